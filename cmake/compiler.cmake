@@ -1,0 +1,59 @@
+# Compiler and linker settings shared by every target, and the precompiled header.
+
+set(CMAKE_CXX_STANDARD 20)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+set(CMAKE_CXX_FLAGS_DEBUG "-gline-tables-only -gdwarf-4")
+set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
+set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+set(CMAKE_ARCHIVE_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/lib)
+
+# Thin archives only point at their objects, so a one-file edit does not copy a whole library.
+set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcST <TARGET> <OBJECTS>")
+set(CMAKE_CXX_ARCHIVE_APPEND "<CMAKE_AR> qST <TARGET> <OBJECTS>")
+
+# Peers must agree on float results, so nothing may be fused or reordered.
+add_compile_options(-pthread -ffp-contract=off)
+add_compile_options(-Wall -Wextra -Werror -Wno-unused-parameter -Wno-missing-field-initializers)
+add_compile_definitions(GLM_FORCE_CTOR_INIT GLM_FORCE_LEFT_HANDED)
+add_link_options(-pthread -fuse-ld=mold)
+include_directories(${CMAKE_SOURCE_DIR}/src)
+
+if(FENWYR_SANITIZE)
+    set(sanitizers -fsanitize=address,undefined -fno-sanitize=vptr -fno-sanitize-recover=all)
+    # The counters steer the fuzzers and cost the other programs next to nothing.
+    add_compile_options(${sanitizers} -fno-omit-frame-pointer -fsanitize-coverage=inline-8bit-counters,pc-table)
+    add_link_options(${sanitizers})
+endif()
+
+find_program(CCACHE ccache)
+if(CCACHE)
+    # With these settings several checkouts share one cache.
+    set(CMAKE_CXX_COMPILER_LAUNCHER
+        env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_PCH_EXTSUM=1 CCACHE_DEPEND=1
+        CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
+endif()
+
+set(precompiled_headers
+    <algorithm> <array> <cmath> <coroutine> <cstdint> <filesystem> <functional> <map> <memory> <optional> <set> <span>
+    <string> <string_view> <unordered_map> <unordered_set> <variant> <vector>
+    <fmt/core.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp> <tsl/ordered_map.h> <tsl/ordered_set.h>)
+
+# Makes a precompiled header for targets that are built with the given extra options.
+function(fenwyr_precompiled_header name)
+    cmake_parse_arguments(ARG "" "" "HEADERS;OPTIONS" ${ARGN})
+    file(CONFIGURE OUTPUT ${name}.cpp CONTENT "")
+    add_library(${name} OBJECT ${CMAKE_BINARY_DIR}/${name}.cpp)
+    target_precompile_headers(${name} PRIVATE ${precompiled_headers} ${ARG_HEADERS})
+    target_compile_options(${name} PRIVATE ${ARG_OPTIONS})
+    # The compiled header holds absolute paths: it is never cached, and the cache knows it by this sum instead.
+    set_target_properties(${name} PROPERTIES CXX_COMPILER_LAUNCHER "")
+    string(SHA256 sum "${precompiled_headers};${ARG_HEADERS};${CMAKE_CXX_COMPILER_VERSION}")
+    file(CONFIGURE OUTPUT CMakeFiles/${name}.dir/cmake_pch.hxx.pch.sum CONTENT "${sum}")
+endfunction()
+
+# The engine runs under every test, so it is optimised a little even in the debug presets.
+set(engine_options $<$<CONFIG:Debug>:-O1>)
+fenwyr_precompiled_header(pch_engine OPTIONS ${engine_options})
+fenwyr_precompiled_header(pch_game)
+fenwyr_precompiled_header(pch_tests HEADERS <gtest/gtest.h> <gmock/gmock.h> OPTIONS -DGTEST_HAS_PTHREAD=1)
