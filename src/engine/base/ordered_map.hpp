@@ -36,7 +36,7 @@ public:
     /// The value under a key, or null.
     template <class Lookup>
     Value* Find(const Lookup& key) {
-        const auto entry = this->find(key);
+        auto entry = this->find(key);
         return entry == this->end() ? nullptr : &entry.value();
     }
 
