@@ -35,3 +35,6 @@ fenwyr_engine_module(replication PACKAGES libenet)
 # Debian ships no pkg-config file for Recast.
 target_include_directories(engine_navigation SYSTEM PRIVATE /usr/include/recastnavigation)
 target_link_libraries(engine_navigation PRIVATE DetourCrowd DetourTileCache Detour Recast)
+
+set_source_files_properties(src/engine/platform/application.cpp PROPERTIES
+                            COMPILE_DEFINITIONS FENWYR_VERSION="${PROJECT_VERSION}")

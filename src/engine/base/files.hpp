@@ -35,8 +35,11 @@ std::vector<std::string> List(const std::string& folder, std::string_view suffix
 std::vector<std::string> ListRecursively(const std::string& folder, std::string_view suffix = {});
 
 Result<std::string> Read(const std::string& path);
+/// Whether a write waits for the disk. One that does not is far quicker, but a power cut may damage it.
+enum class Flush : bool { No, Yes };
+
 /// Creates or replaces a file, and its folder if need be. After a crash or a failure it is wholly old or wholly new.
-Result<> Write(const std::string& path, std::string_view bytes);
+Result<> Write(const std::string& path, std::string_view bytes, Flush flush = Flush::Yes);
 /// Deleting what is not there succeeds.
 Result<> Delete(const std::string& path);
 /// Deletes a folder with all that it holds.
@@ -61,6 +64,7 @@ private:
     };
 
     void Add(Change change);
+    Result<> Stage(const std::string& staging) const;
 
     std::string _folder;
     std::vector<Change> _changes;

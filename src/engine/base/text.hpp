@@ -10,6 +10,10 @@
 #include <variant>
 #include <vector>
 
+namespace Fenwyr::Engine {
+struct Color;
+}
+
 /// UTF-8 text: formatting, case, cutting and parsing. Nothing here depends on the locale.
 namespace Fenwyr::Engine::Text {
 
@@ -43,6 +47,10 @@ std::string ToString(Argument value, std::string_view format = {});
 /// The two formats that most screens use.
 std::string N0(Argument value);
 std::string N2(Argument value);
+/// "RRGGBB", as markup wants it after its '#'.
+std::string ToHex(const Color& color);
+/// "MM/dd/yyyy HH:mm:ss" in the local time zone.
+std::string LocalDateTime(std::int64_t unixSeconds);
 
 /// `Format` for arguments gathered at run time.
 std::string FormatList(std::string_view pattern, std::span<const Argument> arguments);

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/base/result.hpp"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+/// The machine that the program runs on, and the services of its system.
+namespace Fenwyr::Engine::Device {
+
+std::string Model();
+/// The operating system with its version.
+std::string SystemDescription();
+bool IsAndroid();
+int ProcessorCount();
+int MemoryMegabytes();
+
+/// Without a window the clipboard is the program's own.
+std::string Clipboard();
+void SetClipboard(const std::string& text);
+/// Shows an http, https or mailto address in the system's browser. Any other is refused and logged.
+bool OpenAddress(const std::string& address);
+
+/// No desktop can; there `Vibrate` does nothing.
+bool CanVibrate();
+void Vibrate();
+
+/// Ends a process that this one started, and waits until it is gone. Any other id is refused.
+Result<> KillChildProcess(int processId);
+
+/// One network address in its usual text form.
+struct Address {
+    std::string text;
+    bool isIpv4 = true;
+};
+
+/// What the machine's own host name resolves to.
+Result<std::vector<Address>> OwnAddresses();
+
+} // namespace Fenwyr::Engine::Device
