@@ -15,6 +15,8 @@ set(CMAKE_CXX_ARCHIVE_APPEND "<CMAKE_AR> qST <TARGET> <OBJECTS>")
 # Peers must agree on float results, so nothing may be fused or reordered.
 add_compile_options(-pthread -ffp-contract=off)
 add_compile_options(-Wall -Wextra -Werror -Wno-unused-parameter -Wno-missing-field-initializers)
+# Debian 12's standard library trips over its own deprecation mark in std::stable_sort.
+add_compile_options(-Wno-deprecated-declarations)
 add_compile_definitions(GLM_FORCE_CTOR_INIT GLM_FORCE_LEFT_HANDED)
 add_link_options(-pthread -fuse-ld=mold)
 include_directories(${CMAKE_SOURCE_DIR}/src)

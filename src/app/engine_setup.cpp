@@ -1,0 +1,7 @@
+#include "app/engine_setup.hpp"
+
+namespace Fenwyr {
+
+void InstallEngine() {}
+
+} // namespace Fenwyr

@@ -1,0 +1,7 @@
+#include "app/game_setup.hpp"
+
+namespace Fenwyr {
+
+void InstallGame() {}
+
+} // namespace Fenwyr

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/base/event.hpp"
+
+namespace Fenwyr::Engine {
+
+/// The places in a frame where the engine's modules do their work, in order.
+enum class Phase : std::uint8_t {
+    /// Right after the clocks have advanced.
+    Input,
+    /// Pointer and selection events.
+    Pointer,
+    /// In each due fixed step, after the fixed updates: simulation, then trigger and contact callbacks.
+    Physics,
+    /// After the updates and the due waits: finished loads and web requests.
+    Completions,
+    /// Before the late updates.
+    Animation,
+    /// After the late updates and the deferred destructions.
+    Layout,
+    /// Before the components' overlay pass.
+    Draw,
+    Present,
+    /// Not part of a frame: raised once by `Shutdown`, after every node is destroyed.
+    Shutdown,
+};
+
+namespace Frame {
+
+Event<>& On(Phase phase);
+
+/// Runs one whole frame that lasts this long.
+void Step(float unscaledSeconds);
+
+/// Destroys all scenes and templates and ends every task.
+void Shutdown();
+
+} // namespace Frame
+} // namespace Fenwyr::Engine

@@ -1,0 +1,108 @@
+#include "engine/scene/instantiate.hpp"
+
+#include "engine/base/fields.hpp"
+#include "engine/scene/lifecycle.hpp"
+
+#include <algorithm>
+
+namespace Fenwyr::Engine {
+
+/// Copies trees in two steps, because a reference may point at any part of them.
+class Lifecycle::TreeCopier {
+public:
+    Node& CopyStructure(const Node& source, Node& parent) {
+        // Counted first, because `parent` may lie inside the source.
+        const int childCount = source.ChildCount();
+        Node& copy = AddChild(parent, source.name);
+        _firstCopy = _firstCopy ? _firstCopy : &copy;
+        copy.tag = source.tag;
+        copy._sourceKey = source._sourceKey;
+        copy._layer = source._layer;
+        copy._local = source._local;
+        copy._isActiveSelf = source._isActiveSelf;
+        _copies.emplace_back(&source, &copy);
+
+        for (const std::unique_ptr<Component>& component : source._components) {
+            if (!component->_isDoomed) {
+                _components.emplace_back(component.get(), &AddComponent(copy, component->_make));
+                _copies.emplace_back(_components.back());
+            }
+        }
+        for (int index = 0; index < childCount; ++index) {
+            const Node& child = source.Child(index);
+            if (&child != _firstCopy && !child._isDoomed) {
+                CopyStructure(child, copy);
+            }
+        }
+        return copy;
+    }
+
+    void CopyFields() {
+        std::ranges::sort(_copies, {}, &Pair::first);
+        FieldCopier copier([this](Object& original) -> Object* {
+            const auto found = std::ranges::lower_bound(_copies, &original, {}, &Pair::first);
+            return found != _copies.end() && found->first == &original ? found->second : nullptr;
+        });
+        for (const auto& [source, copy] : _components) {
+            copier.Copy(*source, *copy);
+        }
+    }
+
+private:
+    using Pair = std::pair<const Object*, Object*>;
+
+    std::vector<Pair> _copies;
+    std::vector<std::pair<Component*, Component*>> _components;
+    const Node* _firstCopy = nullptr;
+};
+
+Node& Lifecycle::Instantiate(const Node& source, const Placement& placement) {
+    TreeCopier copier;
+    Node& copy = copier.CopyStructure(source, placement.parent ? *placement.parent : ActiveSceneNode());
+    copier.CopyFields();
+    if (placement.position) {
+        copy.SetPosition(*placement.position);
+    }
+    if (placement.rotation) {
+        copy.SetRotation(*placement.rotation);
+    }
+    copy._isActiveSelf = placement.active.value_or(copy._isActiveSelf);
+    return copy;
+}
+
+void Lifecycle::CopySceneInto(const Node& contents, Node& scene) {
+    TreeCopier copier;
+    for (const std::unique_ptr<Node>& root : contents._children) {
+        copier.CopyStructure(*root, scene);
+    }
+    copier.CopyFields();
+
+    Components affected;
+    for (const std::unique_ptr<Node>& root : scene._children) {
+        SetActivity(*root, true, affected);
+    }
+    SortByOrder(affected);
+    ApplyActivity(affected);
+}
+
+Node& Instantiate(const Node& source, const Placement& placement) {
+    Node& copy = Lifecycle::Instantiate(source, placement);
+    Lifecycle::Attached(copy);
+    return copy;
+}
+
+Component& InstantiateComponent(const Component& source, const Placement& placement) {
+    Node& copy = Lifecycle::Instantiate(source.GetNode(), placement);
+    // Found before any callback can add or remove components.
+    const auto ofSameClass = [&source](const Node& node) {
+        std::vector<Component*> components = node.FindComponents<Component>();
+        std::erase_if(components, [&source](const Component* other) { return typeid(*other) != typeid(source); });
+        return components;
+    };
+    const std::vector<Component*> originals = ofSameClass(source.GetNode());
+    Component& twin = *ofSameClass(copy).at(std::ranges::find(originals, &source) - originals.begin());
+    Lifecycle::Attached(copy);
+    return twin;
+}
+
+} // namespace Fenwyr::Engine

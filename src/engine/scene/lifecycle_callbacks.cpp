@@ -1,0 +1,156 @@
+#include "engine/scene/lifecycle.hpp"
+
+#include <algorithm>
+#include <array>
+
+namespace Fenwyr::Engine {
+namespace {
+
+struct Entry {
+    int order;
+    std::uint64_t age;
+    Component* component;
+
+    bool operator<(const Entry& other) const { return std::tie(order, age) < std::tie(other.order, other.age); }
+};
+
+/// The components of one pass. Newcomers wait in `pending`, so the pass can be walked while they appear.
+struct PassList {
+    std::vector<Entry> sorted;
+    std::vector<Entry> pending;
+
+    void TakeInPending() {
+        if (pending.empty()) {
+            return;
+        }
+        std::sort(pending.begin(), pending.end());
+        const auto firstNew = sorted.insert(sorted.end(), pending.begin(), pending.end());
+        std::inplace_merge(sorted.begin(), firstNew, sorted.end());
+        pending.clear();
+    }
+};
+
+constexpr std::array kPasses{Lifecycle::Pass::FixedUpdate, Lifecycle::Pass::Update, Lifecycle::Pass::LateUpdate,
+                             Lifecycle::Pass::Overlay};
+
+std::array<PassList, kPasses.size()> s_passes;
+std::vector<Component*> s_pendingStarts;
+
+} // namespace
+
+void Lifecycle::SortByOrder(Components& components) {
+    std::ranges::stable_sort(components, {}, &Component::ExecutionOrder);
+}
+
+void Lifecycle::RefreshActivity(Node& node) {
+    Components affected;
+    SetActivity(node, node._parent && node._parent->_isActive, affected);
+    SortByOrder(affected);
+    ApplyActivity(affected);
+}
+
+void Lifecycle::RefreshActivity(Component& component) {
+    ApplyActivity(std::array{&component});
+}
+
+void Lifecycle::SetActivity(Node& node, bool isParentActive, Components& affected) {
+    const bool isActive = isParentActive && node._isActiveSelf;
+    if (isActive == node._isActive) {
+        return;
+    }
+    node._isActive = isActive;
+    for (const std::unique_ptr<Component>& component : node._components) {
+        if (!isActive) {
+            component->StopAllRoutines();
+        }
+        affected.push_back(component.get());
+    }
+    for (const std::unique_ptr<Node>& child : node._children) {
+        SetActivity(*child, isActive, affected);
+    }
+}
+
+void Lifecycle::ApplyActivity(std::span<Component* const> components) {
+    // Any callback may switch or doom any node, so each component's state is read only when its turn comes.
+    for (Component* component : components) {
+        if (!component->_isCreated && component->_node->_isActive && !component->IsDoomed()) {
+            component->_isCreated = true;
+            Call(*component, &Component::OnCreate);
+        }
+    }
+    for (Component* component : components) {
+        if (!component->_isEnabled || !component->_node->_isActive) {
+            Disable(*component);
+        } else if (component->_isCreated && !component->_isRunning && !component->IsDoomed()) {
+            component->_isRunning = true;
+            Enlist(*component);
+            Call(*component, &Component::OnEnable);
+        }
+    }
+}
+
+void Lifecycle::Disable(Component& component) {
+    if (std::exchange(component._isRunning, false)) {
+        Call(component, &Component::OnDisable);
+    }
+}
+
+void Lifecycle::Enlist(Component& component) {
+    if (!component._isStarted) {
+        s_pendingStarts.push_back(&component);
+    }
+    const Entry entry{component.ExecutionOrder(), component._age, &component};
+    for (const Pass pass : kPasses) {
+        if (((component._listedPasses | component._idlePasses) & BitOf(pass)) == 0) {
+            component._listedPasses |= BitOf(pass);
+            s_passes[static_cast<int>(pass)].pending.push_back(entry);
+        }
+    }
+}
+
+void Lifecycle::RunPendingStarts() {
+    while (!s_pendingStarts.empty()) {
+        Components starting = std::exchange(s_pendingStarts, {});
+        std::ranges::sort(starting, {}, &Component::_age);
+        SortByOrder(starting);
+        for (Component* component : starting) {
+            if (component->_isRunning && !component->_isStarted && !component->IsDoomed()) {
+                component->_isStarted = true;
+                Call(*component, &Component::OnStart);
+            }
+        }
+    }
+}
+
+void Lifecycle::Run(Pass pass) {
+    static constexpr std::array kCallbacks{&Component::FixedUpdate, &Component::Update, &Component::LateUpdate,
+                                           &Component::OnOverlay};
+    RunPendingStarts();
+    PassList& list = s_passes[static_cast<int>(pass)];
+    list.TakeInPending();
+    for (const Entry& entry : list.sorted) {
+        Component& component = *entry.component;
+        if (component._isRunning && component._isStarted && !component.IsDoomed()) {
+            Call(component, kCallbacks[static_cast<int>(pass)]);
+        }
+    }
+    std::erase_if(list.sorted, [bit = BitOf(pass)](const Entry& entry) {
+        Component& component = *entry.component;
+        const bool leaves = !component._isRunning || (component._idlePasses & bit) != 0;
+        if (leaves) {
+            component._listedPasses &= ~bit;
+        }
+        return leaves;
+    });
+}
+
+void Lifecycle::UnlistDestroyed() {
+    const auto isDestroyed = [](const Entry& entry) { return entry.component->IsDestroyed(); };
+    for (PassList& list : s_passes) {
+        std::erase_if(list.sorted, isDestroyed);
+        std::erase_if(list.pending, isDestroyed);
+    }
+    std::erase_if(s_pendingStarts, [](const Component* component) { return component->IsDestroyed(); });
+}
+
+} // namespace Fenwyr::Engine

@@ -1,0 +1,272 @@
+#pragma once
+
+#include "engine/base/math.hpp"
+#include "engine/base/type_registry.hpp"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Fenwyr::Engine {
+
+class Component;
+class Lifecycle;
+
+/// Whether a search also looks at nodes that are switched off.
+enum class Inactive : std::uint8_t { Skip, Include };
+
+/// Which pose a node keeps when it gets a new parent.
+enum class Keep : std::uint8_t { WorldPose, LocalPose };
+
+namespace Layers {
+inline constexpr int kDefault = 0;
+inline constexpr int kEffects = 1;
+inline constexpr int kIgnoreRays = 2;
+inline constexpr int kWater = 4;
+inline constexpr int kCount = 32;
+} // namespace Layers
+
+/// Finds components by class or interface, in hierarchy order. Nodes and components both search this way, starting at
+/// their own node, which always counts as switched on; so templates can be searched too.
+class ComponentSearch {
+public:
+    template <typename T>
+    T* FindComponent() const {
+        return First<T>(Scope::Node, Inactive::Include);
+    }
+    template <typename T>
+    T* FindInParents(Inactive inactive = Inactive::Skip) const {
+        return First<T>(Scope::Parents, inactive);
+    }
+    template <typename T>
+    T* FindInChildren(Inactive inactive = Inactive::Skip) const {
+        return First<T>(Scope::Children, inactive);
+    }
+    template <typename T>
+    std::vector<T*> FindComponents() const {
+        return All<T>(Scope::Node, Inactive::Include);
+    }
+    template <typename T>
+    std::vector<T*> FindAllInParents(Inactive inactive = Inactive::Skip) const {
+        return All<T>(Scope::Parents, inactive);
+    }
+    template <typename T>
+    std::vector<T*> FindAllInChildren(Inactive inactive = Inactive::Skip) const {
+        return All<T>(Scope::Children, inactive);
+    }
+
+protected:
+    class Node* _node = nullptr;
+
+private:
+    enum class Scope : std::uint8_t { Node, Parents, Children };
+    /// Takes a component and answers whether the search is over.
+    using Visitor = bool (*)(Component& component, void* found);
+
+    void Search(Scope scope, Inactive inactive, Visitor visit, void* found) const;
+    static bool SearchNode(const Node& node, Visitor visit, void* found);
+    static bool SearchTree(const Node& node, Inactive inactive, Visitor visit, void* found);
+
+    template <typename T>
+    T* First(Scope scope, Inactive inactive) const {
+        T* first = nullptr;
+        const Visitor visit = [](Component& component, void* found) {
+            return (*static_cast<T**>(found) = dynamic_cast<T*>(&component)) != nullptr;
+        };
+        Search(scope, inactive, visit, &first);
+        return first;
+    }
+
+    template <typename T>
+    std::vector<T*> All(Scope scope, Inactive inactive) const {
+        std::vector<T*> all;
+        const Visitor visit = [](Component& component, void* found) {
+            if (T* match = dynamic_cast<T*>(&component)) {
+                static_cast<std::vector<T*>*>(found)->push_back(match);
+            }
+            return false;
+        };
+        Search(scope, inactive, visit, &all);
+        return all;
+    }
+};
+
+/// A named place in the world that holds components and child nodes. Its scene or parent owns it.
+class Node final : public Object, public ComponentSearch {
+public:
+    std::string name;
+    std::string tag;
+
+    /// Makes a bare, active node under `parent` or, without one, in the active scene.
+    static Node& Create(std::string name, Node* parent = nullptr);
+    /// Makes the root of a template: a tree that belongs to no running scene and gets no callbacks.
+    static Node& CreateTemplate(std::string name);
+    ~Node() override;
+
+    /// Lists the actions `SetActive`, `Activate` and `Deactivate`.
+    void Describe(Fields& fields) override;
+
+    /// Unique in this run.
+    int InstanceId() const { return _instanceId; }
+    /// The key of the template file whose root this node is, or is a copy of; otherwise empty.
+    const std::string& SourceKey() const { return _sourceKey; }
+    void SetSourceKey(std::string key) { _sourceKey = std::move(key); }
+    bool IsTemplate() const;
+    /// Whether it, or a node above it, is destroyed or waits for the end of the frame to be.
+    bool IsDoomed() const { return _isDoomedInHierarchy; }
+
+    int Layer() const { return _layer; }
+    /// Ignores a layer outside 0..31.
+    void SetLayer(int layer);
+    void SetLayerInChildren(int layer);
+
+    /// The node's own switch.
+    bool IsActiveSelf() const { return _isActiveSelf; }
+    /// Whether it and all above it are switched on, in a running scene.
+    bool IsActive() const { return _isActive; }
+    /// Runs creation and enable, or disable, for the whole subtree inside the call.
+    void SetActive(bool active);
+    void Activate() { SetActive(true); }
+    void Deactivate() { SetActive(false); }
+
+    /// Ends the tasks, routines, timers and delayed destructions of the subtree. A pool calls it when it takes an
+    /// instance back.
+    void EndLife();
+
+    // Hierarchy
+
+    /// Null for a root.
+    Node* Parent() const { return _parent && _parent->_parent ? _parent : nullptr; }
+    Node& Root();
+    /// Null makes it a root of its scene. A parent inside the node's own subtree is refused with an error.
+    void SetParent(Node* parent, Keep keep = Keep::WorldPose);
+    /// True for the node itself too.
+    bool IsChildOf(const Node& ancestor) const;
+    int ChildCount() const { return static_cast<int>(_children.size()); }
+    Node& Child(int index) const { return *_children.at(index); }
+    /// A copy, so the children may change while it is walked.
+    std::vector<Node*> Children() const;
+    /// A child by name or by a path such as "Header/Title".
+    Node* FindChild(std::string_view path) const;
+    /// The first node of this name below this one, depth first.
+    Node* FindDescendant(std::string_view wanted) const;
+    /// The names from the root down, joined by slashes.
+    std::string Path() const;
+    int SiblingIndex() const;
+    /// Clamps the index.
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling();
+
+    // Components
+
+    /// On an active node, creation and enable run inside the call.
+    template <typename T>
+    T& AddComponent() {
+        return static_cast<T&>(AddComponent(&MakeObject<T>));
+    }
+    Component& AddComponent(ObjectFactory make);
+    /// Finds a `T`, or else adds a `Default`.
+    template <typename T, typename Default = T>
+    T& GetOrAddComponent() {
+        T* found = FindComponent<T>();
+        return found ? *found : AddComponent<Default>();
+    }
+    int ComponentCount() const { return static_cast<int>(_components.size()); }
+    Component& ComponentAt(int index) const { return *_components.at(index); }
+
+    // Transform. Setters ignore values that are not finite.
+
+    Vector3 LocalPosition() const { return _local.position; }
+    Quaternion LocalRotation() const { return _local.rotation; }
+    Vector3 LocalScale() const { return _local.scale; }
+    Vector3 LocalEulerAngles() const { return Math::ToEuler(_local.rotation); }
+    void SetLocalPosition(const Vector3& position) { SetLocalPose(position, _local.rotation, _local.scale); }
+    void SetLocalRotation(const Quaternion& rotation) { SetLocalPose(_local.position, rotation, _local.scale); }
+    void SetLocalScale(const Vector3& scale) { SetLocalPose(_local.position, _local.rotation, scale); }
+    void SetLocalEulerAngles(const Vector3& degrees) { SetLocalRotation(Math::FromEuler(degrees)); }
+    void SetLocalPose(const Vector3& position, const Quaternion& rotation, const Vector3& scale);
+
+    Vector3 Position() const { return Vector3(WorldMatrix()[3]); }
+    Quaternion Rotation() const { return World().rotation; }
+    /// The product of the scales down to here, which is exact unless a rotation lies below an uneven scale.
+    Vector3 WorldScale() const { return World().scale; }
+    Vector3 EulerAngles() const { return Math::ToEuler(Rotation()); }
+    const Matrix4& WorldMatrix() const { return World().matrix; }
+    void SetPosition(const Vector3& position);
+    void SetRotation(const Quaternion& rotation);
+    void SetEulerAngles(const Vector3& degrees) { SetRotation(Math::FromEuler(degrees)); }
+    void SetPositionAndRotation(const Vector3& position, const Quaternion& rotation);
+    void LookAt(const Vector3& point, const Vector3& up = Math::kUp);
+
+    Vector3 Right() const { return Rotation() * Math::kRight; }
+    Vector3 Up() const { return Rotation() * Math::kUp; }
+    Vector3 Forward() const { return Rotation() * Math::kForward; }
+    Vector3 TransformPoint(const Vector3& local) const { return Math::TransformPoint(WorldMatrix(), local); }
+    Vector3 TransformDirection(const Vector3& local) const { return Rotation() * local; }
+    Vector3 InverseTransformPoint(const Vector3& world) const;
+    Vector3 InverseTransformDirection(const Vector3& world) const { return Math::Inverse(Rotation()) * world; }
+
+private:
+    friend class Component;
+    friend class ComponentSearch;
+    friend class Lifecycle;
+
+    struct LocalPose {
+        Vector3 position;
+        Quaternion rotation;
+        Vector3 scale = Math::kOne;
+    };
+
+    struct WorldPose {
+        Matrix4 matrix;
+        Quaternion rotation;
+        Vector3 scale = Math::kOne;
+    };
+
+    explicit Node(std::string name);
+
+    const WorldPose& World() const {
+        if (_isWorldStale) {
+            RefreshWorld();
+        }
+        return _world;
+    }
+    void RefreshWorld() const;
+    void MarkWorldStale();
+
+    /// For a root, the hidden node that stands for its scene.
+    Node* _parent = nullptr;
+    std::vector<std::unique_ptr<Node>> _children;
+    std::vector<std::unique_ptr<Component>> _components;
+    LocalPose _local;
+    mutable WorldPose _world;
+    std::string _sourceKey;
+    int _instanceId;
+    std::uint8_t _layer = Layers::kDefault;
+    mutable bool _isWorldStale = true;
+    bool _hasTransformWatchers = false;
+    bool _isActiveSelf = true;
+    bool _isActive = false;
+    bool _isDoomed = false;
+    bool _isDoomedInHierarchy = false;
+};
+
+/// Dooms a node with its subtree, or a component: no more enable, start or update. Disable and destroy run near the
+/// end of the frame. With a delay all this happens that many scaled seconds later, unless the object's life ends
+/// first. Null is ignored.
+void Destroy(Node* node, float delay = 0);
+void Destroy(Component* component, float delay = 0);
+inline void Destroy(Node& node, float delay = 0) {
+    Destroy(&node, delay);
+}
+inline void Destroy(Component& component, float delay = 0) {
+    Destroy(&component, delay);
+}
+
+/// Runs disable and destroy inside the call. The memory still lasts until the frame ends.
+void DestroyNow(Node& node);
+void DestroyNow(Component& component);
+
+} // namespace Fenwyr::Engine
