@@ -10,6 +10,8 @@
 
 namespace Fenwyr::Engine {
 
+class Component;
+
 using ObjectFactory = std::unique_ptr<Object> (*)();
 
 template <typename T>
@@ -22,6 +24,7 @@ struct RegisteredType {
     std::string name;
     const std::type_info* type;
     ObjectFactory make;
+    bool isComponent;
 };
 
 namespace Types {
@@ -39,7 +42,7 @@ std::string NameOf(const std::type_info& type);
 /// Makes a class known to authored data, by default under its own name.
 template <typename T>
 void RegisterType(std::string name = Types::NameOf(typeid(T))) {
-    Types::Register({std::move(name), &typeid(T), &MakeObject<T>});
+    Types::Register({std::move(name), &typeid(T), &MakeObject<T>, std::is_convertible_v<T*, Component*>});
 }
 
 template <typename... T>
