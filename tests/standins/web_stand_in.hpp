@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/json.hpp"
+#include "engine/base/object.hpp"
 
 #include <functional>
 #include <memory>
@@ -11,6 +12,9 @@
 #include <vector>
 
 namespace Fenwyr::Testing {
+
+class WebServer;
+struct WebExchange;
 
 /// A request as the stand-in received it.
 struct WebRequest {
@@ -60,13 +64,13 @@ enum class WebFault {
 ///     WebStandIn web;
 ///     web.On("GET", "/gold/*", [&](const WebRequest& request) { return WebAnswer::OfJson(gold); });
 ///     client.apiUrl = web.Url();
-class WebStandIn {
+class WebStandIn final : public Engine::Object {
 public:
     enum class Security { Plain, UntrustedTls };
     using Route = std::function<WebAnswer(const WebRequest&)>;
 
     explicit WebStandIn(Security security = Security::Plain);
-    ~WebStandIn();
+    ~WebStandIn() override;
 
     /// The address of a path, which starts with a slash.
     std::string Url(std::string_view path = {}) const;
@@ -86,15 +90,33 @@ public:
     void Throttle(int bytesPerFrame);
 
     /// Every request so far, oldest first.
-    const std::vector<WebRequest>& Requests() const;
+    const std::vector<WebRequest>& Requests() const { return _requests; }
     int CountRequests(std::string_view path) const;
     /// The most requests that were ever waiting for the end of their answers at once.
-    int PeakConcurrency() const;
+    int PeakConcurrency() const { return _peakConcurrency; }
 
 private:
-    class Server;
+    struct RouteEntry {
+        std::string method;
+        std::string path;
+        Route route;
+    };
 
-    std::unique_ptr<Server> _server;
+    void Pump();
+    /// Gives whether all of the answer is on its way.
+    bool Serve(WebExchange& exchange);
+    void Answer(WebExchange& exchange);
+    WebAnswer RunRoute(const WebRequest& request) const;
+
+    std::unique_ptr<WebServer> _server;
+    std::vector<RouteEntry> _routes;
+    std::vector<WebRequest> _requests;
+    std::vector<std::shared_ptr<WebExchange>> _open;
+    WebFault _fault = WebFault::None;
+    std::string _faultyPath;
+    std::string _heldPath;
+    int _bytesPerFrame = 0;
+    int _peakConcurrency = 0;
 };
 
 } // namespace Fenwyr::Testing

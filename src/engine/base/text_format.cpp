@@ -1,3 +1,4 @@
+#include "engine/base/clock.hpp"
 #include "engine/base/math.hpp"
 #include "engine/base/text.hpp"
 
@@ -7,7 +8,6 @@
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <ctime>
 
 namespace Fenwyr::Engine::Text {
 namespace {
@@ -230,13 +230,9 @@ std::string ToHex(const Color& color) {
 }
 
 std::string LocalDateTime(std::int64_t unixSeconds) {
-    const std::time_t time = unixSeconds;
-    std::tm local{};
-    if (!localtime_r(&time, &local)) {
-        return {};
-    }
-    return fmt::format("{:02}/{:02}/{:04} {:02}:{:02}:{:02}", local.tm_mon + 1, local.tm_mday,
-                       std::int64_t{local.tm_year} + 1900, local.tm_hour, local.tm_min, local.tm_sec);
+    const DateTime local = Clock::ToLocal(unixSeconds);
+    return fmt::format("{:02}/{:02}/{:04} {:02}:{:02}:{:02}", local.month, local.day, local.year, local.hour,
+                       local.minute, local.second);
 }
 
 std::string FormatList(std::string_view pattern, std::span<const Argument> arguments) {

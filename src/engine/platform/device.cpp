@@ -5,6 +5,7 @@
 #include "engine/base/text.hpp"
 
 #include <SDL.h>
+#include <malloc.h>
 #include <netdb.h>
 #include <sys/utsname.h>
 #include <sys/wait.h>
@@ -73,6 +74,18 @@ int ProcessorCount() {
 
 int MemoryMegabytes() {
     return SDL_GetSystemRAM();
+}
+
+std::int64_t UsedMemoryBytes() {
+    // The second figure is the number of resident pages.
+    const Result<std::string> figures = Files::Read("/proc/self/statm");
+    const std::vector<std::string> pages = Text::Split(figures ? *figures : "", ' ');
+    return pages.size() > 1 ? Text::ParseInt64(pages[1]).value_or(0) * sysconf(_SC_PAGESIZE) : 0;
+}
+
+std::int64_t ReservedHeapBytes() {
+    const auto heap = mallinfo2();
+    return static_cast<std::int64_t>(heap.arena + heap.hblkhd);
 }
 
 std::string Clipboard() {

@@ -16,6 +16,9 @@ std::string SystemDescription();
 bool IsAndroid();
 int ProcessorCount();
 int MemoryMegabytes();
+/// The program's share of the memory, and what its heap has taken from the system. `Frame::LastTimes` has the times.
+std::int64_t UsedMemoryBytes();
+std::int64_t ReservedHeapBytes();
 
 /// Without a window the clipboard is the program's own.
 std::string Clipboard();

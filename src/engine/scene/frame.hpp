@@ -25,12 +25,23 @@ enum class Phase : std::uint8_t {
     Shutdown,
 };
 
+/// What one frame cost, in nanoseconds of real time.
+struct FrameTimes {
+    std::int64_t mainThread = 0;
+    std::int64_t render = 0;
+    std::int64_t physics = 0;
+    /// The components' updates and the tasks.
+    std::int64_t script = 0;
+};
+
 namespace Frame {
 
 Event<>& On(Phase phase);
 
 /// Runs one whole frame that lasts this long.
 void Step(float unscaledSeconds);
+/// Of the last frame that has ended.
+const FrameTimes& LastTimes();
 
 /// Destroys all scenes and templates and ends every task.
 void Shutdown();

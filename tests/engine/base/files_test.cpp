@@ -45,7 +45,9 @@ std::string Contents(const TemporaryFolder& folder) {
 bool CommitUntilKilled(Files::Group& group, int stops) {
     const pid_t child = fork();
     if (child == 0) {
-        ptrace(PTRACE_TRACEME, 0, nullptr, nullptr);
+        if (ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0) {
+            _exit(1);
+        }
         raise(SIGSTOP);
         _exit(group.Commit() ? 0 : 1);
     }
