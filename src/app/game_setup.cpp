@@ -1,7 +1,11 @@
 #include "app/game_setup.hpp"
 
+#include "core/module.hpp"
+
 namespace Fenwyr {
 
-void InstallGame() {}
+void InstallGame() {
+    InstallCore();
+}
 
 } // namespace Fenwyr

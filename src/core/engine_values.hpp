@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/base/result.hpp"
+
+#include <string>
+#include <string_view>
+
+namespace Fenwyr {
+namespace Engine {
+class Fields;
+}
+
+/// An authored physics or drawing layer, written as "8" or as {"layerIndex": 8}.
+struct EngineLayer {
+    int layerIndex = 0;
+
+    /// Takes only 1 to 31.
+    void Set(int index);
+    int LayerIndex() const { return layerIndex; }
+    int Mask() const { return static_cast<int>(1U << (layerIndex & 31)); }
+    operator int() const { return layerIndex; }
+
+    static Engine::Result<EngineLayer> FromText(std::string_view text);
+    void Describe(Engine::Fields& fields);
+};
+
+/// An authored node tag, written as its text.
+struct EngineTag {
+    std::string tag;
+
+    const std::string& Tag() const { return tag; }
+    operator std::string_view() const { return tag; }
+
+    static Engine::Result<EngineTag> FromText(std::string_view text);
+    void Describe(Engine::Fields& fields);
+};
+
+/// An authored scene, written as its name.
+struct EngineScene {
+    std::string sceneName;
+
+    const std::string& SceneName() const { return sceneName; }
+    bool IsSet() const { return !sceneName.empty(); }
+    operator std::string_view() const { return sceneName; }
+
+    static Engine::Result<EngineScene> FromText(std::string_view text);
+    void Describe(Engine::Fields& fields);
+};
+
+} // namespace Fenwyr

@@ -1,0 +1,15 @@
+#include "core/module.hpp"
+
+#include "core/assets/asset_components.hpp"
+#include "core/pool_descriptor.hpp"
+#include "core/text/language_manager.hpp"
+#include "engine/base/type_registry.hpp"
+
+namespace Fenwyr {
+
+void InstallCore() {
+    Engine::RegisterTypes<AddressableAssetDownloadManager, AddressableAssetDownloadManagerSettings,
+                          AssetReferenceReleaser, LanguageManager, PoolDescriptor>();
+}
+
+} // namespace Fenwyr

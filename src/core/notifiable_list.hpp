@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/base/event.hpp"
+#include "engine/base/record_list.hpp"
+
+#include <utility>
+#include <vector>
+
+namespace Fenwyr {
+
+using NotifiableListAction = ListOperation;
+
+/// A list that raises an event after each of its changes.
+template <typename T>
+class NotifiableList final : public IList<T> {
+public:
+    /// What happened, and at which index.
+    Engine::Event<NotifiableListAction, int> ListChanged;
+
+    NotifiableList() = default;
+    explicit NotifiableList(std::vector<T> collection) : IList<T>(std::move(collection)) {}
+
+private:
+    void OnChanged(ListOperation operation, int index) override { ListChanged.Raise(operation, index); }
+};
+
+} // namespace Fenwyr

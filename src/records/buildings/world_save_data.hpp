@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/base/result.hpp"
+#include "records/buildings/building_save_data.hpp"
+
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Fenwyr {
+
+/// The buildings of one map in one host character's world, and the file that keeps them.
+class WorldSaveData {
+public:
+    std::vector<BuildingSaveData> buildings;
+
+    /// Replaces the file in one step. A file that could not be loaded is first put aside, as "<name>.unreadable".
+    Engine::Result<> SavePersistentData(std::string_view id, std::string_view map);
+    /// A missing file is no failure; it and a failure both leave no buildings.
+    Engine::Result<> LoadPersistentData(std::string_view id, std::string_view map);
+
+private:
+    std::set<std::string> _unreadablePaths;
+};
+
+} // namespace Fenwyr
