@@ -1,0 +1,1 @@
+"""The one humanoid rig, with the bodies that wear it and the clips that move it."""

@@ -1,0 +1,1 @@
+"""Builders that know nothing of any one model, picture or sound."""
