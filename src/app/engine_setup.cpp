@@ -1,7 +1,11 @@
 #include "app/engine_setup.hpp"
 
+#include "engine/replication/module.hpp"
+
 namespace Fenwyr {
 
-void InstallEngine() {}
+void InstallEngine() {
+    Engine::InstallReplication();
+}
 
 } // namespace Fenwyr

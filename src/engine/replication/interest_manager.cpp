@@ -1,0 +1,87 @@
+#include "engine/replication/interest_manager.hpp"
+
+#include "engine/base/fields.hpp"
+#include "engine/replication/game_network_manager.hpp"
+#include "engine/scene/node.hpp"
+
+namespace Fenwyr::Engine {
+namespace {
+
+constexpr float kUpdateInterval = 1.0f;
+
+} // namespace
+
+void InterestManager::Describe(Fields& fields) {
+    Component::Describe(fields);
+    fields.Add("defaultVisibleRange", defaultVisibleRange);
+}
+
+void InterestManager::Setup(GameNetworkManager& manager) {
+    _manager = manager;
+    _secondsToUpdate = kUpdateInterval;
+}
+
+void InterestManager::UpdateInterestManagement(float deltaTime) {
+    _secondsToUpdate -= deltaTime;
+    if (_secondsToUpdate > 0) {
+        return;
+    }
+    _secondsToUpdate = kUpdateInterval;
+    for (NetworkPlayer* player : _manager->Players()) {
+        for (NetworkIdentity* watcher : player->OwnedObjects()) {
+            LookAround(*watcher, *player);
+        }
+    }
+}
+
+bool InterestManager::ShouldSubscribe(NetworkIdentity* subscriber, NetworkIdentity* target, bool checksRange) const {
+    if (subscriber == nullptr || target == nullptr || subscriber->GetConnectionId() == kNoConnection) {
+        return false;
+    }
+    if (subscriber->GetConnectionId() == target->GetConnectionId()) {
+        return true;
+    }
+    if (checksRange) {
+        const float distance = glm::distance(subscriber->GetNode().Position(), target->GetNode().Position());
+        if (!(distance <= GetVisibleRange(*target))) {
+            return false;
+        }
+    }
+    return !_manager->IsForceHidden(*target, *subscriber);
+}
+
+float InterestManager::GetVisibleRange(const NetworkIdentity& object) const {
+    return object.visibleRange > 0 ? object.visibleRange : defaultVisibleRange;
+}
+
+void InterestManager::OnObjectSpawned(NetworkIdentity& object) {
+    if (NetworkPlayer* owner = object.Player()) {
+        LookAround(object, *owner);
+    }
+    for (NetworkPlayer* player : _manager->Players()) {
+        ShowToWatchers(object, *player);
+    }
+}
+
+void InterestManager::ShowToWatchers(NetworkIdentity& object, NetworkPlayer& player) const {
+    for (NetworkIdentity* watcher : player.OwnedObjects()) {
+        if (player.IsReady() && watcher != &object && ShouldSubscribe(watcher, &object)) {
+            player.AddSubscription(*watcher, object.GetObjectId());
+        }
+    }
+}
+
+void InterestManager::LookAround(NetworkIdentity& watcher, NetworkPlayer& player) const {
+    if (!player.IsReady()) {
+        return;
+    }
+    std::vector<ObjectId> visible;
+    for (NetworkIdentity* target : _manager->Objects().Spawned()) {
+        if (ShouldSubscribe(&watcher, target)) {
+            visible.push_back(target->GetObjectId());
+        }
+    }
+    player.ReplaceSubscriptions(watcher, std::move(visible));
+}
+
+} // namespace Fenwyr::Engine

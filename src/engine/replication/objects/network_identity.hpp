@@ -1,0 +1,132 @@
+#pragma once
+
+#include "engine/base/event.hpp"
+#include "engine/base/task.hpp"
+#include "engine/replication/messaging/message.hpp"
+#include "engine/scene/component.hpp"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Fenwyr::Engine {
+
+class GameNetworkManager;
+class NetworkBehaviour;
+class NetworkElement;
+class NetworkPlayer;
+
+enum class DestroyReason : std::uint8_t {
+    Requested = 0,
+    /// The object lives on, but this client no longer sees it.
+    Unsubscribed = 1,
+};
+
+/// Makes its node a networked object, whose state is that of the `NetworkBehaviour`s on the same node.
+///
+/// One that is active in the online scene when that has loaded is a scene object: the server spawns it, and it is
+/// inactive wherever and whenever it is not spawned. Any other is taken from a manager's `Objects()` and spawned there.
+class NetworkIdentity final : public Component {
+public:
+    /// Names the template on every peer. Left empty, the template's key does, or else the node's name.
+    std::string assetId;
+    /// How many despawned instances are kept for reuse. A reused instance keeps its synced values.
+    int poolSize = 0;
+    /// How far away it can be seen; 0 leaves that to the interest manager.
+    float visibleRange = 0;
+    /// When its owner disconnects it passes to the server instead of being destroyed.
+    bool survivesOwnerDisconnect = false;
+
+    /// Raised each time the instance is taken from its manager, new or reused, once it stands at its pose.
+    Event<> onGetInstance;
+    /// Raised after the components' `OnNetworkDestroy`, while the object is still spawned.
+    Event<DestroyReason> onNetworkDestroy;
+
+    void Describe(Fields& fields) override;
+
+    static int HashOf(std::string_view assetId);
+    /// `assetId`, or what stands in for it.
+    const std::string& AssetId() const;
+    /// The hash of the asset id; for a taken instance, the hash that it was taken by.
+    int HashAssetId() const { return _takenHash ? *_takenHash : HashOf(AssetId()); }
+
+    /// 0 before the spawn and in the pool. A scene object has the same id in every life, on every peer, in every run.
+    ObjectId GetObjectId() const { return _objectId; }
+    /// The owner's connection, or `kNoConnection` when the server owns it.
+    ConnectionId GetConnectionId() const { return _owner; }
+    /// The manager that handed it out or found it in the scene; null for any other instance and for a template.
+    GameNetworkManager* Manager() const { return _manager; }
+    /// The owner's record on the server; null on a client and without an owner.
+    NetworkPlayer* Player() const;
+
+    bool IsSpawned() const { return _stage != Stage::Unspawned; }
+    bool IsSceneObject() const { return _isSceneObject; }
+    /// These two tell the manager's roles; on a host both hold.
+    bool IsServer() const;
+    bool IsClient() const;
+    /// Whether this life began on the server. Unlike `IsServer` it holds to the end of a stop.
+    bool IsServerCopy() const { return _isServerCopy; }
+    bool IsOwnerClient() const { return _isOwnerClient; }
+    bool IsOwnedByServer() const { return _owner == kNoConnection && IsServer(); }
+
+    /// On the server, the connections that see the object, the host's own included.
+    std::span<const ConnectionId> Subscribers() const { return _subscribers; }
+    int SubscriberCount() const { return static_cast<int>(_subscribers.size()); }
+    bool HasSubscriber(ConnectionId connection) const;
+    void SendToSubscribers(MessageId id, Payload payload, Route route = {}) const;
+
+    /// Server only. `kNoConnection`, or a connection that is not a player's, gives the object to the server.
+    void SetOwner(ConnectionId owner);
+    /// Server only: ends the life on every peer, now or after scaled seconds. The delay ends with the life.
+    void NetworkDestroy(float delay = 0);
+
+private:
+    friend class NetworkObjects;
+    friend class NetworkPlayer;
+    friend class NetworkTemplates;
+
+    enum class Stage : std::uint8_t { Unspawned, SettingUp, Live, Ending };
+
+    void OnDestroy() override;
+
+    /// Finds the networked components; their order is the same on every peer.
+    void CollectBehaviours();
+    void BeginLife(ObjectId id, ConnectionId owner);
+    /// Runs the set-up hooks, the ownership hooks and the initial callbacks. False if one of them ended the life.
+    bool SetUp(const std::vector<NetworkElement*>& elementsWithState);
+    void AssignOwner(ConnectionId owner);
+    void RunOwnerHooks();
+    void RunDestroyHooks(DestroyReason reason);
+    void EndLife();
+
+    std::vector<NetworkElement*> AllElements() const;
+    enum class StateFor : std::uint8_t { Watcher, Owner, NewOwner };
+    void WriteState(ByteWriter& writer, StateFor receiver) const;
+    /// Gives the elements that it has filled.
+    std::vector<NetworkElement*> ReadState(ByteReader& reader);
+    void Announce(const std::vector<NetworkElement*>& elements);
+    /// Reads the rest of an element's address, and hands it the message.
+    void Deliver(Message& message);
+    NetworkElement& ReadElement(ByteReader& reader) const;
+
+    template <typename Hook>
+    void RunOnBehaviours(Hook hook);
+
+    Ref<GameNetworkManager> _manager;
+    std::vector<Ref<NetworkBehaviour>> _behaviours;
+    std::vector<ConnectionId> _subscribers;
+    /// The ids that its owner sees through this object, ascending.
+    std::vector<ObjectId> _watched;
+    /// Restarted when a life ends.
+    Lifetime _networkLife;
+    std::optional<int> _takenHash;
+    ObjectId _objectId = 0;
+    ConnectionId _owner = kNoConnection;
+    Stage _stage = Stage::Unspawned;
+    bool _isSceneObject = false;
+    bool _isInPool = false;
+    bool _isServerCopy = false;
+    bool _isOwnerClient = false;
+};
+
+} // namespace Fenwyr::Engine

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+namespace Fenwyr::Engine {
+
+/// A client's estimate of its server's Unix time, in milliseconds.
+class ServerClock {
+public:
+    /// 0 until the first sample.
+    std::int64_t Now() const;
+    /// Takes the time that the server gave in answer to a question asked at `askedAt` on the steady clock.
+    void AddSample(std::int64_t serverTime, std::int64_t askedAt);
+
+private:
+    /// From the steady clock to the server's, so that setting this machine's clock changes nothing.
+    std::optional<std::int64_t> _offset;
+    std::int64_t _lastRoundTrip = 0;
+};
+
+} // namespace Fenwyr::Engine

@@ -1,0 +1,353 @@
+#include "engine/replication/transport/udp_transport.hpp"
+
+#include "engine/base/clock.hpp"
+#include "engine/base/digests.hpp"
+#include "engine/base/log.hpp"
+
+#include <enet/enet.h>
+#include <enet/time.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <optional>
+#include <system_error>
+#include <unordered_map>
+#include <utility>
+
+namespace Fenwyr::Engine {
+namespace {
+
+/// Carries only the empty packet by which a listener tells a client that it was let in.
+constexpr std::uint8_t kWelcomeChannel = kChannelCount;
+constexpr std::size_t kChannelsInUse = kChannelCount + 1;
+
+/// Leaves room for the headers within one datagram, so that a shared packet is never fragmented.
+constexpr std::size_t kSharedPacketSize = 1300;
+constexpr std::size_t kLengthPrefixSize = 4;
+/// What one peer may make us hold, in each direction.
+constexpr std::size_t kMaxBufferedBytes = 4 * kMaxMessageSize;
+/// Roughly what the library allocates beside a packet's bytes.
+constexpr std::size_t kPacketOverhead = 160;
+/// Keeps a flood from holding up the frame.
+constexpr int kMaxEventsPerPoll = 4096;
+/// Slots beyond the connection limit, in which a surplus peer is told that it is refused.
+constexpr int kRefusalSlots = 8;
+
+constexpr std::int64_t kConnectTimeoutMilliseconds = 10'000;
+/// Long enough for a peer that stalls while it loads a map.
+constexpr std::uint32_t kShortestTimeoutMilliseconds = 15'000;
+constexpr std::uint32_t kLongestTimeoutMilliseconds = 30'000;
+
+using HostPointer = std::unique_ptr<ENetHost, decltype(&enet_host_destroy)>;
+
+HostPointer CreateHost(const ENetAddress* address, int slots) {
+    HostPointer host(enet_host_create(address, static_cast<std::size_t>(slots), kChannelsInUse, 0, 0),
+                     &enet_host_destroy);
+    if (host) {
+        host->maximumPacketSize = kMaxMessageSize + kLengthPrefixSize;
+        host->maximumWaitingData = kMaxBufferedBytes;
+    }
+    return host;
+}
+
+std::uint32_t KeyCode(std::string_view connectionKey) {
+    return static_cast<std::uint32_t>(Digests::StableHash(connectionKey));
+}
+
+std::uint32_t PacketFlags(Delivery delivery) {
+    switch (delivery) {
+    case Delivery::ReliableOrdered:
+        return ENET_PACKET_FLAG_RELIABLE;
+    case Delivery::Sequenced:
+        return ENET_PACKET_FLAG_UNRELIABLE_FRAGMENT;
+    case Delivery::Unreliable:
+        return ENET_PACKET_FLAG_UNRELIABLE_FRAGMENT | ENET_PACKET_FLAG_UNSEQUENCED;
+    }
+    return ENET_PACKET_FLAG_RELIABLE;
+}
+
+/// A goodbye carries its reason; a peer that fell silent is reported with 0.
+DisconnectReason ReasonOfGoodbye(std::uint32_t code) {
+    if (code == 0) {
+        return DisconnectReason::Timeout;
+    }
+    const bool isRefusal = code == static_cast<std::uint32_t>(DisconnectReason::Rejected);
+    return isRefusal ? DisconnectReason::Rejected : DisconnectReason::RemoteClosed;
+}
+
+/// The packet that a channel is filling.
+struct OpenPacket {
+    Delivery delivery = Delivery::ReliableOrdered;
+    ByteWriter bytes;
+};
+
+/// A peer that was let in.
+struct Link {
+    ConnectionId id = kNoConnection;
+    ENetPeer* peer = nullptr;
+    std::array<OpenPacket, kChannelCount> channels;
+};
+
+class EnetTransport final : public UdpTransport {
+public:
+    EnetTransport(HostPointer host, TransportEvents& events)
+        : _events(events), _unacknowledgedBytes(host ? host->peerCount : 0), _host(std::move(host)) {}
+
+    ~EnetTransport() override {
+        Flush();
+        for (ENetPeer& peer : Peers()) {
+            enet_peer_disconnect_now(&peer, static_cast<std::uint32_t>(DisconnectReason::RemoteClosed));
+        }
+    }
+
+    void Accept(int maxConnections, std::string_view connectionKey, std::function<ConnectionId()> newConnectionId) {
+        _maxConnections = maxConnections;
+        _keyCode = KeyCode(connectionKey);
+        _newConnectionId = std::move(newConnectionId);
+    }
+
+    void Connect(const std::string& hostName, int port, std::string_view connectionKey) {
+        if (!_host) {
+            ReportDisconnected(kServerConnection, DisconnectReason::ConnectionFailed, errno);
+            return;
+        }
+        ENetAddress address{ENET_HOST_ANY, static_cast<std::uint16_t>(port)};
+        if (!std::in_range<std::uint16_t>(port) || enet_address_set_host(&address, hostName.c_str()) != 0) {
+            ReportDisconnected(kServerConnection, DisconnectReason::NameUnresolved);
+            return;
+        }
+        enet_host_connect(_host.get(), &address, kChannelsInUse, KeyCode(connectionKey));
+        _connectDeadline = Clock::SteadyMilliseconds() + kConnectTimeoutMilliseconds;
+    }
+
+    bool Send(ConnectionId connection, Route route, ByteSpan message) override {
+        const auto found = _links.find(connection);
+        if (found == _links.end()) {
+            return false;
+        }
+        Link& link = found->second;
+        OpenPacket& packet = link.channels.at(route.channel);
+        const std::size_t sizeWithMessage = packet.bytes.Size() + kLengthPrefixSize + message.size();
+        if (packet.delivery != route.delivery || sizeWithMessage > kSharedPacketSize) {
+            Seal(link, route.channel);
+        }
+        packet.delivery = route.delivery;
+        AppendToPacket(packet.bytes, message);
+        return true;
+    }
+
+    void Flush() override {
+        if (_host) {
+            SealAll();
+            SetLibraryClock();
+            enet_host_flush(_host.get());
+        }
+    }
+
+    void Poll() override {
+        if (!_host) {
+            return;
+        }
+        SealAll();
+        SetLibraryClock();
+        ENetEvent event;
+        int outcome = 1;
+        for (int count = 0; count < kMaxEventsPerPoll && outcome > 0; ++count) {
+            errno = 0;
+            outcome = enet_host_service(_host.get(), &event, 0);
+            if (outcome > 0) {
+                Handle(event);
+            }
+        }
+        if (_connectDeadline) {
+            CheckConnecting(outcome < 0 ? errno : 0);
+        }
+    }
+
+    void Disconnect(ConnectionId connection) override {
+        if (const auto found = _links.find(connection); found != _links.end()) {
+            ENetPeer* peer = found->second.peer;
+            SealChannels(found->second);
+            Forget(found->second, DisconnectReason::ClosedByThisPeer);
+            enet_peer_disconnect_later(peer, static_cast<std::uint32_t>(DisconnectReason::RemoteClosed));
+        }
+    }
+
+    int Rtt(ConnectionId connection) const override {
+        const auto found = _links.find(connection);
+        return found == _links.end() ? 0 : static_cast<int>(found->second.peer->roundTripTime);
+    }
+
+    int Port() const override { return _host ? _host->address.port : 0; }
+
+private:
+    std::span<ENetPeer> Peers() const {
+        return _host ? std::span(_host->peers, _host->peerCount) : std::span<ENetPeer>();
+    }
+
+    /// The library's clock runs on in real time between calls, and must not be set back by what it gained.
+    void SetLibraryClock() {
+        const auto now = static_cast<std::uint32_t>(Clock::SteadyMilliseconds() + 1);
+        enet_time_set(_hasClock && ENET_TIME_LESS(now, _host->serviceTime) ? _host->serviceTime : now);
+        _hasClock = true;
+    }
+
+    void Seal(Link& link, std::uint8_t channel) {
+        OpenPacket& open = link.channels[channel];
+        if (open.bytes.IsEmpty()) {
+            return;
+        }
+        Queue(*link.peer, channel, open.bytes.Data(), open.delivery);
+        open.bytes.Clear();
+    }
+
+    void SealChannels(Link& link) {
+        for (std::uint8_t channel = 0; channel < kChannelCount; ++channel) {
+            Seal(link, channel);
+        }
+    }
+
+    void SealAll() {
+        for (auto next = _links.begin(); next != _links.end();) {
+            Link& link = (next++)->second;
+            SealChannels(link);
+            if (_unacknowledgedBytes[link.peer->incomingPeerID] > kMaxBufferedBytes) {
+                Log::Warning("Transport", "Connection {} does not take what is sent to it and is closed", link.id);
+                ENetPeer* peer = link.peer;
+                Forget(link, DisconnectReason::Timeout);
+                enet_peer_disconnect_now(peer, static_cast<std::uint32_t>(DisconnectReason::RemoteClosed));
+            }
+        }
+    }
+
+    void Queue(ENetPeer& peer, std::uint8_t channel, ByteSpan bytes, Delivery delivery) {
+        ENetPacket* packet = enet_packet_create(bytes.data(), bytes.size(), PacketFlags(delivery));
+        if (packet == nullptr) {
+            throw std::bad_alloc();
+        }
+        std::size_t& unacknowledged = _unacknowledgedBytes[peer.incomingPeerID];
+        unacknowledged += bytes.size() + kPacketOverhead;
+        packet->userData = &unacknowledged;
+        packet->freeCallback = [](ENetPacket* done) {
+            *static_cast<std::size_t*>(done->userData) -= done->dataLength + kPacketOverhead;
+        };
+        if (enet_peer_send(&peer, channel, packet) != 0) {
+            enet_packet_destroy(packet);
+        }
+    }
+
+    void Handle(const ENetEvent& event) {
+        if (event.type == ENET_EVENT_TYPE_CONNECT && _newConnectionId) {
+            Admit(*event.peer, event.data);
+        } else if (event.type == ENET_EVENT_TYPE_RECEIVE) {
+            Receive(*event.peer, event.channelID, ByteSpan(event.packet->data, event.packet->dataLength));
+            enet_packet_destroy(event.packet);
+        } else if (event.type == ENET_EVENT_TYPE_DISCONNECT) {
+            if (Link* link = static_cast<Link*>(event.peer->data)) {
+                Forget(*link, ReasonOfGoodbye(event.data));
+            } else if (std::exchange(_connectDeadline, std::nullopt)) {
+                ReportDisconnected(kServerConnection, ReasonOfGoodbye(event.data));
+            }
+        }
+    }
+
+    void Admit(ENetPeer& peer, std::uint32_t keyCode) {
+        const bool isFull = std::cmp_greater_equal(_links.size(), _maxConnections);
+        if (keyCode != _keyCode || peer.channelCount != kChannelsInUse || isFull) {
+            enet_peer_disconnect(&peer, static_cast<std::uint32_t>(DisconnectReason::Rejected));
+            return;
+        }
+        AddLink(peer, _newConnectionId());
+        Queue(peer, kWelcomeChannel, {}, Delivery::ReliableOrdered);
+    }
+
+    void Receive(ENetPeer& peer, std::uint8_t channel, ByteSpan bytes) {
+        // A listener talks only to peers that it let in, so whatever overtakes the welcome is as good as one.
+        if (std::exchange(_connectDeadline, std::nullopt)) {
+            AddLink(peer, kServerConnection);
+        }
+        const Link* link = static_cast<Link*>(peer.data);
+        if (link != nullptr && channel != kWelcomeChannel) {
+            _events.push_back({TransportEvent::Kind::Packet, link->id, Bytes(bytes.begin(), bytes.end())});
+        }
+    }
+
+    void CheckConnecting(int socketError) {
+        DisconnectReason reason = DisconnectReason::ConnectionFailed;
+        if (socketError == ENETUNREACH) {
+            reason = DisconnectReason::NetworkUnreachable;
+        } else if (socketError == EHOSTUNREACH) {
+            reason = DisconnectReason::HostUnreachable;
+        } else if (Clock::SteadyMilliseconds() < *_connectDeadline) {
+            return;
+        }
+        _connectDeadline.reset();
+        enet_peer_reset(_host->peers);
+        ReportDisconnected(kServerConnection, reason, socketError);
+    }
+
+    void AddLink(ENetPeer& peer, ConnectionId id) {
+        Link& link = _links[id];
+        link.id = id;
+        link.peer = &peer;
+        peer.data = &link;
+        enet_peer_timeout(&peer, 0, kShortestTimeoutMilliseconds, kLongestTimeoutMilliseconds);
+        // Left alone, the library reads uneven frame times as congestion and discards unreliable packets unsent.
+        peer.packetThrottleDeceleration = 0;
+        _events.push_back({TransportEvent::Kind::Connected, id});
+    }
+
+    void Forget(Link& link, DisconnectReason reason) {
+        const ConnectionId id = link.id;
+        link.peer->data = nullptr;
+        _links.erase(id);
+        ReportDisconnected(id, reason);
+    }
+
+    void ReportDisconnected(ConnectionId id, DisconnectReason reason, int socketError = 0) {
+        _events.push_back({TransportEvent::Kind::Disconnected, id, {}, reason, socketError});
+    }
+
+    TransportEvents& _events;
+    /// By peer slot. The host's packets count themselves off as they die, so this must outlive the host.
+    std::vector<std::size_t> _unacknowledgedBytes;
+    HostPointer _host;
+    std::unordered_map<ConnectionId, Link> _links;
+    bool _hasClock = false;
+
+    int _maxConnections = 0;
+    std::uint32_t _keyCode = 0;
+    std::function<ConnectionId()> _newConnectionId;
+
+    /// Set while a client waits for its welcome.
+    std::optional<std::int64_t> _connectDeadline;
+};
+
+} // namespace
+
+Result<std::unique_ptr<UdpTransport>> UdpTransport::Listen(int port, int maxConnections, std::string_view connectionKey,
+                                                           std::function<ConnectionId()> newConnectionId,
+                                                           TransportEvents& events) {
+    if (!std::in_range<std::uint16_t>(port)) {
+        return Failure{"there is no such port"};
+    }
+    const int limit = std::clamp(maxConnections, 0, ENET_PROTOCOL_MAXIMUM_PEER_ID - kRefusalSlots);
+    const ENetAddress address{ENET_HOST_ANY, static_cast<std::uint16_t>(port)};
+    HostPointer host = CreateHost(&address, limit + kRefusalSlots);
+    if (!host) {
+        return Failure{std::generic_category().message(errno)};
+    }
+    auto transport = std::make_unique<EnetTransport>(std::move(host), events);
+    transport->Accept(limit, connectionKey, std::move(newConnectionId));
+    return std::unique_ptr<UdpTransport>(std::move(transport));
+}
+
+std::unique_ptr<UdpTransport> UdpTransport::Connect(const std::string& address, int port,
+                                                    std::string_view connectionKey, TransportEvents& events) {
+    auto transport = std::make_unique<EnetTransport>(CreateHost(nullptr, 1), events);
+    transport->Connect(address, port, connectionKey);
+    return transport;
+}
+
+} // namespace Fenwyr::Engine

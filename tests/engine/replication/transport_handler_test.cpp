@@ -1,0 +1,276 @@
+#include "engine/base/clock.hpp"
+#include "engine/replication/messaging/client_transport_handler.hpp"
+#include "engine/replication/messaging/server_transport_handler.hpp"
+#include "engine/replication/transport/udp_transport.hpp"
+#include "support/lossy_relay.hpp"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <list>
+#include <numeric>
+
+namespace Fenwyr::Engine {
+namespace {
+
+using testing::ElementsAre;
+
+struct Number {
+    int value = 0;
+
+    void Serialize(ByteWriter& writer) const { writer.Write(value); }
+    void Deserialize(ByteReader& reader) { reader.Read(value); }
+};
+
+constexpr MessageId kNumber = 300;
+constexpr MessageId kFarewell = 12;
+constexpr RequestType<Number, Number> kAsk{300};
+
+/// A client that writes down what happens to it.
+struct Visitor : ClientTransportHandler {
+    std::vector<std::string> history;
+    std::vector<int> numbers;
+    DisconnectInfo lastDisconnect;
+
+    Visitor() {
+        EnableRequests(1, 2);
+        RegisterMessage(kNumber, [this](Message& message) { numbers.push_back(message.reader.Read<int>()); });
+        RegisterMessage(kFarewell, [this](Message& message) { SetDisconnectData(message.reader.ReadRest()); });
+        onConnected.Add([this] { history.push_back("connected"); });
+        onStopped.Add([this] { history.push_back("stopped"); });
+        onDisconnected.Add([this](const DisconnectInfo& info) {
+            history.push_back("disconnected");
+            lastDisconnect = info;
+        });
+    }
+};
+
+class TransportHandlers : public testing::Test {
+protected:
+    void SetUp() override {
+        Clock::Simulate(1'700'000'000'000);
+        server.EnableRequests(1, 2);
+        server.RegisterMessage(kNumber, [this](Message& message) { numbers.push_back(message.reader.Read<int>()); });
+        ASSERT_TRUE(server.Start(0, 2));
+    }
+
+    void Run(float seconds) {
+        constexpr float kFrame = 0.02f;
+        for (int frame = 0; frame < seconds / kFrame; ++frame) {
+            Time::Advance(kFrame);
+            for (Visitor& visitor : visitors) {
+                visitor.Update();
+            }
+            if (relay) {
+                relay->Pump();
+            }
+            server.Update();
+            Waits::ResumeDue(WaitPoint::AfterUpdates);
+        }
+    }
+
+    Visitor& Join(std::string key = "Fenwyr") {
+        Visitor& visitor = visitors.emplace_back();
+        visitor.connectionKey = std::move(key);
+        visitor.Start("127.0.0.1", relay ? relay->Port() : server.Port());
+        Run(relay ? 5.0f : 0.2f);
+        return visitor;
+    }
+
+    ServerTransportHandler server;
+    std::vector<int> numbers;
+    std::list<Visitor> visitors;
+    std::optional<Testing::LossyRelay> relay;
+};
+
+TEST_F(TransportHandlers, EachDeliveryKeepsItsPromiseOnABadLine) {
+    relay.emplace(server.Port());
+    Visitor& visitor = Join();
+    ASSERT_TRUE(visitor.IsConnected());
+    Bytes large(100'000);
+    std::iota(large.begin(), large.end(), 0);
+    Bytes receivedLarge;
+    server.RegisterMessage(7, [&](Message& message) {
+        const ByteSpan rest = message.reader.ReadRest();
+        receivedLarge.assign(rest.begin(), rest.end());
+    });
+
+    visitor.Send(7, large, {15});
+    std::vector<int> sent(200);
+    std::iota(sent.begin(), sent.end(), 0);
+    for (const int number : sent) {
+        visitor.Send(kNumber, Number{number});
+        server.SendToAll(kNumber, Number{number}, {3, Delivery::Sequenced});
+        Run(0.02f);
+    }
+    Run(20);
+
+    EXPECT_EQ(numbers, sent);
+    EXPECT_EQ(receivedLarge, large);
+    EXPECT_TRUE(std::ranges::is_sorted(visitor.numbers));
+    EXPECT_THAT(visitor.numbers.size(), testing::AllOf(testing::Gt(150u), testing::Lt(200u)));
+    EXPECT_NEAR(visitor.Rtt(), 340, 60);
+}
+
+TEST_F(TransportHandlers, RefusesAWrongKeyAndASurplusClient) {
+    Visitor& first = Join();
+    const Visitor& stranger = Join("another game");
+    Visitor& second = Join();
+    const Visitor& surplus = Join();
+
+    for (const Visitor* refused : {&stranger, &surplus}) {
+        EXPECT_THAT(refused->history, ElementsAre("disconnected", "stopped"));
+        EXPECT_EQ(refused->lastDisconnect.reason, DisconnectReason::Rejected);
+    }
+    EXPECT_THAT(first.history, ElementsAre("connected"));
+
+    second.Stop();
+    Run(0.2f);
+    Join();
+    EXPECT_THAT(second.history, ElementsAre("connected", "stopped"));
+    EXPECT_THAT(server.ConnectionIds(), ElementsAre(1, 3));
+}
+
+TEST_F(TransportHandlers, TellsWhyAConnectionEnded) {
+    Visitor& kicked = Join();
+    server.Send(1, kFarewell, Bytes{4, 2});
+    server.Disconnect(1);
+    kicked.Send(kNumber, Number{1});
+    Run(1);
+    EXPECT_EQ(kicked.lastDisconnect.reason, DisconnectReason::RemoteClosed);
+    EXPECT_EQ(kicked.lastDisconnect.data, (Bytes{4, 2}));
+    EXPECT_TRUE(numbers.empty());
+
+    relay.emplace(server.Port(), Testing::LineQuality{0, 0});
+    const Visitor& cutOff = Join();
+    relay->quality.loss = 1;
+    const Visitor& unheard = Join();
+    Run(60);
+    EXPECT_THAT(cutOff.history, ElementsAre("connected", "disconnected", "stopped"));
+    EXPECT_EQ(cutOff.lastDisconnect.reason, DisconnectReason::Timeout);
+    EXPECT_THAT(unheard.history, ElementsAre("disconnected", "stopped"));
+    EXPECT_EQ(unheard.lastDisconnect.reason, DisconnectReason::ConnectionFailed);
+    EXPECT_TRUE(server.ConnectionIds().empty());
+    EXPECT_FALSE(ServerTransportHandler().Start(server.Port(), 1));
+}
+
+TEST_F(TransportHandlers, DropsBadMessagesAndGoesOn) {
+    const Visitor& bystander = Join();
+    TransportEvents ignored;
+    const auto raw = UdpTransport::Connect("127.0.0.1", server.Port(), "Fenwyr", ignored);
+    for (int frame = 0; frame < 10; ++frame) {
+        raw->Poll();
+        Run(0.02f);
+    }
+    server.RegisterMessage(9, [](Message&) { throw std::runtime_error("a fault in a handler"); });
+
+    const Bytes empty;
+    const Bytes unknown = {99};
+    const Bytes truncated = {241, 60, 251, 1};
+    const Bytes throwing = {9};
+    const Bytes good = {241, 60, 14};
+    for (const Bytes& message : {empty, unknown, truncated, throwing, good}) {
+        ASSERT_TRUE(raw->Send(kServerConnection, {}, message));
+    }
+    raw->Flush();
+    DatagramSocket::Open(0)->Send({"127.0.0.1", server.Port()}, Bytes(4000, 0xAB));
+    EXPECT_FALSE(server.Send(1, kNumber, Bytes(kMaxMessageSize)));
+    Run(0.2f);
+
+    EXPECT_THAT(numbers, ElementsAre(7));
+    EXPECT_THAT(bystander.history, ElementsAre("connected"));
+    EXPECT_THAT(server.ConnectionIds(), ElementsAre(1, 2));
+}
+
+TEST_F(TransportHandlers, ClosesAPeerThatTakesNothing) {
+    const Visitor& bystander = Join();
+    relay.emplace(server.Port(), Testing::LineQuality{0, 0});
+    Join();
+    relay->quality.loss = 1;
+    for (int count = 0; count < 10; ++count) {
+        server.Send(2, kNumber, Bytes(kMaxMessageSize / 2));
+        Run(0.02f);
+    }
+    EXPECT_THAT(server.ConnectionIds(), ElementsAre(1));
+    EXPECT_TRUE(bystander.IsConnected());
+}
+
+Task<> ServeByNumber(RequestContext context, Number request, Responder<Number> respond) {
+    co_await Seconds(0.5f);
+    if (request.value == 1) {
+        respond.Success({ByteReader(context.extra).Read<int>()});
+        respond.Error();
+    } else if (request.value == 2) {
+        respond.Error({22});
+    } else if (request.value == 3) {
+        throw std::runtime_error("a fault after a wait");
+    }
+}
+
+TEST_F(TransportHandlers, EveryRequestCompletesExactlyOnce) {
+    using Outcome = std::pair<AckResponseCode, int>;
+    using enum AckResponseCode;
+    server.RegisterRequest(kAsk, &ServeByNumber);
+    Visitor& visitor = Join();
+    std::vector<Outcome> outcomes;
+    const auto note = [&](const ResponseContext&, AckResponseCode code, const Number& answer) {
+        outcomes.emplace_back(code, answer.value);
+    };
+
+    visitor.SendRequest(RequestType<Number, Number>{5}, {}, note);
+    visitor.SendRequest(RequestType<EmptyMessage, Number>{kAsk.id}, {}, note);
+    for (int number = 1; number <= 4; ++number) {
+        EXPECT_TRUE(visitor.SendRequest(kAsk, {number}, note, 2000, Number{11}));
+    }
+    const auto tooLate = visitor.SendRequestAsync(kAsk, {2}, 100);
+    const auto inTime = visitor.SendRequestAsync(kAsk, {2});
+    visitor.SendRequest(kAsk, {4}, note);
+    Run(3);
+    EXPECT_EQ(visitor.PendingRequestCount(), 1);
+    visitor.Stop();
+    EXPECT_FALSE(visitor.SendRequest(kAsk, {1}, note));
+
+    const std::vector<Outcome> expected = {{Unimplemented, 0}, {Exception, 0}, {Success, 11}, {Error, 22},
+                                           {Exception, 0},     {Timeout, 0},   {Timeout, 0},  {Error, 0}};
+    EXPECT_EQ(outcomes, expected);
+    EXPECT_EQ(tooLate.Value().code, Timeout);
+    EXPECT_EQ(inTime.Value().record.value, 22);
+}
+
+TEST_F(TransportHandlers, ARestartInsideAHandlerLeavesTheOldRunBehind) {
+    Visitor& visitor = Join();
+    visitor.RegisterMessage(8, [&](Message&) {
+        visitor.Stop();
+        visitor.Start("127.0.0.1", server.Port());
+    });
+    server.SendToAll(8);
+    server.SendToAll(kNumber, Number{1});
+    Run(0.5f);
+
+    EXPECT_THAT(visitor.history, ElementsAre("connected", "stopped", "connected"));
+    EXPECT_TRUE(visitor.numbers.empty());
+    EXPECT_THAT(server.ConnectionIds(), ElementsAre(2));
+}
+
+TEST_F(TransportHandlers, ALocalClientIsServedByQueueAndAnInjectionAtOnce) {
+    Visitor& local = visitors.emplace_back();
+    ASSERT_TRUE(local.StartLocal(server));
+    local.RegisterRequest(kAsk,
+                          [](auto, Number request, Responder<Number> respond) { respond.Success({-request.value}); });
+    Run(0.1f);
+
+    const auto answer = server.SendRequestAsync(server.LocalConnectionId(), kAsk, {6});
+    local.Send(kNumber, Number{1});
+    server.Inject(kNumber, Number{2});
+    EXPECT_THAT(numbers, ElementsAre(2));
+    Run(0.1f);
+    EXPECT_THAT(numbers, ElementsAre(2, 1));
+    EXPECT_EQ(answer.Value().record.value, -6);
+
+    server.Stop();
+    Run(0.1f);
+    EXPECT_THAT(local.history, ElementsAre("connected", "disconnected", "stopped"));
+}
+
+} // namespace
+} // namespace Fenwyr::Engine

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/replication/transport/datagram_socket.hpp"
+
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <memory>
+#include <random>
+
+namespace Fenwyr::Testing {
+
+/// What a relay does to each packet, in each direction.
+struct LineQuality {
+    double loss = 0.10;
+    int delayMilliseconds = 150;
+};
+
+/// A bad line on loopback: clients connect to `Port()` and reach the server through it.
+///
+/// It runs on the engine's clock and loses the same packets in every run.
+class LossyRelay {
+public:
+    explicit LossyRelay(int serverPort, LineQuality quality = {});
+
+    /// May be changed at any time; a loss of 1 cuts the line.
+    LineQuality quality;
+
+    int Port() const { return _front->Port(); }
+    int LostCount() const { return _lostCount; }
+
+    /// Takes what has arrived and passes on what is due. Call it every frame.
+    void Pump();
+
+private:
+    struct HeldPacket {
+        std::int64_t dueTime = 0;
+        Engine::DatagramSocket* socket = nullptr;
+        int targetPort = 0;
+        Engine::Bytes bytes;
+    };
+
+    void Hold(Engine::DatagramSocket& socket, int targetPort, Engine::Bytes bytes);
+
+    int _serverPort;
+    std::unique_ptr<Engine::DatagramSocket> _front;
+    /// One for each client, by its port, so that the server can tell them apart.
+    std::map<int, std::unique_ptr<Engine::DatagramSocket>> _backs;
+    std::deque<HeldPacket> _held;
+    std::mt19937 _random{1};
+    int _lostCount = 0;
+};
+
+} // namespace Fenwyr::Testing

@@ -1,0 +1,102 @@
+#include "support/second_process.hpp"
+
+#include <gtest/gtest.h>
+#include <sys/prctl.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdio>
+#include <stdexcept>
+
+namespace Fenwyr::Testing {
+namespace {
+
+void SendAll(int socket, const void* bytes, std::size_t size) {
+    if (size > 0 && send(socket, bytes, size, MSG_NOSIGNAL) != static_cast<ssize_t>(size)) {
+        throw std::runtime_error("The other process has ended");
+    }
+}
+
+void ReceiveAll(int socket, void* bytes, std::size_t size) {
+    if (size > 0 && recv(socket, bytes, size, MSG_WAITALL) != static_cast<ssize_t>(size)) {
+        throw std::runtime_error("The other process has ended");
+    }
+}
+
+} // namespace
+
+std::string Partner::Exchange(std::string_view text) {
+    std::size_t size = text.size();
+    SendAll(_socket, &size, sizeof size);
+    SendAll(_socket, text.data(), size);
+    ReceiveAll(_socket, &size, sizeof size);
+    std::string answer(size, '\0');
+    ReceiveAll(_socket, answer.data(), size);
+    return answer;
+}
+
+bool Partner::RunTogetherUntil(const std::function<void()>& runFrame, const std::function<bool()>& isDone,
+                               int maxFrames) {
+    for (int frame = 0; frame < maxFrames; ++frame) {
+        runFrame();
+        const bool isDoneHere = isDone();
+        const bool isDoneThere = Exchange(isDoneHere ? "done" : "") == "done";
+        if (isDoneHere && isDoneThere) {
+            return true;
+        }
+    }
+    return false;
+}
+
+SecondProcess::SecondProcess(const std::function<void(Partner&)>& body) {
+    int sockets[2];
+    if (socketpair(AF_UNIX, SOCK_STREAM, 0, sockets) != 0) {
+        throw std::runtime_error("Cannot make a socket pair");
+    }
+    std::fflush(nullptr);
+    _process = fork();
+    if (_process < 0) {
+        throw std::runtime_error("Cannot start a second process");
+    }
+    if (_process == 0) {
+        close(sockets[0]);
+        RunAsCopy(sockets[1], body);
+    }
+    close(sockets[1]);
+    _socket = sockets[0];
+}
+
+void SecondProcess::RunAsCopy(int socket, const std::function<void(Partner&)>& body) {
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    SecondProcess original(socket);
+    try {
+        body(original);
+    } catch (const std::exception& error) {
+        ADD_FAILURE() << "In the second process: " << error.what();
+    }
+    std::fflush(nullptr);
+    // Leaves at once: the test's tear-down belongs to the original.
+    _exit(testing::Test::HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS);
+}
+
+SecondProcess::~SecondProcess() {
+    shutdown(_socket, SHUT_RDWR);
+    close(_socket);
+    if (_process > 0) {
+        int status = 0;
+        waitpid(_process, &status, 0);
+        EXPECT_EQ(status, 0) << "The second process failed";
+    }
+}
+
+void SecondProcess::Kill() {
+    if (_process > 0) {
+        kill(_process, SIGKILL);
+        waitpid(_process, nullptr, 0);
+        _process = 0;
+    }
+}
+
+} // namespace Fenwyr::Testing
