@@ -18,7 +18,6 @@ fenwyr_layer(rules ON engine FOLDERS ${rules_folders})
 fenwyr_layer(front ON rules FOLDERS ${front_folders})
 
 fenwyr_library(app STATIC src/app PCH pch_game EXCEPT main.cpp)
-target_compile_definitions(app PRIVATE FENWYR_VERSION="${PROJECT_VERSION}")
 target_link_libraries(app PUBLIC front)
 
 add_executable(fenwyr src/app/main.cpp)

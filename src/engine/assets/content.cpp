@@ -37,26 +37,24 @@ std::vector<Node*> RequestTemplatesBelow(std::string_view folder) {
     return roots;
 }
 
-void NoteDataFiles() {
-    for (const std::string_view folder : kDataFolders) {
-        for (std::string& key : List(folder, kJson)) {
-            Library::Get().AddDataFile(std::move(key));
-        }
-    }
-}
-
 } // namespace
 
 void Mount(std::string folder) {
     std::vector<std::string>& roots = Library::Get().roots;
     std::erase(roots, folder);
     roots.push_back(std::move(folder));
-    NoteDataFiles();
+    for (const std::string_view dataFolder : kDataFolders) {
+        for (std::string& key : List(dataFolder, kJson)) {
+            Library::Get().AddDataFile(std::move(key));
+        }
+    }
 }
 
 void AddFile(std::string key, std::string text) {
-    Library::Get().addedFiles[std::move(key)] = std::move(text);
-    NoteDataFiles();
+    Library::Get().addedFiles[key] = std::move(text);
+    if (std::ranges::count(kDataFolders, key.substr(0, key.find('/'))) > 0) {
+        Library::Get().AddDataFile(std::move(key));
+    }
 }
 
 std::optional<std::string> Locate(std::string_view key) {

@@ -7,6 +7,7 @@
 #include <atomic>
 #include <csignal>
 #include <cstdlib>
+#include <filesystem>
 
 namespace Fenwyr::Engine::Application {
 namespace {
@@ -38,6 +39,10 @@ std::string DataFolder() {
 
 const std::string& ShippedFolder() {
     return MutableSetup().shippedFolder;
+}
+
+std::string ProgramFolder() {
+    return std::filesystem::canonical("/proc/self/exe").parent_path();
 }
 
 const std::vector<std::string>& Arguments() {

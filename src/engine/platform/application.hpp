@@ -33,6 +33,8 @@ Setup& MutableSetup();
 std::string DataFolder();
 /// The read-only folder of the files that come with the program.
 const std::string& ShippedFolder();
+/// The folder of the running program's own file.
+std::string ProgramFolder();
 const std::vector<std::string>& Arguments();
 std::optional<std::string> EnvironmentVariable(const std::string& name);
 std::string_view Version();

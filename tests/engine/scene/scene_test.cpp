@@ -1,0 +1,248 @@
+#include "engine/base/fields.hpp"
+#include "engine/scene/frame.hpp"
+#include "engine/scene/instantiate.hpp"
+#include "engine/scene/scenes.hpp"
+#include "support/frames.hpp"
+#include "support/logged_errors.hpp"
+
+#include <gtest/gtest.h>
+
+namespace Fenwyr::Engine {
+namespace {
+
+using Testing::StepFrames;
+
+std::string s_calls;
+
+std::string TakeCalls() {
+    return std::exchange(s_calls, {});
+}
+
+struct IGreeter {
+    virtual ~IGreeter() = default;
+};
+
+/// Writes each of its callbacks to the call log, and runs a script in one of them.
+struct Probe : Component, IGreeter {
+    Ref<Node> partner;
+    std::string scriptedCallback;
+    std::function<void(Probe&)> script;
+    int ticks = 0;
+
+    void Describe(Fields& fields) override {
+        Component::Describe(fields);
+        fields.Add("partner", partner);
+    }
+    void Note(const std::string& callback) {
+        s_calls += GetNode().name + "." + callback + " ";
+        if (callback == scriptedCallback) {
+            script(*this);
+        }
+    }
+    void OnCreate() override { Note("create"); }
+    void OnEnable() override { Note("enable"); }
+    void OnStart() override { Note("start"); }
+    void Update() override { Note("update"); }
+    void OnDisable() override { Note("disable"); }
+    void OnDestroy() override { Note("destroy"); }
+
+    Routine TickAsRoutine() {
+        for (;; co_await NextFrame()) {
+            ++ticks;
+        }
+    }
+    Task<> TickAsTask() {
+        for (;; co_await NextFrame()) {
+            ++ticks;
+        }
+    }
+};
+
+struct EarlyProbe : Probe {
+    int ExecutionOrder() const override { return -1; }
+};
+
+template <typename T = Probe>
+T& Make(std::string name, Node* parent = nullptr) {
+    return Node::Create(std::move(name), parent).AddComponent<T>();
+}
+
+Node& InactiveNode() {
+    Node& node = Node::Create("root");
+    node.SetActive(false);
+    return node;
+}
+
+TEST(Scene, CallbacksGoByOrderNumberThenParentsFirst) {
+    Node& root = InactiveNode();
+    Probe& parent = Make("a", &root);
+    Make("b", &parent.GetNode());
+    Make<EarlyProbe>("c", &parent.GetNode());
+    EXPECT_EQ(TakeCalls(), "");
+
+    root.SetActive(true);
+    EXPECT_EQ(TakeCalls(), "c.create a.create b.create c.enable a.enable b.enable ");
+    StepFrames(1);
+    EXPECT_EQ(TakeCalls(), "c.start a.start b.start c.update a.update b.update ");
+    root.SetActive(false);
+    root.SetActive(true);
+    parent.SetEnabled(false);
+    StepFrames(1);
+    EXPECT_EQ(TakeCalls(), "c.disable a.disable b.disable c.enable a.enable b.enable a.disable c.update b.update ");
+}
+
+TEST(Scene, AFrameRunsItsStepsInOrder) {
+    struct EveryPass : Component {
+        void FixedUpdate() override { s_calls += "fixed "; }
+        void Update() override { s_calls += "update "; }
+        void LateUpdate() override { s_calls += "late "; }
+        void OnOverlay() override { s_calls += "overlay "; }
+    };
+    Make<EveryPass>("a").After(0, [] { s_calls += "timer "; });
+    for (int phase = 0; phase <= static_cast<int>(Phase::Present); ++phase) {
+        Frame::On(static_cast<Phase>(phase)).Add([phase] { s_calls += std::to_string(phase) + " "; });
+    }
+    Frame::Step(0.04f);
+    EXPECT_EQ(TakeCalls(), "0 1 fixed 2 fixed 2 update timer 3 4 late 5 6 overlay 7 ");
+}
+
+TEST(Scene, ADoomedNodeGetsOnlyItsLastCallbacks) {
+    Node& root = InactiveNode();
+    Probe& suicidal = Make("a", &root);
+    suicidal.scriptedCallback = "create";
+    suicidal.script = [](Probe& self) { Destroy(self.GetNode()); };
+    Probe& killer = Make("b", &root);
+    const Ref<IGreeter> victim = Make("c", &root);
+    killer.scriptedCallback = "update";
+    killer.script = [&](Probe&) {
+        Destroy(Cast<Probe>(victim)->GetNode());
+        Make("d");
+        EXPECT_TRUE(victim);
+    };
+
+    root.SetActive(true);
+    EXPECT_EQ(TakeCalls(), "a.create b.create c.create b.enable c.enable ");
+    StepFrames(1);
+    EXPECT_EQ(TakeCalls(), "b.start c.start b.update d.create d.enable d.start a.destroy c.disable c.destroy ");
+    EXPECT_FALSE(victim);
+    EXPECT_EQ(root.ChildCount(), 1);
+}
+
+TEST(Scene, DestroyingFromInsideADestructionIsSafe) {
+    Probe& parent = Make("a");
+    Probe& child = Make("b", &parent.GetNode());
+    const Ref<Probe> rescued = Make("c", &parent.GetNode());
+    child.scriptedCallback = "destroy";
+    child.script = [&](Probe& self) {
+        rescued->GetNode().SetParent(nullptr);
+        DestroyNow(parent.GetNode());
+        DestroyNow(self);
+    };
+    TakeCalls();
+    DestroyNow(child.GetNode());
+    EXPECT_EQ(TakeCalls(), "b.disable b.destroy a.disable a.destroy ");
+    StepFrames(1);
+    EXPECT_EQ(Scenes::FindAll<Probe>(), std::vector{rescued.Get()});
+}
+
+TEST(Scene, RoutinesTimersAndTasksEndAsTheirKindsSay) {
+    struct Case {
+        const char* what;
+        std::function<void(Probe&)> act;
+        bool routineGoesOn, timerGoesOn, taskGoesOn;
+    };
+    const Case cases[] = {
+        {"disabled", [](Probe& probe) { probe.SetEnabled(false); }, true, true, true},
+        {"inactive", [](Probe& probe) { probe.GetNode().SetActive(false); }, false, true, true},
+        {"stop all", [](Probe& probe) { probe.StopAllRoutines(); }, false, true, true},
+        {"cancel timers", [](Probe& probe) { probe.CancelTimers(); }, true, false, true},
+        {"pooled", [](Probe& probe) { probe.GetNode().EndLife(); }, false, false, false},
+        {"destroyed", [](Probe& probe) { Destroy(probe); }, false, false, false},
+    };
+    for (const Case& test : cases) {
+        Probe& probe = Make("a");
+        const Routine routine = probe.TickAsRoutine();
+        const Timer timer = probe.Every(0, 1, [] {});
+        const Task<> task = probe.TickAsTask();
+        test.act(probe);
+        StepFrames(2);
+        EXPECT_EQ(std::tuple(routine.IsRunning(), timer.IsRunning(), task.IsRunning()),
+                  std::tuple(test.routineGoesOn, test.timerGoesOn, test.taskGoesOn))
+            << test.what;
+    }
+
+    Probe& asleep = Make("b", &InactiveNode());
+    EXPECT_TRUE(asleep.TickAsRoutine().IsDone());
+    EXPECT_EQ(asleep.ticks, 0);
+}
+
+TEST(Scene, ADelayedDestructionEndsWithThePooledLife) {
+    const Ref<Node> reused = Node::Create("a");
+    const Ref<Node> dropped = Node::Create("b");
+    Destroy(reused, 0.1f);
+    Destroy(dropped, 0.1f);
+    reused->EndLife();
+    StepFrames(5);
+    EXPECT_TRUE(dropped);
+    StepFrames(1);
+    EXPECT_FALSE(dropped);
+    EXPECT_TRUE(reused);
+}
+
+TEST(Scene, ACopyPointsIntoItselfAndKeepsOuterReferences) {
+    Node& outside = Node::Create("outside");
+    Node& source = Node::CreateTemplate("a");
+    source.AddComponent<Probe>().partner = outside;
+    Probe& second = source.AddComponent<Probe>();
+    second.partner = Node::Create("b", &source);
+    EXPECT_EQ(TakeCalls(), "");
+
+    Probe& copy = Instantiate(second, {.position = Vector3(1, 2, 3)});
+    EXPECT_EQ(TakeCalls(), "a.create a.create a.enable a.enable ");
+    EXPECT_EQ(copy.partner, copy.GetNode().FindChild("b"));
+    EXPECT_EQ(copy.FindComponent<Probe>()->partner, &outside);
+    EXPECT_EQ(copy.partner->Position(), Vector3(1, 2, 3));
+
+    Instantiate(copy.GetNode(), {.parent = copy.partner});
+    EXPECT_EQ(copy.FindAllInChildren<Probe>().size(), 4U) << "a copy inside its source must not copy itself";
+}
+
+TEST(Scene, ReparentingKeepsTheWorldPoseAndRefusesARing) {
+    const Testing::ExpectedErrors errors("own subtree");
+    Node& parent = Node::Create("a");
+    parent.SetLocalPose({10, 0, 0}, Math::FromEuler(0, 90, 0), Vector3(2));
+    Node& child = Node::Create("b");
+    child.SetPosition({12, 0, 0});
+    child.SetParent(&parent);
+    EXPECT_TRUE(Math::Approximately(child.LocalPosition(), Vector3(0, 0, 1)));
+    EXPECT_EQ(child.WorldScale(), Math::kOne);
+
+    parent.SetEulerAngles({0, 0, 0});
+    child.SetPosition({std::nanf(""), 0, 0});
+    EXPECT_TRUE(Math::Approximately(child.Position(), Vector3(10, 0, 2)));
+    parent.SetParent(&child);
+    EXPECT_EQ(parent.Parent(), nullptr);
+    EXPECT_EQ(errors.Messages().size(), 1U);
+}
+
+TEST(Scene, LoadingReplacesAllButWhatIsKept) {
+    Node& contents = Node::CreateTemplate("");
+    Make("new", &contents);
+    Make("old");
+    Probe& kept = Make("kept");
+    Scenes::KeepAcrossLoads(kept.GetNode());
+    const Routine routine = kept.TickAsRoutine();
+    Scenes::OnFirstSceneRead().Add([] { s_calls += "first "; });
+    Scenes::OnLoaded().Add([](const std::string& name, SceneMode) { s_calls += name + " "; });
+    TakeCalls();
+
+    Scenes::Open("town", contents, SceneMode::Single);
+    Scenes::Open("cellar", contents, SceneMode::Additive);
+    EXPECT_EQ(TakeCalls(), "first old.disable old.destroy new.create new.enable town new.create new.enable cellar ");
+    EXPECT_EQ(Scenes::ActiveName(), "town");
+    EXPECT_EQ(Scenes::Roots().size(), 3U);
+    EXPECT_TRUE(routine.IsRunning());
+}
+
+} // namespace
+} // namespace Fenwyr::Engine

@@ -1,0 +1,32 @@
+#include "support/environment.hpp"
+
+#include "engine/assets/content.hpp"
+#include "engine/base/files.hpp"
+#include "engine/base/random.hpp"
+#include "engine/platform/application.hpp"
+#include "engine/scene/frame.hpp"
+
+#include <cstdlib>
+#include <ctime>
+
+namespace Fenwyr::Testing {
+
+using namespace Engine;
+
+Environment::Environment() {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("ALSOFT_DRIVERS", "null", 1);
+    setenv("no_proxy", "*", 1);
+    setenv("TZ", "UTC", 1);
+    tzset();
+
+    Random::Seed(1);
+    Application::MutableSetup().dataFolder = _dataFolder.Path();
+    Content::Mount(Files::Join(Application::ProgramFolder(), "generated"));
+}
+
+Environment::~Environment() {
+    Frame::Shutdown();
+}
+
+} // namespace Fenwyr::Testing
