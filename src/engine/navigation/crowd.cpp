@@ -1,0 +1,122 @@
+#include "engine/navigation/crowd.hpp"
+
+#include <DetourObstacleAvoidance.h>
+#include <DetourProximityGrid.h>
+#include <glm/gtc/type_ptr.hpp>
+
+#include <algorithm>
+#include <bit>
+
+namespace Fenwyr::Engine::Navigation {
+namespace {
+
+using glm::value_ptr;
+
+/// The grid numbers its items with 16 bits; any further agents are not avoided.
+constexpr std::size_t kMostMembers = 1 << 15;
+constexpr float kGridCell = 4.0f;
+constexpr int kMostNeighbours = 6;
+/// How far beyond its own edge an agent looks, in metres, and how far ahead, in seconds.
+constexpr float kSight = 2.5f;
+constexpr float kForesight = 0.7f;
+
+dtObstacleAvoidanceParams SamplingFor(ObstacleAvoidanceType quality) {
+    struct Pattern {
+        std::uint8_t directions;
+        std::uint8_t rings;
+        std::uint8_t refinements;
+    };
+    static constexpr std::array<Pattern, 4> kPatterns{{{5, 2, 1}, {5, 2, 2}, {7, 2, 3}, {7, 3, 3}}};
+    const Pattern& pattern = kPatterns[std::min<std::size_t>(ToNumber(quality), kPatterns.size()) - 1];
+    return {.velBias = 0.5f,
+            .weightDesVel = 2.0f,
+            .weightCurVel = 0.75f,
+            .weightSide = 0.75f,
+            .weightToi = 2.5f,
+            .horizTime = 2.0f,
+            .adaptiveDivs = pattern.directions,
+            .adaptiveRings = pattern.rings,
+            .adaptiveDepth = pattern.refinements};
+}
+
+bool IsNeighbour(const CrowdMember& member, const CrowdMember& other) {
+    const float contact = member.radius + other.radius;
+    const float sight = contact + kSight;
+    // Someone who stands on the destination cannot be avoided, only circled for ever.
+    return std::abs(other.position.y - member.position.y) < 0.5f * (member.height + other.height) &&
+           Math::SqrDistance(other.position, member.position) < sight * sight &&
+           Math::SqrDistance(other.position, member.destination) >= contact * contact;
+}
+
+bool IsInTheWay(const CrowdMember& member, const CrowdMember& other) {
+    const Vector3 offset = Math::Flattened(other.position - member.position);
+    const Vector3 closing = member.wantedVelocity - other.velocity;
+    const Vector3 nearest = Math::ClosestPointOnSegment(offset, Math::kZero, closing * kForesight);
+    return Math::Dot(offset, closing) > 0.0f && Math::Distance(nearest, offset) < member.radius + other.radius;
+}
+
+} // namespace
+
+Crowd::Crowd() : _sampler(std::make_unique<dtObstacleAvoidanceQuery>()) {
+    _sampler->init(kMostNeighbours, 1);
+}
+
+Crowd::~Crowd() = default;
+
+void Crowd::SetMembers(std::span<const CrowdMember> members) {
+    _members = members.first(std::min(members.size(), kMostMembers));
+    _isGridFilled = false;
+}
+
+void Crowd::FillGrid() {
+    if (_members.size() > _gridCapacity) {
+        _gridCapacity = std::bit_ceil(_members.size());
+        _grid = std::make_unique<dtProximityGrid>();
+        _grid->init(static_cast<int>(_gridCapacity), kGridCell);
+    }
+    _grid->clear();
+    for (std::size_t index = 0; index < _members.size(); ++index) {
+        const Vector3& position = _members[index].position;
+        _grid->addItem(static_cast<std::uint16_t>(index), position.x, position.z, position.x, position.z);
+    }
+    _isGridFilled = true;
+}
+
+std::optional<Vector3> Crowd::Steer(const CrowdMember& member) {
+    if (member.avoidance == ObstacleAvoidanceType::None || member.wantedVelocity == Math::kZero) {
+        return std::nullopt;
+    }
+    if (!_isGridFilled) {
+        FillGrid();
+    }
+    constexpr int kMostNearby = 48;
+    std::uint16_t nearby[kMostNearby];
+    const Vector3& position = member.position;
+    const float reach = 2.0f * member.radius + kSight;
+    const int count = _grid->queryItems(position.x - reach, position.z - reach, position.x + reach, position.z + reach,
+                                        nearby, kMostNearby);
+    const auto isStranger = [&](std::uint16_t index) {
+        return &_members[index] == &member || !IsNeighbour(member, _members[index]);
+    };
+    const std::span neighbours(nearby, std::remove_if(nearby, nearby + count, isStranger));
+    if (std::ranges::none_of(neighbours, [&](std::uint16_t index) { return IsInTheWay(member, _members[index]); })) {
+        return std::nullopt;
+    }
+
+    std::ranges::sort(neighbours, {},
+                      [&](std::uint16_t index) { return Math::SqrDistance(_members[index].position, position); });
+    _sampler->reset();
+    for (const std::uint16_t index : neighbours.first(std::min<std::size_t>(neighbours.size(), kMostNeighbours))) {
+        const CrowdMember& other = _members[index];
+        _sampler->addCircle(value_ptr(other.position), other.radius, value_ptr(other.velocity),
+                            value_ptr(other.wantedVelocity));
+    }
+    const dtObstacleAvoidanceParams sampling = SamplingFor(member.avoidance);
+    Vector3 steered;
+    _sampler->sampleVelocityAdaptive(value_ptr(position), member.radius, Math::Length(member.wantedVelocity),
+                                     value_ptr(member.velocity), value_ptr(member.wantedVelocity), value_ptr(steered),
+                                     &sampling);
+    return steered;
+}
+
+} // namespace Fenwyr::Engine::Navigation

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/physics/shapes/convex.hpp"
+
+#include <array>
+#include <cstdint>
+
+namespace Fenwyr::Engine::Navigation {
+
+inline constexpr int kTileCells = 32;
+inline constexpr float kCellHeight = 0.1f;
+
+/// One floor of one square tile, as cells: the cached form from which its polygons are made again at every carving.
+struct TileLayer {
+    static constexpr int kCorners = kTileCells + 1;
+    template <typename T>
+    using Cells = std::array<T, kTileCells * kTileCells>;
+
+    /// The tile's place in the grid that starts at the world's origin.
+    Vector2Int tile;
+    int floor = 0;
+    Vector3 min;
+    Vector3 max;
+    /// In steps of `kCellHeight` above `min`.
+    Cells<std::uint8_t> heights{};
+    /// The area plus one; 0 where nobody can walk.
+    Cells<std::uint8_t> areas{};
+    Cells<std::uint8_t> connections{};
+    /// The true height of the ground at the cells' corners, since flat polygons follow hills only roughly.
+    std::array<float, kCorners * kCorners> groundHeights{};
+
+    float CellSize() const { return (max.x - min.x) / kTileCells; }
+    float GroundHeightAt(const Vector3& point) const;
+    /// The cell that holds a point, or the nearest one.
+    Vector2Int CellAt(const Vector3& point) const;
+    /// Clears the cells of `walkable` where something between two heights above the ground would come within `margin`
+    /// of the piece.
+    void Carve(const Collision::Convex& piece, float margin, float from, float to, Cells<std::uint8_t>& walkable) const;
+};
+
+} // namespace Fenwyr::Engine::Navigation

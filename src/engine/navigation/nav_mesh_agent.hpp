@@ -1,0 +1,91 @@
+#pragma once
+
+#include "engine/navigation/crowd.hpp"
+#include "engine/navigation/mesh/mesh_query.hpp"
+#include "engine/navigation/nav_mesh.hpp"
+#include "engine/scene/component.hpp"
+
+namespace Fenwyr::Engine {
+
+namespace Navigation {
+class World;
+}
+
+/// Walks its node along the navigation mesh, once a frame after the updates, at full speed from the first step.
+///
+/// It never turns the node, and writes its position only to walk or to settle on the mesh. When something else moves
+/// the node, the agent carries on from there. Off the mesh, or disabled, it does nothing.
+class NavMeshAgent final : public Component {
+public:
+    /// Metres a second, measured level.
+    float speed = 3.5f;
+    /// It arrives when this much of the path is left.
+    float stoppingDistance = 0.0f;
+    /// Its size to other agents, before the node's scale.
+    float radius = 0.5f;
+    float height = 2.0f;
+    /// How far above the mesh the node is.
+    float baseOffset = 0.0f;
+    int areaMask = kAllAreas;
+    ObstacleAvoidanceType obstacleAvoidanceType = ObstacleAvoidanceType::Medium;
+    /// A stopped agent keeps its path.
+    bool isStopped = false;
+
+    void Describe(Fields& fields) override;
+    int ExecutionOrder() const override;
+
+    /// Whether the mesh is within two metres of it.
+    bool IsOnNavMesh();
+    /// Finds a path inside the call, to the point or as near as it can get. With no mesh within 5 metres of the point
+    /// it answers false and has no path.
+    bool SetDestination(const Vector3& destination);
+    /// Where the path leads; without one, where it stands.
+    Vector3 Destination() const;
+    void ResetPath();
+    /// False again once it has arrived.
+    bool HasPath() const { return _nextCorner < _corners.size(); }
+    /// True while it waits its turn for a new path, after the mesh has changed or it was moved. It walks on meanwhile.
+    bool IsPathPending() const { return _isPathPending; }
+    /// The level length of the rest of the path; 0 without one.
+    float RemainingDistance() const;
+    /// How it moved along its path in the last frame.
+    Vector3 Velocity() const { return _velocity; }
+
+    /// Moves at once, sliding along the edges of the mesh.
+    void Move(const Vector3& offset);
+    /// Puts the node there and drops the path. Answers whether that is on the mesh.
+    bool Warp(const Vector3& position);
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    friend class Navigation::World;
+
+    /// Finds its place again if the mesh or the node has changed. Gives null when it is not on a mesh.
+    const Navigation::MeshQuery* Locate();
+    void GoTo(const Navigation::MeshPoint& point);
+    bool PlanPath(const Navigation::MeshQuery& query);
+    Navigation::CrowdMember PrepareStep();
+    void Step(const Navigation::MeshQuery& query, const std::optional<Vector3>& swerve, float seconds);
+    Navigation::MeshPoint FollowPath(const Navigation::MeshQuery& query, float distance);
+    Navigation::MeshPoint Swerve(const Navigation::MeshQuery& query, const Vector3& velocity, float seconds);
+    float UsableSpeed() const;
+
+    /// None when it is off the mesh.
+    std::optional<Navigation::MeshPoint> _place;
+    /// What `_place` was found for.
+    Vector3 _knownPosition;
+    std::uint64_t _knownRevision = 0;
+
+    Vector3 _destination;
+    std::vector<Navigation::MeshPoint> _corners;
+    std::size_t _nextCorner = 0;
+    bool _isPathPending = false;
+    Vector3 _velocity;
+    /// Seconds for which others have held it up; negative while it pushes through them.
+    float _heldUpTime = 0.0f;
+};
+
+} // namespace Fenwyr::Engine

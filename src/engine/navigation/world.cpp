@@ -1,0 +1,175 @@
+#include "engine/navigation/world.hpp"
+
+#include "engine/base/digests.hpp"
+#include "engine/base/files.hpp"
+#include "engine/base/log.hpp"
+#include "engine/navigation/mesh/baker.hpp"
+#include "engine/navigation/mesh/tiled_mesh.hpp"
+#include "engine/navigation/nav_mesh_agent.hpp"
+#include "engine/navigation/nav_mesh_obstacle.hpp"
+#include "engine/navigation/nav_mesh_surface.hpp"
+#include "engine/physics/character_controller.hpp"
+#include "engine/physics/colliders_3d.hpp"
+#include "engine/physics/rigidbody.hpp"
+#include "engine/platform/application.hpp"
+#include "engine/scene/scenes.hpp"
+
+namespace Fenwyr::Engine::Navigation {
+namespace {
+
+constexpr int kLastArea = 15;
+
+std::intptr_t IdOf(const NavMeshObstacle& obstacle) {
+    return reinterpret_cast<std::intptr_t>(&obstacle);
+}
+
+bool IsScenery(const Collider& collider) {
+    return collider.IsEnabled() && !collider.IsTrigger() && !collider.IsDoomed() &&
+           !collider.FindInParents<CharacterController>() && !collider.FindInParents<PhysicsBody>() &&
+           !collider.FindInParents<NavMeshAgent>() && !collider.FindInParents<NavMeshObstacle>();
+}
+
+std::vector<BakeSource> GatherSources(int layerMask) {
+    std::vector<BakeSource> sources;
+    for (const Collider3D* collider : Scenes::FindAll<Collider3D>()) {
+        const NavMeshModifier* modifier = collider->FindInParents<NavMeshModifier>();
+        const bool isOnLayer = (layerMask >> collider->GetNode().Layer() & 1) != 0;
+        if (!isOnLayer || !IsScenery(*collider) || (modifier && modifier->ignoreFromBuild)) {
+            continue;
+        }
+        const auto* terrain = dynamic_cast<const TerrainCollider*>(collider);
+        BakeSource source{terrain ? terrain->MakeGroundShape() : collider->MakeShape(), 0};
+        if (modifier) {
+            source.area = modifier->walkable ? std::optional(Math::Clamp(modifier->area, 0, kLastArea)) : std::nullopt;
+        }
+        if (!source.shape.IsEmpty()) {
+            sources.push_back(std::move(source));
+        }
+    }
+    return sources;
+}
+
+} // namespace
+
+World::World() = default;
+
+World::~World() = default;
+
+World& World::Get() {
+    static World s_world;
+    return s_world;
+}
+
+void World::Add(const NavMeshSurface& surface) {
+    _surfaces.push_back(&surface);
+    _isBakeDue = true;
+}
+
+void World::Remove(const NavMeshSurface& surface) {
+    std::erase(_surfaces, &surface);
+    _isBakeDue = true;
+}
+
+void World::Add(NavMeshAgent& agent) {
+    _agents.push_back(&agent);
+}
+
+void World::Remove(const NavMeshAgent& agent) {
+    std::erase(_agents, &agent);
+}
+
+void World::Unsettle(NavMeshObstacle& obstacle) {
+    _unsettled.push_back(&obstacle);
+}
+
+void World::Remove(const NavMeshObstacle& obstacle) {
+    std::erase(_unsettled, &obstacle);
+    RemoveCut(obstacle);
+}
+
+void World::SetCut(const NavMeshObstacle& obstacle, const Collision::Convex& shape) {
+    RemoveCut(obstacle);
+    if (Collision::IsInWorld(Collision::BoundsOf(shape))) {
+        _cuts.emplace(IdOf(obstacle), shape);
+        if (_mesh) {
+            _mesh->SetObstacle(IdOf(obstacle), shape);
+        }
+    }
+}
+
+void World::RemoveCut(const NavMeshObstacle& obstacle) {
+    if (_cuts.erase(IdOf(obstacle)) > 0 && _mesh) {
+        _mesh->RemoveObstacle(IdOf(obstacle));
+    }
+}
+
+const MeshQuery* World::Query() {
+    if (std::exchange(_isBakeDue, false)) {
+        Bake();
+    }
+    std::erase_if(_unsettled, [this](NavMeshObstacle* obstacle) { return obstacle->Settle(*this); });
+    if (_mesh && _mesh->RebuildChangedTiles()) {
+        ++_revision;
+    }
+    return _query.get();
+}
+
+void World::Bake() {
+    ++_revision;
+    _query.reset();
+    _mesh.reset();
+    if (_surfaces.empty()) {
+        return;
+    }
+    const NavMeshSurface& surface = *_surfaces.back();
+    const std::vector<BakeSource> sources = GatherSources(surface.layerMask);
+    const std::string fileName = Digests::Md5Hex(Scenes::ActiveName()) + ".navmesh";
+    const std::string path = Files::Join(Files::Join(Application::DataFolder(), "navigation"), fileName);
+    Result<std::vector<TileLayer>> layers = BakeCached(sources, surface.settings, path);
+    if (!layers) {
+        Log::Error("NavMeshSurface", "No mesh for {}: {}", surface.GetNode().Path(), layers.Reason());
+        return;
+    }
+    _mesh = std::make_unique<TiledMesh>(std::move(*layers), surface.settings);
+    _query = std::make_unique<MeshQuery>(*_mesh);
+    for (const auto& [id, shape] : _cuts) {
+        _mesh->SetObstacle(id, shape);
+    }
+}
+
+void World::StepAgents(float seconds) {
+    const MeshQuery* query = Query();
+    if (!query || seconds <= 0.0f) {
+        return;
+    }
+    _walkers.clear();
+    _members.clear();
+    for (NavMeshAgent* agent : _agents) {
+        if (agent->Locate()) {
+            _walkers.push_back(agent);
+        }
+    }
+    PlanPendingPaths(*query);
+    for (NavMeshAgent* agent : _walkers) {
+        _members.push_back(agent->PrepareStep());
+    }
+    _crowd.SetMembers(_members);
+    for (std::size_t index = 0; index < _walkers.size(); ++index) {
+        _walkers[index]->Step(*query, _crowd.Steer(_members[index]), seconds);
+    }
+}
+
+void World::PlanPendingPaths(const MeshQuery& query) {
+    // One new obstacle puts every path in doubt, and finding them all at once would stall the frame.
+    constexpr int kMostPlans = 48;
+    int plans = 0;
+    for (std::size_t looked = 0; looked < _walkers.size() && plans < kMostPlans; ++looked) {
+        _nextToPlan = _nextToPlan + 1 < _walkers.size() ? _nextToPlan + 1 : 0;
+        if (_walkers[_nextToPlan]->IsPathPending()) {
+            _walkers[_nextToPlan]->PlanPath(query);
+            ++plans;
+        }
+    }
+}
+
+} // namespace Fenwyr::Engine::Navigation

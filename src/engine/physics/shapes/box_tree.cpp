@@ -1,0 +1,83 @@
+#include "engine/physics/shapes/box_tree.hpp"
+
+#include "engine/physics/shapes/bullet_math.hpp"
+
+#include <BulletCollision/BroadphaseCollision/btDbvt.h>
+
+namespace Fenwyr::Engine::Collision {
+namespace {
+
+btDbvtVolume ToVolume(const Bounds& bounds) {
+    return btDbvtVolume::FromCE(ToBullet(bounds.center), ToBullet(bounds.extents));
+}
+
+template <typename Test>
+void Descend(const btDbvtNode* node, const Test& touches, std::vector<int>& numbers) {
+    while (node && touches(node->volume)) {
+        if (node->isleaf()) {
+            numbers.push_back(node->dataAsInt);
+            return;
+        }
+        Descend(node->childs[0], touches, numbers);
+        node = node->childs[1];
+    }
+}
+
+} // namespace
+
+BoxTree::BoxTree() : _tree(std::make_unique<btDbvt>()) {}
+
+BoxTree::~BoxTree() = default;
+
+BoxTree::Leaf BoxTree::Insert(const Bounds& bounds, int number) {
+    const Leaf leaf = _tree->insert(ToVolume(bounds), nullptr);
+    leaf->dataAsInt = number;
+    ++_insertions;
+    // Things tend to arrive row by row, which would grow the tree into a list.
+    Balance();
+    return leaf;
+}
+
+void BoxTree::Remove(Leaf leaf) {
+    _tree->remove(leaf);
+}
+
+void BoxTree::Move(Leaf leaf, const Bounds& bounds) {
+    constexpr float kRoom = 0.75f;
+    const btDbvtVolume needed = ToVolume(bounds);
+    const btDbvtVolume tooLoose = ToVolume({bounds.center, bounds.extents + 3.0f * kRoom});
+    if (leaf->volume.Contain(needed) && tooLoose.Contain(leaf->volume)) {
+        return;
+    }
+    btDbvtVolume roomy = ToVolume({bounds.center, bounds.extents + kRoom});
+    _tree->update(leaf, roomy);
+    ++_moves;
+    Balance();
+}
+
+void BoxTree::Balance() {
+    constexpr int kFewLeaves = 16;
+    constexpr int kMovesPerLeaf = 16;
+    const int leaves = _tree->m_leaves;
+    if (leaves > kFewLeaves && (_insertions > leaves / 3 || _moves > leaves * kMovesPerLeaf)) {
+        _tree->optimizeTopDown(2);
+        _insertions = 0;
+        _moves = 0;
+    }
+}
+
+void BoxTree::FindIn(const Bounds& region, std::vector<int>& numbers) const {
+    const btDbvtVolume wanted = ToVolume(region);
+    const auto touches = [&wanted](const btDbvtVolume& volume) { return Intersect(volume, wanted); };
+    Descend(_tree->m_root, touches, numbers);
+}
+
+void BoxTree::FindAlong(const Ray& ray, float distance, const Vector3& extents, std::vector<int>& numbers) const {
+    const auto touches = [&](const btDbvtVolume& volume) {
+        const Bounds reach{FromBullet(volume.Center()), FromBullet(volume.Extents()) + extents};
+        return reach.Raycast(ray).value_or(Math::kInfinity) <= distance;
+    };
+    Descend(_tree->m_root, touches, numbers);
+}
+
+} // namespace Fenwyr::Engine::Collision

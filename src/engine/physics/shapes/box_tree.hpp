@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/base/geometry.hpp"
+
+#include <memory>
+#include <vector>
+
+struct btDbvt;
+struct btDbvtNode;
+
+namespace Fenwyr::Engine::Collision {
+
+/// Finds numbered things by their bounds, through Bullet's dynamic tree.
+class BoxTree {
+public:
+    using Leaf = btDbvtNode*;
+
+    BoxTree();
+    ~BoxTree();
+
+    Leaf Insert(const Bounds& bounds, int number);
+    void Remove(Leaf leaf);
+    /// A leaf that has moved keeps room around it, so that its next few small moves cost nothing.
+    void Move(Leaf leaf, const Bounds& bounds);
+
+    /// These append every thing that may touch the region, or a box of the given half size moving along the ray.
+    void FindIn(const Bounds& region, std::vector<int>& numbers) const;
+    void FindAlong(const Ray& ray, float distance, const Vector3& extents, std::vector<int>& numbers) const;
+
+private:
+    /// Rebuilds the tree if it has changed enough to have grown lopsided.
+    void Balance();
+
+    std::unique_ptr<btDbvt> _tree;
+    int _insertions = 0;
+    int _moves = 0;
+};
+
+} // namespace Fenwyr::Engine::Collision

@@ -1,0 +1,217 @@
+#include "engine/physics/simulation/space.hpp"
+
+#include "engine/physics/simulation/dynamics.hpp"
+
+#include <bit>
+
+namespace Fenwyr::Engine::Collision {
+namespace {
+
+/// Serials and revisions of both worlds come from this one count.
+std::uint64_t s_lastNumber = 0;
+
+bool IsLayer(int layer) {
+    return layer >= 0 && layer < Layers::kCount;
+}
+
+} // namespace
+
+Space::Space(bool isFlat) : _isFlat(isFlat), _dynamics(std::make_unique<Dynamics>(*this)) {}
+
+Space::~Space() = default;
+
+Space& Space::Deep() {
+    static Space s_space(false);
+    return s_space;
+}
+
+Space& Space::Flat() {
+    static Space s_space(true);
+    return s_space;
+}
+
+void Space::Add(Collider& collider) {
+    if (_freeSlots.empty()) {
+        _freeSlots.push_back(static_cast<int>(_entries.size()));
+        _entries.emplace_back();
+    }
+    collider._slot = _freeSlots.back();
+    _freeSlots.pop_back();
+    _entries[collider._slot].collider = &collider;
+    _entries[collider._slot].serial = ++s_lastNumber;
+    Join(collider._slot);
+}
+
+void Space::Remove(Collider& collider) {
+    const int slot = std::exchange(collider._slot, Collider::kNoSlot);
+    if (slot != Collider::kNoSlot) {
+        Leave(slot);
+        _entries[slot] = {};
+        _freeSlots.push_back(slot);
+    }
+}
+
+void Space::MarkStale(const Collider& collider) {
+    if (collider._slot == Collider::kNoSlot) {
+        return;
+    }
+    ++_changeCount;
+    Entry& entry = _entries[collider._slot];
+    entry.isStale = true;
+    if (!std::exchange(entry.isListedAsStale, true)) {
+        _groups[entry.group].staleSlots.push_back(collider._slot);
+    }
+}
+
+void Space::Regroup(const Collider& collider) {
+    if (collider._slot != Collider::kNoSlot) {
+        Leave(collider._slot);
+        Join(collider._slot);
+    }
+}
+
+void Space::Sync() {
+    for (Group& group : _groups) {
+        Sync(group);
+    }
+}
+
+void Space::PrepareForStep() {
+    if (!settings.autoSyncTransforms) {
+        Sync();
+    }
+}
+
+const Space::Entry* Space::EntryOf(const Collider& collider) {
+    if (collider._slot == Collider::kNoSlot) {
+        return nullptr;
+    }
+    if (settings.autoSyncTransforms) {
+        Refresh(collider._slot);
+    }
+    return &_entries[collider._slot];
+}
+
+std::uint64_t Space::SerialOf(const Collider& collider) const {
+    return collider._slot == Collider::kNoSlot ? 0 : _entries[collider._slot].serial;
+}
+
+template <typename Search>
+void Space::SearchGroups(const Filter& filter, Search search) {
+    _foundSlots.clear();
+    _found.clear();
+    for (std::uint64_t groups = GroupsOf(filter); groups != 0; groups &= groups - 1) {
+        Group& group = _groups[std::countr_zero(groups)];
+        if (settings.autoSyncTransforms) {
+            Sync(group);
+        }
+        search(group.tree);
+    }
+}
+
+std::span<const Space::Entry*> Space::FindIn(const Bounds& region, const Filter& filter) {
+    SearchGroups(filter, [&](const BoxTree& tree) { tree.FindIn(region, _foundSlots); });
+    for (const int slot : _foundSlots) {
+        if (_entries[slot].shape.GetBounds().Intersects(region)) {
+            _found.push_back(&_entries[slot]);
+        }
+    }
+    return _found;
+}
+
+std::span<const Space::Entry*> Space::FindAlong(const Bounds& mover, const Vector3& direction, float distance,
+                                                const Filter& filter) {
+    constexpr float kPadding = 0.01f;
+    const Ray path(mover.center, direction);
+    SearchGroups(filter,
+                 [&](const BoxTree& tree) { tree.FindAlong(path, distance, mover.extents + kPadding, _foundSlots); });
+    for (const int slot : _foundSlots) {
+        _found.push_back(&_entries[slot]);
+    }
+    return _found;
+}
+
+void Space::IgnoreLayers(int layer, int otherLayer, bool ignore) {
+    if (IsLayer(layer) && IsLayer(otherLayer) && AreLayersIgnored(layer, otherLayer) != ignore) {
+        _ignoredLayers[layer] ^= 1u << otherLayer;
+        _ignoredLayers[otherLayer] ^= layer == otherLayer ? 0u : 1u << layer;
+        NoteRulesChanged();
+    }
+}
+
+bool Space::AreLayersIgnored(int layer, int otherLayer) const {
+    return IsLayer(layer) && IsLayer(otherLayer) && (_ignoredLayers[layer] >> otherLayer & 1u) != 0;
+}
+
+bool Space::CanMeet(const Collider& collider, const Collider& other) const {
+    const bool areOneThing =
+        &collider.GetNode() == &other.GetNode() || (collider._body && collider._body == other._body);
+    return !areOneThing && !AreLayersIgnored(collider.GetNode().Layer(), other.GetNode().Layer()) &&
+           !collider.IsIgnoring(other);
+}
+
+void Space::NoteRulesChanged() {
+    ++_rulesRevision;
+    ++_changeCount;
+}
+
+std::uint64_t Space::GroupsOf(const Filter& filter) const {
+    const std::uint64_t solids = static_cast<std::uint32_t>(filter.solidLayers);
+    const std::uint64_t triggers = static_cast<std::uint32_t>(filter.triggerLayers);
+    return (solids | triggers << Layers::kCount) & _occupiedGroups;
+}
+
+void Space::Join(int slot) {
+    Entry& entry = _entries[slot];
+    entry.group = entry.collider->GetNode().Layer() + (entry.collider->IsTrigger() ? Layers::kCount : 0);
+    ++_groups[entry.group].size;
+    _occupiedGroups |= std::uint64_t{1} << entry.group;
+    MarkStale(*entry.collider);
+    if (!settings.autoSyncTransforms) {
+        Refresh(slot);
+    }
+}
+
+void Space::Leave(int slot) {
+    Entry& entry = _entries[slot];
+    Group& group = _groups[entry.group];
+    if (entry.leaf) {
+        group.tree.Remove(std::exchange(entry.leaf, nullptr));
+    }
+    if (std::exchange(entry.isListedAsStale, false)) {
+        std::erase(group.staleSlots, slot);
+    }
+    if (--group.size == 0) {
+        _occupiedGroups &= ~(std::uint64_t{1} << entry.group);
+    }
+    ++_changeCount;
+}
+
+void Space::Refresh(int slot) {
+    Entry& entry = _entries[slot];
+    if (!std::exchange(entry.isStale, false)) {
+        return;
+    }
+    entry.shape = entry.collider->MakeShape();
+    entry.revision = ++s_lastNumber;
+    BoxTree& tree = _groups[entry.group].tree;
+    if (entry.shape.IsEmpty()) {
+        if (entry.leaf) {
+            tree.Remove(std::exchange(entry.leaf, nullptr));
+        }
+    } else if (entry.leaf) {
+        tree.Move(entry.leaf, entry.shape.GetBounds());
+    } else {
+        entry.leaf = tree.Insert(entry.shape.GetBounds(), slot);
+    }
+}
+
+void Space::Sync(Group& group) {
+    for (const int slot : group.staleSlots) {
+        Refresh(slot);
+        _entries[slot].isListedAsStale = false;
+    }
+    group.staleSlots.clear();
+}
+
+} // namespace Fenwyr::Engine::Collision

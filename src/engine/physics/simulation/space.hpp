@@ -1,0 +1,118 @@
+#pragma once
+
+#include "engine/physics/physics.hpp"
+#include "engine/physics/shapes/box_tree.hpp"
+#include "engine/physics/shapes/shape.hpp"
+
+#include <array>
+
+namespace Fenwyr::Engine::Collision {
+
+class Dynamics;
+
+inline constexpr int kColliderOrder = -1'000'000;
+
+/// The enabled colliders of the 3D or of the 2D world.
+///
+/// They are grouped by layer and by being a trigger, and a group catches up with its colliders' moves only when it is
+/// searched. So hit boxes that nobody is aiming at cost nothing, however much they move.
+class Space {
+public:
+    /// A collider as searches see it. Pointers to entries last until a collider is enabled.
+    struct Entry {
+        Collider* collider = nullptr;
+        BoxTree::Leaf leaf = nullptr;
+        /// New each time that the collider is enabled.
+        std::uint64_t serial = 0;
+        /// New each time that it moves or changes.
+        std::uint64_t revision = 0;
+        std::uint8_t group = 0;
+        bool isStale = false;
+        bool isListedAsStale = false;
+        Shape shape;
+    };
+
+    /// The layers on which a search wants each kind of collider.
+    struct Filter {
+        int solidLayers = 0;
+        int triggerLayers = 0;
+    };
+
+    PhysicsSettings settings;
+
+    static Space& Deep();
+    static Space& Flat();
+    ~Space();
+
+    bool IsFlat() const { return _isFlat; }
+    /// Drops Z in the 2D world.
+    Vector3 Confine(const Vector3& value) const { return {value.x, value.y, _isFlat ? 0.0f : value.z}; }
+    Dynamics& GetDynamics() { return *_dynamics; }
+
+    // All but `Add` ignore a collider that is not here.
+
+    void Add(Collider& collider);
+    void Remove(Collider& collider);
+    void MarkStale(const Collider& collider);
+    /// After a change of layer or trigger flag.
+    void Regroup(const Collider& collider);
+
+    void Sync();
+    /// A fixed step sees every move, whatever the settings.
+    void PrepareForStep();
+
+    /// Null and 0 for a collider that is not here.
+    const Entry* EntryOf(const Collider& collider);
+    std::uint64_t SerialOf(const Collider& collider) const;
+
+    bool HasAny(const Filter& filter) const { return GroupsOf(filter) != 0; }
+    /// The entries whose bounds touch a region, or may touch moving bounds. The list lasts until the next search.
+    std::span<const Entry*> FindIn(const Bounds& region, const Filter& filter);
+    std::span<const Entry*> FindAlong(const Bounds& mover, const Vector3& direction, float distance,
+                                      const Filter& filter);
+
+    void IgnoreLayers(int layer, int otherLayer, bool ignore);
+    bool AreLayersIgnored(int layer, int otherLayer) const;
+    /// The mask of the layers that a layer does not ignore.
+    int LayersMeeting(int layer) const { return static_cast<int>(~_ignoredLayers[layer]); }
+    /// Whether two colliders may collide or trigger.
+    bool CanMeet(const Collider& collider, const Collider& other) const;
+    void NoteRulesChanged();
+
+    /// These grow with every change to anything, and to who ignores whom.
+    std::uint64_t ChangeCount() const { return _changeCount; }
+    std::uint64_t RulesRevision() const { return _rulesRevision; }
+
+private:
+    struct Group {
+        BoxTree tree;
+        std::vector<int> staleSlots;
+        int size = 0;
+    };
+
+    explicit Space(bool isFlat);
+
+    /// One bit for each group that is wanted and not empty.
+    std::uint64_t GroupsOf(const Filter& filter) const;
+    void Join(int slot);
+    void Leave(int slot);
+    void Refresh(int slot);
+    void Sync(Group& group);
+    template <typename Search>
+    void SearchGroups(const Filter& filter, Search search);
+
+    bool _isFlat;
+    std::vector<Entry> _entries;
+    std::vector<int> _freeSlots;
+    /// The solids of each layer, then the triggers.
+    std::array<Group, 2 * Layers::kCount> _groups;
+    std::uint64_t _occupiedGroups = 0;
+    std::array<std::uint32_t, Layers::kCount> _ignoredLayers{};
+    std::uint64_t _changeCount = 0;
+    std::uint64_t _rulesRevision = 0;
+    std::vector<int> _foundSlots;
+    std::vector<const Entry*> _found;
+    std::unique_ptr<Dynamics> _dynamics;
+};
+
+} // namespace Fenwyr::Engine::Collision
