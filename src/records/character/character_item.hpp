@@ -122,6 +122,8 @@ struct CharacterItem {
     const std::vector<int>& ReadSockets(std::string_view socketsString, char separator = ';');
     std::string WriteSockets(char separator = ';') const;
 
+    /// The blocks that the record is sent with: those of its item's kind, or all when the item is unknown.
+    CharacterItemSyncState GetSyncState() const;
     void Serialize(ByteWriter& writer) const;
     /// Fields of blocks that the bytes leave out keep their values.
     void Deserialize(ByteReader& reader);
