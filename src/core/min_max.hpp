@@ -33,6 +33,9 @@ struct MinMaxInt {
     int min = 0;
     int max = 0;
 
+    /// An authored range made safe: the upper end is at least 1 and at least `low`; a `low` below 1 takes its value.
+    static MinMaxInt Positive(int low, int high);
+
     /// A draw in [min, max) from the shared generator; `min` when the ends are equal.
     int Random() const;
     int Random(int seed) const;

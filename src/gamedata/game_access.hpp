@@ -1,0 +1,65 @@
+#pragma once
+
+#include "core/generic_utils.hpp"
+#include "core/text/ui_text_keys.hpp"
+#include "gamedata/stats/amounts.hpp"
+
+#include <algorithm>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace Fenwyr {
+
+class ArmorType;
+class BaseGameplayRule;
+class BaseMapInfo;
+class BasePlayerCharacterEntity;
+class BaseSkill;
+class GameInstance;
+class GuildData;
+class ICharacterData;
+class IPlayerCharacterData;
+class Quest;
+class WeaponType;
+
+/// The parts of the running game that definitions ask most often. All but `Rule` and `Settings` also work while there
+/// is no game instance or network manager.
+namespace GameAccess {
+
+GameInstance& Settings();
+BaseGameplayRule& Rule();
+WeaponType* DefaultWeaponType();
+ArmorType* DefaultArmorType();
+
+/// Null for a plain record or another kind of entity.
+BasePlayerCharacterEntity* AsPlayer(ICharacterData& character);
+/// Sends a game message if the character is a player entity on a server.
+void Tell(ICharacterData& character, UITextKeys message);
+/// Null where the program is no server.
+const GuildData* FindGuild(int guildId);
+bool KnowsGuilds();
+
+bool IsServer();
+/// The server's Unix milliseconds; nothing without a network manager.
+std::optional<std::int64_t> ServerTimestamp();
+BaseMapInfo* CurrentMapInfo();
+
+/// 0 for a skill that the character has not learnt.
+int LearntLevel(const ICharacterData& character, const BaseSkill& skill);
+/// Entries without a skill ask for nothing.
+bool HasLearnt(const ICharacterData& character, const std::vector<SkillLevel>& skills);
+bool HasCompleted(const IPlayerCharacterData& character, const std::vector<Quest*>& quests);
+/// Whether the list is empty or holds the UTC weekday of those Unix milliseconds.
+bool IsDayAllowed(const std::vector<DayOfWeek>& days, std::int64_t timestamp);
+
+/// Whether the list is empty or holds a definition with that data id.
+template <class Data>
+bool Allows(const std::vector<Data*>& allowed, int dataId) {
+    return allowed.empty() ||
+           std::ranges::any_of(allowed, [dataId](const Data* data) { return data && data->DataId() == dataId; });
+}
+
+} // namespace GameAccess
+
+} // namespace Fenwyr

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/base/math.hpp"
+#include "gamedata/maps/map_enums.hpp"
+
+#include <vector>
+
+namespace Fenwyr {
+namespace Engine {
+class Fields;
+} // namespace Engine
+
+class BaseMapInfo;
+class Faction;
+
+/// Where a portal, scroll or respawn rule sends a player.
+struct WarpDestination {
+    WarpPortalType warpPortalType = WarpPortalType::Default;
+    BaseMapInfo* warpToMapInfo = nullptr;
+    Vector3 warpToPosition;
+    bool warpOverrideRotation = false;
+    Vector3 warpToRotation;
+
+    void DescribeDestination(Engine::Fields& fields);
+};
+
+/// A destination for the members of one faction, or for everyone else when it names none.
+struct WarpPointByCondition : WarpDestination {
+    Faction* forFaction = nullptr;
+
+    void Describe(Engine::Fields& fields);
+};
+
+/// A random one of the faction's points, or else of those that name no faction; null when there is neither.
+const WarpPointByCondition* PickWarpPoint(const std::vector<WarpPointByCondition>& points, int factionId);
+
+} // namespace Fenwyr

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Fenwyr {
+
+/// Registers the authored types of game data and installs the built-in stat hooks.
+void InstallGameData();
+
+} // namespace Fenwyr

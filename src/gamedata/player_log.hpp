@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace Fenwyr {
+
+class IPlayerCharacterData;
+
+/// One line of a player's activity log; `PlayerLog::Write` fills in who the player is.
+struct PlayerLogEntry {
+    std::string action{};
+    std::string userId{};
+    int cash = 0;
+    std::string characterName{};
+    int gold = 0;
+    std::string name{};
+    int level = 0;
+    int amount = 0;
+    std::string bonus{};
+    std::string arg1{};
+    std::string arg2{};
+};
+
+/// What the rules need of the online database service; neither call waits for an answer.
+class IPlayerDatabase {
+public:
+    /// Filled while an online server has a database client; a host has none.
+    static inline IPlayerDatabase* Instance = nullptr;
+
+    virtual ~IPlayerDatabase() = default;
+    virtual void AddPlayerLog(const PlayerLogEntry& entry) = 0;
+    virtual void ChangeCash(const std::string& userId, int changeAmount) = 0;
+};
+
+namespace PlayerLog {
+
+/// Sends the entry with the player's user id, cash, name and gold. A failure, having no database included, is logged
+/// as "<action> hatası: <reason>" and never reaches the caller.
+void Write(const IPlayerCharacterData& player, PlayerLogEntry entry);
+/// Socket data ids as the log's `bonus` column has them: joined with ";".
+std::string JoinSockets(const std::vector<int>& sockets);
+
+} // namespace PlayerLog
+
+/// Credits cash through the database service, or straight to the character where there is none.
+void CreditUserCash(IPlayerCharacterData& player, int amount);
+
+} // namespace Fenwyr
