@@ -12,6 +12,8 @@ namespace {
 
 /// Objects with more members than this get an index, or a long table would take quadratic time.
 constexpr std::size_t kLinearSearchLimit = 32;
+/// Most lists and objects are this short, and so never have to grow.
+constexpr std::size_t kUsualSize = 4;
 
 /// Walks the text through a position that it shares, since the parser does not tell its handler where it is.
 struct SharedCursor {
@@ -62,24 +64,28 @@ public:
 
     explicit JsonBuilder(Json::DuplicateKeys duplicateKeys) : _duplicateKeys(duplicateKeys) {}
 
-    bool null() { return Store(nullptr); }
+    bool null() { return Store(std::monostate()); }
     bool boolean(bool flag) { return Store(flag); }
     bool number_integer(std::int64_t number) { return Store(number); }
-    bool number_unsigned(std::uint64_t number) { return Store(number); }
     bool number_float(double number, const std::string&) { return Store(number); }
     bool string(const std::string& text) { return Store(text); }
     bool binary(const nlohmann::json::binary_t&) { return Fail("unexpected binary value"); }
-    bool start_array(std::size_t) { return Open(Json::Array()); }
-    bool start_object(std::size_t) { return Open(Json::Object()); }
+    bool start_array(std::size_t) { return Open<Json>(); }
+    bool start_object(std::size_t) { return Open<JsonMember>(); }
     bool end_array() { return Close(); }
     bool end_object() { return Close(); }
+
+    bool number_unsigned(std::uint64_t number) {
+        return std::in_range<std::int64_t>(number) ? Store(static_cast<std::int64_t>(number)) : Store(number);
+    }
 
     bool key(const std::string& name) {
         Container& object = _open.back();
         auto& members = std::get<std::vector<JsonMember>>(object.value->_value);
         _member = FindOrIndex(object, members, name);
         if (!_member) {
-            _member = &members.emplace_back(JsonMember{name, {}}).value;
+            members.emplace_back().key = name;
+            _member = &members.back().value;
             return true;
         }
         return _duplicateKeys == Json::DuplicateKeys::LastWins || Fail(fmt::format("duplicate key \"{}\"", name));
@@ -107,24 +113,29 @@ private:
         return isNew ? nullptr : &members[entry->second].value;
     }
 
-    Json& Place(Json value) {
+    /// Where the value that has just been read belongs.
+    Json& NextPlace() {
         if (_open.empty()) {
-            return root = std::move(value);
+            return root;
         }
-        Json& parent = *_open.back().value;
-        return parent.IsArray() ? parent.Push(std::move(value)) : *_member = std::move(value);
+        auto* items = std::get_if<std::vector<Json>>(&_open.back().value->_value);
+        return items ? items->emplace_back() : *_member;
     }
 
-    bool Store(Json value) {
-        Place(std::move(value));
+    template <class Value>
+    bool Store(const Value& value) {
+        NextPlace()._value.emplace<Value>(value);
         return true;
     }
 
-    bool Open(Json container) {
+    template <class Element>
+    bool Open() {
         if (std::ssize(_open) == Json::kMaxDepth) {
             return Fail(fmt::format("nested deeper than {} levels", Json::kMaxDepth));
         }
-        _open.push_back({&Place(std::move(container)), {}});
+        Json& container = NextPlace();
+        container._value.emplace<std::vector<Element>>().reserve(kUsualSize);
+        _open.push_back({&container, {}});
         return true;
     }
 
