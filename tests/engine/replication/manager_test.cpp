@@ -1,0 +1,179 @@
+#include "engine/assets/content.hpp"
+#include "engine/base/clock.hpp"
+#include "engine/replication/direction_vectors.hpp"
+#include "engine/replication/network_discovery.hpp"
+#include "engine/replication/network_scene_loader.hpp"
+#include "support/frames.hpp"
+#include "support/sample_game.hpp"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace Fenwyr::Engine {
+namespace {
+
+using Testing::Critter;
+using testing::ElementsAre;
+using Testing::SampleGame;
+using Testing::StepFrames;
+
+class Manager : public testing::Test {
+protected:
+    static SampleGame& First() {
+        SampleGame::Install();
+        Content::AddFile("scenes/home.json", "{}");
+        Content::AddFile("scenes/cellar.json", R"({"children": [{"name": "Rat", "template": "templates/critter"}]})");
+        Content::AddFile("scenes/inn.json", R"({"children": [
+            {"name": "Cat", "template": "templates/critter"},
+            {"name": "Cat", "template": "templates/critter"},
+            {"name": "More", "components": {"AdditiveScenes": {"scenes": ["cellar"]}}}]})");
+        return SampleGame::Create();
+    }
+
+    SampleGame& Join(std::string password = {}, int packetVersion = 1) {
+        SampleGame& guest = SampleGame::Create();
+        guest.password = std::move(password);
+        guest.packetVersion = packetVersion;
+        guest.StartClient("127.0.0.1", host.Server().Port());
+        StepFrames(20);
+        return guest;
+    }
+
+    SampleGame& host = First();
+};
+
+TEST_F(Manager, AnOfflineHostLoadsItsScenesAndStopsInOrder) {
+    std::vector<std::string> notices;
+    NetworkSceneLoader& loader = host.SceneLoader();
+    loader.onLoadSceneStart.Add([&](std::string scene, bool, bool, float) { notices.push_back("start " + scene); });
+    loader.onLoadSceneFinish.Add([&](std::string scene, bool, bool, float) { notices.push_back("finish " + scene); });
+    loader.onLoadAdditiveSceneFinish.Add(
+        [&](int loaded, int total) { notices.push_back(fmt::format("{}/{}", loaded, total)); });
+    host.onlineScene = "inn";
+    host.offlineScene = "home";
+    ASSERT_TRUE(host.StartHost(true));
+    StepFrames(20);
+    EXPECT_EQ(host.Server().Port(), 0);
+    EXPECT_EQ(host.ServerTimestamp(), Clock::UnixMilliseconds());
+    EXPECT_THAT(host.Objects().Spawned().back()->FindComponent<Critter>()->history,
+                ElementsAre("setup with health 0", "not mine", "initial health 0", "start"));
+
+    host.StopHost();
+    StepFrames(5);
+    EXPECT_THAT(host.history, ElementsAre("server scene", "client scene", "client stopped with 4 objects on a server",
+                                          "server stopped with 4 objects", "host stopped with 0 objects"));
+    EXPECT_THAT(notices, ElementsAre("start inn", "start cellar", "finish cellar", "1/1", "finish inn", "start home",
+                                     "finish home"));
+    EXPECT_EQ(Scenes::ActiveName(), "home");
+}
+
+TEST_F(Manager, ASceneObjectComesBackAsItselfUnderItsId) {
+    host.onlineScene = "cellar";
+    host.StartServer();
+    StepFrames(5);
+    NetworkIdentity* rat = host.Objects().Spawned().at(0);
+    const ObjectId id = rat->GetObjectId();
+    rat->NetworkDestroy();
+    StepFrames(5);
+    EXPECT_FALSE(rat->GetNode().IsActive());
+    EXPECT_TRUE(host.Objects().Spawn(*rat));
+    EXPECT_EQ(host.Objects().Find(id), rat);
+
+    host.ServerSceneChange("inn");
+    StepFrames(10);
+    ASSERT_TRUE(host.Objects().Find(id));
+    EXPECT_EQ(host.Objects().Find(id)->GetNode().name, "Rat");
+}
+
+TEST_F(Manager, RefusesKicksAndFailsAloud) {
+    host.password = "mellon";
+    host.StartServer();
+    EXPECT_THAT(Join("guess").history, ElementsAre("refused", "client stopped with 0 objects"));
+    EXPECT_THAT(Join("mellon", 2).history, ElementsAre("refused", "client stopped with 0 objects"));
+
+    const SampleGame& guest = Join("mellon");
+    host.Kick(guest.ClientConnectionId(), Bytes{9});
+    StepFrames(10);
+    EXPECT_THAT(guest.history, ElementsAre("client scene", "disconnected", "client stopped with 1 objects"));
+    EXPECT_EQ(guest.lastDisconnect.data, Bytes{9});
+    EXPECT_EQ(host.Objects().Count(), 0);
+
+    host.ServerSceneChange("nowhere");
+    StepFrames(5);
+    EXPECT_FALSE(host.IsNetworkActive());
+    host.useWebSocket = true;
+    EXPECT_FALSE(host.StartHost());
+    EXPECT_FALSE(host.StartClient());
+}
+
+TEST_F(Manager, CanBeRestartedFromEachCallbackOfAStop) {
+    host.offlineScene = "home";
+    host.StartHost();
+    for (const std::string_view moment : {"client stopped", "server stopped", "host stopped"}) {
+        StepFrames(10);
+        host.history.clear();
+        host.onNote = [&, hasRestarted = false](const std::string& entry) mutable {
+            if (entry.starts_with(moment) && !std::exchange(hasRestarted, true)) {
+                EXPECT_TRUE(host.StartHost());
+            }
+        };
+        host.StopHost();
+        StepFrames(10);
+        EXPECT_THAT(host.history,
+                    ElementsAre("client stopped with 1 objects on a server", "server stopped with 1 objects",
+                                "host stopped with 0 objects", "server scene", "client scene"));
+        EXPECT_EQ(host.Objects().Count(), 1);
+        EXPECT_NE(Scenes::ActiveName(), "home");
+    }
+    host.onNote = nullptr;
+}
+
+TEST_F(Manager, AClientCanReconnectFromItsDisconnection) {
+    host.StartServer();
+    SampleGame& guest = Join();
+    guest.onNote = [&guest](const std::string& entry) {
+        if (entry == "disconnected") {
+            guest.StartClient();
+        }
+    };
+    host.Kick(guest.ClientConnectionId());
+    StepFrames(30);
+    EXPECT_THAT(guest.history,
+                ElementsAre("client scene", "disconnected", "client stopped with 1 objects", "client scene"));
+    EXPECT_EQ(guest.Objects().Count(), 1);
+    EXPECT_EQ(guest.ClientConnectionId(), 2);
+}
+
+TEST(Discovery, AnswersOnlyItsOwnGameWhileItRuns) {
+    const int port = DatagramSocket::Open(0)->Port();
+    const auto make = [port](std::string key) -> NetworkDiscovery& {
+        auto& discovery = Node::Create("Discovery").AddComponent<NetworkDiscovery>();
+        discovery.broadcastAddress = "127.0.0.1";
+        discovery.broadcastPort = port;
+        discovery.broadcastKey = std::move(key);
+        return discovery;
+    };
+    NetworkDiscovery& responder = make("ours");
+    responder.data = "Ayşe, level 12";
+    ASSERT_TRUE(responder.StartServer());
+    EXPECT_FALSE(make("ours").StartServer());
+    std::vector<std::string> answers;
+    for (NetworkDiscovery* seeker : {&make("ours"), &make("theirs")}) {
+        seeker->onReceivedBroadcast.Add(
+            [&](const EndPoint& sender, const std::string& text) { answers.push_back(sender.address + " " + text); });
+        seeker->StartClient();
+    }
+    StepFrames(90);
+    responder.StopServer();
+    StepFrames(90);
+    EXPECT_THAT(answers, ElementsAre("127.0.0.1 Ayşe, level 12", "127.0.0.1 Ayşe, level 12"));
+}
+
+TEST(DirectionVectors, CutTowardZeroAndIgnoreInfinity) {
+    const auto direction = DirectionVector3::FromVector({0.709f, -0.709f, INFINITY});
+    EXPECT_EQ(direction, (DirectionVector3{70, -70, 0}));
+    EXPECT_EQ(direction.ToVector(), Vector3(0.7f, -0.7f, 0));
+}
+
+} // namespace
+} // namespace Fenwyr::Engine
