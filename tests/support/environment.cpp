@@ -17,6 +17,8 @@ Environment::Environment() {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("ALSOFT_DRIVERS", "null", 1);
     setenv("no_proxy", "*", 1);
+    // Keeps tests away from the keyring of whoever runs them; `PrivateKeyring` gives them one of their own.
+    setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/dev/null", 1);
     setenv("TZ", "UTC", 1);
     tzset();
 
