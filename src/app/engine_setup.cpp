@@ -5,6 +5,7 @@
 #include "engine/navigation/module.hpp"
 #include "engine/physics/module.hpp"
 #include "engine/platform/module.hpp"
+#include "engine/render/module.hpp"
 #include "engine/replication/module.hpp"
 
 namespace Fenwyr {
@@ -15,6 +16,7 @@ void InstallEngine() {
     Engine::InstallPhysics();
     Engine::InstallNavigation();
     Engine::InstallAudio();
+    Engine::InstallRender();
     Engine::InstallReplication();
 }
 

@@ -51,6 +51,8 @@ public:
 /// cross(b - a, c - a) points to.
 struct MeshData {
     std::string name;
+    /// The key of the model file that it came from, if any.
+    std::string modelKey;
     std::vector<Vector3> positions;
     std::vector<Vector3> normals;
     /// (0, 0) is the top left corner of a picture.
@@ -63,6 +65,8 @@ struct MeshData {
     std::vector<BlendShape> blendShapes;
     /// For each bone, the matrix from mesh space to that bone's space at rest.
     std::vector<Matrix4> bindPoses;
+    /// For each bone, how far from it the vertices that it moves lie; -1 when it moves none.
+    std::vector<float> boneReach;
     Bounds bounds;
 
     /// "models/rock.glb#Top" is one mesh of a file, in its own space; "models/rock.glb" is the file's whole scene
@@ -70,7 +74,7 @@ struct MeshData {
     /// (1 across, 2 tall), "builtin:plane" (1 by 1, facing up) and "builtin:quad" (1 by 1, facing -Z) need no file.
     static Result<std::shared_ptr<MeshData>> Load(std::string_view key);
 
-    /// Completes a mesh made in code: sets the bounds, and adds smooth normals and one sub-mesh where there are none.
+    /// Completes a mesh made in code: measures it, and adds smooth normals and one sub-mesh where there are none.
     void Finish();
 
     /// The index of the last blend shape of that name, or -1.

@@ -3,7 +3,6 @@
 #include "engine/assets/mesh_data.hpp"
 #include "engine/assets/picture.hpp"
 
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -91,6 +90,7 @@ struct ModelData {
     std::vector<int> roots;
     std::vector<std::shared_ptr<MeshData>> meshes;
     std::vector<ModelMaterial> materials;
+    /// Those that no material shows are empty.
     std::vector<Picture> pictures;
     std::vector<ModelSkin> skins;
     std::vector<ModelAnimation> animations;
@@ -98,7 +98,7 @@ struct ModelData {
     /// The shared model of a content key; a "#piece" ending is ignored.
     static Result<std::shared_ptr<ModelData>> Load(std::string_view key);
     /// Reads a ".glb" or ".gltf" file. A failure's reason names the file.
-    static Result<ModelData> Read(const std::filesystem::path& path);
+    static Result<ModelData> Read(const std::string& path);
 
     /// The index of the first node of that name, or -1.
     int FindNode(std::string_view nodeName) const;

@@ -51,6 +51,8 @@ public:
     Rect PixelRect() const;
     /// Width over height.
     float Aspect() const;
+    /// Half the view's width and height at a distance.
+    Vector2 HalfSizeAt(float distance) const;
     Matrix4 ViewMatrix() const;
     Matrix4 ProjectionMatrix() const;
 
@@ -67,8 +69,6 @@ protected:
     void OnDisable() override;
 
 private:
-    /// Half the view's width and height at a distance.
-    Vector2 HalfSizeAt(float distance) const;
     Vector2 ScreenToViewport(const Vector2& point) const;
 };
 

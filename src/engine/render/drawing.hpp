@@ -5,7 +5,7 @@
 #include "engine/base/math.hpp"
 #include "engine/base/result.hpp"
 
-#include <filesystem>
+#include <string>
 
 namespace Fenwyr::Engine {
 
@@ -51,10 +51,11 @@ DrawList& Overlay();
 
 /// On by default. When off, frames are drawn only by `Capture`, so that tests pay only for those they look at.
 void SetDrawsEveryFrame(bool drawsEveryFrame);
-/// Draws the scene as it stands and reads the picture back. Without a window it opens an offscreen one.
+/// Draws the scene as it stands and reads the picture back. Without a window it opens an offscreen one, which
+/// draws for captures only.
 Result<Picture> Capture();
 /// Captures and writes a PNG file.
-Result<> SavePng(const std::filesystem::path& path);
+Result<> SavePng(const std::string& path);
 
 const DrawStatistics& Statistics();
 

@@ -30,10 +30,10 @@ class Font {
 public:
     ~Font();
 
-    /// The shared font of a TrueType or OpenType file in the content: "fonts/default.ttf", "fonts/bold.ttf".
+    /// From a TrueType or OpenType file such as "fonts/bold.ttf"; `Resources::Get` shares it.
     static Result<std::shared_ptr<Font>> Load(std::string_view key);
     static Result<std::shared_ptr<Font>> Decode(std::string bytes);
-    /// "fonts/default.ttf"; throws when the content lacks it.
+    /// "fonts/regular.ttf"; throws when the content lacks it.
     static const std::shared_ptr<Font>& Default();
 
     /// With an `outline` the glyph is that many pixels fatter all round.

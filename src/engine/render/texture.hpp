@@ -26,8 +26,10 @@ public:
 
     explicit Texture(Picture picture, Usage usage = Usage::Flat);
     ~Texture();
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
 
-    /// The shared texture of a picture file in the content.
+    /// A surface texture from a picture file; `Resources::Get` shares it.
     static Result<std::shared_ptr<Texture>> Load(std::string_view key);
     /// From the bytes of a picture file, such as a download.
     static Result<std::shared_ptr<Texture>> Decode(std::string_view bytes);
