@@ -1,0 +1,102 @@
+#pragma once
+
+#include "entities/base/base_game_entity.hpp"
+#include "entities/damage/damage_hit.hpp"
+
+namespace Fenwyr {
+
+class DamageableHitBox;
+
+/// An entity with hit points and hit boxes. Every hit ends in its `ApplyDamage` on the server.
+class DamageableEntity : public BaseGameEntity, public virtual IDamageableEntity {
+public:
+    /// Defaults to the entity's node.
+    Engine::Ref<Engine::Node> combatTextTransform;
+    /// Defaults to `combatTextTransform`.
+    Engine::Ref<Engine::Node> opponentAimTransform;
+    /// The hit boxes never move, so no history is kept for them.
+    bool isStaticHitBoxes = false;
+
+    // Raised on clients.
+    Engine::Event<> onNormalDamageHit;
+    Engine::Event<> onCriticalDamageHit;
+    Engine::Event<> onBlockedDamageHit;
+    Engine::Event<> onDamageMissed;
+
+    Engine::Event<int> onCurrentHpChange;
+    /// Raised on the server before and after the damage, with the attacker if it is still there.
+    Engine::Event<const DamageHit&, BaseGameEntity*> onReceiveDamage;
+    Engine::Event<const DamageHit&, DamageResult, BaseGameEntity*> onReceivedDamage;
+
+    void Describe(Engine::Fields& fields) override;
+
+    /// The synced flag, or standing in a safe area.
+    bool IsImmune() const override { return _isImmune.Value() || IsInSafeArea(); }
+    virtual void SetIsImmune(bool value) { _isImmune.SetValue(value); }
+    int CurrentHp() const override { return _currentHp.Value(); }
+    void SetCurrentHp(int value) override { _currentHp.SetValue(value); }
+    virtual int MaxHp() const = 0;
+    float HpRate() const { return static_cast<float>(CurrentHp()) / static_cast<float>(MaxHp()); }
+    Engine::Node* OpponentAimTransform() const final { return opponentAimTransform; }
+
+    SafeArea* GetSafeArea() const final;
+    /// One pair for each of its colliders that meets the area.
+    void EnterSafeArea(SafeArea& area);
+    void LeaveSafeArea(SafeArea& area);
+
+    // The current map's rules answer these.
+    bool IsAlly(const EntityInfo& other) const;
+    bool IsEnemy(const EntityInfo& other) const;
+    bool IsNeutral(const EntityInfo& other) const { return !IsAlly(other) && !IsEnemy(other); }
+    bool CanReceiveDamageFrom(const EntityInfo& instigator) const override;
+
+    /// Server: the three steps below. Hit boxes call it.
+    void ApplyDamage(const DamageHit& hit);
+    /// The last step alone is also how damage over time is reported.
+    virtual void ReceivedDamage(const DamageHit& hit, DamageResult result);
+
+    /// Shows a number and the hit's effects on every client.
+    Engine::CallToAll<CombatAmountType, HitEffectsSourceType, int, int> CallRpcAppendCombatText{
+        *this, &DamageableEntity::RpcAppendCombatText, {0, Engine::Delivery::Unreliable}};
+    virtual void PlayHitAnimation();
+
+    /// Empty until the entity has started. A box's index is its place here.
+    const std::vector<Engine::Ref<DamageableHitBox>>& HitBoxes() const { return _hitBoxes; }
+    void RewindHitBoxes(std::int64_t targetTime);
+    void RestoreHitBoxes();
+
+    /// Strips a template of what only clients need.
+    void DestroyOnServer();
+
+protected:
+    void InitialRequiredComponents() override;
+    void EntityStart() override;
+    void EntityUpdate() override;
+    void EntityOnDestroy() override;
+    void OnSetup() override;
+    void OnNetworkDestroy(Engine::DestroyReason reason) override;
+
+    virtual void ReceivingDamage(const DamageHit& hit);
+    /// Works the damage out and takes it from the hit points. No result drops the hit without a trace.
+    virtual std::optional<DamageResult> ApplyReceiveDamage(const DamageHit& hit) = 0;
+    virtual void SetModelIsDead(bool isDead);
+    /// Whether a hit may start the model's flinch.
+    virtual bool CanPlayHitAnimation() const { return true; }
+    /// Server: samples the hit boxes when the lag compensation asks for it.
+    void AddHitBoxesTransformHistory();
+
+    Engine::SyncField<bool> _isImmune{*this, Engine::Delivery::ReliableOrdered};
+    Engine::SyncField<int> _currentHp{*this, Engine::Delivery::ReliableOrdered};
+
+private:
+    DamageableHitBox& CreateHitBoxes();
+    void RpcAppendCombatText(CombatAmountType type, HitEffectsSourceType source, int sourceDataId, int amount);
+    void PlayHitEffects(CombatAmountType type, HitEffectsSourceType source, int sourceDataId);
+    void OnCurrentHpChange(bool isInitial, int value) { onCurrentHpChange.Raise(value); }
+
+    std::vector<Engine::Ref<DamageableHitBox>> _hitBoxes;
+    /// In the order of entering.
+    std::vector<Engine::Ref<SafeArea>> _safeAreas;
+};
+
+} // namespace Fenwyr

@@ -1,0 +1,162 @@
+#pragma once
+
+#include "entities/character/base_character_entity.hpp"
+#include "gamedata/characters/monster_character.hpp"
+#include "gamedata/maps/map_enums.hpp"
+
+namespace Fenwyr {
+
+class BasePlayerCharacterEntity;
+class Faction;
+class MonsterSpawnArea;
+class PartyData;
+struct Reward;
+
+/// A character made from a `MonsterCharacter`: spawned by an area, placed in the scene, or summoned. On the server it
+/// books who harmed it, and rewards them when it dies. What it does of its own accord is its activity component's.
+class BaseMonsterCharacterEntity : public BaseCharacterEntity {
+public:
+    static constexpr float TELEPORT_TO_SUMMONER_DELAY = 5.0f;
+
+    MonsterCharacter* characterDatabase = nullptr;
+    /// With a `warpMap`, the chance that the killer is sent there.
+    float teleportChance = 1.0f;
+    WarpPortalType warpPortalType = WarpPortalType::Default;
+    BaseMapInfo* warpMap = nullptr;
+    Vector3 warpPosition;
+    bool warpOverrideRotation = false;
+    Vector3 warpRotation;
+    bool isOverrideCharacteristic = false;
+    MonsterCharacteristic overrideCharacteristic = MonsterCharacteristic::Normal;
+    Faction* faction = nullptr;
+    /// Seconds from death to removal, and from there to the respawn.
+    float destroyDelay = 2.0f;
+    float destroyRespawnDelay = 5.0f;
+    bool dontSpawnAfterDead = false;
+
+    void Describe(Engine::Fields& fields) override;
+
+    int DataId() const final;
+    void SetDataId(int value) final {}
+    int FactionId() const final;
+    void SetFactionId(int value) final {}
+    int IconDataId() const final { return _iconDataId; }
+    void SetIconDataId(int value) final { _iconDataId = value; }
+    int FrameDataId() const final { return _frameDataId; }
+    void SetFrameDataId(int value) final { _frameDataId = value; }
+    int TitleDataId() const final { return _titleDataId; }
+    void SetTitleDataId(int value) final { _titleDataId = value; }
+    std::string EntityTitle() const override;
+    EntityInfo GetInfo() const override;
+    void PrepareRelatesData() override;
+    MonsterCharacteristic Characteristic() const;
+
+    // Origin
+
+    /// Before the spawn: says where it comes from, and so how it is replaced.
+    void SetSpawnArea(MonsterSpawnArea& area, BaseMonsterCharacterEntity* spawnTemplate,
+                      AssetReference spawnTemplateReference, int level, const Vector3& position);
+    MonsterSpawnArea* SpawnArea() const { return _spawnArea; }
+    /// Its home.
+    Vector3 SpawnPosition() const { return _spawnPosition; }
+    /// Server: rebuilds the stats and fills hit points and mana.
+    virtual void InitStats();
+
+    BaseCharacterEntity* Summoner() const;
+    SummonType GetSummonType() const { return _summonType.Value(); }
+    bool IsSummoned() const { return GetSummonType() != SummonType::None; }
+    bool IsSummonedAndSummonerExisted() const { return IsSummoned() && Summoner(); }
+    /// Server, after the spawn.
+    void Summon(BaseCharacterEntity& summoner, SummonType summonType, int level);
+    void UnSummon();
+
+    // Fighting
+
+    /// Takes a living target that it may harm.
+    void SetAttackTarget(const IDamageableEntity* target);
+    /// Turns the idle monsters of its spawn area on the attacker.
+    void AttakGroup(const BaseCharacterEntity* attacker);
+
+    using BaseCharacterEntity::GetMoveSpeed;
+    float GetMoveSpeed(MovementState movementState, ExtraMovementState extraMovementState) const override;
+    ActionChoice GetAttackingData(bool isLeftHand) const override;
+    ActionChoice GetUsingSkillData(const BaseSkill* skill, bool isLeftHand) const override;
+    float GetAttackDistance(bool isLeftHand) const override;
+    float GetAttackFov(bool isLeftHand) const override;
+    void ReceivedDamage(const DamageHit& hit, DamageResult result) override;
+    void OnBuffHpDecrease(const EntityInfo& causer, int amount) override;
+    void SendServerState(std::int64_t writeTimestamp) override;
+
+    /// Server: both remove it after `destroyDelay`.
+    virtual void DestroyAndRespawn();
+    virtual void DestroyNoRespawn();
+
+protected:
+    void EntityAwake() override;
+    void EntityUpdate() override;
+    void OnSetup() override;
+    void OnNetworkDestroy(Engine::DestroyReason reason) override;
+    void ReceivingDamage(const DamageHit& hit) override;
+    void OnKilled(const EntityInfo& lastAttacker) override;
+
+    /// The attacker if it is a player, or the player who summoned it.
+    static BasePlayerCharacterEntity* FindLastAttackerPlayer(const EntityInfo& lastAttacker);
+    /// Gives nothing; a game may pay guilds here.
+    virtual void GivingRewardToGuild(BasePlayerCharacterEntity& player, const Reward& reward, float rewardRate) {}
+
+private:
+    /// What one character, with its summons, has dealt since the last death.
+    struct ReceivedDamageRecord {
+        Engine::Ref<BaseCharacterEntity> attacker;
+        float lastReceivedDamageTime = 0;
+        int totalReceivedDamage = 0;
+    };
+    /// What the reward split decides about the drops.
+    struct Loot;
+
+    void InstantiateClientObjects();
+    void FollowSummoner();
+    void RecordRecivingDamage(const EntityInfo& instigator, int damage);
+
+    void RewardKill(BasePlayerCharacterEntity& killer);
+    Loot GivingRewardToKillers(const Reward& reward);
+    void GivingRewardToPlayer(BasePlayerCharacterEntity& player, const Reward& reward, float rewardRate);
+    void GivingRewardToParty(BasePlayerCharacterEntity& player, const PartyData& party, const Reward& reward,
+                             float rewardRate, bool makeMostDamage, Loot& loot);
+    void ShareExp(BasePlayerCharacterEntity& player, std::span<BasePlayerCharacterEntity* const> members, int exp,
+                  float totalRate);
+    void HandOutDrops(std::vector<CharacterItem> items, std::vector<std::string> looters);
+    void WarCharacterAfterDeadMonster(float delay, BasePlayerCharacterEntity& player) const;
+    /// False when it was scheduled before.
+    bool ScheduleRemoval();
+    void RespawnInScene();
+    static Quaternion GetRandomRotation();
+
+    void CreateExpBubblesOnClients(std::span<BasePlayerCharacterEntity* const> players);
+    void RpcCreateExpBubble(const Vector3& spawnPosition, const std::vector<Engine::ObjectId>& targets);
+
+    Engine::CallToAll<Vector3, std::vector<Engine::ObjectId>> CallRpcCreateExpBubble{
+        *this, &BaseMonsterCharacterEntity::RpcCreateExpBubble};
+    Engine::SyncField<Engine::ObjectId> _summonerObjectId{*this, Engine::Delivery::ReliableOrdered};
+    Engine::SyncField<SummonType> _summonType{*this, Engine::Delivery::ReliableOrdered};
+
+    /// In the order of the first hits.
+    std::vector<ReceivedDamageRecord> _receivedDamageRecords;
+    Engine::Ref<MonsterSpawnArea> _spawnArea;
+    BaseMonsterCharacterEntity* _spawnTemplate = nullptr;
+    AssetReference _spawnTemplateReference;
+    /// What a spawner may overwrite, as it was authored; a pooled monster gets it back.
+    Faction* _authoredFaction = nullptr;
+    bool _authoredDontSpawnAfterDead = false;
+    Vector3 _spawnPosition;
+    int _spawnLevel = 0;
+    int _beforeDamageReceivedHp = 0;
+    int _iconDataId = 0;
+    int _frameDataId = 0;
+    int _titleDataId = 0;
+    float _lastTeleportToSummonerTime = 0;
+    bool _isDestroyed = false;
+    bool _hasClientObjects = false;
+};
+
+} // namespace Fenwyr
