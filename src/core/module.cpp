@@ -1,6 +1,7 @@
 #include "core/module.hpp"
 
 #include "core/assets/asset_components.hpp"
+#include "core/grid/grid_manager.hpp"
 #include "core/pool_descriptor.hpp"
 #include "core/text/language_manager.hpp"
 #include "engine/base/type_registry.hpp"
@@ -9,7 +10,7 @@ namespace Fenwyr {
 
 void InstallCore() {
     Engine::RegisterTypes<AddressableAssetDownloadManager, AddressableAssetDownloadManagerSettings,
-                          AssetReferenceReleaser, LanguageManager, PoolDescriptor>();
+                          AssetReferenceReleaser, GridManager, GridVisibleChecker, LanguageManager, PoolDescriptor>();
 }
 
 } // namespace Fenwyr

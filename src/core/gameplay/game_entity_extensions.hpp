@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/base/object.hpp"
+
+#include <cstdint>
+
+namespace Fenwyr {
+namespace Engine {
+class Node;
+}
+
+class IGameEntity;
+
+/// Access to entities that may be absent or destroyed.
+inline namespace GameEntityExtensions {
+
+template <typename T>
+bool IsNull(const T* entity) {
+    const Engine::Object* object = Engine::AsObject(entity);
+    return !entity || (object && object->IsDestroyed());
+}
+
+template <typename T>
+bool IsNull(const Engine::Ref<T>& entity) {
+    return !entity;
+}
+
+// For a missing entity these give -1, 0 and null.
+std::int64_t GetConnectionId(IGameEntity* entity);
+std::uint32_t GetObjectId(IGameEntity* entity);
+Engine::Node* GetSceneObject(IGameEntity* entity);
+
+/// A blind watcher sees nothing, and nobody sees a force-hidden entity; a hiding one shows only to those who reveal.
+bool IsHideFrom(IGameEntity& entity, IGameEntity& watcherEntity);
+
+} // namespace GameEntityExtensions
+} // namespace Fenwyr
