@@ -12,6 +12,8 @@ using Collision::Convex;
 using Collision::Triangle;
 
 constexpr int kMostTiles = 1 << 14;
+/// Marks ground that nobody may walk on. Were it left unmarked, Recast would take a low piece of it for a step.
+constexpr std::uint8_t kForbiddenArea = RC_WALKABLE_AREA;
 
 /// Bakes one tile after another, reusing its buffers.
 class TileBaker {
@@ -40,8 +42,11 @@ public:
 
         rcCompactHeightfield open;
         rcHeightfieldLayerSet floors;
-        if (!rcBuildCompactHeightfield(&_context, _height, _climb, solid, open) ||
-            !rcErodeWalkableArea(&_context, _radius, open) ||
+        if (!rcBuildCompactHeightfield(&_context, _height, _climb, solid, open)) {
+            return false;
+        }
+        std::replace(open.areas, open.areas + open.spanCount, kForbiddenArea, RC_NULL_AREA);
+        if (!rcErodeWalkableArea(&_context, _radius, open) ||
             !rcBuildHeightfieldLayers(&_context, open, _border, _height, floors)) {
             return false;
         }
@@ -66,14 +71,15 @@ private:
                     _volumes.push_back(piece);
                 }
             }
+            const std::uint8_t groundArea = source.area ? *source.area + 1 : kForbiddenArea;
             for (const Triangle& triangle : _triangles) {
-                const bool isGround = source.area && triangle.normal.y >= leastNormal;
+                const bool isGround = triangle.normal.y >= leastNormal;
                 if (isGround) {
                     _ground.push_back(triangle);
                 }
-                const auto area = static_cast<std::uint8_t>(isGround ? *source.area + 1 : RC_NULL_AREA);
+                const std::uint8_t area = isGround ? groundArea : RC_NULL_AREA;
                 if (!rcRasterizeTriangle(&_context, glm::value_ptr(triangle.a), glm::value_ptr(triangle.b),
-                                         glm::value_ptr(triangle.c), area, solid)) {
+                                         glm::value_ptr(triangle.c), area, solid, _climb)) {
                     return false;
                 }
             }

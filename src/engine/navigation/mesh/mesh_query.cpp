@@ -84,6 +84,25 @@ MeshPoint MeshQuery::MoveAlong(const MeshPoint& from, const Vector3& target, int
     if (!Collision::IsInWorld(target)) {
         return from;
     }
+    const auto isAt = [](const MeshPoint& point, const Vector3& goal) {
+        return Math::XZ(point.position) == Math::XZ(goal);
+    };
+    const MeshPoint reached = SlideTowards(from, target, areas);
+    if (isAt(reached, target)) {
+        return reached;
+    }
+    // Paths run exactly along edges, where a point may count as being in neither polygon; one just beside it does not.
+    constexpr float kNudge = 1e-3f;
+    const Vector3 side = Math::Normalized(Math::Cross(Math::kUp, target - from.position)) * kNudge;
+    for (const Vector3& beside : {target + side, target - side}) {
+        if (const MeshPoint nudged = SlideTowards(from, beside, areas); isAt(nudged, beside)) {
+            return NearestOn(nudged.polygon, target);
+        }
+    }
+    return reached;
+}
+
+MeshPoint MeshQuery::SlideTowards(const MeshPoint& from, const Vector3& target, int areas) const {
     constexpr int kMostVisited = 64;
     const dtQueryFilter filter = FilterFor(areas);
     dtPolyRef visited[kMostVisited];
@@ -122,12 +141,16 @@ bool MeshQuery::FindPath(const MeshPoint& from, const MeshPoint& to, int areas, 
     const dtQueryFilter filter = FilterFor(areas);
     dtPolyRef corridor[kMostPathPolygons];
     int corridorLength = 0;
-    _query->findPath(from.polygon, to.polygon, value_ptr(from.position), value_ptr(to.position), &filter, corridor,
-                     &corridorLength, kMostPathPolygons);
-    if (corridorLength == 0) {
-        return false;
+    const auto searchTowards = [&](const MeshPoint& goal) {
+        _query->findPath(from.polygon, goal.polygon, value_ptr(from.position), value_ptr(goal.position), &filter,
+                         corridor, &corridorLength, kMostPathPolygons);
+        return corridorLength > 0 ? NearestOn(corridor[corridorLength - 1], goal.position) : from;
+    };
+    MeshPoint end = searchTowards(to);
+    if (end.polygon != to.polygon) {
+        // A search that fails ends on a polygon that is only roughly the nearest.
+        end = searchTowards(MoveAlong(end, to.position, areas));
     }
-    const MeshPoint end = NearestOn(corridor[corridorLength - 1], to.position);
     float positions[3 * kMostCorners];
     dtPolyRef polygons[kMostCorners];
     int count = 0;

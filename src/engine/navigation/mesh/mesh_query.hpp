@@ -35,6 +35,7 @@ public:
     bool FindPath(const MeshPoint& from, const MeshPoint& to, int areas, std::vector<MeshPoint>& corners) const;
 
 private:
+    MeshPoint SlideTowards(const MeshPoint& from, const Vector3& target, int areas) const;
     MeshPoint OnGround(std::uint32_t polygon, const Vector3& position) const;
     MeshPoint NearestOn(std::uint32_t polygon, const Vector3& position) const;
     void CutCorners(int areas, std::vector<MeshPoint>& corners) const;

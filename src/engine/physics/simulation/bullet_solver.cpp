@@ -14,7 +14,10 @@ constexpr float kFriction = 0.6f;
 /// Hands Bullet the triangles of a shape of many pieces, in world space.
 class SurfaceShape final : public btConcaveShape {
 public:
-    explicit SurfaceShape(Shape shape) : _shape(std::move(shape)) { m_shapeType = CUSTOM_CONCAVE_SHAPE_TYPE; }
+    explicit SurfaceShape(Shape shape) : _shape(std::move(shape)) {
+        // Bullet takes its "custom" concave type for a distance field; this one it only asks for triangles.
+        m_shapeType = FAST_CONCAVE_MESH_PROXYTYPE;
+    }
 
     void processAllTriangles(btTriangleCallback* callback, const btVector3& min, const btVector3& max) const override {
         _pieces.clear();

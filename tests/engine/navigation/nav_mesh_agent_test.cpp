@@ -1,0 +1,150 @@
+#include "engine/assets/terrain_data.hpp"
+#include "engine/base/random.hpp"
+#include "engine/navigation/module.hpp"
+#include "engine/navigation/nav_mesh_agent.hpp"
+#include "engine/navigation/nav_mesh_obstacle.hpp"
+#include "engine/navigation/nav_mesh_surface.hpp"
+#include "support/frames.hpp"
+#include "support/scenery.hpp"
+
+namespace Fenwyr::Engine {
+namespace {
+
+using namespace Testing;
+
+class Agents : public testing::Test {
+protected:
+    Agents() { InstallNavigation(); }
+
+    static Vector3 After(float seconds, const NavMeshAgent& agent) {
+        StepFrames(Math::RoundToInt(seconds / kFrameSeconds));
+        return agent.GetNode().Position();
+    }
+
+    NavMeshSurface& _surface = Place<NavMeshSurface>(Math::kZero);
+};
+
+TEST_F(Agents, WalksAtItsSpeedStopsAndArrives) {
+    AddFloor();
+    auto& agent = Place<NavMeshAgent>({0, 1.2f, 0});
+    agent.speed = 4;
+    agent.stoppingDistance = 1;
+    agent.baseOffset = 0.5f;
+    ASSERT_TRUE(agent.SetDestination({10, 2, 0}));
+    EXPECT_TRUE(IsNear(agent.Destination(), {10, 0, 0}));
+    EXPECT_TRUE(IsNear(After(1, agent), {4, 0.5f, 0}));
+    EXPECT_TRUE(IsNear(agent.Velocity(), {4, 0, 0}, 0.01f));
+    EXPECT_NEAR(agent.RemainingDistance(), 6.0f, 1e-3f);
+
+    agent.isStopped = true;
+    EXPECT_TRUE(IsNear(After(1, agent), {4, 0.5f, 0}));
+    agent.isStopped = false;
+    EXPECT_TRUE(IsNear(After(2, agent), {9, 0.5f, 0}));
+    EXPECT_FALSE(agent.HasPath());
+    EXPECT_EQ(agent.Velocity(), Math::kZero);
+}
+
+TEST_F(Agents, MovesAlongEdgesWarpsAndRestsOffTheMesh) {
+    AddFloor();
+    AddBlock({3, 1.5f, 0}, {2, 3, 30});
+    auto& agent = Place<NavMeshAgent>(Math::kZero);
+    for (int step = 0; step < 20; ++step) {
+        agent.Move({0.3f, 0, 0.2f});
+    }
+    EXPECT_TRUE(IsNear(agent.GetNode().Position(), {1.4f, 0, 4}, 0.3f));
+
+    agent.SetDestination({-9, 0, 0});
+    EXPECT_TRUE(agent.Warp({10, 0.4f, 0}));
+    agent.Move({std::nanf(""), 0, 0});
+    EXPECT_FALSE(agent.SetDestination({Math::kInfinity, 0, 0}));
+    EXPECT_TRUE(IsNear(After(1, agent), {10, 0, 0}));
+
+    EXPECT_FALSE(agent.Warp({50, 0, 0}));
+    EXPECT_FALSE(agent.SetDestination(Math::kZero));
+    EXPECT_EQ(After(1, agent), Vector3(50, 0, 0));
+    agent.GetNode().SetPosition({-5, 0, 0});
+    ASSERT_TRUE(agent.SetDestination(Math::kZero));
+    DestroyNow(_surface);
+    EXPECT_EQ(After(1, agent).x, -5.0f);
+    EXPECT_FALSE(agent.IsOnNavMesh());
+}
+
+TEST_F(Agents, FindsANewWayWhenAWallAppearsOrItIsPushedBehindOne) {
+    AddFloor();
+    auto& agent = Place<NavMeshAgent>({-10, 0, 0});
+    agent.SetDestination({10, 0, 0});
+    After(1, agent);
+    Place<NavMeshObstacle>(Math::kZero).SetBox({0, 1, 0}, {1, 2, 12});
+    ASSERT_TRUE(agent.IsOnNavMesh());
+    EXPECT_TRUE(agent.IsPathPending());
+    EXPECT_TRUE(IsNear(After(8, agent), {10, 0, 0}));
+
+    agent.Warp({-5, 0, 9});
+    agent.SetDestination({5, 0, 0});
+    agent.Move({0, 0, -9});
+    EXPECT_TRUE(IsNear(After(10, agent), {5, 0, 0}));
+}
+
+TEST_F(Agents, PassEachOtherUnlessAvoidanceIsOff) {
+    AddFloor();
+    auto& west = Place<NavMeshAgent>({-6, 0, 0});
+    auto& east = Place<NavMeshAgent>({6, 0, 0});
+    const auto closestWhileSwapping = [&] {
+        const Vector3 westGoal = east.GetNode().Position();
+        east.SetDestination(west.GetNode().Position());
+        west.SetDestination(westGoal);
+        float closest = Math::kInfinity;
+        for (int frame = 0; frame < 330; ++frame) {
+            const Vector3 position = After(kFrameSeconds, west);
+            closest = std::min(closest, Math::Distance(position, east.GetNode().Position()));
+        }
+        EXPECT_TRUE(IsNear(west.GetNode().Position(), westGoal));
+        return closest;
+    };
+    EXPECT_GT(closestWhileSwapping(), 0.85f);
+    west.obstacleAvoidanceType = ObstacleAvoidanceType::None;
+    east.obstacleAvoidanceType = ObstacleAvoidanceType::None;
+    EXPECT_LT(closestWhileSwapping(), 0.1f);
+}
+
+TEST_F(Agents, TwoCrowdsGetThroughOneDoor) {
+    AddFloor();
+    AddBlock({0, 1.5f, 11}, {3, 3, 20});
+    AddBlock({0, 1.5f, -11}, {3, 3, 20});
+    std::vector<std::pair<NavMeshAgent*, Vector3>> trips;
+    for (int index = 0; index < 24; ++index) {
+        const Vector3 start(index % 2 == 0 ? -8 : 8, 0, 1.2f * (index / 2) - 7);
+        trips.emplace_back(&Place<NavMeshAgent>(start), -start);
+        trips.back().first->SetDestination(-start);
+    }
+    StepFrames(60 * 30);
+    for (const auto& [agent, goal] : trips) {
+        EXPECT_TRUE(IsNear(agent->GetNode().Position(), goal));
+    }
+}
+
+TEST_F(Agents, CrossWoodedHillsOnTheGround) {
+    const TerrainData& hills = *AddHills(64).Data();
+    const auto anywhere = [&hills] {
+        const Vector2 place(Random::Range(3.0f, 61.0f), Random::Range(3.0f, 61.0f));
+        return Math::FromXZ(place, hills.HeightAt(place.x, place.y));
+    };
+    for (int tree = 0; tree < 100; ++tree) {
+        Place<NavMeshObstacle>(anywhere()).SetCapsule({0, 2, 0}, 0.3f, 4);
+    }
+    auto& agent = Place<NavMeshAgent>(anywhere());
+    agent.speed = 8;
+    for (int trip = 0; trip < 100; ++trip) {
+        ASSERT_TRUE(agent.SetDestination(anywhere()));
+        const Vector3 goal = agent.Destination();
+        const int frames = Math::CeilToInt(agent.RemainingDistance() / agent.speed / kFrameSeconds) + 2;
+        for (int frame = 0; frame < frames; ++frame) {
+            const Vector3 feet = After(kFrameSeconds, agent);
+            ASSERT_NEAR(feet.y, hills.HeightAt(feet.x, feet.z), 0.03f) << trip;
+        }
+        ASSERT_TRUE(IsNear(agent.GetNode().Position(), goal, 0.01f)) << trip;
+    }
+}
+
+} // namespace
+} // namespace Fenwyr::Engine
