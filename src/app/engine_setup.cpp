@@ -2,11 +2,13 @@
 
 #include "engine/audio/module.hpp"
 #include "engine/http/module.hpp"
+#include "engine/input/module.hpp"
 #include "engine/navigation/module.hpp"
 #include "engine/physics/module.hpp"
 #include "engine/platform/module.hpp"
 #include "engine/render/module.hpp"
 #include "engine/replication/module.hpp"
+#include "engine/widgets/module.hpp"
 
 namespace Fenwyr {
 
@@ -16,7 +18,9 @@ void InstallEngine() {
     Engine::InstallPhysics();
     Engine::InstallNavigation();
     Engine::InstallAudio();
+    Engine::InstallInput();
     Engine::InstallRender();
+    Engine::InstallWidgets();
     Engine::InstallReplication();
 }
 

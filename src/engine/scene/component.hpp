@@ -49,6 +49,8 @@ protected:
 
     /// After `WatchTransform`: the node's world pose has changed since it was last read. Only take note here.
     virtual void OnTransformChanged() {}
+    /// After `WatchTransform`: the node's own position, rotation or scale was set to something new.
+    virtual void OnLocalPoseChanged() {}
     void WatchTransform() { _watchesTransform = _node->_hasTransformWatchers = true; }
 
     // These three reach created components only.

@@ -9,6 +9,11 @@ void Node::SetLocalPose(const Vector3& position, const Quaternion& rotation, con
     }
     _local = {position, rotation, scale};
     MarkWorldStale();
+    for (int index = 0; _hasTransformWatchers && index < ComponentCount(); ++index) {
+        if (Component& component = ComponentAt(index); component._watchesTransform) {
+            component.OnLocalPoseChanged();
+        }
+    }
 }
 
 void Node::SetPosition(const Vector3& position) {

@@ -1,0 +1,211 @@
+#include "engine/input/device_state.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Fenwyr::Engine {
+
+namespace {
+
+constexpr float kDeadZone = 0.2f;
+constexpr float kTriggerPressPoint = 0.5f;
+
+// Key codes come from stored preferences too, so any number may turn up.
+bool IsKnown(KeyCode key) {
+    return key > KeyCode::None && static_cast<int>(key) < kKeyCodeLimit;
+}
+
+std::size_t IndexOf(KeyCode key) {
+    return static_cast<std::size_t>(key);
+}
+
+} // namespace
+
+void DeviceState::BeginFrame() {
+    _wentDown.reset();
+    _wentUp.reset();
+    mouseDelta = {};
+    wheelDelta = {};
+    pointerActions.clear();
+    keystrokes.clear();
+    wasQuitRequested = false;
+    std::erase_if(touches, [](const Touch& touch) { return touch.ended; });
+    for (Touch& touch : touches) {
+        touch.began = false;
+        touch.delta = {};
+    }
+}
+
+void DeviceState::Apply(const InputEvent& event) {
+    std::visit([this](const auto& specific) { On(specific); }, event);
+}
+
+bool DeviceState::IsHeld(KeyCode key) const {
+    return IsKnown(key) && _held[IndexOf(key)];
+}
+
+bool DeviceState::WentDown(KeyCode key) const {
+    return IsKnown(key) && _wentDown[IndexOf(key)];
+}
+
+bool DeviceState::WentUp(KeyCode key) const {
+    return IsKnown(key) && _wentUp[IndexOf(key)];
+}
+
+float DeviceState::PadValue(PadAxis axis) const {
+    const float value = _padAxes[static_cast<std::size_t>(axis)];
+    const float beyondDeadZone = std::max(std::abs(value) - kDeadZone, 0.0f);
+    return std::copysign(beyondDeadZone / (1.0f - kDeadZone), value);
+}
+
+void DeviceState::On(const InputEvents::Key& event) {
+    const bool changed = SetKey(event.key, event.isDown);
+    if (event.key >= KeyCode::PadSouth) {
+        lastUsedDevice = InputDevice::Gamepad;
+        return;
+    }
+    lastUsedDevice = InputDevice::KeyboardAndMouse;
+    if (event.key >= KeyCode::MouseLeft) {
+        if (changed) {
+            const int button = static_cast<int>(event.key) - static_cast<int>(KeyCode::MouseLeft);
+            const PointerPhase phase = event.isDown ? PointerPhase::Down : PointerPhase::Up;
+            AddPointerAction({kMousePointerId, phase, button, pointerPosition});
+        }
+    } else if (event.isDown) {
+        // Some systems report AltGr, which types characters, as control plus right alt.
+        const bool control = IsHeld(KeyCode::LeftControl) || IsHeld(KeyCode::RightControl);
+        keystrokes.push_back({.text = {},
+                              .key = event.key,
+                              .shift = IsHeld(KeyCode::LeftShift) || IsHeld(KeyCode::RightShift),
+                              .control = control && !IsHeld(KeyCode::RightAlt)});
+    }
+}
+
+void DeviceState::On(const InputEvents::Text& event) {
+    keystrokes.push_back({.text = event.text});
+}
+
+void DeviceState::On(const InputEvents::MouseMove& event) {
+    lastUsedDevice = InputDevice::KeyboardAndMouse;
+    mouseDelta += event.delta;
+    if (!isPointerLocked) {
+        pointerPosition = event.position;
+        AddPointerAction({kMousePointerId, PointerPhase::Move, 0, pointerPosition});
+    }
+}
+
+void DeviceState::On(const InputEvents::Wheel& event) {
+    wheelDelta += event.notches;
+}
+
+void DeviceState::On(const InputEvents::Finger& event) {
+    lastUsedDevice = InputDevice::Touch;
+    const bool isKnownFinger = _touchIdsByFinger.contains(event.fingerId);
+    if (isKnownFinger == (event.phase == PointerPhase::Down)) {
+        return;
+    }
+    if (!isKnownFinger) {
+        BeginTouch(event.fingerId, event.position);
+    }
+    Touch& touch = *FindLiveTouch(_touchIdsByFinger.at(event.fingerId));
+    touch.delta += event.position - touch.position;
+    touch.position = event.position;
+    touch.ended = event.phase == PointerPhase::Up || event.phase == PointerPhase::Cancel;
+    AddPointerAction({touch.id, event.phase, 0, event.position});
+    if (_leadingTouchId == touch.id) {
+        pointerPosition = event.position;
+        SetKey(KeyCode::MouseLeft, !touch.ended);
+        if (touch.ended) {
+            _leadingTouchId.reset();
+        }
+    }
+    if (touch.ended) {
+        _touchIdsByFinger.erase(event.fingerId);
+    }
+}
+
+void DeviceState::On(const InputEvents::PadMove& event) {
+    _padAxes[static_cast<std::size_t>(event.axis)] = std::clamp(event.value, -1.0f, 1.0f);
+    if (std::abs(event.value) > kDeadZone) {
+        lastUsedDevice = InputDevice::Gamepad;
+    }
+    if (event.axis == PadAxis::LeftTrigger) {
+        SetKey(KeyCode::PadLeftTrigger, event.value > kTriggerPressPoint);
+    } else if (event.axis == PadAxis::RightTrigger) {
+        SetKey(KeyCode::PadRightTrigger, event.value > kTriggerPressPoint);
+    }
+}
+
+void DeviceState::On(const InputEvents::PadLost&) {
+    _padAxes.fill(0.0f);
+    ReleaseKeys(KeyCode::PadSouth, KeyCode::PadRightTrigger);
+}
+
+void DeviceState::On(const InputEvents::FocusLost&) {
+    while (!_touchIdsByFinger.empty()) {
+        const auto [fingerId, touchId] = *_touchIdsByFinger.begin();
+        On(InputEvents::Finger{fingerId, PointerPhase::Cancel, FindLiveTouch(touchId)->position});
+    }
+    for (int button = 0; button < kMouseButtonCount; ++button) {
+        if (SetKey(MouseButtonKey(button), false)) {
+            AddPointerAction({kMousePointerId, PointerPhase::Cancel, button, pointerPosition});
+        }
+    }
+    ReleaseKeys(KeyCode::A, KeyCode::RightSystem);
+    On(InputEvents::PadLost{});
+}
+
+void DeviceState::On(const InputEvents::Quit&) {
+    wasQuitRequested = true;
+}
+
+bool DeviceState::SetKey(KeyCode key, bool isDown) {
+    if (!IsKnown(key) || _held[IndexOf(key)] == isDown) {
+        return false;
+    }
+    _held[IndexOf(key)] = isDown;
+    (isDown ? _wentDown : _wentUp).set(IndexOf(key));
+    return true;
+}
+
+void DeviceState::ReleaseKeys(KeyCode first, KeyCode last) {
+    for (int key = static_cast<int>(first); key <= static_cast<int>(last); ++key) {
+        SetKey(static_cast<KeyCode>(key), false);
+    }
+}
+
+void DeviceState::BeginTouch(std::int64_t fingerId, Vector2 position) {
+    int id = 0;
+    while (FindLiveTouch(id) != nullptr) {
+        ++id;
+    }
+    if (_touchIdsByFinger.empty()) {
+        _leadingTouchId = id;
+    }
+    _touchIdsByFinger[fingerId] = id;
+    touches.push_back({.id = id, .position = position, .delta = {}, .began = true});
+}
+
+Touch* DeviceState::FindLiveTouch(int id) {
+    const auto found =
+        std::ranges::find_if(touches, [id](const Touch& touch) { return touch.id == id && !touch.ended; });
+    return found == touches.end() ? nullptr : &*found;
+}
+
+void DeviceState::AddPointerAction(const PointerAction& action) {
+    // A fast mouse reports many times a frame; only where it got to between two presses matters.
+    if (action.phase == PointerPhase::Move) {
+        for (auto earlier = pointerActions.rbegin(); earlier != pointerActions.rend(); ++earlier) {
+            if (earlier->phase != PointerPhase::Move) {
+                break;
+            }
+            if (earlier->pointerId == action.pointerId) {
+                earlier->position = action.position;
+                return;
+            }
+        }
+    }
+    pointerActions.push_back(action);
+}
+
+} // namespace Fenwyr::Engine

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "engine/input/input.hpp"
+
+#include <array>
+#include <bitset>
+#include <cstdint>
+#include <map>
+#include <vector>
+
+namespace Fenwyr::Engine {
+
+/// Folds the devices' events into what is held and what changed in the current frame.
+class DeviceState {
+public:
+    Vector2 pointerPosition;
+    Vector2 mouseDelta;
+    Vector2 wheelDelta;
+    std::vector<Touch> touches;
+    std::vector<PointerAction> pointerActions;
+    std::vector<Keystroke> keystrokes;
+    InputDevice lastUsedDevice = InputDevice::KeyboardAndMouse;
+    bool isPointerLocked = false;
+    bool wasQuitRequested = false;
+
+    void BeginFrame();
+    void Apply(const InputEvent& event);
+
+    bool IsHeld(KeyCode key) const;
+    bool WentDown(KeyCode key) const;
+    bool WentUp(KeyCode key) const;
+    float PadValue(PadAxis axis) const;
+
+private:
+    void On(const InputEvents::Key& event);
+    void On(const InputEvents::Text& event);
+    void On(const InputEvents::MouseMove& event);
+    void On(const InputEvents::Wheel& event);
+    void On(const InputEvents::Finger& event);
+    void On(const InputEvents::PadMove& event);
+    void On(const InputEvents::PadLost& event);
+    void On(const InputEvents::FocusLost& event);
+    void On(const InputEvents::Quit& event);
+
+    /// Returns whether the key changed.
+    bool SetKey(KeyCode key, bool isDown);
+    void ReleaseKeys(KeyCode first, KeyCode last);
+    void BeginTouch(std::int64_t fingerId, Vector2 position);
+    Touch* FindLiveTouch(int id);
+    void AddPointerAction(const PointerAction& action);
+
+    std::bitset<kKeyCodeLimit> _held;
+    std::bitset<kKeyCodeLimit> _wentDown;
+    std::bitset<kKeyCodeLimit> _wentUp;
+    std::array<float, kPadAxisCount> _padAxes{};
+    std::map<std::int64_t, int> _touchIdsByFinger;
+    /// The touch that stands in for the mouse.
+    std::optional<int> _leadingTouchId;
+};
+
+} // namespace Fenwyr::Engine

@@ -1,0 +1,117 @@
+#pragma once
+
+#include "engine/base/event.hpp"
+#include "engine/base/math.hpp"
+#include "engine/input/input_event.hpp"
+#include "engine/input/key_code.hpp"
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Fenwyr::Engine {
+
+/// The pointer id of the mouse. Fingers count from 0.
+inline constexpr int kMousePointerId = -1;
+
+/// A finger on the screen. It is still listed in the frame in which it lifts.
+struct Touch {
+    /// The lowest number that was free when the finger came down; also its pointer id.
+    int id = 0;
+    Vector2 position;
+    /// Movement in this frame.
+    Vector2 delta;
+    bool began = false;
+    bool ended = false;
+};
+
+/// One step of the mouse or of a finger.
+struct PointerAction {
+    int pointerId = kMousePointerId;
+    PointerPhase phase = PointerPhase::Move;
+    /// The mouse button that went down or up; 0 for fingers.
+    int button = 0;
+    Vector2 position;
+};
+
+/// One step of typing: either characters, or a key press (auto-repeats included) with the modifiers held then.
+struct Keystroke {
+    std::string text;
+    KeyCode key = KeyCode::None;
+    bool shift = false;
+    bool control = false;
+};
+
+enum class InputDevice { KeyboardAndMouse, Touch, Gamepad };
+
+/// The sources of a named axis. Mouse movement wins when there is any, else the stronger of keys and stick.
+struct AxisDefinition {
+    enum class Mouse { None, X, Y, Wheel };
+
+    std::vector<KeyCode> negativeKeys = {};
+    std::vector<KeyCode> positiveKeys = {};
+    std::optional<PadAxis> padAxis = {};
+    Mouse mouse = Mouse::None;
+};
+
+/// The state of keyboard, mouse, fingers and gamepads in this frame. It stands still for the whole frame.
+///
+/// Built-in axes: "Horizontal" and "Vertical" (WASD, arrows, left stick), "Mouse X" and "Mouse Y" (0.1 a pixel, or the
+/// right stick) and "Mouse ScrollWheel" (0.1 a notch). Built-in buttons: "Submit" and "Cancel".
+/// An undefined name or an unknown key code reads as nothing.
+namespace Input {
+
+bool IsHeld(KeyCode key);
+/// True for one frame. A tap shorter than a frame gives both edges in the same frame.
+bool WentDown(KeyCode key);
+bool WentUp(KeyCode key);
+
+/// A named button is held while any of its keys is.
+bool IsHeld(std::string_view button);
+bool WentDown(std::string_view button);
+bool WentUp(std::string_view button);
+void DefineButton(std::string name, std::vector<KeyCode> keys);
+
+/// Keys ease in and out over a third of a second.
+float Axis(std::string_view name);
+/// Keys give exactly -1, 0 or 1.
+float RawAxis(std::string_view name);
+void DefineAxis(std::string name, AxisDefinition definition);
+
+/// Screen pixels from the bottom left. The first finger also moves the pointer and holds `KeyCode::MouseLeft`.
+Vector2 PointerPosition();
+/// Notches turned in this frame.
+Vector2 WheelDelta();
+std::span<const Touch> Touches();
+/// What the mouse and the fingers did in this frame, in order.
+std::span<const PointerAction> PointerActions();
+
+/// A locked pointer is hidden and stays where it is, while "Mouse X" and "Mouse Y" go on reporting.
+void SetPointerLocked(bool isLocked);
+bool IsPointerLocked();
+void SetPointerHidden(bool isHidden);
+bool IsPointerHidden();
+
+bool HasGamepad();
+/// With the dead zone taken out.
+float PadValue(PadAxis axis);
+InputDevice LastUsedDevice();
+
+/// What was typed in this frame, in order.
+std::span<const Keystroke> Keystrokes();
+/// Turns the system's text entry (input methods, the on-screen keyboard) on or off. Keys stay readable either way.
+void SetTextEntry(bool isOn);
+
+/// Raised when the player closes the window.
+Event<>& OnQuitRequested();
+
+/// Queues an event for the next frame, exactly as a device does.
+void Post(InputEvent event);
+/// Starts a frame: forgets the last frame's edges, polls the devices and applies what is queued.
+void BeginFrame(float unscaledDeltaTime);
+
+} // namespace Input
+
+} // namespace Fenwyr::Engine

@@ -1,0 +1,21 @@
+#include "engine/input/module.hpp"
+
+#include "engine/base/clock.hpp"
+#include "engine/input/input.hpp"
+#include "engine/scene/frame.hpp"
+
+namespace Fenwyr::Engine {
+
+namespace {
+
+void ReadDevices() {
+    Input::BeginFrame(Time::UnscaledDeltaTime());
+}
+
+} // namespace
+
+void InstallInput() {
+    Frame::On(Phase::Input).Add(&ReadDevices);
+}
+
+} // namespace Fenwyr::Engine

@@ -1,0 +1,67 @@
+#include "engine/widgets/events/pointer.hpp"
+
+#include "engine/input/input.hpp"
+#include "engine/widgets/events/tracked_pointer.hpp"
+
+#include <algorithm>
+#include <map>
+
+namespace Fenwyr::Engine::Pointer {
+
+namespace {
+
+std::map<int, TrackedPointer> s_pointers;
+
+bool IsMouseAway() {
+    return Input::IsPointerLocked() || Input::LastUsedDevice() == InputDevice::Touch;
+}
+
+void Apply(const PointerAction& action) {
+    TrackedPointer& pointer = s_pointers.try_emplace(action.pointerId, action.pointerId).first->second;
+    const bool isMouse = action.pointerId == kMousePointerId;
+    pointer.MoveTo(action.position, !isMouse || !Input::IsPointerLocked());
+    if (action.phase == PointerPhase::Down) {
+        pointer.Press(action.button);
+    } else if (action.phase != PointerPhase::Move) {
+        pointer.Release(action.button, action.phase == PointerPhase::Cancel);
+    }
+}
+
+void ForgetLiftedFingers() {
+    for (auto entry = s_pointers.begin(); entry != s_pointers.end();) {
+        auto& [id, pointer] = *entry;
+        if (id == kMousePointerId || pointer.IsPressed()) {
+            ++entry;
+            continue;
+        }
+        pointer.MoveTo(pointer.Position(), false);
+        entry = s_pointers.erase(entry);
+    }
+}
+
+} // namespace
+
+bool IsOverWidget() {
+    return std::ranges::any_of(s_pointers, [](const auto& entry) { return entry.second.IsOverWidget(); });
+}
+
+bool IsOverWidget(int pointerId) {
+    const auto found = s_pointers.find(pointerId);
+    return found != s_pointers.end() && found->second.IsOverWidget();
+}
+
+void Dispatch() {
+    ForgetLiftedFingers();
+    // Widgets come and go under a pointer that stands still.
+    for (auto& [id, pointer] : s_pointers) {
+        pointer.MoveTo(pointer.Position(), id != kMousePointerId || !IsMouseAway());
+    }
+    for (const PointerAction& action : Input::PointerActions()) {
+        Apply(action);
+    }
+    if (const auto mouse = s_pointers.find(kMousePointerId); mouse != s_pointers.end()) {
+        mouse->second.TurnWheel(Input::WheelDelta());
+    }
+}
+
+} // namespace Fenwyr::Engine::Pointer

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/widgets/events/pointer_event.hpp"
+
+#include <map>
+
+namespace Fenwyr::Engine {
+
+/// Follows the mouse or one finger over the widgets, and sends the events of its hovering, presses and drags.
+class TrackedPointer {
+public:
+    explicit TrackedPointer(int id) : _id(id) {}
+
+    Vector2 Position() const { return _position; }
+    bool IsPressed() const { return !_gestures.empty(); }
+    bool IsOverWidget() const { return !_hovered.empty(); }
+
+    /// A pointer that is not present, such as a locked mouse, is over nothing.
+    void MoveTo(Vector2 position, bool isPresent);
+    void Press(int button);
+    /// A cancelled press gives neither a click nor a drop.
+    void Release(int button, bool isCancelled);
+    void TurnWheel(Vector2 notches);
+
+private:
+    /// One button's way from down to up.
+    struct Gesture {
+        Vector2 pressPosition;
+        Ref<Node> pressed;
+        Ref<Node> clicked;
+        Ref<Node> dragged;
+        bool isDragging = false;
+    };
+
+    Node* Front() const;
+    PointerEvent MakeEvent() const;
+    PointerEvent MakeEvent(int button, const Gesture& gesture) const;
+    void Hover(Node* front);
+    void Drag(int button, Gesture& gesture, Vector2 delta);
+
+    int _id;
+    Vector2 _position;
+    std::vector<Ref<Node>> _hovered;
+    std::map<int, Gesture> _gestures;
+};
+
+} // namespace Fenwyr::Engine

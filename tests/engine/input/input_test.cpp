@@ -1,0 +1,137 @@
+#include "engine/input/input.hpp"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+namespace Fenwyr::Engine {
+namespace {
+
+using namespace InputEvents;
+
+void Frame(std::initializer_list<InputEvent> events = {}, float deltaTime = 0.1f) {
+    for (const InputEvent& event : events) {
+        Input::Post(event);
+    }
+    Input::BeginFrame(deltaTime);
+}
+
+TEST(Input, EdgesLastOneFrameAndAutoRepeatOnlyTypes) {
+    Frame({Key{KeyCode::Return, true}});
+    EXPECT_TRUE(Input::WentDown(KeyCode::Return));
+    EXPECT_TRUE(Input::WentDown("Submit"));
+
+    Frame({Key{KeyCode::Return, true}});
+    EXPECT_TRUE(Input::IsHeld("Submit"));
+    EXPECT_FALSE(Input::WentDown(KeyCode::Return));
+    EXPECT_EQ(Input::Keystrokes().size(), 1u);
+
+    Frame({Key{KeyCode::Return, false}, Key{KeyCode::Q, true}, Key{KeyCode::Q, false}});
+    EXPECT_TRUE(Input::WentUp("Submit"));
+    EXPECT_TRUE(Input::WentDown(KeyCode::Q) && Input::WentUp(KeyCode::Q));
+    EXPECT_FALSE(Input::IsHeld(KeyCode::Q));
+
+    Frame();
+    EXPECT_FALSE(Input::WentUp(KeyCode::Return));
+}
+
+TEST(Input, UnknownNamesAndCodesReadAsNothing) {
+    Frame({Key{KeyCode::None, true}, Key{static_cast<KeyCode>(99999), true}});
+    EXPECT_FALSE(Input::IsHeld(KeyCode::None));
+    EXPECT_FALSE(Input::IsHeld(static_cast<KeyCode>(99999)));
+    EXPECT_FALSE(Input::IsHeld(static_cast<KeyCode>(-3)));
+    EXPECT_FALSE(Input::IsHeld("Juggle"));
+    EXPECT_EQ(Input::Axis("Sideways"), 0.0f);
+}
+
+TEST(Input, KeyAxesEaseWhileSticksAndMouseDoNot) {
+    Frame({Key{KeyCode::D, true}, MouseMove{{5, 5}, {20, 0}}, Wheel{{0, -1}}, PadMove{PadAxis::LeftY, 0.6f}});
+    EXPECT_EQ(Input::RawAxis("Horizontal"), 1.0f);
+    EXPECT_NEAR(Input::Axis("Horizontal"), 0.3f, 1e-5f);
+    EXPECT_NEAR(Input::Axis("Vertical"), 0.5f, 1e-5f);
+    EXPECT_NEAR(Input::Axis("Mouse X"), 2.0f, 1e-5f);
+    EXPECT_NEAR(Input::Axis("Mouse ScrollWheel"), -0.1f, 1e-5f);
+
+    Frame({Key{KeyCode::D, false}, Key{KeyCode::A, true}, PadMove{PadAxis::LeftY, 0.1f}});
+    EXPECT_NEAR(Input::Axis("Horizontal"), -0.3f, 1e-5f);
+    EXPECT_EQ(Input::Axis("Vertical"), 0.0f);
+    EXPECT_EQ(Input::Axis("Mouse X"), 0.0f);
+}
+
+TEST(Input, FingersTakeTheLowestFreeIdAndTheFirstStandsInForTheMouse) {
+    Frame({Finger{70, PointerPhase::Down, {10, 10}}, Finger{71, PointerPhase::Down, {50, 50}}});
+    EXPECT_EQ(Input::PointerPosition(), Vector2(10, 10));
+    EXPECT_TRUE(Input::WentDown(KeyCode::MouseLeft));
+
+    Frame({Finger{70, PointerPhase::Up, {10, 10}}, Finger{71, PointerPhase::Move, {55, 50}}});
+    ASSERT_EQ(Input::Touches().size(), 2u);
+    EXPECT_TRUE(Input::Touches()[0].ended);
+    EXPECT_EQ(Input::Touches()[1].delta, Vector2(5, 0));
+    EXPECT_TRUE(Input::WentUp(KeyCode::MouseLeft));
+
+    Frame({Finger{72, PointerPhase::Down, {90, 90}}, Finger{13, PointerPhase::Up, {}}});
+    ASSERT_EQ(Input::Touches().size(), 2u);
+    EXPECT_EQ(Input::Touches()[1].id, 0);
+    EXPECT_FALSE(Input::IsHeld(KeyCode::MouseLeft));
+}
+
+TEST(Input, LosingTheGamepadOrTheFocusLetsGo) {
+    Frame({Key{KeyCode::W, true}, Key{KeyCode::MouseRight, true}, Finger{1, PointerPhase::Down, {}},
+           PadMove{PadAxis::LeftX, 1.0f}, PadMove{PadAxis::RightTrigger, 1.0f}});
+    EXPECT_TRUE(Input::IsHeld(KeyCode::PadRightTrigger));
+
+    Frame({PadLost{}});
+    EXPECT_TRUE(Input::WentUp(KeyCode::PadRightTrigger));
+    EXPECT_EQ(Input::RawAxis("Horizontal"), 0.0f);
+    EXPECT_TRUE(Input::IsHeld(KeyCode::W));
+
+    Frame({FocusLost{}});
+    EXPECT_TRUE(Input::WentUp(KeyCode::W) && Input::WentUp(KeyCode::MouseRight));
+    ASSERT_EQ(Input::PointerActions().size(), 2u);
+    for (const PointerAction& action : Input::PointerActions()) {
+        EXPECT_EQ(action.phase, PointerPhase::Cancel);
+    }
+}
+
+TEST(Input, ALockedPointerStandsStillButReportsMovement) {
+    Frame({MouseMove{{30, 40}, {}}});
+    Input::SetPointerLocked(true);
+    Frame({MouseMove{{0, 0}, {0, 10}}});
+    EXPECT_EQ(Input::PointerPosition(), Vector2(30, 40));
+    EXPECT_NEAR(Input::Axis("Mouse Y"), 1.0f, 1e-5f);
+}
+
+TEST(Input, SystemEventsArriveInEngineTerms) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    SDL_Window* window = SDL_CreateWindow("", 0, 0, 200, 100, 0);
+    Frame();
+
+    SDL_Event motion{.type = SDL_MOUSEMOTION};
+    motion.motion.windowID = SDL_GetWindowID(window);
+    motion.motion.x = 20;
+    motion.motion.y = 9;
+    SDL_Event button{.type = SDL_MOUSEBUTTONDOWN};
+    button.button.button = SDL_BUTTON_RIGHT;
+    SDL_Event key{.type = SDL_KEYDOWN};
+    key.key.keysym.scancode = SDL_SCANCODE_KP_PERIOD;
+    SDL_Event pad{.type = SDL_CONTROLLERBUTTONDOWN};
+    pad.cbutton.button = SDL_CONTROLLER_BUTTON_DPAD_LEFT;
+    SDL_Event stick{.type = SDL_CONTROLLERAXISMOTION};
+    stick.caxis.axis = SDL_CONTROLLER_AXIS_LEFTY;
+    stick.caxis.value = SDL_JOYSTICK_AXIS_MIN;
+    for (SDL_Event* event : {&motion, &button, &key, &pad, &stick}) {
+        SDL_PushEvent(event);
+    }
+    Frame();
+
+    EXPECT_EQ(Input::PointerPosition(), Vector2(20, 90));
+    EXPECT_TRUE(Input::WentDown(MouseButtonKey(1)));
+    EXPECT_TRUE(Input::WentDown(KeyCode::KeypadPeriod));
+    EXPECT_TRUE(Input::WentDown(KeyCode::PadLeft));
+    EXPECT_EQ(Input::RawAxis("Vertical"), 1.0f);
+    SDL_DestroyWindow(window);
+    SDL_Quit();
+}
+
+} // namespace
+} // namespace Fenwyr::Engine
