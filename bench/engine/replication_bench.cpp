@@ -89,7 +89,8 @@ private:
     void Connect() {
         constexpr std::size_t kLengthAndId = 2;
         for (ClientTransportHandler& client : _clients) {
-            for (const MessageId id : {Protocol::kSceneChange, Protocol::kSpawnObject, Protocol::kFieldUpdate}) {
+            for (const MessageId id :
+                 {Protocol::kSceneChange, Protocol::kSpawnObject, Protocol::kOwnerChange, Protocol::kFieldUpdate}) {
                 client.RegisterMessage(
                     id, [this](Message& message) { _receivedBytes += kLengthAndId + message.reader.Remaining(); });
             }
@@ -117,8 +118,8 @@ private:
             }
             NetworkPlayer& player = *players.at(index);
             NetworkIdentity& watcher = *_walkers[first]->Identity();
-            player.SetReady(true);
             watcher.SetOwner(player.GetConnectionId());
+            player.SetReady(true);
             player.ReplaceSubscriptions(watcher, std::move(seen));
         }
     }

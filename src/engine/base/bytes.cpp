@@ -1,5 +1,7 @@
 #include "engine/base/bytes.hpp"
 
+#include "engine/base/text.hpp"
+
 #include <algorithm>
 #include <bit>
 #include <cmath>
@@ -239,7 +241,7 @@ std::int64_t ByteReader::ReadPackedInt64() {
 std::string ByteReader::ReadString() {
     const std::size_t sizePlusOne = ReadUInt16();
     const ByteSpan bytes = ReadRaw(std::max<std::size_t>(sizePlusOne, 1) - 1);
-    return {bytes.begin(), bytes.end()};
+    return Text::ToValidUtf8({reinterpret_cast<const char*>(bytes.data()), bytes.size()});
 }
 
 ByteSpan ByteReader::ReadBlock() {

@@ -181,6 +181,7 @@ public:
     int ReadPackedInt32();
     std::int64_t ReadPackedInt64();
 
+    /// What is not well-formed UTF-8 becomes U+FFFD.
     std::string ReadString();
     /// The result points into the reader's bytes.
     ByteSpan ReadBlock();

@@ -139,6 +139,14 @@ bool IsValidUtf8(std::string_view bytes) {
 }
 
 std::string ToValidUtf8(std::string_view bytes) {
+    // Every text from a peer comes through here, and nearly all are plain ASCII.
+    unsigned char allBits = 0;
+    for (const char byte : bytes) {
+        allBits |= static_cast<unsigned char>(byte);
+    }
+    if (allBits < 0x80) {
+        return std::string(bytes);
+    }
     return MapCodePoints(bytes, [](utf8proc_int32_t codePoint) { return codePoint; });
 }
 

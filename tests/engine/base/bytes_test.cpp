@@ -93,6 +93,8 @@ TEST(Bytes, RefusesValuesThatCannotBe) {
     ExpectRefused<std::vector<int>>({255, 255, 255, 255, 0});
     ExpectRefused<std::uint16_t>({249, 255, 255});
     ExpectRefused<Vector2>({0, 0, 0, 0, 0, 0, 0xC0, 0x7F});
+    const Bytes brokenText = {3, 0, 'a', 0xC5};
+    EXPECT_EQ(ByteReader(brokenText).ReadString(), "a\uFFFD");
     EXPECT_THROW(ByteWriter().WriteString(std::string(65535, 'x')), std::length_error);
 }
 

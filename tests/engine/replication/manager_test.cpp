@@ -4,6 +4,7 @@
 #include "engine/replication/network_discovery.hpp"
 #include "engine/replication/network_scene_loader.hpp"
 #include "support/frames.hpp"
+#include "support/logged_errors.hpp"
 #include "support/sample_game.hpp"
 
 #include <gmock/gmock.h>
@@ -20,6 +21,7 @@ using Testing::StepFrames;
 class Manager : public testing::Test {
 protected:
     static SampleGame& First() {
+        Testing::FailOnLoggedErrors();
         SampleGame::Install();
         Content::AddFile("scenes/home.json", "{}");
         Content::AddFile("scenes/cellar.json", R"({"children": [{"name": "Rat", "template": "templates/critter"}]})");
@@ -98,12 +100,14 @@ TEST_F(Manager, RefusesKicksAndFailsAloud) {
     EXPECT_EQ(guest.lastDisconnect.data, Bytes{9});
     EXPECT_EQ(host.Objects().Count(), 0);
 
+    const Testing::ExpectedErrors errors;
     host.ServerSceneChange("nowhere");
     StepFrames(5);
     EXPECT_FALSE(host.IsNetworkActive());
     host.useWebSocket = true;
     EXPECT_FALSE(host.StartHost());
     EXPECT_FALSE(host.StartClient());
+    EXPECT_THAT(errors.Messages(), testing::Contains(testing::HasSubstr("web sockets")).Times(2));
 }
 
 TEST_F(Manager, CanBeRestartedFromEachCallbackOfAStop) {

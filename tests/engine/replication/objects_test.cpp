@@ -1,5 +1,6 @@
 #include "engine/base/clock.hpp"
 #include "support/frames.hpp"
+#include "support/logged_errors.hpp"
 #include "support/sample_game.hpp"
 
 #include <gmock/gmock.h>
@@ -27,6 +28,7 @@ std::vector<std::string> News(Critter* critter) {
 class Replication : public testing::Test {
 protected:
     static SampleGame& First() {
+        Testing::FailOnLoggedErrors();
         SampleGame::Install();
         return SampleGame::Create();
     }
@@ -134,6 +136,7 @@ TEST_F(Replication, ClientsFollowAListOperationByOperation) {
                                         "spells 0 at 3", "spells 2 at 1", "spells 3 at 2", "spells 6 at 0",
                                         "spells 7 at 2", "spells 4 at 1", "spells 5 at 0");
     EXPECT_THAT(atHost->history, operations);
+    const Testing::ExpectedErrors refusal("Only the server");
     atAnn->spells.Add({"forged", 1});
     RunFor(0.1f);
 

@@ -1,6 +1,7 @@
 #include "engine/assets/content.hpp"
 #include "engine/base/clock.hpp"
 #include "support/frames.hpp"
+#include "support/logged_errors.hpp"
 #include "support/lossy_relay.hpp"
 #include "support/sample_game.hpp"
 #include "support/second_process.hpp"
@@ -25,6 +26,7 @@ constexpr int kFramesToSettle = 600;
 constexpr int kFramesPerAction = 10;
 
 void InstallWorld() {
+    Testing::FailOnLoggedErrors();
     SampleGame::Install();
     Content::AddFile("scenes/field.json", R"({"children": [{"name": "Hare", "template": "templates/critter"}]})");
     Content::AddFile("scenes/wood.json", R"({"children": [

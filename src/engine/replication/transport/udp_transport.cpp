@@ -35,6 +35,8 @@ constexpr int kMaxEventsPerPoll = 4096;
 constexpr int kRefusalSlots = 8;
 
 constexpr std::int64_t kConnectTimeoutMilliseconds = 10'000;
+/// An idle connection costs nothing but these.
+constexpr std::uint32_t kKeepAliveMilliseconds = 1000;
 /// Long enough for a peer that stalls while it loads a map.
 constexpr std::uint32_t kShortestTimeoutMilliseconds = 15'000;
 constexpr std::uint32_t kLongestTimeoutMilliseconds = 30'000;
@@ -292,6 +294,7 @@ private:
         link.id = id;
         link.peer = &peer;
         peer.data = &link;
+        enet_peer_ping_interval(&peer, kKeepAliveMilliseconds);
         enet_peer_timeout(&peer, 0, kShortestTimeoutMilliseconds, kLongestTimeoutMilliseconds);
         // Left alone, the library reads uneven frame times as congestion and discards unreliable packets unsent.
         peer.packetThrottleDeceleration = 0;
