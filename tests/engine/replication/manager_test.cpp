@@ -1,8 +1,11 @@
 #include "engine/assets/content.hpp"
+#include "engine/assets/downloads/downloads.hpp"
 #include "engine/base/clock.hpp"
+#include "engine/http/module.hpp"
 #include "engine/replication/direction_vectors.hpp"
 #include "engine/replication/network_discovery.hpp"
 #include "engine/replication/network_scene_loader.hpp"
+#include "standins/download_stand_in.hpp"
 #include "support/frames.hpp"
 #include "support/logged_errors.hpp"
 #include "support/sample_game.hpp"
@@ -85,6 +88,35 @@ TEST_F(Manager, ASceneObjectComesBackAsItselfUnderItsId) {
     StepFrames(10);
     ASSERT_TRUE(host.Objects().Find(id));
     EXPECT_EQ(host.Objects().Find(id)->GetNode().name, "Rat");
+}
+
+TEST_F(Manager, DownloadsASceneThatACatalogueLists) {
+    InstallHttp();
+    Testing::WebStandIn web;
+    const std::string url =
+        Testing::ServeCatalogue(web, {{"winter", {"scenes/glacier"}, {{"scenes/glacier.json", "{}"}}}});
+    ASSERT_TRUE(Downloads::AddCatalogue("main", url));
+    ASSERT_TRUE(Testing::Finish(Downloads::UpdateCatalogues({"main"})));
+    std::int64_t size = 0;
+    host.SceneLoader().onSceneDepsFileDownloading.Add([&](std::int64_t, std::int64_t total, float) { size = total; });
+
+    host.onlineScene = "glacier";
+    host.StartHost(true);
+    Testing::StepUntil([&] { return host.OwnCritter() != nullptr; });
+    EXPECT_EQ(Scenes::ActiveName(), "glacier");
+    EXPECT_EQ(size, 2);
+}
+
+TEST_F(Manager, AClientThatIsNotReadyOwnsAndSeesNothing) {
+    host.StartHost();
+    SampleGame& guest = Join();
+    guest.SendClientNotReady();
+    StepFrames(5);
+    EXPECT_EQ(guest.Objects().Count(), 0);
+    EXPECT_EQ(host.Objects().Count(), 1);
+    guest.SendClientReady();
+    StepFrames(5);
+    EXPECT_EQ(guest.Objects().Count(), 2);
 }
 
 TEST_F(Manager, RefusesKicksAndFailsAloud) {
