@@ -1,5 +1,6 @@
 #include "app/engine_setup.hpp"
 
+#include "engine/animation/module.hpp"
 #include "engine/audio/module.hpp"
 #include "engine/http/module.hpp"
 #include "engine/input/module.hpp"
@@ -17,6 +18,7 @@ void InstallEngine() {
     Engine::InstallHttp();
     Engine::InstallPhysics();
     Engine::InstallNavigation();
+    Engine::InstallAnimation();
     Engine::InstallAudio();
     Engine::InstallInput();
     Engine::InstallRender();

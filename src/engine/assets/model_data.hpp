@@ -75,6 +75,8 @@ struct ModelAnimation {
     std::string name;
     /// The time of the last key, in seconds.
     float length = 0.0f;
+    /// From the flag "loop" of its extras.
+    bool loops = false;
     std::vector<ModelChannel> channels;
 };
 

@@ -125,6 +125,7 @@ void ReadAnimations(const tinygltf::Model& file, ModelData& model) {
     for (const tinygltf::Animation& source : file.animations) {
         ModelAnimation animation;
         animation.name = source.name.empty() ? "Animation" + std::to_string(model.animations.size()) : source.name;
+        animation.loops = source.extras.Has("loop") && source.extras.Get("loop") == tinygltf::Value(true);
         for (const tinygltf::AnimationChannel& sourceChannel : source.channels) {
             Require(sourceChannel.sampler >= 0 && sourceChannel.sampler < std::ssize(source.samplers),
                     "an animation channel has no sampler");

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "engine/animation/body_mask.hpp"
+#include "engine/animation/bound_clip.hpp"
+#include "engine/base/event.hpp"
+
+#include <deque>
+
+namespace Fenwyr::Engine {
+
+class Animator;
+
+/// One clip as it plays in a mixer.
+struct ClipNode {
+    /// None plays as the empty clip.
+    std::shared_ptr<AnimationClip> clip;
+    float weight = 1.0f;
+    /// Seconds, growing across loops.
+    double time = 0.0;
+    float speed = 1.0f;
+    /// Loops even a clip that would hold its last frame.
+    bool forcesLoop = false;
+    // Clips are made for their rig with the feet and hands already in place, so these two have nothing to correct.
+    bool placesFeet = false;
+    bool placesLimbs = false;
+
+    float Length() const { return clip ? clip->Length() : 0.0f; }
+    bool IsLooping() const { return forcesLoop || (clip && clip->loops); }
+};
+
+/// Clips that are mixed by weight. Weights that add up to more than 1 are scaled down; where they fall short of 1,
+/// the layers below show through.
+using ClipMixer = std::vector<ClipNode>;
+
+/// One input of a graph's layer mixer.
+struct GraphLayer {
+    ClipMixer mixer;
+    float weight = 0.0f;
+    /// None is the whole body.
+    std::shared_ptr<BodyMask> mask;
+    /// Adds its clips' change from their first frame, instead of replacing what lies below.
+    bool isAdditive = false;
+};
+
+/// Layers of clips that code arranges as it likes, and that pose an animator's skeleton only when asked to.
+class AnimationGraph {
+public:
+    /// Raised at the start of every evaluation, with its step: the moment to change layers, clips and weights.
+    Event<float> onPrepare;
+
+    /// It starts stopped. Without an animator, or with one that is switched off, clips advance but nothing is posed.
+    explicit AnimationGraph(Animator* output);
+
+    /// Later layers lie over earlier ones. Asking for one past the end adds layers up to it; references stay valid.
+    GraphLayer& Layer(int index);
+    int LayerCount() const { return static_cast<int>(_layers.size()); }
+
+    void Play() { _isPlaying = true; }
+    void Stop() { _isPlaying = false; }
+    bool IsPlaying() const { return _isPlaying; }
+
+    /// Raises `onPrepare`, advances every clip by its speed times the step, and poses. Does nothing while stopped.
+    void Evaluate(float deltaTime);
+
+private:
+    void Advance(ClipMixer& mixer, float deltaTime);
+
+    Ref<Animator> _output;
+    std::deque<GraphLayer> _layers;
+    std::vector<WeightedClip> _mix;
+    bool _isPlaying = false;
+};
+
+} // namespace Fenwyr::Engine

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Fenwyr::Engine {
+
+void InstallAnimation();
+
+} // namespace Fenwyr::Engine
