@@ -33,7 +33,8 @@ void Characters(benchmark::State& state) {
         BuildBones(*model, model->roots, character, bones);
         AnimationGraph& graph = graphs.emplace_back(&character.AddComponent<Animator>());
         graph.Layer(0) = {.mixer = {{.clip = run, .time = index * 0.013}}, .weight = 1.0f};
-        graph.Layer(1) = {.mixer = {{.clip = swing, .time = index * 0.007, .forcesLoop = true}}, .weight = 0.8f, .mask = upperBody};
+        graph.Layer(1) = {
+            .mixer = {{.clip = swing, .time = index * 0.007, .forcesLoop = true}}, .weight = 0.8f, .mask = upperBody};
         graph.Play();
     }
     for (auto _ : state) {

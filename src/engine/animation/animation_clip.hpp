@@ -17,8 +17,8 @@ struct ModelData;
 
 /// A shared piece of motion: an animation of a model file, or a run of sprites.
 ///
-/// It finds the nodes that it moves by their names, so it drives any model whose bones are named alike. Whatever it does
-/// to the position of the bone called "Root" is root motion: that moves the character, not the bone.
+/// It finds the nodes that it moves by their names, so it drives any model whose bones are named alike. Whatever it
+/// does to the position of the bone called "Root" is root motion: that moves the character, not the bone.
 ///
 /// Authored data gives a key such as "models/human.glb#Walk", or the fields of a sprite clip in place.
 class AnimationClip {

@@ -26,8 +26,8 @@ public:
     void BeginPose();
     /// Blends a mix of clips over the pose so far. The pose shows through where the clips' weights fall short of 1,
     /// and on whatever they do not move. No mask is the whole body.
-    void BlendLayer(std::span<const WeightedClip> clips, float weight = 1.0f, const std::shared_ptr<BodyMask>& mask = {},
-                    bool isAdditive = false);
+    void BlendLayer(std::span<const WeightedClip> clips, float weight = 1.0f,
+                    const std::shared_ptr<BodyMask>& mask = {}, bool isAdditive = false);
     /// Moves the nodes, and gives the root motion in world space.
     Vector3 ApplyPose();
 

@@ -9,7 +9,7 @@
 namespace Fenwyr {
 namespace Engine {
 class AnimationClip;
-class AvatarMask;
+struct BodyMask;
 class Fields;
 struct AudioClip;
 } // namespace Engine
@@ -41,7 +41,7 @@ struct AnimState {
 
 struct AnimWithMaskState : AnimState {
     /// Null means the model's default mask.
-    Engine::AvatarMask* avatarMask = nullptr;
+    std::shared_ptr<Engine::BodyMask> avatarMask;
 
     void Describe(Engine::Fields& fields);
 };
@@ -49,11 +49,11 @@ struct AnimWithMaskState : AnimState {
 /// An action's clip, with variants by movement; a sprinting variant falls back to the moving one.
 struct ActionState : AnimWithMaskState {
     std::shared_ptr<Engine::AnimationClip> clipWhileMoving;
-    Engine::AvatarMask* avatarMaskWhileMoving = nullptr;
+    std::shared_ptr<Engine::BodyMask> avatarMaskWhileMoving;
     std::shared_ptr<Engine::AnimationClip> clipWhileSprinting;
-    Engine::AvatarMask* avatarMaskWhileSprinting = nullptr;
+    std::shared_ptr<Engine::BodyMask> avatarMaskWhileSprinting;
     std::shared_ptr<Engine::AnimationClip> clipWhileAirbourne;
-    Engine::AvatarMask* avatarMaskWhileAirbourne = nullptr;
+    std::shared_ptr<Engine::BodyMask> avatarMaskWhileAirbourne;
     bool skipMovementValidation = false;
     bool shouldUseRootMotion = false;
 

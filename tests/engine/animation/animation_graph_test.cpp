@@ -1,5 +1,4 @@
 #include "engine/animation/animation_graph.hpp"
-
 #include "engine/assets/resource.hpp"
 #include "engine/base/fields.hpp"
 #include "engine/scene/frame.hpp"
@@ -32,7 +31,9 @@ struct Face final : Component, IBlendShapeTarget {
 struct Card {
     std::string key;
 
-    static Result<std::shared_ptr<Card>> Load(std::string_view key) { return std::make_shared<Card>(Card{std::string(key)}); }
+    static Result<std::shared_ptr<Card>> Load(std::string_view key) {
+        return std::make_shared<Card>(Card{std::string(key)});
+    }
 };
 
 struct CardHolder final : Component {
@@ -157,7 +158,8 @@ TEST_F(AnimationGraphTest, RootMotionMovesTheFigureAcrossLoopsUnlessAListenerDec
 
 TEST_F(AnimationGraphTest, DrivesBlendShapesAndReleasesThem) {
     const Face& face = spine.AddComponent<Face>();
-    const ModelChannel smile{.property = Property::BlendShapeWeights, .width = 2, .times = {0, 1}, .values = {0, 1, 1, 1}};
+    const ModelChannel smile{
+        .property = Property::BlendShapeWeights, .width = 2, .times = {0, 1}, .values = {0, 1, 1, 1}};
     base.mixer = {{Clip({{"Spine", smile}}), 0.5f}};
     graph.Evaluate(0.5f);
     EXPECT_EQ(face.weights, (std::array{0.25f, 0.5f}));
@@ -187,7 +189,8 @@ TEST(AnimationClipTest, LoadsFromAModelWithItsLengthAndLoopFlag) {
     EXPECT_FLOAT_EQ((*walk)->Length(), 0.8f);
     EXPECT_TRUE((*walk)->loops);
     EXPECT_FALSE((*Resources::Get<AnimationClip>("models/human.glb#Dead"))->loops);
-    EXPECT_EQ(Resources::Get<AnimationClip>("models/human.glb#Waltz").Reason(), "models/human.glb has no clip \"Waltz\"");
+    EXPECT_EQ(Resources::Get<AnimationClip>("models/human.glb#Waltz").Reason(),
+              "models/human.glb has no clip \"Waltz\"");
 }
 
 } // namespace

@@ -76,7 +76,8 @@ TEST_F(AnimatorTest, BlendsOnTwoFloatsAndSkipsPlaceholdersWithoutAClip) {
         float x;
         float length;
     };
-    for (const Case& item : {Case{{0, 0}, 0, 1}, {{0, 0.25f}, 2.5f, 1.5f}, {{1, 0}, -10, 1}, {{1, 1}, 0, 2}, {{0, 2}, 10, 3}}) {
+    for (const Case& item :
+         {Case{{0, 0}, 0, 1}, {{0, 0.25f}, 2.5f, 1.5f}, {{1, 0}, -10, 1}, {{1, 1}, 0, 2}, {{0, 2}, 10, 3}}) {
         animator.SetFloat(Animator::Hash("Side"), item.point.x);
         animator.SetFloat(Animator::Hash("Ahead"), item.point.y);
         animator.Advance(0.1f);

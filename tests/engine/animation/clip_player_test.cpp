@@ -1,5 +1,4 @@
 #include "engine/animation/clip_player.hpp"
-
 #include "engine/scene/frame.hpp"
 #include "puppet.hpp"
 
