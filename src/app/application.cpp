@@ -6,6 +6,7 @@
 #include "engine/base/files.hpp"
 #include "engine/base/log.hpp"
 #include "engine/platform/application.hpp"
+#include "engine/render/screen.hpp"
 #include "engine/scene/frame.hpp"
 
 #include <chrono>
@@ -17,12 +18,13 @@ namespace {
 using namespace Engine;
 
 constexpr std::string_view kStartScene = "start";
-// Without a display there is no vertical sync to keep the loop from spinning.
+// While nothing is shown there is no vertical sync to keep the loop from spinning.
 constexpr int kHeadlessFrameRate = 60;
 
 int FrameRateLimit() {
     const int target = Application::TargetFrameRate();
-    return target <= 0 && !Application::HasGraphicsDevice() ? kHeadlessFrameRate : target;
+    const bool isUnseen = !Application::HasGraphicsDevice() || Screen::IsMinimized();
+    return target <= 0 && isUnseen ? kHeadlessFrameRate : target;
 }
 
 } // namespace
@@ -54,6 +56,11 @@ Result<> Prepare(const Options& options) {
 }
 
 Result<> Start(const Options& options) {
+    if (!options.isHeadless) {
+        if (Result<> opened = Screen::Open(); !opened) {
+            return opened;
+        }
+    }
     return Content::LoadScene(kStartScene);
 }
 

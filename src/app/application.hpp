@@ -7,7 +7,7 @@ namespace Fenwyr::App {
 
 /// Installs the engine and the game and mounts the content. Nothing is in the world yet.
 Engine::Result<> Prepare(const Options& options);
-/// Opens the first scene.
+/// Opens the window, unless the run is headless, and the first scene.
 Engine::Result<> Start(const Options& options);
 /// Runs frames in real time until a quit is asked for.
 void Run();

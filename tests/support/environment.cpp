@@ -4,6 +4,7 @@
 #include "engine/base/files.hpp"
 #include "engine/base/random.hpp"
 #include "engine/platform/application.hpp"
+#include "engine/render/drawing.hpp"
 #include "engine/scene/frame.hpp"
 
 #include <cstdlib>
@@ -23,6 +24,7 @@ Environment::Environment() {
     tzset();
 
     Random::Seed(1);
+    Drawing::SetDrawsEveryFrame(false);
     Application::MutableSetup().dataFolder = _dataFolder.Path();
     Content::Mount(Files::Join(Application::ProgramFolder(), "generated"));
 }
