@@ -1,9 +1,12 @@
+#include "engine/assets/content.hpp"
 #include "engine/assets/terrain_data.hpp"
 #include "engine/base/random.hpp"
 #include "engine/navigation/module.hpp"
 #include "engine/navigation/nav_mesh_agent.hpp"
 #include "engine/navigation/nav_mesh_obstacle.hpp"
 #include "engine/navigation/nav_mesh_surface.hpp"
+#include "engine/physics/module.hpp"
+#include "engine/physics/physics.hpp"
 #include "support/frames.hpp"
 #include "support/scenery.hpp"
 
@@ -83,6 +86,25 @@ TEST_F(Agents, FindsANewWayWhenAWallAppearsOrItIsPushedBehindOne) {
     agent.SetDestination({5, 0, 0});
     agent.Move({0, 0, -9});
     EXPECT_TRUE(IsNear(After(10, agent), {5, 0, 0}));
+}
+
+TEST_F(Agents, AnAuthoredSceneReplacesTheMesh) {
+    InstallPhysics();
+    AddFloor();
+    ASSERT_TRUE(NavMesh::SamplePosition(Math::kZero, 1));
+    Content::AddFile("scenes/yard.json", R"({"children": [
+        {"name": "Guard", "position": [-4, 10, 0], "components": {"NavMeshAgent": {"speed": 5}}},
+        {"name": "Crate", "position": [0, 10, 0], "components": {"NavMeshObstacle": {"size": 2}}},
+        {"name": "Ground", "position": [0, 10, 0], "scale": 20,
+         "components": {"MeshCollider": {"mesh": "builtin:plane"}, "NavMeshSurface": {"agentRadius": 0.3}}}]})");
+    ASSERT_TRUE(Content::LoadScene("yard"));
+
+    NavMeshAgent& guard = *Scenes::Find<NavMeshAgent>();
+    EXPECT_FALSE(NavMesh::SamplePosition(Math::kZero, 1));
+    ASSERT_TRUE(guard.SetDestination({4, 10, 0}));
+    EXPECT_GT(guard.RemainingDistance(), 8.3f);
+    EXPECT_TRUE(IsNear(After(2, guard), {4, 10, 0}));
+    EXPECT_EQ(Physics::Raycast({{4, 12, 0}, Math::kDown}, 99).value().node->name, "Ground");
 }
 
 TEST_F(Agents, PassEachOtherUnlessAvoidanceIsOff) {

@@ -112,7 +112,14 @@ TEST(CharacterController, NeverEndsUpInsideClutter) {
     AddFloor();
     for (int index = 0; index < 60; ++index) {
         const Vector3 angles(Random::Range(0.0f, 90.0f), Random::Range(0.0f, 90.0f), 0);
-        AddBlock(Math::FromXZ(Random::InsideUnitCircle() * 8.0f, Random::Range(-0.5f, 1.5f)), {2, 0.3f, 1}, angles);
+        const Vector3 center = Math::FromXZ(Random::InsideUnitCircle() * 8.0f, Random::Range(-0.5f, 1.5f));
+        Node& plank = Node::Create("Plank");
+        plank.SetLocalPose(center, Math::FromEuler(angles), {2, 0.3f, 1});
+        if (index % 2 == 0) {
+            plank.AddComponent<BoxCollider>();
+        } else {
+            plank.AddComponent<MeshCollider>().SetMesh(*MeshData::Load("builtin:cube"));
+        }
     }
     CharacterController& walker = AddWalker({0, 6, 0});
     walker.GetNode().SetLayer(1);

@@ -4,6 +4,8 @@
 
 #include <BulletCollision/BroadphaseCollision/btDbvt.h>
 
+#include <algorithm>
+
 namespace Fenwyr::Engine::Collision {
 namespace {
 
@@ -43,7 +45,7 @@ void BoxTree::Remove(Leaf leaf) {
 }
 
 void BoxTree::Move(Leaf leaf, const Bounds& bounds) {
-    constexpr float kRoom = 0.75f;
+    constexpr float kRoom = 1.25f;
     const btDbvtVolume needed = ToVolume(bounds);
     const btDbvtVolume tooLoose = ToVolume({bounds.center, bounds.extents + 3.0f * kRoom});
     if (leaf->volume.Contain(needed) && tooLoose.Contain(leaf->volume)) {
@@ -57,7 +59,7 @@ void BoxTree::Move(Leaf leaf, const Bounds& bounds) {
 
 void BoxTree::Balance() {
     constexpr int kFewLeaves = 16;
-    constexpr int kMovesPerLeaf = 16;
+    constexpr int kMovesPerLeaf = 32;
     const int leaves = _tree->m_leaves;
     if (leaves > kFewLeaves && (_insertions > leaves / 3 || _moves > leaves * kMovesPerLeaf)) {
         _tree->optimizeTopDown(2);
@@ -68,7 +70,12 @@ void BoxTree::Balance() {
 
 void BoxTree::FindIn(const Bounds& region, std::vector<int>& numbers) const {
     const btDbvtVolume wanted = ToVolume(region);
-    const auto touches = [&wanted](const btDbvtVolume& volume) { return Intersect(volume, wanted); };
+    // Bullet's own test branches six times, and the processor can predict none of them.
+    const auto touches = [&wanted](const btDbvtVolume& volume) {
+        const Vector3 gaps =
+            glm::max(FromBullet(volume.Mins() - wanted.Maxs()), FromBullet(wanted.Mins() - volume.Maxs()));
+        return std::max(gaps.x, std::max(gaps.y, gaps.z)) <= 0.0f;
+    };
     Descend(_tree->m_root, touches, numbers);
 }
 

@@ -19,6 +19,19 @@ Vector3 Deflect(const Vector3& motion, const Vector3& normal, const Vector3& pre
     return Dot(along, previous) < 0.0f ? Math::Project(motion, Math::Cross(normal, previous)) : along;
 }
 
+/// Any plane that parts the two will do, and a triangle's own costs far less to find than the best one.
+Separation PartingPlane(const Capsule& capsule, const Convex& piece) {
+    if (const auto* triangle = std::get_if<Triangle>(&piece)) {
+        const Vector3& normal = triangle->normal;
+        const float gap =
+            std::min(Dot(capsule.a - triangle->a, normal), Dot(capsule.b - triangle->a, normal)) - capsule.radius;
+        if (gap >= 0.0f) {
+            return {gap, normal, triangle->a};
+        }
+    }
+    return Separate(capsule, piece);
+}
+
 } // namespace
 
 Bounds CapsuleMover::Reach(const Capsule& capsule, const Vector3& motion, const Limits& limits) {
@@ -40,7 +53,7 @@ CapsuleMover::Progress CapsuleMover::Move(const Capsule& capsule, const Vector3&
     _touches.clear();
     _start.clear();
     for (const Convex& piece : pieces) {
-        _start.push_back(Separate(_capsule, piece));
+        _start.push_back(PartingPlane(_capsule, piece));
     }
 
     EscapeOverlaps();
@@ -67,12 +80,15 @@ std::optional<CapsuleMover::Touch> CapsuleMover::Advance(Vector3& motion) {
         // The plane that parted the two at the start rules most pieces out without another look at them.
         const Separation& start = _start[index];
         const float gapNow = start.gap + Dot(start.normal, _progress.offset);
-        if (gapNow > 0.0f && gapNow + Dot(start.normal, direction) * free > 0.0f) {
+        const float approach = -Dot(start.normal, direction);
+        if (gapNow > 0.0f && gapNow > approach * free) {
             continue;
         }
-        const std::optional<Impact> impact = Sweep(capsule, direction, free, _pieces[index]);
+        const float toPlane = gapNow > 0.0f ? gapNow / approach : 0.0f;
+        const std::optional<Impact> impact =
+            Sweep(capsule.Moved(direction * toPlane), direction, free - toPlane, _pieces[index]);
         if (impact && Dot(impact->normal, direction) < -kGrazing) {
-            free = impact->distance;
+            free = toPlane + impact->distance;
             touch = Touch{index, impact->point, impact->normal};
         }
     }

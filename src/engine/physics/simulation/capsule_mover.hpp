@@ -58,7 +58,7 @@ private:
     Capsule _capsule;
     Limits _limits;
     std::span<const Convex> _pieces;
-    /// How the capsule stood to each piece before it moved.
+    /// A plane that parted the capsule from each piece before it moved, or else how they overlapped.
     std::vector<Separation> _start;
     std::vector<Touch> _touches;
     Progress _progress;
