@@ -102,9 +102,9 @@ def belt(body, color, buckle=palette.BRASS, height=0.83, width=0.07):
 def skirt(body, color, hem, bottom=0.52, flare=0.07):
     """Coat tails or a robe. Each half follows its thigh, the more so the lower it hangs."""
     hips = body.radius_at(0.72) + 0.025
-    profile = [(hips + flare, bottom), (hips + flare * 0.85, bottom + 0.045), (hips, 0.74),
+    profile = [(hips * 0.6, 0.7), (hips + flare, bottom), (hips + flare * 0.85, bottom + 0.045), (hips, 0.74),
                (body.radius_at(0.83) + 0.012, 0.83)]
-    mesh = lathe(profile, [hem, color, color], 10, 0.82)
+    mesh = lathe(profile, [palette.darker(color, 0.55), hem, color, color], 10, 0.82)
     x, y, _ = mesh.positions.T
     follows = np.interp(y, (0.5, 0.78), (0.8, 0))
     right = np.interp(x, (-0.09, 0.09), (0, 1))

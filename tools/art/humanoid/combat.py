@@ -127,7 +127,7 @@ def _channel(phase):
     stir = vec(0.03 * wave(phase), 0.045 * wave(phase, 0.25), 0)
     return GUARD.but(hips=vec(0, -0.07 + 0.012 * wave(phase), 0), pelvis=(0, 0, 0), head=(10, 0, 0),
                      left_hand=stir + (0.08, -0.13, 0.3), right_hand=(-0.08, -0.13, 0.3) - stir,
-                     left_aim=(0, 1, 0.3), right_aim=(0, 1, 0.3))
+                     left_aim=(-0.5, 0.7, 0.5), right_aim=(0.5, 0.7, 0.5))
 
 
 def _spells():

@@ -98,16 +98,23 @@ def _fringe(color, sweep):
     return join(_lock(yaw, tip, sweep, color) for yaw, tip in ((-48, 0.04), (-22, 0.085), (4, 0.075), (32, 0.09)))
 
 
+def _nape(color, tip_height):
+    """Tufts down the back of the head, which is the side that a player mostly sees."""
+    path = [(0, 0.17, 0.16), (0, 0.02, 0.245), (0, tip_height, 0.265)]
+    return join(tube(path, [0.04, 0.07, 0.004], color, 4).turned(yaw=yaw) for yaw in range(120, 241, 30))
+
+
 def _tousled(color):
-    tufts = [(0, 0.1, 0.2), (55, 0.14, 0.14), (-60, 0.14, 0.15), (125, 0.17, 0.1), (-130, 0.17, 0.1), (180, 0.12, 0.17)]
+    tufts = [(0, 0.1, 0.2), (55, 0.14, 0.14), (-60, 0.14, 0.15), (125, 0.17, 0.1), (-130, 0.17, 0.1),
+             (180, 0.12, 0.17)]
     spikes = join(cone((0, 0.17, 0.06), (0, 0.19 + rise, 0.1 + out), 0.11, color, 4).turned(yaw=yaw)
                   for yaw, out, rise in tufts)
-    return cap(color) + _fringe(color, 0.03) + spikes
+    return cap(color) + _fringe(color, 0.03) + _nape(color, -0.18) + spikes
 
 
 def _bob(color):
     cheek_lock = tube([(0.2, 0.12, 0.11), (0.235, -0.04, 0.11), (0.2, -0.2, 0.11)], [0.05, 0.052, 0.012], color, 5)
-    return cap(color, side=-0.17, back=-0.2, swell=1.03) + _fringe(color, -0.02) + cheek_lock.paired()
+    return cap(color, side=-0.17, back=-0.2, swell=1.03) + _fringe(color, -0.02) + _nape(color, -0.25) + cheek_lock.paired()
 
 
 def _ponytail(color):
@@ -129,7 +136,7 @@ def _topknot(color):
 
 HAIRSTYLES = {
     "tousled": _tousled,
-    "cropped": lambda color: cap(color, back=-0.12) + _fringe(color, 0.02),
+    "cropped": lambda color: cap(color, back=-0.12) + _fringe(color, 0.02) + _nape(color, -0.13),
     "bob": _bob,
     "ponytail": _ponytail,
     "braids": _braids,

@@ -20,7 +20,8 @@ AIRBORNE = STAND.but(hips=(0, 0, 0), torso=(6, 0, 0), head=(8, 0, 0), left_foot=
 # Seated poses put the seat at the model's origin.
 SEATED = STAND.but(hips=(0, -0.64, 0), pelvis=(-6, 0, 0), torso=(8, 0, 0), left_foot=(-0.13, -0.22, 0.36),
                    right_foot=(0.13, -0.22, 0.36), left_knee=(-0.15, 1, 1), right_knee=(0.15, 1, 1),
-                   left_hand=(0.05, -0.3, 0.22), right_hand=(-0.05, -0.3, 0.22))
+                   left_hand=(0.05, -0.3, 0.22), right_hand=(-0.05, -0.3, 0.22),
+                   left_aim=(-0.4, 0.4, 0.8), right_aim=(0.4, 0.4, 0.8))
 ASTRIDE = SEATED.but(pelvis=(6, 0, 0), left_foot=(-0.38, -0.27, 0.14), right_foot=(0.38, -0.27, 0.14),
                      left_knee=(-0.8, 0.6, 1), right_knee=(0.8, 0.6, 1), left_sole=(10, -25, 0),
                      right_sole=(10, 25, 0), left_hand=(0.13, -0.22, 0.3), right_hand=(-0.13, -0.22, 0.3))
@@ -89,7 +90,7 @@ def _climb(phase):
         torso=vec(2, 0, -7 * wave(phase)), head=(-16, 0, 0),
         left_foot=rung(0) + (-0.13, 0.31, 0.17), right_foot=rung(0.5) + (0.13, 0.31, 0.17),
         left_hand=rung(0.5) + (-0.01, 0.1, 0.28), right_hand=rung(0) + (0.01, 0.1, 0.28),
-        left_elbow=(-0.7, -1, 0), right_elbow=(0.7, -1, 0),
+        left_elbow=(-0.7, -1, 0), right_elbow=(0.7, -1, 0), left_aim=(-0.7, 0.7, 0), right_aim=(0.7, 0.7, 0),
     )
 
 
@@ -152,7 +153,8 @@ def _gestures():
     pocket = STAND.but(torso=(6, 0, 0), head=(14, 8, 0), right_hand=(-0.06, -0.22, 0.2), right_aim=(0.3, 0.4, 0.8))
     yield keyed("PickUp", {0: STAND, 0.27: stoop, 0.37: stoop, 0.6: pocket, 0.8: STAND})
 
-    raised = STAND.but(torso=(-3, 0, 5), head=(-3, 0, 7), right_hand=(0.16, 0.24, 0.14), right_elbow=(1, -1, 0))
+    raised = STAND.but(torso=(-3, 0, 5), head=(-3, 0, 7), right_hand=(0.16, 0.24, 0.14), right_elbow=(1, -1, 0),
+                       right_aim=(0, 0, 0))
     swung = raised.but(right_hand=(0.32, 0.16, 0.14))
     yield keyed("Wave", {0: STAND, 0.25: raised, 0.45: swung, 0.65: raised, 0.85: swung, 1.05: raised, 1.4: STAND})
 

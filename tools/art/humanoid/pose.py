@@ -31,8 +31,8 @@ class Pose:
 
     left_hand: tuple = (-0.09, -0.41, 0.07)  # The wrist, from its shoulder.
     right_hand: tuple = (0.09, -0.41, 0.07)
-    left_aim: tuple = (0, 0, 0)  # The way a held blade points; zero leaves the wrist straight.
-    right_aim: tuple = (0, 0, 0)
+    left_aim: tuple = (-0.25, 0, 0.7)  # The way a held blade points; zero leaves the wrist straight.
+    right_aim: tuple = (0.25, 0, 0.7)
     left_elbow: tuple = (-0.5, -0.4, -1)  # The way it points, turning with the chest.
     right_elbow: tuple = (0.5, -0.4, -1)
     two_handed: float = 0.0  # At 1 the left hand holds what the right one holds...

@@ -79,6 +79,10 @@ class Terrain:
     def paint(self, brush, color):
         self.colors = lerp(self.colors, color, np.clip(brush, 0, 1)[..., None])
 
+    def mottle(self, share=0.04, seed=0):
+        """Varies the brightness from sample to sample, without which a player cannot see that the ground moves."""
+        self.colors = self.colors * (1 + np.random.RandomState(seed).uniform(-share, share, self.x.shape + (1,)))
+
     def height_at(self, x, z):
         """Follows the same triangles as the engine."""
         cells = np.clip((np.array([x, z]) + self.size / 2) / self._spacing, 0, len(self.heights) - 1.0001)

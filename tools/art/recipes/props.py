@@ -3,7 +3,7 @@
 from kit import palette as p
 from kit.mesh import join
 from kit.rig import Model
-from kit.shapes import blob, tube
+from kit.shapes import blob, cone, tube
 
 
 def boulder():
@@ -28,6 +28,16 @@ def wrack():
     return (frond.ringed(4) + frond.scaled(0.6, 1.4, 0.5).ringed(2, start=45)).shaded()
 
 
+def pebbles():
+    stones = [(0.13, p.ROCK, 0, 0), (0.08, p.SILT, 0.3, 0.14), (0.06, p.FOAM, -0.12, 0.32)]
+    return join(blob((size, size * 0.6, size), color, 5, 3, roughness=0.15, seed=seed).moved(x, 0.015, z)
+                for seed, (size, color, x, z) in enumerate(stones))
+
+
+def starfish():
+    return cone((0, 0.02, 0), (0, 0.01, 0.22), 0.06, p.CORAL, 4).ringed(5)
+
+
 def build():
-    for prop in (boulder, coral_tree, wrack):
+    for prop in (boulder, coral_tree, wrack, pebbles, starfish):
         yield f"models/props/{prop.__name__}.glb", Model(prop())
