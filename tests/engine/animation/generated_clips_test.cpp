@@ -10,7 +10,8 @@
 namespace Fenwyr::Engine {
 namespace {
 
-// Follows the art through its writer, the importer and the blending: a mirror or a unit wrong in any of them makes feet slide.
+// Follows the art through its writer, the importer and the blending: a mirror or a unit wrong in any of them makes feet
+// slide.
 TEST(GeneratedClipsTest, APlantedFootStaysPutAtTheSpeedThatAStrideIsMadeFor) {
     InstallRender();
     Node& person = Instantiate(*Content::Find<Node>("models/characters/ninja_slender.glb"));
