@@ -13,8 +13,8 @@ class Fields;
 class Texture;
 struct MeshData;
 
-/// How light falls on a surface. `Faceted` lights each triangle flat; `Water` ripples, clears in the shallows and
-/// foams at the shore.
+/// How light falls on a surface. `Faceted` is for ground, mottled and lit flat; `Water` ripples, clears in the shallows
+/// and foams at the shore.
 FENWYR_ENUM(Shading, std::uint8_t, Lit, Faceted, Unlit, Water);
 
 /// How a surface covers what is behind it. Only the first two cast shadows.

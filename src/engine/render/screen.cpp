@@ -5,6 +5,7 @@
 #include "engine/render/gpu/window.hpp"
 #include "engine/render/quality.hpp"
 
+#include <GLES3/gl3.h>
 #include <SDL.h>
 
 #include <algorithm>
@@ -87,6 +88,14 @@ bool CreateWindowAndContext(const std::string& title) {
     return s_context != nullptr;
 }
 
+/// Without graphics hardware, multisampling makes a frame up to ten times slower.
+void SpareSoftwareRenderer() {
+    const std::string_view renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    if (renderer.starts_with("llvmpipe") || renderer.starts_with("softpipe")) {
+        Quality::Settings().antiAliasing = 0;
+    }
+}
+
 void DestroyWindowAndContext() {
     if (s_context) {
         SDL_GL_DeleteContext(std::exchange(s_context, nullptr));
@@ -121,6 +130,9 @@ Result<> Screen::Open(const WindowOptions& options) {
         const std::string reason = std::string("No usable display: OpenGL ES 3.0 is needed (") + SDL_GetError() + ").";
         DestroyWindowAndContext();
         return Failure{reason};
+    }
+    if (!s_isOffscreen) {
+        SpareSoftwareRenderer();
     }
     s_swapInterval.reset();
     ApplyMode();

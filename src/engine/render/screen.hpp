@@ -44,6 +44,7 @@ struct WindowOptions {
 namespace Screen {
 
 /// Opens the window with an OpenGL ES 3.0 context. A failure's reason is one line for the player.
+/// On a display without graphics hardware it switches anti-aliasing off.
 Result<> Open(const WindowOptions& options = {});
 void Close();
 bool IsOpen();

@@ -1,3 +1,4 @@
+#include "engine/assets/content.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/draw_list.hpp"
 #include "engine/render/drawing.hpp"
@@ -6,6 +7,7 @@
 #include "engine/render/renderers/line_renderer.hpp"
 #include "engine/render/renderers/lod_group.hpp"
 #include "engine/render/renderers/mesh_renderer.hpp"
+#include "engine/render/renderers/skinned_mesh_renderer.hpp"
 #include "engine/render/renderers/sprite_renderer.hpp"
 #include "engine/render/renderers/tilemap.hpp"
 #include "engine/render/screen.hpp"
@@ -123,6 +125,33 @@ TEST_F(DrawingTest, CopiesShareADrawCallAndTheUnseenCostNothing) {
     ASSERT_TRUE(Drawing::Capture());
     EXPECT_EQ(Drawing::Statistics().drawCalls, one.drawCalls);
     EXPECT_EQ(Drawing::Statistics().triangles, one.triangles + 50 * 12);
+}
+
+TEST_F(DrawingTest, ACrowdSkinnedOnTheDeviceLooksLikeItsBakedPoses) {
+    Node& crowd = Node::Create("Crowd");
+    for (int index = 0; index < 24; ++index) {
+        const Vector3 place(index % 6 * 2 - 5, index / 6 * 2 - 4, -2);
+        Node& person = Instantiate(*Content::Find<Node>("models/human.glb"), {.parent = &crowd, .position = place});
+        person.FindDescendant("Spine")->SetLocalEulerAngles({0, 0, index * 15});
+    }
+    const Picture skinned = *Drawing::Capture();
+    EXPECT_LT(Drawing::Statistics().drawCalls, 5);
+
+    for (SkinnedMeshRenderer* renderer : crowd.FindAllInChildren<SkinnedMeshRenderer>()) {
+        auto& statue = renderer->GetNode().AddComponent<MeshRenderer>();
+        statue.mesh = renderer->BakeMesh();
+        statue.materials = renderer->materials;
+        renderer->SetEnabled(false);
+    }
+    const Picture baked = *Drawing::Capture();
+    int covered = 0;
+    int different = 0;
+    for (std::size_t index = 0; index < baked.pixels.size(); ++index) {
+        covered += baked.pixels[index] != kBlack;
+        different += std::abs(baked.pixels[index].r - skinned.pixels[index].r) > 8;
+    }
+    EXPECT_GT(covered, 1000);
+    EXPECT_LT(different, covered / 50);
 }
 
 TEST_F(DrawingTest, DetailGroupsSwitchByScreenHeight) {

@@ -22,7 +22,7 @@ constexpr const char* kShore = R"({"children": [
   {"name": "Sun", "rotation": [42, -50, 0],
    "components": {"Light": {}, "Environment": {"fogStart": 25, "fogEnd": 160}, "PostProcessVolume": {}}},
   {"name": "Land", "position": [-40, -10, -40], "components": {"Terrain": {"data": "land/patch.terrain"}}},
-  {"name": "Sea", "position": [0, 0.2, 0], "scale": 900, "components": {"MeshRenderer": {"mesh": "builtin:plane",
+  {"name": "Sea", "position": [0, -0.35, 0], "scale": 900, "components": {"MeshRenderer": {"mesh": "builtin:plane",
    "materials": [{"color": "#1F7A96F0", "shading": "Water", "smoothness": 0.9}]}}},
   {"name": "Party", "children": [
     {"name": "Camera", "tag": "MainCamera", "position": [0, 3.2, -6], "rotation": [15, 0, 0],

@@ -169,13 +169,19 @@ void main() {
     vec3 color = albedo.rgb;
 #ifndef UNLIT
     vec3 normal = SurfaceNormal();
+#ifdef FACETED
+    color *= 0.92 + 0.16 * texture(uNoise, vPosition.xz * 0.07).z;
+#endif
 #ifdef WATER
     float gap = GapBehind() * max(abs(eye.y - vPosition.y) / range, 0.15);
-    float swell = 0.05 * sin(time * 1.3 + vPosition.x * 0.6 + vPosition.z * 0.4);
-    float foam = 1.0 - smoothstep(0.1, 0.2, gap + normal.x * 0.7 + swell);
+    // Depth over the bed's slope is the distance to the shore, so a wide shallow gets a rim of foam and not a sheet.
+    float slope = fwidth(gap) / max(length(fwidth(vPosition.xz)), 1e-5);
+    float toShore = gap / clamp(slope, 0.02, 0.4);
+    float swell = 0.12 * sin(time * 1.3 + vPosition.x * 0.6 + vPosition.z * 0.4);
+    float foam = 1.0 - smoothstep(0.3, 0.5, toShore + normal.x * 2.0 + swell);
     float deep = 1.0 - exp(-gap * 0.7);
     color = mix(mix(color + vec3(0.12, 0.22, 0.14), color, deep), vec3(1.0), foam * 0.85);
-    albedo.a = max(albedo.a * mix(0.45, 1.0, deep), foam * 0.8) * clamp(gap * 25.0, 0.0, 1.0);
+    albedo.a = max(albedo.a * mix(0.45, 1.0, deep), foam * 0.8) * clamp(toShore * 12.0, 0.0, 1.0);
 #endif
     float sunlight = Sunlight(normal);
     vec3 ambient = mix(ambientBelow, ambientAbove, normal.y * 0.5 + 0.5);
@@ -262,10 +268,10 @@ void main() {
     float glow = pow(nearSun, 24.0) * 0.22 + smoothstep(0.9988, 0.9992, nearSun);
     vec3 color = SkyGradient(direction) + sunColor * glow * min(height * 20.0, 1.0);
 
-    vec2 overhead = direction.xz / (height + 0.22) * 0.12 + time * 0.0012;
+    vec2 overhead = direction.xz / (height + 0.3) * 0.2 + time * 0.0012;
     float density = texture(uNoise, overhead).z * 0.75 + texture(uNoise, overhead * 3.7).x * 0.25;
-    float cloud = smoothstep(0.54, 0.66, density) * smoothstep(0.02, 0.2, height);
-    vec3 shaded = cloudColor.rgb * (1.0 - 0.12 * smoothstep(0.62, 0.8, density));
+    float cloud = smoothstep(0.5, 0.58, density) * smoothstep(0.02, 0.2, height);
+    vec3 shaded = cloudColor.rgb * (1.0 - 0.12 * smoothstep(0.56, 0.72, density));
     fragment = vec4(mix(color, shaded, cloud * cloudColor.a), 1.0);
 }
 )";
