@@ -1,0 +1,51 @@
+#include "core/device/device_views.hpp"
+
+#include "engine/base/fields.hpp"
+#include "engine/base/text.hpp"
+#include "engine/platform/device.hpp"
+#include "engine/scene/frame.hpp"
+#include "engine/widgets/graphics/label.hpp"
+
+#include <numeric>
+
+namespace Fenwyr {
+
+void MemoryProfiler::Describe(Engine::Fields& fields) {
+    Component::Describe(fields);
+    fields.Add("profilerText", profilerText);
+}
+
+void MemoryProfiler::OnEnable() {
+    _frameTimes = {};
+}
+
+void MemoryProfiler::Update() {
+    constexpr std::int64_t kMegabyte = 1 << 20;
+    constexpr double kMillisecondsInNanosecond = 1e-6;
+    const Engine::FrameTimes& times = Engine::Frame::LastTimes();
+    _frameTimes[_nextSample++ % _frameTimes.size()] = times.mainThread;
+    const double average = std::accumulate(_frameTimes.begin(), _frameTimes.end(), 0.0) / _frameTimes.size();
+    if (profilerText) {
+        profilerText->SetText(Engine::Text::Format(
+            "Frame Time: {0:F1} ms\nGC Memory: {1} MB\nSystem Memory: {2} MB\n"
+            "Rendering Time: {3} \nPhysics Time: {4} \nScript Time: {5} \n",
+            average * kMillisecondsInNanosecond, Engine::Device::ReservedHeapBytes() / kMegabyte,
+            Engine::Device::UsedMemoryBytes() / kMegabyte, times.render, times.physics, times.script));
+    }
+}
+
+void SystemStats::Describe(Engine::Fields& fields) {
+    Component::Describe(fields);
+    fields.Add("cpuText", cpuText);
+    fields.Add("memoryText", memoryText);
+}
+
+void SystemStats::OnStart() {
+    for (const Engine::Label* label : {cpuText.Get(), memoryText.Get()}) {
+        if (label) {
+            label->GetNode().SetActive(Engine::Device::IsAndroid());
+        }
+    }
+}
+
+} // namespace Fenwyr

@@ -1,0 +1,23 @@
+#include "core/device/platform_utils.hpp"
+
+#include "engine/base/clock.hpp"
+#include "engine/platform/device.hpp"
+
+namespace Fenwyr::PlatformUtils {
+
+int ProcessorCount() {
+    constexpr int kRefreshMilliseconds = 30000;
+    static int s_processorCount = Engine::Device::ProcessorCount();
+    static Engine::Stopwatch s_sinceRefresh;
+    if (s_sinceRefresh.ElapsedMilliseconds() >= kRefreshMilliseconds) {
+        s_processorCount = Engine::Device::ProcessorCount();
+        s_sinceRefresh.Restart();
+    }
+    return s_processorCount;
+}
+
+bool IsSingleProcessor() {
+    return ProcessorCount() == 1;
+}
+
+} // namespace Fenwyr::PlatformUtils
