@@ -2,6 +2,7 @@
 
 #include "engine/base/clock.hpp"
 #include "engine/input/input.hpp"
+#include "engine/platform/application.hpp"
 #include "engine/scene/frame.hpp"
 
 namespace Fenwyr::Engine {
@@ -16,6 +17,7 @@ void ReadDevices() {
 
 void InstallInput() {
     Frame::On(Phase::Input).Add(&ReadDevices);
+    Input::OnQuitRequested().Add(&Application::Quit);
 }
 
 } // namespace Fenwyr::Engine

@@ -2,7 +2,7 @@
 
 namespace Fenwyr::Engine {
 
-/// Makes every frame begin by reading the devices.
+/// Makes every frame begin by reading the devices, and closing the window quit the program.
 void InstallInput();
 
 } // namespace Fenwyr::Engine

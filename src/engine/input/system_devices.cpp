@@ -121,6 +121,9 @@ void Translate(const SDL_Event& event, std::vector<InputEvent>& events) {
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
         if (event.button.which != SDL_TOUCH_MOUSEID) {
+            // The click that brings the window to the front may come without a movement before it.
+            const Vector2 position = WindowSpace(event.button.windowID).Position(event.button.x, event.button.y);
+            events.emplace_back(InputEvents::MouseMove{position, {}});
             AddKey(KeyOfMouseButton(event.button.button), event.type == SDL_MOUSEBUTTONDOWN, events);
         }
         break;

@@ -51,6 +51,8 @@ void Lifecycle::Reparent(Node& node, Node& parent, Keep keep) {
     if (keep == Keep::WorldPose) {
         node.SetPositionAndRotation(position, rotation);
         node.SetLocalScale(scale / parent.WorldScale());
+        // The local pose means something new now, even where its numbers happen to be the same.
+        Notify(node, &Component::OnLocalPoseChanged);
     }
     RefreshDoom(node);
     Notify(formerParent, &Component::OnChildrenChanged);

@@ -3,6 +3,7 @@
 #include "engine/base/fields.hpp"
 #include "engine/widgets/canvas.hpp"
 
+#include <algorithm>
 #include <limits>
 
 namespace Fenwyr::Engine {
@@ -211,7 +212,7 @@ Canvas* RectTransform::RootCanvas() const {
 }
 
 const std::vector<Ref<RectTransform>>& RectTransform::Children() const {
-    if (!_areChildrenKnown) {
+    if (!_areChildrenKnown || std::ranges::find(_children, nullptr, &Ref<RectTransform>::Get) != _children.end()) {
         _children.clear();
         for (int index = 0; index < GetNode().ChildCount(); ++index) {
             if (RectTransform* child = GetNode().Child(index).FindComponent<RectTransform>()) {
@@ -257,17 +258,8 @@ void RectTransform::OnChildrenChanged() {
 }
 
 void RectTransform::OnLocalPoseChanged() {
-    RectTransform* former = _parent;
-    if (former && &former->GetNode() != GetNode().Parent()) {
-        // It is changing parents and keeping its world pose, so it keeps its size too until it is back.
-        Link();
-        _home = _home ? _home.Get() : former;
-        _heldSize = _size;
-        if (_parent == _home) {
-            _home = nullptr;
-            _heldSize.reset();
-        }
-        _placedAt = Vector2(Math::kInfinity);
+    if (_linkedNode != GetNode().Parent()) {
+        KeepPoseUnderNewParent();
     }
     FollowNode();
     // A world canvas is drawn in its own space, so its moving changes nothing in it.
@@ -276,8 +268,23 @@ void RectTransform::OnLocalPoseChanged() {
     }
 }
 
+void RectTransform::KeepPoseUnderNewParent() {
+    if (_parent && (_heldSize || IsStretched(0) || IsStretched(1))) {
+        _home = _home ? _home : _parent;
+        _heldSize = _size;
+    }
+    Link();
+    if (_home && _parent == _home) {
+        _home = nullptr;
+        _heldSize.reset();
+    }
+    _placedAt = Math::XY(GetNode().LocalPosition());
+    _position = _placedAt - AnchorPoint();
+}
+
 void RectTransform::Link() {
     Node* above = GetNode().Parent();
+    _linkedNode = above;
     RectTransform* parent = above ? above->FindComponent<RectTransform>() : nullptr;
     if (above && !parent && above->FindInParents<Canvas>(Inactive::Include)) {
         parent = &Of(*above);

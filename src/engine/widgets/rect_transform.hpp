@@ -128,6 +128,8 @@ private:
 
     /// Finds the parent's rectangle, adding it on a canvas.
     void Link();
+    /// A size that came from the former parent is held until the node is back there.
+    void KeepPoseUnderNewParent();
     /// Takes over a position that was given to the node.
     void FollowNode();
     /// Works out size and position from the anchors.
@@ -160,6 +162,8 @@ private:
     /// A length of 0 from code means 0, not "fit".
     std::array<bool, 2> _isLengthSet{};
     Ref<RectTransform> _parent;
+    /// The parent node as of the last `Link`.
+    Ref<Node> _linkedNode;
     Ref<Canvas> _canvas;
     std::vector<Widget*> _widgets;
     mutable std::vector<Ref<RectTransform>> _children;

@@ -108,9 +108,11 @@ TEST(Input, SystemEventsArriveInEngineTerms) {
 
     SDL_Event motion{.type = SDL_MOUSEMOTION};
     motion.motion.windowID = SDL_GetWindowID(window);
-    motion.motion.x = 20;
-    motion.motion.y = 9;
+    motion.motion.yrel = 10;
     SDL_Event button{.type = SDL_MOUSEBUTTONDOWN};
+    button.button.windowID = SDL_GetWindowID(window);
+    button.button.x = 20;
+    button.button.y = 9;
     button.button.button = SDL_BUTTON_RIGHT;
     SDL_Event key{.type = SDL_KEYDOWN};
     key.key.keysym.scancode = SDL_SCANCODE_KP_PERIOD;
@@ -125,6 +127,7 @@ TEST(Input, SystemEventsArriveInEngineTerms) {
     Frame();
 
     EXPECT_EQ(Input::PointerPosition(), Vector2(20, 90));
+    EXPECT_NEAR(Input::Axis("Mouse Y"), -1.0f, 1e-5f);
     EXPECT_TRUE(Input::WentDown(MouseButtonKey(1)));
     EXPECT_TRUE(Input::WentDown(KeyCode::KeypadPeriod));
     EXPECT_TRUE(Input::WentDown(KeyCode::PadLeft));

@@ -133,6 +133,9 @@ void ScrollView::LateUpdate() {
         _velocity *= std::pow(kGlideLeftAfterSecond, deltaTime);
     }
     Settle();
+    if (const Vector2 position = NormalizedPosition(); std::exchange(_announcedPosition, position) != position) {
+        onValueChanged.Raise(position);
+    }
 }
 
 void ScrollView::BuildScrollbar(int axis) {
@@ -200,9 +203,6 @@ void ScrollView::ScrollTo(Vector2 scrolled) {
             bar->SetHandleSize(scrolls ? 1.0f - overflow[axis] / _content->Size()[axis] : 1.0f);
             bar->SetValueSilently(position[axis]);
         }
-    }
-    if (std::exchange(_announcedPosition, position) != position) {
-        onValueChanged.Raise(position);
     }
 }
 

@@ -21,7 +21,7 @@ public:
     bool addsScrollbars = true;
     /// Units scrolled by a notch of the wheel.
     float wheelStep = 48.0f;
-    /// Raised with the normalised position.
+    /// Raised with the normalised position, in the late update of a frame in which it has changed.
     Event<Vector2> onValueChanged;
 
     void Describe(Fields& fields) override;

@@ -16,6 +16,7 @@ StyleTable MakeStyles() {
     const std::shared_ptr<Sprite> box = Shapes::RoundedBox();
     StyleTable table;
     table["Default"] = {};
+    table["Clear"] = {.color = Color::Clear()};
     table["Title"] = {.fontSize = 22.0f, .textColor = kAccent};
     table["Panel"] = {.sprite = box, .color = kPanel};
     table["Well"] = {.sprite = box, .color = kWell};

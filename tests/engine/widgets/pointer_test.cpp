@@ -1,0 +1,133 @@
+#include "engine/input/input.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/widgets/canvas.hpp"
+#include "engine/widgets/canvas_group.hpp"
+#include "engine/widgets/events/pointer.hpp"
+#include "engine/widgets/events/pointer_event.hpp"
+#include "support/frames.hpp"
+#include "support/widget_screen.hpp"
+
+#include <gmock/gmock.h>
+
+namespace Fenwyr::Engine {
+namespace {
+
+using namespace Testing;
+using testing::ElementsAre;
+
+std::vector<std::string> s_heard;
+
+/// Writes down the events that reach its node.
+class Ear final : public Component,
+                  public IPressHandler,
+                  public IClickHandler,
+                  public IDragHandler,
+                  public IDropHandler {
+public:
+    std::function<void()> onBeginDrag = [] {};
+
+    void OnPointerDown(const PointerEvent& event) override { Note(fmt::format("down {}", event.pointerId)); }
+    void OnPointerUp(const PointerEvent& event) override { Note(fmt::format("up {}", event.pointerId)); }
+    void OnPointerClick(const PointerEvent& event) override { Note(fmt::format("click {}", event.button)); }
+    void OnDrop(const PointerEvent& event) override { Note("gets " + event.dragged->name); }
+    void OnEndDrag(const PointerEvent& event) override { Note("end"); }
+    void OnBeginDrag(const PointerEvent& event) override {
+        Note("begin");
+        onBeginDrag();
+    }
+
+private:
+    void Note(const std::string& what) { s_heard.push_back(GetNode().name + " " + what); }
+};
+
+/// Two listening squares, of which the left one is hit through a child.
+class WidgetPointer : public testing::Test {
+protected:
+    Node& screen = ShowScreen(R"(
+        {"name": "Left", "components": {"RectTransform": {"anchor": "BottomLeft", "size": 100}},
+         "children": [{"name": "Icon", "components": {"Image": {}}}]},
+        {"name": "Right", "components": {"RectTransform": {"anchor": "BottomRight", "size": 100}, "Image": {}}})");
+    Ear& left = WidgetNamed("Left").AddComponent<Ear>();
+    Ear& right = WidgetNamed("Right").AddComponent<Ear>();
+};
+
+TEST_F(WidgetPointer, ClicksBubbleAndSurviveAnUnsteadyHand) {
+    Click("Icon", 1);
+    Drag(Vector2(50, 50), Vector2(53, 52));
+    EXPECT_THAT(s_heard, ElementsAre("Left down -1", "Left up -1", "Left click 1", "Left down -1", "Left up -1",
+                                     "Left click 0"));
+    EXPECT_TRUE(Pointer::IsOverWidget());
+
+    Input::SetPointerLocked(true);
+    StepFrames(1);
+    EXPECT_FALSE(Pointer::IsOverWidget());
+}
+
+TEST_F(WidgetPointer, TheDropComesBeforeTheEndEvenIfTheSourceIsSwitchedOff) {
+    left.onBeginDrag = [&] { left.GetNode().SetActive(false); };
+    Drag("Left", "Right");
+    EXPECT_THAT(s_heard, ElementsAre("Left down -1", "Left begin", "Left up -1", "Right gets Left", "Left end"));
+}
+
+TEST_F(WidgetPointer, ASourceThatIsDestroyedMidDragDropsNothing) {
+    left.onBeginDrag = [&] { DestroyNow(left.GetNode()); };
+    Drag("Left", "Right");
+    EXPECT_THAT(s_heard, ElementsAre("Left down -1", "Left begin"));
+}
+
+TEST_F(WidgetPointer, FingersAreIndependentAndALostFocusCancelsThem) {
+    PutFinger("Left");
+    Tap("Right");
+    EXPECT_TRUE(Pointer::IsOverWidget(1));
+    Input::Post(InputEvents::FocusLost{});
+    StepFrames(2);
+    EXPECT_THAT(s_heard, ElementsAre("Left down 0", "Right down 1", "Right up 1", "Right click 0", "Left up 0"));
+    EXPECT_FALSE(Pointer::IsOverWidget());
+}
+
+TEST(WidgetRaycast, HitsComeFrontToBackAndRespectMasksGroupsAndCanvases) {
+    ShowScreen(R"(
+        {"name": "Raised", "components": {"Canvas": {"sortingOrder": 1}, "Image": {}}},
+        {"name": "Back", "components": {"Image": {}}},
+        {"name": "Front", "components": {"Image": {}, "CanvasGroup": {"alpha": 0}}},
+        {"name": "Words", "components": {"Label": {"text": "Not a target"}}},
+        {"components": {"RectTransform": {"size": 10}, "Mask": {}},
+         "children": [{"name": "Cut", "components": {"RectTransform": {"size": 900}, "Image": {}}}]})");
+    const auto namesAt = [](Vector2 point) {
+        std::vector<std::string> names;
+        for (const WidgetHit& hit : Canvas::Raycast(point)) {
+            names.push_back(hit.node->name);
+        }
+        return names;
+    };
+    EXPECT_THAT(namesAt({640, 360}), ElementsAre("Raised", "Cut", "Front", "Back"));
+    EXPECT_THROW(Click("Back"), std::runtime_error);
+
+    WidgetAs<CanvasGroup>("Front").SetTakesPointer(false);
+    WidgetAs<Canvas>("Raised").SetEnabled(false);
+    EXPECT_THAT(namesAt({600, 360}), ElementsAre("Back"));
+}
+
+TEST(WidgetRaycast, AWorldCanvasIsHitThroughTheCameraOnlyWhenItAsks) {
+    InstallScreens();
+    Node& eye = Node::Create("Eye");
+    eye.tag = "MainCamera";
+    eye.AddComponent<Camera>();
+    const auto addSign = [](const std::string& name, bool takesPointer, float depth) {
+        Node& sign = ShowScreen(fmt::format(R"({{"name": "{}", "components": {{"RectTransform": {{"size": 100}},
+            "Canvas": {{"mode": "World"{}}}, "Image": {{}}}}}})",
+                                            name, takesPointer ? R"(, "takesPointer": true)" : ""))
+                         .Child(0);
+        sign.SetParent(nullptr, Keep::LocalPose);
+        sign.SetLocalPose({1, 0, depth}, Math::kIdentity, Vector3(0.01f));
+        sign.AddComponent<Ear>();
+    };
+    addSign("Sign", true, 5.0f);
+    addSign("Plate", false, 4.9f);
+    Click("Sign");
+    EXPECT_EQ(s_heard.back(), "Sign click 0");
+    EXPECT_TRUE(Canvas::Raycast({640, 360}).empty());
+}
+
+} // namespace
+} // namespace Fenwyr::Engine

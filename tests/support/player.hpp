@@ -1,0 +1,73 @@
+#pragma once
+
+#include "engine/base/math.hpp"
+#include "engine/input/key_code.hpp"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace Fenwyr::Engine {
+class Node;
+}
+
+/// A player's eyes and hands. Every action goes through the real input path and steps the frames that it takes.
+/// What a player could not do, such as clicking a covered widget, throws and so fails the test.
+namespace Fenwyr::Testing {
+
+/// Steps frames for this much simulated time.
+void PassTime(float seconds);
+/// Steps frames until the condition holds; throws after this much simulated time.
+void WaitUntil(const std::function<bool()>& condition, float limitSeconds = 30.0f);
+
+/// A shown widget by the names on the way to it, of which any may be left out: "Bag/Close". Among several, the first
+/// that the pointer can reach. Null when there is none.
+Engine::Node* FindWidget(std::string_view path);
+/// The same for the node of a label that reads exactly so, markup aside.
+Engine::Node* FindText(std::string_view text);
+/// Whether any shown label contains the text.
+bool ShowsText(std::string_view part);
+/// A widget by path or else by text; throws when there is none.
+Engine::Node& WidgetNamed(std::string_view pathOrText);
+/// The middle of a widget in screen pixels, unless it is covered, masked or off the screen there.
+std::optional<Vector2> ReachablePoint(Engine::Node& widget);
+
+/// What the pointer goes to: a widget, its path or text, or a point of the screen.
+struct Spot {
+    Vector2 point;
+
+    Spot(Vector2 screenPoint) : point(screenPoint) {}
+    Spot(Engine::Node& widget);
+    Spot(const std::string& pathOrText) : Spot(WidgetNamed(pathOrText)) {}
+    Spot(const char* pathOrText) : Spot(WidgetNamed(pathOrText)) {}
+};
+
+void MoveMouse(Spot to);
+void Click(Spot spot, int button = 0);
+/// Presses, moves in a few steps, rests and lets go.
+void Drag(Spot from, Spot to, int button = 0);
+/// Positive is away from the player.
+void TurnWheel(Spot over, float notches);
+/// Turns the wheel over the scroll view that holds a widget, until the widget can be reached.
+void ScrollTo(Engine::Node& widget);
+
+/// Keys, mouse buttons and gamepad buttons alike.
+void HoldKey(Engine::KeyCode key);
+void ReleaseKey(Engine::KeyCode key);
+void PressKey(Engine::KeyCode key, Engine::KeyCode modifier = Engine::KeyCode::None);
+/// Types into whatever has the focus.
+void Type(std::string_view text);
+/// Clicks an input field and replaces its text.
+void TypeInto(Spot field, std::string_view text);
+
+void PutFinger(Spot spot, int finger = 0);
+/// Takes a few frames.
+void SlideFinger(Spot to, int finger = 0);
+void LiftFinger(int finger = 0);
+void Tap(Spot spot);
+
+/// Draws the present frame to "pictures/NAME.png" beside the test program.
+void SavePicture(std::string_view name);
+
+} // namespace Fenwyr::Testing
