@@ -13,9 +13,9 @@ namespace Fenwyr {
 
 class ArmorType;
 class BaseGameplayRule;
+class BaseItem;
 class BaseMapInfo;
 class BasePlayerCharacterEntity;
-class BaseSkill;
 class GameInstance;
 class GuildData;
 class ICharacterData;
@@ -40,13 +40,14 @@ void Tell(ICharacterData& character, UITextKeys message);
 const GuildData* FindGuild(int guildId);
 bool KnowsGuilds();
 
+bool Is2D();
 bool IsServer();
 /// The server's Unix milliseconds; nothing without a network manager.
 std::optional<std::int64_t> ServerTimestamp();
 BaseMapInfo* CurrentMapInfo();
 
-/// 0 for a skill that the character has not learnt.
-int LearntLevel(const ICharacterData& character, const BaseSkill& skill);
+/// The registered item, or null.
+BaseItem* FindItem(int dataId);
 /// Entries without a skill ask for nothing.
 bool HasLearnt(const ICharacterData& character, const std::vector<SkillLevel>& skills);
 bool HasCompleted(const IPlayerCharacterData& character, const std::vector<Quest*>& quests);

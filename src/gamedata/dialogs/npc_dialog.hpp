@@ -35,6 +35,7 @@ public:
     static constexpr int CONFIRM_MENU_INDEX = 0;
     static constexpr int CANCEL_MENU_INDEX = 1;
 
+    /// Authored as "dialogType".
     NpcDialogType type = NpcDialogType::Normal;
     std::vector<NpcDialogMenu> menus;
     NpcDialogConfirmRequirement confirmRequirement;

@@ -41,7 +41,7 @@ protected:
     bool IsMonsterEnemy(BaseMonsterCharacterEntity& monster, const EntityInfo& target) const override;
 
 private:
-    enum class Stance { Ally, Neutral, Enemy };
+    enum class Stance { Ally, Enemy };
 
     Stance StanceBetween(BasePlayerCharacterEntity& player, BasePlayerCharacterEntity& other,
                          const EntityInfo& otherInfo) const;

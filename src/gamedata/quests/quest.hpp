@@ -28,6 +28,7 @@ class IPlayerCharacterData;
 class NpcEntity;
 class PlayerCharacter;
 class VehicleEntity;
+struct CharacterQuest;
 
 /// Whether a completed quest can be taken again; days and weeks go by the local calendar.
 FENWYR_ENUM(QuestRepeatType, std::uint8_t, None, AnyTime, Daily, Weekly);
@@ -112,6 +113,8 @@ public:
     const std::vector<QuestTask>& GetTasks(int index) const;
     const std::unordered_set<int>& CacheKillMonsterIds() const;
     const CurrencyMap& CacheRewardCurrencies() const;
+    /// The character's record of this quest, valid until its quest list changes; null when it has none.
+    const CharacterQuest* FindRecord(const IPlayerCharacterData& character) const;
     /// Whether a quest completed at that Unix time may be taken again now.
     bool CanRepeat(std::int64_t completeTime) const;
     /// An ongoing quest passes too.

@@ -28,10 +28,4 @@ float SumOfSkillBonuses(const ICharacterData& character, const std::vector<Skill
 
 } // namespace Materials
 
-/// Sets the message and answers false.
-inline bool Refuse(UITextKeys& gameMessage, UITextKeys reason) {
-    gameMessage = reason;
-    return false;
-}
-
 } // namespace Fenwyr

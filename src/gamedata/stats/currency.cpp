@@ -1,0 +1,15 @@
+#include "gamedata/stats/currency.hpp"
+
+#include "engine/base/fields.hpp"
+#include "gamedata/base_game_data.hpp"
+
+namespace Fenwyr {
+
+void Currency::Describe(Engine::Fields& fields) {
+    BaseGameData::Describe(fields);
+    fields.Add("canResetWeekly", canResetWeekly);
+    fields.Add("minAmount", minAmount);
+    fields.Add("maxAmount", maxAmount);
+}
+
+} // namespace Fenwyr
