@@ -1,0 +1,161 @@
+#include "core/behaviours/event_behaviours.hpp"
+#include "core/behaviours/fade_behaviours.hpp"
+#include "core/behaviours/input_behaviours.hpp"
+#include "core/behaviours/toggle_behaviours.hpp"
+#include "core/device/auto_graphics_settings.hpp"
+#include "core/device/setup_by_aspect_ratio.hpp"
+#include "core/tools/log_gui.hpp"
+#include "engine/base/files.hpp"
+#include "engine/input/input.hpp"
+#include "engine/input/module.hpp"
+#include "engine/physics/colliders_3d.hpp"
+#include "engine/platform/application.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/material.hpp"
+#include "engine/render/quality.hpp"
+#include "engine/render/renderers/mesh_renderer.hpp"
+#include "engine/widgets/controls/toggle.hpp"
+#include "support/frames.hpp"
+#include "support/logged_errors.hpp"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace Fenwyr {
+namespace {
+
+using Engine::Node;
+using Testing::StepFrames;
+
+TEST(RaycastButtons, AShortPressClicksEveryButtonOnTheRayNearestFirst) {
+    Engine::InstallInput();
+    Node& camera = Node::Create("Camera");
+    camera.tag = "MainCamera";
+    camera.AddComponent<Engine::Camera>();
+    std::string clicks;
+    for (const int depth : {8, 4}) {
+        Node& node = Node::Create("Button");
+        node.SetPosition({0, 0, depth});
+        node.AddComponent<Engine::BoxCollider>();
+        node.AddComponent<RaycastButton3D>().onClick.Add([&clicks, depth] { clicks += std::to_string(depth); });
+    }
+    StepFrames(2);
+    const auto press = [](int frames, float drag) {
+        const Vector2 middle = Engine::Screen::Size() * 0.5f;
+        Engine::Input::Post(Engine::InputEvents::Finger{1, Engine::PointerPhase::Down, middle});
+        StepFrames(frames);
+        Engine::Input::Post(Engine::InputEvents::Finger{1, Engine::PointerPhase::Up, middle + Vector2(drag, 0)});
+        StepFrames(70);
+    };
+
+    press(70, 0.0f);
+    press(5, 10.0f);
+    EXPECT_EQ(clicks, "");
+    press(5, 9.0f);
+    EXPECT_EQ(clicks, "48");
+}
+
+TEST(EventBehaviours, DelaysAndCheckPointsFollowTheNodes) {
+    std::string events;
+    const auto addPage = [&events](char name, float delay) -> OnEnableEvent& {
+        Node& node = Node::Create("Page");
+        node.SetActive(false);
+        auto& page = node.AddComponent<OnEnableEvent>();
+        page.isCheckPoint = true;
+        page.delay = delay;
+        page.onEnable.Add([&events, name] { events += name; });
+        node.SetActive(true);
+        return page;
+    };
+    OnEnableEvent& first = addPage('a', 0.5f);
+    Node& second = addPage('b', 0.0f).GetNode();
+    auto& closing = second.AddComponent<OnDisableEvent>();
+    closing.delay = 1.0f;
+    closing.onDisable.Add([&events] { events += 'x'; });
+    EXPECT_EQ(events, "b");
+
+    second.SetActive(false);
+    StepFrames(70);
+    first.TriggerLastCheckPoint();
+    EXPECT_EQ(events, "baxa");
+}
+
+TEST(ToggleBehaviours, TheLookFollowsTheToggle) {
+    Node& node = Node::Create("Tab");
+    auto& toggle = node.AddComponent<Engine::Toggle>();
+    Node& plain = Node::Create("Plain");
+    Node& lit = Node::Create("Lit");
+    node.AddComponent<ToggleActiveObject>().settings = {{plain, lit}};
+    for (const bool isOn : {true, false}) {
+        toggle.SetOn(isOn);
+        StepFrames(1);
+        EXPECT_EQ(lit.IsActive(), isOn);
+        EXPECT_EQ(plain.IsActive(), !isOn);
+    }
+}
+
+TEST(FadeBehaviours, AMaterialFadesWithoutTouchingThoseWhoShareIt) {
+    Node& ghost = Node::Create("Ghost");
+    auto& renderer = ghost.AddComponent<Engine::MeshRenderer>();
+    const auto shared = std::make_shared<Engine::Material>();
+    renderer.SetMaterial(shared);
+    ghost.AddComponent<SimpleFadeStandardMaterial>().FadeOut();
+    StepFrames(150);
+    EXPECT_NEAR(renderer.materials[0]->color.a, 0.5f, 0.01f);
+    EXPECT_EQ(renderer.materials[0]->blending, Engine::Blending::Fade);
+    EXPECT_EQ(shared->color.a, 1.0f);
+}
+
+TEST(SetupByAspectRatio, TheWidestSettingThatFitsAppliesWhenTheShapeChanges) {
+    Node& node = Node::Create("Bar");
+    auto& setup = node.AddComponent<TransformSetupByAspectRatio>();
+    for (const SetupByAspectRatioSetting shape : {SetupByAspectRatioSetting{18, 9}, {4, 3}, {16, 9}}) {
+        setup.settings.push_back({shape});
+        setup.settings.back().position.x = static_cast<float>(shape.width);
+    }
+    // The last screen has the shape of the one before, so nothing is applied again.
+    const std::tuple<int, int, float> screens[] = {{2340, 1080, 18}, {1280, 1024, 4}, {1920, 1080, 16}, {1280, 720, 0}};
+    for (const auto& [width, height, x] : screens) {
+        node.SetLocalPosition({});
+        Engine::Screen::SetResolution(width, height, Engine::FullScreenMode::Windowed);
+        StepFrames(1);
+        EXPECT_EQ(node.LocalPosition().x, x) << width;
+    }
+}
+
+TEST(AutoGraphicsSettings, MemoryPicksTheLevel) {
+    auto& settings = Node::Create("Settings").AddComponent<AutoGraphicsSettings>();
+    const std::pair<int, float> cases[] = {{512, -1.0f}, {1024, 0.25f}, {1025, 0.5f}, {8192, 0.8f}, {8193, 1.0f}};
+    for (const auto& [megabytes, scale] : cases) {
+        Engine::Quality::Settings().resolutionScalingFactor = -1.0f;
+        settings.ConfigureSettingsForAndroid(megabytes);
+        EXPECT_EQ(Engine::Quality::Settings().resolutionScalingFactor, scale) << megabytes;
+    }
+}
+
+TEST(LogGUI, KeepsTheLastLinesAndFilesErrors) {
+    const Testing::ExpectedErrors errors;
+    auto& view = Node::Create("Log").AddComponent<LogGUI>();
+    view.showLogSize = 2;
+    Engine::Log::Info("Test", "too early");
+    EXPECT_TRUE(view.PrintingLogs().empty());
+
+    view.SetupLogger("game");
+    Engine::Log::Info("Test", "one");
+    Engine::Log::Warning("Test", "two");
+    Engine::Log::Error("Test", "three");
+    const std::vector<LogGUI::LogData> lines = view.PrintingLogs();
+    ASSERT_EQ(lines.size(), 2U);
+    EXPECT_EQ(lines[0].logText, "two");
+    EXPECT_EQ(lines[1].logColor, Color::Red());
+    const auto file = Engine::Files::Read(Engine::Application::DataFolder() + "/log/game.err.log");
+    ASSERT_TRUE(file);
+    EXPECT_THAT(*file, testing::HasSubstr("three"));
+
+    view.SetEnabled(false);
+    Engine::Log::Info("Test", "too late");
+    EXPECT_TRUE(view.PrintingLogs().empty());
+}
+
+} // namespace
+} // namespace Fenwyr

@@ -1,0 +1,120 @@
+#include "core/gameplay/gameplay_utils.hpp"
+#include "core/generic_utils.hpp"
+#include "core/graph_calculator.hpp"
+#include "core/weighted_randomizer.hpp"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+
+namespace Fenwyr {
+namespace {
+
+using namespace GenericUtils;
+using namespace std::chrono_literals;
+
+TEST(GenericUtils, IdsHashToTheirStoredValues) {
+    EXPECT_EQ(GenerateHashId(""), 0);
+    EXPECT_EQ(GenerateHashId("a"), 372029373);
+    EXPECT_EQ(GenerateHashId("abc"), 1099313834);
+    EXPECT_EQ(GenerateHashId("abcd"), -1664220650);
+    EXPECT_EQ(GenerateHashId(std::string_view("ab\0cd", 5)), 1093630535);
+    // One UTF-16 unit, 0x015F, although it takes two bytes.
+    EXPECT_EQ(GenerateHashId("ş"), static_cast<int>(((5381U * 33) ^ 0x015F) + 5381U * 1566083941U));
+}
+
+TEST(GenericUtils, AnOverflowingSumKeepsItsSign) {
+    EXPECT_EQ(Increase(INT_MAX, 1), 2000000000);
+    EXPECT_EQ(Increase(INT_MIN, -1), -2000000000);
+    EXPECT_EQ(Increase(2000000000, 100000000), 2100000000);
+}
+
+TEST(GenericUtils, SeededDrawsAreTheSameOnEveryPeer) {
+    EXPECT_EQ(RandomInt(0, 0, INT_MAX), 1559595546);
+    EXPECT_NEAR(RandomFloat(0, 10.0f, 20.0f), 17.262432f, 1e-5f);
+    EXPECT_EQ(RandomInt(5, 5), 5);
+    EXPECT_THROW(RandomInt(6, 5), std::invalid_argument);
+}
+
+TEST(GenericUtils, RelativeTimesChangeAtTheirBoundaries) {
+    const std::pair<std::chrono::seconds, const char*> cases[] = {
+        {59s, "a few seconds ago"}, {119s, "1 Minute ago"},     {121s, "3 Minutes ago"},      {3599s, "60 Minutes ago"},
+        {3600s, "1 Hour ago"},      {86399s, "24 Hours ago"},   {24h, "Yesterday"},           {6 * 24h, "6 Days ago"},
+        {8 * 24h, "2 Weeks ago"},   {30 * 24h, "1 Months ago"}, {359 * 24h, "11 Months ago"}, {360 * 24h, "Unknown"},
+        {-24h, "Unknown"},
+    };
+    for (const auto& [span, text] : cases) {
+        EXPECT_EQ(GetPrettyDate(span), text) << span.count();
+    }
+    EXPECT_EQ(GetPrettyDate(24h, true), "Tomorrow");
+    // The epoch was a Thursday.
+    EXPECT_EQ(StartOfWeek(GetStartDateTime() + 6 * 24h + 5h, DayOfWeek::Monday), GetStartDateTime() + 4 * 24h);
+}
+
+TEST(GenericUtils, SizesAndAddressesAreJoinedForShow) {
+    EXPECT_EQ(SizeSuffix(0), "0.0 bytes");
+    EXPECT_EQ(SizeSuffix(1023), "1.0 KB");
+    EXPECT_EQ(SizeSuffix(-1536), "-1.5 KB");
+    EXPECT_EQ(SizeSuffix(1048576, 0), "1 MB");
+    EXPECT_EQ(SizeSuffix(INT64_MIN, 0), "-8 EB");
+    EXPECT_EQ(MinMaxSizeSuffix(512, 1536), "0.5/1.5 KB");
+    EXPECT_EQ(MinMaxSizeSuffix(7, 0), "0.0/0.0 bytes");
+    EXPECT_THROW(SizeSuffix(1, -1), std::out_of_range);
+    EXPECT_EQ(Append("http://localhost/api/", {"/items/", "7"}), "http://localhost/api/items/7");
+}
+
+TEST(WeightedRandomizer, ADrawEqualToTheTotalPicksTheHeaviest) {
+    auto table = WeightedRandomizer<char>::From(std::vector<std::pair<char, int>>{{'B', 3}, {'A', 1}});
+    table.noResultWeight = 2;
+    std::string picks;
+    for (int draw = 0; draw < 6; ++draw) {
+        Engine::Random::SetSource([draw] { return (draw + 0.5) / 6.0; });
+        picks += table.TakeOne().value_or('-');
+    }
+    EXPECT_EQ(picks, "ABBBB-");
+
+    EXPECT_EQ(DrawByWeight(std::vector{0, 0}), 1U);
+    EXPECT_FALSE(DrawByWeight({}));
+    EXPECT_FALSE(DrawByWeight(std::vector{INT_MAX, 1}));
+}
+
+TEST(GraphCalculator, WholeNumbersRoundHalfToEven) {
+    const Int32GraphCalculator line{0, 10, 1.0f};
+    std::vector<int> values;
+    for (int level = 0; level <= 6; ++level) {
+        values.push_back(line.Calculate(level, 5));
+    }
+    EXPECT_EQ(values, (std::vector{0, 0, 2, 5, 8, 10, 12}));
+    const Int32GraphCalculator half = Int32GraphCalculator{3, 7, 2.0f} * 0.5f;
+    EXPECT_EQ(std::pair(half.minValue, half.maxValue), std::pair(2, 4));
+}
+
+TEST(GameplayUtils, DirectionsFallIntoTheirSectors) {
+    using Type = DirectionType2D;
+    const std::pair<Vector2, Type> facings[] = {
+        {{0, 0}, Type::Down},    {{-1, -1}, Type::DownLeft}, {{-1, 0}, Type::Left},
+        {{-1, 1}, Type::UpLeft}, {{0, 1}, Type::Up},         {{1, 1}, Type::UpRight},
+        {{1, 0}, Type::Right},   {{1, -1}, Type::DownRight}, {{0.1f, -1}, Type::Down},
+    };
+    for (const auto& [direction, type] : facings) {
+        EXPECT_EQ(GameplayUtils::GetDirectionTypeByVector2(direction), type) << direction.x << " " << direction.y;
+    }
+
+    using enum MovementState;
+    const std::tuple<Vector3, MovementState, MovementState> moves[] = {
+        {{0, 0, 1}, Forward, Forward},
+        {{1, 0, 0}, Right, Right},
+        {{-1, 0, 0}, Left, Left},
+        {{0, 0, -1}, Backward, Backward},
+        {{1, 0, 1}, Forward | Right, Forward},
+        {{-1, 0, -1}, Backward | Left, Backward},
+    };
+    for (const auto& [move, eightWay, fourWay] : moves) {
+        EXPECT_EQ(GameplayUtils::GetMovementStateByDirection(move, Math::kForward), eightWay);
+        EXPECT_EQ(GameplayUtils::GetStraightlyMovementStateByDirection(move, Math::kForward), fourWay);
+    }
+    EXPECT_EQ(GameplayUtils::ClampPositionXZ({1, 2, 0}, {11, 9, 0}, 5.0f), Vector3(6, 2, 0));
+}
+
+} // namespace
+} // namespace Fenwyr

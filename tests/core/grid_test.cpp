@@ -1,0 +1,108 @@
+#include "core/grid/grid_2d.hpp"
+#include "core/grid/grid_manager.hpp"
+#include "engine/base/random.hpp"
+#include "support/frames.hpp"
+#include "support/sample_game.hpp"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace Fenwyr::SuperGrid2D {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+std::string CoverOf(const IConvex2D& shape) {
+    std::string cells;
+    shape.Supercover(MakeDimensions({}, 4.0f, 4.0f, {1.0f, 1.0f}), [&cells](Vector2Int cell) {
+        cells += fmt::format("{}{} ", cell.x, cell.y);
+        return true;
+    });
+    return cells;
+}
+
+TEST(GridShapes, CoversAreClippedAndOrdered) {
+    EXPECT_EQ(CoverOf(Point({-5, 9})), "03 ");
+    EXPECT_EQ(CoverOf(Circle({1.5f, 1.5f}, 0.5f)), "11 12 21 22 ");
+    EXPECT_EQ(CoverOf(AABB({-3, 0}, Vector2(-0.5f, 0.5f))), "00 ");
+    EXPECT_EQ(CoverOf(AABB({4.5f, 0}, 1.0f, 1.0f)), "");
+    EXPECT_EQ(CoverOf(Line({0.5f, 0.5f}, {2.5f, 1.5f})), "00 10 11 21 ");
+    EXPECT_EQ(CoverOf(Line({-0.9f, 0.1f}, {0.9f, 1.9f})), "00 01 ");
+    EXPECT_EQ(CoverOf(Line({0.5f, 0.5f}, {1.5f, 1.5f})), "00 10 11 ");
+    EXPECT_EQ(CoverOf(Line({2.5f, 2.5f}, {2.5f, 0.5f})), "22 21 20 ");
+    EXPECT_EQ(CoverOf(Line({2.5f, 2.5f}, {2.5f, 2.5f})), "22 ");
+}
+
+TEST(Grid2D, QueriesAgreeWithLookingAtEveryUnit) {
+    Engine::SeededRandom random(7);
+    const auto somewhere = [&random] { return Vector2{random.Next(1000), random.Next(1000)} * 0.1f; };
+    StaticGrid2D<int> grid({}, 100.0f, 100.0f, 7.0f);
+    std::vector<Circle> circles;
+    for (int unit = 0; unit < 60; ++unit) {
+        grid.Add(unit, circles.emplace_back(somewhere(), static_cast<float>(random.Next(8))));
+    }
+
+    for (int query = 0; query < 100; ++query) {
+        const AABB box(somewhere(), 15.0f, 9.0f);
+        std::vector<int> touching;
+        float leastDistance = Math::kInfinity;
+        for (int unit = 0; unit < grid.Count(); ++unit) {
+            const Circle& circle = circles[unit];
+            if (box.DistanceSquared(circle.center) <= circle.radius * circle.radius) {
+                touching.push_back(unit);
+            }
+            leastDistance = std::min(leastDistance, circle.DistanceSquared(box.topLeft));
+        }
+        EXPECT_THAT(grid.Contact(box), testing::UnorderedElementsAreArray(touching));
+        EXPECT_EQ(grid.FirstContact(box).has_value(), !touching.empty());
+        EXPECT_EQ(circles[grid.GetNearest(box.topLeft).value()].DistanceSquared(box.topLeft), leastDistance);
+    }
+}
+
+TEST(Grid2D, ANearestSearchEndsWhateverItsReach) {
+    StaticGrid2D<int> grid(Vector2(), 10.0f, 1.0f);
+    grid.Add(1, Point({3, 0}));
+    EXPECT_FALSE(grid.GetNearestWhich({}, Math::kInfinity, [](int) { return false; }));
+    EXPECT_FALSE(grid.GetNearest({}, std::nanf("")));
+    EXPECT_FALSE(grid.GetNearest({}, 3.0f));
+    EXPECT_EQ(grid.GetNearest({}, Math::kInfinity), 1);
+    EXPECT_THROW(StaticGrid2D<int>({}, 0.0f, 1.0f, 1.0f), std::invalid_argument);
+}
+
+TEST(Grid2D, KeyedUnitsMoveAndLeave) {
+    DynamicGrid2D<std::string, int> grid({}, 10.0f, 10.0f, 1.0f);
+    grid.Add("ann", 1, Circle({2, 2}, 1.5f));
+    EXPECT_THROW(grid.Add("ann", 2, Point({})), std::invalid_argument);
+    grid.Update("ann", Circle({8, 8}, 1.5f));
+    EXPECT_THAT(grid.Contact(Point({2, 2})), IsEmpty());
+    EXPECT_THAT(grid.Contact(Line({0, 0}, {10, 10})), ElementsAre(1));
+    EXPECT_TRUE(grid.Remove("ann"));
+    EXPECT_FALSE(grid.Remove("ann"));
+    EXPECT_FALSE(grid.GetNearest({8, 8}));
+}
+
+TEST(GridManager, APlayerSeesWhatReachesItInTheGroundPlane) {
+    Testing::SampleGame::Install();
+    Testing::SampleGame& host = Testing::SampleGame::Create();
+    host.GetNode().AddComponent<GridManager>().defaultVisibleRange = 50.0f;
+    ASSERT_TRUE(host.StartHost());
+    Testing::StepUntil([&] { return host.OwnCritter() != nullptr; });
+    Testing::Critter& walker = host.Spawn({200, 0, 0});
+    const auto isSeenAt = [&](const Vector3& position) {
+        walker.GetNode().SetPosition(position);
+        Testing::StepFrames(70);
+        return host.Players().front()->SubscribedIds().contains(walker.GetObjectId());
+    };
+
+    // With two objects on one line, the grid has no height of its own.
+    EXPECT_TRUE(isSeenAt({50, 900, 0}));
+    EXPECT_FALSE(isSeenAt({50.1f, 0, 0}));
+    EXPECT_TRUE(isSeenAt({0, 0, 0}));
+    EXPECT_FALSE(isSeenAt({3e38f, 0, -3e38f}));
+    walker.Identity()->visibleRange = 500.0f;
+    EXPECT_TRUE(isSeenAt({300, 0, 300}));
+}
+
+} // namespace
+} // namespace Fenwyr::SuperGrid2D

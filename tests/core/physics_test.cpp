@@ -1,0 +1,84 @@
+#include "core/physics/ignore_collider_manager.hpp"
+#include "core/physics/physic_functions.hpp"
+#include "core/physics/physic_utils.hpp"
+#include "engine/physics/colliders_2d.hpp"
+#include "engine/physics/colliders_3d.hpp"
+#include "support/frames.hpp"
+
+#include <gtest/gtest.h>
+
+namespace Fenwyr {
+namespace {
+
+using Engine::kAllLayers;
+
+/// A collider of size 1.
+template <typename Shape = Engine::BoxCollider>
+Engine::Collider& BoxAt(const Vector3& position) {
+    Engine::Node& node = Engine::Node::Create("Box");
+    node.SetPosition(position);
+    return node.AddComponent<Shape>();
+}
+
+TEST(PhysicFunctions, TheGroundIsTheNearestSolidHitThatIsNotOnesOwn) {
+    BoxAt({0, 3, 0});
+    BoxAt({0, -1.5f, 0});
+    BoxAt({0, -0.6f, 0}).SetTrigger(true);
+    Engine::Node& self = BoxAt({0, 0, 0}).GetNode();
+    Engine::Node& foot = Engine::Node::Create("Foot", &self);
+
+    EXPECT_NEAR(PhysicUtils::FindGroundedPosition({}, 8, 10.0f, kAllLayers, &foot).y, -1.0f, 1e-3f);
+    EXPECT_EQ(PhysicUtils::FindGroundedPosition({0, 20, 0}, 8, 10.0f, kAllLayers), Vector3(0, 20, 0));
+
+    PhysicFunctions functions(8);
+    ASSERT_EQ(functions.RaycastDown({0, -0.9f, 0}, kAllLayers, 10.0f), 4);
+    EXPECT_NEAR(functions.GetRaycastPoint(0).y, -1.0f, 1e-3f);
+    EXPECT_TRUE(functions.GetRaycastIsTrigger(1));
+}
+
+TEST(PhysicFunctions, BothDimensionsAnswerTheSameQuestions) {
+    for (const float x : {6.0f, 2.0f, 4.0f}) {
+        BoxAt({x, 0, 0});
+        BoxAt<Engine::BoxCollider2D>({x, 0, 0});
+    }
+    for (const DimensionType dimension : {DimensionType::Dimension3D, DimensionType::Dimension2D}) {
+        const auto functions = IPhysicFunctions::Create(dimension, 3);
+        EXPECT_FALSE(functions->SingleRaycast(Vector3(), Vector3(1, 0, 0), kAllLayers));
+        ASSERT_EQ(functions->Raycast(Vector3(), Vector3(5, 0, 0), kAllLayers), 2);
+        EXPECT_NEAR(functions->GetRaycastDistance(1), 3.5f, 1e-3f);
+
+        ASSERT_EQ(functions->OverlapObjects({7, 0, 0}, 9.0f, kAllLayers, true), 3);
+        EXPECT_EQ(functions->GetOverlapObject(2).Position().x, 2.0f);
+        const PhysicRaycastResult miss = functions->GetOverlapColliderRaycast(0, {}, {0, 2, 0}, 3.0f);
+        EXPECT_EQ(miss.node, nullptr);
+        EXPECT_EQ(miss.point, Vector3(0, 6, 0));
+    }
+}
+
+TEST(PhysicFunctions, APlacementTestUsesTheScaledBoxAndLeavesThePose) {
+    const Engine::Collider& source = BoxAt({});
+    source.GetNode().SetEulerAngles({0, 45, 0});
+    const Engine::Collider& neighbour = BoxAt({0.9f, 0, 0});
+    EXPECT_TRUE(GenericUtils::ColliderIntersect(source, neighbour, 1.0f));
+    EXPECT_FALSE(GenericUtils::ColliderIntersect(source, neighbour, 0.7f));
+    EXPECT_NEAR(source.GetNode().EulerAngles().y, 45.0f, 1e-3f);
+}
+
+TEST(IgnoreColliderManager, PairsEndAsTheyWere) {
+    Engine::Collider& arrow = BoxAt({});
+    const std::vector<Engine::Collider*> archer{&BoxAt({}), &BoxAt({}), &BoxAt({})};
+    archer[0]->SetIgnored(arrow, true);
+    IgnoreColliderManager manager(std::vector{&arrow});
+    manager.SetIgnoreColliders(archer);
+    manager.SetIgnoreColliders(archer);
+    EXPECT_TRUE(arrow.IsIgnoring(*archer[1]));
+
+    Engine::Destroy(archer[2]->GetNode());
+    Testing::StepFrames(1);
+    manager.ResetIgnoreColliders();
+    EXPECT_TRUE(arrow.IsIgnoring(*archer[0]));
+    EXPECT_FALSE(arrow.IsIgnoring(*archer[1]));
+}
+
+} // namespace
+} // namespace Fenwyr
