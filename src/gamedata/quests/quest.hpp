@@ -120,7 +120,7 @@ public:
     /// An ongoing quest passes too.
     bool CanReceiveQuest(IPlayerCharacterData& character) const;
     /// The first task of the character's ongoing quest that names this NPC, done or not.
-    std::optional<TalkToNpcTask> HaveToTalkToNpc(const IPlayerCharacterData& character, NpcEntity& npcEntity,
+    std::optional<TalkToNpcTask> HaveToTalkToNpc(const IPlayerCharacterData& character, const NpcEntity& npcEntity,
                                                  int randomTasksIndex) const;
 
 private:

@@ -27,7 +27,7 @@ public:
 
     void Describe(Engine::Fields& fields) override;
     /// The gameplay rule's answer for these two characters.
-    float GetDamageReducedByResistance(BaseCharacterEntity* attacker, BaseCharacterEntity* damageReceiver,
+    float GetDamageReducedByResistance(BaseCharacterEntity* attacker, BaseCharacterEntity& damageReceiver,
                                        float damageAmount) const;
     /// Turns a new element into the default, "Physical" one.
     DamageElement* GenerateDefaultDamageElement(std::vector<GameEffect*> hitEffects,

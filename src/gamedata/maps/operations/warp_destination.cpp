@@ -1,0 +1,38 @@
+#include "gamedata/maps/warp_destination.hpp"
+
+#include "engine/base/fields.hpp"
+#include "engine/base/random.hpp"
+#include "game/definitions/insignia.hpp"
+#include "gamedata/maps/base_map_info.hpp"
+
+namespace Fenwyr {
+
+void WarpDestination::DescribeDestination(Engine::Fields& fields) {
+    fields.Add("warpPortalType", warpPortalType);
+    fields.Add("warpToMapInfo", warpToMapInfo);
+    fields.Add("warpToPosition", warpToPosition);
+    fields.Add("warpOverrideRotation", warpOverrideRotation);
+    fields.Add("warpToRotation", warpToRotation);
+}
+
+void WarpPointByCondition::Describe(Engine::Fields& fields) {
+    DescribeDestination(fields);
+    fields.Add("forFaction", forFaction);
+}
+
+const WarpPointByCondition* PickWarpPoint(const std::vector<WarpPointByCondition>& points, int factionId) {
+    for (const int wantedId : {factionId, 0}) {
+        std::vector<const WarpPointByCondition*> matches;
+        for (const WarpPointByCondition& point : points) {
+            if ((point.forFaction ? point.forFaction->DataId() : 0) == wantedId) {
+                matches.push_back(&point);
+            }
+        }
+        if (!matches.empty()) {
+            return matches[Engine::Random::Range(0, static_cast<int>(matches.size()))];
+        }
+    }
+    return nullptr;
+}
+
+} // namespace Fenwyr
