@@ -1,22 +1,19 @@
 #pragma once
 
-#include "engine/base/task.hpp"
-#include "engine/replication/messaging/request.hpp"
+#include "game/handlers/request_table.hpp"
+
+#define FENWYR_CASH_SHOP_REQUESTS(ROW)                                                                                 \
+    ROW(100, CashShopInfo, EmptyMessage, ResponseCashShopInfoMessage)                                                  \
+    ROW(101, CashShopBuy, RequestCashShopBuyMessage, ResponseCashShopBuyMessage)
 
 namespace Fenwyr {
-
-struct RequestCashShopBuyMessage;
-struct ResponseCashShopBuyMessage;
-struct ResponseCashShopInfoMessage;
 
 /// Sends a client's requests about the cash shop; each answers whether it was sent.
 class IClientCashShopHandlers {
 public:
     virtual ~IClientCashShopHandlers() = default;
 
-    virtual bool RequestCashShopInfo(ResponseCallback<ResponseCashShopInfoMessage> callback) = 0;
-    virtual bool RequestCashShopBuy(const RequestCashShopBuyMessage& data,
-                                    ResponseCallback<ResponseCashShopBuyMessage> callback) = 0;
+    FENWYR_CASH_SHOP_REQUESTS(FENWYR_DECLARE_SENDER)
 };
 
 /// Answers the requests about the cash shop.
@@ -24,10 +21,7 @@ class IServerCashShopMessageHandlers {
 public:
     virtual ~IServerCashShopMessageHandlers() = default;
 
-    virtual Engine::Task<> HandleRequestCashShopInfo(RequestContext context, EmptyMessage request,
-                                                     Responder<ResponseCashShopInfoMessage> result) = 0;
-    virtual Engine::Task<> HandleRequestCashShopBuy(RequestContext context, RequestCashShopBuyMessage request,
-                                                    Responder<ResponseCashShopBuyMessage> result) = 0;
+    FENWYR_CASH_SHOP_REQUESTS(FENWYR_DECLARE_HANDLER)
 };
 
 } // namespace Fenwyr

@@ -1,41 +1,31 @@
 #pragma once
 
-#include "engine/base/task.hpp"
-#include "engine/replication/messaging/request.hpp"
+#include "game/handlers/request_table.hpp"
+
+#define FENWYR_PROGRESS_REQUESTS(ROW)                                                                                  \
+    ROW(147, IncreaseAttributeAmount, RequestIncreaseAttributeAmountMessage, ResponseIncreaseAttributeAmountMessage)   \
+    ROW(148, IncreaseSkillLevel, RequestIncreaseSkillLevelMessage, ResponseIncreaseSkillLevelMessage)                  \
+    ROW(164, Respawn, RequestRespawnMessage, ResponseRespawnMessage)
+
+#define FENWYR_INSIGNIA_REQUESTS(ROW)                                                                                  \
+    ROW(183, SetIcon, RequestSetIconMessage, ResponseSetIconMessage)                                                   \
+    ROW(184, SetFrame, RequestSetFrameMessage, ResponseSetFrameMessage)                                                \
+    ROW(185, SetTitle, RequestSetTitleMessage, ResponseSetTitleMessage)
+
+#define FENWYR_CHARACTER_REQUESTS(ROW)                                                                                 \
+    FENWYR_PROGRESS_REQUESTS(ROW)                                                                                      \
+    FENWYR_INSIGNIA_REQUESTS(ROW)
 
 namespace Fenwyr {
 
 class IPlayerCharacterData;
-struct RequestIncreaseAttributeAmountMessage;
-struct RequestIncreaseSkillLevelMessage;
-struct RequestRespawnMessage;
-struct RequestSetFrameMessage;
-struct RequestSetIconMessage;
-struct RequestSetTitleMessage;
-struct ResponseIncreaseAttributeAmountMessage;
-struct ResponseIncreaseSkillLevelMessage;
-struct ResponseRespawnMessage;
-struct ResponseSetFrameMessage;
-struct ResponseSetIconMessage;
-struct ResponseSetTitleMessage;
 
 /// Sends a client's requests about its own character; each answers whether it was sent.
 class IClientCharacterHandlers {
 public:
     virtual ~IClientCharacterHandlers() = default;
 
-    virtual bool RequestIncreaseAttributeAmount(const RequestIncreaseAttributeAmountMessage& data,
-                                                ResponseCallback<ResponseIncreaseAttributeAmountMessage> callback) = 0;
-    virtual bool RequestIncreaseSkillLevel(const RequestIncreaseSkillLevelMessage& data,
-                                           ResponseCallback<ResponseIncreaseSkillLevelMessage> callback) = 0;
-    virtual bool RequestRespawn(const RequestRespawnMessage& data,
-                                ResponseCallback<ResponseRespawnMessage> callback) = 0;
-    virtual bool RequestSetIcon(const RequestSetIconMessage& data,
-                                ResponseCallback<ResponseSetIconMessage> callback) = 0;
-    virtual bool RequestSetFrame(const RequestSetFrameMessage& data,
-                                 ResponseCallback<ResponseSetFrameMessage> callback) = 0;
-    virtual bool RequestSetTitle(const RequestSetTitleMessage& data,
-                                 ResponseCallback<ResponseSetTitleMessage> callback) = 0;
+    FENWYR_CHARACTER_REQUESTS(FENWYR_DECLARE_SENDER)
 
     // The player characters that this client sees.
     virtual void SubscribePlayerCharacter(IPlayerCharacterData& character) = 0;
@@ -50,20 +40,7 @@ class IServerCharacterMessageHandlers {
 public:
     virtual ~IServerCharacterMessageHandlers() = default;
 
-    virtual Engine::Task<>
-    HandleRequestIncreaseAttributeAmount(RequestContext context, RequestIncreaseAttributeAmountMessage request,
-                                         Responder<ResponseIncreaseAttributeAmountMessage> result) = 0;
-    virtual Engine::Task<> HandleRequestIncreaseSkillLevel(RequestContext context,
-                                                           RequestIncreaseSkillLevelMessage request,
-                                                           Responder<ResponseIncreaseSkillLevelMessage> result) = 0;
-    virtual Engine::Task<> HandleRequestRespawn(RequestContext context, RequestRespawnMessage request,
-                                                Responder<ResponseRespawnMessage> result) = 0;
-    virtual Engine::Task<> HandleRequestSetIcon(RequestContext context, RequestSetIconMessage request,
-                                                Responder<ResponseSetIconMessage> result) = 0;
-    virtual Engine::Task<> HandleRequestSetFrame(RequestContext context, RequestSetFrameMessage request,
-                                                 Responder<ResponseSetFrameMessage> result) = 0;
-    virtual Engine::Task<> HandleRequestSetTitle(RequestContext context, RequestSetTitleMessage request,
-                                                 Responder<ResponseSetTitleMessage> result) = 0;
+    FENWYR_CHARACTER_REQUESTS(FENWYR_DECLARE_HANDLER)
 };
 
 /// Knows when each character was last online, and brings the dead back.

@@ -20,7 +20,8 @@ public:
     virtual ~IServerChatHandlers() = default;
 
     virtual void OnChatMessage(const ChatMessage& message) = 0;
-    virtual bool CanSendSystemAnnounce(std::string_view sender) const = 0;
+    /// Whether the sender of this line may use the system channel.
+    virtual bool CanSendSystemAnnounce(const ChatMessage& message) const = 0;
 };
 
 } // namespace Fenwyr

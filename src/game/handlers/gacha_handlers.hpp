@@ -1,22 +1,19 @@
 #pragma once
 
-#include "engine/base/task.hpp"
-#include "engine/replication/messaging/request.hpp"
+#include "game/handlers/request_table.hpp"
+
+#define FENWYR_GACHA_REQUESTS(ROW)                                                                                     \
+    ROW(174, GachaInfo, EmptyMessage, ResponseGachaInfoMessage)                                                        \
+    ROW(175, OpenGacha, RequestOpenGachaMessage, ResponseOpenGachaMessage)
 
 namespace Fenwyr {
-
-struct RequestOpenGachaMessage;
-struct ResponseGachaInfoMessage;
-struct ResponseOpenGachaMessage;
 
 /// Sends a client's requests about gachas; each answers whether it was sent.
 class IClientGachaHandlers {
 public:
     virtual ~IClientGachaHandlers() = default;
 
-    virtual bool RequestGachaInfo(ResponseCallback<ResponseGachaInfoMessage> callback) = 0;
-    virtual bool RequestOpenGacha(const RequestOpenGachaMessage& data,
-                                  ResponseCallback<ResponseOpenGachaMessage> callback) = 0;
+    FENWYR_GACHA_REQUESTS(FENWYR_DECLARE_SENDER)
 };
 
 /// Answers the requests about gachas.
@@ -24,10 +21,7 @@ class IServerGachaMessageHandlers {
 public:
     virtual ~IServerGachaMessageHandlers() = default;
 
-    virtual Engine::Task<> HandleRequestGachaInfo(RequestContext context, EmptyMessage request,
-                                                  Responder<ResponseGachaInfoMessage> result) = 0;
-    virtual Engine::Task<> HandleRequestOpenGacha(RequestContext context, RequestOpenGachaMessage request,
-                                                  Responder<ResponseOpenGachaMessage> result) = 0;
+    FENWYR_GACHA_REQUESTS(FENWYR_DECLARE_HANDLER)
 };
 
 } // namespace Fenwyr

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/base/task.hpp"
 #include "engine/replication/messaging/request.hpp"
 
 namespace Fenwyr {
@@ -26,9 +25,10 @@ class IServerOnlineCharacterMessageHandlers {
 public:
     virtual ~IServerOnlineCharacterMessageHandlers() = default;
 
-    virtual Engine::Task<>
-    HandleRequestGetOnlineCharacterData(RequestContext context, RequestGetOnlineCharacterDataMessage request,
-                                        Responder<ResponseGetOnlineCharacterDataMessage> result) = 0;
+    virtual void
+    HandleRequestGetOnlineCharacterData(const RequestContext& context,
+                                        const RequestGetOnlineCharacterDataMessage& request,
+                                        const Responder<ResponseGetOnlineCharacterDataMessage>& result) = 0;
 };
 
 } // namespace Fenwyr

@@ -1,23 +1,22 @@
 #pragma once
 
+#include "core/text/ui_text_keys.hpp"
 #include "engine/base/task.hpp"
-#include "engine/replication/messaging/request.hpp"
 #include "game/definitions/storage.hpp"
+#include "game/handlers/request_table.hpp"
+
+#define FENWYR_STORAGE_REQUESTS(ROW)                                                                                   \
+    ROW(144, OpenStorage, RequestOpenStorageMessage, ResponseOpenStorageMessage)                                       \
+    ROW(145, CloseStorage, EmptyMessage, ResponseCloseStorageMessage)                                                  \
+    ROW(109, MoveItemFromStorage, RequestMoveItemFromStorageMessage, ResponseMoveItemFromStorageMessage)               \
+    ROW(110, MoveItemToStorage, RequestMoveItemToStorageMessage, ResponseMoveItemToStorageMessage)                     \
+    ROW(111, SwapOrMergeStorageItem, RequestSwapOrMergeStorageItemMessage, ResponseSwapOrMergeStorageItemMessage)
 
 namespace Fenwyr {
 
 class IActivatableEntity;
 class IPlayerCharacterData;
 class StorageEntity;
-struct RequestMoveItemFromStorageMessage;
-struct RequestMoveItemToStorageMessage;
-struct RequestOpenStorageMessage;
-struct RequestSwapOrMergeStorageItemMessage;
-struct ResponseCloseStorageMessage;
-struct ResponseMoveItemFromStorageMessage;
-struct ResponseMoveItemToStorageMessage;
-struct ResponseOpenStorageMessage;
-struct ResponseSwapOrMergeStorageItemMessage;
 
 /// What one conversion takes from a storage and what it puts in; a pair of zeros means nothing.
 struct StorageConvertItemsEntry {
@@ -32,15 +31,7 @@ class IClientStorageHandlers {
 public:
     virtual ~IClientStorageHandlers() = default;
 
-    virtual bool RequestOpenStorage(const RequestOpenStorageMessage& data,
-                                    ResponseCallback<ResponseOpenStorageMessage> callback) = 0;
-    virtual bool RequestCloseStorage(ResponseCallback<ResponseCloseStorageMessage> callback) = 0;
-    virtual bool RequestMoveItemFromStorage(const RequestMoveItemFromStorageMessage& data,
-                                            ResponseCallback<ResponseMoveItemFromStorageMessage> callback) = 0;
-    virtual bool RequestMoveItemToStorage(const RequestMoveItemToStorageMessage& data,
-                                          ResponseCallback<ResponseMoveItemToStorageMessage> callback) = 0;
-    virtual bool RequestSwapOrMergeStorageItem(const RequestSwapOrMergeStorageItemMessage& data,
-                                               ResponseCallback<ResponseSwapOrMergeStorageItemMessage> callback) = 0;
+    FENWYR_STORAGE_REQUESTS(FENWYR_DECLARE_SENDER)
 };
 
 /// Answers the requests about storages.
@@ -48,19 +39,7 @@ class IServerStorageMessageHandlers {
 public:
     virtual ~IServerStorageMessageHandlers() = default;
 
-    virtual Engine::Task<> HandleRequestOpenStorage(RequestContext context, RequestOpenStorageMessage request,
-                                                    Responder<ResponseOpenStorageMessage> result) = 0;
-    virtual Engine::Task<> HandleRequestCloseStorage(RequestContext context, EmptyMessage request,
-                                                     Responder<ResponseCloseStorageMessage> result) = 0;
-    virtual Engine::Task<> HandleRequestMoveItemFromStorage(RequestContext context,
-                                                            RequestMoveItemFromStorageMessage request,
-                                                            Responder<ResponseMoveItemFromStorageMessage> result) = 0;
-    virtual Engine::Task<> HandleRequestMoveItemToStorage(RequestContext context,
-                                                          RequestMoveItemToStorageMessage request,
-                                                          Responder<ResponseMoveItemToStorageMessage> result) = 0;
-    virtual Engine::Task<>
-    HandleRequestSwapOrMergeStorageItem(RequestContext context, RequestSwapOrMergeStorageItemMessage request,
-                                        Responder<ResponseSwapOrMergeStorageItemMessage> result) = 0;
+    FENWYR_STORAGE_REQUESTS(FENWYR_DECLARE_HANDLER)
 };
 
 /// The storages that a server holds, and who has them open.
@@ -69,9 +48,9 @@ public:
     virtual ~IServerStorageHandlers() = default;
 
     virtual StorageContents& GetAllStorageItems() = 0;
-    /// `storageEntity` is what the player must stay near, if anything.
-    virtual Engine::Task<> OpenStorage(Engine::ConnectionId connectionId, IPlayerCharacterData& character,
-                                       IActivatableEntity* storageEntity, StorageId storageId) = 0;
+    /// `storageEntity` is what the player must stay near. Gives `NONE`, or the refusal that the player was sent.
+    virtual Engine::Task<UITextKeys> OpenStorage(Engine::ConnectionId connectionId, IPlayerCharacterData& character,
+                                                 IActivatableEntity* storageEntity, StorageId storageId) = 0;
     virtual Engine::Task<> CloseStorage(Engine::ConnectionId connectionId) = 0;
     virtual Engine::Task<> SaveStorage(Engine::ConnectionId connectionId, std::vector<CharacterItem> items) = 0;
     virtual std::optional<StorageId> TryGetOpenedStorageId(Engine::ConnectionId connectionId) const = 0;

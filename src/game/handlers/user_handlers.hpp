@@ -40,10 +40,11 @@ public:
     /// Gives the id that the connection had.
     virtual std::optional<std::string> RemoveUserId(Engine::ConnectionId connectionId) = 0;
 
-    virtual void BanUserByCharacterName(const std::string& characterName, int days) = 0;
-    virtual void UnbanUserByCharacterName(const std::string& characterName) = 0;
-    virtual void MuteCharacterByName(const std::string& characterName, int minutes) = 0;
-    virtual void UnmuteCharacterByName(const std::string& characterName) = 0;
+    // These four are false when nothing was done.
+    virtual bool BanUserByCharacterName(const std::string& characterName, int days) = 0;
+    virtual bool UnbanUserByCharacterName(const std::string& characterName) = 0;
+    virtual bool MuteCharacterByName(const std::string& characterName, int minutes) = 0;
+    virtual bool UnmuteCharacterByName(const std::string& characterName) = 0;
     virtual void ChangeUserGold(const std::string& userId, int gold) = 0;
     virtual void ChangeUserCash(const std::string& userId, int cash) = 0;
 };

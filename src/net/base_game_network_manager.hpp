@@ -1,0 +1,258 @@
+#pragma once
+
+#include "core/text/ui_text_keys.hpp"
+#include "engine/base/clock.hpp"
+#include "engine/base/task.hpp"
+#include "engine/replication/game_network_manager.hpp"
+#include "gamedata/event_type.hpp"
+#include "gamedata/maps/map_enums.hpp"
+#include "net/manager/base_game_network_manager_component.hpp"
+#include "net/manager/handler_seams.hpp"
+
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace Fenwyr {
+
+class BaseGameEntity;
+class BaseMapInfo;
+class BasePlayerCharacterEntity;
+class BuildingEntity;
+class GameSpawnArea;
+class IBuildingSaveData;
+class IHitRegistrationManager;
+class ILagCompensationManager;
+class ItemDropTable;
+struct ChatMessage;
+
+/// Runs the game over the network: it fills a map, lets clients in, drives the entities and relays chat. A derived
+/// manager supplies the handler sets, spawns the players and moves them between maps.
+///
+/// Add-ons join in through a `BaseGameNetworkManagerComponent`, or through the `DevExtUtils` hooks that bear the names
+/// of its methods. There are also the hooks "RegisterClientMessages", "RegisterServerMessages" and "OnPeerConnected".
+class BaseGameNetworkManager : public Engine::GameNetworkManager, public HandlerSeams {
+public:
+    /// Scene, is additive, is online, fraction.
+    using SpawnEvent = Engine::Event<std::string, bool, bool, float>;
+
+    static constexpr std::string_view CHAT_SYSTEM_ANNOUNCER_SENDER = "SYSTEM_ANNOUNCER";
+    static constexpr std::string_view INSTANTIATES_OBJECTS_DELAY_STATE_KEY = "INSTANTIATES_OBJECTS_DELAY";
+    // Seconds.
+    static constexpr float UPDATE_ONLINE_CHARACTER_DURATION = 1.0f;
+    static constexpr float UPDATE_TIME_OF_DAY_DURATION = 1.0f;
+    static constexpr float INSTANTIATES_OBJECTS_DELAY = 0.5f;
+
+    bool useEngineAutoPhysicSyncTransform = true;
+    /// Raised while the server fills the map.
+    SpawnEvent onSpawnEntitiesStart;
+    SpawnEvent onSpawnEntitiesProgress;
+    SpawnEvent onSpawnEntitiesFinish;
+
+    Engine::Event<ConnectionId, BasePlayerCharacterEntity&> onRegisterCharacter;
+    /// Connection, character id, user id.
+    Engine::Event<ConnectionId, std::string, std::string> onUnregisterCharacter;
+    Engine::Event<ConnectionId, std::string> onRegisterUser;
+    Engine::Event<ConnectionId, std::string> onUnregisterUser;
+
+    /// Set by whatever has moved a collider; the physics catches up once in the next frame.
+    bool ShouldPhysicSyncTransforms = false;
+    bool ShouldPhysicSyncTransforms2D = false;
+    /// Those that the last filling of a map found.
+    std::vector<Engine::Ref<GameSpawnArea>> gameSpawnAreas;
+
+    /// The manager that was created last; null when there is none.
+    static BaseGameNetworkManager* Singleton() { return s_singleton; }
+    /// The map that the server runs or the client plays; null outside the game.
+    static BaseMapInfo* CurrentMapInfo() { return s_currentMapInfo; }
+
+    void Describe(Engine::Fields& fields) override;
+
+    ILagCompensationManager& LagCompensationManager() const { return *_lagCompensationManager; }
+    IHitRegistrationManager& HitRegistrationManager() const { return *_hitRegistrationManager; }
+
+    // Starting and leaving
+
+    bool StartServer() override;
+    using GameNetworkManager::StartClient;
+    bool StartClient(std::string address, int port) override;
+    void ServerSceneChange(std::string scene) override;
+    /// The client shows the message as the reason.
+    void KickClient(ConnectionId connectionId, UITextKeys message);
+    void Quit();
+
+    bool IsServerReadyToInstantiateObjects();
+    bool IsClientReadyToInstantiateObjects();
+    /// True once the server has filled the map.
+    bool IsServerReadyToInstantiatePlayers() const { return _isServerReadyToInstantiatePlayers; }
+    /// Makes the templates that the open scenes use known.
+    void RegisterEntities();
+
+    // The map
+
+    /// A server also tells its clients. Null is ignored, but an unknown name leaves no map.
+    void SetMapInfo(BaseMapInfo* mapInfo);
+    void SetMapInfo(std::string_view mapName);
+    void SendMapInfo();
+    void SendMapInfo(ConnectionId connectionId);
+    void SendTimeOfDay();
+    void SendTimeOfDay(ConnectionId connectionId);
+
+    // Registries
+
+    void RegisterGameEntity(BaseGameEntity& entity);
+    void UnregisterGameEntity(BaseGameEntity& entity);
+    virtual void RegisterPlayerCharacter(ConnectionId connectionId, BasePlayerCharacterEntity& player);
+    /// Also closes the connection's storage.
+    virtual void UnregisterPlayerCharacter(ConnectionId connectionId);
+    virtual void RegisterUserId(ConnectionId connectionId, const std::string& userId);
+    virtual void UnregisterUserId(ConnectionId connectionId);
+    /// Null when the building's template is unknown. `initialize` is set for one that is loaded with its map.
+    virtual BuildingEntity* CreateBuildingEntity(const IBuildingSaveData& saveData, bool initialize);
+    /// A building of the scene stays registered, so that its ruin is saved.
+    virtual void DestroyBuildingEntity(const std::string& id, bool isSceneObject);
+
+    // Warping. Rotations are Euler degrees.
+
+    virtual bool CanWarpCharacter(const BasePlayerCharacterEntity* player) const;
+    /// Tells a player who does not meet the map's requirement why not; otherwise one of the next two.
+    void WarpCharacter(WarpPortalType portalType, BasePlayerCharacterEntity& player, const std::string& mapName,
+                       const Vector3& position, bool overrideRotation, const Vector3& rotation);
+    /// An empty name means the current map.
+    virtual void WarpCharacter(BasePlayerCharacterEntity& player, const std::string& mapName, const Vector3& position,
+                               bool overrideRotation, const Vector3& rotation) = 0;
+    virtual void WarpCharacterToInstance(BasePlayerCharacterEntity& player, const std::string& mapName,
+                                         const Vector3& position, bool overrideRotation, const Vector3& rotation) = 0;
+    virtual bool IsInstanceMap() const = 0;
+    /// These two say where the player is saved, which is its respawn point where positions are not kept.
+    virtual std::string GetCurrentMapId(const BasePlayerCharacterEntity& player) const;
+    virtual Vector3 GetCurrentPosition(const BasePlayerCharacterEntity& player) const;
+    /// Also turns the player around.
+    virtual void SetCurrentPosition(BasePlayerCharacterEntity& player, const Vector3& position);
+    /// Sends a player whose time on a timed map is up to the map's respawn map.
+    void CheckMapDuration(BasePlayerCharacterEntity& player);
+
+    // Timed events. At most one of each type runs.
+
+    bool IsEventActive(EVENT_TYPE eventType) const;
+    const std::vector<ItemDropTable*>& GetAllActiveEvents() const { return _activatedEvents; }
+    void AddEvent(ItemDropTable& event);
+    void RemoveEvent(ItemDropTable& event);
+    /// Leaves the rates as they are.
+    void ClearEvents() { _activatedEvents.clear(); }
+    /// Starts and ends the gameplay rule's events as they fall due, with an announcement.
+    void UpdateEvents();
+    /// Works the rates, the PvP mode and the monsters' drops out from the running events.
+    void UpdateAllEvents();
+    /// Whether the event starts by itself and today, by the server's local calendar, is its day.
+    bool EventCandAdd(const ItemDropTable& event) const;
+
+    // Chat lines that the server writes
+
+    void ServerSendSystemAnnounce(const std::string& message);
+    /// Runs the text as a game master's command in that player's name.
+    void ServerSendLocalMessage(const std::string& sender, const std::string& message);
+
+protected:
+    void OnCreate() override;
+    void OnDestroy() override;
+    void Update() override;
+    void LateUpdate() override;
+
+    void RegisterMessages() override;
+    virtual void RegisterHandlerMessages();
+    virtual void InitPrefabs();
+    virtual void SetServerHandlersRef();
+    virtual void SetClientHandlersRef();
+    /// Forgets all that a run has left behind.
+    virtual void Clean();
+    virtual void CleanHandlers();
+    /// Gives each client seam the node's own component for it, or else the default one.
+    void PrepareClientHandlers();
+
+    void OnStartServer() override;
+    void OnStopServer() override;
+    void OnServerTick(float deltaTime) override;
+    void OnPeerConnected(ConnectionId connectionId) override;
+    bool HandleEnterGameRequest(const RequestContext& context, const Engine::Protocol::EnterGameRequest& request,
+                                const Responder<Engine::Protocol::EnterGameResponse>& respond) override;
+    void OnServerOnlineSceneLoaded() override;
+    /// Awaited before and after the server fills the map.
+    virtual Engine::Task<> PreSpawnEntities() { return {}; }
+    virtual Engine::Task<> PostSpawnEntities() { return {}; }
+    virtual void HandleRequestSafeDisconnect(const RequestContext& context, EmptyMessage request,
+                                             const Responder<EmptyMessage>& result);
+    virtual void HandleChatAtServer(Engine::Message& message);
+    virtual void UpdateOnlineCharacter(BasePlayerCharacterEntity& player);
+    /// Marks who is online, and sends each member of a party or guild the state of the others.
+    virtual void UpdateOnlineCharacters();
+
+    void OnStartClient() override;
+    void OnStopClient() override;
+    void OnClientTick(float deltaTime) override;
+    void OnClientConnected() override;
+    void OnClientDisconnected(const Engine::DisconnectInfo& info) override;
+    void OnClientConnectionRefused() override;
+    void OnClientSceneChange(const std::string& scene) override;
+    void OnClientOnlineSceneLoaded() override;
+    void HandleClientReadyResponse(AckResponseCode code) override;
+    virtual void HandleWarpAtClient(Engine::Message& message);
+    virtual void HandleChatAtClient(Engine::Message& message);
+
+    /// Set it around a stop that only takes the client to another server, so that it keeps its party and guild.
+    bool _isChangingServer = false;
+
+private:
+    /// One side's wait between loading a map and using it.
+    struct Readiness {
+        ReadyStates states;
+        double sceneLoadedTime = Engine::Time::PreciseUnscaledTime();
+        bool isReady = false;
+
+        void UpdateDelayState();
+        bool Latch();
+    };
+
+    static inline Engine::Ref<BaseGameNetworkManager> s_singleton;
+    static inline BaseMapInfo* s_currentMapInfo = nullptr;
+
+    /// Runs the hook, and then the components' method of the same name.
+    template <typename Method, typename... Args>
+    void RunAddOns(std::string_view hook, Method method, Args&... arguments);
+    /// Entities may come and go during the walk.
+    template <typename Visitor>
+    void ForEachEnabledEntity(Visitor visit);
+
+    void RegisterRequests();
+    void ResetServerReadiness();
+    void ResetClientReadiness();
+    Engine::Task<> SpawnEntities();
+    Engine::Task<> ProceedUntilClientReady();
+    void UpdateServerTimers();
+    void SyncPhysics();
+    void HandleUpdateMapInfoAtClient(Engine::Message& message);
+    void HandleUpdateDayNightTimeAtClient(Engine::Message& message);
+    void HandleServerEntityStateAtClient(Engine::Message& message);
+    void HandleClientEntityStateAtServer(Engine::Message& message);
+
+    Engine::Ref<ILagCompensationManager> _lagCompensationManager;
+    Engine::Ref<IHitRegistrationManager> _hitRegistrationManager;
+    std::vector<Engine::Ref<BaseGameNetworkManagerComponent>> _managerComponents;
+
+    /// An entity that leaves only empties its slot; the gaps are closed between two frames' walks.
+    std::vector<Engine::Ref<BaseGameEntity>> _gameEntities;
+    std::unordered_map<const void*, std::size_t> _gameEntitySlots;
+
+    Readiness _serverReadiness;
+    Readiness _clientReadiness;
+    Engine::Task<> _spawningEntities;
+    Engine::Task<> _proceedingToReady;
+    bool _isServerReadyToInstantiatePlayers = false;
+
+    float _updateOnlineCharactersCountDown = 0.0f;
+    float _updateTimeOfDayCountDown = 0.0f;
+    std::vector<ItemDropTable*> _activatedEvents;
+};
+
+} // namespace Fenwyr

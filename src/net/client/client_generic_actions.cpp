@@ -1,0 +1,72 @@
+#include "net/client/client_generic_actions.hpp"
+
+#include "records/social/chat_message.hpp"
+
+namespace Fenwyr::ClientGenericActions {
+
+void ClientReceiveGameMessage(UITextKeys message) {
+    if (message != UITextKeys::NONE) {
+        onClientReceiveGameMessage.Raise(message);
+    }
+}
+
+void ClientConnected() {
+    onClientConnected.Raise();
+}
+
+void ClientDisconnected(Engine::DisconnectReason reason, int socketError, UITextKeys message) {
+    onClientDisconnected.Raise(reason, socketError, message);
+}
+
+void ClientStopped() {
+    onClientStopped.Raise();
+}
+
+void ClientWarp() {
+    onClientWarp.Raise();
+}
+
+void ClientReceiveChatMessage(const ChatMessage& message) {
+    onClientReceiveChatMessage.Raise(message);
+}
+
+void ClientReceiveGameMessage(UIFormatKeys format, const std::vector<std::string>& args) {
+    onClientReceiveFormattedGameMessage.Raise(format, args);
+}
+
+void NotifyRewardExp(RewardGivenType givenType, int exp) {
+    onNotifyRewardExp.Raise(givenType, exp);
+}
+
+void NotifyRewardGold(RewardGivenType givenType, int gold) {
+    onNotifyRewardGold.Raise(givenType, gold);
+}
+
+void NotifyRewardItem(RewardGivenType givenType, int dataId, int amount) {
+    onNotifyRewardItem.Raise(givenType, dataId, amount);
+}
+
+void NotifyRewardCurrency(RewardGivenType givenType, int dataId, int amount) {
+    onNotifyRewardCurrency.Raise(givenType, dataId, amount);
+}
+
+void NotifyBattlePointsChanged(int amount) {
+    onNotifyBattlePointsChanged.Raise(amount);
+}
+
+void Clean() {
+    onClientConnected.Clear();
+    onClientDisconnected.Clear();
+    onClientStopped.Clear();
+    onClientWarp.Clear();
+    onClientReceiveChatMessage.Clear();
+    onClientReceiveGameMessage.Clear();
+    onClientReceiveFormattedGameMessage.Clear();
+    onNotifyRewardExp.Clear();
+    onNotifyRewardGold.Clear();
+    onNotifyRewardItem.Clear();
+    onNotifyRewardCurrency.Clear();
+    onNotifyBattlePointsChanged.Clear();
+}
+
+} // namespace Fenwyr::ClientGenericActions

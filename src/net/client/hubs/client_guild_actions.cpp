@@ -1,0 +1,50 @@
+#include "net/client/hubs/client_guild_actions.hpp"
+
+#include "net/client/guild_info_cache_manager.hpp"
+
+namespace Fenwyr::ClientGuildActions {
+namespace {
+
+GuildListEntry SummaryOf(const GuildData& guild) {
+    return {.Id = guild.id,
+            .GuildName = guild.guildName,
+            .Level = guild.level,
+            .FieldOptions = GuildListFieldOptions::All,
+            .GuildMessage = guild.guildMessage,
+            .GuildMessage2 = guild.guildMessage2,
+            .Score = guild.score,
+            .Options = guild.options,
+            .AutoAcceptRequests = guild.autoAcceptRequests,
+            .Rank = guild.rank,
+            .CurrentMembers = guild.CountMember(),
+            .MaxMembers = guild.MaxMember()};
+}
+
+} // namespace
+
+FENWYR_GUILD_REQUESTS(FENWYR_DEFINE_RESPONSE)
+
+void NotifyGuildInvitation(const GuildInvitationData& invitation) {
+    onNotifyGuildInvitation.Raise(invitation);
+}
+
+void NotifyGuildUpdated(UpdateGuildMessage::UpdateType updateType, const GuildData* guild) {
+    onNotifyGuildUpdated.Raise(updateType, guild);
+    if (guild) {
+        GuildInfoCacheManager::SetCache(SummaryOf(*guild));
+    }
+}
+
+void NotifyGuildMemberUpdated(UpdateSocialMemberMessage::UpdateType updateType, int socialId,
+                              const SocialCharacterData& character) {
+    onNotifyGuildMemberUpdated.Raise(updateType, socialId, character);
+}
+
+void Clean() {
+    FENWYR_GUILD_REQUESTS(FENWYR_CLEAN_RESPONSE)
+    onNotifyGuildInvitation.Clear();
+    onNotifyGuildUpdated.Clear();
+    onNotifyGuildMemberUpdated.Clear();
+}
+
+} // namespace Fenwyr::ClientGuildActions
