@@ -40,4 +40,11 @@ private:
     bool _isIdle = false;
 };
 
+/// A component that takes things from pools, which can therefore be filled in advance.
+class IPoolDescriptorCollection {
+public:
+    virtual ~IPoolDescriptorCollection() = default;
+    virtual std::vector<PoolDescriptor*> PoolDescriptors() const = 0;
+};
+
 } // namespace Fenwyr

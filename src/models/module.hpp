@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Fenwyr {
+
+/// Registers the authored types of this folder.
+void InstallModels();
+
+} // namespace Fenwyr
