@@ -1,0 +1,104 @@
+#pragma once
+
+#include "entities/base/entity_component.hpp"
+#include "entities/character/base_character_entity.hpp"
+#include "entities/combat/actions/action_manager.hpp"
+#include "gamedata/combat/restrictions.hpp"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace Fenwyr {
+
+struct AudioClipWithVolumeSettings;
+struct HitValidateData;
+
+/// What the four default action components share: the acceptance gate, the models that play the action, and what it
+/// does to movement.
+class CharacterActionComponent : public BaseNetworkedGameEntityComponent<BaseCharacterEntity> {
+public:
+    void EntityAwake() override;
+
+protected:
+    /// The channel of the hit reports, so that none overtakes its action.
+    static constexpr Engine::Route kRoute{BaseGameEntity::STATE_DATA_CHANNEL, Engine::Delivery::ReliableOrdered};
+
+    /// What a playing animation asks of the movement.
+    struct AnimationFlags {
+        bool skipMovementValidation = false;
+        bool shouldUseRootMotion = false;
+    };
+
+    /// An owner that is not the server plays its action at once, and leaves the verdict to the server.
+    bool IsPredictingOwner() const { return IsOwnerClient() && !IsServer(); }
+    /// Any other client replays what the server tells it.
+    bool IsOnlooker() const { return !IsOwnerClient() && !IsServer(); }
+    bool IsGateOpen() const { return _manager && _manager->IsAcceptNewAction(); }
+
+    /// Visits the character's model, the one of its vehicle and, on clients, the first-person one: those that are
+    /// there. What the first two write to the flags is kept.
+    void ForAnimatedModels(const std::function<void(BaseCharacterModel&, AnimationFlags&)>& action);
+    /// On clients only: visits the active third-person and first-person models.
+    void ForShownModels(const std::function<void(BaseCharacterModel&)>& action) const;
+    /// On clients only.
+    void PlaySound(const AudioClipWithVolumeSettings* clip) const;
+
+    Engine::Ref<CharacterActionComponentManager> _manager;
+    AnimationFlags _animationFlags;
+    float _moveSpeedRate = 0;
+    MovementRestriction _movementRestriction;
+};
+
+/// An action that runs as a routine of triggers and a tail. Routines may overlap; the latest one's timing holds.
+class TimedActionComponent : public CharacterActionComponent, public ICharacterActionComponentPreparation {
+public:
+    /// What all peers draw an action's random choices from.
+    static int GetSimulateSeed(std::int64_t timestamp) { return static_cast<int>(timestamp % 16384); }
+
+    AnimActionType GetAnimActionType() const { return _animActionType; }
+    int AnimActionDataId() const { return _animActionDataId; }
+
+    void OnPrepareActionDurations(std::vector<float> triggerDurations, float totalDuration,
+                                  float remainsDurationWithoutSpeedRate, float endTime) override;
+    void EntityOnDestroy() override;
+
+protected:
+    void OnNetworkDestroy(Engine::DestroyReason reason) override;
+
+    /// Ends when the steps do, however they do: a cancellation moves the end time to now, and an error is logged.
+    Engine::Task<> RunToEnd(Engine::Task<> steps);
+    /// Real time, cut to whole milliseconds and ended in a fixed step.
+    static Engine::Wait Delay(float seconds, Engine::CancelToken token);
+    /// Takes the model's timing as the one to prepare.
+    void SetTiming(const ActionTiming& timing);
+    Engine::Task<> PrepareDurations(float animSpeedRate, Engine::CancelToken token);
+    /// As many as a byte can number.
+    int TriggerCount() const;
+    Engine::Wait WaitForTrigger(int triggerIndex, float animSpeedRate, Engine::CancelToken token);
+    void PlayActionAnimation(int animationIndex, float playSpeed);
+
+    /// The server's clock as this peer knows it.
+    std::int64_t Timestamp() const;
+    /// Hands the action's record to the hit registration.
+    std::shared_ptr<HitValidateData> RegisterAction(int simulateSeed, HitValidateData action);
+    /// The record of the trigger's action, if it has such a trigger.
+    std::shared_ptr<HitValidateData> FindAction(const SimulateActionTriggerData& trigger) const;
+    /// Whether it is a player on foot with a melee weapon, whom attacks and skills may push forward.
+    bool CanLunge() const;
+
+    Engine::CancelSource _cancellation;
+    AnimActionType _animActionType = AnimActionType::None;
+    int _animActionDataId = 0;
+    std::vector<float> _triggerDurations;
+    float _totalDuration = 0;
+    /// What is left of the total after the triggers so far.
+    float _remainsDurationWithoutSpeedRate = 0;
+    float _lastEndTime = 0;
+
+private:
+    void EndActions();
+};
+
+} // namespace Fenwyr

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "engine/base/wait.hpp"
+#include "engine/replication/connection.hpp"
+#include "engine/scene/component.hpp"
+#include "gamedata/combat/aim_position.hpp"
+
+#include <cstdint>
+#include <vector>
+
+namespace Fenwyr {
+
+/// One trigger of an action, as its owner sends it and the server passes it on.
+struct SimulateActionTriggerData {
+    int simulateSeed = 0;
+    std::uint8_t triggerIndex = 0;
+    Engine::ObjectId targetObjectId = 0;
+    AimPosition aimPosition;
+
+    void Serialize(Engine::ByteWriter& writer) const;
+    void Deserialize(Engine::ByteReader& reader);
+    bool operator==(const SimulateActionTriggerData&) const = default;
+};
+
+/// How far a replayed action has come.
+struct SimulatingActionTriggerHistory {
+    int TriggeredIndex = 0;
+    int TriggerLength = 0;
+
+    explicit SimulatingActionTriggerHistory(int triggerLength) : TriggerLength(triggerLength) {}
+};
+
+/// Takes an action's timing once it is known.
+class ICharacterActionComponentPreparation {
+public:
+    virtual ~ICharacterActionComponentPreparation() = default;
+
+    /// `totalDuration` is the one that was asked with; the resolved total is `remainsDurationWithoutSpeedRate`.
+    virtual void OnPrepareActionDurations(std::vector<float> triggerDurations, float totalDuration,
+                                          float remainsDurationWithoutSpeedRate, float endTime) = 0;
+};
+
+/// What a character's actions share: the least time between two that the server accepts, and the wait for a timing
+/// that only the running animation knows. All times are unscaled seconds.
+class CharacterActionComponentManager final : public Engine::Component {
+public:
+    static constexpr float DEFAULT_TOTAL_DURATION = 2.0f;
+    static constexpr float DEFAULT_TRIGGER_DURATION = 1.0f;
+    static constexpr float DEFAULT_STATE_SETUP_DELAY = 1.0f;
+
+    float actionAcceptanceDuration = 0.05f;
+
+    void Describe(Engine::Fields& fields) override;
+
+    bool IsAcceptNewAction() const;
+    void ActionAccepted();
+
+    static float PrepareActionDefaultEndTime(float totalDuration, float animSpeedRate, float additionalTime = 0.0f);
+    /// Tells the listener at once when there is a trigger and the total is not negative. Otherwise it waits a while
+    /// for `SetPreparingActionDurations`, and then settles for one trigger.
+    Engine::Task<> PrepareActionDurations(Engine::Ref<ICharacterActionComponentPreparation> listener,
+                                          std::vector<float> triggerDurations, float totalDuration,
+                                          float totalDurationChange, float animSpeedRate, Engine::CancelToken token);
+    /// For the animation state that an action has entered.
+    void SetPreparingActionDurations(std::vector<float> preparingTriggerDurations, float preparingTotalDuration);
+
+private:
+    double _lastAcceptTime = 0;
+    std::vector<float> _preparingTriggerDurations;
+    float _preparingTotalDuration = 0;
+    float _preparingTotalDurationChange = 0;
+};
+
+} // namespace Fenwyr

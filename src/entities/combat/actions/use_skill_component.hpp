@@ -1,0 +1,114 @@
+#pragma once
+
+#include "entities/combat/actions/action_component.hpp"
+#include "entities/combat/actions/action_interfaces.hpp"
+
+#include <optional>
+
+namespace Fenwyr {
+
+/// The use of a skill that is in progress.
+struct UseSkillState {
+    int SimulateSeed = 0;
+    BaseSkill* Skill = nullptr;
+    int SkillLevel = 0;
+    int Amount = 1;
+    bool IsLeftHand = false;
+    Engine::ObjectId TargetObjectId = 0;
+    AimPosition Aim;
+    /// The item that carries the skill, and pays for it.
+    std::optional<int> ItemDataId;
+};
+
+/// A character's skills and skill items: the cast, the animation, the triggers and the tail. The owner plays a use at
+/// once and tells the server, which validates it, takes its costs and has the other clients replay it.
+class DefaultCharacterUseSkillComponent : public TimedActionComponent, public ICharacterUseSkillComponent {
+public:
+    BaseSkill* UsingSkill() const override { return _simulateState ? _simulateState->Skill : nullptr; }
+    int UsingSkillLevel() const override { return _simulateState ? _simulateState->SkillLevel : 0; }
+    bool IsCastingSkillCanBeInterrupted() const override { return _isCastingSkillCanBeInterrupted; }
+    bool IsCastingSkillInterrupted() const override { return _isCastingSkillInterrupted; }
+    float CastingSkillDuration() const override { return _castingSkillDuration; }
+    float CastingSkillCountDown() const override { return _castingSkillCountDown; }
+    bool IsUsingSkill() const override { return _simulateState.has_value(); }
+    float LastUseSkillEndTime() const override { return _lastEndTime; }
+    bool IsSkipMovementValidationWhileUsingSkill() const override { return _animationFlags.skipMovementValidation; }
+    bool IsUseRootMotionWhileUsingSkill() const override { return _animationFlags.shouldUseRootMotion; }
+    float MoveSpeedRateWhileUsingSkill() const override { return _moveSpeedRate; }
+    MovementRestriction MovementRestrictionWhileUsingSkill() const override { return _movementRestriction; }
+    float UseSkillTotalDuration() const override { return _totalDuration; }
+    void SetUseSkillTotalDuration(float value) override { _totalDuration = value; }
+    const std::vector<float>& UseSkillTriggerDurations() const override { return _triggerDurations; }
+    void SetUseSkillTriggerDurations(std::vector<float> value) override { _triggerDurations = std::move(value); }
+
+    void UseSkill(int dataId, bool isLeftHand, Engine::ObjectId targetObjectId, const AimPosition& aimPosition,
+                  int amount) override;
+    void UseSkillItem(int itemIndex, int amount, bool isLeftHand, Engine::ObjectId targetObjectId,
+                      const AimPosition& aimPosition) override;
+    void InterruptCastingSkill() override;
+    void CancelSkill() override { _cancellation.Cancel(); }
+    void ClearUseSkillStates() override { _simulateState.reset(); }
+
+    void EntityUpdate() override;
+
+    /// The owner's commands; the first two take the timestamp that gives the seed, then the arguments above.
+    Engine::Command<std::int64_t, int, bool, Engine::ObjectId, AimPosition, int> CallCmdUseSkill{
+        *this, &DefaultCharacterUseSkillComponent::ProceedCmdUseSkill, kRoute};
+    Engine::Command<std::int64_t, int, int, bool, Engine::ObjectId, AimPosition> CallCmdUseSkillItem{
+        *this, &DefaultCharacterUseSkillComponent::ProceedCmdUseSkillItem, kRoute};
+    Engine::Command<SimulateActionTriggerData> CallCmdSimulateActionTrigger{
+        *this, &DefaultCharacterUseSkillComponent::CmdSimulateActionTrigger, kRoute};
+
+protected:
+    virtual void SetUseSkillActionStates(AnimActionType animActionType, int animActionDataId,
+                                         const UseSkillState& state);
+    /// Server: starts the cooldown, and takes a skill's hit points and mana.
+    virtual void AddOrUpdateSkillUsage(SkillUsageType type, int dataId, int skillLevel);
+    virtual Engine::Task<> UseSkillRoutine(UseSkillState state);
+    virtual void ApplySkillUsing(const HitValidateData& use, const SimulateActionTriggerData& trigger);
+    virtual void ProceedInterruptCastingSkill();
+
+private:
+    /// Each fills in the state's skill and level, or says why the character may not use it.
+    bool ValidateSkill(int dataId, UseSkillState& state, UITextKeys& gameMessage) const;
+    bool ValidateSkillItem(int itemIndex, UseSkillState& state, UITextKeys& gameMessage) const;
+    bool MayAcceptUse() const { return IsGateOpen() && !Entity().IsDead(); }
+
+    void ProceedCmdUseSkill(std::int64_t peerTimestamp, int dataId, bool isLeftHand, Engine::ObjectId targetObjectId,
+                            const AimPosition& aimPosition, int amount);
+    void RpcUseSkill(std::int64_t peerTimestamp, int dataId, int skillLevel, int skillAmount, bool isLeftHand,
+                     Engine::ObjectId targetObjectId, const AimPosition& aimPosition);
+    void ProceedCmdUseSkillItem(std::int64_t peerTimestamp, int itemIndex, int amount, bool isLeftHand,
+                                Engine::ObjectId targetObjectId, const AimPosition& aimPosition);
+    void RpcUseSkillItem(std::int64_t peerTimestamp, int itemDataId, bool isLeftHand, Engine::ObjectId targetObjectId,
+                         const AimPosition& aimPosition, int amount);
+    void CmdSimulateActionTrigger(const SimulateActionTriggerData& trigger);
+    void RpcSimulateActionTrigger(const SimulateActionTriggerData& trigger);
+    void RpcInterruptCastingSkill();
+
+    Engine::Task<> PerformSkill(UseSkillState state, Engine::CancelToken token);
+    void BeginCast(const UseSkillState& state, float animSpeedRate);
+    /// False when the server passed it over: unpaid, or left to its owner's command.
+    bool Trigger(const UseSkillState& state, HitValidateData& use, std::uint8_t triggerIndex);
+    /// Server: takes the trigger's costs the first time that it is asked, and gives the same answer ever after.
+    bool PayFor(HitValidateData& use, std::uint8_t triggerIndex);
+
+    Engine::CallToAll<std::int64_t, int, int, int, bool, Engine::ObjectId, AimPosition> CallRpcUseSkill{
+        *this, &DefaultCharacterUseSkillComponent::RpcUseSkill, kRoute};
+    Engine::CallToAll<std::int64_t, int, bool, Engine::ObjectId, AimPosition, int> CallRpcUseSkillItem{
+        *this, &DefaultCharacterUseSkillComponent::RpcUseSkillItem, kRoute};
+    Engine::CallToAll<SimulateActionTriggerData> CallRpcSimulateActionTrigger{
+        *this, &DefaultCharacterUseSkillComponent::RpcSimulateActionTrigger, kRoute};
+    Engine::Command<> CallCmdInterruptCastingSkill{*this, &DefaultCharacterUseSkillComponent::InterruptCastingSkill,
+                                                   kRoute};
+    Engine::CallToAll<> CallRpcInterruptCastingSkill{
+        *this, &DefaultCharacterUseSkillComponent::RpcInterruptCastingSkill, kRoute};
+
+    std::optional<UseSkillState> _simulateState;
+    float _castingSkillDuration = 0;
+    float _castingSkillCountDown = 0;
+    bool _isCastingSkillCanBeInterrupted = false;
+    bool _isCastingSkillInterrupted = false;
+};
+
+} // namespace Fenwyr

@@ -1,0 +1,16 @@
+#pragma once
+
+namespace Fenwyr {
+
+class BaseGameEntity;
+class DamageableHitBox;
+struct DamageHit;
+struct HitRegisterData;
+
+/// Does this peer's part for a hit that it has seen. The hits of a remote player are reported by that player's client
+/// and by nobody else; all others, also those of an attacker that is gone, are applied by the server.
+///
+/// `report` has its launch and its places filled in; the time and the target are added here.
+void DeliverHit(BaseGameEntity* attacker, DamageableHitBox& target, const DamageHit& hit, HitRegisterData report);
+
+} // namespace Fenwyr

@@ -1,0 +1,104 @@
+#pragma once
+
+#include "core/amount_map.hpp"
+#include "engine/scene/component.hpp"
+#include "entities/combat/hits/hit_register_data.hpp"
+#include "records/character/character_item.hpp"
+
+#include <bitset>
+#include <map>
+#include <memory>
+#include <set>
+#include <unordered_map>
+#include <vector>
+
+namespace Fenwyr {
+
+class BaseGameEntity;
+class DamageableHitBox;
+class DamageInfo;
+
+/// What one attack or use of a skill may do, and what it has done so far.
+struct HitValidateData {
+    /// One mark for each trigger index.
+    using TriggerMarks = std::bitset<256>;
+
+    Engine::Ref<BaseGameEntity> Attacker;
+    std::vector<float> TriggerDurations;
+    /// The highest spread index.
+    std::uint8_t FireSpread = 0;
+    /// Null for a skill that delivers nothing by itself.
+    DamageInfo* Delivery = nullptr;
+    /// One map for each trigger that there is ammunition for.
+    std::vector<DamageMap> DamageAmounts;
+    bool IsLeftHand = false;
+    CharacterItem Weapon;
+    /// Null for an attack.
+    BaseSkill* Skill = nullptr;
+    int SkillLevel = 0;
+    int SkillAmount = 1;
+    /// The skill item, until the server has taken it.
+    std::optional<int> OwedItemDataId;
+
+    /// Accepted hits, by `GetHitId` and by `GetHitObjectId`.
+    std::map<std::uint16_t, int> HitsCount;
+    std::set<std::uint64_t> HitObjects;
+    TriggerMarks AppliedTriggers;
+    /// A skill's triggers whose costs the server has asked for, and those of them that were met.
+    TriggerMarks ChargedTriggers;
+    TriggerMarks PaidTriggers;
+
+    /// How many hits of the same launch have been accepted.
+    int CountHits(const HitRegisterData& hitData) const;
+};
+
+/// Remembers the characters' recent actions, and judges the hits that their owners report.
+class IHitRegistrationManager {
+public:
+    virtual ~IHitRegistrationManager() = default;
+
+    /// Null when there is no such action.
+    virtual std::shared_ptr<HitValidateData> GetHitValidateData(const BaseGameEntity& attacker,
+                                                                int simulateSeed) const = 0;
+    /// Replaces an earlier action of that seed.
+    virtual std::shared_ptr<HitValidateData> PrepareHitRegValidation(BaseGameEntity& attacker, int simulateSeed,
+                                                                     HitValidateData action) = 0;
+    /// Server: true when the hit was handed to the hit box. A refusal is silent.
+    virtual bool PerformValidation(BaseGameEntity& attacker, const HitRegisterData& hitData) = 0;
+    /// For an attacker that leaves the world.
+    virtual void ForgetActions(const BaseGameEntity& attacker) = 0;
+    virtual void ClearData() = 0;
+};
+
+/// Accepts a hit that fits a recent action and lies near where its target was half a round trip ago.
+class DefaultHitRegistrationManager final : public Engine::Component, public IHitRegistrationManager {
+public:
+    /// The most actions kept for one attacker.
+    static constexpr int MAX_VALIDATE_QUEUE_SIZE = 16;
+
+    /// How far beyond a hit box's largest half-size a hit may lie.
+    float hitValidationBuffer = 2.0f;
+
+    void Describe(Engine::Fields& fields) override;
+
+    std::shared_ptr<HitValidateData> GetHitValidateData(const BaseGameEntity& attacker,
+                                                        int simulateSeed) const override;
+    std::shared_ptr<HitValidateData> PrepareHitRegValidation(BaseGameEntity& attacker, int simulateSeed,
+                                                             HitValidateData action) override;
+    bool PerformValidation(BaseGameEntity& attacker, const HitRegisterData& hitData) override;
+    void ForgetActions(const BaseGameEntity& attacker) override;
+    void ClearData() override { _validatingHits.clear(); }
+
+private:
+    struct SeededAction {
+        int simulateSeed;
+        std::shared_ptr<HitValidateData> action;
+    };
+
+    bool IsHit(const BaseGameEntity& attacker, const HitRegisterData& hitData, const DamageableHitBox& hitBox) const;
+
+    /// Each attacker's actions, oldest first.
+    std::unordered_map<const BaseGameEntity*, std::vector<SeededAction>> _validatingHits;
+};
+
+} // namespace Fenwyr
