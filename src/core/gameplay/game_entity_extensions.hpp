@@ -31,7 +31,7 @@ std::uint32_t GetObjectId(IGameEntity* entity);
 Engine::Node* GetSceneObject(IGameEntity* entity);
 
 /// A blind watcher sees nothing, and nobody sees a force-hidden entity; a hiding one shows only to those who reveal.
-bool IsHideFrom(IGameEntity& entity, IGameEntity& watcherEntity);
+bool IsHideFrom(const IGameEntity& entity, const IGameEntity& watcherEntity);
 
 } // namespace GameEntityExtensions
 } // namespace Fenwyr
