@@ -1,7 +1,6 @@
 #include "entities/monster/base_monster_character_entity.hpp"
 #include "game/game_instance.hpp"
 #include "gamedata/characters/monster_character.hpp"
-#include "gamedata/game_access.hpp"
 #include "gamedata/items/base_item.hpp"
 #include "gamedata/quests/quest.hpp"
 #include "gamedata/skills/base_skill.hpp"
@@ -39,6 +38,11 @@ QuestTaskProgress ItemLevel(const IPlayerCharacterData& character, const ItemAmo
         const CharacterItem held = GetNonEquipItemsByLevel(character, item.DataId(), wanted.level);
         return IsEmptySlot(held) ? 1 : held.level;
     });
+}
+
+int LearntLevel(const IPlayerCharacterData& character, const BaseSkill& skill) {
+    const int index = IndexOfSkill(character, skill.DataId());
+    return index < 0 ? 0 : character.Skills()[index].level;
 }
 
 bool IsHandedInByTalking(const QuestTask& task) {
@@ -91,7 +95,7 @@ QuestTaskProgress CharacterQuest::GetProgress(const IPlayerCharacterData& charac
         return ItemLevel(character, task.upgradeItem);
     case QuestTaskType::IncreaseSkill:
         return Towards(task.increaseSkill.skill, task.increaseSkill.level,
-                       [&](const BaseSkill& skill) { return GameAccess::LearntLevel(character, skill); });
+                       [&](const BaseSkill& skill) { return LearntLevel(character, skill); });
     case QuestTaskType::CraftItem:
         return ItemsHeld(character, task.craftItem);
     case QuestTaskType::HarvestItem:
