@@ -1,0 +1,39 @@
+#pragma once
+
+#include "core/assets/asset_references.hpp"
+#include "engine/base/wait.hpp"
+#include "gamedata/maps/game_spawn_area.hpp"
+
+namespace Fenwyr {
+
+class BaseGameEntity;
+
+/// The spawn area that placed an entity, with what the area needs to place the next one.
+template <typename T>
+struct SpawnOrigin {
+    Engine::Ref<GameSpawnAreaOf<T>> area;
+    T* prefab = nullptr;
+    AssetReferenceComponent<T> addressablePrefab;
+    int level = 0;
+
+    /// False when no area placed the entity.
+    bool AskForReplacement(float delay) const {
+        if (area) {
+            area->Spawn(prefab, addressablePrefab, level, delay);
+        }
+        return area != nullptr;
+    }
+};
+
+/// How entities that were placed in a scene come back.
+namespace Respawning {
+
+/// Any turn about the vertical in a 3D game; none in 2D.
+Quaternion RandomYaw();
+/// Scaled seconds, rounded up to whole milliseconds.
+Engine::Wait Delay(float seconds);
+/// Server: after the wait, spawns a scene object again under its own id. Any other entity stays gone.
+void ReturnToScene(BaseGameEntity& entity, const Vector3& position, Engine::Wait wait);
+
+} // namespace Respawning
+} // namespace Fenwyr

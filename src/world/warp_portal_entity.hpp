@@ -1,0 +1,45 @@
+#pragma once
+
+#include "entities/base/base_game_entity.hpp"
+#include "gamedata/maps/warp_destination.hpp"
+
+namespace Fenwyr {
+namespace Engine {
+class Collider;
+}
+
+class BasePlayerCharacterEntity;
+
+/// Sends players to its destination, as they walk in or when they activate it. That map's requirement gates every warp.
+class WarpPortalEntity : public BaseGameEntity, public virtual IActivatableEntity, public WarpDestination {
+public:
+    /// 0 or less means the game's conversation distance.
+    float activatableDistance = 0.0f;
+    /// Shown while the playing character stands in a portal that waits to be activated.
+    std::vector<Engine::Ref<Engine::Node>> warpSignals;
+    bool warpImmediatelyWhenEnter = false;
+    /// One that fits the player takes the place of the portal's own destination.
+    std::vector<WarpPointByCondition> warpPointsByCondition;
+
+    void Describe(Engine::Fields& fields) override;
+
+    /// Server. Refuses without a word.
+    virtual void EnterWarp(BasePlayerCharacterEntity& player);
+
+    float GetActivatableDistance() const override;
+    bool ShouldClearTargetAfterActivated() const override { return true; }
+    bool ShouldBeAttackTarget() const override { return false; }
+    bool ShouldNotActivateAfterFollowed() const override { return false; }
+    bool CanActivate() const override { return true; }
+    void OnActivate() override;
+
+protected:
+    void EntityAwake() override;
+
+private:
+    void OnTriggerEnter(Engine::Collider& other);
+    void OnTriggerExit(Engine::Collider& other);
+    void ShowSignals(bool areShown);
+};
+
+} // namespace Fenwyr
