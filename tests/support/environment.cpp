@@ -10,6 +10,11 @@
 #include <cstdlib>
 #include <ctime>
 
+// The graphics driver leaks a little, and is unloaded before the leak check could name it.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:<unknown module>\n";
+}
+
 namespace Fenwyr::Testing {
 
 using namespace Engine;

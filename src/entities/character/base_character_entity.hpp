@@ -399,11 +399,14 @@ protected:
     void InitialRequiredComponents() override;
     void EntityAwake() override;
     void EntityUpdate() override;
+    void OnSetup() override;
     void OnNetworkDestroy(Engine::DestroyReason reason) override;
 
     std::optional<DamageResult> ApplyReceiveDamage(const DamageHit& hit) final;
     /// An override runs this one too.
     virtual void OnKilled(const EntityInfo& lastAttacker);
+    /// Whether the model plays the skill with an animation of its own, and not as an attack.
+    bool UsesActivateAnimation(const BaseSkill& skill) const;
     /// The one answer behind the item questions above.
     virtual bool CanHandleItems() const { return true; }
 
@@ -480,7 +483,9 @@ private:
     bool ValidateReload(bool isLeftHand) const;
     void ShowRefusal(UITextKeys message) const;
     void CancelActions();
-    const DamageInfo& HandDamageInfo(bool isLeftHand) const;
+    /// The weapon in that hand, or else in the other, or else the default one.
+    const IWeaponItem& HandWeaponItem(bool isLeftHand) const;
+    Vector3 DamageOrigin(const DamageInfo& damageInfo, bool isLeftHand) const;
 
     std::vector<BaseGameEntity*> FindDamageables(const Vector3& origin, float distance, int layerMask,
                                                  const EntityFilter& filter) const;
@@ -506,9 +511,12 @@ private:
         return nearest == entities.end() ? nullptr : *nearest;
     }
 
+    bool IsKnockedDownBy(const BaseCharacterEntity& attacker, const DamageHit& hit) const;
+    /// Pushes it away from the attacker, whom it then faces.
+    void KnockDown(const BaseCharacterEntity& attacker, float force);
     void MakeRoomForBuff(int dataId, BuffType type, int maxStack);
-    void ApplyBuffTick(CombatAmountType type, const Engine::Event<EntityInfo, int>& event, const EntityInfo& causer,
-                       int amount);
+    void ReportBuffTick(CombatAmountType type, const Engine::Event<EntityInfo, int>& event, const EntityInfo& causer,
+                        int amount);
 
     void CmdPickup(Engine::ObjectId objectId);
     Engine::Routine CallCmdPickupDelay(float delay, Engine::ObjectId objectId);

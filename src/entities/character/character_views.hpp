@@ -31,12 +31,11 @@ public:
     virtual void Setup(BasePlayerCharacterEntity& target) = 0;
 };
 
-/// Marks where a player sells. It is a pooled network template that is never spawned.
+/// Marks where a player sells.
 class IPrivateShop {
 public:
     virtual ~IPrivateShop() = default;
     virtual void Setup(const std::string& shopName) = 0;
-    virtual void DestroySelf() = 0;
 };
 
 } // namespace Fenwyr

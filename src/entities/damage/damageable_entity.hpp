@@ -40,7 +40,6 @@ public:
     Engine::Node* OpponentAimTransform() const final { return opponentAimTransform; }
 
     SafeArea* GetSafeArea() const final;
-    /// One pair for each of its colliders that meets the area.
     void EnterSafeArea(SafeArea& area);
     void LeaveSafeArea(SafeArea& area);
 

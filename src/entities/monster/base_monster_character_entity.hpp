@@ -50,6 +50,8 @@ public:
     EntityInfo GetInfo() const override;
     void PrepareRelatesData() override;
     MonsterCharacteristic Characteristic() const;
+    /// From its default level up to, but not including, that much more of it.
+    int RandomLevel(float spread) const;
 
     // Origin
 
@@ -74,6 +76,8 @@ public:
 
     /// Takes a living target that it may harm.
     void SetAttackTarget(const IDamageableEntity* target);
+    /// Whether its kind can be knocked down.
+    bool CanFallOver() const;
     /// Turns the idle monsters of its spawn area on the attacker.
     void AttakGroup(const BaseCharacterEntity* attacker);
 

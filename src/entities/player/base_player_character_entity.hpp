@@ -23,6 +23,7 @@ class PlayerCharacterNpcActionComponent;
 class PlayerCharacterPkComponent;
 class Quest;
 struct ItemAmount;
+struct ItemRequirement;
 enum class DeadPunishmentType : std::uint8_t;
 
 /// A player's character in the world. Every operation on a player's record works on it too.
@@ -182,6 +183,9 @@ public:
     IList<CharacterDataFloat32>& PublicFloats() final { return _publicFloats; }
     const IList<CharacterDataFloat32>& PublicFloats() const final { return _publicFloats; }
 
+    /// Server: the player with this character id, if it is in the game here.
+    static BasePlayerCharacterEntity* FindOnline(const std::string& characterId);
+
     // Class and identity
 
     PlayerCharacterEntityMetaData* TryGetMetaData() const;
@@ -292,7 +296,8 @@ private:
 
     bool ValidateRequestUseItem(int itemIndex, int amount);
     void CmdUseItem(int itemIndex, int amount);
-    void CompleteUseItemQuests(int itemDataId);
+    void StartCooldown(SkillUsageType type, int dataId, int level);
+    bool MeetsOrIsTold(const ItemRequirement& requirement);
     /// Null, after a message, for a player without a guild.
     const GuildData* RequireGuild() const;
     void CmdUseGuildSkill(int dataId);
@@ -302,13 +307,14 @@ private:
     void CmdWarp(const std::string& mapId);
     void CmdEnterWarp(Engine::ObjectId objectId);
     /// Null when there is none or it is out of reach.
-    ICraftingQueueSource* ReachCraftingQueue(Engine::ObjectId sourceObjectId) const;
+    ICraftingQueueSource* ReachCraftingQueue(Engine::ObjectId sourceObjectId);
     void CmdAppendCraftingQueueItem(Engine::ObjectId sourceObjectId, int dataId, int amount);
     void CmdChangeCraftingQueueItem(Engine::ObjectId sourceObjectId, int index, int amount);
     void CmdCancelCraftingQueueItem(Engine::ObjectId sourceObjectId, int index);
 
     void CmdCompleteQuest(int questDataId) { CompleteQuest(questDataId, 0); }
     void GiveQuestRewards(const Quest& quest, std::span<const ItemAmount> items);
+    void SummonQuestMonster(const BaseMonsterCharacterEntity& source);
     void ResetDeliveryItem(int amount);
     void DecreaseDeliveryItem();
     bool IsDeliveryPossible(int questDataId, int waitSeconds) const;

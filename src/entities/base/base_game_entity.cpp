@@ -1,0 +1,338 @@
+#include "entities/base/base_game_entity.hpp"
+
+#include "core/dev_ext_utils.hpp"
+#include "engine/base/clock.hpp"
+#include "engine/replication/game_network_manager.hpp"
+#include "entities/combat/hits/hit_register_data.hpp"
+#include "entities/combat/hits/hit_registration.hpp"
+#include "game/game_instance.hpp"
+#include "game/handlers/game_message_handlers.hpp"
+#include "gamedata/combat/entity_info.hpp"
+#include "gamedata/game_access.hpp"
+#include "models/game_entity_model.hpp"
+#include "models/model_interfaces.hpp"
+#include "net/base_game_network_manager.hpp"
+#include "net/protocol/game_networking_consts.hpp"
+
+namespace Fenwyr {
+
+BaseGameEntity::BaseGameEntity()
+    : _hitReport(std::make_unique<Engine::Command<HitRegisterData>>(
+          *this, &BaseGameEntity::CmdPerformHitRegValidation,
+          Engine::Route{STATE_DATA_CHANNEL, Engine::Delivery::ReliableOrdered})) {}
+
+BaseGameEntity::~BaseGameEntity() = default;
+
+void BaseGameEntity::Describe(Engine::Fields& fields) {
+    NetworkBehaviour::Describe(fields);
+    fields.Add("destroyOnServer", destroyOnServer);
+    fields.Add("entityTitle", entityTitle);
+    fields.Add("entityTitles", entityTitles);
+    fields.Add("ownerObjects", ownerObjects);
+    fields.Add("nonOwnerObjects", nonOwnerObjects);
+    fields.Add("model", model);
+    fields.Add("cameraTargetTransform", cameraTargetTransform);
+    fields.Add("fpsCameraTargetTransform", fpsCameraTargetTransform);
+    fields.Add("canSideSprint", canSideSprint);
+    fields.Add("canBackwardSprint", canBackwardSprint);
+}
+
+GameInstance& BaseGameEntity::CurrentGameInstance() {
+    return GameAccess::Settings();
+}
+BaseGameplayRule& BaseGameEntity::CurrentGameplayRule() {
+    return GameAccess::Rule();
+}
+BaseGameNetworkManager* BaseGameEntity::CurrentGameManager() {
+    return BaseGameNetworkManager::Singleton();
+}
+BaseMapInfo* BaseGameEntity::CurrentMapInfo() {
+    return GameAccess::CurrentMapInfo();
+}
+
+Engine::Node* BaseGameEntity::FindSpawnedNode(Engine::ObjectId objectId) const {
+    const Engine::NetworkIdentity* object = objectId != 0 && Manager() ? Manager()->Objects().Find(objectId) : nullptr;
+    return object ? &object->GetNode() : nullptr;
+}
+
+void BaseGameEntity::SendGameMessage(UITextKeys message) const {
+    if (GameInstance::ServerGameMessageHandlers) {
+        GameInstance::ServerGameMessageHandlers->SendGameMessage(GetConnectionId(), message);
+    }
+}
+
+int BaseGameEntity::HashAssetId() const {
+    return Identity() ? Identity()->HashAssetId() : 0;
+}
+int BaseGameEntity::EntityId() const {
+    return metaDataId ? *metaDataId : HashAssetId();
+}
+std::string BaseGameEntity::Title() const {
+    return _syncTitle.Value().empty() ? EntityTitle() : _syncTitle.Value();
+}
+void BaseGameEntity::SetTitle(std::string_view title) {
+    _syncTitle.SetValue(std::string(title));
+}
+std::string BaseGameEntity::EntityTitle() const {
+    return Language::GetText(entityTitles, entityTitle);
+}
+EntityInfo BaseGameEntity::GetInfo() const {
+    return {};
+}
+
+void BaseGameEntity::InitialRequiredComponents() {
+    if (!model) {
+        model = FindComponent<GameEntityModel>();
+    }
+    if (!cameraTargetTransform) {
+        cameraTargetTransform = GetNode();
+    }
+    if (!fpsCameraTargetTransform) {
+        fpsCameraTargetTransform = GetNode();
+    }
+    _movement = FindComponent<IEntityMovementComponent>();
+}
+
+void BaseGameEntity::OnCreate() {
+    InitialRequiredComponents();
+    const std::vector<IGameEntityComponent*> components = FindComponents<IGameEntityComponent>();
+    _entityComponents.assign(components.begin(), components.end());
+    for (IGameEntityComponent* component : components) {
+        component->EntityAwake();
+        component->SetComponentEnabled(true);
+    }
+    EntityAwake();
+    DevExtUtils::InvokeInstanceDevExtMethods(*this, "Awake");
+}
+
+void BaseGameEntity::OnStart() {
+    for (IGameEntityComponent* component : _entityComponents) {
+        if (component && component->IsComponentEnabled()) {
+            component->EntityStart();
+        }
+    }
+    EntityStart();
+    onStart.Raise();
+    if (BaseGameNetworkManager* manager = CurrentGameManager()) {
+        manager->RegisterGameEntity(*this);
+    }
+}
+
+void BaseGameEntity::OnEnable() {
+    EntityOnEnable();
+    onEnable.Raise();
+}
+
+void BaseGameEntity::OnDisable() {
+    EntityOnDisable();
+    onDisable.Raise();
+}
+
+void BaseGameEntity::OnDestroy() {
+    for (IGameEntityComponent* component : _entityComponents) {
+        if (component) {
+            component->EntityOnDestroy();
+        }
+    }
+    EntityOnDestroy();
+    DevExtUtils::InvokeInstanceDevExtMethods(*this, "OnDestroy");
+    if (BaseGameNetworkManager* manager = CurrentGameManager()) {
+        manager->UnregisterGameEntity(*this);
+    }
+    // These may have been moved out of the entity's own tree.
+    for (const auto* objects : {&ownerObjects, &nonOwnerObjects}) {
+        for (Engine::Node* object : *objects) {
+            Engine::Destroy(object);
+        }
+    }
+}
+
+void BaseGameEntity::OnSetup() {
+    onSetup.Raise();
+    SetupNetElements();
+}
+
+void BaseGameEntity::SetupNetElements() {
+    onSetupNetElements.Raise();
+}
+
+void BaseGameEntity::OnSetOwnerClient(bool isOwnerClient) {
+    EntityOnSetOwnerClient();
+    onSetOwnerClient.Raise();
+}
+
+void BaseGameEntity::EntityOnSetOwnerClient() {
+    const auto show = [](const std::vector<Engine::Ref<Engine::Node>>& objects, bool isShown) {
+        for (Engine::Node* object : objects) {
+            if (object) {
+                object->SetActive(isShown);
+            }
+        }
+    };
+    show(ownerObjects, IsOwnerClient());
+    show(nonOwnerObjects, !IsOwnerClient());
+}
+
+void BaseGameEntity::OnNetworkDestroy(Engine::DestroyReason reason) {
+    // There is no time for an animation, and a seat must not stay taken.
+    if (IVehicleEntity* vehicle = IsServer() ? PassengingVehicleEntity() : nullptr) {
+        LeaveSeat(*vehicle, _passengingVehicleSeatIndex);
+    }
+    ClearPassengingVehicle();
+    _pendingTeleport.reset();
+    onNetworkDestroy.Raise(reason);
+}
+
+void BaseGameEntity::EntityOnDestroy() {
+    if (IVehicleEntity* vehicle = IsServer() ? PassengingVehicleEntity() : nullptr) {
+        LeaveSeat(*vehicle, _passengingVehicleSeatIndex);
+    }
+}
+
+bool BaseGameEntity::IsUpdateEntityComponents() const {
+    return !IsOwnedByServer() || Identity()->SubscriberCount() > 0;
+}
+
+void BaseGameEntity::RunComponents(void (IGameEntityComponent::*hook)()) {
+    const bool isUpdating = IsUpdateEntityComponents();
+    for (IGameEntityComponent* component : _entityComponents) {
+        if (component && component->IsComponentEnabled() && (isUpdating || component->AlwaysUpdate())) {
+            (component->*hook)();
+        }
+    }
+}
+
+void BaseGameEntity::DoUpdate() {
+    RunComponents(&IGameEntityComponent::EntityUpdate);
+    EntityUpdate();
+    onUpdate.Raise();
+}
+
+void BaseGameEntity::DoLateUpdate() {
+    const bool isUpdating = IsUpdateEntityComponents();
+    RunComponents(&IGameEntityComponent::EntityLateUpdate);
+    if (_wasUpdateEntityComponents != isUpdating) {
+        _wasUpdateEntityComponents = isUpdating;
+        onIsUpdateEntityComponentsChanged.Raise(isUpdating);
+    }
+    EntityLateUpdate();
+    onLateUpdate.Raise();
+}
+
+void BaseGameEntity::EntityUpdate() {
+    SetMovementEnabled(!PassengingVehicleEntity());
+    GameEntityModel* shown = Model();
+    if (!shown || !AnimatesHere()) {
+        return;
+    }
+    if (auto* moveable = dynamic_cast<IMoveableModel*>(shown)) {
+        moveable->SetMoveAnimationSpeedMultiplier(MoveAnimationSpeedMultiplier());
+        moveable->SetMovementState(GetMovementState(), GetExtraMovementState(), Direction2D().ToVector(), false);
+    }
+    shown->UpdateAnimation(Engine::Time::UnscaledDeltaTime());
+}
+
+void BaseGameEntity::EntityLateUpdate() {
+    if (const Engine::Node* seat = PassengingVehicleSeat().passengingTransform) {
+        GetNode().SetPositionAndRotation(seat->Position(), seat->Rotation());
+    }
+    if (_pendingTeleport && ActiveMovement()) {
+        const PendingTeleport teleport = *std::exchange(_pendingTeleport, std::nullopt);
+        Teleport(teleport.position, teleport.rotation, teleport.stillMoveAfterTeleport);
+    }
+}
+
+bool BaseGameEntity::AnimatesHere() const {
+    return IsClient() || CurrentGameInstance().updateAnimationAtServer;
+}
+
+void BaseGameEntity::InstantiateChildren(std::span<Engine::Node* const> templates, Engine::Node& parent) {
+    for (const Engine::Node* source : templates) {
+        if (source) {
+            Engine::Instantiate(*source, {&parent, parent.Position(), parent.Rotation()});
+        }
+    }
+}
+
+void BaseGameEntity::SendClientState(std::int64_t writeTimestamp) {
+    SendState(writeTimestamp, false);
+}
+void BaseGameEntity::SendServerState(std::int64_t writeTimestamp) {
+    SendState(writeTimestamp, true);
+}
+
+void BaseGameEntity::SendState(std::int64_t writeTimestamp, bool isFromServer) {
+    // Shared by all entities, so that a tick allocates nothing.
+    static Engine::ByteWriter s_writer;
+
+    if (!IsSpawned() || !_movement || !_movement->IsComponentEnabled()) {
+        return;
+    }
+    s_writer.Clear();
+    s_writer.Write(GetObjectId(), writeTimestamp);
+    bool isReliable = false;
+    const bool hasState = isFromServer ? _movement->WriteServerState(writeTimestamp, s_writer, isReliable)
+                                       : _movement->WriteClientState(writeTimestamp, s_writer, isReliable);
+    if (!hasState) {
+        return;
+    }
+    const Engine::Route route{STATE_DATA_CHANNEL,
+                              isReliable ? Engine::Delivery::ReliableOrdered : Engine::Delivery::Sequenced};
+    if (isFromServer) {
+        Identity()->SendToSubscribers(GameNetworkingConsts::EntityState, s_writer.Data(), route);
+    } else {
+        Manager()->Client().Send(GameNetworkingConsts::EntityState, s_writer.Data(), route);
+    }
+}
+
+void BaseGameEntity::ReadClientStateAtServer(std::int64_t peerTimestamp, Engine::ByteReader& reader) {
+    if (_movement) {
+        _movement->ReadClientStateAtServer(peerTimestamp, reader);
+    }
+}
+
+void BaseGameEntity::ReadServerStateAtClient(std::int64_t peerTimestamp, Engine::ByteReader& reader) {
+    if (_movement) {
+        _movement->ReadServerStateAtClient(peerTimestamp, reader);
+    }
+}
+
+bool BaseGameEntity::CallCmdPerformHitRegValidation(const HitRegisterData& hitData) {
+    return (*_hitReport)(hitData);
+}
+
+void BaseGameEntity::CmdPerformHitRegValidation(const HitRegisterData& hitData) {
+    CurrentGameManager()->HitRegistrationManager().PerformValidation(*this, hitData);
+}
+
+void BaseGameEntity::PlayJumpAnimation() {
+    if (auto* shown = dynamic_cast<IJumppableModel*>(Model())) {
+        shown->PlayJumpAnimation();
+    }
+}
+
+void BaseGameEntity::PlayPickupAnimation() {
+    if (auto* shown = dynamic_cast<IPickupableModel*>(Model())) {
+        shown->PlayPickupAnimation();
+    }
+}
+
+void BaseGameEntity::PlayCustomAnimation(int id, bool loop) {
+    if (auto* shown = dynamic_cast<ICustomAnimationModel*>(Model())) {
+        shown->PlayCustomAnimation(id, loop);
+    }
+}
+
+void BaseGameEntity::StopCustomAnimation() {
+    if (auto* shown = dynamic_cast<ICustomAnimationModel*>(Model())) {
+        shown->StopCustomAnimation();
+    }
+}
+
+void BaseGameEntity::StopActionAnimation() {
+    if (auto* shown = dynamic_cast<ICustomAnimationModel*>(Model())) {
+        shown->StopActionAnimation();
+    }
+}
+
+} // namespace Fenwyr

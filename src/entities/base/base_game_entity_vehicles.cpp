@@ -1,0 +1,177 @@
+#include "core/text/text_keys.hpp"
+#include "engine/base/clock.hpp"
+#include "engine/replication/game_network_manager.hpp"
+#include "entities/base/base_game_entity.hpp"
+#include "game/game_instance.hpp"
+#include "models/game_entity_model.hpp"
+#include "models/model_interfaces.hpp"
+
+namespace Fenwyr {
+namespace {
+
+Engine::Wait AnimationTime(float seconds) {
+    return Engine::Milliseconds(Math::CeilToInt(seconds * 1000));
+}
+
+} // namespace
+
+void VehicleSeat::Describe(Engine::Fields& fields) {
+    fields.Add("passengingTransform", passengingTransform);
+    fields.Add("exitTransform", exitTransform);
+    fields.Add("canAttack", canAttack);
+    fields.Add("canUseSkill", canUseSkill);
+    fields.Add("cameraTarget", cameraTarget);
+}
+
+const VehicleSeat& BaseGameEntity::PassengingVehicleSeat() const {
+    static const VehicleSeat kEmpty;
+    const IVehicleEntity* vehicle = PassengingVehicleEntity();
+    return vehicle && _passengingVehicleSeatIndex < vehicle->Seats().size()
+               ? vehicle->Seats()[_passengingVehicleSeatIndex]
+               : kEmpty;
+}
+
+VehicleType* BaseGameEntity::PassengingVehicleType() const {
+    return _passengingVehicleEntity ? _passengingVehicleEntity->GetVehicleType() : nullptr;
+}
+
+GameEntityModel* BaseGameEntity::PassengingVehicleModel() const {
+    return _passengingVehicleEntity ? _passengingVehicleEntity->Entity()->Model() : nullptr;
+}
+
+Engine::Node& BaseGameEntity::CameraTargetTransform() const {
+    if (_passengingVehicleEntity && PassengingVehicleSeat().cameraTarget == VehicleSeatCameraTarget::Vehicle) {
+        return _passengingVehicleEntity->Entity()->CameraTargetTransform();
+    }
+    return cameraTargetTransform ? *cameraTargetTransform : GetNode();
+}
+
+void BaseGameEntity::SetPassengingVehicle(std::uint8_t seatIndex, IVehicleEntity* vehicle) {
+    _passengingVehicleSeatIndex = seatIndex;
+    _passengingVehicleEntity = vehicle;
+}
+
+Engine::Task<> BaseGameEntity::Mount(const BaseGameEntity* vehicleTemplate, AssetReference vehicleReference) {
+    const float now = Engine::Time::UnscaledTime();
+    if (!IsServer() || (!vehicleTemplate && !vehicleReference.IsValid()) ||
+        now - _lastMountTime < CurrentGameInstance().mountDelay) {
+        co_return;
+    }
+    _lastMountTime = now;
+
+    const Vector3 enterPosition = MovementTransform().Position();
+    co_await ExitVehicle();
+
+    const int hashAssetId = vehicleTemplate ? vehicleTemplate->HashAssetId() : vehicleReference.HashedAssetId();
+    const Quaternion yaw = Math::FromEuler(0, GetNode().EulerAngles().y, 0);
+    if (const Engine::NetworkIdentity* spawned =
+            Manager()->Objects().Spawn(hashAssetId, enterPosition, yaw, GetConnectionId())) {
+        co_await EnterVehicle(spawned->FindComponent<IVehicleEntity>(), IVehicleEntity::kDriverSeat);
+    }
+}
+
+Engine::Task<bool> BaseGameEntity::EnterVehicle(Engine::Ref<IVehicleEntity> vehicle, std::uint8_t seatIndex) {
+    if (!IsServer() || !vehicle || !vehicle->IsSeatAvailable(seatIndex) || !vehicle->CanBePassenger(seatIndex, *this)) {
+        co_return false;
+    }
+    if (seatIndex == IVehicleEntity::kDriverSeat) {
+        vehicle->Entity()->Identity()->SetOwner(GetConnectionId());
+    }
+    vehicle->SetPassenger(seatIndex, *this);
+
+    const auto* animated = dynamic_cast<IVehicleEnterExitModel*>(Model());
+    if (const float duration = animated ? animated->GetEnterVehicleAnimationDuration(vehicle) : 0; duration > 0) {
+        CallRpcPlayEnterVehicleAnimation();
+        co_await AnimationTime(duration);
+    }
+    co_return true;
+}
+
+Engine::Task<bool> BaseGameEntity::ExitVehicle() {
+    const Engine::Ref<IVehicleEntity> vehicle = _passengingVehicleEntity;
+    const std::uint8_t seatIndex = _passengingVehicleSeatIndex;
+    if (!IsServer() || !vehicle) {
+        co_return false;
+    }
+    const auto* animated = dynamic_cast<IVehicleEnterExitModel*>(Model());
+    if (const float duration = animated ? animated->GetExitVehicleAnimationDuration(vehicle) : 0; duration > 0) {
+        CallRpcPlayExitVehicleAnimation();
+        co_await AnimationTime(duration);
+        // An overlapping exit may have freed the seat, and somebody else may sit there now.
+        if (!vehicle || vehicle->GetPassenger(seatIndex) != this) {
+            co_return false;
+        }
+    }
+    LeaveSeat(*vehicle, seatIndex);
+    OnVehicleLeft();
+    co_return true;
+}
+
+void BaseGameEntity::ExitVehicleAndForget() {
+    if (_passengingVehicleEntity) {
+        ExitVehicle();
+    }
+}
+
+void BaseGameEntity::LeaveSeat(IVehicleEntity& vehicle, std::uint8_t seatIndex) {
+    if (seatIndex != IVehicleEntity::kDriverSeat) {
+        vehicle.RemovePassenger(seatIndex);
+        return;
+    }
+    BaseGameEntity& entity = *vehicle.Entity();
+    entity.Identity()->SetOwner(Engine::kNoConnection);
+    if (entity.Identity()->IsSceneObject()) {
+        vehicle.RemovePassenger(seatIndex);
+        entity.StopMove();
+    } else {
+        vehicle.RemoveAllPassengers();
+        entity.NetworkDestroy();
+    }
+}
+
+void BaseGameEntity::ExitedVehicle(const Vector3& exitPosition, const Quaternion& exitRotation) {
+    CallRpcOnExitVehicle();
+    Teleport(exitPosition, exitRotation, true);
+}
+
+bool BaseGameEntity::CanEnterVehicle(const IVehicleEntity* vehicle, std::uint8_t seatIndex,
+                                     UITextKeys& gameMessage) const {
+    gameMessage = UITextKeys::NONE;
+    if (!vehicle) {
+        gameMessage = UITextKeys::UI_ERROR_INVALID_VEHICLE_ENTITY;
+    } else if (!vehicle->IsSeatAvailable(seatIndex)) {
+        gameMessage = UITextKeys::UI_ERROR_SEAT_NOT_AVAILABLE;
+    }
+    return gameMessage == UITextKeys::NONE;
+}
+
+Engine::Task<> BaseGameEntity::CmdEnterVehicle(Engine::ObjectId objectId, std::uint8_t seatIndex) {
+    const Engine::Node* node = FindSpawnedNode(objectId);
+    if (!node) {
+        co_return;
+    }
+    const Engine::Ref<IVehicleEntity> vehicle = node->FindComponent<IVehicleEntity>();
+    if (UITextKeys refusal{}; !CanEnterVehicle(vehicle, seatIndex, refusal)) {
+        SendGameMessage(refusal);
+        co_return;
+    }
+    co_await ExitVehicle();
+    // Another request may have found it a seat during the exit's animation.
+    if (!PassengingVehicleEntity()) {
+        co_await EnterVehicle(vehicle, seatIndex);
+    }
+}
+
+void BaseGameEntity::PlayEnterVehicleAnimation() {
+    if (auto* animated = dynamic_cast<IVehicleEnterExitModel*>(Model())) {
+        animated->PlayEnterVehicleAnimation(PassengingVehicleEntity());
+    }
+}
+
+void BaseGameEntity::PlayExitVehicleAnimation() {
+    if (auto* animated = dynamic_cast<IVehicleEnterExitModel*>(Model())) {
+        animated->PlayExitVehicleAnimation(PassengingVehicleEntity());
+    }
+}
+
+} // namespace Fenwyr

@@ -1,0 +1,284 @@
+#include "entities/character/base_character_entity.hpp"
+
+#include "core/gameplay/game_entity_extensions.hpp"
+#include "core/physics/physic_functions.hpp"
+#include "engine/base/clock.hpp"
+#include "entities/character/character_views.hpp"
+#include "entities/combat/actions/attack_component.hpp"
+#include "entities/combat/actions/charge_component.hpp"
+#include "entities/combat/actions/reload_component.hpp"
+#include "entities/combat/actions/use_skill_component.hpp"
+#include "entities/combat/buffs/recovery.hpp"
+#include "entities/combat/buffs/skill_and_buff_component.hpp"
+#include "entities/monster/base_monster_character_entity.hpp"
+#include "entities/player/base_player_character_entity.hpp"
+#include "game/caches/character_data_cache.hpp"
+#include "game/game_instance.hpp"
+#include "game/rules/base_gameplay_rule.hpp"
+#include "gamedata/maps/base_map_info.hpp"
+#include "models/base_character_model.hpp"
+#include "models/character_model_manager.hpp"
+
+namespace Fenwyr {
+namespace {
+
+constexpr int kAttackQuerySize = 64;
+constexpr int kFindQuerySize = 128;
+constexpr float kPitchSteps = 10000.0f;
+constexpr std::uint8_t kEntityHideSetter = 0;
+
+IPhysicFunctions& MadeOnFirstUse(std::unique_ptr<IPhysicFunctions>& functions, int size) {
+    if (!functions) {
+        functions = IPhysicFunctions::Create(BaseGameEntity::CurrentGameInstance().dimensionType, size);
+    }
+    return *functions;
+}
+
+/// Replaces the view under an anchor.
+Engine::Node& ShowView(Engine::Ref<Engine::Node>& view, const Engine::Node& source, Engine::Node& anchor) {
+    Engine::Destroy(view);
+    view = Engine::Instantiate(source, {.parent = &anchor, .position = anchor.Position()});
+    return *view;
+}
+
+} // namespace
+
+BaseCharacterEntity::BaseCharacterEntity() {
+    _skillUsages.forOwnerOnly = true;
+    _nonEquipItems.forOwnerOnly = true;
+    _summons.forOwnerOnly = true;
+}
+
+BaseCharacterEntity::~BaseCharacterEntity() = default;
+
+void BaseCharacterEntity::Describe(Engine::Fields& fields) {
+    DamageableEntity::Describe(fields);
+    fields.Add("meleeDamageTransform", meleeDamageTransform);
+    fields.Add("missileDamageTransform", missileDamageTransform);
+    fields.Add("characterUiTransform", characterUiTransform);
+    fields.Add("miniMapUiTransform", miniMapUiTransform);
+    fields.Add("chatBubbleTransform", chatBubbleTransform);
+    fields.Add("race", race);
+    fields.Add("onDead", onDead);
+    fields.Add("onRespawn", onRespawn);
+    fields.Add("onLevelUp", onLevelUp);
+}
+
+void BaseCharacterEntity::InitialRequiredComponents() {
+    DamageableEntity::InitialRequiredComponents();
+    Engine::Node& node = GetNode();
+    for (auto* anchor : {&meleeDamageTransform, &characterUiTransform, &miniMapUiTransform, &chatBubbleTransform}) {
+        if (!*anchor) {
+            *anchor = node;
+        }
+    }
+    if (!missileDamageTransform) {
+        missileDamageTransform = meleeDamageTransform;
+    }
+    _modelManager = &node.GetOrAddComponent<CharacterModelManager>();
+    _attackComponent = &node.GetOrAddComponent<ICharacterAttackComponent, DefaultCharacterAttackComponent>();
+    _useSkillComponent = &node.GetOrAddComponent<ICharacterUseSkillComponent, DefaultCharacterUseSkillComponent>();
+    _reloadComponent = &node.GetOrAddComponent<ICharacterReloadComponent, DefaultCharacterReloadComponent>();
+    _chargeComponent = &node.GetOrAddComponent<ICharacterChargeComponent, DefaultCharacterChargeComponent>();
+    _recoveryComponent = &node.GetOrAddComponent<CharacterRecoveryComponent>();
+    _skillAndBuffComponent = &node.GetOrAddComponent<CharacterSkillAndBuffComponent>();
+}
+
+void BaseCharacterEntity::EntityAwake() {
+    DamageableEntity::EntityAwake();
+    ListenToSyncedData();
+    ForceMakeCaches();
+    _lastGroundedPosition = Position();
+}
+
+void BaseCharacterEntity::OnSetup() {
+    DamageableEntity::OnSetup();
+    // A pooled character begins each life somewhere else, with other data.
+    _lastGrounded = false;
+    _lastGroundedPosition = Position();
+    _isDeathHandled = IsDead();
+    MarkRecaching();
+    MarkToUpdateAppearances();
+}
+
+void BaseCharacterEntity::OnNetworkDestroy(Engine::DestroyReason reason) {
+    DamageableEntity::OnNetworkDestroy(reason);
+    ClearActionStates();
+    ClosePrivateShop();
+    Engine::Destroy(_uiChatBubble);
+}
+
+IPhysicFunctions& BaseCharacterEntity::AttackPhysicFunctions() const {
+    return MadeOnFirstUse(_attackPhysicFunctions, kAttackQuerySize);
+}
+
+IPhysicFunctions& BaseCharacterEntity::FindPhysicFunctions() const {
+    return MadeOnFirstUse(_findPhysicFunctions, kFindQuerySize);
+}
+
+void BaseCharacterEntity::EntityUpdate() {
+    MakeCaches();
+    const float deltaTime = Engine::Time::UnscaledDeltaTime();
+    AddHitBoxesTransformHistory();
+    TrackFall();
+    const bool isBelowMap = CheckDeadHeight(deltaTime);
+    if (_respawnInvincibleCountDown > 0) {
+        _respawnInvincibleCountDown -= deltaTime;
+    }
+    if (IsDead()) {
+        ExitVehicleAndForget();
+    }
+    SetMovementEnabled(!isBelowMap && !PassengingVehicleEntity());
+    UpdateModels(deltaTime);
+    if (std::exchange(_isAppearanceStale, false)) {
+        SetEquipItemsModels();
+    }
+}
+
+void BaseCharacterEntity::TrackFall() {
+    if (!IsServer() || CurrentGameInstance().Is2D()) {
+        return;
+    }
+    const MovementState state = GetMovementState();
+    const bool isGrounded = HasFlag(state, MovementState::IsGrounded) || HasFlag(state, MovementState::IsClimbing);
+    if (isGrounded && !_lastGrounded) {
+        CurrentGameplayRule().ApplyFallDamage(*this, _lastGroundedPosition);
+    }
+    _lastGrounded = isGrounded;
+    if (isGrounded) {
+        _lastGroundedPosition = Position();
+    }
+}
+
+bool BaseCharacterEntity::CheckDeadHeight(float deltaTime) {
+    if (_respawnGroundedCheckCountDown > 0) {
+        _respawnGroundedCheckCountDown -= deltaTime;
+        return false;
+    }
+    const BaseMapInfo* map = CurrentMapInfo();
+    if (!map || CurrentGameInstance().Is2D() || Position().y > map->deadY) {
+        return false;
+    }
+    if (IsServer() && !IsDead()) {
+        SetCurrentHp(0);
+        Killed(GetInfo());
+    }
+    return true;
+}
+
+void BaseCharacterEntity::UpdateModels(float deltaTime) {
+    _modelManager->UpdatePassengingVehicle(PassengingVehicleType(), PassengingVehicleSeatIndex());
+    const BasePlayerCharacterEntity* watcher = GameInstance::PlayingCharacterEntity();
+    _modelManager->SetIsHide(kEntityHideSetter, watcher && IsHideFrom(*this, *watcher));
+    if (!AnimatesHere()) {
+        return;
+    }
+    const auto animate = [&](BaseCharacterModel& shown) {
+        shown.SetIsDead(IsDead());
+        shown.SetMoveAnimationSpeedMultiplier(MoveAnimationSpeedMultiplier());
+        shown.SetMovementState(GetMovementState(), GetExtraMovementState(), Direction2D().ToVector(),
+                               CachedData().FreezeAnimation);
+        shown.UpdateAnimation(deltaTime);
+    };
+    if (BaseCharacterModel* thirdPerson = CharacterModel()) {
+        animate(*thirdPerson);
+    }
+    if (BaseCharacterModel* firstPerson = IsOwnerClient() ? FpsModel() : nullptr;
+        firstPerson && firstPerson->GetNode().IsActiveSelf()) {
+        animate(*firstPerson);
+    }
+}
+
+GameEntityModel* BaseCharacterEntity::Model() const {
+    return CharacterModel();
+}
+BaseCharacterModel* BaseCharacterEntity::CharacterModel() const {
+    return _modelManager ? _modelManager->ActiveTpsModel() : nullptr;
+}
+BaseCharacterModel* BaseCharacterEntity::FpsModel() const {
+    return _modelManager ? _modelManager->ActiveFpsModel() : nullptr;
+}
+
+template <typename Action>
+void BaseCharacterEntity::ForShownModels(Action action) {
+    for (BaseCharacterModel* shown : {CharacterModel(), IsOwnerClient() ? FpsModel() : nullptr}) {
+        if (shown && shown->GetNode().IsActiveSelf()) {
+            action(*shown);
+        }
+    }
+}
+
+void BaseCharacterEntity::PlayJumpAnimation() {
+    ForShownModels([](BaseCharacterModel& shown) { shown.PlayJumpAnimation(); });
+}
+void BaseCharacterEntity::PlayPickupAnimation() {
+    ForShownModels([](BaseCharacterModel& shown) { shown.PlayPickupAnimation(); });
+}
+void BaseCharacterEntity::PlayHitAnimation() {
+    ForShownModels([](BaseCharacterModel& shown) { shown.PlayHitAnimation(); });
+}
+void BaseCharacterEntity::SetModelIsDead(bool isDead) {
+    ForShownModels([isDead](BaseCharacterModel& shown) { shown.SetIsDead(isDead); });
+}
+
+void BaseCharacterEntity::SetEquipItemsModels() {
+    for (BaseCharacterModel* dressed : {CharacterModel(), IsOwnerClient() ? FpsModel() : nullptr}) {
+        if (dressed) {
+            dressed->SetEquipItems(_equipItems.Items(), _selectableWeaponSets.Items(), EquipWeaponSet(),
+                                   IsWeaponsSheathed());
+        }
+    }
+}
+
+float BaseCharacterEntity::MoveAnimationSpeedMultiplier() const {
+    const float baseSpeed = CachedData().BaseMoveSpeed;
+    const MovementState onLand = GetMovementState() & ~MovementState::IsUnderWater;
+    return baseSpeed > 0 ? GetMoveSpeed(onLand, ExtraMovementState::None) / baseSpeed : 1.0f;
+}
+
+void BaseCharacterEntity::InstantiateUI(const Engine::Node* plateTemplate) {
+    if (!plateTemplate) {
+        return;
+    }
+    const Engine::Node& view = ShowView(_uiCharacterEntity, *plateTemplate, *characterUiTransform);
+    if (auto* plate = view.FindComponent<ICharacterPlate>()) {
+        plate->ShowCharacter(*this);
+    }
+}
+
+void BaseCharacterEntity::InstantiateChatBubble(const Engine::Node* bubbleTemplate, const ChatMessage& chatMessage,
+                                                float destroyDelay) {
+    if (!bubbleTemplate) {
+        return;
+    }
+    Engine::Node& view = ShowView(_uiChatBubble, *bubbleTemplate, *chatBubbleTransform);
+    if (auto* bubble = view.FindComponent<IChatBubble>()) {
+        bubble->ShowChatMessage(chatMessage);
+    }
+    Engine::Destroy(view, destroyDelay);
+}
+
+BaseGameEntity* BaseCharacterEntity::GetTargetEntity() const {
+    return FindSpawned<BaseGameEntity>(_targetEntityId.Value());
+}
+
+void BaseCharacterEntity::SetTargetEntity(const BaseGameEntity* entity) {
+    const auto* monster = dynamic_cast<const BaseMonsterCharacterEntity*>(entity);
+    if (!entity || entity == this ||
+        (monster && monster->characterDatabase && monster->characterDatabase->cannotReceiveDamage)) {
+        _targetEntityId.SetValue(0);
+        return;
+    }
+    _targetEntityId.SetValue(entity->GetObjectId());
+    _targetEntityId.SendNow();
+}
+
+float BaseCharacterEntity::Pitch() const {
+    return static_cast<float>(_pitch.Value()) / kPitchSteps * 360;
+}
+
+void BaseCharacterEntity::SetPitch(float degrees) {
+    _pitch.SetValue(static_cast<std::uint16_t>(Math::ToInt(degrees / 360 * kPitchSteps)));
+}
+
+} // namespace Fenwyr

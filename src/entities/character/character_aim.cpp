@@ -1,0 +1,205 @@
+#include "core/physics/physic_functions.hpp"
+#include "engine/physics/collider.hpp"
+#include "engine/scene/scenes.hpp"
+#include "entities/monster/base_monster_character_entity.hpp"
+#include "game/game_instance.hpp"
+#include "gamedata/game_access.hpp"
+#include "gamedata/items/equipment/equipment_types.hpp"
+#include "gamedata/items/equipment/weapon_traits.hpp"
+#include "records/character_data_extensions.hpp"
+
+namespace Fenwyr {
+namespace {
+
+bool Is2D() {
+    return GameAccess::Settings().Is2D();
+}
+
+bool IsUnharmableMonster(const DamageableEntity& entity) {
+    const auto* monster = dynamic_cast<const BaseMonsterCharacterEntity*>(&entity);
+    return monster && (!monster->characterDatabase || monster->characterDatabase->cannotReceiveDamage);
+}
+
+void AddOnce(std::vector<BaseGameEntity*>& entities, BaseGameEntity* entity) {
+    if (entity && std::ranges::find(entities, entity) == entities.end()) {
+        entities.push_back(entity);
+    }
+}
+
+} // namespace
+
+AimPosition BaseCharacterEntity::GetAttackAimPosition(bool& isLeftHand) const {
+    return GetAttackAimPositionByDirection(isLeftHand, GetNode().Forward());
+}
+
+AimPosition BaseCharacterEntity::GetAttackAimPosition(bool& isLeftHand, const Vector3& targetPosition) const {
+    const DamageInfo& damageInfo = GetWeaponDamageInfo(*this, isLeftHand);
+    return GetAttackAimPosition(DamageOrigin(damageInfo, isLeftHand), targetPosition);
+}
+
+AimPosition BaseCharacterEntity::GetAttackAimPositionByDirection(bool& isLeftHand, const Vector3& direction,
+                                                                 bool aimToTargetIfExisted) const {
+    const DamageInfo& damageInfo = GetWeaponDamageInfo(*this, isLeftHand);
+    return GetAttackAimPositionByDirection(damageInfo, isLeftHand, direction, aimToTargetIfExisted);
+}
+
+AimPosition BaseCharacterEntity::GetAttackAimPositionByDirection(const DamageInfo& damageInfo, bool isLeftHand,
+                                                                 const Vector3& direction,
+                                                                 bool aimToTargetIfExisted) const {
+    const Vector3 origin = DamageOrigin(damageInfo, isLeftHand);
+    const BaseGameEntity* target = aimToTargetIfExisted ? GetTargetEntity() : nullptr;
+    const auto* damageable = dynamic_cast<const DamageableEntity*>(target);
+    if (!target || target == this || (damageable && damageable->IsDeadOrHideFrom(*this))) {
+        return AimPosition::CreateDirection(origin, direction);
+    }
+    return GetAttackAimPosition(origin,
+                                damageable ? damageable->OpponentAimTransform()->Position() : target->Position());
+}
+
+AimPosition BaseCharacterEntity::GetAttackAimPosition(const Vector3& fromPosition, const Vector3& targetPosition) {
+    return Is2D() ? AimPosition::CreatePosition(targetPosition)
+                  : AimPosition::CreateDirection(fromPosition, Math::Normalized(targetPosition - fromPosition));
+}
+
+Vector3 BaseCharacterEntity::DamageOrigin(const DamageInfo& damageInfo, bool isLeftHand) const {
+    const Engine::Node* origin = damageInfo.GetDamageTransform(const_cast<BaseCharacterEntity&>(*this), isLeftHand);
+    return origin ? origin->Position() : Position();
+}
+
+CrosshairSetting BaseCharacterEntity::GetCrosshairSetting() const {
+    const EquipWeapons hands = GetEquipWeapons();
+    const IWeaponItem* rightItem = GetRightHandWeaponItem(hands);
+    const IWeaponItem* leftItem = GetLeftHandWeaponItem(hands);
+    if (!rightItem || !leftItem) {
+        return HandWeaponItem(false).GetCrosshairSetting();
+    }
+    const CrosshairSetting& right = rightItem->GetCrosshairSetting();
+    const CrosshairSetting& left = leftItem->GetCrosshairSetting();
+    return {
+        .hidden = right.hidden || left.hidden,
+        .expandPerFrame = (right.expandPerFrame + left.expandPerFrame) / 2,
+        .shrinkPerFrame = (right.shrinkPerFrame + left.shrinkPerFrame) / 2,
+        .minSpread = (right.minSpread + left.minSpread) / 2,
+        .maxSpread = (right.maxSpread + left.maxSpread) / 2,
+        .addSpreadWhileAttackAndMoving = (right.addSpreadWhileAttackAndMoving + left.addSpreadWhileAttackAndMoving) / 2,
+    };
+}
+
+const IWeaponItem& BaseCharacterEntity::HandWeaponItem(bool isLeftHand) const {
+    const EquipWeapons hands = GetEquipWeapons();
+    const IWeaponItem* right = GetRightHandWeaponItem(hands);
+    const IWeaponItem* left = GetLeftHandWeaponItem(hands);
+    if (left && (isLeftHand || !right)) {
+        return *left;
+    }
+    return right ? *right : *CurrentGameInstance().DefaultWeaponItem();
+}
+
+float BaseCharacterEntity::GetAttackDistance(bool isLeftHand) const {
+    return HandWeaponItem(isLeftHand).GetWeaponType()->damageInfo.GetDistance();
+}
+float BaseCharacterEntity::GetAttackFov(bool isLeftHand) const {
+    return HandWeaponItem(isLeftHand).GetWeaponType()->damageInfo.GetFov();
+}
+
+bool BaseCharacterEntity::IsPositionInFov(float fov, const Vector3& position) const {
+    return IsPositionInFov(fov, position, GetNode().Forward());
+}
+
+bool BaseCharacterEntity::IsPositionInFov(float fov, const Vector3& position, const Vector3& forward) const {
+    const Vector3 offset = position - Position();
+    const float angle = Is2D() ? Math::Angle(Math::Normalized(Math::XY(offset)), Direction2D().ToVector())
+                               : Math::Angle(Math::Normalized(Math::XZ(offset)), Math::Normalized(Math::XZ(forward)));
+    return angle < fov / 2;
+}
+
+bool BaseCharacterEntity::IsEntityWhichLookingFor(const DamageableEntity* entity, const EntityFilter& filter) const {
+    if (!entity || entity == this || (filter.findForAlive && entity->IsDead()) ||
+        (filter.fov && !IsPositionInFov(*filter.fov, entity->Position()))) {
+        return false;
+    }
+    const EntityInfo self = GetInfo();
+    return (filter.findForAlly && entity->IsAlly(self)) || (filter.findForEnemy && entity->IsEnemy(self)) ||
+           (filter.findForNeutral && entity->IsNeutral(self));
+}
+
+std::vector<BaseGameEntity*> BaseCharacterEntity::FindDamageables(const Vector3& origin, float distance, int layerMask,
+                                                                  const EntityFilter& filter) const {
+    IPhysicFunctions& physics = FindPhysicFunctions();
+    std::vector<BaseGameEntity*> found;
+    const int count = physics.OverlapObjects(origin, distance, layerMask);
+    for (int index = 0; index < count; ++index) {
+        const auto* damageable = physics.GetOverlapObject(index).FindComponent<IDamageableEntity>();
+        auto* entity = damageable ? dynamic_cast<DamageableEntity*>(damageable->Entity()) : nullptr;
+        if (entity && !IsUnharmableMonster(*entity) && IsEntityWhichLookingFor(entity, filter)) {
+            AddOnce(found, entity);
+        }
+    }
+    return found;
+}
+
+std::vector<BaseGameEntity*> BaseCharacterEntity::FindDamageablesInScenes(const Vector3& origin, float distance,
+                                                                          int layerMask,
+                                                                          const EntityFilter& filter) const {
+    std::vector<BaseGameEntity*> found;
+    for (DamageableEntity* entity : Engine::Scenes::FindAll<DamageableEntity>(Engine::Inactive::Include)) {
+        const bool isOnLayer = (layerMask >> entity->GetNode().Layer() & 1) != 0;
+        if (isOnLayer && Math::Distance(origin, entity->Position()) <= distance && !IsUnharmableMonster(*entity) &&
+            IsEntityWhichLookingFor(entity, filter)) {
+            found.push_back(entity);
+        }
+    }
+    return found;
+}
+
+std::vector<BaseGameEntity*> BaseCharacterEntity::FindGameEntities(float distance, int layerMask) const {
+    IPhysicFunctions& physics = FindPhysicFunctions();
+    std::vector<BaseGameEntity*> found;
+    const int count = physics.OverlapObjects(Position(), distance + FIND_ENTITY_DISTANCE_BUFFER, layerMask, false,
+                                             Engine::QueryTriggerInteraction::Collide);
+    for (int index = 0; index < count; ++index) {
+        if (const auto* entity = physics.GetOverlapObject(index).FindComponent<IGameEntity>()) {
+            AddOnce(found, entity->Entity());
+        }
+    }
+    return found;
+}
+
+bool BaseCharacterEntity::IsGameEntityInDistance(const ITargetableEntity* target, float distance,
+                                                 bool includeUnHittable) const {
+    const Engine::Node* targetNode = target ? target->EntityTransform() : nullptr;
+    if (!targetNode) {
+        return false;
+    }
+    IPhysicFunctions& physics = FindPhysicFunctions();
+    const int count = physics.OverlapObjects(Position(), distance + FIND_ENTITY_DISTANCE_BUFFER,
+                                             1 << targetNode->Layer(), false, Engine::QueryTriggerInteraction::Collide);
+    for (int index = 0; index < count; ++index) {
+        const Engine::Node& node = physics.GetOverlapObject(index);
+        const auto* targetable = node.FindComponent<ITargetableEntity>();
+        if (targetable && targetable->EntityTransform() == targetNode &&
+            (includeUnHittable || !node.FindComponent<IUnHittable>())) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool BaseCharacterEntity::IsGameEntityInDistance(const IBaseActivatableEntity* target) const {
+    return target && IsGameEntityInDistance(target, target->GetActivatableDistance());
+}
+
+void BaseCharacterEntity::NotifyEnemySpotted(BaseCharacterEntity& enemy) {
+    for (int index = 0; index < _summons.Count(); ++index) {
+        if (BaseMonsterCharacterEntity* summoned = _summons[index].CacheEntity()) {
+            summoned->NotifyEnemySpottedByAlly(*this, enemy);
+        }
+    }
+    onNotifyEnemySpotted.Raise(enemy);
+}
+
+void BaseCharacterEntity::NotifyEnemySpottedByAlly(BaseCharacterEntity& ally, BaseCharacterEntity& enemy) {
+    onNotifyEnemySpottedByAlly.Raise(ally, enemy);
+}
+
+} // namespace Fenwyr

@@ -1,0 +1,156 @@
+#include "entities/character/base_character_entity.hpp"
+#include "game/caches/calculated_buff.hpp"
+#include "game/caches/character_data_cache.hpp"
+#include "gamedata/buffs/buff.hpp"
+#include "gamedata/items/equipment/equipment_types.hpp"
+#include "gamedata/items/item_interfaces.hpp"
+#include "models/base_character_model.hpp"
+#include "records/character_data_extensions.hpp"
+
+namespace Fenwyr {
+namespace {
+
+bool IsAddition(ListOperation operation) {
+    return operation == ListOperation::Add || operation == ListOperation::Insert ||
+           operation == ListOperation::AddInitial;
+}
+
+} // namespace
+
+void BaseCharacterEntity::ListenToSyncedData() {
+    _equipWeaponSet.onChange.Add(this, &BaseCharacterEntity::MarkToUpdateAppearances);
+    _isWeaponsSheathed.onChange.Add(this, &BaseCharacterEntity::MarkToUpdateAppearances);
+    _selectableWeaponSets.onOperation.Add(this, &BaseCharacterEntity::MarkToUpdateAppearances);
+    _equipItems.onOperation.Add(this, &BaseCharacterEntity::MarkToUpdateAppearances);
+
+    Forward(_id, onIdChange);
+    Forward(_syncTitle, onCharacterNameChange);
+    ForwardAndRecache(_level, onLevelChange);
+    Forward(_exp, onExpChange);
+    Forward(_isImmune, onIsImmuneChange);
+    Forward(_currentMp, onCurrentMpChange);
+    Forward(_currentStamina, onCurrentStaminaChange);
+    Forward(_currentFood, onCurrentFoodChange);
+    Forward(_currentWater, onCurrentWaterChange);
+    ForwardAndRecache(_equipWeaponSet, onEquipWeaponSetChange);
+    ForwardAndRecache(_isWeaponsSheathed, onIsWeaponsSheathedChange);
+    Forward(_pitch, onPitchChange);
+    Forward(_lookPosition, onLookPositionChange);
+    Forward(_aimPosition, onAimPositionChange);
+    Forward(_targetEntityId, onTargetEntityIdChange);
+
+    _skillUsages.onOperation.Add(this, &BaseCharacterEntity::OnSkillUsagesOperation);
+    _buffs.onOperation.Add(this, &BaseCharacterEntity::OnBuffsOperation);
+    const std::array<Engine::SyncListBase*, kDeferredListCount> lists{
+        &_selectableWeaponSets, &_attributes, &_skills, &_buffs, &_equipItems, &_nonEquipItems, &_summons};
+    for (std::size_t list = 0; list < lists.size(); ++list) {
+        lists[list]->onOperation.Add(this, [&state = _recachingStates[list]](ListOperation operation, int index) {
+            state = {true, operation, index};
+        });
+    }
+}
+
+void BaseCharacterEntity::OnSkillUsagesOperation(ListOperation operation, int index) {
+    onSkillUsagesOperation.Raise(operation, index);
+    const bool hasEntry = IsAddition(operation) || operation == ListOperation::Set || operation == ListOperation::Dirty;
+    if (!hasEntry || !_skillUsages.HasIndex(index)) {
+        return;
+    }
+    if (const int skillIndex = IndexOfSkill(*this, _skillUsages[index].dataId); skillIndex >= 0) {
+        _recachingStates[kSkillList] = {true, operation, skillIndex};
+    }
+}
+
+void BaseCharacterEntity::OnBuffsOperation(ListOperation operation, int index) {
+    for (BaseCharacterModel* shown : {CharacterModel(), FpsModel()}) {
+        if (shown) {
+            shown->SetBuffs(_buffs.Items());
+        }
+    }
+    if (IsAddition(operation) && !_buffs.IsEmpty()) {
+        const Buff* newest = _buffs.Items().back().GetBuff()->GetBuff();
+        if (newest && newest->disallowMove) {
+            StopMove();
+        }
+    }
+}
+
+void BaseCharacterEntity::SetCurrentHp(int value) {
+    DamageableEntity::SetCurrentHp(value);
+    _isDeathHandled = _isDeathHandled && IsDead();
+}
+
+void BaseCharacterEntity::SetEquipItems(std::vector<CharacterItem> values) {
+    std::set<std::string> takenPositions;
+    for (auto index = std::ssize(values) - 1; index >= 0; --index) {
+        const CharacterItem& item = values[index];
+        const IArmorItem* armor = IsEmptySlot(item) ? nullptr : item.GetArmorItem();
+        if (!armor ||
+            !takenPositions.insert(GetEquipPosition(armor->GetArmorType()->EquipPosition(), item.equipSlotIndex))
+                 .second) {
+            values.erase(values.begin() + index);
+        }
+    }
+    _equipItems.Assign(std::move(values));
+}
+
+std::string BaseCharacterEntity::GetEquipPosition(std::string_view equipPositionId, std::uint8_t equipSlotIndex) {
+    return fmt::format("{}:{}", equipPositionId, equipSlotIndex);
+}
+
+CharacterDataCache& BaseCharacterEntity::CachedData() const {
+    return _statCache ? *_statCache : GetCaches(*this);
+}
+
+int BaseCharacterEntity::MaxHp() const {
+    return CachedData().MaxHp();
+}
+int BaseCharacterEntity::MaxMp() const {
+    return CachedData().MaxMp();
+}
+bool BaseCharacterEntity::IsHide() const {
+    return CachedData().IsHide;
+}
+bool BaseCharacterEntity::IsRevealsHide() const {
+    return CachedData().IsRevealsHide;
+}
+bool BaseCharacterEntity::IsBlind() const {
+    return CachedData().IsBlind;
+}
+bool BaseCharacterEntity::MuteFootstepSound() const {
+    return CachedData().MuteFootstepSound;
+}
+
+bool BaseCharacterEntity::IsRecaching() const {
+    return _isRecaching || std::ranges::any_of(_recachingStates, &SyncListRecachingState::isRecaching);
+}
+
+void BaseCharacterEntity::ForceMakeCaches() {
+    MarkRecaching();
+    MakeCaches();
+}
+
+void BaseCharacterEntity::MakeCaches() {
+    if (!IsRecaching()) {
+        return;
+    }
+    _isRecaching = false;
+    MarkToMakeCaches(*this);
+    GetCaches(*this);
+    CallRecachingEvents();
+    onRecached.Raise();
+}
+
+void BaseCharacterEntity::CallRecachingEvents() {
+    const std::array<const ListEvent*, kDeferredListCount> events{
+        &onSelectableWeaponSetsOperation, &onAttributesOperation,    &onSkillsOperation, &onBuffsOperation,
+        &onEquipItemsOperation,           &onNonEquipItemsOperation, &onSummonsOperation};
+    for (std::size_t list = 0; list < events.size(); ++list) {
+        // Cleared first, so that a listener may force a rebuild or change the list again.
+        if (const SyncListRecachingState state = std::exchange(_recachingStates[list], {}); state.isRecaching) {
+            events[list]->Raise(state.operation, state.index);
+        }
+    }
+}
+
+} // namespace Fenwyr

@@ -1,0 +1,345 @@
+#include "core/generic_utils.hpp"
+#include "engine/base/random.hpp"
+#include "entities/areas/spawn_areas.hpp"
+#include "entities/character/character_views.hpp"
+#include "entities/character/dead_drops.hpp"
+#include "entities/monster/base_monster_character_entity.hpp"
+#include "entities/player/base_player_character_entity.hpp"
+#include "game/caches/character_data_cache.hpp"
+#include "game/game_instance.hpp"
+#include "game/handlers/party_handlers.hpp"
+#include "game/rules/base_gameplay_rule.hpp"
+#include "gamedata/items/base_item.hpp"
+#include "gamedata/maps/base_map_info.hpp"
+#include "net/base_game_network_manager.hpp"
+#include "records/character_data_extensions.hpp"
+#include "records/social/social_group_data.hpp"
+
+namespace Fenwyr {
+namespace {
+
+/// A killer this many levels above the monster gets nothing.
+constexpr int kLevelGapWithoutReward = 15;
+constexpr float kWarpDelay = 3.0f;
+constexpr float kMemberPartyBonus = 0.5f;
+
+using Players = std::vector<BasePlayerCharacterEntity*>;
+
+void AddStacks(std::vector<CharacterItem>& stacks, const BaseItem& item, int level, int amount) {
+    const int maxStack = std::max(item.maxStack, 1);
+    for (; amount > 0; amount -= maxStack) {
+        stacks.push_back(CharacterItem::Create(item, level, std::min(amount, maxStack), true));
+    }
+}
+
+/// Deals the items round to the looters who are in the game.
+void GiveToLooters(std::span<const CharacterItem> items, std::vector<std::string> looterIds) {
+    GenericUtils::Shuffle(looterIds);
+    Players looters;
+    for (const std::string& id : looterIds) {
+        if (BasePlayerCharacterEntity* looter = BasePlayerCharacterEntity::FindOnline(id)) {
+            looters.push_back(looter);
+        }
+    }
+    for (std::size_t index = 0; index < items.size() && !looters.empty(); ++index) {
+        const CharacterItem& item = items[index];
+        BasePlayerCharacterEntity& looter = *looters[index % looters.size()];
+        if (IncreasingItemsWillOverwhelming(looter, item.dataId, item.amount)) {
+            looter.SendGameMessage(UITextKeys::UI_ERROR_WILL_OVERWHELMING);
+        } else if (IncreaseItems(looter, item)) {
+            FillEmptySlots(looter);
+            looter.OnRewardItem(RewardGivenType::KillMonster, item);
+        }
+    }
+}
+
+BasePlayerCharacterEntity* PlayerBehind(BaseCharacterEntity* character) {
+    const auto* summon = dynamic_cast<BaseMonsterCharacterEntity*>(character);
+    return dynamic_cast<BasePlayerCharacterEntity*>(summon ? summon->Summoner() : character);
+}
+
+BaseMonsterCharacterEntity* PetOf(const BasePlayerCharacterEntity& player) {
+    const int index = IndexOfSummon(player, SummonType::PetItem);
+    return index < 0 ? nullptr : player.Summons()[index].CacheEntity();
+}
+
+Players LivingMembers(const PartyData& party) {
+    Players members;
+    for (const std::string& id : party.GetMemberIds()) {
+        if (BasePlayerCharacterEntity* member = BasePlayerCharacterEntity::FindOnline(id);
+            member && !member->IsDead()) {
+            members.push_back(member);
+        }
+    }
+    return members;
+}
+
+/// A distance of 0 or less means no limit.
+Players Within(float distance, const BasePlayerCharacterEntity& attacker, Players members) {
+    std::erase_if(members, [&](const BasePlayerCharacterEntity* member) {
+        return distance > 0 && Math::Distance(attacker.Position(), member->Position()) > distance;
+    });
+    return members;
+}
+
+} // namespace
+
+struct BaseMonsterCharacterEntity::Loot {
+    /// Character ids.
+    std::vector<std::string> looters;
+    float itemDropRate = 1.0f;
+    /// Those whose quests have counted the kill.
+    Players counted;
+
+    void CountKill(BasePlayerCharacterEntity& player, BaseMonsterCharacterEntity& monster) {
+        if (std::ranges::count(counted, &player) == 0) {
+            counted.push_back(&player);
+            player.OnKillMonster(monster);
+        }
+    }
+};
+
+BasePlayerCharacterEntity* BaseMonsterCharacterEntity::FindLastAttackerPlayer(const EntityInfo& lastAttacker) {
+    return PlayerBehind(lastAttacker.TryGetEntity<BaseCharacterEntity>());
+}
+
+void BaseMonsterCharacterEntity::OnKilled(const EntityInfo& lastAttacker) {
+    BaseCharacterEntity::OnKilled(lastAttacker);
+    if (BasePlayerCharacterEntity* killer = FindLastAttackerPlayer(lastAttacker)) {
+        AttakGroup(killer);
+        RewardKill(*killer);
+        if (warpMap && Engine::Random::Value() <= teleportChance) {
+            WarCharacterAfterDeadMonster(kWarpDelay, *killer);
+        }
+    }
+    _receivedDamageRecords.clear();
+    if (!IsSummoned()) {
+        DestroyAndRespawn();
+    }
+}
+
+void BaseMonsterCharacterEntity::RewardKill(BasePlayerCharacterEntity& killer) {
+    if (!characterDatabase ||
+        (!characterDatabase->disableDropLevel && killer.Level() - Level() >= kLevelGapWithoutReward)) {
+        killer.OnKillMonster(*this);
+        return;
+    }
+    BaseGameplayRule& rule = CurrentGameplayRule();
+    Loot loot = GivingRewardToKillers(rule.MakeMonsterReward(*characterDatabase, Level()));
+
+    std::vector<CharacterItem> items;
+    characterDatabase->RandomItems(
+        [&items](const BaseItem* item, int level, int amount) {
+            if (item) {
+                AddStacks(items, *item, level, amount);
+            }
+        },
+        loot.itemDropRate * rule.DropRate);
+    HandOutDrops(std::move(items), std::move(loot.looters));
+
+    killer.RewardCurrencies(characterDatabase->RandomCurrencies(), 1, RewardGivenType::KillMonster, 1, 1);
+    if (characterDatabase->evulationScore >= 1) {
+        killer.IncreaseEvulotionPoint(characterDatabase->evulationScore);
+    }
+}
+
+BaseMonsterCharacterEntity::Loot BaseMonsterCharacterEntity::GivingRewardToKillers(const Reward& reward) {
+    Loot loot;
+    float bestRate = 0;
+    for (const ReceivedDamageRecord& record : std::exchange(_receivedDamageRecords, {})) {
+        BasePlayerCharacterEntity* player = PlayerBehind(record.attacker);
+        if (!player) {
+            continue;
+        }
+        loot.CountKill(*player, *this);
+        const float share = static_cast<float>(record.totalReceivedDamage) / static_cast<float>(std::max(MaxHp(), 1));
+        const float rewardRate = MaxHp() > 0 ? std::min(share, 1.0f) : 0;
+        const bool makeMostDamage = rewardRate > bestRate;
+        if (makeMostDamage) {
+            bestRate = rewardRate;
+            loot.looters = {player->Id()};
+            loot.itemDropRate = player->CachedData().Stats.itemDropRate + 1;
+        }
+        GivingRewardToGuild(*player, reward, rewardRate);
+        if (const auto party = GameInstance::ServerPartyHandlers->TryGetParty(player->PartyId())) {
+            GivingRewardToParty(*player, *party, reward, rewardRate, makeMostDamage, loot);
+        } else {
+            GivingRewardToPlayer(*player, reward, rewardRate);
+        }
+    }
+    return loot;
+}
+
+void BaseMonsterCharacterEntity::GivingRewardToPlayer(BasePlayerCharacterEntity& player, const Reward& reward,
+                                                      float rewardRate) {
+    constexpr RewardGivenType kKill = RewardGivenType::KillMonster;
+    const GameInstance& settings = CurrentGameInstance();
+    CreateExpBubblesOnClients(std::array{&player});
+    if (settings.monsterExpRewardingMode == RewardingMode::Immediately) {
+        if (BaseMonsterCharacterEntity* pet = PetOf(player)) {
+            pet->RewardExp(reward.exp, rewardRate + player.CachedData().Stats.petExp, kKill, Level(), Level());
+        }
+        player.RewardExp(reward.exp, rewardRate, kKill, Level(), Level());
+    }
+    if (settings.monsterGoldRewardingMode == RewardingMode::Immediately) {
+        player.RewardGold(reward.gold, rewardRate, kKill, Level(), Level());
+    }
+}
+
+void BaseMonsterCharacterEntity::GivingRewardToParty(BasePlayerCharacterEntity& player, const PartyData& party,
+                                                     const Reward& reward, float rewardRate, bool makeMostDamage,
+                                                     Loot& loot) {
+    const GameInstance& settings = CurrentGameInstance();
+    const Players members = LivingMembers(party);
+    for (BasePlayerCharacterEntity* member : members) {
+        loot.CountKill(*member, *this);
+    }
+
+    const Players expSharers = Within(settings.partyShareExpDistance, player, members);
+    if (settings.monsterExpRewardingMode == RewardingMode::Immediately && reward.exp > 0 && !expSharers.empty()) {
+        // The last member decides the bonus.
+        const BasePlayerCharacterEntity& last = *members.back();
+        const float bonus = party.IsLeader(last.Id()) ? last.CachedData().Stats.partyExp : kMemberPartyBonus;
+        ShareExp(player, expSharers, reward.exp, (expSharers.size() > 1 ? bonus : 0) + rewardRate);
+    }
+
+    const bool paysGold = settings.monsterGoldRewardingMode == RewardingMode::Immediately;
+    const bool paysCurrencies = settings.monsterCurrencyRewardingMode == RewardingMode::Immediately;
+    if (!(paysGold && reward.gold > 0) && !(paysCurrencies && !reward.currencies.empty())) {
+        return;
+    }
+    const Players itemSharers = Within(settings.partyShareItemDistance, player, members);
+    for (BasePlayerCharacterEntity* member : itemSharers) {
+        if (makeMostDamage && member != &player) {
+            loot.looters.push_back(member->Id());
+        }
+        if (paysGold) {
+            member->RewardGold(reward.gold, rewardRate / static_cast<float>(itemSharers.size()),
+                               member == &player ? RewardGivenType::KillMonster : RewardGivenType::PartyShare, Level(),
+                               Level());
+        }
+    }
+}
+
+void BaseMonsterCharacterEntity::ShareExp(BasePlayerCharacterEntity& player,
+                                          std::span<BasePlayerCharacterEntity* const> members, int exp,
+                                          float totalRate) {
+    constexpr RewardGivenType kShare = RewardGivenType::PartyShare;
+    const float memberRate = totalRate / static_cast<float>(members.size());
+    for (BasePlayerCharacterEntity* member : members) {
+        if (IndexOfSummon(*member, SummonType::PetItem) < 0) {
+            member->RewardExp(exp, memberRate, member == &player ? RewardGivenType::KillMonster : kShare, Level(),
+                              Level());
+        } else {
+            BaseMonsterCharacterEntity* pet = PetOf(*member);
+            if (pet && pet->characterDatabase && pet->characterDatabase->canLevelUp) {
+                pet->RewardExp(exp, totalRate, kShare, player.Level(), Level());
+            }
+            member->RewardExp(exp, memberRate, kShare, player.Level(), Level());
+        }
+        CreateExpBubblesOnClients(members);
+    }
+}
+
+void BaseMonsterCharacterEntity::HandOutDrops(std::vector<CharacterItem> items, std::vector<std::string> looters) {
+    GameInstance& settings = CurrentGameInstance();
+    switch (settings.monsterDeadDropItemMode) {
+    case RewardingItemMode::DropOnGround:
+        DeadDrops::OnGround(*this, RewardGivenType::KillMonster, items, looters);
+        break;
+    case RewardingItemMode::CorpseLooting:
+        DeadDrops::InCorpse(*this, settings.GetLoadedMonsterCorpsePrefab(), settings.monsterCorpseAppearDuration,
+                            RewardGivenType::KillMonster, std::move(items), std::move(looters));
+        break;
+    case RewardingItemMode::Immediately:
+        GiveToLooters(items, std::move(looters));
+        break;
+    }
+}
+
+void BaseMonsterCharacterEntity::WarCharacterAfterDeadMonster(float delay, BasePlayerCharacterEntity& player) const {
+    // The player owns the timer, because the monster is removed sooner.
+    player.After(delay, [&player, type = warpPortalType, mapId = warpMap->Id(), position = warpPosition,
+                         overrideRotation = warpOverrideRotation, rotation = warpRotation] {
+        CurrentGameManager()->WarpCharacter(type, player, mapId, position, overrideRotation, rotation);
+    });
+}
+
+bool BaseMonsterCharacterEntity::ScheduleRemoval() {
+    if (!IsServer()) {
+        return false;
+    }
+    SetCurrentHp(0);
+    if (std::exchange(_isDestroyed, true)) {
+        return false;
+    }
+    NetworkDestroy(destroyDelay);
+    return true;
+}
+
+void BaseMonsterCharacterEntity::DestroyNoRespawn() {
+    ScheduleRemoval();
+}
+
+void BaseMonsterCharacterEntity::DestroyAndRespawn() {
+    // Read first: a removal without delay ends this life inside the call.
+    MonsterSpawnArea* area = _spawnArea;
+    const bool respawns = !dontSpawnAfterDead;
+    if (!ScheduleRemoval() || !respawns) {
+        return;
+    }
+    const float delay = destroyDelay + destroyRespawnDelay;
+    if (area) {
+        area->Spawn(_spawnTemplate, {_spawnTemplateReference}, _spawnLevel, delay);
+    } else if (Identity()->IsSceneObject()) {
+        Engine::CallAfter(Existence(), delay, [this] { RespawnInScene(); });
+    }
+}
+
+void BaseMonsterCharacterEntity::RespawnInScene() {
+    if (!IsServer() || IsSpawned()) {
+        return;
+    }
+    GetNode().SetPositionAndRotation(_spawnPosition, GetRandomRotation());
+    InitStats();
+    Manager()->Objects().Spawn(*Identity());
+    Teleport(_spawnPosition, GetNode().Rotation(), false);
+    OnRespawn();
+}
+
+Quaternion BaseMonsterCharacterEntity::GetRandomRotation() {
+    if (CurrentGameInstance().Is2D()) {
+        return Math::kIdentity;
+    }
+    return Math::FromEuler(0, static_cast<float>(Engine::Random::Range(0, 360)), 0);
+}
+
+void BaseMonsterCharacterEntity::CreateExpBubblesOnClients(std::span<BasePlayerCharacterEntity* const> players) {
+    std::vector<Engine::ObjectId> targets;
+    for (const BasePlayerCharacterEntity* player : players) {
+        targets.push_back(player->GetObjectId());
+    }
+    CallRpcCreateExpBubble(Position(), targets);
+}
+
+void BaseMonsterCharacterEntity::RpcCreateExpBubble(const Vector3& spawnPosition,
+                                                    const std::vector<Engine::ObjectId>& targets) {
+    const Engine::NetworkIdentity* source = CurrentGameplayRule().deadBlob;
+    if (!IsClient() || !source) {
+        return;
+    }
+    Engine::NetworkTemplates& templates = Manager()->Objects().Templates();
+    if (!templates.Contains(source->HashAssetId())) {
+        templates.Register(*source);
+    }
+    for (const Engine::ObjectId target : targets) {
+        auto* player = FindSpawned<BasePlayerCharacterEntity>(target);
+        const Engine::NetworkIdentity* instance =
+            player ? templates.Take(source->HashAssetId(), spawnPosition) : nullptr;
+        if (auto* bubble = instance ? instance->FindComponent<IExpBubble>() : nullptr) {
+            bubble->Setup(*player);
+        }
+    }
+}
+
+} // namespace Fenwyr

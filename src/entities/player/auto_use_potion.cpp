@@ -1,0 +1,50 @@
+#include "entities/player/auto_use_potion.hpp"
+
+#include "engine/base/clock.hpp"
+#include "entities/player/base_player_character_entity.hpp"
+#include "game/game_instance.hpp"
+#include "gamedata/buffs/buff.hpp"
+#include "gamedata/items/item_interfaces.hpp"
+
+namespace Fenwyr {
+
+void AutoUsePotion::Describe(Engine::Fields& fields) {
+    Component::Describe(fields);
+    fields.Add("conditionType", conditionType);
+    fields.Add("useWhenRateLessThan", useWhenRateLessThan);
+    fields.Add("key", key);
+}
+
+void AutoUsePotion::Update() {
+    BasePlayerCharacterEntity* player = GameInstance::PlayingCharacterEntity();
+    if (!player) {
+        return;
+    }
+    _useCooldown -= Engine::Time::UnscaledDeltaTime();
+    if (_useCooldown > 0 || !(IsElixir() ? player->useAutoElixir : player->useAutoPotion)) {
+        return;
+    }
+    const int current = WatchesHp() ? player->CurrentHp() : player->CurrentMp();
+    const int maximum = WatchesHp() ? player->MaxHp() : player->MaxMp();
+    if (maximum <= 0 || current == maximum ||
+        static_cast<float>(current) / static_cast<float>(maximum) >= useWhenRateLessThan) {
+        return;
+    }
+    for (int index = 0; index < player->NonEquipItems().Count(); ++index) {
+        const IPotionItem* potion = player->NonEquipItems()[index].GetPotionItem();
+        if (potion && Fits(*potion) && player->CallCmdUseItem(index, 1)) {
+            _useCooldown = potion->UseItemCooldown();
+            return;
+        }
+    }
+}
+
+bool AutoUsePotion::Fits(const IPotionItem& potion) const {
+    if (IsElixir()) {
+        return potion.AutoUseKey() == key;
+    }
+    const Buff* buff = potion.BuffData();
+    return potion.AutoUseKey().empty() && buff && (WatchesHp() ? buff->recoveryHp : buff->recoveryMp).baseAmount >= 1;
+}
+
+} // namespace Fenwyr

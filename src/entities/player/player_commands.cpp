@@ -1,0 +1,245 @@
+#include "engine/base/clock.hpp"
+#include "entities/combat/buffs/skill_and_buff_component.hpp"
+#include "entities/player/base_player_character_entity.hpp"
+#include "entities/player/components/player_character_crafting_component.hpp"
+#include "game/game_instance.hpp"
+#include "game/handlers/guild_handlers.hpp"
+#include "game/rules/base_gameplay_rule.hpp"
+#include "gamedata/game_access.hpp"
+#include "gamedata/items/base_item.hpp"
+#include "gamedata/maps/map_info.hpp"
+#include "gamedata/quests/quest.hpp"
+#include "gamedata/skills/guild_skill.hpp"
+#include "net/base_game_network_manager.hpp"
+#include "net/client/client_generic_actions.hpp"
+#include "records/character_data_extensions.hpp"
+#include "records/social/guild_data.hpp"
+#include "world/warp_portal_entity.hpp"
+
+namespace Fenwyr {
+namespace {
+
+constexpr std::int64_t kGuildGoldLimit = 2'000'000'000;
+
+/// The refusals that are about the item itself; every other one comes from its requirement.
+constexpr UITextKeys kItemRefusals[] = {UITextKeys::UI_ERROR_INVALID_ITEM_INDEX, UITextKeys::UI_ERROR_ITEM_IS_LOCKED,
+                                        UITextKeys::UI_ERROR_NOT_ENOUGH_ITEMS, UITextKeys::UI_ERROR_INVALID_ITEM_DATA,
+                                        UITextKeys::UI_ERROR_ITEM_IS_COOLING_DOWN};
+
+} // namespace
+
+bool BasePlayerCharacterEntity::CallCmdUseItem(int itemIndex, int amount) {
+    return ValidateRequestUseItem(itemIndex, amount) && _sendUseItem(itemIndex, amount);
+}
+
+bool BasePlayerCharacterEntity::ValidateRequestUseItem(int itemIndex, int amount) {
+    const float now = Engine::Time::UnscaledTime();
+    if (!CanUseItem() || !UpdateLastActionTime() || now - _lastUseItemTime < CurrentGameInstance().useItemDelay) {
+        return false;
+    }
+    IUsableItem* usable = nullptr;
+    if (UITextKeys refusal{}; !ValidateUsableItemToUse(*this, itemIndex, amount, usable, refusal)) {
+        ClientGenericActions::ClientReceiveGameMessage(refusal);
+        return false;
+    }
+    _lastUseItemTime = now;
+    return true;
+}
+
+void BasePlayerCharacterEntity::CmdUseItem(int itemIndex, int amount) {
+    if (amount < 1 || !CanUseItem()) {
+        return;
+    }
+    IUsableItem* usable = nullptr;
+    if (UITextKeys refusal{}; !ValidateUsableItemToUse(*this, itemIndex, amount, usable, refusal)) {
+        SendGameMessage(std::ranges::count(kItemRefusals, refusal) > 0 ? refusal
+                                                                       : UITextKeys::UI_ERROR_NOT_ENOUGH_LEVEL);
+        return;
+    }
+    const CharacterItem requested = NonEquipItems()[itemIndex];
+    if (amount > requested.amount) {
+        SendGameMessage(UITextKeys::UI_ERROR_NOT_ENOUGH_ITEMS);
+        return;
+    }
+
+    CompleteAutoAcceptQuests(*this, [&requested](const QuestTask& task) {
+        return task.taskType == QuestTaskType::UseItem && task.useItem.item &&
+               task.useItem.item->DataId() == requested.dataId;
+    });
+    // Completing a quest takes and gives items.
+    itemIndex = IndexOfNonEquipItem(*this, requested.id);
+    if (itemIndex < 0 || NonEquipItems()[itemIndex].amount < amount) {
+        return;
+    }
+    StartCooldown(SkillUsageType::UsableItem, requested.dataId, 1);
+    usable->UseItem(*this, itemIndex, NonEquipItems()[itemIndex], amount);
+    SkillAndBuffComponent().OnUseItem();
+}
+
+void BasePlayerCharacterEntity::StartCooldown(SkillUsageType type, int dataId, int level) {
+    CharacterSkillUsage usage = CharacterSkillUsage::Create(type, dataId);
+    usage.Use(*this, level);
+    SkillUsages().Add(usage);
+}
+
+const GuildData* BasePlayerCharacterEntity::RequireGuild() const {
+    const GuildData* guild = GuildId() > 0 ? GameAccess::FindGuild(GuildId()) : nullptr;
+    if (!guild) {
+        SendGameMessage(UITextKeys::UI_ERROR_NOT_JOINED_GUILD);
+    }
+    return guild;
+}
+
+void BasePlayerCharacterEntity::CmdUseGuildSkill(int dataId) {
+    if (IsDead()) {
+        return;
+    }
+    const GuildSkill* skill = GameInstance::GuildSkills.ValueOr(dataId);
+    if (!skill || !skill->IsActive()) {
+        SendGameMessage(UITextKeys::UI_ERROR_INVALID_GUILD_SKILL_DATA);
+        return;
+    }
+    const GuildData* guild = RequireGuild();
+    if (!guild) {
+        return;
+    }
+    const int level = guild->GetSkillLevel(dataId);
+    if (level < 1) {
+        SendGameMessage(UITextKeys::UI_ERROR_SKILL_LEVEL_IS_ZERO);
+        return;
+    }
+    if (IndexOfSkillUsage(*this, SkillUsageType::GuildSkill, dataId) >= 0) {
+        SendGameMessage(UITextKeys::UI_ERROR_SKILL_IS_COOLING_DOWN);
+        return;
+    }
+    StartCooldown(SkillUsageType::GuildSkill, dataId, level);
+    for (const std::string& memberId : guild->GetMemberIds()) {
+        if (BasePlayerCharacterEntity* member = FindOnline(memberId)) {
+            member->ApplyBuff(dataId, BuffType::GuildSkillBuff, level, GetInfo(), CharacterItem::Empty);
+        }
+    }
+}
+
+void BasePlayerCharacterEntity::CmdIncreaseGuildExp(int exp) {
+    if (IsDead() || exp < 1 || exp > Exp() || !RequireGuild()) {
+        return;
+    }
+    GameInstance::ServerGuildHandlers->IncreaseGuildExp(*this, exp);
+    SetExp(Exp() - exp);
+    SendGameMessage(UITextKeys::UI_LABEL_SUCCESS);
+}
+
+void BasePlayerCharacterEntity::CmdIncreaseGuildGold(int gold) {
+    const GuildData* guild = IsDead() || gold < 1 || gold > Gold() ? nullptr : RequireGuild();
+    if (!guild) {
+        return;
+    }
+    if (std::int64_t{guild->gold} + gold > kGuildGoldLimit) {
+        SendGameMessage(UITextKeys::UI_ERROR_EXCEEDED_MAXIMUM_GOLD_LIMIT);
+        return;
+    }
+    GameInstance::ServerGuildHandlers->IncreaseGuildGold(*this, gold);
+    SetGold(Gold() - gold);
+    SendGameMessage(UITextKeys::UI_LABEL_SUCCESS);
+}
+
+bool BasePlayerCharacterEntity::AssignSkillHotkey(const std::string& hotkeyId, const CharacterSkill& skill) {
+    const CharacterHotkey hotkey = CharacterHotkey::Create(hotkeyId, skill);
+    return CallCmdAssignHotkey(hotkeyId, hotkey.type, hotkey.relateId);
+}
+
+bool BasePlayerCharacterEntity::AssignItemHotkey(const std::string& hotkeyId, const CharacterItem& item) {
+    const CharacterHotkey hotkey = CharacterHotkey::Create(hotkeyId, item);
+    return CallCmdAssignHotkey(hotkeyId, hotkey.type, hotkey.relateId);
+}
+
+bool BasePlayerCharacterEntity::AssignGuildSkillHotkey(const std::string& hotkeyId, const GuildSkill& guildSkill) {
+    return CallCmdAssignHotkey(hotkeyId, HotkeyType::GuildSkill, guildSkill.Id());
+}
+
+bool BasePlayerCharacterEntity::UnAssignHotkey(const std::string& hotkeyId) {
+    return CallCmdAssignHotkey(hotkeyId, HotkeyType::None, std::string());
+}
+
+void BasePlayerCharacterEntity::CmdAssignHotkey(const std::string& hotkeyId, HotkeyType type,
+                                                const std::string& relateId) {
+    // Far more than any bar has; it only keeps a guest from growing the list without end.
+    constexpr int kMostHotkeys = 1000;
+
+    if (const int index = IndexOf(_hotkeys, hotkeyId); index >= 0) {
+        _hotkeys.Set(index, {hotkeyId, type, relateId});
+    } else if (_hotkeys.Count() < kMostHotkeys) {
+        _hotkeys.Add({hotkeyId, type, relateId});
+    }
+}
+
+bool BasePlayerCharacterEntity::MeetsOrIsTold(const ItemRequirement& requirement) {
+    UITextKeys refusal{};
+    if (requirement.HasRequirement(this, refusal)) {
+        return true;
+    }
+    SendGameMessage(refusal);
+    return false;
+}
+
+void BasePlayerCharacterEntity::CmdWarp(const std::string& mapId) {
+    const BaseMapInfo* map = CanDoActions() ? GameInstance::MapInfos.ValueOr(mapId) : nullptr;
+    if (map && MeetsOrIsTold(map->requirement) && dynamic_cast<const MapInfo*>(map)) {
+        const RespawnPoint point = map->GetRespawnPoint(*this);
+        CurrentGameManager()->WarpCharacter(WarpPortalType::Default, *this, point.mapName, point.position, false,
+                                            point.rotation);
+    }
+}
+
+void BasePlayerCharacterEntity::CmdEnterWarp(Engine::ObjectId objectId) {
+    auto* portal = CanDoActions() ? FindSpawned<WarpPortalEntity>(objectId) : nullptr;
+    if (!portal) {
+        return;
+    }
+    if (!IsGameEntityInDistance(portal)) {
+        SendGameMessage(UITextKeys::UI_ERROR_CHARACTER_IS_TOO_FAR);
+    } else if (!portal->warpToMapInfo || MeetsOrIsTold(portal->warpToMapInfo->requirement)) {
+        portal->EnterWarp(*this);
+    }
+}
+
+ICraftingQueueSource* BasePlayerCharacterEntity::ReachCraftingQueue(Engine::ObjectId sourceObjectId) {
+    if (!CurrentGameplayRule().CanInteractEntity(*this, sourceObjectId)) {
+        return nullptr;
+    }
+    return sourceObjectId == GetObjectId() ? _crafting : FindSpawned<ICraftingQueueSource>(sourceObjectId);
+}
+
+bool BasePlayerCharacterEntity::CallCmdAppendCraftingQueueItem(Engine::ObjectId sourceObjectId, int dataId,
+                                                               int amount) {
+    return ReachCraftingQueue(sourceObjectId) && _sendAppendCraftingQueueItem(sourceObjectId, dataId, amount);
+}
+
+bool BasePlayerCharacterEntity::CallCmdChangeCraftingQueueItem(Engine::ObjectId sourceObjectId, int index, int amount) {
+    return ReachCraftingQueue(sourceObjectId) && _sendChangeCraftingQueueItem(sourceObjectId, index, amount);
+}
+
+bool BasePlayerCharacterEntity::CallCmdCancelCraftingQueueItem(Engine::ObjectId sourceObjectId, int index) {
+    return ReachCraftingQueue(sourceObjectId) && _sendCancelCraftingQueueItem(sourceObjectId, index);
+}
+
+void BasePlayerCharacterEntity::CmdAppendCraftingQueueItem(Engine::ObjectId sourceObjectId, int dataId, int amount) {
+    ICraftingQueueSource* source = ReachCraftingQueue(sourceObjectId);
+    if (UITextKeys refusal{}; source && !AppendCraftingQueueItem(*source, *this, dataId, amount, refusal)) {
+        SendGameMessage(refusal);
+    }
+}
+
+void BasePlayerCharacterEntity::CmdChangeCraftingQueueItem(Engine::ObjectId sourceObjectId, int index, int amount) {
+    if (ICraftingQueueSource* source = ReachCraftingQueue(sourceObjectId)) {
+        ChangeCraftingQueueItem(*source, *this, index, amount);
+    }
+}
+
+void BasePlayerCharacterEntity::CmdCancelCraftingQueueItem(Engine::ObjectId sourceObjectId, int index) {
+    if (ICraftingQueueSource* source = ReachCraftingQueue(sourceObjectId)) {
+        CancelCraftingQueueItem(*source, *this, index);
+    }
+}
+
+} // namespace Fenwyr
