@@ -7,6 +7,7 @@
 #include "records/character/character_quest.hpp"
 #include "records/character/i_player_character_data.hpp"
 #include "records/character_data_extensions.hpp"
+#include "world/npcs/npc_entity.hpp"
 
 #include <algorithm>
 
@@ -132,6 +133,15 @@ bool CharacterQuest::IsAllTasksDone(const IPlayerCharacterData& character, bool&
         hasCompleteAfterTalkedTask |= IsHandedInByTalking(tasks[taskIndex]);
     }
     return true;
+}
+
+bool CharacterQuest::IsAllTasksDoneAndIsCompletingTarget(const IPlayerCharacterData& character,
+                                                         const NpcEntity* npcEntity) const {
+    const auto needsAnotherNpc = [npcEntity](const QuestTask& task) {
+        const int wantedId = task.npcEntity ? task.npcEntity->EntityId() : task.npcEntityId;
+        return IsHandedInByTalking(task) && (!npcEntity || npcEntity->EntityId() != wantedId);
+    };
+    return IsAllTasksDone(character) && std::ranges::none_of(GetQuest()->GetTasks(randomTasksIndex), needsAnotherNpc);
 }
 
 } // namespace Fenwyr
