@@ -1,0 +1,141 @@
+#pragma once
+
+#include "entities/base/entity_movement.hpp"
+#include "world/movement/movement_forces.hpp"
+#include "world/movement/movement_messages.hpp"
+
+namespace Fenwyr {
+
+class BaseGameEntity;
+
+/// The gait or stance if the state and the entity's abilities allow it, and otherwise none.
+ExtraMovementState ValidateExtraMovementState(const BaseGameEntity& entity, MovementState movementState,
+                                              ExtraMovementState extraMovementState);
+
+/// What all kinds of movement share: forces and dashes, what is sent, and which messages are believed.
+///
+/// A predicting peer turns input into movement, and every other peer follows what it receives. After the server has
+/// teleported a client's entity, it ignores that client until a message confirms the teleport.
+class BaseEntityMovement : public BaseNetworkedGameEntityComponent<BaseGameEntity>, public IEntityMovementComponent {
+public:
+    MovementSecure movementSecure = MovementSecure::NotSecure;
+    EntityMovementForceApplier dashingForceApplier;
+    /// A client jumps to a received position that is this far away, and walks to a nearer one.
+    float snapThreshold = 5.0f;
+
+    void Describe(Engine::Fields& fields) override;
+
+    /// The owner client, and the server if it owns the entity or is authoritative.
+    bool CanPredictMovement() const;
+    const MovementForces& Forces() const { return _forces; }
+
+    MovementState GetMovementState() const final { return _movementState; }
+    ExtraMovementState GetExtraMovementState() const final { return _extraMovementState; }
+    void StopMove() final;
+    void SetExtraMovementState(ExtraMovementState extraMovementState) override;
+    void Teleport(const Vector3& position, const Quaternion& rotation, bool stillMoveAfterTeleport) final;
+    void ApplyForce(const Vector3& direction, ApplyMovementForceMode mode, float force, float deceleration,
+                    float duration) final;
+    void ClearAllForces() final;
+
+    bool WriteClientState(std::int64_t writeTimestamp, ByteWriter& writer, bool& shouldSendReliably) final;
+    bool WriteServerState(std::int64_t writeTimestamp, ByteWriter& writer, bool& shouldSendReliably) final;
+    void ReadClientStateAtServer(std::int64_t peerTimestamp, ByteReader& reader) final;
+    void ReadServerStateAtClient(std::int64_t peerTimestamp, ByteReader& reader) final;
+
+protected:
+    /// A received point that is nearer than this has been reached.
+    static constexpr float kMinDistanceToSimulateMovement = 0.01f;
+    /// Flags that tell of one moment. Each travels once, reliably, and is never passed on as part of a state.
+    static constexpr MovementState kEventFlags =
+        MovementState::IsJump | MovementState::IsDash | MovementState::IsTeleport;
+
+    /// The tag names the kind of movement in the log.
+    BaseEntityMovement(DimensionType dimension, const char* logTag) : _dimension(dimension), _logTag(logTag) {}
+
+    void OnSetOwnerClient(bool isOwnerClient) override;
+    void OnNetworkDestroy(Engine::DestroyReason reason) override;
+
+    /// Ends the walk to a point.
+    virtual void DropPath() = 0;
+    virtual bool IsFollowingPath() const = 0;
+    /// On every peer: puts the entity there.
+    virtual void OnTeleport(const Vector3& position, float yAngle, bool stillMoveAfterTeleport) = 0;
+
+    // Each of these gets a message that has passed the checks of time and order, with the seconds that it covers.
+    /// On a client.
+    virtual void FollowServerState(const MovementSnapshot& state, float seconds) = 0;
+    /// On a host, which trusts its guests and walks to where they say they are.
+    virtual void FollowOwner(const MovementSnapshot& report, float seconds) = 0;
+    /// On a server without a client, which takes the position or pulls the owner back.
+    virtual void CheckOwnerMove(const MovementSnapshot& report, float seconds) = 0;
+    /// On an authoritative server.
+    virtual void FollowInput(const MovementInputMessage& message, float seconds) = 0;
+    /// A dash will start in this frame. Without an angle the entity dashes the way it was last told to face.
+    virtual void FaceForDash(std::optional<float> yAngle) {}
+
+    /// Whether calls that steer the entity count here and now.
+    bool TakesInput() const;
+    /// Whether a client should jump to the server's position. An owner that decides its own never does.
+    bool ShouldSnapTo(const Vector3& position) const;
+    /// Shows the received states, and moves by them.
+    void TakeStates(const MovementSnapshot& snapshot);
+    /// Moves the node without meeting anything on the way.
+    void PlaceAt(const Vector3& position);
+
+    /// Starts a dash along `forward` if one was asked for or received, and then advances the forces.
+    ForceEffect UpdateForces(const Vector3& forward, float deltaTime);
+    /// What forces may add to the speed of a reported move.
+    float PushSpeed(const MovementSnapshot& report) const;
+    /// Marks a jump or a dash for the next message.
+    void Announce(MovementState event) { _unsentEvents |= event; }
+    /// Forgets the jumps and dashes that were asked for or received in this frame.
+    void EndFrame();
+
+    /// The input for the next message; null unless this peer sends input to an authoritative server.
+    EntityMovementInput* PendingInput();
+    /// Puts this frame's step or destination into the pending input.
+    void RecordMove(MovementState state, const Vector3& position, bool isKeyMovement);
+    /// An owner that sends input takes two round trips to reach full speed, so that the server keeps up with it.
+    float CalculateCurrentMoveSpeed(float maxMoveSpeed, float deltaTime);
+    void RestartSpeedRamp() { _lagMoveSpeedRate = 0.0f; }
+
+    /// What the entity shows.
+    MovementState _movementState = MovementState::IsGrounded;
+    ExtraMovementState _extraMovementState = ExtraMovementState::None;
+    /// What the keys, or the last message, ask for.
+    MovementState _wantedMovementState = MovementState::None;
+    ExtraMovementState _wantedExtraMovementState = ExtraMovementState::None;
+    Vector3 _inputDirection;
+    bool _isDashRequested = false;
+    bool _isJumpAccepted = false;
+
+private:
+    bool SendsInput() const;
+    MovementSnapshot TakeSnapshot() const;
+    bool WriteInput(ByteWriter& writer, bool& shouldSendReliably);
+    void ReadSyncTransformAtServer(std::int64_t peerTimestamp, ByteReader& reader);
+    void ReadMovementInputAtServer(std::int64_t peerTimestamp, ByteReader& reader);
+    bool AdmitFromOwner(std::int64_t peerTimestamp, MovementState state);
+    /// Makes it the latest message, and gives the seconds that it covers.
+    float AcceptTimestamp(std::int64_t peerTimestamp);
+    void AcceptEvents(MovementState state, std::optional<float> yAngle);
+    void TeleportHere(const Vector3& position, float yAngle, bool stillMoveAfterTeleport);
+    /// To the owner on a server, to the server on a client; in milliseconds.
+    int RoundTripTime() const;
+
+    DimensionType _dimension;
+    const char* _logTag;
+    MovementForces _forces;
+    std::optional<EntityMovementInput> _oldInput;
+    std::optional<EntityMovementInput> _currentInput;
+    std::int64_t _acceptedPositionTimestamp = 0;
+    float _lagMoveSpeedRate = 0.0f;
+    /// For a server `IsTeleport` announces a teleport, and for an owner it confirms one.
+    MovementState _unsentEvents = MovementState::None;
+    bool _isDashAccepted = false;
+    bool _stillMoveAfterTeleport = false;
+    bool _isServerWaitingTeleportConfirm = false;
+};
+
+} // namespace Fenwyr
