@@ -65,7 +65,7 @@ protected:
     // Each of these gets a message that has passed the checks of time and order, with the seconds that it covers.
     /// On a client.
     virtual void FollowServerState(const MovementSnapshot& state, float seconds) = 0;
-    /// On a host, which trusts its guests and walks to where they say they are.
+    /// Walks to the reported place unchecked, as a host does for its guests.
     virtual void FollowOwner(const MovementSnapshot& report, float seconds) = 0;
     /// On a server without a client, which takes the position or pulls the owner back.
     virtual void CheckOwnerMove(const MovementSnapshot& report, float seconds) = 0;
@@ -120,7 +120,7 @@ private:
     /// Makes it the latest message, and gives the seconds that it covers.
     float AcceptTimestamp(std::int64_t peerTimestamp);
     void AcceptEvents(MovementState state, std::optional<float> yAngle);
-    void TeleportHere(const Vector3& position, float yAngle, bool stillMoveAfterTeleport);
+    void TakeTeleport(const MovementSnapshot& state);
     /// To the owner on a server, to the server on a client; in milliseconds.
     int RoundTripTime() const;
 

@@ -7,6 +7,9 @@ namespace Fenwyr {
 /// A movement that stays upright and turns about the vertical axis.
 class BaseEntityMovement3D : public BaseEntityMovement {
 public:
+    /// A body on the node is made kinematic, so that nothing else moves it.
+    void EntityAwake() override;
+
     /// Always down.
     DirectionVector2 Direction2D() const final;
     void SetDirection2D(DirectionVector2 direction) final {}

@@ -83,6 +83,7 @@ private:
         float deltaTime = 0.0f;
         Vector3 position;
         MovementState state = MovementState::None;
+        ExtraMovementState extraState = ExtraMovementState::None;
         /// Of unit length, or zero at rest.
         Vector3 direction;
         float speed = 0.0f;
@@ -111,6 +112,8 @@ private:
         Engine::Ref<Engine::Collider> water;
     };
 
+    void StartAfresh();
+
     // Each frame
     void SenseSurroundings(Step& step);
     void UpdateGenericMovement(Step& step);
@@ -123,9 +126,10 @@ private:
     void UpdatePause(Step& step);
     Vector3 TakePlatformMotion();
     void PublishState(const Step& step);
+    MovementState SituationFlags() const;
 
     // Jumping
-    void StartJumpIfWanted();
+    void StartJumpIfWanted(const Step& step);
     void UpdateJumpForce(const Step& step);
     float JumpForceDelay() const;
     float JumpSpeed() const;
@@ -147,6 +151,7 @@ private:
     // Paths
     void DropPath() final;
     bool IsFollowingPath() const final { return HasNavPaths(); }
+    /// Over the navigation mesh. Without a way there, the path stays as it is.
     void SetMovePaths(const Vector3& position);
     /// Walks straight to a point that another peer has reached by its keys.
     void SimulateKeyMovement(const Vector3& position);

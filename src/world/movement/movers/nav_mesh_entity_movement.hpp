@@ -45,7 +45,6 @@ private:
     void FollowOwner(const MovementSnapshot& report, float seconds) override;
     void CheckOwnerMove(const MovementSnapshot& report, float seconds) override;
     void FollowInput(const MovementInputMessage& message, float seconds) override;
-    void WalkTo(const MovementSnapshot& snapshot, float seconds);
 
     /// On the same node, so it lasts as long as this component.
     Engine::NavMeshAgent* _agent = nullptr;

@@ -58,7 +58,6 @@ private:
     void FollowOwner(const MovementSnapshot& report, float seconds) override;
     void CheckOwnerMove(const MovementSnapshot& report, float seconds) override;
     void FollowInput(const MovementInputMessage& message, float seconds) override;
-    void WalkTo(const MovementSnapshot& snapshot);
 
     /// On the same node, so it lasts as long as this component.
     Engine::Rigidbody2D* _body = nullptr;
