@@ -3,6 +3,7 @@
 #include "engine/render/camera.hpp"
 #include "game/game_instance.hpp"
 #include "gamedata/game_access.hpp"
+#include "world/movement/ladders/ladder.hpp"
 
 #include <cmath>
 
@@ -38,6 +39,11 @@ Vector3 GetDirectionByAxes(const Engine::Node& cameraTransform, float xAxis, flo
     const Vector3 forward = Math::Normalized(Math::Flattened(cameraTransform.Forward()));
     const Vector3 right = Math::Normalized(Math::Flattened(cameraTransform.Right()));
     return Math::ClampLength(forward * yAxis + right * xAxis, 1.0f);
+}
+
+MovementState GetMovementStateByDirection(const Vector3& moveDirection, const Ladder& ladder) {
+    const float angle = Math::SignedAngle(moveDirection, ladder.ForwardWithYAngleOffsets(), ladder.Up());
+    return std::abs(angle) > 90.0f ? MovementState::Up : MovementState::Down;
 }
 
 Bounds MakeLocalBoundsByCollider(const Engine::Node& transform) {
