@@ -1,0 +1,237 @@
+#include "core/amount_map.hpp"
+#include "core/text/ui_text_keys.hpp"
+#include "engine/assets/content.hpp"
+#include "engine/base/bytes.hpp"
+#include "game/definitions/insignia.hpp"
+#include "gamedata/buffs/buff_removal.hpp"
+#include "gamedata/characters/monster_character.hpp"
+#include "gamedata/combat/aim_position.hpp"
+#include "gamedata/game_data_helpers.hpp"
+#include "gamedata/game_database.hpp"
+#include "gamedata/items/base_item.hpp"
+#include "gamedata/items/equipment/equipment_items.hpp"
+#include "gamedata/items/item.hpp"
+#include "gamedata/items/item_enums.hpp"
+#include "gamedata/items/item_extensions.hpp"
+#include "gamedata/items/rewarded_item.hpp"
+#include "gamedata/items/usable_items.hpp"
+#include "gamedata/items/workshop/item_refine.hpp"
+#include "gamedata/maps/map_enums.hpp"
+#include "gamedata/maps/map_info.hpp"
+#include "gamedata/maps/warp_destination.hpp"
+#include "gamedata/skills/guild_skill.hpp"
+#include "gamedata/skills/skill.hpp"
+#include "gamedata/skills/skill_requirement.hpp"
+#include "gamedata/stats/amounts.hpp"
+#include "gamedata/stats/attribute.hpp"
+#include "gamedata/stats/currency.hpp"
+#include "gamedata/stats/damage_element.hpp"
+#include "records/character/character_buff.hpp"
+#include "records/character/character_item.hpp"
+#include "support/game/game_fixture.hpp"
+
+#include <utility>
+#include <vector>
+
+namespace Fenwyr {
+
+namespace {
+
+using Definitions = GameDataTest;
+
+TEST_F(Definitions, KeysCompareByTypeAndIdEvenWhenTheirHashesCollide) {
+    Attribute& first = Make<Attribute>("b_C");
+    Attribute& collider = Make<Attribute>("c_b");
+    ASSERT_EQ(first.DataId(), collider.DataId());
+    AttributeMap sums;
+    GameDataHelpers::CombineAttributes({{&first, 1}, {&collider, 2}, {&Make<Attribute>("b_C"), 4}, {nullptr, 8}}, sums);
+    EXPECT_EQ(sums, (AttributeMap{{&first, 5}, {&collider, 2}}));
+    EXPECT_FALSE(first.Equals(&Make<Currency>("b_C")));
+    EXPECT_NE((BuffSourceData{BuffType::StatusEffect, &first}), (BuffSourceData{BuffType::StatusEffect, &collider}));
+}
+
+TEST_F(Definitions, AMissingElementIsTheDefaultOneOnlyInAuthoredLists) {
+    DamageElement* physical = GameDataHelpers::ElementOrDefault(nullptr);
+    ASSERT_EQ(physical->Id(), "<DEFAULT_DAMAGE>");
+    DamageElement* fire = &Make<DamageElement>("Fire");
+    ElementMap armors;
+    GameDataHelpers::CombineArmors(std::vector<ArmorAmount>{{nullptr, 4}, {fire, 2}}, armors, 0.5f);
+    GameDataHelpers::CombineArmors(armors, nullptr, 100);
+    EXPECT_EQ(armors, (ElementMap{{physical, 2}, {fire, 1}}));
+    EXPECT_EQ(GameDataHelpers::MultiplyArmors(armors, ElementMap{{fire, 3}}), (ElementMap{{fire, 3}}));
+}
+
+TEST_F(Definitions, ADatabaseAuthoredAsJsonRegistersAllThatItReaches) {
+    Engine::Content::AddFile("data/sample.json", R"({
+        "Sample": { "type": "GameDatabase", "skills": ["Smelt"] },
+        "Smelt": { "type": "Skill", "maxLevel": 3, "requirement": { "characterLevel": [5, 2] },
+                   "itemCraft": { "requireItems": [["Ore", 2]],
+                                  "craftingItem": { "type": "ItemRandomByWeightTable", "randomItems": [{ "item": "Axe" }] } } },
+        "Ore": { "type": "JunkItem", "maxStack": 20 },
+        "Axe": { "type": "WeaponItem", "maxStack": 20, "maxSocket": 2, "weaponAbility": { "type": "ZoomWeaponAbility" },
+                 "increaseSkillLevels": [["Smelt", 2]], "dismantleReturnCurrencies": [["Scrap", 3]] },
+        "Scrap": { "type": "Currency" }
+    })");
+    auto* database = Engine::Content::Find<GameDatabase>("Sample");
+    ASSERT_TRUE(database);
+    database->LoadReferredData();
+
+    ASSERT_EQ(database->items.size(), 2U);
+    EXPECT_EQ(database->currencies.size(), 1U);
+    EXPECT_EQ(database->skills.front()->GetRequireCharacterLevel(0), 5);
+    EXPECT_EQ(database->skills.front()->GetRequireCharacterLevel(7), 9);
+    // One validation has run every migration.
+    auto& axe = dynamic_cast<WeaponItem&>(*database->items.front());
+    EXPECT_EQ(axe.maxStack, 1);
+    EXPECT_EQ(axe.availableSocketEnhancerTypes.size(), 2U);
+    EXPECT_EQ(axe.weaponAbilities.size(), 1U);
+    EXPECT_EQ(GetIncreaseSkills(&axe, 4).Get(database->skills.front()), 2);
+    EXPECT_FALSE(axe.Validate());
+}
+
+TEST_F(Definitions, TheCombinedItemAnswersOnlyForItsKind) {
+    Item& item = Make<Item>("Scroll");
+    item.skillLevel = {&Make<Skill>("Parry"), 3};
+    const struct {
+        Item::LegacyItemType kind;
+        ItemType reported;
+        bool hasSkill;
+    } cases[] = {{Item::LegacyItemType::Mount, ItemType::Mount, false},
+                 {Item::LegacyItemType::SkillLearn, ItemType::Potion, true},
+                 {Item::LegacyItemType::Skill, ItemType::Skill, true},
+                 {static_cast<Item::LegacyItemType>(20), ItemType::Junk, false}};
+    for (const auto& [kind, reported, hasSkill] : cases) {
+        item.itemType = kind;
+        EXPECT_EQ(item.GetItemType(), reported);
+        EXPECT_EQ(item.SkillData() != nullptr, hasSkill);
+        EXPECT_FALSE(item.BuffData());
+        EXPECT_FALSE(AsWeapon(&item));
+    }
+    auto& warp = Make<WarpToMapItem>("Recall");
+    EXPECT_TRUE(AsUsable(&warp) && IsPotion(&warp) && !AsPotion(&warp));
+}
+
+TEST_F(Definitions, TitlesTakeTheRefineColour) {
+    BaseItem& item = Make<JunkItem>("Pearl");
+    item.itemRefine = &Make<ItemRefine>("Rare");
+    EXPECT_EQ(item.Title(), "Pearl");
+    EXPECT_EQ(item.RarityTitle(), "<color=#000000>Rare</color>");
+    item.itemRefine->levels = {{}, {.titleColor = {1, 0, 0, 1}}};
+    EXPECT_EQ(item.GetTitle(1), "<color=#FF0000>Pearl</color>");
+}
+
+TEST_F(Definitions, AMonsterMigratesAndFlattensItsGrowth) {
+    auto& monster = Make<MonsterCharacter>("Crab");
+    monster.defaultLevel = 11;
+    monster.resistances = {{nullptr, {5, 1}}, {nullptr, {20, 1}}};
+    monster.randomExpMin = 10;
+    monster.randomExpMax = 10;
+    monster.randomItems.resize(2);
+    EXPECT_TRUE(monster.Validate());
+    EXPECT_FLOAT_EQ(monster.resistances[0].amount.amountIncreaseEachLevel, 0.499f);
+    EXPECT_EQ(monster.resistances[1].amount.amountIncreaseEachLevel, 1);
+    EXPECT_EQ(monster.RandomExp(1), 10);
+    EXPECT_FALSE(monster.Validate());
+    EXPECT_EQ(monster.itemDropManager.randomItems.size(), 2U);
+}
+
+TEST_F(Definitions, AMonsterSummonsOnceOrAtEachStepOfItsHp) {
+    auto& monster = Make<MonsterCharacter>("Crab");
+    monster.skills = {{.skill = &Make<Skill>("Call"), .level = 2, .isSummon = true}};
+    const std::pair<float, bool> steps[] = {{1.0f, true}, {0.95f, false}, {0.75f, true}, {1.0f, false}, {0.5f, true}};
+    for (const auto& [hpRate, isChosen] : steps) {
+        EXPECT_EQ(monster.ChooseSkill(hpRate).has_value(), isChosen) << hpRate;
+    }
+    auto& boss = Make<MonsterCharacter>("Boss");
+    boss.skills = {{.skill = monster.skills[0].skill, .isSummon = true, .onlySummonOnce = true}};
+    EXPECT_TRUE(boss.ChooseSkill(1));
+    EXPECT_FALSE(boss.ChooseSkill(0.1f));
+}
+
+TEST_F(Definitions, WireFormsAreExact) {
+    const auto bytesOf = [](const auto& record) {
+        Engine::ByteWriter writer;
+        record.Serialize(writer);
+        return writer.Take();
+    };
+    // "a" hashes to 372029373.
+    const Engine::Bytes reward{251, 0x7A, 0x6F, 0x59, 0x2C, 2, 10, 1};
+    EXPECT_EQ(bytesOf(RewardedItem{&Make<JunkItem>("a"), 1, 5, -1}), reward);
+    Engine::ByteReader rewardReader(reward);
+    RewardedItem unknown;
+    unknown.Deserialize(rewardReader);
+    EXPECT_TRUE(!unknown.item && unknown.amount == 5 && unknown.randomSeed == -1);
+
+    EXPECT_EQ(bytesOf(AimPosition{}), Engine::Bytes{0});
+    EXPECT_EQ(bytesOf(AimPosition::CreateDirection({1, 0, 0}, {0, 0.999f, -0.5f})),
+              (Engine::Bytes{2, 0, 0, 0x80, 0x3F, 0, 0, 0, 0, 0, 0, 0, 0, 0, 99, 206}));
+
+    auto& map = Make<MapInfo>("Reef");
+    const Engine::Bytes rules{1, 0, 1, 3, 1};
+    Engine::ByteReader rulesReader(rules);
+    map.Deserialize(rulesReader);
+    EXPECT_TRUE(map.enablePkRules && map.disableDueling && map.pvpMode == PvpMode::GuildPvp);
+    EXPECT_EQ(bytesOf(map), rules);
+}
+
+TEST_F(Definitions, RespawnPointsGoByFaction) {
+    auto& map = Make<MapInfo>("Reef");
+    player.SetRespawnMapName("Home");
+    Faction& navy = Make<Faction>("Navy");
+    const auto addPoint = [&map](Faction* faction, const char* mapName) {
+        WarpPointByCondition& point = map.respawnPointsByCondition.emplace_back();
+        point.forFaction = faction;
+        point.warpToMapInfo = &Make<MapInfo>(mapName);
+    };
+    addPoint(&navy, "Fort");
+    EXPECT_EQ(map.GetRespawnPoint(player).mapName, "Home");
+    addPoint(nullptr, "Beach");
+    EXPECT_EQ(map.GetRespawnPoint(player).mapName, "Beach");
+    player.SetFactionId(navy.DataId());
+    EXPECT_EQ(map.GetRespawnPoint(player).mapName, "Fort");
+}
+
+TEST_F(Definitions, RaisingASkillReportsTheFirstShortage) {
+    auto& skill = Make<Skill>("Parry");
+    skill.maxLevel = 0;
+    EXPECT_TRUE(skill.CanLevelUp(&player, 50, message));
+    const std::pair<SkillRequirementEntry, UITextKeys> cases[] = {
+        {{.disallow = true, .characterLevel = 99}, UITextKeys::UI_ERROR_DISALLOW_SKILL_LEVEL_UP},
+        {{.characterLevel = 11, .gold = 2000}, UITextKeys::UI_ERROR_NOT_ENOUGH_LEVEL},
+        {{.skillPoint = 0.5f, .gold = 2000}, UITextKeys::UI_ERROR_NOT_ENOUGH_SKILL_POINT},
+        {{.experience = 1, .gold = 2000}, UITextKeys::UI_ERROR_NOT_ENOUGH_GOLD},
+        {{.experience = 1}, UITextKeys::UI_ERROR_NOT_ENOUGH_CURRENCY_AMOUNTS},
+        {{.itemAmounts = {{&MakeItem("Tome"), 0, 1}}}, UITextKeys::UI_ERROR_NOT_ENOUGH_ITEMS},
+    };
+    for (const auto& [entry, expected] : cases) {
+        skill.requirementEachLevels = {entry};
+        EXPECT_FALSE(skill.CanLevelUp(&player, 1, message));
+        EXPECT_EQ(message, expected);
+    }
+    skill.requirementEachLevels = {{.disallow = true, .gold = 2000}};
+    EXPECT_TRUE(skill.CanLevelUp(&player, 0, message, true, false));
+    EXPECT_FALSE(Make<GuildSkill>("Forge").CanLevelUp(&player, 0));
+}
+
+TEST_F(Definitions, ASkillSumsItsDamageAndCostsFromTheUsersStats) {
+    DamageElement* physical = GameDataHelpers::ElementOrDefault(nullptr);
+    DamageElement* fire = &Make<DamageElement>("Fire");
+    auto& sword = MakeItem<WeaponItem>("Sword");
+    sword.damageAmount.amount.baseAmount = {10, 20};
+    player.SetEquipWeapons({.rightHand = CharacterItem::Create(sword)});
+    auto& skill = Make<Skill>("Flame Cut");
+    skill.weaponDamageMultiplicator = {1, 1};
+    skill.weaponDamageInflictions = {{fire, {0.5f}}};
+    skill.additionalDamageAmounts = {{fire, {{1, 1}}}};
+    EXPECT_TRUE(skill.GetAttackDamages(player, 2, false).empty());
+    skill.skillAttackType = Skill::SkillAttackType::Normal;
+    EXPECT_EQ(skill.GetAttackDamages(player, 2, false), (DamageMap{{physical, {30, 60}}, {fire, {6, 11}}}));
+
+    skill.consumeHp = {10};
+    skill.consumeHpRate = {0.05f};
+    EXPECT_EQ(skill.GetTotalConsumeHp(1, player), 59);
+}
+
+} // namespace
+
+} // namespace Fenwyr

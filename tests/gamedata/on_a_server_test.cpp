@@ -1,0 +1,341 @@
+#include "core/amount_map.hpp"
+#include "core/generic_utils.hpp"
+#include "core/text/ui_text_keys.hpp"
+#include "engine/base/clock.hpp"
+#include "engine/base/enum.hpp"
+#include "engine/base/math.hpp"
+#include "engine/physics/colliders_3d.hpp"
+#include "engine/replication/objects/network_identity.hpp"
+#include "engine/scene/node.hpp"
+#include "entities/character/character_entities.hpp"
+#include "entities/player/base_player_character_entity.hpp"
+#include "entities/player/components/player_character_npc_action_component.hpp"
+#include "game/game_instance.hpp"
+#include "gamedata/characters/monster_character.hpp"
+#include "gamedata/combat/aim_position.hpp"
+#include "gamedata/dialogs/npc_dialog.hpp"
+#include "gamedata/dialogs/npc_dialog_actions.hpp"
+#include "gamedata/dialogs/npc_dialog_view.hpp"
+#include "gamedata/event_type.hpp"
+#include "gamedata/items/base_item.hpp"
+#include "gamedata/items/drops/item_drop_manager.hpp"
+#include "gamedata/items/drops/item_drop_table.hpp"
+#include "gamedata/items/equipment/equipment_items.hpp"
+#include "gamedata/items/equipment/equipment_types.hpp"
+#include "gamedata/items/item_requirement.hpp"
+#include "gamedata/items/usable_items.hpp"
+#include "gamedata/maps/map_enums.hpp"
+#include "gamedata/maps/map_info.hpp"
+#include "gamedata/quests/quest.hpp"
+#include "gamedata/related_data.hpp"
+#include "gamedata/skills/area_skills.hpp"
+#include "gamedata/skills/base_skill.hpp"
+#include "gamedata/skills/simple_resurrection_skill.hpp"
+#include "gamedata/skills/skill.hpp"
+#include "net/base_game_network_manager.hpp"
+#include "records/character/character_item.hpp"
+#include "records/character/character_summon.hpp"
+#include "records/extensions/inventory_extensions.hpp"
+#include "support/frames.hpp"
+#include "support/game/game_fixture.hpp"
+
+#include <cstdint>
+#include <cstdlib>
+#include <ctime>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace Fenwyr {
+
+namespace {
+
+using enum UITextKeys;
+
+/// A server without handlers, which only notes where it is asked to warp players.
+class BareServer : public BaseGameNetworkManager {
+public:
+    std::vector<std::string> warps;
+
+    using BaseGameNetworkManager::WarpCharacter;
+    void WarpCharacter(BasePlayerCharacterEntity&, const std::string& mapName, const Vector3&, bool,
+                       const Vector3&) override {
+        warps.push_back(mapName);
+    }
+    void WarpCharacterToInstance(BasePlayerCharacterEntity&, const std::string&, const Vector3&, bool,
+                                 const Vector3&) override {}
+    bool IsInstanceMap() const override { return false; }
+};
+
+class OnAServer : public GameDataTest {
+protected:
+    void SetUp() override {
+        GameDataTest::SetUp();
+        server = &Engine::Node::Create("Server").AddComponent<BareServer>();
+        ASSERT_TRUE(server->StartServer());
+        map = &Make<MapInfo>("Reef");
+        server->SetMapInfo(map);
+        hero = &SpawnPlayer("hero");
+    }
+
+    template <class Entity>
+    Entity& Spawn(const std::string& name, const std::function<void(Entity&)>& prepare) {
+        Engine::Node& node = Engine::Node::Create(name);
+        node.SetActive(false);
+        auto& identity = node.AddComponent<Engine::NetworkIdentity>();
+        node.AddComponent<Engine::SphereCollider>();
+        auto& entity = node.AddComponent<Entity>();
+        prepare(entity);
+        node.SetActive(true);
+        server->Objects().Spawn(identity);
+        entity.SetLevel(10);
+        entity.ForceMakeCaches();
+        entity.SetCurrentHp(100);
+        return entity;
+    }
+
+    BasePlayerCharacterEntity& SpawnPlayer(const std::string& id) {
+        auto& entity = Spawn<PlayerCharacterEntity>(id, [this](auto& fresh) {
+            fresh.characterDatabases = {GameInstance::PlayerCharacters.at(player.DataId())};
+        });
+        entity.SetId(id);
+        entity.SetDataId(player.DataId());
+        entity.SetGold(1000);
+        entity.ForceMakeCaches();
+        entity.SetCurrentHp(100);
+        return entity;
+    }
+
+    template <class Kind = Skill>
+    Kind& Learn(const char* name) {
+        auto& skill = Make<Kind>(name);
+        RelatedData::Register(&skill);
+        hero->Skills().Add({skill.DataId(), 1});
+        hero->ForceMakeCaches();
+        return skill;
+    }
+
+    void Apply(BaseSkill& skill, int amount = 1, std::uint32_t targetObjectId = 0, const Vector3& aim = {}) {
+        skill.ApplySkill(*hero, 1, amount, false, {}, 0, 0, {DamageMap{}}, targetObjectId,
+                         AimPosition::CreatePosition(aim));
+    }
+
+    void Choose(NpcDialog& dialog, std::uint8_t menuIndex) { Testing::Finish(dialog.GoToNextDialog(*hero, menuIndex)); }
+
+    BareServer* server = nullptr;
+    MapInfo* map = nullptr;
+    BasePlayerCharacterEntity* hero = nullptr;
+};
+
+TEST_F(OnAServer, ForgedMenuChoicesGainNothing) {
+    auto& gift = Make<IncreaseGoldDialogAction>("Gift");
+    gift.gold = 50;
+    auto& thanks = Make<NpcDialog>("Thanks");
+    thanks.enterDialogActionsOnServer = {&gift};
+    auto& hello = Make<NpcDialog>("Hello");
+    hello.menus = {{.dialog = &thanks}};
+
+    hello.showRequirement.level = 11;
+    Choose(hello, 0);
+    EXPECT_EQ(hero->NpcAction().CurrentNpcDialog(), nullptr);
+    hello.showRequirement.level = 10;
+    Choose(hello, 0);
+    Choose(thanks, 255);
+    EXPECT_EQ(hero->NpcAction().CurrentNpcDialog(), &thanks);
+    EXPECT_EQ(hero->Gold(), 1050);
+}
+
+TEST_F(OnAServer, AOneTimeQuestCannotBeAcceptedAgain) {
+    auto& offer = Make<NpcDialog>("Offer");
+    offer.type = NpcDialogType::Quest;
+    offer.quest = &Make<Quest>("Errand");
+    offer.quest->rewardGold = 100;
+    offer.questAcceptedDialog = &Make<NpcDialog>("Accepted");
+    RelatedData::Register(&offer);
+    for (int round = 0; round < 2; ++round) {
+        Choose(offer, NpcDialog::QUEST_ACCEPT_MENU_INDEX);
+        EXPECT_EQ(hero->NpcAction().CurrentNpcDialog(), offer.questAcceptedDialog);
+        Choose(offer, NpcDialog::QUEST_COMPLETE_MENU_INDEX);
+        EXPECT_EQ(hero->Gold(), 1100);
+    }
+}
+
+TEST_F(OnAServer, WarpsChargeOnlyThoseWhoMayEnter) {
+    auto& ferry = Make<NpcDialog>("Ferry");
+    ferry.type = NpcDialogType::Warp;
+    ferry.confirmRequirement.gold = 300;
+    auto& scroll = MakeItem<WarpToMapItem>("Scroll");
+    IncreaseItems(*hero, CharacterItem::Create(scroll));
+    const auto tryBoth = [&] {
+        Choose(ferry, NpcDialog::CONFIRM_MENU_INDEX);
+        scroll.UseItem(*hero, 0, hero->NonEquipItems()[0], 1);
+        return std::tuple(server->warps.size(), hero->Gold(), CountNonEquipItems(*hero, scroll.DataId()));
+    };
+    EXPECT_EQ(tryBoth(), std::tuple(0U, 1000, 1));
+    ferry.warpMap = scroll.warpToMapInfo = map;
+    map->requirement.maxLevel = 9;
+    EXPECT_EQ(tryBoth(), std::tuple(0U, 1000, 1));
+    map->requirement.maxLevel = 0;
+    EXPECT_EQ(tryBoth(), std::tuple(2U, 700, 0));
+}
+
+TEST_F(OnAServer, ARequirementReportsItsFirstFailure) {
+    BaseItem& key = MakeItem("Key");
+    IncreaseItems(*hero, CharacterItem::Create(key));
+    const std::pair<ItemRequirement, UITextKeys> cases[] = {
+        {{.level = 10, .requiredItems = {{&key, 0, 1}, {}}, .canUseOnMaps = {map}}, UI_LABEL_SUCCESS},
+        {{.availableClasses = {nullptr}, .level = 99}, UI_ERROR_NOT_MATCH_CHARACTER_CLASS},
+        {{.requiredParty = true}, UI_ERROR_PARTY_NOT_FOUND},
+        {{.requiredGuildLevel = 1}, UI_ERROR_NOT_ENOUGH_LEVEL},
+        {{.requiredItems = {{&key, 0, 1}, {&key, 0, 1}}}, UI_ERROR_NOT_ENOUGH_ITEMS},
+        {{.requiredWeaponType = &Make<WeaponType>("Bow")}, UI_ERROR_CANNOT_USE_SKILL_BY_CURRENT_WEAPON},
+        {{.eventType = EVENT_TYPE::EASTER}, UI_ERROR_CONTENT_NOT_AVAILABLE},
+        {{.completedQuests = {&Make<Quest>("Errand")}}, UI_FAIL},
+        {{.canUseOnMaps = {&Make<MapInfo>("Elsewhere")}}, UI_ERROR_NOT_ALLOWED},
+    };
+    for (const auto& [requirement, expected] : cases) {
+        EXPECT_EQ(requirement.HasRequirement(hero, message), expected == UI_LABEL_SUCCESS);
+        EXPECT_EQ(Engine::EnumName(message), Engine::EnumName(expected));
+    }
+}
+
+TEST_F(OnAServer, ACraftingSkillStopsWhenItCannotBePaid) {
+    Skill& skill = Learn("Mint");
+    IncreaseItems(*hero, CharacterItem::Create(MakeItem("Shell")));
+    EXPECT_TRUE(skill.CanUse(*hero, 1, 1, false, 0, message));
+    skill.itemCraft = {.dragonCoin = 1, .craftingChance = 1, .requireGold = 300};
+    Apply(skill, 1'000'000);
+    EXPECT_EQ(std::pair(hero->Gold(), cashChange), std::pair(100, 3));
+}
+
+TEST_F(OnAServer, ASkillTakesItsItemsOnlyWithItsAmmunition) {
+    BaseItem& powder = MakeItem("Powder");
+    auto& shot = MakeItem<AmmoItem>("Shot");
+    shot.ammoType = &Make<AmmoType>("Lead");
+    Skill& skill = Learn("Volley");
+    skill.requireItems = {{}, {&powder, 0, 1}};
+    skill.requireAmmoType = RequireAmmoType::BasedOnSkill;
+    skill.requireAmmos = {{shot.ammoType, 2}};
+    IncreaseItems(*hero, CharacterItem::Create(powder));
+    DamageMap extraDamage;
+    EXPECT_FALSE(skill.DecreaseResources(*hero, {}, false, extraDamage));
+    IncreaseItems(*hero, CharacterItem::Create(shot, 1, 3));
+    EXPECT_TRUE(skill.DecreaseResources(*hero, {}, false, extraDamage));
+    EXPECT_EQ(GetNonEquipItems(*hero), (ItemMap{{&shot, 1}}));
+}
+
+TEST_F(OnAServer, BuffsReachTheReceiversOfTheirRule) {
+    using enum Skill::SkillBuffType;
+    BasePlayerCharacterEntity& other = SpawnPlayer("other");
+    Skill& skill = Learn("Rally");
+    skill.buffDistance = {5};
+    skill.buff.duration = {60};
+    const struct {
+        Skill::SkillBuffType rule;
+        int partyId;
+        int otherFactionId;
+        std::pair<int, int> buffs;
+    } cases[] = {{BuffToNearbyAllies, 0, 0, {1, 1}},
+                 {BuffToNearbyAllies, 0, 7, {1, 0}},
+                 {BuffToNearbyPartyMembers, 0, 0, {1, 0}},
+                 {BuffToNearbyPartyMembers, 4, 0, {1, 1}},
+                 {BuffToTarget, 0, 0, {0, 1}},
+                 {BuffToPartyMember, 0, 0, {1, 0}},
+                 {BuffToEnemy, 0, 0, {0, 0}}};
+    for (const auto& [rule, partyId, otherFactionId, buffs] : cases) {
+        skill.skillBuffType = rule;
+        other.SetFactionId(otherFactionId);
+        for (BasePlayerCharacterEntity* character : {hero, &other}) {
+            character->SetPartyId(partyId);
+            character->Buffs().Clear();
+        }
+        Apply(skill, 1, other.GetObjectId());
+        EXPECT_EQ(std::pair(hero->Buffs().Count(), other.Buffs().Count()), buffs) << Engine::EnumName(rule);
+    }
+    skill.skillBuffType = Toggle;
+    for (const int expected : {1, 0, 1}) {
+        Apply(skill);
+        EXPECT_EQ(hero->Buffs().Count(), expected);
+    }
+}
+
+TEST_F(OnAServer, AnAimBeyondTheCastDistanceIsPulledBack) {
+    struct AimProbe : BaseAreaSkill {
+        Vector3 point;
+        void ApplySkillImplement(const SkillActivation& activation) override { point = AimedPoint(activation); }
+    };
+    auto& skill = Learn<AimProbe>("Blink");
+    skill.castDistance = {9};
+    Apply(skill, 1, 0, {3, 50, 4});
+    EXPECT_EQ(skill.point, Vector3(3, 50, 4));
+    Apply(skill, 1, 0, {300, 2, 400});
+    EXPECT_TRUE(Math::Approximately(skill.point, Vector3(6, 2, 8)));
+}
+
+TEST_F(OnAServer, ResurrectionRevivesOnlyTheDead) {
+    BasePlayerCharacterEntity& other = SpawnPlayer("other");
+    auto& skill = Learn<SimpleResurrectionSkill>("Revive");
+    EXPECT_FALSE(skill.CanUse(*hero, 1, 1, false, other.GetObjectId(), message));
+    other.SetCurrentHp(0);
+    EXPECT_TRUE(skill.CanUse(*hero, 1, 1, false, other.GetObjectId(), message));
+    Apply(skill, 1, other.GetObjectId());
+    EXPECT_EQ(std::pair(other.CurrentHp(), other.CurrentMp()), std::pair(100, 10));
+}
+
+TEST_F(OnAServer, TheMapDecidesWhoIsAnEnemy) {
+    BasePlayerCharacterEntity& other = SpawnPlayer("other");
+    const struct {
+        PvpMode mode;
+        int partyId;
+        int guildId;
+        bool isOtherPkOn;
+        bool isEnemy;
+    } cases[] = {{PvpMode::None, 0, 0, false, false},     {PvpMode::None, 0, 0, true, true},
+                 {PvpMode::Pvp, 0, 3, false, true},       {PvpMode::Pvp, 4, 0, true, false},
+                 {PvpMode::GuildPvp, 0, 0, false, true},  {PvpMode::GuildPvp, 0, 3, true, false},
+                 {PvpMode::FactionPvp, 0, 3, false, true}};
+    map->enablePkRules = true;
+    hero->SetIsPkOn(true);
+    for (const auto& row : cases) {
+        map->pvpMode = row.mode;
+        other.SetIsPkOn(row.isOtherPkOn);
+        for (BasePlayerCharacterEntity* character : {hero, &other}) {
+            character->SetPartyId(row.partyId);
+            character->SetGuildId(row.guildId);
+        }
+        EXPECT_EQ(map->IsEnemy(hero, other.GetInfo()), row.isEnemy) << "case " << &row - cases;
+        EXPECT_NE(map->IsAlly(hero, other.GetInfo()), row.isEnemy) << "case " << &row - cases;
+    }
+
+    auto& kind = Make<MonsterCharacter>("Crab");
+    RelatedData::Register(&kind);
+    const auto beCrab = [&kind](MonsterCharacterEntity& fresh) { fresh.characterDatabase = &kind; };
+    auto& wild = Spawn<MonsterCharacterEntity>("Wild", beCrab);
+    auto& tame = Spawn<MonsterCharacterEntity>("Tame", beCrab);
+    EXPECT_TRUE(map->IsAlly(&wild, tame.GetInfo()));
+    tame.Summon(*hero, SummonType::Skill, 1);
+    EXPECT_TRUE(map->IsAlly(hero, tame.GetInfo()) && map->IsAlly(&tame, hero->GetInfo()));
+    EXPECT_TRUE(map->IsEnemy(&wild, tame.GetInfo()) && map->IsEnemy(&tame, wild.GetInfo()));
+}
+
+TEST_F(OnAServer, EventDropsFollowTheLocalWeekday) {
+    setenv("TZ", "EAST-3", 1);
+    tzset();
+    // Sunday has begun three hours east, while UTC still has Saturday.
+    Engine::Clock::Simulate(1'700'341'260'000);
+    auto& event = Make<ItemDropTable>("Easter");
+    event.eventType = EVENT_TYPE::EASTER;
+    event.autoStart = true;
+    event.randomItems = {{{.item = &MakeItem("Egg"), .maxAmount = 1}, 1}};
+    ItemDropManager drops;
+    drops.itemDropTables = {&event};
+    EXPECT_EQ(drops.CacheRandomItems().size(), 1U);
+    event.dayOfWeek = DayOfWeek::Saturday;
+    drops.UpdateDropItems();
+    EXPECT_TRUE(drops.CacheRandomItems().empty());
+}
+
+} // namespace
+
+} // namespace Fenwyr
