@@ -10,6 +10,10 @@
 #include <vector>
 
 namespace Fenwyr {
+namespace Engine {
+class Component;
+class NetworkIdentity;
+} // namespace Engine
 
 class ArmorType;
 class BaseGameplayRule;
@@ -45,6 +49,8 @@ bool IsServer();
 /// The server's Unix milliseconds; nothing without a network manager.
 std::optional<std::int64_t> ServerTimestamp();
 BaseMapInfo* CurrentMapInfo();
+/// Null for no template, or one that is not networked.
+Engine::NetworkIdentity* IdentityOf(const Engine::Component* prefab);
 
 /// The registered item, or null.
 BaseItem* FindItem(int dataId);

@@ -20,10 +20,13 @@
 #include "gamedata/items/base_item.hpp"
 #include "gamedata/items/drops/item_drop_manager.hpp"
 #include "gamedata/items/drops/item_drop_table.hpp"
+#include "gamedata/items/drops/item_random_by_weight_table.hpp"
 #include "gamedata/items/equipment/equipment_items.hpp"
 #include "gamedata/items/equipment/equipment_types.hpp"
 #include "gamedata/items/item_requirement.hpp"
 #include "gamedata/items/usable_items.hpp"
+#include "gamedata/maps/harvestable_spawn_area.hpp"
+#include "gamedata/maps/item_drop_by_weight_table_spawn_area.hpp"
 #include "gamedata/maps/map_enums.hpp"
 #include "gamedata/maps/map_info.hpp"
 #include "gamedata/quests/quest.hpp"
@@ -38,11 +41,14 @@
 #include "records/extensions/inventory_extensions.hpp"
 #include "support/frames.hpp"
 #include "support/game/game_fixture.hpp"
+#include "world/drops/item_drop_entity.hpp"
+#include "world/harvestable_entity.hpp"
 
 #include <cstdint>
 #include <cstdlib>
 #include <ctime>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -73,22 +79,49 @@ protected:
     void SetUp() override {
         GameDataTest::SetUp();
         server = &Engine::Node::Create("Server").AddComponent<BareServer>();
+        server->networkPort = 0;
         ASSERT_TRUE(server->StartServer());
         map = &Make<MapInfo>("Reef");
         server->SetMapInfo(map);
         hero = &SpawnPlayer("hero");
     }
 
+    /// An inactive networked node with a collider.
     template <class Entity>
-    Entity& Spawn(const std::string& name, const std::function<void(Entity&)>& prepare) {
+    static Entity& MakeTemplate(const std::string& name) {
         Engine::Node& node = Engine::Node::Create(name);
         node.SetActive(false);
-        auto& identity = node.AddComponent<Engine::NetworkIdentity>();
+        node.AddComponent<Engine::NetworkIdentity>();
         node.AddComponent<Engine::SphereCollider>();
-        auto& entity = node.AddComponent<Entity>();
+        return node.AddComponent<Entity>();
+    }
+
+    template <class Entity>
+    std::vector<Entity*> Spawned() const {
+        std::vector<Entity*> entities;
+        for (const Engine::NetworkIdentity* object : server->Objects().Spawned()) {
+            if (auto* entity = object->FindComponent<Entity>()) {
+                entities.push_back(entity);
+            }
+        }
+        return entities;
+    }
+
+    /// An area that picks one point only, whatever the ground.
+    template <class Area>
+    static Area& MakeArea() {
+        struct Spot : Area {
+            std::optional<Vector3> GetRandomPosition() const override { return Vector3(40, 0, 0); }
+        };
+        return Engine::Node::Create("Area").AddComponent<Spot>();
+    }
+
+    template <class Entity>
+    Entity& Spawn(const std::string& name, const std::function<void(Entity&)>& prepare) {
+        auto& entity = MakeTemplate<Entity>(name);
         prepare(entity);
-        node.SetActive(true);
-        server->Objects().Spawn(identity);
+        entity.GetNode().SetActive(true);
+        server->Objects().Spawn(*entity.Identity());
         entity.SetLevel(10);
         entity.ForceMakeCaches();
         entity.SetCurrentHp(100);
@@ -317,6 +350,54 @@ TEST_F(OnAServer, TheMapDecidesWhoIsAnEnemy) {
     tame.Summon(*hero, SummonType::Skill, 1);
     EXPECT_TRUE(map->IsAlly(hero, tame.GetInfo()) && map->IsAlly(&tame, hero->GetInfo()));
     EXPECT_TRUE(map->IsEnemy(&wild, tame.GetInfo()) && map->IsEnemy(&tame, wild.GetInfo()));
+}
+
+TEST_F(OnAServer, SummonsBeyondTheStackReplaceTheOldest) {
+    auto& crab = MakeTemplate<MonsterCharacterEntity>("Crab");
+    crab.characterDatabase = &Make<MonsterCharacter>("Crab");
+    Skill& skill = Learn("Call");
+    skill.summon.monsterCharacterEntity = &crab;
+    skill.summon.amountEachTime = {2};
+    skill.summon.maxStack = {3};
+    skill.summon.level = {1};
+    skill.summon.duration = {60};
+    skill.PrepareRelatesData();
+    server->Templates().Register(*crab.Identity());
+    Apply(skill);
+    ASSERT_EQ(hero->Summons().Count(), 2);
+    const auto second = hero->Summons()[1].objectId;
+    Apply(skill);
+    ASSERT_EQ(hero->Summons().Count(), 3);
+    EXPECT_EQ(hero->Summons()[0].objectId, second);
+}
+
+TEST_F(OnAServer, HarvestablesTakeOnlyFreeGround) {
+    auto& area = MakeArea<HarvestableSpawnArea>();
+    area.spawningPrefabs = {{.prefab = &MakeTemplate<HarvestableEntity>("Palm"), .amount = 3}};
+    area.RegisterPrefabs();
+    area.SpawnAll();
+    Testing::StepFrames(3);
+    EXPECT_EQ(Spawned<HarvestableEntity>().size(), 1U);
+}
+
+TEST_F(OnAServer, AWeightedAreaReplacesEachDropOnce) {
+    auto& drop = MakeTemplate<ItemDropEntity>("Drop");
+    drop.Identity()->poolSize = 4;
+    GameInstance::Singleton()->itemDropEntityPrefab = &drop;
+    server->Templates().Register(*drop.Identity());
+    auto& area = MakeArea<ItemDropByWeightTableSpawnArea>();
+    area.weightTable = &Make<ItemRandomByWeightTable>("Flotsam");
+    area.weightTable->randomItems = {{{.item = &MakeItem("Plank"), .maxAmount = 1}, 1}};
+    area.amount = 2;
+    area.respawnPickedupDelay = 0.5f;
+    area.SpawnAll();
+    for (int life = 0; life < 3; ++life) {
+        Testing::StepFrames(60);
+        ASSERT_EQ(Spawned<ItemDropEntity>().size(), 2U);
+        for (ItemDropEntity* lying : Spawned<ItemDropEntity>()) {
+            lying->Identity()->NetworkDestroy();
+        }
+    }
 }
 
 TEST_F(OnAServer, EventDropsFollowTheLocalWeekday) {

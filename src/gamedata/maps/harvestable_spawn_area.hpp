@@ -4,7 +4,7 @@
 
 namespace Fenwyr {
 
-class AddressablePrefab;
+class HarvestableEntity;
 
 extern template class GameSpawnAreaOf<HarvestableEntity>;
 

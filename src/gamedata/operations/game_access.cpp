@@ -4,6 +4,7 @@
 #include "core/movement_state.hpp"
 #include "core/text/ui_text_keys.hpp"
 #include "engine/base/clock.hpp"
+#include "engine/replication/objects/network_identity.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "game/game_instance.hpp"
 #include "game/handlers/game_message_handlers.hpp"
@@ -64,7 +65,7 @@ bool KnowsGuilds() {
 }
 
 bool Is2D() {
-    return GameInstance::Singleton() && Settings().dimensionType == DimensionType::Dimension2D;
+    return GameInstance::Singleton() && Settings().Is2D();
 }
 
 bool IsServer() {
@@ -79,6 +80,10 @@ std::optional<std::int64_t> ServerTimestamp() {
 
 BaseMapInfo* CurrentMapInfo() {
     return BaseGameNetworkManager::CurrentMapInfo();
+}
+
+Engine::NetworkIdentity* IdentityOf(const Engine::Component* prefab) {
+    return prefab ? prefab->FindComponent<Engine::NetworkIdentity>() : nullptr;
 }
 
 BaseItem* FindItem(int dataId) {

@@ -14,14 +14,6 @@
 
 namespace Fenwyr {
 
-namespace {
-
-Engine::NetworkIdentity* IdentityOf(const Engine::Component* prefab) {
-    return prefab ? prefab->FindComponent<Engine::NetworkIdentity>() : nullptr;
-}
-
-} // namespace
-
 void GameSpawnArea::Describe(Engine::Fields& fields) {
     GameArea::Describe(fields);
     fields.Add("dontSpawnOnStart", dontSpawnOnStart);
@@ -33,7 +25,7 @@ void GameSpawnArea::OnCreate() {
 
 void GameSpawnArea::RegisterPrefab(const Engine::Component* prefab, const AssetReference& addressablePrefab) {
     Engine::NetworkTemplates& templates = BaseGameNetworkManager::Singleton()->Templates();
-    if (const Engine::NetworkIdentity* identity = IdentityOf(prefab)) {
+    if (const Engine::NetworkIdentity* identity = GameAccess::IdentityOf(prefab)) {
         templates.Register(*identity);
     } else if (addressablePrefab.IsValid()) {
         templates.RegisterKey(addressablePrefab.key);
@@ -43,7 +35,7 @@ void GameSpawnArea::RegisterPrefab(const Engine::Component* prefab, const AssetR
 Engine::NetworkIdentity* GameSpawnArea::TakeInstance(const Engine::Component* prefab,
                                                      const AssetReference& addressablePrefab, const Vector3& position,
                                                      const Quaternion& rotation) {
-    const Engine::NetworkIdentity* identity = IdentityOf(prefab);
+    const Engine::NetworkIdentity* identity = GameAccess::IdentityOf(prefab);
     if (!GameAccess::IsServer() || (!identity && !addressablePrefab.IsValid())) {
         return nullptr;
     }

@@ -36,15 +36,11 @@ namespace {
 /// Allows for the user having moved while the aim was on its way to the server.
 constexpr float kAimTolerance = 1.0f;
 
-Engine::NetworkIdentity* IdentityOf(const Engine::Component* prefab) {
-    return prefab ? prefab->FindComponent<Engine::NetworkIdentity>() : nullptr;
-}
-
 template <class Area>
 void RegisterArea(Area* prefab, const AssetReference& keyedPrefab) {
     if (prefab) {
         prefab->InitPrefab();
-        GameInstance::AddOtherNetworkObjects({IdentityOf(prefab)});
+        GameInstance::AddOtherNetworkObjects({GameAccess::IdentityOf(prefab)});
     }
     if (keyedPrefab.IsValid()) {
         GameInstance::AddAssetReferenceOtherNetworkObjects({keyedPrefab});
@@ -56,7 +52,7 @@ int TemplateId(const Engine::Component* prefab, const AssetReference& keyedPrefa
     if (keyedPrefab.IsValid()) {
         return keyedPrefab.HashedAssetId();
     }
-    const Engine::NetworkIdentity* identity = IdentityOf(prefab);
+    const Engine::NetworkIdentity* identity = GameAccess::IdentityOf(prefab);
     return identity ? identity->HashAssetId() : 0;
 }
 
@@ -73,7 +69,7 @@ Area* TakeArea(int templateId, const Vector3& point, BaseCharacterEntity& user) 
 }
 
 void SpawnArea(const Engine::Component& area) {
-    BaseGameNetworkManager::Singleton()->Objects().Spawn(*IdentityOf(&area));
+    BaseGameNetworkManager::Singleton()->Objects().Spawn(*GameAccess::IdentityOf(&area));
 }
 
 void MoveUser(BaseCharacterEntity& user, const Vector3& position) {
@@ -171,7 +167,7 @@ void SimpleAreaAttackSkill::ApplySkillImplement(const SkillActivation& activatio
     if (!GameAccess::IsServer()) {
         return;
     }
-    if (!IdentityOf(areaDamageEntity)) {
+    if (!GameAccess::IdentityOf(areaDamageEntity)) {
         Engine::Log::Error("SimpleAreaAttackSkill", "areaDamageEntity or its Identity is null in ApplySkillImplement");
     }
     const int templateId = TemplateId(areaDamageEntity, addressableAreaDamageEntity);
