@@ -3,6 +3,7 @@
 #include "entities/areas/safe_area.hpp"
 #include "entities/areas/spawn_areas.hpp"
 #include "entities/character/character_entities.hpp"
+#include "entities/combat/module.hpp"
 #include "entities/damage/damageable_hit_box.hpp"
 #include "entities/indicators/character_indicators.hpp"
 #include "entities/player/auto_use_potion.hpp"
@@ -16,6 +17,7 @@ void InstallEntities() {
     Engine::RegisterTypes<AutoUsePotion, CharacterTargetIndicator, CharacterAllianceIndicator,
                           CharacterAlignOnGround>();
     InstallCharacterEntities();
+    InstallCombat();
 }
 
 } // namespace Fenwyr

@@ -85,6 +85,7 @@ private:
     void SetDestination(const Vector3& destination, float distance);
     bool MaySetDestination();
     Vector3 PickWanderPoint() const;
+    bool MayFight(const DamageableEntity& entity) const;
     void SearchForEnemies();
 
     /// Whether it is busy with a target.

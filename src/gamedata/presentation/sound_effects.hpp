@@ -26,6 +26,7 @@ public:
 
     virtual ~ISoundEffects() = default;
     virtual float SfxVolumeLevel() const = 0;
+    virtual bool IsSfxOn() const = 0;
     /// The id of a group's volume setting; `otherSettingId` for `Other`.
     virtual std::string SettingIdOf(AudioComponentSettingType type, const std::string& otherSettingId) const = 0;
     virtual float GetVolumeLevel(const std::string& settingId) const = 0;

@@ -12,6 +12,7 @@
 
 namespace Fenwyr {
 
+struct ActionMotion;
 struct AudioClipWithVolumeSettings;
 struct HitValidateData;
 
@@ -38,8 +39,10 @@ protected:
     bool IsGateOpen() const { return _manager && _manager->IsAcceptNewAction(); }
 
     /// Visits the character's model, the one of its vehicle and, on clients, the first-person one: those that are
-    /// there. What the first two write to the flags is kept.
-    void ForAnimatedModels(const std::function<void(BaseCharacterModel&, AnimationFlags&)>& action);
+    /// there.
+    void ForAnimatedModels(const std::function<void(BaseCharacterModel&)>& action) const;
+    /// The same, keeping what the first two ask of the movement.
+    void PlayOnModels(const std::function<ActionMotion(BaseCharacterModel&)>& play);
     /// On clients only: visits the active third-person and first-person models.
     void ForShownModels(const std::function<void(BaseCharacterModel&)>& action) const;
     /// On clients only.
@@ -49,6 +52,11 @@ protected:
     AnimationFlags _animationFlags;
     float _moveSpeedRate = 0;
     MovementRestriction _movementRestriction;
+
+private:
+    /// Null unless it is active; the first-person one also on a peer without a client.
+    BaseCharacterModel* ThirdPersonModel() const;
+    BaseCharacterModel* FirstPersonModel() const;
 };
 
 /// An action that runs as a routine of triggers and a tail. Routines may overlap; the latest one's timing holds.

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "engine/base/ordered_map.hpp"
-#include "engine/replication/connection.hpp"
+#include "entities/combat/carriers/area_occupants.hpp"
 #include "entities/combat/carriers/effect_carrier.hpp"
 #include "gamedata/combat/entity_info.hpp"
 
@@ -53,7 +52,7 @@ protected:
 private:
     void Update() override;
 
-    Engine::OrderedMap<Engine::ObjectId, Engine::Ref<BaseCharacterEntity>> _receivingBuffCharacters;
+    AreaOccupants<BaseCharacterEntity> _receivingBuffCharacters;
     double _lastAppliedTime = 0;
     float _applyDuration = 0.0f;
 };

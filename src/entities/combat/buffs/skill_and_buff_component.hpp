@@ -24,8 +24,6 @@ public:
     void OnPickupItem();
 
 private:
-    using RecoveriesById = std::map<std::string, CharacterRecoveryData>;
-
     void TickVehicle(float seconds);
     void TickSummons(float seconds);
     void TickBuffs(float seconds);
@@ -37,7 +35,7 @@ private:
     void DropEndedRecoveries();
 
     /// By the id of a buff or a summon.
-    RecoveriesById _recoveryBuffs;
+    std::map<std::string, CharacterRecoveryData> _recoveryBuffs;
     std::optional<CharacterRecoveryData> _vehicleRecovery;
     /// What `_vehicleRecovery` was made from.
     std::shared_ptr<const CalculatedBuff> _vehicleBuff;

@@ -1,13 +1,9 @@
 #pragma once
 
-#include "engine/base/ordered_map.hpp"
+#include "entities/combat/carriers/area_occupants.hpp"
 #include "entities/combat/carriers/base_damage_entity.hpp"
 
 namespace Fenwyr {
-
-namespace Engine {
-class Collider;
-}
 
 class BaseCharacterEntity;
 
@@ -43,7 +39,7 @@ private:
     void Update() override;
 
     /// Of each entity inside, the first box that entered.
-    Engine::OrderedMap<Engine::ObjectId, Engine::Ref<DamageableHitBox>> _receivingDamageHitBoxes;
+    AreaOccupants<DamageableHitBox> _receivingDamageHitBoxes;
     Engine::Ref<BaseCharacterEntity> _skillUser;
     double _lastAppliedTime = 0;
     float _applyDuration = 0.0f;

@@ -4,9 +4,14 @@
 #include "entities/combat/hits/hit_register_data.hpp"
 #include "entities/damage/damage_hit.hpp"
 
+#include <span>
 #include <vector>
 
 namespace Fenwyr {
+
+namespace Engine {
+class Collider;
+}
 
 class DamageableHitBox;
 
@@ -21,22 +26,26 @@ public:
     virtual void ApplyDamageTo(DamageableHitBox& target);
 
 protected:
+    /// The most colliders that an explosion looks at.
+    static constexpr std::size_t kExplosionReach = 512;
+
     /// `hitRegisterData` has its launch filled in.
     void Setup(DamageHit hit, const HitRegisterData& hitRegisterData);
     const EntityInfo& Instigator() const { return _hit.instigator; }
     /// The node's hit box, unless the node is unhittable or the box's entity dead.
     static DamageableHitBox* FindLivingHitBox(const Engine::Node& node);
-    /// The nodes of the colliders around this object, on all layers.
-    std::vector<Engine::Node*> FindNodesWithin(float radius) const;
+    /// The colliders around this object, as many as the buffer holds.
+    std::span<Engine::Collider*> Overlap(std::span<Engine::Collider*> buffer, float radius, int layerMask) const;
 
     // Areas and throwables judge their targets themselves, on the server.
     bool IsExposed(const DamageableHitBox& target, bool canApplyDamageToUser, bool canApplyDamageToAllies) const;
     /// With a seed of its own for each target.
     void ApplyUncheckedDamageTo(DamageableHitBox& target) const;
 
+    HitRegisterData _hitRegisterData;
+
 private:
     DamageHit _hit;
-    HitRegisterData _hitRegisterData;
 };
 
 } // namespace Fenwyr

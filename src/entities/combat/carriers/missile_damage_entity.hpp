@@ -60,6 +60,8 @@ protected:
     float _missileSpeed = 0.0f;
     /// How long the whole range takes, and a little more.
     float _missileDuration = 0.0f;
+    /// The seconds that it has been moved for, which fixed steps may put ahead of the clock.
+    float _movedTime = 0.0f;
     bool _isFlying = false;
 
 private:

@@ -4,10 +4,6 @@
 
 namespace Fenwyr {
 
-namespace Engine {
-class Collider;
-}
-
 /// A thrown body that passes through its thrower, bounces off all else, and explodes when its time is up.
 class ThrowableDamageEntity : public BaseDamageEntity {
 public:

@@ -1,0 +1,78 @@
+#include "entities/combat/actions/action_manager.hpp"
+
+#include "engine/base/bytes.hpp"
+#include "engine/base/clock.hpp"
+#include "engine/base/fields.hpp"
+
+namespace Fenwyr {
+namespace {
+
+bool IsUsable(const std::vector<float>& triggerDurations, float totalDuration) {
+    return !triggerDurations.empty() && totalDuration >= 0;
+}
+
+} // namespace
+
+void SimulateActionTriggerData::Serialize(Engine::ByteWriter& writer) const {
+    writer.Write(simulateSeed, triggerIndex, targetObjectId, aimPosition);
+}
+
+void SimulateActionTriggerData::Deserialize(Engine::ByteReader& reader) {
+    reader.Read(simulateSeed, triggerIndex, targetObjectId, aimPosition);
+}
+
+void CharacterActionComponentManager::Describe(Engine::Fields& fields) {
+    Component::Describe(fields);
+    fields.Add("actionAcceptanceDuration", actionAcceptanceDuration);
+}
+
+bool CharacterActionComponentManager::IsAcceptNewAction() const {
+    return Engine::Time::PreciseUnscaledTime() - _lastAcceptTime > actionAcceptanceDuration;
+}
+
+void CharacterActionComponentManager::ActionAccepted() {
+    _lastAcceptTime = Engine::Time::PreciseUnscaledTime();
+}
+
+float CharacterActionComponentManager::PrepareActionDefaultEndTime(float totalDuration, float animSpeedRate,
+                                                                   float additionalTime) {
+    const float duration = totalDuration > 0 ? totalDuration : DEFAULT_TOTAL_DURATION;
+    return duration / animSpeedRate + Engine::Time::UnscaledTime() + additionalTime;
+}
+
+Engine::Task<> CharacterActionComponentManager::PrepareActionDurations(
+    Engine::Ref<ICharacterActionComponentPreparation> listener, std::vector<float> triggerDurations,
+    float totalDuration, float totalDurationChange, float animSpeedRate, Engine::CancelToken token) {
+    const auto tell = [&](std::vector<float> triggers, float remains) {
+        if (listener) {
+            listener->OnPrepareActionDurations(std::move(triggers), totalDuration, remains,
+                                               PrepareActionDefaultEndTime(remains, animSpeedRate));
+        }
+    };
+    if (IsUsable(triggerDurations, totalDuration)) {
+        tell(std::move(triggerDurations), totalDuration + totalDurationChange);
+        co_return;
+    }
+
+    SetPreparingActionDurations(std::move(triggerDurations), totalDuration);
+    _preparingTotalDurationChange = totalDurationChange;
+    float countDown = DEFAULT_STATE_SETUP_DELAY;
+    do {
+        co_await Engine::NextFrame(token);
+        countDown -= Engine::Time::UnscaledDeltaTime();
+    } while (countDown > 0 && !IsUsable(_preparingTriggerDurations, _preparingTotalDuration));
+
+    if (countDown > 0) {
+        tell(_preparingTriggerDurations, _preparingTotalDuration + _preparingTotalDurationChange);
+    } else {
+        tell({DEFAULT_TRIGGER_DURATION}, DEFAULT_TRIGGER_DURATION);
+    }
+}
+
+void CharacterActionComponentManager::SetPreparingActionDurations(std::vector<float> preparingTriggerDurations,
+                                                                  float preparingTotalDuration) {
+    _preparingTriggerDurations = std::move(preparingTriggerDurations);
+    _preparingTotalDuration = preparingTotalDuration;
+}
+
+} // namespace Fenwyr

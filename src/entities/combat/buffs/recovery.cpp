@@ -1,0 +1,94 @@
+#include "entities/combat/buffs/recovery.hpp"
+
+#include "core/generic_utils.hpp"
+#include "engine/base/clock.hpp"
+#include "game/caches/calculated_buff.hpp"
+#include "game/caches/character_data_cache.hpp"
+#include "game/rules/base_gameplay_rule.hpp"
+
+namespace Fenwyr {
+namespace {
+
+/// Adds to what has been gathered, and takes the whole points out of it.
+int TakeWholePoints(float& gathered, float amount) {
+    gathered += amount;
+    const int points = std::max(Math::ToInt(gathered), 0);
+    gathered -= static_cast<float>(points);
+    return points;
+}
+
+} // namespace
+
+void CharacterRecoveryData::SetupByBuff(const CharacterBuff& buff, const CalculatedBuff& calculatedBuff) {
+    _buff = buff;
+    DamageOverTimes = calculatedBuff.GetDamageOverTimes();
+    TotalDamageOverTime = 0;
+    for (const auto& [element, share] : DamageOverTimes) {
+        TotalDamageOverTime += share.min * static_cast<float>(_character->MaxHp());
+    }
+    const auto hp = static_cast<float>(calculatedBuff.GetRecoveryHp());
+    const auto mp = static_cast<float>(calculatedBuff.GetRecoveryMp());
+    (hp > 0 ? RecoveryingHp : DecreasingHp) += std::abs(hp);
+    (mp > 0 ? RecoveryingMp : DecreasingMp) += std::abs(mp);
+}
+
+void CharacterRecoveryData::Apply(float rate) {
+    BaseCharacterEntity& character = *_character;
+    const EntityInfo causer = _buff.id.empty() ? EntityInfo::Empty : _buff.BuffApplier();
+    const auto tick = [&](bool isDue, float& gathered, float amount, auto change) {
+        if (const int points = isDue ? TakeWholePoints(gathered, amount * rate) : 0; points > 0) {
+            (character.*change)(causer, points);
+        }
+    };
+    tick(character.CurrentHp() < character.MaxHp(), _calculatingRecoveryingHp, RecoveryingHp,
+         &BaseCharacterEntity::OnBuffHpRecovery);
+    tick(character.CurrentHp() > 0, _calculatingDecreasingHp, DecreasingHp, &BaseCharacterEntity::OnBuffHpDecrease);
+    tick(character.CurrentMp() < character.MaxMp(), _calculatingRecoveryingMp, RecoveryingMp,
+         &BaseCharacterEntity::OnBuffMpRecovery);
+    tick(character.CurrentMp() > 0, _calculatingDecreasingMp, DecreasingMp, &BaseCharacterEntity::OnBuffMpDecrease);
+    character.ValidateRecovery(causer);
+    if (character.IsDead()) {
+        return;
+    }
+    if (const int damage = TakeWholePoints(_calculatingTotalDamageOverTime, TotalDamageOverTime * rate); damage > 0) {
+        ApplyDamageOverTime(causer, damage);
+    }
+}
+
+void CharacterRecoveryData::ApplyDamageOverTime(const EntityInfo& causer, int amount) {
+    DamageHit hit{.fromPosition = _character->Position(),
+                  .instigator = causer,
+                  .damageAmounts = DamageOverTimes,
+                  .buff = _buff,
+                  .isDamageOverTime = true};
+    if (!_buff.id.empty()) {
+        hit.weapon = _buff.BuffApplierWeapon();
+        hit.skill = _buff.GetSkill();
+        hit.skillLevel = _buff.level;
+    }
+    _character->SetCurrentHp(GenericUtils::Increase(_character->CurrentHp(), -amount));
+    _character->ReceivedDamage(hit, {CombatAmountType::NormalDamage, amount});
+}
+
+void CharacterRecoveryComponent::EntityUpdate() {
+    BaseCharacterEntity& character = Entity();
+    if (!_recoveryData || !character.IsServer() || character.IsRecaching()) {
+        return;
+    }
+    if (character.IsDead()) {
+        _recoveryData->Clear();
+        return;
+    }
+    if (character.CachedData().StopHPRecovery) {
+        return;
+    }
+    _updatingTime += Engine::Time::UnscaledDeltaTime();
+    const BaseGameplayRule& rule = BaseGameEntity::CurrentGameplayRule();
+    if (_updatingTime >= rule.GetRecoveryUpdateDuration()) {
+        _recoveryData->RecoveryingHp = rule.GetRecoveryHpPerSeconds(character);
+        _recoveryData->RecoveryingMp = rule.GetRecoveryMpPerSeconds(character);
+        _recoveryData->Apply(std::exchange(_updatingTime, 0.0f));
+    }
+}
+
+} // namespace Fenwyr

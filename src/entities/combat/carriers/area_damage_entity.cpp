@@ -1,0 +1,101 @@
+#include "entities/combat/carriers/area_damage_entity.hpp"
+
+#include "engine/base/clock.hpp"
+#include "engine/base/fields.hpp"
+#include "engine/physics/collider.hpp"
+#include "engine/physics/trigger_sensor.hpp"
+#include "entities/character/base_character_entity.hpp"
+#include "entities/damage/damageable_hit_box.hpp"
+#include "gamedata/game_access.hpp"
+
+namespace Fenwyr {
+
+void AreaDamageEntity::Describe(Engine::Fields& fields) {
+    BaseDamageEntity::Describe(fields);
+    fields.Add("canApplyDamageToUser", canApplyDamageToUser);
+    fields.Add("canApplyDamageToAllies", canApplyDamageToAllies);
+    fields.Add("multipleDamage", multipleDamage);
+    fields.Add("followCharacter", followCharacter);
+    fields.Add("onDestroy", onDestroy);
+}
+
+void AreaDamageEntity::InitPrefab() {
+    InitNetworkPrefab("AreaDamageEntity");
+}
+
+void AreaDamageEntity::OnCreate() {
+    ListenToNetworkPool();
+    Engine::TriggerSensor& sensor = Engine::TriggerSensor::AddTo(GetNode());
+    sensor.onEnter.Add(this, &AreaDamageEntity::TriggerEnter);
+    sensor.onExit.Add(this, &AreaDamageEntity::TriggerExit);
+}
+
+void AreaDamageEntity::OnGetInstance() {
+    // A life that a scene change ended has not passed `OnPushBack`.
+    _receivingDamageHitBoxes.Clear();
+    _skillUser = nullptr;
+    BaseDamageEntity::OnGetInstance();
+}
+
+void AreaDamageEntity::Setup(DamageHit hit, const HitRegisterData& hitRegisterData, float areaDuration,
+                             float applyDuration) {
+    BaseDamageEntity::Setup(std::move(hit), hitRegisterData);
+    PushBack(areaDuration);
+    _applyDuration = applyDuration;
+    _lastAppliedTime = Engine::Time::PreciseUnscaledTime();
+}
+
+void AreaDamageEntity::SetTargetCharacter(BaseCharacterEntity* follow) {
+    _skillUser = follow;
+}
+
+void AreaDamageEntity::TriggerEnter(Engine::Collider& other) {
+    auto* hitBox = other.FindComponent<DamageableHitBox>();
+    if (!hitBox || !GameAccess::IsServer()) {
+        return;
+    }
+    if (multipleDamage) {
+        ApplyDamageTo(*hitBox);
+    } else {
+        _receivingDamageHitBoxes.Enter(*hitBox);
+    }
+}
+
+void AreaDamageEntity::TriggerExit(Engine::Collider& other) {
+    if (const auto* leaving = other.FindComponent<IDamageableEntity>()) {
+        _receivingDamageHitBoxes.Leave(leaving->Entity());
+    }
+}
+
+void AreaDamageEntity::Update() {
+    if (followCharacter && _skillUser && _skillUser->IsSpawned()) {
+        GetNode().SetPosition(_skillUser->Position());
+    }
+    const double now = Engine::Time::PreciseUnscaledTime();
+    if (now - _lastAppliedTime < _applyDuration) {
+        return;
+    }
+    // An empty area stays due, and so harms the first that enters at once.
+    for (DamageableHitBox* hitBox : _receivingDamageHitBoxes.Present()) {
+        _lastAppliedTime = now;
+        ApplyDamageTo(*hitBox);
+    }
+}
+
+void AreaDamageEntity::ApplyDamageTo(DamageableHitBox& target) {
+    if (IsExposed(target, canApplyDamageToUser, canApplyDamageToAllies)) {
+        ApplyUncheckedDamageTo(target);
+    }
+}
+
+void AreaDamageEntity::PushBack() {
+    OnPushBack();
+    DestroyOverNetwork();
+}
+
+void AreaDamageEntity::OnPushBack() {
+    _receivingDamageHitBoxes.Clear();
+    onDestroy.Raise();
+}
+
+} // namespace Fenwyr
