@@ -51,7 +51,7 @@ public:
     MapPoint GetStartMapAndTransform(const IPlayerCharacterData& playerCharacterData) const;
 
 private:
-    bool ValidateHands();
+    void ValidateHands();
     bool ValidateArmor();
 
     mutable std::optional<SkillLevelMap> _cacheSkillLevels;

@@ -19,6 +19,9 @@ bool IsMuting(const IPlayerCharacterData& character);
 void ClearParty(IPlayerCharacterData& character);
 void ClearGuild(IPlayerCharacterData& character);
 
+/// The server's Unix seconds, or this machine's without a network manager.
+std::int64_t ServerSeconds();
+
 } // namespace PlayerCharacterDataExtensions
 
 } // namespace Fenwyr

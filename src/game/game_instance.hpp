@@ -82,11 +82,13 @@ public:
     IWeaponItem* MonsterWeaponItem = nullptr;
     std::unordered_set<int> IgnoreRaycastLayersValues;
 
-    /// Null before the first instance is created and after it is destroyed.
+    /// Null before the first instance is created. It lasts to the end of the frame in which that is destroyed.
     static GameInstance* Singleton() { return s_singleton; }
     static bool DoNotLoadHomeScene();
     static bool UseMobileInput();
     static bool UseConsoleInput();
+
+    ~GameInstance() override;
 
     void Describe(Engine::Fields& fields) override;
     int ExecutionOrder() const override;

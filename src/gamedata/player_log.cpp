@@ -9,9 +9,9 @@
 
 namespace Fenwyr {
 
-void PlayerLog::Write(const IPlayerCharacterData& player, PlayerLogEntry entry) {
-    const auto reportFailure = [&entry](std::string_view reason) {
-        Engine::Log::Error("PlayerLog", "{} hatası: {}", entry.action, reason);
+void PlayerLog::Write(const IPlayerCharacterData& player, PlayerLogEntry entry, std::string_view failurePrefix) {
+    const auto reportFailure = [&](std::string_view reason) {
+        Engine::Log::Error("PlayerLog", "{}{} hatası: {}", failurePrefix, entry.action, reason);
     };
     if (!IPlayerDatabase::Instance) {
         reportFailure("there is no database client");

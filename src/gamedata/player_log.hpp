@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Fenwyr {
@@ -36,8 +37,8 @@ public:
 namespace PlayerLog {
 
 /// Sends the entry with the player's user id, cash, name and gold. A failure, having no database included, is logged
-/// as "<action> hatası: <reason>" and never reaches the caller.
-void Write(const IPlayerCharacterData& player, PlayerLogEntry entry);
+/// as "<failurePrefix><action> hatası: <reason>" and never reaches the caller.
+void Write(const IPlayerCharacterData& player, PlayerLogEntry entry, std::string_view failurePrefix = {});
 /// Socket data ids as the log's `bonus` column has them: joined with ";".
 std::string JoinSockets(const std::vector<int>& sockets);
 

@@ -198,7 +198,7 @@ private:
     static bool IsLive(const Engine::Object* object) { return object && !object->IsDestroyed(); }
     static bool IsSceneObject(const BaseGameEntity& entity);
     static void StripForServer(BaseGameEntity& entity);
-    static Engine::Task<> PrepareKeyedTemplate(AssetReference reference, std::function<void()> onPrepared);
+    static Engine::Task<> PrepareKeyedTemplate(AssetReference reference, std::function<void()> store);
 };
 
 } // namespace Fenwyr

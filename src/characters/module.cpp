@@ -1,0 +1,14 @@
+#include "characters/module.hpp"
+
+#include "characters/inventory/inventory_manager.hpp"
+#include "characters/player_character.hpp"
+#include "characters/player_entity_meta_data.hpp"
+#include "engine/base/type_registry.hpp"
+
+namespace Fenwyr {
+
+void InstallCharacters() {
+Engine::RegisterTypes<DefaultInventoryManager, PlayerCharacter, PlayerCharacterEntityMetaData>();
+}
+
+} // namespace Fenwyr

@@ -1,0 +1,23 @@
+#include "game/module.hpp"
+
+#include "core/dev_ext_utils.hpp"
+#include "engine/base/log.hpp"
+#include "engine/base/type_registry.hpp"
+#include "game/definitions/insignia.hpp"
+#include "game/definitions/message_manager.hpp"
+#include "game/definitions/small_settings.hpp"
+#include "game/definitions/social_system_setting.hpp"
+#include "game/definitions/vehicle_type.hpp"
+#include "game/game_instance.hpp"
+#include "game/rules/default_gameplay_rule.hpp"
+
+namespace Fenwyr {
+
+void InstallGameRules() {
+Engine::RegisterTypes<DefaultGameplayRule, DefaultMessageManager, Faction, GameInstance, GuildIcon, NetworkSetting, NewCharacterSetting, PlayerFrame, PlayerIcon, PlayerTitle, SimpleGameplayRule, SocialSystemSetting, VehicleType>();
+for (const char* hook : {"Awake", "LoadedGameData"}) {
+DevExtUtils::AddInstanceMethod<GameInstance>(hook, [hook](GameInstance&) { Engine::Log::Info("GameInstance", "[DevExt] GameInstance - {}", hook); });
+}
+}
+
+} // namespace Fenwyr
