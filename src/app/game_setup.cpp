@@ -1,6 +1,8 @@
 #include "app/game_setup.hpp"
 
+#include "characters/module.hpp"
 #include "core/module.hpp"
+#include "game/module.hpp"
 #include "gamedata/module.hpp"
 
 namespace Fenwyr {
@@ -8,6 +10,8 @@ namespace Fenwyr {
 void InstallGame() {
     InstallCore();
     InstallGameData();
+    InstallGameRules();
+    InstallCharacters();
 }
 
 } // namespace Fenwyr

@@ -15,129 +15,129 @@ using Parts = CharacterParts;
 
 template <typename Visitor>
 void VisitLeadingValues(Visitor visit) {
-visit(&Player::Id, &Player::SetId);
-visit(&Player::DataId, &Player::SetDataId);
-visit(&Player::EntityId, &Player::SetEntityId);
-visit(&Player::UserId, &Player::SetUserId);
-visit(&Player::FactionId, &Player::SetFactionId);
-visit(&Player::CharacterName, &Player::SetCharacterName);
-visit(&Player::Level, &Player::SetLevel);
-visit(&Player::Exp, &Player::SetExp);
-visit(&Player::CurrentHp, &Player::SetCurrentHp);
-visit(&Player::CurrentMp, &Player::SetCurrentMp);
-visit(&Player::CurrentStamina, &Player::SetCurrentStamina);
-visit(&Player::CurrentFood, &Player::SetCurrentFood);
-visit(&Player::CurrentWater, &Player::SetCurrentWater);
-visit(&Player::StatPoint, &Player::SetStatPoint);
-visit(&Player::SkillPoint, &Player::SetSkillPoint);
-visit(&Player::Gold, &Player::SetGold);
-visit(&Player::UserGold, &Player::SetUserGold);
-visit(&Player::UserCash, &Player::SetUserCash);
-visit(&Player::PartyId, &Player::SetPartyId);
-visit(&Player::GuildId, &Player::SetGuildId);
-visit(&Player::GuildRole, &Player::SetGuildRole);
-visit(&Player::SharedGuildExp, &Player::SetSharedGuildExp);
+    visit(&Player::Id, &Player::SetId);
+    visit(&Player::DataId, &Player::SetDataId);
+    visit(&Player::EntityId, &Player::SetEntityId);
+    visit(&Player::UserId, &Player::SetUserId);
+    visit(&Player::FactionId, &Player::SetFactionId);
+    visit(&Player::CharacterName, &Player::SetCharacterName);
+    visit(&Player::Level, &Player::SetLevel);
+    visit(&Player::Exp, &Player::SetExp);
+    visit(&Player::CurrentHp, &Player::SetCurrentHp);
+    visit(&Player::CurrentMp, &Player::SetCurrentMp);
+    visit(&Player::CurrentStamina, &Player::SetCurrentStamina);
+    visit(&Player::CurrentFood, &Player::SetCurrentFood);
+    visit(&Player::CurrentWater, &Player::SetCurrentWater);
+    visit(&Player::StatPoint, &Player::SetStatPoint);
+    visit(&Player::SkillPoint, &Player::SetSkillPoint);
+    visit(&Player::Gold, &Player::SetGold);
+    visit(&Player::UserGold, &Player::SetUserGold);
+    visit(&Player::UserCash, &Player::SetUserCash);
+    visit(&Player::PartyId, &Player::SetPartyId);
+    visit(&Player::GuildId, &Player::SetGuildId);
+    visit(&Player::GuildRole, &Player::SetGuildRole);
+    visit(&Player::SharedGuildExp, &Player::SetSharedGuildExp);
 }
 
 template <typename Visitor>
 void VisitRespawnPoint(Visitor visit) {
-visit(&Player::RespawnMapName, &Player::SetRespawnMapName);
-visit(&Player::RespawnPosition, &Player::SetRespawnPosition);
+    visit(&Player::RespawnMapName, &Player::SetRespawnMapName);
+    visit(&Player::RespawnPosition, &Player::SetRespawnPosition);
 }
 
 template <typename Visitor>
 void VisitTrailingValues(Visitor visit) {
-visit(&Player::MountDataId, &Player::SetMountDataId);
-visit(&Player::IconDataId, &Player::SetIconDataId);
-visit(&Player::FrameDataId, &Player::SetFrameDataId);
-visit(&Player::TitleDataId, &Player::SetTitleDataId);
-visit(&Player::LastDeadTime, &Player::SetLastDeadTime);
-visit(&Player::UnmuteTime, &Player::SetUnmuteTime);
-visit(&Player::LastUpdate, &Player::SetLastUpdate);
-visit(&Player::IsPkOn, &Player::SetIsPkOn);
-visit(&Player::LastPkOnTime, &Player::SetLastPkOnTime);
-visit(&Player::PkPoint, &Player::SetPkPoint);
-visit(&Player::ConsecutivePkKills, &Player::SetConsecutivePkKills);
-visit(&Player::HighestPkPoint, &Player::SetHighestPkPoint);
-visit(&Player::HighestConsecutivePkKills, &Player::SetHighestConsecutivePkKills);
+    visit(&Player::MountDataId, &Player::SetMountDataId);
+    visit(&Player::IconDataId, &Player::SetIconDataId);
+    visit(&Player::FrameDataId, &Player::SetFrameDataId);
+    visit(&Player::TitleDataId, &Player::SetTitleDataId);
+    visit(&Player::LastDeadTime, &Player::SetLastDeadTime);
+    visit(&Player::UnmuteTime, &Player::SetUnmuteTime);
+    visit(&Player::LastUpdate, &Player::SetLastUpdate);
+    visit(&Player::IsPkOn, &Player::SetIsPkOn);
+    visit(&Player::LastPkOnTime, &Player::SetLastPkOnTime);
+    visit(&Player::PkPoint, &Player::SetPkPoint);
+    visit(&Player::ConsecutivePkKills, &Player::SetConsecutivePkKills);
+    visit(&Player::HighestPkPoint, &Player::SetHighestPkPoint);
+    visit(&Player::HighestConsecutivePkKills, &Player::SetHighestConsecutivePkKills);
 }
 
 /// The whole wire form, for either direction.
 template <typename Character, typename ValueVisitor, typename ListVisitor>
 void VisitWireForm(Character& character, Parts parts, ValueVisitor visitValue, ListVisitor visitList) {
-const auto visitLists = [&](Parts part, auto&... lists) {
-if (HasFlag(parts, part)) {
-(visitList(lists), ...);
-}
-};
-VisitLeadingValues(visitValue);
-visitValue(&Player::CurrentMapName, &Player::SetCurrentMapName);
-if (HasFlag(parts, Parts::Transforms)) {
-visitValue(&Player::CurrentPosition, &Player::SetCurrentPosition);
-visitValue(&Player::CurrentRotation, &Player::SetCurrentRotation);
-}
-if (HasFlag(parts, Parts::RespawningMap)) {
-VisitRespawnPoint(visitValue);
-}
-VisitTrailingValues(visitValue);
-visitLists(Parts::Attributes, character.Attributes());
-visitLists(Parts::Buffs, character.Buffs());
-visitLists(Parts::Skills, character.Skills());
-visitLists(Parts::SkillUsages, character.SkillUsages());
-visitLists(Parts::Summons, character.Summons());
-visitLists(Parts::EquipItems, character.EquipItems());
-visitLists(Parts::NonEquipItems, character.NonEquipItems());
-visitLists(Parts::Hotkeys, character.Hotkeys());
-visitLists(Parts::Quests, character.Quests());
-visitLists(Parts::Currencies, character.Currencies());
-visitLists(Parts::ServerCustomData, character.ServerBools(), character.ServerInts(), character.ServerFloats());
-visitLists(Parts::PrivateCustomData, character.PrivateBools(), character.PrivateInts(), character.PrivateFloats());
-visitLists(Parts::PublicCustomData, character.PublicBools(), character.PublicInts(), character.PublicFloats());
-visitValue(&Player::EquipWeaponSet, &Player::SetEquipWeaponSet);
-visitLists(Parts::EquipWeapons, character.SelectableWeaponSets());
+    const auto visitLists = [&](Parts part, auto&... lists) {
+        if (HasFlag(parts, part)) {
+            (visitList(lists), ...);
+        }
+    };
+    VisitLeadingValues(visitValue);
+    visitValue(&Player::CurrentMapName, &Player::SetCurrentMapName);
+    if (HasFlag(parts, Parts::Transforms)) {
+        visitValue(&Player::CurrentPosition, &Player::SetCurrentPosition);
+        visitValue(&Player::CurrentRotation, &Player::SetCurrentRotation);
+    }
+    if (HasFlag(parts, Parts::RespawningMap)) {
+        VisitRespawnPoint(visitValue);
+    }
+    VisitTrailingValues(visitValue);
+    visitLists(Parts::Attributes, character.Attributes());
+    visitLists(Parts::Buffs, character.Buffs());
+    visitLists(Parts::Skills, character.Skills());
+    visitLists(Parts::SkillUsages, character.SkillUsages());
+    visitLists(Parts::Summons, character.Summons());
+    visitLists(Parts::EquipItems, character.EquipItems());
+    visitLists(Parts::NonEquipItems, character.NonEquipItems());
+    visitLists(Parts::Hotkeys, character.Hotkeys());
+    visitLists(Parts::Quests, character.Quests());
+    visitLists(Parts::Currencies, character.Currencies());
+    visitLists(Parts::ServerCustomData, character.ServerBools(), character.ServerInts(), character.ServerFloats());
+    visitLists(Parts::PrivateCustomData, character.PrivateBools(), character.PrivateInts(), character.PrivateFloats());
+    visitLists(Parts::PublicCustomData, character.PublicBools(), character.PublicInts(), character.PublicFloats());
+    visitValue(&Player::EquipWeaponSet, &Player::SetEquipWeaponSet);
+    visitLists(Parts::EquipWeapons, character.SelectableWeaponSets());
 }
 
 /// An entity that is being torn down may fail to tell its place; that must not cost the rest of the copy.
 void CopyLocation(const Player& from, Player& to) {
-to.SetCurrentMapName(from.CurrentMapName());
-try {
-to.SetCurrentPosition(from.CurrentPosition());
-} catch (const std::exception&) {
-to.SetCurrentPosition(to.RespawnPosition());
-}
-try {
-to.SetCurrentRotation(from.CurrentRotation());
-} catch (const std::exception&) {
-to.SetCurrentRotation({});
-}
+    to.SetCurrentMapName(from.CurrentMapName());
+    try {
+        to.SetCurrentPosition(from.CurrentPosition());
+    } catch (const std::exception&) {
+        to.SetCurrentPosition(to.RespawnPosition());
+    }
+    try {
+        to.SetCurrentRotation(from.CurrentRotation());
+    } catch (const std::exception&) {
+        to.SetCurrentRotation({});
+    }
 }
 
 void CopyLists(const Player& from, Player& to, Parts parts, bool generateNewId) {
-const auto copy = [&](Parts part, const auto& list, auto setter) {
-if (HasFlag(parts, part)) {
-(to.*setter)(Clone(list, generateNewId));
-}
-};
-copy(Parts::EquipWeapons, from.SelectableWeaponSets(), &Player::SetSelectableWeaponSets);
-copy(Parts::Attributes, from.Attributes(), &Player::SetAttributes);
-copy(Parts::Skills, from.Skills(), &Player::SetSkills);
-copy(Parts::SkillUsages, from.SkillUsages(), &Player::SetSkillUsages);
-copy(Parts::Buffs, from.Buffs(), &Player::SetBuffs);
-copy(Parts::EquipItems, from.EquipItems(), &Player::SetEquipItems);
-copy(Parts::NonEquipItems, from.NonEquipItems(), &Player::SetNonEquipItems);
-copy(Parts::Summons, from.Summons(), &Player::SetSummons);
-copy(Parts::Hotkeys, from.Hotkeys(), &Player::SetHotkeys);
-copy(Parts::Quests, from.Quests(), &Player::SetQuests);
-copy(Parts::Currencies, from.Currencies(), &Player::SetCurrencies);
-copy(Parts::ServerCustomData, from.ServerBools(), &Player::SetServerBools);
-copy(Parts::ServerCustomData, from.ServerInts(), &Player::SetServerInts);
-copy(Parts::ServerCustomData, from.ServerFloats(), &Player::SetServerFloats);
-copy(Parts::PrivateCustomData, from.PrivateBools(), &Player::SetPrivateBools);
-copy(Parts::PrivateCustomData, from.PrivateInts(), &Player::SetPrivateInts);
-copy(Parts::PrivateCustomData, from.PrivateFloats(), &Player::SetPrivateFloats);
-copy(Parts::PublicCustomData, from.PublicBools(), &Player::SetPublicBools);
-copy(Parts::PublicCustomData, from.PublicInts(), &Player::SetPublicInts);
-copy(Parts::PublicCustomData, from.PublicFloats(), &Player::SetPublicFloats);
+    const auto copy = [&](Parts part, const auto& list, auto setter) {
+        if (HasFlag(parts, part)) {
+            (to.*setter)(Clone(list, generateNewId));
+        }
+    };
+    copy(Parts::EquipWeapons, from.SelectableWeaponSets(), &Player::SetSelectableWeaponSets);
+    copy(Parts::Attributes, from.Attributes(), &Player::SetAttributes);
+    copy(Parts::Skills, from.Skills(), &Player::SetSkills);
+    copy(Parts::SkillUsages, from.SkillUsages(), &Player::SetSkillUsages);
+    copy(Parts::Buffs, from.Buffs(), &Player::SetBuffs);
+    copy(Parts::EquipItems, from.EquipItems(), &Player::SetEquipItems);
+    copy(Parts::NonEquipItems, from.NonEquipItems(), &Player::SetNonEquipItems);
+    copy(Parts::Summons, from.Summons(), &Player::SetSummons);
+    copy(Parts::Hotkeys, from.Hotkeys(), &Player::SetHotkeys);
+    copy(Parts::Quests, from.Quests(), &Player::SetQuests);
+    copy(Parts::Currencies, from.Currencies(), &Player::SetCurrencies);
+    copy(Parts::ServerCustomData, from.ServerBools(), &Player::SetServerBools);
+    copy(Parts::ServerCustomData, from.ServerInts(), &Player::SetServerInts);
+    copy(Parts::ServerCustomData, from.ServerFloats(), &Player::SetServerFloats);
+    copy(Parts::PrivateCustomData, from.PrivateBools(), &Player::SetPrivateBools);
+    copy(Parts::PrivateCustomData, from.PrivateInts(), &Player::SetPrivateInts);
+    copy(Parts::PrivateCustomData, from.PrivateFloats(), &Player::SetPrivateFloats);
+    copy(Parts::PublicCustomData, from.PublicBools(), &Player::SetPublicBools);
+    copy(Parts::PublicCustomData, from.PublicInts(), &Player::SetPublicInts);
+    copy(Parts::PublicCustomData, from.PublicFloats(), &Player::SetPublicFloats);
 }
 
 } // namespace
@@ -145,44 +145,45 @@ copy(Parts::PublicCustomData, from.PublicFloats(), &Player::SetPublicFloats);
 inline namespace PlayerCharacterDataExtensions {
 
 void SerializeCharacterData(const IPlayerCharacterData& characterData, ByteWriter& writer, CharacterParts parts) {
-const auto writeValue = [&](auto getter, auto /*setter*/) { writer.Write((characterData.*getter)()); };
-const auto writeList = [&](const auto& list) {
-writer.Write(list.Count());
-for (const auto& record : list) {
-writer.Write(record);
-}
-};
-VisitWireForm(characterData, parts, writeValue, writeList);
-DevExtUtils::InvokeStaticDevExtMethods(ClassType, "SerializeCharacterData", characterData, writer);
+    const auto writeValue = [&](auto getter, auto /*setter*/) { writer.Write((characterData.*getter)()); };
+    const auto writeList = [&](const auto& list) {
+        writer.Write(list.Count());
+        for (const auto& record : list) {
+            writer.Write(record);
+        }
+    };
+    VisitWireForm(characterData, parts, writeValue, writeList);
+    DevExtUtils::InvokeStaticDevExtMethods(ClassType, "SerializeCharacterData", characterData, writer);
 }
 
 void DeserializeCharacterData(IPlayerCharacterData& characterData, ByteReader& reader, CharacterParts parts) {
-const auto readValue = [&](auto getter, auto setter) {
-using Value = std::remove_cvref_t<decltype((characterData.*getter)())>;
-(characterData.*setter)(reader.Read<Value>());
-};
-const auto readList = [&]<typename Record>(IList<Record>& list) {
-list.Clear();
-for (int left = reader.Read<int>(); left > 0; --left) {
-list.Add(reader.Read<Record>());
-}
-};
-VisitWireForm(characterData, parts, readValue, readList);
-DevExtUtils::InvokeStaticDevExtMethods(ClassType, "DeserializeCharacterData", characterData, reader);
+    const auto readValue = [&](auto getter, auto setter) {
+        using Value = std::remove_cvref_t<decltype((characterData.*getter)())>;
+        (characterData.*setter)(reader.Read<Value>());
+    };
+    const auto readList = [&]<typename Record>(IList<Record>& list) {
+        list.Clear();
+        for (int left = reader.Read<int>(); left > 0; --left) {
+            list.Add(reader.Read<Record>());
+        }
+    };
+    VisitWireForm(characterData, parts, readValue, readList);
+    DevExtUtils::InvokeStaticDevExtMethods(ClassType, "DeserializeCharacterData", characterData, reader);
 }
 
-void CloneTo(const IPlayerCharacterData& from, IPlayerCharacterData& to, CharacterParts parts, bool generateNewIdForRelatesData) {
-// An entity's setters have effects, so the order matters.
-const auto copyValue = [&](auto getter, auto setter) { (to.*setter)((from.*getter)()); };
-VisitLeadingValues(copyValue);
-to.SetEquipWeaponSet(from.EquipWeaponSet());
-if (HasFlag(parts, Parts::Transforms)) {
-CopyLocation(from, to);
-}
-VisitRespawnPoint(copyValue);
-VisitTrailingValues(copyValue);
-CopyLists(from, to, parts, generateNewIdForRelatesData);
-DevExtUtils::InvokeStaticDevExtMethods(ClassType, "CloneTo", from, to);
+void CloneTo(const IPlayerCharacterData& from, IPlayerCharacterData& to, CharacterParts parts,
+             bool generateNewIdForRelatesData) {
+    // An entity's setters have effects, so the order matters.
+    const auto copyValue = [&](auto getter, auto setter) { (to.*setter)((from.*getter)()); };
+    VisitLeadingValues(copyValue);
+    to.SetEquipWeaponSet(from.EquipWeaponSet());
+    if (HasFlag(parts, Parts::Transforms)) {
+        CopyLocation(from, to);
+    }
+    VisitRespawnPoint(copyValue);
+    VisitTrailingValues(copyValue);
+    CopyLists(from, to, parts, generateNewIdForRelatesData);
+    DevExtUtils::InvokeStaticDevExtMethods(ClassType, "CloneTo", from, to);
 }
 
 } // namespace PlayerCharacterDataExtensions

@@ -8,7 +8,7 @@
 namespace Fenwyr {
 
 void InstallCharacters() {
-Engine::RegisterTypes<DefaultInventoryManager, PlayerCharacter, PlayerCharacterEntityMetaData>();
+    Engine::RegisterTypes<DefaultInventoryManager, PlayerCharacter, PlayerCharacterEntityMetaData>();
 }
 
 } // namespace Fenwyr

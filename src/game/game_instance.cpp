@@ -23,165 +23,166 @@ namespace Fenwyr {
 namespace {
 
 void IndexAmmoItems() {
-for (const auto& [dataId, item] : GameInstance::Items) {
-const IAmmoItem* ammo = AsAmmo(item);
-if (ammo && ammo->GetAmmoType()) {
-GameInstance::ItemsByAmmoType[ammo->GetAmmoType()->DataId()][dataId] = item;
-}
-}
+    for (const auto& [dataId, item] : GameInstance::Items) {
+        const IAmmoItem* ammo = AsAmmo(item);
+        if (ammo && ammo->GetAmmoType()) {
+            GameInstance::ItemsByAmmoType[ammo->GetAmmoType()->DataId()][dataId] = item;
+        }
+    }
 }
 
 const std::string& KeyOrName(const AssetReferenceScene& keyedScene, const EngineScene& scene) {
-return keyedScene.IsValid() ? keyedScene.key : scene.sceneName;
+    return keyedScene.IsValid() ? keyedScene.key : scene.sceneName;
 }
 
 } // namespace
 
 GameInstance::~GameInstance() {
-if (s_singleton == this) {
-s_singleton = nullptr;
-}
+    if (s_singleton == this) {
+        s_singleton = nullptr;
+    }
 }
 
 bool GameInstance::DoNotLoadHomeScene() {
-return std::ranges::any_of(LoadHomeScenePreventions, [](const auto& prevention) { return prevention.second; });
+    return std::ranges::any_of(LoadHomeScenePreventions, [](const auto& prevention) { return prevention.second; });
 }
 
 bool GameInstance::UseMobileInput() {
-return Engine::Application::IsMobile();
+    return Engine::Application::IsMobile();
 }
 
 bool GameInstance::UseConsoleInput() {
-return Engine::Application::IsConsole();
+    return Engine::Application::IsConsole();
 }
 
 int GameInstance::ExecutionOrder() const {
-return DefaultExecutionOrders::GAME_INSTANCE;
+    return DefaultExecutionOrders::GAME_INSTANCE;
 }
 
 IWeaponItem* GameInstance::DefaultWeaponItem() const {
-return AsWeapon(defaultWeaponItem);
+    return AsWeapon(defaultWeaponItem);
 }
 
 void GameInstance::OnCreate() {
-if (!Engine::Application::HasGraphicsDevice()) {
-Engine::Quality::Settings().vSyncCount = 0;
-Engine::Application::SetTargetFrameRate(serverTargetFrameRate);
-}
-Engine::Application::SetRunsInBackground(true);
+    if (!Engine::Application::HasGraphicsDevice()) {
+        Engine::Quality::Settings().vSyncCount = 0;
+        Engine::Application::SetTargetFrameRate(serverTargetFrameRate);
+    }
+    Engine::Application::SetRunsInBackground(true);
 
-if (s_singleton && !s_singleton->IsDestroyed()) {
-Engine::Destroy(GetNode());
-return;
-}
-Engine::Scenes::KeepAcrossLoads(GetNode());
-s_singleton = this;
-ResetPlayState();
-LoadHomeScenePreventions.clear();
-MemoryManager::PrepareInstance();
+    if (s_singleton && !s_singleton->IsDestroyed()) {
+        Engine::Destroy(GetNode());
+        return;
+    }
+    Engine::Scenes::KeepAcrossLoads(GetNode());
+    s_singleton = this;
+    ResetPlayState();
+    LoadHomeScenePreventions.clear();
+    MemoryManager::PrepareInstance();
 
-CreateDefaultDefinitions();
-CreateMissingServices();
-IgnoreRaycastLayersValues = {ignoreRaycastLayers.begin(), ignoreRaycastLayers.end()};
-CompleteHomeScenes();
-ClearData();
-DevExtUtils::InvokeInstanceDevExtMethods(*this, "Awake");
+    CreateDefaultDefinitions();
+    CreateMissingServices();
+    IgnoreRaycastLayersValues = {ignoreRaycastLayers.begin(), ignoreRaycastLayers.end()};
+    CompleteHomeScenes();
+    ClearData();
+    DevExtUtils::InvokeInstanceDevExtMethods(*this, "Awake");
 }
 
 void GameInstance::OnStart() {
-gameDatabase->LoadData(*this);
+    gameDatabase->LoadData(*this);
 }
 
 void GameInstance::OnDestroy() {
-DevExtUtils::InvokeInstanceDevExtMethods(*this, "OnDestroy");
+    DevExtUtils::InvokeInstanceDevExtMethods(*this, "OnDestroy");
 }
 
 void GameInstance::CreateDefaultDefinitions() {
-using Engine::Content::Create;
-DefaultArmorType = Create<ArmorType>().GenerateDefaultArmorType();
-DefaultWeaponType = Create<WeaponType>().GenerateDefaultWeaponType();
+    using Engine::Content::Create;
+    DefaultArmorType = Create<ArmorType>().GenerateDefaultArmorType();
+    DefaultWeaponType = Create<WeaponType>().GenerateDefaultWeaponType();
 
-Item* bareHands = Create<Item>().GenerateDefaultItem(DefaultWeaponType);
-MonsterWeaponItem = bareHands;
-if (!DefaultWeaponItem()) {
-defaultWeaponItem = bareHands;
-}
-if (!defaultDamageElement) {
-defaultDamageElement = Create<DamageElement>().GenerateDefaultDamageElement(defaultDamageHitEffects, addressableDefaultDamageHitEffects);
-}
+    Item* bareHands = Create<Item>().GenerateDefaultItem(DefaultWeaponType);
+    MonsterWeaponItem = bareHands;
+    if (!DefaultWeaponItem()) {
+        defaultWeaponItem = bareHands;
+    }
+    if (!defaultDamageElement) {
+        defaultDamageElement = Create<DamageElement>().GenerateDefaultDamageElement(defaultDamageHitEffects,
+                                                                                    addressableDefaultDamageHitEffects);
+    }
 }
 
 void GameInstance::CompleteHomeScenes() {
-for (AssetReferenceScene* keyedScene : {&addressableHomeMobileScene, &addressableHomeConsoleScene}) {
-if (!keyedScene->IsValid()) {
-*keyedScene = addressableHomeScene;
-}
-}
-for (EngineScene* scene : {&homeMobileScene, &homeConsoleScene}) {
-if (!scene->IsSet()) {
-*scene = homeScene;
-}
-}
+    for (AssetReferenceScene* keyedScene : {&addressableHomeMobileScene, &addressableHomeConsoleScene}) {
+        if (!keyedScene->IsValid()) {
+            *keyedScene = addressableHomeScene;
+        }
+    }
+    for (EngineScene* scene : {&homeMobileScene, &homeConsoleScene}) {
+        if (!scene->IsSet()) {
+            *scene = homeScene;
+        }
+    }
 }
 
 void GameInstance::LoadedGameData() {
-DevExtUtils::InvokeInstanceDevExtMethods(*this, "LoadedGameData");
-AddGameData(Items, defaultWeaponItem);
-AddGameData(Items, &MonsterWeaponItem->Definition());
-MigrateLevelUpEffect();
-if (newCharacterSetting) {
-RelatedData::Register(newCharacterSetting->startItems);
-}
-RelatedData::Register(startItems);
-if (warpPortalDatabase) {
-AddMapWarpPortals(warpPortalDatabase->maps);
-}
-if (npcDatabase) {
-AddMapNpcs(npcDatabase->maps);
-}
-// Only now, so that ammunition which nothing but a start item or a shop names is found too.
-IndexAmmoItems();
-RegisterCashShopItems();
-OnGameDataLoaded();
+    DevExtUtils::InvokeInstanceDevExtMethods(*this, "LoadedGameData");
+    AddGameData(Items, defaultWeaponItem);
+    AddGameData(Items, &MonsterWeaponItem->Definition());
+    MigrateLevelUpEffect();
+    if (newCharacterSetting) {
+        RelatedData::Register(newCharacterSetting->startItems);
+    }
+    RelatedData::Register(startItems);
+    if (warpPortalDatabase) {
+        AddMapWarpPortals(warpPortalDatabase->maps);
+    }
+    if (npcDatabase) {
+        AddMapNpcs(npcDatabase->maps);
+    }
+    // Only now, so that ammunition which nothing but a start item or a shop names is found too.
+    IndexAmmoItems();
+    RegisterCashShopItems();
+    OnGameDataLoaded();
 }
 
 void GameInstance::RegisterCashShopItems() {
-CashShopItems.clear();
-if (cashShopDatabase) {
-AddManyGameData(CashShopItems, cashShopDatabase->cashShopItems);
-}
-for (const auto& [dataId, item] : Items) {
-item->GenerateCashShopItems();
-}
+    CashShopItems.clear();
+    if (cashShopDatabase) {
+        AddManyGameData(CashShopItems, cashShopDatabase->cashShopItems);
+    }
+    for (const auto& [dataId, item] : Items) {
+        item->GenerateCashShopItems();
+    }
 }
 
 void GameInstance::OnGameDataLoaded() {
-OnGameDataLoadedEvent.Raise();
-if (!DoNotLoadHomeScene()) {
-LoadHomeScene();
-}
+    OnGameDataLoadedEvent.Raise();
+    if (!DoNotLoadHomeScene()) {
+        LoadHomeScene();
+    }
 }
 
 const std::string& GameInstance::GetHomeScene() const {
-if (Engine::Application::IsMobile()) {
-return KeyOrName(addressableHomeMobileScene, homeMobileScene);
-}
-if (Engine::Application::IsConsole()) {
-return KeyOrName(addressableHomeConsoleScene, homeConsoleScene);
-}
-return KeyOrName(addressableHomeScene, homeScene);
+    if (Engine::Application::IsMobile()) {
+        return KeyOrName(addressableHomeMobileScene, homeMobileScene);
+    }
+    if (Engine::Application::IsConsole()) {
+        return KeyOrName(addressableHomeConsoleScene, homeConsoleScene);
+    }
+    return KeyOrName(addressableHomeScene, homeScene);
 }
 
 Engine::Task<> GameInstance::LoadHomeScene() {
-const std::string scene = GetHomeScene();
-if (scene.empty()) {
-co_return;
-}
-if (ILoadingScreen::Instance) {
-co_await ILoadingScreen::Instance->LoadScene(scene);
-} else if (const Engine::Result<> loaded = co_await Engine::Content::LoadSceneAsync(scene); !loaded) {
-Engine::Log::Error("GameInstance", "Cannot load the home scene: {}", loaded.Reason());
-}
+    const std::string scene = GetHomeScene();
+    if (scene.empty()) {
+        co_return;
+    }
+    if (ILoadingScreen::Instance) {
+        co_await ILoadingScreen::Instance->LoadScene(scene);
+    } else if (const Engine::Result<> loaded = co_await Engine::Content::LoadSceneAsync(scene); !loaded) {
+        Engine::Log::Error("GameInstance", "Cannot load the home scene: {}", loaded.Reason());
+    }
 }
 
 } // namespace Fenwyr

@@ -14,10 +14,13 @@
 namespace Fenwyr {
 
 void InstallGameRules() {
-Engine::RegisterTypes<DefaultGameplayRule, DefaultMessageManager, Faction, GameInstance, GuildIcon, NetworkSetting, NewCharacterSetting, PlayerFrame, PlayerIcon, PlayerTitle, SimpleGameplayRule, SocialSystemSetting, VehicleType>();
-for (const char* hook : {"Awake", "LoadedGameData"}) {
-DevExtUtils::AddInstanceMethod<GameInstance>(hook, [hook](GameInstance&) { Engine::Log::Info("GameInstance", "[DevExt] GameInstance - {}", hook); });
-}
+    Engine::RegisterTypes<DefaultGameplayRule, DefaultMessageManager, Faction, GameInstance, GuildIcon, NetworkSetting,
+                          NewCharacterSetting, PlayerFrame, PlayerIcon, PlayerTitle, SimpleGameplayRule,
+                          SocialSystemSetting, VehicleType>();
+    for (const char* hook : {"Awake", "LoadedGameData"}) {
+        DevExtUtils::AddInstanceMethod<GameInstance>(
+            hook, [hook](GameInstance&) { Engine::Log::Info("GameInstance", "[DevExt] GameInstance - {}", hook); });
+    }
 }
 
 } // namespace Fenwyr

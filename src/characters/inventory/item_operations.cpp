@@ -9,8 +9,8 @@
 #include "gamedata/items/workshop/item_refine.hpp"
 #include "gamedata/items/workshop/item_repair.hpp"
 #include "gamedata/items/workshop/item_sockets.hpp"
-#include "gamedata/refusal.hpp"
 #include "gamedata/player_log.hpp"
+#include "gamedata/refusal.hpp"
 #include "records/character_data_extensions.hpp"
 
 namespace Fenwyr {
@@ -21,206 +21,216 @@ using enum UITextKeys;
 
 /// So many of the inventory's stack at an index.
 struct Portion {
-int index;
-int amount;
+    int index;
+    int amount;
 };
 
 bool HoldsPortion(const IList<CharacterItem>& inventory, int index, int amount, UITextKeys& gameMessage) {
-gameMessage = NONE;
-if (!inventory.HasIndex(index)) {
-return Refuse(gameMessage, UI_ERROR_INVALID_ITEM_INDEX);
-}
-if (IsEmptySlot(inventory[index]) || amount < 1 || amount > inventory[index].amount) {
-return Refuse(gameMessage, UI_ERROR_NOT_ENOUGH_ITEMS);
-}
-return true;
+    gameMessage = NONE;
+    if (!inventory.HasIndex(index)) {
+        return Refuse(gameMessage, UI_ERROR_INVALID_ITEM_INDEX);
+    }
+    if (IsEmptySlot(inventory[index]) || amount < 1 || amount > inventory[index].amount) {
+        return Refuse(gameMessage, UI_ERROR_NOT_ENOUGH_ITEMS);
+    }
+    return true;
 }
 
 /// The highest index first, so that a stack which leaves the list moves none of the others.
 std::vector<Portion> WholeStacks(const IList<CharacterItem>& inventory, std::vector<int> indexes) {
-std::ranges::sort(indexes, std::greater());
-indexes.erase(std::unique(indexes.begin(), indexes.end()), indexes.end());
-std::vector<Portion> stacks;
-for (const int index : indexes) {
-if (inventory.HasIndex(index)) {
-stacks.push_back({index, inventory[index].amount});
-}
-}
-return stacks;
+    std::ranges::sort(indexes, std::greater());
+    indexes.erase(std::unique(indexes.begin(), indexes.end()), indexes.end());
+    std::vector<Portion> stacks;
+    for (const int index : indexes) {
+        if (inventory.HasIndex(index)) {
+            stacks.push_back({index, inventory[index].amount});
+        }
+    }
+    return stacks;
 }
 
 void LogPortion(const IPlayerCharacterData& character, std::string action, Portion portion) {
-const CharacterItem& stack = character.NonEquipItems()[portion.index];
-PlayerLog::Write(character, {.action = std::move(action), .name = stack.GetItem()->defaultTitle, .level = stack.level, .amount = portion.amount, .bonus = PlayerLog::JoinSockets(stack.sockets), .arg1 = "Non Equip Item Id: " + stack.id});
+    const CharacterItem& stack = character.NonEquipItems()[portion.index];
+    PlayerLog::Write(character, {.action = std::move(action),
+                                 .name = stack.GetItem()->defaultTitle,
+                                 .level = stack.level,
+                                 .amount = portion.amount,
+                                 .bonus = PlayerLog::JoinSockets(stack.sockets),
+                                 .arg1 = "Non Equip Item Id: " + stack.id});
 }
 
 InventoryLimits LimitsOf(const ICharacterData& character) {
-const CharacterDataCache& cache = GetCaches(character);
-return {
-.isLimitWeight = GameAccess::Settings().IsLimitInventoryWeight(),
-.weightLimit = cache.LimitItemWeight,
-.totalItemWeight = cache.TotalItemWeight,
-.isLimitSlot = GameAccess::Settings().IsLimitInventorySlot(),
-.slotLimit = cache.LimitItemSlot,
-};
+    const CharacterDataCache& cache = GetCaches(character);
+    return {
+        .isLimitWeight = GameAccess::Settings().IsLimitInventoryWeight(),
+        .weightLimit = cache.LimitItemWeight,
+        .totalItemWeight = cache.TotalItemWeight,
+        .isLimitSlot = GameAccess::Settings().IsLimitInventorySlot(),
+        .slotLimit = cache.LimitItemSlot,
+    };
 }
 
 bool Dismantle(IPlayerCharacterData& character, const std::vector<Portion>& portions, UITextKeys& gameMessage) {
-gameMessage = NONE;
-PlainList<CharacterItem> scratch(character.NonEquipItems().Items());
-DismantleYield yield;
-for (const auto [index, amount] : portions) {
-if (!VerifyDismantleItem(character, index, amount, scratch, gameMessage, yield)) {
-return false;
-}
-}
-for (const Portion portion : portions) {
-LogPortion(character, "ITEM_DISMANTLE", portion);
-DecreaseItemsByIndex(character, portion.index, portion.amount, true);
-}
-character.SetGold(Math::SaturateToInt(character.Gold() + yield.gold));
-IncreaseItems(character, yield.items);
-IncreaseCurrencies(character, yield.currencies);
-FillEmptySlots(character);
-return true;
+    gameMessage = NONE;
+    PlainList<CharacterItem> scratch(character.NonEquipItems().Items());
+    DismantleYield yield;
+    for (const auto [index, amount] : portions) {
+        if (!VerifyDismantleItem(character, index, amount, scratch, gameMessage, yield)) {
+            return false;
+        }
+    }
+    for (const Portion portion : portions) {
+        LogPortion(character, "ITEM_DISMANTLE", portion);
+        DecreaseItemsByIndex(character, portion.index, portion.amount, true);
+    }
+    character.SetGold(Math::SaturateToInt(character.Gold() + yield.gold));
+    IncreaseItems(character, yield.items);
+    IncreaseCurrencies(character, yield.currencies);
+    FillEmptySlots(character);
+    return true;
 }
 
 /// Leaves the empty slots to the caller, since putting them right may move other stacks.
 bool Sell(IPlayerCharacterData& character, Portion portion, UITextKeys& gameMessage) {
-if (!HoldsPortion(character.NonEquipItems(), portion.index, portion.amount, gameMessage)) {
-return false;
-}
-const BaseItem& item = *character.NonEquipItems()[portion.index].GetItem();
-const int level = character.NonEquipItems()[portion.index].level;
-if (item.restrictSelling) {
-return Refuse(gameMessage, UI_ERROR_ITEM_SELLING_RESTRICTED);
-}
-BaseGameplayRule& rule = GameAccess::Rule();
-if (!VerifyGold(character, std::int64_t{portion.amount} * rule.GetSellPrice(character, item, level))) {
-return Refuse(gameMessage, UI_ERROR_EXCEEDED_MAXIMUM_GOLD_LIMIT);
-}
-LogPortion(character, "SELL_ITEM", portion);
-DecreaseItemsByIndex(character, portion.index, portion.amount, true);
-rule.IncreaseCurrenciesWhenSellItem(character, item, portion.amount, level);
-return true;
+    if (!HoldsPortion(character.NonEquipItems(), portion.index, portion.amount, gameMessage)) {
+        return false;
+    }
+    const BaseItem& item = *character.NonEquipItems()[portion.index].GetItem();
+    const int level = character.NonEquipItems()[portion.index].level;
+    if (item.restrictSelling) {
+        return Refuse(gameMessage, UI_ERROR_ITEM_SELLING_RESTRICTED);
+    }
+    BaseGameplayRule& rule = GameAccess::Rule();
+    if (!VerifyGold(character, std::int64_t{portion.amount} * rule.GetSellPrice(character, item, level))) {
+        return Refuse(gameMessage, UI_ERROR_EXCEEDED_MAXIMUM_GOLD_LIMIT);
+    }
+    LogPortion(character, "SELL_ITEM", portion);
+    DecreaseItemsByIndex(character, portion.index, portion.amount, true);
+    rule.IncreaseCurrenciesWhenSellItem(character, item, portion.amount, level);
+    return true;
 }
 
 /// Nothing, with the reason, when the request names no place.
 std::optional<ItemPlace> FindPlace(ICharacterData& character, InventoryType type, int index, UITextKeys& gameMessage) {
-const auto inList = [&](const IList<CharacterItem>& itemList, auto placeAt) -> std::optional<ItemPlace> {
-if (itemList.HasIndex(index)) {
-return placeAt(character, index);
-}
-gameMessage = UI_ERROR_INVALID_ITEM_INDEX;
-return std::nullopt;
-};
-switch (type) {
-case InventoryType::NonEquipItems:
-return inList(character.NonEquipItems(), &ItemPlace::NonEquipItem);
-case InventoryType::EquipItems:
-return inList(character.EquipItems(), &ItemPlace::EquipItem);
-case InventoryType::EquipWeaponRight:
-return ItemPlace::RightHand(character);
-case InventoryType::EquipWeaponLeft:
-return ItemPlace::LeftHand(character);
-default:
-gameMessage = UI_ERROR_INVALID_ITEM_DATA;
-return std::nullopt;
-}
+    const auto inList = [&](const IList<CharacterItem>& itemList, auto placeAt) -> std::optional<ItemPlace> {
+        if (itemList.HasIndex(index)) {
+            return placeAt(character, index);
+        }
+        gameMessage = UI_ERROR_INVALID_ITEM_INDEX;
+        return std::nullopt;
+    };
+    switch (type) {
+    case InventoryType::NonEquipItems:
+        return inList(character.NonEquipItems(), &ItemPlace::NonEquipItem);
+    case InventoryType::EquipItems:
+        return inList(character.EquipItems(), &ItemPlace::EquipItem);
+    case InventoryType::EquipWeaponRight:
+        return ItemPlace::RightHand(character);
+    case InventoryType::EquipWeaponLeft:
+        return ItemPlace::LeftHand(character);
+    default:
+        gameMessage = UI_ERROR_INVALID_ITEM_DATA;
+        return std::nullopt;
+    }
 }
 
 } // namespace
 
 inline namespace CharacterInventoryExtensions {
 
-bool VerifyDismantleItem(const IPlayerCharacterData& character, int index, int amount, IList<CharacterItem>& simulatingNonEquipItems, UITextKeys& gameMessage, DismantleYield& yield) {
-if (!HoldsPortion(character.NonEquipItems(), index, amount, gameMessage)) {
-return false;
-}
-const CharacterItem& stack = character.NonEquipItems()[index];
-if (!GameAccess::Settings().dismantleFilter.Filter(stack)) {
-return Refuse(gameMessage, UI_ERROR_INVALID_ITEM_DATA);
-}
-const InventoryLimits limits = LimitsOf(character);
-if (!DecreaseItemsByIndex(simulatingNonEquipItems, index, amount, limits.isLimitSlot, false)) {
-return Refuse(gameMessage, UI_ERROR_NOT_ENOUGH_ITEMS);
-}
-const DismantleReturns returns = BaseItem::GetDismantleReturnItems(stack, amount);
-if (IncreasingItemsWillOverwhelming(simulatingNonEquipItems, returns.items, limits)) {
-return Refuse(gameMessage, UI_ERROR_WILL_OVERWHELMING);
-}
-IncreaseItems(simulatingNonEquipItems, returns.items);
+bool VerifyDismantleItem(const IPlayerCharacterData& character, int index, int amount,
+                         IList<CharacterItem>& simulatingNonEquipItems, UITextKeys& gameMessage,
+                         DismantleYield& yield) {
+    if (!HoldsPortion(character.NonEquipItems(), index, amount, gameMessage)) {
+        return false;
+    }
+    const CharacterItem& stack = character.NonEquipItems()[index];
+    if (!GameAccess::Settings().dismantleFilter.Filter(stack)) {
+        return Refuse(gameMessage, UI_ERROR_INVALID_ITEM_DATA);
+    }
+    const InventoryLimits limits = LimitsOf(character);
+    if (!DecreaseItemsByIndex(simulatingNonEquipItems, index, amount, limits.isLimitSlot, false)) {
+        return Refuse(gameMessage, UI_ERROR_NOT_ENOUGH_ITEMS);
+    }
+    const DismantleReturns returns = BaseItem::GetDismantleReturnItems(stack, amount);
+    if (IncreasingItemsWillOverwhelming(simulatingNonEquipItems, returns.items, limits)) {
+        return Refuse(gameMessage, UI_ERROR_WILL_OVERWHELMING);
+    }
+    IncreaseItems(simulatingNonEquipItems, returns.items);
 
-const std::int64_t gold = yield.gold + std::int64_t{amount} * stack.GetItem()->dismantleReturnGold;
-if (!VerifyGold(character, gold)) {
-return Refuse(gameMessage, UI_ERROR_EXCEEDED_MAXIMUM_GOLD_LIMIT);
-}
-yield.gold = gold;
-yield.items.insert(yield.items.end(), returns.items.begin(), returns.items.end());
-yield.currencies.insert(yield.currencies.end(), returns.currencies.begin(), returns.currencies.end());
-return true;
+    const std::int64_t gold = yield.gold + std::int64_t{amount} * stack.GetItem()->dismantleReturnGold;
+    if (!VerifyGold(character, gold)) {
+        return Refuse(gameMessage, UI_ERROR_EXCEEDED_MAXIMUM_GOLD_LIMIT);
+    }
+    yield.gold = gold;
+    yield.items.insert(yield.items.end(), returns.items.begin(), returns.items.end());
+    yield.currencies.insert(yield.currencies.end(), returns.currencies.begin(), returns.currencies.end());
+    return true;
 }
 
 bool DismantleItem(IPlayerCharacterData& character, int index, int amount, UITextKeys& gameMessage) {
-return Dismantle(character, {{index, amount}}, gameMessage);
+    return Dismantle(character, {{index, amount}}, gameMessage);
 }
 
 bool DismantleItems(IPlayerCharacterData& character, std::vector<int> selectedIndexes, UITextKeys& gameMessage) {
-return Dismantle(character, WholeStacks(character.NonEquipItems(), std::move(selectedIndexes)), gameMessage);
+    return Dismantle(character, WholeStacks(character.NonEquipItems(), std::move(selectedIndexes)), gameMessage);
 }
 
 bool SellItem(IPlayerCharacterData& character, int index, int amount, UITextKeys& gameMessage) {
-if (!Sell(character, {index, amount}, gameMessage)) {
-return false;
-}
-FillEmptySlots(character);
-return true;
+    if (!Sell(character, {index, amount}, gameMessage)) {
+        return false;
+    }
+    FillEmptySlots(character);
+    return true;
 }
 
 bool SellItems(IPlayerCharacterData& character, std::vector<int> selectedIndexes, UITextKeys& gameMessage) {
-bool hasSold = false;
-UITextKeys firstRefusal = NONE;
-for (const Portion stack : WholeStacks(character.NonEquipItems(), std::move(selectedIndexes))) {
-UITextKeys refusal = NONE;
-hasSold |= Sell(character, stack, refusal);
-firstRefusal = firstRefusal == NONE ? refusal : firstRefusal;
-}
-if (hasSold) {
-FillEmptySlots(character);
-}
-gameMessage = hasSold ? NONE : firstRefusal;
-return gameMessage == NONE;
-}
-
-bool RefineItem(IPlayerCharacterData& character, InventoryType inventoryType, int index, const std::vector<int>& enhancerDataIds, UITextKeys& gameMessage) {
-const std::optional<ItemPlace> place = FindPlace(character, inventoryType, index, gameMessage);
-return place && RefineItemAt(character, *place, enhancerDataIds, gameMessage);
+    bool hasSold = false;
+    UITextKeys firstRefusal = NONE;
+    for (const Portion stack : WholeStacks(character.NonEquipItems(), std::move(selectedIndexes))) {
+        UITextKeys refusal = NONE;
+        hasSold |= Sell(character, stack, refusal);
+        firstRefusal = firstRefusal == NONE ? refusal : firstRefusal;
+    }
+    if (hasSold) {
+        FillEmptySlots(character);
+    }
+    gameMessage = hasSold ? NONE : firstRefusal;
+    return gameMessage == NONE;
 }
 
-bool EnhanceSocketItem(IPlayerCharacterData& character, InventoryType inventoryType, int index, int enhancerId, int socketIndex, UITextKeys& gameMessage) {
-const std::optional<ItemPlace> place = FindPlace(character, inventoryType, index, gameMessage);
-return place && EnhanceSocketItemAt(character, *place, enhancerId, socketIndex, gameMessage);
+bool RefineItem(IPlayerCharacterData& character, InventoryType inventoryType, int index,
+                const std::vector<int>& enhancerDataIds, UITextKeys& gameMessage) {
+    const std::optional<ItemPlace> place = FindPlace(character, inventoryType, index, gameMessage);
+    return place && RefineItemAt(character, *place, enhancerDataIds, gameMessage);
 }
 
-bool RemoveEnhancerFromItem(IPlayerCharacterData& character, InventoryType inventoryType, int index, int socketIndex, UITextKeys& gameMessage) {
-const std::optional<ItemPlace> place = FindPlace(character, inventoryType, index, gameMessage);
-const bool returnEnhancer = GameAccess::Settings().enhancerRemoval.returnEnhancerItem;
-return place && RemoveEnhancerFromItemAt(character, *place, socketIndex, returnEnhancer, gameMessage);
+bool EnhanceSocketItem(IPlayerCharacterData& character, InventoryType inventoryType, int index, int enhancerId,
+                       int socketIndex, UITextKeys& gameMessage) {
+    const std::optional<ItemPlace> place = FindPlace(character, inventoryType, index, gameMessage);
+    return place && EnhanceSocketItemAt(character, *place, enhancerId, socketIndex, gameMessage);
+}
+
+bool RemoveEnhancerFromItem(IPlayerCharacterData& character, InventoryType inventoryType, int index, int socketIndex,
+                            UITextKeys& gameMessage) {
+    const std::optional<ItemPlace> place = FindPlace(character, inventoryType, index, gameMessage);
+    const bool returnEnhancer = GameAccess::Settings().enhancerRemoval.returnEnhancerItem;
+    return place && RemoveEnhancerFromItemAt(character, *place, socketIndex, returnEnhancer, gameMessage);
 }
 
 bool RepairItem(IPlayerCharacterData& character, InventoryType inventoryType, int index, UITextKeys& gameMessage) {
-const std::optional<ItemPlace> place = FindPlace(character, inventoryType, index, gameMessage);
-return place && RepairItemAt(character, *place, gameMessage);
+    const std::optional<ItemPlace> place = FindPlace(character, inventoryType, index, gameMessage);
+    return place && RepairItemAt(character, *place, gameMessage);
 }
 
 bool RepairEquipItems(IPlayerCharacterData& character, UITextKeys& gameMessage) {
-bool hasRepaired = RepairItemAt(character, ItemPlace::RightHand(character), gameMessage);
-hasRepaired |= RepairItemAt(character, ItemPlace::LeftHand(character), gameMessage);
-for (int index = 0; index < character.EquipItems().Count(); ++index) {
-hasRepaired |= RepairItemAt(character, ItemPlace::EquipItem(character, index), gameMessage);
-}
-gameMessage = hasRepaired ? UI_REPAIR_SUCCESS : UI_ERROR_CANNOT_REPAIR;
-return hasRepaired;
+    bool hasRepaired = RepairItemAt(character, ItemPlace::RightHand(character), gameMessage);
+    hasRepaired |= RepairItemAt(character, ItemPlace::LeftHand(character), gameMessage);
+    for (int index = 0; index < character.EquipItems().Count(); ++index) {
+        hasRepaired |= RepairItemAt(character, ItemPlace::EquipItem(character, index), gameMessage);
+    }
+    gameMessage = hasRepaired ? UI_REPAIR_SUCCESS : UI_ERROR_CANNOT_REPAIR;
+    return hasRepaired;
 }
 
 } // namespace CharacterInventoryExtensions

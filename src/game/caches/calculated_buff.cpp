@@ -9,82 +9,83 @@
 namespace Fenwyr {
 
 void CalculatedIncreases::ClearIncreases() {
-_increases.stats = {};
-_increases.statsRate = {};
-_increases.attributes.clear();
-_increases.attributesRate.clear();
-_increases.resistances.clear();
-_increases.armors.clear();
-_increases.armorsRate.clear();
-_increases.damages.clear();
-_increases.damagesRate.clear();
-_increases.statusEffectResistances.clear();
+    _increases.stats = {};
+    _increases.statsRate = {};
+    _increases.attributes.clear();
+    _increases.attributesRate.clear();
+    _increases.resistances.clear();
+    _increases.armors.clear();
+    _increases.armorsRate.clear();
+    _increases.damages.clear();
+    _increases.damagesRate.clear();
+    _increases.statusEffectResistances.clear();
 }
 
 void CalculatedIncreases::AddIncreases(const StatIncrements& increments) {
-using namespace GameDataHelpers;
-_increases.stats = increments.increaseStats.GetCharacterStats(_level);
-_increases.statsRate = increments.increaseStatsRate.GetCharacterStats(_level);
-CombineAttributes(increments.increaseAttributes, _increases.attributes, _level);
-CombineAttributes(increments.increaseAttributesRate, _increases.attributesRate, _level);
-CombineResistances(increments.increaseResistances, _increases.resistances, _level);
-CombineArmors(increments.increaseArmors, _increases.armors, _level);
-CombineArmors(increments.increaseArmorsRate, _increases.armorsRate, _level);
-CombineDamages(increments.increaseDamages, _increases.damages, _level);
-CombineDamages(increments.increaseDamagesRate, _increases.damagesRate, _level);
-CombineStatusEffectResistances(increments.increaseStatusEffectResistances, _increases.statusEffectResistances, _level);
+    using namespace GameDataHelpers;
+    _increases.stats = increments.increaseStats.GetCharacterStats(_level);
+    _increases.statsRate = increments.increaseStatsRate.GetCharacterStats(_level);
+    CombineAttributes(increments.increaseAttributes, _increases.attributes, _level);
+    CombineAttributes(increments.increaseAttributesRate, _increases.attributesRate, _level);
+    CombineResistances(increments.increaseResistances, _increases.resistances, _level);
+    CombineArmors(increments.increaseArmors, _increases.armors, _level);
+    CombineArmors(increments.increaseArmorsRate, _increases.armorsRate, _level);
+    CombineDamages(increments.increaseDamages, _increases.damages, _level);
+    CombineDamages(increments.increaseDamagesRate, _increases.damagesRate, _level);
+    CombineStatusEffectResistances(increments.increaseStatusEffectResistances, _increases.statusEffectResistances,
+                                   _level);
 }
 
 void CalculatedBuff::Build(const Buff* buff, int level) {
-_buff = buff;
-_level = level;
-Clear();
-if (buff) {
-AddIncreases(*buff);
-_buffRemovals = buff->GetBuffRemovals(level, std::move(_buffRemovals));
-_damageOverTimes = buff->GetDamageOverTimes(level, std::move(_damageOverTimes));
-_numbers = {
-.duration = buff->GetDuration(level),
-.recoveryHp = buff->GetRecoveryHp(level),
-.recoveryMp = buff->GetRecoveryMp(level),
-.removeWhenAttackChance = buff->GetRemoveBuffWhenAttackChance(level),
-.removeWhenAttackedChance = buff->GetRemoveBuffWhenAttackedChance(level),
-.removeWhenUseSkillChance = buff->GetRemoveBuffWhenUseSkillChance(level),
-.removeWhenUseItemChance = buff->GetRemoveBuffWhenUseItemChance(level),
-.removeWhenPickupItemChance = buff->GetRemoveBuffWhenPickupItemChance(level),
-.maxStack = buff->GetMaxStack(level),
-};
-}
-GameExtensionInstance::onBuildCalculatedBuff.Raise(*this);
+    _buff = buff;
+    _level = level;
+    Clear();
+    if (buff) {
+        AddIncreases(*buff);
+        _buffRemovals = buff->GetBuffRemovals(level, std::move(_buffRemovals));
+        _damageOverTimes = buff->GetDamageOverTimes(level, std::move(_damageOverTimes));
+        _numbers = {
+            .duration = buff->GetDuration(level),
+            .recoveryHp = buff->GetRecoveryHp(level),
+            .recoveryMp = buff->GetRecoveryMp(level),
+            .removeWhenAttackChance = buff->GetRemoveBuffWhenAttackChance(level),
+            .removeWhenAttackedChance = buff->GetRemoveBuffWhenAttackedChance(level),
+            .removeWhenUseSkillChance = buff->GetRemoveBuffWhenUseSkillChance(level),
+            .removeWhenUseItemChance = buff->GetRemoveBuffWhenUseItemChance(level),
+            .removeWhenPickupItemChance = buff->GetRemoveBuffWhenPickupItemChance(level),
+            .maxStack = buff->GetMaxStack(level),
+        };
+    }
+    GameExtensionInstance::onBuildCalculatedBuff.Raise(*this);
 }
 
 void CalculatedBuff::Clear() {
-ClearIncreases();
-_numbers = {};
-_buffRemovals.clear();
-_damageOverTimes.clear();
+    ClearIncreases();
+    _numbers = {};
+    _buffRemovals.clear();
+    _damageOverTimes.clear();
 }
 
 void CalculatedItemBuff::Build(const IEquipmentItem* item, int level, int randomSeed, std::uint8_t version) {
-const bool isSameItem = _item && item && _item->DataId() == item->DataId();
-if (isSameItem && level == _level && randomSeed == _randomSeed && version == _version) {
-return;
-}
-_item = item;
-_level = level;
-_randomSeed = randomSeed;
-_version = version;
-Clear();
-if (IsEquipment(item)) {
-AddIncreases(item->Increments());
-GameDataHelpers::CombineSkills(item->IncreaseSkills(), _skills, level);
-GameExtensionInstance::onBuildCalculatedItemBuff.Raise(*this);
-}
+    const bool isSameItem = _item && item && _item->DataId() == item->DataId();
+    if (isSameItem && level == _level && randomSeed == _randomSeed && version == _version) {
+        return;
+    }
+    _item = item;
+    _level = level;
+    _randomSeed = randomSeed;
+    _version = version;
+    Clear();
+    if (IsEquipment(item)) {
+        AddIncreases(item->Increments());
+        GameDataHelpers::CombineSkills(item->IncreaseSkills(), _skills, level);
+        GameExtensionInstance::onBuildCalculatedItemBuff.Raise(*this);
+    }
 }
 
 void CalculatedItemBuff::Clear() {
-ClearIncreases();
-_skills.clear();
+    ClearIncreases();
+    _skills.clear();
 }
 
 } // namespace Fenwyr

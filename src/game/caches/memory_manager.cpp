@@ -5,43 +5,43 @@
 namespace Fenwyr {
 
 void MemoryManager::PrepareInstance() {
-if (!s_instance) {
-Engine::Node& node = Engine::Node::Create("_MemoryManager");
-s_instance = node.AddComponent<MemoryManager>();
-Engine::Scenes::KeepAcrossLoads(node);
-}
+    if (!s_instance) {
+        Engine::Node& node = Engine::Node::Create("_MemoryManager");
+        s_instance = node.AddComponent<MemoryManager>();
+        Engine::Scenes::KeepAcrossLoads(node);
+    }
 }
 
 CharacterBuffCacheManager& MemoryManager::CharacterBuffs() {
-static CharacterBuffCacheManager manager;
-return manager;
+    static CharacterBuffCacheManager manager;
+    return manager;
 }
 
 CharacterItemCacheManager& MemoryManager::CharacterItems() {
-static CharacterItemCacheManager manager;
-return manager;
+    static CharacterItemCacheManager manager;
+    return manager;
 }
 
 CharacterSummonCacheManager& MemoryManager::CharacterSummons() {
-static CharacterSummonCacheManager manager;
-return manager;
+    static CharacterSummonCacheManager manager;
+    return manager;
 }
 
 void MemoryManager::Update() {
-const double now = Engine::Time::PreciseUnscaledTime();
-if (now - _lastUpdateTime < updateDelay) {
-return;
-}
-CharacterBuffs().OnUpdate();
-CharacterItems().OnUpdate();
-CharacterSummons().OnUpdate();
-_lastUpdateTime = now;
+    const double now = Engine::Time::PreciseUnscaledTime();
+    if (now - _lastUpdateTime < updateDelay) {
+        return;
+    }
+    CharacterBuffs().OnUpdate();
+    CharacterItems().OnUpdate();
+    CharacterSummons().OnUpdate();
+    _lastUpdateTime = now;
 }
 
 void MemoryManager::OnDestroy() {
-CharacterBuffs().Clear();
-CharacterItems().Clear();
-CharacterSummons().Clear();
+    CharacterBuffs().Clear();
+    CharacterItems().Clear();
+    CharacterSummons().Clear();
 }
 
 } // namespace Fenwyr

@@ -12,37 +12,39 @@ namespace Fenwyr {
 namespace {
 
 bool IsSceneClass(const std::type_info& type) {
-const Engine::RegisteredType* registered = Engine::Types::Find(Engine::Types::NameOf(type));
-return type == typeid(Engine::Node) || (registered && registered->isComponent);
+    const Engine::RegisteredType* registered = Engine::Types::Find(Engine::Types::NameOf(type));
+    return type == typeid(Engine::Node) || (registered && registered->isComponent);
 }
 
 bool IsPresentation(const Engine::FieldType& type) {
-using Engine::FieldKind;
-switch (type.kind) {
-case FieldKind::Colour:
-case FieldKind::Reference:
-case FieldKind::Resource:
-return true;
-case FieldKind::Pointer:
-return IsSceneClass(*type.type);
-case FieldKind::List:
-return IsPresentation(*type.element);
-case FieldKind::Record:
-return *type.type == typeid(EquipmentModel) || *type.type == typeid(AudioClipWithVolumeSettings) || *type.type == typeid(WeaponType::PlayableCharacterModelSettingsData);
-default:
-return false;
-}
+    using Engine::FieldKind;
+    switch (type.kind) {
+    case FieldKind::Colour:
+    case FieldKind::Reference:
+    case FieldKind::Resource:
+        return true;
+    case FieldKind::Pointer:
+        return IsSceneClass(*type.type);
+    case FieldKind::List:
+        return IsPresentation(*type.element);
+    case FieldKind::Record:
+        return *type.type == typeid(EquipmentModel) || *type.type == typeid(AudioClipWithVolumeSettings) ||
+               *type.type == typeid(WeaponType::PlayableCharacterModelSettingsData);
+    default:
+        return false;
+    }
 }
 
 } // namespace
 
 bool GameDataContractResolver::ShouldSerialize(const Engine::Field& field) {
-return !IsPresentation(*field.type);
+    return !IsPresentation(*field.type);
 }
 
 bool SocialSystemSettingContractResolver::ShouldSerialize(const Engine::Field& field) {
-constexpr std::string_view kUnread[] = {"maxGuildExp", "maxGuildYang", "maxGuildStone", "maxGuildWood", "guildExpTree"};
-return std::ranges::find(kUnread, field.name) == std::end(kUnread);
+    constexpr std::string_view kUnread[] = {"maxGuildExp", "maxGuildYang", "maxGuildStone", "maxGuildWood",
+                                            "guildExpTree"};
+    return std::ranges::find(kUnread, field.name) == std::end(kUnread);
 }
 
 } // namespace Fenwyr

@@ -6,33 +6,33 @@
 namespace Fenwyr {
 
 void UnlockRequirement::Describe(Engine::Fields& fields) {
-fields.Add("isLocked", isLocked);
-fields.Add("progression", progression);
+    fields.Add("isLocked", isLocked);
+    fields.Add("progression", progression);
 }
 
 const CalculatedBuff& StandingBuff::CacheBuff() const {
-if (!_cacheBuff) {
-_cacheBuff = std::make_shared<CalculatedBuff>(&buff, 1);
-}
-return *_cacheBuff;
+    if (!_cacheBuff) {
+        _cacheBuff = std::make_shared<CalculatedBuff>(&buff, 1);
+    }
+    return *_cacheBuff;
 }
 
 void Faction::Describe(Engine::Fields& fields) {
-BaseGameData::Describe(fields);
-fields.Add("isLocked", isLocked);
-fields.Add("buff", buff);
+    BaseGameData::Describe(fields);
+    fields.Add("isLocked", isLocked);
+    fields.Add("buff", buff);
 }
 
 void UnlockableGameData::Describe(Engine::Fields& fields) {
-BaseGameData::Describe(fields);
-fields.Add("unlockRequirement", unlockRequirement);
+    BaseGameData::Describe(fields);
+    fields.Add("unlockRequirement", unlockRequirement);
 }
 
 void PlayerTitle::Describe(Engine::Fields& fields) {
-UnlockableGameData::Describe(fields);
-fields.Add("minValue", minValue);
-fields.Add("maxValue", maxValue);
-fields.Add("buff", buff);
+    UnlockableGameData::Describe(fields);
+    fields.Add("minValue", minValue);
+    fields.Add("maxValue", maxValue);
+    fields.Add("buff", buff);
 }
 
 } // namespace Fenwyr

@@ -14,76 +14,76 @@
 namespace Fenwyr {
 
 void SocialSystemSetting::Describe(Engine::Fields& fields) {
-Asset::Describe(fields);
-fields.Add("maxPartyMember", maxPartyMember);
-fields.Add("partyMemberCanInvite", partyMemberCanInvite);
-fields.Add("partyMemberCanKick", partyMemberCanKick);
-fields.Add("maxGuildExp", maxGuildExp);
-fields.Add("maxGuildYang", maxGuildYang);
-fields.Add("maxGuildStone", maxGuildStone);
-fields.Add("maxGuildWood", maxGuildWood);
-fields.Add("maxGuildMember", maxGuildMember);
-fields.Add("minGuildNameLength", minGuildNameLength);
-fields.Add("maxGuildNameLength", maxGuildNameLength);
-fields.Add("minGuildRoleNameLength", minGuildRoleNameLength);
-fields.Add("maxGuildRoleNameLength", maxGuildRoleNameLength);
-fields.Add("maxGuildMessageLength", maxGuildMessageLength);
-fields.Add("maxGuildMessage2Length", maxGuildMessage2Length);
-fields.Add("guildMemberRoles", guildMemberRoles);
-fields.Add("maxShareExpPercentage", maxShareExpPercentage);
-fields.Add("createGuildRequireItems", createGuildRequireItems);
-fields.Add("createGuildRequireCurrencies", createGuildRequireCurrencies);
-fields.Add("createGuildRequiredGold", createGuildRequiredGold);
-fields.Add("createGuildRequiredCash", createGuildRequiredCash);
-fields.Add("createGuildRequiredLevel", createGuildRequiredLevel);
-fields.Add("guildExpTree", guildExpTree);
-fields.Add("guildExpTable", guildExpTable);
+    Asset::Describe(fields);
+    fields.Add("maxPartyMember", maxPartyMember);
+    fields.Add("partyMemberCanInvite", partyMemberCanInvite);
+    fields.Add("partyMemberCanKick", partyMemberCanKick);
+    fields.Add("maxGuildExp", maxGuildExp);
+    fields.Add("maxGuildYang", maxGuildYang);
+    fields.Add("maxGuildStone", maxGuildStone);
+    fields.Add("maxGuildWood", maxGuildWood);
+    fields.Add("maxGuildMember", maxGuildMember);
+    fields.Add("minGuildNameLength", minGuildNameLength);
+    fields.Add("maxGuildNameLength", maxGuildNameLength);
+    fields.Add("minGuildRoleNameLength", minGuildRoleNameLength);
+    fields.Add("maxGuildRoleNameLength", maxGuildRoleNameLength);
+    fields.Add("maxGuildMessageLength", maxGuildMessageLength);
+    fields.Add("maxGuildMessage2Length", maxGuildMessage2Length);
+    fields.Add("guildMemberRoles", guildMemberRoles);
+    fields.Add("maxShareExpPercentage", maxShareExpPercentage);
+    fields.Add("createGuildRequireItems", createGuildRequireItems);
+    fields.Add("createGuildRequireCurrencies", createGuildRequireCurrencies);
+    fields.Add("createGuildRequiredGold", createGuildRequiredGold);
+    fields.Add("createGuildRequiredCash", createGuildRequiredCash);
+    fields.Add("createGuildRequiredLevel", createGuildRequiredLevel);
+    fields.Add("guildExpTree", guildExpTree);
+    fields.Add("guildExpTable", guildExpTable);
 }
 
 const ItemMap& SocialSystemSetting::CreateGuildRequireItems() const {
-if (!_createGuildRequireItems) {
-_createGuildRequireItems = GameDataHelpers::CombineItems(createGuildRequireItems);
-}
-return *_createGuildRequireItems;
+    if (!_createGuildRequireItems) {
+        _createGuildRequireItems = GameDataHelpers::CombineItems(createGuildRequireItems);
+    }
+    return *_createGuildRequireItems;
 }
 
 const CurrencyMap& SocialSystemSetting::CreateGuildRequireCurrencies() const {
-if (!_createGuildRequireCurrencies) {
-_createGuildRequireCurrencies = GameDataHelpers::CombineCurrencies(createGuildRequireCurrencies);
-}
-return *_createGuildRequireCurrencies;
+    if (!_createGuildRequireCurrencies) {
+        _createGuildRequireCurrencies = GameDataHelpers::CombineCurrencies(createGuildRequireCurrencies);
+    }
+    return *_createGuildRequireCurrencies;
 }
 
 bool SocialSystemSetting::CanCreateGuild(const IPlayerCharacterData& character) const {
-UITextKeys ignored{};
-return CanCreateGuild(character, ignored);
+    UITextKeys ignored{};
+    return CanCreateGuild(character, ignored);
 }
 
 bool SocialSystemSetting::CanCreateGuild(const IPlayerCharacterData& character, UITextKeys& gameMessage) const {
-gameMessage = UITextKeys::NONE;
-if (character.Level() < createGuildRequiredLevel) {
-return Refuse(gameMessage, UITextKeys::UI_ERROR_NOT_ENOUGH_LEVEL);
-}
-if (!GameAccess::Rule().CurrenciesEnoughToCreateGuild(character, *this)) {
-return Refuse(gameMessage, UITextKeys::UI_ERROR_NOT_ENOUGH_CURRENCY_AMOUNTS);
-}
-if (!Materials::AreHeld(character, CreateGuildRequireItems())) {
-return Refuse(gameMessage, UITextKeys::UI_ERROR_NOT_ENOUGH_ITEMS);
-}
-return true;
+    gameMessage = UITextKeys::NONE;
+    if (character.Level() < createGuildRequiredLevel) {
+        return Refuse(gameMessage, UITextKeys::UI_ERROR_NOT_ENOUGH_LEVEL);
+    }
+    if (!GameAccess::Rule().CurrenciesEnoughToCreateGuild(character, *this)) {
+        return Refuse(gameMessage, UITextKeys::UI_ERROR_NOT_ENOUGH_CURRENCY_AMOUNTS);
+    }
+    if (!Materials::AreHeld(character, CreateGuildRequireItems())) {
+        return Refuse(gameMessage, UITextKeys::UI_ERROR_NOT_ENOUGH_ITEMS);
+    }
+    return true;
 }
 
 void SocialSystemSetting::DecreaseCreateGuildResource(IPlayerCharacterData& character) const {
-DecreaseItems(character, CreateGuildRequireItems());
-FillEmptySlots(character);
-GameAccess::Rule().DecreaseCurrenciesWhenCreateGuild(character, *this);
+    DecreaseItems(character, CreateGuildRequireItems());
+    FillEmptySlots(character);
+    GameAccess::Rule().DecreaseCurrenciesWhenCreateGuild(character, *this);
 }
 
 void SocialSystemSetting::Migrate() {
-if (!guildExpTable) {
-guildExpTable = &Engine::Content::Create<ExpTable>();
-guildExpTable->expTree = guildExpTree;
-}
+    if (!guildExpTable) {
+        guildExpTable = &Engine::Content::Create<ExpTable>();
+        guildExpTable->expTree = guildExpTree;
+    }
 }
 
 } // namespace Fenwyr

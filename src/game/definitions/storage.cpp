@@ -5,8 +5,8 @@
 namespace Fenwyr {
 
 void Storage::Describe(Engine::Fields& fields) {
-fields.Add("weightLimit", weightLimit);
-fields.Add("slotLimit", slotLimit);
+    fields.Add("weightLimit", weightLimit);
+    fields.Add("slotLimit", slotLimit);
 }
 
 } // namespace Fenwyr

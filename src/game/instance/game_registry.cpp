@@ -22,154 +22,161 @@ constexpr float kKeyedLoadPauseSeconds = 1.0f;
 
 template <typename... Maps>
 void ClearAll(Maps&... maps) {
-(maps.clear(), ...);
+    (maps.clear(), ...);
 }
 
 /// Calls `visit` with the registry of that kind of content, if there is one.
 template <typename Visitor>
 void VisitUnlockables(UnlockableContentType type, Visitor visit) {
-switch (type) {
-case UnlockableContentType::Icon:
-return visit(GameRegistry::PlayerIcons);
-case UnlockableContentType::Frame:
-return visit(GameRegistry::PlayerFrames);
-case UnlockableContentType::Title:
-return visit(GameRegistry::PlayerTitles);
-}
+    switch (type) {
+    case UnlockableContentType::Icon:
+        return visit(GameRegistry::PlayerIcons);
+    case UnlockableContentType::Frame:
+        return visit(GameRegistry::PlayerFrames);
+    case UnlockableContentType::Title:
+        return visit(GameRegistry::PlayerTitles);
+    }
 }
 
 } // namespace
 
 void GameRegistry::ClearData() {
-ClearAll(Attributes, Currencies, Items, ItemsByAmmoType, ItemCraftFormulas, Harvestables, Characters, PlayerCharacters, PlayerCharacterEntityMetaDataList, MonsterCharacters, ArmorTypes, WeaponTypes, AmmoTypes, Skills, NpcDialogs, Quests, PlayerIcons, PlayerFrames, PlayerTitles, GuildSkills, GuildIcons, Gachas, StatusEffects, DamageElements, EquipmentSets, Factions);
-ClearAll(BuildingEntities, PlayerCharacterEntities, MonsterCharacterEntities, ItemDropEntities, HarvestableEntities, VehicleEntities, WarpPortalEntities, NpcEntities, OtherNetworkObjectPrefabs);
-ClearAll(AddressableBuildingEntities, AddressablePlayerCharacterEntities, AddressableMonsterCharacterEntities, AddressableItemDropEntities, AddressableHarvestableEntities, AddressableVehicleEntities, AddressableWarpPortalEntities, AddressableNpcEntities, AddressableOtherNetworkObjectPrefabs);
-ClearAll(MapWarpPortals, MapNpcs, MapInfos);
+    ClearAll(Attributes, Currencies, Items, ItemsByAmmoType, ItemCraftFormulas, Harvestables, Characters,
+             PlayerCharacters, PlayerCharacterEntityMetaDataList, MonsterCharacters, ArmorTypes, WeaponTypes, AmmoTypes,
+             Skills, NpcDialogs, Quests, PlayerIcons, PlayerFrames, PlayerTitles, GuildSkills, GuildIcons, Gachas,
+             StatusEffects, DamageElements, EquipmentSets, Factions);
+    ClearAll(BuildingEntities, PlayerCharacterEntities, MonsterCharacterEntities, ItemDropEntities, HarvestableEntities,
+             VehicleEntities, WarpPortalEntities, NpcEntities, OtherNetworkObjectPrefabs);
+    ClearAll(AddressableBuildingEntities, AddressablePlayerCharacterEntities, AddressableMonsterCharacterEntities,
+             AddressableItemDropEntities, AddressableHarvestableEntities, AddressableVehicleEntities,
+             AddressableWarpPortalEntities, AddressableNpcEntities, AddressableOtherNetworkObjectPrefabs);
+    ClearAll(MapWarpPortals, MapNpcs, MapInfos);
 }
 
 void GameRegistry::AddCharacters(const std::vector<BaseCharacter*>& characters) {
-for (BaseCharacter* character : characters) {
-if (AddGameData(Characters, character)) {
-AddGameData(PlayerCharacters, dynamic_cast<PlayerCharacter*>(character));
-AddGameData(MonsterCharacters, dynamic_cast<MonsterCharacter*>(character));
-}
-}
+    for (BaseCharacter* character : characters) {
+        if (AddGameData(Characters, character)) {
+            AddGameData(PlayerCharacters, dynamic_cast<PlayerCharacter*>(character));
+            AddGameData(MonsterCharacters, dynamic_cast<MonsterCharacter*>(character));
+        }
+    }
 }
 
 void GameRegistry::AddItemCraftFormulas(int sourceId, const std::vector<ItemCraftFormula*>& formulas) {
-for (ItemCraftFormula* formula : formulas) {
-if (formula && sourceId != 0) {
-formula->SourceIds.insert(sourceId);
-}
-if (formula && formula->canBeCraftedWithoutSource) {
-formula->SourceIds.insert(0);
-}
-}
-AddManyGameData(ItemCraftFormulas, formulas);
+    for (ItemCraftFormula* formula : formulas) {
+        if (formula && sourceId != 0) {
+            formula->SourceIds.insert(sourceId);
+        }
+        if (formula && formula->canBeCraftedWithoutSource) {
+            formula->SourceIds.insert(0);
+        }
+    }
+    AddManyGameData(ItemCraftFormulas, formulas);
 }
 
 void GameRegistry::AddMapInfos(const std::vector<BaseMapInfo*>& mapInfos) {
-for (BaseMapInfo* mapInfo : mapInfos) {
-const bool hasScene = IsAddressableSceneValid(mapInfo) || IsSceneValid(mapInfo);
-if (hasScene && !IsLive(MapInfos.ValueOr(mapInfo->Id()))) {
-mapInfo->Validate();
-MapInfos[mapInfo->Id()] = mapInfo;
-mapInfo->PrepareRelatesData();
-}
-}
+    for (BaseMapInfo* mapInfo : mapInfos) {
+        const bool hasScene = IsAddressableSceneValid(mapInfo) || IsSceneValid(mapInfo);
+        if (hasScene && !IsLive(MapInfos.ValueOr(mapInfo->Id()))) {
+            mapInfo->Validate();
+            MapInfos[mapInfo->Id()] = mapInfo;
+            mapInfo->PrepareRelatesData();
+        }
+    }
 }
 
 void GameRegistry::AddOtherNetworkObjects(const std::vector<Engine::NetworkIdentity*>& networkObjects) {
-for (Engine::NetworkIdentity* networkObject : networkObjects) {
-if (networkObject) {
-OtherNetworkObjectPrefabs.try_emplace(networkObject->HashAssetId(), networkObject);
-}
-}
+    for (Engine::NetworkIdentity* networkObject : networkObjects) {
+        if (networkObject) {
+            OtherNetworkObjectPrefabs.try_emplace(networkObject->HashAssetId(), networkObject);
+        }
+    }
 }
 
 void GameRegistry::AddAssetReferenceOtherNetworkObjects(const std::vector<AssetReference>& references) {
-for (const AssetReference& reference : references) {
-if (reference.IsValid()) {
-AddressableOtherNetworkObjectPrefabs.try_emplace(reference.HashedAssetId(), reference);
-}
-}
+    for (const AssetReference& reference : references) {
+        if (reference.IsValid()) {
+            AddressableOtherNetworkObjectPrefabs.try_emplace(reference.HashedAssetId(), reference);
+        }
+    }
 }
 
 std::vector<std::string> GameRegistry::GetGameMapIds() {
-std::vector<std::string> ids;
-for (const auto& [id, mapInfo] : MapInfos) {
-if (!id.empty()) {
-ids.push_back(id);
-}
-}
-return ids;
+    std::vector<std::string> ids;
+    for (const auto& [id, mapInfo] : MapInfos) {
+        if (!id.empty()) {
+            ids.push_back(id);
+        }
+    }
+    return ids;
 }
 
 int GameRegistry::GetPlayerCharacterEntityHashAssetId(int entityId, std::optional<int>& metaDataId) {
-if (const PlayerCharacterEntityMetaData* metaData = PlayerCharacterEntityMetaDataList.ValueOr(entityId)) {
-metaDataId = metaData->DataId();
-return metaData->GetPlayerCharacterEntityHashAssetId();
-}
-metaDataId.reset();
-const bool isTemplate = AddressablePlayerCharacterEntities.contains(entityId) || PlayerCharacterEntities.contains(entityId);
-return isTemplate ? entityId : 0;
+    if (const PlayerCharacterEntityMetaData* metaData = PlayerCharacterEntityMetaDataList.ValueOr(entityId)) {
+        metaDataId = metaData->DataId();
+        return metaData->GetPlayerCharacterEntityHashAssetId();
+    }
+    metaDataId.reset();
+    const bool isTemplate =
+        AddressablePlayerCharacterEntities.contains(entityId) || PlayerCharacterEntities.contains(entityId);
+    return isTemplate ? entityId : 0;
 }
 
 void GameRegistry::SetupByMetaData(BasePlayerCharacterEntity* entity, std::optional<int> metaDataId) {
-if (!entity) {
-return;
-}
-entity->metaDataId = metaDataId;
-if (auto* metaData = metaDataId ? PlayerCharacterEntityMetaDataList.ValueOr(*metaDataId) : nullptr) {
-metaData->Setup(*entity);
-}
+    if (!entity) {
+        return;
+    }
+    entity->metaDataId = metaDataId;
+    if (auto* metaData = metaDataId ? PlayerCharacterEntityMetaDataList.ValueOr(*metaDataId) : nullptr) {
+        metaData->Setup(*entity);
+    }
 }
 
 Engine::OrderedMap<int, UnlockRequirement> GameRegistry::GetUnlockableContentRequirements(UnlockableContentType type) {
-Engine::OrderedMap<int, UnlockRequirement> requirements;
-VisitUnlockables(type, [&](const auto& registry) {
-for (const auto& [dataId, content] : registry) {
-requirements[dataId] = content->unlockRequirement;
-}
-});
-return requirements;
+    Engine::OrderedMap<int, UnlockRequirement> requirements;
+    VisitUnlockables(type, [&](const auto& registry) {
+        for (const auto& [dataId, content] : registry) {
+            requirements[dataId] = content->unlockRequirement;
+        }
+    });
+    return requirements;
 }
 
 UnlockRequirement GameRegistry::GetUnlockableContentRequirement(UnlockableContentType type, int dataId) {
-const UnlockableGameData* content = nullptr;
-VisitUnlockables(type, [&](const auto& registry) { content = registry.ValueOr(dataId); });
-return content ? content->unlockRequirement : UnlockRequirement();
+    const UnlockableGameData* content = nullptr;
+    VisitUnlockables(type, [&](const auto& registry) { content = registry.ValueOr(dataId); });
+    return content ? content->unlockRequirement : UnlockRequirement();
 }
 
 bool GameRegistry::IsSceneObject(const BaseGameEntity& entity) {
-const auto* identity = entity.FindComponent<Engine::NetworkIdentity>();
-return identity && identity->IsSceneObject();
+    const auto* identity = entity.FindComponent<Engine::NetworkIdentity>();
+    return identity && identity->IsSceneObject();
 }
 
 void GameRegistry::StripForServer(BaseGameEntity& entity) {
-const GameInstance* instance = GameInstance::Singleton();
-auto* damageable = dynamic_cast<DamageableEntity*>(&entity);
-if (damageable && instance && instance->destroyObjectsOnServer && GameAccess::IsServer()) {
-damageable->DestroyOnServer();
-}
+    const GameInstance* instance = GameInstance::Singleton();
+    auto* damageable = dynamic_cast<DamageableEntity*>(&entity);
+    if (damageable && instance && instance->destroyObjectsOnServer && GameAccess::IsServer()) {
+        damageable->DestroyOnServer();
+    }
 }
 
 Engine::Task<> GameRegistry::PrepareKeyedTemplate(AssetReference reference, std::function<void()> store) {
-for (int attempt = 0; attempt < kKeyedLoadAttempts; ++attempt) {
-const Engine::Node* loaded = co_await AddressableAssetsManager::GetOrLoadAssetAsync(reference);
-if (loaded) {
-// Stored first, so that a template which refers to its own key finds it.
-store();
-if (auto* entity = loaded->FindComponent<BaseGameEntity>()) {
-entity->PrepareRelatesData();
-}
-AddressableAssetsManager::Release(reference);
-co_return;
-}
-Engine::Log::Error("GameInstance", "Asset failed to load: {}. Trying again...", reference.key);
-AddressableAssetsManager::Release(reference);
-co_await Engine::RealSeconds(kKeyedLoadPauseSeconds);
-}
+    for (int attempt = 0; attempt < kKeyedLoadAttempts; ++attempt) {
+        const Engine::Node* loaded = co_await AddressableAssetsManager::GetOrLoadAssetAsync(reference);
+        if (loaded) {
+            // Stored first, so that a template which refers to its own key finds it.
+            store();
+            if (auto* entity = loaded->FindComponent<BaseGameEntity>()) {
+                entity->PrepareRelatesData();
+            }
+            AddressableAssetsManager::Release(reference);
+            co_return;
+        }
+        Engine::Log::Error("GameInstance", "Asset failed to load: {}. Trying again...", reference.key);
+        AddressableAssetsManager::Release(reference);
+        co_await Engine::RealSeconds(kKeyedLoadPauseSeconds);
+    }
 }
 
 } // namespace Fenwyr

@@ -12,30 +12,30 @@ constexpr char kRefreshTokenKey[] = "__REFRESH_TOKEN";
 } // namespace
 
 std::string PlayState::RefreshToken() {
-return Engine::Credentials::Get(kRefreshTokenKey);
+    return Engine::Credentials::Get(kRefreshTokenKey);
 }
 
 void PlayState::SetRefreshToken(const std::string& token) {
-Engine::Credentials::Set(kRefreshTokenKey, token);
+    Engine::Credentials::Set(kRefreshTokenKey, token);
 }
 
 IPlayerCharacterData* PlayState::PlayingCharacter() {
-return s_playingRecord ? s_playingRecord : s_playingEntity.Get();
+    return s_playingRecord ? s_playingRecord : s_playingEntity.Get();
 }
 
 void PlayState::SetPlayingCharacter(IPlayerCharacterData* character) {
-auto* entity = dynamic_cast<BasePlayerCharacterEntity*>(character);
-s_playingEntity = entity;
-s_playingRecord = entity ? nullptr : character;
-OnSetPlayingCharacterEvent.Raise(character);
+    auto* entity = dynamic_cast<BasePlayerCharacterEntity*>(character);
+    s_playingEntity = entity;
+    s_playingRecord = entity ? nullptr : character;
+    OnSetPlayingCharacterEvent.Raise(character);
 }
 
 void PlayState::ResetPlayState() {
-s_playingEntity = nullptr;
-s_playingRecord = nullptr;
-JoinedParty.reset();
-JoinedGuild.reset();
-OpenedStorages.clear();
+    s_playingEntity = nullptr;
+    s_playingRecord = nullptr;
+    JoinedParty.reset();
+    JoinedGuild.reset();
+    OpenedStorages.clear();
 }
 
 } // namespace Fenwyr

@@ -29,158 +29,174 @@ using GameDataHelpers::CombineCurrencies;
 
 /// Gold and currencies that are asked for together.
 struct Price {
-std::int64_t gold = 0;
-CurrencyMap currencies;
-/// How many times the currencies are due.
-int count = 1;
+    std::int64_t gold = 0;
+    CurrencyMap currencies;
+    /// How many times the currencies are due.
+    int count = 1;
 
-bool IsAffordable(const IPlayerCharacterData& character) const {
-UITextKeys ignored{};
-return character.Gold() >= gold && HasEnoughCurrencyAmounts(character, currencies, ignored, nullptr, static_cast<float>(count));
-}
+    bool IsAffordable(const IPlayerCharacterData& character) const {
+        UITextKeys ignored{};
+        return character.Gold() >= gold &&
+               HasEnoughCurrencyAmounts(character, currencies, ignored, nullptr, static_cast<float>(count));
+    }
 
-void Charge(IPlayerCharacterData& character) const {
-character.SetGold(Math::SaturateToInt(character.Gold() - gold));
-DecreaseCurrencies(character, currencies, static_cast<float>(count));
-}
+    void Charge(IPlayerCharacterData& character) const {
+        character.SetGold(Math::SaturateToInt(character.Gold() - gold));
+        DecreaseCurrencies(character, currencies, static_cast<float>(count));
+    }
 };
 
 int Scaled(int amount, float rate) {
-return Math::ToInt(static_cast<float>(amount) * rate);
+    return Math::ToInt(static_cast<float>(amount) * rate);
 }
 
 /// Never below 0.
 int Discounted(const IPlayerCharacterData& character, int gold) {
-const int discount = Scaled(gold, GetCaches(character).Stats.reduceCostRate);
-return std::max(0, Math::SaturateToInt(std::int64_t{gold} - discount));
+    const int discount = Scaled(gold, GetCaches(character).Stats.reduceCostRate);
+    return std::max(0, Math::SaturateToInt(std::int64_t{gold} - discount));
 }
 
 float UnitPrice(const IPlayerCharacterData& character, const NpcSellItem& sellItem) {
-const auto price = static_cast<float>(sellItem.sellPrice);
-return std::max(0.0f, price - price * GetCaches(character).Stats.reduceCostRate);
+    const auto price = static_cast<float>(sellItem.sellPrice);
+    return std::max(0.0f, price - price * GetCaches(character).Stats.reduceCostRate);
 }
 
 Price PriceOf(const IPlayerCharacterData& character, const NpcSellItem& sellItem, int amount) {
-const std::int64_t gold = std::int64_t{amount} * Math::ToInt(UnitPrice(character, sellItem));
-return {gold, CombineCurrencies(sellItem.sellPrices), amount};
+    const std::int64_t gold = std::int64_t{amount} * Math::ToInt(UnitPrice(character, sellItem));
+    return {gold, CombineCurrencies(sellItem.sellPrices), amount};
 }
 
 Price PriceOf(const ItemRefineLevel& refineLevel, int gold, float goldRate) {
-return {std::max(0, Scaled(gold, goldRate)), CombineCurrencies(refineLevel.requireCurrencies)};
+    return {std::max(0, Scaled(gold, goldRate)), CombineCurrencies(refineLevel.requireCurrencies)};
 }
 
 Price PriceOf(const ItemRepairPrice& repairPrice) {
-return {repairPrice.requireGold, CombineCurrencies(repairPrice.requireCurrencies)};
+    return {repairPrice.requireGold, CombineCurrencies(repairPrice.requireCurrencies)};
 }
 
 Price PriceOf(const IPlayerCharacterData& character, const ItemCraft& itemCraft) {
-return {Discounted(character, itemCraft.requireGold), CombineCurrencies(itemCraft.requireCurrencies)};
+    return {Discounted(character, itemCraft.requireGold), CombineCurrencies(itemCraft.requireCurrencies)};
 }
 
 Price PriceOf(const IPlayerCharacterData& character, const SocialSystemSetting& setting) {
-return {Discounted(character, setting.createGuildRequiredGold), setting.CreateGuildRequireCurrencies()};
+    return {Discounted(character, setting.createGuildRequiredGold), setting.CreateGuildRequireCurrencies()};
 }
 
 Price EnhancerRemovalPrice() {
-const EnhancerRemoval& removal = GameAccess::Settings().enhancerRemoval;
-return {removal.requireGold, CombineCurrencies(removal.requireCurrencies)};
+    const EnhancerRemoval& removal = GameAccess::Settings().enhancerRemoval;
+    return {removal.requireGold, CombineCurrencies(removal.requireCurrencies)};
 }
 
 } // namespace
 
 void BaseGameplayRule::Describe(Engine::Fields& fields) {
-Asset::Describe(fields);
-fields.Add("brokenStone", brokenStone);
-fields.Add("deadBlob", deadBlob);
-fields.Add("AllEvents", AllEvents);
-fields.Add("maximumYangLimit", maximumYangLimit);
+    Asset::Describe(fields);
+    fields.Add("brokenStone", brokenStone);
+    fields.Add("deadBlob", deadBlob);
+    fields.Add("AllEvents", AllEvents);
+    fields.Add("maximumYangLimit", maximumYangLimit);
 }
 
 int BaseGameplayRule::GetItemMaxSocket(const CharacterItem& characterItem) const {
-const IEquipmentItem* equipment = characterItem.GetEquipmentItem();
-return equipment ? static_cast<int>(equipment->AvailableSocketEnhancerTypes().size()) : 0;
+    const IEquipmentItem* equipment = characterItem.GetEquipmentItem();
+    return equipment ? static_cast<int>(equipment->AvailableSocketEnhancerTypes().size()) : 0;
 }
 
 Reward BaseGameplayRule::MakeMonsterReward(const MonsterCharacter& monster, int level) const {
-return {monster.RandomExp(level), monster.RandomGold(level), monster.RandomCurrencies()};
+    return {monster.RandomExp(level), monster.RandomGold(level), monster.RandomCurrencies()};
 }
 
 Reward BaseGameplayRule::MakeQuestReward(const Quest& quest) const {
-return {quest.rewardExp, quest.rewardGold, quest.rewardCurrencies};
+    return {quest.rewardExp, quest.rewardGold, quest.rewardCurrencies};
 }
 
-bool BaseGameplayRule::CurrenciesEnoughToBuyItem(const IPlayerCharacterData& character, const NpcSellItem& sellItem, int amount) const {
-// The fractions of the price must be covered too, although they are never charged.
-const float untruncatedPrice = UnitPrice(character, sellItem) * static_cast<float>(amount);
-return amount >= 0 && untruncatedPrice <= static_cast<float>(character.Gold()) && PriceOf(character, sellItem, amount).IsAffordable(character);
+bool BaseGameplayRule::CurrenciesEnoughToBuyItem(const IPlayerCharacterData& character, const NpcSellItem& sellItem,
+                                                 int amount) const {
+    // The fractions of the price must be covered too, although they are never charged.
+    const float untruncatedPrice = UnitPrice(character, sellItem) * static_cast<float>(amount);
+    return amount >= 0 && untruncatedPrice <= static_cast<float>(character.Gold()) &&
+           PriceOf(character, sellItem, amount).IsAffordable(character);
 }
 
-void BaseGameplayRule::DecreaseCurrenciesWhenBuyItem(IPlayerCharacterData& character, const NpcSellItem& sellItem, int amount) {
-PriceOf(character, sellItem, amount).Charge(character);
+void BaseGameplayRule::DecreaseCurrenciesWhenBuyItem(IPlayerCharacterData& character, const NpcSellItem& sellItem,
+                                                     int amount) {
+    PriceOf(character, sellItem, amount).Charge(character);
 }
 
-void BaseGameplayRule::IncreaseCurrenciesWhenSellItem(IPlayerCharacterData& character, const BaseItem& item, int amount, int level) {
-const std::int64_t payment = std::int64_t{amount} * GetSellPrice(character, item, level);
-if (VerifyGold(character, payment)) {
-character.SetGold(Math::SaturateToInt(character.Gold() + payment));
-}
+void BaseGameplayRule::IncreaseCurrenciesWhenSellItem(IPlayerCharacterData& character, const BaseItem& item, int amount,
+                                                      int level) {
+    const std::int64_t payment = std::int64_t{amount} * GetSellPrice(character, item, level);
+    if (VerifyGold(character, payment)) {
+        character.SetGold(Math::SaturateToInt(character.Gold() + payment));
+    }
 }
 
 int BaseGameplayRule::GetSellPrice(const IPlayerCharacterData& character, const BaseItem& item, int level) const {
-const int tax = Scaled(item.sellPrice, kSaleTax - GetCaches(character).Stats.reduceTaxRate);
-const int price = Math::SaturateToInt(std::int64_t{item.sellPrice} - tax);
-if (IsEquipment(&item) && level >= 2) {
-return Scaled(price, 1.0f + kSalePriceRateEachLevel * static_cast<float>(level));
-}
-return price;
-}
-
-bool BaseGameplayRule::CurrenciesEnoughToRefineItem(const IPlayerCharacterData& character, const ItemRefineLevel& refineLevel, float decreaseRate, float increaseGoldRate) const {
-const int gold = GetRefineItemRequireGold(character, refineLevel, decreaseRate, 1.0f);
-return PriceOf(refineLevel, gold, increaseGoldRate).IsAffordable(character);
+    const int tax = Scaled(item.sellPrice, kSaleTax - GetCaches(character).Stats.reduceTaxRate);
+    const int price = Math::SaturateToInt(std::int64_t{item.sellPrice} - tax);
+    if (IsEquipment(&item) && level >= 2) {
+        return Scaled(price, 1.0f + kSalePriceRateEachLevel * static_cast<float>(level));
+    }
+    return price;
 }
 
-void BaseGameplayRule::DecreaseCurrenciesWhenRefineItem(IPlayerCharacterData& character, const ItemRefineLevel& refineLevel, float decreaseRate, float goldDecreaseRate) {
-const int gold = GetRefineItemRequireGold(character, refineLevel, decreaseRate, 1.0f);
-PriceOf(refineLevel, gold, goldDecreaseRate).Charge(character);
+bool BaseGameplayRule::CurrenciesEnoughToRefineItem(const IPlayerCharacterData& character,
+                                                    const ItemRefineLevel& refineLevel, float decreaseRate,
+                                                    float increaseGoldRate) const {
+    const int gold = GetRefineItemRequireGold(character, refineLevel, decreaseRate, 1.0f);
+    return PriceOf(refineLevel, gold, increaseGoldRate).IsAffordable(character);
 }
 
-int BaseGameplayRule::GetRefineItemRequireGold(const IPlayerCharacterData& character, const ItemRefineLevel& refineLevel, float decreaseRate, float increaseRate) const {
-const auto listPrice = static_cast<float>(refineLevel.requireGold);
-const int gold = Math::ToInt(std::ceil(listPrice - listPrice * decreaseRate) * increaseRate);
-return Discounted(character, std::max(0, gold));
+void BaseGameplayRule::DecreaseCurrenciesWhenRefineItem(IPlayerCharacterData& character,
+                                                        const ItemRefineLevel& refineLevel, float decreaseRate,
+                                                        float goldDecreaseRate) {
+    const int gold = GetRefineItemRequireGold(character, refineLevel, decreaseRate, 1.0f);
+    PriceOf(refineLevel, gold, goldDecreaseRate).Charge(character);
 }
 
-bool BaseGameplayRule::CurrenciesEnoughToRepairItem(const IPlayerCharacterData& character, const ItemRepairPrice& repairPrice) const {
-return PriceOf(repairPrice).IsAffordable(character);
+int BaseGameplayRule::GetRefineItemRequireGold(const IPlayerCharacterData& character,
+                                               const ItemRefineLevel& refineLevel, float decreaseRate,
+                                               float increaseRate) const {
+    const auto listPrice = static_cast<float>(refineLevel.requireGold);
+    const int gold = Math::ToInt(std::ceil(listPrice - listPrice * decreaseRate) * increaseRate);
+    return Discounted(character, std::max(0, gold));
 }
 
-void BaseGameplayRule::DecreaseCurrenciesWhenRepairItem(IPlayerCharacterData& character, const ItemRepairPrice& repairPrice) {
-PriceOf(repairPrice).Charge(character);
+bool BaseGameplayRule::CurrenciesEnoughToRepairItem(const IPlayerCharacterData& character,
+                                                    const ItemRepairPrice& repairPrice) const {
+    return PriceOf(repairPrice).IsAffordable(character);
 }
 
-bool BaseGameplayRule::CurrenciesEnoughToCraftItem(const IPlayerCharacterData& character, const ItemCraft& itemCraft) const {
-return PriceOf(character, itemCraft).IsAffordable(character);
+void BaseGameplayRule::DecreaseCurrenciesWhenRepairItem(IPlayerCharacterData& character,
+                                                        const ItemRepairPrice& repairPrice) {
+    PriceOf(repairPrice).Charge(character);
+}
+
+bool BaseGameplayRule::CurrenciesEnoughToCraftItem(const IPlayerCharacterData& character,
+                                                   const ItemCraft& itemCraft) const {
+    return PriceOf(character, itemCraft).IsAffordable(character);
 }
 
 void BaseGameplayRule::DecreaseCurrenciesWhenCraftItem(IPlayerCharacterData& character, const ItemCraft& itemCraft) {
-PriceOf(character, itemCraft).Charge(character);
+    PriceOf(character, itemCraft).Charge(character);
 }
 
 bool BaseGameplayRule::CurrenciesEnoughToRemoveEnhancer(const IPlayerCharacterData& character) const {
-return EnhancerRemovalPrice().IsAffordable(character);
+    return EnhancerRemovalPrice().IsAffordable(character);
 }
 
 void BaseGameplayRule::DecreaseCurrenciesWhenRemoveEnhancer(IPlayerCharacterData& character) {
-EnhancerRemovalPrice().Charge(character);
+    EnhancerRemovalPrice().Charge(character);
 }
 
-bool BaseGameplayRule::CurrenciesEnoughToCreateGuild(const IPlayerCharacterData& character, const SocialSystemSetting& setting) const {
-return PriceOf(character, setting).IsAffordable(character);
+bool BaseGameplayRule::CurrenciesEnoughToCreateGuild(const IPlayerCharacterData& character,
+                                                     const SocialSystemSetting& setting) const {
+    return PriceOf(character, setting).IsAffordable(character);
 }
 
-void BaseGameplayRule::DecreaseCurrenciesWhenCreateGuild(IPlayerCharacterData& character, const SocialSystemSetting& setting) {
-PriceOf(character, setting).Charge(character);
+void BaseGameplayRule::DecreaseCurrenciesWhenCreateGuild(IPlayerCharacterData& character,
+                                                         const SocialSystemSetting& setting) {
+    PriceOf(character, setting).Charge(character);
 }
 
 } // namespace Fenwyr
