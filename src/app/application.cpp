@@ -8,6 +8,7 @@
 #include "engine/platform/application.hpp"
 #include "engine/render/screen.hpp"
 #include "engine/scene/frame.hpp"
+#include "net/base_game_network_manager.hpp"
 
 #include <chrono>
 #include <thread>
@@ -80,6 +81,10 @@ void Run() {
 }
 
 void Stop() {
+    // Leaving the game saves it, which needs the world still to stand.
+    if (BaseGameNetworkManager* manager = BaseGameNetworkManager::Singleton()) {
+        manager->StopHost();
+    }
     Frame::Shutdown();
 }
 

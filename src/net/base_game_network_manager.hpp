@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/dev_ext_utils.hpp"
 #include "core/text/ui_text_keys.hpp"
 #include "engine/base/clock.hpp"
 #include "engine/base/task.hpp"
@@ -156,7 +157,6 @@ public:
 
 protected:
     void OnCreate() override;
-    void OnDestroy() override;
     void Update() override;
     void LateUpdate() override;
 
@@ -219,17 +219,25 @@ private:
 
     /// Runs the hook, and then the components' method of the same name.
     template <typename Method, typename... Args>
-    void RunAddOns(std::string_view hook, Method method, Args&... arguments);
+    void RunAddOns(std::string_view hook, Method method, Args&... arguments) {
+        DevExtUtils::InvokeInstanceDevExtMethods(*this, hook, arguments...);
+        for (BaseGameNetworkManagerComponent* component : _managerComponents) {
+            if (component) {
+                (component->*method)(*this, arguments...);
+            }
+        }
+    }
+
     /// Entities may come and go during the walk.
     template <typename Visitor>
     void ForEachEnabledEntity(Visitor visit);
 
     void RegisterRequests();
     void ResetServerReadiness();
-    void ResetClientReadiness();
     Engine::Task<> SpawnEntities();
     Engine::Task<> ProceedUntilClientReady();
     void UpdateServerTimers();
+    void CloseEntityGaps();
     void SyncPhysics();
     void HandleUpdateMapInfoAtClient(Engine::Message& message);
     void HandleUpdateDayNightTimeAtClient(Engine::Message& message);

@@ -2,7 +2,7 @@
 
 namespace Fenwyr {
 
-/// Registers the network managers, their handler sets and the save system.
+/// Registers the manager of local games and the save system.
 void InstallNet();
 
 } // namespace Fenwyr

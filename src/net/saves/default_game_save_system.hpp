@@ -2,6 +2,7 @@
 
 #include "net/saves/base_game_save_system.hpp"
 #include "net/saves/save_folder.hpp"
+#include "records/buildings/building_save_data.hpp"
 #include "records/storage/storage_id.hpp"
 
 namespace Fenwyr {
@@ -33,9 +34,12 @@ public:
 
 private:
     void CommitUnlessGrouped();
+    void LoadBuildings(const std::string& hostId);
     std::vector<StorageCharacterItem> LoadStorageFile(const std::string& name);
 
     SaveFolder _folder;
+    /// The saved buildings of this map that could not be put up, which a save must keep.
+    std::vector<BuildingSaveData> _unknownBuildings;
     /// By character id: the entries of its storage file that are not its own, which a save must keep.
     std::unordered_map<std::string, std::vector<StorageCharacterItem>> _foreignStorageItems;
     /// Whether the world in memory is the loaded one, and so may replace the saved one.

@@ -25,6 +25,8 @@ public:
     /// cannot be read is logged, and is copied to "<name>.unreadable" before anything replaces it.
     void Load(const std::string& name, std::string_view rootType,
               const std::function<void(const Engine::SaveObject&)>& read);
+    /// The same treatment for a file that was read by other means.
+    void ReportUnreadable(const std::string& name, const std::string& reason);
     /// Completes a commit that a crash has cut short. `Load` does this by itself.
     static void Recover();
 

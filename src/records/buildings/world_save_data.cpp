@@ -9,7 +9,6 @@
 namespace Fenwyr {
 namespace {
 
-constexpr const char* kRootType = "WorldSaveData";
 constexpr std::string_view kListName = "buildings";
 
 Engine::SaveObject GetObjectData(const BuildingSaveData& building) {
@@ -50,7 +49,7 @@ BuildingSaveData SetObjectData(const Engine::SaveObject& info) {
 }
 
 Engine::Result<std::string> PathOf(std::string_view id, std::string_view map) {
-    const std::string name = std::string(id) + "_world_" + std::string(map) + ".sav";
+    const std::string name = WorldSaveData::FileName(id, map);
     if (!Engine::Files::IsSafeName(name)) {
         return Engine::Failure{"\"" + name + "\" cannot be the name of a world file"};
     }
@@ -58,12 +57,12 @@ Engine::Result<std::string> PathOf(std::string_view id, std::string_view map) {
 }
 
 Engine::Result<std::vector<BuildingSaveData>> ReadBuildings(const std::string& path) {
-    const Engine::Result<Engine::SaveObject> root = Engine::SaveObject::Load(path, kRootType);
+    const Engine::Result<Engine::SaveObject> root = Engine::SaveObject::Load(path, WorldSaveData::kRootType);
     if (!root) {
         return Engine::Failure{root.Reason()};
     }
     try {
-        return GetListValue(*root, kListName, SetObjectData);
+        return WorldSaveData::FromSaveObject(*root).buildings;
     } catch (const Engine::SaveError& error) {
         return Engine::Failure{path + ": " + error.what()};
     }
@@ -85,6 +84,22 @@ Engine::Result<> PutAside(const std::string& path) {
 
 } // namespace
 
+std::string WorldSaveData::FileName(std::string_view id, std::string_view map) {
+    return std::string(id) + "_world_" + std::string(map) + ".sav";
+}
+
+WorldSaveData WorldSaveData::FromSaveObject(const Engine::SaveObject& root) {
+    WorldSaveData world;
+    world.buildings = GetListValue(root, kListName, SetObjectData);
+    return world;
+}
+
+Engine::SaveObject WorldSaveData::ToSaveObject() const {
+    Engine::SaveObject root{std::string(kRootType)};
+    AddListValue(root, kListName, buildings, GetObjectData);
+    return root;
+}
+
 Engine::Result<> WorldSaveData::SavePersistentData(std::string_view id, std::string_view map) {
     const Engine::Result<std::string> path = PathOf(id, map);
     if (!path) {
@@ -97,9 +112,7 @@ Engine::Result<> WorldSaveData::SavePersistentData(std::string_view id, std::str
     }
     _unreadablePaths.erase(*path);
 
-    Engine::SaveObject root(kRootType);
-    AddListValue(root, kListName, buildings, GetObjectData);
-    return Engine::Files::Write(*path, root.Encode());
+    return Engine::Files::Write(*path, ToSaveObject().Encode());
 }
 
 Engine::Result<> WorldSaveData::LoadPersistentData(std::string_view id, std::string_view map) {

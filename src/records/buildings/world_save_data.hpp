@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/result.hpp"
+#include "engine/base/save_object.hpp"
 #include "records/buildings/building_save_data.hpp"
 
 #include <set>
@@ -13,7 +14,14 @@ namespace Fenwyr {
 /// The buildings of one map in one host character's world, and the file that keeps them.
 class WorldSaveData {
 public:
+    static constexpr std::string_view kRootType = "WorldSaveData";
+
     std::vector<BuildingSaveData> buildings;
+
+    static std::string FileName(std::string_view id, std::string_view map);
+    /// Throws `Engine::SaveError` for a missing required entry.
+    static WorldSaveData FromSaveObject(const Engine::SaveObject& root);
+    Engine::SaveObject ToSaveObject() const;
 
     /// Replaces the file in one step. A file that could not be loaded is first put aside, as "<name>.unreadable".
     Engine::Result<> SavePersistentData(std::string_view id, std::string_view map);

@@ -29,9 +29,11 @@ void NotifyGuildInvitation(const GuildInvitationData& invitation) {
 }
 
 void NotifyGuildUpdated(UpdateGuildMessage::UpdateType updateType, const GuildData* guild) {
+    // Taken first, because a listener may leave the game, and the guild with it.
+    const std::optional<GuildListEntry> summary = guild ? std::optional(SummaryOf(*guild)) : std::nullopt;
     onNotifyGuildUpdated.Raise(updateType, guild);
-    if (guild) {
-        GuildInfoCacheManager::SetCache(SummaryOf(*guild));
+    if (summary) {
+        GuildInfoCacheManager::SetCache(*summary);
     }
 }
 

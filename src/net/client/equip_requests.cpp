@@ -1,0 +1,91 @@
+#include "net/client/equip_requests.hpp"
+
+#include "gamedata/items/equipment/equipment_types.hpp"
+#include "gamedata/items/item_extensions.hpp"
+#include "gamedata/items/item_interfaces.hpp"
+#include "records/character/i_character_data.hpp"
+#include "records/extensions/character_relates_data_extensions.hpp"
+
+#include <algorithm>
+
+namespace Fenwyr {
+namespace {
+
+bool BelongsInLeftHand(const IWeaponItem* weapon, const ICharacterData& character) {
+    if (GetEquipType(weapon) != WeaponItemEquipType::DualWieldable) {
+        return GetEquipType(weapon) == WeaponItemEquipType::OffHandOnly;
+    }
+    const DualWieldRestriction restriction = GetDualWieldRestriction(weapon);
+    const IWeaponItem* rightHand = GetRightHandWeaponItem(character.GetEquipWeapons());
+    if (!rightHand) {
+        return restriction == DualWieldRestriction::MainHandRestricted;
+    }
+    return GetEquipType(rightHand) == WeaponItemEquipType::DualWieldable &&
+           restriction != DualWieldRestriction::OffHandRestricted;
+}
+
+/// The first free one, or else the last.
+std::uint8_t ChooseArmorSlot(const ArmorType* armorType, const ICharacterData& character) {
+    const int slotCount = armorType ? armorType->equippableSlots : 1;
+    for (int slot = 0; slot < slotCount; ++slot) {
+        const bool isTaken = std::ranges::any_of(character.EquipItems(), [&](const CharacterItem& worn) {
+            return worn.equipSlotIndex == slot && worn.GetArmorItem() &&
+                   worn.GetArmorItem()->GetArmorType() == armorType;
+        });
+        if (!isTaken) {
+            return static_cast<std::uint8_t>(slot);
+        }
+    }
+    return static_cast<std::uint8_t>(slotCount - 1);
+}
+
+bool IsHand(InventoryType inventoryType) {
+    return inventoryType == InventoryType::EquipWeaponRight || inventoryType == InventoryType::EquipWeaponLeft;
+}
+
+} // namespace
+
+inline namespace ClientInventoryHandlersExtensions {
+
+void RequestEquipItem(IClientInventoryHandlers& handlers, const ICharacterData& playerCharacter, int nonEquipIndex,
+                      std::uint8_t equipWeaponSet, ResponseCallback<ResponseEquipArmorMessage> responseEquipArmor,
+                      ResponseCallback<ResponseEquipWeaponMessage> responseEquipWeapon) {
+    if (!playerCharacter.NonEquipItems().HasIndex(nonEquipIndex)) {
+        return;
+    }
+    const CharacterItem& item = playerCharacter.NonEquipItems()[nonEquipIndex];
+    if (item.GetWeaponItem() || item.GetShieldItem()) {
+        const bool isLeftHand = !item.GetWeaponItem() || BelongsInLeftHand(item.GetWeaponItem(), playerCharacter);
+        handlers.RequestEquipWeapon({nonEquipIndex, equipWeaponSet, isLeftHand}, std::move(responseEquipWeapon));
+    } else if (const IArmorItem* armor = item.GetArmorItem()) {
+        handlers.RequestEquipArmor({nonEquipIndex, ChooseArmorSlot(armor->GetArmorType(), playerCharacter)},
+                                   std::move(responseEquipArmor));
+    }
+}
+
+void RequestEquipItem(IClientInventoryHandlers& handlers, int nonEquipIndex, InventoryType inventoryType,
+                      std::uint8_t equipSlotIndex, ResponseCallback<ResponseEquipArmorMessage> responseEquipArmor,
+                      ResponseCallback<ResponseEquipWeaponMessage> responseEquipWeapon) {
+    if (inventoryType == InventoryType::EquipItems) {
+        handlers.RequestEquipArmor({nonEquipIndex, equipSlotIndex}, std::move(responseEquipArmor));
+    } else if (IsHand(inventoryType)) {
+        const bool isLeftHand = inventoryType == InventoryType::EquipWeaponLeft;
+        handlers.RequestEquipWeapon({nonEquipIndex, equipSlotIndex, isLeftHand}, std::move(responseEquipWeapon));
+    }
+}
+
+void RequestUnEquipItem(IClientInventoryHandlers& handlers, InventoryType inventoryType, int equipItemIndex,
+                        std::uint8_t equipWeaponSet, int nonEquipIndex,
+                        ResponseCallback<ResponseUnEquipArmorMessage> responseUnEquipArmor,
+                        ResponseCallback<ResponseUnEquipWeaponMessage> responseUnEquipWeapon) {
+    if (inventoryType == InventoryType::EquipItems) {
+        handlers.RequestUnEquipArmor({equipItemIndex, nonEquipIndex}, std::move(responseUnEquipArmor));
+    } else if (IsHand(inventoryType)) {
+        const bool isLeftHand = inventoryType == InventoryType::EquipWeaponLeft;
+        handlers.RequestUnEquipWeapon({equipWeaponSet, isLeftHand, nonEquipIndex}, std::move(responseUnEquipWeapon));
+    }
+}
+
+} // namespace ClientInventoryHandlersExtensions
+
+} // namespace Fenwyr

@@ -1,0 +1,41 @@
+#include "net/client/request_senders.hpp"
+
+namespace Fenwyr {
+namespace {
+
+/// Goes by the character, not by its keys: it may have been renamed, and a namesake may have taken its place.
+void Forget(Engine::OrderedMap<std::string, CharacterHandle>& characters, const IPlayerCharacterData& character) {
+    for (auto entry = characters.begin(); entry != characters.end();) {
+        entry = entry->second.Holds(character) ? characters.erase(entry) : std::next(entry);
+    }
+}
+
+} // namespace
+
+void DefaultClientCharacterHandlers::SubscribePlayerCharacter(IPlayerCharacterData& character) {
+    UnsubscribePlayerCharacter(character);
+    _charactersById[character.Id()] = CharacterHandle(character);
+    _charactersByName[character.CharacterName()] = CharacterHandle(character);
+}
+
+void DefaultClientCharacterHandlers::UnsubscribePlayerCharacter(IPlayerCharacterData& character) {
+    Forget(_charactersById, character);
+    Forget(_charactersByName, character);
+}
+
+IPlayerCharacterData*
+DefaultClientCharacterHandlers::TryGetSubscribedPlayerCharacterById(std::string_view characterId) const {
+    return _charactersById.ValueOr(characterId).Get();
+}
+
+IPlayerCharacterData*
+DefaultClientCharacterHandlers::TryGetSubscribedPlayerCharacterByName(std::string_view characterName) const {
+    return _charactersByName.ValueOr(characterName).Get();
+}
+
+void DefaultClientCharacterHandlers::ClearSubscribedPlayerCharacters() {
+    _charactersById.clear();
+    _charactersByName.clear();
+}
+
+} // namespace Fenwyr

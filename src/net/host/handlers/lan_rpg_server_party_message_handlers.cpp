@@ -1,0 +1,164 @@
+#include "net/host/handlers/lan_rpg_server_party_message_handlers.hpp"
+
+#include "characters/player_data.hpp"
+#include "entities/player/base_player_character_entity.hpp"
+#include "game/handlers/game_message_handlers.hpp"
+#include "net/server/serving.hpp"
+#include "net/server/social/group_messages.hpp"
+#include "net/server/social/party_rules.hpp"
+#include "records/social/social_lists.hpp"
+
+namespace Fenwyr {
+namespace {
+
+IServerPartyHandlers& Parties() {
+    return *GameInstance::ServerPartyHandlers;
+}
+
+template <typename Change>
+Verdict IfAllowed(const ValidatePartyRequestResult& check, Change change,
+                  UITextKeys successMessage = UITextKeys::NONE) {
+    if (!check.IsSuccess) {
+        return Refused(check.GameMessage);
+    }
+    change(*check.Party);
+    return Done(successMessage);
+}
+
+/// A member who is offline learns of it when it returns.
+void Release(const PartyData& party, const std::string& memberId) {
+    const IServerUserHandlers& users = *GameInstance::ServerUserHandlers;
+    if (IPlayerCharacterData* member = users.TryGetPlayerCharacterById(memberId)) {
+        ClearParty(*member);
+        GameMessages().SendClearPartyData(*users.TryGetConnectionId(memberId), party.id);
+    }
+}
+
+void RemoveMember(PartyData& party, const std::string& memberId) {
+    Release(party, memberId);
+    party.RemoveMember(memberId);
+    for (const ConnectionId connectionId : OnlineMembers(party)) {
+        GameMessages().SendRemovePartyMember(connectionId, party.id, memberId);
+    }
+}
+
+void Disband(const PartyData& party) {
+    for (const std::string& memberId : party.GetMemberIds()) {
+        Release(party, memberId);
+    }
+    Parties().RemoveParty(party.id);
+}
+
+} // namespace
+
+void LanRpgServerPartyMessageHandlers::HandleRequestCreateParty(const RequestContext& context,
+                                                                const RequestCreatePartyMessage& request,
+                                                                const Responder<ResponseCreatePartyMessage>& result) {
+    ServePlayer(context, result, [&](IPlayerCharacterData& player) {
+        if (const ValidatePartyRequestResult check = CanCreateParty(player); !check.IsSuccess) {
+            return Refused(check.GameMessage);
+        }
+        const PartyData party(++s_lastId, request.shareExp, request.shareItem, SocialCharacterData::Create(player));
+        Parties().SetParty(party.id, party);
+        player.SetPartyId(party.id);
+        SendSetFullPartyData(context.connectionId, party);
+        return Done();
+    });
+}
+
+void LanRpgServerPartyMessageHandlers::HandleRequestChangePartyLeader(
+    const RequestContext& context, const RequestChangePartyLeaderMessage& request,
+    const Responder<ResponseChangePartyLeaderMessage>& result) {
+    ServePlayer(context, result, [&](IPlayerCharacterData& player) {
+        return IfAllowed(CanChangePartyLeader(Parties(), player, request.memberId), [&](PartyData& party) {
+            party.SetLeader(request.memberId);
+            SendToMembers(party, SendSetPartyLeader);
+        });
+    });
+}
+
+void LanRpgServerPartyMessageHandlers::HandleRequestChangePartySetting(
+    const RequestContext& context, const RequestChangePartySettingMessage& request,
+    const Responder<ResponseChangePartySettingMessage>& result) {
+    ServePlayer(context, result, [&](IPlayerCharacterData& player) {
+        return IfAllowed(CanChangePartySetting(Parties(), player), [&](PartyData& party) {
+            party.Setting(request.shareExp, request.shareItem);
+            SendToMembers(party, SendSetPartySetting);
+        });
+    });
+}
+
+void LanRpgServerPartyMessageHandlers::HandleRequestSendPartyInvitation(
+    const RequestContext& context, const RequestSendPartyInvitationMessage& request,
+    const Responder<ResponseSendPartyInvitationMessage>& result) {
+    ServePlayer<BasePlayerCharacterEntity>(context, result, [&](BasePlayerCharacterEntity& player) {
+        const auto* invitee =
+            TryGetPlayerCharacterById<BasePlayerCharacterEntity>(*GameInstance::ServerUserHandlers, request.inviteeId);
+        if (!invitee) {
+            return Refused(UITextKeys::UI_ERROR_CHARACTER_NOT_FOUND);
+        }
+        return IfAllowed(CanSendPartyInvitation(Parties(), player, *invitee), [&](PartyData& party) {
+            Parties().AppendPartyInvitation(party.id, request.inviteeId);
+            GameMessages().SendNotifyPartyInvitation(
+                invitee->GetConnectionId(),
+                {player.Id(), player.CharacterName(), player.Level(), party.id, party.shareExp, party.shareItem});
+        });
+    });
+}
+
+void LanRpgServerPartyMessageHandlers::HandleRequestAcceptPartyInvitation(
+    const RequestContext& context, const RequestAcceptPartyInvitationMessage& request,
+    const Responder<ResponseAcceptPartyInvitationMessage>& result) {
+    ServePlayer<BasePlayerCharacterEntity>(context, result, [&](BasePlayerCharacterEntity& player) {
+        const auto join = [&](PartyData& party) {
+            player.SetPartyId(party.id);
+            party.AddMember(player);
+            Parties().RemovePartyInvitation(party.id, player.Id());
+            SendSetFullPartyData(context.connectionId, party);
+            for (const ConnectionId connectionId : OnlineMembers(party, player.Id())) {
+                GameMessages().SendAddPartyMember(connectionId, party.id, party.GetMember(player.Id()));
+            }
+            SendGameMessageByCharacterId(request.inviterId, UITextKeys::UI_PARTY_INVITATION_ACCEPTED);
+        };
+        return IfAllowed(CanAcceptPartyInvitation(Parties(), request.partyId, player), join,
+                         UITextKeys::UI_PARTY_INVITATION_ACCEPTED);
+    });
+}
+
+void LanRpgServerPartyMessageHandlers::HandleRequestDeclinePartyInvitation(
+    const RequestContext& context, const RequestDeclinePartyInvitationMessage& request,
+    const Responder<ResponseDeclinePartyInvitationMessage>& result) {
+    ServePlayer<BasePlayerCharacterEntity>(context, result, [&](BasePlayerCharacterEntity& player) {
+        const auto decline = [&](PartyData& party) {
+            Parties().RemovePartyInvitation(party.id, player.Id());
+            SendGameMessageByCharacterId(request.inviterId, UITextKeys::UI_PARTY_INVITATION_DECLINED);
+        };
+        return IfAllowed(CanDeclinePartyInvitation(Parties(), request.partyId, player), decline,
+                         UITextKeys::UI_PARTY_INVITATION_DECLINED);
+    });
+}
+
+void LanRpgServerPartyMessageHandlers::HandleRequestKickMemberFromParty(
+    const RequestContext& context, const RequestKickMemberFromPartyMessage& request,
+    const Responder<ResponseKickMemberFromPartyMessage>& result) {
+    ServePlayer(context, result, [&](IPlayerCharacterData& player) {
+        return IfAllowed(CanKickMemberFromParty(Parties(), player, request.memberId),
+                         [&](PartyData& party) { RemoveMember(party, request.memberId); });
+    });
+}
+
+void LanRpgServerPartyMessageHandlers::HandleRequestLeaveParty(const RequestContext& context,
+                                                               const EmptyMessage& request,
+                                                               const Responder<ResponseLeavePartyMessage>& result) {
+    ServePlayer(context, result, [&](IPlayerCharacterData& player) {
+        return IfAllowed(CanLeaveParty(Parties(), player), [&](PartyData& party) {
+            if (party.IsLeader(player.Id())) {
+                Disband(party);
+            } else {
+                RemoveMember(party, player.Id());
+            }
+        });
+    });
+}
+
+} // namespace Fenwyr

@@ -1,0 +1,233 @@
+#include "characters/character_transfer.hpp"
+#include "characters/player_data.hpp"
+#include "engine/base/guarded.hpp"
+#include "engine/base/log.hpp"
+#include "engine/replication/objects/network_identity.hpp"
+#include "entities/monster/base_monster_character_entity.hpp"
+#include "entities/player/base_player_character_entity.hpp"
+#include "game/game_instance.hpp"
+#include "game/handlers/guild_handlers.hpp"
+#include "game/handlers/party_handlers.hpp"
+#include "game/handlers/storage_handlers.hpp"
+#include "game/handlers/user_handlers.hpp"
+#include "gamedata/maps/base_map_info.hpp"
+#include "gamedata/quests/quest.hpp"
+#include "net/host/lan_rpg_network_manager.hpp"
+#include "net/saves/base_game_save_system.hpp"
+#include "net/server/social/group_messages.hpp"
+#include "records/character_data_extensions.hpp"
+#include "world/vehicles/vehicle_entity.hpp"
+
+#include <algorithm>
+
+namespace Fenwyr {
+namespace {
+
+constexpr std::string_view kTag = "LanRpgNetworkManager";
+
+/// The hash that the character's entity is taken by; 0, with a logged error, when there is no such template.
+int TemplateOf(const PlayerCharacterData& character, std::optional<int>& metaDataId) {
+    const int hashAssetId = GameInstance::GetPlayerCharacterEntityHashAssetId(character.EntityId(), metaDataId);
+    if (hashAssetId == 0) {
+        Engine::Log::Error(kTag, "Cannot find player character with entity Id: {}", character.EntityId());
+    }
+    return hashAssetId;
+}
+
+void MoveToEnterPoint(PlayerCharacterData& character, const BaseMapInfo& map) {
+    // A position on another map means nothing here.
+    if (character.CurrentMapName() != map.Id()) {
+        character.SetCurrentPosition(map.startPosition);
+    }
+    const MapPoint point = map.GetEnterMapPoint(character);
+    character.SetCurrentMapName(point.mapName);
+    character.SetCurrentPosition(point.position);
+    character.SetCurrentRotation(point.rotation);
+}
+
+void RestoreMount(BasePlayerCharacterEntity& player, int mountDataId) {
+    if (const auto* reference = GameInstance::AddressableVehicleEntities.Find(mountDataId)) {
+        player.Mount(nullptr, *reference);
+        return;
+    }
+    const VehicleEntity* vehicle = GameInstance::VehicleEntities.ValueOr(mountDataId);
+    if (!vehicle) {
+        return;
+    }
+    if (!vehicle->IsCaravan) {
+        player.Mount(vehicle);
+    }
+    for (const CharacterQuest& taken : std::vector(player.Quests().Items())) {
+        if (const Quest* quest = taken.GetQuest(); quest && quest->failIfUnmount) {
+            player.AbandonQuest(taken.dataId);
+        }
+    }
+}
+
+void RestoreSummons(BasePlayerCharacterEntity& player, std::span<const CharacterBuff> summonBuffs) {
+    for (int index = 0; index < player.Summons().Count(); ++index) {
+        CharacterSummon summon = player.Summons()[index];
+        if (!summon.Summon(player, summon.level, summon.summonRemainsDuration, summon.exp, summon.currentHp,
+                           summon.currentMp)) {
+            continue;
+        }
+        const std::string prefix = std::to_string(index) + "_";
+        for (const CharacterBuff& buff : summonBuffs) {
+            if (buff.id.starts_with(prefix)) {
+                // The saved id is only a place in this character's file.
+                summon.CacheEntity()->Buffs().Add(buff.Clone(true));
+            }
+        }
+        player.Summons().Set(index, std::move(summon));
+    }
+}
+
+/// Only the registries say who belongs where: the ids that a character brings along are those of another host or run.
+void RestoreGroups(BasePlayerCharacterEntity& player) {
+    for (const GuildData* guild : GameInstance::ServerGuildHandlers->GetGuilds()) {
+        if (guild->IsMember(player.Id())) {
+            player.SetGuildId(guild->id);
+            player.SetGuildRole(guild->GetMemberRole(player.Id()));
+            SendSetFullGuildData(player.GetConnectionId(), *guild);
+            break;
+        }
+    }
+    for (const PartyData* party : GameInstance::ServerPartyHandlers->GetParties()) {
+        if (party->IsMember(player.Id())) {
+            player.SetPartyId(party->id);
+            SendSetFullPartyData(player.GetConnectionId(), *party);
+            break;
+        }
+    }
+}
+
+} // namespace
+
+void LanRpgNetworkManager::SerializeClientReadyData(ByteWriter& writer) {
+    if (!selectedCharacter) {
+        return;
+    }
+    GameInstance::SelectedCharacterId = selectedCharacter->Id();
+    GameInstance::SetPlayingCharacter(selectedCharacter.get());
+    _announcedCharacter = selectedCharacter;
+    // The host sends them again, unless the character has been removed from them on its way here.
+    GameInstance::JoinedParty.reset();
+    GameInstance::JoinedGuild.reset();
+    selectedCharacterSummonBuffs = SaveSystem().LoadSummonBuffs(*selectedCharacter);
+    selectedCharacterStorageItems = SaveSystem().LoadPlayerStorage(*selectedCharacter);
+    writer.Write(*selectedCharacter, selectedCharacterSummonBuffs, selectedCharacterStorageItems);
+}
+
+bool LanRpgNetworkManager::DeserializeClientReadyData(ConnectionId connectionId, ByteReader& reader) {
+    PendingCharacter arrival{std::make_shared<PlayerCharacterData>()};
+    reader.Read(*arrival.character, arrival.summonBuffs, arrival.storageItems);
+    if (_pendingSpawnPlayerCharacters.contains(connectionId)) {
+        return true;
+    }
+    if (!MayEnter(connectionId, *arrival.character)) {
+        return false;
+    }
+    if (IsServerReadyToInstantiatePlayers()) {
+        return Admit(connectionId, arrival);
+    }
+    _pendingSpawnPlayerCharacters[connectionId] = std::move(arrival);
+    return true;
+}
+
+bool LanRpgNetworkManager::MayEnter(ConnectionId connectionId, const PlayerCharacterData& character) const {
+    const std::string& id = character.Id();
+    const bool isQueued = std::ranges::any_of(
+        _pendingSpawnPlayerCharacters, [&](const auto& pending) { return pending.second.character->Id() == id; });
+    // The host's place is kept for it while it loads a map.
+    const bool posesAsHost =
+        selectedCharacter && id == selectedCharacter->Id() && connectionId != Server().LocalConnectionId();
+    const bool isTaken = isQueued || posesAsHost || ServerUserHandlers->TryGetConnectionId(id);
+    std::optional<int> metaDataId;
+    return !id.empty() && !character.CharacterName().empty() && !isTaken &&
+           !ServerUserHandlers->TryGetPlayerCharacter(connectionId) && TemplateOf(character, metaDataId) != 0;
+}
+
+bool LanRpgNetworkManager::Admit(ConnectionId connectionId, PendingCharacter& arrival) {
+    // Not any earlier, because loading a map replaces all storages.
+    ServerStorageHandlers->SetStorageItems({StorageType::Player, arrival.character->Id()},
+                                           std::move(arrival.storageItems));
+    return SpawnPlayerCharacter(connectionId, *arrival.character, arrival.summonBuffs) != nullptr;
+}
+
+void LanRpgNetworkManager::OnServerTick(float deltaTime) {
+    BaseGameNetworkManager::OnServerTick(deltaTime);
+    if (IsServerReadyToInstantiatePlayers()) {
+        SpawnPendingCharacters();
+    }
+}
+
+void LanRpgNetworkManager::SpawnPendingCharacters() {
+    auto arrivals = std::exchange(_pendingSpawnPlayerCharacters, {});
+    for (auto& [connectionId, arrival] : arrivals.MutableEntries()) {
+        if (Engine::NetworkPlayer* player = GetPlayer(connectionId)) {
+            player->SetReady(true);
+            Engine::Guarded(kTag, [&] { Admit(connectionId, arrival); });
+        }
+    }
+}
+
+void LanRpgNetworkManager::OnPeerDisconnected(ConnectionId connectionId) {
+    BaseGameNetworkManager::OnPeerDisconnected(connectionId);
+    _pendingSpawnPlayerCharacters.erase(connectionId);
+    UnregisterPlayerCharacter(connectionId);
+}
+
+BasePlayerCharacterEntity* LanRpgNetworkManager::SpawnPlayerCharacter(ConnectionId connectionId,
+                                                                      PlayerCharacterData& character,
+                                                                      std::span<const CharacterBuff> summonBuffs) {
+    std::optional<int> metaDataId;
+    const int hashAssetId = TemplateOf(character, metaDataId);
+    if (hashAssetId == 0) {
+        return nullptr;
+    }
+    if (const BaseMapInfo* map = CurrentMapInfo()) {
+        MoveToEnterPoint(character, *map);
+    }
+    ClearParty(character);
+    character.SetGuildId(0);
+    character.SetGuildRole(0);
+
+    const Quaternion rotation =
+        GameInstance::Singleton()->Is2D() ? Quaternion() : Math::FromEuler(character.CurrentRotation());
+    Engine::NetworkIdentity* instance = Templates().Take(hashAssetId, character.CurrentPosition(), rotation);
+    auto* player = instance ? instance->FindComponent<BasePlayerCharacterEntity>() : nullptr;
+    if (!player) {
+        return nullptr;
+    }
+    GameInstance::SetupByMetaData(player, metaDataId);
+    CloneTo(character, *player);
+    // Without accounts, every character is its own user.
+    player->SetUserId(player->Id());
+    const bool isGameMaster =
+        enableGmCommands == EnableGmCommandType::Everyone || connectionId == Server().LocalConnectionId();
+    player->userLevel = isGameMaster ? 1 : 0;
+    Objects().Spawn(*instance, connectionId);
+
+    player->ForceMakeCaches();
+    FillEmptySlots(*player);
+    if (player->IsDead()) {
+        player->CallRpcOnDead();
+    } else {
+        player->CallRpcOnRespawn();
+        RestoreMount(*player, character.MountDataId());
+        RestoreSummons(*player, summonBuffs);
+    }
+
+    RegisterPlayerCharacter(connectionId, *player);
+    // A client can also lose its entity without disconnecting, by saying that it is no longer ready.
+    instance->onNetworkDestroy.RemoveAll(this);
+    instance->onNetworkDestroy.Add(this, [this, connectionId] {
+        if (IsServer()) {
+            UnregisterPlayerCharacter(connectionId);
+        }
+    });
+    RestoreGroups(*player);
+    return player;
+}
+
+} // namespace Fenwyr

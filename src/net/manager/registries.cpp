@@ -1,0 +1,73 @@
+#include "engine/replication/objects/network_identity.hpp"
+#include "entities/player/base_player_character_entity.hpp"
+#include "game/game_instance.hpp"
+#include "game/handlers/building_handlers.hpp"
+#include "game/handlers/storage_handlers.hpp"
+#include "game/handlers/user_handlers.hpp"
+#include "net/base_game_network_manager.hpp"
+#include "world/buildings/building_entity.hpp"
+
+namespace Fenwyr {
+
+void BaseGameNetworkManager::RegisterPlayerCharacter(ConnectionId connectionId, BasePlayerCharacterEntity& player) {
+    if (ServerUserHandlers->AddPlayerCharacter(connectionId, player)) {
+        onRegisterCharacter.Raise(connectionId, player);
+    }
+}
+
+void BaseGameNetworkManager::UnregisterPlayerCharacter(ConnectionId connectionId) {
+    ServerStorageHandlers->CloseStorage(connectionId);
+    if (const std::optional<RemovedPlayerCharacter> removed = ServerUserHandlers->RemovePlayerCharacter(connectionId)) {
+        onUnregisterCharacter.Raise(connectionId, removed->characterId, removed->userId);
+    }
+}
+
+void BaseGameNetworkManager::RegisterUserId(ConnectionId connectionId, const std::string& userId) {
+    if (ServerUserHandlers->AddUserId(connectionId, userId)) {
+        onRegisterUser.Raise(connectionId, userId);
+    }
+}
+
+void BaseGameNetworkManager::UnregisterUserId(ConnectionId connectionId) {
+    if (const std::optional<std::string> userId = ServerUserHandlers->RemoveUserId(connectionId)) {
+        onUnregisterUser.Raise(connectionId, *userId);
+    }
+}
+
+BuildingEntity* BaseGameNetworkManager::CreateBuildingEntity(const IBuildingSaveData& saveData, bool initialize) {
+    // Both registries are keyed by the hash that the template is taken by.
+    const int entityId = saveData.EntityId();
+    if (!GameInstance::AddressableBuildingEntities.contains(entityId) &&
+        !GameInstance::BuildingEntities.contains(entityId)) {
+        return nullptr;
+    }
+    Engine::NetworkIdentity* instance =
+        Templates().Take(entityId, saveData.Position(), Math::FromEuler(saveData.Rotation()));
+    auto* building = instance ? instance->FindComponent<BuildingEntity>() : nullptr;
+    if (!building) {
+        return nullptr;
+    }
+    building->SetId(saveData.Id());
+    building->SetParentId(saveData.ParentId());
+    building->SetCurrentHp(saveData.CurrentHp());
+    building->SetRemainsLifeTime(saveData.RemainsLifeTime());
+    building->SetIsLocked(saveData.IsLocked());
+    building->SetLockPassword(saveData.LockPassword());
+    building->SetCreatorId(saveData.CreatorId());
+    building->SetCreatorName(saveData.CreatorName());
+    building->SetExtraData(saveData.ExtraData());
+    Objects().Spawn(*instance);
+    if (ServerBuildingHandlers) {
+        ServerBuildingHandlers->AddBuilding(saveData.Id(), *building);
+    }
+    building->CallRpcOnBuildingConstruct();
+    return building;
+}
+
+void BaseGameNetworkManager::DestroyBuildingEntity(const std::string& id, bool isSceneObject) {
+    if (!isSceneObject && ServerBuildingHandlers) {
+        ServerBuildingHandlers->RemoveBuilding(id);
+    }
+}
+
+} // namespace Fenwyr

@@ -1,0 +1,103 @@
+#include "game/game_instance.hpp"
+#include "game/rules/base_gameplay_rule.hpp"
+#include "gamedata/characters/monster_character.hpp"
+#include "gamedata/game_access.hpp"
+#include "gamedata/items/drops/item_drop_table.hpp"
+#include "gamedata/maps/map_info.hpp"
+#include "net/base_game_network_manager.hpp"
+
+#include <algorithm>
+
+namespace Fenwyr {
+namespace {
+
+/// A number of the gameplay rule, its value without events, and what an event adds to it.
+struct EventBonus {
+    float BaseGameplayRule::* rate;
+    float plainValue;
+    float ItemDropTable::* bonus;
+};
+
+constexpr EventBonus kEventBonuses[] = {
+    {&BaseGameplayRule::ExpRate, 1.0f, &ItemDropTable::exp},
+    {&BaseGameplayRule::DropRate, 1.0f, &ItemDropTable::drop},
+    {&BaseGameplayRule::GoldRate, 1.0f, &ItemDropTable::yang},
+    {&BaseGameplayRule::IncreaseAddBonusChance, 0.0f, &ItemDropTable::increaseAddBonusChance},
+    {&BaseGameplayRule::IncreaseReadingChance, 0.0f, &ItemDropTable::increaseReadingChance},
+    {&BaseGameplayRule::IncreaseMiningChance, 0.0f, &ItemDropTable::increaseMiningChance},
+    {&BaseGameplayRule::IncreaseAddSocketChance, 0.0f, &ItemDropTable::increaseAddSocketChance},
+    {&BaseGameplayRule::IncreaseBiologistChance, 0.0f, &ItemDropTable::increaseBiologistChance},
+    {&BaseGameplayRule::IncreaseCraftingChance, 0.0f, &ItemDropTable::increaseCraftingChance},
+    {&BaseGameplayRule::IncreaseFishingChance, 0.0f, &ItemDropTable::increaseFishingChance},
+    {&BaseGameplayRule::IncreaseGatheringChance, 0.0f, &ItemDropTable::increaseGatheringChance},
+    {&BaseGameplayRule::IncreaseUpgradeChance, 0.0f, &ItemDropTable::increaseEnchantingChance},
+};
+
+Engine::DateTime LocalTimeOf(const BaseGameNetworkManager& manager) {
+    return Engine::Clock::ToLocal(manager.ServerTimestamp() / 1000);
+}
+
+} // namespace
+
+bool BaseGameNetworkManager::IsEventActive(EVENT_TYPE eventType) const {
+    return std::ranges::count(_activatedEvents, eventType, &ItemDropTable::eventType) > 0;
+}
+
+bool BaseGameNetworkManager::EventCandAdd(const ItemDropTable& event) const {
+    return event.autoStart && LocalTimeOf(*this).weekday == Engine::ToNumber(event.dayOfWeek);
+}
+
+void BaseGameNetworkManager::AddEvent(ItemDropTable& event) {
+    if (!IsEventActive(event.eventType)) {
+        _activatedEvents.push_back(&event);
+        UpdateAllEvents();
+    }
+}
+
+void BaseGameNetworkManager::RemoveEvent(ItemDropTable& event) {
+    if (std::erase(_activatedEvents, &event) > 0) {
+        UpdateAllEvents();
+    }
+}
+
+void BaseGameNetworkManager::UpdateEvents() {
+    for (ItemDropTable* event : GameAccess::Rule().AllEvents) {
+        if (!event) {
+            continue;
+        }
+        const bool isDue = event->autoStart ? EventCandAdd(*event) : event->startOnStart;
+        if (isDue && !IsEventActive(event->eventType)) {
+            ServerSendSystemAnnounce(event->Title() + " etkinliği aktif edildi !");
+            AddEvent(*event);
+        } else if (!isDue && event->autoStart && std::ranges::count(_activatedEvents, event) > 0) {
+            ServerSendSystemAnnounce(event->Title() + " etkinliği sona erdi !   " +
+                                     std::to_string(LocalTimeOf(*this).hour));
+            RemoveEvent(*event);
+        }
+    }
+}
+
+void BaseGameNetworkManager::UpdateAllEvents() {
+    BaseGameplayRule& rule = GameAccess::Rule();
+    for (const auto& [rate, plainValue, bonus] : kEventBonuses) {
+        rule.*rate = plainValue;
+        for (const ItemDropTable* event : _activatedEvents) {
+            rule.*rate += event->*bonus;
+        }
+    }
+
+    if (auto* map = dynamic_cast<MapInfo*>(s_currentMapInfo)) {
+        map->pvpMode = map->basePvpMode;
+        for (const ItemDropTable* event : _activatedEvents) {
+            if (event->pvpMode != PvpMode::None && map->pvpMode != PvpMode::None) {
+                map->pvpMode = event->pvpMode;
+            }
+        }
+    }
+
+    for (const auto& [dataId, monster] : GameInstance::MonsterCharacters) {
+        monster->itemDropManager.UpdateDropItems();
+    }
+}
+
+} // namespace Fenwyr

@@ -1,0 +1,76 @@
+#include "entities/base/vehicle_interface.hpp"
+#include "entities/player/base_player_character_entity.hpp"
+#include "game/game_instance.hpp"
+#include "gamedata/maps/base_map_info.hpp"
+#include "net/base_game_network_manager.hpp"
+#include "records/extensions/character_relates_data_extensions.hpp"
+
+#include <cmath>
+
+namespace Fenwyr {
+namespace {
+
+bool SavesPositionsOn(const BaseMapInfo* map) {
+    return map && map->SaveCurrentMapPosition() &&
+           GameInstance::Singleton()->currentPositionSaveMode != CurrentPositionSaveMode::UseRespawnPosition;
+}
+
+float RoundToHundredths(float value) {
+    return static_cast<float>(std::nearbyint(static_cast<double>(value) * 100.0) / 100.0);
+}
+
+} // namespace
+
+bool BaseGameNetworkManager::CanWarpCharacter(const BasePlayerCharacterEntity* player) const {
+    return IsServer() && player && !player->IsWarping();
+}
+
+void BaseGameNetworkManager::WarpCharacter(WarpPortalType portalType, BasePlayerCharacterEntity& player,
+                                           const std::string& mapName, const Vector3& position, bool overrideRotation,
+                                           const Vector3& rotation) {
+    const BaseMapInfo* map = GameInstance::MapInfos.ValueOr(mapName);
+    if (UITextKeys refusal = UITextKeys::NONE; map && !map->requirement.HasRequirement(&player, refusal)) {
+        player.SendGameMessage(refusal);
+    } else if (portalType == WarpPortalType::Default) {
+        WarpCharacter(player, mapName, position, overrideRotation, rotation);
+    } else if (portalType == WarpPortalType::EnterInstance) {
+        WarpCharacterToInstance(player, mapName, position, overrideRotation, rotation);
+    }
+}
+
+std::string BaseGameNetworkManager::GetCurrentMapId(const BasePlayerCharacterEntity& player) const {
+    return SavesPositionsOn(s_currentMapInfo) ? s_currentMapInfo->Id() : player.RespawnMapName();
+}
+
+Vector3 BaseGameNetworkManager::GetCurrentPosition(const BasePlayerCharacterEntity& player) const {
+    if (!SavesPositionsOn(s_currentMapInfo)) {
+        return player.RespawnPosition();
+    }
+    const Vector3 position = player.Position();
+    const IVehicleEntity* vehicle = player.PassengingVehicleEntity();
+    const float height = vehicle ? vehicle->EntityTransform()->Position().y : RoundToHundredths(position.y);
+    return {RoundToHundredths(position.x), height, RoundToHundredths(position.z)};
+}
+
+void BaseGameNetworkManager::SetCurrentPosition(BasePlayerCharacterEntity& player, const Vector3& position) {
+    player.Teleport(position, Math::LookRotation(-player.GetNode().Forward()), true);
+}
+
+void BaseGameNetworkManager::CheckMapDuration(BasePlayerCharacterEntity& player) {
+    const BaseMapInfo* map = s_currentMapInfo;
+    if (!map || map->mapTime < 1 || !player.IsSpawned()) {
+        return;
+    }
+    // The time of entry is saved with the character, so leaving and coming back does not start it anew.
+    const std::int64_t now = ServerTimestamp() / 1000;
+    if (GetValue(player.PublicInts(), map->DataId()) == 0) {
+        SetValue(player.PublicInts(), map->DataId(), static_cast<int>(now));
+    }
+    const std::int64_t secondsOnMap = now - GetValue(player.PublicInts(), map->DataId());
+    if (secondsOnMap > std::int64_t{map->mapTime} * 60 && map->respawnMap) {
+        SetValue(player.PublicInts(), map->DataId(), 0);
+        WarpCharacter(player, map->respawnMap->Id(), player.RespawnPosition(), false, {});
+    }
+}
+
+} // namespace Fenwyr

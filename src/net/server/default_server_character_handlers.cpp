@@ -1,0 +1,83 @@
+#include "net/server/default_server_character_handlers.hpp"
+
+#include "entities/player/base_player_character_entity.hpp"
+#include "game/caches/character_data_cache.hpp"
+#include "game/rules/base_gameplay_rule.hpp"
+#include "gamedata/game_access.hpp"
+#include "gamedata/maps/base_map_info.hpp"
+#include "net/base_game_network_manager.hpp"
+#include "net/protocol/game_networking_consts.hpp"
+#include "net/protocol/notice_messages.hpp"
+
+namespace Fenwyr {
+namespace {
+
+constexpr int kAtRespawnPointOfMap = 0;
+constexpr int kOnTheSpot = 1;
+
+RespawnPoint ChooseRespawnPoint(int option, IPlayerCharacterData& character) {
+    const BaseMapInfo* map = BaseGameNetworkManager::CurrentMapInfo();
+    if (!map || (option != kAtRespawnPointOfMap && option != kOnTheSpot)) {
+        return {.mapName = character.RespawnMapName(), .position = character.RespawnPosition()};
+    }
+    if (map->respawnMap) {
+        return {.mapName = map->respawnMap->Id(), .position = map->respawnStartPosition};
+    }
+    if (option == kAtRespawnPointOfMap) {
+        return map->GetRespawnPoint(character);
+    }
+    // An entity's `CurrentPosition` is where it would be saved, which need not be where it lies.
+    const BasePlayerCharacterEntity* player = GameAccess::AsPlayer(character);
+    return {.mapName = map->Id(), .position = player ? player->Position() : character.CurrentPosition()};
+}
+
+bool CostsExperience(int option, BasePlayerCharacterEntity& player) {
+    const BaseMapInfo* map = BaseGameNetworkManager::CurrentMapInfo();
+    return option == kOnTheSpot && map && map->lostEXP && player.lostExp && !GetCaches(player).DoNotLostExp;
+}
+
+} // namespace
+
+void DefaultServerCharacterHandlers::HandleRequestOnlineCharacter(Engine::Message& message) {
+    const auto found = _lastSeenTimes.find(message.reader.ReadString());
+    if (found != _lastSeenTimes.end()) {
+        const int seconds = static_cast<int>(Engine::Time::PreciseUnscaledTime() - found->second);
+        Server().Send(message.connectionId, GameNetworkingConsts::NotifyOnlineCharacter,
+                      OnlineCharacterNotice{found->first, seconds});
+    }
+}
+
+void DefaultServerCharacterHandlers::MarkOnlineCharacter(const std::string& characterId) {
+    if (!characterId.empty()) {
+        _lastSeenTimes[characterId] = Engine::Time::PreciseUnscaledTime();
+    }
+}
+
+void DefaultServerCharacterHandlers::ClearOnlineCharacters() {
+    _lastSeenTimes.clear();
+}
+
+void DefaultServerCharacterHandlers::Respawn(int option, IPlayerCharacterData& character) {
+    GameAccess::Rule().OnCharacterRespawn(character, false);
+    const RespawnPoint point = ChooseRespawnPoint(option, character);
+    BasePlayerCharacterEntity* player = GameAccess::AsPlayer(character);
+    if (!player) {
+        character.SetCurrentMapName(point.mapName);
+        character.SetCurrentPosition(point.position);
+        return;
+    }
+    if (CostsExperience(option, *player)) {
+        player->LostExp();
+    }
+
+    // A map's entry requirement never keeps the dead from coming back.
+    BaseGameNetworkManager& manager = *BaseGameNetworkManager::Singleton();
+    if (point.portalType == WarpPortalType::Default) {
+        manager.WarpCharacter(*player, point.mapName, point.position, point.overrideRotation, point.rotation);
+    } else if (point.portalType == WarpPortalType::EnterInstance) {
+        manager.WarpCharacterToInstance(*player, point.mapName, point.position, point.overrideRotation, point.rotation);
+    }
+    player->OnRespawn();
+}
+
+} // namespace Fenwyr

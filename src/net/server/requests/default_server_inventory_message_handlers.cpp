@@ -1,0 +1,245 @@
+#include "net/server/requests/default_server_inventory_message_handlers.hpp"
+
+#include "characters/inventory/equipping.hpp"
+#include "characters/inventory/item_operations.hpp"
+#include "entities/player/base_player_character_entity.hpp"
+#include "entities/player/components/player_character_npc_action_component.hpp"
+#include "gamedata/dialogs/base_npc_dialog.hpp"
+#include "gamedata/game_access.hpp"
+#include "gamedata/items/workshop/item_refine.hpp"
+#include "gamedata/skills/base_skill.hpp"
+#include "net/base_game_network_manager.hpp"
+#include "net/server/serving.hpp"
+#include "records/character_data_extensions.hpp"
+#include "world/npcs/npc_entity.hpp"
+
+#include <algorithm>
+
+namespace Fenwyr {
+namespace {
+
+/// The entity's own say on one kind of item action. Plain character data is never asked.
+using Gate = bool (BaseCharacterEntity::*)() const;
+
+bool Passes(IPlayerCharacterData& character, Gate gate) {
+    const BasePlayerCharacterEntity* player = GameAccess::AsPlayer(character);
+    return !player || (player->*gate)();
+}
+
+/// Runs `operation(player, message)`, and passes its message on whether it succeeds or not.
+template <typename Response, typename Operation>
+void ServeWork(const RequestContext& context, const Responder<Response>& result, Gate gate, Operation operation) {
+    ServePlayer(context, result, [&](IPlayerCharacterData& player) {
+        Verdict verdict;
+        verdict.isSuccess = Passes(player, gate) && operation(player, verdict.message);
+        return verdict;
+    });
+}
+
+/// The same for moving an item, which succeeds silently.
+template <typename Response, typename Operation>
+void ServeMove(const RequestContext& context, const Responder<Response>& result, Gate gate, UITextKeys gateRefusal,
+               Operation operation) {
+    ServePlayer(context, result, [&](IPlayerCharacterData& player) {
+        if (!Passes(player, gate)) {
+            return Refused(gateRefusal);
+        }
+        UITextKeys message = UITextKeys::NONE;
+        return operation(player, message) ? Done() : Refused(message);
+    });
+}
+
+void EndWeaponBoundBuffs(IPlayerCharacterData& player) {
+    for (int index = 0; index < player.Buffs().Count(); ++index) {
+        CharacterBuff buff = player.Buffs()[index];
+        if (const BaseSkill* skill = buff.GetSkill(); skill && !skill->availableWeapons.empty()) {
+            buff.RemoveBuff();
+            player.Buffs().Set(index, buff);
+        }
+    }
+}
+
+bool IsInShop(IPlayerCharacterData& character) {
+    const BasePlayerCharacterEntity* player = GameAccess::AsPlayer(character);
+    return !player || player->NpcAction().AccessingNpcShopDialog();
+}
+
+bool IsAtTowerBlacksmith(IPlayerCharacterData& character) {
+    const BasePlayerCharacterEntity* player = GameAccess::AsPlayer(character);
+    if (!player) {
+        return false;
+    }
+    return std::ranges::any_of(player->Manager()->Objects().Spawned(), [&](const Engine::NetworkIdentity* object) {
+        const auto* npc = object->FindComponent<NpcEntity>();
+        const BaseNpcDialog* dialog = npc ? npc->StartDialog() : nullptr;
+        return dialog && dialog->towerBlacksmith && player->IsGameEntityInDistance(npc);
+    });
+}
+
+} // namespace
+
+void DefaultServerInventoryMessageHandlers::HandleRequestSwapOrMergeItem(
+    const RequestContext& context, const RequestSwapOrMergeItemMessage& request,
+    const Responder<ResponseSwapOrMergeItemMessage>& result) {
+    ServeMove(context, result, &BaseCharacterEntity::CanMoveItem, UITextKeys::NONE,
+              [&](IPlayerCharacterData& player, UITextKeys& message) {
+                  return SwapOrMergeItem(player, request.fromIndex, request.toIndex, message);
+              });
+}
+
+void DefaultServerInventoryMessageHandlers::HandleRequestEquipWeapon(
+    const RequestContext& context, const RequestEquipWeaponMessage& request,
+    const Responder<ResponseEquipWeaponMessage>& result) {
+    ServeMove(context, result, &BaseCharacterEntity::CanEquipItem, UITextKeys::UI_ERROR_CANNOT_EQUIP,
+              [&](IPlayerCharacterData& player, UITextKeys& message) {
+                  return EquipWeapon(player, request.nonEquipIndex, request.equipWeaponSet, request.isLeftHand,
+                                     message);
+              });
+}
+
+void DefaultServerInventoryMessageHandlers::HandleRequestEquipArmor(
+    const RequestContext& context, const RequestEquipArmorMessage& request,
+    const Responder<ResponseEquipArmorMessage>& result) {
+    ServeMove(context, result, &BaseCharacterEntity::CanEquipItem, UITextKeys::UI_ERROR_CANNOT_EQUIP,
+              [&](IPlayerCharacterData& player, UITextKeys& message) {
+                  return EquipArmor(player, request.nonEquipIndex, request.equipSlotIndex, message);
+              });
+}
+
+void DefaultServerInventoryMessageHandlers::HandleRequestUnEquipWeapon(
+    const RequestContext& context, const RequestUnEquipWeaponMessage& request,
+    const Responder<ResponseUnEquipWeaponMessage>& result) {
+    ServeMove(context, result, &BaseCharacterEntity::CanUnEquipItem, UITextKeys::NONE,
+              [&](IPlayerCharacterData& player, UITextKeys& message) {
+                  if (!UnEquipWeapon(player, request.equipWeaponSet, request.isLeftHand, false, message,
+                                     request.nonEquipIndex)) {
+                      return false;
+                  }
+                  EndWeaponBoundBuffs(player);
+                  return true;
+              });
+}
+
+void DefaultServerInventoryMessageHandlers::HandleRequestUnEquipArmor(
+    const RequestContext& context, const RequestUnEquipArmorMessage& request,
+    const Responder<ResponseUnEquipArmorMessage>& result) {
+    ServeMove(context, result, &BaseCharacterEntity::CanUnEquipItem, UITextKeys::NONE,
+              [&](IPlayerCharacterData& player, UITextKeys& message) {
+                  return UnEquipArmor(player, request.equipIndex, false, message, request.nonEquipIndex);
+              });
+}
+
+void DefaultServerInventoryMessageHandlers::HandleRequestSwitchEquipWeaponSet(
+    const RequestContext& context, const RequestSwitchEquipWeaponSetMessage& request,
+    const Responder<ResponseSwitchEquipWeaponSetMessage>& result) {
+    ServeMove(context, result, &BaseCharacterEntity::CanEquipItem, UITextKeys::UI_ERROR_CANNOT_EQUIP,
+              [&](IPlayerCharacterData& player, UITextKeys& message) {
+                  const bool exists = request.equipWeaponSet < GameInstance::Singleton()->maxEquipWeaponSet;
+                  const std::uint8_t weaponSet = exists ? request.equipWeaponSet : 0;
+                  FillWeaponSetsIfNeeded(player, weaponSet);
+                  player.SetEquipWeaponSet(weaponSet);
+                  return true;
+              });
+}
+
+void DefaultServerInventoryMessageHandlers::HandleRequestDismantleItem(
+    const RequestContext& context, const RequestDismantleItemMessage& request,
+    const Responder<ResponseDismantleItemMessage>& result) {
+    ServeWork(context, result, &BaseCharacterEntity::CanDismentleItem,
+              [&](IPlayerCharacterData& player, UITextKeys& message) {
+                  return DismantleItem(player, request.index, request.amount, message);
+              });
+}
+
+void DefaultServerInventoryMessageHandlers::HandleRequestDismantleItems(
+    const RequestContext& context, const RequestDismantleItemsMessage& request,
+    const Responder<ResponseDismantleItemsMessage>& result) {
+    ServeWork(context, result, &BaseCharacterEntity::CanDismentleItem,
+              [&](IPlayerCharacterData& player, UITextKeys& message) {
+                  return DismantleItems(player, request.selectedIndexes, message);
+              });
+}
+
+void DefaultServerInventoryMessageHandlers::HandleRequestEnhanceSocketItem(
+    const RequestContext& context, const RequestEnhanceSocketItemMessage& request,
+    const Responder<ResponseEnhanceSocketItemMessage>& result) {
+    ServeWork(context, result, &BaseCharacterEntity::CanEnhanceSocketItem,
+              [&](IPlayerCharacterData& player, UITextKeys& message) {
+                  return EnhanceSocketItem(player, request.inventoryType, request.index, request.enhancerId,
+                                           request.socketIndex, message);
+              });
+}
+
+void DefaultServerInventoryMessageHandlers::HandleRequestRefineItem(
+    const RequestContext& context, const RequestRefineItemMessage& request,
+    const Responder<ResponseRefineItemMessage>& result) {
+    ServeWork(context, result, &BaseCharacterEntity::CanRefineItem,
+              [&](IPlayerCharacterData& player, UITextKeys& message) {
+                  // He takes no materials and breaks nothing, so a client is not believed that it stands before him.
+                  if (std::ranges::count(request.enhancerDataIds, ItemRefine::kTowerBlacksmithId) > 0 &&
+                      !IsAtTowerBlacksmith(player)) {
+                      message = UITextKeys::UI_ERROR_CANNOT_REFINE;
+                      return false;
+                  }
+                  return RefineItem(player, request.inventoryType, request.index, request.enhancerDataIds, message);
+              });
+}
+
+void DefaultServerInventoryMessageHandlers::HandleRequestRemoveEnhancerFromItem(
+    const RequestContext& context, const RequestRemoveEnhancerFromItemMessage& request,
+    const Responder<ResponseRemoveEnhancerFromItemMessage>& result) {
+    ServeWork(context, result, &BaseCharacterEntity::CanRemoveEnhancerFromItem,
+              [&](IPlayerCharacterData& player, UITextKeys& message) {
+                  return RemoveEnhancerFromItem(player, request.inventoryType, request.index, request.socketIndex,
+                                                message);
+              });
+}
+
+void DefaultServerInventoryMessageHandlers::HandleRequestRepairItem(
+    const RequestContext& context, const RequestRepairItemMessage& request,
+    const Responder<ResponseRepairItemMessage>& result) {
+    ServeWork(context, result, &BaseCharacterEntity::CanRepairItem,
+              [&](IPlayerCharacterData& player, UITextKeys& message) {
+                  return RepairItem(player, request.inventoryType, request.index, message);
+              });
+}
+
+void DefaultServerInventoryMessageHandlers::HandleRequestRepairEquipItems(
+    const RequestContext& context, const EmptyMessage& request,
+    const Responder<ResponseRepairEquipItemsMessage>& result) {
+    ServeWork(context, result, &BaseCharacterEntity::CanRepairItem, RepairEquipItems);
+}
+
+void DefaultServerInventoryMessageHandlers::HandleRequestSellItem(const RequestContext& context,
+                                                                  const RequestSellItemMessage& request,
+                                                                  const Responder<ResponseSellItemMessage>& result) {
+    ServeWork(
+        context, result, &BaseCharacterEntity::CanSellItem, [&](IPlayerCharacterData& player, UITextKeys& message) {
+            return request.amount > 0 && IsInShop(player) && SellItem(player, request.index, request.amount, message);
+        });
+}
+
+void DefaultServerInventoryMessageHandlers::HandleRequestSellItems(const RequestContext& context,
+                                                                   const RequestSellItemsMessage& request,
+                                                                   const Responder<ResponseSellItemsMessage>& result) {
+    ServeWork(context, result, &BaseCharacterEntity::CanSellItem,
+              [&](IPlayerCharacterData& player, UITextKeys& message) {
+                  return IsInShop(player) && SellItems(player, request.selectedIndexes, message);
+              });
+}
+
+void DefaultServerInventoryMessageHandlers::HandleRequestSortItems(const RequestContext& context,
+                                                                   const RequestSortItemsMessage& request,
+                                                                   const Responder<ResponseSortItemsMessage>& result) {
+    ServePlayer(context, result, [&](IPlayerCharacterData& player) {
+        std::vector<CharacterItem> items = player.NonEquipItems().Items();
+        std::ranges::stable_sort(items, CharacterItemSort());
+        if (!request.asc) {
+            std::ranges::reverse(items);
+        }
+        player.SetNonEquipItems(std::move(items));
+        return Done();
+    });
+}
+
+} // namespace Fenwyr

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "core/text/ui_text_keys.hpp"
+#include "engine/replication/connection.hpp"
+#include "records/social/guild_data.hpp"
+
+#include <string_view>
+#include <vector>
+
+namespace Fenwyr {
+
+class IServerGameMessageHandlers;
+
+/// Keeps the members' copies of a party or guild in step, through the game instance's message sender. Change the group
+/// first and send afterwards. Nothing is kept for a member who is offline.
+inline namespace ServerGameMessageHandlersExtensions {
+
+IServerGameMessageHandlers& GameMessages();
+void SendGameMessageByCharacterId(std::string_view characterId, UITextKeys message);
+
+/// The connections of the members who are online, in member order.
+std::vector<ConnectionId> OnlineMembers(const SocialGroupData& group, std::string_view exceptCharacterId = {});
+
+/// Takes one of the functions below: `SendToMembers(guild, SendSetGuildGold)`.
+template <typename Group>
+void SendToMembers(const Group& group, void (*send)(ConnectionId, const Group&)) {
+    for (const ConnectionId connectionId : OnlineMembers(group)) {
+        send(connectionId, group);
+    }
+}
+
+// The whole group, for someone who joins or returns.
+void SendSetFullPartyData(ConnectionId connectionId, const PartyData& party);
+void SendSetFullGuildData(ConnectionId connectionId, const GuildData& guild);
+
+// The present state of every member.
+void SendUpdatePartyMembersToOne(ConnectionId connectionId, const PartyData& party);
+void SendUpdateGuildMembersToOne(ConnectionId connectionId, const GuildData& guild);
+
+// One present value each.
+void SendSetPartyData(ConnectionId connectionId, const PartyData& party);
+void SendSetPartyLeader(ConnectionId connectionId, const PartyData& party);
+void SendSetPartySetting(ConnectionId connectionId, const PartyData& party);
+void SendSetGuildData(ConnectionId connectionId, const GuildData& guild);
+void SendSetGuildLeader(ConnectionId connectionId, const GuildData& guild);
+void SendSetGuildMessage(ConnectionId connectionId, const GuildData& guild);
+void SendSetGuildMessage2(ConnectionId connectionId, const GuildData& guild);
+void SendSetGuildRank(ConnectionId connectionId, const GuildData& guild);
+void SendSetGuildScore(ConnectionId connectionId, const GuildData& guild);
+void SendSetGuildOptions(ConnectionId connectionId, const GuildData& guild);
+void SendSetGuildGold(ConnectionId connectionId, const GuildData& guild);
+void SendSetGuildLevelExpSkillPoint(ConnectionId connectionId, const GuildData& guild);
+void SendSetGuildAutoAcceptRequests(ConnectionId connectionId, const GuildData& guild);
+
+} // namespace ServerGameMessageHandlersExtensions
+
+} // namespace Fenwyr
