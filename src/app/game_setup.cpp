@@ -4,6 +4,7 @@
 #include "core/module.hpp"
 #include "game/module.hpp"
 #include "gamedata/module.hpp"
+#include "net/module.hpp"
 
 namespace Fenwyr {
 
@@ -12,6 +13,7 @@ void InstallGame() {
     InstallGameData();
     InstallGameRules();
     InstallCharacters();
+    InstallNet();
 }
 
 } // namespace Fenwyr

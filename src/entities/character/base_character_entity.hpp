@@ -379,6 +379,7 @@ public:
     bool CallCmdDropItem(int nonEquipIndex, int amount);
     bool CallServerExtentDuration(int index);
     bool CallCreatePrivateShopOnClient();
+    Engine::CallToAll<> CallRpcOnDead{*this, &BaseCharacterEntity::RpcOnDead};
     Engine::CallToAll<> CallRpcOnRespawn{*this, &BaseCharacterEntity::RpcOnRespawn};
     Engine::Command<> CallCmdPickupNearbyYangs{*this, &BaseCharacterEntity::CmdPickupNearbyYangs};
     Engine::Command<std::string> CallCmdCraftItemByPlayer{*this, &BaseCharacterEntity::CmdCraftItemByPlayer};
@@ -556,7 +557,6 @@ private:
     Engine::Command<int> _sendExtentDuration{*this, &BaseCharacterEntity::ServerExtentDuration};
     Engine::OwnerCallToAll<Vector3, std::string> _sendCreatePrivateShop{*this,
                                                                         &BaseCharacterEntity::RpcCreatePrivateShop};
-    Engine::CallToAll<> CallRpcOnDead{*this, &BaseCharacterEntity::RpcOnDead};
     Engine::CallToAll<> CallRpcOnLevelUp{*this, &BaseCharacterEntity::RpcOnLevelUp};
 
     Engine::SyncField<int> _level{*this, Engine::Delivery::ReliableOrdered};
