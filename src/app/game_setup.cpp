@@ -5,6 +5,7 @@
 #include "game/module.hpp"
 #include "gamedata/module.hpp"
 #include "net/module.hpp"
+#include "world/module.hpp"
 
 namespace Fenwyr {
 
@@ -13,6 +14,7 @@ void InstallGame() {
     InstallGameData();
     InstallGameRules();
     InstallCharacters();
+    InstallWorld();
     InstallNet();
 }
 

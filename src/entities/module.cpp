@@ -7,6 +7,7 @@
 #include "entities/damage/damageable_hit_box.hpp"
 #include "entities/indicators/character_indicators.hpp"
 #include "entities/player/auto_use_potion.hpp"
+#include "entities/player/components/module.hpp"
 #include "world/drops/item_drop_entity.hpp"
 
 namespace Fenwyr {
@@ -18,6 +19,7 @@ void InstallEntities() {
                           CharacterAlignOnGround>();
     InstallCharacterEntities();
     InstallCombat();
+    InstallPlayerComponents();
 }
 
 } // namespace Fenwyr

@@ -14,11 +14,21 @@ namespace {
 
 Engine::Ref<RaycastButtonManager3D> s_buttonManager;
 
-float GetAxis(std::string_view name) {
+using GameInput::GetAxis;
+
+} // namespace
+
+float GameInput::GetAxis(std::string_view name) {
     return IGameAxes::Instance ? IGameAxes::Instance->GetSmoothedAxis(name) : Engine::Input::Axis(name);
 }
 
-} // namespace
+bool GameInput::GetButton(std::string_view name) {
+    return IGameAxes::Instance ? IGameAxes::Instance->IsButtonHeld(name) : Engine::Input::IsHeld(name);
+}
+
+bool GameInput::GetButtonDown(std::string_view name) {
+    return IGameAxes::Instance ? IGameAxes::Instance->ButtonWentDown(name) : Engine::Input::WentDown(name);
+}
 
 void FreeCameraController::Describe(Engine::Fields& fields) {
     Component::Describe(fields);

@@ -7,7 +7,7 @@
 
 namespace Fenwyr {
 
-/// The game's own axes, which include the on-screen sticks.
+/// The game's own axes and buttons, which include those on the screen.
 class IGameAxes {
 public:
     /// Filled by the controls. Without it the devices' axes are read.
@@ -16,9 +16,20 @@ public:
     virtual ~IGameAxes() = default;
 
     virtual float GetSmoothedAxis(std::string_view name) = 0;
+    virtual bool IsButtonHeld(std::string_view name) = 0;
+    virtual bool ButtonWentDown(std::string_view name) = 0;
     /// Makes the on-screen controls count on a device that is not mobile.
     virtual void UseMobileInputOnNonMobile() = 0;
 };
+
+/// Input by name, from the controls or else from the devices.
+namespace GameInput {
+
+float GetAxis(std::string_view name);
+bool GetButton(std::string_view name);
+bool GetButtonDown(std::string_view name);
+
+} // namespace GameInput
 
 /// Flies its node about by the look and move axes.
 class FreeCameraController final : public Engine::Component {

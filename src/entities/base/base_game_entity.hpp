@@ -95,6 +95,7 @@ public:
     /// The synced title, or else `EntityTitle`.
     std::string Title() const;
     void SetTitle(std::string_view title);
+    const std::string& SyncTitle() const { return _syncTitle.Value(); }
     /// The authored title in the current language.
     virtual std::string EntityTitle() const;
     void PrepareRelatesData() override {}

@@ -205,7 +205,7 @@ void BaseMonsterCharacterEntity::SetAttackTarget(const IDamageableEntity* target
     }
 }
 
-void BaseMonsterCharacterEntity::AttakGroup(const BaseCharacterEntity* attacker) {
+void BaseMonsterCharacterEntity::AttakGroup(const DamageableEntity* attacker) {
     if (!_spawnArea || !attacker) {
         return;
     }

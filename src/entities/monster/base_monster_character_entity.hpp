@@ -79,7 +79,7 @@ public:
     /// Whether its kind can be knocked down.
     bool CanFallOver() const;
     /// Turns the idle monsters of its spawn area on the attacker.
-    void AttakGroup(const BaseCharacterEntity* attacker);
+    void AttakGroup(const DamageableEntity* attacker);
 
     using BaseCharacterEntity::GetMoveSpeed;
     float GetMoveSpeed(MovementState movementState, ExtraMovementState extraMovementState) const override;

@@ -110,6 +110,8 @@ public:
 
     bool IsLimitInventorySlot() const { return inventorySystem == InventorySystem::LimitSlots; }
     bool IsLimitInventoryWeight() const { return !noInventoryWeightLimit; }
+    /// An entity's own reach, or `conversationDistance` when that is 0 or less.
+    float ActivatableDistance(float own) const { return own > 0.0f ? own : conversationDistance; }
     bool Is2D() const { return dimensionType == DimensionType::Dimension2D; }
 
 protected:

@@ -11,6 +11,7 @@ class BasePlayerCharacterEntity;
 class BuildingArea;
 class BuildingMaterial;
 class IPlayerCharacterData;
+class PlayerCharacterBuildingComponent;
 
 /// Something that a player builds, or that stands in the scene, and that is saved with the world.
 ///
@@ -153,6 +154,8 @@ protected:
     void OnNetworkDestroy(Engine::DestroyReason reason) override;
     std::optional<DamageResult> ApplyReceiveDamage(const DamageHit& hit) override;
 
+    /// The playing character's means of acting on buildings, if there is one that has them.
+    static PlayerCharacterBuildingComponent* PlayersBuildingActions();
     /// Client: calls `open` with the password that the player types, or at once with none when it is not locked.
     void AskToOpen(std::function<void(const std::string&)> open) const;
 

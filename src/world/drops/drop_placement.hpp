@@ -18,7 +18,7 @@ T* Take(const T& prefab, const Vector3& position, const Quaternion& rotation) {
     return dynamic_cast<T*>(TakeInstance(prefab, position, rotation));
 }
 
-/// Spawns a taken instance, and removes it again after so many seconds.
+/// Spawns a taken instance, and removes it again after so many seconds; never, when they are negative.
 void SpawnFor(BaseGameEntity& instance, float appearDuration);
 
 } // namespace DropPlacement

@@ -34,6 +34,8 @@ public:
 
     /// In the order of their ids.
     std::vector<NetworkIdentity*> Spawned() const;
+    /// True while every object goes at once, because the scene changes or the network stops.
+    bool IsDespawningAll() const { return _isDespawningAll; }
     int Count() const { return static_cast<int>(_spawned.size()); }
 
     /// Raised once, when an object with this id has next been set up here; then its listeners are gone.

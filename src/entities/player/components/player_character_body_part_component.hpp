@@ -12,6 +12,7 @@ struct Material;
 
 class BaseCharacterModel;
 class BasePlayerCharacterEntity;
+class EquipmentPlan;
 
 /// The choice of model and colour for one part of the body, such as the hair.
 ///
@@ -88,6 +89,7 @@ protected:
 
 private:
     void OnPublicIntsOperation();
+    void OnBeforeUpdateEquipmentModels(BaseCharacterModel& model, EquipmentPlan& plan);
     void Store(int modelIndex, int colorIndex);
 
     int _currentModelIndex = 0;

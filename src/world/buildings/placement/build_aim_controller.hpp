@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/geometry.hpp"
 #include "engine/scene/component.hpp"
 #include "gamedata/combat/aim_position.hpp"
 
@@ -63,6 +64,8 @@ public:
 protected:
     /// Makes the ghost if there is none, and turns it by the input. Null when none could be made.
     BuildingEntity* PrepareGhost(BuildingEntity& prefab);
+    /// To the nearest multiple of the step, halves to even. A step of 0 leaves it.
+    static float Snapped(float value, float step);
     static void ClearSurface(BuildingEntity& ghost);
     /// Takes a build area that fits, or anything that is no building.
     static bool TakeSurface(BuildingEntity& ghost, const Engine::RaycastHit& hit);

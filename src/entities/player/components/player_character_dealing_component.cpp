@@ -1,0 +1,337 @@
+#include "entities/player/components/player_character_dealing_component.hpp"
+
+#include "characters/currencies.hpp"
+#include "core/generic_utils.hpp"
+#include "entities/player/base_player_character_entity.hpp"
+#include "game/game_instance.hpp"
+#include "gamedata/game_access.hpp"
+#include "gamedata/items/base_item.hpp"
+#include "gamedata/maps/base_map_info.hpp"
+#include "gamedata/player_log.hpp"
+#include "net/client/client_generic_actions.hpp"
+#include "records/character_data_extensions.hpp"
+
+namespace Fenwyr {
+namespace {
+
+/// Whether the stack still has what was offered of it. Only its lock may have run down meanwhile.
+bool Covers(CharacterItem stack, const CharacterItem& offered) {
+    const bool isEnough = stack.amount >= offered.amount;
+    stack.amount = offered.amount;
+    stack.lockRemainsDuration = offered.lockRemainsDuration;
+    return isEnough && stack == offered;
+}
+
+void LogDeal(const BasePlayerCharacterEntity& giver, const BasePlayerCharacterEntity& receiver,
+             const CharacterItem& item, int gold) {
+    PlayerLog::Write(giver, {
+                                .action = "ITEM_DEAL_BETWEEN_PLAYERS",
+                                .name = item.GetItem()->defaultTitle,
+                                .level = item.level,
+                                .amount = item.amount,
+                                .bonus = PlayerLog::JoinSockets(item.sockets),
+                                .arg1 = "Target Player: " + receiver.CharacterName(),
+                                .arg2 = "Gold: " + std::to_string(gold),
+                            });
+}
+
+} // namespace
+
+void PlayerCharacterDealingComponent::OnSetup() {
+    _dealingState = DealingState::None;
+    _dealingGold = 0;
+    _dealingItems.clear();
+    _pairing.Clear();
+    Entity().onDead.Add(this, &Self::OnDead);
+}
+
+BasePlayerCharacterEntity* PlayerCharacterDealingComponent::DealingCharacter() const {
+    const bool hasExpired =
+        _dealingState == DealingState::None && _pairing.HasLasted(GameAccess::Settings().dealingRequestDuration);
+    return hasExpired ? nullptr : _pairing.Other();
+}
+
+PlayerCharacterDealingComponent* PlayerCharacterDealingComponent::Partner() const {
+    const BasePlayerCharacterEntity* other = DealingCharacter();
+    return other && other->Dealing()._pairing.Other() == &Entity() ? &other->Dealing() : nullptr;
+}
+
+bool PlayerCharacterDealingComponent::DisableDealing() const {
+    const BaseMapInfo* map = GameAccess::CurrentMapInfo();
+    return Entity().IsDead() || (map && map->disableDealing);
+}
+
+void PlayerCharacterDealingComponent::Tell(UITextKeys message) const {
+    Entity().SendGameMessage(message);
+}
+
+bool PlayerCharacterDealingComponent::ExpectState(DealingState state) const {
+    if (_dealingState != state) {
+        Tell(UITextKeys::UI_ERROR_INVALID_DEALING_STATE);
+    }
+    return _dealingState == state;
+}
+
+void PlayerCharacterDealingComponent::SetDealingState(DealingState state) {
+    // Asked first: in the state `None` a partner of long standing counts as expired.
+    const Self* partner = Partner();
+    _dealingState = state;
+    _pushState(state);
+    if (partner) {
+        partner->_pushAnotherState(state);
+    }
+}
+
+void PlayerCharacterDealingComponent::SetDealingGold(int gold) {
+    _dealingGold = gold;
+    _pushGold(gold);
+    if (const Self* partner = Partner()) {
+        partner->_pushAnotherGold(gold);
+    }
+}
+
+void PlayerCharacterDealingComponent::SetDealingItems(DealingCharacterItems items) {
+    _dealingItems = std::move(items);
+    _pushItems(_dealingItems);
+    if (const Self* partner = Partner()) {
+        partner->_pushAnotherItems(_dealingItems);
+    }
+}
+
+void PlayerCharacterDealingComponent::ClearDealingData() {
+    SetDealingGold(0);
+    SetDealingState(DealingState::None);
+    _dealingItems.clear();
+}
+
+void PlayerCharacterDealingComponent::StopDealing() {
+    Self* partner = Partner();
+    if (partner) {
+        partner->ClearDealingData();
+    }
+    ClearDealingData();
+    if (partner) {
+        partner->_pairing.Clear();
+    }
+    _pairing.Clear();
+}
+
+void PlayerCharacterDealingComponent::OnDead() {
+    if (IsServer()) {
+        StopDealing();
+    }
+}
+
+bool PlayerCharacterDealingComponent::CallCmdSendDealingRequest(Engine::ObjectId objectId) {
+    if (DisableDealing()) {
+        ClientGenericActions::ClientReceiveGameMessage(UITextKeys::UI_ERROR_FEATURE_IS_DISABLED);
+        return false;
+    }
+    return _sendRequest(objectId);
+}
+
+void PlayerCharacterDealingComponent::CmdSendDealingRequest(Engine::ObjectId objectId) {
+    BasePlayerCharacterEntity& player = Entity();
+    auto* asked = player.FindSpawned<BasePlayerCharacterEntity>(objectId);
+    if (DisableDealing()) {
+        Tell(UITextKeys::UI_ERROR_FEATURE_IS_DISABLED);
+    } else if (!asked) {
+        Tell(UITextKeys::UI_ERROR_CHARACTER_NOT_FOUND);
+    } else if (asked == &player || player.IsDealing() || asked->IsDealing() || asked->Dealing().DealingCharacter()) {
+        Tell(UITextKeys::UI_ERROR_CHARACTER_IS_DEALING);
+    } else if (!player.IsGameEntityInDistance(asked)) {
+        Tell(UITextKeys::UI_ERROR_CHARACTER_IS_TOO_FAR);
+    } else {
+        _pairing.Set(asked);
+        asked->Dealing()._pairing.Set(&player, true);
+        asked->Dealing()._pushRequest(GetObjectId());
+    }
+}
+
+void PlayerCharacterDealingComponent::CmdAcceptDealingRequest() {
+    if (_dealingState != DealingState::None) {
+        Tell(UITextKeys::UI_ERROR_CANNOT_ACCEPT_DEALING_REQUEST);
+        return;
+    }
+    Self* partner = Partner();
+    if (!partner || !_pairing.WasAsked()) {
+        Tell(UITextKeys::UI_ERROR_CANNOT_ACCEPT_DEALING_REQUEST);
+        StopDealing();
+    } else if (!Entity().IsGameEntityInDistance(&partner->Entity())) {
+        Tell(UITextKeys::UI_ERROR_CHARACTER_IS_TOO_FAR);
+        StopDealing();
+    } else {
+        partner->OpenTradeWith(*this);
+        OpenTradeWith(*partner);
+    }
+}
+
+void PlayerCharacterDealingComponent::OpenTradeWith(const Self& partner) {
+    ClearDealingData();
+    SetDealingState(DealingState::Dealing);
+    _pushAccepted(partner.GetObjectId());
+}
+
+void PlayerCharacterDealingComponent::CmdDeclineDealingRequest() {
+    if (const Self* partner = Partner()) {
+        partner->Tell(UITextKeys::UI_ERROR_DEALING_REQUEST_DECLINED);
+    }
+    Tell(UITextKeys::UI_ERROR_DEALING_REQUEST_DECLINED);
+    StopDealing();
+}
+
+void PlayerCharacterDealingComponent::CmdSetDealingItem(const std::string& id, int amount) {
+    const int index = IndexOfNonEquipItem(Entity(), id);
+    if (!ExpectState(DealingState::Dealing) || index < 0) {
+        return;
+    }
+    CharacterItem offered = Entity().NonEquipItems()[index];
+    if (IsEmptySlot(offered) || amount < 1 || amount > offered.amount) {
+        return;
+    }
+    const int limit = GameAccess::Settings().dealingItemsLimit;
+    if (offered.GetItem()->restrictDealing) {
+        Tell(UITextKeys::UI_ERROR_ITEM_DEALING_RESTRICTED);
+    } else if (limit > 0 && std::ssize(_dealingItems) >= limit) {
+        Tell(UITextKeys::UI_ERROR_REACHED_DEALING_ITEMS_LIMIT);
+    } else {
+        DealingCharacterItems items = _dealingItems;
+        std::erase_if(items, [&id](const CharacterItem& item) { return item.id == id; });
+        offered.amount = amount;
+        items.push_back(std::move(offered));
+        SetDealingItems(std::move(items));
+    }
+}
+
+void PlayerCharacterDealingComponent::CmdSetDealingGold(int gold) {
+    if (ExpectState(DealingState::Dealing)) {
+        SetDealingGold(std::max(0, std::min(gold, Entity().Gold())));
+    }
+}
+
+void PlayerCharacterDealingComponent::CmdLockDealing() {
+    if (ExpectState(DealingState::Dealing)) {
+        SetDealingState(DealingState::LockDealing);
+    }
+}
+
+void PlayerCharacterDealingComponent::CmdConfirmDealing() {
+    Self* partner = Partner();
+    if (_dealingState != DealingState::LockDealing || !partner || partner->_dealingState < DealingState::LockDealing) {
+        Tell(UITextKeys::UI_ERROR_INVALID_DEALING_STATE);
+        return;
+    }
+    SetDealingState(DealingState::ConfirmDealing);
+    if (partner->_dealingState != DealingState::ConfirmDealing) {
+        return;
+    }
+    if (CanExchangeWith(*partner)) {
+        ExchangeDealingItemsAndGold(partner->Entity());
+        partner->ExchangeDealingItemsAndGold(Entity());
+    }
+    StopDealing();
+}
+
+void PlayerCharacterDealingComponent::CmdCancelDealing() {
+    for (const Self* side : {Partner(), this}) {
+        if (side && side->_dealingState != DealingState::None) {
+            side->Tell(UITextKeys::UI_ERROR_DEALING_CANCELED);
+        }
+    }
+    StopDealing();
+}
+
+bool PlayerCharacterDealingComponent::HoldsOffer() const {
+    const BasePlayerCharacterEntity& player = Entity();
+    return _dealingGold <= std::max(0, player.Gold()) &&
+           std::ranges::all_of(_dealingItems, [&player](const CharacterItem& offered) {
+               const int index = IndexOfNonEquipItem(player, offered.id);
+               return index >= 0 && Covers(player.NonEquipItems()[index], offered);
+           });
+}
+
+bool PlayerCharacterDealingComponent::CanExchangeWith(const Self& partner) const {
+    if (!HoldsOffer() || !partner.HoldsOffer()) {
+        Tell(UITextKeys::UI_ERROR_DEALING_CANCELED);
+        partner.Tell(UITextKeys::UI_ERROR_DEALING_CANCELED);
+        return false;
+    }
+    for (const auto& [giver, receiver] : {std::pair(this, &partner), std::pair(&partner, this)}) {
+        if (IncreasingItemsWillOverwhelming(receiver->Entity(), giver->_dealingItems)) {
+            giver->Tell(UITextKeys::UI_ERROR_ANOTHER_CHARACTER_WILL_OVERWHELMING);
+            receiver->Tell(UITextKeys::UI_ERROR_WILL_OVERWHELMING);
+            return false;
+        }
+    }
+    if (!VerifyGold(partner.Entity(), _dealingGold) || !VerifyGold(Entity(), partner._dealingGold)) {
+        Tell(UITextKeys::UI_ERROR_EXCEEDED_MAXIMUM_GOLD_LIMIT);
+        return false;
+    }
+    return true;
+}
+
+void PlayerCharacterDealingComponent::ExchangeDealingItemsAndGold(BasePlayerCharacterEntity& receiver) {
+    BasePlayerCharacterEntity& giver = Entity();
+    for (const CharacterItem& offered : _dealingItems) {
+        const int index = IndexOfNonEquipItem(giver, offered.id);
+        CharacterItem given = giver.NonEquipItems()[index];
+        given.amount = offered.amount;
+        if (IncreaseItems(receiver, given)) {
+            receiver.OnRewardItem(RewardGivenType::Dealing, given);
+            DecreaseItemsByIndex(giver, index, given.amount, false);
+        }
+        LogDeal(giver, receiver, given, _dealingGold);
+    }
+    FillEmptySlots(giver);
+    FillEmptySlots(receiver);
+
+    giver.SetGold(giver.Gold() - _dealingGold);
+    receiver.SetGold(GenericUtils::Increase(receiver.Gold(), _dealingGold));
+    receiver.OnRewardGold(RewardGivenType::Dealing, _dealingGold);
+}
+
+void PlayerCharacterDealingComponent::TargetRpcReceiveDealingRequest(Engine::ObjectId objectId) {
+    if (auto* requester = Entity().FindSpawned<BasePlayerCharacterEntity>(objectId)) {
+        onRequestDealing.Raise(*requester);
+    }
+}
+
+void PlayerCharacterDealingComponent::TargetRpcAcceptedDealingRequest(Engine::ObjectId objectId) {
+    auto* partner = Entity().FindSpawned<BasePlayerCharacterEntity>(objectId);
+    if (!partner) {
+        return;
+    }
+    if (!IsServer()) {
+        _pairing.Set(partner);
+        partner->Dealing()._pairing.Set(&Entity());
+    }
+    onStartDealing.Raise(*partner);
+}
+
+// A host hears these after the fact, when its own values may be newer.
+
+void PlayerCharacterDealingComponent::TargetRpcUpdateDealingState(DealingState state) {
+    if (!IsServer()) {
+        _dealingState = state;
+        if (state == DealingState::None) {
+            _dealingItems.clear();
+        }
+    }
+    onUpdateDealingState.Raise(state);
+}
+
+void PlayerCharacterDealingComponent::TargetRpcUpdateDealingGold(int gold) {
+    if (!IsServer()) {
+        _dealingGold = gold;
+    }
+    onUpdateDealingGold.Raise(gold);
+}
+
+void PlayerCharacterDealingComponent::TargetRpcUpdateDealingItems(const DealingCharacterItems& items) {
+    if (!IsServer()) {
+        _dealingItems = items;
+    }
+    onUpdateDealingItems.Raise(items);
+}
+
+} // namespace Fenwyr

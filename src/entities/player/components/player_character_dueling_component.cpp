@@ -1,0 +1,231 @@
+#include "entities/player/components/player_character_dueling_component.hpp"
+
+#include "engine/base/clock.hpp"
+#include "engine/base/log.hpp"
+#include "entities/player/base_player_character_entity.hpp"
+#include "game/game_instance.hpp"
+#include "gamedata/game_access.hpp"
+#include "gamedata/maps/base_map_info.hpp"
+#include "net/client/client_generic_actions.hpp"
+
+namespace Fenwyr {
+namespace {
+
+constexpr std::string_view kTag = "PlayerCharacterDuelingComponent";
+constexpr float kCheckPeriod = 1.0f;
+
+} // namespace
+
+bool PlayerCharacterDuelingComponent::HasRequestExpired() const {
+    return !IsRunning() && _pairing.HasLasted(GameAccess::Settings().duelingRequestDuration);
+}
+
+BasePlayerCharacterEntity* PlayerCharacterDuelingComponent::DuelingCharacter() const {
+    return HasRequestExpired() ? nullptr : _pairing.Other();
+}
+
+Engine::ObjectId PlayerCharacterDuelingComponent::DuelingCharacterObjectId() const {
+    return HasRequestExpired() ? 0 : _pairing.OtherObjectId();
+}
+
+PlayerCharacterDuelingComponent* PlayerCharacterDuelingComponent::Opponent() const {
+    const BasePlayerCharacterEntity* other = DuelingCharacter();
+    return other && other->Dueling()._pairing.Other() == &Entity() ? &other->Dueling() : nullptr;
+}
+
+bool PlayerCharacterDuelingComponent::DisableDueling() const {
+    const BaseMapInfo* map = GameAccess::CurrentMapInfo();
+    return Entity().IsDead() || GameAccess::Settings().disableDueling || (map && map->disableDueling);
+}
+
+bool PlayerCharacterDuelingComponent::CallCmdSendDuelingRequest(Engine::ObjectId objectId) {
+    if (DisableDueling()) {
+        ClientGenericActions::ClientReceiveGameMessage(UITextKeys::UI_ERROR_FEATURE_IS_DISABLED);
+        return false;
+    }
+    return _sendRequest(objectId);
+}
+
+void PlayerCharacterDuelingComponent::CmdSendDuelingRequest(Engine::ObjectId objectId) {
+    BasePlayerCharacterEntity& player = Entity();
+    auto* asked = player.FindSpawned<BasePlayerCharacterEntity>(objectId);
+    if (DisableDueling()) {
+        player.SendGameMessage(UITextKeys::UI_ERROR_FEATURE_IS_DISABLED);
+    } else if (!asked) {
+        player.SendGameMessage(UITextKeys::UI_ERROR_CHARACTER_NOT_FOUND);
+    } else if (asked == &player || IsRunning() || asked->Dueling().IsRunning() || asked->Dueling().DuelingCharacter()) {
+        player.SendGameMessage(UITextKeys::UI_ERROR_CHARACTER_IS_DUELING);
+    } else if (!player.IsGameEntityInDistance(asked)) {
+        player.SendGameMessage(UITextKeys::UI_ERROR_CHARACTER_IS_TOO_FAR);
+    } else if (asked->IsInSafeArea()) {
+        player.SendGameMessage(UITextKeys::UI_ERROR_CHARACTER_IS_IN_SAFE_AREA);
+    } else {
+        _pairing.Set(asked);
+        asked->Dueling()._pairing.Set(&player, true);
+        asked->Dueling()._pushRequest(GetObjectId());
+    }
+}
+
+void PlayerCharacterDuelingComponent::CmdAcceptDuelingRequest() {
+    const BasePlayerCharacterEntity& player = Entity();
+    if (IsRunning()) {
+        player.SendGameMessage(UITextKeys::UI_ERROR_CANNOT_ACCEPT_DUELING_REQUEST);
+        return;
+    }
+    Self* opponent = Opponent();
+    UITextKeys refusal = UITextKeys::NONE;
+    if (!opponent || !_pairing.WasAsked()) {
+        refusal = UITextKeys::UI_ERROR_CANNOT_ACCEPT_DUELING_REQUEST;
+    } else if (!player.IsGameEntityInDistance(&opponent->Entity())) {
+        refusal = UITextKeys::UI_ERROR_CHARACTER_IS_TOO_FAR;
+    } else if (player.IsInSafeArea()) {
+        refusal = UITextKeys::UI_ERROR_CHARACTER_IS_IN_SAFE_AREA;
+    }
+    if (refusal != UITextKeys::NONE) {
+        player.SendGameMessage(refusal);
+        StopDueling();
+        return;
+    }
+
+    const GameInstance& game = GameAccess::Settings();
+    for (const auto& [side, otherSide] : {std::pair(opponent, this), std::pair(this, opponent)}) {
+        side->StartDueling(game.duelingCountDownDuration, game.duelingDuration);
+        side->_pushAccepted(otherSide->GetObjectId(), game.duelingCountDownDuration, game.duelingDuration);
+    }
+}
+
+void PlayerCharacterDuelingComponent::CmdDeclineDuelingRequest() {
+    // Otherwise a player could slip out of a fight that is going badly.
+    if (IsRunning()) {
+        return;
+    }
+    if (const Self* opponent = Opponent()) {
+        opponent->Entity().SendGameMessage(UITextKeys::UI_ERROR_DUELING_REQUEST_DECLINED);
+    }
+    Entity().SendGameMessage(UITextKeys::UI_ERROR_DUELING_REQUEST_DECLINED);
+    StopDueling();
+}
+
+void PlayerCharacterDuelingComponent::StartDueling(float countDownDuration, float duelDuration) {
+    ClearDuelingData();
+    _duelingStartTime = Engine::Time::UnscaledTime();
+    _countDownDuration = countDownDuration;
+    _duelDuration = duelDuration;
+    if (IsServer()) {
+        UpdateState();
+        _check = Every(0.0f, kCheckPeriod, [this] { UpdateDueling(); });
+    }
+}
+
+void PlayerCharacterDuelingComponent::ClearDuelingData() {
+    _duelingStartTime = -1.0f;
+    _check.Stop();
+    if (IsServer()) {
+        _duelingState.SetValue(DuelingState::None);
+    }
+}
+
+void PlayerCharacterDuelingComponent::EntityUpdate() {
+    if (!IsRunning()) {
+        return;
+    }
+    if (IsServer()) {
+        UpdateState();
+    } else if (IsOwnerClient() && DuelingStartingOrStarted() && !_pairing.Other()) {
+        FindOpponent();
+    }
+}
+
+void PlayerCharacterDuelingComponent::UpdateState() {
+    const float elapsed = Engine::Time::UnscaledTime() - _duelingStartTime;
+    if (elapsed > _countDownDuration + _duelDuration) {
+        _duelingState.SetValue(DuelingState::Timeout);
+    } else {
+        _duelingState.SetValue(elapsed > _countDownDuration ? DuelingState::Started : DuelingState::Starting);
+    }
+}
+
+void PlayerCharacterDuelingComponent::UpdateDueling() {
+    if (DuelingTimeout()) {
+        EndDueling(nullptr);
+    } else if (Entity().IsInSafeArea()) {
+        EndDueling(&Entity());
+    }
+}
+
+void PlayerCharacterDuelingComponent::FindOpponent() {
+    auto* opponent = Entity().FindSpawned<BasePlayerCharacterEntity>(_pairing.OtherObjectId());
+    if (!opponent) {
+        return;
+    }
+    _pairing.Set(opponent);
+    Self& otherSide = opponent->Dueling();
+    otherSide._pairing.Set(&Entity());
+    otherSide._duelingStartTime = _duelingStartTime;
+    otherSide._countDownDuration = _countDownDuration;
+    otherSide._duelDuration = _duelDuration;
+}
+
+void PlayerCharacterDuelingComponent::EndDueling(const BasePlayerCharacterEntity* loser) {
+    const Engine::ObjectId loserObjectId = loser ? loser->GetObjectId() : 0;
+    if (const Self* opponent = Opponent()) {
+        opponent->_pushEnd(loserObjectId);
+    }
+    _pushEnd(loserObjectId);
+    StopDueling();
+}
+
+void PlayerCharacterDuelingComponent::StopDueling() {
+    for (Self* side : {Opponent(), this}) {
+        if (side) {
+            side->ClearDuelingData();
+            side->_pairing.Clear();
+        }
+    }
+}
+
+void PlayerCharacterDuelingComponent::OnNetworkDestroy(Engine::DestroyReason /*reason*/) {
+    if (IsServer() && IsRunning()) {
+        EndDueling(DuelingTimeout() ? nullptr : &Entity());
+    }
+    ClearDuelingData();
+    _pairing.Clear();
+}
+
+void PlayerCharacterDuelingComponent::TargetReceiveDuelingRequest(Engine::ObjectId objectId) {
+    if (auto* requester = Entity().FindSpawned<BasePlayerCharacterEntity>(objectId)) {
+        onRequestDueling.Raise(*requester);
+    }
+}
+
+void PlayerCharacterDuelingComponent::TargetAcceptedDuelingRequest(Engine::ObjectId objectId, float countDownDuration,
+                                                                   float duelDuration) {
+    auto* opponent = Entity().FindSpawned<BasePlayerCharacterEntity>(objectId);
+    if (!opponent) {
+        return;
+    }
+    if (!IsServer()) {
+        _pairing.Set(opponent);
+        opponent->Dueling()._pairing.Set(&Entity());
+        StartDueling(countDownDuration, duelDuration);
+        opponent->Dueling().StartDueling(countDownDuration, duelDuration);
+    }
+    onStartDueling.Raise(*opponent, countDownDuration, duelDuration);
+}
+
+void PlayerCharacterDuelingComponent::TargetEndDueling(Engine::ObjectId loserObjectId) {
+    auto* loser = Entity().FindSpawned<BasePlayerCharacterEntity>(loserObjectId);
+    if (!loser) {
+        Engine::Log::Warning(kTag, "Entity bulunamadı. loserObjectId: {}", loserObjectId);
+    }
+    // A host has stopped already, and may have a new request by now.
+    if (!IsServer()) {
+        StopDueling();
+    }
+    if (!onEndDueling.HasListeners()) {
+        Engine::Log::Warning(kTag, "onEndDueling olayı atanmamış.");
+    }
+    onEndDueling.Raise(loser);
+}
+
+} // namespace Fenwyr

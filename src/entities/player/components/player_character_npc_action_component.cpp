@@ -1,0 +1,232 @@
+#include "entities/player/components/player_character_npc_action_component.hpp"
+
+#include "engine/base/log.hpp"
+#include "entities/player/base_player_character_entity.hpp"
+#include "game/game_instance.hpp"
+#include "game/rules/base_gameplay_rule.hpp"
+#include "gamedata/dialogs/npc_dialog.hpp"
+#include "gamedata/game_access.hpp"
+#include "gamedata/items/base_item.hpp"
+#include "gamedata/quests/quest.hpp"
+#include "records/character_data_extensions.hpp"
+#include "world/npcs/npc_entity.hpp"
+
+namespace Fenwyr {
+namespace {
+
+/// A shop sells at level 1, or at this level when its entry names a higher one.
+constexpr int kTopShopLevel = 10;
+
+} // namespace
+
+bool PlayerCharacterNpcActionComponent::IsAlive() const {
+    return !Entity().IsDead();
+}
+
+Engine::Task<> PlayerCharacterNpcActionComponent::SetServerCurrentDialog(Engine::Ref<NpcEntity> npc,
+                                                                         BaseNpcDialog* dialog) {
+    if (!IsServer()) {
+        co_return;
+    }
+    if (dialog && !dialog->enterDialogActionsOnServer.empty()) {
+        if (co_await dialog->IsPassEnterDialogActionConditionsOnServer(Entity())) {
+            co_await dialog->DoEnterDialogActionsOnServer(Entity());
+        } else {
+            dialog = nullptr;
+        }
+    }
+    RestoreServerCurrentDialog(npc, dialog);
+}
+
+void PlayerCharacterNpcActionComponent::RestoreServerCurrentDialog(Engine::Ref<NpcEntity> npc, BaseNpcDialog* dialog) {
+    _current = dialog ? Place{std::move(npc), dialog} : Place{};
+}
+
+void PlayerCharacterNpcActionComponent::SetServerDialogAfterSelectRewardItem(Engine::Ref<NpcEntity> npc,
+                                                                             BaseNpcDialog* dialog) {
+    _afterSelectRewardItem = dialog ? Place{std::move(npc), dialog} : Place{};
+}
+
+void PlayerCharacterNpcActionComponent::ClearNpcDialogData() {
+    _current = {};
+    _afterSelectRewardItem = {};
+    CompletingQuest = nullptr;
+}
+
+NpcDialog* PlayerCharacterNpcActionComponent::AccessingNpcShopDialog() const {
+    auto* dialog = IsAlive() ? dynamic_cast<NpcDialog*>(_current.dialog) : nullptr;
+    return dialog && dialog->IsShop() && dialog->showRequirement.HasRequirement(&Entity()) ? dialog : nullptr;
+}
+
+bool PlayerCharacterNpcActionComponent::CallOwnerShowNpcDialog(int npcDialogDataId) {
+    return IsAlive() && _pushDialog(npcDialogDataId);
+}
+bool PlayerCharacterNpcActionComponent::CallOwnerShowQuestRewardItemSelection(int questDataId) {
+    return IsAlive() && _pushRewardSelection(questDataId);
+}
+bool PlayerCharacterNpcActionComponent::CallOwnerShowNpcRefineItem() {
+    return IsAlive() && _pushRefine();
+}
+bool PlayerCharacterNpcActionComponent::CallOwnerShowNpcDismantleItem() {
+    return IsAlive() && _pushDismantle();
+}
+bool PlayerCharacterNpcActionComponent::CallOwnerShowNpcRepairItem() {
+    return IsAlive() && _pushRepair();
+}
+
+bool PlayerCharacterNpcActionComponent::CallCmdNpcActivate(Engine::ObjectId objectId) {
+    return IsAlive() && _sendActivate(objectId);
+}
+bool PlayerCharacterNpcActionComponent::CallCmdSelectNpcDialogMenu(std::uint8_t menuIndex) {
+    return IsAlive() && _sendSelectMenu(menuIndex);
+}
+bool PlayerCharacterNpcActionComponent::CallCmdBuyNpcItem(int index, int amount) {
+    return amount >= 1 && IsAlive() && _sendBuy(index, amount);
+}
+bool PlayerCharacterNpcActionComponent::CallCmdSelectQuestRewardItem(std::uint8_t index) {
+    return IsAlive() && _sendSelectReward(index);
+}
+
+void PlayerCharacterNpcActionComponent::ShowCurrentDialog() {
+    CallOwnerShowNpcDialog(_current.dialog ? _current.dialog->DataId() : 0);
+}
+
+Engine::Task<> PlayerCharacterNpcActionComponent::CmdNpcActivate(Engine::ObjectId objectId) {
+    const BasePlayerCharacterEntity& player = Entity();
+    if (!player.CanDoActions()) {
+        co_return;
+    }
+    _current.npc = nullptr;
+    const Engine::Ref<NpcEntity> npc = player.FindSpawned<NpcEntity>(objectId);
+    if (!npc || !player.IsGameEntityInDistance(npc.Get())) {
+        player.SendGameMessage(UITextKeys::UI_ERROR_INVALID_DATA);
+        co_return;
+    }
+    _current.npc = npc;
+    co_await SetServerCurrentDialog(npc, npc->StartDialog());
+
+    try {
+        co_await DoTalkTask(npc);
+    } catch (const std::exception& error) {
+        player.SendGameMessage(UITextKeys::UI_ERROR_INTERNAL_SERVER_ERROR);
+        Engine::Log::Exception("PlayerCharacterNpcActionComponent", error);
+        co_return;
+    }
+    if (_current.dialog) {
+        ShowCurrentDialog();
+    }
+}
+
+Engine::Task<> PlayerCharacterNpcActionComponent::DoTalkTask(Engine::Ref<NpcEntity> npc) {
+    BasePlayerCharacterEntity& player = Entity();
+    Quest* quest = nullptr;
+    std::optional<TalkToNpcTask> task;
+    for (int index = 0; npc && !task && index < player.Quests().Count(); ++index) {
+        const CharacterQuest& record = player.Quests()[index];
+        quest = record.isComplete ? nullptr : record.GetQuest();
+        task = quest ? quest->HaveToTalkToNpc(player, *npc, record.randomTasksIndex) : std::nullopt;
+    }
+    if (!task) {
+        co_return;
+    }
+    co_await SetServerCurrentDialog(npc, task->dialog);
+
+    // The dialog's actions may have changed the list.
+    const int index = IndexOf(player.Quests(), quest->DataId());
+    if (index < 0) {
+        co_return;
+    }
+    CharacterQuest record = player.Quests()[index];
+    if (std::ranges::count(record.completedTasks, task->taskIndex) == 0) {
+        record.completedTasks.push_back(task->taskIndex);
+    }
+    player.Quests().Set(index, record);
+    if (task->completeAfterTalked && record.IsAllTasksDone(player)) {
+        CompleteByTalking(*quest, {npc, task->dialog});
+    }
+}
+
+void PlayerCharacterNpcActionComponent::CompleteByTalking(Quest& quest, const Place& talk) {
+    if (!quest.selectableRewardItems.empty()) {
+        CallOwnerShowQuestRewardItemSelection(quest.DataId());
+        CompletingQuest = &quest;
+        _current = {};
+        SetServerDialogAfterSelectRewardItem(talk.npc, talk.dialog);
+    } else if (!Entity().CompleteQuest(quest.DataId(), 0) && !quest.autoAcceptQuest) {
+        _current = {};
+    }
+}
+
+Engine::Task<> PlayerCharacterNpcActionComponent::CmdSelectNpcDialogMenu(std::uint8_t menuIndex) {
+    if (_current.dialog) {
+        co_await _current.dialog->GoToNextDialog(Entity(), menuIndex);
+        ShowCurrentDialog();
+    }
+}
+
+void PlayerCharacterNpcActionComponent::CmdHideNpcDialog() {
+    ClearNpcDialogData();
+    ShowCurrentDialog();
+}
+
+void PlayerCharacterNpcActionComponent::CmdBuyNpcItem(int index, int amount) {
+    const NpcDialog* shop = AccessingNpcShopDialog();
+    if (amount < 1 || !shop || index < 0 || index >= std::ssize(shop->sellItems) || !shop->sellItems[index].item) {
+        return;
+    }
+    BasePlayerCharacterEntity& player = Entity();
+    const NpcSellItem& entry = shop->sellItems[index];
+    if (!GameAccess::Rule().CurrenciesEnoughToBuyItem(player, entry, amount)) {
+        player.SendGameMessage(UITextKeys::UI_ERROR_NOT_ENOUGH_CURRENCY_AMOUNTS);
+        return;
+    }
+    const std::int64_t total = std::int64_t{entry.amount >= 1 ? entry.amount : entry.item->maxStack} * amount;
+    if (!std::in_range<int>(total) ||
+        IncreasingItemsWillOverwhelming(player, entry.item->DataId(), static_cast<int>(total))) {
+        player.SendGameMessage(UITextKeys::UI_ERROR_WILL_OVERWHELMING);
+        return;
+    }
+
+    const int level = entry.itemLevel > kTopShopLevel ? kTopShopLevel : 1;
+    const CharacterItem bought = CharacterItem::Create(*entry.item, level, static_cast<int>(total));
+    if (IncreaseItems(player, bought)) {
+        GameAccess::Rule().DecreaseCurrenciesWhenBuyItem(player, entry, amount);
+        player.OnRewardItem(RewardGivenType::NpcShop, bought);
+    }
+    FillEmptySlots(player);
+}
+
+Engine::Task<> PlayerCharacterNpcActionComponent::CmdSelectQuestRewardItem(std::uint8_t index) {
+    if (!CompletingQuest || !Entity().CompleteQuest(CompletingQuest->DataId(), index)) {
+        co_return;
+    }
+    CompletingQuest = nullptr;
+    const Place next = std::exchange(_afterSelectRewardItem, {});
+    co_await SetServerCurrentDialog(next.npc, next.dialog);
+    ShowCurrentDialog();
+}
+
+Engine::Task<> PlayerCharacterNpcActionComponent::TargetRpcShowNpcDialog(int npcDialogDataId) {
+    BaseNpcDialog* dialog = GameInstance::NpcDialogs.ValueOr(npcDialogDataId);
+    _shownDialog = dialog;
+    if (dialog && !dialog->enterDialogActionsOnClient.empty()) {
+        if (co_await dialog->IsPassEnterDialogActionConditionsOnClient(Entity())) {
+            co_await dialog->DoEnterDialogActionsOnClient(Entity());
+        } else {
+            dialog = nullptr;
+        }
+    }
+    onShowNpcDialog.Raise(dialog);
+}
+
+void PlayerCharacterNpcActionComponent::TargetRpcShowQuestRewardItemSelection(int questDataId) {
+    onShowNpcDialog.Raise(nullptr);
+    onShowQuestRewardItemSelection.Raise(GameInstance::Quests.ValueOr(questDataId));
+}
+
+void PlayerCharacterNpcActionComponent::SwitchView(const Engine::Event<>& show) {
+    onShowNpcDialog.Raise(nullptr);
+    show.Raise();
+}
+
+} // namespace Fenwyr

@@ -1,0 +1,86 @@
+#include "world/warp_portal_entity.hpp"
+
+#include "engine/physics/trigger_sensor.hpp"
+#include "entities/player/base_player_character_entity.hpp"
+#include "game/game_instance.hpp"
+#include "gamedata/maps/base_map_info.hpp"
+#include "net/base_game_network_manager.hpp"
+
+namespace Fenwyr {
+namespace {
+
+BasePlayerCharacterEntity* PlayerOf(const Engine::Collider& collider) {
+    const bool isPlayer = collider.GetNode().tag == GameInstance::Singleton()->playerTag.Tag();
+    return isPlayer ? collider.FindInParents<BasePlayerCharacterEntity>() : nullptr;
+}
+
+} // namespace
+
+void WarpPortalEntity::Describe(Engine::Fields& fields) {
+    BaseGameEntity::Describe(fields);
+    fields.Add("activatableDistance", activatableDistance);
+    fields.Add("warpSignals", warpSignals);
+    fields.Add("warpImmediatelyWhenEnter", warpImmediatelyWhenEnter);
+    DescribeDestination(fields);
+    fields.Add("warpPointsByCondition", warpPointsByCondition);
+}
+
+void WarpPortalEntity::EntityAwake() {
+    BaseGameEntity::EntityAwake();
+    ShowSignals(false);
+    Engine::TriggerSensor& sensor = Engine::TriggerSensor::AddTo(GetNode());
+    sensor.onEnter.Add(this, &WarpPortalEntity::OnTriggerEnter);
+    sensor.onExit.Add(this, &WarpPortalEntity::OnTriggerExit);
+}
+
+void WarpPortalEntity::OnTriggerEnter(Engine::Collider& other) {
+    BasePlayerCharacterEntity* player = PlayerOf(other);
+    if (!player) {
+        return;
+    }
+    if (warpImmediatelyWhenEnter) {
+        if (IsServer()) {
+            EnterWarp(*player);
+        }
+    } else if (player == GameInstance::PlayingCharacterEntity()) {
+        ShowSignals(true);
+    }
+}
+
+void WarpPortalEntity::OnTriggerExit(Engine::Collider& other) {
+    const BasePlayerCharacterEntity* player = PlayerOf(other);
+    if (player && player == GameInstance::PlayingCharacterEntity()) {
+        ShowSignals(false);
+    }
+}
+
+void WarpPortalEntity::ShowSignals(bool areShown) {
+    for (Engine::Node* signal : warpSignals) {
+        if (signal) {
+            signal->SetActive(areShown);
+        }
+    }
+}
+
+void WarpPortalEntity::EnterWarp(BasePlayerCharacterEntity& player) {
+    if (player.IsDead() || !warpToMapInfo || !warpToMapInfo->requirement.HasRequirement(&player)) {
+        return;
+    }
+    const WarpDestination* point = PickWarpPoint(warpPointsByCondition, player.FactionId());
+    const WarpDestination& destination = point ? *point : static_cast<const WarpDestination&>(*this);
+    const std::string mapName = destination.warpToMapInfo ? destination.warpToMapInfo->Id() : std::string();
+    CurrentGameManager()->WarpCharacter(destination.warpPortalType, player, mapName, destination.warpToPosition,
+                                        destination.warpOverrideRotation, destination.warpToRotation);
+}
+
+float WarpPortalEntity::GetActivatableDistance() const {
+    return CurrentGameInstance().ActivatableDistance(activatableDistance);
+}
+
+void WarpPortalEntity::OnActivate() {
+    if (BasePlayerCharacterEntity* player = GameInstance::PlayingCharacterEntity()) {
+        player->CallCmdEnterWarp(GetObjectId());
+    }
+}
+
+} // namespace Fenwyr
