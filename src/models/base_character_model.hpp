@@ -73,6 +73,9 @@ public:
     const BaseCharacterModel& MainModel() const;
     bool IsMainModel() const { return &MainModel() == this; }
     bool IsActiveModel() const { return _isActiveModel; }
+    /// Within a second of being created, switched to or taken from its pool. It then shows its character's state at
+    /// once, instead of playing its way there.
+    bool HasJustAppeared() const;
     bool IsTpsModel() const { return MainModel()._view == View::ThirdPerson; }
     bool IsFpsModel() const { return MainModel()._view == View::FirstPerson; }
     /// Itself when it has no model for that seat.
@@ -85,8 +88,8 @@ public:
 
     // Equipment and buffs
 
-    /// What was last handed to the rebuild.
-    const CharacterOutfit& Outfit() const { return _outfit; }
+    /// The latest that was set, shown already or not.
+    virtual const CharacterOutfit& Outfit() const { return _outfit; }
     /// Rebuilds the equipment. Requests that come while templates are loading collapse into one later rebuild.
     virtual void SetOutfit(CharacterOutfit outfit);
     void SetEquipItems(std::span<const CharacterItem> equipItems, std::span<const EquipWeapons> selectableWeaponSets,
@@ -174,10 +177,11 @@ public:
     }
 
 protected:
-    /// For this long after it appears, a model shows its character's state at once instead of playing its way there.
-    static constexpr float kSettlingSeconds = 1.0f;
+    /// A speed that is unset, or of no use, means 1.
+    static float UsableSpeed(float speed) { return speed > 0.0f ? speed : 1.0f; }
 
     void OnCreate() override;
+    void OnEnable() override;
     void InitCacheData() override;
     /// Readies the back-end. It runs once, when `Id` is known and before the model is first asked to show anything.
     virtual void SetupComponent() {}
@@ -225,6 +229,7 @@ private:
     bool _isRegistered = false;
     bool _isCacheInitialized = false;
     bool _isActiveModel = false;
+    double _switchedTime = 0.0;
 
     // Only a main model's are used.
     WornEquipment _equipment;

@@ -2,6 +2,7 @@
 
 #include "gamedata/presentation/animation_states.hpp"
 
+#include <optional>
 #include <vector>
 
 namespace Fenwyr {
@@ -44,8 +45,9 @@ struct BodyAnimations : LocomotionAnimations<AnimState, MoveStates> {
     ActionState pickupState;
     ActionState rightHandChargeState;
     ActionState leftHandChargeState;
-    std::vector<ActionAnimation> rightHandAttackAnimations;
-    std::vector<ActionAnimation> leftHandAttackAnimations;
+    /// A weapon type's list that is left out means the default set's; an empty one means no attack animation.
+    std::optional<std::vector<ActionAnimation>> rightHandAttackAnimations;
+    std::optional<std::vector<ActionAnimation>> leftHandAttackAnimations;
     ActionAnimation rightHandReloadAnimation;
     ActionAnimation leftHandReloadAnimation;
     HolsterAnimation rightHandWeaponSheathingAnimation;

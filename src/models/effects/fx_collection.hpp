@@ -2,6 +2,7 @@
 
 #include "engine/scene/node.hpp"
 
+#include <optional>
 #include <vector>
 
 namespace Fenwyr {
@@ -32,18 +33,18 @@ private:
     template <typename T>
     struct Part {
         Engine::Ref<T> component;
-        bool loops;
+        bool loops = false;
     };
 
     template <typename T>
     static std::vector<Part<T>> Collect(const Engine::Node& root);
-    template <typename Action>
-    void ForEachLooping(Action action) const;
+    /// None gives each part its own.
+    void SetLoopFlags(std::optional<bool> loop) const;
 
     std::vector<Part<Engine::ParticleSystem>> _particles;
     std::vector<Part<Engine::LineRenderer>> _lineRenderers;
     std::vector<Part<Engine::AudioSource>> _audioSources;
-    std::vector<Engine::Ref<IAudioSourceSetter>> _audioSourceSetters;
+    std::vector<Part<IAudioSourceSetter>> _audioSourceSetters;
 };
 
 } // namespace Fenwyr

@@ -2,6 +2,7 @@
 
 #include "engine/animation/human_bone.hpp"
 #include "engine/assets/asset.hpp"
+#include "engine/base/ordered_map.hpp"
 #include "engine/scene/component.hpp"
 
 #include <vector>
@@ -16,6 +17,12 @@ class SkinnedMeshRenderer;
 class BaseCharacterModel;
 struct EquipmentContainer;
 struct EquipmentInstantiatedObjectGroup;
+
+using BonesByName = Engine::OrderedMap<std::string, Engine::Node*>;
+
+/// A node and all below it. The shallowest of a name counts, so that the skeleton of a piece that hangs in one of the
+/// sockets is never taken for the wearer's.
+BonesByName CollectBones(Engine::Node& top);
 
 /// A way of making a skinned piece of equipment bend with its wearer.
 class BaseEquipmentModelBonesSetupManager : public Engine::Asset {

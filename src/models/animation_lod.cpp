@@ -1,0 +1,55 @@
+#include "models/animation_lod.hpp"
+
+#include "engine/animation/animation_graph.hpp"
+#include "engine/animation/animator.hpp"
+#include "engine/base/fields.hpp"
+
+#include <algorithm>
+
+namespace Fenwyr {
+
+void AnimatorLODSetting::Describe(Engine::Fields& fields) {
+    fields.Add("distance", distance);
+    fields.Add("framesPerSecond", framesPerSecond);
+}
+
+void AnimationLODUpdater::Describe(Engine::Fields& fields) {
+    fields.Add("settings", settings);
+}
+
+void AnimationLODUpdater::SortSettings() {
+    std::ranges::stable_sort(settings, {}, &AnimatorLODSetting::distance);
+}
+
+std::optional<float> AnimationLODUpdater::TakeStep(float deltaTime, const Engine::Node* animated,
+                                                   const Engine::Node* watcher) {
+    _accumulateDeltaTime += deltaTime;
+    _newFramePlayed = true;
+    if (animated && watcher && animated != watcher) {
+        const float distance = Math::Distance(animated->Position(), watcher->Position());
+        const auto band = std::find_if(settings.rbegin(), settings.rend(),
+                                       [&](const AnimatorLODSetting& setting) { return setting.distance <= distance; });
+        if (band != settings.rend()) {
+            _newFramePlayed = _accumulateDeltaTime * band->framesPerSecond >= 1.0f;
+            return _newFramePlayed ? std::optional(std::exchange(_accumulateDeltaTime, 0.0f)) : std::nullopt;
+        }
+    }
+    _accumulateDeltaTime = 0.0f;
+    return deltaTime;
+}
+
+void AnimatorLODUpdater::Update(float deltaTime, Engine::Animator& animator, const Engine::Node* animated,
+                                const Engine::Node* watcher) {
+    if (const std::optional<float> step = TakeStep(deltaTime, animated, watcher)) {
+        animator.Advance(*step);
+    }
+}
+
+void PlayableGraphLODUpdater::Update(float deltaTime, Engine::AnimationGraph& graph, const Engine::Node* animated,
+                                     const Engine::Node* watcher) {
+    if (const std::optional<float> step = TakeStep(deltaTime, animated, watcher)) {
+        graph.Evaluate(*step);
+    }
+}
+
+} // namespace Fenwyr

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/scene/node.hpp"
+
+#include <optional>
+#include <vector>
+
+namespace Fenwyr {
+
+namespace Engine {
+class AnimationGraph;
+class Animator;
+} // namespace Engine
+
+/// How often an animation is advanced from a distance on.
+struct AnimatorLODSetting {
+    float distance = 0.0f;
+    float framesPerSecond = 0.0f;
+
+    void Describe(Engine::Fields& fields);
+};
+
+/// Advances a distant animation less often, and by longer steps, so that it keeps its pace and costs less.
+class AnimationLODUpdater {
+public:
+    /// By ascending distance.
+    std::vector<AnimatorLODSetting> settings;
+
+    void Describe(Engine::Fields& fields);
+    void SortSettings();
+    /// Whether the last update advanced the animation.
+    bool NewFramePlayed() const { return _newFramePlayed; }
+
+protected:
+    /// The time to advance by in this frame, or none to skip it. Without both nodes no frame is skipped.
+    std::optional<float> TakeStep(float deltaTime, const Engine::Node* animated, const Engine::Node* watcher);
+
+private:
+    float _accumulateDeltaTime = 0.0f;
+    bool _newFramePlayed = false;
+};
+
+/// For an animator that its owner has switched off, in order to advance it itself.
+class AnimatorLODUpdater final : public AnimationLODUpdater {
+public:
+    void Update(float deltaTime, Engine::Animator& animator, const Engine::Node* animated, const Engine::Node* watcher);
+};
+
+/// For an animation graph.
+class PlayableGraphLODUpdater final : public AnimationLODUpdater {
+public:
+    void Update(float deltaTime, Engine::AnimationGraph& graph, const Engine::Node* animated,
+                const Engine::Node* watcher);
+};
+
+} // namespace Fenwyr

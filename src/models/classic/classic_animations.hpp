@@ -1,0 +1,141 @@
+#pragma once
+
+#include "gamedata/presentation/animation_states.hpp"
+
+#include <array>
+#include <optional>
+#include <span>
+#include <string>
+
+// The records of the two older 3D models. Those of the graph-driven model have the same names, in `Playables`.
+
+namespace Fenwyr {
+
+class BaseSkill;
+
+using SharedClip = std::shared_ptr<Engine::AnimationClip>;
+
+/// Clips that share a speed rate: one, or one for each direction of movement.
+FENWYR_ENUM(ClipGroup, std::uint8_t, Idle, Move, Sprint, Walk, CrouchIdle, CrouchMove, CrawlIdle, CrawlMove, SwimIdle,
+            SwimMove, Jump, Fall, Landed, Hurt, Dead, Pickup);
+FENWYR_ENUM(ClipDirection, std::uint8_t, Forward, Backward, Left, Right, ForwardLeft, ForwardRight, BackwardLeft,
+            BackwardRight);
+
+/// One of the clips of a movement set.
+struct ClipSlot {
+    ClipGroup group;
+    /// `Forward` in a group of one.
+    ClipDirection direction;
+    /// What a model files it under, such as "__Idle" or "__SprintBackwardLeft".
+    std::string key;
+    /// Such as "idleClip", "sprintClip" or "sprintBackwardLeftClip".
+    std::string fieldName;
+
+    static std::span<const ClipSlot> All();
+    static const std::string& KeyOf(ClipGroup group, ClipDirection direction = ClipDirection::Forward);
+};
+
+inline constexpr std::string_view CLIP_ACTION = "__Action";
+inline constexpr std::string_view CLIP_CAST_SKILL = "__CastSkill";
+inline constexpr std::string_view CLIP_WEAPON_CHARGE = "__WeaponCharge";
+
+/// One attack, reload or skill activation.
+struct ActionAnimation {
+    SharedClip clip;
+    bool playClipAllLayers = false;
+    /// 0 or below means 1.
+    float animSpeedRate = 0.0f;
+    /// The share of the clip at which the hit lands, unless there are several.
+    float triggerDurationRate = 0.0f;
+    std::vector<float> multiHitTriggerDurationRates;
+    AnimationDurationType durationType = AnimationDurationType::ByClipLength;
+    float fixedDuration = 0.0f;
+    /// A pause after the clip, before the next action.
+    float extendDuration = 0.0f;
+    std::vector<std::shared_ptr<Engine::AudioClip>> audioClips;
+
+    float GetClipLength() const;
+    float GetAnimSpeedRate() const { return animSpeedRate > 0.0f ? animSpeedRate : 1.0f; }
+    /// The intervals from one hit to the next.
+    std::vector<float> GetTriggerDurations() const;
+    float GetExtendDuration() const { return extendDuration; }
+    float GetTotalDuration() const { return GetClipLength() + extendDuration; }
+    std::shared_ptr<Engine::AudioClip> GetRandomAudioClip() const;
+    void Describe(Engine::Fields& fields);
+};
+
+/// What a weapon type's record and a model's default record have in common.
+class MovementAnimations {
+public:
+    SharedClip rightHandChargeClip;
+    SharedClip leftHandChargeClip;
+    /// A weapon type's list that is left out means the default record's; an empty one means no attack animation.
+    std::optional<std::vector<ActionAnimation>> rightHandAttackAnimations;
+    std::optional<std::vector<ActionAnimation>> leftHandAttackAnimations;
+    ActionAnimation rightHandReloadAnimation;
+    ActionAnimation leftHandReloadAnimation;
+
+    const SharedClip& Clip(ClipGroup group, ClipDirection direction = ClipDirection::Forward) const;
+    /// 0 when none is authored.
+    float SpeedRate(ClipGroup group) const { return _groups[Engine::ToNumber(group)].speedRate; }
+    /// Lets the plain idle and move clips stand in for the stances and directions that have none.
+    void PrepareMissingMovementAnimations();
+    void Describe(Engine::Fields& fields);
+
+private:
+    struct Group {
+        std::array<SharedClip, Engine::ToNumber(ClipDirection::BackwardRight) + 1> clips;
+        float speedRate = 0.0f;
+    };
+
+    SharedClip& ClipAt(ClipGroup group, ClipDirection direction);
+
+    std::array<Group, Engine::ToNumber(ClipGroup::Pickup) + 1> _groups;
+};
+
+/// What a model plays where no weapon type or skill has a record.
+struct DefaultAnimations : MovementAnimations {
+    SharedClip skillCastClip;
+    bool playSkillCastClipAllLayers = false;
+    ActionAnimation skillActivateAnimation;
+
+    void Describe(Engine::Fields& fields);
+};
+
+/// What a model plays while it holds a weapon of one type.
+struct WeaponAnimations : MovementAnimations {
+    WeaponType* weaponType = nullptr;
+
+    WeaponType* Data() const { return weaponType; }
+    void Describe(Engine::Fields& fields);
+};
+
+/// Casting and activating one skill.
+struct SkillAnimations {
+    BaseSkill* skill = nullptr;
+    SharedClip castClip;
+    bool playCastClipAllLayers = false;
+    SkillActivateAnimationType activateAnimationType = SkillActivateAnimationType::UseActivateAnimation;
+    ActionAnimation activateAnimation;
+
+    BaseSkill* Data() const { return skill; }
+    void Describe(Engine::Fields& fields);
+};
+
+/// A clipboard for moving the records of one model to another. What was never copied pastes as empty.
+class CharacterModelDataManager {
+public:
+    static void CopyDefaultAnimations(DefaultAnimations data) { s_defaultAnimations = std::move(data); }
+    static void CopyWeaponAnimations(std::vector<WeaponAnimations> data) { s_weaponAnimations = std::move(data); }
+    static void CopySkillAnimations(std::vector<SkillAnimations> data) { s_skillAnimations = std::move(data); }
+    static DefaultAnimations PasteDefaultAnimations() { return s_defaultAnimations; }
+    static std::vector<WeaponAnimations> PasteWeaponAnimations() { return s_weaponAnimations; }
+    static std::vector<SkillAnimations> PasteSkillAnimations() { return s_skillAnimations; }
+
+private:
+    static inline DefaultAnimations s_defaultAnimations;
+    static inline std::vector<WeaponAnimations> s_weaponAnimations;
+    static inline std::vector<SkillAnimations> s_skillAnimations;
+};
+
+} // namespace Fenwyr

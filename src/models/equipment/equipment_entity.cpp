@@ -1,0 +1,93 @@
+#include "models/equipment/equipment_entity.hpp"
+
+#include "engine/base/fields.hpp"
+#include "engine/render/material.hpp"
+#include "engine/render/renderers/renderer.hpp"
+
+namespace Fenwyr {
+
+void EquipmentEntityEffect::Describe(Engine::Fields& fields) {
+    fields.Add("level", level);
+    fields.Add("materials", materials);
+    fields.Add("visibleMaterials", visibleMaterials);
+    fields.Add("effectObjects", effectObjects);
+    fields.Add("hideObjects", hideObjects);
+}
+
+void EquipmentEntity::Describe(Engine::Fields& fields) {
+    BaseEquipmentEntity::Describe(fields);
+    fields.Add("effects", effects);
+}
+
+void EquipmentEntity::OnCreate() {
+    MigrateMaterials();
+    for (const EquipmentEntityEffect& effect : effects) {
+        if (!effect.effectObjects.empty()) {
+            SetAllActive(effect.hideObjects, true);
+        }
+    }
+    ShowEffectObjects();
+}
+
+bool EquipmentEntity::MigrateMaterials() {
+    Engine::Renderer* renderer = FindComponent<Engine::Renderer>();
+    if (!renderer) {
+        return false;
+    }
+    bool hasChanged = visibleMaterials.empty();
+    if (hasChanged) {
+        visibleMaterials = {{renderer, renderer->materials}};
+    }
+    for (EquipmentEntityEffect& effect : effects) {
+        if (!effect.materials.empty() && effect.visibleMaterials.empty()) {
+            effect.visibleMaterials = {{renderer, effect.materials}};
+            hasChanged = true;
+        }
+    }
+    return hasChanged;
+}
+
+void EquipmentEntity::OnItemChanged(const CharacterItem& item) {
+    if (std::exchange(_currentLevel, item.level) == item.level) {
+        return;
+    }
+    if (WearerVisibleState() == EVisibleState::Visible) {
+        ApplyMaterials(CurrentVisibleMaterials());
+    }
+    ShowEffectObjects();
+}
+
+void EquipmentEntity::SetVisibleState(EVisibleState visibleState) {
+    BaseEquipmentEntity::SetVisibleState(visibleState);
+    ShowEffectObjects();
+}
+
+const std::vector<MaterialCollection>& EquipmentEntity::CurrentVisibleMaterials() const {
+    const EquipmentEntityEffect* effect = CurrentEffect();
+    // A level that only adds ornaments must still undo the materials of the invisible state.
+    return effect && !effect->visibleMaterials.empty() ? effect->visibleMaterials : visibleMaterials;
+}
+
+const EquipmentEntityEffect* EquipmentEntity::CurrentEffect() const {
+    const EquipmentEntityEffect* best = nullptr;
+    for (const EquipmentEntityEffect& effect : effects) {
+        if (_currentLevel && effect.level <= *_currentLevel && (!best || effect.level >= best->level)) {
+            best = &effect;
+        }
+    }
+    return best;
+}
+
+void EquipmentEntity::ShowEffectObjects() const {
+    const EquipmentEntityEffect* current = CurrentEffect();
+    for (const EquipmentEntityEffect& effect : effects) {
+        if (&effect != current) {
+            SetAllActive(effect.effectObjects, false);
+        }
+    }
+    if (current) {
+        SetAllActive(current->effectObjects, WearerVisibleState() == EVisibleState::Visible);
+    }
+}
+
+} // namespace Fenwyr

@@ -1,0 +1,136 @@
+#include "models/playable/animation_playable_behaviour.hpp"
+
+#include "engine/animation/animator.hpp"
+#include "gamedata/items/equipment/equipment_types.hpp"
+#include "gamedata/items/item_interfaces.hpp"
+#include "models/playable/playable_character_model.hpp"
+
+namespace Fenwyr::Playables {
+namespace {
+
+std::string_view TypeIdOf(const IWeaponItem* weapon) {
+    const WeaponType* type = weapon ? weapon->GetWeaponType() : nullptr;
+    return type ? type->Id() : std::string_view();
+}
+
+/// An action's clip or mask for the way in which the character moves.
+template <typename T>
+const T& Variant(const BaseCharacterModel& model, const T& plain, const T& moving, const T& sprinting,
+                 const T& airborne) {
+    if (!HasFlag(model.GetMovementState(), MovementState::IsGrounded)) {
+        return airborne ? airborne : plain;
+    }
+    if (!HasDirectionMovement(model.GetMovementState())) {
+        return plain;
+    }
+    if (sprinting && model.GetExtraMovementState() == ExtraMovementState::IsSprinting) {
+        return sprinting;
+    }
+    return moving ? moving : plain;
+}
+
+} // namespace
+
+AnimationPlayableBehaviour::AnimationPlayableBehaviour(const PlayableCharacterModel& model)
+    : _model(model), _table(StateTable::Of(model)), _graph(model.animator),
+      _baseLayer(model, _table->baseStates, _graph.Layer(BASE_LAYER)),
+      _leftHandLayer(model, _table->leftHandWieldingStates, _graph.Layer(LEFT_HAND_WIELDING_LAYER)) {
+    _graph.Layer(BASE_LAYER).weight = 1.0f;
+    _graph.onPrepare.Add([this](float deltaTime) { PrepareFrame(deltaTime); });
+}
+
+void AnimationPlayableBehaviour::SetEquipWeapons(const IWeaponItem* rightHand, const IWeaponItem* leftHand,
+                                                 const IShieldItem* leftHandShield) {
+    _baseLayer.SetWeaponType(TypeIdOf(rightHand));
+    _leftHandLayer.SetWeaponType(leftHandShield ? SHILED_WEAPON_TYPE_ID : TypeIdOf(leftHand));
+}
+
+void AnimationPlayableBehaviour::PlayJump() {
+    _baseLayer.PlayJump();
+    _leftHandLayer.PlayJump();
+}
+
+void AnimationPlayableBehaviour::PrepareFrame(float deltaTime) {
+    const bool isFoundDead = _model.IsDead() && _model.HasJustAppeared();
+    for (BodyLayer* layer : {&_baseLayer, &_leftHandLayer}) {
+        if (!_model.IsFreezeAnimation()) {
+            layer->PrepareNewState();
+        }
+        layer->Advance(deltaTime);
+        if (isFoundDead) {
+            layer->SnapToEnd();
+        }
+    }
+    _graph.Layer(LEFT_HAND_WIELDING_LAYER).weight = _leftHandLayer.HasWeaponType() && !isFoundDead ? 1.0f : 0.0f;
+
+    for (int slot = 0; slot < std::ssize(_actionSlots); ++slot) {
+        AdvanceAction(_actionSlots[slot], _graph.Layer(ACTION_LAYER + slot), deltaTime);
+    }
+}
+
+float AnimationPlayableBehaviour::PlayAction(const ActionState& state, const ActionRequest& request) {
+    if (_model.IsFreezeAnimation() || _model.IsDead() || request.slot < 0) {
+        return 0.0f;
+    }
+    const auto& clip =
+        Variant(_model, state.clip, state.clipWhileMoving, state.clipWhileSprinting, state.clipWhileAirbourne);
+    const auto& mask = Variant(_model, state.avatarMask, state.avatarMaskWhileMoving, state.avatarMaskWhileSprinting,
+                               state.avatarMaskWhileAirbourne);
+    Engine::GraphLayer& layer = _graph.Layer(ACTION_LAYER + request.slot);
+    layer = {.mixer = {{.clip = clip}}, .mask = mask ? mask : _model.actionAvatarMask, .isAdditive = state.isAdditive};
+
+    if (request.slot >= std::ssize(_actionSlots)) {
+        _actionSlots.resize(request.slot + 1);
+    }
+    const float speed = state.GetSpeed(request.speedRate > 0.0f ? request.speedRate : 1.0f);
+    const float duration = request.duration > 0.0f ? request.duration : layer.mixer.front().Length();
+    _actionSlots[request.slot] = {.state = request.loop ? PlayingActionState::Looping : PlayingActionState::Playing,
+                                  .actionId = request.actionId,
+                                  .transitionDuration = _model.TransitionDurationOf(state) / speed,
+                                  .length = duration / speed,
+                                  .speed = speed};
+    return duration / speed;
+}
+
+void AnimationPlayableBehaviour::AdvanceAction(ActionSlot& slot, Engine::GraphLayer& layer, float deltaTime) const {
+    if (slot.state == PlayingActionState::None) {
+        return;
+    }
+    if (_model.IsDead()) {
+        slot.Stop();
+    }
+    layer.mixer.front().speed = _model.IsFreezeAnimation() ? 0.0f : slot.speed;
+    const bool isStopping = slot.state == PlayingActionState::Stopping;
+    const float step = slot.transitionDuration > 0.0f ? deltaTime / slot.transitionDuration : 1.0f;
+    layer.weight = Math::Clamp01(layer.weight + (isStopping ? -step : step));
+    slot.elapsed += deltaTime;
+
+    if (isStopping && layer.weight <= 0.0f) {
+        slot.state = PlayingActionState::None;
+        layer.mixer.clear();
+    } else if (slot.state == PlayingActionState::Playing && slot.elapsed >= slot.length) {
+        slot.Stop();
+    }
+}
+
+void AnimationPlayableBehaviour::StopAction() {
+    for (ActionSlot& slot : _actionSlots) {
+        slot.Stop();
+    }
+}
+
+void AnimationPlayableBehaviour::StopActionIfActionIdIs(int actionId) {
+    for (ActionSlot& slot : _actionSlots) {
+        if (slot.actionId == actionId) {
+            slot.Stop();
+        }
+    }
+}
+
+void AnimationPlayableBehaviour::ActionSlot::Stop() {
+    if (state != PlayingActionState::None) {
+        state = PlayingActionState::Stopping;
+    }
+}
+
+} // namespace Fenwyr::Playables

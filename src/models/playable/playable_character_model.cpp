@@ -1,0 +1,243 @@
+#include "models/playable/playable_character_model.hpp"
+
+#include "engine/animation/animator.hpp"
+#include "engine/base/clock.hpp"
+#include "engine/base/fields.hpp"
+#include "engine/base/wait.hpp"
+#include "engine/render/renderers/skinned_mesh_renderer.hpp"
+#include "entities/player/base_player_character_entity.hpp"
+#include "game/game_instance.hpp"
+
+namespace Fenwyr::Playables {
+namespace {
+
+/// How long the pose is held after the equipment has changed.
+constexpr float kEquipmentPauseSeconds = 0.1f;
+
+ActionMotion MotionOf(const ActionState& state) {
+    return {state.skipMovementValidation, state.shouldUseRootMotion};
+}
+
+} // namespace
+
+PlayableCharacterModel::PlayableCharacterModel() {
+    animationLodUpdater.settings = {{25.0f, 30.0f}, {50.0f, 15.0f}, {75.0f, 5.0f}};
+}
+
+void PlayableCharacterModel::Describe(Engine::Fields& fields) {
+    BaseCharacterModel::Describe(fields);
+    fields.Add("animator", animator);
+    fields.Add("skinnedMeshRenderer", skinnedMeshRenderer);
+    fields.Add("animationLodUpdater", animationLodUpdater);
+    fields.Add("actionAvatarMask", actionAvatarMask);
+    fields.Add("transitionDuration", transitionDuration);
+    fields.Add("defaultAnimations", defaultAnimations);
+    fields.Add("weaponAnimations", weaponAnimations);
+    fields.Add("leftHandWeaponAnimations", leftHandWeaponAnimations);
+    fields.Add("leftHandShieldAnimations", leftHandShieldAnimations);
+    fields.Add("skillAnimations", skillAnimations);
+    fields.Add("customAnimations", customAnimations);
+}
+
+void PlayableCharacterModel::SetupComponent() {
+    if (!animator) {
+        animator = FindInChildren<Engine::Animator>();
+    }
+    if (!defaultAnimations.idleState.clip) {
+        WarnOnce("it has no idle clip");
+    }
+    _behaviour.emplace(*this);
+}
+
+void PlayableCharacterModel::OnEnable() {
+    BaseCharacterModel::OnEnable();
+    // A return to the pool ends the routine and the timer, and with them the clean-up that they would have done.
+    if (!_actionRoutine.IsRunning()) {
+        StopActionRoutine();
+    }
+    ResumePosing();
+}
+
+void PlayableCharacterModel::OnStart() {
+    if (IsActiveModel()) {
+        _behaviour->Graph().Play();
+        _behaviour->Graph().Evaluate(Engine::Time::DeltaTime());
+    }
+    if (Entity()) {
+        Entity()->onIsUpdateEntityComponentsChanged.Add(this, &PlayableCharacterModel::OnUpdatingChanged);
+    }
+}
+
+void PlayableCharacterModel::OnUpdatingChanged(bool isUpdating) {
+    if (isUpdating && IsActiveModel()) {
+        _behaviour->Graph().Play();
+    } else {
+        _behaviour->Graph().Stop();
+    }
+}
+
+void PlayableCharacterModel::OnSwitchingToAnotherModel() {
+    StopActionRoutine();
+    _behaviour->Graph().Stop();
+}
+
+void PlayableCharacterModel::OnSwitchedToThisModel() {
+    _behaviour->Graph().Play();
+}
+
+void PlayableCharacterModel::OnEquipmentChanged() {
+    // A model that has only just appeared may have no pose to hold yet.
+    if (HasJustAppeared() || !animator) {
+        return;
+    }
+    _isPosingPaused = true;
+    animator->SetEnabled(false);
+    _posingPause.Stop();
+    _posingPause = After(kEquipmentPauseSeconds, [this] { ResumePosing(); });
+}
+
+void PlayableCharacterModel::ResumePosing() {
+    if (std::exchange(_isPosingPaused, false) && animator) {
+        animator->SetEnabled(true);
+    }
+}
+
+float PlayableCharacterModel::TransitionDurationOf(const AnimState& state) const {
+    return state.transitionDuration > 0.0f ? state.transitionDuration : transitionDuration;
+}
+
+void PlayableCharacterModel::UpdateAnimation(float deltaTime) {
+    if (!_behaviour) {
+        return;
+    }
+    const BasePlayerCharacterEntity* watcher = GameInstance::PlayingCharacterEntity();
+    animationLodUpdater.Update(deltaTime, _behaviour->Graph(), Entity() ? &Entity()->GetNode() : nullptr,
+                               watcher ? &watcher->GetNode() : nullptr);
+}
+
+float PlayableCharacterModel::Play(const ActionState& state, const ActionRequest& request) {
+    return _behaviour ? _behaviour->PlayAction(state, request) : 0.0f;
+}
+
+void PlayableCharacterModel::PlayIfAuthored(const ActionState& state) {
+    if (state.clip) {
+        Play(state);
+    }
+}
+
+void PlayableCharacterModel::StopActionRoutine() {
+    _actionRoutine.Stop();
+    _isDoingAction = false;
+    ShowPendingOutfit();
+}
+
+Engine::Task<> PlayableCharacterModel::StayBusy(float seconds) {
+    _isDoingAction = true;
+    co_await Engine::RealSeconds(seconds);
+    _isDoingAction = false;
+}
+
+ActionMotion PlayableCharacterModel::PlayActionAnimation(AnimActionType animActionType, int dataId, int index,
+                                                         float playSpeedMultiplier) {
+    const ActionAnimation* animation = GetActionAnimation(animActionType, dataId, index);
+    if (!animation) {
+        return {};
+    }
+    if (!animation->state.clip) {
+        WarnOnce("it has no clip for " + std::string(Engine::EnumName(animActionType)));
+    }
+    StopActionRoutine();
+    PlaySound(animation->GetRandomAudioClip());
+    const float speed = UsableSpeed(playSpeedMultiplier);
+    _actionRoutine = StayBusy(Play(animation->state, {.speedRate = speed}) + animation->extendDuration / speed);
+    return MotionOf(animation->state);
+}
+
+ActionMotion PlayableCharacterModel::PlaySkillCastClip(int dataId, float duration) {
+    const ActionState& state = GetSkillCastState(dataId);
+    StopActionRoutine();
+    _actionRoutine = StayBusy(Play(state, {.duration = duration}));
+    return MotionOf(state);
+}
+
+ActionMotion PlayableCharacterModel::PlayWeaponChargeClip(int dataId, bool isLeftHand) {
+    const ActionState& state =
+        WeaponState(dataId, isLeftHand ? &BodyAnimations::leftHandChargeState : &BodyAnimations::rightHandChargeState);
+    _isDoingAction = true;
+    Play(state, {.loop = true});
+    return MotionOf(state);
+}
+
+void PlayableCharacterModel::StopActionAnimation() {
+    if (_behaviour) {
+        _behaviour->StopAction();
+    }
+    _isDoingAction = false;
+}
+
+void PlayableCharacterModel::PlayHitAnimation() {
+    PlayIfAuthored(WeaponState(EquippedWeaponTypeDataId(), &BodyAnimations::hurtState));
+}
+
+void PlayableCharacterModel::PlayJumpAnimation() {
+    if (_behaviour) {
+        _behaviour->PlayJump();
+    }
+}
+
+void PlayableCharacterModel::PlayPickupAnimation() {
+    if (!_isDoingAction) {
+        PlayIfAuthored(WeaponState(EquippedWeaponTypeDataId(), &BodyAnimations::pickupState));
+    }
+}
+
+void PlayableCharacterModel::PlayCustomAnimation(int id, bool loop) {
+    if (GetCustomAnimationClip(id) && !_isDoingAction) {
+        _latestCustomAnimationActionId = id + OFFSET_FOR_CUSTOM_ANIMATION_ACTION_ID;
+        Play(customAnimations[id], {.loop = loop, .actionId = *_latestCustomAnimationActionId});
+    }
+}
+
+void PlayableCharacterModel::StopCustomAnimation() {
+    if (_behaviour && _latestCustomAnimationActionId) {
+        _behaviour->StopActionIfActionIdIs(*_latestCustomAnimationActionId);
+    }
+}
+
+const Engine::AnimationClip* PlayableCharacterModel::GetCustomAnimationClip(int id) const {
+    return id >= 0 && id < std::ssize(customAnimations) ? customAnimations[id].clip.get() : nullptr;
+}
+
+float PlayableCharacterModel::GetEnterVehicleAnimationDuration(IVehicleEntity* vehicle) const {
+    return defaultAnimations.vehicleEnterExitStates.enterState.GetClipLength(1.0f);
+}
+
+void PlayableCharacterModel::PlayEnterVehicleAnimation(IVehicleEntity* vehicle) {
+    PlayIfAuthored(defaultAnimations.vehicleEnterExitStates.enterState);
+}
+
+float PlayableCharacterModel::GetExitVehicleAnimationDuration(IVehicleEntity* vehicle) const {
+    return defaultAnimations.vehicleEnterExitStates.exitState.GetClipLength(1.0f);
+}
+
+void PlayableCharacterModel::PlayExitVehicleAnimation(IVehicleEntity* vehicle) {
+    PlayIfAuthored(defaultAnimations.vehicleEnterExitStates.exitState);
+}
+
+float PlayableCharacterModel::GetEnterLadderAnimationDuration(LadderEntranceType entranceType) const {
+    return LadderStates(entranceType).enterState.GetClipLength(1.0f);
+}
+
+void PlayableCharacterModel::PlayEnterLadderAnimation(LadderEntranceType entranceType) {
+    PlayIfAuthored(LadderStates(entranceType).enterState);
+}
+
+float PlayableCharacterModel::GetExitLadderAnimationDuration(LadderEntranceType entranceType) const {
+    return LadderStates(entranceType).exitState.GetClipLength(1.0f);
+}
+
+void PlayableCharacterModel::PlayExitLadderAnimation(LadderEntranceType entranceType) {
+    PlayIfAuthored(LadderStates(entranceType).exitState);
+}
+
+} // namespace Fenwyr::Playables

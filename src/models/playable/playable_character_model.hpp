@@ -1,0 +1,150 @@
+#pragma once
+
+#include "gamedata/presentation/animation_sets.hpp"
+#include "models/animation_lod.hpp"
+#include "models/base_character_model.hpp"
+#include "models/playable/animation_playable_behaviour.hpp"
+
+namespace Fenwyr {
+
+struct HandDifference;
+
+namespace Playables {
+
+/// The character model that needs no state machine: it blends authored clips in a graph of its own.
+class PlayableCharacterModel : public BaseCharacterModel,
+                               public ICustomAnimationModel,
+                               public IModelWithAnimator,
+                               public IModelWithSkinnedMeshRenderer,
+                               public IVehicleEnterExitModel,
+                               public ILadderEnterExitModel {
+public:
+    static constexpr int OFFSET_FOR_CUSTOM_ANIMATION_ACTION_ID = 1000;
+
+    /// When left empty, the first on the node or below it.
+    Engine::Ref<Engine::Animator> animator;
+    Engine::Ref<Engine::SkinnedMeshRenderer> skinnedMeshRenderer;
+    PlayableGraphLODUpdater animationLodUpdater;
+    /// These two serve the states that name none of their own.
+    std::shared_ptr<Engine::BodyMask> actionAvatarMask;
+    float transitionDuration = 0.1f;
+    DefaultAnimations defaultAnimations;
+    /// These win over the sets that weapon types and skills bring along.
+    std::vector<WeaponAnimations> weaponAnimations;
+    std::vector<WieldWeaponAnimations> leftHandWeaponAnimations;
+    WieldWeaponAnimations leftHandShieldAnimations;
+    std::vector<SkillAnimations> skillAnimations;
+    std::vector<ActionState> customAnimations;
+
+    PlayableCharacterModel();
+    void Describe(Engine::Fields& fields) override;
+
+    /// It exists from the model's creation on.
+    AnimationPlayableBehaviour* Behaviour() { return _behaviour ? &*_behaviour : nullptr; }
+    /// While this holds, pickups and custom animations are not played.
+    bool IsDoingAction() const { return _isDoingAction; }
+    float TransitionDurationOf(const AnimState& state) const;
+    Engine::Animator* GetAnimator() const override { return animator; }
+    Engine::SkinnedMeshRenderer* GetSkinnedMeshRenderer() const override { return skinnedMeshRenderer; }
+
+    void UpdateAnimation(float deltaTime) override;
+    const CharacterOutfit& Outfit() const override;
+    /// The move states follow at once; weapons that have changed are swapped in the course of a drawing animation.
+    void SetOutfit(CharacterOutfit outfit) override;
+
+    void PlayHitAnimation() override;
+    void PlayJumpAnimation() override;
+    void PlayPickupAnimation() override;
+    ActionMotion PlayActionAnimation(AnimActionType animActionType, int dataId, int index,
+                                     float playSpeedMultiplier = 1.0f) override;
+    ActionMotion PlaySkillCastClip(int dataId, float duration) override;
+    ActionMotion PlayWeaponChargeClip(int dataId, bool isLeftHand) override;
+    void StopActionAnimation() override;
+    void StopSkillCastAnimation() override { StopActionAnimation(); }
+    void StopWeaponChargeAnimation() override { StopActionAnimation(); }
+
+    void PlayCustomAnimation(int id, bool loop) override;
+    void StopCustomAnimation() override;
+    const Engine::AnimationClip* GetCustomAnimationClip(int id) const override;
+    float GetEnterVehicleAnimationDuration(IVehicleEntity* vehicle) const override;
+    void PlayEnterVehicleAnimation(IVehicleEntity* vehicle) override;
+    float GetExitVehicleAnimationDuration(IVehicleEntity* vehicle) const override;
+    void PlayExitVehicleAnimation(IVehicleEntity* vehicle) override;
+    float GetEnterLadderAnimationDuration(LadderEntranceType entranceType) const override;
+    void PlayEnterLadderAnimation(LadderEntranceType entranceType) override;
+    float GetExitLadderAnimationDuration(LadderEntranceType entranceType) const override;
+    void PlayExitLadderAnimation(LadderEntranceType entranceType) override;
+
+    const WeaponAnimations* TryGetWeaponAnimations(int dataId) const;
+    const SkillAnimations* TryGetSkillAnimations(int dataId) const;
+    /// Null for a kind of action that has no animation. An index outside the attack list means its first.
+    const ActionAnimation* GetActionAnimation(AnimActionType animActionType, int dataId, int index) const;
+    const ActionState& GetSkillCastState(int dataId) const;
+
+    int GetAttackRandomMax(int dataId, bool isLeftHand) const override;
+    ActionTiming GetAttackAnimation(int dataId, bool isLeftHand, int animationIndex) const override;
+    ActionTiming GetReloadAnimation(int dataId, bool isLeftHand) const override;
+    ActionTiming GetSkillActivateAnimation(int dataId) const override;
+    SkillActivateAnimationType GetSkillActivateAnimationType(int dataId) const override;
+
+protected:
+    void SetupComponent() override;
+    void OnEnable() override;
+    void OnStart() override;
+    /// The graph reads the movement state for itself.
+    void PlayMoveAnimation() override {}
+    void OnSwitchingToAnotherModel() override;
+    void OnSwitchedToThisModel() override;
+    Engine::Node* ArmatureForEquipment() const override { return animator ? newArmature.Get() : nullptr; }
+    void OnEquipmentChanged() override;
+
+private:
+    /// One hand's part in a change of weapons.
+    struct Holstering {
+        const ActionState* state;
+        /// The share of it after which the weapons are swapped.
+        float swapRate;
+    };
+
+    // Looking up
+    int EquippedWeaponTypeDataId() const;
+    std::span<const ActionAnimation> AttackAnimations(int dataId, bool isLeftHand) const;
+    const ActionAnimation& ReloadAnimation(int dataId, bool isLeftHand) const;
+    const ActionAnimation& SkillActivateAnimation(int dataId) const;
+    /// The weapon type's state if it has a clip, and otherwise the default one.
+    const ActionState& WeaponState(int dataId, ActionState BodyAnimations::* state) const;
+    const EnterExitStates& LadderStates(LadderEntranceType entranceType) const;
+
+    // Playing
+    float Play(const ActionState& state, const ActionRequest& request = {});
+    void PlayIfAuthored(const ActionState& state);
+    void OnUpdatingChanged(bool isUpdating);
+    void ResumePosing();
+    /// Ends the running routine; weapons that it had yet to swap are swapped now.
+    void StopActionRoutine();
+    Engine::Task<> StayBusy(float seconds);
+
+    // Changing weapons
+    Holstering ChooseHolstering(const EquipWeapons& weapons, bool isLeftHand, bool isSheathing) const;
+    Engine::Task<> ChangeWeapons(HandDifference difference);
+    void ShowPendingOutfit();
+    void ShowOutfit(CharacterOutfit outfit);
+
+    std::optional<AnimationPlayableBehaviour> _behaviour;
+    const WeaponType* _equippedWeaponType = nullptr;
+    Engine::Task<> _actionRoutine;
+    bool _isDoingAction = false;
+    std::optional<int> _latestCustomAnimationActionId;
+    /// None until the first outfit.
+    std::optional<EquipWeapons> _shownWeapons;
+    /// Waits for the moment of the swap in the running routine.
+    std::optional<CharacterOutfit> _pendingOutfit;
+    Engine::Timer _posingPause;
+    bool _isPosingPaused = false;
+};
+
+} // namespace Playables
+
+using Playables::PlayableCharacterModel;
+
+} // namespace Fenwyr
