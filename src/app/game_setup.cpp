@@ -4,6 +4,7 @@
 #include "core/module.hpp"
 #include "game/module.hpp"
 #include "gamedata/module.hpp"
+#include "models/module.hpp"
 #include "net/module.hpp"
 #include "world/module.hpp"
 
@@ -16,6 +17,7 @@ void InstallGame() {
     InstallCharacters();
     InstallWorld();
     InstallNet();
+    InstallModels();
 }
 
 } // namespace Fenwyr

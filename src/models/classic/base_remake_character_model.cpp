@@ -17,8 +17,8 @@ ActionTiming TimingOf(const ActionAnimation& animation, int animationIndex = 0) 
 
 const WeaponType* LeadingWeaponType(const EquipWeapons& weapons) {
     const GameInstance* game = GameInstance::Singleton();
-    for (const IWeaponItem* weapon :
-         {GetRightHandWeaponItem(weapons), GetLeftHandWeaponItem(weapons), game ? game->DefaultWeaponItem() : nullptr}) {
+    for (const IWeaponItem* weapon : {GetRightHandWeaponItem(weapons), GetLeftHandWeaponItem(weapons),
+                                      game ? game->DefaultWeaponItem() : nullptr}) {
         if (weapon) {
             return weapon->GetWeaponType();
         }

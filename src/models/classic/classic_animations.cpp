@@ -112,7 +112,8 @@ void MovementAnimations::PrepareMissingMovementAnimations() {
         if (slot.direction == Forward) {
             clip = Clip(HasDirections(slot.group) ? ClipGroup::Move : ClipGroup::Idle);
         } else {
-            clip = Clip(slot.group, slot.direction == BackwardLeft || slot.direction == BackwardRight ? Backward : Forward);
+            clip = Clip(slot.group,
+                        slot.direction == BackwardLeft || slot.direction == BackwardRight ? Backward : Forward);
         }
     }
 }

@@ -16,8 +16,10 @@ using Set = AnimatorCharacterAnimation2D;
 constexpr float kDiagonalTolerance = 0.01f;
 
 constexpr std::pair<std::string_view, AnimatorClip2D Set::*> kDirections[] = {
-    {"Down", &Set::down},         {"Up", &Set::up},               {"Left", &Set::left},     {"Right", &Set::right},
-    {"DownLeft", &Set::downLeft}, {"DownRight", &Set::downRight}, {"UpLeft", &Set::upLeft}, {"UpRight", &Set::upRight},
+    {"Down", &Set::down},         {"Up", &Set::up},
+    {"Left", &Set::left},         {"Right", &Set::right},
+    {"DownLeft", &Set::downLeft}, {"DownRight", &Set::downRight},
+    {"UpLeft", &Set::upLeft},     {"UpRight", &Set::upRight},
 };
 
 } // namespace

@@ -45,12 +45,14 @@ DirectionType2D BaseCharacterModel2D<Clip>::GetDirectionType2D() const {
 
 template <class Clip>
 const WeaponClips<Clip>* BaseCharacterModel2D<Clip>::TryGetWeaponAnimations(int dataId) const {
-    return CacheAnimationsManager::SetAndTryGetCacheWeaponAnimations(Id(), weaponAnimations2D, skillAnimations2D, dataId);
+    return CacheAnimationsManager::SetAndTryGetCacheWeaponAnimations(Id(), weaponAnimations2D, skillAnimations2D,
+                                                                     dataId);
 }
 
 template <class Clip>
 const SkillClips<Clip>* BaseCharacterModel2D<Clip>::TryGetSkillAnimations(int dataId) const {
-    return CacheAnimationsManager::SetAndTryGetCacheSkillAnimations(Id(), weaponAnimations2D, skillAnimations2D, dataId);
+    return CacheAnimationsManager::SetAndTryGetCacheSkillAnimations(Id(), weaponAnimations2D, skillAnimations2D,
+                                                                    dataId);
 }
 
 template <class Clip>
