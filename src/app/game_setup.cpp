@@ -2,6 +2,7 @@
 
 #include "characters/module.hpp"
 #include "core/module.hpp"
+#include "entities/module.hpp"
 #include "game/module.hpp"
 #include "gamedata/module.hpp"
 #include "models/module.hpp"
@@ -15,6 +16,7 @@ void InstallGame() {
     InstallGameData();
     InstallGameRules();
     InstallCharacters();
+    InstallEntities();
     InstallWorld();
     InstallNet();
     InstallModels();
