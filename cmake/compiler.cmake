@@ -3,7 +3,7 @@
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
 set(CMAKE_CXX_EXTENSIONS OFF)
-set(CMAKE_CXX_FLAGS_DEBUG "-gline-tables-only -gdwarf-4")
+set(CMAKE_CXX_FLAGS_DEBUG "-gdwarf-4 -gline-tables-only")
 set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 set(CMAKE_ARCHIVE_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/lib)
@@ -58,5 +58,19 @@ endfunction()
 # The engine runs under every test, so it is optimised a little even in the debug presets.
 set(engine_options $<$<CONFIG:Debug>:-O1>)
 fenwyr_precompiled_header(pch_engine OPTIONS ${engine_options})
-fenwyr_precompiled_header(pch_game)
-fenwyr_precompiled_header(pch_tests HEADERS <gtest/gtest.h> <gmock/gmock.h> OPTIONS -DGTEST_HAS_PTHREAD=1)
+
+# Parsing headers is most of the work of a build, so each layer precompiles the much-used ones of the layers below it.
+set(engine_headers
+    <engine/assets/content.hpp> <engine/assets/keyed_asset.hpp> <engine/base/clock.hpp> <engine/base/log.hpp>
+    <engine/base/random.hpp> <engine/base/text.hpp> <engine/replication/game_network_manager.hpp>
+    <engine/replication/objects/network_behaviour.hpp> <engine/scene/instantiate.hpp> <engine/scene/scenes.hpp>)
+set(rules_headers
+    <core/generic_utils.hpp> <core/text/language_manager.hpp> <entities/player/base_player_character_entity.hpp>
+    <game/caches/character_data_cache.hpp> <game/game_instance.hpp> <gamedata/items/base_item.hpp>
+    <net/base_game_network_manager.hpp> <records/character_data_extensions.hpp>)
+set(test_headers <gtest/gtest.h> <gmock/gmock.h>)
+fenwyr_precompiled_header(pch_rules HEADERS ${engine_headers})
+fenwyr_precompiled_header(pch_front HEADERS ${engine_headers} ${rules_headers})
+fenwyr_precompiled_header(pch_tests HEADERS ${test_headers} OPTIONS -DGTEST_HAS_PTHREAD=1)
+fenwyr_precompiled_header(pch_game_tests HEADERS ${test_headers} ${engine_headers} ${rules_headers}
+                          OPTIONS -DGTEST_HAS_PTHREAD=1)

@@ -40,6 +40,55 @@ void VisitUnlockables(UnlockableContentType type, Visitor visit) {
 
 } // namespace
 
+Registry<Attribute> GameRegistry::Attributes;
+Registry<Currency> GameRegistry::Currencies;
+Registry<BaseItem> GameRegistry::Items;
+Engine::OrderedMap<int, Registry<BaseItem>> GameRegistry::ItemsByAmmoType;
+Registry<ItemCraftFormula> GameRegistry::ItemCraftFormulas;
+Registry<Harvestable> GameRegistry::Harvestables;
+Registry<BaseCharacter> GameRegistry::Characters;
+Registry<PlayerCharacter> GameRegistry::PlayerCharacters;
+Registry<PlayerCharacterEntityMetaData> GameRegistry::PlayerCharacterEntityMetaDataList;
+Registry<MonsterCharacter> GameRegistry::MonsterCharacters;
+Registry<ArmorType> GameRegistry::ArmorTypes;
+Registry<WeaponType> GameRegistry::WeaponTypes;
+Registry<AmmoType> GameRegistry::AmmoTypes;
+Registry<BaseSkill> GameRegistry::Skills;
+Registry<BaseNpcDialog> GameRegistry::NpcDialogs;
+Registry<Quest> GameRegistry::Quests;
+Registry<PlayerIcon> GameRegistry::PlayerIcons;
+Registry<PlayerFrame> GameRegistry::PlayerFrames;
+Registry<PlayerTitle> GameRegistry::PlayerTitles;
+Registry<GuildSkill> GameRegistry::GuildSkills;
+Registry<GuildIcon> GameRegistry::GuildIcons;
+Registry<Gacha> GameRegistry::Gachas;
+Registry<StatusEffect> GameRegistry::StatusEffects;
+Registry<DamageElement> GameRegistry::DamageElements;
+Registry<EquipmentSet> GameRegistry::EquipmentSets;
+Registry<Faction> GameRegistry::Factions;
+Registry<CashShopItem> GameRegistry::CashShopItems;
+Registry<BuildingEntity> GameRegistry::BuildingEntities;
+Registry<BasePlayerCharacterEntity> GameRegistry::PlayerCharacterEntities;
+Registry<BaseMonsterCharacterEntity> GameRegistry::MonsterCharacterEntities;
+Registry<ItemDropEntity> GameRegistry::ItemDropEntities;
+Registry<HarvestableEntity> GameRegistry::HarvestableEntities;
+Registry<VehicleEntity> GameRegistry::VehicleEntities;
+Registry<WarpPortalEntity> GameRegistry::WarpPortalEntities;
+Registry<NpcEntity> GameRegistry::NpcEntities;
+Registry<Engine::NetworkIdentity> GameRegistry::OtherNetworkObjectPrefabs;
+KeyedRegistry<BuildingEntity> GameRegistry::AddressableBuildingEntities;
+KeyedRegistry<BasePlayerCharacterEntity> GameRegistry::AddressablePlayerCharacterEntities;
+KeyedRegistry<BaseMonsterCharacterEntity> GameRegistry::AddressableMonsterCharacterEntities;
+KeyedRegistry<ItemDropEntity> GameRegistry::AddressableItemDropEntities;
+KeyedRegistry<HarvestableEntity> GameRegistry::AddressableHarvestableEntities;
+KeyedRegistry<VehicleEntity> GameRegistry::AddressableVehicleEntities;
+KeyedRegistry<WarpPortalEntity> GameRegistry::AddressableWarpPortalEntities;
+KeyedRegistry<NpcEntity> GameRegistry::AddressableNpcEntities;
+Engine::OrderedMap<int, AssetReference> GameRegistry::AddressableOtherNetworkObjectPrefabs;
+Engine::OrderedMap<std::string, std::vector<WarpPortal>> GameRegistry::MapWarpPortals;
+Engine::OrderedMap<std::string, std::vector<Npc>> GameRegistry::MapNpcs;
+Engine::OrderedMap<std::string, BaseMapInfo*> GameRegistry::MapInfos;
+
 void GameRegistry::ClearData() {
     ClearAll(Attributes, Currencies, Items, ItemsByAmmoType, ItemCraftFormulas, Harvestables, Characters,
              PlayerCharacters, PlayerCharacterEntityMetaDataList, MonsterCharacters, ArmorTypes, WeaponTypes, AmmoTypes,

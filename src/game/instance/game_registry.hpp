@@ -53,59 +53,59 @@ using KeyedRegistry = Engine::OrderedMap<int, AssetReferenceComponent<T>>;
 /// so entries may refer to each other. Null entries are skipped. For lists of amounts, use `RelatedData::Register`.
 class GameRegistry {
 public:
-    static inline Registry<Attribute> Attributes;
-    static inline Registry<Currency> Currencies;
-    static inline Registry<BaseItem> Items;
+    static Registry<Attribute> Attributes;
+    static Registry<Currency> Currencies;
+    static Registry<BaseItem> Items;
     /// By the data id of the ammunition type.
-    static inline Engine::OrderedMap<int, Registry<BaseItem>> ItemsByAmmoType;
-    static inline Registry<ItemCraftFormula> ItemCraftFormulas;
-    static inline Registry<Harvestable> Harvestables;
-    static inline Registry<BaseCharacter> Characters;
-    static inline Registry<PlayerCharacter> PlayerCharacters;
-    static inline Registry<PlayerCharacterEntityMetaData> PlayerCharacterEntityMetaDataList;
-    static inline Registry<MonsterCharacter> MonsterCharacters;
-    static inline Registry<ArmorType> ArmorTypes;
-    static inline Registry<WeaponType> WeaponTypes;
-    static inline Registry<AmmoType> AmmoTypes;
-    static inline Registry<BaseSkill> Skills;
-    static inline Registry<BaseNpcDialog> NpcDialogs;
-    static inline Registry<Quest> Quests;
-    static inline Registry<PlayerIcon> PlayerIcons;
-    static inline Registry<PlayerFrame> PlayerFrames;
-    static inline Registry<PlayerTitle> PlayerTitles;
-    static inline Registry<GuildSkill> GuildSkills;
-    static inline Registry<GuildIcon> GuildIcons;
-    static inline Registry<Gacha> Gachas;
-    static inline Registry<StatusEffect> StatusEffects;
-    static inline Registry<DamageElement> DamageElements;
-    static inline Registry<EquipmentSet> EquipmentSets;
-    static inline Registry<Faction> Factions;
-    static inline Registry<CashShopItem> CashShopItems;
+    static Engine::OrderedMap<int, Registry<BaseItem>> ItemsByAmmoType;
+    static Registry<ItemCraftFormula> ItemCraftFormulas;
+    static Registry<Harvestable> Harvestables;
+    static Registry<BaseCharacter> Characters;
+    static Registry<PlayerCharacter> PlayerCharacters;
+    static Registry<PlayerCharacterEntityMetaData> PlayerCharacterEntityMetaDataList;
+    static Registry<MonsterCharacter> MonsterCharacters;
+    static Registry<ArmorType> ArmorTypes;
+    static Registry<WeaponType> WeaponTypes;
+    static Registry<AmmoType> AmmoTypes;
+    static Registry<BaseSkill> Skills;
+    static Registry<BaseNpcDialog> NpcDialogs;
+    static Registry<Quest> Quests;
+    static Registry<PlayerIcon> PlayerIcons;
+    static Registry<PlayerFrame> PlayerFrames;
+    static Registry<PlayerTitle> PlayerTitles;
+    static Registry<GuildSkill> GuildSkills;
+    static Registry<GuildIcon> GuildIcons;
+    static Registry<Gacha> Gachas;
+    static Registry<StatusEffect> StatusEffects;
+    static Registry<DamageElement> DamageElements;
+    static Registry<EquipmentSet> EquipmentSets;
+    static Registry<Faction> Factions;
+    static Registry<CashShopItem> CashShopItems;
 
-    static inline Registry<BuildingEntity> BuildingEntities;
-    static inline Registry<BasePlayerCharacterEntity> PlayerCharacterEntities;
-    static inline Registry<BaseMonsterCharacterEntity> MonsterCharacterEntities;
-    static inline Registry<ItemDropEntity> ItemDropEntities;
-    static inline Registry<HarvestableEntity> HarvestableEntities;
-    static inline Registry<VehicleEntity> VehicleEntities;
-    static inline Registry<WarpPortalEntity> WarpPortalEntities;
-    static inline Registry<NpcEntity> NpcEntities;
-    static inline Registry<Engine::NetworkIdentity> OtherNetworkObjectPrefabs;
+    static Registry<BuildingEntity> BuildingEntities;
+    static Registry<BasePlayerCharacterEntity> PlayerCharacterEntities;
+    static Registry<BaseMonsterCharacterEntity> MonsterCharacterEntities;
+    static Registry<ItemDropEntity> ItemDropEntities;
+    static Registry<HarvestableEntity> HarvestableEntities;
+    static Registry<VehicleEntity> VehicleEntities;
+    static Registry<WarpPortalEntity> WarpPortalEntities;
+    static Registry<NpcEntity> NpcEntities;
+    static Registry<Engine::NetworkIdentity> OtherNetworkObjectPrefabs;
 
-    static inline KeyedRegistry<BuildingEntity> AddressableBuildingEntities;
-    static inline KeyedRegistry<BasePlayerCharacterEntity> AddressablePlayerCharacterEntities;
-    static inline KeyedRegistry<BaseMonsterCharacterEntity> AddressableMonsterCharacterEntities;
-    static inline KeyedRegistry<ItemDropEntity> AddressableItemDropEntities;
-    static inline KeyedRegistry<HarvestableEntity> AddressableHarvestableEntities;
-    static inline KeyedRegistry<VehicleEntity> AddressableVehicleEntities;
-    static inline KeyedRegistry<WarpPortalEntity> AddressableWarpPortalEntities;
-    static inline KeyedRegistry<NpcEntity> AddressableNpcEntities;
-    static inline Engine::OrderedMap<int, AssetReference> AddressableOtherNetworkObjectPrefabs;
+    static KeyedRegistry<BuildingEntity> AddressableBuildingEntities;
+    static KeyedRegistry<BasePlayerCharacterEntity> AddressablePlayerCharacterEntities;
+    static KeyedRegistry<BaseMonsterCharacterEntity> AddressableMonsterCharacterEntities;
+    static KeyedRegistry<ItemDropEntity> AddressableItemDropEntities;
+    static KeyedRegistry<HarvestableEntity> AddressableHarvestableEntities;
+    static KeyedRegistry<VehicleEntity> AddressableVehicleEntities;
+    static KeyedRegistry<WarpPortalEntity> AddressableWarpPortalEntities;
+    static KeyedRegistry<NpcEntity> AddressableNpcEntities;
+    static Engine::OrderedMap<int, AssetReference> AddressableOtherNetworkObjectPrefabs;
 
     // By the map's id.
-    static inline Engine::OrderedMap<std::string, std::vector<WarpPortal>> MapWarpPortals;
-    static inline Engine::OrderedMap<std::string, std::vector<Npc>> MapNpcs;
-    static inline Engine::OrderedMap<std::string, BaseMapInfo*> MapInfos;
+    static Engine::OrderedMap<std::string, std::vector<WarpPortal>> MapWarpPortals;
+    static Engine::OrderedMap<std::string, std::vector<Npc>> MapNpcs;
+    static Engine::OrderedMap<std::string, BaseMapInfo*> MapInfos;
 
     /// Empties every registry but `CashShopItems`.
     static void ClearData();

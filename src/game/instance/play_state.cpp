@@ -11,6 +11,41 @@ constexpr char kRefreshTokenKey[] = "__REFRESH_TOKEN";
 
 } // namespace
 
+std::string PlayState::UserId;
+std::string PlayState::AccessToken;
+std::string PlayState::SelectedCharacterId;
+std::optional<PartyData> PlayState::JoinedParty;
+std::optional<GuildData> PlayState::JoinedGuild;
+StorageContents PlayState::OpenedStorages;
+Engine::Event<IPlayerCharacterData*> PlayState::OnSetPlayingCharacterEvent;
+Engine::Ref<IClientCashShopHandlers> PlayState::ClientCashShopHandlers;
+Engine::Ref<IClientMailHandlers> PlayState::ClientMailHandlers;
+Engine::Ref<IClientCharacterHandlers> PlayState::ClientCharacterHandlers;
+Engine::Ref<IClientInventoryHandlers> PlayState::ClientInventoryHandlers;
+Engine::Ref<IClientStorageHandlers> PlayState::ClientStorageHandlers;
+Engine::Ref<IClientPartyHandlers> PlayState::ClientPartyHandlers;
+Engine::Ref<IClientGuildHandlers> PlayState::ClientGuildHandlers;
+Engine::Ref<IClientGachaHandlers> PlayState::ClientGachaHandlers;
+Engine::Ref<IClientFriendHandlers> PlayState::ClientFriendHandlers;
+Engine::Ref<IClientBankHandlers> PlayState::ClientBankHandlers;
+Engine::Ref<IClientUserContentHandlers> PlayState::ClientUserContentHandlers;
+Engine::Ref<IClientOnlineCharacterHandlers> PlayState::ClientOnlineCharacterHandlers;
+Engine::Ref<IClientChatHandlers> PlayState::ClientChatHandlers;
+Engine::Ref<IServerMailHandlers> PlayState::ServerMailHandlers;
+Engine::Ref<IServerUserHandlers> PlayState::ServerUserHandlers;
+Engine::Ref<IServerBuildingHandlers> PlayState::ServerBuildingHandlers;
+Engine::Ref<IServerGameMessageHandlers> PlayState::ServerGameMessageHandlers;
+Engine::Ref<IServerCharacterHandlers> PlayState::ServerCharacterHandlers;
+Engine::Ref<IServerStorageHandlers> PlayState::ServerStorageHandlers;
+Engine::Ref<IServerPartyHandlers> PlayState::ServerPartyHandlers;
+Engine::Ref<IServerGuildHandlers> PlayState::ServerGuildHandlers;
+Engine::Ref<IServerChatHandlers> PlayState::ServerChatHandlers;
+Engine::Ref<IItemUIVisibilityManager> PlayState::ItemUIVisibilityManager;
+Engine::Ref<IItemsContainerUIVisibilityManager> PlayState::ItemsContainerUIVisibilityManager;
+Engine::Ref<ICustomSummonManager> PlayState::CustomSummonManager;
+IPlayerCharacterData* PlayState::s_playingRecord = nullptr;
+Engine::Ref<BasePlayerCharacterEntity> PlayState::s_playingEntity;
+
 std::string PlayState::RefreshToken() {
     return Engine::Credentials::Get(kRefreshTokenKey);
 }

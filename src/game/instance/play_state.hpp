@@ -37,47 +37,47 @@ class IServerUserHandlers;
 /// Who plays in this process, and the services of its roles; reached through `GameInstance`.
 class PlayState {
 public:
-    static inline std::string UserId;
-    static inline std::string AccessToken;
-    static inline std::string SelectedCharacterId;
-    static inline std::optional<PartyData> JoinedParty;
-    static inline std::optional<GuildData> JoinedGuild;
-    static inline StorageContents OpenedStorages;
+    static std::string UserId;
+    static std::string AccessToken;
+    static std::string SelectedCharacterId;
+    static std::optional<PartyData> JoinedParty;
+    static std::optional<GuildData> JoinedGuild;
+    static StorageContents OpenedStorages;
 
     /// Raised on every write, even of the same character.
-    static inline Engine::Event<IPlayerCharacterData*> OnSetPlayingCharacterEvent;
+    static Engine::Event<IPlayerCharacterData*> OnSetPlayingCharacterEvent;
 
     // Filled while the process is a client. The interfaces are in game/handlers/.
-    static inline Engine::Ref<IClientCashShopHandlers> ClientCashShopHandlers;
-    static inline Engine::Ref<IClientMailHandlers> ClientMailHandlers;
-    static inline Engine::Ref<IClientCharacterHandlers> ClientCharacterHandlers;
-    static inline Engine::Ref<IClientInventoryHandlers> ClientInventoryHandlers;
-    static inline Engine::Ref<IClientStorageHandlers> ClientStorageHandlers;
-    static inline Engine::Ref<IClientPartyHandlers> ClientPartyHandlers;
-    static inline Engine::Ref<IClientGuildHandlers> ClientGuildHandlers;
-    static inline Engine::Ref<IClientGachaHandlers> ClientGachaHandlers;
-    static inline Engine::Ref<IClientFriendHandlers> ClientFriendHandlers;
-    static inline Engine::Ref<IClientBankHandlers> ClientBankHandlers;
-    static inline Engine::Ref<IClientUserContentHandlers> ClientUserContentHandlers;
-    static inline Engine::Ref<IClientOnlineCharacterHandlers> ClientOnlineCharacterHandlers;
-    static inline Engine::Ref<IClientChatHandlers> ClientChatHandlers;
+    static Engine::Ref<IClientCashShopHandlers> ClientCashShopHandlers;
+    static Engine::Ref<IClientMailHandlers> ClientMailHandlers;
+    static Engine::Ref<IClientCharacterHandlers> ClientCharacterHandlers;
+    static Engine::Ref<IClientInventoryHandlers> ClientInventoryHandlers;
+    static Engine::Ref<IClientStorageHandlers> ClientStorageHandlers;
+    static Engine::Ref<IClientPartyHandlers> ClientPartyHandlers;
+    static Engine::Ref<IClientGuildHandlers> ClientGuildHandlers;
+    static Engine::Ref<IClientGachaHandlers> ClientGachaHandlers;
+    static Engine::Ref<IClientFriendHandlers> ClientFriendHandlers;
+    static Engine::Ref<IClientBankHandlers> ClientBankHandlers;
+    static Engine::Ref<IClientUserContentHandlers> ClientUserContentHandlers;
+    static Engine::Ref<IClientOnlineCharacterHandlers> ClientOnlineCharacterHandlers;
+    static Engine::Ref<IClientChatHandlers> ClientChatHandlers;
 
     // Filled while the process is a server.
-    static inline Engine::Ref<IServerMailHandlers> ServerMailHandlers;
-    static inline Engine::Ref<IServerUserHandlers> ServerUserHandlers;
-    static inline Engine::Ref<IServerBuildingHandlers> ServerBuildingHandlers;
-    static inline Engine::Ref<IServerGameMessageHandlers> ServerGameMessageHandlers;
-    static inline Engine::Ref<IServerCharacterHandlers> ServerCharacterHandlers;
-    static inline Engine::Ref<IServerStorageHandlers> ServerStorageHandlers;
-    static inline Engine::Ref<IServerPartyHandlers> ServerPartyHandlers;
-    static inline Engine::Ref<IServerGuildHandlers> ServerGuildHandlers;
-    static inline Engine::Ref<IServerChatHandlers> ServerChatHandlers;
+    static Engine::Ref<IServerMailHandlers> ServerMailHandlers;
+    static Engine::Ref<IServerUserHandlers> ServerUserHandlers;
+    static Engine::Ref<IServerBuildingHandlers> ServerBuildingHandlers;
+    static Engine::Ref<IServerGameMessageHandlers> ServerGameMessageHandlers;
+    static Engine::Ref<IServerCharacterHandlers> ServerCharacterHandlers;
+    static Engine::Ref<IServerStorageHandlers> ServerStorageHandlers;
+    static Engine::Ref<IServerPartyHandlers> ServerPartyHandlers;
+    static Engine::Ref<IServerGuildHandlers> ServerGuildHandlers;
+    static Engine::Ref<IServerChatHandlers> ServerChatHandlers;
 
     // Filled while the gameplay screen is shown.
-    static inline Engine::Ref<IItemUIVisibilityManager> ItemUIVisibilityManager;
-    static inline Engine::Ref<IItemsContainerUIVisibilityManager> ItemsContainerUIVisibilityManager;
+    static Engine::Ref<IItemUIVisibilityManager> ItemUIVisibilityManager;
+    static Engine::Ref<IItemsContainerUIVisibilityManager> ItemsContainerUIVisibilityManager;
 
-    static inline Engine::Ref<ICustomSummonManager> CustomSummonManager;
+    static Engine::Ref<ICustomSummonManager> CustomSummonManager;
 
     /// Kept in the system's keyring; empty when there is none.
     static std::string RefreshToken();
@@ -94,8 +94,8 @@ protected:
     static void ResetPlayState();
 
 private:
-    static inline IPlayerCharacterData* s_playingRecord = nullptr;
-    static inline Engine::Ref<BasePlayerCharacterEntity> s_playingEntity;
+    static IPlayerCharacterData* s_playingRecord;
+    static Engine::Ref<BasePlayerCharacterEntity> s_playingEntity;
 };
 
 } // namespace Fenwyr
