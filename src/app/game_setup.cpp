@@ -7,6 +7,7 @@
 #include "gamedata/module.hpp"
 #include "models/module.hpp"
 #include "net/module.hpp"
+#include "ui/module.hpp"
 #include "world/module.hpp"
 
 namespace Fenwyr {
@@ -20,6 +21,7 @@ void InstallGame() {
     InstallWorld();
     InstallNet();
     InstallModels();
+    InstallUi();
 }
 
 } // namespace Fenwyr

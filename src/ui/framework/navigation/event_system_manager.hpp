@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/base/event.hpp"
+#include "engine/scene/component.hpp"
+
+namespace Fenwyr {
+
+/// Switches direction navigation off whenever a scene has loaded, and then announces that screens may take input.
+class EventSystemManager final : public Engine::Component {
+public:
+    static inline Engine::Event<> onEventSystemReady;
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+/// Keeps direction navigation on for as long as any panel that carries one is open.
+class UISendNavigationSetup final : public Engine::Component {
+public:
+    /// Whether direction input belongs to a panel.
+    static bool IsBlockController();
+    static void UpdateSendNavigationEvents();
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+} // namespace Fenwyr

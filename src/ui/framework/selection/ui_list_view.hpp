@@ -1,0 +1,48 @@
+#pragma once
+
+#include "ui/framework/selection/show_on_select.hpp"
+#include "ui/framework/view_helpers.hpp"
+
+namespace Fenwyr {
+
+/// The usual list panel: entries made from a template, a note for when there are none, and a detail view that
+/// follows the selection.
+template <typename TData, typename TUI>
+class UIListView : public UIBase {
+public:
+    NodeRef listEmptyObject;
+    Engine::Ref<TUI> uiDialog;
+    Engine::Ref<TUI> uiTemplate;
+    NodeRef uiContainer;
+
+    void Describe(Engine::Fields& fields) override {
+        UIBase::Describe(fields);
+        FENWYR_FIELDS(fields, listEmptyObject, uiDialog, uiTemplate, uiContainer);
+    }
+
+    UIList& CacheList() const { return UIList::Of(*this, uiTemplate, uiContainer); }
+    UISelectionManager<TData, TUI>& CacheSelectionManager() const { return UISelectionManager<TData, TUI>::Of(*this); }
+
+protected:
+    // Overrides of these two call their base.
+    void OnEnable() override {
+        _listEventSetupManager.fill = [this](TUI& dialog, TUI& entry) { FillDialog(dialog, entry); };
+        _listEventSetupManager.OnEnable(&CacheSelectionManager(), uiDialog);
+    }
+    void OnDisable() override { _listEventSetupManager.OnDisable(); }
+
+    virtual void FillDialog(TUI& dialog, TUI& entry) { dialog.SetData(entry.Data()); }
+
+    /// As `UISelectionManager::Rebuild`.
+    template <typename Range, typename Fill>
+    void Rebuild(const Range& values, Fill fill) {
+        UIList& list = CacheList();
+        CacheSelectionManager().Rebuild(list, values, std::move(fill));
+        UI::SetActive(listEmptyObject, list.ListCount() == 0);
+    }
+
+private:
+    UISelectionManagerShowOnSelectEventManager<TData, TUI> _listEventSetupManager;
+};
+
+} // namespace Fenwyr

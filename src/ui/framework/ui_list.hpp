@@ -1,0 +1,100 @@
+#pragma once
+
+#include "engine/scene/component.hpp"
+#include "ui/framework/wrappers.hpp"
+
+#include <functional>
+#include <optional>
+#include <span>
+#include <utility>
+#include <vector>
+
+namespace Fenwyr {
+
+struct CharacterItem;
+
+/// Makes one entry node for each value of a sequence, and reuses the nodes the next time.
+class UIList final : public Engine::Component {
+public:
+    /// An item record with a key of the caller's, usually its slot index.
+    using GridItem = std::pair<int, CharacterItem>;
+    /// `cell` counts row by row from the top left.
+    using GridCallback = std::function<void(int cell, const GridItem& item, Engine::Node& entry)>;
+
+    NodeRef uiTemplate;
+    NodeRef uiContainer;
+    /// Otherwise whatever else is in the container is hidden by a generation.
+    bool doNotRemoveContainerChildren = false;
+    /// These three lay out the grids, in the container's units.
+    int cellSize = 64;
+    int spacingX = 0;
+    int spacingY = 0;
+    /// Hears of every entry of `Generate`, before the caller does.
+    std::function<void(int index, Engine::Node* entry)> onGenerateEntry;
+
+    /// The list on a view's node, which is added when it is missing. A null template or container keeps the list's own.
+    static UIList& Of(const Engine::Component& view, const Engine::Component* entryTemplate, Engine::Node* container);
+    /// The same for a view with several lists: `slot` remembers which one this is.
+    static UIList& Of(Engine::Ref<UIList>& slot, const Engine::Component& view, const Engine::Component* entryTemplate,
+                      Engine::Node* container);
+
+    void Describe(Engine::Fields& fields) override;
+
+    /// The number of values of the last generation, placed or not.
+    int ListCount() const { return _listCount; }
+    /// How many children the container had when the list was first used.
+    std::optional<int> ChildTemplatesCount() const { return _childTemplatesCount; }
+
+    /// Calls `callback(index, value, Node* entry)` for each value. Without a template or container the entry is null.
+    template <typename Range, typename Callback>
+    void Generate(const Range& values, Callback callback) {
+        RemoveContainerChildren(Keeping::Entries);
+        int index = 0;
+        for (const auto& value : values) {
+            callback(index, value, TakeRow(index));
+            ++index;
+        }
+        EndRows(index);
+    }
+
+    /// Calls `fill(index, value, View& entry)` for each value that has an entry, and then shows that entry.
+    template <typename View, typename Range, typename Fill>
+    void GenerateViews(const Range& values, Fill fill) {
+        Generate(values, [&](int index, const auto& value, Engine::Node* entry) {
+            if (View* view = entry ? entry->FindComponent<View>() : nullptr) {
+                fill(index, value, *view);
+                view->Show();
+            }
+        });
+    }
+
+    /// Packs items into a grid, first fit, each as many cells tall as its slot height. Entries are placed by their
+    /// anchors, so the template hangs at `TopLeft`. A blank cell is a fresh copy of it and gets no callback.
+    void GenerateInventory(bool fillEmptySlots, const std::vector<GridItem>& newList, int gridWidth, int gridHeight,
+                           const GridCallback& callback);
+    void GenerateNpcSellMarket(const std::vector<GridItem>& newList, int gridWidth, int gridHeight,
+                               const GridCallback& callback);
+
+    void HideAll();
+    void RemoveContainerChildren() { RemoveContainerChildren(Keeping::Nothing); }
+
+private:
+    /// Entries that are about to be used again need not be switched off and on.
+    enum class Keeping : std::uint8_t { Nothing, Entries };
+
+    void RemoveContainerChildren(Keeping keeping);
+    Engine::Node& MakeEntry() const;
+    Engine::Node* TakeRow(int index);
+    void EndRows(int count);
+    void GenerateGrid(bool fillEmptySlots, const std::vector<GridItem>& newList, int gridWidth, int gridHeight,
+                      const GridCallback& callback);
+    Engine::Node& TakeCell(NodeList& pool, std::size_t number, int column, int row) const;
+
+    int _listCount = 0;
+    std::optional<int> _childTemplatesCount;
+    NodeList _uis;
+    /// The cells of a grid that have never held an item.
+    NodeList _blanks;
+};
+
+} // namespace Fenwyr

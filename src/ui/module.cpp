@@ -1,0 +1,7 @@
+#include "ui/module.hpp"
+
+namespace Fenwyr {
+
+void InstallUi() {}
+
+} // namespace Fenwyr

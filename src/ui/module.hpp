@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Fenwyr {
+
+/// Registers every view class.
+void InstallUi();
+
+} // namespace Fenwyr
