@@ -1,0 +1,148 @@
+#include "engine/animation/animation_clip.hpp"
+#include "engine/assets/resource.hpp"
+#include "engine/render/renderers/sprite_renderer.hpp"
+#include "engine/render/sprite.hpp"
+#include "model_sampler.hpp"
+#include "models/classic/animation_character_model.hpp"
+#include "models/sprites/character_model_2d.hpp"
+
+#include <gmock/gmock.h>
+
+namespace Fenwyr {
+namespace {
+
+using namespace Engine;
+using testing::ElementsAre;
+using testing::FloatNear;
+
+constexpr const char* kFigures[] = {"Playable", "Animator", "ClipPlayer"};
+constexpr const char* kSprites[] = {"Sprite", "Animator2D"};
+
+class BackEnds : public ModelSampler {
+protected:
+    /// In the model's own space.
+    static Vector3 Where(const char* model, std::string_view bone) {
+        const Node& root = Model(model).GetNode();
+        return root.InverseTransformPoint(root.FindDescendant(bone)->Position());
+    }
+
+    static bool Shows(const char* model, const std::string& frame) {
+        return Model(model).FindComponent<SpriteRenderer>()->sprite ==
+               *Resources::Get<Sprite>("sprites/deckhand.png#" + frame);
+    }
+
+    /// How far each figure's bone travels forth and back while the time passes.
+    std::vector<float> Reach(std::string_view bone, float seconds) const {
+        std::vector<std::vector<float>> tracks(std::size(kFigures));
+        for (float time = 0.0f; time < seconds; time += Testing::kFrameSeconds) {
+            Run(Testing::kFrameSeconds);
+            for (std::size_t index = 0; index < tracks.size(); ++index) {
+                tracks[index].push_back(Where(kFigures[index], bone).z);
+            }
+        }
+        std::vector<float> reach;
+        for (const std::vector<float>& track : tracks) {
+            reach.push_back(std::ranges::max(track) - std::ranges::min(track));
+        }
+        return reach;
+    }
+
+    template <typename Action>
+    static void ForEachModel(Action action) {
+        for (const char* name : {"Playable", "Animator", "ClipPlayer", "Sprite", "Animator2D"}) {
+            action(Model(name));
+        }
+    }
+};
+
+TEST_F(BackEnds, EachWalksSwingsCastsAndDies) {
+    for (const char* name : kFigures) {
+        Model(name).SetOutfit(Holding("Cutlass"));
+    }
+    Run(1.5f);
+    EXPECT_THAT(Reach("RightFoot", 0.3f), testing::Each(testing::Lt(0.02f)));
+
+    movement |= MovementState::Forward;
+    extraMovement = ExtraMovementState::IsWalking;
+    EXPECT_THAT(Reach("RightFoot", 1.5f), testing::Each(testing::Gt(0.3f)));
+    for (const char* name : kSprites) {
+        EXPECT_TRUE(Shows(name, "RightStep1") || Shows(name, "RightStep2")) << name;
+    }
+    Testing::SavePicture("models_walk");
+
+    movement = MovementState::IsGrounded;
+    Run(0.5f);
+    ForEachModel([](auto& model) { model.PlayActionAnimation(AnimActionType::AttackRightHand, IdOf("Blade"), 0); });
+    EXPECT_THAT(Reach("Tip", 0.38f), testing::Each(testing::Gt(0.8f)));
+    for (const char* name : kSprites) {
+        EXPECT_TRUE(Shows(name, "RightStrike")) << name;
+    }
+    Testing::SavePicture("models_swing");
+
+    // The swing that the cast cuts short must not end it when its own time is up.
+    ForEachModel([](auto& model) { model.PlaySkillCastClip(IdOf("Any Skill"), 2.0f); });
+    Run(1.5f);
+    for (const char* name : kFigures) {
+        EXPECT_GT(Where(name, "LeftHand").y, 0.9f) << name;
+    }
+    for (const char* name : kSprites) {
+        EXPECT_TRUE(Shows(name, "RightStrike")) << name;
+    }
+    Testing::SavePicture("models_cast");
+
+    // Nor may the cast's end stand the body up again.
+    isDead = true;
+    Run(1.6f);
+    for (const char* name : kFigures) {
+        EXPECT_LT(Where(name, "Head").y, 0.5f) << name;
+    }
+    for (const char* name : kSprites) {
+        EXPECT_TRUE(Shows(name, "RightLie")) << name;
+    }
+    Testing::SavePicture("models_death");
+}
+
+TEST_F(BackEnds, ACharacterThatIsFoundDeadIsLyingAlready) {
+    ASSERT_TRUE(Content::LoadScene("models"));
+    isDead = true;
+    Run(0.2f);
+    EXPECT_LT(Where("Playable", "Head").y, 0.5f);
+    EXPECT_LT(Where("Animator", "Head").y, 0.5f);
+}
+
+TEST_F(BackEnds, SeveralHitsAreTimedByTheGapsBetweenThem) {
+    for (const char* name : {"Animator", "ClipPlayer", "Sprite", "Animator2D"}) {
+        const ActionTiming timing = Model(name).GetRandomRightHandAttackAnimation(IdOf("Blade"), 7);
+        const float length = timing.totalDuration;
+        EXPECT_GT(length, 0.0f) << name;
+        EXPECT_THAT(timing.triggerDurations, ElementsAre(FloatNear(length / 2, 1e-4f), FloatNear(length / 4, 1e-4f)))
+            << name;
+    }
+}
+
+TEST_F(BackEnds, OlderRecordsFillTheirGapsAndPlayAtUnsetRates) {
+    auto& model = Model<AnimationCharacterModel>("ClipPlayer");
+    model.SetOutfit(Holding("Cutlass"));
+    const ClipPlayer& player = *model.legacyAnimation;
+    const std::pair<const char*, const char*> filed[] = {
+        {"__Idle", "CombatIdle"},       {"__SwimIdle", "CombatIdle"},   {"__SprintForwardLeft", "Run"},
+        {"__WalkBackwardLeft", "Walk"}, {"__CrawlMoveBackward", "Run"}, {"__Dead", "Dead"},
+    };
+    for (const auto& [key, clip] : filed) {
+        ASSERT_TRUE(player.FindClip(key)) << key;
+        EXPECT_EQ(player.FindClip(key)->name, clip) << key;
+        EXPECT_EQ(player.Speed(key), 1.0f) << key;
+    }
+    EXPECT_FALSE(player.FindClip("__Fall"));
+}
+
+TEST_F(BackEnds, SpritesFaceUpOrDownOnADiagonalThatTheyLack) {
+    facing = Math::Normalized(Vector2(1.0f, 1.0f));
+    Run(0.1f);
+    for (const char* name : kSprites) {
+        EXPECT_TRUE(Shows(name, "UpStand")) << name;
+    }
+}
+
+} // namespace
+} // namespace Fenwyr

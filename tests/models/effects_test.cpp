@@ -1,0 +1,77 @@
+#include "core/pool_system.hpp"
+#include "model_sampler.hpp"
+#include "models/effects/game_effect.hpp"
+
+namespace Fenwyr {
+namespace {
+
+using namespace Engine;
+
+class Effects : public ModelSampler {
+protected:
+    static std::vector<GameEffect*> Playing() { return Scenes::FindAll<GameEffect>(Inactive::Skip); }
+    static GameEffect* Aura() { return Content::Find<GameEffect>("templates/aura"); }
+
+    static std::vector<CharacterBuff> Buffs(std::string_view potion) {
+        const CharacterBuff buff = CharacterBuff::Create(BuffType::PotionBuff, IdOf(potion));
+        return {buff, buff.Clone(true)};
+    }
+};
+
+TEST_F(Effects, ABuffsEffectFollowsItsSocketAndFadesWithTheBuff) {
+    BaseCharacterModel& hero = Model("Playable");
+    hero.SetBuffs(Buffs("Glow"));
+    hero.SetBuffs(Buffs("Glow"));
+    hero.GetNode().SetPosition({5.0f, 0.0f, 5.0f});
+    Run(2.0f);
+    ASSERT_EQ(Playing().size(), 1u);
+    EXPECT_LT(Math::Distance(Playing()[0]->GetNode().Position(), Vector3(5.0f, 1.0f, 5.0f)), 1e-4f);
+
+    hero.SetBuffs({});
+    Run(0.3f);
+    EXPECT_EQ(Playing().size(), 1u);
+    Run(0.3f);
+    EXPECT_TRUE(Playing().empty());
+}
+
+TEST_F(Effects, AnEffectLoadedByKeyIsPlacedOnceAndOnlyIfStillWanted) {
+    BaseCharacterModel& hero = Model("Playable");
+    hero.SetBuffs(Buffs("Late Glow"));
+    hero.SetBuffs({});
+    Run(0.1f);
+    EXPECT_TRUE(Playing().empty());
+
+    KeyedAssets::ReleaseAll();
+    hero.SetBuffs(Buffs("Late Glow"));
+    hero.SetBuffs(Buffs("Late Glow"));
+    Run(0.1f);
+    EXPECT_EQ(Playing().size(), 1u);
+}
+
+TEST_F(Effects, AReusedInstanceHasNothingMoreToDoWithItsLastUser) {
+    BaseCharacterModel& hero = Model("Playable");
+    hero.SetBuffs(Buffs("Glow"));
+    GameEffect* first = Playing().at(0);
+    first->PushBack();
+    const Vector3 elsewhere{9.0f, 0.0f, 9.0f};
+    ASSERT_EQ(PoolSystem::GetInstance(Aura(), elsewhere), first);
+
+    hero.SetBuffs({});
+    Run(1.0f);
+    EXPECT_FALSE(first->IsIdle());
+    EXPECT_EQ(first->GetNode().Position(), elsewhere);
+}
+
+TEST_F(Effects, ALoopEndsWhenItsTargetIsDestroyedOrPooled) {
+    Node& destroyed = Node::Create("Destroyed");
+    Node& pooled = Node::Create("Pooled");
+    PoolSystem::GetInstance(Aura())->SetFollowingTarget(&destroyed);
+    PoolSystem::GetInstance(Aura())->SetFollowingTarget(&pooled);
+    Destroy(destroyed);
+    pooled.EndLife();
+    Run(0.7f);
+    EXPECT_TRUE(Playing().empty());
+}
+
+} // namespace
+} // namespace Fenwyr

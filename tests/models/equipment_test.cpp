@@ -1,0 +1,164 @@
+#include "engine/physics/collider.hpp"
+#include "engine/render/renderers/skinned_mesh_renderer.hpp"
+#include "engine/scene/instantiate.hpp"
+#include "model_sampler.hpp"
+#include "models/character_model_manager.hpp"
+#include "models/equipment/base_equipment_entity.hpp"
+
+namespace Fenwyr {
+namespace {
+
+using namespace Engine;
+
+class Equipment : public ModelSampler {
+protected:
+    void Dress(BaseCharacterModel& model, const CharacterOutfit& outfit) const {
+        model.SetEquipItemsImmediately(outfit.equipItems, outfit.selectableWeaponSets, outfit.equipWeaponSet,
+                                       outfit.isWeaponsSheathed);
+        Run(0.3f);
+    }
+
+    static int CountIn(const BaseCharacterModel& model, std::string_view socket) {
+        return model.GetNode().FindDescendant(socket)->ChildCount();
+    }
+};
+
+TEST_F(Equipment, WeaponsHangInTheHandOrOnTheBack) {
+    BaseCharacterModel& hero = Model("Playable");
+    const Ref<Node> ornament = Node::Create("Ornament", hero.GetNode().FindDescendant("BackSocket"));
+    const EquipWeapons cutlass{.rightHand = Item("Cutlass")};
+    const std::tuple<std::uint8_t, bool, int, int> cases[] = {
+        {0, false, 1, 1}, {0, true, 0, 2}, {1, false, 1, 1}, {255, false, 0, 2}};
+    for (const auto& [weaponSet, isSheathed, inHand, onBack] : cases) {
+        Dress(hero, {{}, {cutlass, cutlass}, weaponSet, isSheathed});
+        EXPECT_EQ(CountIn(hero, "RightHandSocket"), inHand);
+        EXPECT_EQ(CountIn(hero, "BackSocket") - 1, onBack);
+        EXPECT_EQ(hero.GetRightHandMissileDamageTransform() != nullptr, inHand == 1);
+    }
+    EXPECT_TRUE(ornament);
+    EXPECT_FALSE(hero.FindInChildren<Collider>());
+}
+
+TEST_F(Equipment, RequestsDuringALoadEndWithTheLatest) {
+    BaseCharacterModel& model = Model("Animator");
+    std::vector<std::string> shown;
+    model.onInstantiatedEquipment.Add([&](const EquipmentModel& piece, auto&&...) { shown.push_back(piece.item.id); });
+    model.SetOutfit(Holding("Whale Knife"));
+    model.SetOutfit(Holding("Cutlass", 2));
+    model.SetOutfit(Holding("Cutlass", 3));
+    Run(0.3f);
+    EXPECT_EQ(shown, std::vector<std::string>({"Whale Knife", "Cutlass"}));
+    EXPECT_EQ(model.GetRightHandEquipmentEntity()->Item().level, 3);
+
+    // A return to the pool ends a rebuild in the middle of its load, and that must not block the next.
+    KeyedAssets::ReleaseAll();
+    model.SetOutfit(Holding("Whale Knife"));
+    model.GetNode().EndLife();
+    model.SetOutfit({});
+    Run(0.3f);
+    EXPECT_EQ(CountIn(model, "RightHandSocket"), 0);
+}
+
+TEST_F(Equipment, TheLookFollowsLevelSocketsAndTheWearersVisibility) {
+    BaseCharacterModel& hero = Model("Playable");
+    const auto part = [&](std::string_view name) {
+        return hero.Equipment().FindObject("RightHand")->FindDescendant(name);
+    };
+    for (const int level : {1, 7, 12}) {
+        Dress(hero, Holding("Cutlass", level));
+        EXPECT_EQ(part("Sparks")->IsActiveSelf(), level == 7);
+        EXPECT_EQ(part("Flames")->IsActiveSelf(), level == 12);
+        EXPECT_FALSE(part("Bead")->IsActiveSelf());
+    }
+
+    hero.Manager()->SetIsHide(CharacterModelManager::HIDE_SETTER_ENTITY, true);
+    CharacterOutfit beaded = Holding("Cutlass", 9);
+    beaded.selectableWeaponSets[0].rightHand.sockets = {0, IdOf("Bead")};
+    Dress(hero, beaded);
+    hero.SetWeaponsVisible(true);
+    EXPECT_TRUE(part("Mesh")->FindComponent<Renderer>()->forceRenderingOff);
+    EXPECT_FALSE(part("Flames")->IsActiveSelf());
+
+    hero.Manager()->SetIsHide(CharacterModelManager::HIDE_SETTER_ENTITY, false);
+    EXPECT_FALSE(part("Mesh")->FindComponent<Renderer>()->forceRenderingOff);
+    EXPECT_TRUE(part("Flames")->IsActive());
+    EXPECT_TRUE(part("Bead")->IsActive());
+}
+
+TEST_F(Equipment, ArmourBendsWithItsWearerByEveryStrategy) {
+    const std::pair<const char*, const char*> cases[] = {{"Animator", "Coat By Names"},
+                                                         {"ClipPlayer", "Coat By List"},
+                                                         {"Playable", "Coat By Body"},
+                                                         {"Animator", "Coat By Body"}};
+    movement |= MovementState::Forward;
+    for (const auto& [wearer, coat] : cases) {
+        Dress(Model(wearer), {.equipItems = {Item(coat)}});
+        const auto meshes = Model(wearer).FindAllInChildren<SkinnedMeshRenderer>();
+        ASSERT_EQ(meshes.size(), 2u) << coat;
+        for (std::size_t bone = 0; bone < meshes[0]->bones.size(); ++bone) {
+            EXPECT_LT(Math::Distance(meshes[0]->bones[bone]->Position(), meshes[1]->bones[bone]->Position()), 1e-3f)
+                << wearer << " in " << coat << ": " << meshes[0]->bones[bone]->name;
+        }
+    }
+    Testing::SavePicture("models_armour");
+    Dress(Model("Playable"), {});
+    EXPECT_EQ(CountIn(Model("Playable"), "Garments"), 0);
+}
+
+TEST_F(Equipment, PiecesPlacedInAdvanceCompeteByPriorityAndReplaceTheDefault) {
+    Content::AddFile("templates/hatted.json", R"({
+      "components": { "PlayableCharacterModel": { "equipmentContainers": {
+        "equipSocket": "Head", "defaultModel": "Hair", "instantiatedObjects": ["Cap", "Helm"],
+        "instantiatedObjectGroups": ["Strap", "Plume"] } } },
+      "children": [{ "name": "Hair" }, { "name": "Cap" }, { "name": "Strap" }, { "name": "Plume" },
+                   { "name": "Helm", "components": { "EquipmentEntity": {} } }] })");
+    BaseCharacterModel& model = Instantiate(*Content::Find<BaseCharacterModel>("templates/hatted"));
+    std::vector<EquipmentModel> hats;
+    model.onBeforeUpdateEquipmentModels.Add(
+        [&](BaseCharacterModel&, EquipmentPlan& plan) { plan.SetupEquippingModels(hats, "HAT", Item("Hat")); });
+    const auto shown = [&] {
+        model.SetOutfit({});
+        std::string names;
+        for (const Node* child : model.GetNode().Children()) {
+            names += child->IsActive() ? child->name : "";
+        }
+        return names;
+    };
+    const auto hat = [](int index, std::uint8_t priority) {
+        return EquipmentModel{.equipSocket = "Head",
+                              .useInstantiatedObject = true,
+                              .instantiatedObjectIndex = index,
+                              .priority = priority};
+    };
+
+    hats = {hat(0, 1), hat(1, 1)};
+    EXPECT_EQ(shown(), "CapStrap");
+    hats = {hat(0, 1), hat(1, 2)};
+    EXPECT_EQ(shown(), "PlumeHelm");
+    EXPECT_EQ(model.FindInChildren<BaseEquipmentEntity>()->EquipPosition(), "HAT");
+    hats = {hat(-1, 3)};
+    EXPECT_EQ(shown(), "Hair");
+}
+
+TEST_F(Equipment, TheFirstPersonModelIsDressedAndSeenOnlyInItsView) {
+    BaseCharacterModel& hero = Model("Playable");
+    CharacterModelManager& manager = *hero.Manager();
+    Node& camera = Node::Create("Eyes");
+    EXPECT_EQ(Testing::Finish(manager.InstantiateFpsModel(camera)), nullptr);
+
+    Dress(hero, Holding("Cutlass"));
+    manager.fpsModelPrefab = Content::Find<BaseCharacterModel>("templates/models/humanoid");
+    const BaseCharacterModel& arms = *Testing::Finish(manager.InstantiateFpsModel(camera));
+    EXPECT_TRUE(arms.IsFpsModel());
+    EXPECT_TRUE(arms.GetRightHandEquipmentEntity());
+    EXPECT_EQ(arms.VisibleState(), EVisibleState::Invisible);
+
+    manager.SetIsFps(true);
+    EXPECT_EQ(hero.VisibleState(), EVisibleState::Fps);
+    manager.SetIsHide(CharacterModelManager::HIDE_SETTER_CONTROLLER, true);
+    EXPECT_EQ(hero.VisibleState(), EVisibleState::Invisible);
+    EXPECT_EQ(arms.VisibleState(), EVisibleState::Visible);
+}
+
+} // namespace
+} // namespace Fenwyr

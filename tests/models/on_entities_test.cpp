@@ -1,0 +1,100 @@
+#include "core/pool_system.hpp"
+#include "engine/animation/animation_clip.hpp"
+#include "engine/animation/animator.hpp"
+#include "engine/scene/scenes.hpp"
+#include "entities/combat/delivery/impact_effects.hpp"
+#include "game/game_instance.hpp"
+#include "models/display_helpers.hpp"
+#include "models/effects/game_effect.hpp"
+#include "models/effects/projectile_effect.hpp"
+#include "models/playable/playable_character_model.hpp"
+#include "support/game/proving_ground.hpp"
+
+#include <gtest/gtest.h>
+
+namespace Fenwyr {
+namespace {
+
+using namespace Engine;
+using namespace Testing;
+
+TEST(ModelsOnEntities, AnIdleMonsterFidgetsAgainAndAgain) {
+    Content::AddFile("templates/fidget.json", R"({ "template": "templates/dummy", "components": {
+        "PlayableCharacterModel": { "customAnimations": "models/human.glb#Wave" },
+        "PlayCustomAnimationAfterIdle": { "delayAfterIdle": 1 } } })");
+    StartProvingGround();
+    PlayAlone();
+    auto& model = Spawn<PlayableCharacterModel>("templates/fidget", {3, 0, 0});
+    const auto isWaving = [&] { return !model.Behaviour()->Graph().Layer(2).mixer.empty(); };
+
+    PassTime(0.5f);
+    EXPECT_FALSE(isWaving());
+    WaitUntil(isWaving);
+    PassTime(model.GetCustomAnimationClip(0)->Length() + 0.5f);
+    EXPECT_FALSE(isWaving());
+    WaitUntil(isWaving);
+    EXPECT_EQ(Spawn("templates/fidget", {6, 0, 0}).CharacterModel()->Id(), model.Id());
+}
+
+TEST(ModelsOnEntities, AStateCanRootItsCharacter) {
+    Content::AddFile("data/swinger.json", R"({ "Swinger": { "type": "AnimatorController",
+        "parameters": [["DoAction", "Bool"]],
+        "layers": [{ "states": [{ "name": "Idle" }, { "name": "Action",
+            "motions": { "clip": "models/human.glb#SlamAttack" },
+            "behaviours": { "type": "PauseMovementBehaviour", "minNormalizedTime": 0.3 },
+            "transitions": { "to": "Idle", "exitTime": 1 } }] }] } })");
+    Content::AddFile("templates/swinger.json", R"({ "template": "templates/dummy",
+        "overrides": { "Body": { "components": { "Animator": { "controller": "Swinger" } } } } })");
+    StartProvingGround();
+    PlayAlone();
+    BaseMonsterCharacterEntity& monster = Spawn("templates/swinger", {3, 0, 0});
+
+    monster.FindInChildren<Animator>()->Play(Animator::Hash("Action"));
+    StepFrames(2);
+    EXPECT_TRUE(monster.CanMove());
+    WaitUntil([&] { return !monster.CanMove(); });
+    WaitUntil([&] { return monster.CanMove(); });
+}
+
+TEST(ModelsOnEntities, AProjectileShowsEachImpactAsItPassesAndTheRestAtItsEnd) {
+    Content::AddFile("templates/tracer.json", R"({ "components": { "ProjectileEffect": { "poolSize": 1 } } })");
+    Content::AddFile("templates/puff.json", R"({ "components": { "GameEffect": { "lifeTime": 9, "poolSize": 1 } } })");
+    Content::AddFile("data/puffs.json",
+                     R"({ "Puffs": { "type": "ImpactEffects", "defaultImpactEffect": "templates/puff" } })");
+    StartProvingGround();
+    PlayAlone();
+    auto* prefab = Content::Find<ProjectileEffect>("templates/tracer");
+    auto* puffs = Content::Find<ImpactEffects>("Puffs");
+    const auto puffCount = [] { return Scenes::FindAll<GameEffect>(Inactive::Skip).size(); };
+
+    ProjectileEffect& shot = *PoolSystem::GetInstance(prefab);
+    shot.Setup(10, 10, puffs, {}, {{"", {0, 0, 20}, Math::kBack}, {"", {0, 0, 3}, Math::kBack}});
+    PassTime(0.5f);
+    EXPECT_EQ(puffCount(), 1u);
+    PassTime(0.6f);
+    EXPECT_EQ(puffCount(), 2u);
+    EXPECT_TRUE(shot.IsIdle());
+
+    PoolSystem::GetInstance(prefab)->Setup(10, 0, puffs, {}, {});
+    EXPECT_TRUE(shot.IsIdle());
+}
+
+TEST(ModelsOnEntities, APortraitShowsThePlayingCharacterWhileItIsEnabled) {
+    StartProvingGround();
+    BasePlayerCharacterEntity& hero = PlayAlone();
+    Node& frame = Node::Create("Frame");
+    auto& portrait = frame.AddComponent<CreatePlayingCharacterModel>();
+    portrait.container = frame;
+
+    GameInstance::SetPlayingCharacter(&hero);
+    StepFrames(2);
+    const auto* model = frame.FindInChildren<BaseCharacterModel>();
+    ASSERT_TRUE(model);
+    EXPECT_EQ(model->Outfit().WeaponsInHand().rightHand.dataId, IdOf("Sword"));
+    portrait.SetEnabled(false);
+    StepFrames(1);
+    EXPECT_EQ(frame.ChildCount(), 0);
+}
+
+} // namespace
+} // namespace Fenwyr

@@ -1,0 +1,163 @@
+#include "engine/animation/animation_clip.hpp"
+#include "engine/scene/instantiate.hpp"
+#include "game/definitions/vehicle_type.hpp"
+#include "model_sampler.hpp"
+#include "models/character_model_manager.hpp"
+#include "models/playable/playable_character_model.hpp"
+
+namespace Fenwyr {
+namespace {
+
+using namespace Engine;
+using enum MovementState;
+
+class Playable : public ModelSampler {
+protected:
+    static PlayableCharacterModel& Hero() { return Model<PlayableCharacterModel>("Playable"); }
+    static std::string StateOf(PlayableCharacterModel& model) {
+        return model.Behaviour()->BaseLayer().PlayingStateId();
+    }
+
+    static std::string ActionClip() {
+        const ClipMixer& mixer = Hero().Behaviour()->Graph().Layer(2).mixer;
+        return mixer.empty() ? "" : mixer.front().clip->name;
+    }
+
+    static std::string InHand() {
+        const EquipmentModel* model = Hero().Equipment().FindModel("RightHand");
+        return model ? model->item.id : "";
+    }
+};
+
+TEST_F(Playable, ChoosesTheStateThatFitsTheMovement) {
+    const std::tuple<MovementState, ExtraMovementState, const char*> cases[] = {
+        {IsGrounded | Forward | Left, ExtraMovementState::None, "ForwardLeft"},
+        {IsGrounded | Backward, ExtraMovementState::IsSprinting, "Backward__Sprint"},
+        {IsGrounded, ExtraMovementState::IsCrouching, "__CrouchIdle"},
+        {IsGrounded | Up, ExtraMovementState::None, "__Idle"},
+        {IsGrounded | IsDash, ExtraMovementState::None, "__DashLoop"},
+        {IsUnderWater | Down | Forward, ExtraMovementState::IsSprinting, "Down__SwimMove"},
+        {IsClimbing | Up, ExtraMovementState::None, "Up__LadderClimbMove"},
+        {Forward, ExtraMovementState::None, "__Fall"},
+    };
+    for (const auto& [state, extra, expected] : cases) {
+        movement = state;
+        extraMovement = extra;
+        Run(1.0f);
+        EXPECT_EQ(StateOf(Hero()), expected);
+        EXPECT_EQ(Hero().Behaviour()->Graph().Layer(0).mixer.size(), 1u);
+    }
+}
+
+TEST_F(Playable, StillLandsAfterAJumpThatItHasNoClipFor) {
+    Node& copy = Instantiate(*Content::Find<Node>("templates/models/humanoid"), {.active = false});
+    auto& model = *copy.FindComponent<PlayableCharacterModel>();
+    model.defaultAnimations.jumpState.clip = nullptr;
+    copy.SetActive(true);
+    Run(1.0f);
+
+    model.PlayJumpAnimation();
+    Hero().PlayJumpAnimation();
+    movement = None;
+    Run(0.05f);
+    EXPECT_EQ(StateOf(Hero()), "__Jump");
+    EXPECT_EQ(StateOf(model), "__Fall");
+    Run(1.0f);
+    movement = IsGrounded;
+    Run(0.05f);
+    EXPECT_EQ(StateOf(model), "__Landed");
+}
+
+TEST_F(Playable, AWeaponTypeReplacesOnlyWhatItBrings) {
+    Hero().SetOutfit(Holding("Whale Knife"));
+    Run(0.3f);
+    EXPECT_EQ(StateOf(Hero()), "Cleaver__Idle");
+    movement |= Forward;
+    Run(0.3f);
+    EXPECT_EQ(StateOf(Hero()), "Forward");
+
+    EXPECT_EQ(Hero().GetRightHandAttackRandomMax(IdOf("Cleaver")), 3);
+    EXPECT_EQ(Hero().GetLeftHandAttackRandomMax(IdOf("Cleaver")), 0);
+    EXPECT_EQ(Hero().GetRandomLeftHandAttackAnimation(IdOf("Cleaver"), 5).totalDuration, 0.0f);
+    std::set<int> picked;
+    for (int seed = 0; seed < 20; ++seed) {
+        picked.insert(Hero().GetRandomRightHandAttackAnimation(IdOf("Cleaver"), seed).animationIndex);
+    }
+    EXPECT_EQ(picked, std::set({0, 1, 2}));
+}
+
+TEST_F(Playable, CustomAnimationsNeitherStopNorReplaceAnAttack) {
+    Hero().PlayActionAnimation(AnimActionType::AttackRightHand, IdOf("Blade"), 1);
+    Hero().StopCustomAnimation();
+    Hero().PlayCustomAnimation(0, true);
+    Run(0.3f);
+    EXPECT_EQ(ActionClip(), "OneHandAttack2");
+
+    Run(1.0f);
+    Hero().PlayCustomAnimation(0, true);
+    Run(5.0f);
+    EXPECT_EQ(ActionClip(), "Wave");
+    Hero().StopCustomAnimation();
+    Run(0.2f);
+    EXPECT_EQ(ActionClip(), "");
+}
+
+TEST_F(Playable, WeaponsAreSwappedInTheMiddleOfTheDrawAndNeverLeftStale) {
+    Hero().SetOutfit(Holding("Cutlass"));
+    Run(0.1f);
+    EXPECT_EQ(ActionClip(), "Sheathe");
+    EXPECT_EQ(InHand(), "");
+    Run(1.5f);
+    EXPECT_EQ(InHand(), "Cutlass");
+
+    Hero().SetOutfit({});
+    Hero().SetOutfit(Holding("Cutlass"));
+    Run(1.5f);
+    EXPECT_EQ(InHand(), "Cutlass") << "changing back abandons the swap";
+
+    Hero().SetOutfit({});
+    Hero().StopActionAnimation();
+    Hero().PlaySkillCastClip(0, 1.0f);
+    EXPECT_EQ(InHand(), "") << "an action that cuts the draw short completes the swap";
+}
+
+TEST_F(Playable, ASeatModelTakesOverThePoseAndSharesTheEquipment) {
+    auto& driver = Model<PlayableCharacterModel>("Driver");
+    CharacterModelManager& manager = *Hero().Manager();
+    const VehicleType* cart = Content::Find<VehicleType>("Cart");
+    const Node& hips = *Hero().GetNode().FindDescendant("Hips");
+    Hero().SetOutfit(Holding("Cutlass"));
+
+    manager.UpdatePassengingVehicle(cart, 0);
+    const Node* cutlass = Hero().Equipment().FindObject("RightHand");
+    Run(0.5f);
+    EXPECT_EQ(manager.ActiveTpsModel(), &driver);
+    EXPECT_LT(hips.Position().y, 0.4f);
+
+    manager.UpdatePassengingVehicle(cart, 1);
+    Run(0.5f);
+    EXPECT_EQ(manager.ActiveTpsModel(), &Hero()) << "a seat without a model";
+    EXPECT_GT(hips.Position().y, 0.6f);
+    EXPECT_NE(cutlass, nullptr);
+    EXPECT_EQ(Hero().Equipment().FindObject("RightHand"), cutlass);
+}
+
+TEST_F(Playable, DistantGraphsKeepTheirPaceWithFewerSteps) {
+    AnimationGraph graph(nullptr);
+    graph.Play();
+    std::vector<float> steps;
+    graph.onPrepare.Add([&](float step) { steps.push_back(step); });
+    PlayableGraphLODUpdater updater = Hero().animationLodUpdater;
+    Node& watcher = Node::Create("Watcher");
+
+    for (const float distance : {10.0f, 100.0f}) {
+        watcher.SetPosition({0.0f, 0.0f, distance});
+        for (int frame = 0; frame < 4; ++frame) {
+            updater.Update(0.125f, graph, &Hero().GetNode(), &watcher);
+        }
+    }
+    EXPECT_EQ(steps, std::vector({0.125f, 0.125f, 0.125f, 0.125f, 0.25f, 0.25f}));
+}
+
+} // namespace
+} // namespace Fenwyr
