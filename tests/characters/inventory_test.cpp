@@ -12,142 +12,145 @@ using enum UITextKeys;
 using Inventory = ArmouryTest;
 
 TEST_F(Inventory, StacksFillFromTheFrontAndByLevel) {
-Give(*ore, 8, 2);
-player.NonEquipItems().Add(CharacterItem::Empty);
-Give(*ore, 7);
-IncreaseItems(player, CharacterItem::Create(*ore, 1, 18));
-EXPECT_EQ(Bag(), "Ore*8 Ore*10 Ore*10 Ore*5");
+    Give(*ore, 8, 2);
+    player.NonEquipItems().Add(CharacterItem::Empty);
+    Give(*ore, 7);
+    IncreaseItems(player, CharacterItem::Create(*ore, 1, 18));
+    EXPECT_EQ(Bag(), "Ore*8 Ore*10 Ore*10 Ore*5");
 
-Engine::OrderedMap<int, int> taken;
-EXPECT_FALSE(DecreaseItems(player, ore->DataId(), 34));
-EXPECT_TRUE(DecreaseItems(player, ore->DataId(), 20, &taken));
-EXPECT_EQ(Bag(), "Ore*8 Ore*5");
-EXPECT_EQ(taken, (Engine::OrderedMap<int, int>{{0, 8}, {1, 10}, {2, 2}}));
+    Engine::OrderedMap<int, int> taken;
+    EXPECT_FALSE(DecreaseItems(player, ore->DataId(), 34));
+    EXPECT_TRUE(DecreaseItems(player, ore->DataId(), 20, &taken));
+    EXPECT_EQ(Bag(), "Ore*8 Ore*5");
+    EXPECT_EQ(taken, (Engine::OrderedMap<int, int>{{0, 8}, {1, 10}, {2, 2}}));
 
-LimitSlots(3);
-EXPECT_TRUE(DecreaseItems(player, ore->DataId(), 9));
-EXPECT_EQ(Bag(), "- Ore*4 -");
-LimitSlots(0);
-EXPECT_EQ(Bag(), "Ore*4");
+    LimitSlots(3);
+    EXPECT_TRUE(DecreaseItems(player, ore->DataId(), 9));
+    EXPECT_EQ(Bag(), "- Ore*4 -");
+    LimitSlots(0);
+    EXPECT_EQ(Bag(), "Ore*4");
 }
 
 TEST_F(Inventory, CapacityCountsEachSlotOnceAndOnlyTheWeightAlreadyCarried) {
-Give(*ore, 4);
-Give(*sword);
-LimitSlots(3);
-EXPECT_FALSE(IncreasingItemsWillOverwhelming(player, ore->DataId(), 16));
-EXPECT_TRUE(IncreasingItemsWillOverwhelming(player, ore->DataId(), 17));
-EXPECT_TRUE(IncreasingItemsWillOverwhelming(player, sword->DataId(), INT_MAX));
+    Give(*ore, 4);
+    Give(*sword);
+    LimitSlots(3);
+    EXPECT_FALSE(IncreasingItemsWillOverwhelming(player, ore->DataId(), 16));
+    EXPECT_TRUE(IncreasingItemsWillOverwhelming(player, ore->DataId(), 17));
+    EXPECT_TRUE(IncreasingItemsWillOverwhelming(player, sword->DataId(), INT_MAX));
 
-for (const auto& [weight, isRefused] : {std::pair(25.0f, false), std::pair(25.01f, true)}) {
-ore->weight = weight;
-MarkToMakeCaches(player);
-EXPECT_EQ(IncreasingItemsWillOverwhelming(player, ore->DataId(), 1), isRefused);
-EXPECT_EQ(GetCaches(player).IsOverweight, isRefused);
-}
+    for (const auto& [weight, isRefused] : {std::pair(25.0f, false), std::pair(25.01f, true)}) {
+        ore->weight = weight;
+        MarkToMakeCaches(player);
+        EXPECT_EQ(IncreasingItemsWillOverwhelming(player, ore->DataId(), 1), isRefused);
+        EXPECT_EQ(GetCaches(player).IsOverweight, isRefused);
+    }
 }
 
 TEST_F(Inventory, HandsMakeRoomForWhatIsEquipped) {
-const WeaponItem* dagger = &MakeWeapon("Dagger", WeaponItemEquipType::DualWieldable);
-const WeaponItem* torch = &MakeWeapon("Torch", WeaponItemEquipType::OffHandOnly);
-const struct {
-const BaseItem* right;
-const BaseItem* left;
-const BaseItem* item;
-bool isLeftHand;
-UITextKeys answer;
-const char* handsAndBag;
-} cases[] = {
-{sword, shield, maul, false, NONE, "Maul - | Sword Shield"},
-{dagger, shield, sword, false, NONE, "Sword Shield | Dagger"},
-{dagger, dagger, sword, false, NONE, "Sword - | Dagger Dagger"},
-{maul, nullptr, shield, true, NONE, "- Shield | Maul"},
-{sword, nullptr, shield, true, NONE, "Sword Shield | "},
-{sword, nullptr, dagger, true, NONE, "- Dagger | Sword"},
-{dagger, nullptr, dagger, true, NONE, "Dagger Dagger | "},
-{nullptr, torch, dagger, false, NONE, "Dagger - | Torch"},
-{dagger, nullptr, torch, true, NONE, "- Torch | Dagger"},
-{nullptr, nullptr, maul, true, UI_ERROR_INVALID_EQUIP_POSITION_RIGHT_HAND, "- - | Maul"},
-{nullptr, nullptr, shield, false, UI_ERROR_INVALID_EQUIP_POSITION_LEFT_HAND, "- - | Shield"},
-{nullptr, nullptr, ring, false, UI_ERROR_CANNOT_EQUIP, "- - | Ring"},
-};
-for (const auto& test : cases) {
-Hold(test.right, test.left);
-player.SetNonEquipItems({CharacterItem::Create(*test.item)});
-EXPECT_EQ(EquipWeapon(player, 0, 0, test.isLeftHand, message), test.answer == NONE) << test.handsAndBag;
-EXPECT_EQ(message, test.answer);
-EXPECT_EQ(Hands() + " | " + Bag(), test.handsAndBag);
-}
+    const WeaponItem* dagger = &MakeWeapon("Dagger", WeaponItemEquipType::DualWieldable);
+    const WeaponItem* torch = &MakeWeapon("Torch", WeaponItemEquipType::OffHandOnly);
+    const struct {
+        const BaseItem* right;
+        const BaseItem* left;
+        const BaseItem* item;
+        bool isLeftHand;
+        UITextKeys answer;
+        const char* handsAndBag;
+    } cases[] = {
+        {sword, shield, maul, false, NONE, "Maul - | Sword Shield"},
+        {dagger, shield, sword, false, NONE, "Sword Shield | Dagger"},
+        {dagger, dagger, sword, false, NONE, "Sword - | Dagger Dagger"},
+        {maul, nullptr, shield, true, NONE, "- Shield | Maul"},
+        {sword, nullptr, shield, true, NONE, "Sword Shield | "},
+        {sword, nullptr, dagger, true, NONE, "- Dagger | Sword"},
+        {dagger, nullptr, dagger, true, NONE, "Dagger Dagger | "},
+        {nullptr, torch, dagger, false, NONE, "Dagger - | Torch"},
+        {dagger, nullptr, torch, true, NONE, "- Torch | Dagger"},
+        {nullptr, nullptr, maul, true, UI_ERROR_INVALID_EQUIP_POSITION_RIGHT_HAND, "- - | Maul"},
+        {nullptr, nullptr, shield, false, UI_ERROR_INVALID_EQUIP_POSITION_LEFT_HAND, "- - | Shield"},
+        {nullptr, nullptr, ring, false, UI_ERROR_CANNOT_EQUIP, "- - | Ring"},
+    };
+    for (const auto& test : cases) {
+        Hold(test.right, test.left);
+        player.SetNonEquipItems({CharacterItem::Create(*test.item)});
+        EXPECT_EQ(EquipWeapon(player, 0, 0, test.isLeftHand, message), test.answer == NONE) << test.handsAndBag;
+        EXPECT_EQ(message, test.answer);
+        EXPECT_EQ(Hands() + " | " + Bag(), test.handsAndBag);
+    }
 }
 
 TEST_F(Inventory, AFullBagRefusesTwoForOneAndNoClientAddsWeaponSets) {
-Hold(sword, shield);
-Give(*maul);
-LimitSlots(1);
-EXPECT_FALSE(EquipWeapon(player, 0, 0, false, message));
-EXPECT_EQ(message, UI_ERROR_WILL_OVERWHELMING);
-LimitSlots(3);
-EXPECT_TRUE(EquipWeapon(player, 0, 0, false, message));
-EXPECT_EQ(Bag(), "Sword Shield -");
+    Hold(sword, shield);
+    Give(*maul);
+    LimitSlots(1);
+    EXPECT_FALSE(EquipWeapon(player, 0, 0, false, message));
+    EXPECT_EQ(message, UI_ERROR_WILL_OVERWHELMING);
+    LimitSlots(3);
+    EXPECT_TRUE(EquipWeapon(player, 0, 0, false, message));
+    EXPECT_EQ(Bag(), "Sword Shield -");
 
-EXPECT_FALSE(UnEquipWeapon(player, 255, false, false, message));
-EXPECT_EQ(message, UI_ERROR_INVALID_ITEM_INDEX);
-EXPECT_EQ(player.SelectableWeaponSets().Count(), 1);
+    EXPECT_FALSE(UnEquipWeapon(player, 255, false, false, message));
+    EXPECT_EQ(message, UI_ERROR_INVALID_ITEM_INDEX);
+    EXPECT_EQ(player.SelectableWeaponSets().Count(), 1);
 }
 
 TEST_F(Inventory, StorageSwapsTestEverythingFirstAndReachEveryArmourSlot) {
-Hold(sword, shield);
-stored.Assign({CharacterItem::Create(*maul), CharacterItem::Create(*ring)});
-sword->restrictDealing = true;
-const StorageMove intoHand{.storageItemIndex = 0, .inventoryType = InventoryType::EquipWeaponRight};
-EXPECT_FALSE(MoveItemFromStorage(player, storage, intoHand, message));
-EXPECT_EQ(message, UI_ERROR_ITEM_DEALING_RESTRICTED);
-EXPECT_EQ(Hands(), "Sword Shield");
+    Hold(sword, shield);
+    stored.Assign({CharacterItem::Create(*maul), CharacterItem::Create(*ring)});
+    sword->restrictDealing = true;
+    const StorageMove intoHand{.storageItemIndex = 0, .inventoryType = InventoryType::EquipWeaponRight};
+    EXPECT_FALSE(MoveItemFromStorage(player, storage, intoHand, message));
+    EXPECT_EQ(message, UI_ERROR_ITEM_DEALING_RESTRICTED);
+    EXPECT_EQ(Hands(), "Sword Shield");
 
-storage.id.storageType = StorageType::Player;
-EXPECT_TRUE(MoveItemFromStorage(player, storage, intoHand, message));
-EXPECT_EQ(Hands() + " | " + Bag() + " | " + Shown(stored), "Maul - | Shield | Sword Ring");
+    storage.id.storageType = StorageType::Player;
+    EXPECT_TRUE(MoveItemFromStorage(player, storage, intoHand, message));
+    EXPECT_EQ(Hands() + " | " + Bag() + " | " + Shown(stored), "Maul - | Shield | Sword Ring");
 
-EXPECT_TRUE(MoveItemFromStorage(player, storage, {.storageItemIndex = 1, .inventoryType = InventoryType::EquipItems, .equipSlotIndexOrWeaponSet = 2}, message));
-EXPECT_EQ(player.EquipItems()[0].equipSlotIndex, 2);
+    EXPECT_TRUE(MoveItemFromStorage(
+        player, storage,
+        {.storageItemIndex = 1, .inventoryType = InventoryType::EquipItems, .equipSlotIndexOrWeaponSet = 2}, message));
+    EXPECT_EQ(player.EquipItems()[0].equipSlotIndex, 2);
 }
 
 TEST_F(Inventory, StorageMovesAreLoggedAndSurviveAFailedLog) {
-player.SetCharacterName("Ada");
-Give(*ore, 9);
-EXPECT_TRUE(MoveItemToStorage(player, storage, {.inventoryItemIndex = 0, .amount = 4}, message));
-ASSERT_EQ(logs.size(), 1U);
-EXPECT_EQ(logs[0].action + " " + logs[0].name + " " + std::to_string(logs[0].amount), "MOVE_ITEM_TO_INVENTORY Ore 4");
+    player.SetCharacterName("Ada");
+    Give(*ore, 9);
+    EXPECT_TRUE(MoveItemToStorage(player, storage, {.inventoryItemIndex = 0, .amount = 4}, message));
+    ASSERT_EQ(logs.size(), 1U);
+    EXPECT_EQ(logs[0].action + " " + logs[0].name + " " + std::to_string(logs[0].amount),
+              "MOVE_ITEM_TO_INVENTORY Ore 4");
 
-IPlayerDatabase::Instance = nullptr;
-const Testing::ExpectedErrors errors("Ada -> PLAYER_LOG_SWAP_OR_MERGE_STORAGE hatası: ");
-stored.Add(CharacterItem::Create(*ore, 1, 8));
-EXPECT_TRUE(SwapOrMergeStorageItem(player, storage, 0, 1, message));
-EXPECT_EQ(Shown(stored), "Ore*2 Ore*10");
-EXPECT_EQ(errors.Messages().size(), 1U);
+    IPlayerDatabase::Instance = nullptr;
+    const Testing::ExpectedErrors errors("Ada -> PLAYER_LOG_SWAP_OR_MERGE_STORAGE hatası: ");
+    stored.Add(CharacterItem::Create(*ore, 1, 8));
+    EXPECT_TRUE(SwapOrMergeStorageItem(player, storage, 0, 1, message));
+    EXPECT_EQ(Shown(stored), "Ore*2 Ore*10");
+    EXPECT_EQ(errors.Messages().size(), 1U);
 }
 
 TEST_F(Inventory, NothingIsSoldOrDismantledThatCannotBePaid) {
-Give(*ore, 10);
-Give(*sword);
-Give(*sword);
-ore->sellPrice = INT_MAX / 2;
-EXPECT_FALSE(SellItem(player, 0, 5, message));
-EXPECT_EQ(message, UI_ERROR_EXCEEDED_MAXIMUM_GOLD_LIMIT);
-EXPECT_FALSE(SellItems(player, {0}, message));
-EXPECT_EQ(message, UI_ERROR_EXCEEDED_MAXIMUM_GOLD_LIMIT);
+    Give(*ore, 10);
+    Give(*sword);
+    Give(*sword);
+    ore->sellPrice = INT_MAX / 2;
+    EXPECT_FALSE(SellItem(player, 0, 5, message));
+    EXPECT_EQ(message, UI_ERROR_EXCEEDED_MAXIMUM_GOLD_LIMIT);
+    EXPECT_FALSE(SellItems(player, {0}, message));
+    EXPECT_EQ(message, UI_ERROR_EXCEEDED_MAXIMUM_GOLD_LIMIT);
 
-EXPECT_FALSE(DismantleItems(player, {0, 1}, message));
-EXPECT_EQ(message, UI_ERROR_INVALID_ITEM_DATA);
-sword->dismantleReturnGold = 1'500'000'000;
-EXPECT_FALSE(DismantleItems(player, {1, 2}, message));
-EXPECT_EQ(message, UI_ERROR_EXCEEDED_MAXIMUM_GOLD_LIMIT);
-EXPECT_EQ(Bag(), "Ore*10 Sword Sword");
-EXPECT_TRUE(logs.empty());
+    EXPECT_FALSE(DismantleItems(player, {0, 1}, message));
+    EXPECT_EQ(message, UI_ERROR_INVALID_ITEM_DATA);
+    sword->dismantleReturnGold = 1'500'000'000;
+    EXPECT_FALSE(DismantleItems(player, {1, 2}, message));
+    EXPECT_EQ(message, UI_ERROR_EXCEEDED_MAXIMUM_GOLD_LIMIT);
+    EXPECT_EQ(Bag(), "Ore*10 Sword Sword");
+    EXPECT_TRUE(logs.empty());
 
-EXPECT_TRUE(SellItems(player, {0, 1, 1, 9, -1}, message));
-EXPECT_EQ(Bag(), "Ore*10 Sword");
-EXPECT_EQ(logs.size(), 1U);
+    EXPECT_TRUE(SellItems(player, {0, 1, 1, 9, -1}, message));
+    EXPECT_EQ(Bag(), "Ore*10 Sword");
+    EXPECT_EQ(logs.size(), 1U);
 }
 
 } // namespace

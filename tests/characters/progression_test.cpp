@@ -19,135 +19,135 @@ using enum UITextKeys;
 
 class Progression : public ArmouryTest {
 protected:
-template <class Data>
-static Data& Register(const std::string& name) {
-Data& data = Make<Data>(name);
-RelatedData::Register(&data);
-return data;
-}
+    template <class Data>
+    static Data& Register(const std::string& name) {
+        Data& data = Make<Data>(name);
+        RelatedData::Register(&data);
+        return data;
+    }
 
-int LevelOf(const BaseSkill& skill) const { return GetCharacterSkills(player).Get(&skill); }
+    int LevelOf(const BaseSkill& skill) const { return GetCharacterSkills(player).Get(&skill); }
 };
 
 TEST_F(Progression, ANewCharacterGetsWhatItsClassAndFactionStartWith) {
-auto& tide = Register<Faction>("Tide");
-auto& harbour = Make<MapInfo>("Harbour");
-harbour.startPosition = {1, 2, 3};
-auto& corsair = Make<PlayerCharacter>("Corsair");
-corsair.stats.baseStats = {.hp = 80.9f, .weightLimit = 10};
-corsair.skillLevels = {{&Make<Skill>("Slash"), 3}};
-corsair.rightHandEquipItem = maul;
-corsair.leftHandEquipItem = shield;
-corsair.armorItems = {ring, ring, ore};
-corsair.startItems = {{ore, 7, 25}, {sword, 1, 1}};
-corsair.startPointsByCondition = {{{&harbour}, &tide}};
-RelatedData::Register(&corsair);
-for (Faction* faction : {&tide, &Make<Faction>("Ember")}) {
-auto& quest = Register<Quest>(faction->name);
-quest.receiveQuestOnStart = true;
-quest.requirement.faction = {faction};
-}
-Game().startGold = 12;
-LimitSlots(3);
+    auto& tide = Register<Faction>("Tide");
+    auto& harbour = Make<MapInfo>("Harbour");
+    harbour.startPosition = {1, 2, 3};
+    auto& corsair = Make<PlayerCharacter>("Corsair");
+    corsair.stats.baseStats = {.hp = 80.9f, .weightLimit = 10};
+    corsair.skillLevels = {{&Make<Skill>("Slash"), 3}};
+    corsair.rightHandEquipItem = maul;
+    corsair.leftHandEquipItem = shield;
+    corsair.armorItems = {ring, ring, ore};
+    corsair.startItems = {{ore, 7, 25}, {sword, 1, 1}};
+    corsair.startPointsByCondition = {{{&harbour}, &tide}};
+    RelatedData::Register(&corsair);
+    for (Faction* faction : {&tide, &Make<Faction>("Ember")}) {
+        auto& quest = Register<Quest>(faction->name);
+        quest.receiveQuestOnStart = true;
+        quest.requirement.faction = {faction};
+    }
+    Game().startGold = 12;
+    LimitSlots(3);
 
-PlayerCharacterData hero;
-SetNewPlayerCharacterData(hero, "Ada", 404, 1, 0);
-EXPECT_EQ(hero.CharacterName(), "");
-SetNewPlayerCharacterData(hero, "Ada", corsair.DataId(), 1, tide.DataId());
-EXPECT_EQ(std::tuple(hero.Level(), hero.CurrentHp(), hero.Gold()), std::tuple(1, 80, 12));
-EXPECT_EQ(Shown(hero.NonEquipItems()), "Ore*10 Ore*10 Ore*5");
-EXPECT_EQ(Shown(hero.EquipItems()), "Ring");
-EXPECT_EQ(GetRightHandItem(hero.GetEquipWeapons()), maul);
-EXPECT_TRUE(IsEmptyLeftHandSlot(hero.GetEquipWeapons()));
-EXPECT_EQ(hero.Skills().Items(), std::vector{CharacterSkill::Create(*corsair.skillLevels[0].skill, 0)});
-ASSERT_EQ(hero.Quests().Count(), 1);
-EXPECT_EQ(hero.Quests()[0].GetQuest()->name, "Tide");
-EXPECT_EQ(hero.RespawnMapName(), "Harbour");
-EXPECT_EQ(hero.CurrentPosition(), harbour.startPosition);
+    PlayerCharacterData hero;
+    SetNewPlayerCharacterData(hero, "Ada", 404, 1, 0);
+    EXPECT_EQ(hero.CharacterName(), "");
+    SetNewPlayerCharacterData(hero, "Ada", corsair.DataId(), 1, tide.DataId());
+    EXPECT_EQ(std::tuple(hero.Level(), hero.CurrentHp(), hero.Gold()), std::tuple(1, 80, 12));
+    EXPECT_EQ(Shown(hero.NonEquipItems()), "Ore*10 Ore*10 Ore*5");
+    EXPECT_EQ(Shown(hero.EquipItems()), "Ring");
+    EXPECT_EQ(GetRightHandItem(hero.GetEquipWeapons()), maul);
+    EXPECT_TRUE(IsEmptyLeftHandSlot(hero.GetEquipWeapons()));
+    EXPECT_EQ(hero.Skills().Items(), std::vector{CharacterSkill::Create(*corsair.skillLevels[0].skill, 0)});
+    ASSERT_EQ(hero.Quests().Count(), 1);
+    EXPECT_EQ(hero.Quests()[0].GetQuest()->name, "Tide");
+    EXPECT_EQ(hero.RespawnMapName(), "Harbour");
+    EXPECT_EQ(hero.CurrentPosition(), harbour.startPosition);
 }
 
 TEST_F(Progression, ValidationRefundsWhatNoLongerExistsAndStowsWhatCannotBeWorn) {
-const int might = Register<Attribute>("Might").DataId();
-const int wits = Register<Attribute>("Wits").DataId();
-player.SetAttributes({{might, 3}, {404, 2}, {might, 4}});
-player.SetSkills({{Register<Skill>("Foreign").DataId(), 2}});
-player.SetEquipItems({CharacterItem::Create(*ring), CharacterItem::Create(*ore, 1, 2), CharacterItem::Empty});
-Hold(ore, shield);
+    const int might = Register<Attribute>("Might").DataId();
+    const int wits = Register<Attribute>("Wits").DataId();
+    player.SetAttributes({{might, 3}, {404, 2}, {might, 4}});
+    player.SetSkills({{Register<Skill>("Foreign").DataId(), 2}});
+    player.SetEquipItems({CharacterItem::Create(*ring), CharacterItem::Create(*ore, 1, 2), CharacterItem::Empty});
+    Hold(ore, shield);
 
-ValidateCharacterData(player);
-EXPECT_EQ(player.Attributes().Items(), (std::vector<CharacterAttribute>{{might, 4}, {wits, 0}}));
-EXPECT_EQ(std::pair(player.StatPoint(), player.SkillPoint()), std::pair(5.0f, 2.0f));
-EXPECT_EQ(Hands() + " | " + Shown(player.EquipItems()) + " | " + Bag(), "- Shield | Ring | Ore Ore*2");
+    ValidateCharacterData(player);
+    EXPECT_EQ(player.Attributes().Items(), (std::vector<CharacterAttribute>{{might, 4}, {wits, 0}}));
+    EXPECT_EQ(std::pair(player.StatPoint(), player.SkillPoint()), std::pair(5.0f, 2.0f));
+    EXPECT_EQ(Hands() + " | " + Shown(player.EquipItems()) + " | " + Bag(), "- Shield | Ring | Ore Ore*2");
 }
 
 TEST_F(Progression, NoItemRaisesAnAttributePastItsMaximum) {
-auto& might = Register<Attribute>("Might");
-might.maxAmount = 10;
-player.SetAttributes({{might.DataId(), 8}, {404, 1}});
-Give(*ore, 3);
-EXPECT_FALSE(AddAttribute(player, message, might.DataId()));
-EXPECT_EQ(message, UI_ERROR_NOT_ENOUGH_STAT_POINT);
-EXPECT_FALSE(AddAttribute(player, message, might.DataId(), 3, 0));
-EXPECT_EQ(message, UI_ERROR_ATTRIBUTE_REACHED_MAX_AMOUNT);
-EXPECT_TRUE(AddAttribute(player, message, might.DataId(), 2, 0));
+    auto& might = Register<Attribute>("Might");
+    might.maxAmount = 10;
+    player.SetAttributes({{might.DataId(), 8}, {404, 1}});
+    Give(*ore, 3);
+    EXPECT_FALSE(AddAttribute(player, message, might.DataId()));
+    EXPECT_EQ(message, UI_ERROR_NOT_ENOUGH_STAT_POINT);
+    EXPECT_FALSE(AddAttribute(player, message, might.DataId(), 3, 0));
+    EXPECT_EQ(message, UI_ERROR_ATTRIBUTE_REACHED_MAX_AMOUNT);
+    EXPECT_TRUE(AddAttribute(player, message, might.DataId(), 2, 0));
 
-EXPECT_TRUE(ResetAttributes(player, 0));
-EXPECT_EQ(player.StatPoint(), 11.0f);
-EXPECT_EQ(Held(*ore), 1);
+    EXPECT_TRUE(ResetAttributes(player, 0));
+    EXPECT_EQ(player.StatPoint(), 11.0f);
+    EXPECT_EQ(Held(*ore), 1);
 }
 
 TEST_F(Progression, BooksAreReadAgainstAChanceAfterAWait) {
-constexpr std::int64_t kStart = 1'000'000;
-constexpr std::int64_t kWait = 64800;
-auto& lore = Register<Skill>("Lore");
-lore.baseChance = 0.25f;
-lore.maxLevel = 3;
-lore.skillPrefix = "M";
-lore.levelUpReward = {&Register<Currency>("Insight"), 25};
-lore.nextSkill = &Register<Skill>("Mastery");
-auto& scroll = Register<Skill>("Scroll");
-scroll.exorcismScroll = true;
-Give(*ore, 10);
-const auto read = [&](std::int64_t seconds, double roll) {
-Engine::Clock::Simulate((kStart + seconds) * 1000);
-FixRolls({roll});
-AddSkill(player, message, lore.DataId(), 1, 0);
-return std::pair(message, LevelOf(lore));
-};
+    constexpr std::int64_t kStart = 1'000'000;
+    constexpr std::int64_t kWait = 64800;
+    auto& lore = Register<Skill>("Lore");
+    lore.baseChance = 0.25f;
+    lore.maxLevel = 3;
+    lore.skillPrefix = "M";
+    lore.levelUpReward = {&Register<Currency>("Insight"), 25};
+    lore.nextSkill = &Register<Skill>("Mastery");
+    auto& scroll = Register<Skill>("Scroll");
+    scroll.exorcismScroll = true;
+    Give(*ore, 10);
+    const auto read = [&](std::int64_t seconds, double roll) {
+        Engine::Clock::Simulate((kStart + seconds) * 1000);
+        FixRolls({roll});
+        AddSkill(player, message, lore.DataId(), 1, 0);
+        return std::pair(message, LevelOf(lore));
+    };
 
-EXPECT_EQ(read(0, 0.5), std::pair(UI_FAIL, 0));
-EXPECT_EQ(player.Currencies()[0].amount, 2);
-EXPECT_EQ(read(kWait, 0.0), std::pair(UI_ERROR_SKILL_IS_COOLING_DOWN, 0));
-EXPECT_EQ(read(kWait + 1, 0.49), std::pair(UI_LABEL_SUCCESS, 1));
-player.Skills().Add(CharacterSkill::Create(scroll));
-EXPECT_EQ(read(kWait + 2, 0.0), std::pair(UI_LABEL_SUCCESS, 2));
-EXPECT_EQ(LevelOf(scroll), 0);
-// Leaving level 2 takes two books.
-EXPECT_EQ(read(3 * kWait, 0.0), std::pair(UI_LABEL_SUCCESS, 2));
-EXPECT_EQ(read(5 * kWait, 0.0), std::pair(UI_LABEL_SUCCESS, 0));
-EXPECT_EQ(LevelOf(*lore.nextSkill), 1);
-EXPECT_EQ(Held(*ore), 5);
+    EXPECT_EQ(read(0, 0.5), std::pair(UI_FAIL, 0));
+    EXPECT_EQ(player.Currencies()[0].amount, 2);
+    EXPECT_EQ(read(kWait, 0.0), std::pair(UI_ERROR_SKILL_IS_COOLING_DOWN, 0));
+    EXPECT_EQ(read(kWait + 1, 0.49), std::pair(UI_LABEL_SUCCESS, 1));
+    player.Skills().Add(CharacterSkill::Create(scroll));
+    EXPECT_EQ(read(kWait + 2, 0.0), std::pair(UI_LABEL_SUCCESS, 2));
+    EXPECT_EQ(LevelOf(scroll), 0);
+    // Leaving level 2 takes two books.
+    EXPECT_EQ(read(3 * kWait, 0.0), std::pair(UI_LABEL_SUCCESS, 2));
+    EXPECT_EQ(read(5 * kWait, 0.0), std::pair(UI_LABEL_SUCCESS, 0));
+    EXPECT_EQ(LevelOf(*lore.nextSkill), 1);
+    EXPECT_EQ(Held(*ore), 5);
 
-lore.nextSkill->baseChance = 1.0f;
-lore.nextSkill->maxLevel = 2;
-FixRolls({1.0});
-EXPECT_TRUE(AddSkill(player, message, lore.nextSkill->DataId(), 1, 0));
-EXPECT_EQ(LevelOf(*lore.nextSkill), 2);
+    lore.nextSkill->baseChance = 1.0f;
+    lore.nextSkill->maxLevel = 2;
+    FixRolls({1.0});
+    EXPECT_TRUE(AddSkill(player, message, lore.nextSkill->DataId(), 1, 0));
+    EXPECT_EQ(LevelOf(*lore.nextSkill), 2);
 }
 
 TEST_F(Progression, CurrenciesRoundUpAndNeverWrap) {
-Currency* pearls = &Register<Currency>("Pearls");
-EXPECT_FALSE(HasEnoughCurrencyAmounts(player, {{pearls, 0}}, message));
-IncreaseCurrencies(player, CurrencyMap{{pearls, 3}}, 1.5f);
-EXPECT_EQ(GetCurrencies(player).Get(pearls), 5);
-EXPECT_FALSE(HasEnoughCurrencyAmounts(player, {{pearls, 5}}, message, nullptr, 1.05f));
+    Currency* pearls = &Register<Currency>("Pearls");
+    EXPECT_FALSE(HasEnoughCurrencyAmounts(player, {{pearls, 0}}, message));
+    IncreaseCurrencies(player, CurrencyMap{{pearls, 3}}, 1.5f);
+    EXPECT_EQ(GetCurrencies(player).Get(pearls), 5);
+    EXPECT_FALSE(HasEnoughCurrencyAmounts(player, {{pearls, 5}}, message, nullptr, 1.05f));
 
-player.SetCurrencies({{pearls->DataId(), INT_MAX}});
-EXPECT_FALSE(HasEnoughCurrencyAmounts(player, {{pearls, 1 << 30}}, message, nullptr, 4.0f));
-DecreaseCurrencies(player, CurrencyMap{{pearls, INT_MAX - 1}});
-EXPECT_EQ(GetCurrencies(player).Get(pearls), 1);
-EXPECT_TRUE(VerifyGold(player, 1'999'999'000));
-EXPECT_FALSE(VerifyGold(player, INT_MAX));
+    player.SetCurrencies({{pearls->DataId(), INT_MAX}});
+    EXPECT_FALSE(HasEnoughCurrencyAmounts(player, {{pearls, 1 << 30}}, message, nullptr, 4.0f));
+    DecreaseCurrencies(player, CurrencyMap{{pearls, INT_MAX - 1}});
+    EXPECT_EQ(GetCurrencies(player).Get(pearls), 1);
+    EXPECT_TRUE(VerifyGold(player, 1'999'999'000));
+    EXPECT_FALSE(VerifyGold(player, INT_MAX));
 }
 
 } // namespace

@@ -23,84 +23,87 @@ namespace {
 using Engine::Content::AddFile;
 
 GameInstance& Start(const std::string& settings) {
-InstallGame();
-AddFile("templates/test_game.json", R"({"components": {"GameInstance": )" + settings + "}}");
-GameInstance& game = Engine::Instantiate(*Engine::Content::Find<GameInstance>("templates/test_game"));
-Testing::StepFrames(3);
-return game;
+    InstallGame();
+    AddFile("templates/test_game.json", R"({"components": {"GameInstance": )" + settings + "}}");
+    GameInstance& game = Engine::Instantiate(*Engine::Content::Find<GameInstance>("templates/test_game"));
+    Testing::StepFrames(3);
+    return game;
 }
 
 TEST(GameInstanceTest, StartsFromAFewLinesAndLoadsItsDataAndThenThePlatformsHome) {
-Engine::Application::MutableSetup().kind = Engine::PlatformKind::Mobile;
-AddFile("scenes/TestHome.json", "{}");
-AddFile("data/test.json", R"({
+    Engine::Application::MutableSetup().kind = Engine::PlatformKind::Mobile;
+    AddFile("scenes/TestHome.json", "{}");
+    AddFile("data/test.json", R"({
     "Test Bolt": {"type": "AmmoItem", "ammoType": {"type": "AmmoType", "name": "Test Bolts"}, "cashShopItemGeneratingList": [[5, 1, 1]]},
     "Test Title": {"type": "PlayerTitle", "unlockRequirement": [true, 3]}})");
-std::string sceneAtLoad = "never loaded";
-GameInstance::OnGameDataLoadedEvent.Add([&] { sceneAtLoad = Engine::Scenes::ActiveName(); });
-GameInstance& game = Start(R"({"homeScene": "TestHome", "expTree": [10, 20], "defaultWeaponItem": "Test Bolt", "monsterLayer": 21,
+    std::string sceneAtLoad = "never loaded";
+    GameInstance::OnGameDataLoadedEvent.Add([&] { sceneAtLoad = Engine::Scenes::ActiveName(); });
+    GameInstance& game =
+        Start(R"({"homeScene": "TestHome", "expTree": [10, 20], "defaultWeaponItem": "Test Bolt", "monsterLayer": 21,
     "gameplayRule": {"type": "SimpleGameplayRule", "missDecreaseArmorDurability": 2, "mpBattlePointScore": 0.5}})");
 
-EXPECT_EQ(sceneAtLoad, "");
-EXPECT_EQ(Engine::Scenes::ActiveName(), "TestHome");
-EXPECT_EQ(game.expTable->GetNextLevelExp(2), 20);
-EXPECT_EQ(game.DefaultWeaponItem(), game.MonsterWeaponItem);
-EXPECT_EQ(GameInstance::Items.ValueOr(game.defaultWeaponItem->DataId()), game.defaultWeaponItem);
-EXPECT_EQ(GameInstance::ItemsByAmmoType.at(BaseGameData::MakeDataId("Test Bolts")).size(), 1U);
-EXPECT_TRUE(GameInstance::CashShopItems.contains(BaseGameData::MakeDataId("<CASHSHOPITEM_Test Bolt_0>")));
-EXPECT_EQ(GameInstance::GetUnlockableContentRequirement(UnlockableContentType::Title, BaseGameData::MakeDataId("Test Title")), (UnlockRequirement{true, 3}));
-EXPECT_EQ(game.GetDamageableLayerMask(), 1 << 13 | 1 << 14 | 1 << 17 | 1 << 20 | 1 << 21);
-EXPECT_EQ(~game.GetBuildLayerMask(), 0b10110 | 1 << 9 | 1 << 14 | 1 << 17 | 1 << 19 | 1 << 20 | 1 << 21);
-EXPECT_EQ(game.gameplayRule->GetBattlePointFromCharacterStats({.hp = 1, .mp = 10, .weightLimit = 7}), 6.0f);
-EXPECT_EQ(dynamic_cast<DefaultGameplayRule&>(*game.gameplayRule).missLoss.armor, 2.0f);
+    EXPECT_EQ(sceneAtLoad, "");
+    EXPECT_EQ(Engine::Scenes::ActiveName(), "TestHome");
+    EXPECT_EQ(game.expTable->GetNextLevelExp(2), 20);
+    EXPECT_EQ(game.DefaultWeaponItem(), game.MonsterWeaponItem);
+    EXPECT_EQ(GameInstance::Items.ValueOr(game.defaultWeaponItem->DataId()), game.defaultWeaponItem);
+    EXPECT_EQ(GameInstance::ItemsByAmmoType.at(BaseGameData::MakeDataId("Test Bolts")).size(), 1U);
+    EXPECT_TRUE(GameInstance::CashShopItems.contains(BaseGameData::MakeDataId("<CASHSHOPITEM_Test Bolt_0>")));
+    EXPECT_EQ(GameInstance::GetUnlockableContentRequirement(UnlockableContentType::Title,
+                                                            BaseGameData::MakeDataId("Test Title")),
+              (UnlockRequirement{true, 3}));
+    EXPECT_EQ(game.GetDamageableLayerMask(), 1 << 13 | 1 << 14 | 1 << 17 | 1 << 20 | 1 << 21);
+    EXPECT_EQ(~game.GetBuildLayerMask(), 0b10110 | 1 << 9 | 1 << 14 | 1 << 17 | 1 << 19 | 1 << 20 | 1 << 21);
+    EXPECT_EQ(game.gameplayRule->GetBattlePointFromCharacterStats({.hp = 1, .mp = 10, .weightLimit = 7}), 6.0f);
+    EXPECT_EQ(dynamic_cast<DefaultGameplayRule&>(*game.gameplayRule).missLoss.armor, 2.0f);
 
-const Engine::Ref second = &Engine::Node::Create("Second").AddComponent<GameInstance>();
-Testing::StepFrames(1);
-EXPECT_FALSE(second);
-EXPECT_EQ(GameInstance::Singleton(), &game);
-EXPECT_FALSE(GameInstance::Items.empty());
+    const Engine::Ref second = &Engine::Node::Create("Second").AddComponent<GameInstance>();
+    Testing::StepFrames(1);
+    EXPECT_FALSE(second);
+    EXPECT_EQ(GameInstance::Singleton(), &game);
+    EXPECT_FALSE(GameInstance::Items.empty());
 }
 
 TEST(GameInstanceTest, TheFirstLiveEntryOfAnIdWins) {
-Start("{}");
-auto& first = Engine::Content::Create<WeaponItem>("Twin");
-auto& second = Engine::Content::Create<WeaponItem>("Twin");
-second.maxStack = 5;
-GameInstance::AddManyGameData<BaseItem>(GameInstance::Items, {&first, nullptr, &second});
-EXPECT_EQ(GameInstance::Items.ValueOr(first.DataId()), &first);
-EXPECT_EQ(second.maxStack, 5) << "only what is stored is validated";
+    Start("{}");
+    auto& first = Engine::Content::Create<WeaponItem>("Twin");
+    auto& second = Engine::Content::Create<WeaponItem>("Twin");
+    second.maxStack = 5;
+    GameInstance::AddManyGameData<BaseItem>(GameInstance::Items, {&first, nullptr, &second});
+    EXPECT_EQ(GameInstance::Items.ValueOr(first.DataId()), &first);
+    EXPECT_EQ(second.maxStack, 5) << "only what is stored is validated";
 
-Engine::Content::Unload(first);
-GameInstance::AddGameData(GameInstance::Items, &second);
-EXPECT_EQ(GameInstance::Items.ValueOr(second.DataId()), &second);
-EXPECT_EQ(second.maxStack, 1);
+    Engine::Content::Unload(first);
+    GameInstance::AddGameData(GameInstance::Items, &second);
+    EXPECT_EQ(GameInstance::Items.ValueOr(second.DataId()), &second);
+    EXPECT_EQ(second.maxStack, 1);
 }
 
 TEST(GameInstanceTest, AKeyedTemplateIsTriedAgainAndThenGivenUp) {
-Start("{}");
-const AssetReferenceVehicleEntity late{{"templates/late"}};
-const AssetReferenceVehicleEntity lost{{"templates/lost"}};
-const Testing::ExpectedErrors missing;
-const Testing::ExpectedErrors retries("templates/lost. Trying again...");
-GameInstance::AddManyAssetReference(GameInstance::AddressableVehicleEntities, {late, lost});
-Testing::StepFrames(2);
-AddFile("templates/late.json", "{}");
-for (int second = 0; second < 20; ++second) {
-Engine::Frame::Step(1.0f);
-}
-EXPECT_TRUE(GameInstance::AddressableVehicleEntities.contains(late.HashAssetId()));
-EXPECT_FALSE(GameInstance::AddressableVehicleEntities.contains(lost.HashAssetId()));
-EXPECT_EQ(retries.Messages().size(), 3U);
+    Start("{}");
+    const AssetReferenceVehicleEntity late{{"templates/late"}};
+    const AssetReferenceVehicleEntity lost{{"templates/lost"}};
+    const Testing::ExpectedErrors missing;
+    const Testing::ExpectedErrors retries("templates/lost. Trying again...");
+    GameInstance::AddManyAssetReference(GameInstance::AddressableVehicleEntities, {late, lost});
+    Testing::StepFrames(2);
+    AddFile("templates/late.json", "{}");
+    for (int second = 0; second < 20; ++second) {
+        Engine::Frame::Step(1.0f);
+    }
+    EXPECT_TRUE(GameInstance::AddressableVehicleEntities.contains(late.HashAssetId()));
+    EXPECT_FALSE(GameInstance::AddressableVehicleEntities.contains(lost.HashAssetId()));
+    EXPECT_EQ(retries.Messages().size(), 3U);
 }
 
 TEST(GameInstanceTest, ExportsLeaveOutWhatOnlyShowsADefinition) {
-const Engine::Fields fields = Engine::Fields::Of(Engine::Content::Create<WeaponItem>("Sword"));
-for (const char* name : {"icon", "dropModel", "equipmentModels"}) {
-EXPECT_FALSE(GameDataContractResolver::ShouldSerialize(*fields.Find(name))) << name;
-}
-for (const char* name : {"sellPrice", "weaponType", "dismantleReturnItems"}) {
-EXPECT_TRUE(GameDataContractResolver::ShouldSerialize(*fields.Find(name))) << name;
-}
+    const Engine::Fields fields = Engine::Fields::Of(Engine::Content::Create<WeaponItem>("Sword"));
+    for (const char* name : {"icon", "dropModel", "equipmentModels"}) {
+        EXPECT_FALSE(GameDataContractResolver::ShouldSerialize(*fields.Find(name))) << name;
+    }
+    for (const char* name : {"sellPrice", "weaponType", "dismantleReturnItems"}) {
+        EXPECT_TRUE(GameDataContractResolver::ShouldSerialize(*fields.Find(name))) << name;
+    }
 }
 
 } // namespace

@@ -20,120 +20,122 @@ using namespace Testing;
 
 class RulesOnEntities : public testing::Test {
 protected:
-void SetUp() override {
-Engine::Content::AddFile("data/barbs.json", R"({
+    void SetUp() override {
+        Engine::Content::AddFile("data/barbs.json", R"({
     "Venom": {"type": "StatusEffect", "buff": {"duration": 9}},
     "Thrill": {"type": "StatusEffect", "buff": {"duration": 9}},
     "Barb": {"type": "SocketEnhancerItem", "enemyStatusEffectsWhenAttacking": [["Venom", 1]]},
     "Nerve": {"type": "StatusEffect", "buff": {"duration": 9, "selfStatusEffectsWhenAttacked": [["Thrill", 1]]}}})");
-StartProvingGround();
-hero = &PlayAlone();
-dummy = &Spawn("templates/dummy", {2, 0, 0});
-}
+        StartProvingGround();
+        hero = &PlayAlone();
+        dummy = &Spawn("templates/dummy", {2, 0, 0});
+    }
 
-static DefaultGameplayRule& Rule() { return dynamic_cast<DefaultGameplayRule&>(*GameInstance::Singleton()->gameplayRule); }
+    static DefaultGameplayRule& Rule() {
+        return dynamic_cast<DefaultGameplayRule&>(*GameInstance::Singleton()->gameplayRule);
+    }
 
-static void SetStat(BaseCharacterEntity& character, float CharacterStats::* stat, float value) {
-GetDatabase(character)->stats.baseStats.*stat = value;
-MarkToMakeCaches(character);
-}
+    static void SetStat(BaseCharacterEntity& character, float CharacterStats::* stat, float value) {
+        GetDatabase(character)->stats.baseStats.*stat = value;
+        MarkToMakeCaches(character);
+    }
 
-BasePlayerCharacterEntity* hero = nullptr;
-BaseMonsterCharacterEntity* dummy = nullptr;
+    BasePlayerCharacterEntity* hero = nullptr;
+    BaseMonsterCharacterEntity* dummy = nullptr;
 };
 
 TEST_F(RulesOnEntities, AHitTakesFourDrawsAndACriticalNeverMisses) {
-SetStat(*hero, &CharacterStats::criRate, 2.0f);
-SetStat(*hero, &CharacterStats::piercingRate, 0.5f);
-SetStat(*dummy, &CharacterStats::blockRate, 0.8f);
-const auto roll = [this](std::vector<double> draws) {
-Engine::Random::SetSource([draws, next = std::size_t{0}]() mutable { return draws.at(next++); });
-const HitRoll result = Rule().RandomAttackHitOccurs({}, hero, *dummy);
-Engine::Random::SetSource({});
-return std::array{result.isCritical, result.isPiercing, result.isHit, result.isBlocked};
-};
-EXPECT_EQ(roll({0.96, 0.4, 0.3, 0.59}), (std::array{false, true, false, true}));
-EXPECT_EQ(roll({0.94, 0.6, 0.3, 0.61}), (std::array{true, false, true, false}));
-EXPECT_EQ(roll({0.96, 0.6, 0.1, 0.61}), (std::array{false, false, true, false}));
+    SetStat(*hero, &CharacterStats::criRate, 2.0f);
+    SetStat(*hero, &CharacterStats::piercingRate, 0.5f);
+    SetStat(*dummy, &CharacterStats::blockRate, 0.8f);
+    const auto roll = [this](std::vector<double> draws) {
+        Engine::Random::SetSource([draws, next = std::size_t{0}]() mutable { return draws.at(next++); });
+        const HitRoll result = Rule().RandomAttackHitOccurs({}, hero, *dummy);
+        Engine::Random::SetSource({});
+        return std::array{result.isCritical, result.isPiercing, result.isHit, result.isBlocked};
+    };
+    EXPECT_EQ(roll({0.96, 0.4, 0.3, 0.59}), (std::array{false, true, false, true}));
+    EXPECT_EQ(roll({0.94, 0.6, 0.3, 0.61}), (std::array{true, false, true, false}));
+    EXPECT_EQ(roll({0.96, 0.6, 0.1, 0.61}), (std::array{false, false, true, false}));
 
-SetStat(*hero, &CharacterStats::avarageDamage, 0.25f);
-EXPECT_EQ(Rule().GetTotalDamage({.instigator = hero->GetInfo()}, *dummy, 100.0f), 125);
-EXPECT_EQ(Rule().GetTotalDamage({}, *dummy, 100.0f), 100);
+    SetStat(*hero, &CharacterStats::avarageDamage, 0.25f);
+    EXPECT_EQ(Rule().GetTotalDamage({.instigator = hero->GetInfo()}, *dummy, 100.0f), 125);
+    EXPECT_EQ(Rule().GetTotalDamage({}, *dummy, 100.0f), 100);
 }
 
 TEST_F(RulesOnEntities, AHitLeechesAndPassesOnTheEffectsOfBothSides) {
-EquipWeapons weapons = hero->GetEquipWeapons();
-weapons.rightHand.sockets = {0, IdOf("Barb")};
-hero->SetEquipWeapons(weapons);
-hero->SetCurrentHp(50);
-SetStat(*hero, &CharacterStats::hpLeechRate, 1.5f);
-dummy->Buffs().Add(CharacterBuff::Create(BuffType::SkillBuff, 404));
-dummy->ApplyBuff(IdOf("Nerve"), BuffType::StatusEffect, 1, {}, {});
-const DamageResult result{CombatAmountType::NormalDamage, 5};
+    EquipWeapons weapons = hero->GetEquipWeapons();
+    weapons.rightHand.sockets = {0, IdOf("Barb")};
+    hero->SetEquipWeapons(weapons);
+    hero->SetCurrentHp(50);
+    SetStat(*hero, &CharacterStats::hpLeechRate, 1.5f);
+    dummy->Buffs().Add(CharacterBuff::Create(BuffType::SkillBuff, 404));
+    dummy->ApplyBuff(IdOf("Nerve"), BuffType::StatusEffect, 1, {}, {});
+    const DamageResult result{CombatAmountType::NormalDamage, 5};
 
-Rule().OnCharacterReceivedDamage({.isDamageOverTime = true}, result, hero, *dummy);
-EXPECT_EQ(std::pair(hero->CurrentHp(), dummy->Buffs().Count()), std::pair(50, 2));
-Rule().OnCharacterReceivedDamage({}, result, hero, *dummy);
-EXPECT_EQ(hero->CurrentHp(), 58);
-EXPECT_GE(IndexOfBuff(*dummy, BuffType::StatusEffect, IdOf("Venom")), 0);
-EXPECT_GE(IndexOfBuff(*dummy, BuffType::StatusEffect, IdOf("Thrill")), 0);
-EXPECT_TRUE(hero->Buffs().IsEmpty());
+    Rule().OnCharacterReceivedDamage({.isDamageOverTime = true}, result, hero, *dummy);
+    EXPECT_EQ(std::pair(hero->CurrentHp(), dummy->Buffs().Count()), std::pair(50, 2));
+    Rule().OnCharacterReceivedDamage({}, result, hero, *dummy);
+    EXPECT_EQ(hero->CurrentHp(), 58);
+    EXPECT_GE(IndexOfBuff(*dummy, BuffType::StatusEffect, IdOf("Venom")), 0);
+    EXPECT_GE(IndexOfBuff(*dummy, BuffType::StatusEffect, IdOf("Thrill")), 0);
+    EXPECT_TRUE(hero->Buffs().IsEmpty());
 }
 
 TEST_F(RulesOnEntities, FallsCostByTheirHeight) {
-const auto fall = [this](float height) {
-Rule().ApplyFallDamage(*hero, hero->Position() + Vector3(0.0f, height, 0.0f));
-return hero->CurrentHp();
-};
-EXPECT_EQ(fall(4.9f), 100);
-EXPECT_EQ(fall(12.45f), 50);
-Rule().fallDamageMaxDistance = Rule().fallDamageMinDistance;
-EXPECT_EQ(fall(5.1f), 0);
+    const auto fall = [this](float height) {
+        Rule().ApplyFallDamage(*hero, hero->Position() + Vector3(0.0f, height, 0.0f));
+        return hero->CurrentHp();
+    };
+    EXPECT_EQ(fall(4.9f), 100);
+    EXPECT_EQ(fall(12.45f), 50);
+    Rule().fallDamageMaxDistance = Rule().fallDamageMinDistance;
+    EXPECT_EQ(fall(5.1f), 0);
 }
 
 TEST_F(RulesOnEntities, APlayersStaminaCarriesItsBattlePoints) {
-// The stats add up to 156, and a sword of 25 scores 250.
-EXPECT_EQ(GetCaches(*hero).BattlePoints, 406);
-SetStat(*hero, &CharacterStats::criRate, 0.2f);
-EXPECT_EQ(GetCaches(*hero).BattlePoints, 407);
-EXPECT_EQ(hero->CurrentStamina(), 407);
+    // The stats add up to 156, and a sword of 25 scores 250.
+    EXPECT_EQ(GetCaches(*hero).BattlePoints, 406);
+    SetStat(*hero, &CharacterStats::criRate, 0.2f);
+    EXPECT_EQ(GetCaches(*hero).BattlePoints, 407);
+    EXPECT_EQ(hero->CurrentStamina(), 407);
 }
 
 TEST_F(RulesOnEntities, PlayerKillingHasItsTiersAndItsWait) {
-Rule().pkDatas = {{.minPkPoint = 100, .goldDecreaseMin = 7, .goldDecreaseMax = 7}};
-Rule().itemDecreaseOnDeadMin = 2;
-Rule().itemDecreaseOnDeadMax = 3;
-hero->SetPkPoint(100);
-const auto punishment = [this](DeadPunishmentType type, const BaseCharacterEntity* attacker) {
-const DeadPunishment result = Rule().GetPlayerDeadPunishment(type, *hero, attacker);
-return std::array{result.decreaseGold, result.decreaseItems, result.attackerPkPoint};
-};
-EXPECT_EQ(punishment(DeadPunishmentType::PK, hero), (std::array{7, 0, 10}));
-EXPECT_EQ(punishment(DeadPunishmentType::Duel, hero), (std::array{0, 0, 0}));
-EXPECT_EQ(punishment(DeadPunishmentType::Unspecified, dummy), (std::array{0, 2, 0}));
+    Rule().pkDatas = {{.minPkPoint = 100, .goldDecreaseMin = 7, .goldDecreaseMax = 7}};
+    Rule().itemDecreaseOnDeadMin = 2;
+    Rule().itemDecreaseOnDeadMax = 3;
+    hero->SetPkPoint(100);
+    const auto punishment = [this](DeadPunishmentType type, const BaseCharacterEntity* attacker) {
+        const DeadPunishment result = Rule().GetPlayerDeadPunishment(type, *hero, attacker);
+        return std::array{result.decreaseGold, result.decreaseItems, result.attackerPkPoint};
+    };
+    EXPECT_EQ(punishment(DeadPunishmentType::PK, hero), (std::array{7, 0, 10}));
+    EXPECT_EQ(punishment(DeadPunishmentType::Duel, hero), (std::array{0, 0, 0}));
+    EXPECT_EQ(punishment(DeadPunishmentType::Unspecified, dummy), (std::array{0, 2, 0}));
 
-EXPECT_FALSE(Rule().CanTurnPkOn(*hero));
-hero->SetLastPkOnTime(Engine::Clock::UnixSeconds() - 48 * 3600);
-EXPECT_FALSE(Rule().CanTurnPkOff(*hero));
-hero->SetLastPkOnTime(hero->LastPkOnTime() - 1);
-EXPECT_TRUE(Rule().CanTurnPkOff(*hero));
+    EXPECT_FALSE(Rule().CanTurnPkOn(*hero));
+    hero->SetLastPkOnTime(Engine::Clock::UnixSeconds() - 48 * 3600);
+    EXPECT_FALSE(Rule().CanTurnPkOff(*hero));
+    hero->SetLastPkOnTime(hero->LastPkOnTime() - 1);
+    EXPECT_TRUE(Rule().CanTurnPkOff(*hero));
 
-GameInstance::SetPlayingCharacter(hero);
-dummy->SetLevel(6);
-EXPECT_FALSE(Rule().GetEntityNameColor(dummy));
-dummy->SetLevel(7);
-EXPECT_EQ(Rule().GetEntityNameColor(dummy), Rule().monsterHighLevelTitleColor);
+    GameInstance::SetPlayingCharacter(hero);
+    dummy->SetLevel(6);
+    EXPECT_FALSE(Rule().GetEntityNameColor(dummy));
+    dummy->SetLevel(7);
+    EXPECT_EQ(Rule().GetEntityNameColor(dummy), Rule().monsterHighLevelTitleColor);
 }
 
 TEST_F(RulesOnEntities, APreviewStaysWhereItIsPut) {
-Engine::Node& stand = Engine::Node::Create("Stand");
-stand.SetPosition({0, 50, 0});
-InstantiateModel(NewFighter("Preview"), &stand);
-PassTime(1.0f);
-const auto* preview = stand.FindInChildren<BasePlayerCharacterEntity>();
-ASSERT_TRUE(preview);
-EXPECT_FALSE(preview->IsEnabled());
-EXPECT_EQ(preview->Position(), stand.Position());
+    Engine::Node& stand = Engine::Node::Create("Stand");
+    stand.SetPosition({0, 50, 0});
+    InstantiateModel(NewFighter("Preview"), &stand);
+    PassTime(1.0f);
+    const auto* preview = stand.FindInChildren<BasePlayerCharacterEntity>();
+    ASSERT_TRUE(preview);
+    EXPECT_FALSE(preview->IsEnabled());
+    EXPECT_EQ(preview->Position(), stand.Position());
 }
 
 } // namespace
