@@ -1,5 +1,6 @@
 #include "app/game_setup.hpp"
 
+#include "admin/module.hpp"
 #include "characters/module.hpp"
 #include "core/module.hpp"
 #include "entities/module.hpp"
@@ -22,6 +23,7 @@ void InstallGame() {
     InstallNet();
     InstallModels();
     InstallUi();
+    InstallAdmin();
 }
 
 } // namespace Fenwyr

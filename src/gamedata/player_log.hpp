@@ -23,7 +23,7 @@ struct PlayerLogEntry {
     std::string arg2{};
 };
 
-/// What the rules need of the online database service; neither call waits for an answer.
+/// What the rules need of the online database service; no call waits for an answer.
 class IPlayerDatabase {
 public:
     /// Filled while an online server has a database client; a host has none.
@@ -32,6 +32,8 @@ public:
     virtual ~IPlayerDatabase() = default;
     virtual void AddPlayerLog(const PlayerLogEntry& entry) = 0;
     virtual void ChangeCash(const std::string& userId, int changeAmount) = 0;
+    /// Asks for a page of a currency's leaderboard, and drops the answer.
+    virtual void RequestCurrencyLeaderboard(int currencyDataId, int skip, int limit) = 0;
 };
 
 namespace PlayerLog {

@@ -55,6 +55,7 @@ protected:
 
     void AddPlayerLog(const PlayerLogEntry& entry) override { logs.push_back(entry); }
     void ChangeCash(const std::string&, int changeAmount) override { cashChange += changeAmount; }
+    void RequestCurrencyLeaderboard(int, int, int) override {}
 
     PlayerCharacterData player;
     UITextKeys message = UITextKeys::NONE;

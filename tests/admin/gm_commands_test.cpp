@@ -1,0 +1,82 @@
+#include "admin/default_gm_commands.hpp"
+#include "game/game_instance.hpp"
+#include "game/handlers/chat_handlers.hpp"
+#include "net/client/client_generic_actions.hpp"
+#include "net/host/lan_rpg_network_manager.hpp"
+#include "records/social/chat_message.hpp"
+#include "records/character_data_extensions.hpp"
+#include "support/game/proving_ground.hpp"
+#include "support/peer.hpp"
+
+#include <gtest/gtest.h>
+
+namespace Fenwyr::Testing {
+namespace {
+
+/// Types a line into the local chat and gives what comes back on any channel.
+std::string Say(const std::string& text) {
+    static std::string s_heard;
+    s_heard.clear();
+    ClientGenericActions::onClientReceiveChatMessage.Add(&Me(), [](const ChatMessage& line) { s_heard = line.message; });
+    GameInstance::ClientChatHandlers->SendChatMessage({.message = text, .senderName = Me().CharacterName()});
+    PassTime(0.5f);
+    return s_heard;
+}
+
+TEST(GMCommands, ClampOrRefuseTheirArguments) {
+    StartProvingGround();
+    BasePlayerCharacterEntity& hero = PlayAlone();
+    hero.SetUserCash(2'000'000'000);
+    const std::pair<const char*, const char*> exchanges[] = {
+        {"/LEVEL 500", "Set character level to 120"},
+        {"/level ten", "Wrong input data"},
+        {"/level  5", ""},
+        {"/gold 3000000000", "Wrong input data"},
+        {"/gold 2100000000", "Set character gold to 2000000000"},
+        {"/give_gold Hero 2000000000", "Add gold for character: Hero"},
+        {"/cash 2000000000", "Set character cash to 1000000000"},
+        {"/exp_rate 0", "Set exp rate to 0"},
+        {"/drop_rate NaN", "Wrong input data"},
+        {"/add_item Sword 500 12 5;0;7", "Add item Swordx1 to character's inventory"},
+        {"/add_item Sword 1 0 5;;7", "Wrong input data"},
+        {"/give_item Nobody Sword 1 0 0", ""},
+        {"/monster Dragon x y", "Cannot find the monster"},
+        {"/warp Atlantis", "Cannot find the map"},
+        {"/ban Hero 3", "Service is not available"},
+        {"/reset_leaderboard", "Service is not available"},
+        {"/suicide", "Suicided"},
+        {"/kill Hero", "Character is already dead"},
+    };
+    for (const auto& [line, reply] : exchanges) {
+        EXPECT_EQ(Say(line), reply) << line;
+    }
+
+    EXPECT_EQ(hero.Gold(), 2'000'000'000);
+    EXPECT_EQ(hero.UserCash(), std::numeric_limits<int>::max());
+    ASSERT_EQ(CountNonEquipItems(hero, IdOf("Sword")), 1);
+    const CharacterItem& sword = hero.NonEquipItems()[IndexOfNonEquipItem(hero, IdOf("Sword"))];
+    EXPECT_EQ(sword.level, 10);
+    EXPECT_EQ(std::vector(sword.sockets.end() - 2, sword.sockets.end()), (std::vector{5, 7}));
+}
+
+TEST(GMCommands, SummonAndKickAGuestWhoseOwnCommandsAreOnlyChat) {
+    Peer guest([] { StartProvingGround(); });
+    StartProvingGround();
+    Network().enableGmCommands = LanRpgNetworkManager::EnableGmCommandType::HostOnly;
+    BasePlayerCharacterEntity& hero = HostOnLan();
+    const Engine::Ref<BasePlayerCharacterEntity> visitor = &Admit(guest);
+
+    EXPECT_EQ(guest.Ask([] { return Say("/level 50"); }), "/level 50");
+    EXPECT_EQ(visitor->Level(), 1);
+
+    hero.Teleport({12.5f, 0, -7.25f}, Math::kIdentity, false);
+    PassTime(0.5f);
+    Say("/summon Guest");
+    EXPECT_LT(Math::Distance(visitor->Position(), hero.Position()), 1.0f);
+
+    EXPECT_EQ(Say("/kick Guest"), "Kick character: Guest");
+    WaitUntil([&] { return !visitor; });
+}
+
+} // namespace
+} // namespace Fenwyr::Testing

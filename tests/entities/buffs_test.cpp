@@ -1,0 +1,80 @@
+#include "game/caches/character_data_cache.hpp"
+#include "records/character_data_extensions.hpp"
+#include "support/game/proving_ground.hpp"
+
+#include <gtest/gtest.h>
+
+namespace Fenwyr::Testing {
+namespace {
+
+class Buffs : public testing::Test {
+protected:
+    Buffs() {
+        Engine::Content::AddFile("data/effects", R"({
+          "Vigour": {"type": "StatusEffect", "buff": {"duration": 4, "increaseStats": {"baseStats": {"hp": 50}}}},
+          "Layered": {"type": "StatusEffect", "buff": {"duration": 10, "maxStack": 2}},
+          "Lasting": {"type": "StatusEffect",
+                      "buff": {"duration": 10, "isExtendDuration": true, "doNotRemoveOnDead": true}},
+          "Ward": {"type": "StatusEffect", "buff": {"duration": 10, "restrictTags": ["Poison"]}},
+          "Venom": {"type": "StatusEffect", "buff": {"duration": 10, "tag": "Poison"}},
+          "Stun": {"type": "StatusEffect", "buff": {"duration": 1, "ailment": "Stun"}}})");
+        StartProvingGround();
+        PlayAlone();
+    }
+
+    static void Apply(std::string_view effect) {
+        Me().ApplyBuff(IdOf(effect), BuffType::StatusEffect, 1, Me().GetInfo(), CharacterItem::Empty);
+        StepFrames(2);
+    }
+
+    static std::size_t Count(std::string_view effect) {
+        return IndexesOfBuff(Me(), BuffType::StatusEffect, IdOf(effect)).size();
+    }
+};
+
+TEST_F(Buffs, ChangeStatsAndAbilitiesWhileTheyLast) {
+    Apply("Vigour");
+    Apply("Stun");
+    EXPECT_EQ(Me().MaxHp(), 150);
+    EXPECT_FALSE(Me().CanMove());
+    EXPECT_FALSE(Me().CanAttack());
+
+    PassTime(7);
+    EXPECT_EQ(Me().MaxHp(), 100);
+    EXPECT_TRUE(Me().CanMove());
+}
+
+TEST_F(Buffs, ReplaceStackOrExtend) {
+    for (int time = 0; time < 3; ++time) {
+        Apply("Vigour");
+        Apply("Layered");
+        Apply("Lasting");
+    }
+    EXPECT_EQ(Count("Vigour"), 1u);
+    EXPECT_EQ(Count("Layered"), 2u);
+    ASSERT_EQ(Count("Lasting"), 1u);
+    EXPECT_NEAR(Me().Buffs()[IndexOfBuff(Me(), BuffType::StatusEffect, IdOf("Lasting"))].buffRemainsDuration, 30, 1.5f);
+}
+
+TEST_F(Buffs, ATagThatAPresentBuffRestrictsIsRefused) {
+    Apply("Ward");
+    Apply("Venom");
+    EXPECT_EQ(Count("Venom"), 0u);
+}
+
+TEST_F(Buffs, EndAtDeathUnlessTheySayOtherwise) {
+    Apply("Vigour");
+    Apply("Lasting");
+    Strike(Spawn("templates/dummy", {0, 0, 5}), Me(), 500);
+    EXPECT_EQ(Count("Vigour"), 0u);
+    EXPECT_EQ(Count("Lasting"), 1u);
+}
+
+TEST_F(Buffs, DoNotUndoTheExperienceSwitch) {
+    Me().CallCmdDisableExp(true);
+    Apply("Vigour");
+    EXPECT_TRUE(Me().CachedData().DisableExp);
+}
+
+} // namespace
+} // namespace Fenwyr::Testing

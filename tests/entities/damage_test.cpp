@@ -1,0 +1,144 @@
+#include "game/game_instance.hpp"
+#include "game/handlers/character_handlers.hpp"
+#include "gamedata/maps/base_map_info.hpp"
+#include "records/character_data_extensions.hpp"
+#include "support/game/proving_ground.hpp"
+
+#include <gtest/gtest.h>
+
+namespace Fenwyr::Testing {
+namespace {
+
+using Engine::Content::AddFile;
+
+/// Adds a monster like the Dummy, with more fields, and its template "templates/special".
+void AddSpecialMonster(const std::string& fields) {
+    AddFile("data/special", R"({"Special": {"type": "MonsterCharacter", )" + fields + "}}");
+    AddFile("templates/special", R"({"template": "templates/dummy",
+        "components": {"MonsterCharacterEntity": {"characterDatabase": "Special"}}})");
+}
+
+struct DamageCase {
+    const char* name;
+    const char* receiver;
+    int expected;
+};
+
+class DamageOfForty : public testing::TestWithParam<DamageCase> {};
+
+TEST_P(DamageOfForty, IsLessenedByArmourAndRatesButNeverBelowOne) {
+    AddSpecialMonster(GetParam().receiver);
+    StartProvingGround();
+    BasePlayerCharacterEntity& hero = PlayAlone();
+    BaseMonsterCharacterEntity& target = Spawn("templates/special", {0, 0, 2});
+
+    Strike(hero, target, 40);
+
+    EXPECT_EQ(100 - target.CurrentHp(), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Receivers, DamageOfForty,
+    testing::Values(
+        DamageCase{"Bare", R"("stats": {"baseStats": {"hp": 100}})", 40},
+        DamageCase{"Armoured", R"("stats": {"baseStats": {"hp": 100}}, "armors": [{"amount": 10}])", 30},
+        DamageCase{"ArmourComesBeforeTheRate",
+                   R"("stats": {"baseStats": {"hp": 100, "physicalDamageReduction": 0.5}}, "armors": [{"amount": 10}])",
+                   15},
+        DamageCase{"TwoNegativesMakeNoDamage",
+                   R"("stats": {"baseStats": {"hp": 100, "physicalDamageReduction": 3}}, "armors": [{"amount": 90}])",
+                   1}),
+    [](const auto& each) { return each.param.name; });
+
+TEST(Damage, ReflectionNeitherKillsNorRevivesTheAttacker) {
+    AddSpecialMonster(R"("stats": {"baseStats": {"hp": 1000000, "reflectDamageRate": 5}})");
+    StartProvingGround();
+    BasePlayerCharacterEntity& hero = PlayAlone();
+    BaseMonsterCharacterEntity& thorns = Spawn("templates/special", {0, 0, 2});
+
+    for (int hit = 0; hit < 500 && hero.CurrentHp() == 100; ++hit) {
+        Strike(hero, thorns, 40);
+    }
+    EXPECT_EQ(hero.CurrentHp(), 1);
+
+    hero.SetCurrentHp(0);
+    for (int hit = 0; hit < 200; ++hit) {
+        Strike(hero, thorns, 40);
+    }
+    EXPECT_TRUE(hero.IsDead());
+}
+
+TEST(SafeArea, ProtectsUntilTheOutermostIsLeft) {
+    AddFile("scenes/yard", R"({"children": [
+        {"components": {"BoxCollider": {"center": [0, -0.5, 0], "size": [80, 1, 80]}, "NavMeshSurface": {}}},
+        {"components": {"SafeArea": {}, "SphereCollider": {"radius": 10, "isTrigger": true}}},
+        {"components": {"SafeArea": {}, "SphereCollider": {"radius": 2, "isTrigger": true}}}]})");
+    StartProvingGround();
+    BasePlayerCharacterEntity& hero = PlayAlone();
+    const EntityInfo monster = Spawn("templates/dummy", {20, 0, 20}).GetInfo();
+
+    for (const auto& [distance, isSafe] : {std::pair(0.0f, true), {6.0f, true}, {15.0f, false}}) {
+        hero.Teleport({distance, 0, 0}, Math::kIdentity, false);
+        PassTime(1.5f);
+        EXPECT_EQ(hero.CanReceiveDamageFrom(monster), !isSafe) << distance;
+    }
+}
+
+TEST(Death, HappensOnceAndTheRespawnHealsAndProtects) {
+    StartProvingGround();
+    BasePlayerCharacterEntity& hero = PlayAlone();
+    BaseMonsterCharacterEntity& monster = Spawn("templates/dummy", {0, 0, 5});
+    int deaths = 0;
+    hero.onDead.Add(&hero, [&deaths] { ++deaths; });
+
+    Strike(monster, hero, 500);
+    hero.ValidateRecovery(monster.GetInfo());
+    PassTime(1);
+    EXPECT_EQ(deaths, 1);
+    EXPECT_FALSE(hero.CanMove());
+
+    GameInstance::ServerCharacterHandlers->Respawn(0, hero);
+    WaitUntil([&] { return !hero.IsDead(); });
+    EXPECT_TRUE(hero.IsImmune());
+    PassTime(1.5f);
+    EXPECT_FALSE(hero.IsImmune());
+
+    Strike(monster, hero, 500);
+    PassTime(0.2f);
+    EXPECT_EQ(deaths, 2);
+}
+
+TEST(Death, ARespawnCancelsTheAutomaticOne) {
+    StartProvingGround();
+    BasePlayerCharacterEntity& hero = PlayAlone();
+    BaseMonsterCharacterEntity& monster = Spawn("templates/dummy", {0, 0, 5});
+    hero.autoRespawnHere = true;
+
+    Strike(monster, hero, 500);
+    PassTime(1);
+    GameInstance::ServerCharacterHandlers->Respawn(0, hero);
+    PassTime(5);
+    Strike(monster, hero, 500);
+
+    PassTime(7);
+    EXPECT_TRUE(hero.IsDead());
+    PassTime(4);
+    EXPECT_FALSE(hero.IsDead());
+}
+
+TEST(Death, FallingOffTheMapEarnsNoKill) {
+    StartProvingGround();
+    PlayerCharacterData& character = NewFighter("Hero");
+    character.SetCurrentMapName("Arena");
+    GameInstance::MapInfos.ValueOr("Arena")->enablePkRules = true;
+    BasePlayerCharacterEntity& hero = PlayAlone(character);
+
+    hero.Teleport({100, 0, 0}, Math::kIdentity, false);
+    WaitUntil([&] { return hero.IsDead(); });
+
+    EXPECT_EQ(hero.ConsecutivePkKills(), 0);
+    EXPECT_EQ(hero.HighestConsecutivePkKills(), 0);
+}
+
+} // namespace
+} // namespace Fenwyr::Testing

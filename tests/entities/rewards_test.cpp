@@ -1,0 +1,166 @@
+#include "engine/scene/scenes.hpp"
+#include "game/game_instance.hpp"
+#include "game/handlers/party_handlers.hpp"
+#include "net/protocol/party_messages.hpp"
+#include "records/character_data_extensions.hpp"
+#include "support/game/proving_ground.hpp"
+#include "support/peer.hpp"
+#include "world/drops/item_drop_entity.hpp"
+
+#include <gtest/gtest.h>
+
+namespace Fenwyr::Testing {
+namespace {
+
+using Engine::Content::AddFile;
+
+template <typename T>
+std::vector<T*> Spawned() {
+    std::vector<T*> all = Engine::Scenes::FindAll<T>();
+    std::erase_if(all, [](const T* entity) { return !entity->IsSpawned(); });
+    return all;
+}
+
+void AddHuntingQuest() {
+    AddFile("data/quests", R"({"Hunt": {"type": "Quest", "rewardGold": 7, "rewardItems": [["Tonic", 2]],
+        "randomTasks": [{"tasks": [{"taskType": "KillMonster", "monsterCharacterAmount": ["Dummy", 2]},
+                                   {"taskType": "CollectItem", "itemAmount": ["Pebble", 4]}]}]}})");
+}
+
+TEST(Rewards, AKillPaysOnceAndItsLootCanBePickedUp) {
+    StartProvingGround();
+    BasePlayerCharacterEntity& hero = PlayAlone();
+    BaseMonsterCharacterEntity& dummy = Spawn("templates/dummy", {0, 0, 1});
+
+    Strike(hero, dummy, 500);
+    dummy.ValidateRecovery(hero.GetInfo());
+    PassTime(1);
+    EXPECT_EQ(hero.Exp(), 60);
+    EXPECT_EQ(hero.Gold(), 1010);
+    ASSERT_EQ(Spawned<ItemDropEntity>().size(), 1u);
+
+    hero.CallCmdPickupNearbyItems();
+    PassTime(2);
+    EXPECT_EQ(CountNonEquipItems(hero, IdOf("Pebble")), 3);
+    EXPECT_TRUE(Spawned<BaseMonsterCharacterEntity>().empty());
+
+    Strike(hero, Spawn("templates/dummy", {0, 0, 1}), 500);
+    EXPECT_EQ(hero.Level(), 2);
+    EXPECT_EQ(hero.Exp(), 20);
+}
+
+TEST(Rewards, AreSplitByDamageAndAFarStrongerKillerGetsNone) {
+    Peer guest([] { StartProvingGround(); });
+    StartProvingGround();
+    BasePlayerCharacterEntity& hero = HostOnLan();
+    BasePlayerCharacterEntity& visitor = Admit(guest);
+
+    BaseMonsterCharacterEntity& shared = Spawn("templates/dummy", {0, 0, 3});
+    Strike(visitor, shared, 75);
+    Strike(hero, shared, 25);
+    PassTime(0.5f);
+    EXPECT_EQ(hero.Exp(), 15);
+    EXPECT_EQ(guest.Ask([] { return std::to_string(Me().Exp()); }), "45");
+
+    hero.SetLevel(16);
+    const int gold = hero.Gold();
+    Strike(hero, Spawn("templates/dummy", {0, 0, 3}), 500);
+    EXPECT_EQ(hero.Gold(), gold);
+}
+
+TEST(Rewards, APartysKillCountsOnceForEachMembersQuest) {
+    AddHuntingQuest();
+    Peer guest([] { StartProvingGround(); });
+    StartProvingGround();
+    BasePlayerCharacterEntity& hero = HostOnLan();
+    BasePlayerCharacterEntity& visitor = Admit(guest);
+    GameInstance::ClientPartyHandlers->RequestCreateParty({.shareExp = true, .shareItem = true}, {});
+    WaitUntil([&] { return hero.PartyId() > 0; });
+    GameInstance::ClientPartyHandlers->RequestSendPartyInvitation({visitor.Id()}, {});
+    PassTime(0.3f);
+    guest.Do(
+        [](const std::string& inviterId) {
+            GameInstance::ClientPartyHandlers->RequestAcceptPartyInvitation({1, inviterId}, {});
+        },
+        hero.Id());
+    WaitUntil([&] { return visitor.PartyId() == hero.PartyId(); });
+    hero.AcceptQuest(IdOf("Hunt"));
+    visitor.AcceptQuest(IdOf("Hunt"));
+
+    BaseMonsterCharacterEntity& dummy = Spawn("templates/dummy", {0, 0, 3});
+    Strike(visitor, dummy, 50);
+    Strike(hero, dummy, 50);
+
+    EXPECT_EQ(hero.Quests()[0].CountKillMonster(IdOf("Dummy")), 1);
+    EXPECT_EQ(visitor.Quests()[0].CountKillMonster(IdOf("Dummy")), 1);
+    EXPECT_EQ(hero.Exp(), visitor.Exp());
+    EXPECT_GE(hero.Exp(), 30);
+}
+
+TEST(Quests, PayOnlyWhenDoneAndOnlyOnce) {
+    AddHuntingQuest();
+    StartProvingGround();
+    BasePlayerCharacterEntity& hero = PlayAlone();
+    hero.AcceptQuest(IdOf("Hunt"));
+    Give(hero, "Pebble", 5);
+
+    Strike(hero, Spawn("templates/dummy", {0, 0, 9}), 500);
+    EXPECT_FALSE(hero.CompleteQuest(IdOf("Hunt"), 0));
+    Strike(hero, Spawn("templates/dummy", {0, 0, 9}), 500);
+    const int gold = hero.Gold();
+    EXPECT_TRUE(hero.CompleteQuest(IdOf("Hunt"), 0));
+    EXPECT_FALSE(hero.CompleteQuest(IdOf("Hunt"), 0));
+
+    EXPECT_EQ(hero.Gold(), gold + 7);
+    EXPECT_EQ(CountNonEquipItems(hero, IdOf("Pebble")), 1);
+    EXPECT_EQ(CountNonEquipItems(hero, IdOf("Tonic")), 2);
+}
+
+TEST(SpawnAreas, ReplaceAMonsterWhoeverKilledIt) {
+    AddFile("scenes/yard", R"({"children": [
+        {"components": {"BoxCollider": {"center": [0, -0.5, 0], "size": [80, 1, 80]}, "NavMeshSurface": {}}},
+        {"position": [20, 0, 0], "components": {"MonsterSpawnArea": {"spawningPrefabs": [["templates/dummy", 2, 1]]}}}]})");
+    StartProvingGround();
+    BasePlayerCharacterEntity& hero = PlayAlone();
+    ASSERT_EQ(Spawned<BaseMonsterCharacterEntity>().size(), 2u);
+
+    BaseMonsterCharacterEntity& starved = *Spawned<BaseMonsterCharacterEntity>()[1];
+    Strike(hero, *Spawned<BaseMonsterCharacterEntity>()[0], 500);
+    starved.SetCurrentHp(0);
+    starved.ValidateRecovery(EntityInfo::Empty);
+    PassTime(3);
+    EXPECT_TRUE(Spawned<BaseMonsterCharacterEntity>().empty());
+
+    PassTime(6);
+    ASSERT_EQ(Spawned<BaseMonsterCharacterEntity>().size(), 2u);
+    for (const BaseMonsterCharacterEntity* monster : Spawned<BaseMonsterCharacterEntity>()) {
+        EXPECT_EQ(monster->CurrentHp(), 100);
+        EXPECT_LE(Math::Distance(monster->Position(), Vector3{20, 0, 0}), 5.5f);
+    }
+}
+
+TEST(Items, AnAmountThatTheStackLacksIsNeitherUsedNorDropped) {
+    StartProvingGround();
+    BasePlayerCharacterEntity& hero = PlayAlone();
+    const int index = Give(hero, "Tonic", 12);
+    hero.SetCurrentHp(10);
+
+    for (const int amount : {0, -1, 11}) {
+        hero.CallCmdUseItem(index, amount);
+        hero.CallCmdDropItem(index, amount);
+        PassTime(0.3f);
+    }
+    EXPECT_EQ(CountNonEquipItems(hero, IdOf("Tonic")), 12);
+    EXPECT_LT(hero.CurrentHp(), 40);
+
+    hero.CallCmdUseItem(index);
+    PassTime(0.3f);
+    EXPECT_GE(hero.CurrentHp(), 40);
+    hero.CallCmdDropItem(index, 4);
+    PassTime(0.3f);
+    EXPECT_EQ(CountNonEquipItems(hero, IdOf("Tonic")), 7);
+    EXPECT_EQ(Spawned<ItemDropEntity>().size(), 1u);
+}
+
+} // namespace
+} // namespace Fenwyr::Testing
