@@ -72,7 +72,7 @@ bool Names(std::string_view argument, std::string_view name) {
 template <typename Key, typename Data>
 Data* FindNamed(const Engine::OrderedMap<Key, Data*>& registry, std::string_view argument) {
     for (const auto& [key, data] : registry) {
-        if (Names(argument, data->Name()) || Names(argument, data->Id())) {
+        if (Names(argument, data->name) || Names(argument, data->Id())) {
             return data;
         }
     }
@@ -88,7 +88,7 @@ const BaseMonsterCharacterEntity* FindMonster(std::string_view argument) {
         monsters.push_back(monster);
     }
     const auto found = std::ranges::find_if(monsters, [argument](const BaseMonsterCharacterEntity* monster) {
-        return monster && (Names(argument, monster->GetNode().Name()) ||
+        return monster && (Names(argument, monster->GetNode().name) ||
                            argument == monster->FindComponent<Engine::NetworkIdentity>()->AssetId());
     });
     return found == monsters.end() ? nullptr : *found;
@@ -135,7 +135,11 @@ std::string SetGold(const Line& line) {
 std::string AddCash(const Line& line) {
     return SetOwn(line, "cash", line.Int(1), [](Player& self, int amount) {
         amount = amount < 0 ? 1 : std::min(amount, kMostCash);
-        CreditUserCash(self, amount);
+        if (IPlayerDatabase::Instance) {
+            IPlayerDatabase::Instance->ChangeCash(self.UserId(), amount);
+        } else {
+            self.SetUserCash(Math::SaturateToInt(std::int64_t{self.UserCash()} + amount));
+        }
         return amount;
     });
 }
@@ -374,7 +378,8 @@ std::string ResetLeaderboards(const Line& line) {
     }
     for (const auto& [dataId, currency] : GameInstance::Currencies) {
         if (currency->canResetWeekly) {
-            IPlayerDatabase::Instance->RequestCurrencyLeaderboard(dataId, kLeaderboardResetSkip, kLeaderboardResetLimit);
+            IPlayerDatabase::Instance->RequestCurrencyLeaderboard(dataId, kLeaderboardResetSkip,
+                                                                  kLeaderboardResetLimit);
         }
     }
     return "Reset Leaderboard";

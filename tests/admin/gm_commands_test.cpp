@@ -3,8 +3,8 @@
 #include "game/handlers/chat_handlers.hpp"
 #include "net/client/client_generic_actions.hpp"
 #include "net/host/lan_rpg_network_manager.hpp"
-#include "records/social/chat_message.hpp"
 #include "records/character_data_extensions.hpp"
+#include "records/social/chat_message.hpp"
 #include "support/game/proving_ground.hpp"
 #include "support/peer.hpp"
 
@@ -17,7 +17,8 @@ namespace {
 std::string Say(const std::string& text) {
     static std::string s_heard;
     s_heard.clear();
-    ClientGenericActions::onClientReceiveChatMessage.Add(&Me(), [](const ChatMessage& line) { s_heard = line.message; });
+    ClientGenericActions::onClientReceiveChatMessage.Add(&Me(),
+                                                         [](const ChatMessage& line) { s_heard = line.message; });
     GameInstance::ClientChatHandlers->SendChatMessage({.message = text, .senderName = Me().CharacterName()});
     PassTime(0.5f);
     return s_heard;

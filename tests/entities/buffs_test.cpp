@@ -10,7 +10,7 @@ namespace {
 class Buffs : public testing::Test {
 protected:
     Buffs() {
-        Engine::Content::AddFile("data/effects", R"({
+        Engine::Content::AddFile("data/effects.json", R"({
           "Vigour": {"type": "StatusEffect", "buff": {"duration": 4, "increaseStats": {"baseStats": {"hp": 50}}}},
           "Layered": {"type": "StatusEffect", "buff": {"duration": 10, "maxStack": 2}},
           "Lasting": {"type": "StatusEffect",

@@ -13,8 +13,8 @@ using Engine::Content::AddFile;
 
 /// Adds a monster like the Dummy, with more fields, and its template "templates/special".
 void AddSpecialMonster(const std::string& fields) {
-    AddFile("data/special", R"({"Special": {"type": "MonsterCharacter", )" + fields + "}}");
-    AddFile("templates/special", R"({"template": "templates/dummy",
+    AddFile("data/special.json", R"({"Special": {"type": "MonsterCharacter", )" + fields + "}}");
+    AddFile("templates/special.json", R"({"template": "templates/dummy",
         "components": {"MonsterCharacterEntity": {"characterDatabase": "Special"}}})");
 }
 
@@ -69,7 +69,7 @@ TEST(Damage, ReflectionNeitherKillsNorRevivesTheAttacker) {
 }
 
 TEST(SafeArea, ProtectsUntilTheOutermostIsLeft) {
-    AddFile("scenes/yard", R"({"children": [
+    AddFile("scenes/yard.json", R"({"children": [
         {"components": {"BoxCollider": {"center": [0, -0.5, 0], "size": [80, 1, 80]}, "NavMeshSurface": {}}},
         {"components": {"SafeArea": {}, "SphereCollider": {"radius": 10, "isTrigger": true}}},
         {"components": {"SafeArea": {}, "SphereCollider": {"radius": 2, "isTrigger": true}}}]})");

@@ -22,7 +22,7 @@ std::vector<T*> Spawned() {
 }
 
 void AddHuntingQuest() {
-    AddFile("data/quests", R"({"Hunt": {"type": "Quest", "rewardGold": 7, "rewardItems": [["Tonic", 2]],
+    AddFile("data/quests.json", R"({"Hunt": {"type": "Quest", "rewardGold": 7, "rewardItems": [["Tonic", 2]],
         "randomTasks": [{"tasks": [{"taskType": "KillMonster", "monsterCharacterAmount": ["Dummy", 2]},
                                    {"taskType": "CollectItem", "itemAmount": ["Pebble", 4]}]}]}})");
 }
@@ -117,7 +117,7 @@ TEST(Quests, PayOnlyWhenDoneAndOnlyOnce) {
 }
 
 TEST(SpawnAreas, ReplaceAMonsterWhoeverKilledIt) {
-    AddFile("scenes/yard", R"({"children": [
+    AddFile("scenes/yard.json", R"({"children": [
         {"components": {"BoxCollider": {"center": [0, -0.5, 0], "size": [80, 1, 80]}, "NavMeshSurface": {}}},
         {"position": [20, 0, 0], "components": {"MonsterSpawnArea": {"spawningPrefabs": [["templates/dummy", 2, 1]]}}}]})");
     StartProvingGround();

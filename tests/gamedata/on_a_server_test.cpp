@@ -35,7 +35,7 @@
 #include "gamedata/skills/base_skill.hpp"
 #include "gamedata/skills/simple_resurrection_skill.hpp"
 #include "gamedata/skills/skill.hpp"
-#include "net/base_game_network_manager.hpp"
+#include "net/host/lan_rpg_network_manager.hpp"
 #include "records/character/character_item.hpp"
 #include "records/character/character_summon.hpp"
 #include "records/extensions/inventory_extensions.hpp"
@@ -59,19 +59,18 @@ namespace {
 
 using enum UITextKeys;
 
-/// A server without handlers, which only notes where it is asked to warp players.
-class BareServer : public BaseGameNetworkManager {
+/// A server that only notes where it is asked to warp players.
+class BareServer : public LanRpgNetworkManager {
 public:
     std::vector<std::string> warps;
 
-    using BaseGameNetworkManager::WarpCharacter;
+    using LanRpgNetworkManager::WarpCharacter;
     void WarpCharacter(BasePlayerCharacterEntity&, const std::string& mapName, const Vector3&, bool,
                        const Vector3&) override {
         warps.push_back(mapName);
     }
     void WarpCharacterToInstance(BasePlayerCharacterEntity&, const std::string&, const Vector3&, bool,
                                  const Vector3&) override {}
-    bool IsInstanceMap() const override { return false; }
 };
 
 class OnAServer : public GameDataTest {
@@ -113,7 +112,9 @@ protected:
         struct Spot : Area {
             std::optional<Vector3> GetRandomPosition() const override { return Vector3(40, 0, 0); }
         };
-        return Engine::Node::Create("Area").AddComponent<Spot>();
+        auto& area = Engine::Node::Create("Area").AddComponent<Spot>();
+        area.dontSpawnOnStart = true;
+        return area;
     }
 
     template <class Entity>

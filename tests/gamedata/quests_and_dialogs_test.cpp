@@ -97,7 +97,7 @@ TEST_F(Dialogs, NodesTakeTheirIdsFromTheGraphBeforeAnyIsRegistered) {
         "Hello": { "type": "NpcDialog", "menus": [{ "title": "Trade", "dialog": "Wares" }] },
         "Wares": { "type": "NpcDialog", "dialogType": "Shop" }
     })");
-    RelatedData::Register(Engine::Content::Find<NpcDialog>("Hello"));
+    RelatedData::Register(Engine::Content::FindAll<NpcDialog>());
     const auto shop = GameInstance::NpcDialogs.find(BaseGameData::MakeDataId("Smith 1"));
     ASSERT_NE(shop, GameInstance::NpcDialogs.end());
     EXPECT_TRUE(shop->second->IsShop());

@@ -7,6 +7,7 @@
 #include "engine/base/files.hpp"
 #include "engine/base/json.hpp"
 #include "engine/platform/application.hpp"
+#include "game/definitions/small_settings.hpp"
 #include "game/game_instance.hpp"
 #include "net/host/lan_rpg_network_manager.hpp"
 #include "records/character_data_extensions.hpp"
@@ -65,7 +66,7 @@ BasePlayerCharacterEntity& HostOnLan(const PlayerCharacterData& character) {
 
 BasePlayerCharacterEntity& JoinHost(int port, const PlayerCharacterData& character) {
     Network().networkAddress = "127.0.0.1";
-    Network().networkPort = port;
+    GameInstance::Singleton()->networkSetting->networkPort = port;
     return Enter(StartType::Client, character);
 }
 

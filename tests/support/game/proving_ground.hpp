@@ -15,7 +15,7 @@ class LanRpgNetworkManager;
 ///
 /// Its maps are the flat Yard and the Arena, where players may fight. A Fighter has 100 hit points and a Sword that
 /// deals 25. A Dummy has 100 and only stands; a Brute attacks for 10. A test adds what else it needs with
-/// `Content::AddFile` ("data/…" or "templates/…") before `StartProvingGround`; all of it is registered.
+/// `Content::AddFile` ("data/x.json" or "templates/x.json") before `StartProvingGround`; all of it is registered.
 ///
 ///     Peer guest([] { StartProvingGround(); });
 ///     StartProvingGround();
