@@ -9,6 +9,7 @@
 #include "gamedata/dialogs/npc_dialog_menu.hpp"
 #include "gamedata/event_type.hpp"
 #include "gamedata/items/base_item.hpp"
+#include "gamedata/operations/game_database.hpp"
 #include "gamedata/quests/quest.hpp"
 #include "gamedata/related_data.hpp"
 #include "gamedata/skills/skill.hpp"
@@ -97,7 +98,7 @@ TEST_F(Dialogs, NodesTakeTheirIdsFromTheGraphBeforeAnyIsRegistered) {
         "Hello": { "type": "NpcDialog", "menus": [{ "title": "Trade", "dialog": "Wares" }] },
         "Wares": { "type": "NpcDialog", "dialogType": "Shop" }
     })");
-    RelatedData::Register(Engine::Content::FindAll<NpcDialog>());
+    GameInstance::Singleton()->gameDatabase->LoadData(*GameInstance::Singleton());
     const auto shop = GameInstance::NpcDialogs.find(BaseGameData::MakeDataId("Smith 1"));
     ASSERT_NE(shop, GameInstance::NpcDialogs.end());
     EXPECT_TRUE(shop->second->IsShop());

@@ -57,6 +57,8 @@ void BaseGameDatabase::LoadData(GameInstance& gameInstance) {
 }
 
 Engine::Task<> BaseGameDatabase::LoadAndNotify(Engine::Ref<GameInstance> gameInstance) {
+    // Loading a graph gives its dialogs their ids, which they need before a quest registers one of them.
+    Engine::Content::FindAll<NpcDialogGraph>();
     co_await LoadDataImplement(*gameInstance);
     if (gameInstance) {
         gameInstance->LoadedGameData();
