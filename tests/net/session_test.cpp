@@ -1,0 +1,236 @@
+#include "characters/saves/character_files.hpp"
+#include "entities/player/components/player_character_dealing_component.hpp"
+#include "game/definitions/small_settings.hpp"
+#include "game/handlers/building_handlers.hpp"
+#include "game/handlers/user_handlers.hpp"
+#include "gamedata/maps/map_info.hpp"
+#include "net/asking.hpp"
+#include "net/client/client_generic_actions.hpp"
+#include "net/host/discovery_data.hpp"
+#include "net/saves/base_game_save_system.hpp"
+#include "support/peer.hpp"
+
+namespace Fenwyr::Testing {
+namespace {
+
+BaseMapInfo& Map(std::string_view id) {
+    return *GameInstance::MapInfos.ValueOr(id);
+}
+
+bool IsOn(std::string_view mapId) {
+    return Network().OwnCharacterEntity() && BaseGameNetworkManager::CurrentMapInfo() == &Map(mapId);
+}
+
+/// The only character of this process's data folder.
+std::unique_ptr<PlayerCharacterData> SavedCharacter() {
+    return std::move(LanRpgNetworkManager::SaveSystem().LoadCharacters().at(0));
+}
+
+int PlayerCount() {
+    return GameInstance::ServerUserHandlers->PlayerCharactersCount();
+}
+
+/// Seeks on the given discovery port, and gives the name of the host that answers.
+std::string DiscoverHost(int discoveryPort) {
+    std::string name;
+    Engine::NetworkDiscovery& discovery = Network().CacheDiscovery();
+    discovery.broadcastPort = discoveryPort;
+    const Engine::ListenerId listener = discovery.onReceivedBroadcast.Add(
+        [&](const Engine::EndPoint&, const std::string& text) { name = DiscoveryData::FromJson(text)->characterName; });
+    discovery.StartClient();
+    WaitUntil([&] { return !name.empty(); });
+    discovery.onReceivedBroadcast.Remove(listener);
+    return name;
+}
+
+TEST(Session, HostAndGuestChangeMapAndFindEverythingAgainAfterARestart) {
+    Peer guest([] { StartMarketTown(); });
+    StartMarketTown();
+    LanRpgNetworkManager::SaveSystem().SaveCharacter(NewFighter("Hero"));
+    HostOnLan(*SavedCharacter());
+    guest.Do(
+        [](const std::string& port) {
+            EXPECT_EQ(DiscoverHost(std::stoi(port)), "Hero");
+            Map("Arena").startPosition = {-6, 0, 2};
+        },
+        std::to_string(Network().CacheDiscovery().broadcastPort));
+    BasePlayerCharacterEntity& visitor = Admit(guest);
+
+    // Both put pebbles away, the host in the very frame in which it leaves.
+    StorageEntity& chest = BuildChest("chest");
+    Ask(Ids::CreateParty);
+    Give(visitor, "Pebble", 5);
+    Open(visitor, StorageOf(visitor), chest);
+    PassTime(0.3f);
+    guest.Do([] { EXPECT_EQ(Outcome(Ask(Ids::MoveItemToStorage, StorePebbles(StorageOf(Me()), 2))), "done"); });
+    Give(Me(), "Pebble", 9);
+    for (const StorageId& storageId : {chest.GetStorageId(), StorageOf(Me())}) {
+        Open(Me(), storageId, chest);
+        EXPECT_EQ(Outcome(Ask(Ids::MoveItemToStorage, StorePebbles(storageId, 4))), "done");
+    }
+    Network().WarpCharacter(visitor, "Arena", {}, false, {});
+    EXPECT_TRUE(IsOn("Yard"));
+    Network().WarpCharacter(WarpPortalType::Default, Me(), "Arena", {7, 0, 3}, false, {});
+    WaitUntil([&] { return IsOn("Arena") && guest.Holds([] { return IsOn("Arena"); }); });
+    PassTime(0.5f);
+
+    EXPECT_NEAR(Me().Position().x, 7, 0.1f);
+    EXPECT_EQ(GameInstance::ServerBuildingHandlers->BuildingsCount(), 0);
+    EXPECT_EQ(GameInstance::JoinedParty.value().id, Me().PartyId());
+    guest.Do([] {
+        EXPECT_NEAR(Me().Position().x, -6, 0.1f);
+        EXPECT_EQ(Pebbles(Me().NonEquipItems()), 3);
+        EXPECT_EQ(Pebbles(Network().selectedCharacterStorageItems), 2);
+    });
+
+    Network().StopHost();
+    WaitUntil([] { return Engine::Scenes::ActiveName() == "home"; });
+    PlayAlone(*SavedCharacter());
+    EXPECT_TRUE(IsOn("Arena"));
+    EXPECT_NEAR(Me().Position().z, 3, 0.1f);
+    EXPECT_EQ(Me().PartyId(), 0);
+    Network().WarpCharacter(Me(), "Yard", {}, false, {});
+    WaitUntil([] { return IsOn("Yard"); });
+    IServerStorageHandlers& storages = *GameInstance::ServerStorageHandlers;
+    EXPECT_EQ(GameInstance::ServerBuildingHandlers->TryGetBuilding("chest")->Position().x, 1.0f);
+    EXPECT_EQ(Pebbles(storages.GetStorageItems({StorageType::Building, "chest"})), 4);
+    EXPECT_EQ(Pebbles(storages.GetStorageItems(StorageOf(Me()))), 4);
+    EXPECT_EQ(Pebbles(Me().NonEquipItems()), 1);
+}
+
+TEST(Session, AGuestWhoseHostVanishesKeepsItsCharacterAndLearnsWhy) {
+    Peer host([] { StartMarketTown(); });
+    StartMarketTown();
+    const int port = std::stoi(host.Ask([] {
+        HostOnLan();
+        Map("Yard").disableDueling = true;
+        Network().SendMapInfo();
+        return std::to_string(Network().Server().Port());
+    }));
+    PlayerCharacterData& character = NewFighter("Guest");
+    character.SetHighestPkPoint(12);
+    SetValue(character.ServerInts(), 5, 77);
+    JoinHost(port, character);
+    EXPECT_TRUE(Map("Yard").disableDueling);
+    EXPECT_EQ(Outcome(Ask(Ids::DepositUserGold, {400})), "done");
+    PassTime(0.3f);
+
+    std::optional<Engine::DisconnectReason> reason;
+    ClientGenericActions::onClientDisconnected.Add(
+        [&](Engine::DisconnectReason why, int, UITextKeys) { reason = why; });
+    host.Kill();
+    WaitUntil([&] { return reason.has_value(); }, 120);
+    EXPECT_EQ(reason, Engine::DisconnectReason::Timeout);
+    const std::unique_ptr<PlayerCharacterData> saved = SavedCharacter();
+    EXPECT_EQ(saved->Gold(), 600);
+    EXPECT_EQ(saved->UserGold(), 400);
+    EXPECT_EQ(saved->HighestPkPoint(), 12);
+    EXPECT_EQ(GetValue(saved->ServerInts(), 5), 77);
+}
+
+TEST(Session, AKickedGuestIsToldTheReason) {
+    Peer guest([] { StartMarketTown(); });
+    StartMarketTown();
+    HostOnLan();
+    const ConnectionId connectionId = Admit(guest).GetConnectionId();
+    static UITextKeys s_told = UITextKeys::NONE;
+    guest.Do([] {
+        ClientGenericActions::onClientDisconnected.Add(
+            [](Engine::DisconnectReason, int, UITextKeys message) { s_told = message; });
+    });
+    Network().KickClient(connectionId, UITextKeys::UI_ERROR_KICKED_FROM_SERVER);
+    WaitUntil([&] { return guest.Holds([] { return s_told == UITextKeys::UI_ERROR_KICKED_FROM_SERVER; }); });
+    EXPECT_EQ(PlayerCount(), 1);
+}
+
+TEST(Session, GuestsThatVanishInATradeOrAWarpLeaveTheHostSound) {
+    Peer guest([] { StartMarketTown(); });
+    StartMarketTown();
+    HostOnLan();
+    Me().Dealing().CallCmdSendDealingRequest(Admit(guest).GetObjectId());
+    PassTime(0.3f);
+    guest.Do([] { Me().Dealing().CallCmdAcceptDealingRequest(); });
+    WaitUntil([] { return Me().IsDealing(); });
+    Me().Dealing().CallCmdSetDealingGold(500);
+    guest.Kill();
+    WaitUntil([] { return PlayerCount() == 1; }, 120);
+    PassTime(1);
+    EXPECT_FALSE(Me().IsDealing());
+    EXPECT_EQ(Me().Gold(), 1000);
+
+    // One is queued for the new map when it goes, and the other never says that it is ready.
+    PuppetGuest queued(NewFighter("Ann"));
+    PuppetGuest loading(NewFighter("Bob"));
+    Network().WarpCharacter(Me(), "Arena", {}, false, {});
+    StepFrames(10);
+    EXPECT_EQ(queued.Ready(NewFighter("Ann")), AckResponseCode::Success);
+    EXPECT_FALSE(queued.Entity());
+    queued.client.Stop();
+    loading.client.Stop();
+    WaitUntil([] { return IsOn("Arena"); });
+    PassTime(1);
+    EXPECT_EQ(PlayerCount(), 1);
+}
+
+TEST(Session, TheHostLetsInNobodyTwiceAndMakesOnlyItselfGameMaster) {
+    StartMarketTown();
+    Network().enableGmCommands = LanRpgNetworkManager::EnableGmCommandType::HostOnly;
+    const std::string hostId = HostOnLan().Id();
+    const PlayerCharacterData& ann = NewFighter("Ann");
+    PuppetGuest first(ann);
+    PuppetGuest second;
+    EXPECT_EQ(second.Ready(ann), AckResponseCode::Error);
+    PlayerCharacterData& ghost = NewFighter("Ghost");
+    ghost.SetEntityId(123);
+    const ExpectedErrors errors("Cannot find player character with entity Id: 123");
+    EXPECT_EQ(second.Ready(ghost), AckResponseCode::Error);
+
+    // On the new map the guests are ready before the host is.
+    Network().WarpCharacter(Me(), "Arena", {}, false, {});
+    StepFrames(3);
+    PlayerCharacterData& usurper = NewFighter("Usurper");
+    usurper.SetId(hostId);
+    EXPECT_EQ(second.Ready(usurper), AckResponseCode::Error);
+    EXPECT_EQ(first.Ready(ann), AckResponseCode::Success);
+    EXPECT_EQ(second.Ready(ann), AckResponseCode::Error);
+    WaitUntil([] { return IsOn("Arena"); });
+    EXPECT_EQ(first.Entity()->userLevel, 0);
+    EXPECT_EQ(Me().userLevel, 1);
+
+    first.Ask(Engine::Protocol::kClientNotReady);
+    EXPECT_EQ(PlayerCount(), 1);
+    EXPECT_EQ(first.Ready(ann), AckResponseCode::Success);
+}
+
+TEST(Session, AMapTurnsAwayWhoIsTooWeakAndSendsOffWhoStaysTooLong) {
+    StartMarketTown();
+    PlayAlone();
+    Map("Arena").requirement.level = 5;
+    Network().WarpCharacter(WarpPortalType::Default, Me(), "Arena", {}, false, {});
+    EXPECT_TRUE(IsOn("Yard"));
+
+    Map("Yard").mapTime = 1;
+    Map("Yard").respawnMap = &Map("Arena");
+    PassTime(59);
+    EXPECT_TRUE(IsOn("Yard"));
+    WaitUntil([] { return IsOn("Arena"); }, 6);
+    EXPECT_EQ(GetValue(Me().PublicInts(), IdOf("Yard")), 0);
+}
+
+TEST(Session, AnAddOnCanHoldTheFillingOfTheMapBack) {
+    StartMarketTown();
+    const double opensAt = Engine::Time::PreciseUnscaledTime() + 3;
+    DevExtUtils::AddInstanceMethod<BaseGameNetworkManager>(
+        "UpdateServerReadyToInstantiateObjectsStates", [opensAt](BaseGameNetworkManager&, ReadyStates& states) {
+            states["gate"] = Engine::Time::PreciseUnscaledTime() > opensAt;
+        });
+    std::vector<float> progress;
+    Network().onSpawnEntitiesProgress.Add(
+        [&](const std::string&, bool, bool, float fraction) { progress.push_back(fraction); });
+    PlayAlone();
+    EXPECT_GT(Engine::Time::PreciseUnscaledTime(), opensAt);
+    EXPECT_THAT(progress, testing::ElementsAre(0.25f, 0.5f, 1.0f));
+}
+
+} // namespace
+} // namespace Fenwyr::Testing
