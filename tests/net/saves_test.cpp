@@ -110,10 +110,10 @@ TEST(Saves, AFailedSaveIsLoggedAndMadeUpForEvenAcrossAWarp) {
     std::string& folder = Engine::Application::MutableSetup().dataFolder;
     const std::string goodFolder = std::exchange(folder, "/dev/null/saves");
     {
-        const ExpectedErrors errors("could not be saved");
+        const ExpectedErrors errors("/dev/null/saves");
         Network().WarpCharacter(Me(), "Arena", {}, false, {});
         WaitUntil([] { return Network().OwnCharacterEntity() != nullptr; });
-        EXPECT_FALSE(errors.Messages().empty());
+        EXPECT_THAT(errors.Messages(), testing::Contains(testing::HasSubstr("could not be saved")));
     }
     folder = goodFolder;
     PassTime(2.1f);

@@ -4,10 +4,21 @@
 #include "game/rules/base_gameplay_rule.hpp"
 #include "gamedata/game_access.hpp"
 #include "gamedata/items/drops/item_drop_table.hpp"
+#include "gamedata/player_log.hpp"
 
 #include <unistd.h>
 
 namespace Fenwyr::Testing {
+namespace {
+
+/// Without a database every storage move would log that its activity record went nowhere.
+class ForgetfulDatabase final : public Engine::Asset, public IPlayerDatabase {
+public:
+    void AddPlayerLog(const PlayerLogEntry&) override {}
+    void ChangeCash(const std::string&, int) override {}
+};
+
+} // namespace
 
 void StartMarketTown(const std::vector<std::string>& eventNames) {
     Engine::Content::AddFile("data/market_town.json", R"({
@@ -38,7 +49,9 @@ void StartMarketTown(const std::vector<std::string>& eventNames) {
     for (const std::string& name : eventNames) {
         GameAccess::Rule().AllEvents.push_back(Engine::Content::Find<ItemDropTable>(name));
     }
-    GameInstance::AddGameEntity(GameInstance::BuildingEntities, Engine::Content::Find<StorageEntity>("templates/chest"));
+    GameInstance::AddGameEntity(GameInstance::BuildingEntities,
+                                Engine::Content::Find<StorageEntity>("templates/chest"));
+    IPlayerDatabase::Instance = &Engine::Content::Create<ForgetfulDatabase>();
     Network().CacheDiscovery().broadcastAddress = "127.0.0.1";
     Network().CacheDiscovery().broadcastPort = 10000 + getpid() % 20000;
 }

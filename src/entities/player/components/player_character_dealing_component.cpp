@@ -42,7 +42,9 @@ void PlayerCharacterDealingComponent::OnSetup() {
     _dealingGold = 0;
     _dealingItems.clear();
     _pairing.Clear();
-    Entity().onDead.Add(this, &Self::OnDead);
+    Entity().onDead.Add(this, &Self::StopDealingAtServer);
+    // Or the partner of a player who leaves would be left trading with nobody, its items locked.
+    Entity().onNetworkDestroy.Add(this, &Self::StopDealingAtServer);
 }
 
 BasePlayerCharacterEntity* PlayerCharacterDealingComponent::DealingCharacter() const {
@@ -116,7 +118,7 @@ void PlayerCharacterDealingComponent::StopDealing() {
     _pairing.Clear();
 }
 
-void PlayerCharacterDealingComponent::OnDead() {
+void PlayerCharacterDealingComponent::StopDealingAtServer() {
     if (IsServer()) {
         StopDealing();
     }

@@ -63,7 +63,7 @@ private:
     void SetDealingItems(DealingCharacterItems items);
     void ClearDealingData();
     void OpenTradeWith(const Self& partner);
-    void OnDead();
+    void StopDealingAtServer();
 
     void CmdSendDealingRequest(Engine::ObjectId objectId);
     void CmdAcceptDealingRequest();
