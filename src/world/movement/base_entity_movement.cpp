@@ -5,6 +5,8 @@
 #include "entities/base/base_game_entity.hpp"
 #include "net/base_game_network_manager.hpp"
 
+#include <algorithm>
+
 namespace Fenwyr {
 namespace {
 
@@ -177,7 +179,8 @@ void BaseEntityMovement::RecordMove(MovementState state, const Vector3& position
 }
 
 float BaseEntityMovement::CalculateCurrentMoveSpeed(float maxMoveSpeed, float deltaTime) {
-    if (!SendsInput()) {
+    // A force runs at full speed on the server, and is over before the ramp would be.
+    if (!SendsInput() || std::ranges::any_of(_forces.All(), &EntityMovementForceApplier::IsReplaceMovement)) {
         return maxMoveSpeed;
     }
     const float rampSeconds = 2.0f * 0.001f * static_cast<float>(RoundTripTime());

@@ -14,17 +14,18 @@ from .pictures import Picture
 
 @dataclass(frozen=True)
 class Prototype:
-    """A model that the terrain scatters. With a `radius` it is solid, as an upright capsule."""
+    """A model that the terrain scatters. With a `radius` it is solid: an upright "Capsule" or "Box", or its "Mesh"."""
 
     model: str
     radius: float = 0.0
     height: float = 2.0
+    shape: str = "Capsule"
 
     def describe(self):
         entry = {"name": PurePath(self.model).stem, "model": self.model}
         if self.radius:
-            entry["collider"] = {"shape": "Capsule", "center": [0, self.height / 2, 0], "radius": self.radius,
-                                 "height": self.height}
+            entry["collider"] = {"shape": self.shape, "center": [0, self.height / 2, 0], "radius": self.radius,
+                                 "height": self.height, "size": [2 * self.radius, self.height, 2 * self.radius]}
         return entry
 
 

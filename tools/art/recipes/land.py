@@ -39,7 +39,18 @@ def patch():
     return land
 
 
+def grove():
+    """Level ground with one tree for each shape of collider, in a row north of the origin."""
+    land = Terrain(40, p.SAND)
+    land.mottle()
+    land.plant(CORAL_TREE, -6, 4)
+    land.plant(Prototype(BOULDER.model, radius=0.9, height=1.8, shape="Box"), 0, 4)
+    land.plant(Prototype(BOULDER.model, radius=0.9, height=1.8, shape="Mesh"), 6, 4)
+    return land
+
+
 def build():
+    yield "land/grove.terrain", grove()
     land = patch()
     yield "land/patch.terrain", land
     yield "pictures/maps/patch.png", land.minimap(256, water_level=-1.2)

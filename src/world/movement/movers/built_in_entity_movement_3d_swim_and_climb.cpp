@@ -69,18 +69,20 @@ void BuiltInEntityMovementFunctions3D::UpdateClimbMovement(Step& step) {
     switch (_ladderComponent->GetEnterExitState()) {
     case EnterExitState::Enter:
     case EnterExitState::Exit:
+        // Nothing may block this: a copy that lags behind would hit the wall and be left below for good.
         _previousMovement = _ladderComponent->EnterOrExitPosition() - step.position;
+        PlaceAt(step.position + _previousMovement);
         break;
     case EnterExitState::ConfirmAwaiting:
         _previousMovement = Math::kZero;
         break;
     case EnterExitState::None:
         _previousMovement = ClimbMotion(step);
+        Move(_previousMovement);
         break;
     }
     if (_previousMovement != Math::kZero) {
         RecordMove(step.state, step.position + _previousMovement, true);
-        Move(_previousMovement);
     }
 }
 

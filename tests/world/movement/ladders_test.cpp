@@ -1,0 +1,77 @@
+#include "world/movement/ladders/character_ladder_component.hpp"
+#include "world/movement/movement_stage.hpp"
+
+namespace Fenwyr {
+namespace {
+
+using namespace Testing;
+using enum MovementState;
+
+/// The host's own character, in front of the ladder.
+class Ladders : public testing::Test {
+protected:
+    void SetUp() override {
+        HostAs("controller");
+        Me().Teleport(kBeforeLadder, Math::kIdentity, false);
+    }
+
+    static CharacterLadderComponent& Climber() { return *Me().FindComponent<CharacterLadderComponent>(); }
+};
+
+TEST_F(Ladders, TellHowFarAPointIsPastAnEnd) {
+    Ladder& ladder = *SceneNode("Ladder").FindComponent<Ladder>();
+    ladder.yAngleOffsets = 90.0f;
+    const auto below = ladder.ClosestPointOnLadderSegment({0, -0.2f, 0}, 2.0f);
+    EXPECT_TRUE(IsNear(below.point, ladder.bottomTransform->Position() + 2.0f * Math::kRight));
+    EXPECT_FLOAT_EQ(below.onSegmentState, -0.5f);
+    EXPECT_EQ(ladder.ClosestPointOnLadderSegment({0, 2, 0}, 0.0f).onSegmentState, 0.0f);
+    EXPECT_NEAR(ladder.ClosestPointOnLadderSegment({0, 4.6f, 0}, 0.0f).onSegmentState, 0.5f, 1e-5f);
+}
+
+TEST_F(Ladders, AreClimbedUpAndDownEvenInShortFrames) {
+    constexpr float kShortFrame = 1.0f / 240.0f;
+    Press(Math::kBack, Forward, 0.6f);
+    Press(Math::kZero, Up, 0.3f);
+    Release();
+    const Vector3 halfWay = Me().Position();
+    PassTime(0.5f);
+    EXPECT_EQ(Me().GetMovementState(), IsClimbing);
+    EXPECT_TRUE(IsNear(Me().Position(), halfWay));
+    EXPECT_TRUE(IsNear(Me().GetNode().Forward(), Math::kBack));
+
+    Press(Math::kZero, Up, 1.0f, kShortFrame);
+    Release();
+    EXPECT_EQ(Me().GetMovementState(), IsGrounded);
+    EXPECT_TRUE(IsNear(Me().Position(), SceneNode("Ladder").FindChild("TopExit")->Position(), 0.1f));
+
+    Press(Math::kForward, Forward, 0.3f);
+    Press(Math::kZero, Down, 1.5f, kShortFrame);
+    Release();
+    EXPECT_TRUE(IsNear(Me().Position(), SceneNode("Ladder").FindChild("BottomExit")->Position(), 0.1f));
+    EXPECT_EQ(Me().CurrentHp(), Me().MaxHp());
+}
+
+TEST_F(Ladders, AreNotEnteredInPassingOrFromAfar) {
+    Me().Teleport({18, 0, -19.3f}, Math::kIdentity, false);
+    Press(Math::kRight, Forward, 1.5f);
+    Climber().CallCmdEnterLadder();
+    EXPECT_EQ(Climber().ClimbingLadder(), nullptr);
+    EXPECT_GT(Me().Position().x, 25.0f);
+}
+
+TEST_F(Ladders, AreLeftOnlyAtAnEndOrByATeleport) {
+    Press(Math::kBack, Forward, 0.6f);
+    Climber().AskToExit(LadderEntranceType::Middle);
+    Release(2.5f);
+    EXPECT_EQ(Climber().GetEnterExitState(), EnterExitState::ConfirmAwaiting);
+    PassTime(1.0f);
+    EXPECT_EQ(Climber().GetEnterExitState(), EnterExitState::None);
+    EXPECT_NE(Climber().ClimbingLadder(), nullptr);
+
+    Me().Teleport(Math::kZero, Math::kIdentity, false);
+    Press(Math::kZero, Up, 0.2f);
+    EXPECT_TRUE(IsNear(Me().Position(), Math::kZero, 0.05f));
+}
+
+} // namespace
+} // namespace Fenwyr

@@ -1,0 +1,201 @@
+#include "engine/physics/character_controller.hpp"
+#include "engine/physics/colliders_3d.hpp"
+#include "engine/scene/frame.hpp"
+#include "world/movement/movement_stage.hpp"
+#include "world/movement/movers/character_controller_entity_movement.hpp"
+
+namespace Fenwyr {
+namespace {
+
+using namespace Testing;
+using enum MovementState;
+
+/// The host's own character, with each kind of movement.
+class EveryMover : public testing::TestWithParam<std::string> {
+    void SetUp() override { HostAs(GetParam()); }
+};
+
+INSTANTIATE_TEST_SUITE_P(Movement, EveryMover, testing::ValuesIn(kMovers), [](const auto& info) { return info.param; });
+
+TEST_P(EveryMover, WalksByKeysAndStands) {
+    Press(Math::kRight, Forward, 1.0f);
+    EXPECT_EQ(Me().GetMovementState(), Forward | IsGrounded);
+    Release();
+
+    EXPECT_EQ(Me().GetMovementState(), IsGrounded);
+    EXPECT_TRUE(IsNear(Me().Position(), OnGround(kRunSpeed, 0), 0.15f));
+    if (!Is2D()) {
+        EXPECT_TRUE(IsNear(Me().GetNode().Forward(), Math::kRight));
+    }
+}
+
+TEST_P(EveryMover, IsStoppedByAWall) {
+    Press(OnGround(0, -1), Forward, 2.0f);
+    EXPECT_TRUE(IsNear(Me().Position(), OnGround(0, -4), 0.3f));
+}
+
+TEST_P(EveryMover, ComesToRestOnAClickedPointEvenInLongFrames) {
+    // Only the 3D kinds know a way round the wall.
+    const Vector3 destination = OnGround(1, Is2D() ? 7 : -9);
+    Me().PointClickMovement(destination);
+    PassTime(0.2f);
+    EXPECT_TRUE(HasFlag(Me().GetMovementState(), Forward));
+    for (int frame = 0; frame < 40; ++frame) {
+        Engine::Frame::Step(0.11f);
+    }
+    EXPECT_TRUE(IsNear(Me().Position(), destination, 0.15f));
+    EXPECT_EQ(Me().GetMovementState(), IsGrounded);
+}
+
+TEST_P(EveryMover, DashesTheWayItFacesAndIsPushedByForces) {
+    Me().SetLookRotation(Math::LookRotation(Math::kRight));
+    StepFrames(1);
+    Press(Math::kZero, IsDash, kFrameSeconds);
+    EXPECT_TRUE(HasFlag(Me().GetMovementState(), IsDash));
+    Release(1.2f);
+    EXPECT_TRUE(IsNear(Me().Position(), OnGround(10, 0), 0.35f));
+    EXPECT_EQ(Me().GetMovementState(), IsGrounded);
+
+    const Vector3 start = Me().Position();
+    Me().ApplyForce(OnGround(0, 1), ApplyMovementForceMode::Default, 4.0f, 0.0f, 0.5f);
+    PassTime(1.0f);
+    EXPECT_TRUE(IsNear(Me().Position() - start, OnGround(0, 2), 0.15f));
+}
+
+TEST_P(EveryMover, GoesNowhereOnceDead) {
+    Me().PointClickMovement(OnGround(20, 0));
+    PassTime(0.2f);
+    Me().SetCurrentHp(0);
+    StepFrames(2);
+    const Vector3 place = Me().Position();
+    Press(Math::kRight, Forward | IsDash, 0.5f);
+    EXPECT_TRUE(IsNear(Me().Position(), place));
+}
+
+TEST_P(EveryMover, KeepsItsDestinationThroughATeleportOnlyWhenAsked) {
+    for (const bool movesOn : {true, false}) {
+        Me().PointClickMovement(OnGround(8, 3));
+        Me().Teleport(OnGround(3, 3), Math::kIdentity, movesOn);
+        PassTime(1.5f);
+        EXPECT_TRUE(IsNear(Me().Position(), OnGround(movesOn ? 8 : 3, 3), 0.15f));
+    }
+}
+
+TEST(Gaits, AreValidatedAgainstTheMove) {
+    using enum ExtraMovementState;
+    HostAs("controller");
+    const auto validated = [](MovementState state, ExtraMovementState gait) {
+        return ValidateExtraMovementState(Me(), state, gait) == gait;
+    };
+    EXPECT_TRUE(validated(Forward, IsSprinting));
+    EXPECT_TRUE(validated(IsGrounded, IsCrouching));
+    EXPECT_FALSE(validated(IsGrounded, IsSprinting));
+    EXPECT_FALSE(validated(IsGrounded, IsWalking));
+    EXPECT_FALSE(validated(Forward | Left, IsSprinting));
+    EXPECT_FALSE(validated(Backward, IsSprinting));
+    EXPECT_FALSE(validated(Forward | IsClimbing, IsFlying));
+    Me().canSideSprint = true;
+    Me().canBackwardSprint = true;
+    EXPECT_TRUE(validated(Backward | Left, IsSprinting));
+}
+
+TEST(Gaits, CrawlingLaysTheCapsuleDown) {
+    HostAs("agent");
+    Me().SetExtraMovementState(ExtraMovementState::IsCrawling);
+    StepFrames(2);
+    EXPECT_EQ(Me().FindComponent<Engine::CapsuleCollider>()->Direction(), Engine::CapsuleDirection::Z);
+}
+
+/// The host's own character on a character controller.
+class Controller : public testing::Test {
+protected:
+    void SetUp() override { HostAs("controller"); }
+
+    static auto& Settings() { return *Me().FindComponent<CharacterControllerEntityMovement>(); }
+    static float Height() { return Me().FindComponent<Engine::CharacterController>()->Height(); }
+};
+
+TEST_F(Controller, JumpsItsHeightAfterTheDelayAndPausesOnLanding) {
+    Settings().applyJumpForceMode = ApplyJumpForceMode::ApplyAfterFixedDuration;
+    Settings().applyJumpForceFixedDuration = 0.3f;
+    Settings().landedPauseMovementDuration = 0.5f;
+    Press(Math::kZero, IsJump, kFrameSeconds);
+    Release(0.25f);
+    EXPECT_NEAR(Me().Position().y, 0.0f, 0.02f);
+
+    PassTime(0.67f);
+    EXPECT_NEAR(Me().Position().y, Settings().jumpHeight, 0.1f);
+    EXPECT_EQ(Me().GetMovementState(), None);
+
+    PassTime(0.7f);
+    Press(Math::kRight, Forward, 0.3f);
+    EXPECT_TRUE(IsNear(Me().Position(), Math::kZero, 0.11f));
+    Press(Math::kRight, Forward, 0.5f);
+    EXPECT_GT(Me().Position().x, 1.0f);
+}
+
+TEST_F(Controller, CanKeepItsTakeOffVelocity) {
+    Settings().doNotChangeVelocityWhileAirborne = true;
+    Press(Math::kRight, Forward | IsJump, kFrameSeconds);
+    Press(Math::kForward, Forward, 1.0f);
+    EXPECT_NEAR(Me().Position().x, kRunSpeed, 0.2f);
+    EXPECT_NEAR(Me().Position().z, 0.0f, 0.01f);
+}
+
+TEST_F(Controller, TurnsTheShortWayAndWalksBackwardSlower) {
+    Me().Teleport(Math::kZero, Math::FromEuler(0, 350, 0), false);
+    Me().SetSmoothTurnSpeed(30.0f);
+    Me().SetLookRotation(Math::FromEuler(0, 10, 0));
+    StepFrames(1);
+    EXPECT_TRUE(IsNear(Me().GetNode().Forward(), Math::kForward));
+
+    Me().SetLookRotation(Math::kIdentity);
+    Press(Math::kBack, Backward, kFrameSeconds);
+    EXPECT_FLOAT_EQ(Me().CurrentMoveSpeed(), 0.75f * kRunSpeed);
+}
+
+TEST_F(Controller, ChangesShapeToCrawlAndSwimAndBackOnLand) {
+    Me().SetExtraMovementState(ExtraMovementState::IsCrawling);
+    PassTime(0.3f);
+    EXPECT_EQ(Height(), 0.7f);
+    EXPECT_EQ(Me().GetNode().FindChild("Chest")->LocalPosition().y, 0.2f);
+
+    Me().Teleport({-20, 0, 0}, Math::kIdentity, false);
+    Press(Math::kZero, Up, 4.0f);
+    EXPECT_TRUE(HasFlag(Me().GetMovementState(), IsUnderWater));
+    EXPECT_EQ(Height(), 1.6f);
+    EXPECT_NEAR(Me().Position().y, 4.0f - 0.75f * 1.6f, 0.01f);
+    Press(Math::kZero, Down, 4.0f);
+    EXPECT_NEAR(Me().Position().y, 0.0f, 0.05f);
+
+    Press(Math::kRight, Forward, 4.0f);
+    EXPECT_EQ(Me().GetMovementState(), Forward | IsGrounded);
+    EXPECT_EQ(Height(), 1.8f);
+}
+
+TEST_F(Controller, RidesALiftUpSidewaysAndDown) {
+    Engine::Node& lift = SceneNode("Lift");
+    Me().Teleport({-20, 1, -20}, Math::kIdentity, false);
+    StepFrames(5);
+    for (const Vector3& velocity : {Vector3(0, 2, 0), Vector3(3, 0, 0), Vector3(0, -1, 1)}) {
+        for (int frame = 0; frame < 60; ++frame) {
+            lift.SetPosition(lift.Position() + velocity * kFrameSeconds);
+            StepFrames(1);
+            ASSERT_EQ(Me().GetMovementState(), IsGrounded);
+        }
+        EXPECT_TRUE(IsNear(Me().Position(), lift.Position() + Vector3(0, 0.25f, 0), 0.1f));
+    }
+}
+
+TEST(Trees, OfEveryShapeStopAWalker) {
+    HostAs("controller", "Grove");
+    for (const float x : {-6.0f, 0.0f, 6.0f}) {
+        Me().Teleport({x, 0, 0}, Math::kIdentity, false);
+        Press(Math::kForward, Forward, 0.8f);
+        EXPECT_GT(Math::Distance(Me().Position(), Vector3(x, 0, 4)), 0.6f) << x;
+        EXPECT_GT(Me().Position().z, 2.0f) << x;
+    }
+}
+
+} // namespace
+} // namespace Fenwyr
