@@ -48,6 +48,11 @@ struct Reward {
     int exp = 0;
     int gold = 0;
     std::vector<CurrencyAmount> currencies;
+
+    bool NoExp() const { return exp < 1; }
+    bool NoGold() const { return gold < 1; }
+    bool NoCurrencies() const { return currencies.empty(); }
+    bool NoRewards() const { return NoExp() && NoGold() && NoCurrencies(); }
 };
 
 /// How an attack lands.

@@ -142,6 +142,7 @@ void BaseGameNetworkManager::RegisterEntities() {
     GameInstance::AddManyGameEntity(GameInstance::HarvestableEntities,
                                     Engine::Scenes::FindAll<HarvestableEntity>(kAll));
     GameInstance::AddManyGameEntity(GameInstance::ItemDropEntities, Engine::Scenes::FindAll<ItemDropEntity>(kAll));
+    GameInstance::AddManyGameEntity(GameInstance::BuildingEntities, Engine::Scenes::FindAll<BuildingEntity>(kAll));
     PoolSystem::Clear();
 }
 

@@ -16,6 +16,7 @@
 #include "gamedata/items/base_item.hpp"
 #include "gamedata/items/drops/item_drop_table.hpp"
 #include "gamedata/refusal.hpp"
+#include "gamedata/related_data.hpp"
 #include "records/character_data_extensions.hpp"
 #include "world/drops/drop_placement.hpp"
 #include "world/monster_alarm.hpp"
@@ -93,6 +94,7 @@ void ItemDropEntity::PrepareRelatesData() {
     BaseDropEntity::PrepareRelatesData();
     MigrateItemDropData();
     itemDropManager.PrepareRelatesData();
+    RelatedData::Register(rewardExp, requireItem);
 }
 
 std::string ItemDropEntity::EntityTitle() const {

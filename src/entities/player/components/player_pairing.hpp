@@ -18,8 +18,7 @@ public:
     Engine::ObjectId OtherObjectId() const { return _otherObjectId; }
     /// Whether this side got the request, and so may accept it.
     bool WasAsked() const { return _wasAsked; }
-    /// In unscaled seconds.
-    float RequestTime() const { return _requestTime; }
+    /// In unscaled seconds since it was last set.
     bool HasLasted(float duration) const;
 
 private:

@@ -1,0 +1,106 @@
+#include "entities/areas/safe_area.hpp"
+#include "entities/player/components/player_character_dueling_component.hpp"
+#include "game/game_instance.hpp"
+#include "support/game/two_players.hpp"
+
+#include <gtest/gtest.h>
+
+namespace Fenwyr::Testing {
+namespace {
+
+using enum UITextKeys;
+
+/// The loser's name as this peer was told it, or "nobody"; empty while no duel has ended.
+std::string s_loser;
+
+void Challenge() {
+    Me().Dueling().CallCmdSendDuelingRequest(TheOtherPlayer().GetObjectId());
+}
+void Accept() {
+    Me().Dueling().CallCmdAcceptDuelingRequest();
+}
+
+void ListenForTheEnd() {
+    Me().Dueling().onEndDueling.Add(
+        [](const BasePlayerCharacterEntity* loser) { s_loser = loser ? loser->CharacterName() : "nobody"; });
+}
+
+class Duel : public testing::Test, public TwoPlayers {
+protected:
+    Duel() {
+        ListenForTheEnd();
+        peer.Do(ListenForTheEnd);
+    }
+
+    void Begin() {
+        HostDoes(Challenge);
+        GuestDoes(Accept);
+    }
+
+    void ExpectLoser(std::string_view name) {
+        EXPECT_EQ(s_loser, name);
+        EXPECT_EQ(peer.Ask([] { return s_loser; }), name);
+        EXPECT_EQ(hero.Dueling().GetDuelingState(), DuelingState::None);
+        EXPECT_EQ(guest.Dueling().DuelingCharacter(), nullptr);
+    }
+};
+
+TEST_F(Duel, MakesEnemiesAfterTheCountdownEvenWhenAcceptedLateAndEndsWithADeath) {
+    HostDoes(Challenge);
+    PassTime(4);
+    GuestDoes(Accept);
+    PassTime(2);
+    EXPECT_TRUE(hero.Dueling().DuelingStarting());
+    EXPECT_FALSE(hero.IsEnemy(guest.GetInfo()));
+
+    PassTime(1.5f);
+    EXPECT_TRUE(hero.IsEnemy(guest.GetInfo()));
+    EXPECT_TRUE(peer.Holds([] { return Me().IsEnemy(TheOtherPlayer().GetInfo()); }));
+
+    HostDoes([this] { Strike(hero, guest, 500); });
+    ExpectLoser("Guest");
+}
+
+TEST_F(Duel, RunsOutWithoutALoserWhateverAPlayerSends) {
+    GameInstance::Singleton()->duelingDuration = 2;
+    Begin();
+    const float startTime = hero.Dueling().DuelingStartTime();
+    GuestDoes([] {
+        Accept();
+        Challenge();
+        Me().Dueling().CallCmdDeclineDuelingRequest();
+    });
+    EXPECT_TRUE(GuestWasTold(UI_ERROR_CANNOT_ACCEPT_DUELING_REQUEST));
+    EXPECT_TRUE(GuestWasTold(UI_ERROR_CHARACTER_IS_DUELING));
+    EXPECT_EQ(hero.Dueling().DuelingStartTime(), startTime);
+
+    PassTime(6);
+    ExpectLoser("nobody");
+}
+
+TEST_F(Duel, CannotBeForcedByTheChallenger) {
+    GuestDoes(Challenge);
+    GuestDoes(Accept);
+    EXPECT_TRUE(GuestWasTold(UI_ERROR_CANNOT_ACCEPT_DUELING_REQUEST));
+    EXPECT_FALSE(hero.Dueling().DuelingStartingOrStarted());
+}
+
+TEST_F(Duel, IsLostInASafeAreaAndRefusedThere) {
+    Begin();
+    hero.EnterSafeArea(Engine::Node::Create("Camp").AddComponent<SafeArea>());
+    PassTime(1.5f);
+    ExpectLoser("Hero");
+
+    GuestDoes(Challenge);
+    EXPECT_TRUE(GuestWasTold(UI_ERROR_CHARACTER_IS_IN_SAFE_AREA));
+}
+
+TEST_F(Duel, EndsWhenTheOpponentLeavesEvenDuringTheCountdown) {
+    Begin();
+    GuestDoes([] { Me().Manager()->StopClient(); });
+    WaitUntil([] { return !s_loser.empty(); }, 2);
+    EXPECT_EQ(hero.Dueling().GetDuelingState(), DuelingState::None);
+}
+
+} // namespace
+} // namespace Fenwyr::Testing

@@ -1,0 +1,234 @@
+#include "entities/player/components/player_character_building_component.hpp"
+#include "entities/player/components/player_character_crafting_component.hpp"
+#include "game/game_instance.hpp"
+#include "records/character_data_extensions.hpp"
+#include "support/game/two_players.hpp"
+#include "support/logged_errors.hpp"
+#include "world/buildings/building_password.hpp"
+#include "world/buildings/camp_fire_entity.hpp"
+#include "world/buildings/door_entity.hpp"
+#include "world/buildings/workbench_entities.hpp"
+#include "world/drops/item_drop_entity.hpp"
+
+#include <gtest/gtest.h>
+
+namespace Fenwyr::Testing {
+namespace {
+
+using enum UITextKeys;
+using Engine::Content::AddFile;
+
+/// Adds the item "Kit", which builds an entity of this class and these fields.
+void AddKit(const std::string& type, const std::string& fields) {
+    AddFile("data/kit.json",
+            R"({"Kit": {"type": "BuildingItem", "maxStack": 9, "buildingEntity": "templates/built"}})");
+    AddFile(
+        "templates/built.json",
+        R"({"components": {"NetworkIdentity": {"poolSize": 2}, "BoxCollider": {"center": [0, 0.25, 0], "size": 0.5}, ")" +
+            type + "\": " + fields + "}}");
+}
+
+void Construct(const Vector3& position = {0, 0, 2}, Engine::ObjectId parent = 0) {
+    Me().Building()->CallCmdConstructBuilding(IndexOfNonEquipItem(Me(), IdOf("Kit")), position, {0, 90, 0}, parent);
+}
+
+/// Plays alone, and builds the first of five kits.
+template <typename Kind>
+Kind& BuildAlone() {
+    StartProvingGround();
+    KeepGameMessages();
+    Give(PlayAlone(), "Kit", 5);
+    Construct();
+    StepFrames(2);
+    return First<Kind>();
+}
+
+Engine::ObjectId BuiltId() {
+    return First<BuildingEntity>().GetObjectId();
+}
+
+TEST(Buildings, AGuestRaisesAndLocksADoorThatOpensOnlyToItsPassword) {
+    AddKit("DoorEntity", R"({"lockable": true, "buildLimit": 1})");
+    TwoPlayers game;
+    game.HostDoes([&] { Give(game.guest, "Kit", 2); });
+    game.GuestDoes([] {
+        Construct({0, std::numeric_limits<float>::quiet_NaN(), 0});
+        Construct();
+        Construct();
+    });
+    EXPECT_TRUE(game.GuestWasTold(UI_ERROR_REACHED_BUILD_LIMIT));
+    EXPECT_EQ(Held(game.guest, "Kit"), 1);
+    DoorEntity& door = First<DoorEntity>();
+    EXPECT_EQ(door.Position(), Vector3(0, 0, 2));
+
+    game.GuestDoes([] { Me().Building()->CallCmdSetBuildingPassword(BuiltId(), "4711"); });
+    EXPECT_TRUE(
+        game.peer.Holds([] { return First<DoorEntity>().IsLocked() && First<DoorEntity>().LockPassword().empty(); }));
+    PlayerCharacterBuildingComponent& stranger = *game.hero.Building();
+    game.HostDoes([&] {
+        stranger.CallCmdUnlockBuilding(BuiltId());
+        stranger.CallCmdSetBuildingPassword(BuiltId(), "0");
+        stranger.CallCmdDestroyBuilding(BuiltId());
+        stranger.CallCmdOpenDoor(BuiltId(), "0");
+    });
+    EXPECT_TRUE(WasTold(UI_ERROR_WRONG_BUILDING_PASSWORD));
+    EXPECT_FALSE(door.IsOpen() || door.IsDead());
+
+    game.HostDoes([&] { stranger.CallCmdOpenDoor(BuiltId(), "4711"); });
+    EXPECT_TRUE(game.peer.Holds([] { return First<DoorEntity>().IsOpen(); }));
+}
+
+TEST(Buildings, PasswordsAreSaltedAndDamagedOnesOpenNothing) {
+    const std::string stored = BuildingPassword::Digest("4711");
+    EXPECT_NE(stored, BuildingPassword::Digest("4711"));
+    EXPECT_TRUE(BuildingPassword::Matches("4711", stored));
+    for (const char* damaged :
+         {"", "4711", "pbkdf2-sha256$1$AAAA$", "pbkdf2-sha256$0$AAAA$AAAA", "pbkdf2-sha256$2000000000$AAAA$AAAA"}) {
+        EXPECT_FALSE(BuildingPassword::Matches("4711", damaged)) << damaged;
+    }
+}
+
+TEST(Buildings, AreRepairedAsFarAsThePlayerCanPayButNotOnceDestroyed) {
+    AddKit(
+        "BuildingEntity",
+        R"({"repairs": {"canRepairFromMenu": true, "maxRecoveryHp": 10, "requireGold": 3, "requireItems": [["Pebble", 1]]}})");
+    BuildingEntity& wall = BuildAlone<BuildingEntity>();
+    BasePlayerCharacterEntity& hero = Me();
+    Strike(hero, wall, 30);
+    Give(hero, "Pebble", 9);
+    hero.SetGold(23);
+    hero.Building()->CallCmdRepairBuilding(BuiltId());
+    EXPECT_EQ(wall.CurrentHp(), 77);
+    EXPECT_EQ(hero.Gold(), 2);
+    EXPECT_EQ(Held(hero, "Pebble"), 2);
+
+    UITextKeys refusal{};
+    EXPECT_FALSE(wall.Repair(hero, refusal));
+    EXPECT_EQ(refusal, UI_ERROR_NOT_ENOUGH_GOLD);
+
+    hero.SetGold(100);
+    wall.Destroy();
+    EXPECT_FALSE(wall.Repair(hero, refusal));
+    EXPECT_EQ(hero.Gold(), 100);
+}
+
+TEST(Buildings, ARepairToolMendsInsteadOfHarming) {
+    AddKit("BuildingEntity", R"({"repairs": {"weaponItem": "Sword", "maxRecoveryHp": 10}})");
+    BuildingEntity& wall = BuildAlone<BuildingEntity>();
+    wall.SetCurrentHp(85);
+    for (const int hp : {95, 100, 100}) {
+        Strike(Me(), wall, 30);
+        EXPECT_EQ(wall.CurrentHp(), hp);
+    }
+}
+
+TEST(Buildings, ExpireWithTheirDropsAndTakeWhatStandsOnThemAlong) {
+    AddKit(
+        "BuildingEntity",
+        R"({"lifeTime": 4, "destroyDelay": 0.5, "destroyWhenParentDestroyed": true, "droppingItems": [["Pebble", 2]]})");
+    BuildingEntity& floor = BuildAlone<BuildingEntity>();
+    PassTime(3);
+    Construct({0, 0.5f, 2}, floor.GetObjectId());
+    PassTime(1.2f);
+    EXPECT_EQ(AllSpawned<ItemDropEntity>().size(), 1u);
+    PassTime(1.3f);
+    EXPECT_TRUE(AllSpawned<BuildingEntity>().empty());
+    EXPECT_EQ(AllSpawned<ItemDropEntity>().size(), 2u);
+
+    // The pooled instance starts afresh.
+    Construct();
+    Strike(Me(), First<BuildingEntity>(), 100);
+    PassTime(1);
+    EXPECT_TRUE(AllSpawned<BuildingEntity>().empty());
+}
+
+TEST(CampFires, CookWhileTheirFuelLastsAndDropWhatDoesNotFit) {
+    AddKit("CampFireEntity", R"({"storage": {"slotLimit": 3}, "convertItems": [
+      {"item": ["Pebble", 3], "isFuel": true, "convertInterval": 5},
+      {"item": ["Tonic", 1], "convertInterval": 2.2, "convertedItem": ["Cap", 1]}]})");
+    CampFireEntity& fire = BuildAlone<CampFireEntity>();
+    IServerStorageHandlers& storages = *GameInstance::ServerStorageHandlers;
+    const CharacterItem twoPebbles = CharacterItem::Create(IdOf("Pebble"), 1, 2);
+    storages.SetStorageItems(fire.GetStorageId(), {twoPebbles});
+    EXPECT_FALSE(fire.CanTurnOn());
+
+    storages.SetStorageItems(fire.GetStorageId(),
+                             {twoPebbles, twoPebbles.Clone(true), CharacterItem::Create(IdOf("Tonic"), 1, 5)});
+    Me().Building()->CallCmdTurnOnCampFire(BuiltId());
+    Me().Building()->CallCmdOpenStorage(BuiltId(), "");
+    PassTime(4);
+    EXPECT_TRUE(fire.IsOpen());
+    EXPECT_EQ(First<ItemDropEntity>().DropItems().at(0).dataId, IdOf("Cap"));
+    PassTime(3);
+    EXPECT_FALSE(fire.IsTurnOn());
+
+    fire.SetExtraData("255:42,5");
+    EXPECT_EQ(fire.ExtraData(), "255:42.5");
+    fire.SetExtraData("0:soon");
+    EXPECT_EQ(fire.ExtraData(), "0:42.5");
+}
+
+constexpr std::string_view kRecipe = R"({"craftingChance": 1, "requireItems": [["Pebble", 2]], "craftingItem": {
+  "type": "ItemRandomByWeightTable", "randomItems": {"item": "Tonic", "minAmount": 1, "maxAmount": 1, "randomWeight": 1}}})";
+
+void AddBrew() {
+    AddFile("data/brew.json",
+            R"({"Brew": {"type": "ItemCraftFormula", "craftDuration": 2, "itemCraft": )" + std::string(kRecipe) + "}}");
+}
+
+TEST(Workbenches, CraftOnlyTheirOwnRecipesAndOnlyWithinReach) {
+    AddKit("WorkbenchEntity", R"({"itemCrafts": [)" + std::string(kRecipe) + "]}");
+    BuildAlone<WorkbenchEntity>();
+    const ExpectedErrors noDatabase("CRAFT_DECREASE_ITEM");
+    Give(Me(), "Pebble", 10);
+    for (const int craftId : {-1, 0, 1}) {
+        Me().Building()->CallCmdCraftItemByWorkbench(BuiltId(), craftId);
+    }
+    Me().Teleport({0, 0, -20}, Math::kIdentity, false);
+    Me().Building()->CallCmdCraftItemByWorkbench(BuiltId(), 0);
+    StepFrames(2);
+    EXPECT_EQ(Held(Me(), "Tonic"), 1);
+    EXPECT_TRUE(WasTold(UI_ERROR_CHARACTER_IS_TOO_FAR));
+}
+
+TEST(Workbenches, OneThatStandsInTheSceneOffersItsFormulasToo) {
+    AddBrew();
+    AddToYard(R"({"name": "Still", "position": [0, 0, 2], "components": {
+      "NetworkIdentity": {}, "BoxCollider": {}, "QueuedWorkbenchEntity": {"itemCraftFormulas": "Brew"}}})");
+    StartProvingGround();
+    Give(PlayAlone(), "Pebble", 2);
+    Me().CallCmdAppendCraftingQueueItem(BuiltId(), IdOf("Brew"), 1);
+    EXPECT_EQ(First<QueuedWorkbenchEntity>().QueueItems().Count(), 1);
+}
+
+class CraftingQueues : public testing::TestWithParam<bool> {};
+
+TEST_P(CraftingQueues, WorkThroughAnOrderWhileTheCrafterStaysNear) {
+    const bool isPublic = GetParam();
+    const ExpectedErrors noDatabase("CRAFT_DECREASE_ITEM");
+    AddBrew();
+    AddKit("QueuedWorkbenchEntity",
+           std::string(R"({"itemCraftFormulas": "Brew", "publicQueue": )") + (isPublic ? "true}" : "false}"));
+    QueuedWorkbenchEntity& bench = BuildAlone<QueuedWorkbenchEntity>();
+    BasePlayerCharacterEntity& hero = Me();
+    const SyncListCraftingQueueItem& queue = isPublic ? bench.QueueItems() : hero.Crafting().QueueItems();
+    Give(hero, "Pebble", 10);
+    hero.CallCmdAppendCraftingQueueItem(hero.GetObjectId(), IdOf("Brew"), 1);
+    EXPECT_TRUE(hero.Crafting().QueueItems().IsEmpty());
+
+    hero.CallCmdAppendCraftingQueueItem(BuiltId(), IdOf("Brew"), 1);
+    hero.CallCmdChangeCraftingQueueItem(BuiltId(), 0, 3);
+    PassTime(4.5f);
+    EXPECT_EQ(Held(hero, "Tonic"), 2);
+    EXPECT_EQ(queue[0].amount, 1);
+
+    hero.Teleport({0, 0, -20}, Math::kIdentity, false);
+    PassTime(3);
+    EXPECT_TRUE(queue.IsEmpty());
+    EXPECT_EQ(Held(hero, "Pebble"), 6);
+}
+
+INSTANTIATE_TEST_SUITE_P(PublicOrPrivate, CraftingQueues, testing::Bool());
+
+} // namespace
+} // namespace Fenwyr::Testing

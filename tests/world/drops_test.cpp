@@ -1,0 +1,145 @@
+#include "characters/currencies.hpp"
+#include "engine/render/renderers/world_text.hpp"
+#include "game/game_instance.hpp"
+#include "game/rules/base_gameplay_rule.hpp"
+#include "support/game/two_players.hpp"
+#include "world/drops/item_drop_entity.hpp"
+#include "world/drops/items_container_entity.hpp"
+#include "world/drops/reward_drop_entities.hpp"
+
+#include <gtest/gtest.h>
+
+namespace Fenwyr::Testing {
+namespace {
+
+using enum UITextKeys;
+using Engine::Content::AddFile;
+
+CharacterItem Stack(std::string_view item, int amount) {
+    return CharacterItem::Create(IdOf(item), 1, amount);
+}
+
+UITextKeys PickUp(IPickupActivatableEntity& drop, BaseCharacterEntity& picker = Me()) {
+    UITextKeys message{};
+    return drop.ProceedPickingUpAtServer(picker, message) ? UI_LABEL_SUCCESS : message;
+}
+
+TEST(ItemDrops, ShowTheirOwnerAndKeepOthersOutUntilTheLockEnds) {
+    AddFile(
+        "data/shell.json",
+        R"({"Shell": {"type": "JunkItem", "defaultTitle": "Shell", "maxStack": 5, "dropModel": "templates/shell"}})");
+    AddFile("templates/shell.json", R"({"name": "ShellModel", "components": {"BoxCollider": {}}})");
+    AddFile("templates/item_drop.json", R"({"components": {"NetworkIdentity": {"poolSize": 4}, "WorldText": {},
+      "ItemDropEntity": {"itemOwnerNameText": "."}, "SphereCollider": {"radius": 0.3, "isTrigger": true}}})");
+    TwoPlayers game;
+    game.HostDoes(
+        [&] { ItemDropEntity::Drop(game.guest, RewardGivenType::KillMonster, Stack("Shell", 3), {game.hero.Id()}); });
+    EXPECT_EQ(game.peer.Ask([] { return First<ItemDropEntity>().itemOwnerNameText->text; }),
+              "<color=#FFFF00>Hero</color>\n<color=#FFFFFF>Shell</color>");
+    EXPECT_TRUE(game.peer.Holds([] {
+        const Engine::Node* model = First<ItemDropEntity>().GetNode().FindDescendant("ShellModel");
+        return model && model->ComponentCount() == 0;
+    }));
+
+    game.GuestDoes([] { Me().CallCmdPickupNearbyItems(); });
+    EXPECT_TRUE(game.GuestWasTold(UI_ERROR_NOT_ABLE_TO_LOOT));
+    PassTime(5);
+    game.GuestDoes([] {
+        Me().CallCmdPickupNearbyItems();
+        Me().CallCmdPickupNearbyItems();
+    });
+    EXPECT_TRUE(game.peer.Holds([] { return Held(Me(), "Shell") == 3 && AllSpawned<ItemDropEntity>().empty(); }));
+}
+
+TEST(ItemDrops, APooledOneHasItsFullTimeAndNoOldLooters) {
+    StartProvingGround(R"({"itemAppearDuration": 3})");
+    BasePlayerCharacterEntity& hero = PlayAlone();
+    ItemDropEntity* first = Finish(ItemDropEntity::Drop(hero, RewardGivenType::None, Stack("Pebble", 1), {hero.Id()}));
+    PassTime(2);
+    EXPECT_EQ(PickUp(*first), UI_LABEL_SUCCESS);
+
+    ItemDropEntity* second = Finish(ItemDropEntity::Drop(hero, RewardGivenType::None, Stack("Tonic", 1)));
+    ASSERT_EQ(second, first);
+    EXPECT_TRUE(second->Looters().empty());
+    PassTime(2);
+    EXPECT_TRUE(second->IsSpawned());
+    PassTime(1.5f);
+    EXPECT_FALSE(second->IsSpawned());
+}
+
+TEST(ItemDrops, AChestTakesOneKeyOnlyWhenItsItemsFitAndIsRefilled) {
+    AddFile("data/marks.json", R"({"Mark": {"type": "Currency"}})");
+    AddToYard(
+        R"({"name": "Chest", "template": "templates/item_drop", "position": [0, 0, 2], "components": {"ItemDropEntity": {
+      "requireItem": "Tonic", "rewardExp": [["Mark", 5]],
+      "randomItems": {"item": "Pebble", "minAmount": 2, "maxAmount": 2, "dropRate": 1}}}})");
+    StartProvingGround();
+    BasePlayerCharacterEntity& hero = PlayAlone();
+    ItemDropEntity& chest = First<ItemDropEntity>();
+    EXPECT_EQ(PickUp(chest), UI_ERROR_NOT_ENOUGH_ITEMS);
+    Give(hero, "Tonic", 2);
+    Give(hero, "Cap", 11);
+    EXPECT_EQ(PickUp(chest), UI_ERROR_WILL_OVERWHELMING);
+    EXPECT_EQ(Held(hero, "Tonic"), 2);
+
+    hero.NonEquipItems().RemoveAt(11);
+    EXPECT_EQ(PickUp(chest), UI_LABEL_SUCCESS);
+    EXPECT_EQ(PickUp(chest), UI_ERROR_NOT_ABLE_TO_LOOT);
+    EXPECT_EQ(Held(hero, "Pebble"), 2);
+
+    PassTime(5.2f);
+    GameInstance::Singleton()->gameplayRule->IncreaseGatheringChance = 2;
+    EXPECT_EQ(PickUp(First<ItemDropEntity>()), UI_LABEL_SUCCESS);
+    EXPECT_EQ(Held(hero, "Pebble"), 6);
+    EXPECT_EQ(Held(hero, "Tonic"), 0);
+    EXPECT_EQ(hero.Currencies()[IndexOfCurrency(hero, IdOf("Mark"))].amount, 15);
+}
+
+TEST(Corpses, AreLootedByAGuestAndLeaveNothingToTheNextOne) {
+    TwoPlayers game;
+    const auto& prefab = *GameInstance::Singleton()->monsterCorpsePrefab;
+    game.HostDoes([&] {
+        ItemsContainerEntity::DropItems(prefab, game.hero, RewardGivenType::PlayerDead,
+                                        {Stack("Pebble", 5), Stack("Cap", 1)}, {}, 2);
+    });
+    EXPECT_EQ(game.peer.Ask([] { return First<ItemsContainerEntity>().Title(); }), "Hero's corpse");
+    game.GuestDoes([] { Me().CallCmdPickupItemFromContainer(First<ItemsContainerEntity>().GetObjectId(), 0, 2); });
+    EXPECT_EQ(Held(game.guest, "Pebble"), 2);
+    PassTime(2);
+    EXPECT_TRUE(AllSpawned<ItemsContainerEntity>().empty());
+
+    game.HostDoes([&] {
+        ItemsContainerEntity::DropItems(prefab, Spawn("templates/dummy", {0, 0, 1}), RewardGivenType::KillMonster,
+                                        {Stack("Tonic", 1)}, {}, 60);
+    });
+    EXPECT_EQ(First<ItemsContainerEntity>().DropperTitle(), "");
+    game.GuestDoes([] { Me().CallCmdPickupAllItemsFromContainer(First<ItemsContainerEntity>().GetObjectId()); });
+    EXPECT_EQ(Held(game.guest, "Tonic"), 1);
+    EXPECT_EQ(Held(game.guest, "Cap"), 0);
+    EXPECT_TRUE(AllSpawned<ItemsContainerEntity>().empty());
+}
+
+TEST(RewardDrops, LookByTheirAmountAndPayASummonsPlayer) {
+    AddFile("templates/gold.json", R"({"components": {"NetworkIdentity": {"poolSize": 1},
+        "GoldDropEntity": {"appearanceSettings": [[1000, "Heap"], [1, "Coin"]]}},
+      "children": [{"name": "Coin"}, {"name": "Heap"}]})");
+    AddFile("templates/marks.json", R"({"components": {"NetworkIdentity": {}, "CurrencyDropEntity": {}}})");
+    StartProvingGround(R"({"goldDropEntityPrefab": "templates/gold", "currencyDropEntityPrefab": "templates/marks"})");
+    BasePlayerCharacterEntity& hero = PlayAlone();
+    BaseMonsterCharacterEntity& pet = Spawn("templates/dummy", {0, 0, 2});
+    pet.Summon(hero, SummonType::Skill, 1);
+
+    for (const auto& [amount, title] : {std::pair(1000, "1,000"), std::pair(999, "999")}) {
+        GoldDropEntity& drop = *Finish(GoldDropEntity::Drop(hero, {.amount = amount}));
+        EXPECT_EQ(drop.Title(), title);
+        EXPECT_EQ(drop.GetNode().FindChild("Heap")->IsActive(), amount >= 1000);
+        EXPECT_EQ(drop.GetNode().FindChild("Coin")->IsActive(), amount < 1000);
+        EXPECT_EQ(PickUp(drop, pet), UI_LABEL_SUCCESS);
+    }
+    EXPECT_EQ(hero.Gold(), 2999);
+    EXPECT_EQ(PickUp(*Finish(CurrencyDropEntity::Drop(hero, nullptr, {.amount = 1}))), UI_ERROR_INVALID_CURRENCY_DATA);
+    EXPECT_EQ(Finish(ExpDropEntity::Drop(hero, {.amount = 1})), nullptr);
+}
+
+} // namespace
+} // namespace Fenwyr::Testing

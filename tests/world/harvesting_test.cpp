@@ -1,0 +1,104 @@
+#include "engine/base/random.hpp"
+#include "support/game/two_players.hpp"
+#include "world/drops/item_drop_entity.hpp"
+#include "world/harvestable_entity.hpp"
+
+#include <gtest/gtest.h>
+
+namespace Fenwyr::Testing {
+namespace {
+
+using enum UITextKeys;
+using Engine::Content::AddFile;
+
+/// A vein of three hit points, whose chance with the Pick is 0.2 + 10 × 2 × 0.01.
+void AddVein(const std::string& fields = {}) {
+    AddFile("data/mining.json", R"({
+      "Pickaxe": {"type": "WeaponType", "damageInfo": {"hitDistance": 3, "hitFov": 360}},
+      "Pick": {"type": "WeaponItem", "weaponType": "Pickaxe", "damageAmount": {"amount": [[10, 10]]}, "harvestDamageAmount": [[1, 1]]},
+      "Ore": {"type": "Harvestable", "increaseChance": 0.2, "harvestEffectivenesses": {"weaponType": "Pickaxe", "damageEffectiveness": 2,
+        "items": {"type": "ItemRandomByWeightTable", "randomItems": {"item": "Pebble", "minAmount": 2, "maxAmount": 3, "randomWeight": 1}}}}})");
+    AddFile(
+        "templates/vein.json",
+        R"({"components": {"NetworkIdentity": {"poolSize": 1}, "BoxCollider": {"center": [0, 1, 0], "size": [1, 2, 1]},
+      "HarvestableEntity": {"harvestable": "Ore", "maxHp": 3, "destroyDelay": 1, "destroyRespawnDelay": 1)" +
+            fields + "}}}");
+}
+
+/// `luck` is what every draw gives; low is good.
+void Swing(HarvestableEntity& vein, double luck, std::string_view tool = "Pick") {
+    Engine::Random::SetSource([luck] { return luck; });
+    vein.ApplyDamage({.instigator = Me().GetInfo(), .weapon = CharacterItem::Create(IdOf(tool))});
+    Engine::Random::SetSource({});
+    StepFrames(2);
+}
+
+void PlayAloneAndListen() {
+    StartProvingGround();
+    KeepGameMessages();
+    PlayAlone();
+}
+
+TEST(Harvesting, EachHitOfAToolCostsOnePointAndTheVeinOfASceneGrowsBack) {
+    AddVein();
+    AddToYard(R"({"name": "Vein", "template": "templates/vein", "position": [0, 0, 2]})");
+    PlayAloneAndListen();
+    HarvestableEntity& vein = First<HarvestableEntity>();
+    Swing(vein, 0, "Sword");
+    EXPECT_EQ(vein.CurrentHp(), 3);
+
+    Swing(vein, 0.41);
+    EXPECT_TRUE(WasTold(UI_FAIL));
+    Swing(vein, 0.39);
+    EXPECT_EQ(Held(Me(), "Pebble"), 2);
+
+    Me().NonEquipItems().Clear();
+    Give(Me(), "Cap", 12);
+    Swing(vein, 0);
+    EXPECT_EQ(First<ItemDropEntity>().DropItems().at(0).amount, 2);
+    PassTime(1.5f);
+    EXPECT_FALSE(vein.IsSpawned());
+    PassTime(1);
+    EXPECT_TRUE(vein.IsSpawned());
+    EXPECT_EQ(vein.CurrentHp(), 3);
+}
+
+TEST(Harvesting, ATreasureIsUncoveredFirstAndItsAreaHidesTheNextOneAgain) {
+    AddVein(R"(, "IsHiding": true, "requiredItem": "Tonic")");
+    AddToYard(
+        R"({"name": "Field", "position": [0, 0, 20], "components": {"HarvestableSpawnArea": {"spawningPrefabs": [["templates/vein", 1]]}}})");
+    PlayAloneAndListen();
+    HarvestableEntity& treasure = First<HarvestableEntity>();
+    Give(Me(), "Tonic", 1);
+    for (const int hpLeft : {3, 2, 2}) {
+        Swing(treasure, 0);
+        EXPECT_EQ(treasure.CurrentHp(), hpLeft);
+    }
+    EXPECT_TRUE(WasTold(UI_ERROR_NOT_ENOUGH_ITEMS));
+
+    treasure.DestroyAndRespawn();
+    treasure.DestroyAndRespawn();
+    PassTime(3);
+    ASSERT_EQ(AllSpawned<HarvestableEntity>().size(), 1u);
+    EXPECT_TRUE(First<HarvestableEntity>().IsHiding);
+}
+
+TEST(Harvesting, AGuestsOwnSwingBringsOre) {
+    AddVein();
+    AddToYard(R"({"name": "Vein", "template": "templates/vein", "position": [0, 0, 1.5]})");
+    TwoPlayers game;
+    const HarvestableEntity& vein = First<HarvestableEntity>();
+    game.HostDoes(
+        [&] { game.guest.SelectableWeaponSets().Set(0, {.rightHand = CharacterItem::Create(IdOf("Pick"))}); });
+    Engine::Random::SetSource([] { return 0.0; });
+    game.GuestDoes([] {
+        bool isLeftHand = false;
+        Me().Attack(isLeftHand);
+    });
+    PassTime(2);
+    EXPECT_EQ(vein.CurrentHp(), 2);
+    EXPECT_TRUE(game.peer.Holds([] { return Held(Me(), "Pebble") == 2; }));
+}
+
+} // namespace
+} // namespace Fenwyr::Testing

@@ -1,0 +1,110 @@
+#include "entities/player/components/player_character_npc_action_component.hpp"
+#include "game/game_instance.hpp"
+#include "gamedata/dialogs/npc_dialog.hpp"
+#include "records/character_data_extensions.hpp"
+#include "support/game/two_players.hpp"
+#include "world/npcs/npc_entity.hpp"
+
+#include <gtest/gtest.h>
+
+namespace Fenwyr::Testing {
+namespace {
+
+using enum UITextKeys;
+using Engine::Content::AddFile;
+
+class Npcs : public testing::Test {
+protected:
+    static constexpr std::uint8_t kShopMenu = 0;
+    static constexpr std::uint8_t kClubMenu = 1;
+    static constexpr std::uint8_t kQuestMenu = 2;
+
+    Npcs() {
+        AddFile("data/elder.json", R"({
+          "Errand": {"type": "Quest", "tasks": [{"taskType": "CollectItem", "itemAmount": ["Pebble", 2]},
+                       {"taskType": "TalkToNpc", "npcEntity": "templates/elder", "talkToNpcDialog": "Thanks", "completeAfterTalked": true}],
+                     "selectableRewardItems": [["Cap", 1], ["Tonic", 3]]},
+          "Thanks": {"type": "NpcDialog"},
+          "Elder": {"type": "NpcDialogGraph", "nodes": [
+            {"type": "NpcDialog", "name": "Greeting", "menus": [{"dialog": "Shop"}, {"dialog": "Club"}, {"dialog": "Offer"}, {"dialog": "Greeting"}]},
+            {"type": "NpcDialog", "name": "Shop", "dialogType": "Shop", "sellItems": [{"item": "Pebble", "sellPrice": 7}, {"item": "Tonic"}, {}]},
+            {"type": "NpcDialog", "name": "Club", "dialogType": "Shop", "showRequirement": {"level": 5}, "sellItems": {"item": "Cap"}},
+            {"type": "NpcDialog", "name": "Offer", "dialogType": "Quest", "quest": "Errand"}]}})");
+        AddFile("templates/elder.json",
+                R"({"components": {"NetworkIdentity": {}, "CapsuleCollider": {}, "NpcEntity": {"graph": "Elder"}}})");
+        AddFile("templates/marks.json",
+                R"({"name": "Marks", "components": {"NpcQuestIndicator": {"haveTasksDoneQuestsIndicator": "Done",
+            "haveInProgressQuestsIndicator": "Busy", "haveNewQuestsIndicator": "New"}},
+          "children": [{"name": "Done"}, {"name": "Busy"}, {"name": "New"}]})");
+        StartProvingGround(R"({"npcQuestIndicator": "templates/marks"})");
+        KeepGameMessages();
+        GameInstance::SetPlayingCharacter(&PlayAlone());
+        _elder = &Spawn<NpcEntity>("templates/elder", {0, 0, 2});
+    }
+
+    static PlayerCharacterNpcActionComponent& Talk() { return Me().NpcAction(); }
+
+    void Choose(std::uint8_t menuIndex) const {
+        _elder->OnActivate();
+        Talk().CallCmdSelectNpcDialogMenu(menuIndex);
+        StepFrames(2);
+    }
+
+    std::string ShownMarks() const {
+        StepFrames(3);
+        std::string names;
+        for (const Engine::Node* mark : _elder->GetNode().FindChild("Marks")->Children()) {
+            names += mark->IsActive() ? mark->name : "";
+        }
+        return names;
+    }
+
+    NpcEntity* _elder = nullptr;
+};
+
+TEST_F(Npcs, SellOnlyAtAShopThatThePlayerMayUseAndNeverPastWhatFits) {
+    Talk().CallCmdBuyNpcItem(0, 1);
+    Choose(kClubMenu);
+    Talk().CallCmdBuyNpcItem(0, 1);
+    EXPECT_EQ(Held(Me(), "Cap"), 0);
+
+    Choose(kShopMenu);
+    EXPECT_EQ(Talk().CurrentDialog(), _elder->graph->nodes[1]);
+    for (const auto& [index, amount] : {std::pair(0, 3), {-1, 1}, {2, 1}, {3, 1}, {0, 200}, {1, 429'496'730}}) {
+        Talk().CallCmdBuyNpcItem(index, amount);
+    }
+    StepFrames(2);
+    EXPECT_EQ(Held(Me(), "Pebble"), 30);
+    EXPECT_EQ(Held(Me(), "Tonic"), 0);
+    EXPECT_EQ(Me().Gold(), 979);
+    EXPECT_TRUE(WasTold(UI_ERROR_NOT_ENOUGH_CURRENCY_AMOUNTS));
+    EXPECT_TRUE(WasTold(UI_ERROR_WILL_OVERWHELMING));
+
+    Talk().CallCmdHideNpcDialog();
+    Me().Teleport({0, 0, -20}, Math::kIdentity, false);
+    Choose(kShopMenu);
+    EXPECT_TRUE(WasTold(UI_ERROR_INVALID_DATA));
+    EXPECT_EQ(Talk().AccessingNpcShopDialog(), nullptr);
+}
+
+TEST_F(Npcs, MarkAQuestThroughItsStagesAndPayTheChosenRewardOnce) {
+    EXPECT_EQ(ShownMarks(), "New");
+    Choose(kQuestMenu);
+    Talk().CallCmdSelectNpcDialogMenu(NpcDialog::QUEST_ACCEPT_MENU_INDEX);
+    EXPECT_EQ(ShownMarks(), "Busy");
+    Give(Me(), "Pebble", 2);
+    EXPECT_EQ(ShownMarks(), "Done");
+
+    _elder->OnActivate();
+    _elder->OnActivate();
+    EXPECT_EQ(Me().Quests()[0].completedTasks, std::vector{1});
+    EXPECT_EQ(Talk().CurrentNpcDialog(), nullptr);
+    Talk().CallCmdSelectQuestRewardItem(1);
+    Talk().CallCmdSelectQuestRewardItem(1);
+    EXPECT_EQ(Held(Me(), "Tonic"), 3);
+    EXPECT_EQ(ShownMarks(), "");
+    EXPECT_EQ(Talk().CurrentDialog(), Engine::Content::Find<NpcDialog>("Thanks"));
+}
+
+} // namespace
+} // namespace Fenwyr::Testing

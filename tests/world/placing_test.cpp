@@ -1,0 +1,136 @@
+#include "engine/render/camera.hpp"
+#include "engine/render/material.hpp"
+#include "engine/render/renderers/mesh_renderer.hpp"
+#include "engine/scene/frame.hpp"
+#include "engine/scene/instantiate.hpp"
+#include "support/game/two_players.hpp"
+#include "world/buildings/building_entity.hpp"
+#include "world/buildings/placement/building_area.hpp"
+#include "world/buildings/placement/default_build_aim_controller.hpp"
+#include "world/buildings/placement/shooter_build_aim_controller.hpp"
+
+#include <gtest/gtest.h>
+
+namespace Fenwyr::Testing {
+namespace {
+
+using Engine::Content::AddFile;
+
+/// The part of a player controller that holds the ghost.
+class Placer final : public Engine::Component, public IBuildingPlacer {
+public:
+    Engine::Ref<BuildingEntity> ghost;
+
+    BuildingEntity* ConstructingBuildingEntity() const override { return ghost; }
+    void InstantiateConstructingBuilding(BuildingEntity& prefab) override {
+        ghost = Engine::Instantiate(prefab);
+        ghost->SetupAsBuildMode(Me());
+    }
+    void CancelBuild() override { Engine::Destroy(ghost->GetNode()); }
+    Engine::Camera* GameplayCamera() const override { return FindComponent<Engine::Camera>(); }
+    bool IsBlockedByScreen() const override { return false; }
+};
+
+class Placing : public testing::Test {
+protected:
+    Placing() {
+        AddFile("templates/crate.json", R"({"components": {"NetworkIdentity": {}, "BuildingEntity": {
+            "canBuildOnAnySurface": true, "limitSurfaceHitNormalAngle": true, "buildingType": "Crate", "buildDistance": 8}},
+          "children": [
+            {"name": "Body", "position": [0, 0.5, 0], "components": {"BoxCollider": {}, "MeshRenderer": {"mesh": "builtin:cube"},
+              "BuildingMaterial": {"canBuildMaterials": {"color": "#00FF00"}, "cannotBuildMaterials": {"color": "#FF0000"}}}},
+            {"name": "Top", "position": [0, 1, 0], "components": {"BoxCollider": {"size": [1, 0.1, 1], "isTrigger": true},
+              "BuildingArea": {"buildingType": "Crate", "snapBuildingObject": true}}}]})");
+        StartProvingGround();
+        PlayAlone();
+        _crate = Engine::Content::Find<BuildingEntity>("templates/crate");
+        _placer = &Engine::Node::Create("Controller").AddComponent<Placer>();
+    }
+
+    template <typename Controller>
+    Controller& Add() {
+        auto& controller = _placer->GetNode().AddComponent<Controller>();
+        controller.Init();
+        return controller;
+    }
+
+    BuildingEntity& Ghost() const { return *_placer->ghost; }
+
+    BuildingEntity* _crate = nullptr;
+    Placer* _placer = nullptr;
+};
+
+TEST_F(Placing, AGhostNeedsLevelFreeGroundWithinReachInEveryFrame) {
+    Spawn<BuildingEntity>("templates/crate", {0, 0, 4});
+    Spawn("templates/dummy", {4, 0, 0});
+    _placer->InstantiateConstructingBuilding(*_crate);
+    const struct {
+        Vector3 position;
+        Vector3 normal;
+        bool isGood;
+    } spots[] = {
+        {{-4, 0, 0}, Math::kUp, true},    {{-9, 0, 0}, Math::kUp, false}, {{-4, 0, 0}, {1, 2, 0}, false},
+        {{-4, 0, 0}, {0, 2, 1}, false},   {{4, 0, 0}, Math::kUp, false},  {{0.5f, 0, 4}, Math::kUp, false},
+        {{0.98f, 0, 4}, Math::kUp, true},
+    };
+    for (const auto& spot : spots) {
+        SCOPED_TRACE(&spot - spots);
+        Ghost().SetPosition(spot.position);
+        Ghost().hitSurface = true;
+        Ghost().hitSurfaceNormal = spot.normal;
+        StepFrames(4);
+        // Frames this short mostly have no physics step.
+        for (int frame = 0; frame < 10; ++frame) {
+            Engine::Frame::Step(1.0f / 240);
+            EXPECT_EQ(Ghost().CanBuild(), spot.isGood);
+        }
+        EXPECT_EQ(Ghost().FindInChildren<Engine::MeshRenderer>()->materials.at(0)->color,
+                  spot.isGood ? Color::Green() : Color::Red());
+    }
+}
+
+TEST_F(Placing, TheShooterViewFindsTheGroundOrASocketOfOnesOwnBuilding) {
+    BuildingEntity& base = Spawn<BuildingEntity>("templates/crate", {0, 0, 4});
+    auto& controller = Add<ShooterBuildAimController>();
+    const auto lookAt = [&](const Vector3& point) {
+        const Vector3 eye{0, 3, -2};
+        controller.UpdateCameraLookData(Ray(eye, point - eye), 2, point - eye, Math::kRight);
+        controller.UpdateAimControls({}, *_crate);
+        StepFrames(4);
+    };
+
+    lookAt({-3, 0, 3});
+    EXPECT_LT(Math::Distance(Ghost().Position(), {-3, 0, 3}), 0.01f);
+    EXPECT_TRUE(Ghost().CanBuild());
+
+    lookAt({0.2f, 1.05f, 4});
+    EXPECT_EQ(Ghost().Position(), Vector3(0, 1, 4));
+    EXPECT_EQ(Ghost().buildingArea->GetEntityObjectId(), base.GetObjectId());
+    EXPECT_FALSE(Ghost().CanBuild());
+    base.SetCreatorId(Me().Id());
+    EXPECT_TRUE(Ghost().CanBuild());
+
+    lookAt({-30, 10, 30});
+    EXPECT_NEAR(Ghost().Position().y, 0, 0.01f);
+    controller.FinishAimControls(true);
+    StepFrames(1);
+    EXPECT_EQ(_placer->ghost, nullptr);
+}
+
+TEST_F(Placing, TheMouseSnapsToTheGridAndAStepOfZeroSnapsNothing) {
+    const auto& camera = _placer->GetNode().AddComponent<Engine::Camera>();
+    _placer->GetNode().SetPositionAndRotation({0, 10, -10}, Math::FromEuler(45, 0, 0));
+    MoveMouse(Math::XY(camera.WorldToScreenPoint({3, 0, -3})));
+    auto& controller = Add<DefaultBuildAimController>();
+
+    controller.SetData({.buildGridSnap = true}, {});
+    EXPECT_LT(Math::Distance(controller.UpdateAimControls({}, *_crate).position, {4, 0, -4}), 0.01f);
+    EXPECT_EQ(controller.GetBuildingPlacePosition({6, 1, 10}), Vector3(8, 1, 8));
+
+    controller.SetData({.buildGridSnap = true, .buildGridSize = 0}, {.buildRotationSnap = true, .buildRotateAngle = 0});
+    EXPECT_LT(Math::Distance(controller.UpdateAimControls({}, *_crate).position, {3, 0, -3}), 0.1f);
+    EXPECT_EQ(Ghost().buildYRotation, 0);
+}
+
+} // namespace
+} // namespace Fenwyr::Testing

@@ -1,0 +1,103 @@
+#include "support/game/two_players.hpp"
+#include "world/vehicles/vehicle_entity.hpp"
+
+#include <gtest/gtest.h>
+
+namespace Fenwyr::Testing {
+namespace {
+
+using Engine::Content::AddFile;
+
+void AddCart() {
+    AddFile("templates/cart.json", R"({"components": {
+        "NetworkIdentity": {"poolSize": 2},
+        "VehicleEntity": {"hp": 50, "level": 1, "moveSpeedType": "BasedOnDriverMoveSpeed", "driverMoveSpeedRate": 2,
+          "destroyDelay": 1, "destroyRespawnDelay": 1, "buff": {"increaseStats": {"baseStats": {"hp": 20}}},
+          "seats": [{"passengingTransform": "Front"}, {"passengingTransform": "Back", "exitTransform": "Step"}]},
+        "CharacterController": {"center": [0, 0.5, 0], "radius": 0.4, "height": 1},
+        "CharacterControllerEntityMovement": {}},
+      "children": [{"name": "Front", "position": [0, 2, 0]}, {"name": "Back", "position": [0, 2, -1]},
+                   {"name": "Step", "position": [3, 0, 0]}]})");
+}
+
+VehicleEntity& Cart() {
+    return First<VehicleEntity>();
+}
+
+TEST(Riding, AGuestDrivesWithTheHostBehindAndTheMountGoesWithItsDriver) {
+    AddCart();
+    TwoPlayers game;
+    game.HostDoes([&] { game.guest.Mount(Engine::Content::Find<VehicleEntity>("templates/cart")); });
+    EXPECT_EQ(Cart().GetAvailableSeat(), 1);
+    game.HostDoes([] { Me().CallCmdEnterVehicle(Cart().GetObjectId(), 1); });
+    EXPECT_EQ(game.hero.MaxHp(), 120);
+    EXPECT_FLOAT_EQ(Cart().GetMoveSpeed(), 10);
+    EXPECT_TRUE(
+        game.peer.Holds([] { return Cart().IsOwnerClient() && TheOtherPlayer().PassengingVehicleSeatIndex() == 1; }));
+
+    for (int frame = 0; frame < 60; ++frame) {
+        game.peer.Do([] { Me().KeyMovement(Math::kForward, MovementState::Forward); });
+        StepFrames(1);
+    }
+    game.GuestDoes([] { Me().KeyMovement({}, MovementState::None); });
+    EXPECT_GT(game.hero.Position().z, 7);
+
+    const Vector3 step = Cart().seats[1].exitTransform->Position();
+    game.GuestDoes([] { Me().CallCmdExitVehicle(); });
+    EXPECT_TRUE(AllSpawned<VehicleEntity>().empty());
+    EXPECT_LT(Math::Distance(game.hero.Position(), step), 0.5f);
+    EXPECT_EQ(game.hero.MaxHp(), 100);
+    EXPECT_TRUE(
+        game.peer.Holds([] { return !Me().PassengingVehicleEntity() && !TheOtherPlayer().PassengingVehicleEntity(); }));
+}
+
+TEST(Riding, AWreckedVehicleOfTheSceneThrowsItsRiderAndComesBackWhereItStood) {
+    AddCart();
+    AddToYard(R"({"name": "Cart", "template": "templates/cart", "position": [0, 0, 2]})");
+    StartProvingGround();
+    BasePlayerCharacterEntity& hero = PlayAlone();
+    VehicleEntity& cart = Cart();
+    const Engine::ObjectId id = cart.GetObjectId();
+    hero.CallCmdEnterVehicle(id, 7);
+    EXPECT_TRUE(cart.GetAllPassengers().empty());
+    hero.CallCmdEnterVehicle(id, 0);
+    hero.Teleport({10, 0, 10}, Math::kIdentity, false);
+
+    Strike(Spawn("templates/dummy", {0, 0, -9}), cart, 50);
+    EXPECT_EQ(hero.PassengingVehicleEntity(), nullptr);
+    EXPECT_EQ(cart.GetAvailableSeat(), std::nullopt);
+    PassTime(1.5f);
+    EXPECT_FALSE(cart.IsSpawned());
+
+    PassTime(1);
+    EXPECT_EQ(hero.FindSpawned<VehicleEntity>(id), &cart);
+    EXPECT_EQ(cart.CurrentHp(), 50);
+    EXPECT_EQ(cart.GetAvailableSeat(), 0);
+    EXPECT_LT(Math::Distance(cart.Position(), {0, 0, 2}), 0.3f);
+}
+
+TEST(Riding, ACaravanDrawsMonstersAndItsClockStartsAnewInEachLife) {
+    AddCart();
+    AddFile(
+        "templates/caravan.json",
+        R"({"template": "templates/cart", "components": {"VehicleEntity": {"IsCaravan": true, "destroyTime": 12}}})");
+    AddToYard(R"({"name": "Den", "position": [0, 0, 6], "components": {"MonsterSpawnArea": {
+      "randomRadius": 1, "spawningPrefabs": [["templates/dummy", 2]]}}})");
+    StartProvingGround();
+    BasePlayerCharacterEntity& hero = PlayAlone();
+    const auto* caravan = Engine::Content::Find<VehicleEntity>("templates/caravan");
+    hero.Mount(caravan);
+    PassTime(6);
+    hero.CallCmdExitVehicle();
+    hero.Mount(caravan);
+
+    PassTime(11);
+    EXPECT_FALSE(Cart().IsDead());
+    EXPECT_EQ(First<BaseMonsterCharacterEntity>().GetTargetEntity(), &Cart());
+    PassTime(3);
+    EXPECT_TRUE(AllSpawned<VehicleEntity>().empty());
+    EXPECT_EQ(hero.PassengingVehicleEntity(), nullptr);
+}
+
+} // namespace
+} // namespace Fenwyr::Testing
