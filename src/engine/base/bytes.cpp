@@ -241,7 +241,12 @@ std::int64_t ByteReader::ReadPackedInt64() {
 std::string ByteReader::ReadString() {
     const std::size_t sizePlusOne = ReadUInt16();
     const ByteSpan bytes = ReadRaw(std::max<std::size_t>(sizePlusOne, 1) - 1);
-    return Text::ToValidUtf8({reinterpret_cast<const char*>(bytes.data()), bytes.size()});
+    std::string text = Text::ToValidUtf8({reinterpret_cast<const char*>(bytes.data()), bytes.size()});
+    // Repairs lengthen a text, and one that could not be sent on would break every message that holds it.
+    if (text.size() >= UINT16_MAX) {
+        throw MalformedBytes("A text is too long");
+    }
+    return text;
 }
 
 ByteSpan ByteReader::ReadBlock() {

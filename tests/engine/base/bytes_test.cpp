@@ -88,6 +88,12 @@ TEST(Bytes, ReadsNestedRecordsBackAndRefusesEveryTruncation) {
     }
 }
 
+TEST(Bytes, RefusesATextThatItsRepairMakesTooLongToSendOn) {
+    ByteWriter writer;
+    writer.WriteString(std::string(30000, '\xff'));
+    EXPECT_THROW(ByteReader(writer.Data()).ReadString(), MalformedBytes);
+}
+
 TEST(Bytes, RefusesValuesThatCannotBe) {
     ExpectRefused<std::vector<int>>({255, 255, 255, 127, 0});
     ExpectRefused<std::vector<int>>({255, 255, 255, 255, 0});

@@ -16,6 +16,7 @@ class ForgetfulDatabase final : public Engine::Asset, public IPlayerDatabase {
 public:
     void AddPlayerLog(const PlayerLogEntry&) override {}
     void ChangeCash(const std::string&, int) override {}
+    void RequestCurrencyLeaderboard(int, int, int) override {}
 };
 
 } // namespace
