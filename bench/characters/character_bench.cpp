@@ -14,6 +14,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <map>
+
 namespace Fenwyr {
 
 namespace {
@@ -59,7 +61,7 @@ public:
     PlayerCharacterData character;
 
 private:
-    /// Gives the definition that is registered under the name, which an earlier run may have made.
+    /// Each run gets the same definitions, since the first under a name stays registered.
     template <typename Data>
     static Data& Registered(const std::string& kind, int index) {
         static std::map<std::string, Data*> made;

@@ -3,6 +3,8 @@
 #include "core/amount_map.hpp"
 #include "gamedata/stats/character_stats.hpp"
 
+#include <cstdint>
+
 namespace Fenwyr {
 
 class IEquipmentItem;

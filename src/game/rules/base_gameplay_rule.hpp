@@ -7,6 +7,9 @@
 #include "gamedata/stats/amounts.hpp"
 
 #include <optional>
+#include <span>
+#include <string>
+#include <vector>
 
 namespace Fenwyr {
 

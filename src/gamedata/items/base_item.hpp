@@ -9,7 +9,9 @@
 #include "gamedata/items/item_interfaces.hpp"
 #include "gamedata/stats/amounts.hpp"
 
+#include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace Fenwyr {
@@ -102,6 +104,23 @@ public:
 
     /// Registers one offer for each entry of `cashShopItemGeneratingList`.
     void GenerateCashShopItems();
+
+    /// The item as one of its interfaces, or null. The answer is kept, since a cast through this many bases would take
+    /// nearly half of every stat rebuild.
+    template <class View>
+    View* ViewAs() {
+        std::optional<View*>& view = std::get<std::optional<View*>>(_views);
+        if (!view) {
+            view = dynamic_cast<View*>(this);
+        }
+        return *view;
+    }
+
+private:
+    template <class... View>
+    using Views = std::tuple<std::optional<View*>...>;
+
+    Views<IAmmoItem, IArmorItem, IBuildingItem, IDefendEquipmentItem, IEquipmentItem, IMountItem, IPetItem, IPotionItem, IShieldItem, ISkillItem, ISocketEnhancerItem, IUsableItem, IWeaponItem> _views;
 };
 
 /// An item without a use.

@@ -4,6 +4,7 @@
 #include "gamedata/combat/entity_info.hpp"
 #include "gamedata/game_access.hpp"
 #include "gamedata/game_data_helpers.hpp"
+#include "gamedata/items/base_item.hpp"
 #include "gamedata/items/equipment/equipment_types.hpp"
 #include "gamedata/items/item_enums.hpp"
 #include "gamedata/items/item_interfaces.hpp"
@@ -19,7 +20,7 @@ namespace {
 
 template <class Interface>
 Interface* ViewIf(bool isOfKind, IItem* item) {
-    return isOfKind ? dynamic_cast<Interface*>(item) : nullptr;
+    return isOfKind ? item->Definition().ViewAs<Interface>() : nullptr;
 }
 
 const WeaponType* TypeOf(const IWeaponItem* item) {
