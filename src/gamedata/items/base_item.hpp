@@ -120,7 +120,9 @@ private:
     template <class... View>
     using Views = std::tuple<std::optional<View*>...>;
 
-    Views<IAmmoItem, IArmorItem, IBuildingItem, IDefendEquipmentItem, IEquipmentItem, IMountItem, IPetItem, IPotionItem, IShieldItem, ISkillItem, ISocketEnhancerItem, IUsableItem, IWeaponItem> _views;
+    Views<IAmmoItem, IArmorItem, IBuildingItem, IDefendEquipmentItem, IEquipmentItem, IMountItem, IPetItem, IPotionItem,
+          IShieldItem, ISkillItem, ISocketEnhancerItem, IUsableItem, IWeaponItem>
+        _views;
 };
 
 /// An item without a use.
