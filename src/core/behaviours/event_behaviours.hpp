@@ -24,7 +24,7 @@ private:
 };
 
 /// Raises an event when it is enabled. As a check point, such as the page to go back to, it can be replayed.
-class OnEnableEvent final : public Engine::Component {
+class OnEnableEvent : public Engine::Component {
 public:
     Engine::Event<> onEnable;
     /// Seconds, counted from the next frame.
@@ -37,9 +37,11 @@ public:
 
     void Describe(Engine::Fields& fields) override;
 
-private:
+protected:
     void OnEnable() override;
     void OnDisable() override;
+
+private:
     Engine::Routine TriggerAfterDelay();
 };
 

@@ -75,7 +75,6 @@ bool IsVisible(const UIBase* view);
 
 /// Without a picture the image's node is switched off.
 void SetIcon(Engine::Image* image, std::shared_ptr<Engine::Sprite> sprite);
-/// The record's icon, now or once it has loaded; of several requests for one image the latest holds.
 void SetIcon(Engine::Image* image, const BaseGameData* gameData);
 /// A share from 0 to 1.
 void SetFill(Engine::Image* image, float amount);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/behaviours/event_behaviours.hpp"
 #include "engine/base/event.hpp"
 #include "engine/scene/component.hpp"
 
@@ -10,6 +11,13 @@ class EventSystemManager final : public Engine::Component {
 public:
     static inline Engine::Event<> onEventSystemReady;
 
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+/// Raises its event again, without the delay, after every scene load.
+class OnEnableEventOrEventSystemReady final : public OnEnableEvent {
 private:
     void OnEnable() override;
     void OnDisable() override;

@@ -1,0 +1,94 @@
+#include "ui/framework/behaviours/small_behaviours.hpp"
+
+#include "engine/audio/audio_clip.hpp"
+#include "engine/audio/audio_source.hpp"
+#include "engine/base/log.hpp"
+#include "engine/platform/application.hpp"
+#include "engine/widgets/canvas.hpp"
+#include "engine/widgets/controls/button.hpp"
+#include "ui/framework/view_helpers.hpp"
+
+namespace Fenwyr {
+
+void UIClick::Describe(Engine::Fields& fields) {
+    Component::Describe(fields);
+    FENWYR_FIELDS(fields, onLeftClick, onMiddleClick, onRightClick);
+}
+
+void UIClick::OnPointerClick(const Engine::PointerEvent& event) {
+    const Engine::Event<>* byButton[] = {&onLeftClick, &onRightClick, &onMiddleClick};
+    if (event.button >= 0 && event.button < std::ssize(byButton)) {
+        byButton[event.button]->Raise();
+    }
+}
+
+void UIButtonSoundPlayer::Describe(Engine::Fields& fields) {
+    Component::Describe(fields);
+    FENWYR_FIELDS(fields, clickSound, audioSource);
+    fields.Action("PlayClickSound", this, &UIButtonSoundPlayer::PlayClickSound);
+}
+
+void UIButtonSoundPlayer::PlayClickSound() {
+    if (clickSound && audioSource) {
+        audioSource->PlayOneShot(clickSound);
+    }
+}
+
+void UIButtonSoundPlayer::OnStart() {
+    for (Engine::Button* button : FindAllInChildren<Engine::Button>(Engine::Inactive::Include)) {
+        button->onClick.Add(this, &UIButtonSoundPlayer::PlayClickSound);
+    }
+}
+
+void UIDisable::OnEnable() {
+    constexpr float kShownSeconds = 5.0f;
+    After(kShownSeconds, [this] { Hide(); });
+}
+
+void VersionText::Describe(Engine::Fields& fields) {
+    Component::Describe(fields);
+    FENWYR_FIELDS(fields, uiText, format);
+}
+
+void VersionText::OnStart() {
+    UI::SetText(uiText, Engine::Text::Format(format, Engine::Application::Version()));
+}
+
+void KeepInScreenBounds::PlaceInside(Engine::RectTransform& rect, Vector2 anchoredPosition) {
+    const Engine::Canvas* canvas = rect.RootCanvas();
+    const Engine::Node* parent = rect.GetNode().Parent();
+    const Vector2 scale = parent ? Math::XY(parent->WorldScale()) : Vector2();
+    if (!canvas || scale.x == 0.0f || scale.y == 0.0f) {
+        return;
+    }
+    const Rect bounds = canvas->Rectangle().WorldRect();
+    const Rect present = rect.WorldRect();
+    const Vector2 move = (anchoredPosition - rect.AnchoredPosition()) * scale;
+    const Vector2 push =
+        glm::max(bounds.Min() - (present.Min() + move), 0.0f) - glm::max(present.Max() + move - bounds.Max(), 0.0f);
+    const Vector2 wanted = anchoredPosition + push / scale;
+    // Rounding noise must not have the canvas redrawn every frame.
+    constexpr float kTolerance = 0.01f;
+    if (Math::Distance(wanted, rect.AnchoredPosition()) > kTolerance) {
+        rect.SetAnchoredPosition(wanted);
+    }
+}
+
+void KeepInScreenBounds::OnStart() {
+    _rect = FindComponent<Engine::RectTransform>();
+    if (!_rect || !FindInParents<Engine::Canvas>()) {
+        Engine::Log::Error("KeepInScreenBounds", "{} is missing its rectangle or its canvas", GetNode().Path());
+        SetEnabled(false);
+        return;
+    }
+    _defaultAnchoredPosition = _rect->AnchoredPosition();
+}
+
+void KeepInScreenBounds::LateUpdate() {
+    if (_rect) {
+        Engine::Canvas::ForceLayout();
+        PlaceInside(*_rect, _defaultAnchoredPosition);
+    }
+}
+
+} // namespace Fenwyr

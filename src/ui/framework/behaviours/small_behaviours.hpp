@@ -1,0 +1,79 @@
+#pragma once
+
+#include "engine/base/event.hpp"
+#include "engine/scene/component.hpp"
+#include "engine/widgets/events/pointer_event.hpp"
+#include "ui/framework/wrappers.hpp"
+
+#include <memory>
+#include <string>
+
+namespace Fenwyr {
+
+namespace Engine {
+class AudioClip;
+class AudioSource;
+class RectTransform;
+} // namespace Engine
+
+/// Tells the mouse buttons of a click apart.
+class UIClick final : public Engine::Component, public Engine::IClickHandler {
+public:
+    Engine::Event<> onLeftClick;
+    Engine::Event<> onMiddleClick;
+    Engine::Event<> onRightClick;
+
+    void Describe(Engine::Fields& fields) override;
+    void OnPointerClick(const Engine::PointerEvent& event) override;
+};
+
+/// Gives a click sound to every button that is on or below its node when it starts.
+class UIButtonSoundPlayer final : public Engine::Component {
+public:
+    std::shared_ptr<Engine::AudioClip> clickSound;
+    Engine::Ref<Engine::AudioSource> audioSource;
+
+    void Describe(Engine::Fields& fields) override;
+    void PlayClickSound();
+
+private:
+    void OnStart() override;
+};
+
+/// Switches its node off five seconds after each time that it is switched on.
+class UIDisable final : public Engine::Component {
+public:
+    void Hide() { GetNode().Deactivate(); }
+
+private:
+    void OnEnable() override;
+    void OnDisable() override { CancelTimers(); }
+};
+
+/// Shows the program's version.
+class VersionText final : public Engine::Component {
+public:
+    TextRef uiText;
+    std::string format = "Ver.{0}";
+
+    void Describe(Engine::Fields& fields) override;
+
+private:
+    void OnStart() override;
+};
+
+/// Keeps a panel as near to the place where it started as its canvas allows.
+class KeepInScreenBounds final : public Engine::Component {
+public:
+    /// Puts a rectangle at an anchored position, or as near to it as it can be while wholly on its canvas.
+    static void PlaceInside(Engine::RectTransform& rect, Vector2 anchoredPosition);
+
+private:
+    void OnStart() override;
+    void LateUpdate() override;
+
+    Engine::Ref<Engine::RectTransform> _rect;
+    Vector2 _defaultAnchoredPosition;
+};
+
+} // namespace Fenwyr

@@ -1,0 +1,45 @@
+#include "ui/framework/dialogs/ui_dialog.hpp"
+
+#include "ui/framework/view_helpers.hpp"
+
+namespace Fenwyr {
+
+void UIDialog::Describe(Engine::Fields& fields) {
+    UIBase::Describe(fields);
+    FENWYR_FIELDS(fields, uiTextTitle, uiTextDescription);
+}
+
+std::string UIDialog::Title() const {
+    return uiTextTitle ? uiTextTitle->GetText() : std::string();
+}
+
+void UIDialog::SetTitle(std::string_view title) {
+    UI::SetText(uiTextTitle, title);
+}
+
+std::string UIDialog::Description() const {
+    return uiTextDescription ? uiTextDescription->GetText() : std::string();
+}
+
+void UIDialog::SetDescription(std::string_view description) {
+    UI::SetText(uiTextDescription, description);
+}
+
+void UIDialog::ShowRequest(std::string_view title, std::string_view description) {
+    ++_requestCount;
+    SetTitle(title);
+    SetDescription(description);
+    Show();
+}
+
+void UIDialog::Answer(std::function<void()> callback) {
+    const int answered = _requestCount;
+    if (callback) {
+        callback();
+    }
+    if (_requestCount == answered && !IsDestroyed()) {
+        Hide();
+    }
+}
+
+} // namespace Fenwyr

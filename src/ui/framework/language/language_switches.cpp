@@ -1,0 +1,52 @@
+#include "ui/framework/language/language_switches.hpp"
+
+#include "engine/scene/scenes.hpp"
+#include "engine/widgets/controls/toggle.hpp"
+#include "ui/framework/selection/ui_selection_entry.hpp"
+#include "ui/framework/view_helpers.hpp"
+
+namespace Fenwyr {
+
+namespace {
+
+void SwitchLanguage(std::string_view languageKey) {
+    LanguageManager::ChangeLanguage(languageKey);
+    for (UISelectionEntryBase* entry : Engine::Scenes::FindAll<UISelectionEntryBase>()) {
+        // An earlier entry's refresh may have done away with this one.
+        if (!entry->IsDoomed() && entry->IsVisible()) {
+            entry->ForceUpdate();
+        }
+    }
+}
+
+} // namespace
+
+void OnClickChangeLanguage::Describe(Engine::Fields& fields) {
+    Component::Describe(fields);
+    FENWYR_FIELDS(fields, languageKey);
+    fields.Action("OnClick", this, &OnClickChangeLanguage::OnClick);
+}
+
+void OnClickChangeLanguage::OnClick() {
+    SwitchLanguage(languageKey);
+}
+
+void OnToggleChangeLanguage::Describe(Engine::Fields& fields) {
+    Component::Describe(fields);
+    FENWYR_FIELDS(fields, languageKey);
+}
+
+void OnToggleChangeLanguage::OnToggle(bool selected) {
+    if (selected) {
+        SwitchLanguage(languageKey);
+    }
+}
+
+void OnToggleChangeLanguage::OnStart() {
+    if (auto* toggle = FindComponent<Engine::Toggle>()) {
+        toggle->SetOn(LanguageManager::CurrentLanguageKey() == languageKey);
+        toggle->onValueChanged.Add(this, &OnToggleChangeLanguage::OnToggle);
+    }
+}
+
+} // namespace Fenwyr

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/scene/component.hpp"
+
+#include <string>
+
+namespace Fenwyr {
+
+/// Lets a button switch the language. The visible data views are refreshed with it.
+class OnClickChangeLanguage final : public Engine::Component {
+public:
+    std::string languageKey;
+
+    /// Lists the action `OnClick`.
+    void Describe(Engine::Fields& fields) override;
+    void OnClick();
+};
+
+/// Makes the toggle on its node stand for a language.
+class OnToggleChangeLanguage final : public Engine::Component {
+public:
+    std::string languageKey;
+
+    void Describe(Engine::Fields& fields) override;
+    void OnToggle(bool selected);
+
+private:
+    void OnStart() override;
+};
+
+} // namespace Fenwyr

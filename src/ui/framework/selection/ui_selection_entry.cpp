@@ -1,0 +1,84 @@
+#include "ui/framework/selection/ui_selection_entry.hpp"
+
+#include "core/dev_ext_utils.hpp"
+#include "engine/base/clock.hpp"
+#include "ui/framework/selection/ui_selection_manager.hpp"
+#include "ui/framework/view_helpers.hpp"
+
+namespace Fenwyr {
+
+void UISelectionEntryBase::Describe(Engine::Fields& fields) {
+    UIBase::Describe(fields);
+    FENWYR_FIELDS(fields, objectSelected, clones, updateUIRepeatRate);
+    fields.Action("OnClickSelect", this, &UISelectionEntryBase::OnClickSelect);
+    fields.Action("SelectByManager", this, &UISelectionEntryBase::SelectByManager);
+    fields.Action("DeselectByManager", this, &UISelectionEntryBase::DeselectByManager);
+    fields.Action("ForceUpdate", this, &UISelectionEntryBase::ForceUpdate);
+}
+
+void UISelectionEntryBase::ForceUpdate() {
+    UpdateData();
+    UpdateUI();
+    // The flag ends a ring of clones at the entry where it began.
+    _isCloning = true;
+    for (std::size_t index = 0; index < clones.size(); ++index) {
+        if (UISelectionEntryBase* clone = clones[index]; clone && !clone->_isCloning) {
+            CloneToUntyped(*clone);
+        }
+    }
+    _isCloning = false;
+    AnnounceData();
+    DevExtUtils::InvokeInstanceDevExtMethods(*this, "UpdateData");
+}
+
+void UISelectionEntryBase::OnClickSelect() {
+    if (!_isSelected) {
+        SelectByManager();
+    } else if (selectionManager && selectionManager->selectionMode != UISelectionMode::Toggle) {
+        DeselectByManager();
+    }
+}
+
+void UISelectionEntryBase::SelectByManager() {
+    if (selectionManager) {
+        selectionManager->Select(this);
+    }
+}
+
+void UISelectionEntryBase::DeselectByManager() {
+    if (selectionManager) {
+        selectionManager->Deselect(this);
+    }
+}
+
+void UISelectionEntryBase::SetSelected(bool isSelected) {
+    _isSelected = isSelected;
+    UI::SetActive(objectSelected, isSelected);
+}
+
+void UISelectionEntryBase::OnCreate() {
+    UIBase::OnCreate();
+    // A manager may have selected the entry while its panel was still hidden.
+    SetSelected(_isSelected);
+}
+
+void UISelectionEntryBase::OnEnable() {
+    UpdateUI();
+}
+
+void UISelectionEntryBase::OnDisable() {
+    _updateCountDown = 0.0f;
+}
+
+void UISelectionEntryBase::Update() {
+    _updateCountDown -= Engine::Time::DeltaTime();
+    if (_updateCountDown > 0.0f) {
+        return;
+    }
+    _updateCountDown = updateUIRepeatRate;
+    UpdateUI();
+    onUpdateUI.Raise();
+    DevExtUtils::InvokeInstanceDevExtMethods(*this, "UpdateUI");
+}
+
+} // namespace Fenwyr

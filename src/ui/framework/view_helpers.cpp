@@ -1,0 +1,98 @@
+#include "ui/framework/view_helpers.hpp"
+
+#include "engine/widgets/controls/input_field.hpp"
+#include "gamedata/base_game_data.hpp"
+#include "ui/framework/ui_base.hpp"
+
+namespace Fenwyr::UI {
+
+std::string_view TakeName(std::string_view& names) {
+    constexpr std::string_view kSeparators = ", ";
+    names.remove_prefix(names.find_first_not_of(kSeparators));
+    const std::string_view name = names.substr(0, names.find_first_of(kSeparators));
+    names.remove_prefix(name.size());
+    return name;
+}
+
+void SetText(TextWrapper* label, std::string_view text) {
+    if (label) {
+        label->SetText(text);
+    }
+}
+
+void SetTextIf(bool isShown, TextWrapper* label, std::string_view text) {
+    SetActive(label, isShown);
+    SetText(isShown ? label : nullptr, text);
+}
+
+void SetActive(Engine::Node* node, bool isActive) {
+    if (node) {
+        node->SetActive(isActive);
+    }
+}
+
+void SetActive(const Engine::Component* component, bool isActive) {
+    SetActive(component ? &component->GetNode() : nullptr, isActive);
+}
+
+void SetActive(const NodeList& nodes, bool isActive) {
+    for (Engine::Node* node : nodes) {
+        SetActive(node, isActive);
+    }
+}
+
+void Switch(bool condition, const NodeList& whenTrue, const NodeList& whenFalse) {
+    SetActive(whenTrue, condition);
+    SetActive(whenFalse, !condition);
+}
+
+void SetVisible(UIBase* view, bool isVisible) {
+    if (view) {
+        view->SetVisible(isVisible);
+    }
+}
+
+bool IsVisible(const UIBase* view) {
+    return view && view->IsVisible();
+}
+
+void SetIcon(Engine::Image* image, std::shared_ptr<Engine::Sprite> sprite) {
+    if (image) {
+        SetActive(image, sprite != nullptr);
+        image->SetSprite(std::move(sprite));
+    }
+}
+
+void SetIcon(Engine::Image* image, const BaseGameData* gameData) {
+    SetIcon(image, gameData ? gameData->icon : nullptr);
+}
+
+void SetFill(Engine::Image* image, float amount) {
+    if (image) {
+        image->SetFillAmount(amount);
+    }
+}
+
+void SetColor(Engine::Graphic* graphic, const Color& color) {
+    if (graphic) {
+        graphic->SetColor(color);
+    }
+}
+
+void SetInteractable(Engine::Selectable* control, bool isInteractable) {
+    if (control) {
+        control->SetInteractable(isInteractable);
+    }
+}
+
+std::string TextOf(const InputFieldWrapper* field) {
+    return field ? field->GetText() : std::string();
+}
+
+void SetInput(InputFieldWrapper* field, std::string_view text) {
+    if (field) {
+        field->SetText(text);
+    }
+}
+
+} // namespace Fenwyr::UI

@@ -1,0 +1,102 @@
+#include "ui/framework/views/ui_window.hpp"
+
+#include "engine/input/input.hpp"
+#include "engine/widgets/controls/selectable.hpp"
+#include "engine/widgets/layout/layout_group.hpp"
+#include "ui/framework/behaviours/small_behaviours.hpp"
+#include "ui/framework/navigation/event_system_manager.hpp"
+#include "ui/framework/ui_base.hpp"
+#include "ui/framework/view_helpers.hpp"
+
+namespace Fenwyr {
+
+namespace {
+
+/// The close button comes first in a window, so it is chosen only when there is nothing else.
+Engine::Selectable* FirstControl(const Engine::Node& window) {
+    Engine::Selectable* first = nullptr;
+    for (Engine::Selectable* control : window.FindAllInChildren<Engine::Selectable>()) {
+        if (control->IsInteractable() && control->navigation.mode != Engine::NavigationMode::None) {
+            first = control;
+            if (!control->FindInParents<UIWindowHandle>()) {
+                break;
+            }
+        }
+    }
+    return first;
+}
+
+} // namespace
+
+void UIWindow::Describe(Engine::Fields& fields) {
+    Component::Describe(fields);
+    FENWYR_FIELDS(fields, navigationSetup);
+    fields.Action("Close", this, &UIWindow::Close);
+}
+
+void UIWindow::Close() {
+    if (auto* view = FindInParents<UIBase>()) {
+        view->Hide();
+    } else {
+        GetNode().Deactivate();
+    }
+}
+
+void UIWindow::MoveTo(Vector2 position) {
+    if (IsFloating()) {
+        KeepInScreenBounds::PlaceInside(Engine::RectTransform::Of(GetNode()), position);
+    }
+}
+
+bool UIWindow::IsFloating() const {
+    const Engine::Node* parent = GetNode().Parent();
+    const bool isUnderLayout = parent && parent->FindComponent<Engine::LayoutGroup>();
+    return !isUnderLayout || Engine::RectTransform::Of(GetNode()).IgnoresLayout();
+}
+
+void UIWindow::BringToFront() {
+    if (IsFloating()) {
+        GetNode().SetAsLastSibling();
+    }
+}
+
+void UIWindow::LateUpdate() {
+    const bool hasJustOpened = std::exchange(_hasJustOpened, false);
+    if (hasJustOpened) {
+        BringToFront();
+    }
+    if (navigationSetup) {
+        ServeGamepad(hasJustOpened);
+    }
+}
+
+void UIWindow::ServeGamepad(bool takesSelection) {
+    const bool usesGamepad = Engine::Input::LastUsedDevice() == Engine::InputDevice::Gamepad;
+    navigationSetup->SetEnabled(usesGamepad);
+    if (!usesGamepad) {
+        return;
+    }
+    // A scene load switches navigation off, also under a window that is open.
+    UISendNavigationSetup::UpdateSendNavigationEvents();
+    const Engine::Node* selected = Engine::Selection::Current();
+    if (takesSelection || !selected || !selected->IsActive()) {
+        if (Engine::Selectable* control = FirstControl(GetNode())) {
+            control->Select();
+        }
+    }
+}
+
+void UIWindowHandle::OnBeginDrag(const Engine::PointerEvent& event) {
+    _window = FindInParents<UIWindow>();
+    if (_window) {
+        _start = Engine::RectTransform::Of(_window->GetNode()).AnchoredPosition();
+    }
+}
+
+void UIWindowHandle::OnDrag(const Engine::PointerEvent& event) {
+    if (_window && event.IsPrimary()) {
+        _window->MoveTo(_start + (event.position - event.pressPosition) / Math::XY(GetNode().WorldScale()));
+    }
+}
+
+} // namespace Fenwyr
