@@ -1,7 +1,11 @@
 #include "ui/module.hpp"
 
+#include "ui/framework/module.hpp"
+
 namespace Fenwyr {
 
-void InstallUi() {}
+void InstallUi() {
+    InstallUiFramework();
+}
 
 } // namespace Fenwyr

@@ -19,7 +19,7 @@ namespace Content {
 namespace {
 
 constexpr std::string_view kJson = ".json";
-constexpr std::string_view kDataFolders[] = {"data", "languages"};
+constexpr std::string_view kDataFolder = "data";
 constexpr std::string_view kNodeFolders[] = {"templates", "screens", "scenes"};
 
 std::string SceneKey(std::string_view scene) {
@@ -43,16 +43,14 @@ void Mount(std::string folder) {
     std::vector<std::string>& roots = Library::Get().roots;
     std::erase(roots, folder);
     roots.push_back(std::move(folder));
-    for (const std::string_view dataFolder : kDataFolders) {
-        for (std::string& key : List(dataFolder, kJson)) {
-            Library::Get().AddDataFile(std::move(key));
-        }
+    for (std::string& key : List(kDataFolder, kJson)) {
+        Library::Get().AddDataFile(std::move(key));
     }
 }
 
 void AddFile(std::string key, std::string text) {
     Library::Get().addedFiles[key] = std::move(text);
-    if (std::ranges::count(kDataFolders, key.substr(0, key.find('/'))) > 0) {
+    if (key.substr(0, key.find('/')) == kDataFolder) {
         Library::Get().AddDataFile(std::move(key));
     }
 }

@@ -2,6 +2,7 @@
 
 #include "core/dev_ext_utils.hpp"
 #include "engine/base/type_registry.hpp"
+#include "engine/widgets/graphics/label.hpp"
 #include "game/game_instance.hpp"
 #include "ui/framework/behaviours/minimap_renderer.hpp"
 #include "ui/framework/behaviours/small_behaviours.hpp"
@@ -25,7 +26,6 @@
 #include "ui/framework/views/ui_tab_manager.hpp"
 #include "ui/framework/views/ui_window.hpp"
 #include "ui/framework/views/visibility_helpers.hpp"
-#include "engine/widgets/graphics/label.hpp"
 
 namespace Fenwyr {
 

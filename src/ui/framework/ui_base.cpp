@@ -108,7 +108,7 @@ void UIBase::CallHideEvents() {
 
 void UIBase::UpdateText() const {
     for (const auto& [name, label] : titles) {
-        if (const std::optional<UITextKeys> key = StockTitleKey(name)) {
+        if (const std::optional<std::string_view> key = StockTitleKey(name)) {
             UI::SetText(label, LanguageManager::GetText(*key));
         } else {
             Engine::Log::Error("UIBase", "{} has the unknown title \"{}\"", GetNode().Path(), name);

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "core/movement_state.hpp"
 #include "engine/base/task.hpp"
 #include "engine/scene/component.hpp"
 #include "gamedata/maps/base_map_info.hpp"
-#include "core/movement_state.hpp"
 
 #include <memory>
 

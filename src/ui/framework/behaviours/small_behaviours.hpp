@@ -11,7 +11,7 @@
 namespace Fenwyr {
 
 namespace Engine {
-class AudioClip;
+struct AudioClip;
 class AudioSource;
 class RectTransform;
 } // namespace Engine

@@ -65,7 +65,6 @@ void NavigationChild::InvalidateGroup() const {
 void NavigationGroup::Describe(Engine::Fields& fields) {
     Selectable::Describe(fields);
     neighbours.Describe(fields);
-    fields.Action("SelectGroup", this, &NavigationGroup::Select);
 }
 
 void NavigationGroup::AddChild(NavigationChild& child) {
