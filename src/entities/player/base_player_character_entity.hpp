@@ -249,6 +249,8 @@ public:
     // The owner's requests. Each answers whether it was sent.
 
     bool CallCmdUseItem(int itemIndex, int amount = 1);
+    /// In unscaled seconds; the next item can be used only a while after it.
+    void SetLastUseItemTime(float time) { _lastUseItemTime = time; }
     bool CallCmdUseGuildSkill(int dataId) { return !IsDead() && _sendUseGuildSkill(dataId); }
     bool CallCmdIncreaseGuildExp(int exp) { return !IsDead() && _sendIncreaseGuildExp(exp); }
     bool CallCmdIncreaseGuildGold(int gold) { return !IsDead() && _sendIncreaseGuildGold(gold); }

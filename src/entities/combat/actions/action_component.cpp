@@ -144,6 +144,15 @@ std::int64_t TimedActionComponent::Timestamp() const {
     return Manager() ? Manager()->ServerTimestamp() : 0;
 }
 
+bool TimedActionComponent::Accept(std::int64_t peerTimestamp) {
+    const double secondsLate = (static_cast<double>(Timestamp()) - static_cast<double>(peerTimestamp)) / 1000;
+    if (!_manager || !_manager->IsAcceptNewAction(secondsLate) || Entity().IsDead()) {
+        return false;
+    }
+    _manager->ActionAccepted(secondsLate);
+    return true;
+}
+
 std::shared_ptr<HitValidateData> TimedActionComponent::RegisterAction(int simulateSeed, HitValidateData action) {
     action.TriggerDurations = _triggerDurations;
     IHitRegistrationManager* hits = HitRegistration();

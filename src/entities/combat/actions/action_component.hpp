@@ -89,6 +89,8 @@ protected:
 
     /// The server's clock as this peer knows it.
     std::int64_t Timestamp() const;
+    /// Server: lets a living character's action of that time through the gate, or answers false.
+    bool Accept(std::int64_t peerTimestamp);
     /// Hands the action's record to the hit registration.
     std::shared_ptr<HitValidateData> RegisterAction(int simulateSeed, HitValidateData action);
     /// The record of the trigger's action, if it has such a trigger.

@@ -7,6 +7,13 @@
 namespace Fenwyr {
 namespace {
 
+/// No action is believed to have been on its way for longer.
+constexpr double kMaxSecondsLate = 3.0;
+
+double SentTime(double secondsLate) {
+    return Engine::Time::PreciseUnscaledTime() - std::clamp(secondsLate, 0.0, kMaxSecondsLate);
+}
+
 bool IsUsable(const std::vector<float>& triggerDurations, float totalDuration) {
     return !triggerDurations.empty() && totalDuration >= 0;
 }
@@ -26,12 +33,14 @@ void CharacterActionComponentManager::Describe(Engine::Fields& fields) {
     fields.Add("actionAcceptanceDuration", actionAcceptanceDuration);
 }
 
-bool CharacterActionComponentManager::IsAcceptNewAction() const {
-    return Engine::Time::PreciseUnscaledTime() - _lastAcceptTime > actionAcceptanceDuration;
+bool CharacterActionComponentManager::IsAcceptNewAction(double secondsLate) const {
+    return Engine::Time::PreciseUnscaledTime() - _lastAcceptTime > actionAcceptanceDuration ||
+           (secondsLate > 0 && SentTime(secondsLate) - _lastSentTime > actionAcceptanceDuration);
 }
 
-void CharacterActionComponentManager::ActionAccepted() {
+void CharacterActionComponentManager::ActionAccepted(double secondsLate) {
     _lastAcceptTime = Engine::Time::PreciseUnscaledTime();
+    _lastSentTime = std::max(SentTime(secondsLate), _lastSentTime + actionAcceptanceDuration);
 }
 
 float CharacterActionComponentManager::PrepareActionDefaultEndTime(float totalDuration, float animSpeedRate,

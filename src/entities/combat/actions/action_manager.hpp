@@ -52,8 +52,10 @@ public:
 
     void Describe(Engine::Fields& fields) override;
 
-    bool IsAcceptNewAction() const;
-    void ActionAccepted();
+    /// `secondsLate` is how long ago the owner says that it acted. Actions that a lost packet has held up arrive
+    /// together, and pass if they were far enough apart when they were sent.
+    bool IsAcceptNewAction(double secondsLate = 0) const;
+    void ActionAccepted(double secondsLate = 0);
 
     static float PrepareActionDefaultEndTime(float totalDuration, float animSpeedRate, float additionalTime = 0.0f);
     /// Tells the listener at once when there is a trigger and the total is not negative. Otherwise it waits a while
@@ -66,6 +68,8 @@ public:
 
 private:
     double _lastAcceptTime = 0;
+    /// Each accepted action moves it on by the acceptance duration at least, so no claim raises the rate for long.
+    double _lastSentTime = 0;
     std::vector<float> _preparingTriggerDurations;
     float _preparingTotalDuration = 0;
     float _preparingTotalDurationChange = 0;

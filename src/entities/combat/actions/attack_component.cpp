@@ -90,10 +90,9 @@ void DefaultCharacterAttackComponent::Attack(bool isLeftHand) {
 }
 
 void DefaultCharacterAttackComponent::PreceedCmdAttack(std::int64_t peerTimestamp, bool isLeftHand) {
-    if (!IsGateOpen() || Entity().IsDead()) {
+    if (!Accept(peerTimestamp)) {
         return;
     }
-    _manager->ActionAccepted();
     AttackRoutine({GetSimulateSeed(peerTimestamp), isLeftHand});
     CallRpcAttack(peerTimestamp, isLeftHand);
 }

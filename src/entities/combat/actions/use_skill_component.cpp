@@ -2,6 +2,7 @@
 
 #include "engine/base/clock.hpp"
 #include "entities/combat/hits/hit_registration.hpp"
+#include "entities/player/base_player_character_entity.hpp"
 #include "game/game_instance.hpp"
 #include "gamedata/items/base_item.hpp"
 #include "gamedata/items/item_extensions.hpp"
@@ -72,10 +73,9 @@ void DefaultCharacterUseSkillComponent::ProceedCmdUseSkill(std::int64_t peerTime
                                                            Engine::ObjectId targetObjectId,
                                                            const AimPosition& aimPosition, int amount) {
     UseSkillState state = Requested(peerTimestamp, amount, isLeftHand, targetObjectId, aimPosition);
-    if (UITextKeys refusal{}; !MayAcceptUse() || !ValidateSkill(dataId, state, refusal)) {
+    if (UITextKeys refusal{}; !ValidateSkill(dataId, state, refusal) || !Accept(peerTimestamp)) {
         return;
     }
-    _manager->ActionAccepted();
     UseSkillRoutine(state);
     CallRpcUseSkill(peerTimestamp, dataId, state.SkillLevel, state.Amount, isLeftHand, targetObjectId, aimPosition);
 }
@@ -100,6 +100,9 @@ void DefaultCharacterUseSkillComponent::UseSkillItem(int itemIndex, int amount, 
             ClientGenericActions::ClientReceiveGameMessage(refusal);
             return;
         }
+        if (auto* player = dynamic_cast<BasePlayerCharacterEntity*>(&Entity())) {
+            player->SetLastUseItemTime(Engine::Time::UnscaledTime());
+        }
         UseSkillRoutine(state);
     }
     if (IsOwnerClientOrOwnedByServer()) {
@@ -111,10 +114,9 @@ void DefaultCharacterUseSkillComponent::ProceedCmdUseSkillItem(std::int64_t peer
                                                                bool isLeftHand, Engine::ObjectId targetObjectId,
                                                                const AimPosition& aimPosition) {
     UseSkillState state = Requested(peerTimestamp, amount, isLeftHand, targetObjectId, aimPosition);
-    if (UITextKeys refusal{}; !MayAcceptUse() || !ValidateSkillItem(itemIndex, state, refusal)) {
+    if (UITextKeys refusal{}; !ValidateSkillItem(itemIndex, state, refusal) || !Accept(peerTimestamp)) {
         return;
     }
-    _manager->ActionAccepted();
     UseSkillRoutine(state);
     CallRpcUseSkillItem(peerTimestamp, *state.ItemDataId, isLeftHand, targetObjectId, aimPosition, state.Amount);
 }

@@ -72,7 +72,6 @@ private:
     /// Each fills in the state's skill and level, or says why the character may not use it.
     bool ValidateSkill(int dataId, UseSkillState& state, UITextKeys& gameMessage) const;
     bool ValidateSkillItem(int itemIndex, UseSkillState& state, UITextKeys& gameMessage) const;
-    bool MayAcceptUse() const { return IsGateOpen() && !Entity().IsDead(); }
 
     void ProceedCmdUseSkill(std::int64_t peerTimestamp, int dataId, bool isLeftHand, Engine::ObjectId targetObjectId,
                             const AimPosition& aimPosition, int amount);

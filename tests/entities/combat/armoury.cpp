@@ -1,0 +1,147 @@
+#include "armoury.hpp"
+
+namespace Fenwyr::Testing {
+namespace {
+
+constexpr char kWeapons[] = R"({
+  "Shot": { "type": "AmmoType" },
+  "Lead": { "type": "AmmoItem", "ammoType": "Shot", "maxStack": 100 },
+  "Salt": { "type": "AmmoItem", "ammoType": "Shot", "maxStack": 100 },
+
+  "Rapier": { "type": "WeaponItem", "damageAmount": { "amount": [[10, 10]] }, "weaponType": { "type": "WeaponType",
+    "name": "Point", "damageInfo": { "hitDistance": 3, "hitFov": 120, "hitOnlySelectedTarget": true } } },
+  "Bow": { "type": "WeaponItem", "damageAmount": { "amount": [[10, 10]] }, "weaponType": { "type": "WeaponType",
+    "name": "Bows", "ammoType": "Shot", "damageInfo": { "damageType": "Missile", "missileDistance": 15,
+    "missileSpeed": 30, "missileDamageEntity": "templates/arrow" } } },
+  "Longbow": { "type": "WeaponItem", "damageAmount": { "amount": [[10, 10]] }, "weaponType": "Bows by charge",
+    "fireType": "FireOnRelease", "chargeDuration": 1.2 },
+  "Bows by charge": { "type": "WeaponType", "damageInfo": { "damageType": "Raycast", "missileDistance": 15 } },
+  "Sling": { "type": "WeaponItem", "damageAmount": { "amount": [[10, 10]] }, "weaponType": { "type": "WeaponType",
+    "name": "Slings", "damageInfo": { "damageType": "Missile", "missileDistance": 15, "missileSpeed": 20,
+    "missileDamageEntity": "templates/stone" } } },
+  "Wand": { "type": "WeaponItem", "damageAmount": { "amount": [[10, 10]] }, "weaponType": { "type": "WeaponType",
+    "name": "Wands", "damageInfo": { "damageType": "Missile", "missileDistance": 15, "missileSpeed": 10,
+    "missileDamageEntity": "templates/wisp" } } },
+  "Mortar": { "type": "WeaponItem", "damageAmount": { "amount": [[10, 10]] }, "weaponType": { "type": "WeaponType",
+    "name": "Mortars", "damageInfo": { "damageType": "Missile", "missileDistance": 15, "missileSpeed": 30,
+    "missileDamageEntity": "templates/shell" } } },
+  "Drum": { "type": "WeaponItem", "damageAmount": { "amount": [[10, 10]] }, "weaponType": { "type": "WeaponType",
+    "name": "Drums", "damageInfo": { "damageType": "Missile", "missileDistance": 15,
+    "missileDamageEntity": "templates/shell" } } },
+  "Guns": { "type": "WeaponType", "ammoType": "Shot",
+    "damageInfo": { "damageType": "Raycast", "missileDistance": 15, "pierceThroughEntities": 1 } },
+  "Rifle": { "type": "WeaponItem", "damageAmount": { "amount": [[10, 10]] }, "weaponType": "Guns",
+    "ammoCapacity": 30, "reloadDuration": 0.5 },
+  "Blunderbuss": { "type": "WeaponItem", "damageAmount": { "amount": [[10, 10]] }, "weaponType": "Guns",
+    "ammoCapacity": 30, "reloadDuration": 0.5, "maxAmmoEachReload": 5, "fireSpreadAmount": 2,
+    "fireSpreadRange": [1, 1] },
+  "Bomb": { "type": "WeaponItem", "damageAmount": { "amount": [[10, 10]] }, "destroyImmediatelyAfterFired": true,
+    "weaponType": { "type": "WeaponType", "name": "Bombs", "damageInfo": { "damageType": "Throwable",
+    "throwForce": 3, "throwableLifeTime": 1, "throwableDamageEntity": "templates/bomb" } } }
+})";
+
+constexpr char kSkills[] = R"({
+  "Smite": { "type": "Skill", "skillAttackType": "Normal", "damageInfo": { "hitDistance": 3, "hitFov": 120 },
+    "maxLevel": 2, "consumeMp": 20, "coolDownDuration": 3 },
+  "Pelt": { "type": "Skill", "skillAttackType": "Normal", "damageInfo": { "hitDistance": 3, "hitFov": 120 },
+    "maxLevel": 2, "requireItems": [["Pebble", 1]] },
+  "Ritual": { "type": "Skill", "skillAttackType": "Normal", "damageInfo": { "hitDistance": 3, "hitFov": 120 },
+    "maxLevel": 2, "castDuration": 1, "canBeInterruptedWhileCasting": true },
+  "Scroll": { "type": "SkillItem", "usingSkill": "Ritual", "usingSkillLevel": 1, "maxStack": 10 },
+  "Blaze": { "type": "SimpleAreaAttackSkill", "areaDamageEntity": "templates/blaze", "castDistance": 10,
+    "areaDuration": 3.5, "applyDuration": 1, "damageAmount": { "amount": [[10, 10]] } },
+  "Spring": { "type": "SimpleAreaBuffSkill", "areaBuffEntity": "templates/spring", "castDistance": 10,
+    "areaDuration": 2.5, "applyDuration": 1, "buff": { "recoveryHp": 10 } },
+  "Mend": { "type": "Skill", "skillBuffType": "BuffToUser",
+    "buff": { "duration": 5, "recoveryHp": 50 } },
+  "Venom": { "type": "Skill", "skillBuffType": "BuffToUser",
+    "buff": { "duration": 10, "damageOverTimes": { "amount": [[0.5, 0.5]] } } },
+  "Stealth": { "type": "Skill", "skillBuffType": "BuffToUser",
+    "buff": { "duration": 100, "removeBuffWhenAttackChance": 1 } },
+  "Post": { "type": "MonsterCharacter", "stats": { "baseStats": { "hp": 1000, "fallResistance": 1 } } }
+})";
+
+constexpr std::pair<const char*, const char*> kTemplates[] = {
+    {"post", R"({ "template": "templates/dummy",
+                  "components": { "MonsterCharacterEntity": { "characterDatabase": "Post" } } })"},
+    {"arrow", R"({ "components": { "MissileDamageEntity": { "poolSize": 1 } } })"},
+    {"stone", R"({ "components": { "ProjectileDamageEntity": { "poolSize": 1, "hitLayers": -1 } } })"},
+    {"wisp", R"({ "components": { "HomingMissileDamageEntity": { "poolSize": 1, "seekTargetDetectDistance": 6 } } })"},
+    {"shell", R"({ "components": { "MissileDamageEntity": { "poolSize": 1, "explodeDistance": 3 } } })"},
+    {"bomb", R"({ "components": { "ThrowableDamageEntity": { "poolSize": 1, "explodeDistance": 5 },
+                                  "SphereCollider": { "radius": 0.1 }, "Rigidbody": {} } })"},
+    {"blaze", R"({ "layer": 2, "components": { "NetworkIdentity": {}, "AreaDamageEntity": { "poolSize": 1 },
+                                               "SphereCollider": { "radius": 3, "isTrigger": true } } })"},
+    {"spring", R"({ "components": { "NetworkIdentity": {}, "AreaBuffEntity": { "poolSize": 1 },
+                                    "SphereCollider": { "radius": 3, "isTrigger": true } } })"},
+};
+
+/// Longer than the least time between two actions.
+constexpr float kBreath = 0.15f;
+
+void AimAhead(BaseCharacterEntity& character) {
+    bool isLeftHand = false;
+    character.SetAimPosition(character.GetAttackAimPosition(isLeftHand));
+}
+
+} // namespace
+
+void StartArmoury() {
+    Engine::Content::AddFile("data/weapons.json", kWeapons);
+    Engine::Content::AddFile("data/skills.json", kSkills);
+    for (const auto& [name, text] : kTemplates) {
+        Engine::Content::AddFile("templates/" + std::string(name) + ".json", text);
+    }
+    StartProvingGround(R"({ "gameplayRule": { "type": "DefaultGameplayRule", "hpRecoveryRatePerSeconds": 0,
+                                              "mpRecoveryRatePerSeconds": 0 } })");
+}
+
+CharacterItem Wield(BaseCharacterEntity& character, std::string_view weapon, int rounds) {
+    CharacterItem item = CharacterItem::Create(IdOf(weapon));
+    item.ammoDataId = rounds > 0 ? IdOf("Lead") : 0;
+    item.ammo = rounds;
+    character.SetEquipWeapons({.rightHand = item});
+    StepFrames(2);
+    return item;
+}
+
+void Teach(BaseCharacterEntity& character, std::string_view skill) {
+    character.Skills().Add({.dataId = IdOf(skill), .level = 1});
+    StepFrames(2);
+}
+
+BaseMonsterCharacterEntity& SpawnPost(float x, float z) {
+    return Spawn("templates/post", {x, 0.0f, z});
+}
+
+int DamageTo(const BaseMonsterCharacterEntity& post) {
+    return kPostHp - post.CurrentHp();
+}
+
+bool BeginAttack(BaseCharacterEntity& character) {
+    AimAhead(character);
+    bool isLeftHand = false;
+    return character.Attack(isLeftHand);
+}
+
+void AttackOnce(BaseCharacterEntity& character) {
+    EXPECT_TRUE(BeginAttack(character));
+    AwaitRest(character);
+}
+
+bool BeginSkill(BaseCharacterEntity& character, std::string_view skill, const Vector3& point) {
+    AimAhead(character);
+    return character.UseSkill(IdOf(skill), false, 0, AimPosition::CreatePosition(point));
+}
+
+void UseSkillOnce(BaseCharacterEntity& character, std::string_view skill, const Vector3& point) {
+    EXPECT_TRUE(BeginSkill(character, skill, point));
+    AwaitRest(character);
+}
+
+void AwaitRest(const BaseCharacterEntity& character) {
+    WaitUntil([&] { return !character.IsPlayingActionAnimation(); });
+    PassTime(kBreath);
+}
+
+} // namespace Fenwyr::Testing

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "records/character_data_extensions.hpp"
+#include "support/game/two_players.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string_view>
+
+/// The proving ground with a weapon or skill for every way of fighting, and without natural regeneration, so that hit
+/// points tell what has happened. Its weapons deal 10, its strikes what the weapon does, and a Post is a dummy with
+/// 1000 hit points.
+namespace Fenwyr::Testing {
+
+inline constexpr int kPostHp = 1000;
+
+void StartArmoury();
+
+/// Server. Each ends once the stats have been rebuilt.
+CharacterItem Wield(BaseCharacterEntity& character, std::string_view weapon, int rounds = 0);
+void Teach(BaseCharacterEntity& character, std::string_view skill);
+BaseMonsterCharacterEntity& SpawnPost(float x, float z);
+int DamageTo(const BaseMonsterCharacterEntity& post);
+
+/// The owner's side. Each aims straight ahead; the second of each pair also waits for the end.
+bool BeginAttack(BaseCharacterEntity& character);
+void AttackOnce(BaseCharacterEntity& character);
+bool BeginSkill(BaseCharacterEntity& character, std::string_view skill, const Vector3& point = {});
+void UseSkillOnce(BaseCharacterEntity& character, std::string_view skill, const Vector3& point = {});
+void AwaitRest(const BaseCharacterEntity& character);
+
+} // namespace Fenwyr::Testing

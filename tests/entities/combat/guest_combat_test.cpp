@@ -1,0 +1,281 @@
+#include "armoury.hpp"
+#include "engine/scene/frame.hpp"
+#include "entities/combat/actions/attack_component.hpp"
+#include "entities/combat/actions/use_skill_component.hpp"
+#include "entities/combat/hits/hit_registration.hpp"
+#include "entities/combat/hits/lag_compensation.hpp"
+#include "entities/damage/damageable_hit_box.hpp"
+#include "net/host/lan_rpg_network_manager.hpp"
+#include "support/lossy_relay.hpp"
+#include "support/peer.hpp"
+
+namespace Fenwyr::Testing {
+namespace {
+
+using namespace Engine;
+
+/// The host stands aside, and the guest at the origin, looking along Z.
+class GuestCombatTest : public testing::Test {
+protected:
+    void SetUp() override {
+        StartArmoury();
+        HostOnLan().Teleport({-10, 0, 0}, Math::kIdentity, false);
+    }
+
+    void TearDown() override { Frame::On(Phase::Input).Remove(_pump); }
+
+    BasePlayerCharacterEntity& AdmitOverBadLine(LineQuality quality = {}) {
+        _relay.emplace(Network().Server().Port(), quality);
+        _pump = Frame::On(Phase::Input).Add([this] { _relay->Pump(); });
+        return Admit(guest, _relay->Port());
+    }
+
+    Peer guest{[] { StartArmoury(); }};
+
+private:
+    std::optional<LossyRelay> _relay;
+    ListenerId _pump{};
+};
+
+TEST_F(GuestCombatTest, EveryHonestHitCountsOnceOverABadLine) {
+    BasePlayerCharacterEntity& fighter = AdmitOverBadLine();
+    Give(fighter, "Lead", 100);
+    struct Round {
+        const char* weapon;
+        float distance;
+        int damage;
+    };
+    for (const auto [weapon, distance, damage] : {Round{"Bow", 1.2f, 10},
+                                                  {"Bow", 12, 10},
+                                                  {"Sling", 6, 10},
+                                                  {"Mortar", 8, 10},
+                                                  {"Rifle", 8, 10},
+                                                  {"Blunderbuss", 3, 30},
+                                                  {"Sword", 1.2f, 25}}) {
+        Wield(fighter, weapon, 30);
+        auto& post = SpawnPost(0, distance);
+        fighter.SetTargetEntity(nullptr);
+        PassTime(3);
+        for (int attack = 0; attack < 4; ++attack) {
+            guest.Do([] { AttackOnce(Me()); });
+        }
+        PassTime(3);
+        EXPECT_EQ(DamageTo(post), 4 * damage) << weapon << " at " << distance;
+        post.NetworkDestroy();
+    }
+}
+
+TEST_F(GuestCombatTest, ARunningTargetIsHitWhereALaggingGuestSeesIt) {
+    BasePlayerCharacterEntity& fighter = AdmitOverBadLine({.loss = 0});
+    Wield(fighter, "Rifle", 30);
+    auto& runner = Spawn("templates/dummy", {-12, 0, 5});
+    PassTime(2);
+    runner.PointClickMovement({30, 0, 5});
+    PassTime(1);
+    guest.Do([] {
+        const auto* seen = Scenes::FindAll<BaseMonsterCharacterEntity>().at(0);
+        for (int shot = 0; shot < 3; ++shot) {
+            bool isLeftHand = false;
+            EXPECT_TRUE(Me().Attack(isLeftHand));
+            WaitUntil([&] {
+                Me().SetAimPosition(Me().GetAttackAimPosition(isLeftHand, seen->OpponentAimTransform()->Position()));
+                return !Me().IsAttacking();
+            });
+        }
+    });
+    PassTime(3);
+    EXPECT_EQ(runner.CurrentHp(), 70);
+}
+
+TEST_F(GuestCombatTest, AGuestsSkillsAndReloadsArePaidOnceOverABadLine) {
+    BasePlayerCharacterEntity& fighter = AdmitOverBadLine();
+    const auto& post = SpawnPost(0, 2);
+    Teach(fighter, "Pelt");
+    Give(fighter, "Pebble", 5);
+    Give(fighter, "Lead", 50);
+    Wield(fighter, "Rifle", 10);
+    PassTime(3);
+    for (int use = 0; use < 3; ++use) {
+        guest.Do([] { UseSkillOnce(Me(), "Pelt"); });
+        PassTime(3);
+    }
+    EXPECT_EQ(std::pair(DamageTo(post), Held(fighter, "Pebble")), std::pair(30, 2));
+
+    // The request may be lost, and a player then presses again.
+    guest.Do([] { WaitUntil([] { return !Me().Reload(false) && Me().GetEquipWeapons().rightHand.ammo == 30; }); });
+    EXPECT_EQ(Held(fighter, "Lead"), 30);
+}
+
+TEST_F(GuestCombatTest, AGuestSeesTheHostsShotButReportsNothingForIt) {
+    Admit(guest);
+    Wield(Me(), "Rifle", 1);
+    const auto& post = SpawnPost(-10, 5);
+    PassTime(1.5f);
+    static int s_launches = 0;
+    guest.Do([] {
+        for (BasePlayerCharacterEntity* player : Scenes::FindAll<BasePlayerCharacterEntity>()) {
+            player->onLaunchDamageEntity.Add([] { ++s_launches; });
+        }
+    });
+    AttackOnce(Me());
+    EXPECT_TRUE(guest.Holds([] { return s_launches == 1; }));
+    EXPECT_EQ(DamageTo(post), 10);
+}
+
+/// Commands are run on the host's copy of the guest's character, as they are when they arrive.
+class ForgedCombatTest : public GuestCombatTest {
+protected:
+    static constexpr int kSeed = 77;
+
+    void SetUp() override {
+        GuestCombatTest::SetUp();
+        fighter = &Admit(guest);
+        post = &SpawnPost(0, 2);
+    }
+
+    auto& Attacks() const { return *fighter->FindComponent<DefaultCharacterAttackComponent>(); }
+    auto& Skills() const { return *fighter->FindComponent<DefaultCharacterUseSkillComponent>(); }
+
+    void StartAttack(int seed = kSeed) const {
+        PassTime(0.06f);
+        Attacks().CallCmdAttack(seed, false);
+    }
+
+    HitRegisterData Honest() const {
+        return {.SimulateSeed = kSeed,
+                .Direction = {0, 0, 100},
+                .HitTimestamp = 1000,
+                .HitObjectId = post->GetObjectId(),
+                .HitOrigin = post->HitBoxes()[0]->GetBounds().center};
+    }
+
+    bool Report(const HitRegisterData& hit) const {
+        return Network().HitRegistrationManager().PerformValidation(*fighter, hit);
+    }
+
+    BasePlayerCharacterEntity* fighter = nullptr;
+    BaseMonsterCharacterEntity* post = nullptr;
+};
+
+TEST_F(ForgedCombatTest, AReportMustFitARecentActionAndCountsOnce) {
+    EXPECT_FALSE(Report(Honest()));
+    StartAttack();
+    const std::vector<std::function<void(HitRegisterData&)>> forgeries = {
+        [](auto& hit) { ++hit.SimulateSeed; },
+        [](auto& hit) { hit.TriggerIndex = 1; },
+        [](auto& hit) { hit.SpreadIndex = 1; },
+        [](auto& hit) { hit.HitObjectId = 9999; },
+        [](auto& hit) { hit.HitBoxIndex = 1; },
+        [](auto& hit) { hit.HitOrigin.x += 3; },
+        [](auto& hit) { hit.HitOrigin.x = std::nanf(""); },
+    };
+    for (std::size_t index = 0; index < forgeries.size(); ++index) {
+        HitRegisterData hit = Honest();
+        forgeries[index](hit);
+        EXPECT_FALSE(Report(hit)) << index;
+    }
+    EXPECT_TRUE(Report(Honest()));
+    EXPECT_FALSE(Report(Honest()));
+    EXPECT_EQ(DamageTo(*post), 25);
+
+    StartAttack();
+    EXPECT_TRUE(Report(Honest())) << "a new action with an old seed starts clean";
+
+    StartAttack();
+    for (int later = 1; later <= DefaultHitRegistrationManager::MAX_VALIDATE_QUEUE_SIZE; ++later) {
+        StartAttack(kSeed + later);
+    }
+    EXPECT_FALSE(Report(Honest()));
+}
+
+TEST_F(ForgedCombatTest, AMissileMustHaveHadTheTimeAndTheRange) {
+    Wield(*fighter, "Sling");
+    struct Flight {
+        float distance;
+        std::int64_t launch;
+        std::int64_t hit;
+        bool isValid;
+    };
+    constexpr std::int64_t kLongest = std::numeric_limits<std::int64_t>::max();
+    for (const Flight flight : {Flight{10.4f, 0, 500, true},
+                                {11, 0, 500, false},
+                                {10, 500, 0, false},
+                                {10, 500, 500, false},
+                                {10, kLongest, -kLongest, false},
+                                {17, 0, 5000, false}}) {
+        StartAttack();
+        HitRegisterData hit = Honest();
+        hit.Origin = hit.HitOrigin + Math::kBack * flight.distance;
+        hit.LaunchTimestamp = flight.launch;
+        hit.HitTimestamp = flight.hit;
+        EXPECT_EQ(Report(hit), flight.isValid)
+            << flight.distance << " m from " << flight.launch << " to " << flight.hit;
+    }
+}
+
+TEST_F(ForgedCombatTest, ATriggerIsAppliedOnceAndTheDeadAndTheHastyAreRefused) {
+    int launches = 0;
+    fighter->onLaunchDamageEntity.Add([&launches] { ++launches; });
+    StartAttack();
+    Attacks().CallCmdAttack(kSeed + 1, false);
+    for (const SimulateActionTriggerData& trigger :
+         {SimulateActionTriggerData{kSeed, 0}, {kSeed, 0}, {kSeed, 1}, {kSeed + 1, 0}}) {
+        Attacks().CallCmdSimulateActionTrigger(trigger);
+        Skills().CallCmdSimulateActionTrigger(trigger);
+    }
+    EXPECT_EQ(launches, 1);
+
+    Teach(*fighter, "Smite");
+    AwaitRest(*fighter);
+    fighter->SetCurrentHp(0);
+    StartAttack(kSeed + 2);
+    Skills().CallCmdUseSkill(kSeed + 3, IdOf("Smite"), false, 0, {}, 1);
+    EXPECT_FALSE(fighter->IsPlayingActionAnimation());
+}
+
+TEST_F(ForgedCombatTest, AnUnpaidSkillTriggerDoesNothingByAnyRoad) {
+    int launches = 0;
+    fighter->onLaunchDamageEntity.Add([&launches] { ++launches; });
+    Teach(*fighter, "Pelt");
+    Give(*fighter, "Pebble");
+    Skills().CallCmdUseSkill(kSeed, IdOf("Pelt"), false, 0, {}, -5);
+    ASSERT_TRUE(fighter->IsUsingSkill());
+    EXPECT_FALSE(Report(Honest()));
+
+    DecreaseItems(*fighter, IdOf("Pebble"), 1);
+    Attacks().CallCmdSimulateActionTrigger({kSeed, 0});
+    Skills().CallCmdSimulateActionTrigger({kSeed, 0});
+    AwaitRest(*fighter);
+    EXPECT_FALSE(Report(Honest()));
+    EXPECT_EQ(launches, 0);
+}
+
+TEST_F(ForgedCombatTest, TheActionsOfADespawnedAttackerAreForgotten) {
+    IHitRegistrationManager& hits = Network().HitRegistrationManager();
+    const std::weak_ptr<HitValidateData> action = hits.PrepareHitRegValidation(*post, kSeed, {});
+    ASSERT_FALSE(action.expired());
+    post->NetworkDestroy();
+    EXPECT_TRUE(action.expired());
+}
+
+TEST_F(GuestCombatTest, RewindingMovesWhatAClientSeesAndPutsItBack) {
+    const ConnectionId watcher = Admit(guest).GetConnectionId();
+    // The second life of a pooled entity, which has another id than when it started.
+    SpawnPost(0, 5).NetworkDestroy();
+    auto& post = SpawnPost(0, 5);
+    PassTime(1.5f);
+    const std::int64_t earlier = Network().ServerTimestamp() - 200;
+    post.Teleport({6, 0, 5}, Math::kIdentity, false);
+    PassTime(0.2f);
+
+    ILagCompensationManager& lag = Network().LagCompensationManager();
+    const Node& box = post.HitBoxes()[0]->GetNode();
+    float rewoundX = -1;
+    EXPECT_TRUE(lag.SimulateHitBoxes(watcher, earlier, [&] { rewoundX = box.Position().x; }));
+    EXPECT_NEAR(rewoundX, 0, 0.1f);
+    EXPECT_NEAR(box.Position().x, 6, 0.1f);
+    EXPECT_FALSE(lag.SimulateHitBoxesByHalfRtt(watcher + 100, [] { ADD_FAILURE(); }));
+}
+
+} // namespace
+} // namespace Fenwyr::Testing

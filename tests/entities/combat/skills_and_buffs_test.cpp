@@ -1,0 +1,137 @@
+#include "armoury.hpp"
+#include "entities/combat/actions/action_interfaces.hpp"
+#include "entities/combat/buffs/recovery.hpp"
+#include "entities/combat/carriers/area_damage_entity.hpp"
+
+namespace Fenwyr::Testing {
+namespace {
+
+using namespace Engine;
+
+class SkillsTest : public testing::Test {
+protected:
+    static BasePlayerCharacterEntity& Enter() {
+        StartArmoury();
+        return PlayAlone();
+    }
+
+    void Buff(BaseCharacterEntity& receiver, std::string_view skill) {
+        receiver.ApplyBuff(IdOf(skill), BuffType::SkillBuff, 1, hero.GetInfo(), CharacterItem::Empty);
+        StepFrames(2);
+    }
+
+    void SetUp() override { Wield(hero, "Rapier"); }
+
+    bool BeginScroll() { return hero.UseSkillItem(IndexOfNonEquipItem(hero, IdOf("Scroll")), 1, false, 0, {}); }
+
+    BasePlayerCharacterEntity& hero = Enter();
+    BaseMonsterCharacterEntity& post = SpawnPost(0, 2);
+};
+
+TEST_F(SkillsTest, ASkillCostsManaAndCoolsDown) {
+    Teach(hero, "Smite");
+    UseSkillOnce(hero, "Smite");
+    EXPECT_EQ(std::pair(DamageTo(post), hero.CurrentMp()), std::pair(10, 30));
+    EXPECT_FALSE(BeginSkill(hero, "Smite"));
+    PassTime(4.2f);
+    EXPECT_TRUE(hero.SkillUsages().IsEmpty());
+    UseSkillOnce(hero, "Smite");
+    EXPECT_EQ(std::pair(DamageTo(post), hero.CurrentMp()), std::pair(20, 10));
+}
+
+TEST_F(SkillsTest, AScrollIsTakenOnlyTogetherWithItsEffect) {
+    Give(hero, "Scroll", 2);
+    ASSERT_TRUE(BeginScroll());
+    PassTime(0.5f);
+    EXPECT_NEAR(hero.UseSkillComponent().CastingSkillCountDown(), 0.5f, 0.05f);
+    Strike(post, hero, 1);
+    PassTime(3);
+    EXPECT_EQ(std::pair(DamageTo(post), Held(hero, "Scroll")), std::pair(0, 2));
+
+    ASSERT_TRUE(BeginScroll());
+    AwaitRest(hero);
+    EXPECT_EQ(std::pair(DamageTo(post), Held(hero, "Scroll")), std::pair(10, 1));
+    Strike(post, hero, 1);
+    EXPECT_FALSE(hero.UseSkillComponent().IsCastingSkillInterrupted());
+
+    PassTime(2);
+    ASSERT_TRUE(BeginScroll());
+    DecreaseItems(hero, IdOf("Scroll"), 1);
+    AwaitRest(hero);
+    EXPECT_EQ(DamageTo(post), 10);
+}
+
+TEST_F(SkillsTest, AnAreaBurnsOthersOnceASecondAndForgetsThoseThatAreDespawned) {
+    Teach(hero, "Blaze");
+    auto& leaving = SpawnPost(1, 2);
+    ASSERT_TRUE(BeginSkill(hero, "Blaze", {0, 0, 1}));
+    WaitUntil([&] { return DamageTo(leaving) == 10; });
+    leaving.NetworkDestroy();
+    const auto& reborn = SpawnPost(20, 20);
+    ASSERT_EQ(&reborn, &leaving);
+    PassTime(4);
+    EXPECT_EQ(std::tuple(DamageTo(post), DamageTo(reborn), hero.CurrentHp()), std::tuple(30, 0, 100));
+    EXPECT_TRUE(Scenes::FindAll<AreaDamageEntity>().empty());
+}
+
+TEST_F(SkillsTest, AHealingAreaServesAlliesOnly) {
+    Teach(hero, "Spring");
+    hero.SetCurrentHp(50);
+    post.SetCurrentHp(50);
+    UseSkillOnce(hero, "Spring", {0, 0, 1});
+    PassTime(4);
+    EXPECT_EQ(std::pair(hero.CurrentHp(), post.CurrentHp()), std::pair(70, 50));
+}
+
+TEST_F(SkillsTest, ABuffHealsAtEveryTickIncludingTheOneThatEndsIt) {
+    hero.SetCurrentHp(10);
+    Buff(hero, "Mend");
+    WaitUntil([&] { return hero.Buffs().IsEmpty(); }, 7);
+    EXPECT_NEAR(hero.CurrentHp(), 70, 1);
+}
+
+TEST_F(SkillsTest, PoisonKillsInMidWalkAndCreditsItsApplier) {
+    auto& dummy = Spawn("templates/dummy", {5, 0, 5});
+    dummy.SetCurrentHp(12);
+    Buff(dummy, "Stealth");
+    Buff(dummy, "Venom");
+    WaitUntil([&] { return dummy.CurrentHp() < 12; });
+    EXPECT_EQ(dummy.CurrentHp(), 7);
+    WaitUntil([&] { return dummy.IsDead(); }, 3);
+    EXPECT_TRUE(dummy.Buffs().IsEmpty());
+    EXPECT_GT(hero.Exp(), 0);
+}
+
+TEST_F(SkillsTest, AttackingEndsOnlyTheBuffsThatSaySo) {
+    Buff(hero, "Stealth");
+    Buff(hero, "Mend");
+    ASSERT_TRUE(BeginAttack(hero));
+    ASSERT_EQ(hero.Buffs().Count(), 1);
+    EXPECT_EQ(hero.Buffs()[0].dataId, IdOf("Mend"));
+}
+
+TEST_F(SkillsTest, FractionsOfAPointAreCarriedOver) {
+    hero.SetCurrentHp(10);
+    CharacterRecoveryData recovery(hero);
+    recovery.RecoveryingHp = 0.4f;
+    std::vector<int> seen;
+    for (int tick = 0; tick < 4; ++tick) {
+        recovery.Apply(1);
+        seen.push_back(hero.CurrentHp());
+    }
+    EXPECT_EQ(seen, (std::vector{10, 10, 11, 11}));
+}
+
+TEST(Regeneration, TheLivingRegainFivePerCentASecond) {
+    StartProvingGround();
+    BasePlayerCharacterEntity& hero = PlayAlone();
+    hero.SetCurrentHp(10);
+    PassTime(4.08f);
+    EXPECT_NEAR(hero.CurrentHp(), 30, 1);
+    hero.SetCurrentHp(0);
+    PassTime(2);
+    EXPECT_EQ(hero.CurrentHp(), 0);
+}
+
+} // namespace
+} // namespace Fenwyr::Testing

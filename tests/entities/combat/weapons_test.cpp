@@ -1,0 +1,204 @@
+#include "armoury.hpp"
+#include "engine/physics/colliders_3d.hpp"
+#include "entities/combat/actions/action_interfaces.hpp"
+#include "entities/combat/carriers/projectile_damage_entity.hpp"
+
+namespace Fenwyr::Testing {
+namespace {
+
+using namespace Engine;
+
+/// The hero stands at the origin and looks along Z.
+class WeaponsTest : public testing::Test {
+protected:
+    static BasePlayerCharacterEntity& Enter() {
+        StartArmoury();
+        return PlayAlone();
+    }
+
+    static void BuildWall(float z) {
+        Node& wall = Node::Create("Wall");
+        wall.SetPosition({0, 1, z});
+        wall.AddComponent<BoxCollider>().SetSize({4, 4, 0.2f});
+    }
+
+    CharacterItem InHand() const { return hero.GetEquipWeapons().rightHand; }
+
+    void Shoot() {
+        AttackOnce(hero);
+        PassTime(1.5f);
+    }
+
+    void ReloadOnce() {
+        EXPECT_TRUE(hero.Reload(false));
+        AwaitRest(hero);
+    }
+
+    BasePlayerCharacterEntity& hero = Enter();
+};
+
+TEST_F(WeaponsTest, ABlowHitsEachInReachAndInFrontOnce) {
+    const auto& ahead = SpawnPost(0, 1.2f);
+    const auto& aside = SpawnPost(1, 1.2f);
+    const auto& behind = SpawnPost(0, -1.2f);
+    const auto& far = SpawnPost(0, 4);
+    AttackOnce(hero);
+    EXPECT_EQ(DamageTo(ahead), 25);
+    EXPECT_EQ(DamageTo(aside), 25);
+    EXPECT_EQ(DamageTo(behind) + DamageTo(far), 0);
+    EXPECT_EQ(hero.CurrentHp(), 100);
+}
+
+TEST_F(WeaponsTest, AThrustHitsTheSelectedTargetOrElseTheFarthest) {
+    Wield(hero, "Rapier");
+    const auto& near = SpawnPost(0, 1.2f);
+    const auto& far = SpawnPost(0.8f, 2.4f);
+    AttackOnce(hero);
+    EXPECT_EQ(std::pair(DamageTo(near), DamageTo(far)), std::pair(0, 10));
+    hero.SetTargetEntity(&near);
+    AttackOnce(hero);
+    EXPECT_EQ(std::pair(DamageTo(near), DamageTo(far)), std::pair(10, 10));
+}
+
+TEST_F(WeaponsTest, ACancelledAttackDealsNothing) {
+    const auto& post = SpawnPost(0, 1.2f);
+    ASSERT_TRUE(BeginAttack(hero));
+    hero.AttackComponent().CancelAttack();
+    StepFrames(5);
+    EXPECT_FALSE(hero.IsAttacking());
+    PassTime(2);
+    EXPECT_EQ(DamageTo(post), 0);
+}
+
+TEST_F(WeaponsTest, ARayPiercesOnceAndAWallUsesThatUp) {
+    Wield(hero, "Rifle", 2);
+    const auto& first = SpawnPost(0, 4);
+    const auto& second = SpawnPost(0, 6);
+    const auto& third = SpawnPost(0, 8);
+    AttackOnce(hero);
+    BuildWall(2);
+    AttackOnce(hero);
+    EXPECT_EQ(std::tuple(DamageTo(first), DamageTo(second), DamageTo(third)), std::tuple(20, 10, 0));
+    EXPECT_EQ(InHand().ammo, 0);
+    EXPECT_FALSE(BeginAttack(hero));
+}
+
+TEST_F(WeaponsTest, ASpreadLaunchesOnceForEachIndexAndCostsOneRound) {
+    Wield(hero, "Blunderbuss", 2);
+    const auto& post = SpawnPost(0, 4);
+    AttackOnce(hero);
+    EXPECT_EQ(DamageTo(post), 30);
+    EXPECT_EQ(InHand().ammo, 1);
+}
+
+TEST_F(WeaponsTest, AWeaponSwappedInMidAttackIsNeitherReplacedNorDestroyed) {
+    for (const char* fired : {"Rifle", "Bomb"}) {
+        const CharacterItem weapon = Wield(hero, fired, 5);
+        ASSERT_TRUE(BeginAttack(hero));
+        const CharacterItem sword = Wield(hero, "Sword");
+        AddOrSetNonEquipItems(hero, weapon);
+        AwaitRest(hero);
+        EXPECT_EQ(InHand().id, sword.id) << fired;
+    }
+    EXPECT_EQ(Held(hero, "Rifle"), 1);
+    EXPECT_EQ(Held(hero, "Bomb"), 0);
+}
+
+TEST_F(WeaponsTest, AnArrowStopsAtTheFirstTargetOrFliesToTheLockedOne) {
+    Wield(hero, "Bow");
+    Give(hero, "Lead", 3);
+    const auto& first = SpawnPost(0, 4);
+    const auto& second = SpawnPost(0, 8);
+    Shoot();
+    EXPECT_EQ(std::pair(DamageTo(first), DamageTo(second)), std::pair(10, 0));
+    hero.SetTargetEntity(&second);
+    Shoot();
+    EXPECT_EQ(std::pair(DamageTo(first), DamageTo(second)), std::pair(10, 10));
+    BuildWall(2);
+    Shoot();
+    EXPECT_EQ(DamageTo(second), 10);
+    EXPECT_EQ(Held(hero, "Lead"), 0);
+}
+
+TEST_F(WeaponsTest, AShellExplodesAtAWallAndAReusedOneWithoutSpeedExplodesAtOnce) {
+    Wield(hero, "Mortar");
+    BuildWall(8);
+    const auto& byTheWall = SpawnPost(2, 7);
+    const auto& byTheHero = SpawnPost(2, 0);
+    Shoot();
+    EXPECT_EQ(std::pair(DamageTo(byTheWall), DamageTo(byTheHero)), std::pair(10, 0));
+    Wield(hero, "Drum");
+    Shoot();
+    Shoot();
+    EXPECT_EQ(std::pair(DamageTo(byTheWall), DamageTo(byTheHero)), std::pair(10, 20));
+    EXPECT_EQ(hero.CurrentHp(), 100);
+}
+
+TEST_F(WeaponsTest, AHomingMissileFindsATargetOffItsCourse) {
+    Wield(hero, "Wand");
+    const auto& post = SpawnPost(4, 8);
+    Shoot();
+    EXPECT_EQ(DamageTo(post), 10);
+}
+
+TEST_F(WeaponsTest, AProjectileFliesAtItsOwnSpeedAndVanishesPastItsRange) {
+    Wield(hero, "Sling");
+    ASSERT_TRUE(BeginAttack(hero));
+    WaitUntil([] { return !Scenes::FindAll<ProjectileDamageEntity>().empty(); });
+    const Node& stone = Scenes::FindAll<ProjectileDamageEntity>().front()->GetNode();
+    const float start = stone.Position().z;
+    StepFrames(30);
+    EXPECT_NEAR(stone.Position().z - start, 10, 0.1f);
+    PassTime(0.5f);
+    EXPECT_FALSE(stone.IsActive());
+}
+
+TEST_F(WeaponsTest, ABombIsUsedUpAndSparesItsThrower) {
+    Wield(hero, "Bomb");
+    const auto& near = SpawnPost(2, 3);
+    const auto& far = SpawnPost(0, 12);
+    Shoot();
+    EXPECT_EQ(std::pair(DamageTo(near), DamageTo(far)), std::pair(10, 0));
+    EXPECT_EQ(hero.CurrentHp(), 100);
+    EXPECT_TRUE(IsEmptySlot(InHand()));
+}
+
+TEST_F(WeaponsTest, AChargedWeaponFiresOnlyWhenHeldLongEnough) {
+    Wield(hero, "Longbow");
+    const auto& post = SpawnPost(0, 4);
+    for (const auto& [seconds, fires] : {std::pair(1.1f, false), std::pair(1.25f, true)}) {
+        bool isLeftHand = false;
+        ASSERT_TRUE(hero.StartCharge(isLeftHand));
+        PassTime(seconds);
+        EXPECT_EQ(BeginAttack(hero), fires);
+        EXPECT_FALSE(hero.IsCharging());
+        AwaitRest(hero);
+    }
+    EXPECT_EQ(DamageTo(post), 10);
+}
+
+TEST_F(WeaponsTest, ReloadingTopsUpOrSwapsTheKindAndLosesNoRound) {
+    Give(hero, "Lead", 25);
+    Wield(hero, "Rifle", 10);
+    ReloadOnce();
+    EXPECT_EQ(std::pair(InHand().ammo, Held(hero, "Lead")), std::pair(30, 5));
+
+    Wield(hero, "Blunderbuss", 10);
+    Give(hero, "Salt", 100);
+    ReloadOnce();
+    EXPECT_EQ(std::pair(InHand().ammo, Held(hero, "Lead")), std::pair(15, 0));
+
+    Wield(hero, "Rifle", 10);
+    ReloadOnce();
+    EXPECT_EQ(InHand().ammoDataId, IdOf("Salt"));
+    EXPECT_EQ(std::tuple(InHand().ammo, Held(hero, "Salt"), Held(hero, "Lead")), std::tuple(30, 70, 10));
+
+    Wield(hero, "Rifle", 1);
+    ASSERT_TRUE(hero.Reload(false));
+    Wield(hero, "Rifle", 2);
+    AwaitRest(hero);
+    EXPECT_EQ(std::pair(InHand().ammo, Held(hero, "Lead")), std::pair(2, 10));
+}
+
+} // namespace
+} // namespace Fenwyr::Testing

@@ -1,0 +1,109 @@
+#include "../combat/armoury.hpp"
+#include "entities/monster/monster_activity_component.hpp"
+
+namespace Fenwyr::Testing {
+namespace {
+
+using namespace Engine;
+
+/// Every kind has 100 hit points, and bites for 10 within 1.5 m.
+void AddKind(const std::string& name, const std::string& fields) {
+    Content::AddFile("data/" + name + ".json", R"({ ")" + name + R"(": { "type": "MonsterCharacter", )" + fields + R"(,
+        "stats": { "baseStats": { "hp": 100, "mp": 50, "moveSpeed": 3, "atkSpeed": 1, "fallResistance": 1 } },
+        "damageInfo": { "hitDistance": 1.5, "hitFov": 90 }, "damageAmount": { "amount": [[10, 10]] } } })");
+    Content::AddFile("templates/" + name + ".json", R"({ "template": "templates/brute", "components": {
+        "MonsterCharacterEntity": { "characterDatabase": ")" +
+                                                        name + R"(" } } })");
+}
+
+class MonsterActivityTest : public testing::Test {
+protected:
+    static BasePlayerCharacterEntity& Enter() {
+        AddKind("boar", R"("characteristic": "Normal")");
+        AddKind("lamb", R"("characteristic": "NoHarm")");
+        AddKind("wolf", R"("characteristic": "Assist", "visualRange": 10)");
+        AddKind("shaman", R"("onlyUseSkill": true, "skills": [["Smite", 1, 1]])");
+        StartArmoury();
+        return PlayAlone();
+    }
+
+    /// Once it is seen, and so awake.
+    static BaseMonsterCharacterEntity& Release(const std::string& kind, float x, float z) {
+        auto& monster = Spawn("templates/" + kind, {x, 0.0f, z});
+        WaitUntil([&] { return monster.IsUpdateEntityComponents(); });
+        StepFrames(3);
+        return monster;
+    }
+
+    BasePlayerCharacterEntity& hero = Enter();
+};
+
+TEST_F(MonsterActivityTest, AnAggressiveMonsterFindsChasesAndKills) {
+    Release("brute", 0, -3);
+    WaitUntil([&] { return hero.CurrentHp() < 100; }, 8);
+    EXPECT_EQ(hero.CurrentHp(), 90);
+    WaitUntil([&] { return hero.IsDead(); });
+}
+
+TEST_F(MonsterActivityTest, OthersStrollNearHomeAndOnlyTheHarmfulFightBack) {
+    auto& boar = Release("boar", 2, 0);
+    auto& lamb = Release("lamb", -2, 0);
+    float farthest = 0;
+    for (int second = 0; second < 15; ++second) {
+        PassTime(1);
+        farthest = std::max(farthest, Math::Distance(boar.Position(), boar.SpawnPosition()));
+    }
+    EXPECT_GT(farthest, 0.3f);
+    EXPECT_LT(farthest, 2.2f);
+
+    Strike(hero, lamb, 1);
+    PassTime(5);
+    EXPECT_EQ(hero.CurrentHp(), 100);
+    Strike(hero, boar, 1);
+    WaitUntil([&] { return hero.CurrentHp() < 100; }, 5);
+}
+
+TEST_F(MonsterActivityTest, ALongOrFarChaseEndsAtHomeInFullHealth) {
+    for (const auto& [maxDistance, maxSeconds] : {std::pair(5.0f, 0.0f), std::pair(0.0f, 2.0f)}) {
+        auto& boar = Release("boar", 0, 20);
+        auto& activity = *boar.FindComponent<MonsterActivityComponent>();
+        activity.maxDistanceFromSpawnPoint = maxDistance;
+        activity.followTargetDuration = maxSeconds;
+        Strike(hero, boar, 1);
+        PassTime(1);
+        EXPECT_LT(boar.Position().z, 19);
+        WaitUntil([&] { return !boar.GetTargetEntity(); }, 2);
+        EXPECT_EQ(boar.CurrentHp(), 100);
+        EXPECT_NEAR(boar.Position().z, 20, 0.2f);
+        boar.NetworkDestroy();
+    }
+}
+
+TEST_F(MonsterActivityTest, HelpersJoinInAndBystandersDoNot) {
+    auto& wolf = Release("wolf", 0, 4);
+    const auto& mate = Release("wolf", 3, 4);
+    const auto& boar = Release("boar", -3, 4);
+    Strike(hero, wolf, 1);
+    EXPECT_EQ(mate.GetTargetEntity(), &hero);
+    EXPECT_EQ(boar.GetTargetEntity(), nullptr);
+}
+
+TEST_F(MonsterActivityTest, ACasterAnswersAHitWithItsSkillAndNeverBites) {
+    auto& shaman = Release("shaman", 0, 2);
+    Strike(hero, shaman, 1);
+    PassTime(6);
+    EXPECT_EQ(std::pair(hero.CurrentHp(), shaman.CurrentMp()), std::pair(90, 30));
+}
+
+TEST_F(MonsterActivityTest, ASummonFollowsAndDefendsItsSummoner) {
+    auto& pet = Release("boar", 0, 9);
+    pet.Summon(hero, SummonType::Skill, 1);
+    WaitUntil([&] { return Math::Distance(pet.Position(), hero.Position()) <= 5.1f; }, 5);
+
+    auto& post = SpawnPost(3, 0);
+    pet.NotifyEnemySpottedByAlly(hero, post);
+    WaitUntil([&] { return DamageTo(post) > 0; }, 8);
+}
+
+} // namespace
+} // namespace Fenwyr::Testing
