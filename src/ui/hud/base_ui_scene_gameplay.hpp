@@ -1,0 +1,95 @@
+#pragma once
+
+#include "engine/scene/component.hpp"
+#include "game/front/gameplay_screen.hpp"
+#include "ui/framework/wrappers.hpp"
+#include "ui/hud/crafter_type.hpp"
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace Fenwyr {
+
+class BaseCharacterEntity;
+class BaseGameEntity;
+class NpcEntity;
+class UICombatText;
+struct ItemCraft;
+
+/// The root of the gameplay screen, which the player controller makes for its character; it shows the combat numbers.
+class BaseUISceneGameplay : public Engine::Component,
+                            public IGameplayScreen,
+                            public IItemUIVisibilityManager,
+                            public IItemsContainerUIVisibilityManager {
+public:
+    /// Leaves the numbers where the hit fell, instead of having them follow their entity on the screen.
+    bool instantiateCombatTextToWorldTransform = false;
+    /// The parent of the numbers that follow; without it they stay in the world.
+    NodeRef combatTextTransform;
+    Engine::Ref<UICombatText> uiCombatTextMiss;
+    Engine::Ref<UICombatText> uiCombatTextNormalDamage;
+    Engine::Ref<UICombatText> uiCombatTextCriticalDamage;
+    Engine::Ref<UICombatText> uiCombatTextPiercingDamage;
+    /// So many numbers of each kind are made on every enabling.
+    int initialPoolSize = 10;
+
+    /// Null when there is none.
+    static BaseUISceneGameplay* Singleton();
+
+    void Describe(Engine::Fields& fields) override;
+
+    /// Whether a global dialog or a marked panel keeps input from the character.
+    virtual bool IsBlockController() const;
+    virtual bool IsPointerOverUIObject() const { return false; }
+
+    /// These two give the last ones shown, also after the target was cleared.
+    virtual NpcEntity* GetTargetNpc() const = 0;
+    virtual BaseCharacterEntity* GetTargetEntity() const = 0;
+    /// Null hides every target plate.
+    virtual void SetTargetEntity(BaseGameEntity* entity) = 0;
+
+    virtual void HideQuestRewardItemSelection() = 0;
+    /// Closes every window of the conversation, and tells the server.
+    virtual void HideNpcDialog() = 0;
+    virtual void ShowConstructBuildingDialog(BuildingEntity* buildingEntity) = 0;
+    virtual void HideConstructBuildingDialog() = 0;
+    virtual void HideCurrentBuildingDialog() = 0;
+    virtual void ShowItemCraftDialog(CrafterType crafterType, BaseGameEntity* entity, ItemCraft* data,
+                                     const std::string& id) = 0;
+
+    /// The controller calls these after making the screen and before destroying it.
+    virtual void OnControllerSetup(BasePlayerCharacterEntity* playerCharacter) = 0;
+    virtual void OnControllerDesetup(BasePlayerCharacterEntity* playerCharacter) = 0;
+
+    /// Shows the number half a second later; those offered in the meantime are dropped.
+    void PrepareCombatText(DamageableEntity& entity, CombatAmountType type, int amount) final;
+    void SpawnCombatText(Engine::Node& followingTransform, CombatAmountType type, int amount);
+    /// Null for a kind that has no template.
+    UICombatText* GetPooledCombatText(CombatAmountType type);
+    void ReturnCombatTextToPool(UICombatText& combatText);
+
+protected:
+    // Overrides call their base.
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+    void Update() override;
+
+private:
+    struct PendingText {
+        Engine::Ref<DamageableEntity> entity;
+        CombatAmountType type{};
+        int amount = 0;
+        double acceptedTime = 0;
+    };
+
+    UICombatText* CombatTextTemplate(CombatAmountType type) const;
+    UICombatText* AddToPool(CombatAmountType type);
+
+    std::map<CombatAmountType, std::vector<Engine::Ref<UICombatText>>> _combatTextPools;
+    PendingText _pendingText;
+};
+
+} // namespace Fenwyr

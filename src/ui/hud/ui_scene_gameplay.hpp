@@ -1,0 +1,178 @@
+#pragma once
+
+#include "engine/base/event.hpp"
+#include "engine/input/key_code.hpp"
+#include "ui/hud/base_ui_scene_gameplay.hpp"
+
+namespace Fenwyr {
+
+class BaseNpcDialog;
+class Quest;
+class UIBase;
+class UIBaseGameEntity;
+class UIBulkDismantleItems;
+class UICampfireItems;
+class UICharacterEntity;
+class UIConstructBuilding;
+class UICraftingQueueItems;
+class UICurrentBuilding;
+class UIDamageableEntity;
+class UIDealing;
+class UIDealingRequest;
+class UIDismantleItem;
+class UIDueling;
+class UIDuelingRequest;
+class UIEnhanceSocketItem;
+class UIGuildInvitation;
+class UIItemCraft;
+class UIItemCrafts;
+class UIItemsContainer;
+class UINpcDialog;
+class UIPartyInvitation;
+class UIPlayerActivateMenu;
+class UIQuestRewardItemSelection;
+class UIRefineItem;
+class UIRepairItem;
+class UIStorageItems;
+
+/// The gameplay screen: it opens the views that the world asks for, shows the target and toggles panels by key.
+///
+/// A dialog that is left empty is looked for among the screen's children; `uiIsWarping` and `uiItemCraft` are not.
+class UISceneGameplay final : public BaseUISceneGameplay {
+public:
+    struct UIToggleUI {
+        Engine::Ref<UIBase> ui;
+        Engine::KeyCode keyCode{};
+        std::string buttonName;
+
+        void Describe(Engine::Fields& fields);
+    };
+
+    Engine::Ref<UICharacterEntity> uiTargetCharacter;
+    Engine::Ref<UIBaseGameEntity> uiTargetNpc;
+    Engine::Ref<UIBaseGameEntity> uiTargetItemDrop;
+    Engine::Ref<UIBaseGameEntity> uiTargetItemsContainer;
+    Engine::Ref<UIDamageableEntity> uiTargetBuilding;
+    Engine::Ref<UIDamageableEntity> uiTargetHarvestable;
+    Engine::Ref<UIBaseGameEntity> uiTargetVehicle;
+
+    Engine::Ref<UINpcDialog> uiNpcDialog;
+    Engine::Ref<UIQuestRewardItemSelection> uiQuestRewardItemSelection;
+    Engine::Ref<UIRefineItem> uiRefineItem;
+    Engine::Ref<UIDismantleItem> uiDismantleItem;
+    Engine::Ref<UIBulkDismantleItems> uiBulkDismantleItems;
+    Engine::Ref<UIRepairItem> uiRepairItem;
+    Engine::Ref<UIEnhanceSocketItem> uiBonus;
+    Engine::Ref<UIEnhanceSocketItem> uiEnhanceSocketItem;
+    Engine::Ref<UIConstructBuilding> uiConstructBuilding;
+    Engine::Ref<UICurrentBuilding> uiCurrentBuilding;
+    /// These four are `uiCurrentBuilding` when left empty.
+    Engine::Ref<UICurrentBuilding> uiCurrentDoor;
+    Engine::Ref<UICurrentBuilding> uiCurrentStorage;
+    Engine::Ref<UICurrentBuilding> uiCurrentWorkbench;
+    Engine::Ref<UICurrentBuilding> uiCurrentQueuedWorkbench;
+    Engine::Ref<UIPlayerActivateMenu> uiPlayerActivateMenu;
+    Engine::Ref<UIDealingRequest> uiDealingRequest;
+    Engine::Ref<UIDealing> uiDealing;
+    Engine::Ref<UIDuelingRequest> uiDuelingRequest;
+    Engine::Ref<UIDueling> uiDueling;
+    Engine::Ref<UIPartyInvitation> uiPartyInvitation;
+    Engine::Ref<UIGuildInvitation> uiGuildInvitation;
+    Engine::Ref<UIStorageItems> uiPlayerStorageItems;
+    /// These two are `uiPlayerStorageItems` when left empty.
+    Engine::Ref<UIStorageItems> uiGuildStorageItems;
+    Engine::Ref<UIStorageItems> uiBuildingStorageItems;
+    Engine::Ref<UICampfireItems> uiBuildingCampfireItems;
+    Engine::Ref<UIItemCrafts> uiBuildingCraftItems;
+    Engine::Ref<UICraftingQueueItems> uiCraftingQueueItems;
+    Engine::Ref<UIItemsContainer> uiItemsContainer;
+    Engine::Ref<UIBase> uiIsWarping;
+    Engine::Ref<UIItemCraft> uiItemCraft;
+
+    std::vector<UIToggleUI> toggleUis;
+    /// An element with one of these tags under the pointer lets it through to the world, whatever lies behind.
+    std::vector<std::string> ignorePointerOverUITags;
+    NodeList ignorePointerOverUIObjects;
+    /// Panels that keep input from the character while they are open.
+    std::vector<Engine::Ref<UIBase>> blockControllerUis;
+
+    Engine::Event<> onCharacterDead;
+    Engine::Event<> onCharacterRespawn;
+    Engine::Event<BuildingEntity&> onShowConstructBuildingDialog;
+    Engine::Event<BuildingEntity&> onShowCurrentBuildingDialog;
+    Engine::Event<> onHideConstructBuildingDialog;
+    Engine::Event<> onHideCurrentBuildingDialog;
+
+    /// Lists the actions `OnClickRespawnAtTown`, `OnClickRespawnHere`, `OnClickExit`, `Teleport`, `HideNpcDialog` and
+    /// `HideQuestRewardItemSelection`.
+    void Describe(Engine::Fields& fields) override;
+
+    bool IsPointerOverUIObject() const override;
+    void OnControllerSetup(BasePlayerCharacterEntity* playerCharacter) override;
+    void OnControllerDesetup(BasePlayerCharacterEntity* playerCharacter) override;
+
+    NpcEntity* GetTargetNpc() const override { return _targetNpc; }
+    BaseCharacterEntity* GetTargetEntity() const override { return _targetCharacter; }
+    void SetTargetEntity(BaseGameEntity* entity) override;
+    void SetActivePlayerCharacter(BasePlayerCharacterEntity& character) override;
+
+    /// Null hides the view.
+    void ShowQuestRewardItemSelection(Quest* quest);
+    void HideQuestRewardItemSelection() override;
+    /// Null hides the view.
+    void ShowNpcDialog(BaseNpcDialog* npcDialog);
+    void HideNpcDialog() override;
+
+    void ShowConstructBuildingDialog(BuildingEntity* buildingEntity) override;
+    void HideConstructBuildingDialog() override;
+    void ShowCurrentBuildingDialog(BuildingEntity& building) override;
+    void HideCurrentBuildingDialog() override;
+
+    bool IsShopDialogVisible() const override;
+    bool IsRefineItemDialogVisible() const override;
+    bool IsDismantleItemDialogVisible() const override;
+    bool IsRepairItemDialogVisible() const override;
+    bool IsEnhanceSocketItemDialogVisible() const override;
+    bool IsStorageDialogVisible() const override;
+    bool IsItemsContainerDialogVisible() const override;
+    bool IsDealingDialogVisibleWithDealingState() const override;
+
+    void ShowRefineItemDialog(InventoryType inventoryType, int indexOfData, int enhancerId) override;
+    void ShowDismantleItemDialog(InventoryType inventoryType, int indexOfData) override;
+    void ShowRepairItemDialog(InventoryType inventoryType, int indexOfData) override;
+    void ShowEnhanceSocketItemDialog(InventoryType inventoryType, int indexOfData) override;
+    void ShowBonusDialog(InventoryType inventoryType, int indexOfData) override;
+    void ShowStorageDialog(StorageType storageType, const std::string& storageOwnerId, std::uint32_t objectId,
+                           int weightLimit, int slotLimit) override;
+    void HideStorageDialog() override;
+    void ShowItemsContainerDialog(ItemsContainerEntity& container) override;
+    void HideItemsContainerDialog() override;
+    ItemsContainerEntity* GetItemsContainerEntity() const override;
+    void ShowItemCraftDialog(CrafterType crafterType, BaseGameEntity* entity, ItemCraft* data,
+                             const std::string& id) override;
+    void ShowWorkbenchDialog(WorkbenchEntity& workbench) override;
+    void ShowCraftingQueueItemsDialog(ICraftingQueueSource& source) override;
+
+    void OnClickRespawnAtTown();
+    void OnClickRespawnHere();
+    /// Leaves the game.
+    void OnClickExit();
+    /// Warps to the current map's arrival point.
+    void Teleport();
+
+private:
+    void OnCreate() override;
+    void OnStart() override;
+    void OnDestroy() override;
+    void Update() override;
+
+    void SetUIComponentsFromChildrenIfEmpty();
+    /// Remembers a window of the current conversation.
+    void AddNpcDialog(UIBase& window);
+
+    Engine::Ref<BaseCharacterEntity> _targetCharacter;
+    Engine::Ref<NpcEntity> _targetNpc;
+    std::vector<Engine::Ref<UIBase>> _openedNpcDialogs;
+};
+
+} // namespace Fenwyr
