@@ -29,7 +29,7 @@ LOOKS = {
 def build():
     yield "models/human.glb", replace(character(Look()), clips=all_clips())
     for name, look in LOOKS.items():
-        yield f"models/characters/{name}.glb", character(look)
+        yield f"models/characters/{name}.glb", character(replace(look, hairstyle=None))
     # White, so that the material's colour tints it.
     for style in HAIRSTYLES:
         yield f"models/hair/{style}.glb", Model(hair(style, p.WHITE))

@@ -1,0 +1,81 @@
+#include "support/game/starter_game.hpp"
+
+#include "characters/new_character.hpp"
+#include "core/generic_utils.hpp"
+#include "engine/base/text.hpp"
+#include "game/definitions/small_settings.hpp"
+#include "game/game_instance.hpp"
+#include "gamedata/maps/base_map_info.hpp"
+#include "net/host/lan_rpg_network_manager.hpp"
+#include "world/npcs/npc_entity.hpp"
+
+#include <deque>
+
+namespace Fenwyr::Testing {
+
+using namespace Engine;
+
+void StartStarterGame(Options options) {
+    StartGame(std::move(options));
+    WaitUntil([] { return Scenes::ActiveName() == "home"; });
+    GameInstance::Singleton()->networkSetting->networkPort = 0;
+}
+
+PlayerCharacterData& NewDeckhand(std::string_view className, const std::string& name) {
+    static std::deque<PlayerCharacterData> s_characters;
+
+    const std::string entity = "templates/players/" + Text::ToLower(className) + "_broad";
+    PlayerCharacterData& character = s_characters.emplace_back();
+    character.SetId(GenericUtils::GetUniqueId());
+    SetNewPlayerCharacterData(character, name, IdOf(className), NetworkIdentity::HashOf(entity), IdOf("Netmenders"));
+    return character;
+}
+
+BasePlayerCharacterEntity& EnterTown(std::string_view className, Options options) {
+    StartStarterGame(std::move(options));
+    return PlayAlone(NewDeckhand(className));
+}
+
+BasePlayerCharacterEntity& AdmitDeckhand(Peer& guest, const std::string& className) {
+    const auto join = [](const std::string& portAndClass) {
+        const std::vector<std::string> words = Text::Split(portAndClass, ' ');
+        JoinHost(std::stoi(words[0]), NewDeckhand(words[1], "Guest"));
+    };
+    guest.Do(join, std::to_string(Network().Server().Port()) + " " + className);
+    return *BasePlayerCharacterEntity::FindOnline(guest.Ask([] { return Me().Id(); }));
+}
+
+BasePlayerCharacterEntity& ArriveIn(std::string_view mapName) {
+    WaitUntil([mapName] {
+        const BaseMapInfo* map = BaseGameNetworkManager::CurrentMapInfo();
+        const BasePlayerCharacterEntity* player = Network().OwnCharacterEntity();
+        return map && map->Id() == mapName && Scenes::ActiveName() == GetSceneInfo(map) && player &&
+               !player->IsWarping();
+    });
+    PassTime(0.2f);
+    return Me();
+}
+
+BasePlayerCharacterEntity& TravelTo(const std::string& mapName, const Vector3& position) {
+    Network().WarpCharacter(Me(), mapName, position, false, {});
+    return ArriveIn(mapName);
+}
+
+NpcEntity& NpcNamed(std::string_view title) {
+    for (NpcEntity* npc : Scenes::FindAll<NpcEntity>()) {
+        if (npc->entityTitle == title) {
+            return *npc;
+        }
+    }
+    throw std::runtime_error("This map has no " + std::string(title));
+}
+
+void StandBy(const BaseGameEntity& entity) {
+    constexpr float kDistance = 2.0f;
+
+    const Vector3 facing = entity.GetNode().Forward();
+    Me().Teleport(entity.Position() + facing * kDistance, Math::LookRotation(-facing), false);
+    PassTime(0.2f);
+}
+
+} // namespace Fenwyr::Testing

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "support/game/proving_ground.hpp"
+
+/// The game in `content/`, entered without going through its home screens.
+///
+/// Everything of `proving_ground.hpp` that names no Fighter works here too: `Me`, `Give`, `Spawn`, `IdOf`, `Network`.
+///
+///     Peer guest([] { StartStarterGame(); });
+///     StartStarterGame();
+///     BasePlayerCharacterEntity& hero = HostOnLan(NewDeckhand("Shaman"));
+///     AdmitDeckhand(guest);
+///     TravelTo("Wrackweed Shoals");
+namespace Fenwyr {
+class NpcEntity;
+}
+
+namespace Fenwyr::Testing {
+
+/// Starts the game and waits for its home scene. A host will take a free port.
+void StartStarterGame(Options options = {});
+
+/// A new Netmender of the class "Warrior", "Sura", "Ninja" or "Shaman", for `PlayAlone`, `HostOnLan` or `JoinHost`.
+PlayerCharacterData& NewDeckhand(std::string_view className = "Warrior", const std::string& name = "Hero");
+
+/// `StartStarterGame`, and then a new character alone in the town.
+BasePlayerCharacterEntity& EnterTown(std::string_view className = "Warrior", Options options = {});
+
+/// Has the peer join as "Guest". Gives the host's copy of the guest's character.
+BasePlayerCharacterEntity& AdmitDeckhand(Peer& guest, const std::string& className = "Warrior");
+
+/// Waits until this process's player stands in the map. That is another entity than the one that left.
+BasePlayerCharacterEntity& ArriveIn(std::string_view mapName);
+/// Host: warps to another map, whatever that map requires.
+BasePlayerCharacterEntity& TravelTo(const std::string& mapName, const Vector3& position = {});
+
+/// The NPC of the current map with this English title; throws when there is none.
+NpcEntity& NpcNamed(std::string_view title);
+/// Server: puts this process's player within reach of an entity.
+void StandBy(const BaseGameEntity& entity);
+
+} // namespace Fenwyr::Testing
