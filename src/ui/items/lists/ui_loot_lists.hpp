@@ -1,0 +1,71 @@
+#pragma once
+
+#include "ui/items/lists/ui_character_items.hpp"
+
+namespace Fenwyr {
+
+class ItemsContainerEntity;
+
+/// A list of things that the playing character can pick up.
+class UILootList : public UICharacterItems {
+public:
+    bool pickUpOnSelect = false;
+
+    /// Lists the action `OnClickPickUpSelectedItem`.
+    void Describe(Engine::Fields& fields) override;
+    virtual void OnClickPickUpSelectedItem() = 0;
+
+protected:
+    void OnSelect(UICharacterItem& ui) override;
+    /// The entry that stays selected through this is not picked up again.
+    void Load(InventoryType type, std::span<const CharacterItem> items);
+
+private:
+    bool _readyToPickUp = false;
+};
+
+/// Shows what a corpse or a chest holds, for as long as it is within reach.
+class UIItemsContainer final : public UILootList {
+public:
+    /// A stack is taken whole.
+    bool doNotAskForAmount = true;
+
+    /// Lists the action `OnClickPickUpAllItems`.
+    void Describe(Engine::Fields& fields) override;
+
+    ItemsContainerEntity* TargetEntity() const;
+
+    using UICharacterItems::Show;
+    void Show(ItemsContainerEntity* container);
+    using UICharacterItems::UpdateData;
+    /// A container out of reach leaves the list without a target.
+    void UpdateData(ItemsContainerEntity* container);
+
+    void OnClickPickUpSelectedItem() override;
+    void OnClickPickUpAllItems();
+
+private:
+    void OnEnable() override;
+    void Update() override;
+    void Reload();
+    void OnItemsOperation();
+    /// -1 takes the whole stack.
+    void PickUp(const std::string& recordId, int amount) const;
+
+    Engine::Ref<ItemsContainerEntity> _targetEntity;
+};
+
+/// Lists the drops that lie around the playing character. Each record's id is its drop's object id.
+class UIPickupItemList final : public UILootList {
+public:
+    /// Lists the action `OnClickPickupNearbyItems`.
+    void Describe(Engine::Fields& fields) override;
+
+    using UICharacterItems::UpdateData;
+    void UpdateData(std::span<const CharacterItem> droppedItems);
+
+    void OnClickPickUpSelectedItem() override;
+    void OnClickPickupNearbyItems();
+};
+
+} // namespace Fenwyr

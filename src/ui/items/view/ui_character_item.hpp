@@ -1,0 +1,309 @@
+#pragma once
+
+#include "core/text/language.hpp"
+#include "core/text/text_keys.hpp"
+#include "engine/base/task.hpp"
+#include "records/storage/storage_id.hpp"
+#include "ui/character/ui_data_for_character.hpp"
+#include "ui/hud/ui_gage_value.hpp"
+#include "ui/items/view/ui_character_item_data.hpp"
+
+#include <functional>
+
+namespace Fenwyr {
+
+class UIArmorAmount;
+class UIArmorAmounts;
+class UIAttributeAmounts;
+class UIBonusList;
+class UIBuff;
+class UICharacterAttribute;
+class UICharacterItemDragHandler;
+class UICharacterSkill;
+class UICharacterStats;
+class UIDamageElementAmount;
+class UIDamageElementAmounts;
+class UIDismantleItem;
+class UIEquipmentSet;
+class UIEquipmentSockets;
+class UIGuide;
+class UIItemRequirement;
+class UIRefineItem;
+class UIRepairItem;
+class UIResistanceAmounts;
+class UISkillLevels;
+class UIStatusEffectApplyings;
+class UIStatusEffectResistances;
+
+/// Shows one item record, as a cell or in detail, and offers what a player can do with it. Every part is optional.
+class UICharacterItem : public UIDataForCharacter<UICharacterItemData> {
+public:
+    UILocaleKeySetting formatKeyTitle = UIFormatKeys::UI_FORMAT_SIMPLE;
+    UILocaleKeySetting formatKeyDescription = UIFormatKeys::UI_FORMAT_SIMPLE;
+    UILocaleKeySetting formatKeyRarityTitle = UIFormatKeys::UI_FORMAT_ITEM_RARITY;
+    UILocaleKeySetting formatKeyLevel = UIFormatKeys::UI_FORMAT_LEVEL;
+    UILocaleKeySetting formatKeyRefineLevel = UIFormatKeys::UI_FORMAT_ITEM_REFINE_LEVEL;
+    UILocaleKeySetting formatKeyTitleWithRefineLevel = UIFormatKeys::UI_FORMAT_ITEM_TITLE_WITH_REFINE_LEVEL;
+    UILocaleKeySetting formatKeySellPrice = UIFormatKeys::UI_FORMAT_SELL_PRICE;
+    UILocaleKeySetting formatKeyStack = UIFormatKeys::UI_FORMAT_ITEM_STACK;
+    UILocaleKeySetting formatKeyDurability = UIFormatKeys::UI_FORMAT_ITEM_DURABILITY;
+    UILocaleKeySetting formatKeyWeight = UIFormatKeys::UI_FORMAT_WEIGHT;
+    UILocaleKeySetting formatKeyExp = UIFormatKeys::UI_FORMAT_CURRENT_EXP;
+    UILocaleKeySetting formatKeyLockRemainsDuration = UIFormatKeys::UI_FORMAT_SIMPLE;
+    UILocaleKeySetting formatKeyBuilding = UIFormatKeys::UI_FORMAT_ITEM_BUILDING;
+    UILocaleKeySetting formatKeyPet = UIFormatKeys::UI_FORMAT_ITEM_PET;
+    UILocaleKeySetting formatKeyMount = UIFormatKeys::UI_FORMAT_ITEM_MOUNT;
+    UILocaleKeySetting formatKeySkill = UIFormatKeys::UI_FORMAT_ITEM_SKILL;
+    UILocaleKeySetting formatKeyAttribute = UIFormatKeys::UI_FORMAT_ITEM_ATTRIBUTE;
+    UILocaleKeySetting formatKeyCoolDownDuration = UIFormatKeys::UI_FORMAT_SKILL_COOLDOWN_DURATION;
+    UILocaleKeySetting formatKeyCoolDownRemainsDuration = UIFormatKeys::UI_FORMAT_SIMPLE;
+    UILocaleKeySetting formatKeyItemType = UIFormatKeys::UI_FORMAT_ITEM_TYPE;
+    UILocaleKeySetting formatKeyExpireDuration = UIFormatKeys::UI_FORMAT_ITEM_EXPIRE_DURATION;
+    UILocaleKeySetting formatKeyExpireTime = UIFormatKeys::UI_FORMAT_ITEM_EXPIRE_TIME;
+
+    // What every item shows.
+    TextRef uiTextTitle;
+    TextRef uiTextDescription;
+    TextRef uiTextRarity;
+    TextRef uiTextLevel;
+    ImageRef imageIcon;
+    ImageRef imageRarity;
+    TextRef uiTextItemType;
+    TextRef uiTextSellPrice;
+    TextRef uiTextStack;
+    TextRef uiTextDurability;
+    /// Always hidden.
+    TextRef uiTextWeight;
+    TextRef uiTextExpireDuration;
+    NodeList emptyObjects;
+    NodeList notEmptyObjects;
+
+    // Weapons that need ammunition.
+    TextRef uiTextCurrentAmmo;
+    TextRef uiTextReserveAmmo;
+    TextRef uiTextSumAmmo;
+    UIGageValue gageAmmo;
+    NodeList requireAmmoSymbols;
+    NodeList noRequireAmmoSymbols;
+
+    // Equipment and socket stones.
+    Engine::Ref<UIItemRequirement> uiRequirement;
+    Engine::Ref<UICharacterStats> uiIncreaseStats;
+    Engine::Ref<UICharacterStats> uiIncreaseStatsRate;
+    Engine::Ref<UIAttributeAmounts> uiIncreaseAttributes;
+    Engine::Ref<UIAttributeAmounts> uiIncreaseAttributesRate;
+    Engine::Ref<UIResistanceAmounts> uiIncreaseResistances;
+    Engine::Ref<UIArmorAmounts> uiIncreaseArmors;
+    Engine::Ref<UIArmorAmounts> uiIncreaseArmorsRate;
+    Engine::Ref<UIDamageElementAmounts> uiIncreaseDamages;
+    Engine::Ref<UIDamageElementAmounts> uiIncreaseDamagesRate;
+    Engine::Ref<UIStatusEffectResistances> uiStatusEffectResistances;
+    Engine::Ref<UISkillLevels> uiIncreaseSkillLevels;
+    Engine::Ref<UIEquipmentSet> uiEquipmentSet;
+    Engine::Ref<UIEquipmentSockets> uiEquipmentBonus;
+    Engine::Ref<UIEquipmentSockets> uiEquipmentSockets;
+    Engine::Ref<UIRefineItem> uiRefineItem;
+    Engine::Ref<UIDismantleItem> uiDismantleItem;
+    Engine::Ref<UIRepairItem> uiRepairItem;
+    Engine::Ref<UIArmorAmount> uiArmorAmount;
+    Engine::Ref<UIDamageElementAmount> uiDamageAmount;
+    Engine::Ref<UIDamageElementAmount> uiMagicalDamageAmount;
+    Engine::Ref<UIStatusEffectApplyings> uiStatusEffectApplyingsSelfWhenAttacking;
+    Engine::Ref<UIStatusEffectApplyings> uiStatusEffectApplyingsEnemyWhenAttacking;
+    Engine::Ref<UIStatusEffectApplyings> uiStatusEffectApplyingsSelfWhenAttacked;
+    Engine::Ref<UIStatusEffectApplyings> uiStatusEffectApplyingsEnemyWhenAttacked;
+    Engine::Ref<UICharacterItem> uiNextLevelItem;
+    /// They get the worn items that this one would replace.
+    std::vector<Engine::Ref<UICharacterItem>> uiComparingEquipments;
+
+    // Usable items.
+    TextRef uiTextMonster;
+    TextRef uiTextExp;
+    UIGageValue uiGageExp;
+    TextRef uiTextBuilding;
+    TextRef uiTextVehicle;
+    Engine::Ref<UIBuff> uiBuff;
+    Engine::Ref<UICharacterSkill> uiSkill;
+    TextRef uiTextSkill;
+    Engine::Ref<UICharacterAttribute> uiAttribute;
+    TextRef uiTextAttribute;
+
+    // Timers.
+    TextRef uiTextLockRemainsDuration;
+    NodeList lockObjects;
+    NodeList notLockObjects;
+    TextRef uiTextCoolDownDuration;
+    TextRef uiTextCoolDownRemainsDuration;
+    ImageRef imageCoolDownGage;
+    NodeList countDownObjects;
+    NodeList noCountDownObjects;
+    TextRef uiTextExpireTime;
+    UIGageValue uiGageExpiretime;
+
+    bool showAmountWhenMaxIsOne = false;
+    /// The level itself, in place of the refine level, which is one less.
+    bool showLevelAsDefault = false;
+    bool dontAppendRefineLevelToTitle = false;
+    bool dontShowComparingEquipments = false;
+    /// A tall item stretches only its icon, and not the view.
+    bool justResizeIcon = false;
+    bool dontResizeIcon = false;
+    bool npcItem = false;
+
+    Engine::Ref<UICharacterItemDragHandler> uiDragging;
+    /// Switched on when a "Soul Stone" item is used.
+    NodeRef uiSoulStone;
+    Engine::Ref<UIBonusList> bonusList;
+    Engine::Ref<UIGuide> uiGuide;
+    /// One entry of the drop list, whose first child has the image.
+    NodeRef uiTemplate;
+    /// Holds the drop list.
+    NodeRef content;
+
+    // Every refresh raises one of the first two, and then tells where the record lives.
+    Engine::Event<> onSetLevelZeroData;
+    Engine::Event<> onSetNonLevelZeroData;
+    Engine::Event<> onSetEquippedData;
+    Engine::Event<> onSetUnEquippedData;
+    Engine::Event<> onSetUnEquippableData;
+    Engine::Event<> onSetUsableData;
+    Engine::Event<> onSetStorageItemData;
+    Engine::Event<> onSetItemsContainerItemData;
+    Engine::Event<> onSetUnknowSourceData;
+
+    // Whether a window that would take this item is open: told by every refresh, and afterwards when it changes.
+    Engine::Event<> onNpcSellItemDialogAppear;
+    Engine::Event<> onNpcSellItemDialogDisappear;
+    Engine::Event<> onRefineItemDialogAppear;
+    Engine::Event<> onRefineItemDialogDisappear;
+    Engine::Event<> onDismantleItemDialogAppear;
+    Engine::Event<> onDismantleItemDialogDisappear;
+    Engine::Event<> onRepairItemDialogAppear;
+    Engine::Event<> onRepairItemDialogDisappear;
+    Engine::Event<> onEnhanceSocketItemDialogAppear;
+    Engine::Event<> onEnhanceSocketItemDialogDisappear;
+    Engine::Event<> onStorageDialogAppear;
+    Engine::Event<> onStorageDialogDisappear;
+    Engine::Event<> onEnterDealingState;
+    Engine::Event<> onExitDealingState;
+
+    /// Lists every `OnClick...` without parameters as an action, and `ExtentDuration` and `ShowDropList`.
+    void Describe(Engine::Fields& fields) override;
+
+    /// Its kinds come from the record, as in `GetCharacterItem().GetWeaponItem()`.
+    const CharacterItem& GetCharacterItem() const { return _data.characterItem; }
+    int Level() const { return _data.targetLevel; }
+    InventoryType GetInventoryType() const { return _data.inventoryType; }
+    /// Null for an empty slot.
+    BaseItem* GetItem() const;
+
+    /// Makes it a fixed slot of the equipment panel. For a hand, the index is the weapon set.
+    void SetupAsEquipSlot(std::string equipPosition, std::uint8_t equipSlotIndex);
+    bool IsSetupAsEquipSlot() const { return _isSetupAsEquipSlot; }
+    const std::string& EquipPosition() const { return _equipPosition; }
+    std::uint8_t EquipSlotIndex() const { return _equipSlotIndex; }
+
+    /// A request of this view awaits its answer, and no other is sent meanwhile.
+    bool IsBusy() const { return _isBusy; }
+
+    // The actions do nothing where they do not apply. Those that take part of a stack ask for the amount.
+    void OnClickEquip();
+    void OnClickUnEquip();
+    void OnClickUse();
+    /// Uses the bag's first stack of the item, whichever stack the view shows.
+    void UseWithAmount(int amount);
+    void OnClickDrop();
+    void OnClickSell();
+    void OnClickSetDealingItem();
+    /// Into any slot of the first opened storage.
+    void OnClickMoveToStorage();
+    /// -1 for any slot.
+    void MoveToStorage(const StorageId& storageId, int storageSlot);
+    /// Into any slot of the bag.
+    void OnClickMoveFromStorage();
+    void MoveFromStorage(InventoryType inventoryType, std::uint8_t equipSlotIndex, int bagSlot);
+    void OnClickPickUpFromContainer();
+    /// Opens the refine window on this item, without an enhancer.
+    void OnClickSetRefineItem() { SetRefineItem(-1, -1); }
+    /// -1 for the view's own index, and for no enhancer.
+    void SetRefineItem(int index, int enhancerId);
+    void OnClickRefineItem();
+    void OnClickSetDismantleItem();
+    void OnClickDismantleItem();
+    void OnClickSetRepairItem();
+    void OnClickRepairItem();
+    void OnClickSetEnhanceSocketItem();
+    void OnClickSetBonus();
+    /// Asks whether to extend the item's life.
+    void ExtentDuration();
+    void OnClickShowBonusList();
+    void OnClickShowGuide();
+    /// Lists what a chest can give.
+    void ShowDropList();
+
+protected:
+    void OnDisable() override;
+    void Update() override;
+    void UpdateData() override;
+    void UpdateUI() override;
+
+private:
+    /// Gets the amount, and the place that the record has by then.
+    using StackAction = std::function<void(UICharacterItem& view, int index, int amount)>;
+
+    void DescribeParts(Engine::Fields& fields);
+    void DescribeActions(Engine::Fields& fields);
+
+    void RaiseSourceEvents() const;
+    void FillNames() const;
+    void FillFigures() const;
+    void FillAmmo() const;
+    void FillRequirement() const;
+    void FillIncreases() const;
+    void FillSetAndSockets() const;
+    void FillWorkshopPanels() const;
+    void FillArmorAndDamage() const;
+    /// Waits for the entities that the item stands for, and then finishes the refresh unless a newer one has begun.
+    Engine::Task<> FillEntitiesAndRest(int refresh);
+    void FillUseEffects() const;
+    void FillStatusEffects() const;
+    void FillNextLevel() const;
+    void FillComparisons() const;
+    void HideComparisons() const;
+    void ResizeIcon() const;
+
+    void UpdateCoolDownRemainsDuration(float tolerance);
+    void UpdateCoolDown(float deltaTime);
+    void UpdateLockRemainsDuration(float deltaTime);
+    void UpdateExpireTime() const;
+    /// Without `isInit` only changes are told.
+    void UpdateDialogVisibilities(bool isInit);
+
+    bool IsOwnBagItem() const;
+    bool IsOwnEquipment() const;
+    void ClearSelection() const;
+    /// False while a request is out; otherwise the view is busy until `Answered` is called.
+    bool BeginRequest();
+    /// A response handler that ends the wait, whatever the answer.
+    auto Answered();
+    /// Runs the action on the record that is shown now, wherever that is by then, unless it has gone.
+    std::function<void(int amount)> ForShownRecord(StackAction action);
+    /// A single item needs no question.
+    void AskAmount(UITextKeys title, UITextKeys description, StackAction action);
+    void ShowPathToTreasure() const;
+
+    bool _isSetupAsEquipSlot = false;
+    std::string _equipPosition;
+    std::uint8_t _equipSlotIndex = 0;
+    bool _isBusy = false;
+    int _refreshCount = 0;
+    /// One bit for each window, as last told.
+    std::uint8_t _appearedDialogs = 0;
+    /// The record's item while it is usable.
+    IUsableItem* _usableItem = nullptr;
+    float _coolDownRemainsDuration = 0.0f;
+    bool _isCountingDown = false;
+    bool _isLocked = false;
+};
+
+} // namespace Fenwyr
