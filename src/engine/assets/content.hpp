@@ -11,7 +11,7 @@ class Json;
 
 /// The authored content: files in a list of root folders, named by keys that are paths from a root.
 ///
-/// - `data/**.json` and `languages/**.json` hold assets, which are known by their names.
+/// - `data/**.json` holds assets, which are known by their names.
 /// - `scenes/NAME.json` is a scene.
 /// - Any other node file is a template, whose key is its path without ".json".
 ///

@@ -1,0 +1,154 @@
+#include "engine/assets/content.hpp"
+#include "engine/platform/preferences.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/renderers/sprite_renderer.hpp"
+#include "engine/render/sprite.hpp"
+#include "engine/scene/scenes.hpp"
+#include "engine/widgets/controls/scroll_view.hpp"
+#include "engine/widgets/controls/toggle.hpp"
+#include "framework_fixture.hpp"
+#include "gamedata/maps/map_info.hpp"
+#include "support/frames.hpp"
+#include "ui/framework/behaviours/minimap_renderer.hpp"
+#include "ui/framework/behaviours/ui_drag_handler.hpp"
+#include "ui/framework/behaviours/ui_follow_world.hpp"
+#include "ui/framework/behaviours/ui_timer.hpp"
+#include "ui/framework/settings/minimap_rotation_setting.hpp"
+
+namespace Fenwyr::Testing {
+namespace {
+
+using Behaviours = FrameworkTest;
+
+/// Takes what is dropped on it.
+class Bin final : public Engine::Component, public Engine::IDropHandler {
+public:
+    int takenCount = 0;
+
+    void OnDrop(const Engine::PointerEvent& event) override {
+        if (auto* handler = event.dragged->FindComponent<UIDragHandler>(); handler->CanDrop()) {
+            handler->IsDropped = true;
+            ++takenCount;
+        }
+    }
+};
+
+TEST_F(Behaviours, ACellIsCarriedSidewaysAndScrollsItsListUpwards) {
+    Show(R"({"name": "List", "template": "screens/common/scroll_list",
+             "components": {"RectTransform": {"size": [200, 200]}}, "overrides": {"Content": {"children": [
+                {"template": "screens/common/item_cell",
+                 "components": {"UIDragHandler": {"scrollRectAllowing": "AllowVerticalScrolling"}}},
+                {"components": {"RectTransform": {"size": [10, 900]}}}]}}},
+            {"name": "Right", "tag": "Category",
+             "components": {"RectTransform": {"size": [200, 200], "position": [300, 70]}, "Toggle": {}}},
+            {"name": "Above", "components": {"RectTransform": {"size": [200, 60], "position": [-70, 200]}, "Image": {}}})");
+    const Bin& right = NodeNamed("Right").AddComponent<Bin>();
+    const Bin& above = NodeNamed("Above").AddComponent<Bin>();
+    const auto& cell = Get<Engine::RectTransform>("Cell");
+    const Rect home = cell.WorldRect();
+
+    for (int count = 1; count <= 2; ++count) {
+        Drag("Cell", "Right");
+        EXPECT_EQ(right.takenCount, count);
+        EXPECT_EQ(cell.WorldRect(), home);
+    }
+    EXPECT_TRUE(Get<Engine::Toggle>("Right").IsOn());
+    EXPECT_EQ(UIDragHandler::DraggingObject, nullptr);
+
+    Drag("Cell", "Above");
+    EXPECT_EQ(above.takenCount, 0);
+    EXPECT_LT(Get<Engine::ScrollView>("List").NormalizedPosition().y, 1.0f);
+    EXPECT_EQ(cell.GetNode().Parent(), &NodeNamed("Content"));
+}
+
+TEST_F(Behaviours, AFollowerGlidesANearWayAndJumpsAFarOne) {
+    Show(R"({"name": "Number", "components": {"RectTransform": {"size": [10, 10]}, "UIFollowWorldObject": {}}})");
+    Engine::Node& eye = Engine::Node::Create("Eye");
+    eye.tag = "MainCamera";
+    const auto& camera = eye.AddComponent<Engine::Camera>();
+    Engine::Node& target = Engine::Node::Create("Target");
+    const Engine::Node& number = NodeNamed("Number");
+    target.SetPosition(camera.ScreenToWorldPoint({100.0f, 100.0f, 10.0f}));
+    Get<UIFollowWorldObject>("Number").SetTargetObject(&target);
+    EXPECT_NEAR(number.Position().x, 100.0f, 0.1f);
+    StepFrames(1);
+
+    for (const auto& [x, expected] : {std::pair(160.0f, 105.0f), {400.0f, 400.0f}}) {
+        target.SetPosition(camera.ScreenToWorldPoint({x, 100.0f, 10.0f}));
+        StepFrames(1);
+        EXPECT_NEAR(number.Position().x, expected, 0.1f);
+    }
+}
+
+TEST_F(Behaviours, ATimerCarriesMinutesOnlyIntoHoursThatItShows) {
+    Show(R"({"name": "Timer", "components": {"UITimer": {"textAll": "All", "textMinutes": "Minutes"}}},
+            {"name": "All", "components": {"Label": {}}}, {"name": "Minutes", "components": {"Label": {}}})");
+    for (const auto& [seconds, all] :
+         {std::pair(61.5f, "00:01:01.50"), {0.999f, "00:00:00.99"}, {3700.0f, "01:01:40.00"}}) {
+        Get<UITimer>("Timer").UpdateTime(seconds);
+        EXPECT_EQ(Get<TextWrapper>("All").GetText(), all);
+    }
+    EXPECT_EQ(Get<TextWrapper>("Minutes").GetText(), "61");
+}
+
+TEST_F(Behaviours, APanelStaysInsideWithoutFlickerAndReturnsWhenItFits) {
+    Show(R"({"name": "Tip", "components": {
+                "RectTransform": {"anchor": "Right", "pivot": [0, 0.5], "size": [80, 40], "position": [-50, 0]},
+                "KeepInScreenBounds": {}}})");
+    auto& rect = Get<Engine::RectTransform>("Tip");
+    for (int frame = 0; frame < 3; ++frame) {
+        StepFrames(1);
+        EXPECT_FLOAT_EQ(rect.AnchoredPosition().x, -80.0f);
+    }
+    rect.SetWidth(20.0f);
+    StepFrames(1);
+    EXPECT_FLOAT_EQ(rect.AnchoredPosition().x, -50.0f);
+}
+
+TEST_F(Behaviours, ANoticeGetsFiveSecondsFromItsLatestShowing) {
+    Show(R"({"name": "Notice", "components": {"UIDisable": {}}})");
+    PassTime(3.0f);
+    NodeNamed("Notice").Deactivate();
+    NodeNamed("Notice").Activate();
+    PassTime(4.0f);
+    EXPECT_TRUE(IsShown("Notice"));
+    PassTime(1.5f);
+    EXPECT_FALSE(IsShown("Notice"));
+}
+
+TEST_F(Behaviours, SettingsShowAndStoreTheChoice) {
+    Show(R"({"components": {"ColumnLayout": {}, "ToggleGroup": {}, "CameraRotationSpeedScaleSetting": {
+                "slider": "Speed", "textScaleValue": "Percent", "buttonDecrease": "Less"}},
+             "children": [
+                {"name": "Speed", "components": {"Slider": {}}}, {"name": "Percent", "components": {"Label": {}}},
+                {"name": "Less", "components": {"Button": {}}},
+                {"name": "North", "components": {"Toggle": {}, "MinimapRotationSetting": {"toggle": "."}}},
+                {"name": "East",
+                 "components": {"Toggle": {}, "MinimapRotationSetting": {"toggle": ".", "lockYRotation": 90}}}]})");
+    Click("Less");
+    EXPECT_TRUE(ShowsText("99.00%"));
+    EXPECT_FLOAT_EQ(Engine::Preferences::GetFloat("3RD_PERSON_CAMERA_SCALE"), 0.99f);
+
+    EXPECT_TRUE(Get<Engine::Toggle>("North").IsOn());
+    Click("East");
+    Get<MinimapRotationSetting>("North").OnToggle(false);
+    EXPECT_EQ(Engine::Preferences::GetInt(MinimapRotationSetting::SETTING_LOCK_Y_ROTATION), 90);
+}
+
+TEST_F(Behaviours, TheMinimapPictureSpansTheMapBelowIt) {
+    Show(R"({"name": "Minimap", "components": {"MinimapRenderer": {
+                "isTestMode": true, "layer": 9, "noMinimapSprite": "pictures/interface/disc.png"}}})");
+    auto& map = Engine::Content::Create<MapInfo>();
+    map.minimapPosition = {10.0f, 0.0f, 20.0f};
+    map.minimapBoundsWidth = 400.0f;
+    map.minimapBoundsLength = 300.0f;
+    Get<MinimapRenderer>("Minimap").testingMapInfo = &map;
+    StepFrames(2);
+    const auto& picture = *Engine::Scenes::Find<Engine::SpriteRenderer>();
+    EXPECT_EQ(picture.GetNode().Layer(), 9);
+    EXPECT_EQ(picture.GetNode().Position(), Vector3(10.0f, -100.0f, 20.0f));
+    EXPECT_NEAR(picture.WorldBounds().Size().z, 400.0f, 0.1f);
+}
+
+} // namespace
+} // namespace Fenwyr::Testing

@@ -1,0 +1,71 @@
+#include "core/text/default_locale.hpp"
+#include "framework_fixture.hpp"
+#include "support/frames.hpp"
+
+#include <set>
+
+namespace Fenwyr::Testing {
+namespace {
+
+using Languages = FrameworkTest;
+
+std::set<int> PlaceholdersOf(const std::string& text) {
+    std::set<int> numbers;
+    for (int number = 0; number < 10; ++number) {
+        if (Engine::Text::Contains(text, "{" + std::to_string(number))) {
+            numbers.insert(number);
+        }
+    }
+    return numbers;
+}
+
+template <typename... Keys>
+std::set<std::string> NamesOf() {
+    std::set<std::string> names;
+    for (const Engine::EnumTable* table : {&Engine::EnumTableOf<Keys>()...}) {
+        for (const Engine::EnumTable::Member& member : table->Members()) {
+            names.emplace(member.name);
+        }
+    }
+    return names;
+}
+
+TEST_F(Languages, BothHaveEveryKeyWithTheSamePlaceholders) {
+    std::set keys = NamesOf<UITextKeys, UIFormatKeys, UIGenderKeys, UIItemTypeKeys, UISkillTypeKeys>();
+    keys.erase("NONE");
+    keys.erase("UI_CUSTOM");
+    const TextTable& english = *LanguageManager::Languages().at("ENG");
+    const TextTable& turkish = *LanguageManager::Languages().at("TR");
+    for (const auto& [key, text] : english) {
+        keys.insert(key);
+    }
+    for (const std::string& key : keys) {
+        ASSERT_TRUE(english.contains(key) && turkish.contains(key)) << key;
+        EXPECT_EQ(PlaceholdersOf(turkish.at(key)), PlaceholdersOf(english.at(key))) << key;
+    }
+    for (const auto& [key, builtIn] : DefaultLocale::Texts()) {
+        EXPECT_EQ(PlaceholdersOf(english.at(key)), PlaceholdersOf(builtIn)) << key;
+    }
+}
+
+TEST_F(Languages, ASwitchRewritesFixedTextsAndRefreshesVisibleEntries) {
+    Show(R"({"components": {"ColumnLayout": {}, "ToggleGroup": {}}, "children": [
+                {"name": "English", "components": {"Toggle": {}, "OnToggleChangeLanguage": {"languageKey": "ENG"}}},
+                {"name": "Turkish", "components": {"Toggle": {}, "OnToggleChangeLanguage": {"languageKey": "TR"}}},
+                {"components": {"Button": {"text": "Bag"},
+                                "TextSetterByLanguageKeys": {"textByLanguageKeys": [["TR", "Çanta"]]}}},
+                {"components": {"InputField": {}, "TextSetterByLocaleKey": {"localeKeySetting": "UI_TITLE_PASSWORD"}}},
+                {"components": {"Label": {}, "UILanguageText": {"dataKey": "MISSING", "defaultText": "Fallback"}}},
+                {"name": "Shown", "components": {"WordEntry": {}}},
+                {"name": "Hidden", "active": false, "components": {"WordEntry": {}}}]})");
+    EXPECT_EQ(Get<WordEntry>("Shown").refreshCount, 0);
+    Click("Turkish");
+    EXPECT_TRUE(ShowsText("Çanta") && ShowsText("Şifre") && ShowsText("Fallback"));
+    EXPECT_EQ(Get<WordEntry>("Shown").refreshCount, 1);
+    EXPECT_EQ(Get<WordEntry>("Hidden").refreshCount, 0);
+    Click("English");
+    EXPECT_TRUE(ShowsText("Bag") && ShowsText("Password"));
+}
+
+} // namespace
+} // namespace Fenwyr::Testing

@@ -1,0 +1,176 @@
+#include "engine/assets/content.hpp"
+#include "framework_fixture.hpp"
+#include "game/game_instance.hpp"
+#include "gamedata/items/base_item.hpp"
+#include "records/character/character_item.hpp"
+#include "support/frames.hpp"
+
+namespace Fenwyr::Testing {
+namespace {
+
+class Lists : public FrameworkTest {
+protected:
+    void SetUp() override {
+        FrameworkTest::SetUp();
+        Show(R"(
+            {"name": "Words", "template": "screens/common/window",
+             "components": {"WordList": {"uiTemplate": "Row", "uiContainer": "Content", "uiDialog": "Details",
+                                         "listEmptyObject": "Empty"}},
+             "children": [{"name": "Empty"}, {"template": "screens/common/scroll_list", "overrides": {"Content": {
+                "children": [{"template": "screens/common/row", "components": {"WordEntry": {}},
+                              "children": [{"components": {"Label": {}}}]}]}}}]},
+            {"name": "Details", "active": false, "components": {"WordEntry": {}}},
+            {"name": "Grid", "components": {
+                "RectTransform": {"anchor": "TopLeft", "size": [200, 300]},
+                "UIList": {"uiTemplate": "Cell", "uiContainer": ".", "spacingX": 4, "spacingY": 8}}},
+            {"name": "Cell", "active": false,
+             "components": {"RectTransform": {"anchor": "TopLeft", "size": [64, 64]}, "WordEntry": {}}})");
+    }
+
+    void ShowWords(const std::vector<std::string>& words, const std::string& selected = {}) const {
+        Get<WordList>("Words").ShowWords(words, selected);
+        StepFrames(1);
+    }
+
+    UISelectionManager<std::string, WordEntry>& Manager() const {
+        return Get<WordList>("Words").CacheSelectionManager();
+    }
+
+    /// The words whose rows show their marker.
+    std::string Marked() const {
+        std::string marked;
+        for (int index = 0; index < Manager().Count(); ++index) {
+            const WordEntry& entry = *Manager().Get(index);
+            marked += entry.objectSelected->IsActiveSelf() ? entry.Data() : "";
+        }
+        return marked;
+    }
+};
+
+TEST_F(Lists, RowsAreReusedInOrderAndDestroyedOnesReplaced) {
+    ShowWords({"a", "b", "c"});
+    const Engine::Node& content = NodeNamed("Content");
+    const WordEntry* third = Manager().Get(2);
+    ShowWords({});
+    EXPECT_TRUE(IsShown("Empty"));
+    EXPECT_TRUE(content.FindAllInChildren<WordEntry>().empty());
+
+    Engine::DestroyNow(content.Child(1));
+    ShowWords({"x", "y", "z"});
+    EXPECT_FALSE(IsShown("Empty"));
+    EXPECT_EQ(content.ChildCount(), 4);
+    EXPECT_EQ(content.FindAllInChildren<WordEntry>(),
+              (std::vector{Manager().Get(0), Manager().Get(1), Manager().Get(2)}));
+    EXPECT_EQ(Manager().Get(2), third);
+}
+
+TEST_F(Lists, ClicksSelectAsTheModeSays) {
+    struct Case {
+        UISelectionMode mode;
+        std::vector<std::string> marked;
+    };
+    const Case cases[] = {{UISelectionMode::SelectSingle, {"", "b", "c", ""}},
+                          {UISelectionMode::Toggle, {"a", "b", "c", "c"}},
+                          {UISelectionMode::SelectMultiple, {"", "b", "bc", "b"}}};
+    for (const auto& [mode, expected] : cases) {
+        Manager().selectionMode = mode;
+        ShowWords({"a", "b", "c"});
+        std::vector marked{Marked()};
+        for (const char* word : {"b", "c", "c"}) {
+            Click(word);
+            marked.push_back(Marked());
+        }
+        EXPECT_EQ(marked, expected);
+    }
+    Manager().interactable = false;
+    Click("a");
+    Manager().DeselectAll();
+    EXPECT_EQ(Marked(), "b");
+}
+
+TEST_F(Lists, EventsComeInOrderAndOnlyForTheEntryConcerned) {
+    ShowWords({"a", "b"}, "a");
+    auto& manager = Manager();
+    std::string events;
+    manager.eventOnSelect.Add([&] { events += "select while " + manager.SelectedUI()->Data(); });
+    manager.eventOnDataSelected.Add([&](const std::string& word) { events += ", selected " + word; });
+    manager.eventOnDeselect.Add([&] { events += ", deselect while " + Marked(); });
+    manager.eventOnDataDeselected.Add([&](const std::string& word) { events += ", deselected " + word; });
+    manager.SelectAt(2);
+    manager.SelectAt(1);
+    manager.DeselectSelectedUI();
+    manager.DeselectSelectedUI();
+    EXPECT_EQ(events, "select while a, selected b, deselect while b, deselected b");
+}
+
+TEST_F(Lists, TheDetailViewAndTheSelectionFollowEachOther) {
+    ShowWords({"a", "b"});
+    auto& details = Get<WordEntry>("Details");
+    int deselections = 0;
+    Manager().eventOnDeselected.Add([&] { ++deselections; });
+    Click("b");
+    EXPECT_TRUE(details.IsVisible());
+    EXPECT_EQ(details.Data(), "b");
+    details.Hide();
+    EXPECT_EQ(Marked(), "");
+    Click("a");
+    Click("Words/Close");
+    EXPECT_FALSE(details.IsVisible());
+    EXPECT_EQ(deselections, 2);
+}
+
+TEST_F(Lists, ASelectionMadeWhileHiddenSurvivesTheWakeUp) {
+    Get<WordList>("Words").Hide();
+    ShowWords({"a", "b"}, "b");
+    Get<WordList>("Words").Show();
+    EXPECT_EQ(Marked(), "b");
+}
+
+TEST_F(Lists, EntriesPassDataRoundARingOfClonesOnceAndTickTwiceASecond) {
+    auto& first = Get<WordEntry>("Details");
+    auto& second = Get<WordEntry>("Cell");
+    first.clones = {nullptr, second};
+    second.clones = {first};
+    first.SetUntypedData(7);
+    first.SetUntypedData(std::string("kelp"));
+    EXPECT_EQ(second.Data(), "kelp");
+    EXPECT_EQ(first.refreshCount, 1);
+
+    first.Show();
+    first.tickCount = 0;
+    PassTime(1.2f);
+    EXPECT_EQ(first.tickCount, 3);
+}
+
+TEST_F(Lists, AGridPacksFirstFitAndItsBlanksNeverShowAnOldItem) {
+    const auto itemOfHeight = [](int height) {
+        auto& definition = Engine::Content::Create<JunkItem>();
+        definition.slotHeight = height;
+        GameInstance::Items[height] = &definition;
+        CharacterItem item;
+        item.id = "stack";
+        item.dataId = height;
+        return UIList::GridItem(0, item);
+    };
+    auto& list = Get<UIList>("Grid");
+    std::vector<int> cells;
+    const auto bind = [&](int cell, const UIList::GridItem&, Engine::Node& entry) {
+        cells.push_back(cell);
+        entry.FindComponent<WordEntry>()->SetData("item");
+    };
+    const auto small = itemOfHeight(1);
+    list.GenerateInventory(true, {itemOfHeight(2), small, itemOfHeight(4), small, small}, 2, 3, bind);
+    EXPECT_EQ(cells, (std::vector{0, 1, 3, 4}));
+    EXPECT_EQ(list.ListCount(), 5);
+    const Engine::Node& grid = list.GetNode();
+    ASSERT_EQ(grid.ChildCount(), 5);
+    EXPECT_EQ(Engine::RectTransform::Of(grid.Child(4)).AnchoredPosition(), Vector2(68.0f, -144.0f));
+
+    list.GenerateInventory(true, {small}, 2, 3, bind);
+    StepFrames(1);
+    EXPECT_EQ(grid.ChildCount(), 6);
+    EXPECT_EQ(std::ranges::count(grid.FindAllInChildren<WordEntry>(), "item", &WordEntry::Data), 1);
+}
+
+} // namespace
+} // namespace Fenwyr::Testing

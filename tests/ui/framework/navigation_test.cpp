@@ -1,0 +1,88 @@
+#include "engine/base/clock.hpp"
+#include "engine/scene/scenes.hpp"
+#include "engine/widgets/controls/scroll_view.hpp"
+#include "framework_fixture.hpp"
+#include "support/frames.hpp"
+#include "ui/framework/navigation/event_system_manager.hpp"
+#include "ui/framework/navigation/navigation_group.hpp"
+
+namespace Fenwyr::Testing {
+namespace {
+
+using Engine::KeyCode;
+
+class Navigation : public FrameworkTest {
+protected:
+    /// The selected node's name, once any hand-over is done.
+    static std::string Selected() {
+        PassTime(0.3f);
+        const Engine::Node* node = Engine::Selection::Current();
+        return node ? node->name : "";
+    }
+};
+
+TEST_F(Navigation, AGroupHandsOnWrapsSkipsHiddenRowsAndLeadsOut) {
+    Show(R"({"name": "Group", "active": false,
+             "components": {"RectTransform": {"size": [100, 0]}, "ColumnLayout": {}, "NavigationGroup": {
+                "navigation": {"wrapAround": true}, "rightSelectables": ["Locked", "Exit"]}},
+             "children": [
+                {"name": "A", "components": {"Button": {}, "NavigationChild": {"horizontal": false}}},
+                {"name": "B", "components": {"Button": {}, "NavigationChild": {}}},
+                {"name": "C", "components": {"Button": {}, "NavigationChild": {}}},
+                {"name": "D", "components": {"Button": {}, "NavigationChild": {}}}]},
+            {"name": "Locked", "components": {"Button": {"interactable": false}}},
+            {"name": "Exit", "components": {"RectTransform": {"anchor": "TopLeft"}, "Button": {}}})");
+    auto& group = Get<NavigationGroup>("Group");
+    group.Select();
+    NodeNamed("Group").Activate();
+    EXPECT_EQ(Selected(), "A");
+    PressKey(KeyCode::PadUp);
+    EXPECT_EQ(Selected(), "D");
+    PressKey(KeyCode::PadRight);
+    EXPECT_EQ(Selected(), "Exit");
+    group.Select();
+    EXPECT_EQ(Selected(), "D");
+
+    Engine::Destroy(NodeNamed("D"));
+    EXPECT_EQ(Selected(), "C");
+    NodeNamed("B").Deactivate();
+    StepFrames(1);
+    PressKey(KeyCode::PadUp);
+    EXPECT_EQ(Selected(), "A");
+}
+
+TEST_F(Navigation, ASelectedControlScrollsIntoViewOnAScaledCanvasAndPulses) {
+    Show(R"({"name": "List", "scale": 2, "template": "screens/common/scroll_list",
+             "components": {"RectTransform": {"size": [200, 100]}}, "overrides": {"Content": {"children": [
+                {"components": {"RectTransform": {"size": [10, 300]}}},
+                {"name": "Far", "components": {"Button001": {}}},
+                {"components": {"RectTransform": {"size": [10, 300]}}}]}}})");
+    Get<Engine::Selectable>("Far").Select();
+    EXPECT_NEAR(Get<Engine::RectTransform>("Far").WorldRect().Min().y,
+                Get<Engine::RectTransform>("List").WorldRect().Min().y, 0.5f);
+    PassTime(1.0f - Engine::Time::ScaledTime());
+    EXPECT_NEAR(NodeNamed("Far").LocalScale().x, 1.05f, 0.002f);
+    Engine::Selection::Set(nullptr);
+    StepFrames(1);
+    EXPECT_EQ(NodeNamed("Far").LocalScale(), Math::kOne);
+}
+
+TEST_F(Navigation, ItIsOnWhileAPanelWantsItAndOffAfterASceneLoad) {
+    Show(R"({"name": "A", "components": {"UISendNavigationSetup": {}}},
+            {"name": "B", "components": {"UISendNavigationSetup": {}}},
+            {"name": "System", "components": {"EventSystemManager": {}, "OnEnableEventOrEventSystemReady": {}}})");
+    NodeNamed("A").Deactivate();
+    EXPECT_TRUE(Engine::Selection::IsNavigationOn());
+    NodeNamed("B").Deactivate();
+    EXPECT_FALSE(Engine::Selection::IsNavigationOn());
+
+    NodeNamed("A").Activate();
+    int readyCount = 0;
+    Get<OnEnableEvent>("System").onEnable.Add([&] { ++readyCount; });
+    Engine::Scenes::Open("Next", Engine::Node::CreateTemplate("Next"), Engine::SceneMode::Additive);
+    EXPECT_FALSE(Engine::Selection::IsNavigationOn());
+    EXPECT_EQ(readyCount, 1);
+}
+
+} // namespace
+} // namespace Fenwyr::Testing

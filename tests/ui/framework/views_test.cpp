@@ -1,0 +1,147 @@
+#include "engine/input/input.hpp"
+#include "engine/widgets/controls/button.hpp"
+#include "framework_fixture.hpp"
+#include "support/frames.hpp"
+#include "ui/framework/views/ui_history.hpp"
+#include "ui/framework/views/ui_tab_manager.hpp"
+
+namespace Fenwyr::Testing {
+namespace {
+
+using Engine::KeyCode;
+using Views = FrameworkTest;
+
+TEST_F(Views, WakeUpAsAuthoredAndAnnounceItOnce) {
+    struct Case {
+        bool hideOnAwake;
+        bool startsVisible;
+    };
+    Show(R"({"name": "Root"}, {"name": "Caption", "components": {"Label": {}}})");
+    for (const auto [hideOnAwake, startsVisible] : {Case{false, false}, {false, true}, {true, false}, {true, true}}) {
+        Engine::Node& node = Engine::Node::Create("View");
+        node.Deactivate();
+        auto& view = node.AddComponent<UIBase>();
+        view.root = NodeNamed("Root");
+        view.root->SetActive(startsVisible);
+        view.hideOnAwake = hideOnAwake;
+        view.titles["uiSellTitle"] = Get<TextWrapper>("Caption");
+        Get<TextWrapper>("Caption").SetText("");
+        std::string events;
+        view.onShow.Add([&] { events += "show"; });
+        view.onHide.Add([&] { events += "hide"; });
+
+        node.Activate();
+        view.SetVisible(!hideOnAwake);
+
+        EXPECT_EQ(view.root->IsActiveSelf(), !hideOnAwake);
+        EXPECT_EQ(events, hideOnAwake ? "hide" : "show");
+        EXPECT_EQ(Get<TextWrapper>("Caption").GetText(), hideOnAwake ? "" : "Sell Item");
+    }
+}
+
+TEST_F(Views, AViewShownBeforeItWokeStaysShownWithItsGroup) {
+    Show(R"({"name": "Member", "active": false, "components": {"UIBase": {"hideOnAwake": true}}},
+            {"name": "Group", "active": false, "components": {"UIGroup": {"subSet": ["Member", null]}}})");
+    Get<UIBase>("Group").Show();
+    EXPECT_TRUE(IsShown("Member"));
+    Get<UIBase>("Group").Toggle();
+    EXPECT_FALSE(IsShown("Member"));
+}
+
+TEST_F(Views, HistoryGoesBackTheWayItCame) {
+    Show(R"({"name": "History", "components": {"UIHistory": {"firstUI": "First"}}},
+            {"name": "First", "active": false, "components": {"UIBase": {}}},
+            {"name": "A", "active": false, "components": {"UIBase": {}}},
+            {"name": "B", "active": false, "components": {"UIBase": {}}})");
+    auto& history = Get<UIHistory>("History");
+    std::string backs;
+    history.onBack.Add([&](UIBase& view, bool isFirst) { backs += view.GetNode().name + (isFirst ? "!" : " "); });
+    history.Next(&Get<UIBase>("A"));
+    history.Next(&Get<UIBase>("B"));
+    EXPECT_FALSE(IsShown("First") || IsShown("A"));
+    history.Back();
+    EXPECT_TRUE(IsShown("A") && !IsShown("B"));
+    history.Back();
+    EXPECT_EQ(backs, "A First!");
+}
+
+TEST_F(Views, EachClosePressShutsTheLatestWindowThatIsStillOpen) {
+    Engine::Input::DefineButton("CloseUI", {KeyCode::Escape});
+    Show(R"({"components": {"UIStackManager": {}}},
+            {"name": "A", "template": "screens/common/window", "components": {"UIBase": {}}},
+            {"name": "B", "template": "screens/common/window", "components": {"UIBase": {}}},
+            {"name": "C", "template": "screens/common/window", "components": {"UIBase": {}}})");
+    Get<UIBase>("B").Hide();
+    Get<UIBase>("B").Show();
+    StepFrames(1);
+    Click("B/Close");
+    ASSERT_FALSE(IsShown("B"));
+    PressKey(KeyCode::Escape);
+    EXPECT_TRUE(IsShown("A") && !IsShown("C"));
+    PressKey(KeyCode::Escape);
+    EXPECT_FALSE(IsShown("A"));
+}
+
+TEST_F(Views, AWindowFollowsItsTitleBarButStaysOnTheScreen) {
+    Show(R"({"name": "Bag", "template": "screens/common/window"})");
+    const auto& rect = Get<Engine::RectTransform>("Bag");
+    const Vector2 grip = Spot("TitleBar").point;
+    Drag(grip, grip + Vector2(100.0f, -50.0f));
+    EXPECT_EQ(rect.AnchoredPosition(), Vector2(100.0f, -50.0f));
+    Drag("TitleBar", Vector2(1.0f, 1.0f));
+    EXPECT_EQ(rect.WorldRect().Min(), Vector2());
+}
+
+TEST_F(Views, AGamepadWorksAWindowAndAKeyboardDoesNot) {
+    Show(R"({"name": "Ask", "template": "screens/common/window", "children": [
+                {"name": "One", "components": {"Button": {}}}, {"name": "Two", "components": {"Button": {}}}]})");
+    EXPECT_EQ(Engine::Selection::Current(), nullptr);
+    PressKey(KeyCode::PadWest);
+    EXPECT_EQ(Engine::Selection::Current(), &NodeNamed("One"));
+    PressKey(KeyCode::PadDown);
+    EXPECT_EQ(Engine::Selection::Current(), &NodeNamed("Two"));
+    PressKey(KeyCode::W);
+    EXPECT_FALSE(Engine::Selection::IsNavigationOn());
+}
+
+TEST_F(Views, TabsStepFromTheClickedOneWrapAndReopenOnTheFirst) {
+    Engine::Input::DefineButton("TabRight", {KeyCode::E});
+    Show(R"({"name": "Book", "components": {"UITabManager": {"tabs": [["A", "TabA"], ["B", "TabB"], ["C", "TabC"]]}},
+             "children": [
+                {"name": "A", "components": {"UIBase": {}}}, {"name": "B", "components": {"UIBase": {}}},
+                {"name": "C", "components": {"UIBase": {}}},
+                {"template": "screens/common/tabs", "children": [
+                    {"name": "TabA", "components": {"Toggle": {"style": "Tab"}}},
+                    {"name": "TabB", "components": {"Toggle": {"style": "Tab"}}},
+                    {"name": "TabC", "components": {"Toggle": {"style": "Tab"}}}]}]})");
+    const auto shown = [&] {
+        return std::string(IsShown("A") ? "A" : "") + (IsShown("B") ? "B" : "") + (IsShown("C") ? "C" : "");
+    };
+    EXPECT_EQ(shown(), "A");
+    Click("TabB");
+    PressKey(KeyCode::E);
+    EXPECT_EQ(shown(), "C");
+    PressKey(KeyCode::E);
+    EXPECT_EQ(shown(), "A");
+    Click("TabC");
+    Get<UITabManager>("Book").Hide();
+    Get<UITabManager>("Book").Show();
+    EXPECT_EQ(shown(), "A");
+}
+
+TEST_F(Views, TogglersAndGroupsKeepOneViewOpenExceptWhileTyping) {
+    Show(R"({"components": {"UIToggler": {"ui": "B", "keyCode": "B"}, "UIToggleGroup": {"uis": ["A", null, "B"]},
+                            "UIVisibleFollowShownUIs": {"conditionUIs": "B", "showingUIs": "Shadow"}}},
+            {"name": "A", "components": {"UIBase": {}}}, {"name": "Shadow", "components": {"UIBase": {}}},
+            {"name": "B", "active": false, "components": {"UIBase": {}}},
+            {"name": "Chat", "components": {"InputField": {}}})");
+    EXPECT_FALSE(IsShown("Shadow"));
+    PressKey(KeyCode::B);
+    EXPECT_TRUE(IsShown("B") && IsShown("Shadow") && !IsShown("A"));
+    Click("Chat");
+    PressKey(KeyCode::B);
+    EXPECT_TRUE(IsShown("B"));
+}
+
+} // namespace
+} // namespace Fenwyr::Testing
