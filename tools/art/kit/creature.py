@@ -149,3 +149,47 @@ class Creature:
         clip.reach(name + "Foot", target, rotate(body_rotation, pole), pole)
         if not curl.any():
             clip.orient(name + "Foot", rotation((0, 0, 0)))
+
+
+class Biped(Creature):
+    """Too tall to be flipped over: it dies flat on its back, which is `depth` behind its middle."""
+
+    def __init__(self, centre, height, depth, speed=3.0, step_seconds=0.5):
+        super().__init__(centre, height, speed, step_seconds)
+        self._depth = depth
+
+    def _dead(self):
+        drop = (self._depth - self.rig.position("Body")[1]) / self._height
+        reeling = Posture(offset=(0, 0, -0.1), tilt=(-25, 0, 6), wind_up=0.6)
+        fallen = Posture(offset=(0, drop, -0.35), tilt=(-90, 0, 0), limp=1, curl=1)
+        bounced = Posture(offset=(0, drop + 0.05, -0.35), tilt=(-84, 0, 0), limp=0.7, curl=1)
+        return self._keyed("Dead", {0: Posture(), 0.3: reeling, 0.6: fallen, 0.72: bounced, 0.9: fallen, 1.1: fallen})
+
+
+class Fixture(Creature):
+    """Rooted to the spot: it shudders where others would lunge, and dies by sinking into the ground."""
+
+    def _idle(self, name="Idle"):
+        return self._pose(Clip(name, self.rig, 3.0, loops=True), Posture(), sway=1.0)
+
+    def _move(self, name, pace, contact):
+        return self._idle(name)
+
+    def _attack(self):
+        return self._pulse("Attack", 0.8)
+
+    def _slam(self):
+        return self._pulse("Slam", 1.2)
+
+    def _pulse(self, name, seconds):
+        return self._keyed(name, {0: Posture(), 0.35 * seconds: Posture(squash=1.08, wind_up=1),
+                                  0.5 * seconds: Posture(squash=0.92, strike=1), seconds: Posture()})
+
+    def _hurt(self):
+        return self._keyed("Hurt", {0: Posture(), 0.07: Posture(tilt=(-3, 0, 3)), 0.17: Posture(tilt=(2, 0, -2)),
+                                    0.3: Posture()})
+
+    def _dead(self):
+        cracked = Posture(offset=(0, -0.08, 0), tilt=(6, 0, -8), limp=0.4)
+        sunk = Posture(offset=(0, -0.7, 0), tilt=(-14, 20, 18), limp=1)
+        return self._keyed("Dead", {0: Posture(), 0.2: cracked, 0.35: cracked, 1.2: sunk})
