@@ -1,0 +1,70 @@
+#pragma once
+
+#include "engine/physics/physics.hpp"
+#include "engine/scene/component.hpp"
+
+#include <optional>
+#include <vector>
+
+namespace Fenwyr {
+
+namespace Engine {
+class Camera;
+}
+
+/// Places a camera on an orbit round a target, at the end of every frame.
+class FollowCamera : public Engine::Component {
+public:
+    /// The distance for one shape of screen.
+    struct ZoomByAspectRatioSetting {
+        int width = 1;
+        int height = 1;
+        float zoomDistance = 0.0f;
+
+        float Aspect() const { return static_cast<float>(width) / static_cast<float>(height); }
+        void Describe(Engine::Fields& fields);
+    };
+
+    /// Defaults to the camera on its own node.
+    Engine::Ref<Engine::Camera> targetCamera;
+    /// Without one it orbits the place where the last one was.
+    Engine::Ref<Engine::Node> target;
+    /// Along the camera's right, the target's up and the camera's forward.
+    Vector3 targetOffset;
+    bool smoothFollow = false;
+    float followSmoothing = 10.0f;
+    /// Pitch and yaw, in degrees.
+    float xRotation = 0.0f;
+    float yRotation = 0.0f;
+    bool useTargetYRotation = false;
+    /// Also the size of an orthographic camera.
+    float zoomDistance = 10.0f;
+    bool zoomByAspectRatio = false;
+    std::vector<ZoomByAspectRatioSetting> zoomByAspectRatioSettings{
+        {16, 9, 0.0001f}, {16, 10, 1.75f}, {3, 2, 3.0f}, {4, 3, 5.5f}, {5, 4, 7.0f}};
+    /// Keeps the camera in front of what lies between it and the target.
+    bool enableWallHitSpring = false;
+    int wallHitLayerMask = Engine::kAllLayers;
+    Engine::QueryTriggerInteraction wallHitQueryTriggerInteraction = Engine::QueryTriggerInteraction::Ignore;
+
+    void Describe(Engine::Fields& fields) override;
+
+    /// Null without a camera.
+    Engine::Node* CacheCameraTransform() const;
+
+protected:
+    void OnCreate() override;
+    void LateUpdate() override;
+
+private:
+    void FollowTarget();
+    void ChooseZoomByAspectRatio();
+    /// How far the camera can go back along the arm.
+    float ClearDistance(const Ray& arm) const;
+
+    /// Nothing before the first target.
+    std::optional<Vector3> _followedPosition;
+    Quaternion _followedRotation;
+};
+
+} // namespace Fenwyr
