@@ -1,0 +1,95 @@
+#include "client/audio/audio_controls.hpp"
+
+#include "engine/widgets/controls/button.hpp"
+#include "engine/widgets/controls/slider.hpp"
+#include "engine/widgets/controls/toggle.hpp"
+#include "engine/widgets/graphics/label.hpp"
+#include "ui/framework/view_helpers.hpp"
+
+namespace Fenwyr {
+
+using namespace Engine;
+
+void AudioSlider::Describe(Fields& fields) {
+    AudioComponent::Describe(fields);
+    FENWYR_FIELDS(fields, volumeChangeStepOnClick, buttonIncrease, buttonDecrease);
+}
+
+Slider& AudioSlider::GetSlider() const {
+    return GetNode().GetOrAddComponent<Slider>();
+}
+
+void AudioSlider::OnCreate() {
+    GetSlider().SetRange(0, 1);
+    GetSlider().onValueChanged.Add(this, &AudioSlider::OnValueChanged);
+    if (buttonIncrease) {
+        buttonIncrease->onClick.Add(this, &AudioSlider::OnClickIncrease);
+    }
+    if (buttonDecrease) {
+        buttonDecrease->onClick.Add(this, &AudioSlider::OnClickDecrease);
+    }
+}
+
+void AudioSlider::OnEnable() {
+    GetSlider().SetValue(AudioManager::Singleton().GetVolumeLevelSetting(SettingId()));
+}
+
+void AudioSlider::Step(float change) {
+    GetSlider().SetValue(GetSlider().Value() + change);
+}
+
+Toggle& AudioToggle::GetToggle() const {
+    return GetNode().GetOrAddComponent<Toggle>();
+}
+
+void AudioToggle::OnCreate() {
+    GetToggle().onValueChanged.Add(this, &AudioToggle::OnValueChanged);
+}
+
+void AudioToggle::OnEnable() {
+    GetToggle().SetOn(AudioManager::Singleton().GetVolumeIsOn(SettingId()));
+}
+
+void AudioText::Describe(Fields& fields) {
+    AudioComponent::Describe(fields);
+    FENWYR_FIELDS(fields, text, format);
+}
+
+void AudioText::OnCreate() {
+    if (!text) {
+        text = FindComponent<Label>();
+    }
+}
+
+void AudioText::Update() {
+    const float level = AudioManager::Singleton().GetVolumeLevelSetting(SettingId());
+    UI::SetText(text, Text::Format(format, Text::N0(level * 100)));
+}
+
+void AudioSettingManager::Describe(Fields& fields) {
+    Component::Describe(fields);
+    fields.Action("ResetAudioSetting", this, &AudioSettingManager::ResetAudioSetting);
+}
+
+void AudioSettingManager::OnEnable() {
+    _defaultVolumeSettings.clear();
+    for (const auto& [id, group] : AudioManager::Singleton().VolumeSettings()) {
+        _defaultVolumeSettings.push_back(group->Clone());
+    }
+}
+
+void AudioSettingManager::ResetAudioSetting() {
+    AudioManager& manager = AudioManager::Singleton();
+    for (const AudioSetting& remembered : _defaultVolumeSettings) {
+        manager.SetVolumeIsOn(remembered.id, remembered.IsOn());
+        manager.SetVolumeLevelSetting(remembered.id, remembered.LevelSetting());
+    }
+    for (const AudioSlider* slider : FindAllInChildren<AudioSlider>(Inactive::Include)) {
+        slider->GetSlider().SetValueSilently(manager.GetVolumeLevelSetting(slider->SettingId()));
+    }
+    for (const AudioToggle* toggle : FindAllInChildren<AudioToggle>(Inactive::Include)) {
+        toggle->GetToggle().SetOnSilently(manager.GetVolumeIsOn(toggle->SettingId()));
+    }
+}
+
+} // namespace Fenwyr

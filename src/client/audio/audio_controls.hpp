@@ -1,0 +1,69 @@
+#pragma once
+
+#include "client/audio/audio_manager.hpp"
+#include "ui/framework/wrappers.hpp"
+
+namespace Fenwyr {
+
+/// Ties the slider on its node to a group's level.
+class AudioSlider final : public AudioComponent {
+public:
+    float volumeChangeStepOnClick = 0.01f;
+    ButtonRef buttonIncrease;
+    ButtonRef buttonDecrease;
+
+    void Describe(Engine::Fields& fields) override;
+
+    Engine::Slider& GetSlider() const;
+    void OnValueChanged(float level) { AudioManager::Singleton().SetVolumeLevelSetting(SettingId(), level); }
+    void OnClickIncrease() { Step(volumeChangeStepOnClick); }
+    void OnClickDecrease() { Step(-volumeChangeStepOnClick); }
+
+private:
+    void OnCreate() override;
+    void OnEnable() override;
+    void Step(float change);
+};
+
+/// Ties the toggle on its node to a group's switch.
+class AudioToggle final : public AudioComponent {
+public:
+    Engine::Toggle& GetToggle() const;
+    void OnValueChanged(bool isOn) { AudioManager::Singleton().SetVolumeIsOn(SettingId(), isOn); }
+
+private:
+    void OnCreate() override;
+    void OnEnable() override;
+};
+
+/// Shows a group's level in per cent, also while the group is off.
+class AudioText final : public AudioComponent {
+public:
+    /// The label on its own node when left empty.
+    TextRef text;
+    std::string format = "{0}%";
+
+    void Describe(Engine::Fields& fields) override;
+
+private:
+    void OnCreate() override;
+    void Update() override;
+};
+
+/// Remembers the volumes whenever its page is shown, so that they can be put back.
+class AudioSettingManager final : public Engine::Component {
+public:
+    void Describe(Engine::Fields& fields) override;
+    int ExecutionOrder() const override { return kAfterTheControls; }
+
+    void ResetAudioSetting();
+
+private:
+    static constexpr int kAfterTheControls = 100;
+
+    void OnEnable() override;
+
+    std::vector<AudioSetting> _defaultVolumeSettings;
+};
+
+} // namespace Fenwyr

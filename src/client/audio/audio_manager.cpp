@@ -1,0 +1,155 @@
+#include "client/audio/audio_manager.hpp"
+
+#include "engine/audio/audio.hpp"
+#include "engine/platform/application.hpp"
+#include "engine/platform/preferences.hpp"
+#include "engine/scene/scenes.hpp"
+#include "ui/framework/view_helpers.hpp"
+
+namespace Fenwyr {
+
+using namespace Engine;
+
+void AudioSetting::Describe(Fields& fields) {
+    FENWYR_FIELDS(fields, id, volumeScale);
+}
+
+bool AudioSetting::IsOn() const {
+    if (!_isOn) {
+        _isOn = Preferences::GetInt(std::string(KeyVolumeOnPrefix) + id, 1) != 0;
+    }
+    return *_isOn;
+}
+
+void AudioSetting::SetIsOn(bool isOn) {
+    _isOn = isOn;
+    Preferences::SetInt(std::string(KeyVolumeOnPrefix) + id, isOn ? 1 : 0);
+    Preferences::Save();
+}
+
+float AudioSetting::LevelSetting() const {
+    if (!_level) {
+        _level = Preferences::GetFloat(std::string(KeyVolumeLevelPrefix) + id, 1);
+    }
+    return *_level;
+}
+
+void AudioSetting::SetLevelSetting(float level) {
+    _level = level;
+    Preferences::SetFloat(std::string(KeyVolumeLevelPrefix) + id, level);
+    Preferences::Save();
+}
+
+AudioSetting AudioSetting::Clone() const {
+    AudioSetting copy = *this;
+    copy._isOn = IsOn();
+    copy._level = LevelSetting();
+    return copy;
+}
+
+AudioManager& AudioManager::Singleton() {
+    return Instance ? static_cast<AudioManager&>(*Instance) : Node::Create("_AudioManager").AddComponent<AudioManager>();
+}
+
+bool AudioManager::CanPlay() {
+    return !Application::IsBatchMode() && !Audio::IsPaused();
+}
+
+void AudioManager::PlaySfxClipAtPoint(const std::shared_ptr<AudioClip>& audioClip, const Vector3& position,
+                                      float volumeScale) {
+    if (audioClip && CanPlay()) {
+        Audio::PlayClipAtPoint(audioClip, position, Singleton().SfxVolumeLevel() * volumeScale);
+    }
+}
+
+void AudioManager::PlaySfxClipAtAudioSource(const std::shared_ptr<AudioClip>& audioClip, AudioSource* audioSource,
+                                            float volumeScale) {
+    if (audioSource) {
+        Singleton().Play(audioClip, *audioSource, volumeScale);
+    }
+}
+
+void AudioManager::Describe(Fields& fields) {
+    Component::Describe(fields);
+    FENWYR_FIELDS(fields, masterVolumeSetting, bgmVolumeSetting, sfxVolumeSetting, ambientVolumeSetting,
+                  otherVolumeSettings);
+}
+
+void AudioManager::OnCreate() {
+    if (Instance) {
+        Destroy(&GetNode());
+        return;
+    }
+    Instance = this;
+    Scenes::KeepAcrossLoads(GetNode());
+    if (!Application::HasGraphicsDevice()) {
+        Audio::SetPaused(true);
+    }
+    for (AudioSetting* group : {&masterVolumeSetting, &bgmVolumeSetting, &sfxVolumeSetting, &ambientVolumeSetting}) {
+        _volumeSettings[group->id] = group;
+    }
+    for (AudioSetting& group : otherVolumeSettings) {
+        _volumeSettings[group.id] = &group;
+    }
+}
+
+void AudioManager::OnDestroy() {
+    if (Instance == this) {
+        Instance = nullptr;
+    }
+}
+
+float AudioManager::GetVolumeLevel(const std::string& id) const {
+    const AudioSetting* group = Application::HasGraphicsDevice() ? _volumeSettings.ValueOr(id) : nullptr;
+    return group ? group->Level() : 0;
+}
+
+bool AudioManager::GetVolumeIsOn(const std::string& id) const {
+    const AudioSetting* group = _volumeSettings.ValueOr(id);
+    return group && group->IsOn();
+}
+
+void AudioManager::SetVolumeIsOn(const std::string& id, bool isOn) {
+    if (AudioSetting* group = _volumeSettings.ValueOr(id)) {
+        group->SetIsOn(isOn);
+    }
+}
+
+float AudioManager::GetVolumeLevelSetting(const std::string& id) const {
+    const AudioSetting* group = _volumeSettings.ValueOr(id);
+    return group ? group->LevelSetting() : 0;
+}
+
+void AudioManager::SetVolumeLevelSetting(const std::string& id, float level) {
+    if (AudioSetting* group = _volumeSettings.ValueOr(id)) {
+        group->SetLevelSetting(level);
+    }
+}
+
+std::string AudioManager::SettingIdOf(AudioComponentSettingType type, const std::string& otherSettingId) const {
+    switch (type) {
+    case AudioComponentSettingType::Master:
+        return masterVolumeSetting.id;
+    case AudioComponentSettingType::Bgm:
+        return bgmVolumeSetting.id;
+    case AudioComponentSettingType::Sfx:
+        return sfxVolumeSetting.id;
+    case AudioComponentSettingType::Ambient:
+        return ambientVolumeSetting.id;
+    default:
+        return otherSettingId;
+    }
+}
+
+void AudioGroupChoice::DescribeGroup(Fields& fields) {
+    // An asset's "type" is its class, so both kinds of owner call this field by another name.
+    fields.Add("settingType", type);
+    fields.Add("otherSettingId", otherSettingId);
+}
+
+void AudioComponent::Describe(Fields& fields) {
+    Component::Describe(fields);
+    DescribeGroup(fields);
+}
+
+} // namespace Fenwyr

@@ -1,0 +1,180 @@
+#include "client/audio/audio_setters.hpp"
+
+#include "engine/animation/animator.hpp"
+#include "engine/audio/audio.hpp"
+#include "engine/audio/audio_clip.hpp"
+#include "engine/audio/audio_source.hpp"
+#include "engine/base/random.hpp"
+#include "engine/scene/instantiate.hpp"
+#include "engine/scene/scenes.hpp"
+#include "ui/framework/view_helpers.hpp"
+
+namespace Fenwyr {
+namespace {
+
+using namespace Engine;
+
+/// A source that has to be added is fully 3D.
+AudioSource& SourceOf(Node& node) {
+    if (AudioSource* source = node.FindComponent<AudioSource>()) {
+        return *source;
+    }
+    auto& added = node.AddComponent<AudioSource>();
+    added.spatialBlend = 1;
+    return added;
+}
+
+std::shared_ptr<AudioClip> AnyOf(const std::vector<std::shared_ptr<AudioClip>>& clips) {
+    return clips.empty() ? nullptr : clips[Random::Range(0, static_cast<int>(clips.size()))];
+}
+
+} // namespace
+
+void VolumeFollower::Follow(AudioSource* source, float level) {
+    if (const int percent = Math::ToInt(level * 100); source && std::exchange(_dirtyVolume, percent) != percent) {
+        source->volume = level;
+    }
+}
+
+void AudioSourceSetter::Describe(Fields& fields) {
+    AudioComponent::Describe(fields);
+    FENWYR_FIELDS(fields, playMode, playOnAwake, playOnEnable, randomClips);
+    fields.Action("Play", this, &AudioSourceSetter::Play);
+    fields.Action("Pause", this, &AudioSourceSetter::Pause);
+    fields.Action("UnPause", this, &AudioSourceSetter::UnPause);
+    fields.Action("Stop", this, &AudioSourceSetter::Stop);
+}
+
+void AudioSourceSetter::OnCreate() {
+    if (playMode == PlayMode::PlayClipAtAudioSource) {
+        _source = &SourceOf(GetNode());
+        _source->playOnAwake = false;
+        _source->Stop();
+    }
+    // A source plays only once it is enabled, which follows every creation.
+    _playsOnceEnabled = playOnAwake;
+}
+
+void AudioSourceSetter::OnEnable() {
+    if (std::exchange(_playsOnceEnabled, false)) {
+        Play();
+    }
+    if (playOnEnable) {
+        Play();
+    }
+}
+
+void AudioSourceSetter::Play() {
+    if (!AudioManager::CanPlay()) {
+        return;
+    }
+    std::shared_ptr<AudioClip> clip = AnyOf(randomClips);
+    if (!clip && _source) {
+        clip = _source->clip;
+    }
+    if (clip && playMode == PlayMode::PlayClipAtPoint) {
+        Audio::PlayClipAtPoint(clip, GetNode().Position(), GroupLevel());
+    } else if (clip && _source) {
+        _source->clip = clip;
+        _source->volume = GroupLevel();
+        _source->Play();
+    }
+}
+
+void AudioSourceSetter::Pause() {
+    if (_source) {
+        _source->Pause();
+    }
+}
+
+void AudioSourceSetter::UnPause() {
+    if (_source) {
+        _source->UnPause();
+    }
+}
+
+void AudioSourceSetter::Stop() {
+    if (_source) {
+        _source->Stop();
+    }
+}
+
+void AudioSourceSetterWithoutControls::OnCreate() {
+    _source = &SourceOf(GetNode());
+}
+
+void AudioSourcesSetterByTags::CustomIdTag::Describe(Fields& fields) {
+    FENWYR_FIELDS(fields, tag, id);
+}
+
+void AudioSourcesSetterByTags::Describe(Fields& fields) {
+    Component::Describe(fields);
+    FENWYR_FIELDS(fields, noTagSetting, bgmTag, sfxTag, ambientTag, customIdTags, setOnStart);
+    fields.Action("Set", this, &AudioSourcesSetterByTags::Set);
+}
+
+void AudioSourcesSetterByTags::OnStart() {
+    if (setOnStart) {
+        Set();
+    }
+}
+
+void AudioSourcesSetterByTags::Set() {
+    for (const AudioSource* source : Scenes::FindAll<AudioSource>(Inactive::Include)) {
+        if (Node& node = source->GetNode(); !node.FindComponent<AudioSourceSetterWithoutControls>()) {
+            AudioGroupChoice& group = node.AddComponent<AudioSourceSetterWithoutControls>();
+            group = GroupOf(node.tag);
+        }
+    }
+}
+
+AudioGroupChoice AudioSourcesSetterByTags::GroupOf(const std::string& tag) const {
+    using enum AudioComponentSettingType;
+
+    if (tag == bgmTag) {
+        return {Bgm};
+    }
+    if (tag == sfxTag) {
+        return {Sfx};
+    }
+    if (tag == ambientTag) {
+        return {Ambient};
+    }
+    if (const auto custom = std::ranges::find(customIdTags.rbegin(), customIdTags.rend(), tag, &CustomIdTag::tag);
+        custom != customIdTags.rend()) {
+        return {Other, custom->id};
+    }
+    return {noTagSetting == NoTagSetting::Bgm ? Bgm : noTagSetting == NoTagSetting::Sfx ? Sfx : Ambient};
+}
+
+void StateMachineAudioSourcePlayer::Describe(Fields& fields) {
+    StateBehaviour::Describe(fields);
+    DescribeGroup(fields);
+    FENWYR_FIELDS(fields, sourceTemplate, triggerTime, randomClips);
+}
+
+void StateMachineAudioSourcePlayer::OnStateEnter(Animator& animator, const AnimatorStateInfo& state) {
+    _isTriggered = false;
+}
+
+void StateMachineAudioSourcePlayer::OnStateUpdate(Animator& animator, const AnimatorStateInfo& state) {
+    _volume.Follow(_source, GroupLevel());
+    const bool isDue = std::fmod(state.normalizedTime, 1.0f) >= triggerTime;
+    if (!std::exchange(_isTriggered, isDue) && isDue) {
+        PlayAt(animator.GetNode().Position());
+    }
+}
+
+void StateMachineAudioSourcePlayer::PlayAt(const Vector3& position) {
+    const std::shared_ptr<AudioClip> clip = AnyOf(randomClips);
+    if (!clip || Audio::IsPaused()) {
+        return;
+    }
+    _source = sourceTemplate ? &Instantiate(*sourceTemplate) : &SourceOf(Node::Create("audioSource"));
+    _source->GetNode().SetPositionAndRotation(position, Math::kIdentity);
+    _source->volume = GroupLevel();
+    _source->PlayOneShot(clip);
+    Destroy(&_source->GetNode(), clip->Length());
+}
+
+} // namespace Fenwyr

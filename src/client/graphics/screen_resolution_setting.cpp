@@ -1,0 +1,121 @@
+#include "client/graphics/screen_resolution_setting.hpp"
+
+#include "engine/platform/preferences.hpp"
+#include "engine/widgets/controls/dropdown.hpp"
+#include "ui/framework/view_helpers.hpp"
+
+namespace Fenwyr {
+namespace {
+
+using namespace Engine;
+
+std::optional<RefreshRate> StoredRefreshRate() {
+    constexpr std::string_view kNumerator = ScreenResolutionSetting::SAVE_KEY_REFRESH_RATE_RATIO_NUMERATOR;
+    constexpr std::string_view kDenominator = ScreenResolutionSetting::SAVE_KEY_REFRESH_RATE_RATIO_DENOMINATOR;
+    if (!Preferences::HasKey(kNumerator) || !Preferences::HasKey(kDenominator)) {
+        return std::nullopt;
+    }
+    return RefreshRate{static_cast<std::uint32_t>(Preferences::GetInt(kNumerator)),
+                       static_cast<std::uint32_t>(Preferences::GetInt(kDenominator))};
+}
+
+bool IsSameRate(RefreshRate left, RefreshRate right) {
+    if (left.denominator == 0 || right.denominator == 0) {
+        return left.denominator == right.denominator;
+    }
+    return std::uint64_t{left.numerator} * right.denominator == std::uint64_t{right.numerator} * left.denominator;
+}
+
+} // namespace
+
+void ScreenResolutionSetting::Load() {
+    const std::optional<RefreshRate> rate = StoredRefreshRate();
+    if (rate && Preferences::HasKey(SAVE_KEY_SCREEN_WIDTH) && Preferences::HasKey(SAVE_KEY_SCREEN_HEIGHT)) {
+        Screen::SetResolution(Preferences::GetInt(SAVE_KEY_SCREEN_WIDTH), Preferences::GetInt(SAVE_KEY_SCREEN_HEIGHT),
+                              Screen::Mode(), rate);
+    }
+}
+
+void ScreenResolutionSetting::Describe(Fields& fields) {
+    BaseGraphicSetting::Describe(fields);
+    FENWYR_FIELDS(fields, dropdown, text, format, customFormat);
+    fields.Action("OnClickPrevious", this, &ScreenResolutionSetting::OnClickPrevious);
+    fields.Action("OnClickNext", this, &ScreenResolutionSetting::OnClickNext);
+}
+
+void ScreenResolutionSetting::OnStart() {
+    if (dropdown) {
+        dropdown->onValueChanged.Add(this, &ScreenResolutionSetting::OnValueChanged);
+    }
+    UpdateOptions();
+}
+
+void ScreenResolutionSetting::Update() {
+    if (Screen::Mode() != _dirtyFullScreenMode) {
+        UpdateOptions();
+    }
+}
+
+void ScreenResolutionSetting::UpdateOptions() {
+    _dirtyFullScreenMode = Screen::Mode();
+    _resolutions = Screen::Resolutions();
+    _currentSetting = -1;
+    const std::optional<RefreshRate> storedRate = StoredRefreshRate();
+    for (int index = 0; index < std::ssize(_resolutions); ++index) {
+        const auto& [width, height, rate] = _resolutions[index];
+        if (width == Screen::Width() && height == Screen::Height() && (!storedRate || IsSameRate(rate, *storedRate))) {
+            _currentSetting = index;
+        }
+    }
+    _hasCustomResolution = _currentSetting < 0;
+    if (_hasCustomResolution) {
+        _currentSetting = static_cast<int>(_resolutions.size());
+        _resolutions.push_back(Screen::CurrentResolution());
+    }
+    ShowOptions();
+}
+
+std::string ScreenResolutionSetting::TextAt(int index) const {
+    const auto& [width, height, rate] = _resolutions[index];
+    const bool isCustom = _hasCustomResolution && index + 1 == std::ssize(_resolutions);
+    return Text::Format(isCustom ? customFormat : format, width, height, Text::N2(rate.Value()));
+}
+
+void ScreenResolutionSetting::ShowOptions() const {
+    if (dropdown) {
+        dropdown->ClearOptions();
+        for (int index = 0; index < std::ssize(_resolutions); ++index) {
+            dropdown->AddOption(TextAt(index));
+        }
+        dropdown->SetValueSilently(_currentSetting);
+    }
+    UI::SetText(text, TextAt(_currentSetting));
+}
+
+void ScreenResolutionSetting::OnValueChanged(int index) {
+    if (!_resolutions.empty()) {
+        _currentSetting = std::clamp(index, 0, static_cast<int>(_resolutions.size()) - 1);
+        UI::SetText(text, TextAt(_currentSetting));
+        ApplyIfImmediate();
+    }
+}
+
+void ScreenResolutionSetting::Apply() {
+    if (_resolutions.empty()) {
+        return;
+    }
+    if (_hasCustomResolution && _currentSetting + 1 < std::ssize(_resolutions)) {
+        _resolutions.pop_back();
+        _hasCustomResolution = false;
+        ShowOptions();
+    }
+    const auto& [width, height, rate] = _resolutions[_currentSetting];
+    Preferences::SetInt(SAVE_KEY_SCREEN_WIDTH, width);
+    Preferences::SetInt(SAVE_KEY_SCREEN_HEIGHT, height);
+    Preferences::SetInt(SAVE_KEY_REFRESH_RATE_RATIO_NUMERATOR, static_cast<int>(rate.numerator));
+    Preferences::SetInt(SAVE_KEY_REFRESH_RATE_RATIO_DENOMINATOR, static_cast<int>(rate.denominator));
+    Screen::SetResolution(width, height, Screen::Mode(), rate);
+    Preferences::Save();
+}
+
+} // namespace Fenwyr
