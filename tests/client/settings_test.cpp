@@ -1,0 +1,138 @@
+#include "client/audio/audio_setters.hpp"
+#include "client/graphics/graphic_settings.hpp"
+#include "engine/audio/audio.hpp"
+#include "engine/audio/audio_source.hpp"
+#include "engine/platform/application.hpp"
+#include "engine/platform/preferences.hpp"
+#include "engine/widgets/controls/dropdown.hpp"
+#include "engine/widgets/controls/slider.hpp"
+#include "engine/widgets/controls/toggle.hpp"
+#include "support/frames.hpp"
+#include "support/game/play.hpp"
+#include "support/widget_screen.hpp"
+
+#include <gtest/gtest.h>
+
+namespace Fenwyr::Testing {
+namespace {
+
+using namespace Engine;
+
+class Settings : public testing::Test {
+protected:
+    Settings() {
+        PrepareGame();
+        Instantiate(*Content::Find<Node>("templates/system/languages"));
+    }
+
+    static void OpenPanel() { ShowScreen(R"({"template": "screens/settings/settings", "active": true})"); }
+
+    static void AddToScene(const std::string& node) {
+        Content::AddFile("templates/thing.json", node);
+        Instantiate(*Content::Find<Node>("templates/thing"));
+        StepFrames(2);
+    }
+
+    /// As a new run would find the graphics.
+    static void Restart() {
+        Preferences::Reload();
+        Quality::SetLevel(Quality::Level());
+        Application::SetTargetFrameRate(-1);
+        GraphicSettingInitializer::Initialize();
+    }
+};
+
+TEST_F(Settings, AVolumeIsHeardAtOnceIsStoredAndCanBeUndone) {
+    AddToScene(R"({"components": {"AudioSource": {"loop": true},
+                                  "AudioSourceSetter": {"settingType": "Bgm", "randomClips": "sounds/surf.wav"}}})");
+    OpenPanel();
+    Click("SoundTab");
+    ASSERT_EQ(Audio::HeardSounds().size(), 1u);
+
+    Click("Music/Slider");
+    EXPECT_NEAR(Audio::HeardSounds()[0].gain, 0.5f, 0.05f);
+    Click("Effects/Switch");
+    SavePicture("settings_sound");
+    Preferences::Reload();
+    EXPECT_NEAR(AudioSetting("BGM").Level(), 0.5f, 0.05f);
+    EXPECT_EQ(AudioSetting("SFX").Level(), 0);
+
+    Click("Undo");
+    EXPECT_EQ(Audio::HeardSounds()[0].gain, 1);
+    EXPECT_EQ(ISoundEffects::Instance->SfxVolumeLevel(), 1);
+    EXPECT_TRUE(WidgetAs<Toggle>("Effects/Switch").IsOn());
+}
+
+TEST_F(Settings, SourcesFollowTheGroupOfTheirTagAndAnUnknownGroupIsSilent) {
+    AudioManager::Singleton().SetVolumeLevelSetting("AMBIENT", 0.25f);
+    AudioManager::Singleton().SetVolumeLevelSetting("MASTER", 0);
+    AddToScene(R"({
+        "components": {"AudioSourcesSetterByTags": {"setOnStart": true, "customIdTags": [["Voice", "VOICE"]]}},
+        "children": [{"tag": "AMBIENT", "components": {"AudioSource": {}}},
+                     {"tag": "Voice", "components": {"AudioSource": {}}},
+                     {"components": {"AudioSource": {"volume": 0.1}}}]})");
+    StepFrames(1);
+
+    std::vector<float> volumes;
+    for (const AudioSource* source : Scenes::FindAll<AudioSource>()) {
+        volumes.push_back(source->volume);
+    }
+    EXPECT_EQ(volumes, (std::vector{0.25f, 0.0f, 1.0f}));
+}
+
+TEST_F(Settings, GraphicsChoicesSurviveARestartUntilALevelIsChosen) {
+    OpenPanel();
+    SavePicture("settings_general");
+    Click("Türkçe");
+    Click("GraphicsTab");
+    SavePicture("settings_graphics");
+    Click("Keskin");
+    Click("30");
+    Click("RenderScale/Slider");
+
+    Restart();
+    EXPECT_EQ(Quality::Settings().shadows, ShadowQuality::HardOnly);
+    EXPECT_NEAR(Quality::Settings().resolutionScalingFactor, 0.65f, 0.03f);
+
+    Click("Quality/Level");
+    const int level = Quality::Level();
+    Quality::SetLevel(level + 1);
+    Restart();
+    EXPECT_EQ(Quality::Level(), level);
+    EXPECT_FALSE(QualityLevelSetting::IsCustomQualityLevel());
+    EXPECT_EQ(Application::TargetFrameRate(), 30);
+}
+
+TEST_F(Settings, APagesApplyStepTakesWaitingChoicesButNoOldClick) {
+    Node& page = ShowScreen(R"({"components": {"ColumnLayout": {}, "GraphicSettingManager": {}}, "children": [
+        {"components": {"Button": {"text": "Low"}, "PipelineShadowResolutionSetting": {"setting": "Low", "button": "."}}},
+        {"components": {"Button": {"text": "Off"}, "PipelineShadowResolutionSetting": {"setting": "Off", "button": "."}}},
+        {"components": {"Toggle": {"text": "Half"},
+                        "TextureQualitySetting": {"setting": "HalfRes", "toggle": ".", "applyImmediately": false}}}]})");
+    Click("Off");
+    EXPECT_FALSE(Quality::Pipeline().supportsMainLightShadows);
+    Click("Low");
+    Click("Half");
+    EXPECT_EQ(Quality::Settings().textureMipmapLimit, 0);
+
+    page.FindInChildren<GraphicSettingManager>()->Apply();
+
+    EXPECT_EQ(Quality::Settings().textureMipmapLimit, 1);
+    EXPECT_EQ(GraphicOptions::kPipelineShadowResolution.get(), 512);
+}
+
+TEST_F(Settings, TheExtraResolutionLeavesTheListOnceAnotherIsChosen) {
+    Screen::SetResolution(1001, 703, Screen::Mode());
+    OpenPanel();
+    Click("GraphicsTab");
+    Dropdown& list = WidgetAs<Dropdown>("Resolution/List");
+    ASSERT_TRUE(list.SelectedText().ends_with("(Custom)"));
+
+    list.SetValue(0);
+
+    EXPECT_EQ(list.Options().size(), Screen::Resolutions().size());
+    EXPECT_EQ(Screen::Width(), Screen::Resolutions()[0].width);
+}
+
+} // namespace
+} // namespace Fenwyr::Testing

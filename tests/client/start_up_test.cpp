@@ -1,0 +1,119 @@
+#include "client/startup/optimized_addressable_downloader.hpp"
+#include "client/startup/patch_data_manager.hpp"
+#include "engine/assets/terrain_data.hpp"
+#include "engine/base/json.hpp"
+#include "engine/navigation/nav_mesh_obstacle.hpp"
+#include "engine/render/world/terrain.hpp"
+#include "game/game_instance.hpp"
+#include "gamedata/items/equipment/equipment_items.hpp"
+#include "gamedata/items/equipment/equipment_types.hpp"
+#include "standins/download_stand_in.hpp"
+#include "support/game/proving_ground.hpp"
+
+#include <gtest/gtest.h>
+
+namespace Fenwyr::Testing {
+namespace {
+
+using namespace Engine;
+
+class StartUpDownload : public testing::Test {
+protected:
+    /// Opens the game's own first scene, with a catalogue of two groups that share a key.
+    void Start() {
+        const std::string url = ServeCatalogue(
+            *web, {{"winter", {"shared", "snow"}, {{"notes/snow.txt", "Snow"}}},
+                   {"summer", {"shared"}, {{"notes/sun.txt", std::string(4000, 's')}}}});
+        Content::Find<Node>("scenes/start")->FindInChildren<OptimizedAddressableDownloader>()->catalogues = {
+            {"main", url}};
+        ASSERT_TRUE(Content::LoadScene("start"));
+    }
+
+    static void AwaitHome() {
+        ASSERT_TRUE(StepUntil([] { return Scenes::ActiveName() == "home"; }));
+    }
+
+    void SetUp() override {
+        PrepareGame();
+        web.emplace();
+    }
+
+    std::optional<WebStandIn> web;
+};
+
+TEST_F(StartUpDownload, FetchesEveryGroupOnceAndGoesOnToTheHomeScreen) {
+    Start();
+    AwaitHome();
+    EXPECT_EQ(*Content::Read("notes/snow.txt"), "Snow");
+    EXPECT_EQ(web->CountRequests("/summer/notes/sun.txt"), 1);
+}
+
+TEST_F(StartUpDownload, ACutOffFileIsNotUsedButTheGameStillStarts) {
+    web->SetFault(WebFault::Truncate, "/summer/*");
+    Start();
+    ASSERT_TRUE(StepUntil([] { return FindWidget("UpdateGame") != nullptr; }));
+    SavePicture("download_failed");
+    AwaitHome();
+    EXPECT_TRUE(Content::Has("notes/snow.txt"));
+    EXPECT_FALSE(Content::Has("notes/sun.txt"));
+}
+
+Json Patch(std::string_view fields) {
+    Json patch = *Json::Parse(fields);
+    patch.Set(PatchDataManager::KEY_PATCHING, true);
+    return patch;
+}
+
+TEST(Patches, ChangeADefinitionAsItLoads) {
+    PatchDataManager::PatchingData()["Fenwyr.JunkItem_Pebble"] = Patch(R"({"sellPrice": 77, "unknown": 1})");
+    PatchDataManager::PatchingData()["Fenwyr.PotionItem_Tonic"] = *Json::Parse(R"({"sellPrice": 77})");
+    StartProvingGround();
+    EXPECT_EQ(Content::Find<BaseItem>("Pebble")->sellPrice, 77);
+    EXPECT_EQ(Content::Find<BaseItem>("Tonic")->sellPrice, 0);
+}
+
+TEST(Patches, AnExportCarriesNestedValuesAndReferencesToAnotherDefinition) {
+    StartProvingGround();
+    auto& sword = *Content::Find<WeaponItem>("Sword");
+    auto& copy = Content::Create<WeaponItem>("Copy");
+    copy.languageSpecificTitles.resize(5);
+
+    const Json exported = PatchDataManager::GetExportDataForPatching(sword);
+    ASSERT_TRUE(PatchDataManager::ApplyPatch(copy, exported));
+
+    EXPECT_EQ(exported["weaponType"]["__ID"].String(), "Blade");
+    EXPECT_EQ(copy.GetWeaponType(), sword.GetWeaponType());
+    EXPECT_TRUE(copy.languageSpecificTitles.empty());
+    EXPECT_EQ(PatchDataManager::GetExportData(copy), PatchDataManager::GetExportData(sword));
+}
+
+TEST(Patches, StopAtAValueThatDoesNotFitAndSkipAnUnknownReference) {
+    StartProvingGround();
+    auto& sword = *Content::Find<WeaponItem>("Sword");
+    const Json patch = Patch(R"({"weaponType": {"__TYPE": "Fenwyr.WeaponType", "__ID": "Whip"},
+                                 "sellPrice": 3, "maxStack": "many", "weight": 9})");
+
+    EXPECT_FALSE(PatchDataManager::ApplyPatch(sword, patch));
+
+    EXPECT_EQ(sword.GetWeaponType()->Id(), "Blade");
+    EXPECT_EQ(sword.sellPrice, 3);
+    EXPECT_EQ(sword.weight, 0);
+}
+
+TEST(TerrainObstacles, StandAtEveryTree) {
+    PrepareGame();
+    Content::AddFile("scenes/wood.json", R"({"children": [{"position": [1000, 0, 2000],
+        "components": {"Terrain": {"data": "land/grove.terrain"}, "SetTerrainObstacles": {}}}]})");
+    ASSERT_TRUE(Content::LoadScene("wood"));
+    StepFrames(1);
+
+    const TerrainData& land = *Terrain::Active()->data;
+    const std::vector<NavMeshObstacle*> obstacles = Scenes::FindAll<NavMeshObstacle>();
+    ASSERT_EQ(obstacles.size(), land.treeInstances.size());
+    const Vector3 expected = Vector3{1000, 0, 2000} + land.treeInstances.back().position * land.size;
+    EXPECT_LT(Math::Distance(obstacles.back()->GetNode().Position(), expected), 0.01f);
+    EXPECT_GT(std::ranges::count(obstacles, NavMeshObstacleShape::Capsule, &NavMeshObstacle::GetShape), 0);
+}
+
+} // namespace
+} // namespace Fenwyr::Testing
