@@ -48,7 +48,8 @@ AudioSetting AudioSetting::Clone() const {
 }
 
 AudioManager& AudioManager::Singleton() {
-    return Instance ? static_cast<AudioManager&>(*Instance) : Node::Create("_AudioManager").AddComponent<AudioManager>();
+    return Instance ? static_cast<AudioManager&>(*Instance)
+                    : Node::Create("_AudioManager").AddComponent<AudioManager>();
 }
 
 bool AudioManager::CanPlay() {

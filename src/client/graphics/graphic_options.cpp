@@ -18,7 +18,8 @@ constexpr GraphicOption<Number> MemberOption(std::string_view key) {
     using Value = std::remove_reference_t<decltype(Group().*Member)>;
     return {key, [] { return static_cast<Number>(Group().*Member); },
             [](Number value) {
-                Group().*Member = std::is_same_v<Value, bool> ? static_cast<Value>(value > 0) : static_cast<Value>(value);
+                Group().*Member =
+                    std::is_same_v<Value, bool> ? static_cast<Value>(value > 0) : static_cast<Value>(value);
             }};
 }
 

@@ -142,11 +142,10 @@ void OptimizedAddressableDownloader::UpdateProgress(float fraction) const {
 
 void OptimizedAddressableDownloader::LogBenchmark(float seconds) const {
     const float size = Megabytes(_totalBytes);
-    UI::SetText(benchmarkText,
-                Text::Format("\n[Benchmark]\nCihaz: {0}\nOS: {1}\nCPU Çekirdeği: {2}\nBoyut: {3:F2} MB\n"
-                             "Süre: {4:F2} sn\nOrtalama Hız: {5:F2} MB/s",
-                             Device::Model(), Device::SystemDescription(), Device::ProcessorCount(), size, seconds,
-                             size / std::max(seconds, kShortestBenchmarkSeconds)));
+    UI::SetText(benchmarkText, Text::Format("\n[Benchmark]\nCihaz: {0}\nOS: {1}\nCPU Çekirdeği: {2}\nBoyut: {3:F2} MB\n"
+                                            "Süre: {4:F2} sn\nOrtalama Hız: {5:F2} MB/s",
+                                            Device::Model(), Device::SystemDescription(), Device::ProcessorCount(),
+                                            size, seconds, size / std::max(seconds, kShortestBenchmarkSeconds)));
 }
 
 void OptimizedAddressableDownloader::Log(const std::string& message) const {

@@ -95,7 +95,8 @@ std::optional<Json> Export(const Field& field) {
         break;
     case FieldKind::Pointer:
     case FieldKind::Reference:
-        if (const auto* data = dynamic_cast<BaseGameData*>(type.getObject(field.address)); data && !data->Id().empty()) {
+        if (const auto* data = dynamic_cast<BaseGameData*>(type.getObject(field.address));
+            data && !data->Id().empty()) {
             return Json::Object({{std::string(KEY_TYPE), FullName(typeid(*data))}, {std::string(KEY_ID), data->Id()}});
         }
         break;
@@ -154,7 +155,8 @@ Result<> ApplyToList(const Field& list, const Json& items) {
     if (!items.IsArray()) {
         return Misfit(list, items);
     }
-    if (HoldsEngineObjects(list) || (IsReference(*list.type->element) && !std::ranges::all_of(items.Items(), Resolve))) {
+    if (HoldsEngineObjects(list) ||
+        (IsReference(*list.type->element) && !std::ranges::all_of(items.Items(), Resolve))) {
         return {};
     }
     list.type->reset(list.address, items.Size());
