@@ -9,6 +9,7 @@
 #include "support/second_process.hpp"
 
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <chrono>
 #include <ctime>
@@ -19,15 +20,22 @@ namespace Fenwyr::Testing {
 namespace {
 
 constexpr int kMonsters = 1000;
-constexpr int kSteps = 300;
+constexpr int kSteps = 120;
 constexpr int kBuildings = 500;
-constexpr int kSaves = 50;
+constexpr int kSaves = 200;
 
 /// Leaves out all waiting, for the disk or for another process.
 double BusySeconds() {
     timespec time{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
     return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
+}
+
+/// Also leaves out the system's own work, such as writing files.
+double OwnCodeSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_THREAD, &usage);
+    return static_cast<double>(usage.ru_utime.tv_sec) + static_cast<double>(usage.ru_utime.tv_usec) * 1e-6;
 }
 
 /// A game can be started once in a process, so each runs in one of its own. It gives its seconds and one more figure.
@@ -80,7 +88,7 @@ std::pair<double, double> MeasureGuests(int guestCount) {
     for (Peer& guest : guests) {
         guest.Do(WalkAndFight);
     }
-    PassTime(2);
+    PassTime(1);
 
     const double before = BusySeconds();
     StepFrames(kSteps);
@@ -95,7 +103,7 @@ std::pair<double, double> MeasureGuests(int guestCount) {
     return {stepSeconds, static_cast<double>(listener.receivedBytes)};
 }
 
-/// The seconds of work in a save that rewrites the character and the world, and its milliseconds of waiting.
+/// The seconds of work in a save that rewrites the character and the world, and the disk's milliseconds.
 std::pair<double, double> MeasureAutosave() {
     StartMarketTown();
     PlayAlone();
@@ -105,13 +113,13 @@ std::pair<double, double> MeasureAutosave() {
     Network().Save();
 
     const auto start = std::chrono::steady_clock::now();
-    const double before = BusySeconds();
+    const double before = OwnCodeSeconds();
     for (int save = 1; save <= kSaves; ++save) {
         Me().SetGold(save);
         GameInstance::ServerBuildingHandlers->GetBuildings().front()->SetCurrentHp(save);
         Network().Save();
     }
-    const double busy = (BusySeconds() - before) / kSaves;
+    const double busy = (OwnCodeSeconds() - before) / kSaves;
     const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / kSaves;
     return {busy, (elapsed - busy) * 1000};
 }

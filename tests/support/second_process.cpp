@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <stdexcept>
@@ -20,8 +21,13 @@ void SendAll(int socket, const void* bytes, std::size_t size) {
 }
 
 void ReceiveAll(int socket, void* bytes, std::size_t size) {
-    if (size > 0 && recv(socket, bytes, size, MSG_WAITALL) != static_cast<ssize_t>(size)) {
-        throw std::runtime_error("The other process has ended");
+    for (std::size_t done = 0; done < size;) {
+        const ssize_t received = recv(socket, static_cast<char*>(bytes) + done, size - done, MSG_WAITALL);
+        if (received > 0) {
+            done += static_cast<std::size_t>(received);
+        } else if (received == 0 || errno != EINTR) {
+            throw std::runtime_error("The other process has ended");
+        }
     }
 }
 

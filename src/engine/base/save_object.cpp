@@ -29,7 +29,11 @@ Result<SaveObject> SaveObject::Load(const std::string& path, std::string_view ty
 }
 
 void SaveObject::Add(std::string name, SaveValue value) {
-    _entries.push_back({std::move(name), std::move(value)});
+    // Entries are costly to move, and nearly every object has either a handful or a dozen.
+    if (_entries.size() == _entries.capacity()) {
+        _entries.reserve(std::max<std::size_t>(_entries.size() * 4, 4));
+    }
+    _entries.emplace_back(std::move(name), std::move(value));
 }
 
 const SaveValue* SaveObject::Find(std::string_view name) const {

@@ -38,7 +38,7 @@ public:
             Rejoin();
         }
         ByteWriter message;
-        if (form == 0) {
+        if (form % 8 == 0 && _inputCount % kInputsPerFrame == 0) {
             Reenter(Damaged(ReadyData(), rest));
         } else if (form % 4 == 0) {
             message.Write(MessageIdFrom(choice));
@@ -104,6 +104,10 @@ private:
 
 } // namespace
 } // namespace Fenwyr::Testing
+
+extern "C" int LLVMFuzzerInitialize(int* count, char*** arguments) {
+    return Fenwyr::Testing::SkipLeakSearchAfterEachInput(count, arguments);
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static Fenwyr::Testing::BesiegedHost s_victim;

@@ -77,6 +77,10 @@ private:
 } // namespace
 } // namespace Fenwyr::Testing
 
+extern "C" int LLVMFuzzerInitialize(int* count, char*** arguments) {
+    return Fenwyr::Testing::SkipLeakSearchAfterEachInput(count, arguments);
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static Fenwyr::Testing::MisledGuest s_victim;
     if (size >= 2) {

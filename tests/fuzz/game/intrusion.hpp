@@ -19,6 +19,16 @@ inline void SilenceLog() {
     }
 }
 
+/// The game lives on between inputs, so each would set off a search for leaks. The search at the end remains.
+inline int SkipLeakSearchAfterEachInput(int* count, char*** arguments) {
+    static char s_option[] = "-detect_leaks=0";
+    static std::vector<char*> s_arguments(*arguments, *arguments + *count);
+    s_arguments.push_back(s_option);
+    ++*count;
+    *arguments = s_arguments.data();
+    return 0;
+}
+
 /// Has a handler receive one whole message, id first.
 inline void Deliver(Engine::TransportHandler& victim, ConnectionId sender, const ByteWriter& message) {
     struct Intruder : Engine::TransportHandler {
