@@ -1,5 +1,7 @@
+#include "../busy_seconds.hpp"
 #include "engine/base/random.hpp"
 #include "engine/scene/frame.hpp"
+#include "game/game_instance.hpp"
 #include "net/host/lan_rpg_network_manager.hpp"
 #include "support/game/proving_ground.hpp"
 #include "support/second_process.hpp"
@@ -8,7 +10,6 @@
 #include <malloc.h>
 
 #include <cstdlib>
-#include <ctime>
 
 namespace {
 
@@ -43,12 +44,6 @@ constexpr float kSpawnReach = 124.0f;
 constexpr int kWarmUpSteps = 200;
 constexpr int kTimedSteps = 200;
 
-double ThreadSeconds() {
-    timespec time{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
-}
-
 double HeapBytes() {
     const auto heap = mallinfo2();
     return static_cast<double>(heap.uordblks + heap.hblkhd);
@@ -62,6 +57,8 @@ void StartHost() {
     StartProvingGround();
     // The monsters look for enemies all the while, but find none that they may harm.
     HostOnLan().SetIsImmune(true);
+    // As its controller would; distant monsters are animated less often.
+    GameInstance::SetPlayingCharacter(&Me());
 }
 
 void Populate(int count) {
@@ -91,9 +88,9 @@ void RunHost(Partner& benchmark, int count) {
     std::vector<double> figures(kTimedSteps);
     const std::int64_t allocationsBefore = s_allocations;
     for (double& seconds : figures) {
-        const double start = ThreadSeconds();
+        const double start = BusySeconds();
         Frame::Step(kStepSeconds);
-        seconds = ThreadSeconds() - start;
+        seconds = BusySeconds() - start;
     }
     figures.push_back(static_cast<double>(s_allocations - allocationsBefore) / kTimedSteps);
     figures.push_back(bytesEach / 1000);

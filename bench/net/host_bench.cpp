@@ -1,3 +1,4 @@
+#include "../busy_seconds.hpp"
 #include "engine/base/random.hpp"
 #include "engine/scene/frame.hpp"
 #include "game/definitions/small_settings.hpp"
@@ -12,7 +13,6 @@
 #include <sys/resource.h>
 
 #include <chrono>
-#include <ctime>
 #include <deque>
 #include <sstream>
 
@@ -23,13 +23,6 @@ constexpr int kMonsters = 1000;
 constexpr int kSteps = 120;
 constexpr int kBuildings = 500;
 constexpr int kSaves = 200;
-
-/// Leaves out all waiting, for the disk or for another process.
-double BusySeconds() {
-    timespec time{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
-}
 
 /// Also leaves out the system's own work, such as writing files.
 double OwnCodeSeconds() {

@@ -18,8 +18,13 @@ std::unique_ptr<IPhysicFunctions> IPhysicFunctions::Create(DimensionType dimensi
     return std::make_unique<PhysicFunctions>(allocSize);
 }
 
-IPhysicFunctions::IPhysicFunctions(int allocSize)
-    : _raycasts(std::max(0, allocSize)), _overlapColliders(std::max(0, allocSize)) {}
+IPhysicFunctions::IPhysicFunctions(int allocSize) : _overlapColliders(std::max(0, allocSize)) {}
+
+std::span<Engine::RaycastHit> IPhysicFunctions::HitBuffer() {
+    // Made at the first cast, since most users only ever ask for overlaps.
+    _raycasts.resize(_overlapColliders.size());
+    return _raycasts;
+}
 
 std::optional<PhysicRaycastResult> IPhysicFunctions::SingleRaycast(const Vector3& start, const Vector3& end,
                                                                    int layerMask, Triggers triggers) const {
@@ -27,7 +32,7 @@ std::optional<PhysicRaycastResult> IPhysicFunctions::SingleRaycast(const Vector3
 }
 
 int IPhysicFunctions::Raycast(const Ray& ray, float distance, int layerMask, Triggers triggers) {
-    return KeepHits(CastAll(ray, distance, _raycasts, layerMask, triggers));
+    return KeepHits(CastAll(ray, distance, HitBuffer(), layerMask, triggers));
 }
 
 int IPhysicFunctions::Raycast(const Vector3& start, const Vector3& end, int layerMask, Triggers triggers) {

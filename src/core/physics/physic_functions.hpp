@@ -74,7 +74,7 @@ protected:
     virtual std::optional<Engine::RaycastHit> CastWith(Engine::Collider& collider, const Ray& ray,
                                                        float distance) const = 0;
 
-    std::span<Engine::RaycastHit> HitBuffer() { return _raycasts; }
+    std::span<Engine::RaycastHit> HitBuffer();
     /// Notes how many hits a query has written into the buffer.
     int KeepHits(int count) { return _raycastCount = count; }
 

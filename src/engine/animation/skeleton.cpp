@@ -32,7 +32,6 @@ Skeleton::Skeleton(Node& top) {
     }
     _root = IndexOf(kRootBone);
     _wholeBody.hasRoot = true;
-    _unchanged.bones.resize(_bones.size());
     _pose = _rest;
 }
 
@@ -57,6 +56,14 @@ void Skeleton::BlendLayer(std::span<const WeightedClip> clips, float weight, con
     if (!(weight > 0.0f)) {
         return;
     }
+    // Shared by all skeletons, so that they stay in the processor's cache.
+    static Pose s_layer;
+    static Pose s_sample;
+    static Pose s_unchanged;
+    if (isAdditive) {
+        s_unchanged.bones.resize(_bones.size());
+    }
+
     float total = 0.0f;
     for (const WeightedClip& moment : clips) {
         if (!(moment.weight > 0.0f)) {
@@ -64,16 +71,16 @@ void Skeleton::BlendLayer(std::span<const WeightedClip> clips, float weight, con
         }
         const bool isFirst = total == 0.0f;
         total += moment.weight;
-        Pose& target = isFirst ? _layer : _sample;
-        target = isAdditive ? _unchanged : _pose;
+        Pose& target = isFirst ? s_layer : s_sample;
+        target = isAdditive ? s_unchanged : _pose;
         Bind(*moment.clip).Sample(moment, isAdditive, target);
         if (!isFirst) {
-            BlendPose(_layer, _sample, moment.weight / total, _wholeBody);
+            BlendPose(s_layer, s_sample, moment.weight / total, _wholeBody);
         }
     }
     if (total > 0.0f) {
         const float share = Math::Clamp01(weight) * Math::Clamp01(total);
-        (isAdditive ? AddPose : BlendPose)(_pose, _layer, share, Select(mask));
+        (isAdditive ? AddPose : BlendPose)(_pose, s_layer, share, Select(mask));
     }
 }
 

@@ -63,12 +63,7 @@ private:
     Field _spriteField{};
 
     Pose _rest;
-    /// What an additive layer starts from.
-    Pose _unchanged;
     Pose _pose;
-    // Kept between frames so that posing allocates nothing.
-    Pose _layer;
-    Pose _sample;
 };
 
 /// Gives one node the world position and rotation and the local scale of another. Animation runs before the late

@@ -53,8 +53,15 @@ bool NetworkIdentity::HasSubscriber(ConnectionId connection) const {
 }
 
 void NetworkIdentity::SendToSubscribers(MessageId id, Payload payload, Route route) const {
-    if (_manager) {
-        _manager->Server().SendToEach(_subscribers, id, payload, route);
+    if (!_manager) {
+        return;
+    }
+    // The host's own client shares the object, and has nothing to learn about it.
+    ServerTransportHandler& server = _manager->Server();
+    const auto own = std::ranges::find(_subscribers, server.LocalConnectionId());
+    server.SendToEach({_subscribers.begin(), own}, id, payload, route);
+    if (own != _subscribers.end()) {
+        server.SendToEach({std::next(own), _subscribers.end()}, id, payload, route);
     }
 }
 

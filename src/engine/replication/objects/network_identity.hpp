@@ -73,6 +73,7 @@ public:
     std::span<const ConnectionId> Subscribers() const { return _subscribers; }
     int SubscriberCount() const { return static_cast<int>(_subscribers.size()); }
     bool HasSubscriber(ConnectionId connection) const;
+    /// To all of them but the host's own client.
     void SendToSubscribers(MessageId id, Payload payload, Route route = {}) const;
 
     /// Server only. `kNoConnection`, or a connection that is not a player's, gives the object to the server.
