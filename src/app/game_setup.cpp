@@ -3,6 +3,7 @@
 #include "admin/module.hpp"
 #include "characters/module.hpp"
 #include "client/module.hpp"
+#include "control/module.hpp"
 #include "core/module.hpp"
 #include "entities/module.hpp"
 #include "game/module.hpp"
@@ -23,6 +24,7 @@ void InstallGame() {
     InstallWorld();
     InstallNet();
     InstallModels();
+    InstallControl();
     InstallUi();
     InstallClient();
     InstallAdmin();

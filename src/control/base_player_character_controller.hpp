@@ -173,6 +173,7 @@ protected:
     /// Sends the queued skill at the selection, and answers whether the character took it.
     bool SendQueuedSkill(bool isLeftHand) const;
     void SwitchToNextWeaponSet() const;
+    bool HasEmptyMagazine() const;
 
     /// The two move axes; keys are not eased on a desktop.
     static Vector2 ReadMoveAxes();

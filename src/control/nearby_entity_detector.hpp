@@ -82,11 +82,15 @@ private:
     void Update() override;
 
     int SensedLayers() const;
+    /// False without a playing character.
+    bool FollowCharacter();
     void OnTriggerEnter(Engine::Collider& other);
     void OnTriggerExit(Engine::Collider& other);
     void ForgetDisabledColliders();
     Found FindEntity(const Engine::Node& node, bool findWithAdvanceOptions) const;
+    void ApplyAdvanceOptions(Found& found) const;
     bool AddEntity(const Engine::Node& node);
+    /// Leaves in whatever another collider in range still stands for.
     bool RemoveEntity(const Engine::Node& node);
     /// Calls `visit(list, kind)` for each list, where `kind` is the member of `Found` that belongs in it.
     template <typename Visit>

@@ -29,7 +29,9 @@ protected:
 
     /// Makes the touch this control's own. False when it holds one already.
     bool TakeTouch(const Engine::PointerEvent& event);
-    bool HoldsTouch(const Engine::PointerEvent& event) const { return _touch && _touch->pointerId == event.pointerId; }
+    bool HoldsTouch(const Engine::PointerEvent& event) const {
+        return _touch && _touch->pointerId == event.pointerId && event.IsPrimary();
+    }
     void ReleaseTouch();
 
     /// The latest event of the touch that it holds.

@@ -74,10 +74,13 @@ public:
 
 private:
     void OnStart() override;
+    void OnEnable() override;
     void OnDisable() override;
     void Update() override;
 
     void PrepareParts();
+    void ReturnToRest() const;
+    void UpdateToggler(const Vector2& axes) const;
     void ShowState(bool isHeld) const;
     void WriteAxes(const Vector2& axes) const;
     void SetButtons(bool isDown) const;
@@ -93,6 +96,7 @@ private:
     Vector2 _handleRestPosition;
     Vector2 _backgroundRestPosition;
     int _defaultSiblingIndex = 0;
+    bool _isResettingSiblingIndex = false;
     std::int64_t _lastDragFrame = 0;
 };
 

@@ -1,0 +1,127 @@
+#include "control/area_skill_aim_controllers.hpp"
+#include "control/base_player_character_controller.hpp"
+#include "entities/player/base_player_character_entity.hpp"
+#include "game/caches/character_data_cache.hpp"
+#include "game/game_instance.hpp"
+#include "game/handlers/inventory_handlers.hpp"
+#include "gamedata/items/base_item.hpp"
+#include "gamedata/items/item_extensions.hpp"
+#include "gamedata/skills/base_skill.hpp"
+#include "net/client/equip_requests.hpp"
+#include "net/client/hubs/client_inventory_actions.hpp"
+#include "records/character_data_extensions.hpp"
+
+namespace Fenwyr {
+
+void BasePlayerCharacterController::SetQueueUsingSkill(const AimPosition& aimPosition, BaseSkill* skill, int level,
+                                                       int amount) {
+    SetQueueUsingSkill(aimPosition, skill, level, -1, amount);
+}
+
+void BasePlayerCharacterController::SetQueueUsingSkill(const AimPosition& aimPosition, BaseSkill* skill, int level,
+                                                       int itemIndex, int amount) {
+    _queueUsingSkill = {aimPosition, skill, level, itemIndex, amount};
+}
+
+bool BasePlayerCharacterController::SendQueuedSkill(bool isLeftHand) const {
+    const UsingSkillData use = _queueUsingSkill;
+    const Engine::ObjectId targetId = SelectedGameEntityObjectId();
+    return use.itemIndex < 0
+               ? Character().UseSkill(use.skill->DataId(), isLeftHand, targetId, use.aimPosition, use.amount)
+               : Character().UseSkillItem(use.itemIndex, use.amount, isLeftHand, targetId, use.aimPosition);
+}
+
+AimPosition BasePlayerCharacterController::UpdateAreaSkillAim(const Vector2& aimAxes, BaseAreaSkill& skill,
+                                                              int skillLevel) {
+    return AreaSkillAimController->UpdateAimControls(aimAxes, skill, skillLevel);
+}
+
+void BasePlayerCharacterController::FinishAreaSkillAim(bool isCancel) {
+    AreaSkillAimController->FinishAimControls(isCancel);
+}
+
+void BasePlayerCharacterController::UseHotkey(HotkeyType type, const std::string& relateId,
+                                              const AimPosition& aimPosition, int amount) {
+    ClearQueueUsingSkill();
+    if (!HasCharacter()) {
+        return;
+    }
+    switch (type) {
+    case HotkeyType::Skill:
+        onBeforeUseSkillHotkey.Raise(relateId, aimPosition);
+        UseSkill(relateId, aimPosition, amount);
+        onAfterUseSkillHotkey.Raise(relateId, aimPosition);
+        break;
+    case HotkeyType::Item:
+        HotkeyEquipWeaponSet = Character().EquipWeaponSet();
+        onBeforeUseItemHotkey.Raise(relateId, aimPosition);
+        UseItem(relateId, aimPosition, amount);
+        onAfterUseItemHotkey.Raise(relateId, aimPosition);
+        break;
+    case HotkeyType::GuildSkill:
+        UseGuildSkill(relateId);
+        break;
+    case HotkeyType::None:
+        break;
+    }
+}
+
+void BasePlayerCharacterController::UseSkill(const std::string& id, const AimPosition& aimPosition, int amount) {
+    BaseSkill* skill = GameInstance::Skills.ValueOr(BaseGameData::MakeDataId(id));
+    const SkillLevelMap& levels = Character().CachedData().Skills;
+    if (skill && levels.contains(skill)) {
+        SetQueueUsingSkill(HotkeySkillAim(*skill, aimPosition), skill, levels.Get(skill), amount);
+    }
+}
+
+void BasePlayerCharacterController::UseItem(const std::string& id, const AimPosition& aimPosition, int amount) {
+    if (const int dataId = BaseGameData::MakeDataId(id); GameInstance::Items.contains(dataId)) {
+        UseBagItem(IndexOfNonEquipItem(Character(), dataId), aimPosition, amount);
+        return;
+    }
+    const std::optional<FoundItem> found = FindItemById(Character(), id);
+    if (!found) {
+        return;
+    }
+    if (found->inventoryType == InventoryType::NonEquipItems) {
+        UseBagItem(found->itemIndex, aimPosition, amount);
+    } else {
+        RequestUnEquipItem(*GameInstance::ClientInventoryHandlers, found->inventoryType, found->itemIndex,
+                           found->equipWeaponSet, -1, ClientInventoryActions::ResponseUnEquipArmor,
+                           ClientInventoryActions::ResponseUnEquipWeapon);
+    }
+}
+
+void BasePlayerCharacterController::UseBagItem(int itemIndex, const AimPosition& aimPosition, int amount) {
+    BaseItem* item = itemIndex < 0 ? nullptr : Character().NonEquipItems()[itemIndex].GetItem();
+    if (IsEquipment(item)) {
+        RequestEquipItem(*GameInstance::ClientInventoryHandlers, Character(), itemIndex, HotkeyEquipWeaponSet,
+                         ClientInventoryActions::ResponseEquipArmor, ClientInventoryActions::ResponseEquipWeapon);
+    } else if (const ISkillItem* skillItem = AsSkill(item)) {
+        SetQueueUsingSkill(aimPosition, skillItem->SkillData(), skillItem->GetSkillLevel(), itemIndex, amount);
+    } else if (IsBuilding(item)) {
+        _buildingItemIndex = itemIndex;
+        OnUseBuildingItem();
+    } else if (IsUsable(item)) {
+        Character().CallCmdUseItem(itemIndex, amount);
+    }
+}
+
+void BasePlayerCharacterController::UseGuildSkill(const std::string& id) const {
+    if (GameInstance::JoinedGuild) {
+        Character().CallCmdUseGuildSkill(BaseGameData::MakeDataId(id));
+    }
+}
+
+void BasePlayerCharacterController::SwitchToNextWeaponSet() const {
+    const auto nextSet = static_cast<std::uint8_t>(Character().EquipWeaponSet() + 1);
+    GameInstance::ClientInventoryHandlers->RequestSwitchEquipWeaponSet(
+        {.equipWeaponSet = nextSet}, ClientInventoryActions::ResponseSwitchEquipWeaponSet);
+}
+
+bool BasePlayerCharacterController::HasEmptyMagazine() const {
+    const EquipWeapons& weapons = Character().GetEquipWeapons();
+    return weapons.rightHand.IsAmmoEmpty() || weapons.leftHand.IsAmmoEmpty();
+}
+
+} // namespace Fenwyr

@@ -1,0 +1,334 @@
+#include "control/point_click/player_character_controller.hpp"
+
+#include "control/area_skill_aim_controllers.hpp"
+#include "control/camera/camera_controllers.hpp"
+#include "control/camera/follow_camera_controls.hpp"
+#include "control/input/input_manager.hpp"
+#include "control/nearby_entity_detector.hpp"
+#include "core/scene_utils.hpp"
+#include "core/widget_utils.hpp"
+#include "engine/base/clock.hpp"
+#include "engine/scene/instantiate.hpp"
+#include "entities/player/base_player_character_entity.hpp"
+#include "game/caches/character_data_cache.hpp"
+#include "game/game_instance.hpp"
+#include "gamedata/dialogs/base_npc_dialog.hpp"
+#include "ui/framework/view_helpers.hpp"
+#include "world/npcs/npc_entity.hpp"
+
+namespace Fenwyr {
+
+namespace {
+
+constexpr int kMaxHits = 512;
+constexpr float kArrivalMargin = 0.5f;
+
+template <typename T>
+T* NearestWilling(const NearbyEntityDetector::List<T>& list, bool (T::*isWilling)() const) {
+    const auto found = std::ranges::find_if(list, [&](const T* entry) { return entry && (entry->*isWilling)(); });
+    return found == list.end() ? nullptr : found->Get();
+}
+
+IActivatableEntity* NearestToActivate(const NearbyEntityDetector* detector) {
+    return detector ? NearestWilling(detector->activatableEntities, &IActivatableEntity::CanActivate) : nullptr;
+}
+
+IHoldActivatableEntity* NearestToHold(const NearbyEntityDetector* detector) {
+    return detector ? NearestWilling(detector->holdActivatableEntities, &IHoldActivatableEntity::CanHoldActivate)
+                    : nullptr;
+}
+
+IPickupActivatableEntity* NearestToPickUp(const NearbyEntityDetector* detector) {
+    return detector ? NearestWilling(detector->pickupActivatableEntities, &IPickupActivatableEntity::CanPickupActivate)
+                    : nullptr;
+}
+
+} // namespace
+
+void PlayerCharacterController::Describe(Engine::Fields& fields) {
+    BasePlayerCharacterController::Describe(fields);
+    FENWYR_FIELDS(fields, controllerMode, wasdLockAttackTarget, lockAttackTargetDistance, autoAttackTargetDistance,
+                  wasdClearTargetDistance, pointClickSetTargetImmediately, turnSmoothSpeed, targetObjectTemplate);
+    fields.Add("buildGridSnap", buildGrid.buildGridSnap);
+    fields.Add("buildGridOffsets", buildGrid.buildGridOffsets);
+    fields.Add("buildGridSize", buildGrid.buildGridSize);
+    FENWYR_FIELDS(fields, distanceToActivateByActivateKey, distanceToActivateByPickupKey, uiNotBlockForStandalone,
+                  uiNotBlockForMobile, uiNotBlockForConsole);
+}
+
+void PlayerCharacterController::OnCreate() {
+    using GenericUtils::GetOrAddComponent;
+    BasePlayerCharacterController::OnCreate();
+    Engine::Node& node = GetNode();
+    _physicFunctions = IPhysicFunctions::Create(GameInstance::Singleton()->dimensionType, kMaxHits);
+    CacheGameplayCameraController = &GetOrAddComponent<IGameplayCameraController, DefaultGameplayCameraController>(
+        node, [this](auto& added) { added.SetData(gameplayCameraTemplate); });
+    CacheGameplayCameraController->Init();
+    BuildAimController = &GetOrAddComponent<IBuildAimController, DefaultBuildAimController>(
+        node, [this](auto& added) { added.SetData(buildGrid, buildRotation); });
+    BuildAimController->Init();
+    AreaSkillAimController = &node.GetOrAddComponent<IAreaSkillAimController, DefaultAreaSkillAimController>();
+    if (targetObjectTemplate) {
+        CacheTargetObject = Engine::Instantiate(*targetObjectTemplate, {.active = false});
+    }
+    CreateDetectors();
+}
+
+void PlayerCharacterController::CreateDetectors() {
+    const GameInstance& settings = *GameInstance::Singleton();
+    distanceToActivateByActivateKey = settings.ActivatableDistance(distanceToActivateByActivateKey);
+    if (distanceToActivateByPickupKey <= 0.0f) {
+        distanceToActivateByPickupKey = settings.pickUpItemDistance;
+    }
+
+    ActivatableEntityDetector =
+        NearbyEntityDetector::Create("_ActivatingEntityDetector", distanceToActivateByActivateKey);
+    ActivatableEntityDetector->findActivatableEntity = true;
+    ActivatableEntityDetector->findHoldActivatableEntity = true;
+
+    ItemDropEntityDetector = NearbyEntityDetector::Create("_ItemDropEntityDetector", distanceToActivateByPickupKey);
+    ItemDropEntityDetector->findPickupActivatableEntity = true;
+
+    NearbyEntityDetector& enemies = NearbyEntityDetector::Create("_EnemyEntityDetector", 0.0f);
+    enemies.findPlayer = enemies.findOnlyAlivePlayers = enemies.findPlayerToAttack = true;
+    enemies.findMonster = enemies.findOnlyAliveMonsters = enemies.findMonsterToAttack = true;
+    EnemyEntityDetector = enemies;
+}
+
+void PlayerCharacterController::OnDestroy() {
+    BasePlayerCharacterController::OnDestroy();
+    Engine::Destroy(CacheTargetObject.Get());
+    for (const NearbyEntityDetector* detector :
+         {ActivatableEntityDetector, ItemDropEntityDetector, EnemyEntityDetector}) {
+        if (detector) {
+            Engine::Destroy(detector->GetNode());
+        }
+    }
+}
+
+void PlayerCharacterController::Update() {
+    if (!HasCharacter()) {
+        return;
+    }
+    BasePlayerCharacterEntity& character = Character();
+    CacheGameplayCameraController->SetFollowingEntityTransform(&character.CameraTargetTransform());
+    UpdateMinimapCamera();
+    ForgetDespawnedTargets();
+    if (character.IsDead()) {
+        ClearQueueUsingSkill();
+        _destination.reset();
+        _isFollowingTarget = false;
+        CancelBuild();
+    }
+    ShowTargetOnScreen(character.IsDead() ? nullptr : SelectedGameEntity());
+    UpdateDestination();
+
+    UpdateInputStates();
+    _findEnemyInput.OnUpdate(Engine::Time::DeltaTime());
+    UpdateInput();
+    // Entering a portal may have taken the character away.
+    if (HasCharacter() && !character.autoAttack) {
+        UpdateFollowTarget();
+    }
+    if (HasCharacter()) {
+        character.SetAimPosition(character.GetAttackAimPosition(_isLeftHandAttacking));
+        character.SetSmoothTurnSpeed(turnSmoothSpeed);
+    }
+}
+
+void PlayerCharacterController::LateUpdate() {
+    LateUpdateInputStates();
+    _findEnemyInput.OnLateUpdate();
+}
+
+void PlayerCharacterController::ForgetDespawnedTargets() {
+    // A pooled entity is only switched off, and would come back as somebody else while still selected.
+    for (Engine::Ref<ITargetableEntity>* held : {&SelectedEntity, &TargetEntity}) {
+        const Engine::Node* node = *held ? (*held)->EntityTransform() : nullptr;
+        if (!node || !node->IsActive()) {
+            *held = nullptr;
+        }
+    }
+}
+
+void PlayerCharacterController::UpdateDestination() {
+    if (CacheTargetObject) {
+        CacheTargetObject->SetActive(_destination.has_value());
+    }
+    if (!_destination) {
+        return;
+    }
+    if (CacheTargetObject) {
+        CacheTargetObject->SetPosition(*_destination);
+    }
+    const float remaining = Math::Distance(Character().MovementTransform().Position(), *_destination);
+    if (remaining < Character().StoppingDistance() + kArrivalMargin) {
+        _destination.reset();
+    }
+}
+
+void PlayerCharacterController::UpdateInput() {
+    BasePlayerCharacterEntity& character = Character();
+    if (character.GetMovementState() == MovementState::IsDash) {
+        return;
+    }
+    const bool isBlocked = IsInputBlockedByScreen();
+    // One more frame passes after a panel closes, or the press that closed it would act in the world too.
+    const bool wasBlocked = std::exchange(_isBlockControllerLastFrame, isBlocked);
+    const bool isBusy = GenericUtils::IsFocusInputField() || isBlocked || wasBlocked;
+    UpdateCameraInput(!isBusy && !IsPointerOverScreen());
+    if (isBusy || character.IsDead()) {
+        character.KeyMovement(Math::kZero, MovementState::None);
+        return;
+    }
+    if (!ConstructingBuildingEntity()) {
+        UpdateButtons();
+    }
+    if (!HasCharacter()) {
+        return;
+    }
+    if (EnemyEntityDetector) {
+        EnemyEntityDetector->detectingRadius = std::max(character.GetAttackDistance(false), GetAttackDistance());
+    }
+    UpdateQueuedSkill();
+    UpdatePointClickInput();
+    UpdateWASDInput();
+    character.SetExtraMovementState(_gait);
+}
+
+bool PlayerCharacterController::IsPointerOverScreen() const {
+    return UISceneGameplay && UISceneGameplay->IsPointerOverUIObject();
+}
+
+bool PlayerCharacterController::IsInputBlockedByScreen() const {
+    if (!IsBlockedByScreen()) {
+        return false;
+    }
+    if (GameInstance::UseMobileInput()) {
+        return !uiNotBlockForMobile;
+    }
+    return GameInstance::UseConsoleInput() ? !uiNotBlockForConsole : !uiNotBlockForStandalone;
+}
+
+void PlayerCharacterController::UpdateCameraInput(bool isAllowed) const {
+    if (FollowCameraControls* rig = CameraRig()) {
+        rig->updateRotationX = false;
+        rig->updateRotationY = false;
+        rig->updateRotation = isAllowed && InputManager::GetButton("CameraRotate");
+        rig->updateZoom = isAllowed;
+    }
+}
+
+void PlayerCharacterController::UpdateButtons() {
+    BasePlayerCharacterEntity& character = Character();
+    if (auto* entity = _activateInput.IsHold() ? NearestToHold(ActivatableEntityDetector) : nullptr) {
+        entity->OnHoldActivate();
+    }
+    if (auto* entity = _activateInput.IsRelease() ? NearestToActivate(ActivatableEntityDetector) : nullptr) {
+        entity->OnActivate();
+    }
+    if (!HasCharacter()) {
+        return;
+    }
+    if (auto* entity = _pickupItemInput.IsPress() ? NearestToPickUp(ItemDropEntityDetector) : nullptr) {
+        entity->OnPickupActivate();
+    }
+    if (_reloadInput.IsPress()) {
+        ReloadAmmo();
+    }
+    if (character.CachedData().BraveryCape) {
+        character.CallBraveryCape();
+    }
+    if (_findEnemyInput.IsPress()) {
+        FindEnemy();
+    }
+    if (_exitVehicleInput.IsPress()) {
+        character.CallCmdExitVehicle();
+    }
+    if (_switchEquipWeaponSetInput.IsPress()) {
+        SwitchToNextWeaponSet();
+    }
+    UpdateGait();
+    if (HasEmptyMagazine()) {
+        ReloadAmmo();
+    }
+}
+
+void PlayerCharacterController::UpdateGait() {
+    const auto toggle = [this](ExtraMovementState gait) { _gait = _gait == gait ? ExtraMovementState::None : gait; };
+    const MovementState state = Character().GetMovementState();
+    if (HasFlag(state, MovementState::IsUnderWater)) {
+        _gait = ExtraMovementState::None;
+    } else if (HasFlag(state, MovementState::IsGrounded)) {
+        if (InputManager::GetButtonDown("Sprint")) {
+            toggle(ExtraMovementState::IsSprinting);
+        } else if (InputManager::GetButtonDown("Walk")) {
+            toggle(ExtraMovementState::IsWalking);
+        }
+    }
+}
+
+void PlayerCharacterController::FindEnemy() {
+    const auto count = EnemyEntityDetector ? std::ssize(EnemyEntityDetector->characters) : 0;
+    if (++_findingEnemyIndex >= count) {
+        _findingEnemyIndex = 0;
+    }
+    if (count == 0) {
+        return;
+    }
+    SetTarget(nullptr, TargetActionType::Attack);
+    BaseCharacterEntity* enemy = EnemyEntityDetector->characters[_findingEnemyIndex];
+    if (IsAliveAndSeen(enemy)) {
+        SetTarget(enemy, TargetActionType::Attack);
+        TurnCharacterToEntity(SelectedGameEntity());
+    }
+}
+
+void PlayerCharacterController::ReloadAmmo() const {
+    const EquipWeapons weapons = Character().GetEquipWeapons();
+    if (!weapons.rightHand.IsAmmoFull()) {
+        Character().Reload(false);
+    } else if (!weapons.leftHand.IsAmmoFull()) {
+        Character().Reload(true);
+    }
+}
+
+float PlayerCharacterController::GetAttackDistance() const {
+    return HasCharacter() && Character().autoAttack ? autoAttackTargetDistance : lockAttackTargetDistance;
+}
+
+bool PlayerCharacterController::ShouldShowActivateButtons() const {
+    return NearestToActivate(ActivatableEntityDetector) != nullptr;
+}
+
+bool PlayerCharacterController::ShouldShowHoldActivateButtons() const {
+    return NearestToHold(ActivatableEntityDetector) != nullptr;
+}
+
+bool PlayerCharacterController::ShouldShowPickUpButtons() const {
+    return NearestToPickUp(ItemDropEntityDetector) != nullptr;
+}
+
+bool PlayerCharacterController::ShouldShowRefineItem() const {
+    return ShowNpcThatOffers(&BaseNpcDialog::showRefineDialog);
+}
+
+bool PlayerCharacterController::ShouldShowCraftItem() const {
+    return ShowNpcThatOffers(&BaseNpcDialog::showCraftItemDialog);
+}
+
+bool PlayerCharacterController::ShowNpcThatOffers(bool BaseNpcDialog::* work) const {
+    if (!ActivatableEntityDetector) {
+        return false;
+    }
+    for (IActivatableEntity* entity : ActivatableEntityDetector->activatableEntities) {
+        auto* npc = dynamic_cast<NpcEntity*>(entity);
+        if (npc && npc->CanActivate() && npc->StartDialog() && npc->StartDialog()->*work) {
+            ShowTargetOnScreen(npc);
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace Fenwyr

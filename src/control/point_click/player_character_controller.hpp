@@ -1,0 +1,192 @@
+#pragma once
+
+#include "control/base_player_character_controller.hpp"
+#include "world/buildings/placement/default_build_aim_controller.hpp"
+
+#include <memory>
+#include <optional>
+
+namespace Fenwyr {
+
+class BaseCharacterEntity;
+class BaseNpcDialog;
+class IBaseActivatableEntity;
+class IDamageableEntity;
+class NearbyEntityDetector;
+
+/// What moves the character: clicks, or keys and sticks. With `Both`, clicks only select and target.
+FENWYR_ENUM(PlayerCharacterControllerMode, std::uint8_t, PointClick, WASD, Both);
+/// What the character does once it has reached its target.
+FENWYR_ENUM(TargetActionType, std::uint8_t, ClickActivate, Attack, UseSkill, HoldClickActivate);
+
+/// The controller of a game seen from above: it walks the character to what the player picks, and acts on it.
+class PlayerCharacterController : public BasePlayerCharacterController {
+public:
+    /// Beyond these pixels a press is a drag, and beyond these seconds a hold.
+    static constexpr float DETECT_MOUSE_DRAG_DISTANCE_SQUARED = 100.0f;
+    static constexpr float DETECT_MOUSE_HOLD_DURATION = 1.0f;
+    static constexpr float MIN_START_MOVE_DISTANCE = 0.01f;
+
+    PlayerCharacterControllerMode controllerMode = PlayerCharacterControllerMode::PointClick;
+    /// The attack button and attack skills keep one target and follow it.
+    bool wasdLockAttackTarget = false;
+    /// How far targets are looked for, without and with automatic attack.
+    float lockAttackTargetDistance = 10.0f;
+    float autoAttackTargetDistance = 50.0f;
+    /// Walking by keys drops a target that is this far away.
+    float wasdClearTargetDistance = 15.0f;
+    /// Otherwise the first click only selects.
+    bool pointClickSetTargetImmediately = false;
+    float turnSmoothSpeed = 10.0f;
+    /// Marks the clicked destination.
+    Engine::Node* targetObjectTemplate = nullptr;
+    BuildGridSettings buildGrid;
+    /// For these two, 0 or less means the game's own distance.
+    float distanceToActivateByActivateKey = 0.0f;
+    float distanceToActivateByPickupKey = 0.0f;
+    /// On that kind of device, play goes on behind a blocking panel.
+    bool uiNotBlockForStandalone = true;
+    bool uiNotBlockForMobile = true;
+    bool uiNotBlockForConsole = false;
+
+    Engine::Ref<NearbyEntityDetector> ActivatableEntityDetector;
+    Engine::Ref<NearbyEntityDetector> ItemDropEntityDetector;
+    Engine::Ref<NearbyEntityDetector> EnemyEntityDetector;
+    /// The destination's marker; null without a template.
+    Engine::Ref<Engine::Node> CacheTargetObject;
+
+    void Describe(Engine::Fields& fields) override;
+
+    /// Selects the entity. It becomes the target too when it was selected already, or when one click is enough.
+    virtual void SetTarget(ITargetableEntity* entity, TargetActionType targetActionType,
+                           bool checkControllerMode = true);
+    virtual void ClearTarget(bool exceptSelectedTarget = false);
+    /// Walks to a point, unless the character is in the middle of an action.
+    void MovePoint(const Vector3& position);
+    /// How far targets are looked for now.
+    float GetAttackDistance() const;
+    void DeselectBuilding() override { ClearTarget(); }
+
+    bool ShouldShowActivateButtons() const override;
+    bool ShouldShowHoldActivateButtons() const override;
+    bool ShouldShowPickUpButtons() const override;
+    /// These two also show the NPC that offers the work as the screen's target.
+    bool ShouldShowRefineItem() const override;
+    bool ShouldShowCraftItem() const override;
+
+protected:
+    void OnCreate() override;
+    void OnDestroy() override;
+    void Update() override;
+    void LateUpdate() override;
+    AimPosition HotkeySkillAim(const BaseSkill& skill, const AimPosition& aimPosition) const override;
+    void OnUseBuildingItem() override;
+
+    virtual void UpdateInput();
+    virtual void UpdatePointClickInput();
+    virtual void OnPointClickOnGround(const Vector3& position) { MovePoint(position); }
+    virtual void UpdateWASDInput();
+
+    // Whether a target is in reach, by its position or else by its body or hit boxes.
+    virtual bool OverlappedEntity(ITargetableEntity& entity, const Vector3& source, const Vector3& target,
+                                  float distance);
+    virtual bool OverlappedEntityHitBox(BaseGameEntity* entity, const Vector3& source, const Vector3& target,
+                                        float distance);
+    // Each acts when the entity is in reach, and walks towards it otherwise.
+    virtual void DoActionOrMoveToEntity(ITargetableEntity& entity, float distance, const std::function<void()>& action);
+    virtual void AttackOrMoveToEntity(IDamageableEntity& entity, float distance);
+    virtual void UseSkillOrMoveToEntity(IDamageableEntity& entity, float distance);
+    virtual void UpdateTargetEntityPosition(const Vector3& source, const Vector3& target, float distance);
+    // Each runs after its action.
+    virtual void OnDoActionOnEntity() {}
+    virtual void OnAttackOnEntity() {}
+    virtual void OnUseSkillOnEntity() {}
+
+private:
+    /// What the primary button or the first finger does in this frame.
+    enum class Gesture : std::uint8_t { Nothing, Pressing, Hold, Click };
+
+    // The frame and the buttons
+    void CreateDetectors();
+    void ForgetDespawnedTargets();
+    void UpdateDestination();
+    bool IsPointerOverScreen() const;
+    bool IsInputBlockedByScreen() const;
+    void UpdateCameraInput(bool isAllowed) const;
+    void UpdateButtons();
+    void UpdateGait();
+    void FindEnemy();
+    void ReloadAmmo() const;
+    bool ShowNpcThatOffers(bool BaseNpcDialog::* work) const;
+
+    // Pointing
+    Gesture ReadGesture();
+    /// Fills the physics' hits, and gives the world position under the pointer.
+    Vector3 FindClickObjects(const Engine::Camera& camera);
+    void TargetHeldEntity();
+    /// Gives the clicked ground, when the click is not on an entity.
+    std::optional<Vector3> TargetClickedEntity();
+    std::optional<TargetActionType> ActionOfClickOn(ITargetableEntity& entity) const;
+    void SetTargetAction(TargetActionType action);
+
+    // Following
+    template <typename T>
+    T* TryGetDoActionEntity(TargetActionType action) const {
+        return _targetActionType == action ? Engine::Cast<T>(TargetEntity) : nullptr;
+    }
+    bool MayAttack(const IDamageableEntity* entity) const;
+    /// False for null.
+    bool IsAliveAndSeen(const IDamageableEntity* entity) const;
+    IDamageableEntity* TryGetAttackingEntity() const;
+    IDamageableEntity* TryGetUsingSkillEntity() const;
+    BaseCharacterEntity* TryGetSelectedTargetAsAttackingEntity() const;
+    /// Only while a skill is queued.
+    float CastDistance() const;
+    /// The weapon's and the queued skill's reach, less the distance at which the character stops short.
+    float AttackReach() const;
+    float SkillReach() const;
+    void UpdateFollowTarget();
+    void FollowActivationTarget();
+    void ApproachAndActivate(IBaseActivatableEntity& entity, const std::function<void()>& activate);
+    void StopFollowing();
+    void TurnCharacterToEntity(const BaseGameEntity* entity) const;
+    void TurnCharacterToPosition(const Vector3& position) const;
+    void RequestAttack();
+
+    // Keys and sticks
+    Vector3 GetMoveDirection(const Vector2& axes) const;
+    void InterruptForWalking();
+    MovementState ReadJumpOrDash() const;
+    BaseCharacterEntity* FindNearestEnemy(float distance) const;
+    void LockOn(BaseCharacterEntity& entity, TargetActionType action);
+    void UpdateWASDAttack();
+    void AttackByButton();
+    void AttackAutomatically();
+
+    // The queued skill
+    void UpdateQueuedSkill();
+    // These two answer whether the skill is still to be sent from where the character stands.
+    bool AimAttackSkill(bool locksTarget);
+    bool AimSupportSkill(bool locksTarget);
+    void RequestUsePendingSkill();
+
+    std::unique_ptr<IPhysicFunctions> _physicFunctions;
+    InputStateManager _findEnemyInput{"FindEnemy"};
+    int _findingEnemyIndex = -1;
+    std::optional<Vector3> _destination;
+    /// Where the last approach was sent, so that a target that stands still causes one order.
+    Vector3 _previousPointClickPosition{Math::kInfinity};
+    TargetActionType _targetActionType = TargetActionType::ClickActivate;
+    TargetActionType _previousTargetActionType = TargetActionType::ClickActivate;
+    bool _isFollowingTarget = false;
+    /// Each click activates once.
+    bool _didActionOnTarget = false;
+    Vector2 _mouseDownPosition;
+    double _mouseDownTime = 0.0;
+    /// The present press can no longer become a click.
+    bool _isMouseDragOrHoldOrOverUI = false;
+    ExtraMovementState _gait = ExtraMovementState::None;
+    bool _isBlockControllerLastFrame = false;
+};
+
+} // namespace Fenwyr

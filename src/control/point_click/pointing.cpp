@@ -1,0 +1,178 @@
+#include "control/input/input_manager.hpp"
+#include "control/point_click/player_character_controller.hpp"
+#include "control/targeting.hpp"
+#include "engine/base/clock.hpp"
+#include "entities/player/base_player_character_entity.hpp"
+#include "game/game_instance.hpp"
+
+namespace Fenwyr {
+
+namespace {
+
+using Mode = PlayerCharacterControllerMode;
+
+constexpr float kClickReach = 100.0f;
+
+} // namespace
+
+void PlayerCharacterController::UpdatePointClickInput() {
+    const bool isAimingHotkey = UISceneGameplay && UISceneGameplay->IsUsingHotkey();
+    const Engine::Camera* camera = GameplayCamera();
+    if (controllerMode == Mode::WASD || ConstructingBuildingEntity() || isAimingHotkey || !camera) {
+        return;
+    }
+    const Gesture gesture = ReadGesture();
+    if (gesture == Gesture::Nothing) {
+        return;
+    }
+    ClearTarget(true);
+    _didActionOnTarget = false;
+    if (gesture == Gesture::Pressing) {
+        return;
+    }
+
+    const Vector3 underPointer = FindClickObjects(*camera);
+    if (gesture == Gesture::Hold) {
+        TargetHeldEntity();
+        return;
+    }
+    std::optional<Vector3> ground = TargetClickedEntity();
+    if (GameInstance::Singleton()->Is2D() && _physicFunctions->Hits().empty()) {
+        ClearTarget();
+        ground = Math::FromXY(Math::XY(underPointer));
+    }
+    if (ground && controllerMode != Mode::Both) {
+        SelectedEntity = nullptr;
+        HideNpcDialog();
+        ClearQueueUsingSkill();
+        _isFollowingTarget = false;
+        OnPointClickOnGround(*ground);
+    }
+}
+
+PlayerCharacterController::Gesture PlayerCharacterController::ReadGesture() {
+    const Vector2 pointer = InputManager::MousePosition();
+    const double now = Engine::Time::PreciseUnscaledTime();
+    if (InputManager::GetMouseButtonDown(0)) {
+        _isMouseDragOrHoldOrOverUI = false;
+        _mouseDownTime = now;
+        _mouseDownPosition = pointer;
+    }
+    const bool isOverScreen = IsPointerOverScreen();
+    const bool isDrag = Math::SqrDistance(pointer, _mouseDownPosition) > DETECT_MOUSE_DRAG_DISTANCE_SQUARED;
+    const bool isHold = now - _mouseDownTime > DETECT_MOUSE_HOLD_DURATION;
+    _isMouseDragOrHoldOrOverUI |= isDrag || isHold || isOverScreen;
+
+    const bool wentUp = InputManager::GetMouseButtonUp(0);
+    if (isOverScreen || (!wentUp && !InputManager::GetMouseButton(0))) {
+        return Gesture::Nothing;
+    }
+    if (isHold && !isDrag) {
+        return Gesture::Hold;
+    }
+    return wentUp && !_isMouseDragOrHoldOrOverUI ? Gesture::Click : Gesture::Pressing;
+}
+
+Vector3 PlayerCharacterController::FindClickObjects(const Engine::Camera& camera) {
+    Vector3 worldPosition;
+    _physicFunctions->RaycastPickObjects(camera, InputManager::MousePosition(),
+                                         GameInstance::Singleton()->GetTargetLayerMask(), kClickReach, worldPosition);
+    return worldPosition;
+}
+
+void PlayerCharacterController::TargetHeldEntity() {
+    for (const Engine::RaycastHit& hit : _physicFunctions->Hits()) {
+        auto* entity = hit.node->FindComponent<IHoldActivatableEntity>();
+        if (entity && entity->CanHoldActivate()) {
+            SetTarget(entity, TargetActionType::HoldClickActivate);
+            _isFollowingTarget = true;
+            return;
+        }
+    }
+}
+
+std::optional<Vector3> PlayerCharacterController::TargetClickedEntity() {
+    for (const Engine::RaycastHit& hit : _physicFunctions->Hits()) {
+        auto* entity = hit.node->FindComponent<ITargetableEntity>();
+        if (const std::optional<TargetActionType> action = entity ? ActionOfClickOn(*entity) : std::nullopt) {
+            SetTarget(entity, *action);
+            _isFollowingTarget = true;
+            break;
+        }
+        if (!hit.collider->IsTrigger()) {
+            return hit.point;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<TargetActionType> PlayerCharacterController::ActionOfClickOn(ITargetableEntity& entity) const {
+    if (entity.NotBeingSelectedOnClick()) {
+        return std::nullopt;
+    }
+    if (const auto* activatable = dynamic_cast<IActivatableEntity*>(&entity);
+        activatable && activatable->CanActivate()) {
+        return activatable->ShouldBeAttackTarget() ? TargetActionType::Attack : TargetActionType::ClickActivate;
+    }
+    if (const auto* drop = dynamic_cast<IPickupActivatableEntity*>(&entity); drop && drop->CanPickupActivate()) {
+        return TargetActionType::ClickActivate;
+    }
+    if (IsAliveAndSeen(dynamic_cast<IDamageableEntity*>(&entity))) {
+        return TargetActionType::Attack;
+    }
+    return std::nullopt;
+}
+
+void PlayerCharacterController::MovePoint(const Vector3& position) {
+    if (!HasCharacter()) {
+        return;
+    }
+    BasePlayerCharacterEntity& character = Character();
+    if (character.IsPlayingActionAnimation()) {
+        _destination.reset();
+    } else if (Math::Distance(character.MovementTransform().Position(), position) > MIN_START_MOVE_DISTANCE) {
+        _destination = position;
+        character.PointClickMovement(position);
+    }
+}
+
+void PlayerCharacterController::SetTarget(ITargetableEntity* entity, TargetActionType targetActionType,
+                                          bool checkControllerMode) {
+    const BaseGameEntity* gameEntity = Targeting::GameEntityOf(entity);
+    if (!HasCharacter() || gameEntity == &Character() || Targeting::IsUnharmableMonster(entity)) {
+        return;
+    }
+    const bool wasSelected = entity && SelectedEntity && entity->EntityTransform() == SelectedEntity->EntityTransform();
+    SelectedEntity = entity;
+    if (checkControllerMode && controllerMode == Mode::WASD) {
+        SetTargetAction(targetActionType);
+    } else if (pointClickSetTargetImmediately || wasSelected || (entity && entity->SetAsTargetInOneClick())) {
+        SetTargetAction(targetActionType);
+        TargetEntity = entity;
+        if (gameEntity) {
+            Character().SetTargetEntity(gameEntity);
+        }
+    }
+}
+
+void PlayerCharacterController::SetTargetAction(TargetActionType action) {
+    if (action != _targetActionType) {
+        _previousTargetActionType = std::exchange(_targetActionType, action);
+    }
+    _destination.reset();
+}
+
+void PlayerCharacterController::ClearTarget(bool exceptSelectedTarget) {
+    if (!exceptSelectedTarget) {
+        SelectedEntity = nullptr;
+    }
+    TargetEntity = nullptr;
+    _previousTargetActionType = _targetActionType = TargetActionType::ClickActivate;
+    // Or an approach that was cut short could not be ordered again.
+    _previousPointClickPosition = Vector3(Math::kInfinity);
+    if (HasCharacter()) {
+        Character().SetTargetEntity(nullptr);
+    }
+}
+
+} // namespace Fenwyr

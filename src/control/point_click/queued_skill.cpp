@@ -1,0 +1,130 @@
+#include "control/point_click/player_character_controller.hpp"
+#include "entities/player/base_player_character_entity.hpp"
+#include "gamedata/skills/base_skill.hpp"
+
+namespace Fenwyr {
+
+namespace {
+
+bool IsAimedAtPoint(const BaseSkill& skill, const AimPosition& aim) {
+    return skill.HasCustomAimControls() && aim.type == AimPositionType::Position;
+}
+
+/// The low byte of each whole part, times `sign`.
+DirectionVector3 LowBytesOf(const Vector3& value, int sign) {
+    const auto lowByte = [sign](float part) {
+        return static_cast<std::int8_t>(Math::IsFinite(part) ? sign * static_cast<std::int8_t>(Math::ToInt(part)) : 0);
+    };
+    return {lowByte(value.x), lowByte(value.y), lowByte(value.z)};
+}
+
+} // namespace
+
+AimPosition PlayerCharacterController::HotkeySkillAim(const BaseSkill& skill, const AimPosition& aimPosition) const {
+    if (IsAimedAtPoint(skill, aimPosition)) {
+        return aimPosition;
+    }
+    // These bytes are no real direction. They travel with the request, but the skill finds its own aim.
+    AimPosition aim{.type = AimPositionType::Direction, .position = Character().CurrentPosition()};
+    if (const BaseGameEntity* target = Character().GetTargetEntity()) {
+        const Quaternion rotation = target->GetNode().Rotation();
+        aim.direction = LowBytesOf({rotation.x, rotation.y, rotation.z}, 1);
+    } else {
+        aim.direction = LowBytesOf(Character().CurrentRotation(), -1);
+    }
+    return aim;
+}
+
+void PlayerCharacterController::OnUseBuildingItem() {
+    _destination.reset();
+    Character().StopMove();
+    ShowConstructBuildingDialog();
+}
+
+float PlayerCharacterController::CastDistance() const {
+    return _queueUsingSkill.skill->GetCastDistance(Character(), _queueUsingSkill.level, _isLeftHandAttacking);
+}
+
+void PlayerCharacterController::UpdateQueuedSkill() {
+    const BaseSkill* skill = _queueUsingSkill.skill;
+    if (!skill || _queueUsingSkill.level < 1) {
+        return;
+    }
+    _destination.reset();
+    const bool locksTarget = wasdLockAttackTarget || controllerMode == PlayerCharacterControllerMode::PointClick;
+    bool castsInPlace = true;
+    if (IsAimedAtPoint(*skill, _queueUsingSkill.aimPosition)) {
+        TurnCharacterToPosition(_queueUsingSkill.aimPosition.position);
+    } else {
+        castsInPlace = skill->IsAttack() ? AimAttackSkill(locksTarget) : AimSupportSkill(locksTarget);
+    }
+    if (castsInPlace) {
+        RequestUsePendingSkill();
+        _isFollowingTarget = false;
+    }
+}
+
+bool PlayerCharacterController::AimAttackSkill(bool locksTarget) {
+    if (!locksTarget) {
+        SelectedEntity = FindNearestEnemy(CastDistance());
+        TurnCharacterToEntity(SelectedGameEntity());
+        return true;
+    }
+    BaseCharacterEntity* enemy = TryGetSelectedTargetAsAttackingEntity();
+    if (!IsAliveAndSeen(enemy)) {
+        enemy = FindNearestEnemy(std::max(CastDistance(), GetAttackDistance()));
+    }
+    const bool hasEnemy = IsAliveAndSeen(enemy);
+    if (hasEnemy) {
+        LockOn(*enemy, TargetActionType::UseSkill);
+    }
+    if (IDamageableEntity* receiver = TryGetUsingSkillEntity()) {
+        UseSkillOrMoveToEntity(*receiver, SkillReach());
+    }
+    if (hasEnemy) {
+        RequestUsePendingSkill();
+    }
+    return !hasEnemy;
+}
+
+bool PlayerCharacterController::AimSupportSkill(bool locksTarget) {
+    if (!_queueUsingSkill.skill->RequiredTarget()) {
+        RequestUsePendingSkill();
+        return false;
+    }
+    if (!SelectedGameEntity()) {
+        return true;
+    }
+    auto* receiver = dynamic_cast<BaseCharacterEntity*>(SelectedGameEntity());
+    if (!receiver) {
+        ClearQueueUsingSkill();
+        _isFollowingTarget = false;
+        return false;
+    }
+    if (locksTarget) {
+        LockOn(*receiver, TargetActionType::UseSkill);
+        return false;
+    }
+    TurnCharacterToEntity(receiver);
+    return true;
+}
+
+void PlayerCharacterController::RequestUsePendingSkill() {
+    BasePlayerCharacterEntity& character = Character();
+    if (character.IsDead() || character.IsDealing()) {
+        ClearQueueUsingSkill();
+        return;
+    }
+    if (!_queueUsingSkill.skill || character.IsUsingSkill()) {
+        return;
+    }
+    if (_queueUsingSkill.itemIndex < 0) {
+        character.StopMove();
+    }
+    if (SendQueuedSkill(_isLeftHandAttacking)) {
+        _isLeftHandAttacking = !_isLeftHandAttacking;
+    }
+    ClearQueueUsingSkill();
+}
+
+} // namespace Fenwyr

@@ -1,0 +1,105 @@
+#pragma once
+
+#include "engine/base/event.hpp"
+#include "engine/scene/component.hpp"
+#include "engine/widgets/events/pointer_event.hpp"
+
+#include <string>
+
+namespace Fenwyr {
+
+namespace Engine {
+class Slider;
+}
+
+/// The place, size and opacity that the player has chosen for one on-screen control.
+class MobileInputConfig final : public Engine::Component, public Engine::IPressHandler, public Engine::IDragHandler {
+public:
+    /// Begins its keys in the preferences. A control and its stand-in in the editor share one.
+    std::string saveKey = "_ANY_KEY_NAME_";
+    /// An anchored position.
+    Vector2 defaultPosition;
+    float defaultScale = 1.0f;
+    float minScale = 0.1f;
+    float maxScale = 2.0f;
+    float defaultAlpha = 1.0f;
+    float minAlpha = 0.1f;
+    float maxAlpha = 1.0f;
+    /// Only then can it be dragged, saved and reset.
+    bool isEditMode = false;
+    /// Saves the position at the end of each drag.
+    bool autoSave = false;
+
+    Engine::Event<Vector2> onLoadPosition;
+    Engine::Event<Vector2> onSavePosition;
+    Engine::Event<float> onLoadScale;
+    Engine::Event<float> onSaveScale;
+    Engine::Event<float> onLoadAlpha;
+    Engine::Event<float> onSaveAlpha;
+
+    void Describe(Engine::Fields& fields) override;
+
+    std::string SaveKeyX() const { return saveKey + "_X"; }
+    std::string SaveKeyY() const { return saveKey + "_Y"; }
+    std::string SaveKeyScale() const { return saveKey + "_SCALE"; }
+    std::string SaveKeyAlpha() const { return saveKey + "_ALPHA"; }
+
+    // Each gives the default when nothing is stored, or something that would hide the control.
+    Vector2 SavedPosition() const;
+    float SavedScale() const;
+    float SavedAlpha() const;
+
+    Vector2 CurrentPosition() const;
+    float CurrentScale() const;
+    float CurrentAlpha() const;
+    /// These two clamp, and store nothing.
+    void SetScale(float amount);
+    void SetAlpha(float amount);
+
+    /// Shows the stored position, scale and opacity.
+    void Load();
+    void Save();
+    void SavePosition();
+    /// Shows the defaults, without storing them.
+    void Reset();
+
+    void OnPointerDown(const Engine::PointerEvent& event) override;
+    void OnDrag(const Engine::PointerEvent& event) override;
+    void OnEndDrag(const Engine::PointerEvent& event) override;
+
+private:
+    void OnEnable() override { Load(); }
+    void Show(const Vector2& position, float scale, float alpha) const;
+    bool IsOnScreenAt(const Vector2& position) const;
+};
+
+/// The layout editor: it edits the controls below its node, and has sliders for the one touched last.
+class MobileInputConfigManager final : public Engine::Component {
+public:
+    /// The panel of the sliders.
+    Engine::Ref<Engine::Node> uiRoot;
+    Engine::Ref<Engine::Slider> scaleSlider;
+    Engine::Ref<Engine::Slider> alphaSlider;
+    bool turnOnEditModeOnEnable = false;
+
+    /// The editor that is shown, or null.
+    static MobileInputConfigManager* Instance();
+
+    void Describe(Engine::Fields& fields) override;
+
+    void TurnOnEditMode() { SetEditMode(true); }
+    void TurnOffEditMode() { SetEditMode(false); }
+    void SelectMobileInput(MobileInputConfig* input);
+    void DeselectMobileInput();
+    /// Stores the edited layout, and has every shown control take it up.
+    void SaveConfig();
+    void LoadConfig();
+    void ResetConfig();
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+    void SetEditMode(bool isEditMode);
+};
+
+} // namespace Fenwyr

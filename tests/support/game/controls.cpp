@@ -1,0 +1,51 @@
+#include "support/game/controls.hpp"
+
+#include "control/base_player_character_controller.hpp"
+#include "engine/input/input.hpp"
+#include "engine/physics/collider.hpp"
+#include "engine/render/camera.hpp"
+#include "support/frames.hpp"
+#include "support/game/proving_ground.hpp"
+#include "support/player.hpp"
+
+namespace Fenwyr::Testing {
+
+using namespace Engine;
+
+BasePlayerCharacterController& Controller() {
+    BasePlayerCharacterController* controller = BasePlayerCharacterController::Singleton();
+    if (!controller) {
+        throw std::runtime_error("This process has no player controller");
+    }
+    return *controller;
+}
+
+Vector2 OnScreen(const Vector3& point) {
+    return Math::XY(Controller().GameplayCamera()->WorldToScreenPoint(point));
+}
+
+Vector2 OnScreen(const BaseGameEntity& entity) {
+    return OnScreen(entity.FindComponent<Collider>()->GetBounds().center);
+}
+
+void PushStick(const Vector2& deflection) {
+    Input::Post(InputEvents::PadMove{PadAxis::LeftX, deflection.x});
+    Input::Post(InputEvents::PadMove{PadAxis::LeftY, deflection.y});
+}
+
+void Steer(const Vector3& direction) {
+    const Quaternion heading = Math::FromEuler(0.0f, Controller().GameplayCamera()->GetNode().EulerAngles().y, 0.0f);
+    PushStick(Math::Normalized(Math::XZ(Math::Inverse(heading) * direction)));
+}
+
+void WalkTo(const Vector3& point, float within) {
+    WaitUntil([&] {
+        const Vector3 remaining = Math::Flattened(point - Me().MovementTransform().Position());
+        Steer(remaining);
+        return Math::Length(remaining) <= within;
+    });
+    PushStick({});
+    StepFrames(2);
+}
+
+} // namespace Fenwyr::Testing

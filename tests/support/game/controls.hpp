@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/base/math.hpp"
+#include "engine/input/input_event.hpp"
+
+namespace Fenwyr {
+class BaseGameEntity;
+class BasePlayerCharacterController;
+} // namespace Fenwyr
+
+/// Steering this process's character through real input.
+namespace Fenwyr::Testing {
+
+/// Throws when there is none.
+BasePlayerCharacterController& Controller();
+/// Where the gameplay camera shows a point of the world.
+Vector2 OnScreen(const Vector3& point);
+/// The middle of an entity's body on the screen.
+Vector2 OnScreen(const BaseGameEntity& entity);
+
+/// Leaves the gamepad's left stick there.
+void PushStick(const Vector2& deflection);
+/// Pushes the left stick so that the character heads this way, whichever way the camera looks.
+void Steer(const Vector3& direction);
+/// Steers straight to a point, heights aside, and lets go. Throws when the character does not get there.
+void WalkTo(const Vector3& point, float within = 0.3f);
+
+} // namespace Fenwyr::Testing
