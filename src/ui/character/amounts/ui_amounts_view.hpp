@@ -1,0 +1,80 @@
+#pragma once
+
+#include "core/amount_map.hpp"
+#include "core/text/language.hpp"
+#include "ui/framework/selection/ui_selection_entry.hpp"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Fenwyr {
+
+/// The parts that show the amount of one particular attribute, currency, element or skill.
+template <typename Key>
+struct UIAmountTextPair {
+    /// Authored under the name of its kind. No element means the default one.
+    Key* key = nullptr;
+    TextRef uiText;
+    TextRef uiElementName;
+    ImageRef imageIcon;
+    NodeRef root;
+
+    void Describe(Engine::Fields& fields);
+};
+
+using UIAttributeTextPair = UIAmountTextPair<Attribute>;
+using UICurrencyTextPair = UIAmountTextPair<Currency>;
+using UIDamageElementTextPair = UIAmountTextPair<DamageElement>;
+using UIArmorTextPair = UIDamageElementTextPair;
+using UIResistanceTextPair = UIDamageElementTextPair;
+using UISkillTextPair = UIAmountTextPair<BaseSkill>;
+
+/// Shows amounts by game data: as one text with a line for each, in fixed slots, and as a list of entries.
+template <typename Key, typename Value>
+class UIAmountsView : public UISelectionEntry<AmountMap<Key, Value>> {
+public:
+    TextRef uiTextAllAmounts;
+    std::vector<UIAmountTextPair<Key>> textAmounts;
+    std::string numberFormatSimple = "N0";
+    std::string numberFormatRate = "N2";
+    /// Some lines then start with "+".
+    bool isBonus = false;
+    /// An amount of 0 gets no line, and its slot is hidden.
+    bool inactiveIfAmountZero = false;
+
+    /// Shows the view with these amounts, or hides it when there are none.
+    void ShowIfAny(AmountMap<Key, Value> amounts);
+
+protected:
+    /// The names under which the view authors the text, the slots and the flag above.
+    struct FieldNames {
+        std::string_view allAmounts = "uiTextAllAmounts";
+        std::string_view slots = "textAmounts";
+        std::string_view inactiveIfZero = "inactiveIfAmountZero";
+    };
+
+    void DescribeAmounts(Engine::Fields& fields, const FieldNames& names);
+    void UpdateData() override;
+
+    virtual std::string Line(const Key& key, const Value& amount) const = 0;
+    virtual std::string SlotText(const Key& key, const Value& amount) const { return Line(key, amount); }
+    /// What a slot says when the amounts lack its key.
+    virtual std::string ZeroText(const Key& key) const { return SlotText(key, Value{}); }
+    virtual bool ListsZeros() const { return !inactiveIfAmountZero; }
+
+    std::string Number(double value) const;
+    std::string Percentage(float rate) const;
+    std::string BonusPrefix() const { return isBonus ? "+" : ""; }
+
+private:
+    void UpdateSlot(const UIAmountTextPair<Key>& slot) const;
+};
+
+extern template class UIAmountsView<Attribute, float>;
+extern template class UIAmountsView<BaseSkill, int>;
+extern template class UIAmountsView<Currency, int>;
+extern template class UIAmountsView<DamageElement, float>;
+extern template class UIAmountsView<DamageElement, MinMaxFloat>;
+
+} // namespace Fenwyr
