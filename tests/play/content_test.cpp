@@ -1,5 +1,11 @@
 #include "engine/base/json.hpp"
 #include "entities/areas/spawn_areas.hpp"
+#include "game/game_instance.hpp"
+#include "gamedata/dialogs/base_npc_dialog.hpp"
+#include "gamedata/items/base_item.hpp"
+#include "gamedata/skills/base_skill.hpp"
+#include "gamedata/stats/currency.hpp"
+#include "gamedata/stats/damage_element.hpp"
 #include "support/game/starter_game.hpp"
 
 #include <gtest/gtest.h>
@@ -45,6 +51,23 @@ TEST(StarterContent, LoadsWithoutAFault) {
     for (const std::string& error : Content::Errors()) {
         ADD_FAILURE() << error;
     }
+}
+
+template <typename Data>
+void ExpectRegistered(const Registry<Data>& registry) {
+    for (const Data* data : Content::FindAll<Data>()) {
+        EXPECT_EQ(registry.ValueOr(data->DataId()), data) << data->Id();
+    }
+}
+
+/// Some kinds are registered only through what refers to them, and of two with one id only the first is.
+TEST(StarterContent, HasNoDefinitionThatTheGameDoesNotKnow) {
+    StartStarterGame();
+    ExpectRegistered(GameInstance::Items);
+    ExpectRegistered(GameInstance::Skills);
+    ExpectRegistered(GameInstance::DamageElements);
+    ExpectRegistered(GameInstance::Currencies);
+    ExpectRegistered(GameInstance::NpcDialogs);
 }
 
 TEST(StarterContent, SaysEverythingInTurkishToo) {

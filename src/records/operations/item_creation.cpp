@@ -42,7 +42,7 @@ void DrawBonuses(CharacterItem& record, const ItemRandomByWeightTable& table) {
     }
 }
 
-/// Equipment that takes gems gets its sockets one by one, from an enhancer.
+/// Equipment that lists any other kind of socket gets them one by one, from an enhancer.
 bool StartsWithOpenSockets(const IEquipmentItem& equipment) {
     return std::ranges::all_of(equipment.AvailableSocketEnhancerTypes(), [](SocketEnhancerType type) {
         return type == SocketEnhancerType::Weapon || type == SocketEnhancerType::Armor ||

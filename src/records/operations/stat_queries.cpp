@@ -98,8 +98,10 @@ std::vector<DamageMap> PrepareDamageAmounts(ICharacterData& data, const Characte
                                             const DamageMap& baseDamageAmounts, int triggerCount,
                                             int ammoAmountEachTrigger, bool validIfNoRequireAmmoType) {
     DamageMap ammoDamages;
-    if (triggerCount < 1 ||
-        !DecreaseAmmos(data, weapon, isLeftHand, ammoAmountEachTrigger, ammoDamages, validIfNoRequireAmmoType, false)) {
+    const bool isSupplied =
+        DecreaseAmmos(data, weapon, isLeftHand, ammoAmountEachTrigger, ammoDamages, validIfNoRequireAmmoType, false);
+    // A skill that fires nothing works with a bow in hand too, although no ammunition can be taken for it.
+    if (triggerCount < 1 || (!isSupplied && ammoAmountEachTrigger > 0)) {
         return {};
     }
     DamageMap damages = baseDamageAmounts;
