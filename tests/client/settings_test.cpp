@@ -82,10 +82,12 @@ TEST_F(Settings, SourcesFollowTheGroupOfTheirTagAndAnUnknownGroupIsSilent) {
 
 TEST_F(Settings, GraphicsChoicesSurviveARestartUntilALevelIsChosen) {
     OpenPanel();
+    const int firstLevel = Quality::Level();
     SavePicture("settings_general");
     Click("Türkçe");
     Click("GraphicsTab");
     SavePicture("settings_graphics");
+    EXPECT_EQ(Quality::Level(), firstLevel) << "opening the page changes nothing";
     Click("Keskin");
     Click("30");
     Click("RenderScale/Slider");

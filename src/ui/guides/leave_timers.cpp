@@ -1,0 +1,94 @@
+#include "ui/guides/leave_timers.hpp"
+
+#include "engine/base/clock.hpp"
+#include "engine/base/random.hpp"
+#include "engine/widgets/controls/input_field.hpp"
+#include "entities/player/base_player_character_entity.hpp"
+#include "game/game_instance.hpp"
+#include "net/base_game_network_manager.hpp"
+#include "ui/framework/view_helpers.hpp"
+
+namespace Fenwyr {
+namespace {
+
+using namespace Engine;
+
+constexpr int kLowestCode = 1000;
+constexpr int kCodeLimit = 9999;
+
+void StopGame() {
+    if (BaseGameNetworkManager* manager = BaseGameNetworkManager::Singleton()) {
+        manager->StopHost();
+    }
+}
+
+void ShowSeconds(TextWrapper* label, float seconds) {
+    UI::SetText(label, std::to_string(Math::ToInt(std::max(seconds, 0.0f))));
+}
+
+} // namespace
+
+void UIBotControl::Describe(Fields& fields) {
+    Component::Describe(fields);
+    FENWYR_FIELDS(fields, uiBotControl, inputCode, leftTimeText, generatedCodeText, botControlTime, inputDuration);
+    fields.Action("CheckCode", this, &UIBotControl::CheckCode);
+}
+
+void UIBotControl::Reset() {
+    _leftBotControlTime = botControlTime;
+    _leftInputDurationTime = inputDuration;
+    _generatedCode = 0;
+    UI::SetText(leftTimeText, "0");
+    UI::SetText(generatedCodeText, "0");
+    UI::SetInput(inputCode, "");
+    UI::SetActive(uiBotControl, false);
+}
+
+void UIBotControl::CheckCode() {
+    if (const std::optional<int> code = Text::ParseInt(UI::TextOf(inputCode)); code == _generatedCode) {
+        Reset();
+    } else if (code) {
+        StopGame();
+    }
+}
+
+void UIBotControl::Update() {
+    const BasePlayerCharacterEntity* player = GameInstance::PlayingCharacterEntity();
+    if (!player || player->autoAttack || !uiBotControl) {
+        return;
+    }
+    _leftBotControlTime -= Time::DeltaTime();
+    if (_leftBotControlTime > 0) {
+        return;
+    }
+    if (_generatedCode == 0) {
+        _generatedCode = Random::Range(kLowestCode, kCodeLimit);
+        UI::SetText(generatedCodeText, std::to_string(_generatedCode));
+    }
+    if (!uiBotControl->IsActiveSelf()) {
+        uiBotControl->SetActive(true);
+        return;
+    }
+    _leftInputDurationTime -= Time::DeltaTime();
+    ShowSeconds(leftTimeText, _leftInputDurationTime);
+    if (_leftInputDurationTime < 0) {
+        Reset();
+        StopGame();
+    }
+}
+
+void UILogout::Describe(Fields& fields) {
+    Component::Describe(fields);
+    FENWYR_FIELDS(fields, leftTimeText, leftBotControlTime);
+}
+
+void UILogout::Update() {
+    if (leftBotControlTime < 0 && std::exchange(_startTimer, false)) {
+        StopGame();
+        return;
+    }
+    leftBotControlTime -= Time::DeltaTime();
+    ShowSeconds(leftTimeText, leftBotControlTime);
+}
+
+} // namespace Fenwyr

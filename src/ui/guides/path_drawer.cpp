@@ -1,0 +1,61 @@
+#include "ui/guides/path_drawer.hpp"
+
+#include "engine/base/clock.hpp"
+#include "engine/navigation/nav_mesh.hpp"
+#include "engine/render/material.hpp"
+#include "engine/render/renderers/line_renderer.hpp"
+#include "entities/player/base_player_character_entity.hpp"
+#include "game/game_instance.hpp"
+#include "ui/framework/view_helpers.hpp"
+
+namespace Fenwyr {
+namespace {
+
+using namespace Engine;
+
+constexpr float kHeightAboveGround = 0.2f;
+constexpr float kTextureSpeed = -0.5f;
+
+} // namespace
+
+void PathDrawer::ShowWayTo(Node* target) {
+    const BasePlayerCharacterEntity* player = GameInstance::PlayingCharacterEntity();
+    if (auto* drawer = dynamic_cast<PathDrawer*>(player ? player->pathDrawer.Get() : nullptr)) {
+        drawer->SetTarget(target);
+        drawer->Show();
+    }
+}
+
+void PathDrawer::Describe(Fields& fields) {
+    Component::Describe(fields);
+    FENWYR_FIELDS(fields, refreshRate);
+}
+
+void PathDrawer::Show() {
+    if (!std::exchange(_isShown, true)) {
+        Every(refreshRate, refreshRate, [this] { Redraw(); });
+    }
+}
+
+void PathDrawer::Redraw() {
+    auto* line = FindComponent<LineRenderer>();
+    if (!line) {
+        return;
+    }
+    line->points.clear();
+    if (!_target) {
+        return;
+    }
+    const Vector3 from = GetNode().Position();
+    NavMeshPath path;
+    NavMesh::CalculatePath(from, _target->Position(), kAllAreas, path);
+    line->points = path.corners.size() < 2 ? std::vector{from, _target->Position()} : std::move(path.corners);
+    for (Vector3& point : line->points) {
+        point.y += kHeightAboveGround;
+    }
+    if (!line->materials.empty()) {
+        line->OwnMaterials().front()->textureOffset = {kTextureSpeed * Time::ScaledTime(), 0};
+    }
+}
+
+} // namespace Fenwyr

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "engine/scene/component.hpp"
+#include "ui/guides/plain_rows.hpp"
+
+#include <span>
+
+namespace Fenwyr {
+
+class Currency;
+struct CharacterItem;
+struct SocialCharacterData;
+
+/// Asks the server for the top ten of a ranking, and lists the latest answer.
+class UILeaderBoard final : public Engine::Component {
+public:
+    /// The category that stands for the ranking by `currency`; the others are the server's own.
+    static constexpr int kCurrencyCategory = 100;
+
+    int category = 0;
+    Currency* currency = nullptr;
+    PlainRows rows;
+    /// Shown for a currency whose ranking starts anew each week.
+    NodeRef reward;
+
+    void Describe(Engine::Fields& fields) override;
+
+    void OnClickSetCategory(int value);
+    void OnClickSetCurrency(Currency* value);
+    void GetLeaderBoard();
+    void UpdateFoundCharactersUIs(std::span<const SocialCharacterData> foundCharacters) const;
+
+private:
+    void OnEnable() override { OnClickSetCategory(0); }
+
+    int _requestCount = 0;
+};
+
+/// Lists the events that can run today, whenever it is shown.
+class UIEventPanel final : public Engine::Component {
+public:
+    PlainRows rows;
+
+    void Describe(Engine::Fields& fields) override;
+
+    void ShowEvents() const;
+
+private:
+    void OnEnable() override { ShowEvents(); }
+};
+
+/// Lists the bonuses that a piece of equipment can roll. It is emptied when it is shown or hidden.
+class UIBonusList final : public Engine::Component {
+public:
+    PlainRows rows;
+
+    void Describe(Engine::Fields& fields) override;
+
+    void ShowItem(const CharacterItem& item) const;
+
+private:
+    void OnEnable() override { rows.Clear(); }
+    void OnDisable() override { rows.Clear(); }
+};
+
+} // namespace Fenwyr

@@ -1,0 +1,94 @@
+#include "ui/guides/ui_teleportation.hpp"
+
+#include "core/scene_utils.hpp"
+#include "engine/base/log.hpp"
+#include "engine/scene/instantiate.hpp"
+#include "engine/widgets/controls/button.hpp"
+#include "engine/widgets/graphics/label.hpp"
+#include "entities/player/base_player_character_entity.hpp"
+#include "game/game_instance.hpp"
+#include "gamedata/items/base_item.hpp"
+#include "gamedata/maps/base_map_info.hpp"
+#include "ui/framework/view_helpers.hpp"
+
+namespace Fenwyr {
+
+using namespace Engine;
+
+void UITeleportItem::Describe(Fields& fields) {
+    Component::Describe(fields);
+    FENWYR_FIELDS(fields, teleportButton, mapTitle);
+}
+
+void UITeleportation::Describe(Fields& fields) {
+    Component::Describe(fields);
+    FENWYR_FIELDS(fields, uiTeleportation, teleportButton, uiTeleportItem, content, mapLevel, mapTitle, mapDuration,
+                  CPRange, mapIcon, ticketIcon, ticketTitle, categoryTitle);
+    fields.Action("Teleport", this, &UITeleportation::Teleport);
+}
+
+void UITeleportation::OnEnable() {
+    std::vector<const BaseMapInfo*> maps;
+    for (const auto& [id, map] : GameInstance::MapInfos) {
+        maps.push_back(map);
+    }
+    std::ranges::stable_sort(maps, {}, [](const BaseMapInfo* map) { return map->requirement.level; });
+
+    if (content) {
+        GenericUtils::RemoveChildren(content);
+    }
+    for (const BaseMapInfo* map : maps) {
+        if (map->category == categoryTitle) {
+            AddEntry(*map);
+        }
+    }
+    if (maps.empty()) {
+        selectedMap.clear();
+        UI::SetActive(uiTeleportation, false);
+    } else {
+        SelectMap(maps.front()->Id());
+    }
+}
+
+void UITeleportation::AddEntry(const BaseMapInfo& map) {
+    if (!uiTeleportItem || !content) {
+        return;
+    }
+    const UITeleportItem& entry = Instantiate(*uiTeleportItem, {.parent = content});
+    entry.GetNode().SetActive(true);
+    UI::SetText(entry.mapTitle, map.Title());
+    if (entry.teleportButton) {
+        entry.teleportButton->onClick.Add(this, [this, id = map.Id()] { SelectMap(id); });
+    }
+}
+
+void UITeleportation::SelectMap(const std::string& mapId) {
+    selectedMap = mapId;
+    UI::SetActive(uiTeleportation, true);
+    const BaseMapInfo* map = GameInstance::MapInfos.ValueOr(mapId);
+    if (!map) {
+        return;
+    }
+    const ItemRequirement& requirement = map->requirement;
+    BasePlayerCharacterEntity* player = GameInstance::PlayingCharacterEntity();
+    UI::SetInteractable(teleportButton, player && requirement.HasRequirement(player));
+    UI::SetText(mapTitle, map->Title());
+    UI::SetText(mapLevel, Text::Format("Level: {0}", requirement.level));
+    UI::SetText(CPRange, Text::Format("CP: {0:N0} - {1:N0}", map->minimumCP, map->suggestedCP));
+    UI::SetTextIf(map->mapTime > 0, mapDuration, Text::Format("Duration: {0} minutes", map->mapTime));
+    UI::SetIcon(mapIcon, map);
+
+    const BaseItem* ticket = requirement.requiredItems.empty() ? nullptr : requirement.requiredItems.front().item;
+    UI::SetTextIf(ticket != nullptr, ticketTitle, ticket ? ticket->Title() : "");
+    UI::SetIcon(ticketIcon, ticket);
+}
+
+void UITeleportation::Teleport() {
+    if (selectedMap.empty()) {
+        Log::Warning("UITeleportation", "No map selected for teleportation.");
+    } else if (BasePlayerCharacterEntity* player = GameInstance::PlayingCharacterEntity()) {
+        player->CallCmdWarp(selectedMap);
+    }
+}
+
+} // namespace Fenwyr

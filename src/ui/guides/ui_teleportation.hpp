@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/scene/component.hpp"
+#include "ui/framework/wrappers.hpp"
+
+#include <string>
+
+namespace Fenwyr {
+
+class BaseMapInfo;
+
+/// One map in the teleport panel's list.
+class UITeleportItem final : public Engine::Component {
+public:
+    ButtonRef teleportButton;
+    TextRef mapTitle;
+
+    void Describe(Engine::Fields& fields) override;
+};
+
+/// Lists the maps of one category by their level, and asks for a warp to the chosen one.
+class UITeleportation final : public Engine::Component {
+public:
+    /// The details of the chosen map.
+    NodeRef uiTeleportation;
+    ButtonRef teleportButton;
+    Engine::Ref<UITeleportItem> uiTeleportItem;
+    NodeRef content;
+    TextRef mapLevel;
+    TextRef mapTitle;
+    TextRef mapDuration;
+    TextRef CPRange;
+    ImageRef mapIcon;
+    ImageRef ticketIcon;
+    TextRef ticketTitle;
+    std::string categoryTitle;
+    std::string selectedMap;
+
+    void Describe(Engine::Fields& fields) override;
+
+    void SelectMap(const std::string& mapId);
+    void Teleport();
+
+private:
+    void OnEnable() override;
+    void AddEntry(const BaseMapInfo& map);
+};
+
+} // namespace Fenwyr
