@@ -1,11 +1,11 @@
 #include "ui/guides/ui_auto_play.hpp"
 
-#include "ui/character/hotkeys/ui_character_hotkey.hpp"
 #include "engine/base/random.hpp"
 #include "engine/widgets/canvas.hpp"
 #include "engine/widgets/controls/slider.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "game/game_instance.hpp"
+#include "ui/character/hotkeys/ui_character_hotkey.hpp"
 #include "ui/framework/view_helpers.hpp"
 
 namespace Fenwyr {

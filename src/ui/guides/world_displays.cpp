@@ -26,7 +26,8 @@ void Weather::Describe(Engine::Fields& fields) {
 }
 
 void Weather::OnStart() {
-    const BaseMapInfo* map = GameInstance::PlayingCharacterEntity() ? BaseGameNetworkManager::CurrentMapInfo() : nullptr;
+    const BaseMapInfo* map =
+        GameInstance::PlayingCharacterEntity() ? BaseGameNetworkManager::CurrentMapInfo() : nullptr;
     if (map && map->weatherType >= 0 && map->weatherType < std::ssize(weather)) {
         UI::SetActive(weather[map->weatherType], true);
     }
