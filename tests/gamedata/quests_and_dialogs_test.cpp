@@ -99,6 +99,7 @@ TEST_F(Dialogs, NodesTakeTheirIdsFromTheGraphBeforeAnyIsRegistered) {
         "Wares": { "type": "NpcDialog", "dialogType": "Shop" }
     })");
     GameInstance::Singleton()->gameDatabase->LoadData(*GameInstance::Singleton());
+    RelatedData::Register(Engine::Content::FindAll<NpcDialog>());
     const auto shop = GameInstance::NpcDialogs.find(BaseGameData::MakeDataId("Smith 1"));
     ASSERT_NE(shop, GameInstance::NpcDialogs.end());
     EXPECT_TRUE(shop->second->IsShop());

@@ -12,18 +12,20 @@ void MemoryManager::PrepareInstance() {
     }
 }
 
+// The caches outlive every static object, since scenes may be torn down (and this component destroyed) from the
+// destructor of one that was made before them.
 CharacterBuffCacheManager& MemoryManager::CharacterBuffs() {
-    static CharacterBuffCacheManager manager;
+    static CharacterBuffCacheManager& manager = *new CharacterBuffCacheManager;
     return manager;
 }
 
 CharacterItemCacheManager& MemoryManager::CharacterItems() {
-    static CharacterItemCacheManager manager;
+    static CharacterItemCacheManager& manager = *new CharacterItemCacheManager;
     return manager;
 }
 
 CharacterSummonCacheManager& MemoryManager::CharacterSummons() {
-    static CharacterSummonCacheManager manager;
+    static CharacterSummonCacheManager& manager = *new CharacterSummonCacheManager;
     return manager;
 }
 

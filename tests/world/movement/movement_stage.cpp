@@ -99,6 +99,7 @@ Visit::Visit(const std::string& mover, MovementSecure security, ServerKind serve
     } else {
         Network().SetMapInfo(NewRunner("Nobody", variant).CurrentMapName());
         Network().onlineScene = Is2D() ? "court" : "course";
+        Network().networkPort = 0;
         Network().StartServer();
         WaitUntil([] { return Network().IsServerReadyToInstantiatePlayers(); });
     }
