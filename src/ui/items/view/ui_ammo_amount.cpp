@@ -1,0 +1,78 @@
+#include "ui/items/view/ui_ammo_amount.hpp"
+
+#include "engine/base/text.hpp"
+#include "entities/player/base_player_character_entity.hpp"
+#include "game/game_instance.hpp"
+#include "gamedata/items/equipment/equipment_types.hpp"
+#include "gamedata/items/item_interfaces.hpp"
+#include "records/extensions/weapon_extensions.hpp"
+#include "ui/framework/view_helpers.hpp"
+
+namespace Fenwyr {
+
+void UIAmmoAmount::Describe(Engine::Fields& fields) {
+    UIBase::Describe(fields);
+    for (auto [side, hand] : {std::pair{"RightHand", &rightHand}, std::pair{"LeftHand", &leftHand}}) {
+        const std::string name(side);
+        fields.Add("ui" + name + "AmmoRoot", hand->root);
+        fields.Add("uiText" + name + "CurrentAmmo", hand->currentAmmo);
+        fields.Add("uiText" + name + "ReserveAmmo", hand->reserveAmmo);
+        fields.Add("uiText" + name + "SumAmmo", hand->sumAmmo);
+        std::string lower = name;
+        lower[0] = static_cast<char>(lower[0] - 'A' + 'a');
+        fields.Add(lower + "RequireAmmoSymbols", hand->requireAmmoSymbols);
+        fields.Add(lower + "NoRequireAmmoSymbols", hand->noRequireAmmoSymbols);
+        fields.Add("gage" + name + "Ammo", hand->gage);
+    }
+}
+
+void UIAmmoAmount::OnEnable() {
+    UIBase::OnEnable();
+    UpdateOwningCharacterData();
+    _followedEntity = GameInstance::PlayingCharacterEntity();
+    if (BasePlayerCharacterEntity* entity = _followedEntity) {
+        entity->onRecached.Add(this, &UIAmmoAmount::UpdateOwningCharacterData);
+    }
+}
+
+void UIAmmoAmount::OnDisable() {
+    if (BasePlayerCharacterEntity* entity = _followedEntity) {
+        entity->onRecached.Remove(this, &UIAmmoAmount::UpdateOwningCharacterData);
+    }
+    _followedEntity = nullptr;
+    UIBase::OnDisable();
+}
+
+void UIAmmoAmount::UpdateOwningCharacterData() {
+    if (GameInstance::PlayingCharacterEntity()) {
+        UpdateData();
+    }
+}
+
+void UIAmmoAmount::UpdateData() {
+    const EquipWeapons weapons = GameInstance::PlayingCharacterEntity()->GetEquipWeapons();
+    UpdateUI(rightHand, weapons.rightHand);
+    UpdateUI(leftHand, weapons.leftHand);
+}
+
+void UIAmmoAmount::UpdateUI(Hand& hand, const CharacterItem& record) {
+    const IWeaponItem* weapon = record.GetWeaponItem();
+    const WeaponType* type = weapon ? weapon->GetWeaponType() : nullptr;
+    const bool usesAmmo = weapon && ((type && type->ammoType) || !weapon->AmmoItemIds().empty());
+    UI::SetActive(hand.root, usesAmmo);
+    const int current = record.ammo;
+    const BasePlayerCharacterEntity* player = GameInstance::PlayingCharacterEntity();
+    const int reserve = usesAmmo && player ? CountAllAmmos(*player, weapon) : 0;
+    const int capacity = weapon ? weapon->AmmoCapacity() : 0;
+    UI::SetTextIf(usesAmmo && capacity > 0, hand.currentAmmo, Engine::Text::N0(current));
+    UI::SetTextIf(usesAmmo, hand.reserveAmmo, Engine::Text::N0(reserve));
+    UI::SetActive(hand.sumAmmo, usesAmmo);
+    UI::SetText(hand.sumAmmo, Engine::Text::N0(current + reserve));
+    UI::Switch(usesAmmo, hand.requireAmmoSymbols, hand.noRequireAmmoSymbols);
+    hand.gage.SetVisible(usesAmmo && capacity > 0);
+    if (usesAmmo) {
+        hand.gage.Update(static_cast<float>(current), static_cast<float>(capacity));
+    }
+}
+
+} // namespace Fenwyr
