@@ -47,9 +47,6 @@ int FindRecord(InventoryType type, const std::string& id, const UICharacterItem&
     if (id.empty()) {
         return -1;
     }
-    if (view.GetCharacterItem().id == id) {
-        return view.IndexOfData;
-    }
     switch (type) {
     case InventoryType::NonEquipItems:
         if (const IPlayerCharacterData* player = GameInstance::PlayingCharacter()) {
@@ -65,7 +62,7 @@ int FindRecord(InventoryType type, const std::string& id, const UICharacterItem&
         }
         return -1;
     default:
-        return -1;
+        return view.GetCharacterItem().id == id ? view.IndexOfData : -1;
     }
 }
 

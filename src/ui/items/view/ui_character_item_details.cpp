@@ -125,9 +125,7 @@ void UICharacterItem::FillNames() const {
         UI::SetFormat(uiTextLevel, formatKeyLevel, Engine::Text::N0(Level()));
     }
     SetImageGameDataIcon(imageIcon, item);
-    if (imageRarity && item) {
-        SetImageGameDataIcon(imageRarity, item->itemRefine);
-    }
+    SetImageGameDataIcon(imageRarity, item ? item->itemRefine : nullptr);
     UI::SetFormat(uiTextItemType, formatKeyItemType, item ? item->TypeTitle() : LanguageManager::GetUnknowTitle());
 }
 
@@ -139,9 +137,10 @@ void UICharacterItem::FillFigures() const {
                     GenericUtils::GetPrettyDate(std::chrono::seconds(expireSeconds), true));
 
     const IPlayerCharacterData* player = GameInstance::PlayingCharacter();
-    const bool hasPrice = item && item->sellPrice > 0;
+    // The price depends on who sells, so nobody playing shows none.
+    const bool hasPrice = item && item->sellPrice > 0 && player;
     if (uiTextSellPrice) {
-        const int price = hasPrice && player ? GameAccess::Rule().GetSellPrice(*player, *item, Level()) : 0;
+        const int price = hasPrice ? GameAccess::Rule().GetSellPrice(*player, *item, Level()) : 0;
         UI::SetFormatIf(hasPrice, uiTextSellPrice, formatKeySellPrice, Engine::Text::N0(price));
     }
 
@@ -186,18 +185,20 @@ void UICharacterItem::FillAmmo() {
 }
 
 void UICharacterItem::FillRequirement() const {
-    if (!uiRequirement || !GetItem()) {
+    if (!uiRequirement) {
         return;
     }
-    // Anything else leaves the view as it was.
+    // What asks for nothing, an empty slot among them, must not go on showing the requirements of the item before.
     const CharacterItem& record = GetCharacterItem();
-    const IItemWithRequirement* requirement = record.GetEquipmentItem();
+    const IItemWithRequirement* requirement = GetItem() ? record.GetEquipmentItem() : nullptr;
     if (!requirement) {
         requirement = _usableItem;
     }
     if (requirement) {
         uiRequirement->Show();
         uiRequirement->SetData(requirement);
+    } else {
+        uiRequirement->Hide();
     }
 }
 
