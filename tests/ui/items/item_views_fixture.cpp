@@ -4,6 +4,7 @@
 #include "engine/assets/content.hpp"
 #include "engine/render/markup.hpp"
 #include "engine/scene/instantiate.hpp"
+#include "engine/scene/scenes.hpp"
 #include "engine/widgets/graphics/label.hpp"
 #include "game/game_instance.hpp"
 #include "gamedata/items/base_item.hpp"
@@ -13,6 +14,7 @@
 #include "support/player.hpp"
 #include "support/widget_screen.hpp"
 #include "ui/framework/dialogs/ui_input_dialog.hpp"
+#include "ui/framework/selection/ui_selection_entry.hpp"
 #include "ui/framework/view_helpers.hpp"
 
 #include <stdexcept>
@@ -120,7 +122,13 @@ void ItemViewTest::ConfirmAmount(int amount) const {
 }
 
 void ItemViewTest::SetLanguage(std::string_view languageKey) const {
+    // As the language switches of the settings do.
     LanguageManager::ChangeLanguage(languageKey);
+    for (UISelectionEntryBase* entry : Scenes::FindAll<UISelectionEntryBase>()) {
+        if (entry->IsVisible()) {
+            entry->ForceUpdate();
+        }
+    }
     StepFrames(2);
 }
 
