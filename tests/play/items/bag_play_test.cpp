@@ -1,0 +1,82 @@
+#include "core/text/language_manager.hpp"
+#include "engine/assets/content.hpp"
+#include "engine/scene/instantiate.hpp"
+#include "engine/scene/scenes.hpp"
+#include "entities/player/base_player_character_entity.hpp"
+#include "gamedata/items/base_item.hpp"
+#include "support/game/starter_game.hpp"
+#include "ui/framework/selection/ui_selection_entry.hpp"
+#include "ui/items/lists/ui_character_items.hpp"
+#include "ui/items/view/ui_character_item.hpp"
+
+#include <gtest/gtest.h>
+
+namespace Fenwyr {
+namespace {
+
+using namespace Testing;
+
+/// The bag and the equipment on a canvas of their own, as the gameplay screen would open them.
+void OpenBagAndEquipment() {
+    Engine::Content::AddFile("screens/test_items.json",
+                             R"({"name": "Items", "components": {"Canvas": {"sortingOrder": 20},
+        "CanvasScaler": {}}, "children": [
+        {"name": "Bag", "template": "screens/items/bag", "active": true,
+         "components": {"RectTransform": {"anchor": "Right", "position": [-16, 40], "pivot": [1, 0.5]}}},
+        {"name": "Equipment", "template": "screens/items/equipment", "active": true,
+         "components": {"RectTransform": {"anchor": "Left", "position": [16, 40], "pivot": [0, 0.5]}}}]})");
+    Engine::Instantiate(*Engine::Content::Find<Engine::Node>("screens/test_items"));
+    PassTime(0.5f);
+}
+
+/// The bag's cell that shows the first stack of an item.
+Engine::Node& BagCellOf(std::string_view item) {
+    auto* bag = FindWidget("Bag")->FindComponent<UINonEquipItems>();
+    UICharacterItemSelectionManager& manager = bag->CacheSelectionManager();
+    for (int entry = 0; entry < manager.Count(); ++entry) {
+        const BaseItem* shown = manager.Get(entry)->GetItem();
+        if (shown && shown->Title() == item) {
+            return manager.Get(entry)->GetNode();
+        }
+    }
+    throw std::runtime_error("the bag shows no " + std::string(item));
+}
+
+void SwitchLanguage(std::string_view languageKey) {
+    LanguageManager::ChangeLanguage(languageKey);
+    for (UISelectionEntryBase* entry : Engine::Scenes::FindAll<UISelectionEntryBase>()) {
+        if (entry->IsVisible()) {
+            entry->ForceUpdate();
+        }
+    }
+    PassTime(0.2f);
+}
+
+TEST(BagPlay, ALootedWeaponIsComparedWithTheOneInHandAndDraggedIntoIt) {
+    BasePlayerCharacterEntity& hero = EnterTown("Warrior");
+    hero.SetLevel(5);
+    Give(hero, "Pilot Cutlass");
+    OpenBagAndEquipment();
+
+    Click(BagCellOf("Pilot Cutlass"));
+    WaitUntil([] { return ShowsText("Pilot Cutlass +0") && ShowsText("Deckhand Cutlass +0"); });
+    SavePicture("s18_compare_ENG");
+    SwitchLanguage("TR");
+    EXPECT_TRUE(ShowsText("Kılavuz Palası +0") && ShowsText("Tayfa Palası +0"));
+    SavePicture("s18_compare_TR");
+    SwitchLanguage("ENG");
+
+    Drag(BagCellOf("Pilot Cutlass"), "Equipment/Right0");
+    WaitUntil([&] { return hero.GetEquipWeapons().rightHand.GetItem()->Title() == "Pilot Cutlass"; });
+    // The cutlass that was in hand goes to the bag, and both panels show the change.
+    WaitUntil([] {
+        auto* slot = FindWidget("Equipment/Right0")->FindComponent<UICharacterItem>();
+        return slot->GetItem() && slot->GetItem()->Title() == "Pilot Cutlass";
+    });
+    EXPECT_NO_THROW(BagCellOf("Deckhand Cutlass"));
+    EXPECT_THROW(BagCellOf("Pilot Cutlass"), std::runtime_error);
+    SavePicture("s18_equipped_ENG");
+}
+
+} // namespace
+} // namespace Fenwyr
