@@ -1,4 +1,5 @@
 #include "engine/scene/node.hpp"
+#include "online/account_rules.hpp"
 #include "online/central_network_manager.hpp"
 #include "online/central_server_data_manager.hpp"
 #include "online/mmo_server_handlers.hpp"
@@ -66,6 +67,37 @@ TEST_F(OnlineRules, StorageLimitsFollowTheStorageType) {
     EXPECT_EQ(building.slotLimit, 0);
     EXPECT_EQ(objectId, 0U);
     EXPECT_FALSE(storages.TryGetOpenedStorageId(1).has_value());
+}
+
+} // namespace
+} // namespace Fenwyr::Testing
+
+namespace Fenwyr::Testing {
+namespace {
+
+TEST(AccountRules, NamesEmailsAndPasswords) {
+    EXPECT_TRUE(NameExtensions::IsValidCharacterName("Ada_2"));
+    EXPECT_FALSE(NameExtensions::IsValidCharacterName("Ada Lovelace"));
+    EXPECT_FALSE(NameExtensions::IsValidCharacterName("Çelik"));
+    EXPECT_TRUE(EmailExtensions::IsValidEmail("ada@example.org"));
+    EXPECT_FALSE(EmailExtensions::IsValidEmail(" ada@example.org"));
+    EXPECT_FALSE(EmailExtensions::IsValidEmail("ada@example.org."));
+    EXPECT_FALSE(EmailExtensions::IsValidEmail("Ada <ada@example.org>"));
+    const std::string hash = PasswordHashing::PasswordHash("secret");
+    EXPECT_EQ(hash, "5ebe2294ecd0e0f08eab7690d2a6ee69");
+    EXPECT_TRUE(PasswordHashing::PasswordVerify("secret", hash));
+    std::string upper = hash;
+    std::ranges::transform(upper, upper.begin(), [](char c) { return static_cast<char>(std::toupper(c)); });
+    EXPECT_FALSE(PasswordHashing::PasswordVerify("secret", upper));
+}
+
+TEST(AccountRules, DatabaseDigestsSaltThePassword) {
+    DefaultDatabaseUserLogin plain({});
+    EXPECT_EQ(plain.GetHashedPassword("secret"), "5ebe2294ecd0e0f08eab7690d2a6ee69");
+    DefaultDatabaseUserLogin salted({"pre", "post"});
+    EXPECT_EQ(salted.GetHashedPassword("secret"), plain.GetHashedPassword("presecretpost"));
+    EXPECT_NE(plain.GenerateNewId(), plain.GenerateNewId());
+    EXPECT_EQ(plain.GenerateNewId().size(), 32U);
 }
 
 } // namespace
