@@ -43,6 +43,10 @@ bool BaseUISceneGameplay::IsBlockController() const {
     return UIBlockController::IsBlockController();
 }
 
+bool BaseUISceneGameplay::IsUsingHotkey() const {
+    return false;
+}
+
 void BaseUISceneGameplay::PrepareCombatText(DamageableEntity& entity, CombatAmountType type, int amount) {
     const BasePlayerCharacterEntity* player = GameInstance::PlayingCharacterEntity();
     const GameInstance* game = GameInstance::Singleton();

@@ -2,7 +2,6 @@
 
 #include "game/game_instance.hpp"
 #include "ui/framework/view_helpers.hpp"
-#include "ui/items/lists/ui_character_items.hpp"
 
 namespace Fenwyr {
 
@@ -23,12 +22,7 @@ void UIRewarding::UpdateData() {
     if (!uiRewardItems) {
         return;
     }
-    if (_data.rewardItems.empty()) {
-        uiRewardItems->Hide();
-        return;
-    }
-    uiRewardItems->UpdateData(GameInstance::PlayingCharacter(), std::span<const RewardedItem>(_data.rewardItems));
-    uiRewardItems->Show();
+    uiRewardItems->SetVisible(!_data.rewardItems.empty());
 }
 
 } // namespace Fenwyr
