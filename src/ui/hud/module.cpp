@@ -16,7 +16,7 @@ namespace Fenwyr {
 void InstallUiHud() {
     Engine::RegisterTypes<UISceneGlobal, UIRewarding, UIGameMessageHandler, UICombatText, UIBlockController>();
     Engine::RegisterTypes<UIBaseGameEntity, UINpcEntity, UIDamageableEntity, UICharacterEntity>();
-    Engine::RegisterTypes<UISceneGameplay, UIDead, UIPlayingCharacterSigns, UIConstructBuilding, UICurrentBuilding>();
+    Engine::RegisterTypes<UISceneGameplay, UIDead, UIConstructBuilding, UICurrentBuilding>();
 }
 
 } // namespace Fenwyr
