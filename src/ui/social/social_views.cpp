@@ -1,12 +1,13 @@
 #include "ui/social/social_views.hpp"
 
+#include "ui/social/faction/ui_faction.hpp"
 #include "ui/social/mail/ui_mail.hpp"
 #include "ui/social/ui_player_activate_menu.hpp"
 
 namespace Fenwyr {
 
 void InstallSocialViews() {
-    Engine::RegisterTypes<UIPlayerActivateMenu>();
+    Engine::RegisterTypes<UIPlayerActivateMenu, UIFaction, UIFactionSelectionManager>();
     Engine::RegisterTypes<UIMail, UIMailListEntry, UIMailList, UIMailListSelectionManager, UIMailNotification,
                           UISendMail>();
 }
