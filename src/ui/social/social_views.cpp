@@ -1,6 +1,9 @@
 #include "ui/social/social_views.hpp"
 
 #include "ui/social/faction/ui_faction.hpp"
+#include "ui/social/guild/ui_guild_create.hpp"
+#include "ui/social/guild/ui_guild_icon.hpp"
+#include "ui/social/guild/ui_guild_updaters.hpp"
 #include "ui/social/mail/ui_mail.hpp"
 #include "ui/social/ui_player_activate_menu.hpp"
 
@@ -10,6 +13,10 @@ void InstallSocialViews() {
     Engine::RegisterTypes<UIPlayerActivateMenu, UIFaction, UIFactionSelectionManager>();
     Engine::RegisterTypes<UIMail, UIMailListEntry, UIMailList, UIMailListSelectionManager, UIMailNotification,
                           UISendMail>();
+    Engine::RegisterTypes<UIGuildCreate, UIGuildIcon, UIGuildIconSelectionManager, UIGuildIconUpdater,
+                          UIGuildIconEditing>();
+    Engine::RegisterTypes<UIGuildMessageUpdater, UIGuildMessage2Updater, UIGuildAutoAcceptRequestUpdater,
+                          UIGuildName>();
 }
 
 } // namespace Fenwyr
