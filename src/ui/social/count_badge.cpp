@@ -19,7 +19,7 @@ void SetCountBadge(int count, const NodeList& objects, const std::vector<TextRef
     SetActive(objects, count > 0);
     const std::string text = CountBadgeText(count);
     for (TextWrapper* label : texts) {
-        SetText(label, text);
+        SetTextIf(count > 0, label, text);
     }
 }
 

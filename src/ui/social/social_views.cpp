@@ -3,6 +3,7 @@
 #include "ui/social/faction/ui_faction.hpp"
 #include "ui/social/guild/ui_guild_create.hpp"
 #include "ui/social/guild/ui_guild_icon.hpp"
+#include "ui/social/guild/ui_guild_list.hpp"
 #include "ui/social/guild/ui_guild_updaters.hpp"
 #include "ui/social/mail/ui_mail.hpp"
 #include "ui/social/ui_player_activate_menu.hpp"
@@ -17,6 +18,8 @@ void InstallSocialViews() {
                           UIGuildIconEditing>();
     Engine::RegisterTypes<UIGuildMessageUpdater, UIGuildMessage2Updater, UIGuildAutoAcceptRequestUpdater,
                           UIGuildName>();
+    Engine::RegisterTypes<UIGuildListEntry, UIGuildListSelectionManager, UIGuildList, UIGuildInvitation,
+                          UIGuildRequestNotification>();
 }
 
 } // namespace Fenwyr
