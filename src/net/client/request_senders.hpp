@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/base/ordered_map.hpp"
-#include "net/character_handle.hpp"
 #include "net/network_service.hpp"
 #include "net/protocol/request_types.hpp"
+#include "net/registered_character.hpp"
 
 #include <string>
 
@@ -78,8 +78,8 @@ public:
     void ClearSubscribedPlayerCharacters() override;
 
 private:
-    Engine::OrderedMap<std::string, CharacterHandle> _charactersById;
-    Engine::OrderedMap<std::string, CharacterHandle> _charactersByName;
+    Engine::OrderedMap<std::string, RegisteredCharacter> _charactersById;
+    Engine::OrderedMap<std::string, RegisteredCharacter> _charactersByName;
 };
 
 #undef FENWYR_SEND_REQUEST
