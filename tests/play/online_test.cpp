@@ -69,11 +69,19 @@ TEST_F(OnlinePlay, AFailedLoginKeepsTheScreenUsable) {
     central.AddAccount("bo", "right");
     Click("ServerList/Connect");
     WaitUntil([] { return MMOClientInstance::Singleton()->IsConnectedToCentralServer(); });
+    // Empty fields are refused on the screen, the user name first.
+    Click("Login/LogIn");
+    WaitUntil([] { return ShowsText(LanguageManager::GetText(UITextKeys::UI_ERROR_USERNAME_IS_EMPTY)); });
+    EXPECT_FALSE(ShowsText(LanguageManager::GetText(UITextKeys::UI_ERROR_PASSWORD_IS_EMPTY)));
+    Click("MessageDialog/Okay");
+    EXPECT_TRUE(central.received.empty());
+
     TypeInto("Login/Username", "bo");
     TypeInto("Login/Password", "wrong");
     Click("Login/LogIn");
-    WaitUntil([&] { return !central.received.empty(); });
-    PassTime(0.5f);
+    WaitUntil([] { return ShowsText(LanguageManager::GetText(UITextKeys::UI_ERROR_INVALID_USERNAME_OR_PASSWORD)); });
+    Picture("online_login_refused");
+    Click("MessageDialog/Okay");
     EXPECT_TRUE(GameInstance::UserId.empty());
     TypeInto("Login/Password", "right");
     Click("Login/LogIn");

@@ -1,17 +1,14 @@
 #include "online/ui/ui_mmo_channel_list.hpp"
 
-#include "core/text/language_manager.hpp"
 #include "engine/base/fields.hpp"
 #include "online/mmo_client_instance.hpp"
 #include "ui/framework/ui_list.hpp"
-
-#include <fmt/format.h>
 
 namespace Fenwyr {
 
 void UIMmoChannelEntry::Describe(Engine::Fields& fields) {
     UISelectionEntry::Describe(fields);
-    FENWYR_FIELDS(fields, textId, textTitle, gageConnections, textConnections, green, orange, red);
+    FENWYR_FIELDS(fields, textId, textTitle, gageConnections, green, orange, red);
 }
 
 void UIMmoChannelEntry::UpdateData() {
@@ -21,11 +18,7 @@ void UIMmoChannelEntry::UpdateData() {
     UI::SetActive(green, channel.connections < kBusyConnections);
     UI::SetActive(orange, channel.connections >= kBusyConnections && channel.connections < kFullConnections);
     UI::SetActive(red, channel.connections >= kFullConnections);
-    const float share = channel.maxConnections > 0
-                            ? static_cast<float>(channel.connections) / static_cast<float>(channel.maxConnections)
-                            : 1.0f;
-    UI::SetFill(gageConnections, share);
-    UI::SetText(textConnections, fmt::format("{}/{}", channel.connections, channel.maxConnections));
+    gageConnections.Update(static_cast<float>(channel.connections), static_cast<float>(channel.maxConnections));
 }
 
 void UIMmoChannelList::Describe(Engine::Fields& fields) {

@@ -3,6 +3,7 @@
 #include "online/central_protocol.hpp"
 #include "ui/framework/selection/ui_selection_manager.hpp"
 #include "ui/framework/view_helpers.hpp"
+#include "ui/hud/ui_gage_value.hpp"
 
 namespace Fenwyr {
 
@@ -14,9 +15,8 @@ public:
 
     TextRef textId;
     TextRef textTitle;
-    /// The gauge of users against the maximum: its fill, and its text.
-    ImageRef gageConnections;
-    TextRef textConnections;
+    /// Users against the maximum.
+    UIGageValue gageConnections;
     NodeRef green;
     NodeRef orange;
     NodeRef red;
