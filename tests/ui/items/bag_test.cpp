@@ -7,6 +7,7 @@
 #include "support/player.hpp"
 #include "ui/items/equipment/ui_equip_items.hpp"
 #include "ui/items/lists/ui_character_items.hpp"
+#include "ui/items/lists/ui_loot_lists.hpp"
 
 #include <gmock/gmock.h>
 
@@ -217,6 +218,32 @@ TEST_F(Bag, PicturesInEnglishAndTurkish) {
     SavePicture("items_equipment_TR");
     SetLanguage("ENG");
     SavePicture("items_equipment_ENG");
+}
+
+class Loot : public ItemViewTest {};
+
+TEST_F(Loot, PicturesOfTheGroundAndTheWeaponSets) {
+    Show(R"({"name": "PickUp", "template": "screens/items/pickup", "active": true,
+             "components": {"RectTransform": {"anchor": "Right", "position": [-20, 0], "pivot": [1, 0.5]}}},
+            {"name": "WeaponSets", "template": "screens/items/weapon_sets",
+             "components": {"RectTransform": {"anchor": "BottomLeft", "position": [20, 20], "pivot": [0, 0]}}})");
+    std::vector<CharacterItem> drops;
+    for (const char* item : {"Driftwood", "Raw Fish", "Deckhand Knife", "Barnacled Key"}) {
+        drops.push_back(CharacterItem::Create(Item(item), 1, 3));
+        drops.back().id = std::to_string(drops.size() + 40);
+    }
+    Get<UIPickupItemList>("PickUp").UpdateData(drops);
+    player.SetSelectableWeaponSets(
+        {{CharacterItem::Create(Item("Deckhand Cutlass")), CharacterItem::Create(Item("Hatch Lid"))},
+         {CharacterItem::Create(Item("Deckhand Bow")), {}}});
+    Get<UIWeaponSets>("WeaponSets").UpdateData(player);
+    StepFrames(2);
+    Click(Get<UICharacterItemSelectionManager>("PickUp").Get(1)->GetNode());
+    EXPECT_EQ(ShownText("PickUp/Details/Header/Names/Title"), "Raw Fish");
+    for (const char* language : {"ENG", "TR"}) {
+        SetLanguage(language);
+        SavePicture(std::string("items_ground_") + language);
+    }
 }
 
 } // namespace
