@@ -205,7 +205,14 @@ void UICharacterItems::GenerateList() {
 }
 
 void UICharacterItems::SetupEntry(UICharacterItem& ui, int index, const CharacterItem& record) const {
-    ui.Setup(UICharacterItemData(record, record.level, inventoryType), Character(), index);
+    // A change of one stack reloads the whole list, and the entries that still show the same need no refresh.
+    const UICharacterItemData& shown = ui.Data();
+    const bool isSame = ui.IsVisible() && shown.characterItem == record && shown.targetLevel == record.level &&
+                        shown.inventoryType == inventoryType && ui.IndexOfData == index &&
+                        ui.Character() == Character();
+    if (!isSame) {
+        ui.Setup(UICharacterItemData(record, record.level, inventoryType), Character(), index);
+    }
     ui.Show();
     if (auto* drag = ui.GetNode().FindInChildren<UICharacterItemDragHandler>(Engine::Inactive::Include)) {
         drag->SetupForItem(ui);
