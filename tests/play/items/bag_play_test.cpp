@@ -3,11 +3,15 @@
 #include "engine/scene/instantiate.hpp"
 #include "engine/scene/scenes.hpp"
 #include "entities/player/base_player_character_entity.hpp"
+#include "game/game_instance.hpp"
 #include "gamedata/items/base_item.hpp"
+#include "records/extensions/inventory_extensions.hpp"
 #include "support/game/starter_game.hpp"
 #include "ui/framework/selection/ui_selection_entry.hpp"
 #include "ui/items/lists/ui_character_items.hpp"
+#include "ui/items/lists/ui_loot_lists.hpp"
 #include "ui/items/view/ui_character_item.hpp"
+#include "world/drops/items_container_entity.hpp"
 
 #include <gtest/gtest.h>
 
@@ -76,6 +80,45 @@ TEST(BagPlay, ALootedWeaponIsComparedWithTheOneInHandAndDraggedIntoIt) {
     EXPECT_NO_THROW(BagCellOf("Deckhand Cutlass"));
     EXPECT_THROW(BagCellOf("Pilot Cutlass"), std::runtime_error);
     SavePicture("s18_equipped_ENG");
+}
+
+TEST(BagPlay, TheLootWindowFollowsTheContainerItShowsAndTakesAStackWhole) {
+    BasePlayerCharacterEntity& hero = EnterTown("Warrior");
+    const auto& corpse =
+        *Engine::Content::Find<Engine::Node>("templates/drops/corpse")->FindComponent<ItemsContainerEntity>();
+    const auto stack = [](std::string_view item, int amount) {
+        return CharacterItem::Create(*GameInstance::Items.Find(BaseGameData::MakeDataId(std::string(item)))[0], 1,
+                                     amount);
+    };
+    ItemsContainerEntity* first =
+        ItemsContainerEntity::DropItems(corpse, nullptr, hero.Position() + Vector3(0.5f, 0, 0), {},
+                                        RewardGivenType::KillMonster, {stack("Raw Fish", 1)}, {}, 60);
+    ItemsContainerEntity* second =
+        ItemsContainerEntity::DropItems(corpse, nullptr, hero.Position() + Vector3(-0.5f, 0, 0), {},
+                                        RewardGivenType::KillMonster, {stack("Kelp Broth", 20)}, {}, 60);
+    PassTime(0.5f);
+    Engine::Content::AddFile("screens/test_loot.json",
+                             R"({"name": "Items", "components": {"Canvas": {"sortingOrder": 20},
+        "CanvasScaler": {}}, "children": [{"name": "Loot", "template": "screens/items/loot"}]})");
+    Engine::Instantiate(*Engine::Content::Find<Engine::Node>("screens/test_loot"));
+    auto& loot = *FindWidget("Items")->FindDescendant("Loot")->FindComponent<UIItemsContainer>();
+    loot.Show(first);
+    loot.UpdateData(second);
+    PassTime(0.2f);
+    ASSERT_EQ(loot.LoadedList().size(), 1u);
+
+    // The container shown is the one whose changes reload the list.
+    second->Items().Add(stack("Driftwood", 2));
+    first->Items().Add(stack("Bilge Iron", 2));
+    PassTime(0.2f);
+    ASSERT_EQ(loot.LoadedList().size(), 2u);
+    EXPECT_EQ(loot.LoadedList()[1].dataId, BaseGameData::MakeDataId("Driftwood"));
+    SavePicture("loot_ENG");
+
+    const int before = CountNonEquipItems(hero, BaseGameData::MakeDataId("Kelp Broth"));
+    loot.CacheSelectionManager().Get(0)->SelectByManager();
+    Click("Loot/Take");
+    WaitUntil([&] { return CountNonEquipItems(hero, BaseGameData::MakeDataId("Kelp Broth")) == before + 20; });
 }
 
 } // namespace
