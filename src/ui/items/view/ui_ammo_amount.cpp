@@ -12,18 +12,20 @@ namespace Fenwyr {
 
 void UIAmmoAmount::Describe(Engine::Fields& fields) {
     UIBase::Describe(fields);
-    for (auto [side, hand] : {std::pair{"RightHand", &rightHand}, std::pair{"LeftHand", &leftHand}}) {
-        const std::string name(side);
-        fields.Add("ui" + name + "AmmoRoot", hand->root);
-        fields.Add("uiText" + name + "CurrentAmmo", hand->currentAmmo);
-        fields.Add("uiText" + name + "ReserveAmmo", hand->reserveAmmo);
-        fields.Add("uiText" + name + "SumAmmo", hand->sumAmmo);
-        std::string lower = name;
-        lower[0] = static_cast<char>(lower[0] - 'A' + 'a');
-        fields.Add(lower + "RequireAmmoSymbols", hand->requireAmmoSymbols);
-        fields.Add(lower + "NoRequireAmmoSymbols", hand->noRequireAmmoSymbols);
-        fields.Add("gage" + name + "Ammo", hand->gage);
-    }
+    fields.Add("uiRightHandAmmoRoot", rightHand.root);
+    fields.Add("uiTextRightHandCurrentAmmo", rightHand.currentAmmo);
+    fields.Add("uiTextRightHandReserveAmmo", rightHand.reserveAmmo);
+    fields.Add("uiTextRightHandSumAmmo", rightHand.sumAmmo);
+    fields.Add("rightHandRequireAmmoSymbols", rightHand.requireAmmoSymbols);
+    fields.Add("rightHandNoRequireAmmoSymbols", rightHand.noRequireAmmoSymbols);
+    fields.Add("gageRightHandAmmo", rightHand.gage);
+    fields.Add("uiLeftHandAmmoRoot", leftHand.root);
+    fields.Add("uiTextLeftHandCurrentAmmo", leftHand.currentAmmo);
+    fields.Add("uiTextLeftHandReserveAmmo", leftHand.reserveAmmo);
+    fields.Add("uiTextLeftHandSumAmmo", leftHand.sumAmmo);
+    fields.Add("leftHandRequireAmmoSymbols", leftHand.requireAmmoSymbols);
+    fields.Add("leftHandNoRequireAmmoSymbols", leftHand.noRequireAmmoSymbols);
+    fields.Add("gageLeftHandAmmo", leftHand.gage);
 }
 
 void UIAmmoAmount::OnEnable() {
