@@ -20,16 +20,15 @@ namespace {
 
 using namespace Testing;
 
-/// The bag and the equipment on a canvas of their own, as the gameplay screen would open them.
+/// The item panels on the gameplay screen, with the bag and the equipment open, as their keys would open them.
 void OpenBagAndEquipment() {
-    Engine::Content::AddFile("screens/test_items.json",
-                             R"({"name": "Items", "components": {"Canvas": {"sortingOrder": 20},
-        "CanvasScaler": {}}, "children": [
-        {"name": "Bag", "template": "screens/items/bag", "active": true,
-         "components": {"RectTransform": {"anchor": "Right", "position": [-16, 40], "pivot": [1, 0.5]}}},
-        {"name": "Equipment", "template": "screens/items/equipment", "active": true,
-         "components": {"RectTransform": {"anchor": "Left", "position": [16, 40], "pivot": [0, 0.5]}}}]})");
-    Engine::Instantiate(*Engine::Content::Find<Engine::Node>("screens/test_items"));
+    Engine::Node* gameplay = FindWidget("Gameplay");
+    ASSERT_NE(gameplay, nullptr);
+    Engine::Node& panels =
+        Engine::Instantiate(*Engine::Content::Find<Engine::Node>("screens/items/panels"), {.parent = gameplay});
+    PassTime(0.2f);
+    panels.FindDescendant("Bag")->FindComponent<UIBase>()->Show();
+    panels.FindDescendant("Equipment")->FindComponent<UIBase>()->Show();
     PassTime(0.5f);
 }
 
