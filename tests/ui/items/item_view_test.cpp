@@ -3,6 +3,7 @@
 #include "game/game_instance.hpp"
 #include "gamedata/items/base_item.hpp"
 #include "item_views_fixture.hpp"
+#include "net/client/client_generic_actions.hpp"
 #include "records/character/character_skill_usage.hpp"
 #include "support/frames.hpp"
 #include "support/player.hpp"
@@ -152,6 +153,8 @@ TEST_F(ItemView, AnAmountActsOnTheStackAskedAboutWhereverItIsByThen) {
 
 TEST_F(ItemView, OneRequestAtATimeAndNoneForWhatHasExpired) {
     const int sword = Give("Pilot Cutlass");
+    std::vector<UITextKeys> messages;
+    ClientGenericActions::onClientReceiveGameMessage.Add([&](UITextKeys key) { messages.push_back(key); });
     ShowBag(sword);
     Details().OnClickEquip();
     Details().OnClickEquip();
@@ -166,6 +169,7 @@ TEST_F(ItemView, OneRequestAtATimeAndNoneForWhatHasExpired) {
     EXPECT_EQ(requests->sent.size(), 2u);
 
     requests->sent[1].answer(AckResponseCode::Timeout);
+    EXPECT_THAT(messages, ElementsAre(UITextKeys::UI_ERROR_REQUEST_TIMEOUT));
     CharacterItem expired = player.NonEquipItems()[sword];
     expired.expireTime = Engine::Clock::UnixSeconds() - 10;
     player.NonEquipItems().Set(sword, expired);

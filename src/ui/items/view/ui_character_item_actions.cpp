@@ -12,6 +12,7 @@
 #include "gamedata/items/item_extensions.hpp"
 #include "gamedata/items/item_interfaces.hpp"
 #include "gamedata/items/item_requirement.hpp"
+#include "net/client/client_generic_actions.hpp"
 #include "net/client/equip_requests.hpp"
 #include "net/client/hubs/client_inventory_actions.hpp"
 #include "net/protocol/storage_messages.hpp"
@@ -101,9 +102,19 @@ bool UICharacterItem::BeginRequest() {
 }
 
 auto UICharacterItem::Answered() {
-    return [view = Engine::Ref<UICharacterItem>(this)](const ResponseContext&, AckResponseCode, const auto&) {
+    return [view = Engine::Ref<UICharacterItem>(this)](const ResponseContext&, AckResponseCode code,
+                                                       const auto& response) {
         if (view) {
             view->_isBusy = false;
+        }
+        // A refusal or a time-out is told, so that the player knows why nothing changed.
+        if (code != AckResponseCode::Success) {
+            const UITextKeys message = response.message != UITextKeys::NONE ? response.message
+                                       : code == AckResponseCode::Timeout   ? UITextKeys::UI_ERROR_REQUEST_TIMEOUT
+                                                                            : UITextKeys::NONE;
+            if (message != UITextKeys::NONE) {
+                ClientGenericActions::ClientReceiveGameMessage(message);
+            }
         }
     };
 }
@@ -393,7 +404,9 @@ void UICharacterItem::OnClickPickUpFromContainer() {
     if (!IsOwningCharacter() || GetInventoryType() != InventoryType::ItemsContainer) {
         return;
     }
-    std::function<void(int)> pickUp = [view = Engine::Ref<UICharacterItem>(this)](int amount) {
+    // The container may change while the amount is asked, so the stack is found again by its id.
+    std::function<void(int)> pickUp = [view = Engine::Ref<UICharacterItem>(this),
+                                       id = GetCharacterItem().id](int amount) {
         if (!view) {
             return;
         }
@@ -401,8 +414,10 @@ void UICharacterItem::OnClickPickUpFromContainer() {
         const IItemsContainerUIVisibilityManager* containers = GameInstance::ItemsContainerUIVisibilityManager;
         ItemsContainerEntity* container = containers ? containers->GetItemsContainerEntity() : nullptr;
         BasePlayerCharacterEntity* entity = GameInstance::PlayingCharacterEntity();
-        if (container && entity) {
-            entity->CallCmdPickupItemFromContainer(container->GetObjectId(), view->IndexOfData, amount);
+        const int index =
+            container ? container->Items().FindIndex([&](const CharacterItem& item) { return item.id == id; }) : -1;
+        if (entity && index >= 0) {
+            entity->CallCmdPickupItemFromContainer(container->GetObjectId(), index, amount);
         }
     };
     const int amount = GetCharacterItem().amount;
