@@ -6,6 +6,7 @@
 #include "game/game_instance.hpp"
 #include "gamedata/items/base_item.hpp"
 #include "records/extensions/inventory_extensions.hpp"
+#include "records/extensions/lookup_extensions.hpp"
 #include "support/game/starter_game.hpp"
 #include "ui/framework/selection/ui_selection_entry.hpp"
 #include "ui/items/lists/ui_character_items.hpp"
@@ -118,6 +119,25 @@ TEST(BagPlay, TheLootWindowFollowsTheContainerItShowsAndTakesAStackWhole) {
     loot.CacheSelectionManager().Get(0)->SelectByManager();
     Click("Loot/Take");
     WaitUntil([&] { return CountNonEquipItems(hero, BaseGameData::MakeDataId("Kelp Broth")) == before + 20; });
+}
+
+TEST(BagPlay, ADroppedStackIsListedOnTheGroundAndPickedUpAgain) {
+    BasePlayerCharacterEntity& hero = EnterTown("Ninja");
+    const int driftwood = Give(hero, "Driftwood", 6);
+    OpenBagAndEquipment();
+    ASSERT_TRUE(hero.CallCmdDropItem(driftwood, 6));
+    WaitUntil([] { return FindWidget("PickUp/ItemCell") != nullptr; });
+    EXPECT_EQ(CountNonEquipItems(hero, BaseGameData::MakeDataId("Driftwood")), 0);
+    // The ninja's bow takes arrows from the bag once it is in hand.
+    CharacterItem bow = hero.NonEquipItems()[IndexOfNonEquipItem(hero, BaseGameData::MakeDataId("Deckhand Bow"))];
+    hero.SetEquipWeapons({bow, {}});
+    PassTime(0.5f);
+    SavePicture("ground_and_ammo_ENG");
+
+    Click("PickUp/ItemCell");
+    Click("PickUp/Take");
+    WaitUntil([&] { return CountNonEquipItems(hero, BaseGameData::MakeDataId("Driftwood")) == 6; }, 15.0f);
+    WaitUntil([] { return !FindWidget("PickUp"); });
 }
 
 } // namespace
