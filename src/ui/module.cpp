@@ -2,8 +2,8 @@
 
 #include "ui/character/module.hpp"
 #include "ui/framework/module.hpp"
-#include "ui/items/module.hpp"
 #include "ui/hud/module.hpp"
+#include "ui/items/module.hpp"
 
 namespace Fenwyr {
 
