@@ -220,6 +220,32 @@ TEST_F(Bag, PicturesInEnglishAndTurkish) {
     SavePicture("items_equipment_ENG");
 }
 
+class ScrolledBag : public ItemViewTest {};
+
+TEST_F(ScrolledBag, AGestureThatScrollsTheBagMovesNoItem) {
+    Show(R"({"name": "List", "template": "screens/common/scroll_list",
+             "components": {"RectTransform": {"size": [140, 140]},
+                            "UICharacterItems": {"uiTemplate": "Cell", "uiContainer": "Grid", "gridWidth": 2,
+                                                 "gridHeight": 6},
+                            "UIList": {"cellSize": 64}},
+             "overrides": {"Content": {"children": [
+                {"name": "Grid", "components": {"RectTransform": {"size": [128, 384]}},
+                 "children": [{"name": "Cell", "template": "screens/items/item_cell"}]}]}}})");
+    Give("Raw Fish", 2);
+    Give("Kelp Broth", 2);
+    Give("Driftwood", 2);
+    auto& list = Get<UICharacterItems>("List");
+    list.UpdateData(&player, player.NonEquipItems().Items());
+    StepFrames(2);
+    UICharacterItemSelectionManager& cells = list.CacheSelectionManager();
+
+    // Sideways the fish is carried onto the broth; downwards the gesture scrolls the list instead.
+    Drag(cells.Get(0)->GetNode(), cells.Get(1)->GetNode());
+    Drag(cells.Get(0)->GetNode(), cells.Get(2)->GetNode());
+    ASSERT_THAT(SentNames(), ElementsAre("SwapOrMergeItem"));
+    EXPECT_EQ(requests->sent[0].As<RequestSwapOrMergeItemMessage>().toIndex, 1);
+}
+
 class Loot : public ItemViewTest {};
 
 TEST_F(Loot, PicturesOfTheGroundAndTheWeaponSets) {
