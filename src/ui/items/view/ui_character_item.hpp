@@ -187,6 +187,9 @@ public:
     Engine::Event<> onEnterDealingState;
     Engine::Event<> onExitDealingState;
 
+    /// A view stands in no list until it is set up, so a blank cell of a grid takes drops at index -1.
+    UICharacterItem() { IndexOfData = -1; }
+
     /// Lists every `OnClick...` without parameters as an action, and `ExtentDuration` and `ShowDropList`.
     void Describe(Engine::Fields& fields) override;
 
