@@ -10,6 +10,8 @@
 #include "ui/character/buffs/ui_level_chances.hpp"
 #include "ui/character/buffs/ui_status_effect_applyings.hpp"
 #include "ui/character/gauges/exp_bubble.hpp"
+#include "ui/character/heads_up/heads_up_parts.hpp"
+#include "ui/character/heads_up/state_activators.hpp"
 #include "ui/character/panel/ui_character.hpp"
 #include "ui/character/panel/ui_character_attribute.hpp"
 #include "ui/character/panel/ui_character_class.hpp"
@@ -28,6 +30,13 @@ void InstallUiCharacter() {
     RegisterTypes<UIBuff, UIStatusEffectApplying, UIStatusEffectApplyings, UIStatusEffectResistances, UIBuffRemovals>();
     RegisterTypes<UICharacterBuff, UICharacterBuffs, ExpBubble>();
     RegisterTypes<UICharacter, UICharacterClass, UIUpdateCurrentCharacter>();
+    RegisterTypes<ActivateButtonActivator, HoldActivateButtonActivator, PickUpButtonActivator, CraftItemUIActivator,
+                  RefineItemUIActivator, ExitVehicleActivator, ReloadButtonActivator, IsInSafeAreaActivator>();
+    RegisterTypes<ShopUIActivator, StorageUIActivator, RepairItemUIActivator, DismantleItemUIActivator,
+                  EnhanceSocketItemUIActivator, BuffCategoryUIActivator>();
+    RegisterTypes<ImageBasedOnEquippedWeaponType, ImageBasedOnPlayingCharacterClass,
+                  SetCrosshairColorWhileHitDamageable, TextChangingLoop, DeleteUIComponentsFromChildren,
+                  DoActionWhileAliveOnly, MinimapCreator, PlayingCharacterEntityFollowTargetMover>();
 
     RegisterType<UIStatusEffectResistance>("UIStatusEffectResistance");
     RegisterType<UIBuffRemoval>("UIBuffRemoval");
