@@ -2,12 +2,14 @@
 
 #include "ui/character/module.hpp"
 #include "ui/framework/module.hpp"
+#include "ui/hud/module.hpp"
 
 namespace Fenwyr {
 
 void InstallUi() {
     InstallUiFramework();
     InstallUiCharacter();
+    InstallUiHud();
 }
 
 } // namespace Fenwyr

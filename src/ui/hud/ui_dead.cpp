@@ -1,0 +1,74 @@
+#include "ui/hud/ui_dead.hpp"
+
+#include "core/behaviours/system_behaviours.hpp"
+#include "engine/base/clock.hpp"
+#include "engine/widgets/controls/button.hpp"
+#include "game/game_instance.hpp"
+#include "records/character/i_player_character_data.hpp"
+#include "ui/character/ui_data_for_character.hpp"
+#include "ui/framework/selection/ui_selection_entry.hpp"
+#include "ui/framework/view_helpers.hpp"
+
+namespace Fenwyr {
+namespace {
+
+constexpr float kRespawnDelay = 10.0f;
+
+void SetButtonsInteractable(Engine::Button* here, Engine::Button* town, bool isInteractable) {
+    UI::SetInteractable(here, isInteractable);
+    UI::SetInteractable(town, isInteractable);
+}
+
+} // namespace
+
+void UIDead::Describe(Engine::Fields& fields) {
+    Component::Describe(fields);
+    FENWYR_FIELDS(fields, leftTimeText, respawnHereButton, respawnAtTownButton, vibration, animation);
+    fields.Action("RespawnHere", this, &UIDead::RespawnHere);
+}
+
+void UIDead::RespawnHere() {
+    if (Engine::Button* button = respawnHereButton) {
+        button->SetInteractable(true);
+        button->onClick.Raise();
+    }
+}
+
+void UIDead::OnEnable() {
+    SetButtonsInteractable(respawnHereButton, respawnAtTownButton, false);
+    if (PlatformSpecificVibration* shaker = vibration) {
+        shaker->Vibrate();
+    }
+    UI::SetActive(animation, true);
+    _time = 0;
+}
+
+void UIDead::Update() {
+    _time += Engine::Time::DeltaTime();
+    if (_time < kRespawnDelay) {
+        UI::SetText(leftTimeText, std::to_string(static_cast<int>(kRespawnDelay - _time)));
+        return;
+    }
+    UI::SetText(leftTimeText, "");
+    UI::SetActive(animation, false);
+    SetButtonsInteractable(respawnHereButton, respawnAtTownButton, true);
+}
+
+void UIPlayingCharacterSigns::Describe(Engine::Fields& fields) {
+    Component::Describe(fields);
+    FENWYR_FIELDS(fields, uiCharacter, isPlayingCharacterObjects, isNotPlayingCharacterObjects);
+}
+
+void UIPlayingCharacterSigns::Update() {
+    const IPlayerCharacterData* playing = GameInstance::PlayingCharacter();
+    const ICharacterData* shown = nullptr;
+    if (const UISelectionEntryBase* view = uiCharacter) {
+        const std::any data = view->GetData();
+        const auto* handle = std::any_cast<CharacterHandle>(&data);
+        shown = handle ? handle->Get() : nullptr;
+    }
+    const bool isOwn = playing && shown && shown->Id() == playing->Id();
+    UI::Switch(isOwn, isPlayingCharacterObjects, isNotPlayingCharacterObjects);
+}
+
+} // namespace Fenwyr

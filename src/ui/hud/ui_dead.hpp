@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/scene/component.hpp"
+#include "ui/framework/wrappers.hpp"
+
+namespace Fenwyr {
+
+class PlatformSpecificVibration;
+class UISelectionEntryBase;
+
+/// The death screen: both respawn buttons wait ten seconds after it opens.
+class UIDead final : public Engine::Component {
+public:
+    TextRef leftTimeText;
+    ButtonRef respawnHereButton;
+    ButtonRef respawnAtTownButton;
+    Engine::Ref<PlatformSpecificVibration> vibration;
+    NodeRef animation;
+
+    /// Lists the action `RespawnHere`.
+    void Describe(Engine::Fields& fields) override;
+
+    /// Presses the respawn-here button without waiting.
+    void RespawnHere();
+    float Time() const { return _time; }
+
+private:
+    void OnEnable() override;
+    void Update() override;
+
+    float _time = 0;
+};
+
+/// Switches objects by whether a character panel shows the player's own character.
+class UIPlayingCharacterSigns final : public Engine::Component {
+public:
+    Engine::Ref<UISelectionEntryBase> uiCharacter;
+    NodeList isPlayingCharacterObjects;
+    NodeList isNotPlayingCharacterObjects;
+
+    void Describe(Engine::Fields& fields) override;
+
+private:
+    void Update() override;
+};
+
+} // namespace Fenwyr
