@@ -26,6 +26,7 @@
 #include "ui/character/buffs/ui_character_buffs.hpp"
 #include "ui/character/buffs/ui_level_chances.hpp"
 #include "ui/character/looks/ui_insignia.hpp"
+#include "ui/social/faction/ui_faction.hpp"
 #include "ui/character/panel/ui_character_attribute.hpp"
 #include "ui/character/panel/ui_character_class.hpp"
 #include "ui/character/panel/ui_character_currencies.hpp"
@@ -195,10 +196,26 @@ void UICharacter::ShowPoints(const IPlayerCharacterData* player) const {
 }
 
 void UICharacter::ShowInsignia(const IPlayerCharacterData* player) const {
-    // The pickers of icons, frames and titles fill these three from the ids when they are part of the screen.
     UI::SetActive(uiPlayerIcon, player != nullptr);
     UI::SetActive(uiPlayerFrame, player != nullptr);
     UI::SetActive(uiPlayerTitle, player != nullptr);
+    UI::SetActive(uiFaction, player != nullptr);
+    if (!player) {
+        return;
+    }
+    // An id that the game does not know leaves the view to show its default.
+    if (uiPlayerIcon) {
+        uiPlayerIcon->SetData(GameInstance::PlayerIcons.ValueOr(player->IconDataId()));
+    }
+    if (uiPlayerFrame) {
+        uiPlayerFrame->SetData(GameInstance::PlayerFrames.ValueOr(player->FrameDataId()));
+    }
+    if (uiPlayerTitle) {
+        uiPlayerTitle->SetData(GameInstance::PlayerTitles.ValueOr(player->TitleDataId()));
+    }
+    if (uiFaction) {
+        uiFaction->SetDataByDataId(player->FactionId());
+    }
 }
 
 void UICharacter::ShowUnlockedButtons(const IPlayerCharacterData& player) const {
