@@ -1,6 +1,8 @@
 #include "character_fixture.hpp"
 #include "characters/player_character.hpp"
+#include "game/handlers/character_handlers.hpp"
 #include "gamedata/stats/attribute.hpp"
+#include "net/protocol/character_messages.hpp"
 #include "support/frames.hpp"
 #include "ui/character/panel/ui_character.hpp"
 #include "ui/character/panel/ui_character_attribute.hpp"
@@ -91,6 +93,50 @@ TEST_F(Panel, TotalGoldAddsUpBeyondTheRangeOfOneAmount) {
     GameInstance::Singleton()->goldStoreMode = GoldStoreMode::UserGoldOnly;
     StepFrames(1);
     EXPECT_EQ(TextOf("Total"), "Gold: 2,147,483,647");
+}
+
+} // namespace
+} // namespace Fenwyr::Testing
+
+namespace Fenwyr::Testing {
+namespace {
+
+/// Keeps the answers to its requests until the test sends them.
+class HeldCharacterRequests final : public Engine::Object, public IClientCharacterHandlers {
+public:
+#define FENWYR_HOLD_REQUEST(id, Name, Asked, Answer)                                                                   \
+    bool Request##Name(const Asked&, ResponseCallback<Answer> callback) override {                                     \
+        answers.push_back([callback] { callback({}, AckResponseCode::Timeout, Answer{}); });                           \
+        return true;                                                                                                   \
+    }
+    FENWYR_CHARACTER_REQUESTS(FENWYR_HOLD_REQUEST)
+#undef FENWYR_HOLD_REQUEST
+
+    void SubscribePlayerCharacter(IPlayerCharacterData&) override {}
+    void UnsubscribePlayerCharacter(IPlayerCharacterData&) override {}
+    IPlayerCharacterData* TryGetSubscribedPlayerCharacterById(std::string_view) const override { return nullptr; }
+    IPlayerCharacterData* TryGetSubscribedPlayerCharacterByName(std::string_view) const override { return nullptr; }
+    void ClearSubscribedPlayerCharacters() override {}
+
+    std::vector<std::function<void()>> answers;
+};
+
+TEST_F(Panel, AnAttributeSendsOnePointAtATimeAndNoneWhenTheGameDoesNotKnowIt) {
+    HeldCharacterRequests requests;
+    GameInstance::ClientCharacterHandlers = &requests;
+    View().SetData(&player);
+    auto& heft = Get<UICharacterAttribute>("Heft");
+    heft.OnClickAdd();
+    heft.OnClickAdd();
+    EXPECT_EQ(requests.answers.size(), 1u);
+    requests.answers.front()();
+    heft.OnClickAdd();
+    EXPECT_EQ(requests.answers.size(), 2u);
+
+    auto& unknown = Get<UICharacterAttribute>("Copy");
+    unknown.SetData(UICharacterAttributeData(CharacterAttribute::Create(404, 3)));
+    unknown.OnClickAdd();
+    EXPECT_EQ(requests.answers.size(), 2u);
 }
 
 } // namespace
