@@ -26,11 +26,11 @@
 #include "ui/character/buffs/ui_character_buffs.hpp"
 #include "ui/character/buffs/ui_level_chances.hpp"
 #include "ui/character/looks/ui_insignia.hpp"
-#include "ui/social/faction/ui_faction.hpp"
 #include "ui/character/panel/ui_character_attribute.hpp"
 #include "ui/character/panel/ui_character_class.hpp"
 #include "ui/character/panel/ui_character_currencies.hpp"
 #include "ui/framework/view_helpers.hpp"
+#include "ui/social/faction/ui_faction.hpp"
 
 #include <vector>
 
@@ -288,17 +288,29 @@ void UICharacter::ShowTotals(ICharacterData* character) {
     DamageMap damageRates;
     bool hasRightHand = false;
     bool hasLeftHand = false;
-    if (character) {
+    // Each sum is made only for the views that show it: the heads-up copy of this view shows none of them.
+    const bool showsDamages = uiTextAllDamages || uiRightHandDamages || uiLeftHandDamages || uiRightHandDamageRate;
+    if (character && uiCharacterStats) {
         GetAllStats(*character, true, showStatsWithBuffs, true,
                     {.onGetStats = [&](const CharacterStats& value) { stats = value; }});
+    }
+    if (character && !CacheUICharacterAttributes().empty()) {
         GetAllStats(*character, true, showAttributeWithBuffs, true,
                     {.onGetAttributes = [&](AttributeMap value) { attributes = std::move(value); }});
+    }
+    if (character && uiCharacterResistances) {
         GetAllStats(*character, true, showResistanceWithBuffs, true,
                     {.onGetResistances = [&](ElementMap value) { resistances = std::move(value); }});
+    }
+    if (character && uiCharacterArmors) {
         GetAllStats(*character, true, showArmorWithBuffs, true,
                     {.onGetArmors = [&](ElementMap value) { armors = std::move(value); }});
+    }
+    if (character && uiCharacterStatusEffectResistances) {
         GetAllStats(*character, true, showStatusEffectResistanceWithBuffs, true,
                     {.onGetStatusEffectResistances = [&](StatusEffectMap value) { statusEffects = std::move(value); }});
+    }
+    if (character && showsDamages) {
         GetAllStats(*character, true, showDamageWithBuffs, true,
                     {.onGetRightHandDamages =
                          [&](DamageMap value) {
