@@ -29,17 +29,20 @@ ExpBubble& LaunchBubble(float distance) {
 
 TEST(ExpBubbles, ABubbleFliesToItsPlayerAndAReusedOneOutlivesTheFormerFlightsTimer) {
     EnterTown();
-    ExpBubble& first = LaunchBubble(4);
+    const Engine::Ref<ExpBubble> first = &LaunchBubble(4);
     PassTime(1);
-    EXPECT_FALSE(first.GetNode().IsActive());
+    ASSERT_TRUE(first);
+    EXPECT_FALSE(first->GetNode().IsActive());
 
-    ExpBubble& second = LaunchBubble(96);
-    EXPECT_EQ(&second, &first);
+    const Engine::Ref<ExpBubble> second = &LaunchBubble(96);
+    EXPECT_EQ(second, first);
     PassTime(9.3f);
-    EXPECT_TRUE(second.GetNode().IsActive());
-    EXPECT_FALSE(second.IsDestroying());
+    ASSERT_TRUE(second);
+    EXPECT_TRUE(second->GetNode().IsActive());
+    EXPECT_FALSE(second->IsDestroying());
     PassTime(1);
-    EXPECT_FALSE(second.GetNode().IsActive());
+    ASSERT_TRUE(second);
+    EXPECT_FALSE(second->GetNode().IsActive());
 }
 
 } // namespace
