@@ -2,6 +2,7 @@
 #include "characters/player_character.hpp"
 #include "game/handlers/character_handlers.hpp"
 #include "gamedata/stats/attribute.hpp"
+#include "gamedata/stats/currency.hpp"
 #include "net/protocol/character_messages.hpp"
 #include "support/frames.hpp"
 #include "ui/character/panel/ui_character.hpp"
@@ -137,6 +138,65 @@ TEST_F(Panel, AnAttributeSendsOnePointAtATimeAndNoneWhenTheGameDoesNotKnowIt) {
     unknown.SetData(UICharacterAttributeData(CharacterAttribute::Create(404, 3)));
     unknown.OnClickAdd();
     EXPECT_EQ(requests.answers.size(), 2u);
+}
+
+} // namespace
+} // namespace Fenwyr::Testing
+
+namespace Fenwyr::Testing {
+namespace {
+
+class Currencies : public CharacterViewTest {
+protected:
+    void SetUp() override {
+        CharacterViewTest::SetUp();
+        penny = Engine::Content::Find<Currency>("Wrackpenny");
+        shell = &Engine::Content::Create<Currency>("Shell");
+        shell->defaultTitle = "Shell";
+        GameInstance::Currencies[shell->DataId()] = shell;
+        player.Currencies().Add(CharacterCurrency::Create(*penny, 5));
+        player.Currencies().Add(CharacterCurrency::Create(*shell, 2));
+        Show(R"({"name": "List", "components": {"UICharacterCurrencies": {"uiTemplate": "Row", "uiContainer": "Rows",
+                                                                         "uiDialog": "Detail"}},
+                 "children": [{"name": "Rows", "components": {"ColumnLayout": {}}, "children": [
+                     {"name": "Row", "components": {"UICharacterCurrency": {"uiTextTitle": "Title"}},
+                      "children": [{"name": "Title", "components": {"Label": {}}}]}]}]},
+                {"name": "Detail", "active": false,
+                 "components": {"UICharacterCurrency": {"uiTextTitle": "DetailTitle", "uiTextAmount": "DetailAmount"}},
+                 "children": [{"name": "DetailTitle", "components": {"Label": {}}},
+                              {"name": "DetailAmount", "components": {"Label": {}}}]})");
+    }
+
+    UICharacterCurrencies& List() const { return Get<UICharacterCurrencies>("List"); }
+
+    Currency* penny = nullptr;
+    Currency* shell = nullptr;
+};
+
+TEST_F(Currencies, TheListKeepsTheSelectedCurrencyAcrossRefreshesAndCanShowAnotherCharacter) {
+    ASSERT_EQ(List().CacheSelectionManager().Count(), 2);
+    List().CacheSelectionManager().SelectAt(1);
+    EXPECT_EQ(TextOf("DetailTitle"), "Shell");
+    EXPECT_EQ(TextOf("DetailAmount"), "2");
+
+    player.Currencies().RemoveAt(0);
+    List().UpdateData(&player);
+    EXPECT_EQ(List().CacheSelectionManager().Count(), 1);
+    EXPECT_EQ(List().CacheSelectionManager().SelectedUI(), List().CacheSelectionManager().Get(0));
+    EXPECT_TRUE(IsShown("Detail"));
+
+    player.Currencies().RemoveAt(0);
+    List().UpdateData(&player);
+    EXPECT_FALSE(IsShown("Detail"));
+
+    PlayerCharacterData other;
+    other.Currencies().Add(CharacterCurrency::Create(*penny, 40));
+    List().SetNotForOwningCharacter(true);
+    List().UpdateData(&other);
+    NodeNamed("List").SetActive(false);
+    NodeNamed("List").SetActive(true);
+    ASSERT_EQ(List().CacheSelectionManager().Count(), 1);
+    EXPECT_EQ(List().CacheSelectionManager().Get(0)->Data().targetAmount, 40);
 }
 
 } // namespace
