@@ -1,6 +1,7 @@
 #include "ui/character/module.hpp"
 
 #include "engine/base/type_registry.hpp"
+#include "online/mmo_client_instance.hpp"
 #include "ui/character/amounts/ui_amount_entries.hpp"
 #include "ui/character/amounts/ui_character_stats.hpp"
 #include "ui/character/amounts/ui_element_amounts.hpp"
@@ -20,6 +21,10 @@
 namespace Fenwyr {
 
 void InstallUiCharacter() {
+    UICharacter::SelectedChannelId = []() -> std::optional<std::string> {
+        const MMOClientInstance* client = MMOClientInstance::Singleton();
+        return client ? std::optional(client->SelectedChannelId) : std::nullopt;
+    };
     using Engine::RegisterType;
     using Engine::RegisterTypes;
     RegisterTypes<UICharacterStats, UIArmorAmount, UIResistanceAmount, UIDamageElementAmount,

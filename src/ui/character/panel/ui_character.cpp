@@ -50,7 +50,7 @@ std::string MinutesAndSeconds(float seconds) {
 
 } // namespace
 
-std::function<std::string()> UICharacter::SelectedChannelId;
+std::function<std::optional<std::string>()> UICharacter::SelectedChannelId;
 
 void UICharacterAttributePair::Describe(Engine::Fields& fields) {
     FENWYR_FIELDS(fields, attribute, ui);
@@ -160,8 +160,9 @@ void UICharacter::Update() {
 }
 
 void UICharacter::UpdateUI() {
-    if (uiChannelId && SelectedChannelId) {
-        uiChannelId->SetText("CH " + SelectedChannelId());
+    if (const std::optional<std::string> channel = SelectedChannelId ? SelectedChannelId() : std::nullopt;
+        uiChannelId && channel) {
+        uiChannelId->SetText("CH " + *channel);
     }
     ICharacterData* character = Character();
     ShowIdentity(character);
