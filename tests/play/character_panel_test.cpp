@@ -14,12 +14,22 @@ namespace {
 
 using namespace Testing;
 
-/// The character panel and the vitals over the game, in one language.
-class CharacterPanel : public testing::TestWithParam<const char*> {
+/// A class of the starter game, played in one language.
+struct Player {
+    const char* className;
+    const char* language;
+};
+
+void PrintTo(const Player& player, std::ostream* stream) {
+    *stream << player.className << " in " << player.language;
+}
+
+/// The character panel and the vitals over the game.
+class CharacterPanel : public testing::TestWithParam<Player> {
 protected:
     void SetUp() override {
-        EnterTown("Warrior");
-        LanguageManager::ChangeLanguage(GetParam());
+        EnterTown(GetParam().className);
+        LanguageManager::ChangeLanguage(GetParam().language);
         ShowScreen(R"({"template": "screens/character/vitals"},
                       {"template": "screens/character/character", "active": true})");
         PassTime(1);
@@ -29,21 +39,22 @@ protected:
         return WidgetNamed(widget).FindComponent<Engine::Label>()->GetText();
     }
 
-    /// The first number after the label in the stats column.
+    /// The first number after the label in the stats column; 0 when the line is not shown.
     static int StatShown(const std::string& label) {
         std::smatch found;
-        const std::string stats = Shown("Stats") + "\n" + Shown("Armors");
+        const Engine::Node* armors = FindWidget("Armors");
+        const std::string stats = Shown("Stats") + "\n" + (armors ? Shown("Armors") : "");
         const bool isThere = std::regex_search(stats, found, std::regex(label + ": ([0-9,]+)"));
         return isThere ? std::stoi(std::regex_replace(found[1].str(), std::regex(","), "")) : 0;
     }
 
     static void Picture(std::string_view step) {
         PassTime(1);
-        SavePicture("character_" + std::string(step) + "_" + GetParam());
+        SavePicture("character_" + std::string(step) + "_" + GetParam().className + "_" + GetParam().language);
     }
 
     std::string Label(const char* english, const char* turkish) const {
-        return std::string(GetParam()) == "TR" ? turkish : english;
+        return std::string(GetParam().language) == "TR" ? turkish : english;
     }
 
     Adventurer hero;
@@ -82,7 +93,9 @@ TEST_P(CharacterPanel, StatsRiseWithEachPieceAndPointAndALevelUpShows) {
     Picture("spent");
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, CharacterPanel, testing::Values("ENG", "TR"));
+INSTANTIATE_TEST_SUITE_P(Classes, CharacterPanel,
+                         testing::Values(Player{"Warrior", "ENG"}, Player{"Sura", "ENG"}, Player{"Ninja", "ENG"},
+                                         Player{"Shaman", "ENG"}, Player{"Warrior", "TR"}));
 
 } // namespace
 } // namespace Fenwyr
