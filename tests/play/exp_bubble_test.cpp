@@ -29,7 +29,9 @@ ExpBubble& LaunchBubble(float distance) {
 
 TEST(ExpBubbles, ABubbleFliesToItsPlayerAndAReusedOneOutlivesTheFormerFlightsTimer) {
     EnterTown();
-    const Engine::Ref<ExpBubble> first = &LaunchBubble(4);
+    const Engine::Ref<ExpBubble> first = &LaunchBubble(6);
+    PassTime(0.25f);
+    SavePicture("exp_bubble");
     PassTime(1);
     ASSERT_TRUE(first);
     EXPECT_FALSE(first->GetNode().IsActive());
