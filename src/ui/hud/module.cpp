@@ -8,6 +8,7 @@
 #include "ui/hud/ui_dead.hpp"
 #include "ui/hud/ui_entity_plates.hpp"
 #include "ui/hud/ui_game_message_handler.hpp"
+#include "ui/hud/ui_hud_readouts.hpp"
 #include "ui/hud/ui_rewarding.hpp"
 #include "ui/hud/ui_scene_gameplay.hpp"
 #include "ui/hud/ui_scene_global.hpp"
@@ -20,6 +21,7 @@ void InstallUiHud() {
     Engine::RegisterTypes<UISceneGlobal, UIRewarding, UIGameMessageHandler, UICombatText, UIBlockController>();
     Engine::RegisterTypes<UIBaseGameEntity, UINpcEntity, UIDamageableEntity, UICharacterEntity>();
     Engine::RegisterTypes<UIChatMessage, UILatestChatMessage, UIChatBubbleManager, UIChatNotification, UIChatHandler>();
+    Engine::RegisterTypes<UINetworkTime, UIMinimapRenderer>();
     Engine::RegisterTypes<UISceneGameplay, UIDead, UIPlayingCharacterSigns, UIConstructBuilding, UICurrentBuilding>();
 }
 
