@@ -1,5 +1,6 @@
 #include "ui/module.hpp"
 
+#include "ui/character/module.hpp"
 #include "ui/framework/module.hpp"
 #include "ui/hud/module.hpp"
 
@@ -7,6 +8,7 @@ namespace Fenwyr {
 
 void InstallUi() {
     InstallUiFramework();
+    InstallUiCharacter();
     InstallUiHud();
 }
 

@@ -27,9 +27,15 @@ Engine::Routine EaseFill(Engine::Image& image, float from, float to, float speed
     image.SetFillAmount(current);
     while (!IsSettled(current, to)) {
         co_await Engine::NextFrame();
-        current = Math::Lerp(current, to, std::clamp(Engine::Time::DeltaTime() * speed, 0.0f, 1.0f));
+        const float next = Math::Lerp(current, to, std::clamp(Engine::Time::DeltaTime() * speed, 0.0f, 1.0f));
+        // Close to the end a step can be smaller than a float tells apart.
+        if (next == current) {
+            break;
+        }
+        current = next;
         image.SetFillAmount(current);
     }
+    image.SetFillAmount(to);
 }
 
 bool IsShown(const Engine::Image* image) {
@@ -82,14 +88,24 @@ void UIGageValue::ShowText(float current, float max) const {
 }
 
 void UIGageValue::ShowSmoothly() {
-    // The background moves at half speed, so that a loss stays visible for a moment as a trail.
+    // The background moves at half speed, so that a loss stays visible for a moment as a trail. A gauge is updated
+    // every frame, so a run that already heads for the same rate is left to go on: starting it again would change
+    // nothing.
     if (Engine::Image* background = imageGageBackground.Get(); IsShown(background)) {
-        _backgroundRun.Stop();
-        _backgroundRun = EaseFill(*background, background->FillAmount(), _targetRate, smoothingSpeed * 0.5f);
+        const bool isUnderWay = _backgroundRun.IsRunning() && _backgroundTarget == _targetRate;
+        if (!isUnderWay && background->FillAmount() != _targetRate) {
+            _backgroundRun.Stop();
+            _backgroundTarget = _targetRate;
+            _backgroundRun = EaseFill(*background, background->FillAmount(), _targetRate, smoothingSpeed * 0.5f);
+        }
     }
     if (Engine::Image* gage = imageGage.Get(); IsShown(gage)) {
         _gageRun.Stop();
-        _gageRun = EaseFill(*gage, _previousRate, _targetRate, smoothingSpeed);
+        if (_previousRate == _targetRate) {
+            gage->SetFillAmount(_targetRate);
+        } else {
+            _gageRun = EaseFill(*gage, _previousRate, _targetRate, smoothingSpeed);
+        }
     }
 }
 

@@ -52,6 +52,7 @@ private:
 
     float _targetRate = 0;
     float _previousRate = 0;
+    float _backgroundTarget = 0;
     Engine::Task<> _gageRun;
     Engine::Task<> _backgroundRun;
 };

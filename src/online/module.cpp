@@ -1,0 +1,28 @@
+#include "online/module.hpp"
+
+#include "engine/base/type_registry.hpp"
+#include "online/central_network_manager.hpp"
+#include "online/map_network_manager.hpp"
+#include "online/mmo_client_instance.hpp"
+#include "online/mmo_server_handlers.hpp"
+#include "online/mmo_server_instance.hpp"
+#include "online/ui/ui_mmo_channel_list.hpp"
+#include "online/ui/ui_mmo_login.hpp"
+#include "online/ui/ui_mmo_server_list.hpp"
+
+namespace Fenwyr {
+
+void InstallOnline() {
+    using Engine::RegisterTypes;
+
+    RegisterTypes<CentralNetworkManager, MapNetworkManager, MMOClientInstance, MmoNetworkSetting, MMOServerInstance,
+                  MMOAddressableAssetDownloadManagerSettings>();
+    RegisterTypes<MMOServerGuildHandlers, MMOServerStorageHandlers, MMOServerUserHandlers, MMOServerMailHandlers>();
+    RegisterTypes<MMOServerBankMessageHandlers, MMOServerCashShopMessageHandlers, MMOServerFriendMessageHandlers,
+                  MMOServerGachaMessageHandlers, MMOServerGuildMessageHandlers, MMOServerMailMessageHandlers,
+                  MMOServerPartyMessageHandlers, MMOServerStorageMessageHandlers>();
+    RegisterTypes<UIMmoServerEntry, UIMmoServerList, UIMmoServerEntrySelectionManager, UIMmoLogin, UIMmoRegister,
+                  UIMmoCentralAckLoading, UIMmoChannelEntry, UIMmoChannelList, UIMmoChannelEntrySelectionManager>();
+}
+
+} // namespace Fenwyr
