@@ -6,6 +6,7 @@
 #include "ui/hud/ui_chat.hpp"
 #include "ui/hud/ui_combat_text.hpp"
 #include "ui/hud/ui_dead.hpp"
+#include "ui/hud/ui_dueling.hpp"
 #include "ui/hud/ui_entity_plates.hpp"
 #include "ui/hud/ui_game_message_handler.hpp"
 #include "ui/hud/ui_hud_readouts.hpp"
@@ -21,7 +22,7 @@ void InstallUiHud() {
     Engine::RegisterTypes<UISceneGlobal, UIRewarding, UIGameMessageHandler, UICombatText, UIBlockController>();
     Engine::RegisterTypes<UIBaseGameEntity, UINpcEntity, UIDamageableEntity, UICharacterEntity>();
     Engine::RegisterTypes<UIChatMessage, UILatestChatMessage, UIChatBubbleManager, UIChatNotification, UIChatHandler>();
-    Engine::RegisterTypes<UINetworkTime, UIMinimapRenderer>();
+    Engine::RegisterTypes<UINetworkTime, UIMinimapRenderer, UIDueling, UIDuelingRequest>();
     Engine::RegisterTypes<UISceneGameplay, UIDead, UIPlayingCharacterSigns, UIConstructBuilding, UICurrentBuilding>();
 }
 

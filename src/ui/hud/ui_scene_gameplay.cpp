@@ -25,6 +25,7 @@
 #include "ui/framework/view_helpers.hpp"
 #include "ui/hud/ui_block_controller.hpp"
 #include "ui/hud/ui_building_views.hpp"
+#include "ui/hud/ui_dueling.hpp"
 #include "ui/hud/ui_entity_plates.hpp"
 #include "world/buildings/camp_fire_entity.hpp"
 #include "world/buildings/door_entity.hpp"
@@ -152,6 +153,8 @@ void UISceneGameplay::SetUIComponentsFromChildrenIfEmpty() {
     const Engine::Node& root = GetNode();
     FindIfEmpty(root, uiConstructBuilding);
     FindIfEmpty(root, uiCurrentBuilding);
+    FindIfEmpty(root, uiDuelingRequest);
+    FindIfEmpty(root, uiDueling);
     UseIfEmpty(uiCurrentDoor, uiCurrentBuilding);
     UseIfEmpty(uiCurrentStorage, uiCurrentBuilding);
     UseIfEmpty(uiCurrentWorkbench, uiCurrentBuilding);
@@ -269,11 +272,19 @@ void UISceneGameplay::OnShowDealing(BasePlayerCharacterEntity& partner) {
 }
 
 void UISceneGameplay::OnShowDuelingRequest(BasePlayerCharacterEntity& requester) {
-    ShowWithData(uiDuelingRequest, Engine::Ref<BasePlayerCharacterEntity>(&requester));
+    if (UIDuelingRequest* view = uiDuelingRequest) {
+        view->SetData(&requester);
+        view->Show();
+    }
 }
 
-void UISceneGameplay::OnShowDueling(BasePlayerCharacterEntity& opponent, float /*countDown*/, float /*duration*/) {
-    ShowWithData(uiDueling, Engine::Ref<BasePlayerCharacterEntity>(&opponent));
+void UISceneGameplay::OnShowDueling(BasePlayerCharacterEntity& opponent, float countDown, float duration) {
+    if (UIDueling* view = uiDueling) {
+        view->SetData(&opponent);
+        view->CountDown = countDown;
+        view->DuelingTime = duration;
+        view->Show();
+    }
 }
 
 void UISceneGameplay::OnIsWarpingChange(bool isWarping) {
