@@ -13,6 +13,7 @@
 #include "ui/hud/ui_rewarding.hpp"
 #include "ui/hud/ui_scene_gameplay.hpp"
 #include "ui/hud/ui_scene_global.hpp"
+#include "ui/hud/ui_scene_loading.hpp"
 
 namespace Fenwyr {
 
@@ -22,6 +23,8 @@ void InstallUiHud() {
     Engine::RegisterTypes<UISceneGlobal, UIRewarding, UIGameMessageHandler, UICombatText, UIBlockController>();
     Engine::RegisterTypes<UIBaseGameEntity, UINpcEntity, UIDamageableEntity, UICharacterEntity>();
     Engine::RegisterTypes<UIChatMessage, UILatestChatMessage, UIChatBubbleManager, UIChatNotification, UIChatHandler>();
+    Engine::RegisterTypes<UIInstancedSceneLoading, UISceneLoading, UINetworkSceneLoading,
+                          UINetworkSceneLoadingEventsSetup>();
     Engine::RegisterTypes<UINetworkTime, UIMinimapRenderer, UIDueling, UIDuelingRequest>();
     Engine::RegisterTypes<UISceneGameplay, UIDead, UIPlayingCharacterSigns, UIConstructBuilding, UICurrentBuilding>();
 }

@@ -10,6 +10,7 @@
 #include "ui/hud/ui_dead.hpp"
 #include "ui/hud/ui_game_message_handler.hpp"
 #include "ui/hud/ui_scene_global.hpp"
+#include "ui/hud/ui_scene_loading.hpp"
 
 #include <vector>
 
@@ -101,6 +102,36 @@ TEST_F(Hud, ALostConnectionSaysWhy) {
     SaveBothLanguages("hud_disconnected");
     Click("Okay");
     EXPECT_FALSE(global.IsAsking());
+}
+
+TEST_F(Hud, TheMapLoadingScreenFollowsTheNetworksSteps) {
+    Show(R"({"template": "screens/hud/global"})");
+    UINetworkSceneLoading& screen = *UINetworkSceneLoading::Singleton();
+    Engine::Node& overlay = *screen.rootObject;
+    screen.OnLoadSceneStart("drykeel", false, true, 0);
+    screen.OnLoadSceneProgress("drykeel", false, true, 0.5f);
+    StepFrames(1);
+    EXPECT_TRUE(overlay.IsActive());
+    EXPECT_EQ(screen.uiTextProgress->GetText(), "50.00%");
+    EXPECT_EQ(screen.uiTextStatus->GetText(), "Entering the map...");
+    SaveBothLanguages("hud_map_loading");
+
+    screen.OnSceneDepsFileDownloading(0, 0, 0.3f);
+    EXPECT_EQ(screen.uiTextProgress->GetText(), "");
+    screen.OnLoadSceneFinish("extra", true, true, 1);
+    PassTime(0.5f);
+    EXPECT_TRUE(overlay.IsActive());
+    screen.OnLoadSceneFinish("drykeel", false, true, 1);
+    StepFrames(1);
+    EXPECT_EQ(screen.uiTextProgress->GetText(), "100.00%");
+    PassTime(0.3f);
+    EXPECT_FALSE(overlay.IsActive());
+
+    screen.OnLoadSceneStart("drykeel", false, true, 0);
+    screen.OnLoadAdditiveSceneFinish(1, 2);
+    EXPECT_TRUE(overlay.IsActive());
+    screen.OnLoadAdditiveSceneFinish(2, 2);
+    EXPECT_FALSE(overlay.IsActive());
 }
 
 class Chat : public Hud {
