@@ -1,10 +1,16 @@
+#include "control/base_player_character_controller.hpp"
 #include "engine/input/key_code.hpp"
+#include "engine/scene/scenes.hpp"
 #include "engine/widgets/controls/button.hpp"
+#include "engine/widgets/graphics/label.hpp"
 #include "entities/damage/damage_hit.hpp"
 #include "entities/monster/base_monster_character_entity.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "game/game_instance.hpp"
+#include "gamedata/characters/monster_character.hpp"
 #include "support/game/starter_game.hpp"
+#include "ui/hud/ui_entity_plates.hpp"
+#include "ui/hud/ui_scene_gameplay.hpp"
 
 #include <gtest/gtest.h>
 
@@ -19,6 +25,24 @@ TEST(GameplayScreen, EnteringTheTownShowsTheScreen) {
     PassTime(1);
     SavePicture("gameplay_town");
     EXPECT_NE(FindWidget("Gameplay"), nullptr);
+}
+
+TEST(GameplayScreen, SelectingSomebodyShowsTheirPlateAtTheTop) {
+    EnterTown("Warrior");
+    BasePlayerCharacterEntity& hero = TravelTo("Wrackweed Shoals", {30, 0, 0});
+    BaseMonsterCharacterEntity& foe = Spawn("templates/monsters/silt_nipper", hero.Position() + Vector3(0, 0, 4));
+    BasePlayerCharacterController& controller = *BasePlayerCharacterController::Singleton();
+    controller.SelectedEntity = static_cast<ITargetableEntity*>(&foe);
+    PassTime(0.5f);
+    SavePicture("gameplay_target");
+    const UICharacterEntity& plate = *Engine::Scenes::Find<UISceneGameplay>()->uiTargetCharacter;
+    EXPECT_TRUE(plate.IsVisible());
+    EXPECT_EQ(plate.Entity(), &foe);
+    EXPECT_EQ(plate.uiTextTitle->GetText(), foe.characterDatabase->Title());
+
+    controller.SelectedEntity = nullptr;
+    PassTime(0.5f);
+    EXPECT_FALSE(plate.IsVisible());
 }
 
 TEST(GameplayScreen, ALineTypedInTheChatIsSentAndShownAsWritten) {
