@@ -1,4 +1,5 @@
 #include "control/base_player_character_controller.hpp"
+#include "core/text/language_manager.hpp"
 #include "engine/input/key_code.hpp"
 #include "engine/scene/scenes.hpp"
 #include "engine/widgets/controls/button.hpp"
@@ -25,6 +26,9 @@ TEST(GameplayScreen, EnteringTheTownShowsTheScreen) {
     PassTime(1);
     SavePicture("gameplay_town");
     EXPECT_NE(FindWidget("Gameplay"), nullptr);
+    LanguageManager::ChangeLanguage("TR");
+    PassTime(1);
+    SavePicture("gameplay_town_tr");
 }
 
 TEST(GameplayScreen, SelectingSomebodyShowsTheirPlateAtTheTop) {
