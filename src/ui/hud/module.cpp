@@ -22,6 +22,7 @@ void InstallUiHud() {
     UIChatHistory::SetOnClientReceiveChatMessage();
     Engine::RegisterTypes<UISceneGlobal, UIRewarding, UIGameMessageHandler, UICombatText, UIBlockController>();
     Engine::RegisterTypes<UIBaseGameEntity, UINpcEntity, UIDamageableEntity, UICharacterEntity>();
+    Engine::RegisterTypes<UIPlayerCharacterEntityFaction, UIPlayerCharacterEntityGuild>();
     Engine::RegisterTypes<UIChatMessage, UILatestChatMessage, UIChatBubbleManager, UIChatNotification, UIChatHandler>();
     Engine::RegisterTypes<UIInstancedSceneLoading, UISceneLoading, UINetworkSceneLoading,
                           UINetworkSceneLoadingEventsSetup>();

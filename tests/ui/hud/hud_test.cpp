@@ -6,8 +6,10 @@
 #include "support/frames.hpp"
 #include "ui/character/character_fixture.hpp"
 #include "ui/framework/dialogs/ui_message_dialog.hpp"
+#include "ui/hud/ui_building_views.hpp"
 #include "ui/hud/ui_chat.hpp"
 #include "ui/hud/ui_dead.hpp"
+#include "ui/hud/ui_dueling.hpp"
 #include "ui/hud/ui_game_message_handler.hpp"
 #include "ui/hud/ui_scene_global.hpp"
 #include "ui/hud/ui_scene_loading.hpp"
@@ -132,6 +134,41 @@ TEST_F(Hud, TheMapLoadingScreenFollowsTheNetworksSteps) {
     EXPECT_TRUE(overlay.IsActive());
     screen.OnLoadAdditiveSceneFinish(2, 2);
     EXPECT_FALSE(overlay.IsActive());
+}
+
+TEST_F(Hud, ADuelCountsDownAndCloses) {
+    Show(R"({"template": "screens/hud/dueling", "active": false})");
+    UIDueling& duel = Get<UIDueling>("Dueling");
+    std::vector<int> counted;
+    int starts = 0;
+    duel.onCountDown.Add([&](int seconds) { counted.push_back(seconds); });
+    duel.onStart.Add([&] { ++starts; });
+    duel.CountDown = 2.5f;
+    duel.DuelingTime = 60;
+    duel.Show();
+    PassTime(3);
+    EXPECT_EQ(counted, (std::vector<int>{3, 2, 1, 0}));
+    EXPECT_EQ(starts, 1);
+    EXPECT_LT(duel.DuelingTime, 60);
+    SaveBothLanguages("hud_duel");
+
+    duel.EndDueling(nullptr);
+    PassTime(1);
+    // A new duel before the window closes keeps it open.
+    duel.SetData(nullptr);
+    duel.CountDown = 1;
+    PassTime(2.5f);
+    EXPECT_TRUE(duel.IsVisible());
+    duel.EndDueling(nullptr);
+    PassTime(3.1f);
+    EXPECT_FALSE(duel.IsVisible());
+}
+
+TEST_F(Hud, TheBuildingConfirmationWaitsForABuildingBeingPlaced) {
+    Show(R"({"template": "screens/hud/construct_building", "active": false})");
+    UIConstructBuilding& confirm = Get<UIConstructBuilding>("ConstructBuilding");
+    confirm.Show();
+    EXPECT_FALSE(confirm.IsVisible());
 }
 
 class Chat : public Hud {
