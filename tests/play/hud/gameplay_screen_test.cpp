@@ -10,6 +10,7 @@
 #include "game/game_instance.hpp"
 #include "gamedata/characters/monster_character.hpp"
 #include "support/game/starter_game.hpp"
+#include "ui/hud/ui_combat_text.hpp"
 #include "ui/hud/ui_entity_plates.hpp"
 #include "ui/hud/ui_scene_gameplay.hpp"
 
@@ -43,6 +44,18 @@ TEST(GameplayScreen, SelectingSomebodyShowsTheirPlateAtTheTop) {
     EXPECT_TRUE(plate.IsVisible());
     EXPECT_EQ(plate.Entity(), &foe);
     EXPECT_EQ(plate.uiTextTitle->GetText(), foe.characterDatabase->Title());
+
+    // A hit on it shows one number over it, half a second later.
+    DamageHit hit{.fromPosition = hero.Position(),
+                  .instigator = hero.GetInfo(),
+                  .weapon = CharacterItem::Create(IdOf("Bare Hands"), 1, 1)};
+    hit.damageAmounts[GameInstance::Singleton()->defaultDamageElement] = {5, 5};
+    foe.ApplyDamage(hit);
+    PassTime(0.7f);
+    SavePicture("gameplay_combat_number");
+    const auto numbers = Engine::Scenes::FindAll<UICombatText>();
+    ASSERT_EQ(numbers.size(), 1u);
+    EXPECT_FALSE(numbers.front()->textComponent->GetText().empty());
 
     controller.SelectedEntity = nullptr;
     PassTime(0.5f);
