@@ -11,6 +11,7 @@
 #include "ui/hud/ui_dead.hpp"
 #include "ui/hud/ui_dueling.hpp"
 #include "ui/hud/ui_game_message_handler.hpp"
+#include "ui/hud/ui_scene_gameplay.hpp"
 #include "ui/hud/ui_scene_global.hpp"
 #include "ui/hud/ui_scene_loading.hpp"
 
@@ -169,6 +170,19 @@ TEST_F(Hud, TheBuildingConfirmationWaitsForABuildingBeingPlaced) {
     UIConstructBuilding& confirm = Get<UIConstructBuilding>("ConstructBuilding");
     confirm.Show();
     EXPECT_FALSE(confirm.IsVisible());
+}
+
+TEST_F(Hud, AnOldScreenLeavesTheItemWindowsToTheNewOne) {
+    Show(R"({"name": "Old", "components": {"UISceneGameplay": {}}}, {"name": "New", "components": {"UISceneGameplay": {}}})");
+    const auto* newer = &Get<UISceneGameplay>("New");
+    EXPECT_EQ(GameInstance::ItemUIVisibilityManager.Get(), static_cast<const IItemUIVisibilityManager*>(newer));
+    NodeNamed("Old").Deactivate();
+    EXPECT_EQ(GameInstance::ItemUIVisibilityManager.Get(), static_cast<const IItemUIVisibilityManager*>(newer));
+    EXPECT_EQ(GameInstance::ItemsContainerUIVisibilityManager.Get(),
+              static_cast<const IItemsContainerUIVisibilityManager*>(newer));
+    NodeNamed("New").Deactivate();
+    EXPECT_FALSE(GameInstance::ItemUIVisibilityManager);
+    EXPECT_FALSE(GameInstance::ItemsContainerUIVisibilityManager);
 }
 
 class Chat : public Hud {
