@@ -6,6 +6,7 @@
 #include "engine/platform/application.hpp"
 #include "engine/widgets/canvas.hpp"
 #include "engine/widgets/controls/input_field.hpp"
+#include "engine/widgets/events/selection.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "entities/player/components/player_character_dealing_component.hpp"
 #include "entities/player/components/player_character_dueling_component.hpp"
@@ -103,12 +104,9 @@ BasePlayerCharacterEntity* PlayingEntity() {
 }
 
 bool IsAnyFieldTyping() {
-    for (const Engine::InputField* field : Engine::Scenes::FindAll<Engine::InputField>()) {
-        if (field->IsFocused()) {
-            return true;
-        }
-    }
-    return false;
+    const Engine::Node* selected = Engine::Selection::Current();
+    const auto* field = selected ? selected->FindComponent<Engine::InputField>() : nullptr;
+    return field && field->IsFocused();
 }
 
 } // namespace

@@ -173,7 +173,8 @@ TEST_F(Hud, TheBuildingConfirmationWaitsForABuildingBeingPlaced) {
 }
 
 TEST_F(Hud, AnOldScreenLeavesTheItemWindowsToTheNewOne) {
-    Show(R"({"name": "Old", "components": {"UISceneGameplay": {}}}, {"name": "New", "components": {"UISceneGameplay": {}}})");
+    Show(
+        R"({"name": "Old", "components": {"UISceneGameplay": {}}}, {"name": "New", "components": {"UISceneGameplay": {}}})");
     const auto* newer = &Get<UISceneGameplay>("New");
     EXPECT_EQ(GameInstance::ItemUIVisibilityManager.Get(), static_cast<const IItemUIVisibilityManager*>(newer));
     NodeNamed("Old").Deactivate();
@@ -183,6 +184,24 @@ TEST_F(Hud, AnOldScreenLeavesTheItemWindowsToTheNewOne) {
     NodeNamed("New").Deactivate();
     EXPECT_FALSE(GameInstance::ItemUIVisibilityManager);
     EXPECT_FALSE(GameInstance::ItemsContainerUIVisibilityManager);
+}
+
+TEST_F(Hud, APanelKeyTypedIntoAFieldOpensNothing) {
+    Show(R"({"name": "Screen", "components": {"UISceneGameplay": {"toggleUis": [["Bag", "B"]]}},
+             "children": [{"name": "Bag", "active": false, "components": {"UIBase": {}, "Label": {"text": "Bag"}}},
+                          {"name": "Field", "components": {"RectTransform": {"size": [200, 30]}, "InputField": {}}}]})");
+    Click("Field");
+    PressKey(Engine::KeyCode::B);
+    StepFrames(1);
+    EXPECT_FALSE(IsShown("Bag"));
+    EXPECT_TRUE(Get<Engine::InputField>("Field").IsFocused());
+    Get<Engine::InputField>("Field").Unfocus();
+    PressKey(Engine::KeyCode::B);
+    StepFrames(1);
+    EXPECT_TRUE(IsShown("Bag"));
+    PressKey(Engine::KeyCode::B);
+    StepFrames(1);
+    EXPECT_FALSE(IsShown("Bag"));
 }
 
 class Chat : public Hud {
