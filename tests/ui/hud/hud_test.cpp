@@ -1,7 +1,9 @@
 #include "core/text/language_manager.hpp"
 #include "engine/widgets/controls/button.hpp"
 #include "engine/widgets/controls/input_field.hpp"
+#include "engine/widgets/rect_transform.hpp"
 #include "game/handlers/chat_handlers.hpp"
+#include "gamedata/maps/base_map_info.hpp"
 #include "net/client/client_generic_actions.hpp"
 #include "support/frames.hpp"
 #include "ui/character/character_fixture.hpp"
@@ -11,6 +13,7 @@
 #include "ui/hud/ui_dead.hpp"
 #include "ui/hud/ui_dueling.hpp"
 #include "ui/hud/ui_game_message_handler.hpp"
+#include "ui/hud/ui_hud_readouts.hpp"
 #include "ui/hud/ui_scene_gameplay.hpp"
 #include "ui/hud/ui_scene_global.hpp"
 #include "ui/hud/ui_scene_loading.hpp"
@@ -202,6 +205,32 @@ TEST_F(Hud, APanelKeyTypedIntoAFieldOpensNothing) {
     PressKey(Engine::KeyCode::B);
     StepFrames(1);
     EXPECT_FALSE(IsShown("Bag"));
+}
+
+TEST_F(Hud, TheMinimapPlacesThePlayerByTheMapsBounds) {
+    Show(R"({"template": "screens/hud/minimap",
+             "components": {"UIMinimapRenderer": {"isTestMode": true, "testingMapInfo": "Drykeel"}}})");
+    auto& minimap = Get<UIMinimapRenderer>("Minimap");
+    Engine::Node& walker = Engine::Node::Create("Walker");
+    walker.SetPosition({30, 0, -15});
+    // Facing east turns the arrow, which points north by itself, to the right.
+    walker.SetEulerAngles({0, 90, 0});
+    minimap.testingPlayingCharacterTransform = &walker;
+    StepFrames(2);
+    const auto place = [&](std::string_view name) -> Engine::RectTransform& {
+        return NodeNamed(name).GetOrAddComponent<Engine::RectTransform>();
+    };
+    // 172 points show 120 units: east is right and south is down.
+    const Vector3 centre = minimap.testingMapInfo->minimapPosition;
+    EXPECT_NEAR(place("Player").AnchoredPosition().x, (30 - centre.x) * 172.0f / 120, 0.01f);
+    EXPECT_NEAR(place("Player").AnchoredPosition().y, (-15 - centre.z) * 172.0f / 120, 0.01f);
+    EXPECT_NEAR(NodeNamed("Player").LocalEulerAngles().z, 0, 0.01f);
+
+    minimap.mode = UIMinimapRenderer::Mode::FollowPlayingCharacter;
+    StepFrames(1);
+    EXPECT_NEAR(place("Picture").AnchoredPosition().x, (centre.x - 30) * 172.0f / 120, 0.01f);
+    StepFrames(1);
+    EXPECT_NEAR(place("Player").AnchoredPosition().x, 0, 0.01f);
 }
 
 class Chat : public Hud {
