@@ -9,6 +9,7 @@
 #include "entities/player/base_player_character_entity.hpp"
 #include "game/game_instance.hpp"
 #include "gamedata/characters/monster_character.hpp"
+#include "net/host/lan_rpg_network_manager.hpp"
 #include "support/game/starter_game.hpp"
 #include "ui/hud/ui_combat_text.hpp"
 #include "ui/hud/ui_entity_plates.hpp"
@@ -106,6 +107,25 @@ TEST(GameplayScreen, ADeathOffersBothRespawnsAfterTenSeconds) {
     WaitUntil([&] { return !Me().IsDead(); }, 10);
     PassTime(0.5f);
     EXPECT_FALSE(ShowsText("You have fallen"));
+}
+
+TEST(GameplayScreen, AGuestWhoseHostLeavesIsToldWhyAtHome) {
+    Peer guest([] { StartStarterGame(); });
+    StartStarterGame();
+    HostOnLan(NewDeckhand("Warrior"));
+    AdmitDeckhand(guest);
+    guest.Do([] { PassTime(1); });
+    Network().StopHost();
+    guest.Do([] {
+        WaitUntil([] { return ShowsText("Server has been closed"); }, 30);
+        WaitUntil([] { return Engine::Scenes::ActiveName() == "home"; }, 30);
+        PassTime(0.5f);
+        SavePicture("gameplay_host_left");
+        EXPECT_TRUE(ShowsText("Disconnected"));
+        Click("Okay");
+        PassTime(0.2f);
+        EXPECT_FALSE(ShowsText("Server has been closed"));
+    });
 }
 
 } // namespace
