@@ -2,6 +2,7 @@
 
 #include "ui/story/ui_character_quests.hpp"
 #include "ui/story/ui_npc_dialog.hpp"
+#include "ui/story/ui_quest_notification_manager.hpp"
 #include "ui/story/ui_quest_reward_item_selection.hpp"
 #include "ui/story/ui_quest_task.hpp"
 
@@ -10,7 +11,7 @@ namespace Fenwyr {
 void InstallStory() {
     Engine::RegisterTypes<UINpcDialog, UINpcDialogMenu, UINpcDialogConfirmRequirement>();
     Engine::RegisterTypes<UICharacterQuest, UICharacterQuests, UICharacterQuestSelectionManager, UIQuestTask>();
-    Engine::RegisterTypes<UIQuestRewardItemSelection>();
+    Engine::RegisterTypes<UIQuestNotificationManager, UIQuestRewardItemSelection>();
 }
 
 } // namespace Fenwyr
