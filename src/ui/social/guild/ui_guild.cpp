@@ -368,7 +368,11 @@ void UIGuild::UpdateUIs() {
         }
     }
     UI::SetFormat(textScore, formatKeyScore, number(guild ? guild->score : 0));
-    UI::SetFormat(textRank, formatKeyRank, guild && guild->rank != 0 ? Text::N0(guild->rank) : std::string("N/A"));
+    if (guild && guild->rank != 0) {
+        UI::SetFormat(textRank, formatKeyRank, Text::N0(guild->rank));
+    } else {
+        UI::SetText(textRank, "N/A");
+    }
     UI::Switch(guild && guild->autoAcceptRequests, autoAcceptRequestsObjects, notAutoAcceptRequestsObjects);
     UISocialGroupView::UpdateUIs();
 }
