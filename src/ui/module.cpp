@@ -1,11 +1,15 @@
 #include "ui/module.hpp"
 
+#include "ui/character/module.hpp"
 #include "ui/framework/module.hpp"
+#include "ui/hud/module.hpp"
 
 namespace Fenwyr {
 
 void InstallUi() {
     InstallUiFramework();
+    InstallUiCharacter();
+    InstallUiHud();
 }
 
 } // namespace Fenwyr

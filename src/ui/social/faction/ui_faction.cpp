@@ -1,13 +1,17 @@
 #include "ui/social/faction/ui_faction.hpp"
 
+#include "core/text/language_manager.hpp"
 #include "game/definitions/insignia.hpp"
 #include "game/game_instance.hpp"
+#include "ui/character/ui_component_extensions.hpp"
 #include "ui/framework/view_helpers.hpp"
 
 namespace Fenwyr {
 
-void UIFaction::Describe(Engine::Fields& fields) {
-    UISelectionEntryBase::Describe(fields);
+using namespace Engine;
+
+void UIFaction::Describe(Fields& fields) {
+    UISelectionEntry::Describe(fields);
     FENWYR_FIELDS(fields, formatKeyTitle, formatKeyDescription, uiTextTitle, uiTextDescription, imageIcon);
 }
 
@@ -16,17 +20,19 @@ void UIFaction::SetDataByDataId(int dataId) {
 }
 
 void UIFaction::UpdateData() {
-    const Faction* faction = _data;
+    const Faction* faction = Data();
     UI::SetFormat(uiTextTitle, formatKeyTitle, faction ? faction->Title() : LanguageManager::GetUnknowTitle());
     UI::SetFormat(uiTextDescription, formatKeyDescription,
                   faction ? faction->Description() : LanguageManager::GetUnknowDescription());
-    if (imageIcon && faction) {
-        UI::SetIcon(imageIcon.Get(), faction);
+    // Without a faction the icon of a former one must not linger.
+    if (faction) {
+        SetImageGameDataIcon(imageIcon, faction);
+    } else {
+        UI::SetActive(imageIcon, false);
     }
 }
 
 void UIFaction::OnDestroy() {
-    UISelectionEntryBase::OnDestroy();
     uiTextTitle = nullptr;
     uiTextDescription = nullptr;
     imageIcon = nullptr;

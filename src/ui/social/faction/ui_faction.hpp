@@ -1,12 +1,19 @@
 #pragma once
 
+#include "core/text/language.hpp"
+#include "core/text/text_keys.hpp"
+#include "engine/base/event.hpp"
 #include "ui/framework/selection/ui_selection_manager.hpp"
 
 namespace Fenwyr {
 
 class Faction;
+class UIFaction;
 
-/// One faction of the game: its title, description and icon.
+using FactionEvent = Engine::Event<Faction*>;
+using UIFactionEvent = Engine::Event<UIFaction&>;
+
+/// One faction's title, description and icon.
 class UIFaction final : public UISelectionEntry<Faction*> {
 public:
     UILocaleKeySetting formatKeyTitle = UIFormatKeys::UI_FORMAT_SIMPLE;
@@ -17,15 +24,16 @@ public:
 
     void Describe(Engine::Fields& fields) override;
 
-    /// None for an unknown id, 0 included.
+    /// An id that the game does not know, 0 included, shows no faction.
     void SetDataByDataId(int dataId);
+
+protected:
+    void OnDestroy() override;
 
 private:
     void UpdateData() override;
-    void OnDestroy() override;
 };
 
-using UIFactionEvent = Engine::Event<UIFaction&>;
 using UIFactionSelectionManager = UISelectionManager<Faction*, UIFaction>;
 
 } // namespace Fenwyr
