@@ -2,6 +2,7 @@
 
 #include "ui/character/module.hpp"
 #include "ui/framework/module.hpp"
+#include "ui/home/module.hpp"
 #include "ui/hud/module.hpp"
 
 namespace Fenwyr {
@@ -10,6 +11,7 @@ void InstallUi() {
     InstallUiFramework();
     InstallUiCharacter();
     InstallUiHud();
+    InstallHome();
 }
 
 } // namespace Fenwyr
