@@ -178,8 +178,13 @@ TEST(HomeScreens, DeletingTheLastCharacterLeavesAnEmptyList) {
     Save("Solo");
     Click("Play alone");
     ASSERT_EQ(ListedNames().size(), 1u);
-    Screen<UICharacterList>().DeleteCharacter();
-    PassTime(0.1f);
+    Click("Delete");
+    EXPECT_TRUE(ShowsText("Delete character"));
+    Click("MessageDialog/Cancel");
+    EXPECT_EQ(ListedNames().size(), 1u);
+    Click("Delete");
+    SavePicture("home_delete_question");
+    Click("MessageDialog/Yes");
     EXPECT_TRUE(ListedNames().empty());
     EXPECT_TRUE(LanRpgNetworkManager::SaveSystem().LoadCharacters().empty());
     EXPECT_TRUE(FindWidget("EmptyHint"));

@@ -5,11 +5,14 @@
 #include "game/definitions/small_settings.hpp"
 #include "game/game_instance.hpp"
 #include "game/handlers/user_handlers.hpp"
+#include "net/host/discovery_data.hpp"
 #include "net/host/lan_rpg_network_manager.hpp"
 #include "net/saves/base_game_save_system.hpp"
 #include "support/game/play.hpp"
 #include "support/game/proving_ground.hpp"
 #include "support/game/starter_game.hpp"
+#include "support/widget_screen.hpp"
+#include "ui/home/ui_lan_connection.hpp"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -87,6 +90,32 @@ TEST(LocalNetwork, JoiningAnAddressWhereNobodyHostsEndsOnTheHomeScreen) {
     PassTime(1);
     WaitUntil([] { return Scenes::ActiveName() == "home" && FindWidget("Menu") != nullptr; }, 60);
     EXPECT_FALSE(Network().IsClient());
+}
+
+TEST(LocalNetwork, RepliesAreListedOncePerHostLiterallyAndStrayRepliesIgnored) {
+    StartStarterGame();
+    KeepDiscoveryOnLoopback(20000 + getpid() % 20000);
+    Click("Play on the local network");
+    auto& lan = WidgetAs<UILanConnection>("Lan");
+    const std::string longName = "<b>Forged</b> " + std::string(120, 'x') + " Ğüşöç";
+    lan.OnReceivedBroadcast({"127.0.0.7", 4001}, DiscoveryData{"a1", "First", 3}.ToJson());
+    lan.OnReceivedBroadcast({"127.0.0.8", 4002}, DiscoveryData{"b2", longName, 12}.ToJson());
+    lan.OnReceivedBroadcast({"127.0.0.9", 4003}, DiscoveryData{"a1", "First again", 4}.ToJson());
+    for (const std::string stray : {"not json", "[]", R"({"characterName": "No id"})"}) {
+        lan.OnReceivedBroadcast({"127.0.0.10", 4004}, stray);
+    }
+    PassTime(0.1f);
+    EXPECT_EQ(lan.Discoveries().size(), 2u);
+    EXPECT_TRUE(ShowsText("First again"));
+    EXPECT_FALSE(ShowsText("No id"));
+    EXPECT_TRUE(ShowsText("<b>Forged</b>"));
+    EXPECT_FALSE(FindWidget("Searching"));
+    SavePicture("home_lan_long_name");
+
+    // The first host found is chosen, and the game is reached on the configured port, not the reply's.
+    Click("Join the chosen game");
+    EXPECT_EQ(Network().networkAddress, "127.0.0.9");
+    EXPECT_EQ(Network().startType, LanRpgNetworkManager::GameStartType::Client);
 }
 
 } // namespace
