@@ -1,6 +1,7 @@
 #include "characters/player_character.hpp"
 #include "core/text/language_manager.hpp"
 #include "engine/base/text.hpp"
+#include "engine/render/screen.hpp"
 #include "engine/replication/network_discovery.hpp"
 #include "engine/replication/objects/network_identity.hpp"
 #include "engine/scene/scenes.hpp"
@@ -241,6 +242,31 @@ TEST(HomeScreens, EscapeTheGamepadAndTheCrossEachLeadBack) {
     EXPECT_TRUE(FindWidget("Menu"));
     PressKey(KeyCode::Escape);
     EXPECT_TRUE(FindWidget("Menu"));
+}
+
+TEST(HomeScreens, EveryScreenFitsNarrowAndWideWindows) {
+    StartStarterGame();
+    Save("Tidewatcher");
+    struct Window {
+        const char* name;
+        int width;
+        int height;
+    };
+    for (const Window window : {Window{"4x3", 1024, 768}, Window{"21x9", 2520, 1080}}) {
+        Screen::SetResolution(window.width, window.height, FullScreenMode::Windowed);
+        PassTime(0.2f);
+        const std::string name = window.name;
+        SavePicture("home_menu_" + name);
+        Click("Play alone");
+        EXPECT_TRUE(ReachablePoint(WidgetNamed("Start")));
+        SavePicture("home_list_" + name);
+        Click("New deckhand");
+        EXPECT_TRUE(ReachablePoint(WidgetNamed("CreateButton")));
+        EXPECT_TRUE(ReachablePoint(WidgetNamed("Slender Warrior")));
+        SavePicture("home_create_" + name);
+        Click("Create/BodyPanel/Back");
+        Click("Characters/ListPanel/Back");
+    }
 }
 
 } // namespace
