@@ -2,8 +2,10 @@
 
 #include "ui/character/module.hpp"
 #include "ui/framework/module.hpp"
+#include "ui/guides/module.hpp"
 #include "ui/home/module.hpp"
 #include "ui/hud/module.hpp"
+#include "ui/social/groups/module.hpp"
 
 namespace Fenwyr {
 
@@ -12,6 +14,8 @@ void InstallUi() {
     InstallUiCharacter();
     InstallUiHud();
     InstallHome();
+    InstallGuides();
+    InstallSocialGroups();
 }
 
 } // namespace Fenwyr
