@@ -7,6 +7,7 @@
 #include "online/mmo_server_handlers.hpp"
 #include "online/mmo_server_instance.hpp"
 #include "online/ui/ui_mmo_channel_list.hpp"
+#include "online/ui/ui_mmo_character_list.hpp"
 #include "online/ui/ui_mmo_login.hpp"
 #include "online/ui/ui_mmo_server_list.hpp"
 
@@ -23,6 +24,7 @@ void InstallOnline() {
                   MMOServerPartyMessageHandlers, MMOServerStorageMessageHandlers>();
     RegisterTypes<UIMmoServerEntry, UIMmoServerList, UIMmoServerEntrySelectionManager, UIMmoLogin, UIMmoRegister,
                   UIMmoCentralAckLoading, UIMmoChannelEntry, UIMmoChannelList, UIMmoChannelEntrySelectionManager>();
+    RegisterTypes<UIMmoCharacterList, UIMmoCharacterCreate>();
 }
 
 } // namespace Fenwyr

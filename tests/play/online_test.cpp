@@ -4,6 +4,7 @@
 #include "engine/platform/preferences.hpp"
 #include "game/game_instance.hpp"
 #include "online/mmo_client_instance.hpp"
+#include "records/character/player_character_data.hpp"
 #include "standins/game/central_stand_in.hpp"
 #include "support/game/play.hpp"
 
@@ -63,6 +64,30 @@ TEST_F(OnlinePlay, RegisterLogInAndSeeTheChannels) {
     EXPECT_EQ(MMOClientInstance::Singleton()->SelectedChannelId, "ch2");
     EXPECT_EQ(Engine::Preferences::GetString("_USERNAME_"), "ada");
     EXPECT_TRUE(Engine::Credentials::Get("_PASSWORD_").empty());
+
+    // Without characters the creation screen opens; the server names the map of the new one.
+    WaitUntil([] { return FindWidget("CharacterCreate/Create") != nullptr; });
+    TypeInto("CharacterCreate/CharacterName", "  Ada  ");
+    Picture("online_character_create");
+    Click("CharacterCreate/Create");
+    WaitUntil([] { return FindWidget("Characters/Start") != nullptr && ShowsText("Ada"); });
+    EXPECT_EQ(central.FindAccount("ada")->characters.front()->CharacterName(), "Ada");
+    Picture("online_characters");
+
+    MapStandIn first(central);
+    MapStandIn second(central);
+    central.mapName = GameInstance::MapInfos.begin()->first;
+    central.mapPort = first.Port();
+    Click("Characters/Start");
+    WaitUntil([&] { return first.AdmittedCount() == 1 && !central.IsConnected(); });
+    EXPECT_FALSE(GameInstance::AccessToken.empty());
+
+    first.Warp("127.0.0.1", second.Port());
+    WaitUntil([&] { return second.AdmittedCount() == 1; });
+    PassTime(0.5f);
+    EXPECT_FALSE(central.IsConnected());
+    MMOClientInstance::Singleton()->StopMapClient();
+    WaitUntil([&] { return central.IsConnected(); });
 }
 
 TEST_F(OnlinePlay, AFailedLoginKeepsTheScreenUsable) {
