@@ -1,12 +1,19 @@
 #include "core/text/language_manager.hpp"
 #include "engine/assets/content.hpp"
+#include "engine/base/files.hpp"
+#include "engine/base/log.hpp"
+#include "engine/platform/application.hpp"
 #include "engine/platform/credentials.hpp"
 #include "engine/platform/preferences.hpp"
+#include "engine/widgets/controls/input_field.hpp"
 #include "game/game_instance.hpp"
 #include "online/mmo_client_instance.hpp"
 #include "records/character/player_character_data.hpp"
 #include "standins/game/central_stand_in.hpp"
 #include "support/game/play.hpp"
+#include "support/private_keyring.hpp"
+#include "support/widget_screen.hpp"
+#include "ui/framework/view_helpers.hpp"
 
 #include <gtest/gtest.h>
 
@@ -111,6 +118,80 @@ TEST_F(OnlinePlay, AFailedLoginKeepsTheScreenUsable) {
     TypeInto("Login/Password", "right");
     Click("Login/LogIn");
     WaitUntil([] { return ShowsText("Harbour"); });
+}
+
+/// Opens the online screens again, as a restart of the program would, and connects to central.
+void RestartAndConnect() {
+    if (MMOClientInstance* client = MMOClientInstance::Singleton()) {
+        client->StopCentralClient();
+    }
+    PassTime(0.2f);
+    ASSERT_TRUE(Engine::Content::LoadScene("online"));
+    WaitUntil([] { return FindWidget("ServerList/Connect") != nullptr; });
+    Click("ServerList/Connect");
+}
+
+TEST(OnlineLogin, AutomaticLoginComesBackUntilThePasswordChangesAndNoSecretIsWrittenDown) {
+    PrivateKeyring keyring;
+    std::vector<std::string> logged;
+    const Engine::Log::Listener listener([&](const Engine::Log::Entry& entry) { logged.push_back(entry.message); });
+    CentralStandIn central;
+    CentralStandIn::Account& account = central.AddAccount("cy", "first-Secret");
+    StartGame({.isOnline = true});
+    WaitUntil([] { return FindWidget("ServerList/Connect") != nullptr; });
+    MMOClientInstance::Singleton()->NetworkSettings().front()->networkPort = central.Port();
+    Click("ServerList/Connect");
+    TypeInto("Login/Username", "cy");
+    TypeInto("Login/Password", "first-Secret");
+    Click("Login/AutoLogin");
+    Click("Login/LogIn");
+    WaitUntil([] { return ShowsText("Harbour"); });
+    EXPECT_EQ(Engine::Credentials::Get("_PASSWORD_"), "first-Secret");
+
+    RestartAndConnect();
+    WaitUntil([] { return ShowsText("Harbour"); });
+    EXPECT_FALSE(GameInstance::AccessToken.empty());
+
+    // The password changed elsewhere: the automatic login fails once, and then is forgotten.
+    account.password = "second-Secret";
+    RestartAndConnect();
+    WaitUntil([] { return ShowsText(LanguageManager::GetText(UITextKeys::UI_ERROR_INVALID_USERNAME_OR_PASSWORD)); });
+    Click("MessageDialog/Okay");
+    EXPECT_TRUE(Engine::Credentials::Get("_PASSWORD_").empty());
+    const auto logins = [&] { return std::ranges::count(central.received, MMORequestTypes::UserLogin); };
+    const auto loginsBefore = logins();
+    RestartAndConnect();
+    WaitUntil([] { return FindWidget("Login/LogIn") != nullptr; });
+    PassTime(1);
+    EXPECT_EQ(logins(), loginsBefore);
+    EXPECT_EQ(UI::TextOf(&WidgetAs<Engine::InputField>("Login/Username")), "cy");
+
+    // A kick tells its reason and ends the login.
+    TypeInto("Login/Password", "second-Secret");
+    Click("Login/LogIn");
+    WaitUntil([] { return ShowsText("Harbour"); });
+    const std::string token = GameInstance::AccessToken;
+    ASSERT_FALSE(token.empty());
+    std::optional<UITextKeys> reason;
+    MMOClientInstance::OnCentralClientDisconnectedEvent.Add(
+        [&](Engine::DisconnectReason, int, UITextKeys message) { reason = message; });
+    central.Kick("cy", UITextKeys::UI_ERROR_KICKED_FROM_SERVER);
+    WaitUntil([&] { return reason.has_value(); });
+    EXPECT_EQ(*reason, UITextKeys::UI_ERROR_KICKED_FROM_SERVER);
+    EXPECT_TRUE(GameInstance::UserId.empty());
+    EXPECT_TRUE(GameInstance::AccessToken.empty());
+
+    // Neither password nor token is written down in the clear.
+    for (const std::string& path : Engine::Files::ListRecursively(Engine::Application::DataFolder())) {
+        const Engine::Result<std::string> bytes = Engine::Files::Read(path);
+        ASSERT_TRUE(bytes) << path;
+        EXPECT_EQ(bytes->find("Secret"), std::string::npos) << path;
+        EXPECT_EQ(bytes->find(token), std::string::npos) << path;
+    }
+    for (const std::string& line : logged) {
+        EXPECT_EQ(line.find("Secret"), std::string::npos) << line;
+        EXPECT_EQ(line.find(token), std::string::npos) << line;
+    }
 }
 
 } // namespace
