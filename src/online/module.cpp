@@ -2,6 +2,7 @@
 
 #include "engine/base/type_registry.hpp"
 #include "online/central_network_manager.hpp"
+#include "online/database/database_cache.hpp"
 #include "online/map_network_manager.hpp"
 #include "online/mmo_client_instance.hpp"
 #include "online/mmo_server_handlers.hpp"
@@ -25,6 +26,7 @@ void InstallOnline() {
     RegisterTypes<UIMmoServerEntry, UIMmoServerList, UIMmoServerEntrySelectionManager, UIMmoLogin, UIMmoRegister,
                   UIMmoCentralAckLoading, UIMmoChannelEntry, UIMmoChannelList, UIMmoChannelEntrySelectionManager>();
     RegisterTypes<UIMmoCharacterList, UIMmoCharacterCreate>();
+    RegisterTypes<LocalDatabaseCache, DisabledDatabaseCache>();
 }
 
 } // namespace Fenwyr
