@@ -2,6 +2,8 @@
 
 #include "engine/base/type_registry.hpp"
 #include "online/central_network_manager.hpp"
+#include "online/cluster_link.hpp"
+#include "online/database/base_database.hpp"
 #include "online/database/database_cache.hpp"
 #include "online/map_network_manager.hpp"
 #include "online/mmo_client_instance.hpp"
@@ -17,8 +19,9 @@ namespace Fenwyr {
 void InstallOnline() {
     using Engine::RegisterTypes;
 
-    RegisterTypes<CentralNetworkManager, MapNetworkManager, MMOClientInstance, MmoNetworkSetting, MMOServerInstance,
-                  MMOAddressableAssetDownloadManagerSettings>();
+    RegisterTypes<CentralNetworkManager, MapNetworkManager, MapSpawnNetworkManager, MMOClientInstance,
+                  MmoNetworkSetting, MMOServerInstance, MMOAddressableAssetDownloadManagerSettings,
+                  DisabledChatProfanityDetector>();
     RegisterTypes<MMOServerGuildHandlers, MMOServerStorageHandlers, MMOServerUserHandlers, MMOServerMailHandlers>();
     RegisterTypes<MMOServerBankMessageHandlers, MMOServerCashShopMessageHandlers, MMOServerFriendMessageHandlers,
                   MMOServerGachaMessageHandlers, MMOServerGuildMessageHandlers, MMOServerMailMessageHandlers,
@@ -26,7 +29,7 @@ void InstallOnline() {
     RegisterTypes<UIMmoServerEntry, UIMmoServerList, UIMmoServerEntrySelectionManager, UIMmoLogin, UIMmoRegister,
                   UIMmoCentralAckLoading, UIMmoChannelEntry, UIMmoChannelList, UIMmoChannelEntrySelectionManager>();
     RegisterTypes<UIMmoCharacterList, UIMmoCharacterCreate>();
-    RegisterTypes<LocalDatabaseCache, DisabledDatabaseCache>();
+    RegisterTypes<LocalDatabaseCache, DisabledDatabaseCache, MySQLDatabase, SQLiteDatabase>();
 }
 
 } // namespace Fenwyr

@@ -88,6 +88,7 @@ TEST_F(OnlineRoad, RegisterLogInEnterWarpAndComeBackToCentral) {
     client->SelectedChannelId = channels.channels->front().id;
 
     const std::string characterId = CreateFighter("Ada");
+    EXPECT_TRUE(central.lastCreateExtra.empty());
     const auto [selected, selection] = Ask<ResponseSelectCharacterMessage>(
         [&](auto callback) { client->RequestSelectCharacter(characterId, callback); });
     ASSERT_EQ(selected, AckResponseCode::Success);

@@ -102,3 +102,60 @@ TEST(AccountRules, DatabaseDigestsSaltThePassword) {
 
 } // namespace
 } // namespace Fenwyr::Testing
+
+#include "online/cluster_link.hpp"
+#include "online/map_network_manager.hpp"
+#include "online/mmo_server_instance.hpp"
+
+namespace Fenwyr::Testing {
+namespace {
+
+TEST_F(OnlineRules, AMapServerNamesItselfByWhatItRuns) {
+    auto& map = Engine::Node::Create("Map").AddComponent<MapNetworkManager>();
+    map.SetMapInfo(GameInstance::MapInfos.begin()->second);
+    const std::string mapId = GameInstance::MapInfos.begin()->first;
+    struct Case {
+        bool isAllocate;
+        std::string instanceId;
+        CentralServerPeerType peerType;
+        std::string refId;
+    };
+    for (const Case& test : {Case{true, "i", CentralServerPeerType::AllocateMapServer, mapId},
+                             Case{false, "i", CentralServerPeerType::InstanceMapServer, "i"},
+                             Case{false, "", CentralServerPeerType::MapServer, mapId}}) {
+        map.IsAllocate = test.isAllocate;
+        map.MapInstanceId = test.instanceId;
+        EXPECT_EQ(map.PeerType(), test.peerType);
+        EXPECT_EQ(map.RefId(), test.refId);
+    }
+    // The handler sets of a map server, with no building registry of its own.
+    EXPECT_NE(map.GetNode().FindComponent<MMOServerGuildHandlers>(), nullptr);
+    EXPECT_EQ(map.ServerBuildingHandlers.Get(), nullptr);
+}
+
+TEST_F(OnlineRules, CentralClientsNeitherKickNorAcceptAZeroChannelLimit) {
+    auto& central = Engine::Node::Create("Central").AddComponent<CentralNetworkManager>();
+    EXPECT_EQ(central.defaultChannelMaxConnections, 500);
+    central.KickClient(1, UITextKeys::UI_ERROR_KICKED_FROM_SERVER);
+    EXPECT_FALSE(central.IsServer());
+
+    auto& spawner = Engine::Node::Create("Spawner").AddComponent<MapSpawnNetworkManager>();
+    EXPECT_EQ(spawner.spawningChannelIds, (std::vector<std::string>{"default"}));
+    EXPECT_EQ(spawner.PeerType(), CentralServerPeerType::MapSpawnServer);
+    ClusterClient link(spawner);
+    EXPECT_EQ(link.LogTag(), "ClusterClient:MapSpawnServer");
+}
+
+TEST_F(OnlineRules, OneServerInstanceHoldsAFilterThatLetsChatThrough) {
+    auto& first = Engine::Node::Create("First").AddComponent<MMOServerInstance>();
+    Engine::Node::Create("Second").AddComponent<MMOServerInstance>();
+    StepFrames(1);
+    EXPECT_EQ(MMOServerInstance::Singleton(), &first);
+    ASSERT_NE(first.ChatProfanityDetector(), nullptr);
+    const auto result = Finish(first.ChatProfanityDetector()->Proceed("hello"));
+    EXPECT_EQ(result.message, "hello");
+    EXPECT_FALSE(result.shouldKickPlayer);
+}
+
+} // namespace
+} // namespace Fenwyr::Testing

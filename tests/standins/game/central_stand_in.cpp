@@ -94,6 +94,7 @@ CentralStandIn::CentralStandIn() {
     _server.RegisterRequest(CentralRequests::CreateCharacter, [this](RequestContext context,
                                                                      RequestCreateCharacterMessage request,
                                                                      Responder<ResponseCreateCharacterMessage> result) {
+        lastCreateExtra = context.extra;
         if (Faulted(MMORequestTypes::CreateCharacter, result)) {
             return;
         }
