@@ -97,6 +97,26 @@ TEST_F(OnlinePlay, RegisterLogInAndSeeTheChannels) {
     WaitUntil([&] { return central.IsConnected(); });
 }
 
+TEST_F(OnlinePlay, ACentralServerThatIsDownIsReportedAndTheListStaysUsable) {
+    int closedPort = 0;
+    {
+        const CentralStandIn gone;
+        closedPort = gone.Port();
+    }
+    MmoNetworkSetting& setting = *MMOClientInstance::Singleton()->NetworkSettings().front();
+    setting.networkPort = closedPort;
+    Click("ServerList/Connect");
+    WaitUntil([] { return FindWidget("MessageDialog/Okay") != nullptr; }, 60.0f);
+    Picture("online_central_down");
+    Click("MessageDialog/Okay");
+    WaitUntil([] { return FindWidget("ServerList/Connect") != nullptr; });
+    EXPECT_EQ(FindWidget("Login/LogIn"), nullptr);
+
+    setting.networkPort = central.Port();
+    Click("ServerList/Connect");
+    WaitUntil([] { return MMOClientInstance::Singleton()->IsConnectedToCentralServer(); });
+}
+
 TEST_F(OnlinePlay, AFailedLoginKeepsTheScreenUsable) {
     central.AddAccount("bo", "right");
     Click("ServerList/Connect");
@@ -178,6 +198,9 @@ TEST(OnlineLogin, AutomaticLoginComesBackUntilThePasswordChangesAndNoSecretIsWri
     central.Kick("cy", UITextKeys::UI_ERROR_KICKED_FROM_SERVER);
     WaitUntil([&] { return reason.has_value(); });
     EXPECT_EQ(*reason, UITextKeys::UI_ERROR_KICKED_FROM_SERVER);
+    WaitUntil([] { return ShowsText(LanguageManager::GetText(UITextKeys::UI_ERROR_KICKED_FROM_SERVER)); });
+    Click("MessageDialog/Okay");
+    WaitUntil([] { return FindWidget("ServerList/Connect") != nullptr; });
     EXPECT_TRUE(GameInstance::UserId.empty());
     EXPECT_TRUE(GameInstance::AccessToken.empty());
 
