@@ -3,6 +3,7 @@
 #include "online/central_network_manager.hpp"
 #include "online/central_server_data_manager.hpp"
 #include "online/mmo_server_handlers.hpp"
+#include "records/social/mail.hpp"
 #include "support/game/proving_ground.hpp"
 #include "support/logged_errors.hpp"
 
@@ -155,6 +156,51 @@ TEST_F(OnlineRules, OneServerInstanceHoldsAFilterThatLetsChatThrough) {
     const auto result = Finish(first.ChatProfanityDetector()->Proceed("hello"));
     EXPECT_EQ(result.message, "hello");
     EXPECT_FALSE(result.shouldKickPlayer);
+}
+
+} // namespace
+} // namespace Fenwyr::Testing
+
+namespace Fenwyr::Testing {
+namespace {
+
+/// Calls every request handler of a set with an empty request, and counts the answers.
+template <typename Set>
+int AnswersOf(Set& set);
+
+#define FENWYR_ASK_ONCE(id, Name, Asked, Answer)                                                                       \
+    set.HandleRequest##Name(RequestContext{}, Asked{}, Responder<Answer>(sink));
+
+#define FENWYR_ANSWERS_OF(Class, TABLE)                                                                                \
+    template <>                                                                                                        \
+    int AnswersOf<Class>(Class & set) {                                                                                \
+        int answers = 0;                                                                                               \
+        const Engine::ResponderBase sink([&answers](AckResponseCode, Engine::Payload) { ++answers; });                 \
+        TABLE(FENWYR_ASK_ONCE)                                                                                         \
+        return answers;                                                                                                \
+    }
+
+FENWYR_ANSWERS_OF(MMOServerBankMessageHandlers, FENWYR_BANK_REQUESTS)
+FENWYR_ANSWERS_OF(MMOServerCashShopMessageHandlers, FENWYR_CASH_SHOP_REQUESTS)
+FENWYR_ANSWERS_OF(MMOServerFriendMessageHandlers, FENWYR_FRIEND_REQUESTS)
+FENWYR_ANSWERS_OF(MMOServerGachaMessageHandlers, FENWYR_GACHA_REQUESTS)
+FENWYR_ANSWERS_OF(MMOServerGuildMessageHandlers, FENWYR_GUILD_REQUESTS)
+FENWYR_ANSWERS_OF(MMOServerMailMessageHandlers, FENWYR_MAIL_REQUESTS)
+FENWYR_ANSWERS_OF(MMOServerPartyMessageHandlers, FENWYR_PARTY_REQUESTS)
+FENWYR_ANSWERS_OF(MMOServerStorageMessageHandlers, FENWYR_STORAGE_REQUESTS)
+
+TEST_F(OnlineRules, AMapServersRequestHandlersAnswerNothing) {
+    Engine::Node& node = Engine::Node::Create("Handlers");
+    EXPECT_EQ(AnswersOf(node.AddComponent<MMOServerBankMessageHandlers>()), 0);
+    EXPECT_EQ(AnswersOf(node.AddComponent<MMOServerCashShopMessageHandlers>()), 0);
+    EXPECT_EQ(AnswersOf(node.AddComponent<MMOServerFriendMessageHandlers>()), 0);
+    EXPECT_EQ(AnswersOf(node.AddComponent<MMOServerGachaMessageHandlers>()), 0);
+    EXPECT_EQ(AnswersOf(node.AddComponent<MMOServerGuildMessageHandlers>()), 0);
+    EXPECT_EQ(AnswersOf(node.AddComponent<MMOServerMailMessageHandlers>()), 0);
+    EXPECT_EQ(AnswersOf(node.AddComponent<MMOServerPartyMessageHandlers>()), 0);
+    EXPECT_EQ(AnswersOf(node.AddComponent<MMOServerStorageMessageHandlers>()), 0);
+    auto& mail = node.AddComponent<MMOServerMailHandlers>();
+    EXPECT_FALSE(Finish(mail.SendMail({})));
 }
 
 } // namespace

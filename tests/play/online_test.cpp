@@ -117,6 +117,25 @@ TEST_F(OnlinePlay, ACentralServerThatIsDownIsReportedAndTheListStaysUsable) {
     WaitUntil([] { return MMOClientInstance::Singleton()->IsConnectedToCentralServer(); });
 }
 
+TEST_F(OnlinePlay, ACentralServerThatStallsOrGarblesIsReported) {
+    central.AddAccount("di", "pw");
+    Click("ServerList/Connect");
+    WaitUntil([] { return MMOClientInstance::Singleton()->IsConnectedToCentralServer(); });
+    TypeInto("Login/Username", "di");
+    TypeInto("Login/Password", "pw");
+    for (const auto& [fault, key] : {std::pair{ServerFault::Hold, UITextKeys::UI_ERROR_REQUEST_TIMEOUT},
+                                     std::pair{ServerFault::Garble, UITextKeys::UI_ERROR_INTERNAL_SERVER_ERROR}}) {
+        central.faults[MMORequestTypes::UserLogin] = fault;
+        Click("Login/LogIn");
+        WaitUntil([key] { return ShowsText(LanguageManager::GetText(key)); }, 40.0f);
+        Click("MessageDialog/Okay");
+        EXPECT_TRUE(GameInstance::UserId.empty());
+    }
+    central.faults.clear();
+    Click("Login/LogIn");
+    WaitUntil([] { return ShowsText("Harbour"); });
+}
+
 TEST_F(OnlinePlay, AFailedLoginKeepsTheScreenUsable) {
     central.AddAccount("bo", "right");
     Click("ServerList/Connect");
