@@ -127,6 +127,10 @@ TEST_F(OnlinePlay, ACentralServerThatStallsOrGarblesIsReported) {
                                      std::pair{ServerFault::Garble, UITextKeys::UI_ERROR_INTERNAL_SERVER_ERROR}}) {
         central.faults[MMORequestTypes::UserLogin] = fault;
         Click("Login/LogIn");
+        if (fault == ServerFault::Hold) {
+            WaitUntil([] { return ShowsText("Waiting for the server"); });
+            Picture("online_waiting");
+        }
         WaitUntil([key] { return ShowsText(LanguageManager::GetText(key)); }, 40.0f);
         Click("MessageDialog/Okay");
         EXPECT_TRUE(GameInstance::UserId.empty());
