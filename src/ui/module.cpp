@@ -2,8 +2,11 @@
 
 #include "ui/character/module.hpp"
 #include "ui/framework/module.hpp"
+#include "ui/guides/module.hpp"
+#include "ui/home/module.hpp"
 #include "ui/hud/module.hpp"
 #include "ui/items/module.hpp"
+#include "ui/social/groups/module.hpp"
 
 namespace Fenwyr {
 
@@ -12,6 +15,9 @@ void InstallUi() {
     InstallUiItems();
     InstallUiCharacter();
     InstallUiHud();
+    InstallHome();
+    InstallGuides();
+    InstallSocialGroups();
 }
 
 } // namespace Fenwyr
