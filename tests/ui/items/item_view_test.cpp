@@ -142,13 +142,16 @@ TEST_F(ItemView, AnAmountActsOnTheStackAskedAboutWhereverItIsByThen) {
     EXPECT_EQ(requests->sent[0].As<RequestSellItemMessage>().index, 0);
     EXPECT_EQ(requests->sent[0].As<RequestSellItemMessage>().amount, 3);
 
-    // A stack that is gone by the confirmation is sold by nobody.
+    // A stack that is gone by the confirmation is sold by nobody, and the player is told.
     requests->sent[0].answer(AckResponseCode::Success);
+    std::vector<UITextKeys> messages;
+    ClientGenericActions::onClientReceiveGameMessage.Add([&](UITextKeys key) { messages.push_back(key); });
     Details().OnClickSell();
     StepFrames(1);
     player.NonEquipItems().RemoveAt(0);
     ConfirmAmount(2);
     EXPECT_THAT(SentNames(), ElementsAre("SellItem"));
+    EXPECT_THAT(messages, ElementsAre(UITextKeys::UI_ERROR_ITEM_NOT_FOUND));
 }
 
 TEST_F(ItemView, OneRequestAtATimeAndNoneForWhatHasExpired) {
