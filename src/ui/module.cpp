@@ -1,5 +1,6 @@
 #include "ui/module.hpp"
 
+#include "ui/character/abilities_module.hpp"
 #include "ui/character/module.hpp"
 #include "ui/framework/module.hpp"
 #include "ui/hud/module.hpp"
@@ -10,6 +11,7 @@ void InstallUi() {
     InstallUiFramework();
     InstallUiCharacter();
     InstallUiHud();
+    InstallUiCharacterAbilities();
 }
 
 } // namespace Fenwyr
