@@ -1,10 +1,13 @@
 #include "character_screens.hpp"
+#include "control/touch/mobile_movement_joystick.hpp"
+#include "engine/platform/application.hpp"
 #include "engine/widgets/graphics/image.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "game/game_instance.hpp"
 #include "records/extensions/lookup_extensions.hpp"
 #include "support/frames.hpp"
 #include "support/game/proving_ground.hpp"
+#include "ui/character/hotkeys/hotkey_joysticks.hpp"
 #include "ui/character/hotkeys/ui_character_hotkey.hpp"
 #include "ui/character/hotkeys/ui_character_hotkeys.hpp"
 #include "ui/character/skills/ui_character_skill.hpp"
@@ -113,6 +116,39 @@ TEST_F(HotkeyBar, AKeyTypedIntoAFieldFiresNoHotkey) {
     Click("HotkeyBar/Hotkey2");
     PressKey(Engine::KeyCode::Digit1);
     WaitUntil(isCoolingDown, 3);
+}
+
+TEST_F(HotkeyBar, OnATouchScreenTheAimStickUsesTheSlotUnlessReleasedOverCancel) {
+    EnterWith(
+        R"({"template": "screens/hotkeys/touch_hotkey_bar", "components": {"RectTransform": {"position": [0, 300]}}})");
+    Engine::Application::MutableSetup().kind = Engine::PlatformKind::Mobile;
+    Learn("Keelsplitter", 1);
+    Me().SetCurrentMp(Me().MaxMp());
+    Me().AssignSkillHotkey("Hotkey1", CharacterSkill::Create(IdOf("Keelsplitter"), 1));
+    WaitUntil([] { return RecordOf("Hotkey1") != nullptr; });
+    StepFrames(2);
+    const auto isCoolingDown = [] { return IndexOfSkillUsage(Me(), SkillUsageType::Skill, IdOf("Keelsplitter")) >= 0; };
+    Engine::Node& slot = NodeNamed("Hotkey1");
+
+    // The stick lies over the slot and takes its touches.
+    Engine::Node& stick = slot.FindComponent<UICharacterHotkeyJoystickEventHandler>()->Joystick()->GetNode();
+
+    PutFinger(stick);
+    PassTime(0.1f);
+    ASSERT_TRUE(IsShown("CancelArea"));
+    SavePicture("touch_hotkey_aiming");
+    SlideFinger("CancelArea");
+    LiftFinger();
+    PassTime(1);
+    EXPECT_FALSE(isCoolingDown());
+    EXPECT_FALSE(IsShown("CancelArea"));
+    EXPECT_EQ(UICharacterHotkeys::UsingHotkey(), nullptr);
+
+    PutFinger(stick);
+    SlideFinger(Vector2(ReachablePoint(stick).value_or(Vector2{}) + Vector2(30, 0)));
+    LiftFinger();
+    WaitUntil(isCoolingDown, 3);
+    Engine::Application::MutableSetup().kind = Engine::PlatformKind::Desktop;
 }
 
 TEST_F(HotkeyBar, TwoSlotsOfOneIdShowOneRecordAndAnUnknownIdChangesNothing) {

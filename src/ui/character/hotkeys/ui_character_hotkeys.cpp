@@ -39,6 +39,23 @@ HotkeyAiming& Aiming() {
     return aiming;
 }
 
+/// Puts a stick that hangs beside the layout over the slot that it aims.
+void FollowSlot(Node& stick, const Node& slot) {
+    auto* stickRect = stick.FindComponent<RectTransform>();
+    const auto* slotRect = slot.FindComponent<RectTransform>();
+    const RectTransform* parent = stickRect ? stickRect->Parent() : nullptr;
+    if (!slotRect || !parent || parent->LocalRect().width <= 0.0f) {
+        return;
+    }
+    const Rect parentWorld = parent->WorldRect();
+    const float scale = parentWorld.width / parent->LocalRect().width;
+    if (scale <= 0.0f) {
+        return;
+    }
+    stickRect->SetAnchor(Anchor::Center);
+    stickRect->SetAnchoredPosition((slotRect->WorldRect().Center() - parentWorld.Center()) / scale);
+}
+
 void ClearUsingHotkey() {
     Aiming().usingHotkey = nullptr;
     Aiming().aimPosition = {};
@@ -338,7 +355,7 @@ void UICharacterHotkeyJoystickEventHandler::OnStart() {
         return;
     }
     Node& node = Instantiate(bar->hotkeyAimJoyStickTemplate->GetNode(), {.parent = GetNode().Parent()});
-    node.SetLocalPosition(GetNode().LocalPosition());
+    FollowSlot(node, GetNode());
     node.SetActive(true);
     auto* joystick = node.FindComponent<MobileMovementJoystick>();
     if (!joystick) {
@@ -381,7 +398,7 @@ void UICharacterHotkeyJoystickEventHandler::UpdateEvent() {
     if (!hotkey || !joystick) {
         return;
     }
-    joystick->GetNode().SetLocalPosition(hotkey->GetNode().LocalPosition());
+    FollowSlot(joystick->GetNode(), hotkey->GetNode());
     joystick->interactable = hotkey->IsAssigned();
 
     if (joystick->IsDragging() && !_isDragging) {
