@@ -10,6 +10,7 @@
 #include "support/frames.hpp"
 #include "support/game/proving_ground.hpp"
 #include "ui/items/lists/ui_storage_items.hpp"
+#include "world/buildings/camp_fire_entity.hpp"
 
 #include <map>
 
@@ -100,6 +101,20 @@ TEST_F(StorageWindow, ClosesTheStorageUnlessAnotherWindowTakesOver) {
     Click("Storage/Close");
     EXPECT_EQ(handlers->sent[145], 1);
     EXPECT_FALSE(storage.IsVisible());
+}
+
+TEST_F(StorageWindow, ACampfireWindowShowsWhetherItsFireBurnsAndHowLong) {
+    EnterWith(R"({"template": "screens/storage/campfire", "active": false})");
+    auto& fire = Spawn<CampFireEntity>("templates/buildings/driftfire", Me().Position() + Vector3(2, 0, 0));
+    StepFrames(2);
+    auto& window = Get<UICampfireItems>("Campfire");
+    window.Show(StorageType::Building, fire.Id(), &fire, 0, 6);
+    StepFrames(2);
+    EXPECT_TRUE(IsShown("Out"));
+    EXPECT_TRUE(IsShown("TurnOn"));
+    EXPECT_FALSE(IsShown("TurnOff"));
+    EXPECT_EQ(TextOf("Elapsed"), "00:00:00");
+    SavePictures("campfire_window");
 }
 
 } // namespace
