@@ -3,7 +3,10 @@
 #include "ui/character/abilities_module.hpp"
 #include "ui/character/module.hpp"
 #include "ui/framework/module.hpp"
+#include "ui/guides/module.hpp"
+#include "ui/home/module.hpp"
 #include "ui/hud/module.hpp"
+#include "ui/social/groups/module.hpp"
 
 namespace Fenwyr {
 
@@ -12,6 +15,9 @@ void InstallUi() {
     InstallUiCharacter();
     InstallUiHud();
     InstallUiCharacterAbilities();
+    InstallHome();
+    InstallGuides();
+    InstallSocialGroups();
 }
 
 } // namespace Fenwyr
