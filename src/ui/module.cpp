@@ -7,11 +7,13 @@
 #include "ui/home/module.hpp"
 #include "ui/hud/module.hpp"
 #include "ui/social/groups/module.hpp"
+#include "ui/items/module.hpp"
 
 namespace Fenwyr {
 
 void InstallUi() {
     InstallUiFramework();
+    InstallUiItems();
     InstallUiCharacter();
     InstallUiHud();
     InstallUiCharacterAbilities();
