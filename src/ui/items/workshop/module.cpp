@@ -1,0 +1,18 @@
+#include "ui/items/workshop/module.hpp"
+
+#include "engine/base/type_registry.hpp"
+#include "ui/items/lists/ui_item_amounts.hpp"
+#include "ui/items/workshop/ui_dismantle_item.hpp"
+#include "ui/items/workshop/ui_enhance_socket_item.hpp"
+#include "ui/items/workshop/ui_refine_item.hpp"
+#include "ui/items/workshop/ui_repair_item.hpp"
+
+namespace Fenwyr {
+
+void InstallUiWorkshopAndShops() {
+    using Engine::RegisterTypes;
+    RegisterTypes<UIItemAmounts, UIRefineItem, UIDismantleItem, UIBulkDismantleItems, UIRepairItem, UIRepairEquipItems,
+                  UIEnhanceSocketItem>();
+}
+
+} // namespace Fenwyr
