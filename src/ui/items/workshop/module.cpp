@@ -1,6 +1,8 @@
 #include "ui/items/workshop/module.hpp"
 
 #include "engine/base/type_registry.hpp"
+#include "ui/items/crafting/ui_crafting_queue_items.hpp"
+#include "ui/items/crafting/ui_item_craft.hpp"
 #include "ui/items/lists/ui_item_amounts.hpp"
 #include "ui/items/workshop/ui_dismantle_item.hpp"
 #include "ui/items/workshop/ui_enhance_socket_item.hpp"
@@ -13,6 +15,8 @@ void InstallUiWorkshopAndShops() {
     using Engine::RegisterTypes;
     RegisterTypes<UIItemAmounts, UIRefineItem, UIDismantleItem, UIBulkDismantleItems, UIRepairItem, UIRepairEquipItems,
                   UIEnhanceSocketItem>();
+    RegisterTypes<UIItemCraft, UIItemCrafts, UIItemCraftFormula, UIItemCraftFormulas, UICraftingQueueItem,
+                  UICraftingQueueItems>();
 }
 
 } // namespace Fenwyr
