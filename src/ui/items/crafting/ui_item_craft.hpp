@@ -4,6 +4,7 @@
 #include "core/text/text_keys.hpp"
 #include "ui/framework/selection/ui_list_view.hpp"
 #include "ui/hud/crafter_type.hpp"
+#include "ui/items/workshop/ui_categories.hpp"
 
 #include <string>
 #include <vector>
@@ -126,17 +127,5 @@ std::vector<ItemCraftFormula*> GetFilteredList(const std::vector<ItemCraftFormul
 
 using UIItemCraftSelectionManager = UISelectionManager<const ItemCraft*, UIItemCraft>;
 using UIItemCraftFormulaSelectionManager = UISelectionManager<ItemCraftFormula*, UIItemCraftFormula>;
-
-namespace UI {
-
-/// Lower case and trimmed, as categories are compared.
-std::string CategoryKey(std::string_view category);
-void NormaliseCategories(std::vector<std::string>& categories);
-/// True for an empty filter.
-bool IsInCategories(const std::vector<std::string>& normalisedCategories, std::string_view category);
-/// A whole number typed into the field; 1 without a field or a number.
-int AmountTyped(const InputFieldWrapper* field);
-
-} // namespace UI
 
 } // namespace Fenwyr

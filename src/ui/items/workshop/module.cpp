@@ -4,6 +4,10 @@
 #include "ui/items/crafting/ui_crafting_queue_items.hpp"
 #include "ui/items/crafting/ui_item_craft.hpp"
 #include "ui/items/lists/ui_item_amounts.hpp"
+#include "ui/items/shop/ui_bulk_sell_items.hpp"
+#include "ui/items/shop/ui_cash_shop.hpp"
+#include "ui/items/shop/ui_gachas.hpp"
+#include "ui/items/shop/ui_npc_sell_item.hpp"
 #include "ui/items/workshop/ui_dismantle_item.hpp"
 #include "ui/items/workshop/ui_enhance_socket_item.hpp"
 #include "ui/items/workshop/ui_refine_item.hpp"
@@ -17,6 +21,8 @@ void InstallUiWorkshopAndShops() {
                   UIEnhanceSocketItem>();
     RegisterTypes<UIItemCraft, UIItemCrafts, UIItemCraftFormula, UIItemCraftFormulas, UICraftingQueueItem,
                   UICraftingQueueItems>();
+    RegisterTypes<UINpcSellItem, UIBulkSellItems, UIPlayerBank, UIGuildBank, UICashShopItem, UICashShop, UIGacha,
+                  UIGachas>();
 }
 
 } // namespace Fenwyr
