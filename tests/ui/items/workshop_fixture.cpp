@@ -29,11 +29,9 @@ std::vector<std::string> RecordingHandlers::Names() const {
 }
 
 void WorkshopTest::SetUp() {
-    PrepareGame();
-    Instantiate(*Content::Find<Node>("templates/system/languages"));
-    GameInstance::LoadHomeScenePreventions["workshop"] = true;
-    Instantiate(*Content::Find<Node>("templates/system/game_instance"));
+    StartGame();
     StepUntil([] { return !GameInstance::Items.empty(); });
+    StepFrames(5);
     LanguageManager::ChangeLanguage("ENG");
 
     player.SetId("player");
@@ -61,7 +59,10 @@ void WorkshopTest::Show(const std::string& children) {
 Node& WorkshopTest::NodeNamed(std::string_view name) const {
     // "Window/Part" is a part below a window.
     const std::size_t slash = name.find('/');
-    Node* found = _screen ? _screen->FindDescendant(name.substr(0, slash)) : nullptr;
+    if (!_screen) {
+        throw std::runtime_error("the screen is gone");
+    }
+    Node* found = _screen->FindDescendant(name.substr(0, slash));
     if (found && slash != std::string_view::npos) {
         found = found->FindDescendant(name.substr(slash + 1));
     }

@@ -90,11 +90,12 @@ protected:
     /// Saves a picture of the screen under this name.
     void Picture(const std::string& name) const;
 
+    bool NodeAlive() const { return _screen.Get() != nullptr; }
     PlayerCharacterData player;
     RecordingHandlers* handlers = nullptr;
 
 private:
-    Engine::Node* _screen = nullptr;
+    Engine::Ref<Engine::Node> _screen;
 };
 
 } // namespace Fenwyr::Testing

@@ -161,7 +161,7 @@ TEST_F(Dismantling, ShowsTheReturnsOfTheChosenAmountAndSendsIt) {
     const int hat = Give("Oilcloth Hat");
     Window().SetData({InventoryType::NonEquipItems, hat});
     Window().Show();
-    EXPECT_EQ(TextOf("Amount/Value"), "1");
+    EXPECT_EQ(TextOf("AmountRow/Value"), "1");
     EXPECT_EQ(TextOf("Returns"), "Bilge Iron: 1");
     EXPECT_EQ(TextOf("Gold"), "Gold: 10");
 

@@ -110,7 +110,9 @@ void UICashShopItem::UpdateData() {
     SetImageGameDataIcon(imageIcon, _data);
     SetRawImageExternalTexture(rawImageExternalIcon, _data ? _data->externalIconUrl : std::string());
     UpdatePrices();
-    UI::SetFormat(uiTextReceiveGold, formatKeyReceiveGold, Text::N0(_data ? _data->receiveGold : 0));
+    // An offer that gives no gold does not say so.
+    const int receiveGold = _data ? _data->receiveGold : 0;
+    UI::SetFormatIf(receiveGold > 0, uiTextReceiveGold, formatKeyReceiveGold, Text::N0(receiveGold));
     const bool hasSingleItem = _data && _data->receiveItems.size() == 1;
     UI::SetFormatIf(hasSingleItem, uiTextSingleItemAmount, formayKeySingleItemAmount,
                     Text::N0(hasSingleItem ? _data->receiveItems.front().amount : 0));
