@@ -19,6 +19,7 @@ namespace {
 using namespace Engine;
 
 constexpr std::string_view kStartScene = "start";
+constexpr std::string_view kOnlineStartScene = "start_online";
 // While nothing is shown there is no vertical sync to keep the loop from spinning.
 constexpr int kHeadlessFrameRate = 60;
 
@@ -45,8 +46,9 @@ Result<> Prepare(const Options& options) {
 
     Content::Mount(Files::Join(programFolder, "generated"));
     Content::Mount(content);
-    if (!Content::HasScene(kStartScene)) {
-        return Failure{fmt::format("{} is not a content folder: it has no scenes/{}.json", content, kStartScene)};
+    const std::string_view startScene = options.isOnline ? kOnlineStartScene : kStartScene;
+    if (!Content::HasScene(startScene)) {
+        return Failure{fmt::format("{} is not a content folder: it has no scenes/{}.json", content, startScene)};
     }
     if (Result<> created = Files::CreateFolder(Application::DataFolder()); !created) {
         return created;
@@ -62,7 +64,7 @@ Result<> Start(const Options& options) {
             return opened;
         }
     }
-    return Content::LoadScene(kStartScene);
+    return Content::LoadScene(options.isOnline ? kOnlineStartScene : kStartScene);
 }
 
 void Run() {

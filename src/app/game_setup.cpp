@@ -10,6 +10,7 @@
 #include "gamedata/module.hpp"
 #include "models/module.hpp"
 #include "net/module.hpp"
+#include "online/module.hpp"
 #include "ui/module.hpp"
 #include "world/module.hpp"
 
@@ -26,6 +27,7 @@ void InstallGame() {
     InstallModels();
     InstallControl();
     InstallUi();
+    InstallOnline();
     InstallClient();
     InstallAdmin();
 }

@@ -16,6 +16,7 @@ Engine::Result<Options> Options::Parse(int count, const char* const* arguments) 
     parser.add_option("--data", options.dataFolder, "Keep saves and settings in this folder")->type_name("DIR");
     parser.add_flag("--headless", options.isHeadless, "Run without a window or sound");
     parser.add_flag("--touch", options.usesTouch, "Use the touch controls");
+    parser.add_flag("--online", options.isOnline, "Play on the central servers of the online game");
 
     try {
         parser.parse(count, arguments);

@@ -17,6 +17,8 @@ struct Options {
     std::string dataFolder;
     bool isHeadless = false;
     bool usesTouch = false;
+    /// Starts with the online start objects: the central server's list, login and map servers.
+    bool isOnline = false;
     /// Set for `--help` and `--version`: print this and stop.
     std::string answer;
 

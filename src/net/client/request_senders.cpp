@@ -4,7 +4,7 @@ namespace Fenwyr {
 namespace {
 
 /// Goes by the character, not by its keys: it may have been renamed, and a namesake may have taken its place.
-void Forget(Engine::OrderedMap<std::string, CharacterHandle>& characters, const IPlayerCharacterData& character) {
+void Forget(Engine::OrderedMap<std::string, PlayerCharacterHandle>& characters, const IPlayerCharacterData& character) {
     for (auto entry = characters.begin(); entry != characters.end();) {
         entry = entry->second.Holds(character) ? characters.erase(entry) : std::next(entry);
     }
@@ -14,8 +14,8 @@ void Forget(Engine::OrderedMap<std::string, CharacterHandle>& characters, const 
 
 void DefaultClientCharacterHandlers::SubscribePlayerCharacter(IPlayerCharacterData& character) {
     UnsubscribePlayerCharacter(character);
-    _charactersById[character.Id()] = CharacterHandle(character);
-    _charactersByName[character.CharacterName()] = CharacterHandle(character);
+    _charactersById[character.Id()] = PlayerCharacterHandle(character);
+    _charactersByName[character.CharacterName()] = PlayerCharacterHandle(character);
 }
 
 void DefaultClientCharacterHandlers::UnsubscribePlayerCharacter(IPlayerCharacterData& character) {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/base/ordered_map.hpp"
-#include "net/character_handle.hpp"
 #include "net/network_service.hpp"
+#include "net/player_character_handle.hpp"
 #include "net/protocol/request_types.hpp"
 
 #include <string>
@@ -78,8 +78,8 @@ public:
     void ClearSubscribedPlayerCharacters() override;
 
 private:
-    Engine::OrderedMap<std::string, CharacterHandle> _charactersById;
-    Engine::OrderedMap<std::string, CharacterHandle> _charactersByName;
+    Engine::OrderedMap<std::string, PlayerCharacterHandle> _charactersById;
+    Engine::OrderedMap<std::string, PlayerCharacterHandle> _charactersByName;
 };
 
 #undef FENWYR_SEND_REQUEST

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "control/controller_screen.hpp"
 #include "engine/scene/component.hpp"
 #include "game/front/gameplay_screen.hpp"
 #include "ui/framework/wrappers.hpp"
@@ -19,6 +20,7 @@ struct ItemCraft;
 
 /// The root of the gameplay screen, which the player controller makes for its character; it shows the combat numbers.
 class BaseUISceneGameplay : public Engine::Component,
+                            public IControllerScreen,
                             public IGameplayScreen,
                             public IItemUIVisibilityManager,
                             public IItemsContainerUIVisibilityManager {
@@ -40,27 +42,32 @@ public:
     void Describe(Engine::Fields& fields) override;
 
     /// Whether a global dialog or a marked panel keeps input from the character.
-    virtual bool IsBlockController() const;
-    virtual bool IsPointerOverUIObject() const { return false; }
+    bool IsBlockController() const override;
+    bool IsPointerOverUIObject() const override { return false; }
+    bool IsUsingHotkey() const override;
 
     /// These two give the last ones shown, also after the target was cleared.
     virtual NpcEntity* GetTargetNpc() const = 0;
     virtual BaseCharacterEntity* GetTargetEntity() const = 0;
     /// Null hides every target plate.
-    virtual void SetTargetEntity(BaseGameEntity* entity) = 0;
+    void SetTargetEntity(BaseGameEntity* entity) override = 0;
 
     virtual void HideQuestRewardItemSelection() = 0;
     /// Closes every window of the conversation, and tells the server.
-    virtual void HideNpcDialog() = 0;
+    void HideNpcDialog() override = 0;
     virtual void ShowConstructBuildingDialog(BuildingEntity* buildingEntity) = 0;
-    virtual void HideConstructBuildingDialog() = 0;
-    virtual void HideCurrentBuildingDialog() = 0;
+    void ShowConstructBuildingDialog(BuildingEntity& buildingEntity) final {
+        ShowConstructBuildingDialog(&buildingEntity);
+    }
+    void HideConstructBuildingDialog() override = 0;
+    void HideCurrentBuildingDialog() override = 0;
     virtual void ShowItemCraftDialog(CrafterType crafterType, BaseGameEntity* entity, ItemCraft* data,
                                      const std::string& id) = 0;
 
     /// The controller calls these after making the screen and before destroying it.
     virtual void OnControllerSetup(BasePlayerCharacterEntity* playerCharacter) = 0;
-    virtual void OnControllerDesetup(BasePlayerCharacterEntity* playerCharacter) = 0;
+    void OnControllerSetup(BasePlayerCharacterEntity& playerCharacter) final { OnControllerSetup(&playerCharacter); }
+    void OnControllerDesetup(BasePlayerCharacterEntity* playerCharacter) override = 0;
 
     /// Shows the number half a second later; those offered in the meantime are dropped.
     void PrepareCombatText(DamageableEntity& entity, CombatAmountType type, int amount) final;

@@ -2,6 +2,7 @@
 
 #include "core/text/language.hpp"
 #include "engine/base/enum.hpp"
+#include "engine/base/task.hpp"
 #include "ui/framework/wrappers.hpp"
 
 #include <string>
@@ -42,10 +43,18 @@ struct UIGageValue {
     void ResetValue(float value);
     void SetVisible(bool isVisible) const;
 
+    float TargetRate() const { return _targetRate; }
+
 private:
     void ShowText(float current, float max) const;
+    void ShowSmoothly();
+    void ShowAtOnce() const;
 
     float _targetRate = 0;
+    float _previousRate = 0;
+    float _backgroundTarget = 0;
+    Engine::Task<> _gageRun;
+    Engine::Task<> _backgroundRun;
 };
 
 } // namespace Fenwyr

@@ -5,8 +5,6 @@
 
 namespace Fenwyr {
 
-class UICharacterItems;
-
 struct UIRewardingData {
     int rewardExp = 0;
     int rewardGold = 0;
@@ -26,7 +24,8 @@ public:
     TextRef textRewardGold;
     NodeRef textRewardCashRoot;
     TextRef textRewardCash;
-    Engine::Ref<UICharacterItems> uiRewardItems;
+    /// The list of rewarded items.
+    Engine::Ref<UIBase> uiRewardItems;
 
     void Describe(Engine::Fields& fields) override;
 

@@ -7,32 +7,24 @@
 namespace Fenwyr {
 
 class BaseNpcDialog;
+class HarvestableEntity;
+class ItemDropEntity;
+class VehicleEntity;
+struct GuildInvitationData;
+struct PartyInvitationData;
 class Quest;
 class UIBase;
 class UIBaseGameEntity;
-class UIBulkDismantleItems;
 class UICampfireItems;
 class UICharacterEntity;
 class UIConstructBuilding;
-class UICraftingQueueItems;
 class UICurrentBuilding;
 class UIDamageableEntity;
 class UIDealing;
 class UIDealingRequest;
-class UIDismantleItem;
 class UIDueling;
 class UIDuelingRequest;
-class UIEnhanceSocketItem;
-class UIGuildInvitation;
-class UIItemCraft;
-class UIItemCrafts;
 class UIItemsContainer;
-class UINpcDialog;
-class UIPartyInvitation;
-class UIPlayerActivateMenu;
-class UIQuestRewardItemSelection;
-class UIRefineItem;
-class UIRepairItem;
 class UIStorageItems;
 
 /// The gameplay screen: it opens the views that the world asks for, shows the target and toggles panels by key.
@@ -56,14 +48,14 @@ public:
     Engine::Ref<UIDamageableEntity> uiTargetHarvestable;
     Engine::Ref<UIBaseGameEntity> uiTargetVehicle;
 
-    Engine::Ref<UINpcDialog> uiNpcDialog;
-    Engine::Ref<UIQuestRewardItemSelection> uiQuestRewardItemSelection;
-    Engine::Ref<UIRefineItem> uiRefineItem;
-    Engine::Ref<UIDismantleItem> uiDismantleItem;
-    Engine::Ref<UIBulkDismantleItems> uiBulkDismantleItems;
-    Engine::Ref<UIRepairItem> uiRepairItem;
-    Engine::Ref<UIEnhanceSocketItem> uiBonus;
-    Engine::Ref<UIEnhanceSocketItem> uiEnhanceSocketItem;
+    Engine::Ref<UIBase> uiNpcDialog;
+    Engine::Ref<UIBase> uiQuestRewardItemSelection;
+    Engine::Ref<UIBase> uiRefineItem;
+    Engine::Ref<UIBase> uiDismantleItem;
+    Engine::Ref<UIBase> uiBulkDismantleItems;
+    Engine::Ref<UIBase> uiRepairItem;
+    Engine::Ref<UIBase> uiBonus;
+    Engine::Ref<UIBase> uiEnhanceSocketItem;
     Engine::Ref<UIConstructBuilding> uiConstructBuilding;
     Engine::Ref<UICurrentBuilding> uiCurrentBuilding;
     /// These four are `uiCurrentBuilding` when left empty.
@@ -71,23 +63,23 @@ public:
     Engine::Ref<UICurrentBuilding> uiCurrentStorage;
     Engine::Ref<UICurrentBuilding> uiCurrentWorkbench;
     Engine::Ref<UICurrentBuilding> uiCurrentQueuedWorkbench;
-    Engine::Ref<UIPlayerActivateMenu> uiPlayerActivateMenu;
-    Engine::Ref<UIDealingRequest> uiDealingRequest;
-    Engine::Ref<UIDealing> uiDealing;
-    Engine::Ref<UIDuelingRequest> uiDuelingRequest;
-    Engine::Ref<UIDueling> uiDueling;
-    Engine::Ref<UIPartyInvitation> uiPartyInvitation;
-    Engine::Ref<UIGuildInvitation> uiGuildInvitation;
-    Engine::Ref<UIStorageItems> uiPlayerStorageItems;
+    Engine::Ref<UIBase> uiPlayerActivateMenu;
+    Engine::Ref<UIBase> uiDealingRequest;
+    Engine::Ref<UIBase> uiDealing;
+    Engine::Ref<UIBase> uiDuelingRequest;
+    Engine::Ref<UIBase> uiDueling;
+    Engine::Ref<UIBase> uiPartyInvitation;
+    Engine::Ref<UIBase> uiGuildInvitation;
+    Engine::Ref<UIBase> uiPlayerStorageItems;
     /// These two are `uiPlayerStorageItems` when left empty.
-    Engine::Ref<UIStorageItems> uiGuildStorageItems;
-    Engine::Ref<UIStorageItems> uiBuildingStorageItems;
-    Engine::Ref<UICampfireItems> uiBuildingCampfireItems;
-    Engine::Ref<UIItemCrafts> uiBuildingCraftItems;
-    Engine::Ref<UICraftingQueueItems> uiCraftingQueueItems;
-    Engine::Ref<UIItemsContainer> uiItemsContainer;
+    Engine::Ref<UIBase> uiGuildStorageItems;
+    Engine::Ref<UIBase> uiBuildingStorageItems;
+    Engine::Ref<UIBase> uiBuildingCampfireItems;
+    Engine::Ref<UIBase> uiBuildingCraftItems;
+    Engine::Ref<UIBase> uiCraftingQueueItems;
+    Engine::Ref<UIBase> uiItemsContainer;
     Engine::Ref<UIBase> uiIsWarping;
-    Engine::Ref<UIItemCraft> uiItemCraft;
+    Engine::Ref<UIBase> uiItemCraft;
 
     std::vector<UIToggleUI> toggleUis;
     /// An element with one of these tags under the pointer lets it through to the world, whatever lies behind.
@@ -102,6 +94,9 @@ public:
     Engine::Event<BuildingEntity&> onShowCurrentBuildingDialog;
     Engine::Event<> onHideConstructBuildingDialog;
     Engine::Event<> onHideCurrentBuildingDialog;
+
+    using BaseUISceneGameplay::OnControllerSetup;
+    using BaseUISceneGameplay::ShowConstructBuildingDialog;
 
     /// Lists the actions `OnClickRespawnAtTown`, `OnClickRespawnHere`, `OnClickExit`, `Teleport`, `HideNpcDialog` and
     /// `HideQuestRewardItemSelection`.
@@ -167,12 +162,34 @@ private:
     void Update() override;
 
     void SetUIComponentsFromChildrenIfEmpty();
+    void SetTargetCharacter(BaseCharacterEntity* entity);
+    void SetTargetNpc(NpcEntity* entity);
+    void SetTargetItemDrop(ItemDropEntity* entity);
+    void SetTargetItemsContainer(ItemsContainerEntity* entity);
+    void SetTargetBuilding(BuildingEntity* entity);
+    void SetTargetHarvestable(HarvestableEntity* entity);
+    void SetTargetVehicle(VehicleEntity* entity);
+
+    void OnShowNpcRefineItem();
+    void OnShowNpcDismantleItem();
+    void OnShowNpcRepairItem();
+    void OnShowDealingRequest(BasePlayerCharacterEntity& requester);
+    void OnShowDealing(BasePlayerCharacterEntity& partner);
+    void OnShowDuelingRequest(BasePlayerCharacterEntity& requester);
+    void OnShowDueling(BasePlayerCharacterEntity& opponent, float countDown, float duration);
+    void OnIsWarpingChange(bool isWarping);
+    void OnCharacterDead();
+    void OnCharacterRespawn();
+    void OnNotifyPartyInvitation(const PartyInvitationData& invitation);
+    void OnNotifyGuildInvitation(const GuildInvitationData& invitation);
+    void Respawn(int option);
     /// Remembers a window of the current conversation.
     void AddNpcDialog(UIBase& window);
 
     Engine::Ref<BaseCharacterEntity> _targetCharacter;
     Engine::Ref<NpcEntity> _targetNpc;
     std::vector<Engine::Ref<UIBase>> _openedNpcDialogs;
+    Engine::Ref<ItemsContainerEntity> _shownItemsContainer;
 };
 
 } // namespace Fenwyr

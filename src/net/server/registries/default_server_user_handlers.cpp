@@ -55,7 +55,7 @@ IPlayerCharacterData* DefaultServerUserHandlers::TryGetPlayerCharacterByName(std
 }
 
 bool DefaultServerUserHandlers::AddPlayerCharacter(Engine::ConnectionId connectionId, IPlayerCharacterData& character) {
-    Player player{CharacterHandle(character), character.Id(), character.UserId(), character.CharacterName()};
+    Player player{PlayerCharacterHandle(character), character.Id(), character.UserId(), character.CharacterName()};
     if (player.id.empty() || player.userId.empty() || player.name.empty()) {
         return false;
     }

@@ -3,7 +3,7 @@
 #include "engine/base/ordered_map.hpp"
 #include "engine/scene/component.hpp"
 #include "game/handlers/user_handlers.hpp"
-#include "net/character_handle.hpp"
+#include "net/player_character_handle.hpp"
 
 namespace Fenwyr {
 
@@ -36,7 +36,7 @@ public:
 private:
     /// The keys are those that the character had when it was added.
     struct Player {
-        CharacterHandle character;
+        PlayerCharacterHandle character;
         std::string id;
         std::string userId;
         std::string name;

@@ -3,6 +3,7 @@
 #include "core/amount_map.hpp"
 #include "core/text/language.hpp"
 #include "ui/framework/selection/ui_selection_entry.hpp"
+#include "ui/framework/ui_list.hpp"
 
 #include <string>
 #include <string_view>
@@ -55,6 +56,7 @@ protected:
     };
 
     void DescribeAmounts(Engine::Fields& fields, const FieldNames& names);
+    /// Writes every slot's zero text, then a line for each amount. Views with a list extend it.
     void UpdateData() override;
 
     virtual std::string Line(const Key& key, const Value& amount) const = 0;
@@ -62,13 +64,34 @@ protected:
     /// What a slot says when the amounts lack its key.
     virtual std::string ZeroText(const Key& key) const { return SlotText(key, Value{}); }
     virtual bool ListsZeros() const { return !inactiveIfAmountZero; }
+    /// Whether the slots' roots follow their amounts at all.
+    virtual bool SwitchesRoots() const { return true; }
+
+    /// Puts one entry for each amount into the list, when the view has a template and a container.
+    template <typename Entry, typename MakeData>
+    void UpdateList(Entry* entryTemplate, Engine::Node* container, MakeData makeData) {
+        if (!entryTemplate || !container) {
+            return;
+        }
+        UIList& list = UIList::Of(*this, entryTemplate, container);
+        list.HideAll();
+        list.template GenerateViews<Entry>(this->_data, [&](int, const auto& amount, Entry& entry) {
+            entry.SetData(makeData(amount.first, amount.second));
+        });
+    }
 
     std::string Number(double value) const;
     std::string Percentage(float rate) const;
     std::string BonusPrefix() const { return isBonus ? "+" : ""; }
 
 private:
-    void UpdateSlot(const UIAmountTextPair<Key>& slot) const;
+    /// The slots by key; a later slot of one key wins.
+    const AmountMap<Key, const UIAmountTextPair<Key>*>& CacheTextAmounts();
+    void SetDefaultValue(const UIAmountTextPair<Key>& slot) const;
+    void UpdateSlot(const UIAmountTextPair<Key>& slot, const Key& key, const Value& amount) const;
+
+    AmountMap<Key, const UIAmountTextPair<Key>*> _cacheTextAmounts;
+    bool _isTextAmountsCached = false;
 };
 
 extern template class UIAmountsView<Attribute, float>;

@@ -40,6 +40,8 @@ private:
     std::string Line(const DamageElement& element, const float& amount) const override;
     std::string ZeroText(const DamageElement& element) const override;
     bool ListsZeros() const override { return false; }
+    bool SwitchesRoots() const override { return false; }
+    std::string PlainLine(const DamageElement& element, float amount) const;
 };
 
 /// Damage ranges by element, and their sum. A slot shows only the top of its range.

@@ -5,7 +5,9 @@
 #include "ui/hud/ui_gage_value.hpp"
 
 #include <functional>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Fenwyr {
@@ -127,6 +129,13 @@ private:
     void UpdateUI() override;
     void UpdateData() override;
 
+    using AttributeViews = std::vector<std::pair<Attribute*, Engine::Ref<UICharacterAttribute>>>;
+    using CurrencyViews = std::vector<std::pair<Currency*, Engine::Ref<UICharacterCurrency>>>;
+
+    /// Built from the pairs at the first use; of two pairs with one key the first counts.
+    const AttributeViews& CacheUICharacterAttributes();
+    const CurrencyViews& CacheUICharacterCurrencies();
+
     void Follow(BasePlayerCharacterEntity* entity);
     void ShowIdentity(const ICharacterData* character);
     void ShowPoints(const IPlayerCharacterData* player) const;
@@ -134,11 +143,13 @@ private:
     void ShowUnlockedButtons(const IPlayerCharacterData& player) const;
     void ShowMapTime() const;
     void ShowLoad(const ICharacterData* character) const;
-    void ShowTotals(ICharacterData* character) const;
-    void ShowCurrencies(IPlayerCharacterData& player) const;
+    void ShowTotals(ICharacterData* character);
+    void ShowCurrencies(IPlayerCharacterData& player);
 
     bool _notForOwningCharacter = false;
     Engine::Ref<BasePlayerCharacterEntity> _followedEntity;
+    std::optional<AttributeViews> _cacheUICharacterAttributes;
+    std::optional<CurrencyViews> _cacheUICharacterCurrencies;
 };
 
 using UICharacterSelectionManager = UISelectionManager<CharacterHandle, UICharacter>;

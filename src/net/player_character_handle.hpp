@@ -7,10 +7,10 @@ namespace Fenwyr {
 
 /// A registry's hold on a character. An entity reads as null once it is destroyed; a plain record must be taken out by
 /// its owner.
-class CharacterHandle {
+class PlayerCharacterHandle {
 public:
-    CharacterHandle() = default;
-    explicit CharacterHandle(IPlayerCharacterData& character) : _character(&character) {
+    PlayerCharacterHandle() = default;
+    explicit PlayerCharacterHandle(IPlayerCharacterData& character) : _character(&character) {
         if (const Engine::Object* object = Engine::AsObject(&character)) {
             _existence = object->Existence();
         }

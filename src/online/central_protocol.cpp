@@ -1,0 +1,362 @@
+#include "online/central_protocol.hpp"
+
+#include "characters/character_transfer.hpp"
+#include "engine/base/clock.hpp"
+#include "engine/base/digests.hpp"
+#include "engine/base/text.hpp"
+
+#include <chrono>
+
+namespace Fenwyr {
+namespace {
+
+/// What the character list carries of each character.
+constexpr CharacterParts kListedParts = CharacterParts::EquipWeapons | CharacterParts::Attributes |
+                                        CharacterParts::Skills | CharacterParts::EquipItems |
+                                        CharacterParts::Currencies | CharacterParts::PublicCustomData;
+
+template <typename T>
+void WriteOptionalList(ByteWriter& writer, const std::optional<std::vector<T>>& list) {
+    if (list) {
+        writer.Write(*list);
+    } else {
+        writer.WriteInt32(0);
+    }
+}
+
+std::string RawFromHex(std::string_view hex) {
+    std::string raw;
+    for (std::size_t at = 0; at + 1 < hex.size(); at += 2) {
+        raw.push_back(static_cast<char>(std::stoi(std::string(hex.substr(at, 2)), nullptr, 16)));
+    }
+    return raw;
+}
+
+std::int64_t UnixSeconds() {
+    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+} // namespace
+
+void CentralServerPeerInfo::Serialize(ByteWriter& writer) const {
+    writer.Write(peerType, networkAddress);
+    writer.WriteInt32(networkPort);
+    writer.Write(channelId, refId);
+}
+
+void CentralServerPeerInfo::Deserialize(ByteReader& reader) {
+    reader.Read(peerType, networkAddress);
+    networkPort = reader.ReadInt32();
+    reader.Read(channelId, refId);
+}
+
+void CentralUserPeerInfo::Serialize(ByteWriter& writer) const {
+    writer.Write(userId, accessToken);
+}
+
+void CentralUserPeerInfo::Deserialize(ByteReader& reader) {
+    reader.Read(userId, accessToken);
+}
+
+void RequestUserLoginMessage::Serialize(ByteWriter& writer) const {
+    writer.Write(username, password, ipAdress, macAdress);
+}
+
+void RequestUserLoginMessage::Deserialize(ByteReader& reader) {
+    reader.Read(username, password, ipAdress, macAdress);
+}
+
+void ResponseUserLoginMessage::Serialize(ByteWriter& writer) const {
+    writer.Write(message, userId, accessToken);
+    writer.WritePackedInt64(unbanTime);
+}
+
+void ResponseUserLoginMessage::Deserialize(ByteReader& reader) {
+    reader.Read(message, userId, accessToken);
+    unbanTime = reader.ReadPackedInt64();
+}
+
+void RequestUserRegisterMessage::Serialize(ByteWriter& writer) const {
+    writer.Write(username, password, email);
+}
+
+void RequestUserRegisterMessage::Deserialize(ByteReader& reader) {
+    reader.Read(username, password, email);
+}
+
+void CentralResultMessage::Serialize(ByteWriter& writer) const {
+    writer.Write(message);
+}
+
+void CentralResultMessage::Deserialize(ByteReader& reader) {
+    reader.Read(message);
+}
+
+void ResponseCharactersMessage::Serialize(ByteWriter& writer) const {
+    writer.Write(message);
+    std::vector<const PlayerCharacterData*> sent;
+    for (const auto& character : characters.value_or(std::vector<std::shared_ptr<PlayerCharacterData>>{})) {
+        if (character && sent.size() < kMaxCharacters) {
+            sent.push_back(character.get());
+        }
+    }
+    writer.WriteByte(static_cast<std::uint8_t>(sent.size()));
+    for (const PlayerCharacterData* character : sent) {
+        SerializeCharacterData(*character, writer, kListedParts);
+    }
+}
+
+void ResponseCharactersMessage::Deserialize(ByteReader& reader) {
+    reader.Read(message);
+    characters.emplace();
+    for (int left = reader.CheckCount(reader.ReadByte()); left > 0; --left) {
+        DeserializeCharacterData(*characters->emplace_back(std::make_shared<PlayerCharacterData>()), reader,
+                                 kListedParts);
+    }
+}
+
+void RequestCreateCharacterMessage::Serialize(ByteWriter& writer) const {
+    writer.Write(characterName);
+    writer.WriteInt32(entityId);
+    writer.WriteInt32(dataId);
+    writer.WriteInt32(factionId);
+    writer.Write(publicBools, publicInts, publicFloats);
+}
+
+void RequestCreateCharacterMessage::Deserialize(ByteReader& reader) {
+    reader.Read(characterName);
+    entityId = reader.ReadInt32();
+    dataId = reader.ReadInt32();
+    factionId = reader.ReadInt32();
+    reader.Read(publicBools, publicInts, publicFloats);
+}
+
+void RequestDeleteCharacterMessage::Serialize(ByteWriter& writer) const {
+    writer.Write(characterId);
+}
+
+void RequestDeleteCharacterMessage::Deserialize(ByteReader& reader) {
+    reader.Read(characterId);
+}
+
+void RequestSelectCharacterMessage::Serialize(ByteWriter& writer) const {
+    writer.Write(channelId, characterId);
+}
+
+void RequestSelectCharacterMessage::Deserialize(ByteReader& reader) {
+    reader.Read(channelId, characterId);
+}
+
+void ResponseSelectCharacterMessage::Serialize(ByteWriter& writer) const {
+    writer.Write(message, mapName, networkAddress);
+    writer.WriteInt32(networkPort);
+}
+
+void ResponseSelectCharacterMessage::Deserialize(ByteReader& reader) {
+    reader.Read(message, mapName, networkAddress);
+    networkPort = reader.ReadInt32();
+}
+
+void RequestValidateAccessTokenMessage::Serialize(ByteWriter& writer) const {
+    writer.Write(userId, accessToken);
+}
+
+void RequestValidateAccessTokenMessage::Deserialize(ByteReader& reader) {
+    reader.Read(userId, accessToken);
+}
+
+void ResponseValidateAccessTokenMessage::Serialize(ByteWriter& writer) const {
+    writer.Write(message, userId, accessToken);
+    writer.WritePackedInt64(unbanTime);
+}
+
+void ResponseValidateAccessTokenMessage::Deserialize(ByteReader& reader) {
+    reader.Read(message, userId, accessToken);
+    unbanTime = reader.ReadPackedInt64();
+}
+
+void ChannelEntry::Serialize(ByteWriter& writer) const {
+    writer.Write(id, title);
+    writer.WritePackedInt32(connections);
+    writer.WritePackedInt32(maxConnections);
+}
+
+void ChannelEntry::Deserialize(ByteReader& reader) {
+    reader.Read(id, title);
+    connections = reader.ReadPackedInt32();
+    maxConnections = reader.ReadPackedInt32();
+}
+
+void ResponseChannelsMessage::Serialize(ByteWriter& writer) const {
+    writer.Write(message);
+    WriteOptionalList(writer, channels);
+}
+
+void ResponseChannelsMessage::Deserialize(ByteReader& reader) {
+    reader.Read(message);
+    channels.emplace();
+    reader.Read(*channels);
+}
+
+void RequestForceDespawnCharacterMessage::Serialize(ByteWriter& writer) const {
+    writer.Write(characterId);
+}
+
+void RequestForceDespawnCharacterMessage::Deserialize(ByteReader& reader) {
+    reader.Read(characterId);
+}
+
+bool RequestAppServerRegisterMessage::ValidateHash() const {
+    return !hash.empty() && hash == GetAppServerRegisterHash(peerInfo.peerType, time);
+}
+
+void RequestAppServerRegisterMessage::Serialize(ByteWriter& writer) const {
+    time = UnixSeconds();
+    hash = GetAppServerRegisterHash(peerInfo.peerType, time);
+    writer.Write(peerInfo);
+    writer.WritePackedInt64(time);
+    writer.Write(hash);
+}
+
+void RequestAppServerRegisterMessage::Deserialize(ByteReader& reader) {
+    reader.Read(peerInfo);
+    time = reader.ReadPackedInt64();
+    reader.Read(hash);
+}
+
+void RequestAppServerAddressMessage::Serialize(ByteWriter& writer) const {
+    writer.Write(peerType, channelId, refId);
+}
+
+void RequestAppServerAddressMessage::Deserialize(ByteReader& reader) {
+    reader.Read(peerType, channelId, refId);
+}
+
+void ResponseAppServerAddressMessage::Serialize(ByteWriter& writer) const {
+    writer.Write(message, peerInfo);
+}
+
+void ResponseAppServerAddressMessage::Deserialize(ByteReader& reader) {
+    reader.Read(message, peerInfo);
+}
+
+void ResponseUserCountMessage::Serialize(ByteWriter& writer) const {
+    writer.Write(message);
+    writer.WritePackedInt32(userCount);
+}
+
+void ResponseUserCountMessage::Deserialize(ByteReader& reader) {
+    reader.Read(message);
+    userCount = reader.ReadPackedInt32();
+}
+
+void RequestSpawnMapMessage::Serialize(ByteWriter& writer) const {
+    writer.Write(channelId, mapName, instanceId);
+    if (!instanceId.empty()) {
+        writer.Write(instanceWarpPosition, instanceWarpOverrideRotation, instanceWarpRotation);
+    }
+}
+
+void RequestSpawnMapMessage::Deserialize(ByteReader& reader) {
+    reader.Read(channelId, mapName, instanceId);
+    if (!instanceId.empty()) {
+        reader.Read(instanceWarpPosition, instanceWarpOverrideRotation, instanceWarpRotation);
+    }
+}
+
+void ResponseSpawnMapMessage::Serialize(ByteWriter& writer) const {
+    writer.Write(message);
+    if (!IsError(message)) {
+        writer.Write(peerInfo);
+    }
+}
+
+void ResponseSpawnMapMessage::Deserialize(ByteReader& reader) {
+    reader.Read(message);
+    if (!IsError(message)) {
+        reader.Read(peerInfo);
+    }
+}
+
+void UpdateUserCharacterMessage::Serialize(ByteWriter& writer) const {
+    writer.Write(type);
+    switch (type) {
+    case UpdateType::Add:
+        character.SerializeWithoutHpMp(writer);
+        break;
+    case UpdateType::Remove:
+        writer.Write(character.id, character.userId);
+        break;
+    case UpdateType::Online:
+        character.Serialize(writer);
+        break;
+    }
+}
+
+void UpdateUserCharacterMessage::Deserialize(ByteReader& reader) {
+    reader.Read(type);
+    switch (type) {
+    case UpdateType::Add:
+        character.DeserializeWithoutHpMp(reader);
+        break;
+    case UpdateType::Remove:
+        reader.Read(character.id, character.userId);
+        break;
+    case UpdateType::Online:
+        character.Deserialize(reader);
+        break;
+    }
+}
+
+void MMOWarpMessage::Serialize(ByteWriter& writer) const {
+    writer.Write(networkAddress);
+    writer.WriteInt32(networkPort);
+}
+
+void MMOWarpMessage::Deserialize(ByteReader& reader) {
+    reader.Read(networkAddress);
+    networkPort = reader.ReadInt32();
+}
+
+void MapEntryCredentials::Serialize(ByteWriter& writer) const {
+    writer.Write(userId, accessToken, selectedCharacterId);
+}
+
+void MapEntryCredentials::Deserialize(ByteReader& reader) {
+    reader.Read(userId, accessToken, selectedCharacterId);
+}
+
+UITextKeys KickNotice::ReadReason(Engine::ByteSpan block) {
+    if (block.empty()) {
+        return UITextKeys::NONE;
+    }
+    ByteReader reader(block);
+    return reader.Read<UITextKeys>();
+}
+
+inline namespace PeerInfoExtensions {
+
+std::string GetPeerInfoKey(std::string_view channelId, std::string_view refId) {
+    std::string key(channelId);
+    key += '_';
+    key += refId;
+    return key;
+}
+
+std::string GetPeerInfoKey(const CentralServerPeerInfo& peerInfo) {
+    return GetPeerInfoKey(peerInfo.channelId, peerInfo.refId);
+}
+
+std::string GetPeerInfoKey(const RequestAppServerAddressMessage& request) {
+    return GetPeerInfoKey(request.channelId, request.refId);
+}
+
+} // namespace PeerInfoExtensions
+
+std::string GetAppServerRegisterHash(CentralServerPeerType peerType, std::int64_t time) {
+    const std::string text = std::string(Engine::EnumName(peerType)) + std::to_string(time);
+    return Engine::Text::ToValidUtf8(RawFromHex(Engine::Digests::Md5Hex(text)));
+}
+
+} // namespace Fenwyr

@@ -1,0 +1,81 @@
+#include "online/mmo_server_instance.hpp"
+
+#include "engine/base/fields.hpp"
+#include "engine/scene/node.hpp"
+#include "engine/scene/scenes.hpp"
+#include "online/central_network_manager.hpp"
+#include "online/map_network_manager.hpp"
+
+namespace Fenwyr {
+namespace {
+
+template <typename T>
+T* Resolve(Engine::Ref<T>& field, const Engine::Node& node) {
+    if (!field) {
+        field = node.FindInChildren<T>(Engine::Inactive::Include);
+    }
+    if (!field) {
+        field = Engine::Scenes::Find<T>(Engine::Inactive::Include);
+    }
+    return field.Get();
+}
+
+} // namespace
+
+void MMOServerInstance::Describe(Engine::Fields& fields) {
+    Component::Describe(fields);
+    fields.Add("centralNetworkManager", _centralNetworkManager);
+    fields.Add("mapNetworkManager", _mapNetworkManager);
+    fields.Add("useWebSocket", useWebSocket);
+    fields.Add("webSocketSecure", webSocketSecure);
+    fields.Add("webSocketCertPath", webSocketCertPath);
+    fields.Add("webSocketCertPassword", webSocketCertPassword);
+    fields.Add("startCentralOnAwake", startCentralOnAwake);
+    fields.Add("startMapSpawnOnAwake", startMapSpawnOnAwake);
+    fields.Add("startDatabaseOnAwake", startDatabaseOnAwake);
+    fields.Add("startMapOnAwake", startMapOnAwake);
+    fields.Add("databaseOptionIndex", databaseOptionIndex);
+    fields.Add("disableDatabaseCaching", disableDatabaseCaching);
+}
+
+void MMOServerInstance::OnCreate() {
+    if (s_singleton && s_singleton.Get() != this) {
+        Engine::Destroy(GetNode());
+        return;
+    }
+    Engine::Scenes::KeepAcrossLoads(GetNode());
+    s_singleton = this;
+}
+
+void MMOServerInstance::OnDestroy() {
+    if (s_singleton.Get() == this) {
+        s_singleton = nullptr;
+    }
+}
+
+CentralNetworkManager* MMOServerInstance::GetCentralNetworkManager() {
+    return Resolve(_centralNetworkManager, GetNode());
+}
+
+MapNetworkManager* MMOServerInstance::GetMapNetworkManager() {
+    return Resolve(_mapNetworkManager, GetNode());
+}
+
+std::vector<AssetReference> MMOAddressableAssetDownloadManagerSettings::InitialObjects() const {
+    if (!_initialObjects) {
+        _initialObjects = initialObjects;
+        _initialObjects->insert(_initialObjects->end(),
+                                {mapNetworkManager, mmoClientInstance, mmoServerInstance, gameInstance});
+    }
+    return *_initialObjects;
+}
+
+void MMOAddressableAssetDownloadManagerSettings::Describe(Engine::Fields& fields) {
+    AddressableAssetDownloadManagerSettings::Describe(fields);
+    fields.Add("mapNetworkManager", mapNetworkManager);
+    fields.Add("mmoClientInstance", mmoClientInstance);
+    fields.Add("mmoServerInstance", mmoServerInstance);
+    fields.Add("gameInstance", gameInstance);
+}
+
+} // namespace Fenwyr

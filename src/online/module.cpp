@@ -1,0 +1,23 @@
+#include "online/module.hpp"
+
+#include "engine/base/type_registry.hpp"
+#include "online/central_network_manager.hpp"
+#include "online/map_network_manager.hpp"
+#include "online/mmo_client_instance.hpp"
+#include "online/mmo_server_handlers.hpp"
+#include "online/mmo_server_instance.hpp"
+
+namespace Fenwyr {
+
+void InstallOnline() {
+    using Engine::RegisterTypes;
+
+    RegisterTypes<CentralNetworkManager, MapNetworkManager, MMOClientInstance, MmoNetworkSetting, MMOServerInstance,
+                  MMOAddressableAssetDownloadManagerSettings>();
+    RegisterTypes<MMOServerGuildHandlers, MMOServerStorageHandlers, MMOServerUserHandlers, MMOServerMailHandlers>();
+    RegisterTypes<MMOServerBankMessageHandlers, MMOServerCashShopMessageHandlers, MMOServerFriendMessageHandlers,
+                  MMOServerGachaMessageHandlers, MMOServerGuildMessageHandlers, MMOServerMailMessageHandlers,
+                  MMOServerPartyMessageHandlers, MMOServerStorageMessageHandlers>();
+}
+
+} // namespace Fenwyr

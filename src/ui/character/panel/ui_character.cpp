@@ -1,0 +1,391 @@
+#include "ui/character/panel/ui_character.hpp"
+
+#include "characters/currencies.hpp"
+#include "characters/player_data.hpp"
+#include "control/camera/camera_effects.hpp"
+#include "engine/base/math.hpp"
+#include "engine/base/text.hpp"
+#include "engine/platform/application.hpp"
+#include "entities/player/base_player_character_entity.hpp"
+#include "game/caches/character_data_cache.hpp"
+#include "game/game_instance.hpp"
+#include "gamedata/characters/base_character.hpp"
+#include "gamedata/game_access.hpp"
+#include "gamedata/game_data_helpers.hpp"
+#include "gamedata/maps/base_map_info.hpp"
+#include "gamedata/stats/attribute.hpp"
+#include "gamedata/stats/currency.hpp"
+#include "records/character/i_player_character_data.hpp"
+#include "records/extensions/character_relates_data_extensions.hpp"
+#include "records/extensions/lookup_extensions.hpp"
+#include "records/extensions/stat_extensions.hpp"
+#include "ui/character/amounts/show_amounts.hpp"
+#include "ui/character/amounts/ui_character_stats.hpp"
+#include "ui/character/amounts/ui_element_amounts.hpp"
+#include "ui/character/amounts/ui_required_amounts.hpp"
+#include "ui/character/buffs/ui_character_buffs.hpp"
+#include "ui/character/buffs/ui_level_chances.hpp"
+#include "ui/character/looks/ui_insignia.hpp"
+#include "ui/character/panel/ui_character_attribute.hpp"
+#include "ui/character/panel/ui_character_class.hpp"
+#include "ui/character/panel/ui_character_currencies.hpp"
+#include "ui/framework/view_helpers.hpp"
+
+#include <vector>
+
+namespace Fenwyr {
+namespace {
+
+/// The private value that marks a game master.
+constexpr int kGameMasterKey = 61;
+constexpr int kGlobalChatLevel = 10;
+constexpr int kPlayerKillLevel = 30;
+
+/// "4:7" for 247 seconds: whole minutes and seconds, without leading zeros.
+std::string MinutesAndSeconds(float seconds) {
+    const std::int64_t whole = Math::ToInt64(seconds);
+    return std::to_string(whole / 60) + ":" + std::to_string(whole % 60);
+}
+
+} // namespace
+
+std::function<std::string()> UICharacter::SelectedChannelId;
+
+void UICharacterAttributePair::Describe(Engine::Fields& fields) {
+    FENWYR_FIELDS(fields, attribute, ui);
+}
+
+void UICharacterCurrencyPair::Describe(Engine::Fields& fields) {
+    FENWYR_FIELDS(fields, currency, ui);
+}
+
+void UICharacter::Describe(Engine::Fields& fields) {
+    UISelectionEntry::Describe(fields);
+    FENWYR_FIELDS(fields, formatKeyId, formatKeyName, formatKeyLevel, formatKeyStatPoint, formatKeySkillPoint,
+                  formatKeyBattlePoint, formatKeyGold, formatKeyWeightLimitStats, formatKeySlotLimitStats,
+                  formatKeyWeaponDamage);
+    FENWYR_FIELDS(fields, uiTextId, uiTextName, uiTextLevel, uiGageExp, uiGageHp, uiGageMp, uiTextStatPoint,
+                  uiTextSkillPoint, uiTextBattlePoint, uiTextGold, uiTextWeightLimit, uiTextSlotLimit, uiTextAllDamages,
+                  uiRightHandDamages, uiLeftHandDamages, uiRightHandDamageRate);
+    FENWYR_FIELDS(fields, uiCharacterStats, uiCharacterBuffs, uiCharacterResistances, uiCharacterArmors,
+                  uiCharacterStatusEffectResistances, uiCharacterAttributes, uiCharacterCurrencies, uiCharacterClass,
+                  uiChannelId, uiLeftTime, uiGMPanel, playerIcon, uiBlindEffect);
+    fields.Add("notForOwningCharacter", _notForOwningCharacter);
+    FENWYR_FIELDS(fields, showStatsWithBuffs, showAttributeWithBuffs, showResistanceWithBuffs, showArmorWithBuffs,
+                  showStatusEffectResistanceWithBuffs, showDamageWithBuffs, globalChat, guildChat, partyChat,
+                  auctionHouse, PK);
+}
+
+void UICharacter::SetNotForOwningCharacter(bool value) {
+    _notForOwningCharacter = value;
+    Follow(GameInstance::PlayingCharacterEntity());
+}
+
+void UICharacter::UpdateOwningCharacterData() {
+    if (!_notForOwningCharacter && GameInstance::PlayingCharacter()) {
+        SetData(GameInstance::PlayingCharacter());
+    }
+}
+
+void UICharacter::Follow(BasePlayerCharacterEntity* entity) {
+    if (_followedEntity) {
+        _followedEntity->onRecached.Remove(this, &UICharacter::UpdateOwningCharacterData);
+        _followedEntity->onCurrenciesOperation.Remove(this, &UICharacter::UpdateOwningCharacterData);
+    }
+    _followedEntity = _notForOwningCharacter ? nullptr : entity;
+    if (_followedEntity) {
+        _followedEntity->onRecached.Add(this, &UICharacter::UpdateOwningCharacterData);
+        _followedEntity->onCurrenciesOperation.Add(this, &UICharacter::UpdateOwningCharacterData);
+    }
+}
+
+const UICharacter::AttributeViews& UICharacter::CacheUICharacterAttributes() {
+    if (!_cacheUICharacterAttributes) {
+        AttributeViews& views = _cacheUICharacterAttributes.emplace();
+        for (const UICharacterAttributePair& pair : uiCharacterAttributes) {
+            const bool isTaken =
+                std::ranges::any_of(views, [&](const auto& view) { return view.first == pair.attribute; });
+            if (pair.attribute && pair.ui && !isTaken) {
+                views.emplace_back(pair.attribute, pair.ui);
+            }
+        }
+    }
+    return *_cacheUICharacterAttributes;
+}
+
+const UICharacter::CurrencyViews& UICharacter::CacheUICharacterCurrencies() {
+    if (!_cacheUICharacterCurrencies) {
+        CurrencyViews& views = _cacheUICharacterCurrencies.emplace();
+        for (const UICharacterCurrencyPair& pair : uiCharacterCurrencies) {
+            const bool isTaken =
+                std::ranges::any_of(views, [&](const auto& view) { return view.first == pair.currency; });
+            if (pair.currency && pair.ui && !isTaken) {
+                views.emplace_back(pair.currency, pair.ui);
+            }
+        }
+    }
+    return *_cacheUICharacterCurrencies;
+}
+
+void UICharacter::OnEnable() {
+    Engine::Application::SetNeverSleeps(true);
+    BasePlayerCharacterEntity* entity = GameInstance::PlayingCharacterEntity();
+    if (playerIcon && entity) {
+        playerIcon->SetSprite(entity->playerIcon);
+    }
+    // The fills take a rate, so any life at all starts them full until the next frame sets the true share.
+    if (const ICharacterData* character = Character()) {
+        uiGageHp.ResetValue(static_cast<float>(character->CurrentHp()));
+        uiGageMp.ResetValue(static_cast<float>(character->CurrentMp()));
+    }
+    UpdateOwningCharacterData();
+    Follow(entity);
+    UISelectionEntry::OnEnable();
+}
+
+void UICharacter::OnDisable() {
+    Follow(nullptr);
+    UISelectionEntry::OnDisable();
+}
+
+void UICharacter::Update() {
+    UISelectionEntry::Update();
+    const ICharacterData* character = Character();
+    const CharacterDataCache* caches = character ? &GetCaches(*character) : nullptr;
+    uiGageHp.Update(character ? static_cast<float>(character->CurrentHp()) : 0.0f,
+                    caches ? static_cast<float>(caches->MaxHp()) : 0.0f);
+    uiGageMp.Update(character ? static_cast<float>(character->CurrentMp()) : 0.0f,
+                    caches ? static_cast<float>(caches->MaxMp()) : 0.0f);
+}
+
+void UICharacter::UpdateUI() {
+    if (uiChannelId && SelectedChannelId) {
+        uiChannelId->SetText("CH " + SelectedChannelId());
+    }
+    ICharacterData* character = Character();
+    ShowIdentity(character);
+    auto* player = dynamic_cast<IPlayerCharacterData*>(character);
+    if (BasePlayerCharacterEntity* playing = GameInstance::PlayingCharacterEntity(); player && playing) {
+        UI::SetActive(uiBlindEffect, GetCaches(*playing).IsBlind);
+    }
+    ShowPoints(player);
+    ShowInsignia(player);
+    if (player) {
+        ShowUnlockedButtons(*player);
+        ShowMapTime();
+    }
+}
+
+void UICharacter::ShowIdentity(const ICharacterData* character) {
+    const std::string unknown = UI::TitleOf(nullptr);
+    UI::SetFormat(uiTextId, formatKeyId, character ? character->Id() : unknown);
+    UI::SetFormat(uiTextName, formatKeyName, character ? character->Title() : unknown);
+    UI::SetFormat(uiTextLevel, formatKeyLevel, character ? Engine::Text::N0(character->Level()) : "1");
+    const ExpProgress exp = character ? GetProperCurrentByNextLevelExp(*character) : ExpProgress{};
+    uiGageExp.Update(static_cast<float>(exp.properCurrentExp), static_cast<float>(exp.properNextLevelExp));
+}
+
+void UICharacter::ShowPoints(const IPlayerCharacterData* player) const {
+    UI::SetFormat(uiTextStatPoint, formatKeyStatPoint, player ? Engine::Text::N0(player->StatPoint()) : "0");
+    UI::SetFormat(uiTextSkillPoint, formatKeySkillPoint, player ? Engine::Text::N0(player->SkillPoint()) : "0");
+    UI::SetFormat(uiTextBattlePoint, formatKeyBattlePoint,
+                  player ? Engine::Text::N0(GetCaches(*player).BattlePoints) : "0");
+    UI::SetFormat(uiTextGold, formatKeyGold, player ? Engine::Text::N0(player->Gold()) : "0");
+    UI::SetActive(uiGMPanel, player && GetValue(player->PrivateInts().Items(), kGameMasterKey) > 0);
+}
+
+void UICharacter::ShowInsignia(const IPlayerCharacterData* player) const {
+    // The pickers of icons, frames and titles fill these three from the ids when they are part of the screen.
+    UI::SetActive(uiPlayerIcon, player != nullptr);
+    UI::SetActive(uiPlayerFrame, player != nullptr);
+    UI::SetActive(uiPlayerTitle, player != nullptr);
+}
+
+void UICharacter::ShowUnlockedButtons(const IPlayerCharacterData& player) const {
+    UI::SetActive(PK, player.Level() >= kPlayerKillLevel);
+    UI::SetActive(globalChat, player.Level() >= kGlobalChatLevel);
+    UI::SetActive(partyChat, player.PartyId() != 0);
+    UI::SetActive(guildChat, player.GuildId() != 0);
+    const BaseMapInfo* map = GameAccess::CurrentMapInfo();
+    UI::SetActive(auctionHouse, map && map->accessToAuction);
+}
+
+void UICharacter::ShowMapTime() const {
+    if (!uiLeftTime) {
+        return;
+    }
+    const BaseMapInfo* map = GameAccess::CurrentMapInfo();
+    const BasePlayerCharacterEntity* playing = GameInstance::PlayingCharacterEntity();
+    if (!map || map->mapTime <= 0) {
+        UI::SetActive(uiLeftTime, false);
+        return;
+    }
+    UI::SetActive(uiLeftTime, true);
+    const std::int64_t entered = playing ? GetValue(playing->PublicInts().Items(), map->DataId()) : 0;
+    const std::int64_t now = PlayerCharacterDataExtensions::ServerSeconds();
+    const float left = static_cast<float>(map->mapTime) * 60.0f - static_cast<float>(now - entered);
+    uiLeftTime->SetText(left > 0.0f ? MinutesAndSeconds(left) : "00:00");
+}
+
+void UICharacter::UpdateData() {
+    ICharacterData* character = Character();
+    if (BasePlayerCharacterEntity* playing = GameInstance::PlayingCharacterEntity();
+        playing && GetCaches(*playing).CameraShake) {
+        if (CameraShake* shake = CameraShake::Instance()) {
+            shake->TriggerShakeDelayed(0.25f, 0.25f, 0.1f);
+        }
+    }
+    ShowLoad(character);
+    ShowTotals(character);
+    auto* player = dynamic_cast<IPlayerCharacterData*>(character);
+    if (player) {
+        ShowCurrencies(*player);
+    }
+    if (uiCharacterBuffs) {
+        uiCharacterBuffs->UpdateData(character);
+    }
+    if (uiCharacterClass) {
+        uiCharacterClass->SetData(character ? GetDatabase(*character) : nullptr);
+    }
+}
+
+void UICharacter::ShowLoad(const ICharacterData* character) const {
+    if (!character) {
+        return;
+    }
+    const CharacterDataCache& caches = GetCaches(*character);
+    UI::SetFormat(uiTextWeightLimit, formatKeyWeightLimitStats, Engine::Text::N2(caches.TotalItemWeight),
+                  Engine::Text::N2(caches.LimitItemWeight));
+    UI::SetFormat(uiTextSlotLimit, formatKeySlotLimitStats, Engine::Text::N0(caches.TotalItemSlot),
+                  Engine::Text::N0(caches.LimitItemSlot));
+}
+
+void UICharacter::ShowTotals(ICharacterData* character) {
+    CharacterStats stats;
+    AttributeMap attributes;
+    ElementMap resistances;
+    ElementMap armors;
+    StatusEffectMap statusEffects;
+    DamageMap rightHandDamages;
+    DamageMap leftHandDamages;
+    DamageMap damageRates;
+    bool hasRightHand = false;
+    bool hasLeftHand = false;
+    if (character) {
+        GetAllStats(*character, true, showStatsWithBuffs, true,
+                    {.onGetStats = [&](const CharacterStats& value) { stats = value; }});
+        GetAllStats(*character, true, showAttributeWithBuffs, true,
+                    {.onGetAttributes = [&](AttributeMap value) { attributes = std::move(value); }});
+        GetAllStats(*character, true, showResistanceWithBuffs, true,
+                    {.onGetResistances = [&](ElementMap value) { resistances = std::move(value); }});
+        GetAllStats(*character, true, showArmorWithBuffs, true,
+                    {.onGetArmors = [&](ElementMap value) { armors = std::move(value); }});
+        GetAllStats(*character, true, showStatusEffectResistanceWithBuffs, true,
+                    {.onGetStatusEffectResistances = [&](StatusEffectMap value) { statusEffects = std::move(value); }});
+        GetAllStats(*character, true, showDamageWithBuffs, true,
+                    {.onGetRightHandDamages =
+                         [&](DamageMap value) {
+                             rightHandDamages = std::move(value);
+                             hasRightHand = true;
+                         },
+                     .onGetLeftHandDamages =
+                         [&](DamageMap value) {
+                             leftHandDamages = std::move(value);
+                             hasLeftHand = true;
+                         },
+                     .onGetIncreasingDamagesRate = [&](DamageMap value) { damageRates = std::move(value); }});
+    }
+
+    std::vector<std::string> damageLines;
+    for (const DamageMap* damages :
+         {hasRightHand ? &rightHandDamages : nullptr, hasLeftHand ? &leftHandDamages : nullptr}) {
+        if (damages && !damages->empty()) {
+            const MinMaxFloat sum = GameDataHelpers::GetSumDamages(*damages);
+            damageLines.push_back(
+                UI::Format(formatKeyWeaponDamage, Engine::Text::N0(sum.min), Engine::Text::N0(sum.max)));
+        }
+    }
+    UI::SetText(uiTextAllDamages, Engine::Text::Join(damageLines, "\n"));
+    const auto showDamages = [](const Engine::Ref<UIDamageElementAmounts>& view, bool isShown, DamageMap damages) {
+        if (view) {
+            view->isBonus = false;
+            view->SetVisible(isShown);
+            if (isShown) {
+                view->SetData(std::move(damages));
+            }
+        }
+    };
+    showDamages(uiRightHandDamages, hasRightHand, rightHandDamages);
+    showDamages(uiRightHandDamageRate, character != nullptr, damageRates);
+    showDamages(uiLeftHandDamages, hasLeftHand, leftHandDamages);
+
+    if (uiCharacterStats) {
+        uiCharacterStats->displayType = UICharacterStats::DisplayType::Simple;
+        uiCharacterStats->isBonus = false;
+        uiCharacterStats->SetData(stats);
+    }
+    if (uiCharacterResistances) {
+        uiCharacterResistances->isBonus = false;
+        uiCharacterResistances->SetData(resistances);
+    }
+    if (uiCharacterArmors) {
+        uiCharacterArmors->isBonus = false;
+        uiCharacterArmors->SetData(armors);
+    }
+    if (uiCharacterStatusEffectResistances) {
+        uiCharacterStatusEffectResistances->isBonus = false;
+        uiCharacterStatusEffectResistances->UpdateData(statusEffects);
+    }
+    if (!character) {
+        return;
+    }
+    for (const auto& [attribute, view] : CacheUICharacterAttributes()) {
+        if (!view) {
+            continue;
+        }
+        const int index = IndexOfAttribute(*character, attribute->DataId());
+        const CharacterAttribute record =
+            index >= 0 ? character->Attributes()[index] : CharacterAttribute::Create(*attribute, 0);
+        view->Setup(UICharacterAttributeData(record, attributes.Get(attribute)), character, index);
+        view->Show();
+    }
+}
+
+void UICharacter::ShowCurrencies(IPlayerCharacterData& player) {
+    for (const auto& [currency, view] : CacheUICharacterCurrencies()) {
+        if (!view) {
+            continue;
+        }
+        const int index = IndexOfCurrency(player, currency->DataId());
+        const CharacterCurrency record =
+            index >= 0 ? player.Currencies()[index] : CharacterCurrency::Create(*currency, 0);
+        view->Setup(UICharacterCurrencyData(record), &player, index);
+        view->Show();
+    }
+}
+
+void UIUpdateCurrentCharacter::Describe(Engine::Fields& fields) {
+    Component::Describe(fields);
+    FENWYR_FIELDS(fields, uiCharacter);
+}
+
+void UIUpdateCurrentCharacter::OnCreate() {
+    GameInstance::OnSetPlayingCharacterEvent.Add(this, &UIUpdateCurrentCharacter::ShowPlayingCharacter);
+    ShowPlayingCharacter();
+}
+
+void UIUpdateCurrentCharacter::OnDestroy() {
+    GameInstance::OnSetPlayingCharacterEvent.Remove(this, &UIUpdateCurrentCharacter::ShowPlayingCharacter);
+    if (uiCharacter) {
+        uiCharacter->SetData(nullptr);
+    }
+    uiCharacter = nullptr;
+}
+
+void UIUpdateCurrentCharacter::ShowPlayingCharacter() const {
+    if (uiCharacter) {
+        uiCharacter->SetData(GameInstance::PlayingCharacter());
+    }
+}
+
+} // namespace Fenwyr

@@ -1,0 +1,80 @@
+#include "ui/character/panel/ui_character_attribute.hpp"
+
+#include "engine/base/math.hpp"
+#include "engine/base/text.hpp"
+#include "game/game_instance.hpp"
+#include "game/handlers/character_handlers.hpp"
+#include "gamedata/stats/attribute.hpp"
+#include "net/protocol/character_messages.hpp"
+#include "records/character/i_player_character_data.hpp"
+#include "ui/character/amounts/show_amounts.hpp"
+#include "ui/character/amounts/ui_character_stats.hpp"
+#include "ui/character/amounts/ui_element_amounts.hpp"
+#include "ui/character/buffs/ui_level_chances.hpp"
+#include "ui/framework/view_helpers.hpp"
+
+namespace Fenwyr {
+
+UICharacterAttributeData::UICharacterAttributeData(const Attribute& attribute, float amount)
+    : UICharacterAttributeData(CharacterAttribute::Create(attribute, Math::CeilToInt(amount)), amount) {}
+
+void UICharacterAttribute::Describe(Engine::Fields& fields) {
+    UIDataForCharacter::Describe(fields);
+    UIGameDataElements::Describe(fields);
+    FENWYR_FIELDS(fields, formatKeyAmount, uiTextAmount, uiIncreaseStats, uiIncreaseResistances, uiIncreaseArmors,
+                  uiIncreaseDamages, uiStatusEffectResistances, onAbleToIncrease, onUnableToIncrease);
+    fields.Action("OnClickAdd", this, &UICharacterAttribute::OnClickAdd);
+}
+
+void UICharacterAttribute::UpdateData() {
+    const Attribute* attribute = GetAttribute();
+    const float amount = _data.targetAmount;
+    ShowGameData(attribute);
+    UI::SetFormat(uiTextAmount, formatKeyAmount, Engine::Text::N0(amount));
+    if (!attribute) {
+        UI::SetVisible(uiIncreaseStats, false);
+        UI::SetVisible(uiIncreaseResistances, false);
+        UI::SetVisible(uiIncreaseArmors, false);
+        UI::SetVisible(uiIncreaseDamages, false);
+        UI::SetVisible(uiStatusEffectResistances, false);
+        return;
+    }
+    UI::ShowBonus(uiIncreaseStats, GetStats(attribute, amount));
+    UI::ShowBonus(uiIncreaseResistances, GetIncreaseResistances(attribute, amount));
+    UI::ShowBonus(uiIncreaseArmors, GetIncreaseArmors(attribute, amount));
+    UI::ShowBonus(uiIncreaseDamages, GetIncreaseDamages(attribute, amount));
+    UI::ShowBonus(uiStatusEffectResistances, GetIncreaseStatusEffectResistances(attribute, amount));
+}
+
+void UICharacterAttribute::UpdateUI() {
+    const Attribute* attribute = GetAttribute();
+    const auto* player = dynamic_cast<const IPlayerCharacterData*>(Character());
+    UITextKeys message{};
+    if (attribute && player && attribute->CanIncreaseAmount(player, _data.characterAttribute.amount, message, true)) {
+        onAbleToIncrease.Raise();
+    } else {
+        onUnableToIncrease.Raise();
+    }
+}
+
+void UICharacterAttribute::OnClickAdd() {
+    const Attribute* attribute = GetAttribute();
+    IClientCharacterHandlers* handlers = GameInstance::ClientCharacterHandlers.Get();
+    if (_isBusy || !attribute || !handlers) {
+        return;
+    }
+    _isBusy = true;
+    const bool isSent = handlers->RequestIncreaseAttributeAmount(
+        {.dataId = attribute->DataId()}, [self = Engine::Ref(this)](const ResponseContext&, AckResponseCode,
+                                                                    const ResponseIncreaseAttributeAmountMessage&) {
+            // The new amount arrives with the character's next recalculation, which sets this view up again.
+            if (self) {
+                self->_isBusy = false;
+            }
+        });
+    if (!isSent) {
+        _isBusy = false;
+    }
+}
+
+} // namespace Fenwyr

@@ -1,0 +1,22 @@
+#include "ui/hud/module.hpp"
+
+#include "engine/base/type_registry.hpp"
+#include "ui/hud/ui_block_controller.hpp"
+#include "ui/hud/ui_building_views.hpp"
+#include "ui/hud/ui_combat_text.hpp"
+#include "ui/hud/ui_dead.hpp"
+#include "ui/hud/ui_entity_plates.hpp"
+#include "ui/hud/ui_game_message_handler.hpp"
+#include "ui/hud/ui_rewarding.hpp"
+#include "ui/hud/ui_scene_gameplay.hpp"
+#include "ui/hud/ui_scene_global.hpp"
+
+namespace Fenwyr {
+
+void InstallUiHud() {
+    Engine::RegisterTypes<UISceneGlobal, UIRewarding, UIGameMessageHandler, UICombatText, UIBlockController>();
+    Engine::RegisterTypes<UIBaseGameEntity, UINpcEntity, UIDamageableEntity, UICharacterEntity>();
+    Engine::RegisterTypes<UISceneGameplay, UIDead, UIConstructBuilding, UICurrentBuilding>();
+}
+
+} // namespace Fenwyr

@@ -1,0 +1,53 @@
+#include "ui/hud/ui_dead.hpp"
+
+#include "core/behaviours/system_behaviours.hpp"
+#include "engine/base/clock.hpp"
+#include "engine/widgets/controls/button.hpp"
+#include "ui/framework/view_helpers.hpp"
+
+namespace Fenwyr {
+namespace {
+
+constexpr float kRespawnDelay = 10.0f;
+
+void SetButtonsInteractable(Engine::Button* here, Engine::Button* town, bool isInteractable) {
+    UI::SetInteractable(here, isInteractable);
+    UI::SetInteractable(town, isInteractable);
+}
+
+} // namespace
+
+void UIDead::Describe(Engine::Fields& fields) {
+    Component::Describe(fields);
+    FENWYR_FIELDS(fields, leftTimeText, respawnHereButton, respawnAtTownButton, vibration, animation);
+    fields.Action("RespawnHere", this, &UIDead::RespawnHere);
+}
+
+void UIDead::RespawnHere() {
+    if (Engine::Button* button = respawnHereButton) {
+        button->SetInteractable(true);
+        button->onClick.Raise();
+    }
+}
+
+void UIDead::OnEnable() {
+    SetButtonsInteractable(respawnHereButton, respawnAtTownButton, false);
+    if (PlatformSpecificVibration* shaker = vibration) {
+        shaker->Vibrate();
+    }
+    UI::SetActive(animation, true);
+    _time = 0;
+}
+
+void UIDead::Update() {
+    _time += Engine::Time::DeltaTime();
+    if (_time < kRespawnDelay) {
+        UI::SetText(leftTimeText, std::to_string(static_cast<int>(kRespawnDelay - _time)));
+        return;
+    }
+    UI::SetText(leftTimeText, "");
+    UI::SetActive(animation, false);
+    SetButtonsInteractable(respawnHereButton, respawnAtTownButton, true);
+}
+
+} // namespace Fenwyr

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/scene/component.hpp"
+#include "ui/framework/wrappers.hpp"
+
+namespace Fenwyr {
+
+class PlatformSpecificVibration;
+
+/// The death screen: both respawn buttons wait ten seconds after it opens.
+class UIDead final : public Engine::Component {
+public:
+    TextRef leftTimeText;
+    ButtonRef respawnHereButton;
+    ButtonRef respawnAtTownButton;
+    Engine::Ref<PlatformSpecificVibration> vibration;
+    NodeRef animation;
+
+    /// Lists the action `RespawnHere`.
+    void Describe(Engine::Fields& fields) override;
+
+    /// Presses the respawn-here button without waiting.
+    void RespawnHere();
+    float Time() const { return _time; }
+
+private:
+    void OnEnable() override;
+    void Update() override;
+
+    float _time = 0;
+};
+
+} // namespace Fenwyr

@@ -1,0 +1,184 @@
+#include "ui/hud/ui_entity_plates.hpp"
+
+#include "control/base_player_character_controller.hpp"
+#include "engine/widgets/controls/slider.hpp"
+#include "entities/combat/actions/action_interfaces.hpp"
+#include "entities/monster/base_monster_character_entity.hpp"
+#include "entities/player/base_player_character_entity.hpp"
+#include "game/game_instance.hpp"
+#include "game/rules/base_gameplay_rule.hpp"
+#include "gamedata/characters/monster_character.hpp"
+#include "records/extensions/character_relates_data_extensions.hpp"
+#include "ui/framework/view_helpers.hpp"
+
+namespace Fenwyr {
+namespace {
+
+/// The private number that marks a game master.
+constexpr int kGameMasterKey = 61;
+
+} // namespace
+
+namespace Plates {
+
+const BaseGameEntity* PlayingEntity() {
+    return GameInstance::PlayingCharacterEntity();
+}
+
+bool PassesVisibility(const BaseGameEntity& entity, PlateVisibility visibility, float visibleDistance) {
+    const BaseGameEntity* playing = PlayingEntity();
+    if (!playing) {
+        return false;
+    }
+    const auto isNear = [&] { return Math::Distance(playing->Position(), entity.Position()) <= visibleDistance; };
+    switch (visibility) {
+    case PlateVisibility::AlwaysVisible:
+        return true;
+    case PlateVisibility::VisibleWhenNearby:
+        return isNear();
+    case PlateVisibility::VisibleWhenSelected: {
+        const BasePlayerCharacterController* controller = BasePlayerCharacterController::Singleton();
+        const BaseGameEntity* selected = controller ? controller->SelectedGameEntity() : nullptr;
+        return selected && selected->GetObjectId() == entity.GetObjectId() && isNear();
+    }
+    }
+    return false;
+}
+
+std::string TitleOf(const BaseGameEntity* entity) {
+    if (!entity) {
+        return {};
+    }
+    if (const auto* monster = dynamic_cast<const BaseMonsterCharacterEntity*>(entity);
+        monster && monster->characterDatabase) {
+        return monster->characterDatabase->Title();
+    }
+    return entity->Title();
+}
+
+std::optional<Color> NameColorOf(const BaseGameEntity* entity) {
+    const GameInstance* game = GameInstance::Singleton();
+    if (!entity || !game || !game->gameplayRule) {
+        return std::nullopt;
+    }
+    return game->gameplayRule->GetEntityNameColor(entity);
+}
+
+} // namespace Plates
+
+void UICharacterEntity::Describe(Engine::Fields& fields) {
+    UIDamageableEntityOf::Describe(fields);
+    FENWYR_FIELDS(fields, formatKeyLevel, formatKeySkillCastDuration, uiTextLevel, uiGageMp, uiSkillCastContainer,
+                  uiTextSkillCast, imageSkillCastGage, sliderSkillCastGage, uiGM);
+}
+
+void UICharacterEntity::OnDestroy() {
+    UIDamageableEntityOf::OnDestroy();
+    GameInstance_onSetPlayingCharacter(nullptr);
+    GameInstance::OnSetPlayingCharacterEvent.RemoveAll(this);
+}
+
+void UICharacterEntity::Update() {
+    UIDamageableEntityOf::Update();
+    BaseCharacterEntity* entity = Entity();
+    if (!entity) {
+        UI::SetActive(uiSkillCastContainer, false);
+        return;
+    }
+    if (const auto* player = dynamic_cast<const BasePlayerCharacterEntity*>(entity)) {
+        UI::SetActive(uiGM, GetValue(player->PrivateInts(), kGameMasterKey) > 0);
+    }
+    _castingSkillCountDown = entity->UseSkillComponent().CastingSkillCountDown();
+    _castingSkillDuration = entity->UseSkillComponent().CastingSkillDuration();
+    UI::SetActive(uiSkillCastContainer, _castingSkillCountDown > 0 && _castingSkillDuration > 0);
+    UI::SetFormat(uiTextSkillCast, formatKeySkillCastDuration, Engine::Text::N2(_castingSkillCountDown));
+    const float progress = _castingSkillDuration > 0 ? 1 - _castingSkillCountDown / _castingSkillDuration : 0;
+    UI::SetFill(imageSkillCastGage, progress);
+    if (Engine::Slider* slider = sliderSkillCastGage) {
+        slider->SetValue(progress);
+    }
+}
+
+void UICharacterEntity::UpdateData() {
+    if (BaseCharacterEntity* entity = Entity()) {
+        entity->ForceMakeCaches();
+    }
+    UIDamageableEntityOf::UpdateData();
+    UpdateLevel();
+    UpdateMp();
+}
+
+void UICharacterEntity::AddEvents(BaseCharacterEntity* entity) {
+    if (!entity) {
+        return;
+    }
+    UIDamageableEntityOf::AddEvents(entity);
+    entity->onRecached.Add(this, &UICharacterEntity::OnRecached);
+    entity->onLevelChange.Add(this, &UICharacterEntity::OnLevelChange);
+    entity->onCurrentMpChange.Add(this, &UICharacterEntity::OnCurrentMpChange);
+    if (auto* player = dynamic_cast<BasePlayerCharacterEntity*>(entity)) {
+        player->onPkPointChange.Add(this, &UICharacterEntity::OnPkPointChange);
+    }
+    GameInstance::OnSetPlayingCharacterEvent.Add(this, &UICharacterEntity::GameInstance_onSetPlayingCharacter);
+    GameInstance_onSetPlayingCharacter(GameInstance::PlayingCharacter());
+}
+
+void UICharacterEntity::RemoveEvents(BaseCharacterEntity* entity) {
+    if (!entity) {
+        return;
+    }
+    UIDamageableEntityOf::RemoveEvents(entity);
+    entity->onRecached.RemoveAll(this);
+    entity->onLevelChange.RemoveAll(this);
+    entity->onCurrentMpChange.RemoveAll(this);
+    if (auto* player = dynamic_cast<BasePlayerCharacterEntity*>(entity)) {
+        player->onPkPointChange.RemoveAll(this);
+    }
+    GameInstance::OnSetPlayingCharacterEvent.RemoveAll(this);
+    GameInstance_onSetPlayingCharacter(nullptr);
+}
+
+void UICharacterEntity::GameInstance_onSetPlayingCharacter(IPlayerCharacterData* playingCharacter) {
+    if (BasePlayerCharacterEntity* previous = _previousPlayingCharacterEntity) {
+        previous->onLevelChange.Remove(this, &UICharacterEntity::PlayingCharacterEntity_onLevelChange);
+    }
+    _previousPlayingCharacterEntity = dynamic_cast<BasePlayerCharacterEntity*>(playingCharacter);
+    if (BasePlayerCharacterEntity* current = _previousPlayingCharacterEntity) {
+        current->onLevelChange.Add(this, &UICharacterEntity::PlayingCharacterEntity_onLevelChange);
+        UpdateTitle();
+    }
+}
+
+void UICharacterEntity::PlayingCharacterEntity_onLevelChange(int /*level*/) {
+    UpdateTitle();
+}
+
+void UICharacterEntity::OnRecached() {
+    UpdateHp();
+    UpdateMp();
+}
+
+void UICharacterEntity::OnLevelChange(int /*level*/) {
+    UpdateLevel();
+}
+
+void UICharacterEntity::OnCurrentMpChange(int /*mp*/) {
+    UpdateMp();
+}
+
+void UICharacterEntity::OnPkPointChange(int /*pkPoint*/) {
+    UpdateTitle();
+}
+
+void UICharacterEntity::UpdateMp() {
+    const BaseCharacterEntity* entity = Entity();
+    uiGageMp.Update(entity ? static_cast<float>(entity->CurrentMp()) : 0,
+                    entity ? static_cast<float>(entity->MaxMp()) : 0);
+}
+
+void UICharacterEntity::UpdateLevel() {
+    const BaseCharacterEntity* entity = Entity();
+    UI::SetFormat(uiTextLevel, formatKeyLevel, entity ? Engine::Text::N0(entity->Level()) : std::string("1"));
+}
+
+} // namespace Fenwyr

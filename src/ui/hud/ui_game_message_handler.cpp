@@ -1,0 +1,159 @@
+#include "ui/hud/ui_game_message_handler.hpp"
+
+#include "core/text/language_manager.hpp"
+#include "engine/base/clock.hpp"
+#include "engine/render/sprite.hpp"
+#include "engine/scene/instantiate.hpp"
+#include "engine/widgets/graphics/image.hpp"
+#include "game/game_instance.hpp"
+#include "gamedata/items/base_item.hpp"
+#include "gamedata/stats/currency.hpp"
+#include "net/client/client_generic_actions.hpp"
+#include "ui/framework/view_helpers.hpp"
+
+namespace Fenwyr {
+namespace {
+
+/// Experience, gold and currency notes stay so long, whatever `visibleDuration` says.
+constexpr float kInfoChatDuration = 10.0f;
+
+constexpr Color kExpColor{0, 1, 1, 1};
+constexpr Color kGoldColor{1, 1, 1, 1};
+constexpr Color kItemColor{0, 1, 0, 1};
+constexpr Color kCurrencyColor{1, 0, 0, 1};
+
+bool IsErrorKey(UITextKeys key) {
+    return Engine::EnumName(key).starts_with("UI_ERROR");
+}
+
+} // namespace
+
+void UIGameMessageHandler::Describe(Engine::Fields& fields) {
+    Component::Describe(fields);
+    FENWYR_FIELDS(fields, formatKeyRewardExp, formatKeyRewardGold, formatKeyRewardItem, formatKeyRewardCurrency,
+                  messagePrefab, rewardExpPrefab, rewardGoldPrefab, rewardItemPrefab, rewardCurrencyPrefab,
+                  errorMessageColor, messageContainer, messageChatInfoContainer, visibleDuration, expIcon, yangIcon);
+}
+
+TextWrapper* UIGameMessageHandler::AddMessage(const Engine::Node& prefab, bool show,
+                                              std::shared_ptr<Engine::Sprite> icon) {
+    return AddToast(prefab, messageContainer, visibleDuration, show, std::move(icon));
+}
+
+TextWrapper* UIGameMessageHandler::AddMessageInfoChat(const Engine::Node& prefab, bool show,
+                                                      std::shared_ptr<Engine::Sprite> icon) {
+    return AddToast(prefab, messageChatInfoContainer, kInfoChatDuration, show, std::move(icon));
+}
+
+TextWrapper* UIGameMessageHandler::AddToast(const Engine::Node& prefab, Engine::Node* container, float lifetime,
+                                            bool show, std::shared_ptr<Engine::Sprite> icon) {
+    Engine::Node& toast = Engine::Instantiate(prefab, {.parent = container ? container : &GetNode(), .active = false});
+    toast.SetLocalScale(Vector3(1));
+    toast.SetLocalRotation(Math::kIdentity);
+    if (toast.ChildCount() > 1) {
+        Engine::Node& iconNode = toast.Child(1);
+        if (!show) {
+            iconNode.Deactivate();
+        } else if (icon) {
+            iconNode.Activate();
+            if (auto* image = iconNode.FindComponent<Engine::Image>()) {
+                image->SetSprite(std::move(icon));
+            }
+        }
+    }
+    toast.Activate();
+    Engine::Destroy(toast, lifetime);
+    return toast.ChildCount() > 0 ? toast.Child(0).FindComponent<TextWrapper>() : nullptr;
+}
+
+void UIGameMessageHandler::OnReceiveGameMessage(UITextKeys message) {
+    if (!messagePrefab) {
+        return;
+    }
+    const float now = Engine::Time::UnscaledTime();
+    if (message == _lastMessage && now - _lastMessagedTime < visibleDuration) {
+        return;
+    }
+    _lastMessage = message;
+    _lastMessagedTime = now;
+    TextWrapper* text = AddMessage(*messagePrefab);
+    if (!text) {
+        return;
+    }
+    if (IsErrorKey(message)) {
+        text->SetColor(errorMessageColor);
+    }
+    text->SetText(LanguageManager::GetText(message));
+}
+
+void UIGameMessageHandler::OnNotifyRewardExp(RewardGivenType /*givenType*/, int exp) {
+    if (!rewardExpPrefab) {
+        return;
+    }
+    if (TextWrapper* text = AddMessageInfoChat(*rewardExpPrefab, true, expIcon)) {
+        text->SetColor(kExpColor);
+        text->SetText(UI::Format(formatKeyRewardExp, exp));
+    }
+}
+
+void UIGameMessageHandler::OnNotifyRewardGold(RewardGivenType /*givenType*/, int gold) {
+    if (!rewardGoldPrefab) {
+        return;
+    }
+    if (TextWrapper* text = AddMessageInfoChat(*rewardGoldPrefab, true, yangIcon)) {
+        text->SetColor(kGoldColor);
+        text->SetText(std::to_string(gold) + " Yang");
+    }
+}
+
+void UIGameMessageHandler::OnNotifyRewardItem(RewardGivenType /*givenType*/, int dataId, int amount) {
+    const auto found = GameInstance::Items.find(dataId);
+    if (!rewardItemPrefab || found == GameInstance::Items.end() || !found->second) {
+        return;
+    }
+    const BaseItem& item = *found->second;
+    if (TextWrapper* text = AddMessage(*rewardItemPrefab, true, item.icon)) {
+        text->SetColor(kItemColor);
+        text->SetText(UI::Format(formatKeyRewardItem, item.Title(), amount));
+    }
+}
+
+void UIGameMessageHandler::OnNotifyRewardCurrency(RewardGivenType /*givenType*/, int dataId, int amount) {
+    const auto found = GameInstance::Currencies.find(dataId);
+    if (!rewardCurrencyPrefab || found == GameInstance::Currencies.end() || !found->second) {
+        return;
+    }
+    const Currency& currency = *found->second;
+    if (TextWrapper* text = AddMessageInfoChat(*rewardCurrencyPrefab, true, currency.icon)) {
+        text->SetColor(kCurrencyColor);
+        text->SetText(UI::Format(formatKeyRewardCurrency, currency.Title(), amount));
+    }
+}
+
+void UIGameMessageHandler::OnCreate() {
+    for (NodeRef* reward : {&rewardExpPrefab, &rewardGoldPrefab, &rewardItemPrefab, &rewardCurrencyPrefab}) {
+        if (!*reward) {
+            *reward = messagePrefab;
+        }
+    }
+}
+
+void UIGameMessageHandler::OnEnable() {
+    using namespace ClientGenericActions;
+    onClientReceiveGameMessage.Add(this, &UIGameMessageHandler::OnReceiveGameMessage);
+    onNotifyRewardExp.Add(this, &UIGameMessageHandler::OnNotifyRewardExp);
+    onNotifyRewardGold.Add(this, &UIGameMessageHandler::OnNotifyRewardGold);
+    onNotifyRewardItem.Add(this, &UIGameMessageHandler::OnNotifyRewardItem);
+    onNotifyRewardCurrency.Add(this, &UIGameMessageHandler::OnNotifyRewardCurrency);
+}
+
+void UIGameMessageHandler::OnDisable() {
+    using namespace ClientGenericActions;
+    onClientReceiveGameMessage.RemoveAll(this);
+    onNotifyRewardExp.RemoveAll(this);
+    onNotifyRewardGold.RemoveAll(this);
+    onNotifyRewardItem.RemoveAll(this);
+    onNotifyRewardCurrency.RemoveAll(this);
+}
+
+} // namespace Fenwyr

@@ -1,0 +1,28 @@
+#include "ui/hud/ui_rewarding.hpp"
+
+#include "game/game_instance.hpp"
+#include "ui/framework/view_helpers.hpp"
+
+namespace Fenwyr {
+
+void UIRewarding::Describe(Engine::Fields& fields) {
+    UISelectionEntry::Describe(fields);
+    FENWYR_FIELDS(fields, formatKeyRewardExp, formatKeyRewardGold, formatKeyRewardCash, textRewardExpRoot,
+                  textRewardExp, textRewardGoldRoot, textRewardGold, textRewardCashRoot, textRewardCash, uiRewardItems);
+}
+
+void UIRewarding::UpdateData() {
+    const auto showAmount = [](Engine::Node* root, TextWrapper* text, const UILocaleKeySetting& format, int value) {
+        UI::SetActive(root, value != 0);
+        UI::SetFormatIf(value != 0, text, format, Engine::Text::N0(value));
+    };
+    showAmount(textRewardExpRoot, textRewardExp, formatKeyRewardExp, _data.rewardExp);
+    showAmount(textRewardGoldRoot, textRewardGold, formatKeyRewardGold, _data.rewardGold);
+    showAmount(textRewardCashRoot, textRewardCash, formatKeyRewardCash, _data.rewardCash);
+    if (!uiRewardItems) {
+        return;
+    }
+    uiRewardItems->SetVisible(!_data.rewardItems.empty());
+}
+
+} // namespace Fenwyr

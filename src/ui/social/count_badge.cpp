@@ -1,0 +1,26 @@
+#include "ui/social/count_badge.hpp"
+
+#include "engine/widgets/graphics/label.hpp"
+#include "ui/framework/view_helpers.hpp"
+
+namespace Fenwyr::UI {
+
+std::string CountBadgeText(int count) {
+    if (count >= 99) {
+        return "99+";
+    }
+    if (count >= 10) {
+        return std::to_string(count / 10 * 10) + "+";
+    }
+    return std::to_string(count);
+}
+
+void SetCountBadge(int count, const NodeList& objects, const std::vector<TextRef>& texts) {
+    SetActive(objects, count > 0);
+    const std::string text = CountBadgeText(count);
+    for (TextWrapper* label : texts) {
+        SetTextIf(count > 0, label, text);
+    }
+}
+
+} // namespace Fenwyr::UI

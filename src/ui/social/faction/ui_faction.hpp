@@ -1,0 +1,39 @@
+#pragma once
+
+#include "core/text/language.hpp"
+#include "core/text/text_keys.hpp"
+#include "engine/base/event.hpp"
+#include "ui/framework/selection/ui_selection_manager.hpp"
+
+namespace Fenwyr {
+
+class Faction;
+class UIFaction;
+
+using FactionEvent = Engine::Event<Faction*>;
+using UIFactionEvent = Engine::Event<UIFaction&>;
+
+/// One faction's title, description and icon.
+class UIFaction final : public UISelectionEntry<Faction*> {
+public:
+    UILocaleKeySetting formatKeyTitle = UIFormatKeys::UI_FORMAT_SIMPLE;
+    UILocaleKeySetting formatKeyDescription = UIFormatKeys::UI_FORMAT_SIMPLE;
+    TextRef uiTextTitle;
+    TextRef uiTextDescription;
+    ImageRef imageIcon;
+
+    void Describe(Engine::Fields& fields) override;
+
+    /// An id that the game does not know, 0 included, shows no faction.
+    void SetDataByDataId(int dataId);
+
+protected:
+    void OnDestroy() override;
+
+private:
+    void UpdateData() override;
+};
+
+using UIFactionSelectionManager = UISelectionManager<Faction*, UIFaction>;
+
+} // namespace Fenwyr

@@ -1,0 +1,91 @@
+#include "ui/social/guild/ui_guild_create.hpp"
+
+#include "engine/base/text.hpp"
+#include "engine/widgets/controls/input_field.hpp"
+#include "entities/player/base_player_character_entity.hpp"
+#include "game/definitions/social_system_setting.hpp"
+#include "game/game_instance.hpp"
+#include "game/handlers/guild_handlers.hpp"
+#include "net/client/hubs/client_guild_actions.hpp"
+#include "net/client/response_dialogs.hpp"
+#include "ui/character/amounts/ui_required_amounts.hpp"
+#include "ui/framework/view_helpers.hpp"
+#include "ui/items/lists/ui_item_amounts.hpp"
+
+namespace Fenwyr {
+
+using namespace Engine;
+
+void UIGuildCreate::Describe(Fields& fields) {
+    UIBase::Describe(fields);
+    FENWYR_FIELDS(fields, formatKeyRequireGold, formatKeyRequireGoldNotEnough, formatKeySimpleRequireGold,
+                  formatKeyRequireCash, formatKeyRequireCashNotEnough, formatKeySimpleRequireCash, inputFieldGuildName,
+                  uiRequireItemAmounts, uiRequireCurrencyAmounts, uiTextRequireGold, uiTextSimpleRequireGold,
+                  uiTextRequireCash, uiTextSimpleRequireCash, onGuildCreate);
+    fields.Action("OnClickCreate", this, &UIGuildCreate::OnClickCreate);
+}
+
+void UIGuildCreate::OnEnable() {
+    _busy = false;
+    const GameInstance* game = GameInstance::Singleton();
+    if (!game || !game->socialSystemSetting) {
+        return;
+    }
+    const SocialSystemSetting& setting = *game->socialSystemSetting;
+    const IPlayerCharacterData* player = GameInstance::PlayingCharacter();
+    const int gold = player ? player->Gold() : 0;
+    const int cash = player ? player->UserCash() : 0;
+    UI::SetFormat(uiTextRequireGold,
+                  gold < setting.createGuildRequiredGold ? formatKeyRequireGoldNotEnough : formatKeyRequireGold,
+                  Text::N0(gold), Text::N0(setting.createGuildRequiredGold));
+    UI::SetFormat(uiTextSimpleRequireGold, formatKeySimpleRequireGold, Text::N0(setting.createGuildRequiredGold));
+    UI::SetFormat(uiTextRequireCash,
+                  cash < setting.createGuildRequiredCash ? formatKeyRequireCashNotEnough : formatKeyRequireCash,
+                  Text::N0(cash), Text::N0(setting.createGuildRequiredCash));
+    UI::SetFormat(uiTextSimpleRequireCash, formatKeySimpleRequireCash, Text::N0(setting.createGuildRequiredCash));
+    if (uiRequireItemAmounts) {
+        uiRequireItemAmounts->displayType = UIItemAmounts::DisplayType::Requirement;
+        uiRequireItemAmounts->Show();
+        uiRequireItemAmounts->SetData(setting.CreateGuildRequireItems());
+    }
+    if (uiRequireCurrencyAmounts) {
+        uiRequireCurrencyAmounts->displayType = UICurrencyAmounts::DisplayType::Requirement;
+        uiRequireCurrencyAmounts->Show();
+        uiRequireCurrencyAmounts->SetData(setting.CreateGuildRequireCurrencies());
+    }
+}
+
+void UIGuildCreate::OnClickCreate() {
+    const BasePlayerCharacterEntity* player = GameInstance::PlayingCharacterEntity();
+    const GameInstance* game = GameInstance::Singleton();
+    IClientGuildHandlers* handlers = GameInstance::ClientGuildHandlers.Get();
+    if (!player || !game || !game->socialSystemSetting || !handlers || _busy ||
+        player->Level() < game->socialSystemSetting->createGuildRequiredLevel) {
+        return;
+    }
+    _busy = true;
+    UI::SetInteractable(inputFieldGuildName, false);
+    handlers->RequestCreateGuild({UI::TextOf(inputFieldGuildName)},
+                                 [self = Ref<UIGuildCreate>(this)](const ResponseContext& context, AckResponseCode code,
+                                                                   const ResponseCreateGuildMessage& response) {
+                                     ClientGuildActions::ResponseCreateGuild(context, code, response);
+                                     if (!self) {
+                                         return;
+                                     }
+                                     self->_busy = false;
+                                     UI::SetInteractable(self->inputFieldGuildName, true);
+                                     if (ShowUnhandledResponseMessageDialog(code, response.message)) {
+                                         return;
+                                     }
+                                     UI::SetInput(self->inputFieldGuildName, "");
+                                     self->onGuildCreate.Raise();
+                                     self->Hide();
+                                 });
+}
+
+void UIGuildCreate::OnDestroy() {
+    onGuildCreate.Clear();
+    inputFieldGuildName = nullptr;
+}
+
+} // namespace Fenwyr

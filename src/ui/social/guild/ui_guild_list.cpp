@@ -1,0 +1,277 @@
+#include "ui/social/guild/ui_guild_list.hpp"
+
+#include "core/text/language_manager.hpp"
+#include "engine/base/text.hpp"
+#include "engine/render/markup.hpp"
+#include "engine/widgets/controls/input_field.hpp"
+#include "game/front/global_dialogs.hpp"
+#include "game/game_instance.hpp"
+#include "game/handlers/guild_handlers.hpp"
+#include "net/client/hubs/client_guild_actions.hpp"
+#include "net/client/response_dialogs.hpp"
+#include "ui/framework/view_helpers.hpp"
+#include "ui/social/count_badge.hpp"
+#include "ui/social/guild/guild_options.hpp"
+#include "ui/social/guild/ui_guild_icon.hpp"
+
+namespace Fenwyr {
+
+using namespace Engine;
+
+namespace {
+
+constexpr int kListLimit = 50;
+
+IClientGuildHandlers* GuildHandlers() {
+    return GameInstance::ClientGuildHandlers.Get();
+}
+
+} // namespace
+
+// One guild
+
+void UIGuildListEntry::Describe(Fields& fields) {
+    UISelectionEntry::Describe(fields);
+    FENWYR_FIELDS(fields, formatKeyGuildName, formatKeyLevel, formatKeyMessage, formatKeyScore, formatKeyRank,
+                  formatKeyMemberAmount, uiGuildIcon, textGuildName, textLevel, textMessage, textScore, textRank,
+                  textMemberAmount, autoAcceptRequestsObjects, notAutoAcceptRequestsObjects, onGuildRequested);
+    fields.Action("OnClickSendGuildRequest", this, &UIGuildListEntry::OnClickSendGuildRequest);
+}
+
+void UIGuildListEntry::UpdateData() {
+    const GuildListEntry& guild = Data();
+    if (uiGuildIcon) {
+        uiGuildIcon->SetDataByDataId(GuildOptions::Read(guild.Options).iconDataId);
+    }
+    UI::SetFormat(textGuildName, formatKeyGuildName, Markup::Literal(guild.GuildName));
+    UI::SetFormat(textLevel, formatKeyLevel, Text::N0(guild.Level));
+    UI::SetFormat(textScore, formatKeyScore, Text::N0(guild.Score));
+    UI::SetFormat(textMessage, formatKeyMessage, Markup::Literal(guild.GuildMessage));
+    UI::SetFormat(textRank, formatKeyRank, Text::N0(guild.Rank));
+    UI::SetFormat(textMemberAmount, formatKeyMemberAmount, Text::N0(guild.CurrentMembers), Text::N0(guild.MaxMembers));
+    UI::Switch(guild.AutoAcceptRequests, autoAcceptRequestsObjects, notAutoAcceptRequestsObjects);
+}
+
+void UIGuildListEntry::OnClickSendGuildRequest() {
+    IGlobalDialogs* dialogs = IGlobalDialogs::Instance.Get();
+    if (!dialogs) {
+        return;
+    }
+    const int guildId = Data().Id;
+    MessageDialog question;
+    question.title = LanguageManager::GetText(UITextKeys::UI_GUILD_REQUEST);
+    question.description = Text::Format(LanguageManager::GetText(UITextKeys::UI_GUILD_REQUEST_DESCRIPTION),
+                                        Markup::Literal(Data().GuildName));
+    question.showButtonOkay = false;
+    question.showButtonYes = true;
+    question.showButtonNo = true;
+    // The guild is the one that was asked about, whatever the entry shows by the time of the answer.
+    question.onClickYes = [self = Ref<UIGuildListEntry>(this), guildId] {
+        IClientGuildHandlers* handlers = GuildHandlers();
+        if (!handlers) {
+            return;
+        }
+        handlers->RequestSendGuildRequest({guildId}, [self](const ResponseContext& context, AckResponseCode code,
+                                                            const ResponseSendGuildRequestMessage& response) {
+            ClientGuildActions::ResponseSendGuildRequest(context, code, response);
+            if (!ShowUnhandledResponseMessageDialog(code, response.message) && self) {
+                self->onGuildRequested.Raise();
+            }
+        });
+    };
+    dialogs->ShowMessageDialog(std::move(question));
+}
+
+void UIGuildListEntry::OnDestroy() {
+    onGuildRequested.Clear();
+    uiGuildIcon = nullptr;
+}
+
+// The search
+
+void UIGuildList::Describe(Fields& fields) {
+    UIBase::Describe(fields);
+    FENWYR_FIELDS(fields, listEmptyObject, uiDialog, uiPrefab, uiContainer, inputFind, fieldOptions);
+    fields.Action("OnClickFind", this, &UIGuildList::OnClickFind);
+    fields.Action("OnClickRefresh", this, &UIGuildList::OnClickRefresh);
+}
+
+UIList& UIGuildList::CacheList() const {
+    return UIList::Of(*this, uiPrefab, uiContainer);
+}
+
+UIGuildListSelectionManager& UIGuildList::CacheSelectionManager() const {
+    UIGuildListSelectionManager& manager = UIGuildListSelectionManager::Of(*this);
+    manager.selectionMode = UISelectionMode::SelectSingle;
+    return manager;
+}
+
+void UIGuildList::OnClickFind() {
+    RequestFindGuilds(UI::TextOf(inputFind));
+}
+
+void UIGuildList::OnClickRefresh() {
+    UI::SetInput(inputFind, "");
+    OnClickFind();
+}
+
+void UIGuildList::RequestFindGuilds(const std::string& guildName) {
+    IClientGuildHandlers* handlers = GuildHandlers();
+    if (!handlers) {
+        return;
+    }
+    handlers->RequestFindGuilds({guildName, 0, kListLimit, fieldOptions},
+                                [self = Ref<UIGuildList>(this)](const ResponseContext& context, AckResponseCode code,
+                                                                const ResponseFindGuildsMessage& response) {
+                                    ClientGuildActions::ResponseFindGuilds(context, code, response);
+                                    if (!ShowUnhandledResponseMessageDialog(code, response.message) && self) {
+                                        self->UpdateFoundGuildsUIs(response.guilds);
+                                    }
+                                });
+}
+
+void UIGuildList::UpdateFoundGuildsUIs(std::span<const GuildListEntry> guilds) {
+    UIGuildListSelectionManager& manager = CacheSelectionManager();
+    const UIGuildListEntry* selected = manager.SelectedUI();
+    const int selectedId = selected ? selected->Data().Id : 0;
+    manager.DeselectSelectedUI();
+    manager.Clear();
+    UIGuildListEntry* reselected = nullptr;
+    CacheList().GenerateViews<UIGuildListEntry>(guilds, [&](int, const GuildListEntry& guild, UIGuildListEntry& ui) {
+        ui.SetData(guild);
+        manager.Add(&ui);
+        if (selectedId != 0 && guild.Id == selectedId) {
+            reselected = &ui;
+        }
+    });
+    if (reselected) {
+        manager.Select(reselected);
+    }
+    UI::SetActive(listEmptyObject, guilds.empty());
+}
+
+void UIGuildList::OnSelect(UIGuildListEntry& ui) {
+    if (uiDialog) {
+        uiDialog->SetData(ui.Data());
+        uiDialog->Show();
+    }
+}
+
+void UIGuildList::OnDeselect(UIGuildListEntry&) {
+    if (!uiDialog) {
+        return;
+    }
+    uiDialog->onHide.Remove(this, &UIGuildList::OnDialogHide);
+    uiDialog->Hide();
+    uiDialog->onHide.Add(this, &UIGuildList::OnDialogHide);
+}
+
+void UIGuildList::OnDialogHide() {
+    CacheSelectionManager().DeselectSelectedUI();
+}
+
+void UIGuildList::OnEnable() {
+    UIGuildListSelectionManager& manager = CacheSelectionManager();
+    manager.eventOnSelect.Add(this, &UIGuildList::OnSelect);
+    manager.eventOnDeselect.Add(this, &UIGuildList::OnDeselect);
+    if (uiDialog) {
+        uiDialog->onHide.Add(this, &UIGuildList::OnDialogHide);
+    }
+    UI::SetInput(inputFind, "");
+    OnClickFind();
+}
+
+void UIGuildList::OnDisable() {
+    if (uiDialog) {
+        uiDialog->onHide.Remove(this, &UIGuildList::OnDialogHide);
+    }
+    CacheSelectionManager().DeselectSelectedUI();
+}
+
+// An invitation
+
+void UIGuildInvitation::Describe(Fields& fields) {
+    UISelectionEntry::Describe(fields);
+    FENWYR_FIELDS(fields, formatKeyName, formatKeyLevel, formatKeyGuildName, formatKeyGuildLevel, uiTextName,
+                  uiTextLevel, uiTextGuildName, uiTextGuildLevel);
+    fields.Action("OnClickAccept", this, &UIGuildInvitation::OnClickAccept);
+    fields.Action("OnClickDecline", this, &UIGuildInvitation::OnClickDecline);
+}
+
+void UIGuildInvitation::UpdateData() {
+    const GuildInvitationData& invitation = Data();
+    UI::SetFormat(uiTextName, formatKeyName, Markup::Literal(invitation.InviterName));
+    UI::SetFormat(uiTextLevel, formatKeyLevel, Text::N0(invitation.InviterLevel));
+    UI::SetFormat(uiTextGuildName, formatKeyGuildName, Markup::Literal(invitation.GuildName));
+    UI::SetFormat(uiTextGuildLevel, formatKeyGuildLevel, Text::N0(invitation.GuildLevel));
+}
+
+void UIGuildInvitation::OnClickAccept() {
+    IClientGuildHandlers* handlers = GuildHandlers();
+    if (!handlers) {
+        return;
+    }
+    handlers->RequestAcceptGuildInvitation(
+        {Data().GuildId, Data().InviterId},
+        [self = Ref<UIGuildInvitation>(this)](const ResponseContext& context, AckResponseCode code,
+                                              const ResponseAcceptGuildInvitationMessage& response) {
+            ClientGuildActions::ResponseAcceptGuildInvitation(context, code, response);
+            if (!ShowUnhandledResponseMessageDialog(code, response.message) && self) {
+                self->Hide();
+            }
+        });
+}
+
+void UIGuildInvitation::OnClickDecline() {
+    if (IClientGuildHandlers* handlers = GuildHandlers()) {
+        handlers->RequestDeclineGuildInvitation(
+            {Data().GuildId, Data().InviterId},
+            [self = Ref<UIGuildInvitation>(this)](const ResponseContext& context, AckResponseCode code,
+                                                  const ResponseDeclineGuildInvitationMessage& response) {
+                ClientGuildActions::ResponseDeclineGuildInvitation(context, code, response);
+                if (!ShowUnhandledResponseMessageDialog(code, response.message) && self) {
+                    self->Hide();
+                }
+            });
+    }
+    Hide();
+}
+
+// The badge
+
+void UIGuildRequestNotification::Describe(Fields& fields) {
+    UIBase::Describe(fields);
+    FENWYR_FIELDS(fields, notificationObjects, notificationCountTexts);
+    fields.Action("Refresh", this, &UIGuildRequestNotification::Refresh);
+}
+
+void UIGuildRequestNotification::OnEnable() {
+    Refresh();
+}
+
+void UIGuildRequestNotification::Refresh() {
+    IClientGuildHandlers* handlers = GuildHandlers();
+    if (!handlers) {
+        SetNotificationCount(0);
+        return;
+    }
+    handlers->RequestGuildRequestNotification(
+        [self = Ref<UIGuildRequestNotification>(this)](const ResponseContext& context, AckResponseCode code,
+                                                       const ResponseGuildRequestNotificationMessage& response) {
+            ClientGuildActions::ResponseGuildRequestNotification(context, code, response);
+            if (self) {
+                self->SetNotificationCount(response.notificationCount);
+            }
+        });
+}
+
+void UIGuildRequestNotification::SetNotificationCount(int count) {
+    UI::SetCountBadge(count, notificationObjects, notificationCountTexts);
+}
+
+void UIGuildRequestNotification::OnDestroy() {
+    notificationObjects.clear();
+    notificationCountTexts.clear();
+}
+
+} // namespace Fenwyr

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "records/character/player_character_data.hpp"
+#include "ui/character/ui_data_for_character.hpp"
+#include "ui/framework/selection/ui_selection_entry.hpp"
+
+#include <memory>
+
+namespace Fenwyr {
+
+class BasePlayerCharacterEntity;
+class UICharacter;
+
+/// The menu on another player: trade, duel, party and guild invitations and a friend request, each where it applies.
+class UIPlayerActivateMenu final : public UISelectionEntry<CharacterHandle> {
+public:
+    Engine::Ref<UICharacter> uiAnotherCharacter;
+    NodeList partyInviteObjects;
+    NodeList guildInviteObjects;
+    NodeList dealObjects;
+    NodeList duelObjects;
+
+    /// Lists the actions `OnClickSendDealingRequest`, `OnClickSendDuelingRequest`, `OnClickSendPartyInvitation`,
+    /// `OnClickSendGuildInvitation` and `OnClickSendFriendRequest`.
+    void Describe(Engine::Fields& fields) override;
+
+    /// A player in the world.
+    void SetCharacter(BasePlayerCharacterEntity& character);
+    /// A member of a social list, which the menu keeps.
+    void SetCharacter(std::shared_ptr<PlayerCharacterData> character);
+    /// Null without data.
+    IPlayerCharacterData* Character() const;
+
+    void OnClickSendDealingRequest();
+    void OnClickSendDuelingRequest();
+    void OnClickSendPartyInvitation();
+    void OnClickSendGuildInvitation();
+    void OnClickSendFriendRequest();
+
+protected:
+    void OnEnable() override;
+    void OnDestroy() override;
+
+private:
+    void UpdateData() override;
+    void UpdateUI() override;
+    /// The entity, when the menu shows a player in the world.
+    BasePlayerCharacterEntity* Entity() const;
+    bool IsSameFaction(const IPlayerCharacterData& player) const;
+
+    std::shared_ptr<PlayerCharacterData> _record;
+};
+
+} // namespace Fenwyr

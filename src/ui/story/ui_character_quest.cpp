@@ -1,0 +1,313 @@
+#include "ui/story/ui_character_quest.hpp"
+
+#include "core/text/language_manager.hpp"
+#include "engine/base/text.hpp"
+#include "engine/widgets/controls/toggle.hpp"
+#include "entities/player/base_player_character_entity.hpp"
+#include "game/game_instance.hpp"
+#include "gamedata/characters/monster_character.hpp"
+#include "gamedata/dialogs/base_npc_dialog.hpp"
+#include "gamedata/items/base_item.hpp"
+#include "gamedata/quests/quest.hpp"
+#include "records/extensions/character_relates_data_extensions.hpp"
+#include "ui/character/amounts/ui_required_amounts.hpp"
+#include "ui/character/ui_component_extensions.hpp"
+#include "ui/framework/view_helpers.hpp"
+#include "ui/guides/path_drawer.hpp"
+#include "ui/story/ui_quest_task.hpp"
+#include "world/npcs/npc_entity.hpp"
+
+#include <algorithm>
+
+namespace Fenwyr {
+
+using namespace Engine;
+
+namespace {
+
+constexpr float kNavigationDistance = 1024.0f;
+
+/// Moves an older single object into its list.
+void MoveIntoList(NodeRef& single, NodeList& list) {
+    if (single && std::ranges::find(list, single) == list.end()) {
+        list.push_back(single);
+    }
+    single = nullptr;
+}
+
+/// The game data that a task names, for the quest's icon; null for kinds that give none.
+const BaseGameData* IconTargetOf(const QuestTask& task) {
+    switch (task.taskType) {
+    case QuestTaskType::KillMonster:
+        return task.monsterCharacterAmount.monster;
+    case QuestTaskType::UpgradeItem:
+        return task.upgradeItem.item;
+    case QuestTaskType::IncreaseSkill:
+        return task.increaseSkill.skill;
+    case QuestTaskType::CraftItem:
+        return task.craftItem.item;
+    case QuestTaskType::HarvestItem:
+        return task.harvestItem.item;
+    case QuestTaskType::UseItem:
+        return task.useItem.item;
+    default:
+        return nullptr;
+    }
+}
+
+} // namespace
+
+void UICharacterQuest::Describe(Fields& fields) {
+    UIDataForCharacter::Describe(fields);
+    FENWYR_FIELDS(fields, formatKeyTitleOnGoing, formatKeyTitleTasksComplete, formatKeyTitleComplete,
+                  formatKeyDescription, formatKeyRewardExp, formatKeyRewardGold, formatKeyRewardStatPoints,
+                  formatKeyRewardSkillPoints, questIcon, uiTextTitle, uiTextDescription, uiTextRewardExp,
+                  uiTextRewardGold, uiTextRewardStatPoints, uiTextRewardSkillPoints, uiRewardItemDialog,
+                  uiRewardItemPrefab, showRewardItemList, uiRewardItemRoot, uiRewardItemContainer,
+                  showSelectableRewardItemList, uiSelectableRewardItemRoot, uiSelectableRewardItemContainer,
+                  showRandomRewardItemList, uiRandomRewardItemRoot, uiRandomRewardItemContainer, showRewardCurrencies,
+                  uiRewardCurrencies, showQuestTaskList, uiQuestTaskRoot, uiQuestTaskPrefab, uiQuestTaskContainer,
+                  toggleQuestTracking, questOnGoingStatusObject, questOnGoingStatusObjects,
+                  questTasksCompleteStatusObject, questTasksCompleteStatusObjects, questCompleteStatusObject,
+                  questCompleteStatusObjects, questIsTrackingObject, questIsTrackingObjects, questIsNotTrackingObject,
+                  questIsNotTrackingObjects);
+    fields.Action("CompleteQuest", this, &UICharacterQuest::CompleteQuest);
+    fields.Action("OnToggleTracking", this, &UICharacterQuest::OnToggleTracking);
+    fields.Action("ShowNavigation", this, &UICharacterQuest::ShowNavigation);
+}
+
+UIList& UICharacterQuest::CacheRewardItemList() const {
+    return UIList::Of(_cacheRewardItemList, *this, uiRewardItemPrefab, uiRewardItemContainer);
+}
+
+UIList& UICharacterQuest::CacheSelectableRewardItemList() const {
+    return UIList::Of(_cacheSelectableRewardItemList, *this, uiRewardItemPrefab, uiSelectableRewardItemContainer);
+}
+
+UIList& UICharacterQuest::CacheRandomRewardItemList() const {
+    return UIList::Of(_cacheRandomRewardItemList, *this, uiRewardItemPrefab, uiRandomRewardItemContainer);
+}
+
+UIList& UICharacterQuest::CacheQuestTaskList() const {
+    return UIList::Of(_cacheQuestTaskList, *this, uiQuestTaskPrefab, uiQuestTaskContainer);
+}
+
+UICharacterItemSelectionManager& UICharacterQuest::CacheRewardItemSelectionManager() const {
+    UICharacterItemSelectionManager& manager =
+        UICharacterItemSelectionManager::Of(_cacheRewardItemSelectionManager, *this);
+    manager.selectionMode = UISelectionMode::SelectSingle;
+    return manager;
+}
+
+bool UICharacterQuest::IsAllTasksDone(bool& hasCompleteAfterTalkedTask) const {
+    hasCompleteAfterTalkedTask = false;
+    const IPlayerCharacterData* player = GameInstance::PlayingCharacter();
+    return player && GetQuest() && Data().IsAllTasksDone(*player, hasCompleteAfterTalkedTask);
+}
+
+void UICharacterQuest::UpdateData() {
+    const Quest* quest = GetQuest();
+    const bool isComplete = Data().isComplete;
+    bool hasCompleteAfterTalkedTask = false;
+    const bool isAllTasksDone = IsAllTasksDone(hasCompleteAfterTalkedTask);
+
+    const UILocaleKeySetting& titleFormat = isComplete ? formatKeyTitleComplete
+                                            : isAllTasksDone && !hasCompleteAfterTalkedTask
+                                                ? formatKeyTitleTasksComplete
+                                                : formatKeyTitleOnGoing;
+    UI::SetFormat(uiTextTitle, titleFormat, quest ? quest->Title() : LanguageManager::GetUnknowTitle());
+    UI::SetFormat(uiTextDescription, formatKeyDescription,
+                  quest ? quest->Description() : LanguageManager::GetUnknowDescription());
+    if (quest) {
+        UpdateIcon(*quest);
+    }
+
+    const auto reward = [quest](int value) { return quest ? Text::N0(value) : std::string("0"); };
+    UI::SetFormat(uiTextRewardExp, formatKeyRewardExp, reward(quest ? quest->rewardExp : 0));
+    UI::SetFormat(uiTextRewardGold, formatKeyRewardGold, reward(quest ? quest->rewardGold : 0));
+    UI::SetFormat(uiTextRewardStatPoints, formatKeyRewardStatPoints, reward(quest ? quest->rewardStatPoints : 0));
+    UI::SetFormat(uiTextRewardSkillPoints, formatKeyRewardSkillPoints, reward(quest ? quest->rewardSkillPoints : 0));
+
+    UpdateRewardLists(quest);
+
+    if (uiRewardCurrencies) {
+        if (showRewardCurrencies && quest) {
+            uiRewardCurrencies->Show();
+            uiRewardCurrencies->SetData(quest->CacheRewardCurrencies());
+        } else {
+            uiRewardCurrencies->Hide();
+        }
+    }
+    UI::SetActive(uiQuestTaskRoot, showQuestTaskList && quest && !quest->GetTasks(Data().randomTasksIndex).empty());
+    UpdateStatusObjects(isComplete, isAllTasksDone);
+    if (toggleQuestTracking) {
+        toggleQuestTracking->SetOnSilently(Data().isTracking);
+    }
+}
+
+void UICharacterQuest::UpdateIcon(const Quest& quest) {
+    const std::vector<QuestTask>& tasks = quest.GetTasks(Data().randomTasksIndex);
+    UI::SetActive(questIcon, false);
+    for (const QuestTask& task : tasks) {
+        if (const BaseGameData* target = IconTargetOf(task)) {
+            UI::SetActive(questIcon, true);
+            SetImageGameDataIcon(questIcon, target);
+            return;
+        }
+    }
+}
+
+void UICharacterQuest::UpdateRewardLists(const Quest* quest) {
+    UICharacterItemSelectionManager& manager = CacheRewardItemSelectionManager();
+    manager.Clear();
+    ICharacterData* player = GameInstance::PlayingCharacter();
+    const auto fill = [&](bool isShown, NodeRef& root, UIList& list, const auto& rewards, auto amountOf) {
+        const bool hasRewards = isShown && quest && !rewards.empty();
+        UI::SetActive(root, hasRewards);
+        if (!isShown || !quest) {
+            return;
+        }
+        list.Generate(rewards, [&](int, const auto& reward, Node* entry) {
+            UICharacterItem* ui = entry ? entry->FindComponent<UICharacterItem>() : nullptr;
+            if (!ui || !reward.item) {
+                return;
+            }
+            ui->Setup(UICharacterItemData(CharacterItem::Create(*reward.item, 1, amountOf(reward)), 1,
+                                          InventoryType::NonEquipItems),
+                      player, -1);
+            ui->Show();
+            manager.Add(ui);
+        });
+    };
+    const auto amount = [](const ItemAmount& reward) { return reward.amount; };
+    const auto maxAmount = [](const ItemRandomByWeight& reward) { return reward.maxAmount; };
+    static const std::vector<ItemAmount> kNoItems;
+    static const std::vector<ItemRandomByWeight> kNoRandomItems;
+    fill(showRewardItemList, uiRewardItemRoot, CacheRewardItemList(), quest ? quest->rewardItems : kNoItems, amount);
+    fill(showSelectableRewardItemList, uiSelectableRewardItemRoot, CacheSelectableRewardItemList(),
+         quest ? quest->selectableRewardItems : kNoItems, amount);
+    fill(showRandomRewardItemList, uiRandomRewardItemRoot, CacheRandomRewardItemList(),
+         quest ? quest->randomRewardItems : kNoRandomItems, maxAmount);
+    manager.DeselectSelectedUI();
+}
+
+void UICharacterQuest::UpdateStatusObjects(bool isComplete, bool isAllTasksDone) const {
+    UI::SetActive(questOnGoingStatusObjects, !isComplete && !isAllTasksDone);
+    UI::SetActive(questTasksCompleteStatusObjects, isAllTasksDone && !isComplete);
+    UI::SetActive(questCompleteStatusObjects, isComplete);
+    UI::Switch(Data().isTracking, questIsTrackingObjects, questIsNotTrackingObjects);
+}
+
+void UICharacterQuest::UpdateUI() {
+    const Quest* quest = GetQuest();
+    const IPlayerCharacterData* player = GameInstance::PlayingCharacter();
+    if (Data() == CharacterQuest::Empty || !quest || !showQuestTaskList || !player) {
+        return;
+    }
+    const std::vector<QuestTask>& tasks = quest->GetTasks(Data().randomTasksIndex);
+    std::vector<UIQuestTaskData> lines;
+    lines.reserve(tasks.size());
+    for (int index = 0; index < std::ssize(tasks); ++index) {
+        lines.push_back({tasks[index], Data().GetProgress(*player, index).progress});
+    }
+    CacheQuestTaskList().GenerateViews<UIQuestTask>(
+        lines, [](int, const UIQuestTaskData& line, UIQuestTask& ui) { ui.SetData(line); });
+}
+
+void UICharacterQuest::CompleteQuest() {
+    bool hasCompleteAfterTalkedTask = false;
+    BasePlayerCharacterEntity* player = GameInstance::PlayingCharacterEntity();
+    if (player && !Data().isComplete && IsAllTasksDone(hasCompleteAfterTalkedTask)) {
+        player->CallCompleteQuest(Data().dataId);
+    }
+}
+
+void UICharacterQuest::OnToggleTracking(bool isOn) {
+    if (BasePlayerCharacterEntity* player = GameInstance::PlayingCharacterEntity()) {
+        player->CallCmdChangeQuestTracking(Data().dataId, isOn);
+    }
+}
+
+void UICharacterQuest::ShowNavigation() {
+    BasePlayerCharacterEntity* player = GameInstance::PlayingCharacterEntity();
+    auto* drawer = player ? dynamic_cast<PathDrawer*>(player->pathDrawer.Get()) : nullptr;
+    if (!drawer) {
+        return;
+    }
+    drawer->SetTarget(nullptr);
+    const Quest* quest = GetQuest();
+    if (!quest || !quest->targetDialog) {
+        return;
+    }
+    const int npcMask = GameInstance::Singleton() ? GameInstance::Singleton()->npcLayer.Mask() : 0;
+    for (NpcEntity* npc : player->FindGameEntitiesInDistance<NpcEntity>(kNavigationDistance, npcMask)) {
+        if (npc->StartDialog() == quest->targetDialog) {
+            drawer->SetTarget(npc->EntityTransform());
+            drawer->Show();
+            return;
+        }
+    }
+}
+
+void UICharacterQuest::OnSelectRewardItem(UICharacterItem& ui) {
+    if (IsEmptySlot(ui.Data().characterItem)) {
+        CacheRewardItemSelectionManager().DeselectSelectedUI();
+        return;
+    }
+    if (uiRewardItemDialog) {
+        uiRewardItemDialog->selectionManager = &CacheRewardItemSelectionManager();
+        uiRewardItemDialog->Setup(ui.Data(), Character(), ui.IndexOfData);
+        uiRewardItemDialog->Show();
+    }
+}
+
+void UICharacterQuest::OnDeselectRewardItem(UICharacterItem&) {
+    if (!uiRewardItemDialog) {
+        return;
+    }
+    uiRewardItemDialog->onHide.Remove(this, &UICharacterQuest::OnRewardItemDialogHide);
+    uiRewardItemDialog->Hide();
+    if (IsEnabled()) {
+        uiRewardItemDialog->onHide.Add(this, &UICharacterQuest::OnRewardItemDialogHide);
+    }
+}
+
+void UICharacterQuest::OnRewardItemDialogHide() {
+    CacheRewardItemSelectionManager().DeselectSelectedUI();
+}
+
+void UICharacterQuest::OnCreate() {
+    UIDataForCharacter::OnCreate();
+    MoveIntoList(questOnGoingStatusObject, questOnGoingStatusObjects);
+    MoveIntoList(questTasksCompleteStatusObject, questTasksCompleteStatusObjects);
+    MoveIntoList(questCompleteStatusObject, questCompleteStatusObjects);
+    MoveIntoList(questIsTrackingObject, questIsTrackingObjects);
+    MoveIntoList(questIsNotTrackingObject, questIsNotTrackingObjects);
+}
+
+void UICharacterQuest::OnEnable() {
+    UIDataForCharacter::OnEnable();
+    UICharacterItemSelectionManager& manager = CacheRewardItemSelectionManager();
+    manager.eventOnSelect.Add(this, &UICharacterQuest::OnSelectRewardItem);
+    manager.eventOnDeselect.Add(this, &UICharacterQuest::OnDeselectRewardItem);
+    if (uiRewardItemDialog) {
+        uiRewardItemDialog->onHide.Add(this, &UICharacterQuest::OnRewardItemDialogHide);
+    }
+}
+
+void UICharacterQuest::OnDisable() {
+    UIDataForCharacter::OnDisable();
+    if (uiRewardItemDialog) {
+        uiRewardItemDialog->onHide.Remove(this, &UICharacterQuest::OnRewardItemDialogHide);
+    }
+    CacheRewardItemSelectionManager().DeselectSelectedUI();
+}
+
+void UICharacterQuest::OnDestroy() {
+    for (NodeList* list : {&questOnGoingStatusObjects, &questTasksCompleteStatusObjects, &questCompleteStatusObjects,
+                           &questIsTrackingObjects, &questIsNotTrackingObjects}) {
+        list->clear();
+    }
+}
+
+} // namespace Fenwyr

@@ -1,0 +1,164 @@
+#include "ui/story/ui_character_quests.hpp"
+
+#include "engine/base/text.hpp"
+#include "entities/player/base_player_character_entity.hpp"
+#include "game/game_instance.hpp"
+#include "gamedata/quests/quest.hpp"
+#include "ui/framework/view_helpers.hpp"
+
+#include <algorithm>
+
+namespace Fenwyr {
+
+using namespace Engine;
+
+std::vector<CharacterQuest> UICharacterQuestsUtils::GetFilteredList(std::span<const CharacterQuest> list,
+                                                                    bool showOnlyTrackingQuests,
+                                                                    bool showAllWhenNoTrackedQuests,
+                                                                    bool hideCompleteQuest,
+                                                                    std::vector<std::string>& filterCategories) {
+    for (std::string& category : filterCategories) {
+        category = Text::ToLower(Text::Trim(category));
+    }
+    const auto isKnown = [](const CharacterQuest& record) {
+        return GameInstance::Quests.ValueOr(record.dataId) != nullptr;
+    };
+    const bool anyTracked = showOnlyTrackingQuests && std::ranges::any_of(list, [&](const CharacterQuest& record) {
+                                return record.isTracking && isKnown(record);
+                            });
+    std::vector<CharacterQuest> kept;
+    for (const CharacterQuest& record : list) {
+        const Quest* quest = GameInstance::Quests.ValueOr(record.dataId);
+        if (!quest) {
+            continue;
+        }
+        if (!filterCategories.empty() &&
+            std::ranges::find(filterCategories, Text::ToLower(Text::Trim(quest->category))) == filterCategories.end()) {
+            continue;
+        }
+        if (showOnlyTrackingQuests && !record.isTracking && !(showAllWhenNoTrackedQuests && !anyTracked)) {
+            continue;
+        }
+        if (hideCompleteQuest && record.isComplete) {
+            continue;
+        }
+        kept.push_back(record);
+    }
+    return kept;
+}
+
+void UICharacterQuests::Describe(Fields& fields) {
+    UIBase::Describe(fields);
+    FENWYR_FIELDS(fields, filterCategories, listEmptyObject, uiDialog, uiPrefab, uiContainer);
+    fields.Add("hideCompleteQuest", _hideCompleteQuest);
+    fields.Add("showOnlyTrackingQuests", _showOnlyTrackingQuests);
+    fields.Add("showAllWhenNoTrackedQuests", _showAllWhenNoTrackedQuests);
+    fields.Action("UpdateData", this, &UICharacterQuests::UpdateData);
+    fields.Action("SetHideCompleteQuest", this, &UICharacterQuests::SetHideCompleteQuest);
+    fields.Action("SetShowOnlyTrackingQuests", this, &UICharacterQuests::SetShowOnlyTrackingQuests);
+}
+
+void UICharacterQuests::SetSwitch(bool& field, bool value) {
+    if (field != value) {
+        field = value;
+        UpdateData();
+    }
+}
+
+void UICharacterQuests::SetHideCompleteQuest(bool value) {
+    SetSwitch(_hideCompleteQuest, value);
+}
+
+void UICharacterQuests::SetShowOnlyTrackingQuests(bool value) {
+    SetSwitch(_showOnlyTrackingQuests, value);
+}
+
+void UICharacterQuests::SetShowAllWhenNoTrackedQuests(bool value) {
+    SetSwitch(_showAllWhenNoTrackedQuests, value);
+}
+
+UIList& UICharacterQuests::CacheList() const {
+    return UIList::Of(*this, uiPrefab, uiContainer);
+}
+
+UICharacterQuestSelectionManager& UICharacterQuests::CacheSelectionManager() const {
+    UICharacterQuestSelectionManager& manager = UICharacterQuestSelectionManager::Of(*this);
+    manager.selectionMode = UISelectionMode::Toggle;
+    return manager;
+}
+
+void UICharacterQuests::UpdateData() {
+    UICharacterQuestSelectionManager& manager = CacheSelectionManager();
+    const UICharacterQuest* selected = manager.SelectedUI();
+    const int selectedDataId = selected ? selected->Data().dataId : 0;
+    manager.DeselectSelectedUI();
+    manager.Clear();
+
+    std::vector<CharacterQuest> records;
+    if (const IPlayerCharacterData* player = GameInstance::PlayingCharacter()) {
+        records =
+            UICharacterQuestsUtils::GetFilteredList(player->Quests().Items(), _showOnlyTrackingQuests,
+                                                    _showAllWhenNoTrackedQuests, _hideCompleteQuest, filterCategories);
+    }
+    UIList& list = CacheList();
+    if (records.empty()) {
+        UI::SetVisible(uiDialog, false);
+        list.HideAll();
+        UI::SetActive(listEmptyObject, true);
+        return;
+    }
+    UI::SetActive(listEmptyObject, false);
+    ICharacterData* player = GameInstance::PlayingCharacter();
+    UICharacterQuest* reselected = nullptr;
+    list.GenerateViews<UICharacterQuest>(records, [&](int index, const CharacterQuest& record, UICharacterQuest& ui) {
+        ui.Setup(record, player, index);
+        manager.Add(&ui);
+        if (selectedDataId != 0 && record.dataId == selectedDataId) {
+            reselected = &ui;
+        }
+    });
+    if (reselected && !reselected->IsSelected()) {
+        manager.Select(reselected);
+    }
+}
+
+void UICharacterQuests::OnQuestsOperation(ListOperation, int) {
+    UpdateData();
+}
+
+void UICharacterQuests::OnSelect(UICharacterQuest& ui) {
+    if (uiDialog) {
+        uiDialog->selectionManager = &CacheSelectionManager();
+        uiDialog->Setup(ui.Data(), GameInstance::PlayingCharacter(), ui.IndexOfData);
+        uiDialog->Show();
+    }
+}
+
+void UICharacterQuests::OnDeselect(UICharacterQuest&) {
+    UI::SetVisible(uiDialog, false);
+}
+
+void UICharacterQuests::OnEnable() {
+    UICharacterQuestSelectionManager& manager = CacheSelectionManager();
+    manager.eventOnSelect.Add(this, &UICharacterQuests::OnSelect);
+    manager.eventOnDeselect.Add(this, &UICharacterQuests::OnDeselect);
+    UpdateData();
+    _followedEntity = GameInstance::PlayingCharacterEntity();
+    if (_followedEntity) {
+        _followedEntity->onQuestsOperation.Add(this, &UICharacterQuests::OnQuestsOperation);
+    }
+}
+
+void UICharacterQuests::OnDisable() {
+    CacheSelectionManager().DeselectSelectedUI();
+    if (_followedEntity) {
+        _followedEntity->onQuestsOperation.Remove(this, &UICharacterQuests::OnQuestsOperation);
+    }
+    _followedEntity = nullptr;
+}
+
+void UICharacterQuests::OnDestroy() {
+    filterCategories.clear();
+}
+
+} // namespace Fenwyr

@@ -1,0 +1,409 @@
+#include "ui/story/ui_npc_dialog.hpp"
+
+#include "engine/audio/audio_source.hpp"
+#include "engine/base/log.hpp"
+#include "engine/base/text.hpp"
+#include "engine/render/sprite.hpp"
+#include "entities/player/base_player_character_entity.hpp"
+#include "entities/player/components/player_character_npc_action_component.hpp"
+#include "game/definitions/message_manager.hpp"
+#include "game/game_instance.hpp"
+#include "gamedata/dialogs/base_npc_dialog.hpp"
+#include "gamedata/game_data_helpers.hpp"
+#include "gamedata/items/base_item.hpp"
+#include "records/character/character_item.hpp"
+#include "records/character/character_quest.hpp"
+#include "ui/character/amounts/ui_required_amounts.hpp"
+#include "ui/character/ui_component_extensions.hpp"
+#include "ui/framework/ui_list.hpp"
+#include "ui/framework/view_helpers.hpp"
+#include "ui/items/lists/ui_item_amounts.hpp"
+#include "ui/story/ui_character_quest.hpp"
+
+namespace Fenwyr {
+
+using namespace Engine;
+
+namespace {
+
+/// The authored names of each fixed choice, by `NpcDialogCaption`, with its default text.
+struct CaptionNames {
+    std::string_view text;
+    std::string_view titles;
+    std::string_view icon;
+    std::string_view defaultText;
+};
+
+constexpr std::array<CaptionNames, kNpcDialogCaptionCount> kCaptionNames{{
+    {"messageQuestAccept", "messageQuestAcceptTitles", "questAcceptIcon", "Accept"},
+    {"messageQuestDecline", "messageQuestDeclineTitles", "questDeclineIcon", "Decline"},
+    {"messageQuestAbandon", "messageQuestAbandonTitles", "questAbandonIcon", "Abandon"},
+    {"messageQuestComplete", "messageQuestCompleteTitles", "questCompleteIcon", "Complete"},
+    {"messageQuestDelivery", "messageQuestDeliveryTitles", "questDeliveryIcon", "Delivery"},
+    {"messageCraftItemConfirm", "messageCraftItemConfirmTitles", "craftConfirmIcon", "Craft"},
+    {"messageCraftItemCancel", "messageCraftItemCancelTitles", "craftCancelIcon", "Cancel"},
+    {"messageSaveRespawnPointConfirm", "messageSaveRespawnPointConfirmTitles", "saveRespawnPointConfirmIcon",
+     "Confirm"},
+    {"messageSaveRespawnPointCancel", "messageSaveRespawnPointCancelTitles", "saveRespawnPointCancelIcon", "Cancel"},
+    {"messageWarpConfirm", "messageWarpConfirmTitles", "warpConfirmIcon", "Confirm"},
+    {"messageWarpCancel", "messageWarpCancelTitles", "warpCancelIcon", "Cancel"},
+    {"messageRefineItemConfirm", "messageRefineItemConfirmTitles", "refineItemConfirmIcon", "Refine Item"},
+    {"messageRefineItemCancel", "messageRefineItemCancelTitles", "refineItemCancelIcon", "Cancel"},
+    {"messageDismantleItemConfirm", "messageDismantleItemConfirmTitles", "dismantleItemConfirmIcon", "Dismantle Item"},
+    {"messageDismantleItemCancel", "messageDismantleItemCancelTitles", "dismantleItemCancelIcon", "Cancel"},
+    {"messagePlayerStorageConfirm", "messagePlayerStorageConfirmTitles", "playerStorageConfirmIcon", "Open Storage"},
+    {"messagePlayerStorageCancel", "messagePlayerStorageCancelTitles", "playerStorageCancelIcon", "Cancel"},
+    {"messageGuildStorageConfirm", "messageGuildStorageConfirmTitles", "guildStorageConfirmIcon", "Open Storage"},
+    {"messageGuildStorageCancel", "messageGuildStorageCancelTitles", "guildStorageCancelIcon", "Cancel"},
+    {"messageRepairItemConfirm", "messageRepairItemConfirmTitles", "repairItemConfirmIcon", "Repair Item"},
+    {"messageRepairItemCancel", "messageRepairItemCancelTitles", "repairItemCancelIcon", "Cancel"},
+}};
+
+/// The text with the playing character's placeholders, such as "@characterName", filled in.
+std::string WithPlayerKeys(const std::string& text) {
+    const GameInstance* instance = GameInstance::Singleton();
+    return instance && instance->messageManager ? instance->messageManager->ReplaceKeysToMessages(text) : text;
+}
+
+} // namespace
+
+// The menu entry
+
+void UINpcDialogMenu::Describe(Fields& fields) {
+    UISelectionEntry::Describe(fields);
+    FENWYR_FIELDS(fields, uiTextTitle, uiNpcDialog, imageIcon);
+    fields.Action("OnClickMenu", this, &UINpcDialogMenu::OnClickMenu);
+}
+
+void UINpcDialogMenu::UpdateData() {
+    UI::SetText(uiTextTitle, Data().title);
+    UI::SetIcon(imageIcon, Data().icon);
+}
+
+void UINpcDialogMenu::OnClickMenu() {
+    BasePlayerCharacterEntity* player = GameInstance::PlayingCharacterEntity();
+    if (player && Data().menuIndex >= 0 && Data().menuIndex <= 255) {
+        player->NpcAction().CallCmdSelectNpcDialogMenu(static_cast<std::uint8_t>(Data().menuIndex));
+    }
+}
+
+// The cost of a confirmation
+
+void UINpcDialogConfirmRequirement::Describe(Fields& fields) {
+    UISelectionEntry::Describe(fields);
+    FENWYR_FIELDS(fields, formatKeyRequireGold, formatKeyRequireGoldNotEnough, uiTextRequireGold,
+                  uiRequireCurrencyAmounts, uiRequireItemAmounts);
+}
+
+void UINpcDialogConfirmRequirement::UpdateData() {
+    const int requiredGold = Data().gold;
+    const IPlayerCharacterData* player = GameInstance::PlayingCharacter();
+    const int gold = player ? player->Gold() : 0;
+    // Both formats take the gold held and the gold required.
+    UI::SetFormatIf(requiredGold >= 1, uiTextRequireGold,
+                    gold >= requiredGold ? formatKeyRequireGold : formatKeyRequireGoldNotEnough, Text::N0(gold),
+                    Text::N0(requiredGold));
+
+    if (uiRequireCurrencyAmounts) {
+        uiRequireCurrencyAmounts->isBonus = false;
+        uiRequireCurrencyAmounts->displayType = UICurrencyAmounts::DisplayType::Requirement;
+        uiRequireCurrencyAmounts->Show();
+        uiRequireCurrencyAmounts->SetData(GameDataHelpers::CombineCurrencies(Data().currencyAmounts));
+    }
+    if (uiRequireItemAmounts) {
+        uiRequireItemAmounts->isBonus = false;
+        uiRequireItemAmounts->displayType = UIItemAmounts::DisplayType::Requirement;
+        uiRequireItemAmounts->Show();
+        uiRequireItemAmounts->SetData(GameDataHelpers::CombineItems(Data().itemAmounts));
+    }
+}
+
+// The dialog
+
+void UINpcDialog::KeyValuePair::Describe(Fields& fields) {
+    FENWYR_FIELDS(fields, key, value);
+}
+
+UINpcDialog::UINpcDialog() {
+    for (std::size_t index = 0; index < captions.size(); ++index) {
+        captions[index].text = std::string(kCaptionNames[index].defaultText);
+    }
+}
+
+void UINpcDialog::Describe(Fields& fields) {
+    UISelectionEntry::Describe(fields);
+    FENWYR_FIELDS(fields, formatKeyTitle, formatKeyDescription, uiTextTitle, uiTextDescription, imageIcon, voiceSource,
+                  keyValuePairs, uiMenuPrefab, uiMenuContainer, uiMenuRoot, uiSellItemDialog, uiSellItemPrefab,
+                  uiSellItemContainer, uiSellItemRoot, uiCharacterQuest, uiCraftItem, uiConfirmRequirement);
+    for (std::size_t index = 0; index < captions.size(); ++index) {
+        fields.Add(kCaptionNames[index].text, captions[index].text);
+        fields.Add(kCaptionNames[index].titles, captions[index].titles);
+        fields.Add(kCaptionNames[index].icon, captions[index].icon);
+    }
+    FENWYR_FIELDS(fields, onSwitchToNormalDialog, onSwitchToQuestDialog, onSwitchToSellItemDialog,
+                  onSwitchToCraftItemDialog, onSwitchToSaveRespawnPointDialog, onSwitchToWarpDialog,
+                  onSwitchToRefineItemDialog, onSwitchToDismantleItemDialog, onSwitchToPlayerStorageDialog,
+                  onSwitchToGuildStorageDialog, onSwitchToRepairItemDialog);
+    fields.Action("ReRenderUI", this, &UINpcDialog::ReRenderUI);
+}
+
+UIList& UINpcDialog::CacheMenuList() const {
+    return UIList::Of(_cacheMenuList, *this, uiMenuPrefab, uiMenuContainer);
+}
+
+UIList& UINpcDialog::CacheSellItemList() const {
+    return UIList::Of(_cacheSellItemList, *this, uiSellItemPrefab, uiSellItemContainer);
+}
+
+UINpcSellItemSelectionManager& UINpcDialog::CacheSellItemSelectionManager() const {
+    UINpcSellItemSelectionManager& manager = UINpcSellItemSelectionManager::Of(_cacheSellItemSelectionManager, *this);
+    manager.selectionMode = UISelectionMode::SelectSingle;
+    return manager;
+}
+
+std::string UINpcDialog::Caption(NpcDialogCaption caption) const {
+    const UINpcDialogCaptionSetting& setting = captions[ToNumber(caption)];
+    return Language::GetText(setting.titles, setting.text);
+}
+
+void UINpcDialog::UpdateData() {
+    if (_lastData) {
+        _lastData->UnrenderUI(*this);
+    }
+    BaseNpcDialog* dialog = Data();
+    UI::SetFormat(uiTextTitle, formatKeyTitle,
+                  WithPlayerKeys(dialog ? dialog->Title() : LanguageManager::GetUnknowTitle()));
+    UI::SetFormat(uiTextDescription, formatKeyDescription,
+                  WithPlayerKeys(dialog ? dialog->Description() : LanguageManager::GetUnknowDescription()));
+    SetImageNpcDialogIcon(imageIcon, dialog);
+    PlayNpcDialogVoice(voiceSource, *this, dialog);
+    _lastData = dialog;
+    Render(dialog);
+}
+
+void UINpcDialog::ReRenderUI() {
+    Render(_lastData);
+}
+
+void UINpcDialog::Render(BaseNpcDialog* dialog) {
+    if (!dialog) {
+        return;
+    }
+    try {
+        // The render may wait for menu conditions; the last render to finish decides the menu.
+        (void)dialog->RenderUI(*this);
+    } catch (const std::exception& error) {
+        Log::Error("NpcDialog", "The dialog {} could not be shown: {}", dialog->Id(), error.what());
+    }
+}
+
+void UINpcDialog::RaiseSwitchEvent(NpcDialogType type) {
+    const std::array<const Event<>*, 11> events{&onSwitchToNormalDialog,           &onSwitchToQuestDialog,
+                                                &onSwitchToSellItemDialog,         &onSwitchToCraftItemDialog,
+                                                &onSwitchToSaveRespawnPointDialog, &onSwitchToWarpDialog,
+                                                &onSwitchToRefineItemDialog,       &onSwitchToPlayerStorageDialog,
+                                                &onSwitchToGuildStorageDialog,     &onSwitchToDismantleItemDialog,
+                                                &onSwitchToRepairItemDialog};
+    if (const std::size_t index = ToNumber(type); index < events.size()) {
+        events[index]->Raise();
+    }
+}
+
+UINpcDialogMenuAction UINpcDialog::MakeMenuAction(NpcDialogCaption caption, int menuIndex) const {
+    return {Caption(caption), captions[ToNumber(caption)].icon, menuIndex};
+}
+
+void UINpcDialog::ShowMenu(const std::vector<UINpcDialogMenuAction>& actions) {
+    UI::SetActive(uiMenuRoot, !actions.empty());
+    CacheMenuList().GenerateViews<UINpcDialogMenu>(
+        actions, [this](int, const UINpcDialogMenuAction& action, UINpcDialogMenu& ui) {
+            ui.uiNpcDialog = this;
+            ui.SetData(action);
+        });
+}
+
+void UINpcDialog::HideMenu() {
+    UI::SetActive(uiMenuRoot, false);
+}
+
+void UINpcDialog::ShowSellItems(const std::vector<NpcSellItem>& sellItems) {
+    UI::SetActive(uiSellItemRoot, true);
+    std::vector<UIList::GridItem> goods;
+    for (int index = 0; index < std::ssize(sellItems); ++index) {
+        if (const BaseItem* item = sellItems[index].item) {
+            goods.emplace_back(index, CharacterItem::Create(*item, 1, 1));
+        }
+    }
+    UINpcSellItemSelectionManager& manager = CacheSellItemSelectionManager();
+    const UINpcSellItem* selected = manager.SelectedUI();
+    const int selectedIndex = selected ? selected->IndexOfData() : -1;
+    // A re-render lists the goods anew, so an entry is never counted twice.
+    manager.Clear();
+    UINpcSellItem* reselected = nullptr;
+    CacheSellItemList().GenerateNpcSellMarket(goods, 6, 6, [&](int, const UIList::GridItem& good, Node& entry) {
+        UINpcSellItem* ui = entry.FindComponent<UINpcSellItem>();
+        if (!ui) {
+            return;
+        }
+        if (good.first < 0 || good.first >= std::ssize(sellItems)) {
+            ui->Hide();
+            return;
+        }
+        ui->Setup(sellItems[good.first], good.first);
+        ui->Show();
+        manager.Add(ui);
+        if (good.first == selectedIndex) {
+            reselected = ui;
+        }
+    });
+    if (reselected && !reselected->IsSelected()) {
+        manager.Select(reselected);
+    }
+}
+
+void UINpcDialog::HideSellItems() {
+    UI::SetActive(uiSellItemRoot, false);
+    HideSellItemDialogQuietly();
+}
+
+bool UINpcDialog::HasQuestView() const {
+    return uiCharacterQuest;
+}
+
+void UINpcDialog::ShowQuest(const CharacterQuest* quest, int indexOfQuest) {
+    if (!uiCharacterQuest) {
+        return;
+    }
+    if (quest) {
+        uiCharacterQuest->Setup(*quest, GameInstance::PlayingCharacter(), indexOfQuest);
+    }
+    uiCharacterQuest->Show();
+}
+
+void UINpcDialog::HideQuest() {
+    UI::SetVisible(uiCharacterQuest, false);
+}
+
+bool UINpcDialog::HasCraftView() const {
+    return uiCraftItem;
+}
+
+void UINpcDialog::ShowCraft(ItemCraft* itemCraft) {
+    if (!uiCraftItem) {
+        return;
+    }
+    // PENDING-CRAFT: set the recipe up as an NPC's
+    uiCraftItem->Show();
+}
+
+void UINpcDialog::HideCraft() {
+    UI::SetVisible(uiCraftItem, false);
+}
+
+void UINpcDialog::ShowConfirmRequirement(const NpcDialogConfirmRequirement& requirement) {
+    if (uiConfirmRequirement) {
+        uiConfirmRequirement->SetData(requirement);
+        uiConfirmRequirement->Show();
+    }
+}
+
+void UINpcDialog::HideConfirmRequirement() {
+    UI::SetVisible(uiConfirmRequirement, false);
+}
+
+void UINpcDialog::OnSelectSellItem(UINpcSellItem& ui) {
+    if (!uiSellItemDialog) {
+        return;
+    }
+    uiSellItemDialog->selectionManager = &CacheSellItemSelectionManager();
+    uiSellItemDialog->Setup(ui.Data(), ui.IndexOfData());
+    uiSellItemDialog->Show();
+}
+
+void UINpcDialog::OnDeselectSellItem(UINpcSellItem&) {
+    HideSellItemDialogQuietly();
+}
+
+void UINpcDialog::OnSellItemDialogHide() {
+    CacheSellItemSelectionManager().DeselectSelectedUI();
+}
+
+void UINpcDialog::HideSellItemDialogQuietly() {
+    if (!uiSellItemDialog) {
+        return;
+    }
+    uiSellItemDialog->onHide.Remove(this, &UINpcDialog::OnSellItemDialogHide);
+    uiSellItemDialog->Hide();
+    if (IsVisible()) {
+        uiSellItemDialog->onHide.Add(this, &UINpcDialog::OnSellItemDialogHide);
+    }
+}
+
+void UINpcDialog::OnShow() {
+    UINpcSellItemSelectionManager& manager = CacheSellItemSelectionManager();
+    manager.eventOnSelect.Add(this, &UINpcDialog::OnSelectSellItem);
+    manager.eventOnDeselect.Add(this, &UINpcDialog::OnDeselectSellItem);
+    if (uiSellItemDialog) {
+        uiSellItemDialog->onHide.Add(this, &UINpcDialog::OnSellItemDialogHide);
+    }
+}
+
+void UINpcDialog::OnHide() {
+    if (uiSellItemDialog) {
+        uiSellItemDialog->onHide.Remove(this, &UINpcDialog::OnSellItemDialogHide);
+    }
+    CacheSellItemSelectionManager().DeselectSelectedUI();
+}
+
+void UINpcDialog::UpdateKeyedObjects() const {
+    const std::string title = _lastData ? _lastData->Title() : std::string();
+    for (const KeyValuePair& pair : keyValuePairs) {
+        UI::SetActive(pair.value, _lastData && title == pair.key);
+    }
+}
+
+void UINpcDialog::OnEnable() {
+    UISelectionEntry::OnEnable();
+    if (voiceSource && voiceSource->clip) {
+        voiceSource->Play();
+    }
+    GameInstance::OnSetPlayingCharacterEvent.Add(this, &UINpcDialog::OnSetPlayingCharacter);
+    Follow(GameInstance::PlayingCharacterEntity());
+    UpdateKeyedObjects();
+}
+
+void UINpcDialog::OnDisable() {
+    UISelectionEntry::OnDisable();
+    if (voiceSource) {
+        voiceSource->Stop();
+        voiceSource->clip = nullptr;
+    }
+    GameInstance::OnSetPlayingCharacterEvent.Remove(this, &UINpcDialog::OnSetPlayingCharacter);
+    Follow(nullptr);
+}
+
+void UINpcDialog::OnDestroy() {
+    Follow(nullptr);
+    _lastData = nullptr;
+    keyValuePairs.clear();
+}
+
+void UINpcDialog::OnSetPlayingCharacter(IPlayerCharacterData* character) {
+    Follow(dynamic_cast<BasePlayerCharacterEntity*>(character));
+}
+
+void UINpcDialog::Follow(BasePlayerCharacterEntity* entity) {
+    if (_previousEntity) {
+        _previousEntity->onRecached.Remove(this, &UINpcDialog::ReRenderUI);
+        _previousEntity->onQuestsOperation.RemoveAll(this);
+    }
+    _previousEntity = entity;
+    if (!entity) {
+        return;
+    }
+    entity->onRecached.Add(this, &UINpcDialog::ReRenderUI);
+    entity->onQuestsOperation.Add(this, [this] { ReRenderUI(); });
+    ReRenderUI();
+}
+
+} // namespace Fenwyr

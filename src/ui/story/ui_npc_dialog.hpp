@@ -1,0 +1,170 @@
+#pragma once
+
+#include "core/text/language.hpp"
+#include "core/text/text_keys.hpp"
+#include "engine/base/event.hpp"
+#include "gamedata/dialogs/npc_dialog_view.hpp"
+#include "ui/framework/selection/ui_selection_manager.hpp"
+#include "ui/items/shop/ui_npc_sell_item.hpp"
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Fenwyr {
+
+namespace Engine {
+class AudioSource;
+} // namespace Engine
+
+class BaseNpcDialog;
+class BasePlayerCharacterEntity;
+class IPlayerCharacterData;
+class UICharacterQuest;
+class UICurrencyAmounts;
+class UIItemAmounts;
+class UIItemCraft;
+class UINpcDialog;
+
+inline constexpr std::size_t kNpcDialogCaptionCount = 21;
+
+/// One choice of the open dialog.
+class UINpcDialogMenu final : public UISelectionEntry<UINpcDialogMenuAction> {
+public:
+    TextRef uiTextTitle;
+    Engine::Ref<UINpcDialog> uiNpcDialog;
+    ImageRef imageIcon;
+
+    /// Lists the action `OnClickMenu`.
+    void Describe(Engine::Fields& fields) override;
+
+    /// Sends the choice, unless the character is dead.
+    void OnClickMenu();
+
+private:
+    void UpdateData() override;
+};
+
+/// What confirming a warp or a new respawn point costs, against what the player has.
+class UINpcDialogConfirmRequirement final : public UISelectionEntry<NpcDialogConfirmRequirement> {
+public:
+    UILocaleKeySetting formatKeyRequireGold = UIFormatKeys::UI_FORMAT_REQUIRE_GOLD;
+    UILocaleKeySetting formatKeyRequireGoldNotEnough = UIFormatKeys::UI_FORMAT_REQUIRE_GOLD_NOT_ENOUGH;
+    TextRef uiTextRequireGold;
+    Engine::Ref<UICurrencyAmounts> uiRequireCurrencyAmounts;
+    Engine::Ref<UIItemAmounts> uiRequireItemAmounts;
+
+    void Describe(Engine::Fields& fields) override;
+
+private:
+    void UpdateData() override;
+};
+
+/// A fixed choice's text, its texts by language and its icon.
+struct UINpcDialogCaptionSetting {
+    std::string text;
+    std::vector<LanguageData> titles;
+    std::shared_ptr<Engine::Sprite> icon;
+};
+
+/// Shows one node of a conversation with an NPC; the node fills the menu and picks the sub-views.
+class UINpcDialog final : public UISelectionEntry<BaseNpcDialog*>, public INpcDialogView {
+public:
+    /// An object shown only while the node's title reads as the key.
+    struct KeyValuePair {
+        std::string key;
+        NodeRef value;
+
+        void Describe(Engine::Fields& fields);
+    };
+
+    UILocaleKeySetting formatKeyTitle = UIFormatKeys::UI_FORMAT_SIMPLE;
+    UILocaleKeySetting formatKeyDescription = UIFormatKeys::UI_FORMAT_SIMPLE;
+    TextRef uiTextTitle;
+    TextRef uiTextDescription;
+    ImageRef imageIcon;
+    Engine::Ref<Engine::AudioSource> voiceSource;
+    std::vector<KeyValuePair> keyValuePairs;
+    Engine::Ref<UINpcDialogMenu> uiMenuPrefab;
+    NodeRef uiMenuContainer;
+    NodeRef uiMenuRoot;
+    Engine::Ref<UINpcSellItem> uiSellItemDialog;
+    Engine::Ref<UINpcSellItem> uiSellItemPrefab;
+    NodeRef uiSellItemContainer;
+    NodeRef uiSellItemRoot;
+    Engine::Ref<UICharacterQuest> uiCharacterQuest;
+    Engine::Ref<UIBase> uiCraftItem;
+    Engine::Ref<UINpcDialogConfirmRequirement> uiConfirmRequirement;
+    /// By `NpcDialogCaption`; authored as `messageQuestAccept`, `messageQuestAcceptTitles` and `questAcceptIcon`.
+    std::array<UINpcDialogCaptionSetting, kNpcDialogCaptionCount> captions;
+
+    Engine::Event<> onSwitchToNormalDialog;
+    Engine::Event<> onSwitchToQuestDialog;
+    Engine::Event<> onSwitchToSellItemDialog;
+    Engine::Event<> onSwitchToCraftItemDialog;
+    Engine::Event<> onSwitchToSaveRespawnPointDialog;
+    Engine::Event<> onSwitchToWarpDialog;
+    Engine::Event<> onSwitchToRefineItemDialog;
+    Engine::Event<> onSwitchToDismantleItemDialog;
+    Engine::Event<> onSwitchToPlayerStorageDialog;
+    Engine::Event<> onSwitchToGuildStorageDialog;
+    Engine::Event<> onSwitchToRepairItemDialog;
+
+    UINpcDialog();
+
+    /// Lists the action `ReRenderUI`.
+    void Describe(Engine::Fields& fields) override;
+
+    UIList& CacheMenuList() const;
+    UIList& CacheSellItemList() const;
+    UINpcSellItemSelectionManager& CacheSellItemSelectionManager() const;
+    /// The text of a fixed choice in the current language.
+    std::string Caption(NpcDialogCaption caption) const;
+
+    /// Renders the last node again, over what it shows.
+    void ReRenderUI();
+
+    void OnSelectSellItem(UINpcSellItem& ui);
+    void OnDeselectSellItem(UINpcSellItem& ui);
+    void OnSellItemDialogHide();
+
+    // What the node asks of the view.
+    void RaiseSwitchEvent(NpcDialogType type) override;
+    UINpcDialogMenuAction MakeMenuAction(NpcDialogCaption caption, int menuIndex) const override;
+    void ShowMenu(const std::vector<UINpcDialogMenuAction>& actions) override;
+    void HideMenu() override;
+    void ShowSellItems(const std::vector<NpcSellItem>& sellItems) override;
+    void HideSellItems() override;
+    bool HasQuestView() const override;
+    void ShowQuest(const CharacterQuest* quest, int indexOfQuest) override;
+    void HideQuest() override;
+    bool HasCraftView() const override;
+    void ShowCraft(ItemCraft* itemCraft) override;
+    void HideCraft() override;
+    void ShowConfirmRequirement(const NpcDialogConfirmRequirement& requirement) override;
+    void HideConfirmRequirement() override;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+    void OnShow() override;
+    void OnHide() override;
+
+private:
+    void UpdateData() override;
+    void Render(BaseNpcDialog* dialog);
+    void UpdateKeyedObjects() const;
+    void OnSetPlayingCharacter(IPlayerCharacterData* character);
+    void Follow(BasePlayerCharacterEntity* entity);
+    void HideSellItemDialogQuietly();
+
+    BaseNpcDialog* _lastData = nullptr;
+    Engine::Ref<BasePlayerCharacterEntity> _previousEntity;
+    mutable Engine::Ref<UIList> _cacheMenuList;
+    mutable Engine::Ref<UIList> _cacheSellItemList;
+    mutable Engine::Ref<UINpcSellItemSelectionManager> _cacheSellItemSelectionManager;
+};
+
+} // namespace Fenwyr

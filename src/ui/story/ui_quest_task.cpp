@@ -1,0 +1,127 @@
+#include "ui/story/ui_quest_task.hpp"
+
+#include "core/text/language_manager.hpp"
+#include "engine/base/text.hpp"
+#include "game/game_instance.hpp"
+#include "gamedata/base_game_data.hpp"
+#include "gamedata/characters/monster_character.hpp"
+#include "gamedata/items/base_item.hpp"
+#include "gamedata/skills/base_skill.hpp"
+#include "ui/framework/view_helpers.hpp"
+
+namespace Fenwyr {
+
+using namespace Engine;
+
+namespace {
+
+/// How one kind of task reads: the target that it names, what it must reach and how it is written.
+struct TaskLine {
+    const BaseGameData* target = nullptr;
+    int goal = 0;
+    bool isComplete = false;
+    std::string text;
+};
+
+std::string TitleOf(const BaseGameData* data) {
+    return data ? data->Title() : LanguageManager::GetUnknowTitle();
+}
+
+/// The fixed labels of the kinds that have no format of their own: they read only once the task is done.
+TaskLine LabelledLine(const BaseGameData* target, int goal, bool isComplete, int progress, std::string_view label) {
+    TaskLine line{target, goal, isComplete};
+    line.text = line.isComplete ? Text::Format(label, TitleOf(target), Text::N0(progress), Text::N0(goal)) : "";
+    return line;
+}
+
+} // namespace
+
+void UIQuestTask::Describe(Fields& fields) {
+    UISelectionEntry::Describe(fields);
+    FENWYR_FIELDS(fields, formatKeyTaskKillMonster, formatKeyTaskKillMonsterComplete, formatKeyTaskCollectItem,
+                  formatKeyTaskCollectItemComplete, formatKeyTaskTalkToNpc, formatKeyTaskTalkToNpcComplete,
+                  uiTextTaskDescription);
+}
+
+void UIQuestTask::OnDestroy() {
+    uiTextTaskDescription = nullptr;
+}
+
+void UIQuestTask::UpdateData() {
+    if (!uiTextTaskDescription) {
+        return;
+    }
+    const QuestTask& task = GetQuestTask();
+    const int progress = Progress();
+    const auto counted = [&](const BaseGameData* target, int goal, const UILocaleKeySetting& ongoing,
+                             const UILocaleKeySetting& done) {
+        TaskLine line{target, goal, progress >= goal};
+        line.text = UI::Format(line.isComplete ? done : ongoing, TitleOf(target), Text::N0(progress), Text::N0(goal));
+        return line;
+    };
+
+    TaskLine line;
+    switch (task.taskType) {
+    case QuestTaskType::KillMonster:
+        line = counted(task.monsterCharacterAmount.monster, task.monsterCharacterAmount.amount,
+                       formatKeyTaskKillMonster, formatKeyTaskKillMonsterComplete);
+        break;
+    case QuestTaskType::CollectItem:
+        line = counted(task.itemAmount.item, task.itemAmount.amount, formatKeyTaskCollectItem,
+                       formatKeyTaskCollectItemComplete);
+        break;
+    case QuestTaskType::TalkToNpc: {
+        line.goal = 1;
+        line.isComplete = progress >= 1 && !task.completeAfterTalked;
+        line.text = UI::Format(line.isComplete ? formatKeyTaskTalkToNpcComplete : formatKeyTaskTalkToNpc,
+                               task.NpcEntityTitle());
+        break;
+    }
+    case QuestTaskType::UpgradeItem:
+        line = LabelledLine(task.upgradeItem.item, 1, progress >= task.upgradeItem.level, progress, "Yükselt ");
+        break;
+    case QuestTaskType::IncreaseSkill:
+        line = LabelledLine(task.increaseSkill.skill, task.increaseSkill.level, progress >= task.increaseSkill.level,
+                            progress, "Yükselt ");
+        break;
+    case QuestTaskType::CraftItem:
+        line = LabelledLine(task.craftItem.item, task.craftItem.amount, progress >= task.craftItem.amount, progress,
+                            "Üret : ");
+        break;
+    case QuestTaskType::HarvestItem:
+        line = LabelledLine(task.harvestItem.item, task.harvestItem.amount, progress >= task.harvestItem.amount,
+                            progress, "Topla: ");
+        break;
+    case QuestTaskType::UseItem:
+        line = LabelledLine(task.useItem.item, task.useItem.amount, progress >= task.useItem.amount, progress,
+                            "Kullan : ");
+        break;
+    case QuestTaskType::Custom: {
+        const IPlayerCharacterData* player = GameInstance::PlayingCharacter();
+        UI::SetText(uiTextTaskDescription, task.customQuestTask && player
+                                               ? task.customQuestTask->GetTaskDescription(*player, progress)
+                                               : std::string());
+        return;
+    }
+    }
+    UI::SetText(uiTextTaskDescription, line.text);
+    const std::string targetTitle =
+        task.taskType == QuestTaskType::TalkToNpc ? task.NpcEntityTitle() : TitleOf(line.target);
+    UpdateCustomDescription(line.isComplete, targetTitle, progress, line.goal);
+}
+
+void UIQuestTask::UpdateCustomDescription(bool isComplete, const std::string& targetTitle, int progress, int target) {
+    if (!uiTextTaskDescription) {
+        return;
+    }
+    const QuestTask& task = GetQuestTask();
+    if (isComplete && task.useCustomCompletedDescription) {
+        UI::SetText(uiTextTaskDescription,
+                    Text::Format(task.CustomCompletedDescription(), targetTitle, Text::N0(progress), Text::N0(target)));
+    } else if (!isComplete && task.useCustomDescription) {
+        UI::SetText(uiTextTaskDescription,
+                    Text::Format(task.CustomDescription(), targetTitle, Text::N0(progress), Text::N0(target)));
+    }
+}
+
+} // namespace Fenwyr

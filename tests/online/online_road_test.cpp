@@ -1,0 +1,169 @@
+#include "engine/scene/node.hpp"
+#include "game/game_instance.hpp"
+#include "gamedata/maps/base_map_info.hpp"
+#include "online/map_network_manager.hpp"
+#include "online/mmo_client_instance.hpp"
+#include "standins/game/central_stand_in.hpp"
+#include "support/game/proving_ground.hpp"
+
+#include <gtest/gtest.h>
+
+namespace Fenwyr::Testing {
+namespace {
+
+/// The proving ground with the online client beside it, and the stand-ins of a central and two map servers.
+class OnlineRoad : public testing::Test {
+protected:
+    void SetUp() override {
+        StartProvingGround();
+        Engine::Node& node = Engine::Node::Create("Online");
+        node.AddComponent<CentralNetworkManager>();
+        node.AddComponent<MapNetworkManager>();
+        client = &node.AddComponent<MMOClientInstance>();
+        StepFrames(1);
+        mapA = std::make_unique<MapStandIn>(central);
+        mapB = std::make_unique<MapStandIn>(central);
+        central.mapName = "Yard";
+        central.mapPort = mapA->Port();
+    }
+
+    template <typename Record, typename Send>
+    std::pair<AckResponseCode, Record> Ask(Send send) {
+        std::optional<std::pair<AckResponseCode, Record>> answer;
+        send([&](const ResponseContext&, AckResponseCode code, const Record& record) { answer.emplace(code, record); });
+        WaitUntil([&] { return answer.has_value(); }, 40.0f);
+        return *answer;
+    }
+
+    void Connect() {
+        client->StartCentralClient("127.0.0.1", central.Port());
+        WaitUntil([&] { return client->IsConnectedToCentralServer(); });
+    }
+
+    void LogIn(const std::string& username, const std::string& password) {
+        const auto [code, response] = Ask<ResponseUserLoginMessage>(
+            [&](auto callback) { client->RequestUserLogin(username, password, "", "UnknownMAC", callback); });
+        ASSERT_EQ(code, AckResponseCode::Success);
+    }
+
+    std::string CreateFighter(const std::string& name) {
+        PlayerCharacterData& fighter = NewFighter(name);
+        const auto [code, response] = Ask<ResponseCreateCharacterMessage>(
+            [&](auto callback) { client->RequestCreateCharacter(fighter, callback); });
+        EXPECT_EQ(code, AckResponseCode::Success);
+        const auto [listed, characters] =
+            Ask<ResponseCharactersMessage>([&](auto callback) { client->RequestCharacters(callback); });
+        EXPECT_EQ(listed, AckResponseCode::Success);
+        return characters.characters->back()->Id();
+    }
+
+    CentralStandIn central;
+    std::unique_ptr<MapStandIn> mapA;
+    std::unique_ptr<MapStandIn> mapB;
+    MMOClientInstance* client = nullptr;
+};
+
+TEST_F(OnlineRoad, RegisterLogInEnterWarpAndComeBackToCentral) {
+    Connect();
+    const auto [registered, refusal] = Ask<ResponseUserRegisterMessage>(
+        [&](auto callback) { client->RequestUserRegister("ada", "secret", "", callback); });
+    EXPECT_EQ(registered, AckResponseCode::Success);
+
+    // The login is kept only once the caller's callback has seen the answer.
+    std::string userIdDuringCallback = "unset";
+    const auto [code, login] = Ask<ResponseUserLoginMessage>([&](auto callback) {
+        client->RequestUserLogin("ada", "secret", "", "UnknownMAC", [&, callback](auto&&... arguments) {
+            userIdDuringCallback = GameInstance::UserId;
+            callback(arguments...);
+        });
+    });
+    ASSERT_EQ(code, AckResponseCode::Success);
+    EXPECT_EQ(userIdDuringCallback, "");
+    EXPECT_EQ(GameInstance::UserId, login.userId);
+    EXPECT_EQ(GameInstance::AccessToken, login.accessToken);
+
+    const auto [channelsCode, channels] =
+        Ask<ResponseChannelsMessage>([&](auto callback) { client->RequestChannels(callback); });
+    ASSERT_EQ(channels.channels->size(), 2U);
+    client->SelectedChannelId = channels.channels->front().id;
+
+    const std::string characterId = CreateFighter("Ada");
+    const auto [selected, selection] = Ask<ResponseSelectCharacterMessage>(
+        [&](auto callback) { client->RequestSelectCharacter(characterId, callback); });
+    ASSERT_EQ(selected, AckResponseCode::Success);
+    EXPECT_EQ(GameInstance::SelectedCharacterId, characterId);
+
+    client->StartMapClient(*GameInstance::MapInfos.ValueOr(selection.mapName), selection.networkAddress,
+                           selection.networkPort);
+    WaitUntil([&] { return mapA->AdmittedCount() == 1 && !client->IsConnectedToCentralServer(); });
+    EXPECT_EQ(mapA->entries.front().selectedCharacterId, characterId);
+    EXPECT_EQ(GameInstance::AccessToken, login.accessToken);
+
+    // A warp reaches the second server with the same login, and central stays closed.
+    mapA->Warp("127.0.0.1", mapB->Port());
+    WaitUntil([&] { return mapB->AdmittedCount() == 1; });
+    EXPECT_EQ(mapB->entries.front().accessToken, login.accessToken);
+    StepFrames(10);
+    EXPECT_FALSE(client->IsConnectedToCentralServer());
+    EXPECT_FALSE(central.IsConnected());
+
+    // Leaving the map server brings central back.
+    client->StopMapClient();
+    WaitUntil([&] { return client->IsConnectedToCentralServer(); });
+}
+
+TEST_F(OnlineRoad, AMapServerTurnsAwayAWrongToken) {
+    Connect();
+    central.AddAccount("bo", "pw");
+    LogIn("bo", "pw");
+    const std::string characterId = CreateFighter("Bo");
+    GameInstance::SelectedCharacterId = characterId;
+    GameInstance::AccessToken = "forged";
+    ExpectedErrors refused;
+    client->StartMapClient(*GameInstance::MapInfos.ValueOr("Yard"), "127.0.0.1", mapA->Port());
+    WaitUntil([&] { return mapA->entries.size() == 1; });
+    StepFrames(10);
+    EXPECT_EQ(mapA->AdmittedCount(), 0);
+    EXPECT_TRUE(client->IsConnectedToCentralServer());
+}
+
+TEST_F(OnlineRoad, AKickReportsItsReasonAndEndsTheLogin) {
+    Connect();
+    central.AddAccount("cy", "pw");
+    LogIn("cy", "pw");
+    std::optional<UITextKeys> reason;
+    std::string userIdWhenTold;
+    MMOClientInstance::OnCentralClientDisconnectedEvent.Add([&](Engine::DisconnectReason, int, UITextKeys message) {
+        reason = message;
+        userIdWhenTold = GameInstance::UserId;
+    });
+    central.Kick("cy", UITextKeys::UI_ERROR_KICKED_FROM_SERVER);
+    WaitUntil([&] { return reason.has_value(); });
+    EXPECT_EQ(*reason, UITextKeys::UI_ERROR_KICKED_FROM_SERVER);
+    EXPECT_FALSE(userIdWhenTold.empty());
+    EXPECT_TRUE(GameInstance::UserId.empty());
+    EXPECT_TRUE(GameInstance::AccessToken.empty());
+    EXPECT_TRUE(MMOClientInstance::SelectedCentralAddress.empty());
+}
+
+TEST_F(OnlineRoad, AServerThatRefusesStallsOrGarblesGivesItsCode) {
+    Connect();
+    central.AddAccount("di", "pw");
+    struct Case {
+        ServerFault fault;
+        AckResponseCode code;
+    };
+    for (const Case& test :
+         {Case{ServerFault::Refuse, AckResponseCode::Error}, Case{ServerFault::Garble, AckResponseCode::Exception},
+          Case{ServerFault::Hold, AckResponseCode::Timeout}}) {
+        central.faults[MMORequestTypes::UserLogin] = test.fault;
+        GameInstance::UserId = "earlier";
+        const auto [code, response] = Ask<ResponseUserLoginMessage>(
+            [&](auto callback) { client->RequestUserLogin("di", "pw", "", "UnknownMAC", callback); });
+        EXPECT_EQ(code, test.code);
+        EXPECT_TRUE(GameInstance::UserId.empty());
+    }
+}
+
+} // namespace
+} // namespace Fenwyr::Testing

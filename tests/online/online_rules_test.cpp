@@ -1,0 +1,104 @@
+#include "engine/scene/node.hpp"
+#include "online/account_rules.hpp"
+#include "online/central_network_manager.hpp"
+#include "online/central_server_data_manager.hpp"
+#include "online/mmo_server_handlers.hpp"
+#include "support/game/proving_ground.hpp"
+#include "support/logged_errors.hpp"
+
+#include <gtest/gtest.h>
+
+namespace Fenwyr::Testing {
+namespace {
+
+TEST(CentralServerDataManager, TokensNameTheirUserUpToTheLastUnderscore) {
+    DefaultCentralServerDataManager manager;
+    for (const std::string userId : {"ada", "a_b", ""}) {
+        const std::string token = manager.GenerateAccessToken(userId);
+        EXPECT_EQ(manager.GetUserIdFromAccessToken(token), userId);
+        EXPECT_NE(manager.GenerateAccessToken(userId), token);
+    }
+    EXPECT_THROW(manager.GetUserIdFromAccessToken("not base64!"), std::invalid_argument);
+}
+
+class OnlineRules : public testing::Test {
+protected:
+    void SetUp() override { StartProvingGround(); }
+};
+
+TEST_F(OnlineRules, ChannelTableSkipsEmptyAndRepeatedIdsAndFallsBackToDefault) {
+    auto& central = Engine::Node::Create("Central").AddComponent<CentralNetworkManager>();
+    central.channels = {{"a", "A", 5}, {"", "Empty", 5}, {"a", "Again", 5}, {"b", "B", 5}};
+    ExpectedErrors none;
+    const auto& table = central.Channels();
+    ASSERT_EQ(table.size(), 2U);
+    EXPECT_EQ(table.begin()->second.title, "A");
+
+    auto& bare = Engine::Node::Create("Bare").AddComponent<CentralNetworkManager>();
+    const auto& fallback = bare.Channels();
+    ASSERT_EQ(fallback.size(), 1U);
+    EXPECT_EQ(fallback.begin()->first, "default");
+    EXPECT_EQ(fallback.begin()->second.maxConnections, 500);
+}
+
+TEST_F(OnlineRules, ARenewedGuildInvitationLivesItsFullTime) {
+    auto& guilds = Engine::Node::Create("Guilds").AddComponent<MMOServerGuildHandlers>();
+    guilds.AppendGuildInvitation(12, "abc");
+    EXPECT_TRUE(guilds.HasGuildInvitation(12, "abc"));
+    EXPECT_FALSE(guilds.HasGuildInvitation(12, "ABC"));
+    StepFrames(static_cast<int>(6.0f / kFrameSeconds));
+    guilds.AppendGuildInvitation(12, "abc");
+    StepFrames(static_cast<int>(5.0f / kFrameSeconds));
+    // The first invitation's time is up, but the renewed one holds.
+    EXPECT_TRUE(guilds.HasGuildInvitation(12, "abc"));
+    StepFrames(static_cast<int>(6.0f / kFrameSeconds));
+    EXPECT_FALSE(guilds.HasGuildInvitation(12, "abc"));
+}
+
+TEST_F(OnlineRules, StorageLimitsFollowTheStorageType) {
+    auto& storages = Engine::Node::Create("Storages").AddComponent<MMOServerStorageHandlers>();
+    GameInstance::Singleton()->playerStorage = {100, 20};
+    std::uint32_t objectId = 7;
+    const Storage player = storages.GetStorage({StorageType::Player, "u"}, objectId);
+    EXPECT_EQ(player.slotLimit, 20);
+    EXPECT_EQ(objectId, 0U);
+    objectId = 7;
+    const Storage building = storages.GetStorage({StorageType::Building, "nowhere"}, objectId);
+    EXPECT_EQ(building.slotLimit, 0);
+    EXPECT_EQ(objectId, 0U);
+    EXPECT_FALSE(storages.TryGetOpenedStorageId(1).has_value());
+}
+
+} // namespace
+} // namespace Fenwyr::Testing
+
+namespace Fenwyr::Testing {
+namespace {
+
+TEST(AccountRules, NamesEmailsAndPasswords) {
+    EXPECT_TRUE(NameExtensions::IsValidCharacterName("Ada_2"));
+    EXPECT_FALSE(NameExtensions::IsValidCharacterName("Ada Lovelace"));
+    EXPECT_FALSE(NameExtensions::IsValidCharacterName("Çelik"));
+    EXPECT_TRUE(EmailExtensions::IsValidEmail("ada@example.org"));
+    EXPECT_FALSE(EmailExtensions::IsValidEmail(" ada@example.org"));
+    EXPECT_FALSE(EmailExtensions::IsValidEmail("ada@example.org."));
+    EXPECT_FALSE(EmailExtensions::IsValidEmail("Ada <ada@example.org>"));
+    const std::string hash = PasswordHashing::PasswordHash("secret");
+    EXPECT_EQ(hash, "5ebe2294ecd0e0f08eab7690d2a6ee69");
+    EXPECT_TRUE(PasswordHashing::PasswordVerify("secret", hash));
+    std::string upper = hash;
+    std::ranges::transform(upper, upper.begin(), [](char c) { return static_cast<char>(std::toupper(c)); });
+    EXPECT_FALSE(PasswordHashing::PasswordVerify("secret", upper));
+}
+
+TEST(AccountRules, DatabaseDigestsSaltThePassword) {
+    DefaultDatabaseUserLogin plain({});
+    EXPECT_EQ(plain.GetHashedPassword("secret"), "5ebe2294ecd0e0f08eab7690d2a6ee69");
+    DefaultDatabaseUserLogin salted({"pre", "post"});
+    EXPECT_EQ(salted.GetHashedPassword("secret"), plain.GetHashedPassword("presecretpost"));
+    EXPECT_NE(plain.GenerateNewId(), plain.GenerateNewId());
+    EXPECT_EQ(plain.GenerateNewId().size(), 32U);
+}
+
+} // namespace
+} // namespace Fenwyr::Testing

@@ -1,0 +1,165 @@
+#include "character_fixture.hpp"
+#include "gamedata/stats/attribute.hpp"
+#include "gamedata/stats/currency.hpp"
+#include "gamedata/stats/damage_element.hpp"
+#include "support/frames.hpp"
+#include "ui/character/amounts/ui_character_stats.hpp"
+#include "ui/character/amounts/ui_element_amounts.hpp"
+#include "ui/character/amounts/ui_required_amounts.hpp"
+#include "ui/character/panel/ui_character_attribute.hpp"
+
+namespace Fenwyr::Testing {
+namespace {
+
+class Amounts : public CharacterViewTest {
+protected:
+    void SetUp() override {
+        CharacterViewTest::SetUp();
+        heft = &Data<Attribute>("Heft");
+        knack = &Data<Attribute>("Knack");
+        physical = &Data<DamageElement>("Physical");
+        brine = &Data<DamageElement>("Brine");
+        penny = &Data<Currency>("Wrackpenny");
+        // Each view has a text of all lines, and a slot with a root for one key.
+        Show(R"(
+            {"name": "Attributes", "components": {"UIAttributeAmounts": {"uiTextAllAmounts": "AllAttributes",
+                "textAmounts": [{"attribute": "Knack", "uiText": "KnackText", "root": "KnackRoot"}],
+                "uiEntryTemplate": "AttributeEntry", "uiListContainer": "AttributeList"}},
+             "children": [{"name": "AllAttributes", "components": {"Label": {}}},
+                          {"name": "KnackRoot", "children": [{"name": "KnackText", "components": {"Label": {}}}]},
+                          {"name": "AttributeList", "components": {"ColumnLayout": {}}, "children": [
+                              {"name": "AttributeEntry", "components": {"UICharacterAttribute": {"uiTextAmount": "Amount"}},
+                               "children": [{"name": "Amount", "components": {"Label": {}}}]}]}]},
+            {"name": "Damages", "components": {"UIDamageElementAmounts": {"uiTextAllDamages": "AllDamages",
+                "uiTextSumDamage": "Sum", "textDamages": [{"damageElement": "Physical", "uiText": "PhysicalText", "root": "PhysicalRoot"}]}},
+             "children": [{"name": "AllDamages", "components": {"Label": {}}}, {"name": "Sum", "components": {"Label": {}}},
+                          {"name": "PhysicalRoot", "children": [{"name": "PhysicalText", "components": {"Label": {}}}]}]},
+            {"name": "Resistances", "components": {"UIResistanceAmounts": {"uiTextAllAmounts": "AllResistances"}},
+             "children": [{"name": "AllResistances", "components": {"Label": {}}}]},
+            {"name": "Armors", "components": {"UIArmorAmounts": {"uiTextAllAmounts": "AllArmors", "isBonus": true}},
+             "children": [{"name": "AllArmors", "components": {"Label": {}}}]},
+            {"name": "Currencies", "components": {"UICurrencyAmounts": {"uiTextAllAmounts": "AllCurrencies",
+                                                                        "displayType": "Requirement"}},
+             "children": [{"name": "AllCurrencies", "components": {"Label": {}}}]},
+            {"name": "Stats", "components": {"UICharacterStats": {"uiTextStats": "AllStats", "uiTextHp": "Hp"}},
+             "children": [{"name": "AllStats", "components": {"Label": {}}}, {"name": "Hp", "components": {"Label": {}}}]})");
+    }
+
+    UIAttributeAmounts& Attributes() const { return Get<UIAttributeAmounts>("Attributes"); }
+    UIDamageElementAmounts& Damages() const { return Get<UIDamageElementAmounts>("Damages"); }
+
+    Attribute* heft = nullptr;
+    Attribute* knack = nullptr;
+    DamageElement* physical = nullptr;
+    DamageElement* brine = nullptr;
+    Currency* penny = nullptr;
+};
+
+TEST_F(Amounts, AttributeLinesFollowTheModeTheBonusAndTheZeros) {
+    struct Case {
+        UIAttributeAmounts::DisplayType mode;
+        bool inactiveIfAmountZero;
+        AttributeMap amounts;
+        std::string all;
+        std::string knackSlot;
+        bool knackShown;
+    };
+    using enum UIAttributeAmounts::DisplayType;
+    const Case cases[] = {
+        // The zero text of a bonus slot has a "+", a simple line has none.
+        {Simple, false, {{heft, 5}}, "Heft: 5", "+Knack: 0", true},
+        {Simple, false, {{heft, 1200}, {knack, 0}}, "Heft: 1,200\nKnack: 0", "Knack: 0", true},
+        {Simple, true, {{heft, 5}, {knack, 0}}, "Heft: 5", "Knack: 0", false},
+        {Rate, false, {{knack, 0.125f}}, "+Knack: 12.50%", "+Knack: 12.50%", true},
+    };
+    for (const Case& test : cases) {
+        Attributes().displayType = test.mode;
+        Attributes().isBonus = true;
+        Attributes().inactiveIfAmountZero = test.inactiveIfAmountZero;
+        Attributes().SetData(test.amounts);
+        EXPECT_EQ(TextOf("AllAttributes"), test.all);
+        EXPECT_EQ(TextOf("KnackText"), test.knackSlot);
+        EXPECT_EQ(IsShown("KnackRoot"), test.knackShown) << test.all;
+    }
+
+    Attributes().displayType = UIAttributeAmounts::DisplayType::Simple;
+    Attributes().SetData({});
+    EXPECT_FALSE(IsShown("AllAttributes"));
+    EXPECT_EQ(TextOf("KnackText"), "+Knack: 0");
+}
+
+TEST_F(Amounts, AttributeEntriesAreListedInOrderWithWholeAmounts) {
+    Attributes().SetData({{heft, 1}, {knack, 1}, {heft, 1}});
+    Attributes().SetData({{knack, 2.2f}, {heft, 7}});
+    StepFrames(1);
+    const auto entries = NodeNamed("AttributeList").FindAllInChildren<UICharacterAttribute>();
+    std::vector<std::string> shown;
+    for (const UICharacterAttribute* entry : entries) {
+        if (entry->GetNode().IsActive()) {
+            shown.push_back(entry->GetAttribute()->Title() + "=" + entry->uiTextAmount->GetText());
+        }
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"Knack=3", "Heft=7"}));
+}
+
+TEST_F(Amounts, DamageRangesAddUpAndARangeFromZeroKeepsItsSlot) {
+    Damages().inactiveIfAmountZero = true;
+    Damages().SetData({{physical, {0, 5}}, {brine, {0, 0}}});
+    EXPECT_EQ(TextOf("AllDamages"), "Physical Damage: 0~5");
+    EXPECT_TRUE(IsShown("PhysicalRoot"));
+    EXPECT_EQ(TextOf("PhysicalText"), "5");
+
+    Damages().SetData({{brine, {1, 2}}, {physical, {3, 5}}});
+    EXPECT_EQ(TextOf("Sum"), "4~7");
+    Damages().displayType = UIDamageElementAmounts::DisplayType::Rate;
+    Damages().SetData({{brine, {0.1f, 0.2f}}, {physical, {0.3f, 0.5f}}});
+    EXPECT_EQ(TextOf("Sum"), "40.00~70.00%");
+    EXPECT_EQ(TextOf("PhysicalText"), "%50");
+
+    Damages().SetData({});
+    EXPECT_EQ(TextOf("Sum"), "0.00~0.00%");
+    EXPECT_FALSE(IsShown("AllDamages"));
+}
+
+TEST_F(Amounts, ResistancesSkipZerosAndArmoursNeverCarryASign) {
+    auto& resistances = Get<UIResistanceAmounts>("Resistances");
+    resistances.isBonus = true;
+    resistances.SetData({{brine, 0.15f}, {physical, 0}});
+    EXPECT_EQ(TextOf("AllResistances"), "+Brine Resistance: 15.00%");
+    resistances.SetData({{physical, 0}});
+    EXPECT_FALSE(IsShown("AllResistances"));
+
+    Get<UIArmorAmounts>("Armors").SetData({{physical, 12.6f}});
+    EXPECT_EQ(TextOf("AllArmors"), "Physical Armor: 13");
+}
+
+TEST_F(Amounts, ARequirementIsMeasuredAgainstThePlayingCharacter) {
+    auto& currencies = Get<UICurrencyAmounts>("Currencies");
+    player.Currencies().Add(CharacterCurrency::Create(*penny, 10));
+    currencies.SetData({{penny, 10}});
+    EXPECT_EQ(TextOf("AllCurrencies"), "Wrackpenny: 10");
+    currencies.SetData({{penny, 30}});
+    EXPECT_EQ(TextOf("AllCurrencies"), "Wrackpenny: <color=#F5806A>10/30</color>");
+    GameInstance::SetPlayingCharacter(nullptr);
+    currencies.SetData({{penny, 30}});
+    EXPECT_EQ(TextOf("AllCurrencies"), "Wrackpenny: <color=#F5806A>0/30</color>");
+}
+
+TEST_F(Amounts, StatsPrintRatesAsPercentagesAndLeaveZerosOutOfTheText) {
+    auto& stats = Get<UICharacterStats>("Stats");
+    stats.SetData({.hp = 1500, .criRate = 0.05f, .moveSpeed = 1.2f});
+    EXPECT_EQ(TextOf("AllStats"), "Hp: 1,500\nCri. Rate: 5.00%\nMove Speed: 120.00");
+    stats.displayType = UICharacterStats::DisplayType::Rate;
+    stats.SetData({.hp = 0.1f, .criRate = 0.05f});
+    EXPECT_EQ(TextOf("AllStats"), "Hp: 10.00%\n% of Cri. Rate: 5.00%");
+    stats.SetData({});
+    EXPECT_FALSE(IsShown("AllStats"));
+    EXPECT_EQ(TextOf("Hp"), "Hp: 0.00%");
+    stats.displayType = UICharacterStats::DisplayType::Simple;
+    stats.onlyShowText = true;
+    stats.SetData({.hp = 3});
+    EXPECT_EQ(TextOf("AllStats"), "Hp");
+}
+
+} // namespace
+} // namespace Fenwyr::Testing

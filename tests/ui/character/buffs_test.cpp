@@ -1,0 +1,125 @@
+#include "character_fixture.hpp"
+#include "gamedata/buffs/buff.hpp"
+#include "gamedata/buffs/status_effect.hpp"
+#include "gamedata/stats/attribute.hpp"
+#include "support/frames.hpp"
+#include "ui/character/buffs/ui_buff.hpp"
+#include "ui/character/buffs/ui_character_buffs.hpp"
+
+namespace Fenwyr::Testing {
+namespace {
+
+class Buffs : public CharacterViewTest {
+protected:
+    void SetUp() override {
+        CharacterViewTest::SetUp();
+        Show(R"(
+            {"name": "Buff", "components": {"UIBuff": {"uiTextDuration": "Duration", "uiTextExtras": "Extras",
+                "uiTextRemoveBuffWhenAttackChance": "Chance", "uiTextRecoveryHp": "Recovery",
+                "isExtendDurationObject": "Extends"}},
+             "children": [{"name": "Duration", "components": {"Label": {}}}, {"name": "Extras", "components": {"Label": {}}},
+                          {"name": "Chance", "components": {"Label": {}}}, {"name": "Recovery", "components": {"Label": {}}},
+                          {"name": "Extends"}]},
+            {"name": "List", "components": {"UICharacterBuffs": {"uiTemplate": "Row", "uiContainer": "Rows",
+                                                                 "uiDialog": "Details"}},
+             "children": [{"name": "Rows", "components": {"ColumnLayout": {}}, "children": [
+                 {"name": "Row", "components": {"UICharacterBuff": {"uiTextTitle": "Title",
+                                                                    "uiTextRemainsDuration": "Left"}},
+                  "children": [{"name": "Title", "components": {"Label": {}}},
+                               {"name": "Left", "components": {"Label": {}}}]}]}]},
+            {"name": "Details", "active": false, "components": {"UICharacterBuff": {"uiTextTitle": "DetailTitle"}},
+             "children": [{"name": "DetailTitle", "components": {"Label": {}}}]})");
+        knack = Engine::Content::Find<Attribute>("Knack");
+        player.SetCurrentHp(10);
+    }
+
+    UIBuff& View() const { return Get<UIBuff>("Buff"); }
+    UICharacterBuffs& List() const { return Get<UICharacterBuffs>("List"); }
+
+    /// The titles of the rows that are shown.
+    std::vector<std::string> Rows() const {
+        std::vector<std::string> titles;
+        for (const UICharacterBuff* row : NodeNamed("Rows").FindAllInChildren<UICharacterBuff>()) {
+            if (row->GetNode().IsActive()) {
+                titles.push_back(row->uiTextTitle->GetText());
+            }
+        }
+        return titles;
+    }
+
+    CharacterBuff Effect(std::string_view name, float remains) const {
+        CharacterBuff buff =
+            CharacterBuff::Create(BuffType::StatusEffect, Engine::Content::Find<StatusEffect>(name)->DataId());
+        buff.id = name;
+        buff.buffRemainsDuration = remains;
+        return buff;
+    }
+
+    Attribute* knack = nullptr;
+};
+
+TEST_F(Buffs, AttributesRaiseTheLevelShownAndAnEmptyShareRaisesNothing) {
+    Buff buff;
+    buff.duration = {.baseAmount = 10, .amountIncreaseEachLevel = 5};
+    buff.strengthenedByAttributes = {{knack, 10}, {knack, 0}};
+    player.Attributes().Add(CharacterAttribute::Create(*knack, 25));
+    View().SetData({&buff, 1});
+    EXPECT_EQ(TextOf("Duration"), "Duration: 20");
+
+    buff.duration = {};
+    buff.recoveryHp = {.baseAmount = 3};
+    View().SetData({&buff, 1});
+    EXPECT_FALSE(IsShown("Duration"));
+    EXPECT_EQ(TextOf("Recovery"), "Recovery Hp: 3");
+}
+
+TEST_F(Buffs, ChancesShowTwoDecimalsAndFlagsAreNamed) {
+    Buff buff;
+    buff.removeBuffWhenAttackChance = {.baseAmount = 0.125f};
+    View().SetData({&buff, 1});
+    EXPECT_EQ(TextOf("Chance"), "12.50% chance to end on attacking");
+    EXPECT_FALSE(IsShown("Extras"));
+    EXPECT_FALSE(IsShown("Extends"));
+
+    buff.isExtendDuration = true;
+    View().SetData({&buff, 1});
+    EXPECT_EQ(TextOf("Extras"), "Applying it again extends it");
+    EXPECT_TRUE(IsShown("Extends"));
+}
+
+TEST_F(Buffs, TheListShowsRunningBuffsOfTheLivingAndKeepsTheSelection) {
+    player.Buffs().Add(Effect("Dazed", 3));
+    player.Buffs().Add(Effect("Poisoned", 0));
+    player.Buffs().Add(Effect("Poisoned", 5));
+    List().UpdateData(&player);
+    EXPECT_EQ(Rows(), (std::vector<std::string>{"Dazed", "Poisoned"}));
+
+    List().CacheSelectionManager().SelectAt(1);
+    EXPECT_EQ(TextOf("DetailTitle"), "Poisoned");
+    player.Buffs().RemoveAt(0);
+    List().UpdateData(&player);
+    EXPECT_EQ(Rows(), (std::vector<std::string>{"Poisoned"}));
+    EXPECT_TRUE(IsShown("Details"));
+    EXPECT_EQ(List().CacheSelectionManager().SelectedUI(), List().CacheSelectionManager().Get(0));
+
+    player.SetCurrentHp(0);
+    List().UpdateData(&player);
+    EXPECT_TRUE(Rows().empty());
+    EXPECT_FALSE(IsShown("Details"));
+}
+
+TEST_F(Buffs, TheCountdownRunsOnAndTakesARecordOnlyWhenItDiffersByMoreThanASecond) {
+    player.Buffs().Add(Effect("Dazed", 10));
+    List().UpdateData(&player);
+    UICharacterBuff& row = *List().CacheSelectionManager().Get(0);
+    for (const auto& [record, shown] : {std::pair(10.0f, "10"), {10.4f, "10"}, {12.0f, "12"}, {11.5f, "12"}}) {
+        row.Setup(Effect("Dazed", record), &player, 0);
+        StepFrames(1);
+        EXPECT_EQ(row.uiTextRemainsDuration->GetText(), shown) << record;
+    }
+    StepFrames(120);
+    EXPECT_EQ(row.uiTextRemainsDuration->GetText(), "10");
+}
+
+} // namespace
+} // namespace Fenwyr::Testing
