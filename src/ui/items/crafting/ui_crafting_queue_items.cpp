@@ -153,7 +153,10 @@ void UICraftingQueueItems::OnDisable() {
 void UICraftingQueueItems::RegisterSourceEvents() {
     UnregisterSourceEvents();
     BasePlayerCharacterEntity* player = GameInstance::PlayingCharacterEntity();
-    ICraftingQueueSource* source = _source ? _source.Get() : (player ? &player->Crafting() : nullptr);
+    if (!_source && player) {
+        _source = &player->Crafting();
+    }
+    ICraftingQueueSource* source = _source;
     if (!source) {
         return;
     }
