@@ -6,6 +6,9 @@
 #include "online/mmo_client_instance.hpp"
 #include "online/mmo_server_handlers.hpp"
 #include "online/mmo_server_instance.hpp"
+#include "online/ui/ui_mmo_channel_list.hpp"
+#include "online/ui/ui_mmo_login.hpp"
+#include "online/ui/ui_mmo_server_list.hpp"
 
 namespace Fenwyr {
 
@@ -18,6 +21,8 @@ void InstallOnline() {
     RegisterTypes<MMOServerBankMessageHandlers, MMOServerCashShopMessageHandlers, MMOServerFriendMessageHandlers,
                   MMOServerGachaMessageHandlers, MMOServerGuildMessageHandlers, MMOServerMailMessageHandlers,
                   MMOServerPartyMessageHandlers, MMOServerStorageMessageHandlers>();
+    RegisterTypes<UIMmoServerEntry, UIMmoServerList, UIMmoServerEntrySelectionManager, UIMmoLogin, UIMmoRegister,
+                  UIMmoCentralAckLoading, UIMmoChannelEntry, UIMmoChannelList, UIMmoChannelEntrySelectionManager>();
 }
 
 } // namespace Fenwyr

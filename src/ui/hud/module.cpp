@@ -3,6 +3,7 @@
 #include "engine/base/type_registry.hpp"
 #include "ui/hud/ui_block_controller.hpp"
 #include "ui/hud/ui_building_views.hpp"
+#include "ui/hud/ui_chat.hpp"
 #include "ui/hud/ui_combat_text.hpp"
 #include "ui/hud/ui_dead.hpp"
 #include "ui/hud/ui_entity_plates.hpp"
@@ -14,9 +15,12 @@
 namespace Fenwyr {
 
 void InstallUiHud() {
+    // The history is kept from the start, so that the first chat window can show what came before it.
+    UIChatHistory::SetOnClientReceiveChatMessage();
     Engine::RegisterTypes<UISceneGlobal, UIRewarding, UIGameMessageHandler, UICombatText, UIBlockController>();
     Engine::RegisterTypes<UIBaseGameEntity, UINpcEntity, UIDamageableEntity, UICharacterEntity>();
-    Engine::RegisterTypes<UISceneGameplay, UIDead, UIConstructBuilding, UICurrentBuilding>();
+    Engine::RegisterTypes<UIChatMessage, UILatestChatMessage, UIChatBubbleManager, UIChatNotification, UIChatHandler>();
+    Engine::RegisterTypes<UISceneGameplay, UIDead, UIPlayingCharacterSigns, UIConstructBuilding, UICurrentBuilding>();
 }
 
 } // namespace Fenwyr

@@ -3,6 +3,10 @@
 #include "core/behaviours/system_behaviours.hpp"
 #include "engine/base/clock.hpp"
 #include "engine/widgets/controls/button.hpp"
+#include "game/game_instance.hpp"
+#include "records/character/i_player_character_data.hpp"
+#include "ui/character/ui_data_for_character.hpp"
+#include "ui/framework/selection/ui_selection_entry.hpp"
 #include "ui/framework/view_helpers.hpp"
 
 namespace Fenwyr {
@@ -48,6 +52,23 @@ void UIDead::Update() {
     UI::SetText(leftTimeText, "");
     UI::SetActive(animation, false);
     SetButtonsInteractable(respawnHereButton, respawnAtTownButton, true);
+}
+
+void UIPlayingCharacterSigns::Describe(Engine::Fields& fields) {
+    Component::Describe(fields);
+    FENWYR_FIELDS(fields, uiCharacter, isPlayingCharacterObjects, isNotPlayingCharacterObjects);
+}
+
+void UIPlayingCharacterSigns::Update() {
+    const IPlayerCharacterData* playing = GameInstance::PlayingCharacter();
+    const ICharacterData* shown = nullptr;
+    if (const UISelectionEntryBase* view = uiCharacter) {
+        const std::any data = view->GetData();
+        const auto* handle = std::any_cast<CharacterHandle>(&data);
+        shown = handle ? handle->Get() : nullptr;
+    }
+    const bool isOwn = playing && shown && shown->Id() == playing->Id();
+    UI::Switch(isOwn, isPlayingCharacterObjects, isNotPlayingCharacterObjects);
 }
 
 } // namespace Fenwyr

@@ -6,6 +6,7 @@
 namespace Fenwyr {
 
 class PlatformSpecificVibration;
+class UISelectionEntryBase;
 
 /// The death screen: both respawn buttons wait ten seconds after it opens.
 class UIDead final : public Engine::Component {
@@ -28,6 +29,19 @@ private:
     void Update() override;
 
     float _time = 0;
+};
+
+/// Switches objects by whether a character panel shows the player's own character.
+class UIPlayingCharacterSigns final : public Engine::Component {
+public:
+    Engine::Ref<UISelectionEntryBase> uiCharacter;
+    NodeList isPlayingCharacterObjects;
+    NodeList isNotPlayingCharacterObjects;
+
+    void Describe(Engine::Fields& fields) override;
+
+private:
+    void Update() override;
 };
 
 } // namespace Fenwyr

@@ -22,6 +22,8 @@ public:
     void Back();
     /// Raises no event.
     void ClearHistory();
+    /// How many views are above `firstUI`.
+    int Depth() const { return static_cast<int>(_uiStack.size()); }
 
 protected:
     void OnCreate() override;

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "online/mmo_client_instance.hpp"
+#include "ui/framework/selection/ui_selection_manager.hpp"
+#include "ui/framework/view_helpers.hpp"
+
+namespace Fenwyr {
+
+/// One central server of the list.
+class UIMmoServerEntry final : public UISelectionEntry<MmoNetworkSetting*> {
+public:
+    TextRef uiTextTitle;
+    TextRef uiTextDescription;
+    ImageRef imageIcon;
+
+    void Describe(Engine::Fields& fields) override;
+
+protected:
+    void UpdateData() override;
+};
+
+using MmoNetworkSettingEvent = Engine::Event<MmoNetworkSetting*>;
+using UIMmoServerEntryEvent = Engine::Event<UIMmoServerEntry&>;
+using UIMmoServerEntrySelectionManager = UISelectionManager<MmoNetworkSetting*, UIMmoServerEntry>;
+
+/// The central servers that the online client offers; connect goes to the selected one.
+class UIMmoServerList final : public UIBase {
+public:
+    Engine::Ref<UIMmoServerEntry> uiServerEntryPrefab;
+    NodeRef uiServerEntryContainer;
+
+    /// Lists the action `OnClickConnect`.
+    void Describe(Engine::Fields& fields) override;
+
+    UIMmoServerEntrySelectionManager& SelectionManager() const;
+    /// Does nothing while no server is selected.
+    void OnClickConnect();
+
+protected:
+    void OnShow() override;
+};
+
+} // namespace Fenwyr

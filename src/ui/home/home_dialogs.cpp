@@ -1,0 +1,33 @@
+#include "ui/home/home_dialogs.hpp"
+
+#include "core/text/language_manager.hpp"
+#include "engine/base/log.hpp"
+#include "game/front/global_dialogs.hpp"
+
+namespace Fenwyr::HomeDialogs {
+
+void ShowError(UITextKeys message, std::string_view warning) {
+    if (IGlobalDialogs* dialogs = IGlobalDialogs::Instance.Get()) {
+        dialogs->ShowMessageDialog(
+            {LanguageManager::GetText(UITextKeys::UI_LABEL_ERROR), LanguageManager::GetText(message)});
+    }
+    Engine::Log::Warning("UICharacter", "{}", warning);
+}
+
+void Confirm(std::string_view titleKey, std::string_view descriptionKey, std::function<void()> onYes) {
+    IGlobalDialogs* dialogs = IGlobalDialogs::Instance.Get();
+    if (!dialogs) {
+        Engine::Log::Warning("UICharacter", "Nothing can ask \"{}\" without the global screen", titleKey);
+        return;
+    }
+    MessageDialog dialog;
+    dialog.title = LanguageManager::GetText(titleKey);
+    dialog.description = LanguageManager::GetText(descriptionKey);
+    dialog.showButtonOkay = false;
+    dialog.showButtonYes = true;
+    dialog.showButtonCancel = true;
+    dialog.onClickYes = std::move(onYes);
+    dialogs->ShowMessageDialog(std::move(dialog));
+}
+
+} // namespace Fenwyr::HomeDialogs

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Fenwyr {
+
+void InstallHome();
+
+} // namespace Fenwyr

@@ -1,0 +1,264 @@
+#include "ui/home/ui_character_list.hpp"
+
+#include "characters/player_character.hpp"
+#include "characters/player_entity_meta_data.hpp"
+#include "characters/saves/character_files.hpp"
+#include "core/scene_utils.hpp"
+#include "engine/base/clock.hpp"
+#include "engine/widgets/controls/button.hpp"
+#include "game/game_instance.hpp"
+#include "gamedata/maps/base_map_info.hpp"
+#include "models/base_character_model.hpp"
+#include "net/host/lan_rpg_network_manager.hpp"
+#include "net/saves/base_game_save_system.hpp"
+#include "records/character/player_character_data.hpp"
+#include "ui/framework/view_helpers.hpp"
+#include "ui/home/home_dialogs.hpp"
+
+#include <algorithm>
+
+namespace Fenwyr {
+
+using namespace Engine;
+
+namespace {
+
+LanRpgNetworkManager* Manager() {
+    return dynamic_cast<LanRpgNetworkManager*>(BaseGameNetworkManager::Singleton());
+}
+
+/// Whether the game still knows the character's body and class.
+bool IsPlayable(const PlayerCharacterData& character) {
+    const int entityId = character.EntityId();
+    const bool hasBody = GameInstance::PlayerCharacterEntities.Find(entityId) ||
+                         GameInstance::AddressablePlayerCharacterEntities.Find(entityId) ||
+                         GameInstance::PlayerCharacterEntityMetaDataList.Find(entityId);
+    return hasBody && GameInstance::PlayerCharacters.Find(character.DataId());
+}
+
+} // namespace
+
+void UICharacterList::Describe(Fields& fields) {
+    UIBase::Describe(fields);
+    FENWYR_FIELDS(fields, uiCharacterPrefab, uiCharacterContainer, characterModelContainer, buttonStart, buttonDelete,
+                  selectedCharacterObjects, eventOnNoCharacter, eventOnAbleToCreateCharacter,
+                  eventOnNotAbleToCreateCharacter, eventOnSelectCharacter, eventOnBeforeUpdateAnimation,
+                  eventOnAfterUpdateAnimation, eventOnShowInstantiatedCharacter);
+    fields.Action("LoadCharacters", this, &UICharacterList::LoadCharacters);
+    fields.Action("OnClickStart", this, &UICharacterList::OnClickStart);
+    fields.Action("OnClickDelete", this, &UICharacterList::OnClickDelete);
+}
+
+UIList& UICharacterList::CacheCharacterList() {
+    return UIList::Of(_list, *this, uiCharacterPrefab.Get(), uiCharacterContainer.Get());
+}
+
+UICharacterList::SelectionManager& UICharacterList::CacheSelectionManager() {
+    if (!_selectionManager) {
+        _selectionManager = &SelectionManager::Of(*this);
+    }
+    _selectionManager->selectionMode = UISelectionMode::Toggle;
+    return *_selectionManager;
+}
+
+void UICharacterList::OnCreate() {
+    UIBase::OnCreate();
+}
+
+void UICharacterList::OnEnable() {
+    if (buttonStart) {
+        buttonStart->onClick.Add(this, &UICharacterList::OnClickStart);
+        UI::SetActive(buttonStart, false);
+    }
+    if (buttonDelete) {
+        buttonDelete->onClick.Add(this, &UICharacterList::OnClickDelete);
+        UI::SetActive(buttonDelete, false);
+    }
+    SetSelectedObjectsActive(false);
+    SelectionManager& manager = CacheSelectionManager();
+    manager.eventOnSelect.Add(this, [this](UICharacter& ui) { OnSelectCharacter(ui); });
+    manager.Clear();
+    CacheCharacterList().HideAll();
+    LoadCharacters();
+}
+
+void UICharacterList::OnDisable() {
+    if (_selectionManager) {
+        _selectionManager->eventOnSelect.RemoveAll(this);
+    }
+    DestroyModels();
+}
+
+void UICharacterList::Update() {
+    if (BaseCharacterModel* model = _selectedModel.Get()) {
+        eventOnBeforeUpdateAnimation.Raise(model);
+        model->UpdateAnimation(Time::DeltaTime());
+        eventOnAfterUpdateAnimation.Raise(model);
+    }
+}
+
+void UICharacterList::OnDestroy() {
+    UIBase::OnDestroy();
+    uiCharacterPrefab = nullptr;
+    uiCharacterContainer = nullptr;
+    characterModelContainer = nullptr;
+    buttonStart = nullptr;
+    buttonDelete = nullptr;
+    selectedCharacterObjects.clear();
+    for (EventBase* event : std::initializer_list<EventBase*>{
+             &eventOnNoCharacter, &eventOnAbleToCreateCharacter, &eventOnNotAbleToCreateCharacter,
+             &eventOnSelectCharacter, &eventOnBeforeUpdateAnimation, &eventOnAfterUpdateAnimation,
+             &eventOnShowInstantiatedCharacter}) {
+        event->Clear();
+    }
+    _characterModelById.clear();
+    _playerCharacterDataById.clear();
+    _selectedPlayerCharacterData.reset();
+}
+
+void UICharacterList::DestroyModels() {
+    GenericUtils::RemoveChildren(characterModelContainer);
+    _selectedModel = nullptr;
+}
+
+void UICharacterList::SetSelectedObjectsActive(bool isActive) const {
+    UI::SetActive(selectedCharacterObjects, isActive);
+}
+
+void UICharacterList::LoadCharacters() {
+    SelectionManager& manager = CacheSelectionManager();
+    UIList& list = CacheCharacterList();
+    manager.Clear();
+    list.HideAll();
+    UI::SetActive(buttonStart, false);
+    UI::SetActive(buttonDelete, false);
+    SetSelectedObjectsActive(false);
+
+    DestroyModels();
+    _characterModelById.clear();
+    _playerCharacterDataById.clear();
+
+    std::vector<std::unique_ptr<PlayerCharacterData>> loaded = LanRpgNetworkManager::SaveSystem().LoadCharacters();
+    std::vector<std::shared_ptr<PlayerCharacterData>> characters;
+    for (std::unique_ptr<PlayerCharacterData>& character : loaded) {
+        if (character && IsPlayable(*character)) {
+            characters.push_back(std::move(character));
+        }
+    }
+
+    const int maxSaves = GameInstance::Singleton() ? GameInstance::Singleton()->maxCharacterSaves : 0;
+    if (maxSaves > 0 && std::ssize(characters) >= maxSaves) {
+        eventOnNotAbleToCreateCharacter.Raise();
+    } else {
+        eventOnAbleToCreateCharacter.Raise();
+    }
+
+    _selectedPlayerCharacterData.reset();
+    if (LanRpgNetworkManager* networkManager = Manager()) {
+        networkManager->selectedCharacter.reset();
+    }
+    if (characters.empty()) {
+        eventOnNoCharacter.Raise();
+        return;
+    }
+
+    std::ranges::stable_sort(characters, PlayerCharacterDataLastUpdateComparer().Desc());
+    list.Generate(characters, [&](int, const std::shared_ptr<PlayerCharacterData>& character, Node* entry) {
+        _playerCharacterDataById[character->Id()] = character;
+        UICharacter* ui = entry ? entry->FindComponent<UICharacter>() : nullptr;
+        if (ui) {
+            ui->SetNotForOwningCharacter(true);
+            ui->SetData(CharacterHandle(character.get()));
+            ui->Show();
+        }
+        BaseCharacterModel* model = InstantiateModel(*character, characterModelContainer.Get());
+        if (!model) {
+            return;
+        }
+        _characterModelById[character->Id()] = model;
+        SetupModelBodyParts(*model, *character);
+        model->SetEquipItemsImmediately(character->EquipItems(), character->SelectableWeaponSets(),
+                                        character->EquipWeaponSet(), false);
+        model->GetNode().SetActive(false);
+        if (ui) {
+            manager.Add(ui);
+        }
+    });
+}
+
+void UICharacterList::OnSelectCharacter(UICharacter& ui) {
+    auto* record = dynamic_cast<PlayerCharacterData*>(ui.Character());
+    const std::shared_ptr<PlayerCharacterData>* shared = record ? _playerCharacterDataById.Find(record->Id()) : nullptr;
+    _selectedPlayerCharacterData = shared ? *shared : nullptr;
+
+    if (characterModelContainer) {
+        for (Node* child : characterModelContainer->Children()) {
+            child->SetActive(false);
+        }
+    }
+    const Ref<BaseCharacterModel>* model =
+        _selectedPlayerCharacterData ? _characterModelById.Find(_selectedPlayerCharacterData->Id()) : nullptr;
+    _selectedModel = model ? *model : nullptr;
+    if (BaseCharacterModel* shown = _selectedModel.Get()) {
+        shown->GetNode().SetActive(true);
+        eventOnShowInstantiatedCharacter.Raise(shown);
+    }
+
+    eventOnSelectCharacter.Raise(_selectedPlayerCharacterData.get());
+    OnSelectCharacter(_selectedPlayerCharacterData);
+
+    UI::SetActive(buttonStart, true);
+    UI::SetActive(buttonDelete, true);
+    SetSelectedObjectsActive(true);
+}
+
+void UICharacterList::OnSelectCharacter(const std::shared_ptr<PlayerCharacterData>& character) {
+    if (!character) {
+        return;
+    }
+    const std::vector<std::string> mapIds = GameInstance::GetGameMapIds();
+    if (std::ranges::find(mapIds, character->CurrentMapName()) == mapIds.end()) {
+        // The map it was left on is gone: it starts again where its class starts.
+        if (const PlayerCharacter* characterClass = GameInstance::PlayerCharacters.ValueOr(character->DataId())) {
+            const MapPoint start = characterClass->GetStartMapAndTransform(*character);
+            character->SetCurrentMapName(start.mapName);
+            character->SetCurrentPosition(start.position);
+            character->SetCurrentRotation(start.rotation);
+        }
+    }
+    if (LanRpgNetworkManager* networkManager = Manager()) {
+        networkManager->selectedCharacter = character;
+    }
+}
+
+void UICharacterList::OnClickStart() {
+    if (!_selectedPlayerCharacterData) {
+        HomeDialogs::ShowError(UITextKeys::UI_ERROR_NO_CHOSEN_CHARACTER_TO_START,
+                               "Cannot start game, No chosen character");
+        return;
+    }
+    if (LanRpgNetworkManager* networkManager = Manager()) {
+        networkManager->StartGame();
+    }
+}
+
+void UICharacterList::OnClickDelete() {
+    HomeDialogs::Confirm("UI_DELETE_CHARACTER_TITLE", "UI_DELETE_CHARACTER_DESCRIPTION",
+                         [self = Ref<UICharacterList>(this)] {
+                             if (self) {
+                                 self->DeleteCharacter();
+                             }
+                         });
+}
+
+void UICharacterList::DeleteCharacter() {
+    if (!_selectedPlayerCharacterData) {
+        HomeDialogs::ShowError(UITextKeys::UI_ERROR_NO_CHOSEN_CHARACTER_TO_DELETE,
+                               "Cannot delete character, No chosen character");
+        return;
+    }
+    DeletePersistentCharacterData(_selectedPlayerCharacterData.get());
+    LoadCharacters();
+}
+
+} // namespace Fenwyr

@@ -1,0 +1,149 @@
+#include "ui/home/ui_lan_connection.hpp"
+
+#include "engine/base/log.hpp"
+#include "engine/base/text.hpp"
+#include "engine/render/markup.hpp"
+#include "engine/replication/network_discovery.hpp"
+#include "engine/widgets/controls/input_field.hpp"
+#include "game/definitions/small_settings.hpp"
+#include "game/game_instance.hpp"
+#include "net/host/lan_rpg_network_manager.hpp"
+#include "ui/framework/view_helpers.hpp"
+
+namespace Fenwyr {
+
+using namespace Engine;
+
+void UIDiscoveryEntry::Describe(Fields& fields) {
+    UISelectionEntryBase::Describe(fields);
+    FENWYR_FIELDS(fields, formatKeyName, formatKeyLevel, uiTextName, uiTextLevel);
+}
+
+void UIDiscoveryEntry::UpdateData() {
+    // The name is whatever the host's player typed, so it is shown as it stands.
+    UI::SetFormat(uiTextName, formatKeyName, Markup::Literal(_data.characterName));
+    UI::SetFormat(uiTextLevel, formatKeyLevel, Text::Format("{0:N0}", _data.level));
+}
+
+void UIDiscoveryEntry::OnDestroy() {
+    UISelectionEntryBase::OnDestroy();
+    uiTextName = nullptr;
+    uiTextLevel = nullptr;
+}
+
+void UILanConnection::Describe(Fields& fields) {
+    UIBase::Describe(fields);
+    FENWYR_FIELDS(fields, inputNetworkAddress, listEmptyObject, discoveryEntryPrefab, discoveryEntryContainer);
+}
+
+std::string UILanConnection::DefaultNetworkAddress() {
+    const GameInstance* instance = GameInstance::Singleton();
+    return instance && instance->networkSetting ? instance->networkSetting->networkAddress : std::string();
+}
+
+int UILanConnection::DefaultNetworkPort() {
+    const GameInstance* instance = GameInstance::Singleton();
+    return instance && instance->networkSetting ? instance->networkSetting->networkPort : 0;
+}
+
+std::string UILanConnection::NetworkAddress() const {
+    return inputNetworkAddress ? inputNetworkAddress->GetText() : DefaultNetworkAddress();
+}
+
+std::optional<EndPoint> UILanConnection::GetSelectedRemoteEndPoint() const {
+    const UIDiscoveryEntry* selected = _selectionManager ? _selectionManager->SelectedUI() : nullptr;
+    if (!selected) {
+        return std::nullopt;
+    }
+    const EndPoint* endPoint = _remoteEndPoints.Find(selected->Data().id);
+    return endPoint ? std::optional<EndPoint>(*endPoint) : std::nullopt;
+}
+
+UIList& UILanConnection::CacheList() {
+    return UIList::Of(_list, *this, discoveryEntryPrefab.Get(), discoveryEntryContainer.Get());
+}
+
+UIDiscoveryEntrySelectionManager& UILanConnection::CacheSelectionManager() {
+    UIDiscoveryEntrySelectionManager& manager = UIDiscoveryEntrySelectionManager::Of(_selectionManager, *this);
+    manager.selectionMode = UISelectionMode::Toggle;
+    return manager;
+}
+
+NetworkDiscovery* UILanConnection::CacheDiscovery() {
+    if (!_discovery) {
+        if (auto* manager = dynamic_cast<LanRpgNetworkManager*>(BaseGameNetworkManager::Singleton())) {
+            _discovery = &manager->CacheDiscovery();
+        }
+    }
+    if (!_discovery) {
+        Log::Warning("UIDiscoveryConnection", "[UIDiscoveryConnection] networkManager or its discovery is empty");
+    }
+    return _discovery.Get();
+}
+
+void UILanConnection::OnEnable() {
+    if (inputNetworkAddress) {
+        inputNetworkAddress->SetText(DefaultNetworkAddress());
+    }
+    if (NetworkDiscovery* discovery = CacheDiscovery()) {
+        discovery->onReceivedBroadcast.Add(this, &UILanConnection::OnReceivedBroadcast);
+        discovery->StartClient();
+    }
+    UI::SetActive(listEmptyObject, _discoveries.empty());
+}
+
+void UILanConnection::OnDisable() {
+    if (NetworkDiscovery* discovery = CacheDiscovery()) {
+        discovery->onReceivedBroadcast.Remove(this, &UILanConnection::OnReceivedBroadcast);
+        discovery->StopClient();
+    }
+}
+
+void UILanConnection::OnDestroy() {
+    UIBase::OnDestroy();
+    inputNetworkAddress = nullptr;
+    listEmptyObject = nullptr;
+    discoveryEntryPrefab = nullptr;
+    discoveryEntryContainer = nullptr;
+    _discoveries.clear();
+    _remoteEndPoints.clear();
+    _list = nullptr;
+    _selectionManager = nullptr;
+    _discovery = nullptr;
+}
+
+void UILanConnection::OnReceivedBroadcast(const EndPoint& remoteEndPoint, const std::string& data) {
+    // Anybody on the network may answer, so a reply that is no host's record leaves the list alone.
+    std::optional<DiscoveryData> discovery = DiscoveryData::FromJson(data);
+    if (!discovery || discovery->id.empty()) {
+        Log::Warning("UIDiscoveryConnection", "Ignored a discovery reply from {}:{} that names no host",
+                     remoteEndPoint.address, remoteEndPoint.port);
+        return;
+    }
+    const std::string id = discovery->id;
+    _discoveries[id] = std::move(*discovery);
+    _remoteEndPoints[id] = remoteEndPoint;
+    UpdateList();
+}
+
+void UILanConnection::UpdateList() {
+    UIDiscoveryEntrySelectionManager& manager = CacheSelectionManager();
+    manager.Clear();
+    std::vector<DiscoveryData> values;
+    values.reserve(_discoveries.size());
+    for (const auto& [id, discovery] : _discoveries) {
+        values.push_back(discovery);
+    }
+    CacheList().Generate(values, [&](int, const DiscoveryData& discovery, Node* entry) {
+        UIDiscoveryEntry* ui = entry ? entry->FindComponent<UIDiscoveryEntry>() : nullptr;
+        if (!ui) {
+            return;
+        }
+        ui->SetData(discovery);
+        ui->Show();
+        manager.Add(ui);
+    });
+    UI::SetActive(listEmptyObject, _discoveries.empty());
+}
+
+} // namespace Fenwyr

@@ -1,0 +1,112 @@
+#include "ui/home/ui_scene_home.hpp"
+
+#include "core/behaviours/input_behaviours.hpp"
+#include "engine/base/log.hpp"
+#include "engine/platform/application.hpp"
+#include "net/host/lan_rpg_network_manager.hpp"
+#include "ui/framework/view_helpers.hpp"
+#include "ui/home/ui_character_list.hpp"
+#include "ui/home/ui_lan_connection.hpp"
+
+namespace Fenwyr {
+
+namespace {
+
+using StartType = LanRpgNetworkManager::GameStartType;
+
+LanRpgNetworkManager* Manager() {
+    return dynamic_cast<LanRpgNetworkManager*>(BaseGameNetworkManager::Singleton());
+}
+
+void SetStartType(StartType startType) {
+    if (LanRpgNetworkManager* manager = Manager()) {
+        manager->startType = startType;
+    }
+}
+
+void SetConnectAddress(std::string address) {
+    if (LanRpgNetworkManager* manager = Manager()) {
+        manager->networkAddress = std::move(address);
+    }
+}
+
+} // namespace
+
+void UISceneHome::Describe(Engine::Fields& fields) {
+    UIHistory::Describe(fields);
+    FENWYR_FIELDS(fields, uiLanConnection, uiCharacterList, closeButtonName);
+    fields.Action("OnClickSinglePlayer", this, &UISceneHome::OnClickSinglePlayer);
+    fields.Action("OnClickMultiplayer", this, &UISceneHome::OnClickMultiplayer);
+    fields.Action("OnClickHost", this, &UISceneHome::OnClickHost);
+    fields.Action("OnClickJoin", this, &UISceneHome::OnClickJoin);
+    fields.Action("OnClickJoinDiscovery", this, &UISceneHome::OnClickJoinDiscovery);
+    fields.Action("OnClickExit", this, &UISceneHome::OnClickExit);
+}
+
+void UISceneHome::Update() {
+    if (Depth() > 0 && GameInput::GetButtonDown(closeButtonName)) {
+        Back();
+    }
+}
+
+void UISceneHome::OpenCharacterList() {
+    Next(uiCharacterList.Get());
+}
+
+void UISceneHome::OnClickSinglePlayer() {
+    SetStartType(StartType::SinglePlayer);
+    OpenCharacterList();
+}
+
+void UISceneHome::OnClickMultiplayer() {
+    Next(uiLanConnection.Get());
+}
+
+void UISceneHome::OnClickHost() {
+    SetStartType(StartType::Host);
+    OpenCharacterList();
+}
+
+void UISceneHome::OnClickJoin() {
+    SetStartType(StartType::Client);
+    if (uiLanConnection) {
+        SetConnectAddress(uiLanConnection->NetworkAddress());
+    }
+    OpenCharacterList();
+}
+
+void UISceneHome::OnClickJoinDiscovery() {
+    const std::optional<Engine::EndPoint> endPoint =
+        uiLanConnection ? uiLanConnection->GetSelectedRemoteEndPoint() : std::nullopt;
+    if (!endPoint) {
+        Engine::Log::Warning("UISceneHome", "Cannot join, no host was chosen from the list");
+        return;
+    }
+    // The reply came from the host's discovery socket; the game itself is reached on the configured port.
+    SetStartType(StartType::Client);
+    SetConnectAddress(endPoint->address);
+    OpenCharacterList();
+}
+
+void UISceneHome::OnClickExit() {
+    Engine::Application::Quit();
+}
+
+void LanGameEnableDisableEvents::Describe(Engine::Fields& fields) {
+    Component::Describe(fields);
+    FENWYR_FIELDS(fields, onEnable, onDisable);
+}
+
+void LanGameEnableDisableEvents::OnEnable() {
+    if (Manager()) {
+        onEnable.Raise();
+    }
+}
+
+void LanGameEnableDisableEvents::OnDisable() {
+    if (Manager()) {
+        onDisable.Raise();
+    }
+}
+
+} // namespace Fenwyr

@@ -1,0 +1,154 @@
+#include "ui/social/groups/ui_guild_role.hpp"
+
+#include "core/text/language_manager.hpp"
+#include "engine/base/text.hpp"
+#include "engine/render/markup.hpp"
+#include "engine/widgets/controls/input_field.hpp"
+#include "engine/widgets/controls/toggle.hpp"
+#include "game/definitions/social_system_setting.hpp"
+#include "game/front/global_dialogs.hpp"
+#include "game/game_instance.hpp"
+#include "game/handlers/guild_handlers.hpp"
+#include "net/client/hubs/client_guild_actions.hpp"
+#include "net/client/response_dialogs.hpp"
+#include "ui/framework/view_helpers.hpp"
+
+#include <charconv>
+
+namespace Fenwyr {
+
+using namespace Engine;
+
+namespace {
+
+void ShowError(UITextKeys message) {
+    if (IGlobalDialogs* dialogs = IGlobalDialogs::Instance.Get()) {
+        dialogs->ShowMessageDialog(
+            {LanguageManager::GetText(UITextKeys::UI_LABEL_ERROR), LanguageManager::GetText(message)});
+    }
+}
+
+/// A whole number from 0 to 255, as typed.
+std::optional<int> ParsePercentage(std::string_view text) {
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size() || value < 0 || value > 255) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+bool IsOn(const Toggle* toggle) {
+    return toggle && toggle->IsOn();
+}
+
+} // namespace
+
+void UIGuildRole::Describe(Fields& fields) {
+    UISelectionEntryBase::Describe(fields);
+    FENWYR_FIELDS(fields, formatKeyRoleName, formatKeyShareExpPercentage, textRoleName, textCanInvite, textCanKick,
+                  textCanUseStorage, textShareExpPercentage, canInviteObjects, canKickObjects, canUseStorageObjects);
+}
+
+void UIGuildRole::UpdateData() {
+    // A role's name is written by the guild's leader.
+    UI::SetFormat(textRoleName, formatKeyRoleName, Markup::Literal(_data.roleName));
+    const auto right = [](bool isGranted, UITextKeys granted, UITextKeys refused) {
+        return LanguageManager::GetText(isGranted ? granted : refused);
+    };
+    UI::SetText(textCanInvite,
+                right(_data.canInvite, UITextKeys::UI_GUILD_ROLE_CAN_INVITE, UITextKeys::UI_GUILD_ROLE_CANNOT_INVITE));
+    UI::SetText(textCanKick,
+                right(_data.canKick, UITextKeys::UI_GUILD_ROLE_CAN_KICK, UITextKeys::UI_GUILD_ROLE_CANNOT_KICK));
+    UI::SetText(textCanUseStorage, right(_data.canUseStorage, UITextKeys::UI_GUILD_ROLE_CAN_USE_STORAGE,
+                                         UITextKeys::UI_GUILD_ROLE_CANNOT_USE_STORAGE));
+    UI::SetFormat(textShareExpPercentage, formatKeyShareExpPercentage,
+                  Text::Format("{0:N0}", static_cast<int>(_data.shareExpPercentage)));
+    UI::SetActive(canInviteObjects, _data.canInvite);
+    UI::SetActive(canKickObjects, _data.canKick);
+    UI::SetActive(canUseStorageObjects, _data.canUseStorage);
+}
+
+void UIGuildRole::OnDestroy() {
+    UISelectionEntryBase::OnDestroy();
+    textRoleName = nullptr;
+    textCanInvite = nullptr;
+    textCanKick = nullptr;
+    textCanUseStorage = nullptr;
+    textShareExpPercentage = nullptr;
+    for (NodeList* objects : {&canInviteObjects, &canKickObjects, &canUseStorageObjects}) {
+        std::ranges::fill(*objects, nullptr);
+    }
+}
+
+void UIGuildRoleSetting::Describe(Fields& fields) {
+    UIBase::Describe(fields);
+    FENWYR_FIELDS(fields, inputFieldRoleName, inputFieldShareExpPercentage, toggleCanInvite, toggleCanKick,
+                  toggleCanUseStorage);
+    fields.Action("OnClickSetting", this, &UIGuildRoleSetting::OnClickSetting);
+}
+
+void UIGuildRoleSetting::Show(std::uint8_t guildRole, const GuildRoleData& guildRoleData) {
+    UIBase::Show();
+    _guildRole = guildRole;
+    if (inputFieldRoleName) {
+        inputFieldRoleName->SetText(guildRoleData.roleName);
+    }
+    if (inputFieldShareExpPercentage) {
+        inputFieldShareExpPercentage->SetText(
+            Text::Format("{0:N0}", static_cast<int>(guildRoleData.shareExpPercentage)));
+    }
+    for (auto [toggle, isOn] : {std::pair{toggleCanInvite.Get(), guildRoleData.canInvite},
+                                std::pair{toggleCanKick.Get(), guildRoleData.canKick},
+                                std::pair{toggleCanUseStorage.Get(), guildRoleData.canUseStorage}}) {
+        if (toggle) {
+            toggle->SetOn(isOn);
+        }
+    }
+}
+
+void UIGuildRoleSetting::OnClickSetting() {
+    if (!inputFieldRoleName || inputFieldRoleName->GetText().empty()) {
+        ShowError(UITextKeys::UI_ERROR_GUILD_ROLE_NAME_TOO_SHORT);
+        return;
+    }
+    const std::optional<int> percentage =
+        inputFieldShareExpPercentage ? ParsePercentage(inputFieldShareExpPercentage->GetText()) : std::nullopt;
+    if (!percentage) {
+        ShowError(UITextKeys::UI_ERROR_GUILD_ROLE_SHARE_EXP_NOT_NUMBER);
+        return;
+    }
+    const SocialSystemSetting* social =
+        GameInstance::Singleton() ? GameInstance::Singleton()->socialSystemSetting : nullptr;
+    const int limit = social ? social->maxShareExpPercentage : 20;
+    GuildRoleData role;
+    role.roleName = inputFieldRoleName->GetText();
+    role.canInvite = IsOn(toggleCanInvite);
+    role.canKick = IsOn(toggleCanKick);
+    role.canUseStorage = IsOn(toggleCanUseStorage);
+    role.shareExpPercentage = static_cast<std::uint8_t>(std::min(*percentage, limit));
+
+    IClientGuildHandlers* guilds = GameInstance::ClientGuildHandlers.Get();
+    if (!guilds) {
+        return;
+    }
+    guilds->RequestChangeGuildRole(
+        {_guildRole, role}, [self = Ref<UIGuildRoleSetting>(this)](const ResponseContext& context, AckResponseCode code,
+                                                                   const ResponseChangeGuildRoleMessage& answer) {
+            ClientGuildActions::ResponseChangeGuildRole(context, code, answer);
+            if (!ShowUnhandledResponseMessageDialog(code, answer.message) && self) {
+                self->Hide();
+            }
+        });
+}
+
+void UIGuildRoleSetting::OnDestroy() {
+    UIBase::OnDestroy();
+    inputFieldRoleName = nullptr;
+    inputFieldShareExpPercentage = nullptr;
+    toggleCanInvite = nullptr;
+    toggleCanKick = nullptr;
+    toggleCanUseStorage = nullptr;
+}
+
+} // namespace Fenwyr

@@ -1,0 +1,276 @@
+#include "ui/social/groups/ui_party.hpp"
+
+#include "core/text/language_manager.hpp"
+#include "engine/base/text.hpp"
+#include "engine/render/markup.hpp"
+#include "engine/widgets/controls/toggle.hpp"
+#include "game/game_instance.hpp"
+#include "game/handlers/party_handlers.hpp"
+#include "net/client/hubs/client_party_actions.hpp"
+#include "net/client/response_dialogs.hpp"
+#include "records/character/i_player_character_data.hpp"
+
+namespace Fenwyr {
+
+using namespace Engine;
+
+namespace {
+
+bool IsOn(const Toggle* toggle) {
+    return toggle && toggle->IsOn();
+}
+
+void SetSwitches(Toggle* shareExp, Toggle* shareItem, bool isShareExp, bool isShareItem) {
+    if (shareExp) {
+        shareExp->SetOn(isShareExp);
+    }
+    if (shareItem) {
+        shareItem->SetOn(isShareItem);
+    }
+}
+
+std::string PlayingCharacterId() {
+    const IPlayerCharacterData* character = GameInstance::PlayingCharacter();
+    return character ? character->Id() : std::string();
+}
+
+/// Hands the answer to the party hub, and calls `onSuccess` when it was one.
+template <typename Record>
+ResponseCallback<Record> Answering(void (*hub)(const ResponseContext&, AckResponseCode, const Record&),
+                                   std::function<void()> onSuccess = {}) {
+    return [hub, onSuccess = std::move(onSuccess)](const ResponseContext& context, AckResponseCode code,
+                                                   const Record& answer) {
+        hub(context, code, answer);
+        if (!ShowUnhandledResponseMessageDialog(code, answer.message) && onSuccess) {
+            onSuccess();
+        }
+    };
+}
+
+template <typename View>
+std::function<void()> HideLater(View& view) {
+    return [view = Ref<View>(&view)] {
+        if (view) {
+            view->Hide();
+        }
+    };
+}
+
+IClientPartyHandlers* PartyHandlers() {
+    return GameInstance::ClientPartyHandlers.Get();
+}
+
+} // namespace
+
+void UIPartyCreate::Describe(Fields& fields) {
+    UIBase::Describe(fields);
+    FENWYR_FIELDS(fields, toggleShareExp, toggleShareItem);
+    fields.Action("OnClickCreate", this, &UIPartyCreate::OnClickCreate);
+}
+
+void UIPartyCreate::Show(bool shareExp, bool shareItem) {
+    UIBase::Show();
+    SetSwitches(toggleShareExp, toggleShareItem, shareExp, shareItem);
+}
+
+void UIPartyCreate::OnClickCreate() {
+    if (IClientPartyHandlers* parties = PartyHandlers()) {
+        parties->RequestCreateParty({IsOn(toggleShareExp), IsOn(toggleShareItem)},
+                                    Answering(&ClientPartyActions::ResponseCreateParty, HideLater(*this)));
+    }
+}
+
+void UIPartySetting::Describe(Fields& fields) {
+    UIBase::Describe(fields);
+    FENWYR_FIELDS(fields, toggleShareExp, toggleShareItem);
+    fields.Action("OnClickSetting", this, &UIPartySetting::OnClickSetting);
+}
+
+void UIPartySetting::Show(bool shareExp, bool shareItem) {
+    UIBase::Show();
+    SetSwitches(toggleShareExp, toggleShareItem, shareExp, shareItem);
+}
+
+void UIPartySetting::OnClickSetting() {
+    if (IClientPartyHandlers* parties = PartyHandlers()) {
+        parties->RequestChangePartySetting(
+            {IsOn(toggleShareExp), IsOn(toggleShareItem)},
+            Answering(&ClientPartyActions::ResponseChangePartySetting, HideLater(*this)));
+    }
+}
+
+void UIParty::Describe(Fields& fields) {
+    UISocialGroupView::Describe(fields);
+    FENWYR_FIELDS(fields, toggleShareExp, toggleShareItem, uiPartyCreate, uiPartySetting);
+    fields.Action("OnClickCreateParty", this, &UIParty::OnClickCreateParty);
+    fields.Action("OnClickChangeLeader", this, &UIParty::OnClickChangeLeader);
+    fields.Action("OnClickSettingParty", this, &UIParty::OnClickSettingParty);
+    fields.Action("OnClickLeaveParty", this, &UIParty::OnClickLeaveParty);
+}
+
+const PartyData* UIParty::Party() {
+    return GameInstance::JoinedParty ? &*GameInstance::JoinedParty : nullptr;
+}
+
+int UIParty::GetSocialId() const {
+    const IPlayerCharacterData* character = GameInstance::PlayingCharacter();
+    return character ? character->PartyId() : 0;
+}
+
+int UIParty::GetMaxMemberAmount() const {
+    const PartyData* party = Party();
+    return party ? party->MaxMember() : 0;
+}
+
+bool UIParty::IsLeader(const std::string& characterId) const {
+    const PartyData* party = Party();
+    return party && party->IsLeader(characterId);
+}
+
+bool UIParty::CanKick(const std::string& characterId) const {
+    const PartyData* party = Party();
+    return party && party->CanKick(characterId);
+}
+
+bool UIParty::OwningCharacterIsLeader() const {
+    return IsLeader(PlayingCharacterId());
+}
+
+bool UIParty::OwningCharacterCanKick() const {
+    return CanKick(PlayingCharacterId());
+}
+
+void UIParty::UpdateUIs() {
+    const PartyData* party = Party();
+    for (auto [toggle, isOn] : {std::pair{toggleShareExp.Get(), party && party->shareExp},
+                                std::pair{toggleShareItem.Get(), party && party->shareItem}}) {
+        if (toggle) {
+            toggle->SetInteractable(false);
+            toggle->SetOn(isOn);
+        }
+    }
+    UISocialGroupView::UpdateUIs();
+}
+
+void UIParty::UpdatePartyUIs(UpdatePartyMessage::UpdateType, const PartyData* party) {
+    if (!party) {
+        return;
+    }
+    memberAmount = party->CountMember();
+    UpdateUIs();
+
+    SelectionManager& manager = MemberSelectionManager();
+    const UISocialCharacter* selected = manager.SelectedUI();
+    const std::string selectedId = selected ? selected->Data().id : std::string();
+    manager.DeselectSelectedUI();
+    manager.Clear();
+
+    const std::vector<SocialCharacterData> members = party->GetSortedMembers();
+    MemberList().Generate(members, [&](int position, const SocialCharacterData& member, Node* entry) {
+        UISocialCharacter* ui = entry ? entry->FindComponent<UISocialCharacter>() : nullptr;
+        if (!ui) {
+            return;
+        }
+        ui->uiSocialGroup = this;
+        ui->index = position;
+        ui->SetData(member);
+        ui->Show();
+        manager.Add(ui);
+        if (!selectedId.empty() && member.id == selectedId) {
+            manager.Select(ui);
+        }
+    });
+}
+
+void UIParty::OnClickCreateParty() {
+    if (currentSocialId < 1 && uiPartyCreate) {
+        uiPartyCreate->Show(false, false);
+    }
+}
+
+void UIParty::OnClickChangeLeader() {
+    if (!OwningCharacterIsLeader()) {
+        return;
+    }
+    const std::optional<SocialCharacterData> member = SelectedMember();
+    if (!member) {
+        return;
+    }
+    SocialActions::Confirm(LanguageManager::GetText(UITextKeys::UI_PARTY_CHANGE_LEADER),
+                           Text::Format(LanguageManager::GetText(UITextKeys::UI_PARTY_CHANGE_LEADER_DESCRIPTION),
+                                        Markup::Literal(member->characterName)),
+                           [id = member->id] {
+                               if (IClientPartyHandlers* parties = PartyHandlers()) {
+                                   parties->RequestChangePartyLeader(
+                                       {id}, Answering(&ClientPartyActions::ResponseChangePartyLeader));
+                               }
+                           });
+}
+
+void UIParty::OnClickSettingParty() {
+    const PartyData* party = Party();
+    if (party && OwningCharacterIsLeader() && uiPartySetting) {
+        uiPartySetting->Show(party->shareExp, party->shareItem);
+    }
+}
+
+void UIParty::OnClickLeaveParty() {
+    SocialActions::Confirm(LanguageManager::GetText(UITextKeys::UI_PARTY_LEAVE),
+                           LanguageManager::GetText(UITextKeys::UI_PARTY_LEAVE_DESCRIPTION), [] {
+                               if (IClientPartyHandlers* parties = PartyHandlers()) {
+                                   parties->RequestLeaveParty(Answering(&ClientPartyActions::ResponseLeaveParty));
+                               }
+                           });
+}
+
+void UIParty::OnEnable() {
+    UISocialGroupView::OnEnable();
+    UpdatePartyUIs(UpdatePartyMessage::UpdateType::Create, Party());
+    ClientPartyActions::onNotifyPartyUpdated.Add(this, &UIParty::UpdatePartyUIs);
+}
+
+void UIParty::OnDisable() {
+    UISocialGroupView::OnDisable();
+    UI::SetVisible(uiPartyCreate.Get(), false);
+    UI::SetVisible(uiPartySetting.Get(), false);
+    ClientPartyActions::onNotifyPartyUpdated.Remove(this, &UIParty::UpdatePartyUIs);
+}
+
+void UIParty::OnDestroy() {
+    UISocialGroupView::OnDestroy();
+    toggleShareExp = nullptr;
+    toggleShareItem = nullptr;
+    uiPartyCreate = nullptr;
+    uiPartySetting = nullptr;
+}
+
+void UIPartyInvitation::Describe(Fields& fields) {
+    UISelectionEntryBase::Describe(fields);
+    FENWYR_FIELDS(fields, formatKeyName, formatKeyLevel, uiTextName, uiTextLevel);
+    fields.Action("OnClickAccept", this, &UIPartyInvitation::OnClickAccept);
+    fields.Action("OnClickDecline", this, &UIPartyInvitation::OnClickDecline);
+}
+
+void UIPartyInvitation::UpdateData() {
+    UI::SetFormat(uiTextName, formatKeyName, Markup::Literal(_data.InviterName));
+    UI::SetFormat(uiTextLevel, formatKeyLevel, Text::Format("{0:N0}", _data.InviterLevel));
+}
+
+void UIPartyInvitation::OnClickAccept() {
+    if (IClientPartyHandlers* parties = PartyHandlers()) {
+        parties->RequestAcceptPartyInvitation(
+            {_data.PartyId, _data.InviterId},
+            Answering(&ClientPartyActions::ResponseAcceptPartyInvitation, HideLater(*this)));
+    }
+}
+
+void UIPartyInvitation::OnClickDecline() {
+    if (IClientPartyHandlers* parties = PartyHandlers()) {
+        parties->RequestDeclinePartyInvitation(
+            {_data.PartyId, _data.InviterId},
+            Answering(&ClientPartyActions::ResponseDeclinePartyInvitation, HideLater(*this)));
+    }
+    Hide();
+}
+
+} // namespace Fenwyr
