@@ -107,11 +107,16 @@ TEST(WorkshopPlay, OfTwoQueuedCraftsTheCancelledOneTakesNothingAndTheOtherDelive
     queue->ShowPlayerCraftingQueue();
     PassTime(0.2f);
     EXPECT_EQ(TextIn("Workshop/CraftingQueue/Formula/FormulaCraft/ResultName"), "Kelp Broth");
+    // An order of nothing is not sent: it would still craft once.
+    TypeInto("Workshop/CraftingQueue/AppendAmount", "0");
+    Click("Workshop/CraftingQueue/Append");
+    PassTime(0.5f);
+    EXPECT_EQ(Me().Crafting().QueueItems().Count(), 0);
     TypeInto("Workshop/CraftingQueue/AppendAmount", "1");
     Click("Workshop/CraftingQueue/Append");
     Click("Workshop/CraftingQueue/Append");
     WaitUntil([] { return Me().Crafting().QueueItems().Count() == 2; });
-    PassTime(0.5f);
+    PassTime(1.5f);
     SavePicture("play_crafting_queue");
 
     Engine::Node& content = WidgetNamed("Workshop/CraftingQueue/OrderList/Content");
@@ -120,6 +125,8 @@ TEST(WorkshopPlay, OfTwoQueuedCraftsTheCancelledOneTakesNothingAndTheOtherDelive
     Click(rows[0]->GetNode());
     Click("Workshop/CraftingQueue/Order/Cancel");
     WaitUntil([] { return Me().Crafting().QueueItems().Count() == 1; });
+    // The first order went, not its twin: the one left starts its craft from the beginning.
+    EXPECT_GT(Me().Crafting().QueueItems()[0].craftRemainsDuration, 2.0f);
     WaitUntil([] { return Me().Crafting().QueueItems().Count() == 0; }, 10);
     EXPECT_EQ(Held("Kelp Broth"), broths + 3);
     EXPECT_EQ(Held("Raw Fish"), 2);

@@ -84,6 +84,27 @@ TEST_F(WindowPictures, Crafting) {
     });
 }
 
+TEST_F(WindowPictures, WorkbenchAndMany) {
+    InBothLanguages("workbench", [&] {
+        player.NonEquipItems().Clear();
+        Show(R"({"template": "screens/workshop/item_crafts", "components": {"RectTransform": {"position": [-300, 60]}}},
+                {"template": "screens/workshop/bulk_dismantle", "active": true,
+                 "components": {"RectTransform": {"position": [360, 150]}}},
+                {"template": "screens/workshop/repair_equipment", "active": true,
+                 "components": {"RectTransform": {"position": [360, -150]}}})");
+        Give("Bilge Iron", 2);
+        std::vector<const ItemCraft*> crafts;
+        for (const char* formula : {"Forge Barbed Arrows", "Boil Pitch", "Cook Kelp Broth"}) {
+            crafts.push_back(&(*GameInstance::ItemCraftFormulas.Find(IdOf(formula)))->itemCraft);
+        }
+        auto& list = Get<UIItemCrafts>("Crafts");
+        list.Show();
+        list.UpdateData(crafts);
+        StepFrames(2);
+        EXPECT_TRUE(IsShown("Details"));
+    });
+}
+
 TEST_F(WindowPictures, Shops) {
     InBothLanguages("shops", [&] {
         Show(R"({"template": "screens/shops/cash_shop", "components": {"RectTransform": {"position": [-320, 120]}}},

@@ -273,6 +273,11 @@ void UICashShop::ShowModel(const CashShopItem* item) {
     }
 }
 
+std::vector<CashShopItem*> UICashShopUtils::GetFilteredList(const std::vector<CashShopItem*>& list,
+                                                            std::vector<std::string>& filterCategories) {
+    return UICashShop::GetFilteredList(list, filterCategories);
+}
+
 void UICashShop::HideModel() {
     GenericUtils::RemoveChildren(modelTransform);
     UI::SetActive(cameraObj, false);

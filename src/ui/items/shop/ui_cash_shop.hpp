@@ -91,5 +91,15 @@ protected:
 };
 
 using UICashShopSelectionManager = UISelectionManager<CashShopItem*, UICashShopItem>;
+using CashShopItemEvent = Engine::Event<CashShopItem*>;
+using UICashShopItemEvent = Engine::Event<UICashShopItem&>;
+
+namespace UICashShopUtils {
+
+/// The offers of the listed categories, compared trimmed and without case; the filter is rewritten so.
+std::vector<CashShopItem*> GetFilteredList(const std::vector<CashShopItem*>& list,
+                                           std::vector<std::string>& filterCategories);
+
+} // namespace UICashShopUtils
 
 } // namespace Fenwyr

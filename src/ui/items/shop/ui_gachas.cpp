@@ -155,6 +155,11 @@ void UIGachas::AddPrizeCells(const Gacha& box) const {
     }
 }
 
+std::vector<Gacha*> UIGachasUtils::GetFilteredList(const std::vector<Gacha*>& list,
+                                                   std::vector<std::string>& filterCategories) {
+    return UIGachas::GetFilteredList(list, filterCategories);
+}
+
 void UIGachas::FillDialog(UIGacha& dialog, UIGacha& entry) {
     dialog.uiGachas = this;
     dialog.SetData(entry.Data());

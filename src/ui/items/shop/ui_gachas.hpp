@@ -72,5 +72,14 @@ private:
 };
 
 using UIGachaSelectionManager = UISelectionManager<Gacha*, UIGacha>;
+using GachaEvent = Engine::Event<Gacha*>;
+using UIGachaEvent = Engine::Event<UIGacha&>;
+
+namespace UIGachasUtils {
+
+/// The boxes of the listed categories, compared trimmed and without case; the filter is rewritten so.
+std::vector<Gacha*> GetFilteredList(const std::vector<Gacha*>& list, std::vector<std::string>& filterCategories);
+
+} // namespace UIGachasUtils
 
 } // namespace Fenwyr

@@ -86,7 +86,7 @@ void UIEnhanceSocketItem::UpdateAppliedSocketEnhancerItems() {
     manager.eventOnSelected.Remove(this, &UIEnhanceSocketItem::OnSocketSelectionChanged);
     manager.eventOnDeselected.Remove(this, &UIEnhanceSocketItem::OnSocketSelectionChanged);
     manager.selectionMode = UISelectionMode::SelectSingle;
-    uiAppliedSocketEnhancerItems->overrideGetFilteredListFunction = UICharacterItemsUtils::GetUnfilteredList;
+    uiAppliedSocketEnhancerItems->overrideGetFilteredListFunction = GetFilteredAppliedSocketEnhancerItems;
     uiAppliedSocketEnhancerItems->inventoryType = InventoryType::Unknow;
     std::vector<CharacterItem> sockets;
     for (const int id : GetCharacterItem().sockets) {
@@ -152,11 +152,25 @@ bool UIEnhanceSocketItem::ClashesWithSocketedStones(const CharacterItem& record)
     return false;
 }
 
-template <typename Response>
-void UIEnhanceSocketItem::Answered(const ResponseContext&, AckResponseCode, const Response&) {
+void UIEnhanceSocketItem::Answered() {
     UpdateAppliedSocketEnhancerItems();
     UpdateSocketEnhancerItems();
     _busy = false;
+}
+
+void UIEnhanceSocketItem::ResponseEnhanceSocketItem(const ResponseContext&, AckResponseCode,
+                                                    const ResponseEnhanceSocketItemMessage&) {
+    Answered();
+}
+
+void UIEnhanceSocketItem::ResponseRemoveEnhancerFromItem(const ResponseContext&, AckResponseCode,
+                                                         const ResponseRemoveEnhancerFromItemMessage&) {
+    Answered();
+}
+
+IndexedItems UIEnhanceSocketItem::GetFilteredAppliedSocketEnhancerItems(std::span<const CharacterItem> records,
+                                                                        const ItemListFilter& filter) {
+    return UICharacterItemsUtils::GetUnfilteredList(records, filter);
 }
 
 void UIEnhanceSocketItem::OnClickEnhanceSocket() {
@@ -175,7 +189,7 @@ void UIEnhanceSocketItem::OnClickEnhanceSocket() {
         [self = Ref(this)](const ResponseContext& context, AckResponseCode code,
                            const ResponseEnhanceSocketItemMessage& response) {
             if (self) {
-                self->Answered(context, code, response);
+                self->ResponseEnhanceSocketItem(context, code, response);
             }
         });
 }
@@ -190,7 +204,7 @@ void UIEnhanceSocketItem::OnClickRemoveEnhancer() {
         [self = Ref(this)](const ResponseContext& context, AckResponseCode code,
                            const ResponseRemoveEnhancerFromItemMessage& response) {
             if (self) {
-                self->Answered(context, code, response);
+                self->ResponseRemoveEnhancerFromItem(context, code, response);
             }
         });
 }

@@ -11,6 +11,10 @@
 namespace Fenwyr {
 
 class IEquipmentItem;
+struct ItemListFilter;
+struct ResponseEnhanceSocketItemMessage;
+struct ResponseRemoveEnhancerFromItemMessage;
+using IndexedItems = std::vector<std::pair<int, CharacterItem>>;
 class UICharacterItems;
 class UINonEquipItems;
 
@@ -46,6 +50,14 @@ public:
     void UpdateSocketEnhancerItems();
     void OnClickEnhanceSocket();
     void OnClickRemoveEnhancer();
+    /// Both rebuild the lists, and show nothing of the answer.
+    void ResponseEnhanceSocketItem(const ResponseContext& context, AckResponseCode responseCode,
+                                   const ResponseEnhanceSocketItemMessage& response);
+    void ResponseRemoveEnhancerFromItem(const ResponseContext& context, AckResponseCode responseCode,
+                                        const ResponseRemoveEnhancerFromItemMessage& response);
+    /// Lists every socket at its place, whatever the list's filters say.
+    static IndexedItems GetFilteredAppliedSocketEnhancerItems(std::span<const CharacterItem> records,
+                                                              const ItemListFilter& filter);
 
 protected:
     void OnEnable() override;
@@ -55,8 +67,7 @@ protected:
     void OnReset() override { _busy = false; }
 
 private:
-    template <typename Response>
-    void Answered(const ResponseContext&, AckResponseCode, const Response&);
+    void Answered();
     void OnSocketSelectionChanged() { UpdateSocketEnhancerItems(); }
     /// A weapon or armour socket takes no stone of the item's own category, nor one of another kind.
     bool ClashesWithSocketedStones(const CharacterItem& record) const;
