@@ -5,6 +5,7 @@
 #include "gamedata/items/shop/cash_shop_item.hpp"
 #include "net/client/client_generic_actions.hpp"
 #include "support/frames.hpp"
+#include "support/player.hpp"
 #include "ui/items/lists/ui_character_items.hpp"
 #include "ui/items/shop/ui_bulk_sell_items.hpp"
 #include "ui/items/shop/ui_cash_shop.hpp"
@@ -170,6 +171,11 @@ TEST_F(Selling, ShopLinesAndBanksShowTheirGold) {
     StepFrames(1);
     EXPECT_EQ(TextOf("PlayerBank/BankGold"), "Gold: 12,345");
     EXPECT_EQ(TextOf("GuildBank/BankGold"), "Gold: 0");
+    Click("PlayerBank/Withdraw");
+    TypeInto("InputDialog/Input", "250");
+    Click("InputDialog/Confirm");
+    ASSERT_EQ(handlers->Names(), std::vector<std::string>{"WithdrawUserGold"});
+    EXPECT_EQ(handlers->sent[0].As<RequestWithdrawUserGoldMessage>().gold, 250);
 
     UINpcSellItem& line = Get<UINpcSellItem>("ShopLine");
     line.Setup({.item = &Item("Kelp Broth"), .amount = 1, .sellPrice = 0}, 3);
