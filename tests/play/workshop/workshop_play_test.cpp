@@ -1,4 +1,6 @@
+#include "engine/assets/content.hpp"
 #include "engine/render/markup.hpp"
+#include "engine/scene/instantiate.hpp"
 #include "engine/scene/scenes.hpp"
 #include "engine/widgets/graphics/label.hpp"
 #include "entities/player/base_player_character_entity.hpp"
@@ -7,11 +9,15 @@
 #include "game/front/gameplay_screen.hpp"
 #include "game/game_instance.hpp"
 #include "gamedata/dialogs/npc_dialog.hpp"
+#include "gamedata/items/base_item.hpp"
 #include "records/extensions/inventory_extensions.hpp"
 #include "support/game/starter_game.hpp"
 #include "support/logged_errors.hpp"
 #include "ui/items/crafting/ui_crafting_queue_items.hpp"
 #include "ui/items/lists/ui_character_items.hpp"
+#include "ui/items/shop/ui_bulk_sell_items.hpp"
+#include "ui/items/view/ui_character_item.hpp"
+#include "ui/items/workshop/ui_refine_item.hpp"
 #include "world/npcs/npc_entity.hpp"
 
 #include <gtest/gtest.h>
@@ -42,6 +48,29 @@ void AskAt(std::string_view npc, int menuIndex) {
     }
 }
 
+/// The bag on a canvas of its own, as the gameplay screen would open it beside the workshop windows.
+void OpenBag() {
+    Engine::Content::AddFile("screens/test_bag.json",
+                             R"({"name": "Items", "components": {"Canvas": {"sortingOrder": 20}, "CanvasScaler": {}},
+        "children": [{"name": "Bag", "template": "screens/items/bag", "active": true,
+                      "components": {"RectTransform": {"anchor": "Right", "position": [-16, 40], "pivot": [1, 0.5]}}}]})");
+    Engine::Instantiate(*Engine::Content::Find<Engine::Node>("screens/test_bag"));
+    PassTime(0.5f);
+}
+
+/// The bag's cell that shows the first stack of an item.
+Engine::Node& BagCellOf(std::string_view item) {
+    UICharacterItemSelectionManager& manager =
+        FindWidget("Bag")->FindComponent<UINonEquipItems>()->CacheSelectionManager();
+    for (int entry = 0; entry < manager.Count(); ++entry) {
+        const BaseItem* shown = manager.Get(entry)->GetItem();
+        if (shown && shown->Id() == item) {
+            return manager.Get(entry)->GetNode();
+        }
+    }
+    throw std::runtime_error("the bag shows no " + std::string(item));
+}
+
 constexpr int kRefineMenu = 2;
 constexpr int kDismantleMenu = 3;
 
@@ -57,9 +86,10 @@ TEST(WorkshopPlay, AtBorrunsARefineTakesTheGoldThatItShowed) {
     SavePicture("play_refine_empty");
 
     // Pitch dropped on the weapon opens the window on it with the enhancer.
-    GameInstance::ItemUIVisibilityManager->ShowRefineItemDialog(InventoryType::NonEquipItems, cutlass,
-                                                                IdOf("Caulker's Pitch"));
+    OpenBag();
+    Drag(BagCellOf("Caulker's Pitch"), BagCellOf("Deckhand Cutlass"));
     PassTime(0.2f);
+    EXPECT_EQ(Engine::Scenes::Find<UIRefineItem>()->IndexOfData(), cutlass);
     EXPECT_EQ(TextIn("Workshop/Refine/Chance"), "Success Rate: 90.00%");
     const std::string shown = TextIn("Workshop/Refine/Price/Value");
     SavePicture("play_refine_chosen");
@@ -70,6 +100,38 @@ TEST(WorkshopPlay, AtBorrunsARefineTakesTheGoldThatItShowed) {
     EXPECT_EQ(shown, "300");
     EXPECT_EQ(Held("Caulker's Pitch"), 0);
     EXPECT_EQ(Held("Bilge Iron"), 0);
+}
+
+TEST(WorkshopPlay, AtPimsasTwentyBrothsAreBoughtAndTheRestSoldForTheTotalShown) {
+    EnterTown("Warrior");
+    Me().SetGold(1000);
+    NpcEntity& pimsa = NpcNamed("Chandler Pimsa");
+    StandBy(pimsa);
+    Me().NpcAction().CallCmdNpcActivate(pimsa.GetObjectId());
+    PassTime(0.5f);
+    Me().NpcAction().CallCmdSelectNpcDialogMenu(0);
+    PassTime(0.5f);
+    const auto* shop = dynamic_cast<const NpcDialog*>(Me().NpcAction().CurrentDialog());
+    ASSERT_NE(shop, nullptr);
+    const auto broth = std::ranges::find(shop->sellItems, IdOf("Kelp Broth"),
+                                         [](const NpcSellItem& line) { return line.item->DataId(); });
+    ASSERT_NE(broth, shop->sellItems.end());
+    const int before = Held("Kelp Broth");
+    Me().NpcAction().CallCmdBuyNpcItem(static_cast<int>(broth - shop->sellItems.begin()), 20);
+    WaitUntil([before] { return Held("Kelp Broth") == before + 20; });
+
+    OpenBag();
+    Engine::Scenes::Find<UIBulkSellItems>(Engine::Inactive::Include)->Show();
+    PassTime(0.2f);
+    Click(BagCellOf("Kelp Broth"));
+    PassTime(0.2f);
+    const std::string shown = TextIn("Shops/BulkSell/Total");
+    SavePicture("play_bulk_sell");
+    const int gold = Me().Gold();
+    Click("Shops/BulkSell/SellAll");
+    WaitUntil([] { return Held("Kelp Broth") == 0; });
+    EXPECT_EQ(shown, "Gold: " + Engine::Text::N0(Me().Gold() - gold));
+    EXPECT_NE(shown, "Gold: 0");
 }
 
 TEST(WorkshopPlay, AtBorrunsDismantlingTwoStacksReturnsWhatWasShown) {
