@@ -18,6 +18,7 @@
 #include "ui/items/shop/ui_bulk_sell_items.hpp"
 #include "ui/items/view/ui_character_item.hpp"
 #include "ui/items/workshop/ui_refine_item.hpp"
+#include "world/buildings/workbench_entities.hpp"
 #include "world/npcs/npc_entity.hpp"
 
 #include <gtest/gtest.h>
@@ -69,6 +70,17 @@ Engine::Node& BagCellOf(std::string_view item) {
         }
     }
     throw std::runtime_error("the bag shows no " + std::string(item));
+}
+
+/// The row of a list below `list` whose texts include this one.
+Engine::Node& RowWith(std::string_view list, std::string_view text) {
+    Engine::Node& content = WidgetNamed(std::string(list) + "/Content");
+    for (Engine::Node* node = FindText(text); node; node = node->Parent()) {
+        if (node->Parent() == &content) {
+            return *node;
+        }
+    }
+    throw std::runtime_error("no row with " + std::string(text));
 }
 
 constexpr int kRefineMenu = 2;
@@ -192,6 +204,40 @@ TEST(WorkshopPlay, OfTwoQueuedCraftsTheCancelledOneTakesNothingAndTheOtherDelive
     WaitUntil([] { return Me().Crafting().QueueItems().Count() == 0; }, 10);
     EXPECT_EQ(Held("Kelp Broth"), broths + 3);
     EXPECT_EQ(Held("Raw Fish"), 2);
+}
+
+TEST(WorkshopPlay, AtTheRiggersBenchTwoQueuedPitchesOneCancelledTheOtherDelivers) {
+    EnterTown("Warrior");
+    Give(Me(), "Driftwood", 8);
+    Me().SetGold(1000);
+    const Vector3 spot = Me().Position() + Me().GetNode().Forward() * 3.0f;
+    // A bench that the player has built stands at full strength.
+    auto& bench = Spawn<QueuedWorkbenchEntity>("templates/buildings/riggers_bench", spot);
+    bench.SetCurrentHp(bench.MaxHp());
+    PassTime(0.5f);
+    StandBy(bench);
+    // What the controller does when the player uses the bench.
+    bench.OnActivate();
+    PassTime(0.2f);
+    EXPECT_EQ(TextIn("Workshop/CraftingQueue/Formula/FormulaCraft/ResultName"), "Barbed Arrow");
+    Click(RowWith("Workshop/CraftingQueue/FormulaList", "Caulker's Pitch"));
+    TypeInto("Workshop/CraftingQueue/AppendAmount", "1");
+    Click("Workshop/CraftingQueue/Append");
+    Click("Workshop/CraftingQueue/Append");
+    WaitUntil([&bench] { return bench.QueueItems().Count() == 2; });
+    PassTime(1.5f);
+    SavePicture("play_bench_queue");
+
+    const std::vector<UICraftingQueueItem*> rows =
+        WidgetNamed("Workshop/CraftingQueue/OrderList/Content").FindAllInChildren<UICraftingQueueItem>();
+    ASSERT_EQ(rows.size(), 2u);
+    Click(rows[0]->GetNode());
+    Click("Workshop/CraftingQueue/Order/Cancel");
+    WaitUntil([&bench] { return bench.QueueItems().Count() == 1; });
+    EXPECT_GT(bench.QueueItems()[0].craftRemainsDuration, 6.0f);
+    WaitUntil([&bench] { return bench.QueueItems().Count() == 0; }, 15);
+    EXPECT_EQ(Held("Caulker's Pitch"), 1);
+    EXPECT_EQ(Held("Driftwood"), 4);
 }
 
 } // namespace
