@@ -183,6 +183,26 @@ TEST_F(Dismantling, ShowsTheReturnsOfTheChosenAmountAndSendsIt) {
     EXPECT_EQ(handlers->sent.size(), 1u);
 }
 
+TEST_F(Dismantling, TheAmountAskedForIsForTheStackThatWasAskedAbout) {
+    Show(R"({"template": "screens/workshop/dismantle"})");
+    const int iron = Give("Bilge Iron", 20);
+    Window().SetData({InventoryType::NonEquipItems, iron});
+    Window().Show();
+    StepFrames(1);
+    EXPECT_EQ(TextOf("AmountRow/Value"), "20");
+    Click("Dismantle/AmountRow/Change");
+    TypeInto("InputDialog/Input", "5");
+    Click("InputDialog/Confirm");
+    EXPECT_EQ(TextOf("AmountRow/Value"), "5");
+
+    // Another stack takes the place while the question is open: the answer is dropped.
+    Click("Dismantle/AmountRow/Change");
+    player.NonEquipItems().Set(iron, CharacterItem::Create(Item("Driftwood"), 1, 9));
+    TypeInto("InputDialog/Input", "3");
+    Click("InputDialog/Confirm");
+    EXPECT_EQ(TextOf("AmountRow/Value"), "5");
+}
+
 TEST_F(Dismantling, ManyStacksAreSummedAndSentTogetherWhileThePanelIsOpen) {
     Show(R"({"template": "screens/workshop/bulk_dismantle"},
             {"name": "Bag", "template": "screens/workshop/item_grid",
