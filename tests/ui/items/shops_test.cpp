@@ -1,3 +1,4 @@
+#include "engine/base/random.hpp"
 #include "engine/widgets/controls/input_field.hpp"
 #include "game/game_instance.hpp"
 #include "game/rules/base_gameplay_rule.hpp"
@@ -130,6 +131,22 @@ TEST_F(Gachas, OneBoxIsAlwaysSelectedWithItsPricesAndPrizes) {
     box.OnClickOpenSingle();
     ASSERT_EQ(handlers->Names(), (std::vector<std::string>{"GachaInfo", "OpenGacha"}));
     EXPECT_EQ(handlers->sent[1].As<RequestOpenGachaMessage>().openMode, GachaOpenMode::Yang);
+}
+
+TEST_F(Gachas, ALuckyOpeningHandsOverToTheNextFloor) {
+    Show(R"({"template": "screens/shops/gacha"}, {"name": "Upstairs", "template": "screens/shops/gacha"})");
+    UIGachas& ground = Get<UIGachas>("Gacha");
+    ground.nextFloor = &Get<UIGachas>("Upstairs");
+    ground.Show();
+    StepFrames(1);
+    for (const auto& [roll, climbs] : {std::pair{0.5, false}, std::pair{0.05, true}}) {
+        Engine::Random::SetSource([roll] { return roll; });
+        ground.Buy(IdOf("Lucky Net"), GachaOpenMode::EP);
+        handlers->sent.back().answer(AckResponseCode::Success, {});
+        StepFrames(1);
+        EXPECT_EQ(ground.IsVisible(), !climbs);
+        EXPECT_EQ(Get<UIGachas>("Upstairs").IsVisible(), climbs);
+    }
 }
 
 class Selling : public WorkshopTest {};
