@@ -16,6 +16,7 @@
 namespace Fenwyr {
 
 void InstallUiWorkshopAndShops() {
+    using Engine::RegisterType;
     using Engine::RegisterTypes;
     RegisterTypes<UIItemAmounts, UIRefineItem, UIDismantleItem, UIBulkDismantleItems, UIRepairItem, UIRepairEquipItems,
                   UIEnhanceSocketItem>();
@@ -23,6 +24,12 @@ void InstallUiWorkshopAndShops() {
                   UICraftingQueueItems>();
     RegisterTypes<UINpcSellItem, UIBulkSellItems, UIPlayerBank, UIGuildBank, UICashShopItem, UICashShop, UIGacha,
                   UIGachas>();
+    RegisterType<UIItemCraftSelectionManager>("UIItemCraftSelectionManager");
+    RegisterType<UIItemCraftFormulaSelectionManager>("UIItemCraftFormulaSelectionManager");
+    RegisterType<UICraftingQueueItemSelectionManager>("UICraftingQueueItemSelectionManager");
+    RegisterType<UICashShopSelectionManager>("UICashShopSelectionManager");
+    RegisterType<UIGachaSelectionManager>("UIGachaSelectionManager");
+    RegisterType<UINpcSellItemSelectionManager>("UINpcSellItemSelectionManager");
 }
 
 } // namespace Fenwyr
