@@ -6,6 +6,8 @@
 #include "ui/items/crafting/ui_item_craft.hpp"
 #include "workshop_fixture.hpp"
 
+#include <algorithm>
+
 namespace Fenwyr::Testing {
 namespace {
 
@@ -71,6 +73,31 @@ TEST_F(Crafting, ARecipeShowsWhatItMakesAndTakesAgainstWhatThePlayerHas) {
     EXPECT_EQ(TextOf("Gold"), "Gold: 0/0");
     craft.OnClickCraft();
     EXPECT_TRUE(craft.IsVisible());
+}
+
+TEST_F(Crafting, AWorkbenchListKeepsTheChosenRecipeAcrossARebuild) {
+    Show(R"({"template": "screens/workshop/item_crafts"})");
+    UIItemCrafts& list = Get<UIItemCrafts>("Crafts");
+    std::vector<const ItemCraft*> crafts;
+    for (const char* formula : {"Forge Barbed Arrows", "Boil Pitch", "Cook Kelp Broth"}) {
+        crafts.push_back(&Formula(formula).itemCraft);
+    }
+    list.Show();
+    list.UpdateData(crafts);
+    StepFrames(1);
+    EXPECT_EQ(TextOf("Details/ResultName"), "Barbed Arrow");
+    UIItemCraftSelectionManager& manager = list.CacheSelectionManager();
+    manager.Select(manager.Get(2));
+    std::ranges::reverse(crafts);
+    list.UpdateData(crafts);
+    StepFrames(1);
+    ASSERT_NE(manager.SelectedUI(), nullptr);
+    EXPECT_EQ(manager.SelectedUI()->GetItemCraft(), &Formula("Cook Kelp Broth").itemCraft);
+    EXPECT_EQ(TextOf("Details/ResultName"), "Kelp Broth");
+
+    list.UpdateData({});
+    StepFrames(1);
+    EXPECT_TRUE(IsShown("Empty"));
 }
 
 } // namespace
