@@ -5,6 +5,7 @@
 #include "ui/framework/module.hpp"
 #include "ui/guides/module.hpp"
 #include "ui/home/module.hpp"
+#include "ui/items/workshop/module.hpp"
 #include "ui/hud/module.hpp"
 #include "ui/social/groups/module.hpp"
 #include "ui/items/module.hpp"
@@ -14,6 +15,7 @@ namespace Fenwyr {
 void InstallUi() {
     InstallUiFramework();
     InstallUiItems();
+    InstallUiWorkshopAndShops();
     InstallUiCharacter();
     InstallUiHud();
     InstallUiCharacterAbilities();
