@@ -7,6 +7,7 @@
 #include "entities/damage/damage_hit.hpp"
 #include "entities/monster/base_monster_character_entity.hpp"
 #include "entities/player/base_player_character_entity.hpp"
+#include "entities/player/components/player_character_dealing_component.hpp"
 #include "game/game_instance.hpp"
 #include "gamedata/characters/monster_character.hpp"
 #include "net/host/lan_rpg_network_manager.hpp"
@@ -107,6 +108,29 @@ TEST(GameplayScreen, ADeathOffersBothRespawnsAfterTenSeconds) {
     WaitUntil([&] { return !Me().IsDead(); }, 10);
     PassTime(0.5f);
     EXPECT_FALSE(ShowsText("You have fallen"));
+}
+
+TEST(GameplayScreen, ATradeRequestIsAnsweredAndOpensTheTradeWindow) {
+    Peer guest([] { StartStarterGame(); });
+    StartStarterGame();
+    BasePlayerCharacterEntity& host = HostOnLan(NewDeckhand("Warrior"));
+    BasePlayerCharacterEntity& other = AdmitDeckhand(guest);
+    other.Teleport(host.Position() + Vector3(1, 0, 0), Math::kIdentity, false);
+    PassTime(1);
+    ASSERT_TRUE(host.Dealing().CallCmdSendDealingRequest(other.GetObjectId()));
+    guest.Do([] {
+        WaitUntil([] { return ShowsText("wants to trade with you."); }, 10);
+        SavePicture("gameplay_trade_request");
+        Click("Accept");
+        WaitUntil([] { return ShowsText("Your offer"); }, 10);
+        PassTime(0.5f);
+        SavePicture("gameplay_trade");
+    });
+    WaitUntil([] { return ShowsText("Your offer"); }, 10);
+    Click("Cancel");
+    PassTime(0.5f);
+    EXPECT_FALSE(ShowsText("Your offer"));
+    guest.Do([] { WaitUntil([] { return !ShowsText("Your offer"); }, 10); });
 }
 
 TEST(GameplayScreen, AGuestWhoseHostLeavesIsToldWhyAtHome) {
