@@ -33,6 +33,13 @@ TEST(GameplayScreen, EnteringTheTownShowsTheScreen) {
     LanguageManager::ChangeLanguage("TR");
     PassTime(1);
     SavePicture("gameplay_town_tr");
+
+    // A long name wraps on its plates instead of running off them.
+    const std::string name = "Bartholomew Featherstonehaugh-Vandersloot of the Unreasonably Long Name";
+    Me().SetCharacterName(name);
+    PassTime(1);
+    SavePicture("gameplay_long_name");
+    EXPECT_TRUE(ShowsText(name));
 }
 
 TEST(GameplayScreen, SelectingSomebodyShowsTheirPlateAtTheTop) {
