@@ -26,6 +26,7 @@
 #include "ui/framework/view_helpers.hpp"
 #include "ui/hud/ui_block_controller.hpp"
 #include "ui/hud/ui_building_views.hpp"
+#include "ui/hud/ui_dealing.hpp"
 #include "ui/hud/ui_dueling.hpp"
 #include "ui/hud/ui_entity_plates.hpp"
 #include "ui/items/crafting/ui_crafting_queue_items.hpp"
@@ -157,6 +158,8 @@ void UISceneGameplay::SetUIComponentsFromChildrenIfEmpty() {
     const Engine::Node& root = GetNode();
     FindIfEmpty(root, uiConstructBuilding);
     FindIfEmpty(root, uiCurrentBuilding);
+    FindIfEmpty(root, uiDealingRequest);
+    FindIfEmpty(root, uiDealing);
     FindIfEmpty(root, uiDuelingRequest);
     FindIfEmpty(root, uiDueling);
     UseIfEmpty(uiCurrentDoor, uiCurrentBuilding);
@@ -268,11 +271,17 @@ void UISceneGameplay::OnShowNpcRepairItem() {
 }
 
 void UISceneGameplay::OnShowDealingRequest(BasePlayerCharacterEntity& requester) {
-    ShowWithData(uiDealingRequest, Engine::Ref<BasePlayerCharacterEntity>(&requester));
+    if (UIDealingRequest* view = uiDealingRequest) {
+        view->SetData(&requester);
+        view->Show();
+    }
 }
 
 void UISceneGameplay::OnShowDealing(BasePlayerCharacterEntity& partner) {
-    ShowWithData(uiDealing, Engine::Ref<BasePlayerCharacterEntity>(&partner));
+    if (UIDealing* view = uiDealing) {
+        view->SetData(&partner);
+        view->Show();
+    }
 }
 
 void UISceneGameplay::OnShowDuelingRequest(BasePlayerCharacterEntity& requester) {
@@ -531,8 +540,8 @@ bool UISceneGameplay::IsItemsContainerDialogVisible() const {
 }
 
 bool UISceneGameplay::IsDealingDialogVisibleWithDealingState() const {
-    const BasePlayerCharacterEntity* player = PlayingEntity();
-    return IsShown(uiDealing) && player && player->Dealing().GetDealingState() == DealingState::Dealing;
+    const UIDealing* view = uiDealing;
+    return IsShown(view) && view->GetDealingState() == DealingState::Dealing;
 }
 
 // Opening item windows

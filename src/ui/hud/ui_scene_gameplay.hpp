@@ -65,8 +65,8 @@ public:
     Engine::Ref<UICurrentBuilding> uiCurrentWorkbench;
     Engine::Ref<UICurrentBuilding> uiCurrentQueuedWorkbench;
     Engine::Ref<UIBase> uiPlayerActivateMenu;
-    Engine::Ref<UIBase> uiDealingRequest;
-    Engine::Ref<UIBase> uiDealing;
+    Engine::Ref<UIDealingRequest> uiDealingRequest;
+    Engine::Ref<UIDealing> uiDealing;
     Engine::Ref<UIDuelingRequest> uiDuelingRequest;
     Engine::Ref<UIDueling> uiDueling;
     Engine::Ref<UIBase> uiPartyInvitation;
