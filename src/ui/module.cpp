@@ -5,10 +5,10 @@
 #include "ui/framework/module.hpp"
 #include "ui/guides/module.hpp"
 #include "ui/home/module.hpp"
-#include "ui/items/workshop/module.hpp"
 #include "ui/hud/module.hpp"
-#include "ui/social/groups/module.hpp"
 #include "ui/items/module.hpp"
+#include "ui/items/workshop/module.hpp"
+#include "ui/social/groups/module.hpp"
 
 namespace Fenwyr {
 
