@@ -260,6 +260,7 @@ private:
 
     void DescribeParts(Engine::Fields& fields);
     void DescribeActions(Engine::Fields& fields);
+    void DescribeWorkshopPanels(Engine::Fields& fields);
 
     void RaiseSourceEvents() const;
     void FillNames() const;
