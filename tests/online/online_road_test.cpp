@@ -1,4 +1,5 @@
 #include "engine/scene/node.hpp"
+#include "engine/scene/scenes.hpp"
 #include "game/game_instance.hpp"
 #include "gamedata/maps/base_map_info.hpp"
 #include "online/map_network_manager.hpp"
@@ -25,6 +26,7 @@ protected:
         mapB = std::make_unique<MapStandIn>(central);
         central.mapName = "Yard";
         central.mapPort = mapA->Port();
+        mapA->mapName = "Yard";
     }
 
     template <typename Record, typename Send>
@@ -99,11 +101,20 @@ TEST_F(OnlineRoad, RegisterLogInEnterWarpAndComeBackToCentral) {
     WaitUntil([&] { return mapA->AdmittedCount() == 1 && !client->IsConnectedToCentralServer(); });
     EXPECT_EQ(mapA->entries.front().selectedCharacterId, characterId);
     EXPECT_EQ(GameInstance::AccessToken, login.accessToken);
+    // Once the map is loaded, the client presents the same three again.
+    WaitUntil([&] { return mapA->ReadyCount() == 1; });
+    EXPECT_EQ(mapA->readyEntries.front().accessToken, login.accessToken);
+    EXPECT_EQ(mapA->readyEntries.front().userId, login.userId);
+    EXPECT_EQ(mapA->readyEntries.front().selectedCharacterId, characterId);
 
     // A warp reaches the second server with the same login, and central stays closed; party and guild stay too.
     GameInstance::JoinedParty.emplace(7, true, true, GameInstance::SelectedCharacterId);
+    const std::string mapScene = Engine::Scenes::ActiveName();
+    EXPECT_EQ(mapScene, GetSceneInfo(GameInstance::MapInfos.ValueOr("Yard")));
+    mapB->mapName = "Yard";
     mapA->Warp("127.0.0.1", mapB->Port());
-    WaitUntil([&] { return mapB->AdmittedCount() == 1; });
+    WaitUntil([&] { return mapB->ReadyCount() == 1; });
+    EXPECT_EQ(Engine::Scenes::ActiveName(), mapScene);
     EXPECT_EQ(mapB->entries.front().accessToken, login.accessToken);
     StepFrames(10);
     EXPECT_FALSE(client->IsConnectedToCentralServer());

@@ -76,6 +76,10 @@ class MapStandIn {
 public:
     /// Each admitted or refused entry, as it was presented.
     std::vector<MapEntryCredentials> entries;
+    /// The same, presented again once the client had loaded the map.
+    std::vector<MapEntryCredentials> readyEntries;
+    /// The map that an admitted client is told to load; none when it is no map of the game.
+    std::string mapName;
 
     explicit MapStandIn(const CentralStandIn& central);
     ~MapStandIn();
@@ -84,6 +88,7 @@ public:
 
     int Port() const { return _server.Port(); }
     int AdmittedCount() const { return _admitted; }
+    int ReadyCount() const { return _ready; }
     bool HasClient() const { return !_server.ConnectionIds().empty(); }
     /// Tells every client to go on to another map server.
     void Warp(const std::string& address, int port);
@@ -93,6 +98,7 @@ private:
     Engine::ServerTransportHandler _server;
     Engine::ListenerId _pump{};
     int _admitted = 0;
+    int _ready = 0;
 };
 
 } // namespace Fenwyr::Testing
