@@ -28,6 +28,8 @@ constexpr int kMoveSteps = 4;
 /// Long enough for a dragged list to lose its speed.
 constexpr float kRestSeconds = 0.5f;
 constexpr int kMostNotches = 500;
+/// How long a widget may be covered before it counts as out of reach.
+constexpr float kCoverSeconds = 2.0f;
 
 std::map<int, Vector2> s_fingers;
 
@@ -142,9 +144,19 @@ std::optional<Vector2> ReachablePoint(Node& widget) {
 }
 
 Spot::Spot(Node& widget) : point(MiddleOf(widget)) {
-    if (!ReachablePoint(widget)) {
+    // Like a person, the driver waits a moment for a passing cover such as a loading screen to go.
+    const Ref<Node> shown = &widget;
+    for (int frame = 0; shown && !ReachablePoint(*shown) && frame * kFrameSeconds < kCoverSeconds; ++frame) {
+        StepFrames(1);
+    }
+    if (!shown) {
+        throw std::runtime_error(
+            fmt::format("The widget at ({}, {}) went away before it could be reached", point.x, point.y));
+    }
+    point = MiddleOf(*shown);
+    if (!ReachablePoint(*shown)) {
         const std::vector<WidgetHit> hits = Canvas::Raycast(point);
-        throw std::runtime_error(fmt::format("{} cannot be reached: at ({}, {}) the pointer meets {}", widget.Path(),
+        throw std::runtime_error(fmt::format("{} cannot be reached: at ({}, {}) the pointer meets {}", shown->Path(),
                                              point.x, point.y, hits.empty() ? "nothing" : hits.front().node->Path()));
     }
 }

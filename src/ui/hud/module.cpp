@@ -6,11 +6,14 @@
 #include "ui/hud/ui_chat.hpp"
 #include "ui/hud/ui_combat_text.hpp"
 #include "ui/hud/ui_dead.hpp"
+#include "ui/hud/ui_dueling.hpp"
 #include "ui/hud/ui_entity_plates.hpp"
 #include "ui/hud/ui_game_message_handler.hpp"
+#include "ui/hud/ui_hud_readouts.hpp"
 #include "ui/hud/ui_rewarding.hpp"
 #include "ui/hud/ui_scene_gameplay.hpp"
 #include "ui/hud/ui_scene_global.hpp"
+#include "ui/hud/ui_scene_loading.hpp"
 
 namespace Fenwyr {
 
@@ -19,7 +22,11 @@ void InstallUiHud() {
     UIChatHistory::SetOnClientReceiveChatMessage();
     Engine::RegisterTypes<UISceneGlobal, UIRewarding, UIGameMessageHandler, UICombatText, UIBlockController>();
     Engine::RegisterTypes<UIBaseGameEntity, UINpcEntity, UIDamageableEntity, UICharacterEntity>();
+    Engine::RegisterTypes<UIPlayerCharacterEntityFaction, UIPlayerCharacterEntityGuild>();
     Engine::RegisterTypes<UIChatMessage, UILatestChatMessage, UIChatBubbleManager, UIChatNotification, UIChatHandler>();
+    Engine::RegisterTypes<UIInstancedSceneLoading, UISceneLoading, UINetworkSceneLoading,
+                          UINetworkSceneLoadingEventsSetup>();
+    Engine::RegisterTypes<UINetworkTime, UIMinimapRenderer, UIDueling, UIDuelingRequest>();
     Engine::RegisterTypes<UISceneGameplay, UIDead, UIPlayingCharacterSigns, UIConstructBuilding, UICurrentBuilding>();
 }
 

@@ -5,8 +5,7 @@
 #include "engine/widgets/controls/button.hpp"
 #include "game/game_instance.hpp"
 #include "records/character/i_player_character_data.hpp"
-#include "ui/character/ui_data_for_character.hpp"
-#include "ui/framework/selection/ui_selection_entry.hpp"
+#include "ui/character/panel/ui_character.hpp"
 #include "ui/framework/view_helpers.hpp"
 
 namespace Fenwyr {
@@ -61,12 +60,7 @@ void UIPlayingCharacterSigns::Describe(Engine::Fields& fields) {
 
 void UIPlayingCharacterSigns::Update() {
     const IPlayerCharacterData* playing = GameInstance::PlayingCharacter();
-    const ICharacterData* shown = nullptr;
-    if (const UISelectionEntryBase* view = uiCharacter) {
-        const std::any data = view->GetData();
-        const auto* handle = std::any_cast<CharacterHandle>(&data);
-        shown = handle ? handle->Get() : nullptr;
-    }
+    const ICharacterData* shown = uiCharacter ? uiCharacter->Data().Get() : nullptr;
     const bool isOwn = playing && shown && shown->Id() == playing->Id();
     UI::Switch(isOwn, isPlayingCharacterObjects, isNotPlayingCharacterObjects);
 }

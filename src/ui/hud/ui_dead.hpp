@@ -6,7 +6,7 @@
 namespace Fenwyr {
 
 class PlatformSpecificVibration;
-class UISelectionEntryBase;
+class UICharacter;
 
 /// The death screen: both respawn buttons wait ten seconds after it opens.
 class UIDead final : public Engine::Component {
@@ -34,7 +34,7 @@ private:
 /// Switches objects by whether a character panel shows the player's own character.
 class UIPlayingCharacterSigns final : public Engine::Component {
 public:
-    Engine::Ref<UISelectionEntryBase> uiCharacter;
+    Engine::Ref<UICharacter> uiCharacter;
     NodeList isPlayingCharacterObjects;
     NodeList isNotPlayingCharacterObjects;
 

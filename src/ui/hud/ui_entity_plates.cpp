@@ -8,8 +8,14 @@
 #include "game/game_instance.hpp"
 #include "game/rules/base_gameplay_rule.hpp"
 #include "gamedata/characters/monster_character.hpp"
+#include "net/client/guild_info_cache_manager.hpp"
 #include "records/extensions/character_relates_data_extensions.hpp"
+#include "records/social/social_lists.hpp"
+#include "ui/character/buffs/ui_character_buffs.hpp"
 #include "ui/framework/view_helpers.hpp"
+#include "ui/social/faction/ui_faction.hpp"
+#include "ui/social/guild/guild_options.hpp"
+#include "ui/social/guild/ui_guild_icon.hpp"
 
 namespace Fenwyr {
 namespace {
@@ -69,7 +75,7 @@ std::optional<Color> NameColorOf(const BaseGameEntity* entity) {
 void UICharacterEntity::Describe(Engine::Fields& fields) {
     UIDamageableEntityOf::Describe(fields);
     FENWYR_FIELDS(fields, formatKeyLevel, formatKeySkillCastDuration, uiTextLevel, uiGageMp, uiSkillCastContainer,
-                  uiTextSkillCast, imageSkillCastGage, sliderSkillCastGage, uiGM);
+                  uiTextSkillCast, imageSkillCastGage, sliderSkillCastGage, uiCharacterBuffs, uiFaction, uiGM);
 }
 
 void UICharacterEntity::OnDestroy() {
@@ -106,6 +112,14 @@ void UICharacterEntity::UpdateData() {
     UIDamageableEntityOf::UpdateData();
     UpdateLevel();
     UpdateMp();
+    UpdateBuffs();
+    const BaseCharacterEntity* entity = Entity();
+    if (UIFaction* faction = uiFaction) {
+        if (entity) {
+            faction->SetDataByDataId(entity->FactionId());
+        }
+        faction->SetVisible(entity != nullptr);
+    }
 }
 
 void UICharacterEntity::AddEvents(BaseCharacterEntity* entity) {
@@ -116,6 +130,7 @@ void UICharacterEntity::AddEvents(BaseCharacterEntity* entity) {
     entity->onRecached.Add(this, &UICharacterEntity::OnRecached);
     entity->onLevelChange.Add(this, &UICharacterEntity::OnLevelChange);
     entity->onCurrentMpChange.Add(this, &UICharacterEntity::OnCurrentMpChange);
+    entity->onBuffsOperation.Add(this, &UICharacterEntity::OnBuffsOperation);
     if (auto* player = dynamic_cast<BasePlayerCharacterEntity*>(entity)) {
         player->onPkPointChange.Add(this, &UICharacterEntity::OnPkPointChange);
     }
@@ -131,6 +146,7 @@ void UICharacterEntity::RemoveEvents(BaseCharacterEntity* entity) {
     entity->onRecached.RemoveAll(this);
     entity->onLevelChange.RemoveAll(this);
     entity->onCurrentMpChange.RemoveAll(this);
+    entity->onBuffsOperation.RemoveAll(this);
     if (auto* player = dynamic_cast<BasePlayerCharacterEntity*>(entity)) {
         player->onPkPointChange.RemoveAll(this);
     }
@@ -166,6 +182,16 @@ void UICharacterEntity::OnCurrentMpChange(int /*mp*/) {
     UpdateMp();
 }
 
+void UICharacterEntity::OnBuffsOperation(ListOperation /*operation*/, int /*index*/) {
+    UpdateBuffs();
+}
+
+void UICharacterEntity::UpdateBuffs() {
+    if (UICharacterBuffs* buffs = uiCharacterBuffs) {
+        buffs->UpdateData(Entity());
+    }
+}
+
 void UICharacterEntity::OnPkPointChange(int /*pkPoint*/) {
     UpdateTitle();
 }
@@ -179,6 +205,99 @@ void UICharacterEntity::UpdateMp() {
 void UICharacterEntity::UpdateLevel() {
     const BaseCharacterEntity* entity = Entity();
     UI::SetFormat(uiTextLevel, formatKeyLevel, entity ? Engine::Text::N0(entity->Level()) : std::string("1"));
+}
+
+namespace {
+
+/// The plates' add-ons refresh so often by themselves.
+constexpr float kAddOnRefreshPeriod = 5.0f;
+
+const BasePlayerCharacterEntity* PlayerOf(const UICharacterEntity* plate) {
+    return plate ? dynamic_cast<const BasePlayerCharacterEntity*>(plate->Entity()) : nullptr;
+}
+
+} // namespace
+
+void UIPlayerCharacterEntityFaction::Describe(Engine::Fields& fields) {
+    Component::Describe(fields);
+    FENWYR_FIELDS(fields, uiCharacterEntity, uiFactionIcon);
+    fields.Action("UpdateData", this, &UIPlayerCharacterEntityFaction::UpdateData);
+}
+
+void UIPlayerCharacterEntityFaction::UpdateData() {
+    const BasePlayerCharacterEntity* player = PlayerOf(uiCharacterEntity);
+    _factionId = player && player->FactionId() >= 1 ? player->FactionId() : 0;
+    if (UIFaction* icon = uiFactionIcon) {
+        icon->SetDataByDataId(_factionId);
+    }
+}
+
+void UIPlayerCharacterEntityFaction::OnEnable() {
+    // One refresh per view, however often it is switched on.
+    _refresh.Stop();
+    _refresh = Every(0, kAddOnRefreshPeriod, [this] { UpdateData(); });
+    if (UICharacterEntity* plate = uiCharacterEntity) {
+        plate->onUpdateData.Add(this, [this](const Engine::Ref<BaseCharacterEntity>&) { UpdateData(); });
+    }
+}
+
+void UIPlayerCharacterEntityFaction::OnDisable() {
+    if (UICharacterEntity* plate = uiCharacterEntity) {
+        plate->onUpdateData.RemoveAll(this);
+    }
+}
+
+void UIPlayerCharacterEntityGuild::Describe(Engine::Fields& fields) {
+    Component::Describe(fields);
+    FENWYR_FIELDS(fields, formatKeyTitle, uiCharacterEntity, textGuildName, uiGuildIcon);
+    fields.Action("UpdateData", this, &UIPlayerCharacterEntityGuild::UpdateData);
+}
+
+void UIPlayerCharacterEntityGuild::UpdateData() {
+    const BasePlayerCharacterEntity* player = PlayerOf(uiCharacterEntity);
+    if (player && player->GuildId() > 0) {
+        _guildId = player->GuildId();
+        GuildInfoCacheManager::LoadOrGetGuildInfoFromCache(
+            _guildId, [self = Engine::Ref<UIPlayerCharacterEntityGuild>(this)](const GuildListEntry& guild) {
+                if (self) {
+                    self->OnSetGuildInfo(guild);
+                }
+            });
+        return;
+    }
+    _guildId = 0;
+    UI::SetActive(textGuildName, false);
+    if (UIGuildIcon* icon = uiGuildIcon) {
+        icon->SetDataByDataId(0);
+    }
+}
+
+void UIPlayerCharacterEntityGuild::OnSetGuildInfo(const GuildListEntry& guild) {
+    if (_guildId == 0 || _guildId != guild.Id) {
+        return;
+    }
+    const int iconId = guild.Options.empty() ? 0 : GuildOptions::Read(guild.Options).iconDataId;
+    UI::SetActive(textGuildName, true);
+    UI::SetFormat(textGuildName, formatKeyTitle, Engine::Markup::Literal(guild.GuildName));
+    if (UIGuildIcon* icon = uiGuildIcon) {
+        icon->SetDataByDataId(iconId);
+    }
+}
+
+void UIPlayerCharacterEntityGuild::OnEnable() {
+    _refresh.Stop();
+    _refresh = Every(0, kAddOnRefreshPeriod, [this] { UpdateData(); });
+    if (UICharacterEntity* plate = uiCharacterEntity) {
+        plate->onUpdateData.Add(this, [this](const Engine::Ref<BaseCharacterEntity>&) { UpdateData(); });
+    }
+    GuildInfoCacheManager::onSetGuildInfo.Add(this, &UIPlayerCharacterEntityGuild::OnSetGuildInfo);
+}
+
+void UIPlayerCharacterEntityGuild::OnDisable() {
+    if (UICharacterEntity* plate = uiCharacterEntity) {
+        plate->onUpdateData.RemoveAll(this);
+    }
+    GuildInfoCacheManager::onSetGuildInfo.RemoveAll(this);
 }
 
 } // namespace Fenwyr

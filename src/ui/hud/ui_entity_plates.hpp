@@ -18,6 +18,10 @@ namespace Fenwyr {
 
 class BasePlayerCharacterEntity;
 class IPlayerCharacterData;
+class UICharacterBuffs;
+class UIFaction;
+class UIGuildIcon;
+struct GuildListEntry;
 
 /// When a plate over an entity is drawn; the playing character's own plate always is.
 FENWYR_ENUM(PlateVisibility, int, VisibleWhenSelected, VisibleWhenNearby, AlwaysVisible);
@@ -236,6 +240,8 @@ public:
     TextRef uiTextSkillCast;
     ImageRef imageSkillCastGage;
     SliderRef sliderSkillCastGage;
+    Engine::Ref<UICharacterBuffs> uiCharacterBuffs;
+    Engine::Ref<UIFaction> uiFaction;
     NodeRef uiGM;
 
     void Describe(Engine::Fields& fields) override;
@@ -253,13 +259,58 @@ private:
     void OnRecached();
     void OnLevelChange(int level);
     void OnCurrentMpChange(int mp);
+    void OnBuffsOperation(ListOperation operation, int index);
     void OnPkPointChange(int pkPoint);
+    void UpdateBuffs();
     void UpdateMp();
     void UpdateLevel();
 
     float _castingSkillCountDown = 0;
     float _castingSkillDuration = 0;
     Engine::Ref<BasePlayerCharacterEntity> _previousPlayingCharacterEntity;
+};
+
+/// Adds a player's faction to a character plate.
+class UIPlayerCharacterEntityFaction final : public Engine::Component {
+public:
+    Engine::Ref<UICharacterEntity> uiCharacterEntity;
+    Engine::Ref<UIFaction> uiFactionIcon;
+
+    /// Lists the action `UpdateData`.
+    void Describe(Engine::Fields& fields) override;
+
+    int FactionId() const { return _factionId; }
+    void UpdateData();
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+
+    int _factionId = 0;
+    Engine::Timer _refresh;
+};
+
+/// Adds a player's guild name and icon to a character plate.
+class UIPlayerCharacterEntityGuild final : public Engine::Component {
+public:
+    UILocaleKeySetting formatKeyTitle = UIFormatKeys::UI_FORMAT_SIMPLE;
+    Engine::Ref<UICharacterEntity> uiCharacterEntity;
+    TextRef textGuildName;
+    Engine::Ref<UIGuildIcon> uiGuildIcon;
+
+    /// Lists the action `UpdateData`.
+    void Describe(Engine::Fields& fields) override;
+
+    int GuildId() const { return _guildId; }
+    void UpdateData();
+    void OnSetGuildInfo(const GuildListEntry& guild);
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+
+    int _guildId = 0;
+    Engine::Timer _refresh;
 };
 
 } // namespace Fenwyr

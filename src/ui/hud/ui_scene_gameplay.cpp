@@ -6,6 +6,7 @@
 #include "engine/platform/application.hpp"
 #include "engine/widgets/canvas.hpp"
 #include "engine/widgets/controls/input_field.hpp"
+#include "engine/widgets/events/selection.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "entities/player/components/player_character_dealing_component.hpp"
 #include "entities/player/components/player_character_dueling_component.hpp"
@@ -25,6 +26,7 @@
 #include "ui/framework/view_helpers.hpp"
 #include "ui/hud/ui_block_controller.hpp"
 #include "ui/hud/ui_building_views.hpp"
+#include "ui/hud/ui_dueling.hpp"
 #include "ui/hud/ui_entity_plates.hpp"
 #include "world/buildings/camp_fire_entity.hpp"
 #include "world/buildings/door_entity.hpp"
@@ -102,12 +104,9 @@ BasePlayerCharacterEntity* PlayingEntity() {
 }
 
 bool IsAnyFieldTyping() {
-    for (const Engine::InputField* field : Engine::Scenes::FindAll<Engine::InputField>()) {
-        if (field->IsFocused()) {
-            return true;
-        }
-    }
-    return false;
+    const Engine::Node* selected = Engine::Selection::Current();
+    const auto* field = selected ? selected->FindComponent<Engine::InputField>() : nullptr;
+    return field && field->IsFocused();
 }
 
 } // namespace
@@ -152,6 +151,8 @@ void UISceneGameplay::SetUIComponentsFromChildrenIfEmpty() {
     const Engine::Node& root = GetNode();
     FindIfEmpty(root, uiConstructBuilding);
     FindIfEmpty(root, uiCurrentBuilding);
+    FindIfEmpty(root, uiDuelingRequest);
+    FindIfEmpty(root, uiDueling);
     UseIfEmpty(uiCurrentDoor, uiCurrentBuilding);
     UseIfEmpty(uiCurrentStorage, uiCurrentBuilding);
     UseIfEmpty(uiCurrentWorkbench, uiCurrentBuilding);
@@ -269,11 +270,19 @@ void UISceneGameplay::OnShowDealing(BasePlayerCharacterEntity& partner) {
 }
 
 void UISceneGameplay::OnShowDuelingRequest(BasePlayerCharacterEntity& requester) {
-    ShowWithData(uiDuelingRequest, Engine::Ref<BasePlayerCharacterEntity>(&requester));
+    if (UIDuelingRequest* view = uiDuelingRequest) {
+        view->SetData(&requester);
+        view->Show();
+    }
 }
 
-void UISceneGameplay::OnShowDueling(BasePlayerCharacterEntity& opponent, float /*countDown*/, float /*duration*/) {
-    ShowWithData(uiDueling, Engine::Ref<BasePlayerCharacterEntity>(&opponent));
+void UISceneGameplay::OnShowDueling(BasePlayerCharacterEntity& opponent, float countDown, float duration) {
+    if (UIDueling* view = uiDueling) {
+        view->SetData(&opponent);
+        view->CountDown = countDown;
+        view->DuelingTime = duration;
+        view->Show();
+    }
 }
 
 void UISceneGameplay::OnIsWarpingChange(bool isWarping) {

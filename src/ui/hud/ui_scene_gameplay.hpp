@@ -66,8 +66,8 @@ public:
     Engine::Ref<UIBase> uiPlayerActivateMenu;
     Engine::Ref<UIBase> uiDealingRequest;
     Engine::Ref<UIBase> uiDealing;
-    Engine::Ref<UIBase> uiDuelingRequest;
-    Engine::Ref<UIBase> uiDueling;
+    Engine::Ref<UIDuelingRequest> uiDuelingRequest;
+    Engine::Ref<UIDueling> uiDueling;
     Engine::Ref<UIBase> uiPartyInvitation;
     Engine::Ref<UIBase> uiGuildInvitation;
     Engine::Ref<UIBase> uiPlayerStorageItems;

@@ -1,10 +1,19 @@
+#include "control/base_player_character_controller.hpp"
+#include "core/text/language_manager.hpp"
 #include "engine/input/key_code.hpp"
+#include "engine/scene/scenes.hpp"
 #include "engine/widgets/controls/button.hpp"
+#include "engine/widgets/graphics/label.hpp"
 #include "entities/damage/damage_hit.hpp"
 #include "entities/monster/base_monster_character_entity.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "game/game_instance.hpp"
+#include "gamedata/characters/monster_character.hpp"
+#include "net/host/lan_rpg_network_manager.hpp"
 #include "support/game/starter_game.hpp"
+#include "ui/hud/ui_combat_text.hpp"
+#include "ui/hud/ui_entity_plates.hpp"
+#include "ui/hud/ui_scene_gameplay.hpp"
 
 #include <gtest/gtest.h>
 
@@ -19,6 +28,39 @@ TEST(GameplayScreen, EnteringTheTownShowsTheScreen) {
     PassTime(1);
     SavePicture("gameplay_town");
     EXPECT_NE(FindWidget("Gameplay"), nullptr);
+    LanguageManager::ChangeLanguage("TR");
+    PassTime(1);
+    SavePicture("gameplay_town_tr");
+}
+
+TEST(GameplayScreen, SelectingSomebodyShowsTheirPlateAtTheTop) {
+    EnterTown("Warrior");
+    BasePlayerCharacterEntity& hero = TravelTo("Wrackweed Shoals", {30, 0, 0});
+    BaseMonsterCharacterEntity& foe = Spawn("templates/monsters/silt_nipper", hero.Position() + Vector3(0, 0, 4));
+    BasePlayerCharacterController& controller = *BasePlayerCharacterController::Singleton();
+    controller.SelectedEntity = static_cast<ITargetableEntity*>(&foe);
+    PassTime(0.5f);
+    SavePicture("gameplay_target");
+    const UICharacterEntity& plate = *Engine::Scenes::Find<UISceneGameplay>()->uiTargetCharacter;
+    EXPECT_TRUE(plate.IsVisible());
+    EXPECT_EQ(plate.Entity(), &foe);
+    EXPECT_EQ(plate.uiTextTitle->GetText(), foe.characterDatabase->Title());
+
+    // A hit on it shows one number over it, half a second later.
+    DamageHit hit{.fromPosition = hero.Position(),
+                  .instigator = hero.GetInfo(),
+                  .weapon = CharacterItem::Create(IdOf("Bare Hands"), 1, 1)};
+    hit.damageAmounts[GameInstance::Singleton()->defaultDamageElement] = {5, 5};
+    foe.ApplyDamage(hit);
+    PassTime(0.7f);
+    SavePicture("gameplay_combat_number");
+    const auto numbers = Engine::Scenes::FindAll<UICombatText>();
+    ASSERT_EQ(numbers.size(), 1u);
+    EXPECT_FALSE(numbers.front()->textComponent->GetText().empty());
+
+    controller.SelectedEntity = nullptr;
+    PassTime(0.5f);
+    EXPECT_FALSE(plate.IsVisible());
 }
 
 TEST(GameplayScreen, ALineTypedInTheChatIsSentAndShownAsWritten) {
@@ -65,6 +107,25 @@ TEST(GameplayScreen, ADeathOffersBothRespawnsAfterTenSeconds) {
     WaitUntil([&] { return !Me().IsDead(); }, 10);
     PassTime(0.5f);
     EXPECT_FALSE(ShowsText("You have fallen"));
+}
+
+TEST(GameplayScreen, AGuestWhoseHostLeavesIsToldWhyAtHome) {
+    Peer guest([] { StartStarterGame(); });
+    StartStarterGame();
+    HostOnLan(NewDeckhand("Warrior"));
+    AdmitDeckhand(guest);
+    guest.Do([] { PassTime(1); });
+    Network().StopHost();
+    guest.Do([] {
+        WaitUntil([] { return ShowsText("Server has been closed"); }, 30);
+        WaitUntil([] { return Engine::Scenes::ActiveName() == "home"; }, 30);
+        PassTime(0.5f);
+        SavePicture("gameplay_host_left");
+        EXPECT_TRUE(ShowsText("Disconnected"));
+        Click("Okay");
+        PassTime(0.2f);
+        EXPECT_FALSE(ShowsText("Server has been closed"));
+    });
 }
 
 } // namespace

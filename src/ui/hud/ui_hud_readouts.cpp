@@ -1,0 +1,281 @@
+#include "ui/hud/ui_hud_readouts.hpp"
+
+#include "control/base_player_character_controller.hpp"
+#include "control/camera/camera_controllers.hpp"
+#include "engine/base/clock.hpp"
+#include "engine/base/text.hpp"
+#include "engine/render/sprite.hpp"
+#include "engine/scene/instantiate.hpp"
+#include "engine/widgets/graphics/image.hpp"
+#include "engine/widgets/rect_transform.hpp"
+#include "entities/character/character_actions.hpp"
+#include "entities/player/base_player_character_entity.hpp"
+#include "game/game_instance.hpp"
+#include "gamedata/combat/entity_info.hpp"
+#include "gamedata/maps/base_map_info.hpp"
+#include "net/base_game_network_manager.hpp"
+#include "ui/framework/view_helpers.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Fenwyr {
+namespace {
+
+constexpr Color kRed{1, 0, 0, 1};
+constexpr Color kYellow{1, 235.0f / 255.0f, 4.0f / 255.0f, 1};
+constexpr Color kGreen{0, 1, 0, 1};
+/// Above this ping the connection counts as stalled; after so long stalled it is ended.
+constexpr float kStalledPingMilliseconds = 1000;
+constexpr float kStalledSeconds = 10;
+
+Color FrameRateColor(int fps) {
+    return fps <= 9 ? kRed : fps < 30 ? kYellow : kGreen;
+}
+
+Color PingColor(int ping) {
+    return ping < 150 ? kGreen : ping < 500 ? kYellow : kRed;
+}
+
+/// A node on a canvas is placed through its rectangle, which would otherwise put it back.
+void SetPlace(Engine::Node& node, const Vector3& position) {
+    if (auto* rect = node.FindComponent<Engine::RectTransform>()) {
+        rect->SetAnchoredPosition({position.x, position.y});
+    } else {
+        node.SetLocalPosition(position);
+    }
+}
+
+Vector3 PlaceOf(const Engine::Node& node) {
+    if (const auto* rect = node.FindComponent<Engine::RectTransform>()) {
+        return {rect->AnchoredPosition(), 0};
+    }
+    return node.LocalPosition();
+}
+
+void SetColored(TextWrapper* label, std::string_view text, const Color& color) {
+    if (label) {
+        label->SetText(text);
+        label->SetColor(color);
+    }
+}
+
+} // namespace
+
+void UINetworkTime::Describe(Engine::Fields& fields) {
+    Component::Describe(fields);
+    FENWYR_FIELDS(fields, textRtt, textServerTimestamp, fpsText, loading);
+}
+
+void UINetworkTime::Update() {
+    BaseGameNetworkManager* network = BaseGameNetworkManager::Singleton();
+    if (!network || !(network->IsClientConnected() || network->IsServer())) {
+        UI::SetText(textRtt, "RTT: N/A");
+        UI::SetText(textServerTimestamp, "ServerTimestamp: N/A");
+        return;
+    }
+    _deltaTime += (Engine::Time::UnscaledDeltaTime() - _deltaTime) * 0.1f;
+    if (_deltaTime > 0) {
+        const int fps = static_cast<int>(std::ceil(1.0f / _deltaTime));
+        SetColored(fpsText, Engine::Text::Format("FPS: {0}", fps), FrameRateColor(fps));
+    }
+    if (textRtt) {
+        const int ping = static_cast<int>(std::nearbyint(static_cast<double>(network->Rtt())));
+        SetColored(textRtt, "Ping: " + Engine::Text::N0(ping), PingColor(ping));
+        if (loading) {
+            if (static_cast<float>(ping) > kStalledPingMilliseconds) {
+                _countDown += Engine::Time::DeltaTime();
+                if (_countDown > kStalledSeconds) {
+                    _countDown = 0;
+                    network->StopHost();
+                } else {
+                    UI::SetActive(loading, true);
+                }
+            } else {
+                _countDown = 0;
+                UI::SetActive(loading, false);
+            }
+        }
+    }
+    UI::SetText(textServerTimestamp, Engine::Text::LocalDateTime(network->ServerTimestamp() / 1000));
+}
+
+void UIMinimapRenderer::Describe(Engine::Fields& fields) {
+    Component::Describe(fields);
+    FENWYR_FIELDS(fields, mode, playingCharacterMarker, playingCharacterRotateOffsets, followingCameraMarker,
+                  followingCameraRotateOffsets, allyMemberMarkerPrefab, allyMemberRotateOffsets,
+                  partyMemberMarkerPrefab, partyMemberRotateOffsets, guildMemberMarkerPrefab, guildMemberRotateOffsets,
+                  enemyMarkerPrefab, enemyRotateOffsets, neutralMarkerPrefab, neutralRotateOffsets,
+                  nonPlayingCharacterMarkerContainer, allyMarkerDistance, enemyOrNeutralMarkerDistance,
+                  updateMarkerDuration, imageMinimap, isTestMode, testingMapInfo, testingPlayingCharacterTransform);
+}
+
+void UIMinimapRenderer::Update() {
+    const BaseMapInfo* map = isTestMode ? testingMapInfo : BaseGameNetworkManager::CurrentMapInfo();
+    if (!map) {
+        _updateMarkerCountdown = 0;
+        UI::SetActive(imageMinimap.Get() ? &imageMinimap->GetNode() : nullptr, false);
+        _pictureMapInfo = nullptr;
+        return;
+    }
+    _currentMapInfo = map;
+    UpdateMinimap();
+}
+
+void UIMinimapRenderer::UpdateMinimap() {
+    const BaseMapInfo& map = *_currentMapInfo;
+    const float maxBounds = std::max(map.minimapBoundsWidth, map.minimapBoundsLength);
+    const BasePlayerCharacterEntity* player = GameInstance::PlayingCharacterEntity();
+    const Engine::Node* following =
+        isTestMode ? testingPlayingCharacterTransform.Get() : (player ? &player->GetNode() : nullptr);
+    Engine::Image* image = imageMinimap;
+    if (!image || maxBounds <= 0) {
+        return;
+    }
+    if (_pictureMapInfo != &map) {
+        _pictureMapInfo = &map;
+        LoadPicture(&map);
+    }
+    const Vector2 size = image->GetNode().GetOrAddComponent<Engine::RectTransform>().Size();
+    const float sizeRate = -std::min(size.x, size.y) / maxBounds;
+    _updateMarkerCountdown -= Engine::Time::DeltaTime();
+    if (_updateMarkerCountdown <= 0) {
+        _updateMarkerCountdown = updateMarkerDuration;
+        RebuildMarkers(sizeRate);
+    }
+    MoveMarkers(sizeRate);
+    if (!following) {
+        return;
+    }
+    if (Engine::Node* marker = followingCameraMarker) {
+        marker->SetAsLastSibling();
+        const BasePlayerCharacterController* controller = BasePlayerCharacterController::Singleton();
+        const Engine::Node* camera = controller && controller->CacheGameplayCameraController
+                                         ? controller->CacheGameplayCameraController->CameraTransform()
+                                         : nullptr;
+        PlaceMarker(*marker, following->Position(), (camera ? *camera : *following).EulerAngles().y,
+                    followingCameraRotateOffsets, sizeRate);
+    }
+    if (Engine::Node* marker = playingCharacterMarker) {
+        marker->SetAsLastSibling();
+        PlaceMarker(*marker, *following, playingCharacterRotateOffsets, sizeRate);
+    }
+    Engine::Node& imageNode = image->GetNode();
+    if (mode == Mode::FollowPlayingCharacter) {
+        const bool is2D = GameInstance::Singleton() && GameInstance::Singleton()->Is2D();
+        const float followedDepth = is2D ? following->Position().y : following->Position().z;
+        const float mapDepth = is2D ? map.minimapPosition.y : map.minimapPosition.z;
+        SetPlace(imageNode, {sizeRate * -(map.minimapPosition.x - following->Position().x),
+                             sizeRate * -(mapDepth - followedDepth), 0});
+    } else {
+        SetPlace(imageNode, {0, 0, 0});
+    }
+}
+
+Engine::Task<> UIMinimapRenderer::LoadPicture(const BaseMapInfo* map) {
+    const std::shared_ptr<Engine::Sprite> picture = co_await map->GetMinimapSprite();
+    Engine::Image* image = imageMinimap;
+    if (!image || _pictureMapInfo != map) {
+        co_return;
+    }
+    // Without a picture of its own the map keeps the authored backdrop.
+    if (picture) {
+        image->SetSprite(picture);
+    }
+    UI::SetActive(&image->GetNode(), true);
+}
+
+void UIMinimapRenderer::PlaceMarker(Engine::Node& marker, const Engine::Node& following, const Vector3& offsets,
+                                    float sizeRate) const {
+    PlaceMarker(marker, following.Position(), following.EulerAngles().y, offsets, sizeRate);
+}
+
+void UIMinimapRenderer::PlaceMarker(Engine::Node& marker, const Vector3& position, float yaw, const Vector3& offsets,
+                                    float sizeRate) const {
+    const BaseMapInfo* map = _currentMapInfo;
+    const Engine::Image* image = imageMinimap;
+    if (!map || !image) {
+        return;
+    }
+    const Vector3 origin = PlaceOf(image->GetNode());
+    const bool is2D = GameInstance::Singleton() && GameInstance::Singleton()->Is2D();
+    // A 2D map lies in x and y; a 3D one in x and z.
+    const float depth = is2D ? position.y : position.z;
+    const float mapDepth = is2D ? map->minimapPosition.y : map->minimapPosition.z;
+    SetPlace(marker, {origin.x + (map->minimapPosition.x - position.x) * sizeRate,
+                      origin.y + (mapDepth - depth) * sizeRate, origin.z});
+    marker.SetLocalEulerAngles(is2D ? Vector3(0) : Vector3(offsets.x, offsets.y, offsets.z - yaw));
+}
+
+void UIMinimapRenderer::RebuildMarkers(float sizeRate) {
+    ClearMarkers();
+    BasePlayerCharacterEntity* player = GameInstance::PlayingCharacterEntity();
+    const GameInstance* game = GameInstance::Singleton();
+    if (!player || !game) {
+        return;
+    }
+    const int layers = game->playerLayer.Mask() | game->playingLayer.Mask() | game->monsterLayer.Mask();
+    const EntityInfo own = player->GetInfo();
+    const auto allies = player->FindEntities<BaseCharacterEntity>(player->Position(), allyMarkerDistance, layers,
+                                                                  {.findForAlive = true, .findForAlly = true});
+    for (BaseCharacterEntity* ally : allies) {
+        if (ally == player) {
+            continue;
+        }
+        const EntityInfo info = ally->GetInfo();
+        if (guildMemberMarkerPrefab && info.GuildId > 0 && info.GuildId == own.GuildId) {
+            AddMarker(*guildMemberMarkerPrefab, *ally, guildMemberRotateOffsets, sizeRate);
+        } else if (partyMemberMarkerPrefab && info.PartyId > 0 && info.PartyId == own.PartyId) {
+            AddMarker(*partyMemberMarkerPrefab, *ally, partyMemberRotateOffsets, sizeRate);
+        } else if (allyMemberMarkerPrefab) {
+            AddMarker(*allyMemberMarkerPrefab, *ally, allyMemberRotateOffsets, sizeRate);
+        }
+    }
+    const auto others =
+        player->FindEntities<BaseCharacterEntity>(player->Position(), enemyOrNeutralMarkerDistance, layers,
+                                                  {.findForAlive = true, .findForEnemy = true, .findForNeutral = true});
+    for (BaseCharacterEntity* other : others) {
+        if (enemyMarkerPrefab && player->IsEnemy(other->GetInfo())) {
+            AddMarker(*enemyMarkerPrefab, *other, enemyRotateOffsets, sizeRate);
+        } else if (neutralMarkerPrefab) {
+            AddMarker(*neutralMarkerPrefab, *other, neutralRotateOffsets, sizeRate);
+        }
+    }
+}
+
+void UIMinimapRenderer::AddMarker(const Engine::Node& markerTemplate, BaseCharacterEntity& character,
+                                  const Vector3& offsets, float sizeRate) {
+    Engine::Node* container =
+        nonPlayingCharacterMarkerContainer ? nonPlayingCharacterMarkerContainer.Get() : &GetNode();
+    Engine::Node& marker = Engine::Instantiate(markerTemplate, {.parent = container});
+    marker.SetLocalScale(Vector3(1));
+    marker.Activate();
+    PlaceMarker(marker, character.GetNode(), offsets, sizeRate);
+    _markers.push_back({&character, &marker, offsets});
+}
+
+void UIMinimapRenderer::MoveMarkers(float sizeRate) {
+    for (auto entry = _markers.size(); entry-- > 0;) {
+        MarkerData& data = _markers[entry];
+        BaseCharacterEntity* character = data.Character;
+        if (!character) {
+            Engine::Destroy(data.Marker.Get());
+            _markers.erase(_markers.begin() + static_cast<std::ptrdiff_t>(entry));
+        } else if (Engine::Node* marker = data.Marker) {
+            PlaceMarker(*marker, character->GetNode(), data.MarkerRotateOffsets, sizeRate);
+        }
+    }
+}
+
+void UIMinimapRenderer::ClearMarkers() {
+    for (auto entry = _markers.rbegin(); entry != _markers.rend(); ++entry) {
+        Engine::Destroy(entry->Marker.Get());
+    }
+    _markers.clear();
+}
+
+void UIMinimapRenderer::OnDestroy() {
+    ClearMarkers();
+}
+
+} // namespace Fenwyr

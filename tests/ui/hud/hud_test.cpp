@@ -1,0 +1,371 @@
+#include "core/text/language_manager.hpp"
+#include "engine/widgets/controls/button.hpp"
+#include "engine/widgets/controls/input_field.hpp"
+#include "engine/widgets/rect_transform.hpp"
+#include "game/handlers/chat_handlers.hpp"
+#include "gamedata/maps/base_map_info.hpp"
+#include "net/client/client_generic_actions.hpp"
+#include "support/frames.hpp"
+#include "ui/character/character_fixture.hpp"
+#include "ui/framework/dialogs/ui_message_dialog.hpp"
+#include "ui/hud/ui_building_views.hpp"
+#include "ui/hud/ui_chat.hpp"
+#include "ui/hud/ui_dead.hpp"
+#include "ui/hud/ui_dueling.hpp"
+#include "ui/hud/ui_game_message_handler.hpp"
+#include "ui/hud/ui_hud_readouts.hpp"
+#include "ui/hud/ui_scene_gameplay.hpp"
+#include "ui/hud/ui_scene_global.hpp"
+#include "ui/hud/ui_scene_loading.hpp"
+
+#include <vector>
+
+namespace Fenwyr::Testing {
+namespace {
+
+using Engine::DisconnectReason;
+
+/// Takes the lines that the chat window would send to the server.
+class ChatCatcher final : public Engine::Component, public IClientChatHandlers {
+public:
+    std::vector<ChatMessage> sent;
+
+    void SendChatMessage(const ChatMessage& message) override { sent.push_back(message); }
+};
+
+class Hud : public CharacterViewTest {
+protected:
+    void SetUp() override {
+        CharacterViewTest::SetUp();
+        player.SetCharacterName("Ada");
+    }
+
+    /// Pictures of the shown screen in both languages.
+    static void SaveBothLanguages(const std::string& name) {
+        SavePicture(name + "_en");
+        LanguageManager::ChangeLanguage("TR");
+        StepFrames(2);
+        SavePicture(name + "_tr");
+        LanguageManager::ChangeLanguage("ENG");
+        StepFrames(1);
+    }
+
+    int ChildrenOf(std::string_view name) const { return NodeNamed(name).ChildCount(); }
+};
+
+TEST_F(Hud, AToastIsNotRepeatedWhileTheSameOneIsShown) {
+    Show(
+        R"({"name": "Toasts", "components": {"UIGameMessageHandler": {"messagePrefab": "Toast", "messageContainer": "Box",
+                "messageChatInfoContainer": "Notes", "visibleDuration": 3, "errorMessageColor": "#FF0000"}},
+             "children": [{"name": "Box"}, {"name": "Notes"},
+                          {"name": "Toast", "active": false, "children": [{"name": "Text", "components": {"Label": {}}},
+                                                                          {"name": "Icon", "components": {"Image": {}}}]}]})");
+    using Key = UITextKeys;
+    for (const Key key : {Key::UI_ERROR_NOT_ENOUGH_GOLD, Key::UI_ERROR_NOT_ENOUGH_GOLD, Key::UI_LABEL_SUCCESS,
+                          Key::UI_ERROR_NOT_ENOUGH_GOLD}) {
+        ClientGenericActions::ClientReceiveGameMessage(key);
+    }
+    StepFrames(1);
+    ASSERT_EQ(ChildrenOf("Box"), 3);
+    const auto& first = *NodeNamed("Box").Child(0).Child(0).FindComponent<TextWrapper>();
+    const auto& second = *NodeNamed("Box").Child(1).Child(0).FindComponent<TextWrapper>();
+    EXPECT_EQ(first.GetColor(), (Color{1, 0, 0, 1}));
+    EXPECT_NE(second.GetColor(), (Color{1, 0, 0, 1}));
+    EXPECT_FALSE(NodeNamed("Box").Child(0).Child(1).IsActive());
+
+    ClientGenericActions::NotifyRewardGold(RewardGivenType::KillMonster, 1500);
+    ClientGenericActions::NotifyRewardItem(RewardGivenType::KillMonster, 123456789, 1);
+    StepFrames(1);
+    ASSERT_EQ(ChildrenOf("Notes"), 1);
+    EXPECT_EQ(NodeNamed("Notes").Child(0).Child(0).FindComponent<TextWrapper>()->GetText(), "1500 Yang");
+
+    PassTime(3.1f);
+    EXPECT_EQ(ChildrenOf("Box"), 0);
+    ClientGenericActions::ClientReceiveGameMessage(Key::UI_ERROR_NOT_ENOUGH_GOLD);
+    StepFrames(1);
+    EXPECT_EQ(ChildrenOf("Box"), 1);
+}
+
+TEST_F(Hud, ALostConnectionSaysWhy) {
+    Show(R"({"template": "screens/hud/global"})");
+    UISceneGlobal& global = *UISceneGlobal::Singleton();
+    struct Case {
+        DisconnectReason reason;
+        UITextKeys message;
+        std::string_view text;
+    };
+    for (const Case& test :
+         {Case{DisconnectReason::Timeout, UITextKeys::NONE, "Connection timeout"},
+          {DisconnectReason::RemoteClosed, UITextKeys::NONE, "Server has been closed"},
+          {DisconnectReason::Timeout, UITextKeys::UI_ERROR_KICKED_FROM_SERVER, "You have been kicked from server"},
+          {DisconnectReason::NetworkUnreachable, UITextKeys::NONE, "Unknown"}}) {
+        global.ShowDisconnectDialog(test.reason, 0, test.message);
+        StepFrames(1);
+        EXPECT_TRUE(ShowsText("Disconnected"));
+        EXPECT_EQ(global.uiMessageDialog->Description(), test.text);
+        EXPECT_TRUE(global.IsAsking());
+    }
+    SaveBothLanguages("hud_disconnected");
+    Click("Okay");
+    EXPECT_FALSE(global.IsAsking());
+}
+
+TEST_F(Hud, TheMapLoadingScreenFollowsTheNetworksSteps) {
+    Show(R"({"template": "screens/hud/global"})");
+    UINetworkSceneLoading& screen = *UINetworkSceneLoading::Singleton();
+    Engine::Node& overlay = *screen.rootObject;
+    screen.OnLoadSceneStart("drykeel", false, true, 0);
+    screen.OnLoadSceneProgress("drykeel", false, true, 0.5f);
+    StepFrames(1);
+    EXPECT_TRUE(overlay.IsActive());
+    EXPECT_EQ(screen.uiTextProgress->GetText(), "50.00%");
+    EXPECT_EQ(screen.uiTextStatus->GetText(), "Entering the map...");
+    SaveBothLanguages("hud_map_loading");
+
+    screen.OnSceneDepsFileDownloading(0, 0, 0.3f);
+    EXPECT_EQ(screen.uiTextProgress->GetText(), "");
+    screen.OnLoadSceneFinish("extra", true, true, 1);
+    PassTime(0.5f);
+    EXPECT_TRUE(overlay.IsActive());
+    screen.OnLoadSceneFinish("drykeel", false, true, 1);
+    StepFrames(1);
+    EXPECT_EQ(screen.uiTextProgress->GetText(), "100.00%");
+    PassTime(0.3f);
+    EXPECT_FALSE(overlay.IsActive());
+
+    screen.OnLoadSceneStart("drykeel", false, true, 0);
+    screen.OnLoadAdditiveSceneFinish(1, 2);
+    EXPECT_TRUE(overlay.IsActive());
+    screen.OnLoadAdditiveSceneFinish(2, 2);
+    EXPECT_FALSE(overlay.IsActive());
+}
+
+TEST_F(Hud, ADuelCountsDownAndCloses) {
+    Show(R"({"template": "screens/hud/dueling", "active": false})");
+    UIDueling& duel = Get<UIDueling>("Dueling");
+    std::vector<int> counted;
+    int starts = 0;
+    duel.onCountDown.Add([&](int seconds) { counted.push_back(seconds); });
+    duel.onStart.Add([&] { ++starts; });
+    duel.CountDown = 2.5f;
+    duel.DuelingTime = 60;
+    duel.Show();
+    PassTime(3);
+    EXPECT_EQ(counted, (std::vector<int>{3, 2, 1, 0}));
+    EXPECT_EQ(starts, 1);
+    EXPECT_LT(duel.DuelingTime, 60);
+    SaveBothLanguages("hud_duel");
+
+    duel.EndDueling(nullptr);
+    PassTime(1);
+    // A new duel before the window closes keeps it open.
+    duel.SetData(nullptr);
+    duel.CountDown = 1;
+    PassTime(2.5f);
+    EXPECT_TRUE(duel.IsVisible());
+    duel.EndDueling(nullptr);
+    PassTime(3.1f);
+    EXPECT_FALSE(duel.IsVisible());
+}
+
+TEST_F(Hud, TheBuildingConfirmationWaitsForABuildingBeingPlaced) {
+    Show(R"({"template": "screens/hud/construct_building", "active": false})");
+    UIConstructBuilding& confirm = Get<UIConstructBuilding>("ConstructBuilding");
+    confirm.Show();
+    EXPECT_FALSE(confirm.IsVisible());
+}
+
+TEST_F(Hud, AnOldScreenLeavesTheItemWindowsToTheNewOne) {
+    Show(
+        R"({"name": "Old", "components": {"UISceneGameplay": {}}}, {"name": "New", "components": {"UISceneGameplay": {}}})");
+    const auto* newer = &Get<UISceneGameplay>("New");
+    EXPECT_EQ(GameInstance::ItemUIVisibilityManager.Get(), static_cast<const IItemUIVisibilityManager*>(newer));
+    NodeNamed("Old").Deactivate();
+    EXPECT_EQ(GameInstance::ItemUIVisibilityManager.Get(), static_cast<const IItemUIVisibilityManager*>(newer));
+    EXPECT_EQ(GameInstance::ItemsContainerUIVisibilityManager.Get(),
+              static_cast<const IItemsContainerUIVisibilityManager*>(newer));
+    NodeNamed("New").Deactivate();
+    EXPECT_FALSE(GameInstance::ItemUIVisibilityManager);
+    EXPECT_FALSE(GameInstance::ItemsContainerUIVisibilityManager);
+}
+
+TEST_F(Hud, APanelKeyTypedIntoAFieldOpensNothing) {
+    Show(R"({"name": "Screen", "components": {"UISceneGameplay": {"toggleUis": [["Bag", "B"]]}},
+             "children": [{"name": "Bag", "active": false, "components": {"UIBase": {}, "Label": {"text": "Bag"}}},
+                          {"name": "Field", "components": {"RectTransform": {"size": [200, 30]}, "InputField": {}}}]})");
+    Click("Field");
+    PressKey(Engine::KeyCode::B);
+    StepFrames(1);
+    EXPECT_FALSE(IsShown("Bag"));
+    EXPECT_TRUE(Get<Engine::InputField>("Field").IsFocused());
+    Get<Engine::InputField>("Field").Unfocus();
+    PressKey(Engine::KeyCode::B);
+    StepFrames(1);
+    EXPECT_TRUE(IsShown("Bag"));
+    PressKey(Engine::KeyCode::B);
+    StepFrames(1);
+    EXPECT_FALSE(IsShown("Bag"));
+}
+
+TEST_F(Hud, TheMinimapPlacesThePlayerByTheMapsBounds) {
+    Show(R"({"template": "screens/hud/minimap",
+             "components": {"UIMinimapRenderer": {"isTestMode": true, "testingMapInfo": "Drykeel"}}})");
+    auto& minimap = Get<UIMinimapRenderer>("Minimap");
+    Engine::Node& walker = Engine::Node::Create("Walker");
+    walker.SetPosition({30, 0, -15});
+    // Facing east turns the arrow, which points north by itself, to the right.
+    walker.SetEulerAngles({0, 90, 0});
+    minimap.testingPlayingCharacterTransform = &walker;
+    StepFrames(2);
+    const auto place = [&](std::string_view name) -> Engine::RectTransform& {
+        return NodeNamed(name).GetOrAddComponent<Engine::RectTransform>();
+    };
+    // 172 points show 120 units: east is right and south is down.
+    const Vector3 centre = minimap.testingMapInfo->minimapPosition;
+    EXPECT_NEAR(place("Player").AnchoredPosition().x, (30 - centre.x) * 172.0f / 120, 0.01f);
+    EXPECT_NEAR(place("Player").AnchoredPosition().y, (-15 - centre.z) * 172.0f / 120, 0.01f);
+    EXPECT_NEAR(NodeNamed("Player").LocalEulerAngles().z, 0, 0.01f);
+
+    minimap.mode = UIMinimapRenderer::Mode::FollowPlayingCharacter;
+    StepFrames(1);
+    EXPECT_NEAR(place("Picture").AnchoredPosition().x, (centre.x - 30) * 172.0f / 120, 0.01f);
+    StepFrames(1);
+    EXPECT_NEAR(place("Player").AnchoredPosition().x, 0, 0.01f);
+}
+
+class Chat : public Hud {
+protected:
+    void SetUp() override {
+        Hud::SetUp();
+        Show(R"({"template": "screens/hud/chat", "components": {"RectTransform": {"anchor": "Center"}}})");
+        catcher = &NodeNamed("Chat").AddComponent<ChatCatcher>();
+        GameInstance::ClientChatHandlers = catcher;
+        chat = &Get<UIChatHandler>("Chat");
+    }
+    void TearDown() override { GameInstance::ClientChatHandlers = nullptr; }
+
+    void Say(std::string_view line) {
+        chat->ShowEnterChatField();
+        chat->SetEnterChatMessage(line);
+        chat->SendChatMessage();
+    }
+
+    ChatCatcher* catcher = nullptr;
+    UIChatHandler* chat = nullptr;
+};
+
+TEST_F(Chat, CommandsChooseTheChannelAndTheFieldKeepsThem) {
+    Get<TextWrapper>("Partner").SetText("Bora");
+    struct Case {
+        std::string_view typed;
+        ChatChannel channel;
+        std::string_view sent;
+        std::string_view left;
+    };
+    for (const Case& test : {Case{"  hello  ", ChatChannel::Local, "hello", ""},
+                             {"/p hi there", ChatChannel::Party, "hi there", "/p "},
+                             {"/p", ChatChannel::Local, "/p", ""},
+                             {"/g  two", ChatChannel::Guild, " two", "/g "},
+                             {"/w Bora psst", ChatChannel::Whisper, "/w Bora psst", "/w Bora psst"},
+                             {"/P shout", ChatChannel::Local, "/P shout", ""}}) {
+        catcher->sent.clear();
+        Say(test.typed);
+        ASSERT_EQ(catcher->sent.size(), 1u) << test.typed;
+        EXPECT_EQ(catcher->sent[0].channel, test.channel) << test.typed;
+        EXPECT_EQ(catcher->sent[0].message, test.sent) << test.typed;
+        EXPECT_EQ(catcher->sent[0].senderName, "Ada");
+        EXPECT_EQ(chat->EnterChatMessage(), test.left) << test.typed;
+        EXPECT_EQ(catcher->sent[0].receiverName, test.channel == ChatChannel::Whisper ? "Bora" : "");
+    }
+    catcher->sent.clear();
+    Say("   ");
+    EXPECT_TRUE(catcher->sent.empty());
+    EXPECT_FALSE(chat->EnterChatFieldVisible());
+}
+
+TEST_F(Chat, LinesShowWhatPlayersWroteAndHideWhispersOfStrangers) {
+    player.SetFactionId(1);
+    const auto receive = [](ChatMessage line) { ClientGenericActions::ClientReceiveChatMessage(line); };
+    receive({.channel = ChatChannel::Local, .message = "<color=red>fake</color> system", .senderName = "Ümit"});
+    receive(
+        {.channel = ChatChannel::Whisper, .message = "secret", .senderId = "x", .senderName = "Spy", .factionId = 2});
+    receive(
+        {.channel = ChatChannel::Whisper, .message = "for you", .senderId = "y", .senderName = "Kin", .factionId = 1});
+    receive({.channel = ChatChannel::System, .message = "<color=orange>Server</color> restarts"});
+    StepFrames(2);
+    EXPECT_TRUE(ShowsText("<color=red>fake</color> system"));
+    EXPECT_TRUE(ShowsText("Ümit"));
+    EXPECT_TRUE(ShowsText("********************"));
+    EXPECT_FALSE(ShowsText("secret"));
+    EXPECT_TRUE(ShowsText("for you"));
+    EXPECT_TRUE(ShowsText("Server restarts"));
+    EXPECT_FALSE(ShowsText("<color=orange>"));
+    SaveBothLanguages("hud_chat");
+
+    chat->OnClickEntry(NodeNamed("Content").Child(2).FindComponent<UIChatMessage>());
+    EXPECT_EQ(chat->EnterChatMessage(), "/w Kin");
+    EXPECT_EQ(Get<TextWrapper>("Partner").GetText(), "Kin");
+}
+
+TEST_F(Chat, EachChannelKeepsItsOwnLastLines) {
+    chat->chatEntrySize = 3;
+    for (int i = 0; i < 4; ++i) {
+        ClientGenericActions::ClientReceiveChatMessage(
+            {.channel = ChatChannel::Party, .message = "p" + std::to_string(i)});
+    }
+    ClientGenericActions::ClientReceiveChatMessage({.channel = ChatChannel::Guild, .message = "g"});
+    EXPECT_EQ(chat->ChannelBasedChatMessages[ChatChannel::Party].size(), 3u);
+    EXPECT_EQ(chat->ChannelBasedChatMessages[ChatChannel::Party].front().message, "p1");
+    EXPECT_EQ(chat->ChannelBasedChatMessages[ChatChannel::Guild].size(), 1u);
+
+    chat->showingMessagesFromAllChannels = false;
+    chat->chatChannel = ChatChannel::Whisper;
+    StepFrames(2);
+    EXPECT_FALSE(ShowsText("p3"));
+}
+
+TEST_F(Hud, TheUnreadBadgeCountsInSteps) {
+    Show(R"({"name": "Badge", "components": {"UIChatNotification": {"notificationObjects": "Dot",
+                "notificationCountTexts": "Dot/Count", "objectsToStopCounting": "Window"}},
+             "children": [{"name": "Dot", "children": [{"name": "Count", "components": {"Label": {}}}]},
+                          {"name": "Window", "active": false}]})");
+    auto& badge = Get<UIChatNotification>("Badge");
+    for (const auto& [count, text] : {std::pair(5, "5"), {10, "10+"}, {98, "90+"}, {99, "99+"}, {150, "99+"}}) {
+        badge.SetNotificationCount(count);
+        EXPECT_EQ(Get<TextWrapper>("Count").GetText(), text);
+    }
+    badge.SetNotificationCount(0);
+    EXPECT_FALSE(IsShown("Dot"));
+
+    const auto receive = [](std::int64_t timestamp) {
+        ClientGenericActions::ClientReceiveChatMessage({.message = "hi", .timestamp = timestamp});
+    };
+    const std::int64_t now = Engine::Clock::UnixMilliseconds();
+    receive(now);
+    receive(now - 60000);
+    EXPECT_EQ(badge.NotificationCount(), 1);
+    NodeNamed("Window").Activate();
+    StepFrames(1);
+    receive(now);
+    EXPECT_EQ(badge.NotificationCount(), 0);
+}
+
+TEST_F(Hud, TheDeathScreenUnlocksItsButtonsAfterTenSeconds) {
+    Show(R"({"template": "screens/hud/dead", "active": false})");
+    NodeNamed("Dead").Activate();
+    const auto unlocked = [] {
+        return WidgetAs<Engine::Button>("Respawn here").IsInteractable() &&
+               WidgetAs<Engine::Button>("Respawn in town").IsInteractable();
+    };
+    StepFrames(1);
+    EXPECT_TRUE(ShowsText("9"));
+    EXPECT_FALSE(unlocked());
+    PassTime(9.5f);
+    EXPECT_TRUE(ShowsText("0"));
+    SaveBothLanguages("hud_dead");
+    PassTime(0.6f);
+    EXPECT_TRUE(unlocked());
+}
+
+} // namespace
+} // namespace Fenwyr::Testing
