@@ -6,6 +6,7 @@
 #include "gamedata/maps/base_map_info.hpp"
 #include "net/protocol/game_networking_consts.hpp"
 #include "net/protocol/map_messages.hpp"
+#include "net/protocol/request_types.hpp"
 #include "online/central_server_data_manager.hpp"
 
 #include <algorithm>
@@ -249,6 +250,20 @@ MapStandIn::MapStandIn(const CentralStandIn& central) : _central(central) {
                                 ++_ready;
                                 result.Success({});
                             });
+    _server.RegisterRequest(GameNetworkingConsts::GetFriends,
+                            [this](RequestContext, RequestGetFriendsMessage,
+                                   Responder<ResponseGetFriendsMessage> result) { result.Success(friends); });
+    _server.RegisterRequest(GameNetworkingConsts::MailList,
+                            [this](RequestContext, RequestMailListMessage, Responder<ResponseMailListMessage> result) {
+                                result.Success(mails);
+                            });
+    _server.RegisterRequest(GameNetworkingConsts::FindGuilds,
+                            [this](RequestContext, RequestFindGuildsMessage,
+                                   Responder<ResponseFindGuildsMessage> result) { result.Success(guilds); });
+    _server.RegisterRequest(
+        GameNetworkingConsts::LeaderBoardCurrency,
+        [this](RequestContext, RequestLeaderBoardCurrencyMessage,
+               Responder<ResponseLeaderBoardCurrencyMessage> result) { result.Success(leaderboard); });
     // The client measures its round trip; the stand-in keeps no clock to answer with.
     _server.RegisterMessage(kPing, [](Engine::Message&) {});
     _server.Start(0, 16);

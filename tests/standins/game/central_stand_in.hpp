@@ -1,6 +1,9 @@
 #pragma once
 
 #include "engine/replication/messaging/server_transport_handler.hpp"
+#include "net/protocol/friend_messages.hpp"
+#include "net/protocol/guild_messages.hpp"
+#include "net/protocol/mail_messages.hpp"
 #include "online/central_protocol.hpp"
 
 #include <map>
@@ -80,6 +83,11 @@ public:
     std::vector<MapEntryCredentials> readyEntries;
     /// The map that an admitted client is told to load; none when it is no map of the game.
     std::string mapName;
+    // Scripted answers of the social requests.
+    ResponseGetFriendsMessage friends;
+    ResponseMailListMessage mails;
+    ResponseFindGuildsMessage guilds;
+    ResponseLeaderBoardCurrencyMessage leaderboard;
 
     explicit MapStandIn(const CentralStandIn& central);
     ~MapStandIn();
