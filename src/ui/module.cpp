@@ -6,12 +6,16 @@
 #include "ui/guides/module.hpp"
 #include "ui/home/module.hpp"
 #include "ui/hud/module.hpp"
+#include "ui/items/module.hpp"
+#include "ui/items/workshop/module.hpp"
 #include "ui/social/groups/module.hpp"
 
 namespace Fenwyr {
 
 void InstallUi() {
     InstallUiFramework();
+    InstallUiItems();
+    InstallUiWorkshopAndShops();
     InstallUiCharacter();
     InstallUiHud();
     InstallUiCharacterAbilities();
