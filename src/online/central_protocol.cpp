@@ -32,6 +32,51 @@ std::string RawFromHex(std::string_view hex) {
     return raw;
 }
 
+/// The bytes as UTF-8 text, each maximal ill-formed part of them one U+FFFD, as standard decoders do it.
+std::string DecodeLossyUtf8(std::string_view bytes) {
+    constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
+    std::string text;
+    std::size_t at = 0;
+    while (at < bytes.size()) {
+        const auto lead = static_cast<unsigned char>(bytes[at]);
+        if (lead < 0x80) {
+            text.push_back(static_cast<char>(lead));
+            ++at;
+            continue;
+        }
+        int length = 0;
+        unsigned char low = 0x80;
+        unsigned char high = 0xBF;
+        if (lead >= 0xC2 && lead <= 0xDF) {
+            length = 2;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            length = 3;
+            low = lead == 0xE0 ? 0xA0 : 0x80;
+            high = lead == 0xED ? 0x9F : 0xBF;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            length = 4;
+            low = lead == 0xF0 ? 0x90 : 0x80;
+            high = lead == 0xF4 ? 0x8F : 0xBF;
+        }
+        std::size_t end = at + 1;
+        bool isWhole = length > 0;
+        for (int index = 1; isWhole && index < length; ++index) {
+            const bool isInRange = end < bytes.size() && static_cast<unsigned char>(bytes[end]) >= low &&
+                                   static_cast<unsigned char>(bytes[end]) <= high;
+            if (!isInRange) {
+                isWhole = false;
+                break;
+            }
+            ++end;
+            low = 0x80;
+            high = 0xBF;
+        }
+        text += isWhole ? bytes.substr(at, end - at) : kReplacement;
+        at = end;
+    }
+    return text;
+}
+
 std::int64_t UnixSeconds() {
     return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
         .count();
@@ -354,9 +399,13 @@ std::string GetPeerInfoKey(const RequestAppServerAddressMessage& request) {
 
 } // namespace PeerInfoExtensions
 
+std::string DecodeUtf8Lossily(std::string_view bytes) {
+    return DecodeLossyUtf8(bytes);
+}
+
 std::string GetAppServerRegisterHash(CentralServerPeerType peerType, std::int64_t time) {
     const std::string text = std::string(Engine::EnumName(peerType)) + std::to_string(time);
-    return Engine::Text::ToValidUtf8(RawFromHex(Engine::Digests::Md5Hex(text)));
+    return DecodeLossyUtf8(RawFromHex(Engine::Digests::Md5Hex(text)));
 }
 
 } // namespace Fenwyr

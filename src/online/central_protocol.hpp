@@ -303,6 +303,9 @@ std::string GetPeerInfoKey(const RequestAppServerAddressMessage& request);
 
 } // namespace PeerInfoExtensions
 
+/// Bytes read as UTF-8 text, where each maximal ill-formed part becomes one U+FFFD.
+std::string DecodeUtf8Lossily(std::string_view bytes);
+
 /// The register hash of a server process: the MD5 of the peer type's name and the time, decoded as UTF-8 text.
 std::string GetAppServerRegisterHash(CentralServerPeerType peerType, std::int64_t time);
 

@@ -1,9 +1,12 @@
 #include "online/mmo_server_instance.hpp"
 
+#include "core/tools/log_gui.hpp"
 #include "engine/base/fields.hpp"
+#include "engine/base/wait.hpp"
 #include "engine/scene/node.hpp"
 #include "engine/scene/scenes.hpp"
 #include "online/central_network_manager.hpp"
+#include "online/cluster_link.hpp"
 #include "online/map_network_manager.hpp"
 
 namespace Fenwyr {
@@ -45,6 +48,14 @@ void MMOServerInstance::OnCreate() {
     }
     Engine::Scenes::KeepAcrossLoads(GetNode());
     s_singleton = this;
+    _chatProfanityDetector = GetNode().FindInChildren<IChatProfanityDetector>(Engine::Inactive::Include);
+    if (!_chatProfanityDetector) {
+        _chatProfanityDetector = &GetNode().AddComponent<DisabledChatProfanityDetector>();
+    }
+    // The roles' servers write their own logs; the screen's copy would only grow.
+    if (LogGUI* logGui = CacheLogGUI()) {
+        logGui->SetEnabled(false);
+    }
 }
 
 void MMOServerInstance::OnDestroy() {
@@ -55,6 +66,22 @@ void MMOServerInstance::OnDestroy() {
 
 CentralNetworkManager* MMOServerInstance::GetCentralNetworkManager() {
     return Resolve(_centralNetworkManager, GetNode());
+}
+
+MapSpawnNetworkManager* MMOServerInstance::GetMapSpawnNetworkManager() {
+    return Resolve(_mapSpawnNetworkManager, GetNode());
+}
+
+LogGUI* MMOServerInstance::CacheLogGUI() {
+    if (!_logGui) {
+        _logGui = GetNode().FindComponent<LogGUI>();
+    }
+    return _logGui.Get();
+}
+
+Engine::Task<ProfanityDetectResult> DisabledChatProfanityDetector::Proceed(std::string message) {
+    co_await Engine::NextFrame();
+    co_return ProfanityDetectResult{std::move(message)};
 }
 
 MapNetworkManager* MMOServerInstance::GetMapNetworkManager() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/assets/asset_components.hpp"
+#include "engine/base/task.hpp"
 #include "engine/scene/component.hpp"
 
 #include <optional>
@@ -9,7 +10,30 @@
 namespace Fenwyr {
 
 class CentralNetworkManager;
+class LogGUI;
 class MapNetworkManager;
+class MapSpawnNetworkManager;
+
+/// What the chat filter decided about one message.
+struct ProfanityDetectResult {
+    std::string message;
+    bool shouldMutePlayer = false;
+    bool shouldKickPlayer = false;
+    int muteMinutes = 0;
+};
+
+/// Filters the chat of the server roles.
+class IChatProfanityDetector {
+public:
+    virtual ~IChatProfanityDetector() = default;
+    virtual Engine::Task<ProfanityDetectResult> Proceed(std::string message) = 0;
+};
+
+/// Lets every message through, a frame later.
+class DisabledChatProfanityDetector final : public Engine::Component, public IChatProfanityDetector {
+public:
+    Engine::Task<ProfanityDetectResult> Proceed(std::string message) override;
+};
 
 /// What the server roles of one process share: it finds their managers and holds their transport settings.
 class MMOServerInstance : public Engine::Component {
@@ -33,7 +57,13 @@ public:
 
     /// Found on the instance's node or below it, then in the open scenes; null when there is none.
     CentralNetworkManager* GetCentralNetworkManager();
+    MapSpawnNetworkManager* GetMapSpawnNetworkManager();
     MapNetworkManager* GetMapNetworkManager();
+    /// Found on the instance's node or below it at creation; a filter that lets everything through when none is.
+    IChatProfanityDetector* ChatProfanityDetector() const { return _chatProfanityDetector.Get(); }
+    void SetChatProfanityDetector(IChatProfanityDetector* detector) { _chatProfanityDetector = detector; }
+    /// The on-screen log on the instance's node, if any.
+    LogGUI* CacheLogGUI();
 
     bool UseWebSocket() const { return useWebSocket; }
     bool WebSocketSecure() const { return webSocketSecure; }
@@ -48,7 +78,10 @@ private:
     static inline Engine::Ref<MMOServerInstance> s_singleton;
 
     Engine::Ref<CentralNetworkManager> _centralNetworkManager;
+    Engine::Ref<MapSpawnNetworkManager> _mapSpawnNetworkManager;
     Engine::Ref<MapNetworkManager> _mapNetworkManager;
+    Engine::Ref<IChatProfanityDetector> _chatProfanityDetector;
+    Engine::Ref<LogGUI> _logGui;
 };
 
 /// The start objects of online play: those configured, then the map network manager, the online client, the server

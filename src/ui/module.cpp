@@ -2,7 +2,10 @@
 
 #include "ui/character/module.hpp"
 #include "ui/framework/module.hpp"
+#include "ui/guides/module.hpp"
+#include "ui/home/module.hpp"
 #include "ui/hud/module.hpp"
+#include "ui/social/groups/module.hpp"
 
 namespace Fenwyr {
 
@@ -10,6 +13,9 @@ void InstallUi() {
     InstallUiFramework();
     InstallUiCharacter();
     InstallUiHud();
+    InstallHome();
+    InstallGuides();
+    InstallSocialGroups();
 }
 
 } // namespace Fenwyr

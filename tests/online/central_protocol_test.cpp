@@ -69,6 +69,17 @@ TEST(ClusterLink, RegisterHashValidatesOnlyWhatItWasWrittenWith) {
     EXPECT_TRUE(Engine::Text::IsValidUtf8(GetAppServerRegisterHash(CentralServerPeerType::MapSpawnServer, 1)));
 }
 
+TEST(ClusterLink, RegisterHashesDecodeEachBrokenPartOnce) {
+    using namespace std::string_literals;
+    const std::string replacement = "\xEF\xBF\xBD";
+    EXPECT_EQ(DecodeUtf8Lossily("\xE2\x82"
+                                "A"),
+              replacement + "A");
+    EXPECT_EQ(DecodeUtf8Lossily("\xFF\xFE"), replacement + replacement);
+    EXPECT_EQ(DecodeUtf8Lossily("\xED\xA0\x80"), replacement + replacement + replacement);
+    EXPECT_EQ(DecodeUtf8Lossily("\xC3\xA7"s + '\0'), "\xC3\xA7"s + '\0');
+}
+
 TEST(ClusterLink, SpawnRecordsCarryTheirOptionalParts) {
     EXPECT_EQ(BytesOf(RequestSpawnMapMessage{"a", "b", ""}), "020061020062"
                                                              "0000");

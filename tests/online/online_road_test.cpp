@@ -88,6 +88,7 @@ TEST_F(OnlineRoad, RegisterLogInEnterWarpAndComeBackToCentral) {
     client->SelectedChannelId = channels.channels->front().id;
 
     const std::string characterId = CreateFighter("Ada");
+    EXPECT_TRUE(central.lastCreateExtra.empty());
     const auto [selected, selection] = Ask<ResponseSelectCharacterMessage>(
         [&](auto callback) { client->RequestSelectCharacter(characterId, callback); });
     ASSERT_EQ(selected, AckResponseCode::Success);
@@ -99,17 +100,30 @@ TEST_F(OnlineRoad, RegisterLogInEnterWarpAndComeBackToCentral) {
     EXPECT_EQ(mapA->entries.front().selectedCharacterId, characterId);
     EXPECT_EQ(GameInstance::AccessToken, login.accessToken);
 
-    // A warp reaches the second server with the same login, and central stays closed.
+    // A warp reaches the second server with the same login, and central stays closed; party and guild stay too.
+    GameInstance::JoinedParty.emplace(7, true, true, GameInstance::SelectedCharacterId);
     mapA->Warp("127.0.0.1", mapB->Port());
     WaitUntil([&] { return mapB->AdmittedCount() == 1; });
     EXPECT_EQ(mapB->entries.front().accessToken, login.accessToken);
     StepFrames(10);
     EXPECT_FALSE(client->IsConnectedToCentralServer());
     EXPECT_FALSE(central.IsConnected());
+    EXPECT_TRUE(GameInstance::JoinedParty.has_value());
 
-    // Leaving the map server brings central back.
+    // Leaving the map server brings central back, and leaves the party behind.
     client->StopMapClient();
     WaitUntil([&] { return client->IsConnectedToCentralServer(); });
+    EXPECT_FALSE(GameInstance::JoinedParty.has_value());
+}
+
+TEST_F(OnlineRoad, WebSocketsAreRefusedRatherThanReplaced) {
+    client->useWebSocket = true;
+    ExpectedErrors refused;
+    client->StartCentralClient("127.0.0.1", central.Port());
+    StepFrames(30);
+    EXPECT_FALSE(client->IsConnectedToCentralServer());
+    EXPECT_FALSE(client->GetCentralNetworkManager()->IsClient());
+    EXPECT_FALSE(refused.Messages().empty());
 }
 
 TEST_F(OnlineRoad, AMapServerTurnsAwayAWrongToken) {

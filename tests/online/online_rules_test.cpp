@@ -3,6 +3,7 @@
 #include "online/central_network_manager.hpp"
 #include "online/central_server_data_manager.hpp"
 #include "online/mmo_server_handlers.hpp"
+#include "records/social/mail.hpp"
 #include "support/game/proving_ground.hpp"
 #include "support/logged_errors.hpp"
 
@@ -98,6 +99,108 @@ TEST(AccountRules, DatabaseDigestsSaltThePassword) {
     EXPECT_EQ(salted.GetHashedPassword("secret"), plain.GetHashedPassword("presecretpost"));
     EXPECT_NE(plain.GenerateNewId(), plain.GenerateNewId());
     EXPECT_EQ(plain.GenerateNewId().size(), 32U);
+}
+
+} // namespace
+} // namespace Fenwyr::Testing
+
+#include "online/cluster_link.hpp"
+#include "online/map_network_manager.hpp"
+#include "online/mmo_server_instance.hpp"
+
+namespace Fenwyr::Testing {
+namespace {
+
+TEST_F(OnlineRules, AMapServerNamesItselfByWhatItRuns) {
+    auto& map = Engine::Node::Create("Map").AddComponent<MapNetworkManager>();
+    map.SetMapInfo(GameInstance::MapInfos.begin()->second);
+    const std::string mapId = GameInstance::MapInfos.begin()->first;
+    struct Case {
+        bool isAllocate;
+        std::string instanceId;
+        CentralServerPeerType peerType;
+        std::string refId;
+    };
+    for (const Case& test : {Case{true, "i", CentralServerPeerType::AllocateMapServer, mapId},
+                             Case{false, "i", CentralServerPeerType::InstanceMapServer, "i"},
+                             Case{false, "", CentralServerPeerType::MapServer, mapId}}) {
+        map.IsAllocate = test.isAllocate;
+        map.MapInstanceId = test.instanceId;
+        EXPECT_EQ(map.PeerType(), test.peerType);
+        EXPECT_EQ(map.RefId(), test.refId);
+    }
+    // The handler sets of a map server, with no building registry of its own.
+    EXPECT_NE(map.GetNode().FindComponent<MMOServerGuildHandlers>(), nullptr);
+    EXPECT_EQ(map.ServerBuildingHandlers.Get(), nullptr);
+}
+
+TEST_F(OnlineRules, CentralClientsNeitherKickNorAcceptAZeroChannelLimit) {
+    auto& central = Engine::Node::Create("Central").AddComponent<CentralNetworkManager>();
+    EXPECT_EQ(central.defaultChannelMaxConnections, 500);
+    central.KickClient(1, UITextKeys::UI_ERROR_KICKED_FROM_SERVER);
+    EXPECT_FALSE(central.IsServer());
+
+    auto& spawner = Engine::Node::Create("Spawner").AddComponent<MapSpawnNetworkManager>();
+    EXPECT_EQ(spawner.spawningChannelIds, (std::vector<std::string>{"default"}));
+    EXPECT_EQ(spawner.PeerType(), CentralServerPeerType::MapSpawnServer);
+    ClusterClient link(spawner);
+    EXPECT_EQ(link.LogTag(), "ClusterClient:MapSpawnServer");
+}
+
+TEST_F(OnlineRules, OneServerInstanceHoldsAFilterThatLetsChatThrough) {
+    auto& first = Engine::Node::Create("First").AddComponent<MMOServerInstance>();
+    Engine::Node::Create("Second").AddComponent<MMOServerInstance>();
+    StepFrames(1);
+    EXPECT_EQ(MMOServerInstance::Singleton(), &first);
+    ASSERT_NE(first.ChatProfanityDetector(), nullptr);
+    const auto result = Finish(first.ChatProfanityDetector()->Proceed("hello"));
+    EXPECT_EQ(result.message, "hello");
+    EXPECT_FALSE(result.shouldKickPlayer);
+}
+
+} // namespace
+} // namespace Fenwyr::Testing
+
+namespace Fenwyr::Testing {
+namespace {
+
+/// Calls every request handler of a set with an empty request, and counts the answers.
+template <typename Set>
+int AnswersOf(Set& set);
+
+#define FENWYR_ASK_ONCE(id, Name, Asked, Answer)                                                                       \
+    set.HandleRequest##Name(RequestContext{}, Asked{}, Responder<Answer>(sink));
+
+#define FENWYR_ANSWERS_OF(Class, TABLE)                                                                                \
+    template <>                                                                                                        \
+    int AnswersOf<Class>(Class & set) {                                                                                \
+        int answers = 0;                                                                                               \
+        const Engine::ResponderBase sink([&answers](AckResponseCode, Engine::Payload) { ++answers; });                 \
+        TABLE(FENWYR_ASK_ONCE)                                                                                         \
+        return answers;                                                                                                \
+    }
+
+FENWYR_ANSWERS_OF(MMOServerBankMessageHandlers, FENWYR_BANK_REQUESTS)
+FENWYR_ANSWERS_OF(MMOServerCashShopMessageHandlers, FENWYR_CASH_SHOP_REQUESTS)
+FENWYR_ANSWERS_OF(MMOServerFriendMessageHandlers, FENWYR_FRIEND_REQUESTS)
+FENWYR_ANSWERS_OF(MMOServerGachaMessageHandlers, FENWYR_GACHA_REQUESTS)
+FENWYR_ANSWERS_OF(MMOServerGuildMessageHandlers, FENWYR_GUILD_REQUESTS)
+FENWYR_ANSWERS_OF(MMOServerMailMessageHandlers, FENWYR_MAIL_REQUESTS)
+FENWYR_ANSWERS_OF(MMOServerPartyMessageHandlers, FENWYR_PARTY_REQUESTS)
+FENWYR_ANSWERS_OF(MMOServerStorageMessageHandlers, FENWYR_STORAGE_REQUESTS)
+
+TEST_F(OnlineRules, AMapServersRequestHandlersAnswerNothing) {
+    Engine::Node& node = Engine::Node::Create("Handlers");
+    EXPECT_EQ(AnswersOf(node.AddComponent<MMOServerBankMessageHandlers>()), 0);
+    EXPECT_EQ(AnswersOf(node.AddComponent<MMOServerCashShopMessageHandlers>()), 0);
+    EXPECT_EQ(AnswersOf(node.AddComponent<MMOServerFriendMessageHandlers>()), 0);
+    EXPECT_EQ(AnswersOf(node.AddComponent<MMOServerGachaMessageHandlers>()), 0);
+    EXPECT_EQ(AnswersOf(node.AddComponent<MMOServerGuildMessageHandlers>()), 0);
+    EXPECT_EQ(AnswersOf(node.AddComponent<MMOServerMailMessageHandlers>()), 0);
+    EXPECT_EQ(AnswersOf(node.AddComponent<MMOServerPartyMessageHandlers>()), 0);
+    EXPECT_EQ(AnswersOf(node.AddComponent<MMOServerStorageMessageHandlers>()), 0);
+    auto& mail = node.AddComponent<MMOServerMailHandlers>();
+    EXPECT_FALSE(Finish(mail.SendMail({})));
 }
 
 } // namespace

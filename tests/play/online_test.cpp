@@ -1,11 +1,19 @@
 #include "core/text/language_manager.hpp"
 #include "engine/assets/content.hpp"
+#include "engine/base/files.hpp"
+#include "engine/base/log.hpp"
+#include "engine/platform/application.hpp"
 #include "engine/platform/credentials.hpp"
 #include "engine/platform/preferences.hpp"
+#include "engine/widgets/controls/input_field.hpp"
 #include "game/game_instance.hpp"
 #include "online/mmo_client_instance.hpp"
+#include "records/character/player_character_data.hpp"
 #include "standins/game/central_stand_in.hpp"
 #include "support/game/play.hpp"
+#include "support/private_keyring.hpp"
+#include "support/widget_screen.hpp"
+#include "ui/framework/view_helpers.hpp"
 
 #include <gtest/gtest.h>
 
@@ -63,6 +71,73 @@ TEST_F(OnlinePlay, RegisterLogInAndSeeTheChannels) {
     EXPECT_EQ(MMOClientInstance::Singleton()->SelectedChannelId, "ch2");
     EXPECT_EQ(Engine::Preferences::GetString("_USERNAME_"), "ada");
     EXPECT_TRUE(Engine::Credentials::Get("_PASSWORD_").empty());
+
+    // Without characters the creation screen opens; the server names the map of the new one.
+    WaitUntil([] { return FindWidget("CharacterCreate/Create") != nullptr; });
+    TypeInto("CharacterCreate/CharacterName", "  Ada  ");
+    Picture("online_character_create");
+    Click("CharacterCreate/Create");
+    WaitUntil([] { return FindWidget("Characters/Start") != nullptr && ShowsText("Ada"); });
+    EXPECT_EQ(central.FindAccount("ada")->characters.front()->CharacterName(), "Ada");
+    Picture("online_characters");
+
+    MapStandIn first(central);
+    MapStandIn second(central);
+    central.mapName = GameInstance::MapInfos.begin()->first;
+    central.mapPort = first.Port();
+    Click("Characters/Start");
+    WaitUntil([&] { return first.AdmittedCount() == 1 && !central.IsConnected(); });
+    EXPECT_FALSE(GameInstance::AccessToken.empty());
+
+    first.Warp("127.0.0.1", second.Port());
+    WaitUntil([&] { return second.AdmittedCount() == 1; });
+    PassTime(0.5f);
+    EXPECT_FALSE(central.IsConnected());
+    MMOClientInstance::Singleton()->StopMapClient();
+    WaitUntil([&] { return central.IsConnected(); });
+}
+
+TEST_F(OnlinePlay, ACentralServerThatIsDownIsReportedAndTheListStaysUsable) {
+    int closedPort = 0;
+    {
+        const CentralStandIn gone;
+        closedPort = gone.Port();
+    }
+    MmoNetworkSetting& setting = *MMOClientInstance::Singleton()->NetworkSettings().front();
+    setting.networkPort = closedPort;
+    Click("ServerList/Connect");
+    WaitUntil([] { return FindWidget("MessageDialog/Okay") != nullptr; }, 60.0f);
+    Picture("online_central_down");
+    Click("MessageDialog/Okay");
+    WaitUntil([] { return FindWidget("ServerList/Connect") != nullptr; });
+    EXPECT_EQ(FindWidget("Login/LogIn"), nullptr);
+
+    setting.networkPort = central.Port();
+    Click("ServerList/Connect");
+    WaitUntil([] { return MMOClientInstance::Singleton()->IsConnectedToCentralServer(); });
+}
+
+TEST_F(OnlinePlay, ACentralServerThatStallsOrGarblesIsReported) {
+    central.AddAccount("di", "pw");
+    Click("ServerList/Connect");
+    WaitUntil([] { return MMOClientInstance::Singleton()->IsConnectedToCentralServer(); });
+    TypeInto("Login/Username", "di");
+    TypeInto("Login/Password", "pw");
+    for (const auto& [fault, key] : {std::pair{ServerFault::Hold, UITextKeys::UI_ERROR_REQUEST_TIMEOUT},
+                                     std::pair{ServerFault::Garble, UITextKeys::UI_ERROR_INTERNAL_SERVER_ERROR}}) {
+        central.faults[MMORequestTypes::UserLogin] = fault;
+        Click("Login/LogIn");
+        if (fault == ServerFault::Hold) {
+            WaitUntil([] { return ShowsText("Waiting for the server"); });
+            Picture("online_waiting");
+        }
+        WaitUntil([key] { return ShowsText(LanguageManager::GetText(key)); }, 40.0f);
+        Click("MessageDialog/Okay");
+        EXPECT_TRUE(GameInstance::UserId.empty());
+    }
+    central.faults.clear();
+    Click("Login/LogIn");
+    WaitUntil([] { return ShowsText("Harbour"); });
 }
 
 TEST_F(OnlinePlay, AFailedLoginKeepsTheScreenUsable) {
@@ -86,6 +161,83 @@ TEST_F(OnlinePlay, AFailedLoginKeepsTheScreenUsable) {
     TypeInto("Login/Password", "right");
     Click("Login/LogIn");
     WaitUntil([] { return ShowsText("Harbour"); });
+}
+
+/// Opens the online screens again, as a restart of the program would, and connects to central.
+void RestartAndConnect() {
+    if (MMOClientInstance* client = MMOClientInstance::Singleton()) {
+        client->StopCentralClient();
+    }
+    PassTime(0.2f);
+    ASSERT_TRUE(Engine::Content::LoadScene("online"));
+    WaitUntil([] { return FindWidget("ServerList/Connect") != nullptr; });
+    Click("ServerList/Connect");
+}
+
+TEST(OnlineLogin, AutomaticLoginComesBackUntilThePasswordChangesAndNoSecretIsWrittenDown) {
+    PrivateKeyring keyring;
+    std::vector<std::string> logged;
+    const Engine::Log::Listener listener([&](const Engine::Log::Entry& entry) { logged.push_back(entry.message); });
+    CentralStandIn central;
+    CentralStandIn::Account& account = central.AddAccount("cy", "first-Secret");
+    StartGame({.isOnline = true});
+    WaitUntil([] { return FindWidget("ServerList/Connect") != nullptr; });
+    MMOClientInstance::Singleton()->NetworkSettings().front()->networkPort = central.Port();
+    Click("ServerList/Connect");
+    TypeInto("Login/Username", "cy");
+    TypeInto("Login/Password", "first-Secret");
+    Click("Login/AutoLogin");
+    Click("Login/LogIn");
+    WaitUntil([] { return ShowsText("Harbour"); });
+    EXPECT_EQ(Engine::Credentials::Get("_PASSWORD_"), "first-Secret");
+
+    RestartAndConnect();
+    WaitUntil([] { return ShowsText("Harbour"); });
+    EXPECT_FALSE(GameInstance::AccessToken.empty());
+
+    // The password changed elsewhere: the automatic login fails once, and then is forgotten.
+    account.password = "second-Secret";
+    RestartAndConnect();
+    WaitUntil([] { return ShowsText(LanguageManager::GetText(UITextKeys::UI_ERROR_INVALID_USERNAME_OR_PASSWORD)); });
+    Click("MessageDialog/Okay");
+    EXPECT_TRUE(Engine::Credentials::Get("_PASSWORD_").empty());
+    const auto logins = [&] { return std::ranges::count(central.received, MMORequestTypes::UserLogin); };
+    const auto loginsBefore = logins();
+    RestartAndConnect();
+    WaitUntil([] { return FindWidget("Login/LogIn") != nullptr; });
+    PassTime(1);
+    EXPECT_EQ(logins(), loginsBefore);
+    EXPECT_EQ(UI::TextOf(&WidgetAs<Engine::InputField>("Login/Username")), "cy");
+
+    // A kick tells its reason and ends the login.
+    TypeInto("Login/Password", "second-Secret");
+    Click("Login/LogIn");
+    WaitUntil([] { return ShowsText("Harbour"); });
+    const std::string token = GameInstance::AccessToken;
+    ASSERT_FALSE(token.empty());
+    std::optional<UITextKeys> reason;
+    MMOClientInstance::OnCentralClientDisconnectedEvent.Add(
+        [&](Engine::DisconnectReason, int, UITextKeys message) { reason = message; });
+    central.Kick("cy", UITextKeys::UI_ERROR_KICKED_FROM_SERVER);
+    WaitUntil([&] { return reason.has_value(); });
+    EXPECT_EQ(*reason, UITextKeys::UI_ERROR_KICKED_FROM_SERVER);
+    WaitUntil([] { return ShowsText(LanguageManager::GetText(UITextKeys::UI_ERROR_KICKED_FROM_SERVER)); });
+    Click("MessageDialog/Okay");
+    WaitUntil([] { return FindWidget("ServerList/Connect") != nullptr; });
+    EXPECT_TRUE(GameInstance::UserId.empty());
+    EXPECT_TRUE(GameInstance::AccessToken.empty());
+
+    // Neither password nor token is written down in the clear.
+    for (const std::string& path : Engine::Files::ListRecursively(Engine::Application::DataFolder())) {
+        const Engine::Result<std::string> bytes = Engine::Files::Read(path);
+        ASSERT_TRUE(bytes) << path;
+        EXPECT_EQ(bytes->find("Secret"), std::string::npos) << path;
+        EXPECT_EQ(bytes->find(token), std::string::npos) << path;
+    }
+    for (const std::string& line : logged) {
+        EXPECT_EQ(line.find("Secret"), std::string::npos) << line;
+        EXPECT_EQ(line.find(token), std::string::npos) << line;
+    }
 }
 
 } // namespace

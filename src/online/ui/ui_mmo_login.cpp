@@ -3,6 +3,7 @@
 #include "engine/base/clock.hpp"
 #include "engine/base/fields.hpp"
 #include "engine/base/log.hpp"
+#include "engine/base/wait.hpp"
 #include "engine/platform/credentials.hpp"
 #include "engine/platform/preferences.hpp"
 #include "engine/scene/node.hpp"
@@ -58,15 +59,32 @@ void UIMmoLogin::OnStart() {
     UIBase::OnStart();
     const std::string username = Engine::Preferences::GetString(keyUsername);
     const std::string password = Engine::Credentials::Get(keyPassword);
+    // What was remembered shows as chosen, so that the next login remembers it again.
     if (!username.empty()) {
         SetUsername(username);
+        if (toggleRememberUsername) {
+            toggleRememberUsername->SetOnSilently(true);
+        }
     }
     if (!password.empty()) {
         SetPassword(password);
+        if (toggleAutoLogin) {
+            toggleAutoLogin->SetOnSilently(true);
+        }
     }
     if (!username.empty() && !password.empty()) {
-        OnClickLogin();
+        LogInWhenConnected();
     }
+}
+
+Engine::Task<> UIMmoLogin::LogInWhenConnected() {
+    // The screen may open while the connection to central is still being made.
+    co_await Engine::Until([] {
+        MMOClientInstance* client = MMOClientInstance::Singleton();
+        CentralNetworkManager* central = client ? client->GetCentralNetworkManager() : nullptr;
+        return !central || !central->IsClient() || central->IsClientConnected();
+    });
+    OnClickLogin();
 }
 
 void UIMmoLogin::OnDestroy() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/task.hpp"
 #include "online/central_protocol.hpp"
 #include "ui/framework/ui_base.hpp"
 
@@ -39,6 +40,7 @@ protected:
 private:
     void SetLoggingIn(bool loggingIn);
     bool IsOn(const ToggleRef& toggle) const;
+    Engine::Task<> LogInWhenConnected();
 
     bool _loggingIn = false;
 };

@@ -1,6 +1,7 @@
 #include "online/ui/ui_mmo_server_list.hpp"
 
 #include "engine/base/fields.hpp"
+#include "game/front/global_dialogs.hpp"
 #include "ui/framework/ui_list.hpp"
 
 namespace Fenwyr {
@@ -19,7 +20,7 @@ void UIMmoServerEntry::UpdateData() {
 
 void UIMmoServerList::Describe(Engine::Fields& fields) {
     UIBase::Describe(fields);
-    FENWYR_FIELDS(fields, uiServerEntryPrefab, uiServerEntryContainer);
+    FENWYR_FIELDS(fields, uiServerEntryPrefab, uiServerEntryContainer, onDisconnected);
     fields.Action("OnClickConnect", this, &UIMmoServerList::OnClickConnect);
 }
 
@@ -27,6 +28,23 @@ UIMmoServerEntrySelectionManager& UIMmoServerList::SelectionManager() const {
     UIMmoServerEntrySelectionManager& manager = UIMmoServerEntrySelectionManager::Of(*this);
     manager.selectionMode = UISelectionMode::Toggle;
     return manager;
+}
+
+void UIMmoServerList::OnCreate() {
+    UIBase::OnCreate();
+    MMOClientInstance::OnCentralClientDisconnectedEvent.Add(this, &UIMmoServerList::OnCentralDisconnected);
+}
+
+void UIMmoServerList::OnDestroy() {
+    onDisconnected.Clear();
+    UIBase::OnDestroy();
+}
+
+void UIMmoServerList::OnCentralDisconnected(Engine::DisconnectReason reason, int socketError, UITextKeys message) {
+    if (IGlobalDialogs* dialogs = IGlobalDialogs::Instance) {
+        dialogs->ShowDisconnectDialog(reason, socketError, message);
+    }
+    onDisconnected.Raise();
 }
 
 void UIMmoServerList::OnShow() {

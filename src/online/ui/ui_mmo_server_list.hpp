@@ -28,6 +28,8 @@ class UIMmoServerList final : public UIBase {
 public:
     Engine::Ref<UIMmoServerEntry> uiServerEntryPrefab;
     NodeRef uiServerEntryContainer;
+    /// The connection to central could not be made or was lost, which the disconnect dialog has told.
+    Engine::Event<> onDisconnected;
 
     /// Lists the action `OnClickConnect`.
     void Describe(Engine::Fields& fields) override;
@@ -37,7 +39,12 @@ public:
     void OnClickConnect();
 
 protected:
+    void OnCreate() override;
     void OnShow() override;
+    void OnDestroy() override;
+
+private:
+    void OnCentralDisconnected(Engine::DisconnectReason reason, int socketError, UITextKeys message);
 };
 
 } // namespace Fenwyr

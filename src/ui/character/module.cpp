@@ -1,6 +1,7 @@
 #include "ui/character/module.hpp"
 
 #include "engine/base/type_registry.hpp"
+#include "online/mmo_client_instance.hpp"
 #include "ui/character/amounts/ui_amount_entries.hpp"
 #include "ui/character/amounts/ui_character_stats.hpp"
 #include "ui/character/amounts/ui_element_amounts.hpp"
@@ -10,6 +11,8 @@
 #include "ui/character/buffs/ui_level_chances.hpp"
 #include "ui/character/buffs/ui_status_effect_applyings.hpp"
 #include "ui/character/gauges/exp_bubble.hpp"
+#include "ui/character/heads_up/heads_up_parts.hpp"
+#include "ui/character/heads_up/state_activators.hpp"
 #include "ui/character/panel/ui_character.hpp"
 #include "ui/character/panel/ui_character_attribute.hpp"
 #include "ui/character/panel/ui_character_class.hpp"
@@ -18,6 +21,10 @@
 namespace Fenwyr {
 
 void InstallUiCharacter() {
+    UICharacter::SelectedChannelId = []() -> std::optional<std::string> {
+        const MMOClientInstance* client = MMOClientInstance::Singleton();
+        return client ? std::optional(client->SelectedChannelId) : std::nullopt;
+    };
     using Engine::RegisterType;
     using Engine::RegisterTypes;
     RegisterTypes<UICharacterStats, UIArmorAmount, UIResistanceAmount, UIDamageElementAmount,
@@ -28,6 +35,13 @@ void InstallUiCharacter() {
     RegisterTypes<UIBuff, UIStatusEffectApplying, UIStatusEffectApplyings, UIStatusEffectResistances, UIBuffRemovals>();
     RegisterTypes<UICharacterBuff, UICharacterBuffs, ExpBubble>();
     RegisterTypes<UICharacter, UICharacterClass, UIUpdateCurrentCharacter>();
+    RegisterTypes<ActivateButtonActivator, HoldActivateButtonActivator, PickUpButtonActivator, CraftItemUIActivator,
+                  RefineItemUIActivator, ExitVehicleActivator, ReloadButtonActivator, IsInSafeAreaActivator>();
+    RegisterTypes<ShopUIActivator, StorageUIActivator, RepairItemUIActivator, DismantleItemUIActivator,
+                  EnhanceSocketItemUIActivator, BuffCategoryUIActivator>();
+    RegisterTypes<ImageBasedOnEquippedWeaponType, ImageBasedOnPlayingCharacterClass,
+                  SetCrosshairColorWhileHitDamageable, TextChangingLoop, DeleteUIComponentsFromChildren,
+                  DoActionWhileAliveOnly, MinimapCreator, PlayingCharacterEntityFollowTargetMover>();
 
     RegisterType<UIStatusEffectResistance>("UIStatusEffectResistance");
     RegisterType<UIBuffRemoval>("UIBuffRemoval");

@@ -47,6 +47,18 @@ void UIAutoPlay::Describe(Fields& fields) {
     fields.Action("SetAutoPickUp", this, &UIAutoPlay::SetAutoPickUp);
     fields.Action("SetUsesPotions", this, &UIAutoPlay::SetUsesPotions);
     fields.Action("SetGainsExp", this, &UIAutoPlay::SetGainsExp);
+    fields.Action("StartAutoAttack", this, &UIAutoPlay::StartAutoAttack);
+    fields.Action("StopAutoAttack", this, &UIAutoPlay::StopAutoAttack);
+    fields.Action("StartAutoSkill", this, &UIAutoPlay::StartAutoSkill);
+    fields.Action("StopAutoSkill", this, &UIAutoPlay::StopAutoSkill);
+    fields.Action("StartAutoRespawnHere", this, &UIAutoPlay::StartAutoRespawnHere);
+    fields.Action("StopAutoRespawnHere", this, &UIAutoPlay::StopAutoRespawnHere);
+    fields.Action("EnableAutoPickUp", this, &UIAutoPlay::EnableAutoPickUp);
+    fields.Action("DisableAutoPickUp", this, &UIAutoPlay::DisableAutoPickUp);
+    fields.Action("ActiveElixir", this, &UIAutoPlay::ActiveElixir);
+    fields.Action("ActivePotion", this, &UIAutoPlay::ActivePotion);
+    fields.Action("EnableEXP", this, &UIAutoPlay::EnableEXP);
+    fields.Action("DisableEXP", this, &UIAutoPlay::DisableEXP);
 }
 
 void UIAutoPlay::SetAutoAttack(bool isOn) {

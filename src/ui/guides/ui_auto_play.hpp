@@ -25,7 +25,7 @@ public:
     /// In the order of priority. Left empty, it is every hotkey on the same screen.
     std::vector<Engine::Ref<UICharacterHotkey>> uiCharacterHotkeyButtons;
 
-    /// Lists the switches as actions, for toggles.
+    /// Lists the switches as actions, for toggles, and each button's own action.
     void Describe(Engine::Fields& fields) override;
 
     void SetAutoAttack(bool isOn);
@@ -38,6 +38,16 @@ public:
 
     void StartAutoAttack() { SetAutoAttack(true); }
     void StopAutoAttack() { SetAutoAttack(false); }
+    void StartAutoSkill() { SetAutoSkill(true); }
+    void StopAutoSkill() { SetAutoSkill(false); }
+    void StartAutoRespawnHere() { SetAutoRespawnHere(true); }
+    void StopAutoRespawnHere() { SetAutoRespawnHere(false); }
+    void EnableAutoPickUp() { SetAutoPickUp(true); }
+    void DisableAutoPickUp() { SetAutoPickUp(false); }
+    void ActiveElixir() { SetUsesPotions(false); }
+    void ActivePotion() { SetUsesPotions(true); }
+    void EnableEXP() { SetGainsExp(true); }
+    void DisableEXP() { SetGainsExp(false); }
 
     /// By chance, uses the first hotkey whose skill is ready.
     void UseAutoSkill();

@@ -30,7 +30,9 @@ void UITeleportation::Describe(Fields& fields) {
 void UITeleportation::OnEnable() {
     std::vector<const BaseMapInfo*> maps;
     for (const auto& [id, map] : GameInstance::MapInfos) {
-        maps.push_back(map);
+        if (map) {
+            maps.push_back(map);
+        }
     }
     std::ranges::stable_sort(maps, {}, [](const BaseMapInfo* map) { return map->requirement.level; });
 

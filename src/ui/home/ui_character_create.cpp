@@ -343,6 +343,13 @@ Task<> UICharacterCreate::LoadCharactersRun(int run) {
         }
         previews.push_back(std::move(preview));
     }
+    // The rows point at the templates without owning them, so they let go of the old ones first.
+    if (uiCharacterContainer) {
+        for (UICharacter* row : uiCharacterContainer->FindAllInChildren<UICharacter>(Inactive::Include)) {
+            row->SetNotForOwningCharacter(true);
+            row->SetData({});
+        }
+    }
     _templates = previews;
 
     CacheCharacterList().Generate(previews, [&](int, const std::shared_ptr<PlayerCharacterData>& preview, Node* entry) {

@@ -28,6 +28,17 @@ LanRpgNetworkManager* Manager() {
 }
 
 /// Whether the game still knows the character's body and class.
+/// Rows point at records without owning them, so they let go before the records do.
+void ForgetRecords(Node* container) {
+    if (!container) {
+        return;
+    }
+    for (UICharacter* row : container->FindAllInChildren<UICharacter>(Inactive::Include)) {
+        row->SetNotForOwningCharacter(true);
+        row->SetData({});
+    }
+}
+
 bool IsPlayable(const PlayerCharacterData& character) {
     const int entityId = character.EntityId();
     const bool hasBody = GameInstance::PlayerCharacterEntities.Find(entityId) ||
@@ -135,6 +146,7 @@ void UICharacterList::LoadCharacters() {
     SetSelectedObjectsActive(false);
 
     DestroyModels();
+    ForgetRecords(uiCharacterContainer.Get());
     _characterModelById.clear();
     _playerCharacterDataById.clear();
 

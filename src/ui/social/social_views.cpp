@@ -1,9 +1,14 @@
 #include "ui/social/social_views.hpp"
 
+#include "engine/base/type_registry.hpp"
 #include "ui/social/faction/ui_faction.hpp"
+#include "ui/social/friends/ui_friends.hpp"
+#include "ui/social/guild/ui_guild.hpp"
 #include "ui/social/guild/ui_guild_create.hpp"
 #include "ui/social/guild/ui_guild_icon.hpp"
 #include "ui/social/guild/ui_guild_list.hpp"
+#include "ui/social/guild/ui_guild_request.hpp"
+#include "ui/social/guild/ui_guild_skill_drag_handler.hpp"
 #include "ui/social/guild/ui_guild_updaters.hpp"
 #include "ui/social/mail/ui_mail.hpp"
 #include "ui/social/ui_player_activate_menu.hpp"
@@ -11,15 +16,17 @@
 namespace Fenwyr {
 
 void InstallSocialViews() {
-    Engine::RegisterTypes<UIPlayerActivateMenu, UIFaction, UIFactionSelectionManager>();
-    Engine::RegisterTypes<UIMail, UIMailListEntry, UIMailList, UIMailListSelectionManager, UIMailNotification,
-                          UISendMail>();
-    Engine::RegisterTypes<UIGuildCreate, UIGuildIcon, UIGuildIconSelectionManager, UIGuildIconUpdater,
-                          UIGuildIconEditing>();
-    Engine::RegisterTypes<UIGuildMessageUpdater, UIGuildMessage2Updater, UIGuildAutoAcceptRequestUpdater,
-                          UIGuildName>();
-    Engine::RegisterTypes<UIGuildListEntry, UIGuildListSelectionManager, UIGuildList, UIGuildInvitation,
-                          UIGuildRequestNotification>();
+    Engine::RegisterTypes<UIPlayerActivateMenu, UIFaction>();
+    Engine::RegisterTypes<UIMail, UIMailListEntry, UIMailList, UIMailNotification, UISendMail>();
+    Engine::RegisterTypes<UIGuildCreate, UIGuildIcon, UIGuildIconUpdater, UIGuildIconEditing, UIGuildMessageUpdater,
+                          UIGuildMessage2Updater, UIGuildAutoAcceptRequestUpdater, UIGuildName>();
+    Engine::RegisterTypes<UIGuildListEntry, UIGuildList, UIGuildInvitation, UIGuildRequestNotification>();
+    Engine::RegisterTypes<UIFindCharacters, UIFriend, UIFriendRequest, UIFriendRequestNotification, UIGuild,
+                          UIGuildCharacter, UIGuildMemberRoleSetting, UIGuildRequest, UIGuildSkillDragHandler>();
+    Engine::RegisterType<UIFactionSelectionManager>("UIFactionSelectionManager");
+    Engine::RegisterType<UIMailListSelectionManager>("UIMailListSelectionManager");
+    Engine::RegisterType<UIGuildIconSelectionManager>("UIGuildIconSelectionManager");
+    Engine::RegisterType<UIGuildListSelectionManager>("UIGuildListSelectionManager");
 }
 
 } // namespace Fenwyr

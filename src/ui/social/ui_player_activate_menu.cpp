@@ -38,21 +38,20 @@ void UIPlayerActivateMenu::Describe(Fields& fields) {
 
 void UIPlayerActivateMenu::SetCharacter(BasePlayerCharacterEntity& character) {
     _record.reset();
-    SetData(CharacterHandle(&character));
+    SetData(&character);
 }
 
 void UIPlayerActivateMenu::SetCharacter(std::shared_ptr<PlayerCharacterData> character) {
     // The earlier record stays alive until the new data is set, since the views still point at it.
     std::swap(_record, character);
-    SetData(CharacterHandle(_record.get()));
+    SetData(nullptr);
 }
 
 IPlayerCharacterData* UIPlayerActivateMenu::Character() const {
-    return dynamic_cast<IPlayerCharacterData*>(Data().Get());
-}
-
-BasePlayerCharacterEntity* UIPlayerActivateMenu::Entity() const {
-    return dynamic_cast<BasePlayerCharacterEntity*>(Data().Get());
+    if (BasePlayerCharacterEntity* entity = Entity()) {
+        return entity;
+    }
+    return _record.get();
 }
 
 bool UIPlayerActivateMenu::IsSameFaction(const IPlayerCharacterData& player) const {
@@ -63,7 +62,7 @@ bool UIPlayerActivateMenu::IsSameFaction(const IPlayerCharacterData& player) con
 void UIPlayerActivateMenu::UpdateData() {
     if (uiAnotherCharacter) {
         uiAnotherCharacter->SetNotForOwningCharacter(true);
-        uiAnotherCharacter->SetData(Data());
+        uiAnotherCharacter->SetData(CharacterHandle(Character()));
     }
 }
 

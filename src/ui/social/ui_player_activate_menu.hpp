@@ -12,7 +12,7 @@ class BasePlayerCharacterEntity;
 class UICharacter;
 
 /// The menu on another player: trade, duel, party and guild invitations and a friend request, each where it applies.
-class UIPlayerActivateMenu final : public UISelectionEntry<CharacterHandle> {
+class UIPlayerActivateMenu final : public UISelectionEntry<Engine::Ref<BasePlayerCharacterEntity>> {
 public:
     Engine::Ref<UICharacter> uiAnotherCharacter;
     NodeList partyInviteObjects;
@@ -28,7 +28,7 @@ public:
     void SetCharacter(BasePlayerCharacterEntity& character);
     /// A member of a social list, which the menu keeps.
     void SetCharacter(std::shared_ptr<PlayerCharacterData> character);
-    /// Null without data.
+    /// The player in the world, or else the member's record; null without either.
     IPlayerCharacterData* Character() const;
 
     void OnClickSendDealingRequest();
@@ -44,8 +44,7 @@ protected:
 private:
     void UpdateData() override;
     void UpdateUI() override;
-    /// The entity, when the menu shows a player in the world.
-    BasePlayerCharacterEntity* Entity() const;
+    BasePlayerCharacterEntity* Entity() const { return Data().Get(); }
     bool IsSameFaction(const IPlayerCharacterData& player) const;
 
     std::shared_ptr<PlayerCharacterData> _record;

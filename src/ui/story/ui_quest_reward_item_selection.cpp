@@ -23,10 +23,19 @@ void UIQuestRewardItemSelection::UpdateData(int questDataId) {
     UpdateData(GameInstance::Quests.ValueOr(questDataId));
 }
 
-void UIQuestRewardItemSelection::UpdateData(const Quest* quest) {
+void UIQuestRewardItemSelection::SetUntypedData(const std::any& data) {
+    if (const auto* quest = std::any_cast<Quest*>(&data)) {
+        UpdateData(*quest);
+    } else if (const auto* dataId = std::any_cast<int>(&data)) {
+        UpdateData(*dataId);
+    }
+}
+
+void UIQuestRewardItemSelection::UpdateData(Quest* quest) {
     if (!quest) {
         return;
     }
+    _quest = quest;
     inventoryType = InventoryType::Unknow;
     UpdateData(GameInstance::PlayingCharacterEntity(), std::span<const ItemAmount>(quest->selectableRewardItems));
 }

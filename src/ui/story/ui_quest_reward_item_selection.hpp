@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/framework/selection/ui_selection_entry.hpp"
 #include "ui/items/lists/ui_character_items.hpp"
 
 namespace Fenwyr {
@@ -7,7 +8,9 @@ namespace Fenwyr {
 class Quest;
 
 /// Lets the player pick one of a quest's rewards when handing it in at an NPC.
-class UIQuestRewardItemSelection final : public UICharacterItems {
+///
+/// Screens that show views by their data give it the quest, or the quest's data id.
+class UIQuestRewardItemSelection final : public UICharacterItems, public IUISelectionEntry {
 public:
     /// Lists the action `OnClickSelectRewardItem`.
     void Describe(Engine::Fields& fields) override;
@@ -16,12 +19,20 @@ public:
     /// An id that names no quest does nothing.
     void UpdateData(int questDataId);
     /// Null does nothing.
-    void UpdateData(const Quest* quest);
+    void UpdateData(Quest* quest);
     /// Sends the chosen reward's place among the quest's choices, and closes.
     void OnClickSelectRewardItem();
 
+    bool IsSelected() const override { return false; }
+    void ForceUpdate() override { UpdateData(_quest); }
+    void SetUntypedData(const std::any& data) override;
+    std::any GetData() const override { return _quest; }
+
 protected:
     void OnEnable() override;
+
+private:
+    Quest* _quest = nullptr;
 };
 
 } // namespace Fenwyr

@@ -91,29 +91,35 @@ CentralStandIn::CentralStandIn() {
                                 }
                                 result.Success({UITextKeys::NONE, account->characters});
                             });
-    _server.RegisterRequest(CentralRequests::CreateCharacter,
-                            [this](RequestContext context, RequestCreateCharacterMessage request,
-                                   Responder<ResponseCreateCharacterMessage> result) {
-                                if (Faulted(MMORequestTypes::CreateCharacter, result)) {
-                                    return;
-                                }
-                                Account* account = AccountOf(context.connectionId);
-                                if (!account) {
-                                    result.Error({UITextKeys::UI_ERROR_NOT_LOGGED_IN});
-                                    return;
-                                }
-                                auto character = std::make_shared<PlayerCharacterData>();
-                                character->SetId(DataManager().GenerateCharacterId());
-                                character->SetUserId(account->userId);
-                                character->SetCharacterName(request.characterName);
-                                character->SetDataId(request.dataId);
-                                character->SetEntityId(request.entityId);
-                                character->SetFactionId(request.factionId);
-                                character->SetLevel(1);
-                                character->SetPublicInts(request.publicInts);
-                                account->characters.push_back(character);
-                                result.Success({});
-                            });
+    _server.RegisterRequest(CentralRequests::CreateCharacter, [this](RequestContext context,
+                                                                     RequestCreateCharacterMessage request,
+                                                                     Responder<ResponseCreateCharacterMessage> result) {
+        lastCreateExtra = context.extra;
+        if (Faulted(MMORequestTypes::CreateCharacter, result)) {
+            return;
+        }
+        Account* account = AccountOf(context.connectionId);
+        if (!account) {
+            result.Error({UITextKeys::UI_ERROR_NOT_LOGGED_IN});
+            return;
+        }
+        int dataId = request.dataId;
+        int entityId = request.entityId;
+        int factionId = request.factionId;
+        UITextKeys refusal = UITextKeys::NONE;
+        if (!DataManager().CanCreateCharacter(dataId, entityId, factionId, request.publicBools, request.publicInts,
+                                              request.publicFloats, refusal)) {
+            result.Error({refusal});
+            return;
+        }
+        auto character = std::make_shared<PlayerCharacterData>();
+        DataManager().SetNewPlayerCharacterData(*character, request.characterName, dataId, entityId, factionId,
+                                                request.publicBools, request.publicInts, request.publicFloats);
+        character->SetId(DataManager().GenerateCharacterId());
+        character->SetUserId(account->userId);
+        account->characters.push_back(character);
+        result.Success({});
+    });
     _server.RegisterRequest(CentralRequests::DeleteCharacter, [this](RequestContext context,
                                                                      RequestDeleteCharacterMessage request,
                                                                      Responder<ResponseDeleteCharacterMessage> result) {

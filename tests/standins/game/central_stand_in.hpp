@@ -42,6 +42,8 @@ public:
     std::map<MMORequestTypes, ServerFault> faults;
     /// In the order of arrival.
     std::vector<MMORequestTypes> received;
+    /// What the last creation request carried behind its record.
+    Engine::Bytes lastCreateExtra;
 
     CentralStandIn();
     ~CentralStandIn();

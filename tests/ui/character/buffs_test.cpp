@@ -1,10 +1,13 @@
 #include "character_fixture.hpp"
 #include "gamedata/buffs/buff.hpp"
+#include "gamedata/buffs/buff_removal.hpp"
 #include "gamedata/buffs/status_effect.hpp"
 #include "gamedata/stats/attribute.hpp"
 #include "support/frames.hpp"
 #include "ui/character/buffs/ui_buff.hpp"
 #include "ui/character/buffs/ui_character_buffs.hpp"
+#include "ui/character/buffs/ui_level_chances.hpp"
+#include "ui/character/buffs/ui_status_effect_applyings.hpp"
 
 namespace Fenwyr::Testing {
 namespace {
@@ -27,6 +30,18 @@ protected:
                                                                     "uiTextRemainsDuration": "Left"}},
                   "children": [{"name": "Title", "components": {"Label": {}}},
                                {"name": "Left", "components": {"Label": {}}}]}]}]},
+            {"name": "Applyings", "components": {"UIStatusEffectApplyings": {"uiTemplate": "Applying",
+                "uiContainer": "ApplyingRows", "uiDialog": "ApplyingDetails", "uiTextAllEntries": "AllApplyings"}},
+             "children": [{"name": "AllApplyings", "components": {"Label": {}}},
+                          {"name": "ApplyingRows", "components": {"ColumnLayout": {}}, "children": [
+                              {"name": "Applying", "components": {"UIStatusEffectApplying": {}}}]}]},
+            {"name": "ApplyingDetails", "active": false,
+             "components": {"UIStatusEffectApplying": {"textApplyingTarget": "Target", "uiBuff": "ApplyingBuff"}},
+             "children": [{"name": "Target", "components": {"Label": {}}},
+                          {"name": "ApplyingBuff", "components": {"UIBuff": {"uiTextDuration": "BuffDuration"}},
+                           "children": [{"name": "BuffDuration", "components": {"Label": {}}}]}]},
+            {"name": "Resistances", "components": {"Label": {}, "UIStatusEffectResistances": {"uiTextAllEntries": "."}}},
+            {"name": "Removals", "components": {"Label": {}, "UIBuffRemovals": {"uiTextAllEntries": "."}}},
             {"name": "Details", "active": false, "components": {"UICharacterBuff": {"uiTextTitle": "DetailTitle"}},
              "children": [{"name": "DetailTitle", "components": {"Label": {}}}]})");
         knack = Engine::Content::Find<Attribute>("Knack");
@@ -119,6 +134,42 @@ TEST_F(Buffs, TheCountdownRunsOnAndTakesARecordOnlyWhenItDiffersByMoreThanASecon
     }
     StepFrames(120);
     EXPECT_EQ(row.uiTextRemainsDuration->GetText(), "10");
+}
+
+TEST_F(Buffs, AppliedEffectsAreListedAtTheSourceLevelAndTheFirstIsShownInDetail) {
+    auto* dazed = Engine::Content::Find<StatusEffect>("Dazed");
+    auto* poisoned = Engine::Content::Find<StatusEffect>("Poisoned");
+    const std::vector<StatusEffectApplying> applyings{
+        {dazed, {.baseAmount = 1, .amountIncreaseEachLevel = 1}}, {nullptr, {}}, {poisoned, {.baseAmount = 1}}};
+    Get<UIStatusEffectApplyings>("Applyings").UpdateData(applyings, 3, UIStatusEffectApplyingTarget::Enemy);
+    EXPECT_EQ(TextOf("AllApplyings"), "Applies Dazed, Lv. 3 to enemy\nApplies Poisoned, Lv. 3 to enemy");
+    EXPECT_TRUE(IsShown("ApplyingDetails"));
+    EXPECT_EQ(TextOf("Target"), "Applies Dazed, Lv. 3 to enemy");
+    // Dazed lasts 1.5 s and 0.1 s more each level; at level 3 the effect gives its buff level 3.
+    EXPECT_EQ(TextOf("BuffDuration"), "Duration: 2");
+
+    Get<UIStatusEffectApplyings>("Applyings").UpdateData({}, 3, UIStatusEffectApplyingTarget::Enemy);
+    EXPECT_FALSE(IsShown("AllApplyings"));
+    EXPECT_FALSE(IsShown("ApplyingDetails"));
+}
+
+TEST_F(Buffs, ChancesAreSharedOutOverTheLevelsThatTheyReach) {
+    auto* dazed = Engine::Content::Find<StatusEffect>("Dazed");
+    auto& resistances = Get<UIStatusEffectResistances>("Resistances");
+    resistances.isBonus = true;
+    resistances.UpdateData({{dazed, 0.5f}});
+    EXPECT_TRUE(TextOf("Resistances").starts_with("+Dazed resistance: Lv.1 "));
+    resistances.UpdateData({});
+    EXPECT_FALSE(IsShown("Resistances"));
+
+    BuffRemoval removal{.source = {BuffType::StatusEffect, dazed}};
+    for (const auto& [maxChance, levels] : {std::pair(1.0f, 1), {3.0f, 3}}) {
+        removal.maxChance = maxChance;
+        Get<UIBuffRemovals>("Removals").UpdateData({{&removal, 2.5f}});
+        const std::string text = TextOf("Removals");
+        EXPECT_TRUE(text.starts_with("Chance to remove Dazed buff: Lv.1 ")) << text;
+        EXPECT_EQ(std::ranges::count(text, '%'), levels) << text;
+    }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "character_fixture.hpp"
 
 #include "engine/scene/node.hpp"
+#include "gamedata/stats/exp_table.hpp"
 #include "support/frames.hpp"
 
 namespace Fenwyr::Testing {
@@ -8,8 +9,9 @@ namespace Fenwyr::Testing {
 void CharacterViewTest::SetUp() {
     FrameworkTest::SetUp();
     GameInstance::LoadHomeScenePreventions["test"] = true;
-    Engine::Node::Create("Game").AddComponent<GameInstance>();
+    auto& game = Engine::Node::Create("Game").AddComponent<GameInstance>();
     StepFrames(1);
+    game.expTable = Engine::Content::Find<ExpTable>("Levels");
     player.SetId("hero");
     player.SetLevel(1);
     GameInstance::SetPlayingCharacter(&player);

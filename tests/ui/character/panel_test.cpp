@@ -1,6 +1,9 @@
 #include "character_fixture.hpp"
 #include "characters/player_character.hpp"
+#include "game/handlers/character_handlers.hpp"
 #include "gamedata/stats/attribute.hpp"
+#include "gamedata/stats/currency.hpp"
+#include "net/protocol/character_messages.hpp"
 #include "support/frames.hpp"
 #include "ui/character/panel/ui_character.hpp"
 #include "ui/character/panel/ui_character_attribute.hpp"
@@ -91,6 +94,109 @@ TEST_F(Panel, TotalGoldAddsUpBeyondTheRangeOfOneAmount) {
     GameInstance::Singleton()->goldStoreMode = GoldStoreMode::UserGoldOnly;
     StepFrames(1);
     EXPECT_EQ(TextOf("Total"), "Gold: 2,147,483,647");
+}
+
+} // namespace
+} // namespace Fenwyr::Testing
+
+namespace Fenwyr::Testing {
+namespace {
+
+/// Keeps the answers to its requests until the test sends them.
+class HeldCharacterRequests final : public Engine::Object, public IClientCharacterHandlers {
+public:
+#define FENWYR_HOLD_REQUEST(id, Name, Asked, Answer)                                                                   \
+    bool Request##Name(const Asked&, ResponseCallback<Answer> callback) override {                                     \
+        answers.push_back([callback] { callback({}, AckResponseCode::Timeout, Answer{}); });                           \
+        return true;                                                                                                   \
+    }
+    FENWYR_CHARACTER_REQUESTS(FENWYR_HOLD_REQUEST)
+#undef FENWYR_HOLD_REQUEST
+
+    void SubscribePlayerCharacter(IPlayerCharacterData&) override {}
+    void UnsubscribePlayerCharacter(IPlayerCharacterData&) override {}
+    IPlayerCharacterData* TryGetSubscribedPlayerCharacterById(std::string_view) const override { return nullptr; }
+    IPlayerCharacterData* TryGetSubscribedPlayerCharacterByName(std::string_view) const override { return nullptr; }
+    void ClearSubscribedPlayerCharacters() override {}
+
+    std::vector<std::function<void()>> answers;
+};
+
+TEST_F(Panel, AnAttributeSendsOnePointAtATimeAndNoneWhenTheGameDoesNotKnowIt) {
+    HeldCharacterRequests requests;
+    GameInstance::ClientCharacterHandlers = &requests;
+    View().SetData(&player);
+    auto& heft = Get<UICharacterAttribute>("Heft");
+    heft.OnClickAdd();
+    heft.OnClickAdd();
+    EXPECT_EQ(requests.answers.size(), 1u);
+    requests.answers.front()();
+    heft.OnClickAdd();
+    EXPECT_EQ(requests.answers.size(), 2u);
+
+    auto& unknown = Get<UICharacterAttribute>("Copy");
+    unknown.SetData(UICharacterAttributeData(CharacterAttribute::Create(404, 3)));
+    unknown.OnClickAdd();
+    EXPECT_EQ(requests.answers.size(), 2u);
+}
+
+} // namespace
+} // namespace Fenwyr::Testing
+
+namespace Fenwyr::Testing {
+namespace {
+
+class Currencies : public CharacterViewTest {
+protected:
+    void SetUp() override {
+        CharacterViewTest::SetUp();
+        penny = Engine::Content::Find<Currency>("Wrackpenny");
+        shell = &Engine::Content::Create<Currency>("Shell");
+        shell->defaultTitle = "Shell";
+        GameInstance::Currencies[shell->DataId()] = shell;
+        player.Currencies().Add(CharacterCurrency::Create(*penny, 5));
+        player.Currencies().Add(CharacterCurrency::Create(*shell, 2));
+        Show(R"({"name": "List", "components": {"UICharacterCurrencies": {"uiTemplate": "Row", "uiContainer": "Rows",
+                                                                         "uiDialog": "Detail"}},
+                 "children": [{"name": "Rows", "components": {"ColumnLayout": {}}, "children": [
+                     {"name": "Row", "components": {"UICharacterCurrency": {"uiTextTitle": "Title"}},
+                      "children": [{"name": "Title", "components": {"Label": {}}}]}]}]},
+                {"name": "Detail", "active": false,
+                 "components": {"UICharacterCurrency": {"uiTextTitle": "DetailTitle", "uiTextAmount": "DetailAmount"}},
+                 "children": [{"name": "DetailTitle", "components": {"Label": {}}},
+                              {"name": "DetailAmount", "components": {"Label": {}}}]})");
+    }
+
+    UICharacterCurrencies& List() const { return Get<UICharacterCurrencies>("List"); }
+
+    Currency* penny = nullptr;
+    Currency* shell = nullptr;
+};
+
+TEST_F(Currencies, TheListKeepsTheSelectedCurrencyAcrossRefreshesAndCanShowAnotherCharacter) {
+    ASSERT_EQ(List().CacheSelectionManager().Count(), 2);
+    List().CacheSelectionManager().SelectAt(1);
+    EXPECT_EQ(TextOf("DetailTitle"), "Shell");
+    EXPECT_EQ(TextOf("DetailAmount"), "2");
+
+    player.Currencies().RemoveAt(0);
+    List().UpdateData(&player);
+    EXPECT_EQ(List().CacheSelectionManager().Count(), 1);
+    EXPECT_EQ(List().CacheSelectionManager().SelectedUI(), List().CacheSelectionManager().Get(0));
+    EXPECT_TRUE(IsShown("Detail"));
+
+    player.Currencies().RemoveAt(0);
+    List().UpdateData(&player);
+    EXPECT_FALSE(IsShown("Detail"));
+
+    PlayerCharacterData other;
+    other.Currencies().Add(CharacterCurrency::Create(*penny, 40));
+    List().SetNotForOwningCharacter(true);
+    List().UpdateData(&other);
+    NodeNamed("List").SetActive(false);
+    NodeNamed("List").SetActive(true);
+    ASSERT_EQ(List().CacheSelectionManager().Count(), 1);
+    EXPECT_EQ(List().CacheSelectionManager().Get(0)->Data().targetAmount, 40);
 }
 
 } // namespace

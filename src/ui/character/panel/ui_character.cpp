@@ -30,6 +30,7 @@
 #include "ui/character/panel/ui_character_class.hpp"
 #include "ui/character/panel/ui_character_currencies.hpp"
 #include "ui/framework/view_helpers.hpp"
+#include "ui/social/faction/ui_faction.hpp"
 
 #include <vector>
 
@@ -49,7 +50,7 @@ std::string MinutesAndSeconds(float seconds) {
 
 } // namespace
 
-std::function<std::string()> UICharacter::SelectedChannelId;
+std::function<std::optional<std::string>()> UICharacter::SelectedChannelId;
 
 void UICharacterAttributePair::Describe(Engine::Fields& fields) {
     FENWYR_FIELDS(fields, attribute, ui);
@@ -159,8 +160,9 @@ void UICharacter::Update() {
 }
 
 void UICharacter::UpdateUI() {
-    if (uiChannelId && SelectedChannelId) {
-        uiChannelId->SetText("CH " + SelectedChannelId());
+    if (const std::optional<std::string> channel = SelectedChannelId ? SelectedChannelId() : std::nullopt;
+        uiChannelId && channel) {
+        uiChannelId->SetText("CH " + *channel);
     }
     ICharacterData* character = Character();
     ShowIdentity(character);
@@ -195,10 +197,26 @@ void UICharacter::ShowPoints(const IPlayerCharacterData* player) const {
 }
 
 void UICharacter::ShowInsignia(const IPlayerCharacterData* player) const {
-    // The pickers of icons, frames and titles fill these three from the ids when they are part of the screen.
     UI::SetActive(uiPlayerIcon, player != nullptr);
     UI::SetActive(uiPlayerFrame, player != nullptr);
     UI::SetActive(uiPlayerTitle, player != nullptr);
+    UI::SetActive(uiFaction, player != nullptr);
+    if (!player) {
+        return;
+    }
+    // An id that the game does not know leaves the view to show its default.
+    if (uiPlayerIcon) {
+        uiPlayerIcon->SetData(GameInstance::PlayerIcons.ValueOr(player->IconDataId()));
+    }
+    if (uiPlayerFrame) {
+        uiPlayerFrame->SetData(GameInstance::PlayerFrames.ValueOr(player->FrameDataId()));
+    }
+    if (uiPlayerTitle) {
+        uiPlayerTitle->SetData(GameInstance::PlayerTitles.ValueOr(player->TitleDataId()));
+    }
+    if (uiFaction) {
+        uiFaction->SetDataByDataId(player->FactionId());
+    }
 }
 
 void UICharacter::ShowUnlockedButtons(const IPlayerCharacterData& player) const {
@@ -271,17 +289,29 @@ void UICharacter::ShowTotals(ICharacterData* character) {
     DamageMap damageRates;
     bool hasRightHand = false;
     bool hasLeftHand = false;
-    if (character) {
+    // Each sum is made only for the views that show it: the heads-up copy of this view shows none of them.
+    const bool showsDamages = uiTextAllDamages || uiRightHandDamages || uiLeftHandDamages || uiRightHandDamageRate;
+    if (character && uiCharacterStats) {
         GetAllStats(*character, true, showStatsWithBuffs, true,
                     {.onGetStats = [&](const CharacterStats& value) { stats = value; }});
+    }
+    if (character && !CacheUICharacterAttributes().empty()) {
         GetAllStats(*character, true, showAttributeWithBuffs, true,
                     {.onGetAttributes = [&](AttributeMap value) { attributes = std::move(value); }});
+    }
+    if (character && uiCharacterResistances) {
         GetAllStats(*character, true, showResistanceWithBuffs, true,
                     {.onGetResistances = [&](ElementMap value) { resistances = std::move(value); }});
+    }
+    if (character && uiCharacterArmors) {
         GetAllStats(*character, true, showArmorWithBuffs, true,
                     {.onGetArmors = [&](ElementMap value) { armors = std::move(value); }});
+    }
+    if (character && uiCharacterStatusEffectResistances) {
         GetAllStats(*character, true, showStatusEffectResistanceWithBuffs, true,
                     {.onGetStatusEffectResistances = [&](StatusEffectMap value) { statusEffects = std::move(value); }});
+    }
+    if (character && showsDamages) {
         GetAllStats(*character, true, showDamageWithBuffs, true,
                     {.onGetRightHandDamages =
                          [&](DamageMap value) {

@@ -47,8 +47,8 @@ struct UICharacterCurrencyPair {
 /// Shows a whole character. While it is enabled it follows the playing one, unless it is told not to.
 class UICharacter final : public UISelectionEntry<CharacterHandle> {
 public:
-    /// Filled by the online client while it exists; gives the chosen channel.
-    static std::function<std::string()> SelectedChannelId;
+    /// The chosen channel of the online client; nothing while there is none.
+    static std::function<std::optional<std::string>()> SelectedChannelId;
 
     UILocaleKeySetting formatKeyId = UIFormatKeys::UI_FORMAT_SIMPLE;
     UILocaleKeySetting formatKeyName = UIFormatKeys::UI_FORMAT_SIMPLE;

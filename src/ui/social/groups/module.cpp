@@ -8,9 +8,8 @@
 namespace Fenwyr {
 
 void InstallSocialGroups() {
-    Engine::RegisterTypes<UISocialCharacter, UIParty, UIPartyCreate, UIPartySetting, UIPartyInvitation, UIGuildRole,
-                          UIGuildRoleSetting, UIGuildSkill>();
-    Engine::RegisterType<UISocialCharacterSelectionManager>("UISocialCharacterSelectionManager");
+    Engine::RegisterTypes<UIPartyCreate, UIPartySetting, UIPartyInvitation, UIGuildRole, UIGuildRoleSetting,
+                          UIGuildSkill>();
     Engine::RegisterType<UIGuildRoleSelectionManager>("UIGuildRoleSelectionManager");
     Engine::RegisterType<UIGuildSkillSelectionManager>("UIGuildSkillSelectionManager");
 }

@@ -10,6 +10,7 @@
 #include "net/client/hubs/client_guild_actions.hpp"
 #include "records/character/character_skill_usage.hpp"
 #include "records/extensions/lookup_extensions.hpp"
+#include "ui/character/buffs/ui_buff.hpp"
 #include "ui/framework/view_helpers.hpp"
 
 #include <cmath>
@@ -36,8 +37,9 @@ void UIGuildSkill::Describe(Fields& fields) {
     FENWYR_FIELDS(fields, formatKeyTitle, formatKeyDescription, formatKeyLevel, formatKeyCoolDownDuration,
                   formatKeyCoolDownRemainsDuration, formatKeySkillType, uiTextTitle, uiTextDescription, uiTextLevel,
                   imageIcon, uiTextSkillType, uiTextCoolDownDuration, uiTextCoolDownRemainsDuration, imageCoolDownGage,
-                  countDownObjects, noCountDownObjects, uiTextIncreaseMaxMember, uiNextLevelSkill, onSetLevelZeroData,
-                  onSetNonLevelZeroData, onAbleToLevelUp, onUnableToLevelUp, onAbleToUse, onUnableToUse);
+                  countDownObjects, noCountDownObjects, uiTextIncreaseMaxMember, uiSkillBuff, uiNextLevelSkill,
+                  onSetLevelZeroData, onSetNonLevelZeroData, onAbleToLevelUp, onUnableToLevelUp, onAbleToUse,
+                  onUnableToUse);
     fields.Action("OnClickAdd", this, &UIGuildSkill::OnClickAdd);
     fields.Action("OnClickUse", this, &UIGuildSkill::OnClickUse);
 }
@@ -81,6 +83,10 @@ void UIGuildSkill::UpdateData() {
     UI::SetFormatIf(increaseMaxMember != 0, uiTextIncreaseMaxMember,
                     UILocaleKeySetting(UIFormatKeys::UI_FORMAT_INCREASE_MAX_MEMBER),
                     Text::Format("{0:N0}", increaseMaxMember));
+    if (UIBuff* buff = uiSkillBuff.Get()) {
+        buff->Show();
+        buff->SetData({skill ? &skill->buff : nullptr, Level()});
+    }
     if (UIGuildSkill* next = uiNextLevelSkill.Get()) {
         if (!skill || Level() + 1 > skill->maxLevel) {
             next->Hide();
@@ -162,6 +168,7 @@ void UIGuildSkill::OnDestroy() {
     std::ranges::fill(countDownObjects, nullptr);
     std::ranges::fill(noCountDownObjects, nullptr);
     uiTextIncreaseMaxMember = nullptr;
+    uiSkillBuff = nullptr;
     for (Event<>* event : {&onSetLevelZeroData, &onSetNonLevelZeroData, &onAbleToLevelUp, &onUnableToLevelUp,
                            &onAbleToUse, &onUnableToUse}) {
         event->Clear();

@@ -5,6 +5,7 @@
 namespace Fenwyr {
 
 class GuildSkill;
+class UIBuff;
 
 /// A guild skill at one level.
 struct UIGuildSkillData {
@@ -32,6 +33,7 @@ public:
     NodeList countDownObjects;
     NodeList noCountDownObjects;
     TextRef uiTextIncreaseMaxMember;
+    Engine::Ref<UIBuff> uiSkillBuff;
     Engine::Ref<UIGuildSkill> uiNextLevelSkill;
 
     Engine::Event<> onSetLevelZeroData;

@@ -16,19 +16,6 @@ using namespace Engine;
 
 namespace {
 
-bool IsOn(const Toggle* toggle) {
-    return toggle && toggle->IsOn();
-}
-
-void SetSwitches(Toggle* shareExp, Toggle* shareItem, bool isShareExp, bool isShareItem) {
-    if (shareExp) {
-        shareExp->SetOn(isShareExp);
-    }
-    if (shareItem) {
-        shareItem->SetOn(isShareItem);
-    }
-}
-
 std::string PlayingCharacterId() {
     const IPlayerCharacterData* character = GameInstance::PlayingCharacter();
     return character ? character->Id() : std::string();
@@ -47,57 +34,11 @@ ResponseCallback<Record> Answering(void (*hub)(const ResponseContext&, AckRespon
     };
 }
 
-template <typename View>
-std::function<void()> HideLater(View& view) {
-    return [view = Ref<View>(&view)] {
-        if (view) {
-            view->Hide();
-        }
-    };
-}
-
 IClientPartyHandlers* PartyHandlers() {
     return GameInstance::ClientPartyHandlers.Get();
 }
 
 } // namespace
-
-void UIPartyCreate::Describe(Fields& fields) {
-    UIBase::Describe(fields);
-    FENWYR_FIELDS(fields, toggleShareExp, toggleShareItem);
-    fields.Action("OnClickCreate", this, &UIPartyCreate::OnClickCreate);
-}
-
-void UIPartyCreate::Show(bool shareExp, bool shareItem) {
-    UIBase::Show();
-    SetSwitches(toggleShareExp, toggleShareItem, shareExp, shareItem);
-}
-
-void UIPartyCreate::OnClickCreate() {
-    if (IClientPartyHandlers* parties = PartyHandlers()) {
-        parties->RequestCreateParty({IsOn(toggleShareExp), IsOn(toggleShareItem)},
-                                    Answering(&ClientPartyActions::ResponseCreateParty, HideLater(*this)));
-    }
-}
-
-void UIPartySetting::Describe(Fields& fields) {
-    UIBase::Describe(fields);
-    FENWYR_FIELDS(fields, toggleShareExp, toggleShareItem);
-    fields.Action("OnClickSetting", this, &UIPartySetting::OnClickSetting);
-}
-
-void UIPartySetting::Show(bool shareExp, bool shareItem) {
-    UIBase::Show();
-    SetSwitches(toggleShareExp, toggleShareItem, shareExp, shareItem);
-}
-
-void UIPartySetting::OnClickSetting() {
-    if (IClientPartyHandlers* parties = PartyHandlers()) {
-        parties->RequestChangePartySetting(
-            {IsOn(toggleShareExp), IsOn(toggleShareItem)},
-            Answering(&ClientPartyActions::ResponseChangePartySetting, HideLater(*this)));
-    }
-}
 
 void UIParty::Describe(Fields& fields) {
     UISocialGroupView::Describe(fields);
@@ -242,35 +183,6 @@ void UIParty::OnDestroy() {
     toggleShareItem = nullptr;
     uiPartyCreate = nullptr;
     uiPartySetting = nullptr;
-}
-
-void UIPartyInvitation::Describe(Fields& fields) {
-    UISelectionEntryBase::Describe(fields);
-    FENWYR_FIELDS(fields, formatKeyName, formatKeyLevel, uiTextName, uiTextLevel);
-    fields.Action("OnClickAccept", this, &UIPartyInvitation::OnClickAccept);
-    fields.Action("OnClickDecline", this, &UIPartyInvitation::OnClickDecline);
-}
-
-void UIPartyInvitation::UpdateData() {
-    UI::SetFormat(uiTextName, formatKeyName, Markup::Literal(_data.InviterName));
-    UI::SetFormat(uiTextLevel, formatKeyLevel, Text::Format("{0:N0}", _data.InviterLevel));
-}
-
-void UIPartyInvitation::OnClickAccept() {
-    if (IClientPartyHandlers* parties = PartyHandlers()) {
-        parties->RequestAcceptPartyInvitation(
-            {_data.PartyId, _data.InviterId},
-            Answering(&ClientPartyActions::ResponseAcceptPartyInvitation, HideLater(*this)));
-    }
-}
-
-void UIPartyInvitation::OnClickDecline() {
-    if (IClientPartyHandlers* parties = PartyHandlers()) {
-        parties->RequestDeclinePartyInvitation(
-            {_data.PartyId, _data.InviterId},
-            Answering(&ClientPartyActions::ResponseDeclinePartyInvitation, HideLater(*this)));
-    }
-    Hide();
 }
 
 } // namespace Fenwyr

@@ -14,6 +14,7 @@
 #include "ui/character/panel/ui_character_class.hpp"
 #include "ui/framework/view_helpers.hpp"
 #include "ui/social/groups/ui_social_group.hpp"
+#include "ui/social/ui_player_activate_menu.hpp"
 
 #include <chrono>
 
@@ -27,8 +28,10 @@ void UISocialCharacter::Describe(Fields& fields) {
                   uiTextIndex, uiGageHp, uiGageMp, uiPlayerIcon, uiPlayerFrame, uiPlayerTitle, uiTextOnlineStatus,
                   uiCharacterBuffs, memberIsOnlineObjects, memberIsNotOnlineObjects, memberIsLeaderObjects,
                   memberIsNotLeaderObjects, owningCharacterIsLeaderObjects, owningCharacterIsNotLeaderObjects,
-                  owningCharacterCanKickObjects, owningCharacterCannotKickObjects, uiCharacterClass, index);
+                  owningCharacterCanKickObjects, owningCharacterCannotKickObjects, uiCharacterClass,
+                  uiPlayerActivateMenu, index);
     DescribeEvents(fields);
+    fields.Action("OnClickShowPlayerActivateMenu", this, &UISocialCharacter::OnClickShowPlayerActivateMenu);
     fields.Action("OnClickAddFriend", this, &UISocialCharacter::OnClickAddFriend);
     fields.Action("OnClickRemoveFriend", this, &UISocialCharacter::OnClickRemoveFriend);
     fields.Action("OnClickSendFriendRequest", this, &UISocialCharacter::OnClickSendFriendRequest);
@@ -49,6 +52,13 @@ std::string UISocialCharacter::GetOnlineStatusText(bool isOnline, int offlineOff
     return GenericUtils::GetPrettyDate(std::chrono::seconds(offlineOffsets));
 }
 
+void UISocialCharacter::OnClickShowPlayerActivateMenu() {
+    const IPlayerCharacterData* playing = GameInstance::PlayingCharacter();
+    if (uiPlayerActivateMenu && (!playing || playing->Id() != _data.id)) {
+        uiPlayerActivateMenu->Show();
+    }
+}
+
 void UISocialCharacter::Run(SocialAction action) {
     SocialActions::Run(action, _data, *this);
 }
@@ -67,6 +77,22 @@ void UISocialCharacter::UpdateData() {
     }
     if (uiCharacterClass) {
         uiCharacterClass->SetData(GameInstance::PlayerCharacters.ValueOr(_data.dataId));
+    }
+    if (uiPlayerActivateMenu) {
+        auto character = std::make_shared<PlayerCharacterData>();
+        character->SetId(_data.id);
+        character->SetUserId(_data.userId);
+        character->SetCharacterName(_data.characterName);
+        character->SetDataId(_data.dataId);
+        character->SetLevel(_data.level);
+        character->SetFactionId(_data.factionId);
+        character->SetPartyId(_data.partyId);
+        character->SetGuildId(_data.guildId);
+        character->SetGuildRole(_data.guildRole);
+        character->SetIconDataId(_data.iconDataId);
+        character->SetFrameDataId(_data.frameDataId);
+        character->SetTitleDataId(_data.titleDataId);
+        uiPlayerActivateMenu->SetCharacter(std::move(character));
     }
 }
 
@@ -151,6 +177,7 @@ void UISocialCharacter::OnDestroy() {
         std::ranges::fill(*objects, nullptr);
     }
     uiCharacterClass = nullptr;
+    uiPlayerActivateMenu = nullptr;
     ClearEvents();
     _characterEntity = nullptr;
 }

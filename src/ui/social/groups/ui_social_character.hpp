@@ -9,6 +9,7 @@ namespace Fenwyr {
 class IPlayerCharacterData;
 class UICharacterBuffs;
 class UICharacterClass;
+class UIPlayerActivateMenu;
 class UIPlayerFrame;
 class UIPlayerIcon;
 class UIPlayerTitle;
@@ -41,12 +42,16 @@ public:
     NodeList owningCharacterCanKickObjects;
     NodeList owningCharacterCannotKickObjects;
     Engine::Ref<UICharacterClass> uiCharacterClass;
+    /// Trade, duel and invitations for the row's character.
+    Engine::Ref<UIPlayerActivateMenu> uiPlayerActivateMenu;
     /// The row's place in its list, from 0.
     int index = 0;
 
     /// Lists the actions of the social buttons.
     void Describe(Engine::Fields& fields) override;
 
+    /// Opens the player menu, except on the playing character's own row.
+    virtual void OnClickShowPlayerActivateMenu();
     /// "Online", or how long ago the character was last seen.
     virtual std::string GetOnlineStatusText(bool isOnline, int offlineOffsets) const;
 

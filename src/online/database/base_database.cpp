@@ -1,0 +1,40 @@
+#include "online/database/base_database.hpp"
+
+#include "engine/base/fields.hpp"
+#include "engine/base/log.hpp"
+
+namespace Fenwyr {
+
+void BaseDatabase::LogInformation(std::string_view tag, std::string_view msg) {
+    Engine::Log::Info(tag, msg);
+}
+
+void BaseDatabase::LogWarning(std::string_view tag, std::string_view msg) {
+    Engine::Log::Warning(tag, msg);
+}
+
+void BaseDatabase::LogError(std::string_view tag, std::string_view msg) {
+    Engine::Log::Error(tag, msg);
+}
+
+void BaseDatabase::LogException(std::string_view tag, const std::exception& ex) {
+    Engine::Log::Exception(tag, ex);
+}
+
+void MySQLDatabase::Describe(Engine::Fields& fields) {
+    BaseDatabase::Describe(fields);
+    fields.Add("address", address);
+    fields.Add("port", port);
+    fields.Add("username", username);
+    fields.Add("password", password);
+    fields.Add("dbName", dbName);
+    fields.Add("connectionString", connectionString);
+}
+
+void SQLiteDatabase::Describe(Engine::Fields& fields) {
+    BaseDatabase::Describe(fields);
+    fields.Add("dbPath", dbPath);
+    fields.Add("editorDbPath", editorDbPath);
+}
+
+} // namespace Fenwyr

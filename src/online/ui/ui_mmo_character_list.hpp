@@ -1,0 +1,32 @@
+#pragma once
+
+#include "ui/home/ui_character_create.hpp"
+#include "ui/home/ui_character_list.hpp"
+
+namespace Fenwyr {
+
+/// The characters of the logged-in account, as the central server lists them; start sends the selection and enters
+/// the map server that the answer names.
+class UIMmoCharacterList final : public UICharacterList {
+public:
+    void LoadCharacters() override;
+    void OnClickStart() override;
+    /// Asks first, and deletes on the central server.
+    void OnClickDelete() override;
+    void DeleteCharacter();
+
+protected:
+    /// Nothing is handed to a network manager: the central server names the map.
+    void OnSelectCharacter(const std::shared_ptr<PlayerCharacterData>&) override {}
+
+private:
+    void ShowCharacters(std::vector<std::shared_ptr<PlayerCharacterData>> characters);
+};
+
+/// Creates the character on the central server, which also judges its name.
+class UIMmoCharacterCreate final : public UICharacterCreate {
+public:
+    void OnClickCreate() override;
+};
+
+} // namespace Fenwyr

@@ -1,0 +1,188 @@
+#include "ui/social/friends/ui_friends.hpp"
+
+#include "engine/base/text.hpp"
+#include "engine/scene/scenes.hpp"
+#include "engine/widgets/controls/button.hpp"
+#include "engine/widgets/controls/input_field.hpp"
+#include "game/game_instance.hpp"
+#include "game/handlers/friend_handlers.hpp"
+#include "net/client/hubs/client_friend_actions.hpp"
+#include "net/client/response_dialogs.hpp"
+#include "ui/social/count_badge.hpp"
+
+namespace Fenwyr {
+
+using namespace Engine;
+
+namespace {
+
+constexpr int kListLimit = 50;
+
+IClientFriendHandlers* FriendHandlers() {
+    return GameInstance::ClientFriendHandlers.Get();
+}
+
+} // namespace
+
+// Searching
+
+UIFindCharacters::UIFindCharacters()
+    : UISocialCharacterList({SocialAction::SendFriendRequest, SocialAction::AddFriend}) {}
+
+void UIFindCharacters::Describe(Fields& fields) {
+    UISocialCharacterList::Describe(fields);
+    FENWYR_FIELDS(fields, inputCharacterName, buttonFind);
+    fields.Action("OnClickFindCharacters", this, &UIFindCharacters::OnClickFindCharacters);
+}
+
+void UIFindCharacters::OnEnable() {
+    UISocialCharacterList::OnEnable();
+    if (buttonFind) {
+        buttonFind->onClick.Add(this, &UIFindCharacters::OnClickFindCharacters);
+    }
+    UI::SetInput(inputCharacterName, "");
+    OnClickFindCharacters();
+}
+
+void UIFindCharacters::OnClickFindCharacters() {
+    IClientFriendHandlers* handlers = FriendHandlers();
+    if (!handlers) {
+        return;
+    }
+    handlers->RequestFindCharacters(
+        {UI::TextOf(inputCharacterName), 0, kListLimit},
+        [self = Ref<UIFindCharacters>(this)](const ResponseContext& context, AckResponseCode code,
+                                             const ResponseSocialCharacterListMessage& response) {
+            ClientFriendActions::ResponseFindCharacters(context, code, response);
+            if (!ShowUnhandledResponseMessageDialog(code, response.message) && self) {
+                self->UpdateFoundCharactersUIs(response.characters);
+            }
+        });
+}
+
+void UIFindCharacters::OnDestroy() {
+    UISocialCharacterList::OnDestroy();
+    inputCharacterName = nullptr;
+    buttonFind = nullptr;
+}
+
+// Lists that the typed name narrows down
+
+void UIFilteredSocialCharacterList::Describe(Fields& fields) {
+    UISocialCharacterList::Describe(fields);
+    FENWYR_FIELDS(fields, inputCharacterName, buttonRefresh);
+    fields.Action("Refresh", this, &UIFilteredSocialCharacterList::Refresh);
+}
+
+bool UIFilteredSocialCharacterList::Fillter(const SocialCharacterData& record) const {
+    const std::string typed = Text::ToLower(UI::TextOf(inputCharacterName));
+    const auto contains = [&](const std::string& text) {
+        return !Text::IsBlank(text) && Text::Contains(Text::ToLower(text), typed);
+    };
+    return contains(record.characterName) || contains(record.id);
+}
+
+void UIFilteredSocialCharacterList::ShowFiltered(std::span<const SocialCharacterData> records) {
+    std::vector<SocialCharacterData> kept;
+    const bool filters = inputCharacterName && !Text::IsBlank(UI::TextOf(inputCharacterName));
+    for (const SocialCharacterData& record : records) {
+        if (!filters || Fillter(record)) {
+            kept.push_back(record);
+        }
+    }
+    Rebuild(kept);
+}
+
+void UIFilteredSocialCharacterList::OnEnable() {
+    UISocialCharacterList::OnEnable();
+    if (buttonRefresh) {
+        buttonRefresh->onClick.Add(this, &UIFilteredSocialCharacterList::Refresh);
+    }
+    UI::SetInput(inputCharacterName, "");
+    Refresh();
+}
+
+void UIFilteredSocialCharacterList::OnDestroy() {
+    UISocialCharacterList::OnDestroy();
+    inputCharacterName = nullptr;
+    buttonRefresh = nullptr;
+}
+
+// Friends
+
+UIFriend::UIFriend() : UIFilteredSocialCharacterList({SocialAction::RemoveFriend}) {}
+
+void UIFriend::Refresh() {
+    IClientFriendHandlers* handlers = FriendHandlers();
+    if (!handlers) {
+        return;
+    }
+    handlers->RequestGetFriends({0, kListLimit},
+                                [self = Ref<UIFriend>(this)](const ResponseContext& context, AckResponseCode code,
+                                                             const ResponseGetFriendsMessage& response) {
+                                    ClientFriendActions::ResponseGetFriends(context, code, response);
+                                    if (!ShowUnhandledResponseMessageDialog(code, response.message) && self) {
+                                        self->ShowFiltered(response.friends);
+                                    }
+                                });
+}
+
+// Friend requests
+
+UIFriendRequest::UIFriendRequest()
+    : UIFilteredSocialCharacterList({SocialAction::AcceptFriendRequest, SocialAction::DeclineFriendRequest}) {}
+
+void UIFriendRequest::Refresh() {
+    if (IClientFriendHandlers* handlers = FriendHandlers()) {
+        handlers->RequestGetFriendRequests(
+            {0, kListLimit}, [self = Ref<UIFriendRequest>(this)](const ResponseContext& context, AckResponseCode code,
+                                                                 const ResponseGetFriendRequestsMessage& response) {
+                ClientFriendActions::ResponseGetFriendRequests(context, code, response);
+                if (!ShowUnhandledResponseMessageDialog(code, response.message) && self) {
+                    self->ShowFiltered(response.friendRequests);
+                }
+            });
+    }
+    for (UIFriendRequestNotification* badge : Scenes::FindAll<UIFriendRequestNotification>()) {
+        badge->Refresh();
+    }
+}
+
+// The badge
+
+void UIFriendRequestNotification::Describe(Fields& fields) {
+    UIBase::Describe(fields);
+    FENWYR_FIELDS(fields, notificationObjects, notificationCountTexts);
+    fields.Action("Refresh", this, &UIFriendRequestNotification::Refresh);
+}
+
+void UIFriendRequestNotification::OnEnable() {
+    Refresh();
+}
+
+void UIFriendRequestNotification::Refresh() {
+    IClientFriendHandlers* handlers = FriendHandlers();
+    if (!handlers) {
+        SetNotificationCount(0);
+        return;
+    }
+    handlers->RequestFriendRequestNotification(
+        [self = Ref<UIFriendRequestNotification>(this)](const ResponseContext& context, AckResponseCode code,
+                                                        const ResponseFriendRequestNotificationMessage& response) {
+            ClientFriendActions::ResponseFriendRequestNotification(context, code, response);
+            if (self) {
+                self->SetNotificationCount(response.notificationCount);
+            }
+        });
+}
+
+void UIFriendRequestNotification::SetNotificationCount(int count) {
+    UI::SetCountBadge(count, notificationObjects, notificationCountTexts);
+}
+
+void UIFriendRequestNotification::OnDestroy() {
+    notificationObjects.clear();
+    notificationCountTexts.clear();
+}
+
+} // namespace Fenwyr

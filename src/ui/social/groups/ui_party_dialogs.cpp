@@ -1,0 +1,124 @@
+#include "core/text/language_manager.hpp"
+#include "engine/base/text.hpp"
+#include "engine/render/markup.hpp"
+#include "engine/widgets/controls/toggle.hpp"
+#include "game/game_instance.hpp"
+#include "game/handlers/party_handlers.hpp"
+#include "net/client/hubs/client_party_actions.hpp"
+#include "net/client/response_dialogs.hpp"
+#include "ui/social/groups/ui_party.hpp"
+
+namespace Fenwyr {
+
+using namespace Engine;
+
+namespace {
+
+bool IsOn(const Toggle* toggle) {
+    return toggle && toggle->IsOn();
+}
+
+void SetSwitches(Toggle* shareExp, Toggle* shareItem, bool isShareExp, bool isShareItem) {
+    if (shareExp) {
+        shareExp->SetOn(isShareExp);
+    }
+    if (shareItem) {
+        shareItem->SetOn(isShareItem);
+    }
+}
+
+/// Hands the answer to the party hub, and calls `onSuccess` when it was one.
+template <typename Record>
+ResponseCallback<Record> Answering(void (*hub)(const ResponseContext&, AckResponseCode, const Record&),
+                                   std::function<void()> onSuccess = {}) {
+    return [hub, onSuccess = std::move(onSuccess)](const ResponseContext& context, AckResponseCode code,
+                                                   const Record& answer) {
+        hub(context, code, answer);
+        if (!ShowUnhandledResponseMessageDialog(code, answer.message) && onSuccess) {
+            onSuccess();
+        }
+    };
+}
+
+template <typename View>
+std::function<void()> HideLater(View& view) {
+    return [view = Ref<View>(&view)] {
+        if (view) {
+            view->Hide();
+        }
+    };
+}
+
+IClientPartyHandlers* PartyHandlers() {
+    return GameInstance::ClientPartyHandlers.Get();
+}
+
+} // namespace
+
+void UIPartyCreate::Describe(Fields& fields) {
+    UIBase::Describe(fields);
+    FENWYR_FIELDS(fields, toggleShareExp, toggleShareItem);
+    fields.Action("OnClickCreate", this, &UIPartyCreate::OnClickCreate);
+}
+
+void UIPartyCreate::Show(bool shareExp, bool shareItem) {
+    UIBase::Show();
+    SetSwitches(toggleShareExp, toggleShareItem, shareExp, shareItem);
+}
+
+void UIPartyCreate::OnClickCreate() {
+    if (IClientPartyHandlers* parties = PartyHandlers()) {
+        parties->RequestCreateParty({IsOn(toggleShareExp), IsOn(toggleShareItem)},
+                                    Answering(&ClientPartyActions::ResponseCreateParty, HideLater(*this)));
+    }
+}
+
+void UIPartySetting::Describe(Fields& fields) {
+    UIBase::Describe(fields);
+    FENWYR_FIELDS(fields, toggleShareExp, toggleShareItem);
+    fields.Action("OnClickSetting", this, &UIPartySetting::OnClickSetting);
+}
+
+void UIPartySetting::Show(bool shareExp, bool shareItem) {
+    UIBase::Show();
+    SetSwitches(toggleShareExp, toggleShareItem, shareExp, shareItem);
+}
+
+void UIPartySetting::OnClickSetting() {
+    if (IClientPartyHandlers* parties = PartyHandlers()) {
+        parties->RequestChangePartySetting(
+            {IsOn(toggleShareExp), IsOn(toggleShareItem)},
+            Answering(&ClientPartyActions::ResponseChangePartySetting, HideLater(*this)));
+    }
+}
+
+void UIPartyInvitation::Describe(Fields& fields) {
+    UISelectionEntryBase::Describe(fields);
+    FENWYR_FIELDS(fields, formatKeyName, formatKeyLevel, uiTextName, uiTextLevel);
+    fields.Action("OnClickAccept", this, &UIPartyInvitation::OnClickAccept);
+    fields.Action("OnClickDecline", this, &UIPartyInvitation::OnClickDecline);
+}
+
+void UIPartyInvitation::UpdateData() {
+    UI::SetFormat(uiTextName, formatKeyName, Markup::Literal(_data.InviterName));
+    UI::SetFormat(uiTextLevel, formatKeyLevel, Text::Format("{0:N0}", _data.InviterLevel));
+}
+
+void UIPartyInvitation::OnClickAccept() {
+    if (IClientPartyHandlers* parties = PartyHandlers()) {
+        parties->RequestAcceptPartyInvitation(
+            {_data.PartyId, _data.InviterId},
+            Answering(&ClientPartyActions::ResponseAcceptPartyInvitation, HideLater(*this)));
+    }
+}
+
+void UIPartyInvitation::OnClickDecline() {
+    if (IClientPartyHandlers* parties = PartyHandlers()) {
+        parties->RequestDeclinePartyInvitation(
+            {_data.PartyId, _data.InviterId},
+            Answering(&ClientPartyActions::ResponseDeclinePartyInvitation, HideLater(*this)));
+    }
+    Hide();
+}
+
+} // namespace Fenwyr

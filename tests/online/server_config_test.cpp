@@ -1,0 +1,108 @@
+#include "engine/base/files.hpp"
+#include "online/server_config.hpp"
+#include "support/temporary_folder.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace Fenwyr::Testing {
+namespace {
+
+/// Works in a folder of its own, where "Config/serverConfig.json" is looked for.
+class ServerConfigFile : public testing::Test {
+protected:
+    void SetUp() override {
+        _previous = std::filesystem::current_path();
+        std::filesystem::current_path(_folder.Path());
+        ConfigManager::Reset();
+    }
+    void TearDown() override {
+        std::filesystem::current_path(_previous);
+        ConfigManager::Reset();
+    }
+
+    static void WriteFile(std::string_view text) {
+        ASSERT_TRUE(Engine::Files::CreateFolder("./Config"));
+        ASSERT_TRUE(Engine::Files::Write(ConfigManager::ServerConfigPath(), text));
+    }
+
+private:
+    TemporaryFolder _folder;
+    std::filesystem::path _previous;
+};
+
+TEST_F(ServerConfigFile, IsReadOnceItExistsAndMatchesKeysInAnyCase) {
+    const auto first = ConfigManager::ReadServerConfig();
+    EXPECT_NE(first, ConfigManager::ReadServerConfig());
+    EXPECT_FALSE(first->guildWarServiceUrl.has_value());
+
+    WriteFile(R"({"GUILDWARSERVICEURL": "https://war.example", "unknownKey": 1, "mapPort": null,
+                  "channels": [{"id": "a", "title": "A", "maxConnections": 9}], "centralPort": "six"})");
+    const auto read = ConfigManager::ReadServerConfig();
+    EXPECT_EQ(read->guildWarServiceUrl, "https://war.example");
+    EXPECT_FALSE(read->mapPort.has_value());
+    EXPECT_FALSE(read->centralPort.has_value());
+    ASSERT_TRUE(read->channels.has_value());
+    EXPECT_EQ(read->channels->front().maxConnections, 9);
+    EXPECT_EQ(ConfigManager::ReadServerConfig(), read);
+}
+
+TEST_F(ServerConfigFile, IsWrittenOnlyWhereThereIsNone) {
+    ServerConfig config;
+    config.mapPort = 7000;
+    ConfigManager::WriteServerConfigIfNotExisted(config);
+    const std::string written = *Engine::Files::Read(ConfigManager::ServerConfigPath());
+    EXPECT_NE(written.find("\"mapPort\": 7000"), std::string::npos);
+    EXPECT_NE(written.find("\"databaseManagerPort\": null"), std::string::npos);
+    EXPECT_LT(written.find("recoverMonstersWhenGuildWarRoundEnd"), written.find("databaseManagerPort"));
+
+    // An operator's file, with keys of other readers, stays as it is.
+    WriteFile(R"({"mapPort": 1, "dbSecretKey": "kept"})");
+    ConfigManager::WriteServerConfigIfNotExisted(config);
+    EXPECT_EQ(*Engine::Files::Read(ConfigManager::ServerConfigPath()), R"({"mapPort": 1, "dbSecretKey": "kept"})");
+}
+
+TEST_F(ServerConfigFile, ThatIsNoJsonFailsTheRead) {
+    WriteFile("{not json");
+    EXPECT_THROW(ConfigManager::ReadServerConfig(), std::runtime_error);
+}
+
+TEST(ConfigReader, EnvironmentComesBeforeTheFileUnlessItIsNoValue) {
+    const Engine::Json config = *Engine::Json::Parse(R"({"port": 7, "flag": false, "maps": ["a", "b"]})");
+    ::setenv("port", "letters", 1);
+    int port = 0;
+    EXPECT_TRUE(ConfigReader::ReadConfigs(&config, "port", port, 1));
+    EXPECT_EQ(port, 7);
+    EXPECT_FALSE(ConfigReader::ReadConfigs(nullptr, "port", port, 1));
+    EXPECT_EQ(port, 1);
+
+    ::setenv("flag", "TRUE", 1);
+    bool flag = false;
+    EXPECT_TRUE(ConfigReader::ReadConfigs(&config, "flag", flag, false));
+    EXPECT_TRUE(flag);
+
+    ::setenv("maps", "x", 1);
+    std::vector<std::string> maps;
+    EXPECT_TRUE(ConfigReader::ReadConfigs(&config, "maps", maps, {}));
+    EXPECT_EQ(maps, (std::vector<std::string>{"a", "b"}));
+}
+
+TEST(ConfigReader, ArgumentsAreANameAndTheValueAfterIt) {
+    const std::vector<std::string> args{"game", "-maps", "a||b", "-port", "80", "-port", "90", "-last"};
+    std::vector<std::string> maps;
+    EXPECT_TRUE(ConfigReader::ReadArgs(&args, "-maps", maps, {}));
+    EXPECT_EQ(maps, (std::vector<std::string>{"a", "", "b"}));
+    int port = 0;
+    EXPECT_TRUE(ConfigReader::ReadArgs(&args, "-port", port, 0));
+    EXPECT_EQ(port, 80);
+    std::string last;
+    EXPECT_FALSE(ConfigReader::ReadArgs(&args, "-last", last, "none"));
+    EXPECT_EQ(last, "none");
+    EXPECT_TRUE(ConfigReader::IsArgsProvided(&args, "-last"));
+    EXPECT_FALSE(ConfigReader::IsArgsProvided(nullptr, "-last"));
+}
+
+} // namespace
+} // namespace Fenwyr::Testing

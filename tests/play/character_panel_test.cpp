@@ -1,0 +1,101 @@
+#include "core/text/language_manager.hpp"
+#include "engine/widgets/graphics/label.hpp"
+#include "entities/player/base_player_character_entity.hpp"
+#include "play/story/adventurer.hpp"
+#include "support/game/starter_game.hpp"
+#include "support/widget_screen.hpp"
+
+#include <gtest/gtest.h>
+
+#include <regex>
+
+namespace Fenwyr {
+namespace {
+
+using namespace Testing;
+
+/// A class of the starter game, played in one language.
+struct Player {
+    const char* className;
+    const char* language;
+};
+
+void PrintTo(const Player& player, std::ostream* stream) {
+    *stream << player.className << " in " << player.language;
+}
+
+/// The character panel and the vitals over the game.
+class CharacterPanel : public testing::TestWithParam<Player> {
+protected:
+    void SetUp() override {
+        EnterTown(GetParam().className);
+        LanguageManager::ChangeLanguage(GetParam().language);
+        ShowScreen(R"({"template": "screens/character/vitals"},
+                      {"template": "screens/character/character", "active": true})");
+        PassTime(1);
+    }
+
+    static std::string Shown(std::string_view widget) {
+        return WidgetNamed(widget).FindComponent<Engine::Label>()->GetText();
+    }
+
+    /// The first number after the label in the stats column; 0 when the line is not shown.
+    static int StatShown(const std::string& label) {
+        std::smatch found;
+        const Engine::Node* armors = FindWidget("Armors");
+        const std::string stats = Shown("Stats") + "\n" + (armors ? Shown("Armors") : "");
+        const bool isThere = std::regex_search(stats, found, std::regex(label + ": ([0-9,]+)"));
+        return isThere ? std::stoi(std::regex_replace(found[1].str(), std::regex(","), "")) : 0;
+    }
+
+    static void Picture(std::string_view step) {
+        PassTime(1);
+        SavePicture("character_" + std::string(step) + "_" + GetParam().className + "_" + GetParam().language);
+    }
+
+    std::string Label(const char* english, const char* turkish) const {
+        return std::string(GetParam().language) == "TR" ? turkish : english;
+    }
+
+    Adventurer hero;
+};
+
+TEST_P(CharacterPanel, StatsRiseWithEachPieceAndPointAndALevelUpShows) {
+    const std::string hp = Label("Hp", "Can");
+    const int bareHp = StatShown(hp);
+    const std::string armor = Label("Physical Armor", "Fiziksel Zırhı");
+    const int bareArmor = StatShown(armor);
+    EXPECT_GT(bareHp, 0);
+    Picture("new");
+
+    Give(Me(), "Oilcloth Hat");
+    Give(Me(), "Oilcloth Boots");
+    hero.Wear("Oilcloth Hat");
+    PassTime(1);
+    const int hatArmor = StatShown(armor);
+    EXPECT_GT(hatArmor, bareArmor);
+    hero.Wear("Oilcloth Boots");
+    PassTime(1);
+    EXPECT_GT(StatShown(armor), hatArmor);
+    Picture("dressed");
+
+    Me().RewardExp(Me().Level() * 1000, 1, RewardGivenType::None, 1, 1);
+    PassTime(1);
+    EXPECT_EQ(Shown("Vitals/Level"), Label("Lv: ", "Sv: ") + std::to_string(Me().Level()));
+    EXPECT_GT(Me().Level(), 1);
+    const std::string points = Shown("StatPoints");
+    Picture("levelled");
+
+    Click(*WidgetNamed("BallastRow").FindDescendant("Add"));
+    PassTime(1);
+    EXPECT_GT(StatShown(hp), bareHp);
+    EXPECT_NE(Shown("StatPoints"), points);
+    Picture("spent");
+}
+
+INSTANTIATE_TEST_SUITE_P(Classes, CharacterPanel,
+                         testing::Values(Player{"Warrior", "ENG"}, Player{"Sura", "ENG"}, Player{"Ninja", "ENG"},
+                                         Player{"Shaman", "ENG"}, Player{"Warrior", "TR"}));
+
+} // namespace
+} // namespace Fenwyr

@@ -1,0 +1,94 @@
+#include "core/text/language_manager.hpp"
+#include "engine/scene/scenes.hpp"
+#include "engine/widgets/graphics/label.hpp"
+#include "entities/player/base_player_character_entity.hpp"
+#include "game/game_instance.hpp"
+#include "gamedata/items/base_item.hpp"
+#include "support/game/play.hpp"
+#include "support/game/proving_ground.hpp"
+#include "support/game/starter_game.hpp"
+#include "support/widget_screen.hpp"
+#include "ui/guides/leave_timers.hpp"
+#include "ui/guides/ui_guide.hpp"
+
+#include <gtest/gtest.h>
+
+namespace Fenwyr::Testing {
+namespace {
+
+using namespace Engine;
+
+void Open(const std::string& screen) {
+    ShowScreen(R"({"template": "screens/guides/)" + screen + R"(", "active": true})");
+    PassTime(0.2f);
+}
+
+TEST(GuidePanels, TheHostSaysTheLeaderboardIsNotServed) {
+    EnterTown("Warrior");
+    Open("leaderboard");
+    WaitUntil([] { return FindWidget("MessageDialog") != nullptr; });
+    SavePicture("guides_leaderboard_host");
+    EXPECT_FALSE(FindWidget("RankRow"));
+}
+
+TEST(GuidePanels, EachPanelShowsTheStarterGame) {
+    EnterTown("Ninja");
+    Open("teleport");
+    EXPECT_TRUE(ShowsText("Drykeel"));
+    EXPECT_TRUE(ShowsText("Wrackweed Shoals"));
+    EXPECT_FALSE(ShowsText("Ninefold Sluice"));
+    SavePicture("guides_teleport");
+
+    Open("events");
+    SavePicture("guides_events");
+
+    Open("item_guide");
+    const BaseItem* fish = nullptr;
+    for (const auto& [id, item] : GameInstance::Items) {
+        if (item && item->Title() == "Raw Fish") {
+            fish = item;
+        }
+    }
+    ASSERT_TRUE(fish);
+    WidgetAs<UIGuide>("ItemGuide").HowToObtainItem(fish);
+    WidgetAs<UIGuide>("ItemGuide").HowToUseItem(fish);
+    PassTime(0.1f);
+    EXPECT_TRUE(ShowsText("Dab Waddler(Seviye : 1)"));
+    SavePicture("guides_item_guide");
+
+    LanguageManager::ChangeLanguage("TR");
+    Open("idle_check");
+    Open("logout");
+    EXPECT_TRUE(ShowsText("Oyunun bitmesine"));
+    SavePicture("guides_logout_turkish");
+}
+
+TEST(GuidePanels, TheIdleCheckWaitsWhileHuntingAndAWrongCodeEndsTheGame) {
+    EnterTown("Sura");
+    Open("idle_check");
+    auto& check = WidgetAs<UIBotControl>("IdleCheck");
+    check.botControlTime = 60;
+    check.Reset();
+    Me().autoAttack = true;
+    PassTime(90);
+    EXPECT_FALSE(FindWidget("IdleQuestion"));
+
+    Me().autoAttack = false;
+    PassTime(61);
+    ASSERT_TRUE(FindWidget("IdleQuestion"));
+    const std::string code = WidgetAs<Label>("IdleQuestion/Code").PlainText();
+    EXPECT_EQ(code.size(), 4u);
+    SavePicture("guides_idle_check");
+    TypeInto("CodeInput", " " + code);
+    Click("IdleQuestion/Confirm");
+    EXPECT_FALSE(FindWidget("IdleQuestion"));
+
+    PassTime(61);
+    ASSERT_TRUE(FindWidget("IdleQuestion"));
+    TypeInto("CodeInput", code == "1000" ? "1001" : "1000");
+    Click("IdleQuestion/Confirm");
+    WaitUntil([] { return Scenes::ActiveName() == "home"; });
+}
+
+} // namespace
+} // namespace Fenwyr::Testing

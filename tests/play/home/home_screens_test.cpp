@@ -1,0 +1,273 @@
+#include "characters/player_character.hpp"
+#include "core/text/language_manager.hpp"
+#include "engine/base/text.hpp"
+#include "engine/render/screen.hpp"
+#include "engine/replication/network_discovery.hpp"
+#include "engine/replication/objects/network_identity.hpp"
+#include "engine/scene/scenes.hpp"
+#include "engine/widgets/controls/input_field.hpp"
+#include "entities/player/base_player_character_entity.hpp"
+#include "game/definitions/small_settings.hpp"
+#include "game/game_instance.hpp"
+#include "models/base_character_model.hpp"
+#include "net/host/lan_rpg_network_manager.hpp"
+#include "net/saves/base_game_save_system.hpp"
+#include "support/game/play.hpp"
+#include "support/game/proving_ground.hpp"
+#include "support/game/starter_game.hpp"
+#include "ui/home/ui_character_create.hpp"
+#include "ui/home/ui_character_list.hpp"
+#include "ui/home/ui_lan_connection.hpp"
+
+#include <gtest/gtest.h>
+
+namespace Fenwyr::Testing {
+namespace {
+
+using namespace Engine;
+
+template <typename T>
+T& Screen() {
+    T* screen = Scenes::FindAll<T>(Inactive::Include).front();
+    return *screen;
+}
+
+/// Saves a character as a finished play would.
+PlayerCharacterData& Save(PlayerCharacterData& character) {
+    LanRpgNetworkManager::SaveSystem().SaveCharacter(character);
+    PassTime(1.5f);
+    return character;
+}
+
+PlayerCharacterData& Save(const std::string& name) {
+    return Save(NewDeckhand("Warrior", name));
+}
+
+std::vector<std::string> ListedNames() {
+    std::vector<std::string> names;
+    for (UICharacter* row : Scenes::FindAll<UICharacter>()) {
+        if (row->Character() && row->GetNode().IsActive() && row->GetNode().FindInParents<UICharacterList>()) {
+            names.push_back(row->Character()->CharacterName());
+        }
+    }
+    return names;
+}
+
+void SetLanguage(std::string_view key) {
+    LanguageManager::ChangeLanguage(key);
+    PassTime(0.1f);
+}
+
+TEST(HomeScreens, ANewPlayerMakesACharacterAndEntersTown) {
+    StartStarterGame();
+    SavePicture("home_menu");
+    Click("Play alone");
+    EXPECT_TRUE(FindWidget("EmptyHint"));
+    EXPECT_FALSE(FindWidget("Start"));
+    Click("New deckhand");
+    Click("Slender Shaman");
+    Click("Saltrakers");
+    TypeInto("NameInput", "  Marrow  ");
+    Click("CreateButton");
+
+    EXPECT_EQ(ListedNames(), std::vector<std::string>{"Marrow"});
+    EXPECT_FALSE(FindWidget("EmptyHint"));
+    const PlayerCharacterData* chosen = Screen<UICharacterList>().SelectedPlayerCharacterData();
+    ASSERT_TRUE(chosen);
+    EXPECT_EQ(chosen->DataId(), IdOf("Shaman"));
+    EXPECT_EQ(chosen->FactionId(), IdOf("Saltrakers"));
+    EXPECT_EQ(chosen->EntityId(), NetworkIdentity::HashOf("templates/players/shaman_slender"));
+    SavePicture("home_list");
+
+    Click("Set sail");
+    WaitUntil([] { return Network().OwnCharacterEntity() != nullptr; });
+    EXPECT_EQ(Scenes::ActiveName(), "drykeel");
+    EXPECT_EQ(Me().CharacterName(), "Marrow");
+}
+
+TEST(HomeScreens, EachBodyShowsItsOwnDressedPreviewAndClass) {
+    StartStarterGame();
+    Click("Play alone");
+    Click("New deckhand");
+    UICharacterCreate& create = Screen<UICharacterCreate>();
+    std::set<BaseCharacterModel*> previews;
+    for (const std::string_view className : {"Warrior", "Sura", "Ninja", "Shaman"}) {
+        for (const std::string_view build : {"Broad", "Slender"}) {
+            const std::string row = std::string(build) + " " + std::string(className);
+            Click(row);
+            ASSERT_TRUE(create.SelectedModel()) << row;
+            EXPECT_TRUE(create.SelectedModel()->GetNode().IsActive());
+            EXPECT_FALSE(create.SelectedModel()->Equipment().HandEntity(false) == nullptr &&
+                         create.SelectedModel()->Equipment().HandEntity(true) == nullptr)
+                << row << " holds nothing";
+            previews.insert(create.SelectedModel());
+            ASSERT_TRUE(create.SelectedPlayerCharacter());
+            EXPECT_EQ(create.SelectedPlayerCharacter()->DataId(), IdOf(className));
+            EXPECT_TRUE(ShowsText(create.SelectedPlayerCharacter()->Title()));
+            SavePicture("home_create_" + Text::ToLower(row.substr(0, row.find(' '))) + "_" +
+                        Text::ToLower(std::string(className)));
+        }
+    }
+    EXPECT_EQ(previews.size(), 8u);
+    // The locked faction is not offered.
+    EXPECT_TRUE(FindText("Netmenders"));
+    EXPECT_FALSE(FindText("Far Pilots"));
+
+    Click("Back");
+    SetLanguage("TR");
+    Click("Yeni tayfa");
+    Click("Yapılı Savaşçı");
+    EXPECT_TRUE(FindText("Ağcılar"));
+    SavePicture("home_create_turkish");
+}
+
+TEST(HomeScreens, TheNameIsTrimmedAndMustFitTheLimits) {
+    StartStarterGame();
+    Click("Play alone");
+    Click("New deckhand");
+    const GameInstance& game = *GameInstance::Singleton();
+    struct Case {
+        std::string typed;
+        bool isCreated;
+    };
+    const Case cases[] = {
+        {"   ", false},
+        {" " + std::string(game.minCharacterNameLength - 1, 'a') + " ", false},
+        {"  " + std::string(game.minCharacterNameLength, 'b') + "  ", true},
+        {std::string(game.maxCharacterNameLength - 2, 'c') + "ığ", true},
+    };
+    int created = 0;
+    for (const Case& test : cases) {
+        Screen<UICharacterCreate>().uiInputCharacterName->SetText(test.typed);
+        Screen<UICharacterCreate>().OnClickCreate();
+        created += test.isCreated ? 1 : 0;
+        EXPECT_EQ(std::ssize(LanRpgNetworkManager::SaveSystem().LoadCharacters()), created) << test.typed;
+        if (test.isCreated) {
+            Click("New deckhand");
+        } else {
+            EXPECT_TRUE(ShowsText("Character name is too short")) << test.typed;
+            Click("MessageDialog/Okay");
+        }
+    }
+    // The field itself stops at the limit, so only a pasted or scripted name can be too long.
+    Screen<UICharacterCreate>().uiInputCharacterName->SetCharacterLimit(0);
+    Screen<UICharacterCreate>().uiInputCharacterName->SetText(std::string(game.maxCharacterNameLength + 1, 'd'));
+    Screen<UICharacterCreate>().OnClickCreate();
+    EXPECT_EQ(std::ssize(LanRpgNetworkManager::SaveSystem().LoadCharacters()), created);
+    EXPECT_TRUE(ShowsText("Character name is too long"));
+    SavePicture("home_name_too_long");
+}
+
+TEST(HomeScreens, TheLastPlayedIsListedFirstAndChosen) {
+    StartStarterGame();
+    PlayerCharacterData& older = Save("Older");
+    Save("Newer");
+    older.SetGold(older.Gold() + 5);
+    Save(older);
+    Click("Play alone");
+    EXPECT_EQ(ListedNames(), (std::vector<std::string>{"Older", "Newer"}));
+    ASSERT_TRUE(Network().selectedCharacter);
+    EXPECT_EQ(Network().selectedCharacter->CharacterName(), "Older");
+    EXPECT_TRUE(FindWidget("Start"));
+
+    Click("Newer");
+    EXPECT_EQ(Network().selectedCharacter->CharacterName(), "Newer");
+}
+
+TEST(HomeScreens, DeletingTheLastCharacterLeavesAnEmptyList) {
+    StartStarterGame();
+    Save("Solo");
+    Click("Play alone");
+    ASSERT_EQ(ListedNames().size(), 1u);
+    Click("Delete");
+    EXPECT_TRUE(ShowsText("Delete character"));
+    Click("MessageDialog/Cancel");
+    EXPECT_EQ(ListedNames().size(), 1u);
+    Click("Delete");
+    SavePicture("home_delete_question");
+    Click("MessageDialog/Yes");
+    EXPECT_TRUE(ListedNames().empty());
+    EXPECT_TRUE(LanRpgNetworkManager::SaveSystem().LoadCharacters().empty());
+    EXPECT_TRUE(FindWidget("EmptyHint"));
+    EXPECT_FALSE(FindWidget("Start"));
+    EXPECT_FALSE(Network().selectedCharacter);
+}
+
+TEST(HomeScreens, SavesBeyondTheLimitOrOfUnknownClassesAreHandled) {
+    StartStarterGame();
+    GameInstance::Singleton()->maxCharacterSaves = 2;
+    PlayerCharacterData& stray = NewDeckhand("Warrior", "Stray");
+    stray.SetDataId(987654);
+    LanRpgNetworkManager::SaveSystem().SaveCharacter(stray);
+    Save("One");
+    Click("Play alone");
+    EXPECT_EQ(ListedNames(), std::vector<std::string>{"One"});
+    EXPECT_TRUE(FindWidget("NewCharacter"));
+
+    Click("Back");
+    Save("Two");
+    Click("Play alone");
+    EXPECT_EQ(ListedNames().size(), 2u);
+    EXPECT_FALSE(FindWidget("NewCharacter"));
+}
+
+TEST(HomeScreens, ACharacterLeftOnAVanishedMapStartsWhereItsClassStarts) {
+    StartStarterGame();
+    PlayerCharacterData& lost = NewDeckhand("Ninja", "Lost");
+    lost.SetCurrentMapName("Sunken Bell");
+    lost.SetCurrentPosition({40, 0, 40});
+    LanRpgNetworkManager::SaveSystem().SaveCharacter(lost);
+    Click("Play alone");
+    ASSERT_TRUE(Network().selectedCharacter);
+    const PlayerCharacterData& fresh = NewDeckhand("Ninja", "Fresh");
+    EXPECT_EQ(Network().selectedCharacter->CurrentMapName(), fresh.CurrentMapName());
+    EXPECT_EQ(Network().selectedCharacter->CurrentPosition(), fresh.CurrentPosition());
+    Click("Set sail");
+    WaitUntil([] { return Network().OwnCharacterEntity() != nullptr; });
+    EXPECT_EQ(Scenes::ActiveName(), "drykeel");
+}
+
+TEST(HomeScreens, EscapeTheGamepadAndTheCrossEachLeadBack) {
+    StartStarterGame();
+    Click("Play on the local network");
+    Click("Lan/Close");
+    EXPECT_TRUE(FindWidget("Menu"));
+    EXPECT_FALSE(FindWidget("Lan"));
+
+    Click("Play alone");
+    Click("New deckhand");
+    PressKey(KeyCode::Escape);
+    EXPECT_TRUE(FindWidget("Characters"));
+    PressKey(KeyCode::PadEast);
+    EXPECT_TRUE(FindWidget("Menu"));
+    PressKey(KeyCode::Escape);
+    EXPECT_TRUE(FindWidget("Menu"));
+}
+
+TEST(HomeScreens, EveryScreenFitsNarrowAndWideWindows) {
+    StartStarterGame();
+    Save("Tidewatcher");
+    struct Window {
+        const char* name;
+        int width;
+        int height;
+    };
+    for (const Window window : {Window{"4x3", 1024, 768}, Window{"21x9", 2520, 1080}}) {
+        Screen::SetResolution(window.width, window.height, FullScreenMode::Windowed);
+        PassTime(0.2f);
+        const std::string name = window.name;
+        SavePicture("home_menu_" + name);
+        Click("Play alone");
+        EXPECT_TRUE(ReachablePoint(WidgetNamed("Start")));
+        SavePicture("home_list_" + name);
+        Click("New deckhand");
+        EXPECT_TRUE(ReachablePoint(WidgetNamed("CreateButton")));
+        EXPECT_TRUE(ReachablePoint(WidgetNamed("Slender Warrior")));
+        SavePicture("home_create_" + name);
+        Click("Create/BodyPanel/Back");
+        Click("Characters/ListPanel/Back");
+    }
+}
+
+} // namespace
+} // namespace Fenwyr::Testing

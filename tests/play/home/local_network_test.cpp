@@ -1,0 +1,122 @@
+#include "engine/base/text.hpp"
+#include "engine/replication/network_discovery.hpp"
+#include "engine/scene/scenes.hpp"
+#include "entities/player/base_player_character_entity.hpp"
+#include "game/definitions/small_settings.hpp"
+#include "game/game_instance.hpp"
+#include "game/handlers/user_handlers.hpp"
+#include "net/host/discovery_data.hpp"
+#include "net/host/lan_rpg_network_manager.hpp"
+#include "net/saves/base_game_save_system.hpp"
+#include "support/game/play.hpp"
+#include "support/game/proving_ground.hpp"
+#include "support/game/starter_game.hpp"
+#include "support/widget_screen.hpp"
+#include "ui/home/ui_lan_connection.hpp"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+namespace Fenwyr::Testing {
+namespace {
+
+using namespace Engine;
+
+/// Seeks and answers on the loopback network only, on a port of this test's own.
+void KeepDiscoveryOnLoopback(int port) {
+    NetworkDiscovery& discovery = Network().CacheDiscovery();
+    discovery.broadcastAddress = "127.255.255.255";
+    discovery.broadcastPort = port;
+    discovery.broadcastInterval = 0.25f;
+}
+
+void SaveDeckhand(const std::string& name) {
+    LanRpgNetworkManager::SaveSystem().SaveCharacter(NewDeckhand("Sura", name));
+}
+
+TEST(LocalNetwork, AGuestFindsTheHostInTheListAndJoins) {
+    Peer guest([] { StartStarterGame(); });
+    StartStarterGame();
+    const int discoveryPort = 20000 + getpid() % 20000;
+    KeepDiscoveryOnLoopback(discoveryPort);
+    SaveDeckhand("Skipper");
+    Click("Play on the local network");
+    Click("Host a game for others");
+    Click("Set sail");
+    WaitUntil([] { return Network().OwnCharacterEntity() != nullptr; });
+
+    guest.Do(
+        [](const std::string& ports) {
+            const std::vector<std::string> words = Text::Split(ports, ' ');
+            KeepDiscoveryOnLoopback(std::stoi(words[0]));
+            GameInstance::Singleton()->networkSetting->networkPort = std::stoi(words[1]);
+            SaveDeckhand("Deckhand");
+            Click("Play on the local network");
+            WaitUntil([] { return FindText("Skipper") != nullptr; });
+            EXPECT_TRUE(ShowsText("Lv: 1"));
+            EXPECT_FALSE(FindWidget("Searching"));
+            SavePicture("home_lan_found");
+            Click("Join the chosen game");
+            EXPECT_EQ(Network().networkAddress, "127.0.0.1");
+            Click("Set sail");
+            WaitUntil([] { return Network().OwnCharacterEntity() != nullptr; });
+            EXPECT_EQ(Scenes::ActiveName(), "drykeel");
+        },
+        std::to_string(discoveryPort) + " " + std::to_string(Network().Server().Port()));
+    WaitUntil([] { return GameInstance::ServerUserHandlers->PlayerCharactersCount() == 2; });
+}
+
+TEST(LocalNetwork, JoiningWithNoHostChosenStaysOnThePanel) {
+    StartStarterGame();
+    KeepDiscoveryOnLoopback(20000 + getpid() % 20000);
+    Click("Play on the local network");
+    EXPECT_TRUE(FindWidget("Searching"));
+    SavePicture("home_lan_searching");
+    const auto before = Network().startType;
+    Click("Join the chosen game");
+    EXPECT_TRUE(FindWidget("Lan"));
+    EXPECT_FALSE(FindWidget("Characters"));
+    EXPECT_EQ(Network().startType, before);
+}
+
+TEST(LocalNetwork, JoiningAnAddressWhereNobodyHostsEndsOnTheHomeScreen) {
+    StartStarterGame();
+    GameInstance::Singleton()->networkSetting->networkPort = 20000 + getpid() % 20000;
+    SaveDeckhand("Wanderer");
+    Click("Play on the local network");
+    TypeInto("Address", "127.0.0.1");
+    Click("JoinAddress");
+    Click("Set sail");
+    PassTime(1);
+    WaitUntil([] { return Scenes::ActiveName() == "home" && FindWidget("Menu") != nullptr; }, 60);
+    EXPECT_FALSE(Network().IsClient());
+}
+
+TEST(LocalNetwork, RepliesAreListedOncePerHostLiterallyAndStrayRepliesIgnored) {
+    StartStarterGame();
+    KeepDiscoveryOnLoopback(20000 + getpid() % 20000);
+    Click("Play on the local network");
+    auto& lan = WidgetAs<UILanConnection>("Lan");
+    const std::string longName = "<b>Forged</b> " + std::string(120, 'x') + " Ğüşöç";
+    lan.OnReceivedBroadcast({"127.0.0.7", 4001}, DiscoveryData{"a1", "First", 3}.ToJson());
+    lan.OnReceivedBroadcast({"127.0.0.8", 4002}, DiscoveryData{"b2", longName, 12}.ToJson());
+    lan.OnReceivedBroadcast({"127.0.0.9", 4003}, DiscoveryData{"a1", "First again", 4}.ToJson());
+    for (const std::string stray : {"not json", "[]", R"({"characterName": "No id"})"}) {
+        lan.OnReceivedBroadcast({"127.0.0.10", 4004}, stray);
+    }
+    PassTime(0.1f);
+    EXPECT_EQ(lan.Discoveries().size(), 2u);
+    EXPECT_TRUE(ShowsText("First again"));
+    EXPECT_FALSE(ShowsText("No id"));
+    EXPECT_TRUE(ShowsText("<b>Forged</b>"));
+    EXPECT_FALSE(FindWidget("Searching"));
+    SavePicture("home_lan_long_name");
+
+    // The first host found is chosen, and the game is reached on the configured port, not the reply's.
+    Click("Join the chosen game");
+    EXPECT_EQ(Network().networkAddress, "127.0.0.9");
+    EXPECT_EQ(Network().startType, LanRpgNetworkManager::GameStartType::Client);
+}
+
+} // namespace
+} // namespace Fenwyr::Testing
