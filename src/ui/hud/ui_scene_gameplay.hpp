@@ -15,6 +15,7 @@ struct PartyInvitationData;
 class Quest;
 class UIBase;
 class UIBaseGameEntity;
+class UIBaseOwningCharacterItem;
 class UICampfireItems;
 class UICharacterEntity;
 class UIConstructBuilding;
@@ -184,6 +185,7 @@ private:
     void OnNotifyPartyInvitation(const PartyInvitationData& invitation);
     void OnNotifyGuildInvitation(const GuildInvitationData& invitation);
     void Respawn(int option);
+    void ShowOwningItemDialog(UIBaseOwningCharacterItem* dialog, InventoryType inventoryType, int indexOfData);
     /// Remembers a window of the current conversation.
     void AddNpcDialog(UIBase& window);
 
