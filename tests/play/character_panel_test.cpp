@@ -99,3 +99,32 @@ INSTANTIATE_TEST_SUITE_P(Classes, CharacterPanel,
 
 } // namespace
 } // namespace Fenwyr
+
+namespace Fenwyr {
+namespace {
+
+using namespace Testing;
+
+TEST(CharacterView, TellsTheTimeLeftOnATimedMapAndOffersTheAuctionWhereThereIsOne) {
+    EnterTown();
+    const char* view =
+        R"({"name": "Clock", "components": {"UICharacter": {"uiLeftTime": "Left", "auctionHouse": "Auction"}},
+                           "children": [{"name": "Left", "components": {"Label": {}}},
+                                        {"name": "Auction", "components": {"Label": {"text": "Auction"}}}]})";
+    ShowScreen(view);
+    PassTime(1);
+    EXPECT_FALSE(FindWidget("Left"));
+    EXPECT_TRUE(FindWidget("Auction"));
+
+    TravelTo("Ninefold Sluice");
+    ShowScreen(view);
+    PassTime(2);
+    const auto left = [] { return WidgetNamed("Left").FindComponent<Engine::Label>()->GetText(); };
+    EXPECT_TRUE(std::regex_match(left(), std::regex("5:5[0-9]"))) << left();
+    EXPECT_FALSE(FindWidget("Auction"));
+    PassTime(60);
+    EXPECT_TRUE(std::regex_match(left(), std::regex("4:5[0-9]"))) << left();
+}
+
+} // namespace
+} // namespace Fenwyr

@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 namespace Fenwyr {
 namespace {
 
@@ -95,6 +97,51 @@ TEST_F(OnlinePlay, RegisterLogInAndSeeTheChannels) {
     EXPECT_FALSE(central.IsConnected());
     MMOClientInstance::Singleton()->StopMapClient();
     WaitUntil([&] { return central.IsConnected(); });
+}
+
+/// Logs in as a user whose characters the central stand-in already keeps, and opens the list of them.
+void OpenCharacters(CentralStandIn& central, const std::string& username) {
+    Click("ServerList/Connect");
+    WaitUntil([] { return MMOClientInstance::Singleton()->IsConnectedToCentralServer(); });
+    TypeInto("Login/Username", username);
+    TypeInto("Login/Password", "pw");
+    Click("Login/LogIn");
+    WaitUntil([] { return FindWidget("Channels/Enter") != nullptr; });
+    Click("Channels/Enter");
+}
+
+TEST_F(OnlinePlay, TheCharacterListShowsPlayableCharactersNewestFirstAndDeletesOnCentral) {
+    GameInstance::Singleton()->maxCharacterSaves = 2;
+    CentralStandIn::Account& account = central.AddAccount("ed", "pw");
+    const int dataId = GameInstance::PlayerCharacters.begin()->first;
+    const int entityId = GameInstance::PlayerCharacterEntities.begin()->first;
+    for (const auto& [name, classId, lastUpdate] :
+         {std::tuple{"Older", dataId, 10}, std::tuple{"Unknown", 12345, 30}, std::tuple{"Newer", dataId, 20}}) {
+        auto character = std::make_shared<PlayerCharacterData>();
+        character->SetId(name);
+        character->SetCharacterName(name);
+        character->SetDataId(classId);
+        character->SetEntityId(entityId);
+        character->SetLevel(3);
+        character->SetLastUpdate(lastUpdate);
+        account.characters.push_back(character);
+    }
+    OpenCharacters(central, "ed");
+    WaitUntil([] { return ShowsText("Older") && ShowsText("Newer"); });
+    EXPECT_FALSE(ShowsText("Unknown"));
+    // The newest comes first and is selected; the limit of two is reached, so no more may be made.
+    Engine::Node& newer = *FindText("Newer");
+    Engine::Node& older = *FindText("Older");
+    // Screen points count upwards.
+    EXPECT_GT(ReachablePoint(newer)->y, ReachablePoint(older)->y);
+
+    Click("Characters/Delete");
+    WaitUntil([] { return FindWidget("MessageDialog/Yes") != nullptr; });
+    Picture("online_delete_character");
+    Click("MessageDialog/Yes");
+    WaitUntil([] { return !ShowsText("Newer"); });
+    EXPECT_TRUE(ShowsText("Older"));
+    EXPECT_EQ(account.characters.size(), 2U);
 }
 
 TEST_F(OnlinePlay, ACentralServerThatIsDownIsReportedAndTheListStaysUsable) {

@@ -49,6 +49,7 @@ void UIMmoCharacterList::LoadCharacters() {
             }
             view->CacheSelectionManager().Clear();
             view->CacheCharacterList().HideAll();
+            view->ForgetRowCharacters();
             view->DestroyModels();
             view->_characterModelById.clear();
             view->_playerCharacterDataById.clear();
@@ -57,6 +58,15 @@ void UIMmoCharacterList::LoadCharacters() {
             }
             view->ShowCharacters(response.characters.value_or(std::vector<std::shared_ptr<PlayerCharacterData>>{}));
         });
+}
+
+void UIMmoCharacterList::ForgetRowCharacters() {
+    // The rows point at the records that are about to go, and a row that is shown again reads its record at once.
+    if (const Engine::Node* container = uiCharacterContainer.Get()) {
+        for (UICharacter* row : container->FindAllInChildren<UICharacter>(Engine::Inactive::Include)) {
+            row->SetData(CharacterHandle());
+        }
+    }
 }
 
 void UIMmoCharacterList::ShowCharacters(std::vector<std::shared_ptr<PlayerCharacterData>> characters) {

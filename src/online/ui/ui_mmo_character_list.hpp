@@ -20,6 +20,7 @@ protected:
     void OnSelectCharacter(const std::shared_ptr<PlayerCharacterData>&) override {}
 
 private:
+    void ForgetRowCharacters();
     void ShowCharacters(std::vector<std::shared_ptr<PlayerCharacterData>> characters);
 };
 

@@ -61,12 +61,9 @@ Engine::Task<> ShowLoadedIcon(Engine::Image& image, Engine::Task<std::shared_ptr
     }
 }
 
+/// A picture that is loaded already is shown before this returns, since the wait then does not suspend.
 void ShowIcon(Engine::Image* image, Engine::Task<std::shared_ptr<Engine::Sprite>> icon, bool deactivateIfNoContent) {
     const std::uint64_t ticket = Tickets().Take(*image);
-    if (icon.IsDone()) {
-        SetImageSprite(image, icon.Value(), deactivateIfNoContent);
-        return;
-    }
     ShowLoadedIcon(*image, std::move(icon), ticket, deactivateIfNoContent);
 }
 

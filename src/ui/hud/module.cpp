@@ -6,6 +6,7 @@
 #include "ui/hud/ui_chat.hpp"
 #include "ui/hud/ui_combat_text.hpp"
 #include "ui/hud/ui_dead.hpp"
+#include "ui/hud/ui_dealing.hpp"
 #include "ui/hud/ui_dueling.hpp"
 #include "ui/hud/ui_entity_plates.hpp"
 #include "ui/hud/ui_game_message_handler.hpp"
@@ -27,6 +28,7 @@ void InstallUiHud() {
     Engine::RegisterTypes<UIInstancedSceneLoading, UISceneLoading, UINetworkSceneLoading,
                           UINetworkSceneLoadingEventsSetup>();
     Engine::RegisterTypes<UINetworkTime, UIMinimapRenderer, UIDueling, UIDuelingRequest>();
+    Engine::RegisterTypes<UIDealing, UIDealingRequest, ButtonsActivatorForUIDealing>();
     Engine::RegisterTypes<UISceneGameplay, UIDead, UIPlayingCharacterSigns, UIConstructBuilding, UICurrentBuilding>();
 }
 

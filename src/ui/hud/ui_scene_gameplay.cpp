@@ -26,8 +26,15 @@
 #include "ui/framework/view_helpers.hpp"
 #include "ui/hud/ui_block_controller.hpp"
 #include "ui/hud/ui_building_views.hpp"
+#include "ui/hud/ui_dealing.hpp"
 #include "ui/hud/ui_dueling.hpp"
 #include "ui/hud/ui_entity_plates.hpp"
+#include "ui/items/crafting/ui_crafting_queue_items.hpp"
+#include "ui/items/crafting/ui_item_craft.hpp"
+#include "ui/items/workshop/ui_dismantle_item.hpp"
+#include "ui/items/workshop/ui_enhance_socket_item.hpp"
+#include "ui/items/workshop/ui_refine_item.hpp"
+#include "ui/items/workshop/ui_repair_item.hpp"
 #include "world/buildings/camp_fire_entity.hpp"
 #include "world/buildings/door_entity.hpp"
 #include "world/buildings/storage_entity.hpp"
@@ -151,6 +158,8 @@ void UISceneGameplay::SetUIComponentsFromChildrenIfEmpty() {
     const Engine::Node& root = GetNode();
     FindIfEmpty(root, uiConstructBuilding);
     FindIfEmpty(root, uiCurrentBuilding);
+    FindIfEmpty(root, uiDealingRequest);
+    FindIfEmpty(root, uiDealing);
     FindIfEmpty(root, uiDuelingRequest);
     FindIfEmpty(root, uiDueling);
     UseIfEmpty(uiCurrentDoor, uiCurrentBuilding);
@@ -262,11 +271,17 @@ void UISceneGameplay::OnShowNpcRepairItem() {
 }
 
 void UISceneGameplay::OnShowDealingRequest(BasePlayerCharacterEntity& requester) {
-    ShowWithData(uiDealingRequest, Engine::Ref<BasePlayerCharacterEntity>(&requester));
+    if (UIDealingRequest* view = uiDealingRequest) {
+        view->SetData(&requester);
+        view->Show();
+    }
 }
 
 void UISceneGameplay::OnShowDealing(BasePlayerCharacterEntity& partner) {
-    ShowWithData(uiDealing, Engine::Ref<BasePlayerCharacterEntity>(&partner));
+    if (UIDealing* view = uiDealing) {
+        view->SetData(&partner);
+        view->Show();
+    }
 }
 
 void UISceneGameplay::OnShowDuelingRequest(BasePlayerCharacterEntity& requester) {
@@ -525,30 +540,44 @@ bool UISceneGameplay::IsItemsContainerDialogVisible() const {
 }
 
 bool UISceneGameplay::IsDealingDialogVisibleWithDealingState() const {
-    const BasePlayerCharacterEntity* player = PlayingEntity();
-    return IsShown(uiDealing) && player && player->Dealing().GetDealingState() == DealingState::Dealing;
+    const UIDealing* view = uiDealing;
+    return IsShown(view) && view->GetDealingState() == DealingState::Dealing;
 }
 
 // Opening item windows
 
+void UISceneGameplay::ShowOwningItemDialog(UIBaseOwningCharacterItem* dialog, InventoryType inventoryType,
+                                           int indexOfData) {
+    if (dialog) {
+        dialog->SetData({inventoryType, indexOfData});
+        ShowView(dialog);
+    }
+}
+
 void UISceneGameplay::ShowRefineItemDialog(InventoryType inventoryType, int indexOfData, int enhancerId) {
-    ShowView(uiRefineItem);
+    if (auto* refine = Engine::Cast<UIRefineItem>(uiRefineItem)) {
+        refine->SetData({inventoryType, indexOfData});
+        ShowView(refine);
+        if (enhancerId != -1) {
+            refine->AddEnchancer(enhancerId);
+        }
+    }
 }
 
 void UISceneGameplay::ShowDismantleItemDialog(InventoryType inventoryType, int indexOfData) {
-    ShowView(uiDismantleItem);
+    ShowOwningItemDialog(Engine::Cast<UIBaseOwningCharacterItem>(uiDismantleItem), inventoryType, indexOfData);
 }
 
 void UISceneGameplay::ShowRepairItemDialog(InventoryType inventoryType, int indexOfData) {
-    ShowView(uiRepairItem);
+    ShowOwningItemDialog(Engine::Cast<UIBaseOwningCharacterItem>(uiRepairItem), inventoryType, indexOfData);
 }
 
 void UISceneGameplay::ShowEnhanceSocketItemDialog(InventoryType inventoryType, int indexOfData) {
-    ShowView(uiEnhanceSocketItem);
+    ShowOwningItemDialog(Engine::Cast<UIBaseOwningCharacterItem>(uiEnhanceSocketItem), inventoryType, indexOfData);
 }
 
 void UISceneGameplay::ShowBonusDialog(InventoryType inventoryType, int indexOfData) {
-    ShowView(uiBonus);
+    ShowOwningItemDialog(Engine::Cast<UIBaseOwningCharacterItem>(uiBonus), inventoryType, indexOfData);
 }
 
 void UISceneGameplay::ShowStorageDialog(StorageType storageType, const std::string& storageOwnerId,
@@ -611,15 +640,16 @@ ItemsContainerEntity* UISceneGameplay::GetItemsContainerEntity() const {
 
 void UISceneGameplay::ShowItemCraftDialog(CrafterType crafterType, BaseGameEntity* entity, ItemCraft* data,
                                           const std::string& id) {
-    if (uiItemCraft) {
-        uiItemCraft->Show();
+    if (auto* craft = Engine::Cast<UIItemCraft>(uiItemCraft)) {
+        craft->Setup(crafterType, entity, data, id);
+        craft->Show();
     }
 }
 
 void UISceneGameplay::ShowWorkbenchDialog(WorkbenchEntity& workbench) {
-    if (uiBuildingCraftItems) {
-        uiBuildingCraftItems->Show();
-        AddNpcDialog(*uiBuildingCraftItems);
+    if (auto* crafts = Engine::Cast<UIItemCrafts>(uiBuildingCraftItems)) {
+        crafts->Show(CrafterType::Workbench, &workbench);
+        AddNpcDialog(*crafts);
     }
 }
 
@@ -632,9 +662,9 @@ void UISceneGameplay::ShowCraftingQueueItemsDialog(ICraftingQueueSource& source)
         ClientGenericActions::ClientReceiveGameMessage(UITextKeys::UI_ERROR_CHARACTER_IS_TOO_FAR);
         return;
     }
-    if (uiCraftingQueueItems) {
-        uiCraftingQueueItems->Show();
-        AddNpcDialog(*uiCraftingQueueItems);
+    if (auto* queue = Engine::Cast<UICraftingQueueItems>(uiCraftingQueueItems)) {
+        queue->Show(&source);
+        AddNpcDialog(*queue);
     }
 }
 

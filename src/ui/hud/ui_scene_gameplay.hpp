@@ -15,6 +15,7 @@ struct PartyInvitationData;
 class Quest;
 class UIBase;
 class UIBaseGameEntity;
+class UIBaseOwningCharacterItem;
 class UICampfireItems;
 class UICharacterEntity;
 class UIConstructBuilding;
@@ -64,8 +65,8 @@ public:
     Engine::Ref<UICurrentBuilding> uiCurrentWorkbench;
     Engine::Ref<UICurrentBuilding> uiCurrentQueuedWorkbench;
     Engine::Ref<UIBase> uiPlayerActivateMenu;
-    Engine::Ref<UIBase> uiDealingRequest;
-    Engine::Ref<UIBase> uiDealing;
+    Engine::Ref<UIDealingRequest> uiDealingRequest;
+    Engine::Ref<UIDealing> uiDealing;
     Engine::Ref<UIDuelingRequest> uiDuelingRequest;
     Engine::Ref<UIDueling> uiDueling;
     Engine::Ref<UIBase> uiPartyInvitation;
@@ -183,6 +184,7 @@ private:
     void OnNotifyPartyInvitation(const PartyInvitationData& invitation);
     void OnNotifyGuildInvitation(const GuildInvitationData& invitation);
     void Respawn(int option);
+    void ShowOwningItemDialog(UIBaseOwningCharacterItem* dialog, InventoryType inventoryType, int indexOfData);
     /// Remembers a window of the current conversation.
     void AddNpcDialog(UIBase& window);
 

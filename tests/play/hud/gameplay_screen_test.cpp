@@ -7,6 +7,8 @@
 #include "entities/damage/damage_hit.hpp"
 #include "entities/monster/base_monster_character_entity.hpp"
 #include "entities/player/base_player_character_entity.hpp"
+#include "entities/player/components/player_character_dealing_component.hpp"
+#include "entities/player/components/player_character_dueling_component.hpp"
 #include "game/game_instance.hpp"
 #include "gamedata/characters/monster_character.hpp"
 #include "net/host/lan_rpg_network_manager.hpp"
@@ -31,6 +33,13 @@ TEST(GameplayScreen, EnteringTheTownShowsTheScreen) {
     LanguageManager::ChangeLanguage("TR");
     PassTime(1);
     SavePicture("gameplay_town_tr");
+
+    // A long name wraps on its plates instead of running off them.
+    const std::string name = "Bartholomew Featherstonehaugh-Vandersloot of the Unreasonably Long Name";
+    Me().SetCharacterName(name);
+    PassTime(1);
+    SavePicture("gameplay_long_name");
+    EXPECT_TRUE(ShowsText(name));
 }
 
 TEST(GameplayScreen, SelectingSomebodyShowsTheirPlateAtTheTop) {
@@ -107,6 +116,54 @@ TEST(GameplayScreen, ADeathOffersBothRespawnsAfterTenSeconds) {
     WaitUntil([&] { return !Me().IsDead(); }, 10);
     PassTime(0.5f);
     EXPECT_FALSE(ShowsText("You have fallen"));
+}
+
+TEST(GameplayScreen, ATradeRequestIsAnsweredAndOpensTheTradeWindow) {
+    Peer guest([] { StartStarterGame(); });
+    StartStarterGame();
+    BasePlayerCharacterEntity& host = HostOnLan(NewDeckhand("Warrior"));
+    BasePlayerCharacterEntity& other = AdmitDeckhand(guest);
+    other.Teleport(host.Position() + Vector3(1, 0, 0), Math::kIdentity, false);
+    PassTime(1);
+    ASSERT_TRUE(host.Dealing().CallCmdSendDealingRequest(other.GetObjectId()));
+    guest.Do([] {
+        WaitUntil([] { return ShowsText("wants to trade with you."); }, 10);
+        SavePicture("gameplay_trade_request");
+        Click("Accept");
+        WaitUntil([] { return ShowsText("Your offer"); }, 10);
+        PassTime(0.5f);
+        SavePicture("gameplay_trade");
+    });
+    WaitUntil([] { return ShowsText("Your offer"); }, 10);
+    Click("Cancel");
+    PassTime(0.5f);
+    EXPECT_FALSE(ShowsText("Your offer"));
+    guest.Do([] { WaitUntil([] { return !ShowsText("Your offer"); }, 10); });
+}
+
+TEST(GameplayScreen, AnAcceptedDuelCountsDownOnBothScreens) {
+    Peer guest([] { StartStarterGame(); });
+    StartStarterGame();
+    HostOnLan(NewDeckhand("Warrior"));
+    AdmitDeckhand(guest);
+    const std::string guestId = guest.Ask([] { return Me().Id(); });
+    BasePlayerCharacterEntity& host = TravelTo("Wrackweed Shoals", {30, 0, 0});
+    BasePlayerCharacterEntity* other = nullptr;
+    WaitUntil([&] { return (other = BasePlayerCharacterEntity::FindOnline(guestId)) != nullptr; });
+    Network().WarpCharacter(*other, "Wrackweed Shoals", host.Position() + Vector3(2, 0, 0), false, {});
+    guest.Do([] { ArriveIn("Wrackweed Shoals"); });
+    WaitUntil([&] { return (other = BasePlayerCharacterEntity::FindOnline(guestId)) && other->IsSpawned(); });
+    PassTime(1);
+    ASSERT_TRUE(host.Dueling().CallCmdSendDuelingRequest(other->GetObjectId()));
+    guest.Do([] {
+        WaitUntil([] { return ShowsText("wants to fight you in a duel."); }, 10);
+        Click("Accept");
+        WaitUntil([] { return ShowsText("Duel"); }, 10);
+        PassTime(0.5f);
+        SavePicture("gameplay_duel");
+    });
+    WaitUntil([] { return ShowsText("Duel"); }, 10);
+    EXPECT_TRUE(ShowsText("Guest"));
 }
 
 TEST(GameplayScreen, AGuestWhoseHostLeavesIsToldWhyAtHome) {

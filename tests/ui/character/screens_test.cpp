@@ -2,8 +2,10 @@
 #include "characters/player_character.hpp"
 #include "core/text/language_manager.hpp"
 #include "gamedata/buffs/status_effect.hpp"
+#include "gamedata/skills/base_skill.hpp"
 #include "gamedata/stats/attribute.hpp"
 #include "support/frames.hpp"
+#include "ui/character/buffs/ui_character_buffs.hpp"
 #include "ui/character/panel/ui_character.hpp"
 
 namespace Fenwyr::Testing {
@@ -31,6 +33,11 @@ protected:
         poison.id = "poison";
         poison.buffRemainsDuration = 4;
         player.Buffs().Add(poison);
+        CharacterBuff slackTide =
+            CharacterBuff::Create(BuffType::SkillBuff, Engine::Content::Find<BaseSkill>("Slack Tide")->DataId(), 3);
+        slackTide.id = "slack";
+        slackTide.buffRemainsDuration = 25;
+        player.Buffs().Add(slackTide);
         Show(R"({"template": "screens/character/character", "active": true},
                 {"template": "screens/character/vitals"})");
         StepFrames(2);
@@ -40,9 +47,10 @@ protected:
 TEST_P(CharacterScreens, ThePanelAndTheVitalsShowTheCharacter) {
     EXPECT_EQ(TextOf("CharacterName"), "Ada Kelpwright");
     EXPECT_TRUE(NodeNamed("HeftRow").FindDescendant("Add")->IsActive());
-    Click("BuffIcon");
+    const auto& buffs = *NodeNamed("Character").FindDescendant("BuffList")->FindComponent<UICharacterBuffs>();
+    Click(buffs.CacheSelectionManager().Get(1)->GetNode());
     PassTime(3);
-    EXPECT_TRUE(IsShown("BuffDetails"));
+    EXPECT_TRUE(NodeNamed("Character").FindDescendant("BuffDetails")->IsActive());
     SavePicture(std::string("character_panel_") + GetParam());
 }
 

@@ -11,6 +11,7 @@
 #include "ui/hud/ui_building_views.hpp"
 #include "ui/hud/ui_chat.hpp"
 #include "ui/hud/ui_dead.hpp"
+#include "ui/hud/ui_dealing.hpp"
 #include "ui/hud/ui_dueling.hpp"
 #include "ui/hud/ui_game_message_handler.hpp"
 #include "ui/hud/ui_hud_readouts.hpp"
@@ -231,6 +232,32 @@ TEST_F(Hud, TheMinimapPlacesThePlayerByTheMapsBounds) {
     EXPECT_NEAR(place("Picture").AnchoredPosition().x, (centre.x - 30) * 172.0f / 120, 0.01f);
     StepFrames(1);
     EXPECT_NEAR(place("Player").AnchoredPosition().x, 0, 0.01f);
+}
+
+TEST_F(Hud, TheTradeWindowOffersConfirmOnlyOnceBothSidesLocked) {
+    Show(R"({"template": "screens/hud/dealing", "active": false})");
+    UIDealing& trade = Get<UIDealing>("Dealing");
+    int dealingEvents = 0;
+    trade.onStateChangeToDealing.Add([&] { ++dealingEvents; });
+    trade.Show();
+    dealingEvents = 0;
+    // Without a partner the window closes at once, but it goes on following the states.
+    trade.SetData(nullptr);
+    EXPECT_FALSE(trade.IsVisible());
+    const auto shown = [&](std::string_view name) { return NodeNamed(name).IsActiveSelf(); };
+    EXPECT_EQ(dealingEvents, 1);
+    EXPECT_TRUE(shown("Lock") && shown("Cancel"));
+    EXPECT_FALSE(shown("Confirm"));
+
+    trade.UpdateDealingGold(1500);
+    trade.UpdateAnotherDealingState(DealingState::LockDealing);
+    EXPECT_FALSE(shown("Confirm"));
+    trade.UpdateDealingState(DealingState::LockDealing);
+    trade.UpdateDealingState(DealingState::LockDealing);
+    EXPECT_TRUE(shown("Confirm"));
+    EXPECT_FALSE(shown("Lock"));
+    EXPECT_EQ(trade.DealingGold(), 1500);
+    EXPECT_NE(trade.uiTextDealingGold->GetText().find("1,500"), std::string::npos);
 }
 
 class Chat : public Hud {

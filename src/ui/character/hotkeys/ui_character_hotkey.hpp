@@ -86,6 +86,7 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
     void Update() override;
     void UpdateData() override;
 

@@ -3,6 +3,7 @@
 #include "ui/character/hotkeys/ui_character_hotkey.hpp"
 #include "ui/framework/selection/ui_selection_manager.hpp"
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,9 @@ public:
     static void SetHotkeyJoystickForAimming(IHotkeyJoystickEventHandler& handler);
     /// A handler stays registered for as long as it lives.
     static void RegisterHotkeyJoystick(IHotkeyJoystickEventHandler& handler);
+    static void UnregisterHotkeyJoystick(const IHotkeyJoystickEventHandler& handler);
+    /// A slot that goes away must not stay the one in use, nor block another for good.
+    static void ForgetHotkey(const UICharacterHotkey& hotkey);
     static bool IsAnyHotkeyJoyStickDragging();
 
     void Describe(Engine::Fields& fields) override;
@@ -78,8 +82,10 @@ private:
 
     void SetupSlotsOnce();
     void UpdateTouchAim() const;
+    void Follow(BasePlayerCharacterEntity* entity);
 
     bool _areSlotsSetUp = false;
+    std::map<std::string, std::vector<Engine::Ref<UICharacterHotkey>>> _cacheUICharacterHotkeys;
     Engine::Ref<BasePlayerCharacterEntity> _followedEntity;
 };
 

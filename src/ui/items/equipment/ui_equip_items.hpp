@@ -70,4 +70,81 @@ private:
     Engine::Ref<BasePlayerCharacterEntity> _followedEntity;
 };
 
+class UIWeaponSets;
+
+/// The two hands of one weapon set, with a button that makes it the active one.
+class UIWeaponSet final : public UIBase {
+public:
+    Engine::Ref<UICharacterItem> uiRightHandItem;
+    Engine::Ref<UICharacterItem> uiLeftHandItem;
+
+    /// Lists the action `OnClickChangeWeaponSet`.
+    void Describe(Engine::Fields& fields) override;
+
+    UIWeaponSets* WeaponSets() const { return _weaponSets; }
+    std::uint8_t Set() const { return _set; }
+    const EquipWeapons& GetEquipWeapons() const { return _equipWeapons; }
+
+    void SetData(UIWeaponSets* weaponSets, std::uint8_t set, EquipWeapons equipWeapons);
+    void OnClickChangeWeaponSet();
+
+private:
+    Engine::Ref<UIWeaponSets> _weaponSets;
+    std::uint8_t _set = 0;
+    EquipWeapons _equipWeapons;
+};
+
+/// The active weapon set and the others, in the order of their numbers.
+class UIWeaponSets final : public UIBase {
+public:
+    Engine::Ref<UIWeaponSet> currentWeaponSet;
+    std::vector<Engine::Ref<UIWeaponSet>> otherWeaponSets;
+
+    void Describe(Engine::Fields& fields) override;
+
+    void UpdateData(const ICharacterData& playerCharacter);
+    void UpdateOwningCharacterData();
+    /// Asks for the set even when it is the active one.
+    void ChangeWeaponSet(std::uint8_t index) const;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    Engine::Ref<BasePlayerCharacterEntity> _followedEntity;
+};
+
+/// A toggle and a group of objects for each weapon set, that show the active set and switch to another.
+class UIEquipWeaponsManager final : public Engine::Component {
+public:
+    struct ActivatingObjects {
+        std::uint8_t equipWeaponSet = 0;
+        ToggleRef toggle;
+        NodeList objects;
+
+        void Describe(Engine::Fields& fields);
+    };
+
+    std::vector<ActivatingObjects> activatingObjects;
+
+    void Describe(Engine::Fields& fields) override;
+
+    /// Sends nothing for the set that is active already.
+    void OnClickSwitchEquipWeaponSet(std::uint8_t equipWeaponSet) const;
+    void UpdateActivatingObjects();
+
+private:
+    void OnCreate() override;
+    void OnStart() override;
+    void LateUpdate() override;
+
+    std::uint8_t _dirtyEquipWeaponSet = 0;
+    /// The toggles are being set to match, and ask for nothing.
+    bool _updatingActivatingObjects = false;
+};
+
+/// Asks the server to make another weapon set the active one.
+void RequestSwitchEquipWeaponSet(std::uint8_t equipWeaponSet);
+
 } // namespace Fenwyr

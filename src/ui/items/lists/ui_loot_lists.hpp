@@ -5,6 +5,7 @@
 namespace Fenwyr {
 
 class ItemsContainerEntity;
+class NearbyEntityDetector;
 
 /// A list of things that the playing character can pick up.
 class UILootList : public UICharacterItems {
@@ -46,13 +47,18 @@ public:
 
 private:
     void OnEnable() override;
+    void OnDisable() override;
     void Update() override;
     void Reload();
     void OnItemsOperation();
     /// -1 takes the whole stack.
     void PickUp(const std::string& recordId, int amount) const;
 
+    /// Subscribes to the container's list, and to that of none other.
+    void SetTargetEntity(ItemsContainerEntity* container);
+
     Engine::Ref<ItemsContainerEntity> _targetEntity;
+    Engine::Ref<ItemsContainerEntity> _followedEntity;
 };
 
 /// Lists the drops that lie around the playing character. Each record's id is its drop's object id.
@@ -66,6 +72,44 @@ public:
 
     void OnClickPickUpSelectedItem() override;
     void OnClickPickupNearbyItems();
+};
+
+/// Keeps a sensor around the playing character, and shows the nearest container while one is in reach.
+class UIItemsContainerManager final : public Engine::Component {
+public:
+    Engine::Ref<UIItemsContainer> uiList;
+    /// Shown while a container is in reach.
+    NodeList signalObjects;
+
+    void Describe(Engine::Fields& fields) override;
+
+    NearbyEntityDetector* ItemsContainerEntityDetector() const { return _detector; }
+
+private:
+    void OnCreate() override;
+    void OnDestroy() override;
+    void OnUpdate();
+
+    Engine::Ref<NearbyEntityDetector> _detector;
+};
+
+/// Keeps a sensor around the playing character, and lists the drops that lie in reach.
+class UIPickupItemManager final : public Engine::Component {
+public:
+    Engine::Ref<UIPickupItemList> uiList;
+    /// Shown while a drop is in reach.
+    NodeList signalObjects;
+
+    void Describe(Engine::Fields& fields) override;
+
+    NearbyEntityDetector* ItemDropEntityDetector() const { return _detector; }
+
+private:
+    void OnCreate() override;
+    void OnDestroy() override;
+    void OnUpdate();
+
+    Engine::Ref<NearbyEntityDetector> _detector;
 };
 
 } // namespace Fenwyr

@@ -1,10 +1,16 @@
 #pragma once
 
+#include "engine/widgets/events/pointer_event.hpp"
 #include "ui/items/lists/ui_character_items.hpp"
 
 namespace Fenwyr {
 
 class BaseGameEntity;
+class CampFireEntity;
+
+namespace Engine {
+class RectTransform;
+}
 
 /// The window of an opened storage, with its limits. Hiding it closes the storage.
 class UIStorageItems : public UICharacterItems {
@@ -66,7 +72,21 @@ public:
     void OnClickTurnOff();
 
 private:
+    void OnEnable() override;
     void Update() override;
+
+    Engine::Ref<CampFireEntity> _campFireEntity;
+};
+
+/// The area beside the bag that moves an item dropped on it into the opened storage.
+class UIStorageDropHandler final : public Engine::Component, public Engine::IDropHandler {
+public:
+    /// Of its own node.
+    Engine::RectTransform* DropRect();
+    void OnDrop(const Engine::PointerEvent& event) override;
+
+private:
+    Engine::Ref<Engine::RectTransform> _dropRect;
 };
 
 } // namespace Fenwyr

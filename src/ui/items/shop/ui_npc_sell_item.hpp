@@ -27,13 +27,17 @@ public:
     void Setup(NpcSellItem data, int indexOfData);
     /// Asks for the amount.
     void OnClickBuy();
+    void OnBuyAmountConfirmed(int amount);
 
 private:
+    static void BuyNpcItem(int index, int amount);
     void UpdateData() override;
 
     int _indexOfData = 0;
 };
 
 using UINpcSellItemSelectionManager = UISelectionManager<NpcSellItem, UINpcSellItem>;
+using NpcSellItemEvent = Engine::Event<NpcSellItem>;
+using UINpcSellItemEvent = Engine::Event<UINpcSellItem&>;
 
 } // namespace Fenwyr

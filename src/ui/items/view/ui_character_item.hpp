@@ -203,6 +203,10 @@ public:
     const std::string& EquipPosition() const { return _equipPosition; }
     std::uint8_t EquipSlotIndex() const { return _equipSlotIndex; }
 
+    /// Shows a worn item beside this one, in the comparing view of that number, if there is one.
+    void SetupAndShowUIComparingEquipment(int index, const CharacterItem& record, InventoryType inventoryType,
+                                          int indexOfData) const;
+
     /// A request of this view awaits its answer, and no other is sent meanwhile.
     bool IsBusy() const { return _isBusy; }
 
@@ -257,9 +261,10 @@ private:
     void RaiseSourceEvents() const;
     void FillNames() const;
     void FillFigures() const;
-    void FillAmmo() const;
+    void FillAmmo();
     void FillRequirement() const;
     void FillIncreases() const;
+    void ShowStatusEffectResistances(const StatusEffectMap& amounts) const;
     void FillSetAndSockets() const;
     void FillWorkshopPanels() const;
     void FillArmorAndDamage() const;
@@ -275,10 +280,12 @@ private:
     void UpdateCoolDownRemainsDuration(float tolerance);
     void UpdateCoolDown(float deltaTime);
     void UpdateLockRemainsDuration(float deltaTime);
-    void UpdateExpireTime() const;
+    void UpdateExpireTime();
     /// Without `isInit` only changes are told.
     void UpdateDialogVisibilities(bool isInit);
 
+    /// 0 for an item that does not expire.
+    static std::int64_t ExpireDurationSeconds(const BaseItem& item);
     bool IsOwnBagItem() const;
     bool IsOwnEquipment() const;
     void ClearSelection() const;
@@ -302,6 +309,8 @@ private:
     /// The record's item while it is usable.
     IUsableItem* _usableItem = nullptr;
     float _coolDownRemainsDuration = 0.0f;
+    /// The item whose cooldown is counted down.
+    int _coolDownDataId = 0;
     bool _isCountingDown = false;
     bool _isLocked = false;
 };

@@ -1,0 +1,487 @@
+#include "ui/character/hotkeys/ui_character_hotkeys.hpp"
+
+#include "control/input/input_manager.hpp"
+#include "control/touch/mobile_movement_joystick.hpp"
+#include "engine/base/log.hpp"
+#include "engine/scene/instantiate.hpp"
+#include "engine/widgets/rect_transform.hpp"
+#include "entities/player/base_player_character_entity.hpp"
+#include "game/game_instance.hpp"
+#include "gamedata/items/item_enums.hpp"
+#include "gamedata/skills/base_skill.hpp"
+#include "ui/character/hotkeys/hotkey_joysticks.hpp"
+#include "ui/character/hotkeys/ui_character_hotkey_assigner.hpp"
+#include "ui/character/skills/ui_character_skill.hpp"
+#include "ui/framework/view_helpers.hpp"
+#include "ui/hud/ui_block_controller.hpp"
+#include "ui/items/view/ui_character_item.hpp"
+#include "ui/social/groups/ui_guild_skill.hpp"
+
+#include <algorithm>
+
+namespace Fenwyr {
+
+using namespace Engine;
+
+namespace {
+
+/// The aiming state that every bar and joystick shares.
+struct HotkeyAiming {
+    Ref<UICharacterHotkey> usingHotkey;
+    AimPosition aimPosition;
+    Ref<UICharacterHotkey> hotkeyForAimming;
+    Ref<IHotkeyJoystickEventHandler> hotkeyJoystickForAimming;
+    std::vector<Ref<IHotkeyJoystickEventHandler>> hotkeyJoysticks;
+};
+
+HotkeyAiming& Aiming() {
+    static HotkeyAiming aiming;
+    return aiming;
+}
+
+/// Puts a stick that hangs beside the layout over the slot that it aims.
+void FollowSlot(Node& stick, const Node& slot) {
+    auto* stickRect = stick.FindComponent<RectTransform>();
+    const auto* slotRect = slot.FindComponent<RectTransform>();
+    const RectTransform* parent = stickRect ? stickRect->Parent() : nullptr;
+    if (!slotRect || !parent || parent->LocalRect().width <= 0.0f) {
+        return;
+    }
+    const Rect parentWorld = parent->WorldRect();
+    const float scale = parentWorld.width / parent->LocalRect().width;
+    if (scale <= 0.0f) {
+        return;
+    }
+    stickRect->SetAnchor(Anchor::Center);
+    stickRect->SetAnchoredPosition((slotRect->WorldRect().Center() - parentWorld.Center()) / scale);
+}
+
+void ClearUsingHotkey() {
+    Aiming().usingHotkey = nullptr;
+    Aiming().aimPosition = {};
+}
+
+} // namespace
+
+void UICharacterHotkeyPair::Describe(Fields& fields) {
+    FENWYR_FIELDS(fields, hotkeyId, ui);
+}
+
+UICharacterHotkeys::UICharacterHotkeys()
+    : filterSkillTypes{SkillType::Active},
+      filterItemTypes{ItemType::Armor,    ItemType::Shield, ItemType::Weapon, ItemType::Potion,
+                      ItemType::Building, ItemType::Pet,    ItemType::Mount,  ItemType::Skill} {}
+
+UICharacterHotkey* UICharacterHotkeys::UsingHotkey() {
+    return Aiming().usingHotkey.Get();
+}
+
+const AimPosition& UICharacterHotkeys::HotkeyAimPosition() {
+    return Aiming().aimPosition;
+}
+
+void UICharacterHotkeys::SetUsingHotkey(UICharacterHotkey* hotkey) {
+    if (IsAnyHotkeyJoyStickDragging()) {
+        return;
+    }
+    if (UICharacterHotkey* previous = UsingHotkey()) {
+        const AimPosition aimPosition = Aiming().aimPosition;
+        ClearUsingHotkey();
+        previous->FinishAimControls(true, aimPosition);
+    }
+    Aiming().usingHotkey = hotkey;
+}
+
+void UICharacterHotkeys::FinishHotkeyAimControls(bool isCancel) {
+    UICharacterHotkey* hotkey = UsingHotkey();
+    if (!hotkey) {
+        return;
+    }
+    const AimPosition aimPosition = Aiming().aimPosition;
+    // Cleared first, so that a use which aims again starts afresh.
+    ClearUsingHotkey();
+    hotkey->FinishAimControls(isCancel, aimPosition);
+    if (IHotkeyJoystickEventHandler* joystick = Aiming().hotkeyJoystickForAimming.Get();
+        joystick && joystick->Hotkey() == hotkey) {
+        joystick->HandlerNode().SetActive(false);
+    }
+}
+
+void UICharacterHotkeys::ForgetHotkey(const UICharacterHotkey& hotkey) {
+    if (UsingHotkey() == &hotkey) {
+        ClearUsingHotkey();
+    }
+}
+
+void UICharacterHotkeys::SetupHotkeyForAimming(HotkeyType type, const std::string& relateId) {
+    if (IHotkeyJoystickEventHandler* joystick = HotkeyJoystickForAimming()) {
+        joystick->HandlerNode().SetActive(true);
+    }
+    UICharacterHotkey* hotkey = HotkeyForAimming();
+    if (!hotkey) {
+        return;
+    }
+    hotkey->SetData({.hotkeyId = {}, .type = type, .relateId = relateId});
+    hotkey->OnClickUse();
+}
+
+UICharacterHotkey* UICharacterHotkeys::HotkeyForAimming() {
+    if (GameInstance::UseMobileInput()) {
+        IHotkeyJoystickEventHandler* joystick = HotkeyJoystickForAimming();
+        return joystick ? joystick->Hotkey() : nullptr;
+    }
+    HotkeyAiming& aiming = Aiming();
+    if (!aiming.hotkeyForAimming) {
+        Node& node = Node::Create("_HotkeyForDialogControlling");
+        node.SetActive(false);
+        aiming.hotkeyForAimming = &node.AddComponent<UICharacterHotkey>();
+    }
+    return aiming.hotkeyForAimming.Get();
+}
+
+IHotkeyJoystickEventHandler* UICharacterHotkeys::HotkeyJoystickForAimming() {
+    HotkeyAiming& aiming = Aiming();
+    if (aiming.hotkeyJoystickForAimming) {
+        return aiming.hotkeyJoystickForAimming.Get();
+    }
+    IHotkeyJoystickEventHandler* first = nullptr;
+    for (const Ref<IHotkeyJoystickEventHandler>& handler : aiming.hotkeyJoysticks) {
+        if (handler) {
+            first = handler.Get();
+            break;
+        }
+    }
+    if (!first) {
+        return nullptr;
+    }
+    Node& source = first->HandlerNode();
+    // The clone starts switched off, so that it is named and placed before it registers itself.
+    const bool wasActive = source.IsActiveSelf();
+    source.SetActive(false);
+    Node& clone = Instantiate(source, {.parent = source.Parent()});
+    source.SetActive(wasActive);
+    clone.name = "_HotkeyJoystickForAimming";
+    clone.SetLocalPosition(source.LocalPosition());
+    clone.SetLocalRotation(source.LocalRotation());
+    clone.SetLocalScale(source.LocalScale());
+    auto* handler = clone.FindComponent<IHotkeyJoystickEventHandler>();
+    aiming.hotkeyJoystickForAimming = handler;
+    clone.SetActive(true);
+    UICharacterHotkey* sourceHotkey = first->Hotkey();
+    if (handler && handler->Hotkey()) {
+        handler->Hotkey()->Setup(sourceHotkey ? sourceHotkey->Bar() : nullptr, nullptr, {}, -1);
+    }
+    return handler;
+}
+
+void UICharacterHotkeys::SetHotkeyJoystickForAimming(IHotkeyJoystickEventHandler& handler) {
+    Aiming().hotkeyJoystickForAimming = &handler;
+}
+
+void UICharacterHotkeys::RegisterHotkeyJoystick(IHotkeyJoystickEventHandler& handler) {
+    auto& handlers = Aiming().hotkeyJoysticks;
+    std::erase_if(handlers, [](const Ref<IHotkeyJoystickEventHandler>& entry) { return !entry; });
+    if (std::ranges::none_of(handlers, [&](const auto& entry) { return entry.Get() == &handler; })) {
+        handlers.emplace_back(&handler);
+    }
+}
+
+void UICharacterHotkeys::UnregisterHotkeyJoystick(const IHotkeyJoystickEventHandler& handler) {
+    std::erase_if(Aiming().hotkeyJoysticks,
+                  [&](const Ref<IHotkeyJoystickEventHandler>& entry) { return !entry || entry.Get() == &handler; });
+}
+
+bool UICharacterHotkeys::IsAnyHotkeyJoyStickDragging() {
+    return std::ranges::any_of(Aiming().hotkeyJoysticks, [](const Ref<IHotkeyJoystickEventHandler>& handler) {
+        return handler && handler->IsDragging();
+    });
+}
+
+void UICharacterHotkeys::Describe(Fields& fields) {
+    UIBase::Describe(fields);
+    FENWYR_FIELDS(fields, filterCategories, doNotIncludeSkills, filterSkillTypes, doNotIncludeItems, filterItemTypes,
+                  doNotIncludeGuildSkills, uiCharacterHotkeyAssigner, uiCharacterHotkeys, uiCharacterSkillTemplate,
+                  uiCharacterItemTemplate, uiGuildSkillTemplate, hotkeyAimJoyStickTemplate, hotkeyCancelArea,
+                  consoleConfirmButtonName);
+}
+
+void UICharacterHotkeys::Hide() {
+    CacheSelectionManager().DeselectSelectedUI();
+    UIBase::Hide();
+}
+
+UICharacterHotkeySelectionManager& UICharacterHotkeys::CacheSelectionManager() const {
+    UICharacterHotkeySelectionManager& manager = UICharacterHotkeySelectionManager::Of(*this);
+    manager.selectionMode = UISelectionMode::SelectSingle;
+    return manager;
+}
+
+void UICharacterHotkeys::SetupSlotsOnce() {
+    if (_areSlotsSetUp) {
+        return;
+    }
+    _areSlotsSetUp = true;
+    UICharacterHotkeySelectionManager& manager = CacheSelectionManager();
+    manager.DeselectSelectedUI();
+    manager.Clear();
+    _cacheUICharacterHotkeys.clear();
+    bool isFirst = true;
+    for (const UICharacterHotkeyPair& pair : uiCharacterHotkeys) {
+        if (pair.hotkeyId.empty() || !pair.ui) {
+            continue;
+        }
+        pair.ui->Setup(this, uiCharacterHotkeyAssigner.Get(), {.hotkeyId = pair.hotkeyId}, -1);
+        _cacheUICharacterHotkeys[pair.hotkeyId].emplace_back(pair.ui);
+        manager.Add(pair.ui.Get());
+        if (isFirst) {
+            manager.Select(pair.ui.Get());
+            isFirst = false;
+        }
+    }
+}
+
+void UICharacterHotkeys::UpdateData() {
+    SetupSlotsOnce();
+    const BasePlayerCharacterEntity* entity = GameInstance::PlayingCharacterEntity();
+    if (!entity) {
+        return;
+    }
+    const auto& hotkeys = entity->Hotkeys();
+    for (int index = 0; index < hotkeys.Count(); ++index) {
+        const CharacterHotkey& record = hotkeys[index];
+        const auto found = _cacheUICharacterHotkeys.find(record.hotkeyId);
+        if (record.hotkeyId.empty() || found == _cacheUICharacterHotkeys.end()) {
+            continue;
+        }
+        for (const Ref<UICharacterHotkey>& slot : found->second) {
+            if (slot) {
+                slot->Setup(this, uiCharacterHotkeyAssigner.Get(), record, index);
+                slot->Show();
+            }
+        }
+    }
+}
+
+void UICharacterHotkeys::OnCreate() {
+    UIBase::OnCreate();
+    if (hotkeyAimJoyStickTemplate) {
+        hotkeyAimJoyStickTemplate->GetNode().SetActive(false);
+    }
+    UI::SetActive(hotkeyCancelArea.Get(), false);
+}
+
+void UICharacterHotkeys::Follow(BasePlayerCharacterEntity* entity) {
+    if (BasePlayerCharacterEntity* followed = _followedEntity.Get()) {
+        followed->onRecached.RemoveAll(this);
+        followed->onHotkeysOperation.RemoveAll(this);
+    }
+    _followedEntity = entity;
+    if (entity) {
+        entity->onRecached.Add(this, [this] { UpdateData(); });
+        entity->onHotkeysOperation.Add(this, [this](ListOperation, int) { UpdateData(); });
+    }
+}
+
+void UICharacterHotkeys::OnEnable() {
+    UpdateData();
+    Follow(GameInstance::PlayingCharacterEntity());
+}
+
+void UICharacterHotkeys::OnDisable() {
+    Follow(nullptr);
+}
+
+void UICharacterHotkeys::UpdateTouchAim() const {
+    bool isAnyDragging = false;
+    // A copy: a handler's update may register the aiming clone.
+    const std::vector<Ref<IHotkeyJoystickEventHandler>> handlers = Aiming().hotkeyJoysticks;
+    for (const Ref<IHotkeyJoystickEventHandler>& handler : handlers) {
+        if (!handler) {
+            continue;
+        }
+        handler->UpdateEvent();
+        if (handler && UsingHotkey() && handler->Hotkey() == UsingHotkey()) {
+            Aiming().aimPosition = handler->GetAimPosition();
+        }
+        isAnyDragging |= handler && handler->IsDragging();
+    }
+    UI::SetActive(hotkeyCancelArea.Get(), isAnyDragging);
+}
+
+void UICharacterHotkeys::Update() {
+    if (GameInstance::UseMobileInput()) {
+        UpdateTouchAim();
+        return;
+    }
+    UICharacterHotkey* hotkey = UsingHotkey();
+    if (!hotkey) {
+        return;
+    }
+    Aiming().aimPosition = hotkey->UpdateAimControls({});
+    const bool isConfirmed = GameInstance::UseConsoleInput() ? InputManager::GetButtonDown(consoleConfirmButtonName)
+                                                             : InputManager::GetMouseButtonDown(0);
+    if (isConfirmed && !hotkey->IsChanneledAbility() && !UIBlockController::IsBlockController()) {
+        FinishHotkeyAimControls(false);
+    }
+}
+
+// The stick beside a slot.
+
+UICharacterHotkey* UICharacterHotkeyJoystickEventHandler::Hotkey() const {
+    return _hotkey.Get();
+}
+
+bool UICharacterHotkeyJoystickEventHandler::Interactable() const {
+    return _hotkey && _hotkey->IsAssigned();
+}
+
+MobileMovementJoystick* UICharacterHotkeyJoystickEventHandler::Joystick() const {
+    return _joystick.Get();
+}
+
+void UICharacterHotkeyJoystickEventHandler::OnCreate() {
+    _hotkey = GetNode().FindComponent<UICharacterHotkey>();
+    if (GetNode().FindComponent<UICharacterHotkeys>()) {
+        Log::Warning("UICharacterHotkeyJoystickEventHandler",
+                     "this should not be in the same game object with `UICharacterHotkeys` component");
+    }
+    UICharacterHotkeys::RegisterHotkeyJoystick(*this);
+}
+
+void UICharacterHotkeyJoystickEventHandler::OnStart() {
+    UICharacterHotkey* hotkey = _hotkey.Get();
+    const UICharacterHotkeys* bar = hotkey ? hotkey->Bar() : nullptr;
+    if (!bar || !bar->hotkeyAimJoyStickTemplate) {
+        return;
+    }
+    Node& node = Instantiate(bar->hotkeyAimJoyStickTemplate->GetNode(), {.parent = GetNode().Parent()});
+    FollowSlot(node, GetNode());
+    node.SetActive(true);
+    auto* joystick = node.FindComponent<MobileMovementJoystick>();
+    if (!joystick) {
+        return;
+    }
+    _hotkeyAxisNameX = std::string(HOTKEY_AXIS_X) + "_" + hotkey->HotkeyId();
+    _hotkeyAxisNameY = std::string(HOTKEY_AXIS_Y) + "_" + hotkey->HotkeyId();
+    joystick->axisXName = _hotkeyAxisNameX;
+    joystick->axisYName = _hotkeyAxisNameY;
+    joystick->setAsLastSiblingOnDrag = true;
+    joystick->hideWhileIdle = true;
+    joystick->interactable = true;
+    _joystick = joystick;
+    _hotkeyCancelArea = bar->hotkeyCancelArea;
+}
+
+void UICharacterHotkeyJoystickEventHandler::OnEnable() {
+    if (_joystick) {
+        _joystick->GetNode().SetActive(true);
+    }
+}
+
+void UICharacterHotkeyJoystickEventHandler::OnDisable() {
+    if (_joystick) {
+        _joystick->GetNode().SetActive(false);
+    }
+}
+
+void UICharacterHotkeyJoystickEventHandler::OnDestroy() {
+    if (_isDragging && _hotkey) {
+        UICharacterHotkeys::ForgetHotkey(*_hotkey);
+    }
+    _isDragging = false;
+    UICharacterHotkeys::UnregisterHotkeyJoystick(*this);
+}
+
+void UICharacterHotkeyJoystickEventHandler::UpdateEvent() {
+    UICharacterHotkey* hotkey = _hotkey.Get();
+    MobileMovementJoystick* joystick = _joystick.Get();
+    if (!hotkey || !joystick) {
+        return;
+    }
+    FollowSlot(joystick->GetNode(), hotkey->GetNode());
+    joystick->interactable = hotkey->IsAssigned();
+
+    if (joystick->IsDragging() && !_isDragging) {
+        UICharacterHotkeys::SetUsingHotkey(hotkey);
+        _isDragging = true;
+    }
+    if (UICharacterHotkeys::UsingHotkey() != hotkey) {
+        _isDragging = false;
+        return;
+    }
+    _hotkeyAxes = {InputManager::GetAxis(_hotkeyAxisNameX, false), InputManager::GetAxis(_hotkeyAxisNameY, false)};
+    _hotkeyCancel = false;
+    if (const auto* cancelRect = _hotkeyCancelArea ? _hotkeyCancelArea->FindComponent<RectTransform>() : nullptr) {
+        _hotkeyCancel = cancelRect->ContainsScreenPoint(joystick->CurrentPosition());
+    }
+    if (!_isDragging) {
+        return;
+    }
+    if (joystick->IsDragging()) {
+        _aimPosition = hotkey->UpdateAimControls(_hotkeyAxes);
+        return;
+    }
+    _isDragging = false;
+    UICharacterHotkeys::FinishHotkeyAimControls(_hotkeyCancel);
+}
+
+// The fixed button.
+
+void UIStaticHotkeyJoystickEventHandler::Describe(Fields& fields) {
+    Component::Describe(fields);
+    fields.Action("OnClickUse", this, &UIStaticHotkeyJoystickEventHandler::OnClickUse);
+}
+
+UICharacterHotkey* UIStaticHotkeyJoystickEventHandler::Hotkey() const {
+    return _hotkey.Get();
+}
+
+bool UIStaticHotkeyJoystickEventHandler::Interactable() const {
+    return _hotkey && _hotkey->IsAssigned();
+}
+
+void UIStaticHotkeyJoystickEventHandler::OnCreate() {
+    _hotkey = GetNode().FindComponent<UICharacterHotkey>();
+    if (GetNode().FindComponent<UICharacterHotkeys>()) {
+        Log::Warning("UIStaticHotkeyJoystickEventHandler",
+                     "this should not be in the same game object with `UICharacterHotkeys` component");
+    }
+    UICharacterHotkeys::RegisterHotkeyJoystick(*this);
+}
+
+void UIStaticHotkeyJoystickEventHandler::OnDestroy() {
+    UICharacterHotkeys::UnregisterHotkeyJoystick(*this);
+}
+
+void UIStaticHotkeyJoystickEventHandler::UpdateEvent() {
+    UICharacterHotkey* hotkey = _hotkey.Get();
+    if (!hotkey || UICharacterHotkeys::UsingHotkey() != hotkey) {
+        return;
+    }
+    _aimPosition = hotkey->UpdateAimControls({});
+    if (InputManager::GetButtonUp("Fire1")) {
+        UICharacterHotkeys::FinishHotkeyAimControls(false);
+    }
+}
+
+void UIStaticHotkeyJoystickEventHandler::OnClickUse() {
+    UICharacterHotkey* hotkey = _hotkey.Get();
+    if (!hotkey) {
+        return;
+    }
+    if (hotkey->HasCustomAimControls()) {
+        UICharacterHotkeys::SetUsingHotkey(hotkey);
+        return;
+    }
+    UICharacterHotkeys::SetUsingHotkey(nullptr);
+    hotkey->OnClickUse();
+}
+
+void UITagHotkeyJoystickForAimming::OnCreate() {
+    if (auto* handler = GetNode().FindComponent<IHotkeyJoystickEventHandler>()) {
+        UICharacterHotkeys::SetHotkeyJoystickForAimming(*handler);
+    }
+    GetNode().SetActive(false);
+}
+
+} // namespace Fenwyr

@@ -1,0 +1,307 @@
+#include "ui/character/looks/ui_body_parts.hpp"
+
+#include "engine/widgets/controls/slider.hpp"
+#include "engine/widgets/graphics/image.hpp"
+#include "models/base_character_model.hpp"
+#include "ui/character/ui_component_extensions.hpp"
+
+namespace Fenwyr {
+
+using namespace Engine;
+
+namespace {
+
+/// The body-part and blend-shape components live on the character, above or beside its model.
+template <typename T>
+std::vector<T*> LookComponentsOf(BaseCharacterModel& model) {
+    return model.GetNode().Root().FindAllInChildren<T>(Inactive::Include);
+}
+
+/// Shows the model's equipment again, so that a changed body part appears.
+void RebuildEquipment(BaseCharacterModel* model) {
+    if (model) {
+        model->SetOutfit(model->Outfit());
+    }
+}
+
+} // namespace
+
+template <typename TOption, typename TManager, typename TComponent>
+void UILookOption<TOption, TManager, TComponent>::Describe(Fields& fields) {
+    UISelectionEntry<TOption>::Describe(fields);
+    FENWYR_FIELDS(fields, formatKeyTitle, uiTextTitle, imageIcon);
+}
+
+template <typename TOption, typename TManager, typename TComponent>
+void UILookOption<TOption, TManager, TComponent>::UpdateData() {
+    const TOption& option = this->Data();
+    const std::string title = option.Title();
+    UI::SetFormat(uiTextTitle, formatKeyTitle, title.empty() ? LanguageManager::GetUnknowTitle() : title);
+    SetImageSprite(imageIcon, option.icon);
+}
+
+template class UILookOption<PlayerCharacterBodyPartComponent::ModelOption, UIBodyPartManager,
+                            PlayerCharacterBodyPartComponent>;
+template class UILookOption<PlayerCharacterBodyPartComponent::ColorOption, UIBodyPartManager,
+                            PlayerCharacterBodyPartComponent>;
+template class UILookOption<PlayerCharacterBlendshapeComponent::BlendshapeOption, UIBlendshapeManager,
+                            PlayerCharacterBlendshapeComponent>;
+
+void UIBodyPartColorOption::UpdateData() {
+    UILookOption::UpdateData();
+    UI::SetColor(imageIcon.Get(), Data().iconColor);
+}
+
+void UIBlendshapeOption::Describe(Fields& fields) {
+    UILookOption::Describe(fields);
+    FENWYR_FIELDS(fields, sliderValue);
+    fields.Action("OnSliderValueChanged", this, &UIBlendshapeOption::OnSliderValueChanged);
+}
+
+void UIBlendshapeOption::UpdateData() {
+    UILookOption::UpdateData();
+    Slider* slider = sliderValue.Get();
+    if (!slider) {
+        return;
+    }
+    slider->onValueChanged.RemoveAll(this);
+    slider->onValueChanged.Add(this, [this](float value) { OnSliderValueChanged(value); });
+    slider->SetRange(Data().minValue, Data().maxValue);
+    slider->SetValue(Data().defaultValue);
+}
+
+void UIBlendshapeOption::OnSliderValueChanged(float value) {
+    // A view that no manager listed, such as the detail view, has nothing to shape.
+    if (!Component || Index < 0) {
+        return;
+    }
+    if (Manager && Manager->onSetBlendshapeValue) {
+        Manager->onSetBlendshapeValue(HashedSettingId, value);
+    }
+    Component->SetData(Index, value);
+}
+
+void UIBodyPartManager::Describe(Fields& fields) {
+    Component::Describe(fields);
+    FENWYR_FIELDS(fields, modelSettingId, uiModelRoot, uiSelectedModel, uiModelTemplate, uiModelContainer, uiColorRoot,
+                  uiSelectedColor, uiColorTemplate, uiColorContainer);
+}
+
+UIList& UIBodyPartManager::ModelList() const {
+    return UIList::Of(_modelList, *this, uiModelTemplate.Get(), uiModelContainer.Get());
+}
+
+UIBodyPartModelListSelectionManager& UIBodyPartManager::ModelSelectionManager() const {
+    auto& manager = UIBodyPartModelListSelectionManager::Of(_modelSelectionManager, *this);
+    manager.selectionMode = UISelectionMode::SelectSingle;
+    return manager;
+}
+
+UIList& UIBodyPartManager::ColorList() const {
+    return UIList::Of(_colorList, *this, uiColorTemplate.Get(), uiColorContainer.Get());
+}
+
+UIBodyPartColorListSelectionManager& UIBodyPartManager::ColorSelectionManager() const {
+    auto& manager = UIBodyPartColorListSelectionManager::Of(_colorSelectionManager, *this);
+    manager.selectionMode = UISelectionMode::SelectSingle;
+    return manager;
+}
+
+void UIBodyPartManager::SetCharacterModel(BaseCharacterModel* model) {
+    _model = model;
+    _component = nullptr;
+    if (model) {
+        for (PlayerCharacterBodyPartComponent* bodyPart : LookComponentsOf<PlayerCharacterBodyPartComponent>(*model)) {
+            if (bodyPart->modelSettingId == modelSettingId) {
+                _component = bodyPart;
+                bodyPart->ClearCharacterModelEvents(*model);
+                bodyPart->SetupCharacterModelEvents(*model);
+                break;
+            }
+        }
+    }
+    SetupModelList();
+}
+
+void UIBodyPartManager::SetupModelList() {
+    PlayerCharacterBodyPartComponent* bodyPart = _component.Get();
+    if (!bodyPart || bodyPart->options.empty()) {
+        UI::SetActive(uiModelRoot.Get(), false);
+        UI::SetActive(uiColorRoot.Get(), false);
+        return;
+    }
+    UI::SetActive(uiModelRoot.Get(), true);
+    UIBodyPartModelListSelectionManager& manager = ModelSelectionManager();
+    manager.DeselectSelectedUI();
+    manager.Clear();
+    UIList& list = ModelList();
+    list.HideAll();
+    UIBodyPartModelOption* first = nullptr;
+    list.Generate(bodyPart->options, [&](int index, const auto& option, Node* entry) {
+        auto* ui = entry ? entry->FindComponent<UIBodyPartModelOption>() : nullptr;
+        if (!ui) {
+            return;
+        }
+        ui->Manager = this;
+        ui->Component = bodyPart;
+        ui->HashedSettingId = bodyPart->GetHashedModelSettingId();
+        ui->Index = index;
+        ui->SetData(option);
+        ui->Show();
+        manager.Add(ui);
+        first = first ? first : ui;
+    });
+    if (first) {
+        manager.Select(first);
+    }
+    SetupColorList();
+}
+
+void UIBodyPartManager::SetupColorList() {
+    PlayerCharacterBodyPartComponent* bodyPart = _component.Get();
+    const auto colors =
+        bodyPart ? bodyPart->ColorOptions() : std::span<const PlayerCharacterBodyPartComponent::ColorOption>{};
+    if (colors.empty()) {
+        UI::SetActive(uiColorRoot.Get(), false);
+        return;
+    }
+    UI::SetActive(uiColorRoot.Get(), true);
+    UIBodyPartColorListSelectionManager& manager = ColorSelectionManager();
+    manager.DeselectSelectedUI();
+    manager.Clear();
+    UIList& list = ColorList();
+    list.HideAll();
+    UIBodyPartColorOption* first = nullptr;
+    list.Generate(colors, [&](int index, const auto& option, Node* entry) {
+        auto* ui = entry ? entry->FindComponent<UIBodyPartColorOption>() : nullptr;
+        if (!ui) {
+            return;
+        }
+        ui->Manager = this;
+        ui->Component = bodyPart;
+        ui->HashedSettingId = bodyPart->GetHashedColorSettingId();
+        ui->Index = index;
+        ui->SetData(option);
+        ui->Show();
+        manager.Add(ui);
+        first = first ? first : ui;
+    });
+    if (first) {
+        manager.Select(first);
+        OnSelectColorUI(*first);
+    }
+}
+
+void UIBodyPartManager::RebuildModel() const {
+    RebuildEquipment(_model.Get());
+}
+
+void UIBodyPartManager::OnSelectModelUI(UIBodyPartModelOption& ui) {
+    PlayerCharacterBodyPartComponent* bodyPart = _component.Get();
+    if (!bodyPart) {
+        return;
+    }
+    const int hashedSettingId = ui.HashedSettingId;
+    const int index = ui.Index;
+    bodyPart->SetModel(index);
+    RebuildModel();
+    SetupColorList();
+    if (onSetModelValue) {
+        onSetModelValue(hashedSettingId, index);
+    }
+}
+
+void UIBodyPartManager::OnSelectColorUI(UIBodyPartColorOption& ui) {
+    PlayerCharacterBodyPartComponent* bodyPart = _component.Get();
+    if (!bodyPart) {
+        return;
+    }
+    bodyPart->SetColor(ui.Index);
+    RebuildModel();
+    if (onSetColorValue) {
+        onSetColorValue(ui.HashedSettingId, ui.Index);
+    }
+}
+
+void UIBodyPartManager::OnEnable() {
+    _modelUIEventSetupManager.OnEnable(&ModelSelectionManager(), uiSelectedModel.Get());
+    _colorUIEventSetupManager.OnEnable(&ColorSelectionManager(), uiSelectedColor.Get());
+    ModelSelectionManager().eventOnSelected.RemoveAll(this);
+    ModelSelectionManager().eventOnSelected.Add(this, [this](UIBodyPartModelOption& ui) { OnSelectModelUI(ui); });
+    ColorSelectionManager().eventOnSelected.RemoveAll(this);
+    ColorSelectionManager().eventOnSelected.Add(this, [this](UIBodyPartColorOption& ui) { OnSelectColorUI(ui); });
+}
+
+void UIBodyPartManager::OnDisable() {
+    _modelUIEventSetupManager.OnDisable();
+    _colorUIEventSetupManager.OnDisable();
+    ModelSelectionManager().eventOnSelected.RemoveAll(this);
+    ColorSelectionManager().eventOnSelected.RemoveAll(this);
+}
+
+void UIBlendshapeManager::Describe(Fields& fields) {
+    Component::Describe(fields);
+    FENWYR_FIELDS(fields, uiRoot, uiDialog, uiTemplate, uiContainer);
+}
+
+UIList& UIBlendshapeManager::CacheList() const {
+    return UIList::Of(*this, uiTemplate.Get(), uiContainer.Get());
+}
+
+UIBlendshapeListSelectionManager& UIBlendshapeManager::CacheSelectionManager() const {
+    auto& manager = UIBlendshapeListSelectionManager::Of(*this);
+    manager.selectionMode = UISelectionMode::SelectSingle;
+    return manager;
+}
+
+void UIBlendshapeManager::SetCharacterModel(BaseCharacterModel* model) {
+    _model = model;
+    _component = nullptr;
+    if (model) {
+        const auto found = LookComponentsOf<PlayerCharacterBlendshapeComponent>(*model);
+        _component = found.empty() ? nullptr : found.front();
+    }
+    SetupBlendshapeList();
+}
+
+void UIBlendshapeManager::SetupBlendshapeList() {
+    PlayerCharacterBlendshapeComponent* blendshapes = _component.Get();
+    if (!blendshapes || blendshapes->options.empty()) {
+        UI::SetActive(uiRoot.Get(), false);
+        return;
+    }
+    UI::SetActive(uiRoot.Get(), true);
+    UIBlendshapeListSelectionManager& manager = CacheSelectionManager();
+    manager.DeselectSelectedUI();
+    manager.Clear();
+    UIList& list = CacheList();
+    list.HideAll();
+    UIBlendshapeOption* first = nullptr;
+    list.Generate(blendshapes->options, [&](int index, const auto& option, Node* entry) {
+        auto* ui = entry ? entry->FindComponent<UIBlendshapeOption>() : nullptr;
+        if (!ui) {
+            return;
+        }
+        ui->Manager = this;
+        ui->Component = blendshapes;
+        ui->HashedSettingId = blendshapes->GetHashedSettingId(option);
+        ui->Index = index;
+        ui->SetData(option);
+        ui->Show();
+        manager.Add(ui);
+        first = first ? first : ui;
+    });
+    if (first) {
+        manager.Select(first);
+    }
+}
+
+void UIBlendshapeManager::OnEnable() {
+    _listEventSetupManager.OnEnable(&CacheSelectionManager(), uiDialog.Get());
+}
+
+void UIBlendshapeManager::OnDisable() {
+    _listEventSetupManager.OnDisable();
+}
+
+} // namespace Fenwyr

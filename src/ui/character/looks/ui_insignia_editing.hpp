@@ -1,0 +1,67 @@
+#pragma once
+
+#include "records/character/unlockable_content.hpp"
+#include "ui/character/looks/ui_insignia.hpp"
+#include "ui/framework/ui_list.hpp"
+
+#include <vector>
+
+namespace Fenwyr {
+
+/// Lists every icon, frame or title, those that the player may use first, and sends the chosen one to the server.
+template <typename T>
+class UIInsigniaEditing : public UIBase {
+public:
+    using Entry = std::conditional_t<std::is_same_v<T, PlayerIcon>, UIPlayerIcon,
+                                     std::conditional_t<std::is_same_v<T, PlayerFrame>, UIPlayerFrame, UIPlayerTitle>>;
+    using SelectionManager = UISelectionManager<T*, Entry>;
+
+    NodeRef listEmptyObject;
+    Engine::Ref<Entry> uiTemplate;
+    NodeRef uiContainer;
+    /// A preview of the selected entry.
+    std::vector<Engine::Ref<Entry>> selectedViews;
+    /// Shown while the selected entry is, or is not, the character's choice.
+    NodeList selectedSignObjects;
+    NodeList notSelectedSignObjects;
+    /// Otherwise only `UpdateSelected` sends it.
+    bool updateSelectedOnSelect = false;
+
+    /// Lists the actions `UpdateData` and `UpdateSelected`, under the names of the kind.
+    void Describe(Engine::Fields& fields) override;
+
+    UIList& CacheList() const { return UIList::Of(*this, uiTemplate.Get(), uiContainer.Get()); }
+    SelectionManager& CacheSelectionManager() const;
+    const std::vector<int>& AvailableIds() const { return _availableIds; }
+    int SelectedDataId() const { return _selectedDataId; }
+
+    /// Asks the server which of them the player may use.
+    void LoadAvailable();
+    /// Lists them again with the selected one.
+    void UpdateData();
+    void UpdateData(int selectedDataId);
+    /// Sends the selected one; nothing while none is selected.
+    void UpdateSelected();
+
+private:
+    void OnEnable() override;
+
+    void ShowAvailable(const std::vector<UnlockableContent>& contents);
+    void OnSelect(Entry& ui);
+    void UpdateSelectedViews();
+    void OnSelectedAccepted(int dataId);
+
+    std::vector<int> _availableIds;
+    std::vector<T*> _list;
+    int _selectedDataId = 0;
+};
+
+extern template class UIInsigniaEditing<PlayerIcon>;
+extern template class UIInsigniaEditing<PlayerFrame>;
+extern template class UIInsigniaEditing<PlayerTitle>;
+
+class UIPlayerIconEditing final : public UIInsigniaEditing<PlayerIcon> {};
+class UIPlayerFrameEditing final : public UIInsigniaEditing<PlayerFrame> {};
+class UIPlayerTitleEditing final : public UIInsigniaEditing<PlayerTitle> {};
+
+} // namespace Fenwyr

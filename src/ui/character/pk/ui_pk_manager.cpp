@@ -1,0 +1,90 @@
+#include "ui/character/pk/ui_pk_manager.hpp"
+
+#include "engine/base/text.hpp"
+#include "entities/player/base_player_character_entity.hpp"
+#include "entities/player/components/player_character_pk_component.hpp"
+#include "game/game_instance.hpp"
+#include "game/rules/base_gameplay_rule.hpp"
+#include "ui/framework/view_helpers.hpp"
+#include "ui/hud/ui_scene_global.hpp"
+
+namespace Fenwyr {
+
+using namespace Engine;
+
+void UIPkManager::Describe(Fields& fields) {
+    UIBase::Describe(fields);
+    FENWYR_FIELDS(fields, formatPkPoint, formatConsecutivePkKills, pkOnObjects, pkOffObjects, uiTextPkPoint,
+                  uiTextConsecutivePkKills);
+    fields.Action("OnClickTogglePk", this, &UIPkManager::OnClickTogglePk);
+}
+
+void UIPkManager::OnStart() {
+    GameInstance::OnSetPlayingCharacterEvent.RemoveAll(this);
+    GameInstance::OnSetPlayingCharacterEvent.Add(this, [this](IPlayerCharacterData* character) { Follow(character); });
+    Follow(GameInstance::PlayingCharacter());
+}
+
+void UIPkManager::OnDestroy() {
+    GameInstance::OnSetPlayingCharacterEvent.RemoveAll(this);
+    Follow(nullptr);
+    UIBase::OnDestroy();
+}
+
+void UIPkManager::Follow(IPlayerCharacterData* character) {
+    if (BasePlayerCharacterEntity* previous = _previousEntity.Get()) {
+        previous->onIsPkOnChange.RemoveAll(this);
+        previous->onPkPointChange.RemoveAll(this);
+        previous->onConsecutivePkKillsChange.RemoveAll(this);
+    }
+    auto* entity = dynamic_cast<BasePlayerCharacterEntity*>(character);
+    _previousEntity = entity;
+    if (!entity) {
+        return;
+    }
+    entity->onIsPkOnChange.Add(this, [this](bool value) { OnIsPkOnChange(value); });
+    entity->onPkPointChange.Add(this, [this](int value) { OnPkPointChange(value); });
+    entity->onConsecutivePkKillsChange.Add(this, [this](int value) { OnConsecutivePkKillsChange(value); });
+    OnIsPkOnChange(entity->IsPkOn());
+    OnPkPointChange(entity->PkPoint());
+    OnConsecutivePkKillsChange(entity->ConsecutivePkKills());
+}
+
+void UIPkManager::OnIsPkOnChange(bool isPkOn) const {
+    UI::Switch(isPkOn, pkOnObjects, pkOffObjects);
+}
+
+void UIPkManager::OnPkPointChange(int pkPoint) const {
+    UI::SetFormat(uiTextPkPoint, formatPkPoint, pkPoint);
+}
+
+void UIPkManager::OnConsecutivePkKillsChange(int consecutivePkKills) const {
+    UI::SetFormat(uiTextConsecutivePkKills, formatConsecutivePkKills, consecutivePkKills);
+}
+
+void UIPkManager::OnClickTogglePk() {
+    UISceneGlobal* global = UISceneGlobal::Singleton();
+    GameInstance* game = GameInstance::Singleton();
+    if (!global || !game || !game->gameplayRule) {
+        return;
+    }
+    global->ShowMessageDialog({
+        .title = LanguageManager::GetText(UITextKeys::UI_LABEL_WARNING),
+        .description = game->gameplayRule->GetTurnPkOnWarningMessage(),
+        .showButtonOkay = false,
+        .showButtonYes = true,
+        .showButtonNo = true,
+        .showButtonCancel = false,
+        .onClickOkay = {},
+        .onClickYes =
+            [] {
+                if (BasePlayerCharacterEntity* entity = GameInstance::PlayingCharacterEntity()) {
+                    entity->Pk().TogglePkMode();
+                }
+            },
+        .onClickNo = {},
+        .onClickCancel = {},
+    });
+}
+
+} // namespace Fenwyr

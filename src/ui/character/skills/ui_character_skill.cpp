@@ -1,0 +1,399 @@
+#include "ui/character/skills/ui_character_skill.hpp"
+
+#include "core/assets/addressable_assets_manager.hpp"
+#include "engine/base/clock.hpp"
+#include "engine/base/math.hpp"
+#include "engine/base/text.hpp"
+#include "entities/monster/base_monster_character_entity.hpp"
+#include "game/game_instance.hpp"
+#include "game/handlers/character_handlers.hpp"
+#include "gamedata/game_access.hpp"
+#include "gamedata/items/workshop/item_craft.hpp"
+#include "gamedata/skills/base_skill.hpp"
+#include "gamedata/skills/skill_summon.hpp"
+#include "gamedata/stats/currency.hpp"
+#include "net/client/response_dialogs.hpp"
+#include "net/protocol/character_messages.hpp"
+#include "records/character/i_player_character_data.hpp"
+#include "records/extensions/character_relates_data_extensions.hpp"
+#include "records/extensions/lookup_extensions.hpp"
+#include "ui/character/amounts/show_amounts.hpp"
+#include "ui/character/amounts/ui_amount_entries.hpp"
+#include "ui/character/amounts/ui_element_amounts.hpp"
+#include "ui/character/buffs/ui_buff.hpp"
+#include "ui/character/buffs/ui_status_effect_applyings.hpp"
+#include "ui/character/hotkeys/ui_character_hotkeys.hpp"
+#include "ui/character/skills/ui_skill_requirement.hpp"
+#include "ui/character/ui_component_extensions.hpp"
+#include "ui/framework/view_helpers.hpp"
+#include "world/vehicles/vehicle_entity.hpp"
+
+namespace Fenwyr {
+
+using namespace Engine;
+
+namespace {
+
+constexpr int kOfferedMaxLevel = 17;
+constexpr std::int64_t kBookWaitSeconds = 86400;
+
+bool IsPlayerPresent(ICharacterData* character) {
+    return dynamic_cast<IPlayerCharacterData*>(character) || GameInstance::PlayingCharacter();
+}
+
+} // namespace
+
+void UICharacterSkill::Describe(Fields& fields) {
+    UIDataForCharacter::Describe(fields);
+    UIGameDataElements::Describe(fields);
+    FENWYR_FIELDS(fields, formatKeyAvailableWeapons, formatKeyAvailableArmors, formatKeyAvailableVehicles,
+                  formatKeyConsumeHp, formatKeyConsumeMp, formatKeyCoolDownDuration, formatKeyCoolDownRemainsDuration,
+                  formatKeySummon, formatKeyMount, formatKeyWeaponDamageMultiplicator, formatKeySkillType);
+    FENWYR_FIELDS(fields, uiTextLevel, uiTextSkillType, uiTextAvailableWeapons, uiTextAvailableArmors,
+                  uiTextAvailableVehicles, uiTextConsumeHp, uiTextConsumeMp, uiTextSummon, uiTextMount,
+                  uiWeaponDamageMultiplicator);
+    FENWYR_FIELDS(fields, uiTextCoolDownDuration, uiTextCoolDownRemainsDuration, imageCoolDownGage, countDownObjects,
+                  noCountDownObjects, uiTextLeftTime, uiTextLeftBook, uiTextNextLevelPercent, uiNextLevelPercent);
+    FENWYR_FIELDS(fields, uiRequirement, uiDamageAmount, uiDamageInflictions, uiAdditionalDamageAmounts,
+                  uiAttackStatusEffects, uiSkillBuff, uiSkillDebuff, uiNextLevelSkill);
+    FENWYR_FIELDS(fields, onSetLevelZeroData, onSetNonLevelZeroData, onAbleToLevelUp, onUnableToLevelUp, onAbleToUse,
+                  onUnableToUse);
+    fields.Action("OnClickAdd", this, &UICharacterSkill::OnClickAdd);
+    fields.Action("OnClickUse", this, &UICharacterSkill::OnClickUse);
+}
+
+void UICharacterSkill::OnDisable() {
+    UIDataForCharacter::OnDisable();
+    _coolDownRemainsDuration = 0.0f;
+}
+
+void UICharacterSkill::Update() {
+    UIDataForCharacter::Update();
+    if (_coolDownRemainsDuration > 0.0f) {
+        _coolDownRemainsDuration -= Time::DeltaTime();
+    }
+    _coolDownRemainsDuration = std::max(_coolDownRemainsDuration, 0.0f);
+
+    const bool isActive = _skill && _skill->IsActive();
+    const float coolDownDuration = _skill ? _skill->GetCoolDownDuration(Level()) : 0.0f;
+    UI::SetFormatIf(isActive && coolDownDuration > 0.0f, uiTextCoolDownDuration, formatKeyCoolDownDuration,
+                    Text::N0(coolDownDuration));
+    UI::SetFormatIf(isActive && _coolDownRemainsDuration > 0.0f, uiTextCoolDownRemainsDuration,
+                    formatKeyCoolDownRemainsDuration, Text::N0(_coolDownRemainsDuration));
+    if (imageCoolDownGage) {
+        const float fill = coolDownDuration > 0.0f ? _coolDownRemainsDuration / coolDownDuration : 0.0f;
+        UI::SetFill(imageCoolDownGage, fill);
+        UI::SetActive(imageCoolDownGage.Get(), fill > 0.0f);
+    }
+
+    const bool isCountDown = _coolDownRemainsDuration > 0.0f;
+    if (isCountDown != _dirtyIsCountDown) {
+        _dirtyIsCountDown = isCountDown;
+        UI::Switch(isCountDown, countDownObjects, noCountDownObjects);
+    }
+}
+
+void UICharacterSkill::UpdateCoolDownRemainsDuration(float diffToChangeRemainsDuration) {
+    ICharacterData* character = Character();
+    if (_coolDownRemainsDuration > 0.0f || !character || !_skill) {
+        return;
+    }
+    const int index = IndexOfSkillUsage(*character, SkillUsageType::Skill, _skill->DataId());
+    if (index >= 0) {
+        const float remains = character->SkillUsages()[index].coolDownRemainsDuration;
+        if (std::abs(remains - _coolDownRemainsDuration) > diffToChangeRemainsDuration) {
+            _coolDownRemainsDuration = remains;
+            return;
+        }
+    }
+    _coolDownRemainsDuration = 0.0f;
+}
+
+void UICharacterSkill::AnnounceLevelUp(bool isPossible) const {
+    if (isPossible && _skill->maxLevel == kOfferedMaxLevel) {
+        onAbleToLevelUp.Raise();
+    } else {
+        onUnableToLevelUp.Raise();
+    }
+}
+
+void UICharacterSkill::UpdateUI() {
+    UpdateCoolDownRemainsDuration(0.0f);
+    const bool isPlayerPresent = IsPlayerPresent(Character());
+
+    const bool ableToLevelUp = isPlayerPresent && _skill;
+    if (ableToLevelUp != _dirtyAbleToLevelUp) {
+        _dirtyAbleToLevelUp = ableToLevelUp;
+        AnnounceLevelUp(ableToLevelUp);
+    }
+
+    const bool ableToUse = isPlayerPresent && _skill && _skill->IsActive() && _data.characterSkill.level > 0;
+    if (ableToUse != _dirtyAbleToUse) {
+        _dirtyAbleToUse = ableToUse;
+        (ableToUse ? onAbleToUse : onUnableToUse).Raise();
+    }
+}
+
+void UICharacterSkill::UpdateData() {
+    BaseSkill* skill = _data.characterSkill.GetSkill();
+    // A pooled view that is given another skill must not go on counting down the former one's cooldown.
+    if (skill != _skill) {
+        _coolDownRemainsDuration = 0.0f;
+    }
+    _skill = skill;
+    const int refresh = ++_refreshCount;
+
+    UpdateCoolDownRemainsDuration(1.0f);
+    (Level() < 1 ? onSetLevelZeroData : onSetNonLevelZeroData).Raise();
+
+    UI::SetFormat(uiTextTitle, formatKeyTitle, UI::TitleOf(_skill));
+    UI::SetFormat(uiTextDescription, formatKeyDescription, UI::DescriptionOf(_skill));
+    UI::SetText(uiTextLevel, _skill ? _skill->skillPrefix + std::to_string(Level()) : std::to_string(Level()));
+    SetImageGameDataIcon(imageIcon, _skill);
+    ShowBookWait();
+    ShowNextLevelProgress();
+    UI::SetFormat(uiTextSkillType, formatKeySkillType,
+                  _skill ? _skill->TypeTitle() : LanguageManager::GetUnknowTitle());
+    ShowConditions();
+    ShowRequirement();
+    ShowSummonAndMount(refresh);
+    ShowAttack();
+    ShowBuffs();
+    ShowNextLevel();
+
+    AnnounceLevelUp(GameInstance::PlayingCharacter() && _skill);
+    if (!_skill) {
+        onUnableToUse.Raise();
+    }
+}
+
+void UICharacterSkill::ShowConditions() const {
+    const auto showList = [](TextWrapper* label, const UILocaleKeySetting& formatKey, const std::string& list) {
+        UI::SetFormatIf(!list.empty(), label, formatKey, list);
+    };
+    showList(uiTextAvailableWeapons, formatKeyAvailableWeapons, _skill ? _skill->AvailableWeaponsText() : "");
+    showList(uiTextAvailableArmors, formatKeyAvailableArmors, _skill ? _skill->AvailableArmorsText() : "");
+    showList(uiTextAvailableVehicles, formatKeyAvailableVehicles, _skill ? _skill->AvailableVehiclesText() : "");
+
+    ICharacterData* character = Character();
+    const bool hasCost = _skill && character && Level() >= 1;
+    const int consumeHp = hasCost ? _skill->GetTotalConsumeHp(Level(), *character) : 0;
+    const int consumeMp = hasCost ? _skill->GetTotalConsumeMp(Level(), *character) : 0;
+    UI::SetFormatIf(consumeHp != 0, uiTextConsumeHp, formatKeyConsumeHp, Text::N0(consumeHp));
+    UI::SetFormatIf(consumeMp != 0, uiTextConsumeMp, formatKeyConsumeMp, Text::N0(consumeMp));
+}
+
+void UICharacterSkill::ShowBookWait() const {
+    const auto* player = dynamic_cast<const IPlayerCharacterData*>(Character());
+    if (!uiTextLeftTime || !uiTextLeftBook || !_skill || !player) {
+        return;
+    }
+    const float readTime = GetValue(player->PrivateFloats(), _skill->DataId());
+    const int books = GetValue(player->PrivateInts(), static_cast<int>(0U - static_cast<unsigned>(_skill->DataId())));
+    if (readTime <= 0.0f) {
+        return;
+    }
+    const std::int64_t now = GameAccess::ServerTimestamp().value_or(Clock::UnixMilliseconds()) / 1000;
+    const float elapsed = static_cast<float>(now) - readTime;
+    const std::int64_t remaining = kBookWaitSeconds - Math::ToInt64(elapsed);
+    const std::int64_t hours = std::max<std::int64_t>(remaining / 3600, 0);
+    // The minutes left within the hour follow the hours.
+    const std::int64_t minutes = std::max<std::int64_t>(remaining % 3600 / 60, 0);
+    uiTextLeftTime->SetText(std::to_string(hours) + ":" + std::to_string(minutes));
+    uiTextLeftBook->SetText(std::to_string(books));
+}
+
+void UICharacterSkill::ShowNextLevelProgress() const {
+    if (!uiTextNextLevelPercent || !uiNextLevelPercent) {
+        return;
+    }
+    float progress = 0.0f;
+    const auto* character = dynamic_cast<const IPlayerCharacterData*>(Character());
+    if (_skill && character) {
+        for (const auto& [currency, required] : _skill->GetRequireCurrencyAmounts(Level())) {
+            if (!currency) {
+                continue;
+            }
+            int held = 0;
+            for (const CharacterCurrency& record : character->Currencies()) {
+                if (record.dataId == currency->DataId()) {
+                    held = record.amount;
+                    break;
+                }
+            }
+            // A requirement of nothing shows no progress rather than a division by zero.
+            progress = required != 0 ? static_cast<float>(held) * 100.0f / static_cast<float>(required) * 0.01f : 0.0f;
+            break;
+        }
+    }
+    UI::SetFill(uiNextLevelPercent, progress);
+    uiTextNextLevelPercent->SetText(Text::ToString(progress * 100.0f) + "%");
+}
+
+void UICharacterSkill::ShowRequirement() const {
+    if (!uiRequirement) {
+        return;
+    }
+    bool isShown = false;
+    if (_skill && Level() >= 1) {
+        const int index = Level() - 1;
+        isShown = _skill->IsDisallowToLevelUp(index) || _skill->GetRequireCharacterLevel(index) > 0 ||
+                  _skill->GetRequireCharacterSkillPoint(index) > 0.0f || _skill->GetRequireCharacterGold(index) > 0 ||
+                  _skill->GetRequireCharacterExp(index) > 0 || !_skill->GetRequireSkillLevels(index).empty() ||
+                  !_skill->GetRequireCurrencyAmounts(index).empty() || !_skill->GetRequireItemAmounts(index).empty();
+    }
+    UI::SetVisible(uiRequirement.Get(), isShown);
+    if (isShown) {
+        uiRequirement->SetData(_data);
+    }
+}
+
+Task<> UICharacterSkill::ShowSummonAndMount(int refresh) {
+    UI::SetActive(uiTextSummon.Get(), false);
+    UI::SetActive(uiTextMount.Get(), false);
+    if (!_skill) {
+        co_return;
+    }
+    const BaseSkill* skill = _skill;
+    const int level = Level();
+    if (const SkillSummon* summon = skill->TryGetSummon(); summon && uiTextSummon) {
+        const BaseMonsterCharacterEntity* monster = co_await AddressableAssetsManager::GetOrLoadAssetAsyncOrUsePrefab(
+            summon->addressableMonsterCharacterEntity, summon->monsterCharacterEntity);
+        if (monster && refresh == _refreshCount) {
+            UI::SetActive(uiTextSummon.Get(), true);
+            UI::SetFormat(uiTextSummon, formatKeySummon, monster->Title(), summon->level.GetAmount(level),
+                          summon->amountEachTime.GetAmount(level), summon->maxStack.GetAmount(level),
+                          summon->duration.GetAmount(level));
+        }
+    }
+    if (refresh != _refreshCount) {
+        co_return;
+    }
+    if (const SkillMount* mount = skill->TryGetMount(); mount && uiTextMount) {
+        const VehicleEntity* vehicle = co_await AddressableAssetsManager::GetOrLoadAssetAsyncOrUsePrefab(
+            mount->addressableMountEntity, mount->mountEntity);
+        if (vehicle && refresh == _refreshCount) {
+            UI::SetActive(uiTextMount.Get(), true);
+            UI::SetFormat(uiTextMount, formatKeyMount, vehicle->Title());
+        }
+    }
+}
+
+void UICharacterSkill::ShowAttack() const {
+    ICharacterData* character = Character();
+    const bool canAttack = _skill && character;
+
+    std::optional<float> multiplicator;
+    if (canAttack) {
+        multiplicator = _skill->TryGetAttackWeaponDamageMultiplicator(*character, Level());
+    }
+    if (uiDamageAmount) {
+        std::optional<DamagePair> damage;
+        if (canAttack) {
+            damage = _skill->TryGetBaseAttackDamageAmount(*character, Level(), false);
+        }
+        UI::SetVisible(uiDamageAmount.Get(), damage.has_value());
+        if (damage) {
+            MinMaxFloat amount = damage->second;
+            if (multiplicator && *multiplicator > 0.0f) {
+                amount.min *= *multiplicator;
+                amount.max *= *multiplicator;
+            }
+            uiDamageAmount->SetData({damage->first, amount});
+        }
+    }
+    if (uiDamageInflictions) {
+        std::optional<ElementMap> inflictions;
+        if (canAttack) {
+            inflictions = _skill->TryGetAttackWeaponDamageInflictions(*character, Level());
+        }
+        UI::SetVisible(uiDamageInflictions.Get(), inflictions.has_value());
+        if (inflictions) {
+            uiDamageInflictions->SetData(std::move(*inflictions));
+        }
+    }
+    UI::SetFormatIf(multiplicator.has_value(), uiWeaponDamageMultiplicator, formatKeyWeaponDamageMultiplicator,
+                    Text::N2(multiplicator.value_or(0.0f)));
+    if (uiAdditionalDamageAmounts) {
+        std::optional<DamageMap> additional;
+        if (canAttack) {
+            additional = _skill->TryGetAttackAdditionalDamageAmounts(*character, Level());
+        }
+        uiAdditionalDamageAmounts->isBonus = false;
+        UI::SetVisible(uiAdditionalDamageAmounts.Get(), additional.has_value());
+        if (additional) {
+            uiAdditionalDamageAmounts->SetData(std::move(*additional));
+        }
+    }
+    if (uiAttackStatusEffects) {
+        const std::vector<StatusEffectApplying>* applyings =
+            _skill ? _skill->TryGetAttackStatusEffectApplyings() : nullptr;
+        const bool isShown = applyings && !applyings->empty();
+        if (isShown) {
+            uiAttackStatusEffects->UpdateData(*applyings, Level(), UIStatusEffectApplyingTarget::Enemy);
+        }
+        UI::SetVisible(uiAttackStatusEffects.Get(), isShown);
+    }
+}
+
+void UICharacterSkill::ShowBuffs() const {
+    const auto showBuff = [this](const Ref<UIBuff>& view, const Buff* buff) {
+        if (!view) {
+            return;
+        }
+        UI::SetVisible(view.Get(), buff != nullptr);
+        if (buff) {
+            view->SetData({buff, Level()});
+        }
+    };
+    showBuff(uiSkillBuff, _skill ? _skill->TryGetBuff() : nullptr);
+    showBuff(uiSkillDebuff, _skill ? _skill->TryGetDebuff() : nullptr);
+}
+
+void UICharacterSkill::ShowNextLevel() const {
+    if (!uiNextLevelSkill) {
+        return;
+    }
+    const bool hasNextLevel = _skill && Level() + 1 <= _skill->maxLevel;
+    if (hasNextLevel) {
+        uiNextLevelSkill->Setup(UICharacterSkillData(_data.characterSkill, Level() + 1), Character(), IndexOfData);
+    }
+    UI::SetVisible(uiNextLevelSkill.Get(), hasNextLevel);
+}
+
+void UICharacterSkill::OnClickAdd() {
+    if (_isBusy) {
+        return;
+    }
+    IPlayerCharacterData* player = GameInstance::PlayingCharacter();
+    bool canLevelUp = false;
+    if (player && _skill) {
+        UITextKeys gameMessage = UITextKeys::NONE;
+        canLevelUp = _skill->CanLevelUp(player, _data.characterSkill.level, gameMessage, true, true);
+    }
+    const bool isSent = _skill && ((canLevelUp && !_skill->onlyLevelUpByBook) || _skill->IsPassive());
+    if (!isSent || !GameInstance::ClientCharacterHandlers) {
+        onUnableToLevelUp.Raise();
+        return;
+    }
+    _isBusy = true;
+    GameInstance::ClientCharacterHandlers->RequestIncreaseSkillLevel(
+        {.dataId = _skill->DataId()},
+        [self = Ref(this)](const ResponseContext&, AckResponseCode, const ResponseIncreaseSkillLevelMessage&) {
+            if (self) {
+                self->_isBusy = false;
+            }
+        });
+}
+
+void UICharacterSkill::OnClickUse() {
+    if (!IsOwningCharacter() || !_skill) {
+        return;
+    }
+    if (selectionManager) {
+        selectionManager->DeselectSelectedUI();
+    }
+    UICharacterHotkeys::SetupHotkeyForAimming(HotkeyType::Skill, _skill->Id());
+}
+
+} // namespace Fenwyr

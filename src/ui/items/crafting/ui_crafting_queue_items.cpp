@@ -1,0 +1,211 @@
+#include "ui/items/crafting/ui_crafting_queue_items.hpp"
+
+#include "engine/base/clock.hpp"
+#include "engine/widgets/controls/input_field.hpp"
+#include "engine/widgets/graphics/image.hpp"
+#include "entities/player/base_player_character_entity.hpp"
+#include "entities/player/components/player_character_crafting_component.hpp"
+#include "game/game_instance.hpp"
+#include "gamedata/items/workshop/item_craft.hpp"
+#include "ui/framework/view_helpers.hpp"
+#include "ui/items/crafting/ui_item_craft.hpp"
+
+#include <algorithm>
+
+namespace Fenwyr {
+
+using namespace Engine;
+
+namespace {
+
+ItemCraftFormula* FormulaOf(const CraftingQueueItem& order) {
+    ItemCraftFormula* const* found = GameInstance::ItemCraftFormulas.Find(order.dataId);
+    return found ? *found : nullptr;
+}
+
+/// Seconds between two server updates that the local count may drift before it follows the record.
+constexpr float kRemainsTolerance = 1.0f;
+
+} // namespace
+
+void UICraftingQueueItem::Describe(Fields& fields) {
+    UIDataForCharacter::Describe(fields);
+    FENWYR_FIELDS(fields, formatKeyAmount, formatKeyCraftDuration, formatKeyCraftRemainsDuration, uiTextAmount,
+                  uiTextDuration, uiTextRemainsDuration, imageDurationGage, uiItemCraft, inputAmount);
+    fields.Action("OnClickChange", this, &UICraftingQueueItem::OnClickChange);
+    fields.Action("OnClickCancel", this, &UICraftingQueueItem::OnClickCancel);
+}
+
+void UICraftingQueueItem::OnDisable() {
+    UIDataForCharacter::OnDisable();
+    _craftRemainsDuration = 0.0f;
+}
+
+void UICraftingQueueItem::UpdateData() {
+    if (std::abs(_data.craftRemainsDuration - _craftRemainsDuration) > kRemainsTolerance) {
+        _craftRemainsDuration = _data.craftRemainsDuration;
+    }
+    if (!uiItemCraft) {
+        return;
+    }
+    const ItemCraftFormula* formula = FormulaOf(_data);
+    if (!formula) {
+        uiItemCraft->Hide();
+        return;
+    }
+    uiItemCraft->Show();
+    uiItemCraft->SetData(&formula->itemCraft);
+}
+
+void UICraftingQueueItem::UpdateUI() {
+    if (_craftRemainsDuration <= 0.0f) {
+        _craftRemainsDuration = _data.craftRemainsDuration;
+    }
+}
+
+void UICraftingQueueItem::Update() {
+    UIDataForCharacter::Update();
+    if (_craftRemainsDuration > 0.0f) {
+        _craftRemainsDuration = std::max(0.0f, _craftRemainsDuration - Time::DeltaTime());
+    }
+    // Only the first order is being crafted.
+    if (IndexOfData >= 1) {
+        _craftRemainsDuration = 0.0f;
+    }
+    const ItemCraftFormula* formula = FormulaOf(_data);
+    const float duration = formula ? formula->craftDuration : 0.0f;
+    UI::SetFormat(uiTextAmount, formatKeyAmount, Text::N0(_data.amount));
+    UI::SetFormat(uiTextDuration, formatKeyCraftDuration, Text::N0(duration));
+    UI::SetFormatIf(_craftRemainsDuration > 0.0f, uiTextRemainsDuration, formatKeyCraftRemainsDuration,
+                    Text::N0(_craftRemainsDuration));
+    if (imageDurationGage) {
+        const float fill = duration > 0.0f ? _craftRemainsDuration / duration : 0.0f;
+        UI::SetFill(imageDurationGage, fill);
+        UI::SetActive(imageDurationGage, fill > 0.0f);
+    }
+}
+
+void UICraftingQueueItem::OnClickChange() {
+    BasePlayerCharacterEntity* player = GameInstance::PlayingCharacterEntity();
+    const ICraftingQueueSource* source = craftingQueueManager ? craftingQueueManager->Source() : nullptr;
+    if (!player) {
+        return;
+    }
+    const ObjectId sourceId = source ? source->SourceEntity().GetObjectId() : player->GetObjectId();
+    player->CallCmdChangeCraftingQueueItem(sourceId, IndexOfData, UI::AmountTyped(inputAmount));
+}
+
+void UICraftingQueueItem::OnClickCancel() {
+    BasePlayerCharacterEntity* player = GameInstance::PlayingCharacterEntity();
+    const ICraftingQueueSource* source = craftingQueueManager ? craftingQueueManager->Source() : nullptr;
+    if (!player) {
+        return;
+    }
+    const ObjectId sourceId = source ? source->SourceEntity().GetObjectId() : player->GetObjectId();
+    player->CallCmdCancelCraftingQueueItem(sourceId, IndexOfData);
+}
+
+void UICraftingQueueItems::Describe(Fields& fields) {
+    UIListView::Describe(fields);
+    FENWYR_FIELDS(fields, uiFormulas, selectFirstEntryByDefault);
+    fields.Action("ShowPlayerCraftingQueue", this, &UICraftingQueueItems::ShowPlayerCraftingQueue);
+}
+
+void UICraftingQueueItems::Show(ICraftingQueueSource* source) {
+    const bool wasVisible = IsVisible();
+    if (wasVisible) {
+        UnregisterSourceEvents();
+    }
+    _source = source;
+    if (wasVisible) {
+        Bind();
+    }
+    UIBase::Show();
+}
+
+void UICraftingQueueItems::Bind() {
+    if (uiFormulas) {
+        uiFormulas->craftingQueueManager = this;
+        uiFormulas->UpdateData();
+    }
+    RegisterSourceEvents();
+    UpdateData();
+}
+
+void UICraftingQueueItems::OnEnable() {
+    UIListView::OnEnable();
+    if (uiDialog) {
+        uiDialog->craftingQueueManager = this;
+    }
+    if (uiFormulas) {
+        uiFormulas->craftingQueueManager = this;
+        uiFormulas->Show();
+    }
+    Bind();
+}
+
+void UICraftingQueueItems::OnDisable() {
+    UIListView::OnDisable();
+    UnregisterSourceEvents();
+    _source = nullptr;
+}
+
+void UICraftingQueueItems::RegisterSourceEvents() {
+    UnregisterSourceEvents();
+    BasePlayerCharacterEntity* player = GameInstance::PlayingCharacterEntity();
+    if (!_source && player) {
+        _source = &player->Crafting();
+    }
+    ICraftingQueueSource* source = _source;
+    if (!source) {
+        return;
+    }
+    if (source->PublicQueue()) {
+        _followedQueue = &source->QueueItems();
+        _followedOwner = &source->SourceEntity();
+    } else if (player) {
+        // Private orders wait in the player's own queue.
+        _followedQueue = &player->Crafting().QueueItems();
+        _followedOwner = player;
+    }
+    if (_followedQueue) {
+        _followedQueue->onOperation.Add(this, &UICraftingQueueItems::OnCraftingQueueItemsOperation);
+    }
+}
+
+void UICraftingQueueItems::UnregisterSourceEvents() {
+    if (_followedQueue && _followedOwner) {
+        _followedQueue->onOperation.Remove(this, &UICraftingQueueItems::OnCraftingQueueItemsOperation);
+    }
+    _followedQueue = nullptr;
+    _followedOwner = nullptr;
+}
+
+void UICraftingQueueItems::UpdateData() {
+    std::vector<CraftingQueueItem> orders;
+    if (_followedQueue && _followedOwner) {
+        orders = _followedQueue->Items();
+    }
+    const UICraftingQueueItem* selected = CacheSelectionManager().SelectedUI();
+    const int selectedIndex = selected ? selected->IndexOfData : -1;
+    const int selectedId = selected ? selected->Data().dataId : 0;
+    // Two orders of one formula must not swap: the selected place wins while it still holds that formula.
+    const bool keepsPlace =
+        selectedIndex >= 0 && selectedIndex < std::ssize(orders) && orders[selectedIndex].dataId == selectedId;
+    BasePlayerCharacterEntity* player = GameInstance::PlayingCharacterEntity();
+    Rebuild(orders, [&](int at, const CraftingQueueItem& order, UICraftingQueueItem& entry) {
+        entry.craftingQueueManager = this;
+        entry.Setup(order, player, at);
+        if (keepsPlace) {
+            return at == selectedIndex || (at == 0 && selectFirstEntryByDefault);
+        }
+        return (at == 0 && selectFirstEntryByDefault) || (selectedId != 0 && order.dataId == selectedId);
+    });
+}
+
+void UICraftingQueueItems::FillDialog(UICraftingQueueItem& dialog, UICraftingQueueItem& entry) {
+    dialog.craftingQueueManager = this;
+    dialog.Setup(entry.Data(), GameInstance::PlayingCharacterEntity(), entry.IndexOfData);
+}
+
+} // namespace Fenwyr

@@ -1,0 +1,298 @@
+#include "ui/items/lists/ui_loot_lists.hpp"
+
+#include "control/nearby_entity_detector.hpp"
+#include "core/text/language_manager.hpp"
+#include "entities/player/base_player_character_entity.hpp"
+#include "game/game_instance.hpp"
+#include "records/character/i_player_character_data.hpp"
+#include "ui/framework/view_helpers.hpp"
+#include "ui/hud/ui_scene_global.hpp"
+#include "world/drops/item_drop_entity.hpp"
+#include "world/drops/items_container_entity.hpp"
+
+#include <charconv>
+
+namespace Fenwyr {
+namespace {
+
+/// Whether the playing character can reach the container.
+bool InReach(const ItemsContainerEntity& container) {
+    const BasePlayerCharacterEntity* player = GameInstance::PlayingCharacterEntity();
+    return player && player->IsGameEntityInDistance(&container, container.GetActivatableDistance() + 1.0f, true);
+}
+
+} // namespace
+
+void UILootList::Describe(Engine::Fields& fields) {
+    UICharacterItems::Describe(fields);
+    FENWYR_FIELDS(fields, pickUpOnSelect);
+    fields.Action("OnClickPickUpSelectedItem", this, &UILootList::OnClickPickUpSelectedItem);
+}
+
+void UILootList::OnSelect(UICharacterItem& ui) {
+    UICharacterItems::OnSelect(ui);
+    if (pickUpOnSelect && _readyToPickUp) {
+        OnClickPickUpSelectedItem();
+    }
+}
+
+void UILootList::Load(InventoryType type, std::span<const CharacterItem> items) {
+    _readyToPickUp = false;
+    inventoryType = type;
+    UICharacterItems::UpdateData(GameInstance::PlayingCharacter(), items);
+    _readyToPickUp = true;
+}
+
+void UIItemsContainer::Describe(Engine::Fields& fields) {
+    UILootList::Describe(fields);
+    FENWYR_FIELDS(fields, doNotAskForAmount);
+    fields.Action("OnClickPickUpAllItems", this, &UIItemsContainer::OnClickPickUpAllItems);
+}
+
+ItemsContainerEntity* UIItemsContainer::TargetEntity() const {
+    return _targetEntity;
+}
+
+void UIItemsContainer::Show(ItemsContainerEntity* container) {
+    UpdateData(container);
+    UICharacterItems::Show();
+}
+
+void UIItemsContainer::UpdateData(ItemsContainerEntity* container) {
+    if (container && InReach(*container)) {
+        SetTargetEntity(container);
+        Reload();
+    } else {
+        SetTargetEntity(nullptr);
+    }
+}
+
+void UIItemsContainer::SetTargetEntity(ItemsContainerEntity* container) {
+    _targetEntity = container;
+    // Only the container that is shown may reload the list, or a pick-up by index would take from the wrong one.
+    ItemsContainerEntity* wanted = IsActiveAndEnabled() ? container : nullptr;
+    if (_followedEntity.Get() == wanted) {
+        return;
+    }
+    if (ItemsContainerEntity* followed = _followedEntity) {
+        followed->Items().onOperation.RemoveAll(this);
+    }
+    _followedEntity = wanted;
+    if (wanted) {
+        wanted->Items().onOperation.Add(this, [this](ListOperation, int) { OnItemsOperation(); });
+    }
+}
+
+void UIItemsContainer::Reload() {
+    ItemsContainerEntity* container = _targetEntity;
+    if (container) {
+        Load(InventoryType::ItemsContainer, container->Items().Items());
+    } else {
+        Load(InventoryType::ItemsContainer, {});
+    }
+}
+
+void UIItemsContainer::OnItemsOperation() {
+    Reload();
+}
+
+void UIItemsContainer::OnEnable() {
+    UICharacterItems::OnEnable();
+    SetTargetEntity(_targetEntity);
+}
+
+void UIItemsContainer::OnDisable() {
+    UICharacterItems::OnDisable();
+    if (ItemsContainerEntity* followed = _followedEntity) {
+        followed->Items().onOperation.RemoveAll(this);
+    }
+    _followedEntity = nullptr;
+}
+
+void UIItemsContainer::Update() {
+    UICharacterItems::Update();
+    ItemsContainerEntity* container = _targetEntity;
+    if (!container || !GameInstance::PlayingCharacter() || !InReach(*container)) {
+        Hide();
+    }
+}
+
+void UIItemsContainer::OnClickPickUpSelectedItem() {
+    ItemsContainerEntity* container = _targetEntity;
+    const UICharacterItem* selected = CacheSelectionManager().SelectedUI();
+    if (!container || !selected || selected->IndexOfData < 0) {
+        return;
+    }
+    const auto& items = container->Items();
+    if (!items.HasIndex(selected->IndexOfData)) {
+        return;
+    }
+    const CharacterItem& record = items[selected->IndexOfData];
+    if (record.amount == 1) {
+        PickUp(record.id, 1);
+    } else if (doNotAskForAmount) {
+        PickUp(record.id, -1);
+    } else if (UISceneGlobal* global = UISceneGlobal::Singleton()) {
+        global->ShowInputDialog(IntegerInputDialog{
+            .title = LanguageManager::GetText(UITextKeys::UI_MOVE_ITEM_FROM_ITEMS_CONTAINER),
+            .description = LanguageManager::GetText(UITextKeys::UI_MOVE_ITEM_FROM_ITEMS_CONTAINER_DESCRIPTION),
+            .onConfirm =
+                [view = Engine::Ref<UIItemsContainer>(this), id = record.id](int amount) {
+                    if (view) {
+                        view->PickUp(id, amount);
+                    }
+                },
+            .minAmount = 1,
+            .maxAmount = record.amount,
+            .defaultAmount = record.amount});
+    }
+}
+
+void UIItemsContainer::PickUp(const std::string& recordId, int amount) const {
+    // The record is found again where it lies now; one that has gone is left alone.
+    ItemsContainerEntity* container = _targetEntity;
+    BasePlayerCharacterEntity* player = GameInstance::PlayingCharacterEntity();
+    if (!container || !player) {
+        return;
+    }
+    const int index = container->Items().FindIndex([&](const CharacterItem& item) { return item.id == recordId; });
+    if (index >= 0) {
+        player->CallCmdPickupItemFromContainer(container->GetObjectId(), index, amount);
+    }
+}
+
+void UIItemsContainer::OnClickPickUpAllItems() {
+    ItemsContainerEntity* container = _targetEntity;
+    BasePlayerCharacterEntity* player = GameInstance::PlayingCharacterEntity();
+    if (container && player) {
+        player->CallCmdPickupAllItemsFromContainer(container->GetObjectId());
+    }
+}
+
+void UIPickupItemList::Describe(Engine::Fields& fields) {
+    UILootList::Describe(fields);
+    fields.Action("OnClickPickupNearbyItems", this, &UIPickupItemList::OnClickPickupNearbyItems);
+}
+
+void UIPickupItemList::UpdateData(std::span<const CharacterItem> droppedItems) {
+    Load(InventoryType::Unknow, droppedItems);
+}
+
+void UIPickupItemList::OnClickPickUpSelectedItem() {
+    const UICharacterItem* selected = CacheSelectionManager().SelectedUI();
+    const std::string id = selected ? selected->GetCharacterItem().id : std::string();
+    std::uint32_t objectId = 0;
+    const auto [end, error] = std::from_chars(id.data(), id.data() + id.size(), objectId);
+    BasePlayerCharacterEntity* player = GameInstance::PlayingCharacterEntity();
+    if (id.empty() || error != std::errc() || end != id.data() + id.size() || !player) {
+        return;
+    }
+    player->CallCmdPickup(Engine::ObjectId(objectId));
+}
+
+void UIPickupItemList::OnClickPickupNearbyItems() {
+    if (BasePlayerCharacterEntity* player = GameInstance::PlayingCharacterEntity()) {
+        player->CallCmdPickupNearbyItems();
+    }
+}
+
+void UIItemsContainerManager::Describe(Engine::Fields& fields) {
+    Component::Describe(fields);
+    FENWYR_FIELDS(fields, uiList, signalObjects);
+}
+
+void UIItemsContainerManager::OnCreate() {
+    const GameInstance* game = GameInstance::Singleton();
+    NearbyEntityDetector& detector =
+        NearbyEntityDetector::Create("_ItemsContainerEntityDetector", game ? game->pickUpItemDistance : 0.0f);
+    detector.findItemsContainer = true;
+    detector.onUpdateList.Add(this, &UIItemsContainerManager::OnUpdate);
+    _detector = &detector;
+    if (UI::IsVisible(uiList)) {
+        uiList->Hide();
+    }
+    UI::SetActive(signalObjects, false);
+}
+
+void UIItemsContainerManager::OnDestroy() {
+    if (NearbyEntityDetector* detector = _detector) {
+        detector->onUpdateList.Remove(this, &UIItemsContainerManager::OnUpdate);
+        Engine::Destroy(detector->GetNode());
+    }
+}
+
+void UIItemsContainerManager::OnUpdate() {
+    NearbyEntityDetector* detector = _detector;
+    ItemsContainerEntity* nearest = nullptr;
+    if (detector) {
+        for (ItemsContainerEntity* container : detector->itemsContainers) {
+            if (container) {
+                nearest = container;
+                break;
+            }
+        }
+    }
+    if (UIItemsContainer* list = uiList) {
+        if (nearest) {
+            list->UpdateData(nearest);
+            if (!list->IsVisible()) {
+                list->Show();
+            }
+        } else if (list->IsVisible()) {
+            list->Hide();
+        }
+    }
+    UI::SetActive(signalObjects, nearest != nullptr);
+}
+
+void UIPickupItemManager::Describe(Engine::Fields& fields) {
+    Component::Describe(fields);
+    FENWYR_FIELDS(fields, uiList, signalObjects);
+}
+
+void UIPickupItemManager::OnCreate() {
+    const GameInstance* game = GameInstance::Singleton();
+    NearbyEntityDetector& detector =
+        NearbyEntityDetector::Create("_ItemDropEntityDetector", game ? game->pickUpItemDistance : 0.0f);
+    detector.findItemDrop = true;
+    detector.onUpdateList.Add(this, &UIPickupItemManager::OnUpdate);
+    _detector = &detector;
+    if (UI::IsVisible(uiList)) {
+        uiList->Hide();
+    }
+    UI::SetActive(signalObjects, false);
+}
+
+void UIPickupItemManager::OnDestroy() {
+    if (NearbyEntityDetector* detector = _detector) {
+        detector->onUpdateList.Remove(this, &UIPickupItemManager::OnUpdate);
+        Engine::Destroy(detector->GetNode());
+    }
+}
+
+void UIPickupItemManager::OnUpdate() {
+    std::vector<CharacterItem> drops;
+    if (NearbyEntityDetector* detector = _detector) {
+        for (ItemDropEntity* drop : detector->itemDrops) {
+            if (drop) {
+                CharacterItem record = drop->GetItemDropData().characterItem;
+                // The drop is taken by its object, so the entry carries the object's id.
+                record.id = std::to_string(static_cast<std::uint32_t>(drop->GetObjectId()));
+                drops.push_back(std::move(record));
+            }
+        }
+    }
+    if (UIPickupItemList* list = uiList) {
+        if (!drops.empty()) {
+            list->UpdateData(drops);
+            if (!list->IsVisible()) {
+                list->Show();
+            }
+        } else if (list->IsVisible()) {
+            list->Hide();
+        }
+    }
+    UI::SetActive(signalObjects, !drops.empty());
+}
+
+} // namespace Fenwyr

@@ -1,0 +1,157 @@
+#include "ui/items/shop/ui_bulk_sell_items.hpp"
+
+#include "game/game_instance.hpp"
+#include "game/handlers/bank_handlers.hpp"
+#include "game/handlers/inventory_handlers.hpp"
+#include "game/rules/base_gameplay_rule.hpp"
+#include "gamedata/items/base_item.hpp"
+#include "net/client/client_generic_actions.hpp"
+#include "net/client/hubs/client_bank_actions.hpp"
+#include "net/client/hubs/client_inventory_actions.hpp"
+#include "net/protocol/bank_messages.hpp"
+#include "net/protocol/inventory_messages.hpp"
+#include "records/character/i_player_character_data.hpp"
+#include "records/extensions/character_relates_data_extensions.hpp"
+#include "ui/framework/view_helpers.hpp"
+#include "ui/hud/ui_scene_global.hpp"
+#include "ui/items/lists/ui_character_items.hpp"
+#include "ui/items/workshop/ui_dismantle_item.hpp"
+
+namespace Fenwyr {
+
+using namespace Engine;
+
+void UIBulkSellItems::Describe(Fields& fields) {
+    UIBase::Describe(fields);
+    FENWYR_FIELDS(fields, formatKeyReturnGold, uiNonEquipItems, uiTextReturnGold);
+    fields.Action("OnClickSellItems", this, &UIBulkSellItems::OnClickSellItems);
+}
+
+void UIBulkSellItems::OnEnable() {
+    UIBase::OnEnable();
+    UI::FindBagList(uiNonEquipItems);
+}
+
+void UIBulkSellItems::OnDisable() {
+    UIBase::OnDisable();
+    if (uiNonEquipItems) {
+        uiNonEquipItems->CacheSelectionManager().selectionMode = UISelectionMode::SelectSingle;
+    }
+}
+
+void UIBulkSellItems::Update() {
+    if (uiNonEquipItems) {
+        uiNonEquipItems->CacheSelectionManager().selectionMode = UISelectionMode::SelectMultiple;
+    }
+}
+
+std::int64_t UIBulkSellItems::SellTotal() {
+    std::int64_t total = 0;
+    const IPlayerCharacterData* character = GameInstance::PlayingCharacter();
+    if (!uiNonEquipItems || !character) {
+        return total;
+    }
+    for (UICharacterItem* entry : uiNonEquipItems->CacheSelectionManager().GetSelectedUIs()) {
+        const CharacterItem& record = entry->GetCharacterItem();
+        if (IsEmptySlot(record) || entry->GetInventoryType() != InventoryType::NonEquipItems) {
+            continue;
+        }
+        const BaseItem& item = *record.GetItem();
+        if (item.restrictSelling) {
+            entry->DeselectByManager();
+            ClientGenericActions::ClientReceiveGameMessage(UITextKeys::UI_ERROR_ITEM_SELLING_RESTRICTED);
+            continue;
+        }
+        total += static_cast<std::int64_t>(record.amount) *
+                 GameInstance::Singleton()->gameplayRule->GetSellPrice(*character, item, record.level);
+    }
+    return total;
+}
+
+void UIBulkSellItems::LateUpdate() {
+    UI::SetFormat(uiTextReturnGold, formatKeyReturnGold, Text::N0(SellTotal()));
+}
+
+void UIBulkSellItems::OnClickSellItems() {
+    if (!uiNonEquipItems || !GameInstance::ClientInventoryHandlers) {
+        return;
+    }
+    GameInstance::ClientInventoryHandlers->RequestSellItems(
+        {.selectedIndexes = UI::SelectedBagIndexes(uiNonEquipItems)}, ClientInventoryActions::ResponseSellItems);
+}
+
+void UIBaseBank::Describe(Fields& fields) {
+    UIBase::Describe(fields);
+    FENWYR_FIELDS(fields, formatKeyAmount, uiTextAmount);
+    fields.Action("OnClickDeposit", this, &UIBaseBank::OnClickDeposit);
+    fields.Action("OnClickWithdraw", this, &UIBaseBank::OnClickWithdraw);
+}
+
+void UIBaseBank::Update() {
+    UI::SetFormat(uiTextAmount, formatKeyAmount, Text::N0(GetAmount()));
+}
+
+void UIBaseBank::OnClickDeposit() {
+    AskAmount(UITextKeys::UI_BANK_DEPOSIT, UITextKeys::UI_BANK_DEPOSIT_DESCRIPTION, &UIBaseBank::OnDepositConfirm);
+}
+
+void UIBaseBank::OnClickWithdraw() {
+    AskAmount(UITextKeys::UI_BANK_WITHDRAW, UITextKeys::UI_BANK_WITHDRAW_DESCRIPTION, &UIBaseBank::OnWithdrawConfirm);
+}
+
+void UIBaseBank::AskAmount(UITextKeys title, UITextKeys description, void (UIBaseBank::*confirm)(int)) {
+    if (UISceneGlobal* global = UISceneGlobal::Singleton()) {
+        global->ShowInputDialog(IntegerInputDialog{
+            .title = LanguageManager::GetText(title),
+            .description = LanguageManager::GetText(description),
+            .onConfirm =
+                [self = Ref(this), confirm](int amount) {
+                    if (self) {
+                        (self.Get()->*confirm)(amount);
+                    }
+                },
+            .minAmount = 0,
+            .maxAmount = std::nullopt,
+            .defaultAmount = 0,
+        });
+    }
+}
+
+void UIPlayerBank::OnDepositConfirm(int amount) {
+    if (GameInstance::ClientBankHandlers) {
+        GameInstance::ClientBankHandlers->RequestDepositUserGold({.gold = amount},
+                                                                 ClientBankActions::ResponseDepositUserGold);
+    }
+}
+
+void UIPlayerBank::OnWithdrawConfirm(int amount) {
+    if (GameInstance::ClientBankHandlers) {
+        GameInstance::ClientBankHandlers->RequestWithdrawUserGold({.gold = amount},
+                                                                  ClientBankActions::ResponseWithdrawUserGold);
+    }
+}
+
+int UIPlayerBank::GetAmount() const {
+    const IPlayerCharacterData* character = GameInstance::PlayingCharacter();
+    return character ? character->UserGold() : 0;
+}
+
+void UIGuildBank::OnDepositConfirm(int amount) {
+    if (GameInstance::ClientBankHandlers) {
+        GameInstance::ClientBankHandlers->RequestDepositGuildGold({.gold = amount},
+                                                                  ClientBankActions::ResponseDepositGuildGold);
+    }
+}
+
+void UIGuildBank::OnWithdrawConfirm(int amount) {
+    if (GameInstance::ClientBankHandlers) {
+        GameInstance::ClientBankHandlers->RequestWithdrawGuildGold({.gold = amount},
+                                                                   ClientBankActions::ResponseWithdrawGuildGold);
+    }
+}
+
+int UIGuildBank::GetAmount() const {
+    return GameInstance::JoinedGuild ? GameInstance::JoinedGuild->gold : 0;
+}
+
+} // namespace Fenwyr

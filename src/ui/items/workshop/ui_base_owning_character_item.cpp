@@ -1,0 +1,185 @@
+#include "ui/items/workshop/ui_base_owning_character_item.hpp"
+
+#include "entities/character/base_character_entity.hpp"
+#include "game/game_instance.hpp"
+#include "gamedata/game_data_helpers.hpp"
+#include "records/character/i_player_character_data.hpp"
+#include "records/extensions/character_relates_data_extensions.hpp"
+#include "ui/character/amounts/ui_required_amounts.hpp"
+#include "ui/framework/view_helpers.hpp"
+#include "ui/items/lists/ui_item_amounts.hpp"
+#include "ui/items/view/ui_character_item.hpp"
+
+namespace Fenwyr {
+
+using namespace Engine;
+
+void UIBaseOwningCharacterItem::Describe(Fields& fields) {
+    UISelectionEntry::Describe(fields);
+    FENWYR_FIELDS(fields, uiCharacterItem, hasItemObjects, noItemObjects);
+}
+
+CharacterItem UIBaseOwningCharacterItem::GetCharacterItem() const {
+    const IPlayerCharacterData* character = GameInstance::PlayingCharacter();
+    if (!character) {
+        return CharacterItem::Empty;
+    }
+    const auto at = [index = _data.indexOfData](const IList<CharacterItem>& list) {
+        return index >= 0 && index < list.Count() ? list[index] : CharacterItem::Empty;
+    };
+    switch (_data.inventoryType) {
+    case InventoryType::NonEquipItems:
+        return at(character->NonEquipItems());
+    case InventoryType::EquipItems:
+        return at(character->EquipItems());
+    case InventoryType::EquipWeaponRight:
+        return character->GetEquipWeapons().rightHand;
+    case InventoryType::EquipWeaponLeft:
+        return character->GetEquipWeapons().leftHand;
+    default:
+        return CharacterItem::Empty;
+    }
+}
+
+bool UIBaseOwningCharacterItem::HasItem() const {
+    return !IsEmptySlot(GetCharacterItem());
+}
+
+void UIBaseOwningCharacterItem::OnEnable() {
+    UISelectionEntry::OnEnable();
+    Subscribe();
+}
+
+void UIBaseOwningCharacterItem::OnDisable() {
+    UISelectionEntry::OnDisable();
+    Unsubscribe();
+}
+
+void UIBaseOwningCharacterItem::Subscribe() {
+    Unsubscribe();
+    _followedEntity = GameInstance::PlayingCharacterEntity();
+    if (_followedEntity) {
+        _followedEntity->onRecached.Add(this, &UIBaseOwningCharacterItem::OnUpdateCharacterItems);
+    }
+}
+
+void UIBaseOwningCharacterItem::Unsubscribe() {
+    if (_followedEntity) {
+        _followedEntity->onRecached.Remove(this, &UIBaseOwningCharacterItem::OnUpdateCharacterItems);
+    }
+    _followedEntity = nullptr;
+}
+
+void UIBaseOwningCharacterItem::Update() {
+    UISelectionEntry::Update();
+    const bool hasItem = HasItem();
+    UI::Switch(hasItem, hasItemObjects, noItemObjects);
+}
+
+void UIBaseOwningCharacterItem::UpdateData() {
+    UpdateInnerItemView();
+    // A window that is open already follows the new place at once.
+    if (IsVisible()) {
+        OnUpdateCharacterItems();
+    }
+}
+
+void UIBaseOwningCharacterItem::OnShow() {
+    _activated = false;
+    OnReset();
+    OnUpdateCharacterItems();
+}
+
+void UIBaseOwningCharacterItem::OnHide() {
+    SetData(UIOwningCharacterItemData::None());
+}
+
+void UIBaseOwningCharacterItem::UpdateInnerItemView() const {
+    if (!uiCharacterItem) {
+        return;
+    }
+    const CharacterItem record = GetCharacterItem();
+    if (IsEmptySlot(record)) {
+        uiCharacterItem->Hide();
+        return;
+    }
+    uiCharacterItem->Setup(UICharacterItemData(record, _data.inventoryType), GameInstance::PlayingCharacter(),
+                           _data.indexOfData);
+    uiCharacterItem->Show();
+}
+
+void UIBaseOwningCharacterItem::Activate() {
+    _activated = true;
+    _activeItemId = GetCharacterItem().id;
+}
+
+bool UIBaseOwningCharacterItem::StillHoldsActiveItem() {
+    if (!_activated) {
+        return true;
+    }
+    const CharacterItem record = GetCharacterItem();
+    if (!IsEmptySlot(record) && record.id == _activeItemId) {
+        return true;
+    }
+    _activated = false;
+    SetData(UIOwningCharacterItemData::None());
+    return false;
+}
+
+namespace UI {
+
+void ShowRequirement(UIItemAmounts* view, const std::vector<ItemAmount>& amounts, bool isShown) {
+    if (!view) {
+        return;
+    }
+    if (!isShown || amounts.empty()) {
+        view->Hide();
+        return;
+    }
+    view->displayType = UIItemAmounts::DisplayType::Requirement;
+    view->Show();
+    view->SetData(GameDataHelpers::CombineItems(amounts));
+}
+
+void ShowRequirement(UICurrencyAmounts* view, const std::vector<CurrencyAmount>& amounts, bool isShown) {
+    if (!view) {
+        return;
+    }
+    if (!isShown || amounts.empty()) {
+        view->Hide();
+        return;
+    }
+    view->displayType = UICurrencyAmounts::DisplayType::Requirement;
+    view->Show();
+    view->SetData(GameDataHelpers::CombineCurrencies(amounts));
+}
+
+void ShowAmounts(UIItemAmounts* view, const std::vector<ItemAmount>& amounts) {
+    if (!view) {
+        return;
+    }
+    if (amounts.empty()) {
+        view->Hide();
+        return;
+    }
+    view->displayType = UIItemAmounts::DisplayType::Simple;
+    view->Show();
+    view->SetData(GameDataHelpers::CombineItems(amounts));
+}
+
+void ShowAmounts(UICurrencyAmounts* view, const std::vector<CurrencyAmount>& amounts) {
+    if (!view) {
+        return;
+    }
+    if (amounts.empty()) {
+        view->Hide();
+        return;
+    }
+    view->displayType = UICurrencyAmounts::DisplayType::Simple;
+    view->Show();
+    view->SetData(GameDataHelpers::CombineCurrencies(amounts));
+}
+
+} // namespace UI
+
+} // namespace Fenwyr

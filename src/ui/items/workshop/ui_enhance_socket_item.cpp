@@ -1,0 +1,212 @@
+#include "ui/items/workshop/ui_enhance_socket_item.hpp"
+
+#include "game/game_instance.hpp"
+#include "game/handlers/inventory_handlers.hpp"
+#include "gamedata/game_access.hpp"
+#include "gamedata/items/base_item.hpp"
+#include "gamedata/items/workshop/item_sockets.hpp"
+#include "net/protocol/inventory_messages.hpp"
+#include "records/extensions/character_relates_data_extensions.hpp"
+#include "ui/character/amounts/ui_required_amounts.hpp"
+#include "ui/framework/view_helpers.hpp"
+#include "ui/items/lists/ui_character_items.hpp"
+#include "ui/items/lists/ui_item_amounts.hpp"
+#include "ui/items/workshop/ui_repair_item.hpp"
+
+#include <algorithm>
+
+namespace Fenwyr {
+
+using namespace Engine;
+
+void UIEnhanceSocketItem::Describe(Fields& fields) {
+    UIBaseOwningCharacterItem::Describe(fields);
+    FENWYR_FIELDS(fields, formatKeyRequireGold, formatKeyRequireGoldNotEnough, formatKeySimpleRequireGold,
+                  uiSocketEnhancerItems, uiAppliedSocketEnhancerItems, uiRequireItemAmounts, uiRequireCurrencyAmounts,
+                  uiTextRequireGold, uiTextSimpleRequireGold);
+    fields.Action("OnClickEnhanceSocket", this, &UIEnhanceSocketItem::OnClickEnhanceSocket);
+    fields.Action("OnClickRemoveEnhancer", this, &UIEnhanceSocketItem::OnClickRemoveEnhancer);
+}
+
+void UIEnhanceSocketItem::OnEnable() {
+    UIBaseOwningCharacterItem::OnEnable();
+    _busy = false;
+}
+
+void UIEnhanceSocketItem::OnDisable() {
+    UIBaseOwningCharacterItem::OnDisable();
+    _busy = false;
+}
+
+void UIEnhanceSocketItem::OnDestroy() {
+    UIBaseOwningCharacterItem::OnDestroy();
+    _busy = false;
+}
+
+IEquipmentItem* UIEnhanceSocketItem::EquipmentItem() const {
+    return GetCharacterItem().GetEquipmentItem();
+}
+
+int UIEnhanceSocketItem::SelectedSocketIndex() const {
+    const UICharacterItem* selected =
+        uiAppliedSocketEnhancerItems ? uiAppliedSocketEnhancerItems->CacheSelectionManager().SelectedUI() : nullptr;
+    return selected ? selected->IndexOfData : -1;
+}
+
+std::optional<SocketEnhancerType> UIEnhanceSocketItem::SelectedSocketEnhancerType() const {
+    const IEquipmentItem* equipment = EquipmentItem();
+    const int index = SelectedSocketIndex();
+    if (!equipment || index < 0 || index >= std::ssize(equipment->AvailableSocketEnhancerTypes())) {
+        return std::nullopt;
+    }
+    return equipment->AvailableSocketEnhancerTypes()[index];
+}
+
+int UIEnhanceSocketItem::SelectedEnhancerId() const {
+    const UICharacterItem* selected =
+        uiSocketEnhancerItems ? uiSocketEnhancerItems->CacheSelectionManager().SelectedUI() : nullptr;
+    const ISocketEnhancerItem* enhancer = selected ? selected->GetCharacterItem().GetSocketEnhancerItem() : nullptr;
+    return enhancer ? enhancer->Definition().DataId() : 0;
+}
+
+void UIEnhanceSocketItem::OnUpdateCharacterItems() {
+    if (!IsVisible() || !StillHoldsActiveItem()) {
+        return;
+    }
+    UpdateInnerItemView();
+    UpdateAppliedSocketEnhancerItems();
+    UpdateSocketEnhancerItems();
+}
+
+void UIEnhanceSocketItem::UpdateAppliedSocketEnhancerItems() {
+    if (!uiAppliedSocketEnhancerItems) {
+        return;
+    }
+    UICharacterItemSelectionManager& manager = uiAppliedSocketEnhancerItems->CacheSelectionManager();
+    manager.eventOnSelected.Remove(this, &UIEnhanceSocketItem::OnSocketSelectionChanged);
+    manager.eventOnDeselected.Remove(this, &UIEnhanceSocketItem::OnSocketSelectionChanged);
+    manager.selectionMode = UISelectionMode::SelectSingle;
+    uiAppliedSocketEnhancerItems->overrideGetFilteredListFunction = GetFilteredAppliedSocketEnhancerItems;
+    uiAppliedSocketEnhancerItems->inventoryType = InventoryType::Unknow;
+    std::vector<CharacterItem> sockets;
+    for (const int id : GetCharacterItem().sockets) {
+        sockets.push_back(GameAccess::FindItem(id) ? CharacterItem::Create(id, 1, 1)
+                                                   : CharacterItem::CreateEmptySlot());
+    }
+    uiAppliedSocketEnhancerItems->UpdateData(GameInstance::PlayingCharacter(), sockets);
+    manager.eventOnSelected.Add(this, &UIEnhanceSocketItem::OnSocketSelectionChanged);
+    manager.eventOnDeselected.Add(this, &UIEnhanceSocketItem::OnSocketSelectionChanged);
+}
+
+void UIEnhanceSocketItem::UpdateSocketEnhancerItems() {
+    if (!uiSocketEnhancerItems) {
+        return;
+    }
+    uiSocketEnhancerItems->CacheSelectionManager().selectionMode = UISelectionMode::SelectSingle;
+    uiSocketEnhancerItems->filterItemTypes = {ItemType::SocketEnhancer};
+    std::vector<SocketEnhancerType> types;
+    if (const IEquipmentItem* equipment = EquipmentItem()) {
+        for (const SocketEnhancerType type : equipment->AvailableSocketEnhancerTypes()) {
+            if (std::ranges::find(types, type) == types.end()) {
+                types.push_back(type);
+            }
+        }
+    }
+    uiSocketEnhancerItems->filterSocketEnhancerTypes = std::move(types);
+    if (IPlayerCharacterData* character = GameInstance::PlayingCharacter()) {
+        uiSocketEnhancerItems->UpdateData(*character);
+    }
+}
+
+void UIEnhanceSocketItem::Update() {
+    UIBaseOwningCharacterItem::Update();
+    const EnhancerRemoval& removal = GameInstance::Singleton()->enhancerRemoval;
+    const bool isChosen = SelectedEnhancerId() != 0;
+    UI::ShowRequirement(uiRequireItemAmounts, removal.requireItems, isChosen);
+    UI::ShowRequirement(uiRequireCurrencyAmounts, removal.requireCurrencies, isChosen);
+    if (isChosen) {
+        UI::SetGoldRequirement(uiTextRequireGold, formatKeyRequireGold, formatKeyRequireGoldNotEnough,
+                               removal.requireGold);
+    } else {
+        UI::SetFormat(uiTextRequireGold, formatKeyRequireGold, "0", "0");
+    }
+    UI::SetFormat(uiTextSimpleRequireGold, formatKeySimpleRequireGold, Text::N0(isChosen ? removal.requireGold : 0));
+}
+
+bool UIEnhanceSocketItem::ClashesWithSocketedStones(const CharacterItem& record) const {
+    const std::optional<SocketEnhancerType> socketType = SelectedSocketEnhancerType();
+    if (socketType != SocketEnhancerType::Weapon && socketType != SocketEnhancerType::Armor) {
+        return false;
+    }
+    const std::string& ownCategory = record.GetItem()->category;
+    for (const int id : record.sockets) {
+        BaseItem* stone = id != 0 ? GameAccess::FindItem(id) : nullptr;
+        const ISocketEnhancerItem* enhancer = stone ? stone->ViewAs<ISocketEnhancerItem>() : nullptr;
+        if (!enhancer || enhancer->GetSocketEnhancerType() == SocketEnhancerType::Bonus) {
+            continue;
+        }
+        if (stone->category == ownCategory || enhancer->GetSocketEnhancerType() != *socketType) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void UIEnhanceSocketItem::Answered() {
+    UpdateAppliedSocketEnhancerItems();
+    UpdateSocketEnhancerItems();
+    _busy = false;
+}
+
+void UIEnhanceSocketItem::ResponseEnhanceSocketItem(const ResponseContext&, AckResponseCode,
+                                                    const ResponseEnhanceSocketItemMessage&) {
+    Answered();
+}
+
+void UIEnhanceSocketItem::ResponseRemoveEnhancerFromItem(const ResponseContext&, AckResponseCode,
+                                                         const ResponseRemoveEnhancerFromItemMessage&) {
+    Answered();
+}
+
+IndexedItems UIEnhanceSocketItem::GetFilteredAppliedSocketEnhancerItems(std::span<const CharacterItem> records,
+                                                                        const ItemListFilter& filter) {
+    return UICharacterItemsUtils::GetUnfilteredList(records, filter);
+}
+
+void UIEnhanceSocketItem::OnClickEnhanceSocket() {
+    const CharacterItem record = GetCharacterItem();
+    const IEquipmentItem* equipment = IsEmptySlot(record) ? nullptr : record.GetEquipmentItem();
+    if (_busy || !equipment || equipment->AvailableSocketEnhancerTypes().empty() || ClashesWithSocketedStones(record) ||
+        !GameInstance::ClientInventoryHandlers) {
+        return;
+    }
+    Activate();
+    _busy = GameInstance::ClientInventoryHandlers->RequestEnhanceSocketItem(
+        {.inventoryType = GetInventoryType(),
+         .index = IndexOfData(),
+         .enhancerId = SelectedEnhancerId(),
+         .socketIndex = SelectedSocketIndex()},
+        [self = Ref(this)](const ResponseContext& context, AckResponseCode code,
+                           const ResponseEnhanceSocketItemMessage& response) {
+            if (self) {
+                self->ResponseEnhanceSocketItem(context, code, response);
+            }
+        });
+}
+
+void UIEnhanceSocketItem::OnClickRemoveEnhancer() {
+    if (_busy || !HasItem() || SelectedSocketIndex() < 0 || !GameInstance::ClientInventoryHandlers) {
+        return;
+    }
+    Activate();
+    _busy = GameInstance::ClientInventoryHandlers->RequestRemoveEnhancerFromItem(
+        {.inventoryType = GetInventoryType(), .index = IndexOfData(), .socketIndex = SelectedSocketIndex()},
+        [self = Ref(this)](const ResponseContext& context, AckResponseCode code,
+                           const ResponseRemoveEnhancerFromItemMessage& response) {
+            if (self) {
+                self->ResponseRemoveEnhancerFromItem(context, code, response);
+            }
+        });
+}
+
+} // namespace Fenwyr

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "core/text/language.hpp"
+#include "core/text/text_keys.hpp"
+#include "engine/replication/messaging/request.hpp"
+#include "gamedata/items/item_enums.hpp"
+#include "ui/items/workshop/ui_base_owning_character_item.hpp"
+
+#include <optional>
+
+namespace Fenwyr {
+
+class IEquipmentItem;
+struct ItemListFilter;
+struct ResponseEnhanceSocketItemMessage;
+struct ResponseRemoveEnhancerFromItemMessage;
+using IndexedItems = std::vector<std::pair<int, CharacterItem>>;
+class UICharacterItems;
+class UINonEquipItems;
+
+/// Puts socket enhancers into an equipment item and takes them out again; also serves for its bonuses.
+class UIEnhanceSocketItem final : public UIBaseOwningCharacterItem {
+public:
+    UILocaleKeySetting formatKeyRequireGold = UIFormatKeys::UI_FORMAT_REQUIRE_GOLD;
+    UILocaleKeySetting formatKeyRequireGoldNotEnough = UIFormatKeys::UI_FORMAT_REQUIRE_GOLD_NOT_ENOUGH;
+    UILocaleKeySetting formatKeySimpleRequireGold = UIFormatKeys::UI_FORMAT_SIMPLE;
+    /// The player's enhancers that fit the item.
+    Engine::Ref<UINonEquipItems> uiSocketEnhancerItems;
+    /// One entry for each socket, empty ones too.
+    Engine::Ref<UICharacterItems> uiAppliedSocketEnhancerItems;
+    /// What removing an enhancer costs.
+    Engine::Ref<UIItemAmounts> uiRequireItemAmounts;
+    Engine::Ref<UICurrencyAmounts> uiRequireCurrencyAmounts;
+    TextRef uiTextRequireGold;
+    TextRef uiTextSimpleRequireGold;
+
+    /// Lists the actions `OnClickEnhanceSocket` and `OnClickRemoveEnhancer`.
+    void Describe(Engine::Fields& fields) override;
+
+    IEquipmentItem* EquipmentItem() const;
+    /// -1 when no socket is selected.
+    int SelectedSocketIndex() const;
+    std::optional<SocketEnhancerType> SelectedSocketEnhancerType() const;
+    /// 0 when no enhancer is selected.
+    int SelectedEnhancerId() const;
+    bool IsBusy() const { return _busy; }
+
+    void OnUpdateCharacterItems() override;
+    void UpdateAppliedSocketEnhancerItems();
+    void UpdateSocketEnhancerItems();
+    void OnClickEnhanceSocket();
+    void OnClickRemoveEnhancer();
+    /// Both rebuild the lists, and show nothing of the answer.
+    void ResponseEnhanceSocketItem(const ResponseContext& context, AckResponseCode responseCode,
+                                   const ResponseEnhanceSocketItemMessage& response);
+    void ResponseRemoveEnhancerFromItem(const ResponseContext& context, AckResponseCode responseCode,
+                                        const ResponseRemoveEnhancerFromItemMessage& response);
+    /// Lists every socket at its place, whatever the list's filters say.
+    static IndexedItems GetFilteredAppliedSocketEnhancerItems(std::span<const CharacterItem> records,
+                                                              const ItemListFilter& filter);
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+    void Update() override;
+    void OnReset() override { _busy = false; }
+
+private:
+    void Answered();
+    void OnSocketSelectionChanged() { UpdateSocketEnhancerItems(); }
+    /// A weapon or armour socket takes no stone of the item's own category, nor one of another kind.
+    bool ClashesWithSocketedStones(const CharacterItem& record) const;
+
+    bool _busy = false;
+};
+
+} // namespace Fenwyr

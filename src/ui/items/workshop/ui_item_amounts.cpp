@@ -1,0 +1,110 @@
+#include "ui/items/lists/ui_item_amounts.hpp"
+
+#include "game/game_instance.hpp"
+#include "gamedata/items/base_item.hpp"
+#include "records/character/i_player_character_data.hpp"
+#include "records/extensions/inventory_extensions.hpp"
+#include "ui/framework/ui_list.hpp"
+#include "ui/framework/view_helpers.hpp"
+#include "ui/items/view/ui_character_item.hpp"
+
+namespace Fenwyr {
+
+using namespace Engine;
+
+void UIItemTextPair::Describe(Fields& fields) {
+    FENWYR_FIELDS(fields, item, uiText, imageIcon, root);
+}
+
+void UIItemAmounts::Describe(Fields& fields) {
+    UISelectionEntry::Describe(fields);
+    FENWYR_FIELDS(fields, formatKeyAmount, formatKeyAmountNotEnough, formatKeySimpleAmount, uiTextAllAmounts,
+                  textAmounts, uiEntryTemplate, uiListContainer, displayType, numberFormatSimple, isBonus,
+                  inactiveIfAmountZero, useSimpleFormatIfAmountEnough);
+}
+
+std::string UIItemAmounts::Line(const BaseItem& item, int ownedAmount, int amount) const {
+    const std::string title = item.Title();
+    const std::string required = Text::ToString(amount, numberFormatSimple);
+    if (displayType == DisplayType::Requirement) {
+        if (ownedAmount >= amount && useSimpleFormatIfAmountEnough) {
+            return UI::Format(formatKeySimpleAmount, title, required);
+        }
+        return UI::Format(ownedAmount < amount ? formatKeyAmountNotEnough : formatKeyAmount, title,
+                          Text::ToString(ownedAmount, numberFormatSimple), required);
+    }
+    return (isBonus ? "+" : "") + UI::Format(formatKeySimpleAmount, title, required);
+}
+
+void UIItemAmounts::FillSlots() const {
+    for (const UIItemTextPair& slot : textAmounts) {
+        if (!slot.item || !slot.uiText) {
+            continue;
+        }
+        const std::string zero = Text::ToString(0, numberFormatSimple);
+        const std::string title = slot.item->Title();
+        std::string text;
+        if (displayType == DisplayType::Simple) {
+            text = (isBonus ? "+" : "") + UI::Format(formatKeySimpleAmount, title, zero);
+        } else if (useSimpleFormatIfAmountEnough) {
+            text = UI::Format(formatKeySimpleAmount, title, zero);
+        } else {
+            text = UI::Format(formatKeyAmount, title, zero, zero);
+        }
+        UI::SetText(slot.uiText, text);
+        UI::SetIcon(slot.imageIcon, slot.item);
+        if (inactiveIfAmountZero) {
+            UI::SetActive(slot.root, false);
+        }
+    }
+}
+
+void UIItemAmounts::UpdateData() {
+    FillSlots();
+    const IPlayerCharacterData* character = GameInstance::PlayingCharacter();
+    std::string allText;
+    for (const auto& [item, amount] : _data) {
+        if (!item) {
+            continue;
+        }
+        const int owned = character ? CountNonEquipItems(*character, item->DataId()) : 0;
+        const std::string line = Line(*item, owned, amount);
+        const bool isListed = amount != 0 || !inactiveIfAmountZero;
+        if (isListed) {
+            if (!allText.empty()) {
+                allText += '\n';
+            }
+            allText += line;
+        }
+        // A later slot for the same item wins.
+        for (auto slot = textAmounts.rbegin(); slot != textAmounts.rend(); ++slot) {
+            if (slot->item == item && slot->uiText) {
+                UI::SetText(slot->uiText, line);
+                UI::SetActive(slot->root, isListed);
+                break;
+            }
+        }
+    }
+    if (uiTextAllAmounts) {
+        UI::SetActive(uiTextAllAmounts, !allText.empty() || !inactiveIfAmountZero);
+        UI::SetText(uiTextAllAmounts, allText);
+    }
+    UpdateList();
+}
+
+void UIItemAmounts::UpdateList() const {
+    if (!uiEntryTemplate || !uiListContainer) {
+        return;
+    }
+    UIList& list = UIList::Of(*this, uiEntryTemplate, uiListContainer);
+    list.HideAll();
+    list.GenerateViews<UICharacterItem>(_data, [](int, const auto& entry, UICharacterItem& view) {
+        if (entry.first) {
+            view.Setup(
+                UICharacterItemData(CharacterItem::Create(*entry.first, 1, entry.second), 1, InventoryType::Unknow),
+                GameInstance::PlayingCharacter(), -1);
+        }
+    });
+}
+
+} // namespace Fenwyr

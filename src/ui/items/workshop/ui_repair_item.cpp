@@ -1,0 +1,132 @@
+#include "ui/items/workshop/ui_repair_item.hpp"
+
+#include "entities/character/base_character_entity.hpp"
+#include "game/game_instance.hpp"
+#include "game/handlers/inventory_handlers.hpp"
+#include "gamedata/items/base_item.hpp"
+#include "gamedata/items/workshop/item_repair.hpp"
+#include "net/client/hubs/client_inventory_actions.hpp"
+#include "net/protocol/inventory_messages.hpp"
+#include "records/character/i_player_character_data.hpp"
+#include "records/extensions/character_relates_data_extensions.hpp"
+#include "ui/character/amounts/ui_required_amounts.hpp"
+#include "ui/framework/view_helpers.hpp"
+#include "ui/items/lists/ui_item_amounts.hpp"
+
+namespace Fenwyr {
+
+using namespace Engine;
+
+void UIRepairItem::Describe(Fields& fields) {
+    UIBaseOwningCharacterItem::Describe(fields);
+    FENWYR_FIELDS(fields, formatKeyRequireGold, formatKeyRequireGoldNotEnough, formatKeySimpleRequireGold,
+                  formatKeyDurability, uiTextRequireGold, uiTextSimpleRequireGold, uiTextDurability,
+                  uiRequireItemAmounts, uiRequireCurrencyAmounts);
+    fields.Action("OnClickRepair", this, &UIRepairItem::OnClickRepair);
+}
+
+IEquipmentItem* UIRepairItem::EquipmentItem() const {
+    return GetCharacterItem().GetEquipmentItem();
+}
+
+void UIRepairItem::OnUpdateCharacterItems() {
+    if (!IsVisible() || !StillHoldsActiveItem()) {
+        return;
+    }
+    _canRepair = false;
+    float maxDurability = 0.0f;
+    const ItemRepairPrice* price = nullptr;
+    const CharacterItem record = GetCharacterItem();
+    IPlayerCharacterData* character = GameInstance::PlayingCharacter();
+    if (!IsEmptySlot(record) && record.GetEquipmentItem() && character) {
+        const BaseItem& item = *record.GetItem();
+        UITextKeys message = UITextKeys::NONE;
+        _canRepair = item.CanRepair(*character, record.durability, message);
+        if (item.itemRefine) {
+            maxDurability = record.GetMaxDurability();
+            price = item.GetRepairPrice(record.durability);
+        }
+    }
+    UpdateInnerItemView();
+    UI::ShowRequirement(uiRequireItemAmounts, price ? price->requireItems : std::vector<ItemAmount>{});
+    UI::ShowRequirement(uiRequireCurrencyAmounts, price ? price->requireCurrencies : std::vector<CurrencyAmount>{});
+    const bool isPriced = maxDurability > 0.0f && price;
+    if (isPriced) {
+        UI::SetGoldRequirement(uiTextRequireGold, formatKeyRequireGold, formatKeyRequireGoldNotEnough,
+                               price->requireGold);
+    } else {
+        UI::SetFormat(uiTextRequireGold, formatKeyRequireGold, "0", "0");
+    }
+    UI::SetFormat(uiTextSimpleRequireGold, formatKeySimpleRequireGold, Text::N0(isPriced ? price->requireGold : 0));
+    if (maxDurability > 0.0f) {
+        UI::SetFormat(uiTextDurability, formatKeyDurability, Text::N0(record.durability), Text::N0(maxDurability));
+    } else {
+        UI::SetFormat(uiTextDurability, formatKeyDurability, "0", "0");
+    }
+}
+
+void UIRepairItem::OnClickRepair() {
+    if (!HasItem()) {
+        return;
+    }
+    Activate();
+    if (GameInstance::ClientInventoryHandlers) {
+        GameInstance::ClientInventoryHandlers->RequestRepairItem(
+            {.inventoryType = GetInventoryType(), .index = IndexOfData()}, ClientInventoryActions::ResponseRepairItem);
+    }
+}
+
+void UIRepairEquipItems::Describe(Fields& fields) {
+    UIBase::Describe(fields);
+    FENWYR_FIELDS(fields, formatKeyRequireGold, formatKeyRequireGoldNotEnough, formatKeySimpleRequireGold,
+                  uiTextRequireGold, uiRequireItemAmounts, uiRequireCurrencyAmounts, uiTextSimpleRequireGold);
+    fields.Action("OnClickRepairEquipItems", this, &UIRepairEquipItems::OnClickRepairEquipItems);
+}
+
+void UIRepairEquipItems::LateUpdate() {
+    std::int64_t gold = 0;
+    std::vector<ItemAmount> items;
+    std::vector<CurrencyAmount> currencies;
+    const auto addPrice = [&](const CharacterItem& record) {
+        if (IsEmptySlot(record)) {
+            return;
+        }
+        if (const ItemRepairPrice* price = record.GetItem()->GetRepairPrice(record.durability)) {
+            gold += price->requireGold;
+            items.insert(items.end(), price->requireItems.begin(), price->requireItems.end());
+            currencies.insert(currencies.end(), price->requireCurrencies.begin(), price->requireCurrencies.end());
+        }
+    };
+    if (const BaseCharacterEntity* entity = GameInstance::PlayingCharacterEntity()) {
+        const EquipWeapons weapons = entity->GetEquipWeapons();
+        addPrice(weapons.rightHand);
+        addPrice(weapons.leftHand);
+        for (const CharacterItem& record : entity->EquipItems()) {
+            addPrice(record);
+        }
+    }
+    UI::ShowRequirement(uiRequireItemAmounts, items);
+    UI::ShowRequirement(uiRequireCurrencyAmounts, currencies);
+    UI::SetGoldRequirement(uiTextRequireGold, formatKeyRequireGold, formatKeyRequireGoldNotEnough, gold);
+    UI::SetFormat(uiTextSimpleRequireGold, formatKeySimpleRequireGold, Text::N0(gold));
+}
+
+void UIRepairEquipItems::OnClickRepairEquipItems() {
+    if (GameInstance::ClientInventoryHandlers) {
+        GameInstance::ClientInventoryHandlers->RequestRepairEquipItems(
+            ClientInventoryActions::ResponseRepairEquipItems);
+    }
+}
+
+namespace UI {
+
+void SetGoldRequirement(TextWrapper* label, const UILocaleKeySetting& formatKey,
+                        const UILocaleKeySetting& formatKeyNotEnough, std::int64_t required) {
+    const IPlayerCharacterData* character = GameInstance::PlayingCharacter();
+    const std::int64_t gold = character ? character->Gold() : 0;
+    SetFormat(label, gold < required ? formatKeyNotEnough : formatKey, Text::N0(gold), Text::N0(required));
+}
+
+} // namespace UI
+
+} // namespace Fenwyr

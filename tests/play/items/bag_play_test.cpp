@@ -1,0 +1,144 @@
+#include "core/text/language_manager.hpp"
+#include "engine/assets/content.hpp"
+#include "engine/scene/instantiate.hpp"
+#include "engine/scene/scenes.hpp"
+#include "entities/player/base_player_character_entity.hpp"
+#include "game/game_instance.hpp"
+#include "gamedata/items/base_item.hpp"
+#include "records/extensions/inventory_extensions.hpp"
+#include "records/extensions/lookup_extensions.hpp"
+#include "support/game/starter_game.hpp"
+#include "ui/framework/selection/ui_selection_entry.hpp"
+#include "ui/items/lists/ui_character_items.hpp"
+#include "ui/items/lists/ui_loot_lists.hpp"
+#include "ui/items/view/ui_character_item.hpp"
+#include "world/drops/items_container_entity.hpp"
+
+#include <gtest/gtest.h>
+
+namespace Fenwyr {
+namespace {
+
+using namespace Testing;
+
+/// The item panels on the gameplay screen, with the bag and the equipment open, as their keys would open them.
+void OpenBagAndEquipment() {
+    Engine::Node* gameplay = FindWidget("Gameplay");
+    ASSERT_NE(gameplay, nullptr);
+    Engine::Node& panels =
+        Engine::Instantiate(*Engine::Content::Find<Engine::Node>("screens/items/panels"), {.parent = gameplay});
+    PassTime(0.2f);
+    panels.FindDescendant("Bag")->FindComponent<UIBase>()->Show();
+    panels.FindDescendant("Equipment")->FindComponent<UIBase>()->Show();
+    PassTime(0.5f);
+}
+
+/// The bag's cell that shows the first stack of an item.
+Engine::Node& BagCellOf(std::string_view item) {
+    auto* bag = FindWidget("Bag")->FindComponent<UINonEquipItems>();
+    UICharacterItemSelectionManager& manager = bag->CacheSelectionManager();
+    for (int entry = 0; entry < manager.Count(); ++entry) {
+        const BaseItem* shown = manager.Get(entry)->GetItem();
+        if (shown && shown->Title() == item) {
+            return manager.Get(entry)->GetNode();
+        }
+    }
+    throw std::runtime_error("the bag shows no " + std::string(item));
+}
+
+void SwitchLanguage(std::string_view languageKey) {
+    LanguageManager::ChangeLanguage(languageKey);
+    for (UISelectionEntryBase* entry : Engine::Scenes::FindAll<UISelectionEntryBase>()) {
+        if (entry->IsVisible()) {
+            entry->ForceUpdate();
+        }
+    }
+    PassTime(0.2f);
+}
+
+TEST(BagPlay, ALootedWeaponIsComparedWithTheOneInHandAndDraggedIntoIt) {
+    BasePlayerCharacterEntity& hero = EnterTown("Warrior");
+    hero.SetLevel(5);
+    Give(hero, "Pilot Cutlass");
+    OpenBagAndEquipment();
+
+    Click(BagCellOf("Pilot Cutlass"));
+    WaitUntil([] { return ShowsText("Pilot Cutlass +0") && ShowsText("Deckhand Cutlass +0"); });
+    SavePicture("s18_compare_ENG");
+    SwitchLanguage("TR");
+    EXPECT_TRUE(ShowsText("Kılavuz Palası +0") && ShowsText("Tayfa Palası +0"));
+    SavePicture("s18_compare_TR");
+    SwitchLanguage("ENG");
+
+    Drag(BagCellOf("Pilot Cutlass"), "Equipment/Right0");
+    WaitUntil([&] { return hero.GetEquipWeapons().rightHand.GetItem()->Title() == "Pilot Cutlass"; });
+    // The cutlass that was in hand goes to the bag, and both panels show the change.
+    WaitUntil([] {
+        auto* slot = FindWidget("Equipment/Right0")->FindComponent<UICharacterItem>();
+        return slot->GetItem() && slot->GetItem()->Title() == "Pilot Cutlass";
+    });
+    EXPECT_NO_THROW(BagCellOf("Deckhand Cutlass"));
+    EXPECT_THROW(BagCellOf("Pilot Cutlass"), std::runtime_error);
+    SavePicture("s18_equipped_ENG");
+}
+
+TEST(BagPlay, TheLootWindowFollowsTheContainerItShowsAndTakesAStackWhole) {
+    BasePlayerCharacterEntity& hero = EnterTown("Warrior");
+    const auto& corpse =
+        *Engine::Content::Find<Engine::Node>("templates/drops/corpse")->FindComponent<ItemsContainerEntity>();
+    const auto stack = [](std::string_view item, int amount) {
+        return CharacterItem::Create(*GameInstance::Items.Find(BaseGameData::MakeDataId(std::string(item)))[0], 1,
+                                     amount);
+    };
+    ItemsContainerEntity* first =
+        ItemsContainerEntity::DropItems(corpse, nullptr, hero.Position() + Vector3(0.5f, 0, 0), {},
+                                        RewardGivenType::KillMonster, {stack("Raw Fish", 1)}, {}, 60);
+    ItemsContainerEntity* second =
+        ItemsContainerEntity::DropItems(corpse, nullptr, hero.Position() + Vector3(-0.5f, 0, 0), {},
+                                        RewardGivenType::KillMonster, {stack("Kelp Broth", 20)}, {}, 60);
+    PassTime(0.5f);
+    Engine::Content::AddFile("screens/test_loot.json",
+                             R"({"name": "Items", "components": {"Canvas": {"sortingOrder": 20},
+        "CanvasScaler": {}}, "children": [{"name": "Loot", "template": "screens/items/loot"}]})");
+    Engine::Instantiate(*Engine::Content::Find<Engine::Node>("screens/test_loot"));
+    auto& loot = *FindWidget("Items")->FindDescendant("Loot")->FindComponent<UIItemsContainer>();
+    loot.Show(first);
+    loot.UpdateData(second);
+    PassTime(0.2f);
+    ASSERT_EQ(loot.LoadedList().size(), 1u);
+
+    // The container shown is the one whose changes reload the list.
+    second->Items().Add(stack("Driftwood", 2));
+    first->Items().Add(stack("Bilge Iron", 2));
+    PassTime(0.2f);
+    ASSERT_EQ(loot.LoadedList().size(), 2u);
+    EXPECT_EQ(loot.LoadedList()[1].dataId, BaseGameData::MakeDataId("Driftwood"));
+    SavePicture("loot_ENG");
+
+    const int before = CountNonEquipItems(hero, BaseGameData::MakeDataId("Kelp Broth"));
+    loot.CacheSelectionManager().Get(0)->SelectByManager();
+    Click("Loot/Take");
+    WaitUntil([&] { return CountNonEquipItems(hero, BaseGameData::MakeDataId("Kelp Broth")) == before + 20; });
+}
+
+TEST(BagPlay, ADroppedStackIsListedOnTheGroundAndPickedUpAgain) {
+    BasePlayerCharacterEntity& hero = EnterTown("Ninja");
+    const int driftwood = Give(hero, "Driftwood", 6);
+    OpenBagAndEquipment();
+    ASSERT_TRUE(hero.CallCmdDropItem(driftwood, 6));
+    WaitUntil([] { return FindWidget("PickUp/ItemCell") != nullptr; });
+    EXPECT_EQ(CountNonEquipItems(hero, BaseGameData::MakeDataId("Driftwood")), 0);
+    // The ninja's bow takes arrows from the bag once it is in hand.
+    CharacterItem bow = hero.NonEquipItems()[IndexOfNonEquipItem(hero, BaseGameData::MakeDataId("Deckhand Bow"))];
+    hero.SetEquipWeapons({bow, {}});
+    PassTime(0.5f);
+    SavePicture("ground_and_ammo_ENG");
+
+    Click("PickUp/ItemCell");
+    Click("PickUp/Take");
+    WaitUntil([&] { return CountNonEquipItems(hero, BaseGameData::MakeDataId("Driftwood")) == 6; }, 15.0f);
+    WaitUntil([] { return !FindWidget("PickUp"); });
+}
+
+} // namespace
+} // namespace Fenwyr

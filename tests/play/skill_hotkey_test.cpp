@@ -1,0 +1,70 @@
+#include "core/combat_types.hpp"
+#include "core/text/language_manager.hpp"
+#include "entities/monster/base_monster_character_entity.hpp"
+#include "entities/player/base_player_character_entity.hpp"
+#include "game/game_instance.hpp"
+#include "gamedata/skills/base_skill.hpp"
+#include "records/extensions/lookup_extensions.hpp"
+#include "support/frames.hpp"
+#include "support/game/starter_game.hpp"
+#include "ui/character/hotkeys/ui_character_hotkeys.hpp"
+
+#include <gtest/gtest.h>
+
+namespace Fenwyr {
+namespace {
+
+using namespace Testing;
+
+int LevelOf(std::string_view skill) {
+    const int index = IndexOfSkill(Me(), IdOf(skill));
+    return index >= 0 ? Me().Skills()[index].level : 0;
+}
+
+bool IsCoolingDown(std::string_view skill) {
+    return IndexOfSkillUsage(Me(), SkillUsageType::Skill, IdOf(skill)) >= 0;
+}
+
+// A new Warrior on the shoals levels up, spends a point on Keelsplitter, puts it on the bar and strikes a Dab Waddler
+// with it.
+TEST(SkillHotkey, ALevelUpBuysASkillThatIsCastFromTheBar) {
+    EnterTown("Warrior");
+    // Out of the town, where fighting is allowed, and away from the monsters.
+    BasePlayerCharacterEntity& hero = TravelTo("Wrackweed Shoals", {0, 0, -40});
+    const int levelBefore = hero.Level();
+    hero.RewardExp(GetNextLevelExp(hero), 1.0f, RewardGivenType::KillMonster, 1, 1);
+    WaitUntil([&] { return hero.Level() > levelBefore && hero.SkillPoint() >= 1; });
+
+    // The panel key opens the skills beside the gameplay screen's hotkey bar.
+    PressKey(Engine::KeyCode::K);
+    WaitUntil([] { return FindWidget("Skills/Close") && FindWidget("HotkeyBar/Hotkey1"); }, 2);
+    const int learnt = LevelOf("Keelsplitter");
+    Click("Keelsplitter");
+    Click("Raise");
+    WaitUntil([&] { return LevelOf("Keelsplitter") == learnt + 1; });
+
+    Drag("Keelsplitter", "HotkeyBar/Hotkey1");
+    WaitUntil([] {
+        return std::ranges::any_of(Me().Hotkeys(), [](const CharacterHotkey& hotkey) {
+            return hotkey.hotkeyId == "Hotkey1" && hotkey.relateId == "Keelsplitter";
+        });
+    });
+    Click("Skills/Close");
+
+    auto& waddler = Spawn("templates/monsters/dab_waddler", hero.Position() + hero.GetNode().Forward() * 1.5f);
+    hero.SetTargetEntity(&waddler);
+    hero.SetCurrentMp(hero.MaxMp());
+    StepFrames(2);
+    PressKey(Engine::KeyCode::Digit1);
+    WaitUntil([] { return IsCoolingDown("Keelsplitter"); }, 10);
+    WaitUntil([&] { return waddler.CurrentHp() < waddler.MaxHp(); }, 5);
+    StepFrames(3);
+    SavePicture("skill_hotkey_cooldown_en");
+    LanguageManager::ChangeLanguage("TR");
+    StepFrames(2);
+    SavePicture("skill_hotkey_cooldown_tr");
+    LanguageManager::ChangeLanguage("ENG");
+}
+
+} // namespace
+} // namespace Fenwyr

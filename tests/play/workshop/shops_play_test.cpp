@@ -1,0 +1,71 @@
+#include "engine/scene/scenes.hpp"
+#include "entities/player/base_player_character_entity.hpp"
+#include "records/extensions/inventory_extensions.hpp"
+#include "support/game/starter_game.hpp"
+#include "ui/items/shop/ui_cash_shop.hpp"
+#include "ui/items/shop/ui_gachas.hpp"
+
+#include <gtest/gtest.h>
+
+namespace Fenwyr {
+namespace {
+
+using namespace Testing;
+
+int Held(std::string_view item) {
+    return CountNonEquipItems(Me(), IdOf(item));
+}
+
+/// The row of a list that shows this title.
+Engine::Node& RowNamed(std::string_view list, std::string_view title) {
+    for (Engine::Node* row = FindText(title); row; row = row->Parent()) {
+        if (row->Parent() && row->Parent() == &WidgetNamed(std::string(list) + "/Content")) {
+            return *row;
+        }
+    }
+    throw std::runtime_error("no row " + std::string(title));
+}
+
+TEST(ShopsPlay, ACashOfferArrivesInTheBagAndTheDailyBoxOpensOnce) {
+    EnterTown("Warrior");
+    Me().SetUserCash(100);
+    PassTime(0.5f);
+
+    Engine::Scenes::Find<UICashShop>(Engine::Inactive::Include)->Show();
+    WaitUntil([] { return ShowsText("Cash: 100"); });
+    // The first offer opens by itself.
+    WaitUntil([] { return FindWidget("CashShop/Offer/OfferTitle") != nullptr; });
+    Click("CashShop/BuyForCash");
+    TypeInto("InputDialog/Input", "1");
+    SavePicture("play_cash_shop");
+    Click("InputDialog/Confirm");
+    WaitUntil([] { return ShowsText("Cash: 60"); });
+    EXPECT_EQ(Held("Neap Ring"), 1);
+    EXPECT_EQ(Held("Moon Wax"), 1);
+    EXPECT_EQ(Me().UserCash(), 60);
+    SavePicture("play_cash_shop_bought");
+    Click("Rewarding/Close");
+    Click("CashShop/Close");
+
+    Engine::Scenes::Find<UIGachas>(Engine::Inactive::Include)->Show();
+    WaitUntil([] { return ShowsText("Cash: 60"); });
+    Click(RowNamed("Gacha/Boxes", "Morning Haul"));
+    const int prizes = Held("Flotsam Crate") + Held("Sun Elixir") + Held("Soggy Chart") + Held("Knotlore Primer");
+    Click("Gacha/OpenForCash");
+    WaitUntil([] { return ShowsText("Cash: 58"); });
+    const int afterFirst = Held("Flotsam Crate") + Held("Sun Elixir") + Held("Soggy Chart") + Held("Knotlore Primer");
+    EXPECT_GT(afterFirst, prizes);
+    SavePicture("play_gacha_opened");
+    Click("Rewarding/Close");
+
+    // The box waits a day now: the second opening is refused and costs nothing.
+    Click(RowNamed("Gacha/Boxes", "Morning Haul"));
+    EXPECT_TRUE(FindWidget("Gacha/Box/Locked") != nullptr);
+    Click("Gacha/OpenForCash");
+    PassTime(2);
+    EXPECT_EQ(Me().UserCash(), 58);
+    EXPECT_EQ(Held("Flotsam Crate") + Held("Sun Elixir") + Held("Soggy Chart") + Held("Knotlore Primer"), afterFirst);
+}
+
+} // namespace
+} // namespace Fenwyr

@@ -1,0 +1,244 @@
+#include "engine/assets/content.hpp"
+#include "engine/render/markup.hpp"
+#include "engine/scene/instantiate.hpp"
+#include "engine/scene/scenes.hpp"
+#include "engine/widgets/graphics/label.hpp"
+#include "entities/player/base_player_character_entity.hpp"
+#include "entities/player/components/player_character_crafting_component.hpp"
+#include "entities/player/components/player_character_npc_action_component.hpp"
+#include "game/front/gameplay_screen.hpp"
+#include "game/game_instance.hpp"
+#include "gamedata/dialogs/npc_dialog.hpp"
+#include "gamedata/items/base_item.hpp"
+#include "records/extensions/inventory_extensions.hpp"
+#include "support/game/starter_game.hpp"
+#include "support/logged_errors.hpp"
+#include "ui/items/crafting/ui_crafting_queue_items.hpp"
+#include "ui/items/lists/ui_character_items.hpp"
+#include "ui/items/shop/ui_bulk_sell_items.hpp"
+#include "ui/items/view/ui_character_item.hpp"
+#include "ui/items/workshop/ui_refine_item.hpp"
+#include "world/buildings/workbench_entities.hpp"
+#include "world/npcs/npc_entity.hpp"
+
+#include <gtest/gtest.h>
+
+namespace Fenwyr {
+namespace {
+
+using namespace Testing;
+
+std::string TextIn(std::string_view path) {
+    const Engine::Label* label = WidgetNamed(path).FindComponent<Engine::Label>();
+    return label ? Engine::Markup::Strip(label->GetText()) : std::string();
+}
+
+int Held(std::string_view item) {
+    return CountNonEquipItems(Me(), IdOf(item));
+}
+
+/// Talks to an NPC, picks an entry of its first menu and confirms the service that it leads to.
+void AskAt(std::string_view npc, int menuIndex) {
+    NpcEntity& entity = NpcNamed(npc);
+    StandBy(entity);
+    Me().NpcAction().CallCmdNpcActivate(entity.GetObjectId());
+    PassTime(0.5f);
+    for (const int menu : {menuIndex, NpcDialog::CONFIRM_MENU_INDEX}) {
+        Me().NpcAction().CallCmdSelectNpcDialogMenu(static_cast<std::uint8_t>(menu));
+        PassTime(0.5f);
+    }
+}
+
+/// The bag on a canvas of its own, as the gameplay screen would open it beside the workshop windows.
+void OpenBag() {
+    Engine::Content::AddFile("screens/test_bag.json",
+                             R"({"name": "Items", "components": {"Canvas": {"sortingOrder": 20}, "CanvasScaler": {}},
+        "children": [{"name": "Bag", "template": "screens/items/bag", "active": true,
+                      "components": {"RectTransform": {"anchor": "Right", "position": [-16, 40], "pivot": [1, 0.5]}}}]})");
+    Engine::Instantiate(*Engine::Content::Find<Engine::Node>("screens/test_bag"));
+    PassTime(0.5f);
+}
+
+/// The bag's cell that shows the first stack of an item.
+Engine::Node& BagCellOf(std::string_view item) {
+    UICharacterItemSelectionManager& manager =
+        FindWidget("Bag")->FindComponent<UINonEquipItems>()->CacheSelectionManager();
+    for (int entry = 0; entry < manager.Count(); ++entry) {
+        const BaseItem* shown = manager.Get(entry)->GetItem();
+        if (shown && shown->Id() == item) {
+            return manager.Get(entry)->GetNode();
+        }
+    }
+    throw std::runtime_error("the bag shows no " + std::string(item));
+}
+
+/// The row of a list below `list` whose texts include this one.
+Engine::Node& RowWith(std::string_view list, std::string_view text) {
+    Engine::Node& content = WidgetNamed(std::string(list) + "/Content");
+    for (Engine::Node* node = FindText(text); node; node = node->Parent()) {
+        if (node->Parent() == &content) {
+            return *node;
+        }
+    }
+    throw std::runtime_error("no row with " + std::string(text));
+}
+
+constexpr int kRefineMenu = 2;
+constexpr int kDismantleMenu = 3;
+
+TEST(WorkshopPlay, AtBorrunsARefineTakesTheGoldThatItShowed) {
+    EnterTown("Warrior");
+    // "+4": seven in ten succeed for 300 gold and two Bilge Iron, two in ten more with Pitch.
+    const int cutlass = Give(Me(), "Deckhand Cutlass", 1, 5);
+    Give(Me(), "Bilge Iron", 2);
+    Give(Me(), "Caulker's Pitch", 1);
+    Me().SetGold(1000);
+    AskAt("Anchorsmith Borrun", kRefineMenu);
+    WaitUntil([] { return FindWidget("Workshop/Refine/NoItem") != nullptr; });
+    SavePicture("play_refine_empty");
+
+    // Pitch dropped on the weapon opens the window on it with the enhancer.
+    OpenBag();
+    Drag(BagCellOf("Caulker's Pitch"), BagCellOf("Deckhand Cutlass"));
+    PassTime(0.2f);
+    EXPECT_EQ(Engine::Scenes::Find<UIRefineItem>()->IndexOfData(), cutlass);
+    EXPECT_EQ(TextIn("Workshop/Refine/Chance"), "Success Rate: 90.00%");
+    const std::string shown = TextIn("Workshop/Refine/Price/Value");
+    SavePicture("play_refine_chosen");
+    const int gold = Me().Gold();
+    Click("Workshop/Refine/RefineButton");
+    WaitUntil([] { return FindWidget("Workshop/Refine") == nullptr; });
+    EXPECT_EQ(Engine::Text::N0(gold - Me().Gold()), shown);
+    EXPECT_EQ(shown, "300");
+    EXPECT_EQ(Held("Caulker's Pitch"), 0);
+    EXPECT_EQ(Held("Bilge Iron"), 0);
+}
+
+TEST(WorkshopPlay, AtPimsasTwentyBrothsAreBoughtAndTheRestSoldForTheTotalShown) {
+    EnterTown("Warrior");
+    Me().SetGold(1000);
+    NpcEntity& pimsa = NpcNamed("Chandler Pimsa");
+    StandBy(pimsa);
+    Me().NpcAction().CallCmdNpcActivate(pimsa.GetObjectId());
+    PassTime(0.5f);
+    Me().NpcAction().CallCmdSelectNpcDialogMenu(0);
+    PassTime(0.5f);
+    const auto* shop = dynamic_cast<const NpcDialog*>(Me().NpcAction().CurrentDialog());
+    ASSERT_NE(shop, nullptr);
+    const auto broth = std::ranges::find(shop->sellItems, IdOf("Kelp Broth"),
+                                         [](const NpcSellItem& line) { return line.item->DataId(); });
+    ASSERT_NE(broth, shop->sellItems.end());
+    const int before = Held("Kelp Broth");
+    Me().NpcAction().CallCmdBuyNpcItem(static_cast<int>(broth - shop->sellItems.begin()), 20);
+    WaitUntil([before] { return Held("Kelp Broth") == before + 20; });
+
+    OpenBag();
+    Engine::Scenes::Find<UIBulkSellItems>(Engine::Inactive::Include)->Show();
+    PassTime(0.2f);
+    Click(BagCellOf("Kelp Broth"));
+    PassTime(0.2f);
+    const std::string shown = TextIn("Shops/BulkSell/Total");
+    SavePicture("play_bulk_sell");
+    const int gold = Me().Gold();
+    Click("Shops/BulkSell/SellAll");
+    WaitUntil([] { return Held("Kelp Broth") == 0; });
+    EXPECT_EQ(shown, "Gold: " + Engine::Text::N0(Me().Gold() - gold));
+    EXPECT_NE(shown, "Gold: 0");
+}
+
+TEST(WorkshopPlay, AtBorrunsDismantlingTwoStacksReturnsWhatWasShown) {
+    EnterTown("Warrior");
+    Give(Me(), "Oilcloth Hat");
+    Give(Me(), "Oilcloth Hat");
+    // A host without a database cannot write the dismantling into the player log.
+    ExpectedErrors unlogged("no database client");
+    const int goldBefore = Me().Gold();
+    std::vector<std::string> shownGold;
+    for (int time = 0; time < 2; ++time) {
+        AskAt("Anchorsmith Borrun", kDismantleMenu);
+        WaitUntil([] { return FindWidget("Workshop/Dismantle") != nullptr; });
+        // The item view's button opens the window on the first hat of the bag.
+        GameInstance::ItemUIVisibilityManager->ShowDismantleItemDialog(InventoryType::NonEquipItems,
+                                                                       IndexOfNonEquipItem(Me(), IdOf("Oilcloth Hat")));
+        PassTime(0.2f);
+        EXPECT_EQ(TextIn("Workshop/Dismantle/Returns"), "Bilge Iron: 1");
+        shownGold.push_back(TextIn("Workshop/Dismantle/Gold"));
+        Click("Workshop/Dismantle/DismantleButton");
+        PassTime(1);
+    }
+    EXPECT_EQ(shownGold, (std::vector<std::string>{"Gold: 10", "Gold: 10"}));
+    EXPECT_EQ(Held("Oilcloth Hat"), 0);
+    EXPECT_EQ(Held("Bilge Iron"), 2);
+    EXPECT_EQ(Me().Gold() - goldBefore, 20);
+}
+
+TEST(WorkshopPlay, OfTwoQueuedCraftsTheCancelledOneTakesNothingAndTheOtherDelivers) {
+    EnterTown("Warrior");
+    Give(Me(), "Raw Fish", 4);
+    const int broths = Held("Kelp Broth");
+    UICraftingQueueItems* queue = Engine::Scenes::Find<UICraftingQueueItems>(Engine::Inactive::Include);
+    ASSERT_NE(queue, nullptr);
+    queue->ShowPlayerCraftingQueue();
+    PassTime(0.2f);
+    EXPECT_EQ(TextIn("Workshop/CraftingQueue/Formula/FormulaCraft/ResultName"), "Kelp Broth");
+    // An order of nothing is not sent: it would still craft once.
+    TypeInto("Workshop/CraftingQueue/AppendAmount", "0");
+    Click("Workshop/CraftingQueue/Append");
+    PassTime(0.5f);
+    EXPECT_EQ(Me().Crafting().QueueItems().Count(), 0);
+    TypeInto("Workshop/CraftingQueue/AppendAmount", "1");
+    Click("Workshop/CraftingQueue/Append");
+    Click("Workshop/CraftingQueue/Append");
+    WaitUntil([] { return Me().Crafting().QueueItems().Count() == 2; });
+    PassTime(1.5f);
+    SavePicture("play_crafting_queue");
+
+    Engine::Node& content = WidgetNamed("Workshop/CraftingQueue/OrderList/Content");
+    const std::vector<UICraftingQueueItem*> rows = content.FindAllInChildren<UICraftingQueueItem>();
+    ASSERT_EQ(rows.size(), 2u);
+    Click(rows[0]->GetNode());
+    Click("Workshop/CraftingQueue/Order/Cancel");
+    WaitUntil([] { return Me().Crafting().QueueItems().Count() == 1; });
+    // The first order went, not its twin: the one left starts its craft from the beginning.
+    EXPECT_GT(Me().Crafting().QueueItems()[0].craftRemainsDuration, 2.0f);
+    WaitUntil([] { return Me().Crafting().QueueItems().Count() == 0; }, 10);
+    EXPECT_EQ(Held("Kelp Broth"), broths + 3);
+    EXPECT_EQ(Held("Raw Fish"), 2);
+}
+
+TEST(WorkshopPlay, AtTheRiggersBenchTwoQueuedPitchesOneCancelledTheOtherDelivers) {
+    EnterTown("Warrior");
+    Give(Me(), "Driftwood", 8);
+    Me().SetGold(1000);
+    const Vector3 spot = Me().Position() + Me().GetNode().Forward() * 3.0f;
+    // A bench that the player has built stands at full strength.
+    auto& bench = Spawn<QueuedWorkbenchEntity>("templates/buildings/riggers_bench", spot);
+    bench.SetCurrentHp(bench.MaxHp());
+    PassTime(0.5f);
+    StandBy(bench);
+    // What the controller does when the player uses the bench.
+    bench.OnActivate();
+    PassTime(0.2f);
+    EXPECT_EQ(TextIn("Workshop/CraftingQueue/Formula/FormulaCraft/ResultName"), "Barbed Arrow");
+    Click(RowWith("Workshop/CraftingQueue/FormulaList", "Caulker's Pitch"));
+    TypeInto("Workshop/CraftingQueue/AppendAmount", "1");
+    Click("Workshop/CraftingQueue/Append");
+    Click("Workshop/CraftingQueue/Append");
+    WaitUntil([&bench] { return bench.QueueItems().Count() == 2; });
+    PassTime(1.5f);
+    SavePicture("play_bench_queue");
+
+    const std::vector<UICraftingQueueItem*> rows =
+        WidgetNamed("Workshop/CraftingQueue/OrderList/Content").FindAllInChildren<UICraftingQueueItem>();
+    ASSERT_EQ(rows.size(), 2u);
+    Click(rows[0]->GetNode());
+    Click("Workshop/CraftingQueue/Order/Cancel");
+    WaitUntil([&bench] { return bench.QueueItems().Count() == 1; });
+    EXPECT_GT(bench.QueueItems()[0].craftRemainsDuration, 6.0f);
+    WaitUntil([&bench] { return bench.QueueItems().Count() == 0; }, 15);
+    EXPECT_EQ(Held("Caulker's Pitch"), 1);
+    EXPECT_EQ(Held("Driftwood"), 4);
+}
+
+} // namespace
+} // namespace Fenwyr

@@ -1,0 +1,194 @@
+#include "character_screens.hpp"
+#include "control/touch/mobile_movement_joystick.hpp"
+#include "engine/platform/application.hpp"
+#include "engine/widgets/graphics/image.hpp"
+#include "entities/player/base_player_character_entity.hpp"
+#include "game/game_instance.hpp"
+#include "records/extensions/lookup_extensions.hpp"
+#include "support/frames.hpp"
+#include "support/game/proving_ground.hpp"
+#include "ui/character/hotkeys/hotkey_joysticks.hpp"
+#include "ui/character/hotkeys/ui_character_hotkey.hpp"
+#include "ui/character/hotkeys/ui_character_hotkeys.hpp"
+#include "ui/character/skills/ui_character_skill.hpp"
+
+namespace Fenwyr::Testing {
+namespace {
+
+using HotkeyBar = CharacterScreens;
+
+/// The gameplay screen has the bar; its panel key opens the skills.
+void OpenSkills() {
+    PressKey(Engine::KeyCode::K);
+    WaitUntil([] { return FindWidget("Skills/Close") != nullptr; }, 2);
+}
+
+const CharacterHotkey* RecordOf(std::string_view hotkeyId) {
+    for (const CharacterHotkey& hotkey : Me().Hotkeys()) {
+        if (hotkey.hotkeyId == hotkeyId) {
+            return &hotkey;
+        }
+    }
+    return nullptr;
+}
+
+std::string RelateIdOf(std::string_view hotkeyId) {
+    const CharacterHotkey* record = RecordOf(hotkeyId);
+    return record ? record->relateId : std::string();
+}
+
+TEST_F(HotkeyBar, ADraggedSkillIsCastByItsKeyAndShowsItsCooldown) {
+    EnterWith("");
+    Learn("Keelsplitter", 1);
+    Me().SetCurrentMp(Me().MaxMp());
+    OpenSkills();
+
+    Drag("Keelsplitter", "HotkeyBar/Hotkey1");
+    WaitUntil([] { return RelateIdOf("Hotkey1") == "Keelsplitter"; });
+    StepFrames(2);
+    EXPECT_TRUE(Get<UICharacterHotkey>("Hotkey1").IsAssigned());
+
+    Click("Skills/Close");
+    PressKey(Engine::KeyCode::Digit1);
+    WaitUntil([] { return IndexOfSkillUsage(Me(), SkillUsageType::Skill, IdOf("Keelsplitter")) >= 0; });
+    PassTime(1);
+    auto& slotView = *Get<UICharacterHotkey>("Hotkey1").uiCharacterSkill;
+    EXPECT_TRUE(slotView.imageCoolDownGage->GetNode().IsActive());
+    SavePictures("hotkey_bar_cooldown");
+}
+
+TEST_F(HotkeyBar, DroppingOneSlotOnAnotherSwapsThemAndARefusedDropChangesNeither) {
+    EnterWith("");
+    Learn("Keelsplitter", 1);
+    Learn("Deck Legs", 1);
+    OpenSkills();
+    Me().AssignSkillHotkey("Hotkey1", CharacterSkill::Create(IdOf("Keelsplitter"), 1));
+    Me().AssignSkillHotkey("Hotkey2", CharacterSkill::Create(IdOf("Capstan Turn"), 1));
+    WaitUntil([] { return !RelateIdOf("Hotkey2").empty(); });
+    StepFrames(2);
+
+    // Each slot takes the other's skill.
+    Drag("HotkeyBar/Hotkey1", "HotkeyBar/Hotkey2");
+    WaitUntil([] { return RelateIdOf("Hotkey2") == "Keelsplitter"; });
+    EXPECT_EQ(RelateIdOf("Hotkey1"), "Capstan Turn");
+
+    // A passive skill is not for this bar, and a refused drop must not cost the slot what it holds.
+    Drag("Deck Legs", "HotkeyBar/Hotkey2");
+    PassTime(0.5f);
+    EXPECT_EQ(RelateIdOf("Hotkey2"), "Keelsplitter");
+    EXPECT_EQ(RelateIdOf("Hotkey1"), "Capstan Turn");
+}
+
+TEST_F(HotkeyBar, TheAssignerOffersWhatTheSlotTakesAndAssignsItAtOnce) {
+    EnterWith("");
+    Learn("Keelsplitter", 1);
+    Learn("Deck Legs", 1);
+
+    Click("Hotkey3", 1);
+    ASSERT_TRUE(IsShown("HotkeyAssigner"));
+    EXPECT_TRUE(FindText("Keelsplitter"));
+    EXPECT_FALSE(FindText("Deck Legs"));
+    SavePictures("hotkey_assigner");
+
+    Click("Keelsplitter");
+    WaitUntil([] { return RelateIdOf("Hotkey3") == "Keelsplitter"; });
+    EXPECT_FALSE(IsShown("HotkeyAssigner"));
+
+    Click("Hotkey3", 1);
+    Click("Clear the hotkey");
+    WaitUntil([] { return RelateIdOf("Hotkey3").empty(); });
+}
+
+TEST_F(HotkeyBar, AKeyTypedIntoAFieldFiresNoHotkey) {
+    EnterWith(R"({"name": "Note", "components": {"RectTransform": {"size": [300, 40], "position": [0, 200]},
+                                                  "InputField": {}}})");
+    Learn("Keelsplitter", 1);
+    Me().SetCurrentMp(Me().MaxMp());
+    Me().AssignSkillHotkey("Hotkey1", CharacterSkill::Create(IdOf("Keelsplitter"), 1));
+    WaitUntil([] { return RecordOf("Hotkey1") != nullptr; });
+    const auto isCoolingDown = [] { return IndexOfSkillUsage(Me(), SkillUsageType::Skill, IdOf("Keelsplitter")) >= 0; };
+
+    Click("Note");
+    PressKey(Engine::KeyCode::Digit1);
+    PassTime(1);
+    EXPECT_FALSE(isCoolingDown());
+
+    Click("HotkeyBar/Hotkey2");
+    PressKey(Engine::KeyCode::Digit1);
+    WaitUntil(isCoolingDown, 3);
+}
+
+TEST_F(HotkeyBar, OnATouchScreenTheAimStickUsesTheSlotUnlessReleasedOverCancel) {
+    EnterWith(
+        R"({"template": "screens/hotkeys/touch_hotkey_bar", "components": {"RectTransform": {"position": [0, 300]}}})");
+    Engine::Application::MutableSetup().kind = Engine::PlatformKind::Mobile;
+    Learn("Keelsplitter", 1);
+    Me().SetCurrentMp(Me().MaxMp());
+    Me().AssignSkillHotkey("Hotkey1", CharacterSkill::Create(IdOf("Keelsplitter"), 1));
+    WaitUntil([] { return RecordOf("Hotkey1") != nullptr; });
+    StepFrames(2);
+    const auto isCoolingDown = [] { return IndexOfSkillUsage(Me(), SkillUsageType::Skill, IdOf("Keelsplitter")) >= 0; };
+    Engine::Node& slot = NodeNamed("Hotkey1");
+
+    // The stick lies over the slot and takes its touches.
+    Engine::Node& stick = slot.FindComponent<UICharacterHotkeyJoystickEventHandler>()->Joystick()->GetNode();
+
+    PutFinger(stick);
+    PassTime(0.1f);
+    ASSERT_TRUE(IsShown("CancelArea"));
+    SavePicture("touch_hotkey_aiming");
+    SlideFinger("CancelArea");
+    LiftFinger();
+    PassTime(1);
+    EXPECT_FALSE(isCoolingDown());
+    EXPECT_FALSE(IsShown("CancelArea"));
+    EXPECT_EQ(UICharacterHotkeys::UsingHotkey(), nullptr);
+
+    PutFinger(stick);
+    SlideFinger(Vector2(ReachablePoint(stick).value_or(Vector2{}) + Vector2(30, 0)));
+    LiftFinger();
+    WaitUntil(isCoolingDown, 3);
+    Engine::Application::MutableSetup().kind = Engine::PlatformKind::Desktop;
+}
+
+TEST_F(HotkeyBar, TwoSlotsOfOneIdShowOneRecordAndAnUnknownIdChangesNothing) {
+    EnterWith(R"({"template": "screens/hotkeys/hotkey_bar",
+                  "components": {"UICharacterHotkeys": {"uiCharacterHotkeys": [
+                      {"hotkeyId": "Hotkey1", "ui": "Hotkey1"}, {"hotkeyId": "Hotkey1", "ui": "Hotkey2"}]}}})");
+    Learn("Keelsplitter", 1);
+    Me().AssignSkillHotkey("Hotkey1", CharacterSkill::Create(IdOf("Keelsplitter"), 1));
+    Me().AssignSkillHotkey("Elsewhere", CharacterSkill::Create(IdOf("Keelsplitter"), 1));
+    WaitUntil([] { return RecordOf("Elsewhere") != nullptr; });
+    StepFrames(2);
+
+    EXPECT_TRUE(Get<UICharacterHotkey>("Hotkey1").IsAssigned());
+    EXPECT_TRUE(Get<UICharacterHotkey>("Hotkey2").IsAssigned());
+    EXPECT_EQ(Get<UICharacterHotkey>("Hotkey2").HotkeyId(), "Hotkey1");
+    EXPECT_FALSE(Get<UICharacterHotkey>("Hotkey3").IsAssigned());
+}
+
+TEST_F(HotkeyBar, AimingASecondSlotCancelsTheFirstAndASlotThatGoesAwayLetsGo) {
+    EnterWith("");
+    Learn("Keelsplitter", 1);
+    Me().AssignSkillHotkey("Hotkey1", CharacterSkill::Create(IdOf("Keelsplitter"), 1));
+    Me().AssignSkillHotkey("Hotkey2", CharacterSkill::Create(IdOf("Keelsplitter"), 1));
+    WaitUntil([] { return RecordOf("Hotkey2") != nullptr; });
+    auto& first = Get<UICharacterHotkey>("Hotkey1");
+    auto& second = Get<UICharacterHotkey>("Hotkey2");
+
+    UICharacterHotkeys::SetUsingHotkey(&first);
+    UICharacterHotkeys::SetUsingHotkey(&second);
+    EXPECT_EQ(UICharacterHotkeys::UsingHotkey(), &second);
+    StepFrames(1);
+    EXPECT_LT(IndexOfSkillUsage(Me(), SkillUsageType::Skill, IdOf("Keelsplitter")), 0) << "the first was used";
+
+    Engine::Destroy(second.GetNode());
+    StepFrames(1);
+    EXPECT_EQ(UICharacterHotkeys::UsingHotkey(), nullptr);
+    UICharacterHotkeys::SetUsingHotkey(&first);
+    EXPECT_EQ(UICharacterHotkeys::UsingHotkey(), &first);
+    UICharacterHotkeys::SetUsingHotkey(nullptr);
+}
+
+} // namespace
+} // namespace Fenwyr::Testing

@@ -1,0 +1,192 @@
+#include "character_screens.hpp"
+#include "core/text/language_manager.hpp"
+#include "entities/player/base_player_character_entity.hpp"
+#include "game/definitions/insignia.hpp"
+#include "game/game_instance.hpp"
+#include "game/handlers/user_content_handlers.hpp"
+#include "net/protocol/user_content_messages.hpp"
+#include "records/character/character_summon.hpp"
+#include "support/frames.hpp"
+#include "support/game/proving_ground.hpp"
+#include "ui/character/looks/ui_body_parts.hpp"
+#include "ui/character/looks/ui_insignia_editing.hpp"
+#include "ui/character/summons/ui_character_summons.hpp"
+
+namespace Fenwyr::Testing {
+namespace {
+
+using LookScreens = CharacterScreens;
+
+/// Answers at once that only these icons are unlocked.
+class ScriptedUserContentHandlers final : public Engine::Component, public IClientUserContentHandlers {
+public:
+    std::vector<std::string> unlocked;
+
+    bool RequestAvailableContents(const RequestAvailableContentsMessage& request,
+                                  ResponseCallback<ResponseAvailableContentsMessage> callback) override {
+        ResponseAvailableContentsMessage response;
+        for (const std::string& name : unlocked) {
+            response.contents.push_back({.type = request.type, .dataId = IdOf(name), .unlocked = true});
+        }
+        callback({}, AckResponseCode::Success, response);
+        return true;
+    }
+    bool RequestUnlockContent(const RequestUnlockContentMessage&,
+                              ResponseCallback<ResponseUnlockContentMessage>) override {
+        return false;
+    }
+};
+
+std::vector<std::string> ListedIcons(UIPlayerIconEditing& picker) {
+    std::vector<std::string> names;
+    auto& manager = picker.CacheSelectionManager();
+    for (int index = 0; index < manager.Count(); ++index) {
+        names.push_back(manager.Get(index)->Data()->Id());
+    }
+    return names;
+}
+
+UIPlayerIcon& EntryOf(UIPlayerIconEditing& picker, std::string_view icon) {
+    auto& manager = picker.CacheSelectionManager();
+    for (int index = 0; index < manager.Count(); ++index) {
+        if (manager.Get(index)->Data()->Id() == icon) {
+            return *manager.Get(index);
+        }
+    }
+    throw std::runtime_error("not listed");
+}
+
+bool IsLockShown(UIPlayerIconEditing& picker, std::string_view icon) {
+    return EntryOf(picker, icon).lockedObjects.front()->IsActiveSelf();
+}
+
+TEST_F(LookScreens, ThePickerListsUsableIconsFirstAndMarksTheChoiceTheServerTook) {
+    EnterWith(R"({"template": "screens/looks/icon_picker", "active": false})");
+    auto& handlers = Engine::Node::Create("Handlers").AddComponent<ScriptedUserContentHandlers>();
+    handlers.unlocked = {"Octopus", "Crab"};
+    GameInstance::ClientUserContentHandlers = &handlers;
+    NodeNamed("PortraitPicker").SetActive(true);
+    auto& picker = Get<UIPlayerIconEditing>("PortraitPicker");
+    StepFrames(1);
+
+    // Those that may be used come first, each group in the order of the game's table.
+    EXPECT_EQ(ListedIcons(picker), (std::vector<std::string>{"Crab", "Octopus", "Gull", "Whale"}));
+    EXPECT_TRUE(IsLockShown(picker, "Whale"));
+    EXPECT_TRUE(IsLockShown(picker, "Gull"));
+    EXPECT_FALSE(IsLockShown(picker, "Crab"));
+
+    Click(EntryOf(picker, "Octopus").GetNode());
+    EXPECT_FALSE(IsShown("Current"));
+    Click("Use this");
+    WaitUntil([] { return Me().IconDataId() == IdOf("Octopus"); });
+    StepFrames(2);
+    EXPECT_TRUE(IsShown("Current"));
+    EXPECT_FALSE(IsShown("Apply"));
+    SavePictures("icon_picker");
+}
+
+TEST_F(LookScreens, TheFrameAndTitlePickersListTheirOwnTables) {
+    EnterWith(R"({"template": "screens/looks/frame_picker", "components": {"RectTransform": {"position": [-200, 0]}}},
+                 {"template": "screens/looks/title_picker", "components": {"RectTransform": {"position": [200, 0]}}})");
+    auto& frames = Get<UIPlayerFrameEditing>("FramePicker");
+    auto& titles = Get<UIPlayerTitleEditing>("TitlePicker");
+    WaitUntil([&] { return !frames.AvailableIds().empty() && !titles.AvailableIds().empty(); });
+    StepFrames(1);
+    EXPECT_EQ(frames.CacheSelectionManager().Count(), static_cast<int>(GameInstance::PlayerFrames.size()));
+    EXPECT_EQ(titles.CacheSelectionManager().Count(), static_cast<int>(GameInstance::PlayerTitles.size()));
+    EXPECT_TRUE(ShowsText("Mudlark"));
+    SavePictures("frame_and_title_pickers");
+}
+
+TEST_F(LookScreens, SummonsOfOneSkillShareAnEntryAndPetsComeFirst) {
+    EnterWith(R"({"template": "screens/summons/summons"})");
+    BasePlayerCharacterEntity& hero = Me();
+    for (std::uint32_t objectId : {11U, 12U, 13U}) {
+        CharacterSummon summon = CharacterSummon::Create(SummonType::Skill, IdOf("Call Bilgeling"));
+        summon.objectId = objectId;
+        summon.summonRemainsDuration = 40;
+        summon.level = 3;
+        hero.Summons().Add(summon);
+    }
+    CharacterSummon pet = CharacterSummon::Create(SummonType::PetItem, IdOf("Dock Otter"));
+    pet.objectId = 20;
+    pet.level = 1;
+    hero.Summons().Add(pet);
+    StepFrames(2);
+
+    auto& manager = Get<UICharacterSummons>("Summons").CacheSelectionManager();
+    ASSERT_EQ(manager.Count(), 2);
+    EXPECT_TRUE(ShowsText("x3"));
+    EXPECT_TRUE(ShowsText("Dock Otter"));
+    const Engine::Node& content = NodeNamed("Content");
+    EXPECT_EQ(content.FindDescendant("SummonRow")->FindComponent<UICharacterSummon>()->Data().type,
+              SummonType::PetItem);
+    SavePictures("summons");
+}
+
+TEST_F(LookScreens, PickingAHairstyleResetsItsColourAndTellsTheOwnerBoth) {
+    EnterWith(R"({"template": "screens/looks/body_parts"})");
+    auto& manager = Get<UIBodyPartManager>("BodyPart");
+    std::vector<std::pair<int, int>> models;
+    std::vector<std::pair<int, int>> colors;
+    manager.onSetModelValue = [&](int settingId, int index) { models.emplace_back(settingId, index); };
+    manager.onSetColorValue = [&](int settingId, int index) { colors.emplace_back(settingId, index); };
+    manager.SetCharacterModel(Me().CharacterModel());
+    ASSERT_NE(manager.BodyPart(), nullptr);
+    const int hairId = manager.BodyPart()->GetHashedModelSettingId();
+    const int colorId = manager.BodyPart()->GetHashedColorSettingId();
+    StepFrames(1);
+    EXPECT_TRUE(ShowsText("Tousled"));
+    EXPECT_TRUE(ShowsText("Salt"));
+
+    Click("Flax");
+    EXPECT_EQ(manager.BodyPart()->GetColor(), 2);
+    models.clear();
+    colors.clear();
+    Click("Cropped");
+    EXPECT_EQ(manager.BodyPart()->GetModel(), 1);
+    EXPECT_EQ(manager.BodyPart()->GetColor(), 0);
+    EXPECT_EQ(models, (std::vector<std::pair<int, int>>{{hairId, 1}}));
+    ASSERT_FALSE(colors.empty());
+    EXPECT_EQ(colors.back(), std::make_pair(colorId, 0));
+    SavePicture("body_parts_en");
+    LanguageManager::ChangeLanguage("TR");
+    manager.SetCharacterModel(Me().CharacterModel());
+    StepFrames(2);
+    SavePicture("body_parts_tr");
+    LanguageManager::ChangeLanguage("ENG");
+}
+
+TEST_F(LookScreens, PlayerHuntingIsSwitchedOnlyAfterTheWarningIsConfirmed) {
+    EnterWith(R"({"template": "screens/pk/pk_mode"})");
+    Me().SetLevel(30);
+    EXPECT_TRUE(IsShown("Off"));
+    EXPECT_FALSE(IsShown("Points"));
+
+    Click("Switch");
+    ASSERT_TRUE(ShowsText("PK"));
+    Click("No");
+    PassTime(1);
+    EXPECT_FALSE(Me().IsPkOn());
+
+    Click("Switch");
+    SavePicture("pk_warning_en");
+    Click("Yes");
+    WaitUntil([] { return Me().IsPkOn(); });
+    StepFrames(1);
+    EXPECT_TRUE(IsShown("On"));
+    EXPECT_TRUE(IsShown("Points"));
+    SavePictures("pk_mode");
+}
+
+TEST_F(LookScreens, AModelWithoutThatBodyPartHidesBothLists) {
+    EnterWith(R"({"template": "screens/looks/body_parts",
+                  "components": {"UIBodyPartManager": {"modelSettingId": "TAIL"}}})");
+    auto& manager = Get<UIBodyPartManager>("BodyPart");
+    manager.SetCharacterModel(Me().CharacterModel());
+    EXPECT_FALSE(IsShown("Models"));
+    EXPECT_FALSE(IsShown("Colors"));
+}
+
+} // namespace
+} // namespace Fenwyr::Testing

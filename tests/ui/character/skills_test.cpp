@@ -1,0 +1,135 @@
+#include "character_screens.hpp"
+#include "entities/player/base_player_character_entity.hpp"
+#include "game/game_instance.hpp"
+#include "gamedata/skills/base_skill.hpp"
+#include "records/character/character_skill_usage.hpp"
+#include "records/extensions/lookup_extensions.hpp"
+#include "support/frames.hpp"
+#include "support/game/proving_ground.hpp"
+#include "ui/character/skills/ui_character_skill.hpp"
+#include "ui/character/skills/ui_character_skills.hpp"
+#include "ui/character/skills/ui_skill_requirement.hpp"
+
+namespace Fenwyr::Testing {
+namespace {
+
+using SkillScreens = CharacterScreens;
+
+constexpr const char* kSkillWindow = R"({"template": "screens/skills/skills"})";
+
+int LevelOf(std::string_view skill) {
+    const int index = IndexOfSkill(Me(), IdOf(skill));
+    return index >= 0 ? Me().Skills()[index].level : 0;
+}
+
+UICharacterSkillData DataOf(std::string_view skill, int level) {
+    return UICharacterSkillData(*GameInstance::Skills.ValueOr(IdOf(skill)), level);
+}
+
+TEST_F(SkillScreens, ListTheClassSkillsAndShowTheChosenOneInDetail) {
+    EnterWith(kSkillWindow);
+    Learn("Keelsplitter", 2);
+    Me().SetLevel(5);
+    StepFrames(2);
+    for (const char* skill : {"Deck Legs", "Keelsplitter", "Capstan Turn", "Tarred Hide"}) {
+        EXPECT_TRUE(FindText(skill)) << skill;
+    }
+    EXPECT_FALSE(IsShown("SkillDetails"));
+
+    Click("Keelsplitter");
+    ASSERT_TRUE(IsShown("SkillDetails"));
+    EXPECT_EQ(Get<UICharacterSkill>("SkillDetails").GetCharacterSkill().level, 2);
+    EXPECT_TRUE(ShowsText("Cooldown: 6"));
+    EXPECT_TRUE(ShowsText("Consume Mp: "));
+    SavePictures("skills_window");
+
+    Click("Skills/Close");
+    EXPECT_FALSE(IsShown("Skills"));
+}
+
+TEST_F(SkillScreens, RaiseAPassiveSkillOnceWhileItsRequestIsUnanswered) {
+    EnterWith(kSkillWindow);
+    Me().SetSkillPoint(3);
+    Me().SetLevel(5);
+    Click("Deck Legs");
+    auto& details = Get<UICharacterSkill>("SkillDetails");
+
+    details.OnClickAdd();
+    details.OnClickAdd();
+    WaitUntil([] { return LevelOf("Deck Legs") == 1; });
+    PassTime(1);
+    EXPECT_EQ(LevelOf("Deck Legs"), 1);
+    EXPECT_FLOAT_EQ(Me().SkillPoint(), 2);
+
+    Click("Raise");
+    WaitUntil([] { return LevelOf("Deck Legs") == 2; });
+}
+
+TEST_F(SkillScreens, ABookOnlySkillIsRaisedFromTheViewOnlyWhenItIsPassive) {
+    EnterWith(kSkillWindow);
+    Me().SetSkillPoint(3);
+    Learn("Keelsplitter", 1);
+    auto& view = Get<UICharacterSkill>("SkillDetails");
+    int refusals = 0;
+    view.onUnableToLevelUp.Add([&refusals] { ++refusals; });
+
+    // Knotlore is passive: its request goes out although only a book may raise it, and the server says no.
+    view.SetData(DataOf("Knotlore", 1));
+    refusals = 0;
+    view.OnClickAdd();
+    EXPECT_EQ(refusals, 0);
+    PassTime(1);
+    EXPECT_EQ(LevelOf("Knotlore"), 0);
+
+    // Without enough character level an active skill sends nothing.
+    view.SetData(DataOf("Capstan Turn", 0));
+    refusals = 0;
+    view.OnClickAdd();
+    EXPECT_EQ(refusals, 1);
+}
+
+TEST_F(SkillScreens, ACountDownBelongsToTheSkillShownAndEndsWithIt) {
+    EnterWith(R"({"template": "screens/skills/skill_icon"})");
+    Learn("Keelsplitter", 1);
+    Learn("Capstan Turn", 1);
+    Me().SkillUsages().Add({SkillUsageType::Skill, IdOf("Keelsplitter"), 4.4f});
+    auto& icon = Get<UICharacterSkill>("SkillIcon");
+
+    icon.SetData(DataOf("Keelsplitter", 1));
+    StepFrames(1);
+    EXPECT_TRUE(IsShown("Cooldown"));
+    EXPECT_EQ(TextOf("Remains"), "4");
+
+    // A slot that is given another skill shows that skill's own state at once.
+    icon.SetData(DataOf("Capstan Turn", 1));
+    StepFrames(1);
+    EXPECT_FALSE(IsShown("Remains"));
+    EXPECT_FALSE(IsShown("Cooldown"));
+
+    icon.SetData(DataOf("Keelsplitter", 1));
+    Me().SkillUsages().Clear();
+    PassTime(5);
+    EXPECT_FALSE(IsShown("Remains"));
+}
+
+TEST_F(SkillScreens, TheRequirementNamesWhatTheLevelTakesAgainstWhatTheCharacterHas) {
+    EnterWith(R"({"template": "screens/skills/skill_requirement"})");
+    auto& requirement = Get<UISkillRequirement>("SkillRequirement");
+
+    Me().SetLevel(2);
+    requirement.SetData(DataOf("Capstan Turn", 1));
+    EXPECT_EQ(TextOf("RequireLevel"), "Required Level: <color=#F5806A>2/4</color>");
+
+    Me().SetLevel(9);
+    requirement.SetData(DataOf("Capstan Turn", 3));
+    EXPECT_EQ(TextOf("RequireLevel"), "Required Level: 6");
+    EXPECT_FALSE(IsShown("Disallowed"));
+
+    // A skill that the game does not know shows none of it.
+    requirement.SetData(UICharacterSkillData(CharacterSkill::Create(12345, 1)));
+    EXPECT_FALSE(IsShown("RequireLevel"));
+    EXPECT_FALSE(IsShown("RequireSkillPoint"));
+}
+
+} // namespace
+} // namespace Fenwyr::Testing

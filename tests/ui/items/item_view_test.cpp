@@ -1,0 +1,214 @@
+#include "engine/widgets/graphics/image.hpp"
+#include "engine/widgets/graphics/label.hpp"
+#include "game/game_instance.hpp"
+#include "gamedata/items/base_item.hpp"
+#include "item_views_fixture.hpp"
+#include "net/client/client_generic_actions.hpp"
+#include "records/character/character_skill_usage.hpp"
+#include "support/frames.hpp"
+#include "support/player.hpp"
+#include "ui/framework/dialogs/ui_input_dialog.hpp"
+#include "ui/items/view/ui_character_item.hpp"
+
+#include <gmock/gmock.h>
+
+namespace Fenwyr::Testing {
+namespace {
+
+using testing::ElementsAre;
+
+class ItemView : public ItemViewTest {
+protected:
+    void SetUp() override {
+        ItemViewTest::SetUp();
+        Show(R"({"name": "Details", "template": "screens/items/item_details"},
+                {"name": "Timer", "components": {"UICharacterItem": {"uiTextExpireTime": "Expiry",
+                                                                      "uiGageExpiretime": {"imageGage": "Fill"}}},
+                 "children": [{"name": "Expiry", "components": {"Label": {}}},
+                              {"name": "Fill", "components": {"Image": {"fillMethod": "Horizontal"}}}]})");
+    }
+
+    UICharacterItem& Details() const { return Get<UICharacterItem>("Details"); }
+
+    void ShowRecord(const CharacterItem& record, InventoryType type, int index) {
+        Details().Setup(UICharacterItemData(record, type), &player, index);
+        Details().Show();
+        StepFrames(1);
+    }
+    void ShowBag(int index) { ShowRecord(player.NonEquipItems()[index], InventoryType::NonEquipItems, index); }
+};
+
+TEST_F(ItemView, ShowsWhatTheItemHasAndHidesWhatAnEmptySlotLacks) {
+    ShowBag(Give("Pilot Cutlass"));
+    EXPECT_EQ(ShownText("Details/Title"), "Pilot Cutlass +0");
+    EXPECT_EQ(ShownText("Details/Requirement/Level"), "Required Level: 4");
+    EXPECT_EQ(ShownText("Details/Requirement/Classes"), "Required Class: Warrior/Sura");
+    EXPECT_THAT(ShownText("Details/Damage"), testing::HasSubstr("28~36"));
+    EXPECT_TRUE(IsShown("Details/Buttons/Equip"));
+    EXPECT_FALSE(IsShown("Details/Buttons/Unequip"));
+    EXPECT_TRUE(IsShown("Details/Header/Icon"));
+
+    // A pooled view that is given an empty slot keeps nothing of the sword.
+    ShowRecord(CharacterItem::CreateEmptySlot(), InventoryType::NonEquipItems, 1);
+    EXPECT_EQ(ShownText("Details/Title"), "");
+    EXPECT_FALSE(IsShown("Details/Requirement"));
+    EXPECT_FALSE(IsShown("Details/Damage"));
+    EXPECT_FALSE(IsShown("Details/Buttons/Equip"));
+    EXPECT_FALSE(IsShown("Details/Header/Icon"));
+    EXPECT_FALSE(IsShown("Details/Figures/Price"));
+}
+
+TEST_F(ItemView, ARequirementThePlayerMissesIsMarked) {
+    player.SetLevel(2);
+    player.SetDataId(BaseGameData::MakeDataId("Ninja"));
+    ShowBag(Give("Pilot Cutlass"));
+    EXPECT_EQ(ShownText("Details/Requirement/Level"), "Required Level: 2/4");
+    EXPECT_EQ(Get<TextWrapper>("Details/Requirement/Classes").GetText(),
+              "Required Class: <color=#F5806A>Warrior/Sura</color>");
+}
+
+TEST_F(ItemView, ACooldownBelongsToTheItemShown) {
+    const int broth = Give("Kelp Broth", 3);
+    const int flask = Give("Rain Flask", 3);
+    player.SkillUsages().Add({SkillUsageType::UsableItem, Item("Kelp Broth").DataId(), 3.0f});
+    ShowBag(broth);
+    PassTime(1.0f);
+    EXPECT_EQ(ShownText("Details/Figures/Cooldown"), "2");
+
+    // The same view, given another potion, counts nothing down.
+    ShowBag(flask);
+    EXPECT_EQ(ShownText("Details/Figures/Cooldown"), "");
+}
+
+TEST_F(ItemView, TheExpiryGaugeShowsTheLifeLeftOfTheWhole) {
+    BaseItem& broth = Item("Kelp Broth");
+    CharacterItem record = CharacterItem::Create(broth);
+    record.expireTime = Engine::Clock::UnixSeconds() + 86400;
+    auto& timer = Get<UICharacterItem>("Timer");
+
+    broth.expireDuration = 2;
+    broth.expireDurationUnit = ETimeUnits::Days;
+    timer.SetData(UICharacterItemData(record, InventoryType::NonEquipItems));
+    StepFrames(1);
+    EXPECT_TRUE(IsShown("Timer/Fill"));
+    EXPECT_NEAR(Get<Engine::Image>("Timer/Fill").FillAmount(), 0.5f, 0.01f);
+    EXPECT_NE(ShownText("Timer/Expiry"), "");
+
+    // An item without a life of its own has nothing to measure against.
+    broth.expireDuration = 0;
+    timer.ForceUpdate();
+    StepFrames(1);
+    EXPECT_FALSE(IsShown("Timer/Fill"));
+}
+
+TEST_F(ItemView, WindowButtonsFollowTheWindowsThatTakeTheItem) {
+    const int sword = Give("Pilot Cutlass");
+    int appeared = 0;
+    Details().onNpcSellItemDialogAppear.Add([&] { ++appeared; });
+    ShowBag(sword);
+    EXPECT_FALSE(IsShown("Details/Buttons/Sell"));
+
+    windows->shop = true;
+    PassTime(1.2f);
+    EXPECT_EQ(appeared, 1);
+    EXPECT_TRUE(IsShown("Details/Buttons/Sell"));
+    windows->shop = false;
+    PassTime(0.6f);
+    EXPECT_FALSE(IsShown("Details/Buttons/Sell"));
+
+    // Worn, the same sword is for no shop.
+    windows->shop = true;
+    ShowRecord(player.NonEquipItems()[sword], InventoryType::EquipWeaponRight, 0);
+    PassTime(1.2f);
+    EXPECT_EQ(appeared, 1);
+    EXPECT_TRUE(IsShown("Details/Buttons/Unequip"));
+    EXPECT_FALSE(IsShown("Details/Buttons/Sell"));
+}
+
+TEST_F(ItemView, AnAmountActsOnTheStackAskedAboutWhereverItIsByThen) {
+    Give("Raw Fish", 4);
+    const int broth = Give("Kelp Broth", 7);
+    ShowBag(broth);
+    Details().OnClickSell();
+    StepFrames(1);
+    EXPECT_EQ(Get<UIInputDialog>("Amount").InputFieldText(), "7");
+
+    // The bag is sorted while the player types: the broth moves to the front.
+    CharacterItem moved = player.NonEquipItems()[broth];
+    player.NonEquipItems().RemoveAt(broth);
+    player.NonEquipItems().Insert(0, moved);
+    ConfirmAmount(3);
+    ASSERT_THAT(SentNames(), ElementsAre("SellItem"));
+    EXPECT_EQ(requests->sent[0].As<RequestSellItemMessage>().index, 0);
+    EXPECT_EQ(requests->sent[0].As<RequestSellItemMessage>().amount, 3);
+
+    // A stack that is gone by the confirmation is sold by nobody.
+    requests->sent[0].answer(AckResponseCode::Success);
+    Details().OnClickSell();
+    StepFrames(1);
+    player.NonEquipItems().RemoveAt(0);
+    ConfirmAmount(2);
+    EXPECT_THAT(SentNames(), ElementsAre("SellItem"));
+}
+
+TEST_F(ItemView, OneRequestAtATimeAndNoneForWhatHasExpired) {
+    const int sword = Give("Pilot Cutlass");
+    std::vector<UITextKeys> messages;
+    ClientGenericActions::onClientReceiveGameMessage.Add([&](UITextKeys key) { messages.push_back(key); });
+    ShowBag(sword);
+    Details().OnClickEquip();
+    Details().OnClickEquip();
+    ASSERT_THAT(SentNames(), ElementsAre("EquipWeapon"));
+    const auto& equip = requests->sent[0].As<RequestEquipWeaponMessage>();
+    EXPECT_EQ(equip.nonEquipIndex, sword);
+    EXPECT_FALSE(equip.isLeftHand);
+
+    // An error ends the wait as a success would.
+    requests->sent[0].answer(AckResponseCode::Error);
+    Details().OnClickEquip();
+    EXPECT_EQ(requests->sent.size(), 2u);
+
+    requests->sent[1].answer(AckResponseCode::Timeout);
+    EXPECT_THAT(messages, ElementsAre(UITextKeys::UI_ERROR_REQUEST_TIMEOUT));
+    CharacterItem expired = player.NonEquipItems()[sword];
+    expired.expireTime = Engine::Clock::UnixSeconds() - 10;
+    player.NonEquipItems().Set(sword, expired);
+    ShowBag(sword);
+    Details().OnClickEquip();
+    EXPECT_EQ(requests->sent.size(), 2u);
+    EXPECT_FALSE(Details().IsBusy());
+}
+
+TEST_F(ItemView, AnItemOfNoBagSlotOpensNothingWhenUsed) {
+    const int crates = Give("Flotsam Crate", 5);
+    ShowRecord(player.NonEquipItems()[crates], InventoryType::NonEquipItems, -1);
+    Details().OnClickUse();
+    StepFrames(1);
+    EXPECT_FALSE(Get<UIInputDialog>("Amount").IsVisible());
+
+    // From its bag slot, the crate asks how many to open, counting every stack.
+    Give("Flotsam Crate", 4);
+    ShowBag(crates);
+    Details().OnClickUse();
+    StepFrames(1);
+    EXPECT_TRUE(Get<UIInputDialog>("Amount").IsVisible());
+    EXPECT_EQ(Get<UIInputDialog>("Amount").InputFieldText(), "1");
+}
+
+TEST_F(ItemView, AStoredItemLeavesTheStorageThatHoldsIt) {
+    CharacterItem stored = CharacterItem::Create(Item("Kelp Broth"), 1, 1);
+    GameInstance::OpenedStorages[StorageId{StorageType::Player, "player"}] = {};
+    GameInstance::OpenedStorages[StorageId{StorageType::Guild, "7"}] = {stored};
+    ShowRecord(stored, InventoryType::StorageItems, 0);
+    EXPECT_TRUE(IsShown("Details/Buttons/FromStorage"));
+    Details().OnClickMoveFromStorage();
+    ASSERT_THAT(SentNames(), ElementsAre("MoveItemFromStorage"));
+    const auto& move = requests->sent[0].As<RequestMoveItemFromStorageMessage>();
+    EXPECT_EQ(move.storageType, StorageType::Guild);
+    EXPECT_EQ(move.storageOwnerId, "7");
+    EXPECT_EQ(move.storageItemIndex, 0);
+    EXPECT_EQ(move.inventoryItemIndex, -1);
+}
+
+} // namespace
+} // namespace Fenwyr::Testing

@@ -1,0 +1,207 @@
+#include "engine/base/random.hpp"
+#include "engine/widgets/controls/input_field.hpp"
+#include "game/game_instance.hpp"
+#include "game/rules/base_gameplay_rule.hpp"
+#include "gamedata/items/base_item.hpp"
+#include "gamedata/items/shop/cash_shop_item.hpp"
+#include "net/client/client_generic_actions.hpp"
+#include "support/frames.hpp"
+#include "support/player.hpp"
+#include "ui/items/lists/ui_character_items.hpp"
+#include "ui/items/shop/ui_bulk_sell_items.hpp"
+#include "ui/items/shop/ui_cash_shop.hpp"
+#include "ui/items/shop/ui_gachas.hpp"
+#include "ui/items/shop/ui_npc_sell_item.hpp"
+#include "workshop_fixture.hpp"
+
+namespace Fenwyr::Testing {
+namespace {
+
+using namespace Engine;
+
+int IdOf(std::string_view name) {
+    return BaseGameData::MakeDataId(std::string(name));
+}
+
+class CashShop : public WorkshopTest {
+protected:
+    void SetUp() override {
+        WorkshopTest::SetUp();
+        Show(R"({"template": "screens/shops/cash_shop"})");
+        Shop().Show();
+        StepFrames(1);
+    }
+    UICashShop& Shop() const { return Get<UICashShop>("CashShop"); }
+    /// Answers the last info request.
+    void AnswerInfo(std::vector<int> ids, int cash = 120) const {
+        ResponseCashShopInfoMessage info;
+        info.cash = cash;
+        info.cashShopItemIds = std::move(ids);
+        handlers->sent.back().answer(AckResponseCode::Success, info);
+        StepFrames(1);
+    }
+    std::vector<std::string> Listed() const {
+        std::vector<std::string> titles;
+        for (const CashShopItem* item : Shop().LoadedList()) {
+            titles.push_back(item->name);
+        }
+        return titles;
+    }
+};
+
+TEST_F(CashShop, ListsTheOffersInTheServersOrderAndBuysOneAtATime) {
+    ASSERT_EQ(handlers->Names(), std::vector<std::string>{"CashShopInfo"});
+    AnswerInfo({IdOf("Sea Rations"), 12345, IdOf("Neap Ring Offer")});
+    EXPECT_EQ(Listed(), (std::vector<std::string>{"Sea Rations", "Neap Ring Offer"}));
+    EXPECT_EQ(TextOf("Cash"), "Cash: 120");
+    // The first offer is selected and shown; it sells for gold only.
+    EXPECT_EQ(TextOf("OfferTitle"), "Sea Rations");
+    EXPECT_FALSE(IsShown("BuyForCash"));
+    EXPECT_TRUE(IsShown("BuyForGold"));
+
+    UICashShopItem& offer = Get<UICashShopItem>("Offer");
+    offer.OnClickBuyWithGold(2);
+    offer.OnClickBuyWithGold(2);
+    ASSERT_EQ(handlers->Names(), (std::vector<std::string>{"CashShopInfo", "CashShopBuy"}));
+    EXPECT_EQ(handlers->sent[1].As<RequestCashShopBuyMessage>().amount, 2);
+    EXPECT_EQ(handlers->sent[1].As<RequestCashShopBuyMessage>().currencyType, CashShopItemCurrencyType::GOLD);
+
+    // A refusal leaves the list as it was and the panel ready; a purchase asks again.
+    ResponseCashShopBuyMessage refused;
+    refused.message = UITextKeys::UI_ERROR_NOT_ENOUGH_GOLD;
+    handlers->sent[1].answer(AckResponseCode::Error, refused);
+    EXPECT_FALSE(Shop().IsBusy());
+    EXPECT_EQ(handlers->sent.size(), 2u);
+    offer.OnClickBuyWithGold(1);
+    handlers->sent.back().answer(AckResponseCode::Success, {});
+    ASSERT_EQ(handlers->Names().back(), "CashShopInfo");
+    AnswerInfo({IdOf("Neap Ring Offer"), IdOf("Sea Rations")}, 100);
+    EXPECT_EQ(TextOf("Cash"), "Cash: 100");
+    EXPECT_EQ(TextOf("OfferTitle"), "Sea Rations");
+}
+
+TEST_F(CashShop, TheAmountFieldStaysBetweenOneAndNinetyNineAndScalesThePrice) {
+    AnswerInfo({IdOf("Neap Ring Offer")});
+    InputField& amount = Get<InputField>("BuyAmount");
+    const std::pair<std::string, std::string> cases[] = {{"3", "3"},    {"0", "1"},     {"-4", "1"},
+                                                         {"100", "99"}, {"5000", "99"}, {"many", "many"}};
+    for (const auto& [typed, kept] : cases) {
+        amount.SetText(typed);
+        EXPECT_EQ(amount.GetText(), kept);
+    }
+    amount.SetText("3");
+    EXPECT_EQ(TextOf("CashPrice"), "Cash: 120");
+}
+
+TEST_F(CashShop, AnOfferWithoutATitleIsNamedByWhatItGives) {
+    CashShopItem gold;
+    gold.receiveGold = 500;
+    Get<UICashShopItem>("Offer").SetData(&gold);
+    EXPECT_EQ(TextOf("OfferTitle"), "Gold: 500");
+}
+
+class Gachas : public WorkshopTest {
+protected:
+    void SetUp() override {
+        WorkshopTest::SetUp();
+        Show(R"({"template": "screens/shops/gacha"})");
+        Panel().Show();
+        StepFrames(1);
+        ResponseGachaInfoMessage info;
+        info.cash = 30;
+        info.gachaIds = {IdOf("Lucky Net"), IdOf("Morning Haul")};
+        handlers->sent.back().answer(AckResponseCode::Success, info);
+        StepFrames(1);
+    }
+    UIGachas& Panel() const { return Get<UIGachas>("Gacha"); }
+};
+
+TEST_F(Gachas, OneBoxIsAlwaysSelectedWithItsPricesAndPrizes) {
+    UIGachaSelectionManager& manager = Panel().CacheSelectionManager();
+    ASSERT_NE(manager.SelectedUI(), nullptr);
+    EXPECT_EQ(manager.SelectedUI()->Data()->name, "Lucky Net");
+    EXPECT_EQ(TextOf("CashPrice/Value"), "10");
+    EXPECT_EQ(TextOf("GoldPrice/Value"), "250");
+    manager.SelectedUI()->OnClickSelect();
+    EXPECT_NE(manager.SelectedUI(), nullptr);
+    EXPECT_GT(NodeNamed("PrizeList").FindAllInChildren<Label>().size(), 2u);
+
+    UIGacha& box = Get<UIGacha>("Box");
+    box.OnClickOpenMultiple();
+    box.OnClickOpenSingle();
+    ASSERT_EQ(handlers->Names(), (std::vector<std::string>{"GachaInfo", "OpenGacha"}));
+    EXPECT_EQ(handlers->sent[1].As<RequestOpenGachaMessage>().openMode, GachaOpenMode::Yang);
+}
+
+TEST_F(Gachas, ALuckyOpeningHandsOverToTheNextFloor) {
+    Show(R"({"template": "screens/shops/gacha"}, {"name": "Upstairs", "template": "screens/shops/gacha"})");
+    UIGachas& ground = Get<UIGachas>("Gacha");
+    ground.nextFloor = &Get<UIGachas>("Upstairs");
+    ground.Show();
+    StepFrames(1);
+    for (const auto& [roll, climbs] : {std::pair{0.5, false}, std::pair{0.05, true}}) {
+        Engine::Random::SetSource([roll] { return roll; });
+        ground.Buy(IdOf("Lucky Net"), GachaOpenMode::EP);
+        handlers->sent.back().answer(AckResponseCode::Success, {});
+        StepFrames(1);
+        EXPECT_EQ(ground.IsVisible(), !climbs);
+        EXPECT_EQ(Get<UIGachas>("Upstairs").IsVisible(), climbs);
+    }
+}
+
+class Selling : public WorkshopTest {};
+
+TEST_F(Selling, TheSelectedStacksAreSummedAndARestrictedOneIsLetGo) {
+    Show(R"({"template": "screens/shops/bulk_sell"},
+            {"name": "Bag", "template": "screens/workshop/item_grid",
+             "components": {"UINonEquipItems": {"uiTemplate": "Slot", "uiContainer": "Cells", "gridWidth": 6,
+                                                "gridHeight": 2, "fillEmptySlots": false}}})");
+    std::vector<UITextKeys> messages;
+    ClientGenericActions::onClientReceiveGameMessage.Add(
+        [&messages](UITextKeys message) { messages.push_back(message); });
+    Give("Bilge Iron", 5);
+    Give("Oilcloth Hat");
+    Give("Sluice Tally");
+    UINonEquipItems& bag = Get<UINonEquipItems>("Bag");
+    bag.UpdateData(player);
+    Get<UIBulkSellItems>("BulkSell").Show();
+    StepFrames(1);
+    UICharacterItemSelectionManager& manager = bag.CacheSelectionManager();
+    for (int index = 0; index < 3; ++index) {
+        manager.Select(manager.Get(index));
+    }
+    StepFrames(1);
+    const BaseGameplayRule& rule = *GameInstance::Singleton()->gameplayRule;
+    const int total =
+        5 * rule.GetSellPrice(player, Item("Bilge Iron"), 1) + rule.GetSellPrice(player, Item("Oilcloth Hat"), 1);
+    EXPECT_EQ(TextOf("Total"), "Gold: " + Text::N0(total));
+    EXPECT_EQ(manager.GetSelectedUIs().size(), 2u);
+    EXPECT_EQ(messages, std::vector{UITextKeys::UI_ERROR_ITEM_SELLING_RESTRICTED});
+    Get<UIBulkSellItems>("BulkSell").OnClickSellItems();
+    EXPECT_EQ(handlers->sent.back().As<RequestSellItemsMessage>().selectedIndexes, (std::vector{0, 1}));
+    ClientGenericActions::onClientReceiveGameMessage.Clear();
+}
+
+TEST_F(Selling, ShopLinesAndBanksShowTheirGold) {
+    Show(R"({"template": "screens/shops/banks", "active": true}, {"template": "screens/shops/npc_sell_item"})");
+    player.SetUserGold(12345);
+    StepFrames(1);
+    EXPECT_EQ(TextOf("PlayerBank/BankGold"), "Gold: 12,345");
+    EXPECT_EQ(TextOf("GuildBank/BankGold"), "Gold: 0");
+    Click("PlayerBank/Withdraw");
+    TypeInto("InputDialog/Input", "250");
+    Click("InputDialog/Confirm");
+    ASSERT_EQ(handlers->Names(), std::vector<std::string>{"WithdrawUserGold"});
+    EXPECT_EQ(handlers->sent[0].As<RequestWithdrawUserGoldMessage>().gold, 250);
+
+    UINpcSellItem& line = Get<UINpcSellItem>("ShopLine");
+    line.Setup({.item = &Item("Kelp Broth"), .amount = 1, .sellPrice = 0}, 3);
+    EXPECT_FALSE(IsShown("LinePrice"));
+    line.inactiveSellPriceIfZero = false;
+    line.Setup({.item = &Item("Kelp Broth"), .amount = 1, .sellPrice = 0}, 3);
+    EXPECT_EQ(TextOf("LinePrice"), "Sell Price: 0");
+    EXPECT_EQ(TextOf("LineName"), "Kelp Broth");
+}
+
+} // namespace
+} // namespace Fenwyr::Testing

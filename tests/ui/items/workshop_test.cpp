@@ -1,0 +1,332 @@
+#include "core/text/language_manager.hpp"
+#include "game/game_instance.hpp"
+#include "gamedata/items/base_item.hpp"
+#include "net/client/client_generic_actions.hpp"
+#include "support/frames.hpp"
+#include "support/player.hpp"
+#include "ui/items/lists/ui_character_items.hpp"
+#include "ui/items/lists/ui_item_amounts.hpp"
+#include "ui/items/workshop/ui_dismantle_item.hpp"
+#include "ui/items/workshop/ui_enhance_socket_item.hpp"
+#include "ui/items/workshop/ui_refine_item.hpp"
+#include "ui/items/workshop/ui_repair_item.hpp"
+#include "workshop_fixture.hpp"
+
+namespace Fenwyr::Testing {
+namespace {
+
+using namespace Engine;
+
+class Refining : public WorkshopTest {
+protected:
+    void SetUp() override {
+        WorkshopTest::SetUp();
+        Show(R"({"template": "screens/workshop/refine"})");
+        ClientGenericActions::onClientReceiveGameMessage.Add(
+            [this](UITextKeys message) { messages.push_back(message); });
+    }
+    void TearDown() override {
+        ClientGenericActions::onClientReceiveGameMessage.Clear();
+        WorkshopTest::TearDown();
+    }
+
+    UIRefineItem& Window() const { return Get<UIRefineItem>("Refine"); }
+    /// Opens the window on a bag place, as the gameplay screen does.
+    void Open(int index) const {
+        Window().SetData({InventoryType::NonEquipItems, index});
+        Window().Show();
+        StepFrames(1);
+    }
+    void AddSelectedEnhancer(int entry) const {
+        UICharacterItemSelectionManager& manager = Get<UICharacterItems>("Enhancers").CacheSelectionManager();
+        manager.Select(manager.Get(entry));
+        Window().OnClickAddRefineEnhancer();
+        StepFrames(1);
+    }
+
+    std::vector<UITextKeys> messages;
+};
+
+TEST_F(Refining, ShowsTheNextStepAndItsEnhancersAndSendsWhatWasChosen) {
+    // Level 4 is "+3"; its step succeeds 80 in 100 times for 200 gold and two Bilge Iron.
+    const int cutlass = Give("Deckhand Cutlass", 1, 4);
+    Give("Bilge Iron", 1);
+    Give("Caulker's Pitch", 3);
+    Open(cutlass);
+    EXPECT_EQ(TextOf("Level"), "Refining Level: +4");
+    EXPECT_EQ(TextOf("Chance"), "Success Rate: 80.00%");
+    EXPECT_EQ(TextOf("Price/Value"), "200");
+    EXPECT_EQ(TextOf("NeedItems"), "Bilge Iron: 1/2");
+    EXPECT_FALSE(Window().CanRefine());
+
+    AddSelectedEnhancer(0);
+    EXPECT_EQ(TextOf("Chance"), "Success Rate: 100.00%");
+    const auto& offered = Get<UICharacterItems>("Enhancers").LoadedList();
+    ASSERT_EQ(offered.size(), 1u);
+    EXPECT_EQ(offered[0].amount, 2);
+    EXPECT_EQ(Get<UICharacterItems>("Applied").LoadedList().size(), 1u);
+
+    // The press goes out although the iron is short: the server judges.
+    Window().OnClickRefine();
+    Window().OnClickRefine();
+    ASSERT_EQ(handlers->Names(), std::vector<std::string>{"RefineItem"});
+    const auto& request = handlers->sent[0].As<RequestRefineItemMessage>();
+    EXPECT_EQ(request.index, cutlass);
+    EXPECT_EQ(request.enhancerDataIds, std::vector{Item("Caulker's Pitch").DataId()});
+
+    int fails = 0;
+    Window().onFail.Add([&fails] { ++fails; });
+    ResponseRefineItemMessage failed;
+    failed.message = UITextKeys::UI_REFINE_FAIL;
+    handlers->sent[0].answer(AckResponseCode::Error, failed);
+    EXPECT_EQ(fails, 1);
+    EXPECT_FALSE(Window().IsVisible());
+    EXPECT_FALSE(Window().IsBusy());
+    EXPECT_EQ(Window().Data(), UIOwningCharacterItemData::None());
+    EXPECT_EQ(messages, std::vector{UITextKeys::UI_REFINE_FAIL});
+}
+
+TEST_F(Refining, TheBlacksmithsShowTheirPriceAtOnceAndTheTowerServesOnce) {
+    const int cutlass = Give("Deckhand Cutlass", 1, 4);
+    Give("Caulker's Pitch", 1);
+    Give("Bilge Iron", 5);
+    Open(cutlass);
+
+    // The guild smith asks ten times the gold and adds a tenth once; an enhancer then counts for itself.
+    Window().AddEnchancer(1);
+    EXPECT_TRUE(Window().GuildBlacksmith());
+    EXPECT_EQ(TextOf("Price/Value"), "2,000");
+    EXPECT_EQ(TextOf("Chance"), "Success Rate: 90.00%");
+    AddSelectedEnhancer(0);
+    EXPECT_EQ(TextOf("Chance"), "Success Rate: 110.00%");
+    EXPECT_EQ(Get<UICharacterItems>("Applied").LoadedList().size(), 1u);
+
+    // The tower smith needs no iron, once per window.
+    Window().AddEnchancer(2);
+    EXPECT_TRUE(Window().TowerBlacksmith());
+    EXPECT_FALSE(IsShown("NeedItems"));
+    Window().OnClickRefine();
+    handlers->sent.back().answer(AckResponseCode::Success, {});
+    Open(cutlass);
+    Window().AddEnchancer(2);
+    Window().OnClickRefine();
+    Window().AddEnchancer(Item("Caulker's Pitch").DataId());
+    Window().OnClickRefine();
+    EXPECT_EQ(handlers->Names(), (std::vector<std::string>{"RefineItem", "RefineItem"}));
+    EXPECT_EQ(handlers->sent[1].As<RequestRefineItemMessage>().enhancerDataIds,
+              std::vector{Item("Caulker's Pitch").DataId()});
+}
+
+TEST_F(Refining, TheLastLevelShowsNothingToPayAndTheLimitStopsTheChoice) {
+    const int finished = Give("Deckhand Cutlass", 1, 10);
+    Open(finished);
+    EXPECT_TRUE(Window().ReachedMaxLevel());
+    EXPECT_EQ(TextOf("Level"), "Refining Level: +9");
+    EXPECT_EQ(TextOf("Chance"), "Success Rate: 0.00%");
+    EXPECT_EQ(TextOf("Price/Value"), "0");
+    EXPECT_FALSE(IsShown("NeedItems"));
+    EXPECT_TRUE(Get<UICharacterItems>("Enhancers").LoadedList().empty());
+
+    GameInstance::Singleton()->refineEnhancerItemsLimit = 1;
+    const int cutlass = Give("Deckhand Cutlass", 1, 5);
+    Give("Caulker's Pitch", 2);
+    Open(cutlass);
+    AddSelectedEnhancer(0);
+    AddSelectedEnhancer(0);
+    EXPECT_EQ(Window().EnhancerDataIds().size(), 1u);
+    EXPECT_EQ(messages, std::vector{UITextKeys::UI_ERROR_REACHED_REFINE_ENHANCER_ITEMS_LIMIT});
+}
+
+TEST_F(Refining, LetsGoOfAnItemThatLeftItsPlaceAfterThePress) {
+    const int cutlass = Give("Deckhand Cutlass", 1, 2);
+    Open(cutlass);
+    EXPECT_TRUE(IsShown("HasItem"));
+    Window().OnClickRefine();
+    // Another record now lies in the place, as after a failed refine that destroyed the item.
+    player.NonEquipItems().Set(cutlass, CharacterItem::Create(Item("Deckhand Cutlass"), 2, 1));
+    Window().OnUpdateCharacterItems();
+    EXPECT_EQ(Window().Data(), UIOwningCharacterItemData::None());
+    StepFrames(1);
+    EXPECT_TRUE(IsShown("NoItem"));
+    EXPECT_FALSE(IsShown("Item"));
+}
+
+class Dismantling : public WorkshopTest {
+protected:
+    UIDismantleItem& Window() const { return Get<UIDismantleItem>("Dismantle"); }
+};
+
+TEST_F(Dismantling, ShowsTheReturnsOfTheChosenAmountAndSendsIt) {
+    Show(R"({"template": "screens/workshop/dismantle"})");
+    const int hat = Give("Oilcloth Hat");
+    Window().SetData({InventoryType::NonEquipItems, hat});
+    Window().Show();
+    EXPECT_EQ(TextOf("AmountRow/Value"), "1");
+    EXPECT_EQ(TextOf("Returns"), "Bilge Iron: 1");
+    EXPECT_EQ(TextOf("Gold"), "Gold: 10");
+
+    // More than the stack returns no more than the stack.
+    Window().SetDismantleAmount(5);
+    EXPECT_EQ(TextOf("Gold"), "Gold: 10");
+    EXPECT_EQ(TextOf("Returns"), "Bilge Iron: 1");
+    Window().OnClickDismantle();
+    ASSERT_EQ(handlers->Names(), std::vector<std::string>{"DismantleItem"});
+    EXPECT_EQ(handlers->sent[0].As<RequestDismantleItemMessage>().index, hat);
+    EXPECT_EQ(handlers->sent[0].As<RequestDismantleItemMessage>().amount, 5);
+    EXPECT_FALSE(Window().IsVisible());
+
+    // Worn items are not dismantled from here.
+    player.EquipItems().Add(CharacterItem::Create(Item("Oilcloth Hat")));
+    Window().SetData({InventoryType::EquipItems, 0});
+    Window().Show();
+    Window().OnClickDismantle();
+    EXPECT_EQ(handlers->sent.size(), 1u);
+}
+
+TEST_F(Dismantling, TheAmountAskedForIsForTheStackThatWasAskedAbout) {
+    Show(R"({"template": "screens/workshop/dismantle"})");
+    const int iron = Give("Bilge Iron", 20);
+    Window().SetData({InventoryType::NonEquipItems, iron});
+    Window().Show();
+    StepFrames(1);
+    EXPECT_EQ(TextOf("AmountRow/Value"), "20");
+    Click("Dismantle/AmountRow/Change");
+    TypeInto("InputDialog/Input", "5");
+    Click("InputDialog/Confirm");
+    EXPECT_EQ(TextOf("AmountRow/Value"), "5");
+
+    // Another stack takes the place while the question is open: the answer is dropped.
+    Click("Dismantle/AmountRow/Change");
+    player.NonEquipItems().Set(iron, CharacterItem::Create(Item("Driftwood"), 1, 9));
+    TypeInto("InputDialog/Input", "3");
+    Click("InputDialog/Confirm");
+    EXPECT_EQ(TextOf("AmountRow/Value"), "5");
+}
+
+TEST_F(Dismantling, ManyStacksAreSummedAndSentTogetherWhileThePanelIsOpen) {
+    Show(R"({"template": "screens/workshop/bulk_dismantle"},
+            {"name": "Bag", "template": "screens/workshop/item_grid",
+             "components": {"UINonEquipItems": {"uiTemplate": "Slot", "uiContainer": "Cells", "gridWidth": 6,
+                                                "gridHeight": 2, "fillEmptySlots": false}}})");
+    Give("Oilcloth Hat");
+    Give("Bilge Iron", 7);
+    Give("Deckhand Cutlass");
+    UINonEquipItems& bag = Get<UINonEquipItems>("Bag");
+    bag.UpdateData(player);
+    Get<UIBulkDismantleItems>("BulkDismantle").Show();
+    StepFrames(1);
+    UICharacterItemSelectionManager& manager = bag.CacheSelectionManager();
+    EXPECT_EQ(manager.selectionMode, UISelectionMode::SelectMultiple);
+    manager.Select(manager.Get(0));
+    manager.Select(manager.Get(2));
+    StepFrames(1);
+    EXPECT_EQ(TextOf("BulkDismantle/Returns"), "Bilge Iron: 2");
+    EXPECT_EQ(TextOf("BulkDismantle/Gold"), "Gold: 10");
+    Get<UIBulkDismantleItems>("BulkDismantle").OnClickDismantleItems();
+    ASSERT_EQ(handlers->Names(), std::vector<std::string>{"DismantleItems"});
+    EXPECT_EQ(handlers->sent[0].As<RequestDismantleItemsMessage>().selectedIndexes, (std::vector{0, 2}));
+
+    Get<UIBulkDismantleItems>("BulkDismantle").Hide();
+    StepFrames(1);
+    EXPECT_EQ(manager.selectionMode, UISelectionMode::SelectSingle);
+}
+
+class ItemAmounts : public WorkshopTest {};
+
+TEST_F(ItemAmounts, WriteEachLineByModeAndWhatThePlayerCarries) {
+    Show(R"({"name": "Amounts", "components": {"Label": {}, "UIItemAmounts": {"uiTextAllAmounts": "."}}})");
+    UIItemAmounts& view = Get<UIItemAmounts>("Amounts");
+    Give("Bilge Iron", 3);
+    Give("Driftwood", 7);
+    BaseItem* iron = &Item("Bilge Iron");
+    BaseItem* wood = &Item("Driftwood");
+    struct Case {
+        UIItemAmounts::DisplayType mode;
+        bool isBonus;
+        bool useSimpleFormatIfAmountEnough;
+        bool inactiveIfAmountZero;
+        ItemMap amounts;
+        std::string text;
+        bool isShown;
+    };
+    const Case cases[] = {
+        {UIItemAmounts::DisplayType::Requirement,
+         true,
+         true,
+         false,
+         {{iron, 5}, {wood, 5}},
+         "Bilge Iron: 3/5\nDriftwood: 5",
+         true},
+        {UIItemAmounts::DisplayType::Requirement, false, false, false, {{wood, 5}}, "Driftwood: 7/5", true},
+        {UIItemAmounts::DisplayType::Simple, true, true, false, {{iron, 1234}}, "+Bilge Iron: 1,234", true},
+        {UIItemAmounts::DisplayType::Simple, false, true, true, {{iron, 0}}, "", false},
+        {UIItemAmounts::DisplayType::Simple, false, true, false, {{iron, 0}}, "Bilge Iron: 0", true},
+    };
+    for (const Case& entry : cases) {
+        view.displayType = entry.mode;
+        view.isBonus = entry.isBonus;
+        view.useSimpleFormatIfAmountEnough = entry.useSimpleFormatIfAmountEnough;
+        view.inactiveIfAmountZero = entry.inactiveIfAmountZero;
+        const ItemMap given = entry.amounts;
+        view.SetData(entry.amounts);
+        EXPECT_EQ(TextOf("Amounts"), entry.text);
+        EXPECT_EQ(IsShown("Amounts"), entry.isShown) << entry.text;
+        EXPECT_EQ(view.Data().size(), given.size());
+    }
+}
+
+class Sockets : public WorkshopTest {
+protected:
+    UIEnhanceSocketItem& Window() const { return Get<UIEnhanceSocketItem>("Sockets"); }
+};
+
+TEST_F(Sockets, ListEverySocketAndSendTheChosenOne) {
+    Show(R"({"template": "screens/workshop/enhance_socket"})");
+    const int cutlass = Give("Deckhand Cutlass");
+    Give("Surge Tidebead", 2);
+    Window().SetData({InventoryType::NonEquipItems, cutlass});
+    Window().Show();
+    StepFrames(1);
+    const CharacterItem record = player.NonEquipItems()[cutlass];
+    UICharacterItems& sockets = Get<UICharacterItems>("SocketList");
+    ASSERT_EQ(sockets.LoadedList().size(), record.sockets.size());
+    ASSERT_FALSE(record.sockets.empty());
+
+    UICharacterItemSelectionManager& socketManager = sockets.CacheSelectionManager();
+    socketManager.Select(socketManager.Get(static_cast<int>(record.sockets.size()) - 1));
+    UICharacterItemSelectionManager& enhancers = Get<UINonEquipItems>("Enhancers").CacheSelectionManager();
+    ASSERT_GE(enhancers.Count(), 1);
+    enhancers.Select(enhancers.Get(0));
+    StepFrames(1);
+    Window().OnClickEnhanceSocket();
+    Window().OnClickEnhanceSocket();
+    ASSERT_EQ(handlers->Names(), std::vector<std::string>{"EnhanceSocketItem"});
+    const auto& request = handlers->sent[0].As<RequestEnhanceSocketItemMessage>();
+    EXPECT_EQ(request.socketIndex, static_cast<int>(record.sockets.size()) - 1);
+    EXPECT_EQ(request.enhancerId, Item("Surge Tidebead").DataId());
+    handlers->sent[0].answer(AckResponseCode::Success, {});
+    EXPECT_FALSE(Window().IsBusy());
+    EXPECT_TRUE(Window().IsVisible());
+}
+
+class Repairing : public WorkshopTest {};
+
+TEST_F(Repairing, NothingHasAPriceSoTheTextsStayAtZeroButTheRequestsGoOut) {
+    Show(
+        R"({"template": "screens/workshop/repair"}, {"template": "screens/workshop/repair_equipment", "active": true})");
+    const int cutlass = Give("Deckhand Cutlass");
+    UIRepairItem& window = Get<UIRepairItem>("Repair");
+    window.SetData({InventoryType::NonEquipItems, cutlass});
+    window.Show();
+    StepFrames(1);
+    EXPECT_FALSE(window.CanRepair());
+    EXPECT_EQ(TextOf("Repair/Gold"), "Gold: 0/0");
+    EXPECT_EQ(TextOf("RepairEquipment/Gold"), "Gold: 5,000/0");
+    window.OnClickRepair();
+    Get<UIRepairEquipItems>("RepairEquipment").OnClickRepairEquipItems();
+    Get<UIRepairEquipItems>("RepairEquipment").OnClickRepairEquipItems();
+    EXPECT_EQ(handlers->Names(), (std::vector<std::string>{"RepairItem", "RepairEquipItems", "RepairEquipItems"}));
+}
+
+} // namespace
+} // namespace Fenwyr::Testing
