@@ -25,7 +25,7 @@ using namespace Testing;
 /// Opens the bag and the equipment with their keys.
 void OpenBagAndEquipment() {
     PressKey(Engine::KeyCode::I);
-    PressKey(Engine::KeyCode::U);
+    PressKey(Engine::KeyCode::O);
     WaitUntil([] { return FindWidget("Items/Bag") && FindWidget("Items/Equipment"); });
 }
 
