@@ -12,7 +12,7 @@ using namespace Testing;
 TEST(SocialScreens, OnAHostTheServicesOfTheOnlineGameSayTheyAreMissing) {
     EnterTown();
     PassTime(1);
-    for (const Engine::KeyCode key : {Engine::KeyCode::L, Engine::KeyCode::O}) {
+    for (const Engine::KeyCode key : {Engine::KeyCode::L, Engine::KeyCode::H}) {
         PressKey(key);
         WaitUntil([] { return ShowsText("Service is not available"); }, 35);
         SavePicture(key == Engine::KeyCode::L ? "host_mailbox_en" : "host_friends_en");
