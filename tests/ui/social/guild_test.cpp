@@ -254,6 +254,14 @@ TEST_F(GuildPanels, FriendsAreNarrowedDownByNameOrIdAndActionsFetchAgain) {
     list.Refresh();
     friends->AnswerAll();
     SavePicture("friends_en");
+    LanguageManager::ChangeLanguage("TR");
+    UIBase& window = *screen->FindDescendant("Friends")->FindComponent<UIBase>();
+    window.Hide();
+    window.Show();
+    friends->AnswerAll();
+    EXPECT_TRUE(ShowsText("Arkadaşlıktan çıkar"));
+    SavePicture("friends_tr");
+    LanguageManager::ChangeLanguage("ENG");
 
     const int fetches = friends->Count("GetFriends");
     list.onFriendRemoved.Raise();
