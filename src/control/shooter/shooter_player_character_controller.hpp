@@ -169,8 +169,8 @@ public:
     virtual void UpdateViewMode();
 
     // Weapon abilities
-    BaseWeaponAbility* WeaponAbility() const { return _weaponAbility; }
-    WeaponAbilityState GetWeaponAbilityState() const { return _weaponAbilityState; }
+    BaseWeaponAbility* WeaponAbility() const override { return _weaponAbility; }
+    WeaponAbilityState GetWeaponAbilityState() const override { return _weaponAbilityState; }
     void InitialZoomCrosshair() override;
     void SetZoomCrosshairSprite(std::shared_ptr<Engine::Sprite> sprite) override;
     bool ShowZoomCrosshair() const override;
