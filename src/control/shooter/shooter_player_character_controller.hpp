@@ -64,7 +64,7 @@ public:
     /// A building item asks before it builds.
     bool showConfirmConstructionUI = false;
     /// Resized as the aim spreads; optional.
-    Engine::RectTransform* crosshairRect = nullptr;
+    Engine::Ref<Engine::RectTransform> crosshairRect;
     std::string thirdPersonCameraRotationSpeedScaleSaveKey = "3RD_PERSON_CAMERA_SCALE";
     std::string firstPersonCameraRotationSpeedScaleSaveKey = "1ST_PERSON_CAMERA_SCALE";
 
@@ -122,7 +122,7 @@ public:
     float recoilRateWhileSwimming = 0.5f;
 
     /// The full-screen scope of a zoom; optional.
-    Engine::Image* zoomCrosshairImage = nullptr;
+    Engine::Ref<Engine::Image> zoomCrosshairImage;
 
     IShooterGameplayCameraController* CacheShooterGameplayCameraController = nullptr;
     /// Made for the playing character at set-up.

@@ -1,0 +1,99 @@
+#include "characters/new_character.hpp"
+#include "control/shooter/shooter_player_character_controller.hpp"
+#include "control/shooter/shooter_updaters.hpp"
+#include "core/generic_utils.hpp"
+#include "engine/assets/content.hpp"
+#include "engine/base/files.hpp"
+#include "engine/platform/application.hpp"
+#include "engine/replication/objects/network_identity.hpp"
+#include "engine/scene/scenes.hpp"
+#include "entities/player/base_player_character_entity.hpp"
+#include "game/game_instance.hpp"
+#include "models/character_model_manager.hpp"
+#include "support/game/play.hpp"
+#include "support/game/proving_ground.hpp"
+
+#include <gtest/gtest.h>
+
+namespace Fenwyr {
+namespace {
+
+using namespace Testing;
+using Engine::KeyCode;
+
+/// The shooting range: a flat field, a wall, and a marksman with a scoped rifle of five rounds.
+BasePlayerCharacterEntity& EnterShootingRange() {
+    PrepareGame({.contentFolder = Engine::Files::Join(Engine::Application::ProgramFolder(), "samplers/shooter")});
+    (void)Engine::Content::LoadScene("start");
+    WaitUntil([] { return Engine::Scenes::ActiveName() == "home"; });
+    static PlayerCharacterData marksman;
+    marksman.SetId(GenericUtils::GetUniqueId());
+    SetNewPlayerCharacterData(marksman, "Marksman", IdOf("Marksman"),
+                              Engine::NetworkIdentity::HashOf("templates/shooter"), 0);
+    return PlayAlone(marksman);
+}
+
+ShooterPlayerCharacterController& Controller() {
+    auto* controller = dynamic_cast<ShooterPlayerCharacterController*>(BasePlayerCharacterController::Singleton());
+    if (!controller) {
+        throw std::runtime_error("no shooter controller");
+    }
+    return *controller;
+}
+
+int RoundsInRifle() {
+    return Me().GetEquipWeapons().rightHand.ammo;
+}
+
+// Zoom, empty the magazine, reload, look through the eyes; dying shows the shoulder view and reviving restores the
+// eyes.
+TEST(Shooter, ZoomFireReloadAndSwitchTheViewThroughDeath) {
+    BasePlayerCharacterEntity& hero = EnterShootingRange();
+    ShooterPlayerCharacterController& controller = Controller();
+    Give(hero, "Rifle Rounds", 20);
+    hero.GetNode().SetPosition({0, 0, 0});
+    PassTime(0.5f);
+    EXPECT_EQ(controller.ViewMode(), ShooterControllerViewMode::Tps);
+    SavePicture("shooter_third_person");
+
+    // The right button zooms with the rifle's scope.
+    ASSERT_TRUE(controller.WeaponAbility());
+    HoldKey(KeyCode::MouseRight);
+    PassTime(0.1f);
+    ReleaseKey(KeyCode::MouseRight);
+    WaitUntil([&] { return controller.GetWeaponAbilityState() == WeaponAbilityState::Activated; }, 3);
+    EXPECT_LT(controller.CurrentCameraFov(), controller.CameraFov());
+    SavePicture("shooter_zoomed");
+    HoldKey(KeyCode::MouseRight);
+    PassTime(0.1f);
+    ReleaseKey(KeyCode::MouseRight);
+    WaitUntil([&] { return controller.GetWeaponAbilityState() == WeaponAbilityState::Deactivated; }, 3);
+
+    // Holding the trigger of the automatic rifle empties it; an empty rifle reloads by itself.
+    controller.emptyAmmoAutoReload = ShooterEmptyAmmoAutoReload::DoNotReload;
+    HoldKey(KeyCode::MouseLeft);
+    WaitUntil([] { return RoundsInRifle() == 0; }, 10);
+    ReleaseKey(KeyCode::MouseLeft);
+    // The character keeps facing its aim for a moment, and a key pressed meanwhile is not read.
+    PassTime(1.0f);
+    SavePicture("shooter_crosshair");
+    PressKey(KeyCode::R);
+    WaitUntil([] { return RoundsInRifle() == 5; }, 5);
+
+    // Through the eyes, then death shows the shoulder view and the revival gives the eyes back.
+    PressKey(KeyCode::F5);
+    WaitUntil([&] { return controller.ViewMode() == ShooterControllerViewMode::Fps; }, 2);
+    PassTime(0.3f);
+    EXPECT_TRUE(hero.ModelManager().IsFps());
+    SavePicture("shooter_first_person");
+    hero.SetCurrentHp(0);
+    WaitUntil([&] { return controller.ViewMode() == ShooterControllerViewMode::Tps; }, 2);
+    EXPECT_FALSE(hero.ModelManager().IsFps());
+    hero.SetCurrentHp(hero.MaxHp());
+    WaitUntil([&] { return controller.ViewMode() == ShooterControllerViewMode::Fps; }, 2);
+    PassTime(0.1f);
+    EXPECT_TRUE(hero.ModelManager().IsFps());
+}
+
+} // namespace
+} // namespace Fenwyr
