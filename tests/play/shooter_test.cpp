@@ -10,6 +10,7 @@
 #include "entities/player/base_player_character_entity.hpp"
 #include "game/game_instance.hpp"
 #include "models/character_model_manager.hpp"
+#include "records/character_data_extensions.hpp"
 #include "support/game/play.hpp"
 #include "support/game/proving_ground.hpp"
 
@@ -80,6 +81,23 @@ TEST(Shooter, ZoomFireReloadAndSwitchTheViewThroughDeath) {
     PressKey(KeyCode::R);
     WaitUntil([] { return RoundsInRifle() == 5; }, 5);
 
+    // The second weapon set holds grenades: switch to it, throw one, and switch back.
+    while (hero.SelectableWeaponSets().Count() < 2) {
+        hero.SelectableWeaponSets().Add({});
+    }
+    hero.SelectableWeaponSets().Set(1, {.rightHand = CharacterItem::Create(IdOf("Grenade"), 1, 3)});
+    PressKey(KeyCode::X);
+    WaitUntil([&] { return hero.EquipWeaponSet() == 1; }, 3);
+    PassTime(0.3f);
+    // A thrown grenade leaves the hand.
+    PressKey(KeyCode::MouseLeft);
+    PassTime(0.25f);
+    SavePicture("shooter_grenade");
+    WaitUntil([&] { return hero.GetEquipWeapons().rightHand.dataId != IdOf("Grenade"); }, 3);
+    PassTime(1.0f);
+    PressKey(KeyCode::X);
+    WaitUntil([&] { return hero.EquipWeaponSet() == 0; }, 3);
+
     // Through the eyes, then death shows the shoulder view and the revival gives the eyes back.
     PressKey(KeyCode::F5);
     WaitUntil([&] { return controller.ViewMode() == ShooterControllerViewMode::Fps; }, 2);
@@ -93,6 +111,22 @@ TEST(Shooter, ZoomFireReloadAndSwitchTheViewThroughDeath) {
     WaitUntil([&] { return controller.ViewMode() == ShooterControllerViewMode::Fps; }, 2);
     PassTime(0.1f);
     EXPECT_TRUE(hero.ModelManager().IsFps());
+}
+
+// A shotgun takes one shell per reload action until it is full.
+TEST(Shooter, AShotgunReloadsShellByShell) {
+    BasePlayerCharacterEntity& hero = EnterShootingRange();
+    CharacterItem shotgun = CharacterItem::Create(IdOf("Shotgun"));
+    shotgun.ammoDataId = IdOf("Buckshot");
+    shotgun.ammo = 1;
+    hero.SetEquipWeapons({.rightHand = shotgun});
+    Give(hero, "Buckshot", 10);
+    PassTime(0.3f);
+    PressKey(KeyCode::R);
+    WaitUntil([&] { return hero.GetEquipWeapons().rightHand.ammo == 4; }, 5);
+    PassTime(0.5f);
+    EXPECT_EQ(CountNonEquipItems(hero, IdOf("Buckshot")), 7);
+    EXPECT_FALSE(Controller().ReloadUpdater->IsReloading());
 }
 
 } // namespace
