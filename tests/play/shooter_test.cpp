@@ -1,18 +1,10 @@
-#include "characters/new_character.hpp"
 #include "control/shooter/shooter_player_character_controller.hpp"
 #include "control/shooter/shooter_updaters.hpp"
-#include "core/generic_utils.hpp"
-#include "engine/assets/content.hpp"
-#include "engine/base/files.hpp"
-#include "engine/platform/application.hpp"
-#include "engine/replication/objects/network_identity.hpp"
-#include "engine/scene/scenes.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "game/game_instance.hpp"
 #include "models/character_model_manager.hpp"
 #include "records/character_data_extensions.hpp"
-#include "support/game/play.hpp"
-#include "support/game/proving_ground.hpp"
+#include "support/game/shooting_range.hpp"
 
 #include <gtest/gtest.h>
 
@@ -22,26 +14,6 @@ namespace {
 using namespace Testing;
 using Engine::KeyCode;
 
-/// The shooting range: a flat field, a wall, and a marksman with a scoped rifle of five rounds.
-BasePlayerCharacterEntity& EnterShootingRange() {
-    PrepareGame({.contentFolder = Engine::Files::Join(Engine::Application::ProgramFolder(), "samplers/shooter")});
-    (void)Engine::Content::LoadScene("start");
-    WaitUntil([] { return Engine::Scenes::ActiveName() == "home"; });
-    static PlayerCharacterData marksman;
-    marksman.SetId(GenericUtils::GetUniqueId());
-    SetNewPlayerCharacterData(marksman, "Marksman", IdOf("Marksman"),
-                              Engine::NetworkIdentity::HashOf("templates/shooter"), 0);
-    return PlayAlone(marksman);
-}
-
-ShooterPlayerCharacterController& Controller() {
-    auto* controller = dynamic_cast<ShooterPlayerCharacterController*>(BasePlayerCharacterController::Singleton());
-    if (!controller) {
-        throw std::runtime_error("no shooter controller");
-    }
-    return *controller;
-}
-
 int RoundsInRifle() {
     return Me().GetEquipWeapons().rightHand.ammo;
 }
@@ -50,7 +22,7 @@ int RoundsInRifle() {
 // eyes.
 TEST(Shooter, ZoomFireReloadAndSwitchTheViewThroughDeath) {
     BasePlayerCharacterEntity& hero = EnterShootingRange();
-    ShooterPlayerCharacterController& controller = Controller();
+    ShooterPlayerCharacterController& controller = Shooter();
     Give(hero, "Rifle Rounds", 20);
     hero.GetNode().SetPosition({0, 0, 0});
     PassTime(0.5f);
@@ -116,17 +88,14 @@ TEST(Shooter, ZoomFireReloadAndSwitchTheViewThroughDeath) {
 // A shotgun takes one shell per reload action until it is full.
 TEST(Shooter, AShotgunReloadsShellByShell) {
     BasePlayerCharacterEntity& hero = EnterShootingRange();
-    CharacterItem shotgun = CharacterItem::Create(IdOf("Shotgun"));
-    shotgun.ammoDataId = IdOf("Buckshot");
-    shotgun.ammo = 1;
-    hero.SetEquipWeapons({.rightHand = shotgun});
+    Wield(hero, "Shotgun", "Buckshot", 1);
     Give(hero, "Buckshot", 10);
     PassTime(0.3f);
     PressKey(KeyCode::R);
     WaitUntil([&] { return hero.GetEquipWeapons().rightHand.ammo == 4; }, 5);
     PassTime(0.5f);
     EXPECT_EQ(CountNonEquipItems(hero, IdOf("Buckshot")), 7);
-    EXPECT_FALSE(Controller().ReloadUpdater->IsReloading());
+    EXPECT_FALSE(Shooter().ReloadUpdater->IsReloading());
 }
 
 } // namespace
