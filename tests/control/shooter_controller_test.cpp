@@ -9,6 +9,7 @@
 #include "entities/player/base_player_character_entity.hpp"
 #include "game/game_instance.hpp"
 #include "support/game/shooting_range.hpp"
+#include "ui/character/heads_up/state_activators.hpp"
 
 #include <gtest/gtest.h>
 
@@ -135,6 +136,30 @@ TEST(ShooterView, ANewViewModeTakesEffectInTheNextFrame) {
     EXPECT_EQ(rig.zoomDistance, 0.25f);
     EXPECT_EQ(shooter.Mode(), ShooterControllerMode::Combat);
     EXPECT_EQ(shooter.mode, ShooterControllerMode::Adventure);
+}
+
+// The heads-up buttons of the zoom and of the two views follow the controller.
+TEST(ShooterButtons, TheZoomAndViewButtonsFollowTheController) {
+    BasePlayerCharacterEntity& hero = EnterShootingRange();
+    Engine::Node& buttons = Engine::Node::Create("Buttons");
+    Engine::Node& zoom = Engine::Node::Create("Zoom", &buttons);
+    Engine::Node& shoulder = Engine::Node::Create("Shoulder", &buttons);
+    Engine::Node& eyes = Engine::Node::Create("Eyes", &buttons);
+    buttons.AddComponent<ZoomButtonActivator>().activateObjects = {zoom};
+    auto& views = buttons.AddComponent<ViewModeButtonActivator>();
+    views.tpsActivateObjects = {shoulder};
+    views.fpsActivateObjects = {eyes};
+
+    Wield(hero, "Rifle", "Rifle Rounds", 5);
+    EXPECT_TRUE(zoom.IsActiveSelf());
+    EXPECT_TRUE(shoulder.IsActiveSelf());
+    EXPECT_FALSE(eyes.IsActiveSelf());
+    PressKey(KeyCode::F5);
+    StepFrames(2);
+    EXPECT_FALSE(shoulder.IsActiveSelf());
+    EXPECT_TRUE(eyes.IsActiveSelf());
+    Wield(hero, "Shotgun", "Buckshot", 4);
+    EXPECT_FALSE(zoom.IsActiveSelf());
 }
 
 } // namespace

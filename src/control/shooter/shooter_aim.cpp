@@ -188,6 +188,7 @@ void ShooterPlayerCharacterController::UpdateTarget_BattleMode(bool isBlockContr
 }
 
 void ShooterPlayerCharacterController::UpdateTarget_BuildMode(bool isBlockController) {
+    _tempPressAttackRight = _tempPressAttackLeft = _tempPressWeaponAbility = false;
     if (CacheShooterGameplayCameraController) {
         CacheShooterGameplayCameraController->SetEnableAimAssist(false);
     }

@@ -66,16 +66,17 @@ void ShooterPlayerCharacterController::UpdateStances(bool isBlockController) {
     using enum MovementState;
     BasePlayerCharacterEntity& character = Character();
     const MovementState current = character.GetMovementState();
-    if (Has(current, IsUnderWater) || Has(current, IsClimbing)) {
-        // Climbing moves by the same two buttons as swimming.
+    if (Has(current, IsUnderWater)) {
         if (!isBlockController) {
             _movementState |= ReadVerticalMove();
         }
-        if (Has(current, IsUnderWater)) {
-            _extraMovementState = ExtraMovementState::None;
-            SwitchOffToggles();
-        }
+        _extraMovementState = ExtraMovementState::None;
+        SwitchOffToggles();
         return;
+    }
+    if (Has(current, IsClimbing) && !isBlockController) {
+        // A ladder is climbed with the same two buttons as swimming.
+        _movementState |= ReadVerticalMove();
     }
     if (!Has(current, IsGrounded)) {
         _toggleCrouchOn = _toggleCrawlOn = false;
