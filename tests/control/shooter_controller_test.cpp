@@ -53,6 +53,21 @@ TEST(ShooterFire, EachFireTypeFiresAsTheButtonIsHeld) {
     }
 }
 
+// A charged weapon charges while the button is held and fires on its release.
+TEST(ShooterFire, AChargedWeaponFiresOnRelease) {
+    BasePlayerCharacterEntity& hero = EnterShootingRange();
+    Shooter().emptyAmmoAutoReload = ShooterEmptyAmmoAutoReload::DoNotReload;
+    Spawn("templates/dummy", hero.Position() + Vector3(1, 0, 8));
+    Wield(hero, "Seeker", "Seeker Rockets", 1);
+    HoldKey(KeyCode::MouseLeft);
+    PassTime(0.6f);
+    EXPECT_TRUE(hero.IsCharging());
+    EXPECT_EQ(RoundsInHand(), 1);
+    ReleaseKey(KeyCode::MouseLeft);
+    WaitUntil([] { return RoundsInHand() == 0; }, 2);
+    EXPECT_FALSE(hero.IsCharging());
+}
+
 // A shot opens the crosshair fully; standing still closes it to its least spread at its rate.
 TEST(ShooterCrosshair, OpensOnAShotAndClosesWhileStill) {
     BasePlayerCharacterEntity& hero = EnterShootingRange();
