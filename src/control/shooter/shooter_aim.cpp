@@ -400,7 +400,7 @@ Engine::Task<> ShooterPlayerCharacterController::RunBattleInput(bool isBlockCont
     }
     if (_exitVehicleInput.IsPress()) {
         anyKey = true;
-        character.CallCmdExitVehicle();
+        Character().CallCmdExitVehicle();
     }
     if (_switchEquipWeaponSetInput.IsPress()) {
         anyKey = true;
