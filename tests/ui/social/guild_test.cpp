@@ -6,10 +6,12 @@
 #include "game/definitions/insignia.hpp"
 #include "game/definitions/social_system_setting.hpp"
 #include "game/game_instance.hpp"
+#include "gamedata/skills/guild_skill.hpp"
 #include "net/client/client_generic_actions.hpp"
 #include "net/client/hubs/client_guild_actions.hpp"
 #include "support/game/starter_game.hpp"
 #include "support/widget_screen.hpp"
+#include "ui/character/hotkeys/ui_character_hotkey.hpp"
 #include "ui/framework/view_helpers.hpp"
 #include "ui/social/friends/ui_friends.hpp"
 #include "ui/social/guild/guild_options.hpp"
@@ -17,6 +19,7 @@
 #include "ui/social/guild/ui_guild_create.hpp"
 #include "ui/social/guild/ui_guild_icon.hpp"
 #include "ui/social/guild/ui_guild_list.hpp"
+#include "ui/social/guild/ui_guild_skill_drag_handler.hpp"
 #include "ui/social/scripted_services.hpp"
 
 #include <gtest/gtest.h>
@@ -251,10 +254,51 @@ TEST_F(GuildPanels, FriendsAreNarrowedDownByNameOrIdAndActionsFetchAgain) {
     list.Refresh();
     friends->AnswerAll();
     SavePicture("friends_en");
+    LanguageManager::ChangeLanguage("TR");
+    UIBase& window = *screen->FindDescendant("Friends")->FindComponent<UIBase>();
+    window.Hide();
+    window.Show();
+    friends->AnswerAll();
+    EXPECT_TRUE(ShowsText("Arkadaşlıktan çıkar"));
+    SavePicture("friends_tr");
+    LanguageManager::ChangeLanguage("ENG");
 
     const int fetches = friends->Count("GetFriends");
     list.onFriendRemoved.Raise();
     EXPECT_EQ(friends->Count("GetFriends"), fetches + 1);
+}
+
+TEST_F(GuildPanels, AGuildSkillDraggedOffItsSlotIntoNothingLeavesTheSlot) {
+    const GuildSkill& oars = *GameInstance::GuildSkills.begin()->second;
+    const auto kindOf = [] {
+        const auto& hotkeys = Me().Hotkeys().Items();
+        const auto hotkey = std::ranges::find(hotkeys, std::string("HK1"), &CharacterHotkey::hotkeyId);
+        return hotkey == hotkeys.end() ? HotkeyType::None : hotkey->type;
+    };
+    Engine::Node& node = Engine::Node::Create("Slot");
+    auto& slot = node.AddComponent<UICharacterHotkey>();
+    slot.Setup(nullptr, nullptr, CharacterHotkey{"HK1"}, 0);
+    auto& handler = node.AddComponent<UIGuildSkillDragHandler>();
+    EXPECT_FALSE(handler.CanDrag()) << "a handler that shows nothing carries nothing";
+    handler.SetupForHotkey(&slot);
+    ASSERT_TRUE(handler.CanDrag());
+
+    struct Case {
+        bool enableUnassignHotkeyAction;
+        bool requireDropArea;
+        HotkeyType left;
+    };
+    for (const Case& test : {Case{false, false, HotkeyType::GuildSkill}, Case{true, true, HotkeyType::GuildSkill},
+                             Case{true, false, HotkeyType::None}}) {
+        Me().AssignGuildSkillHotkey("HK1", oars);
+        PassTime(0.1f);
+        ASSERT_EQ(kindOf(), HotkeyType::GuildSkill);
+        handler.enableUnassignHotkeyAction = test.enableUnassignHotkeyAction;
+        handler.requireDropArea = test.requireDropArea;
+        handler.OnEndDrag({});
+        PassTime(0.1f);
+        EXPECT_EQ(kindOf(), test.left) << test.enableUnassignHotkeyAction << test.requireDropArea;
+    }
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "core/text/language_manager.hpp"
 #include "engine/scene/node.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "game/definitions/social_system_setting.hpp"
@@ -80,9 +81,13 @@ TEST_F(PlayerMenu, OffersAPartyInvitationOnlyWhereOneCanBeMade) {
 }
 
 TEST_F(PlayerMenu, ShowsTheOtherPlayerAndClosesOnAFriendRequest) {
+    LanguageManager::ChangeLanguage("TR");
     Open(Member(Me().FactionId()));
     EXPECT_TRUE(ShowsText("Ösel Çakır"));
-    Click("Ask to be friends");
+    EXPECT_TRUE(ShowsText("Arkadaşlık iste"));
+    SavePicture("player_menu_tr");
+    LanguageManager::ChangeLanguage("ENG");
+    Click("Arkadaşlık iste");
     EXPECT_FALSE(menu->IsVisible());
 }
 
