@@ -200,8 +200,8 @@ void BotInstance::MoveRandomly() {
 void BotInstance::StartAutoFarm() {
     if (UIAutoPlay* panel = autoPlay) {
         panel->StartAutoAttack();
+        Log(" bir yaratığa saldırıyor!");
     }
-    Log(" bir yaratığa saldırıyor!");
 }
 
 void BotInstance::TeleportMap() {
