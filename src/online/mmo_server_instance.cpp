@@ -8,6 +8,8 @@
 #include "online/central_network_manager.hpp"
 #include "online/cluster_link.hpp"
 #include "online/map_network_manager.hpp"
+#include "services/database/database_network_manager.hpp"
+#include "services/database/player_database.hpp"
 
 namespace Fenwyr {
 namespace {
@@ -39,6 +41,8 @@ void MMOServerInstance::Describe(Engine::Fields& fields) {
     fields.Add("startMapOnAwake", startMapOnAwake);
     fields.Add("databaseOptionIndex", databaseOptionIndex);
     fields.Add("disableDatabaseCaching", disableDatabaseCaching);
+    fields.Add("useCustomDatabaseClient", useCustomDatabaseClient);
+    fields.Add("customDatabaseClientSource", customDatabaseClientSource);
 }
 
 void MMOServerInstance::OnCreate() {
@@ -52,6 +56,12 @@ void MMOServerInstance::OnCreate() {
     if (!_chatProfanityDetector) {
         _chatProfanityDetector = &GetNode().AddComponent<DisabledChatProfanityDetector>();
     }
+    const Engine::Node* source =
+        customDatabaseClientSource.empty() ? &GetNode() : GetNode().FindDescendant(customDatabaseClientSource);
+    if (source) {
+        _customDatabaseClient = source->FindComponent<IDatabaseClient>();
+    }
+    IPlayerDatabase::Instance = &ServerPlayerDatabase::Get();
     // The roles' servers write their own logs; the screen's copy would only grow.
     if (LogGUI* logGui = CacheLogGUI()) {
         logGui->SetEnabled(false);
@@ -61,6 +71,9 @@ void MMOServerInstance::OnCreate() {
 void MMOServerInstance::OnDestroy() {
     if (s_singleton.Get() == this) {
         s_singleton = nullptr;
+        if (IPlayerDatabase::Instance == &ServerPlayerDatabase::Get()) {
+            IPlayerDatabase::Instance = nullptr;
+        }
     }
 }
 
@@ -86,6 +99,17 @@ Engine::Task<ProfanityDetectResult> DisabledChatProfanityDetector::Proceed(std::
 
 MapNetworkManager* MMOServerInstance::GetMapNetworkManager() {
     return Resolve(_mapNetworkManager, GetNode());
+}
+
+DatabaseNetworkManager* MMOServerInstance::GetDatabaseNetworkManager() {
+    return Resolve(_databaseNetworkManager, GetNode());
+}
+
+IDatabaseClient* MMOServerInstance::DatabaseClient() {
+    if (useCustomDatabaseClient) {
+        return _customDatabaseClient.Get();
+    }
+    return GetDatabaseNetworkManager();
 }
 
 std::vector<AssetReference> MMOAddressableAssetDownloadManagerSettings::InitialObjects() const {
