@@ -27,6 +27,16 @@ std::string_view NameOf(AckResponseCode code) {
     return "Unknown";
 }
 
+/// The answer of a request that answers nothing: bytes behind it make the answer unreadable.
+struct NoAnswer {
+    void Serialize(ByteWriter&) const {}
+    void Deserialize(ByteReader& reader) {
+        if (!reader.IsAtEnd()) {
+            throw Engine::MalformedBytes("An answer that carries nothing has bytes");
+        }
+    }
+};
+
 std::vector<GuildRoleData> DefaultGuildMemberRoles() {
     std::vector<GuildRoleData> roles{{"Master", true, true, true, 0}};
     for (int member = 1; member <= 5; ++member) {
@@ -103,7 +113,8 @@ void DatabaseNetworkManager::RegisterMessages() {
     void DatabaseNetworkManager::name(RequestContext, Request, Responder<Answer>) {}
 #define FENWYR_DATABASE_OPERATION_HANDLER(function, name, code, Request, Answer, path)                                 \
     FENWYR_DATABASE_HANDLER(name, Request, Answer)
-#define FENWYR_DATABASE_SERVICE_HANDLER(name, code, Request, Answer, path) FENWYR_DATABASE_HANDLER(name, Request, Answer)
+#define FENWYR_DATABASE_SERVICE_HANDLER(name, code, Request, Answer, path)                                             \
+    FENWYR_DATABASE_HANDLER(name, Request, Answer)
 FENWYR_DATABASE_OPERATIONS(FENWYR_DATABASE_OPERATION_HANDLER)
 FENWYR_DATABASE_SERVICE_ONLY_CODES(FENWYR_DATABASE_SERVICE_HANDLER)
 #undef FENWYR_DATABASE_OPERATION_HANDLER
@@ -111,9 +122,8 @@ FENWYR_DATABASE_SERVICE_ONLY_CODES(FENWYR_DATABASE_SERVICE_HANDLER)
 #undef FENWYR_DATABASE_HANDLER
 
 template <typename Request, typename Answer>
-Engine::Task<DatabaseApiResultOf<Answer>> DatabaseNetworkManager::SendRequest(Request request,
-                                                                              DatabaseRequestTypes requestType,
-                                                                              std::string functionName) {
+Engine::Task<DatabaseApiResultOf<Answer>>
+DatabaseNetworkManager::SendRequest(Request request, DatabaseRequestTypes requestType, std::string functionName) {
     if (!IsClient()) {
         throw std::runtime_error("The database client has no connection to send " + functionName + " over");
     }
@@ -132,15 +142,14 @@ Engine::Task<DatabaseApiResultOf<Answer>> DatabaseNetworkManager::SendRequest(Re
 template <typename Request>
 Engine::Task<DatabaseApiResult> DatabaseNetworkManager::SendRequest(Request request, DatabaseRequestTypes requestType,
                                                                     std::string functionName) {
-    DatabaseApiResultOf<EmptyMessage> result =
-        co_await SendRequest<Request, EmptyMessage>(std::move(request), requestType, std::move(functionName));
+    DatabaseApiResultOf<NoAnswer> result =
+        co_await SendRequest<Request, NoAnswer>(std::move(request), requestType, std::move(functionName));
     co_return static_cast<DatabaseApiResult>(result);
 }
 
 template <typename Answer, typename Request>
-Engine::Task<DatabaseResultFor<Answer>> DatabaseNetworkManager::Exchange(Request request,
-                                                                         DatabaseRequestTypes requestType,
-                                                                         std::string functionName) {
+Engine::Task<DatabaseResultFor<Answer>>
+DatabaseNetworkManager::Exchange(Request request, DatabaseRequestTypes requestType, std::string functionName) {
     if constexpr (std::is_same_v<Answer, EmptyMessage>) {
         return SendRequest<Request>(std::move(request), requestType, std::move(functionName));
     } else {

@@ -31,7 +31,6 @@ public:
 
     DatabaseNetworkManager();
 
-
     /// The chosen back end, else the first option, else null.
     BaseDatabase* Database() const;
     void SetDatabase(BaseDatabase* database) { _database = database; }
@@ -51,12 +50,14 @@ public:
     void Initialize();
 
     FENWYR_DATABASE_OPERATIONS(FENWYR_DATABASE_CLIENT_OVERRIDE)
+    using IDatabaseClient::DeleteAllReservedStorageAsync;
 
 #define FENWYR_DATABASE_HANDLER(name, Request, Answer)                                                                 \
     void name(RequestContext context, Request request, Responder<Answer> result);
 #define FENWYR_DATABASE_OPERATION_HANDLER(function, name, code, Request, Answer, path)                                 \
     FENWYR_DATABASE_HANDLER(name, Request, Answer)
-#define FENWYR_DATABASE_SERVICE_HANDLER(name, code, Request, Answer, path) FENWYR_DATABASE_HANDLER(name, Request, Answer)
+#define FENWYR_DATABASE_SERVICE_HANDLER(name, code, Request, Answer, path)                                             \
+    FENWYR_DATABASE_HANDLER(name, Request, Answer)
     FENWYR_DATABASE_OPERATIONS(FENWYR_DATABASE_OPERATION_HANDLER)
     FENWYR_DATABASE_SERVICE_ONLY_CODES(FENWYR_DATABASE_SERVICE_HANDLER)
 #undef FENWYR_DATABASE_OPERATION_HANDLER

@@ -15,9 +15,9 @@
 // is also the name of the service's handler), the code, the request record, the answer record (`EmptyMessage` for
 // none) and the path below the web service's base address. Both clients and the service's handlers are made from it.
 #define FENWYR_DATABASE_OPERATIONS(OP)                                                                                 \
-    OP(ValidateUserLoginAsync, ValidateUserLogin, 1, ValidateUserLoginReq, ValidateUserLoginResp,                       \
+    OP(ValidateUserLoginAsync, ValidateUserLogin, 1, ValidateUserLoginReq, ValidateUserLoginResp,                      \
        "validate-user-login")                                                                                          \
-    OP(ValidateAccessTokenAsync, ValidateAccessToken, 2, ValidateAccessTokenReq, ValidateAccessTokenResp,               \
+    OP(ValidateAccessTokenAsync, ValidateAccessToken, 2, ValidateAccessTokenReq, ValidateAccessTokenResp,              \
        "validate-access-token")                                                                                        \
     OP(GetUserLevelAsync, GetUserLevel, 3, GetUserLevelReq, GetUserLevelResp, "get-user-level")                        \
     OP(GetGoldAsync, GetGold, 4, GetGoldReq, GoldResp, "get-gold")                                                     \
@@ -32,9 +32,9 @@
     OP(GetCharactersAsync, GetCharacters, 13, GetCharactersReq, CharactersResp, "get-characters")                      \
     OP(UpdateCharacterAsync, UpdateCharacter, 14, UpdateCharacterReq, CharacterResp, "update-character")               \
     OP(DeleteCharacterAsync, DeleteCharacter, 15, DeleteCharacterReq, EmptyMessage, "delete-character")                \
-    OP(FindCharacterNameAsync, FindCharacterName, 16, FindCharacterNameReq, FindCharacterNameResp,                      \
+    OP(FindCharacterNameAsync, FindCharacterName, 16, FindCharacterNameReq, FindCharacterNameResp,                     \
        "find-character-name")                                                                                          \
-    OP(GetSocialCharacterAsync, GetSocialCharacter, 79, GetSocialCharacterReq, SocialCharacterResp,                     \
+    OP(GetSocialCharacterAsync, GetSocialCharacter, 79, GetSocialCharacterReq, SocialCharacterResp,                    \
        "get-social-character")                                                                                         \
     OP(FindCharactersAsync, FindCharacters, 17, FindCharacterNameReq, SocialCharactersResp, "find-characters")         \
     OP(CreateFriendAsync, CreateFriend, 18, CreateFriendReq, EmptyMessage, "create-friend")                            \
@@ -48,9 +48,9 @@
     OP(UpdatePartyAsync, UpdateParty, 26, UpdatePartyReq, PartyResp, "update-party")                                   \
     OP(UpdatePartyLeaderAsync, UpdatePartyLeader, 27, UpdatePartyLeaderReq, PartyResp, "update-party-leader")          \
     OP(DeletePartyAsync, DeleteParty, 28, DeletePartyReq, EmptyMessage, "delete-party")                                \
-    OP(UpdateCharacterPartyAsync, UpdateCharacterParty, 29, UpdateCharacterPartyReq, PartyResp,                         \
+    OP(UpdateCharacterPartyAsync, UpdateCharacterParty, 29, UpdateCharacterPartyReq, PartyResp,                        \
        "update-character-party")                                                                                       \
-    OP(ClearCharacterPartyAsync, ClearCharacterParty, 30, ClearCharacterPartyReq, EmptyMessage,                         \
+    OP(ClearCharacterPartyAsync, ClearCharacterParty, 30, ClearCharacterPartyReq, EmptyMessage,                        \
        "clear-character-party")                                                                                        \
     OP(GetPartyAsync, GetParty, 31, GetPartyReq, PartyResp, "get-party")                                               \
     OP(CreateGuildAsync, CreateGuild, 32, CreateGuildReq, GuildResp, "create-guild")                                   \
@@ -58,15 +58,15 @@
     OP(UpdateGuildMessageAsync, UpdateGuildMessage, 34, UpdateGuildMessageReq, GuildResp, "update-guild-message")      \
     OP(UpdateGuildMessage2Async, UpdateGuildMessage2, 60, UpdateGuildMessageReq, GuildResp, "update-guild-message-2")  \
     OP(UpdateGuildOptionsAsync, UpdateGuildOptions, 62, UpdateGuildOptionsReq, GuildResp, "update-guild-options")      \
-    OP(UpdateGuildAutoAcceptRequestsAsync, UpdateGuildAutoAcceptRequests, 67, UpdateGuildAutoAcceptRequestsReq,         \
+    OP(UpdateGuildAutoAcceptRequestsAsync, UpdateGuildAutoAcceptRequests, 67, UpdateGuildAutoAcceptRequestsReq,        \
        GuildResp, "update-guild-auto-accept-requests")                                                                 \
     OP(UpdateGuildRoleAsync, UpdateGuildRole, 35, UpdateGuildRoleReq, GuildResp, "update-guild-role")                  \
-    OP(UpdateGuildMemberRoleAsync, UpdateGuildMemberRole, 36, UpdateGuildMemberRoleReq, GuildResp,                      \
+    OP(UpdateGuildMemberRoleAsync, UpdateGuildMemberRole, 36, UpdateGuildMemberRoleReq, GuildResp,                     \
        "update-guild-member-role")                                                                                     \
     OP(DeleteGuildAsync, DeleteGuild, 37, DeleteGuildReq, EmptyMessage, "delete-guild")                                \
-    OP(UpdateCharacterGuildAsync, UpdateCharacterGuild, 38, UpdateCharacterGuildReq, GuildResp,                         \
+    OP(UpdateCharacterGuildAsync, UpdateCharacterGuild, 38, UpdateCharacterGuildReq, GuildResp,                        \
        "update-character-guild")                                                                                       \
-    OP(ClearCharacterGuildAsync, ClearCharacterGuild, 39, ClearCharacterGuildReq, EmptyMessage,                         \
+    OP(ClearCharacterGuildAsync, ClearCharacterGuild, 39, ClearCharacterGuildReq, EmptyMessage,                        \
        "clear-character-guild")                                                                                        \
     OP(FindGuildNameAsync, FindGuildName, 40, FindGuildNameReq, FindGuildNameResp, "find-guild-name")                  \
     OP(FindGuildsAsync, FindGuilds, 80, FindGuildNameReq, GuildsResp, "find-guilds")                                   \
@@ -78,42 +78,42 @@
     OP(CreateGuildRequestAsync, CreateGuildRequest, 81, CreateGuildRequestReq, EmptyMessage, "create-guild-request")   \
     OP(DeleteGuildRequestAsync, DeleteGuildRequest, 82, DeleteGuildRequestReq, EmptyMessage, "delete-guild-request")   \
     OP(GetGuildRequestsAsync, GetGuildRequests, 83, GetGuildRequestsReq, SocialCharactersResp, "get-guild-requests")   \
-    OP(GetGuildRequestNotificationAsync, GetGuildRequestNotification, 84, GetGuildRequestNotificationReq,               \
+    OP(GetGuildRequestNotificationAsync, GetGuildRequestNotification, 84, GetGuildRequestNotificationReq,              \
        GetGuildRequestNotificationResp, "get-guild-request-notification")                                              \
     OP(GetStorageItemsAsync, GetStorageItems, 46, GetStorageItemsReq, GetStorageItemsResp, "get-storage-items")        \
     OP(UpdateStorageItemsAsync, UpdateStorageItems, 47, UpdateStorageItemsReq, EmptyMessage, "update-storage-items")   \
-    OP(DeleteAllReservedStorageAsync, DeleteAllReservedStorage, 48, EmptyMessage, EmptyMessage,                         \
+    OP(DeleteAllReservedStorageAsync, DeleteAllReservedStorage, 48, EmptyMessage, EmptyMessage,                        \
        "delete-all-reserved-storage")                                                                                  \
     OP(MailListAsync, MailList, 52, MailListReq, MailListResp, "mail-list")                                            \
-    OP(UpdateReadMailStateAsync, UpdateReadMailState, 53, UpdateReadMailStateReq, UpdateReadMailStateResp,              \
+    OP(UpdateReadMailStateAsync, UpdateReadMailState, 53, UpdateReadMailStateReq, UpdateReadMailStateResp,             \
        "update-get-mail-state")                                                                                        \
-    OP(UpdateClaimMailItemsStateAsync, UpdateClaimMailItemsState, 54, UpdateClaimMailItemsStateReq,                     \
+    OP(UpdateClaimMailItemsStateAsync, UpdateClaimMailItemsState, 54, UpdateClaimMailItemsStateReq,                    \
        UpdateClaimMailItemsStateResp, "update-claim-mail-items-state")                                                 \
-    OP(UpdateDeleteMailStateAsync, UpdateDeleteMailState, 55, UpdateDeleteMailStateReq, UpdateDeleteMailStateResp,      \
+    OP(UpdateDeleteMailStateAsync, UpdateDeleteMailState, 55, UpdateDeleteMailStateReq, UpdateDeleteMailStateResp,     \
        "update-delete-mail-state")                                                                                     \
     OP(SendMailAsync, SendMail, 56, SendMailReq, SendMailResp, "send-mail")                                            \
     OP(GetMailAsync, GetMail, 57, GetMailReq, GetMailResp, "get-mail")                                                 \
-    OP(GetIdByCharacterNameAsync, GetIdByCharacterName, 58, GetIdByCharacterNameReq, GetIdByCharacterNameResp,          \
+    OP(GetIdByCharacterNameAsync, GetIdByCharacterName, 58, GetIdByCharacterNameReq, GetIdByCharacterNameResp,         \
        "get-id-by-character-name")                                                                                     \
-    OP(GetUserIdByCharacterNameAsync, GetUserIdByCharacterName, 59, GetUserIdByCharacterNameReq,                        \
+    OP(GetUserIdByCharacterNameAsync, GetUserIdByCharacterName, 59, GetUserIdByCharacterNameReq,                       \
        GetUserIdByCharacterNameResp, "get-user-id-by-character-name")                                                  \
-    OP(GetMailNotificationAsync, GetMailNotification, 69, GetMailNotificationReq, GetMailNotificationResp,              \
+    OP(GetMailNotificationAsync, GetMailNotification, 69, GetMailNotificationReq, GetMailNotificationResp,             \
        "get-mail-notification")                                                                                        \
     OP(GetUserUnbanTimeAsync, GetUserUnbanTime, 70, GetUserUnbanTimeReq, GetUserUnbanTimeResp, "get-user-unban-time")  \
-    OP(SetUserUnbanTimeByCharacterNameAsync, SetUserUnbanTimeByCharacterName, 71, SetUserUnbanTimeByCharacterNameReq,   \
+    OP(SetUserUnbanTimeByCharacterNameAsync, SetUserUnbanTimeByCharacterName, 71, SetUserUnbanTimeByCharacterNameReq,  \
        EmptyMessage, "set-user-unban-time-by-character-name")                                                          \
-    OP(SetCharacterUnmuteTimeByNameAsync, SetCharacterUnmuteTimeByName, 72, SetCharacterUnmuteTimeByNameReq,            \
+    OP(SetCharacterUnmuteTimeByNameAsync, SetCharacterUnmuteTimeByName, 72, SetCharacterUnmuteTimeByNameReq,           \
        EmptyMessage, "set-character-unmute-time-by-name")                                                              \
     OP(GetSummonBuffsAsync, GetSummonBuffs, 73, GetSummonBuffsReq, GetSummonBuffsResp, "get-summon-buffs")             \
-    OP(ValidateEmailVerificationAsync, ValidateEmailVerification, 75, ValidateEmailVerificationReq,                     \
+    OP(ValidateEmailVerificationAsync, ValidateEmailVerification, 75, ValidateEmailVerificationReq,                    \
        ValidateEmailVerificationResp, "validate-email-verification")                                                   \
     OP(FindEmailAsync, FindEmail, 76, FindEmailReq, FindEmailResp, "find-email")                                       \
-    OP(GetFriendRequestNotificationAsync, GetFriendRequestNotification, 77, GetFriendRequestNotificationReq,            \
+    OP(GetFriendRequestNotificationAsync, GetFriendRequestNotification, 77, GetFriendRequestNotificationReq,           \
        GetFriendRequestNotificationResp, "get-friend-request-notification")                                            \
     OP(UpdateUserCount, UpdateUserCount, 78, UpdateUserCountReq, EmptyMessage, "update-user-count")                    \
-    OP(UpdateGuildMemberCountAsync, UpdateGuildMemberCount, 85, UpdateGuildMemberCountReq, EmptyMessage,                \
+    OP(UpdateGuildMemberCountAsync, UpdateGuildMemberCount, 85, UpdateGuildMemberCountReq, EmptyMessage,               \
        "update-guild-member-count")                                                                                    \
-    OP(LeaderBoardCurrencyAsync, LeaderBoardCurrency, 86, LeaderBoardCurrencyReq, SocialCharactersResp,                 \
+    OP(LeaderBoardCurrencyAsync, LeaderBoardCurrency, 86, LeaderBoardCurrencyReq, SocialCharactersResp,                \
        "leader-board-currency")                                                                                        \
     OP(AddPlayerLogAsync, AddPlayerLog, 89, PlayerLogReq, EmptyMessage, "add-player-log")
 
@@ -138,7 +138,8 @@ enum class DatabaseRequestTypes : std::uint16_t {
 namespace DatabaseApiPath {
 #define FENWYR_DATABASE_PATH_OF_OPERATION(function, name, code, Request, Answer, path)                                 \
     inline constexpr std::string_view name = path;
-#define FENWYR_DATABASE_PATH_OF_SERVICE(name, code, Request, Answer, path) inline constexpr std::string_view name = path;
+#define FENWYR_DATABASE_PATH_OF_SERVICE(name, code, Request, Answer, path)                                             \
+    inline constexpr std::string_view name = path;
 FENWYR_DATABASE_OPERATIONS(FENWYR_DATABASE_PATH_OF_OPERATION)
 FENWYR_DATABASE_SERVICE_ONLY_CODES(FENWYR_DATABASE_PATH_OF_SERVICE)
 #undef FENWYR_DATABASE_PATH_OF_OPERATION

@@ -30,9 +30,9 @@ ServerPlayerDatabase& ServerPlayerDatabase::Get() {
 }
 
 void ServerPlayerDatabase::AddPlayerLog(const PlayerLogEntry& entry) {
-    PlayerLogReq request{TextOf(entry.action), TextOf(entry.userId), entry.cash, TextOf(entry.characterName),
-                         entry.gold, TextOf(entry.name), entry.level, entry.amount, TextOf(entry.bonus),
-                         TextOf(entry.arg1), TextOf(entry.arg2)};
+    PlayerLogReq request{TextOf(entry.action), TextOf(entry.userId), entry.cash,        TextOf(entry.characterName),
+                         entry.gold,           TextOf(entry.name),   entry.level,       entry.amount,
+                         TextOf(entry.bonus),  TextOf(entry.arg1),   TextOf(entry.arg2)};
     static_cast<void>(Client().AddPlayerLogAsync(std::move(request)));
 }
 

@@ -33,6 +33,7 @@ public:
     void ReadConfig();
 
     FENWYR_DATABASE_OPERATIONS(FENWYR_DATABASE_CLIENT_OVERRIDE)
+    using IDatabaseClient::DeleteAllReservedStorageAsync;
 
 protected:
     void OnCreate() override;
