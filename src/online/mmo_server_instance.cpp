@@ -56,11 +56,6 @@ void MMOServerInstance::OnCreate() {
     if (!_chatProfanityDetector) {
         _chatProfanityDetector = &GetNode().AddComponent<DisabledChatProfanityDetector>();
     }
-    const Engine::Node* source =
-        customDatabaseClientSource.empty() ? &GetNode() : GetNode().FindDescendant(customDatabaseClientSource);
-    if (source) {
-        _customDatabaseClient = source->FindComponent<IDatabaseClient>();
-    }
     IPlayerDatabase::Instance = &ServerPlayerDatabase::Get();
     // The roles' servers write their own logs; the screen's copy would only grow.
     if (LogGUI* logGui = CacheLogGUI()) {
@@ -107,6 +102,11 @@ DatabaseNetworkManager* MMOServerInstance::GetDatabaseNetworkManager() {
 
 IDatabaseClient* MMOServerInstance::DatabaseClient() {
     if (useCustomDatabaseClient) {
+        if (!_customDatabaseClient) {
+            const Engine::Node* source =
+                customDatabaseClientSource.empty() ? &GetNode() : GetNode().FindDescendant(customDatabaseClientSource);
+            _customDatabaseClient = source ? source->FindComponent<IDatabaseClient>() : nullptr;
+        }
         return _customDatabaseClient.Get();
     }
     return GetDatabaseNetworkManager();
