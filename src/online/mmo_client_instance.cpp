@@ -120,6 +120,10 @@ void MMOClientInstance::StartCentralClient(const std::string& address, int port)
     if (!central) {
         return;
     }
+    // Choosing a server again replaces the connection that there is.
+    if (central->IsClient()) {
+        central->StopClient();
+    }
     central->useWebSocket = useWebSocket;
     central->webSocketSecure = webSocketSecure;
     SelectedCentralAddress = address;

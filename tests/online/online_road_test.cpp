@@ -1,5 +1,9 @@
 #include "engine/scene/node.hpp"
+#include "engine/scene/scenes.hpp"
 #include "game/game_instance.hpp"
+#include "game/handlers/friend_handlers.hpp"
+#include "game/handlers/guild_handlers.hpp"
+#include "game/handlers/mail_handlers.hpp"
 #include "gamedata/maps/base_map_info.hpp"
 #include "online/map_network_manager.hpp"
 #include "online/mmo_client_instance.hpp"
@@ -16,15 +20,17 @@ class OnlineRoad : public testing::Test {
 protected:
     void SetUp() override {
         StartProvingGround();
+        // As the online start objects lay them out: the client with central below it, and the map manager apart.
         Engine::Node& node = Engine::Node::Create("Online");
-        node.AddComponent<CentralNetworkManager>();
-        node.AddComponent<MapNetworkManager>();
+        Engine::Node::Create("Central", &node).AddComponent<CentralNetworkManager>();
+        Engine::Node::Create("Map").AddComponent<MapNetworkManager>();
         client = &node.AddComponent<MMOClientInstance>();
         StepFrames(1);
         mapA = std::make_unique<MapStandIn>(central);
         mapB = std::make_unique<MapStandIn>(central);
         central.mapName = "Yard";
         central.mapPort = mapA->Port();
+        mapA->mapName = "Yard";
     }
 
     template <typename Record, typename Send>
@@ -99,11 +105,20 @@ TEST_F(OnlineRoad, RegisterLogInEnterWarpAndComeBackToCentral) {
     WaitUntil([&] { return mapA->AdmittedCount() == 1 && !client->IsConnectedToCentralServer(); });
     EXPECT_EQ(mapA->entries.front().selectedCharacterId, characterId);
     EXPECT_EQ(GameInstance::AccessToken, login.accessToken);
+    // Once the map is loaded, the client presents the same three again.
+    WaitUntil([&] { return mapA->ReadyCount() == 1; });
+    EXPECT_EQ(mapA->readyEntries.front().accessToken, login.accessToken);
+    EXPECT_EQ(mapA->readyEntries.front().userId, login.userId);
+    EXPECT_EQ(mapA->readyEntries.front().selectedCharacterId, characterId);
 
     // A warp reaches the second server with the same login, and central stays closed; party and guild stay too.
     GameInstance::JoinedParty.emplace(7, true, true, GameInstance::SelectedCharacterId);
+    const std::string mapScene = Engine::Scenes::ActiveName();
+    EXPECT_EQ(mapScene, GetSceneInfo(GameInstance::MapInfos.ValueOr("Yard")));
+    mapB->mapName = "Yard";
     mapA->Warp("127.0.0.1", mapB->Port());
-    WaitUntil([&] { return mapB->AdmittedCount() == 1; });
+    WaitUntil([&] { return mapB->ReadyCount() == 1; });
+    EXPECT_EQ(Engine::Scenes::ActiveName(), mapScene);
     EXPECT_EQ(mapB->entries.front().accessToken, login.accessToken);
     StepFrames(10);
     EXPECT_FALSE(client->IsConnectedToCentralServer());
@@ -114,6 +129,34 @@ TEST_F(OnlineRoad, RegisterLogInEnterWarpAndComeBackToCentral) {
     client->StopMapClient();
     WaitUntil([&] { return client->IsConnectedToCentralServer(); });
     EXPECT_FALSE(GameInstance::JoinedParty.has_value());
+}
+
+TEST_F(OnlineRoad, TheMapServersSocialAnswersReachTheClient) {
+    mapA->friends.friends = {SocialCharacterData{.id = "f", .characterName = "Friend"}};
+    mapA->mails.mails.emplace_back().Title = "Letter";
+    mapA->guilds.guilds.emplace_back().GuildName = "Oarsmen";
+    mapA->leaderboard.score = {SocialCharacterData{.characterName = "Best", .amount = 99}};
+    Connect();
+    central.AddAccount("fi", "pw");
+    LogIn("fi", "pw");
+    const std::string characterId = CreateFighter("Fi");
+    Ask<ResponseSelectCharacterMessage>([&](auto callback) { client->RequestSelectCharacter(characterId, callback); });
+    client->StartMapClient(*GameInstance::MapInfos.ValueOr("Yard"), "127.0.0.1", mapA->Port());
+    WaitUntil([&] { return mapA->ReadyCount() == 1; });
+
+    const auto [friendsCode, friends] = Ask<ResponseGetFriendsMessage>(
+        [&](auto callback) { GameInstance::ClientFriendHandlers->RequestGetFriends({}, callback); });
+    ASSERT_EQ(friendsCode, AckResponseCode::Success);
+    EXPECT_EQ(friends.friends.at(0).characterName, "Friend");
+    const auto [mailsCode, mails] = Ask<ResponseMailListMessage>(
+        [&](auto callback) { GameInstance::ClientMailHandlers->RequestMailList({}, callback); });
+    EXPECT_EQ(mails.mails.at(0).Title, "Letter");
+    const auto [guildsCode, guilds] = Ask<ResponseFindGuildsMessage>(
+        [&](auto callback) { GameInstance::ClientGuildHandlers->RequestFindGuilds({}, callback); });
+    EXPECT_EQ(guilds.guilds.at(0).GuildName, "Oarsmen");
+    const auto [boardCode, board] = Ask<ResponseLeaderBoardCurrencyMessage>(
+        [&](auto callback) { GameInstance::ClientFriendHandlers->RequestLeaderBoardCurrency({}, callback); });
+    EXPECT_EQ(board.score.at(0).amount, 99);
 }
 
 TEST_F(OnlineRoad, WebSocketsAreRefusedRatherThanReplaced) {

@@ -5,6 +5,7 @@
 #include "engine/platform/application.hpp"
 #include "engine/platform/credentials.hpp"
 #include "engine/platform/preferences.hpp"
+#include "engine/scene/scenes.hpp"
 #include "engine/widgets/controls/input_field.hpp"
 #include "game/game_instance.hpp"
 #include "online/mmo_client_instance.hpp"
@@ -85,18 +86,27 @@ TEST_F(OnlinePlay, RegisterLogInAndSeeTheChannels) {
 
     MapStandIn first(central);
     MapStandIn second(central);
-    central.mapName = GameInstance::MapInfos.begin()->first;
+    central.mapName = first.mapName = second.mapName = GameInstance::MapInfos.begin()->first;
     central.mapPort = first.Port();
     Click("Characters/Start");
-    WaitUntil([&] { return first.AdmittedCount() == 1 && !central.IsConnected(); });
+    WaitUntil([&] { return first.ReadyCount() == 1 && !central.IsConnected(); });
     EXPECT_FALSE(GameInstance::AccessToken.empty());
 
+    // A warp keeps the map's scene while the client changes servers.
+    const std::string mapScene = Engine::Scenes::ActiveName();
     first.Warp("127.0.0.1", second.Port());
-    WaitUntil([&] { return second.AdmittedCount() == 1; });
-    PassTime(0.5f);
+    WaitUntil([&] { return second.ReadyCount() == 1; });
+    EXPECT_EQ(Engine::Scenes::ActiveName(), mapScene);
     EXPECT_FALSE(central.IsConnected());
+
+    // Leaving the game goes back to the online screens, and to central.
     MMOClientInstance::Singleton()->StopMapClient();
-    WaitUntil([&] { return central.IsConnected(); });
+    WaitUntil([&] { return central.IsConnected() && FindWidget("ServerList/Connect") != nullptr; });
+    Click("ServerList/Connect");
+    TypeInto("Login/Username", "ada");
+    TypeInto("Login/Password", "secret");
+    Click("Login/LogIn");
+    WaitUntil([] { return ShowsText("Harbour"); });
 }
 
 /// Logs in as a user whose characters the central stand-in already keeps, and opens the list of them.

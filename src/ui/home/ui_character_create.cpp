@@ -18,6 +18,7 @@
 #include "net/host/lan_rpg_network_manager.hpp"
 #include "net/saves/base_game_save_system.hpp"
 #include "records/character/player_character_data.hpp"
+#include "ui/character/looks/ui_body_parts.hpp"
 #include "ui/framework/view_helpers.hpp"
 #include "ui/home/home_dialogs.hpp"
 
@@ -78,11 +79,12 @@ void CharacterRaceTogglePair::Describe(Fields& fields) {
 
 void UICharacterCreate::Describe(Fields& fields) {
     UIBase::Describe(fields);
-    FENWYR_FIELDS(
-        fields, characterModelContainer, raceToggles, uiCharacterPrefab, uiCharacterContainer, uiCharacterClassPrefab,
-        uiCharacterClassContainer, uiFactionPrefab, uiFactionContainer, inputCharacterName, uiInputCharacterName,
-        buttonCreate, eventOnCreateCharacter, eventOnSelectCharacter, eventOnSelectFaction, eventOnSelectCharacterClass,
-        eventOnBeforeUpdateAnimation, eventOnAfterUpdateAnimation, eventOnShowInstantiatedCharacter, firstRaceToggle);
+    FENWYR_FIELDS(fields, characterModelContainer, raceToggles, uiCharacterPrefab, uiCharacterContainer,
+                  uiCharacterClassPrefab, uiCharacterClassContainer, uiFactionPrefab, uiFactionContainer,
+                  inputCharacterName, uiInputCharacterName, buttonCreate, uiBodyPartManagers, uiBlendshapeManager,
+                  eventOnCreateCharacter, eventOnSelectCharacter, eventOnSelectFaction, eventOnSelectCharacterClass,
+                  eventOnBeforeUpdateAnimation, eventOnAfterUpdateAnimation, eventOnShowInstantiatedCharacter,
+                  firstRaceToggle);
     fields.Action("OnClickCreate", this, &UICharacterCreate::OnClickCreate);
 }
 
@@ -226,6 +228,8 @@ void UICharacterCreate::OnDestroy() {
     uiInputCharacterName = nullptr;
     buttonCreate = nullptr;
     firstRaceToggle = nullptr;
+    uiBodyPartManagers.clear();
+    uiBlendshapeManager = nullptr;
     _raceToggles.clear();
     _characterModelByEntityId.clear();
     _playerCharacterDataByEntityId.clear();
@@ -393,6 +397,27 @@ void UICharacterCreate::SetSelectCharacter(std::shared_ptr<PlayerCharacterData> 
     if (BaseCharacterModel* shown = _selectedModel.Get()) {
         shown->GetNode().SetActive(true);
         eventOnShowInstantiatedCharacter.Raise(shown);
+        const auto writeInt = [self = Ref<UICharacterCreate>(this)](int hashedKey, int value) {
+            if (self) {
+                self->SetPublicInt(hashedKey, value);
+            }
+        };
+        for (const Ref<UIBodyPartManager>& manager : uiBodyPartManagers) {
+            if (manager) {
+                manager->onSetModelValue = writeInt;
+                manager->onSetColorValue = writeInt;
+                manager->SetCharacterModel(shown);
+            }
+        }
+        if (uiBlendshapeManager) {
+            uiBlendshapeManager->onSetBlendshapeValue = [self = Ref<UICharacterCreate>(this)](int hashedKey,
+                                                                                              float value) {
+                if (self) {
+                    self->SetPublicFloat(hashedKey, value);
+                }
+            };
+            uiBlendshapeManager->SetCharacterModel(shown);
+        }
     }
 
     eventOnSelectCharacter.Raise(chosen);

@@ -17,6 +17,8 @@ namespace Fenwyr {
 class BaseCharacterModel;
 class CharacterRace;
 class PlayerCharacterData;
+class UIBlendshapeManager;
+class UIBodyPartManager;
 
 /// A race filter toggle of the creation screen.
 struct CharacterRaceTogglePair {
@@ -42,6 +44,10 @@ public:
     InputFieldRef inputCharacterName;
     InputFieldRef uiInputCharacterName;
     ButtonRef buttonCreate;
+    /// The pickers of hair, colours and the like; each writes into `PublicInts`.
+    std::vector<Engine::Ref<UIBodyPartManager>> uiBodyPartManagers;
+    /// Writes into `PublicFloats`.
+    Engine::Ref<UIBlendshapeManager> uiBlendshapeManager;
 
     Engine::Event<> eventOnCreateCharacter;
     CharacterDataEvent eventOnSelectCharacter;

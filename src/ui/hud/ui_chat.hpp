@@ -2,6 +2,7 @@
 
 #include "engine/base/math.hpp"
 #include "engine/input/key_code.hpp"
+#include "entities/character/character_views.hpp"
 #include "records/social/chat_message.hpp"
 #include "ui/framework/selection/ui_selection_entry.hpp"
 #include "ui/framework/ui_list.hpp"
@@ -33,7 +34,7 @@ void Clear();
 } // namespace UIChatHistory
 
 /// One line of chat. What players wrote is shown as they wrote it; only the server's own lines carry markup.
-class UIChatMessage : public UISelectionEntry<ChatMessage> {
+class UIChatMessage : public UISelectionEntry<ChatMessage>, public IChatBubble {
 public:
     UILocaleKeySetting formatLocal = UIFormatKeys::UI_FORMAT_CHAT_LOCAL;
     UILocaleKeySetting formatGlobal = UIFormatKeys::UI_FORMAT_CHAT_GLOBAL;
@@ -60,6 +61,8 @@ public:
     void Describe(Engine::Fields& fields) override;
 
     void SetChatColor(const Color& senderColor, const Color& messageColor);
+    /// As a bubble over the character who spoke.
+    void ShowChatMessage(const ChatMessage& message) override { SetData(message); }
     void UpdateTimestamp();
     void OnClickEntry();
 

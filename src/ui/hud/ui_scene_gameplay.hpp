@@ -30,7 +30,8 @@ class UIStorageItems;
 
 /// The gameplay screen: it opens the views that the world asks for, shows the target and toggles panels by key.
 ///
-/// A dialog that is left empty is looked for among the screen's children; `uiIsWarping` and `uiItemCraft` are not.
+/// The building menus and the trade and duel windows are looked for among the screen's children when left empty; the
+/// other windows and the target plates are named in the screen's data.
 class UISceneGameplay final : public BaseUISceneGameplay {
 public:
     struct UIToggleUI {

@@ -23,6 +23,9 @@ void InstallSocialViews() {
     Engine::RegisterTypes<UIGuildListEntry, UIGuildList, UIGuildInvitation, UIGuildRequestNotification>();
     Engine::RegisterTypes<UIFindCharacters, UIFriend, UIFriendRequest, UIFriendRequestNotification, UIGuild,
                           UIGuildCharacter, UIGuildMemberRoleSetting, UIGuildRequest, UIGuildSkillDragHandler>();
+    // The rows of the friend and request lists.
+    Engine::RegisterTypes<UISocialCharacter>();
+    Engine::RegisterType<UISocialCharacterSelectionManager>("UISocialCharacterSelectionManager");
     Engine::RegisterType<UIFactionSelectionManager>("UIFactionSelectionManager");
     Engine::RegisterType<UIMailListSelectionManager>("UIMailListSelectionManager");
     Engine::RegisterType<UIGuildIconSelectionManager>("UIGuildIconSelectionManager");

@@ -1,4 +1,5 @@
 #include "characters/player_character.hpp"
+#include "core/generic_utils.hpp"
 #include "core/text/language_manager.hpp"
 #include "engine/base/text.hpp"
 #include "engine/render/screen.hpp"
@@ -12,6 +13,7 @@
 #include "models/base_character_model.hpp"
 #include "net/host/lan_rpg_network_manager.hpp"
 #include "net/saves/base_game_save_system.hpp"
+#include "records/extensions/character_relates_data_extensions.hpp"
 #include "support/game/play.hpp"
 #include "support/game/proving_ground.hpp"
 #include "support/game/starter_game.hpp"
@@ -67,6 +69,8 @@ TEST(HomeScreens, ANewPlayerMakesACharacterAndEntersTown) {
     Click("New deckhand");
     Click("Slender Shaman");
     Click("Saltrakers");
+    Click("Topknot");
+    Click("Flax");
     TypeInto("NameInput", "  Marrow  ");
     Click("CreateButton");
 
@@ -77,6 +81,9 @@ TEST(HomeScreens, ANewPlayerMakesACharacterAndEntersTown) {
     EXPECT_EQ(chosen->DataId(), IdOf("Shaman"));
     EXPECT_EQ(chosen->FactionId(), IdOf("Saltrakers"));
     EXPECT_EQ(chosen->EntityId(), NetworkIdentity::HashOf("templates/players/shaman_slender"));
+    // The third hair and the third colour were chosen.
+    EXPECT_EQ(GetValue(chosen->PublicInts(), GenericUtils::GenerateHashId("HAIR")), 2);
+    EXPECT_EQ(GetValue(chosen->PublicInts(), GenericUtils::GenerateHashId("HAIR_COLOR")), 2);
     SavePicture("home_list");
 
     Click("Set sail");

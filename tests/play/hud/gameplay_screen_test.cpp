@@ -30,6 +30,13 @@ TEST(GameplayScreen, EnteringTheTownShowsTheScreen) {
     PassTime(1);
     SavePicture("gameplay_town");
     EXPECT_NE(FindWidget("Gameplay"), nullptr);
+    PressKey(KeyCode::C);
+    PassTime(0.5f);
+    SavePicture("gameplay_character_panel");
+    EXPECT_TRUE(ShowsText("Attributes"));
+    PressKey(KeyCode::Escape);
+    PassTime(0.5f);
+    EXPECT_FALSE(ShowsText("Attributes"));
     LanguageManager::ChangeLanguage("TR");
     PassTime(1);
     SavePicture("gameplay_town_tr");

@@ -1,9 +1,6 @@
-#include "engine/scene/scenes.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "records/extensions/inventory_extensions.hpp"
 #include "support/game/starter_game.hpp"
-#include "ui/items/shop/ui_cash_shop.hpp"
-#include "ui/items/shop/ui_gachas.hpp"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +28,7 @@ TEST(ShopsPlay, ACashOfferArrivesInTheBagAndTheDailyBoxOpensOnce) {
     Me().SetUserCash(100);
     PassTime(0.5f);
 
-    Engine::Scenes::Find<UICashShop>(Engine::Inactive::Include)->Show();
+    PressKey(Engine::KeyCode::U);
     WaitUntil([] { return ShowsText("Cash: 100"); });
     // The first offer opens by itself.
     WaitUntil([] { return FindWidget("CashShop/Offer/OfferTitle") != nullptr; });
@@ -47,7 +44,7 @@ TEST(ShopsPlay, ACashOfferArrivesInTheBagAndTheDailyBoxOpensOnce) {
     Click("Rewarding/Close");
     Click("CashShop/Close");
 
-    Engine::Scenes::Find<UIGachas>(Engine::Inactive::Include)->Show();
+    PressKey(Engine::KeyCode::Y);
     WaitUntil([] { return ShowsText("Cash: 60"); });
     Click(RowNamed("Gacha/Boxes", "Morning Haul"));
     const int prizes = Held("Flotsam Crate") + Held("Sun Elixir") + Held("Soggy Chart") + Held("Knotlore Primer");

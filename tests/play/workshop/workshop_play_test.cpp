@@ -176,9 +176,8 @@ TEST(WorkshopPlay, OfTwoQueuedCraftsTheCancelledOneTakesNothingAndTheOtherDelive
     EnterTown("Warrior");
     Give(Me(), "Raw Fish", 4);
     const int broths = Held("Kelp Broth");
-    UICraftingQueueItems* queue = Engine::Scenes::Find<UICraftingQueueItems>(Engine::Inactive::Include);
-    ASSERT_NE(queue, nullptr);
-    queue->ShowPlayerCraftingQueue();
+    // The panel key opens the player's own queue.
+    PressKey(Engine::KeyCode::N);
     PassTime(0.2f);
     EXPECT_EQ(TextIn("Workshop/CraftingQueue/Formula/FormulaCraft/ResultName"), "Kelp Broth");
     // An order of nothing is not sent: it would still craft once.

@@ -2,6 +2,11 @@
 
 #include "engine/replication/protocol.hpp"
 #include "engine/scene/frame.hpp"
+#include "game/game_instance.hpp"
+#include "gamedata/maps/base_map_info.hpp"
+#include "net/protocol/game_networking_consts.hpp"
+#include "net/protocol/map_messages.hpp"
+#include "net/protocol/request_types.hpp"
 #include "online/central_server_data_manager.hpp"
 
 #include <algorithm>
@@ -212,20 +217,53 @@ void CentralStandIn::Kick(const std::string& username, UITextKeys reason) {
 MapStandIn::MapStandIn(const CentralStandIn& central) : _central(central) {
     using namespace Engine::Protocol;
     _server.EnableRequests(Engine::Protocol::kRequest, Engine::Protocol::kResponse);
-    _server.RegisterRequest(kEnterGame,
-                            [this](RequestContext context, EnterGameRequest, Responder<EnterGameResponse> result) {
+    _server.RegisterRequest(
+        kEnterGame, [this](RequestContext context, EnterGameRequest, Responder<EnterGameResponse> result) {
+            ByteReader reader(context.extra);
+            MapEntryCredentials credentials;
+            credentials.Deserialize(reader);
+            entries.push_back(credentials);
+            const bool isKnown = _central.Admits(credentials);
+            if (!isKnown) {
+                result.Error({});
+                return;
+            }
+            ++_admitted;
+            result.Success({context.connectionId, 0});
+            if (const BaseMapInfo* map = GameInstance::MapInfos.ValueOr(mapName)) {
+                _server.Send(context.connectionId, kSceneChange,
+                             [](ByteWriter& writer) { writer.Write(std::uint32_t{1}, false, std::string()); });
+                _server.Send(context.connectionId, GameNetworkingConsts::UpdateMapInfo,
+                             UpdateMapInfoMessage{map->Id(), map->TypeName()});
+            }
+        });
+    _server.RegisterRequest(kClientReady,
+                            [this](RequestContext context, ClientReadyRequest, Responder<EmptyMessage> result) {
                                 ByteReader reader(context.extra);
                                 MapEntryCredentials credentials;
                                 credentials.Deserialize(reader);
-                                entries.push_back(credentials);
-                                const bool isKnown = _central.Admits(credentials);
-                                if (!isKnown) {
+                                readyEntries.push_back(credentials);
+                                if (!_central.Admits(credentials)) {
                                     result.Error({});
                                     return;
                                 }
-                                ++_admitted;
-                                result.Success({context.connectionId, 0});
+                                ++_ready;
+                                result.Success({});
                             });
+    _server.RegisterRequest(GameNetworkingConsts::GetFriends,
+                            [this](RequestContext, RequestGetFriendsMessage,
+                                   Responder<ResponseGetFriendsMessage> result) { result.Success(friends); });
+    _server.RegisterRequest(GameNetworkingConsts::MailList,
+                            [this](RequestContext, RequestMailListMessage, Responder<ResponseMailListMessage> result) {
+                                result.Success(mails);
+                            });
+    _server.RegisterRequest(GameNetworkingConsts::FindGuilds,
+                            [this](RequestContext, RequestFindGuildsMessage,
+                                   Responder<ResponseFindGuildsMessage> result) { result.Success(guilds); });
+    _server.RegisterRequest(
+        GameNetworkingConsts::LeaderBoardCurrency,
+        [this](RequestContext, RequestLeaderBoardCurrencyMessage,
+               Responder<ResponseLeaderBoardCurrencyMessage> result) { result.Success(leaderboard); });
     // The client measures its round trip; the stand-in keeps no clock to answer with.
     _server.RegisterMessage(kPing, [](Engine::Message&) {});
     _server.Start(0, 16);

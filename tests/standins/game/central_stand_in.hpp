@@ -1,6 +1,9 @@
 #pragma once
 
 #include "engine/replication/messaging/server_transport_handler.hpp"
+#include "net/protocol/friend_messages.hpp"
+#include "net/protocol/guild_messages.hpp"
+#include "net/protocol/mail_messages.hpp"
 #include "online/central_protocol.hpp"
 
 #include <map>
@@ -76,6 +79,15 @@ class MapStandIn {
 public:
     /// Each admitted or refused entry, as it was presented.
     std::vector<MapEntryCredentials> entries;
+    /// The same, presented again once the client had loaded the map.
+    std::vector<MapEntryCredentials> readyEntries;
+    /// The map that an admitted client is told to load; none when it is no map of the game.
+    std::string mapName;
+    // Scripted answers of the social requests.
+    ResponseGetFriendsMessage friends;
+    ResponseMailListMessage mails;
+    ResponseFindGuildsMessage guilds;
+    ResponseLeaderBoardCurrencyMessage leaderboard;
 
     explicit MapStandIn(const CentralStandIn& central);
     ~MapStandIn();
@@ -84,6 +96,7 @@ public:
 
     int Port() const { return _server.Port(); }
     int AdmittedCount() const { return _admitted; }
+    int ReadyCount() const { return _ready; }
     bool HasClient() const { return !_server.ConnectionIds().empty(); }
     /// Tells every client to go on to another map server.
     void Warp(const std::string& address, int port);
@@ -93,6 +106,7 @@ private:
     Engine::ServerTransportHandler _server;
     Engine::ListenerId _pump{};
     int _admitted = 0;
+    int _ready = 0;
 };
 
 } // namespace Fenwyr::Testing

@@ -151,6 +151,27 @@ TEST_F(HotkeyBar, OnATouchScreenTheAimStickUsesTheSlotUnlessReleasedOverCancel) 
     Engine::Application::MutableSetup().kind = Engine::PlatformKind::Desktop;
 }
 
+TEST_F(HotkeyBar, AGuildSkillShowsOnlyWhileThePlayerIsInAGuildThatHasIt) {
+    EnterWith("");
+    Me().CallCmdAssignHotkey("Hotkey4", HotkeyType::GuildSkill, "All Oars");
+    WaitUntil([] { return RecordOf("Hotkey4") != nullptr; });
+    StepFrames(2);
+    auto& slot = Get<UICharacterHotkey>("Hotkey4");
+    EXPECT_FALSE(slot.IsAssigned());
+
+    GuildData guild(7, "Tidewatch", Me().Id(), {});
+    guild.SetSkillLevel(IdOf("All Oars"), 2);
+    GameInstance::JoinedGuild = guild;
+    Get<UICharacterHotkeys>("HotkeyBar").UpdateData();
+    EXPECT_TRUE(slot.IsAssigned());
+    ASSERT_TRUE(slot.GetAssignedGuildSkill());
+    EXPECT_EQ(slot.GetAssignedGuildSkill()->level, 2);
+
+    GameInstance::JoinedGuild.reset();
+    Get<UICharacterHotkeys>("HotkeyBar").UpdateData();
+    EXPECT_FALSE(slot.IsAssigned());
+}
+
 TEST_F(HotkeyBar, TwoSlotsOfOneIdShowOneRecordAndAnUnknownIdChangesNothing) {
     EnterWith(R"({"template": "screens/hotkeys/hotkey_bar",
                   "components": {"UICharacterHotkeys": {"uiCharacterHotkeys": [

@@ -43,6 +43,13 @@ TEST_F(SkillScreens, ListTheClassSkillsAndShowTheChosenOneInDetail) {
     EXPECT_TRUE(ShowsText("Consume Mp: "));
     SavePictures("skills_window");
 
+    // Using a skill from its details closes them and casts it.
+    Click("Keelsplitter");
+    Me().SetCurrentMp(Me().MaxMp());
+    Click("Use");
+    EXPECT_FALSE(IsShown("SkillDetails"));
+    WaitUntil([] { return IndexOfSkillUsage(Me(), SkillUsageType::Skill, IdOf("Keelsplitter")) >= 0; }, 3);
+
     Click("Skills/Close");
     EXPECT_FALSE(IsShown("Skills"));
 }

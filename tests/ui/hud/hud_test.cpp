@@ -1,4 +1,5 @@
 #include "core/text/language_manager.hpp"
+#include "engine/scene/scenes.hpp"
 #include "engine/widgets/controls/button.hpp"
 #include "engine/widgets/controls/input_field.hpp"
 #include "engine/widgets/rect_transform.hpp"
@@ -133,6 +134,11 @@ TEST_F(Hud, TheMapLoadingScreenFollowsTheNetworksSteps) {
     EXPECT_EQ(screen.uiTextProgress->GetText(), "100.00%");
     PassTime(0.3f);
     EXPECT_FALSE(overlay.IsActive());
+
+    UISceneLoading& home = *UISceneLoading::Singleton();
+    home.LoadScene(Engine::Scenes::ActiveName());
+    StepFrames(2);
+    EXPECT_FALSE(home.rootObject->IsActiveSelf());
 
     screen.OnLoadSceneStart("drykeel", false, true, 0);
     screen.OnLoadAdditiveSceneFinish(1, 2);

@@ -165,6 +165,25 @@ TEST_F(Bag, DroppingOnAnotherStackSwapsButAnUpgradeOpensTheRefineOfYoungEquipmen
     EXPECT_EQ(requests->sent[1].As<RequestSwapOrMergeItemMessage>().toIndex, pitch);
 }
 
+TEST_F(Bag, ABlankCellCannotBeCarriedAndTakesADropAtNoIndex) {
+    const int fish = Give("Raw Fish", 2);
+    Reload();
+    Engine::Node* blank = nullptr;
+    for (Engine::Node* cell : NodeNamed("Bag/Grid").Children()) {
+        auto* ui = cell->FindComponent<UICharacterItem>();
+        if (cell->IsActive() && ui && !BagList().CacheSelectionManager().Contains(ui)) {
+            blank = cell;
+        }
+    }
+    ASSERT_NE(blank, nullptr);
+    Drag(*blank, CellOf(fish));
+    EXPECT_TRUE(requests->sent.empty());
+    Drag(CellOf(fish), *blank);
+    ASSERT_THAT(SentNames(), ElementsAre("SwapOrMergeItem"));
+    EXPECT_EQ(requests->sent[0].As<RequestSwapOrMergeItemMessage>().fromIndex, fish);
+    EXPECT_EQ(requests->sent[0].As<RequestSwapOrMergeItemMessage>().toIndex, -1);
+}
+
 TEST_F(Bag, TheEquipmentShowsEachPieceInItsSlotAndKeepsTheSelection) {
     CharacterItem hat = CharacterItem::Create(Item("Oilcloth Hat"));
     CharacterItem ring = CharacterItem::Create(Item("Neap Ring"));

@@ -9,6 +9,8 @@
 #include "support/player.hpp"
 #include "ui/framework/dialogs/ui_input_dialog.hpp"
 #include "ui/items/view/ui_character_item.hpp"
+#include "ui/items/workshop/ui_refine_item.hpp"
+#include "ui/items/workshop/ui_repair_item.hpp"
 
 #include <gmock/gmock.h>
 
@@ -142,13 +144,16 @@ TEST_F(ItemView, AnAmountActsOnTheStackAskedAboutWhereverItIsByThen) {
     EXPECT_EQ(requests->sent[0].As<RequestSellItemMessage>().index, 0);
     EXPECT_EQ(requests->sent[0].As<RequestSellItemMessage>().amount, 3);
 
-    // A stack that is gone by the confirmation is sold by nobody.
+    // A stack that is gone by the confirmation is sold by nobody, and the player is told.
     requests->sent[0].answer(AckResponseCode::Success);
+    std::vector<UITextKeys> messages;
+    ClientGenericActions::onClientReceiveGameMessage.Add([&](UITextKeys key) { messages.push_back(key); });
     Details().OnClickSell();
     StepFrames(1);
     player.NonEquipItems().RemoveAt(0);
     ConfirmAmount(2);
     EXPECT_THAT(SentNames(), ElementsAre("SellItem"));
+    EXPECT_THAT(messages, ElementsAre(UITextKeys::UI_ERROR_ITEM_NOT_FOUND));
 }
 
 TEST_F(ItemView, OneRequestAtATimeAndNoneForWhatHasExpired) {
@@ -208,6 +213,26 @@ TEST_F(ItemView, AStoredItemLeavesTheStorageThatHoldsIt) {
     EXPECT_EQ(move.storageOwnerId, "7");
     EXPECT_EQ(move.storageItemIndex, 0);
     EXPECT_EQ(move.inventoryItemIndex, -1);
+}
+
+TEST_F(ItemView, WorkshopPanelsOpenOnTheEquipmentShownAndHideForAnythingElse) {
+    Show(R"({"name": "Panels", "components": {"UICharacterItem": {"uiRefineItem": "Refine", "uiRepairItem": "Repair"}},
+             "children": [{"name": "Refine", "components": {"UIRefineItem": {}}},
+                          {"name": "Repair", "components": {"UIRepairItem": {}}}]})");
+    auto& view = Get<UICharacterItem>("Panels");
+    const int sword = Give("Pilot Cutlass");
+    view.Setup(UICharacterItemData(player.NonEquipItems()[sword], InventoryType::NonEquipItems), &player, sword);
+    StepFrames(1);
+    EXPECT_TRUE(IsShown("Panels/Refine"));
+    EXPECT_EQ(Get<UIRefineItem>("Panels/Refine").Data(),
+              (UIOwningCharacterItemData{InventoryType::NonEquipItems, sword}));
+    EXPECT_TRUE(IsShown("Panels/Repair"));
+
+    const int broth = Give("Kelp Broth");
+    view.Setup(UICharacterItemData(player.NonEquipItems()[broth], InventoryType::NonEquipItems), &player, broth);
+    StepFrames(1);
+    EXPECT_FALSE(IsShown("Panels/Refine"));
+    EXPECT_FALSE(IsShown("Panels/Repair"));
 }
 
 } // namespace

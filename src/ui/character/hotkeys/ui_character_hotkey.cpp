@@ -25,6 +25,7 @@
 #include "ui/items/drag/ui_character_item_drag_handler.hpp"
 #include "ui/items/view/ui_character_item.hpp"
 #include "ui/social/groups/ui_guild_skill.hpp"
+#include "ui/social/guild/ui_guild_skill_drag_handler.hpp"
 
 #include <algorithm>
 
@@ -354,6 +355,9 @@ void UICharacterHotkey::UpdateGuildSkillUI() {
     }
     view->SetData({assigned->skill, assigned->level});
     view->Show();
+    if (auto* dragHandler = view->GetNode().FindInChildren<UIGuildSkillDragHandler>()) {
+        dragHandler->SetupForHotkey(this);
+    }
 }
 
 void UICharacterHotkey::UpdateData() {

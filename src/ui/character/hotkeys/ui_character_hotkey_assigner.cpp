@@ -13,6 +13,7 @@
 #include "ui/framework/view_helpers.hpp"
 #include "ui/items/drag/ui_character_item_drag_handler.hpp"
 #include "ui/social/groups/ui_guild_skill.hpp"
+#include "ui/social/guild/ui_guild_skill_drag_handler.hpp"
 
 namespace Fenwyr {
 
@@ -278,6 +279,20 @@ void UICharacterHotkeyDropHandler::OnDrop(const PointerEvent& event) {
         if (isAccepted) {
             const CharacterHotkey former = target->Data();
             entity->AssignItemHotkey(target->HotkeyId(), view->GetCharacterItem());
+            if (source && source != target) {
+                entity->CallCmdAssignHotkey(source->HotkeyId(), former.type, former.relateId);
+            }
+        }
+    } else if (auto* guildSkillDrag = dynamic_cast<UIGuildSkillDragHandler*>(dragHandler)) {
+        const UIGuildSkill* view = guildSkillDrag->CacheUI();
+        if (guildSkillDrag->Location() == UIGuildSkillDragHandler::SourceLocation::Hotkey) {
+            source = guildSkillDrag->UIHotkey();
+        }
+        GuildSkill* guildSkill = view ? view->Data().guildSkill : nullptr;
+        isAccepted = target->CanAssignGuildSkill(guildSkill);
+        if (isAccepted) {
+            const CharacterHotkey former = target->Data();
+            entity->AssignGuildSkillHotkey(target->HotkeyId(), *guildSkill);
             if (source && source != target) {
                 entity->CallCmdAssignHotkey(source->HotkeyId(), former.type, former.relateId);
             }

@@ -26,6 +26,8 @@
 #include "ui/character/skills/ui_skill_requirement.hpp"
 #include "ui/character/ui_component_extensions.hpp"
 #include "ui/framework/view_helpers.hpp"
+#include "ui/hud/crafter_type.hpp"
+#include "ui/items/crafting/ui_item_craft.hpp"
 #include "world/vehicles/vehicle_entity.hpp"
 
 namespace Fenwyr {
@@ -54,7 +56,7 @@ void UICharacterSkill::Describe(Fields& fields) {
                   uiWeaponDamageMultiplicator);
     FENWYR_FIELDS(fields, uiTextCoolDownDuration, uiTextCoolDownRemainsDuration, imageCoolDownGage, countDownObjects,
                   noCountDownObjects, uiTextLeftTime, uiTextLeftBook, uiTextNextLevelPercent, uiNextLevelPercent);
-    FENWYR_FIELDS(fields, uiRequirement, uiDamageAmount, uiDamageInflictions, uiAdditionalDamageAmounts,
+    FENWYR_FIELDS(fields, uiRequirement, uiCraftItem, uiDamageAmount, uiDamageInflictions, uiAdditionalDamageAmounts,
                   uiAttackStatusEffects, uiSkillBuff, uiSkillDebuff, uiNextLevelSkill);
     FENWYR_FIELDS(fields, onSetLevelZeroData, onSetNonLevelZeroData, onAbleToLevelUp, onUnableToLevelUp, onAbleToUse,
                   onUnableToUse);
@@ -157,6 +159,7 @@ void UICharacterSkill::UpdateData() {
     ShowConditions();
     ShowRequirement();
     ShowSummonAndMount(refresh);
+    ShowCraft();
     ShowAttack();
     ShowBuffs();
     ShowNextLevel();
@@ -277,6 +280,18 @@ Task<> UICharacterSkill::ShowSummonAndMount(int refresh) {
             UI::SetFormat(uiTextMount, formatKeyMount, vehicle->Title());
         }
     }
+}
+
+void UICharacterSkill::ShowCraft() const {
+    if (!uiCraftItem) {
+        return;
+    }
+    const ItemCraft* craft = _skill ? _skill->TryGetItemCraft() : nullptr;
+    const bool isShown = craft && craft->craftingItem;
+    if (isShown) {
+        uiCraftItem->Setup(CrafterType::Character, nullptr, craft, {});
+    }
+    UI::SetVisible(uiCraftItem.Get(), isShown);
 }
 
 void UICharacterSkill::ShowAttack() const {

@@ -103,6 +103,7 @@ void UICharacterItem::Describe(Engine::Fields& fields) {
                   formatKeyPet, formatKeyMount, formatKeySkill, formatKeyAttribute, formatKeyCoolDownDuration,
                   formatKeyCoolDownRemainsDuration, formatKeyItemType, formatKeyExpireDuration, formatKeyExpireTime);
     DescribeParts(fields);
+    DescribeWorkshopPanels(fields);
     FENWYR_FIELDS(fields, showAmountWhenMaxIsOne, showLevelAsDefault, dontAppendRefineLevelToTitle,
                   dontShowComparingEquipments, justResizeIcon, dontResizeIcon, npcItem, uiDragging, uiSoulStone,
                   bonusList, uiGuide, uiTemplate, content);

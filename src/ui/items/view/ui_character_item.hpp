@@ -187,6 +187,9 @@ public:
     Engine::Event<> onEnterDealingState;
     Engine::Event<> onExitDealingState;
 
+    /// A view stands in no list until it is set up, so a blank cell of a grid takes drops at index -1.
+    UICharacterItem() { IndexOfData = -1; }
+
     /// Lists every `OnClick...` without parameters as an action, and `ExtentDuration` and `ShowDropList`.
     void Describe(Engine::Fields& fields) override;
 
@@ -257,6 +260,7 @@ private:
 
     void DescribeParts(Engine::Fields& fields);
     void DescribeActions(Engine::Fields& fields);
+    void DescribeWorkshopPanels(Engine::Fields& fields);
 
     void RaiseSourceEvents() const;
     void FillNames() const;

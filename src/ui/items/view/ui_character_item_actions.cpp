@@ -129,6 +129,9 @@ std::function<void(int amount)> UICharacterItem::ForShownRecord(StackAction acti
         const int index = FindRecord(type, id, *view);
         if (index >= 0) {
             action(*view, index, amount);
+        } else {
+            // The stack asked about has gone meanwhile, and nothing else is taken in its place.
+            ClientGenericActions::ClientReceiveGameMessage(UITextKeys::UI_ERROR_ITEM_NOT_FOUND);
         }
     };
 }

@@ -72,6 +72,7 @@ void UICharacterItem::UpdateData() {
     FillRequirement();
     FillIncreases();
     FillSetAndSockets();
+    FillWorkshopPanels();
     FillArmorAndDamage();
     // Only the latest refresh may finish once its entities have loaded.
     FillEntitiesAndRest(++_refreshCount);

@@ -8,8 +8,9 @@
 namespace Fenwyr {
 
 void InstallSocialGroups() {
-    Engine::RegisterTypes<UIPartyCreate, UIPartySetting, UIPartyInvitation, UIGuildRole, UIGuildRoleSetting,
-                          UIGuildSkill>();
+    Engine::RegisterTypes<UISocialCharacter, UIParty, UIPartyCreate, UIPartySetting, UIPartyInvitation, UIGuildRole,
+                          UIGuildRoleSetting, UIGuildSkill>();
+    Engine::RegisterType<UISocialCharacterSelectionManager>("UISocialCharacterSelectionManager");
     Engine::RegisterType<UIGuildRoleSelectionManager>("UIGuildRoleSelectionManager");
     Engine::RegisterType<UIGuildSkillSelectionManager>("UIGuildSkillSelectionManager");
 }

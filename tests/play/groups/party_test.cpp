@@ -1,0 +1,99 @@
+#include "engine/scene/scenes.hpp"
+#include "entities/player/base_player_character_entity.hpp"
+#include "game/game_instance.hpp"
+#include "net/asking.hpp"
+#include "net/client/hubs/client_party_actions.hpp"
+#include "records/social/social_group_data.hpp"
+#include "support/game/play.hpp"
+#include "support/game/proving_ground.hpp"
+#include "support/game/puppet_guest.hpp"
+#include "support/game/starter_game.hpp"
+#include "support/widget_screen.hpp"
+#include "ui/social/groups/ui_party.hpp"
+
+#include <gtest/gtest.h>
+
+namespace Fenwyr::Testing {
+namespace {
+
+using namespace Engine;
+
+void OpenPartyPanel() {
+    ShowScreen(R"({"template": "screens/groups/party", "active": true})");
+}
+
+TEST(PartyPanel, APlayerAloneCreatesAPartyAndSeesItselfLead) {
+    EnterTown("Shaman");
+    OpenPartyPanel();
+    EXPECT_TRUE(FindWidget("NoParty"));
+    EXPECT_FALSE(FindWidget("InParty"));
+    SavePicture("party_none");
+
+    Click("Create a party");
+    Click("ShareExp");
+    SavePicture("party_create");
+    Click("CreateParty");
+    WaitUntil([] { return GameInstance::JoinedParty.has_value() && FindWidget("InParty") != nullptr; });
+    EXPECT_FALSE(FindWidget("PartyCreate"));
+    EXPECT_TRUE(GameInstance::JoinedParty->shareExp);
+    EXPECT_FALSE(GameInstance::JoinedParty->shareItem);
+    WaitUntil([] { return ShowsText("Hero"); });
+    EXPECT_TRUE(FindWidget("Leader"));
+    EXPECT_TRUE(ShowsText("Member: 1/"));
+    EXPECT_TRUE(FindWidget("LeaderButtons"));
+    WaitUntil([] { return ShowsText("Online") && FindWidget("Bars") != nullptr; });
+    SavePicture("party_alone");
+}
+
+/// The leader's panel, with a second member who came in by the usual invitation.
+class PartyOfTwo : public testing::Test {
+protected:
+    PartyOfTwo() {
+        StartStarterGame();
+        HostOnLan(NewDeckhand("Shaman", "Hero"));
+        mate.emplace(NewDeckhand("Warrior", "Mate"));
+        EXPECT_EQ(Outcome(Ask(Ids::CreateParty, {true, true})), "done");
+        EXPECT_EQ(Outcome(Ask(Ids::SendPartyInvitation, {mate->Entity()->Id()})), "done");
+        EXPECT_EQ(Outcome(mate->Ask(Ids::AcceptPartyInvitation, {Me().PartyId(), Me().Id()})), "done");
+        WaitUntil([] { return GameInstance::JoinedParty && GameInstance::JoinedParty->CountMember() == 2; });
+        OpenPartyPanel();
+        WaitUntil([] { return ShowsText("Mate") && ShowsText("Member: 2/"); });
+    }
+
+    std::optional<PuppetGuest> mate;
+};
+
+TEST_F(PartyOfTwo, TheLeaderIsListedFirstAndHandsOverLeadership) {
+    const std::vector<UISocialCharacter*> rows = Scenes::FindAll<UISocialCharacter>();
+    ASSERT_GE(rows.size(), 2u);
+    EXPECT_EQ(rows[0]->Data().characterName, "Hero");
+    EXPECT_EQ(rows[1]->Data().characterName, "Mate");
+    SavePicture("party_of_two");
+
+    Click("Mate");
+    Click("Make leader");
+    EXPECT_TRUE(ShowsText("Mate"));
+    Click("MessageDialog/Yes");
+    WaitUntil([this] { return GameInstance::JoinedParty->leaderId == mate->Entity()->Id(); });
+    WaitUntil([] { return FindWidget("LeaderButtons") == nullptr; });
+}
+
+TEST_F(PartyOfTwo, AKickKicksWhoWasSelectedWhenItWasAsked) {
+    Click("Mate");
+    Click("Kick");
+    // The question stays while the selection moves on.
+    WidgetAs<UIParty>("Party").MemberSelectionManager().SelectAt(0);
+    ASSERT_TRUE(FindWidget("MessageDialog/Yes"));
+    Click("MessageDialog/Yes");
+    WaitUntil([] { return GameInstance::JoinedParty && GameInstance::JoinedParty->CountMember() == 1; });
+    EXPECT_TRUE(GameInstance::JoinedParty->IsMember(Me().Id()));
+    PassTime(0.5f);
+    std::vector<std::string> listed;
+    for (const UISocialCharacter* row : Scenes::FindAll<UISocialCharacter>()) {
+        listed.push_back(row->Data().characterName);
+    }
+    EXPECT_EQ(listed, std::vector<std::string>{"Hero"});
+}
+
+} // namespace
+} // namespace Fenwyr::Testing
