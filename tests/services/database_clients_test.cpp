@@ -90,6 +90,43 @@ TEST(DatabaseOperationTable, NamesCodesAndPathsFollowOneRule) {
     EXPECT_EQ(DatabaseApiPath::LeaderBoardCurrency, "leader-board-currency");
 }
 
+TEST(DatabaseJsonForms, NestedRecordsReadAndWriteTheirOwnMemberNames) {
+    const auto json = Engine::Json::Parse(
+        R"({"PartyData":{"id":4,"leaderId":"c1","members":{"c1":{"characterName":"Ayla","level":9},)"
+        R"("c2":{"characterName":"Bran","guildRole":2}},"shareExp":true,"shareItem":false}})");
+    ASSERT_TRUE(json);
+    PartyResp party;
+    ASSERT_TRUE(DbRecordFromJson(*json, party));
+    ASSERT_TRUE(party.PartyData);
+    EXPECT_EQ(party.PartyData->id, 4);
+    EXPECT_TRUE(party.PartyData->shareExp);
+    ASSERT_EQ(party.PartyData->CountMember(), 2);
+    EXPECT_EQ(party.PartyData->GetMember("c2").characterName, "Bran");
+    EXPECT_EQ(party.PartyData->GetMember("c2").guildRole, 2);
+    const Engine::Json written = DbRecordToJson(party);
+    EXPECT_EQ(written["PartyData"]["members"]["c2"]["characterName"].String(), "Bran");
+    EXPECT_EQ(written["PartyData"]["members"]["c1"]["id"].String(), "c1");
+    EXPECT_EQ(written["PartyData"]["leaderId"].String(), "c1");
+
+    GetStorageItemsResp storage;
+    storage.StorageItems.emplace().push_back(CharacterItem{.id = "it-1",
+                                                           .dataId = 7,
+                                                           .level = 2,
+                                                           .amount = 3,
+                                                           .durability = 0.5f,
+                                                           .expireTime = 4102444800LL,
+                                                           .sockets = {0, 17},
+                                                           .version = 2});
+    EXPECT_EQ(DbRecordToJson(storage).Dump(),
+              R"({"Error":0,"StorageItems":[{"id":"it-1","dataId":7,"level":2,"amount":3,"equipSlotIndex":0,)"
+              R"("durability":0.5,"exp":0,"lockRemainsDuration":0.0,"expireTime":4102444800,"randomSeed":0,)"
+              R"("ammoDataId":0,"ammo":0,"sockets":[0,17],"version":2}]})");
+    GetStorageItemsResp readBack;
+    ASSERT_TRUE(DbRecordFromJson(DbRecordToJson(storage), readBack));
+    EXPECT_EQ(readBack.StorageItems->front().sockets, (std::vector<int>{0, 17}));
+    EXPECT_EQ(readBack.StorageItems->front().expireTime, 4102444800LL);
+}
+
 /// Both clients beside one database stand-in.
 class DatabaseClients : public testing::Test {
 protected:

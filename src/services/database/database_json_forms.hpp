@@ -1,7 +1,11 @@
 #pragma once
 
 #include "online/database/database_record_form.hpp"
+#include "records/character/character_buff.hpp"
+#include "records/character/character_item.hpp"
+#include "records/social/guild_data.hpp"
 #include "records/social/social_character_data.hpp"
+#include "records/social/social_group_data.hpp"
 
 #include <string>
 #include <type_traits>
@@ -19,8 +23,18 @@ struct Writer {
     void operator()(const char* name, const T& value) const {
         if constexpr (std::is_same_v<T, std::string>) {
             object.Set(name, Engine::Json(value));
+        } else if constexpr (std::is_same_v<T, bool>) {
+            object.Set(name, Engine::Json(value));
+        } else if constexpr (std::is_floating_point_v<T>) {
+            object.Set(name, Engine::Json(value));
+        } else if constexpr (std::is_same_v<T, std::vector<int>>) {
+            Engine::Json array = Engine::Json::Array();
+            for (const int item : value) {
+                array.Push(Engine::Json(item));
+            }
+            object.Set(name, std::move(array));
         } else {
-            static_assert(std::is_integral_v<T>);
+            static_assert(std::is_integral_v<T> || std::is_enum_v<T>);
             object.Set(name, Engine::Json(static_cast<std::int64_t>(value)));
         }
     }
@@ -39,6 +53,29 @@ struct Reader {
         if constexpr (std::is_same_v<T, std::string>) {
             if (member->IsString()) {
                 value = member->String();
+                return;
+            }
+        } else if constexpr (std::is_same_v<T, bool>) {
+            if (const std::optional<bool> flag = member->AsBool()) {
+                value = *flag;
+                return;
+            }
+        } else if constexpr (std::is_floating_point_v<T>) {
+            if (const std::optional<double> number = member->AsDouble()) {
+                value = static_cast<T>(*number);
+                return;
+            }
+        } else if constexpr (std::is_same_v<T, std::vector<int>>) {
+            if (member->IsArray()) {
+                value.clear();
+                for (const Engine::Json& item : member->Items()) {
+                    const std::optional<int> number = item.AsInt();
+                    if (!number) {
+                        isWhole = false;
+                        return;
+                    }
+                    value.push_back(*number);
+                }
                 return;
             }
         } else if (const std::optional<std::int64_t> number = member->AsInt64()) {
@@ -88,10 +125,86 @@ inline constexpr auto VisitSocialCharacter = [](auto& entry, const auto& visit) 
     visit("amount", entry.amount);
 };
 
+inline constexpr auto VisitCharacterItem = [](auto& item, const auto& visit) {
+    visit("id", item.id);
+    visit("dataId", item.dataId);
+    visit("level", item.level);
+    visit("amount", item.amount);
+    visit("equipSlotIndex", item.equipSlotIndex);
+    visit("durability", item.durability);
+    visit("exp", item.exp);
+    visit("lockRemainsDuration", item.lockRemainsDuration);
+    visit("expireTime", item.expireTime);
+    visit("randomSeed", item.randomSeed);
+    visit("ammoDataId", item.ammoDataId);
+    visit("ammo", item.ammo);
+    visit("sockets", item.sockets);
+    visit("version", item.version);
+};
+
+inline constexpr auto VisitCharacterBuff = [](auto& buff, const auto& visit) {
+    visit("id", buff.id);
+    visit("type", buff.type);
+    visit("dataId", buff.dataId);
+    visit("level", buff.level);
+    visit("buffRemainsDuration", buff.buffRemainsDuration);
+};
+
+inline constexpr auto VisitGuildRole = [](auto& role, const auto& visit) {
+    visit("roleName", role.roleName);
+    visit("canInvite", role.canInvite);
+    visit("canKick", role.canKick);
+    visit("canUseStorage", role.canUseStorage);
+    visit("shareExpPercentage", role.shareExpPercentage);
+};
+
 } // namespace DbJsonMembers
 
 template <>
 struct DbJsonForm<SocialCharacterData>
     : DbJsonMembers::PlainForm<SocialCharacterData, DbJsonMembers::VisitSocialCharacter> {};
+template <>
+struct DbJsonForm<CharacterItem> : DbJsonMembers::PlainForm<CharacterItem, DbJsonMembers::VisitCharacterItem> {};
+template <>
+struct DbJsonForm<CharacterBuff> : DbJsonMembers::PlainForm<CharacterBuff, DbJsonMembers::VisitCharacterBuff> {};
+template <>
+struct DbJsonForm<GuildRoleData> : DbJsonMembers::PlainForm<GuildRoleData, DbJsonMembers::VisitGuildRole> {};
+
+/// A party: its id, leader, members keyed by character id, and its two sharing flags.
+template <>
+struct DbJsonForm<PartyData> {
+    static Engine::Json ToJson(const PartyData& party) {
+        Engine::Json members = Engine::Json::Object();
+        for (const SocialCharacterData& member : party.GetMembers()) {
+            members.Set(member.id, DbJsonForm<SocialCharacterData>::ToJson(member));
+        }
+        return Engine::Json::Object({{"id", Engine::Json(party.id)},
+                                     {"leaderId", Engine::Json(party.leaderId)},
+                                     {"members", std::move(members)},
+                                     {"shareExp", Engine::Json(party.shareExp)},
+                                     {"shareItem", Engine::Json(party.shareItem)}});
+    }
+    static bool FromJson(const Engine::Json& json, PartyData& party) {
+        party = PartyData{};
+        if (!json.IsObject()) {
+            return false;
+        }
+        bool isWhole = true;
+        const DbJsonMembers::Reader read{json, isWhole};
+        read("id", party.id);
+        read("leaderId", party.leaderId);
+        read("shareExp", party.shareExp);
+        read("shareItem", party.shareItem);
+        if (const Engine::Json* members = json.Find("members"); members && members->IsObject()) {
+            for (const Engine::JsonMember& member : members->Members()) {
+                SocialCharacterData entry;
+                isWhole = DbJsonForm<SocialCharacterData>::FromJson(member.value, entry) && isWhole;
+                entry.id = member.key;
+                party.AddMember(entry);
+            }
+        }
+        return isWhole;
+    }
+};
 
 } // namespace Fenwyr
