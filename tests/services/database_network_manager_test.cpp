@@ -1,3 +1,4 @@
+#include "engine/base/files.hpp"
 #include "engine/base/log.hpp"
 #include "engine/replication/messaging/client_transport_handler.hpp"
 #include "engine/replication/messaging/server_transport_handler.hpp"
@@ -9,8 +10,11 @@
 #include "support/frames.hpp"
 #include "support/game/proving_ground.hpp"
 #include "support/logged_errors.hpp"
+#include "support/temporary_folder.hpp"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 namespace Fenwyr::Testing {
 namespace {
@@ -159,6 +163,54 @@ TEST_F(DatabaseManager, TheServerInstanceHandsOutTheCustomClientOnlyWhenChosen) 
     EXPECT_EQ(instance.DatabaseClient(), static_cast<IDatabaseClient*>(manager));
     instance.useCustomDatabaseClient = true;
     EXPECT_EQ(instance.DatabaseClient(), static_cast<IDatabaseClient*>(&rest));
+}
+
+} // namespace
+} // namespace Fenwyr::Testing
+
+namespace Fenwyr::Testing {
+namespace {
+
+/// A web client in a folder of its own, where "Config/serverConfig.json" is looked for.
+class WebDatabaseConfig : public testing::Test {
+protected:
+    void SetUp() override {
+        StartProvingGround();
+        client = &Engine::Node::Create("Web").AddComponent<RestDatabaseClient>();
+        _previous = std::filesystem::current_path();
+        std::filesystem::current_path(_folder.Path());
+    }
+    void TearDown() override { std::filesystem::current_path(_previous); }
+
+    void Read(std::string_view text) {
+        ASSERT_TRUE(Engine::Files::CreateFolder("./Config"));
+        ASSERT_TRUE(Engine::Files::Write("./Config/serverConfig.json", text));
+        client->apiUrl = "http://127.0.0.1:5757/api/";
+        client->secretKey = "scene-key";
+        client->ReadConfig();
+    }
+
+    RestDatabaseClient* client = nullptr;
+
+private:
+    TemporaryFolder _folder;
+    std::filesystem::path _previous;
+};
+
+TEST_F(WebDatabaseConfig, PresentKeysReplaceTheSettingsAlsoWhenEmpty) {
+    Read(R"({"dbApiUrl":"","dbSecretKey":null,"centralPort":6000})");
+    EXPECT_EQ(client->apiUrl, "");
+    EXPECT_EQ(client->secretKey, "scene-key");
+    Read(R"({"dbSecretKey":"file-key"})");
+    EXPECT_EQ(client->apiUrl, "http://127.0.0.1:5757/api/");
+    EXPECT_EQ(client->secretKey, "file-key");
+}
+
+TEST_F(WebDatabaseConfig, AMalformedFileIsLoggedAndChangesNothing) {
+    const ExpectedErrors expected("serverConfig.json");
+    Read(R"({"dbApiUrl":"http://elsewhere/", )");
+    EXPECT_EQ(client->apiUrl, "http://127.0.0.1:5757/api/");
+    EXPECT_EQ(expected.Messages().size(), 1U);
 }
 
 } // namespace
