@@ -127,6 +127,37 @@ TEST(DatabaseJsonForms, NestedRecordsReadAndWriteTheirOwnMemberNames) {
     EXPECT_EQ(readBack.StorageItems->front().expireTime, 4102444800LL);
 }
 
+TEST(DatabaseJsonForms, AGuildKeepsItsRolesMemberRolesAndSkillLevels) {
+    const auto json = Engine::Json::Parse(
+        R"({"GuildData":{"id":3,"leaderId":"c1","members":{"c1":{"characterName":"Ayla"},"c2":{"level":4}},)"
+        R"("guildName":"Wardens","gold":70,"roles":[{"roleName":"Head","canKick":true},{"roleName":"Hand"}],)"
+        R"("memberRoles":{"c1":0,"c2":1},"skillLevels":{"2001":3}}})");
+    ASSERT_TRUE(json);
+    GuildResp answer;
+    ASSERT_TRUE(DbRecordFromJson(*json, answer));
+    const GuildData& guild = *answer.GuildData;
+    EXPECT_EQ(guild.guildName, "Wardens");
+    EXPECT_EQ(guild.level, 1);
+    EXPECT_EQ(guild.gold, 70);
+    ASSERT_EQ(guild.GetRoles().size(), 2U);
+    EXPECT_TRUE(guild.GetRoles()[0].canKick);
+    EXPECT_EQ(guild.GetMemberRole("c2"), 1);
+    EXPECT_EQ(guild.GetMember("c2").level, 4);
+    EXPECT_EQ(guild.GetSkillLevel(2001), 3);
+    GuildResp readBack;
+    ASSERT_TRUE(DbRecordFromJson(DbRecordToJson(answer), readBack));
+    EXPECT_EQ(DbRecordToJson(readBack), DbRecordToJson(answer));
+
+    SendMailReq mail;
+    mail.ReceiverId = "c2";
+    mail.Mail = std::make_shared<Mail>(Mail{.Id = "m1", .Title = "Spoils", .Gold = 5, .Currencies = {{3, 9}}});
+    EXPECT_EQ(DbRecordToJson(mail).Dump(),
+              R"({"ReceiverId":"c2","Mail":{"Id":"m1","EventId":"","SenderId":"","SenderName":"","ReceiverId":"",)"
+              R"("Title":"Spoils","Content":"","Gold":5,"Cash":0,"Currencies":[{"dataId":3,"amount":9}],"Items":[],)"
+              R"("IsRead":false,"ReadTimestamp":0,"IsClaim":false,"ClaimTimestamp":0,"IsDelete":false,)"
+              R"("DeleteTimestamp":0,"SentTimestamp":0}})");
+}
+
 /// Both clients beside one database stand-in.
 class DatabaseClients : public testing::Test {
 protected:
