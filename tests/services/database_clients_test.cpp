@@ -158,6 +158,44 @@ TEST(DatabaseJsonForms, AGuildKeepsItsRolesMemberRolesAndSkillLevels) {
               R"("DeleteTimestamp":0,"SentTimestamp":0}})");
 }
 
+TEST(DatabaseJsonForms, ACharacterCarriesItsNameTwiceAndEveryListAlways) {
+    CharacterResp answer;
+    answer.CharacterData = std::make_shared<PlayerCharacterData>();
+    answer.CharacterData->SetId("c1");
+    answer.CharacterData->SetCharacterName("Ayla");
+    answer.CharacterData->SetUserCash(12);
+    CharacterSummon summon;
+    summon.objectId = 3000000000U;
+    answer.CharacterData->SetSummons({summon});
+    CharacterQuest quest;
+    quest.dataId = 8;
+    quest.killedMonsters.insert_or_assign(1201, 4);
+    answer.CharacterData->SetQuests({quest});
+    const Engine::Json written = DbRecordToJson(answer);
+    const Engine::Json& character = written["CharacterData"];
+    EXPECT_EQ(character["CharacterName"].String(), "Ayla");
+    EXPECT_EQ(character["Title"].String(), "Ayla");
+    EXPECT_TRUE(character["Buffs"].IsArray());
+    EXPECT_TRUE(character["Hotkeys"].IsArray());
+    EXPECT_FALSE(character.Has("EquipWeapons"));
+    EXPECT_EQ(character["Summons"][0]["objectId"].AsInt64(), 3000000000LL);
+    EXPECT_EQ(character["Quests"][0]["killedMonsters"]["1201"].AsInt(), 4);
+
+    CharacterResp readBack;
+    ASSERT_TRUE(DbRecordFromJson(written, readBack));
+    EXPECT_EQ(readBack.CharacterData->UserCash(), 12);
+    EXPECT_EQ(readBack.CharacterData->Summons()[0].objectId, 3000000000U);
+    EXPECT_EQ(readBack.CharacterData->Quests()[0].killedMonsters.ValueOr(1201), 4);
+    EXPECT_EQ(DbRecordToJson(readBack), written);
+
+    CharacterResp titled;
+    ASSERT_TRUE(DbRecordFromJson(*Engine::Json::Parse(R"({"CharacterData":{"Title":"Bran"}})"), titled));
+    EXPECT_EQ(titled.CharacterData->CharacterName(), "Bran");
+    CharacterResp none;
+    ASSERT_TRUE(DbRecordFromJson(Engine::Json::Object(), none));
+    EXPECT_EQ(none.CharacterData, nullptr);
+}
+
 /// Both clients beside one database stand-in.
 class DatabaseClients : public testing::Test {
 protected:

@@ -43,6 +43,8 @@ struct Writer {
                 array.Push(Engine::Json(item));
             }
             object.Set(name, std::move(array));
+        } else if constexpr (HasDbJsonForm<T>) {
+            object.Set(name, DbJsonForm<T>::ToJson(value));
         } else if constexpr (IsVector<T>::value) {
             Engine::Json array = Engine::Json::Array();
             for (const auto& item : value) {
@@ -94,6 +96,9 @@ struct Reader {
                 }
                 return;
             }
+        } else if constexpr (HasDbJsonForm<T>) {
+            isWhole = DbJsonForm<T>::FromJson(*member, value) && isWhole;
+            return;
         } else if constexpr (IsVector<T>::value) {
             if (member->IsArray()) {
                 value.clear();

@@ -4,6 +4,7 @@
 #include "online/database/account_records.hpp"
 #include "online/database/social_records.hpp"
 #include "online/database/storage_records.hpp"
+#include "services/database/character_json_form.hpp"
 #include "services/database/database_api_result.hpp"
 #include "services/database/database_json_forms.hpp"
 
