@@ -191,6 +191,18 @@ TEST(DatabaseJsonForms, ACharacterCarriesItsNameTwiceAndEveryListAlways) {
     CharacterResp titled;
     ASSERT_TRUE(DbRecordFromJson(*Engine::Json::Parse(R"({"CharacterData":{"Title":"Bran"}})"), titled));
     EXPECT_EQ(titled.CharacterData->CharacterName(), "Bran");
+    BuildingResp building;
+    building.BuildingData = std::make_shared<BuildingSaveData>();
+    building.BuildingData->SetId("b1");
+    building.BuildingData->SetPosition({1.5f, 0.0f, -2.0f});
+    building.BuildingData->SetIsLocked(true);
+    const Engine::Json buildingJson = DbRecordToJson(building);
+    EXPECT_EQ(buildingJson["BuildingData"]["Position"].Dump(), R"({"x":1.5,"y":0.0,"z":-2.0})");
+    BuildingResp buildingBack;
+    ASSERT_TRUE(DbRecordFromJson(buildingJson, buildingBack));
+    EXPECT_TRUE(buildingBack.BuildingData->IsLocked());
+    EXPECT_EQ(buildingBack.BuildingData->Position().z, -2.0f);
+
     CharacterResp none;
     ASSERT_TRUE(DbRecordFromJson(Engine::Json::Object(), none));
     EXPECT_EQ(none.CharacterData, nullptr);

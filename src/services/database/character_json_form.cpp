@@ -61,12 +61,13 @@ bool DbJsonForm<CharacterQuest>::FromJson(const Engine::Json& json, CharacterQue
 #define FENWYR_CHARACTER_PROPERTIES(VALUE, LIST)                                                                       \
     VALUE(Id)                                                                                                          \
     VALUE(DataId)                                                                                                      \
-    VALUE(EntityId) VALUE(CharacterName) VALUE(Title) VALUE(Level) VALUE(Exp) VALUE(CurrentHp) VALUE(CurrentMp)        \
-        VALUE(CurrentStamina) VALUE(CurrentFood) VALUE(CurrentWater) VALUE(IconDataId) VALUE(FrameDataId)              \
-            VALUE(TitleDataId) VALUE(FactionId) VALUE(EquipWeaponSet) LIST(SelectableWeaponSets) LIST(Attributes)      \
-                LIST(Skills) LIST(SkillUsages) LIST(Buffs) LIST(EquipItems) LIST(NonEquipItems) LIST(Summons)          \
-                    VALUE(UserId) VALUE(StatPoint) VALUE(SkillPoint) VALUE(Gold) VALUE(UserGold) VALUE(UserCash)       \
-                        VALUE(PartyId) VALUE(GuildId) VALUE(GuildRole) VALUE(SharedGuildExp) VALUE(CurrentMapName)     \
+    VALUE(EntityId)                                                                                                    \
+    VALUE(CharacterName) VALUE(Title) VALUE(Level) VALUE(Exp) VALUE(CurrentHp) VALUE(CurrentMp) VALUE(CurrentStamina)  \
+        VALUE(CurrentFood) VALUE(CurrentWater) VALUE(IconDataId) VALUE(FrameDataId) VALUE(TitleDataId)                 \
+            VALUE(FactionId) VALUE(EquipWeaponSet) LIST(SelectableWeaponSets) LIST(Attributes) LIST(Skills)            \
+                LIST(SkillUsages) LIST(Buffs) LIST(EquipItems) LIST(NonEquipItems) LIST(Summons) VALUE(UserId)         \
+                    VALUE(StatPoint) VALUE(SkillPoint) VALUE(Gold) VALUE(UserGold) VALUE(UserCash) VALUE(PartyId)      \
+                        VALUE(GuildId) VALUE(GuildRole) VALUE(SharedGuildExp) VALUE(CurrentMapName)                    \
                             VALUE(CurrentPosition) VALUE(CurrentRotation) VALUE(RespawnMapName) VALUE(RespawnPosition) \
                                 VALUE(MountDataId) VALUE(LastDeadTime) VALUE(UnmuteTime) VALUE(LastUpdate)             \
                                     VALUE(IsPkOn) VALUE(LastPkOnTime) VALUE(PkPoint) VALUE(ConsecutivePkKills)         \
@@ -113,5 +114,39 @@ bool DbJsonForm<PlayerCharacterData>::FromJson(const Engine::Json& json, PlayerC
 }
 
 #undef FENWYR_CHARACTER_PROPERTIES
+
+#define FENWYR_BUILDING_PROPERTIES(VALUE)                                                                              \
+    VALUE(Id)                                                                                                          \
+    VALUE(ParentId) VALUE(EntityId) VALUE(CurrentHp) VALUE(RemainsLifeTime) VALUE(IsLocked) VALUE(LockPassword)        \
+        VALUE(Position) VALUE(Rotation) VALUE(CreatorId) VALUE(CreatorName) VALUE(ExtraData) VALUE(IsSceneObject)
+
+Engine::Json DbJsonForm<BuildingSaveData>::ToJson(const BuildingSaveData& building) {
+    Engine::Json object = Engine::Json::Object();
+    const DbJsonMembers::Writer write{object};
+#define FENWYR_WRITE_VALUE(name) write(#name, building.name());
+    FENWYR_BUILDING_PROPERTIES(FENWYR_WRITE_VALUE)
+#undef FENWYR_WRITE_VALUE
+    return object;
+}
+
+bool DbJsonForm<BuildingSaveData>::FromJson(const Engine::Json& json, BuildingSaveData& building) {
+    building = BuildingSaveData{};
+    if (!json.IsObject()) {
+        return false;
+    }
+    bool isWhole = true;
+    const DbJsonMembers::Reader read{json, isWhole};
+#define FENWYR_READ_VALUE(name)                                                                                        \
+    {                                                                                                                  \
+        std::remove_cvref_t<decltype(building.name())> value(building.name());                                         \
+        read(#name, value);                                                                                            \
+        building.Set##name(value);                                                                                     \
+    }
+    FENWYR_BUILDING_PROPERTIES(FENWYR_READ_VALUE)
+#undef FENWYR_READ_VALUE
+    return isWhole;
+}
+
+#undef FENWYR_BUILDING_PROPERTIES
 
 } // namespace Fenwyr

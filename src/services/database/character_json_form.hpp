@@ -1,9 +1,11 @@
 #pragma once
 
+#include "records/buildings/building_save_data.hpp"
 #include "records/character/player_character_data.hpp"
 #include "services/database/database_json_forms.hpp"
 
-// The JSON form of a whole character: its public properties under their own names, every list always written.
+// The JSON forms of whole characters and buildings: their public properties under their own names, every list
+// always written.
 
 namespace Fenwyr {
 namespace DbJsonMembers {
@@ -90,6 +92,12 @@ template <>
 struct DbJsonForm<PlayerCharacterData> {
     static Engine::Json ToJson(const PlayerCharacterData& character);
     static bool FromJson(const Engine::Json& json, PlayerCharacterData& character);
+};
+
+template <>
+struct DbJsonForm<BuildingSaveData> {
+    static Engine::Json ToJson(const BuildingSaveData& building);
+    static bool FromJson(const Engine::Json& json, BuildingSaveData& building);
 };
 
 } // namespace Fenwyr
