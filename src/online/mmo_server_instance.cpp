@@ -105,7 +105,14 @@ IDatabaseClient* MMOServerInstance::DatabaseClient() {
         if (!_customDatabaseClient) {
             const Engine::Node* source =
                 customDatabaseClientSource.empty() ? &GetNode() : GetNode().FindDescendant(customDatabaseClientSource);
-            _customDatabaseClient = source ? source->FindComponent<IDatabaseClient>() : nullptr;
+            // The database manager is the client without a custom one, also when it shares the scene object.
+            for (IDatabaseClient* client :
+                 source ? source->FindComponents<IDatabaseClient>() : std::vector<IDatabaseClient*>()) {
+                if (!dynamic_cast<DatabaseNetworkManager*>(client)) {
+                    _customDatabaseClient = client;
+                    break;
+                }
+            }
         }
         return _customDatabaseClient.Get();
     }

@@ -1,5 +1,7 @@
 #include "engine/base/log.hpp"
 #include "engine/scene/node.hpp"
+#include "gamedata/player_log.hpp"
+#include "online/mmo_server_instance.hpp"
 #include "services/database/database_network_manager.hpp"
 #include "services/database/rest_database_client.hpp"
 #include "standins/game/database_stand_in.hpp"
@@ -309,6 +311,10 @@ TEST_F(DatabaseClients, AnHttpRefusalCarriesTheServiceErrorAndTheRecordOfItsBody
     EXPECT_FALSE(log.Mentions(rest->secretKey));
 
     stand->secretKey = rest->secretKey;
+    stand->faults[DatabaseRequestTypes::ValidateUserLogin] = ServerFault::Refuse;
+    EXPECT_TRUE(Finish(rest->ValidateUserLoginAsync({"ayla", "hidden pass"})).IsError);
+    EXPECT_TRUE(Finish(transport->ValidateUserLoginAsync({"ayla", "hidden pass"})).IsError);
+    EXPECT_FALSE(log.Mentions("hidden pass"));
     stand->faults[DatabaseRequestTypes::GetUserLevel] = ServerFault::Refuse;
     const auto failed = Finish(rest->GetUserLevelAsync({"user-7"}));
     EXPECT_EQ(failed.Error, "UI_ERROR_SERVICE_NOT_AVAILABLE");
@@ -367,6 +373,24 @@ TEST_F(DatabaseClients, TheLeaderboardListsCharactersWithTheirAmounts) {
     ASSERT_EQ(overHttp.Response.List->size(), 3U);
     EXPECT_EQ(overHttp.Response.List->front().characterName, "Hero 4");
     EXPECT_EQ(overHttp.Response.List->front().amount, 500);
+}
+
+TEST_F(DatabaseClients, TheRulesLogAndCreditCashThroughTheServerInstancesClient) {
+    auto& instance = transport->GetNode().AddComponent<MMOServerInstance>();
+    StepFrames(1);
+    PlayerCharacterData& player = NewFighter("Ayla");
+    player.SetUserId("user-7");
+    player.SetGold(300);
+    PlayerLog::Write(player, {.action = "SELL_ITEM", .name = "Sword", .level = 1, .amount = 2});
+    CreditUserCash(player, 25);
+    StepUntil([&] { return stand->playerLogs.size() == 1 && stand->cash["user-7"] == 25; });
+    EXPECT_EQ(stand->playerLogs[0].CharacterName, "Ayla");
+    EXPECT_EQ(stand->playerLogs[0].Gold, 300);
+    EXPECT_EQ(player.UserCash(), 0);
+
+    instance.useCustomDatabaseClient = true;
+    PlayerLog::Write(player, {.action = "SELL_ITEM"});
+    StepUntil([&] { return stand->Web().CountRequests("/api/add-player-log") == 1; });
 }
 
 TEST_F(DatabaseClients, ARequestIsSentDuringTheCallAlsoWhenItsTaskIsDropped) {
