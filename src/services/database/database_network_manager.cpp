@@ -1,6 +1,7 @@
 #include "services/database/database_network_manager.hpp"
 
 #include "core/dev_ext_utils.hpp"
+#include "engine/base/fields.hpp"
 #include "engine/base/wait.hpp"
 
 #include <limits>
@@ -51,6 +52,11 @@ std::vector<GuildRoleData> DatabaseNetworkManager::GuildMemberRoles = DefaultGui
 std::vector<int> DatabaseNetworkManager::GuildExpTree;
 
 DatabaseNetworkManager::DatabaseNetworkManager() = default;
+
+void DatabaseNetworkManager::Describe(Engine::Fields& fields) {
+    NetworkManager::Describe(fields);
+    fields.Add("databaseOptions", _databaseOptions);
+}
 
 BaseDatabase* DatabaseNetworkManager::Database() const {
     if (BaseDatabase* chosen = _database.Get()) {

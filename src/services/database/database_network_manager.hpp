@@ -31,6 +31,8 @@ public:
 
     DatabaseNetworkManager();
 
+    void Describe(Engine::Fields& fields) override;
+
     /// The chosen back end, else the first option, else null.
     BaseDatabase* Database() const;
     void SetDatabase(BaseDatabase* database) { _database = database; }
