@@ -407,6 +407,11 @@ TEST_F(DatabaseClients, WithoutAClientConnectionTheTransportOperationFailsWithAn
     ASSERT_TRUE(task.IsDone());
     EXPECT_THROW(static_cast<void>(task.Value()), std::runtime_error);
     EXPECT_TRUE(log.ErrorsOf("DatabaseNetworkManager").empty());
+
+    // A caller that drops the task leaves the failure in the log, and the game goes on.
+    const ExpectedErrors dropped("no connection");
+    static_cast<void>(transport->AddPlayerLogAsync(SoldSword()));
+    EXPECT_EQ(dropped.Messages().size(), 1U);
 }
 
 TEST_F(DatabaseClients, HttpBodiesAreCompactJsonWithAbsentTextsLeftOut) {
