@@ -56,7 +56,7 @@ void MMOServerInstance::OnCreate() {
     if (!_chatProfanityDetector) {
         _chatProfanityDetector = &GetNode().AddComponent<DisabledChatProfanityDetector>();
     }
-    IPlayerDatabase::Instance = &ServerPlayerDatabase::Get();
+    RefreshPlayerDatabase();
     // The roles' servers write their own logs; the screen's copy would only grow.
     if (LogGUI* logGui = CacheLogGUI()) {
         logGui->SetEnabled(false);
@@ -117,6 +117,14 @@ IDatabaseClient* MMOServerInstance::DatabaseClient() {
         return _customDatabaseClient.Get();
     }
     return GetDatabaseNetworkManager();
+}
+
+void MMOServerInstance::RefreshPlayerDatabase() {
+    if (DatabaseClient()) {
+        IPlayerDatabase::Instance = &ServerPlayerDatabase::Get();
+    } else if (IPlayerDatabase::Instance == &ServerPlayerDatabase::Get()) {
+        IPlayerDatabase::Instance = nullptr;
+    }
 }
 
 std::vector<AssetReference> MMOAddressableAssetDownloadManagerSettings::InitialObjects() const {

@@ -68,6 +68,9 @@ public:
     DatabaseNetworkManager* GetDatabaseNetworkManager();
     /// The custom client when it is chosen, else the database manager; null when neither is there.
     IDatabaseClient* DatabaseClient();
+    /// Lets the rules reach the database while there is a client, and only then; a database client calls it when it
+    /// comes and goes.
+    void RefreshPlayerDatabase();
     /// Found on the instance's node or below it at creation; a filter that lets everything through when none is.
     IChatProfanityDetector* ChatProfanityDetector() const { return _chatProfanityDetector.Get(); }
     void SetChatProfanityDetector(IChatProfanityDetector* detector) { _chatProfanityDetector = detector; }

@@ -3,6 +3,7 @@
 #include "core/dev_ext_utils.hpp"
 #include "engine/base/fields.hpp"
 #include "engine/base/wait.hpp"
+#include "services/database/player_database.hpp"
 
 #include <limits>
 #include <stdexcept>
@@ -52,6 +53,16 @@ std::vector<GuildRoleData> DatabaseNetworkManager::GuildMemberRoles = DefaultGui
 std::vector<int> DatabaseNetworkManager::GuildExpTree;
 
 DatabaseNetworkManager::DatabaseNetworkManager() = default;
+
+void DatabaseNetworkManager::OnCreate() {
+    NetworkManager::OnCreate();
+    ServerPlayerDatabase::RefreshInstance();
+}
+
+void DatabaseNetworkManager::OnDestroy() {
+    ServerPlayerDatabase::Release();
+    NetworkManager::OnDestroy();
+}
 
 void DatabaseNetworkManager::Describe(Engine::Fields& fields) {
     NetworkManager::Describe(fields);

@@ -67,6 +67,8 @@ public:
 #undef FENWYR_DATABASE_HANDLER
 
 protected:
+    void OnCreate() override;
+    void OnDestroy() override;
     void RegisterMessages() override;
     void OnStartServer() override;
 

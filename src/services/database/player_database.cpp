@@ -29,6 +29,18 @@ ServerPlayerDatabase& ServerPlayerDatabase::Get() {
     return database;
 }
 
+void ServerPlayerDatabase::RefreshInstance() {
+    if (MMOServerInstance* instance = MMOServerInstance::Singleton()) {
+        instance->RefreshPlayerDatabase();
+    }
+}
+
+void ServerPlayerDatabase::Release() {
+    if (IPlayerDatabase::Instance == &Get()) {
+        IPlayerDatabase::Instance = nullptr;
+    }
+}
+
 void ServerPlayerDatabase::AddPlayerLog(const PlayerLogEntry& entry) {
     PlayerLogReq request{TextOf(entry.action), TextOf(entry.userId), entry.cash,        TextOf(entry.characterName),
                          entry.gold,           TextOf(entry.name),   entry.level,       entry.amount,

@@ -9,6 +9,10 @@ namespace Fenwyr {
 class ServerPlayerDatabase final : public IPlayerDatabase {
 public:
     static ServerPlayerDatabase& Get();
+    /// For a database client that comes or goes: the server instance checks whether the rules still have one.
+    static void RefreshInstance();
+    /// For a client that is about to go.
+    static void Release();
 
     void AddPlayerLog(const PlayerLogEntry& entry) override;
     void ChangeCash(const std::string& userId, int changeAmount) override;

@@ -7,6 +7,7 @@
 #include "engine/http/url.hpp"
 #include "online/server_config.hpp"
 #include "services/database/database_json_forms.hpp"
+#include "services/database/player_database.hpp"
 
 namespace Fenwyr {
 namespace {
@@ -38,6 +39,11 @@ void RestDatabaseClient::Describe(Engine::Fields& fields) {
 
 void RestDatabaseClient::OnCreate() {
     ReadConfig();
+    ServerPlayerDatabase::RefreshInstance();
+}
+
+void RestDatabaseClient::OnDestroy() {
+    ServerPlayerDatabase::Release();
 }
 
 void RestDatabaseClient::ReadConfig() {

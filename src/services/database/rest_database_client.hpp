@@ -37,6 +37,7 @@ public:
 
 protected:
     void OnCreate() override;
+    void OnDestroy() override;
 
 private:
     template <typename Request, typename Answer>
