@@ -4,6 +4,7 @@
 #include "engine/replication/messaging/server_transport_handler.hpp"
 #include "engine/scene/frame.hpp"
 #include "engine/scene/node.hpp"
+#include "gamedata/player_log.hpp"
 #include "online/mmo_server_instance.hpp"
 #include "services/database/database_network_manager.hpp"
 #include "services/database/rest_database_client.hpp"
@@ -211,6 +212,23 @@ TEST_F(WebDatabaseConfig, AMalformedFileIsLoggedAndChangesNothing) {
     Read(R"({"dbApiUrl":"http://elsewhere/", )");
     EXPECT_EQ(client->apiUrl, "http://127.0.0.1:5757/api/");
     EXPECT_EQ(expected.Messages().size(), 1U);
+}
+
+} // namespace
+} // namespace Fenwyr::Testing
+
+namespace Fenwyr::Testing {
+namespace {
+
+TEST(ServerInstanceWithoutDatabase, LeavesCashWithTheCharacter) {
+    StartProvingGround();
+    Engine::Node::Create("Servers").AddComponent<MMOServerInstance>();
+    StepFrames(1);
+    EXPECT_EQ(IPlayerDatabase::Instance, nullptr);
+    PlayerCharacterData& player = NewFighter("Ayla");
+    const int before = player.UserCash();
+    CreditUserCash(player, 50);
+    EXPECT_EQ(player.UserCash(), before + 50);
 }
 
 } // namespace
