@@ -11,6 +11,7 @@
 #include "models/module.hpp"
 #include "net/module.hpp"
 #include "online/module.hpp"
+#include "services/module.hpp"
 #include "ui/module.hpp"
 #include "world/module.hpp"
 
@@ -28,6 +29,7 @@ void InstallGame() {
     InstallControl();
     InstallUi();
     InstallOnline();
+    InstallServices();
     InstallClient();
     InstallAdmin();
 }

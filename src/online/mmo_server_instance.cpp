@@ -8,6 +8,8 @@
 #include "online/central_network_manager.hpp"
 #include "online/cluster_link.hpp"
 #include "online/map_network_manager.hpp"
+#include "services/database/database_network_manager.hpp"
+#include "services/database/player_database.hpp"
 
 namespace Fenwyr {
 namespace {
@@ -39,6 +41,8 @@ void MMOServerInstance::Describe(Engine::Fields& fields) {
     fields.Add("startMapOnAwake", startMapOnAwake);
     fields.Add("databaseOptionIndex", databaseOptionIndex);
     fields.Add("disableDatabaseCaching", disableDatabaseCaching);
+    fields.Add("useCustomDatabaseClient", useCustomDatabaseClient);
+    fields.Add("customDatabaseClientSource", customDatabaseClientSource);
 }
 
 void MMOServerInstance::OnCreate() {
@@ -52,6 +56,7 @@ void MMOServerInstance::OnCreate() {
     if (!_chatProfanityDetector) {
         _chatProfanityDetector = &GetNode().AddComponent<DisabledChatProfanityDetector>();
     }
+    RefreshPlayerDatabase();
     // The roles' servers write their own logs; the screen's copy would only grow.
     if (LogGUI* logGui = CacheLogGUI()) {
         logGui->SetEnabled(false);
@@ -61,6 +66,9 @@ void MMOServerInstance::OnCreate() {
 void MMOServerInstance::OnDestroy() {
     if (s_singleton.Get() == this) {
         s_singleton = nullptr;
+        if (IPlayerDatabase::Instance == &ServerPlayerDatabase::Get()) {
+            IPlayerDatabase::Instance = nullptr;
+        }
     }
 }
 
@@ -86,6 +94,37 @@ Engine::Task<ProfanityDetectResult> DisabledChatProfanityDetector::Proceed(std::
 
 MapNetworkManager* MMOServerInstance::GetMapNetworkManager() {
     return Resolve(_mapNetworkManager, GetNode());
+}
+
+DatabaseNetworkManager* MMOServerInstance::GetDatabaseNetworkManager() {
+    return Resolve(_databaseNetworkManager, GetNode());
+}
+
+IDatabaseClient* MMOServerInstance::DatabaseClient() {
+    if (useCustomDatabaseClient) {
+        if (!_customDatabaseClient) {
+            const Engine::Node* source =
+                customDatabaseClientSource.empty() ? &GetNode() : GetNode().FindDescendant(customDatabaseClientSource);
+            // The database manager is the client without a custom one, also when it shares the scene object.
+            for (IDatabaseClient* client :
+                 source ? source->FindComponents<IDatabaseClient>() : std::vector<IDatabaseClient*>()) {
+                if (!dynamic_cast<DatabaseNetworkManager*>(client)) {
+                    _customDatabaseClient = client;
+                    break;
+                }
+            }
+        }
+        return _customDatabaseClient.Get();
+    }
+    return GetDatabaseNetworkManager();
+}
+
+void MMOServerInstance::RefreshPlayerDatabase() {
+    if (DatabaseClient()) {
+        IPlayerDatabase::Instance = &ServerPlayerDatabase::Get();
+    } else if (IPlayerDatabase::Instance == &ServerPlayerDatabase::Get()) {
+        IPlayerDatabase::Instance = nullptr;
+    }
 }
 
 std::vector<AssetReference> MMOAddressableAssetDownloadManagerSettings::InitialObjects() const {

@@ -10,6 +10,8 @@
 namespace Fenwyr {
 
 class CentralNetworkManager;
+class DatabaseNetworkManager;
+class IDatabaseClient;
 class LogGUI;
 class MapNetworkManager;
 class MapSpawnNetworkManager;
@@ -50,6 +52,10 @@ public:
     bool startMapOnAwake = false;
     int databaseOptionIndex = 0;
     bool disableDatabaseCaching = false;
+    /// With this set, game code reaches the database through the custom client instead of the database manager.
+    bool useCustomDatabaseClient = false;
+    /// The name of the scene object below this one that carries the custom client; this one's own when empty.
+    std::string customDatabaseClientSource;
 
     static MMOServerInstance* Singleton() { return s_singleton.Get(); }
 
@@ -59,6 +65,12 @@ public:
     CentralNetworkManager* GetCentralNetworkManager();
     MapSpawnNetworkManager* GetMapSpawnNetworkManager();
     MapNetworkManager* GetMapNetworkManager();
+    DatabaseNetworkManager* GetDatabaseNetworkManager();
+    /// The custom client when it is chosen, else the database manager; null when neither is there.
+    IDatabaseClient* DatabaseClient();
+    /// Lets the rules reach the database while there is a client, and only then; a database client calls it when it
+    /// comes and goes.
+    void RefreshPlayerDatabase();
     /// Found on the instance's node or below it at creation; a filter that lets everything through when none is.
     IChatProfanityDetector* ChatProfanityDetector() const { return _chatProfanityDetector.Get(); }
     void SetChatProfanityDetector(IChatProfanityDetector* detector) { _chatProfanityDetector = detector; }
@@ -80,6 +92,8 @@ private:
     Engine::Ref<CentralNetworkManager> _centralNetworkManager;
     Engine::Ref<MapSpawnNetworkManager> _mapSpawnNetworkManager;
     Engine::Ref<MapNetworkManager> _mapNetworkManager;
+    Engine::Ref<DatabaseNetworkManager> _databaseNetworkManager;
+    Engine::Ref<IDatabaseClient> _customDatabaseClient;
     Engine::Ref<IChatProfanityDetector> _chatProfanityDetector;
     Engine::Ref<LogGUI> _logGui;
 };

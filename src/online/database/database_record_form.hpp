@@ -68,6 +68,15 @@ concept HasDbJsonForm = requires(const T& value, T& target, const Engine::Json& 
     { DbJsonForm<T>::FromJson(json, target) } -> std::same_as<bool>;
 };
 
+/// A record that lists its fields with `FENWYR_DATABASE_RECORD`; nested, it has the same JSON form as on its own.
+template <typename T>
+concept IsDbRecord = requires(T& record) { T::VisitFields(record, [](const char*, auto&, auto) {}); };
+
+template <typename Record>
+Engine::Json DbRecordToJson(const Record& record);
+template <typename Record>
+bool DbRecordFromJson(const Engine::Json& json, Record& record);
+
 namespace DbRecordForm {
 
 template <typename T>
@@ -202,9 +211,44 @@ void ReadField(ByteReader& reader, T& value) {
     }
 }
 
+/// The record kind behind an element: the pointee of a shared record, else the element itself.
+template <typename T>
+struct ElementKind {
+    using Type = T;
+};
+template <typename T>
+struct ElementKind<std::shared_ptr<T>> {
+    using Type = T;
+};
+
+/// Whether a field's records, or those of its list, have a JSON form. Numbers, flags and texts always do.
+template <typename T>
+constexpr bool HasJsonForm() {
+    if constexpr (std::is_same_v<T, bool> || std::is_enum_v<T> || std::is_integral_v<T> || std::is_same_v<T, DbText>) {
+        return true;
+    } else if constexpr (IsOptional<T>::value) {
+        using Element = typename ElementKind<typename T::value_type::value_type>::Type;
+        return HasDbJsonForm<Element> || IsDbRecord<Element>;
+    } else {
+        using Element = typename ElementKind<T>::Type;
+        return HasDbJsonForm<Element> || IsDbRecord<Element>;
+    }
+}
+
 template <typename T>
 Engine::Json ElementToJson(const T& element) {
     if constexpr (IsShared<T>::value) {
+        if (!element) {
+            return Engine::Json();
+        }
+    }
+    if constexpr (IsDbRecord<typename ElementKind<T>::Type>) {
+        if constexpr (IsShared<T>::value) {
+            return DbRecordToJson(*element);
+        } else {
+            return DbRecordToJson(element);
+        }
+    } else if constexpr (IsShared<T>::value) {
         return DbJsonForm<typename T::element_type>::ToJson(*element);
     } else {
         return DbJsonForm<T>::ToJson(element);
@@ -213,7 +257,14 @@ Engine::Json ElementToJson(const T& element) {
 
 template <typename T>
 bool ElementFromJson(const Engine::Json& json, T& element) {
-    if constexpr (IsShared<T>::value) {
+    if constexpr (IsDbRecord<typename ElementKind<T>::Type>) {
+        if constexpr (IsShared<T>::value) {
+            element = std::make_shared<typename T::element_type>();
+            return DbRecordFromJson(json, *element);
+        } else {
+            return DbRecordFromJson(json, element);
+        }
+    } else if constexpr (IsShared<T>::value) {
         element = std::make_shared<typename T::element_type>();
         return DbJsonForm<typename T::element_type>::FromJson(json, *element);
     } else {
@@ -225,7 +276,9 @@ bool ElementFromJson(const Engine::Json& json, T& element) {
 /// Absent texts, lists and records are left out; numbers and flags are always written.
 template <typename T>
 std::optional<Engine::Json> FieldToJson(const T& value) {
-    if constexpr (std::is_same_v<T, bool>) {
+    if constexpr (!HasJsonForm<T>()) {
+        return std::nullopt;
+    } else if constexpr (std::is_same_v<T, bool>) {
         return Engine::Json(value);
     } else if constexpr (std::is_enum_v<T>) {
         return Engine::Json(static_cast<std::int64_t>(value));
@@ -252,7 +305,9 @@ std::optional<Engine::Json> FieldToJson(const T& value) {
 /// False when the member has another type than the field.
 template <typename T>
 bool FieldFromJson(const Engine::Json& json, T& value) {
-    if constexpr (std::is_same_v<T, bool>) {
+    if constexpr (!HasJsonForm<T>()) {
+        return true;
+    } else if constexpr (std::is_same_v<T, bool>) {
         const std::optional<bool> flag = json.AsBool();
         value = flag.value_or(false);
         return flag.has_value();
