@@ -11,6 +11,8 @@
 #include "models/module.hpp"
 #include "net/module.hpp"
 #include "online/module.hpp"
+#include "services/auction/module.hpp"
+#include "services/guild_war/module.hpp"
 #include "ui/module.hpp"
 #include "world/module.hpp"
 
@@ -28,6 +30,8 @@ void InstallGame() {
     InstallControl();
     InstallUi();
     InstallOnline();
+    InstallAuctionHouse();
+    InstallGuildWar();
     InstallClient();
     InstallAdmin();
 }
