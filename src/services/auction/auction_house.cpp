@@ -11,6 +11,7 @@
 #include "net/client/client_generic_actions.hpp"
 #include "records/character/character_item.hpp"
 #include "records/character/i_player_character_data.hpp"
+#include "records/extensions/character_relates_data_extensions.hpp"
 #include "records/extensions/inventory_extensions.hpp"
 #include "records/extensions/text_forms.hpp"
 
@@ -18,9 +19,9 @@
 
 namespace Fenwyr::Auction {
 
+using Engine::Task;
 using Engine::Log::Error;
 using Engine::Log::Info;
-using Engine::Task;
 
 namespace {
 
@@ -236,8 +237,7 @@ Task<Engine::Response<ResponseClientConfigMessage>> AuctionHouse::GetAuctionClie
               Engine::EnumName(answer.record.message));
         ClientGenericActions::ClientReceiveGameMessage(answer.record.message);
     } else {
-        Error(kLogTag, "Cannot retrieving client connection data from server, response code: {}",
-              NameOf(answer.code));
+        Error(kLogTag, "Cannot retrieving client connection data from server, response code: {}", NameOf(answer.code));
     }
     co_return answer;
 }
@@ -272,8 +272,9 @@ void AuctionHouse::ReturnGold(const RequestContext& context, IPlayerCharacterDat
 void AuctionHouse::ReturnItem(const RequestContext& context, IPlayerCharacterData* character,
                               const CharacterItem& item) {
     if (!StillPlays(context, character)) {
-        Error(kLogTag, "The auction service refused a listing, and its {} of item {} cannot be returned: the character "
-                       "has left",
+        Error(kLogTag,
+              "The auction service refused a listing, and its {} of item {} cannot be returned: the character "
+              "has left",
               item.amount, item.dataId);
         return;
     }
@@ -284,6 +285,8 @@ void AuctionHouse::ReturnItem(const RequestContext& context, IPlayerCharacterDat
         CharacterItem stack = items[index];
         stack.amount += item.amount;
         items.Set(index, std::move(stack));
+    } else if (const int empty = items.FindIndex(&IsEmptySlot); empty >= 0) {
+        items.Set(empty, item);
     } else {
         // Given back whatever the slot and weight limits say: it was the character's a moment ago.
         items.Add(item);
@@ -368,7 +371,8 @@ Task<> AuctionHouse::HandleCreateAuctionAtServer(RequestContext context, CreateA
     respond.Success(Key(UITextKeys::NONE));
 }
 
-Task<> AuctionHouse::HandleBidAtServer(RequestContext context, BidMessage request, Responder<ResponseBidMessage> respond) {
+Task<> AuctionHouse::HandleBidAtServer(RequestContext context, BidMessage request,
+                                       Responder<ResponseBidMessage> respond) {
     const Engine::Ref<AuctionHouse> self(this);
     IPlayerCharacterData* character = CharacterOf(context);
     if (!character) {
@@ -533,8 +537,8 @@ Task<> AuctionHouse::HandleGetAuctionClientConfigAtServer(RequestContext context
         respond.Error({.message = UITextKeys::UI_ERROR_INTERNAL_SERVER_ERROR});
         co_return;
     }
-    respond.Success({.message = UITextKeys::NONE, .serviceUrl = auctionHouseServiceUrlForClient,
-                     .accessToken = *token.record});
+    respond.Success(
+        {.message = UITextKeys::NONE, .serviceUrl = auctionHouseServiceUrlForClient, .accessToken = *token.record});
 }
 
 } // namespace Fenwyr::Auction

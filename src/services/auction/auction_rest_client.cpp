@@ -39,8 +39,9 @@ RestResult<NoContent> ReadNoContent(const HttpResult& http) {
 
 } // namespace
 
-std::string AuctionRestClient::Address(
-    std::string_view path, const std::vector<std::pair<std::string, std::optional<std::string>>>& query) const {
+std::string
+AuctionRestClient::Address(std::string_view path,
+                           const std::vector<std::pair<std::string, std::optional<std::string>>>& query) const {
     std::string url = Engine::Url::Join(apiUrl, path);
     Engine::Url::Query present;
     for (const auto& [key, value] : query) {
@@ -55,7 +56,7 @@ Task<RestResult<AuctionListResponse>>
 AuctionRestClient::GetList(std::string path, int limit, int page,
                            std::optional<std::pair<std::string, std::string>> extra) const {
     std::vector<std::pair<std::string, std::optional<std::string>>> query{{"limit", std::to_string(limit)},
-                                                                         {"page", std::to_string(page)}};
+                                                                          {"page", std::to_string(page)}};
     if (extra) {
         query.emplace_back(extra->first, extra->second);
     }
@@ -68,17 +69,17 @@ Task<RestResult<AuctionListResponse>> AuctionRestClient::GetAuctionList(int limi
 }
 
 Task<RestResult<AuctionListResponse>> AuctionRestClient::GetAuctionListBySellerName(std::string sellerName, int limit,
-                                                                                   int page) const {
+                                                                                    int page) const {
     return GetList("/seller-name", limit, page, std::pair{std::string("sellerName"), std::move(sellerName)});
 }
 
 Task<RestResult<AuctionListResponse>> AuctionRestClient::GetAuctionListByItemName(std::string itemName, int limit,
-                                                                                 int page) const {
+                                                                                  int page) const {
     return GetList("/item-name", limit, page, std::pair{std::string("itemName"), std::move(itemName)});
 }
 
 Task<RestResult<AuctionListResponse>> AuctionRestClient::GetAuctionListByItemList(std::string itemNames, int limit,
-                                                                                 int page) const {
+                                                                                  int page) const {
     return GetList("/item-by-names", limit, page, std::pair{std::string("itemNames"), std::move(itemNames)});
 }
 
@@ -120,7 +121,8 @@ Task<RestResult<int>> AuctionRestClient::GetAuctionCountByUserId(std::string use
 }
 
 Task<RestResult<AuctionData>> AuctionRestClient::GetAuction(int id) const {
-    const HttpResult http = co_await Engine::Http::Get(Address("/" + std::to_string(id)), HttpHeader::Bearer(secretKey));
+    const HttpResult http =
+        co_await Engine::Http::Get(Address("/" + std::to_string(id)), HttpHeader::Bearer(secretKey));
     co_return ReadAnswer<AuctionData>(http, &AuctionData::FromJson);
 }
 
@@ -138,10 +140,9 @@ Task<RestResult<std::string>> AuctionRestClient::GetAccessToken(std::string user
     });
 }
 
-Task<RestResult<NoContent>> AuctionRestClient::CreateAuction(std::string itemData, std::string metaName,
-                                                             int metaLevel, int startPrice, int buyoutPrice,
-                                                             std::string sellerId, std::string sellerName,
-                                                             int durationOption) const {
+Task<RestResult<NoContent>> AuctionRestClient::CreateAuction(std::string itemData, std::string metaName, int metaLevel,
+                                                             int startPrice, int buyoutPrice, std::string sellerId,
+                                                             std::string sellerName, int durationOption) const {
     const Json body = Json::Object({{"itemData", itemData},
                                     {"metaName", metaName},
                                     {"metaLevel", metaLevel},

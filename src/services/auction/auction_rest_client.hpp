@@ -34,16 +34,16 @@ public:
     std::string secretKey;
 
     /// The base address joined with the path, and the query with each value encoded; a missing value is left out.
-    std::string Address(std::string_view path, const std::vector<std::pair<std::string, std::optional<std::string>>>&
-                                                   query = {}) const;
+    std::string Address(std::string_view path,
+                        const std::vector<std::pair<std::string, std::optional<std::string>>>& query = {}) const;
 
     Engine::Task<RestResult<AuctionListResponse>> GetAuctionList(int limit, int page) const;
     Engine::Task<RestResult<AuctionListResponse>> GetAuctionListBySellerName(std::string sellerName, int limit,
-                                                                            int page) const;
+                                                                             int page) const;
     Engine::Task<RestResult<AuctionListResponse>> GetAuctionListByItemName(std::string itemName, int limit,
-                                                                          int page) const;
+                                                                           int page) const;
     Engine::Task<RestResult<AuctionListResponse>> GetAuctionListByItemList(std::string itemNames, int limit,
-                                                                          int page) const;
+                                                                           int page) const;
     Engine::Task<RestResult<AuctionListResponse>> OrderListByPriceASC(int limit, int page) const;
     Engine::Task<RestResult<AuctionListResponse>> OrderListByPriceDESC(int limit, int page) const;
     Engine::Task<RestResult<AuctionListResponse>> GetSellHistoryList(int limit, int page) const;
@@ -65,9 +65,8 @@ public:
     Engine::Task<RestResult<NoContent>> CancelAuction(std::string userId, int id) const;
 
 private:
-    Engine::Task<RestResult<AuctionListResponse>> GetList(std::string path, int limit, int page,
-                                                          std::optional<std::pair<std::string, std::string>> extra)
-        const;
+    Engine::Task<RestResult<AuctionListResponse>>
+    GetList(std::string path, int limit, int page, std::optional<std::pair<std::string, std::string>> extra) const;
 };
 
 } // namespace Fenwyr::Auction

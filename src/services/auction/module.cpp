@@ -8,11 +8,6 @@
 namespace Fenwyr {
 
 void InstallAuctionHouse() {
-    static bool installed = false;
-    if (installed) {
-        return;
-    }
-    installed = true;
     using Auction::AuctionHouse;
     Engine::RegisterTypes<AuctionHouse>();
     DevExtUtils::AddInstanceMethod<BaseGameNetworkManager>("RegisterMessages", [](BaseGameNetworkManager& manager) {

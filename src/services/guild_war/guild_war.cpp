@@ -26,8 +26,8 @@
 
 namespace Fenwyr::GuildWar {
 
-using Engine::Log::Error;
 using Engine::Task;
+using Engine::Log::Error;
 
 namespace {
 
@@ -260,8 +260,8 @@ Task<> GuildWarPart::DefenderWins(GuildWarMapInfo& map) {
 
 Task<> GuildWarPart::Report(std::string mapName, bool attackerWin) {
     // The answer is not looked at: a failed report changes nothing here.
-    co_await GuildWarRestClientForServer.CreateOccupy(mapName, DefenderGuildId, DefenderGuildName,
-                                                      DefenderGuildOptions, attackerWin);
+    co_await GuildWarRestClientForServer.CreateOccupy(mapName, DefenderGuildId, DefenderGuildName, DefenderGuildOptions,
+                                                      attackerWin);
 }
 
 Task<> GuildWarPart::CastleOccupied(int attackerGuildId) {

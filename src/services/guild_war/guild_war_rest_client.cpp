@@ -13,7 +13,9 @@ namespace {
 
 template <typename Record>
 GuildWarResult<Record> Outcome(const HttpResult& http) {
-    return {.status = http.status, .isHttpError = http.isHttpError, .isNetworkError = http.isNetworkError,
+    return {.status = http.status,
+            .isHttpError = http.isHttpError,
+            .isNetworkError = http.isNetworkError,
             .error = http.error};
 }
 
@@ -40,17 +42,17 @@ Task<GuildWarResult<OccupyListResponse>> GuildWarRestClient::GetHistory(std::str
 }
 
 Task<GuildWarResult<OccupyListResponse>> GuildWarRestClient::GetOccupyHistoryList(int guildId, int limit,
-                                                                                 int page) const {
+                                                                                  int page) const {
     return GetHistory("/occupy-history/" + std::to_string(guildId), limit, page);
 }
 
 Task<GuildWarResult<OccupyListResponse>> GuildWarRestClient::GetOccupyHistoryList(int guildId, std::string mapName,
-                                                                                 int limit, int page) const {
+                                                                                  int limit, int page) const {
     return GetHistory("/occupy-history/" + std::to_string(guildId) + "/" + mapName, limit, page);
 }
 
 Task<GuildWarResult<OccupyListResponse>> GuildWarRestClient::GetOccupyHistoryList(std::string mapName, int limit,
-                                                                                 int page) const {
+                                                                                  int page) const {
     return GetHistory("/occupy-history-by-map/" + mapName, limit, page);
 }
 

@@ -12,11 +12,6 @@
 namespace Fenwyr {
 
 void InstallGuildWar() {
-    static bool installed = false;
-    if (installed) {
-        return;
-    }
-    installed = true;
     using namespace GuildWar;
     Engine::RegisterTypes<GuildWarPart, GuildWarMapInfo, GuildWarMonsterCharacterEntity, GuildWarCastleHeart,
                           DefenderGuildNpcDialogCondition>();
@@ -25,10 +20,9 @@ void InstallGuildWar() {
         "RegisterMessages", [](Manager& manager) { GuildWarPart::Of(manager).RegisterMessages_GuildWar(manager); });
     DevExtUtils::AddInstanceMethod<Manager>(
         "OnStartServer", [](Manager& manager) { GuildWarPart::Of(manager).OnStartServer_GuildWar(manager); });
-    DevExtUtils::AddInstanceMethod<Manager>(
-        "OnStartClient", [](Manager& manager, Engine::ClientTransportHandler&) {
-            GuildWarPart::Of(manager).OnStartClient_GuildWar(manager);
-        });
+    DevExtUtils::AddInstanceMethod<Manager>("OnStartClient", [](Manager& manager, Engine::ClientTransportHandler&) {
+        GuildWarPart::Of(manager).OnStartClient_GuildWar(manager);
+    });
     DevExtUtils::AddInstanceMethod<Manager>("OnPeerConnected", [](Manager& manager, Engine::ConnectionId connection) {
         GuildWarPart::Of(manager).OnPeerConnected_GuildWar(manager, connection);
     });
