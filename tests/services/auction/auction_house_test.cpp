@@ -268,5 +268,18 @@ TEST(AuctionRestClient, JoinsPathsAndEncodesEachValue) {
     EXPECT_EQ(client.Address("/x", {{"a", std::nullopt}, {"b", "1"}}), "http://127.0.0.1:9800/x?b=1");
 }
 
+TEST_F(AuctionHouseTest, AnUntrustedCertificateIsANetworkErrorAndMovesNothing) {
+    WebStandIn secure(WebStandIn::Security::UntrustedTls);
+    AuctionStandIn untrusted(secure);
+    house->AuctionRestClientForServer.apiUrl = secure.Url();
+    ExpectedErrors refused;
+    const RestResult<DurationOptionsResponse> answer =
+        Finish(AuctionRestClient{.apiUrl = secure.Url()}.GetDurationOptions());
+    EXPECT_TRUE(answer.isNetworkError);
+    EXPECT_EQ(Create({.indexOfItem = 0, .amount = 5, .durationOption = 0}), UITextKeys::UI_ERROR_CONTENT_NOT_AVAILABLE);
+    EXPECT_EQ(Pebbles(Seller()), 10);
+    EXPECT_EQ(secure.CountRequests("/duration-options"), 0);
+}
+
 } // namespace
 } // namespace Fenwyr::Testing
