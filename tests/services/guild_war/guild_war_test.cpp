@@ -149,6 +149,10 @@ TEST_F(SiegeTest, AGuildlessHeartKillOnlyResetsTheRoundAndTheMapRulesFollowTheHo
     ASSERT_TRUE(war->GuildWarRunning);
     EXPECT_EQ(war->DefenderGuildId, 0);
     EXPECT_EQ(web->CountRequests("/internal/occupy"), 0);
+    // With nobody holding the castle, the opening sends everyone home.
+    PassTime(3.0f);
+    EXPECT_NE(BaseGameNetworkManager::CurrentMapInfo(), siege);
+    hero = &Me();
 
     now += std::chrono::minutes(3);
     (void)war->CastleOccupied(0);
