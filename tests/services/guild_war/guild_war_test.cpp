@@ -143,6 +143,20 @@ TEST_F(SiegeTest, OpensOnceWhileTheOccupierReadStallsAndTheHolderWinsOnlyAfterAF
     EXPECT_EQ(service->occupations.size(), 2u);
 }
 
+TEST_F(SiegeTest, AnOccupierReadThatNeverEndsCountsAsNobodyAfterHalfAMinute) {
+    service->occupations.push_back({.mapName = "Siege", .guildId = 5, .guildName = "Oarsmen"});
+    web->Hold("/Siege");
+    hero->SetGuildId(5);
+    Network().SetMapInfo(siege);
+    PassTime(20.0f);
+    EXPECT_FALSE(war->GuildWarRunning);
+    PassTime(12.0f);
+    EXPECT_TRUE(war->GuildWarRunning);
+    EXPECT_EQ(war->DefenderGuildId, 0);
+    EXPECT_EQ(web->CountRequests("/Siege"), 1);
+    web->Release();
+}
+
 TEST_F(SiegeTest, AGuildlessHeartKillOnlyResetsTheRoundAndTheMapRulesFollowTheHolder) {
     Network().SetMapInfo(siege);
     PassTime(1.5f);
