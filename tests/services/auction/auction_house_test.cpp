@@ -1,3 +1,4 @@
+#include "engine/base/files.hpp"
 #include "engine/http/http.hpp"
 #include "game/handlers/user_handlers.hpp"
 #include "gamedata/player_log.hpp"
@@ -9,6 +10,7 @@
 #include "standins/auction_stand_in.hpp"
 #include "support/game/proving_ground.hpp"
 #include "support/logged_errors.hpp"
+#include "support/temporary_folder.hpp"
 
 #include <gtest/gtest.h>
 
@@ -257,6 +259,40 @@ TEST_F(AuctionHouseTest, TheClientGetsItsAddressAndTokenThroughTheServer) {
     EXPECT_TRUE(Finish(AuctionRestClient{.apiUrl = web.Url()}.GetAuctionList(20, 1)).IsError());
     EXPECT_FALSE(Finish(AuctionRestClient{.apiUrl = web.Url()}.GetDurationOptions()).IsError());
     EXPECT_FALSE(web.Requests().back().Header("Authorization").has_value());
+}
+
+TEST(AuctionHouseSettings, TheFileAndThenTheEnvironmentOverrideTheDefaults) {
+    TemporaryFolder folder;
+    AuctionHouse house;
+    house.configFile = Engine::Files::Join(folder.Path(), "Config/auctionHouseConfig.json");
+    setenv("auctionHouseSecretKey", "from-the-environment", 1);
+    house.ReadAuctionHouseConfig();
+    unsetenv("auctionHouseSecretKey");
+    EXPECT_EQ(house.auctionHouseSecretKey, "from-the-environment");
+    // The new file holds the values from before the environment.
+    const Engine::Json written = *Engine::Json::Parse(*Engine::Files::Read(house.configFile));
+    EXPECT_EQ(written["auctionHouseSecretKey"].String(), "vandix");
+    EXPECT_EQ(written["auctionHouseServiceUrl"].String(), "http://127.0.0.1:9800");
+
+    AuctionHouse next;
+    next.configFile = house.configFile;
+    ASSERT_TRUE(Engine::Files::Write(next.configFile, R"({"auctionHouseServiceUrl": "http://10.0.0.5:9800",
+        "auctionHouseSecretKey": null})"));
+    next.ReadAuctionHouseConfig();
+    EXPECT_EQ(next.auctionHouseServiceUrl, "http://10.0.0.5:9800");
+    EXPECT_EQ(next.auctionHouseServiceUrlForClient, "http://127.0.0.1:9800");
+    EXPECT_EQ(next.auctionHouseSecretKey, "vandix");
+
+    // A broken file is left alone and changes nothing.
+    AuctionHouse broken;
+    broken.configFile = house.configFile;
+    ASSERT_TRUE(Engine::Files::Write(broken.configFile, "{ not json"));
+    {
+        ExpectedErrors refused;
+        broken.ReadAuctionHouseConfig();
+    }
+    EXPECT_EQ(broken.auctionHouseServiceUrl, "http://127.0.0.1:9800");
+    EXPECT_EQ(*Engine::Files::Read(broken.configFile), "{ not json");
 }
 
 TEST(AuctionRestClient, JoinsPathsAndEncodesEachValue) {
