@@ -12,6 +12,8 @@
 #include "net/module.hpp"
 #include "online/module.hpp"
 #include "services/module.hpp"
+#include "services/auction/module.hpp"
+#include "services/guild_war/module.hpp"
 #include "ui/module.hpp"
 #include "world/module.hpp"
 
@@ -30,6 +32,8 @@ void InstallGame() {
     InstallUi();
     InstallOnline();
     InstallServices();
+    InstallAuctionHouse();
+    InstallGuildWar();
     InstallClient();
     InstallAdmin();
 }

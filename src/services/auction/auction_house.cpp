@@ -1,0 +1,544 @@
+#include "services/auction/auction_house.hpp"
+
+#include "engine/base/fields.hpp"
+#include "engine/base/files.hpp"
+#include "engine/base/log.hpp"
+#include "engine/scene/node.hpp"
+#include "game/handlers/user_handlers.hpp"
+#include "gamedata/items/base_item.hpp"
+#include "gamedata/player_log.hpp"
+#include "net/base_game_network_manager.hpp"
+#include "net/client/client_generic_actions.hpp"
+#include "records/character/character_item.hpp"
+#include "records/character/i_player_character_data.hpp"
+#include "records/extensions/character_relates_data_extensions.hpp"
+#include "records/extensions/inventory_extensions.hpp"
+#include "records/extensions/text_forms.hpp"
+
+#include <cstdlib>
+
+namespace Fenwyr::Auction {
+
+using Engine::Task;
+using Engine::Log::Error;
+using Engine::Log::Info;
+
+namespace {
+
+template <typename Request, typename Reply>
+RequestType<Request, Reply> TypeOf(std::uint16_t id) {
+    return RequestType<Request, Reply>{id};
+}
+
+std::optional<std::string> Environment(const char* name) {
+    const char* value = std::getenv(name);
+    return value && *value ? std::optional<std::string>(value) : std::nullopt;
+}
+
+ResponseAuctionMessage Key(UITextKeys key) {
+    return {.message = key};
+}
+
+/// Sends an activity line with the gold that the character had before the request moved any.
+void SendLog(const IPlayerCharacterData& character, int goldBefore, std::string action, const CharacterItem& item,
+             std::string arg1, std::string arg2) {
+    const auto fail = [&](std::string_view reason) { Error(AuctionHouse::kLogTag, "{} hatası: {}", action, reason); };
+    if (!IPlayerDatabase::Instance) {
+        fail("there is no database client");
+        return;
+    }
+    const BaseItem* data = item.GetItem();
+    PlayerLogEntry entry{.action = action,
+                         .userId = character.UserId(),
+                         .cash = character.UserCash(),
+                         .characterName = character.CharacterName(),
+                         .gold = goldBefore,
+                         .name = data ? data->defaultTitle : std::string(),
+                         .level = item.level,
+                         .amount = item.amount,
+                         .bonus = PlayerLog::JoinSockets(item.sockets),
+                         .arg1 = std::move(arg1),
+                         .arg2 = std::move(arg2)};
+    try {
+        IPlayerDatabase::Instance->AddPlayerLog(entry);
+    } catch (const std::exception& exception) {
+        fail(exception.what());
+    }
+}
+
+std::optional<Engine::Json> ParsedObject(const std::string& text) {
+    Engine::Result<Engine::Json> json = Engine::Json::Parse(text);
+    return json && json->IsObject() ? std::optional<Engine::Json>(std::move(*json)) : std::nullopt;
+}
+
+std::string_view NameOf(AckResponseCode code) {
+    switch (code) {
+    case AckResponseCode::Success:
+        return "Success";
+    case AckResponseCode::Timeout:
+        return "Timeout";
+    case AckResponseCode::Error:
+        return "Error";
+    case AckResponseCode::Unimplemented:
+        return "Unimplemented";
+    case AckResponseCode::Exception:
+        return "Exception";
+    }
+    return "Unknown";
+}
+
+} // namespace
+
+AuctionHouse& AuctionHouse::Of(BaseGameNetworkManager& manager) {
+    if (AuctionHouse* part = manager.GetNode().FindComponent<AuctionHouse>()) {
+        return *part;
+    }
+    return manager.GetNode().AddComponent<AuctionHouse>();
+}
+
+void AuctionHouse::Describe(Engine::Fields& fields) {
+    Component::Describe(fields);
+    fields.Add("createAuctionRequestType", auctionHouseMessageTypes.createAuctionRequestType);
+    fields.Add("bidRequestType", auctionHouseMessageTypes.bidRequestType);
+    fields.Add("buyoutRequestType", auctionHouseMessageTypes.buyoutRequestType);
+    fields.Add("cancelAuctionRequestType", auctionHouseMessageTypes.cancelAuctionRequestType);
+    fields.Add("getClientConfigRequestType", auctionHouseMessageTypes.getClientConfigRequestType);
+    fields.Add("auctionHouseServiceUrl", auctionHouseServiceUrl);
+    fields.Add("auctionHouseServiceUrlForClient", auctionHouseServiceUrlForClient);
+    fields.Add("auctionHouseSecretKey", auctionHouseSecretKey);
+}
+
+BaseGameNetworkManager* AuctionHouse::Manager() const {
+    return GetNode().FindComponent<BaseGameNetworkManager>();
+}
+
+void AuctionHouse::RegisterMessages_AuctionHouse(BaseGameNetworkManager& manager) {
+    const AuctionHouseMessageTypes& ids = auctionHouseMessageTypes;
+    auto& server = manager.Server();
+    server.RegisterRequest(TypeOf<CreateAuctionMessage, ResponseCreateAuctionMessage>(ids.createAuctionRequestType),
+                           this, &AuctionHouse::HandleCreateAuctionAtServer);
+    server.RegisterRequest(TypeOf<BidMessage, ResponseBidMessage>(ids.bidRequestType), this,
+                           &AuctionHouse::HandleBidAtServer);
+    server.RegisterRequest(TypeOf<BuyoutMessage, ResponseBuyoutMessage>(ids.buyoutRequestType), this,
+                           &AuctionHouse::HandleBuyoutAtServer);
+    server.RegisterRequest(TypeOf<CancelAuctionMessage, ResponseCancelAuctionMessage>(ids.cancelAuctionRequestType),
+                           this, &AuctionHouse::HandleCancelAuctionAtServer);
+    server.RegisterRequest(TypeOf<EmptyMessage, ResponseClientConfigMessage>(ids.getClientConfigRequestType), this,
+                           &AuctionHouse::HandleGetAuctionClientConfigAtServer);
+}
+
+void AuctionHouse::OnStartServer_AuctionHouse(BaseGameNetworkManager&) {
+    ReadAuctionHouseConfig();
+    AuctionRestClientForServer.apiUrl = auctionHouseServiceUrl;
+    AuctionRestClientForServer.secretKey = auctionHouseSecretKey;
+}
+
+void AuctionHouse::ReadAuctionHouseConfig() {
+    AuctionHouseConfig values{.auctionHouseServiceUrl = auctionHouseServiceUrl,
+                              .auctionHouseServiceUrlForClient = auctionHouseServiceUrlForClient,
+                              .auctionHouseSecretKey = auctionHouseSecretKey};
+    const bool fileExists = Engine::Files::Exists(configFile);
+    if (fileExists) {
+        Info(kLogTag, "Found auction house config file");
+        const Engine::Result<std::string> text = Engine::Files::Read(configFile);
+        const std::optional<Engine::Json> json = text ? ParsedObject(*text) : std::nullopt;
+        if (json) {
+            const AuctionHouseConfig file = AuctionHouseConfig::FromJson(*json);
+            values.auctionHouseServiceUrl = file.auctionHouseServiceUrl.value_or(*values.auctionHouseServiceUrl);
+            values.auctionHouseServiceUrlForClient =
+                file.auctionHouseServiceUrlForClient.value_or(*values.auctionHouseServiceUrlForClient);
+            values.auctionHouseSecretKey = file.auctionHouseSecretKey.value_or(*values.auctionHouseSecretKey);
+        } else {
+            // A broken file is the operator's: it is left as it is and changes nothing.
+            Error(kLogTag, "The auction house config file cannot be read; its values are not used");
+        }
+    }
+    const AuctionHouseConfig beforeEnvironment = values;
+    auctionHouseServiceUrl = *values.auctionHouseServiceUrl;
+    auctionHouseServiceUrlForClient = *values.auctionHouseServiceUrlForClient;
+    auctionHouseSecretKey = *values.auctionHouseSecretKey;
+    if (auto value = Environment("auctionHouseServiceUrl")) {
+        auctionHouseServiceUrl = *value;
+    }
+    if (auto value = Environment("auctionHouseServiceUrlForClient")) {
+        auctionHouseServiceUrlForClient = *value;
+    }
+    if (auto value = Environment("auctionHouseSecretKey")) {
+        auctionHouseSecretKey = *value;
+    }
+    if (!fileExists) {
+        Info(kLogTag, "Not found auction house config file, creating a new one");
+        const std::string folder = Engine::Files::Folder(configFile);
+        if (!folder.empty() && !Engine::Files::FolderExists(folder)) {
+            (void)Engine::Files::CreateFolder(folder);
+        }
+        if (!Engine::Files::Write(configFile, beforeEnvironment.ToJson().Dump(Engine::Json::Layout::Indented))) {
+            Error(kLogTag, "The auction house config file cannot be written");
+        }
+    }
+}
+
+// The client's senders.
+
+void AuctionHouse::CreateAuction(const CreateAuctionMessage& request,
+                                 ResponseCallback<ResponseCreateAuctionMessage> callback) {
+    BaseGameNetworkManager* manager = Manager();
+    if (manager && manager->IsClientConnected()) {
+        manager->Client().SendRequest(TypeOf<CreateAuctionMessage, ResponseCreateAuctionMessage>(
+                                          auctionHouseMessageTypes.createAuctionRequestType),
+                                      request, std::move(callback));
+    }
+}
+
+void AuctionHouse::Bid(const BidMessage& request, ResponseCallback<ResponseBidMessage> callback) {
+    BaseGameNetworkManager* manager = Manager();
+    if (manager && manager->IsClientConnected()) {
+        manager->Client().SendRequest(TypeOf<BidMessage, ResponseBidMessage>(auctionHouseMessageTypes.bidRequestType),
+                                      request, std::move(callback));
+    }
+}
+
+void AuctionHouse::Buyout(const BuyoutMessage& request, ResponseCallback<ResponseBuyoutMessage> callback) {
+    BaseGameNetworkManager* manager = Manager();
+    if (manager && manager->IsClientConnected()) {
+        manager->Client().SendRequest(
+            TypeOf<BuyoutMessage, ResponseBuyoutMessage>(auctionHouseMessageTypes.buyoutRequestType), request,
+            std::move(callback));
+    }
+}
+
+void AuctionHouse::CancelAuction(const CancelAuctionMessage& request,
+                                 ResponseCallback<ResponseCancelAuctionMessage> callback) {
+    BaseGameNetworkManager* manager = Manager();
+    if (manager && manager->IsClientConnected()) {
+        manager->Client().SendRequest(TypeOf<CancelAuctionMessage, ResponseCancelAuctionMessage>(
+                                          auctionHouseMessageTypes.cancelAuctionRequestType),
+                                      request, std::move(callback));
+    }
+}
+
+Task<Engine::Response<ResponseClientConfigMessage>> AuctionHouse::GetAuctionClientConfig() {
+    const Engine::Ref<AuctionHouse> self(this);
+    BaseGameNetworkManager* manager = Manager();
+    if (!manager) {
+        co_return Engine::Response<ResponseClientConfigMessage>{};
+    }
+    const Engine::Response<ResponseClientConfigMessage> answer = co_await manager->Client().SendRequestAsync(
+        TypeOf<EmptyMessage, ResponseClientConfigMessage>(auctionHouseMessageTypes.getClientConfigRequestType),
+        EmptyMessage{});
+    if (!self) {
+        co_return answer;
+    }
+    if (answer.code == AckResponseCode::Success) {
+        AuctionRestClientForClient.apiUrl = answer.record.serviceUrl;
+        AuctionRestClientForClient.secretKey = answer.record.accessToken;
+    } else if (answer.code == AckResponseCode::Error) {
+        Error(kLogTag, "Error occuring when retrieving client connection data from server, code: {}",
+              Engine::EnumName(answer.record.message));
+        ClientGenericActions::ClientReceiveGameMessage(answer.record.message);
+    } else {
+        Error(kLogTag, "Cannot retrieving client connection data from server, response code: {}", NameOf(answer.code));
+    }
+    co_return answer;
+}
+
+// The server's handlers.
+
+IPlayerCharacterData* AuctionHouse::CharacterOf(const RequestContext& context) const {
+    BaseGameNetworkManager* manager = Manager();
+    if (!manager || !manager->ServerUserHandlers) {
+        return nullptr;
+    }
+    return manager->ServerUserHandlers->TryGetPlayerCharacter(context.connectionId);
+}
+
+bool AuctionHouse::StillPlays(const RequestContext& context, const IPlayerCharacterData* character) const {
+    return character && CharacterOf(context) == character;
+}
+
+void AuctionHouse::ReturnGold(const RequestContext& context, IPlayerCharacterData* character, int gold,
+                              std::string_view what) {
+    if (gold == 0) {
+        return;
+    }
+    if (!StillPlays(context, character)) {
+        Error(kLogTag, "The auction service refused {}, and its {} gold cannot be returned: the character has left",
+              what, gold);
+        return;
+    }
+    character->SetGold(character->Gold() + gold);
+}
+
+void AuctionHouse::ReturnItem(const RequestContext& context, IPlayerCharacterData* character,
+                              const CharacterItem& item) {
+    if (!StillPlays(context, character)) {
+        Error(kLogTag,
+              "The auction service refused a listing, and its {} of item {} cannot be returned: the character "
+              "has left",
+              item.amount, item.dataId);
+        return;
+    }
+    IList<CharacterItem>& items = character->NonEquipItems();
+    const int index =
+        items.FindIndex([&](const CharacterItem& held) { return held.id == item.id && held.dataId == item.dataId; });
+    if (index >= 0) {
+        CharacterItem stack = items[index];
+        stack.amount += item.amount;
+        items.Set(index, std::move(stack));
+    } else if (const int empty = items.FindIndex(&IsEmptySlot); empty >= 0) {
+        items.Set(empty, item);
+    } else {
+        // Given back whatever the slot and weight limits say: it was the character's a moment ago.
+        items.Add(item);
+    }
+}
+
+Task<> AuctionHouse::HandleCreateAuctionAtServer(RequestContext context, CreateAuctionMessage request,
+                                                 Responder<ResponseCreateAuctionMessage> respond) {
+    const Engine::Ref<AuctionHouse> self(this);
+    IPlayerCharacterData* character = CharacterOf(context);
+    if (!character) {
+        respond.Error(Key(UITextKeys::UI_ERROR_NOT_LOGGED_IN));
+        co_return;
+    }
+    if (request.amount < 1) {
+        co_return;
+    }
+    const RestResult<DurationOptionsResponse> options = co_await AuctionRestClientForServer.GetDurationOptions();
+    if (!self) {
+        co_return;
+    }
+    if (!StillPlays(context, character)) {
+        respond.Error(Key(UITextKeys::UI_ERROR_NOT_LOGGED_IN));
+        co_return;
+    }
+    if (options.IsError()) {
+        respond.Error(Key(UITextKeys::UI_ERROR_CONTENT_NOT_AVAILABLE));
+        co_return;
+    }
+    const std::vector<DurationOption>& list = options.record->durationOptions;
+    if (request.durationOption < 0 || request.durationOption >= static_cast<int>(list.size()) ||
+        request.startPrice < 0) {
+        respond.Error(Key(UITextKeys::UI_ERROR_BAD_REQUEST));
+        co_return;
+    }
+    const int fee = list[static_cast<std::size_t>(request.durationOption)].price;
+    if (character->Gold() < fee) {
+        respond.Error(Key(UITextKeys::UI_ERROR_NOT_ENOUGH_GOLD));
+        co_return;
+    }
+    const IList<CharacterItem>& items = character->NonEquipItems();
+    if (!items.HasIndex(request.indexOfItem)) {
+        respond.Error(Key(UITextKeys::UI_ERROR_INVALID_ITEM_INDEX));
+        co_return;
+    }
+    const CharacterItem& held = items[request.indexOfItem];
+    if (held.amount < request.amount) {
+        respond.Error(Key(UITextKeys::UI_ERROR_NOT_ENOUGH_ITEMS));
+        co_return;
+    }
+    const BaseItem* data = held.GetItem();
+    if (!data || data->restrictDealing || data->restrictSellingOnAuction) {
+        respond.Error(Key(UITextKeys::UI_FAIL));
+        co_return;
+    }
+    CharacterItem copy = held.Clone();
+    copy.amount = request.amount;
+    const std::string itemData = WriteItems(std::span<const CharacterItem>(&copy, 1));
+    const std::string metaName = data->defaultTitle;
+
+    // Set aside before the call, so that nothing can be listed twice or moved away meanwhile.
+    const int goldBefore = character->Gold();
+    DecreaseItemsByIndex(*character, request.indexOfItem, request.amount, true);
+    character->SetGold(character->Gold() - fee);
+    const std::string userId = character->UserId();
+    const RestResult<NoContent> created = co_await AuctionRestClientForServer.CreateAuction(
+        itemData, metaName, copy.level, request.startPrice, request.buyoutPrice, userId, character->CharacterName(),
+        request.durationOption);
+    if (!self) {
+        co_return;
+    }
+    if (created.IsError()) {
+        ReturnItem(context, character, copy);
+        ReturnGold(context, character, fee, "a listing");
+        respond.Error(Key(UITextKeys::UI_ERROR_INTERNAL_SERVER_ERROR));
+        co_return;
+    }
+    if (StillPlays(context, character)) {
+        SendLog(*character, goldBefore, "CREATE_AUCTION_HOUSE", copy, "Price: " + std::to_string(request.buyoutPrice),
+                "Mail Id: ");
+    }
+    respond.Success(Key(UITextKeys::NONE));
+}
+
+Task<> AuctionHouse::HandleBidAtServer(RequestContext context, BidMessage request,
+                                       Responder<ResponseBidMessage> respond) {
+    const Engine::Ref<AuctionHouse> self(this);
+    IPlayerCharacterData* character = CharacterOf(context);
+    if (!character) {
+        respond.Error(Key(UITextKeys::UI_ERROR_NOT_LOGGED_IN));
+        co_return;
+    }
+    const RestResult<AuctionData> auction = co_await AuctionRestClientForServer.GetAuction(request.auctionId);
+    if (!self) {
+        co_return;
+    }
+    if (!StillPlays(context, character)) {
+        respond.Error(Key(UITextKeys::UI_ERROR_NOT_LOGGED_IN));
+        co_return;
+    }
+    if (auction.IsError()) {
+        respond.Error(Key(UITextKeys::UI_ERROR_CONTENT_NOT_AVAILABLE));
+        co_return;
+    }
+    const AuctionData& data = *auction.record;
+    if (character->UserId() == data.sellerId || character->UserId() == data.buyerId) {
+        respond.Error(Key(UITextKeys::UI_ERROR_NOT_ALLOWED));
+        co_return;
+    }
+    if (request.price <= data.bidPrice) {
+        respond.Error(Key(UITextKeys::UI_ERROR_NOT_ENOUGH_GOLD));
+        co_return;
+    }
+    if (request.price < 1 || (data.buyoutPrice >= 1 && request.price >= data.buyoutPrice)) {
+        respond.Error(Key(UITextKeys::UI_ERROR_BAD_REQUEST));
+        co_return;
+    }
+    if (character->Gold() < request.price) {
+        respond.Error(Key(UITextKeys::UI_ERROR_NOT_ENOUGH_GOLD));
+        co_return;
+    }
+    character->SetGold(character->Gold() - request.price);
+    const RestResult<NoContent> bid = co_await AuctionRestClientForServer.Bid(
+        character->UserId(), character->CharacterName(), request.auctionId, request.price);
+    if (!self) {
+        co_return;
+    }
+    if (bid.IsError()) {
+        ReturnGold(context, character, request.price, "a bid");
+        respond.Error(Key(UITextKeys::UI_ERROR_INTERNAL_SERVER_ERROR));
+        co_return;
+    }
+    respond.Success(Key(UITextKeys::NONE));
+}
+
+Task<> AuctionHouse::HandleBuyoutAtServer(RequestContext context, BuyoutMessage request,
+                                          Responder<ResponseBuyoutMessage> respond) {
+    const Engine::Ref<AuctionHouse> self(this);
+    IPlayerCharacterData* character = CharacterOf(context);
+    if (!character) {
+        respond.Error(Key(UITextKeys::UI_ERROR_NOT_LOGGED_IN));
+        co_return;
+    }
+    const RestResult<AuctionData> auction = co_await AuctionRestClientForServer.GetAuction(request.auctionId);
+    if (!self) {
+        co_return;
+    }
+    if (!StillPlays(context, character)) {
+        respond.Error(Key(UITextKeys::UI_ERROR_NOT_LOGGED_IN));
+        co_return;
+    }
+    if (auction.IsError()) {
+        respond.Error(Key(UITextKeys::UI_ERROR_CONTENT_NOT_AVAILABLE));
+        co_return;
+    }
+    const AuctionData data = *auction.record;
+    if (character->UserId() == data.sellerId || data.buyoutPrice < 1) {
+        respond.Error(Key(UITextKeys::UI_ERROR_NOT_ALLOWED));
+        co_return;
+    }
+    const std::vector<CharacterItem> items = ReadItems(data.itemData);
+    if (!items.empty()) {
+        const BaseItem* item = items.front().GetItem();
+        if (!item || item->restrictDealing || item->restrictSellingOnAuction) {
+            respond.Error(Key(UITextKeys::UI_ERROR_NOT_ALLOWED));
+            co_return;
+        }
+    }
+    const int price = data.buyoutPrice;
+    if (character->Gold() < price) {
+        respond.Error(Key(UITextKeys::UI_ERROR_NOT_ENOUGH_GOLD));
+        co_return;
+    }
+    const int goldBefore = character->Gold();
+    character->SetGold(goldBefore - price);
+    const RestResult<NoContent> bought =
+        co_await AuctionRestClientForServer.Buyout(character->UserId(), character->CharacterName(), request.auctionId);
+    if (!self) {
+        co_return;
+    }
+    if (bought.IsError()) {
+        ReturnGold(context, character, price, "a buy-out");
+        respond.Error(Key(UITextKeys::UI_ERROR_INTERNAL_SERVER_ERROR));
+        co_return;
+    }
+    if (!items.empty() && StillPlays(context, character)) {
+        SendLog(*character, goldBefore, "BUY_AUCTION_HOUSE", items.front(), "Seller Name: " + data.sellerName,
+                "Price: " + std::to_string(price));
+    }
+    respond.Success(Key(UITextKeys::NONE));
+}
+
+Task<> AuctionHouse::HandleCancelAuctionAtServer(RequestContext context, CancelAuctionMessage request,
+                                                 Responder<ResponseCancelAuctionMessage> respond) {
+    const Engine::Ref<AuctionHouse> self(this);
+    IPlayerCharacterData* character = CharacterOf(context);
+    if (!character) {
+        respond.Error(Key(UITextKeys::UI_ERROR_NOT_LOGGED_IN));
+        co_return;
+    }
+    const RestResult<AuctionData> auction = co_await AuctionRestClientForServer.GetAuction(request.auctionId);
+    if (!self) {
+        co_return;
+    }
+    if (!StillPlays(context, character)) {
+        respond.Error(Key(UITextKeys::UI_ERROR_NOT_LOGGED_IN));
+        co_return;
+    }
+    if (auction.IsError()) {
+        respond.Error(Key(UITextKeys::UI_ERROR_CONTENT_NOT_AVAILABLE));
+        co_return;
+    }
+    const AuctionData data = *auction.record;
+    if (character->UserId() != data.sellerId || data.HasBidder()) {
+        respond.Error(Key(UITextKeys::UI_ERROR_NOT_ALLOWED));
+        co_return;
+    }
+    const RestResult<NoContent> cancelled =
+        co_await AuctionRestClientForServer.CancelAuction(character->UserId(), request.auctionId);
+    if (!self) {
+        co_return;
+    }
+    if (cancelled.IsError()) {
+        respond.Error(Key(UITextKeys::UI_ERROR_INTERNAL_SERVER_ERROR));
+        co_return;
+    }
+    const std::vector<CharacterItem> items = ReadItems(data.itemData);
+    if (!items.empty() && StillPlays(context, character)) {
+        SendLog(*character, character->Gold(), "CANCEL_AUCTION_HOUSE", items.front(),
+                "Price: " + std::to_string(data.buyoutPrice), "Id: " + std::to_string(data.id));
+    }
+    respond.Success(Key(UITextKeys::NONE));
+}
+
+Task<> AuctionHouse::HandleGetAuctionClientConfigAtServer(RequestContext context, EmptyMessage,
+                                                          Responder<ResponseClientConfigMessage> respond) {
+    const Engine::Ref<AuctionHouse> self(this);
+    IPlayerCharacterData* character = CharacterOf(context);
+    if (!character) {
+        respond.Error({.message = UITextKeys::UI_ERROR_NOT_LOGGED_IN});
+        co_return;
+    }
+    const RestResult<std::string> token = co_await AuctionRestClientForServer.GetAccessToken(character->UserId());
+    if (!self) {
+        co_return;
+    }
+    if (token.IsError()) {
+        respond.Error({.message = UITextKeys::UI_ERROR_INTERNAL_SERVER_ERROR});
+        co_return;
+    }
+    respond.Success(
+        {.message = UITextKeys::NONE, .serviceUrl = auctionHouseServiceUrlForClient, .accessToken = *token.record});
+}
+
+} // namespace Fenwyr::Auction

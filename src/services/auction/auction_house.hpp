@@ -1,0 +1,77 @@
+#pragma once
+
+#include "engine/replication/messaging/request.hpp"
+#include "engine/scene/component.hpp"
+#include "services/auction/auction_rest_client.hpp"
+
+#include <functional>
+#include <string>
+
+namespace Fenwyr {
+class BaseGameNetworkManager;
+class IPlayerCharacterData;
+struct CharacterItem;
+} // namespace Fenwyr
+
+namespace Fenwyr::Auction {
+
+/// The auction house's part of the network manager: its settings, its two service clients, the four requests that move
+/// gold and items and the one that hands a client its service address. It sits on the manager's node, and the
+/// manager's hooks "RegisterMessages" and "OnStartServer" reach it (see `InstallAuctionHouse`).
+///
+/// Only the server moves gold and items, and it does so around each moving call: what the call would take is set aside
+/// before the call goes out, and returned when the service refuses, so that nothing pays twice or is listed twice.
+class AuctionHouse final : public Engine::Component {
+public:
+    static constexpr std::string_view kLogTag = "BaseGameNetworkManager";
+
+    AuctionHouseMessageTypes auctionHouseMessageTypes;
+    std::string auctionHouseServiceUrl = "http://127.0.0.1:9800";
+    std::string auctionHouseServiceUrlForClient = "http://127.0.0.1:9800";
+    /// The game server's key. Replace it in every deployment, by the file or the environment.
+    std::string auctionHouseSecretKey = "vandix";
+    std::string configFile = "./Config/auctionHouseConfig.json";
+
+    AuctionRestClient AuctionRestClientForServer;
+    AuctionRestClient AuctionRestClientForClient;
+
+    /// The manager's part, made on first use.
+    static AuctionHouse& Of(BaseGameNetworkManager& manager);
+
+    void Describe(Engine::Fields& fields) override;
+
+    void RegisterMessages_AuctionHouse(BaseGameNetworkManager& manager);
+    void OnStartServer_AuctionHouse(BaseGameNetworkManager& manager);
+    void ReadAuctionHouseConfig();
+
+    // What a client sends. Each sends only while connected; otherwise nothing is sent and no answer comes.
+
+    void CreateAuction(const CreateAuctionMessage& request, ResponseCallback<ResponseCreateAuctionMessage> callback);
+    void Bid(const BidMessage& request, ResponseCallback<ResponseBidMessage> callback);
+    void Buyout(const BuyoutMessage& request, ResponseCallback<ResponseBuyoutMessage> callback);
+    void CancelAuction(const CancelAuctionMessage& request, ResponseCallback<ResponseCancelAuctionMessage> callback);
+    /// On success the clients' service client takes the address and the token.
+    Engine::Task<Engine::Response<ResponseClientConfigMessage>> GetAuctionClientConfig();
+
+    // What the server answers.
+
+    Engine::Task<> HandleCreateAuctionAtServer(RequestContext context, CreateAuctionMessage request,
+                                               Responder<ResponseCreateAuctionMessage> respond);
+    Engine::Task<> HandleBidAtServer(RequestContext context, BidMessage request, Responder<ResponseBidMessage> respond);
+    Engine::Task<> HandleBuyoutAtServer(RequestContext context, BuyoutMessage request,
+                                        Responder<ResponseBuyoutMessage> respond);
+    Engine::Task<> HandleCancelAuctionAtServer(RequestContext context, CancelAuctionMessage request,
+                                               Responder<ResponseCancelAuctionMessage> respond);
+    Engine::Task<> HandleGetAuctionClientConfigAtServer(RequestContext context, EmptyMessage request,
+                                                        Responder<ResponseClientConfigMessage> respond);
+
+private:
+    BaseGameNetworkManager* Manager() const;
+    IPlayerCharacterData* CharacterOf(const RequestContext& context) const;
+    /// Whether the character that a handler began with still plays on that connection.
+    bool StillPlays(const RequestContext& context, const IPlayerCharacterData* character) const;
+    void ReturnGold(const RequestContext& context, IPlayerCharacterData* character, int gold, std::string_view what);
+    void ReturnItem(const RequestContext& context, IPlayerCharacterData* character, const CharacterItem& item);
+};
+
+} // namespace Fenwyr::Auction

@@ -1,0 +1,121 @@
+#include "services/auction/auction_records.hpp"
+
+#include "engine/base/text.hpp"
+
+namespace Fenwyr::Auction {
+
+using Engine::Json;
+
+namespace {
+
+int IntOf(const Json& json, std::string_view key, int fallback = 0) {
+    return json[key].AsInt().value_or(fallback);
+}
+
+std::string TextOf(const Json& json, std::string_view key) {
+    return json[key].String();
+}
+
+bool FlagOf(const Json& json, std::string_view key) {
+    return json[key].AsBool().value_or(false);
+}
+
+} // namespace
+
+std::optional<AuctionData> AuctionData::FromJson(const Json& json) {
+    if (!json.IsObject()) {
+        return std::nullopt;
+    }
+    AuctionData data;
+    data.id = IntOf(json, "id");
+    data.buyoutPrice = IntOf(json, "buyoutPrice");
+    data.bidPrice = IntOf(json, "bidPrice");
+    data.sellerId = TextOf(json, "sellerId");
+    data.sellerName = TextOf(json, "sellerName");
+    data.timeLeft = json["timeLeft"].AsInt64().value_or(0);
+    data.isEnd = FlagOf(json, "isEnd");
+    data.isBuyout = FlagOf(json, "isBuyout");
+    data.buyerId = TextOf(json, "buyerId");
+    data.buyerName = TextOf(json, "buyerName");
+    data.itemData = TextOf(json, "itemData");
+    return data;
+}
+
+Json AuctionData::ToJson() const {
+    return Json::Object({{"id", id},
+                         {"buyoutPrice", buyoutPrice},
+                         {"bidPrice", bidPrice},
+                         {"sellerId", sellerId},
+                         {"sellerName", sellerName},
+                         {"timeLeft", timeLeft},
+                         {"isEnd", isEnd},
+                         {"isBuyout", isBuyout},
+                         {"buyerId", buyerId},
+                         {"buyerName", buyerName},
+                         {"itemData", itemData}});
+}
+
+bool AuctionData::HasBidder() const {
+    return !Engine::Text::Trim(buyerId).empty();
+}
+
+std::optional<AuctionListResponse> AuctionListResponse::FromJson(const Json& json) {
+    if (!json.IsObject()) {
+        return std::nullopt;
+    }
+    AuctionListResponse response;
+    for (const Json& item : json["list"].Items()) {
+        if (std::optional<AuctionData> data = AuctionData::FromJson(item)) {
+            response.list.push_back(std::move(*data));
+        }
+    }
+    response.limit = IntOf(json, "limit", 20);
+    response.page = IntOf(json, "page", 1);
+    response.totalPage = IntOf(json, "totalPage", 1);
+    return response;
+}
+
+Json AuctionListResponse::ToJson() const {
+    Json items = Json::Array();
+    for (const AuctionData& data : list) {
+        items.Push(data.ToJson());
+    }
+    return Json::Object({{"list", items}, {"limit", limit}, {"page", page}, {"totalPage", totalPage}});
+}
+
+std::optional<DurationOptionsResponse> DurationOptionsResponse::FromJson(const Json& json) {
+    if (!json.IsObject()) {
+        return std::nullopt;
+    }
+    DurationOptionsResponse response;
+    for (const Json& item : json["durationOptions"].Items()) {
+        response.durationOptions.push_back({.hours = IntOf(item, "hours"), .price = IntOf(item, "price")});
+    }
+    return response;
+}
+
+Json DurationOptionsResponse::ToJson() const {
+    Json items = Json::Array();
+    for (const DurationOption& option : durationOptions) {
+        items.Push(Json::Object({{"hours", option.hours}, {"price", option.price}}));
+    }
+    return Json::Object({{"durationOptions", items}});
+}
+
+AuctionHouseConfig AuctionHouseConfig::FromJson(const Json& json) {
+    const auto read = [&](std::string_view key) -> std::optional<std::string> {
+        const Json& value = json[key];
+        return value.IsString() ? std::optional(value.String()) : std::nullopt;
+    };
+    return {.auctionHouseServiceUrl = read("auctionHouseServiceUrl"),
+            .auctionHouseServiceUrlForClient = read("auctionHouseServiceUrlForClient"),
+            .auctionHouseSecretKey = read("auctionHouseSecretKey")};
+}
+
+Json AuctionHouseConfig::ToJson() const {
+    return Json::Object({{"auctionHouseServiceUrl", auctionHouseServiceUrl.value_or("")},
+                         {"auctionHouseServiceUrlForClient", auctionHouseServiceUrlForClient.value_or("")},
+                         {"auctionHouseSecretKey", auctionHouseSecretKey.value_or("")}});
+}
+
+} // namespace Fenwyr::Auction

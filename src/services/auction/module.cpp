@@ -1,0 +1,21 @@
+#include "services/auction/module.hpp"
+
+#include "core/dev_ext_utils.hpp"
+#include "engine/base/type_registry.hpp"
+#include "net/base_game_network_manager.hpp"
+#include "services/auction/auction_house.hpp"
+
+namespace Fenwyr {
+
+void InstallAuctionHouse() {
+    using Auction::AuctionHouse;
+    Engine::RegisterTypes<AuctionHouse>();
+    DevExtUtils::AddInstanceMethod<BaseGameNetworkManager>("RegisterMessages", [](BaseGameNetworkManager& manager) {
+        AuctionHouse::Of(manager).RegisterMessages_AuctionHouse(manager);
+    });
+    DevExtUtils::AddInstanceMethod<BaseGameNetworkManager>("OnStartServer", [](BaseGameNetworkManager& manager) {
+        AuctionHouse::Of(manager).OnStartServer_AuctionHouse(manager);
+    });
+}
+
+} // namespace Fenwyr

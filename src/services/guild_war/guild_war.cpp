@@ -1,0 +1,352 @@
+#include "services/guild_war/guild_war.hpp"
+
+#include "engine/base/clock.hpp"
+#include "engine/base/fields.hpp"
+#include "engine/base/log.hpp"
+#include "engine/base/text.hpp"
+#include "engine/base/wait.hpp"
+#include "engine/scene/node.hpp"
+#include "entities/monster/base_monster_character_entity.hpp"
+#include "entities/player/base_player_character_entity.hpp"
+#include "game/handlers/guild_handlers.hpp"
+#include "game/handlers/mail_handlers.hpp"
+#include "game/handlers/user_handlers.hpp"
+#include "gamedata/items/base_item.hpp"
+#include "gamedata/stats/currency.hpp"
+#include "net/base_game_network_manager.hpp"
+#include "online/server_config.hpp"
+#include "records/character/character_item.hpp"
+#include "records/social/guild_data.hpp"
+#include "records/social/mail.hpp"
+#include "services/guild_war/guild_war_map_info.hpp"
+#include "services/guild_war/guild_war_monster.hpp"
+
+#include <cstdlib>
+#include <stdexcept>
+
+namespace Fenwyr::GuildWar {
+
+using Engine::Task;
+using Engine::Log::Error;
+
+namespace {
+
+std::optional<std::string> Environment(const char* name) {
+    const char* value = std::getenv(name);
+    return value && *value ? std::optional<std::string>(value) : std::nullopt;
+}
+
+void TakeNonEmpty(const std::optional<std::string>& value, std::string& setting) {
+    if (value && !value->empty()) {
+        setting = *value;
+    }
+}
+
+} // namespace
+
+GuildWarPart& GuildWarPart::Of(BaseGameNetworkManager& manager) {
+    if (GuildWarPart* part = manager.GetNode().FindComponent<GuildWarPart>()) {
+        return *part;
+    }
+    return manager.GetNode().AddComponent<GuildWarPart>();
+}
+
+GuildWarPart* GuildWarPart::Current() {
+    BaseGameNetworkManager* manager = BaseGameNetworkManager::Singleton();
+    return manager ? manager->GetNode().FindComponent<GuildWarPart>() : nullptr;
+}
+
+void GuildWarPart::Describe(Engine::Fields& fields) {
+    Component::Describe(fields);
+    fields.Add("statusMsgType", guildWarMessageTypes.statusMsgType);
+    fields.Add("recoverMonstersWhenGuildWarRoundEnd", recoverMonstersWhenGuildWarRoundEnd);
+    fields.Add("guildWarMailSenderId", guildWarMailSenderId);
+    fields.Add("guildWarMailSenderName", guildWarMailSenderName);
+    fields.Add("guildWarServiceUrl", guildWarServiceUrl);
+    fields.Add("guildWarServiceUrlForClient", guildWarServiceUrlForClient);
+    fields.Add("guildWarSecretKey", guildWarSecretKey);
+}
+
+BaseGameNetworkManager* GuildWarPart::Manager() const {
+    return GetNode().FindComponent<BaseGameNetworkManager>();
+}
+
+GuildWarMapInfo* GuildWarPart::WarMap() const {
+    return dynamic_cast<GuildWarMapInfo*>(BaseGameNetworkManager::CurrentMapInfo());
+}
+
+// Wiring
+
+void GuildWarPart::RegisterMessages_GuildWar(BaseGameNetworkManager& manager) {
+    manager.Client().RegisterMessage(guildWarMessageTypes.statusMsgType, this,
+                                     &GuildWarPart::HandleGuildWarStatusAtClient);
+}
+
+void GuildWarPart::OnStartServer_GuildWar(BaseGameNetworkManager&) {
+    ReadGuildWarServerConfig();
+    GuildWarRestClientForServer.apiUrl = guildWarServiceUrl;
+    GuildWarRestClientForServer.appSecret = guildWarSecretKey;
+    _tick.Stop();
+    _tick = Engine::CallEvery(RoutineLife(), 1.0f, 1.0f, [this] {
+        std::erase_if(_runs, [](const Task<>& run) { return run.IsDone(); });
+        _runs.push_back(Update_GuildWar());
+    });
+}
+
+void GuildWarPart::OnStartClient_GuildWar(BaseGameNetworkManager&) {
+    ReadGuildWarClientConfig();
+    GuildWarRestClientForClient.apiUrl = guildWarServiceUrlForClient;
+}
+
+void GuildWarPart::OnPeerConnected_GuildWar(BaseGameNetworkManager&, Engine::ConnectionId connectionId) {
+    SendGuildWarStatus(connectionId);
+}
+
+void GuildWarPart::OnServerOnlineSceneLoaded_GuildWar(BaseGameNetworkManager&) {
+    SendGuildWarStatus();
+}
+
+void GuildWarPart::Clean_GuildWar(BaseGameNetworkManager&) {
+    _tick.Stop();
+    _isStarting = false;
+    ++_generation;
+}
+
+void GuildWarPart::ReadGuildWarServerConfig() {
+    try {
+        const std::shared_ptr<const ServerConfig> config = ConfigManager::ReadServerConfig();
+        if (config->recoverMonstersWhenGuildWarRoundEnd) {
+            recoverMonstersWhenGuildWarRoundEnd = *config->recoverMonstersWhenGuildWarRoundEnd;
+        }
+        TakeNonEmpty(config->guildWarMailSenderId, guildWarMailSenderId);
+        TakeNonEmpty(config->guildWarMailSenderName, guildWarMailSenderName);
+        TakeNonEmpty(config->guildWarServiceUrl, guildWarServiceUrl);
+        TakeNonEmpty(config->guildWarSecretKey, guildWarSecretKey);
+    } catch (const std::exception& exception) {
+        Error(kLogTag, "The server configuration cannot be read, the guild war keeps its settings: {}",
+              exception.what());
+    }
+    if (const std::optional<std::string> value = Environment("recoverMonstersWhenGuildWarRoundEnd")) {
+        const std::string lower = Engine::Text::ToLower(*value);
+        if (lower == "true" || lower == "false") {
+            recoverMonstersWhenGuildWarRoundEnd = lower == "true";
+        }
+    }
+    TakeNonEmpty(Environment("guildWarMailSenderId"), guildWarMailSenderId);
+    TakeNonEmpty(Environment("guildWarMailSenderName"), guildWarMailSenderName);
+    TakeNonEmpty(Environment("guildWarServiceUrl"), guildWarServiceUrl);
+    TakeNonEmpty(Environment("guildWarSecretKey"), guildWarSecretKey);
+}
+
+void GuildWarPart::ReadGuildWarClientConfig() {
+    TakeNonEmpty(ConfigManager::ReadClientConfig().guildWarServiceUrl, guildWarServiceUrlForClient);
+}
+
+// Status
+
+GuildWarStatus GuildWarPart::Status() const {
+    return {.guildWarRunning = GuildWarRunning,
+            .defenderGuildId = DefenderGuildId,
+            .defenderGuildName = DefenderGuildName,
+            .defenderGuildOptions = DefenderGuildOptions};
+}
+
+void GuildWarPart::SendGuildWarStatus(Engine::ConnectionId connectionId) {
+    BaseGameNetworkManager* manager = Manager();
+    if (manager && manager->IsServer()) {
+        manager->Server().Send(connectionId, guildWarMessageTypes.statusMsgType, Status());
+    }
+}
+
+void GuildWarPart::SendGuildWarStatus() {
+    BaseGameNetworkManager* manager = Manager();
+    if (manager && manager->IsServer()) {
+        manager->Server().SendToAll(guildWarMessageTypes.statusMsgType, Status());
+    }
+}
+
+void GuildWarPart::HandleGuildWarStatusAtClient(Engine::Message& message) {
+    BaseGameNetworkManager* manager = Manager();
+    if (manager && manager->IsServer()) {
+        return;
+    }
+    GuildWarStatus status;
+    status.Deserialize(message.reader);
+    GuildWarRunning = status.guildWarRunning;
+    DefenderGuildId = status.defenderGuildId;
+    DefenderGuildName = status.defenderGuildName;
+    DefenderGuildOptions = status.defenderGuildOptions;
+}
+
+// The siege
+
+Task<> GuildWarPart::Update_GuildWar() {
+    BaseGameNetworkManager* manager = Manager();
+    GuildWarMapInfo* map = WarMap();
+    if (!manager || !manager->IsServer() || !map) {
+        co_return;
+    }
+    const int generation = _generation;
+    const std::string mapName = map->Id();
+
+    if (!GuildWarRunning && !_isStarting && map->IsOn()) {
+        _isStarting = true;
+        manager->ServerSendSystemAnnounce(map->eventStartedMessage);
+        const Task<GuildWarResult<OccupyData>> read = GuildWarRestClientForServer.GetOccupy(mapName);
+        const double deadline = Engine::Time::PreciseUnscaledTime() + kOccupierReadTimeoutMilliseconds / 1000.0;
+        co_await Engine::Until([&] {
+            return read.IsDone() || generation != _generation || Engine::Time::PreciseUnscaledTime() >= deadline;
+        });
+        if (generation != _generation) {
+            co_return;
+        }
+        _isStarting = false;
+        map = WarMap();
+        if (!map || map->Id() != mapName) {
+            co_return;
+        }
+        const std::optional<OccupyData> occupier =
+            read.IsDone() && !read.Value().IsError() ? read.Value().record : std::nullopt;
+        DefenderGuildId = occupier ? occupier->guildId : 0;
+        DefenderGuildName = occupier ? occupier->guildName : std::string();
+        DefenderGuildOptions = occupier ? occupier->guildOptions : std::string();
+        ExpelLoserGuilds(DefenderGuildId);
+        RegenerateMonsters();
+        GuildWarRunning = true;
+        // The round is counted from the start, so that a holder never wins a round of no length.
+        LastOccupyTime = Now();
+        SendGuildWarStatus();
+    }
+
+    if (GuildWarRunning && !map->IsOn()) {
+        manager->ServerSendSystemAnnounce(map->eventEndedMessage);
+        GuildWarRunning = false;
+        if (DefenderGuildId >= 1) {
+            co_await DefenderWins(*map);
+            if (generation != _generation) {
+                co_return;
+            }
+        }
+        SendGuildWarStatus();
+        co_return;
+    }
+
+    map = WarMap();
+    if (GuildWarRunning && map && LastOccupyTime &&
+        std::chrono::duration<double, std::ratio<60>>(Now() - *LastOccupyTime).count() >= map->battleDuration) {
+        manager->ServerSendSystemAnnounce(map->roundEndedMessage);
+        LastOccupyTime = Now();
+        if (DefenderGuildId > 0) {
+            co_await DefenderWins(*map);
+            if (generation != _generation) {
+                co_return;
+            }
+        }
+        SendGuildWarStatus();
+    }
+}
+
+Task<> GuildWarPart::DefenderWins(GuildWarMapInfo& map) {
+    BaseGameNetworkManager* manager = Manager();
+    const std::string mapName = map.Id();
+    if (manager) {
+        manager->ServerSendSystemAnnounce(FormatWinMessage(map.defenderWinMessage, DefenderGuildName));
+    }
+    GiveGuildBattleRewardTo(DefenderGuildId);
+    ExpelLoserGuilds(DefenderGuildId);
+    RegenerateMonsters();
+    co_await Report(mapName, false);
+}
+
+Task<> GuildWarPart::Report(std::string mapName, bool attackerWin) {
+    // The answer is not looked at: a failed report changes nothing here.
+    co_await GuildWarRestClientForServer.CreateOccupy(mapName, DefenderGuildId, DefenderGuildName, DefenderGuildOptions,
+                                                      attackerWin);
+}
+
+Task<> GuildWarPart::CastleOccupied(int attackerGuildId) {
+    LastOccupyTime = Now();
+    BaseGameNetworkManager* manager = Manager();
+    GuildWarMapInfo* map = WarMap();
+    GuildData* guild = attackerGuildId > 0 && manager && manager->ServerGuildHandlers
+                           ? manager->ServerGuildHandlers->TryGetGuild(attackerGuildId)
+                           : nullptr;
+    if (guild && map) {
+        DefenderGuildId = attackerGuildId;
+        DefenderGuildName = guild->guildName;
+        DefenderGuildOptions = guild->options;
+        manager->ServerSendSystemAnnounce(FormatWinMessage(map->attackerWinMessage, DefenderGuildName));
+        GiveGuildBattleRewardTo(DefenderGuildId);
+        ExpelLoserGuilds(DefenderGuildId);
+        RegenerateMonsters();
+        co_await Report(map->Id(), true);
+    }
+    SendGuildWarStatus();
+}
+
+void GuildWarPart::ExpelLoserGuilds(int winnerGuildId) {
+    BaseGameNetworkManager* manager = Manager();
+    if (!manager || !manager->ServerUserHandlers) {
+        return;
+    }
+    for (IPlayerCharacterData* data : manager->ServerUserHandlers->GetPlayerCharacters()) {
+        auto* player = dynamic_cast<BasePlayerCharacterEntity*>(data);
+        if (!player || (player->GuildId() >= 1 && player->GuildId() == winnerGuildId)) {
+            continue;
+        }
+        manager->WarpCharacter(WarpPortalType::Default, *player, player->RespawnMapName(), player->RespawnPosition(),
+                               false, Vector3{});
+    }
+}
+
+void GuildWarPart::RegenerateMonsters() {
+    BaseGameNetworkManager* manager = Manager();
+    if (!recoverMonstersWhenGuildWarRoundEnd || !manager) {
+        return;
+    }
+    for (const Engine::NetworkIdentity* object : manager->Objects().Spawned()) {
+        if (auto* monster = object->FindComponent<GuildWarMonsterCharacterEntity>()) {
+            monster->SetCurrentHp(monster->MaxHp());
+            monster->SetCurrentMp(monster->MaxMp());
+        }
+    }
+}
+
+void GuildWarPart::GiveGuildBattleRewardTo(int winnerGuildId) {
+    BaseGameNetworkManager* manager = Manager();
+    GuildWarMapInfo* map = WarMap();
+    if (!manager || !map || !manager->ServerUserHandlers) {
+        return;
+    }
+    IServerMailHandlers* mails = manager->ServerMailHandlers;
+    if (!mails) {
+        Error(kLogTag, "There is no mail service on this server, so the guild war's rewards are not sent");
+        return;
+    }
+    for (IPlayerCharacterData* player : manager->ServerUserHandlers->GetPlayerCharacters()) {
+        if (!player) {
+            continue;
+        }
+        const bool isWinner = player->GuildId() == winnerGuildId;
+        Mail mail;
+        mail.SenderId = guildWarMailSenderId;
+        mail.SenderName = guildWarMailSenderName;
+        mail.ReceiverId = player->UserId();
+        mail.Title = isWinner ? map->winMailTitle : map->participantMailTitle;
+        mail.Content = isWinner ? map->winMailContent : map->participantMailContent;
+        mail.Gold = isWinner ? map->winRewardGold : map->participantRewardGold;
+        for (const CurrencyAmount& entry : isWinner ? map->winRewardCurrencies : map->participantRewardCurrencies) {
+            if (entry.currency) {
+                mail.Currencies.push_back({.dataId = entry.currency->DataId(), .amount = entry.amount});
+            }
+        }
+        for (const ItemAmount& entry : isWinner ? map->winRewardItems : map->participantRewardItems) {
+            if (entry.item) {
+                mail.Items.push_back(CharacterItem::Create(*entry.item, 1, entry.amount));
+            }
+        }
+        (void)mails->SendMail(std::move(mail));
+    }
+}
+
+} // namespace Fenwyr::GuildWar

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "core/text/ui_text_keys.hpp"
+#include "engine/base/json.hpp"
+#include "net/protocol/message_forms.hpp"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Fenwyr::GuildWar {
+
+/// Who holds a map's castle, as the guild-war service keeps it. A guild id of 0 is nobody.
+struct OccupyData {
+    std::int64_t id = 0;
+    std::string mapName;
+    int guildId = 0;
+    std::string guildName;
+    std::string guildOptions;
+
+    /// Nothing when the answer is no JSON object.
+    static std::optional<OccupyData> FromJson(const Engine::Json& json);
+    Engine::Json ToJson() const;
+};
+
+struct OccupyListResponse {
+    std::vector<OccupyData> list;
+    int limit = 20;
+    int page = 1;
+    int totalPage = 1;
+
+    static std::optional<OccupyListResponse> FromJson(const Engine::Json& json);
+    Engine::Json ToJson() const;
+};
+
+struct GuildWarMessageTypes {
+    std::uint16_t statusMsgType = 1500;
+};
+
+/// Hands a client the service address. This game's clients take it from their configuration file instead.
+struct ResponseClientConfigMessage {
+    UITextKeys message = UITextKeys::NONE;
+    std::string serviceUrl;
+    FENWYR_WIRE_FORM(message, serviceUrl);
+};
+
+/// What every client is told of the war.
+struct GuildWarStatus {
+    bool guildWarRunning = false;
+    int defenderGuildId = 0;
+    std::string defenderGuildName;
+    std::string defenderGuildOptions;
+    FENWYR_WIRE_FORM(guildWarRunning, defenderGuildId, defenderGuildName, defenderGuildOptions);
+};
+
+} // namespace Fenwyr::GuildWar

@@ -1,0 +1,213 @@
+#include "engine/assets/content.hpp"
+#include "engine/scene/node.hpp"
+#include "entities/player/base_player_character_entity.hpp"
+#include "game/handlers/mail_handlers.hpp"
+#include "gamedata/combat/entity_info.hpp"
+#include "net/host/lan_rpg_network_manager.hpp"
+#include "records/character/player_character_data.hpp"
+#include "records/social/mail.hpp"
+#include "services/guild_war/defender_guild_npc_dialog_condition.hpp"
+#include "services/guild_war/guild_war.hpp"
+#include "services/guild_war/guild_war_map_info.hpp"
+#include "services/guild_war/guild_war_monster.hpp"
+#include "standins/auction_stand_in.hpp"
+#include "support/game/proving_ground.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace Fenwyr::Testing {
+namespace {
+
+using namespace GuildWar;
+
+class RecordingMail final : public Engine::Component, public IServerMailHandlers {
+public:
+    Engine::Task<bool> SendMail(Mail mail) override {
+        mails.push_back(std::move(mail));
+        co_return true;
+    }
+    std::vector<Mail> mails;
+};
+
+constexpr std::string_view kSiege = R"({"Siege": {"type": "GuildWarMapInfo", "scene": "yard", "battleDuration": 5,
+    "sunday": {"isOn": true, "startTime": 0, "endTime": 24}, "monday": {"isOn": true, "startTime": 0, "endTime": 24},
+    "tuesday": {"isOn": true, "startTime": 0, "endTime": 24},
+    "wednesday": {"isOn": true, "startTime": 0, "endTime": 24},
+    "thursday": {"isOn": true, "startTime": 0, "endTime": 24}, "friday": {"isOn": true, "startTime": 0, "endTime": 24},
+    "saturday": {"isOn": true, "startTime": 0, "endTime": 24},
+    "participantMailTitle": "Thanks", "participantRewardGold": 10,
+    "winMailTitle": "Victory", "winRewardGold": 100}})";
+
+/// A host on a siege map that is always on, with the guild-war service beside it and a clock that the test turns.
+class SiegeTest : public testing::Test {
+protected:
+    void SetUp() override {
+        Engine::Content::AddFile("data/siege.json", std::string(kSiege));
+        StartProvingGround();
+        web = std::make_unique<WebStandIn>();
+        service = std::make_unique<GuildWarStandIn>(*web);
+        setenv("guildWarServiceUrl", web->Url().c_str(), 1);
+        GuildWarPart::Now = [this] { return now; };
+        hero = &PlayAlone();
+        unsetenv("guildWarServiceUrl");
+        war = &GuildWarPart::Of(Network());
+        mail = &Network().GetNode().AddComponent<RecordingMail>();
+        Network().ServerMailHandlers = mail;
+        siege = Engine::Content::Find<GuildWarMapInfo>("Siege");
+    }
+    void TearDown() override {
+        GuildWarPart::Now = [] { return GuildWarPart::Clock::now(); };
+    }
+
+    GuildWarPart::Clock::time_point now = GuildWarPart::Clock::now();
+    std::unique_ptr<WebStandIn> web;
+    std::unique_ptr<GuildWarStandIn> service;
+    BasePlayerCharacterEntity* hero = nullptr;
+    GuildWarPart* war = nullptr;
+    RecordingMail* mail = nullptr;
+    GuildWarMapInfo* siege = nullptr;
+};
+
+TEST(GuildWarSchedule, IsOnFromTheStartHourUntilBeforeTheEndHour) {
+    GuildWarMapInfo map;
+    map.monday = {.isOn = true, .startTime = 20, .endTime = 22};
+    map.tuesday = {.isOn = true, .startTime = 22, .endTime = 2};
+    map.wednesday = {.isOn = false, .startTime = 0, .endTime = 24};
+    const std::tuple<int, int, bool> cases[] = {
+        {1, 20, true}, {1, 21, true}, {1, 22, false}, {1, 19, false}, {2, 23, false}, {2, 1, false}, {3, 12, false},
+    };
+    for (const auto& [day, hour, on] : cases) {
+        EXPECT_EQ(map.IsOnAt(day, hour), on) << day << " " << hour;
+    }
+    EXPECT_EQ(FormatWinMessage("{0} can defend the castle and win this round.", "Oarsmen"),
+              "Oarsmen can defend the castle and win this round.");
+}
+
+TEST(GuildWarMonsters, NameTheGuildOfAPlayerOrOfTheSummoningPlayer) {
+    EntityInfo player;
+    player.Type = EntityTypes::Player;
+    player.Id = "p";
+    player.GuildId = 4;
+    EntityInfo summon;
+    summon.Type = EntityTypes::Monster;
+    summon.Id = "7";
+    summon.HasSummoner = true;
+    summon.SummonerType = EntityTypes::Player;
+    summon.SummonerGuildId = 6;
+    EntityInfo wild = summon;
+    wild.HasSummoner = false;
+    EntityInfo nobody = player;
+    nobody.Id.clear();
+    EXPECT_EQ(GuildWarMonsterCharacterEntity::GetGuildId(player), 4);
+    EXPECT_EQ(GuildWarMonsterCharacterEntity::GetGuildId(summon), 6);
+    EXPECT_EQ(GuildWarMonsterCharacterEntity::GetGuildId(wild), 0);
+    EXPECT_EQ(GuildWarMonsterCharacterEntity::GetGuildId(nobody), 0);
+}
+
+TEST_F(SiegeTest, OpensOnceWhileTheOccupierReadStallsAndTheHolderWinsOnlyAfterAFullRound) {
+    ASSERT_NE(siege, nullptr);
+    service->occupations.push_back({.mapName = "Siege", .guildId = 5, .guildName = "Oarsmen"});
+    web->Hold("/Siege");
+    // A member of the holding guild stays on the map.
+    hero->SetGuildId(5);
+    Network().SetMapInfo(siege);
+    PassTime(4.0f);
+    EXPECT_EQ(web->CountRequests("/Siege"), 1);
+    EXPECT_FALSE(war->GuildWarRunning);
+    web->Release();
+    PassTime(1.5f);
+    ASSERT_TRUE(war->GuildWarRunning);
+    EXPECT_EQ(war->DefenderGuildId, 5);
+    EXPECT_EQ(war->DefenderGuildName, "Oarsmen");
+    // The holder read at the start has won nothing yet.
+    EXPECT_EQ(service->occupations.size(), 1u);
+    EXPECT_TRUE(mail->mails.empty());
+
+    now += std::chrono::minutes(5);
+    PassTime(1.5f);
+    ASSERT_EQ(service->occupations.size(), 2u);
+    EXPECT_EQ(service->occupations[1].guildId, 5);
+    EXPECT_FALSE(service->occupations[1].attackerWin);
+    // The holder's member gets the winner's mail, and stays.
+    ASSERT_EQ(mail->mails.size(), 1u);
+    EXPECT_EQ(mail->mails[0].Title, "Victory");
+    EXPECT_EQ(mail->mails[0].SenderId, "GUILDWAR");
+    EXPECT_EQ(mail->mails[0].Gold, 100);
+    EXPECT_EQ(BaseGameNetworkManager::CurrentMapInfo(), siege);
+
+    // Four minutes later nothing more has happened.
+    now += std::chrono::minutes(4);
+    PassTime(1.5f);
+    EXPECT_EQ(service->occupations.size(), 2u);
+}
+
+TEST_F(SiegeTest, AnOccupierReadThatNeverEndsCountsAsNobodyAfterHalfAMinute) {
+    service->occupations.push_back({.mapName = "Siege", .guildId = 5, .guildName = "Oarsmen"});
+    web->Hold("/Siege");
+    hero->SetGuildId(5);
+    Network().SetMapInfo(siege);
+    PassTime(20.0f);
+    EXPECT_FALSE(war->GuildWarRunning);
+    PassTime(12.0f);
+    EXPECT_TRUE(war->GuildWarRunning);
+    EXPECT_EQ(war->DefenderGuildId, 0);
+    EXPECT_EQ(web->CountRequests("/Siege"), 1);
+    web->Release();
+}
+
+TEST_F(SiegeTest, AGuildlessHeartKillOnlyResetsTheRoundAndTheMapRulesFollowTheHolder) {
+    Network().SetMapInfo(siege);
+    PassTime(1.5f);
+    ASSERT_TRUE(war->GuildWarRunning);
+    EXPECT_EQ(war->DefenderGuildId, 0);
+    EXPECT_EQ(web->CountRequests("/internal/occupy"), 0);
+    // With nobody holding the castle, the opening sends everyone home.
+    PassTime(3.0f);
+    EXPECT_NE(BaseGameNetworkManager::CurrentMapInfo(), siege);
+    hero = &Me();
+
+    now += std::chrono::minutes(3);
+    (void)war->CastleOccupied(0);
+    PassTime(0.1f);
+    ASSERT_TRUE(war->LastOccupyTime.has_value());
+    EXPECT_EQ(*war->LastOccupyTime, now);
+    EXPECT_EQ(war->DefenderGuildId, 0);
+
+    // With nobody holding the castle, its monsters are everyone's enemies.
+    EntityInfo heart;
+    heart.Type = EntityTypes::GuildWarMonster;
+    heart.Id = "99";
+    EntityInfo member;
+    member.Type = EntityTypes::Player;
+    member.Id = "member";
+    member.GuildId = 5;
+    hero->SetGuildId(0);
+    EXPECT_TRUE(siege->IsEnemy(hero, heart));
+    EXPECT_FALSE(siege->IsAlly(hero, heart));
+    EXPECT_TRUE(siege->IsEnemy(hero, member));
+    hero->SetGuildId(5);
+    war->DefenderGuildId = 5;
+    EXPECT_TRUE(siege->IsAlly(hero, heart));
+    EXPECT_TRUE(siege->IsAlly(hero, member));
+    EXPECT_FALSE(siege->IsEnemy(hero, member));
+
+    // The defender-only entry opens for the holder's listed roles only.
+    service->occupations.push_back({.mapName = "Siege", .guildId = 5, .guildName = "Oarsmen"});
+    DefenderGuildNpcDialogCondition condition;
+    condition.mapInfo = siege;
+    PlayerCharacterData holder;
+    holder.SetGuildId(5);
+    holder.SetGuildRole(0);
+    EXPECT_TRUE(Finish(condition.IsPass(holder)));
+    condition.availableRoles = {1, 2};
+    EXPECT_FALSE(Finish(condition.IsPass(holder)));
+    PlayerCharacterData guildless;
+    condition.availableRoles.clear();
+    service->occupations.push_back({.mapName = "Siege", .guildId = 0});
+    EXPECT_FALSE(Finish(condition.IsPass(guildless)));
+}
+
+} // namespace
+} // namespace Fenwyr::Testing
