@@ -11,9 +11,9 @@
 #include "models/module.hpp"
 #include "net/module.hpp"
 #include "online/module.hpp"
-#include "services/module.hpp"
 #include "services/auction/module.hpp"
 #include "services/guild_war/module.hpp"
+#include "services/module.hpp"
 #include "ui/module.hpp"
 #include "world/module.hpp"
 

@@ -63,7 +63,8 @@ bool DbJsonForm<CharacterQuest>::FromJson(const Engine::Json& json, CharacterQue
     VALUE(DataId)                                                                                                      \
     VALUE(EntityId)                                                                                                    \
     VALUE(CharacterName)                                                                                               \
-    VALUE(Title) VALUE(Level) VALUE(Exp) VALUE(CurrentHp) VALUE(CurrentMp) VALUE(CurrentStamina) VALUE(CurrentFood)    \
+    VALUE(Title)                                                                                                       \
+    VALUE(Level) VALUE(Exp) VALUE(CurrentHp) VALUE(CurrentMp) VALUE(CurrentStamina) VALUE(CurrentFood)                 \
         VALUE(CurrentWater) VALUE(IconDataId) VALUE(FrameDataId) VALUE(TitleDataId) VALUE(FactionId)                   \
             VALUE(EquipWeaponSet) LIST(SelectableWeaponSets) LIST(Attributes) LIST(Skills) LIST(SkillUsages)           \
                 LIST(Buffs) LIST(EquipItems) LIST(NonEquipItems) LIST(Summons) VALUE(UserId) VALUE(StatPoint)          \
@@ -119,8 +120,9 @@ bool DbJsonForm<PlayerCharacterData>::FromJson(const Engine::Json& json, PlayerC
 #define FENWYR_BUILDING_PROPERTIES(VALUE)                                                                              \
     VALUE(Id)                                                                                                          \
     VALUE(ParentId)                                                                                                    \
-    VALUE(EntityId) VALUE(CurrentHp) VALUE(RemainsLifeTime) VALUE(IsLocked) VALUE(LockPassword) VALUE(Position)        \
-        VALUE(Rotation) VALUE(CreatorId) VALUE(CreatorName) VALUE(ExtraData) VALUE(IsSceneObject)
+    VALUE(EntityId)                                                                                                    \
+    VALUE(CurrentHp) VALUE(RemainsLifeTime) VALUE(IsLocked) VALUE(LockPassword) VALUE(Position) VALUE(Rotation)        \
+        VALUE(CreatorId) VALUE(CreatorName) VALUE(ExtraData) VALUE(IsSceneObject)
 
 Engine::Json DbJsonForm<BuildingSaveData>::ToJson(const BuildingSaveData& building) {
     Engine::Json object = Engine::Json::Object();
