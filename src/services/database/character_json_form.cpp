@@ -58,25 +58,71 @@ bool DbJsonForm<CharacterQuest>::FromJson(const Engine::Json& json, CharacterQue
 }
 
 // The properties in their declared order: first those of every character, then those of a player's.
-#define FENWYR_CHARACTER_PROPERTIES(VALUE, LIST)                                                                       \
-    VALUE(Id)                                                                                                          \
-    VALUE(DataId)                                                                                                      \
-    VALUE(EntityId)                                                                                                    \
-    VALUE(CharacterName)                                                                                               \
-    VALUE(Title)                                                                                                       \
-    VALUE(Level) VALUE(Exp) VALUE(CurrentHp) VALUE(CurrentMp) VALUE(CurrentStamina) VALUE(CurrentFood)                 \
-        VALUE(CurrentWater) VALUE(IconDataId) VALUE(FrameDataId) VALUE(TitleDataId) VALUE(FactionId)                   \
-            VALUE(EquipWeaponSet) LIST(SelectableWeaponSets) LIST(Attributes) LIST(Skills) LIST(SkillUsages)           \
-                LIST(Buffs) LIST(EquipItems) LIST(NonEquipItems) LIST(Summons) VALUE(UserId) VALUE(StatPoint)          \
-                    VALUE(SkillPoint) VALUE(Gold) VALUE(UserGold) VALUE(UserCash) VALUE(PartyId) VALUE(GuildId)        \
-                        VALUE(GuildRole) VALUE(SharedGuildExp) VALUE(CurrentMapName) VALUE(CurrentPosition)            \
-                            VALUE(CurrentRotation) VALUE(RespawnMapName) VALUE(RespawnPosition) VALUE(MountDataId)     \
-                                VALUE(LastDeadTime) VALUE(UnmuteTime) VALUE(LastUpdate) VALUE(IsPkOn)                  \
-                                    VALUE(LastPkOnTime) VALUE(PkPoint) VALUE(ConsecutivePkKills) VALUE(HighestPkPoint) \
-                                        VALUE(HighestConsecutivePkKills) LIST(Hotkeys) LIST(Quests) LIST(Currencies)   \
-                                            LIST(ServerBools) LIST(PrivateBools) LIST(PublicBools) LIST(ServerInts)    \
-                                                LIST(PrivateInts) LIST(PublicInts) LIST(ServerFloats)                  \
-                                                    LIST(PrivateFloats) LIST(PublicFloats)
+// clang-format off
+#define FENWYR_CHARACTER_PROPERTIES(VALUE, LIST) \
+    VALUE(Id) \
+    VALUE(DataId) \
+    VALUE(EntityId) \
+    VALUE(CharacterName) \
+    VALUE(Title) \
+    VALUE(Level) \
+    VALUE(Exp) \
+    VALUE(CurrentHp) \
+    VALUE(CurrentMp) \
+    VALUE(CurrentStamina) \
+    VALUE(CurrentFood) \
+    VALUE(CurrentWater) \
+    VALUE(IconDataId) \
+    VALUE(FrameDataId) \
+    VALUE(TitleDataId) \
+    VALUE(FactionId) \
+    VALUE(EquipWeaponSet) \
+    LIST(SelectableWeaponSets) \
+    LIST(Attributes) \
+    LIST(Skills) \
+    LIST(SkillUsages) \
+    LIST(Buffs) \
+    LIST(EquipItems) \
+    LIST(NonEquipItems) \
+    LIST(Summons) \
+    VALUE(UserId) \
+    VALUE(StatPoint) \
+    VALUE(SkillPoint) \
+    VALUE(Gold) \
+    VALUE(UserGold) \
+    VALUE(UserCash) \
+    VALUE(PartyId) \
+    VALUE(GuildId) \
+    VALUE(GuildRole) \
+    VALUE(SharedGuildExp) \
+    VALUE(CurrentMapName) \
+    VALUE(CurrentPosition) \
+    VALUE(CurrentRotation) \
+    VALUE(RespawnMapName) \
+    VALUE(RespawnPosition) \
+    VALUE(MountDataId) \
+    VALUE(LastDeadTime) \
+    VALUE(UnmuteTime) \
+    VALUE(LastUpdate) \
+    VALUE(IsPkOn) \
+    VALUE(LastPkOnTime) \
+    VALUE(PkPoint) \
+    VALUE(ConsecutivePkKills) \
+    VALUE(HighestPkPoint) \
+    VALUE(HighestConsecutivePkKills) \
+    LIST(Hotkeys) \
+    LIST(Quests) \
+    LIST(Currencies) \
+    LIST(ServerBools) \
+    LIST(PrivateBools) \
+    LIST(PublicBools) \
+    LIST(ServerInts) \
+    LIST(PrivateInts) \
+    LIST(PublicInts) \
+    LIST(ServerFloats) \
+    LIST(PrivateFloats) \
+    LIST(PublicFloats)
+// clang-format on
 
 Engine::Json DbJsonForm<PlayerCharacterData>::ToJson(const PlayerCharacterData& character) {
     Engine::Json object = Engine::Json::Object();
@@ -117,12 +163,22 @@ bool DbJsonForm<PlayerCharacterData>::FromJson(const Engine::Json& json, PlayerC
 
 #undef FENWYR_CHARACTER_PROPERTIES
 
-#define FENWYR_BUILDING_PROPERTIES(VALUE)                                                                              \
-    VALUE(Id)                                                                                                          \
-    VALUE(ParentId)                                                                                                    \
-    VALUE(EntityId)                                                                                                    \
-    VALUE(CurrentHp) VALUE(RemainsLifeTime) VALUE(IsLocked) VALUE(LockPassword) VALUE(Position) VALUE(Rotation)        \
-        VALUE(CreatorId) VALUE(CreatorName) VALUE(ExtraData) VALUE(IsSceneObject)
+// clang-format off
+#define FENWYR_BUILDING_PROPERTIES(VALUE) \
+    VALUE(Id) \
+    VALUE(ParentId) \
+    VALUE(EntityId) \
+    VALUE(CurrentHp) \
+    VALUE(RemainsLifeTime) \
+    VALUE(IsLocked) \
+    VALUE(LockPassword) \
+    VALUE(Position) \
+    VALUE(Rotation) \
+    VALUE(CreatorId) \
+    VALUE(CreatorName) \
+    VALUE(ExtraData) \
+    VALUE(IsSceneObject)
+// clang-format on
 
 Engine::Json DbJsonForm<BuildingSaveData>::ToJson(const BuildingSaveData& building) {
     Engine::Json object = Engine::Json::Object();
