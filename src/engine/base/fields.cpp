@@ -51,6 +51,14 @@ const NamedAction* Fields::FindAction(std::string_view name) const {
 void Fields::Clear() {
     _fields.clear();
     _actions.clear();
+    _madeNames.clear();
+}
+
+std::string_view Fields::Kept(FieldName name) {
+    if (!name.Made()) {
+        return name.Text();
+    }
+    return *_madeNames.emplace_back(std::make_unique<const std::string>(*name.Made()));
 }
 
 void Fields::Unpack(const ActionArgument& argument, void* parameter, const FieldType& type) {

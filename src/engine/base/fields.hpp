@@ -2,6 +2,10 @@
 
 #include "engine/base/field_type.hpp"
 
+#include <memory>
+#include <string>
+#include <string_view>
+
 namespace Fenwyr::Engine {
 
 /// One authored value of one object.
@@ -15,6 +19,23 @@ struct Field {
     T* As() const {
         return type == &kFieldType<T> ? static_cast<T*>(address) : nullptr;
     }
+};
+
+/// The name given to a field or action. Literals and other text that lives as long as the program are kept as a
+/// view; a `std::string` is copied into the list, so names made while describing are safe.
+class FieldName {
+public:
+    FieldName(const char* text) : _text(text) {}
+    FieldName(std::string_view text) : _text(text) {}
+    FieldName(const std::string& text) : _text(text), _made(&text) {}
+
+    std::string_view Text() const { return _text; }
+    /// The text to copy, or null when it may be kept as a view.
+    const std::string* Made() const { return _made; }
+
+private:
+    std::string_view _text;
+    const std::string* _made = nullptr;
 };
 
 /// A method that authored data can call.
@@ -31,7 +52,7 @@ struct NamedAction {
 /// A field is a bool, number, text, named enumeration, vector, rotation, colour, event, `Binding`, `Ref`, plain pointer
 /// (to an asset or a template), `std::shared_ptr` (to a resource), a record, or a vector, optional or text-keyed map of
 /// those. A record has a `Describe(Fields&)` of its own, and may add `static Result<T> FromText(std::string_view)`.
-/// Names must outlive the list, as literals do.
+/// A name given as a view must outlive the list, as literals and static tables do; a `std::string` is copied.
 class Fields {
 public:
     enum class Wanted : std::uint8_t { FieldsOnly, FieldsAndActions };
@@ -42,18 +63,18 @@ public:
     static Fields OfRecord(void* record, const FieldType& type);
 
     template <typename T>
-    void Add(std::string_view name, T& value) {
-        Add(Field{name, &value, &kFieldType<T>});
+    void Add(FieldName name, T& value) {
+        Add(Field{Kept(name), &value, &kFieldType<T>});
     }
     void Add(const Field& field);
 
     /// The method takes nothing, or one bool, number, enumeration, `Vector2`, text, or pointer to an object.
     template <typename Owner, typename Class, typename Answer, typename... Parameter>
-    void Action(std::string_view name, Owner* owner, Answer (Class::*method)(Parameter...)) {
+    void Action(FieldName name, Owner* owner, Answer (Class::*method)(Parameter...)) {
         AddAction<Answer, Parameter...>(name, owner, method);
     }
     template <typename Owner, typename Class, typename Answer, typename... Parameter>
-    void Action(std::string_view name, Owner* owner, Answer (Class::*method)(Parameter...) const) {
+    void Action(FieldName name, Owner* owner, Answer (Class::*method)(Parameter...) const) {
         AddAction<Answer, Parameter...>(name, owner, method);
     }
 
@@ -79,14 +100,14 @@ private:
     }
 
     template <typename Answer, typename... Parameter, typename Owner, typename Method>
-    void AddAction(std::string_view name, Owner* owner, Method method) {
+    void AddAction(FieldName name, Owner* owner, Method method) {
         static_assert(sizeof...(Parameter) <= 1, "an action takes at most one argument");
         if (_wanted == Wanted::FieldsOnly) {
             return;
         }
         const FieldType* parameter = nullptr;
         ((parameter = &kFieldType<Stored<Parameter>>), ...);
-        _actions.push_back({name, parameter, [owner, method](const ActionArgument& argument) {
+        _actions.push_back({Kept(name), parameter, [owner, method](const ActionArgument& argument) {
                                 if constexpr (std::is_same_v<Answer, bool>) {
                                     return (owner->*method)(Unpacked<Stored<Parameter>>(argument)...);
                                 } else {
@@ -96,8 +117,12 @@ private:
                             }});
     }
 
+    /// The name as the list may keep it: a made name is copied to a place that moves with the list.
+    std::string_view Kept(FieldName name);
+
     std::vector<Field> _fields;
     std::vector<NamedAction> _actions;
+    std::vector<std::unique_ptr<const std::string>> _madeNames;
     Wanted _wanted;
 };
 

@@ -457,7 +457,7 @@ void UISceneGameplay::ShowNpcDialog(BaseNpcDialog* npcDialog) {
         return;
     }
     if (!npcDialog) {
-        view->Hide();
+        uiNpcDialog->HideAsServerAsks();
         return;
     }
     ShowWithData(view, npcDialog);
@@ -465,6 +465,10 @@ void UISceneGameplay::ShowNpcDialog(BaseNpcDialog* npcDialog) {
 }
 
 void UISceneGameplay::HideNpcDialog() {
+    // The command below ends the conversation; the dialog must not ask for that again as it hides.
+    if (uiNpcDialog) {
+        uiNpcDialog->HideAsServerAsks();
+    }
     for (auto window = _openedNpcDialogs.rbegin(); window != _openedNpcDialogs.rend(); ++window) {
         HideIfShown(*window);
     }

@@ -17,6 +17,7 @@
 #include "ui/character/ui_component_extensions.hpp"
 #include "ui/framework/ui_list.hpp"
 #include "ui/framework/view_helpers.hpp"
+#include "ui/hud/base_ui_scene_gameplay.hpp"
 #include "ui/items/crafting/ui_item_craft.hpp"
 #include "ui/items/lists/ui_item_amounts.hpp"
 #include "ui/story/ui_character_quest.hpp"
@@ -356,6 +357,24 @@ void UINpcDialog::OnHide() {
         uiSellItemDialog->onHide.Remove(this, &UINpcDialog::OnSellItemDialogHide);
     }
     CacheSellItemSelectionManager().DeselectSelectedUI();
+    if (_isHiddenByServer) {
+        return;
+    }
+    // The player closed the talk: close the windows it opened and end it on the server, so that the next talk or
+    // purchase does not act on it.
+    _isHiddenByServer = true;
+    if (BaseUISceneGameplay* screen = BaseUISceneGameplay::Singleton()) {
+        screen->HideNpcDialog();
+    } else if (BasePlayerCharacterEntity* player = GameInstance::PlayingCharacterEntity()) {
+        player->NpcAction().CallCmdHideNpcDialog();
+    }
+    _isHiddenByServer = false;
+}
+
+void UINpcDialog::HideAsServerAsks() {
+    _isHiddenByServer = true;
+    Hide();
+    _isHiddenByServer = false;
 }
 
 void UINpcDialog::UpdateKeyedObjects() const {

@@ -145,6 +145,10 @@ public:
     void ShowConfirmRequirement(const NpcDialogConfirmRequirement& requirement) override;
     void HideConfirmRequirement() override;
 
+    /// Hides the view and leaves the conversation to the server, which has closed it or moved it to another window.
+    /// Any other hiding, such as the close button or the close key, ends the conversation.
+    void HideAsServerAsks();
+
 protected:
     void OnEnable() override;
     void OnDisable() override;
@@ -162,6 +166,7 @@ private:
 
     BaseNpcDialog* _lastData = nullptr;
     Engine::Ref<BasePlayerCharacterEntity> _previousEntity;
+    bool _isHiddenByServer = false;
     mutable Engine::Ref<UIList> _cacheMenuList;
     mutable Engine::Ref<UIList> _cacheSellItemList;
     mutable Engine::Ref<UINpcSellItemSelectionManager> _cacheSellItemSelectionManager;

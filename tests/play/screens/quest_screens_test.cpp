@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace Fenwyr {
 namespace {
 
@@ -120,6 +122,29 @@ TEST_F(QuestScreens, SupperHopsPaysTheChosenRewardOnceAndOnlyWhenDone) {
     TalkTo(kOshka);
     WaitUntil([] { return ShowsText("Farewell."); });
     EXPECT_EQ(FindText("Supper Hops"), nullptr);
+}
+
+TEST_F(QuestScreens, ClosingTheDialogEndsTheTalk) {
+    Engine::Node* closeButton = dialog->GetNode().FindChild("TitleBar/Close");
+    ASSERT_NE(closeButton, nullptr);
+    const struct {
+        const char* how;
+        std::function<void()> close;
+    } closings[] = {
+        {"close button", [&] { Click(*closeButton); }},
+        {"close key", [] { PressKey(Engine::KeyCode::Escape); }},
+    };
+    for (const auto& closing : closings) {
+        SCOPED_TRACE(closing.how);
+        TalkTo(kNuvela);
+        ASSERT_NE(Me().NpcAction().CurrentNpcDialog(), nullptr);
+        closing.close();
+        WaitUntil([this] { return !dialog->IsVisible(); });
+        WaitUntil([] { return Me().NpcAction().CurrentNpcDialog() == nullptr; });
+        EXPECT_EQ(Me().NpcAction().CurrentDialog(), nullptr);
+        PassTime(0.3f);
+        EXPECT_FALSE(dialog->IsVisible());
+    }
 }
 
 TEST_F(QuestScreens, DialogAndJournalReadInTurkish) {
