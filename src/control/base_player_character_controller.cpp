@@ -146,9 +146,14 @@ void BasePlayerCharacterController::HideNpcDialog() const {
 }
 
 void BasePlayerCharacterController::ShowTargetOnScreen(BaseGameEntity* entity) const {
-    if (UISceneGameplay) {
-        UISceneGameplay->SetTargetEntity(entity);
+    if (!UISceneGameplay) {
+        return;
     }
+    if (entity && _shownTarget.Get() && _shownTarget.Get() != entity) {
+        UISceneGameplay->SetTargetEntity(nullptr);
+    }
+    _shownTarget = entity;
+    UISceneGameplay->SetTargetEntity(entity);
 }
 
 bool BasePlayerCharacterController::IsBlockedByScreen() const {

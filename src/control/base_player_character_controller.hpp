@@ -205,6 +205,8 @@ private:
     Engine::Ref<BuildingEntity> _constructingBuildingEntity;
     /// The bag slot of the item that is being placed.
     int _buildingItemIndex = -1;
+    /// The entity whose plate is on screen; a new selection clears the plates of the old one first.
+    mutable Engine::Ref<BaseGameEntity> _shownTarget;
 };
 
 } // namespace Fenwyr
