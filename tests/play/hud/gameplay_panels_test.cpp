@@ -116,5 +116,27 @@ TEST(GameplayPanels, TheClerksOpenTheirBulkWindowsAndBanks) {
     }
 }
 
+// The character panel's buttons open the portrait, frame and title pickers over its own right half.
+TEST(GameplayPanels, TheCharacterPanelOpensTheLookPickers) {
+    EnterTown("Warrior");
+    PressKey(KeyCode::C);
+    PassTime(0.3f);
+    for (const char* picker : {"PortraitPicker", "FramePicker", "TitlePicker"}) {
+        SCOPED_TRACE(picker);
+        const std::string button =
+            std::string("Character/Looks/Change") + (std::string(picker).substr(0, std::string(picker).size() - 6));
+        Click(button);
+        PassTime(0.3f);
+        ASSERT_TRUE(Open(std::string("Character/") + picker));
+        SavePicture(std::string("gameplay_looks_") + picker);
+        const Engine::Rect box = Box(std::string("Character/") + picker);
+        EXPECT_EQ(box.Intersection(Box("Gameplay/Character")), box);
+        EXPECT_FALSE(box.Overlaps(Box("Character/Looks")));
+        Click(button);
+        PassTime(0.3f);
+        EXPECT_FALSE(Open(std::string("Character/") + picker));
+    }
+}
+
 } // namespace
 } // namespace Fenwyr
