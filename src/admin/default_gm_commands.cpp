@@ -79,19 +79,28 @@ Data* FindNamed(const Engine::OrderedMap<Key, Data*>& registry, std::string_view
     return nullptr;
 }
 
+bool IsMonsterNamed(const BaseMonsterCharacterEntity* monster, std::string_view argument) {
+    if (!monster) {
+        return false;
+    }
+    const Engine::NetworkIdentity* identity = monster->FindComponent<Engine::NetworkIdentity>();
+    return Names(argument, monster->GetNode().name) || (identity && argument == identity->AssetId());
+}
+
+/// Loads the addressable monsters one by one, only as far as the one asked for.
 const BaseMonsterCharacterEntity* FindMonster(std::string_view argument) {
-    std::vector<const BaseMonsterCharacterEntity*> monsters;
     for (const auto& [hash, reference] : GameInstance::AddressableMonsterCharacterEntities) {
-        monsters.push_back(AddressableAssetsManager::GetOrLoadAsset<BaseMonsterCharacterEntity>(reference));
+        const auto* monster = AddressableAssetsManager::GetOrLoadAsset<BaseMonsterCharacterEntity>(reference);
+        if (IsMonsterNamed(monster, argument)) {
+            return monster;
+        }
     }
     for (const auto& [hash, monster] : GameInstance::MonsterCharacterEntities) {
-        monsters.push_back(monster);
+        if (IsMonsterNamed(monster, argument)) {
+            return monster;
+        }
     }
-    const auto found = std::ranges::find_if(monsters, [argument](const BaseMonsterCharacterEntity* monster) {
-        return monster && (Names(argument, monster->GetNode().name) ||
-                           argument == monster->FindComponent<Engine::NetworkIdentity>()->AssetId());
-    });
-    return found == monsters.end() ? nullptr : *found;
+    return nullptr;
 }
 
 /// The shape of the commands that give the own character one number. `apply` answers with the number that it used.

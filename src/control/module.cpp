@@ -7,6 +7,9 @@
 #include "control/input/camera_and_input_demo.hpp"
 #include "control/input/input_setting_manager.hpp"
 #include "control/point_click/player_character_controller.hpp"
+#include "control/shooter/shooter_gameplay_camera_controller.hpp"
+#include "control/shooter/shooter_player_character_controller.hpp"
+#include "control/shooter/shooter_updaters.hpp"
 #include "control/touch/mobile_areas.hpp"
 #include "control/touch/mobile_buttons.hpp"
 #include "control/touch/mobile_input_config.hpp"
@@ -22,6 +25,8 @@ void InstallControl() {
     RegisterTypes<FollowCamera, FollowCameraControls, CameraShake, ResponsiveCamera>();
     RegisterTypes<DefaultGameplayCameraController, DefaultMinimapCameraController>();
     RegisterTypes<PlayerCharacterController, DefaultAreaSkillAimController>();
+    RegisterTypes<ShooterPlayerCharacterController, ShooterGameplayCameraController, ShooterAreaSkillAimController>();
+    RegisterTypes<ShooterCrosshairUpdater, ShooterRecoilUpdater, ShooterReloadUpdater>();
     RegisterTypes<MobileInputButton, MobileInputButtonByKeyCode, MobileMovementJoystick>();
     RegisterTypes<MobileInputToggle, MobileInputToggleByKeyCode, MobileInputToggleAxis>();
     RegisterTypes<MobileInputArea, MobileSwipeArea, MobilePinchArea, MobileSwipeAndPinchArea>();

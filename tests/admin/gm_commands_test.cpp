@@ -1,4 +1,5 @@
 #include "admin/default_gm_commands.hpp"
+#include "engine/scene/scenes.hpp"
 #include "game/game_instance.hpp"
 #include "game/handlers/chat_handlers.hpp"
 #include "net/client/client_generic_actions.hpp"
@@ -6,6 +7,7 @@
 #include "records/character_data_extensions.hpp"
 #include "records/social/chat_message.hpp"
 #include "support/game/proving_ground.hpp"
+#include "support/game/starter_game.hpp"
 #include "support/peer.hpp"
 
 #include <gtest/gtest.h>
@@ -58,6 +60,33 @@ TEST(GMCommands, ClampOrRefuseTheirArguments) {
     const CharacterItem& sword = hero.NonEquipItems()[IndexOfNonEquipItem(hero, IdOf("Sword"))];
     EXPECT_EQ(sword.level, 10);
     EXPECT_EQ(std::vector(sword.sockets.end() - 2, sword.sockets.end()), (std::vector{5, 7}));
+}
+
+// A map whose name has blanks is typed with "_" for them, and the warp then goes to that very map.
+TEST(GMCommands, WarpToAMapTypedWithUnderscoresForItsBlanks) {
+    EnterTown("Warrior");
+    const std::pair<const char*, const char*> exchanges[] = {
+        {"/cash -20", "Set character cash to 1"},
+        {"/cash 0", "Set character cash to 0"},
+        {"/warp_character Hero Wrackweed_Shoals 1 inf 2", "Wrong input data"},
+        {"/monster dab_waddler 3 0", ""},
+    };
+    const int cash = Me().UserCash();
+    for (const auto& [line, reply] : exchanges) {
+        EXPECT_EQ(Say(line), reply) << line;
+    }
+    EXPECT_EQ(Me().UserCash(), cash + 1);
+
+    const auto monstersOfLevel = [](int level) {
+        return std::ranges::count_if(Engine::Scenes::FindAll<BaseMonsterCharacterEntity>(),
+                                     [level](const auto* monster) { return monster->Level() == level; });
+    };
+    EXPECT_EQ(monstersOfLevel(3), 0);
+    EXPECT_EQ(Say("/monster dab_waddler 37 2"), "");
+    EXPECT_EQ(monstersOfLevel(37), 2);
+
+    EXPECT_TRUE(Say("/WARP Wrackweed_Shoals").starts_with("Warping to: Wrackweed_Shoals "));
+    EXPECT_EQ(ArriveIn("Wrackweed Shoals").CurrentMapName(), "Wrackweed Shoals");
 }
 
 TEST(GMCommands, SummonAndKickAGuestWhoseOwnCommandsAreOnlyChat) {

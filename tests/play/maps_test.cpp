@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace Fenwyr {
 namespace {
 
@@ -29,13 +31,14 @@ struct Sight {
 
 /// Views from the player's camera, among the landmarks of each map.
 constexpr Sight kSights[] = {
-    {"Drykeel", "map_drykeel_square", {0, 0, -4}, 0},          {"Drykeel", "map_drykeel_jetty", {36, 0, -20}, 0},
-    {"Drykeel", "map_drykeel_lookout", {28, 0, 4}, 0},         {"Drykeel", "map_drykeel_hulls", {-10, 0, 2}, 250},
-    {"Wrackweed Shoals", "map_shoals_camp", {0, 0, -14}, 0},   {"Wrackweed Shoals", "map_shoals_field", {8, 0, 28}, 30},
-    {"Wrackweed Shoals", "map_shoals_pool", {-34, 0, -47}, 0}, {"Wrackweed Shoals", "map_shoals_pit", {60, 0, 6}, 0},
-    {"Wrackweed Shoals", "map_shoals_stone", {-48, 0, 38}, 0}, {"Ninefold Sluice", "map_sluice_entry", {0, 0, -10}, 0},
-    {"Ninefold Sluice", "map_sluice_gate", {0, 0, 30}, 0},     {"Ninefold Sluice", "map_sluice_boss", {4, 0, 66}, 0},
-    {"Cormorant Weir", "map_weir_front", {0, 0, -4}, 0},       {"Cormorant Weir", "map_weir_yard", {-6, 0, 32}, 20},
+    {"Drykeel", "map_drykeel_square", {0, 0, -4}, 0},         {"Drykeel", "map_drykeel_jetty", {36, 0, -20}, 0},
+    {"Drykeel", "map_drykeel_lookout", {28, 0, 4}, 0},        {"Drykeel", "map_drykeel_lift", {44, 0, -3}, 0},
+    {"Drykeel", "map_drykeel_hulls", {-10, 0, 2}, 250},       {"Wrackweed Shoals", "map_shoals_camp", {0, 0, -14}, 0},
+    {"Wrackweed Shoals", "map_shoals_field", {8, 0, 28}, 30}, {"Wrackweed Shoals", "map_shoals_pool", {-34, 0, -47}, 0},
+    {"Wrackweed Shoals", "map_shoals_pit", {60, 0, 6}, 0},    {"Wrackweed Shoals", "map_shoals_stone", {-48, 0, 38}, 0},
+    {"Ninefold Sluice", "map_sluice_entry", {0, 0, -10}, 0},  {"Ninefold Sluice", "map_sluice_gate", {0, 0, 30}, 0},
+    {"Ninefold Sluice", "map_sluice_boss", {4, 0, 66}, 0},    {"Cormorant Weir", "map_weir_front", {0, 0, -4}, 0},
+    {"Cormorant Weir", "map_weir_yard", {-6, 0, 32}, 20},
 };
 
 /// The ground at a place: the terrain's height, or nothing where it is not in the map.
@@ -101,6 +104,29 @@ TEST(StarterMaps, TheTownLookoutIsClimbedByItsLadder) {
     PassTime(0.5f);
     EXPECT_NEAR(Me().Position().y, 4.0f, 0.2f);
     EXPECT_TRUE(HasFlag(Me().GetMovementState(), MovementState::IsGrounded));
+}
+
+TEST(StarterMaps, TheCargoLiftCarriesAPlayerUpAndBackDown) {
+    EnterTown();
+    Node* scenery = nullptr;
+    for (Node* root : Scenes::Roots()) {
+        scenery = root->name == "Scenery" ? root : scenery;
+    }
+    ASSERT_NE(scenery, nullptr);
+    const Node& platform = *scenery->FindChild("Cargo Lift")->FindDescendant("Platform");
+    Me().Teleport(platform.Position() + Vector3(0, 0.5f, 0), Math::kIdentity, false);
+    PassTime(0.5f);
+    float highest = 0;
+    float lowest = 10;
+    // A whole round of the lift, on which the player keeps standing on the platform.
+    for (int step = 0; step < 170; ++step) {
+        PassTime(0.1f);
+        EXPECT_NEAR(Me().Position().y, platform.Position().y + 0.25f, 0.2f) << step;
+        highest = std::max(highest, Me().Position().y);
+        lowest = std::min(lowest, Me().Position().y);
+    }
+    EXPECT_GT(highest, 3.5f);
+    EXPECT_LT(lowest, 0.5f);
 }
 
 TEST(StarterMaps, ShowTheirLandmarksFromThePlayersCamera) {

@@ -37,6 +37,7 @@ void InstallUiCharacter() {
     RegisterTypes<UICharacter, UICharacterClass, UIUpdateCurrentCharacter>();
     RegisterTypes<ActivateButtonActivator, HoldActivateButtonActivator, PickUpButtonActivator, CraftItemUIActivator,
                   RefineItemUIActivator, ExitVehicleActivator, ReloadButtonActivator, IsInSafeAreaActivator>();
+    RegisterTypes<ZoomButtonActivator, ViewModeButtonActivator>();
     RegisterTypes<ShopUIActivator, StorageUIActivator, RepairItemUIActivator, DismantleItemUIActivator,
                   EnhanceSocketItemUIActivator, BuffCategoryUIActivator>();
     RegisterTypes<ImageBasedOnEquippedWeaponType, ImageBasedOnPlayingCharacterClass,

@@ -143,7 +143,7 @@ def drykeel():
     land.lift(0.6 * land.noise(12, seed=21) * (1 - square))
     land.lift(land.rim(16) * (7 + 2.5 * land.noise(10, seed=22) + 0.6 * land.noise(3, seed=23)))
     land.level(np.maximum(square, ground.rect((-34, 30), (14, 14), 4)), 0)
-    keep_clear = _level_places(ground, [(22, -16, 4), (0, -10, 3), (32, 14, 5), (44, -8, 9)])
+    keep_clear = _level_places(ground, [(22, -16, 4), (0, -10, 3), (32, 14, 5), (44, -8, 9), (47, 5, 5)])
 
     lanes = ground.path([(0, -10), (0, 0), (0, 12)], 3.5, 1.5) + ground.path([(-14, -6), (0, 0), (14, -6)], 3, 1.5)
     lanes += ground.path([(-12, 8), (0, 0), (12, 8)], 3, 1.5) + ground.path([(0, -10), (22, -16), (38, -8)], 3, 2)
@@ -189,13 +189,18 @@ def drykeel():
     for index, angle in enumerate((20, 70, 160, 200, 250, 290, 340)):
         x, z = 19 * np.sin(np.radians(angle)), 19 * np.cos(np.radians(angle))
         scenery.add(f"Lantern {index + 1}", "lantern_post", (x, 0, z), angle + 180)
-    for index, ((x, z), yaw) in enumerate((((-24, -18), 30), ((18, 26), -60), ((46, 2), 90), ((-2, 44), 0))):
+    for index, ((x, z), yaw) in enumerate((((-24, -18), 30), ((18, 26), -60), ((30, -26), 20), ((-2, 44), 0))):
         scenery.add(f"Net Rack {index + 1}", "net_rack", (x, ground.height(x, z), z), yaw)
 
     scenery.add("Tide Gauge", "tide_gauge", (7, 0, 1.5), -20)
     # The jetty runs east from the square's road into what was once the harbour.
     footprint(44, -8, 90, (1.6, 6.2), p.WOOD, 0.9)
     scenery.add("Jetty", "jetty", (38, 0, -8), 90, box=((0, 0.45, 6), (3, 0.9, 12)))
+    # Goods still come up from the old harbour floor by the cargo lift beside the jetty; its platform is solid.
+    footprint(47, 5, 0, (1.6, 1.6), p.WOOD, 0.9)
+    lift = scenery.add("Cargo Lift", "cargo_lift", (47, 0, 5), 0,
+                       components={"Animator": {"controller": "Cargo Lift"}, "NavMeshModifier": {"ignoreFromBuild": True}})
+    lift["overrides"] = {"Platform": {"components": {"BoxCollider": {"center": [0, 0.12, 0], "size": [3, 0.26, 3]}}}}
     # The lookout, with its ladder on the side that faces the square's road.
     footprint(32, 14, 0, (2.1, 2.1), p.WOOD, 0.9)
     scenery.add("Lookout", "lookout", (32, 0, 14), 0, box=((0, 2, 0), (4, 4, 4)))

@@ -173,14 +173,13 @@ def cargo_lift():
     frame += join(blob((0.35, 0.15, 0.35), p.SLATE, 6, 3, roughness=0.2).moved(x, 0, 0) for x in (-1.8, 1.8))
     deck = planks((3.0, 0.2, 3.0), 6, p.WOOD, axis=0).moved(y=0.05) + join(
         beam((x * 1.45, 0.25, -1.45), (x * 1.45, 0.25, 1.45), 0.05, p.TAR) for x in (-1, 1))
-    ropes = join(beam((x, 0.25, 0), (x, LIFT_HEIGHT + 2.3, 0), 0.025, p.ROPE) for x in (-1.45, 1.45))
     cargo = box_crate(0.8).moved(0.7, 0.25, -0.7) + cask().scaled(0.8).moved(-0.8, 0.25, -0.8)
     clip = Clip("Rise", rig, LIFT_SECONDS, loops=True)
     share = np.clip((np.abs(clip.phase - 0.5) * 2 - 0.15) / 0.55, 0, 1)
     clip.shift("Platform", np.stack([np.zeros_like(share), LIFT_HEIGHT * (1 - (3 - 2 * share) * share * share),
                                      np.zeros_like(share)], axis=-1))
     moving = (deck + cargo).bound("Platform")
-    return Model(frame.bound("Root") + moving, rig=rig, clips=[clip], glow=None), ropes
+    return Model(frame.bound("Root") + moving, rig=rig, clips=[clip])
 
 
 def camp_tent():
@@ -311,5 +310,4 @@ def build():
                  dravok_scar, salt_cone, sluice_wall, sluice_gate, sluice_channel, chain_pillar, weir_wall,
                  weir_tower, weir_gatehouse, windlass_dais):
         yield f"models/scenery/{prop.__name__}.glb", prop()
-    lift, _ = cargo_lift()
-    yield "models/scenery/cargo_lift.glb", lift
+    yield "models/scenery/cargo_lift.glb", cargo_lift()

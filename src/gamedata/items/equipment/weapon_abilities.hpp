@@ -22,10 +22,16 @@ struct Sprite;
 FENWYR_ENUM(WeaponAbilityState, int, Deactivated, Activated, Deactivating, Activating);
 FENWYR_ENUM(ShooterControllerViewMode, std::uint8_t, Tps, Fps);
 
+class BaseWeaponAbility;
+
 /// A player controller that drives weapon abilities.
 class IWeaponAbilityController {
 public:
     virtual ~IWeaponAbilityController() = default;
+
+    /// The ability of the weapon in hand; null without one.
+    virtual BaseWeaponAbility* WeaponAbility() const { return nullptr; }
+    virtual WeaponAbilityState GetWeaponAbilityState() const { return WeaponAbilityState::Deactivated; }
 };
 
 /// The camera and crosshair settings of a shooter's controller.

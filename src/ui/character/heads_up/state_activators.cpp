@@ -7,6 +7,7 @@
 #include "gamedata/base_game_data.hpp"
 #include "gamedata/buffs/status_effect.hpp"
 #include "gamedata/items/base_item.hpp"
+#include "gamedata/items/equipment/weapon_abilities.hpp"
 #include "gamedata/items/item_extensions.hpp"
 #include "gamedata/skills/base_skill.hpp"
 #include "gamedata/skills/guild_skill.hpp"
@@ -96,6 +97,24 @@ std::optional<bool> ReloadButtonActivator::IsOn() const {
     }
     const EquipWeapons weapons = character->GetEquipWeapons();
     return IsReloadable(weapons.rightHand) || IsReloadable(weapons.leftHand);
+}
+
+std::optional<bool> ZoomButtonActivator::IsOn() const {
+    const auto* controller = dynamic_cast<const IWeaponAbilityController*>(BasePlayerCharacterController::Singleton());
+    return controller && dynamic_cast<const ZoomWeaponAbility*>(controller->WeaponAbility()) != nullptr;
+}
+
+void ViewModeButtonActivator::Describe(Engine::Fields& fields) {
+    Component::Describe(fields);
+    FENWYR_FIELDS(fields, tpsActivateObjects, fpsActivateObjects);
+}
+
+void ViewModeButtonActivator::LateUpdate() {
+    const auto* controller = dynamic_cast<const IShooterWeaponController*>(BasePlayerCharacterController::Singleton());
+    const std::optional<ShooterControllerViewMode> viewMode =
+        controller ? std::optional(controller->ViewMode()) : std::nullopt;
+    UI::SetActive(tpsActivateObjects, viewMode == ShooterControllerViewMode::Tps);
+    UI::SetActive(fpsActivateObjects, viewMode == ShooterControllerViewMode::Fps);
 }
 
 std::optional<bool> ShopUIActivator::IsOn() const {

@@ -57,6 +57,23 @@ class ReloadButtonActivator final : public UIStateActivator {
     std::optional<bool> IsOn() const override;
 };
 
+/// The zoom button, while the weapon in hand zooms.
+class ZoomButtonActivator final : public UIStateActivator {
+    std::optional<bool> IsOn() const override;
+};
+
+/// One set of objects for the view over the shoulder and one for the view through the eyes.
+class ViewModeButtonActivator final : public Engine::Component {
+public:
+    NodeList tpsActivateObjects;
+    NodeList fpsActivateObjects;
+
+    void Describe(Engine::Fields& fields) override;
+
+private:
+    void LateUpdate() override;
+};
+
 // These follow the dialogs of the gameplay screen; without one they leave the objects alone.
 
 class ShopUIActivator final : public UIStateActivator {

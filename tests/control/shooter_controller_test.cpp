@@ -1,0 +1,181 @@
+#include "control/camera/follow_camera_controls.hpp"
+#include "control/shooter/shooter_gameplay_camera_controller.hpp"
+#include "control/shooter/shooter_player_character_controller.hpp"
+#include "control/shooter/shooter_updaters.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/scene/scenes.hpp"
+#include "engine/widgets/rect_transform.hpp"
+#include "entities/monster/base_monster_character_entity.hpp"
+#include "entities/player/base_player_character_entity.hpp"
+#include "game/game_instance.hpp"
+#include "support/game/shooting_range.hpp"
+#include "ui/character/heads_up/state_activators.hpp"
+
+#include <gtest/gtest.h>
+
+namespace Fenwyr {
+namespace {
+
+using namespace Testing;
+using Engine::KeyCode;
+
+int RoundsInHand() {
+    return Me().GetEquipWeapons().rightHand.ammo;
+}
+
+void HoldFor(KeyCode key, float seconds) {
+    HoldKey(key);
+    PassTime(seconds);
+    ReleaseKey(key);
+    PassTime(0.1f);
+}
+
+// Held down, an automatic rifle empties itself while a single-shot gun fires once.
+TEST(ShooterFire, EachFireTypeFiresAsTheButtonIsHeld) {
+    struct Case {
+        const char* weapon;
+        const char* ammo;
+        int rounds;
+        int roundsLeft;
+    };
+    BasePlayerCharacterEntity& hero = EnterShootingRange();
+    Shooter().emptyAmmoAutoReload = ShooterEmptyAmmoAutoReload::DoNotReload;
+    for (const Case& test : {Case{"Rifle", "Rifle Rounds", 5, 0}, Case{"Shotgun", "Buckshot", 4, 3}}) {
+        SCOPED_TRACE(test.weapon);
+        Wield(hero, test.weapon, test.ammo, test.rounds);
+        HoldFor(KeyCode::MouseLeft, 2.5f);
+        EXPECT_EQ(RoundsInHand(), test.roundsLeft);
+        // Released and pressed again, the single-shot gun fires again.
+        const int before = RoundsInHand();
+        HoldFor(KeyCode::MouseLeft, 0.3f);
+        EXPECT_EQ(RoundsInHand(), std::max(before - 1, 0));
+        PassTime(0.6f);
+    }
+}
+
+// A charged weapon charges while the button is held and fires on its release.
+TEST(ShooterFire, AChargedWeaponFiresOnRelease) {
+    BasePlayerCharacterEntity& hero = EnterShootingRange();
+    Shooter().emptyAmmoAutoReload = ShooterEmptyAmmoAutoReload::DoNotReload;
+    Spawn("templates/dummy", hero.Position() + Vector3(1, 0, 8));
+    Wield(hero, "Seeker", "Seeker Rockets", 1);
+    HoldKey(KeyCode::MouseLeft);
+    PassTime(0.6f);
+    EXPECT_TRUE(hero.IsCharging());
+    EXPECT_EQ(RoundsInHand(), 1);
+    ReleaseKey(KeyCode::MouseLeft);
+    WaitUntil([] { return RoundsInHand() == 0; }, 2);
+    EXPECT_FALSE(hero.IsCharging());
+}
+
+// A shot opens the crosshair fully; standing still closes it to its least spread at its rate.
+TEST(ShooterCrosshair, OpensOnAShotAndClosesWhileStill) {
+    BasePlayerCharacterEntity& hero = EnterShootingRange();
+    ShooterCrosshairUpdater& crosshair = *Shooter().CrosshairUpdater;
+    Wield(hero, "Rifle", "Rifle Rounds", 5);
+    PassTime(1.0f);
+    EXPECT_FLOAT_EQ(crosshair.CurrentCrosshairSize.x, 28.0f);
+    HoldKey(KeyCode::MouseLeft);
+    WaitUntil([] { return RoundsInHand() < 5; }, 2);
+    ReleaseKey(KeyCode::MouseLeft);
+    // Shrinking at 2 × 50 units a second, from 64, takes 0.36 s.
+    EXPECT_GT(crosshair.CurrentCrosshairSize.x, 56.0f);
+    PassTime(0.2f);
+    EXPECT_LT(crosshair.CurrentCrosshairSize.x, 48.0f);
+    PassTime(0.3f);
+    EXPECT_FLOAT_EQ(crosshair.CurrentCrosshairSize.x, 28.0f);
+    EXPECT_EQ(Shooter().crosshairRect->Size(), crosshair.CurrentCrosshairSize);
+}
+
+// The current ability is the right-hand weapon's: recaching keeps it as it is, another weapon drops it.
+TEST(ShooterWeaponAbility, FollowsTheRightHandWeapon) {
+    BasePlayerCharacterEntity& hero = EnterShootingRange();
+    ShooterPlayerCharacterController& shooter = Shooter();
+    Wield(hero, "Rifle", "Rifle Rounds", 5);
+    ASSERT_NE(shooter.WeaponAbility(), nullptr);
+    HoldFor(KeyCode::MouseRight, 0.1f);
+    WaitUntil([&] { return shooter.GetWeaponAbilityState() == WeaponAbilityState::Activated; }, 3);
+    EXPECT_EQ(shooter.ViewMode(), ShooterControllerViewMode::Fps);
+
+    hero.ForceMakeCaches();
+    PassTime(0.1f);
+    EXPECT_EQ(shooter.GetWeaponAbilityState(), WeaponAbilityState::Activated);
+
+    Wield(hero, "Shotgun", "Buckshot", 4);
+    PassTime(0.1f);
+    EXPECT_EQ(shooter.WeaponAbility(), nullptr);
+    EXPECT_EQ(shooter.WeaponAbilityIndex, 0);
+    EXPECT_EQ(shooter.GetWeaponAbilityState(), WeaponAbilityState::Deactivated);
+    EXPECT_EQ(shooter.ViewMode(), ShooterControllerViewMode::Tps);
+    // With no left-hand weapon and no ability, the secondary button does nothing.
+    HoldFor(KeyCode::MouseRight, 0.1f);
+    EXPECT_EQ(shooter.GetWeaponAbilityState(), WeaponAbilityState::Deactivated);
+}
+
+// Aim assist leaves alone the character itself, the dead and anything without an entity.
+TEST(ShooterCamera, AimAssistPullsOnlyTowardsWhatMayBeHarmed) {
+    BasePlayerCharacterEntity& hero = EnterShootingRange();
+    auto& camera = dynamic_cast<ShooterGameplayCameraController&>(*Shooter().CacheShooterGameplayCameraController);
+    auto& dummy = Spawn("templates/dummy", hero.Position() + Vector3(0, 0, 6));
+    PassTime(0.2f);
+    const auto hitOn = [](Engine::Node& node) { return Engine::RaycastHit{.node = &node}; };
+    EXPECT_FALSE(camera.AvoidAimAssist(hitOn(dummy.GetNode())));
+    EXPECT_TRUE(camera.AvoidAimAssist(hitOn(hero.GetNode())));
+    Engine::Node* wall = nullptr;
+    for (Engine::Node* root : Engine::Scenes::RootsOf("range")) {
+        wall = wall ? wall : (root->name == "Wall" ? root : root->FindChild("Wall"));
+    }
+    ASSERT_NE(wall, nullptr);
+    EXPECT_TRUE(camera.AvoidAimAssist(hitOn(*wall)));
+    dummy.SetCurrentHp(0);
+    EXPECT_TRUE(camera.AvoidAimAssist(hitOn(dummy.GetNode())));
+    // The layers probed were fixed when the rig was made, with every kind switched on.
+    camera.SetAimAssistBuilding(false);
+    EXPECT_EQ(camera.CameraControls()->aimAssistLayerMask & GameInstance::Singleton()->buildingLayer.Mask(),
+              GameInstance::Singleton()->buildingLayer.Mask());
+}
+
+// A view mode set from outside reaches the camera in the next frame; first person pins the zoom.
+TEST(ShooterView, ANewViewModeTakesEffectInTheNextFrame) {
+    EnterShootingRange();
+    ShooterPlayerCharacterController& shooter = Shooter();
+    FollowCameraControls& rig = *shooter.CacheShooterGameplayCameraController->CameraControls();
+    shooter.fpsZoomDistance = 0.25f;
+    EXPECT_FLOAT_EQ(shooter.CurrentCameraFov(), shooter.tpsFov);
+    shooter.SetViewMode(ShooterControllerViewMode::Fps);
+    EXPECT_FLOAT_EQ(shooter.CurrentCameraFov(), shooter.tpsFov);
+    StepFrames(1);
+    EXPECT_FLOAT_EQ(shooter.CurrentCameraFov(), shooter.fpsFov);
+    EXPECT_EQ(rig.minZoomDistance, 0.25f);
+    EXPECT_EQ(rig.maxZoomDistance, 0.25f);
+    EXPECT_EQ(rig.zoomDistance, 0.25f);
+    EXPECT_EQ(shooter.Mode(), ShooterControllerMode::Combat);
+    EXPECT_EQ(shooter.mode, ShooterControllerMode::Adventure);
+}
+
+// The heads-up buttons of the zoom and of the two views follow the controller.
+TEST(ShooterButtons, TheZoomAndViewButtonsFollowTheController) {
+    BasePlayerCharacterEntity& hero = EnterShootingRange();
+    Engine::Node& buttons = Engine::Node::Create("Buttons");
+    Engine::Node& zoom = Engine::Node::Create("Zoom", &buttons);
+    Engine::Node& shoulder = Engine::Node::Create("Shoulder", &buttons);
+    Engine::Node& eyes = Engine::Node::Create("Eyes", &buttons);
+    buttons.AddComponent<ZoomButtonActivator>().activateObjects = {zoom};
+    auto& views = buttons.AddComponent<ViewModeButtonActivator>();
+    views.tpsActivateObjects = {shoulder};
+    views.fpsActivateObjects = {eyes};
+
+    Wield(hero, "Rifle", "Rifle Rounds", 5);
+    EXPECT_TRUE(zoom.IsActiveSelf());
+    EXPECT_TRUE(shoulder.IsActiveSelf());
+    EXPECT_FALSE(eyes.IsActiveSelf());
+    PressKey(KeyCode::F5);
+    StepFrames(2);
+    EXPECT_FALSE(shoulder.IsActiveSelf());
+    EXPECT_TRUE(eyes.IsActiveSelf());
+    Wield(hero, "Shotgun", "Buckshot", 4);
+    EXPECT_FALSE(zoom.IsActiveSelf());
+}
+
+} // namespace
+} // namespace Fenwyr

@@ -1,0 +1,118 @@
+#include "admin/bot_instance.hpp"
+#include "engine/assets/content.hpp"
+#include "engine/base/log.hpp"
+#include "engine/platform/application.hpp"
+#include "engine/scene/instantiate.hpp"
+#include "engine/scene/scenes.hpp"
+#include "engine/widgets/controls/button.hpp"
+#include "entities/player/base_player_character_entity.hpp"
+#include "game/game_instance.hpp"
+#include "online/mmo_client_instance.hpp"
+#include "online/ui/ui_mmo_channel_list.hpp"
+#include "online/ui/ui_mmo_character_list.hpp"
+#include "online/ui/ui_mmo_login.hpp"
+#include "records/character/player_character_data.hpp"
+#include "standins/game/central_stand_in.hpp"
+#include "support/game/starter_game.hpp"
+#include "support/widget_screen.hpp"
+#include "ui/guides/ui_auto_play.hpp"
+#include "ui/hud/ui_dead.hpp"
+
+#include <gtest/gtest.h>
+
+namespace Fenwyr {
+namespace {
+
+using namespace Testing;
+
+constexpr const char* kPassword = "bot-Secret-77";
+
+/// A part of the online scene, shown or not; `screen` names a node above it.
+template <typename T>
+T& Part(std::string_view name, std::string_view screen = {}) {
+    for (T* found : Engine::Scenes::FindAll<T>(Engine::Inactive::Include)) {
+        const Engine::Node& node = found->GetNode();
+        bool isBelow = screen.empty();
+        for (const Engine::Node* above = node.Parent(); above && !isBelow; above = above->Parent()) {
+            isBelow = above->name == screen;
+        }
+        if (node.name == name && isBelow) {
+            return *found;
+        }
+    }
+    throw std::runtime_error(fmt::format("The online scene has no {}", name));
+}
+
+/// A test player made as its scene would make it, with the program's arguments given first.
+BotInstance& StartTestPlayer() {
+    Engine::Application::MutableSetup().arguments = {"fenwyr", "Robo", kPassword};
+    return Engine::Node::Create("TestPlayer").AddComponent<BotInstance>();
+}
+
+TEST(TestPlayer, LogsInFromItsArgumentsWithoutWritingThePasswordDown) {
+    std::vector<std::string> logged;
+    const Engine::Log::Listener listener([&](const Engine::Log::Entry& entry) { logged.push_back(entry.message); });
+    CentralStandIn central;
+    CentralStandIn::Account& account = central.AddAccount("Robo", kPassword);
+    auto character = std::make_shared<PlayerCharacterData>();
+    StartGame({.isOnline = true});
+    WaitUntil([] { return FindWidget("ServerList/Connect") != nullptr; });
+    character->SetId("robo-1");
+    character->SetCharacterName("Robo");
+    character->SetDataId(GameInstance::PlayerCharacters.begin()->first);
+    character->SetEntityId(GameInstance::PlayerCharacterEntities.begin()->first);
+    account.characters.push_back(character);
+    MapStandIn map(central);
+    central.mapName = map.mapName = GameInstance::MapInfos.begin()->first;
+    central.mapPort = map.Port();
+
+    MmoNetworkSetting& setting = *MMOClientInstance::Singleton()->NetworkSettings().front();
+    setting.networkPort = central.Port();
+    BotInstance& bot = StartTestPlayer();
+    bot.mmoNetworkSetting = &setting;
+    bot.uIMmoLogin = &Part<UIMmoLogin>("Login");
+    bot.uIMmoChannelList = &Part<UIMmoChannelList>("Channels");
+    bot.uIMmoCharacterList = &Part<UIMmoCharacterList>("Characters");
+    bot.startButton = &Part<Engine::Button>("LogIn", "Login");
+    bot.selectChannelButton = &Part<Engine::Button>("Enter", "Channels");
+
+    // It waits its turns, of 2, 5, 5 and 5 seconds, and then enters the map that central names.
+    PassTime(1);
+    EXPECT_FALSE(central.IsConnected());
+    WaitUntil([&] { return map.ReadyCount() == 1; }, 30);
+    EXPECT_EQ(bot.botUsername, "Robo");
+    EXPECT_EQ(map.entries.back().selectedCharacterId, "robo-1");
+
+    EXPECT_TRUE(std::ranges::count(logged, std::string("Bot Username: Robo")));
+    EXPECT_TRUE(std::ranges::count(logged, std::string("Robo oyuna giriş yapılıyor!")));
+    for (const std::string& line : logged) {
+        EXPECT_EQ(line.find("Secret"), std::string::npos) << line;
+    }
+}
+
+// Ashore its character fights, falls, and is got up where it fell; the fight is switched on once only.
+TEST(TestPlayer, FightsAndGetsUpWhereItFell) {
+    EnterTown("Warrior");
+    BasePlayerCharacterEntity& hero = TravelTo("Wrackweed Shoals", {30, 0, 0});
+    Engine::Node& autoPlay = Engine::Instantiate(*Engine::Content::Find<Engine::Node>("screens/guides/auto_play"),
+                                                 {.parent = FindWidget("Gameplay")});
+    autoPlay.SetActive(true);
+    BotInstance& bot = StartTestPlayer();
+
+    // Without central or screens the login steps do nothing; the play loop begins 27 s in and fights 16 s later.
+    PassTime(40);
+    EXPECT_FALSE(hero.autoAttack);
+    WaitUntil([&] { return hero.autoAttack; }, 10);
+    EXPECT_TRUE(bot.chatHandler && bot.uiDead);
+
+    hero.autoAttack = false;
+    hero.SetCurrentHp(0);
+    hero.Killed(EntityInfo::Empty);
+    WaitUntil([&] { return FindWidget("Dead/Panel/Buttons/Here") != nullptr; }, 5);
+    // The next check comes within a minute, and waits 10 s more before it gets the character up.
+    WaitUntil([&] { return !hero.IsDead(); }, 75);
+    EXPECT_FALSE(hero.autoAttack);
+}
+
+} // namespace
+} // namespace Fenwyr
