@@ -1,4 +1,5 @@
 #include "engine/assets/content.hpp"
+#include "engine/input/key_code.hpp"
 #include "engine/render/markup.hpp"
 #include "engine/scene/instantiate.hpp"
 #include "engine/scene/scenes.hpp"
@@ -132,8 +133,9 @@ TEST(WorkshopPlay, AtPimsasTwentyBrothsAreBoughtAndTheRestSoldForTheTotalShown) 
     Me().NpcAction().CallCmdBuyNpcItem(static_cast<int>(broth - shop->sellItems.begin()), 20);
     WaitUntil([before] { return Held("Kelp Broth") == before + 20; });
 
-    OpenBag();
-    Engine::Scenes::Find<UIBulkSellItems>(Engine::Inactive::Include)->Show();
+    // The shop opens the bulk sale beside it; the bag comes up on its key.
+    EXPECT_TRUE(Engine::Scenes::Find<UIBulkSellItems>());
+    PressKey(Engine::KeyCode::I);
     PassTime(0.2f);
     Click(BagCellOf("Kelp Broth"));
     PassTime(0.2f);

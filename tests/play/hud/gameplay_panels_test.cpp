@@ -1,0 +1,142 @@
+#include "engine/input/key_code.hpp"
+#include "engine/render/screen.hpp"
+#include "engine/widgets/rect_transform.hpp"
+#include "entities/player/base_player_character_entity.hpp"
+#include "entities/player/components/player_character_npc_action_component.hpp"
+#include "gamedata/dialogs/npc_dialog.hpp"
+#include "support/game/starter_game.hpp"
+#include "world/npcs/npc_entity.hpp"
+
+#include <gtest/gtest.h>
+
+namespace Fenwyr {
+namespace {
+
+using namespace Testing;
+using Engine::KeyCode;
+
+bool Open(std::string_view path) {
+    const Engine::Node* node = FindWidget(path);
+    return node && node->IsActive();
+}
+
+Engine::Rect Box(std::string_view path) {
+    return WidgetNamed(path).FindComponent<Engine::RectTransform>()->WorldRect();
+}
+
+struct Window {
+    const char* name;
+    int width;
+    int height;
+};
+
+// Each panel that a player opens by hand comes up on its own key, lies wholly on the screen and leaves the always
+// shown parts of the screen clear, at the usual shapes of a screen.
+TEST(GameplayPanels, EachKeyOpensItsPanelClearOfTheRest) {
+    EnterTown("Warrior");
+    struct Toggle {
+        KeyCode key;
+        const char* panel;
+    };
+    const std::vector<Toggle> toggles{{KeyCode::T, "Gameplay/Talk/Party"}, {KeyCode::B, "Guides/AutoPlay"},
+                                      {KeyCode::M, "Guides/BigMap"},       {KeyCode::F2, "Guides/Teleport"},
+                                      {KeyCode::F3, "Guides/LeaderBoard"}, {KeyCode::F4, "Guides/Events"},
+                                      {KeyCode::F10, "Guides/Logout"}};
+    const auto nameOf = [](std::string_view path) { return std::string(path.substr(path.rfind('/') + 1)); };
+    for (const Window window : {Window{"16x9", 1280, 720}, Window{"4x3", 1024, 768}, Window{"21x9", 2520, 1080}}) {
+        Engine::Screen::SetResolution(window.width, window.height, Engine::FullScreenMode::Windowed);
+        PassTime(0.2f);
+        const Engine::Rect screen{0, 0, static_cast<float>(window.width), static_cast<float>(window.height)};
+        for (const Toggle& toggle : toggles) {
+            SCOPED_TRACE(std::string(toggle.panel) + " at " + window.name);
+            PressKey(toggle.key);
+            PassTime(0.3f);
+            ASSERT_TRUE(Open(toggle.panel));
+            SavePicture(std::string("gameplay_key_") + nameOf(toggle.panel) + "_" + window.name);
+            // A dialog shades the whole screen on purpose; its frame is what must keep clear.
+            const std::string frame = std::string(toggle.panel) + "/Frame";
+            const Engine::Rect box = Box(FindWidget(frame) ? frame : toggle.panel);
+            EXPECT_EQ(box.Intersection(screen), box);
+            for (const char* shown : {"Gameplay/Vitals", "Gameplay/PkMode", "Gameplay/Corner", "Gameplay/QuestTracker",
+                                      "Gameplay/Chat", "Gameplay/HotkeyBar"}) {
+                EXPECT_FALSE(box.Overlaps(Box(shown))) << shown;
+            }
+            if (FindWidget("MessageDialog")) {
+                Click("OK");
+            }
+            PressKey(toggle.key);
+            PassTime(0.3f);
+            EXPECT_FALSE(Open(toggle.panel));
+        }
+    }
+}
+
+// Talking to the town's clerks opens the windows that their trade needs beside what they say.
+TEST(GameplayPanels, TheClerksOpenTheirBulkWindowsAndBanks) {
+    EnterTown("Warrior");
+    struct Visit {
+        const char* npc;
+        const char* menu;
+        const char* window;
+    };
+    for (const Visit visit : {Visit{"Tallyman Tezbek", "My storage and my bank.", "Shops/Banks"},
+                              Visit{"Tallyman Tezbek", "My guild's storage and bank.", "Shops/Banks"},
+                              Visit{"Anchorsmith Borrun", "Take something apart.", "Workshop/BulkDismantle"},
+                              Visit{"Chandler Pimsa", "Show me your goods.", "Shops/BulkSell"}}) {
+        SCOPED_TRACE(visit.menu);
+        NpcEntity& npc = NpcNamed(visit.npc);
+        StandBy(npc);
+        Me().NpcAction().CallCmdNpcActivate(npc.GetObjectId());
+        PassTime(0.5f);
+        EXPECT_FALSE(Open(visit.window));
+        Click(visit.menu);
+        PassTime(0.5f);
+        ASSERT_TRUE(Open(visit.window));
+        for (const Window window : {Window{"16x9", 1280, 720}, Window{"4x3", 1024, 768}, Window{"21x9", 2520, 1080}}) {
+            Engine::Screen::SetResolution(window.width, window.height, Engine::FullScreenMode::Windowed);
+            PassTime(0.2f);
+            SavePicture(std::string("gameplay_clerk_") + WidgetNamed(visit.window).name + "_" + window.name);
+            const Engine::Rect box = Box(visit.window);
+            const Engine::Rect screen{0, 0, static_cast<float>(window.width), static_cast<float>(window.height)};
+            EXPECT_EQ(box.Intersection(screen), box) << window.name;
+            for (const char* shown : {"Gameplay/Vitals", "Gameplay/PkMode", "Gameplay/Corner", "Gameplay/QuestTracker",
+                                      "Gameplay/Chat", "Gameplay/HotkeyBar", "Talk/NpcDialog"}) {
+                EXPECT_FALSE(box.Overlaps(Box(shown))) << shown << " at " << window.name;
+            }
+        }
+        Engine::Screen::SetResolution(1280, 720, Engine::FullScreenMode::Windowed);
+        Me().NpcAction().CallCmdSelectNpcDialogMenu(static_cast<std::uint8_t>(NpcDialog::CONFIRM_MENU_INDEX));
+        PassTime(0.5f);
+        SavePicture(std::string("gameplay_clerk_confirmed_") + visit.window[0] + "_" +
+                    std::string(visit.npc).substr(0, 4));
+        PressKey(KeyCode::Escape);
+        PassTime(0.3f);
+        PressKey(KeyCode::Escape);
+        PassTime(0.3f);
+    }
+}
+
+// The character panel's buttons open the portrait, frame and title pickers over its own right half.
+TEST(GameplayPanels, TheCharacterPanelOpensTheLookPickers) {
+    EnterTown("Warrior");
+    PressKey(KeyCode::C);
+    PassTime(0.3f);
+    for (const char* picker : {"PortraitPicker", "FramePicker", "TitlePicker"}) {
+        SCOPED_TRACE(picker);
+        const std::string button =
+            std::string("Character/Looks/Change") + (std::string(picker).substr(0, std::string(picker).size() - 6));
+        Click(button);
+        PassTime(0.3f);
+        ASSERT_TRUE(Open(std::string("Character/") + picker));
+        SavePicture(std::string("gameplay_looks_") + picker);
+        const Engine::Rect box = Box(std::string("Character/") + picker);
+        EXPECT_EQ(box.Intersection(Box("Gameplay/Character")), box);
+        EXPECT_FALSE(box.Overlaps(Box("Character/Looks")));
+        Click(button);
+        PassTime(0.3f);
+        EXPECT_FALSE(Open(std::string("Character/") + picker));
+    }
+}
+
+} // namespace
+} // namespace Fenwyr
