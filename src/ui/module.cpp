@@ -9,6 +9,8 @@
 #include "ui/items/module.hpp"
 #include "ui/items/workshop/module.hpp"
 #include "ui/social/groups/module.hpp"
+#include "ui/social/social_views.hpp"
+#include "ui/story/module.hpp"
 
 namespace Fenwyr {
 
@@ -22,6 +24,8 @@ void InstallUi() {
     InstallHome();
     InstallGuides();
     InstallSocialGroups();
+    InstallStory();
+    InstallSocialViews();
 }
 
 } // namespace Fenwyr

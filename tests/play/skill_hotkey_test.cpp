@@ -49,7 +49,9 @@ TEST(SkillHotkey, ALevelUpBuysASkillThatIsCastFromTheBar) {
             return hotkey.hotkeyId == "Hotkey1" && hotkey.relateId == "Keelsplitter";
         });
     });
-    Click("Skills/Close");
+    // Escape closes the window, as its close button does.
+    PressKey(Engine::KeyCode::Escape);
+    WaitUntil([] { return FindWidget("Skills/Close") == nullptr; }, 1);
 
     auto& waddler = Spawn("templates/monsters/dab_waddler", hero.Position() + hero.GetNode().Forward() * 1.5f);
     hero.SetTargetEntity(&waddler);

@@ -5,6 +5,7 @@
 #include "entities/damage/damageable_entity.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "game/game_instance.hpp"
+#include "ui/character/hotkeys/ui_character_hotkeys.hpp"
 #include "ui/framework/behaviours/ui_follow_world.hpp"
 #include "ui/framework/view_helpers.hpp"
 #include "ui/hud/ui_block_controller.hpp"
@@ -44,7 +45,7 @@ bool BaseUISceneGameplay::IsBlockController() const {
 }
 
 bool BaseUISceneGameplay::IsUsingHotkey() const {
-    return false;
+    return UICharacterHotkeys::UsingHotkey() != nullptr;
 }
 
 void BaseUISceneGameplay::PrepareCombatText(DamageableEntity& entity, CombatAmountType type, int amount) {

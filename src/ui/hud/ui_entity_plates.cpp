@@ -12,6 +12,7 @@
 #include "records/extensions/character_relates_data_extensions.hpp"
 #include "records/social/social_lists.hpp"
 #include "ui/character/buffs/ui_character_buffs.hpp"
+#include "ui/character/looks/ui_insignia.hpp"
 #include "ui/framework/view_helpers.hpp"
 #include "ui/social/faction/ui_faction.hpp"
 #include "ui/social/guild/guild_options.hpp"
@@ -75,7 +76,8 @@ std::optional<Color> NameColorOf(const BaseGameEntity* entity) {
 void UICharacterEntity::Describe(Engine::Fields& fields) {
     UIDamageableEntityOf::Describe(fields);
     FENWYR_FIELDS(fields, formatKeyLevel, formatKeySkillCastDuration, uiTextLevel, uiGageMp, uiSkillCastContainer,
-                  uiTextSkillCast, imageSkillCastGage, sliderSkillCastGage, uiCharacterBuffs, uiFaction, uiGM);
+                  uiTextSkillCast, imageSkillCastGage, sliderSkillCastGage, uiCharacterBuffs, uiFaction, uiPlayerTitle,
+                  uiGM);
 }
 
 void UICharacterEntity::OnDestroy() {
@@ -119,6 +121,12 @@ void UICharacterEntity::UpdateData() {
             faction->SetDataByDataId(entity->FactionId());
         }
         faction->SetVisible(entity != nullptr);
+    }
+    if (UIPlayerTitle* title = uiPlayerTitle) {
+        if (entity) {
+            title->SetDataByDataId(entity->TitleDataId());
+        }
+        title->SetVisible(entity != nullptr);
     }
 }
 

@@ -21,6 +21,7 @@ class IPlayerCharacterData;
 class UICharacterBuffs;
 class UIFaction;
 class UIGuildIcon;
+class UIPlayerTitle;
 struct GuildListEntry;
 
 /// When a plate over an entity is drawn; the playing character's own plate always is.
@@ -242,6 +243,7 @@ public:
     SliderRef sliderSkillCastGage;
     Engine::Ref<UICharacterBuffs> uiCharacterBuffs;
     Engine::Ref<UIFaction> uiFaction;
+    Engine::Ref<UIPlayerTitle> uiPlayerTitle;
     NodeRef uiGM;
 
     void Describe(Engine::Fields& fields) override;

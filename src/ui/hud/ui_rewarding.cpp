@@ -2,6 +2,7 @@
 
 #include "game/game_instance.hpp"
 #include "ui/framework/view_helpers.hpp"
+#include "ui/items/lists/ui_character_items.hpp"
 
 namespace Fenwyr {
 
@@ -22,7 +23,12 @@ void UIRewarding::UpdateData() {
     if (!uiRewardItems) {
         return;
     }
-    uiRewardItems->SetVisible(!_data.rewardItems.empty());
+    if (_data.rewardItems.empty()) {
+        uiRewardItems->Hide();
+        return;
+    }
+    uiRewardItems->UpdateData(GameInstance::PlayingCharacter(), std::span<const RewardedItem>(_data.rewardItems));
+    uiRewardItems->Show();
 }
 
 } // namespace Fenwyr

@@ -5,6 +5,8 @@
 
 namespace Fenwyr {
 
+class UICharacterItems;
+
 struct UIRewardingData {
     int rewardExp = 0;
     int rewardGold = 0;
@@ -24,8 +26,7 @@ public:
     TextRef textRewardGold;
     NodeRef textRewardCashRoot;
     TextRef textRewardCash;
-    /// The list of rewarded items.
-    Engine::Ref<UIBase> uiRewardItems;
+    Engine::Ref<UICharacterItems> uiRewardItems;
 
     void Describe(Engine::Fields& fields) override;
 

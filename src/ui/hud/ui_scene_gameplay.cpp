@@ -31,10 +31,17 @@
 #include "ui/hud/ui_entity_plates.hpp"
 #include "ui/items/crafting/ui_crafting_queue_items.hpp"
 #include "ui/items/crafting/ui_item_craft.hpp"
+#include "ui/items/lists/ui_loot_lists.hpp"
+#include "ui/items/lists/ui_storage_items.hpp"
 #include "ui/items/workshop/ui_dismantle_item.hpp"
 #include "ui/items/workshop/ui_enhance_socket_item.hpp"
 #include "ui/items/workshop/ui_refine_item.hpp"
 #include "ui/items/workshop/ui_repair_item.hpp"
+#include "ui/social/groups/ui_party.hpp"
+#include "ui/social/guild/ui_guild_list.hpp"
+#include "ui/social/ui_player_activate_menu.hpp"
+#include "ui/story/ui_npc_dialog.hpp"
+#include "ui/story/ui_quest_reward_item_selection.hpp"
 #include "world/buildings/camp_fire_entity.hpp"
 #include "world/buildings/door_entity.hpp"
 #include "world/buildings/storage_entity.hpp"
@@ -156,12 +163,30 @@ void UISceneGameplay::OnCreate() {
 
 void UISceneGameplay::SetUIComponentsFromChildrenIfEmpty() {
     const Engine::Node& root = GetNode();
+    FindIfEmpty(root, uiNpcDialog);
+    FindIfEmpty(root, uiQuestRewardItemSelection);
+    FindIfEmpty(root, uiRefineItem);
+    FindIfEmpty(root, uiDismantleItem);
+    FindIfEmpty(root, uiBulkDismantleItems);
+    FindIfEmpty(root, uiRepairItem);
+    FindIfEmpty(root, uiEnhanceSocketItem);
+    if (!uiBonus) {
+        uiBonus = root.FindInChildren<UIEnhanceSocketItem>(Engine::Inactive::Include);
+    }
     FindIfEmpty(root, uiConstructBuilding);
     FindIfEmpty(root, uiCurrentBuilding);
     FindIfEmpty(root, uiDealingRequest);
     FindIfEmpty(root, uiDealing);
     FindIfEmpty(root, uiDuelingRequest);
     FindIfEmpty(root, uiDueling);
+    FindIfEmpty(root, uiPlayerActivateMenu);
+    FindIfEmpty(root, uiPartyInvitation);
+    FindIfEmpty(root, uiGuildInvitation);
+    FindIfEmpty(root, uiPlayerStorageItems);
+    FindIfEmpty(root, uiBuildingCampfireItems);
+    FindIfEmpty(root, uiBuildingCraftItems);
+    FindIfEmpty(root, uiCraftingQueueItems);
+    FindIfEmpty(root, uiItemsContainer);
     UseIfEmpty(uiCurrentDoor, uiCurrentBuilding);
     UseIfEmpty(uiCurrentStorage, uiCurrentBuilding);
     UseIfEmpty(uiCurrentWorkbench, uiCurrentBuilding);
@@ -251,21 +276,21 @@ void UISceneGameplay::OnControllerDesetup(BasePlayerCharacterEntity* playerChara
 
 void UISceneGameplay::OnShowNpcRefineItem() {
     if (uiRefineItem) {
-        ShowView(uiRefineItem);
+        ShowOwningItemDialog(uiRefineItem, InventoryType::NonEquipItems, -1);
         AddNpcDialog(*uiRefineItem);
     }
 }
 
 void UISceneGameplay::OnShowNpcDismantleItem() {
     if (uiDismantleItem) {
-        ShowView(uiDismantleItem);
+        ShowOwningItemDialog(uiDismantleItem, InventoryType::NonEquipItems, -1);
         AddNpcDialog(*uiDismantleItem);
     }
 }
 
 void UISceneGameplay::OnShowNpcRepairItem() {
     if (uiRepairItem) {
-        ShowView(uiRepairItem);
+        ShowOwningItemDialog(uiRepairItem, InventoryType::NonEquipItems, -1);
         AddNpcDialog(*uiRepairItem);
     }
 }
@@ -582,18 +607,22 @@ void UISceneGameplay::ShowBonusDialog(InventoryType inventoryType, int indexOfDa
 
 void UISceneGameplay::ShowStorageDialog(StorageType storageType, const std::string& storageOwnerId,
                                         std::uint32_t objectId, int weightLimit, int slotLimit) {
-    for (UIBase* window : {uiPlayerStorageItems.Get(), uiGuildStorageItems.Get(), uiBuildingStorageItems.Get(),
-                           uiBuildingCampfireItems.Get()}) {
-        HideIfShown(window);
+    // Switching windows must not close the storage on the server.
+    for (UIStorageItems* window : {uiPlayerStorageItems.Get(), uiGuildStorageItems.Get(), uiBuildingStorageItems.Get(),
+                                   static_cast<UIStorageItems*>(uiBuildingCampfireItems)}) {
+        if (window) {
+            window->Hide(true);
+        }
     }
-    UIBase* window = nullptr;
+    UIStorageItems* window = nullptr;
+    BaseGameEntity* building = nullptr;
     switch (storageType) {
     case StorageType::Building: {
         const BasePlayerCharacterEntity* player = PlayingEntity();
-        const BuildingEntity* building = player ? player->FindSpawned<BuildingEntity>(objectId) : nullptr;
-        if (dynamic_cast<const CampFireEntity*>(building)) {
+        building = player ? player->FindSpawned<BuildingEntity>(objectId) : nullptr;
+        if (dynamic_cast<CampFireEntity*>(building)) {
             window = uiBuildingCampfireItems;
-        } else if (dynamic_cast<const StorageEntity*>(building)) {
+        } else if (dynamic_cast<StorageEntity*>(building)) {
             window = uiBuildingStorageItems;
         }
         break;
@@ -610,13 +639,13 @@ void UISceneGameplay::ShowStorageDialog(StorageType storageType, const std::stri
     if (!window) {
         return;
     }
-    window->Show();
+    window->Show(storageType, storageOwnerId, building, weightLimit, slotLimit);
     AddNpcDialog(*window);
 }
 
 void UISceneGameplay::HideStorageDialog() {
-    for (UIBase* window : {uiPlayerStorageItems.Get(), uiGuildStorageItems.Get(), uiBuildingStorageItems.Get(),
-                           uiBuildingCampfireItems.Get()}) {
+    for (UIStorageItems* window : {uiPlayerStorageItems.Get(), uiGuildStorageItems.Get(), uiBuildingStorageItems.Get(),
+                                   static_cast<UIStorageItems*>(uiBuildingCampfireItems)}) {
         if (window) {
             window->Hide();
         }
@@ -624,18 +653,20 @@ void UISceneGameplay::HideStorageDialog() {
 }
 
 void UISceneGameplay::ShowItemsContainerDialog(ItemsContainerEntity& container) {
-    _shownItemsContainer = &container;
-    ShowView(uiItemsContainer);
+    if (UIItemsContainer* view = uiItemsContainer) {
+        view->Show(&container);
+    }
 }
 
 void UISceneGameplay::HideItemsContainerDialog() {
-    if (UIBase* view = uiItemsContainer) {
+    if (UIItemsContainer* view = uiItemsContainer) {
         view->Hide();
     }
 }
 
 ItemsContainerEntity* UISceneGameplay::GetItemsContainerEntity() const {
-    return IsShown(uiItemsContainer) ? _shownItemsContainer.Get() : nullptr;
+    const UIItemsContainer* view = uiItemsContainer;
+    return view ? view->TargetEntity() : nullptr;
 }
 
 void UISceneGameplay::ShowItemCraftDialog(CrafterType crafterType, BaseGameEntity* entity, ItemCraft* data,

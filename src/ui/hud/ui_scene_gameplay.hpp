@@ -16,16 +16,29 @@ class Quest;
 class UIBase;
 class UIBaseGameEntity;
 class UIBaseOwningCharacterItem;
+class UIBulkDismantleItems;
 class UICampfireItems;
 class UICharacterEntity;
 class UIConstructBuilding;
+class UICraftingQueueItems;
 class UICurrentBuilding;
 class UIDamageableEntity;
 class UIDealing;
 class UIDealingRequest;
+class UIDismantleItem;
 class UIDueling;
 class UIDuelingRequest;
+class UIEnhanceSocketItem;
+class UIGuildInvitation;
+class UIItemCraft;
+class UIItemCrafts;
 class UIItemsContainer;
+class UINpcDialog;
+class UIPartyInvitation;
+class UIPlayerActivateMenu;
+class UIQuestRewardItemSelection;
+class UIRefineItem;
+class UIRepairItem;
 class UIStorageItems;
 
 /// The gameplay screen: it opens the views that the world asks for, shows the target and toggles panels by key.
@@ -50,14 +63,14 @@ public:
     Engine::Ref<UIDamageableEntity> uiTargetHarvestable;
     Engine::Ref<UIBaseGameEntity> uiTargetVehicle;
 
-    Engine::Ref<UIBase> uiNpcDialog;
-    Engine::Ref<UIBase> uiQuestRewardItemSelection;
-    Engine::Ref<UIBase> uiRefineItem;
-    Engine::Ref<UIBase> uiDismantleItem;
-    Engine::Ref<UIBase> uiBulkDismantleItems;
-    Engine::Ref<UIBase> uiRepairItem;
-    Engine::Ref<UIBase> uiBonus;
-    Engine::Ref<UIBase> uiEnhanceSocketItem;
+    Engine::Ref<UINpcDialog> uiNpcDialog;
+    Engine::Ref<UIQuestRewardItemSelection> uiQuestRewardItemSelection;
+    Engine::Ref<UIRefineItem> uiRefineItem;
+    Engine::Ref<UIDismantleItem> uiDismantleItem;
+    Engine::Ref<UIBulkDismantleItems> uiBulkDismantleItems;
+    Engine::Ref<UIRepairItem> uiRepairItem;
+    Engine::Ref<UIEnhanceSocketItem> uiBonus;
+    Engine::Ref<UIEnhanceSocketItem> uiEnhanceSocketItem;
     Engine::Ref<UIConstructBuilding> uiConstructBuilding;
     Engine::Ref<UICurrentBuilding> uiCurrentBuilding;
     /// These four are `uiCurrentBuilding` when left empty.
@@ -65,23 +78,23 @@ public:
     Engine::Ref<UICurrentBuilding> uiCurrentStorage;
     Engine::Ref<UICurrentBuilding> uiCurrentWorkbench;
     Engine::Ref<UICurrentBuilding> uiCurrentQueuedWorkbench;
-    Engine::Ref<UIBase> uiPlayerActivateMenu;
+    Engine::Ref<UIPlayerActivateMenu> uiPlayerActivateMenu;
     Engine::Ref<UIDealingRequest> uiDealingRequest;
     Engine::Ref<UIDealing> uiDealing;
     Engine::Ref<UIDuelingRequest> uiDuelingRequest;
     Engine::Ref<UIDueling> uiDueling;
-    Engine::Ref<UIBase> uiPartyInvitation;
-    Engine::Ref<UIBase> uiGuildInvitation;
-    Engine::Ref<UIBase> uiPlayerStorageItems;
+    Engine::Ref<UIPartyInvitation> uiPartyInvitation;
+    Engine::Ref<UIGuildInvitation> uiGuildInvitation;
+    Engine::Ref<UIStorageItems> uiPlayerStorageItems;
     /// These two are `uiPlayerStorageItems` when left empty.
-    Engine::Ref<UIBase> uiGuildStorageItems;
-    Engine::Ref<UIBase> uiBuildingStorageItems;
-    Engine::Ref<UIBase> uiBuildingCampfireItems;
-    Engine::Ref<UIBase> uiBuildingCraftItems;
-    Engine::Ref<UIBase> uiCraftingQueueItems;
-    Engine::Ref<UIBase> uiItemsContainer;
+    Engine::Ref<UIStorageItems> uiGuildStorageItems;
+    Engine::Ref<UIStorageItems> uiBuildingStorageItems;
+    Engine::Ref<UICampfireItems> uiBuildingCampfireItems;
+    Engine::Ref<UIItemCrafts> uiBuildingCraftItems;
+    Engine::Ref<UICraftingQueueItems> uiCraftingQueueItems;
+    Engine::Ref<UIItemsContainer> uiItemsContainer;
     Engine::Ref<UIBase> uiIsWarping;
-    Engine::Ref<UIBase> uiItemCraft;
+    Engine::Ref<UIItemCraft> uiItemCraft;
 
     std::vector<UIToggleUI> toggleUis;
     /// An element with one of these tags under the pointer lets it through to the world, whatever lies behind.
@@ -192,7 +205,6 @@ private:
     Engine::Ref<BaseCharacterEntity> _targetCharacter;
     Engine::Ref<NpcEntity> _targetNpc;
     std::vector<Engine::Ref<UIBase>> _openedNpcDialogs;
-    Engine::Ref<ItemsContainerEntity> _shownItemsContainer;
 };
 
 } // namespace Fenwyr

@@ -117,11 +117,20 @@ void UIPlayerActivateMenu::OnClickSendPartyInvitation() {
     handlers->RequestSendPartyInvitation(
         {other->Id()}, [self = Ref<UIPlayerActivateMenu>(this)](const ResponseContext& context, AckResponseCode code,
                                                                 const ResponseSendPartyInvitationMessage& response) {
-            ClientPartyActions::ResponseSendPartyInvitation(context, code, response);
-            if (!ShowUnhandledResponseMessageDialog(code, response.message) && self) {
-                self->Hide();
+            if (self) {
+                self->SendPartyInvitationCallback(context, code, response);
+            } else {
+                ClientPartyActions::ResponseSendPartyInvitation(context, code, response);
             }
         });
+}
+
+void UIPlayerActivateMenu::SendPartyInvitationCallback(const ResponseContext& context, AckResponseCode code,
+                                                       const ResponseSendPartyInvitationMessage& response) {
+    ClientPartyActions::ResponseSendPartyInvitation(context, code, response);
+    if (!ShowUnhandledResponseMessageDialog(code, response.message)) {
+        Hide();
+    }
 }
 
 void UIPlayerActivateMenu::OnClickSendGuildInvitation() {
@@ -133,24 +142,36 @@ void UIPlayerActivateMenu::OnClickSendGuildInvitation() {
     handlers->RequestSendGuildInvitation(
         {other->Id()}, [self = Ref<UIPlayerActivateMenu>(this)](const ResponseContext& context, AckResponseCode code,
                                                                 const ResponseSendGuildInvitationMessage& response) {
-            ClientGuildActions::ResponseSendGuildInvitation(context, code, response);
-            if (!ShowUnhandledResponseMessageDialog(code, response.message) && self) {
-                self->Hide();
+            if (self) {
+                self->SendGuildInvitationCallback(context, code, response);
+            } else {
+                ClientGuildActions::ResponseSendGuildInvitation(context, code, response);
             }
         });
+}
+
+void UIPlayerActivateMenu::SendGuildInvitationCallback(const ResponseContext& context, AckResponseCode code,
+                                                       const ResponseSendGuildInvitationMessage& response) {
+    ClientGuildActions::ResponseSendGuildInvitation(context, code, response);
+    if (!ShowUnhandledResponseMessageDialog(code, response.message)) {
+        Hide();
+    }
 }
 
 void UIPlayerActivateMenu::OnClickSendFriendRequest() {
     const IPlayerCharacterData* other = Character();
     IClientFriendHandlers* handlers = GameInstance::ClientFriendHandlers.Get();
     if (other && handlers) {
-        handlers->RequestSendFriendRequest({other->Id()}, [](const ResponseContext& context, AckResponseCode code,
-                                                             const ResponseSendFriendRequestMessage& response) {
-            ClientFriendActions::ResponseSendFriendRequest(context, code, response);
-            ShowUnhandledResponseMessageDialog(code, response.message);
-        });
+        handlers->RequestSendFriendRequest({other->Id()}, &UIPlayerActivateMenu::SendFriendRequestCallback);
     }
     Hide();
+}
+
+void UIPlayerActivateMenu::SendFriendRequestCallback(const ResponseContext& context, AckResponseCode code,
+                                                     const ResponseSendFriendRequestMessage& response) {
+    // The menu has closed already; the answer is only reported.
+    ClientFriendActions::ResponseSendFriendRequest(context, code, response);
+    ShowUnhandledResponseMessageDialog(code, response.message);
 }
 
 void UIPlayerActivateMenu::OnEnable() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/replication/messaging/request.hpp"
 #include "records/character/player_character_data.hpp"
 #include "ui/character/ui_data_for_character.hpp"
 #include "ui/framework/selection/ui_selection_entry.hpp"
@@ -36,6 +37,13 @@ public:
     void OnClickSendPartyInvitation();
     void OnClickSendGuildInvitation();
     void OnClickSendFriendRequest();
+
+    void SendPartyInvitationCallback(const ResponseContext& context, AckResponseCode code,
+                                     const struct ResponseSendPartyInvitationMessage& response);
+    void SendGuildInvitationCallback(const ResponseContext& context, AckResponseCode code,
+                                     const struct ResponseSendGuildInvitationMessage& response);
+    static void SendFriendRequestCallback(const ResponseContext& context, AckResponseCode code,
+                                          const struct ResponseSendFriendRequestMessage& response);
 
 protected:
     void OnEnable() override;

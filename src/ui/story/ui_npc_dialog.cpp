@@ -17,6 +17,7 @@
 #include "ui/character/ui_component_extensions.hpp"
 #include "ui/framework/ui_list.hpp"
 #include "ui/framework/view_helpers.hpp"
+#include "ui/items/crafting/ui_item_craft.hpp"
 #include "ui/items/lists/ui_item_amounts.hpp"
 #include "ui/story/ui_character_quest.hpp"
 
@@ -292,7 +293,9 @@ void UINpcDialog::ShowCraft(ItemCraft* itemCraft) {
     if (!uiCraftItem) {
         return;
     }
-    // PENDING-CRAFT: set the recipe up as an NPC's
+    if (itemCraft) {
+        uiCraftItem->Setup(CrafterType::Npc, nullptr, itemCraft, {});
+    }
     uiCraftItem->Show();
 }
 

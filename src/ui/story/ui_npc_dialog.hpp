@@ -94,7 +94,7 @@ public:
     NodeRef uiSellItemContainer;
     NodeRef uiSellItemRoot;
     Engine::Ref<UICharacterQuest> uiCharacterQuest;
-    Engine::Ref<UIBase> uiCraftItem;
+    Engine::Ref<UIItemCraft> uiCraftItem;
     Engine::Ref<UINpcDialogConfirmRequirement> uiConfirmRequirement;
     /// By `NpcDialogCaption`; authored as `messageQuestAccept`, `messageQuestAcceptTitles` and `questAcceptIcon`.
     std::array<UINpcDialogCaptionSetting, kNpcDialogCaptionCount> captions;

@@ -5,6 +5,8 @@
 #include "game/game_instance.hpp"
 #include "gamedata/quests/quest.hpp"
 
+#include <utility>
+
 namespace Fenwyr {
 
 using namespace Engine;
@@ -17,6 +19,16 @@ void UIQuestRewardItemSelection::Describe(Fields& fields) {
 void UIQuestRewardItemSelection::OnEnable() {
     UICharacterItems::OnEnable();
     CacheSelectionManager().selectionMode = UISelectionMode::Toggle;
+    _choosesFirst = true;
+}
+
+void UIQuestRewardItemSelection::Update() {
+    UICharacterItems::Update();
+    UICharacterItemSelectionManager& manager = CacheSelectionManager();
+    // Once the list has settled after it was filled or opened; afterwards the player's choice stands.
+    if (std::exchange(_choosesFirst, false) && !manager.GetSelectedUI() && manager.Count() > 0) {
+        manager.SelectAt(0);
+    }
 }
 
 void UIQuestRewardItemSelection::UpdateData(int questDataId) {
@@ -36,6 +48,7 @@ void UIQuestRewardItemSelection::UpdateData(Quest* quest) {
         return;
     }
     _quest = quest;
+    _choosesFirst = true;
     inventoryType = InventoryType::Unknow;
     UpdateData(GameInstance::PlayingCharacterEntity(), std::span<const ItemAmount>(quest->selectableRewardItems));
 }

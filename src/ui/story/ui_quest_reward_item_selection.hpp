@@ -30,9 +30,12 @@ public:
 
 protected:
     void OnEnable() override;
+    /// Chooses the first reward, until the player picks another.
+    void Update() override;
 
 private:
     Quest* _quest = nullptr;
+    bool _choosesFirst = false;
 };
 
 } // namespace Fenwyr

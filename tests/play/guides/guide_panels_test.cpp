@@ -90,5 +90,18 @@ TEST(GuidePanels, TheIdleCheckWaitsWhileHuntingAndAWrongCodeEndsTheGame) {
     WaitUntil([] { return Scenes::ActiveName() == "home"; });
 }
 
+TEST(GuidePanels, AWindowClosesByItsCrossByEscapeAndByGamepad) {
+    EnterTown("Shaman");
+    Open("teleport");
+    Click("Teleport/Close");
+    EXPECT_FALSE(FindWidget("Teleport"));
+    Open("events");
+    PressKey(KeyCode::Escape);
+    EXPECT_FALSE(FindWidget("Events"));
+    Open("item_guide");
+    PressKey(KeyCode::PadEast);
+    EXPECT_FALSE(FindWidget("ItemGuide"));
+}
+
 } // namespace
 } // namespace Fenwyr::Testing

@@ -14,6 +14,7 @@
 #include "net/host/lan_rpg_network_manager.hpp"
 #include "support/game/starter_game.hpp"
 #include "ui/hud/ui_combat_text.hpp"
+#include "ui/hud/ui_dealing.hpp"
 #include "ui/hud/ui_entity_plates.hpp"
 #include "ui/hud/ui_scene_gameplay.hpp"
 
@@ -138,10 +139,22 @@ TEST(GameplayScreen, ATradeRequestIsAnsweredAndOpensTheTradeWindow) {
         SavePicture("gameplay_trade_request");
         Click("Accept");
         WaitUntil([] { return ShowsText("Your offer"); }, 10);
+    });
+    WaitUntil([] { return ShowsText("Your offer"); }, 10);
+    // What one side offers shows on the other's screen.
+    const int broth = Give(host, "Kelp Broth", 3);
+    host.Dealing().CallCmdSetDealingItem(host.NonEquipItems()[broth].id, 2);
+    guest.Do([] {
+        const auto offerShown = [] {
+            const UIDealing* trade = Engine::Scenes::Find<UIDealing>();
+            const Engine::Node* items = trade ? trade->uiAnotherDealingItemsContainer.Get() : nullptr;
+            return items && items->ChildCount() > 0 && items->Child(0).IsActive();
+        };
+        WaitUntil(offerShown, 10);
         PassTime(0.5f);
         SavePicture("gameplay_trade");
     });
-    WaitUntil([] { return ShowsText("Your offer"); }, 10);
+
     Click("Cancel");
     PassTime(0.5f);
     EXPECT_FALSE(ShowsText("Your offer"));

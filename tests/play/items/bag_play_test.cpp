@@ -1,5 +1,6 @@
 #include "core/text/language_manager.hpp"
 #include "engine/assets/content.hpp"
+#include "engine/input/key_code.hpp"
 #include "engine/scene/instantiate.hpp"
 #include "engine/scene/scenes.hpp"
 #include "entities/player/base_player_character_entity.hpp"
@@ -21,16 +22,11 @@ namespace {
 
 using namespace Testing;
 
-/// The item panels on the gameplay screen, with the bag and the equipment open, as their keys would open them.
+/// Opens the bag and the equipment with their keys.
 void OpenBagAndEquipment() {
-    Engine::Node* gameplay = FindWidget("Gameplay");
-    ASSERT_NE(gameplay, nullptr);
-    Engine::Node& panels =
-        Engine::Instantiate(*Engine::Content::Find<Engine::Node>("screens/items/panels"), {.parent = gameplay});
-    PassTime(0.2f);
-    panels.FindDescendant("Bag")->FindComponent<UIBase>()->Show();
-    panels.FindDescendant("Equipment")->FindComponent<UIBase>()->Show();
-    PassTime(0.5f);
+    PressKey(Engine::KeyCode::I);
+    PressKey(Engine::KeyCode::O);
+    WaitUntil([] { return FindWidget("Items/Bag") && FindWidget("Items/Equipment"); });
 }
 
 /// The bag's cell that shows the first stack of an item.

@@ -1,9 +1,10 @@
-#include "character_screens.hpp"
 #include "control/touch/mobile_movement_joystick.hpp"
+#include "core/text/language_manager.hpp"
 #include "engine/platform/application.hpp"
 #include "engine/widgets/graphics/image.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "game/game_instance.hpp"
+#include "player_screens.hpp"
 #include "records/extensions/lookup_extensions.hpp"
 #include "support/frames.hpp"
 #include "support/game/proving_ground.hpp"
@@ -15,7 +16,7 @@
 namespace Fenwyr::Testing {
 namespace {
 
-using HotkeyBar = CharacterScreens;
+using HotkeyBar = PlayerScreens;
 
 /// The gameplay screen has the bar; its panel key opens the skills.
 void OpenSkills() {
@@ -88,7 +89,14 @@ TEST_F(HotkeyBar, TheAssignerOffersWhatTheSlotTakesAndAssignsItAtOnce) {
     ASSERT_TRUE(IsShown("HotkeyAssigner"));
     EXPECT_TRUE(FindText("Keelsplitter"));
     EXPECT_FALSE(FindText("Deck Legs"));
-    SavePictures("hotkey_assigner");
+    SavePicture("hotkey_assigner_en");
+    LanguageManager::ChangeLanguage("TR");
+    Click("HotkeyAssigner/Close");
+    Click("Hotkey3", 1);
+    SavePicture("hotkey_assigner_tr");
+    LanguageManager::ChangeLanguage("ENG");
+    Click("HotkeyAssigner/Close");
+    Click("Hotkey3", 1);
 
     Click("Keelsplitter");
     WaitUntil([] { return RelateIdOf("Hotkey3") == "Keelsplitter"; });

@@ -1,10 +1,10 @@
-#include "character_screens.hpp"
 #include "core/text/language_manager.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "game/definitions/insignia.hpp"
 #include "game/game_instance.hpp"
 #include "game/handlers/user_content_handlers.hpp"
 #include "net/protocol/user_content_messages.hpp"
+#include "player_screens.hpp"
 #include "records/character/character_summon.hpp"
 #include "support/frames.hpp"
 #include "support/game/proving_ground.hpp"
@@ -15,7 +15,7 @@
 namespace Fenwyr::Testing {
 namespace {
 
-using LookScreens = CharacterScreens;
+using LookScreens = PlayerScreens;
 
 /// Answers at once that only these icons are unlocked.
 class ScriptedUserContentHandlers final : public Engine::Component, public IClientUserContentHandlers {

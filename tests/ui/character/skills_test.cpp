@@ -1,7 +1,7 @@
-#include "character_screens.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "game/game_instance.hpp"
 #include "gamedata/skills/base_skill.hpp"
+#include "player_screens.hpp"
 #include "records/character/character_skill_usage.hpp"
 #include "records/extensions/lookup_extensions.hpp"
 #include "support/frames.hpp"
@@ -13,7 +13,7 @@
 namespace Fenwyr::Testing {
 namespace {
 
-using SkillScreens = CharacterScreens;
+using SkillScreens = PlayerScreens;
 
 constexpr const char* kSkillWindow = R"({"template": "screens/skills/skills"})";
 

@@ -1,4 +1,3 @@
-#include "character_screens.hpp"
 #include "core/text/language_manager.hpp"
 #include "engine/scene/node.hpp"
 #include "entities/player/base_player_character_entity.hpp"
@@ -7,6 +6,7 @@
 #include "gamedata/items/base_item.hpp"
 #include "net/client/hubs/client_storage_actions.hpp"
 #include "net/protocol/storage_messages.hpp"
+#include "player_screens.hpp"
 #include "support/frames.hpp"
 #include "support/game/proving_ground.hpp"
 #include "ui/items/lists/ui_storage_items.hpp"
@@ -31,7 +31,7 @@ public:
     std::map<int, int> sent;
 };
 
-class StorageWindow : public CharacterScreens {
+class StorageWindow : public PlayerScreens {
 protected:
     /// The player's own storage.
     UIStorageItems& Open(const std::string& window, int weightLimit, int slotLimit) {

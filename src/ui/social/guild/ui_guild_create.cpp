@@ -68,19 +68,25 @@ void UIGuildCreate::OnClickCreate() {
     handlers->RequestCreateGuild({UI::TextOf(inputFieldGuildName)},
                                  [self = Ref<UIGuildCreate>(this)](const ResponseContext& context, AckResponseCode code,
                                                                    const ResponseCreateGuildMessage& response) {
-                                     ClientGuildActions::ResponseCreateGuild(context, code, response);
-                                     if (!self) {
-                                         return;
+                                     if (self) {
+                                         self->CreateGuildCallback(context, code, response);
+                                     } else {
+                                         ClientGuildActions::ResponseCreateGuild(context, code, response);
                                      }
-                                     self->_busy = false;
-                                     UI::SetInteractable(self->inputFieldGuildName, true);
-                                     if (ShowUnhandledResponseMessageDialog(code, response.message)) {
-                                         return;
-                                     }
-                                     UI::SetInput(self->inputFieldGuildName, "");
-                                     self->onGuildCreate.Raise();
-                                     self->Hide();
                                  });
+}
+
+void UIGuildCreate::CreateGuildCallback(const ResponseContext& context, AckResponseCode code,
+                                        const ResponseCreateGuildMessage& response) {
+    _busy = false;
+    UI::SetInteractable(inputFieldGuildName, true);
+    ClientGuildActions::ResponseCreateGuild(context, code, response);
+    if (ShowUnhandledResponseMessageDialog(code, response.message)) {
+        return;
+    }
+    UI::SetInput(inputFieldGuildName, "");
+    onGuildCreate.Raise();
+    Hide();
 }
 
 void UIGuildCreate::OnDestroy() {

@@ -3,6 +3,7 @@
 #include "core/text/language.hpp"
 #include "core/text/text_keys.hpp"
 #include "engine/base/event.hpp"
+#include "engine/replication/messaging/request.hpp"
 #include "ui/framework/ui_base.hpp"
 
 namespace Fenwyr {
@@ -34,6 +35,8 @@ public:
     bool IsBusy() const { return _busy; }
     /// Does nothing below the required level or while an earlier request is on its way.
     void OnClickCreate();
+    void CreateGuildCallback(const ResponseContext& context, AckResponseCode code,
+                             const struct ResponseCreateGuildMessage& response);
 
 protected:
     void OnEnable() override;

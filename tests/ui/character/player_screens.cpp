@@ -1,4 +1,4 @@
-#include "character_screens.hpp"
+#include "player_screens.hpp"
 
 #include "core/text/language_manager.hpp"
 #include "engine/widgets/graphics/label.hpp"
@@ -11,14 +11,14 @@
 
 namespace Fenwyr::Testing {
 
-BasePlayerCharacterEntity& CharacterScreens::EnterWith(const std::string& children, std::string_view className) {
+BasePlayerCharacterEntity& PlayerScreens::EnterWith(const std::string& children, std::string_view className) {
     BasePlayerCharacterEntity& hero = EnterTown(className);
     _screen = &ShowScreen(children);
     StepFrames(2);
     return hero;
 }
 
-Engine::Node& CharacterScreens::NodeNamed(std::string_view name) const {
+Engine::Node& PlayerScreens::NodeNamed(std::string_view name) const {
     Engine::Node* node = _screen->FindDescendant(name);
     if (Engine::Node* gameplay = node ? nullptr : FindWidget("Gameplay")) {
         node = gameplay->FindDescendant(name);
@@ -29,12 +29,12 @@ Engine::Node& CharacterScreens::NodeNamed(std::string_view name) const {
     return *node;
 }
 
-std::string CharacterScreens::TextOf(std::string_view name) const {
+std::string PlayerScreens::TextOf(std::string_view name) const {
     const auto* label = NodeNamed(name).FindComponent<Engine::Label>();
     return label ? label->GetText() : std::string();
 }
 
-void CharacterScreens::SavePictures(std::string_view name) const {
+void PlayerScreens::SavePictures(std::string_view name) const {
     const auto reopen = [this] {
         _screen->SetActive(false);
         StepFrames(1);
@@ -50,7 +50,7 @@ void CharacterScreens::SavePictures(std::string_view name) const {
     reopen();
 }
 
-void CharacterScreens::Learn(std::string_view skill, int level) {
+void PlayerScreens::Learn(std::string_view skill, int level) {
     const BaseSkill& data = *GameInstance::Skills.ValueOr(IdOf(skill));
     BasePlayerCharacterEntity& hero = Me();
     const int index = IndexOfSkill(hero, data.DataId());

@@ -10,7 +10,7 @@
 namespace Fenwyr::Testing {
 
 /// The starter game with a new character in town, and the character's own screens shown over it.
-class CharacterScreens : public testing::Test {
+class PlayerScreens : public testing::Test {
 protected:
     /// Enters the town, whose gameplay screen holds the hotkey bar, and shows these nodes, written as the inside of a
     /// JSON list.

@@ -1,0 +1,124 @@
+#include "core/movement_state.hpp"
+#include "engine/input/key_code.hpp"
+#include "engine/navigation/nav_mesh.hpp"
+#include "engine/render/world/terrain.hpp"
+#include "engine/scene/scenes.hpp"
+#include "entities/monster/base_monster_character_entity.hpp"
+#include "gamedata/maps/game_spawn_area.hpp"
+#include "support/game/starter_game.hpp"
+#include "world/movement/ladders/ladder.hpp"
+#include "world/npcs/npc_entity.hpp"
+#include "world/warp_portal_entity.hpp"
+
+#include <gtest/gtest.h>
+
+namespace Fenwyr {
+namespace {
+
+using namespace Engine;
+using namespace Testing;
+using Engine::KeyCode;
+
+struct Sight {
+    const char* map;
+    const char* picture;
+    /// Where the player stands, and which way.
+    Vector3 place;
+    float yaw;
+};
+
+/// Views from the player's camera, among the landmarks of each map.
+constexpr Sight kSights[] = {
+    {"Drykeel", "map_drykeel_square", {0, 0, -4}, 0},          {"Drykeel", "map_drykeel_jetty", {36, 0, -20}, 0},
+    {"Drykeel", "map_drykeel_lookout", {28, 0, 4}, 0},         {"Drykeel", "map_drykeel_hulls", {-10, 0, 2}, 250},
+    {"Wrackweed Shoals", "map_shoals_camp", {0, 0, -14}, 0},   {"Wrackweed Shoals", "map_shoals_field", {8, 0, 28}, 30},
+    {"Wrackweed Shoals", "map_shoals_pool", {-34, 0, -47}, 0}, {"Wrackweed Shoals", "map_shoals_pit", {60, 0, 6}, 0},
+    {"Wrackweed Shoals", "map_shoals_stone", {-48, 0, 38}, 0}, {"Ninefold Sluice", "map_sluice_entry", {0, 0, -10}, 0},
+    {"Ninefold Sluice", "map_sluice_gate", {0, 0, 30}, 0},     {"Ninefold Sluice", "map_sluice_boss", {4, 0, 66}, 0},
+    {"Cormorant Weir", "map_weir_front", {0, 0, -4}, 0},       {"Cormorant Weir", "map_weir_yard", {-6, 0, 32}, 20},
+};
+
+/// The ground at a place: the terrain's height, or nothing where it is not in the map.
+std::optional<float> GroundAt(const Vector3& place) {
+    const Terrain* land = Terrain::Active();
+    if (!land || !land->data) {
+        return std::nullopt;
+    }
+    const Vector3 local = place - land->Position();
+    if (local.x < 0 || local.z < 0 || local.x > land->data->size.x || local.z > land->data->size.z) {
+        return std::nullopt;
+    }
+    return land->Position().y + land->data->HeightAt(local.x, local.z);
+}
+
+void ExpectReachable(const Vector3& from, const Node& node) {
+    SCOPED_TRACE(node.name);
+    const Vector3 place = node.Position();
+    const std::optional<float> ground = GroundAt(place);
+    ASSERT_TRUE(ground.has_value()) << "outside the land";
+    EXPECT_NEAR(*ground, 0.0f, 0.3f) << "not on level ground";
+    EXPECT_TRUE(NavMesh::SamplePosition(place, 1.5f).has_value()) << "not on the navigation mesh";
+    NavMeshPath path;
+    EXPECT_TRUE(NavMesh::CalculatePath(from, place, kAllAreas, path));
+    EXPECT_EQ(path.status, NavMeshPathStatus::Complete);
+}
+
+TEST(StarterMaps, PeopleCanWalkFromTheArrivalToEveryoneAndEverythingThatTheyVisit) {
+    EnterTown();
+    for (const char* map : {"Drykeel", "Wrackweed Shoals", "Ninefold Sluice", "Cormorant Weir"}) {
+        SCOPED_TRACE(map);
+        const Vector3 arrival = TravelTo(map).Position();
+        PassTime(1);
+        for (const NpcEntity* npc : Scenes::FindAll<NpcEntity>()) {
+            ExpectReachable(arrival, npc->GetNode());
+        }
+        for (const WarpPortalEntity* portal : Scenes::FindAll<WarpPortalEntity>()) {
+            ExpectReachable(arrival, portal->GetNode());
+        }
+        for (const GameSpawnArea* area : Scenes::FindAll<GameSpawnArea>()) {
+            ExpectReachable(arrival, area->GetNode());
+        }
+        for (const BaseMonsterCharacterEntity* monster : Scenes::FindAll<BaseMonsterCharacterEntity>()) {
+            NavMeshPath path;
+            EXPECT_TRUE(NavMesh::CalculatePath(arrival, monster->Position(), kAllAreas, path))
+                << monster->GetNode().name;
+        }
+    }
+}
+
+TEST(StarterMaps, TheTownLookoutIsClimbedByItsLadder) {
+    EnterTown();
+    const Node& ladder = Scenes::Find<Ladder>()->GetNode();
+    Me().Teleport(ladder.Position() + Vector3(0, 0, 2), Math::kIdentity, false);
+    PassTime(0.5f);
+    // The camera looks north, and the ladder stands on the lookout's south face.
+    HoldKey(KeyCode::S);
+    PassTime(0.8f);
+    ReleaseKey(KeyCode::S);
+    HoldKey(KeyCode::Space);
+    PassTime(4.0f);
+    ReleaseKey(KeyCode::Space);
+    PassTime(0.5f);
+    EXPECT_NEAR(Me().Position().y, 4.0f, 0.2f);
+    EXPECT_TRUE(HasFlag(Me().GetMovementState(), MovementState::IsGrounded));
+}
+
+TEST(StarterMaps, ShowTheirLandmarksFromThePlayersCamera) {
+    EnterTown();
+    for (const Sight& sight : kSights) {
+        SCOPED_TRACE(sight.picture);
+        BasePlayerCharacterEntity& player = TravelTo(sight.map);
+        Vector3 place = sight.place;
+        place.y = GroundAt(place).value_or(0.0f);
+        player.Teleport(place, Math::FromEuler(0, sight.yaw, 0), false);
+        PassTime(1.5f);
+        SavePicture(sight.picture);
+        // The player stands on the ground rather than in it or above it.
+        const std::optional<float> ground = GroundAt(player.Position());
+        ASSERT_TRUE(ground.has_value());
+        EXPECT_NEAR(player.Position().y, *ground, 0.3f);
+    }
+}
+
+} // namespace
+} // namespace Fenwyr

@@ -1,0 +1,305 @@
+#include "core/text/language_manager.hpp"
+#include "engine/widgets/controls/dropdown.hpp"
+#include "engine/widgets/controls/input_field.hpp"
+#include "engine/widgets/graphics/label.hpp"
+#include "entities/player/base_player_character_entity.hpp"
+#include "game/definitions/insignia.hpp"
+#include "game/definitions/social_system_setting.hpp"
+#include "game/game_instance.hpp"
+#include "gamedata/skills/guild_skill.hpp"
+#include "net/client/client_generic_actions.hpp"
+#include "net/client/hubs/client_guild_actions.hpp"
+#include "support/game/starter_game.hpp"
+#include "support/widget_screen.hpp"
+#include "ui/character/hotkeys/ui_character_hotkey.hpp"
+#include "ui/framework/view_helpers.hpp"
+#include "ui/social/friends/ui_friends.hpp"
+#include "ui/social/guild/guild_options.hpp"
+#include "ui/social/guild/ui_guild.hpp"
+#include "ui/social/guild/ui_guild_create.hpp"
+#include "ui/social/guild/ui_guild_icon.hpp"
+#include "ui/social/guild/ui_guild_list.hpp"
+#include "ui/social/guild/ui_guild_skill_drag_handler.hpp"
+#include "ui/social/scripted_services.hpp"
+
+#include <gtest/gtest.h>
+
+namespace Fenwyr {
+namespace {
+
+using namespace Testing;
+
+TEST(GuildOptionsText, ReadsWhatItWritesAndTakesNothingElseOnTrust) {
+    const GuildOptions options{3, 5, 7};
+    EXPECT_EQ(options.Write(), R"({"iconDataId":3,"currentStone":5,"currentWood":7})");
+    EXPECT_EQ(GuildOptions::Read(options.Write()), options);
+    for (const char* broken : {"", "{", "[1,2,3]", R"({"iconDataId":"x"})", R"({"iconDataId":1e40})", "null"}) {
+        EXPECT_EQ(GuildOptions::Read(broken), GuildOptions{}) << broken;
+    }
+    EXPECT_EQ(GuildOptions::Read(R"({"currentWood":9})"), (GuildOptions{0, 0, 9}));
+}
+
+/// The town with the guild views on screen, against scripted guild and friend services.
+class GuildPanels : public testing::Test {
+protected:
+    void SetUp() override {
+        EnterTown();
+        Engine::Node& services = Engine::Node::Create("Services");
+        guilds = &services.AddComponent<ScriptedGuilds>();
+        friends = &services.AddComponent<ScriptedFriends>();
+        dialogs = &services.AddComponent<DialogLog>();
+        GameInstance::ClientGuildHandlers = guilds.Get();
+        GameInstance::ClientFriendHandlers = friends.Get();
+        IGlobalDialogs::Instance = dialogs.Get();
+        ClientGenericActions::onClientReceiveGameMessage.Add(
+            dialogs.Get(), [this](UITextKeys message) { messages.push_back(message); });
+        screen = &ShowScreen(R"({"template": "screens/social/guild"}, {"template": "screens/social/friends"})");
+        panel = screen->FindInChildren<UIGuild>(Engine::Inactive::Include);
+    }
+
+    void TearDown() override {
+        GameInstance::ClientGuildHandlers = nullptr;
+        GameInstance::ClientFriendHandlers = nullptr;
+        IGlobalDialogs::Instance = nullptr;
+        GameInstance::JoinedGuild.reset();
+    }
+
+    /// The data id of the game's emblem at that place.
+    static int IconId(int place) { return std::next(GameInstance::GuildIcons.begin(), place)->first; }
+
+    /// Makes the player the leader of a guild with a member.
+    void Found() {
+        GuildData guild(5, "Salt & <b>Tar</b>",
+                        SocialCharacterData{.id = Me().Id(), .characterName = "Hero", .level = 12},
+                        {{"Captain", true, true, true, 0}, {"Deckhand", false, false, false, 10}});
+        guild.AddMember(SocialCharacterData{.id = "m2", .characterName = "Pell", .level = 9}, 1);
+        guild.guildMessage = "Tide at noon.";
+        guild.options = GuildOptions{IconId(1), 5, 7}.Write();
+        GameInstance::JoinedGuild = guild;
+        Me().SetGuildId(5);
+        PassTime(0.1f);
+    }
+
+    std::string TextOf(std::string_view node) const {
+        return screen->FindDescendant(node)->FindComponent<TextWrapper>()->GetText();
+    }
+
+    Engine::Node* screen = nullptr;
+    Engine::Ref<UIGuild> panel;
+    Engine::Ref<ScriptedGuilds> guilds;
+    Engine::Ref<ScriptedFriends> friends;
+    Engine::Ref<DialogLog> dialogs;
+    std::vector<UITextKeys> messages;
+};
+
+TEST_F(GuildPanels, ThePanelShowsTheGuildAndForgetsItOnLeaving) {
+    panel->Show();
+    PassTime(0.1f);
+    EXPECT_TRUE(screen->FindDescendant("NoGuild")->IsActive());
+
+    Found();
+    panel->Show();
+    ClientGuildActions::NotifyGuildUpdated(UpdateGuildMessage::UpdateType::Create, &*GameInstance::JoinedGuild);
+    PassTime(0.1f);
+    EXPECT_TRUE(screen->FindDescendant("InGuild")->IsActive());
+    EXPECT_TRUE(ShowsText("Salt & <b>Tar</b>")) << "a name is shown as it was typed";
+    EXPECT_EQ(TextOf("GuildRank"), "N/A");
+    EXPECT_EQ(panel->MemberSelectionManager().Count(), 2);
+    EXPECT_EQ(UI::TextOf(panel->inputFieldMessage), "Tide at noon.");
+    ASSERT_NE(panel->uiGuildIcon->Data(), nullptr);
+    EXPECT_EQ(panel->uiGuildIcon->Data()->DataId(), IconId(1));
+    SavePicture("guild_panel_en");
+    LanguageManager::ChangeLanguage("TR");
+    panel->UpdateUIs();
+    PassTime(0.1f);
+    EXPECT_TRUE(ShowsText("Loncadan ayrıl"));
+    SavePicture("guild_panel_tr");
+    LanguageManager::ChangeLanguage("ENG");
+
+    // Leaving and joining the same guild again shows its message again.
+    GameInstance::JoinedGuild.reset();
+    Me().SetGuildId(0);
+    PassTime(0.1f);
+    EXPECT_EQ(UI::TextOf(panel->inputFieldMessage), "");
+    Found();
+    PassTime(0.1f);
+    panel->UpdateUIs();
+    EXPECT_EQ(UI::TextOf(panel->inputFieldMessage), "Tide at noon.");
+}
+
+TEST_F(GuildPanels, DonationsBeyondWhatThePlayerHasAreRefusedHere) {
+    Found();
+    panel->Show();
+    Me().SetGold(100);
+    for (const auto& [typed, refused] : {std::pair("0", true), {"101", true}, {"many", true}, {"100", false}}) {
+        messages.clear();
+        UI::SetInput(panel->increaseExpField, typed);
+        panel->OnClickIncreaseGold();
+        EXPECT_EQ(!messages.empty() && messages.back() == UITextKeys::UI_ERROR_NOT_ENOUGH_GOLD, refused) << typed;
+        if (!refused) {
+            EXPECT_EQ(UI::TextOf(panel->increaseExpField), "0");
+        }
+    }
+}
+
+TEST_F(GuildPanels, ARoleIsGivenOnlyFromTheOffersAndTheLeaderRoleIsNone) {
+    Found();
+    panel->Show();
+    ClientGuildActions::NotifyGuildUpdated(UpdateGuildMessage::UpdateType::Create, &*GameInstance::JoinedGuild);
+    Engine::Node& node = Engine::Node::Create("Editor");
+    Engine::Ref<Engine::Dropdown> roles = &node.AddComponent<Engine::Dropdown>();
+    auto& setting = node.AddComponent<UIGuildMemberRoleSetting>();
+    setting.dropdownRoles = roles;
+    setting.Show(GameInstance::JoinedGuild->GetRoles(), SocialCharacterData{.id = "m2", .characterName = "Pell"}, 1);
+    ASSERT_EQ(roles->Options().size(), 2u);
+    EXPECT_EQ(roles->Options()[0].text, "None");
+    EXPECT_EQ(roles->Options()[1].text, "Deckhand");
+
+    roles->SetValueSilently(0);
+    setting.OnClickSetting();
+    EXPECT_EQ(guilds->Count("ChangeMemberGuildRole"), 0);
+    EXPECT_EQ(dialogs->Last(), "Error: Invalid role");
+    roles->SetValueSilently(1);
+    setting.OnClickSetting();
+    EXPECT_EQ(guilds->askedChangeMemberGuildRole.memberId, "m2");
+    EXPECT_EQ(guilds->askedChangeMemberGuildRole.guildRole, 1);
+}
+
+TEST_F(GuildPanels, AnotherEmblemKeepsTheStoresOfTheGuild) {
+    Found();
+    Engine::Node& node = Engine::Node::Create("Emblem");
+    auto& updater = node.AddComponent<UIGuildIconUpdater>();
+    updater.UpdateData(GameInstance::GuildIcons.ValueOr(IconId(2)));
+    guilds->AnswerAll();
+    EXPECT_EQ(GuildOptions::Read(guilds->askedChangeGuildOptions.options), (GuildOptions{IconId(2), 5, 7}));
+
+    GameInstance::JoinedGuild->options.clear();
+    updater.UpdateData(GameInstance::GuildIcons.ValueOr(IconId(0)));
+    EXPECT_EQ(GuildOptions::Read(guilds->askedChangeGuildOptions.options), (GuildOptions{IconId(0), 0, 0}));
+}
+
+TEST_F(GuildPanels, FoundingAsksOnceAndOnlyAtTheRequiredLevel) {
+    UIGuildCreate& create = *screen->FindInChildren<UIGuildCreate>(Engine::Inactive::Include);
+    panel->Show();
+    Click("Found a guild");
+    ASSERT_TRUE(create.IsVisible());
+    TypeInto("NewGuildName", "Barnacles");
+    const int level = Me().Level();
+    GameInstance::Singleton()->socialSystemSetting->createGuildRequiredLevel = level + 1;
+    create.OnClickCreate();
+    EXPECT_EQ(guilds->Count("CreateGuild"), 0);
+
+    GameInstance::Singleton()->socialSystemSetting->createGuildRequiredLevel = level;
+    create.OnClickCreate();
+    create.OnClickCreate();
+    EXPECT_EQ(guilds->Count("CreateGuild"), 1);
+    EXPECT_EQ(guilds->askedCreateGuild.guildName, "Barnacles");
+    guilds->code = AckResponseCode::Error;
+    guilds->AnswerAll();
+    EXPECT_TRUE(create.IsVisible()) << "a refusal keeps the name to try again";
+    EXPECT_EQ(UI::TextOf(create.inputFieldGuildName), "Barnacles");
+}
+
+TEST_F(GuildPanels, TheGuildSearchStartsEmptyAndShowsWhatItFinds) {
+    guilds->answerFindGuilds = [] {
+        ResponseFindGuildsMessage found;
+        found.guilds.push_back(
+            {.Id = 9, .GuildName = "Mudlarks", .Level = 3, .Rank = 0, .CurrentMembers = 4, .MaxMembers = 20});
+        return found;
+    };
+    panel->Show();
+    PassTime(0.1f);
+    Click("Find a guild");
+    UIGuildList& search = *panel->GetNode().FindInChildren<UIGuildList>();
+    guilds->AnswerAll();
+    EXPECT_EQ(guilds->askedFindGuilds.guildName, "");
+    EXPECT_EQ(guilds->askedFindGuilds.limit, 50);
+    EXPECT_EQ(guilds->askedFindGuilds.fieldOptions, GuildListFieldOptions::All);
+    ASSERT_EQ(search.CacheSelectionManager().Count(), 1);
+    EXPECT_TRUE(ShowsText("4/20"));
+    SavePicture("guild_search_en");
+
+    Click("Mudlarks");
+    Click("Ask to join");
+    dialogs->SayYes();
+    guilds->AnswerAll();
+    EXPECT_EQ(guilds->askedSendGuildRequest.guildId, 9);
+
+    guilds->answerFindGuilds = [] { return ResponseFindGuildsMessage{}; };
+    search.OnClickRefresh();
+    guilds->AnswerAll();
+    EXPECT_TRUE(search.listEmptyObject->IsActive());
+}
+
+TEST_F(GuildPanels, FriendsAreNarrowedDownByNameOrIdAndActionsFetchAgain) {
+    friends->answerGetFriends = [] {
+        ResponseGetFriendsMessage answer;
+        answer.friends = {{.id = "c1", .characterName = "Abc"},
+                          {.id = "xxABxx", .characterName = "Pell"},
+                          {.id = "c3", .characterName = "Oshka"}};
+        return answer;
+    };
+    UIFriend& list = *screen->FindInChildren<UIFriend>(Engine::Inactive::Include);
+    screen->FindDescendant("Friends")->FindComponent<UIBase>()->Show();
+    friends->AnswerAll();
+    EXPECT_EQ(list.MemberSelectionManager().Count(), 3);
+    for (const auto& [typed, kept] : {std::pair("ab", 2), {"   ", 3}, {"zz", 0}}) {
+        UI::SetInput(list.inputCharacterName, typed);
+        list.Refresh();
+        friends->AnswerAll();
+        EXPECT_EQ(list.MemberSelectionManager().Count(), kept) << typed;
+    }
+    EXPECT_TRUE(list.memberListEmptyObject->IsActive());
+    UI::SetInput(list.inputCharacterName, "");
+    list.Refresh();
+    friends->AnswerAll();
+    SavePicture("friends_en");
+    LanguageManager::ChangeLanguage("TR");
+    UIBase& window = *screen->FindDescendant("Friends")->FindComponent<UIBase>();
+    window.Hide();
+    window.Show();
+    friends->AnswerAll();
+    EXPECT_TRUE(ShowsText("Arkadaşlıktan çıkar"));
+    SavePicture("friends_tr");
+    LanguageManager::ChangeLanguage("ENG");
+
+    const int fetches = friends->Count("GetFriends");
+    list.onFriendRemoved.Raise();
+    EXPECT_EQ(friends->Count("GetFriends"), fetches + 1);
+}
+
+TEST_F(GuildPanels, AGuildSkillDraggedOffItsSlotIntoNothingLeavesTheSlot) {
+    const GuildSkill& oars = *GameInstance::GuildSkills.begin()->second;
+    const auto kindOf = [] {
+        const auto& hotkeys = Me().Hotkeys().Items();
+        const auto hotkey = std::ranges::find(hotkeys, std::string("HK1"), &CharacterHotkey::hotkeyId);
+        return hotkey == hotkeys.end() ? HotkeyType::None : hotkey->type;
+    };
+    Engine::Node& node = Engine::Node::Create("Slot");
+    auto& slot = node.AddComponent<UICharacterHotkey>();
+    slot.Setup(nullptr, nullptr, CharacterHotkey{"HK1"}, 0);
+    auto& handler = node.AddComponent<UIGuildSkillDragHandler>();
+    EXPECT_FALSE(handler.CanDrag()) << "a handler that shows nothing carries nothing";
+    handler.SetupForHotkey(&slot);
+    ASSERT_TRUE(handler.CanDrag());
+
+    struct Case {
+        bool enableUnassignHotkeyAction;
+        bool requireDropArea;
+        HotkeyType left;
+    };
+    for (const Case& test : {Case{false, false, HotkeyType::GuildSkill}, Case{true, true, HotkeyType::GuildSkill},
+                             Case{true, false, HotkeyType::None}}) {
+        Me().AssignGuildSkillHotkey("HK1", oars);
+        PassTime(0.1f);
+        ASSERT_EQ(kindOf(), HotkeyType::GuildSkill);
+        handler.enableUnassignHotkeyAction = test.enableUnassignHotkeyAction;
+        handler.requireDropArea = test.requireDropArea;
+        handler.OnEndDrag({});
+        PassTime(0.1f);
+        EXPECT_EQ(kindOf(), test.left) << test.enableUnassignHotkeyAction << test.requireDropArea;
+    }
+}
+
+} // namespace
+} // namespace Fenwyr

@@ -1,0 +1,238 @@
+#include "core/text/language_manager.hpp"
+#include "engine/assets/content.hpp"
+#include "engine/scene/instantiate.hpp"
+#include "engine/scene/scenes.hpp"
+#include "engine/widgets/graphics/label.hpp"
+#include "entities/player/base_player_character_entity.hpp"
+#include "entities/player/components/player_character_npc_action_component.hpp"
+#include "game/game_instance.hpp"
+#include "gamedata/dialogs/npc_dialog.hpp"
+#include "gamedata/quests/quest.hpp"
+#include "records/extensions/character_relates_data_extensions.hpp"
+#include "records/extensions/inventory_extensions.hpp"
+#include "support/game/starter_game.hpp"
+#include "support/widget_screen.hpp"
+#include "ui/hud/ui_game_message_handler.hpp"
+#include "ui/story/ui_character_quest.hpp"
+#include "ui/story/ui_character_quests.hpp"
+#include "ui/story/ui_npc_dialog.hpp"
+#include "ui/story/ui_quest_task.hpp"
+
+#include <gtest/gtest.h>
+
+namespace Fenwyr {
+namespace {
+
+using namespace Testing;
+
+/// The town, with a dialog on screen that is filled by hand.
+class StoryViews : public testing::Test {
+protected:
+    void SetUp() override {
+        EnterTown();
+        screen = &ShowScreen(R"({"template": "screens/story/npc_dialog", "active": true},
+                                {"template": "screens/story/quest_tracker"})");
+        dialog = screen->FindInChildren<UINpcDialog>(Engine::Inactive::Include);
+    }
+
+    static BaseNpcDialog* Node(std::string_view name) { return Engine::Content::Find<NpcDialog>(std::string(name)); }
+
+    /// The menu indexes that the shown entries would send.
+    std::vector<int> ShownChoices() const {
+        std::vector<int> indexes;
+        for (const UINpcDialogMenu* entry : screen->FindAllInChildren<UINpcDialogMenu>()) {
+            indexes.push_back(entry->Data().menuIndex);
+        }
+        return indexes;
+    }
+
+    static void Take(std::string_view quest) {
+        Me().Quests().Add(CharacterQuest::Create(*GameInstance::Quests.ValueOr(IdOf(quest))));
+        PassTime(0.1f);
+    }
+
+    Engine::Node* screen = nullptr;
+    Engine::Ref<UINpcDialog> dialog;
+};
+
+TEST_F(StoryViews, HiddenChoicesLeaveGapsInTheIndexes) {
+    dialog->SetData(Node("Harbourmistress Nuvela"));
+    PassTime(0.1f);
+    // "Supper Hops" waits for the first quest, and "Let It In" until that quest is under way.
+    EXPECT_EQ(ShownChoices(), (std::vector<int>{2, 3}));
+    EXPECT_TRUE(ShowsText("Keep a berth for me."));
+    EXPECT_EQ(FindText("Supper Hops"), nullptr);
+    EXPECT_EQ(FindText("Let It In"), nullptr);
+}
+
+TEST_F(StoryViews, AQuestNodeFollowsTheQuestThroughItsStates) {
+    dialog->SetData(Node("Offer Supper Hops"));
+    PassTime(0.1f);
+    EXPECT_TRUE(ShowsText("Accept") && ShowsText("Decline"));
+    EXPECT_EQ(ShownChoices(),
+              (std::vector<int>{NpcDialog::QUEST_ACCEPT_MENU_INDEX, NpcDialog::QUEST_DECLINE_MENU_INDEX}));
+    const UICharacterQuest& panel = *dialog->uiCharacterQuest;
+    EXPECT_EQ(panel.IndexOfData, -1) << "a quest that was never taken shows a fresh record";
+    EXPECT_TRUE(ShowsText("Reward Gold: 100"));
+    EXPECT_TRUE(ShowsText("Defeat Cockle Hopper: 0/5"));
+
+    // Taking the quest re-renders the node at once.
+    Take("Supper Hops");
+    EXPECT_EQ(ShownChoices(), (std::vector<int>{NpcDialog::QUEST_ABANDON_MENU_INDEX}));
+    EXPECT_TRUE(ShowsText("Supper Hops (Ongoing)"));
+    EXPECT_EQ(panel.IndexOfData, IndexOf(Me().Quests(), IdOf("Supper Hops")));
+}
+
+TEST_F(StoryViews, APaidBerthSaysWhatIsHeldAgainstWhatItCosts) {
+    for (const auto& [gold, line] : {std::pair(5, "Gold: <color=#F5806A>5/20</color>"), {1500, "Gold: 1,500/20"}}) {
+        Me().SetGold(gold);
+        dialog->SetData(Node("Berth"));
+        PassTime(0.1f);
+        const auto& cost = *dialog->uiConfirmRequirement;
+        ASSERT_TRUE(cost.IsVisible());
+        EXPECT_EQ(cost.uiTextRequireGold->GetText(), line);
+    }
+    EXPECT_TRUE(ShowsText("Confirm") && ShowsText("Cancel"));
+    SavePicture("npc_dialog_berth_en");
+    LanguageManager::ChangeLanguage("TR");
+    dialog->SetData(Node("Berth"));
+    PassTime(0.1f);
+    EXPECT_TRUE(ShowsText("Onayla") && ShowsText("Altın: 1,500/20"));
+    SavePicture("npc_dialog_berth_tr");
+    LanguageManager::ChangeLanguage("ENG");
+    dialog->SetData(Node("Harbourmistress Nuvela"));
+    PassTime(0.1f);
+    EXPECT_FALSE(dialog->uiConfirmRequirement->IsVisible());
+}
+
+TEST_F(StoryViews, AShopListsItsGoodsOnceAndClosingTheDetailsDeselects) {
+    const auto* shop = static_cast<NpcDialog*>(Node("Chandlery"));
+    dialog->SetData(Node("Chandlery"));
+    PassTime(0.1f);
+    UINpcSellItemSelectionManager& goods = dialog->CacheSellItemSelectionManager();
+    EXPECT_EQ(goods.Count(), std::ssize(shop->sellItems));
+    EXPECT_TRUE(ShownChoices().empty());
+    EXPECT_FALSE(dialog->uiMenuRoot->IsActive());
+
+    goods.Select(goods.Get(1));
+    ASSERT_TRUE(dialog->uiSellItemDialog->IsVisible());
+    SavePicture("npc_dialog_shop_en");
+    EXPECT_EQ(dialog->uiSellItemDialog->IndexOfData(), 1);
+    // A re-render lists the goods anew and keeps the chosen one.
+    dialog->ReRenderUI();
+    EXPECT_EQ(goods.Count(), std::ssize(shop->sellItems));
+    ASSERT_NE(goods.SelectedUI(), nullptr);
+    EXPECT_EQ(goods.SelectedUI()->IndexOfData(), 1);
+
+    dialog->uiSellItemDialog->Hide();
+    EXPECT_EQ(goods.SelectedUI(), nullptr);
+}
+
+TEST_F(StoryViews, TaskLinesTellProgressAndUseTheQuestsOwnTexts) {
+    UIQuestTask& line = *Engine::Instantiate(*Engine::Content::Find<Engine::Node>("screens/story/quest_task"))
+                             .FindComponent<UIQuestTask>();
+    const auto lineOf = [&](std::string_view quest, int task, int progress) {
+        line.SetData({GameInstance::Quests.ValueOr(IdOf(quest))->GetTasks(0)[task], progress});
+        return line.uiTextTaskDescription->GetText();
+    };
+    EXPECT_EQ(lineOf("Supper Hops", 0, 3), "Defeat Cockle Hopper: 3/5");
+    EXPECT_EQ(lineOf("Supper Hops", 0, 5), "Defeat Cockle Hopper: Complete");
+    EXPECT_EQ(lineOf("Iron in the Mud", 0, 2), "Mine Bilge Iron: 2/5");
+    EXPECT_EQ(lineOf("Iron in the Mud", 1, 1), "Have Ropeknot Ring made: Complete");
+    EXPECT_EQ(lineOf("A Trick of the Trade", 0, 0), "Raise Deck Legs: 0/1");
+    EXPECT_EQ(lineOf("Where Is the Sea?", 0, 0), "Talk to Harbourmistress Nuvela");
+    EXPECT_EQ(lineOf("Where Is the Sea?", 0, 1), "Talk to Harbourmistress Nuvela: Complete");
+}
+
+TEST_F(StoryViews, TheTrackerFollowsTrackedQuestsOrElseAllOpenOnes) {
+    UICharacterQuests& tracker = *screen->FindDescendant("QuestTracker")->FindComponent<UICharacterQuests>();
+    dialog->Hide();
+    PassTime(0.6f);
+    // Nothing is tracked yet, so the open quest stands in.
+    EXPECT_TRUE(ShowsText("Talk to Harbourmistress Nuvela"));
+
+    Take("Supper Hops");
+    CharacterQuest tracked = Me().Quests()[IndexOf(Me().Quests(), IdOf("Supper Hops"))];
+    tracked.isTracking = true;
+    Me().Quests().Set(IndexOf(Me().Quests(), IdOf("Supper Hops")), tracked);
+    PassTime(0.6f);
+    EXPECT_TRUE(ShowsText("Defeat Cockle Hopper: 0/5"));
+    EXPECT_FALSE(ShowsText("Talk to Harbourmistress Nuvela"));
+    SavePicture("quest_tracker_en");
+
+    tracker.SetShowAllWhenNoTrackedQuests(false);
+    tracked.isTracking = false;
+    Me().Quests().Set(IndexOf(Me().Quests(), IdOf("Supper Hops")), tracked);
+    PassTime(0.1f);
+    EXPECT_EQ(tracker.CacheSelectionManager().Count(), 0);
+    EXPECT_TRUE(tracker.listEmptyObject->IsActive());
+}
+
+TEST_F(StoryViews, QuestNotesTellGainsButNotLosses) {
+    const auto notes = [] {
+        std::vector<std::string> texts;
+        const UIGameMessageHandler* handler = Engine::Scenes::Find<UIGameMessageHandler>();
+        for (const Engine::Node* toast : handler->messageContainer->Children()) {
+            if (toast->IsActive()) {
+                texts.push_back(toast->FindInChildren<TextWrapper>()->GetText());
+            }
+        }
+        return texts;
+    };
+    PassTime(1.0f);
+    Take("Today's Catch");
+    const auto has = [&](std::string_view text) { return std::ranges::count(notes(), std::string(text)) == 1; };
+    EXPECT_TRUE(has("Today's Catch (Ongoing)"));
+    Give(Me(), "Raw Fish", 2);
+    PassTime(0.1f);
+    EXPECT_TRUE(has("Collect Raw Fish: 2/5"));
+
+    PassTime(4.0f);
+    ASSERT_TRUE(notes().empty()) << "the notes fade";
+    const std::vector<CharacterItem>& bag = Me().NonEquipItems().Items();
+    const auto fish = std::ranges::find(bag, IdOf("Raw Fish"), &CharacterItem::dataId);
+    ASSERT_NE(fish, bag.end());
+    Me().NonEquipItems().RemoveAt(static_cast<int>(fish - bag.begin()));
+    PassTime(0.1f);
+    EXPECT_TRUE(notes().empty()) << "losing fish is no news";
+    Give(Me(), "Raw Fish", 5);
+    PassTime(0.1f);
+    EXPECT_TRUE(has("Collect Raw Fish: Complete"));
+}
+
+TEST(QuestFilter, KeepsTheWantedRecordsAndTidiesTheCategories) {
+    EnterTown();
+    const auto record = [](std::string_view quest, bool isTracking, bool isComplete) {
+        CharacterQuest made = CharacterQuest::Create(*GameInstance::Quests.ValueOr(IdOf(quest)));
+        made.isTracking = isTracking;
+        made.isComplete = isComplete;
+        return made;
+    };
+    CharacterQuest unknown = record("Supper Hops", true, false);
+    unknown.dataId = -12345;
+    const std::vector<CharacterQuest> records{record("Supper Hops", false, true), record("Salt Run", false, false),
+                                              unknown};
+    const auto ids = [](const std::vector<CharacterQuest>& kept) {
+        std::vector<int> dataIds;
+        for (const CharacterQuest& quest : kept) {
+            dataIds.push_back(quest.dataId);
+        }
+        return dataIds;
+    };
+    std::vector<std::string> categories{" STORY ", "side"};
+    EXPECT_EQ(ids(UICharacterQuestsUtils::GetFilteredList(records, false, false, false, categories)),
+              (std::vector<int>{IdOf("Supper Hops"), IdOf("Salt Run")}));
+    EXPECT_EQ(categories, (std::vector<std::string>{"story", "side"}));
+
+    std::vector<std::string> none;
+    EXPECT_EQ(ids(UICharacterQuestsUtils::GetFilteredList(records, false, false, true, none)),
+              (std::vector<int>{IdOf("Salt Run")}));
+    // The tracked record of a quest that the game lacks counts for nothing.
+    EXPECT_TRUE(UICharacterQuestsUtils::GetFilteredList(records, true, false, false, none).empty());
+    EXPECT_EQ(UICharacterQuestsUtils::GetFilteredList(records, true, true, false, none).size(), 2u);
+    std::vector<std::string> other{"Daily"};
+    EXPECT_TRUE(UICharacterQuestsUtils::GetFilteredList(records, false, false, false, other).empty());
+}
+
+} // namespace
+} // namespace Fenwyr
