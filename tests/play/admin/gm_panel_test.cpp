@@ -47,6 +47,8 @@ TEST(GMPanel, AGameMasterMakesASocketedWeaponThenSummonsAndKicksAGuest) {
     WaitUntil([] { return ShowsText("GM Panel"); }, 5);
     PressKey(KeyCode::C);
     WaitUntil([] { return FindWidget("Character/GMPanelButton") != nullptr; }, 5);
+    PassTime(0.3f);
+    SavePicture("gm_panel_button");
     Click("Character/GMPanelButton");
     WaitUntil([] { return FindWidget("GMPanel/Create") != nullptr; }, 5);
     Click("Character/Close");
