@@ -159,6 +159,25 @@ TEST_F(HotkeyBar, OnATouchScreenTheAimStickUsesTheSlotUnlessReleasedOverCancel) 
     Engine::Application::MutableSetup().kind = Engine::PlatformKind::Desktop;
 }
 
+TEST_F(HotkeyBar, OnATouchScreenASkillUsedFromTheListGoesThroughACopyOfTheFirstStick) {
+    EnterWith(
+        R"({"template": "screens/hotkeys/touch_hotkey_bar", "components": {"RectTransform": {"position": [0, 300]}}})");
+    Engine::Application::MutableSetup().kind = Engine::PlatformKind::Mobile;
+    Learn("Keelsplitter", 1);
+    Me().SetCurrentMp(Me().MaxMp());
+    StepFrames(2);
+
+    UICharacterHotkeys::SetupHotkeyForAimming(HotkeyType::Skill, "Keelsplitter");
+    WaitUntil([] { return IndexOfSkillUsage(Me(), SkillUsageType::Skill, IdOf("Keelsplitter")) >= 0; }, 3);
+    const Engine::Node* copy = NodeNamed("TouchHotkeyBar").FindDescendant("_HotkeyJoystickForAimming");
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(UICharacterHotkeys::HotkeyForAimming(), copy->FindComponent<UICharacterHotkey>());
+    // The slot that was copied stays in its place, and the copy does not cover it after a use that needs no aim.
+    EXPECT_TRUE(IsShown("Hotkey1"));
+    EXPECT_FALSE(copy->IsActive());
+    Engine::Application::MutableSetup().kind = Engine::PlatformKind::Desktop;
+}
+
 TEST_F(HotkeyBar, AGuildSkillShowsOnlyWhileThePlayerIsInAGuildThatHasIt) {
     EnterWith("");
     Me().CallCmdAssignHotkey("Hotkey4", HotkeyType::GuildSkill, "All Oars");

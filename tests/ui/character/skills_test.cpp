@@ -1,8 +1,11 @@
+#include "engine/widgets/graphics/image.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "game/game_instance.hpp"
 #include "gamedata/skills/base_skill.hpp"
+#include "gamedata/stats/currency.hpp"
 #include "player_screens.hpp"
 #include "records/character/character_skill_usage.hpp"
+#include "records/character/i_player_character_data.hpp"
 #include "records/extensions/lookup_extensions.hpp"
 #include "support/frames.hpp"
 #include "support/game/proving_ground.hpp"
@@ -117,6 +120,28 @@ TEST_F(SkillScreens, ACountDownBelongsToTheSkillShownAndEndsWithIt) {
     Me().SkillUsages().Clear();
     PassTime(5);
     EXPECT_FALSE(IsShown("Remains"));
+}
+
+TEST_F(SkillScreens, TheNextLevelGaugeShowsTheShareOfTheCurrencyHeldAndNothingForAFreeLevel) {
+    EnterWith(R"({"name": "Progress", "components": {"UICharacterSkill": {"uiNextLevelPercent": "Bar/Fill",
+                                                                         "uiTextNextLevelPercent": "Percent"}},
+                  "children": [{"name": "Bar", "template": "screens/common/gauge"},
+                               {"name": "Percent", "components": {"Label": {}}}]})");
+    BaseSkill& skill = *GameInstance::Skills.ValueOr(IdOf("Capstan Turn"));
+    Currency* wrackpenny = GameInstance::Currencies.ValueOr(IdOf("Wrackpenny"));
+    Me().Currencies().Add(CharacterCurrency::Create(wrackpenny->DataId(), 5));
+    auto& view = Get<UICharacterSkill>("Progress");
+
+    // A level that asks for none of the currency must not divide by it.
+    skill.requirementEachLevels.at(1).currencyAmounts = {{wrackpenny, 0}};
+    view.SetData(DataOf("Capstan Turn", 1));
+    EXPECT_EQ(TextOf("Percent"), "0%");
+
+    skill.requirementEachLevels.at(1).currencyAmounts = {{wrackpenny, 20}};
+    view.SetData(DataOf("Capstan Turn", 1));
+    EXPECT_EQ(TextOf("Percent"), "25%");
+    EXPECT_FLOAT_EQ(Get<Engine::Image>("Fill").FillAmount(), 0.25f);
+    skill.requirementEachLevels.at(1).currencyAmounts.clear();
 }
 
 TEST_F(SkillScreens, TheRequirementNamesWhatTheLevelTakesAgainstWhatTheCharacterHas) {

@@ -114,7 +114,8 @@ void UICharacterHotkeys::ForgetHotkey(const UICharacterHotkey& hotkey) {
 }
 
 void UICharacterHotkeys::SetupHotkeyForAimming(HotkeyType type, const std::string& relateId) {
-    if (IHotkeyJoystickEventHandler* joystick = HotkeyJoystickForAimming()) {
+    IHotkeyJoystickEventHandler* joystick = HotkeyJoystickForAimming();
+    if (joystick) {
         joystick->HandlerNode().SetActive(true);
     }
     UICharacterHotkey* hotkey = HotkeyForAimming();
@@ -123,6 +124,10 @@ void UICharacterHotkeys::SetupHotkeyForAimming(HotkeyType type, const std::strin
     }
     hotkey->SetData({.hotkeyId = {}, .type = type, .relateId = relateId});
     hotkey->OnClickUse();
+    // Something that needs no aim is used at once, and its stick must not stay over the slot that it was copied from.
+    if (joystick && joystick->Hotkey() == hotkey && !hotkey->HasCustomAimControls() && !joystick->IsDragging()) {
+        joystick->HandlerNode().SetActive(false);
+    }
 }
 
 UICharacterHotkey* UICharacterHotkeys::HotkeyForAimming() {
