@@ -112,6 +112,20 @@ TEST_F(TransportHandlers, EachDeliveryKeepsItsPromiseOnABadLine) {
     EXPECT_NEAR(visitor.Rtt(), 340, 60);
 }
 
+TEST_F(TransportHandlers, WhatWasLostWhileTheLineWasDownArrivesSoonAfterItComesBack) {
+    relay.emplace(server.Port());
+    Visitor& visitor = Join();
+    relay->quality.loss = 1;
+    visitor.Send(kNumber, Number{1});
+    Run(0.5f);
+    visitor.Send(kNumber, Number{2});
+    Run(7);
+    relay->quality.loss = 0;
+    Run(1.5f);
+    EXPECT_THAT(numbers, ElementsAre(1, 2));
+    EXPECT_TRUE(visitor.IsConnected());
+}
+
 TEST_F(TransportHandlers, RefusesAWrongKeyAndASurplusClient) {
     Visitor& first = Join();
     const Visitor& stranger = Join("another game");

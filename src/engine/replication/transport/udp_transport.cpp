@@ -40,6 +40,8 @@ constexpr std::uint32_t kKeepAliveMilliseconds = 1000;
 /// Long enough for a peer that stalls while it loads a map.
 constexpr std::uint32_t kShortestTimeoutMilliseconds = 15'000;
 constexpr std::uint32_t kLongestTimeoutMilliseconds = 30'000;
+/// A lost reliable packet waits at most so many times its first wait before it goes again.
+constexpr std::uint32_t kLongestRetryFactor = 2;
 
 using HostPointer = std::unique_ptr<ENetHost, decltype(&enet_host_destroy)>;
 
@@ -76,6 +78,31 @@ DisconnectReason ReasonOfGoodbye(std::uint32_t code) {
     }
     const bool isRefusal = code == static_cast<std::uint32_t>(DisconnectReason::Rejected);
     return isRefusal ? DisconnectReason::Rejected : DisconnectReason::RemoteClosed;
+}
+
+/// The library doubles a reliable packet's wait after each loss, and times all of a peer's packets by the one that it
+/// sent first. On a lossy line one unlucky packet then holds back its channel for many seconds, and packets lost after
+/// it wait on its timer. So each packet's wait is capped, and the peer's timer is the earliest of them.
+void CapRetryWaits(ENetPeer& peer) {
+    ENetList& sent = peer.sentReliableCommands;
+    if (enet_list_empty(&sent)) {
+        return;
+    }
+    // The library's first wait.
+    const std::uint32_t longestWait = kLongestRetryFactor * (peer.roundTripTime + 4 * peer.roundTripTimeVariance);
+    ENetOutgoingCommand* first = reinterpret_cast<ENetOutgoingCommand*>(enet_list_begin(&sent));
+    std::uint32_t nextTimeout = first->sentTime + first->roundTripTimeout;
+    for (ENetListIterator at = enet_list_begin(&sent); at != enet_list_end(&sent); at = enet_list_next(at)) {
+        ENetOutgoingCommand& command = *reinterpret_cast<ENetOutgoingCommand*>(at);
+        command.roundTripTimeout = std::min(command.roundTripTimeout, longestWait);
+        // A peer that answers nothing is still let go after the shortest time-out, now that waits stop growing.
+        command.roundTripTimeoutLimit = std::min(command.roundTripTimeoutLimit, longestWait);
+        const std::uint32_t due = command.sentTime + command.roundTripTimeout;
+        if (ENET_TIME_LESS(due, nextTimeout)) {
+            nextTimeout = due;
+        }
+    }
+    peer.nextTimeout = nextTimeout;
 }
 
 /// The packet that a channel is filling.
@@ -144,6 +171,7 @@ public:
             SealAll();
             SetLibraryClock();
             enet_host_flush(_host.get());
+            LimitRetryWaits();
         }
     }
 
@@ -162,6 +190,7 @@ public:
                 Handle(event);
             }
         }
+        LimitRetryWaits();
         if (_connectDeadline) {
             CheckConnecting(outcome < 0 ? errno : 0);
         }
@@ -193,6 +222,12 @@ private:
         const auto now = static_cast<std::uint32_t>(Clock::SteadyMilliseconds() + 1);
         enet_time_set(_hasClock && ENET_TIME_LESS(now, _host->serviceTime) ? _host->serviceTime : now);
         _hasClock = true;
+    }
+
+    void LimitRetryWaits() {
+        for (const auto& [id, link] : _links) {
+            CapRetryWaits(*link.peer);
+        }
     }
 
     void Seal(Link& link, std::uint8_t channel) {
