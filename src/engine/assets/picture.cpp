@@ -13,8 +13,9 @@ constexpr int kLargestSide = 8192;
 constexpr int kChannels = 4;
 
 std::uint8_t ToByte(float channel) {
-    // Written so that not-a-number gives 0.
-    return channel > 0.0f ? static_cast<std::uint8_t>(Math::Clamp01(channel) * 255.0f + 0.5f) : 0;
+    // Written so that not-a-number gives 0. Adding a half rounds, since the value is never negative.
+    return channel > 0.0f ? static_cast<std::uint8_t>(Math::Clamp01(channel) * 255.0f + 0.5f)
+                          : 0; // NOLINT(bugprone-incorrect-roundings)
 }
 
 } // namespace

@@ -31,7 +31,7 @@ Result<std::shared_ptr<void>> ReadAuthored(const FieldType& type, const CacheKey
     if (!file) {
         return Failure{fmt::format("\"{}\" is no {}", key.second, Types::NameOf(*type.type))};
     }
-    const std::shared_ptr<void> resource = type.make();
+    std::shared_ptr<void> resource = type.make();
     // Known before its fields are read, so that files that name each other end.
     s_cache[key] = resource;
     RecordAsObject record(resource.get(), type);

@@ -163,7 +163,7 @@ Result<Json> Json::Parse(std::string_view text, DuplicateKeys duplicateKeys) {
     const char* end = text.data() + text.size();
     JsonBuilder builder(duplicateKeys);
     if (!nlohmann::json::sax_parse(SharedCursor{&position}, SharedCursor{&end}, &builder)) {
-        return FailureAfter({text.data(), position}, builder.problem);
+        return FailureAfter(text.substr(0, static_cast<std::size_t>(position - text.data())), builder.problem);
     }
     return std::move(builder.root);
 }

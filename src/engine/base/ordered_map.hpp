@@ -48,8 +48,10 @@ public:
 
     template <class Lookup>
     Value ValueOr(const Lookup& key, Value fallback = {}) const {
-        const Value* value = Find(key);
-        return value ? *value : fallback;
+        if (const Value* value = Find(key)) {
+            return *value;
+        }
+        return fallback;
     }
 
     /// The entries, for changing values in a loop. Their keys must be left as they are.

@@ -84,7 +84,7 @@ private:
                 return Failure{"A header holds a line break"};
             }
             if (!value.empty()) {
-                AddHeader(name + ": " + value);
+                AddHeader(std::string(name).append(": ").append(value));
             }
         }
         curl_easy_setopt(_easy, CURLOPT_FOLLOWLOCATION, _headers || request.body ? 0L : 1L);

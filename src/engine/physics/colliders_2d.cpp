@@ -92,7 +92,10 @@ Shape TilemapCollider2D::MakeShape() const {
 
 void TilemapCollider2D::SetTiles(std::vector<std::string> rows, const Vector2& cellSize) {
     _pieces.reset();
-    Reshape(_rows, rows);
+    if (_rows != rows) {
+        _rows = std::move(rows);
+        OnTransformChanged();
+    }
     Reshape(_cellSize, cellSize);
 }
 

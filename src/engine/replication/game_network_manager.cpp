@@ -55,6 +55,7 @@ NetworkPlayer* GameNetworkManager::GetPlayer(ConnectionId connectionId) {
 
 std::vector<NetworkPlayer*> GameNetworkManager::Players() {
     std::vector<NetworkPlayer*> players;
+    players.reserve(_players.size());
     for (auto& [connectionId, player] : _players) {
         players.push_back(&player);
     }

@@ -81,7 +81,8 @@ void KeepAcrossLoads(Node& node) {
     }
 }
 
-void Open(std::string name, const Node& contents, SceneMode mode) {
+// A name is copied once a load, which is not worth a change to a header that nearly every file reads.
+void Open(std::string name, const Node& contents, SceneMode mode) { // NOLINT(performance-unnecessary-value-param)
     World& world = TheWorld();
     if (!std::exchange(world.hasOpenedAny, true)) {
         OnFirstSceneRead().Raise();

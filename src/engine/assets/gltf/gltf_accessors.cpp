@@ -49,7 +49,7 @@ std::vector<double> ReadNumbers(const tinygltf::Model& file, const Storage& stor
     const std::span<const unsigned char> bytes = ReadView(file, storage.view);
     const int numberSize = tinygltf::GetComponentSizeInBytes(static_cast<std::uint32_t>(storage.componentType));
     Require(numberSize > 0, "an accessor has an unknown component type");
-    const auto elementSize = static_cast<std::size_t>(numberSize * width);
+    const auto elementSize = static_cast<std::size_t>(numberSize) * static_cast<std::size_t>(width);
     const std::size_t stride = std::max(file.bufferViews[storage.view].byteStride, elementSize);
     Require(count > 0 && count <= bytes.size() && storage.offset <= bytes.size() &&
                 storage.offset + (count - 1) * stride + elementSize <= bytes.size(),

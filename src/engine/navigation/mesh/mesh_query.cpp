@@ -87,7 +87,7 @@ MeshPoint MeshQuery::MoveAlong(const MeshPoint& from, const Vector3& target, int
     const auto isAt = [](const MeshPoint& point, const Vector3& goal) {
         return Math::XZ(point.position) == Math::XZ(goal);
     };
-    const MeshPoint reached = SlideTowards(from, target, areas);
+    MeshPoint reached = SlideTowards(from, target, areas);
     if (isAt(reached, target)) {
         return reached;
     }

@@ -145,6 +145,7 @@ std::shared_ptr<MeshData> SkinnedMeshRenderer::BakeMesh() {
     auto baked = std::make_shared<MeshData>(*ShapedMesh());
     const Matrix4 worldToNode = glm::inverse(GetNode().WorldMatrix());
     std::vector<Matrix4> pose;
+    pose.reserve(baked->bindPoses.size());
     for (std::size_t bone = 0; bone < baked->bindPoses.size(); ++bone) {
         pose.push_back(worldToNode * SkinMatrix(bone));
     }
