@@ -14,8 +14,8 @@ constexpr int kChannels = 4;
 
 std::uint8_t ToByte(float channel) {
     // Written so that not-a-number gives 0. Adding a half rounds, since the value is never negative.
-    return channel > 0.0f ? static_cast<std::uint8_t>(Math::Clamp01(channel) * 255.0f + 0.5f)
-                          : 0; // NOLINT(bugprone-incorrect-roundings)
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings)
+    return channel > 0.0f ? static_cast<std::uint8_t>(Math::Clamp01(channel) * 255.0f + 0.5f) : 0;
 }
 
 } // namespace

@@ -163,6 +163,9 @@ TEST_F(DrawingTest, DetailGroupsSwitchByScreenHeight) {
         _camera.GetNode().SetPosition({0, 0, -distance});
         EXPECT_EQ(Seen({}), shown) << distance;
     }
+    _camera.GetNode().SetPosition({0, 0, -14.0f});
+    Quality::Settings().lodBias = 2.0f;
+    EXPECT_EQ(Seen({}), kRed);
 }
 
 TEST_F(DrawingTest, SpritesFlipAndTilesTint) {

@@ -74,6 +74,8 @@ TEST_F(ShoreTest, EverySettingChangesThePicture) {
         {"shadow map", [] { Pipeline().mainLightShadowmapResolution = 512; }},
         {"shadow distance", [] { Settings().shadowDistance = 30.0f; }},
         {"pipeline shadow distance", [] { Pipeline().shadowDistance = 15.0f; }},
+        {"no sun shadows", [] { Pipeline().supportsMainLightShadows = false; }},
+        {"sun shadows", [] { Pipeline().supportsMainLightShadows = true; }},
         {"shadows", [] { Settings().shadows = ShadowQuality::Disable; }},
         {"resolution", [] { Settings().resolutionScalingFactor = 0.7f; }},
         {"render scale", [] { Pipeline().renderScale = 0.7f; }},
