@@ -40,8 +40,10 @@ constexpr std::uint32_t kKeepAliveMilliseconds = 1000;
 /// Long enough for a peer that stalls while it loads a map.
 constexpr std::uint32_t kShortestTimeoutMilliseconds = 15'000;
 constexpr std::uint32_t kLongestTimeoutMilliseconds = 30'000;
-/// A lost reliable packet waits at most so many times its first wait before it goes again.
+/// A lost reliable packet waits at most so many times its first wait before it goes again, or the floor below,
+/// whichever is longer: a peer on a fast line that stalls for a moment is not to be flooded with copies.
 constexpr std::uint32_t kLongestRetryFactor = 2;
+constexpr std::uint32_t kLongestRetryWaitFloorMilliseconds = 500;
 
 using HostPointer = std::unique_ptr<ENetHost, decltype(&enet_host_destroy)>;
 
@@ -88,8 +90,9 @@ void CapRetryWaits(ENetPeer& peer) {
     if (enet_list_empty(&sent)) {
         return;
     }
-    // The library's first wait.
-    const std::uint32_t longestWait = kLongestRetryFactor * (peer.roundTripTime + 4 * peer.roundTripTimeVariance);
+    // The library's first wait is the round trip and four times its variance.
+    const std::uint32_t firstWait = peer.roundTripTime + 4 * peer.roundTripTimeVariance;
+    const std::uint32_t longestWait = std::max(kLongestRetryFactor * firstWait, kLongestRetryWaitFloorMilliseconds);
     ENetOutgoingCommand* first = reinterpret_cast<ENetOutgoingCommand*>(enet_list_begin(&sent));
     std::uint32_t nextTimeout = first->sentTime + first->roundTripTimeout;
     for (ENetListIterator at = enet_list_begin(&sent); at != enet_list_end(&sent); at = enet_list_next(at)) {
