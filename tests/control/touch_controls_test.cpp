@@ -1,0 +1,187 @@
+#include "control/input/input_manager.hpp"
+#include "control/touch/mobile_buttons.hpp"
+#include "control/touch/mobile_input_config.hpp"
+#include "engine/assets/content.hpp"
+#include "engine/base/files.hpp"
+#include "engine/platform/application.hpp"
+#include "engine/platform/preferences.hpp"
+#include "engine/scene/instantiate.hpp"
+#include "engine/widgets/canvas_group.hpp"
+#include "engine/widgets/controls/slider.hpp"
+#include "engine/widgets/rect_transform.hpp"
+#include "support/frames.hpp"
+#include "support/game/play.hpp"
+#include "support/widget_screen.hpp"
+
+#include <gtest/gtest.h>
+
+namespace Fenwyr {
+namespace {
+
+using namespace Testing;
+using Engine::KeyCode;
+namespace Preferences = Engine::Preferences;
+
+/// The on-screen controls of tests/samplers/controls on a touch screen: a stick that also holds "Sprint", buttons
+/// for "Jump" and the F key, toggles for "Walk", the left control key and the zoom axis, a look-and-pinch area and
+/// the layout editor with its Edit, Save, Reset and Done buttons.
+class TouchControls : public testing::Test {
+protected:
+    void SetUp() override {
+        PrepareGame();
+        Engine::Content::Mount(Engine::Files::Join(Engine::Application::ProgramFolder(), "samplers/controls"));
+        Engine::Instantiate(*Engine::Content::Find<Engine::Node>("templates/system/input"));
+        Engine::Application::MutableSetup().kind = Engine::PlatformKind::Mobile;
+        screen = &ShowScreen(R"({"template": "screens/touch"})");
+        StepFrames(1);
+    }
+
+    static Vector2 Middle(std::string_view widget) { return ReachablePoint(WidgetNamed(widget)).value(); }
+    static float Axis(std::string_view name) { return InputManager::GetAxis(name, false); }
+    static MobileInputConfig& Layout(std::string_view widget) { return WidgetAs<MobileInputConfig>(widget); }
+    static float Shown(std::string_view widget) { return WidgetAs<Engine::CanvasGroup>(widget).Alpha(); }
+    Engine::Node& Controls() const { return *screen->FindChild("TouchControls"); }
+
+    Engine::Node* screen = nullptr;
+};
+
+TEST_F(TouchControls, EachControlPressesWhatItNames) {
+    SavePicture("touch_controls");
+    PutFinger("Jump");
+    StepFrames(2);
+    EXPECT_TRUE(InputManager::GetButton("Jump"));
+    EXPECT_LT(Shown("Jump"), 1.0f);
+    LiftFinger();
+    StepFrames(2);
+    EXPECT_FALSE(InputManager::GetButton("Jump"));
+    EXPECT_FLOAT_EQ(Shown("Jump"), 1.0f);
+
+    PutFinger("Attack");
+    StepFrames(2);
+    EXPECT_TRUE(InputManager::GetKey(KeyCode::F));
+    LiftFinger();
+    StepFrames(2);
+    EXPECT_FALSE(InputManager::GetKey(KeyCode::F));
+
+    // Each toggle holds until it is touched again.
+    Tap("Walk");
+    Tap("Crouch");
+    Tap("Zoom");
+    StepFrames(2);
+    EXPECT_TRUE(InputManager::GetButton("Walk"));
+    EXPECT_TRUE(InputManager::GetKey(KeyCode::LeftControl));
+    EXPECT_FLOAT_EQ(Axis("Mouse ScrollWheel"), 0.5f);
+    Tap("Walk");
+    Tap("Crouch");
+    Tap("Zoom");
+    StepFrames(2);
+    EXPECT_FALSE(InputManager::GetButton("Walk"));
+    EXPECT_FALSE(InputManager::GetKey(KeyCode::LeftControl));
+    EXPECT_FLOAT_EQ(Axis("Mouse ScrollWheel"), 0.0f);
+
+    // The stick is pushed as far as the finger goes, within its range, and holds its button meanwhile.
+    const Vector2 stick = Middle("Stick");
+    PutFinger(stick);
+    SlideFinger(stick + Vector2(200, 0));
+    PassTime(0.2f);
+    EXPECT_FLOAT_EQ(Axis("Horizontal"), 1.0f);
+    EXPECT_NEAR(Axis("Vertical"), 0.0f, 1e-4f);
+    EXPECT_TRUE(InputManager::GetButton("Sprint"));
+    LiftFinger();
+    StepFrames(2);
+    EXPECT_FLOAT_EQ(Axis("Horizontal"), 0.0f);
+    EXPECT_FALSE(InputManager::GetButton("Sprint"));
+
+    // A finger that moves over the look area turns; at rest it does not.
+    const Vector2 look{900, 460};
+    PutFinger(look);
+    float turned = 0.0f;
+    for (int step = 1; step <= 4; ++step) {
+        SlideFinger(look + Vector2(step * 40.0f, 0));
+        turned = std::max(turned, Axis("Mouse X"));
+    }
+    EXPECT_GT(turned, 0.0f);
+    PassTime(0.1f);
+    EXPECT_FLOAT_EQ(Axis("Mouse X"), 0.0f);
+    LiftFinger();
+}
+
+// Hiding the controls lets go of all that they held, and the lifted fingers then send nothing.
+TEST_F(TouchControls, HidingThemReleasesWhatTheyHeld) {
+    Tap("Walk");
+    PutFinger("Jump", 0);
+    const Vector2 stick = Middle("Stick");
+    PutFinger(stick, 1);
+    SlideFinger(stick + Vector2(0, 200), 1);
+    StepFrames(2);
+    ASSERT_TRUE(InputManager::GetButton("Jump"));
+    ASSERT_TRUE(InputManager::GetButton("Walk"));
+    ASSERT_TRUE(InputManager::GetButton("Sprint"));
+    ASSERT_FLOAT_EQ(Axis("Vertical"), 1.0f);
+
+    Controls().SetActive(false);
+    StepFrames(2);
+    EXPECT_FALSE(InputManager::GetButton("Jump"));
+    EXPECT_FALSE(InputManager::GetButton("Walk"));
+    EXPECT_FALSE(InputManager::GetButton("Sprint"));
+    EXPECT_FLOAT_EQ(Axis("Vertical"), 0.0f);
+
+    Controls().SetActive(true);
+    StepFrames(1);
+    LiftFinger(0);
+    LiftFinger(1);
+    for (int frame = 0; frame < 3; ++frame) {
+        EXPECT_FALSE(InputManager::GetButtonUp("Jump") || InputManager::GetButtonUp("Sprint")) << frame;
+        StepFrames(1);
+    }
+    EXPECT_FALSE(WidgetAs<BaseMobileInputToggle>("Walk").IsOn());
+}
+
+TEST_F(TouchControls, TheLayoutEditorMovesResizesAndFadesAControlAndStoresItOnSave) {
+    MobileInputConfig& jump = Layout("Jump");
+    EXPECT_EQ(jump.CurrentPosition(), Vector2(50, -40));
+    EXPECT_FALSE(Controls().FindChild("EditPanel")->IsActive());
+
+    // Outside edit mode a drag leaves the control where it is.
+    PutFinger("Jump");
+    SlideFinger(Middle("Jump") + Vector2(30, -20));
+    LiftFinger();
+    EXPECT_EQ(jump.CurrentPosition(), Vector2(50, -40));
+
+    Click("Edit");
+    PutFinger("Jump");
+    SlideFinger(Middle("Jump") + Vector2(30, -20));
+    LiftFinger();
+    EXPECT_EQ(jump.CurrentPosition(), Vector2(80, -60));
+    ASSERT_TRUE(Controls().FindChild("EditPanel")->IsActive());
+    WidgetAs<Engine::Slider>("EditPanel/Scale").SetValue(3.0f);
+    WidgetAs<Engine::Slider>("EditPanel/Opacity").SetValue(0.5f);
+    EXPECT_FLOAT_EQ(jump.CurrentScale(), 1.5f);
+    SavePicture("touch_layout_editor");
+    EXPECT_FALSE(Preferences::HasKey("TOUCH_JUMP_X"));
+
+    Click("Save");
+    EXPECT_FLOAT_EQ(Preferences::GetFloat("TOUCH_JUMP_X"), 80.0f);
+    EXPECT_FLOAT_EQ(Preferences::GetFloat("TOUCH_JUMP_Y"), -60.0f);
+    EXPECT_FLOAT_EQ(Preferences::GetFloat("TOUCH_JUMP_SCALE"), 1.5f);
+    EXPECT_FLOAT_EQ(Preferences::GetFloat("TOUCH_JUMP_ALPHA"), 0.5f);
+    // The stored opacity scales the button's own from its next press on.
+    Click("Done");
+    Tap("Jump");
+    StepFrames(1);
+    EXPECT_FLOAT_EQ(Shown("Jump"), 0.5f);
+
+    // A reset shows the defaults, but only a save would keep them.
+    Click("Edit");
+    Click("Reset");
+    EXPECT_EQ(jump.CurrentPosition(), Vector2(50, -40));
+    EXPECT_FLOAT_EQ(jump.CurrentScale(), 1.0f);
+    Controls().SetActive(false);
+    Controls().SetActive(true);
+    StepFrames(1);
+    EXPECT_EQ(jump.CurrentPosition(), Vector2(80, -60));
+    EXPECT_FLOAT_EQ(jump.CurrentScale(), 1.5f);
+}
+
+} // namespace
+} // namespace Fenwyr
