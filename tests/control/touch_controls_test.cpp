@@ -1,3 +1,4 @@
+#include "control/camera/camera_effects.hpp"
 #include "control/input/input_manager.hpp"
 #include "control/touch/mobile_buttons.hpp"
 #include "control/touch/mobile_input_config.hpp"
@@ -5,7 +6,10 @@
 #include "engine/base/files.hpp"
 #include "engine/platform/application.hpp"
 #include "engine/platform/preferences.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/screen.hpp"
 #include "engine/scene/instantiate.hpp"
+#include "engine/scene/scenes.hpp"
 #include "engine/widgets/canvas_group.hpp"
 #include "engine/widgets/controls/slider.hpp"
 #include "engine/widgets/rect_transform.hpp"
@@ -181,6 +185,58 @@ TEST_F(TouchControls, TheLayoutEditorMovesResizesAndFadesAControlAndStoresItOnSa
     StepFrames(1);
     EXPECT_EQ(jump.CurrentPosition(), Vector2(80, -60));
     EXPECT_FLOAT_EQ(jump.CurrentScale(), 1.5f);
+}
+
+} // namespace
+} // namespace Fenwyr
+
+namespace Fenwyr {
+namespace {
+
+/// The yard of tests/samplers/controls: a body that the sample mover walks by the touch stick, watched by a follow
+/// camera that shakes and keeps a 16 by 9 picture.
+TEST(ControlsYard, TheStickWalksTheBodyPastACameraThatShakesAndKeepsItsShape) {
+    PrepareGame();
+    Engine::Content::Mount(Engine::Files::Join(Engine::Application::ProgramFolder(), "samplers/controls"));
+    Engine::Instantiate(*Engine::Content::Find<Engine::Node>("templates/system/input"));
+    Engine::Screen::SetResolution(960, 720, Engine::FullScreenMode::Windowed);
+    ASSERT_TRUE(Engine::Content::LoadScene("yard"));
+    StepFrames(2);
+    Engine::Camera& camera = *Engine::Scenes::Find<Engine::Camera>();
+    EXPECT_NEAR(camera.viewport.y, 0.125f, 1e-5f);
+    EXPECT_NEAR(camera.viewport.height, 0.75f, 1e-5f);
+    EXPECT_FLOAT_EQ(camera.viewport.width, 1.0f);
+
+    // On a desktop too, the sample mover reads the on-screen stick.
+    Engine::Node& body = *Engine::Scenes::RootsOf("yard").at(2);
+    ASSERT_EQ(body.name, "Body");
+    const Vector3 start = body.Position();
+    const Vector2 stick = ReachablePoint(WidgetNamed("Stick")).value();
+    PutFinger(stick);
+    SlideFinger(stick + Vector2(0, 200));
+    PassTime(0.5f);
+    SavePicture("controls_yard");
+    LiftFinger();
+    EXPECT_GT(body.Position().z - start.z, 1.0f);
+    EXPECT_NEAR(body.Position().x, start.x, 0.05f);
+
+    PassTime(0.2f);
+    Engine::Node& view = camera.GetNode();
+    const Vector3 rest = view.LocalPosition();
+    CameraShake::Instance()->TriggerShakeDelayed(0.25f, 0.25f, 0.1f);
+    int movedFrames = 0;
+    for (int frame = 0; frame < 45; ++frame) {
+        StepFrames(1);
+        const Vector3 offset = view.LocalPosition() - rest;
+        movedFrames += offset != Vector3() ? 1 : 0;
+        EXPECT_LE(std::abs(offset.x), 0.1f);
+        EXPECT_LE(std::abs(offset.y), 0.1f);
+        EXPECT_FLOAT_EQ(offset.z, 0.0f);
+    }
+    EXPECT_GE(movedFrames, 14);
+    EXPECT_LE(movedFrames, 16);
+    EXPECT_EQ(view.LocalPosition(), rest);
+    EXPECT_TRUE(CameraShake::Instance()->IsReady());
 }
 
 } // namespace
