@@ -96,17 +96,29 @@ void Crowd(benchmark::State& state) {
         (void)Drawing::SavePng(picture);
     }
 
+    double animating = 0.0;
+    double stepping = 0.0;
+    double preparing = 0.0;
     for (auto _ : state) {
         const double started = Testing::BusySeconds();
         Animate(models);
+        const double animated = Testing::BusySeconds();
         Testing::StepFrames(1);
-        const double updated = Testing::BusySeconds() - started;
+        const double stepped = Testing::BusySeconds();
         if (const Result<Picture> picture = Drawing::Capture(); !picture) {
             state.SkipWithError(picture.Reason().c_str());
             break;
         }
-        state.SetIterationTime(updated + Drawing::Statistics().prepareMilliseconds / 1000.0);
+        const double prepared = Drawing::Statistics().prepareMilliseconds / 1000.0;
+        animating += animated - started;
+        stepping += stepped - animated;
+        preparing += prepared;
+        state.SetIterationTime(stepped - started + prepared);
     }
+    const double milliseconds = 1000.0 / static_cast<double>(std::max<std::int64_t>(state.iterations(), 1));
+    state.counters["AnimateMs"] = animating * milliseconds;
+    state.counters["FrameMs"] = stepping * milliseconds;
+    state.counters["PrepareMs"] = preparing * milliseconds;
     state.counters["DrawCalls"] = Drawing::Statistics().drawCalls;
     state.counters["ShadowDrawCalls"] = Drawing::Statistics().shadowDrawCalls;
     DestroyNow(stage);
