@@ -1,0 +1,87 @@
+#include "control/input/input_setting_manager.hpp"
+#include "control/nearby_entity_detector.hpp"
+#include "engine/physics/colliders_3d.hpp"
+#include "engine/platform/preferences.hpp"
+#include "entities/monster/base_monster_character_entity.hpp"
+#include "entities/player/base_player_character_entity.hpp"
+#include "game/game_instance.hpp"
+#include "support/game/proving_ground.hpp"
+
+#include <gmock/gmock.h>
+
+namespace Fenwyr {
+namespace {
+
+using namespace Testing;
+using Engine::KeyCode;
+using testing::ElementsAre;
+
+// A player's rebinding stays in its own slot, even onto a later slot's default, and a stored number that is no key
+// gives that slot's default back.
+TEST(KeyBindings, StoredKeysKeepTheirSlotsAndNonsenseFallsBack) {
+    PrepareGame();
+    namespace Preferences = Engine::Preferences;
+    Preferences::SetInt("SETTING_KEY_BIND_Jump_0", Engine::ToNumber(KeyCode::PadNorth));
+    Preferences::SetInt("SETTING_KEY_BIND_Attack_0", 123456);
+    auto& bindings = Engine::Node::Create("Input").AddComponent<InputSettingManager>();
+    bindings.settings = {{"Jump", KeyCode::Space},
+                         {"Jump", KeyCode::PadNorth},
+                         {"Jump", KeyCode::Space},
+                         {"Attack", KeyCode::F},
+                         {"Dash", KeyCode::Q}};
+    bindings.Setup();
+
+    // The repeated default is the only entry left out.
+    EXPECT_THAT(bindings.KeysOf("Jump"), ElementsAre(KeyCode::PadNorth, KeyCode::PadNorth));
+    EXPECT_THAT(bindings.KeysOf("Attack"), ElementsAre(KeyCode::F));
+    EXPECT_THAT(bindings.KeysOf("Dash"), ElementsAre(KeyCode::Q));
+    EXPECT_EQ(bindings.GetKeySetting("Jump", 2), KeyCode::None);
+    EXPECT_EQ(bindings.GetKeySetting("Jump", -1), KeyCode::None);
+
+    bindings.SetKeySetting("Dash", 0, KeyCode::E);
+    EXPECT_EQ(Preferences::GetInt("SETTING_KEY_BIND_Dash_0"), Engine::ToNumber(KeyCode::E));
+    bindings.ResetSettings();
+    EXPECT_THAT(bindings.KeysOf("Jump"), ElementsAre(KeyCode::Space, KeyCode::PadNorth));
+    EXPECT_EQ(Preferences::GetInt("SETTING_KEY_BIND_Jump_0"), Engine::ToNumber(KeyCode::Space));
+}
+
+// A monster that was refused as it came into range is listed when it comes again alive, and one whose body leaves
+// the sensor while its hit box is still inside stays listed.
+TEST(NearbyEntities, AMonsterIsTestedAgainAtEachEntryAndLeavesWithItsLastCollider) {
+    StartProvingGround();
+    BasePlayerCharacterEntity& hero = PlayAlone();
+    // The proving ground has no controller to make it so.
+    GameInstance::SetPlayingCharacter(&hero);
+    auto& dummy = Spawn("templates/dummy", hero.Position() + Vector3(30, 0, 0));
+    PassTime(0.2f);
+    NearbyEntityDetector& detector = NearbyEntityDetector::Create("Sensor", 5);
+    detector.findMonster = true;
+    detector.findOnlyAliveMonsters = true;
+    PassTime(0.2f);
+    const auto listed = [&] { return detector.monsters.size() == 1 && detector.monsters.front() == &dummy; };
+
+    dummy.SetCurrentHp(0);
+    dummy.Teleport(hero.Position() + Vector3(2, 0, 0), dummy.GetNode().Rotation(), false);
+    PassTime(0.2f);
+    ASSERT_TRUE(dummy.IsDead());
+    EXPECT_TRUE(detector.monsters.empty());
+
+    dummy.SetCurrentHp(dummy.MaxHp());
+    dummy.Teleport(hero.Position() + Vector3(30, 0, 0), dummy.GetNode().Rotation(), false);
+    PassTime(0.2f);
+    dummy.Teleport(hero.Position() + Vector3(2, 0, 0), dummy.GetNode().Rotation(), false);
+    PassTime(0.2f);
+    EXPECT_TRUE(listed());
+
+    // Its body's collider is switched off, which the sensor counts as leaving; the hit box is still there.
+    dummy.FindComponent<Engine::CapsuleCollider>()->SetEnabled(false);
+    PassTime(0.2f);
+    EXPECT_TRUE(listed());
+    dummy.Teleport(hero.Position() + Vector3(30, 0, 0), dummy.GetNode().Rotation(), false);
+    PassTime(0.2f);
+    EXPECT_TRUE(detector.monsters.empty());
+    Engine::Destroy(detector.GetNode());
+}
+
+} // namespace
+} // namespace Fenwyr
