@@ -1,10 +1,12 @@
 #include "control/input/input_setting_manager.hpp"
 #include "control/nearby_entity_detector.hpp"
+#include "engine/base/text.hpp"
 #include "engine/physics/colliders_3d.hpp"
 #include "engine/platform/preferences.hpp"
 #include "entities/monster/base_monster_character_entity.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "game/game_instance.hpp"
+#include "support/game/controls.hpp"
 #include "support/game/proving_ground.hpp"
 
 #include <gmock/gmock.h>
@@ -81,6 +83,62 @@ TEST(NearbyEntities, AMonsterIsTestedAgainAtEachEntryAndLeavesWithItsLastCollide
     PassTime(0.2f);
     EXPECT_TRUE(detector.monsters.empty());
     Engine::Destroy(detector.GetNode());
+}
+
+} // namespace
+} // namespace Fenwyr
+
+namespace Fenwyr {
+namespace {
+
+using namespace Testing;
+
+/// Plays alone in the proving ground's yard under a point-and-click controller of that mode.
+BasePlayerCharacterEntity& PlayUnder(std::string_view mode) {
+    Engine::Content::AddFile("templates/pilot_camera.json", R"({
+        "tag": "MainCamera",
+        "components": { "Camera": {}, "FollowCameraControls": { "startXRotation": 40, "startZoomDistance": 12 } } })");
+    Engine::Content::AddFile("templates/pilot.json", Engine::Text::Format(R"({{
+        "components": {{ "PlayerCharacterController": {{
+            "gameplayCameraTemplate": "templates/pilot_camera", "controllerMode": "{0}" }} }} }})",
+                                                                          mode));
+    StartProvingGround(R"({"defaultControllerPrefab": "templates/pilot"})");
+    BasePlayerCharacterEntity& hero = PlayAlone();
+    PassTime(0.5f);
+    return hero;
+}
+
+float Walked(const BasePlayerCharacterEntity& hero, const Vector3& from) {
+    return Math::Length(Math::Flattened(hero.Position() - from));
+}
+
+void HoldFor(KeyCode key, float seconds) {
+    HoldKey(key);
+    PassTime(seconds);
+    ReleaseKey(key);
+    PassTime(0.2f);
+}
+
+// Pointing only: a click on the ground walks there, and the movement keys do nothing.
+TEST(ControllerModes, PointingWalksByClicksAlone) {
+    BasePlayerCharacterEntity& hero = PlayUnder("PointClick");
+    const Vector3 start = hero.Position();
+    HoldFor(KeyCode::W, 0.6f);
+    EXPECT_LT(Walked(hero, start), 0.05f);
+    const Vector3 destination = start + Vector3(3, 0, 3);
+    Click(OnScreen(destination));
+    WaitUntil([&] { return Walked(hero, destination) < 0.6f; }, 5);
+}
+
+// Keys only: the movement keys walk, and a click on the ground does not.
+TEST(ControllerModes, KeysWalkAndClicksDoNot) {
+    BasePlayerCharacterEntity& hero = PlayUnder("WASD");
+    const Vector3 start = hero.Position();
+    Click(OnScreen(start + Vector3(3, 0, 3)));
+    PassTime(1.0f);
+    EXPECT_LT(Walked(hero, start), 0.05f);
+    HoldFor(KeyCode::W, 0.6f);
+    EXPECT_GT(Walked(hero, start), 1.0f);
 }
 
 } // namespace
