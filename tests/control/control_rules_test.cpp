@@ -1,5 +1,6 @@
 #include "control/input/input_setting_manager.hpp"
 #include "control/nearby_entity_detector.hpp"
+#include "control/point_click/player_character_controller.hpp"
 #include "engine/base/text.hpp"
 #include "engine/physics/colliders_3d.hpp"
 #include "engine/platform/preferences.hpp"
@@ -94,7 +95,7 @@ namespace {
 using namespace Testing;
 
 /// Plays alone in the proving ground's yard under a point-and-click controller of that mode.
-BasePlayerCharacterEntity& PlayUnder(std::string_view mode) {
+BasePlayerCharacterEntity& PlayUnder(std::string_view mode, const std::string& name = "Hero") {
     Engine::Content::AddFile("templates/pilot_camera.json", R"({
         "tag": "MainCamera",
         "components": { "Camera": {}, "FollowCameraControls": { "startXRotation": 40, "startZoomDistance": 12 } } })");
@@ -103,7 +104,7 @@ BasePlayerCharacterEntity& PlayUnder(std::string_view mode) {
             "gameplayCameraTemplate": "templates/pilot_camera", "controllerMode": "{0}" }} }} }})",
                                                                           mode));
     StartProvingGround(R"({"defaultControllerPrefab": "templates/pilot"})");
-    BasePlayerCharacterEntity& hero = PlayAlone();
+    BasePlayerCharacterEntity& hero = PlayAlone(NewFighter(name));
     PassTime(0.5f);
     return hero;
 }
@@ -139,6 +140,24 @@ TEST(ControllerModes, KeysWalkAndClicksDoNot) {
     EXPECT_LT(Walked(hero, start), 0.05f);
     HoldFor(KeyCode::W, 0.6f);
     EXPECT_GT(Walked(hero, start), 1.0f);
+}
+
+// A monster that bears the player's name is still a monster that may be picked; only the player itself may not.
+TEST(ControllerModes, AMonsterNamedLikeThePlayerCanBeTargeted) {
+    Engine::Content::AddFile(
+        "templates/namesake.json",
+        R"({"template": "templates/dummy", "components": {"MonsterCharacterEntity": {"entityTitle": "Namesake"}}})");
+    BasePlayerCharacterEntity& hero = PlayUnder("PointClick", "Namesake");
+    auto& dummy = Spawn("templates/namesake", hero.Position() + Vector3(0, 0, 4));
+    PassTime(0.3f);
+    ASSERT_EQ(dummy.Title(), hero.Title());
+    auto& controller = dynamic_cast<PlayerCharacterController&>(Controller());
+    Click(OnScreen(dummy));
+    EXPECT_EQ(controller.SelectedEntity.Get(), &dummy);
+    Click(OnScreen(dummy));
+    EXPECT_EQ(controller.TargetEntity.Get(), &dummy);
+    Click(OnScreen(hero));
+    EXPECT_NE(controller.SelectedEntity.Get(), &hero);
 }
 
 } // namespace
