@@ -69,6 +69,7 @@ TEST_F(Equipment, TheLookFollowsLevelSocketsAndTheWearersVisibility) {
         EXPECT_EQ(part("Sparks")->IsActiveSelf(), level == 7);
         EXPECT_EQ(part("Flames")->IsActiveSelf(), level == 12);
         EXPECT_FALSE(part("Bead")->IsActiveSelf());
+        EXPECT_TRUE(part("Pommel")->FindChild("Knot"));
     }
 
     hero.Manager()->SetIsHide(CharacterModelManager::HIDE_SETTER_ENTITY, true);
@@ -83,6 +84,9 @@ TEST_F(Equipment, TheLookFollowsLevelSocketsAndTheWearersVisibility) {
     EXPECT_FALSE(part("Mesh")->FindComponent<Renderer>()->forceRenderingOff);
     EXPECT_TRUE(part("Flames")->IsActive());
     EXPECT_TRUE(part("Bead")->IsActive());
+    // The pommel's knot gives way to the socketed gem.
+    EXPECT_EQ(part("Pommel")->Children().size(), 1u);
+    EXPECT_TRUE(part("Pommel")->FindChild("Gem"));
 }
 
 TEST_F(Equipment, ArmourBendsWithItsWearerByEveryStrategy) {
