@@ -3,7 +3,9 @@
 #include "engine/scene/instantiate.hpp"
 #include "model_sampler.hpp"
 #include "models/character_model_manager.hpp"
+#include "models/effects/game_effect.hpp"
 #include "models/equipment/base_equipment_entity.hpp"
+#include "models/equipment/container_setters.hpp"
 
 namespace Fenwyr {
 namespace {
@@ -87,6 +89,25 @@ TEST_F(Equipment, TheLookFollowsLevelSocketsAndTheWearersVisibility) {
     // The pommel's knot gives way to the socketed gem.
     EXPECT_EQ(part("Pommel")->Children().size(), 1u);
     EXPECT_TRUE(part("Pommel")->FindChild("Gem"));
+}
+
+// The setters enter their nodes as sockets of the template's model, and so every copy made after it has them.
+TEST_F(Equipment, SocketsEnteredByTheirSettersHoldPiecesAndEffects) {
+    RelatedData::Register(Content::Find<BaseItem>("Charm"));
+    Node& source = *Content::Find<Node>("templates/animator");
+    auto* model = source.FindComponent<BaseCharacterModel>();
+    source.FindDescendant("Satchel")->FindComponent<EquipmentContainerSetter>()->ApplyToCharacterModel(model);
+    source.FindDescendant("Lantern")->FindComponent<EffectContainerSetter>()->ApplyToCharacterModel(model);
+    BaseCharacterModel& copy = *Instantiate(source).FindComponent<BaseCharacterModel>();
+
+    Dress(copy, {.equipItems = {Item("Charm")}});
+    EXPECT_TRUE(copy.GetNode().FindDescendant("Satchel")->FindChild("Gem"));
+    EXPECT_FALSE(copy.GetNode().FindDescendant("Strap")->IsActiveSelf());
+    GameEffect* const glimmer = Content::Find<GameEffect>("templates/glimmer");
+    const std::vector<GameEffect*> placed = copy.InstantiateEffect(std::span(&glimmer, 1));
+    ASSERT_EQ(placed.size(), 1u);
+    EXPECT_LT(Math::Distance(placed[0]->GetNode().Position(), copy.GetNode().FindDescendant("Lantern")->Position()),
+              1e-4f);
 }
 
 TEST_F(Equipment, ArmourBendsWithItsWearerByEveryStrategy) {
