@@ -107,6 +107,21 @@ TEST_F(TouchControls, EachControlPressesWhatItNames) {
     EXPECT_GT(turned, 0.0f);
     PassTime(0.1f);
     EXPECT_FLOAT_EQ(Axis("Mouse X"), 0.0f);
+
+    // A second finger closing on the first zooms out, and the look rests meanwhile.
+    const Vector2 second = look + Vector2(340, 0);
+    PutFinger(second, 1);
+    float zoomed = 0.0f;
+    for (int step = 1; step <= 4; ++step) {
+        SlideFinger(second - Vector2(step * 20.0f, 0), 1);
+        SlideFinger(look + Vector2(160.0f + step * 10.0f, 0));
+        zoomed = std::max(zoomed, Axis("Mouse ScrollWheel"));
+        EXPECT_FLOAT_EQ(Axis("Mouse X"), 0.0f);
+    }
+    EXPECT_GT(zoomed, 0.0f);
+    LiftFinger(1);
+    StepFrames(1);
+    EXPECT_FLOAT_EQ(Axis("Mouse ScrollWheel"), 0.0f);
     LiftFinger();
 }
 
