@@ -156,6 +156,25 @@ TEST_F(TouchControls, HidingThemReleasesWhatTheyHeld) {
     EXPECT_FALSE(WidgetAs<BaseMobileInputToggle>("Walk").IsOn());
 }
 
+// A stored layout that would put a control off the screen, or out of its size and opacity ranges, gives way to the
+// authored one; a sound one is taken up.
+TEST_F(TouchControls, AStoredLayoutThatMakesNoSenseFallsBack) {
+    Preferences::SetFloat("TOUCH_JUMP_X", 99999.0f);
+    Preferences::SetFloat("TOUCH_JUMP_Y", -40.0f);
+    Preferences::SetFloat("TOUCH_JUMP_SCALE", 50.0f);
+    Preferences::SetFloat("TOUCH_JUMP_ALPHA", -1.0f);
+    Preferences::SetFloat("TOUCH_ATTACK_X", 140.0f);
+    Preferences::SetFloat("TOUCH_ATTACK_SCALE", 1.25f);
+    Controls().SetActive(false);
+    Controls().SetActive(true);
+    StepFrames(1);
+    EXPECT_EQ(Layout("Jump").CurrentPosition(), Vector2(50, -40));
+    EXPECT_FLOAT_EQ(Layout("Jump").CurrentScale(), 1.0f);
+    EXPECT_FLOAT_EQ(Layout("Jump").CurrentAlpha(), 1.0f);
+    EXPECT_EQ(Layout("Attack").CurrentPosition(), Vector2(140, -40));
+    EXPECT_FLOAT_EQ(Layout("Attack").CurrentScale(), 1.25f);
+}
+
 TEST_F(TouchControls, TheLayoutEditorMovesResizesAndFadesAControlAndStoresItOnSave) {
     MobileInputConfig& jump = Layout("Jump");
     EXPECT_EQ(jump.CurrentPosition(), Vector2(50, -40));
