@@ -1,14 +1,19 @@
+#include "control/input/input_manager.hpp"
 #include "control/input/input_setting_manager.hpp"
 #include "control/nearby_entity_detector.hpp"
 #include "control/point_click/player_character_controller.hpp"
+#include "engine/assets/content.hpp"
+#include "engine/base/files.hpp"
 #include "engine/base/text.hpp"
 #include "engine/physics/colliders_3d.hpp"
+#include "engine/platform/application.hpp"
 #include "engine/platform/preferences.hpp"
 #include "entities/monster/base_monster_character_entity.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "game/game_instance.hpp"
 #include "support/game/controls.hpp"
 #include "support/game/proving_ground.hpp"
+#include "support/widget_screen.hpp"
 
 #include <gmock/gmock.h>
 
@@ -140,6 +145,46 @@ TEST(ControllerModes, KeysWalkAndClicksDoNot) {
     EXPECT_LT(Walked(hero, start), 0.05f);
     HoldFor(KeyCode::W, 0.6f);
     EXPECT_GT(Walked(hero, start), 1.0f);
+}
+
+// On a touch screen the stick walks and the attack button fights; a gamepad does the same with its own stick and
+// button, side by side with the touches.
+TEST(ControllerModes, TouchAndGamepadBothWalkAndAttack) {
+    BasePlayerCharacterEntity& hero = PlayUnder("WASD");
+    auto& bindings = Engine::Node::Create("Input").AddComponent<InputSettingManager>();
+    bindings.settings = {{"Attack", KeyCode::F}, {"Attack", KeyCode::PadWest}};
+    bindings.Setup();
+    InputManager::UseMobileInputOnNonMobile = true;
+    InputManager::UseNonMobileInput = true;
+    Engine::Content::Mount(Engine::Files::Join(Engine::Application::ProgramFolder(), "samplers/controls"));
+    ShowScreen(R"({"template": "screens/touch"})");
+
+    const Vector3 start = hero.Position();
+    const Vector2 stick = ReachablePoint(WidgetNamed("Stick")).value();
+    PutFinger(stick);
+    SlideFinger(stick + Vector2(0, 200));
+    PassTime(0.6f);
+    LiftFinger();
+    PassTime(0.2f);
+    EXPECT_GT(Walked(hero, start), 1.0f);
+
+    const Vector3 halfway = hero.Position();
+    PushStick({0.0f, 1.0f});
+    PassTime(0.6f);
+    PushStick({});
+    PassTime(0.2f);
+    EXPECT_GT(Walked(hero, halfway), 1.0f);
+
+    auto& dummy = Spawn("templates/dummy", hero.Position() + Math::Normalized(hero.Position() - start) * 1.2f);
+    PassTime(0.3f);
+    PutFinger("Attack");
+    WaitUntil([&] { return dummy.CurrentHp() < dummy.MaxHp(); }, 4);
+    LiftFinger();
+    PassTime(1.5f);
+    const int afterTouch = dummy.CurrentHp();
+    HoldKey(KeyCode::PadWest);
+    WaitUntil([&] { return dummy.CurrentHp() < afterTouch; }, 4);
+    ReleaseKey(KeyCode::PadWest);
 }
 
 // A monster that bears the player's name is still a monster that may be picked; only the player itself may not.
