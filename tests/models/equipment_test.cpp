@@ -1,3 +1,4 @@
+#include "engine/base/log.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/render/renderers/skinned_mesh_renderer.hpp"
 #include "engine/scene/instantiate.hpp"
@@ -89,6 +90,25 @@ TEST_F(Equipment, TheLookFollowsLevelSocketsAndTheWearersVisibility) {
     // The pommel's knot gives way to the socketed gem.
     EXPECT_EQ(part("Pommel")->Children().size(), 1u);
     EXPECT_TRUE(part("Pommel")->FindChild("Gem"));
+}
+
+// A piece for a socket that the model lacks is left off, and only the first copy of the template to meet it says so.
+TEST_F(Equipment, AMissingSocketIsToldOnceWithTheTemplatesName) {
+    RelatedData::Register(Content::Find<BaseItem>("Charm"));
+    std::vector<std::string> warnings;
+    const Log::Listener listener([&](const Log::Entry& entry) {
+        if (entry.message.find("Satchel") != std::string::npos) {
+            warnings.push_back(entry.message);
+        }
+    });
+    const Node& source = *Content::Find<Node>("templates/animator");
+    BaseCharacterModel& first = *Instantiate(source).FindComponent<BaseCharacterModel>();
+    BaseCharacterModel& second = *Instantiate(source).FindComponent<BaseCharacterModel>();
+    Dress(first, {.equipItems = {Item("Charm")}, .selectableWeaponSets = {{.rightHand = Item("Cutlass")}}});
+    Dress(second, {.equipItems = {Item("Charm")}});
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("templates/animator"), std::string::npos) << warnings[0];
+    EXPECT_TRUE(first.Equipment().FindObject("RightHand"));
 }
 
 // The setters enter their nodes as sockets of the template's model, and so every copy made after it has them.
