@@ -1,5 +1,6 @@
 #include "standins/auction_stand_in.hpp"
 
+#include "engine/base/clock.hpp"
 #include "engine/base/text.hpp"
 
 #include <algorithm>
@@ -65,7 +66,10 @@ std::string AuctionStandIn::UserOf(const WebRequest& request) const {
         return {};
     }
     const auto found = _tokens.find(header->substr(7));
-    return found == _tokens.end() ? std::string() : found->second;
+    if (found == _tokens.end() || Engine::Clock::SteadyMilliseconds() >= found->second.expiresAt) {
+        return {};
+    }
+    return found->second.userId;
 }
 
 WebAnswer AuctionStandIn::List(const WebRequest& request, std::vector<const Auction*> picked) const {
@@ -193,7 +197,11 @@ void AuctionStandIn::Install() {
                     return Refuse(kBadRequest, "no user");
                 }
                 const std::string token = "token-" + std::to_string(_nextToken++);
-                _tokens[token] = user;
+                std::erase_if(_tokens, [](const auto& entry) {
+                    return Engine::Clock::SteadyMilliseconds() >= entry.second.expiresAt;
+                });
+                _tokens[token] = {.userId = user,
+                                  .expiresAt = Engine::Clock::SteadyMilliseconds() + tokenLifetimeMilliseconds};
                 return WebAnswer::OfJson(Json::Object({{"accessToken", token}}));
             }));
     _web.On("POST", "/internal/auction", internal([this](const WebRequest& request) {

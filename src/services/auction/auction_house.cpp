@@ -293,6 +293,17 @@ void AuctionHouse::ReturnItem(const RequestContext& context, IPlayerCharacterDat
     }
 }
 
+Task<bool> AuctionHouse::PayDuring(RequestContext context, IPlayerCharacterData* character, int gold, std::string what,
+                                   std::function<Task<RestResult<NoContent>>()> call) {
+    character->SetGold(character->Gold() - gold);
+    const RestResult<NoContent> result = co_await call();
+    if (result.IsError()) {
+        ReturnGold(context, character, gold, what);
+        co_return false;
+    }
+    co_return true;
+}
+
 Task<> AuctionHouse::HandleCreateAuctionAtServer(RequestContext context, CreateAuctionMessage request,
                                                  Responder<ResponseCreateAuctionMessage> respond) {
     const Engine::Ref<AuctionHouse> self(this);
@@ -408,14 +419,15 @@ Task<> AuctionHouse::HandleBidAtServer(RequestContext context, BidMessage reques
         respond.Error(Key(UITextKeys::UI_ERROR_NOT_ENOUGH_GOLD));
         co_return;
     }
-    character->SetGold(character->Gold() - request.price);
-    const RestResult<NoContent> bid = co_await AuctionRestClientForServer.Bid(
-        character->UserId(), character->CharacterName(), request.auctionId, request.price);
+    const std::string userId = character->UserId();
+    const std::string characterName = character->CharacterName();
+    const bool accepted = co_await PayDuring(context, character, request.price, "a bid", [&] {
+        return AuctionRestClientForServer.Bid(userId, characterName, request.auctionId, request.price);
+    });
     if (!self) {
         co_return;
     }
-    if (bid.IsError()) {
-        ReturnGold(context, character, request.price, "a bid");
+    if (!accepted) {
         respond.Error(Key(UITextKeys::UI_ERROR_INTERNAL_SERVER_ERROR));
         co_return;
     }
@@ -461,14 +473,15 @@ Task<> AuctionHouse::HandleBuyoutAtServer(RequestContext context, BuyoutMessage 
         co_return;
     }
     const int goldBefore = character->Gold();
-    character->SetGold(goldBefore - price);
-    const RestResult<NoContent> bought =
-        co_await AuctionRestClientForServer.Buyout(character->UserId(), character->CharacterName(), request.auctionId);
+    const std::string userId = character->UserId();
+    const std::string characterName = character->CharacterName();
+    const bool accepted = co_await PayDuring(context, character, price, "a buy-out", [&] {
+        return AuctionRestClientForServer.Buyout(userId, characterName, request.auctionId);
+    });
     if (!self) {
         co_return;
     }
-    if (bought.IsError()) {
-        ReturnGold(context, character, price, "a buy-out");
+    if (!accepted) {
         respond.Error(Key(UITextKeys::UI_ERROR_INTERNAL_SERVER_ERROR));
         co_return;
     }
