@@ -32,9 +32,10 @@ std::optional<int> WholeNumber(const InputFieldWrapper* field) {
     return Text::ParseInt(Text::Trim(UI::TextOf(field)));
 }
 
-/// Writes the corrected number back without raising the field's change event again.
+/// Writes the corrected number back without raising the field's change event again. A field that the player has
+/// just emptied is left to be typed into, or typing "5" over "10" would give "15".
 void Correct(InputFieldWrapper* field, const std::string& text, int lowest) {
-    if (!field) {
+    if (!field || Text::IsBlank(text)) {
         return;
     }
     const std::optional<int> number = Text::ParseInt(Text::Trim(text));
@@ -63,6 +64,8 @@ void UICreateAuction::OnEnable() {
         uiItem->onUpdateData.Remove(this, &UICreateAuction::OnUpdateData);
         uiItem->onUpdateData.Add(this, &UICreateAuction::OnUpdateData);
     }
+    _shownItemId = uiItem ? uiItem->GetCharacterItem().id : std::string();
+    _shownItemIndex = uiItem ? uiItem->IndexOfData : -1;
     if (InputFieldWrapper* amount = inputCreateAuctionAmount.Get()) {
         amount->SetTextSilently(std::to_string(uiItem ? uiItem->GetCharacterItem().amount : 0));
         amount->onValueChanged.Remove(this, &UICreateAuction::OnAmountChanged);
@@ -89,6 +92,12 @@ void UICreateAuction::OnDisable() {
 }
 
 void UICreateAuction::OnUpdateData(UICharacterItemData data) {
+    // A refresh of the same stack, as after a change of language, keeps what the player typed.
+    if (data.characterItem.id == _shownItemId && uiItem && uiItem->IndexOfData == _shownItemIndex) {
+        return;
+    }
+    _shownItemId = data.characterItem.id;
+    _shownItemIndex = uiItem ? uiItem->IndexOfData : -1;
     if (InputFieldWrapper* amount = inputCreateAuctionAmount.Get()) {
         amount->SetTextSilently(std::to_string(data.characterItem.amount));
     }

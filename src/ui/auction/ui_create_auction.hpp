@@ -10,6 +10,7 @@
 #include "ui/framework/wrappers.hpp"
 #include "ui/items/view/ui_character_item_data.hpp"
 
+#include <string>
 #include <vector>
 
 namespace Fenwyr {
@@ -70,6 +71,9 @@ private:
     int _durationOptionIndex = 0;
     bool _busy = false;
     int _currentItemCount = -1;
+    /// The stack whose amount the amount input was last given.
+    std::string _shownItemId;
+    int _shownItemIndex = -1;
 };
 
 } // namespace Fenwyr
