@@ -4,6 +4,8 @@
 #include "engine/base/files.hpp"
 #include "engine/base/log.hpp"
 #include "engine/scene/node.hpp"
+#include "entities/character/character_views.hpp"
+#include "game/game_instance.hpp"
 #include "game/handlers/user_handlers.hpp"
 #include "gamedata/items/base_item.hpp"
 #include "gamedata/player_log.hpp"
@@ -175,6 +177,43 @@ void AuctionHouse::ReadAuctionHouseConfig() {
         if (!Engine::Files::Write(configFile, beforeEnvironment.ToJson().Dump(Engine::Json::Layout::Indented))) {
             Error(kLogTag, "The auction house config file cannot be written");
         }
+    }
+}
+
+// Stalls
+
+void AuctionHouse::CreatePrivateShop(const Vector3& spawnPosition, const std::string& shopName,
+                                     const std::string& userId) {
+    BaseGameNetworkManager* manager = Manager();
+    const GameInstance* game = GameInstance::Singleton();
+    if (!manager || !manager->IsServer() || !game || !game->privateShop) {
+        return;
+    }
+    RpcClosePrivateShop(userId);
+    Engine::NetworkIdentity* stall =
+        manager->Objects().Spawn(game->privateShop->HashAssetId(), spawnPosition, Math::kIdentity);
+    if (!stall) {
+        return;
+    }
+    if (auto* shop = stall->FindComponent<IPrivateShop>()) {
+        auctionHousePlayerId[userId] = stall->GetObjectId();
+        shop->Setup(shopName);
+    }
+}
+
+void AuctionHouse::RpcClosePrivateShop(const std::string& userId) {
+    const auto found = auctionHousePlayerId.find(userId);
+    const Engine::ObjectId objectId = found == auctionHousePlayerId.end() ? 0 : found->second;
+    if (found != auctionHousePlayerId.end()) {
+        auctionHousePlayerId.erase(found);
+    }
+    BaseGameNetworkManager* manager = Manager();
+    if (!manager || objectId == 0) {
+        return;
+    }
+    if (Engine::NetworkIdentity* stall = manager->Objects().Find(objectId);
+        stall && stall->FindComponent<IPrivateShop>()) {
+        stall->NetworkDestroy();
     }
 }
 

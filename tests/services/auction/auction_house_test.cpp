@@ -1,3 +1,4 @@
+#include "engine/assets/content.hpp"
 #include "engine/base/files.hpp"
 #include "engine/http/http.hpp"
 #include "game/handlers/user_handlers.hpp"
@@ -11,6 +12,7 @@
 #include "support/game/proving_ground.hpp"
 #include "support/logged_errors.hpp"
 #include "support/temporary_folder.hpp"
+#include "ui/guides/world_displays.hpp"
 
 #include <gtest/gtest.h>
 
@@ -315,6 +317,43 @@ TEST_F(AuctionHouseTest, AnUntrustedCertificateIsANetworkErrorAndMovesNothing) {
     EXPECT_EQ(Create({.indexOfItem = 0, .amount = 5, .durationOption = 0}), UITextKeys::UI_ERROR_CONTENT_NOT_AVAILABLE);
     EXPECT_EQ(Pebbles(Seller()), 10);
     EXPECT_EQ(secure.CountRequests("/duration-options"), 0);
+}
+
+TEST(AuctionStalls, EachUserHasOneStallThatShowsItsNameAndCanBeClosed) {
+    Engine::Content::AddFile("templates/stall.json",
+                             R"({"name": "Stall", "components": {"NetworkIdentity": {}, "PrivateShop": {}}})");
+    StartProvingGround(R"({"privateShop": "templates/stall"})");
+    PlayAlone();
+    AuctionHouse& house = AuctionHouse::Of(Network());
+    const auto stalls = [] {
+        std::vector<const PrivateShop*> found;
+        for (const Engine::NetworkIdentity* object : Network().Objects().Spawned()) {
+            if (const auto* stall = object->FindComponent<PrivateShop>()) {
+                found.push_back(stall);
+            }
+        }
+        return found;
+    };
+
+    house.CreatePrivateShop({1, 0, 2}, "Sella's wares", "seller");
+    house.CreatePrivateShop({3, 0, 2}, "Bidda's wares", "bidder");
+    StepFrames(1);
+    ASSERT_EQ(stalls().size(), 2u);
+    EXPECT_EQ(stalls()[0]->GetSellerName(), "Sella's wares");
+    EXPECT_EQ(house.auctionHousePlayerId.size(), 2u);
+
+    // A second stall of one user takes the place of the first.
+    house.CreatePrivateShop({5, 0, 2}, "Sella's new wares", "seller");
+    StepFrames(1);
+    ASSERT_EQ(stalls().size(), 2u);
+    EXPECT_EQ(stalls()[1]->GetSellerName(), "Sella's new wares");
+
+    house.RpcClosePrivateShop("seller");
+    house.RpcClosePrivateShop("nobody");
+    StepFrames(1);
+    ASSERT_EQ(stalls().size(), 1u);
+    EXPECT_EQ(stalls()[0]->GetSellerName(), "Bidda's wares");
+    EXPECT_FALSE(house.auctionHousePlayerId.contains("seller"));
 }
 
 } // namespace
