@@ -320,7 +320,9 @@ void GuildWarPart::GiveGuildBattleRewardTo(int winnerGuildId) {
     }
     IServerMailHandlers* mails = manager->ServerMailHandlers;
     if (!mails) {
-        Error(kLogTag, "There is no mail service on this server, so the guild war's rewards are not sent");
+        // A host has none: its players are paid by the siege's quest instead.
+        Engine::Log::Warning(kLogTag,
+                             "There is no mail service on this server, so the guild war's rewards are not sent");
         return;
     }
     for (IPlayerCharacterData* player : manager->ServerUserHandlers->GetPlayerCharacters()) {
