@@ -14,6 +14,7 @@
 #include "support/game/starter_game.hpp"
 #include "support/temporary_folder.hpp"
 #include "ui/auction/ui_auction.hpp"
+#include "ui/auction/ui_create_auction.hpp"
 #include "ui/framework/selection/ui_selection_entry.hpp"
 #include "ui/items/lists/ui_character_items.hpp"
 
@@ -111,7 +112,9 @@ protected:
             SwitchLanguage("ENG");
         }
         Click("Put up for auction");
-        Click("Yes");
+        if (buyoutPrice >= 1000) {
+            Click("Yes");
+        }
     }
 
     TemporaryFolder config;
@@ -243,6 +246,29 @@ TEST_F(AuctionPlay, AStalledThenFailingServiceReturnsGoldAndItemsOnce) {
     EXPECT_EQ(hero->Gold(), 5000);
     EXPECT_EQ(service->auctions.size(), 2u);
     EXPECT_EQ(trader.Entity()->Gold(), 1000 - 2 * service->durations[0].second);
+}
+
+TEST_F(AuctionPlay, AFullListingLimitStopsACreateAndLeavesTheScreenUsable) {
+    for (int listed = 0; listed < 10; ++listed) {
+        service->auctions.push_back({.id = 100 + listed, .itemData = "x", .sellerId = hero->UserId()});
+    }
+    OpenAuctionHouse();
+    SellBroth(5, 0, 999);
+    EXPECT_FALSE(FindWidget("MessageDialog"));
+    TypeInto("BuyoutPrice", "1000");
+    Click("Put up for auction");
+    Click("Yes");
+    PassTime(1);
+    EXPECT_EQ(WidgetNamed("CreateAuction").FindComponent<UICreateAuction>()->CurrentItemCount(), 10);
+    EXPECT_EQ(web->CountRequests("/internal/auction"), 0);
+    EXPECT_FALSE(FindWidget("CreateAuction/Waiting"));
+
+    // With room again, the same screen lists once it has counted anew.
+    service->auctions.clear();
+    Click("CreateAuction/Close");
+    SellBroth(5, 0, 1000);
+    WaitUntil([&] { return service->auctions.size() == 1; });
+    EXPECT_EQ(Pieces(*hero, "Kelp Broth"), broth - 5);
 }
 
 TEST_F(AuctionPlay, AnExpiredTokenIsRenewedOnceAtOnceAndThenOnlyAfterTheDelay) {
