@@ -123,7 +123,15 @@ void AuctionStandIn::Install() {
     _web.On("GET", "/seller-name", filtered("sellerName", [](const Auction& auction, const std::string& name) {
                 return auction.sellerName == name;
             }));
+    // A title, or the data ids of the items wanted, separated by commas.
     _web.On("GET", "/item-name", filtered("itemName", [](const Auction& auction, const std::string& name) {
+                const std::vector<std::string> ids = Engine::Text::Split(name, ',');
+                if (!name.empty() && std::ranges::all_of(ids, [](const std::string& id) {
+                        return Engine::Text::ParseInt(id).has_value();
+                    })) {
+                    const std::string dataId = auction.itemData.substr(0, auction.itemData.find(':'));
+                    return std::ranges::find(ids, dataId) != ids.end();
+                }
                 return Engine::Text::ToLower(auction.metaName).find(Engine::Text::ToLower(name)) != std::string::npos;
             }));
     _web.On("GET", "/item-by-names", filtered("itemNames", [](const Auction& auction, const std::string& names) {

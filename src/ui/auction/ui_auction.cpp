@@ -40,8 +40,9 @@ std::optional<int> WholeNumber(const InputFieldWrapper* field) {
     return Text::ParseInt(Text::Trim(UI::TextOf(field)));
 }
 
+/// Compared in upper case, where the dotless and the dotted i of Turkish meet.
 bool SameIgnoringCase(std::string_view a, std::string_view b) {
-    return Text::ToLower(a) == Text::ToLower(b);
+    return Text::ToUpper(a) == Text::ToUpper(b);
 }
 
 } // namespace
@@ -456,7 +457,8 @@ bool UIAuctionList::AddItem(const BaseItem& item) const {
     if (IsEquipment(kind) || IsPotion(kind) || IsSkill(kind) || IsPet(kind) || IsMount(kind)) {
         if (const auto* withRequirement = dynamic_cast<const IItemWithRequirement*>(kind)) {
             const ItemRequirement& requirement = withRequirement->Requirement();
-            return CanAddItem(requirement.level, requirement.availableClasses);
+            // Level 0 asks for no level, which is level 1, or the filter would hide every such item.
+            return CanAddItem(std::max(requirement.level, kLowestLevel), requirement.availableClasses);
         }
     }
     return true;

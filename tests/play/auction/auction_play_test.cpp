@@ -164,6 +164,17 @@ TEST_F(AuctionPlay, HalfAStackIsListedBidOnAndBoughtOutWithGoldAndItemsAddingUp)
     SavePicture("auction_house_bid_tr");
     SwitchLanguage("ENG");
 
+    // Searching by the filters, or by the title in either language, finds the broth.
+    Click("Find items");
+    WaitUntil([&] { return web->CountRequests("/item-name") == 1; });
+    RowOf(listed.id);
+    TypeInto("Search", "yosun ÇORBASI");
+    Click("Find items");
+    WaitUntil([&] { return web->CountRequests("/item-name") == 2; });
+    EXPECT_EQ(web->Requests().back().Query("itemName"), "Kelp Broth");
+    RowOf(listed.id);
+    TypeInto("Search", "");
+
     EXPECT_EQ(buyer.Ask(kBuyout, {.auctionId = listed.id}).record.message, UITextKeys::NONE);
     EXPECT_EQ(buyer.Entity()->Gold(), 1000);
     // What the service settles: the outbid gold back, the broth to the buyer, the price to the seller.

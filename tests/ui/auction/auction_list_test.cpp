@@ -83,7 +83,7 @@ TEST_F(AuctionListFilters, AnItemIsFoundByAnyOfItsTitlesInAnyCase) {
     broth.languageSpecificTitles = {{"TR", "Yosun Çorbası"}};
     JunkItem& plain = Engine::Content::Create<JunkItem>("Plain");
     plain.defaultTitle = "Driftwood";
-    for (std::string_view typed : {"kelp broth", "KELP BROTH", "Yosun Çorbası"}) {
+    for (std::string_view typed : {"kelp broth", "KELP BROTH", "Yosun Çorbası", "YOSUN ÇORBASI"}) {
         EXPECT_EQ(list->GetDefaultName(broth, typed), "Kelp Broth") << typed;
     }
     EXPECT_EQ(list->GetDefaultName(broth, "Kelp"), "");
