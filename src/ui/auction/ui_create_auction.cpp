@@ -162,7 +162,7 @@ void UICreateAuction::OnClickAddItem() {
     }
     const std::optional<int> amount = WholeNumber(inputCreateAuctionAmount.Get());
     const std::optional<int> buyoutPrice = WholeNumber(inputCreateAuctionBuyoutPrice.Get());
-    if (!amount || !buyoutPrice || *amount < 1 || *amount > std::numeric_limits<std::uint16_t>::max() ||
+    if (!amount || !buyoutPrice || *amount < 1 || *amount > std::numeric_limits<std::int16_t>::max() ||
         *buyoutPrice < kLowestBuyoutPrice) {
         return;
     }

@@ -1,5 +1,7 @@
 #include "core/text/language_manager.hpp"
 #include "engine/input/key_code.hpp"
+#include "engine/render/screen.hpp"
+#include "engine/widgets/rect_transform.hpp"
 #include "engine/scene/node.hpp"
 #include "engine/scene/scenes.hpp"
 #include "entities/player/base_player_character_entity.hpp"
@@ -163,6 +165,14 @@ TEST_F(AuctionPlay, HalfAStackIsListedBidOnAndBoughtOutWithGoldAndItemsAddingUp)
     EXPECT_TRUE(ShowsText("En yüksek teklifi veren: Bidda"));
     SavePicture("auction_house_bid_tr");
     SwitchLanguage("ENG");
+    // The window lies wholly on a narrower screen too.
+    Engine::Screen::SetResolution(1024, 768, Engine::FullScreenMode::Windowed);
+    PassTime(0.2f);
+    SavePicture("auction_house_bid_4x3");
+    const Engine::Rect box = WidgetNamed("AuctionHouse").FindComponent<Engine::RectTransform>()->WorldRect();
+    EXPECT_EQ(box.Intersection({0, 0, 1024, 768}), box);
+    Engine::Screen::SetResolution(1280, 720, Engine::FullScreenMode::Windowed);
+    PassTime(0.2f);
 
     // Searching by the filters, or by the title in either language, finds the broth.
     Click("Find items");
