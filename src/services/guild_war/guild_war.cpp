@@ -44,6 +44,10 @@ void TakeNonEmpty(const std::optional<std::string>& value, std::string& setting)
 
 } // namespace
 
+std::function<GuildWarPart::Clock::time_point()> GuildWarPart::Now = [] {
+    return Clock::time_point(std::chrono::milliseconds(Engine::Clock::UnixMilliseconds()));
+};
+
 GuildWarPart& GuildWarPart::Of(BaseGameNetworkManager& manager) {
     if (GuildWarPart* part = manager.GetNode().FindComponent<GuildWarPart>()) {
         return *part;

@@ -153,6 +153,13 @@ TEST(SiegePlay, OutsidersAreSentHomeAndAGuildThatBreaksTheWindlassHoldsTheWeir) 
     };
     EXPECT_THAT(wares(), testing::Contains("Sun Elixir"));
     SavePicture("siege_defenders_stores");
+
+    // Held for a whole round, the Weir pays its holders again and the holding is reported as a defence.
+    PassTime(60.0f * static_cast<float>(weir.battleDuration) + 2.0f);
+    WaitUntil([&] { return service.occupations.size() == 2; });
+    EXPECT_FALSE(service.occupations[1].attackerWin);
+    EXPECT_EQ(service.occupations[1].guildId, guildId);
+    EXPECT_EQ(mail.mails.size(), 2u);
 }
 
 } // namespace

@@ -58,10 +58,9 @@ protected:
         Network().ServerMailHandlers = mail;
         siege = Engine::Content::Find<GuildWarMapInfo>("Siege");
     }
-    void TearDown() override {
-        GuildWarPart::Now = [] { return GuildWarPart::Clock::now(); };
-    }
+    void TearDown() override { GuildWarPart::Now = engineNow; }
 
+    std::function<GuildWarPart::Clock::time_point()> engineNow = GuildWarPart::Now;
     GuildWarPart::Clock::time_point now = GuildWarPart::Clock::now();
     std::unique_ptr<WebStandIn> web;
     std::unique_ptr<GuildWarStandIn> service;
