@@ -3,6 +3,7 @@
 #include "engine/http/http.hpp"
 #include "game/handlers/user_handlers.hpp"
 #include "gamedata/player_log.hpp"
+#include "net/client/client_generic_actions.hpp"
 #include "net/host/lan_rpg_network_manager.hpp"
 #include "records/character/player_character_data.hpp"
 #include "records/extensions/inventory_extensions.hpp"
@@ -261,6 +262,20 @@ TEST_F(AuctionHouseTest, TheClientGetsItsAddressAndTokenThroughTheServer) {
     EXPECT_TRUE(Finish(AuctionRestClient{.apiUrl = web.Url()}.GetAuctionList(20, 1)).IsError());
     EXPECT_FALSE(Finish(AuctionRestClient{.apiUrl = web.Url()}.GetDurationOptions()).IsError());
     EXPECT_FALSE(web.Requests().back().Header("Authorization").has_value());
+
+    // A refusal is shown to the player and leaves the address and token as they were.
+    const AuctionRestClient before = house->AuctionRestClientForClient;
+    std::vector<UITextKeys> shown;
+    ClientGenericActions::onClientReceiveGameMessage.Add(house, [&](UITextKeys key) { shown.push_back(key); });
+    web.SetFault(WebFault::Refuse, "/internal/access-token");
+    ExpectedErrors logged("Error occuring when retrieving client connection data from server");
+    const Engine::Response<ResponseClientConfigMessage> refused = Finish(house->GetAuctionClientConfig());
+    EXPECT_EQ(refused.code, AckResponseCode::Error);
+    EXPECT_TRUE(refused.record.serviceUrl.empty());
+    EXPECT_EQ(shown, std::vector{UITextKeys::UI_ERROR_INTERNAL_SERVER_ERROR});
+    EXPECT_EQ(house->AuctionRestClientForClient.apiUrl, before.apiUrl);
+    EXPECT_EQ(house->AuctionRestClientForClient.secretKey, before.secretKey);
+    EXPECT_EQ(logged.Messages().size(), 1u);
 }
 
 TEST(AuctionHouseSettings, TheFileAndThenTheEnvironmentOverrideTheDefaults) {
