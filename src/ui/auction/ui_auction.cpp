@@ -169,6 +169,10 @@ void UIAuction::AfterMove(bool succeeded) {
     }
     Refresh();
     UI::SetVisible(uiItem.Get(), false);
+    // A row that leaves the list takes the details of its auction with it.
+    if (IsSelected() && selectionManager) {
+        selectionManager->Deselect(this);
+    }
     Hide();
 }
 

@@ -1,9 +1,9 @@
 #include "core/text/language_manager.hpp"
 #include "engine/input/key_code.hpp"
 #include "engine/render/screen.hpp"
-#include "engine/widgets/rect_transform.hpp"
 #include "engine/scene/node.hpp"
 #include "engine/scene/scenes.hpp"
+#include "engine/widgets/rect_transform.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "gamedata/items/base_item.hpp"
 #include "net/host/lan_rpg_network_manager.hpp"
@@ -290,6 +290,17 @@ TEST_F(AuctionPlay, AFullListingLimitStopsACreateAndLeavesTheScreenUsable) {
     SellBroth(5, 0, 1000);
     WaitUntil([&] { return service->auctions.size() == 1; });
     EXPECT_EQ(Pieces(*hero, "Kelp Broth"), broth - 5);
+
+    // The seller takes it back through the list; the service returns the broth.
+    Click("CreateAuction/Close");
+    Click("Cheapest first");
+    Click(RowOf(service->auctions[0].id));
+    Click("Cancel my auction");
+    WaitUntil([&] { return service->auctions[0].isEnd; });
+    ASSERT_EQ(service->settlements.size(), 1u);
+    EXPECT_EQ(service->settlements[0].kind, "return");
+    EXPECT_EQ(service->settlements[0].userId, hero->UserId());
+    WaitUntil([] { return FindWidget("AuctionHouse/Details") == nullptr; });
 }
 
 TEST_F(AuctionPlay, AnExpiredTokenIsRenewedOnceAtOnceAndThenOnlyAfterTheDelay) {
