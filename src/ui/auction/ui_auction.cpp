@@ -577,13 +577,18 @@ void UIAuctionList::OnSelect(UIAuction& ui) {
     }
     uiDialog->selectionManager = &CacheSelectionManager();
     uiDialog->SetData(ui.Data());
+    // While selected, the entry hands the details every newer read of its auction, such as after a bid.
+    if (std::ranges::find(ui.clones, uiDialog.Get()) == ui.clones.end()) {
+        ui.clones.emplace_back(uiDialog.Get());
+    }
     uiDialog->Show();
 }
 
-void UIAuctionList::OnDeselect(UIAuction&) {
+void UIAuctionList::OnDeselect(UIAuction& ui) {
     if (!uiDialog) {
         return;
     }
+    std::erase(ui.clones, uiDialog.Get());
     uiDialog->onHide.Remove(this, &UIAuctionList::OnDialogHide);
     uiDialog->Hide();
     uiDialog->onHide.Add(this, &UIAuctionList::OnDialogHide);

@@ -226,8 +226,17 @@ TEST_F(AuctionPlay, AStalledThenFailingServiceReturnsGoldAndItemsOnce) {
         ASSERT_EQ(trader.Ask(kCreate, {.indexOfItem = index, .amount = 2, .startPrice = 10, .buyoutPrice = price}).code,
                   AckResponseCode::Success);
     }
+    const int first = service->auctions.at(0).id;
     const int wanted = service->auctions.at(1).id;
     OpenAuctionHouse();
+
+    // A bid from the details shows there as soon as the service has it.
+    Click(RowOf(first));
+    TypeInto("BidPrice", "20");
+    Click("Bid");
+    WaitUntil([] { return ShowsText("Highest bidder: Sella"); });
+    EXPECT_EQ(hero->Gold(), 5000 - 20);
+    hero->SetGold(5000);
 
     // The answer to the question buys the auction that it was about, although a reload selects the first one meanwhile.
     web->Hold("/internal/buyout");
