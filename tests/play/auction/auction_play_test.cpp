@@ -199,6 +199,7 @@ TEST_F(AuctionPlay, HalfAStackIsListedBidOnAndBoughtOutWithGoldAndItemsAddingUp)
     // The sale leaves the open list and shows in the seller's history.
     Click("Cheapest first");
     WaitUntil([&] { return List().CacheSelectionManager().Count() == 0; });
+    EXPECT_FALSE(FindWidget("AuctionHouse/Details"));
     Click("My sales");
     WaitUntil([] { return FindWidget("AuctionSales") != nullptr; });
     WaitUntil([] { return ShowsText("Bought out"); });
@@ -229,6 +230,10 @@ TEST_F(AuctionPlay, AStalledThenFailingServiceReturnsGoldAndItemsOnce) {
     const int first = service->auctions.at(0).id;
     const int wanted = service->auctions.at(1).id;
     OpenAuctionHouse();
+    // A page with auctions opens with its first one chosen and shown.
+    WaitUntil([&] { return List().CacheSelectionManager().SelectedUI() != nullptr; });
+    EXPECT_EQ(List().CacheSelectionManager().SelectedUI()->Data().id, first);
+    EXPECT_TRUE(FindWidget("AuctionHouse/Details"));
 
     // A bid from the details shows there as soon as the service has it.
     Click(RowOf(first));
