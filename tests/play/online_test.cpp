@@ -13,6 +13,7 @@
 #include "standins/game/central_stand_in.hpp"
 #include "support/game/play.hpp"
 #include "support/private_keyring.hpp"
+#include "support/secret_search.hpp"
 #include "support/widget_screen.hpp"
 #include "ui/framework/view_helpers.hpp"
 
@@ -24,6 +25,8 @@ namespace Fenwyr {
 namespace {
 
 using namespace Testing;
+
+constexpr const char* kPassword = "pw-Secret-2";
 
 /// The online start against a central stand-in, which the server list names.
 class OnlinePlay : public testing::Test {
@@ -37,6 +40,14 @@ protected:
         // The list was filled when it was shown; the port is read when connecting.
     }
 
+    // Whatever was typed or issued, no password or token is written down in the clear.
+    void TearDown() override {
+        for (const std::string& secret : central.Secrets()) {
+            secrets.Add(secret);
+        }
+        secrets.Check();
+    }
+
     void Picture(std::string_view name) {
         SavePicture(std::string(name) + "_en");
         LanguageManager::ChangeLanguage("TR");
@@ -46,6 +57,7 @@ protected:
         PassTime(0.1f);
     }
 
+    SecretSearch secrets;
     CentralStandIn central;
 };
 
@@ -55,14 +67,15 @@ TEST_F(OnlinePlay, RegisterLogInAndSeeTheChannels) {
     WaitUntil([] { return MMOClientInstance::Singleton()->IsConnectedToCentralServer(); });
     Click("Login/NewAccount");
     TypeInto("Register/NewUsername", "ada");
-    TypeInto("Register/NewPassword", "secret");
-    TypeInto("Register/ConfirmPassword", "secret");
+    TypeInto("Register/NewPassword", "ada-Secret-1");
+    TypeInto("Register/ConfirmPassword", "ada-Secret-1");
+    secrets.Add("ada-Secret-1");
     Picture("online_register");
     Click("Register/SignUp");
     WaitUntil([&] { return central.FindAccount("ada") != nullptr && FindWidget("Login/LogIn") != nullptr; });
 
     TypeInto("Login/Username", "ada");
-    TypeInto("Login/Password", "secret");
+    TypeInto("Login/Password", "ada-Secret-1");
     Click("Login/RememberUsername");
     Picture("online_login");
     Click("Login/LogIn");
@@ -104,7 +117,7 @@ TEST_F(OnlinePlay, RegisterLogInAndSeeTheChannels) {
     WaitUntil([&] { return central.IsConnected() && FindWidget("ServerList/Connect") != nullptr; });
     Click("ServerList/Connect");
     TypeInto("Login/Username", "ada");
-    TypeInto("Login/Password", "secret");
+    TypeInto("Login/Password", "ada-Secret-1");
     Click("Login/LogIn");
     WaitUntil([] { return ShowsText("Harbour"); });
 }
@@ -114,7 +127,7 @@ void OpenCharacters(CentralStandIn& central, const std::string& username) {
     Click("ServerList/Connect");
     WaitUntil([] { return MMOClientInstance::Singleton()->IsConnectedToCentralServer(); });
     TypeInto("Login/Username", username);
-    TypeInto("Login/Password", "pw");
+    TypeInto("Login/Password", kPassword);
     Click("Login/LogIn");
     WaitUntil([] { return FindWidget("Channels/Enter") != nullptr; });
     Click("Channels/Enter");
@@ -122,7 +135,7 @@ void OpenCharacters(CentralStandIn& central, const std::string& username) {
 
 TEST_F(OnlinePlay, TheCharacterListShowsPlayableCharactersNewestFirstAndDeletesOnCentral) {
     GameInstance::Singleton()->maxCharacterSaves = 2;
-    CentralStandIn::Account& account = central.AddAccount("ed", "pw");
+    CentralStandIn::Account& account = central.AddAccount("ed", kPassword);
     const int dataId = GameInstance::PlayerCharacters.begin()->first;
     const int entityId = GameInstance::PlayerCharacterEntities.begin()->first;
     for (const auto& [name, classId, lastUpdate] :
@@ -175,11 +188,11 @@ TEST_F(OnlinePlay, ACentralServerThatIsDownIsReportedAndTheListStaysUsable) {
 }
 
 TEST_F(OnlinePlay, ACentralServerThatStallsOrGarblesIsReported) {
-    central.AddAccount("di", "pw");
+    central.AddAccount("di", kPassword);
     Click("ServerList/Connect");
     WaitUntil([] { return MMOClientInstance::Singleton()->IsConnectedToCentralServer(); });
     TypeInto("Login/Username", "di");
-    TypeInto("Login/Password", "pw");
+    TypeInto("Login/Password", kPassword);
     for (const auto& [fault, key] : {std::pair{ServerFault::Hold, UITextKeys::UI_ERROR_REQUEST_TIMEOUT},
                                      std::pair{ServerFault::Garble, UITextKeys::UI_ERROR_INTERNAL_SERVER_ERROR}}) {
         central.faults[MMORequestTypes::UserLogin] = fault;
@@ -198,7 +211,8 @@ TEST_F(OnlinePlay, ACentralServerThatStallsOrGarblesIsReported) {
 }
 
 TEST_F(OnlinePlay, AFailedLoginKeepsTheScreenUsable) {
-    central.AddAccount("bo", "right");
+    central.AddAccount("bo", "right-Secret-3");
+    secrets.Add("wrong-Secret-4");
     Click("ServerList/Connect");
     WaitUntil([] { return MMOClientInstance::Singleton()->IsConnectedToCentralServer(); });
     // Empty fields are refused on the screen, the user name first.
@@ -209,13 +223,13 @@ TEST_F(OnlinePlay, AFailedLoginKeepsTheScreenUsable) {
     EXPECT_TRUE(central.received.empty());
 
     TypeInto("Login/Username", "bo");
-    TypeInto("Login/Password", "wrong");
+    TypeInto("Login/Password", "wrong-Secret-4");
     Click("Login/LogIn");
     WaitUntil([] { return ShowsText(LanguageManager::GetText(UITextKeys::UI_ERROR_INVALID_USERNAME_OR_PASSWORD)); });
     Picture("online_login_refused");
     Click("MessageDialog/Okay");
     EXPECT_TRUE(GameInstance::UserId.empty());
-    TypeInto("Login/Password", "right");
+    TypeInto("Login/Password", "right-Secret-3");
     Click("Login/LogIn");
     WaitUntil([] { return ShowsText("Harbour"); });
 }
@@ -233,8 +247,7 @@ void RestartAndConnect() {
 
 TEST(OnlineLogin, AutomaticLoginComesBackUntilThePasswordChangesAndNoSecretIsWrittenDown) {
     PrivateKeyring keyring;
-    std::vector<std::string> logged;
-    const Engine::Log::Listener listener([&](const Engine::Log::Entry& entry) { logged.push_back(entry.message); });
+    SecretSearch secrets;
     CentralStandIn central;
     CentralStandIn::Account& account = central.AddAccount("cy", "first-Secret");
     StartGame({.isOnline = true});
@@ -285,16 +298,12 @@ TEST(OnlineLogin, AutomaticLoginComesBackUntilThePasswordChangesAndNoSecretIsWri
     EXPECT_TRUE(GameInstance::AccessToken.empty());
 
     // Neither password nor token is written down in the clear.
-    for (const std::string& path : Engine::Files::ListRecursively(Engine::Application::DataFolder())) {
-        const Engine::Result<std::string> bytes = Engine::Files::Read(path);
-        ASSERT_TRUE(bytes) << path;
-        EXPECT_EQ(bytes->find("Secret"), std::string::npos) << path;
-        EXPECT_EQ(bytes->find(token), std::string::npos) << path;
+    secrets.Add("first-Secret");
+    secrets.Add("second-Secret");
+    for (const std::string& secret : central.Secrets()) {
+        secrets.Add(secret);
     }
-    for (const std::string& line : logged) {
-        EXPECT_EQ(line.find("Secret"), std::string::npos) << line;
-        EXPECT_EQ(line.find(token), std::string::npos) << line;
-    }
+    secrets.Check();
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "records/character/player_character_data.hpp"
 #include "standins/game/central_stand_in.hpp"
 #include "support/game/starter_game.hpp"
+#include "support/secret_search.hpp"
 #include "support/widget_screen.hpp"
 #include "ui/guides/ui_auto_play.hpp"
 #include "ui/hud/ui_dead.hpp"
@@ -50,6 +51,7 @@ BotInstance& StartTestPlayer() {
 }
 
 TEST(TestPlayer, LogsInFromItsArgumentsWithoutWritingThePasswordDown) {
+    SecretSearch secrets;
     std::vector<std::string> logged;
     const Engine::Log::Listener listener([&](const Engine::Log::Entry& entry) { logged.push_back(entry.message); });
     CentralStandIn central;
@@ -85,9 +87,11 @@ TEST(TestPlayer, LogsInFromItsArgumentsWithoutWritingThePasswordDown) {
 
     EXPECT_TRUE(std::ranges::count(logged, std::string("Bot Username: Robo")));
     EXPECT_TRUE(std::ranges::count(logged, std::string("Robo oyuna giriş yapılıyor!")));
-    for (const std::string& line : logged) {
-        EXPECT_EQ(line.find("Secret"), std::string::npos) << line;
+    secrets.Add(kPassword);
+    for (const std::string& secret : central.Secrets()) {
+        secrets.Add(secret);
     }
+    secrets.Check();
 }
 
 // Ashore its character fights, falls, and is got up where it fell; the fight is switched on once only.

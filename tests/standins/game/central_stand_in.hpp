@@ -61,6 +61,8 @@ public:
     /// Whether the user id and token are those it issued, and the character is that user's.
     bool Admits(const MapEntryCredentials& credentials) const;
     bool IsConnected() const { return !_server.ConnectionIds().empty(); }
+    /// Every password that it keeps and every token that it has issued.
+    std::vector<std::string> Secrets() const;
 
 private:
     template <typename Record>
@@ -69,6 +71,7 @@ private:
 
     Engine::ServerTransportHandler _server;
     std::vector<std::unique_ptr<Account>> _accounts;
+    std::vector<std::string> _issuedTokens;
     Engine::ListenerId _pump{};
     int _nextUserNumber = 1;
 };
