@@ -8,6 +8,7 @@
 #include "support/frames.hpp"
 #include "support/game/proving_ground.hpp"
 #include "support/logged_errors.hpp"
+#include "support/secret_search.hpp"
 
 #include <gtest/gtest.h>
 
@@ -213,6 +214,7 @@ TEST(DatabaseJsonForms, ACharacterCarriesItsNameTwiceAndEveryListAlways) {
 /// Both clients beside one database stand-in.
 class DatabaseClients : public testing::Test {
 protected:
+    SecretSearch secrets;
     void SetUp() override {
         StartProvingGround();
         stand = std::make_unique<DatabaseStandIn>();
@@ -221,6 +223,7 @@ protected:
         rest = &node.AddComponent<RestDatabaseClient>();
         rest->apiUrl = stand->ApiUrl();
         rest->secretKey = stand->secretKey;
+        secrets.Add(rest->secretKey);
         StepFrames(1);
         ASSERT_TRUE(transport->StartClient("127.0.0.1", stand->UdpPort()));
         StepUntil([&] { return transport->IsClientConnected(); });
@@ -231,6 +234,8 @@ protected:
             Engine::Destroy(transport->GetNode());
         }
         StepFrames(1);
+        // The service key is never written down in the clear, whatever the service answered.
+        secrets.Check();
     }
 
     /// Runs the same operation on both clients and gives both results, the transport's first.
