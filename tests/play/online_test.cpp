@@ -1,3 +1,4 @@
+#include "characters/new_character.hpp"
 #include "core/text/language_manager.hpp"
 #include "engine/assets/content.hpp"
 #include "engine/base/files.hpp"
@@ -7,10 +8,12 @@
 #include "engine/platform/preferences.hpp"
 #include "engine/scene/scenes.hpp"
 #include "engine/widgets/controls/input_field.hpp"
+#include "entities/player/base_player_character_entity.hpp"
 #include "game/game_instance.hpp"
 #include "online/mmo_client_instance.hpp"
 #include "records/character/player_character_data.hpp"
 #include "standins/game/central_stand_in.hpp"
+#include "standins/game/map_server.hpp"
 #include "support/game/play.hpp"
 #include "support/private_keyring.hpp"
 #include "support/secret_search.hpp"
@@ -232,6 +235,51 @@ TEST_F(OnlinePlay, AFailedLoginKeepsTheScreenUsable) {
     TypeInto("Login/Password", "right-Secret-3");
     Click("Login/LogIn");
     WaitUntil([] { return ShowsText("Harbour"); });
+}
+
+/// The online start, with a map server that plays by the game's rules in a process of its own.
+class OnlineMap : public testing::Test {
+protected:
+    // First, since it forks before anything opens.
+    MapServer map;
+    SecretSearch secrets;
+    CentralStandIn central;
+};
+
+TEST_F(OnlineMap, TheStoredCharacterIsSpawnedAndPlayedOnTheMap) {
+    CentralStandIn::Account& account = central.AddAccount("ed", kPassword);
+    StartGame({.isOnline = true});
+    WaitUntil([] { return FindWidget("ServerList/Connect") != nullptr; });
+    MMOClientInstance::Singleton()->NetworkSettings().front()->networkPort = central.Port();
+    auto character = std::make_shared<PlayerCharacterData>();
+    character->SetId("ed-1");
+    SetNewPlayerCharacterData(*character, "Eddy", GameInstance::PlayerCharacters.begin()->first,
+                              GameInstance::PlayerCharacterEntities.begin()->first, 0);
+    character->SetLevel(4);
+    account.characters.push_back(character);
+    const std::string mapName = GameInstance::MapInfos.begin()->first;
+    central.mapName = mapName;
+    central.mapPort = map.Serve(mapName);
+    OpenCharacters(central, "ed");
+    WaitUntil([] { return FindWidget("Characters/Start") != nullptr && ShowsText("Eddy"); });
+
+    map.Expect({account.userId, account.accessToken, "ed-1"}, *character);
+    Click("Characters/Start");
+    WaitUntil([] { return GameInstance::PlayingCharacterEntity() != nullptr; }, 60.0f);
+    const BasePlayerCharacterEntity& played = *GameInstance::PlayingCharacterEntity();
+    EXPECT_EQ(played.CharacterName(), "Eddy");
+    EXPECT_EQ(played.Level(), 4);
+    EXPECT_TRUE(played.IsOwnerClient());
+    EXPECT_FALSE(played.IsDead());
+    EXPECT_EQ(map.SpawnedCount(), 1);
+    EXPECT_EQ(map.RefusedCount(), 0);
+    WaitUntil([&] { return !central.IsConnected(); });
+    SavePicture("online_map_entered");
+
+    for (const std::string& secret : central.Secrets()) {
+        secrets.Add(secret);
+    }
+    secrets.Check();
 }
 
 /// Opens the online screens again, as a restart of the program would, and connects to central.

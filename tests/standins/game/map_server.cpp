@@ -1,0 +1,111 @@
+#include "standins/game/map_server.hpp"
+
+#include "characters/character_transfer.hpp"
+#include "engine/scene/node.hpp"
+#include "entities/player/base_player_character_entity.hpp"
+#include "game/game_instance.hpp"
+#include "gamedata/maps/base_map_info.hpp"
+#include "net/host/lan_rpg_network_manager.hpp"
+#include "records/character/player_character_data.hpp"
+#include "support/game/play.hpp"
+
+#include <memory>
+
+namespace Fenwyr::Testing {
+namespace {
+
+/// The host's rules, entered with the credentials of the online road instead of a character that the client brings.
+class MapServerManager final : public LanRpgNetworkManager {
+public:
+    struct Visitor {
+        MapEntryCredentials credentials;
+        std::shared_ptr<PlayerCharacterData> character;
+    };
+
+    std::vector<Visitor> expected;
+    int refused = 0;
+    int spawned = 0;
+
+protected:
+    bool DeserializeEnterGameData(ConnectionId, ByteReader& reader) override { return Find(reader) != nullptr; }
+
+    bool DeserializeClientReadyData(ConnectionId connectionId, ByteReader& reader) override {
+        const Visitor* visitor = Find(reader);
+        if (!visitor) {
+            return false;
+        }
+        // The stored record stays as it is; the entity plays a copy.
+        PlayerCharacterData character;
+        CloneTo(*visitor->character, character);
+        if (!SpawnPlayerCharacter(connectionId, character, {})) {
+            return false;
+        }
+        ++spawned;
+        return true;
+    }
+
+private:
+    const Visitor* Find(ByteReader& reader) {
+        MapEntryCredentials credentials;
+        credentials.Deserialize(reader);
+        for (const Visitor& visitor : expected) {
+            const MapEntryCredentials& known = visitor.credentials;
+            if (known.userId == credentials.userId && known.accessToken == credentials.accessToken &&
+                known.selectedCharacterId == credentials.selectedCharacterId) {
+                return &visitor;
+            }
+        }
+        ++refused;
+        return nullptr;
+    }
+};
+
+MapServerManager& Server() {
+    return dynamic_cast<MapServerManager&>(*BaseGameNetworkManager::Singleton());
+}
+
+void StartServing(const std::string& mapName) {
+    // The game's own manager would be a second one, and a manager of a network game is one to a process.
+    Engine::Destroy(BaseGameNetworkManager::Singleton()->GetNode());
+    PassTime(0.1f);
+    MapServerManager& server = Engine::Node::Create("MapServer").AddComponent<MapServerManager>();
+    server.SetMapInfo(mapName);
+    server.onlineScene = GetSceneInfo(server.CurrentMapInfo());
+    server.networkPort = 0;
+    server.StartServer();
+    WaitUntil([] { return Server().IsServerReadyToInstantiatePlayers(); });
+}
+
+void TakeVisitor(const std::string& bytes) {
+    ByteReader reader(Engine::ByteSpan(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+    MapServerManager::Visitor visitor{{}, std::make_shared<PlayerCharacterData>()};
+    visitor.credentials.Deserialize(reader);
+    reader.Read(*visitor.character);
+    Server().expected.push_back(std::move(visitor));
+}
+
+} // namespace
+
+MapServer::MapServer() : peer([] { StartGame(); }) {}
+
+int MapServer::Serve(const std::string& mapName) {
+    peer.Do(&StartServing, mapName);
+    return std::stoi(peer.Ask([] { return std::to_string(Server().Server().Port()); }));
+}
+
+void MapServer::Expect(const MapEntryCredentials& credentials, const PlayerCharacterData& character) {
+    ByteWriter writer;
+    credentials.Serialize(writer);
+    writer.Write(character);
+    peer.Do(&TakeVisitor, std::string(writer.Data().begin(), writer.Data().end()));
+}
+
+int MapServer::RefusedCount() {
+    return std::stoi(peer.Ask([] { return std::to_string(Server().refused); }));
+}
+
+int MapServer::SpawnedCount() {
+    return std::stoi(peer.Ask([] { return std::to_string(Server().spawned); }));
+}
+
+} // namespace Fenwyr::Testing

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "online/central_protocol.hpp"
+#include "support/peer.hpp"
+
+#include <string>
+
+namespace Fenwyr::Testing {
+
+/// A map server in a process of its own: the real server rules of the game, behind the online entry checks. It lets
+/// in only the user, token and character that it is told of, at enter-game and again at client-ready, and then spawns
+/// that character on its map.
+///
+/// Like any `Peer` it is made before the test's own game starts.
+class MapServer {
+public:
+    MapServer();
+
+    /// Serves the map on a free loopback port, which it gives.
+    int Serve(const std::string& mapName);
+    /// Lets in a user with the token that central issued, playing this stored character.
+    void Expect(const MapEntryCredentials& credentials, const PlayerCharacterData& character);
+    /// The entries that it refused, and the characters that it has spawned.
+    int RefusedCount();
+    int SpawnedCount();
+
+    Peer peer;
+};
+
+} // namespace Fenwyr::Testing
