@@ -64,7 +64,16 @@ protected:
     CentralStandIn central;
 };
 
-TEST_F(OnlinePlay, RegisterLogInAndSeeTheChannels) {
+/// Two map servers that play by the game's rules, each in a process of its own. They fork before anything opens.
+struct TwoMapServers {
+    MapServer first;
+    MapServer second;
+};
+
+/// The online start with two map servers.
+class OnlineMap : protected TwoMapServers, public OnlinePlay {};
+
+TEST_F(OnlineMap, RegisterLogInEnterTheMapWarpAndLeave) {
     Picture("online_servers");
     Click("ServerList/Connect");
     WaitUntil([] { return MMOClientInstance::Singleton()->IsConnectedToCentralServer(); });
@@ -100,20 +109,31 @@ TEST_F(OnlinePlay, RegisterLogInAndSeeTheChannels) {
     EXPECT_EQ(central.FindAccount("ada")->characters.front()->CharacterName(), "Ada");
     Picture("online_characters");
 
-    MapStandIn first(central);
-    MapStandIn second(central);
-    central.mapName = first.mapName = second.mapName = GameInstance::MapInfos.begin()->first;
-    central.mapPort = first.Port();
+    const std::string mapName = GameInstance::MapInfos.begin()->first;
+    central.mapName = mapName;
+    central.mapPort = first.Serve(mapName);
+    const int secondPort = second.Serve(mapName);
+    const CentralStandIn::Account& account = *central.FindAccount("ada");
+    const PlayerCharacterData& created = *account.characters.front();
+    for (MapServer* server : {&first, &second}) {
+        server->Expect({account.userId, account.accessToken, created.Id()}, created);
+    }
     Click("Characters/Start");
-    WaitUntil([&] { return first.ReadyCount() == 1 && !central.IsConnected(); });
+    WaitUntil([] { return GameInstance::PlayingCharacterEntity() != nullptr; }, 60.0f);
+    WaitUntil([&] { return !central.IsConnected(); });
+    EXPECT_EQ(GameInstance::PlayingCharacterEntity()->CharacterName(), "Ada");
+    EXPECT_FALSE(GameInstance::PlayingCharacterEntity()->IsDead());
     EXPECT_FALSE(GameInstance::AccessToken.empty());
+    Picture("online_map_entered");
 
-    // A warp keeps the map's scene while the client changes servers.
+    // A warp keeps the map's scene while the client changes servers, and the second one spawns the character.
     const std::string mapScene = Engine::Scenes::ActiveName();
-    first.Warp("127.0.0.1", second.Port());
-    WaitUntil([&] { return second.ReadyCount() == 1; });
+    first.Warp("127.0.0.1", secondPort);
+    WaitUntil([&] { return second.SpawnedCount() == 1; }, 60.0f);
+    WaitUntil([] { return GameInstance::PlayingCharacterEntity() != nullptr; }, 60.0f);
     EXPECT_EQ(Engine::Scenes::ActiveName(), mapScene);
     EXPECT_FALSE(central.IsConnected());
+    EXPECT_EQ(first.SpawnedCount(), 1);
 
     // Leaving the game goes back to the online screens, and to central.
     MMOClientInstance::Singleton()->StopMapClient();
@@ -237,20 +257,8 @@ TEST_F(OnlinePlay, AFailedLoginKeepsTheScreenUsable) {
     WaitUntil([] { return ShowsText("Harbour"); });
 }
 
-/// The online start, with a map server that plays by the game's rules in a process of its own.
-class OnlineMap : public testing::Test {
-protected:
-    // First, since it forks before anything opens.
-    MapServer map;
-    SecretSearch secrets;
-    CentralStandIn central;
-};
-
-TEST_F(OnlineMap, TheStoredCharacterIsSpawnedAndPlayedOnTheMap) {
+TEST_F(OnlineMap, TheStoredCharacterIsSpawnedAndPlayedOnTheMapOfItsLevel) {
     CentralStandIn::Account& account = central.AddAccount("ed", kPassword);
-    StartGame({.isOnline = true});
-    WaitUntil([] { return FindWidget("ServerList/Connect") != nullptr; });
-    MMOClientInstance::Singleton()->NetworkSettings().front()->networkPort = central.Port();
     auto character = std::make_shared<PlayerCharacterData>();
     character->SetId("ed-1");
     SetNewPlayerCharacterData(*character, "Eddy", GameInstance::PlayerCharacters.begin()->first,
@@ -259,11 +267,11 @@ TEST_F(OnlineMap, TheStoredCharacterIsSpawnedAndPlayedOnTheMap) {
     account.characters.push_back(character);
     const std::string mapName = GameInstance::MapInfos.begin()->first;
     central.mapName = mapName;
-    central.mapPort = map.Serve(mapName);
+    central.mapPort = first.Serve(mapName);
     OpenCharacters(central, "ed");
     WaitUntil([] { return FindWidget("Characters/Start") != nullptr && ShowsText("Eddy"); });
 
-    map.Expect({account.userId, account.accessToken, "ed-1"}, *character);
+    first.Expect({account.userId, account.accessToken, "ed-1"}, *character);
     Click("Characters/Start");
     WaitUntil([] { return GameInstance::PlayingCharacterEntity() != nullptr; }, 60.0f);
     const BasePlayerCharacterEntity& played = *GameInstance::PlayingCharacterEntity();
@@ -271,15 +279,8 @@ TEST_F(OnlineMap, TheStoredCharacterIsSpawnedAndPlayedOnTheMap) {
     EXPECT_EQ(played.Level(), 4);
     EXPECT_TRUE(played.IsOwnerClient());
     EXPECT_FALSE(played.IsDead());
-    EXPECT_EQ(map.SpawnedCount(), 1);
-    EXPECT_EQ(map.RefusedCount(), 0);
-    WaitUntil([&] { return !central.IsConnected(); });
-    SavePicture("online_map_entered");
-
-    for (const std::string& secret : central.Secrets()) {
-        secrets.Add(secret);
-    }
-    secrets.Check();
+    EXPECT_EQ(first.SpawnedCount(), 1);
+    EXPECT_EQ(first.RefusedCount(), 0);
 }
 
 /// Opens the online screens again, as a restart of the program would, and connects to central.

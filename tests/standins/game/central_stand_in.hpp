@@ -76,8 +76,9 @@ private:
     int _nextUserNumber = 1;
 };
 
-/// A map server on a free loopback port: it admits a client whose user id, token and character the central stand-in
-/// issued, and can send it on to another map server.
+/// The entry protocol of a map server on a free loopback port, in the test's own process: it admits a client whose
+/// user id, token and character the central stand-in issued, answers the social requests from scripts, and can send
+/// the client on to another map server. It plays no map, so nothing is spawned; `MapServer` plays one.
 class MapStandIn {
 public:
     /// Each admitted or refused entry, as it was presented.

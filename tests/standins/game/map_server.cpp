@@ -84,6 +84,12 @@ void TakeVisitor(const std::string& bytes) {
     Server().expected.push_back(std::move(visitor));
 }
 
+void SendWarp(const std::string& addressAndPort) {
+    const std::size_t blank = addressAndPort.find(' ');
+    const MMOWarpMessage warp{addressAndPort.substr(0, blank), std::stoi(addressAndPort.substr(blank + 1))};
+    Server().Server().SendToAll(kMMOWarpMessageId, warp);
+}
+
 } // namespace
 
 MapServer::MapServer() : peer([] { StartGame(); }) {}
@@ -98,6 +104,10 @@ void MapServer::Expect(const MapEntryCredentials& credentials, const PlayerChara
     credentials.Serialize(writer);
     writer.Write(character);
     peer.Do(&TakeVisitor, std::string(writer.Data().begin(), writer.Data().end()));
+}
+
+void MapServer::Warp(const std::string& address, int port) {
+    peer.Do(&SendWarp, address + " " + std::to_string(port));
 }
 
 int MapServer::RefusedCount() {

@@ -20,6 +20,8 @@ public:
     int Serve(const std::string& mapName);
     /// Lets in a user with the token that central issued, playing this stored character.
     void Expect(const MapEntryCredentials& credentials, const PlayerCharacterData& character);
+    /// Tells every client to go on to another map server.
+    void Warp(const std::string& address, int port);
     /// The entries that it refused, and the characters that it has spawned.
     int RefusedCount();
     int SpawnedCount();
