@@ -150,6 +150,14 @@ TEST(DatabaseJsonForms, AGuildKeepsItsRolesMemberRolesAndSkillLevels) {
     GuildResp readBack;
     ASSERT_TRUE(DbRecordFromJson(DbRecordToJson(answer), readBack));
     EXPECT_EQ(DbRecordToJson(readBack), DbRecordToJson(answer));
+    std::vector<std::string> keys;
+    const Engine::Json written = DbRecordToJson(answer);
+    for (const Engine::JsonMember& member : written["GuildData"].Members()) {
+        keys.push_back(member.key);
+    }
+    EXPECT_EQ(keys, (std::vector<std::string>{"id", "leaderId", "members", "guildName", "level", "exp", "skillPoint",
+                                              "guildMessage", "guildMessage2", "gold", "score", "options",
+                                              "autoAcceptRequests", "rank", "roles", "memberRoles", "skillLevels"}));
 
     SendMailReq mail;
     mail.ReceiverId = "c2";
