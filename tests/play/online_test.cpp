@@ -271,6 +271,19 @@ TEST_F(OnlineMap, TheStoredCharacterIsSpawnedAndPlayedOnTheMapOfItsLevel) {
     OpenCharacters(central, "ed");
     WaitUntil([] { return FindWidget("Characters/Start") != nullptr && ShowsText("Eddy"); });
 
+    // A server that was told of another character of the user lets this one neither enter nor spawn.
+    first.Expect({account.userId, account.accessToken, "ed-2"}, *character);
+    Click("Characters/Start");
+    WaitUntil([&] { return first.RefusedCount() == 1; }, 60.0f);
+    PassTime(2.0f);
+    EXPECT_EQ(first.SpawnedCount(), 0);
+    EXPECT_EQ(GameInstance::PlayingCharacterEntity(), nullptr);
+    // The player is told, and starts again from the server list.
+    WaitUntil([] { return FindWidget("MessageDialog/Okay") != nullptr; });
+    Picture("online_map_refused");
+    Click("MessageDialog/Okay");
+    OpenCharacters(central, "ed");
+    WaitUntil([] { return FindWidget("Characters/Start") != nullptr && ShowsText("Eddy"); });
     first.Expect({account.userId, account.accessToken, "ed-1"}, *character);
     Click("Characters/Start");
     WaitUntil([] { return GameInstance::PlayingCharacterEntity() != nullptr; }, 60.0f);
@@ -280,7 +293,7 @@ TEST_F(OnlineMap, TheStoredCharacterIsSpawnedAndPlayedOnTheMapOfItsLevel) {
     EXPECT_TRUE(played.IsOwnerClient());
     EXPECT_FALSE(played.IsDead());
     EXPECT_EQ(first.SpawnedCount(), 1);
-    EXPECT_EQ(first.RefusedCount(), 0);
+    EXPECT_EQ(first.RefusedCount(), 1);
 }
 
 /// Opens the online screens again, as a restart of the program would, and connects to central.
