@@ -83,12 +83,8 @@ struct RequestUserRegisterMessage {
     FENWYR_WIRE_FORM(username, password, email);
 };
 
-/// The answer that says only how a request ended.
-struct CentralResultMessage {
-    UITextKeys message = UITextKeys::NONE;
-
-    FENWYR_WIRE_FORM(message);
-};
+/// The answer that says only how a request ended, as the game's own requests have it.
+using CentralResultMessage = ResultMessage;
 
 using ResponseUserRegisterMessage = CentralResultMessage;
 using ResponseCreateCharacterMessage = CentralResultMessage;
