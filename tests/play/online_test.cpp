@@ -296,6 +296,60 @@ TEST_F(OnlineMap, TheStoredCharacterIsSpawnedAndPlayedOnTheMapOfItsLevel) {
     EXPECT_EQ(first.RefusedCount(), 1);
 }
 
+/// Shows a panel of the gameplay screen by its template; `Close` hides it again by its name.
+void Open(const std::string& screen) {
+    ShowScreen(R"({"template": "screens/)" + screen + R"(", "active": true})");
+    PassTime(0.5f);
+}
+
+void Close(std::string_view panel) {
+    if (Engine::Node* shown = FindWidget(panel)) {
+        shown->SetActive(false);
+    }
+}
+
+TEST_F(OnlineMap, FriendsMailGuildsAndRanksComeFromTheMapServer) {
+    CentralStandIn::Account& account = central.AddAccount("ed", kPassword);
+    auto character = std::make_shared<PlayerCharacterData>();
+    character->SetId("ed-1");
+    SetNewPlayerCharacterData(*character, "Eddy", GameInstance::PlayerCharacters.begin()->first,
+                              GameInstance::PlayerCharacterEntities.begin()->first, 0);
+    account.characters.push_back(character);
+    const std::string mapName = GameInstance::MapInfos.begin()->first;
+    central.mapName = mapName;
+    central.mapPort = first.Serve(mapName);
+    first.Script({.friends = {.friends = {SocialCharacterData{.id = "f1", .characterName = "Fenn", .level = 7}}},
+                  .mails = {.mails = {MailListEntry{.Id = "m1", .SenderName = "Nuvela", .Title = "Tide tables"}}},
+                  .mail = {.mail = {.Id = "m1",
+                                    .SenderName = "Nuvela",
+                                    .Title = "Tide tables",
+                                    .Content = "The sea keeps away another week."}},
+                  .guilds = {.guilds = {GuildListEntry{.Id = 4, .GuildName = "Wardens", .Level = 2}}},
+                  .leaderboard = {.score = {SocialCharacterData{.id = "t1", .characterName = "Tova", .amount = 900}}}});
+    OpenCharacters(central, "ed");
+    WaitUntil([] { return FindWidget("Characters/Start") != nullptr && ShowsText("Eddy"); });
+    first.Expect({account.userId, account.accessToken, "ed-1"}, *character);
+    Click("Characters/Start");
+    WaitUntil([] { return GameInstance::PlayingCharacterEntity() != nullptr; }, 60.0f);
+
+    Open("social/friends");
+    WaitUntil([] { return ShowsText("Fenn"); });
+    Picture("online_friends");
+    Close("Friends");
+    Open("social/mailbox");
+    WaitUntil([] { return ShowsText("The sea keeps away another week."); });
+    Picture("online_mailbox");
+    Close("Mailbox");
+    Open("social/guild_list");
+    WaitUntil([] { return ShowsText("Wardens"); });
+    Picture("online_guild_search");
+    Close("GuildSearch");
+    Open("guides/leaderboard");
+    WaitUntil([] { return ShowsText("Tova"); });
+    Picture("online_leaderboard");
+    EXPECT_FALSE(FindWidget("MessageDialog"));
+}
+
 /// Opens the online screens again, as a restart of the program would, and connects to central.
 void RestartAndConnect() {
     if (MMOClientInstance* client = MMOClientInstance::Singleton()) {

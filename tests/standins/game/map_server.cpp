@@ -6,6 +6,7 @@
 #include "game/game_instance.hpp"
 #include "gamedata/maps/base_map_info.hpp"
 #include "net/host/lan_rpg_network_manager.hpp"
+#include "net/protocol/request_types.hpp"
 #include "records/character/player_character_data.hpp"
 #include "support/game/play.hpp"
 
@@ -23,8 +24,41 @@ public:
     };
 
     std::vector<Visitor> expected;
+    MapServer::Social social;
     int refused = 0;
     int spawned = 0;
+
+    /// In place of the host's own answers, which are that it serves none of these.
+    void AnswerFromTheScript() {
+        using namespace GameNetworkingConsts;
+        Server().RegisterRequest(
+            GetFriends, [this](RequestContext, RequestGetFriendsMessage, Responder<ResponseGetFriendsMessage> result) {
+                result.Success(social.friends);
+            });
+        Server().RegisterRequest(MailList,
+                                 [this](RequestContext, RequestMailListMessage,
+                                        Responder<ResponseMailListMessage> result) { result.Success(social.mails); });
+        Server().RegisterRequest(ReadMail,
+                                 [this](RequestContext, RequestReadMailMessage,
+                                        Responder<ResponseReadMailMessage> result) { result.Success(social.mail); });
+        Server().RegisterRequest(
+            MailNotification, [this](RequestContext, EmptyMessage, Responder<ResponseMailNotificationMessage> result) {
+                result.Success({.notificationCount = static_cast<int>(social.mails.mails.size())});
+            });
+        Server().RegisterRequest(
+            FriendRequestNotification,
+            [](RequestContext, EmptyMessage, Responder<ResponseFriendRequestNotificationMessage> result) {
+                result.Success({});
+            });
+        Server().RegisterRequest(
+            FindGuilds, [this](RequestContext, RequestFindGuildsMessage, Responder<ResponseFindGuildsMessage> result) {
+                result.Success(social.guilds);
+            });
+        Server().RegisterRequest(LeaderBoardCurrency, [this](RequestContext, RequestLeaderBoardCurrencyMessage,
+                                                             Responder<ResponseLeaderBoardCurrencyMessage> result) {
+            result.Success(social.leaderboard);
+        });
+    }
 
 protected:
     bool DeserializeEnterGameData(ConnectionId, ByteReader& reader) override { return Find(reader) != nullptr; }
@@ -84,6 +118,13 @@ void TakeVisitor(const std::string& bytes) {
     Server().expected.push_back(std::move(visitor));
 }
 
+void TakeScript(const std::string& bytes) {
+    ByteReader reader(Engine::ByteSpan(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+    MapServer::Social& social = Server().social;
+    reader.Read(social.friends, social.mails, social.mail, social.guilds, social.leaderboard);
+    Server().AnswerFromTheScript();
+}
+
 void SendWarp(const std::string& addressAndPort) {
     const std::size_t blank = addressAndPort.find(' ');
     const MMOWarpMessage warp{addressAndPort.substr(0, blank), std::stoi(addressAndPort.substr(blank + 1))};
@@ -104,6 +145,12 @@ void MapServer::Expect(const MapEntryCredentials& credentials, const PlayerChara
     credentials.Serialize(writer);
     writer.Write(character);
     peer.Do(&TakeVisitor, std::string(writer.Data().begin(), writer.Data().end()));
+}
+
+void MapServer::Script(const Social& answers) {
+    ByteWriter writer;
+    writer.Write(answers.friends, answers.mails, answers.mail, answers.guilds, answers.leaderboard);
+    peer.Do(&TakeScript, std::string(writer.Data().begin(), writer.Data().end()));
 }
 
 void MapServer::Warp(const std::string& address, int port) {
