@@ -257,7 +257,7 @@ TEST_F(OnlinePlay, AFailedLoginKeepsTheScreenUsable) {
     WaitUntil([] { return ShowsText("Harbour"); });
 }
 
-TEST_F(OnlineMap, TheStoredCharacterIsSpawnedAndPlayedOnTheMapOfItsLevel) {
+TEST_F(OnlineMap, TheStoredCharacterIsSpawnedWithItsLevelAndItsUsersAndPlayed) {
     CentralStandIn::Account& account = central.AddAccount("ed", kPassword);
     auto character = std::make_shared<PlayerCharacterData>();
     character->SetId("ed-1");
@@ -284,9 +284,10 @@ TEST_F(OnlineMap, TheStoredCharacterIsSpawnedAndPlayedOnTheMapOfItsLevel) {
     Click("MessageDialog/Okay");
     OpenCharacters(central, "ed");
     WaitUntil([] { return FindWidget("Characters/Start") != nullptr && ShowsText("Eddy"); });
-    first.Expect({account.userId, account.accessToken, "ed-1"}, *character);
+    first.Expect({account.userId, account.accessToken, "ed-1"}, *character, 1);
     Click("Characters/Start");
     WaitUntil([] { return GameInstance::PlayingCharacterEntity() != nullptr; }, 60.0f);
+    EXPECT_EQ(first.UserLevelOf("ed-1"), 1);
     const BasePlayerCharacterEntity& played = *GameInstance::PlayingCharacterEntity();
     EXPECT_EQ(played.CharacterName(), "Eddy");
     EXPECT_EQ(played.Level(), 4);

@@ -21,6 +21,7 @@ public:
     struct Visitor {
         MapEntryCredentials credentials;
         std::shared_ptr<PlayerCharacterData> character;
+        std::uint8_t userLevel = 0;
     };
 
     std::vector<Visitor> expected;
@@ -71,9 +72,11 @@ protected:
         // The stored record stays as it is; the entity plays a copy.
         PlayerCharacterData character;
         CloneTo(*visitor->character, character);
-        if (!SpawnPlayerCharacter(connectionId, character, {})) {
+        BasePlayerCharacterEntity* player = SpawnPlayerCharacter(connectionId, character, {});
+        if (!player) {
             return false;
         }
+        player->userLevel = visitor->userLevel;
         ++spawned;
         return true;
     }
@@ -93,6 +96,9 @@ private:
         return nullptr;
     }
 };
+
+/// What `UserLevelOf` found over there.
+int s_askedUserLevel = -1;
 
 MapServerManager& Server() {
     return dynamic_cast<MapServerManager&>(*BaseGameNetworkManager::Singleton());
@@ -114,7 +120,7 @@ void TakeVisitor(const std::string& bytes) {
     ByteReader reader(Engine::ByteSpan(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
     MapServerManager::Visitor visitor{{}, std::make_shared<PlayerCharacterData>()};
     visitor.credentials.Deserialize(reader);
-    reader.Read(*visitor.character);
+    reader.Read(*visitor.character, visitor.userLevel);
     Server().expected.push_back(std::move(visitor));
 }
 
@@ -140,11 +146,22 @@ int MapServer::Serve(const std::string& mapName) {
     return std::stoi(peer.Ask([] { return std::to_string(Server().Server().Port()); }));
 }
 
-void MapServer::Expect(const MapEntryCredentials& credentials, const PlayerCharacterData& character) {
+void MapServer::Expect(const MapEntryCredentials& credentials, const PlayerCharacterData& character,
+                       std::uint8_t userLevel) {
     ByteWriter writer;
     credentials.Serialize(writer);
-    writer.Write(character);
+    writer.Write(character, userLevel);
     peer.Do(&TakeVisitor, std::string(writer.Data().begin(), writer.Data().end()));
+}
+
+int MapServer::UserLevelOf(const std::string& characterId) {
+    peer.Do(
+        [](const std::string& id) {
+            const BasePlayerCharacterEntity* player = BasePlayerCharacterEntity::FindOnline(id);
+            s_askedUserLevel = player ? player->userLevel : -1;
+        },
+        characterId);
+    return std::stoi(peer.Ask([] { return std::to_string(s_askedUserLevel); }));
 }
 
 void MapServer::Script(const Social& answers) {

@@ -22,8 +22,12 @@ public:
 
     /// Serves the map on a free loopback port, which it gives.
     int Serve(const std::string& mapName);
-    /// Lets in a user with the token that central issued, playing this stored character.
-    void Expect(const MapEntryCredentials& credentials, const PlayerCharacterData& character);
+    /// Lets in a user with the token that central issued, playing this stored character with the user's level (above 0
+    /// for a game master).
+    void Expect(const MapEntryCredentials& credentials, const PlayerCharacterData& character,
+                std::uint8_t userLevel = 0);
+    /// The user level of the character that it plays for this character id; -1 for none.
+    int UserLevelOf(const std::string& characterId);
     /// What it answers from now on to every request for friends, mails, guilds and ranks.
     struct Social {
         ResponseGetFriendsMessage friends;
