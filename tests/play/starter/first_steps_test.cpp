@@ -1,5 +1,6 @@
 #include "characters/player_character.hpp"
 #include "control/base_player_character_controller.hpp"
+#include "core/text/language_manager.hpp"
 #include "engine/input/key_code.hpp"
 #include "engine/render/screen.hpp"
 #include "engine/scene/scenes.hpp"
@@ -93,6 +94,30 @@ TEST(FirstSteps, AReloadedBoathookWarriorAttacksTheMonsterThatIsClicked) {
     EXPECT_EQ(Me().GetTargetEntity(), &hopper);
     WaitUntil([&] { return hopper.CurrentHp() < fullHp; }, 10);
     SavePicture("first_steps_boathook_strikes");
+}
+
+// Arriving anywhere names the place for a few seconds, and the keys are on the screen until the player hides them.
+TEST(FirstSteps, ArrivalNamesTheMapAndTheKeysAreShown) {
+    EnterTown("Warrior");
+    PassTime(1);
+    SavePicture("first_steps_arrival");
+    EXPECT_TRUE(FindText("Drykeel"));
+    EXPECT_TRUE(ShowsText("W A S D: walk"));
+    PassTime(6);
+    EXPECT_FALSE(FindText("Drykeel"));
+    PressKey(KeyCode::F1);
+    PassTime(0.3f);
+    EXPECT_FALSE(ShowsText("W A S D: walk"));
+    PressKey(KeyCode::F1);
+    PassTime(0.3f);
+    EXPECT_TRUE(ShowsText("W A S D: walk"));
+
+    LanguageManager::ChangeLanguage("TR");
+    TravelTo("Wrackweed Shoals");
+    PassTime(1);
+    SavePicture("first_steps_arrival_tr");
+    EXPECT_TRUE(FindText("Yosunlu Sığlık"));
+    EXPECT_TRUE(ShowsText("W A S D: yürü"));
 }
 
 // Windows that a newcomer opens at once keep clear of the chat and of the parts of the screen that always show.
