@@ -179,7 +179,7 @@ TEST(FirstSteps, AFinishedQuestOffersNoTracking) {
     EXPECT_TRUE(FindWidget("Quests/Actions/Track"));
 }
 
-// The host's own player sees the burst of a level gained, as a guest does.
+// The host's own player sees the burst and the words of a level gained, as a guest does.
 TEST(FirstSteps, ALevelGainedShowsOnTheHostsOwnCharacter) {
     BasePlayerCharacterEntity& hero = EnterTown("Warrior");
     const auto bursts = [] {
@@ -193,6 +193,9 @@ TEST(FirstSteps, ALevelGainedShowsOnTheHostsOwnCharacter) {
     ASSERT_GT(hero.Level(), 1);
     SavePicture("first_steps_level_up");
     EXPECT_EQ(bursts(), 1);
+    EXPECT_TRUE(FindText("Level up!"));
+    PassTime(3);
+    EXPECT_FALSE(FindText("Level up!"));
 }
 
 // A number rises clear of the name plate and is gone soon after.
@@ -268,6 +271,10 @@ TEST(FirstSteps, TheSignOnPanelStaysPutAndTheCharacterPanelExplainsItself) {
     SavePicture("first_steps_character_panel");
     EXPECT_TRUE(ShowsText("Extra bag slots: 30"));
     EXPECT_TRUE(ShowsText("Nothing is acting on you."));
+    LanguageManager::ChangeLanguage("TR");
+    PassTime(0.5f);
+    SavePicture("first_steps_character_panel_tr");
+    EXPECT_TRUE(ShowsText("Sana etki eden bir şey yok."));
 }
 
 } // namespace
