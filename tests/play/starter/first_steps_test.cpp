@@ -69,9 +69,9 @@ DamageHit HitOf(const BaseCharacterEntity& from, int amount) {
     return hit;
 }
 
-// Coming back to a character who was saved holding the two-handed boathook, a click on a monster still picks it as
-// the target and the character walks up and strikes it.
-TEST(FirstSteps, AReloadedBoathookWarriorAttacksTheMonsterThatIsClicked) {
+// Coming back to a character who was saved holding the two-handed boathook, a click on a monster beyond the camp
+// picks it as the target, and the character walks out of the camp's safety and strikes it.
+TEST(FirstSteps, AReloadedBoathookWarriorGoesOutOfTheCampToTheMonsterThatIsClicked) {
     StartStarterGame();
     PlayerCharacterData& saved = NewDeckhand("Warrior", "Gunwale");
     EquipWeapons weapons;
@@ -85,14 +85,18 @@ TEST(FirstSteps, AReloadedBoathookWarriorAttacksTheMonsterThatIsClicked) {
     PassTime(1);
     ASSERT_EQ(Me().GetEquipWeapons().rightHand.GetItem()->Title(), "Deckhand Boathook");
 
-    BasePlayerCharacterEntity& hero = TravelTo("Wrackweed Shoals", {30, 0, 0});
+    BasePlayerCharacterEntity& hero = TravelTo("Wrackweed Shoals");
     PassTime(1);
-    BaseMonsterCharacterEntity& hopper = Spawn("templates/monsters/cockle_hopper", hero.Position() + Vector3(2, 0, 5));
+    ASSERT_TRUE(hero.IsInSafeArea());
+    BaseMonsterCharacterEntity& hopper = Spawn("templates/monsters/cockle_hopper", Vector3(0, 0, 24));
     PassTime(0.5f);
+    ASSERT_FALSE(hopper.IsInSafeArea());
     const int fullHp = hopper.CurrentHp();
+    SavePicture("first_steps_boathook_camp");
     Click(OnScreen(hopper));
     EXPECT_EQ(Me().GetTargetEntity(), &hopper);
-    WaitUntil([&] { return hopper.CurrentHp() < fullHp; }, 10);
+    WaitUntil([&] { return hopper.CurrentHp() < fullHp; }, 20);
+    EXPECT_FALSE(hero.IsInSafeArea());
     SavePicture("first_steps_boathook_strikes");
 }
 
