@@ -84,7 +84,7 @@ void DropItemDropHandler::OnDrop(const Engine::PointerEvent& event) {
     }
 }
 
-void DropItemDropHandler::Update() {
+void DropItemDropHandler::FollowCarry() const {
     if (auto* graphic = FindComponent<Engine::Graphic>()) {
         graphic->isPointerTarget = static_cast<bool>(UIDragHandler::DraggingObject);
     }

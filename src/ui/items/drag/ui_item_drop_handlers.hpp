@@ -34,7 +34,9 @@ public:
     void OnDrop(const Engine::PointerEvent& event) override;
 
 private:
-    void Update() override;
+    void OnEnable() override { FollowCarry(); }
+    void Update() override { FollowCarry(); }
+    void FollowCarry() const;
 };
 
 /// The bag's own area, which takes items out of a storage and off the body.
