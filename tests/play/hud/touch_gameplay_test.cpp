@@ -30,16 +30,23 @@ TEST(TouchGameplay, APhoneWalksByTheStickAndOpensPanelsFromTheMenu) {
     EXPECT_FALSE(Open("Gameplay/HotkeyBar"));
     ASSERT_TRUE(Open("Gameplay/TouchHotkeyBar"));
 
-    const Engine::Rect screen{0, 0, 1600, 720};
+    // At a phone's shape, and at the wider and squarer shapes of tablets, every part lies on the screen by itself.
     const std::vector<const char*> parts{"Gameplay/MoveJoystick", "Gameplay/Actions", "Gameplay/TouchHotkeyBar",
                                          "Gameplay/Chat",         "Gameplay/Vitals",  "Gameplay/Corner",
                                          "Gameplay/MenuButton"};
-    for (std::size_t index = 0; index < parts.size(); ++index) {
-        const Engine::Rect box = Box(parts[index]);
-        EXPECT_EQ(box.Intersection(screen), box) << parts[index];
-        for (std::size_t other = index + 1; other < parts.size(); ++other) {
-            EXPECT_FALSE(box.Overlaps(Box(parts[other]))) << parts[index] << " and " << parts[other];
+    for (const auto [width, height] : {std::pair{1024, 768}, std::pair{2400, 1080}, std::pair{1600, 720}}) {
+        Engine::Screen::SetResolution(width, height, Engine::FullScreenMode::Windowed);
+        PassTime(0.2f);
+        const Engine::Rect screen{0, 0, static_cast<float>(width), static_cast<float>(height)};
+        for (std::size_t index = 0; index < parts.size(); ++index) {
+            const Engine::Rect box = Box(parts[index]);
+            EXPECT_EQ(box.Intersection(screen), box) << parts[index] << " at " << width;
+            for (std::size_t other = index + 1; other < parts.size(); ++other) {
+                EXPECT_FALSE(box.Overlaps(Box(parts[other])))
+                    << parts[index] << " and " << parts[other] << " at " << width;
+            }
         }
+        SavePicture("touch_gameplay_" + std::to_string(width));
     }
 
     // Pushing the stick up walks the character away from where it stood.
