@@ -66,6 +66,8 @@ constexpr std::array<CharacterStatInfo, kCharacterStatCount> kStats{{
 constexpr std::size_t kFloatStatCount =
     static_cast<std::size_t>(std::ranges::count_if(kStats, [](const CharacterStatInfo& stat) { return stat.member; }));
 
+static_assert(kFloatStatCount == kStats.size() - 1, "auctionHouseItemLimit is the only stat that is no float");
+
 /// The float members alone, so that arithmetic on them unrolls into plain loads and stores.
 constexpr std::array<float CharacterStats::*, kFloatStatCount> kFloatStats = [] {
     std::array<float CharacterStats::*, kFloatStatCount> members{};
