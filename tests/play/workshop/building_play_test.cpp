@@ -9,9 +9,11 @@
 #include "records/extensions/inventory_extensions.hpp"
 #include "support/game/proving_ground.hpp"
 #include "support/game/starter_game.hpp"
+#include "support/peer.hpp"
 #include "ui/items/lists/ui_character_items.hpp"
 #include "ui/items/view/ui_character_item.hpp"
 #include "world/buildings/building_entity.hpp"
+#include "world/buildings/door_entity.hpp"
 #include "world/buildings/storage_entity.hpp"
 
 #include <gtest/gtest.h>
@@ -95,7 +97,7 @@ TEST(BuildingPlay, ABuiltCampKeepsItsLockerAndFireOverARestart) {
     TravelTo(kShoals, kPlot + Vector3(0, 0, -6));
     Give(Me(), "Driftwood", 6);
     Give(Me(), "Raw Fish", 1);
-    // Kits go up by their request: placing them from the bar shows no placement on a desktop yet.
+    // The kits go up by the build request itself, at fixed spots beside each other.
     float across = -4;
     for (const char* kit : {"Deck", "Cabin Door", "Sea Locker", "Driftfire"}) {
         Me().Building()->CallCmdConstructBuilding(Give(Me(), kit), kPlot + Vector3(across, 0, 0), {}, 0);
@@ -130,6 +132,67 @@ TEST(BuildingPlay, ABuiltCampKeepsItsLockerAndFireOverARestart) {
     }
     EXPECT_EQ(Stored(*Built("Sea Locker").front(), "Driftwood"), 3);
     EXPECT_EQ(Stored(*Built("Driftfire").front(), "Grilled Fish"), 1);
+}
+
+bool DoorIsOpen() {
+    const std::vector<DoorEntity*> doors = Engine::Scenes::FindAll<DoorEntity>();
+    return !doors.empty() && doors.front()->IsOpen();
+}
+
+void TryTheDoor(const std::string& password) {
+    PressKey(Engine::KeyCode::E);
+    WaitUntil([] { return FindWidget("InputDialog/Input") != nullptr; }, 5);
+    TypeInto("InputDialog/Input", password);
+    Click("InputDialog/Confirm");
+    PassTime(1);
+}
+
+// The owner locks a door with a password from its building menu; a guest is asked for it, and only the right one
+// opens the door.
+TEST(BuildingPlay, AGuestOpensALockedDoorOnlyWithItsPassword) {
+    Peer guest([] { StartStarterGame(); });
+    StartStarterGame();
+    HostOnLan(NewDeckhand("Warrior"));
+    AdmitDeckhand(guest);
+    const std::string guestId = guest.Ask([] { return Me().Id(); });
+    BasePlayerCharacterEntity& host = TravelTo(kShoals, kPlot + Vector3(0, 0, -3));
+    host.Building()->CallCmdConstructBuilding(Give(host, "Cabin Door"), kPlot, {}, 0);
+    PassTime(0.5f);
+    ASSERT_EQ(Built("Cabin Door").size(), 1u);
+
+    // Holding the use key near it opens its menu.
+    host.Teleport(kPlot + Vector3(0, 0, -1.5f), Math::kIdentity, false);
+    PassTime(0.3f);
+    HoldKey(Engine::KeyCode::E);
+    WaitUntil([] { return FindWidget("CurrentBuilding/SetPassword") != nullptr; }, 5);
+    ReleaseKey(Engine::KeyCode::E);
+    SavePicture("s21_door_menu");
+    Click("CurrentBuilding/Lock");
+    WaitUntil([] { return Built("Cabin Door").front()->IsLocked(); }, 5);
+    HoldKey(Engine::KeyCode::E);
+    WaitUntil([] { return FindWidget("CurrentBuilding/SetPassword") != nullptr; }, 5);
+    ReleaseKey(Engine::KeyCode::E);
+    Click("CurrentBuilding/SetPassword");
+    WaitUntil([] { return FindWidget("InputDialog/Input") != nullptr; }, 5);
+    TypeInto("InputDialog/Input", "4711");
+    Click("InputDialog/Confirm");
+    PassTime(1);
+
+    BasePlayerCharacterEntity* other = nullptr;
+    WaitUntil([&] { return (other = BasePlayerCharacterEntity::FindOnline(guestId)) != nullptr; });
+    Network().WarpCharacter(*other, kShoals, kPlot + Vector3(0, 0, -1.5f), false, {});
+    // The owner steps aside, so that the door is the nearest thing to use.
+    host.Teleport(kPlot + Vector3(6, 0, -3), Math::kIdentity, false);
+    guest.Do([] {
+        ArriveIn(kShoals);
+        PassTime(1);
+        TryTheDoor("1234");
+        SavePicture("s21_wrong_password");
+        EXPECT_FALSE(DoorIsOpen());
+        TryTheDoor("4711");
+        WaitUntil(DoorIsOpen, 5);
+    });
+    WaitUntil([] { return Engine::Scenes::FindAll<DoorEntity>().front()->IsOpen(); }, 5);
 }
 
 } // namespace
