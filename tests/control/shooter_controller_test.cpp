@@ -5,9 +5,12 @@
 #include "engine/render/camera.hpp"
 #include "engine/scene/scenes.hpp"
 #include "engine/widgets/rect_transform.hpp"
+#include "entities/combat/carriers/missile_damage_entity.hpp"
+#include "entities/combat/carriers/projectile_damage_entity.hpp"
 #include "entities/monster/base_monster_character_entity.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "game/game_instance.hpp"
+#include "support/frames.hpp"
 #include "support/game/shooting_range.hpp"
 #include "ui/character/heads_up/state_activators.hpp"
 
@@ -66,6 +69,45 @@ TEST(ShooterFire, AChargedWeaponFiresOnRelease) {
     ReleaseKey(KeyCode::MouseLeft);
     WaitUntil([] { return RoundsInHand() == 0; }, 2);
     EXPECT_FALSE(hero.IsCharging());
+}
+
+/// The flown path of the first shot of that kind: where it was in each frame until it went back to its pool.
+template <typename Shot>
+std::vector<Vector3> FollowShot(float limitSeconds) {
+    Shot* shot = nullptr;
+    WaitUntil([&] { return (shot = Engine::Scenes::Find<Shot>()) != nullptr; }, 2);
+    std::vector<Vector3> path;
+    Engine::Ref<Shot> flying = *shot;
+    for (float time = 0; time < limitSeconds && flying && flying->GetNode().IsActive(); time += kFrameSeconds) {
+        path.push_back(flying->GetNode().Position());
+        StepFrames(1);
+    }
+    return path;
+}
+
+// A homing rocket turns to a target well off its line, and an arcing shell climbs before it comes down ahead.
+TEST(ShooterFire, LauncherShotsHomeInAndArc) {
+    BasePlayerCharacterEntity& hero = EnterShootingRange();
+    Shooter().emptyAmmoAutoReload = ShooterEmptyAmmoAutoReload::DoNotReload;
+    const Vector3 start = hero.Position();
+    auto& aside = Spawn<BaseMonsterCharacterEntity>("templates/dummy", start + Vector3(-2.5f, 0, 6));
+    PassTime(0.2f);
+    Wield(hero, "Seeker", "Seeker Rockets", 1);
+    HoldFor(KeyCode::MouseLeft, 0.6f);
+    const std::vector<Vector3> rocket = FollowShot<HomingMissileDamageEntity>(3);
+    ASSERT_GE(rocket.size(), 2u);
+    EXPECT_LT(rocket.back().x, rocket.front().x - 1.5f);
+    WaitUntil([&] { return aside.CurrentHp() < aside.MaxHp(); }, 1);
+    EXPECT_EQ(aside.MaxHp() - aside.CurrentHp(), 50);
+
+    Wield(hero, "Mortar");
+    HoldFor(KeyCode::MouseLeft, 0.1f);
+    const std::vector<Vector3> shell = FollowShot<ProjectileDamageEntity>(6);
+    ASSERT_GE(shell.size(), 2u);
+    const float highest = std::ranges::max(shell, {}, [](const Vector3& point) { return point.y; }).y;
+    EXPECT_GT(highest, shell.front().y + 2.0f);
+    EXPECT_LT(shell.back().y, shell.front().y);
+    EXPECT_GT(shell.back().z - start.z, 15.0f);
 }
 
 // A shot opens the crosshair fully; standing still closes it to its least spread at its rate.

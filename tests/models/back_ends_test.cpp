@@ -1,9 +1,13 @@
 #include "engine/animation/animation_clip.hpp"
 #include "engine/assets/resource.hpp"
+#include "engine/render/renderers/mesh_renderer.hpp"
+#include "engine/render/renderers/skinned_mesh_renderer.hpp"
 #include "engine/render/renderers/sprite_renderer.hpp"
 #include "engine/render/sprite.hpp"
+#include "engine/scene/scenes.hpp"
 #include "model_sampler.hpp"
 #include "models/classic/animation_character_model.hpp"
+#include "models/equipment/bones_setup.hpp"
 #include "models/sprites/character_model_2d.hpp"
 
 #include <gmock/gmock.h>
@@ -142,6 +146,25 @@ TEST_F(BackEnds, SpritesFaceUpOrDownOnADiagonalThatTheyLack) {
     for (const char* name : kSprites) {
         EXPECT_TRUE(Shows(name, "UpStand")) << name;
     }
+}
+
+// A pose frozen into a rigid mesh is the swing's, not the rest pose, on a node of its own in the body's place.
+TEST_F(BackEnds, APoseCanBeFrozenIntoARigidMesh) {
+    Model("Playable").PlayActionAnimation(AnimActionType::AttackRightHand, IdOf("Blade"), 0);
+    Run(0.2f);
+    Model("Playable").FindComponent<SkinnedToStaticMesh>()->BakeMeshToStatic();
+    Node* frozen = nullptr;
+    for (Node* root : Scenes::Roots()) {
+        frozen = root->name == "Mesh_Baked" ? root : frozen;
+    }
+    ASSERT_NE(frozen, nullptr);
+    const auto& rigid = *frozen->FindComponent<MeshRenderer>();
+    const auto& skinned = *Model("Playable").GetNode().FindDescendant("Mesh")->FindComponent<SkinnedMeshRenderer>();
+    ASSERT_TRUE(rigid.mesh);
+    EXPECT_EQ(rigid.mesh->positions.size(), skinned.mesh->positions.size());
+    EXPECT_NE(rigid.mesh->positions, skinned.mesh->positions);
+    EXPECT_EQ(frozen->Position(), skinned.GetNode().Position());
+    EXPECT_EQ(frozen->Rotation(), skinned.GetNode().Rotation());
 }
 
 } // namespace

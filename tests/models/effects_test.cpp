@@ -1,6 +1,7 @@
 #include "core/pool_system.hpp"
 #include "model_sampler.hpp"
 #include "models/effects/game_effect.hpp"
+#include "models/effects/pooling_game_effects.hpp"
 
 namespace Fenwyr {
 namespace {
@@ -71,6 +72,17 @@ TEST_F(Effects, ALoopEndsWhenItsTargetIsDestroyedOrPooled) {
     pooled.EndLife();
     Run(0.7f);
     EXPECT_TRUE(Playing().empty());
+}
+
+TEST_F(Effects, APooledEffectsPlayerPlacesOneThatFollowsItsContainer) {
+    const std::vector<Node*> roots = Scenes::RootsOf("models");
+    Node& fountain = **std::ranges::find(roots, "Fountain", &Node::name);
+    fountain.FindComponent<PoolingGameEffectsPlayer>()->PlayRandomEffect();
+    Run(0.1f);
+    ASSERT_EQ(Playing().size(), 1u);
+    fountain.SetPosition({1.0f, 0.0f, 4.0f});
+    Run(0.1f);
+    EXPECT_LT(Math::Distance(Playing()[0]->GetNode().Position(), Vector3(1.0f, 0.0f, 4.0f)), 1e-4f);
 }
 
 } // namespace

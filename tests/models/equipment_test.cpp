@@ -1,9 +1,12 @@
+#include "engine/base/log.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/render/renderers/skinned_mesh_renderer.hpp"
 #include "engine/scene/instantiate.hpp"
 #include "model_sampler.hpp"
 #include "models/character_model_manager.hpp"
+#include "models/effects/game_effect.hpp"
 #include "models/equipment/base_equipment_entity.hpp"
+#include "models/equipment/container_setters.hpp"
 
 namespace Fenwyr {
 namespace {
@@ -69,6 +72,7 @@ TEST_F(Equipment, TheLookFollowsLevelSocketsAndTheWearersVisibility) {
         EXPECT_EQ(part("Sparks")->IsActiveSelf(), level == 7);
         EXPECT_EQ(part("Flames")->IsActiveSelf(), level == 12);
         EXPECT_FALSE(part("Bead")->IsActiveSelf());
+        EXPECT_TRUE(part("Pommel")->FindChild("Knot"));
     }
 
     hero.Manager()->SetIsHide(CharacterModelManager::HIDE_SETTER_ENTITY, true);
@@ -83,6 +87,47 @@ TEST_F(Equipment, TheLookFollowsLevelSocketsAndTheWearersVisibility) {
     EXPECT_FALSE(part("Mesh")->FindComponent<Renderer>()->forceRenderingOff);
     EXPECT_TRUE(part("Flames")->IsActive());
     EXPECT_TRUE(part("Bead")->IsActive());
+    // The pommel's knot gives way to the socketed gem.
+    EXPECT_EQ(part("Pommel")->Children().size(), 1u);
+    EXPECT_TRUE(part("Pommel")->FindChild("Gem"));
+}
+
+// A piece for a socket that the model lacks is left off, and only the first copy of the template to meet it says so.
+TEST_F(Equipment, AMissingSocketIsToldOnceWithTheTemplatesName) {
+    RelatedData::Register(Content::Find<BaseItem>("Charm"));
+    std::vector<std::string> warnings;
+    const Log::Listener listener([&](const Log::Entry& entry) {
+        if (entry.message.find("Satchel") != std::string::npos) {
+            warnings.push_back(entry.message);
+        }
+    });
+    const Node& source = *Content::Find<Node>("templates/animator");
+    BaseCharacterModel& first = *Instantiate(source).FindComponent<BaseCharacterModel>();
+    BaseCharacterModel& second = *Instantiate(source).FindComponent<BaseCharacterModel>();
+    Dress(first, {.equipItems = {Item("Charm")}, .selectableWeaponSets = {{.rightHand = Item("Cutlass")}}});
+    Dress(second, {.equipItems = {Item("Charm")}});
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("templates/animator"), std::string::npos) << warnings[0];
+    EXPECT_TRUE(first.Equipment().FindObject("RightHand"));
+}
+
+// The setters enter their nodes as sockets of the template's model, and so every copy made after it has them.
+TEST_F(Equipment, SocketsEnteredByTheirSettersHoldPiecesAndEffects) {
+    RelatedData::Register(Content::Find<BaseItem>("Charm"));
+    Node& source = *Content::Find<Node>("templates/animator");
+    auto* model = source.FindComponent<BaseCharacterModel>();
+    source.FindDescendant("Satchel")->FindComponent<EquipmentContainerSetter>()->ApplyToCharacterModel(model);
+    source.FindDescendant("Lantern")->FindComponent<EffectContainerSetter>()->ApplyToCharacterModel(model);
+    BaseCharacterModel& copy = *Instantiate(source).FindComponent<BaseCharacterModel>();
+
+    Dress(copy, {.equipItems = {Item("Charm")}});
+    EXPECT_TRUE(copy.GetNode().FindDescendant("Satchel")->FindChild("Gem"));
+    EXPECT_FALSE(copy.GetNode().FindDescendant("Strap")->IsActiveSelf());
+    GameEffect* const glimmer = Content::Find<GameEffect>("templates/glimmer");
+    const std::vector<GameEffect*> placed = copy.InstantiateEffect(std::span(&glimmer, 1));
+    ASSERT_EQ(placed.size(), 1u);
+    EXPECT_LT(Math::Distance(placed[0]->GetNode().Position(), copy.GetNode().FindDescendant("Lantern")->Position()),
+              1e-4f);
 }
 
 TEST_F(Equipment, ArmourBendsWithItsWearerByEveryStrategy) {

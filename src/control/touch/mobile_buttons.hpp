@@ -89,6 +89,8 @@ public:
 
 protected:
     void OnStart() override;
+    /// Lets go of what it holds.
+    void OnDisable() override { SetIsOn(false); }
     virtual void OnToggle(bool isOn) = 0;
 
 private:

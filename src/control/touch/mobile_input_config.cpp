@@ -38,7 +38,19 @@ void BindSlider(Engine::Slider* slider, float min, float max, float value, Mobil
 void MobileInputConfig::Describe(Engine::Fields& fields) {
     Component::Describe(fields);
     FENWYR_FIELDS(fields, saveKey, defaultPosition, defaultScale, minScale, maxScale, defaultAlpha, minAlpha, maxAlpha,
-                  isEditMode, autoSave);
+                  isEditMode, autoSave, onLoadPosition, onSavePosition, onLoadScale, onSaveScale, onLoadAlpha,
+                  onSaveAlpha);
+    fields.Action("SetScale", this, &MobileInputConfig::SetScale);
+    fields.Action("SetAlpha", this, &MobileInputConfig::SetAlpha);
+    fields.Action("LoadPosition", this, &MobileInputConfig::LoadPosition);
+    fields.Action("LoadScale", this, &MobileInputConfig::LoadScale);
+    fields.Action("LoadAlpha", this, &MobileInputConfig::LoadAlpha);
+    fields.Action("SavePosition", this, &MobileInputConfig::SavePosition);
+    fields.Action("SaveScale", this, &MobileInputConfig::SaveScale);
+    fields.Action("SaveAlpha", this, &MobileInputConfig::SaveAlpha);
+    fields.Action("ResetPosition", this, &MobileInputConfig::ResetPosition);
+    fields.Action("ResetScale", this, &MobileInputConfig::ResetScale);
+    fields.Action("ResetAlpha", this, &MobileInputConfig::ResetAlpha);
 }
 
 Vector2 MobileInputConfig::SavedPosition() const {
@@ -74,27 +86,33 @@ float MobileInputConfig::CurrentScale() const {
 }
 
 float MobileInputConfig::CurrentAlpha() const {
-    return GetNode().GetOrAddComponent<Engine::CanvasGroup>().Alpha();
+    return Fader().Alpha();
 }
 
-void MobileInputConfig::Show(const Vector2& position, float scale, float alpha) const {
-    RectTransform::Of(GetNode()).SetAnchoredPosition(position);
-    GetNode().SetLocalScale(Vector3(scale));
-    GetNode().GetOrAddComponent<Engine::CanvasGroup>().SetAlpha(alpha);
+Engine::CanvasGroup& MobileInputConfig::Fader() const {
+    return GetNode().GetOrAddComponent<Engine::CanvasGroup>();
 }
 
 void MobileInputConfig::SetScale(float amount) {
-    Show(CurrentPosition(), Math::Clamp(amount, minScale, maxScale), CurrentAlpha());
+    GetNode().SetLocalScale(Vector3(Math::Clamp(amount, minScale, maxScale)));
 }
 
 void MobileInputConfig::SetAlpha(float amount) {
-    Show(CurrentPosition(), CurrentScale(), Math::Clamp(amount, minAlpha, maxAlpha));
+    Fader().SetAlpha(Math::Clamp(amount, minAlpha, maxAlpha));
 }
 
-void MobileInputConfig::Load() {
-    Show(SavedPosition(), SavedScale(), SavedAlpha());
+void MobileInputConfig::LoadPosition() {
+    RectTransform::Of(GetNode()).SetAnchoredPosition(SavedPosition());
     onLoadPosition.Raise(CurrentPosition());
+}
+
+void MobileInputConfig::LoadScale() {
+    GetNode().SetLocalScale(Vector3(SavedScale()));
     onLoadScale.Raise(CurrentScale());
+}
+
+void MobileInputConfig::LoadAlpha() {
+    Fader().SetAlpha(SavedAlpha());
     onLoadAlpha.Raise(CurrentAlpha());
 }
 
@@ -107,20 +125,56 @@ void MobileInputConfig::SavePosition() {
     }
 }
 
-void MobileInputConfig::Save() {
+void MobileInputConfig::SaveScale() {
     if (isEditMode) {
         Preferences::SetFloat(SaveKeyScale(), CurrentScale());
-        Preferences::SetFloat(SaveKeyAlpha(), CurrentAlpha());
-        SavePosition();
+        Preferences::Save();
         onSaveScale.Raise(CurrentScale());
+    }
+}
+
+void MobileInputConfig::SaveAlpha() {
+    if (isEditMode) {
+        Preferences::SetFloat(SaveKeyAlpha(), CurrentAlpha());
+        Preferences::Save();
         onSaveAlpha.Raise(CurrentAlpha());
     }
 }
 
-void MobileInputConfig::Reset() {
+void MobileInputConfig::ResetPosition() {
     if (isEditMode) {
-        Show(defaultPosition, defaultScale, defaultAlpha);
+        RectTransform::Of(GetNode()).SetAnchoredPosition(defaultPosition);
     }
+}
+
+void MobileInputConfig::ResetScale() {
+    if (isEditMode) {
+        GetNode().SetLocalScale(Vector3(defaultScale));
+    }
+}
+
+void MobileInputConfig::ResetAlpha() {
+    if (isEditMode) {
+        Fader().SetAlpha(defaultAlpha);
+    }
+}
+
+void MobileInputConfig::Load() {
+    LoadPosition();
+    LoadScale();
+    LoadAlpha();
+}
+
+void MobileInputConfig::Save() {
+    SavePosition();
+    SaveScale();
+    SaveAlpha();
+}
+
+void MobileInputConfig::Reset() {
+    ResetPosition();
+    ResetScale();
+    ResetAlpha();
 }
 
 void MobileInputConfig::OnPointerDown(const Engine::PointerEvent& event) {

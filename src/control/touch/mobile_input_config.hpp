@@ -9,8 +9,9 @@
 namespace Fenwyr {
 
 namespace Engine {
+class CanvasGroup;
 class Slider;
-}
+} // namespace Engine
 
 /// The place, size and opacity that the player has chosen for one on-screen control.
 class MobileInputConfig final : public Engine::Component, public Engine::IPressHandler, public Engine::IDragHandler {
@@ -56,11 +57,20 @@ public:
     void SetScale(float amount);
     void SetAlpha(float amount);
 
-    /// Shows the stored position, scale and opacity.
+    /// Each shows the stored value and announces it.
+    void LoadPosition();
+    void LoadScale();
+    void LoadAlpha();
+    /// Each stores the shown value and announces it, in edit mode only.
+    void SavePosition();
+    void SaveScale();
+    void SaveAlpha();
+    /// Each shows the default, in edit mode only, and stores nothing.
+    void ResetPosition();
+    void ResetScale();
+    void ResetAlpha();
     void Load();
     void Save();
-    void SavePosition();
-    /// Shows the defaults, without storing them.
     void Reset();
 
     void OnPointerDown(const Engine::PointerEvent& event) override;
@@ -69,7 +79,7 @@ public:
 
 private:
     void OnEnable() override { Load(); }
-    void Show(const Vector2& position, float scale, float alpha) const;
+    Engine::CanvasGroup& Fader() const;
     bool IsOnScreenAt(const Vector2& position) const;
 };
 

@@ -192,7 +192,7 @@ void AnimationCharacterModel::PlayPickupAnimation() {
 }
 
 float AnimationCharacterModel::GetJumpAnimationDuration() const {
-    const std::string& key = ClipSlot::KeyOf(ClipGroup::Jump);
+    const std::string_view key = ClipSlot::KeyOf(ClipGroup::Jump);
     const Engine::AnimationClip* clip = legacyAnimation ? legacyAnimation->FindClip(key) : nullptr;
     return clip ? clip->Length() / UsableSpeed(legacyAnimation->Speed(key)) : 0.0f;
 }

@@ -11,8 +11,6 @@
 namespace Fenwyr {
 namespace {
 
-using Engine::EnumName;
-using Engine::EnumValues;
 using Engine::ToNumber;
 
 bool HasDirections(ClipGroup group) {
@@ -21,48 +19,89 @@ bool HasDirections(ClipGroup group) {
            group == SwimMove;
 }
 
-/// "CrouchMove" is "crouchMove" in the names of its fields.
-std::string FieldPrefixOf(ClipGroup group) {
-    std::string prefix(EnumName(group));
-    prefix.front() += 'a' - 'A';
-    return prefix;
-}
+using enum ClipGroup;
+using enum ClipDirection;
 
-std::vector<ClipSlot> MakeSlots() {
-    std::vector<ClipSlot> slots;
-    for (const ClipGroup group : EnumValues<ClipGroup>()) {
-        const std::string key = "__" + std::string(EnumName(group));
-        const std::string prefix = FieldPrefixOf(group);
-        if (!HasDirections(group)) {
-            slots.push_back({group, ClipDirection::Forward, key, prefix + "Clip"});
-            continue;
-        }
-        for (const ClipDirection direction : EnumValues<ClipDirection>()) {
-            const std::string word(EnumName(direction));
-            const std::string fieldWord = direction == ClipDirection::Forward ? "" : word;
-            slots.push_back({group, direction, key + word, prefix + fieldWord + "Clip"});
-        }
-    }
-    return slots;
-}
+/// Each group's clips in the order of the records' fields, the directions in the order of `ClipDirection`.
+constexpr ClipSlot kSlots[] = {
+    {Idle, Forward, CLIP_IDLE, "idleClip"},
+    {Move, Forward, CLIP_MOVE, "moveClip"},
+    {Move, Backward, CLIP_MOVE_BACKWARD, "moveBackwardClip"},
+    {Move, Left, CLIP_MOVE_LEFT, "moveLeftClip"},
+    {Move, Right, CLIP_MOVE_RIGHT, "moveRightClip"},
+    {Move, ForwardLeft, CLIP_MOVE_FORWARD_LEFT, "moveForwardLeftClip"},
+    {Move, ForwardRight, CLIP_MOVE_FORWARD_RIGHT, "moveForwardRightClip"},
+    {Move, BackwardLeft, CLIP_MOVE_BACKWARD_LEFT, "moveBackwardLeftClip"},
+    {Move, BackwardRight, CLIP_MOVE_BACKWARD_RIGHT, "moveBackwardRightClip"},
+    {Sprint, Forward, CLIP_SPRINT, "sprintClip"},
+    {Sprint, Backward, CLIP_SPRINT_BACKWARD, "sprintBackwardClip"},
+    {Sprint, Left, CLIP_SPRINT_LEFT, "sprintLeftClip"},
+    {Sprint, Right, CLIP_SPRINT_RIGHT, "sprintRightClip"},
+    {Sprint, ForwardLeft, CLIP_SPRINT_FORWARD_LEFT, "sprintForwardLeftClip"},
+    {Sprint, ForwardRight, CLIP_SPRINT_FORWARD_RIGHT, "sprintForwardRightClip"},
+    {Sprint, BackwardLeft, CLIP_SPRINT_BACKWARD_LEFT, "sprintBackwardLeftClip"},
+    {Sprint, BackwardRight, CLIP_SPRINT_BACKWARD_RIGHT, "sprintBackwardRightClip"},
+    {Walk, Forward, CLIP_WALK, "walkClip"},
+    {Walk, Backward, CLIP_WALK_BACKWARD, "walkBackwardClip"},
+    {Walk, Left, CLIP_WALK_LEFT, "walkLeftClip"},
+    {Walk, Right, CLIP_WALK_RIGHT, "walkRightClip"},
+    {Walk, ForwardLeft, CLIP_WALK_FORWARD_LEFT, "walkForwardLeftClip"},
+    {Walk, ForwardRight, CLIP_WALK_FORWARD_RIGHT, "walkForwardRightClip"},
+    {Walk, BackwardLeft, CLIP_WALK_BACKWARD_LEFT, "walkBackwardLeftClip"},
+    {Walk, BackwardRight, CLIP_WALK_BACKWARD_RIGHT, "walkBackwardRightClip"},
+    {CrouchIdle, Forward, CLIP_CROUCH_IDLE, "crouchIdleClip"},
+    {CrouchMove, Forward, CLIP_CROUCH_MOVE, "crouchMoveClip"},
+    {CrouchMove, Backward, CLIP_CROUCH_MOVE_BACKWARD, "crouchMoveBackwardClip"},
+    {CrouchMove, Left, CLIP_CROUCH_MOVE_LEFT, "crouchMoveLeftClip"},
+    {CrouchMove, Right, CLIP_CROUCH_MOVE_RIGHT, "crouchMoveRightClip"},
+    {CrouchMove, ForwardLeft, CLIP_CROUCH_MOVE_FORWARD_LEFT, "crouchMoveForwardLeftClip"},
+    {CrouchMove, ForwardRight, CLIP_CROUCH_MOVE_FORWARD_RIGHT, "crouchMoveForwardRightClip"},
+    {CrouchMove, BackwardLeft, CLIP_CROUCH_MOVE_BACKWARD_LEFT, "crouchMoveBackwardLeftClip"},
+    {CrouchMove, BackwardRight, CLIP_CROUCH_MOVE_BACKWARD_RIGHT, "crouchMoveBackwardRightClip"},
+    {CrawlIdle, Forward, CLIP_CRAWL_IDLE, "crawlIdleClip"},
+    {CrawlMove, Forward, CLIP_CRAWL_MOVE, "crawlMoveClip"},
+    {CrawlMove, Backward, CLIP_CRAWL_MOVE_BACKWARD, "crawlMoveBackwardClip"},
+    {CrawlMove, Left, CLIP_CRAWL_MOVE_LEFT, "crawlMoveLeftClip"},
+    {CrawlMove, Right, CLIP_CRAWL_MOVE_RIGHT, "crawlMoveRightClip"},
+    {CrawlMove, ForwardLeft, CLIP_CRAWL_MOVE_FORWARD_LEFT, "crawlMoveForwardLeftClip"},
+    {CrawlMove, ForwardRight, CLIP_CRAWL_MOVE_FORWARD_RIGHT, "crawlMoveForwardRightClip"},
+    {CrawlMove, BackwardLeft, CLIP_CRAWL_MOVE_BACKWARD_LEFT, "crawlMoveBackwardLeftClip"},
+    {CrawlMove, BackwardRight, CLIP_CRAWL_MOVE_BACKWARD_RIGHT, "crawlMoveBackwardRightClip"},
+    {SwimIdle, Forward, CLIP_SWIM_IDLE, "swimIdleClip"},
+    {SwimMove, Forward, CLIP_SWIM_MOVE, "swimMoveClip"},
+    {SwimMove, Backward, CLIP_SWIM_MOVE_BACKWARD, "swimMoveBackwardClip"},
+    {SwimMove, Left, CLIP_SWIM_MOVE_LEFT, "swimMoveLeftClip"},
+    {SwimMove, Right, CLIP_SWIM_MOVE_RIGHT, "swimMoveRightClip"},
+    {SwimMove, ForwardLeft, CLIP_SWIM_MOVE_FORWARD_LEFT, "swimMoveForwardLeftClip"},
+    {SwimMove, ForwardRight, CLIP_SWIM_MOVE_FORWARD_RIGHT, "swimMoveForwardRightClip"},
+    {SwimMove, BackwardLeft, CLIP_SWIM_MOVE_BACKWARD_LEFT, "swimMoveBackwardLeftClip"},
+    {SwimMove, BackwardRight, CLIP_SWIM_MOVE_BACKWARD_RIGHT, "swimMoveBackwardRightClip"},
+    {Jump, Forward, CLIP_JUMP, "jumpClip"},
+    {Fall, Forward, CLIP_FALL, "fallClip"},
+    {Landed, Forward, CLIP_LANDED, "landedClip"},
+    {Hurt, Forward, CLIP_HURT, "hurtClip"},
+    {Dead, Forward, CLIP_DEAD, "deadClip"},
+    {Pickup, Forward, CLIP_PICKUP, "pickupClip"},
+};
 
-std::vector<std::string> MakeRateNames() {
-    std::vector<std::string> names;
-    for (const ClipGroup group : EnumValues<ClipGroup>()) {
-        names.push_back(FieldPrefixOf(group) + "AnimSpeedRate");
-    }
-    return names;
-}
+/// By `ClipGroup`.
+constexpr std::string_view kRateFieldNames[] = {
+    "idleAnimSpeedRate",       "moveAnimSpeedRate",       "sprintAnimSpeedRate",    "walkAnimSpeedRate",
+    "crouchIdleAnimSpeedRate", "crouchMoveAnimSpeedRate", "crawlIdleAnimSpeedRate", "crawlMoveAnimSpeedRate",
+    "swimIdleAnimSpeedRate",   "swimMoveAnimSpeedRate",   "jumpAnimSpeedRate",      "fallAnimSpeedRate",
+    "landedAnimSpeedRate",     "hurtAnimSpeedRate",       "deadAnimSpeedRate",      "pickupAnimSpeedRate",
+};
+
+static_assert(std::size(kRateFieldNames) == ToNumber(Pickup) + 1);
 
 } // namespace
 
 std::span<const ClipSlot> ClipSlot::All() {
-    static const std::vector<ClipSlot> s_slots = MakeSlots();
-    return s_slots;
+    return kSlots;
 }
 
-const std::string& ClipSlot::KeyOf(ClipGroup group, ClipDirection direction) {
-    const auto first = std::ranges::lower_bound(All(), group, {}, &ClipSlot::group);
+std::string_view ClipSlot::KeyOf(ClipGroup group, ClipDirection direction) {
+    const auto first = std::ranges::lower_bound(kSlots, group, {}, &ClipSlot::group);
     return first[HasDirections(group) ? ToNumber(direction) : 0].key;
 }
 
@@ -119,12 +158,13 @@ void MovementAnimations::PrepareMissingMovementAnimations() {
 }
 
 void MovementAnimations::Describe(Engine::Fields& fields) {
-    static const std::vector<std::string> s_rateNames = MakeRateNames();
-    for (const ClipSlot& slot : ClipSlot::All()) {
-        fields.Add(slot.fieldName, ClipAt(slot.group, slot.direction));
-    }
+    // Each group's clips, then its rate, as a record written as a list of values expects them.
+    const ClipSlot* slot = std::begin(kSlots);
     for (std::size_t group = 0; group < _groups.size(); ++group) {
-        fields.Add(s_rateNames[group], _groups[group].speedRate);
+        for (; slot != std::end(kSlots) && ToNumber(slot->group) == group; ++slot) {
+            fields.Add(slot->fieldName, ClipAt(slot->group, slot->direction));
+        }
+        fields.Add(kRateFieldNames[group], _groups[group].speedRate);
     }
     fields.Add("rightHandChargeClip", rightHandChargeClip);
     fields.Add("leftHandChargeClip", leftHandChargeClip);

@@ -21,23 +21,83 @@ FENWYR_ENUM(ClipGroup, std::uint8_t, Idle, Move, Sprint, Walk, CrouchIdle, Crouc
 FENWYR_ENUM(ClipDirection, std::uint8_t, Forward, Backward, Left, Right, ForwardLeft, ForwardRight, BackwardLeft,
             BackwardRight);
 
+// The names under which both older models file their clips, as override placeholders or as clip names.
+inline constexpr std::string_view CLIP_IDLE = "__Idle";
+inline constexpr std::string_view CLIP_MOVE = "__MoveForward";
+inline constexpr std::string_view CLIP_MOVE_BACKWARD = "__MoveBackward";
+inline constexpr std::string_view CLIP_MOVE_LEFT = "__MoveLeft";
+inline constexpr std::string_view CLIP_MOVE_RIGHT = "__MoveRight";
+inline constexpr std::string_view CLIP_MOVE_FORWARD_LEFT = "__MoveForwardLeft";
+inline constexpr std::string_view CLIP_MOVE_FORWARD_RIGHT = "__MoveForwardRight";
+inline constexpr std::string_view CLIP_MOVE_BACKWARD_LEFT = "__MoveBackwardLeft";
+inline constexpr std::string_view CLIP_MOVE_BACKWARD_RIGHT = "__MoveBackwardRight";
+inline constexpr std::string_view CLIP_SPRINT = "__SprintForward";
+inline constexpr std::string_view CLIP_SPRINT_BACKWARD = "__SprintBackward";
+inline constexpr std::string_view CLIP_SPRINT_LEFT = "__SprintLeft";
+inline constexpr std::string_view CLIP_SPRINT_RIGHT = "__SprintRight";
+inline constexpr std::string_view CLIP_SPRINT_FORWARD_LEFT = "__SprintForwardLeft";
+inline constexpr std::string_view CLIP_SPRINT_FORWARD_RIGHT = "__SprintForwardRight";
+inline constexpr std::string_view CLIP_SPRINT_BACKWARD_LEFT = "__SprintBackwardLeft";
+inline constexpr std::string_view CLIP_SPRINT_BACKWARD_RIGHT = "__SprintBackwardRight";
+inline constexpr std::string_view CLIP_WALK = "__WalkForward";
+inline constexpr std::string_view CLIP_WALK_BACKWARD = "__WalkBackward";
+inline constexpr std::string_view CLIP_WALK_LEFT = "__WalkLeft";
+inline constexpr std::string_view CLIP_WALK_RIGHT = "__WalkRight";
+inline constexpr std::string_view CLIP_WALK_FORWARD_LEFT = "__WalkForwardLeft";
+inline constexpr std::string_view CLIP_WALK_FORWARD_RIGHT = "__WalkForwardRight";
+inline constexpr std::string_view CLIP_WALK_BACKWARD_LEFT = "__WalkBackwardLeft";
+inline constexpr std::string_view CLIP_WALK_BACKWARD_RIGHT = "__WalkBackwardRight";
+inline constexpr std::string_view CLIP_CROUCH_IDLE = "__CrouchIdle";
+inline constexpr std::string_view CLIP_CROUCH_MOVE = "__CrouchMoveForward";
+inline constexpr std::string_view CLIP_CROUCH_MOVE_BACKWARD = "__CrouchMoveBackward";
+inline constexpr std::string_view CLIP_CROUCH_MOVE_LEFT = "__CrouchMoveLeft";
+inline constexpr std::string_view CLIP_CROUCH_MOVE_RIGHT = "__CrouchMoveRight";
+inline constexpr std::string_view CLIP_CROUCH_MOVE_FORWARD_LEFT = "__CrouchMoveForwardLeft";
+inline constexpr std::string_view CLIP_CROUCH_MOVE_FORWARD_RIGHT = "__CrouchMoveForwardRight";
+inline constexpr std::string_view CLIP_CROUCH_MOVE_BACKWARD_LEFT = "__CrouchMoveBackwardLeft";
+inline constexpr std::string_view CLIP_CROUCH_MOVE_BACKWARD_RIGHT = "__CrouchMoveBackwardRight";
+inline constexpr std::string_view CLIP_CRAWL_IDLE = "__CrawlIdle";
+inline constexpr std::string_view CLIP_CRAWL_MOVE = "__CrawlMoveForward";
+inline constexpr std::string_view CLIP_CRAWL_MOVE_BACKWARD = "__CrawlMoveBackward";
+inline constexpr std::string_view CLIP_CRAWL_MOVE_LEFT = "__CrawlMoveLeft";
+inline constexpr std::string_view CLIP_CRAWL_MOVE_RIGHT = "__CrawlMoveRight";
+inline constexpr std::string_view CLIP_CRAWL_MOVE_FORWARD_LEFT = "__CrawlMoveForwardLeft";
+inline constexpr std::string_view CLIP_CRAWL_MOVE_FORWARD_RIGHT = "__CrawlMoveForwardRight";
+inline constexpr std::string_view CLIP_CRAWL_MOVE_BACKWARD_LEFT = "__CrawlMoveBackwardLeft";
+inline constexpr std::string_view CLIP_CRAWL_MOVE_BACKWARD_RIGHT = "__CrawlMoveBackwardRight";
+inline constexpr std::string_view CLIP_SWIM_IDLE = "__SwimIdle";
+inline constexpr std::string_view CLIP_SWIM_MOVE = "__SwimMoveForward";
+inline constexpr std::string_view CLIP_SWIM_MOVE_BACKWARD = "__SwimMoveBackward";
+inline constexpr std::string_view CLIP_SWIM_MOVE_LEFT = "__SwimMoveLeft";
+inline constexpr std::string_view CLIP_SWIM_MOVE_RIGHT = "__SwimMoveRight";
+inline constexpr std::string_view CLIP_SWIM_MOVE_FORWARD_LEFT = "__SwimMoveForwardLeft";
+inline constexpr std::string_view CLIP_SWIM_MOVE_FORWARD_RIGHT = "__SwimMoveForwardRight";
+inline constexpr std::string_view CLIP_SWIM_MOVE_BACKWARD_LEFT = "__SwimMoveBackwardLeft";
+inline constexpr std::string_view CLIP_SWIM_MOVE_BACKWARD_RIGHT = "__SwimMoveBackwardRight";
+inline constexpr std::string_view CLIP_JUMP = "__Jump";
+inline constexpr std::string_view CLIP_FALL = "__Fall";
+inline constexpr std::string_view CLIP_LANDED = "__Landed";
+inline constexpr std::string_view CLIP_HURT = "__Hurt";
+inline constexpr std::string_view CLIP_DEAD = "__Dead";
+inline constexpr std::string_view CLIP_PICKUP = "__Pickup";
+inline constexpr std::string_view CLIP_ACTION = "__Action";
+inline constexpr std::string_view CLIP_CAST_SKILL = "__CastSkill";
+inline constexpr std::string_view CLIP_WEAPON_CHARGE = "__WeaponCharge";
+
 /// One of the clips of a movement set.
 struct ClipSlot {
     ClipGroup group;
     /// `Forward` in a group of one.
     ClipDirection direction;
     /// What a model files it under, such as "__Idle" or "__SprintBackwardLeft".
-    std::string key;
-    /// Such as "idleClip", "sprintClip" or "sprintBackwardLeftClip".
-    std::string fieldName;
+    std::string_view key;
+    /// The field that a designer writes it in, such as "idleClip" or "sprintBackwardLeftClip".
+    std::string_view fieldName;
 
+    /// In the order of the records' fields.
     static std::span<const ClipSlot> All();
-    static const std::string& KeyOf(ClipGroup group, ClipDirection direction = ClipDirection::Forward);
+    static std::string_view KeyOf(ClipGroup group, ClipDirection direction = ClipDirection::Forward);
 };
-
-inline constexpr std::string_view CLIP_ACTION = "__Action";
-inline constexpr std::string_view CLIP_CAST_SKILL = "__CastSkill";
-inline constexpr std::string_view CLIP_WEAPON_CHARGE = "__WeaponCharge";
 
 /// One attack, reload or skill activation.
 struct ActionAnimation {

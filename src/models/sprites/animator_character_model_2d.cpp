@@ -15,12 +15,9 @@ using Set = AnimatorCharacterAnimation2D;
 
 constexpr float kDiagonalTolerance = 0.01f;
 
-constexpr std::pair<std::string_view, AnimatorClip2D Set::*> kDirections[] = {
-    {"Down", &Set::down},         {"Up", &Set::up},
-    {"Left", &Set::left},         {"Right", &Set::right},
-    {"DownLeft", &Set::downLeft}, {"DownRight", &Set::downRight},
-    {"UpLeft", &Set::upLeft},     {"UpRight", &Set::upRight},
-};
+/// In the order of each group's keys.
+constexpr AnimatorClip2D Set::* kDirections[] = {&Set::down,     &Set::up,        &Set::left,   &Set::right,
+                                                 &Set::downLeft, &Set::downRight, &Set::upLeft, &Set::upRight};
 
 } // namespace
 
@@ -36,15 +33,15 @@ void AnimatorCharacterModel2D::Describe(Engine::Fields& fields) {
 
 void AnimatorCharacterModel2D::SetupComponent() {
     _overrides = MakeOverrideController(*this, animator, animatorController);
-    OverrideClips("Idle", idleAnimation2D);
-    OverrideClips("Move", moveAnimation2D);
-    OverrideClips("Sprint", runAnimation2D);
-    OverrideClips("Dead", deadAnimation2D);
+    OverrideClips(kIdleKeys, idleAnimation2D);
+    OverrideClips(kMoveKeys, moveAnimation2D);
+    OverrideClips(kSprintKeys, runAnimation2D);
+    OverrideClips(kDeadKeys, deadAnimation2D);
 }
 
-void AnimatorCharacterModel2D::OverrideClips(std::string_view group, const Set& set) {
-    for (const auto& [direction, clip] : kDirections) {
-        _overrides->SetClip(std::string("__").append(group).append(direction), set.*clip);
+void AnimatorCharacterModel2D::OverrideClips(const ClipKeys& keys, const Set& set) {
+    for (std::size_t direction = 0; direction < keys.size(); ++direction) {
+        _overrides->SetClip(keys[direction], set.*kDirections[direction]);
     }
 }
 
@@ -76,7 +73,7 @@ ActionMotion AnimatorCharacterModel2D::PlayActionAnimation(AnimActionType animAc
     const AnimatorActionAnimation2D* animation = GetActionAnimation(animActionType, dataId);
     if (_overrides && animator && animation && Facing(*animation)) {
         const float speed = UsableSpeed(playSpeedMultiplier);
-        OverrideClips("Action", *animation);
+        OverrideClips(kActionKeys, *animation);
         PlaySound(animation->GetRandomAudioClip());
         animator->SetFloat(ANIM_ACTION_CLIP_MULTIPLIER, speed);
         _actionRoutine = HoldState(actionStateName, ANIM_DO_ACTION, Facing(*animation)->Length() / speed);
@@ -88,7 +85,7 @@ ActionMotion AnimatorCharacterModel2D::PlaySkillCastClip(int dataId, float durat
     StopActionRoutine();
     const Set& set = GetSkillCastAnimation(dataId);
     if (_overrides && animator && !set.IsEmpty()) {
-        OverrideClips("CastSkill", set);
+        OverrideClips(kCastSkillKeys, set);
         _actionRoutine = HoldState(castSkillStateName, ANIM_IS_CASTING_SKILL, duration);
     }
     return {};

@@ -1,0 +1,209 @@
+#include "control/input/input_manager.hpp"
+#include "control/input/input_setting_manager.hpp"
+#include "control/nearby_entity_detector.hpp"
+#include "control/point_click/player_character_controller.hpp"
+#include "engine/assets/content.hpp"
+#include "engine/base/files.hpp"
+#include "engine/base/text.hpp"
+#include "engine/physics/colliders_3d.hpp"
+#include "engine/platform/application.hpp"
+#include "engine/platform/preferences.hpp"
+#include "entities/monster/base_monster_character_entity.hpp"
+#include "entities/player/base_player_character_entity.hpp"
+#include "game/game_instance.hpp"
+#include "support/game/controls.hpp"
+#include "support/game/proving_ground.hpp"
+#include "support/widget_screen.hpp"
+
+#include <gmock/gmock.h>
+
+namespace Fenwyr {
+namespace {
+
+using namespace Testing;
+using Engine::KeyCode;
+using testing::ElementsAre;
+
+// A player's rebinding stays in its own slot, even onto a later slot's default, and a stored number that is no key
+// gives that slot's default back.
+TEST(KeyBindings, StoredKeysKeepTheirSlotsAndNonsenseFallsBack) {
+    PrepareGame();
+    namespace Preferences = Engine::Preferences;
+    Preferences::SetInt("SETTING_KEY_BIND_Jump_0", Engine::ToNumber(KeyCode::PadNorth));
+    Preferences::SetInt("SETTING_KEY_BIND_Attack_0", 123456);
+    auto& bindings = Engine::Node::Create("Input").AddComponent<InputSettingManager>();
+    bindings.settings = {{"Jump", KeyCode::Space},
+                         {"Jump", KeyCode::PadNorth},
+                         {"Jump", KeyCode::Space},
+                         {"Attack", KeyCode::F},
+                         {"Dash", KeyCode::Q}};
+    bindings.Setup();
+
+    // The repeated default is the only entry left out.
+    EXPECT_THAT(bindings.KeysOf("Jump"), ElementsAre(KeyCode::PadNorth, KeyCode::PadNorth));
+    EXPECT_THAT(bindings.KeysOf("Attack"), ElementsAre(KeyCode::F));
+    EXPECT_THAT(bindings.KeysOf("Dash"), ElementsAre(KeyCode::Q));
+    EXPECT_EQ(bindings.GetKeySetting("Jump", 2), KeyCode::None);
+    EXPECT_EQ(bindings.GetKeySetting("Jump", -1), KeyCode::None);
+
+    bindings.SetKeySetting("Dash", 0, KeyCode::E);
+    EXPECT_EQ(Preferences::GetInt("SETTING_KEY_BIND_Dash_0"), Engine::ToNumber(KeyCode::E));
+    bindings.ResetSettings();
+    EXPECT_THAT(bindings.KeysOf("Jump"), ElementsAre(KeyCode::Space, KeyCode::PadNorth));
+    EXPECT_EQ(Preferences::GetInt("SETTING_KEY_BIND_Jump_0"), Engine::ToNumber(KeyCode::Space));
+}
+
+// A monster that was refused as it came into range is listed when it comes again alive, and one whose body leaves
+// the sensor while its hit box is still inside stays listed.
+TEST(NearbyEntities, AMonsterIsTestedAgainAtEachEntryAndLeavesWithItsLastCollider) {
+    StartProvingGround();
+    BasePlayerCharacterEntity& hero = PlayAlone();
+    // The proving ground has no controller to make it so.
+    GameInstance::SetPlayingCharacter(&hero);
+    auto& dummy = Spawn("templates/dummy", hero.Position() + Vector3(30, 0, 0));
+    PassTime(0.2f);
+    NearbyEntityDetector& detector = NearbyEntityDetector::Create("Sensor", 5);
+    detector.findMonster = true;
+    detector.findOnlyAliveMonsters = true;
+    PassTime(0.2f);
+    const auto listed = [&] { return detector.monsters.size() == 1 && detector.monsters.front() == &dummy; };
+
+    dummy.SetCurrentHp(0);
+    dummy.Teleport(hero.Position() + Vector3(2, 0, 0), dummy.GetNode().Rotation(), false);
+    PassTime(0.2f);
+    ASSERT_TRUE(dummy.IsDead());
+    EXPECT_TRUE(detector.monsters.empty());
+
+    dummy.SetCurrentHp(dummy.MaxHp());
+    dummy.Teleport(hero.Position() + Vector3(30, 0, 0), dummy.GetNode().Rotation(), false);
+    PassTime(0.2f);
+    dummy.Teleport(hero.Position() + Vector3(2, 0, 0), dummy.GetNode().Rotation(), false);
+    PassTime(0.2f);
+    EXPECT_TRUE(listed());
+
+    // Its body's collider is switched off, which the sensor counts as leaving; the hit box is still there.
+    dummy.FindComponent<Engine::CapsuleCollider>()->SetEnabled(false);
+    PassTime(0.2f);
+    EXPECT_TRUE(listed());
+    dummy.Teleport(hero.Position() + Vector3(30, 0, 0), dummy.GetNode().Rotation(), false);
+    PassTime(0.2f);
+    EXPECT_TRUE(detector.monsters.empty());
+    Engine::Destroy(detector.GetNode());
+}
+
+} // namespace
+} // namespace Fenwyr
+
+namespace Fenwyr {
+namespace {
+
+using namespace Testing;
+
+/// Plays alone in the proving ground's yard under a point-and-click controller of that mode.
+BasePlayerCharacterEntity& PlayUnder(std::string_view mode, const std::string& name = "Hero") {
+    Engine::Content::AddFile("templates/pilot_camera.json", R"({
+        "tag": "MainCamera",
+        "components": { "Camera": {}, "FollowCameraControls": { "startXRotation": 40, "startZoomDistance": 12 } } })");
+    Engine::Content::AddFile("templates/pilot.json", Engine::Text::Format(R"({{
+        "components": {{ "PlayerCharacterController": {{
+            "gameplayCameraTemplate": "templates/pilot_camera", "controllerMode": "{0}" }} }} }})",
+                                                                          mode));
+    StartProvingGround(R"({"defaultControllerPrefab": "templates/pilot"})");
+    BasePlayerCharacterEntity& hero = PlayAlone(NewFighter(name));
+    PassTime(0.5f);
+    return hero;
+}
+
+float Walked(const BasePlayerCharacterEntity& hero, const Vector3& from) {
+    return Math::Length(Math::Flattened(hero.Position() - from));
+}
+
+void HoldFor(KeyCode key, float seconds) {
+    HoldKey(key);
+    PassTime(seconds);
+    ReleaseKey(key);
+    PassTime(0.2f);
+}
+
+// Pointing only: a click on the ground walks there, and the movement keys do nothing.
+TEST(ControllerModes, PointingWalksByClicksAlone) {
+    BasePlayerCharacterEntity& hero = PlayUnder("PointClick");
+    const Vector3 start = hero.Position();
+    HoldFor(KeyCode::W, 0.6f);
+    EXPECT_LT(Walked(hero, start), 0.05f);
+    const Vector3 destination = start + Vector3(3, 0, 3);
+    Click(OnScreen(destination));
+    WaitUntil([&] { return Walked(hero, destination) < 0.6f; }, 5);
+}
+
+// Keys only: the movement keys walk, and a click on the ground does not.
+TEST(ControllerModes, KeysWalkAndClicksDoNot) {
+    BasePlayerCharacterEntity& hero = PlayUnder("WASD");
+    const Vector3 start = hero.Position();
+    Click(OnScreen(start + Vector3(3, 0, 3)));
+    PassTime(1.0f);
+    EXPECT_LT(Walked(hero, start), 0.05f);
+    HoldFor(KeyCode::W, 0.6f);
+    EXPECT_GT(Walked(hero, start), 1.0f);
+}
+
+// On a touch screen the stick walks and the attack button fights; a gamepad does the same with its own stick and
+// button, side by side with the touches.
+TEST(ControllerModes, TouchAndGamepadBothWalkAndAttack) {
+    BasePlayerCharacterEntity& hero = PlayUnder("WASD");
+    auto& bindings = Engine::Node::Create("Input").AddComponent<InputSettingManager>();
+    bindings.settings = {{"Attack", KeyCode::F}, {"Attack", KeyCode::PadWest}};
+    bindings.Setup();
+    InputManager::UseMobileInputOnNonMobile = true;
+    InputManager::UseNonMobileInput = true;
+    Engine::Content::Mount(Engine::Files::Join(Engine::Application::ProgramFolder(), "samplers/controls"));
+    ShowScreen(R"({"template": "screens/touch"})");
+
+    const Vector3 start = hero.Position();
+    const Vector2 stick = ReachablePoint(WidgetNamed("Stick")).value();
+    PutFinger(stick);
+    SlideFinger(stick + Vector2(0, 200));
+    PassTime(0.6f);
+    LiftFinger();
+    PassTime(0.2f);
+    EXPECT_GT(Walked(hero, start), 1.0f);
+
+    const Vector3 halfway = hero.Position();
+    PushStick({0.0f, 1.0f});
+    PassTime(0.6f);
+    PushStick({});
+    PassTime(0.2f);
+    EXPECT_GT(Walked(hero, halfway), 1.0f);
+
+    auto& dummy = Spawn("templates/dummy", hero.Position() + Math::Normalized(hero.Position() - start) * 1.2f);
+    PassTime(0.3f);
+    PutFinger("Attack");
+    WaitUntil([&] { return dummy.CurrentHp() < dummy.MaxHp(); }, 4);
+    LiftFinger();
+    PassTime(1.5f);
+    const int afterTouch = dummy.CurrentHp();
+    HoldKey(KeyCode::PadWest);
+    WaitUntil([&] { return dummy.CurrentHp() < afterTouch; }, 4);
+    ReleaseKey(KeyCode::PadWest);
+}
+
+// A monster that bears the player's name is still a monster that may be picked; only the player itself may not.
+TEST(ControllerModes, AMonsterNamedLikeThePlayerCanBeTargeted) {
+    Engine::Content::AddFile(
+        "templates/namesake.json",
+        R"({"template": "templates/dummy", "components": {"MonsterCharacterEntity": {"entityTitle": "Namesake"}}})");
+    BasePlayerCharacterEntity& hero = PlayUnder("PointClick", "Namesake");
+    auto& dummy = Spawn("templates/namesake", hero.Position() + Vector3(0, 0, 4));
+    PassTime(0.3f);
+    ASSERT_EQ(dummy.Title(), hero.Title());
+    auto& controller = dynamic_cast<PlayerCharacterController&>(Controller());
+    Click(OnScreen(dummy));
+    EXPECT_EQ(controller.SelectedEntity.Get(), &dummy);
+    Click(OnScreen(dummy));
+    EXPECT_EQ(controller.TargetEntity.Get(), &dummy);
+    Click(OnScreen(hero));
+    EXPECT_NE(controller.SelectedEntity.Get(), &hero);
+}
+
+} // namespace
+} // namespace Fenwyr
