@@ -75,3 +75,9 @@ target_link_libraries(engine-bench PRIVATE engine_benchmarks)
 target_link_libraries(fenwyr-bench PRIVATE engine_benchmarks game_benchmarks)
 add_dependencies(engine-bench art)
 add_dependencies(fenwyr-bench art)
+
+# Hours of simulated play, run by `tools/soak` and never by ctest.
+add_executable(fenwyr-soak tests/soak/soak_test.cpp)
+target_precompile_headers(fenwyr-soak REUSE_FROM pch_game_tests)
+target_link_libraries(fenwyr-soak PRIVATE test_main game_standins)
+add_dependencies(fenwyr-soak art)

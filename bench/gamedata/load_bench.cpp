@@ -41,7 +41,8 @@ std::string ItemFile(const std::string& prefix) {
 /// From JSON text to validated, registered items.
 void Load(benchmark::State& state) {
     InstallGameData();
-    int run = 0;
+    // Repetitions call this again; a name already loaded would not be read a second time.
+    static int run = 0;
     for (auto iteration : state) {
         state.PauseTiming();
         const std::string prefix = fmt::format("Run{}", ++run);

@@ -96,48 +96,6 @@ void CentralServerPeerInfo::Deserialize(ByteReader& reader) {
     reader.Read(channelId, refId);
 }
 
-void CentralUserPeerInfo::Serialize(ByteWriter& writer) const {
-    writer.Write(userId, accessToken);
-}
-
-void CentralUserPeerInfo::Deserialize(ByteReader& reader) {
-    reader.Read(userId, accessToken);
-}
-
-void RequestUserLoginMessage::Serialize(ByteWriter& writer) const {
-    writer.Write(username, password, ipAdress, macAdress);
-}
-
-void RequestUserLoginMessage::Deserialize(ByteReader& reader) {
-    reader.Read(username, password, ipAdress, macAdress);
-}
-
-void ResponseUserLoginMessage::Serialize(ByteWriter& writer) const {
-    writer.Write(message, userId, accessToken);
-    writer.WritePackedInt64(unbanTime);
-}
-
-void ResponseUserLoginMessage::Deserialize(ByteReader& reader) {
-    reader.Read(message, userId, accessToken);
-    unbanTime = reader.ReadPackedInt64();
-}
-
-void RequestUserRegisterMessage::Serialize(ByteWriter& writer) const {
-    writer.Write(username, password, email);
-}
-
-void RequestUserRegisterMessage::Deserialize(ByteReader& reader) {
-    reader.Read(username, password, email);
-}
-
-void CentralResultMessage::Serialize(ByteWriter& writer) const {
-    writer.Write(message);
-}
-
-void CentralResultMessage::Deserialize(ByteReader& reader) {
-    reader.Read(message);
-}
-
 void ResponseCharactersMessage::Serialize(ByteWriter& writer) const {
     writer.Write(message);
     std::vector<const PlayerCharacterData*> sent;
@@ -177,22 +135,6 @@ void RequestCreateCharacterMessage::Deserialize(ByteReader& reader) {
     reader.Read(publicBools, publicInts, publicFloats);
 }
 
-void RequestDeleteCharacterMessage::Serialize(ByteWriter& writer) const {
-    writer.Write(characterId);
-}
-
-void RequestDeleteCharacterMessage::Deserialize(ByteReader& reader) {
-    reader.Read(characterId);
-}
-
-void RequestSelectCharacterMessage::Serialize(ByteWriter& writer) const {
-    writer.Write(channelId, characterId);
-}
-
-void RequestSelectCharacterMessage::Deserialize(ByteReader& reader) {
-    reader.Read(channelId, characterId);
-}
-
 void ResponseSelectCharacterMessage::Serialize(ByteWriter& writer) const {
     writer.Write(message, mapName, networkAddress);
     writer.WriteInt32(networkPort);
@@ -201,36 +143,6 @@ void ResponseSelectCharacterMessage::Serialize(ByteWriter& writer) const {
 void ResponseSelectCharacterMessage::Deserialize(ByteReader& reader) {
     reader.Read(message, mapName, networkAddress);
     networkPort = reader.ReadInt32();
-}
-
-void RequestValidateAccessTokenMessage::Serialize(ByteWriter& writer) const {
-    writer.Write(userId, accessToken);
-}
-
-void RequestValidateAccessTokenMessage::Deserialize(ByteReader& reader) {
-    reader.Read(userId, accessToken);
-}
-
-void ResponseValidateAccessTokenMessage::Serialize(ByteWriter& writer) const {
-    writer.Write(message, userId, accessToken);
-    writer.WritePackedInt64(unbanTime);
-}
-
-void ResponseValidateAccessTokenMessage::Deserialize(ByteReader& reader) {
-    reader.Read(message, userId, accessToken);
-    unbanTime = reader.ReadPackedInt64();
-}
-
-void ChannelEntry::Serialize(ByteWriter& writer) const {
-    writer.Write(id, title);
-    writer.WritePackedInt32(connections);
-    writer.WritePackedInt32(maxConnections);
-}
-
-void ChannelEntry::Deserialize(ByteReader& reader) {
-    reader.Read(id, title);
-    connections = reader.ReadPackedInt32();
-    maxConnections = reader.ReadPackedInt32();
 }
 
 void ResponseChannelsMessage::Serialize(ByteWriter& writer) const {
@@ -242,14 +154,6 @@ void ResponseChannelsMessage::Deserialize(ByteReader& reader) {
     reader.Read(message);
     channels.emplace();
     reader.Read(*channels);
-}
-
-void RequestForceDespawnCharacterMessage::Serialize(ByteWriter& writer) const {
-    writer.Write(characterId);
-}
-
-void RequestForceDespawnCharacterMessage::Deserialize(ByteReader& reader) {
-    reader.Read(characterId);
 }
 
 bool RequestAppServerRegisterMessage::ValidateHash() const {
@@ -270,32 +174,6 @@ void RequestAppServerRegisterMessage::Deserialize(ByteReader& reader) {
     reader.Read(hash);
 }
 
-void RequestAppServerAddressMessage::Serialize(ByteWriter& writer) const {
-    writer.Write(peerType, channelId, refId);
-}
-
-void RequestAppServerAddressMessage::Deserialize(ByteReader& reader) {
-    reader.Read(peerType, channelId, refId);
-}
-
-void ResponseAppServerAddressMessage::Serialize(ByteWriter& writer) const {
-    writer.Write(message, peerInfo);
-}
-
-void ResponseAppServerAddressMessage::Deserialize(ByteReader& reader) {
-    reader.Read(message, peerInfo);
-}
-
-void ResponseUserCountMessage::Serialize(ByteWriter& writer) const {
-    writer.Write(message);
-    writer.WritePackedInt32(userCount);
-}
-
-void ResponseUserCountMessage::Deserialize(ByteReader& reader) {
-    reader.Read(message);
-    userCount = reader.ReadPackedInt32();
-}
-
 void RequestSpawnMapMessage::Serialize(ByteWriter& writer) const {
     writer.Write(channelId, mapName, instanceId);
     if (!instanceId.empty()) {
@@ -307,20 +185,6 @@ void RequestSpawnMapMessage::Deserialize(ByteReader& reader) {
     reader.Read(channelId, mapName, instanceId);
     if (!instanceId.empty()) {
         reader.Read(instanceWarpPosition, instanceWarpOverrideRotation, instanceWarpRotation);
-    }
-}
-
-void ResponseSpawnMapMessage::Serialize(ByteWriter& writer) const {
-    writer.Write(message);
-    if (!IsError(message)) {
-        writer.Write(peerInfo);
-    }
-}
-
-void ResponseSpawnMapMessage::Deserialize(ByteReader& reader) {
-    reader.Read(message);
-    if (!IsError(message)) {
-        reader.Read(peerInfo);
     }
 }
 
@@ -362,14 +226,6 @@ void MMOWarpMessage::Serialize(ByteWriter& writer) const {
 void MMOWarpMessage::Deserialize(ByteReader& reader) {
     reader.Read(networkAddress);
     networkPort = reader.ReadInt32();
-}
-
-void MapEntryCredentials::Serialize(ByteWriter& writer) const {
-    writer.Write(userId, accessToken, selectedCharacterId);
-}
-
-void MapEntryCredentials::Deserialize(ByteReader& reader) {
-    reader.Read(userId, accessToken, selectedCharacterId);
 }
 
 UITextKeys KickNotice::ReadReason(Engine::ByteSpan block) {

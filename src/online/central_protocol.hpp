@@ -4,6 +4,7 @@
 #include "engine/base/enum.hpp"
 #include "engine/base/math.hpp"
 #include "engine/replication/messaging/request.hpp"
+#include "net/protocol/message_forms.hpp"
 #include "records/character/player_character_data.hpp"
 #include "records/character/small_records.hpp"
 #include "records/social/social_character_data.hpp"
@@ -52,8 +53,7 @@ struct CentralUserPeerInfo {
     /// Kept in memory only.
     std::int64_t connectionId = 0;
 
-    void Serialize(ByteWriter& writer) const;
-    void Deserialize(ByteReader& reader);
+    FENWYR_WIRE_FORM(userId, accessToken);
 };
 
 struct RequestUserLoginMessage {
@@ -62,8 +62,7 @@ struct RequestUserLoginMessage {
     std::string ipAdress;
     std::string macAdress;
 
-    void Serialize(ByteWriter& writer) const;
-    void Deserialize(ByteReader& reader);
+    FENWYR_WIRE_FORM(username, password, ipAdress, macAdress);
 };
 
 struct ResponseUserLoginMessage {
@@ -73,8 +72,7 @@ struct ResponseUserLoginMessage {
     /// Until when the account is banned, as the central server tells it.
     std::int64_t unbanTime = 0;
 
-    void Serialize(ByteWriter& writer) const;
-    void Deserialize(ByteReader& reader);
+    FENWYR_WIRE_FORM(message, userId, accessToken, unbanTime);
 };
 
 struct RequestUserRegisterMessage {
@@ -82,17 +80,11 @@ struct RequestUserRegisterMessage {
     std::string password;
     std::string email;
 
-    void Serialize(ByteWriter& writer) const;
-    void Deserialize(ByteReader& reader);
+    FENWYR_WIRE_FORM(username, password, email);
 };
 
-/// The answer that says only how a request ended.
-struct CentralResultMessage {
-    UITextKeys message = UITextKeys::NONE;
-
-    void Serialize(ByteWriter& writer) const;
-    void Deserialize(ByteReader& reader);
-};
+/// The answer that says only how a request ended, as the game's own requests have it.
+using CentralResultMessage = ResultMessage;
 
 using ResponseUserRegisterMessage = CentralResultMessage;
 using ResponseCreateCharacterMessage = CentralResultMessage;
@@ -126,16 +118,14 @@ struct RequestCreateCharacterMessage {
 struct RequestDeleteCharacterMessage {
     std::string characterId;
 
-    void Serialize(ByteWriter& writer) const;
-    void Deserialize(ByteReader& reader);
+    FENWYR_WIRE_FORM(characterId);
 };
 
 struct RequestSelectCharacterMessage {
     std::string channelId;
     std::string characterId;
 
-    void Serialize(ByteWriter& writer) const;
-    void Deserialize(ByteReader& reader);
+    FENWYR_WIRE_FORM(channelId, characterId);
 };
 
 struct ResponseSelectCharacterMessage {
@@ -153,19 +143,11 @@ struct RequestValidateAccessTokenMessage {
     std::string userId;
     std::string accessToken;
 
-    void Serialize(ByteWriter& writer) const;
-    void Deserialize(ByteReader& reader);
+    FENWYR_WIRE_FORM(userId, accessToken);
 };
 
-struct ResponseValidateAccessTokenMessage {
-    UITextKeys message = UITextKeys::NONE;
-    std::string userId;
-    std::string accessToken;
-    std::int64_t unbanTime = 0;
-
-    void Serialize(ByteWriter& writer) const;
-    void Deserialize(ByteReader& reader);
-};
+/// Token validation answers as a login does.
+using ResponseValidateAccessTokenMessage = ResponseUserLoginMessage;
 
 /// One channel as the clients see it.
 struct ChannelEntry {
@@ -174,8 +156,7 @@ struct ChannelEntry {
     int connections = 0;
     int maxConnections = 0;
 
-    void Serialize(ByteWriter& writer) const;
-    void Deserialize(ByteReader& reader);
+    FENWYR_WIRE_FORM(id, title, connections, maxConnections);
 };
 
 struct ResponseChannelsMessage {
@@ -187,12 +168,8 @@ struct ResponseChannelsMessage {
     void Deserialize(ByteReader& reader);
 };
 
-struct RequestForceDespawnCharacterMessage {
-    std::string characterId;
-
-    void Serialize(ByteWriter& writer) const;
-    void Deserialize(ByteReader& reader);
-};
+/// Names the character to take off its map, as a deletion names the one to delete.
+using RequestForceDespawnCharacterMessage = RequestDeleteCharacterMessage;
 
 // The records of the cluster link between the server processes.
 
@@ -216,24 +193,21 @@ struct RequestAppServerAddressMessage {
     std::string channelId;
     std::string refId;
 
-    void Serialize(ByteWriter& writer) const;
-    void Deserialize(ByteReader& reader);
+    FENWYR_WIRE_FORM(peerType, channelId, refId);
 };
 
 struct ResponseAppServerAddressMessage {
     UITextKeys message = UITextKeys::NONE;
     CentralServerPeerInfo peerInfo;
 
-    void Serialize(ByteWriter& writer) const;
-    void Deserialize(ByteReader& reader);
+    FENWYR_WIRE_FORM(message, peerInfo);
 };
 
 struct ResponseUserCountMessage {
     UITextKeys message = UITextKeys::NONE;
     int userCount = 0;
 
-    void Serialize(ByteWriter& writer) const;
-    void Deserialize(ByteReader& reader);
+    FENWYR_WIRE_FORM(message, userCount);
 };
 
 /// The warp position and rotation travel only with an instance id.
@@ -254,8 +228,7 @@ struct ResponseSpawnMapMessage {
     UITextKeys message = UITextKeys::NONE;
     CentralServerPeerInfo peerInfo;
 
-    void Serialize(ByteWriter& writer) const;
-    void Deserialize(ByteReader& reader);
+    FENWYR_RESPONSE_FORM(peerInfo);
 };
 
 /// A user's character as it comes, goes or is seen online, passed between servers.
@@ -284,8 +257,7 @@ struct MapEntryCredentials {
     std::string accessToken;
     std::string selectedCharacterId;
 
-    void Serialize(ByteWriter& writer) const;
-    void Deserialize(ByteReader& reader);
+    FENWYR_WIRE_FORM(userId, accessToken, selectedCharacterId);
 };
 
 /// The kick notice: a block that begins with the reason.

@@ -5,6 +5,7 @@
 #include "engine/base/wait.hpp"
 #include "engine/scene/node.hpp"
 #include "engine/scene/scenes.hpp"
+#include "gamedata/maps/base_map_info.hpp"
 #include "online/central_network_manager.hpp"
 #include "online/cluster_link.hpp"
 #include "online/map_network_manager.hpp"
@@ -30,7 +31,9 @@ T* Resolve(Engine::Ref<T>& field, const Engine::Node& node) {
 void MMOServerInstance::Describe(Engine::Fields& fields) {
     Component::Describe(fields);
     fields.Add("centralNetworkManager", _centralNetworkManager);
+    fields.Add("mapSpawnNetworkManager", _mapSpawnNetworkManager);
     fields.Add("mapNetworkManager", _mapNetworkManager);
+    fields.Add("databaseNetworkManager", _databaseNetworkManager);
     fields.Add("useWebSocket", useWebSocket);
     fields.Add("webSocketSecure", webSocketSecure);
     fields.Add("webSocketCertPath", webSocketCertPath);
@@ -39,10 +42,12 @@ void MMOServerInstance::Describe(Engine::Fields& fields) {
     fields.Add("startMapSpawnOnAwake", startMapSpawnOnAwake);
     fields.Add("startDatabaseOnAwake", startDatabaseOnAwake);
     fields.Add("startMapOnAwake", startMapOnAwake);
+    fields.Add("startingMap", startingMap);
     fields.Add("databaseOptionIndex", databaseOptionIndex);
     fields.Add("disableDatabaseCaching", disableDatabaseCaching);
     fields.Add("useCustomDatabaseClient", useCustomDatabaseClient);
     fields.Add("customDatabaseClientSource", customDatabaseClientSource);
+    fields.Add("LogFileName", LogFileName);
 }
 
 void MMOServerInstance::OnCreate() {

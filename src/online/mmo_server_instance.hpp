@@ -9,6 +9,7 @@
 
 namespace Fenwyr {
 
+class BaseMapInfo;
 class CentralNetworkManager;
 class DatabaseNetworkManager;
 class IDatabaseClient;
@@ -50,6 +51,8 @@ public:
     bool startMapSpawnOnAwake = false;
     bool startDatabaseOnAwake = false;
     bool startMapOnAwake = false;
+    /// Held for the map role's start-up, like the switches above and the two below.
+    BaseMapInfo* startingMap = nullptr;
     int databaseOptionIndex = 0;
     bool disableDatabaseCaching = false;
     /// With this set, game code reaches the database through the custom client instead of the database manager.

@@ -1,5 +1,6 @@
 #include "ui/module.hpp"
 
+#include "ui/auction/module.hpp"
 #include "ui/character/abilities_module.hpp"
 #include "ui/character/module.hpp"
 #include "ui/framework/module.hpp"
@@ -26,6 +27,7 @@ void InstallUi() {
     InstallSocialGroups();
     InstallStory();
     InstallSocialViews();
+    InstallUiAuction();
 }
 
 } // namespace Fenwyr

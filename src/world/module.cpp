@@ -18,6 +18,7 @@
 #include "world/server_character.hpp"
 #include "world/time/day_night_time_updater.hpp"
 #include "world/time/sample_day_night_time_applyer.hpp"
+#include "world/time/server_clock_animation.hpp"
 #include "world/vehicles/vehicle_entity.hpp"
 #include "world/warp_portal_entity.hpp"
 
@@ -30,7 +31,7 @@ void InstallWorld() {
     RegisterTypes<BuildingEntity, DoorEntity, StorageEntity, CampFireEntity, WorkbenchEntity, QueuedWorkbenchEntity>();
     RegisterTypes<BuildingMaterial, BuildingArea, AllowToBuildOnSameAreaBelow, NoConstructionArea>();
     RegisterTypes<DefaultBuildAimController, ShooterBuildAimController>();
-    RegisterTypes<DefaultDayNightTimeUpdater, SampleDayNightTimeApplyer, ServerCharacter>();
+    RegisterTypes<DefaultDayNightTimeUpdater, SampleDayNightTimeApplyer, ServerClockAnimation, ServerCharacter>();
     InstallMovement();
 }
 

@@ -4,6 +4,7 @@
 #include "net/asking.hpp"
 #include "net/saves/default_game_save_system.hpp"
 #include "net/saves/storage_save_data.hpp"
+#include "records/buildings/world_save_data.hpp"
 #include "support/second_process.hpp"
 
 #include <csignal>
@@ -32,6 +33,24 @@ int PebblesOnDisk() {
                           }
                       });
     return count;
+}
+
+/// Nothing of the save is reported unreadable or kept aside as such, and the world holds no building but the chest.
+void ExpectEveryFileToLoad() {
+    const ExpectedErrors errors;
+    DefaultGameSaveSystem saves;
+    const std::unique_ptr<PlayerCharacterData> hero = std::move(saves.LoadCharacters().at(0));
+    saves.LoadSummonBuffs(*hero);
+    saves.LoadPlayerStorage(*hero);
+    WorldSaveData world;
+    SaveFolder().Load(WorldSaveData::FileName(hero->Id(), hero->CurrentMapName()), WorldSaveData::kRootType,
+                      [&](const Engine::SaveObject& root) { world = WorldSaveData::FromSaveObject(root); });
+    EXPECT_LE(world.buildings.size(), 1U);
+    for (const BuildingSaveData& building : world.buildings) {
+        EXPECT_EQ(building.Id(), "chest");
+    }
+    EXPECT_THAT(errors.Messages(), testing::IsEmpty());
+    EXPECT_THAT(Files::List(Engine::Application::DataFolder(), ".unreadable"), testing::IsEmpty());
 }
 
 /// Carries pebbles between bag, storage and chest, saving in every frame, until the process is killed.
@@ -64,6 +83,7 @@ TEST(Saves, AHostThatIsKilledAtAnyMomentLosesAndDoublesNothing) {
         std::this_thread::sleep_for(std::chrono::microseconds(chance() % 150'000));
         host.Kill();
         ASSERT_EQ(PebblesOnDisk(), 30);
+        ExpectEveryFileToLoad();
     }
 }
 

@@ -9,11 +9,14 @@
 #include "online/mmo_client_instance.hpp"
 #include "standins/game/central_stand_in.hpp"
 #include "support/game/proving_ground.hpp"
+#include "support/secret_search.hpp"
 
 #include <gtest/gtest.h>
 
 namespace Fenwyr::Testing {
 namespace {
+
+constexpr const char* kPassword = "pw-Secret-5";
 
 /// The proving ground with the online client beside it, and the stand-ins of a central and two map servers.
 class OnlineRoad : public testing::Test {
@@ -31,6 +34,14 @@ protected:
         central.mapName = "Yard";
         central.mapPort = mapA->Port();
         mapA->mapName = "Yard";
+    }
+
+    // Whatever was sent or issued, no password or token is written down in the clear.
+    void TearDown() override {
+        for (const std::string& secret : central.Secrets()) {
+            secrets.Add(secret);
+        }
+        secrets.Check();
     }
 
     template <typename Record, typename Send>
@@ -63,6 +74,7 @@ protected:
         return characters.characters->back()->Id();
     }
 
+    SecretSearch secrets;
     CentralStandIn central;
     std::unique_ptr<MapStandIn> mapA;
     std::unique_ptr<MapStandIn> mapB;
@@ -70,15 +82,16 @@ protected:
 };
 
 TEST_F(OnlineRoad, RegisterLogInEnterWarpAndComeBackToCentral) {
+    secrets.Add("ada-Secret-6");
     Connect();
     const auto [registered, refusal] = Ask<ResponseUserRegisterMessage>(
-        [&](auto callback) { client->RequestUserRegister("ada", "secret", "", callback); });
+        [&](auto callback) { client->RequestUserRegister("ada", "ada-Secret-6", "", callback); });
     EXPECT_EQ(registered, AckResponseCode::Success);
 
     // The login is kept only once the caller's callback has seen the answer.
     std::string userIdDuringCallback = "unset";
     const auto [code, login] = Ask<ResponseUserLoginMessage>([&](auto callback) {
-        client->RequestUserLogin("ada", "secret", "", "UnknownMAC", [&, callback](auto&&... arguments) {
+        client->RequestUserLogin("ada", "ada-Secret-6", "", "UnknownMAC", [&, callback](auto&&... arguments) {
             userIdDuringCallback = GameInstance::UserId;
             callback(arguments...);
         });
@@ -137,8 +150,8 @@ TEST_F(OnlineRoad, TheMapServersSocialAnswersReachTheClient) {
     mapA->guilds.guilds.emplace_back().GuildName = "Oarsmen";
     mapA->leaderboard.score = {SocialCharacterData{.characterName = "Best", .amount = 99}};
     Connect();
-    central.AddAccount("fi", "pw");
-    LogIn("fi", "pw");
+    central.AddAccount("fi", kPassword);
+    LogIn("fi", kPassword);
     const std::string characterId = CreateFighter("Fi");
     Ask<ResponseSelectCharacterMessage>([&](auto callback) { client->RequestSelectCharacter(characterId, callback); });
     client->StartMapClient(*GameInstance::MapInfos.ValueOr("Yard"), "127.0.0.1", mapA->Port());
@@ -171,8 +184,8 @@ TEST_F(OnlineRoad, WebSocketsAreRefusedRatherThanReplaced) {
 
 TEST_F(OnlineRoad, AMapServerTurnsAwayAWrongToken) {
     Connect();
-    central.AddAccount("bo", "pw");
-    LogIn("bo", "pw");
+    central.AddAccount("bo", kPassword);
+    LogIn("bo", kPassword);
     const std::string characterId = CreateFighter("Bo");
     GameInstance::SelectedCharacterId = characterId;
     GameInstance::AccessToken = "forged";
@@ -186,8 +199,8 @@ TEST_F(OnlineRoad, AMapServerTurnsAwayAWrongToken) {
 
 TEST_F(OnlineRoad, AKickReportsItsReasonAndEndsTheLogin) {
     Connect();
-    central.AddAccount("cy", "pw");
-    LogIn("cy", "pw");
+    central.AddAccount("cy", kPassword);
+    LogIn("cy", kPassword);
     std::optional<UITextKeys> reason;
     std::string userIdWhenTold;
     MMOClientInstance::OnCentralClientDisconnectedEvent.Add([&](Engine::DisconnectReason, int, UITextKeys message) {
@@ -205,7 +218,7 @@ TEST_F(OnlineRoad, AKickReportsItsReasonAndEndsTheLogin) {
 
 TEST_F(OnlineRoad, AServerThatRefusesStallsOrGarblesGivesItsCode) {
     Connect();
-    central.AddAccount("di", "pw");
+    central.AddAccount("di", kPassword);
     struct Case {
         ServerFault fault;
         AckResponseCode code;
@@ -216,7 +229,7 @@ TEST_F(OnlineRoad, AServerThatRefusesStallsOrGarblesGivesItsCode) {
         central.faults[MMORequestTypes::UserLogin] = test.fault;
         GameInstance::UserId = "earlier";
         const auto [code, response] = Ask<ResponseUserLoginMessage>(
-            [&](auto callback) { client->RequestUserLogin("di", "pw", "", "UnknownMAC", callback); });
+            [&](auto callback) { client->RequestUserLogin("di", kPassword, "", "UnknownMAC", callback); });
         EXPECT_EQ(code, test.code);
         EXPECT_TRUE(GameInstance::UserId.empty());
     }

@@ -1,3 +1,4 @@
+#include "characters/new_character.hpp"
 #include "core/text/language_manager.hpp"
 #include "engine/assets/content.hpp"
 #include "engine/base/files.hpp"
@@ -7,12 +8,15 @@
 #include "engine/platform/preferences.hpp"
 #include "engine/scene/scenes.hpp"
 #include "engine/widgets/controls/input_field.hpp"
+#include "entities/player/base_player_character_entity.hpp"
 #include "game/game_instance.hpp"
 #include "online/mmo_client_instance.hpp"
 #include "records/character/player_character_data.hpp"
 #include "standins/game/central_stand_in.hpp"
+#include "standins/game/map_server.hpp"
 #include "support/game/play.hpp"
 #include "support/private_keyring.hpp"
+#include "support/secret_search.hpp"
 #include "support/widget_screen.hpp"
 #include "ui/framework/view_helpers.hpp"
 
@@ -24,6 +28,8 @@ namespace Fenwyr {
 namespace {
 
 using namespace Testing;
+
+constexpr const char* kPassword = "pw-Secret-2";
 
 /// The online start against a central stand-in, which the server list names.
 class OnlinePlay : public testing::Test {
@@ -37,6 +43,14 @@ protected:
         // The list was filled when it was shown; the port is read when connecting.
     }
 
+    // Whatever was typed or issued, no password or token is written down in the clear.
+    void TearDown() override {
+        for (const std::string& secret : central.Secrets()) {
+            secrets.Add(secret);
+        }
+        secrets.Check();
+    }
+
     void Picture(std::string_view name) {
         SavePicture(std::string(name) + "_en");
         LanguageManager::ChangeLanguage("TR");
@@ -46,23 +60,34 @@ protected:
         PassTime(0.1f);
     }
 
+    SecretSearch secrets;
     CentralStandIn central;
 };
 
-TEST_F(OnlinePlay, RegisterLogInAndSeeTheChannels) {
+/// Two map servers that play by the game's rules, each in a process of its own. They fork before anything opens.
+struct TwoMapServers {
+    MapServer first;
+    MapServer second;
+};
+
+/// The online start with two map servers.
+class OnlineMap : protected TwoMapServers, public OnlinePlay {};
+
+TEST_F(OnlineMap, RegisterLogInEnterTheMapWarpAndLeave) {
     Picture("online_servers");
     Click("ServerList/Connect");
     WaitUntil([] { return MMOClientInstance::Singleton()->IsConnectedToCentralServer(); });
     Click("Login/NewAccount");
     TypeInto("Register/NewUsername", "ada");
-    TypeInto("Register/NewPassword", "secret");
-    TypeInto("Register/ConfirmPassword", "secret");
+    TypeInto("Register/NewPassword", "ada-Secret-1");
+    TypeInto("Register/ConfirmPassword", "ada-Secret-1");
+    secrets.Add("ada-Secret-1");
     Picture("online_register");
     Click("Register/SignUp");
     WaitUntil([&] { return central.FindAccount("ada") != nullptr && FindWidget("Login/LogIn") != nullptr; });
 
     TypeInto("Login/Username", "ada");
-    TypeInto("Login/Password", "secret");
+    TypeInto("Login/Password", "ada-Secret-1");
     Click("Login/RememberUsername");
     Picture("online_login");
     Click("Login/LogIn");
@@ -84,27 +109,38 @@ TEST_F(OnlinePlay, RegisterLogInAndSeeTheChannels) {
     EXPECT_EQ(central.FindAccount("ada")->characters.front()->CharacterName(), "Ada");
     Picture("online_characters");
 
-    MapStandIn first(central);
-    MapStandIn second(central);
-    central.mapName = first.mapName = second.mapName = GameInstance::MapInfos.begin()->first;
-    central.mapPort = first.Port();
+    const std::string mapName = GameInstance::MapInfos.begin()->first;
+    central.mapName = mapName;
+    central.mapPort = first.Serve(mapName);
+    const int secondPort = second.Serve(mapName);
+    const CentralStandIn::Account& account = *central.FindAccount("ada");
+    const PlayerCharacterData& created = *account.characters.front();
+    for (MapServer* server : {&first, &second}) {
+        server->Expect({account.userId, account.accessToken, created.Id()}, created);
+    }
     Click("Characters/Start");
-    WaitUntil([&] { return first.ReadyCount() == 1 && !central.IsConnected(); });
+    WaitUntil([] { return GameInstance::PlayingCharacterEntity() != nullptr; }, 60.0f);
+    WaitUntil([&] { return !central.IsConnected(); });
+    EXPECT_EQ(GameInstance::PlayingCharacterEntity()->CharacterName(), "Ada");
+    EXPECT_FALSE(GameInstance::PlayingCharacterEntity()->IsDead());
     EXPECT_FALSE(GameInstance::AccessToken.empty());
+    Picture("online_map_entered");
 
-    // A warp keeps the map's scene while the client changes servers.
+    // A warp keeps the map's scene while the client changes servers, and the second one spawns the character.
     const std::string mapScene = Engine::Scenes::ActiveName();
-    first.Warp("127.0.0.1", second.Port());
-    WaitUntil([&] { return second.ReadyCount() == 1; });
+    first.Warp("127.0.0.1", secondPort);
+    WaitUntil([&] { return second.SpawnedCount() == 1; }, 60.0f);
+    WaitUntil([] { return GameInstance::PlayingCharacterEntity() != nullptr; }, 60.0f);
     EXPECT_EQ(Engine::Scenes::ActiveName(), mapScene);
     EXPECT_FALSE(central.IsConnected());
+    EXPECT_EQ(first.SpawnedCount(), 1);
 
     // Leaving the game goes back to the online screens, and to central.
     MMOClientInstance::Singleton()->StopMapClient();
     WaitUntil([&] { return central.IsConnected() && FindWidget("ServerList/Connect") != nullptr; });
     Click("ServerList/Connect");
     TypeInto("Login/Username", "ada");
-    TypeInto("Login/Password", "secret");
+    TypeInto("Login/Password", "ada-Secret-1");
     Click("Login/LogIn");
     WaitUntil([] { return ShowsText("Harbour"); });
 }
@@ -114,7 +150,7 @@ void OpenCharacters(CentralStandIn& central, const std::string& username) {
     Click("ServerList/Connect");
     WaitUntil([] { return MMOClientInstance::Singleton()->IsConnectedToCentralServer(); });
     TypeInto("Login/Username", username);
-    TypeInto("Login/Password", "pw");
+    TypeInto("Login/Password", kPassword);
     Click("Login/LogIn");
     WaitUntil([] { return FindWidget("Channels/Enter") != nullptr; });
     Click("Channels/Enter");
@@ -122,7 +158,7 @@ void OpenCharacters(CentralStandIn& central, const std::string& username) {
 
 TEST_F(OnlinePlay, TheCharacterListShowsPlayableCharactersNewestFirstAndDeletesOnCentral) {
     GameInstance::Singleton()->maxCharacterSaves = 2;
-    CentralStandIn::Account& account = central.AddAccount("ed", "pw");
+    CentralStandIn::Account& account = central.AddAccount("ed", kPassword);
     const int dataId = GameInstance::PlayerCharacters.begin()->first;
     const int entityId = GameInstance::PlayerCharacterEntities.begin()->first;
     for (const auto& [name, classId, lastUpdate] :
@@ -175,11 +211,11 @@ TEST_F(OnlinePlay, ACentralServerThatIsDownIsReportedAndTheListStaysUsable) {
 }
 
 TEST_F(OnlinePlay, ACentralServerThatStallsOrGarblesIsReported) {
-    central.AddAccount("di", "pw");
+    central.AddAccount("di", kPassword);
     Click("ServerList/Connect");
     WaitUntil([] { return MMOClientInstance::Singleton()->IsConnectedToCentralServer(); });
     TypeInto("Login/Username", "di");
-    TypeInto("Login/Password", "pw");
+    TypeInto("Login/Password", kPassword);
     for (const auto& [fault, key] : {std::pair{ServerFault::Hold, UITextKeys::UI_ERROR_REQUEST_TIMEOUT},
                                      std::pair{ServerFault::Garble, UITextKeys::UI_ERROR_INTERNAL_SERVER_ERROR}}) {
         central.faults[MMORequestTypes::UserLogin] = fault;
@@ -198,7 +234,8 @@ TEST_F(OnlinePlay, ACentralServerThatStallsOrGarblesIsReported) {
 }
 
 TEST_F(OnlinePlay, AFailedLoginKeepsTheScreenUsable) {
-    central.AddAccount("bo", "right");
+    central.AddAccount("bo", "right-Secret-3");
+    secrets.Add("wrong-Secret-4");
     Click("ServerList/Connect");
     WaitUntil([] { return MMOClientInstance::Singleton()->IsConnectedToCentralServer(); });
     // Empty fields are refused on the screen, the user name first.
@@ -209,15 +246,109 @@ TEST_F(OnlinePlay, AFailedLoginKeepsTheScreenUsable) {
     EXPECT_TRUE(central.received.empty());
 
     TypeInto("Login/Username", "bo");
-    TypeInto("Login/Password", "wrong");
+    TypeInto("Login/Password", "wrong-Secret-4");
     Click("Login/LogIn");
     WaitUntil([] { return ShowsText(LanguageManager::GetText(UITextKeys::UI_ERROR_INVALID_USERNAME_OR_PASSWORD)); });
     Picture("online_login_refused");
     Click("MessageDialog/Okay");
     EXPECT_TRUE(GameInstance::UserId.empty());
-    TypeInto("Login/Password", "right");
+    TypeInto("Login/Password", "right-Secret-3");
     Click("Login/LogIn");
     WaitUntil([] { return ShowsText("Harbour"); });
+}
+
+TEST_F(OnlineMap, TheStoredCharacterIsSpawnedWithItsLevelAndItsUsersAndPlayed) {
+    CentralStandIn::Account& account = central.AddAccount("ed", kPassword);
+    auto character = std::make_shared<PlayerCharacterData>();
+    character->SetId("ed-1");
+    SetNewPlayerCharacterData(*character, "Eddy", GameInstance::PlayerCharacters.begin()->first,
+                              GameInstance::PlayerCharacterEntities.begin()->first, 0);
+    character->SetLevel(4);
+    account.characters.push_back(character);
+    const std::string mapName = GameInstance::MapInfos.begin()->first;
+    central.mapName = mapName;
+    central.mapPort = first.Serve(mapName);
+    OpenCharacters(central, "ed");
+    WaitUntil([] { return FindWidget("Characters/Start") != nullptr && ShowsText("Eddy"); });
+
+    // A server that was told of another character of the user lets this one neither enter nor spawn.
+    first.Expect({account.userId, account.accessToken, "ed-2"}, *character);
+    Click("Characters/Start");
+    WaitUntil([&] { return first.RefusedCount() == 1; }, 60.0f);
+    PassTime(2.0f);
+    EXPECT_EQ(first.SpawnedCount(), 0);
+    EXPECT_EQ(GameInstance::PlayingCharacterEntity(), nullptr);
+    // The player is told, and starts again from the server list.
+    WaitUntil([] { return FindWidget("MessageDialog/Okay") != nullptr; });
+    Picture("online_map_refused");
+    Click("MessageDialog/Okay");
+    OpenCharacters(central, "ed");
+    WaitUntil([] { return FindWidget("Characters/Start") != nullptr && ShowsText("Eddy"); });
+    first.Expect({account.userId, account.accessToken, "ed-1"}, *character, 1);
+    Click("Characters/Start");
+    WaitUntil([] { return GameInstance::PlayingCharacterEntity() != nullptr; }, 60.0f);
+    EXPECT_EQ(first.UserLevelOf("ed-1"), 1);
+    const BasePlayerCharacterEntity& played = *GameInstance::PlayingCharacterEntity();
+    EXPECT_EQ(played.CharacterName(), "Eddy");
+    EXPECT_EQ(played.Level(), 4);
+    EXPECT_TRUE(played.IsOwnerClient());
+    EXPECT_FALSE(played.IsDead());
+    EXPECT_EQ(first.SpawnedCount(), 1);
+    EXPECT_EQ(first.RefusedCount(), 1);
+}
+
+/// Shows a panel of the gameplay screen by its template; `Close` hides it again by its name.
+void Open(const std::string& screen) {
+    ShowScreen(R"({"template": "screens/)" + screen + R"(", "active": true})");
+    PassTime(0.5f);
+}
+
+void Close(std::string_view panel) {
+    if (Engine::Node* shown = FindWidget(panel)) {
+        shown->SetActive(false);
+    }
+}
+
+TEST_F(OnlineMap, FriendsMailGuildsAndRanksComeFromTheMapServer) {
+    CentralStandIn::Account& account = central.AddAccount("ed", kPassword);
+    auto character = std::make_shared<PlayerCharacterData>();
+    character->SetId("ed-1");
+    SetNewPlayerCharacterData(*character, "Eddy", GameInstance::PlayerCharacters.begin()->first,
+                              GameInstance::PlayerCharacterEntities.begin()->first, 0);
+    account.characters.push_back(character);
+    const std::string mapName = GameInstance::MapInfos.begin()->first;
+    central.mapName = mapName;
+    central.mapPort = first.Serve(mapName);
+    first.Script({.friends = {.friends = {SocialCharacterData{.id = "f1", .characterName = "Fenn", .level = 7}}},
+                  .mails = {.mails = {MailListEntry{.Id = "m1", .SenderName = "Nuvela", .Title = "Tide tables"}}},
+                  .mail = {.mail = {.Id = "m1",
+                                    .SenderName = "Nuvela",
+                                    .Title = "Tide tables",
+                                    .Content = "The sea keeps away another week."}},
+                  .guilds = {.guilds = {GuildListEntry{.Id = 4, .GuildName = "Wardens", .Level = 2}}},
+                  .leaderboard = {.score = {SocialCharacterData{.id = "t1", .characterName = "Tova", .amount = 900}}}});
+    OpenCharacters(central, "ed");
+    WaitUntil([] { return FindWidget("Characters/Start") != nullptr && ShowsText("Eddy"); });
+    first.Expect({account.userId, account.accessToken, "ed-1"}, *character);
+    Click("Characters/Start");
+    WaitUntil([] { return GameInstance::PlayingCharacterEntity() != nullptr; }, 60.0f);
+
+    Open("social/friends");
+    WaitUntil([] { return ShowsText("Fenn"); });
+    Picture("online_friends");
+    Close("Friends");
+    Open("social/mailbox");
+    WaitUntil([] { return ShowsText("The sea keeps away another week."); });
+    Picture("online_mailbox");
+    Close("Mailbox");
+    Open("social/guild_list");
+    WaitUntil([] { return ShowsText("Wardens"); });
+    Picture("online_guild_search");
+    Close("GuildSearch");
+    Open("guides/leaderboard");
+    WaitUntil([] { return ShowsText("Tova"); });
+    Picture("online_leaderboard");
+    EXPECT_FALSE(FindWidget("MessageDialog"));
 }
 
 /// Opens the online screens again, as a restart of the program would, and connects to central.
@@ -233,8 +364,7 @@ void RestartAndConnect() {
 
 TEST(OnlineLogin, AutomaticLoginComesBackUntilThePasswordChangesAndNoSecretIsWrittenDown) {
     PrivateKeyring keyring;
-    std::vector<std::string> logged;
-    const Engine::Log::Listener listener([&](const Engine::Log::Entry& entry) { logged.push_back(entry.message); });
+    SecretSearch secrets;
     CentralStandIn central;
     CentralStandIn::Account& account = central.AddAccount("cy", "first-Secret");
     StartGame({.isOnline = true});
@@ -285,16 +415,12 @@ TEST(OnlineLogin, AutomaticLoginComesBackUntilThePasswordChangesAndNoSecretIsWri
     EXPECT_TRUE(GameInstance::AccessToken.empty());
 
     // Neither password nor token is written down in the clear.
-    for (const std::string& path : Engine::Files::ListRecursively(Engine::Application::DataFolder())) {
-        const Engine::Result<std::string> bytes = Engine::Files::Read(path);
-        ASSERT_TRUE(bytes) << path;
-        EXPECT_EQ(bytes->find("Secret"), std::string::npos) << path;
-        EXPECT_EQ(bytes->find(token), std::string::npos) << path;
+    secrets.Add("first-Secret");
+    secrets.Add("second-Secret");
+    for (const std::string& secret : central.Secrets()) {
+        secrets.Add(secret);
     }
-    for (const std::string& line : logged) {
-        EXPECT_EQ(line.find("Secret"), std::string::npos) << line;
-        EXPECT_EQ(line.find(token), std::string::npos) << line;
-    }
+    secrets.Check();
 }
 
 } // namespace

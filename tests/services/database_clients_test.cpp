@@ -8,6 +8,7 @@
 #include "support/frames.hpp"
 #include "support/game/proving_ground.hpp"
 #include "support/logged_errors.hpp"
+#include "support/secret_search.hpp"
 
 #include <gtest/gtest.h>
 
@@ -149,6 +150,14 @@ TEST(DatabaseJsonForms, AGuildKeepsItsRolesMemberRolesAndSkillLevels) {
     GuildResp readBack;
     ASSERT_TRUE(DbRecordFromJson(DbRecordToJson(answer), readBack));
     EXPECT_EQ(DbRecordToJson(readBack), DbRecordToJson(answer));
+    std::vector<std::string> keys;
+    const Engine::Json written = DbRecordToJson(answer);
+    for (const Engine::JsonMember& member : written["GuildData"].Members()) {
+        keys.push_back(member.key);
+    }
+    EXPECT_EQ(keys, (std::vector<std::string>{"id", "leaderId", "members", "guildName", "level", "exp", "skillPoint",
+                                              "guildMessage", "guildMessage2", "gold", "score", "options",
+                                              "autoAcceptRequests", "rank", "roles", "memberRoles", "skillLevels"}));
 
     SendMailReq mail;
     mail.ReceiverId = "c2";
@@ -213,6 +222,7 @@ TEST(DatabaseJsonForms, ACharacterCarriesItsNameTwiceAndEveryListAlways) {
 /// Both clients beside one database stand-in.
 class DatabaseClients : public testing::Test {
 protected:
+    SecretSearch secrets;
     void SetUp() override {
         StartProvingGround();
         stand = std::make_unique<DatabaseStandIn>();
@@ -221,6 +231,7 @@ protected:
         rest = &node.AddComponent<RestDatabaseClient>();
         rest->apiUrl = stand->ApiUrl();
         rest->secretKey = stand->secretKey;
+        secrets.Add(rest->secretKey);
         StepFrames(1);
         ASSERT_TRUE(transport->StartClient("127.0.0.1", stand->UdpPort()));
         StepUntil([&] { return transport->IsClientConnected(); });
@@ -231,6 +242,8 @@ protected:
             Engine::Destroy(transport->GetNode());
         }
         StepFrames(1);
+        // The service key is never written down in the clear, whatever the service answered.
+        secrets.Check();
     }
 
     /// Runs the same operation on both clients and gives both results, the transport's first.

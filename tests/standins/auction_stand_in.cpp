@@ -1,5 +1,6 @@
 #include "standins/auction_stand_in.hpp"
 
+#include "engine/base/clock.hpp"
 #include "engine/base/text.hpp"
 
 #include <algorithm>
@@ -65,7 +66,10 @@ std::string AuctionStandIn::UserOf(const WebRequest& request) const {
         return {};
     }
     const auto found = _tokens.find(header->substr(7));
-    return found == _tokens.end() ? std::string() : found->second;
+    if (found == _tokens.end() || Engine::Clock::SteadyMilliseconds() >= found->second.expiresAt) {
+        return {};
+    }
+    return found->second.userId;
 }
 
 WebAnswer AuctionStandIn::List(const WebRequest& request, std::vector<const Auction*> picked) const {
@@ -119,7 +123,15 @@ void AuctionStandIn::Install() {
     _web.On("GET", "/seller-name", filtered("sellerName", [](const Auction& auction, const std::string& name) {
                 return auction.sellerName == name;
             }));
+    // A title, or the data ids of the items wanted, separated by commas.
     _web.On("GET", "/item-name", filtered("itemName", [](const Auction& auction, const std::string& name) {
+                const std::vector<std::string> ids = Engine::Text::Split(name, ',');
+                if (!name.empty() && std::ranges::all_of(ids, [](const std::string& id) {
+                        return Engine::Text::ParseInt(id).has_value();
+                    })) {
+                    const std::string dataId = auction.itemData.substr(0, auction.itemData.find(':'));
+                    return std::ranges::find(ids, dataId) != ids.end();
+                }
                 return Engine::Text::ToLower(auction.metaName).find(Engine::Text::ToLower(name)) != std::string::npos;
             }));
     _web.On("GET", "/item-by-names", filtered("itemNames", [](const Auction& auction, const std::string& names) {
@@ -193,7 +205,11 @@ void AuctionStandIn::Install() {
                     return Refuse(kBadRequest, "no user");
                 }
                 const std::string token = "token-" + std::to_string(_nextToken++);
-                _tokens[token] = user;
+                std::erase_if(_tokens, [](const auto& entry) {
+                    return Engine::Clock::SteadyMilliseconds() >= entry.second.expiresAt;
+                });
+                _tokens[token] = {.userId = user,
+                                  .expiresAt = Engine::Clock::SteadyMilliseconds() + tokenLifetimeMilliseconds};
                 return WebAnswer::OfJson(Json::Object({{"accessToken", token}}));
             }));
     _web.On("POST", "/internal/auction", internal([this](const WebRequest& request) {

@@ -2,6 +2,7 @@
 
 #include "standins/web_stand_in.hpp"
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -41,8 +42,11 @@ public:
 
     std::string Url() const { return _web.Url(); }
     const Auction* Find(int id) const;
-    /// Tokens given out so far, and whether they still count.
+    /// Every token given out so far stops counting at once.
     void ExpireTokens() { _tokens.clear(); }
+
+    /// How long a user token counts after it was given out, on the engine's steady clock.
+    std::int64_t tokenLifetimeMilliseconds = 10 * 60 * 1000;
 
     std::vector<std::pair<int, int>> durations{{1, 100}, {24, 400}};
     std::vector<Auction> auctions;
@@ -59,7 +63,11 @@ private:
 
     WebStandIn& _web;
     std::string _serverKey;
-    std::map<std::string, std::string> _tokens;
+    struct Token {
+        std::string userId;
+        std::int64_t expiresAt = 0;
+    };
+    std::map<std::string, Token> _tokens;
     int _nextId = 1;
     int _nextToken = 1;
 };

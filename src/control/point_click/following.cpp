@@ -3,6 +3,7 @@
 #include "core/physics/physic_functions_extensions.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "gamedata/combat/damage_info.hpp"
+#include "gamedata/combat/entity_info.hpp"
 #include "gamedata/skills/base_skill.hpp"
 #include "records/character_data_extensions.hpp"
 #include "world/harvestable_entity.hpp"
@@ -33,6 +34,17 @@ bool PlayerCharacterController::IsAliveAndSeen(const IDamageableEntity* entity) 
 IDamageableEntity* PlayerCharacterController::TryGetAttackingEntity() const {
     auto* entity = TryGetDoActionEntity<IDamageableEntity>(TargetActionType::Attack);
     return MayAttack(entity) ? entity : nullptr;
+}
+
+IDamageableEntity* PlayerCharacterController::TryGetEnemyBeyondSafeArea() const {
+    auto* entity = TryGetDoActionEntity<IDamageableEntity>(TargetActionType::Attack);
+    if (!Character().IsInSafeArea() || !entity || entity->Entity() == &Character() ||
+        Targeting::IsUnharmableMonster(entity) || !IsAliveAndSeen(entity)) {
+        return nullptr;
+    }
+    EntityInfo outside = Character().GetInfo();
+    outside.IsInSafeArea = false;
+    return entity->CanReceiveDamageFrom(outside) ? entity : nullptr;
 }
 
 IDamageableEntity* PlayerCharacterController::TryGetUsingSkillEntity() const {
@@ -66,6 +78,10 @@ void PlayerCharacterController::UpdateFollowTarget() {
         } else {
             AttackOrMoveToEntity(*enemy, AttackReach());
         }
+    } else if (IDamageableEntity* beyond = TryGetEnemyBeyondSafeArea()) {
+        // A monster clicked from the safety of a camp or town cannot be struck from there, so the character goes
+        // to it, and strikes once it has left the safe ground.
+        UpdateTargetEntityPosition(Character().Position(), AimPointOf(*beyond), AttackReach());
     } else if (IDamageableEntity* receiver = TryGetUsingSkillEntity()) {
         if (_queueUsingSkill.skill->IsAttack() && !IsAliveAndSeen(receiver)) {
             StopFollowing();

@@ -138,6 +138,8 @@ private:
     /// False for null.
     bool IsAliveAndSeen(const IDamageableEntity* entity) const;
     IDamageableEntity* TryGetAttackingEntity() const;
+    /// The attack target that only the character's own safe area shields, so that walking out lets it be hit.
+    IDamageableEntity* TryGetEnemyBeyondSafeArea() const;
     IDamageableEntity* TryGetUsingSkillEntity() const;
     BaseCharacterEntity* TryGetSelectedTargetAsAttackingEntity() const;
     /// Only while a skill is queued.

@@ -75,10 +75,14 @@ std::string LanguageManager::GetUnknowDescription() {
 
 void LanguageManager::ChangeLanguage(std::string_view languageKey) {
     if (const auto table = s_languages.ValueOr(languageKey)) {
+        const bool isChange = s_texts != table;
         s_texts = table;
         s_currentLanguageKey = languageKey;
         Engine::Preferences::SetString(s_currentPlayerPrefsKey, s_currentLanguageKey);
         Engine::Preferences::Save();
+        if (isChange) {
+            OnLanguageChangedEvent.Raise();
+        }
     }
 }
 

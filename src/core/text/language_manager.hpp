@@ -2,6 +2,7 @@
 
 #include "core/text/language.hpp"
 #include "core/text/text_keys.hpp"
+#include "engine/base/event.hpp"
 #include "engine/scene/component.hpp"
 
 #include <memory>
@@ -45,7 +46,10 @@ public:
         return name.empty() ? std::to_string(Engine::ToNumber(key)) : std::string(name);
     }
 
-    /// Switches to a known language and saves the choice. Refreshing what is on screen is up to the caller.
+    /// After the language has changed, so that what is on screen can be written anew.
+    static inline Engine::Event<> OnLanguageChangedEvent;
+
+    /// Switches to a known language and saves the choice.
     static void ChangeLanguage(std::string_view languageKey);
     static const std::string& CurrentLanguageKey();
     static const LanguageTables& Languages();

@@ -228,6 +228,9 @@ bool IsDigit(char32_t codePoint) {
 
 bool IsWhiteSpace(char32_t codePoint) {
     constexpr char32_t kNextLine = 0x85;
+    if (codePoint < 0x80) {
+        return codePoint == U' ' || (codePoint >= U'\t' && codePoint <= U'\r');
+    }
     const utf8proc_category_t category = CategoryOf(codePoint);
     const bool isSeparator = category >= UTF8PROC_CATEGORY_ZS && category <= UTF8PROC_CATEGORY_ZP;
     return isSeparator || (codePoint >= U'\t' && codePoint <= U'\r') || codePoint == kNextLine;

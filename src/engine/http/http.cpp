@@ -198,4 +198,11 @@ void Http::Poll() {
     }
 }
 
+void Http::CancelAll() {
+    // Taken out first, since a task that is cancelled may start further requests.
+    std::list<Transfer> open;
+    open.splice(open.end(), Transfers());
+    open.clear();
+}
+
 } // namespace Fenwyr::Engine

@@ -82,6 +82,8 @@ int PendingCount();
 
 /// For the frame loop: moves the transfers on and finishes those that have ended.
 void Poll();
+/// Drops every open transfer and its connection, for shutdown. Whoever still waits for one is cancelled.
+void CancelAll();
 
 } // namespace Http
 } // namespace Fenwyr::Engine

@@ -80,7 +80,9 @@ void BaseCharacterEntity::RpcOnLevelUp() {
 }
 
 void BaseCharacterEntity::PlayLevelUpEffects() {
-    if (BaseCharacterModel* shown = IsServer() ? nullptr : CharacterModel()) {
+    // A host is also a player, who would otherwise never see or hear a level gained; only a server without a
+    // player of its own has nobody to show it to.
+    if (BaseCharacterModel* shown = IsServer() && !IsClient() ? nullptr : CharacterModel()) {
         shown->InstantiateEffect(CurrentGameInstance().levelUpEffects);
         shown->InstantiateEffect(CurrentGameInstance().addressableLevelUpEffects);
     }

@@ -5,9 +5,11 @@
 #include "gamedata/game_extension_instance.hpp"
 #include "gamedata/stats/incremental.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <utility>
 
 namespace Fenwyr {
 
@@ -61,13 +63,28 @@ constexpr std::array<CharacterStatInfo, kCharacterStatCount> kStats{{
      "uiTextIncreaseDamageRate"},
 }};
 
-template <class Visitor>
-void ForEachFloatStat(Visitor visit) {
+constexpr std::size_t kFloatStatCount =
+    static_cast<std::size_t>(std::ranges::count_if(kStats, [](const CharacterStatInfo& stat) { return stat.member; }));
+
+static_assert(kFloatStatCount == kStats.size() - 1, "auctionHouseItemLimit is the only stat that is no float");
+
+/// The float members alone, so that arithmetic on them unrolls into plain loads and stores.
+constexpr std::array<float CharacterStats::*, kFloatStatCount> kFloatStats = [] {
+    std::array<float CharacterStats::*, kFloatStatCount> members{};
+    std::size_t next = 0;
     for (const CharacterStatInfo& stat : kStats) {
         if (stat.member) {
-            visit(stat.member);
+            members[next++] = stat.member;
         }
     }
+    return members;
+}();
+
+template <class Visitor>
+void ForEachFloatStat(Visitor visit) {
+    [&]<std::size_t... Index>(std::index_sequence<Index...>) {
+        (visit(kFloatStats[Index]), ...);
+    }(std::make_index_sequence<kFloatStatCount>());
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "online/database/database_record_form.hpp"
+#include "online/database/shared_records.hpp"
 #include "records/character/character_buff.hpp"
 #include "records/character/character_item.hpp"
 #include "records/character/player_character_data.hpp"
@@ -17,31 +18,13 @@ struct ValidateUserLoginReq {
     FENWYR_DATABASE_RECORD(FENWYR_DB_FIELD(String, Username) FENWYR_DB_FIELD(String, Password));
 };
 
-struct ValidateUserLoginResp {
-    DbText UserId;
+using ValidateUserLoginResp = UserIdRecord;
 
-    FENWYR_DATABASE_RECORD(FENWYR_DB_FIELD(String, UserId));
-};
+using ValidateAccessTokenReq = UserTokenRecord;
 
-struct ValidateAccessTokenReq {
-    DbText UserId;
-    DbText AccessToken;
+using ValidateAccessTokenResp = PassRecord;
 
-    FENWYR_DATABASE_RECORD(FENWYR_DB_FIELD(String, UserId) FENWYR_DB_FIELD(String, AccessToken));
-};
-
-struct ValidateAccessTokenResp {
-    bool IsPass = false;
-
-    FENWYR_DATABASE_RECORD(FENWYR_DB_FIELD(Bool, IsPass));
-};
-
-struct UpdateAccessTokenReq {
-    DbText UserId;
-    DbText AccessToken;
-
-    FENWYR_DATABASE_RECORD(FENWYR_DB_FIELD(String, UserId) FENWYR_DB_FIELD(String, AccessToken));
-};
+using UpdateAccessTokenReq = UserTokenRecord;
 
 struct CreateUserLoginReq {
     DbText Username;
@@ -58,11 +41,7 @@ struct FindUsernameReq {
     FENWYR_DATABASE_RECORD(FENWYR_DB_FIELD(String, Username));
 };
 
-struct FindUsernameResp {
-    std::int64_t FoundAmount = 0;
-
-    FENWYR_DATABASE_RECORD(FENWYR_DB_FIELD(Int64, FoundAmount));
-};
+using FindUsernameResp = FoundAmountRecord;
 
 struct FindEmailReq {
     DbText Email;
@@ -70,29 +49,13 @@ struct FindEmailReq {
     FENWYR_DATABASE_RECORD(FENWYR_DB_FIELD(String, Email));
 };
 
-struct FindEmailResp {
-    std::int64_t FoundAmount = 0;
+using FindEmailResp = FoundAmountRecord;
 
-    FENWYR_DATABASE_RECORD(FENWYR_DB_FIELD(Int64, FoundAmount));
-};
+using ValidateEmailVerificationReq = UserIdRecord;
 
-struct ValidateEmailVerificationReq {
-    DbText UserId;
+using ValidateEmailVerificationResp = PassRecord;
 
-    FENWYR_DATABASE_RECORD(FENWYR_DB_FIELD(String, UserId));
-};
-
-struct ValidateEmailVerificationResp {
-    bool IsPass = false;
-
-    FENWYR_DATABASE_RECORD(FENWYR_DB_FIELD(Bool, IsPass));
-};
-
-struct GetUserLevelReq {
-    DbText UserId;
-
-    FENWYR_DATABASE_RECORD(FENWYR_DB_FIELD(String, UserId));
-};
+using GetUserLevelReq = UserIdRecord;
 
 struct GetUserLevelResp {
     std::uint8_t UserLevel = 0;
@@ -100,11 +63,7 @@ struct GetUserLevelResp {
     FENWYR_DATABASE_RECORD(FENWYR_DB_FIELD(Byte, UserLevel));
 };
 
-struct GetUserUnbanTimeReq {
-    DbText UserId;
-
-    FENWYR_DATABASE_RECORD(FENWYR_DB_FIELD(String, UserId));
-};
+using GetUserUnbanTimeReq = UserIdRecord;
 
 struct GetUserUnbanTimeResp {
     std::int64_t UnbanTime = 0;
@@ -132,18 +91,9 @@ struct UpdateUserCountReq {
     FENWYR_DATABASE_RECORD(FENWYR_DB_FIELD(Int32, UserCount));
 };
 
-struct GetGoldReq {
-    DbText UserId;
+using GetGoldReq = UserIdRecord;
 
-    FENWYR_DATABASE_RECORD(FENWYR_DB_FIELD(String, UserId));
-};
-
-struct ChangeGoldReq {
-    DbText UserId;
-    int ChangeAmount = 0;
-
-    FENWYR_DATABASE_RECORD(FENWYR_DB_FIELD(String, UserId) FENWYR_DB_FIELD(Int32, ChangeAmount));
-};
+using ChangeGoldReq = UserAmountChangeRecord;
 
 struct GoldResp {
     int Gold = 0;
@@ -151,18 +101,9 @@ struct GoldResp {
     FENWYR_DATABASE_RECORD(FENWYR_DB_FIELD(Int32, Gold));
 };
 
-struct GetCashReq {
-    DbText UserId;
+using GetCashReq = UserIdRecord;
 
-    FENWYR_DATABASE_RECORD(FENWYR_DB_FIELD(String, UserId));
-};
-
-struct ChangeCashReq {
-    DbText UserId;
-    int ChangeAmount = 0;
-
-    FENWYR_DATABASE_RECORD(FENWYR_DB_FIELD(String, UserId) FENWYR_DB_FIELD(Int32, ChangeAmount));
-};
+using ChangeCashReq = UserAmountChangeRecord;
 
 struct CashResp {
     int Cash = 0;
@@ -186,11 +127,7 @@ struct GetCharacterReq {
                                FENWYR_DB_FIELD(Bool, ForceClearCache));
 };
 
-struct GetCharactersReq {
-    DbText UserId;
-
-    FENWYR_DATABASE_RECORD(FENWYR_DB_FIELD(String, UserId));
-};
+using GetCharactersReq = UserIdRecord;
 
 struct UpdateCharacterReq {
     DbRecord<PlayerCharacterData> CharacterData;
@@ -232,17 +169,9 @@ struct FindCharacterNameReq {
                                FENWYR_DB_FIELD(PackedInt, Skip) FENWYR_DB_FIELD(PackedInt, Limit));
 };
 
-struct FindCharacterNameResp {
-    std::int64_t FoundAmount = 0;
+using FindCharacterNameResp = FoundAmountRecord;
 
-    FENWYR_DATABASE_RECORD(FENWYR_DB_FIELD(Int64, FoundAmount));
-};
-
-struct GetSocialCharacterReq {
-    DbText CharacterId;
-
-    FENWYR_DATABASE_RECORD(FENWYR_DB_FIELD(String, CharacterId));
-};
+using GetSocialCharacterReq = CharacterIdRecord;
 
 struct SocialCharacterResp {
     ::Fenwyr::SocialCharacterData SocialCharacterData;
@@ -256,11 +185,7 @@ struct SocialCharactersResp {
     FENWYR_DATABASE_RECORD(FENWYR_DB_FIELD(List, List));
 };
 
-struct GetSummonBuffsReq {
-    DbText CharacterId;
-
-    FENWYR_DATABASE_RECORD(FENWYR_DB_FIELD(String, CharacterId));
-};
+using GetSummonBuffsReq = CharacterIdRecord;
 
 struct GetSummonBuffsResp {
     DbList<CharacterBuff> SummonBuffs;
@@ -268,11 +193,7 @@ struct GetSummonBuffsResp {
     FENWYR_DATABASE_RECORD(FENWYR_DB_FIELD(List, SummonBuffs));
 };
 
-struct GetIdByCharacterNameReq {
-    DbText CharacterName;
-
-    FENWYR_DATABASE_RECORD(FENWYR_DB_FIELD(String, CharacterName));
-};
+using GetIdByCharacterNameReq = CharacterNameRecord;
 
 struct GetIdByCharacterNameResp {
     DbText Id;
@@ -280,17 +201,9 @@ struct GetIdByCharacterNameResp {
     FENWYR_DATABASE_RECORD(FENWYR_DB_FIELD(String, Id));
 };
 
-struct GetUserIdByCharacterNameReq {
-    DbText CharacterName;
+using GetUserIdByCharacterNameReq = CharacterNameRecord;
 
-    FENWYR_DATABASE_RECORD(FENWYR_DB_FIELD(String, CharacterName));
-};
-
-struct GetUserIdByCharacterNameResp {
-    DbText UserId;
-
-    FENWYR_DATABASE_RECORD(FENWYR_DB_FIELD(String, UserId));
-};
+using GetUserIdByCharacterNameResp = UserIdRecord;
 
 struct LeaderBoardCurrencyReq {
     int DataId = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "online/database/database_record_form.hpp"
+#include "online/database/shared_records.hpp"
 #include "records/social/guild_data.hpp"
 #include "records/social/social_character_data.hpp"
 #include "records/social/social_group_data.hpp"
@@ -38,17 +39,9 @@ struct GetFriendsReq {
                                    FENWYR_DB_FIELD(PackedInt, Limit));
 };
 
-struct GetFriendRequestNotificationReq {
-    DbText CharacterId;
+using GetFriendRequestNotificationReq = CharacterIdRecord;
 
-    FENWYR_DATABASE_RECORD(FENWYR_DB_FIELD(String, CharacterId));
-};
-
-struct GetFriendRequestNotificationResp {
-    int NotificationCount = 0;
-
-    FENWYR_DATABASE_RECORD(FENWYR_DB_FIELD(Int32, NotificationCount));
-};
+using GetFriendRequestNotificationResp = NotificationCountRecord;
 
 struct CreatePartyReq {
     bool ShareExp = false;
@@ -174,11 +167,7 @@ struct UpdateGuildMemberRoleReq {
                                FENWYR_DB_FIELD(String, MemberCharacterId));
 };
 
-struct DeleteGuildReq {
-    int GuildId = 0;
-
-    FENWYR_DATABASE_RECORD(FENWYR_DB_FIELD(Int32, GuildId));
-};
+using DeleteGuildReq = GuildIdRecord;
 
 struct UpdateCharacterGuildReq {
     int GuildId = 0;
@@ -189,11 +178,7 @@ struct UpdateCharacterGuildReq {
                                FENWYR_DB_FIELD(Record, SocialCharacterData));
 };
 
-struct ClearCharacterGuildReq {
-    DbText CharacterId;
-
-    FENWYR_DATABASE_RECORD(FENWYR_DB_FIELD(String, CharacterId));
-};
+using ClearCharacterGuildReq = CharacterIdRecord;
 
 struct FindGuildNameReq {
     DbText FinderId;
@@ -205,11 +190,7 @@ struct FindGuildNameReq {
                                FENWYR_DB_FIELD(PackedInt, Skip) FENWYR_DB_FIELD(PackedInt, Limit));
 };
 
-struct FindGuildNameResp {
-    std::int64_t FoundAmount = 0;
-
-    FENWYR_DATABASE_RECORD(FENWYR_DB_FIELD(Int64, FoundAmount));
-};
+using FindGuildNameResp = FoundAmountRecord;
 
 struct GuildsResp {
     DbList<GuildListEntry> List;
@@ -217,11 +198,7 @@ struct GuildsResp {
     FENWYR_DATABASE_RECORD(FENWYR_DB_FIELD(List, List));
 };
 
-struct GetGuildReq {
-    int GuildId = 0;
-
-    FENWYR_DATABASE_RECORD(FENWYR_DB_FIELD(PackedInt, GuildId));
-};
+using GetGuildReq = PackedGuildIdRecord;
 
 struct IncreaseGuildExpReq {
     int GuildId = 0;
@@ -237,11 +214,7 @@ struct AddGuildSkillReq {
     FENWYR_DATABASE_RECORD(FENWYR_DB_FIELD(Int32, GuildId) FENWYR_DB_FIELD(Int32, SkillId));
 };
 
-struct GetGuildGoldReq {
-    int GuildId = 0;
-
-    FENWYR_DATABASE_RECORD(FENWYR_DB_FIELD(Int32, GuildId));
-};
+using GetGuildGoldReq = GuildIdRecord;
 
 struct ChangeGuildGoldReq {
     int GuildId = 0;
@@ -256,19 +229,9 @@ struct GuildGoldResp {
     FENWYR_DATABASE_RECORD(FENWYR_DB_FIELD(Int32, GuildGold));
 };
 
-struct CreateGuildRequestReq {
-    int GuildId = 0;
-    DbText RequesterId;
+using CreateGuildRequestReq = GuildRequestRecord;
 
-    FENWYR_DATABASE_RECORD(FENWYR_DB_FIELD(PackedInt, GuildId) FENWYR_DB_FIELD(String, RequesterId));
-};
-
-struct DeleteGuildRequestReq {
-    int GuildId = 0;
-    DbText RequesterId;
-
-    FENWYR_DATABASE_RECORD(FENWYR_DB_FIELD(PackedInt, GuildId) FENWYR_DB_FIELD(String, RequesterId));
-};
+using DeleteGuildRequestReq = GuildRequestRecord;
 
 struct GetGuildRequestsReq {
     int GuildId = 0;
@@ -279,17 +242,9 @@ struct GetGuildRequestsReq {
                                FENWYR_DB_FIELD(PackedInt, Limit));
 };
 
-struct GetGuildRequestNotificationReq {
-    int GuildId = 0;
+using GetGuildRequestNotificationReq = PackedGuildIdRecord;
 
-    FENWYR_DATABASE_RECORD(FENWYR_DB_FIELD(PackedInt, GuildId));
-};
-
-struct GetGuildRequestNotificationResp {
-    int NotificationCount = 0;
-
-    FENWYR_DATABASE_RECORD(FENWYR_DB_FIELD(Int32, NotificationCount));
-};
+using GetGuildRequestNotificationResp = NotificationCountRecord;
 
 struct UpdateGuildMemberCountReq {
     int GuildId = 0;

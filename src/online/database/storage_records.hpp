@@ -1,6 +1,7 @@
 #pragma once
 
 #include "online/database/database_record_form.hpp"
+#include "online/database/shared_records.hpp"
 #include "records/buildings/building_save_data.hpp"
 #include "records/character/character_item.hpp"
 #include "records/social/mail.hpp"
@@ -50,46 +51,17 @@ struct MailListResp {
     FENWYR_DATABASE_RECORD(FENWYR_DB_FIELD(List, List));
 };
 
-struct UpdateReadMailStateReq {
-    DbText MailId;
-    DbText UserId;
+using UpdateReadMailStateReq = MailOfUserRecord;
 
-    FENWYR_DATABASE_RECORD(FENWYR_DB_FIELD(String, MailId) FENWYR_DB_FIELD(String, UserId));
-};
+using UpdateReadMailStateResp = MailStateRecord;
 
-struct UpdateReadMailStateResp {
-    UITextKeys Error = UITextKeys::NONE;
-    DbRecord<Mail> Mail;
+using UpdateClaimMailItemsStateReq = MailOfUserRecord;
 
-    FENWYR_DATABASE_RECORD(FENWYR_DB_FIELD(PackedKey, Error) FENWYR_DB_FIELD(Record, Mail));
-};
+using UpdateClaimMailItemsStateResp = MailStateRecord;
 
-struct UpdateClaimMailItemsStateReq {
-    DbText MailId;
-    DbText UserId;
+using UpdateDeleteMailStateReq = MailOfUserRecord;
 
-    FENWYR_DATABASE_RECORD(FENWYR_DB_FIELD(String, MailId) FENWYR_DB_FIELD(String, UserId));
-};
-
-struct UpdateClaimMailItemsStateResp {
-    UITextKeys Error = UITextKeys::NONE;
-    DbRecord<Mail> Mail;
-
-    FENWYR_DATABASE_RECORD(FENWYR_DB_FIELD(PackedKey, Error) FENWYR_DB_FIELD(Record, Mail));
-};
-
-struct UpdateDeleteMailStateReq {
-    DbText MailId;
-    DbText UserId;
-
-    FENWYR_DATABASE_RECORD(FENWYR_DB_FIELD(String, MailId) FENWYR_DB_FIELD(String, UserId));
-};
-
-struct UpdateDeleteMailStateResp {
-    UITextKeys Error = UITextKeys::NONE;
-
-    FENWYR_DATABASE_RECORD(FENWYR_DB_FIELD(PackedKey, Error));
-};
+using UpdateDeleteMailStateResp = ErrorRecord;
 
 struct SendMailReq {
     DbText ReceiverId;
@@ -98,18 +70,9 @@ struct SendMailReq {
     FENWYR_DATABASE_RECORD(FENWYR_DB_FIELD(String, ReceiverId) FENWYR_DB_FIELD(Record, Mail));
 };
 
-struct SendMailResp {
-    UITextKeys Error = UITextKeys::NONE;
+using SendMailResp = ErrorRecord;
 
-    FENWYR_DATABASE_RECORD(FENWYR_DB_FIELD(PackedKey, Error));
-};
-
-struct GetMailReq {
-    DbText MailId;
-    DbText UserId;
-
-    FENWYR_DATABASE_RECORD(FENWYR_DB_FIELD(String, MailId) FENWYR_DB_FIELD(String, UserId));
-};
+using GetMailReq = MailOfUserRecord;
 
 struct GetMailResp {
     DbRecord<Mail> Mail;
@@ -117,17 +80,9 @@ struct GetMailResp {
     FENWYR_DATABASE_RECORD(FENWYR_DB_FIELD(Record, Mail));
 };
 
-struct GetMailNotificationReq {
-    DbText UserId;
+using GetMailNotificationReq = UserIdRecord;
 
-    FENWYR_DATABASE_RECORD(FENWYR_DB_FIELD(String, UserId));
-};
-
-struct GetMailNotificationResp {
-    int NotificationCount = 0;
-
-    FENWYR_DATABASE_RECORD(FENWYR_DB_FIELD(Int32, NotificationCount));
-};
+using GetMailNotificationResp = NotificationCountRecord;
 
 struct CreateBuildingReq {
     DbText ChannelId;

@@ -4,6 +4,8 @@
 #include "engine/base/files.hpp"
 #include "engine/base/log.hpp"
 #include "engine/scene/node.hpp"
+#include "entities/character/character_views.hpp"
+#include "game/game_instance.hpp"
 #include "game/handlers/user_handlers.hpp"
 #include "gamedata/items/base_item.hpp"
 #include "gamedata/player_log.hpp"
@@ -178,6 +180,43 @@ void AuctionHouse::ReadAuctionHouseConfig() {
     }
 }
 
+// Stalls
+
+void AuctionHouse::CreatePrivateShop(const Vector3& spawnPosition, const std::string& shopName,
+                                     const std::string& userId) {
+    BaseGameNetworkManager* manager = Manager();
+    const GameInstance* game = GameInstance::Singleton();
+    if (!manager || !manager->IsServer() || !game || !game->privateShop) {
+        return;
+    }
+    RpcClosePrivateShop(userId);
+    Engine::NetworkIdentity* stall =
+        manager->Objects().Spawn(game->privateShop->HashAssetId(), spawnPosition, Math::kIdentity);
+    if (!stall) {
+        return;
+    }
+    if (auto* shop = stall->FindComponent<IPrivateShop>()) {
+        auctionHousePlayerId[userId] = stall->GetObjectId();
+        shop->Setup(shopName);
+    }
+}
+
+void AuctionHouse::RpcClosePrivateShop(const std::string& userId) {
+    const auto found = auctionHousePlayerId.find(userId);
+    const Engine::ObjectId objectId = found == auctionHousePlayerId.end() ? 0 : found->second;
+    if (found != auctionHousePlayerId.end()) {
+        auctionHousePlayerId.erase(found);
+    }
+    BaseGameNetworkManager* manager = Manager();
+    if (!manager || objectId == 0) {
+        return;
+    }
+    if (Engine::NetworkIdentity* stall = manager->Objects().Find(objectId);
+        stall && stall->FindComponent<IPrivateShop>()) {
+        stall->NetworkDestroy();
+    }
+}
+
 // The client's senders.
 
 void AuctionHouse::CreateAuction(const CreateAuctionMessage& request,
@@ -291,6 +330,17 @@ void AuctionHouse::ReturnItem(const RequestContext& context, IPlayerCharacterDat
         // Given back whatever the slot and weight limits say: it was the character's a moment ago.
         items.Add(item);
     }
+}
+
+Task<bool> AuctionHouse::PayDuring(RequestContext context, IPlayerCharacterData* character, int gold, std::string what,
+                                   std::function<Task<RestResult<NoContent>>()> call) {
+    character->SetGold(character->Gold() - gold);
+    const RestResult<NoContent> result = co_await call();
+    if (result.IsError()) {
+        ReturnGold(context, character, gold, what);
+        co_return false;
+    }
+    co_return true;
 }
 
 Task<> AuctionHouse::HandleCreateAuctionAtServer(RequestContext context, CreateAuctionMessage request,
@@ -408,14 +458,15 @@ Task<> AuctionHouse::HandleBidAtServer(RequestContext context, BidMessage reques
         respond.Error(Key(UITextKeys::UI_ERROR_NOT_ENOUGH_GOLD));
         co_return;
     }
-    character->SetGold(character->Gold() - request.price);
-    const RestResult<NoContent> bid = co_await AuctionRestClientForServer.Bid(
-        character->UserId(), character->CharacterName(), request.auctionId, request.price);
+    const std::string userId = character->UserId();
+    const std::string characterName = character->CharacterName();
+    const bool accepted = co_await PayDuring(context, character, request.price, "a bid", [&] {
+        return AuctionRestClientForServer.Bid(userId, characterName, request.auctionId, request.price);
+    });
     if (!self) {
         co_return;
     }
-    if (bid.IsError()) {
-        ReturnGold(context, character, request.price, "a bid");
+    if (!accepted) {
         respond.Error(Key(UITextKeys::UI_ERROR_INTERNAL_SERVER_ERROR));
         co_return;
     }
@@ -461,14 +512,15 @@ Task<> AuctionHouse::HandleBuyoutAtServer(RequestContext context, BuyoutMessage 
         co_return;
     }
     const int goldBefore = character->Gold();
-    character->SetGold(goldBefore - price);
-    const RestResult<NoContent> bought =
-        co_await AuctionRestClientForServer.Buyout(character->UserId(), character->CharacterName(), request.auctionId);
+    const std::string userId = character->UserId();
+    const std::string characterName = character->CharacterName();
+    const bool accepted = co_await PayDuring(context, character, price, "a buy-out", [&] {
+        return AuctionRestClientForServer.Buyout(userId, characterName, request.auctionId);
+    });
     if (!self) {
         co_return;
     }
-    if (bought.IsError()) {
-        ReturnGold(context, character, price, "a buy-out");
+    if (!accepted) {
         respond.Error(Key(UITextKeys::UI_ERROR_INTERNAL_SERVER_ERROR));
         co_return;
     }

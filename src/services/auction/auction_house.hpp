@@ -1,10 +1,12 @@
 #pragma once
 
+#include "engine/base/math.hpp"
 #include "engine/replication/messaging/request.hpp"
 #include "engine/scene/component.hpp"
 #include "services/auction/auction_rest_client.hpp"
 
 #include <functional>
+#include <map>
 #include <string>
 
 namespace Fenwyr {
@@ -34,6 +36,8 @@ public:
 
     AuctionRestClient AuctionRestClientForServer;
     AuctionRestClient AuctionRestClientForClient;
+    /// The stall of each user, by the stall's object id.
+    std::map<std::string, Engine::ObjectId> auctionHousePlayerId;
 
     /// The manager's part, made on first use.
     static AuctionHouse& Of(BaseGameNetworkManager& manager);
@@ -43,6 +47,12 @@ public:
     void RegisterMessages_AuctionHouse(BaseGameNetworkManager& manager);
     void OnStartServer_AuctionHouse(BaseGameNetworkManager& manager);
     void ReadAuctionHouseConfig();
+
+    /// Server: spawns the game's stall for a user, with the name that it shows. A user's second stall replaces the
+    /// first.
+    void CreatePrivateShop(const Vector3& spawnPosition, const std::string& shopName, const std::string& userId);
+    /// Server: takes the user's stall away, if it has one.
+    void RpcClosePrivateShop(const std::string& userId);
 
     // What a client sends. Each sends only while connected; otherwise nothing is sent and no answer comes.
 
@@ -72,6 +82,10 @@ private:
     bool StillPlays(const RequestContext& context, const IPlayerCharacterData* character) const;
     void ReturnGold(const RequestContext& context, IPlayerCharacterData* character, int gold, std::string_view what);
     void ReturnItem(const RequestContext& context, IPlayerCharacterData* character, const CharacterItem& item);
+    /// Sets `gold` aside while the moving call runs, so that the same gold cannot pay twice meanwhile, and gives it
+    /// back when the service refuses. Answers whether the service accepted.
+    Engine::Task<bool> PayDuring(RequestContext context, IPlayerCharacterData* character, int gold, std::string what,
+                                 std::function<Engine::Task<RestResult<NoContent>>()> call);
 };
 
 } // namespace Fenwyr::Auction

@@ -2,6 +2,7 @@
 
 #include "core/dev_ext_utils.hpp"
 #include "engine/base/type_registry.hpp"
+#include "game/game_instance.hpp"
 #include "net/base_game_network_manager.hpp"
 #include "services/auction/auction_house.hpp"
 
@@ -15,6 +16,12 @@ void InstallAuctionHouse() {
     });
     DevExtUtils::AddInstanceMethod<BaseGameNetworkManager>("OnStartServer", [](BaseGameNetworkManager& manager) {
         AuctionHouse::Of(manager).OnStartServer_AuctionHouse(manager);
+    });
+    // Every peer knows the stall, so that the server can spawn it for all.
+    DevExtUtils::AddInstanceMethod<BaseGameNetworkManager>("InitPrefabs", [](BaseGameNetworkManager& manager) {
+        if (const GameInstance* game = GameInstance::Singleton(); game && game->privateShop) {
+            manager.Templates().Register(*game->privateShop);
+        }
     });
 }
 

@@ -10,16 +10,21 @@ std::vector<T> VectorOf(const IList<T>& list) {
     return {list.begin(), list.end()};
 }
 
+/// A quest's values before its kills.
+constexpr auto VisitQuestValues = [](auto& quest, const auto& visit) {
+    visit("dataId", quest.dataId);
+    visit("randomTasksIndex", quest.randomTasksIndex);
+    visit("isComplete", quest.isComplete);
+    visit("completeTime", quest.completeTime);
+    visit("isTracking", quest.isTracking);
+};
+
 } // namespace
 
 Engine::Json DbJsonForm<CharacterQuest>::ToJson(const CharacterQuest& quest) {
     Engine::Json object = Engine::Json::Object();
     const DbJsonMembers::Writer write{object};
-    write("dataId", quest.dataId);
-    write("randomTasksIndex", quest.randomTasksIndex);
-    write("isComplete", quest.isComplete);
-    write("completeTime", quest.completeTime);
-    write("isTracking", quest.isTracking);
+    VisitQuestValues(quest, write);
     Engine::Json kills = Engine::Json::Object();
     for (const auto& [monster, count] : quest.killedMonsters) {
         kills.Set(std::to_string(monster), Engine::Json(count));
@@ -36,11 +41,7 @@ bool DbJsonForm<CharacterQuest>::FromJson(const Engine::Json& json, CharacterQue
     }
     bool isWhole = true;
     const DbJsonMembers::Reader read{json, isWhole};
-    read("dataId", quest.dataId);
-    read("randomTasksIndex", quest.randomTasksIndex);
-    read("isComplete", quest.isComplete);
-    read("completeTime", quest.completeTime);
-    read("isTracking", quest.isTracking);
+    VisitQuestValues(quest, read);
     read("completedTasks", quest.completedTasks);
     if (const Engine::Json* kills = json.Find("killedMonsters"); kills && kills->IsObject()) {
         for (const Engine::JsonMember& kill : kills->Members()) {

@@ -237,6 +237,21 @@ inline constexpr auto VisitGuildListEntry = [](auto& entry, const auto& visit) {
     visit("MaxMembers", entry.MaxMembers);
 };
 
+/// A guild's own values, between its members and its roles.
+inline constexpr auto VisitGuildValues = [](auto& guild, const auto& visit) {
+    visit("guildName", guild.guildName);
+    visit("level", guild.level);
+    visit("exp", guild.exp);
+    visit("skillPoint", guild.skillPoint);
+    visit("guildMessage", guild.guildMessage);
+    visit("guildMessage2", guild.guildMessage2);
+    visit("gold", guild.gold);
+    visit("score", guild.score);
+    visit("options", guild.options);
+    visit("autoAcceptRequests", guild.autoAcceptRequests);
+    visit("rank", guild.rank);
+};
+
 } // namespace DbJsonMembers
 
 template <>
@@ -280,18 +295,7 @@ struct DbJsonForm<GuildData> {
         Engine::Json object = Engine::Json::Object({{"id", Engine::Json(guild.id)},
                                                     {"leaderId", Engine::Json(guild.leaderId)},
                                                     {"members", std::move(members)}});
-        const DbJsonMembers::Writer write{object};
-        write("guildName", guild.guildName);
-        write("level", guild.level);
-        write("exp", guild.exp);
-        write("skillPoint", guild.skillPoint);
-        write("guildMessage", guild.guildMessage);
-        write("guildMessage2", guild.guildMessage2);
-        write("gold", guild.gold);
-        write("score", guild.score);
-        write("options", guild.options);
-        write("autoAcceptRequests", guild.autoAcceptRequests);
-        write("rank", guild.rank);
+        DbJsonMembers::VisitGuildValues(guild, DbJsonMembers::Writer{object});
         object.Set("roles", std::move(roles));
         object.Set("memberRoles", std::move(memberRoles));
         object.Set("skillLevels", std::move(skillLevels));
@@ -317,17 +321,7 @@ struct DbJsonForm<GuildData> {
             guild = GuildData(id, "", "", std::move(roles));
             guild.RemoveMember("");
         }
-        read("guildName", guild.guildName);
-        read("level", guild.level);
-        read("exp", guild.exp);
-        read("skillPoint", guild.skillPoint);
-        read("guildMessage", guild.guildMessage);
-        read("guildMessage2", guild.guildMessage2);
-        read("gold", guild.gold);
-        read("score", guild.score);
-        read("options", guild.options);
-        read("autoAcceptRequests", guild.autoAcceptRequests);
-        read("rank", guild.rank);
+        DbJsonMembers::VisitGuildValues(guild, read);
         const Engine::Json& memberRoles = json["memberRoles"];
         if (const Engine::Json* members = json.Find("members"); members && members->IsObject()) {
             for (const Engine::JsonMember& member : members->Members()) {

@@ -44,6 +44,10 @@ void TakeNonEmpty(const std::optional<std::string>& value, std::string& setting)
 
 } // namespace
 
+std::function<GuildWarPart::Clock::time_point()> GuildWarPart::Now = [] {
+    return Clock::time_point(std::chrono::milliseconds(Engine::Clock::UnixMilliseconds()));
+};
+
 GuildWarPart& GuildWarPart::Of(BaseGameNetworkManager& manager) {
     if (GuildWarPart* part = manager.GetNode().FindComponent<GuildWarPart>()) {
         return *part;
@@ -320,7 +324,9 @@ void GuildWarPart::GiveGuildBattleRewardTo(int winnerGuildId) {
     }
     IServerMailHandlers* mails = manager->ServerMailHandlers;
     if (!mails) {
-        Error(kLogTag, "There is no mail service on this server, so the guild war's rewards are not sent");
+        // A host has none: its players are paid by the siege's quest instead.
+        Engine::Log::Warning(kLogTag,
+                             "There is no mail service on this server, so the guild war's rewards are not sent");
         return;
     }
     for (IPlayerCharacterData* player : manager->ServerUserHandlers->GetPlayerCharacters()) {

@@ -51,8 +51,8 @@ public:
     GuildWarRestClient GuildWarRestClientForClient;
     GuildWarRestClient GuildWarRestClientForServer;
 
-    /// "Now" on the server's clock; tests may turn it.
-    static inline std::function<Clock::time_point()> Now = [] { return Clock::now(); };
+    /// "Now" on the engine's wall clock, which a test may simulate, or turn here.
+    static std::function<Clock::time_point()> Now;
 
     static GuildWarPart& Of(BaseGameNetworkManager& manager);
     /// The part of the running manager, or null.

@@ -1,5 +1,6 @@
 #include "services/guild_war/guild_war_map_info.hpp"
 
+#include "engine/base/clock.hpp"
 #include "engine/base/fields.hpp"
 #include "entities/monster/base_monster_character_entity.hpp"
 #include "entities/player/base_player_character_entity.hpp"
@@ -74,10 +75,8 @@ void GuildWarMapInfo::PrepareRelatesData() {
 }
 
 bool GuildWarMapInfo::IsOn() const {
-    const std::time_t now = GuildWarPart::Clock::to_time_t(GuildWarPart::Now());
-    std::tm local{};
-    localtime_r(&now, &local);
-    return IsOnAt(local.tm_wday, local.tm_hour);
+    const Engine::DateTime local = Engine::Clock::ToLocal(GuildWarPart::Clock::to_time_t(GuildWarPart::Now()));
+    return IsOnAt(local.weekday, local.hour);
 }
 
 bool GuildWarMapInfo::IsOnAt(int weekday, int hour) const {

@@ -65,7 +65,9 @@ Task<GuildWarResult<Posted>> GuildWarRestClient::CreateOccupy(std::string mapNam
                                  {"guildOptions", guildOptions},
                                  {"attackerWin", attackerWin}})
                        .Dump();
-    request.headers.push_back({.name = "x-api-key", .value = appSecret});
+    if (!appSecret.empty()) {
+        request.headers.push_back({.name = "x-api-key", .value = appSecret});
+    }
     const HttpResult http = co_await Engine::Http::Send(request);
     GuildWarResult<Posted> result = Outcome<Posted>(http);
     if (!http.IsError()) {

@@ -1,6 +1,7 @@
 #include "ui/framework/module.hpp"
 
 #include "core/dev_ext_utils.hpp"
+#include "core/text/language_manager.hpp"
 #include "engine/base/type_registry.hpp"
 #include "engine/widgets/graphics/label.hpp"
 #include "game/game_instance.hpp"
@@ -54,6 +55,8 @@ void InstallUiFramework() {
     RegisterType<InputField001>("InputField001");
     RegisterType<Scrollbar001>("Scrollbar001");
     RegisterType<Toggle001>("Toggle001");
+
+    LanguageManager::OnLanguageChangedEvent.Add(&RefreshOpenViews);
 
     DevExtUtils::AddInstanceMethod<GameInstance>(
         "Awake", [](GameInstance& game) { game.GetNode().GetOrAddComponent<EventSystemManager>(); });

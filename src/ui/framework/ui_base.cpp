@@ -106,6 +106,11 @@ void UIBase::CallHideEvents() {
     DevExtUtils::InvokeInstanceDevExtMethods(*this, "Hide");
 }
 
+void UIBase::RefreshTexts() {
+    UpdateText();
+    OnLanguageChanged();
+}
+
 void UIBase::UpdateText() const {
     for (const auto& [name, label] : titles) {
         if (const std::optional<std::string_view> key = StockTitleKey(name)) {

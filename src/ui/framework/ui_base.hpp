@@ -47,6 +47,8 @@ public:
     void Hide() override;
     void SetVisible(bool isVisible);
     void Toggle();
+    /// Writes the titles, and whatever else the view shows in words, in the current language.
+    void RefreshTexts();
 
 protected:
     /// Applies `hideOnAwake`, unless the view has been shown or hidden before. An override calls it first.
@@ -54,6 +56,8 @@ protected:
     /// These run after the listeners.
     virtual void OnShow() {}
     virtual void OnHide() {}
+    /// After the titles, when the language has changed while the view was open.
+    virtual void OnLanguageChanged() {}
 
 private:
     void CallShowEvents();

@@ -96,7 +96,9 @@ void UIBonusList::ShowItem(const CharacterItem& item) const {
     const IEquipmentItem* equipment = IsEmptySlot(item) ? nullptr : item.GetEquipmentItem();
     if (const ItemRandomByWeightTable* bonuses = equipment ? equipment->RandomBonus() : nullptr) {
         for (const ItemRandomByWeight& bonus : bonuses->CacheRandomItems()) {
-            rows.Add({.text = bonus.item->Title()});
+            if (bonus.item) {
+                rows.Add({.text = bonus.item->Title()});
+            }
         }
     }
 }

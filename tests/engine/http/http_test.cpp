@@ -3,6 +3,7 @@
 #include "engine/http/http.hpp"
 #include "engine/http/module.hpp"
 #include "engine/http/url.hpp"
+#include "engine/scene/frame.hpp"
 #include "standins/web_stand_in.hpp"
 #include "support/frames.hpp"
 
@@ -122,6 +123,17 @@ TEST_F(Web, RequestsBeyondALimitWaitTheirTurn) {
     web.Release();
     EXPECT_THAT(Finish(WhenAll(tasks)), testing::Each(testing::Field(&HttpResult::status, 200)));
     EXPECT_EQ(web.PeakConcurrency(), 3);
+}
+
+TEST_F(Web, ShutdownDropsTheOpenTransfers) {
+    web.Hold();
+    const Task<HttpResult> held = Http::Get(web.Url("/gold"));
+    StepUntil([&] { return web.Requests().size() == 1; });
+    EXPECT_EQ(Http::PendingCount(), 1);
+    Frame::Shutdown();
+    EXPECT_EQ(Http::PendingCount(), 0);
+    EXPECT_FALSE(held.IsRunning());
+    web.Release();
 }
 
 TEST_F(Web, APictureReportsProgressAndIsDecoded) {

@@ -1,4 +1,5 @@
 #include "admin/bot_instance.hpp"
+#include "characters/character_transfer.hpp"
 #include "engine/assets/content.hpp"
 #include "engine/base/log.hpp"
 #include "engine/platform/application.hpp"
@@ -13,7 +14,9 @@
 #include "online/ui/ui_mmo_login.hpp"
 #include "records/character/player_character_data.hpp"
 #include "standins/game/central_stand_in.hpp"
+#include "standins/game/map_server.hpp"
 #include "support/game/starter_game.hpp"
+#include "support/secret_search.hpp"
 #include "support/widget_screen.hpp"
 #include "ui/guides/ui_auto_play.hpp"
 #include "ui/hud/ui_dead.hpp"
@@ -50,6 +53,7 @@ BotInstance& StartTestPlayer() {
 }
 
 TEST(TestPlayer, LogsInFromItsArgumentsWithoutWritingThePasswordDown) {
+    SecretSearch secrets;
     std::vector<std::string> logged;
     const Engine::Log::Listener listener([&](const Engine::Log::Entry& entry) { logged.push_back(entry.message); });
     CentralStandIn central;
@@ -85,9 +89,11 @@ TEST(TestPlayer, LogsInFromItsArgumentsWithoutWritingThePasswordDown) {
 
     EXPECT_TRUE(std::ranges::count(logged, std::string("Bot Username: Robo")));
     EXPECT_TRUE(std::ranges::count(logged, std::string("Robo oyuna giriş yapılıyor!")));
-    for (const std::string& line : logged) {
-        EXPECT_EQ(line.find("Secret"), std::string::npos) << line;
+    secrets.Add(kPassword);
+    for (const std::string& secret : central.Secrets()) {
+        secrets.Add(secret);
     }
+    secrets.Check();
 }
 
 // Ashore its character fights, falls, and is got up where it fell; the fight is switched on once only.
@@ -112,6 +118,65 @@ TEST(TestPlayer, FightsAndGetsUpWhereItFell) {
     // The next check comes within a minute, and waits 10 s more before it gets the character up.
     WaitUntil([&] { return !hero.IsDead(); }, 75);
     EXPECT_FALSE(hero.autoAttack);
+}
+
+// The same online: it logs in through central, plays its stored character on a map server, falls there and gets up.
+TEST(TestPlayer, OnlineFightsFallsAndGetsUpWithoutWritingThePasswordDown) {
+    MapServer map;
+    SecretSearch secrets;
+    CentralStandIn central;
+    CentralStandIn::Account& account = central.AddAccount("Robo", kPassword);
+    StartGame({.isOnline = true});
+    WaitUntil([] { return FindWidget("ServerList/Connect") != nullptr; });
+    auto character = std::make_shared<PlayerCharacterData>();
+    CloneTo(NewDeckhand("Warrior", "Robo"), *character);
+    character->SetId("robo-1");
+    account.characters.push_back(character);
+    const std::string mapName = "Wrackweed Shoals";
+    ASSERT_NE(GameInstance::MapInfos.ValueOr(mapName), nullptr);
+    central.mapName = mapName;
+    central.mapPort = map.Serve(mapName);
+
+    MmoNetworkSetting& setting = *MMOClientInstance::Singleton()->NetworkSettings().front();
+    setting.networkPort = central.Port();
+    BotInstance& bot = StartTestPlayer();
+    bot.mmoNetworkSetting = &setting;
+    bot.uIMmoLogin = &Part<UIMmoLogin>("Login");
+    bot.uIMmoChannelList = &Part<UIMmoChannelList>("Channels");
+    bot.uIMmoCharacterList = &Part<UIMmoCharacterList>("Characters");
+    bot.startButton = &Part<Engine::Button>("LogIn", "Login");
+    bot.selectChannelButton = &Part<Engine::Button>("Enter", "Channels");
+    // The token is central's to issue: the map server hears of it once the login has gone through.
+    WaitUntil([&] { return !account.accessToken.empty(); }, 30);
+    map.Expect({account.userId, account.accessToken, "robo-1"}, *character);
+    WaitUntil([] { return GameInstance::PlayingCharacterEntity() != nullptr; }, 30);
+    BasePlayerCharacterEntity& hero = *GameInstance::PlayingCharacterEntity();
+    Engine::Node& autoPlay = Engine::Instantiate(*Engine::Content::Find<Engine::Node>("screens/guides/auto_play"),
+                                                 {.parent = FindWidget("Gameplay")});
+    autoPlay.SetActive(true);
+
+    // The play loop begins 27 s after the start, and fights 16 s after that.
+    WaitUntil([&] { return hero.autoAttack; }, 60);
+    EXPECT_TRUE(bot.chatHandler && bot.uiDead);
+    SavePicture("test_player_online");
+
+    map.peer.Do([] {
+        BasePlayerCharacterEntity& fallen = *Engine::Scenes::FindAll<BasePlayerCharacterEntity>().at(0);
+        fallen.autoAttack = false;
+        fallen.SetCurrentHp(0);
+        fallen.Killed(EntityInfo::Empty);
+    });
+    WaitUntil([&] { return hero.IsDead(); }, 5);
+    WaitUntil([&] { return FindWidget("Dead/Panel/Buttons/Here") != nullptr; }, 5);
+    // The next check comes within a minute, and waits 10 s more before it gets the character up.
+    WaitUntil([&] { return !hero.IsDead(); }, 75);
+    EXPECT_TRUE(map.peer.Holds([] { return !Engine::Scenes::FindAll<BasePlayerCharacterEntity>().at(0)->IsDead(); }));
+
+    secrets.Add(kPassword);
+    for (const std::string& secret : central.Secrets()) {
+        secrets.Add(secret);
+    }
+    secrets.Check();
 }
 
 } // namespace

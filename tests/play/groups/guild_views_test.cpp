@@ -33,8 +33,9 @@ protected:
 };
 
 TEST_F(GuildViews, ARoleIsCheckedCappedAndSent) {
-    ShowScreen(R"({"template": "screens/groups/guild_role_setting"})");
-    auto& setting = *Scenes::FindAll<UIGuildRoleSetting>(Inactive::Include).front();
+    // The guild window of the gameplay screen holds one too.
+    auto& setting = *ShowScreen(R"({"template": "screens/groups/guild_role_setting"})")
+                         .FindInChildren<UIGuildRoleSetting>(Inactive::Include);
     setting.Show(2, Role(2));
     PassTime(0.1f);
     SavePicture("guild_role_setting");

@@ -1,7 +1,9 @@
+#include "engine/assets/content.hpp"
 #include "engine/base/files.hpp"
 #include "engine/http/http.hpp"
 #include "game/handlers/user_handlers.hpp"
 #include "gamedata/player_log.hpp"
+#include "net/client/client_generic_actions.hpp"
 #include "net/host/lan_rpg_network_manager.hpp"
 #include "records/character/player_character_data.hpp"
 #include "records/extensions/inventory_extensions.hpp"
@@ -11,6 +13,7 @@
 #include "support/game/proving_ground.hpp"
 #include "support/logged_errors.hpp"
 #include "support/temporary_folder.hpp"
+#include "ui/guides/world_displays.hpp"
 
 #include <gtest/gtest.h>
 
@@ -259,6 +262,20 @@ TEST_F(AuctionHouseTest, TheClientGetsItsAddressAndTokenThroughTheServer) {
     EXPECT_TRUE(Finish(AuctionRestClient{.apiUrl = web.Url()}.GetAuctionList(20, 1)).IsError());
     EXPECT_FALSE(Finish(AuctionRestClient{.apiUrl = web.Url()}.GetDurationOptions()).IsError());
     EXPECT_FALSE(web.Requests().back().Header("Authorization").has_value());
+
+    // A refusal is shown to the player and leaves the address and token as they were.
+    const AuctionRestClient before = house->AuctionRestClientForClient;
+    std::vector<UITextKeys> shown;
+    ClientGenericActions::onClientReceiveGameMessage.Add(house, [&](UITextKeys key) { shown.push_back(key); });
+    web.SetFault(WebFault::Refuse, "/internal/access-token");
+    ExpectedErrors logged("Error occuring when retrieving client connection data from server");
+    const Engine::Response<ResponseClientConfigMessage> refused = Finish(house->GetAuctionClientConfig());
+    EXPECT_EQ(refused.code, AckResponseCode::Error);
+    EXPECT_TRUE(refused.record.serviceUrl.empty());
+    EXPECT_EQ(shown, std::vector{UITextKeys::UI_ERROR_INTERNAL_SERVER_ERROR});
+    EXPECT_EQ(house->AuctionRestClientForClient.apiUrl, before.apiUrl);
+    EXPECT_EQ(house->AuctionRestClientForClient.secretKey, before.secretKey);
+    EXPECT_EQ(logged.Messages().size(), 1u);
 }
 
 TEST(AuctionHouseSettings, TheFileAndThenTheEnvironmentOverrideTheDefaults) {
@@ -315,6 +332,43 @@ TEST_F(AuctionHouseTest, AnUntrustedCertificateIsANetworkErrorAndMovesNothing) {
     EXPECT_EQ(Create({.indexOfItem = 0, .amount = 5, .durationOption = 0}), UITextKeys::UI_ERROR_CONTENT_NOT_AVAILABLE);
     EXPECT_EQ(Pebbles(Seller()), 10);
     EXPECT_EQ(secure.CountRequests("/duration-options"), 0);
+}
+
+TEST(AuctionStalls, EachUserHasOneStallThatShowsItsNameAndCanBeClosed) {
+    Engine::Content::AddFile("templates/stall.json",
+                             R"({"name": "Stall", "components": {"NetworkIdentity": {}, "PrivateShop": {}}})");
+    StartProvingGround(R"({"privateShop": "templates/stall"})");
+    PlayAlone();
+    AuctionHouse& house = AuctionHouse::Of(Network());
+    const auto stalls = [] {
+        std::vector<const PrivateShop*> found;
+        for (const Engine::NetworkIdentity* object : Network().Objects().Spawned()) {
+            if (const auto* stall = object->FindComponent<PrivateShop>()) {
+                found.push_back(stall);
+            }
+        }
+        return found;
+    };
+
+    house.CreatePrivateShop({1, 0, 2}, "Sella's wares", "seller");
+    house.CreatePrivateShop({3, 0, 2}, "Bidda's wares", "bidder");
+    StepFrames(1);
+    ASSERT_EQ(stalls().size(), 2u);
+    EXPECT_EQ(stalls()[0]->GetSellerName(), "Sella's wares");
+    EXPECT_EQ(house.auctionHousePlayerId.size(), 2u);
+
+    // A second stall of one user takes the place of the first.
+    house.CreatePrivateShop({5, 0, 2}, "Sella's new wares", "seller");
+    StepFrames(1);
+    ASSERT_EQ(stalls().size(), 2u);
+    EXPECT_EQ(stalls()[1]->GetSellerName(), "Sella's new wares");
+
+    house.RpcClosePrivateShop("seller");
+    house.RpcClosePrivateShop("nobody");
+    StepFrames(1);
+    ASSERT_EQ(stalls().size(), 1u);
+    EXPECT_EQ(stalls()[0]->GetSellerName(), "Bidda's wares");
+    EXPECT_FALSE(house.auctionHousePlayerId.contains("seller"));
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "services/guild_war/guild_war_map_info.hpp"
 #include "services/guild_war/guild_war_monster.hpp"
 #include "standins/auction_stand_in.hpp"
+#include "support/frames.hpp"
 #include "support/game/proving_ground.hpp"
 
 #include <gtest/gtest.h>
@@ -57,10 +58,9 @@ protected:
         Network().ServerMailHandlers = mail;
         siege = Engine::Content::Find<GuildWarMapInfo>("Siege");
     }
-    void TearDown() override {
-        GuildWarPart::Now = [] { return GuildWarPart::Clock::now(); };
-    }
+    void TearDown() override { GuildWarPart::Now = engineNow; }
 
+    std::function<GuildWarPart::Clock::time_point()> engineNow = GuildWarPart::Now;
     GuildWarPart::Clock::time_point now = GuildWarPart::Clock::now();
     std::unique_ptr<WebStandIn> web;
     std::unique_ptr<GuildWarStandIn> service;
@@ -83,6 +83,30 @@ TEST(GuildWarSchedule, IsOnFromTheStartHourUntilBeforeTheEndHour) {
     }
     EXPECT_EQ(FormatWinMessage("{0} can defend the castle and win this round.", "Oarsmen"),
               "Oarsmen can defend the castle and win this round.");
+}
+
+TEST(GuildWarRestClient, JoinsOneSlashAndSendsTheKeyOnlyWithTheReportAndOnlyWhenSet) {
+    StartProvingGround();
+    WebStandIn web;
+    GuildWarStandIn service(web);
+    GuildWarRestClient client{.apiUrl = web.Url() + "/", .appSecret = "secret"};
+    EXPECT_FALSE(Finish(client.GetOccupy("Siege")).IsError());
+    EXPECT_FALSE(Finish(client.GetOccupyHistoryList(3, "Siege", 5, 2)).IsError());
+    (void)Finish(client.CreateOccupy("Siege", 3, "Oarsmen", "{}", true));
+    client.appSecret.clear();
+    (void)Finish(client.CreateOccupy("Siege", 3, "Oarsmen", "{}", false));
+    const std::vector<WebRequest>& sent = web.Requests();
+    ASSERT_EQ(sent.size(), 4u);
+    EXPECT_EQ(sent[0].target, "/Siege");
+    EXPECT_EQ(sent[1].target, "/occupy-history/3/Siege?limit=5&page=2");
+    for (const WebRequest& read : {sent[0], sent[1]}) {
+        EXPECT_FALSE(read.Header("x-api-key").has_value()) << read.target;
+    }
+    EXPECT_EQ(sent[2].Header("x-api-key"), "secret");
+    EXPECT_EQ(sent[2].Header("Content-Type"), "application/json");
+    EXPECT_EQ(sent[2].body,
+              R"({"mapName":"Siege","guildId":3,"guildName":"Oarsmen","guildOptions":"{}","attackerWin":true})");
+    EXPECT_FALSE(sent[3].Header("x-api-key").has_value());
 }
 
 TEST(GuildWarMonsters, NameTheGuildOfAPlayerOrOfTheSummoningPlayer) {

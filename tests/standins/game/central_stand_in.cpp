@@ -75,6 +75,7 @@ CentralStandIn::CentralStandIn() {
             return;
         }
         account->accessToken = DataManager().GenerateAccessToken(account->userId);
+        _issuedTokens.push_back(account->accessToken);
         account->connection = context.connectionId;
         result.Success({UITextKeys::NONE, account->userId, account->accessToken, 0});
     });
@@ -169,6 +170,14 @@ const CentralStandIn::Account* CentralStandIn::FindAccount(std::string_view user
         }
     }
     return nullptr;
+}
+
+std::vector<std::string> CentralStandIn::Secrets() const {
+    std::vector<std::string> secrets = _issuedTokens;
+    for (const auto& account : _accounts) {
+        secrets.push_back(account->password);
+    }
+    return secrets;
 }
 
 CentralStandIn::Account& CentralStandIn::AddAccount(const std::string& username, const std::string& password) {

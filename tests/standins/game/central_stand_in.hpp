@@ -61,6 +61,8 @@ public:
     /// Whether the user id and token are those it issued, and the character is that user's.
     bool Admits(const MapEntryCredentials& credentials) const;
     bool IsConnected() const { return !_server.ConnectionIds().empty(); }
+    /// Every password that it keeps and every token that it has issued.
+    std::vector<std::string> Secrets() const;
 
 private:
     template <typename Record>
@@ -69,12 +71,14 @@ private:
 
     Engine::ServerTransportHandler _server;
     std::vector<std::unique_ptr<Account>> _accounts;
+    std::vector<std::string> _issuedTokens;
     Engine::ListenerId _pump{};
     int _nextUserNumber = 1;
 };
 
-/// A map server on a free loopback port: it admits a client whose user id, token and character the central stand-in
-/// issued, and can send it on to another map server.
+/// The entry protocol of a map server on a free loopback port, in the test's own process: it admits a client whose
+/// user id, token and character the central stand-in issued, answers the social requests from scripts, and can send
+/// the client on to another map server. It plays no map, so nothing is spawned; `MapServer` plays one.
 class MapStandIn {
 public:
     /// Each admitted or refused entry, as it was presented.

@@ -40,10 +40,13 @@ ServerFault FaultOf(const std::map<DatabaseRequestTypes, ServerFault>& faults, D
 template <typename Request, typename Answer>
 Answer DatabaseStandIn::Serve(DatabaseRequestTypes code, const Request& request) {
     Answer answer{};
-    if constexpr (std::is_same_v<Request, ChangeCashReq>) {
-        answer.Cash = cash[request.UserId.value_or("")] += request.ChangeAmount;
-    } else if constexpr (std::is_same_v<Request, GetCashReq>) {
-        answer.Cash = cash[request.UserId.value_or("")];
+    // Requests of one shape share a type, so the answer tells cash from gold and the shape a change from a read.
+    if constexpr (std::is_same_v<Answer, CashResp>) {
+        int& held = cash[request.UserId.value_or("")];
+        if constexpr (requires { request.ChangeAmount; }) {
+            held += request.ChangeAmount;
+        }
+        answer.Cash = held;
     } else if constexpr (std::is_same_v<Request, PlayerLogReq>) {
         playerLogs.push_back(request);
     } else if constexpr (std::is_same_v<Request, LeaderBoardCurrencyReq>) {

@@ -67,5 +67,33 @@ TEST_F(Languages, ASwitchRewritesFixedTextsAndRefreshesVisibleEntries) {
     EXPECT_TRUE(ShowsText("Bag") && ShowsText("Password"));
 }
 
+// Whoever changes the language, open views write their titles and entries anew, and an entry that was closed then
+// catches up when it opens.
+TEST_F(Languages, AnyChangeRefreshesOpenViewsAndClosedEntriesOnOpening) {
+    Show(R"({"children": [
+                {"name": "Panel", "components": {"UIBase": {"titles": {"uiCancelTitle": "Cancel"}}},
+                 "children": [{"name": "Cancel", "components": {"Label": {}}}]},
+                {"name": "Shown", "components": {"WordEntry": {}}},
+                {"name": "Closed", "components": {"WordEntry": {}}}]})");
+    EXPECT_TRUE(ShowsText("Cancel"));
+    for (const char* name : {"Shown", "Closed"}) {
+        Get<WordEntry>(name).SetData(name);
+    }
+    NodeNamed("Closed").Deactivate();
+    LanguageManager::ChangeLanguage("TR");
+    StepFrames(1);
+    EXPECT_TRUE(ShowsText("İptal"));
+    EXPECT_EQ(Get<WordEntry>("Shown").refreshCount, 2);
+    EXPECT_EQ(Get<WordEntry>("Closed").refreshCount, 1);
+    NodeNamed("Closed").Activate();
+    EXPECT_EQ(Get<WordEntry>("Closed").refreshCount, 2);
+    // Opening it again in the same language costs nothing more.
+    NodeNamed("Closed").Deactivate();
+    NodeNamed("Closed").Activate();
+    EXPECT_EQ(Get<WordEntry>("Closed").refreshCount, 2);
+    LanguageManager::ChangeLanguage("TR");
+    EXPECT_EQ(Get<WordEntry>("Shown").refreshCount, 2);
+}
+
 } // namespace
 } // namespace Fenwyr::Testing

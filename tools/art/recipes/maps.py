@@ -199,7 +199,8 @@ def drykeel():
     # Goods still come up from the old harbour floor by the cargo lift beside the jetty; its platform is solid.
     footprint(47, 5, 0, (1.6, 1.6), p.WOOD, 0.9)
     lift = scenery.add("Cargo Lift", "cargo_lift", (47, 0, 5), 0,
-                       components={"Animator": {"controller": "Cargo Lift"}, "NavMeshModifier": {"ignoreFromBuild": True}})
+                       components={"Animator": {"controller": "Cargo Lift"}, "ServerClockAnimation": {},
+                                   "NavMeshModifier": {"ignoreFromBuild": True}})
     lift["overrides"] = {"Platform": {"components": {"BoxCollider": {"center": [0, 0.12, 0], "size": [3, 0.26, 3]}}}}
     # The lookout, with its ladder on the side that faces the square's road.
     footprint(32, 14, 0, (2.1, 2.1), p.WOOD, 0.9)

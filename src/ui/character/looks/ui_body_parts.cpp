@@ -24,6 +24,31 @@ void RebuildEquipment(BaseCharacterModel* model) {
     }
 }
 
+/// Lists one option view for each option, each told where its manager keeps it, and gives the first of them.
+template <typename TUI, typename TManager, typename TComponent, typename TOptions, typename THashedId>
+TUI* ListOptions(UIList& list, UISelectionManager<typename TUI::DataType, TUI>& selection, TManager& manager,
+                 TComponent& component, const TOptions& options, THashedId hashedIdOf) {
+    selection.DeselectSelectedUI();
+    selection.Clear();
+    list.HideAll();
+    TUI* first = nullptr;
+    list.Generate(options, [&](int index, const auto& option, Node* entry) {
+        auto* ui = entry ? entry->FindComponent<TUI>() : nullptr;
+        if (!ui) {
+            return;
+        }
+        ui->Manager = &manager;
+        ui->Component = &component;
+        ui->HashedSettingId = hashedIdOf(option);
+        ui->Index = index;
+        ui->SetData(option);
+        ui->Show();
+        selection.Add(ui);
+        first = first ? first : ui;
+    });
+    return first;
+}
+
 } // namespace
 
 template <typename TOption, typename TManager, typename TComponent>
@@ -132,26 +157,9 @@ void UIBodyPartManager::SetupModelList() {
     }
     UI::SetActive(uiModelRoot.Get(), true);
     UIBodyPartModelListSelectionManager& manager = ModelSelectionManager();
-    manager.DeselectSelectedUI();
-    manager.Clear();
-    UIList& list = ModelList();
-    list.HideAll();
-    UIBodyPartModelOption* first = nullptr;
-    list.Generate(bodyPart->options, [&](int index, const auto& option, Node* entry) {
-        auto* ui = entry ? entry->FindComponent<UIBodyPartModelOption>() : nullptr;
-        if (!ui) {
-            return;
-        }
-        ui->Manager = this;
-        ui->Component = bodyPart;
-        ui->HashedSettingId = bodyPart->GetHashedModelSettingId();
-        ui->Index = index;
-        ui->SetData(option);
-        ui->Show();
-        manager.Add(ui);
-        first = first ? first : ui;
-    });
-    if (first) {
+    const int hashedId = bodyPart->GetHashedModelSettingId();
+    if (UIBodyPartModelOption* first = ListOptions<UIBodyPartModelOption>(
+            ModelList(), manager, *this, *bodyPart, bodyPart->options, [hashedId](const auto&) { return hashedId; })) {
         manager.Select(first);
     }
     SetupColorList();
@@ -167,26 +175,9 @@ void UIBodyPartManager::SetupColorList() {
     }
     UI::SetActive(uiColorRoot.Get(), true);
     UIBodyPartColorListSelectionManager& manager = ColorSelectionManager();
-    manager.DeselectSelectedUI();
-    manager.Clear();
-    UIList& list = ColorList();
-    list.HideAll();
-    UIBodyPartColorOption* first = nullptr;
-    list.Generate(colors, [&](int index, const auto& option, Node* entry) {
-        auto* ui = entry ? entry->FindComponent<UIBodyPartColorOption>() : nullptr;
-        if (!ui) {
-            return;
-        }
-        ui->Manager = this;
-        ui->Component = bodyPart;
-        ui->HashedSettingId = bodyPart->GetHashedColorSettingId();
-        ui->Index = index;
-        ui->SetData(option);
-        ui->Show();
-        manager.Add(ui);
-        first = first ? first : ui;
-    });
-    if (first) {
+    const int hashedId = bodyPart->GetHashedColorSettingId();
+    if (UIBodyPartColorOption* first = ListOptions<UIBodyPartColorOption>(
+            ColorList(), manager, *this, *bodyPart, colors, [hashedId](const auto&) { return hashedId; })) {
         manager.Select(first);
         OnSelectColorUI(*first);
     }
@@ -272,26 +263,9 @@ void UIBlendshapeManager::SetupBlendshapeList() {
     }
     UI::SetActive(uiRoot.Get(), true);
     UIBlendshapeListSelectionManager& manager = CacheSelectionManager();
-    manager.DeselectSelectedUI();
-    manager.Clear();
-    UIList& list = CacheList();
-    list.HideAll();
-    UIBlendshapeOption* first = nullptr;
-    list.Generate(blendshapes->options, [&](int index, const auto& option, Node* entry) {
-        auto* ui = entry ? entry->FindComponent<UIBlendshapeOption>() : nullptr;
-        if (!ui) {
-            return;
-        }
-        ui->Manager = this;
-        ui->Component = blendshapes;
-        ui->HashedSettingId = blendshapes->GetHashedSettingId(option);
-        ui->Index = index;
-        ui->SetData(option);
-        ui->Show();
-        manager.Add(ui);
-        first = first ? first : ui;
-    });
-    if (first) {
+    if (UIBlendshapeOption* first = ListOptions<UIBlendshapeOption>(
+            CacheList(), manager, *this, *blendshapes, blendshapes->options,
+            [blendshapes](const auto& option) { return blendshapes->GetHashedSettingId(option); })) {
         manager.Select(first);
     }
 }

@@ -7,16 +7,19 @@
 
 namespace Fenwyr {
 
+void RefreshOpenViews() {
+    for (UIBase* view : Engine::Scenes::FindAll<UIBase>()) {
+        // An earlier view's refresh may have done away with this one.
+        if (!view->IsDoomed() && view->IsVisible()) {
+            view->RefreshTexts();
+        }
+    }
+}
+
 namespace {
 
 void SwitchLanguage(std::string_view languageKey) {
     LanguageManager::ChangeLanguage(languageKey);
-    for (UISelectionEntryBase* entry : Engine::Scenes::FindAll<UISelectionEntryBase>()) {
-        // An earlier entry's refresh may have done away with this one.
-        if (!entry->IsDoomed() && entry->IsVisible()) {
-            entry->ForceUpdate();
-        }
-    }
 }
 
 } // namespace

@@ -6,7 +6,10 @@
 
 namespace Fenwyr {
 
-/// Lets a button switch the language. The visible data views are refreshed with it.
+/// Has every open view write its texts anew; it follows each change of the language.
+void RefreshOpenViews();
+
+/// Lets a button switch the language.
 class OnClickChangeLanguage final : public Engine::Component {
 public:
     std::string languageKey;

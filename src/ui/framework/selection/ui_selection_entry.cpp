@@ -1,6 +1,7 @@
 #include "ui/framework/selection/ui_selection_entry.hpp"
 
 #include "core/dev_ext_utils.hpp"
+#include "core/text/language_manager.hpp"
 #include "engine/base/clock.hpp"
 #include "ui/framework/selection/ui_selection_manager.hpp"
 #include "ui/framework/view_helpers.hpp"
@@ -17,6 +18,7 @@ void UISelectionEntryBase::Describe(Engine::Fields& fields) {
 }
 
 void UISelectionEntryBase::ForceUpdate() {
+    _languageKey = LanguageManager::CurrentLanguageKey();
     UpdateData();
     UpdateUI();
     // The flag ends a ring of clones at the entry where it began.
@@ -63,6 +65,10 @@ void UISelectionEntryBase::OnCreate() {
 }
 
 void UISelectionEntryBase::OnEnable() {
+    if (!_languageKey.empty() && _languageKey != LanguageManager::CurrentLanguageKey()) {
+        ForceUpdate();
+        return;
+    }
     UpdateUI();
 }
 

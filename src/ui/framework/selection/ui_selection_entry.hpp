@@ -3,6 +3,7 @@
 #include "ui/framework/ui_base.hpp"
 
 #include <any>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -57,6 +58,7 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;
+    void OnLanguageChanged() override { ForceUpdate(); }
 
     /// Fills the view from its data. A change of language calls it too, perhaps before any data was set.
     virtual void UpdateData() = 0;
@@ -72,6 +74,8 @@ private:
 
     bool _isSelected = false;
     bool _isCloning = false;
+    /// The language of the last full refresh, so that an entry that was closed at a change catches up on opening.
+    std::string _languageKey;
 };
 
 /// A view that shows one value, and that a selection manager can select.

@@ -1,6 +1,7 @@
 #include "ui/items/drag/ui_item_drop_handlers.hpp"
 
 #include "engine/base/log.hpp"
+#include "engine/widgets/graphics/graphic.hpp"
 #include "engine/widgets/rect_transform.hpp"
 #include "game/game_instance.hpp"
 #include "game/handlers/inventory_handlers.hpp"
@@ -80,6 +81,12 @@ void DropItemDropHandler::OnDrop(const Engine::PointerEvent& event) {
     auto* itemDrag = dynamic_cast<UICharacterItemDragHandler*>(drag);
     if (itemDrag && itemDrag->Location() == Location::NonEquipItems && itemDrag->UIItem()) {
         itemDrag->UIItem()->OnClickDrop();
+    }
+}
+
+void DropItemDropHandler::FollowCarry() const {
+    if (auto* graphic = FindComponent<Engine::Graphic>()) {
+        graphic->isPointerTarget = static_cast<bool>(UIDragHandler::DraggingObject);
     }
 }
 

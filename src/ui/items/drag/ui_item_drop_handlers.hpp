@@ -26,9 +26,17 @@ protected:
 };
 
 /// An area where an item from the bag is dropped to the ground.
+///
+/// It catches the pointer only while something is carried, so that it can lie over the whole world and still let
+/// clicks through to the world and to the screens below.
 class DropItemDropHandler final : public UIItemDropTarget {
 public:
     void OnDrop(const Engine::PointerEvent& event) override;
+
+private:
+    void OnEnable() override { FollowCarry(); }
+    void Update() override { FollowCarry(); }
+    void FollowCarry() const;
 };
 
 /// The bag's own area, which takes items out of a storage and off the body.

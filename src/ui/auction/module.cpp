@@ -1,0 +1,14 @@
+#include "ui/auction/module.hpp"
+
+#include "engine/base/type_registry.hpp"
+#include "ui/auction/ui_auction.hpp"
+#include "ui/auction/ui_create_auction.hpp"
+
+namespace Fenwyr {
+
+void InstallUiAuction() {
+    Engine::RegisterTypes<UIAuction, UIAuctionList, UICreateAuction>();
+    Engine::RegisterType<UIAuctionSelectionManager>("UIAuctionSelectionManager");
+}
+
+} // namespace Fenwyr

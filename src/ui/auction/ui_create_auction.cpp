@@ -1,0 +1,224 @@
+#include "ui/auction/ui_create_auction.hpp"
+
+#include "core/text/language_manager.hpp"
+#include "engine/base/text.hpp"
+#include "engine/scene/node.hpp"
+#include "engine/widgets/controls/input_field.hpp"
+#include "entities/player/base_player_character_entity.hpp"
+#include "game/caches/character_data_cache.hpp"
+#include "game/front/global_dialogs.hpp"
+#include "game/game_instance.hpp"
+#include "gamedata/items/base_item.hpp"
+#include "net/client/response_dialogs.hpp"
+#include "records/character/i_player_character_data.hpp"
+#include "services/auction/auction_house.hpp"
+#include "ui/auction/ui_auction.hpp"
+#include "ui/framework/view_helpers.hpp"
+#include "ui/items/view/ui_character_item.hpp"
+
+#include <algorithm>
+
+namespace Fenwyr {
+
+using namespace Engine;
+
+namespace {
+
+/// The fee that the screen shows; what is charged is the service's price of the option.
+constexpr int kShownFee = 10000;
+constexpr int kLowestBuyoutPrice = 1000;
+
+std::optional<int> WholeNumber(const InputFieldWrapper* field) {
+    return Text::ParseInt(Text::Trim(UI::TextOf(field)));
+}
+
+/// Writes the corrected number back without raising the field's change event again. A field that the player has
+/// just emptied is left to be typed into, or typing "5" over "10" would give "15".
+void Correct(InputFieldWrapper* field, const std::string& text, int lowest) {
+    if (!field || Text::IsBlank(text)) {
+        return;
+    }
+    const std::optional<int> number = Text::ParseInt(Text::Trim(text));
+    const int corrected = number && *number >= lowest ? *number : lowest;
+    field->SetTextSilently(std::to_string(corrected));
+}
+
+} // namespace
+
+void UICreateAuction::Describe(Fields& fields) {
+    Component::Describe(fields);
+    FENWYR_FIELDS(fields, inputCreateAuctionAmount, inputCreateAuctionStartPrice, inputCreateAuctionBuyoutPrice,
+                  textAuctionCreateDuration, formatKeyRequireGold, formatKeyRequireGoldNotEnough,
+                  textAuctionCreatePrice, uiItem, onCreateAuction, wait);
+    fields.Action("OnClickAddItem", this, &UICreateAuction::OnClickAddItem);
+    fields.Action("OnClickCreateAuction", this, &UICreateAuction::OnClickCreateAuction);
+    fields.Action("OnClickNextDurationOption", this, &UICreateAuction::OnClickNextDurationOption);
+    fields.Action("OnClickPreviousDurationOption", this, &UICreateAuction::OnClickPreviousDurationOption);
+    fields.Action("SelectDurationOption", this, &UICreateAuction::SelectDurationOption);
+    fields.Action("LoadDurationOptions", this, &UICreateAuction::LoadDurationOptions);
+    fields.Action("OnEnableAsync", this, &UICreateAuction::OnEnableAsync);
+}
+
+void UICreateAuction::OnEnable() {
+    if (uiItem) {
+        uiItem->onUpdateData.Remove(this, &UICreateAuction::OnUpdateData);
+        uiItem->onUpdateData.Add(this, &UICreateAuction::OnUpdateData);
+    }
+    _shownItemId = uiItem ? uiItem->GetCharacterItem().id : std::string();
+    _shownItemIndex = uiItem ? uiItem->IndexOfData : -1;
+    if (InputFieldWrapper* amount = inputCreateAuctionAmount.Get()) {
+        amount->SetTextSilently(std::to_string(uiItem ? uiItem->GetCharacterItem().amount : 0));
+        amount->onValueChanged.Remove(this, &UICreateAuction::OnAmountChanged);
+        amount->onValueChanged.Add(this, &UICreateAuction::OnAmountChanged);
+    }
+    if (InputFieldWrapper* startPrice = inputCreateAuctionStartPrice.Get()) {
+        startPrice->SetTextSilently("0");
+        startPrice->onValueChanged.Remove(this, &UICreateAuction::OnStartPriceChanged);
+        startPrice->onValueChanged.Add(this, &UICreateAuction::OnStartPriceChanged);
+    }
+    if (InputFieldWrapper* buyoutPrice = inputCreateAuctionBuyoutPrice.Get()) {
+        buyoutPrice->SetTextSilently("0");
+        buyoutPrice->onValueChanged.Remove(this, &UICreateAuction::OnBuyoutPriceChanged);
+        buyoutPrice->onValueChanged.Add(this, &UICreateAuction::OnBuyoutPriceChanged);
+    }
+    LoadDurationOptions();
+    _busy = false;
+}
+
+void UICreateAuction::OnDisable() {
+    if (uiItem) {
+        uiItem->onUpdateData.Remove(this, &UICreateAuction::OnUpdateData);
+    }
+}
+
+void UICreateAuction::OnUpdateData(UICharacterItemData data) {
+    // A refresh of the same stack, as after a change of language, keeps what the player typed.
+    if (data.characterItem.id == _shownItemId && uiItem && uiItem->IndexOfData == _shownItemIndex) {
+        return;
+    }
+    _shownItemId = data.characterItem.id;
+    _shownItemIndex = uiItem ? uiItem->IndexOfData : -1;
+    if (InputFieldWrapper* amount = inputCreateAuctionAmount.Get()) {
+        amount->SetTextSilently(std::to_string(data.characterItem.amount));
+    }
+}
+
+void UICreateAuction::OnAmountChanged(std::string text) {
+    Correct(inputCreateAuctionAmount.Get(), text, 1);
+}
+
+void UICreateAuction::OnStartPriceChanged(std::string text) {
+    Correct(inputCreateAuctionStartPrice.Get(), text, 0);
+}
+
+void UICreateAuction::OnBuyoutPriceChanged(std::string text) {
+    Correct(inputCreateAuctionBuyoutPrice.Get(), text, 0);
+}
+
+void UICreateAuction::LoadDurationOptions() {
+    _durationOptions.clear();
+    SelectDurationOption(0);
+}
+
+void UICreateAuction::SelectDurationOption(int index) {
+    _durationOptionIndex = index;
+    UI::SetText(textAuctionCreateDuration.Get(), LanguageManager::GetText("UI_AUCTION_DURATION_DAY", "24 Hours"));
+    const IPlayerCharacterData* character = GameInstance::PlayingCharacter();
+    const int gold = character ? character->Gold() : 0;
+    UI::SetFormat(textAuctionCreatePrice.Get(), gold < kShownFee ? formatKeyRequireGoldNotEnough : formatKeyRequireGold,
+                  Text::N0(gold), Text::N0(kShownFee));
+}
+
+void UICreateAuction::OnClickNextDurationOption() {
+    const int last = static_cast<int>(_durationOptions.size()) - 1;
+    SelectDurationOption(std::max(0, std::min(_durationOptionIndex + 1, last)));
+}
+
+void UICreateAuction::OnClickPreviousDurationOption() {
+    SelectDurationOption(std::max(0, _durationOptionIndex - 1));
+}
+
+void UICreateAuction::OnEnableAsync() {
+    (void)ReadCurrentItemCount();
+}
+
+Task<> UICreateAuction::ReadCurrentItemCount() {
+    _currentItemCount = co_await GetCurrentItemCountAsync();
+}
+
+Task<int> UICreateAuction::GetCurrentItemCountAsync() {
+    const Auction::AuctionRestClient* service = AuctionViews::ClientService();
+    const IPlayerCharacterData* character = GameInstance::PlayingCharacter();
+    if (!service || !character || Text::IsBlank(service->apiUrl) || Text::IsBlank(service->secretKey)) {
+        co_return -1;
+    }
+    const Auction::RestResult<int> count = co_await service->GetAuctionCountByUserId(character->UserId());
+    co_return count.IsError() ? -1 : *count.record;
+}
+
+void UICreateAuction::OnClickAddItem() {
+    if (_busy || !uiItem) {
+        return;
+    }
+    const std::optional<int> amount = WholeNumber(inputCreateAuctionAmount.Get());
+    const std::optional<int> buyoutPrice = WholeNumber(inputCreateAuctionBuyoutPrice.Get());
+    if (!amount || !buyoutPrice || *amount < 1 || *amount > std::numeric_limits<std::int16_t>::max() ||
+        *buyoutPrice < kLowestBuyoutPrice) {
+        return;
+    }
+    const BaseItem* item = uiItem->GetItem();
+    IGlobalDialogs* dialogs = IGlobalDialogs::Instance.Get();
+    if (!item || item->restrictDealing || !dialogs) {
+        return;
+    }
+    MessageDialog dialog{
+        .title = LanguageManager::GetText("UI_SELL_ITEM", "UI_SELL_ITEM"),
+        .description =
+            LanguageManager::GetText("UI_AUCTION_SELL_QUESTION", "Eşyayı eklemek istiyor musun ? -> ") + item->Title(),
+        .showButtonOkay = false,
+        .showButtonYes = true,
+        .showButtonNo = true};
+    dialog.onClickYes = [self = Ref<UICreateAuction>(this)] {
+        if (self) {
+            self->OnClickCreateAuction();
+        }
+    };
+    dialogs->ShowMessageDialog(std::move(dialog));
+}
+
+void UICreateAuction::OnClickCreateAuction() {
+    Auction::AuctionHouse* house = AuctionViews::House();
+    if (_busy || !house || !uiItem) {
+        return;
+    }
+    if (const BasePlayerCharacterEntity* entity = GameInstance::PlayingCharacterEntity();
+        entity && _currentItemCount >= entity->CachedData().Stats.auctionHouseItemLimit) {
+        return;
+    }
+    _busy = true;
+    UI::SetActive(wait.Get(), true);
+    house->CreateAuction({.indexOfItem = uiItem->IndexOfData,
+                          .amount = WholeNumber(inputCreateAuctionAmount.Get()).value_or(0),
+                          .startPrice = WholeNumber(inputCreateAuctionStartPrice.Get()).value_or(0),
+                          .buyoutPrice = WholeNumber(inputCreateAuctionBuyoutPrice.Get()).value_or(0),
+                          .durationOption = _durationOptionIndex},
+                         [self = Ref<UICreateAuction>(this)](const ResponseContext&, AckResponseCode code,
+                                                             const Auction::ResponseCreateAuctionMessage& response) {
+                             if (self) {
+                                 self->OnCreateAuction(code, response);
+                             } else {
+                                 ShowUnhandledResponseMessageDialog(code, response.message);
+                             }
+                         });
+}
+
+void UICreateAuction::OnCreateAuction(AckResponseCode code, const Auction::ResponseCreateAuctionMessage& response) {
+    UI::SetActive(wait.Get(), false);
+    _busy = false;
+    if (ShowUnhandledResponseMessageDialog(code, response.message)) {
+        return;
+    }
+    onCreateAuction.Raise();
+}
+
+} // namespace Fenwyr

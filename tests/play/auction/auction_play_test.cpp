@@ -1,0 +1,348 @@
+#include "core/text/language_manager.hpp"
+#include "engine/input/key_code.hpp"
+#include "engine/render/screen.hpp"
+#include "engine/scene/node.hpp"
+#include "engine/scene/scenes.hpp"
+#include "engine/widgets/rect_transform.hpp"
+#include "entities/player/base_player_character_entity.hpp"
+#include "gamedata/items/base_item.hpp"
+#include "net/host/lan_rpg_network_manager.hpp"
+#include "records/extensions/inventory_extensions.hpp"
+#include "records/extensions/text_forms.hpp"
+#include "services/auction/auction_house.hpp"
+#include "standins/auction_stand_in.hpp"
+#include "support/game/play.hpp"
+#include "support/game/puppet_guest.hpp"
+#include "support/game/starter_game.hpp"
+#include "support/temporary_folder.hpp"
+#include "ui/auction/ui_auction.hpp"
+#include "ui/auction/ui_create_auction.hpp"
+#include "ui/framework/selection/ui_selection_entry.hpp"
+#include "ui/items/lists/ui_character_items.hpp"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace Fenwyr::Testing {
+namespace {
+
+using namespace Auction;
+
+int Pieces(const BaseCharacterEntity& character, std::string_view item) {
+    return CountNonEquipItems(character, IdOf(item));
+}
+
+void SwitchLanguage(std::string_view languageKey) {
+    LanguageManager::ChangeLanguage(languageKey);
+    for (UISelectionEntryBase* entry : Engine::Scenes::FindAll<UISelectionEntryBase>()) {
+        if (entry->IsVisible()) {
+            entry->ForceUpdate();
+        }
+    }
+    PassTime(0.2f);
+}
+
+/// A host in town whose auction house talks to a stand-in service on loopback, with a trader or two as plain sockets.
+class AuctionPlay : public testing::Test {
+protected:
+    void SetUp() override {
+        StartStarterGame();
+        // A host has no database client for the activity log.
+        noActivityLog = std::make_unique<ExpectedErrors>("AUCTION_HOUSE hatası");
+        web = std::make_unique<WebStandIn>();
+        service = std::make_unique<AuctionStandIn>(*web);
+        AuctionHouse& house = AuctionHouse::Of(Network());
+        house.auctionHouseServiceUrl = web->Url();
+        house.auctionHouseServiceUrlForClient = web->Url();
+        house.configFile = config / "auctionHouseConfig.json";
+        hero = &HostOnLan(NewDeckhand("Warrior", "Sella"));
+        hero->SetGold(5000);
+        Give(*hero, "Kelp Broth", 10);
+        broth = Pieces(*hero, "Kelp Broth");
+    }
+
+    /// Opens the auction house from the character panel, as a player in town does.
+    void OpenAuctionHouse() {
+        PressKey(Engine::KeyCode::C);
+        Click("Auction house");
+        WaitUntil([] { return FindWidget("AuctionHouse") != nullptr; });
+        WaitUntil([this] { return List().TotalPage() > 0; });
+    }
+
+    UIAuctionList& List(std::string_view window = "AuctionHouse") {
+        return *WidgetNamed(window).FindComponent<UIAuctionList>();
+    }
+
+    /// The row of the list that shows this auction, after a reload has put it there.
+    Engine::Node& RowOf(int auctionId) {
+        Engine::Node* found = nullptr;
+        WaitUntil([&] {
+            UIAuctionSelectionManager& rows = List().CacheSelectionManager();
+            for (int index = 0; index < rows.Count(); ++index) {
+                if (rows.Get(index)->Data().id == auctionId && rows.Get(index)->IsVisible()) {
+                    found = &rows.Get(index)->GetNode();
+                    return true;
+                }
+            }
+            return false;
+        });
+        return *found;
+    }
+
+    /// Puts amount of the hero's Kelp Broth up for auction through the create window.
+    void SellBroth(int amount, int startPrice, int buyoutPrice, std::string_view picture = {}) {
+        Click("Sell an item");
+        WaitUntil([] { return FindWidget("CreateAuction") != nullptr; });
+        auto* bag = WidgetNamed("CreateAuction/Body/Bag").FindComponent<UINonEquipItems>();
+        WaitUntil([&] { return bag->CacheSelectionManager().Count() > 0; });
+        UICharacterItemSelectionManager& cells = bag->CacheSelectionManager();
+        for (int index = 0; index < cells.Count(); ++index) {
+            if (const BaseItem* item = cells.Get(index)->GetItem(); item && item->Title() == "Kelp Broth") {
+                Click(cells.Get(index)->GetNode());
+                break;
+            }
+        }
+        WaitUntil([] { return ShowsText("Kelp Broth"); });
+        TypeInto("SellAmount", std::to_string(amount));
+        TypeInto("StartPrice", std::to_string(startPrice));
+        TypeInto("BuyoutPrice", std::to_string(buyoutPrice));
+        if (!picture.empty()) {
+            SavePicture(picture);
+            SwitchLanguage("TR");
+            SavePicture(std::string(picture) + "_tr");
+            SwitchLanguage("ENG");
+        }
+        Click("Put up for auction");
+        if (buyoutPrice >= 1000) {
+            Click("Yes");
+        }
+    }
+
+    TemporaryFolder config;
+    std::unique_ptr<ExpectedErrors> noActivityLog;
+    std::unique_ptr<WebStandIn> web;
+    std::unique_ptr<AuctionStandIn> service;
+    BasePlayerCharacterEntity* hero = nullptr;
+    /// The hero's broth before any sale.
+    int broth = 0;
+
+    static constexpr RequestType<BidMessage, ResponseBidMessage> kBid{1301};
+    static constexpr RequestType<BuyoutMessage, ResponseBuyoutMessage> kBuyout{1302};
+    static constexpr RequestType<CreateAuctionMessage, ResponseCreateAuctionMessage> kCreate{1300};
+};
+
+TEST_F(AuctionPlay, HalfAStackIsListedBidOnAndBoughtOutWithGoldAndItemsAddingUp) {
+    PuppetGuest bidder(NewDeckhand("Sura", "Bidda"));
+    PuppetGuest buyer(NewDeckhand("Ninja", "Buya"));
+    bidder.Entity()->SetGold(2000);
+    buyer.Entity()->SetGold(4000);
+    OpenAuctionHouse();
+
+    SellBroth(5, 50, 3000, "auction_create");
+    WaitUntil([&] { return service->auctions.size() == 1; });
+    WaitUntil([] { return FindWidget("CreateAuction/Waiting") == nullptr; });
+    EXPECT_EQ(Pieces(*hero, "Kelp Broth"), broth - 5);
+    EXPECT_EQ(hero->Gold(), 5000 - service->durations[0].second);
+    const AuctionStandIn::Auction& listed = service->auctions[0];
+    ASSERT_EQ(ReadItems(listed.itemData).size(), 1u);
+    EXPECT_EQ(ReadItems(listed.itemData)[0].amount, 5);
+    EXPECT_EQ(listed.startPrice, 50);
+    EXPECT_EQ(listed.buyoutPrice, 3000);
+    Click("CreateAuction/Close");
+
+    EXPECT_EQ(bidder.Ask(kBid, {.auctionId = listed.id, .price = 500}).record.message, UITextKeys::NONE);
+    EXPECT_EQ(bidder.Entity()->Gold(), 1500);
+
+    // The new bid reaches the list on a reload, and the first row's details follow the selection.
+    Click("Cheapest first");
+    Click(RowOf(listed.id));
+    WaitUntil([] { return ShowsText("Highest bidder: Bidda"); });
+    EXPECT_TRUE(ShowsText("Highest bid: 500 gold"));
+    EXPECT_TRUE(ShowsText("Buy-out price: 3,000 gold"));
+    SavePicture("auction_house_bid");
+    SwitchLanguage("TR");
+    EXPECT_TRUE(ShowsText("En yüksek teklifi veren: Bidda"));
+    SavePicture("auction_house_bid_tr");
+    SwitchLanguage("ENG");
+    // The window lies wholly on a narrower screen too.
+    Engine::Screen::SetResolution(1024, 768, Engine::FullScreenMode::Windowed);
+    PassTime(0.2f);
+    SavePicture("auction_house_bid_4x3");
+    const Engine::Rect box = WidgetNamed("AuctionHouse").FindComponent<Engine::RectTransform>()->WorldRect();
+    EXPECT_EQ(box.Intersection({0, 0, 1024, 768}), box);
+    Engine::Screen::SetResolution(1280, 720, Engine::FullScreenMode::Windowed);
+    PassTime(0.2f);
+
+    // Searching by the filters, or by the title in either language, finds the broth.
+    Click("Find items");
+    WaitUntil([&] { return web->CountRequests("/item-name") == 1; });
+    RowOf(listed.id);
+    TypeInto("Search", "yosun ÇORBASI");
+    Click("Find items");
+    WaitUntil([&] { return web->CountRequests("/item-name") == 2; });
+    EXPECT_EQ(web->Requests().back().Query("itemName"), "Kelp Broth");
+    RowOf(listed.id);
+    TypeInto("Search", "");
+
+    EXPECT_EQ(buyer.Ask(kBuyout, {.auctionId = listed.id}).record.message, UITextKeys::NONE);
+    EXPECT_EQ(buyer.Entity()->Gold(), 1000);
+    // What the service settles: the outbid gold back, the broth to the buyer, the price to the seller.
+    ASSERT_EQ(service->settlements.size(), 3u);
+    EXPECT_EQ(service->settlements[0].kind, "refund");
+    EXPECT_EQ(service->settlements[0].gold, 500);
+    EXPECT_EQ(service->settlements[1].kind, "delivery");
+    EXPECT_EQ(ReadItems(service->settlements[1].itemData)[0].amount, 5);
+    EXPECT_EQ(service->settlements[2].kind, "payment");
+    EXPECT_EQ(service->settlements[2].gold, 3000);
+
+    // The sale leaves the open list and shows in the seller's history.
+    Click("Cheapest first");
+    WaitUntil([&] { return List().CacheSelectionManager().Count() == 0; });
+    EXPECT_FALSE(FindWidget("AuctionHouse/Details"));
+    Click("My sales");
+    WaitUntil([] { return FindWidget("AuctionSales") != nullptr; });
+    WaitUntil([] { return ShowsText("Bought out"); });
+    SavePicture("auction_house_sales");
+
+    // Clearing the history removes it once; showing the list again only reads it.
+    Click("Clear this history");
+    WaitUntil([&] { return web->CountRequests("/remove-sell-history") == 1; });
+    WaitUntil([] { return !ShowsText("Bought out"); });
+    const int reads = web->CountRequests("/sell-history");
+    Click("AuctionSales/Close");
+    Click("My sales");
+    WaitUntil([&] { return web->CountRequests("/sell-history") == reads + 1; });
+    PassTime(1);
+    EXPECT_EQ(web->CountRequests("/remove-sell-history"), 1);
+}
+
+TEST_F(AuctionPlay, AStalledThenFailingServiceReturnsGoldAndItemsOnce) {
+    PuppetGuest trader(NewDeckhand("Shaman", "Trada"));
+    Give(*trader.Entity(), "Kelp Broth", 4);
+    trader.Entity()->SetGold(1000);
+    const int index = trader.Entity()->NonEquipItems().FindIndex(
+        [](const CharacterItem& item) { return item.dataId == IdOf("Kelp Broth"); });
+    for (const int price : {1100, 1200}) {
+        ASSERT_EQ(trader.Ask(kCreate, {.indexOfItem = index, .amount = 2, .startPrice = 10, .buyoutPrice = price}).code,
+                  AckResponseCode::Success);
+    }
+    const int first = service->auctions.at(0).id;
+    const int wanted = service->auctions.at(1).id;
+    OpenAuctionHouse();
+    // A page with auctions opens with its first one chosen and shown.
+    WaitUntil([&] { return List().CacheSelectionManager().SelectedUI() != nullptr; });
+    EXPECT_EQ(List().CacheSelectionManager().SelectedUI()->Data().id, first);
+    EXPECT_TRUE(FindWidget("AuctionHouse/Details"));
+
+    // A bid from the details shows there as soon as the service has it.
+    Click(RowOf(first));
+    TypeInto("BidPrice", "20");
+    Click("Bid");
+    WaitUntil([] { return ShowsText("Highest bidder: Sella"); });
+    EXPECT_EQ(hero->Gold(), 5000 - 20);
+    hero->SetGold(5000);
+
+    // The answer to the question buys the auction that it was about, although a reload selects the first one meanwhile.
+    web->Hold("/internal/buyout");
+    Click(RowOf(wanted));
+    Click("Buy out");
+    List().Refresh();
+    WaitUntil([&] {
+        return List().CacheSelectionManager().SelectedUI() &&
+               List().CacheSelectionManager().SelectedUI()->Data().id != wanted;
+    });
+    Click("Yes");
+    WaitUntil([&] { return web->CountRequests("/internal/buyout") == 1; });
+    EXPECT_EQ(web->Requests().back().JsonBody()["id"].AsInt(), wanted);
+
+    // A buy-out sets the price aside while the service stalls, and gives it back once when the service fails.
+    PassTime(1);
+    EXPECT_EQ(hero->Gold(), 5000 - 1200);
+    web->SetFault(WebFault::Refuse, "/internal/buyout");
+    web->Release();
+    WaitUntil([] { return ShowsText(LanguageManager::GetText(UITextKeys::UI_ERROR_INTERNAL_SERVER_ERROR)); });
+    EXPECT_EQ(hero->Gold(), 5000);
+    SavePicture("auction_house_buyout_failed");
+    Click("Okay");
+
+    // A listing does the same with the fee and the broth.
+    web->Hold("/internal/auction");
+    web->SetFault(WebFault::Refuse, "/internal/auction");
+    SellBroth(6, 0, 1000);
+    WaitUntil([&] { return web->CountRequests("/internal/auction") == 3; });
+    PassTime(1);
+    EXPECT_EQ(Pieces(*hero, "Kelp Broth"), broth - 6);
+    EXPECT_EQ(hero->Gold(), 5000 - service->durations[0].second);
+    web->Release();
+    WaitUntil([] { return ShowsText(LanguageManager::GetText(UITextKeys::UI_ERROR_INTERNAL_SERVER_ERROR)); });
+    PassTime(1);
+    EXPECT_EQ(Pieces(*hero, "Kelp Broth"), broth);
+    EXPECT_EQ(hero->Gold(), 5000);
+    EXPECT_EQ(service->auctions.size(), 2u);
+    EXPECT_EQ(trader.Entity()->Gold(), 1000 - 2 * service->durations[0].second);
+}
+
+TEST_F(AuctionPlay, AFullListingLimitStopsACreateAndLeavesTheScreenUsable) {
+    for (int listed = 0; listed < 10; ++listed) {
+        service->auctions.push_back({.id = 100 + listed, .itemData = "x", .sellerId = hero->UserId()});
+    }
+    OpenAuctionHouse();
+    SellBroth(5, 0, 999);
+    EXPECT_FALSE(FindWidget("MessageDialog"));
+    TypeInto("BuyoutPrice", "1000");
+    Click("Put up for auction");
+    Click("Yes");
+    PassTime(1);
+    EXPECT_EQ(WidgetNamed("CreateAuction").FindComponent<UICreateAuction>()->CurrentItemCount(), 10);
+    EXPECT_EQ(web->CountRequests("/internal/auction"), 0);
+    EXPECT_FALSE(FindWidget("CreateAuction/Waiting"));
+
+    // With room again, the same screen lists once it has counted anew.
+    service->auctions.clear();
+    Click("CreateAuction/Close");
+    SellBroth(5, 0, 1000);
+    WaitUntil([&] { return service->auctions.size() == 1; });
+    EXPECT_EQ(Pieces(*hero, "Kelp Broth"), broth - 5);
+
+    // The seller takes it back through the list; the service returns the broth.
+    Click("CreateAuction/Close");
+    Click("Cheapest first");
+    Click(RowOf(service->auctions[0].id));
+    Click("Cancel my auction");
+    WaitUntil([&] { return service->auctions[0].isEnd; });
+    ASSERT_EQ(service->settlements.size(), 1u);
+    EXPECT_EQ(service->settlements[0].kind, "return");
+    EXPECT_EQ(service->settlements[0].userId, hero->UserId());
+    WaitUntil([] { return FindWidget("AuctionHouse/Details") == nullptr; });
+}
+
+TEST_F(AuctionPlay, AnExpiredTokenIsRenewedOnceAtOnceAndThenOnlyAfterTheDelay) {
+    service->tokenLifetimeMilliseconds = 20'000;
+    OpenAuctionHouse();
+    EXPECT_EQ(web->CountRequests("/internal/access-token"), 1);
+
+    // Past its lifetime the token is refused, and the list gets a new one and reads again, at once.
+    PassTime(21);
+    Click("Dearest first");
+    WaitUntil([&] { return web->CountRequests("/internal/access-token") == 2; });
+    WaitUntil([&] { return web->CountRequests("/order-price-desc") == 2; }, 1);
+    EXPECT_TRUE(ShowsText("1/1"));
+
+    // A service that keeps refusing is asked for a token once at once, and then every five seconds, not every frame.
+    web->SetFault(WebFault::Refuse, "/order-price-desc");
+    Click("Dearest first");
+    WaitUntil([&] { return web->CountRequests("/internal/access-token") == 3; }, 1);
+    PassTime(4);
+    EXPECT_EQ(web->CountRequests("/internal/access-token"), 3);
+    PassTime(2);
+    EXPECT_EQ(web->CountRequests("/internal/access-token"), 4);
+    web->SetFault(WebFault::None);
+    PassTime(6);
+    const int settled = web->CountRequests("/internal/access-token");
+    PassTime(12);
+    EXPECT_EQ(web->CountRequests("/internal/access-token"), settled);
+}
+
+} // namespace
+} // namespace Fenwyr::Testing

@@ -1,0 +1,166 @@
+#include "engine/assets/content.hpp"
+#include "engine/scene/node.hpp"
+#include "engine/scene/scenes.hpp"
+#include "entities/damage/damage_hit.hpp"
+#include "entities/player/base_player_character_entity.hpp"
+#include "entities/player/components/player_character_npc_action_component.hpp"
+#include "game/handlers/mail_handlers.hpp"
+#include "gamedata/items/base_item.hpp"
+#include "gamedata/maps/base_map_info.hpp"
+#include "net/asking.hpp"
+#include "records/social/mail.hpp"
+#include "services/guild_war/guild_war.hpp"
+#include "services/guild_war/guild_war_map_info.hpp"
+#include "services/guild_war/guild_war_monster.hpp"
+#include "standins/auction_stand_in.hpp"
+#include "support/game/play.hpp"
+#include "support/game/starter_game.hpp"
+#include "ui/items/shop/ui_npc_sell_item.hpp"
+#include "world/npcs/npc_entity.hpp"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+
+namespace Fenwyr::Testing {
+namespace {
+
+using namespace GuildWar;
+
+/// Keeps the mails that the server sends, since a host has no mail service of its own.
+class RecordingMail final : public Engine::Component, public IServerMailHandlers {
+public:
+    Engine::Task<bool> SendMail(Mail mail) override {
+        mails.push_back(std::move(mail));
+        co_return true;
+    }
+    std::vector<Mail> mails;
+};
+
+/// Talks to Herald Yelkin on the present map, until his first menu shows.
+void TalkToYelkin() {
+    NpcEntity& yelkin = NpcNamed("Herald Yelkin");
+    StandBy(yelkin);
+    Me().NpcAction().CallCmdNpcActivate(yelkin.GetObjectId());
+    WaitUntil([] { return FindText("Farewell.") != nullptr; });
+    PassTime(0.5f);
+}
+
+/// Picks a line of his first menu.
+void AskYelkin(std::string_view line) {
+    TalkToYelkin();
+    WaitUntil([line] { return FindText(line) != nullptr; });
+    Click(std::string(line));
+    PassTime(0.5f);
+}
+
+/// Server: one heavy cutlass blow of the player's.
+void Blow(BaseCharacterEntity& attacker, DamageableEntity& target) {
+    DamageHit hit{.fromPosition = attacker.Position(),
+                  .instigator = attacker.GetInfo(),
+                  .weapon = CharacterItem::Create(IdOf("Deckhand Cutlass"), 1, 1)};
+    hit.damageAmounts[GameInstance::Singleton()->defaultDamageElement] = {100000, 100000};
+    target.ApplyDamage(hit);
+    PassTime(0.05f);
+}
+
+void SetSchedule(GuildWarMapInfo& map, EventTime time) {
+    for (EventTime* day :
+         {&map.sunday, &map.monday, &map.tuesday, &map.wednesday, &map.thursday, &map.friday, &map.saturday}) {
+        *day = time;
+    }
+}
+
+TEST(SiegePlay, OutsidersAreSentHomeAndAGuildThatBreaksTheWindlassHoldsTheWeir) {
+    StartStarterGame();
+    WebStandIn web;
+    GuildWarStandIn service(web);
+    setenv("guildWarServiceUrl", web.Url().c_str(), 1);
+    BasePlayerCharacterEntity* hero = &HostOnLan(NewDeckhand("Warrior", "Captain"));
+    unsetenv("guildWarServiceUrl");
+    auto& mail = Network().GetNode().AddComponent<RecordingMail>();
+    Network().ServerMailHandlers = &mail;
+    hero->SetLevel(30);
+    hero->SetGold(50000);
+    ASSERT_EQ(Outcome(Ask(Ids::CreateGuild, {"Wardens"})), "done");
+    WaitUntil([] { return GameInstance::JoinedGuild.has_value(); });
+    const int guildId = GameInstance::JoinedGuild->id;
+
+    // The siege opens while the guild is on the Weir, and sends everybody home: nobody holds the castle yet.
+    GuildWarPart& war = GuildWarPart::Of(Network());
+    auto& weir = *Engine::Content::Find<GuildWarMapInfo>("Cormorant Weir");
+    const EventTime allDay = weir.sunday;
+    SetSchedule(weir, {});
+    TalkToYelkin();
+    EXPECT_FALSE(FindText("Open the defenders' stores."));
+    Click("Send me to the Weir.");
+    Click("Confirm");
+    ArriveIn("Cormorant Weir");
+    PassTime(2);
+    EXPECT_FALSE(war.GuildWarRunning);
+    SetSchedule(weir, allDay);
+    WaitUntil([&] { return war.GuildWarRunning; });
+    hero = &ArriveIn("Drykeel");
+    EXPECT_EQ(war.DefenderGuildId, 0);
+
+    // The guild comes back to a running siege, which opens once and so lets it stay.
+    AskYelkin("Send me to the Weir.");
+    Click("Confirm");
+    hero = &ArriveIn("Cormorant Weir");
+    PassTime(3);
+    EXPECT_EQ(BaseGameNetworkManager::CurrentMapInfo()->Id(), "Cormorant Weir");
+    std::vector<GuildWarCastleHeart*> hearts = Engine::Scenes::FindAll<GuildWarCastleHeart>();
+    ASSERT_EQ(hearts.size(), 1u);
+    GuildWarCastleHeart& heart = *hearts.front();
+    SavePicture("siege_weir");
+    StandBy(heart);
+    EXPECT_TRUE(heart.CanReceiveDamageFrom(hero->GetInfo()));
+    // Blows land only while the heart may be hurt by this guild, as the attack itself checks.
+    for (int blow = 0; blow < 200 && heart.CanReceiveDamageFrom(hero->GetInfo()); ++blow) {
+        Blow(*hero, heart);
+    }
+    WaitUntil([&] { return war.DefenderGuildId == guildId; });
+
+    // The occupation is posted with the server's key, and the winners' mail is recorded.
+    WaitUntil([&] { return service.occupations.size() == 1; });
+    EXPECT_EQ(service.occupations[0].mapName, "Cormorant Weir");
+    EXPECT_EQ(service.occupations[0].guildId, guildId);
+    EXPECT_EQ(service.occupations[0].guildName, "Wardens");
+    EXPECT_TRUE(service.occupations[0].attackerWin);
+    ASSERT_EQ(mail.mails.size(), 1u);
+    EXPECT_EQ(mail.mails[0].Title, "The Weir holds");
+    EXPECT_EQ(mail.mails[0].Gold, 500);
+    EXPECT_EQ(mail.mails[0].ReceiverId, hero->UserId());
+    EXPECT_EQ(mail.mails[0].SenderId, "GUILDWAR");
+    // The holders stay on the Weir, their heart whole again, and can no longer hurt it.
+    EXPECT_EQ(BaseGameNetworkManager::CurrentMapInfo()->Id(), "Cormorant Weir");
+    EXPECT_EQ(heart.CurrentHp(), heart.MaxHp());
+    EXPECT_FALSE(heart.CanReceiveDamageFrom(hero->GetInfo()));
+
+    // Only now does the herald open the defenders' stores.
+    AskYelkin("Open the defenders' stores.");
+    WaitUntil([] { return ShowsText("For those who hold the Weir."); });
+    const auto wares = [] {
+        std::vector<std::string> titles;
+        for (const UINpcSellItem* ware : Engine::Scenes::FindAll<UINpcSellItem>()) {
+            if (ware->IsVisible() && ware->Data().item) {
+                titles.push_back(ware->Data().item->defaultTitle);
+            }
+        }
+        return titles;
+    };
+    EXPECT_THAT(wares(), testing::Contains("Sun Elixir"));
+    SavePicture("siege_defenders_stores");
+
+    // Held for a whole round, the Weir pays its holders again and the holding is reported as a defence.
+    PassTime(60.0f * static_cast<float>(weir.battleDuration) + 2.0f);
+    WaitUntil([&] { return service.occupations.size() == 2; });
+    EXPECT_FALSE(service.occupations[1].attackerWin);
+    EXPECT_EQ(service.occupations[1].guildId, guildId);
+    EXPECT_EQ(mail.mails.size(), 2u);
+}
+
+} // namespace
+} // namespace Fenwyr::Testing

@@ -1,0 +1,87 @@
+#include "core/text/language_manager.hpp"
+#include "engine/render/screen.hpp"
+#include "engine/widgets/rect_transform.hpp"
+#include "entities/player/base_player_character_entity.hpp"
+#include "support/game/starter_game.hpp"
+
+#include <gtest/gtest.h>
+
+namespace Fenwyr {
+namespace {
+
+using namespace Testing;
+
+bool Open(std::string_view path) {
+    const Engine::Node* node = FindWidget(path);
+    return node && node->IsActive();
+}
+
+Engine::Rect Box(std::string_view path) {
+    return WidgetNamed(path).FindComponent<Engine::RectTransform>()->WorldRect();
+}
+
+// A phone held sideways gets the touch screen: a stick to walk, buttons to act, the touch hotkeys and a menu in place
+// of the panel keys, all on the screen and clear of each other.
+TEST(TouchGameplay, APhoneWalksByTheStickAndOpensPanelsFromTheMenu) {
+    Engine::Screen::SetResolution(1600, 720, Engine::FullScreenMode::Windowed);
+    BasePlayerCharacterEntity& hero = EnterTown("Warrior", Options{.usesTouch = true});
+    PassTime(1);
+    SavePicture("touch_gameplay");
+    EXPECT_FALSE(Open("Gameplay/HotkeyBar"));
+    ASSERT_TRUE(Open("Gameplay/TouchHotkeyBar"));
+
+    // At a phone's shape, and at the wider and squarer shapes of tablets, every part lies on the screen by itself.
+    const std::vector<const char*> parts{"Gameplay/MoveJoystick", "Gameplay/Actions", "Gameplay/TouchHotkeyBar",
+                                         "Gameplay/Chat",         "Gameplay/Vitals",  "Gameplay/Corner",
+                                         "Gameplay/MenuButton"};
+    for (const auto [width, height] : {std::pair{1024, 768}, std::pair{2400, 1080}, std::pair{1600, 720}}) {
+        Engine::Screen::SetResolution(width, height, Engine::FullScreenMode::Windowed);
+        PassTime(0.2f);
+        const Engine::Rect screen{0, 0, static_cast<float>(width), static_cast<float>(height)};
+        for (std::size_t index = 0; index < parts.size(); ++index) {
+            const Engine::Rect box = Box(parts[index]);
+            EXPECT_EQ(box.Intersection(screen), box) << parts[index] << " at " << width;
+            for (std::size_t other = index + 1; other < parts.size(); ++other) {
+                EXPECT_FALSE(box.Overlaps(Box(parts[other])))
+                    << parts[index] << " and " << parts[other] << " at " << width;
+            }
+        }
+        SavePicture("touch_gameplay_" + std::to_string(width));
+    }
+
+    // Pushing the stick up walks the character away from where it stood.
+    const Vector3 start = hero.Position();
+    PutFinger("Gameplay/MoveJoystick");
+    const Vector2 centre = Spot("Gameplay/MoveJoystick").point;
+    SlideFinger(centre + Vector2(0, 60));
+    PassTime(1.5f);
+    SavePicture("touch_gameplay_walking");
+    LiftFinger();
+    PassTime(0.3f);
+    EXPECT_GT(glm::distance(start, hero.Position()), 1.0f);
+
+    // Without an Enter key, a tap on the chat opens its field.
+    Tap("Tap to talk");
+    PassTime(0.3f);
+    EXPECT_TRUE(Open("Chat/Entry"));
+
+    Tap("Gameplay/MenuButton");
+    PassTime(0.3f);
+    ASSERT_TRUE(Open("Gameplay/TouchMenu"));
+    SavePicture("touch_gameplay_menu");
+    Tap("TouchMenu/OpenBag");
+    PassTime(0.3f);
+    EXPECT_TRUE(Open("Items/Bag"));
+    EXPECT_FALSE(Open("Gameplay/TouchMenu"));
+    SavePicture("touch_gameplay_bag");
+
+    LanguageManager::ChangeLanguage("TR");
+    Tap("Gameplay/MenuButton");
+    PassTime(0.5f);
+    SavePicture("touch_gameplay_tr");
+    EXPECT_TRUE(ShowsText("Saldır"));
+    EXPECT_TRUE(ShowsText("Çanta"));
+}
+
+} // namespace
+} // namespace Fenwyr

@@ -1,0 +1,111 @@
+#include "core/text/language_manager.hpp"
+#include "engine/input/key_code.hpp"
+#include "engine/render/screen.hpp"
+#include "engine/scene/scenes.hpp"
+#include "entities/player/base_player_character_entity.hpp"
+#include "gamedata/items/base_item.hpp"
+#include "gamedata/items/drops/item_random_by_weight_table.hpp"
+#include "records/extensions/inventory_extensions.hpp"
+#include "records/extensions/lookup_extensions.hpp"
+#include "support/game/starter_game.hpp"
+#include "ui/hud/ui_scene_gameplay.hpp"
+#include "ui/items/lists/ui_character_items.hpp"
+#include "ui/items/view/ui_character_item.hpp"
+#include "world/drops/item_drop_entity.hpp"
+
+#include <gtest/gtest.h>
+
+namespace Fenwyr {
+namespace {
+
+using namespace Testing;
+
+/// The bag's cell that shows the first stack of an item.
+Engine::Node& BagCellOf(std::string_view item) {
+    auto* bag = FindWidget("Bag")->FindComponent<UINonEquipItems>();
+    UICharacterItemSelectionManager& manager = bag->CacheSelectionManager();
+    for (int entry = 0; entry < manager.Count(); ++entry) {
+        const BaseItem* shown = manager.Get(entry)->GetItem();
+        if (shown && shown->Title() == item) {
+            return manager.Get(entry)->GetNode();
+        }
+    }
+    throw std::runtime_error("the bag shows no " + std::string(item));
+}
+
+void OpenBag() {
+    PressKey(Engine::KeyCode::I);
+    WaitUntil([] { return FindWidget("Items/Bag") != nullptr; });
+}
+
+bool Open(std::string_view path) {
+    const Engine::Node* node = FindWidget(path);
+    return node && node->IsActive();
+}
+
+// The details of a weapon list the stones in its sockets and, on request, the bonuses that it may roll; those of a
+// chest show what it may hold. Another item closes both lists again.
+TEST(ItemDetailsPlay, SocketsBonusesAndAChestsContentsAreShownOnRequest) {
+    BasePlayerCharacterEntity& hero = EnterTown("Warrior");
+    hero.SetLevel(5);
+    const int index = Give(hero, "Pilot Cutlass");
+    CharacterItem cutlass = hero.NonEquipItems()[index];
+    const int bonusSlots = cutlass.GetEquipmentItem()->RandomBonus()->maxBonus;
+    cutlass.sockets.assign(static_cast<std::size_t>(bonusSlots) + 2, 0);
+    cutlass.sockets[bonusSlots] = BaseGameData::MakeDataId("Surge Tidebead");
+    hero.NonEquipItems().Set(index, cutlass);
+    Give(hero, "Flotsam Crate", 2);
+    OpenBag();
+
+    Click(BagCellOf("Pilot Cutlass"));
+    WaitUntil([] { return Open("Bag/Details"); });
+    EXPECT_TRUE(ShowsText("Sockets"));
+    EXPECT_TRUE(ShowsText("Surge Tidebead"));
+    EXPECT_FALSE(Open("Details/BonusChoices"));
+    Click("Details/Buttons/BonusList");
+    PassTime(0.2f);
+    ASSERT_TRUE(Open("Details/BonusChoices"));
+    EXPECT_TRUE(ShowsText("Possible bonuses"));
+    EXPECT_GT(WidgetNamed("Details/BonusRows").ChildCount(), 0);
+    SavePicture("item_details_sockets_bonuses_ENG");
+
+    Click(BagCellOf("Flotsam Crate"));
+    PassTime(0.3f);
+    EXPECT_FALSE(Open("Details/BonusChoices"));
+    EXPECT_FALSE(Open("Details/Buttons/BonusList"));
+    Click("Details/Buttons/Chest");
+    PassTime(0.2f);
+    ASSERT_TRUE(Open("Details/ChestContents"));
+    EXPECT_EQ(WidgetNamed("Details/ChestContents/Content").ChildCount(), 6);
+    SavePicture("item_details_chest_ENG");
+    LanguageManager::ChangeLanguage("TR");
+    Click("Details/Buttons/Chest");
+    PassTime(0.3f);
+    EXPECT_TRUE(ShowsText("İçinden çıkabilecekler"));
+    SavePicture("item_details_chest_TR");
+    Click(BagCellOf("Kılavuz Palası"));
+    PassTime(0.3f);
+    EXPECT_TRUE(ShowsText("Yuvalar"));
+    SavePicture("item_details_sockets_TR");
+}
+
+// Dragging a stack out of the bag onto the open world asks how many to drop, and drops that many at the feet.
+TEST(ItemDetailsPlay, AStackDraggedOntoTheWorldIsDroppedToTheGround) {
+    BasePlayerCharacterEntity& hero = EnterTown("Warrior");
+    Give(hero, "Driftwood", 6);
+    OpenBag();
+    const Vector2 ground(Engine::Screen::Width() * 0.4f, Engine::Screen::Height() * 0.5f);
+    Drag(BagCellOf("Driftwood"), ground);
+    WaitUntil([] { return Open("InputDialog"); });
+    TypeInto("InputDialog/Input", "4");
+    Click("InputDialog/Confirm");
+    WaitUntil([&] { return CountNonEquipItems(hero, BaseGameData::MakeDataId("Driftwood")) == 2; });
+    WaitUntil([] { return !Engine::Scenes::FindAll<ItemDropEntity>().empty(); });
+
+    // Over the open world the pointer still counts as being on no panel, so that clicks there steer the character.
+    MoveMouse(Vector2(Engine::Screen::Width() * 0.15f, Engine::Screen::Height() * 0.55f));
+    EXPECT_FALSE(Engine::Scenes::Find<UISceneGameplay>()->IsPointerOverUIObject());
+}
+
+} // namespace
+} // namespace Fenwyr
