@@ -1,3 +1,4 @@
+#include "control/camera/follow_camera.hpp"
 #include "control/input/input_manager.hpp"
 #include "control/input/input_setting_manager.hpp"
 #include "control/nearby_entity_detector.hpp"
@@ -8,6 +9,7 @@
 #include "engine/physics/colliders_3d.hpp"
 #include "engine/platform/application.hpp"
 #include "engine/platform/preferences.hpp"
+#include "engine/render/camera.hpp"
 #include "entities/monster/base_monster_character_entity.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "game/game_instance.hpp"
@@ -51,6 +53,28 @@ TEST(KeyBindings, StoredKeysKeepTheirSlotsAndNonsenseFallsBack) {
     bindings.ResetSettings();
     EXPECT_THAT(bindings.KeysOf("Jump"), ElementsAre(KeyCode::Space, KeyCode::PadNorth));
     EXPECT_EQ(Preferences::GetInt("SETTING_KEY_BIND_Jump_0"), Engine::ToNumber(KeyCode::Space));
+}
+
+// The camera stops short of a wall between it and what it follows, by the probe's half width, and backs out again.
+TEST(FollowCameraWalls, TheCameraStaysInFrontOfAWallBehindTheTarget) {
+    PrepareGame();
+    Engine::Node& target = Engine::Node::Create("Target");
+    Engine::Node& rig = Engine::Node::Create("Rig");
+    rig.AddComponent<Engine::Camera>();
+    auto& camera = rig.AddComponent<FollowCamera>();
+    camera.target = target;
+    camera.zoomDistance = 10.0f;
+    camera.enableWallHitSpring = true;
+    Engine::Node& wall = Engine::Node::Create("Wall");
+    wall.SetPosition({0.0f, 0.0f, -4.1f});
+    wall.AddComponent<Engine::BoxCollider>().SetSize({20.0f, 20.0f, 0.2f});
+    StepFrames(2);
+    EXPECT_NEAR(rig.Position().z, -3.0f, 1e-3f);
+    EXPECT_NEAR(rig.Position().x, 0.0f, 1e-4f);
+
+    wall.SetActive(false);
+    StepFrames(2);
+    EXPECT_NEAR(rig.Position().z, -10.0f, 1e-3f);
 }
 
 // A monster that was refused as it came into range is listed when it comes again alive, and one whose body leaves

@@ -5,7 +5,9 @@
 #include "engine/base/text.hpp"
 
 #include <SDL.h>
+#include <ifaddrs.h>
 #include <malloc.h>
+#include <net/if.h>
 #include <netdb.h>
 #include <sys/utsname.h>
 #include <sys/wait.h>
@@ -22,6 +24,32 @@ namespace {
 constexpr std::string_view kTag = "Device";
 constexpr float kVibrationStrength = 1.0f;
 constexpr Uint32 kVibrationMilliseconds = 300;
+
+/// The addresses of the interfaces that are up, loopback last.
+std::vector<Address> InterfaceAddresses() {
+    ifaddrs* first = nullptr;
+    if (getifaddrs(&first) != 0) {
+        return {};
+    }
+    const std::unique_ptr<ifaddrs, decltype(&freeifaddrs)> owner(first, &freeifaddrs);
+    std::vector<Address> addresses;
+    std::vector<Address> loopbacks;
+    for (const ifaddrs* entry = first; entry; entry = entry->ifa_next) {
+        const sockaddr* address = entry->ifa_addr;
+        if (!address || (address->sa_family != AF_INET && address->sa_family != AF_INET6) ||
+            (entry->ifa_flags & IFF_UP) == 0) {
+            continue;
+        }
+        const socklen_t length = address->sa_family == AF_INET ? sizeof(sockaddr_in) : sizeof(sockaddr_in6);
+        std::array<char, NI_MAXHOST> text{};
+        if (getnameinfo(address, length, text.data(), NI_MAXHOST, nullptr, 0, NI_NUMERICHOST) == 0) {
+            ((entry->ifa_flags & IFF_LOOPBACK) != 0 ? loopbacks : addresses)
+                .push_back({text.data(), address->sa_family == AF_INET});
+        }
+    }
+    addresses.insert(addresses.end(), loopbacks.begin(), loopbacks.end());
+    return addresses;
+}
 
 utsname SystemNames() {
     utsname names{};
@@ -145,6 +173,10 @@ Result<std::vector<Address>> OwnAddresses() {
     wanted.ai_socktype = SOCK_DGRAM;
     addrinfo* first = nullptr;
     if (const int error = getaddrinfo(names.nodename, nullptr, &wanted, &first); error != 0) {
+        // A machine whose own name is in no hosts file or name server still knows its interfaces.
+        if (std::vector<Address> addresses = InterfaceAddresses(); !addresses.empty()) {
+            return addresses;
+        }
         return Failure{fmt::format("Cannot resolve {}: {}", names.nodename, gai_strerror(error))};
     }
     const std::unique_ptr<addrinfo, decltype(&freeaddrinfo)> owner(first, &freeaddrinfo);

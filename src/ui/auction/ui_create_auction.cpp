@@ -17,6 +17,7 @@
 #include "ui/items/view/ui_character_item.hpp"
 
 #include <algorithm>
+#include <limits>
 
 namespace Fenwyr {
 
