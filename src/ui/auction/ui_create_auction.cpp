@@ -84,12 +84,19 @@ void UICreateAuction::OnEnable() {
     }
     LoadDurationOptions();
     _busy = false;
+    LanguageManager::OnLanguageChangedEvent.Remove(this, &UICreateAuction::RefreshTexts);
+    LanguageManager::OnLanguageChangedEvent.Add(this, &UICreateAuction::RefreshTexts);
 }
 
 void UICreateAuction::OnDisable() {
     if (uiItem) {
         uiItem->onUpdateData.Remove(this, &UICreateAuction::OnUpdateData);
     }
+    LanguageManager::OnLanguageChangedEvent.Remove(this, &UICreateAuction::RefreshTexts);
+}
+
+void UICreateAuction::RefreshTexts() {
+    SelectDurationOption(_durationOptionIndex);
 }
 
 void UICreateAuction::OnUpdateData(UICharacterItemData data) {

@@ -61,6 +61,8 @@ protected:
 
 private:
     Engine::Task<> ReadCurrentItemCount();
+    /// The duration and the fee, in the current language.
+    void RefreshTexts();
     void OnUpdateData(UICharacterItemData data);
     void OnAmountChanged(std::string text);
     void OnStartPriceChanged(std::string text);

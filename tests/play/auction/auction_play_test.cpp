@@ -110,6 +110,7 @@ protected:
         if (!picture.empty()) {
             SavePicture(picture);
             SwitchLanguage("TR");
+            EXPECT_TRUE(ShowsText("24 Saat"));
             SavePicture(std::string(picture) + "_tr");
             SwitchLanguage("ENG");
         }
