@@ -7,6 +7,10 @@
 #include "records/character/i_player_character_data.hpp"
 #include "ui/character/panel/ui_character.hpp"
 #include "ui/framework/view_helpers.hpp"
+#include "ui/framework/views/ui_window.hpp"
+
+#include <algorithm>
+#include <vector>
 
 namespace Fenwyr {
 namespace {
@@ -51,6 +55,23 @@ void UIDead::Update() {
     UI::SetText(leftTimeText, "");
     UI::SetActive(animation, false);
     SetButtonsInteractable(respawnHereButton, respawnAtTownButton, true);
+}
+
+void UIDead::LateUpdate() {
+    // Windows bring themselves to the front as they open; one that opened above this screen goes back under it.
+    Engine::Node& self = GetNode();
+    const Engine::Node* parent = self.Parent();
+    if (!parent) {
+        return;
+    }
+    const std::vector<Engine::Node*> siblings = parent->Children();
+    const auto after = std::find(siblings.begin(), siblings.end(), &self);
+    const bool isCovered =
+        std::any_of(after == siblings.end() ? after : after + 1, siblings.end(),
+                    [](const Engine::Node* above) { return above->IsActive() && above->FindComponent<UIWindow>(); });
+    if (isCovered) {
+        self.SetAsLastSibling();
+    }
 }
 
 void UIPlayingCharacterSigns::Describe(Engine::Fields& fields) {

@@ -8,7 +8,8 @@ namespace Fenwyr {
 class PlatformSpecificVibration;
 class UICharacter;
 
-/// The death screen: both respawn buttons wait ten seconds after it opens.
+/// The death screen: both respawn buttons wait ten seconds after it opens. While it shows, it stays above any window
+/// that opens meanwhile, so a request that arrives cannot cover its buttons.
 class UIDead final : public Engine::Component {
 public:
     TextRef leftTimeText;
@@ -27,6 +28,7 @@ public:
 private:
     void OnEnable() override;
     void Update() override;
+    void LateUpdate() override;
 
     float _time = 0;
 };
