@@ -95,8 +95,8 @@ TEST_P(GuestController, IsSeenToJumpCrouchSwimAndClimb) {
     WaitUntil([&] { return guest.Position().y > 1.5f; });
     PassTime(1.5f);
     _visit.peer.Do([] { Me().SetExtraMovementState(ExtraMovementState::IsCrouching); });
-    PassTime(1.0f);
-    EXPECT_EQ(guest.GetExtraMovementState(), ExtraMovementState::IsCrouching);
+    // Over this line one lost input and its resend take more than a second.
+    WaitUntil([&] { return guest.GetExtraMovementState() == ExtraMovementState::IsCrouching; }, 3.0f);
 
     guest.Teleport({-20, 0, 0}, Math::kIdentity, false);
     PassTime(1.5f);
