@@ -37,8 +37,8 @@ void WriteObjectData(Engine::SaveWriter& writer, std::string_view name, const IB
     writer.Write("entityId", building.EntityId());
     writer.Write("currentHp", building.CurrentHp());
     writer.Write("remainsLifeTime", building.RemainsLifeTime());
-    writer.WriteValue("position", EngineSurrogates::GetObjectData(building.Position()));
-    writer.WriteValue("rotation", EngineSurrogates::GetObjectData(Math::FromEuler(building.Rotation())));
+    EngineSurrogates::WriteObjectData(writer, "position", building.Position());
+    EngineSurrogates::WriteObjectData(writer, "rotation", Math::FromEuler(building.Rotation()));
     writer.Write("isLocked", building.IsLocked());
     writer.Write("lockPassword", building.LockPassword());
     writer.Write("creatorId", building.CreatorId());
