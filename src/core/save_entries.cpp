@@ -55,6 +55,14 @@ Engine::SaveObject GetObjectData(const Value& value) {
 }
 
 template <typename Value>
+void WriteObjectData(Engine::SaveWriter& writer, std::string_view name, const Value& value) {
+    std::size_t count = 0;
+    ForEachComponent(value, [&count](const char*, auto) { ++count; });
+    writer.BeginObject(name, kTypeName<Value>, count);
+    ForEachComponent(value, [&writer](const char* component, auto number) { writer.Write(component, number); });
+}
+
+template <typename Value>
 Value SetObjectData(const Engine::SaveObject& info) {
     if (info.typeName != kTypeName<Value>) {
         throw Engine::SaveError("A " + info.typeName + " is stored in place of a " + kTypeName<Value>);
@@ -78,6 +86,13 @@ template Engine::SaveObject GetObjectData(const Vector2Int&);
 template Vector2Int SetObjectData<Vector2Int>(const Engine::SaveObject&);
 template Engine::SaveObject GetObjectData(const Vector3Int&);
 template Vector3Int SetObjectData<Vector3Int>(const Engine::SaveObject&);
+template void WriteObjectData(Engine::SaveWriter&, std::string_view, const Color&);
+template void WriteObjectData(Engine::SaveWriter&, std::string_view, const Quaternion&);
+template void WriteObjectData(Engine::SaveWriter&, std::string_view, const Vector2&);
+template void WriteObjectData(Engine::SaveWriter&, std::string_view, const Vector3&);
+template void WriteObjectData(Engine::SaveWriter&, std::string_view, const Vector4&);
+template void WriteObjectData(Engine::SaveWriter&, std::string_view, const Vector2Int&);
+template void WriteObjectData(Engine::SaveWriter&, std::string_view, const Vector3Int&);
 
 } // namespace EngineSurrogates
 } // namespace Fenwyr

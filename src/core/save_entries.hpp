@@ -59,5 +59,9 @@ Engine::SaveObject GetObjectData(const Value& value);
 template <typename Value>
 Value SetObjectData(const Engine::SaveObject& info);
 
+/// The entries of `GetObjectData`, written as the entry `name` of the object that the writer is in.
+template <typename Value>
+void WriteObjectData(Engine::SaveWriter& writer, std::string_view name, const Value& value);
+
 } // namespace EngineSurrogates
 } // namespace Fenwyr

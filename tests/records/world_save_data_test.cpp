@@ -60,6 +60,27 @@ TEST_F(WorldSave, EachCharacterAndMapHasItsOwnBuildings) {
     EXPECT_FALSE(world.SavePersistentData("../c1", "Town"));
 }
 
+TEST_F(WorldSave, WritingStraightFromTheBuildingsGivesTheBytesOfTheirRecords) {
+    BuildingSaveData& tower = world.buildings.emplace_back();
+    tower.SetId("tower");
+    tower.SetParentId("hut");
+    tower.SetEntityId(7);
+    tower.SetCurrentHp(-3);
+    tower.SetRemainsLifeTime(12.5f);
+    tower.SetRotation({10, 20, 30});
+    tower.SetIsLocked(true);
+    tower.SetCreatorId("c1");
+    tower.SetCreatorName("Şule");
+    tower.SetExtraData("{\"fuel\":3}");
+
+    // The live buildings come first, then the records kept from the file.
+    WorldSaveData ordered;
+    ordered.buildings = {world.buildings[1], world.buildings[0]};
+    IBuildingSaveData* const live[] = {&world.buildings[1]};
+    EXPECT_EQ(WorldSaveData::Encode(live, std::span(world.buildings).first(1)), ordered.ToSaveObject().Encode());
+    EXPECT_EQ(WorldSaveData::Encode({}, {}), WorldSaveData().ToSaveObject().Encode());
+}
+
 TEST_F(WorldSave, OlderFormsLoadAndIncompleteOnesFail) {
     const SaveObject older = HutWithout("isSceneObject");
     const SaveObject broken = HutWithout("currentHp");

@@ -3,6 +3,7 @@
 #include "engine/base/result.hpp"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -127,6 +128,37 @@ private:
 struct SaveEntry {
     std::string name;
     SaveValue value;
+};
+
+/// Writes a save file straight from the caller's data, with the bytes that `SaveObject::Encode` gives the same
+/// objects, and without building them first. Each object is begun with the number of its entries; each entry is one
+/// `Write`, `WriteValue` or nested `BeginObject`. A count that the entries do not meet throws `std::logic_error`.
+class SaveWriter {
+public:
+    SaveWriter(std::string_view rootType, std::size_t entryCount);
+    SaveWriter(const SaveWriter&) = delete;
+    SaveWriter& operator=(const SaveWriter&) = delete;
+    ~SaveWriter();
+
+    /// The entries that follow, up to the count, belong to the new object.
+    void BeginObject(std::string_view name, std::string_view type, std::size_t entryCount);
+    void Write(std::string_view name, bool flag);
+    void Write(std::string_view name, int number);
+    void Write(std::string_view name, std::int64_t number);
+    void Write(std::string_view name, float number);
+    void Write(std::string_view name, std::string_view text);
+    void Write(std::string_view name, const char* text) { Write(name, std::string_view(text)); }
+    void WriteValue(std::string_view name, const SaveValue& value);
+
+    /// The file's bytes; the root object must be complete.
+    std::string Finish();
+
+private:
+    void BeginEntry(std::string_view name, std::uint8_t mark);
+    void EndEntry();
+
+    struct State;
+    std::unique_ptr<State> _state;
 };
 
 template <class T>

@@ -4,6 +4,10 @@
 #include "engine/base/bytes.hpp"
 #include "engine/base/save_object.hpp"
 
+#include <fmt/core.h>
+
+#include <stdexcept>
+
 namespace Fenwyr::Engine {
 namespace {
 
@@ -134,6 +138,99 @@ std::string SaveObject::Encode() const {
     encoder.writer.WriteRaw(BytesOf(kSignature));
     encoder(*this);
     const ByteSpan bytes = encoder.writer.Data();
+    return {bytes.begin(), bytes.end()};
+}
+
+struct SaveWriter::State {
+    Encoder encoder;
+    /// The entries still to come of each object begun and not yet complete, the innermost last.
+    std::vector<std::size_t> entriesLeft;
+};
+
+SaveWriter::SaveWriter(std::string_view rootType, std::size_t entryCount) : _state(std::make_unique<State>()) {
+    ByteWriter& writer = _state->encoder.writer;
+    writer.WriteRaw(BytesOf(kSignature));
+    writer.WritePackedUInt64(rootType.size());
+    writer.WriteRaw(BytesOf(rootType));
+    writer.WritePackedUInt64(entryCount);
+    _state->entriesLeft.push_back(entryCount);
+    EndEntry();
+}
+
+SaveWriter::~SaveWriter() = default;
+
+void SaveWriter::BeginEntry(std::string_view name, std::uint8_t mark) {
+    std::vector<std::size_t>& left = _state->entriesLeft;
+    if (left.empty()) {
+        throw std::logic_error(fmt::format("The entry \"{}\" follows the end of the saved object", name));
+    }
+    --left.back();
+    ByteWriter& writer = _state->encoder.writer;
+    writer.WritePackedUInt64(name.size());
+    writer.WriteRaw(BytesOf(name));
+    writer.WriteByte(mark);
+}
+
+void SaveWriter::EndEntry() {
+    std::vector<std::size_t>& left = _state->entriesLeft;
+    while (!left.empty() && left.back() == 0) {
+        left.pop_back();
+    }
+}
+
+void SaveWriter::BeginObject(std::string_view name, std::string_view type, std::size_t entryCount) {
+    BeginEntry(name, static_cast<std::uint8_t>(Mark::Object));
+    ByteWriter& writer = _state->encoder.writer;
+    writer.WritePackedUInt64(type.size());
+    writer.WriteRaw(BytesOf(type));
+    writer.WritePackedUInt64(entryCount);
+    _state->entriesLeft.push_back(entryCount);
+    EndEntry();
+}
+
+void SaveWriter::Write(std::string_view name, bool flag) {
+    BeginEntry(name, static_cast<std::uint8_t>(Mark::Bool));
+    _state->encoder(flag);
+    EndEntry();
+}
+
+void SaveWriter::Write(std::string_view name, int number) {
+    BeginEntry(name, static_cast<std::uint8_t>(Mark::Int));
+    _state->encoder(number);
+    EndEntry();
+}
+
+void SaveWriter::Write(std::string_view name, std::int64_t number) {
+    BeginEntry(name, static_cast<std::uint8_t>(Mark::Int64));
+    _state->encoder(number);
+    EndEntry();
+}
+
+void SaveWriter::Write(std::string_view name, float number) {
+    BeginEntry(name, static_cast<std::uint8_t>(Mark::Float));
+    _state->encoder(number);
+    EndEntry();
+}
+
+void SaveWriter::Write(std::string_view name, std::string_view text) {
+    BeginEntry(name, static_cast<std::uint8_t>(Mark::Text));
+    ByteWriter& writer = _state->encoder.writer;
+    writer.WritePackedUInt64(text.size());
+    writer.WriteRaw(BytesOf(text));
+    EndEntry();
+}
+
+void SaveWriter::WriteValue(std::string_view name, const SaveValue& value) {
+    BeginEntry(name, static_cast<std::uint8_t>(value.content.index()));
+    std::visit(_state->encoder, value.content);
+    EndEntry();
+}
+
+std::string SaveWriter::Finish() {
+    if (!_state->entriesLeft.empty()) {
+        throw std::logic_error(fmt::format("A saved object lacks {} of its entries", _state->entriesLeft.back()));
+    }
+    const ByteSpan bytes = _state->encoder.writer.Data();
     return {bytes.begin(), bytes.end()};
 }
 

@@ -106,13 +106,8 @@ void DefaultGameSaveSystem::SaveWorld(const IPlayerCharacterData& hostCharacter,
     if (!_isReadyToSave || !map) {
         return;
     }
-    WorldSaveData world;
-    world.buildings.reserve(buildings.size() + _unknownBuildings.size());
-    for (const IBuildingSaveData* building : buildings) {
-        CloneTo(*building, world.buildings.emplace_back());
-    }
-    world.buildings.insert(world.buildings.end(), _unknownBuildings.begin(), _unknownBuildings.end());
-    _folder.Stage(WorldSaveData::FileName(hostCharacter.Id(), map->Id()), world.ToSaveObject().Encode());
+    _folder.Stage(WorldSaveData::FileName(hostCharacter.Id(), map->Id()),
+                  WorldSaveData::Encode(buildings, _unknownBuildings));
     CommitUnlessGrouped();
 }
 

@@ -29,6 +29,24 @@ Engine::SaveObject GetObjectData(const BuildingSaveData& building) {
     return info;
 }
 
+/// The same entries as `GetObjectData`, written straight to the file.
+void WriteObjectData(Engine::SaveWriter& writer, std::string_view name, const IBuildingSaveData& building) {
+    writer.BeginObject(name, "BuildingSaveData", 13);
+    writer.Write("id", building.Id());
+    writer.Write("parentId", building.ParentId());
+    writer.Write("entityId", building.EntityId());
+    writer.Write("currentHp", building.CurrentHp());
+    writer.Write("remainsLifeTime", building.RemainsLifeTime());
+    EngineSurrogates::WriteObjectData(writer, "position", building.Position());
+    EngineSurrogates::WriteObjectData(writer, "rotation", Math::FromEuler(building.Rotation()));
+    writer.Write("isLocked", building.IsLocked());
+    writer.Write("lockPassword", building.LockPassword());
+    writer.Write("creatorId", building.CreatorId());
+    writer.Write("creatorName", building.CreatorName());
+    writer.Write("extraData", building.ExtraData());
+    writer.Write("isSceneObject", building.IsSceneObject());
+}
+
 BuildingSaveData SetObjectData(const Engine::SaveObject& info) {
     BuildingSaveData building;
     building.SetId(info.Get<std::string>("id"));
@@ -100,6 +118,21 @@ Engine::SaveObject WorldSaveData::ToSaveObject() const {
     return root;
 }
 
+std::string WorldSaveData::Encode(std::span<IBuildingSaveData* const> buildings,
+                                  std::span<const BuildingSaveData> records) {
+    const std::size_t count = buildings.size() + records.size();
+    Engine::SaveWriter writer(kRootType, count + 1);
+    writer.Write(std::string(kListName) + "_Count", static_cast<int>(count));
+    int index = 0;
+    for (const IBuildingSaveData* building : buildings) {
+        WriteObjectData(writer, ListElementName(kListName, index++), *building);
+    }
+    for (const BuildingSaveData& building : records) {
+        WriteObjectData(writer, ListElementName(kListName, index++), building);
+    }
+    return writer.Finish();
+}
+
 Engine::Result<> WorldSaveData::SavePersistentData(std::string_view id, std::string_view map) {
     const Engine::Result<std::string> path = PathOf(id, map);
     if (!path) {
@@ -112,7 +145,7 @@ Engine::Result<> WorldSaveData::SavePersistentData(std::string_view id, std::str
     }
     _unreadablePaths.erase(*path);
 
-    return Engine::Files::Write(*path, ToSaveObject().Encode());
+    return Engine::Files::Write(*path, Encode({}, buildings));
 }
 
 Engine::Result<> WorldSaveData::LoadPersistentData(std::string_view id, std::string_view map) {

@@ -5,6 +5,7 @@
 #include "records/buildings/building_save_data.hpp"
 
 #include <set>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +23,10 @@ public:
     /// Throws `Engine::SaveError` for a missing required entry.
     static WorldSaveData FromSaveObject(const Engine::SaveObject& root);
     Engine::SaveObject ToSaveObject() const;
+    /// The bytes of the file that `ToSaveObject().Encode()` gives for these buildings, then the records, in order;
+    /// written straight from them, without a copy.
+    static std::string Encode(std::span<IBuildingSaveData* const> buildings,
+                              std::span<const BuildingSaveData> records = {});
 
     /// Replaces the file in one step. A file that could not be loaded is first put aside, as "<name>.unreadable".
     Engine::Result<> SavePersistentData(std::string_view id, std::string_view map);

@@ -41,6 +41,29 @@ TEST(SaveObject, ReadsBackEveryKindAndIgnoresTrailingBytes) {
     EXPECT_EQ(hero->Get<SaveObject>("weapon").Get<std::vector<int>>("sockets"), (std::vector{3, -4}));
 }
 
+TEST(SaveObject, AWriterGivesTheBytesOfTheSameTreeAndHoldsToItsCounts) {
+    SaveWriter writer("Hero", 10);
+    writer.Write("name", "Şule");
+    writer.Write("level", 300);
+    writer.WriteValue("stance", Stance::Wild);
+    writer.Write("lastUpdate", std::int64_t{1} << 40);
+    writer.Write("weight", 2.5f);
+    writer.Write("isPkOn", true);
+    writer.WriteValue("mount", {});
+    writer.BeginObject("weapon", "Item", 1);
+    writer.WriteValue("sockets", std::vector{3, -4});
+    writer.WriteValue("kills", SaveIntMap{{9, 1}, {-2, 5}});
+    writer.BeginObject("shield", "Item", 0);
+    SaveObject hero = SampleHero();
+    hero.Add("shield", SaveObject("Item"));
+    EXPECT_EQ(writer.Finish(), hero.Encode());
+
+    EXPECT_THROW(writer.Write("extra", 1), std::logic_error);
+    SaveWriter shortOne("Hero", 2);
+    shortOne.BeginObject("weapon", "Item", 1);
+    EXPECT_THROW(shortOne.Finish(), std::logic_error);
+}
+
 TEST(SaveObject, TellsMissingAndMistypedEntries) {
     const SaveObject hero = SampleHero();
     EXPECT_THROW(hero.Get<int>("gold"), SaveError);
