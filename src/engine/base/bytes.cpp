@@ -162,7 +162,12 @@ std::uint64_t ByteReader::ReadLittleEndian(int width) {
 }
 
 std::uint8_t ByteReader::ReadByte() {
-    return ReadRaw(1).front();
+    if (_rest.empty()) {
+        throw MalformedBytes("The bytes end too early");
+    }
+    const std::uint8_t value = _rest.front();
+    _rest = _rest.subspan(1);
+    return value;
 }
 
 std::int16_t ByteReader::ReadInt16() {
@@ -210,10 +215,13 @@ std::uint32_t ByteReader::ReadPackedUInt32() {
 }
 
 std::uint64_t ByteReader::ReadPackedUInt64() {
-    const std::uint64_t marker = ReadByte();
-    if (marker <= kLargestInOneByte) {
-        return marker;
+    // Most values fit in one byte, so that case touches the bytes once.
+    if (!_rest.empty() && _rest.front() <= kLargestInOneByte) {
+        const std::uint64_t value = _rest.front();
+        _rest = _rest.subspan(1);
+        return value;
     }
+    const std::uint64_t marker = ReadByte();
     if (marker < kThreeByteMarker) {
         return kLargestInOneByte + ((marker - kFirstTwoByteMarker) << 8) + ReadByte();
     }
