@@ -173,7 +173,10 @@ TEST_F(MailViews, OpeningReadsTheFirstLetterAndARefreshKeepsTheChosenOne) {
     EXPECT_TRUE(IsShown("Claim"));
     EXPECT_FALSE(IsShown("NothingAttached"));
     SavePicture("mailbox_en");
+    // The letter in view follows a change of language at once.
     LanguageManager::ChangeLanguage("TR");
+    EXPECT_TRUE(ShowsText("Kimden: Harbourmistress Nuvela"));
+    EXPECT_FALSE(ShowsText("From: Harbourmistress Nuvela"));
     Mailbox().Hide();
     Open();
     EXPECT_TRUE(ShowsText("Ekleri al"));

@@ -209,6 +209,12 @@ void UIMail::UpdateData(const Fenwyr::Mail* mail) {
     UI::SetActive(waitUI, _busy);
 }
 
+void UIMail::OnLanguageChanged() {
+    if (_mail) {
+        UpdateData(&*_mail);
+    }
+}
+
 void UIMail::OnDestroy() {
     onMailEmpty.Clear();
     onReadMail.Clear();

@@ -71,6 +71,8 @@ public:
 
 protected:
     void OnDestroy() override;
+    /// Writes the letter in view anew, in the new language.
+    void OnLanguageChanged() override;
 
 private:
     void SetBusy(bool busy);
