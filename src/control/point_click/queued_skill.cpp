@@ -49,11 +49,12 @@ void PlayerCharacterController::OnUseBuildingItem() {
 }
 
 bool PlayerCharacterController::StartPlacingBuildingItem() {
-    const std::vector<CharacterItem>& items = Character().NonEquipItems();
-    if (_buildingItemIndex < 0 || _buildingItemIndex >= static_cast<int>(items.size())) {
+    const auto& items = Character().NonEquipItems();
+    const int index = BuildingItemIndex();
+    if (!items.HasIndex(index)) {
         return false;
     }
-    const BaseItem* item = items[_buildingItemIndex].GetItem();
+    const BaseItem* item = items[index].GetItem();
     UICharacterHotkey* hotkey = UICharacterHotkeys::HotkeyForAimming();
     if (!item || !hotkey) {
         return false;
