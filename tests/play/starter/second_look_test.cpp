@@ -2,9 +2,14 @@
 #include "engine/input/key_code.hpp"
 #include "engine/render/screen.hpp"
 #include "engine/scene/node.hpp"
+#include "engine/scene/scenes.hpp"
+#include "engine/widgets/rect_transform.hpp"
+#include "entities/monster/base_monster_character_entity.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "entities/player/components/player_character_dealing_component.hpp"
+#include "support/game/controls.hpp"
 #include "support/game/starter_game.hpp"
+#include "ui/hud/ui_entity_plates.hpp"
 
 #include <gtest/gtest.h>
 
@@ -64,6 +69,42 @@ TEST(SecondLook, ATradeRequestLeavesTheDeathPanelUsable) {
         Click("Respawn in town");
         WaitUntil([] { return !Me().IsDead(); }, 10);
     });
+}
+
+/// The plate over a monster, if it is drawn.
+const UICharacterEntity* ShownPlateOf(const BaseMonsterCharacterEntity& monster) {
+    for (UICharacterEntity* plate : Engine::Scenes::FindAll<UICharacterEntity>()) {
+        if (plate->Entity() == &monster && plate->IsPlateShown()) {
+            return plate;
+        }
+    }
+    return nullptr;
+}
+
+// Monsters of a pack that stand a few steps apart can each be read, and a pack far off does not crowd the screen.
+TEST(SecondLook, APackOfMonstersShowsPlatesThatKeepApart) {
+    EnterTown("Warrior");
+    BasePlayerCharacterEntity& hero = TravelTo("Wrackweed Shoals", {30, 0, 0});
+    PassTime(1);
+    const Vector3 ahead = hero.Position() + Vector3(0, 0, 7);
+    std::vector<BaseMonsterCharacterEntity*> pack;
+    for (const float across : {-3.0f, 0.0f, 3.0f}) {
+        pack.push_back(&Spawn("templates/monsters/cockle_hopper", ahead + Vector3(across, 0, 0)));
+    }
+    BaseMonsterCharacterEntity& far = Spawn("templates/monsters/cockle_hopper", hero.Position() + Vector3(0, 0, 22));
+    PassTime(0.5f);
+    SavePicture("second_look_pack");
+    // Three steps of ground where the pack stands, on the screen.
+    const float steps = std::abs(OnScreen(ahead + Vector3(3, 0, 0)).x - OnScreen(ahead).x);
+    for (const BaseMonsterCharacterEntity* monster : pack) {
+        const UICharacterEntity* plate = ShownPlateOf(*monster);
+        ASSERT_TRUE(plate);
+        // The plate hangs in the world, so its width on the screen is that of its corners.
+        const auto corners = plate->GetNode().FindComponent<Engine::RectTransform>()->WorldCorners();
+        EXPECT_LT(std::abs(OnScreen(corners[2]).x - OnScreen(corners[1]).x), steps);
+        EXPECT_GE(std::abs(OnScreen(corners[1]).y - OnScreen(corners[0]).y), 14.0f);
+    }
+    EXPECT_FALSE(ShownPlateOf(far));
 }
 
 } // namespace
