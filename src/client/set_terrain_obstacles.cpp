@@ -1,6 +1,5 @@
 #include "client/set_terrain_obstacles.hpp"
 
-#include "engine/assets/terrain_data.hpp"
 #include "engine/base/log.hpp"
 #include "engine/navigation/nav_mesh_obstacle.hpp"
 #include "engine/render/world/terrain.hpp"
@@ -17,8 +16,13 @@ bool ShapeAfter(NavMeshObstacle& obstacle, const TreePrototype& tree) {
     case TreeCollider::Shape::Capsule:
         obstacle.SetCapsule(collider.center, collider.radius, collider.height);
         return true;
-    case TreeCollider::Shape::Box:
     case TreeCollider::Shape::Mesh:
+        // Without its mesh the collider has no bounds to copy, and the obstacle keeps its default shape.
+        if (tree.mesh) {
+            obstacle.SetBox(collider.center, collider.size);
+        }
+        return true;
+    case TreeCollider::Shape::Box:
         obstacle.SetBox(collider.center, collider.size);
         return true;
     case TreeCollider::Shape::Sphere:
@@ -34,24 +38,32 @@ bool ShapeAfter(NavMeshObstacle& obstacle, const TreePrototype& tree) {
 } // namespace
 
 void SetTerrainObstacles::OnStart() {
-    const Terrain* terrain = Terrain::Active();
+    terrain = Terrain::Active();
     if (!terrain || !terrain->data) {
         return;
     }
     const TerrainData& data = *terrain->data;
+    Obstacle = data.treeInstances;
+    width = data.size.x;
+    lenght = data.size.z;
+    hight = data.size.y;
+
+    // The parent stands at the terrain before any obstacle is placed, since one that moves carves only later.
     Node& parent = Node::Create("Tree_Obstacles");
     parent.SetPosition(terrain->Position());
-
-    bool isError = false;
-    for (std::size_t index = 0; index < data.treeInstances.size(); ++index) {
-        const TreeInstance& tree = data.treeInstances[index];
+    isError = false;
+    for (std::size_t index = 0; index < Obstacle.size(); ++index) {
+        const TreeInstance& tree = Obstacle[index];
         Node& node = Node::Create(fmt::format("Obstacle{}", index), &parent);
-        node.SetPositionAndRotation(terrain->Position() + tree.position * data.size,
+        node.SetPositionAndRotation(terrain->Position() + tree.position * Vector3(width, hight, lenght),
                                     Math::FromEuler(0, glm::degrees(tree.rotation), 0));
-        isError |= !ShapeAfter(node.AddComponent<NavMeshObstacle>(), data.treePrototypes[tree.prototypeIndex]);
+        auto& obstacle = node.AddComponent<NavMeshObstacle>();
+        obstacle.SetCarving(true);
+        obstacle.SetCarveOnlyStationary(true);
+        isError |= !ShapeAfter(obstacle, data.treePrototypes[tree.prototypeIndex]);
     }
     if (!isError) {
-        Log::Info("SetTerrainObstacles", "{} NavMeshObstacle başarıyla yerleştirildi.", data.treeInstances.size());
+        Log::Info("SetTerrainObstacles", "{} NavMeshObstacle başarıyla yerleştirildi.", Obstacle.size());
     }
 }
 

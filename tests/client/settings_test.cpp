@@ -105,6 +105,23 @@ TEST_F(Settings, GraphicsChoicesSurviveARestartUntilALevelIsChosen) {
     EXPECT_EQ(Application::TargetFrameRate(), 30);
 }
 
+TEST_F(Settings, StoredPipelineChoicesComeBackOnlyForACustomLevel) {
+    const PipelineSettings authored = Quality::Pipeline();
+    Preferences::SetInt("PIPELINE_GRAPHIC_SETTING_SHADOW_CASCADE", 3);
+    Preferences::SetInt("PIPELINE_GRAPHIC_SETTING_SOFT_SHADOW", 2);
+    Preferences::SetInt("PIPELINE_GRAPHIC_SETTING_SHADOW_RESOLUTION", 0);
+    Preferences::Save();
+    Restart();
+    EXPECT_EQ(Quality::Pipeline().shadowCascadeCount, authored.shadowCascadeCount);
+
+    QualityLevelSetting::MarkAsCustomLevel();
+    Restart();
+    EXPECT_EQ(Quality::Pipeline().shadowCascadeCount, 3);
+    EXPECT_FALSE(Quality::Pipeline().supportsSoftShadows) << "only 1 turns soft shadows on";
+    EXPECT_FALSE(Quality::Pipeline().supportsMainLightShadows);
+    EXPECT_EQ(Quality::Pipeline().mainLightShadowmapResolution, 256);
+}
+
 TEST_F(Settings, APagesApplyStepTakesWaitingChoicesButNoOldClick) {
     Node& page = ShowScreen(R"({"components": {"ColumnLayout": {}, "GraphicSettingManager": {}}, "children": [
         {"components": {"Button": {"text": "Low"}, "PipelineShadowResolutionSetting": {"setting": "Low", "button": "."}}},

@@ -41,11 +41,18 @@ protected:
     std::optional<WebStandIn> web;
 };
 
-TEST_F(StartUpDownload, FetchesEveryGroupOnceAndGoesOnToTheHomeScreen) {
+TEST_F(StartUpDownload, FetchesEveryGroupOnceAndTheNextStartFetchesNothing) {
     Start();
     AwaitHome();
     EXPECT_EQ(*Content::Read("notes/snow.txt"), "Snow");
     EXPECT_EQ(web->CountRequests("/summer/notes/sun.txt"), 1);
+
+    // The start objects of the first start are still there, so this one stays on its own screen.
+    ASSERT_TRUE(Content::LoadScene("start"));
+    StepUntil([] { return ShowsText("100.0%"); });
+    EXPECT_EQ(web->CountRequests("/summer/notes/sun.txt"), 1);
+    EXPECT_EQ(web->CountRequests("/winter/notes/snow.txt"), 1);
+    EXPECT_TRUE(Content::Has("notes/sun.txt"));
 }
 
 TEST_F(StartUpDownload, ACutOffFileIsNotUsedButTheGameStillStarts) {
@@ -56,6 +63,12 @@ TEST_F(StartUpDownload, ACutOffFileIsNotUsedButTheGameStillStarts) {
     AwaitHome();
     EXPECT_TRUE(Content::Has("notes/snow.txt"));
     EXPECT_FALSE(Content::Has("notes/sun.txt"));
+
+    web->SetFault(WebFault::None);
+    ASSERT_TRUE(Content::LoadScene("start"));
+    StepUntil([] { return ShowsText("100.0%"); });
+    EXPECT_TRUE(Content::Has("notes/sun.txt"));
+    EXPECT_EQ(web->CountRequests("/winter/notes/snow.txt"), 1) << "what arrived whole is not fetched again";
 }
 
 Json Patch(std::string_view fields) {
@@ -105,14 +118,25 @@ TEST(TerrainObstacles, StandAtEveryTree) {
     Content::AddFile("scenes/wood.json", R"({"children": [{"position": [1000, 0, 2000],
         "components": {"Terrain": {"data": "land/grove.terrain"}, "SetTerrainObstacles": {}}}]})");
     ASSERT_TRUE(Content::LoadScene("wood"));
+    // A mesh collider whose mesh could not be read has no bounds to copy.
+    TerrainData& land = *Terrain::Active()->data;
+    const auto meshes = std::ranges::count(land.treePrototypes, TreeCollider::Shape::Mesh,
+                                           [](const TreePrototype& tree) { return tree.collider.shape; });
+    for (TreePrototype& tree : land.treePrototypes) {
+        if (tree.collider.shape == TreeCollider::Shape::Mesh) {
+            tree.mesh = nullptr;
+            tree.collider.size = Vector3(7);
+        }
+    }
     StepFrames(1);
 
-    const TerrainData& land = *Terrain::Active()->data;
     const std::vector<NavMeshObstacle*> obstacles = Scenes::FindAll<NavMeshObstacle>();
     ASSERT_EQ(obstacles.size(), land.treeInstances.size());
     const Vector3 expected = Vector3{1000, 0, 2000} + land.treeInstances.back().position * land.size;
     EXPECT_LT(Math::Distance(obstacles.back()->GetNode().Position(), expected), 0.01f);
     EXPECT_GT(std::ranges::count(obstacles, NavMeshObstacleShape::Capsule, &NavMeshObstacle::GetShape), 0);
+    ASSERT_GT(meshes, 0);
+    EXPECT_EQ(std::ranges::count(obstacles, Vector3(7), &NavMeshObstacle::Size), 0);
 }
 
 } // namespace

@@ -76,19 +76,28 @@ void AudioSettingManager::OnEnable() {
     for (const auto& [id, group] : AudioManager::Singleton().VolumeSettings()) {
         _defaultVolumeSettings.push_back(group->Clone());
     }
+    _sliders.clear();
+    for (AudioSlider* slider : FindAllInChildren<AudioSlider>(Inactive::Include)) {
+        _sliders[slider->SettingId()] = slider;
+    }
+    _toggles.clear();
+    for (AudioToggle* toggle : FindAllInChildren<AudioToggle>(Inactive::Include)) {
+        _toggles[toggle->SettingId()] = toggle;
+    }
 }
 
 void AudioSettingManager::ResetAudioSetting() {
     AudioManager& manager = AudioManager::Singleton();
     for (const AudioSetting& remembered : _defaultVolumeSettings) {
+        if (AudioSlider* slider = _sliders.ValueOr(remembered.id)) {
+            slider->GetSlider().SetValueSilently(remembered.LevelSetting());
+        }
+        if (AudioToggle* toggle = _toggles.ValueOr(remembered.id)) {
+            toggle->GetToggle().SetOnSilently(remembered.IsOn());
+        }
+        // Into the groups themselves, which the one-shot sounds and the effects also read.
         manager.SetVolumeIsOn(remembered.id, remembered.IsOn());
         manager.SetVolumeLevelSetting(remembered.id, remembered.LevelSetting());
-    }
-    for (const AudioSlider* slider : FindAllInChildren<AudioSlider>(Inactive::Include)) {
-        slider->GetSlider().SetValueSilently(manager.GetVolumeLevelSetting(slider->SettingId()));
-    }
-    for (const AudioToggle* toggle : FindAllInChildren<AudioToggle>(Inactive::Include)) {
-        toggle->GetToggle().SetOnSilently(manager.GetVolumeIsOn(toggle->SettingId()));
     }
 }
 

@@ -64,6 +64,9 @@ private:
     void OnEnable() override;
 
     std::vector<AudioSetting> _defaultVolumeSettings;
+    /// The controls beneath it when it was shown, by the group that they follow.
+    Engine::OrderedMap<std::string, Engine::Ref<AudioSlider>> _sliders;
+    Engine::OrderedMap<std::string, Engine::Ref<AudioToggle>> _toggles;
 };
 
 } // namespace Fenwyr

@@ -9,13 +9,13 @@ namespace Fenwyr {
 
 using namespace Engine;
 
-void BaseGraphicSetting::Describe(Fields& fields) {
+void IGraphicSetting::Describe(Fields& fields) {
     Component::Describe(fields);
     FENWYR_FIELDS(fields, applyImmediately);
-    fields.Action("Apply", this, &BaseGraphicSetting::Apply);
+    fields.Action("Apply", this, &IGraphicSetting::Apply);
 }
 
-void BaseGraphicSetting::ApplyIfImmediate() {
+void IGraphicSetting::ApplyIfImmediate() {
     if (applyImmediately) {
         Apply();
     }
@@ -27,13 +27,13 @@ void GraphicSettingManager::Describe(Fields& fields) {
 }
 
 void GraphicSettingManager::Apply() {
-    for (BaseGraphicSetting* control : FindAllInChildren<BaseGraphicSetting>(Inactive::Include)) {
+    for (IGraphicSetting* control : FindAllInChildren<IGraphicSetting>(Inactive::Include)) {
         control->Apply();
     }
 }
 
 void GraphicChoiceControl::Describe(Fields& fields) {
-    BaseGraphicSetting::Describe(fields);
+    IGraphicSetting::Describe(fields);
     FENWYR_FIELDS(fields, toggle, button);
 }
 
@@ -69,7 +69,7 @@ GraphicSlider::GraphicSlider(const GraphicOption<float>& option, Unit unit)
     : valueFormat(unit == Unit::Scale ? "{0} %" : "{0}"), _option(option), _unit(unit) {}
 
 void GraphicSlider::Describe(Fields& fields) {
-    BaseGraphicSetting::Describe(fields);
+    IGraphicSetting::Describe(fields);
     FENWYR_FIELDS(fields, slider, valueChangeStepOnClick, buttonIncrease, buttonDecrease, textValue, valueFormat);
 }
 

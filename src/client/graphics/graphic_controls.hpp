@@ -10,7 +10,7 @@
 namespace Fenwyr {
 
 /// A control of the graphics page.
-class BaseGraphicSetting : public Engine::Component {
+class IGraphicSetting : public Engine::Component {
 public:
     /// Otherwise a change waits for `Apply`.
     bool applyImmediately = true;
@@ -30,7 +30,7 @@ public:
 };
 
 /// A toggle or a button that stands for one value of a setting.
-class GraphicChoiceControl : public BaseGraphicSetting {
+class GraphicChoiceControl : public IGraphicSetting {
 public:
     ToggleRef toggle;
     ButtonRef button;
@@ -71,7 +71,7 @@ private:
 };
 
 /// A slider for an option.
-class GraphicSlider : public BaseGraphicSetting {
+class GraphicSlider : public IGraphicSetting {
 public:
     SliderRef slider;
     float valueChangeStepOnClick = 1.0f;

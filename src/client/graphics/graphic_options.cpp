@@ -115,8 +115,11 @@ const GraphicOption<int> kPipelineShadowCascade{
     .set = [](int count) { Quality::Pipeline().shadowCascadeCount = count; }};
 const GraphicOption<int> kPipelineShadowResolution{"PIPELINE_GRAPHIC_SETTING_SHADOW_RESOLUTION", GetShadowResolution,
                                                    SetShadowResolution};
-const GraphicOption<int> kPipelineSoftShadow =
-    PipelineOption<&PipelineSettings::supportsSoftShadows>("PIPELINE_GRAPHIC_SETTING_SOFT_SHADOW");
+const GraphicOption<int> kPipelineSoftShadow{
+    .key = "PIPELINE_GRAPHIC_SETTING_SOFT_SHADOW",
+    .get = [] { return Quality::Pipeline().supportsSoftShadows ? 1 : 0; },
+    .set =
+        [](int choice) { Quality::Pipeline().supportsSoftShadows = choice == static_cast<int>(SoftShadowChoice::On); }};
 const GraphicOption<float> kPipelineShadowDistance =
     PipelineOption<&PipelineSettings::shadowDistance, float>("PIPELINE_GRAPHIC_SETTING_SHADOW_DISTANCE");
 const GraphicOption<float> kPipelineResolutionScaling =
@@ -131,14 +134,21 @@ void GraphicSettingInitializer::Initialize() {
     QualityLevelSetting::Load();
     kFullScreenMode.Load();
     ScreenResolutionSetting::Load();
+    kAnisotropicFiltering.Load();
+    kAntiAliasing.Load();
+    kTextureQuality.Load();
+    kShadows.Load();
+    kShadowDistance.Load();
+    kSoftParticles.Load();
+    kRealtimeReflectionProbes.Load();
+    kTargetFrameRate.Load();
+    kResolutionScaling.Load();
+    // The level's own pipeline keeps what the player chose on the graphics page too.
     for (const GraphicOption<int>* option :
-         {&kAnisotropicFiltering, &kAntiAliasing, &kTextureQuality, &kShadows, &kSoftParticles,
-          &kRealtimeReflectionProbes, &kTargetFrameRate, &kPipelineAntiAliasing, &kPipelineShadowCascade,
-          &kPipelineShadowResolution, &kPipelineSoftShadow}) {
+         {&kPipelineAntiAliasing, &kPipelineShadowCascade, &kPipelineShadowResolution, &kPipelineSoftShadow}) {
         option->Load();
     }
-    for (const GraphicOption<float>* option :
-         {&kShadowDistance, &kResolutionScaling, &kPipelineShadowDistance, &kPipelineResolutionScaling}) {
+    for (const GraphicOption<float>* option : {&kPipelineShadowDistance, &kPipelineResolutionScaling}) {
         option->Load();
     }
 }

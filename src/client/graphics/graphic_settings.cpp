@@ -69,7 +69,7 @@ void QualityLevelSetting::Choose() {
 }
 
 void QualityLevelSettingIncreaseButton::Describe(Fields& fields) {
-    BaseGraphicSetting::Describe(fields);
+    IGraphicSetting::Describe(fields);
     FENWYR_FIELDS(fields, qualitySettings, text);
 }
 

@@ -33,7 +33,7 @@ private:
 };
 
 /// Makes the button on its node step through the quality levels.
-class QualityLevelSettingIncreaseButton final : public BaseGraphicSetting {
+class QualityLevelSettingIncreaseButton final : public IGraphicSetting {
 public:
     /// The levels' names, from the lowest.
     std::vector<std::string> qualitySettings{"Low", "Medium", "High"};

@@ -37,7 +37,7 @@ void ScreenResolutionSetting::Load() {
 }
 
 void ScreenResolutionSetting::Describe(Fields& fields) {
-    BaseGraphicSetting::Describe(fields);
+    IGraphicSetting::Describe(fields);
     FENWYR_FIELDS(fields, dropdown, text, format, customFormat);
     fields.Action("OnClickPrevious", this, &ScreenResolutionSetting::OnClickPrevious);
     fields.Action("OnClickNext", this, &ScreenResolutionSetting::OnClickNext);

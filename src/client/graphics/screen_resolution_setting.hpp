@@ -7,7 +7,7 @@
 namespace Fenwyr {
 
 /// Lists the display's resolutions, with one more for a present size that is none of them.
-class ScreenResolutionSetting final : public BaseGraphicSetting {
+class ScreenResolutionSetting final : public IGraphicSetting {
 public:
     static constexpr std::string_view SAVE_KEY_SCREEN_WIDTH = "GRAPHIC_SETTING_SCREEN_WIDTH";
     static constexpr std::string_view SAVE_KEY_SCREEN_HEIGHT = "GRAPHIC_SETTING_SCREEN_HEIGHT";
