@@ -7,6 +7,7 @@
 #include "game/game_instance.hpp"
 #include "gamedata/items/equipment/equipment_items.hpp"
 #include "gamedata/items/equipment/equipment_types.hpp"
+#include "gamedata/stats/exp_table.hpp"
 #include "standins/download_stand_in.hpp"
 #include "support/game/proving_ground.hpp"
 
@@ -111,6 +112,11 @@ TEST(Patches, StopAtAValueThatDoesNotFitAndSkipAnUnknownReference) {
     EXPECT_EQ(sword.GetWeaponType()->Id(), "Blade");
     EXPECT_EQ(sword.sellPrice, 3);
     EXPECT_EQ(sword.weight, 0);
+
+    auto& table = Content::Create<ExpTable>("Steps");
+    table.expTree = {10, 20, 30};
+    EXPECT_FALSE(PatchDataManager::ApplyPatch(table, Patch(R"({"expTree": [5, "six"]})")));
+    EXPECT_EQ(table.expTree, (std::vector{10, 20, 30})) << "a list that cannot take its items keeps them";
 }
 
 TEST(TerrainObstacles, StandAtEveryTree) {

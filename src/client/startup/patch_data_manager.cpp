@@ -151,8 +151,31 @@ BaseGameData* Resolve(const Json& reference) {
 Result<> Apply(const Fields& fields, const Json& patch);
 Result<> Apply(const Field& field, const Json& value);
 
+/// Whether a value can be written to a plain field of this type; a value of another kind is not checked here.
+bool Fits(const FieldType& type, const Json& value) {
+    switch (type.kind) {
+    case FieldKind::Bool:
+        return value.AsBool().has_value();
+    case FieldKind::Integer:
+    case FieldKind::Enumeration: {
+        const auto number = value.AsInt64();
+        return number && *number >= type.minimum && *number <= type.maximum;
+    }
+    case FieldKind::Float:
+        return value.AsFloat().has_value();
+    case FieldKind::Double:
+        return value.AsDouble().has_value();
+    case FieldKind::Text:
+        return value.IsString();
+    default:
+        return true;
+    }
+}
+
 Result<> ApplyToList(const Field& list, const Json& items) {
-    if (!items.IsArray()) {
+    // A list that cannot take every item is left as it was, rather than half replaced.
+    if (!items.IsArray() ||
+        !std::ranges::all_of(items.Items(), [&](const Json& item) { return Fits(*list.type->element, item); })) {
         return Misfit(list, items);
     }
     if (HoldsEngineObjects(list) ||
