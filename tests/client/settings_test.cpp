@@ -1,6 +1,9 @@
 #include "client/audio/audio_setters.hpp"
 #include "client/graphics/graphic_settings.hpp"
+#include "engine/animation/animator.hpp"
+#include "engine/assets/resource.hpp"
 #include "engine/audio/audio.hpp"
+#include "engine/audio/audio_clip.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/platform/application.hpp"
 #include "engine/platform/preferences.hpp"
@@ -80,6 +83,27 @@ TEST_F(Settings, SourcesFollowTheGroupOfTheirTagAndAnUnknownGroupIsSilent) {
     EXPECT_EQ(volumes, (std::vector{0.25f, 0.0f, 1.0f}));
 }
 
+TEST_F(Settings, AStateSoundPlaysOncePerPassAndGoesWhenItEnds) {
+    AddToScene(R"({"components": {"Animator": {}}})");
+    Animator& animator = *Scenes::Find<Animator>();
+    auto& player = Content::Create<StateMachineAudioSourcePlayer>("Steps");
+    player.triggerTime = 0.25f;
+    const auto sources = [] { return Scenes::FindAll<AudioSource>().size(); };
+
+    player.OnStateEnter(animator, {});
+    player.OnStateUpdate(animator, {.normalizedTime = 0.5f});
+    EXPECT_EQ(sources(), 0u) << "without a clip there is nothing to play";
+
+    player.randomClips = {*Resources::Get<AudioClip>("sounds/step.wav")};
+    player.OnStateEnter(animator, {});
+    for (const float time : {0.1f, 0.3f, 0.9f, 1.2f, 1.3f}) {
+        player.OnStateUpdate(animator, {.normalizedTime = time});
+    }
+    EXPECT_EQ(sources(), 2u);
+    PassTime(player.randomClips[0]->Length() + 0.2f);
+    EXPECT_EQ(sources(), 0u);
+}
+
 TEST_F(Settings, GraphicsChoicesSurviveARestartUntilALevelIsChosen) {
     OpenPanel();
     const int firstLevel = Quality::Level();
@@ -120,6 +144,20 @@ TEST_F(Settings, StoredPipelineChoicesComeBackOnlyForACustomLevel) {
     EXPECT_FALSE(Quality::Pipeline().supportsSoftShadows) << "only 1 turns soft shadows on";
     EXPECT_FALSE(Quality::Pipeline().supportsMainLightShadows);
     EXPECT_EQ(Quality::Pipeline().mainLightShadowmapResolution, 256);
+}
+
+TEST_F(Settings, TheQualityButtonStartsOverBeyondItsNamesAndStepsOn) {
+    Quality::SetLevel(4);
+    AddToScene(R"({"components": {"Button": {}, "QualityLevelSettingIncreaseButton": {}},
+                   "children": [{"components": {"QualityLevelSettingIncreaseButton": {"qualitySettings": []}}}]})");
+    EXPECT_EQ(Quality::Level(), 0) << "three names, so level 4 starts over at Low";
+    Scenes::Find<QualityLevelSettingIncreaseButton>()->OnClick();
+    EXPECT_EQ(Quality::Level(), 1);
+    EXPECT_EQ(Preferences::GetInt("GRAPHIC_SETTING_QUALITY_LEVEL"), 1);
+
+    // One without names has nothing to choose.
+    Scenes::FindAll<QualityLevelSettingIncreaseButton>().back()->OnClick();
+    EXPECT_EQ(Quality::Level(), 1);
 }
 
 TEST_F(Settings, APagesApplyStepTakesWaitingChoicesButNoOldClick) {

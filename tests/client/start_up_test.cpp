@@ -4,6 +4,7 @@
 #include "engine/base/json.hpp"
 #include "engine/navigation/nav_mesh_obstacle.hpp"
 #include "engine/render/world/terrain.hpp"
+#include "engine/widgets/graphics/label.hpp"
 #include "game/game_instance.hpp"
 #include "gamedata/items/equipment/equipment_items.hpp"
 #include "gamedata/items/equipment/equipment_types.hpp"
@@ -70,6 +71,19 @@ TEST_F(StartUpDownload, ACutOffFileIsNotUsedButTheGameStillStarts) {
     StepUntil([] { return ShowsText("100.0%"); });
     EXPECT_TRUE(Content::Has("notes/sun.txt"));
     EXPECT_EQ(web->CountRequests("/winter/notes/snow.txt"), 1) << "what arrived whole is not fetched again";
+}
+
+TEST(StartUp, WithoutItsSettingsItCreatesNothingAndSaysSoLast) {
+    PrepareGame();
+    Content::AddFile("scenes/bare.json", R"({"children": [{"components": {"Canvas": {},
+        "OptimizedAddressableDownloader": {"settingsAssetReference": "Nothing Here", "logText": "Log"}},
+        "children": [{"name": "Log", "components": {"Label": {}}}]}]})");
+    const ExpectedErrors missing("Nothing Here");
+    ASSERT_TRUE(Content::LoadScene("bare"));
+    StepUntil([] { return Scenes::Find<Label>()->GetText() == "Ayarlar yüklenemedi"; });
+    StepFrames(5);
+    EXPECT_EQ(Scenes::Find<Label>()->GetText(), "Ayarlar yüklenemedi");
+    EXPECT_EQ(Scenes::ActiveName(), "bare");
 }
 
 Json Patch(std::string_view fields) {
