@@ -73,22 +73,6 @@ std::optional<Engine::Json> ParsedObject(const std::string& text) {
     return json && json->IsObject() ? std::optional<Engine::Json>(std::move(*json)) : std::nullopt;
 }
 
-std::string_view NameOf(AckResponseCode code) {
-    switch (code) {
-    case AckResponseCode::Success:
-        return "Success";
-    case AckResponseCode::Timeout:
-        return "Timeout";
-    case AckResponseCode::Error:
-        return "Error";
-    case AckResponseCode::Unimplemented:
-        return "Unimplemented";
-    case AckResponseCode::Exception:
-        return "Exception";
-    }
-    return "Unknown";
-}
-
 } // namespace
 
 AuctionHouse& AuctionHouse::Of(BaseGameNetworkManager& manager) {
@@ -276,7 +260,8 @@ Task<Engine::Response<ResponseClientConfigMessage>> AuctionHouse::GetAuctionClie
               Engine::EnumName(answer.record.message));
         ClientGenericActions::ClientReceiveGameMessage(answer.record.message);
     } else {
-        Error(kLogTag, "Cannot retrieving client connection data from server, response code: {}", NameOf(answer.code));
+        Error(kLogTag, "Cannot retrieving client connection data from server, response code: {}",
+              Engine::EnumName(answer.code));
     }
     co_return answer;
 }
@@ -421,27 +406,38 @@ Task<> AuctionHouse::HandleCreateAuctionAtServer(RequestContext context, CreateA
     respond.Success(Key(UITextKeys::NONE));
 }
 
-Task<> AuctionHouse::HandleBidAtServer(RequestContext context, BidMessage request,
-                                       Responder<ResponseBidMessage> respond) {
+Task<std::optional<AuctionHouse::Claim>> AuctionHouse::ClaimAuction(RequestContext context, int auctionId,
+                                                                    Responder<ResponseAuctionMessage> respond) {
     const Engine::Ref<AuctionHouse> self(this);
     IPlayerCharacterData* character = CharacterOf(context);
     if (!character) {
         respond.Error(Key(UITextKeys::UI_ERROR_NOT_LOGGED_IN));
-        co_return;
+        co_return std::nullopt;
     }
-    const RestResult<AuctionData> auction = co_await AuctionRestClientForServer.GetAuction(request.auctionId);
+    RestResult<AuctionData> auction = co_await AuctionRestClientForServer.GetAuction(auctionId);
     if (!self) {
-        co_return;
+        co_return std::nullopt;
     }
     if (!StillPlays(context, character)) {
         respond.Error(Key(UITextKeys::UI_ERROR_NOT_LOGGED_IN));
-        co_return;
+        co_return std::nullopt;
     }
     if (auction.IsError()) {
         respond.Error(Key(UITextKeys::UI_ERROR_CONTENT_NOT_AVAILABLE));
+        co_return std::nullopt;
+    }
+    co_return Claim{character, std::move(*auction.record)};
+}
+
+Task<> AuctionHouse::HandleBidAtServer(RequestContext context, BidMessage request,
+                                       Responder<ResponseBidMessage> respond) {
+    const Engine::Ref<AuctionHouse> self(this);
+    const std::optional<Claim> claim = co_await ClaimAuction(context, request.auctionId, respond);
+    if (!claim) {
         co_return;
     }
-    const AuctionData& data = *auction.record;
+    IPlayerCharacterData* character = claim->character;
+    const AuctionData& data = claim->auction;
     if (character->UserId() == data.sellerId || character->UserId() == data.buyerId) {
         respond.Error(Key(UITextKeys::UI_ERROR_NOT_ALLOWED));
         co_return;
@@ -476,24 +472,12 @@ Task<> AuctionHouse::HandleBidAtServer(RequestContext context, BidMessage reques
 Task<> AuctionHouse::HandleBuyoutAtServer(RequestContext context, BuyoutMessage request,
                                           Responder<ResponseBuyoutMessage> respond) {
     const Engine::Ref<AuctionHouse> self(this);
-    IPlayerCharacterData* character = CharacterOf(context);
-    if (!character) {
-        respond.Error(Key(UITextKeys::UI_ERROR_NOT_LOGGED_IN));
+    const std::optional<Claim> claim = co_await ClaimAuction(context, request.auctionId, respond);
+    if (!claim) {
         co_return;
     }
-    const RestResult<AuctionData> auction = co_await AuctionRestClientForServer.GetAuction(request.auctionId);
-    if (!self) {
-        co_return;
-    }
-    if (!StillPlays(context, character)) {
-        respond.Error(Key(UITextKeys::UI_ERROR_NOT_LOGGED_IN));
-        co_return;
-    }
-    if (auction.IsError()) {
-        respond.Error(Key(UITextKeys::UI_ERROR_CONTENT_NOT_AVAILABLE));
-        co_return;
-    }
-    const AuctionData data = *auction.record;
+    IPlayerCharacterData* character = claim->character;
+    const AuctionData& data = claim->auction;
     if (character->UserId() == data.sellerId || data.buyoutPrice < 1) {
         respond.Error(Key(UITextKeys::UI_ERROR_NOT_ALLOWED));
         co_return;
@@ -534,24 +518,12 @@ Task<> AuctionHouse::HandleBuyoutAtServer(RequestContext context, BuyoutMessage 
 Task<> AuctionHouse::HandleCancelAuctionAtServer(RequestContext context, CancelAuctionMessage request,
                                                  Responder<ResponseCancelAuctionMessage> respond) {
     const Engine::Ref<AuctionHouse> self(this);
-    IPlayerCharacterData* character = CharacterOf(context);
-    if (!character) {
-        respond.Error(Key(UITextKeys::UI_ERROR_NOT_LOGGED_IN));
+    const std::optional<Claim> claim = co_await ClaimAuction(context, request.auctionId, respond);
+    if (!claim) {
         co_return;
     }
-    const RestResult<AuctionData> auction = co_await AuctionRestClientForServer.GetAuction(request.auctionId);
-    if (!self) {
-        co_return;
-    }
-    if (!StillPlays(context, character)) {
-        respond.Error(Key(UITextKeys::UI_ERROR_NOT_LOGGED_IN));
-        co_return;
-    }
-    if (auction.IsError()) {
-        respond.Error(Key(UITextKeys::UI_ERROR_CONTENT_NOT_AVAILABLE));
-        co_return;
-    }
-    const AuctionData data = *auction.record;
+    IPlayerCharacterData* character = claim->character;
+    const AuctionData& data = claim->auction;
     if (character->UserId() != data.sellerId || data.HasBidder()) {
         respond.Error(Key(UITextKeys::UI_ERROR_NOT_ALLOWED));
         co_return;

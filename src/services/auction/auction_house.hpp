@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 
 namespace Fenwyr {
@@ -76,6 +77,12 @@ public:
                                                         Responder<ResponseClientConfigMessage> respond);
 
 private:
+    /// The asking player's character and the auction that a bid, a buy-out or a cancellation names.
+    struct Claim {
+        IPlayerCharacterData* character = nullptr;
+        AuctionData auction;
+    };
+
     BaseGameNetworkManager* Manager() const;
     IPlayerCharacterData* CharacterOf(const RequestContext& context) const;
     /// Whether the character that a handler began with still plays on that connection.
@@ -84,6 +91,10 @@ private:
     void ReturnItem(const RequestContext& context, IPlayerCharacterData* character, const CharacterItem& item);
     /// Sets `gold` aside while the moving call runs, so that the same gold cannot pay twice meanwhile, and gives it
     /// back when the service refuses. Answers whether the service accepted.
+    /// Empty when the player is not logged in, leaves during the fetch, or the auction cannot be had: that refusal has
+    /// then been answered. Also empty, with nothing answered, when this house is gone by the end of the fetch.
+    Engine::Task<std::optional<Claim>> ClaimAuction(RequestContext context, int auctionId,
+                                                    Responder<ResponseAuctionMessage> respond);
     Engine::Task<bool> PayDuring(RequestContext context, IPlayerCharacterData* character, int gold, std::string what,
                                  std::function<Engine::Task<RestResult<NoContent>>()> call);
 };

@@ -13,22 +13,6 @@ namespace {
 
 constexpr int kQuitCountdownSeconds = 30;
 
-std::string_view NameOf(AckResponseCode code) {
-    switch (code) {
-    case AckResponseCode::Success:
-        return "Success";
-    case AckResponseCode::Timeout:
-        return "Timeout";
-    case AckResponseCode::Error:
-        return "Error";
-    case AckResponseCode::Unimplemented:
-        return "Unimplemented";
-    case AckResponseCode::Exception:
-        return "Exception";
-    }
-    return "Unknown";
-}
-
 /// The answer of a request that answers nothing: bytes behind it make the answer unreadable.
 struct NoAnswer {
     void Serialize(ByteWriter&) const {}
@@ -150,7 +134,7 @@ DatabaseNetworkManager::SendRequest(Request request, DatabaseRequestTypes reques
     DatabaseApiResultOf<Answer> result;
     result.Response = std::move(answer.record);
     if (!answer.IsSuccess()) {
-        Engine::Log::Error(LogTag, "Cannot {} status: {}", functionName, NameOf(answer.code));
+        Engine::Log::Error(LogTag, "Cannot {} status: {}", functionName, Engine::EnumName(answer.code));
         result.IsError = true;
     }
     co_return result;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/enum.hpp"
 #include "engine/replication/messaging/message.hpp"
 
 #include <cstdint>
@@ -12,18 +13,10 @@ using RequestId = std::uint16_t;
 
 inline constexpr int kDefaultRequestTimeoutMilliseconds = 30'000;
 
-/// How a request ended.
-enum class AckResponseCode : std::uint8_t {
-    Success = 0,
-    /// No answer came in time, or the connection ended first.
-    Timeout = 1,
-    /// The handler refused, or the request could not be sent.
-    Error = 2,
-    /// The peer has no handler for the request.
-    Unimplemented = 3,
-    /// The handler threw, or a record could not be read.
-    Exception = 4,
-};
+/// How a request ended. Timeout: no answer came in time, or the connection ended first. Error: the handler refused,
+/// or the request could not be sent. Unimplemented: the peer has no handler for the request. Exception: the handler
+/// threw, or a record could not be read.
+FENWYR_ENUM(AckResponseCode, std::uint8_t, Success, Timeout, Error, Unimplemented, Exception);
 
 /// A kind of request: its id and its two records. Sender and handler name the same constant, so they cannot disagree:
 ///
