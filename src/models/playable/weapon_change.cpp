@@ -67,7 +67,7 @@ Engine::Task<> PlayableCharacterModel::ChangeWeapons(HandDifference difference) 
         }
         const bool isSheathing = isLeftHand ? IsEmptyLeftHandSlot(weapons) : IsEmptyRightHandSlot(weapons);
         const Holstering part = ChooseHolstering(isSheathing ? *_shownWeapons : weapons, isLeftHand, isSheathing);
-        const float partLength = part.state->clip ? Play(*part.state, {.slot = slot}) : 0.0f;
+        const float partLength = part.state->clip ? Play(*part.state, {.layerId = slot}) : 0.0f;
         length = std::max(length, partLength);
         swapDelay = std::max(swapDelay, partLength * part.swapRate);
         ++slot;
