@@ -136,8 +136,8 @@ void BuiltInEntityMovementFunctions3D::OnControllerColliderHit(const Vector3& hi
     if (!_now.isGrounded) {
         return;
     }
-    _momentum.platform = hitPoint.y <= GetNode().Position().y ? &hitNode : nullptr;
-    _momentum.platformPosition = hitNode.Position();
+    _momentum.groundedTransform = hitPoint.y <= GetNode().Position().y ? &hitNode : nullptr;
+    _momentum.previousPlatformPosition = hitNode.Position();
 }
 
 bool BuiltInEntityMovementFunctions3D::UseRootMotion() const {
