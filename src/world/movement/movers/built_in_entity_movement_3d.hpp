@@ -45,6 +45,7 @@ public:
     bool useRootMotionForJump = false;
     bool useRootMotionForFall = false;
     bool useRootMotionUnderWater = false;
+    bool useRootMotionClimbing = false;
 
     void Describe(Engine::Fields& fields) override;
     void EntityAwake() override;
