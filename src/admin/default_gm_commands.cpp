@@ -377,7 +377,7 @@ std::string OpenPanel(const Line& line) {
     if (!line.self) {
         return kNoReply;
     }
-    SetValue(line.self->PrivateInts(), Commands::kPanelKey, 1);
+    SetPrivateInt32(*line.self, Commands::kPanelKey, 1);
     return "GM Panel";
 }
 

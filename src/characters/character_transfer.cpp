@@ -72,29 +72,30 @@ void VisitWireForm(Character& character, Parts parts, ValueVisitor visitValue, L
     };
     VisitLeadingValues(visitValue);
     visitValue(&Player::CurrentMapName, &Player::SetCurrentMapName);
-    if (HasFlag(parts, Parts::Transforms)) {
+    if (HasFlag(parts, Parts::WithTransforms)) {
         visitValue(&Player::CurrentPosition, &Player::SetCurrentPosition);
         visitValue(&Player::CurrentRotation, &Player::SetCurrentRotation);
     }
-    if (HasFlag(parts, Parts::RespawningMap)) {
+    if (HasFlag(parts, Parts::WithRespawningMap)) {
         VisitRespawnPoint(visitValue);
     }
     VisitTrailingValues(visitValue);
-    visitLists(Parts::Attributes, character.Attributes());
-    visitLists(Parts::Buffs, character.Buffs());
-    visitLists(Parts::Skills, character.Skills());
-    visitLists(Parts::SkillUsages, character.SkillUsages());
-    visitLists(Parts::Summons, character.Summons());
-    visitLists(Parts::EquipItems, character.EquipItems());
-    visitLists(Parts::NonEquipItems, character.NonEquipItems());
-    visitLists(Parts::Hotkeys, character.Hotkeys());
-    visitLists(Parts::Quests, character.Quests());
-    visitLists(Parts::Currencies, character.Currencies());
-    visitLists(Parts::ServerCustomData, character.ServerBools(), character.ServerInts(), character.ServerFloats());
-    visitLists(Parts::PrivateCustomData, character.PrivateBools(), character.PrivateInts(), character.PrivateFloats());
-    visitLists(Parts::PublicCustomData, character.PublicBools(), character.PublicInts(), character.PublicFloats());
+    visitLists(Parts::WithAttributes, character.Attributes());
+    visitLists(Parts::WithBuffs, character.Buffs());
+    visitLists(Parts::WithSkills, character.Skills());
+    visitLists(Parts::WithSkillUsages, character.SkillUsages());
+    visitLists(Parts::WithSummons, character.Summons());
+    visitLists(Parts::WithEquipItems, character.EquipItems());
+    visitLists(Parts::WithNonEquipItems, character.NonEquipItems());
+    visitLists(Parts::WithHotkeys, character.Hotkeys());
+    visitLists(Parts::WithQuests, character.Quests());
+    visitLists(Parts::WithCurrencies, character.Currencies());
+    visitLists(Parts::WithServerCustomData, character.ServerBools(), character.ServerInts(), character.ServerFloats());
+    visitLists(Parts::WithPrivateCustomData, character.PrivateBools(), character.PrivateInts(),
+               character.PrivateFloats());
+    visitLists(Parts::WithPublicCustomData, character.PublicBools(), character.PublicInts(), character.PublicFloats());
     visitValue(&Player::EquipWeaponSet, &Player::SetEquipWeaponSet);
-    visitLists(Parts::EquipWeapons, character.SelectableWeaponSets());
+    visitLists(Parts::WithEquipWeapons, character.SelectableWeaponSets());
 }
 
 /// An entity that is being torn down may fail to tell its place; that must not cost the rest of the copy.
@@ -118,26 +119,26 @@ void CopyLists(const Player& from, Player& to, Parts parts, bool generateNewId) 
             (to.*setter)(Clone(list, generateNewId));
         }
     };
-    copy(Parts::EquipWeapons, from.SelectableWeaponSets(), &Player::SetSelectableWeaponSets);
-    copy(Parts::Attributes, from.Attributes(), &Player::SetAttributes);
-    copy(Parts::Skills, from.Skills(), &Player::SetSkills);
-    copy(Parts::SkillUsages, from.SkillUsages(), &Player::SetSkillUsages);
-    copy(Parts::Buffs, from.Buffs(), &Player::SetBuffs);
-    copy(Parts::EquipItems, from.EquipItems(), &Player::SetEquipItems);
-    copy(Parts::NonEquipItems, from.NonEquipItems(), &Player::SetNonEquipItems);
-    copy(Parts::Summons, from.Summons(), &Player::SetSummons);
-    copy(Parts::Hotkeys, from.Hotkeys(), &Player::SetHotkeys);
-    copy(Parts::Quests, from.Quests(), &Player::SetQuests);
-    copy(Parts::Currencies, from.Currencies(), &Player::SetCurrencies);
-    copy(Parts::ServerCustomData, from.ServerBools(), &Player::SetServerBools);
-    copy(Parts::ServerCustomData, from.ServerInts(), &Player::SetServerInts);
-    copy(Parts::ServerCustomData, from.ServerFloats(), &Player::SetServerFloats);
-    copy(Parts::PrivateCustomData, from.PrivateBools(), &Player::SetPrivateBools);
-    copy(Parts::PrivateCustomData, from.PrivateInts(), &Player::SetPrivateInts);
-    copy(Parts::PrivateCustomData, from.PrivateFloats(), &Player::SetPrivateFloats);
-    copy(Parts::PublicCustomData, from.PublicBools(), &Player::SetPublicBools);
-    copy(Parts::PublicCustomData, from.PublicInts(), &Player::SetPublicInts);
-    copy(Parts::PublicCustomData, from.PublicFloats(), &Player::SetPublicFloats);
+    copy(Parts::WithEquipWeapons, from.SelectableWeaponSets(), &Player::SetSelectableWeaponSets);
+    copy(Parts::WithAttributes, from.Attributes(), &Player::SetAttributes);
+    copy(Parts::WithSkills, from.Skills(), &Player::SetSkills);
+    copy(Parts::WithSkillUsages, from.SkillUsages(), &Player::SetSkillUsages);
+    copy(Parts::WithBuffs, from.Buffs(), &Player::SetBuffs);
+    copy(Parts::WithEquipItems, from.EquipItems(), &Player::SetEquipItems);
+    copy(Parts::WithNonEquipItems, from.NonEquipItems(), &Player::SetNonEquipItems);
+    copy(Parts::WithSummons, from.Summons(), &Player::SetSummons);
+    copy(Parts::WithHotkeys, from.Hotkeys(), &Player::SetHotkeys);
+    copy(Parts::WithQuests, from.Quests(), &Player::SetQuests);
+    copy(Parts::WithCurrencies, from.Currencies(), &Player::SetCurrencies);
+    copy(Parts::WithServerCustomData, from.ServerBools(), &Player::SetServerBools);
+    copy(Parts::WithServerCustomData, from.ServerInts(), &Player::SetServerInts);
+    copy(Parts::WithServerCustomData, from.ServerFloats(), &Player::SetServerFloats);
+    copy(Parts::WithPrivateCustomData, from.PrivateBools(), &Player::SetPrivateBools);
+    copy(Parts::WithPrivateCustomData, from.PrivateInts(), &Player::SetPrivateInts);
+    copy(Parts::WithPrivateCustomData, from.PrivateFloats(), &Player::SetPrivateFloats);
+    copy(Parts::WithPublicCustomData, from.PublicBools(), &Player::SetPublicBools);
+    copy(Parts::WithPublicCustomData, from.PublicInts(), &Player::SetPublicInts);
+    copy(Parts::WithPublicCustomData, from.PublicFloats(), &Player::SetPublicFloats);
 }
 
 } // namespace
@@ -177,7 +178,7 @@ void CloneTo(const IPlayerCharacterData& from, IPlayerCharacterData& to, Charact
     const auto copyValue = [&](auto getter, auto setter) { (to.*setter)((from.*getter)()); };
     VisitLeadingValues(copyValue);
     to.SetEquipWeaponSet(from.EquipWeaponSet());
-    if (HasFlag(parts, Parts::Transforms)) {
+    if (HasFlag(parts, Parts::WithTransforms)) {
         CopyLocation(from, to);
     }
     VisitRespawnPoint(copyValue);

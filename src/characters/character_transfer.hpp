@@ -6,12 +6,12 @@
 
 namespace Fenwyr {
 
-/// The optional parts of a whole character. `Transforms` is the current position and rotation.
-FENWYR_FLAGS(CharacterParts, std::uint16_t, None = 0, Transforms = 1 << 0, RespawningMap = 1 << 1,
-             EquipWeapons = 1 << 2, Attributes = 1 << 3, Skills = 1 << 4, SkillUsages = 1 << 5, Buffs = 1 << 6,
-             EquipItems = 1 << 7, NonEquipItems = 1 << 8, Summons = 1 << 9, Hotkeys = 1 << 10, Quests = 1 << 11,
-             Currencies = 1 << 12, ServerCustomData = 1 << 13, PrivateCustomData = 1 << 14, PublicCustomData = 1 << 15,
-             All = 65535);
+/// The optional parts of a whole character. `WithTransforms` is the current position and rotation.
+FENWYR_FLAGS(CharacterParts, std::uint16_t, None = 0, WithTransforms = 1 << 0, WithRespawningMap = 1 << 1,
+             WithEquipWeapons = 1 << 2, WithAttributes = 1 << 3, WithSkills = 1 << 4, WithSkillUsages = 1 << 5,
+             WithBuffs = 1 << 6, WithEquipItems = 1 << 7, WithNonEquipItems = 1 << 8, WithSummons = 1 << 9,
+             WithHotkeys = 1 << 10, WithQuests = 1 << 11, WithCurrencies = 1 << 12, WithServerCustomData = 1 << 13,
+             WithPrivateCustomData = 1 << 14, WithPublicCustomData = 1 << 15, All = 65535);
 
 /// Each of these ends by raising the static hook of its own name, with its first two arguments.
 inline namespace PlayerCharacterDataExtensions {
@@ -24,8 +24,8 @@ void SerializeCharacterData(const IPlayerCharacterData& characterData, ByteWrite
 void DeserializeCharacterData(IPlayerCharacterData& characterData, ByteReader& reader,
                               CharacterParts parts = CharacterParts::All);
 
-/// The current map goes with `Transforms`, and the respawn point is always copied. With `generateNewIdForRelatesData`
-/// items, buffs and summons get new ids.
+/// The current map goes with `WithTransforms`, and the respawn point is always copied. With
+/// `generateNewIdForRelatesData` items, buffs and summons get new ids.
 void CloneTo(const IPlayerCharacterData& from, IPlayerCharacterData& to, CharacterParts parts = CharacterParts::All,
              bool generateNewIdForRelatesData = false);
 

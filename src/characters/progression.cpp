@@ -73,7 +73,7 @@ int BooksLeftKey(const BaseSkill& skill) {
 }
 
 void SetBooksLeft(IPlayerCharacterData& character, const BaseSkill& skill, int count) {
-    SetValue(character.PrivateInts(), BooksLeftKey(skill), count);
+    SetPrivateInt32(character, BooksLeftKey(skill), count);
 }
 
 bool HasLaterPrefix(const BaseSkill& skill) {
@@ -91,8 +91,8 @@ Reading PrepareReading(const IPlayerCharacterData& character, const BaseSkill& s
     if (skill.baseChance == 1.0f) {
         return {};
     }
-    Reading reading{skill.baseChance * kBookChanceRate, GetValue(character.PrivateInts(), BooksLeftKey(skill))};
-    const double lastTime = GetValue(character.PrivateFloats(), skill.DataId());
+    Reading reading{skill.baseChance * kBookChanceRate, GetPrivateInt32(character, BooksLeftKey(skill))};
+    const double lastTime = GetPrivateFloat32(character, skill.DataId());
     const double wait = kSecondsInDay - std::trunc(skill.baseChance * kSecondsInDay);
     reading.isAllowed =
         reading.chance >= 1.0f || lastTime == 0.0 || static_cast<double>(ServerSeconds()) - lastTime > wait;
@@ -144,7 +144,7 @@ void RaiseSkill(IPlayerCharacterData& character, const BaseSkill& skill, int new
 void EndReading(IPlayerCharacterData& character, const BaseSkill& skill) {
     if (skill.baseChance < 1.0f || skill.skillPrefix == kMasterPrefix || HasLaterPrefix(skill)) {
         RemoveSkills(character, [](const BaseSkill& aid) { return aid.doubleReadingChance || aid.exorcismScroll; });
-        SetValue(character.PrivateFloats(), skill.DataId(), static_cast<float>(ServerSeconds()));
+        SetPrivateFloat32(character, skill.DataId(), static_cast<float>(ServerSeconds()));
     }
 }
 
@@ -196,9 +196,9 @@ bool ResetAttributes(IPlayerCharacterData& characterData, int itemIndex) {
     return true;
 }
 
-bool AddSkill(IPlayerCharacterData& characterData, UITextKeys& gameMessage, int dataId, int level, int itemIndex) {
+bool AddSkill(IPlayerCharacterData& characterData, UITextKeys& gameMessageType, int dataId, int level, int itemIndex) {
     const auto refuse = [&](UITextKeys reason) {
-        gameMessage = reason;
+        gameMessageType = reason;
         GameAccess::Tell(characterData, reason);
         return false;
     };
@@ -212,16 +212,16 @@ bool AddSkill(IPlayerCharacterData& characterData, UITextKeys& gameMessage, int 
     }
     const int newLevel = GenericUtils::Increase(LearntLevel(characterData, *skill), level);
     const bool paysWithPoints = itemIndex < 0;
-    if (!skill->CanLevelUp(&characterData, newLevel - 1, gameMessage, paysWithPoints, paysWithPoints)) {
-        return refuse(gameMessage);
+    if (!skill->CanLevelUp(&characterData, newLevel - 1, gameMessageType, paysWithPoints, paysWithPoints)) {
+        return refuse(gameMessageType);
     }
     if (!TakeItem(characterData, itemIndex)) {
         return refuse(UI_ERROR_NOT_ENOUGH_ITEMS);
     }
 
     const bool hasSucceeded = RollReading(characterData, reading);
-    gameMessage = hasSucceeded ? UI_LABEL_SUCCESS : UI_FAIL;
-    GameAccess::Tell(characterData, gameMessage);
+    gameMessageType = hasSucceeded ? UI_LABEL_SUCCESS : UI_FAIL;
+    GameAccess::Tell(characterData, gameMessageType);
     if (skill->baseChance < 1.0f) {
         const auto [currency, reward] = skill->levelUpReward;
         IncreaseCurrency(characterData, currency, hasSucceeded ? reward : reward / kConsolationDivisor);

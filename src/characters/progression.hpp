@@ -16,7 +16,7 @@ bool ResetAttributes(IPlayerCharacterData& characterData, int itemIndex = -1);
 
 /// Adds levels or, for a skill with a `baseChance`, reads a book. The player is told the outcome; a failed reading
 /// still answers true, with `UI_FAIL`.
-bool AddSkill(IPlayerCharacterData& characterData, UITextKeys& gameMessage, int dataId, int level = 1,
+bool AddSkill(IPlayerCharacterData& characterData, UITextKeys& gameMessageType, int dataId, int level = 1,
               int itemIndex = -1);
 /// Gives nothing back.
 void ResetSkill(IPlayerCharacterData& characterData, int skillId);

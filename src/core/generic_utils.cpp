@@ -23,7 +23,7 @@ constexpr PrettyDateTexts kPastTexts{"a few seconds ago", "1 Minute ago",  "1 Ho
 constexpr PrettyDateTexts kFutureTexts{"a few seconds", "1 Minute", "1 Hour",    "Tomorrow",   "{0} Minutes",
                                        "{0} Hours",     "{0} Days", "{0} Weeks", "{0} Months", "Unknown"};
 
-constexpr std::array kSizeSuffixes{"bytes", "KB", "MB", "GB", "TB", "PB", "EB", "ZB", "YB"};
+constexpr std::array SIZE_SUFFIXES{"bytes", "KB", "MB", "GB", "TB", "PB", "EB", "ZB", "YB"};
 
 int DivideRoundingUp(int value, int divisor) {
     return (value + divisor - 1) / divisor;
@@ -44,7 +44,7 @@ public:
     }
 
     std::string Number(double bytes) const { return Engine::Text::ToString(bytes / _bytesInUnit, _format); }
-    const char* Suffix() const { return kSizeSuffixes[_magnitude]; }
+    const char* Suffix() const { return SIZE_SUFFIXES[_magnitude]; }
 
 private:
     std::string _format;

@@ -11,9 +11,9 @@ namespace Fenwyr {
 namespace {
 
 /// What the character list carries of each character.
-constexpr CharacterParts kListedParts = CharacterParts::EquipWeapons | CharacterParts::Attributes |
-                                        CharacterParts::Skills | CharacterParts::EquipItems |
-                                        CharacterParts::Currencies | CharacterParts::PublicCustomData;
+constexpr CharacterParts kListedParts = CharacterParts::WithEquipWeapons | CharacterParts::WithAttributes |
+                                        CharacterParts::WithSkills | CharacterParts::WithEquipItems |
+                                        CharacterParts::WithCurrencies | CharacterParts::WithPublicCustomData;
 
 template <typename T>
 void WriteOptionalList(ByteWriter& writer, const std::optional<std::vector<T>>& list) {

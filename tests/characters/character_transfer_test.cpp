@@ -165,11 +165,11 @@ TEST_F(WholeCharacter, TravelsAsTheseBytes) {
 
 TEST_F(WholeCharacter, PartsThatAreLeftOutTakeNoBytesAndKeepTheirValues) {
     const std::string bytes = Digits({kLeading, kTrailing, "02 0608 01"});
-    EXPECT_EQ(BytesOf(Partly{hero, CharacterParts::Skills}), bytes);
+    EXPECT_EQ(BytesOf(Partly{hero, CharacterParts::WithSkills}), bytes);
 
     other.Buffs().Add({"kept"});
     other.SetRespawnMapName("kept");
-    Testing::ReadFrom(bytes, Partly{other, CharacterParts::Skills});
+    Testing::ReadFrom(bytes, Partly{other, CharacterParts::WithSkills});
     EXPECT_EQ(other.Buffs()[0].id, "kept");
     EXPECT_EQ(other.RespawnMapName(), "kept");
     EXPECT_EQ(other.EquipWeaponSet(), 1);
@@ -182,8 +182,9 @@ TEST_F(WholeCharacter, CutOffBytesAndHugeCountsFailTheRead) {
         ByteReader reader(writer.Data().first(size));
         EXPECT_THROW(other.Deserialize(reader), Engine::MalformedBytes) << size;
     }
-    EXPECT_THROW(Testing::ReadFrom(Digits({kLeading, kTrailing, "fbfeffffff"}), Partly{other, CharacterParts::Skills}),
-                 Engine::MalformedBytes);
+    EXPECT_THROW(
+        Testing::ReadFrom(Digits({kLeading, kTrailing, "fbfeffffff"}), Partly{other, CharacterParts::WithSkills}),
+        Engine::MalformedBytes);
 }
 
 TEST_F(WholeCharacter, CopiesWholeOrInPartsAndOntoItself) {
@@ -194,7 +195,7 @@ TEST_F(WholeCharacter, CopiesWholeOrInPartsAndOntoItself) {
     EXPECT_EQ(BytesOf(hero), bytes);
 
     PlayerCharacterData preview;
-    CloneTo(hero, preview, CharacterParts::EquipItems | CharacterParts::Hotkeys, true);
+    CloneTo(hero, preview, CharacterParts::WithEquipItems | CharacterParts::WithHotkeys, true);
     EXPECT_NE(preview.EquipItems()[0].id, "hat");
     EXPECT_EQ(preview.Hotkeys().Items(), hero.Hotkeys().Items());
     EXPECT_TRUE(preview.NonEquipItems().IsEmpty());

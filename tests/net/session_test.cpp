@@ -1,3 +1,4 @@
+#include "characters/player_data.hpp"
 #include "characters/saves/character_files.hpp"
 #include "entities/player/components/player_character_dealing_component.hpp"
 #include "game/definitions/small_settings.hpp"
@@ -109,7 +110,7 @@ TEST(Session, AGuestWhoseHostVanishesKeepsItsCharacterAndLearnsWhy) {
     }));
     PlayerCharacterData& character = NewFighter("Guest");
     character.SetHighestPkPoint(12);
-    SetValue(character.ServerInts(), 5, 77);
+    SetServerInt32(character, 5, 77);
     JoinHost(port, character);
     EXPECT_TRUE(Map("Yard").disableDueling);
     EXPECT_EQ(Outcome(Ask(Ids::DepositUserGold, {400})), "done");
@@ -125,7 +126,7 @@ TEST(Session, AGuestWhoseHostVanishesKeepsItsCharacterAndLearnsWhy) {
     EXPECT_EQ(saved->Gold(), 600);
     EXPECT_EQ(saved->UserGold(), 400);
     EXPECT_EQ(saved->HighestPkPoint(), 12);
-    EXPECT_EQ(GetValue(saved->ServerInts(), 5), 77);
+    EXPECT_EQ(GetServerInt32(*saved, 5), 77);
 }
 
 TEST(Session, AKickedGuestIsToldTheReason) {
@@ -214,7 +215,7 @@ TEST(Session, AMapTurnsAwayWhoIsTooWeakAndSendsOffWhoStaysTooLong) {
     PassTime(59);
     EXPECT_TRUE(IsOn("Yard"));
     WaitUntil([] { return IsOn("Arena"); }, 6);
-    EXPECT_EQ(GetValue(Me().PublicInts(), IdOf("Yard")), 0);
+    EXPECT_EQ(GetPublicInt32(Me(), IdOf("Yard")), 0);
 }
 
 TEST(Session, AnAddOnCanHoldTheFillingOfTheMapBack) {

@@ -1,3 +1,4 @@
+#include "characters/player_data.hpp"
 #include "game/caches/character_data_cache.hpp"
 #include "game/game_instance.hpp"
 #include "gamedata/buffs/status_effect.hpp"
@@ -188,7 +189,7 @@ TEST_F(QuestProgress, EachKindOfTaskReadsItsOwnSource) {
     EXPECT_FALSE(record.IsAllTasksDoneAndIsCompletingTarget(player, nullptr));
 
     quest.deliveryOneByOne = true;
-    SetValue(player.PrivateInts(), 100, 3);
+    SetPrivateInt32(player, 100, 3);
     EXPECT_FALSE(record.IsAllTasksDone(player));
 }
 

@@ -85,7 +85,7 @@ bool Finish(ICharacterData& character, UITextKeys& gameMessage) {
 inline namespace CharacterInventoryExtensions {
 
 bool CanEquipWeapon(ICharacterData& character, const CharacterItem& equippingItem, std::uint8_t equipWeaponSet,
-                    bool isLeftHand, UITextKeys& gameMessage, HandsToClear* shouldUnequip) {
+                    bool isLeftHand, UITextKeys& gameMessage, HandsToClear* handsToClear) {
     const IWeaponItem* weapon = equippingItem.GetWeaponItem();
     if ((!weapon && !equippingItem.GetShieldItem()) || equipWeaponSet >= GameAccess::Settings().maxEquipWeaponSet) {
         return Refuse(gameMessage, UI_ERROR_CANNOT_EQUIP);
@@ -101,12 +101,12 @@ bool CanEquipWeapon(ICharacterData& character, const CharacterItem& equippingIte
     if (gameMessage != NONE) {
         return false;
     }
-    if (shouldUnequip) {
+    if (handsToClear) {
         const bool clearsSame = NotEmptySlot(ItemPlaces::HeldItem(character, equipWeaponSet, isLeftHand));
         const bool clearsOther =
             ClashesWithOtherHand(weapon, isLeftHand, ItemPlaces::HeldItem(character, equipWeaponSet, !isLeftHand));
-        shouldUnequip->rightHand = isLeftHand ? clearsOther : clearsSame;
-        shouldUnequip->leftHand = isLeftHand ? clearsSame : clearsOther;
+        handsToClear->shouldUnequipRightHand = isLeftHand ? clearsOther : clearsSame;
+        handsToClear->shouldUnequipLeftHand = isLeftHand ? clearsSame : clearsOther;
     }
     return true;
 }
@@ -143,12 +143,13 @@ bool EquipWeapon(ICharacterData& character, int nonEquipIndex, std::uint8_t equi
         return false;
     }
     // The item frees its own entry.
-    if (UnEquipItemWillOverwhelming(character, int{toClear.rightHand} + int{toClear.leftHand} - 1)) {
+    if (UnEquipItemWillOverwhelming(character,
+                                    int{toClear.shouldUnequipRightHand} + int{toClear.shouldUnequipLeftHand} - 1)) {
         return Refuse(gameMessage, UI_ERROR_WILL_OVERWHELMING);
     }
 
-    const int rightIndex = toClear.rightHand ? StowHand(character, equipWeaponSet, false) : -1;
-    const int leftIndex = toClear.leftHand ? StowHand(character, equipWeaponSet, true) : -1;
+    const int rightIndex = toClear.shouldUnequipRightHand ? StowHand(character, equipWeaponSet, false) : -1;
+    const int leftIndex = toClear.shouldUnequipLeftHand ? StowHand(character, equipWeaponSet, true) : -1;
     item.equipSlotIndex = equipWeaponSet;
     ItemPlaces::PutInHand(character, equipWeaponSet, isLeftHand, std::move(item));
     FillHole(inventory, nonEquipIndex, rightIndex >= 0 ? rightIndex : leftIndex);

@@ -7,8 +7,8 @@ namespace Fenwyr {
 
 /// The hands that must be emptied before something can be held.
 struct HandsToClear {
-    bool rightHand = false;
-    bool leftHand = false;
+    bool shouldUnequipRightHand = false;
+    bool shouldUnequipLeftHand = false;
 };
 
 /// Moves between the inventory and what a character wears. Indexes may come straight from a client; a refusal gives its
@@ -16,7 +16,7 @@ struct HandsToClear {
 inline namespace CharacterInventoryExtensions {
 
 bool CanEquipWeapon(ICharacterData& character, const CharacterItem& equippingItem, std::uint8_t equipWeaponSet,
-                    bool isLeftHand, UITextKeys& gameMessage, HandsToClear* shouldUnequip = nullptr);
+                    bool isLeftHand, UITextKeys& gameMessage, HandsToClear* handsToClear = nullptr);
 /// `unEquippingIndex` receives the worn piece that is in the way, or -1.
 bool CanEquipItem(ICharacterData& character, const CharacterItem& equippingItem, std::uint8_t equipSlotIndex,
                   UITextKeys& gameMessage, int* unEquippingIndex = nullptr);

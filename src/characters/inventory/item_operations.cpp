@@ -83,9 +83,9 @@ bool Dismantle(IPlayerCharacterData& character, const std::vector<Portion>& port
         LogPortion(character, "ITEM_DISMANTLE", portion);
         DecreaseItemsByIndex(character, portion.index, portion.amount, true);
     }
-    character.SetGold(Math::SaturateToInt(character.Gold() + yield.gold));
-    IncreaseItems(character, yield.items);
-    IncreaseCurrencies(character, yield.currencies);
+    character.SetGold(Math::SaturateToInt(character.Gold() + yield.returningGold));
+    IncreaseItems(character, yield.returningItems);
+    IncreaseCurrencies(character, yield.returningCurrencies);
     FillEmptySlots(character);
     return true;
 }
@@ -158,13 +158,14 @@ bool VerifyDismantleItem(const IPlayerCharacterData& character, int index, int a
     }
     IncreaseItems(simulatingNonEquipItems, returns.items);
 
-    const std::int64_t gold = yield.gold + std::int64_t{amount} * stack.GetItem()->dismantleReturnGold;
+    const std::int64_t gold = yield.returningGold + std::int64_t{amount} * stack.GetItem()->dismantleReturnGold;
     if (!VerifyGold(character, gold)) {
         return Refuse(gameMessage, UI_ERROR_EXCEEDED_MAXIMUM_GOLD_LIMIT);
     }
-    yield.gold = gold;
-    yield.items.insert(yield.items.end(), returns.items.begin(), returns.items.end());
-    yield.currencies.insert(yield.currencies.end(), returns.currencies.begin(), returns.currencies.end());
+    yield.returningGold = gold;
+    yield.returningItems.insert(yield.returningItems.end(), returns.items.begin(), returns.items.end());
+    yield.returningCurrencies.insert(yield.returningCurrencies.end(), returns.currencies.begin(),
+                                     returns.currencies.end());
     return true;
 }
 

@@ -7,8 +7,10 @@
 namespace Fenwyr {
 
 /// What dismantling yields.
-struct DismantleYield : DismantleReturns {
-    std::int64_t gold = 0;
+struct DismantleYield {
+    std::int64_t returningGold = 0;
+    std::vector<ItemAmount> returningItems;
+    std::vector<CurrencyAmount> returningCurrencies;
 };
 
 /// A player's item services. Indexes and amounts may come straight from a client; a refusal gives its reason and

@@ -238,7 +238,7 @@ private:
         if (IsRestricted(held)) {
             return UI_ERROR_ITEM_DEALING_RESTRICTED;
         }
-        const bool clearsOtherHand = IsLeftHand() ? toClear.rightHand : toClear.leftHand;
+        const bool clearsOtherHand = IsLeftHand() ? toClear.shouldUnequipRightHand : toClear.shouldUnequipLeftHand;
         if (clearsOtherHand && !UnEquipWeapon(_character, WeaponSet(), !IsLeftHand(), false, refusal)) {
             return refusal;
         }

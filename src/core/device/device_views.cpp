@@ -16,15 +16,20 @@ void MemoryProfiler::Describe(Engine::Fields& fields) {
 }
 
 void MemoryProfiler::OnEnable() {
-    _frameTimes = {};
+    _mainThreadTimeRecorder = {};
+}
+
+double MemoryProfiler::GetRecorderFrameAverage(const Recorder& recorder) {
+    // Over the whole capacity, so the first frames after enabling read low.
+    return std::accumulate(recorder.begin(), recorder.end(), 0.0) / static_cast<double>(recorder.size());
 }
 
 void MemoryProfiler::Update() {
     constexpr std::int64_t kMegabyte = 1 << 20;
     constexpr double kMillisecondsInNanosecond = 1e-6;
     const Engine::FrameTimes& times = Engine::Frame::LastTimes();
-    _frameTimes[_nextSample++ % _frameTimes.size()] = times.mainThread;
-    const double average = std::accumulate(_frameTimes.begin(), _frameTimes.end(), 0.0) / _frameTimes.size();
+    _mainThreadTimeRecorder[_nextSample++ % _mainThreadTimeRecorder.size()] = times.mainThread;
+    const double average = GetRecorderFrameAverage(_mainThreadTimeRecorder);
     if (profilerText) {
         profilerText->SetText(Engine::Text::Format(
             "Frame Time: {0:F1} ms\nGC Memory: {1} MB\nSystem Memory: {2} MB\n"

@@ -22,7 +22,11 @@ private:
     void OnEnable() override;
     void Update() override;
 
-    std::array<std::int64_t, 15> _frameTimes{};
+    /// The main thread's time in the last frames, oldest overwritten first.
+    using Recorder = std::array<std::int64_t, 15>;
+    static double GetRecorderFrameAverage(const Recorder& recorder);
+
+    Recorder _mainThreadTimeRecorder{};
     std::size_t _nextSample = 0;
 };
 

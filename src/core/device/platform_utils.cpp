@@ -6,10 +6,10 @@
 namespace Fenwyr::PlatformUtils {
 
 int ProcessorCount() {
-    constexpr int kRefreshMilliseconds = 30000;
+    constexpr int PROCESSOR_COUNT_REFRESH_INTERVAL_MS = 30000;
     static int s_processorCount = Engine::Device::ProcessorCount();
     static Engine::Stopwatch s_sinceRefresh;
-    if (s_sinceRefresh.ElapsedMilliseconds() >= kRefreshMilliseconds) {
+    if (s_sinceRefresh.ElapsedMilliseconds() >= PROCESSOR_COUNT_REFRESH_INTERVAL_MS) {
         s_processorCount = Engine::Device::ProcessorCount();
         s_sinceRefresh.Restart();
     }

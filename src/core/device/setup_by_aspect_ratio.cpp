@@ -46,12 +46,17 @@ void CanvasScalerSetupByAspectRatio::Describe(Engine::Fields& fields) {
     fields.Add("scalers", scalers);
 }
 
+void CanvasScalerSetupByAspectRatio::UpdateCanvasScaler(Engine::CanvasScaler* scaler,
+                                                        const SetupByAspectRatioCanvasScalerSetting& setting) {
+    if (scaler && scaler->scaleMode == Engine::ScaleMode::ScaleWithScreenSize) {
+        scaler->screenMatchMode = setting.screenMatchMode;
+        scaler->matchWidthOrHeight = setting.matchWidthOrHeight;
+    }
+}
+
 void CanvasScalerSetupByAspectRatio::ApplySetting(const SetupByAspectRatioCanvasScalerSetting& setting) {
     for (Engine::CanvasScaler* scaler : scalers) {
-        if (scaler && scaler->scaleMode == Engine::ScaleMode::ScaleWithScreenSize) {
-            scaler->screenMatchMode = setting.screenMatchMode;
-            scaler->matchWidthOrHeight = setting.matchWidthOrHeight;
-        }
+        UpdateCanvasScaler(scaler, setting);
     }
 }
 

@@ -101,6 +101,8 @@ public:
     std::vector<Engine::Ref<Engine::CanvasScaler>> scalers;
 
     void Describe(Engine::Fields& fields) override;
+    /// Only a scaler that scales with the screen's size takes the setting.
+    static void UpdateCanvasScaler(Engine::CanvasScaler* scaler, const SetupByAspectRatioCanvasScalerSetting& setting);
 
 private:
     void ApplySetting(const SetupByAspectRatioCanvasScalerSetting& setting) override;

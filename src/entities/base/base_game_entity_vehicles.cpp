@@ -114,18 +114,18 @@ void BaseGameEntity::ExitVehicleAndForget() {
 }
 
 void BaseGameEntity::LeaveSeat(IVehicleEntity& vehicle, std::uint8_t seatIndex) {
-    if (seatIndex != IVehicleEntity::kDriverSeat) {
+    if (!IsDriver(&vehicle, seatIndex)) {
         vehicle.RemovePassenger(seatIndex);
         return;
     }
     BaseGameEntity& entity = *vehicle.Entity();
     entity.Identity()->SetOwner(Engine::kNoConnection);
-    if (entity.Identity()->IsSceneObject()) {
-        vehicle.RemovePassenger(seatIndex);
-        entity.StopMove();
-    } else {
+    if (IsDestroyWhenExit(&vehicle, seatIndex)) {
         vehicle.RemoveAllPassengers();
         entity.NetworkDestroy();
+    } else {
+        vehicle.RemovePassenger(seatIndex);
+        entity.StopMove();
     }
 }
 
@@ -172,6 +172,10 @@ void BaseGameEntity::PlayExitVehicleAnimation() {
     if (auto* animated = dynamic_cast<IVehicleEnterExitModel*>(Model())) {
         animated->PlayExitVehicleAnimation(PassengingVehicleEntity());
     }
+}
+
+bool VehicleEntityExtensions::IsDestroyWhenExit(const IVehicleEntity* vehicle, std::uint8_t seatIndex) {
+    return IsDriver(vehicle, seatIndex) && !vehicle->Entity()->Identity()->IsSceneObject();
 }
 
 } // namespace Fenwyr

@@ -51,4 +51,15 @@ public:
     virtual std::shared_ptr<const CalculatedBuff> GetBuff() const = 0;
 };
 
+inline namespace VehicleEntityExtensions {
+
+/// Whether that seat of the vehicle, if there is one, steers it.
+inline bool IsDriver(const IVehicleEntity* vehicle, std::uint8_t seatIndex) {
+    return vehicle && seatIndex == IVehicleEntity::kDriverSeat;
+}
+/// A vehicle that was brought for its driver goes away with the driver; one that is part of the scene stays.
+bool IsDestroyWhenExit(const IVehicleEntity* vehicle, std::uint8_t seatIndex);
+
+} // namespace VehicleEntityExtensions
+
 } // namespace Fenwyr

@@ -71,10 +71,10 @@ void AnimationCharacterModel::SetupClips(const MovementAnimations& record) {
         legacyAnimation->AddClip(slot.key, ClipFor(record, slot));
         legacyAnimation->SetSpeed(slot.key, UsableSpeed(record.SpeedRate(slot.group)));
     }
-    CrossFade(ClipSlot::KeyOf(ClipGroup::Idle), 0.0f, WrapMode::Loop);
+    CrossFadeLegacyAnimation(ClipSlot::KeyOf(ClipGroup::Idle), 0.0f, WrapMode::Loop);
 }
 
-void AnimationCharacterModel::CrossFade(std::string_view key, float fadeLength, WrapMode wrapMode) {
+void AnimationCharacterModel::CrossFadeLegacyAnimation(std::string_view key, float fadeLength, WrapMode wrapMode) {
     const bool isDeath = key == ClipSlot::KeyOf(ClipGroup::Dead);
     if (!legacyAnimation || !legacyAnimation->FindClip(key) || legacyAnimation->IsPlaying(key) ||
         (isDeath && _isShowingDeath)) {
@@ -87,13 +87,13 @@ void AnimationCharacterModel::CrossFade(std::string_view key, float fadeLength, 
 void AnimationCharacterModel::FadeToIdle() {
     // An action that ends after death must not stand the body up to die again.
     if (!IsDead()) {
-        CrossFade(ClipSlot::KeyOf(ClipGroup::Idle), idleClipFadeLength, WrapMode::Loop);
+        CrossFadeLegacyAnimation(ClipSlot::KeyOf(ClipGroup::Idle), idleClipFadeLength, WrapMode::Loop);
     }
 }
 
 void AnimationCharacterModel::PlayMoveAnimation() {
     if (IsDead()) {
-        CrossFade(ClipSlot::KeyOf(ClipGroup::Dead), deadClipFadeLength, WrapMode::Once);
+        CrossFadeLegacyAnimation(ClipSlot::KeyOf(ClipGroup::Dead), deadClipFadeLength, WrapMode::Once);
         return;
     }
     if (!legacyAnimation || legacyAnimation->IsPlaying(CLIP_ACTION) || legacyAnimation->IsPlaying(CLIP_CAST_SKILL)) {
@@ -104,12 +104,12 @@ void AnimationCharacterModel::PlayMoveAnimation() {
         return;
     }
     if (!HasFlag(GetMovementState(), MovementState::IsGrounded)) {
-        CrossFade(ClipSlot::KeyOf(ClipGroup::Fall), fallClipFadeLength, WrapMode::Loop);
+        CrossFadeLegacyAnimation(ClipSlot::KeyOf(ClipGroup::Fall), fallClipFadeLength, WrapMode::Loop);
         _isLanded = false;
         return;
     }
     if (!std::exchange(_isLanded, true)) {
-        CrossFade(ClipSlot::KeyOf(ClipGroup::Landed), landClipFadeLength, WrapMode::Once);
+        CrossFadeLegacyAnimation(ClipSlot::KeyOf(ClipGroup::Landed), landClipFadeLength, WrapMode::Once);
     }
     const auto [idle, move] = GroupsOf(GetExtraMovementState());
     CrossFadeMove(idle, move);
@@ -118,18 +118,18 @@ void AnimationCharacterModel::PlayMoveAnimation() {
 void AnimationCharacterModel::CrossFadeMove(ClipGroup idle, ClipGroup move) {
     for (const auto& [flags, direction] : kDirections) {
         if (HasFlag(GetMovementState(), flags)) {
-            CrossFade(ClipSlot::KeyOf(move, direction), moveClipFadeLength, WrapMode::Loop);
+            CrossFadeLegacyAnimation(ClipSlot::KeyOf(move, direction), moveClipFadeLength, WrapMode::Loop);
             return;
         }
     }
-    CrossFade(ClipSlot::KeyOf(idle), idleClipFadeLength, WrapMode::Loop);
+    CrossFadeLegacyAnimation(ClipSlot::KeyOf(idle), idleClipFadeLength, WrapMode::Loop);
 }
 
 void AnimationCharacterModel::StartClip(std::string_view key, const SharedClip& clip, WrapMode wrapMode, float speed) {
     if (clip && legacyAnimation) {
         legacyAnimation->AddClip(key, clip);
         legacyAnimation->SetSpeed(key, speed);
-        CrossFade(key, actionClipFadeLength, wrapMode);
+        CrossFadeLegacyAnimation(key, actionClipFadeLength, wrapMode);
     }
 }
 
@@ -177,17 +177,17 @@ void AnimationCharacterModel::StopActionAnimation() {
 
 void AnimationCharacterModel::PlayHitAnimation() {
     if (!_isDoingAction && !IsDead()) {
-        CrossFade(ClipSlot::KeyOf(ClipGroup::Hurt), hurtClipFadeLength, WrapMode::Once);
+        CrossFadeLegacyAnimation(ClipSlot::KeyOf(ClipGroup::Hurt), hurtClipFadeLength, WrapMode::Once);
     }
 }
 
 void AnimationCharacterModel::PlayJumpAnimation() {
-    CrossFade(ClipSlot::KeyOf(ClipGroup::Jump), jumpClipFadeLength, WrapMode::Once);
+    CrossFadeLegacyAnimation(ClipSlot::KeyOf(ClipGroup::Jump), jumpClipFadeLength, WrapMode::Once);
 }
 
 void AnimationCharacterModel::PlayPickupAnimation() {
     if (!_isDoingAction) {
-        CrossFade(ClipSlot::KeyOf(ClipGroup::Pickup), pickupClipFadeLength, WrapMode::Once);
+        CrossFadeLegacyAnimation(ClipSlot::KeyOf(ClipGroup::Pickup), pickupClipFadeLength, WrapMode::Once);
     }
 }
 

@@ -42,7 +42,7 @@ protected:
 
 private:
     /// Leaves a clip that is playing alone, and plays death only once.
-    void CrossFade(std::string_view key, float fadeLength, Engine::WrapMode wrapMode);
+    void CrossFadeLegacyAnimation(std::string_view key, float fadeLength, Engine::WrapMode wrapMode);
     void CrossFadeMove(ClipGroup idle, ClipGroup move);
     void FadeToIdle();
     /// Files a clip under a key and fades to it; nothing without a clip.

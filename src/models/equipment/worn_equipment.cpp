@@ -78,7 +78,7 @@ bool WornEquipment::Apply(BaseCharacterModel& wearer, const EquipmentPlan::Claim
         }
     }
     for (const std::string& key : outdated) {
-        TakeOff(key);
+        ClearEquippedModel(key);
     }
 
     bool hasChanged = !outdated.empty();
@@ -112,7 +112,7 @@ Engine::Ref<BaseEquipmentEntity>* WornEquipment::HandOf(const EquipmentModel& mo
     return model.equipPosition == GameDataConst::EQUIP_POSITION_LEFT_HAND ? &_leftHandEntity : nullptr;
 }
 
-void WornEquipment::TakeOff(const std::string& key) {
+void WornEquipment::ClearEquippedModel(const std::string& key) {
     const Piece piece = std::move(_pieces.at(key));
     _pieces.erase(key);
     if (Engine::Ref<BaseEquipmentEntity>* hand = HandOf(piece.model)) {

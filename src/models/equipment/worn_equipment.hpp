@@ -34,7 +34,7 @@ private:
 
     EquipmentContainer* ContainerFor(const std::string& key, const EquipmentModel& model);
     Engine::Ref<BaseEquipmentEntity>* HandOf(const EquipmentModel& model);
-    void TakeOff(const std::string& key);
+    void ClearEquippedModel(const std::string& key);
     void PutOn(BaseCharacterModel& wearer, const EquipmentPlan::Claim& claim);
     static void Instantiate(BaseCharacterModel& wearer, Piece& piece, const Engine::Node& meshPrefab,
                             Engine::Node& socket);

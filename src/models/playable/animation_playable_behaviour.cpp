@@ -63,73 +63,76 @@ void AnimationPlayableBehaviour::PrepareFrame(float deltaTime) {
     }
     _graph.Layer(LEFT_HAND_WIELDING_LAYER).weight = _leftHandLayer.HasWeaponType() && !isFoundDead ? 1.0f : 0.0f;
 
-    for (int slot = 0; slot < std::ssize(_actionSlots); ++slot) {
-        AdvanceAction(_actionSlots[slot], _graph.Layer(ACTION_LAYER + slot), deltaTime);
+    for (int slot = 0; slot < std::ssize(_actionStatePlayings); ++slot) {
+        AdvanceAction(_actionStatePlayings[slot], _graph.Layer(ACTION_LAYER + slot), deltaTime);
     }
 }
 
 float AnimationPlayableBehaviour::PlayAction(const ActionState& state, const ActionRequest& request) {
-    if (_model.IsFreezeAnimation() || _model.IsDead() || request.slot < 0) {
+    if (_model.IsFreezeAnimation() || _model.IsDead() || request.layerId < 0) {
         return 0.0f;
     }
     const auto& clip =
         Variant(_model, state.clip, state.clipWhileMoving, state.clipWhileSprinting, state.clipWhileAirbourne);
     const auto& mask = Variant(_model, state.avatarMask, state.avatarMaskWhileMoving, state.avatarMaskWhileSprinting,
                                state.avatarMaskWhileAirbourne);
-    Engine::GraphLayer& layer = _graph.Layer(ACTION_LAYER + request.slot);
+    Engine::GraphLayer& layer = _graph.Layer(ACTION_LAYER + request.layerId);
     layer = {.mixer = {{.clip = clip}}, .mask = mask ? mask : _model.actionAvatarMask, .isAdditive = state.isAdditive};
 
-    if (request.slot >= std::ssize(_actionSlots)) {
-        _actionSlots.resize(request.slot + 1);
+    if (request.layerId >= std::ssize(_actionStatePlayings)) {
+        _actionStatePlayings.resize(request.layerId + 1);
     }
     const float speed = state.GetSpeed(request.speedRate > 0.0f ? request.speedRate : 1.0f);
     const float duration = request.duration > 0.0f ? request.duration : layer.mixer.front().Length();
-    _actionSlots[request.slot] = {.state = request.loop ? PlayingActionState::Looping : PlayingActionState::Playing,
-                                  .actionId = request.actionId,
-                                  .transitionDuration = _model.TransitionDurationOf(state) / speed,
-                                  .length = duration / speed,
-                                  .speed = speed};
+    _actionStatePlayings[request.layerId] = {.playingActionState = request.loop ? PlayingActionState::Looping
+                                                                                : PlayingActionState::Playing,
+                                             .latestActionId = request.actionId,
+                                             .actionTransitionDuration = _model.TransitionDurationOf(state) / speed,
+                                             .actionClipLength = duration / speed,
+                                             .actionLayerClipSpeed = speed};
     return duration / speed;
 }
 
-void AnimationPlayableBehaviour::AdvanceAction(ActionSlot& slot, Engine::GraphLayer& layer, float deltaTime) const {
-    if (slot.state == PlayingActionState::None) {
+void AnimationPlayableBehaviour::AdvanceAction(ActionStatePlayingData& slot, Engine::GraphLayer& layer,
+                                               float deltaTime) const {
+    if (slot.playingActionState == PlayingActionState::None) {
         return;
     }
     if (_model.IsDead()) {
         slot.Stop();
     }
-    layer.mixer.front().speed = _model.IsFreezeAnimation() ? 0.0f : slot.speed;
-    const bool isStopping = slot.state == PlayingActionState::Stopping;
-    const float step = slot.transitionDuration > 0.0f ? deltaTime / slot.transitionDuration : 1.0f;
+    layer.mixer.front().speed = _model.IsFreezeAnimation() ? 0.0f : slot.actionLayerClipSpeed;
+    const bool isStopping = slot.playingActionState == PlayingActionState::Stopping;
+    const float step = slot.actionTransitionDuration > 0.0f ? deltaTime / slot.actionTransitionDuration : 1.0f;
     layer.weight = Math::Clamp01(layer.weight + (isStopping ? -step : step));
-    slot.elapsed += deltaTime;
+    slot.actionPlayElapsed += deltaTime;
 
     if (isStopping && layer.weight <= 0.0f) {
-        slot.state = PlayingActionState::None;
+        slot.playingActionState = PlayingActionState::None;
         layer.mixer.clear();
-    } else if (slot.state == PlayingActionState::Playing && slot.elapsed >= slot.length) {
+    } else if (slot.playingActionState == PlayingActionState::Playing &&
+               slot.actionPlayElapsed >= slot.actionClipLength) {
         slot.Stop();
     }
 }
 
 void AnimationPlayableBehaviour::StopAction() {
-    for (ActionSlot& slot : _actionSlots) {
+    for (ActionStatePlayingData& slot : _actionStatePlayings) {
         slot.Stop();
     }
 }
 
 void AnimationPlayableBehaviour::StopActionIfActionIdIs(int actionId) {
-    for (ActionSlot& slot : _actionSlots) {
-        if (slot.actionId == actionId) {
+    for (ActionStatePlayingData& slot : _actionStatePlayings) {
+        if (slot.latestActionId == actionId) {
             slot.Stop();
         }
     }
 }
 
-void AnimationPlayableBehaviour::ActionSlot::Stop() {
-    if (state != PlayingActionState::None) {
-        state = PlayingActionState::Stopping;
+void AnimationPlayableBehaviour::ActionStatePlayingData::Stop() {
+    if (playingActionState != PlayingActionState::None) {
+        playingActionState = PlayingActionState::Stopping;
     }
 }
 

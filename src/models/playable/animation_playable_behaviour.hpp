@@ -13,7 +13,7 @@ namespace Playables {
 /// How one action is to be played.
 struct ActionRequest {
     /// Actions in different slots play at the same time; a later slot lies over an earlier one.
-    int slot = 0;
+    int layerId = 0;
     float speedRate = 1.0f;
     /// In place of the clip's length, if above 0.
     float duration = 0.0f;
@@ -49,26 +49,26 @@ public:
 private:
     enum class PlayingActionState : std::uint8_t { None, Playing, Stopping, Looping };
 
-    struct ActionSlot {
-        PlayingActionState state = PlayingActionState::None;
-        int actionId = 0;
-        float transitionDuration = 0.0f;
-        float length = 0.0f;
-        float elapsed = 0.0f;
-        float speed = 1.0f;
+    struct ActionStatePlayingData {
+        PlayingActionState playingActionState = PlayingActionState::None;
+        int latestActionId = 0;
+        float actionTransitionDuration = 0.0f;
+        float actionClipLength = 0.0f;
+        float actionPlayElapsed = 0.0f;
+        float actionLayerClipSpeed = 1.0f;
 
         void Stop();
     };
 
     void PrepareFrame(float deltaTime);
-    void AdvanceAction(ActionSlot& slot, Engine::GraphLayer& layer, float deltaTime) const;
+    void AdvanceAction(ActionStatePlayingData& slot, Engine::GraphLayer& layer, float deltaTime) const;
 
     const PlayableCharacterModel& _model;
     std::shared_ptr<const StateTable> _table;
     Engine::AnimationGraph _graph;
     BodyLayer _baseLayer;
     BodyLayer _leftHandLayer;
-    std::vector<ActionSlot> _actionSlots;
+    std::vector<ActionStatePlayingData> _actionStatePlayings;
 };
 
 } // namespace Playables

@@ -69,10 +69,10 @@ void BodyLayer::PrepareNewState() {
     if (_states.IsEmpty() || _layer.mixer.size() > 1) {
         return;
     }
-    Choice choice = Choose();
+    Choice choice = GetPlayingStateId();
     _previousMovementState = _model.GetMovementState();
     if (!choice) {
-        choice = FindSingle(CLIP_IDLE);
+        choice = TryGetStateInfoId(CLIP_IDLE);
     }
     if (!choice) {
         _playElapsed = 0.0f;
@@ -82,10 +82,10 @@ void BodyLayer::PrepareNewState() {
     }
 }
 
-BodyLayer::Choice BodyLayer::Choose() {
+BodyLayer::Choice BodyLayer::GetPlayingStateId() {
     if (_model.IsDead()) {
         _specialMove = Special::None;
-        return FindSingle(CLIP_DEAD);
+        return TryGetStateInfoId(CLIP_DEAD);
     }
     if (const Choice special = ChooseSpecialMove()) {
         return special;
@@ -95,12 +95,13 @@ BodyLayer::Choice BodyLayer::Choose() {
     }
     constexpr MovementState kSupported =
         MovementState::IsGrounded | MovementState::IsUnderWater | MovementState::IsClimbing;
-    return (_model.GetMovementState() & kSupported) == MovementState::None ? FindSingle(CLIP_FALL) : ChooseMove();
+    return (_model.GetMovementState() & kSupported) == MovementState::None ? TryGetStateInfoId(CLIP_FALL)
+                                                                           : ChooseMove();
 }
 
 BodyLayer::Choice BodyLayer::ChooseSpecialMove() {
     const auto begin = [this](std::string_view word, Special special) {
-        const Choice choice = FindSingle(word);
+        const Choice choice = TryGetStateInfoId(word);
         if (choice) {
             _specialMove = special;
         }
@@ -121,7 +122,7 @@ BodyLayer::Choice BodyLayer::ChooseSpecialMove() {
         return begin(CLIP_DASH_START, Special::DashStartPlaying);
     }
     if (isDashing && !IsPlayingAnySpecialMoveState()) {
-        return FindSingle(CLIP_DASH_LOOP);
+        return TryGetStateInfoId(CLIP_DASH_LOOP);
     }
     if (!isDashing && wasDashing) {
         return begin(CLIP_DASH_END, Special::DashEndPlaying);
@@ -158,7 +159,7 @@ BodyLayer::Choice BodyLayer::Find(std::initializer_list<std::string_view> words)
     return {_candidateId, _states.Find(_candidateId)};
 }
 
-BodyLayer::Choice BodyLayer::FindSingle(std::string_view word) {
+BodyLayer::Choice BodyLayer::TryGetStateInfoId(std::string_view word) {
     const Choice own = Find({_weaponTypeId, word});
     return own ? own : Find({word});
 }

@@ -47,12 +47,12 @@ private:
         explicit operator bool() const { return state != nullptr; }
     };
 
-    Choice Choose();
+    Choice GetPlayingStateId();
     Choice ChooseSpecialMove();
     Choice ChooseMove();
     Choice Find(std::initializer_list<std::string_view> words);
     /// The weapon type's state, or else the default one.
-    Choice FindSingle(std::string_view word);
+    Choice TryGetStateInfoId(std::string_view word);
     bool IsPlayingAnySpecialMoveState() const { return _specialMove > PlayingSpecialMoveState::JumpStarting; }
     void Play(const AnimWithMaskState& state);
     void EndFade();

@@ -136,7 +136,7 @@ private:
     bool _isDoingAction = false;
     std::optional<int> _latestCustomAnimationActionId;
     /// None until the first outfit.
-    std::optional<EquipWeapons> _shownWeapons;
+    std::optional<EquipWeapons> _oldEquipWeapons;
     /// Waits for the moment of the swap in the running routine.
     std::optional<CharacterOutfit> _pendingOutfit;
     Engine::Timer _posingPause;

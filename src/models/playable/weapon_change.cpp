@@ -21,7 +21,7 @@ void PlayableCharacterModel::SetOutfit(CharacterOutfit outfit) {
     }
 
     const bool isAnimated =
-        _shownWeapons && !HasJustAppeared() && !UpdateEquipmentImmediately() && IsDiffer(*_shownWeapons, weapons);
+        _oldEquipWeapons && !HasJustAppeared() && !UpdateEquipmentImmediately() && IsDiffer(*_oldEquipWeapons, weapons);
     if (!isAnimated) {
         // A swap that is still to come would put its abandoned weapons back on.
         if (std::exchange(_pendingOutfit, std::nullopt)) {
@@ -33,7 +33,7 @@ void PlayableCharacterModel::SetOutfit(CharacterOutfit outfit) {
     } else {
         StopActionRoutine();
         _pendingOutfit = std::move(outfit);
-        _actionRoutine = ChangeWeapons(IsDiffer(*_shownWeapons, weapons));
+        _actionRoutine = ChangeWeapons(IsDiffer(*_oldEquipWeapons, weapons));
     }
 }
 
@@ -66,8 +66,8 @@ Engine::Task<> PlayableCharacterModel::ChangeWeapons(HandDifference difference) 
             continue;
         }
         const bool isSheathing = isLeftHand ? IsEmptyLeftHandSlot(weapons) : IsEmptyRightHandSlot(weapons);
-        const Holstering part = ChooseHolstering(isSheathing ? *_shownWeapons : weapons, isLeftHand, isSheathing);
-        const float partLength = part.state->clip ? Play(*part.state, {.slot = slot}) : 0.0f;
+        const Holstering part = ChooseHolstering(isSheathing ? *_oldEquipWeapons : weapons, isLeftHand, isSheathing);
+        const float partLength = part.state->clip ? Play(*part.state, {.layerId = slot}) : 0.0f;
         length = std::max(length, partLength);
         swapDelay = std::max(swapDelay, partLength * part.swapRate);
         ++slot;
@@ -90,7 +90,7 @@ void PlayableCharacterModel::ShowPendingOutfit() {
 }
 
 void PlayableCharacterModel::ShowOutfit(CharacterOutfit outfit) {
-    _shownWeapons = outfit.WeaponsInHand();
+    _oldEquipWeapons = outfit.WeaponsInHand();
     BaseCharacterModel::SetOutfit(std::move(outfit));
 }
 

@@ -42,10 +42,10 @@ void CharacterModel2D::SetupComponent() {
 }
 
 void CharacterModel2D::Play(const AnimationClip2D* clip) {
-    if (!clip || clip == _playingClip || clip->Length() <= 0.0f) {
+    if (!clip || clip == _playingAnim || clip->Length() <= 0.0f) {
         return;
     }
-    _playingClip = clip;
+    _playingAnim = clip;
     _currentFrame = -1;
     _isPlaying = true;
     _nextFrameTime = Engine::Time::PreciseUnscaledTime() + kFirstFrameDelay;
@@ -64,14 +64,14 @@ void CharacterModel2D::Update() {
     if (!spriteRenderer || now < _nextFrameTime) {
         return;
     }
-    const int frameCount = static_cast<int>(_playingClip->frames.size());
-    if (_currentFrame + 1 >= frameCount && !_playingClip->loop) {
+    const int frameCount = static_cast<int>(_playingAnim->frames.size());
+    if (_currentFrame + 1 >= frameCount && !_playingAnim->loop) {
         _isPlaying = false;
         return;
     }
     _currentFrame = (_currentFrame + 1) % frameCount;
-    spriteRenderer->sprite = _playingClip->frames[_currentFrame];
-    _nextFrameTime = now + 1.0f / _playingClip->framesPerSec;
+    spriteRenderer->sprite = _playingAnim->frames[_currentFrame];
+    _nextFrameTime = now + 1.0f / _playingAnim->framesPerSec;
 }
 
 void CharacterModel2D::PlayMoveAnimation() {
@@ -81,7 +81,7 @@ void CharacterModel2D::PlayMoveAnimation() {
         Play(Facing(deadAnimation2D));
         return;
     }
-    if (_isPlayingAction) {
+    if (_playingAction) {
         return;
     }
     if (_transitionToMoveAnim > 0.0f) {
@@ -126,7 +126,7 @@ ActionMotion CharacterModel2D::PlaySkillCastClip(int dataId, float duration) {
 }
 
 Engine::Task<> CharacterModel2D::RunAction(const AnimationClip2D* clip, float seconds, float pause) {
-    _isPlayingAction = true;
+    _playingAction = true;
     Play(clip);
     co_await Engine::RealSeconds(seconds);
     Play(Facing(idleAnimation2D));
@@ -134,7 +134,7 @@ Engine::Task<> CharacterModel2D::RunAction(const AnimationClip2D* clip, float se
         co_await Engine::RealSeconds(pause);
     }
     _transitionToMoveAnim = kIdleAfterAction;
-    _isPlayingAction = false;
+    _playingAction = false;
 }
 
 } // namespace Fenwyr

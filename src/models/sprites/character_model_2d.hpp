@@ -18,17 +18,17 @@ public:
 
     void Describe(Engine::Fields& fields) override;
 
-    const AnimationClip2D* PlayingClip() const { return _playingClip; }
+    const AnimationClip2D* PlayingClip() const { return _playingAnim; }
     /// Does nothing for the clip that is being shown, even a finished one, nor for one without frames.
     void Play(const AnimationClip2D* clip);
     void Stop() { _isPlaying = false; }
-    void Resume() { _isPlaying = _playingClip != nullptr; }
+    void Resume() { _isPlaying = _playingAnim != nullptr; }
 
     ActionMotion PlayActionAnimation(AnimActionType animActionType, int dataId, int index,
                                      float playSpeedMultiplier = 1.0f) override;
     ActionMotion PlaySkillCastClip(int dataId, float duration) override;
-    void StopActionAnimation() override { _isPlayingAction = false; }
-    void StopSkillCastAnimation() override { _isPlayingAction = false; }
+    void StopActionAnimation() override { _playingAction = false; }
+    void StopSkillCastAnimation() override { _playingAction = false; }
 
 protected:
     void SetupComponent() override;
@@ -40,11 +40,11 @@ private:
     /// Shows a clip, then stands idle for the pause and a little longer.
     Engine::Task<> RunAction(const AnimationClip2D* clip, float seconds, float pause);
 
-    const AnimationClip2D* _playingClip = nullptr;
+    const AnimationClip2D* _playingAnim = nullptr;
     int _currentFrame = 0;
     double _nextFrameTime = 0.0;
     bool _isPlaying = false;
-    bool _isPlayingAction = false;
+    bool _playingAction = false;
     /// Seconds before movement may replace the idle clip that follows an action.
     float _transitionToMoveAnim = 0.0f;
 };

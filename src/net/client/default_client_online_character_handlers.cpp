@@ -19,21 +19,21 @@ void DefaultClientOnlineCharacterHandlers::OnCreate() {
 }
 
 bool DefaultClientOnlineCharacterHandlers::IsCharacterOnline(const std::string& characterId) const {
-    return _offlineOffsets.contains(characterId) && GetCharacterOfflineOffsets(characterId) <= OnlineDuration;
+    return _onlineCharacterIds.contains(characterId) && GetCharacterOfflineOffsets(characterId) <= OnlineDuration;
 }
 
 int DefaultClientOnlineCharacterHandlers::GetCharacterOfflineOffsets(const std::string& characterId) const {
-    const auto found = _offlineOffsets.find(characterId);
-    return found != _offlineOffsets.end() && found->second >= 0 ? found->second : DefaultOfflineOffsets;
+    const auto found = _onlineCharacterIds.find(characterId);
+    return found != _onlineCharacterIds.end() && found->second >= 0 ? found->second : DefaultOfflineOffsets;
 }
 
 void DefaultClientOnlineCharacterHandlers::RequestOnlineCharacter(const std::string& characterId) {
     const double now = Engine::Time::PreciseUnscaledTime();
-    const auto asked = _requestTimes.find(characterId);
-    if (characterId.empty() || (asked != _requestTimes.end() && now - asked->second <= RequestDuration)) {
+    const auto asked = _onlineRequestTimes.find(characterId);
+    if (characterId.empty() || (asked != _onlineRequestTimes.end() && now - asked->second <= RequestDuration)) {
         return;
     }
-    _requestTimes[characterId] = now;
+    _onlineRequestTimes[characterId] = now;
     const auto write = [&](ByteWriter& writer) { writer.Write(characterId); };
     Client().Send(GameNetworkingConsts::NotifyOnlineCharacter, write, {0, Engine::Delivery::Sequenced});
 }
@@ -41,13 +41,13 @@ void DefaultClientOnlineCharacterHandlers::RequestOnlineCharacter(const std::str
 void DefaultClientOnlineCharacterHandlers::HandleNotifyOnlineCharacter(Engine::Message& message) {
     const auto notice = message.reader.Read<OnlineCharacterNotice>();
     if (!notice.characterId.empty()) {
-        _offlineOffsets[notice.characterId] = notice.offlineSeconds;
+        _onlineCharacterIds[notice.characterId] = notice.offlineSeconds;
     }
 }
 
 void DefaultClientOnlineCharacterHandlers::ClearOnlineCharacters() {
-    _requestTimes.clear();
-    _offlineOffsets.clear();
+    _onlineRequestTimes.clear();
+    _onlineCharacterIds.clear();
 }
 
 } // namespace Fenwyr

@@ -29,8 +29,10 @@ protected:
     void OnCreate() override;
 
 private:
-    std::unordered_map<std::string, double> _requestTimes;
-    std::unordered_map<std::string, int> _offlineOffsets;
+    /// When this client last asked about each character, in unscaled seconds.
+    std::unordered_map<std::string, double> _onlineRequestTimes;
+    /// The seconds since the server last saw each character online, as it last answered.
+    std::unordered_map<std::string, int> _onlineCharacterIds;
 };
 
 } // namespace Fenwyr

@@ -65,7 +65,7 @@ void LanRpgNetworkManager::CopyToSelectedCharacter(const BasePlayerCharacterEnti
     const std::int64_t lastPkOnTime = character.LastPkOnTime();
     const int highestPkPoint = character.HighestPkPoint();
     const int highestConsecutivePkKills = character.HighestConsecutivePkKills();
-    CloneTo(entity, character, ~CharacterParts::ServerCustomData);
+    CloneTo(entity, character, ~CharacterParts::WithServerCustomData);
     character.SetEntityId(entityId);
     character.SetLastPkOnTime(lastPkOnTime);
     character.SetHighestPkPoint(highestPkPoint);

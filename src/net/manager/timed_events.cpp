@@ -33,8 +33,9 @@ constexpr EventBonus kEventBonuses[] = {
     {&BaseGameplayRule::IncreaseUpgradeChance, 0.0f, &ItemDropTable::increaseEnchantingChance},
 };
 
-Engine::DateTime LocalTimeOf(const BaseGameNetworkManager& manager) {
-    return Engine::Clock::ToLocal(manager.ServerTimestamp() / 1000);
+/// The local date and time of milliseconds since the Unix epoch.
+Engine::DateTime UnixTimeStampToDateTime(std::int64_t milliseconds) {
+    return Engine::Clock::ToLocal(milliseconds / 1000);
 }
 
 } // namespace
@@ -44,7 +45,7 @@ bool BaseGameNetworkManager::IsEventActive(EVENT_TYPE eventType) const {
 }
 
 bool BaseGameNetworkManager::EventCandAdd(const ItemDropTable& event) const {
-    return event.autoStart && LocalTimeOf(*this).weekday == Engine::ToNumber(event.dayOfWeek);
+    return event.autoStart && UnixTimeStampToDateTime(ServerTimestamp()).weekday == Engine::ToNumber(event.dayOfWeek);
 }
 
 void BaseGameNetworkManager::AddEvent(ItemDropTable& event) {
@@ -71,7 +72,7 @@ void BaseGameNetworkManager::UpdateEvents() {
             AddEvent(*event);
         } else if (!isDue && event->autoStart && std::ranges::count(_activatedEvents, event) > 0) {
             ServerSendSystemAnnounce(event->Title() + " etkinliği sona erdi !   " +
-                                     std::to_string(LocalTimeOf(*this).hour));
+                                     std::to_string(UnixTimeStampToDateTime(ServerTimestamp()).hour));
             RemoveEvent(*event);
         }
     }

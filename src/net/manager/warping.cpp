@@ -1,3 +1,4 @@
+#include "characters/player_data.hpp"
 #include "entities/base/vehicle_interface.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "game/game_instance.hpp"
@@ -63,12 +64,12 @@ void BaseGameNetworkManager::CheckMapDuration(BasePlayerCharacterEntity& player)
     }
     // The time of entry is saved with the character, so leaving and coming back does not start it anew.
     const std::int64_t now = ServerTimestamp() / 1000;
-    if (GetValue(player.PublicInts(), map->DataId()) == 0) {
-        SetValue(player.PublicInts(), map->DataId(), static_cast<int>(now));
+    if (GetPublicInt32(player, map->DataId()) == 0) {
+        SetPublicInt32(player, map->DataId(), static_cast<int>(now));
     }
-    const std::int64_t secondsOnMap = now - GetValue(player.PublicInts(), map->DataId());
+    const std::int64_t secondsOnMap = now - GetPublicInt32(player, map->DataId());
     if (secondsOnMap > std::int64_t{map->mapTime} * 60 && map->respawnMap) {
-        SetValue(player.PublicInts(), map->DataId(), 0);
+        SetPublicInt32(player, map->DataId(), 0);
         WarpCharacter(player, map->respawnMap->Id(), player.RespawnPosition(), false, {});
     }
 }

@@ -39,8 +39,8 @@ bool CostsExperience(int option, BasePlayerCharacterEntity& player) {
 } // namespace
 
 void DefaultServerCharacterHandlers::HandleRequestOnlineCharacter(Engine::Message& message) {
-    const auto found = _lastSeenTimes.find(message.reader.ReadString());
-    if (found != _lastSeenTimes.end()) {
+    const auto found = _onlineCharacterIds.find(message.reader.ReadString());
+    if (found != _onlineCharacterIds.end()) {
         const int seconds = static_cast<int>(Engine::Time::PreciseUnscaledTime() - found->second);
         Server().Send(message.connectionId, GameNetworkingConsts::NotifyOnlineCharacter,
                       OnlineCharacterNotice{found->first, seconds});
@@ -49,12 +49,12 @@ void DefaultServerCharacterHandlers::HandleRequestOnlineCharacter(Engine::Messag
 
 void DefaultServerCharacterHandlers::MarkOnlineCharacter(const std::string& characterId) {
     if (!characterId.empty()) {
-        _lastSeenTimes[characterId] = Engine::Time::PreciseUnscaledTime();
+        _onlineCharacterIds[characterId] = Engine::Time::PreciseUnscaledTime();
     }
 }
 
 void DefaultServerCharacterHandlers::ClearOnlineCharacters() {
-    _lastSeenTimes.clear();
+    _onlineCharacterIds.clear();
 }
 
 void DefaultServerCharacterHandlers::Respawn(int option, IPlayerCharacterData& character) {

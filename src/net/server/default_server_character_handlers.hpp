@@ -17,8 +17,8 @@ public:
     void Respawn(int option, IPlayerCharacterData& character) override;
 
 private:
-    /// Unscaled seconds, by character id.
-    std::unordered_map<std::string, double> _lastSeenTimes;
+    /// When each character was last marked online, in unscaled seconds, by character id.
+    std::unordered_map<std::string, double> _onlineCharacterIds;
 };
 
 } // namespace Fenwyr

@@ -1,3 +1,4 @@
+#include "characters/player_data.hpp"
 #include "entities/monster/base_monster_character_entity.hpp"
 #include "game/game_instance.hpp"
 #include "gamedata/characters/monster_character.hpp"
@@ -30,7 +31,7 @@ QuestTaskProgress ItemsHeld(const IPlayerCharacterData& character, const ItemAmo
 }
 
 QuestTaskProgress ItemsLeftToDeliver(const IPlayerCharacterData& character, const ItemAmount& wanted) {
-    const int left = GetValue(character.PrivateInts(), kItemsLeftToDeliverKey);
+    const int left = GetPrivateInt32(character, kItemsLeftToDeliverKey);
     return {left, wanted.item->Title(), wanted.amount, left == 0};
 }
 

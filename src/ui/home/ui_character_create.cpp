@@ -29,8 +29,8 @@ using namespace Engine;
 namespace {
 
 /// What a body brings to a template: its looks and gear, and nothing of a played character's lists.
-constexpr CharacterParts TemplateParts =
-    CharacterParts::EquipWeapons | CharacterParts::Attributes | CharacterParts::Skills | CharacterParts::EquipItems;
+constexpr CharacterParts TemplateParts = CharacterParts::WithEquipWeapons | CharacterParts::WithAttributes |
+                                         CharacterParts::WithSkills | CharacterParts::WithEquipItems;
 
 std::shared_ptr<PlayerCharacterData> MakeTemplate(const BasePlayerCharacterEntity& entity) {
     auto data = std::make_shared<PlayerCharacterData>();

@@ -1,5 +1,6 @@
 #include "ui/hud/ui_entity_plates.hpp"
 
+#include "characters/player_data.hpp"
 #include "control/base_player_character_controller.hpp"
 #include "engine/widgets/controls/slider.hpp"
 #include "entities/combat/actions/action_interfaces.hpp"
@@ -94,7 +95,7 @@ void UICharacterEntity::Update() {
         return;
     }
     if (const auto* player = dynamic_cast<const BasePlayerCharacterEntity*>(entity)) {
-        UI::SetActive(uiGM, GetValue(player->PrivateInts(), kGameMasterKey) > 0);
+        UI::SetActive(uiGM, GetPrivateInt32(*player, kGameMasterKey) > 0);
     }
     _castingSkillCountDown = entity->UseSkillComponent().CastingSkillCountDown();
     _castingSkillDuration = entity->UseSkillComponent().CastingSkillDuration();

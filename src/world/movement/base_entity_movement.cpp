@@ -66,7 +66,7 @@ void BaseEntityMovement::OnSetOwnerClient(bool isOwnerClient) {
 void BaseEntityMovement::OnNetworkDestroy(Engine::DestroyReason reason) {
     DropPath();
     EndFrame();
-    _forces.Clear();
+    _movementForceAppliers.Clear();
     _movementState = MovementState::IsGrounded;
     _extraMovementState = ExtraMovementState::None;
     _wantedExtraMovementState = ExtraMovementState::None;
@@ -127,36 +127,36 @@ void BaseEntityMovement::ApplyForce(const Vector3& direction, ApplyMovementForce
                                     float deceleration, float duration) {
     // Clients would drop every state that carried a force which is not finite.
     if (IsServer() && Math::IsFinite(direction * force) && Math::IsFinite(deceleration)) {
-        _forces.Add({mode, force, deceleration, duration, direction});
+        _movementForceAppliers.Add({mode, force, deceleration, duration, direction});
     }
 }
 
 void BaseEntityMovement::ClearAllForces() {
     if (IsServer()) {
-        _forces.Clear();
+        _movementForceAppliers.Clear();
     }
 }
 
 ForceEffect BaseEntityMovement::UpdateForces(const Vector3& forward, float deltaTime) {
-    if (_isDashAccepted || (_isDashRequested && Entity().CanDash())) {
+    if (_acceptedDash || (_isDashRequested && Entity().CanDash())) {
         EntityMovementForceApplier dash = dashingForceApplier;
         dash.mode = ApplyMovementForceMode::Dash;
         dash.direction = forward;
-        _forces.Add(dash);
+        _movementForceAppliers.Add(dash);
         Announce(MovementState::IsDash);
     }
-    return _forces.UpdateForces(deltaTime);
+    return _movementForceAppliers.UpdateForces(deltaTime);
 }
 
 float BaseEntityMovement::PushSpeed(const MovementSnapshot& report) const {
     const bool startsDash = HasFlag(report.movementState, MovementState::IsDash) && Entity().CanDash();
-    return _forces.TotalSpeed() + (startsDash ? dashingForceApplier.speed : 0.0f);
+    return _movementForceAppliers.TotalSpeed() + (startsDash ? dashingForceApplier.speed : 0.0f);
 }
 
 void BaseEntityMovement::EndFrame() {
     _isDashRequested = false;
-    _isDashAccepted = false;
-    _isJumpAccepted = false;
+    _acceptedDash = false;
+    _acceptedJump = false;
 }
 
 EntityMovementInput* BaseEntityMovement::PendingInput() {
@@ -180,7 +180,8 @@ void BaseEntityMovement::RecordMove(MovementState state, const Vector3& position
 
 float BaseEntityMovement::CalculateCurrentMoveSpeed(float maxMoveSpeed, float deltaTime) {
     // A force runs at full speed on the server, and is over before the ramp would be.
-    if (!SendsInput() || std::ranges::any_of(_forces.All(), &EntityMovementForceApplier::IsReplaceMovement)) {
+    if (!SendsInput() ||
+        std::ranges::any_of(_movementForceAppliers.All(), &EntityMovementForceApplier::IsReplaceMovement)) {
         return maxMoveSpeed;
     }
     const float rampSeconds = 2.0f * 0.001f * static_cast<float>(RoundTripTime());

@@ -27,7 +27,7 @@ public:
 
     /// The owner client, and the server if it owns the entity or is authoritative.
     bool CanPredictMovement() const;
-    const MovementForces& Forces() const { return _forces; }
+    const MovementForces& Forces() const { return _movementForceAppliers; }
 
     MovementState GetMovementState() const final { return _movementState; }
     ExtraMovementState GetExtraMovementState() const final { return _extraMovementState; }
@@ -45,7 +45,7 @@ public:
 
 protected:
     /// A received point that is nearer than this has been reached.
-    static constexpr float kMinDistanceToSimulateMovement = 0.01f;
+    static constexpr float MIN_DISTANCE_TO_SIMULATE_MOVEMENT = 0.01f;
     /// Flags that tell of one moment. Each travels once, reliably, and is never passed on as part of a state.
     static constexpr MovementState kEventFlags =
         MovementState::IsJump | MovementState::IsDash | MovementState::IsTeleport;
@@ -108,7 +108,7 @@ protected:
     ExtraMovementState _wantedExtraMovementState = ExtraMovementState::None;
     Vector3 _inputDirection;
     bool _isDashRequested = false;
-    bool _isJumpAccepted = false;
+    bool _acceptedJump = false;
 
 private:
     bool SendsInput() const;
@@ -126,14 +126,14 @@ private:
 
     DimensionType _dimension;
     const char* _logTag;
-    MovementForces _forces;
+    MovementForces _movementForceAppliers;
     std::optional<EntityMovementInput> _oldInput;
     std::optional<EntityMovementInput> _currentInput;
     std::int64_t _acceptedPositionTimestamp = 0;
     float _lagMoveSpeedRate = 0.0f;
     /// For a server `IsTeleport` announces a teleport, and for an owner it confirms one.
     MovementState _unsentEvents = MovementState::None;
-    bool _isDashAccepted = false;
+    bool _acceptedDash = false;
     bool _stillMoveAfterTeleport = false;
     bool _isServerWaitingTeleportConfirm = false;
 };

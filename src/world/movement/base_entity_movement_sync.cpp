@@ -6,7 +6,7 @@ namespace Fenwyr {
 namespace {
 
 /// An owner's timestamp that is further than this from the server's clock is ignored; in milliseconds.
-constexpr std::int64_t kLagBuffer = 2'000'000;
+constexpr std::int64_t LAG_BUFFER = 2'000'000;
 
 } // namespace
 
@@ -61,7 +61,7 @@ bool BaseEntityMovement::WriteServerState(std::int64_t writeTimestamp, ByteWrite
         state.movementState = MovementState::IsTeleport;
     }
     state.Write(writer, _dimension);
-    writer.Write(_forces);
+    writer.Write(_movementForceAppliers);
     shouldSendReliably = std::exchange(_unsentEvents, MovementState::None) != MovementState::None;
     return true;
 }
@@ -71,7 +71,7 @@ void BaseEntityMovement::ReadServerStateAtClient(std::int64_t peerTimestamp, Byt
         return;
     }
     const MovementSnapshot state = MovementSnapshot::Read(reader, _dimension);
-    reader.Read(_forces);
+    reader.Read(_movementForceAppliers);
     if (HasFlag(state.movementState, MovementState::IsTeleport)) {
         TakeTeleport(state);
     } else if (peerTimestamp >= _acceptedPositionTimestamp) {
@@ -137,7 +137,7 @@ bool BaseEntityMovement::AdmitFromOwner(std::int64_t peerTimestamp, MovementStat
         _isServerWaitingTeleportConfirm = false;
     }
     const std::int64_t now = Manager()->ServerTimestamp();
-    const bool isTimely = peerTimestamp >= now - kLagBuffer && peerTimestamp <= now + kLagBuffer;
+    const bool isTimely = peerTimestamp >= now - LAG_BUFFER && peerTimestamp <= now + LAG_BUFFER;
     // A rider's own movement is off, and a message that was already on its way must not move it out of the seat.
     return IsComponentEnabled() && !_isServerWaitingTeleportConfirm && isTimely &&
            peerTimestamp >= _acceptedPositionTimestamp;
@@ -149,9 +149,9 @@ float BaseEntityMovement::AcceptTimestamp(std::int64_t peerTimestamp) {
 }
 
 void BaseEntityMovement::AcceptEvents(MovementState state, std::optional<float> yAngle) {
-    _isJumpAccepted |= HasFlag(state, MovementState::IsJump);
+    _acceptedJump |= HasFlag(state, MovementState::IsJump);
     if (HasFlag(state, MovementState::IsDash)) {
-        _isDashAccepted = true;
+        _acceptedDash = true;
         FaceForDash(yAngle);
     }
 }

@@ -51,10 +51,10 @@ void VehicleEntity::OnSetup() {
     DamageableEntity::OnSetup();
     _isWrecked = false;
     _spawnPosition = Position();
-    _passengerIds.onOperation.Add(this, &VehicleEntity::SeatPassengers);
+    _syncPassengerIds.onOperation.Add(this, &VehicleEntity::SeatPassengers);
     Identity()->survivesOwnerDisconnect = true;
     if (IsServer()) {
-        _passengerIds.Assign(std::vector<Engine::ObjectId>(std::min(seats.size(), kMaxSeats)));
+        _syncPassengerIds.Assign(std::vector<Engine::ObjectId>(std::min(seats.size(), kMaxSeats)));
         InitStats();
     }
 }
@@ -101,7 +101,7 @@ void VehicleEntity::AggroMonster() {
 }
 
 void VehicleEntity::SeatPassengers() {
-    for (int index = 0; index < _passengerIds.Count(); ++index) {
+    for (int index = 0; index < _syncPassengerIds.Count(); ++index) {
         const auto seat = static_cast<std::uint8_t>(index);
         BaseGameEntity* passenger = GetPassenger(seat);
         if (passenger &&
@@ -116,13 +116,14 @@ bool VehicleEntity::IsAttackable(std::uint8_t seatIndex) const {
 }
 
 BaseGameEntity* VehicleEntity::GetPassenger(std::uint8_t seatIndex) const {
-    return IsSpawned() && _passengerIds.HasIndex(seatIndex) ? FindSpawned<BaseGameEntity>(_passengerIds[seatIndex])
-                                                            : nullptr;
+    return IsSpawned() && _syncPassengerIds.HasIndex(seatIndex)
+               ? FindSpawned<BaseGameEntity>(_syncPassengerIds[seatIndex])
+               : nullptr;
 }
 
 std::vector<BaseGameEntity*> VehicleEntity::GetAllPassengers() const {
     std::vector<BaseGameEntity*> passengers;
-    for (int index = 0; index < _passengerIds.Count(); ++index) {
+    for (int index = 0; index < _syncPassengerIds.Count(); ++index) {
         if (BaseGameEntity* passenger = GetPassenger(static_cast<std::uint8_t>(index))) {
             passengers.push_back(passenger);
         }
@@ -131,17 +132,17 @@ std::vector<BaseGameEntity*> VehicleEntity::GetAllPassengers() const {
 }
 
 void VehicleEntity::SetPassenger(std::uint8_t seatIndex, BaseGameEntity& entity) {
-    if (IsServer() && _passengerIds.HasIndex(seatIndex)) {
-        _passengerIds.Set(seatIndex, entity.GetObjectId());
+    if (IsServer() && _syncPassengerIds.HasIndex(seatIndex)) {
+        _syncPassengerIds.Set(seatIndex, entity.GetObjectId());
     }
 }
 
 bool VehicleEntity::RemovePassenger(std::uint8_t seatIndex) {
-    if (!IsServer() || !_passengerIds.HasIndex(seatIndex)) {
+    if (!IsServer() || !_syncPassengerIds.HasIndex(seatIndex)) {
         return false;
     }
     BaseGameEntity* passenger = GetPassenger(seatIndex);
-    _passengerIds.Set(seatIndex, 0);
+    _syncPassengerIds.Set(seatIndex, 0);
     if (passenger) {
         const Engine::Node& exit = seats[seatIndex].exitTransform ? *seats[seatIndex].exitTransform : GetNode();
         passenger->ExitedVehicle(exit.Position(), exit.Rotation());
@@ -150,17 +151,17 @@ bool VehicleEntity::RemovePassenger(std::uint8_t seatIndex) {
 }
 
 void VehicleEntity::RemoveAllPassengers() {
-    for (int index = 0; index < _passengerIds.Count(); ++index) {
+    for (int index = 0; index < _syncPassengerIds.Count(); ++index) {
         RemovePassenger(static_cast<std::uint8_t>(index));
     }
 }
 
 bool VehicleEntity::IsSeatAvailable(std::uint8_t seatIndex) const {
-    return IsSpawned() && !_isWrecked && _passengerIds.HasIndex(seatIndex) && _passengerIds[seatIndex] == 0;
+    return IsSpawned() && !_isWrecked && _syncPassengerIds.HasIndex(seatIndex) && _syncPassengerIds[seatIndex] == 0;
 }
 
 std::optional<std::uint8_t> VehicleEntity::GetAvailableSeat() const {
-    for (int index = 0; index < _passengerIds.Count(); ++index) {
+    for (int index = 0; index < _syncPassengerIds.Count(); ++index) {
         if (const auto seat = static_cast<std::uint8_t>(index); IsSeatAvailable(seat)) {
             return seat;
         }

@@ -90,7 +90,7 @@ private:
 
     Engine::CallToAll<> CallRpcOnVehicleDestroy{*this, &VehicleEntity::RpcOnVehicleDestroy};
     /// By seat; 0 for an empty one.
-    Engine::SyncList<Engine::ObjectId> _passengerIds{*this};
+    Engine::SyncList<Engine::ObjectId> _syncPassengerIds{*this};
 
     ElementMap _resistances;
     ElementMap _armors;

@@ -1,3 +1,4 @@
+#include "characters/player_data.hpp"
 #include "engine/base/clock.hpp"
 #include "engine/render/material.hpp"
 #include "engine/render/renderers/renderer.hpp"
@@ -81,9 +82,9 @@ TEST(Looks, ComeFromTheSavedCharacterAndFollowItsValues) {
     StartProvingGround();
     PlayerCharacterData& saved = NewFighter("Hero");
     saved.SetEntityId(Engine::NetworkIdentity::HashOf("templates/styled"));
-    SetValue(saved.PublicInts(), IdOf("HAIR"), 1);
-    SetValue(saved.PublicInts(), IdOf("HAIR_COLOR"), 1);
-    SetValue(saved.PublicFloats(), IdOf("FACE_Nose"), -0.5f);
+    SetPublicInt32(saved, IdOf("HAIR"), 1);
+    SetPublicInt32(saved, IdOf("HAIR_COLOR"), 1);
+    SetPublicFloat32(saved, IdOf("FACE_Nose"), -0.5f);
     BasePlayerCharacterEntity& hero = PlayAlone(saved);
     const auto shownHair = [&hero] { return hero.GetNode().FindChild("Chest")->FindInChildren<Engine::Renderer>(); };
 
@@ -95,9 +96,9 @@ TEST(Looks, ComeFromTheSavedCharacterAndFollowItsValues) {
 
     auto& hair = *hero.FindComponent<PlayerCharacterBodyPartComponent>();
     hair.SetModel(1);
-    EXPECT_EQ(GetValue(hero.PublicInts(), IdOf("HAIR_COLOR")), 0);
-    SetValue(hero.PublicInts(), IdOf("HAIR"), -3);
-    SetValue(hero.PublicFloats(), IdOf("FACE_Chin"), 1.0f);
+    EXPECT_EQ(GetPublicInt32(hero, IdOf("HAIR_COLOR")), 0);
+    SetPublicInt32(hero, IdOf("HAIR"), -3);
+    SetPublicFloat32(hero, IdOf("FACE_Chin"), 1.0f);
     StepFrames(5);
     EXPECT_EQ(shownHair(), nullptr);
     EXPECT_EQ(face.GetData(1), 1.0f);

@@ -1,3 +1,4 @@
+#include "characters/player_data.hpp"
 #include "core/amount_map.hpp"
 #include "core/min_max.hpp"
 #include "engine/base/clock.hpp"
@@ -89,7 +90,7 @@ TEST_F(Drops, AGachaLocksUntilItsCooldownHasPassed) {
     auto& gacha = Make<Gacha>("Chest");
     EXPECT_TRUE(gacha.GetRandomedItems(3).empty());
     gacha.cooldownDay = 1;
-    SetValue(player.PrivateFloats(), Gacha::kLastOpenTimeKey, kOpened);
+    SetPrivateFloat32(player, Gacha::kLastOpenTimeKey, kOpened);
     Engine::Clock::Simulate((kOpened + 86'399) * 1000);
     EXPECT_TRUE(gacha.IsLockedItem(player));
     Engine::Clock::Simulate((kOpened + 86'400) * 1000);

@@ -1,4 +1,5 @@
 #include "characters/player_character.hpp"
+#include "characters/player_data.hpp"
 #include "core/generic_utils.hpp"
 #include "core/text/language_manager.hpp"
 #include "engine/base/text.hpp"
@@ -82,8 +83,8 @@ TEST(HomeScreens, ANewPlayerMakesACharacterAndEntersTown) {
     EXPECT_EQ(chosen->FactionId(), IdOf("Saltrakers"));
     EXPECT_EQ(chosen->EntityId(), NetworkIdentity::HashOf("templates/players/shaman_slender"));
     // The third hair and the third colour were chosen.
-    EXPECT_EQ(GetValue(chosen->PublicInts(), GenericUtils::GenerateHashId("HAIR")), 2);
-    EXPECT_EQ(GetValue(chosen->PublicInts(), GenericUtils::GenerateHashId("HAIR_COLOR")), 2);
+    EXPECT_EQ(GetPublicInt32(*chosen, GenericUtils::GenerateHashId("HAIR")), 2);
+    EXPECT_EQ(GetPublicInt32(*chosen, GenericUtils::GenerateHashId("HAIR_COLOR")), 2);
     SavePicture("home_list");
 
     Click("Set sail");

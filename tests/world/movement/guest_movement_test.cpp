@@ -1,4 +1,5 @@
 #include "world/movement/movement_stage.hpp"
+#include "world/movement/movers/built_in_entity_movement_3d.hpp"
 
 #include <limits>
 
@@ -149,6 +150,29 @@ TEST_P(WithAGuest, AServerPullsBackWhoeverMovesTooFast) {
     PassTime(0.5f);
     EXPECT_LT(visit.PositionAtGuest().x, 1.0f);
     EXPECT_TRUE(IsNear(visit.Guest().Position(), visit.PositionAtGuest(), 0.05f));
+}
+
+using Mover = BuiltInEntityMovementFunctions3D;
+
+/// Each setting that lets the animation move a character.
+class RootMotion : public testing::TestWithParam<std::pair<std::string, bool Mover::*>> {};
+
+INSTANTIATE_TEST_SUITE_P(Movement, RootMotion,
+                         testing::Values(std::pair("always", &Mover::alwaysUseRootMotion),
+                                         std::pair("movement", &Mover::useRootMotionForMovement),
+                                         std::pair("air", &Mover::useRootMotionForAirMovement),
+                                         std::pair("jump", &Mover::useRootMotionForJump),
+                                         std::pair("fall", &Mover::useRootMotionForFall),
+                                         std::pair("water", &Mover::useRootMotionUnderWater),
+                                         std::pair("climbing", &Mover::useRootMotionClimbing)),
+                         [](const auto& info) { return info.param.first; });
+
+TEST_P(RootMotion, LetsAServerTakeAnOwnersPosition) {
+    Visit visit("controller", MovementSecure::NotSecure, ServerKind::Dedicated, Line::Clean);
+    visit.Guest().FindComponent<Mover>()->*GetParam().second = true;
+    visit.peer.Do([] { Me().GetNode().SetPosition(OnGround(8, 0)); });
+    PassTime(0.5f);
+    EXPECT_GT(visit.PositionAtGuest().x, 7.5f) << "the animation may have carried it that far";
 }
 
 TEST_P(WithAGuest, AServerJudgesEachReportByItsTime) {

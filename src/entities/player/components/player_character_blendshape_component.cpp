@@ -1,5 +1,6 @@
 #include "entities/player/components/player_character_blendshape_component.hpp"
 
+#include "characters/player_data.hpp"
 #include "core/generic_utils.hpp"
 #include "engine/render/renderers/skinned_mesh_renderer.hpp"
 #include "entities/player/base_player_character_entity.hpp"
@@ -51,7 +52,7 @@ void PlayerCharacterBlendshapeComponent::SetData(int optionIndex, float value) {
     }
     Show(static_cast<std::size_t>(optionIndex), value);
     if (BasePlayerCharacterEntity* player = FindEntity()) {
-        SetValue(player->PublicFloats(), GetHashedSettingId(options[optionIndex]), value);
+        SetPublicFloat32(*player, GetHashedSettingId(options[optionIndex]), value);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "entities/player/components/player_character_body_part_component.hpp"
 
+#include "characters/player_data.hpp"
 #include "core/generic_utils.hpp"
 #include "engine/render/material.hpp"
 #include "engine/render/renderers/renderer.hpp"
@@ -85,8 +86,8 @@ void PlayerCharacterBodyPartComponent::SetColor(int index) {
 
 void PlayerCharacterBodyPartComponent::Store(int modelIndex, int colorIndex) {
     if (BasePlayerCharacterEntity* player = FindEntity()) {
-        SetValue(player->PublicInts(), GetHashedModelSettingId(), modelIndex);
-        SetValue(player->PublicInts(), GetHashedColorSettingId(), colorIndex);
+        SetPublicInt32(*player, GetHashedModelSettingId(), modelIndex);
+        SetPublicInt32(*player, GetHashedColorSettingId(), colorIndex);
     }
     ApplyModelAndColorBySavedData(modelIndex, colorIndex);
 }

@@ -62,9 +62,8 @@ bool WearsAllowedArmor(const BaseSkill& skill, const ICharacterData& character) 
 }
 
 bool DrivesAllowedVehicle(const BaseSkill& skill, BasePlayerCharacterEntity& player) {
-    const bool isDriving =
-        player.PassengingVehicleEntity() && player.PassengingVehicleSeatIndex() == IVehicleEntity::kDriverSeat;
-    return isDriving && Lists(skill.availableVehicles, player.PassengingVehicleType());
+    return IsDriver(player.PassengingVehicleEntity(), player.PassengingVehicleSeatIndex()) &&
+           Lists(skill.availableVehicles, player.PassengingVehicleType());
 }
 
 UITextKeys RecipeRefusal(const ItemCraft& recipe, BasePlayerCharacterEntity& player, int amount) {

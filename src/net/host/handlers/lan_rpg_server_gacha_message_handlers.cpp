@@ -1,5 +1,6 @@
 #include "net/host/handlers/lan_rpg_server_gacha_message_handlers.hpp"
 
+#include "characters/player_data.hpp"
 #include "game/caches/character_data_cache.hpp"
 #include "net/base_game_network_manager.hpp"
 #include "net/server/serving.hpp"
@@ -42,7 +43,7 @@ void LanRpgServerGachaMessageHandlers::HandleRequestOpenGacha(const RequestConte
                                             : UITextKeys::UI_ERROR_ITEM_IS_COOLING_DOWN);
             }
             const std::int64_t now = BaseGameNetworkManager::Singleton()->ServerTimestamp() / 1000;
-            SetValue(player.PrivateFloats(), Gacha::kLastOpenTimeKey, static_cast<float>(now));
+            SetPrivateFloat32(player, Gacha::kLastOpenTimeKey, static_cast<float>(now));
         }
 
         player.SetUserCash(player.UserCash() - price);

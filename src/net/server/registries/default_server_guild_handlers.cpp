@@ -38,20 +38,20 @@ void DefaultServerGuildHandlers::RemoveGuild(int guildId) {
 }
 
 bool DefaultServerGuildHandlers::HasGuildInvitation(int guildId, const std::string& characterId) const {
-    return _invitations.Has(guildId, characterId);
+    return _guildInvitations.Has(guildId, characterId);
 }
 
 void DefaultServerGuildHandlers::AppendGuildInvitation(int guildId, const std::string& characterId) {
-    _invitations.Open(guildId, characterId);
+    _guildInvitations.Open(guildId, characterId);
 }
 
 void DefaultServerGuildHandlers::RemoveGuildInvitation(int guildId, const std::string& characterId) {
-    _invitations.Close(guildId, characterId);
+    _guildInvitations.Close(guildId, characterId);
 }
 
 void DefaultServerGuildHandlers::ClearGuild() {
     _guilds.clear();
-    _invitations.Clear();
+    _guildInvitations.Clear();
 }
 
 Engine::Task<> DefaultServerGuildHandlers::IncreaseGuildExp(IPlayerCharacterData& character, int exp) {

@@ -27,7 +27,7 @@ public:
 
 private:
     std::map<int, GuildData> _guilds;
-    OpenInvitations _invitations;
+    OpenInvitations _guildInvitations;
 };
 
 } // namespace Fenwyr

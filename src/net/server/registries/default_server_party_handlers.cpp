@@ -32,20 +32,20 @@ void DefaultServerPartyHandlers::RemoveParty(int partyId) {
 }
 
 bool DefaultServerPartyHandlers::HasPartyInvitation(int partyId, const std::string& characterId) const {
-    return _invitations.Has(partyId, characterId);
+    return _partyInvitations.Has(partyId, characterId);
 }
 
 void DefaultServerPartyHandlers::AppendPartyInvitation(int partyId, const std::string& characterId) {
-    _invitations.Open(partyId, characterId);
+    _partyInvitations.Open(partyId, characterId);
 }
 
 void DefaultServerPartyHandlers::RemovePartyInvitation(int partyId, const std::string& characterId) {
-    _invitations.Close(partyId, characterId);
+    _partyInvitations.Close(partyId, characterId);
 }
 
 void DefaultServerPartyHandlers::ClearParty() {
     _parties.clear();
-    _invitations.Clear();
+    _partyInvitations.Clear();
 }
 
 } // namespace Fenwyr

@@ -25,7 +25,7 @@ public:
 
 private:
     std::map<int, PartyData> _parties;
-    OpenInvitations _invitations;
+    OpenInvitations _partyInvitations;
 };
 
 } // namespace Fenwyr

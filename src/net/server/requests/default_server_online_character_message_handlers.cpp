@@ -16,7 +16,8 @@ void DefaultServerOnlineCharacterMessageHandlers::HandleRequestGetOnlineCharacte
         return;
     }
     const auto copy = std::make_shared<PlayerCharacterData>();
-    CloneTo(*character, *copy, CharacterParts::Transforms | CharacterParts::EquipWeapons | CharacterParts::EquipItems);
+    CloneTo(*character, *copy,
+            CharacterParts::WithTransforms | CharacterParts::WithEquipWeapons | CharacterParts::WithEquipItems);
     result.Success({.character = copy});
 }
 

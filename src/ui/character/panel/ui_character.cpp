@@ -193,7 +193,7 @@ void UICharacter::ShowPoints(const IPlayerCharacterData* player) const {
     UI::SetFormat(uiTextBattlePoint, formatKeyBattlePoint,
                   player ? Engine::Text::N0(GetCaches(*player).BattlePoints) : "0");
     UI::SetFormat(uiTextGold, formatKeyGold, player ? Engine::Text::N0(player->Gold()) : "0");
-    UI::SetActive(uiGMPanel, player && GetValue(player->PrivateInts().Items(), kGameMasterKey) > 0);
+    UI::SetActive(uiGMPanel, player && GetPrivateInt32(*player, kGameMasterKey) > 0);
 }
 
 void UICharacter::ShowInsignia(const IPlayerCharacterData* player) const {
@@ -239,7 +239,7 @@ void UICharacter::ShowMapTime() const {
         return;
     }
     UI::SetActive(uiLeftTime, true);
-    const std::int64_t entered = playing ? GetValue(playing->PublicInts().Items(), map->DataId()) : 0;
+    const std::int64_t entered = playing ? GetPublicInt32(*playing, map->DataId()) : 0;
     const std::int64_t now = PlayerCharacterDataExtensions::ServerSeconds();
     const float left = static_cast<float>(map->mapTime) * 60.0f - static_cast<float>(now - entered);
     uiLeftTime->SetText(left > 0.0f ? MinutesAndSeconds(left) : "00:00");

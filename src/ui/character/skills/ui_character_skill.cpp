@@ -1,5 +1,6 @@
 #include "ui/character/skills/ui_character_skill.hpp"
 
+#include "characters/player_data.hpp"
 #include "core/assets/addressable_assets_manager.hpp"
 #include "engine/base/clock.hpp"
 #include "engine/base/math.hpp"
@@ -191,8 +192,8 @@ void UICharacterSkill::ShowBookWait() const {
     if (!uiTextLeftTime || !uiTextLeftBook || !_skill || !player) {
         return;
     }
-    const float readTime = GetValue(player->PrivateFloats(), _skill->DataId());
-    const int books = GetValue(player->PrivateInts(), static_cast<int>(0U - static_cast<unsigned>(_skill->DataId())));
+    const float readTime = GetPrivateFloat32(*player, _skill->DataId());
+    const int books = GetPrivateInt32(*player, static_cast<int>(0U - static_cast<unsigned>(_skill->DataId())));
     if (readTime <= 0.0f) {
         return;
     }

@@ -54,7 +54,7 @@ void VersionText::OnStart() {
     UI::SetText(uiText, Engine::Text::Format(format, Engine::Application::Version()));
 }
 
-void KeepInScreenBounds::PlaceInside(Engine::RectTransform& rect, Vector2 anchoredPosition) {
+void KeepInScreenBounds::KeepRectInBounds(Engine::RectTransform& rect, Vector2 anchoredPosition) {
     const Engine::Canvas* canvas = rect.RootCanvas();
     const Engine::Node* parent = rect.GetNode().Parent();
     const Vector2 scale = parent ? Math::XY(parent->WorldScale()) : Vector2();
@@ -87,7 +87,7 @@ void KeepInScreenBounds::OnStart() {
 void KeepInScreenBounds::LateUpdate() {
     if (_rect) {
         Engine::Canvas::ForceLayout();
-        PlaceInside(*_rect, _defaultAnchoredPosition);
+        KeepRectInBounds(*_rect, _defaultAnchoredPosition);
     }
 }
 

@@ -66,7 +66,7 @@ private:
 class KeepInScreenBounds final : public Engine::Component {
 public:
     /// Puts a rectangle at an anchored position, or as near to it as it can be while wholly on its canvas.
-    static void PlaceInside(Engine::RectTransform& rect, Vector2 anchoredPosition);
+    static void KeepRectInBounds(Engine::RectTransform& rect, Vector2 anchoredPosition);
 
 private:
     void OnStart() override;

@@ -74,22 +74,22 @@ void UIDragHandler::OnBeginDrag(const Engine::PointerEvent& event) {
 void UIDragHandler::PickUp() {
     Engine::Node& carried = *rootTransform;
     Engine::RectTransform& rect = Engine::RectTransform::Of(carried);
-    _home = Home{.parent = carried.Parent(),
-                 .siblingIndex = carried.SiblingIndex(),
+    _home = Home{.defaultParent = carried.Parent(),
+                 .defaultSiblingIndex = carried.SiblingIndex(),
                  .anchoredPosition = rect.AnchoredPosition(),
-                 .localScale = carried.LocalScale(),
-                 .button = carried.FindComponent<Engine::Button>()};
+                 .defaultLocalScale = carried.LocalScale(),
+                 .attachedButton = carried.FindComponent<Engine::Button>()};
     if (const Engine::Canvas* canvas = rect.RootCanvas()) {
         carried.SetParent(&canvas->GetNode());
         carried.SetAsLastSibling();
     }
-    if (_home->button) {
-        _home->button->SetEnabled(false);
+    if (_home->attachedButton) {
+        _home->attachedButton->SetEnabled(false);
     }
     // Or the view would hide the drop targets from the pointer that carries it.
     for (Engine::Graphic* graphic : carried.FindAllInChildren<Engine::Graphic>(Engine::Inactive::Include)) {
         if (std::exchange(graphic->isPointerTarget, false)) {
-            _home->pointerTargets.emplace_back(graphic);
+            _home->cacheGraphics.emplace_back(graphic);
         }
     }
 }
@@ -120,18 +120,18 @@ void UIDragHandler::OnEndDrag(const Engine::PointerEvent& event) {
 }
 
 void UIDragHandler::PutBack(const Home& home) const {
-    if (!rootTransform || !home.parent) {
+    if (!rootTransform || !home.defaultParent) {
         Engine::Destroy(rootTransform.Get());
         return;
     }
-    rootTransform->SetParent(home.parent);
-    rootTransform->SetSiblingIndex(home.siblingIndex);
-    rootTransform->SetLocalScale(home.localScale);
+    rootTransform->SetParent(home.defaultParent);
+    rootTransform->SetSiblingIndex(home.defaultSiblingIndex);
+    rootTransform->SetLocalScale(home.defaultLocalScale);
     Engine::RectTransform::Of(*rootTransform).SetAnchoredPosition(home.anchoredPosition);
-    if (home.button) {
-        home.button->SetEnabled(true);
+    if (home.attachedButton) {
+        home.attachedButton->SetEnabled(true);
     }
-    for (Engine::Graphic* graphic : home.pointerTargets) {
+    for (Engine::Graphic* graphic : home.cacheGraphics) {
         if (graphic) {
             graphic->isPointerTarget = true;
         }

@@ -50,12 +50,13 @@ protected:
 private:
     /// What a carry has changed.
     struct Home {
-        NodeRef parent;
-        int siblingIndex = 0;
+        NodeRef defaultParent;
+        int defaultSiblingIndex = 0;
         Vector2 anchoredPosition;
-        Vector3 localScale;
-        ButtonRef button;
-        std::vector<Engine::Ref<Engine::Graphic>> pointerTargets;
+        Vector3 defaultLocalScale;
+        ButtonRef attachedButton;
+        /// The graphics that took the pointer before, and take it again afterwards.
+        std::vector<Engine::Ref<Engine::Graphic>> cacheGraphics;
     };
 
     bool IsScrollGesture(Vector2 delta) const;

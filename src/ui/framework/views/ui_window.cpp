@@ -44,7 +44,7 @@ void UIWindow::Close() {
 
 void UIWindow::MoveTo(Vector2 position) {
     if (IsFloating()) {
-        KeepInScreenBounds::PlaceInside(Engine::RectTransform::Of(GetNode()), position);
+        KeepInScreenBounds::KeepRectInBounds(Engine::RectTransform::Of(GetNode()), position);
     }
 }
 

@@ -43,6 +43,7 @@ void BuiltInEntityMovementFunctions3D::Describe(Engine::Fields& fields) {
     fields.Add("useRootMotionForJump", useRootMotionForJump);
     fields.Add("useRootMotionForFall", useRootMotionForFall);
     fields.Add("useRootMotionUnderWater", useRootMotionUnderWater);
+    fields.Add("useRootMotionClimbing", useRootMotionClimbing);
 }
 
 void BuiltInEntityMovementFunctions3D::EntityAwake() {
@@ -136,13 +137,13 @@ void BuiltInEntityMovementFunctions3D::OnControllerColliderHit(const Vector3& hi
     if (!_now.isGrounded) {
         return;
     }
-    _momentum.platform = hitPoint.y <= GetNode().Position().y ? &hitNode : nullptr;
-    _momentum.platformPosition = hitNode.Position();
+    _momentum.groundedTransform = hitPoint.y <= GetNode().Position().y ? &hitNode : nullptr;
+    _momentum.previousPlatformPosition = hitNode.Position();
 }
 
 bool BuiltInEntityMovementFunctions3D::UseRootMotion() const {
     return alwaysUseRootMotion || useRootMotionForMovement || useRootMotionForAirMovement || useRootMotionForJump ||
-           useRootMotionForFall || useRootMotionUnderWater;
+           useRootMotionForFall || useRootMotionUnderWater || useRootMotionClimbing;
 }
 
 bool BuiltInEntityMovementFunctions3D::IsSteeredByRootMotion(const Step& step) const {
@@ -153,9 +154,10 @@ bool BuiltInEntityMovementFunctions3D::IsSteeredByRootMotion(const Step& step) c
 void BuiltInEntityMovementFunctions3D::OnAnimatorMove() {
     const bool isGrounded = HasFlag(_movementState, MovementState::IsGrounded);
     const bool isUnderWater = HasFlag(_movementState, MovementState::IsUnderWater);
+    const bool isClimbing = HasFlag(_movementState, MovementState::IsClimbing);
     if (alwaysUseRootMotion || Entity().ShouldUseRootMotion() ||
         (isGrounded ? useRootMotionForMovement : useRootMotionForAirMovement) ||
-        (isUnderWater && useRootMotionUnderWater)) {
+        (isUnderWater && useRootMotionUnderWater) || (isClimbing && useRootMotionClimbing)) {
         _animator->ApplyRootMotion();
     }
 }

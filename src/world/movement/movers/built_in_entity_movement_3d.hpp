@@ -45,6 +45,7 @@ public:
     bool useRootMotionForJump = false;
     bool useRootMotionForFall = false;
     bool useRootMotionUnderWater = false;
+    bool useRootMotionClimbing = false;
 
     void Describe(Engine::Fields& fields) override;
     void EntityAwake() override;
@@ -107,9 +108,10 @@ private:
         float verticalVelocity = 0.0f;
         float airborneElapsed = 0.0f;
         Vector3 velocityBeforeAirborne;
-        Engine::Ref<Engine::Node> platform;
-        Vector3 platformPosition;
-        Engine::Ref<Engine::Collider> water;
+        /// The platform stood on, and where it was.
+        Engine::Ref<Engine::Node> groundedTransform;
+        Vector3 previousPlatformPosition;
+        Engine::Ref<Engine::Collider> waterCollider;
     };
 
     void StartAfresh();
@@ -188,9 +190,9 @@ private:
     ExtraMovementState _extraMovementStateWhenJump = ExtraMovementState::None;
 
     // Carried from one of the server's checks to the next.
-    float _horizontalSlack = 0.0f;
-    float _verticalSlack = 0.0f;
-    float _checkedSpeedBeforeAirborne = 0.0f;
+    float _lastServerValidateHorDistDiff = 0.0f;
+    float _lastServerValidateVerDistDiff = 0.0f;
+    float _lastServerHorSpdBeforeAirborne = 0.0f;
 };
 
 } // namespace Fenwyr

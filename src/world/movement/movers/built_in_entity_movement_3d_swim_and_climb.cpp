@@ -20,20 +20,20 @@ float VerticalKeys(MovementState state) {
 } // namespace
 
 void BuiltInEntityMovementFunctions3D::OnWaterTouched(Engine::Collider& water) {
-    _momentum.water = &water;
+    _momentum.waterCollider = &water;
 }
 
 void BuiltInEntityMovementFunctions3D::OnWaterLeft(Engine::Collider& water) {
-    if (_momentum.water == &water) {
-        _momentum.water = nullptr;
+    if (_momentum.waterCollider == &water) {
+        _momentum.waterCollider = nullptr;
     }
 }
 
 std::optional<float> BuiltInEntityMovementFunctions3D::SurfaceHeight() const {
-    if (!_momentum.water || !_momentum.water->IsActiveAndEnabled()) {
+    if (!_momentum.waterCollider || !_momentum.waterCollider->IsActiveAndEnabled()) {
         return std::nullopt;
     }
-    return _momentum.water->GetBounds().Max().y - GetMovementBounds().Size().y * underWaterThreshold;
+    return _momentum.waterCollider->GetBounds().Max().y - GetMovementBounds().Size().y * underWaterThreshold;
 }
 
 float BuiltInEntityMovementFunctions3D::SwimVelocity(Step& step) {

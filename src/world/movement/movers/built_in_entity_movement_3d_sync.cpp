@@ -30,7 +30,7 @@ void BuiltInEntityMovementFunctions3D::FollowServerState(const MovementSnapshot&
     if (IsOwnerClient()) {
         return;
     }
-    if (Math::Distance(Math::XZ(state.position), Math::XZ(GetNode().Position())) > kMinDistanceToSimulateMovement) {
+    if (Math::Distance(Math::XZ(state.position), Math::XZ(GetNode().Position())) > MIN_DISTANCE_TO_SIMULATE_MOVEMENT) {
         SimulateKeyMovement(state.position);
     } else {
         _navPaths.clear();
@@ -38,7 +38,7 @@ void BuiltInEntityMovementFunctions3D::FollowServerState(const MovementSnapshot&
 }
 
 void BuiltInEntityMovementFunctions3D::FollowOwner(const MovementSnapshot& report, float seconds) {
-    if (Math::Distance(report.position, GetNode().Position()) > kMinDistanceToSimulateMovement) {
+    if (Math::Distance(report.position, GetNode().Position()) > MIN_DISTANCE_TO_SIMULATE_MOVEMENT) {
         SimulateKeyMovement(report.position);
     }
     TurnAsReceived(true, report.yAngle, seconds);
@@ -54,10 +54,11 @@ void BuiltInEntityMovementFunctions3D::CheckOwnerMove(const MovementSnapshot& re
     const MovementClaim horizontal(Math::Length(Math::XZ(offset)), _currentMoveSpeed + pushSpeed, seconds);
     const MovementClaim vertical(std::abs(offset.y), verticalSpeed + pushSpeed, seconds);
 
-    const bool isPlausible = horizontal.IsAcceptable(_horizontalSlack) && vertical.IsAcceptable(_verticalSlack);
+    const bool isPlausible = horizontal.IsAcceptable(_lastServerValidateHorDistDiff) &&
+                             vertical.IsAcceptable(_lastServerValidateVerDistDiff);
     // A move that is not judged leaves no debt for the next one that is.
-    _horizontalSlack = isPlausible ? horizontal.Leftover() : 0.0f;
-    _verticalSlack = isPlausible ? vertical.Leftover() : 0.0f;
+    _lastServerValidateHorDistDiff = isPlausible ? horizontal.Leftover() : 0.0f;
+    _lastServerValidateVerDistDiff = isPlausible ? vertical.Leftover() : 0.0f;
     if (isPlausible || UseRootMotion() || entity.SkipMovementValidation()) {
         PlaceAt(report.position);
         TurnAsReceived(true, report.yAngle, seconds);
@@ -72,9 +73,9 @@ float BuiltInEntityMovementFunctions3D::CheckedMoveSpeed(const MovementSnapshot&
     const bool isInAir = !HasFlag(report.movementState, MovementState::IsGrounded) ||
                          HasFlag(report.movementState, MovementState::IsJump);
     if (!isInAir || !doNotChangeVelocityWhileAirborne) {
-        _checkedSpeedBeforeAirborne = Entity().GetMoveSpeed(report.movementState, report.extraMovementState);
+        _lastServerHorSpdBeforeAirborne = Entity().GetMoveSpeed(report.movementState, report.extraMovementState);
     }
-    return _checkedSpeedBeforeAirborne;
+    return _lastServerHorSpdBeforeAirborne;
 }
 
 void BuiltInEntityMovementFunctions3D::FollowInput(const MovementInputMessage& message, float seconds) {

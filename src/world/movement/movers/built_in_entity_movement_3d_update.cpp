@@ -8,7 +8,7 @@
 namespace Fenwyr {
 namespace {
 
-constexpr int kForceGroundedFramesAfterTeleport = 3;
+constexpr int FORCE_GROUNDED_FRAMES_AFTER_TELEPORT = 3;
 /// A move that is more degrees than this from the facing is a backward one.
 constexpr float kBackwardAngle = 120.0f;
 constexpr float kLeastPathSpeed = 0.01f;
@@ -119,7 +119,7 @@ void BuiltInEntityMovementFunctions3D::ChooseDirection(Step& step) {
 void BuiltInEntityMovementFunctions3D::FollowPath(Step& step) {
     step.target = _navPaths.front();
     step.targetDistance = Math::Distance(Math::XZ(step.target), Math::XZ(step.position));
-    if (step.targetDistance < (_simulatingKeyMovement ? kMinDistanceToSimulateMovement : stoppingDistance)) {
+    if (step.targetDistance < (_simulatingKeyMovement ? MIN_DISTANCE_TO_SIMULATE_MOVEMENT : stoppingDistance)) {
         _navPaths.erase(_navPaths.begin());
     }
     if (!HasNavPaths()) {
@@ -158,7 +158,7 @@ void BuiltInEntityMovementFunctions3D::UpdateFall(const Step& step) {
 }
 
 void BuiltInEntityMovementFunctions3D::StartJumpIfWanted(const Step& step) {
-    if (!_isJumpAccepted && !(_isJumpRequested && _now.isGrounded && _pauseMovementCountDown <= 0.0f)) {
+    if (!_acceptedJump && !(_isJumpRequested && _now.isGrounded && _pauseMovementCountDown <= 0.0f)) {
         return;
     }
     Announce(MovementState::IsJump);
@@ -254,11 +254,11 @@ void BuiltInEntityMovementFunctions3D::UpdatePause(Step& step) {
 }
 
 Vector3 BuiltInEntityMovementFunctions3D::TakePlatformMotion() {
-    if (!_momentum.platform) {
+    if (!_momentum.groundedTransform) {
         return Math::kZero;
     }
-    const Vector3 position = _momentum.platform->Position();
-    const Vector3 motion = position - std::exchange(_momentum.platformPosition, position);
+    const Vector3 position = _momentum.groundedTransform->Position();
+    const Vector3 motion = position - std::exchange(_momentum.previousPlatformPosition, position);
     return _now.isUnderWater ? Math::kZero : motion;
 }
 
@@ -275,7 +275,7 @@ void BuiltInEntityMovementFunctions3D::PublishState(const Step& step) {
     }
 
     MovementState state = isMoving ? step.state & ~MovementState::IsGrounded : SituationFlags();
-    const bool hasJustArrived = Engine::Time::FrameNumber() - _lastTeleportFrame < kForceGroundedFramesAfterTeleport;
+    const bool hasJustArrived = Engine::Time::FrameNumber() - _lastTeleportFrame < FORCE_GROUNDED_FRAMES_AFTER_TELEPORT;
     if (_now.isGrounded || _momentum.airborneElapsed < airborneDelay || hasJustArrived) {
         state |= MovementState::IsGrounded;
     }

@@ -9,7 +9,7 @@
 namespace Fenwyr {
 namespace {
 
-constexpr float kMinMagnitudeToDetermineMoving = 0.01f;
+constexpr float MIN_MAGNITUDE_TO_DETERMINE_MOVING = 0.01f;
 
 } // namespace
 
@@ -149,7 +149,7 @@ void NavMeshEntityMovement::ShowFollowedState() {
 }
 
 bool NavMeshEntityMovement::IsAgentMoving() const {
-    return Math::Length(_agent->Velocity()) > kMinMagnitudeToDetermineMoving;
+    return Math::Length(_agent->Velocity()) > MIN_MAGNITUDE_TO_DETERMINE_MOVING;
 }
 
 bool NavMeshEntityMovement::IsStationary() const {
@@ -182,7 +182,7 @@ void NavMeshEntityMovement::FollowServerState(const MovementSnapshot& state, flo
 }
 
 void NavMeshEntityMovement::FollowOwner(const MovementSnapshot& report, float seconds) {
-    if (Math::Distance(report.position, GetNode().Position()) > kMinDistanceToSimulateMovement) {
+    if (Math::Distance(report.position, GetNode().Position()) > MIN_DISTANCE_TO_SIMULATE_MOVEMENT) {
         SetMovePaths(report.position);
     }
     RemoteTurnSimulation(report.yAngle, seconds);
@@ -193,12 +193,12 @@ void NavMeshEntityMovement::CheckOwnerMove(const MovementSnapshot& report, float
     const Vector3 offset = Math::Flattened(report.position - position);
     const float speed = Entity().GetMoveSpeed(report.movementState, report.extraMovementState) + PushSpeed(report);
     const MovementClaim claim(Math::Length(offset), speed, seconds);
-    if (claim.IsAcceptable(_slack)) {
-        _slack = claim.Leftover();
+    if (claim.IsAcceptable(_lastServerValidateHorDistDiff)) {
+        _lastServerValidateHorDistDiff = claim.Leftover();
         _agent->Warp(report.position);
         TurnAtOnce(report.yAngle);
     } else {
-        _slack = 0.0f;
+        _lastServerValidateHorDistDiff = 0.0f;
         Teleport(position + Math::Normalized(offset) * claim.Granted(), Math::AngleAxis(report.yAngle, Math::kUp),
                  true);
     }

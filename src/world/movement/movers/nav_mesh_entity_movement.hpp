@@ -51,7 +51,7 @@ private:
     /// The last received states with a direction, which a client shows for as long as it is still catching up.
     MovementState _acceptedMovementStateBeforeStopped = MovementState::IsGrounded;
     ExtraMovementState _acceptedExtraMovementStateBeforeStopped = ExtraMovementState::None;
-    float _slack = 0.0f;
+    float _lastServerValidateHorDistDiff = 0.0f;
 };
 
 } // namespace Fenwyr

@@ -118,7 +118,7 @@ Vector2 RigidBodyEntityMovement2D::ChooseDirection() {
     if (_destination) {
         const Vector2 offset = *_destination - Position();
         direction = Math::Normalized(offset);
-        if (Math::Length(offset) < (_simulatingKeyMovement ? kMinDistanceToSimulateMovement : stoppingDistance)) {
+        if (Math::Length(offset) < (_simulatingKeyMovement ? MIN_DISTANCE_TO_SIMULATE_MOVEMENT : stoppingDistance)) {
             DropPath();
             return {};
         }
@@ -175,7 +175,7 @@ void RigidBodyEntityMovement2D::FollowServerState(const MovementSnapshot& state,
 
 void RigidBodyEntityMovement2D::FollowOwner(const MovementSnapshot& report, float seconds) {
     _direction2D = report.direction2D;
-    if (Math::Distance(Math::XY(report.position), Position()) > kMinDistanceToSimulateMovement) {
+    if (Math::Distance(Math::XY(report.position), Position()) > MIN_DISTANCE_TO_SIMULATE_MOVEMENT) {
         SetMovePaths(report.position, true);
     } else {
         DropPath();
@@ -187,11 +187,11 @@ void RigidBodyEntityMovement2D::CheckOwnerMove(const MovementSnapshot& report, f
     const Vector2 offset = Math::XY(report.position) - Position();
     const float speed = Entity().GetMoveSpeed(report.movementState, report.extraMovementState) + PushSpeed(report);
     const MovementClaim claim(Math::Length(offset), speed, seconds);
-    if (claim.IsAcceptable(_slack)) {
-        _slack = claim.Leftover();
+    if (claim.IsAcceptable(_lastServerValidateDistDiff)) {
+        _lastServerValidateDistDiff = claim.Leftover();
         PlaceAt(report.position);
     } else {
-        _slack = 0.0f;
+        _lastServerValidateDistDiff = 0.0f;
         Teleport(Math::FromXY(Position() + Math::Normalized(offset) * claim.Granted()), Math::kIdentity, true);
     }
 }

@@ -66,7 +66,7 @@ private:
     bool _simulatingKeyMovement = false;
     DirectionVector2 _direction2D = DirectionVector2::FromVector({0.0f, -1.0f});
     float _currentMoveSpeed = 0.0f;
-    float _slack = 0.0f;
+    float _lastServerValidateDistDiff = 0.0f;
 };
 
 } // namespace Fenwyr

@@ -1,5 +1,6 @@
 #include "gamedata/items/shop/gacha.hpp"
 
+#include "characters/player_data.hpp"
 #include "engine/base/clock.hpp"
 #include "engine/base/fields.hpp"
 #include "engine/base/math.hpp"
@@ -59,7 +60,7 @@ bool Gacha::IsTodayAvailable(IPlayerCharacterData& character) const {
     if (!requirement.DayAvailable()) {
         return false;
     }
-    const float stored = GetValue(character.PrivateFloats(), kLastOpenTimeKey);
+    const float stored = GetPrivateFloat32(character, kLastOpenTimeKey);
     const double lastOpenTime = Math::IsFinite(stored) ? std::trunc(stored) : 0.0;
     const double now =
         static_cast<double>(GameAccess::ServerTimestamp().value_or(Engine::Clock::UnixMilliseconds())) / 1000.0;
