@@ -68,6 +68,21 @@ TEST(Rewards, AreSplitByDamageAndAFarStrongerKillerGetsNone) {
     EXPECT_EQ(hero.Gold(), gold);
 }
 
+TEST(Rewards, TheKillersWarpOutlastsTheMonster) {
+    StartProvingGround();
+    BasePlayerCharacterEntity& hero = PlayAlone();
+    BaseMonsterCharacterEntity& dummy = Spawn("templates/dummy", {0, 0, 1});
+    dummy.warpMap = GameInstance::MapInfos.ValueOr(hero.CurrentMapName());
+    dummy.warpPosition = {-20, 0, 0};
+
+    Strike(hero, dummy, 500);
+    PassTime(2.5f);
+    EXPECT_TRUE(Spawned<BaseMonsterCharacterEntity>().empty());
+    EXPECT_NEAR(hero.Position().x, 0, 0.1f);
+    PassTime(1);
+    EXPECT_NEAR(hero.Position().x, -20, 0.1f);
+}
+
 TEST(Rewards, APartysKillCountsOnceForEachMembersQuest) {
     AddHuntingQuest();
     Peer guest([] { StartProvingGround(); });

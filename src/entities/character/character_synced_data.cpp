@@ -41,13 +41,23 @@ void BaseCharacterEntity::ListenToSyncedData() {
 
     _skillUsages.onOperation.Add(this, &BaseCharacterEntity::OnSkillUsagesOperation);
     _buffs.onOperation.Add(this, &BaseCharacterEntity::OnBuffsOperation);
-    const std::array<Engine::SyncListBase*, kDeferredListCount> lists{
-        &_selectableWeaponSets, &_attributes, &_skills, &_buffs, &_equipItems, &_nonEquipItems, &_summons};
+    const std::array<Engine::SyncListBase*, 7> lists{&_selectableWeaponSets, &_attributes,    &_skills, &_buffs,
+                                                     &_equipItems,           &_nonEquipItems, &_summons};
+    const auto states = RecachingStates();
     for (std::size_t list = 0; list < lists.size(); ++list) {
-        lists[list]->onOperation.Add(this, [&state = _recachingStates[list]](ListOperation operation, int index) {
-            state = {true, operation, index};
-        });
+        lists[list]->onOperation.Add(
+            this, [state = states[list]](ListOperation operation, int index) { *state = {true, operation, index}; });
     }
+}
+
+std::array<BaseCharacterEntity::SyncListRecachingState*, 7> BaseCharacterEntity::RecachingStates() {
+    return {&_selectableWeaponSetsRecachingState,
+            &_attributesRecachingState,
+            &_skillsRecachingState,
+            &_buffsRecachingState,
+            &_equipItemsRecachingState,
+            &_nonEquipItemsRecachingState,
+            &_summonsRecachingState};
 }
 
 void BaseCharacterEntity::OnSkillUsagesOperation(ListOperation operation, int index) {
@@ -57,7 +67,7 @@ void BaseCharacterEntity::OnSkillUsagesOperation(ListOperation operation, int in
         return;
     }
     if (const int skillIndex = IndexOfSkill(*this, _skillUsages[index].dataId); skillIndex >= 0) {
-        _recachingStates[kSkillList] = {true, operation, skillIndex};
+        _skillsRecachingState = {true, operation, skillIndex};
     }
 }
 
@@ -122,7 +132,10 @@ bool BaseCharacterEntity::MuteFootstepSound() const {
 }
 
 bool BaseCharacterEntity::IsRecaching() const {
-    return _isRecaching || std::ranges::any_of(_recachingStates, &SyncListRecachingState::isRecaching);
+    return _isRecaching || _selectableWeaponSetsRecachingState.isRecaching || _attributesRecachingState.isRecaching ||
+           _skillsRecachingState.isRecaching || _buffsRecachingState.isRecaching ||
+           _equipItemsRecachingState.isRecaching || _nonEquipItemsRecachingState.isRecaching ||
+           _summonsRecachingState.isRecaching;
 }
 
 void BaseCharacterEntity::ForceMakeCaches() {
@@ -142,12 +155,13 @@ void BaseCharacterEntity::MakeCaches() {
 }
 
 void BaseCharacterEntity::CallRecachingEvents() {
-    const std::array<const ListEvent*, kDeferredListCount> events{
+    const std::array<const ListEvent*, 7> events{
         &onSelectableWeaponSetsOperation, &onAttributesOperation,    &onSkillsOperation, &onBuffsOperation,
         &onEquipItemsOperation,           &onNonEquipItemsOperation, &onSummonsOperation};
+    const auto states = RecachingStates();
     for (std::size_t list = 0; list < events.size(); ++list) {
         // Cleared first, so that a listener may force a rebuild or change the list again.
-        if (const SyncListRecachingState state = std::exchange(_recachingStates[list], {}); state.isRecaching) {
+        if (const SyncListRecachingState state = std::exchange(*states[list], {}); state.isRecaching) {
             events[list]->Raise(state.operation, state.index);
         }
     }

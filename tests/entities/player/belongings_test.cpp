@@ -5,6 +5,7 @@
 #include "entities/player/components/player_character_body_part_component.hpp"
 #include "entities/player/components/player_character_pk_component.hpp"
 #include "records/character_data_extensions.hpp"
+#include "support/game/game_messages.hpp"
 #include "support/game/two_players.hpp"
 #include "support/logged_errors.hpp"
 
@@ -15,9 +16,9 @@ namespace {
 
 using Engine::Content::AddFile;
 
-CharacterItem Expiring(std::string_view item) {
+CharacterItem Expiring(std::string_view item, int seconds = 3) {
     CharacterItem record = CharacterItem::Create(IdOf(item));
-    record.expireTime = Engine::Clock::UnixSeconds() + 3;
+    record.expireTime = Engine::Clock::UnixSeconds() + seconds;
     return record;
 }
 
@@ -48,6 +49,61 @@ TEST(ItemExpiry, TakesWhatHasExpiredFromBagBodyAndHandsAndRunsLocksDown) {
     EXPECT_TRUE(hero.EquipItems().IsEmpty());
     EXPECT_TRUE(IsEmptyRightHandSlot(hero.SelectableWeaponSets()[0]));
     EXPECT_EQ(noDatabase.Messages().size(), 1u);
+}
+
+TEST(ItemExtension, LengthensOnlyAnItemThatExpiresByAnotherItem) {
+    AddFile("data/charters.json", R"({
+      "Seal": {"type": "JunkItem", "maxStack": 10},
+      "Charter": {"type": "JunkItem", "extentDuration": "Seal", "extentDurationAsDay": 30},
+      "Relic": {"type": "JunkItem", "maxStack": 10, "extentDuration": "Relic", "extentDurationAsDay": 30}})");
+    StartProvingGround();
+    KeepGameMessages();
+    BasePlayerCharacterEntity& hero = PlayAlone();
+    const CharacterItem charter = Expiring("Charter", 3600);
+    AddOrSetNonEquipItems(hero, charter);
+    const int lasting = AddOrSetNonEquipItems(hero, CharacterItem::Create(IdOf("Charter")));
+    const int relic = AddOrSetNonEquipItems(hero, Expiring("Relic", 3600));
+    Give(hero, "Seal", 2);
+
+    // One that never expires cannot be extended, nor can one that would be spent on itself.
+    for (const int refused : {lasting, relic}) {
+        ASSERT_TRUE(hero.CallServerExtentDuration(refused));
+        PassTime(0.2f);
+        EXPECT_TRUE(WasTold(UITextKeys::UI_ERROR_NOT_ALLOWED));
+    }
+    EXPECT_EQ(Held(hero, "Relic"), 1);
+    EXPECT_EQ(Held(hero, "Seal"), 2);
+
+    ASSERT_TRUE(hero.CallServerExtentDuration(IndexOfNonEquipItem(hero, charter.id)));
+    PassTime(0.2f);
+    EXPECT_TRUE(WasTold(UITextKeys::UI_LABEL_SUCCESS));
+    EXPECT_EQ(Held(hero, "Seal"), 1);
+    EXPECT_EQ(hero.NonEquipItems()[IndexOfNonEquipItem(hero, charter.id)].expireTime, charter.expireTime + 30 * 86400);
+}
+
+TEST(CraftingFromAStack, AsksTheRecipeFirst) {
+    AddFile("data/charms.json", R"({
+      "Charm": {"type": "JunkItem"},
+      "Thread Charm": {"type": "ItemCraftFormula", "itemCraft": {"requiredLevel": 3, "craftingChance": 1,
+        "craftingItem": {"type": "ItemRandomByWeightTable",
+                         "randomItems": [{"item": "Charm", "minAmount": 1, "maxAmount": 1, "randomWeight": 1}]},
+        "requireItems": [["Pebble", 10]]}}})");
+    StartProvingGround();
+    KeepGameMessages();
+    BasePlayerCharacterEntity& hero = PlayAlone();
+    const std::string source = hero.NonEquipItems()[Give(hero, "Pebble", 10)].id;
+
+    hero.CallCmdCraftItemByPlayer(source);
+    PassTime(0.2f);
+    EXPECT_TRUE(WasTold(UITextKeys::UI_ERROR_NOT_ENOUGH_LEVEL));
+    EXPECT_EQ(Held(hero, "Pebble"), 10);
+    EXPECT_EQ(Held(hero, "Charm"), 0);
+
+    hero.SetLevel(3);
+    hero.CallCmdCraftItemByPlayer(source);
+    PassTime(0.2f);
+    EXPECT_EQ(Held(hero, "Pebble"), 0);
+    EXPECT_EQ(Held(hero, "Charm"), 1);
 }
 
 TEST(PlayerKilling, NeedsALevelToBeginAndTwoDaysToEnd) {
