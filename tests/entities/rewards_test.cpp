@@ -4,6 +4,7 @@
 #include "net/protocol/party_messages.hpp"
 #include "records/character_data_extensions.hpp"
 #include "support/game/proving_ground.hpp"
+#include "support/game/two_players.hpp"
 #include "support/peer.hpp"
 #include "world/drops/item_drop_entity.hpp"
 
@@ -175,6 +176,24 @@ TEST(Items, AnAmountThatTheStackLacksIsNeitherUsedNorDropped) {
     PassTime(0.3f);
     EXPECT_EQ(CountNonEquipItems(hero, IdOf("Tonic")), 7);
     EXPECT_EQ(Spawned<ItemDropEntity>().size(), 1u);
+}
+
+TEST(SceneMonsters, ReturnAsThemselvesWhereTheyStoodAndWhole) {
+    AddToYard(R"({"name": "Sentry", "template": "templates/dummy", "position": [0, 0, 6]})");
+    StartProvingGround();
+    BasePlayerCharacterEntity& hero = PlayAlone();
+    ASSERT_EQ(Spawned<BaseMonsterCharacterEntity>().size(), 1u);
+    BaseMonsterCharacterEntity& sentry = *Spawned<BaseMonsterCharacterEntity>()[0];
+    sentry.Teleport({3, 0, 6}, Math::kIdentity, false);
+
+    Strike(hero, sentry, 500);
+    PassTime(3);
+    EXPECT_TRUE(Spawned<BaseMonsterCharacterEntity>().empty());
+    PassTime(5);
+    ASSERT_EQ(Spawned<BaseMonsterCharacterEntity>().size(), 1u);
+    EXPECT_EQ(Spawned<BaseMonsterCharacterEntity>()[0], &sentry);
+    EXPECT_EQ(sentry.CurrentHp(), 100);
+    EXPECT_NEAR(Math::Distance(sentry.Position(), Vector3{0, 0, 6}), 0, 0.1f);
 }
 
 } // namespace
