@@ -2,7 +2,7 @@
 #include "game/caches/calculated_buff.hpp"
 #include "game/caches/character_data_cache.hpp"
 #include "gamedata/buffs/buff.hpp"
-#include "gamedata/items/equipment/equipment_types.hpp"
+#include "gamedata/items/item_extensions.hpp"
 #include "gamedata/items/item_interfaces.hpp"
 #include "models/base_character_model.hpp"
 #include "records/character_data_extensions.hpp"
@@ -95,9 +95,9 @@ void BaseCharacterEntity::SetEquipItems(std::vector<CharacterItem> values) {
     for (auto index = std::ssize(values) - 1; index >= 0; --index) {
         const CharacterItem& item = values[index];
         const IArmorItem* armor = IsEmptySlot(item) ? nullptr : item.GetArmorItem();
+        // A piece whose armour type is missing from the game data keeps its place, under no position.
         if (!armor ||
-            !takenPositions.insert(GetEquipPosition(armor->GetArmorType()->EquipPosition(), item.equipSlotIndex))
-                 .second) {
+            !takenPositions.insert(GetEquipPosition(Fenwyr::GetEquipPosition(armor), item.equipSlotIndex)).second) {
             values.erase(values.begin() + index);
         }
     }

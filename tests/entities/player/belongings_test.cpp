@@ -51,6 +51,20 @@ TEST(ItemExpiry, TakesWhatHasExpiredFromBagBodyAndHandsAndRunsLocksDown) {
     EXPECT_EQ(noDatabase.Messages().size(), 1u);
 }
 
+TEST(Equipment, KeepsOnlyArmourAndOfTwoPiecesForOnePlaceTheLater) {
+    AddFile("data/veils.json", R"({"Veil": {"type": "ArmorItem"}})");
+    StartProvingGround();
+    BasePlayerCharacterEntity& hero = PlayAlone();
+    const CharacterItem later = CharacterItem::Create(IdOf("Cap"));
+
+    hero.SetEquipItems({CharacterItem::Create(IdOf("Cap")), CharacterItem::Create(IdOf("Sword")), CharacterItem::Empty,
+                        later, CharacterItem::Create(IdOf("Veil"))});
+    ASSERT_EQ(hero.EquipItems().Count(), 2);
+    EXPECT_EQ(hero.EquipItems()[0].id, later.id);
+    // Its armour type is missing, so it stands nowhere in particular.
+    EXPECT_EQ(hero.EquipItems()[1].dataId, IdOf("Veil"));
+}
+
 TEST(ItemExtension, LengthensOnlyAnItemThatExpiresByAnotherItem) {
     AddFile("data/charters.json", R"({
       "Seal": {"type": "JunkItem", "maxStack": 10},
