@@ -132,6 +132,24 @@ TEST(Quests, PayOnlyWhenDoneAndOnlyOnce) {
     EXPECT_EQ(CountNonEquipItems(hero, IdOf("Tonic")), 2);
 }
 
+TEST(Quests, AnItemThatItsUseHandsInIsNotUsedAndItsSlotsNewItemIsKept) {
+    AddFile("data/quests.json", R"({"Taste": {"type": "Quest", "autoAcceptQuest": true, "rewardItems": [["Cap", 1]],
+        "randomTasks": [{"tasks": [{"taskType": "UseItem", "useItem": ["Tonic", 1]},
+                                   {"taskType": "CollectItem", "itemAmount": ["Tonic", 1]}]}]}})");
+    StartProvingGround();
+    BasePlayerCharacterEntity& hero = PlayAlone();
+    hero.AcceptQuest(IdOf("Taste"));
+    const int tonic = Give(hero, "Tonic");
+    hero.SetCurrentHp(10);
+
+    ASSERT_TRUE(hero.CallCmdUseItem(tonic));
+    PassTime(0.3f);
+    EXPECT_TRUE(hero.Quests()[0].isComplete);
+    EXPECT_EQ(Held(hero, "Tonic"), 0);
+    EXPECT_EQ(Held(hero, "Cap"), 1);
+    EXPECT_LT(hero.CurrentHp(), 40);
+}
+
 TEST(SpawnAreas, ReplaceAMonsterWhoeverKilledIt) {
     AddFile("scenes/yard.json", R"({"children": [
         {"components": {"BoxCollider": {"center": [0, -0.5, 0], "size": [80, 1, 80]}, "NavMeshSurface": {}}},
