@@ -4,7 +4,11 @@
 #include "entities/player/components/player_character_blendshape_component.hpp"
 #include "entities/player/components/player_character_body_part_component.hpp"
 #include "entities/player/components/player_character_pk_component.hpp"
+#include "game/game_instance.hpp"
+#include "game/handlers/guild_handlers.hpp"
+#include "net/protocol/guild_messages.hpp"
 #include "records/character_data_extensions.hpp"
+#include "records/social/guild_data.hpp"
 #include "support/game/game_messages.hpp"
 #include "support/game/two_players.hpp"
 #include "support/logged_errors.hpp"
@@ -118,6 +122,28 @@ TEST(CraftingFromAStack, AsksTheRecipeFirst) {
     PassTime(0.2f);
     EXPECT_EQ(Held(hero, "Pebble"), 0);
     EXPECT_EQ(Held(hero, "Charm"), 1);
+}
+
+TEST(GuildGold, TakesNoDonationBeyondItsLimitEvenOneThatWouldWrapTheSum) {
+    StartProvingGround();
+    KeepGameMessages();
+    BasePlayerCharacterEntity& hero = PlayAlone();
+    GameInstance::ClientGuildHandlers->RequestCreateGuild({"Wardens"}, {});
+    WaitUntil([&] { return hero.GuildId() > 0; });
+    GuildData& guild = *GameInstance::ServerGuildHandlers->TryGetGuild(hero.GuildId());
+    guild.gold = 1'999'999'000;
+    hero.SetGold(200'000'000);
+
+    ASSERT_TRUE(hero.CallCmdIncreaseGuildGold(200'000'000));
+    PassTime(0.2f);
+    EXPECT_TRUE(WasTold(UITextKeys::UI_ERROR_EXCEEDED_MAXIMUM_GOLD_LIMIT));
+    EXPECT_EQ(guild.gold, 1'999'999'000);
+    EXPECT_EQ(hero.Gold(), 200'000'000);
+
+    ASSERT_TRUE(hero.CallCmdIncreaseGuildGold(1000));
+    PassTime(0.2f);
+    EXPECT_EQ(guild.gold, 2'000'000'000);
+    EXPECT_EQ(hero.Gold(), 199'999'000);
 }
 
 TEST(PlayerKilling, NeedsALevelToBeginAndTwoDaysToEnd) {
