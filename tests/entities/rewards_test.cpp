@@ -50,6 +50,20 @@ TEST(Rewards, AKillPaysOnceAndItsLootCanBePickedUp) {
     EXPECT_EQ(hero.Exp(), 20);
 }
 
+TEST(Rewards, AnItemThatDoesNotStackDropsOneByOne) {
+    AddFile("data/grit.json", R"({"Grit": {"type": "JunkItem", "maxStack": 0},
+      "Sandbag": {"type": "MonsterCharacter", "stats": {"baseStats": {"hp": 100, "fallResistance": 1}},
+        "itemDropManager": {"randomItems": {"item": "Grit", "minAmount": 3, "maxAmount": 3, "dropRate": 1}}}})");
+    AddFile("templates/sandbag.json", R"({"template": "templates/dummy",
+      "components": {"MonsterCharacterEntity": {"characterDatabase": "Sandbag"}}})");
+    StartProvingGround();
+    BasePlayerCharacterEntity& hero = PlayAlone();
+
+    Strike(hero, Spawn("templates/sandbag", {0, 0, 1}), 500);
+    PassTime(1);
+    EXPECT_EQ(Spawned<ItemDropEntity>().size(), 3u);
+}
+
 TEST(Rewards, AreSplitByDamageAndAFarStrongerKillerGetsNone) {
     Peer guest([] { StartProvingGround(); });
     StartProvingGround();
