@@ -50,6 +50,21 @@ TEST(Rewards, AKillPaysOnceAndItsLootCanBePickedUp) {
     EXPECT_EQ(hero.Exp(), 20);
 }
 
+TEST(Rewards, APetsKillingBlowPaysItsPlayerAndTheMonsterGoes) {
+    StartProvingGround();
+    BasePlayerCharacterEntity& hero = PlayAlone();
+    BaseMonsterCharacterEntity& pet = Spawn("templates/dummy", {0, 0, 2});
+    pet.Summon(hero, SummonType::Skill, 1);
+    BaseMonsterCharacterEntity& prey = Spawn("templates/dummy", {0, 0, 4});
+
+    Strike(hero, prey, 20);
+    Strike(pet, prey, 500);
+    PassTime(3);
+    EXPECT_EQ(hero.Exp(), 60);
+    EXPECT_EQ(hero.Gold(), 1010);
+    EXPECT_EQ(Spawned<BaseMonsterCharacterEntity>(), std::vector{&pet});
+}
+
 TEST(Rewards, AnItemThatDoesNotStackDropsOneByOne) {
     AddFile("data/grit.json", R"({"Grit": {"type": "JunkItem", "maxStack": 0},
       "Sandbag": {"type": "MonsterCharacter", "stats": {"baseStats": {"hp": 100, "fallResistance": 1}},
