@@ -99,6 +99,24 @@ TEST(ItemExtension, LengthensOnlyAnItemThatExpiresByAnotherItem) {
     EXPECT_EQ(hero.NonEquipItems()[IndexOfNonEquipItem(hero, charter.id)].expireTime, charter.expireTime + 30 * 86400);
 }
 
+TEST(CraftingFromAStack, AlsoChoosesARecipeByTheLevelOfTheItemInTheBag) {
+    AddFile("data/tempering.json", R"({
+      "Charm": {"type": "JunkItem"},
+      "Temper": {"type": "ItemCraftFormula", "itemCraft": {"craftingChance": 1,
+        "craftingItem": {"type": "ItemRandomByWeightTable",
+                         "randomItems": [{"item": "Charm", "minAmount": 1, "maxAmount": 1, "randomWeight": 1}]},
+        "requireItems": [["Sword", 1, 10]]}}})");
+    StartProvingGround();
+    BasePlayerCharacterEntity& hero = PlayAlone();
+    // The tempered sword is used up, so each time the bag holds one sword.
+    for (const int level : {10, 9}) {
+        hero.CallCmdCraftItemByPlayer(hero.NonEquipItems()[Give(hero, "Sword", 1, level)].id);
+        PassTime(0.2f);
+        EXPECT_EQ(Held(hero, "Charm"), 1) << level;
+    }
+    EXPECT_EQ(Held(hero, "Sword"), 1);
+}
+
 TEST(CraftingFromAStack, AsksTheRecipeFirst) {
     AddFile("data/charms.json", R"({
       "Charm": {"type": "JunkItem"},
