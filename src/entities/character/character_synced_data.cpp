@@ -10,6 +10,9 @@
 namespace Fenwyr {
 namespace {
 
+/// The lists whose events wait for the next rebuild of the stats.
+constexpr std::size_t kDeferredListCount = 7;
+
 bool IsAddition(ListOperation operation) {
     return operation == ListOperation::Add || operation == ListOperation::Insert ||
            operation == ListOperation::AddInitial;
@@ -41,8 +44,8 @@ void BaseCharacterEntity::ListenToSyncedData() {
 
     _skillUsages.onOperation.Add(this, &BaseCharacterEntity::OnSkillUsagesOperation);
     _buffs.onOperation.Add(this, &BaseCharacterEntity::OnBuffsOperation);
-    const std::array<Engine::SyncListBase*, 7> lists{&_selectableWeaponSets, &_attributes,    &_skills, &_buffs,
-                                                     &_equipItems,           &_nonEquipItems, &_summons};
+    const std::array<Engine::SyncListBase*, kDeferredListCount> lists{
+        &_selectableWeaponSets, &_attributes, &_skills, &_buffs, &_equipItems, &_nonEquipItems, &_summons};
     const auto states = RecachingStates();
     for (std::size_t list = 0; list < lists.size(); ++list) {
         lists[list]->onOperation.Add(
@@ -50,7 +53,7 @@ void BaseCharacterEntity::ListenToSyncedData() {
     }
 }
 
-std::array<BaseCharacterEntity::SyncListRecachingState*, 7> BaseCharacterEntity::RecachingStates() {
+std::array<BaseCharacterEntity::SyncListRecachingState*, kDeferredListCount> BaseCharacterEntity::RecachingStates() {
     return {&_selectableWeaponSetsRecachingState,
             &_attributesRecachingState,
             &_skillsRecachingState,
@@ -155,7 +158,7 @@ void BaseCharacterEntity::MakeCaches() {
 }
 
 void BaseCharacterEntity::CallRecachingEvents() {
-    const std::array<const ListEvent*, 7> events{
+    const std::array<const ListEvent*, kDeferredListCount> events{
         &onSelectableWeaponSetsOperation, &onAttributesOperation,    &onSkillsOperation, &onBuffsOperation,
         &onEquipItemsOperation,           &onNonEquipItemsOperation, &onSummonsOperation};
     const auto states = RecachingStates();
