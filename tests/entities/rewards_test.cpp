@@ -4,6 +4,7 @@
 #include "net/protocol/party_messages.hpp"
 #include "records/character_data_extensions.hpp"
 #include "support/game/proving_ground.hpp"
+#include "support/game/two_players.hpp"
 #include "support/peer.hpp"
 #include "world/drops/item_drop_entity.hpp"
 
@@ -49,6 +50,35 @@ TEST(Rewards, AKillPaysOnceAndItsLootCanBePickedUp) {
     EXPECT_EQ(hero.Exp(), 20);
 }
 
+TEST(Rewards, APetsKillingBlowPaysItsPlayerAndTheMonsterGoes) {
+    StartProvingGround();
+    BasePlayerCharacterEntity& hero = PlayAlone();
+    BaseMonsterCharacterEntity& pet = Spawn("templates/dummy", {0, 0, 2});
+    pet.Summon(hero, SummonType::Skill, 1);
+    BaseMonsterCharacterEntity& prey = Spawn("templates/dummy", {0, 0, 4});
+
+    Strike(hero, prey, 20);
+    Strike(pet, prey, 500);
+    PassTime(3);
+    EXPECT_EQ(hero.Exp(), 60);
+    EXPECT_EQ(hero.Gold(), 1010);
+    EXPECT_EQ(Spawned<BaseMonsterCharacterEntity>(), std::vector{&pet});
+}
+
+TEST(Rewards, AnItemThatDoesNotStackDropsOneByOne) {
+    AddFile("data/grit.json", R"({"Grit": {"type": "JunkItem", "maxStack": 0},
+      "Sandbag": {"type": "MonsterCharacter", "stats": {"baseStats": {"hp": 100, "fallResistance": 1}},
+        "itemDropManager": {"randomItems": {"item": "Grit", "minAmount": 3, "maxAmount": 3, "dropRate": 1}}}})");
+    AddFile("templates/sandbag.json", R"({"template": "templates/dummy",
+      "components": {"MonsterCharacterEntity": {"characterDatabase": "Sandbag"}}})");
+    StartProvingGround();
+    BasePlayerCharacterEntity& hero = PlayAlone();
+
+    Strike(hero, Spawn("templates/sandbag", {0, 0, 1}), 500);
+    PassTime(1);
+    EXPECT_EQ(Spawned<ItemDropEntity>().size(), 3u);
+}
+
 TEST(Rewards, AreSplitByDamageAndAFarStrongerKillerGetsNone) {
     Peer guest([] { StartProvingGround(); });
     StartProvingGround();
@@ -66,6 +96,21 @@ TEST(Rewards, AreSplitByDamageAndAFarStrongerKillerGetsNone) {
     const int gold = hero.Gold();
     Strike(hero, Spawn("templates/dummy", {0, 0, 3}), 500);
     EXPECT_EQ(hero.Gold(), gold);
+}
+
+TEST(Rewards, TheKillersWarpOutlastsTheMonster) {
+    StartProvingGround();
+    BasePlayerCharacterEntity& hero = PlayAlone();
+    BaseMonsterCharacterEntity& dummy = Spawn("templates/dummy", {0, 0, 1});
+    dummy.warpMap = GameInstance::MapInfos.ValueOr(hero.CurrentMapName());
+    dummy.warpPosition = {-20, 0, 0};
+
+    Strike(hero, dummy, 500);
+    PassTime(2.5f);
+    EXPECT_TRUE(Spawned<BaseMonsterCharacterEntity>().empty());
+    EXPECT_NEAR(hero.Position().x, 0, 0.1f);
+    PassTime(1);
+    EXPECT_NEAR(hero.Position().x, -20, 0.1f);
 }
 
 TEST(Rewards, APartysKillCountsOnceForEachMembersQuest) {
@@ -116,6 +161,24 @@ TEST(Quests, PayOnlyWhenDoneAndOnlyOnce) {
     EXPECT_EQ(CountNonEquipItems(hero, IdOf("Tonic")), 2);
 }
 
+TEST(Quests, AnItemThatItsUseHandsInIsNotUsedAndItsSlotsNewItemIsKept) {
+    AddFile("data/quests.json", R"({"Taste": {"type": "Quest", "autoAcceptQuest": true, "rewardItems": [["Cap", 1]],
+        "randomTasks": [{"tasks": [{"taskType": "UseItem", "useItem": ["Tonic", 1]},
+                                   {"taskType": "CollectItem", "itemAmount": ["Tonic", 1]}]}]}})");
+    StartProvingGround();
+    BasePlayerCharacterEntity& hero = PlayAlone();
+    hero.AcceptQuest(IdOf("Taste"));
+    const int tonic = Give(hero, "Tonic");
+    hero.SetCurrentHp(10);
+
+    ASSERT_TRUE(hero.CallCmdUseItem(tonic));
+    PassTime(0.3f);
+    EXPECT_TRUE(hero.Quests()[0].isComplete);
+    EXPECT_EQ(Held(hero, "Tonic"), 0);
+    EXPECT_EQ(Held(hero, "Cap"), 1);
+    EXPECT_LT(hero.CurrentHp(), 40);
+}
+
 TEST(SpawnAreas, ReplaceAMonsterWhoeverKilledIt) {
     AddFile("scenes/yard.json", R"({"children": [
         {"components": {"BoxCollider": {"center": [0, -0.5, 0], "size": [80, 1, 80]}, "NavMeshSurface": {}}},
@@ -160,6 +223,24 @@ TEST(Items, AnAmountThatTheStackLacksIsNeitherUsedNorDropped) {
     PassTime(0.3f);
     EXPECT_EQ(CountNonEquipItems(hero, IdOf("Tonic")), 7);
     EXPECT_EQ(Spawned<ItemDropEntity>().size(), 1u);
+}
+
+TEST(SceneMonsters, ReturnAsThemselvesWhereTheyStoodAndWhole) {
+    AddToYard(R"({"name": "Sentry", "template": "templates/dummy", "position": [0, 0, 6]})");
+    StartProvingGround();
+    BasePlayerCharacterEntity& hero = PlayAlone();
+    ASSERT_EQ(Spawned<BaseMonsterCharacterEntity>().size(), 1u);
+    BaseMonsterCharacterEntity& sentry = *Spawned<BaseMonsterCharacterEntity>()[0];
+    sentry.Teleport({3, 0, 6}, Math::kIdentity, false);
+
+    Strike(hero, sentry, 500);
+    PassTime(3);
+    EXPECT_TRUE(Spawned<BaseMonsterCharacterEntity>().empty());
+    PassTime(5);
+    ASSERT_EQ(Spawned<BaseMonsterCharacterEntity>().size(), 1u);
+    EXPECT_EQ(Spawned<BaseMonsterCharacterEntity>()[0], &sentry);
+    EXPECT_EQ(sentry.CurrentHp(), 100);
+    EXPECT_NEAR(Math::Distance(sentry.Position(), Vector3{0, 0, 6}), 0, 0.1f);
 }
 
 } // namespace

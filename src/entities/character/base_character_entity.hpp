@@ -435,17 +435,6 @@ private:
         ListOperation operation = ListOperation::Add;
         int index = 0;
     };
-    /// In the order in which their events are raised.
-    enum DeferredList : std::uint8_t {
-        kWeaponSetList,
-        kAttributeList,
-        kSkillList,
-        kBuffList,
-        kEquipItemList,
-        kNonEquipItemList,
-        kSummonList,
-        kDeferredListCount,
-    };
 
     bool CanMove_Implementation() const final;
     bool CanSprint_Implementation() const final;
@@ -462,6 +451,8 @@ private:
     bool IsRestrictedByAction(bool MovementRestriction::* restriction) const;
     float ActionMoveSpeedRate() const;
 
+    /// The seven pending states, in the order in which their events are raised.
+    std::array<SyncListRecachingState*, 7> RecachingStates();
     void ListenToSyncedData();
     void OnSkillUsagesOperation(ListOperation operation, int index);
     void OnBuffsOperation(ListOperation operation, int index);
@@ -590,7 +581,13 @@ private:
     mutable std::unique_ptr<IPhysicFunctions> _findPhysicFunctions;
 
     mutable std::shared_ptr<CharacterDataCache> _statCache;
-    std::array<SyncListRecachingState, kDeferredListCount> _recachingStates;
+    SyncListRecachingState _selectableWeaponSetsRecachingState;
+    SyncListRecachingState _attributesRecachingState;
+    SyncListRecachingState _skillsRecachingState;
+    SyncListRecachingState _buffsRecachingState;
+    SyncListRecachingState _equipItemsRecachingState;
+    SyncListRecachingState _nonEquipItemsRecachingState;
+    SyncListRecachingState _summonsRecachingState;
     Engine::Ref<Engine::Node> _uiCharacterEntity;
     Engine::Ref<Engine::Node> _uiChatBubble;
     Engine::Ref<Engine::Node> _privateShop;

@@ -2,13 +2,16 @@
 #include "game/caches/calculated_buff.hpp"
 #include "game/caches/character_data_cache.hpp"
 #include "gamedata/buffs/buff.hpp"
-#include "gamedata/items/equipment/equipment_types.hpp"
+#include "gamedata/items/item_extensions.hpp"
 #include "gamedata/items/item_interfaces.hpp"
 #include "models/base_character_model.hpp"
 #include "records/character_data_extensions.hpp"
 
 namespace Fenwyr {
 namespace {
+
+/// The lists whose events wait for the next rebuild of the stats.
+constexpr std::size_t kDeferredListCount = 7;
 
 bool IsAddition(ListOperation operation) {
     return operation == ListOperation::Add || operation == ListOperation::Insert ||
@@ -43,11 +46,21 @@ void BaseCharacterEntity::ListenToSyncedData() {
     _buffs.onOperation.Add(this, &BaseCharacterEntity::OnBuffsOperation);
     const std::array<Engine::SyncListBase*, kDeferredListCount> lists{
         &_selectableWeaponSets, &_attributes, &_skills, &_buffs, &_equipItems, &_nonEquipItems, &_summons};
+    const auto states = RecachingStates();
     for (std::size_t list = 0; list < lists.size(); ++list) {
-        lists[list]->onOperation.Add(this, [&state = _recachingStates[list]](ListOperation operation, int index) {
-            state = {true, operation, index};
-        });
+        lists[list]->onOperation.Add(
+            this, [state = states[list]](ListOperation operation, int index) { *state = {true, operation, index}; });
     }
+}
+
+std::array<BaseCharacterEntity::SyncListRecachingState*, kDeferredListCount> BaseCharacterEntity::RecachingStates() {
+    return {&_selectableWeaponSetsRecachingState,
+            &_attributesRecachingState,
+            &_skillsRecachingState,
+            &_buffsRecachingState,
+            &_equipItemsRecachingState,
+            &_nonEquipItemsRecachingState,
+            &_summonsRecachingState};
 }
 
 void BaseCharacterEntity::OnSkillUsagesOperation(ListOperation operation, int index) {
@@ -57,7 +70,7 @@ void BaseCharacterEntity::OnSkillUsagesOperation(ListOperation operation, int in
         return;
     }
     if (const int skillIndex = IndexOfSkill(*this, _skillUsages[index].dataId); skillIndex >= 0) {
-        _recachingStates[kSkillList] = {true, operation, skillIndex};
+        _skillsRecachingState = {true, operation, skillIndex};
     }
 }
 
@@ -85,9 +98,9 @@ void BaseCharacterEntity::SetEquipItems(std::vector<CharacterItem> values) {
     for (auto index = std::ssize(values) - 1; index >= 0; --index) {
         const CharacterItem& item = values[index];
         const IArmorItem* armor = IsEmptySlot(item) ? nullptr : item.GetArmorItem();
+        // A piece whose armour type is missing from the game data keeps its place, under no position.
         if (!armor ||
-            !takenPositions.insert(GetEquipPosition(armor->GetArmorType()->EquipPosition(), item.equipSlotIndex))
-                 .second) {
+            !takenPositions.insert(GetEquipPosition(Fenwyr::GetEquipPosition(armor), item.equipSlotIndex)).second) {
             values.erase(values.begin() + index);
         }
     }
@@ -122,7 +135,10 @@ bool BaseCharacterEntity::MuteFootstepSound() const {
 }
 
 bool BaseCharacterEntity::IsRecaching() const {
-    return _isRecaching || std::ranges::any_of(_recachingStates, &SyncListRecachingState::isRecaching);
+    return _isRecaching || _selectableWeaponSetsRecachingState.isRecaching || _attributesRecachingState.isRecaching ||
+           _skillsRecachingState.isRecaching || _buffsRecachingState.isRecaching ||
+           _equipItemsRecachingState.isRecaching || _nonEquipItemsRecachingState.isRecaching ||
+           _summonsRecachingState.isRecaching;
 }
 
 void BaseCharacterEntity::ForceMakeCaches() {
@@ -145,9 +161,10 @@ void BaseCharacterEntity::CallRecachingEvents() {
     const std::array<const ListEvent*, kDeferredListCount> events{
         &onSelectableWeaponSetsOperation, &onAttributesOperation,    &onSkillsOperation, &onBuffsOperation,
         &onEquipItemsOperation,           &onNonEquipItemsOperation, &onSummonsOperation};
+    const auto states = RecachingStates();
     for (std::size_t list = 0; list < events.size(); ++list) {
         // Cleared first, so that a listener may force a rebuild or change the list again.
-        if (const SyncListRecachingState state = std::exchange(_recachingStates[list], {}); state.isRecaching) {
+        if (const SyncListRecachingState state = std::exchange(*states[list], {}); state.isRecaching) {
             events[list]->Raise(state.operation, state.index);
         }
     }

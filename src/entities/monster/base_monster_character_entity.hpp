@@ -127,13 +127,17 @@ private:
     void GivingRewardToPlayer(BasePlayerCharacterEntity& player, const Reward& reward, float rewardRate);
     void GivingRewardToParty(BasePlayerCharacterEntity& player, const PartyData& party, const Reward& reward,
                              float rewardRate, bool makeMostDamage, Loot& loot);
+    /// Whether a party member stands near enough to the attacker to share its experience, or its gold and loot.
+    static bool ShouldShareExp(const BasePlayerCharacterEntity& attacker, const BasePlayerCharacterEntity& member);
+    static bool ShouldShareItem(const BasePlayerCharacterEntity& attacker, const BasePlayerCharacterEntity& member);
     void ShareExp(BasePlayerCharacterEntity& player, std::span<BasePlayerCharacterEntity* const> members, int exp,
                   float totalRate);
     void HandOutDrops(std::vector<CharacterItem> items, std::vector<std::string> looters);
     void WarCharacterAfterDeadMonster(float delay, BasePlayerCharacterEntity& player) const;
     /// False when it was scheduled before.
     bool ScheduleRemoval();
-    void RespawnInScene();
+    /// A monster of the scene returns as the same object after the delay.
+    void RespawnRoutine(float delay);
     static Quaternion GetRandomRotation();
 
     void CreateExpBubblesOnClients(std::span<BasePlayerCharacterEntity* const> players);

@@ -25,10 +25,11 @@ constexpr float kMemberPartyBonus = 0.5f;
 
 using Players = std::vector<BasePlayerCharacterEntity*>;
 
-void AddStacks(std::vector<CharacterItem>& stacks, const BaseItem& item, int level, int amount) {
+/// Receives each rolled drop, split into stacks.
+void OnRandomDropItem(std::vector<CharacterItem>& droppingItems, const BaseItem& item, int level, int amount) {
     const int maxStack = std::max(item.maxStack, 1);
     for (; amount > 0; amount -= maxStack) {
-        stacks.push_back(CharacterItem::Create(item, level, std::min(amount, maxStack), true));
+        droppingItems.push_back(CharacterItem::Create(item, level, std::min(amount, maxStack), true));
     }
 }
 
@@ -75,11 +76,8 @@ Players LivingMembers(const PartyData& party) {
 }
 
 /// A distance of 0 or less means no limit.
-Players Within(float distance, const BasePlayerCharacterEntity& attacker, Players members) {
-    std::erase_if(members, [&](const BasePlayerCharacterEntity* member) {
-        return distance > 0 && Math::Distance(attacker.Position(), member->Position()) > distance;
-    });
-    return members;
+bool IsWithin(float distance, const BasePlayerCharacterEntity& attacker, const BasePlayerCharacterEntity& member) {
+    return distance <= 0 || Math::Distance(attacker.Position(), member.Position()) <= distance;
 }
 
 } // namespace
@@ -127,15 +125,15 @@ void BaseMonsterCharacterEntity::RewardKill(BasePlayerCharacterEntity& killer) {
     BaseGameplayRule& rule = CurrentGameplayRule();
     Loot loot = GivingRewardToKillers(rule.MakeMonsterReward(*characterDatabase, Level()));
 
-    std::vector<CharacterItem> items;
+    std::vector<CharacterItem> droppingItems;
     characterDatabase->RandomItems(
-        [&items](const BaseItem* item, int level, int amount) {
+        [&droppingItems](const BaseItem* item, int level, int amount) {
             if (item) {
-                AddStacks(items, *item, level, amount);
+                OnRandomDropItem(droppingItems, *item, level, amount);
             }
         },
         loot.itemDropRate * rule.DropRate);
-    HandOutDrops(std::move(items), std::move(loot.looters));
+    HandOutDrops(std::move(droppingItems), std::move(loot.looters));
 
     killer.RewardCurrencies(characterDatabase->RandomCurrencies(), 1, RewardGivenType::KillMonster, 1, 1);
     if (characterDatabase->evulationScore >= 1) {
@@ -195,7 +193,8 @@ void BaseMonsterCharacterEntity::GivingRewardToParty(BasePlayerCharacterEntity& 
         loot.CountKill(*member, *this);
     }
 
-    const Players expSharers = Within(settings.partyShareExpDistance, player, members);
+    Players expSharers = members;
+    std::erase_if(expSharers, [&player](const auto* member) { return !ShouldShareExp(player, *member); });
     if (settings.monsterExpRewardingMode == RewardingMode::Immediately && reward.exp > 0 && !expSharers.empty()) {
         // The last member decides the bonus.
         const BasePlayerCharacterEntity& last = *members.back();
@@ -208,7 +207,8 @@ void BaseMonsterCharacterEntity::GivingRewardToParty(BasePlayerCharacterEntity& 
     if (!(paysGold && reward.gold > 0) && !(paysCurrencies && !reward.currencies.empty())) {
         return;
     }
-    const Players itemSharers = Within(settings.partyShareItemDistance, player, members);
+    Players itemSharers = members;
+    std::erase_if(itemSharers, [&player](const auto* member) { return !ShouldShareItem(player, *member); });
     for (BasePlayerCharacterEntity* member : itemSharers) {
         if (makeMostDamage && member != &player) {
             loot.looters.push_back(member->Id());
@@ -219,6 +219,16 @@ void BaseMonsterCharacterEntity::GivingRewardToParty(BasePlayerCharacterEntity& 
                                Level());
         }
     }
+}
+
+bool BaseMonsterCharacterEntity::ShouldShareExp(const BasePlayerCharacterEntity& attacker,
+                                                const BasePlayerCharacterEntity& member) {
+    return IsWithin(CurrentGameInstance().partyShareExpDistance, attacker, member);
+}
+
+bool BaseMonsterCharacterEntity::ShouldShareItem(const BasePlayerCharacterEntity& attacker,
+                                                 const BasePlayerCharacterEntity& member) {
+    return IsWithin(CurrentGameInstance().partyShareItemDistance, attacker, member);
 }
 
 void BaseMonsterCharacterEntity::ShareExp(BasePlayerCharacterEntity& player,
@@ -292,19 +302,21 @@ void BaseMonsterCharacterEntity::DestroyAndRespawn() {
     if (area) {
         area->Spawn(_spawnTemplate, {_spawnTemplateReference}, _spawnLevel, delay);
     } else if (Identity()->IsSceneObject()) {
-        Engine::CallAfter(Existence(), delay, [this] { RespawnInScene(); });
+        RespawnRoutine(delay);
     }
 }
 
-void BaseMonsterCharacterEntity::RespawnInScene() {
-    if (!IsServer() || IsSpawned()) {
-        return;
-    }
-    GetNode().SetPositionAndRotation(_spawnPosition, GetRandomRotation());
-    InitStats();
-    Manager()->Objects().Spawn(*Identity());
-    Teleport(_spawnPosition, GetNode().Rotation(), false);
-    OnRespawn();
+void BaseMonsterCharacterEntity::RespawnRoutine(float delay) {
+    Engine::CallAfter(Existence(), delay, [this] {
+        if (!IsServer() || IsSpawned()) {
+            return;
+        }
+        GetNode().SetPositionAndRotation(_spawnPosition, GetRandomRotation());
+        InitStats();
+        Manager()->Objects().Spawn(*Identity());
+        Teleport(_spawnPosition, GetNode().Rotation(), false);
+        OnRespawn();
+    });
 }
 
 Quaternion BaseMonsterCharacterEntity::GetRandomRotation() {

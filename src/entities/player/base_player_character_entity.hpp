@@ -269,7 +269,7 @@ public:
     Engine::Command<std::string, HotkeyType, std::string> CallCmdAssignHotkey{
         *this, &BasePlayerCharacterEntity::CmdAssignHotkey};
     Engine::Command<int> CallCompleteQuest{*this, &BasePlayerCharacterEntity::CmdCompleteQuest};
-    Engine::Command<int, bool> CallCmdChangeQuestTracking{*this, &BasePlayerCharacterEntity::ChangeQuestTracking};
+    Engine::Command<int, bool> CallCmdChangeQuestTracking{*this, &BasePlayerCharacterEntity::CmdChangeQuestTracking};
 
 protected:
     BasePlayerCharacterEntity();
@@ -295,6 +295,7 @@ private:
     void RecordPlayerKill(BasePlayerCharacterEntity& killer, int pkPoints);
     void KilledDropItems(const EntityInfo& lastAttacker, DeadPunishmentType punishment, int itemCount);
     void RespawnHere();
+    void RestartAutoAttack() { autoAttack = true; }
 
     bool ValidateRequestUseItem(int itemIndex, int amount);
     void CmdUseItem(int itemIndex, int amount);
@@ -315,6 +316,7 @@ private:
     void CmdCancelCraftingQueueItem(Engine::ObjectId sourceObjectId, int index);
 
     void CmdCompleteQuest(int questDataId) { CompleteQuest(questDataId, 0); }
+    void CmdChangeQuestTracking(int questDataId, bool isTracking) { ChangeQuestTracking(questDataId, isTracking); }
     void GiveQuestRewards(const Quest& quest, std::span<const ItemAmount> items);
     void SummonQuestMonster(const BaseMonsterCharacterEntity& source);
     void ResetDeliveryItem(int amount);

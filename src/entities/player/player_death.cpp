@@ -112,7 +112,7 @@ void BasePlayerCharacterEntity::OnKilled(const EntityInfo& lastAttacker) {
         _respawnHereTimer = After(kAutoRespawnDelay, [this] { RespawnHere(); });
     }
     if (std::exchange(autoAttack, false)) {
-        After(kAutoAttackPause, [this] { autoAttack = true; });
+        After(kAutoAttackPause, [this] { RestartAutoAttack(); });
     }
     if (map && map->AutoRespawnWhenDead()) {
         GameInstance::ServerCharacterHandlers->Respawn(kRespawnAtRespawnPoint, *this);

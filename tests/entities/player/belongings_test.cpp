@@ -5,7 +5,12 @@
 #include "entities/player/components/player_character_blendshape_component.hpp"
 #include "entities/player/components/player_character_body_part_component.hpp"
 #include "entities/player/components/player_character_pk_component.hpp"
+#include "game/game_instance.hpp"
+#include "game/handlers/guild_handlers.hpp"
+#include "net/protocol/guild_messages.hpp"
 #include "records/character_data_extensions.hpp"
+#include "records/social/guild_data.hpp"
+#include "support/game/game_messages.hpp"
 #include "support/game/two_players.hpp"
 #include "support/logged_errors.hpp"
 
@@ -16,9 +21,9 @@ namespace {
 
 using Engine::Content::AddFile;
 
-CharacterItem Expiring(std::string_view item) {
+CharacterItem Expiring(std::string_view item, int seconds = 3) {
     CharacterItem record = CharacterItem::Create(IdOf(item));
-    record.expireTime = Engine::Clock::UnixSeconds() + 3;
+    record.expireTime = Engine::Clock::UnixSeconds() + seconds;
     return record;
 }
 
@@ -49,6 +54,115 @@ TEST(ItemExpiry, TakesWhatHasExpiredFromBagBodyAndHandsAndRunsLocksDown) {
     EXPECT_TRUE(hero.EquipItems().IsEmpty());
     EXPECT_TRUE(IsEmptyRightHandSlot(hero.SelectableWeaponSets()[0]));
     EXPECT_EQ(noDatabase.Messages().size(), 1u);
+}
+
+TEST(Equipment, KeepsOnlyArmourAndOfTwoPiecesForOnePlaceTheLater) {
+    AddFile("data/veils.json", R"({"Veil": {"type": "ArmorItem"}})");
+    StartProvingGround();
+    BasePlayerCharacterEntity& hero = PlayAlone();
+    const CharacterItem later = CharacterItem::Create(IdOf("Cap"));
+
+    hero.SetEquipItems({CharacterItem::Create(IdOf("Cap")), CharacterItem::Create(IdOf("Sword")), CharacterItem::Empty,
+                        later, CharacterItem::Create(IdOf("Veil"))});
+    ASSERT_EQ(hero.EquipItems().Count(), 2);
+    EXPECT_EQ(hero.EquipItems()[0].id, later.id);
+    // Its armour type is missing, so it stands nowhere in particular.
+    EXPECT_EQ(hero.EquipItems()[1].dataId, IdOf("Veil"));
+}
+
+TEST(ItemExtension, LengthensOnlyAnItemThatExpiresByAnotherItem) {
+    AddFile("data/charters.json", R"({
+      "Seal": {"type": "JunkItem", "maxStack": 10},
+      "Charter": {"type": "JunkItem", "extentDuration": "Seal", "extentDurationAsDay": 30},
+      "Relic": {"type": "JunkItem", "maxStack": 10, "extentDuration": "Relic", "extentDurationAsDay": 30}})");
+    StartProvingGround();
+    KeepGameMessages();
+    BasePlayerCharacterEntity& hero = PlayAlone();
+    const CharacterItem charter = Expiring("Charter", 3600);
+    AddOrSetNonEquipItems(hero, charter);
+    const int lasting = AddOrSetNonEquipItems(hero, CharacterItem::Create(IdOf("Charter")));
+    const int relic = AddOrSetNonEquipItems(hero, Expiring("Relic", 3600));
+    Give(hero, "Seal", 2);
+
+    // One that never expires cannot be extended, nor can one that would be spent on itself.
+    for (const int refused : {lasting, relic}) {
+        ASSERT_TRUE(hero.CallServerExtentDuration(refused));
+        PassTime(0.2f);
+        EXPECT_TRUE(WasTold(UITextKeys::UI_ERROR_NOT_ALLOWED));
+    }
+    EXPECT_EQ(Held(hero, "Relic"), 1);
+    EXPECT_EQ(Held(hero, "Seal"), 2);
+
+    ASSERT_TRUE(hero.CallServerExtentDuration(IndexOfNonEquipItem(hero, charter.id)));
+    PassTime(0.2f);
+    EXPECT_TRUE(WasTold(UITextKeys::UI_LABEL_SUCCESS));
+    EXPECT_EQ(Held(hero, "Seal"), 1);
+    EXPECT_EQ(hero.NonEquipItems()[IndexOfNonEquipItem(hero, charter.id)].expireTime, charter.expireTime + 30 * 86400);
+}
+
+TEST(CraftingFromAStack, AlsoChoosesARecipeByTheLevelOfTheItemInTheBag) {
+    AddFile("data/tempering.json", R"({
+      "Charm": {"type": "JunkItem"},
+      "Temper": {"type": "ItemCraftFormula", "itemCraft": {"craftingChance": 1,
+        "craftingItem": {"type": "ItemRandomByWeightTable",
+                         "randomItems": [{"item": "Charm", "minAmount": 1, "maxAmount": 1, "randomWeight": 1}]},
+        "requireItems": [["Sword", 1, 10]]}}})");
+    StartProvingGround();
+    BasePlayerCharacterEntity& hero = PlayAlone();
+    // The tempered sword is used up, so each time the bag holds one sword.
+    for (const int level : {10, 9}) {
+        hero.CallCmdCraftItemByPlayer(hero.NonEquipItems()[Give(hero, "Sword", 1, level)].id);
+        PassTime(0.2f);
+        EXPECT_EQ(Held(hero, "Charm"), 1) << level;
+    }
+    EXPECT_EQ(Held(hero, "Sword"), 1);
+}
+
+TEST(CraftingFromAStack, AsksTheRecipeFirst) {
+    AddFile("data/charms.json", R"({
+      "Charm": {"type": "JunkItem"},
+      "Thread Charm": {"type": "ItemCraftFormula", "itemCraft": {"requiredLevel": 3, "craftingChance": 1,
+        "craftingItem": {"type": "ItemRandomByWeightTable",
+                         "randomItems": [{"item": "Charm", "minAmount": 1, "maxAmount": 1, "randomWeight": 1}]},
+        "requireItems": [["Pebble", 10]]}}})");
+    StartProvingGround();
+    KeepGameMessages();
+    BasePlayerCharacterEntity& hero = PlayAlone();
+    const std::string source = hero.NonEquipItems()[Give(hero, "Pebble", 10)].id;
+
+    hero.CallCmdCraftItemByPlayer(source);
+    PassTime(0.2f);
+    EXPECT_TRUE(WasTold(UITextKeys::UI_ERROR_NOT_ENOUGH_LEVEL));
+    EXPECT_EQ(Held(hero, "Pebble"), 10);
+    EXPECT_EQ(Held(hero, "Charm"), 0);
+
+    hero.SetLevel(3);
+    hero.CallCmdCraftItemByPlayer(source);
+    PassTime(0.2f);
+    EXPECT_EQ(Held(hero, "Pebble"), 0);
+    EXPECT_EQ(Held(hero, "Charm"), 1);
+}
+
+TEST(GuildGold, TakesNoDonationBeyondItsLimitEvenOneThatWouldWrapTheSum) {
+    StartProvingGround();
+    KeepGameMessages();
+    BasePlayerCharacterEntity& hero = PlayAlone();
+    GameInstance::ClientGuildHandlers->RequestCreateGuild({"Wardens"}, {});
+    WaitUntil([&] { return hero.GuildId() > 0; });
+    GuildData& guild = *GameInstance::ServerGuildHandlers->TryGetGuild(hero.GuildId());
+    guild.gold = 1'999'999'000;
+    hero.SetGold(200'000'000);
+
+    ASSERT_TRUE(hero.CallCmdIncreaseGuildGold(200'000'000));
+    PassTime(0.2f);
+    EXPECT_TRUE(WasTold(UITextKeys::UI_ERROR_EXCEEDED_MAXIMUM_GOLD_LIMIT));
+    EXPECT_EQ(guild.gold, 1'999'999'000);
+    EXPECT_EQ(hero.Gold(), 200'000'000);
+
+    ASSERT_TRUE(hero.CallCmdIncreaseGuildGold(1000));
+    PassTime(0.2f);
+    EXPECT_EQ(guild.gold, 2'000'000'000);
+    EXPECT_EQ(hero.Gold(), 199'999'000);
 }
 
 TEST(PlayerKilling, NeedsALevelToBeginAndTwoDaysToEnd) {
