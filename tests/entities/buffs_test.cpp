@@ -17,18 +17,23 @@ protected:
                       "buff": {"duration": 10, "isExtendDuration": true, "doNotRemoveOnDead": true}},
           "Ward": {"type": "StatusEffect", "buff": {"duration": 10, "restrictTags": ["Poison"]}},
           "Venom": {"type": "StatusEffect", "buff": {"duration": 10, "tag": "Poison"}},
-          "Stun": {"type": "StatusEffect", "buff": {"duration": 1, "ailment": "Stun"}}})");
+          "Stun": {"type": "StatusEffect", "buff": {"duration": 1, "ailment": "Stun"}},
+          "Knack": {"type": "Attribute"},
+          "Charm": {"type": "Skill", "skillBuffType": "BuffToUser", "buff": {"duration": 10,
+                    "strengthenedByAttributes": [{"attribute": "Knack", "amount": 20}, {"attribute": "Knack"}]}},
+          "Aegis": {"type": "StatusEffect", "buff": {"duration": 10,
+                    "buffRemovals": [{"source": {"type": "SkillBuff", "data": "Charm"}, "removalChance": 1}]}}})");
         StartProvingGround();
         PlayAlone();
     }
 
-    static void Apply(std::string_view effect) {
-        Me().ApplyBuff(IdOf(effect), BuffType::StatusEffect, 1, Me().GetInfo(), CharacterItem::Empty);
+    static void Apply(std::string_view effect, BuffType type = BuffType::StatusEffect, int level = 1) {
+        Me().ApplyBuff(IdOf(effect), type, level, Me().GetInfo(), CharacterItem::Empty);
         StepFrames(2);
     }
 
-    static std::size_t Count(std::string_view effect) {
-        return IndexesOfBuff(Me(), BuffType::StatusEffect, IdOf(effect)).size();
+    static std::size_t Count(std::string_view effect, BuffType type = BuffType::StatusEffect) {
+        return IndexesOfBuff(Me(), type, IdOf(effect)).size();
     }
 };
 
@@ -60,6 +65,20 @@ TEST_F(Buffs, ATagThatAPresentBuffRestrictsIsRefused) {
     Apply("Ward");
     Apply("Venom");
     EXPECT_EQ(Count("Venom"), 0u);
+}
+
+TEST_F(Buffs, ABuffThatAPresentOneGuardsAgainstLeavesTheOldCopyInPlace) {
+    Apply("Charm", BuffType::SkillBuff);
+    Apply("Aegis");
+    Apply("Charm", BuffType::SkillBuff);
+    EXPECT_EQ(Count("Charm", BuffType::SkillBuff), 1u);
+}
+
+TEST_F(Buffs, AttributesRaiseTheLevelAndAShareOfNothingIsSkipped) {
+    Me().Attributes().Add(CharacterAttribute::Create(IdOf("Knack"), 65));
+    Apply("Charm", BuffType::SkillBuff, 2);
+    ASSERT_EQ(Count("Charm", BuffType::SkillBuff), 1u);
+    EXPECT_EQ(Me().Buffs()[IndexOfBuff(Me(), BuffType::SkillBuff, IdOf("Charm"))].level, 5);
 }
 
 TEST_F(Buffs, EndAtDeathUnlessTheySayOtherwise) {

@@ -76,6 +76,21 @@ TEST(Riding, AWreckedVehicleOfTheSceneThrowsItsRiderAndComesBackWhereItStood) {
     EXPECT_LT(Math::Distance(cart.Position(), {0, 0, 2}), 0.3f);
 }
 
+TEST(Riding, ARiderWhoMovesToAnotherSeatGivesUpTheFirst) {
+    AddCart();
+    AddToYard(R"({"name": "Cart", "template": "templates/cart", "position": [0, 0, 2]})");
+    StartProvingGround();
+    BasePlayerCharacterEntity& hero = PlayAlone();
+    VehicleEntity& cart = Cart();
+    hero.CallCmdEnterVehicle(cart.GetObjectId(), 0);
+    hero.CallCmdEnterVehicle(cart.GetObjectId(), 1);
+    StepFrames(2);
+
+    EXPECT_EQ(hero.PassengingVehicleSeatIndex(), 1);
+    EXPECT_EQ(cart.GetPassenger(1), &hero);
+    EXPECT_EQ(cart.GetAvailableSeat(), 0);
+}
+
 TEST(Riding, ACaravanDrawsMonstersAndItsClockStartsAnewInEachLife) {
     AddCart();
     AddFile(

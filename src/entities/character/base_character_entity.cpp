@@ -130,7 +130,7 @@ void BaseCharacterEntity::EntityUpdate() {
     }
     SetMovementEnabled(!isBelowMap && !PassengingVehicleEntity());
     UpdateModels(deltaTime);
-    if (std::exchange(_isAppearanceStale, false)) {
+    if (_countDownToUpdateAppearances > 0 && --_countDownToUpdateAppearances == 0) {
         SetEquipItemsModels();
     }
 }
