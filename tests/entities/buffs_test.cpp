@@ -18,6 +18,7 @@ protected:
           "Ward": {"type": "StatusEffect", "buff": {"duration": 10, "restrictTags": ["Poison"]}},
           "Venom": {"type": "StatusEffect", "buff": {"duration": 10, "tag": "Poison"}},
           "Stun": {"type": "StatusEffect", "buff": {"duration": 1, "ailment": "Stun"}},
+          "Vow": {"type": "StatusEffect", "buff": {"duration": 30, "useRealTime": true, "isExtendDuration": true}},
           "Knack": {"type": "Attribute"},
           "Charm": {"type": "Skill", "skillBuffType": "BuffToUser", "buff": {"duration": 10,
                     "strengthenedByAttributes": [{"attribute": "Knack", "amount": 20}, {"attribute": "Knack"}]}},
@@ -59,6 +60,18 @@ TEST_F(Buffs, ReplaceStackOrExtend) {
     EXPECT_EQ(Count("Layered"), 2u);
     ASSERT_EQ(Count("Lasting"), 1u);
     EXPECT_NEAR(Me().Buffs()[IndexOfBuff(Me(), BuffType::StatusEffect, IdOf("Lasting"))].buffRemainsDuration, 30, 1.5f);
+}
+
+TEST_F(Buffs, ARealTimeBuffIsExtendedByItsWholeDuration) {
+    const auto end = [] {
+        return static_cast<double>(
+            Me().Buffs()[IndexOfBuff(Me(), BuffType::StatusEffect, IdOf("Vow"))].buffRemainsDuration);
+    };
+    Apply("Vow");
+    const double first = end();
+    Apply("Vow");
+    EXPECT_GE(end() - first, 30);
+    EXPECT_LT(end() - first, 30 + 128);
 }
 
 TEST_F(Buffs, ATagThatAPresentBuffRestrictsIsRefused) {
