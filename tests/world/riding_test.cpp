@@ -1,3 +1,5 @@
+#include "models/game_entity_model.hpp"
+#include "models/model_interfaces.hpp"
 #include "support/game/two_players.hpp"
 #include "world/vehicles/vehicle_entity.hpp"
 
@@ -89,6 +91,34 @@ TEST(Riding, ARiderWhoMovesToAnotherSeatGivesUpTheFirst) {
     EXPECT_EQ(hero.PassengingVehicleSeatIndex(), 1);
     EXPECT_EQ(cart.GetPassenger(1), &hero);
     EXPECT_EQ(cart.GetAvailableSeat(), 0);
+}
+
+TEST(Riding, ALateSecondExitDoesNotThrowOffTheNextPassenger) {
+    AddFile("templates/figure.json", R"({"components": {"PlayableCharacterModel": {"animator": "Body",
+        "defaultAnimations": {"idleState": "models/human.glb#Idle",
+          "vehicleEnterExitStates": {"exitState": {"clip": "models/human.glb#Punch"}}}}},
+      "children": [{"name": "Body", "template": "models/human.glb", "components": {"Animator": {}}},
+                   {"name": "Chest", "position": [0, 1.2, 0]}]})");
+    AddCart();
+    AddToYard(R"({"name": "Cart", "template": "templates/cart", "position": [0, 0, 2]})");
+    StartProvingGround();
+    BasePlayerCharacterEntity& hero = PlayAlone();
+    BaseMonsterCharacterEntity& dummy = Spawn("templates/dummy", {3, 0, 0});
+    VehicleEntity& cart = Cart();
+    hero.CallCmdEnterVehicle(cart.GetObjectId(), 1);
+    ASSERT_EQ(cart.GetPassenger(1), &hero);
+    const float exit = dynamic_cast<IVehicleEnterExitModel&>(*hero.Model()).GetExitVehicleAnimationDuration(&cart);
+    ASSERT_GT(exit, 0.2f);
+
+    hero.CallCmdExitVehicle();
+    PassTime(exit / 2);
+    hero.CallCmdExitVehicle();
+    PassTime(exit / 2 + 0.1f);
+    ASSERT_EQ(hero.PassengingVehicleEntity(), nullptr);
+    dummy.EnterVehicle(&cart, 1);
+    PassTime(exit);
+
+    EXPECT_EQ(cart.GetPassenger(1), &dummy);
 }
 
 TEST(Riding, ACaravanDrawsMonstersAndItsClockStartsAnewInEachLife) {
