@@ -126,6 +126,23 @@ TEST(Death, ARespawnCancelsTheAutomaticOne) {
     EXPECT_FALSE(hero.IsDead());
 }
 
+class DeathAndCooldowns : public testing::TestWithParam<bool> {};
+
+TEST_P(DeathAndCooldowns, EndThemOnlyWhenTheGameSaysSo) {
+    const bool isCleared = GetParam();
+    StartProvingGround(isCleared ? R"({"clearSkillCooldownOnDead": true})" : R"({"clearSkillCooldownOnDead": false})");
+    BasePlayerCharacterEntity& hero = PlayAlone();
+    CharacterSkillUsage usage = CharacterSkillUsage::Create(SkillUsageType::UsableItem, IdOf("Tonic"));
+    usage.coolDownRemainsDuration = 100;
+    hero.SkillUsages().Add(usage);
+
+    Strike(Spawn("templates/dummy", {0, 0, 5}), hero, 500);
+    EXPECT_EQ(hero.SkillUsages().Count(), isCleared ? 0 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Setting, DeathAndCooldowns, testing::Bool(),
+                         [](const auto& each) { return each.param ? "Cleared" : "Kept"; });
+
 TEST(Death, FallingOffTheMapEarnsNoKill) {
     StartProvingGround();
     PlayerCharacterData& character = NewFighter("Hero");
