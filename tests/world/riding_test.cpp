@@ -121,6 +121,35 @@ TEST(Riding, ALateSecondExitDoesNotThrowOffTheNextPassenger) {
     EXPECT_EQ(cart.GetPassenger(1), &dummy);
 }
 
+TEST(Riding, AMountWaitsItsDelayTakesThePlaceOfTheOldOneAndEndsARideOnlyQuest) {
+    AddCart();
+    AddFile("data/errand.json", R"({"Errand": {"type": "Quest", "failIfUnmount": true}})");
+    StartProvingGround();
+    BasePlayerCharacterEntity& hero = PlayAlone();
+    const auto* cart = Engine::Content::Find<VehicleEntity>("templates/cart");
+    const Vector3 start = hero.Position();
+    hero.Mount(cart);
+    hero.Mount(cart);
+    StepFrames(2);
+    ASSERT_EQ(AllSpawned<VehicleEntity>().size(), 1u);
+
+    for (int frame = 0; frame < 30; ++frame) {
+        hero.KeyMovement(Math::kForward, MovementState::Forward);
+        StepFrames(1);
+    }
+    hero.KeyMovement({}, MovementState::None);
+    PassTime(1);
+    const Vector3 rodeTo = Cart().Position();
+    ASSERT_GT(Math::Distance(rodeTo, start), 2);
+    hero.AcceptQuest(IdOf("Errand"));
+    hero.Mount(cart);
+    StepFrames(2);
+    ASSERT_EQ(AllSpawned<VehicleEntity>().size(), 1u);
+    EXPECT_LT(Math::Distance(Cart().Position(), rodeTo), 0.3f);
+    EXPECT_EQ(hero.PassengingVehicleEntity(), &Cart());
+    EXPECT_EQ(hero.Quests().Count(), 0);
+}
+
 TEST(Riding, ACaravanDrawsMonstersAndItsClockStartsAnewInEachLife) {
     AddCart();
     AddFile(
