@@ -1,6 +1,10 @@
 #include "game/caches/character_data_cache.hpp"
+#include "game/game_instance.hpp"
+#include "game/handlers/party_handlers.hpp"
+#include "net/protocol/party_messages.hpp"
 #include "records/character_data_extensions.hpp"
 #include "support/game/proving_ground.hpp"
+#include "support/peer.hpp"
 
 #include <gtest/gtest.h>
 
@@ -106,6 +110,48 @@ TEST_F(Buffs, DoNotUndoTheExperienceSwitch) {
     Me().CallCmdDisableExp(true);
     Apply("Vigour");
     EXPECT_TRUE(Me().CachedData().DisableExp);
+}
+
+TEST(PartyBuffs, ReachTheWholePartyOnlyWhenTheLeaderHasThem) {
+    const auto addRally = [] {
+        Engine::Content::AddFile("data/rally.json",
+                                 R"({"Rally": {"type": "Skill", "skillBuffType": "BuffToUser",
+                                    "buff": {"duration": 30, "applyForParty": true}}})");
+    };
+    addRally();
+    Peer guest([&addRally] {
+        addRally();
+        StartProvingGround();
+    });
+    StartProvingGround();
+    BasePlayerCharacterEntity& hero = HostOnLan();
+    BasePlayerCharacterEntity& visitor = Admit(guest);
+    const auto rally = [](BasePlayerCharacterEntity& character) {
+        character.ApplyBuff(IdOf("Rally"), BuffType::SkillBuff, 1, character.GetInfo(), CharacterItem::Empty);
+        StepFrames(2);
+    };
+    const auto holds = [](const BasePlayerCharacterEntity& character, BuffType type) {
+        return IndexesOfBuff(character, type, IdOf("Rally")).size();
+    };
+    rally(hero);
+    EXPECT_EQ(holds(hero, BuffType::SkillBuff), 0u) << "outside a party";
+
+    GameInstance::ClientPartyHandlers->RequestCreateParty({}, {});
+    WaitUntil([&] { return hero.PartyId() > 0; });
+    GameInstance::ClientPartyHandlers->RequestSendPartyInvitation({visitor.Id()}, {});
+    PassTime(0.3f);
+    guest.Do(
+        [](const std::string& inviterId) {
+            GameInstance::ClientPartyHandlers->RequestAcceptPartyInvitation({1, inviterId}, {});
+        },
+        hero.Id());
+    WaitUntil([&] { return visitor.PartyId() == hero.PartyId(); });
+
+    rally(visitor);
+    EXPECT_EQ(holds(visitor, BuffType::SkillBuff) + holds(hero, BuffType::PartySkillBuff), 0u) << "a member's own";
+    rally(hero);
+    EXPECT_EQ(holds(hero, BuffType::SkillBuff), 1u);
+    EXPECT_EQ(holds(visitor, BuffType::PartySkillBuff), 1u);
 }
 
 } // namespace
