@@ -126,6 +126,45 @@ TEST(Death, ARespawnCancelsTheAutomaticOne) {
     EXPECT_FALSE(hero.IsDead());
 }
 
+TEST(Falls, AreMeasuredFromWhereTheCharacterLastStood) {
+    AddFile("scenes/yard.json", R"({"children": [
+        {"components": {"BoxCollider": {"center": [0, -0.5, 0], "size": [80, 1, 80]}, "NavMeshSurface": {}}},
+        {"name": "Ledge", "components": {"BoxCollider": {"center": [0, 6, 10], "size": [4, 12, 4]}}}]})");
+    StartProvingGround();
+    BasePlayerCharacterEntity& hero = PlayAlone();
+    PassTime(1);
+    const int full = hero.CurrentHp();
+
+    hero.Teleport({0, 12, 11}, Math::kIdentity, false);
+    PassTime(1);
+    ASSERT_GT(hero.Position().y, 11.5f);
+    EXPECT_EQ(hero.CurrentHp(), full) << "landing on the ledge";
+    for (int frame = 0; frame < 180 && hero.Position().y > 0.5f; ++frame) {
+        hero.KeyMovement(Math::kForward, MovementState::Forward);
+        StepFrames(1);
+    }
+    hero.KeyMovement({}, MovementState::None);
+    PassTime(1);
+    EXPECT_LT(hero.CurrentHp(), full * 3 / 4);
+}
+
+class DeathAndCooldowns : public testing::TestWithParam<bool> {};
+
+TEST_P(DeathAndCooldowns, EndThemOnlyWhenTheGameSaysSo) {
+    const bool isCleared = GetParam();
+    StartProvingGround(isCleared ? R"({"clearSkillCooldownOnDead": true})" : R"({"clearSkillCooldownOnDead": false})");
+    BasePlayerCharacterEntity& hero = PlayAlone();
+    CharacterSkillUsage usage = CharacterSkillUsage::Create(SkillUsageType::UsableItem, IdOf("Tonic"));
+    usage.coolDownRemainsDuration = 100;
+    hero.SkillUsages().Add(usage);
+
+    Strike(Spawn("templates/dummy", {0, 0, 5}), hero, 500);
+    EXPECT_EQ(hero.SkillUsages().Count(), isCleared ? 0 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Setting, DeathAndCooldowns, testing::Bool(),
+                         [](const auto& each) { return each.param ? "Cleared" : "Kept"; });
+
 TEST(Death, FallingOffTheMapEarnsNoKill) {
     StartProvingGround();
     PlayerCharacterData& character = NewFighter("Hero");

@@ -202,6 +202,60 @@ TEST(SpawnAreas, ReplaceAMonsterWhoeverKilledIt) {
     }
 }
 
+TEST(SpawnAreas, GiveMonstersTheLevelOfTheirKindAndTheFactionOfTheArea) {
+    AddFile("data/kinds.json", R"({"Reef": {"type": "Faction"},
+        "Nine": {"type": "MonsterCharacter", "defaultLevel": 9, "stats": {"baseStats": {"hp": 10}}},
+        "Ten": {"type": "MonsterCharacter", "defaultLevel": 10, "stats": {"baseStats": {"hp": 10}}},
+        "Twenty": {"type": "MonsterCharacter", "defaultLevel": 20, "stats": {"baseStats": {"hp": 10}}}})");
+    std::map<int, int> lowestByKind;
+    for (const auto& [name, level] : {std::pair("Nine", 9), {"Ten", 10}, {"Twenty", 20}}) {
+        AddFile("templates/" + std::string(name) + ".json",
+                R"({"template": "templates/dummy", "components": {"MonsterCharacterEntity": {"characterDatabase": ")" +
+                    std::string(name) + R"("}}})");
+        lowestByKind[IdOf(name)] = level;
+    }
+    AddFile("scenes/yard.json", R"({"children": [
+        {"components": {"BoxCollider": {"center": [0, -0.5, 0], "size": [80, 1, 80]}, "NavMeshSurface": {}}},
+        {"position": [20, 0, 0], "components": {"MonsterSpawnArea": {"faction": "Reef", "randomRadius": 4,
+          "spawningPrefabs": [["templates/Nine", 5, 50], ["templates/Ten", 5, 50], ["templates/Twenty", 10, 50]]}}}]})");
+    StartProvingGround();
+    PlayAlone();
+
+    std::set<int> twenties;
+    ASSERT_EQ(Spawned<BaseMonsterCharacterEntity>().size(), 20u);
+    for (const BaseMonsterCharacterEntity* monster : Spawned<BaseMonsterCharacterEntity>()) {
+        const int lowest = lowestByKind.at(monster->DataId());
+        EXPECT_GE(monster->Level(), lowest);
+        EXPECT_LE(monster->Level(), lowest < 20 ? lowest : lowest + 1);
+        if (lowest == 20) {
+            twenties.insert(monster->Level());
+        }
+        EXPECT_EQ(monster->FactionId(), IdOf("Reef"));
+        EXPECT_EQ(monster->CurrentHp(), monster->MaxHp());
+    }
+    EXPECT_EQ(twenties.size(), 2u) << "ten draws of 20 or 21";
+}
+
+TEST(SpawnAreas, LayOutItemDropsOnTheirGround) {
+    AddFile("templates/pebbles.json", R"({"template": "templates/item_drop", "components": {"ItemDropEntity": {
+        "itemDropManager": {"randomItems": {"item": "Pebble", "minAmount": 2, "maxAmount": 2, "dropRate": 1}}}}})");
+    AddFile("scenes/yard.json", R"({"children": [
+        {"components": {"BoxCollider": {"center": [0, -0.5, 0], "size": [80, 1, 80]}, "NavMeshSurface": {}}},
+        {"position": [-20, 3, 0], "components": {"ItemDropSpawnArea": {"randomRadius": 4,
+          "spawningPrefabs": [["templates/pebbles", 3]]}}}]})");
+    StartProvingGround();
+    PlayAlone();
+
+    ASSERT_EQ(Spawned<ItemDropEntity>().size(), 3u);
+    for (const ItemDropEntity* drop : Spawned<ItemDropEntity>()) {
+        EXPECT_LE(std::abs(drop->Position().x + 20), 4.01f);
+        EXPECT_LE(std::abs(drop->Position().z), 4.01f);
+        EXPECT_NEAR(drop->Position().y, 0, 0.5f);
+        ASSERT_EQ(drop->DropItems().size(), 1u);
+        EXPECT_EQ(drop->DropItems()[0].amount, 2);
+    }
+}
+
 TEST(Items, AnAmountThatTheStackLacksIsNeitherUsedNorDropped) {
     StartProvingGround();
     BasePlayerCharacterEntity& hero = PlayAlone();

@@ -1,3 +1,5 @@
+#include "models/game_entity_model.hpp"
+#include "models/model_interfaces.hpp"
 #include "support/game/two_players.hpp"
 #include "world/vehicles/vehicle_entity.hpp"
 
@@ -74,6 +76,78 @@ TEST(Riding, AWreckedVehicleOfTheSceneThrowsItsRiderAndComesBackWhereItStood) {
     EXPECT_EQ(cart.CurrentHp(), 50);
     EXPECT_EQ(cart.GetAvailableSeat(), 0);
     EXPECT_LT(Math::Distance(cart.Position(), {0, 0, 2}), 0.3f);
+}
+
+TEST(Riding, ARiderWhoMovesToAnotherSeatGivesUpTheFirst) {
+    AddCart();
+    AddToYard(R"({"name": "Cart", "template": "templates/cart", "position": [0, 0, 2]})");
+    StartProvingGround();
+    BasePlayerCharacterEntity& hero = PlayAlone();
+    VehicleEntity& cart = Cart();
+    hero.CallCmdEnterVehicle(cart.GetObjectId(), 0);
+    hero.CallCmdEnterVehicle(cart.GetObjectId(), 1);
+    StepFrames(2);
+
+    EXPECT_EQ(hero.PassengingVehicleSeatIndex(), 1);
+    EXPECT_EQ(cart.GetPassenger(1), &hero);
+    EXPECT_EQ(cart.GetAvailableSeat(), 0);
+}
+
+TEST(Riding, ALateSecondExitDoesNotThrowOffTheNextPassenger) {
+    AddFile("templates/figure.json", R"({"components": {"PlayableCharacterModel": {"animator": "Body",
+        "defaultAnimations": {"idleState": "models/human.glb#Idle",
+          "vehicleEnterExitStates": {"exitState": {"clip": "models/human.glb#Punch"}}}}},
+      "children": [{"name": "Body", "template": "models/human.glb", "components": {"Animator": {}}},
+                   {"name": "Chest", "position": [0, 1.2, 0]}]})");
+    AddCart();
+    AddToYard(R"({"name": "Cart", "template": "templates/cart", "position": [0, 0, 2]})");
+    StartProvingGround();
+    BasePlayerCharacterEntity& hero = PlayAlone();
+    BaseMonsterCharacterEntity& dummy = Spawn("templates/dummy", {3, 0, 0});
+    VehicleEntity& cart = Cart();
+    hero.CallCmdEnterVehicle(cart.GetObjectId(), 1);
+    ASSERT_EQ(cart.GetPassenger(1), &hero);
+    const float exit = dynamic_cast<IVehicleEnterExitModel&>(*hero.Model()).GetExitVehicleAnimationDuration(&cart);
+    ASSERT_GT(exit, 0.2f);
+
+    hero.CallCmdExitVehicle();
+    PassTime(exit / 2);
+    hero.CallCmdExitVehicle();
+    PassTime(exit / 2 + 0.1f);
+    ASSERT_EQ(hero.PassengingVehicleEntity(), nullptr);
+    dummy.EnterVehicle(&cart, 1);
+    PassTime(exit);
+
+    EXPECT_EQ(cart.GetPassenger(1), &dummy);
+}
+
+TEST(Riding, AMountWaitsItsDelayTakesThePlaceOfTheOldOneAndEndsARideOnlyQuest) {
+    AddCart();
+    AddFile("data/errand.json", R"({"Errand": {"type": "Quest", "failIfUnmount": true}})");
+    StartProvingGround();
+    BasePlayerCharacterEntity& hero = PlayAlone();
+    const auto* cart = Engine::Content::Find<VehicleEntity>("templates/cart");
+    const Vector3 start = hero.Position();
+    hero.Mount(cart);
+    hero.Mount(cart);
+    StepFrames(2);
+    ASSERT_EQ(AllSpawned<VehicleEntity>().size(), 1u);
+
+    for (int frame = 0; frame < 30; ++frame) {
+        hero.KeyMovement(Math::kForward, MovementState::Forward);
+        StepFrames(1);
+    }
+    hero.KeyMovement({}, MovementState::None);
+    PassTime(1);
+    const Vector3 rodeTo = Cart().Position();
+    ASSERT_GT(Math::Distance(rodeTo, start), 2);
+    hero.AcceptQuest(IdOf("Errand"));
+    hero.Mount(cart);
+    StepFrames(2);
+    ASSERT_EQ(AllSpawned<VehicleEntity>().size(), 1u);
+    EXPECT_LT(Math::Distance(Cart().Position(), rodeTo), 0.3f);
+    EXPECT_EQ(hero.PassengingVehicleEntity(), &Cart());
+    EXPECT_EQ(hero.Quests().Count(), 0);
 }
 
 TEST(Riding, ACaravanDrawsMonstersAndItsClockStartsAnewInEachLife) {

@@ -209,11 +209,11 @@ void BaseGameEntity::DoUpdate() {
 }
 
 void BaseGameEntity::DoLateUpdate() {
-    const bool isUpdating = IsUpdateEntityComponents();
+    const bool isUpdate = IsUpdateEntityComponents();
     RunComponents(&IGameEntityComponent::EntityLateUpdate);
-    if (_wasUpdateEntityComponents != isUpdating) {
-        _wasUpdateEntityComponents = isUpdating;
-        onIsUpdateEntityComponentsChanged.Raise(isUpdating);
+    if (_wasUpdateEntityComponents != isUpdate) {
+        _wasUpdateEntityComponents = isUpdate;
+        onIsUpdateEntityComponentsChanged.Raise(isUpdate);
     }
     EntityLateUpdate();
     onLateUpdate.Raise();
@@ -262,26 +262,27 @@ void BaseGameEntity::SendServerState(std::int64_t writeTimestamp) {
 }
 
 void BaseGameEntity::SendState(std::int64_t writeTimestamp, bool isFromServer) {
-    // Shared by all entities, so that a tick allocates nothing.
-    static Engine::ByteWriter s_writer;
+    // Shared by all entities, so that a tick allocates nothing. The movement writes its payload straight into it.
+    static Engine::ByteWriter s_entityStateMessageWriter;
 
     if (!IsSpawned() || !_movement || !_movement->IsComponentEnabled()) {
         return;
     }
-    s_writer.Clear();
-    s_writer.Write(GetObjectId(), writeTimestamp);
+    Engine::ByteWriter& writer = s_entityStateMessageWriter;
+    writer.Clear();
+    writer.Write(GetObjectId(), writeTimestamp);
     bool isReliable = false;
-    const bool hasState = isFromServer ? _movement->WriteServerState(writeTimestamp, s_writer, isReliable)
-                                       : _movement->WriteClientState(writeTimestamp, s_writer, isReliable);
+    const bool hasState = isFromServer ? _movement->WriteServerState(writeTimestamp, writer, isReliable)
+                                       : _movement->WriteClientState(writeTimestamp, writer, isReliable);
     if (!hasState) {
         return;
     }
     const Engine::Route route{STATE_DATA_CHANNEL,
                               isReliable ? Engine::Delivery::ReliableOrdered : Engine::Delivery::Sequenced};
     if (isFromServer) {
-        Identity()->SendToSubscribers(GameNetworkingConsts::EntityState, s_writer.Data(), route);
+        Identity()->SendToSubscribers(GameNetworkingConsts::EntityState, writer.Data(), route);
     } else {
-        Manager()->Client().Send(GameNetworkingConsts::EntityState, s_writer.Data(), route);
+        Manager()->Client().Send(GameNetworkingConsts::EntityState, writer.Data(), route);
     }
 }
 

@@ -130,8 +130,11 @@ void BaseCharacterEntity::EntityUpdate() {
     }
     SetMovementEnabled(!isBelowMap && !PassengingVehicleEntity());
     UpdateModels(deltaTime);
-    if (std::exchange(_isAppearanceStale, false)) {
-        SetEquipItemsModels();
+    if (_countDownToUpdateAppearances > 0) {
+        --_countDownToUpdateAppearances;
+        if (_countDownToUpdateAppearances == 0) {
+            SetEquipItemsModels();
+        }
     }
 }
 

@@ -37,6 +37,8 @@ public:
     static constexpr float RESPAWN_GROUNDED_CHECK_DURATION = 1.0f;
     static constexpr float RESPAWN_INVINCIBLE_DURATION = 1.0f;
     static constexpr float FIND_ENTITY_DISTANCE_BUFFER = 1.0f;
+    /// Equipment changes within this many frames are shown together.
+    static constexpr int FRAMES_BEFORE_UPDATE_APPEARANCES = 1;
 
     /// These default to the entity's node; the missile's to the melee's.
     Engine::Ref<Engine::Node> meleeDamageTransform;
@@ -191,7 +193,7 @@ public:
     void PlayPickupAnimation() final;
     void PlayHitAnimation() final;
     /// Shows the equipment anew in the next update.
-    void MarkToUpdateAppearances() { _isAppearanceStale = true; }
+    void MarkToUpdateAppearances() { _countDownToUpdateAppearances = FRAMES_BEFORE_UPDATE_APPEARANCES; }
     void SetEquipItemsModels();
     /// Each replaces the one shown before; a null template does nothing.
     void InstantiateUI(const Engine::Node* plateTemplate);
@@ -294,6 +296,10 @@ public:
     /// `fov` is the full angle in degrees.
     bool IsPositionInFov(float fov, const Vector3& position) const;
     bool IsPositionInFov(float fov, const Vector3& position, const Vector3& forward) const;
+    /// Flat on the ground, against the forward.
+    bool IsPositionInFov3D(float fov, const Vector3& position, const Vector3& forward) const;
+    /// Against the way that it faces on the map; the forward is not used.
+    bool IsPositionInFov2D(float fov, const Vector3& position, const Vector3& forward) const;
     bool IsEntityWhichLookingFor(const DamageableEntity* entity, const EntityFilter& filter) const;
 
     /// Each once, in the order in which the physics finds them.
@@ -595,9 +601,9 @@ private:
     float _lastActionTime = -Math::kInfinity;
     float _respawnGroundedCheckCountDown = 0;
     float _respawnInvincibleCountDown = 0;
+    int _countDownToUpdateAppearances = FRAMES_BEFORE_UPDATE_APPEARANCES;
     bool _lastGrounded = false;
     bool _isRecaching = false;
-    bool _isAppearanceStale = true;
     bool _isDeathHandled = false;
     bool _isExpSwitchedOff = false;
 };

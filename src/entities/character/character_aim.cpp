@@ -107,10 +107,17 @@ bool BaseCharacterEntity::IsPositionInFov(float fov, const Vector3& position) co
 }
 
 bool BaseCharacterEntity::IsPositionInFov(float fov, const Vector3& position, const Vector3& forward) const {
+    return Is2D() ? IsPositionInFov2D(fov, position, forward) : IsPositionInFov3D(fov, position, forward);
+}
+
+bool BaseCharacterEntity::IsPositionInFov3D(float fov, const Vector3& position, const Vector3& forward) const {
     const Vector3 offset = position - Position();
-    const float angle = Is2D() ? Math::Angle(Math::Normalized(Math::XY(offset)), Direction2D().ToVector())
-                               : Math::Angle(Math::Normalized(Math::XZ(offset)), Math::Normalized(Math::XZ(forward)));
-    return angle < fov / 2;
+    return Math::Angle(Math::Normalized(Math::XZ(offset)), Math::Normalized(Math::XZ(forward))) < fov / 2;
+}
+
+bool BaseCharacterEntity::IsPositionInFov2D(float fov, const Vector3& position, const Vector3&) const {
+    const Vector3 offset = position - Position();
+    return Math::Angle(Math::Normalized(Math::XY(offset)), Direction2D().ToVector()) < fov / 2;
 }
 
 bool BaseCharacterEntity::IsEntityWhichLookingFor(const DamageableEntity* entity, const EntityFilter& filter) const {

@@ -80,6 +80,18 @@ int StrengthenedLevel(const Buff& buff, const BaseCharacterEntity& receiver, int
     return Math::SaturateToInt(level + std::max<std::int64_t>(bonus, 0));
 }
 
+/// Adds the duration at the buff's present level.
+void Extend(CharacterBuff& buff) {
+    const std::shared_ptr<const CalculatedBuff> calculated = buff.GetBuff();
+    const float duration = calculated->GetDuration();
+    if (const Buff* data = calculated->GetBuff(); data && data->useRealTime) {
+        // A real-time buff holds its end, and a float cannot add a few seconds to a present-day Unix time.
+        buff.EndAfter(Math::ToInt64(static_cast<double>(buff.buffRemainsDuration) * 1000.0), duration);
+    } else {
+        buff.buffRemainsDuration += duration;
+    }
+}
+
 /// A leader hands the buff on to the party. Answers whether the player gets it too.
 bool ShareWithParty(BasePlayerCharacterEntity& player, int dataId, BuffType type, int level, const EntityInfo& applier,
                     const CharacterItem& weapon) {
@@ -125,7 +137,7 @@ void BaseCharacterEntity::ApplyBuff(int dataId, BuffType type, int level, const 
     const int effectiveLevel = StrengthenedLevel(*buff, *this, level);
     if (const int index = buff->isExtendDuration ? IndexOfBuff(*this, type, dataId) : -1; index >= 0) {
         CharacterBuff extended = _buffs[index];
-        extended.buffRemainsDuration += extended.GetBuff()->GetDuration();
+        Extend(extended);
         extended.level = effectiveLevel;
         extended.SetApplier(buffApplier, buffApplierWeapon);
         _buffs.Set(index, std::move(extended));
