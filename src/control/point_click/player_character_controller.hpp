@@ -81,6 +81,8 @@ protected:
     void LateUpdate() override;
     AimPosition HotkeySkillAim(const BaseSkill& skill, const AimPosition& aimPosition) const override;
     void OnUseBuildingItem() override;
+    /// Hands a kit that has no placement yet to the bar's aiming; false when it cannot be aimed.
+    bool StartPlacingBuildingItem();
 
     virtual void UpdateInput();
     virtual void UpdatePointClickInput();

@@ -1,6 +1,9 @@
 #include "control/point_click/player_character_controller.hpp"
 #include "entities/player/base_player_character_entity.hpp"
+#include "game/game_instance.hpp"
 #include "gamedata/skills/base_skill.hpp"
+#include "ui/character/hotkeys/ui_character_hotkey.hpp"
+#include "ui/character/hotkeys/ui_character_hotkeys.hpp"
 
 namespace Fenwyr {
 
@@ -38,7 +41,29 @@ AimPosition PlayerCharacterController::HotkeySkillAim(const BaseSkill& skill, co
 void PlayerCharacterController::OnUseBuildingItem() {
     _destination.reset();
     Character().StopMove();
+    // A kit used straight from a key or a click on its slot has not been aimed yet: place it first. The bar then
+    // moves the placement with the pointer or the stick and, on a confirm, uses the kit again with the placement
+    // standing. Touch play aims a kit by dragging its slot's stick instead.
+    if (!ConstructingBuildingEntity() && StartPlacingBuildingItem()) {
+        return;
+    }
     ShowConstructBuildingDialog();
+}
+
+bool PlayerCharacterController::StartPlacingBuildingItem() {
+    const auto& items = Character().NonEquipItems();
+    const int index = BuildingItemIndex();
+    if (!items.HasIndex(index)) {
+        return false;
+    }
+    const BaseItem* item = items[index].GetItem();
+    UICharacterHotkey* hotkey = GameInstance::UseMobileInput() ? nullptr : UICharacterHotkeys::HotkeyForAimming();
+    if (!item || !hotkey) {
+        return false;
+    }
+    hotkey->SetData({.hotkeyId = {}, .type = HotkeyType::Item, .relateId = item->Id()});
+    UICharacterHotkeys::SetUsingHotkey(hotkey);
+    return UICharacterHotkeys::UsingHotkey() == hotkey;
 }
 
 float PlayerCharacterController::CastDistance() const {
