@@ -9,10 +9,12 @@
 namespace Fenwyr {
 
 class BaseCharacterEntity;
+class BaseItem;
 class BaseNpcDialog;
 class IBaseActivatableEntity;
 class IDamageableEntity;
 class NearbyEntityDetector;
+class UICharacterHotkey;
 
 /// What moves the character: clicks, or keys and sticks. With `Both`, clicks only select and target.
 FENWYR_ENUM(PlayerCharacterControllerMode, std::uint8_t, PointClick, WASD, Both);
@@ -81,8 +83,12 @@ protected:
     void LateUpdate() override;
     AimPosition HotkeySkillAim(const BaseSkill& skill, const AimPosition& aimPosition) const override;
     void OnUseBuildingItem() override;
-    /// Hands a kit that has no placement yet to the bar's aiming; false when it cannot be aimed.
-    bool StartPlacingBuildingItem();
+    /// The kit in the bag slot of the building item being placed, or null.
+    const BaseItem* BuildingItemBeingUsed() const;
+    /// The bar's aiming slot while it moves a kit's placement with the pointer; null otherwise.
+    UICharacterHotkey* PlacingHotkey() const;
+    /// Hands a kit to the bar's aiming; false when it cannot be aimed.
+    bool StartPlacingBuildingItem(const BaseItem* kit);
 
     virtual void UpdateInput();
     virtual void UpdatePointClickInput();

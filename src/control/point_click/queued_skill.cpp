@@ -1,6 +1,7 @@
 #include "control/point_click/player_character_controller.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "game/game_instance.hpp"
+#include "gamedata/items/base_item.hpp"
 #include "gamedata/skills/base_skill.hpp"
 #include "ui/character/hotkeys/ui_character_hotkey.hpp"
 #include "ui/character/hotkeys/ui_character_hotkeys.hpp"
@@ -41,27 +42,44 @@ AimPosition PlayerCharacterController::HotkeySkillAim(const BaseSkill& skill, co
 void PlayerCharacterController::OnUseBuildingItem() {
     _destination.reset();
     Character().StopMove();
+    const BaseItem* kit = BuildingItemBeingUsed();
+    const UICharacterHotkey* placing = PlacingHotkey();
+    // Using the kit that is being placed puts it down where it stands, as a click would.
+    if (placing && kit && placing->Data().relateId == kit->Id()) {
+        UICharacterHotkeys::FinishHotkeyAimControls(false);
+        return;
+    }
     // A kit used straight from a key or a click on its slot has not been aimed yet: place it first. The bar then
     // moves the placement with the pointer or the stick and, on a confirm, uses the kit again with the placement
-    // standing. Touch play aims a kit by dragging its slot's stick instead.
-    if (!ConstructingBuildingEntity() && StartPlacingBuildingItem()) {
+    // standing. Another kit takes the place of one being placed. Touch play aims a kit by dragging its slot's stick.
+    if ((!ConstructingBuildingEntity() || placing) && StartPlacingBuildingItem(kit)) {
         return;
     }
     ShowConstructBuildingDialog();
 }
 
-bool PlayerCharacterController::StartPlacingBuildingItem() {
+const BaseItem* PlayerCharacterController::BuildingItemBeingUsed() const {
     const auto& items = Character().NonEquipItems();
     const int index = BuildingItemIndex();
-    if (!items.HasIndex(index)) {
-        return false;
+    return items.HasIndex(index) ? items[index].GetItem() : nullptr;
+}
+
+UICharacterHotkey* PlayerCharacterController::PlacingHotkey() const {
+    if (GameInstance::UseMobileInput() || !ConstructingBuildingEntity()) {
+        return nullptr;
     }
-    const BaseItem* item = items[index].GetItem();
+    UICharacterHotkey* aiming = UICharacterHotkeys::UsingHotkey();
+    return aiming && aiming == UICharacterHotkeys::HotkeyForAimming() ? aiming : nullptr;
+}
+
+bool PlayerCharacterController::StartPlacingBuildingItem(const BaseItem* kit) {
     UICharacterHotkey* hotkey = GameInstance::UseMobileInput() ? nullptr : UICharacterHotkeys::HotkeyForAimming();
-    if (!item || !hotkey) {
+    if (!kit || !hotkey) {
         return false;
     }
-    hotkey->SetData({.hotkeyId = {}, .type = HotkeyType::Item, .relateId = item->Id()});
+    // Ends the aim in progress, and with it the placement of another kit.
+    UICharacterHotkeys::SetUsingHotkey(nullptr);
+    hotkey->SetData({.hotkeyId = {}, .type = HotkeyType::Item, .relateId = kit->Id()});
     UICharacterHotkeys::SetUsingHotkey(hotkey);
     return UICharacterHotkeys::UsingHotkey() == hotkey;
 }

@@ -73,9 +73,12 @@ TEST_P(BarBuilding, AKitOnTheBarIsPlacedByThePointerAndBuiltOnConfirm) {
     PassTime(0.3f);
     EXPECT_TRUE(Built("Deck").empty()) << "built before the confirm";
     EXPECT_LT(Apart(ghost->Position(), second), 1.0f) << "the placement moved on under the dialog";
+    SavePicture(std::string("bar_building_confirming_") + GetParam().name);
     Click("ConstructBuilding/Buttons/Confirm");
     WaitUntil([] { return Built("Deck").size() == 1; }, 5);
     EXPECT_LT(Apart(Built("Deck").front()->Position(), second), 1.0f);
+    PassTime(0.5f);
+    SavePicture(std::string("bar_building_built_") + GetParam().name);
     EXPECT_EQ(Controller().ConstructingBuildingEntity(), nullptr);
     EXPECT_EQ(Held(hero, "Deck"), 0);
     EXPECT_LT(Apart(hero.Position(), standing), 0.2f) << "the confirming click walked the hero off";
@@ -85,6 +88,26 @@ INSTANTIATE_TEST_SUITE_P(, BarBuilding,
                          ::testing::Values(BarUse{"Key", [] { PressKey(Engine::KeyCode::Digit1); }},
                                            BarUse{"Slot", [] { Click("HotkeyBar/Hotkey1"); }}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Pressing the kit's key again while its deck follows the pointer puts the deck down where it stands.
+TEST(PlacingFromTheBar, TheKitsKeyPressedAgainPutsTheDeckDownWhereItStands) {
+    StartStarterGame();
+    PlayAlone(NewDeckhand("Warrior"));
+    BasePlayerCharacterEntity& hero = TravelTo("Drykeel", kPlot + Vector3(0, 0, -6));
+    ASSERT_TRUE(hero.AssignItemHotkey("Hotkey1", hero.NonEquipItems()[Give(hero, "Deck")]));
+    PassTime(0.3f);
+
+    const Vector3 spot = hero.Position() + Vector3(-2, 0, 4);
+    PressKey(Engine::KeyCode::Digit1);
+    MoveMouse(OnScreen(spot));
+    PassTime(0.2f);
+    PressKey(Engine::KeyCode::Digit1);
+    WaitUntil([] { return FindWidget("ConstructBuilding/Buttons/Confirm") != nullptr; }, 2);
+    // The pointer goes to the dialog, and the placement stays where it was put down.
+    Click("ConstructBuilding/Buttons/Confirm");
+    WaitUntil([] { return Built("Deck").size() == 1; }, 5);
+    EXPECT_LT(Apart(Built("Deck").front()->Position(), spot), 1.0f);
+}
 
 } // namespace
 } // namespace Fenwyr
