@@ -85,8 +85,8 @@ protected:
     void OnUseBuildingItem() override;
     /// The kit in the bag slot of the building item being placed, or null.
     const BaseItem* BuildingItemBeingUsed() const;
-    /// The bar's aiming slot while it moves a kit's placement with the pointer; null otherwise.
-    UICharacterHotkey* PlacingHotkey() const;
+    /// The bar's hidden slot that aims a kit used from a key or a click; null in touch play.
+    static UICharacterHotkey* BarAimingSlot();
     /// Hands a kit to the bar's aiming; false when it cannot be aimed.
     bool StartPlacingBuildingItem(const BaseItem* kit);
 

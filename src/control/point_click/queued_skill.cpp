@@ -43,16 +43,18 @@ void PlayerCharacterController::OnUseBuildingItem() {
     _destination.reset();
     Character().StopMove();
     const BaseItem* kit = BuildingItemBeingUsed();
-    const UICharacterHotkey* placing = PlacingHotkey();
-    // Using the kit that is being placed puts it down where it stands, as a click would.
-    if (placing && kit && placing->Data().relateId == kit->Id()) {
+    const UICharacterHotkey* aiming = BarAimingSlot();
+    const bool isPlaced = ConstructingBuildingEntity() && aiming;
+    const bool isSameKit = isPlaced && kit && aiming->Data().relateId == kit->Id();
+    // Using the kit whose placement follows the pointer puts it down where it stands, as a click would.
+    if (isSameKit && UICharacterHotkeys::UsingHotkey() == aiming) {
         UICharacterHotkeys::FinishHotkeyAimControls(false);
         return;
     }
     // A kit used straight from a key or a click on its slot has not been aimed yet: place it first. The bar then
     // moves the placement with the pointer or the stick and, on a confirm, uses the kit again with the placement
     // standing. Another kit takes the place of one being placed. Touch play aims a kit by dragging its slot's stick.
-    if ((!ConstructingBuildingEntity() || placing) && StartPlacingBuildingItem(kit)) {
+    if ((!ConstructingBuildingEntity() || (isPlaced && !isSameKit)) && StartPlacingBuildingItem(kit)) {
         return;
     }
     ShowConstructBuildingDialog();
@@ -64,21 +66,19 @@ const BaseItem* PlayerCharacterController::BuildingItemBeingUsed() const {
     return items.HasIndex(index) ? items[index].GetItem() : nullptr;
 }
 
-UICharacterHotkey* PlayerCharacterController::PlacingHotkey() const {
-    if (GameInstance::UseMobileInput() || !ConstructingBuildingEntity()) {
-        return nullptr;
-    }
-    UICharacterHotkey* aiming = UICharacterHotkeys::UsingHotkey();
-    return aiming && aiming == UICharacterHotkeys::HotkeyForAimming() ? aiming : nullptr;
+UICharacterHotkey* PlayerCharacterController::BarAimingSlot() {
+    return GameInstance::UseMobileInput() ? nullptr : UICharacterHotkeys::HotkeyForAimming();
 }
 
 bool PlayerCharacterController::StartPlacingBuildingItem(const BaseItem* kit) {
-    UICharacterHotkey* hotkey = GameInstance::UseMobileInput() ? nullptr : UICharacterHotkeys::HotkeyForAimming();
+    UICharacterHotkey* hotkey = BarAimingSlot();
     if (!kit || !hotkey) {
         return false;
     }
-    // Ends the aim in progress, and with it the placement of another kit.
+    // Ends the aim in progress, and a placement of another kit with its dialog.
     UICharacterHotkeys::SetUsingHotkey(nullptr);
+    CancelBuild();
+    HideConstructBuildingDialog();
     hotkey->SetData({.hotkeyId = {}, .type = HotkeyType::Item, .relateId = kit->Id()});
     UICharacterHotkeys::SetUsingHotkey(hotkey);
     return UICharacterHotkeys::UsingHotkey() == hotkey;

@@ -109,5 +109,34 @@ TEST(PlacingFromTheBar, TheKitsKeyPressedAgainPutsTheDeckDownWhereItStands) {
     EXPECT_LT(Apart(Built("Deck").front()->Position(), spot), 1.0f);
 }
 
+// Another kit's key, pressed while a deck waits for its confirmation, places that kit instead; the deck stays a kit.
+TEST(PlacingFromTheBar, AnotherKitsKeyReplacesTheWaitingPlacement) {
+    StartStarterGame();
+    PlayAlone(NewDeckhand("Warrior"));
+    BasePlayerCharacterEntity& hero = TravelTo("Drykeel", kPlot + Vector3(0, 0, -6));
+    ASSERT_TRUE(hero.AssignItemHotkey("Hotkey1", hero.NonEquipItems()[Give(hero, "Deck")]));
+    ASSERT_TRUE(hero.AssignItemHotkey("Hotkey2", hero.NonEquipItems()[Give(hero, "Sea Locker")]));
+    PassTime(0.3f);
+
+    const Vector3 spot = hero.Position() + Vector3(-2, 0, 4);
+    PressKey(Engine::KeyCode::Digit1);
+    Click(OnScreen(spot));
+    WaitUntil([] { return FindWidget("ConstructBuilding/Buttons/Confirm") != nullptr; }, 2);
+    PressKey(Engine::KeyCode::Digit2);
+    PassTime(0.2f);
+    EXPECT_EQ(FindWidget("ConstructBuilding/Buttons/Confirm"), nullptr);
+    ASSERT_NE(Controller().ConstructingBuildingEntity(), nullptr);
+    EXPECT_EQ(Controller().ConstructingBuildingEntity()->EntityTitle(), "Sea Locker");
+    EXPECT_EQ(Engine::Scenes::FindAll<BuildingEntity>().size(), 1u) << "the deck's placement stays behind";
+
+    Click(OnScreen(spot));
+    WaitUntil([] { return FindWidget("ConstructBuilding/Buttons/Confirm") != nullptr; }, 2);
+    Click("ConstructBuilding/Buttons/Confirm");
+    WaitUntil([] { return Built("Sea Locker").size() == 1; }, 5);
+    EXPECT_TRUE(Built("Deck").empty());
+    EXPECT_EQ(Held(hero, "Deck"), 1);
+    EXPECT_EQ(Held(hero, "Sea Locker"), 0);
+}
+
 } // namespace
 } // namespace Fenwyr
