@@ -158,8 +158,10 @@ protected:
     virtual AimPosition HotkeySkillAim(const BaseSkill& skill, const AimPosition& aimPosition) const {
         return aimPosition;
     }
-    /// Called when a building item's hotkey is used, with its ghost in place.
+    /// Called when a building item's hotkey is used, normally with its ghost in place.
     virtual void OnUseBuildingItem() = 0;
+    /// The bag index of the building item being placed; -1 after construction.
+    int BuildingItemIndex() const { return _buildingItemIndex; }
 
     /// Whether there is a playing character and this client owns it.
     bool HasCharacter() const;

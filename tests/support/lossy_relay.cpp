@@ -6,20 +6,39 @@ namespace Fenwyr::Testing {
 
 using Engine::DatagramSocket;
 
+namespace {
+
+/// Where the losses of every line start from.
+constexpr std::uint64_t kSeed = 5000;
+
+/// Scrambles a number into one that looks random, the same in every run.
+std::uint64_t Mix(std::uint64_t value) {
+    value += 0x9E3779B97F4A7C15ULL;
+    value = (value ^ (value >> 30U)) * 0xBF58476D1CE4E5B9ULL;
+    value = (value ^ (value >> 27U)) * 0x94D049BB133111EBULL;
+    return value ^ (value >> 31U);
+}
+
+} // namespace
+
 LossyRelay::LossyRelay(int serverPort, LineQuality quality)
     : quality(quality), _serverPort(serverPort), _front(DatagramSocket::Open(0)) {}
 
 void LossyRelay::Pump() {
     while (auto datagram = _front->Receive()) {
-        std::unique_ptr<DatagramSocket>& back = _backs[datagram->sender.port];
-        if (!back) {
-            back = DatagramSocket::Open(0);
+        Back& back = _backs[datagram->sender.port];
+        if (!back.socket) {
+            // Clients are told apart by the order in which they came, since their ports differ from run to run.
+            const auto client = static_cast<std::uint64_t>(_backs.size());
+            back.socket = DatagramSocket::Open(0);
+            back.toServer.key = Mix(kSeed + 2 * client);
+            back.toClient.key = Mix(kSeed + 2 * client + 1);
         }
-        Hold(*back, _serverPort, std::move(datagram->bytes));
+        Hold(back.toServer, *back.socket, _serverPort, std::move(datagram->bytes));
     }
-    for (const auto& [clientPort, back] : _backs) {
-        while (auto datagram = back->Receive()) {
-            Hold(*_front, clientPort, std::move(datagram->bytes));
+    for (auto& [clientPort, back] : _backs) {
+        while (auto datagram = back.socket->Receive()) {
+            Hold(back.toClient, *_front, clientPort, std::move(datagram->bytes));
         }
     }
     while (!_held.empty() && _held.front().dueTime <= Engine::Clock::SteadyMilliseconds()) {
@@ -29,8 +48,14 @@ void LossyRelay::Pump() {
     }
 }
 
-void LossyRelay::Hold(DatagramSocket& socket, int targetPort, Engine::Bytes bytes) {
-    if (std::bernoulli_distribution(quality.loss)(_random)) {
+bool LossyRelay::IsLost(Lane& lane) {
+    const std::uint64_t draw = Mix(lane.key ^ Mix(lane.passed++));
+    // The top 53 bits give an even chance in [0, 1).
+    return static_cast<double>(draw >> 11U) * 0x1.0p-53 < quality.loss;
+}
+
+void LossyRelay::Hold(Lane& lane, DatagramSocket& socket, int targetPort, Engine::Bytes bytes) {
+    if (IsLost(lane)) {
         ++_lostCount;
         return;
     }

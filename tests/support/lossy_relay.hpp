@@ -6,7 +6,6 @@
 #include <deque>
 #include <map>
 #include <memory>
-#include <random>
 
 namespace Fenwyr::Testing {
 
@@ -18,7 +17,9 @@ struct LineQuality {
 
 /// A bad line on loopback: clients connect to `Port()` and reach the server through it.
 ///
-/// It runs on the engine's clock and loses the same packets in every run.
+/// It runs on the engine's clock and loses the same packets in every run. Whether a packet is lost depends only on its
+/// client, its direction and its place among the packets that went that way, so that a packet more or less in one
+/// direction or for one client leaves the losses of all the others where they were.
 class LossyRelay {
 public:
     explicit LossyRelay(int serverPort, LineQuality quality = {});
@@ -40,14 +41,27 @@ private:
         Engine::Bytes bytes;
     };
 
-    void Hold(Engine::DatagramSocket& socket, int targetPort, Engine::Bytes bytes);
+    /// One side of one client's line.
+    struct Lane {
+        std::uint64_t key = 0;
+        std::uint64_t passed = 0;
+    };
+
+    /// The relay's end that a client's packets leave from towards the server.
+    struct Back {
+        std::unique_ptr<Engine::DatagramSocket> socket;
+        Lane toServer;
+        Lane toClient;
+    };
+
+    bool IsLost(Lane& lane);
+    void Hold(Lane& lane, Engine::DatagramSocket& socket, int targetPort, Engine::Bytes bytes);
 
     int _serverPort;
     std::unique_ptr<Engine::DatagramSocket> _front;
     /// One for each client, by its port, so that the server can tell them apart.
-    std::map<int, std::unique_ptr<Engine::DatagramSocket>> _backs;
+    std::map<int, Back> _backs;
     std::deque<HeldPacket> _held;
-    std::mt19937 _random{1};
     int _lostCount = 0;
 };
 

@@ -9,10 +9,12 @@
 namespace Fenwyr {
 
 class BaseCharacterEntity;
+class BaseItem;
 class BaseNpcDialog;
 class IBaseActivatableEntity;
 class IDamageableEntity;
 class NearbyEntityDetector;
+class UICharacterHotkey;
 
 /// What moves the character: clicks, or keys and sticks. With `Both`, clicks only select and target.
 FENWYR_ENUM(PlayerCharacterControllerMode, std::uint8_t, PointClick, WASD, Both);
@@ -81,6 +83,12 @@ protected:
     void LateUpdate() override;
     AimPosition HotkeySkillAim(const BaseSkill& skill, const AimPosition& aimPosition) const override;
     void OnUseBuildingItem() override;
+    /// The kit in the bag slot of the building item being placed, or null.
+    const BaseItem* BuildingItemBeingUsed() const;
+    /// The bar's hidden slot that aims a kit used from a key or a click; null in touch play.
+    static UICharacterHotkey* BarAimingSlot();
+    /// Hands a kit to the bar's aiming; false when it cannot be aimed.
+    bool StartPlacingBuildingItem(const BaseItem* kit);
 
     virtual void UpdateInput();
     virtual void UpdatePointClickInput();

@@ -1,6 +1,10 @@
 #include "control/point_click/player_character_controller.hpp"
 #include "entities/player/base_player_character_entity.hpp"
+#include "game/game_instance.hpp"
+#include "gamedata/items/base_item.hpp"
 #include "gamedata/skills/base_skill.hpp"
+#include "ui/character/hotkeys/ui_character_hotkey.hpp"
+#include "ui/character/hotkeys/ui_character_hotkeys.hpp"
 
 namespace Fenwyr {
 
@@ -38,7 +42,46 @@ AimPosition PlayerCharacterController::HotkeySkillAim(const BaseSkill& skill, co
 void PlayerCharacterController::OnUseBuildingItem() {
     _destination.reset();
     Character().StopMove();
+    const BaseItem* kit = BuildingItemBeingUsed();
+    const UICharacterHotkey* aiming = BarAimingSlot();
+    const bool isPlaced = ConstructingBuildingEntity() && aiming;
+    const bool isSameKit = isPlaced && kit && aiming->Data().relateId == kit->Id();
+    // Using the kit whose placement follows the pointer puts it down where it stands, as a click would.
+    if (isSameKit && UICharacterHotkeys::UsingHotkey() == aiming) {
+        UICharacterHotkeys::FinishHotkeyAimControls(false);
+        return;
+    }
+    // A kit used straight from a key or a click on its slot has not been aimed yet: place it first. The bar then
+    // moves the placement with the pointer or the stick and, on a confirm, uses the kit again with the placement
+    // standing. Another kit takes the place of one being placed. Touch play aims a kit by dragging its slot's stick.
+    if ((!ConstructingBuildingEntity() || (isPlaced && !isSameKit)) && StartPlacingBuildingItem(kit)) {
+        return;
+    }
     ShowConstructBuildingDialog();
+}
+
+const BaseItem* PlayerCharacterController::BuildingItemBeingUsed() const {
+    const auto& items = Character().NonEquipItems();
+    const int index = BuildingItemIndex();
+    return items.HasIndex(index) ? items[index].GetItem() : nullptr;
+}
+
+UICharacterHotkey* PlayerCharacterController::BarAimingSlot() {
+    return GameInstance::UseMobileInput() ? nullptr : UICharacterHotkeys::HotkeyForAimming();
+}
+
+bool PlayerCharacterController::StartPlacingBuildingItem(const BaseItem* kit) {
+    UICharacterHotkey* hotkey = BarAimingSlot();
+    if (!kit || !hotkey) {
+        return false;
+    }
+    // Ends the aim in progress, and a placement of another kit with its dialog.
+    UICharacterHotkeys::SetUsingHotkey(nullptr);
+    CancelBuild();
+    HideConstructBuildingDialog();
+    hotkey->SetData({.hotkeyId = {}, .type = HotkeyType::Item, .relateId = kit->Id()});
+    UICharacterHotkeys::SetUsingHotkey(hotkey);
+    return UICharacterHotkeys::UsingHotkey() == hotkey;
 }
 
 float PlayerCharacterController::CastDistance() const {

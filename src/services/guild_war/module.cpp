@@ -23,7 +23,9 @@ void InstallGuildWar() {
     DevExtUtils::AddInstanceMethod<Manager>("OnStartClient", [](Manager& manager, Engine::ClientTransportHandler&) {
         GuildWarPart::Of(manager).OnStartClient_GuildWar(manager);
     });
-
+    DevExtUtils::AddInstanceMethod<Manager>("OnPeerConnected", [](Manager& manager, Engine::ConnectionId connection) {
+        GuildWarPart::Of(manager).OnPeerConnected_GuildWar(manager, connection);
+    });
     DevExtUtils::AddInstanceMethod<Manager>("OnServerOnlineSceneLoaded", [](Manager& manager) {
         GuildWarPart::Of(manager).OnServerOnlineSceneLoaded_GuildWar(manager);
     });

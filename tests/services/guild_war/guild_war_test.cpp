@@ -13,6 +13,7 @@
 #include "standins/auction_stand_in.hpp"
 #include "support/frames.hpp"
 #include "support/game/proving_ground.hpp"
+#include "support/peer.hpp"
 
 #include <gtest/gtest.h>
 
@@ -231,6 +232,23 @@ TEST_F(SiegeTest, AGuildlessHeartKillOnlyResetsTheRoundAndTheMapRulesFollowTheHo
     condition.availableRoles.clear();
     service->occupations.push_back({.mapName = "Siege", .guildId = 0});
     EXPECT_FALSE(Finish(condition.IsPass(guildless)));
+}
+
+// A guest learns the war's state as it comes in, without waiting for the state to change again.
+TEST(GuildWarStatus, ReachesAGuestAsItConnects) {
+    Peer guest([] { StartProvingGround(); });
+    StartProvingGround();
+    HostOnLan();
+    GuildWarPart& war = GuildWarPart::Of(Network());
+    war.GuildWarRunning = true;
+    war.DefenderGuildId = 7;
+    war.DefenderGuildName = "Wardens";
+    Admit(guest);
+    const auto statusAtGuest = [] {
+        const GuildWarPart& war = GuildWarPart::Of(Network());
+        return fmt::format("{} {} {}", war.GuildWarRunning, war.DefenderGuildId, war.DefenderGuildName);
+    };
+    EXPECT_EQ(guest.Ask(statusAtGuest), "true 7 Wardens");
 }
 
 } // namespace

@@ -1,0 +1,142 @@
+#include "control/base_player_character_controller.hpp"
+#include "engine/input/key_code.hpp"
+#include "engine/scene/scenes.hpp"
+#include "entities/player/base_player_character_entity.hpp"
+#include "support/game/controls.hpp"
+#include "support/game/proving_ground.hpp"
+#include "support/game/starter_game.hpp"
+#include "support/game/two_players.hpp"
+#include "support/player.hpp"
+#include "world/buildings/building_entity.hpp"
+
+#include <gtest/gtest.h>
+
+namespace Fenwyr {
+namespace {
+
+using namespace Testing;
+
+/// The town's building plot, where a deck may stand.
+const Vector3 kPlot{-34, 0, 30};
+
+/// How far apart two points stand on the ground, heights aside.
+float Apart(const Vector3& a, const Vector3& b) {
+    return Math::Distance(Vector3(a.x, 0, a.z), Vector3(b.x, 0, b.z));
+}
+
+std::vector<const BuildingEntity*> Built(std::string_view title) {
+    std::vector<const BuildingEntity*> found;
+    for (const BuildingEntity* building : Engine::Scenes::FindAll<BuildingEntity>()) {
+        if (building != Controller().ConstructingBuildingEntity() && building->EntityTitle() == title) {
+            found.push_back(building);
+        }
+    }
+    return found;
+}
+
+/// How the kit on the bar is used: its key, or a click on its slot.
+struct BarUse {
+    const char* name;
+    void (*use)();
+};
+
+class BarBuilding : public ::testing::TestWithParam<BarUse> {};
+
+// A deckhand puts a deck kit on the bar, uses it, sees the deck follow the pointer across the plot and builds it where
+// he clicks, after confirming; the kit is spent and he has not walked off to the click.
+TEST_P(BarBuilding, AKitOnTheBarIsPlacedByThePointerAndBuiltOnConfirm) {
+    StartStarterGame();
+    PlayAlone(NewDeckhand("Warrior"));
+    BasePlayerCharacterEntity& hero = TravelTo("Drykeel", kPlot + Vector3(0, 0, -6));
+    const int kit = Give(hero, "Deck");
+    ASSERT_TRUE(hero.AssignItemHotkey("Hotkey1", hero.NonEquipItems()[kit]));
+    PassTime(0.3f);
+
+    const Vector3 first = hero.Position() + Vector3(2, 0, 3);
+    const Vector3 second = hero.Position() + Vector3(-2, 0, 4);
+    GetParam().use();
+    MoveMouse(OnScreen(first));
+    PassTime(0.2f);
+    const BuildingEntity* ghost = Controller().ConstructingBuildingEntity();
+    ASSERT_NE(ghost, nullptr) << "using the kit from the bar shows no placement";
+    EXPECT_LT(Apart(ghost->Position(), first), 1.0f);
+
+    MoveMouse(OnScreen(second));
+    PassTime(0.2f);
+    ASSERT_EQ(Controller().ConstructingBuildingEntity(), ghost);
+    EXPECT_LT(Apart(ghost->Position(), second), 1.0f) << "the placement stays put";
+    SavePicture(std::string("bar_building_placing_") + GetParam().name);
+
+    const Vector3 standing = hero.Position();
+    Click(OnScreen(second));
+    WaitUntil([] { return FindWidget("ConstructBuilding/Buttons/Confirm") != nullptr; }, 2);
+    PassTime(0.3f);
+    EXPECT_TRUE(Built("Deck").empty()) << "built before the confirm";
+    EXPECT_LT(Apart(ghost->Position(), second), 1.0f) << "the placement moved on under the dialog";
+    SavePicture(std::string("bar_building_confirming_") + GetParam().name);
+    Click("ConstructBuilding/Buttons/Confirm");
+    WaitUntil([] { return Built("Deck").size() == 1; }, 5);
+    EXPECT_LT(Apart(Built("Deck").front()->Position(), second), 1.0f);
+    PassTime(0.5f);
+    SavePicture(std::string("bar_building_built_") + GetParam().name);
+    EXPECT_EQ(Controller().ConstructingBuildingEntity(), nullptr);
+    EXPECT_EQ(Held(hero, "Deck"), 0);
+    EXPECT_LT(Apart(hero.Position(), standing), 0.2f) << "the confirming click walked the hero off";
+}
+
+INSTANTIATE_TEST_SUITE_P(, BarBuilding,
+                         ::testing::Values(BarUse{"Key", [] { PressKey(Engine::KeyCode::Digit1); }},
+                                           BarUse{"Slot", [] { Click("HotkeyBar/Hotkey1"); }}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Pressing the kit's key again while its deck follows the pointer puts the deck down where it stands.
+TEST(PlacingFromTheBar, TheKitsKeyPressedAgainPutsTheDeckDownWhereItStands) {
+    StartStarterGame();
+    PlayAlone(NewDeckhand("Warrior"));
+    BasePlayerCharacterEntity& hero = TravelTo("Drykeel", kPlot + Vector3(0, 0, -6));
+    ASSERT_TRUE(hero.AssignItemHotkey("Hotkey1", hero.NonEquipItems()[Give(hero, "Deck")]));
+    PassTime(0.3f);
+
+    const Vector3 spot = hero.Position() + Vector3(-2, 0, 4);
+    PressKey(Engine::KeyCode::Digit1);
+    MoveMouse(OnScreen(spot));
+    PassTime(0.2f);
+    PressKey(Engine::KeyCode::Digit1);
+    WaitUntil([] { return FindWidget("ConstructBuilding/Buttons/Confirm") != nullptr; }, 2);
+    // The pointer goes to the dialog, and the placement stays where it was put down.
+    Click("ConstructBuilding/Buttons/Confirm");
+    WaitUntil([] { return Built("Deck").size() == 1; }, 5);
+    EXPECT_LT(Apart(Built("Deck").front()->Position(), spot), 1.0f);
+}
+
+// Another kit's key, pressed while a deck waits for its confirmation, places that kit instead; the deck stays a kit.
+TEST(PlacingFromTheBar, AnotherKitsKeyReplacesTheWaitingPlacement) {
+    StartStarterGame();
+    PlayAlone(NewDeckhand("Warrior"));
+    BasePlayerCharacterEntity& hero = TravelTo("Drykeel", kPlot + Vector3(0, 0, -6));
+    ASSERT_TRUE(hero.AssignItemHotkey("Hotkey1", hero.NonEquipItems()[Give(hero, "Deck")]));
+    ASSERT_TRUE(hero.AssignItemHotkey("Hotkey2", hero.NonEquipItems()[Give(hero, "Sea Locker")]));
+    PassTime(0.3f);
+
+    const Vector3 spot = hero.Position() + Vector3(-2, 0, 4);
+    PressKey(Engine::KeyCode::Digit1);
+    Click(OnScreen(spot));
+    WaitUntil([] { return FindWidget("ConstructBuilding/Buttons/Confirm") != nullptr; }, 2);
+    PressKey(Engine::KeyCode::Digit2);
+    PassTime(0.2f);
+    EXPECT_EQ(FindWidget("ConstructBuilding/Buttons/Confirm"), nullptr);
+    ASSERT_NE(Controller().ConstructingBuildingEntity(), nullptr);
+    EXPECT_EQ(Controller().ConstructingBuildingEntity()->EntityTitle(), "Sea Locker");
+    EXPECT_EQ(Engine::Scenes::FindAll<BuildingEntity>().size(), 1u) << "the deck's placement stays behind";
+
+    Click(OnScreen(spot));
+    WaitUntil([] { return FindWidget("ConstructBuilding/Buttons/Confirm") != nullptr; }, 2);
+    Click("ConstructBuilding/Buttons/Confirm");
+    WaitUntil([] { return Built("Sea Locker").size() == 1; }, 5);
+    EXPECT_TRUE(Built("Deck").empty());
+    EXPECT_EQ(Held(hero, "Deck"), 1);
+    EXPECT_EQ(Held(hero, "Sea Locker"), 0);
+}
+
+} // namespace
+} // namespace Fenwyr
