@@ -41,7 +41,7 @@ TEST(GameplayPanels, EachKeyOpensItsPanelClearOfTheRest) {
     const std::vector<Toggle> toggles{{KeyCode::T, "Gameplay/Talk/Party"}, {KeyCode::B, "Guides/AutoPlay"},
                                       {KeyCode::M, "Guides/BigMap"},       {KeyCode::F2, "Guides/Teleport"},
                                       {KeyCode::F3, "Guides/LeaderBoard"}, {KeyCode::F4, "Guides/Events"},
-                                      {KeyCode::F10, "Guides/Logout"}};
+                                      {KeyCode::F9, "Guides/Settings"},    {KeyCode::F10, "Guides/Logout"}};
     const auto nameOf = [](std::string_view path) { return std::string(path.substr(path.rfind('/') + 1)); };
     for (const Window window : {Window{"16x9", 1280, 720}, Window{"4x3", 1024, 768}, Window{"21x9", 2520, 1080}}) {
         Engine::Screen::SetResolution(window.width, window.height, Engine::FullScreenMode::Windowed);
