@@ -71,6 +71,19 @@ TEST(GameplayPanels, EachKeyOpensItsPanelClearOfTheRest) {
     }
 }
 
+// Escape closes what was opened last: the message that a window brought up, and then the window.
+TEST(GameplayPanels, EscapeClosesAMessageBeforeTheWindowBehindIt) {
+    EnterTown("Sura");
+    PressKey(KeyCode::H);
+    WaitUntil([] { return FindWidget("MessageDialog") != nullptr; }, 5);
+    ASSERT_TRUE(Open("Gameplay/Talk/Friends"));
+    PressKey(KeyCode::Escape);
+    EXPECT_FALSE(FindWidget("MessageDialog"));
+    EXPECT_TRUE(Open("Gameplay/Talk/Friends"));
+    PressKey(KeyCode::Escape);
+    EXPECT_FALSE(Open("Gameplay/Talk/Friends"));
+}
+
 // Talking to the town's clerks opens the windows that their trade needs beside what they say.
 TEST(GameplayPanels, TheClerksOpenTheirBulkWindowsAndBanks) {
     EnterTown("Warrior");
