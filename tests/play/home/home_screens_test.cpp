@@ -190,6 +190,11 @@ TEST(HomeScreens, DeletingTheLastCharacterLeavesAnEmptyList) {
     EXPECT_TRUE(ShowsText("Delete character"));
     Click("MessageDialog/Cancel");
     EXPECT_EQ(ListedNames().size(), 1u);
+    // Escape closes the question and leaves the list where it was.
+    Click("Delete");
+    PressKey(KeyCode::Escape);
+    EXPECT_FALSE(FindWidget("MessageDialog"));
+    EXPECT_EQ(ListedNames().size(), 1u);
     Click("Delete");
     SavePicture("home_delete_question");
     Click("MessageDialog/Yes");
