@@ -55,6 +55,19 @@ bool EnterExclusiveFullScreen() {
            SDL_SetWindowFullscreen(s_window, SDL_WINDOW_FULLSCREEN) == 0;
 }
 
+// A window larger than the display would hide its edges, and the buttons there, from the player.
+void SetWindowSizeOnDisplay(int width, int height) {
+    SDL_Rect usable{};
+    const bool isKnown = SDL_GetDisplayUsableBounds(DisplayIndex(), &usable) == 0 && usable.w > 0 && usable.h > 0;
+    if (!isKnown || (width <= usable.w && height <= usable.h)) {
+        SDL_SetWindowSize(s_window, width, height);
+        return;
+    }
+    SDL_SetWindowSize(s_window, std::min(width, usable.w), std::min(height, usable.h));
+    const int centred = static_cast<int>(SDL_WINDOWPOS_CENTERED_DISPLAY(DisplayIndex()));
+    SDL_SetWindowPosition(s_window, centred, centred);
+}
+
 void ApplyMode() {
     if (!IsOnDisplay() || (s_mode == FullScreenMode::ExclusiveFullScreen && EnterExclusiveFullScreen())) {
         return;
@@ -69,7 +82,7 @@ void ApplyMode() {
     } else if (s_mode == FullScreenMode::Windowed) {
         const Vector2 size = Vector2(s_wanted.width, s_wanted.height) / Screen::PixelDensity();
         SDL_RestoreWindow(s_window);
-        SDL_SetWindowSize(s_window, Math::RoundToInt(size.x), Math::RoundToInt(size.y));
+        SetWindowSizeOnDisplay(Math::RoundToInt(size.x), Math::RoundToInt(size.y));
     }
 }
 

@@ -66,6 +66,7 @@ void UIBotControl::Update() {
         UI::SetText(generatedCodeText, std::to_string(_generatedCode));
     }
     if (!uiBotControl->IsActiveSelf()) {
+        ShowSeconds(leftTimeText, _leftInputDurationTime);
         uiBotControl->SetActive(true);
         return;
     }

@@ -7,6 +7,7 @@
 #include "ui/framework/view_helpers.hpp"
 #include "ui/home/ui_character_list.hpp"
 #include "ui/home/ui_lan_connection.hpp"
+#include "ui/hud/ui_scene_global.hpp"
 
 namespace Fenwyr {
 
@@ -44,7 +45,13 @@ void UISceneHome::Describe(Engine::Fields& fields) {
 }
 
 void UISceneHome::Update() {
-    if (Depth() > 0 && GameInput::GetButtonDown(closeButtonName)) {
+    if (!GameInput::GetButtonDown(closeButtonName)) {
+        return;
+    }
+    // A question is closed first; going back under it would leave it asking about a screen that is gone.
+    if (UISceneGlobal* global = UISceneGlobal::Singleton(); global && global->IsAsking()) {
+        global->Dismiss();
+    } else if (Depth() > 0) {
         Back();
     }
 }

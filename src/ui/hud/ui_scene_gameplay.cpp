@@ -203,7 +203,8 @@ void UISceneGameplay::OnStart() {
 
 void UISceneGameplay::Update() {
     BaseUISceneGameplay::Update();
-    if (IsAnyFieldTyping()) {
+    // Keys that came in the frame which ended the typing went to the field, not to the panels.
+    if (_wasTyping || IsAnyFieldTyping()) {
         return;
     }
     for (const UIToggleUI& toggle : toggleUis) {
@@ -213,6 +214,10 @@ void UISceneGameplay::Update() {
             toggle.ui->Toggle();
         }
     }
+}
+
+void UISceneGameplay::LateUpdate() {
+    _wasTyping = IsAnyFieldTyping();
 }
 
 void UISceneGameplay::OnDestroy() {

@@ -175,6 +175,7 @@ private:
     void OnStart() override;
     void OnDestroy() override;
     void Update() override;
+    void LateUpdate() override;
 
     void SetUIComponentsFromChildrenIfEmpty();
     void SetTargetCharacter(BaseCharacterEntity* entity);
@@ -205,6 +206,8 @@ private:
     Engine::Ref<BaseCharacterEntity> _targetCharacter;
     Engine::Ref<NpcEntity> _targetNpc;
     std::vector<Engine::Ref<UIBase>> _openedNpcDialogs;
+    /// Whether a field had the typing when the last frame ended.
+    bool _wasTyping = false;
 };
 
 } // namespace Fenwyr

@@ -112,6 +112,12 @@ bool UISceneGlobal::IsAsking() const {
     return UI::IsVisible(uiMessageDialog) || UI::IsVisible(uiInputDialog) || UI::IsVisible(uiPasswordDialog);
 }
 
+void UISceneGlobal::Dismiss() {
+    UI::SetVisible(uiMessageDialog, false);
+    UI::SetVisible(uiInputDialog, false);
+    UI::SetVisible(uiPasswordDialog, false);
+}
+
 void UISceneGlobal::OnCreate() {
     if (s_singleton && s_singleton.Get() != this) {
         Engine::Destroy(GetNode());

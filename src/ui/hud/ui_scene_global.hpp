@@ -37,6 +37,8 @@ public:
 
     /// Whether the message, input or password dialog is open.
     bool IsAsking() const;
+    /// Closes those dialogs unanswered, as their cancel would.
+    void Dismiss();
 
 private:
     void OnCreate() override;

@@ -74,8 +74,8 @@ TEST(GuidePanels, TheIdleCheckWaitsWhileHuntingAndAWrongCodeEndsTheGame) {
     EXPECT_FALSE(FindWidget("IdleQuestion"));
 
     Me().autoAttack = false;
-    PassTime(61);
-    ASSERT_TRUE(FindWidget("IdleQuestion"));
+    WaitUntil([] { return FindWidget("IdleQuestion") != nullptr; }, 61);
+    EXPECT_EQ(WidgetAs<Label>("IdleQuestion/SecondsLeft").PlainText(), "30");
     const std::string code = WidgetAs<Label>("IdleQuestion/Code").PlainText();
     EXPECT_EQ(code.size(), 4u);
     SavePicture("guides_idle_check");

@@ -191,6 +191,11 @@ TEST(HomeScreens, DeletingTheLastCharacterLeavesAnEmptyList) {
     EXPECT_TRUE(ShowsText("Delete character"));
     Click("MessageDialog/Cancel");
     EXPECT_EQ(ListedNames().size(), 1u);
+    // Escape closes the question and leaves the list where it was.
+    Click("Delete");
+    PressKey(KeyCode::Escape);
+    EXPECT_FALSE(FindWidget("MessageDialog"));
+    EXPECT_EQ(ListedNames().size(), 1u);
     Click("Delete");
     SavePicture("home_delete_question");
     Click("MessageDialog/Yes");
@@ -250,6 +255,30 @@ TEST(HomeScreens, EscapeTheGamepadAndTheCrossEachLeadBack) {
     EXPECT_TRUE(FindWidget("Menu"));
     PressKey(KeyCode::Escape);
     EXPECT_TRUE(FindWidget("Menu"));
+}
+
+// The language is chosen in the settings, which open from the menu before play and by a key during it.
+TEST(HomeScreens, TheSettingsOpenBeforeAndDuringPlayAndChangeTheLanguage) {
+    StartStarterGame();
+    Click("OpenSettings");
+    EXPECT_FALSE(FindWidget("Menu"));
+    Click("Türkçe");
+    EXPECT_TRUE(ShowsText("Ayarlar"));
+    SavePicture("home_settings_turkish");
+    PressKey(KeyCode::Escape);
+    EXPECT_FALSE(FindWidget("Settings/Language"));
+    EXPECT_TRUE(FindText("Tek başına oyna"));
+    Click("OpenSettings");
+    Click("Settings/Close");
+    EXPECT_TRUE(FindWidget("Menu"));
+
+    PlayAlone(NewDeckhand("Ninja"));
+    EXPECT_TRUE(ShowsText("F9: ayarlar"));
+    PressKey(KeyCode::F9);
+    Click("English");
+    EXPECT_TRUE(ShowsText("F9: settings"));
+    PressKey(KeyCode::Escape);
+    EXPECT_FALSE(FindWidget("Settings/Language"));
 }
 
 TEST(HomeScreens, EveryScreenFitsNarrowAndWideWindows) {

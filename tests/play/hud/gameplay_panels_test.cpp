@@ -41,7 +41,7 @@ TEST(GameplayPanels, EachKeyOpensItsPanelClearOfTheRest) {
     const std::vector<Toggle> toggles{{KeyCode::T, "Gameplay/Talk/Party"}, {KeyCode::B, "Guides/AutoPlay"},
                                       {KeyCode::M, "Guides/BigMap"},       {KeyCode::F2, "Guides/Teleport"},
                                       {KeyCode::F3, "Guides/LeaderBoard"}, {KeyCode::F4, "Guides/Events"},
-                                      {KeyCode::F10, "Guides/Logout"}};
+                                      {KeyCode::F9, "Guides/Settings"},    {KeyCode::F10, "Guides/Logout"}};
     const auto nameOf = [](std::string_view path) { return std::string(path.substr(path.rfind('/') + 1)); };
     for (const Window window : {Window{"16x9", 1280, 720}, Window{"4x3", 1024, 768}, Window{"21x9", 2520, 1080}}) {
         Engine::Screen::SetResolution(window.width, window.height, Engine::FullScreenMode::Windowed);
@@ -69,6 +69,19 @@ TEST(GameplayPanels, EachKeyOpensItsPanelClearOfTheRest) {
             EXPECT_FALSE(Open(toggle.panel));
         }
     }
+}
+
+// Escape closes what was opened last: the message that a window brought up, and then the window.
+TEST(GameplayPanels, EscapeClosesAMessageBeforeTheWindowBehindIt) {
+    EnterTown("Sura");
+    PressKey(KeyCode::H);
+    WaitUntil([] { return FindWidget("MessageDialog") != nullptr; }, 5);
+    ASSERT_TRUE(Open("Gameplay/Talk/Friends"));
+    PressKey(KeyCode::Escape);
+    EXPECT_FALSE(FindWidget("MessageDialog"));
+    EXPECT_TRUE(Open("Gameplay/Talk/Friends"));
+    PressKey(KeyCode::Escape);
+    EXPECT_FALSE(Open("Gameplay/Talk/Friends"));
 }
 
 // Talking to the town's clerks opens the windows that their trade needs beside what they say.

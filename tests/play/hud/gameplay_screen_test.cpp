@@ -1,5 +1,6 @@
 #include "control/base_player_character_controller.hpp"
 #include "core/text/language_manager.hpp"
+#include "engine/input/input.hpp"
 #include "engine/input/key_code.hpp"
 #include "engine/scene/scenes.hpp"
 #include "engine/widgets/controls/button.hpp"
@@ -93,6 +94,26 @@ TEST(GameplayScreen, ALineTypedInTheChatIsSentAndShownAsWritten) {
     WaitUntil([] { return ShowsText("wasd <color=red>not red</color> çğüşöı"); }, 5);
     SavePicture("gameplay_chat_line");
     EXPECT_LT(Math::Distance(start, hero.Position()), 0.01f);
+}
+
+// A quick typist's last letters and Enter can come in one frame; they still belong to the line, not to the panels.
+TEST(GameplayScreen, KeysTypedInTheFrameThatSendsTheLineOpenNoPanel) {
+    EnterTown("Warrior");
+    PassTime(1);
+    PressKey(KeyCode::Return);
+    for (const KeyCode key : {KeyCode::H, KeyCode::I}) {
+        Engine::Input::Post(Engine::InputEvents::Key{key, true});
+        Engine::Input::Post(Engine::InputEvents::Text{key == KeyCode::H ? "h" : "i"});
+        Engine::Input::Post(Engine::InputEvents::Key{key, false});
+    }
+    Engine::Input::Post(Engine::InputEvents::Key{KeyCode::Return, true});
+    Engine::Input::Post(Engine::InputEvents::Key{KeyCode::Return, false});
+    PassTime(0.5f);
+    EXPECT_TRUE(ShowsText("Hero: hi"));
+    EXPECT_FALSE(FindWidget("Friends"));
+    EXPECT_FALSE(FindWidget("Items/Bag"));
+    PressKey(KeyCode::I);
+    EXPECT_TRUE(FindWidget("Items/Bag"));
 }
 
 TEST(GameplayScreen, ADeathOffersBothRespawnsAfterTenSeconds) {

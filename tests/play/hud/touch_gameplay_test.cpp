@@ -83,5 +83,32 @@ TEST(TouchGameplay, APhoneWalksByTheStickAndOpensPanelsFromTheMenu) {
     EXPECT_TRUE(ShowsText("Çanta"));
 }
 
+// A touch laptop also has a mouse, and a click on a touch control does what a finger would.
+TEST(TouchGameplay, TheMouseWorksTheTouchControlsToo) {
+    Engine::Screen::SetResolution(1600, 720, Engine::FullScreenMode::Windowed);
+    BasePlayerCharacterEntity& hero = EnterTown("Ninja", Options{.usesTouch = true});
+    PassTime(1);
+    Click("Gameplay/MenuButton");
+    PassTime(0.3f);
+    ASSERT_TRUE(Open("Gameplay/TouchMenu"));
+    Click("TouchMenu/OpenQuests");
+    PassTime(0.3f);
+    EXPECT_TRUE(Open("Quests"));
+    EXPECT_FALSE(Open("Gameplay/TouchMenu"));
+    PressKey(Engine::KeyCode::Escape);
+
+    const Vector3 start = hero.Position();
+    const Vector2 centre = Spot("Gameplay/MoveJoystick").point;
+    MoveMouse(centre);
+    HoldKey(Engine::KeyCode::MouseLeft);
+    for (int step = 1; step <= 4; ++step) {
+        MoveMouse(centre + Vector2(0, 15.0f * step));
+    }
+    PassTime(1.5f);
+    ReleaseKey(Engine::KeyCode::MouseLeft);
+    PassTime(0.3f);
+    EXPECT_GT(glm::distance(start, hero.Position()), 1.0f);
+}
+
 } // namespace
 } // namespace Fenwyr

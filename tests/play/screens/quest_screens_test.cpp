@@ -78,6 +78,9 @@ TEST_F(QuestScreens, SupperHopsPaysTheChosenRewardOnceAndOnlyWhenDone) {
     WaitUntil([] { return ShowsText("Supper Hops"); });
     EXPECT_TRUE(ShowsText("Reward Exp: 740"));
     EXPECT_TRUE(ShowsText("Choose one of these:"));
+    // An offer is neither under way yet nor a quest that could be tracked.
+    EXPECT_FALSE(ShowsText("Supper Hops (Ongoing)"));
+    EXPECT_FALSE(FindWidget("NpcDialog/Actions/Track"));
     SavePicture("npc_dialog_offer_en");
     Click("Accept");
     WaitUntil([] { return RecordOf("Supper Hops") != nullptr; });

@@ -96,6 +96,7 @@ TEST(WorkshopPlay, AtBorrunsARefineTakesTheGoldThatItShowed) {
     Me().SetGold(1000);
     AskAt("Anchorsmith Borrun", kRefineMenu);
     WaitUntil([] { return FindWidget("Workshop/Refine/NoItem") != nullptr; });
+    EXPECT_EQ(TextIn("Workshop/Refine/Level"), "Refining Level: +0");
     SavePicture("play_refine_empty");
 
     // Pitch dropped on the weapon opens the window on it with the enhancer.

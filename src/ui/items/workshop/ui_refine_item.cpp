@@ -226,7 +226,8 @@ void UIRefineItem::UpdateTexts(const ItemRefineLevel* level, float successBonus,
     }
     const float chance = level ? successBonus + level->successRate : 0.0f;
     UI::SetFormat(uiTextSuccessRate, formatKeySuccessRate, Text::N2(chance * 100.0f));
-    UI::SetFormat(uiTextRefiningLevel, formatKeyRefiningLevel, Text::N0(level ? Level() : Level() - 1));
+    // Without an item there is no level to name, and "+-1" would be read as a level below the first.
+    UI::SetFormat(uiTextRefiningLevel, formatKeyRefiningLevel, Text::N0(level ? Level() : std::max(Level() - 1, 0)));
 }
 
 void UIRefineItem::OnClickRefine() {
