@@ -1,5 +1,6 @@
 #include "../busy_seconds.hpp"
 #include "engine/base/random.hpp"
+#include "engine/platform/application.hpp"
 #include "engine/scene/frame.hpp"
 #include "game/game_instance.hpp"
 #include "net/host/lan_rpg_network_manager.hpp"
@@ -50,6 +51,9 @@ double HeapBytes() {
 }
 
 void StartHost() {
+    // As `--headless` starts it: no window, nobody watching.
+    Application::MutableSetup().hasGraphicsDevice = false;
+    Application::MutableSetup().isBatchMode = true;
     Content::AddFile("scenes/yard.json", R"({ "children": [{ "name": "Ground", "components": {
         "BoxCollider": { "center": [0, -0.5, 0], "size": [256, 1, 256] }, "NavMeshSurface": {} } }] })");
     Content::AddFile("templates/rover.json", R"({ "template": "templates/brute",

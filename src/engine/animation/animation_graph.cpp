@@ -20,7 +20,7 @@ void AnimationGraph::Evaluate(float deltaTime) {
     }
     onPrepare.Raise(deltaTime);
 
-    Skeleton* skeleton = _output && _output->IsEnabled() ? &_output->GetSkeleton() : nullptr;
+    Skeleton* skeleton = posesSkeleton && _output && _output->IsEnabled() ? &_output->GetSkeleton() : nullptr;
     if (skeleton) {
         skeleton->BeginPose();
     }

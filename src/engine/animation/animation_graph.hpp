@@ -47,6 +47,9 @@ class AnimationGraph {
 public:
     /// Raised at the start of every evaluation, with its step: the moment to change layers, clips and weights.
     Event<float> onPrepare;
+    /// While false, evaluating raises `onPrepare` and advances the clips as ever, but poses nothing and gives no root
+    /// motion: for an owner that knows that nobody sees the bones and nothing reads them.
+    bool posesSkeleton = true;
 
     /// It starts stopped. Without an animator, or with one that is switched off, clips advance but nothing is posed.
     explicit AnimationGraph(Animator* output);
