@@ -51,14 +51,14 @@ double HeapBytes() {
 }
 
 void StartHost() {
-    // As `--headless` starts it: no window, nobody watching.
-    Application::MutableSetup().hasGraphicsDevice = false;
-    Application::MutableSetup().isBatchMode = true;
     Content::AddFile("scenes/yard.json", R"({ "children": [{ "name": "Ground", "components": {
         "BoxCollider": { "center": [0, -0.5, 0], "size": [256, 1, 256] }, "NavMeshSurface": {} } }] })");
     Content::AddFile("templates/rover.json", R"({ "template": "templates/brute",
         "components": { "NetworkIdentity": { "visibleRange": 400 } } })");
     StartProvingGround();
+    // As `--headless` starts it: no window, and nobody watching.
+    Application::MutableSetup().hasGraphicsDevice = false;
+    Application::MutableSetup().isBatchMode = true;
     // The monsters look for enemies all the while, but find none that they may harm.
     HostOnLan().SetIsImmune(true);
     // As its controller would; distant monsters are animated less often.

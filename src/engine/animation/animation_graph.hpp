@@ -4,7 +4,7 @@
 #include "engine/animation/bound_clip.hpp"
 #include "engine/base/event.hpp"
 
-#include <deque>
+#include <memory>
 
 namespace Fenwyr::Engine {
 
@@ -69,7 +69,8 @@ private:
     void Advance(ClipMixer& mixer, float deltaTime);
 
     Ref<Animator> _output;
-    std::deque<GraphLayer> _layers;
+    // Each on its own, so that references stay valid; a graph has two or three, and a host has thousands of graphs.
+    std::vector<std::unique_ptr<GraphLayer>> _layers;
     std::vector<WeightedClip> _mix;
     bool _isPlaying = false;
 };
