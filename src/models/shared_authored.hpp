@@ -29,8 +29,9 @@ public:
     }
     bool IsSharedWith(const SharedAuthored& other) const { return _value == other._value; }
 
-    /// The field type of `T`, reaching the value through the holder: reading leaves it shared, and every way of
-    /// writing edits a copy of its own. Copying between objects shares.
+    /// The field type of `T`, reaching the value through the holder. Copying between objects shares, and a size or the
+    /// keys are read from the shared value; whatever reaches inside (the fields of a record, an element) may write, so
+    /// it first takes a copy of its own.
     static constexpr Engine::FieldType MakeFieldType() {
         Engine::FieldType type = Engine::kFieldType<T>;
         type.assign = [](void* to, const void* from) { Held(to) = Held(from); };
