@@ -1,4 +1,5 @@
 #include "engine/animation/animation_clip.hpp"
+#include "engine/animation/animator.hpp"
 #include "engine/scene/instantiate.hpp"
 #include "game/definitions/vehicle_type.hpp"
 #include "model_sampler.hpp"
@@ -52,7 +53,7 @@ TEST_F(Playable, ChoosesTheStateThatFitsTheMovement) {
 TEST_F(Playable, StillLandsAfterAJumpThatItHasNoClipFor) {
     Node& copy = Instantiate(*Content::Find<Node>("templates/models/humanoid"), {.active = false});
     auto& model = *copy.FindComponent<PlayableCharacterModel>();
-    model.defaultAnimations.jumpState.clip = nullptr;
+    model.defaultAnimations.Edit().jumpState.clip = nullptr;
     copy.SetActive(true);
     Run(1.0f);
 
@@ -157,6 +158,59 @@ TEST_F(Playable, DistantGraphsKeepTheirPaceWithFewerSteps) {
         }
     }
     EXPECT_EQ(steps, std::vector({0.125f, 0.125f, 0.125f, 0.125f, 0.25f, 0.25f}));
+}
+
+TEST_F(Playable, CopiesShareTheirAnimationSetsUntilOneOfThemIsChanged) {
+    const Node& source = *Content::Find<Node>("templates/playable");
+    const auto& authored = *source.FindComponent<PlayableCharacterModel>();
+    auto& first = *Instantiate(source, {.active = false}).FindComponent<PlayableCharacterModel>();
+    auto& second = *Instantiate(source, {.active = false}).FindComponent<PlayableCharacterModel>();
+    EXPECT_TRUE(first.defaultAnimations.IsSharedWith(authored.defaultAnimations));
+    EXPECT_TRUE(first.customAnimations.IsSharedWith(second.customAnimations));
+
+    // As a patch or a designer at run time would change them: through the fields.
+    const Fields fields = Fields::Of(first);
+    const Field& defaults = *fields.Find("defaultAnimations");
+    const Fields set = Fields::OfRecord(defaults.address, *defaults.type);
+    const Field& jump = *set.Find("jumpState");
+    *Fields::OfRecord(jump.address, *jump.type).Find("clip")->As<std::shared_ptr<AnimationClip>>() = nullptr;
+    const Field& custom = *fields.Find("customAnimations");
+    custom.type->reset(custom.address, 0);
+
+    EXPECT_EQ(first.defaultAnimations->jumpState.clip, nullptr);
+    EXPECT_TRUE(first.customAnimations->empty());
+    for (const PlayableCharacterModel* other : {&authored, static_cast<const PlayableCharacterModel*>(&second)}) {
+        EXPECT_NE(other->defaultAnimations->jumpState.clip, nullptr);
+        EXPECT_EQ(other->customAnimations->size(), authored.customAnimations->size());
+    }
+    EXPECT_TRUE(second.defaultAnimations.IsSharedWith(authored.defaultAnimations));
+    EXPECT_FALSE(first.defaultAnimations.IsSharedWith(authored.defaultAnimations));
+}
+
+TEST_F(Playable, AHeadlessHostRunsTheGraphButPosesOnlyBonesThatSomethingReads) {
+    Content::AddFile("templates/figure.json", R"({ "components": { "PlayableCharacterModel": {
+        "animator": "Body", "defaultAnimations": { "idleState": "models/human.glb#Idle",
+        "moveStates": { "forwardState": "models/human.glb#Run" } } } },
+        "children": [{ "name": "Body", "template": "models/human.glb", "components": { "Animator": {} } }] })");
+    Content::AddFile("templates/armed_figure.json",
+                     R"({ "template": "templates/figure", "components": { "PlayableCharacterModel": {
+        "newArmature": "Root" } } })");
+    Application::MutableSetup().isBatchMode = true;
+    movement = IsGrounded | Forward;
+
+    for (const auto& [name, isPosed] : {std::pair("templates/figure", false), {"templates/armed_figure", true}}) {
+        Node& figure = Instantiate(*Content::Find<Node>(name));
+        auto& model = *figure.FindComponent<PlayableCharacterModel>();
+        const Node& thigh = *figure.FindDescendant("RightUpperLeg");
+        Run(0.2f);
+        const Quaternion before = thigh.LocalRotation();
+        const double clipTime = model.Behaviour()->Graph().Layer(0).mixer.back().time;
+        Run(0.3f);
+        EXPECT_EQ(StateOf(model), "Forward") << name;
+        EXPECT_GT(model.Behaviour()->Graph().Layer(0).mixer.back().time, clipTime) << name;
+        EXPECT_EQ(thigh.LocalRotation() != before, isPosed) << name;
+        Destroy(figure);
+    }
 }
 
 } // namespace

@@ -8,10 +8,10 @@ namespace Fenwyr::Engine {
 AnimationGraph::AnimationGraph(Animator* output) : _output(output) {}
 
 GraphLayer& AnimationGraph::Layer(int index) {
-    if (index >= LayerCount()) {
-        _layers.resize(index + 1);
+    while (index >= LayerCount()) {
+        _layers.push_back(std::make_unique<GraphLayer>());
     }
-    return _layers.at(index);
+    return *_layers.at(index);
 }
 
 void AnimationGraph::Evaluate(float deltaTime) {
@@ -20,11 +20,12 @@ void AnimationGraph::Evaluate(float deltaTime) {
     }
     onPrepare.Raise(deltaTime);
 
-    Skeleton* skeleton = _output && _output->IsEnabled() ? &_output->GetSkeleton() : nullptr;
+    Skeleton* skeleton = posesSkeleton && _output && _output->IsEnabled() ? &_output->GetSkeleton() : nullptr;
     if (skeleton) {
         skeleton->BeginPose();
     }
-    for (GraphLayer& layer : _layers) {
+    for (const std::unique_ptr<GraphLayer>& each : _layers) {
+        GraphLayer& layer = *each;
         Advance(layer.mixer, deltaTime);
         if (skeleton) {
             skeleton->BlendLayer(_mix, layer.weight, layer.mask, layer.isAdditive);

@@ -4,7 +4,7 @@
 #include "engine/animation/bound_clip.hpp"
 #include "engine/base/event.hpp"
 
-#include <deque>
+#include <memory>
 
 namespace Fenwyr::Engine {
 
@@ -47,6 +47,9 @@ class AnimationGraph {
 public:
     /// Raised at the start of every evaluation, with its step: the moment to change layers, clips and weights.
     Event<float> onPrepare;
+    /// While false, evaluating raises `onPrepare` and advances the clips as ever, but poses nothing and gives no root
+    /// motion: for an owner that knows that nobody sees the bones and nothing reads them.
+    bool posesSkeleton = true;
 
     /// It starts stopped. Without an animator, or with one that is switched off, clips advance but nothing is posed.
     explicit AnimationGraph(Animator* output);
@@ -66,7 +69,8 @@ private:
     void Advance(ClipMixer& mixer, float deltaTime);
 
     Ref<Animator> _output;
-    std::deque<GraphLayer> _layers;
+    // Each on its own, so that references stay valid; a graph has two or three, and a host has thousands of graphs.
+    std::vector<std::unique_ptr<GraphLayer>> _layers;
     std::vector<WeightedClip> _mix;
     bool _isPlaying = false;
 };

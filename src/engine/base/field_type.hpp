@@ -49,7 +49,8 @@ struct FieldType {
     FieldKind kind;
     /// The value's class; for references, pointers and resources, the class referred to.
     const std::type_info* type = nullptr;
-    /// Set where assignment is a complete copy, with nothing inside to redirect.
+    /// Set where assignment is a complete copy, with nothing inside to redirect. A record or container that sets it is
+    /// copied by it as a whole, which lets a holder share what it holds until one side writes.
     void (*assign)(void* to, const void* from) = nullptr;
 
     // Integer, Enumeration
@@ -277,6 +278,8 @@ constexpr FieldType MakeFieldType() {
         return {.kind = FieldKind::Event, .type = &typeid(EventBase)};
     } else if constexpr (std::is_same_v<T, Binding>) {
         return {.kind = FieldKind::Binding, .type = &typeid(Binding)};
+    } else if constexpr (requires { T::MakeFieldType(); }) {
+        return T::MakeFieldType();
     } else {
         return RecordType<T>();
     }

@@ -101,6 +101,28 @@ void FieldCopier::CopyValue(void* from, void* to, const FieldType& type) {
     case FieldKind::Reference:
         type.setObject(to, Redirected(type.getObject(from)));
         break;
+    case FieldKind::Event: {
+        std::vector<Binding> bindings;
+        for (const Binding& binding : As<EventBase>(from).Bindings()) {
+            bindings.push_back(Redirected(binding));
+        }
+        As<EventBase>(to).SetBindings(std::move(bindings));
+        break;
+    }
+    case FieldKind::Binding:
+        As<Binding>(to) = Redirected(As<Binding>(from));
+        break;
+    default:
+        if (type.assign) {
+            type.assign(to, from);
+        } else {
+            CopyParts(from, to, type);
+        }
+    }
+}
+
+void FieldCopier::CopyParts(void* from, void* to, const FieldType& type) {
+    switch (type.kind) {
     case FieldKind::Record:
         CopyAll(Fields::OfRecord(from, type), Fields::OfRecord(to, type));
         break;
@@ -117,19 +139,8 @@ void FieldCopier::CopyValue(void* from, void* to, const FieldType& type) {
             CopyValue(type.entry(from, key), type.entry(to, key), *type.element);
         }
         break;
-    case FieldKind::Event: {
-        std::vector<Binding> bindings;
-        for (const Binding& binding : As<EventBase>(from).Bindings()) {
-            bindings.push_back(Redirected(binding));
-        }
-        As<EventBase>(to).SetBindings(std::move(bindings));
-        break;
-    }
-    case FieldKind::Binding:
-        As<Binding>(to) = Redirected(As<Binding>(from));
-        break;
     default:
-        type.assign(to, from);
+        break;
     }
 }
 

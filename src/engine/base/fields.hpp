@@ -139,6 +139,8 @@ public:
 private:
     void CopyAll(const Fields& from, const Fields& to);
     void CopyValue(void* from, void* to, const FieldType& type);
+    /// A record or container that has no assignment of its own, part by part.
+    void CopyParts(void* from, void* to, const FieldType& type);
     Object* Redirected(Object* object) const;
     Binding Redirected(Binding binding) const;
 

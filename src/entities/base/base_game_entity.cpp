@@ -97,6 +97,8 @@ void BaseGameEntity::OnCreate() {
     InitialRequiredComponents();
     const std::vector<IGameEntityComponent*> components = FindComponents<IGameEntityComponent>();
     _entityComponents.assign(components.begin(), components.end());
+    _updatingComponents = _entityComponents;
+    _lateUpdatingComponents = _entityComponents;
     for (IGameEntityComponent* component : components) {
         component->EntityAwake();
         component->SetComponentEnabled(true);
@@ -193,24 +195,35 @@ bool BaseGameEntity::IsUpdateEntityComponents() const {
     return !IsOwnedByServer() || Identity()->SubscriberCount() > 0;
 }
 
-void BaseGameEntity::RunComponents(void (IGameEntityComponent::*hook)()) {
+void BaseGameEntity::RunComponents(std::vector<Engine::Ref<IGameEntityComponent>>& listed,
+                                   void (IGameEntityComponent::*hook)(),
+                                   bool (IGameEntityComponent::*isEmpty)() const) {
     const bool isUpdating = IsUpdateEntityComponents();
-    for (IGameEntityComponent* component : _entityComponents) {
+    bool hasEmpty = false;
+    for (IGameEntityComponent* component : listed) {
         if (component && component->IsComponentEnabled() && (isUpdating || component->AlwaysUpdate())) {
             (component->*hook)();
+            hasEmpty = hasEmpty || (component->*isEmpty)();
         }
+    }
+    if (hasEmpty) {
+        std::erase_if(listed, [isEmpty](const Engine::Ref<IGameEntityComponent>& component) {
+            return component && ((*component).*isEmpty)();
+        });
+        listed.shrink_to_fit();
     }
 }
 
 void BaseGameEntity::DoUpdate() {
-    RunComponents(&IGameEntityComponent::EntityUpdate);
+    RunComponents(_updatingComponents, &IGameEntityComponent::EntityUpdate, &IGameEntityComponent::HasEmptyUpdate);
     EntityUpdate();
     onUpdate.Raise();
 }
 
 void BaseGameEntity::DoLateUpdate() {
     const bool isUpdate = IsUpdateEntityComponents();
-    RunComponents(&IGameEntityComponent::EntityLateUpdate);
+    RunComponents(_lateUpdatingComponents, &IGameEntityComponent::EntityLateUpdate,
+                  &IGameEntityComponent::HasEmptyLateUpdate);
     if (_wasUpdateEntityComponents != isUpdate) {
         _wasUpdateEntityComponents = isUpdate;
         onIsUpdateEntityComponentsChanged.Raise(isUpdate);

@@ -273,7 +273,9 @@ private:
 
     static bool Validated(bool answer, const Engine::Event<bool&>& validators);
     Engine::Node* FindSpawnedNode(Engine::ObjectId objectId) const;
-    void RunComponents(void (IGameEntityComponent::*hook)());
+    /// Calls a hook of every component in the list that runs now, and drops those whose hook turns out to be empty.
+    void RunComponents(std::vector<Engine::Ref<IGameEntityComponent>>& listed, void (IGameEntityComponent::*hook)(),
+                       bool (IGameEntityComponent::*isEmpty)() const);
     void SendState(std::int64_t writeTimestamp, bool isFromServer);
     void CmdPerformHitRegValidation(const HitRegisterData& hitData);
 
@@ -289,6 +291,9 @@ private:
     std::unique_ptr<Engine::Command<HitRegisterData>> _hitReport;
 
     std::vector<Engine::Ref<IGameEntityComponent>> _entityComponents;
+    // Those of them that may do something in every frame. Most components have neither hook.
+    std::vector<Engine::Ref<IGameEntityComponent>> _updatingComponents;
+    std::vector<Engine::Ref<IGameEntityComponent>> _lateUpdatingComponents;
     Engine::Ref<IEntityMovementComponent> _movement;
     Engine::Ref<IVehicleEntity> _passengingVehicleEntity;
     std::optional<PendingTeleport> _pendingTeleport;

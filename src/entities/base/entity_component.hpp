@@ -17,9 +17,21 @@ public:
 
     virtual void EntityAwake() {}
     virtual void EntityStart() {}
-    virtual void EntityUpdate() {}
-    virtual void EntityLateUpdate() {}
+    // The two hooks of every frame note when they are the empty ones, so that the entity stops calling them. An
+    // override never calls these.
+    virtual void EntityUpdate() { _emptyHooks |= kEmptyUpdate; }
+    virtual void EntityLateUpdate() { _emptyHooks |= kEmptyLateUpdate; }
     virtual void EntityOnDestroy() {}
+
+    /// Whether `EntityUpdate` has run and was found to do nothing.
+    bool HasEmptyUpdate() const { return (_emptyHooks & kEmptyUpdate) != 0; }
+    bool HasEmptyLateUpdate() const { return (_emptyHooks & kEmptyLateUpdate) != 0; }
+
+private:
+    static constexpr std::uint8_t kEmptyUpdate = 1;
+    static constexpr std::uint8_t kEmptyLateUpdate = 2;
+
+    std::uint8_t _emptyHooks = 0;
 };
 
 /// The shared body of the two bases below.

@@ -15,7 +15,7 @@ ActionTiming TimingOf(const ActionAnimation& animation, int animationIndex = 0) 
 
 const WeaponAnimations* PlayableCharacterModel::TryGetWeaponAnimations(int dataId) const {
     if (const WeaponAnimations* own = CacheAnimationsManager::SetAndTryGetCacheWeaponAnimations(
-            Id(), weaponAnimations, skillAnimations, dataId)) {
+            Id(), *weaponAnimations, *skillAnimations, dataId)) {
         return own;
     }
     const WeaponType* weaponType = GameInstance::WeaponTypes.ValueOr(dataId);
@@ -24,8 +24,8 @@ const WeaponAnimations* PlayableCharacterModel::TryGetWeaponAnimations(int dataI
 }
 
 const SkillAnimations* PlayableCharacterModel::TryGetSkillAnimations(int dataId) const {
-    if (const SkillAnimations* own =
-            CacheAnimationsManager::SetAndTryGetCacheSkillAnimations(Id(), weaponAnimations, skillAnimations, dataId)) {
+    if (const SkillAnimations* own = CacheAnimationsManager::SetAndTryGetCacheSkillAnimations(
+            Id(), *weaponAnimations, *skillAnimations, dataId)) {
         return own;
     }
     const BaseSkill* skill = GameInstance::Skills.ValueOr(dataId);
@@ -41,40 +41,40 @@ std::span<const ActionAnimation> PlayableCharacterModel::AttackAnimations(int da
     const auto hand =
         isLeftHand ? &BodyAnimations::leftHandAttackAnimations : &BodyAnimations::rightHandAttackAnimations;
     const WeaponAnimations* set = TryGetWeaponAnimations(dataId);
-    const auto& list = set && set->*hand ? set->*hand : defaultAnimations.*hand;
+    const auto& list = set && set->*hand ? set->*hand : *defaultAnimations.*hand;
     return list ? *list : std::span<const ActionAnimation>();
 }
 
 const ActionAnimation& PlayableCharacterModel::ReloadAnimation(int dataId, bool isLeftHand) const {
     const auto hand = isLeftHand ? &BodyAnimations::leftHandReloadAnimation : &BodyAnimations::rightHandReloadAnimation;
     const WeaponAnimations* set = TryGetWeaponAnimations(dataId);
-    return set && (set->*hand).state.clip ? set->*hand : defaultAnimations.*hand;
+    return set && (set->*hand).state.clip ? set->*hand : *defaultAnimations.*hand;
 }
 
 const ActionState& PlayableCharacterModel::WeaponState(int dataId, ActionState BodyAnimations::* state) const {
     const WeaponAnimations* set = TryGetWeaponAnimations(dataId);
-    return set && (set->*state).clip ? set->*state : defaultAnimations.*state;
+    return set && (set->*state).clip ? set->*state : *defaultAnimations.*state;
 }
 
 const ActionAnimation& PlayableCharacterModel::SkillActivateAnimation(int dataId) const {
     const SkillAnimations* set = TryGetSkillAnimations(dataId);
     const ActionAnimation* own = set ? &set->GetActivateAnimation(EquippedWeaponTypeDataId()) : nullptr;
-    return own && own->state.clip ? *own : defaultAnimations.skillActivateAnimation;
+    return own && own->state.clip ? *own : defaultAnimations->skillActivateAnimation;
 }
 
 const ActionState& PlayableCharacterModel::GetSkillCastState(int dataId) const {
     const SkillAnimations* set = TryGetSkillAnimations(dataId);
     const ActionState* own = set ? &set->GetCastState(EquippedWeaponTypeDataId()) : nullptr;
-    return own && own->clip ? *own : defaultAnimations.skillCastState;
+    return own && own->clip ? *own : defaultAnimations->skillCastState;
 }
 
 const EnterExitStates& PlayableCharacterModel::LadderStates(LadderEntranceType entranceType) const {
     static const EnterExitStates s_none;
     switch (entranceType) {
     case LadderEntranceType::Bottom:
-        return defaultAnimations.climbBottomEnterExitStates;
+        return defaultAnimations->climbBottomEnterExitStates;
     case LadderEntranceType::Top:
-        return defaultAnimations.climbTopEnterExitStates;
+        return defaultAnimations->climbTopEnterExitStates;
     default:
         return s_none;
     }

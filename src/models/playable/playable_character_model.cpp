@@ -4,6 +4,7 @@
 #include "engine/base/clock.hpp"
 #include "engine/base/fields.hpp"
 #include "engine/base/wait.hpp"
+#include "engine/platform/application.hpp"
 #include "engine/render/renderers/skinned_mesh_renderer.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "game/game_instance.hpp"
@@ -16,6 +17,62 @@ constexpr float kEquipmentPauseSeconds = 0.1f;
 
 ActionMotion MotionOf(const ActionState& state) {
     return {state.skipMovementValidation, state.shouldUseRootMotion};
+}
+
+/// Inside the skeleton below `top`; `top` itself is placed by the game, not by the clips.
+bool IsBone(const Engine::Node& node, const Engine::Node& top) {
+    return &node != &top && node.IsChildOf(top);
+}
+
+bool RefersToBone(void* value, const Engine::FieldType& type, const Engine::Node& top);
+
+bool AnyRefersToBone(const Engine::Fields& fields, const Engine::Node& top) {
+    return std::ranges::any_of(
+        fields.All(), [&](const Engine::Field& field) { return RefersToBone(field.address, *field.type, top); });
+}
+
+/// A value that is assigned whole holds no reference to follow, and a renderer draws, which nobody here sees.
+bool RefersToBone(void* value, const Engine::FieldType& type, const Engine::Node& top) {
+    using Engine::FieldKind;
+    switch (type.kind) {
+    case FieldKind::Reference: {
+        Engine::Object* object = type.getObject(value);
+        if (auto* node = dynamic_cast<Engine::Node*>(object)) {
+            return IsBone(*node, top);
+        }
+        auto* component = dynamic_cast<Engine::Component*>(object);
+        return component && !dynamic_cast<Engine::Renderer*>(component) && IsBone(component->GetNode(), top);
+    }
+    case FieldKind::Record:
+        return !type.assign && AnyRefersToBone(Engine::Fields::OfRecord(value, type), top);
+    case FieldKind::List:
+    case FieldKind::Optional:
+        if (type.assign) {
+            return false;
+        }
+        for (std::size_t index = 0; index < type.size(value); ++index) {
+            if (RefersToBone(type.at(value, index), *type.element, top)) {
+                return true;
+            }
+        }
+        return false;
+    default:
+        return false;
+    }
+}
+
+/// Whether a component that is not the skeleton's own driver or a renderer sits on a bone or refers to one.
+bool AreBonesRead(const Engine::Node& scope, const Engine::Animator& animator) {
+    const Engine::Node& top = animator.GetNode();
+    for (Engine::Component* component : scope.FindAllInChildren<Engine::Component>(Engine::Inactive::Include)) {
+        if (component == &animator || dynamic_cast<Engine::Renderer*>(component)) {
+            continue;
+        }
+        if (IsBone(component->GetNode(), top) || AnyRefersToBone(Engine::Fields::Of(*component), top)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 } // namespace
@@ -43,7 +100,7 @@ void PlayableCharacterModel::SetupComponent() {
     if (!animator) {
         animator = FindInChildren<Engine::Animator>();
     }
-    if (!defaultAnimations.idleState.clip) {
+    if (!defaultAnimations->idleState.clip) {
         WarnOnce("it has no idle clip");
     }
     _behaviour.emplace(*this);
@@ -86,6 +143,7 @@ void PlayableCharacterModel::OnSwitchedToThisModel() {
 }
 
 void PlayableCharacterModel::OnEquipmentChanged() {
+    _areBonesRead.reset();
     // A model that has only just appeared may have no pose to hold yet.
     if (HasJustAppeared() || !animator) {
         return;
@@ -110,9 +168,25 @@ void PlayableCharacterModel::UpdateAnimation(float deltaTime) {
     if (!_behaviour) {
         return;
     }
+    _behaviour->Graph().posesSkeleton = PoseMatters();
     const BasePlayerCharacterEntity* watcher = GameInstance::PlayingCharacterEntity();
     animationLodUpdater.Update(deltaTime, _behaviour->Graph(), Entity() ? &Entity()->GetNode() : nullptr,
                                watcher ? &watcher->GetNode() : nullptr);
+}
+
+bool PlayableCharacterModel::PoseMatters() {
+    using namespace Engine::Application;
+    if (!animator || (HasGraphicsDevice() && !IsBatchMode())) {
+        return true;
+    }
+    // Root motion is taken from the pose.
+    if (animator->applyRootMotion || animator->onRootMotion.HasListeners()) {
+        return true;
+    }
+    if (!_areBonesRead) {
+        _areBonesRead = AreBonesRead(Entity() ? Entity()->GetNode() : GetNode(), *animator);
+    }
+    return *_areBonesRead;
 }
 
 float PlayableCharacterModel::Play(const ActionState& state, const ActionRequest& request) {
@@ -194,7 +268,7 @@ void PlayableCharacterModel::PlayPickupAnimation() {
 void PlayableCharacterModel::PlayCustomAnimation(int id, bool loop) {
     if (GetCustomAnimationClip(id) && !_isDoingAction) {
         _latestCustomAnimationActionId = id + OFFSET_FOR_CUSTOM_ANIMATION_ACTION_ID;
-        Play(customAnimations[id], {.loop = loop, .actionId = *_latestCustomAnimationActionId});
+        Play((*customAnimations)[id], {.loop = loop, .actionId = *_latestCustomAnimationActionId});
     }
 }
 
@@ -205,23 +279,23 @@ void PlayableCharacterModel::StopCustomAnimation() {
 }
 
 const Engine::AnimationClip* PlayableCharacterModel::GetCustomAnimationClip(int id) const {
-    return id >= 0 && id < std::ssize(customAnimations) ? customAnimations[id].clip.get() : nullptr;
+    return id >= 0 && id < std::ssize(*customAnimations) ? (*customAnimations)[id].clip.get() : nullptr;
 }
 
 float PlayableCharacterModel::GetEnterVehicleAnimationDuration(IVehicleEntity* vehicle) const {
-    return defaultAnimations.vehicleEnterExitStates.enterState.GetClipLength(1.0f);
+    return defaultAnimations->vehicleEnterExitStates.enterState.GetClipLength(1.0f);
 }
 
 void PlayableCharacterModel::PlayEnterVehicleAnimation(IVehicleEntity* vehicle) {
-    PlayIfAuthored(defaultAnimations.vehicleEnterExitStates.enterState);
+    PlayIfAuthored(defaultAnimations->vehicleEnterExitStates.enterState);
 }
 
 float PlayableCharacterModel::GetExitVehicleAnimationDuration(IVehicleEntity* vehicle) const {
-    return defaultAnimations.vehicleEnterExitStates.exitState.GetClipLength(1.0f);
+    return defaultAnimations->vehicleEnterExitStates.exitState.GetClipLength(1.0f);
 }
 
 void PlayableCharacterModel::PlayExitVehicleAnimation(IVehicleEntity* vehicle) {
-    PlayIfAuthored(defaultAnimations.vehicleEnterExitStates.exitState);
+    PlayIfAuthored(defaultAnimations->vehicleEnterExitStates.exitState);
 }
 
 float PlayableCharacterModel::GetEnterLadderAnimationDuration(LadderEntranceType entranceType) const {

@@ -4,6 +4,7 @@
 #include "models/animation_lod.hpp"
 #include "models/base_character_model.hpp"
 #include "models/playable/animation_playable_behaviour.hpp"
+#include "models/shared_authored.hpp"
 
 namespace Fenwyr {
 
@@ -28,13 +29,14 @@ public:
     /// These two serve the states that name none of their own.
     std::shared_ptr<Engine::BodyMask> actionAvatarMask;
     float transitionDuration = 0.1f;
-    DefaultAnimations defaultAnimations;
+    // The animation sets are shared by the copies of one template, as they seldom differ between them.
+    SharedAuthored<DefaultAnimations> defaultAnimations;
     /// These win over the sets that weapon types and skills bring along.
-    std::vector<WeaponAnimations> weaponAnimations;
-    std::vector<WieldWeaponAnimations> leftHandWeaponAnimations;
-    WieldWeaponAnimations leftHandShieldAnimations;
-    std::vector<SkillAnimations> skillAnimations;
-    std::vector<ActionState> customAnimations;
+    SharedAuthored<std::vector<WeaponAnimations>> weaponAnimations;
+    SharedAuthored<std::vector<WieldWeaponAnimations>> leftHandWeaponAnimations;
+    SharedAuthored<WieldWeaponAnimations> leftHandShieldAnimations;
+    SharedAuthored<std::vector<SkillAnimations>> skillAnimations;
+    SharedAuthored<std::vector<ActionState>> customAnimations;
 
     PlayableCharacterModel();
     void Describe(Engine::Fields& fields) override;
@@ -116,6 +118,8 @@ private:
     const EnterExitStates& LadderStates(LadderEntranceType entranceType) const;
 
     // Playing
+    /// Whether posing the skeleton can matter here: something shows it, moves by its root, or reads its bones.
+    bool PoseMatters();
     float Play(const ActionState& state, const ActionRequest& request = {});
     void PlayIfAuthored(const ActionState& state);
     void OnUpdatingChanged(bool isUpdating);
@@ -141,6 +145,8 @@ private:
     std::optional<CharacterOutfit> _pendingOutfit;
     Engine::Timer _posingPause;
     bool _isPosingPaused = false;
+    /// Whether anything but the skeleton itself hangs on the bones or refers to them; found again on a new outfit.
+    std::optional<bool> _areBonesRead;
 };
 
 } // namespace Playables

@@ -78,18 +78,18 @@ void LayerStates::AddDefaultSet(const DefaultAnimations& set) {
 }
 
 StateTable::StateTable(const PlayableCharacterModel& model) {
-    baseStates.AddDefaultSet(model.defaultAnimations);
-    for (const WeaponAnimations& set : model.weaponAnimations) {
+    baseStates.AddDefaultSet(*model.defaultAnimations);
+    for (const WeaponAnimations& set : *model.weaponAnimations) {
         if (set.weaponType) {
             baseStates.AddSet(set.weaponType->Id(), set);
         }
     }
-    for (const WieldWeaponAnimations& set : model.leftHandWeaponAnimations) {
+    for (const WieldWeaponAnimations& set : *model.leftHandWeaponAnimations) {
         if (set.weaponType) {
             leftHandWieldingStates.AddSet(set.weaponType->Id(), set);
         }
     }
-    leftHandWieldingStates.AddSet(SHILED_WEAPON_TYPE_ID, model.leftHandShieldAnimations);
+    leftHandWieldingStates.AddSet(SHILED_WEAPON_TYPE_ID, *model.leftHandShieldAnimations);
 
     for (const auto& [dataId, weaponType] : GameInstance::WeaponTypes) {
         const auto& settings = weaponType->playableCharacterModelSettings;

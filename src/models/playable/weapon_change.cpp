@@ -52,7 +52,7 @@ PlayableCharacterModel::Holstering PlayableCharacterModel::ChooseHolstering(cons
         return partOf(set->*hand);
     }
     const bool isShield = isLeftHand && GetLeftHandShieldItem(weapons);
-    return partOf(isShield ? defaultAnimations.leftHandShieldSheathingAnimation : defaultAnimations.*hand);
+    return partOf(isShield ? defaultAnimations->leftHandShieldSheathingAnimation : *defaultAnimations.*hand);
 }
 
 Engine::Task<> PlayableCharacterModel::ChangeWeapons(HandDifference difference) {
