@@ -233,6 +233,24 @@ TEST_F(ForgedCombatTest, ATriggerIsAppliedOnceAndTheDeadAndTheHastyAreRefused) {
     EXPECT_FALSE(fighter->IsPlayingActionAnimation());
 }
 
+TEST_F(ForgedCombatTest, AnAimThatIsNoPointIsRefused) {
+    int launches = 0;
+    fighter->onLaunchDamageEntity.Add([&launches] { ++launches; });
+    StartAttack();
+    Attacks().CallCmdSimulateActionTrigger({kSeed, 0, 0, AimPosition::CreatePosition({std::nanf(""), 0, 0})});
+    EXPECT_EQ(launches, 0);
+    Attacks().CallCmdSimulateActionTrigger({kSeed, 0});
+    EXPECT_EQ(launches, 1) << "the refused report used nothing up";
+
+    Teach(*fighter, "Smite");
+    AwaitRest(*fighter);
+    const AimPosition nowhere = AimPosition::CreateDirection({0, std::numeric_limits<float>::infinity(), 0}, {0, 0, 1});
+    Skills().CallCmdUseSkill(kSeed + 1, IdOf("Smite"), false, 0, nowhere, 1);
+    EXPECT_FALSE(fighter->IsUsingSkill());
+    Skills().CallCmdUseSkill(kSeed + 2, IdOf("Smite"), false, 0, {}, 1);
+    EXPECT_TRUE(fighter->IsUsingSkill());
+}
+
 TEST_F(ForgedCombatTest, AnUnpaidSkillTriggerDoesNothingByAnyRoad) {
     int launches = 0;
     fighter->onLaunchDamageEntity.Add([&launches] { ++launches; });
