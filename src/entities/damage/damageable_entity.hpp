@@ -89,8 +89,9 @@ protected:
 
 private:
     DamageableHitBox& CreateHitBoxes();
-    void RpcAppendCombatText(CombatAmountType type, HitEffectsSourceType source, int sourceDataId, int amount);
-    void PlayHitEffects(CombatAmountType type, HitEffectsSourceType source, int sourceDataId);
+    void RpcAppendCombatText(CombatAmountType type, HitEffectsSourceType source, int hitEffectsSourceDataId,
+                             int amount);
+    void PlayHitEffects(CombatAmountType type, HitEffectsSourceType source, int hitEffectsSourceDataId);
     void OnCurrentHpChange(bool isInitial, int value) { onCurrentHpChange.Raise(value); }
 
     std::vector<Engine::Ref<DamageableHitBox>> _hitBoxes;

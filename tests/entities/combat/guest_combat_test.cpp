@@ -251,6 +251,17 @@ TEST_F(ForgedCombatTest, AnAimThatIsNoPointIsRefused) {
     EXPECT_TRUE(fighter->IsUsingSkill());
 }
 
+TEST_F(ForgedCombatTest, ASkillTriggerKeepsTheTargetThatWasChecked) {
+    Teach(*fighter, "Bless");
+    const ObjectId self = fighter->GetObjectId();
+    Skills().CallCmdUseSkill(kSeed, IdOf("Bless"), false, self, {}, 1);
+    ASSERT_TRUE(fighter->IsUsingSkill());
+    Skills().CallCmdSimulateActionTrigger({kSeed, 0, Me().GetObjectId()});
+    EXPECT_EQ(IndexOfBuff(Me(), BuffType::SkillBuff, IdOf("Bless")), -1) << "ten steps away, out of reach";
+    Skills().CallCmdSimulateActionTrigger({kSeed, 0, self});
+    EXPECT_GE(IndexOfBuff(*fighter, BuffType::SkillBuff, IdOf("Bless")), 0);
+}
+
 TEST_F(ForgedCombatTest, AnUnpaidSkillTriggerDoesNothingByAnyRoad) {
     int launches = 0;
     fighter->onLaunchDamageEntity.Add([&launches] { ++launches; });

@@ -138,8 +138,10 @@ void DefaultCharacterUseSkillComponent::RpcUseSkillItem(std::int64_t peerTimesta
 }
 
 void DefaultCharacterUseSkillComponent::CmdSimulateActionTrigger(const SimulateActionTriggerData& trigger) {
+    // The range and the kind of target were judged for the one that the use was asked for.
     const auto use = IsFiniteAim(trigger.aimPosition) ? FindAction(trigger) : nullptr;
-    if (!use || !use->Skill || use->AppliedTriggers[trigger.triggerIndex] || !PayFor(*use, trigger.triggerIndex)) {
+    if (!use || !use->Skill || trigger.targetObjectId != use->TargetObjectId ||
+        use->AppliedTriggers[trigger.triggerIndex] || !PayFor(*use, trigger.triggerIndex)) {
         return;
     }
     use->AppliedTriggers.set(trigger.triggerIndex);
