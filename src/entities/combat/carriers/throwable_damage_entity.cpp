@@ -65,12 +65,19 @@ void ThrowableDamageEntity::ExplodeApplyDamage() {
     std::vector<const BaseGameEntity*> alreadyHit;
     std::array<Engine::Collider*, kExplosionReach> colliders;
     for (const Engine::Collider* collider : Overlap(colliders, explodeDistance, Engine::kAllLayers)) {
-        DamageableHitBox* target = FindTargetHitBox(collider->GetNode());
-        if (target && std::ranges::count(alreadyHit, target->Entity()) == 0) {
-            alreadyHit.push_back(target->Entity());
-            ApplyUncheckedDamageTo(*target);
-        }
+        FindAndApplyDamage(collider->GetNode(), alreadyHit);
     }
+}
+
+bool ThrowableDamageEntity::FindAndApplyDamage(const Engine::Node& other,
+                                               std::vector<const BaseGameEntity*>& alreadyHit) const {
+    DamageableHitBox* target = FindTargetHitBox(other);
+    if (!target || std::ranges::count(alreadyHit, target->Entity()) > 0) {
+        return false;
+    }
+    alreadyHit.push_back(target->Entity());
+    ApplyUncheckedDamageTo(*target);
+    return true;
 }
 
 DamageableHitBox* ThrowableDamageEntity::FindTargetHitBox(const Engine::Node& other) const {
