@@ -86,7 +86,7 @@ DamageableHitBox* ThrowableDamageEntity::FindTargetHitBox(const Engine::Node& ot
 }
 
 void ThrowableDamageEntity::ProceedEnteringThrower(Engine::Collider& other) {
-    if (_readyToHitWalls || other.IsTrigger()) {
+    if (_exittedThrower || other.IsTrigger()) {
         return;
     }
     const BaseGameEntity* thrower = Instigator().TryGetEntity();
@@ -94,7 +94,7 @@ void ThrowableDamageEntity::ProceedEnteringThrower(Engine::Collider& other) {
 }
 
 void ThrowableDamageEntity::ProceedExitingThrower(Engine::Collider& other) {
-    if (_readyToHitWalls) {
+    if (_exittedThrower) {
         return;
     }
     const BaseGameEntity* thrower = Instigator().TryGetEntity();
@@ -102,7 +102,7 @@ void ThrowableDamageEntity::ProceedExitingThrower(Engine::Collider& other) {
 }
 
 void ThrowableDamageEntity::SetReadyToHitWalls(bool isReady) {
-    _readyToHitWalls = isReady;
+    _exittedThrower = isReady;
     for (Engine::Collider* collider : FindComponents<Engine::Collider>()) {
         collider->SetTrigger(!isReady);
     }

@@ -39,7 +39,7 @@ private:
     double _throwedTime = 0;
     float _lifetime = 0.0f;
     bool _isTicking = false;
-    bool _readyToHitWalls = false;
+    bool _exittedThrower = false;
 };
 
 } // namespace Fenwyr
