@@ -187,18 +187,19 @@ void DamageableEntity::ReceivingDamage(const DamageHit& hit) {
 
 void DamageableEntity::ReceivedDamage(const DamageHit& hit, DamageResult result) {
     HitEffectsSourceType source = HitEffectsSourceType::None;
-    int sourceDataId = 0;
+    int hitEffectsSourceDataId = 0;
     if (result.combatAmountType != CombatAmountType::Miss && !hit.isDamageOverTime) {
         source = hit.skill ? HitEffectsSourceType::Skill : HitEffectsSourceType::DamageElement;
-        sourceDataId = hit.skill ? hit.skill->DataId()
-                                 : ElementWithEffects(hit.damageAmounts, CurrentGameInstance().defaultDamageElement);
+        hitEffectsSourceDataId =
+            hit.skill ? hit.skill->DataId()
+                      : ElementWithEffects(hit.damageAmounts, CurrentGameInstance().defaultDamageElement);
     }
-    CallRpcAppendCombatText(result.combatAmountType, source, sourceDataId, result.totalDamage);
+    CallRpcAppendCombatText(result.combatAmountType, source, hitEffectsSourceDataId, result.totalDamage);
     onReceivedDamage.Raise(hit, result, hit.instigator.TryGetEntity());
 }
 
-void DamageableEntity::RpcAppendCombatText(CombatAmountType type, HitEffectsSourceType source, int sourceDataId,
-                                           int amount) {
+void DamageableEntity::RpcAppendCombatText(CombatAmountType type, HitEffectsSourceType source,
+                                           int hitEffectsSourceDataId, int amount) {
     switch (type) {
     case CombatAmountType::Miss:
         onDamageMissed.Raise();
@@ -219,10 +220,10 @@ void DamageableEntity::RpcAppendCombatText(CombatAmountType type, HitEffectsSour
     if (IGameplayScreen* screen = IGameplayScreen::Instance) {
         screen->PrepareCombatText(*this, type, amount);
     }
-    PlayHitEffects(type, source, sourceDataId);
+    PlayHitEffects(type, source, hitEffectsSourceDataId);
 }
 
-void DamageableEntity::PlayHitEffects(CombatAmountType type, HitEffectsSourceType source, int sourceDataId) {
+void DamageableEntity::PlayHitEffects(CombatAmountType type, HitEffectsSourceType source, int hitEffectsSourceDataId) {
     GameEntityModel* shown = Model();
     if (!shown || type == CombatAmountType::Miss) {
         return;
@@ -230,13 +231,13 @@ void DamageableEntity::PlayHitEffects(CombatAmountType type, HitEffectsSourceTyp
     std::span<GameEffect* const> effects = CurrentGameInstance().defaultDamageHitEffects;
     std::span<const AssetReferenceGameEffect> keyedEffects = CurrentGameInstance().addressableDefaultDamageHitEffects;
     if (source == HitEffectsSourceType::Skill) {
-        const BaseSkill* skill = GameInstance::Skills.ValueOr(sourceDataId);
+        const BaseSkill* skill = GameInstance::Skills.ValueOr(hitEffectsSourceDataId);
         if (skill && !skill->DamageHitEffects().empty()) {
             effects = skill->DamageHitEffects();
             keyedEffects = skill->AddressableDamageHitEffects();
         }
     } else if (source == HitEffectsSourceType::DamageElement) {
-        const DamageElement* element = GameInstance::DamageElements.ValueOr(sourceDataId);
+        const DamageElement* element = GameInstance::DamageElements.ValueOr(hitEffectsSourceDataId);
         if (element && !element->damageHitEffects.empty()) {
             effects = element->damageHitEffects;
             keyedEffects = element->addressableDamageHitEffects;

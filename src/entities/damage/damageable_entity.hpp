@@ -23,10 +23,15 @@ public:
     Engine::Event<> onBlockedDamageHit;
     Engine::Event<> onDamageMissed;
 
+    /// The hit, and the attacker if it is still there.
+    using ReceiveDamageDelegate = Engine::Event<const DamageHit&, BaseGameEntity*>;
+    /// The same with what the hit did.
+    using ReceivedDamageDelegate = Engine::Event<const DamageHit&, DamageResult, BaseGameEntity*>;
+
     Engine::Event<int> onCurrentHpChange;
-    /// Raised on the server before and after the damage, with the attacker if it is still there.
-    Engine::Event<const DamageHit&, BaseGameEntity*> onReceiveDamage;
-    Engine::Event<const DamageHit&, DamageResult, BaseGameEntity*> onReceivedDamage;
+    /// Raised on the server before and after the damage.
+    ReceiveDamageDelegate onReceiveDamage;
+    ReceivedDamageDelegate onReceivedDamage;
 
     void Describe(Engine::Fields& fields) override;
 
@@ -89,8 +94,9 @@ protected:
 
 private:
     DamageableHitBox& CreateHitBoxes();
-    void RpcAppendCombatText(CombatAmountType type, HitEffectsSourceType source, int sourceDataId, int amount);
-    void PlayHitEffects(CombatAmountType type, HitEffectsSourceType source, int sourceDataId);
+    void RpcAppendCombatText(CombatAmountType type, HitEffectsSourceType source, int hitEffectsSourceDataId,
+                             int amount);
+    void PlayHitEffects(CombatAmountType type, HitEffectsSourceType source, int hitEffectsSourceDataId);
     void OnCurrentHpChange(bool isInitial, int value) { onCurrentHpChange.Raise(value); }
 
     std::vector<Engine::Ref<DamageableHitBox>> _hitBoxes;

@@ -73,6 +73,8 @@ void DamageableHitBox::Setup(std::uint8_t index) {
     _damageableEntity = FindInParents<DamageableEntity>(Inactive::Include);
     GetNode().tag = _damageableEntity->GetNode().tag;
     GetNode().SetLayer(_damageableEntity->GetNode().Layer());
+    _defaultLocalPosition = GetNode().LocalPosition();
+    _defaultLocalRotation = GetNode().LocalRotation();
     _index = index;
 }
 
@@ -135,17 +137,11 @@ DamageableHitBox::TransformHistory DamageableHitBox::GetTransformHistory(std::in
 
 void DamageableHitBox::Rewind(std::int64_t currentTime, std::int64_t rewindTime) {
     const TransformHistory past = GetTransformHistory(currentTime, rewindTime);
-    if (!std::exchange(_isRewound, true)) {
-        _localPositionBeforeRewind = GetNode().LocalPosition();
-        _localRotationBeforeRewind = GetNode().LocalRotation();
-    }
     GetNode().SetPositionAndRotation(past.position, past.rotation);
 }
 
 void DamageableHitBox::Restore() {
-    if (std::exchange(_isRewound, false)) {
-        GetNode().SetLocalPose(_localPositionBeforeRewind, _localRotationBeforeRewind, GetNode().LocalScale());
-    }
+    GetNode().SetLocalPose(_defaultLocalPosition, _defaultLocalRotation, GetNode().LocalScale());
 }
 
 BaseGameEntity* DamageableHitBox::Entity() const {

@@ -86,12 +86,12 @@ private:
     Engine::Ref<Engine::Collider> _collider;
     /// Oldest first.
     std::vector<TransformHistory> _histories;
-    Vector3 _localPositionBeforeRewind;
-    Quaternion _localRotationBeforeRewind;
+    /// Where the box sits on its entity, to which a rewound box returns.
+    Vector3 _defaultLocalPosition;
+    Quaternion _defaultLocalRotation;
     Vector3 _boundsOffset;
     Vector3 _boundsSize;
     std::uint8_t _index = 0;
-    bool _isRewound = false;
 };
 
 /// A character's hit box.

@@ -52,6 +52,7 @@ constexpr char kSkills[] = R"({
     "areaDuration": 3.5, "applyDuration": 1, "damageAmount": { "amount": [[10, 10]] } },
   "Spring": { "type": "SimpleAreaBuffSkill", "areaBuffEntity": "templates/spring", "castDistance": 10,
     "areaDuration": 2.5, "applyDuration": 1, "buff": { "recoveryHp": 10 } },
+  "Bless": { "type": "Skill", "skillBuffType": "BuffToTarget", "buffDistance": 3, "buff": { "duration": 5 } },
   "Mend": { "type": "Skill", "skillBuffType": "BuffToUser",
     "buff": { "duration": 5, "recoveryHp": 50 } },
   "Venom": { "type": "Skill", "skillBuffType": "BuffToUser",

@@ -233,6 +233,35 @@ TEST_F(ForgedCombatTest, ATriggerIsAppliedOnceAndTheDeadAndTheHastyAreRefused) {
     EXPECT_FALSE(fighter->IsPlayingActionAnimation());
 }
 
+TEST_F(ForgedCombatTest, AnAimThatIsNoPointIsRefused) {
+    int launches = 0;
+    fighter->onLaunchDamageEntity.Add([&launches] { ++launches; });
+    StartAttack();
+    Attacks().CallCmdSimulateActionTrigger({kSeed, 0, 0, AimPosition::CreatePosition({std::nanf(""), 0, 0})});
+    EXPECT_EQ(launches, 0);
+    Attacks().CallCmdSimulateActionTrigger({kSeed, 0});
+    EXPECT_EQ(launches, 1) << "the refused report used nothing up";
+
+    Teach(*fighter, "Smite");
+    AwaitRest(*fighter);
+    const AimPosition nowhere = AimPosition::CreateDirection({0, std::numeric_limits<float>::infinity(), 0}, {0, 0, 1});
+    Skills().CallCmdUseSkill(kSeed + 1, IdOf("Smite"), false, 0, nowhere, 1);
+    EXPECT_FALSE(fighter->IsUsingSkill());
+    Skills().CallCmdUseSkill(kSeed + 2, IdOf("Smite"), false, 0, {}, 1);
+    EXPECT_TRUE(fighter->IsUsingSkill());
+}
+
+TEST_F(ForgedCombatTest, ASkillTriggerKeepsTheTargetThatWasChecked) {
+    Teach(*fighter, "Bless");
+    const ObjectId self = fighter->GetObjectId();
+    Skills().CallCmdUseSkill(kSeed, IdOf("Bless"), false, self, {}, 1);
+    ASSERT_TRUE(fighter->IsUsingSkill());
+    Skills().CallCmdSimulateActionTrigger({kSeed, 0, Me().GetObjectId()});
+    EXPECT_EQ(IndexOfBuff(Me(), BuffType::SkillBuff, IdOf("Bless")), -1) << "ten steps away, out of reach";
+    Skills().CallCmdSimulateActionTrigger({kSeed, 0, self});
+    EXPECT_GE(IndexOfBuff(*fighter, BuffType::SkillBuff, IdOf("Bless")), 0);
+}
+
 TEST_F(ForgedCombatTest, AnUnpaidSkillTriggerDoesNothingByAnyRoad) {
     int launches = 0;
     fighter->onLaunchDamageEntity.Add([&launches] { ++launches; });

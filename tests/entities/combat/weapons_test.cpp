@@ -2,6 +2,8 @@
 #include "engine/physics/colliders_3d.hpp"
 #include "entities/combat/actions/action_interfaces.hpp"
 #include "entities/combat/carriers/projectile_damage_entity.hpp"
+#include "entities/combat/delivery/impact_effects.hpp"
+#include "models/effects/game_effect.hpp"
 
 namespace Fenwyr::Testing {
 namespace {
@@ -198,6 +200,31 @@ TEST_F(WeaponsTest, ReloadingTopsUpOrSwapsTheKindAndLosesNoRound) {
     Wield(hero, "Rifle", 2);
     AwaitRest(hero);
     EXPECT_EQ(std::pair(InHand().ammo, Held(hero, "Lead")), std::pair(2, 10));
+}
+
+TEST_F(WeaponsTest, AnImpactShowsItsTagsLastSetEffectOrElseTheDefault) {
+    const auto effect = [](const char* name) { return &Node::Create(name).AddComponent<GameEffect>(); };
+    GameEffect* dust = effect("Dust");
+    GameEffect* spark = effect("Spark");
+    GameEffect* splash = effect("Splash");
+    GameEffect* wave = effect("Wave");
+    auto& impacts = Content::Create<ImpactEffects>();
+    impacts.defaultImpactEffect = {{"Ground"}, dust};
+    impacts.impactEffects = {
+        {{"Metal"}, spark}, {{"Water"}, splash}, {{"Water"}, wave}, {{"Wood"}, nullptr}, {{"Ground"}, spark}};
+    const std::vector<std::pair<const char*, GameEffect*>> shown = {
+        {"Metal", spark}, {"Water", wave}, {"Wood", dust}, {"Stone", dust}, {"Ground", spark}};
+    for (const auto& [tag, expected] : shown) {
+        const ImpactEffect* found = impacts.TryGetEffect(tag);
+        EXPECT_EQ(found ? found->effect : nullptr, expected) << tag;
+    }
+
+    auto& plain = Content::Create<ImpactEffects>();
+    plain.defaultImpactEffect = {{"Ground"}, dust};
+    EXPECT_EQ(plain.TryGetEffect("Metal")->effect, dust) << "a default without entries serves every tag";
+    auto& bare = Content::Create<ImpactEffects>();
+    bare.impactEffects = {{{"Metal"}, spark}};
+    EXPECT_EQ(bare.TryGetEffect("Stone"), nullptr);
 }
 
 } // namespace

@@ -37,6 +37,8 @@ protected:
     /// Any other client replays what the server tells it.
     bool IsOnlooker() const { return !IsOwnerClient() && !IsServer(); }
     bool IsGateOpen() const { return _manager && _manager->IsAcceptNewAction(); }
+    /// An aim that a command brings must be a real point: a missile would start from it.
+    static bool IsFiniteAim(const AimPosition& aim) { return Math::IsFinite(aim.position); }
 
     /// Visits the character's model, the one of its vehicle and, on clients, the first-person one: those that are
     /// there.

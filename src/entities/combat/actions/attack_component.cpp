@@ -248,7 +248,7 @@ bool DefaultCharacterAttackComponent::Trigger(const std::shared_ptr<HitValidateD
 
 void DefaultCharacterAttackComponent::CmdSimulateActionTrigger(const SimulateActionTriggerData& trigger) {
     // A skill's triggers have a command of their own, which takes their costs.
-    const auto attack = FindAction(trigger);
+    const auto attack = IsFiniteAim(trigger.aimPosition) ? FindAction(trigger) : nullptr;
     if (!attack || attack->Skill || attack->AppliedTriggers[trigger.triggerIndex]) {
         return;
     }

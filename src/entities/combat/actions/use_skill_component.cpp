@@ -73,7 +73,8 @@ void DefaultCharacterUseSkillComponent::ProceedCmdUseSkill(std::int64_t peerTime
                                                            Engine::ObjectId targetObjectId,
                                                            const AimPosition& aimPosition, int amount) {
     UseSkillState state = Requested(peerTimestamp, amount, isLeftHand, targetObjectId, aimPosition);
-    if (UITextKeys refusal{}; !ValidateSkill(dataId, state, refusal) || !Accept(peerTimestamp)) {
+    if (UITextKeys refusal{};
+        !IsFiniteAim(aimPosition) || !ValidateSkill(dataId, state, refusal) || !Accept(peerTimestamp)) {
         return;
     }
     UseSkillRoutine(state);
@@ -114,7 +115,8 @@ void DefaultCharacterUseSkillComponent::ProceedCmdUseSkillItem(std::int64_t peer
                                                                bool isLeftHand, Engine::ObjectId targetObjectId,
                                                                const AimPosition& aimPosition) {
     UseSkillState state = Requested(peerTimestamp, amount, isLeftHand, targetObjectId, aimPosition);
-    if (UITextKeys refusal{}; !ValidateSkillItem(itemIndex, state, refusal) || !Accept(peerTimestamp)) {
+    if (UITextKeys refusal{};
+        !IsFiniteAim(aimPosition) || !ValidateSkillItem(itemIndex, state, refusal) || !Accept(peerTimestamp)) {
         return;
     }
     UseSkillRoutine(state);
@@ -136,8 +138,10 @@ void DefaultCharacterUseSkillComponent::RpcUseSkillItem(std::int64_t peerTimesta
 }
 
 void DefaultCharacterUseSkillComponent::CmdSimulateActionTrigger(const SimulateActionTriggerData& trigger) {
-    const auto use = FindAction(trigger);
-    if (!use || !use->Skill || use->AppliedTriggers[trigger.triggerIndex] || !PayFor(*use, trigger.triggerIndex)) {
+    // The range and the kind of target were judged for the one that the use was asked for.
+    const auto use = IsFiniteAim(trigger.aimPosition) ? FindAction(trigger) : nullptr;
+    if (!use || !use->Skill || trigger.targetObjectId != use->TargetObjectId ||
+        use->AppliedTriggers[trigger.triggerIndex] || !PayFor(*use, trigger.triggerIndex)) {
         return;
     }
     use->AppliedTriggers.set(trigger.triggerIndex);

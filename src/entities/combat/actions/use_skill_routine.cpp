@@ -98,6 +98,7 @@ Engine::Task<> DefaultCharacterUseSkillComponent::PerformSkill(UseSkillState sta
                                                             .Skill = &skill,
                                                             .SkillLevel = state.SkillLevel,
                                                             .SkillAmount = state.Amount,
+                                                            .TargetObjectId = state.TargetObjectId,
                                                             .OwedItemDataId = state.ItemDataId,
                                                         });
     const IWeaponItem* weaponItem = choice.weapon.GetWeaponItem();

@@ -76,12 +76,16 @@ void CharacterRecoveryComponent::EntityUpdate() {
         return;
     }
     if (character.IsDead()) {
-        _recoveryData->Clear();
+        // Once for each death: the fractions gathered in the last life are dropped.
+        if (!std::exchange(_isClearRecoveryData, true)) {
+            _recoveryData->Clear();
+        }
         return;
     }
     if (character.CachedData().StopHPRecovery) {
         return;
     }
+    _isClearRecoveryData = false;
     _updatingTime += Engine::Time::UnscaledDeltaTime();
     const BaseGameplayRule& rule = BaseGameEntity::CurrentGameplayRule();
     if (_updatingTime >= rule.GetRecoveryUpdateDuration()) {

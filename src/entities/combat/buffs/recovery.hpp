@@ -52,6 +52,7 @@ public:
 private:
     std::optional<CharacterRecoveryData> _recoveryData;
     float _updatingTime = 0;
+    bool _isClearRecoveryData = false;
 };
 
 } // namespace Fenwyr

@@ -33,7 +33,7 @@ void AreaDamageEntity::OnCreate() {
 void AreaDamageEntity::OnGetInstance() {
     // A life that a scene change ended has not passed `OnPushBack`.
     _receivingDamageHitBoxes.Clear();
-    _skillUser = nullptr;
+    tempSkillUser = nullptr;
     BaseDamageEntity::OnGetInstance();
 }
 
@@ -46,7 +46,7 @@ void AreaDamageEntity::Setup(DamageHit hit, const HitRegisterData& hitRegisterDa
 }
 
 void AreaDamageEntity::SetTargetCharacter(BaseCharacterEntity* follow) {
-    _skillUser = follow;
+    tempSkillUser = follow;
 }
 
 void AreaDamageEntity::TriggerEnter(Engine::Collider& other) {
@@ -68,8 +68,8 @@ void AreaDamageEntity::TriggerExit(Engine::Collider& other) {
 }
 
 void AreaDamageEntity::Update() {
-    if (followCharacter && _skillUser && _skillUser->IsSpawned()) {
-        GetNode().SetPosition(_skillUser->Position());
+    if (followCharacter && tempSkillUser && tempSkillUser->IsSpawned()) {
+        GetNode().SetPosition(tempSkillUser->Position());
     }
     const double now = Engine::Time::PreciseUnscaledTime();
     if (now - _lastAppliedTime < _applyDuration) {

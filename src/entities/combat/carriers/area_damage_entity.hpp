@@ -40,7 +40,7 @@ private:
 
     /// Of each entity inside, the first box that entered.
     AreaOccupants<DamageableHitBox> _receivingDamageHitBoxes;
-    Engine::Ref<BaseCharacterEntity> _skillUser;
+    Engine::Ref<BaseCharacterEntity> tempSkillUser;
     double _lastAppliedTime = 0;
     float _applyDuration = 0.0f;
 };

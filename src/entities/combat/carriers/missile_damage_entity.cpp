@@ -182,15 +182,21 @@ DamageableHitBox* MissileDamageEntity::FindTargetHitBox(const Engine::Node& othe
     return isLockedOnAnother ? nullptr : hitBox;
 }
 
-void MissileDamageEntity::ApplyDamageOnce(DamageableHitBox& target) {
+bool MissileDamageEntity::FindAndApplyDamage(const Engine::Node& other, bool checkLockingTarget) {
+    DamageableHitBox* target = FindTargetHitBox(other, checkLockingTarget);
+    return target && ApplyDamageOnce(*target);
+}
+
+bool MissileDamageEntity::ApplyDamageOnce(DamageableHitBox& target) {
     const Engine::ObjectId objectId = target.Entity()->GetObjectId();
     if (std::ranges::count(_alreadyHitObjects, objectId) > 0) {
-        return;
+        return false;
     }
     _alreadyHitObjects.push_back(objectId);
     // By the clock alone a short flight can look too fast, and the server would refuse an honest hit.
     _hitRegisterData.HitTimestamp = _hitRegisterData.LaunchTimestamp + Math::CeilToInt(_movedTime * 1000);
     ApplyDamageTo(target);
+    return true;
 }
 
 void MissileDamageEntity::Explode() {
@@ -203,9 +209,7 @@ void MissileDamageEntity::Explode() {
 void MissileDamageEntity::ExplodeApplyDamage() {
     std::array<Engine::Collider*, kExplosionReach> colliders;
     for (const Engine::Collider* collider : Overlap(colliders, explodeDistance, Engine::kAllLayers)) {
-        if (DamageableHitBox* target = FindTargetHitBox(collider->GetNode(), false)) {
-            ApplyDamageOnce(*target);
-        }
+        FindAndApplyDamage(collider->GetNode(), false);
     }
 }
 

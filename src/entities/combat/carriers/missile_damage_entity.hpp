@@ -44,14 +44,16 @@ protected:
     virtual void HitDetect();
     virtual void TriggerEnter(Engine::Node& other);
     virtual DamageableHitBox* FindTargetHitBox(const Engine::Node& other, bool checkLockingTarget) const;
+    /// Harms what it finds there, unless this flight has hit it before.
+    virtual bool FindAndApplyDamage(const Engine::Node& other, bool checkLockingTarget);
     /// Once in a flight; it needs a radius.
     virtual void Explode();
     virtual void ExplodeApplyDamage();
 
     /// What lies on the way flown since the last call.
     std::span<const Engine::RaycastHit> Sweep(HitBuffer& hits, int layerMask, bool is2D);
-    /// Does nothing to an entity that this flight has hit before.
-    void ApplyDamageOnce(DamageableHitBox& target);
+    /// Does nothing to an entity that this flight has hit before, and then answers false.
+    bool ApplyDamageOnce(DamageableHitBox& target);
     void EndFlight(float delay);
     float FlightTime() const;
 

@@ -65,12 +65,19 @@ void ThrowableDamageEntity::ExplodeApplyDamage() {
     std::vector<const BaseGameEntity*> alreadyHit;
     std::array<Engine::Collider*, kExplosionReach> colliders;
     for (const Engine::Collider* collider : Overlap(colliders, explodeDistance, Engine::kAllLayers)) {
-        DamageableHitBox* target = FindTargetHitBox(collider->GetNode());
-        if (target && std::ranges::count(alreadyHit, target->Entity()) == 0) {
-            alreadyHit.push_back(target->Entity());
-            ApplyUncheckedDamageTo(*target);
-        }
+        FindAndApplyDamage(collider->GetNode(), alreadyHit);
     }
+}
+
+bool ThrowableDamageEntity::FindAndApplyDamage(const Engine::Node& other,
+                                               std::vector<const BaseGameEntity*>& alreadyHit) const {
+    DamageableHitBox* target = FindTargetHitBox(other);
+    if (!target || std::ranges::count(alreadyHit, target->Entity()) > 0) {
+        return false;
+    }
+    alreadyHit.push_back(target->Entity());
+    ApplyUncheckedDamageTo(*target);
+    return true;
 }
 
 DamageableHitBox* ThrowableDamageEntity::FindTargetHitBox(const Engine::Node& other) const {
@@ -79,7 +86,7 @@ DamageableHitBox* ThrowableDamageEntity::FindTargetHitBox(const Engine::Node& ot
 }
 
 void ThrowableDamageEntity::ProceedEnteringThrower(Engine::Collider& other) {
-    if (_readyToHitWalls || other.IsTrigger()) {
+    if (_exittedThrower || other.IsTrigger()) {
         return;
     }
     const BaseGameEntity* thrower = Instigator().TryGetEntity();
@@ -87,7 +94,7 @@ void ThrowableDamageEntity::ProceedEnteringThrower(Engine::Collider& other) {
 }
 
 void ThrowableDamageEntity::ProceedExitingThrower(Engine::Collider& other) {
-    if (_readyToHitWalls) {
+    if (_exittedThrower) {
         return;
     }
     const BaseGameEntity* thrower = Instigator().TryGetEntity();
@@ -95,7 +102,7 @@ void ThrowableDamageEntity::ProceedExitingThrower(Engine::Collider& other) {
 }
 
 void ThrowableDamageEntity::SetReadyToHitWalls(bool isReady) {
-    _readyToHitWalls = isReady;
+    _exittedThrower = isReady;
     for (Engine::Collider* collider : FindComponents<Engine::Collider>()) {
         collider->SetTrigger(!isReady);
     }

@@ -24,6 +24,8 @@ protected:
     void OnCreate() override;
     void OnPushBack() override;
     virtual DamageableHitBox* FindTargetHitBox(const Engine::Node& other) const;
+    /// Harms what it finds there, unless it is among those already hit, to whom it is then added.
+    virtual bool FindAndApplyDamage(const Engine::Node& other, std::vector<const BaseGameEntity*>& alreadyHit) const;
     virtual void Explode();
     virtual void ExplodeApplyDamage();
     virtual void ProceedEnteringThrower(Engine::Collider& other);
@@ -37,7 +39,7 @@ private:
     double _throwedTime = 0;
     float _lifetime = 0.0f;
     bool _isTicking = false;
-    bool _readyToHitWalls = false;
+    bool _exittedThrower = false;
 };
 
 } // namespace Fenwyr

@@ -37,6 +37,8 @@ struct HitValidateData {
     BaseSkill* Skill = nullptr;
     int SkillLevel = 0;
     int SkillAmount = 1;
+    /// The skill's target as the use was validated against it.
+    Engine::ObjectId TargetObjectId = 0;
     /// The skill item, until the server has taken it.
     std::optional<int> OwedItemDataId;
 
