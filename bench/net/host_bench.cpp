@@ -21,6 +21,8 @@ namespace {
 
 constexpr int kMonsters = 1000;
 constexpr int kSteps = 120;
+/// Guests that stand still at random places and count what they are sent.
+constexpr int kListeners = 4;
 constexpr int kBuildings = 500;
 constexpr int kSaves = 200;
 
@@ -31,24 +33,49 @@ double OwnCodeSeconds() {
     return static_cast<double>(usage.ru_utime.tv_sec) + static_cast<double>(usage.ru_utime.tv_usec) * 1e-6;
 }
 
-/// A game can be started once in a process, so each runs in one of its own. It gives its seconds and one more figure.
-void ReportFromOwnProcess(benchmark::State& state, const char* figureName,
-                          const std::function<std::pair<double, double>()>& measure) {
+/// The seconds of one measured span, and further figures by name.
+struct Measurement {
+    double seconds = 0;
+    std::vector<std::pair<std::string, double>> figures;
+};
+
+/// A game can be started once in a process, so each runs in one of its own.
+void ReportFromOwnProcess(benchmark::State& state, const std::function<Measurement()>& measure) {
     for (auto _ : state) {
         SecondProcess process([&](Partner& parent) {
-            const auto [seconds, figure] = measure();
-            parent.Exchange(fmt::format("{} {}", seconds, figure));
+            const Measurement measurement = measure();
+            std::string report = fmt::format("{}", measurement.seconds);
+            for (const auto& [name, figure] : measurement.figures) {
+                report += fmt::format(" {} {}", name, figure);
+            }
+            parent.Exchange(report);
         });
+        std::istringstream report(process.Exchange());
         double seconds = 0;
-        double figure = 0;
-        std::istringstream(process.Exchange()) >> seconds >> figure;
+        report >> seconds;
         state.SetIterationTime(seconds);
-        state.counters[figureName] = figure;
+        std::string name;
+        double figure = 0;
+        while (report >> name >> figure) {
+            state.counters[name] = figure;
+        }
     }
 }
 
 Vector3 SomewhereInTheYard() {
     return {Engine::Random::Range(-38.0f, 38.0f), 0.0f, Engine::Random::Range(-38.0f, 38.0f)};
+}
+
+/// The market town on a ground of 256 m, where each player sees what is within the default visible range of it.
+void StartOnWideGround() {
+    Engine::Content::AddFile("scenes/yard.json", R"({ "children": [{ "name": "Ground", "components": {
+        "BoxCollider": { "center": [0, -0.5, 0], "size": [256, 1, 256] }, "NavMeshSurface": {} } }] })");
+    StartMarketTown();
+}
+
+Vector3 SomewhereOnTheWideGround() {
+    constexpr float kReach = 124.0f;
+    return {Engine::Random::Range(-kReach, kReach), 0.0f, Engine::Random::Range(-kReach, kReach)};
 }
 
 /// Has this process's player walk in a circle and swing at whatever is there.
@@ -61,22 +88,45 @@ void WalkAndFight() {
     });
 }
 
+/// Counts the busy seconds that this thread spends while the guests' processes take their frames in step with it:
+/// the other processes are driven from the end of each frame, which a host that serves real guests never does.
+class Lockstep {
+public:
+    /// Made before the guests, so that it is told first that a frame is ending.
+    Lockstep() {
+        Engine::Frame::On(Engine::Phase::Present).Add([] { s_startedAt = BusySeconds(); });
+    }
+    /// Once the guests have been made, and so after their own listeners.
+    void Follow() {
+        Engine::Frame::On(Engine::Phase::Present).Add([] { s_seconds += BusySeconds() - s_startedAt; });
+    }
+    double Seconds() const { return s_seconds; }
+
+private:
+    static inline double s_startedAt = 0;
+    static inline double s_seconds = 0;
+};
+
 /// The seconds of one step of the host, and the bytes a second that it sends each guest.
-std::pair<double, double> MeasureGuests(int guestCount) {
+Measurement MeasureGuests(int guestCount) {
+    Lockstep lockstep;
     std::deque<Peer> guests;
     for (int index = 0; index < guestCount; ++index) {
-        guests.emplace_back([] { StartMarketTown(); });
+        guests.emplace_back(StartOnWideGround);
     }
-    StartMarketTown();
-    GameInstance::Singleton()->networkSetting->maxConnections = guestCount + 1;
+    lockstep.Follow();
+    StartOnWideGround();
+    GameInstance::Singleton()->networkSetting->maxConnections = guestCount + kListeners + 1;
     HostOnLan().SetIsImmune(true);
+    std::vector<ConnectionId> guestConnections;
     for (Peer& guest : guests) {
         BasePlayerCharacterEntity& player = Admit(guest);
         player.SetIsImmune(true);
-        Network().WarpCharacter(player, "", SomewhereInTheYard(), false, {});
+        Network().WarpCharacter(player, "", SomewhereOnTheWideGround(), false, {});
+        guestConnections.push_back(player.GetConnectionId());
     }
     for (int index = 0; index < kMonsters; ++index) {
-        Network().Objects().Spawn(Engine::NetworkIdentity::HashOf("templates/brute"), SomewhereInTheYard(), {});
+        Network().Objects().Spawn(Engine::NetworkIdentity::HashOf("templates/brute"), SomewhereOnTheWideGround(), {});
     }
     for (Peer& guest : guests) {
         guest.Do(WalkAndFight);
@@ -84,20 +134,40 @@ std::pair<double, double> MeasureGuests(int guestCount) {
     PassTime(1);
 
     const double before = BusySeconds();
+    const double lockstepBefore = lockstep.Seconds();
     StepFrames(kSteps);
-    const double stepSeconds = (BusySeconds() - before) / kSteps;
+    const double lockstepSeconds = lockstep.Seconds() - lockstepBefore;
+    const double stepSeconds = (BusySeconds() - before - lockstepSeconds) / kSteps;
+    double objectsSeen = 0;
+    for (const ConnectionId connection : guestConnections) {
+        objectsSeen += static_cast<double>(Network().GetPlayer(connection)->SubscribedIds().size());
+    }
 
-    // One more guest, who sees the same crowd, counts what it is sent once it has been shown the map.
-    PuppetGuest listener(NewFighter("Listener"));
-    listener.Entity()->SetIsImmune(true);
+    // A few more guests, each standing somewhere among the crowd, count what they are sent once they have been shown
+    // what is around them.
+    std::deque<PuppetGuest> listeners;
+    for (int index = 0; index < kListeners; ++index) {
+        PuppetGuest& listener = listeners.emplace_back(NewFighter(fmt::format("Listener{}", index)));
+        listener.Entity()->SetIsImmune(true);
+        listener.Entity()->Teleport(SomewhereOnTheWideGround(), Math::kIdentity, false);
+    }
+    PassTime(2);
+    for (PuppetGuest& listener : listeners) {
+        listener.receivedBytes = 0;
+    }
     PassTime(1);
-    listener.receivedBytes = 0;
-    PassTime(1);
-    return {stepSeconds, static_cast<double>(listener.receivedBytes)};
+    double receivedBytes = 0;
+    for (const PuppetGuest& listener : listeners) {
+        receivedBytes += static_cast<double>(listener.receivedBytes);
+    }
+    return {stepSeconds,
+            {{"bytesPerSecondPerGuest", receivedBytes / kListeners},
+             {"objectsSeenPerGuest", objectsSeen / guestCount},
+             {"lockstepMsPerStep", lockstepSeconds * 1000 / kSteps}}};
 }
 
 /// The seconds of work in a save that rewrites the character and the world, and the disk's milliseconds.
-std::pair<double, double> MeasureAutosave() {
+Measurement MeasureAutosave() {
     StartMarketTown();
     PlayAlone();
     for (int index = 0; index < kBuildings; ++index) {
@@ -114,16 +184,15 @@ std::pair<double, double> MeasureAutosave() {
     }
     const double busy = (OwnCodeSeconds() - before) / kSaves;
     const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / kSaves;
-    return {busy, (elapsed - busy) * 1000};
+    return {busy, {{"flushMs", (elapsed - busy) * 1000}}};
 }
 
 void Guests(benchmark::State& state) {
-    ReportFromOwnProcess(state, "bytesPerSecondPerGuest",
-                         [&] { return MeasureGuests(static_cast<int>(state.range(0))); });
+    ReportFromOwnProcess(state, [&] { return MeasureGuests(static_cast<int>(state.range(0))); });
 }
 
 void Autosave(benchmark::State& state) {
-    ReportFromOwnProcess(state, "flushMs", MeasureAutosave);
+    ReportFromOwnProcess(state, MeasureAutosave);
 }
 
 BENCHMARK(Guests)->Name("Host/Guests")->Arg(32)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);

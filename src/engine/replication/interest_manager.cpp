@@ -27,9 +27,10 @@ void InterestManager::UpdateInterestManagement(float deltaTime) {
         return;
     }
     _secondsToUpdate = kUpdateInterval;
+    const std::vector<NetworkIdentity*> objects = _manager->Objects().Spawned();
     for (NetworkPlayer* player : _manager->Players()) {
         for (NetworkIdentity* watcher : player->OwnedObjects()) {
-            LookAround(*watcher, *player);
+            LookAround(*watcher, *player, objects);
         }
     }
 }
@@ -56,7 +57,7 @@ float InterestManager::GetVisibleRange(const NetworkIdentity& object) const {
 
 void InterestManager::OnObjectSpawned(NetworkIdentity& object) {
     if (NetworkPlayer* owner = object.Player()) {
-        LookAround(object, *owner);
+        LookAround(object, *owner, _manager->Objects().Spawned());
     }
     for (NetworkPlayer* player : _manager->Players()) {
         ShowToWatchers(object, *player);
@@ -71,12 +72,13 @@ void InterestManager::ShowToWatchers(NetworkIdentity& object, NetworkPlayer& pla
     }
 }
 
-void InterestManager::LookAround(NetworkIdentity& watcher, NetworkPlayer& player) const {
+void InterestManager::LookAround(NetworkIdentity& watcher, NetworkPlayer& player,
+                                 std::span<NetworkIdentity* const> objects) const {
     if (!player.IsReady()) {
         return;
     }
     std::vector<ObjectId> visible;
-    for (NetworkIdentity* target : _manager->Objects().Spawned()) {
+    for (NetworkIdentity* target : objects) {
         if (ShouldSubscribe(&watcher, target)) {
             visible.push_back(target->GetObjectId());
         }

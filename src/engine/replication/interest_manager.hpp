@@ -39,7 +39,7 @@ protected:
     GameNetworkManager* Manager() const { return _manager; }
 
 private:
-    void LookAround(NetworkIdentity& watcher, NetworkPlayer& player) const;
+    void LookAround(NetworkIdentity& watcher, NetworkPlayer& player, std::span<NetworkIdentity* const> objects) const;
 
     Ref<GameNetworkManager> _manager;
     float _secondsToUpdate = 0;

@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <list>
 #include <numeric>
 
@@ -264,6 +265,37 @@ TEST_F(TransportHandlers, ARestartInsideAHandlerLeavesTheOldRunBehind) {
     EXPECT_THAT(visitor.history, ElementsAre("connected", "stopped", "connected"));
     EXPECT_TRUE(visitor.numbers.empty());
     EXPECT_THAT(server.ConnectionIds(), ElementsAre(2));
+}
+
+TEST_F(TransportHandlers, AMessageForManyReachesEachOnceAndInOrder) {
+    Visitor& first = Join();
+    Visitor& local = visitors.emplace_back();
+    ASSERT_TRUE(local.StartLocal(server));
+    Visitor& last = Join();
+    Run(0.1f);
+    const std::vector<ConnectionId> everyone = server.ConnectionIds();
+    ASSERT_EQ(everyone.size(), 3u);
+    ASSERT_EQ(everyone[1], server.LocalConnectionId());
+
+    for (int number = 1; number <= 300; ++number) {
+        // Many go to all three at once, with the client in this process between the others; some to one alone.
+        if (number % 3 == 0) {
+            server.Send(everyone[number % 9 / 3], kNumber, Number{number});
+        } else {
+            server.SendToEach(everyone, kNumber, Number{number});
+        }
+    }
+    Run(0.5f);
+
+    for (std::size_t index = 0; index < everyone.size(); ++index) {
+        std::vector<int> expected;
+        for (int number = 1; number <= 300; ++number) {
+            if (number % 3 != 0 || static_cast<std::size_t>(number % 9 / 3) == index) {
+                expected.push_back(number);
+            }
+        }
+        EXPECT_EQ((std::array{&first, &local, &last}[index]->numbers), expected) << "connection " << index;
+    }
 }
 
 TEST_F(TransportHandlers, ALocalClientIsServedByQueueAndAnInjectionAtOnce) {

@@ -66,10 +66,10 @@ ServerTransportHandler* ClientTransportHandler::LocalServer() const {
     return _localServer && _localServer->_localClient.Address() == this ? _localServer.Get() : nullptr;
 }
 
-bool ClientTransportHandler::Transmit(ConnectionId connection, Route route, ByteSpan message) {
+bool ClientTransportHandler::Transmit(std::span<const ConnectionId> connections, Route route, ByteSpan message) {
     ServerTransportHandler* server = LocalServer();
     const ConnectionId idAtServer = server != nullptr ? server->LocalConnectionId() : kNoConnection;
-    return IsConnected() && TransmitVia(server, idAtServer, connection, route, message);
+    return IsConnected() && TransmitVia(server, idAtServer, connections, route, message);
 }
 
 void ClientTransportHandler::HandleConnected(ConnectionId connection) {

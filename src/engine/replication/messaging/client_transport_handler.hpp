@@ -62,7 +62,7 @@ private:
     /// The server in this process, for as long as it keeps this client.
     ServerTransportHandler* LocalServer() const;
 
-    bool Transmit(ConnectionId connection, Route route, ByteSpan message) final;
+    bool Transmit(std::span<const ConnectionId> connections, Route route, ByteSpan message) final;
     bool IsOpen(ConnectionId connection) const final { return IsConnected(); }
     void HandleConnected(ConnectionId connection) final;
     void HandleDisconnected(const TransportEvent& event) final;

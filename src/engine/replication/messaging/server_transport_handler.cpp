@@ -108,9 +108,20 @@ void ServerTransportHandler::DetachLocalClient() {
     Post(*this, {TransportEvent::Kind::Disconnected, std::exchange(_localConnection, kNoConnection)});
 }
 
-bool ServerTransportHandler::Transmit(ConnectionId connection, Route route, ByteSpan message) {
-    TransportHandler* localPeer = connection == _localConnection ? _localClient.Get() : nullptr;
-    return TransmitVia(localPeer, kServerConnection, connection, route, message);
+bool ServerTransportHandler::Transmit(std::span<const ConnectionId> connections, Route route, ByteSpan message) {
+    const auto local = std::ranges::find(connections, _localConnection);
+    if (local == connections.end() || !_localClient) {
+        return TransmitVia(nullptr, kServerConnection, connections, route, message);
+    }
+    const std::span<const ConnectionId> before(connections.begin(), local);
+    const std::span<const ConnectionId> after(std::next(local), connections.end());
+    bool wasSent = TransmitVia(_localClient.Get(), kServerConnection, {local, 1}, route, message);
+    for (const std::span<const ConnectionId> remote : {before, after}) {
+        if (!remote.empty()) {
+            wasSent &= TransmitVia(nullptr, kServerConnection, remote, route, message);
+        }
+    }
+    return wasSent;
 }
 
 void ServerTransportHandler::HandleConnected(ConnectionId connection) {

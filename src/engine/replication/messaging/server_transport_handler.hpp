@@ -73,7 +73,7 @@ private:
     bool AttachLocalClient(TransportHandler& client);
     void DetachLocalClient();
 
-    bool Transmit(ConnectionId connection, Route route, ByteSpan message) final;
+    bool Transmit(std::span<const ConnectionId> connections, Route route, ByteSpan message) final;
     bool IsOpen(ConnectionId connection) const final { return HasConnection(connection); }
     void HandleConnected(ConnectionId connection) final;
     void HandleDisconnected(const TransportEvent& event) final;

@@ -89,26 +89,25 @@ bool TransportHandler::SendMessage(std::span<const ConnectionId> connections, Me
     writer.Clear();
     writer.WritePackedUInt16(id);
     payload.WriteTo(writer);
-    bool wasSent = true;
-    for (const ConnectionId connection : connections) {
-        wasSent &= Transmit(connection, route, writer.Data());
-    }
+    const bool wasSent = connections.empty() || Transmit(connections, route, writer.Data());
     _spareWriter = std::move(writer);
     return wasSent;
 }
 
-bool TransportHandler::TransmitVia(TransportHandler* localPeer, ConnectionId idAtPeer, ConnectionId connection,
-                                   Route route, ByteSpan message) {
+bool TransportHandler::TransmitVia(TransportHandler* localPeer, ConnectionId idAtPeer,
+                                   std::span<const ConnectionId> connections, Route route, ByteSpan message) {
     if (message.size() > kMaxMessageSize || route.channel >= kChannelCount) {
         Log::Error(kTag, "A message of {} bytes cannot be sent on channel {}", message.size(), route.channel);
         return false;
     }
     if (localPeer == nullptr) {
-        return _udp && _udp->Send(connection, route, message);
+        return _udp && _udp->SendToEach(connections, route, message);
     }
-    ByteWriter packet;
-    AppendToPacket(packet, message);
-    Post(*localPeer, {TransportEvent::Kind::Packet, idAtPeer, packet.Take()});
+    for (std::size_t left = connections.size(); left > 0; --left) {
+        ByteWriter packet;
+        AppendToPacket(packet, message);
+        Post(*localPeer, {TransportEvent::Kind::Packet, idAtPeer, packet.Take()});
+    }
     return true;
 }
 

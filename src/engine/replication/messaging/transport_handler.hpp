@@ -99,12 +99,14 @@ protected:
     /// Changes at every stop, so that code around a callback can tell that its run is over.
     std::uint64_t Session() const { return _session; }
 
-    /// Sends over UDP, or to the other end of a link within this process if one is given.
-    bool TransmitVia(TransportHandler* localPeer, ConnectionId idAtPeer, ConnectionId connection, Route route,
-                     ByteSpan message);
+    /// Sends over UDP, or to the other end of a link within this process if one is given. False when one of the
+    /// connections is not there or the message is too large.
+    bool TransmitVia(TransportHandler* localPeer, ConnectionId idAtPeer, std::span<const ConnectionId> connections,
+                     Route route, ByteSpan message);
     static void Post(TransportHandler& receiver, TransportEvent event) { receiver._events.push_back(std::move(event)); }
 
-    virtual bool Transmit(ConnectionId connection, Route route, ByteSpan message) = 0;
+    /// The same message to each connection, written once.
+    virtual bool Transmit(std::span<const ConnectionId> connections, Route route, ByteSpan message) = 0;
     virtual bool IsOpen(ConnectionId connection) const = 0;
     virtual void HandleConnected(ConnectionId connection) = 0;
     virtual void HandleDisconnected(const TransportEvent& event) = 0;

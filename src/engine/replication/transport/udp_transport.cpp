@@ -153,20 +153,28 @@ public:
         _connectDeadline = Clock::SteadyMilliseconds() + kConnectTimeoutMilliseconds;
     }
 
-    bool Send(ConnectionId connection, Route route, ByteSpan message) override {
-        const auto found = _links.find(connection);
-        if (found == _links.end()) {
-            return false;
+    bool SendToEach(std::span<const ConnectionId> connections, Route route, ByteSpan message) override {
+        // Every packet takes the message behind the same length, which is written once.
+        _length.Clear();
+        _length.WritePackedUInt64(message.size());
+        bool wasSent = true;
+        for (const ConnectionId connection : connections) {
+            const auto found = _links.find(connection);
+            if (found == _links.end()) {
+                wasSent = false;
+                continue;
+            }
+            Link& link = found->second;
+            OpenPacket& packet = link.channels.at(route.channel);
+            const std::size_t sizeWithMessage = packet.bytes.Size() + kLengthPrefixSize + message.size();
+            if (packet.delivery != route.delivery || sizeWithMessage > kSharedPacketSize) {
+                Seal(link, route.channel);
+            }
+            packet.delivery = route.delivery;
+            packet.bytes.WriteRaw(_length.Data());
+            packet.bytes.WriteRaw(message);
         }
-        Link& link = found->second;
-        OpenPacket& packet = link.channels.at(route.channel);
-        const std::size_t sizeWithMessage = packet.bytes.Size() + kLengthPrefixSize + message.size();
-        if (packet.delivery != route.delivery || sizeWithMessage > kSharedPacketSize) {
-            Seal(link, route.channel);
-        }
-        packet.delivery = route.delivery;
-        AppendToPacket(packet.bytes, message);
-        return true;
+        return wasSent;
     }
 
     void Flush() override {
@@ -355,6 +363,8 @@ private:
     std::vector<std::size_t> _unacknowledgedBytes;
     HostPointer _host;
     std::unordered_map<ConnectionId, Link> _links;
+    /// The length of the message being sent, as packets carry it.
+    ByteWriter _length;
     bool _hasClock = false;
 
     int _maxConnections = 0;

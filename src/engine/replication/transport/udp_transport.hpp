@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -28,8 +29,11 @@ public:
     /// Says goodbye to every peer, without waiting for an answer.
     virtual ~UdpTransport() = default;
 
-    /// Queues a message until the next `Flush` or `Poll`. False without such a connection.
-    virtual bool Send(ConnectionId connection, Route route, ByteSpan message) = 0;
+    /// Queues a message for each connection until the next `Flush` or `Poll`. False when one of them is not there.
+    virtual bool SendToEach(std::span<const ConnectionId> connections, Route route, ByteSpan message) = 0;
+    bool Send(ConnectionId connection, Route route, ByteSpan message) {
+        return SendToEach({&connection, 1}, route, message);
+    }
     virtual void Flush() = 0;
     /// Sends, resends and receives.
     virtual void Poll() = 0;
