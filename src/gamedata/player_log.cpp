@@ -30,6 +30,7 @@ void PlayerLog::Write(const IPlayerCharacterData& player, PlayerLogEntry entry, 
 
 std::string PlayerLog::JoinSockets(const std::vector<int>& sockets) {
     std::vector<std::string> ids;
+    ids.reserve(sockets.size());
     for (const int dataId : sockets) {
         ids.push_back(std::to_string(dataId));
     }

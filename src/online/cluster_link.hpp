@@ -84,7 +84,6 @@ class ClusterClient final : public Engine::ClientTransportHandler {
 public:
     explicit ClusterClient(IAppServer& appServer);
 
-    IAppServer& AppServer() const { return _appServer; }
     /// "ClusterClient:" and the name of its process's peer type.
     std::string LogTag() const;
     Engine::Task<> DelayOneSec();

@@ -7,20 +7,10 @@
 #include "gamedata/maps/base_map_info.hpp"
 #include "net/client/client_generic_actions.hpp"
 #include "online/map_network_manager.hpp"
+#include "online/resolve_component.hpp"
 
 namespace Fenwyr {
 namespace {
-
-template <typename T>
-T* Resolve(Engine::Ref<T>& field, const Engine::Node& node) {
-    if (!field) {
-        field = node.FindInChildren<T>(Engine::Inactive::Include);
-    }
-    if (!field) {
-        field = Engine::Scenes::Find<T>(Engine::Inactive::Include);
-    }
-    return field.Get();
-}
 
 /// Runs the caller's callback first, and then what the instance keeps of the answer.
 template <typename Record, typename After>
@@ -108,11 +98,11 @@ void MMOClientInstance::StopListening() {
 }
 
 CentralNetworkManager* MMOClientInstance::GetCentralNetworkManager() {
-    return Resolve(_centralNetworkManager, GetNode());
+    return ResolveComponent(_centralNetworkManager, GetNode());
 }
 
 MapNetworkManager* MMOClientInstance::GetMapNetworkManager() {
-    return Resolve(_mapNetworkManager, GetNode());
+    return ResolveComponent(_mapNetworkManager, GetNode());
 }
 
 void MMOClientInstance::StartCentralClient(const std::string& address, int port) {

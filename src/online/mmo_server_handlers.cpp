@@ -31,6 +31,7 @@ std::vector<GuildData*> MMOServerGuildHandlers::GetGuilds() {
     Registry& registry = Shared();
     const std::scoped_lock lock(registry.mutex);
     std::vector<GuildData*> guilds;
+    guilds.reserve(registry.guilds.size());
     for (const auto& [id, guild] : registry.guilds) {
         guilds.push_back(guild.get());
     }

@@ -9,25 +9,11 @@
 #include "online/central_network_manager.hpp"
 #include "online/cluster_link.hpp"
 #include "online/map_network_manager.hpp"
+#include "online/resolve_component.hpp"
 #include "services/database/database_network_manager.hpp"
 #include "services/database/player_database.hpp"
 
 namespace Fenwyr {
-namespace {
-
-template <typename T>
-T* Resolve(Engine::Ref<T>& field, const Engine::Node& node) {
-    if (!field) {
-        field = node.FindInChildren<T>(Engine::Inactive::Include);
-    }
-    if (!field) {
-        field = Engine::Scenes::Find<T>(Engine::Inactive::Include);
-    }
-    return field.Get();
-}
-
-} // namespace
-
 void MMOServerInstance::Describe(Engine::Fields& fields) {
     Component::Describe(fields);
     fields.Add("centralNetworkManager", _centralNetworkManager);
@@ -78,11 +64,11 @@ void MMOServerInstance::OnDestroy() {
 }
 
 CentralNetworkManager* MMOServerInstance::GetCentralNetworkManager() {
-    return Resolve(_centralNetworkManager, GetNode());
+    return ResolveComponent(_centralNetworkManager, GetNode());
 }
 
 MapSpawnNetworkManager* MMOServerInstance::GetMapSpawnNetworkManager() {
-    return Resolve(_mapSpawnNetworkManager, GetNode());
+    return ResolveComponent(_mapSpawnNetworkManager, GetNode());
 }
 
 LogGUI* MMOServerInstance::CacheLogGUI() {
@@ -98,11 +84,11 @@ Engine::Task<ProfanityDetectResult> DisabledChatProfanityDetector::Proceed(std::
 }
 
 MapNetworkManager* MMOServerInstance::GetMapNetworkManager() {
-    return Resolve(_mapNetworkManager, GetNode());
+    return ResolveComponent(_mapNetworkManager, GetNode());
 }
 
 DatabaseNetworkManager* MMOServerInstance::GetDatabaseNetworkManager() {
-    return Resolve(_databaseNetworkManager, GetNode());
+    return ResolveComponent(_databaseNetworkManager, GetNode());
 }
 
 IDatabaseClient* MMOServerInstance::DatabaseClient() {

@@ -176,7 +176,7 @@ ServerConfig ServerConfig::FromJson(const Engine::Json& json) {
 
 Engine::Json ServerConfig::ToJson() const {
     Engine::Json json = Engine::Json::Object();
-#define FENWYR_WRITE_CONFIG_KEY(Type, name) json.Set(#name, name ? WriteValue(*name) : Engine::Json(nullptr));
+#define FENWYR_WRITE_CONFIG_KEY(Type, name) json.Set(#name, (name) ? WriteValue(*(name)) : Engine::Json(nullptr));
     FENWYR_SERVER_CONFIG_KEYS(FENWYR_WRITE_CONFIG_KEY)
 #undef FENWYR_WRITE_CONFIG_KEY
     return json;

@@ -52,6 +52,7 @@ std::vector<Engine::Loaded<T>> GetOrLoadObjects(const References& assetRefs) {
 template <typename T, typename References>
 Engine::Task<std::vector<Engine::Loaded<T>>> GetOrLoadObjectsAsync(const References& assetRefs) {
     std::vector<Engine::Task<Engine::Loaded<T>>> loads;
+    loads.reserve(std::size(assetRefs));
     for (const AssetReference& assetRef : assetRefs) {
         loads.push_back(GetOrLoadObjectAsync<T>(assetRef));
     }

@@ -13,7 +13,7 @@
 /// fields takes the callback alone.
 #define FENWYR_DECLARE_SENDER(id, Name, Asked, Answer)                                                                 \
     virtual bool Request##Name(const struct Asked& request, ResponseCallback<struct Answer> callback) = 0;             \
-    template <std::same_as<EmptyMessage> Empty = Asked>                                                                \
+    template <std::same_as<EmptyMessage> Empty = struct Asked>                                                         \
     bool Request##Name(ResponseCallback<Answer> callback) {                                                            \
         return Request##Name(Empty{}, std::move(callback));                                                            \
     }

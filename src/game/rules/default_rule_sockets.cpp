@@ -29,6 +29,7 @@ std::vector<ISocketEnhancerItem*> FindEnhancers(const CharacterItem& characterIt
 
 std::vector<BaseItem*> DefinitionsOf(const std::vector<ISocketEnhancerItem*>& enhancers) {
     std::vector<BaseItem*> definitions;
+    definitions.reserve(enhancers.size());
     for (ISocketEnhancerItem* enhancer : enhancers) {
         definitions.push_back(&enhancer->Definition());
     }

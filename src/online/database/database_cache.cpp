@@ -18,6 +18,10 @@ bool Erase(Map& map, const Key& key) {
     return map.erase(key) > 0;
 }
 
+/// What reading a value that is set as `Passed` yields.
+template <typename Passed>
+using CachedValueTask = Engine::Task<DatabaseCacheResult<std::decay_t<Passed>>>;
+
 template <typename Map, typename Key>
 auto Lookup(const Map& map, const Key& key) -> DatabaseCacheResult<typename Map::mapped_type> {
     const auto found = map.find(key);
@@ -73,11 +77,10 @@ FENWYR_NAME_SET(GuildName, _cachedGuildNames)
 #define FENWYR_USER_VALUE(Kind, Type, field)                                                                           \
     Engine::Task<bool> LocalDatabaseCache::SetUser##Kind(const std::string& userId, Type value) {                      \
         const std::scoped_lock lock(_mutex);                                                                           \
-        field[userId] = value;                                                                                         \
+        (field)[userId] = value;                                                                                       \
         co_return true;                                                                                                \
     }                                                                                                                  \
-    Engine::Task<DatabaseCacheResult<std::decay_t<Type>>> LocalDatabaseCache::GetUser##Kind(                           \
-        const std::string& userId) {                                                                                   \
+    CachedValueTask<Type> LocalDatabaseCache::GetUser##Kind(const std::string& userId) {                               \
         const std::scoped_lock lock(_mutex);                                                                           \
         co_return Lookup(field, userId);                                                                               \
     }                                                                                                                  \

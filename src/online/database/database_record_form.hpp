@@ -280,9 +280,7 @@ std::optional<Engine::Json> FieldToJson(const T& value) {
         return std::nullopt;
     } else if constexpr (std::is_same_v<T, bool>) {
         return Engine::Json(value);
-    } else if constexpr (std::is_enum_v<T>) {
-        return Engine::Json(static_cast<std::int64_t>(value));
-    } else if constexpr (std::is_integral_v<T>) {
+    } else if constexpr (std::is_enum_v<T> || std::is_integral_v<T>) {
         return Engine::Json(static_cast<std::int64_t>(value));
     } else if constexpr (std::is_same_v<T, DbText>) {
         return value ? std::optional<Engine::Json>(Engine::Json(*value)) : std::nullopt;

@@ -18,10 +18,6 @@ public:
 protected:
     /// Nothing is handed to a network manager: the central server names the map.
     void OnSelectCharacter(const std::shared_ptr<PlayerCharacterData>&) override {}
-
-private:
-    void ForgetRowCharacters();
-    void ShowCharacters(std::vector<std::shared_ptr<PlayerCharacterData>> characters);
 };
 
 /// Creates the character on the central server, which also judges its name.

@@ -64,7 +64,7 @@ bool HasEnoughNonEquipItemAmounts(const ICharacterData& data, const ItemMap& req
 
 /// Tops up stacks and starts new ones, whatever the limits; false only for an empty slot.
 bool IncreaseItems(IList<CharacterItem>& itemList, CharacterItem increasingItem);
-bool IncreaseItems(ICharacterData& data, CharacterItem increasingItem, const ItemCallback& onIncrease = {},
+bool IncreaseItems(ICharacterData& data, const CharacterItem& increasingItem, const ItemCallback& onIncrease = {},
                    const ItemCallback& onFail = {});
 // Entries without an item or amount are skipped. An `ItemAmount` always gives level 1.
 void IncreaseItems(IList<CharacterItem>& itemList, std::span<const ItemAmount> increasingItems,

@@ -59,7 +59,7 @@ bool IncreaseItems(IList<CharacterItem>& itemList, CharacterItem increasingItem)
     return Manager().IncreaseItems(itemList, std::move(increasingItem));
 }
 
-bool IncreaseItems(ICharacterData& data, CharacterItem increasingItem, const ItemCallback& onIncrease,
+bool IncreaseItems(ICharacterData& data, const CharacterItem& increasingItem, const ItemCallback& onIncrease,
                    const ItemCallback& onFail) {
     return Place(data.NonEquipItems(), increasingItem, onIncrease, onFail);
 }

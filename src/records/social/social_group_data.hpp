@@ -25,7 +25,7 @@ public:
     SocialGroupData(const SocialGroupData&) = default;
     SocialGroupData(SocialGroupData&&) = default;
     SocialGroupData& operator=(const SocialGroupData&) = default;
-    SocialGroupData& operator=(SocialGroupData&&) = default;
+    SocialGroupData& operator=(SocialGroupData&&) noexcept = default;
     virtual ~SocialGroupData() = default;
 
     static SocialSystemSetting& SystemSetting();

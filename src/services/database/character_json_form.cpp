@@ -11,12 +11,8 @@ std::vector<T> VectorOf(const IList<T>& list) {
 }
 
 /// A quest's values before its kills.
-constexpr auto VisitQuestValues = [](auto& quest, const auto& visit) {
-    visit("dataId", quest.dataId);
-    visit("randomTasksIndex", quest.randomTasksIndex);
-    visit("isComplete", quest.isComplete);
-    visit("completeTime", quest.completeTime);
-    visit("isTracking", quest.isTracking);
+constexpr auto VisitQuestValues = [](auto& self, const auto& visit) {
+    FENWYR_JSON_MEMBERS(dataId, randomTasksIndex, isComplete, completeTime, isTracking)
 };
 
 } // namespace
@@ -125,44 +121,40 @@ bool DbJsonForm<CharacterQuest>::FromJson(const Engine::Json& json, CharacterQue
     LIST(PublicFloats)
 // clang-format on
 
-Engine::Json DbJsonForm<PlayerCharacterData>::ToJson(const PlayerCharacterData& character) {
+// A property travels under its own name, a list as an array; `self` is the character or the building.
+#define FENWYR_WRITE_VALUE(name) write(#name, self.name());
+#define FENWYR_WRITE_LIST(name) write(#name, VectorOf(self.name()));
+#define FENWYR_READ_VALUE(name)                                                                                        \
+    {                                                                                                                  \
+        std::remove_cvref_t<decltype(self.name())> value(self.name());                                                 \
+        read(#name, value);                                                                                            \
+        self.Set##name(value);                                                                                         \
+    }
+#define FENWYR_READ_LIST(name)                                                                                         \
+    {                                                                                                                  \
+        auto value = VectorOf(self.name());                                                                            \
+        read(#name, value);                                                                                            \
+        self.Set##name(std::move(value));                                                                              \
+    }
+
+Engine::Json DbJsonForm<PlayerCharacterData>::ToJson(const PlayerCharacterData& self) {
     Engine::Json object = Engine::Json::Object();
     const DbJsonMembers::Writer write{object};
     // "Title" is the name under a second key.
-#define FENWYR_WRITE_VALUE(name) write(#name, character.name());
-#define FENWYR_WRITE_LIST(name) write(#name, VectorOf(character.name()));
     FENWYR_CHARACTER_PROPERTIES(FENWYR_WRITE_VALUE, FENWYR_WRITE_LIST)
-#undef FENWYR_WRITE_VALUE
-#undef FENWYR_WRITE_LIST
     return object;
 }
 
 // Fills a character that is fresh, as every read of a record makes it.
-bool DbJsonForm<PlayerCharacterData>::FromJson(const Engine::Json& json, PlayerCharacterData& character) {
+bool DbJsonForm<PlayerCharacterData>::FromJson(const Engine::Json& json, PlayerCharacterData& self) {
     if (!json.IsObject()) {
         return false;
     }
     bool isWhole = true;
     const DbJsonMembers::Reader read{json, isWhole};
-#define FENWYR_READ_VALUE(name)                                                                                        \
-    {                                                                                                                  \
-        std::remove_cvref_t<decltype(character.name())> value(character.name());                                       \
-        read(#name, value);                                                                                            \
-        character.Set##name(value);                                                                                    \
-    }
-#define FENWYR_READ_LIST(name)                                                                                         \
-    {                                                                                                                  \
-        auto value = VectorOf(character.name());                                                                       \
-        read(#name, value);                                                                                            \
-        character.Set##name(std::move(value));                                                                         \
-    }
     FENWYR_CHARACTER_PROPERTIES(FENWYR_READ_VALUE, FENWYR_READ_LIST)
-#undef FENWYR_READ_VALUE
-#undef FENWYR_READ_LIST
     return isWhole;
 }
-
-#undef FENWYR_CHARACTER_PROPERTIES
 
 // clang-format off
 #define FENWYR_BUILDING_PROPERTIES(VALUE) \
@@ -181,33 +173,29 @@ bool DbJsonForm<PlayerCharacterData>::FromJson(const Engine::Json& json, PlayerC
     VALUE(IsSceneObject)
 // clang-format on
 
-Engine::Json DbJsonForm<BuildingSaveData>::ToJson(const BuildingSaveData& building) {
+Engine::Json DbJsonForm<BuildingSaveData>::ToJson(const BuildingSaveData& self) {
     Engine::Json object = Engine::Json::Object();
     const DbJsonMembers::Writer write{object};
-#define FENWYR_WRITE_VALUE(name) write(#name, building.name());
     FENWYR_BUILDING_PROPERTIES(FENWYR_WRITE_VALUE)
-#undef FENWYR_WRITE_VALUE
     return object;
 }
 
-bool DbJsonForm<BuildingSaveData>::FromJson(const Engine::Json& json, BuildingSaveData& building) {
-    building = BuildingSaveData{};
+bool DbJsonForm<BuildingSaveData>::FromJson(const Engine::Json& json, BuildingSaveData& self) {
+    self = BuildingSaveData{};
     if (!json.IsObject()) {
         return false;
     }
     bool isWhole = true;
     const DbJsonMembers::Reader read{json, isWhole};
-#define FENWYR_READ_VALUE(name)                                                                                        \
-    {                                                                                                                  \
-        std::remove_cvref_t<decltype(building.name())> value(building.name());                                         \
-        read(#name, value);                                                                                            \
-        building.Set##name(value);                                                                                     \
-    }
     FENWYR_BUILDING_PROPERTIES(FENWYR_READ_VALUE)
-#undef FENWYR_READ_VALUE
     return isWhole;
 }
 
+#undef FENWYR_CHARACTER_PROPERTIES
 #undef FENWYR_BUILDING_PROPERTIES
+#undef FENWYR_WRITE_VALUE
+#undef FENWYR_WRITE_LIST
+#undef FENWYR_READ_VALUE
+#undef FENWYR_READ_LIST
 
 } // namespace Fenwyr

@@ -8,78 +8,23 @@
 // always written.
 
 namespace Fenwyr {
-namespace DbJsonMembers {
 
-inline constexpr auto VisitVector3 = [](auto& vector, const auto& visit) {
-    visit("x", vector.x);
-    visit("y", vector.y);
-    visit("z", vector.z);
-};
-
-inline constexpr auto VisitEquipWeapons = [](auto& weapons, const auto& visit) {
-    visit("rightHand", weapons.rightHand);
-    visit("leftHand", weapons.leftHand);
-};
-
-inline constexpr auto VisitAttribute = [](auto& attribute, const auto& visit) {
-    visit("dataId", attribute.dataId);
-    visit("amount", attribute.amount);
-};
-
-inline constexpr auto VisitSkill = [](auto& skill, const auto& visit) {
-    visit("dataId", skill.dataId);
-    visit("level", skill.level);
-};
-
-inline constexpr auto VisitSkillUsage = [](auto& usage, const auto& visit) {
-    visit("type", usage.type);
-    visit("dataId", usage.dataId);
-    visit("coolDownRemainsDuration", usage.coolDownRemainsDuration);
-};
-
-inline constexpr auto VisitSummon = [](auto& summon, const auto& visit) {
-    visit("id", summon.id);
-    visit("type", summon.type);
-    visit("dataId", summon.dataId);
-    visit("summonRemainsDuration", summon.summonRemainsDuration);
-    visit("objectId", summon.objectId);
-    visit("level", summon.level);
-    visit("exp", summon.exp);
-    visit("currentHp", summon.currentHp);
-    visit("currentMp", summon.currentMp);
-};
-
-inline constexpr auto VisitHotkey = [](auto& hotkey, const auto& visit) {
-    visit("hotkeyId", hotkey.hotkeyId);
-    visit("type", hotkey.type);
-    visit("relateId", hotkey.relateId);
-};
-
-inline constexpr auto VisitDataValue = [](auto& entry, const auto& visit) {
-    visit("hashedKey", entry.hashedKey);
-    visit("value", entry.value);
-};
-
-} // namespace DbJsonMembers
-
-template <>
-struct DbJsonForm<Vec3> : DbJsonMembers::PlainForm<Vec3, DbJsonMembers::VisitVector3> {};
-template <>
-struct DbJsonForm<EquipWeapons> : DbJsonMembers::PlainForm<EquipWeapons, DbJsonMembers::VisitEquipWeapons> {};
-template <>
-struct DbJsonForm<CharacterAttribute> : DbJsonMembers::PlainForm<CharacterAttribute, DbJsonMembers::VisitAttribute> {};
-template <>
-struct DbJsonForm<CharacterSkill> : DbJsonMembers::PlainForm<CharacterSkill, DbJsonMembers::VisitSkill> {};
-template <>
-struct DbJsonForm<CharacterSkillUsage> : DbJsonMembers::PlainForm<CharacterSkillUsage, DbJsonMembers::VisitSkillUsage> {
-};
-template <>
-struct DbJsonForm<CharacterSummon> : DbJsonMembers::PlainForm<CharacterSummon, DbJsonMembers::VisitSummon> {};
-template <>
-struct DbJsonForm<CharacterHotkey> : DbJsonMembers::PlainForm<CharacterHotkey, DbJsonMembers::VisitHotkey> {};
+FENWYR_DB_JSON_FORM(Vec3, x, y, z);
+FENWYR_DB_JSON_FORM(EquipWeapons, rightHand, leftHand);
+FENWYR_DB_JSON_FORM(CharacterAttribute, dataId, amount);
+FENWYR_DB_JSON_FORM(CharacterSkill, dataId, level);
+FENWYR_DB_JSON_FORM(CharacterSkillUsage, type, dataId, coolDownRemainsDuration);
+FENWYR_DB_JSON_FORM(CharacterSummon, id, type, dataId, summonRemainsDuration, objectId, level, exp, currentHp,
+                    currentMp);
+FENWYR_DB_JSON_FORM(CharacterHotkey, hotkeyId, type, relateId);
 template <typename Value>
 struct DbJsonForm<CharacterDataValue<Value>>
-    : DbJsonMembers::PlainForm<CharacterDataValue<Value>, DbJsonMembers::VisitDataValue> {};
+    : DbJsonMembers::PlainForm<CharacterDataValue<Value>, DbJsonForm<CharacterDataValue<Value>>> {
+    template <typename Self, typename Visitor>
+    static void VisitMembers(Self& self, const Visitor& visit) {
+        FENWYR_JSON_MEMBERS(hashedKey, value)
+    }
+};
 
 /// A quest: its kills travel as an object keyed by the monster's data id in decimal.
 template <>

@@ -12,7 +12,7 @@ public:
     virtual ~IDatabaseClient() = default;
 
 #define FENWYR_DATABASE_CLIENT_OPERATION(function, name, code, Request, Answer, path)                                  \
-    virtual Engine::Task<DatabaseResultFor<Answer>> function(Request request) = 0;
+    virtual DatabaseTask<Answer> function(Request request) = 0;
     FENWYR_DATABASE_OPERATIONS(FENWYR_DATABASE_CLIENT_OPERATION)
 #undef FENWYR_DATABASE_CLIENT_OPERATION
 
@@ -22,6 +22,6 @@ public:
 
 /// Declares the operations of `IDatabaseClient` as overrides, inside a class that implements it.
 #define FENWYR_DATABASE_CLIENT_OVERRIDE(function, name, code, Request, Answer, path)                                   \
-    Engine::Task<DatabaseResultFor<Answer>> function(Request request) override;
+    DatabaseTask<Answer> function(Request request) override;
 
 } // namespace Fenwyr

@@ -17,6 +17,34 @@
 
 // The JSON forms of the records that travel inside database records. Their members keep their own names.
 
+/// Hands each listed member of `self` to `visit` under its own name, in order.
+#define FENWYR_JSON_MEMBERS(...) FENWYR_FOR_EACH(FENWYR_JSON_MEMBER, __VA_ARGS__)
+#define FENWYR_JSON_MEMBER(name) visit(#name, self.name);
+
+/// The JSON form of a record: an object of the listed members under their own names, in order. Inside namespace
+/// `Fenwyr`:
+///
+///     FENWYR_DB_JSON_FORM(CharacterCurrency, dataId, amount);
+#define FENWYR_DB_JSON_FORM(Type, ...)                                                                                 \
+    template <>                                                                                                        \
+    struct DbJsonForm<Type> : DbJsonMembers::PlainForm<Type, DbJsonForm<Type>> {                                       \
+        template <typename Self, typename Visitor>                                                                     \
+        static void VisitMembers(Self& self, const Visitor& visit) {                                                   \
+            FENWYR_JSON_MEMBERS(__VA_ARGS__)                                                                           \
+        }                                                                                                              \
+    }
+
+/// `macro(argument)` for each argument, for lists of up to 64.
+#define FENWYR_FOR_EACH(macro, ...) __VA_OPT__(FENWYR_EXPAND(FENWYR_FOR_EACH_STEP(macro, __VA_ARGS__)))
+#define FENWYR_FOR_EACH_STEP(macro, first, ...)                                                                        \
+    macro(first) __VA_OPT__(FENWYR_FOR_EACH_AGAIN FENWYR_PARENS(macro, __VA_ARGS__))
+#define FENWYR_FOR_EACH_AGAIN() FENWYR_FOR_EACH_STEP
+#define FENWYR_PARENS ()
+#define FENWYR_EXPAND(...) FENWYR_EXPAND_16(FENWYR_EXPAND_16(FENWYR_EXPAND_16(FENWYR_EXPAND_16(__VA_ARGS__))))
+#define FENWYR_EXPAND_16(...) FENWYR_EXPAND_4(FENWYR_EXPAND_4(FENWYR_EXPAND_4(FENWYR_EXPAND_4(__VA_ARGS__))))
+#define FENWYR_EXPAND_4(...) FENWYR_EXPAND_1(FENWYR_EXPAND_1(FENWYR_EXPAND_1(FENWYR_EXPAND_1(__VA_ARGS__))))
+#define FENWYR_EXPAND_1(...) __VA_ARGS__
+
 namespace Fenwyr {
 namespace DbJsonMembers {
 
@@ -31,11 +59,7 @@ struct Writer {
 
     template <typename T>
     void operator()(const char* name, const T& value) const {
-        if constexpr (std::is_same_v<T, std::string>) {
-            object.Set(name, Engine::Json(value));
-        } else if constexpr (std::is_same_v<T, bool>) {
-            object.Set(name, Engine::Json(value));
-        } else if constexpr (std::is_floating_point_v<T>) {
+        if constexpr (std::is_same_v<T, std::string> || std::is_same_v<T, bool> || std::is_floating_point_v<T>) {
             object.Set(name, Engine::Json(value));
         } else if constexpr (std::is_same_v<T, std::vector<int>>) {
             Engine::Json array = Engine::Json::Array();
@@ -115,12 +139,12 @@ struct Reader {
     }
 };
 
-/// A form made from a function that hands every member to a visitor.
-template <typename T, auto Visit>
+/// The form of a record whose `Form::VisitMembers` hands every member to a visitor: an object of those members.
+template <typename T, typename Form>
 struct PlainForm {
     static Engine::Json ToJson(const T& value) {
         Engine::Json object = Engine::Json::Object();
-        Visit(value, Writer{object});
+        Form::VisitMembers(value, Writer{object});
         return object;
     }
     static bool FromJson(const Engine::Json& json, T& value) {
@@ -129,150 +153,35 @@ struct PlainForm {
             return false;
         }
         bool isWhole = true;
-        Visit(value, Reader{json, isWhole});
+        Form::VisitMembers(value, Reader{json, isWhole});
         return isWhole;
     }
-};
 
-inline constexpr auto VisitSocialCharacter = [](auto& entry, const auto& visit) {
-    visit("id", entry.id);
-    visit("userId", entry.userId);
-    visit("characterName", entry.characterName);
-    visit("dataId", entry.dataId);
-    visit("level", entry.level);
-    visit("factionId", entry.factionId);
-    visit("partyId", entry.partyId);
-    visit("guildId", entry.guildId);
-    visit("guildRole", entry.guildRole);
-    visit("currentHp", entry.currentHp);
-    visit("maxHp", entry.maxHp);
-    visit("currentMp", entry.currentMp);
-    visit("maxMp", entry.maxMp);
-    visit("iconDataId", entry.iconDataId);
-    visit("frameDataId", entry.frameDataId);
-    visit("titleDataId", entry.titleDataId);
-    visit("amount", entry.amount);
-};
-
-inline constexpr auto VisitCharacterItem = [](auto& item, const auto& visit) {
-    visit("id", item.id);
-    visit("dataId", item.dataId);
-    visit("level", item.level);
-    visit("amount", item.amount);
-    visit("equipSlotIndex", item.equipSlotIndex);
-    visit("durability", item.durability);
-    visit("exp", item.exp);
-    visit("lockRemainsDuration", item.lockRemainsDuration);
-    visit("expireTime", item.expireTime);
-    visit("randomSeed", item.randomSeed);
-    visit("ammoDataId", item.ammoDataId);
-    visit("ammo", item.ammo);
-    visit("sockets", item.sockets);
-    visit("version", item.version);
-};
-
-inline constexpr auto VisitCharacterBuff = [](auto& buff, const auto& visit) {
-    visit("id", buff.id);
-    visit("type", buff.type);
-    visit("dataId", buff.dataId);
-    visit("level", buff.level);
-    visit("buffRemainsDuration", buff.buffRemainsDuration);
-};
-
-inline constexpr auto VisitGuildRole = [](auto& role, const auto& visit) {
-    visit("roleName", role.roleName);
-    visit("canInvite", role.canInvite);
-    visit("canKick", role.canKick);
-    visit("canUseStorage", role.canUseStorage);
-    visit("shareExpPercentage", role.shareExpPercentage);
-};
-
-inline constexpr auto VisitCurrency = [](auto& currency, const auto& visit) {
-    visit("dataId", currency.dataId);
-    visit("amount", currency.amount);
-};
-
-inline constexpr auto VisitMail = [](auto& mail, const auto& visit) {
-    visit("Id", mail.Id);
-    visit("EventId", mail.EventId);
-    visit("SenderId", mail.SenderId);
-    visit("SenderName", mail.SenderName);
-    visit("ReceiverId", mail.ReceiverId);
-    visit("Title", mail.Title);
-    visit("Content", mail.Content);
-    visit("Gold", mail.Gold);
-    visit("Cash", mail.Cash);
-    visit("Currencies", mail.Currencies);
-    visit("Items", mail.Items);
-    visit("IsRead", mail.IsRead);
-    visit("ReadTimestamp", mail.ReadTimestamp);
-    visit("IsClaim", mail.IsClaim);
-    visit("ClaimTimestamp", mail.ClaimTimestamp);
-    visit("IsDelete", mail.IsDelete);
-    visit("DeleteTimestamp", mail.DeleteTimestamp);
-    visit("SentTimestamp", mail.SentTimestamp);
-};
-
-inline constexpr auto VisitMailListEntry = [](auto& entry, const auto& visit) {
-    visit("Id", entry.Id);
-    visit("SenderName", entry.SenderName);
-    visit("Title", entry.Title);
-    visit("IsRead", entry.IsRead);
-    visit("IsClaim", entry.IsClaim);
-    visit("SentTimestamp", entry.SentTimestamp);
-};
-
-inline constexpr auto VisitGuildListEntry = [](auto& entry, const auto& visit) {
-    visit("Id", entry.Id);
-    visit("GuildName", entry.GuildName);
-    visit("Level", entry.Level);
-    visit("FieldOptions", entry.FieldOptions);
-    visit("GuildMessage", entry.GuildMessage);
-    visit("GuildMessage2", entry.GuildMessage2);
-    visit("Score", entry.Score);
-    visit("Options", entry.Options);
-    visit("AutoAcceptRequests", entry.AutoAcceptRequests);
-    visit("Rank", entry.Rank);
-    visit("CurrentMembers", entry.CurrentMembers);
-    visit("MaxMembers", entry.MaxMembers);
+private:
+    PlainForm() = default;
+    friend Form;
 };
 
 /// A guild's own values, between its members and its roles.
-inline constexpr auto VisitGuildValues = [](auto& guild, const auto& visit) {
-    visit("guildName", guild.guildName);
-    visit("level", guild.level);
-    visit("exp", guild.exp);
-    visit("skillPoint", guild.skillPoint);
-    visit("guildMessage", guild.guildMessage);
-    visit("guildMessage2", guild.guildMessage2);
-    visit("gold", guild.gold);
-    visit("score", guild.score);
-    visit("options", guild.options);
-    visit("autoAcceptRequests", guild.autoAcceptRequests);
-    visit("rank", guild.rank);
+inline constexpr auto VisitGuildValues = [](auto& self, const auto& visit) {
+    FENWYR_JSON_MEMBERS(guildName, level, exp, skillPoint, guildMessage, guildMessage2, gold, score, options,
+                        autoAcceptRequests, rank)
 };
 
 } // namespace DbJsonMembers
 
-template <>
-struct DbJsonForm<CharacterCurrency> : DbJsonMembers::PlainForm<CharacterCurrency, DbJsonMembers::VisitCurrency> {};
-template <>
-struct DbJsonForm<MailListEntry> : DbJsonMembers::PlainForm<MailListEntry, DbJsonMembers::VisitMailListEntry> {};
-template <>
-struct DbJsonForm<GuildListEntry> : DbJsonMembers::PlainForm<GuildListEntry, DbJsonMembers::VisitGuildListEntry> {};
-
-template <>
-struct DbJsonForm<SocialCharacterData>
-    : DbJsonMembers::PlainForm<SocialCharacterData, DbJsonMembers::VisitSocialCharacter> {};
-template <>
-struct DbJsonForm<CharacterItem> : DbJsonMembers::PlainForm<CharacterItem, DbJsonMembers::VisitCharacterItem> {};
-template <>
-struct DbJsonForm<CharacterBuff> : DbJsonMembers::PlainForm<CharacterBuff, DbJsonMembers::VisitCharacterBuff> {};
-template <>
-struct DbJsonForm<GuildRoleData> : DbJsonMembers::PlainForm<GuildRoleData, DbJsonMembers::VisitGuildRole> {};
-
-template <>
-struct DbJsonForm<Mail> : DbJsonMembers::PlainForm<Mail, DbJsonMembers::VisitMail> {};
+FENWYR_DB_JSON_FORM(CharacterCurrency, dataId, amount);
+FENWYR_DB_JSON_FORM(MailListEntry, Id, SenderName, Title, IsRead, IsClaim, SentTimestamp);
+FENWYR_DB_JSON_FORM(GuildListEntry, Id, GuildName, Level, FieldOptions, GuildMessage, GuildMessage2, Score, Options,
+                    AutoAcceptRequests, Rank, CurrentMembers, MaxMembers);
+FENWYR_DB_JSON_FORM(SocialCharacterData, id, userId, characterName, dataId, level, factionId, partyId, guildId,
+                    guildRole, currentHp, maxHp, currentMp, maxMp, iconDataId, frameDataId, titleDataId, amount);
+FENWYR_DB_JSON_FORM(CharacterItem, id, dataId, level, amount, equipSlotIndex, durability, exp, lockRemainsDuration,
+                    expireTime, randomSeed, ammoDataId, ammo, sockets, version);
+FENWYR_DB_JSON_FORM(CharacterBuff, id, type, dataId, level, buffRemainsDuration);
+FENWYR_DB_JSON_FORM(GuildRoleData, roleName, canInvite, canKick, canUseStorage, shareExpPercentage);
+FENWYR_DB_JSON_FORM(Mail, Id, EventId, SenderId, SenderName, ReceiverId, Title, Content, Gold, Cash, Currencies, Items,
+                    IsRead, ReadTimestamp, IsClaim, ClaimTimestamp, IsDelete, DeleteTimestamp, SentTimestamp);
 
 /// A guild: its group members, its progress and notices, its roles, each member's role and its skill levels.
 template <>

@@ -92,34 +92,21 @@ void DatabaseNetworkManager::RegisterMessages() {
     NetworkManager::RegisterMessages();
     Server().EnableRequests(RequestMessage, ResponseMessage);
     Client().EnableRequests(RequestMessage, ResponseMessage);
-#define FENWYR_DATABASE_REGISTER(name, code, Request, Answer)                                                          \
+// The cast picks the handler where a client operation has the same name, as "UpdateUserCount" has.
+#define FENWYR_DATABASE_REGISTER(function, name, code, Request, Answer, path)                                          \
     Server().RegisterRequest(                                                                                          \
         RequestType<Request, Answer>{code}, this,                                                                      \
-        static_cast<void (DatabaseNetworkManager::*)(RequestContext, Request, Responder<Answer>)>(                     \
-            &DatabaseNetworkManager::name));
-#define FENWYR_DATABASE_REGISTER_OPERATION(function, name, code, Request, Answer, path)                                \
-    FENWYR_DATABASE_REGISTER(name, code, Request, Answer)
-#define FENWYR_DATABASE_REGISTER_SERVICE(name, code, Request, Answer, path)                                            \
-    FENWYR_DATABASE_REGISTER(name, code, Request, Answer)
-    FENWYR_DATABASE_OPERATIONS(FENWYR_DATABASE_REGISTER_OPERATION)
-    FENWYR_DATABASE_SERVICE_ONLY_CODES(FENWYR_DATABASE_REGISTER_SERVICE)
-#undef FENWYR_DATABASE_REGISTER_OPERATION
-#undef FENWYR_DATABASE_REGISTER_SERVICE
+        static_cast<void (DatabaseNetworkManager::*)(const RequestContext&, const Request&,                            \
+                                                     const Responder<Answer>&)>(&DatabaseNetworkManager::name));
+    FENWYR_DATABASE_REQUESTS(FENWYR_DATABASE_REGISTER)
 #undef FENWYR_DATABASE_REGISTER
     DevExtUtils::InvokeInstanceDevExtMethods(*this, "RegisterMessages");
 }
 
 // The service's work is done by the database server itself: here a request is taken and left unanswered.
-#define FENWYR_DATABASE_HANDLER(name, Request, Answer)                                                                 \
-    void DatabaseNetworkManager::name(RequestContext, Request, Responder<Answer>) {}
-#define FENWYR_DATABASE_OPERATION_HANDLER(function, name, code, Request, Answer, path)                                 \
-    FENWYR_DATABASE_HANDLER(name, Request, Answer)
-#define FENWYR_DATABASE_SERVICE_HANDLER(name, code, Request, Answer, path)                                             \
-    FENWYR_DATABASE_HANDLER(name, Request, Answer)
-FENWYR_DATABASE_OPERATIONS(FENWYR_DATABASE_OPERATION_HANDLER)
-FENWYR_DATABASE_SERVICE_ONLY_CODES(FENWYR_DATABASE_SERVICE_HANDLER)
-#undef FENWYR_DATABASE_OPERATION_HANDLER
-#undef FENWYR_DATABASE_SERVICE_HANDLER
+#define FENWYR_DATABASE_HANDLER(function, name, code, Request, Answer, path)                                           \
+    void DatabaseNetworkManager::name(const RequestContext&, const Request&, const Responder<Answer>&) {}
+FENWYR_DATABASE_REQUESTS(FENWYR_DATABASE_HANDLER)
 #undef FENWYR_DATABASE_HANDLER
 
 template <typename Request, typename Answer>
@@ -149,8 +136,8 @@ Engine::Task<DatabaseApiResult> DatabaseNetworkManager::SendRequest(Request requ
 }
 
 template <typename Answer, typename Request>
-Engine::Task<DatabaseResultFor<Answer>>
-DatabaseNetworkManager::Exchange(Request request, DatabaseRequestTypes requestType, std::string functionName) {
+DatabaseTask<Answer> DatabaseNetworkManager::Exchange(Request request, DatabaseRequestTypes requestType,
+                                                      std::string functionName) {
     if constexpr (std::is_same_v<Answer, EmptyMessage>) {
         return SendRequest<Request>(std::move(request), requestType, std::move(functionName));
     } else {
@@ -159,7 +146,7 @@ DatabaseNetworkManager::Exchange(Request request, DatabaseRequestTypes requestTy
 }
 
 #define FENWYR_DATABASE_OPERATION(function, name, code, Request, Answer, path)                                         \
-    Engine::Task<DatabaseResultFor<Answer>> DatabaseNetworkManager::function(Request request) {                        \
+    DatabaseTask<Answer> DatabaseNetworkManager::function(Request request) {                                           \
         return Exchange<Answer>(std::move(request), DatabaseRequestTypes::name, #function);                            \
     }
 FENWYR_DATABASE_OPERATIONS(FENWYR_DATABASE_OPERATION)

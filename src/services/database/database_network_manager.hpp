@@ -35,7 +35,6 @@ public:
 
     /// The chosen back end, else the first option, else null.
     BaseDatabase* Database() const;
-    void SetDatabase(BaseDatabase* database) { _database = database; }
     /// Leaves the choice as it is for an index outside the options.
     void SetDatabaseByOptionIndex(int index);
     std::vector<Engine::Ref<BaseDatabase>>& DatabaseOptions() { return _databaseOptions; }
@@ -54,16 +53,9 @@ public:
     FENWYR_DATABASE_OPERATIONS(FENWYR_DATABASE_CLIENT_OVERRIDE)
     using IDatabaseClient::DeleteAllReservedStorageAsync;
 
-#define FENWYR_DATABASE_HANDLER(name, Request, Answer)                                                                 \
-    void name(RequestContext context, Request request, Responder<Answer> result);
-#define FENWYR_DATABASE_OPERATION_HANDLER(function, name, code, Request, Answer, path)                                 \
-    FENWYR_DATABASE_HANDLER(name, Request, Answer)
-#define FENWYR_DATABASE_SERVICE_HANDLER(name, code, Request, Answer, path)                                             \
-    FENWYR_DATABASE_HANDLER(name, Request, Answer)
-    FENWYR_DATABASE_OPERATIONS(FENWYR_DATABASE_OPERATION_HANDLER)
-    FENWYR_DATABASE_SERVICE_ONLY_CODES(FENWYR_DATABASE_SERVICE_HANDLER)
-#undef FENWYR_DATABASE_OPERATION_HANDLER
-#undef FENWYR_DATABASE_SERVICE_HANDLER
+#define FENWYR_DATABASE_HANDLER(function, name, code, Request, Answer, path)                                           \
+    void name(const RequestContext& context, const Request& request, const Responder<Answer>& result);
+    FENWYR_DATABASE_REQUESTS(FENWYR_DATABASE_HANDLER)
 #undef FENWYR_DATABASE_HANDLER
 
 protected:
@@ -87,8 +79,7 @@ private:
                                                 std::string functionName);
     /// The form of the exchange that suits the answer record.
     template <typename Answer, typename Request>
-    Engine::Task<DatabaseResultFor<Answer>> Exchange(Request request, DatabaseRequestTypes requestType,
-                                                     std::string functionName);
+    DatabaseTask<Answer> Exchange(Request request, DatabaseRequestTypes requestType, std::string functionName);
 
     Engine::Ref<BaseDatabase> _database;
     std::vector<Engine::Ref<BaseDatabase>> _databaseOptions;

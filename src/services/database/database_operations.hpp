@@ -118,38 +118,35 @@
        "leader-board-currency")                                                                                        \
     OP(AddPlayerLogAsync, AddPlayerLog, 89, PlayerLogReq, EmptyMessage, "add-player-log")
 
-// The two request codes that the service serves but no client operation sends, in the same form without a method.
-#define FENWYR_DATABASE_SERVICE_ONLY_CODES(CODE)                                                                       \
-    CODE(UpdateGuildScore, 61, UpdateGuildScoreReq, GuildResp, "update-guild-score")                                   \
-    CODE(UpdateGuildRank, 68, UpdateGuildRankReq, GuildResp, "update-guild-rank")
+// The two request codes that the service serves but no client operation sends, in the same form with no method.
+#define FENWYR_DATABASE_SERVICE_ONLY_CODES(OP)                                                                         \
+    OP(, UpdateGuildScore, 61, UpdateGuildScoreReq, GuildResp, "update-guild-score")                                   \
+    OP(, UpdateGuildRank, 68, UpdateGuildRankReq, GuildResp, "update-guild-rank")
+
+// Every request that the service serves: the operations, then the service's own.
+#define FENWYR_DATABASE_REQUESTS(OP) FENWYR_DATABASE_OPERATIONS(OP) FENWYR_DATABASE_SERVICE_ONLY_CODES(OP)
 
 namespace Fenwyr {
 
 /// The request codes of the database service.
 enum class DatabaseRequestTypes : std::uint16_t {
-#define FENWYR_DATABASE_CODE_OF_OPERATION(function, name, code, Request, Answer, path) name = code,
-#define FENWYR_DATABASE_CODE_OF_SERVICE(name, code, Request, Answer, path) name = code,
-    FENWYR_DATABASE_OPERATIONS(FENWYR_DATABASE_CODE_OF_OPERATION)
-        FENWYR_DATABASE_SERVICE_ONLY_CODES(FENWYR_DATABASE_CODE_OF_SERVICE)
-#undef FENWYR_DATABASE_CODE_OF_OPERATION
-#undef FENWYR_DATABASE_CODE_OF_SERVICE
+#define FENWYR_DATABASE_CODE(function, name, code, Request, Answer, path) name = (code),
+    FENWYR_DATABASE_REQUESTS(FENWYR_DATABASE_CODE)
+#undef FENWYR_DATABASE_CODE
 };
 
 /// The path of each request below the web service's base address.
 namespace DatabaseApiPath {
-#define FENWYR_DATABASE_PATH_OF_OPERATION(function, name, code, Request, Answer, path)                                 \
-    inline constexpr std::string_view name = path;
-#define FENWYR_DATABASE_PATH_OF_SERVICE(name, code, Request, Answer, path)                                             \
-    inline constexpr std::string_view name = path;
-FENWYR_DATABASE_OPERATIONS(FENWYR_DATABASE_PATH_OF_OPERATION)
-FENWYR_DATABASE_SERVICE_ONLY_CODES(FENWYR_DATABASE_PATH_OF_SERVICE)
-#undef FENWYR_DATABASE_PATH_OF_OPERATION
-#undef FENWYR_DATABASE_PATH_OF_SERVICE
+#define FENWYR_DATABASE_PATH(function, name, code, Request, Answer, path) inline constexpr std::string_view name = path;
+FENWYR_DATABASE_REQUESTS(FENWYR_DATABASE_PATH)
+#undef FENWYR_DATABASE_PATH
 } // namespace DatabaseApiPath
 
 /// What an operation with that answer record yields.
 template <typename Answer>
 using DatabaseResultFor =
     std::conditional_t<std::is_same_v<Answer, EmptyMessage>, DatabaseApiResult, DatabaseApiResultOf<Answer>>;
+template <typename Answer>
+using DatabaseTask = Engine::Task<DatabaseResultFor<Answer>>;
 
 } // namespace Fenwyr

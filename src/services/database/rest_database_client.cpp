@@ -117,8 +117,7 @@ Engine::Task<DatabaseApiResult> RestDatabaseClient::SendRequest(Request request,
 }
 
 template <typename Answer, typename Request>
-Engine::Task<DatabaseResultFor<Answer>> RestDatabaseClient::Exchange(Request request, std::string_view path,
-                                                                     std::string functionName) {
+DatabaseTask<Answer> RestDatabaseClient::Exchange(Request request, std::string_view path, std::string functionName) {
     std::string url = Engine::Url::Join(apiUrl, path);
     if constexpr (std::is_same_v<Answer, EmptyMessage>) {
         return SendRequest<Request>(std::move(request), std::move(url), std::move(functionName));
@@ -128,7 +127,7 @@ Engine::Task<DatabaseResultFor<Answer>> RestDatabaseClient::Exchange(Request req
 }
 
 #define FENWYR_DATABASE_OPERATION(function, name, code, Request, Answer, path)                                         \
-    Engine::Task<DatabaseResultFor<Answer>> RestDatabaseClient::function(Request request) {                            \
+    DatabaseTask<Answer> RestDatabaseClient::function(Request request) {                                               \
         return Exchange<Answer>(std::move(request), DatabaseApiPath::name, #function);                                 \
     }
 FENWYR_DATABASE_OPERATIONS(FENWYR_DATABASE_OPERATION)

@@ -45,7 +45,7 @@ private:
     template <typename Request>
     Engine::Task<DatabaseApiResult> SendRequest(Request request, std::string url, std::string functionName);
     template <typename Answer, typename Request>
-    Engine::Task<DatabaseResultFor<Answer>> Exchange(Request request, std::string_view path, std::string functionName);
+    DatabaseTask<Answer> Exchange(Request request, std::string_view path, std::string functionName);
 };
 
 } // namespace Fenwyr

@@ -252,14 +252,13 @@ Task<> GuildWarPart::Update_GuildWar() {
 
 Task<> GuildWarPart::DefenderWins(GuildWarMapInfo& map) {
     BaseGameNetworkManager* manager = Manager();
-    const std::string mapName = map.Id();
     if (manager) {
         manager->ServerSendSystemAnnounce(FormatWinMessage(map.defenderWinMessage, DefenderGuildName));
     }
     GiveGuildBattleRewardTo(DefenderGuildId);
     ExpelLoserGuilds(DefenderGuildId);
     RegenerateMonsters();
-    co_await Report(mapName, false);
+    co_await Report(map.Id(), false);
 }
 
 Task<> GuildWarPart::Report(std::string mapName, bool attackerWin) {

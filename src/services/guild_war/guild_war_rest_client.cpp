@@ -46,12 +46,12 @@ Task<GuildWarResult<OccupyListResponse>> GuildWarRestClient::GetOccupyHistoryLis
     return GetHistory("/occupy-history/" + std::to_string(guildId), limit, page);
 }
 
-Task<GuildWarResult<OccupyListResponse>> GuildWarRestClient::GetOccupyHistoryList(int guildId, std::string mapName,
-                                                                                  int limit, int page) const {
+Task<GuildWarResult<OccupyListResponse>>
+GuildWarRestClient::GetOccupyHistoryList(int guildId, const std::string& mapName, int limit, int page) const {
     return GetHistory("/occupy-history/" + std::to_string(guildId) + "/" + mapName, limit, page);
 }
 
-Task<GuildWarResult<OccupyListResponse>> GuildWarRestClient::GetOccupyHistoryList(std::string mapName, int limit,
+Task<GuildWarResult<OccupyListResponse>> GuildWarRestClient::GetOccupyHistoryList(const std::string& mapName, int limit,
                                                                                   int page) const {
     return GetHistory("/occupy-history-by-map/" + mapName, limit, page);
 }

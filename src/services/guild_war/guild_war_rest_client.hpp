@@ -32,9 +32,9 @@ public:
 
     Engine::Task<GuildWarResult<OccupyData>> GetOccupy(std::string mapName) const;
     Engine::Task<GuildWarResult<OccupyListResponse>> GetOccupyHistoryList(int guildId, int limit, int page) const;
-    Engine::Task<GuildWarResult<OccupyListResponse>> GetOccupyHistoryList(int guildId, std::string mapName, int limit,
-                                                                          int page) const;
-    Engine::Task<GuildWarResult<OccupyListResponse>> GetOccupyHistoryList(std::string mapName, int limit,
+    Engine::Task<GuildWarResult<OccupyListResponse>> GetOccupyHistoryList(int guildId, const std::string& mapName,
+                                                                          int limit, int page) const;
+    Engine::Task<GuildWarResult<OccupyListResponse>> GetOccupyHistoryList(const std::string& mapName, int limit,
                                                                           int page) const;
     Engine::Task<GuildWarResult<Posted>> CreateOccupy(std::string mapName, int guildId, std::string guildName,
                                                       std::string guildOptions, bool attackerWin) const;

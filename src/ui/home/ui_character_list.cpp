@@ -28,17 +28,6 @@ LanRpgNetworkManager* Manager() {
 }
 
 /// Whether the game still knows the character's body and class.
-/// Rows point at records without owning them, so they let go before the records do.
-void ForgetRecords(Node* container) {
-    if (!container) {
-        return;
-    }
-    for (UICharacter* row : container->FindAllInChildren<UICharacter>(Inactive::Include)) {
-        row->SetNotForOwningCharacter(true);
-        row->SetData({});
-    }
-}
-
 bool IsPlayable(const PlayerCharacterData& character) {
     const int entityId = character.EntityId();
     const bool hasBody = GameInstance::PlayerCharacterEntities.Find(entityId) ||
@@ -137,65 +126,73 @@ void UICharacterList::SetSelectedObjectsActive(bool isActive) const {
 }
 
 void UICharacterList::LoadCharacters() {
-    SelectionManager& manager = CacheSelectionManager();
-    UIList& list = CacheCharacterList();
-    manager.Clear();
-    list.HideAll();
     UI::SetActive(buttonStart, false);
     UI::SetActive(buttonDelete, false);
     SetSelectedObjectsActive(false);
-
-    DestroyModels();
-    ForgetRecords(uiCharacterContainer.Get());
-    _characterModelById.clear();
-    _playerCharacterDataById.clear();
+    ClearCharacters();
 
     std::vector<std::unique_ptr<PlayerCharacterData>> loaded = LanRpgNetworkManager::SaveSystem().LoadCharacters();
-    std::vector<std::shared_ptr<PlayerCharacterData>> characters;
-    for (std::unique_ptr<PlayerCharacterData>& character : loaded) {
-        if (character && IsPlayable(*character)) {
-            characters.push_back(std::move(character));
+    std::vector<std::shared_ptr<PlayerCharacterData>> characters(std::make_move_iterator(loaded.begin()),
+                                                                 std::make_move_iterator(loaded.end()));
+    if (LanRpgNetworkManager* networkManager = Manager()) {
+        networkManager->selectedCharacter.reset();
+    }
+    ShowCharacters(std::move(characters));
+}
+
+void UICharacterList::ClearCharacters() {
+    CacheSelectionManager().Clear();
+    CacheCharacterList().HideAll();
+    DestroyModels();
+    // Rows point at records without owning them, so they let go before the records do.
+    if (Node* container = uiCharacterContainer.Get()) {
+        for (UICharacter* row : container->FindAllInChildren<UICharacter>(Inactive::Include)) {
+            row->SetNotForOwningCharacter(true);
+            row->SetData({});
         }
     }
+    _characterModelById.clear();
+    _playerCharacterDataById.clear();
+}
 
+void UICharacterList::ShowCharacters(std::vector<std::shared_ptr<PlayerCharacterData>> characters) {
+    std::erase_if(characters, [](const auto& character) { return !character || !IsPlayable(*character); });
     const int maxSaves = GameInstance::Singleton() ? GameInstance::Singleton()->maxCharacterSaves : 0;
     if (maxSaves > 0 && std::ssize(characters) >= maxSaves) {
         eventOnNotAbleToCreateCharacter.Raise();
     } else {
         eventOnAbleToCreateCharacter.Raise();
     }
-
     _selectedPlayerCharacterData.reset();
-    if (LanRpgNetworkManager* networkManager = Manager()) {
-        networkManager->selectedCharacter.reset();
-    }
     if (characters.empty()) {
         eventOnNoCharacter.Raise();
         return;
     }
 
     std::ranges::stable_sort(characters, PlayerCharacterDataLastUpdateComparer().Desc());
-    list.Generate(characters, [&](int, const std::shared_ptr<PlayerCharacterData>& character, Node* entry) {
-        _playerCharacterDataById[character->Id()] = character;
-        UICharacter* ui = entry ? entry->FindComponent<UICharacter>() : nullptr;
-        if (ui) {
-            ui->SetNotForOwningCharacter(true);
-            ui->SetData(CharacterHandle(character.get()));
-            ui->Show();
-        }
-        BaseCharacterModel* model = InstantiateModel(*character, characterModelContainer.Get());
-        if (!model) {
-            return;
-        }
-        _characterModelById[character->Id()] = model;
-        SetupModelBodyParts(*model, *character);
-        model->SetEquipItemsImmediately(character->EquipItems(), character->SelectableWeaponSets(),
-                                        character->EquipWeaponSet(), false);
-        model->GetNode().SetActive(false);
-        if (ui) {
-            manager.Add(ui);
-        }
-    });
+    SelectionManager& manager = CacheSelectionManager();
+    CacheCharacterList().Generate(
+        characters, [&](int, const std::shared_ptr<PlayerCharacterData>& character, Node* entry) {
+            _playerCharacterDataById[character->Id()] = character;
+            UICharacter* ui = entry ? entry->FindComponent<UICharacter>() : nullptr;
+            if (ui) {
+                ui->SetNotForOwningCharacter(true);
+                ui->SetData(CharacterHandle(character.get()));
+                ui->Show();
+            }
+            BaseCharacterModel* model = InstantiateModel(*character, characterModelContainer.Get());
+            if (!model) {
+                return;
+            }
+            _characterModelById[character->Id()] = model;
+            SetupModelBodyParts(*model, *character);
+            model->SetEquipItemsImmediately(character->EquipItems(), character->SelectableWeaponSets(),
+                                            character->EquipWeaponSet(), false);
+            model->GetNode().SetActive(false);
+            if (ui) {
+                manager.Add(ui);
+            }
+        });
 }
 
 void UICharacterList::OnSelectCharacter(UICharacter& ui) {

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Fenwyr {
 
@@ -58,6 +59,11 @@ protected:
     void OnSelectCharacter(UICharacter& ui);
     /// Hands the chosen character to the host network manager, on a map that exists.
     virtual void OnSelectCharacter(const std::shared_ptr<PlayerCharacterData>& character);
+
+    /// Hides every row and model and forgets the records that they showed.
+    void ClearCharacters();
+    /// Lists the playable ones among these, newest first, and tells whether another may be made.
+    void ShowCharacters(std::vector<std::shared_ptr<PlayerCharacterData>> characters);
 
     UIList& CacheCharacterList();
     SelectionManager& CacheSelectionManager();

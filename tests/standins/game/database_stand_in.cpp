@@ -99,7 +99,7 @@ WebAnswer DatabaseStandIn::ServeHttp(DatabaseRequestTypes code, const WebRequest
 
 DatabaseStandIn::DatabaseStandIn() {
     _server.EnableRequests(1, 2);
-#define FENWYR_STAND_IN_ROUTE(code, name, Req, Resp, path)                                                             \
+#define FENWYR_STAND_IN_ROUTE(function, name, code, Req, Resp, path)                                                   \
     _server.RegisterRequest(RequestType<Req, Resp>{code},                                                              \
                             [this](RequestContext, Req request, Responder<Resp> result) {                              \
                                 received.push_back(DatabaseRequestTypes::name);                                        \
@@ -123,13 +123,7 @@ DatabaseStandIn::DatabaseStandIn() {
                             });                                                                                        \
     _web.On("POST", std::string("/api/") + std::string(path),                                                          \
             [this](const WebRequest& request) { return ServeHttp<Req, Resp>(DatabaseRequestTypes::name, request); });
-#define FENWYR_STAND_IN_OPERATION(function, name, code, Req, Resp, path)                                               \
-    FENWYR_STAND_IN_ROUTE(code, name, Req, Resp, path)
-#define FENWYR_STAND_IN_SERVICE(name, code, Req, Resp, path) FENWYR_STAND_IN_ROUTE(code, name, Req, Resp, path)
-    FENWYR_DATABASE_OPERATIONS(FENWYR_STAND_IN_OPERATION)
-    FENWYR_DATABASE_SERVICE_ONLY_CODES(FENWYR_STAND_IN_SERVICE)
-#undef FENWYR_STAND_IN_OPERATION
-#undef FENWYR_STAND_IN_SERVICE
+    FENWYR_DATABASE_REQUESTS(FENWYR_STAND_IN_ROUTE)
 #undef FENWYR_STAND_IN_ROUTE
     _server.Start(0, 128);
     _pump = Engine::Frame::On(Engine::Phase::Input).Add([this] { _server.Update(); });

@@ -111,7 +111,7 @@ void PlayerCharacterBuildingComponent::Construct(const BuildingEntity& prefab, i
     record.SetCreatorName(player.CharacterName());
 
     if (!BaseGameEntity::CurrentGameManager()->CreateBuildingEntity(record, false)) {
-        IncreaseItems(player, std::move(spent));
+        IncreaseItems(player, spent);
         player.SendGameMessage(UITextKeys::UI_ERROR_INVALID_BUILDING_ENTITY);
     }
     FillEmptySlots(player);

@@ -91,6 +91,7 @@ Engine::Task<bool> NpcDialogMenu::IsPassConditions(IPlayerCharacterData& charact
         co_return false;
     }
     std::vector<Engine::Task<bool>> checks;
+    checks.reserve(showConditions.size());
     for (const NpcDialogCondition& condition : showConditions) {
         checks.push_back(condition.IsPass(character));
     }

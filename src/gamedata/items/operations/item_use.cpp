@@ -61,7 +61,7 @@ void SummonPet(BaseCharacterEntity& character, const BaseItem& item, int itemInd
         // The item is the pet: without a creature it would be lost, level and all.
         CharacterItem unused = record;
         unused.amount = 1;
-        IncreaseItems(character, std::move(unused));
+        IncreaseItems(character, unused);
         FillEmptySlots(character);
     }
 }
