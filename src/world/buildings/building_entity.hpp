@@ -134,6 +134,9 @@ public:
     void RegisterMaterial(BuildingMaterial& material);
     /// Notes that something is in the ghost's way in this physics step. The ghost itself is not.
     bool AddTriggeredGameObject(const Engine::Node* object);
+    bool AddTriggeredComponent(const Engine::Component* component);
+    /// Notes the entity as a whole: one of its hit boxes stands for its owner.
+    bool AddTriggeredEntity(const IGameEntity* entity);
 
     // As a player meets it
     bool NotBeingSelectedOnClick() const override { return notBeingSelectedOnClick; }

@@ -33,6 +33,15 @@ bool BuildingEntity::AddTriggeredGameObject(const Engine::Node* object) {
     return true;
 }
 
+bool BuildingEntity::AddTriggeredComponent(const Engine::Component* component) {
+    return component && AddTriggeredGameObject(&component->GetNode());
+}
+
+bool BuildingEntity::AddTriggeredEntity(const IGameEntity* entity) {
+    const BaseGameEntity* owner = entity ? entity->Entity() : nullptr;
+    return owner && owner != this && AddTriggeredGameObject(&owner->GetNode());
+}
+
 bool BuildingEntity::FitsBuildingType(std::string_view type) const {
     return std::ranges::find(buildingTypes, type) != buildingTypes.end();
 }

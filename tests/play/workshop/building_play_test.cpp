@@ -1,15 +1,21 @@
+#include "control/base_player_character_controller.hpp"
 #include "engine/input/key_code.hpp"
 #include "engine/scene/scenes.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "entities/player/components/player_character_building_component.hpp"
 #include "game/game_instance.hpp"
 #include "game/handlers/storage_handlers.hpp"
+#include "gamedata/items/base_item.hpp"
 #include "net/host/lan_rpg_network_manager.hpp"
 #include "net/saves/base_game_save_system.hpp"
 #include "records/extensions/inventory_extensions.hpp"
+#include "support/frames.hpp"
+#include "support/game/controls.hpp"
 #include "support/game/proving_ground.hpp"
 #include "support/game/starter_game.hpp"
 #include "support/peer.hpp"
+#include "ui/character/hotkeys/ui_character_hotkey.hpp"
+#include "ui/character/hotkeys/ui_character_hotkeys.hpp"
 #include "ui/items/lists/ui_character_items.hpp"
 #include "ui/items/view/ui_character_item.hpp"
 #include "world/buildings/building_entity.hpp"
@@ -193,6 +199,41 @@ TEST(BuildingPlay, AGuestOpensALockedDoorOnlyWithItsPassword) {
         WaitUntil(DoorIsOpen, 5);
     });
     WaitUntil([] { return Engine::Scenes::FindAll<DoorEntity>().front()->IsOpen(); }, 5);
+}
+
+bool GhostFits(bool wanted) {
+    const BuildingEntity* ghost = Controller().ConstructingBuildingEntity();
+    return ghost && ghost->CanBuild() == wanted;
+}
+
+// On the town's building plot a deckhand holds a deck kit from the bar: it shows green where it fits and red where a
+// creature stands, and a click puts it up where the pointer leaves it.
+TEST(BuildingPlay, AKitOnTheBarShowsWhereItFitsAndGoesUpWithAClick) {
+    StartStarterGame();
+    PlayAlone(NewDeckhand("Warrior"));
+    BasePlayerCharacterEntity& hero = TravelTo("Drykeel", kPlot + Vector3(0, 0, -4));
+    const int kit = Give(hero, "Deck");
+    hero.CallCmdAssignHotkey("Hotkey1", HotkeyType::Item, hero.NonEquipItems()[kit].GetItem()->Id());
+    WaitUntil([] { return !Me().Hotkeys().IsEmpty(); }, 5);
+    StepFrames(2);
+
+    // The desktop bar has no aiming stick of its own; this is what the stick beside a slot does when it is pressed.
+    UICharacterHotkeys::SetUsingHotkey(FindWidget("HotkeyBar/Hotkey1")->FindComponent<UICharacterHotkey>());
+    MoveMouse(OnScreen(kPlot));
+    WaitUntil([] { return GhostFits(true); }, 5);
+    SavePicture("placing_free");
+
+    const Vector3 spot = Controller().ConstructingBuildingEntity()->Position();
+    Spawn("templates/monsters/dab_waddler", spot);
+    WaitUntil([] { return GhostFits(false); }, 5);
+    SavePicture("placing_blocked");
+
+    const Vector3 aside = kPlot + Vector3(-3, 0, 0);
+    MoveMouse(OnScreen(aside));
+    WaitUntil([] { return GhostFits(true); }, 5);
+    Click(OnScreen(aside));
+    WaitUntil([] { return Built("Deck").size() == 1; }, 5);
+    EXPECT_LT(Math::Distance(Built("Deck").front()->Position(), aside), 1.5f);
 }
 
 } // namespace

@@ -149,28 +149,27 @@ void BuildingMaterialBuildModeHandler::OnCreate() {
 
 void BuildingMaterialBuildModeHandler::AddTriggered(Engine::Collider& other) {
     BuildingEntity* ghost = _material ? _material->GetBuildingEntity() : nullptr;
-    if (ghost && IsInTheWay(other, *ghost)) {
-        ghost->AddTriggeredGameObject(&other.GetNode());
-    }
-}
-
-bool BuildingMaterialBuildModeHandler::IsInTheWay(const Engine::Collider& other, const BuildingEntity& ghost) const {
     const Engine::Node& node = other.GetNode();
-    if (ghost.buildingArea && &ghost.buildingArea->GetNode() == &node) {
-        return false;
+    if (!ghost || (ghost->buildingArea && &ghost->buildingArea->GetNode() == &node)) {
+        return;
     }
     if (node.FindComponent<NoConstructionArea>() || node.FindComponent<Engine::TilemapCollider2D>()) {
-        return true;
+        ghost->AddTriggeredComponent(&other);
+        return;
     }
     if (node.FindComponent<BuildingArea>()) {
-        return false;
+        return;
     }
-    if (!node.FindComponent<BuildingMaterial>() && node.FindComponent<IGameEntity>()) {
-        return true;
+    const IGameEntity* entity = node.FindComponent<BuildingMaterial>() ? nullptr : node.FindComponent<IGameEntity>();
+    if (entity && entity->Entity()) {
+        ghost->AddTriggeredEntity(entity);
+        return;
     }
     const Engine::Collider* own = _material->CacheCollider();
-    return own && !other.IsTrigger() &&
-           GenericUtils::ColliderIntersect(*own, other, _material->boundsSizeRateWhilePlacing);
+    if (own && !other.IsTrigger() &&
+        GenericUtils::ColliderIntersect(*own, other, _material->boundsSizeRateWhilePlacing)) {
+        ghost->AddTriggeredComponent(&other);
+    }
 }
 
 } // namespace Fenwyr

@@ -63,7 +63,6 @@ public:
 private:
     void OnCreate() override;
     void AddTriggered(Engine::Collider& other);
-    bool IsInTheWay(const Engine::Collider& other, const BuildingEntity& ghost) const;
 
     Engine::Ref<BuildingMaterial> _material;
 };
