@@ -2,8 +2,10 @@
 #include "core/text/language_manager.hpp"
 #include "engine/input/key_code.hpp"
 #include "engine/render/quality.hpp"
+#include "engine/render/screen.hpp"
 #include "engine/widgets/controls/slider.hpp"
 #include "engine/widgets/controls/toggle.hpp"
+#include "engine/widgets/rect_transform.hpp"
 #include "support/game/starter_game.hpp"
 #include "support/second_process.hpp"
 #include "support/widget_screen.hpp"
@@ -56,6 +58,93 @@ TEST(SettingsPlay, LanguageVolumeAndShadowsChosenByGamepadOutlastTheProgram) {
     Click("GraphicsTab");
     EXPECT_TRUE(WidgetAs<Engine::Toggle>("Shadows/choice").IsOn());
     SavePicture("settings_after_restart");
+}
+
+Engine::Rect Box(std::string_view path) {
+    return WidgetNamed(path).FindComponent<Engine::RectTransform>()->WorldRect();
+}
+
+bool Open(std::string_view path) {
+    const Engine::Node* node = FindWidget(path);
+    return node && node->IsActive();
+}
+
+constexpr Vector2 kMoved{-220, 8};
+
+void ExpectAt(const Vector2& where, const Vector2& expected) {
+    EXPECT_NEAR(where.x, expected.x, 0.01f);
+    EXPECT_NEAR(where.y, expected.y, 0.01f);
+}
+
+/// The first run of a phone: the layout editor is opened from the touch menu, the action buttons are dragged away
+/// from the corner by a finger, and the new place is saved.
+void MoveTheButtonsByTouch(Partner&) {
+    Engine::Screen::SetResolution(1280, 600, Engine::FullScreenMode::Windowed);
+    EnterTown("Warrior", Options{.usesTouch = true});
+    LanguageManager::ChangeLanguage("TR");
+    PassTime(0.3f);
+    const Engine::Rect before = Box("Gameplay/Actions");
+
+    // Outside the editor a drag on a button leaves it in its place.
+    PutFinger("Actions/Use");
+    SlideFinger(Spot("Actions/Use").point + kMoved);
+    LiftFinger();
+    PassTime(0.3f);
+    EXPECT_EQ(Box("Gameplay/Actions"), before);
+
+    Tap("Gameplay/MenuButton");
+    PassTime(0.3f);
+    Tap("Düğmeleri taşı");
+    PassTime(0.3f);
+    ASSERT_TRUE(Open("Gameplay/LayoutBar"));
+    EXPECT_FALSE(Open("Gameplay/TouchMenu"));
+    EXPECT_FALSE(Open("Gameplay/LayoutPanel"));
+
+    const Vector2 from = Spot("Actions/Use").point;
+    PutFinger(from);
+    for (int step = 1; step <= 4; ++step) {
+        SlideFinger(from + kMoved * (step / 4.0f));
+        PassTime(0.05f);
+    }
+    LiftFinger();
+    PassTime(0.3f);
+    ExpectAt(Box("Gameplay/Actions").Min(), before.Min() + kMoved);
+    // A touched control brings up its size and opacity sliders below the bar.
+    Tap("Gameplay/MoveJoystick");
+    PassTime(0.2f);
+    EXPECT_TRUE(Open("Gameplay/LayoutPanel"));
+    SavePicture("touch_layout_editing");
+
+    Tap("Kaydet");
+    PassTime(0.2f);
+    Tap("Bitti");
+    PassTime(0.3f);
+    EXPECT_FALSE(Open("Gameplay/LayoutBar"));
+    EXPECT_FALSE(Open("Gameplay/LayoutPanel"));
+    ExpectAt(Box("Gameplay/Actions").Min(), before.Min() + kMoved);
+}
+
+// A button moved in the touch layout editor and saved is where the player put it when the game starts again.
+TEST(SettingsPlay, ATouchButtonMovedInTheLayoutEditorStaysMovedAfterARestart) {
+    {
+        const SecondProcess firstRun(MoveTheButtonsByTouch);
+    }
+
+    Engine::Screen::SetResolution(1280, 600, Engine::FullScreenMode::Windowed);
+    EnterTown("Warrior", Options{.usesTouch = true});
+    PassTime(0.3f);
+    const Engine::Rect moved = Box("Gameplay/Actions");
+    SavePicture("touch_layout_after_restart");
+
+    // A reset in the editor brings back the authored corner, and it lies the moved distance away.
+    Tap("Gameplay/MenuButton");
+    PassTime(0.3f);
+    Tap("TouchMenu/OpenLayout");
+    PassTime(0.3f);
+    Tap("LayoutBar/ResetLayout");
+    PassTime(0.3f);
+    const Engine::Rect authored = Box("Gameplay/Actions");
+    ExpectAt(moved.Min(), authored.Min() + kMoved);
 }
 
 } // namespace
