@@ -94,7 +94,7 @@ void MoveTheButtonsByTouch(Partner&) {
 
     Tap("Gameplay/MenuButton");
     PassTime(0.3f);
-    Tap("Düğmeleri taşı");
+    Tap("Yerleşim");
     PassTime(0.3f);
     ASSERT_TRUE(Open("Gameplay/LayoutBar"));
     EXPECT_FALSE(Open("Gameplay/TouchMenu"));
