@@ -1,16 +1,27 @@
 #include "client/audio/audio_manager.hpp"
 #include "core/text/language_manager.hpp"
+#include "core/tools/title_translator.hpp"
 #include "engine/input/key_code.hpp"
 #include "engine/render/quality.hpp"
 #include "engine/render/screen.hpp"
 #include "engine/widgets/controls/slider.hpp"
 #include "engine/widgets/controls/toggle.hpp"
 #include "engine/widgets/rect_transform.hpp"
+#include "game/instance/game_registry.hpp"
+#include "gamedata/items/base_item.hpp"
+#include "standins/web_stand_in.hpp"
+#include "support/frames.hpp"
 #include "support/game/starter_game.hpp"
 #include "support/second_process.hpp"
 #include "support/widget_screen.hpp"
+#include "ui/framework/selection/ui_selection_entry.hpp"
+#include "ui/items/lists/ui_loot_lists.hpp"
+#include "ui/items/view/ui_character_item.hpp"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 namespace Fenwyr::Testing {
 namespace {
@@ -145,6 +156,57 @@ TEST(SettingsPlay, ATouchButtonMovedInTheLayoutEditorStaysMovedAfterARestart) {
     PassTime(0.3f);
     const Engine::Rect authored = Box("Gameplay/Actions");
     ExpectAt(moved.Min(), authored.Min() + kMoved);
+}
+
+// A title that has no Turkish text yet is shown in English in a Turkish game. The translation tool fills in only its
+// own target language, Spanish, so the Turkish game keeps the English title and never picks up another language's.
+TEST(SettingsPlay, AnUntranslatedTitleStaysEnglishInATurkishGameAfterTheToolFillsItsOwnLanguage) {
+    BasePlayerCharacterEntity& hero = EnterTown("Warrior");
+    LanguageManager::ChangeLanguage("TR");
+    BaseItem* fish = nullptr;
+    for (const auto& [id, item] : GameInstance::Items) {
+        if (item && item->defaultTitle == "Raw Fish") {
+            fish = item;
+        }
+    }
+    ASSERT_TRUE(fish);
+    ASSERT_NE(fish->Title(), "Raw Fish");
+    std::erase_if(fish->languageSpecificTitles, [](const LanguageData& title) { return title.key == "TR"; });
+    EXPECT_EQ(fish->Title(), "Raw Fish");
+
+    // The bag's cell for the fish, chosen, shows its title.
+    Give(hero, "Raw Fish");
+    PressKey(KeyCode::I);
+    PassTime(0.3f);
+    UICharacterItemSelectionManager& cells =
+        FindWidget("Bag")->FindComponent<UINonEquipItems>()->CacheSelectionManager();
+    Engine::Node* cell = nullptr;
+    for (int entry = 0; entry < cells.Count(); ++entry) {
+        if (cells.Get(entry)->GetItem() == fish) {
+            cell = &cells.Get(entry)->GetNode();
+        }
+    }
+    ASSERT_TRUE(cell);
+    Click(*cell);
+    WaitUntil([] { return ShowsText("Raw Fish"); });
+    SavePicture("untranslated_title_in_turkish_bag");
+
+    WebStandIn web;
+    web.On("POST", "/v1/chat/completions",
+           WebAnswer{.body = R"({"choices": [{"message": {"role": "assistant", "content": "Pescado crudo"}}]})"});
+    setenv("FENWYR_TRANSLATION_KEY", "test-key", 1);
+    OpenAIChatGPT& tool = Engine::Node::Create("Translator").AddComponent<OpenAIChatGPT>();
+    tool.serviceUrl = web.Url("/v1");
+    Finish(tool.TranslateAndAddTitles(fish));
+    EXPECT_EQ(web.Requests().size(), 1U);
+    EXPECT_THAT(fish->languageSpecificTitles, testing::Contains(LanguageData{"ES", "Pescado crudo"}));
+    EXPECT_EQ(fish->Title(), "Raw Fish");
+    // Shown again in the Turkish game, the cell's title is still the English one.
+    LanguageManager::ChangeLanguage("ENG");
+    LanguageManager::ChangeLanguage("TR");
+    PassTime(0.3f);
+    EXPECT_TRUE(ShowsText("Raw Fish"));
+    EXPECT_FALSE(ShowsText("Pescado crudo"));
 }
 
 } // namespace
