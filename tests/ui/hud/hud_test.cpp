@@ -205,7 +205,11 @@ TEST_F(Hud, APanelKeyTypedIntoAFieldOpensNothing) {
     StepFrames(1);
     EXPECT_FALSE(IsShown("Bag"));
     EXPECT_TRUE(Get<Engine::InputField>("Field").IsFocused());
+    // Keys of the frame in which the typing ends still belong to the field; from the next one on they are the panels'.
     Get<Engine::InputField>("Field").Unfocus();
+    PressKey(Engine::KeyCode::B);
+    StepFrames(1);
+    EXPECT_FALSE(IsShown("Bag"));
     PressKey(Engine::KeyCode::B);
     StepFrames(1);
     EXPECT_TRUE(IsShown("Bag"));
