@@ -4,6 +4,7 @@
 #include "engine/platform/device.hpp"
 
 #include <algorithm>
+#include <cctype>
 #include <stdexcept>
 
 namespace Fenwyr {
@@ -52,7 +53,8 @@ bool IsValidGuildName(const std::string& name) {
 namespace EmailExtensions {
 
 bool IsValidEmail(const std::string& email) {
-    const bool isBlank = std::ranges::all_of(email, [](char character) { return std::isspace(character) != 0; });
+    const bool isBlank = std::ranges::all_of(
+        email, [](char character) { return std::isspace(static_cast<unsigned char>(character)) != 0; });
     if (isBlank || email.back() == '.') {
         return false;
     }

@@ -232,8 +232,13 @@ UITextKeys KickNotice::ReadReason(Engine::ByteSpan block) {
     if (block.empty()) {
         return UITextKeys::NONE;
     }
-    ByteReader reader(block);
-    return reader.Read<UITextKeys>();
+    // The notice only says why; a reason that cannot be read must not keep the disconnect from being reported.
+    try {
+        ByteReader reader(block);
+        return reader.Read<UITextKeys>();
+    } catch (const Engine::MalformedBytes&) {
+        return UITextKeys::NONE;
+    }
 }
 
 inline namespace PeerInfoExtensions {

@@ -262,7 +262,7 @@ struct MapEntryCredentials {
 
 /// The kick notice: a block that begins with the reason.
 struct KickNotice {
-    /// The reason at the start of a notice's block; `NONE` for an empty one.
+    /// The reason at the start of a notice's block; `NONE` for an empty one or one whose reason is cut short.
     static UITextKeys ReadReason(Engine::ByteSpan block);
 };
 

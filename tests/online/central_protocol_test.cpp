@@ -52,6 +52,11 @@ TEST(CentralProtocol, KickNoticeGivesItsReason) {
     EXPECT_EQ(KickNotice::ReadReason({}), UITextKeys::NONE);
     const std::uint8_t block[] = {0x0e, 0xff};
     EXPECT_EQ(KickNotice::ReadReason(block), UITextKeys::UI_ERROR_KICKED_FROM_SERVER);
+    // A reason cut short, or too large for a key, still lets the disconnect be reported.
+    const std::uint8_t cutShort[] = {0xf5};
+    EXPECT_EQ(KickNotice::ReadReason(cutShort), UITextKeys::NONE);
+    const std::uint8_t tooLarge[] = {0xfb, 0xff, 0xff, 0xff, 0xff};
+    EXPECT_EQ(KickNotice::ReadReason(tooLarge), UITextKeys::NONE);
 }
 
 TEST(ClusterLink, RegisterHashValidatesOnlyWhatItWasWrittenWith) {
