@@ -67,15 +67,6 @@ void UIMmoCharacterList::OnClickStart() {
         });
 }
 
-void UIMmoCharacterList::OnClickDelete() {
-    HomeDialogs::Confirm("UI_DELETE_CHARACTER_TITLE", "UI_DELETE_CHARACTER_DESCRIPTION",
-                         [self = Engine::Ref<UIMmoCharacterList>(this)] {
-                             if (self) {
-                                 self->DeleteCharacter();
-                             }
-                         });
-}
-
 void UIMmoCharacterList::DeleteCharacter() {
     MMOClientInstance* client = MMOClientInstance::Singleton();
     if (!_selectedPlayerCharacterData) {

@@ -11,9 +11,8 @@ class UIMmoCharacterList final : public UICharacterList {
 public:
     void LoadCharacters() override;
     void OnClickStart() override;
-    /// Asks first, and deletes on the central server.
-    void OnClickDelete() override;
-    void DeleteCharacter();
+    /// Deletes on the central server, and lists the characters again.
+    void DeleteCharacter() override;
 
 protected:
     /// Nothing is handed to a network manager: the central server names the map.

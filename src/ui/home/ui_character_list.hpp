@@ -43,8 +43,9 @@ public:
 
     virtual void LoadCharacters();
     virtual void OnClickStart();
-    virtual void OnClickDelete();
-    void DeleteCharacter();
+    /// Asks first, then deletes.
+    void OnClickDelete();
+    virtual void DeleteCharacter();
 
 protected:
     using SelectionManager = UICharacterSelectionManager;
