@@ -336,6 +336,34 @@ bool ReadConfigs(const Engine::Json* config, const std::string& configName, std:
     return true;
 }
 
+template <ConfigListElement T>
+bool ReadConfigs(const Engine::Json* config, const std::string& configName, std::vector<T>& result,
+                 const std::vector<T>& defaultValue) {
+    result = defaultValue;
+    const Engine::Json* member = config ? config->Find(configName) : nullptr;
+    if (!member || !member->IsArray()) {
+        return false;
+    }
+    std::vector<T> read;
+    for (const Engine::Json& item : member->Items()) {
+        const Engine::Result<Engine::Json> json = Engine::Json::Parse(item.IsString() ? item.String() : item.Dump());
+        T value{};
+        if (!json || !ReadValue(*json, value)) {
+            return false;
+        }
+        read.push_back(std::move(value));
+    }
+    result = std::move(read);
+    return true;
+}
+
+template bool ReadConfigs(const Engine::Json*, const std::string&, std::vector<int>&, const std::vector<int>&);
+template bool ReadConfigs(const Engine::Json*, const std::string&, std::vector<bool>&, const std::vector<bool>&);
+template bool ReadConfigs(const Engine::Json*, const std::string&, std::vector<ChannelData>&,
+                          const std::vector<ChannelData>&);
+template bool ReadConfigs(const Engine::Json*, const std::string&, std::vector<SpawnAllocateMapByNameData>&,
+                          const std::vector<SpawnAllocateMapByNameData>&);
+
 bool ReadArgs(const std::vector<std::string>* args, const std::string& argName, std::string& result,
               const std::string& defaultValue) {
     result = defaultValue;

@@ -107,6 +107,17 @@ bool ReadConfigs(const Engine::Json* config, const std::string& configName, bool
 bool ReadConfigs(const Engine::Json* config, const std::string& configName, std::vector<std::string>& result,
                  const std::vector<std::string>& defaultValue);
 
+/// The kinds other than text that a configuration file holds in its lists.
+template <typename T>
+concept ConfigListElement = std::same_as<T, int> || std::same_as<T, bool> || std::same_as<T, ChannelData> ||
+                            std::same_as<T, SpawnAllocateMapByNameData>;
+
+/// Each element's text is read as JSON of the kind, so a number written as a text counts. A list with an element
+/// that does not read so leaves the default.
+template <ConfigListElement T>
+bool ReadConfigs(const Engine::Json* config, const std::string& configName, std::vector<T>& result,
+                 const std::vector<T>& defaultValue);
+
 /// A setting is its name followed by its value; the first appearance counts.
 bool ReadArgs(const std::vector<std::string>* args, const std::string& argName, std::string& result,
               const std::string& defaultValue);

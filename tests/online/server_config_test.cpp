@@ -89,6 +89,21 @@ TEST(ConfigReader, EnvironmentComesBeforeTheFileUnlessItIsNoValue) {
     EXPECT_EQ(maps, (std::vector<std::string>{"a", "b"}));
 }
 
+TEST(ConfigReader, ListsOfOtherKindsReadEachElementsTextAsJson) {
+    const Engine::Json config = *Engine::Json::Parse(
+        R"({"ports": [1, "2"], "bad": [1, "x"], "channels": [{"id": "a", "title": "A", "maxConnections": 5}]})");
+    std::vector<int> ports;
+    EXPECT_TRUE(ConfigReader::ReadConfigs(&config, "ports", ports, {9}));
+    EXPECT_EQ(ports, (std::vector<int>{1, 2}));
+    EXPECT_FALSE(ConfigReader::ReadConfigs(&config, "bad", ports, {9}));
+    EXPECT_EQ(ports, (std::vector<int>{9}));
+    std::vector<ChannelData> channels;
+    EXPECT_TRUE(ConfigReader::ReadConfigs(&config, "channels", channels, {}));
+    ASSERT_EQ(channels.size(), 1U);
+    EXPECT_EQ(channels[0].title, "A");
+    EXPECT_EQ(channels[0].maxConnections, 5);
+}
+
 TEST(ConfigReader, ArgumentsAreANameAndTheValueAfterIt) {
     const std::vector<std::string> args{"game", "-maps", "a||b", "-port", "80", "-port", "90", "-last"};
     std::vector<std::string> maps;
