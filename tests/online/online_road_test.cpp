@@ -172,6 +172,36 @@ TEST_F(OnlineRoad, TheMapServersSocialAnswersReachTheClient) {
     EXPECT_EQ(board.score.at(0).amount, 99);
 }
 
+TEST_F(OnlineRoad, ATokenIsKeptOnlyWhileItValidatesAndLogoutForgetsTheLogin) {
+    central.AddAccount("bo", kPassword);
+    Connect();
+    LogIn("bo", kPassword);
+    const std::string userId = GameInstance::UserId;
+    const std::string token = GameInstance::AccessToken;
+    const auto [valid, validated] = Ask<ResponseValidateAccessTokenMessage>(
+        [&](auto callback) { client->RequestValidateAccessToken(userId, token, callback); });
+    EXPECT_EQ(valid, AckResponseCode::Success);
+    EXPECT_EQ(GameInstance::UserId, userId);
+    EXPECT_EQ(GameInstance::AccessToken, token);
+
+    // A refused token leaves no login behind, not even the one from before.
+    const auto [refused, refusal] = Ask<ResponseValidateAccessTokenMessage>(
+        [&](auto callback) { client->RequestValidateAccessToken(userId, "forged", callback); });
+    EXPECT_EQ(refused, AckResponseCode::Error);
+    EXPECT_EQ(refusal.message, UITextKeys::UI_ERROR_INVALID_USER_TOKEN);
+    EXPECT_TRUE(GameInstance::UserId.empty());
+    EXPECT_TRUE(GameInstance::AccessToken.empty());
+
+    LogIn("bo", kPassword);
+    GameInstance::SelectedCharacterId = "c";
+    const auto [loggedOut, nothing] = Ask<EmptyMessage>([&](auto callback) { client->RequestUserLogout(callback); });
+    EXPECT_EQ(loggedOut, AckResponseCode::Success);
+    EXPECT_TRUE(GameInstance::UserId.empty());
+    EXPECT_TRUE(GameInstance::AccessToken.empty());
+    EXPECT_TRUE(GameInstance::SelectedCharacterId.empty());
+    EXPECT_EQ(central.FindAccount("bo")->accessToken, "");
+}
+
 TEST_F(OnlineRoad, WebSocketsAreRefusedRatherThanReplaced) {
     client->useWebSocket = true;
     ExpectedErrors refused;

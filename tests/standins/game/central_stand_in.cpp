@@ -79,6 +79,33 @@ CentralStandIn::CentralStandIn() {
         account->connection = context.connectionId;
         result.Success({UITextKeys::NONE, account->userId, account->accessToken, 0});
     });
+    _server.RegisterRequest(CentralRequests::ValidateAccessToken,
+                            [this](RequestContext context, RequestValidateAccessTokenMessage request,
+                                   Responder<ResponseValidateAccessTokenMessage> result) {
+                                if (Faulted(MMORequestTypes::ValidateAccessToken, result)) {
+                                    return;
+                                }
+                                for (const auto& account : _accounts) {
+                                    if (account->userId == request.userId && !account->accessToken.empty() &&
+                                        account->accessToken == request.accessToken) {
+                                        account->connection = context.connectionId;
+                                        result.Success({UITextKeys::NONE, account->userId, account->accessToken, 0});
+                                        return;
+                                    }
+                                }
+                                result.Error({UITextKeys::UI_ERROR_INVALID_USER_TOKEN, "", "", 0});
+                            });
+    _server.RegisterRequest(CentralRequests::UserLogout,
+                            [this](RequestContext context, EmptyMessage, Responder<EmptyMessage> result) {
+                                if (Faulted(MMORequestTypes::UserLogout, result)) {
+                                    return;
+                                }
+                                if (Account* account = AccountOf(context.connectionId)) {
+                                    account->accessToken.clear();
+                                    account->connection = kNoConnection;
+                                }
+                                result.Success({});
+                            });
     _server.RegisterRequest(CentralRequests::Channels,
                             [this](RequestContext, EmptyMessage, Responder<ResponseChannelsMessage> result) {
                                 if (!Faulted(MMORequestTypes::Channels, result)) {
