@@ -50,6 +50,7 @@ void DatabaseNetworkManager::OnDestroy() {
 
 void DatabaseNetworkManager::Describe(Engine::Fields& fields) {
     NetworkManager::Describe(fields);
+    fields.Add("database", _database);
     fields.Add("databaseOptions", _databaseOptions);
 }
 
