@@ -12,16 +12,16 @@
 namespace Fenwyr {
 namespace {
 
+/// The objects that the setting of this enhancer names, or none when no setting names it with objects.
 template <typename Setting, typename Objects>
-const Objects& ObjectsFor(const BaseItem* enhancer, const std::vector<Setting>& settings, Objects Setting::* objects,
-                          const Objects& defaults) {
+const Objects* ObjectsFor(const BaseItem* enhancer, const std::vector<Setting>& settings, Objects Setting::* objects) {
     for (const Setting& setting : settings) {
         const BaseItem* item = setting.socketEnhancerItem;
         if (enhancer && item && item->DataId() == enhancer->DataId() && !(setting.*objects).empty()) {
-            return setting.*objects;
+            return &(setting.*objects);
         }
     }
-    return defaults;
+    return nullptr;
 }
 
 } // namespace
@@ -73,8 +73,8 @@ void InstantiateObjectsByEquipmentEntitySockets::ShowEnhancer(const BaseItem* en
         return;
     }
     GenericUtils::RemoveChildren(container);
-    for (const ObjectSetting& ornament : ObjectsFor(enhancer, settingsBySocketEnhancerItem,
-                                                    &Setting::instantiatingObjects, defaultInstantiatingObjects)) {
+    const auto* chosen = ObjectsFor(enhancer, settingsBySocketEnhancerItem, &Setting::instantiatingObjects);
+    for (const ObjectSetting& ornament : chosen ? *chosen : defaultInstantiatingObjects) {
         if (ornament.prefab) {
             Engine::Instantiate(*ornament.prefab, {.parent = container})
                 .SetLocalPose(ornament.localPosition, Math::FromEuler(ornament.localEulerAngles), ornament.localScale);
@@ -98,8 +98,8 @@ void ToggleObjectsByEquipmentEntitySockets::ShowEnhancer(const BaseItem* enhance
     for (const Setting& setting : settingsBySocketEnhancerItem) {
         SetAllActive(setting.togglingObjects, false);
     }
-    SetAllActive(ObjectsFor(enhancer, settingsBySocketEnhancerItem, &Setting::togglingObjects, defaultTogglingObjects),
-                 true);
+    const auto* chosen = ObjectsFor(enhancer, settingsBySocketEnhancerItem, &Setting::togglingObjects);
+    SetAllActive(chosen ? *chosen : defaultTogglingObjects, true);
 }
 
 } // namespace Fenwyr

@@ -13,20 +13,21 @@ std::string_view TypeIdOf(const IWeaponItem* weapon) {
     return type ? type->Id() : std::string_view();
 }
 
-/// An action's clip or mask for the way in which the character moves.
+/// An action's clip or mask for the way in which the character moves. The choices are fields of one action state, and
+/// the one returned is among them.
 template <typename T>
-const T& Variant(const BaseCharacterModel& model, const T& plain, const T& moving, const T& sprinting,
-                 const T& airborne) {
+const T& Variant(const BaseCharacterModel& model, const T* plain, const T* moving, const T* sprinting,
+                 const T* airborne) {
     if (!HasFlag(model.GetMovementState(), MovementState::IsGrounded)) {
-        return airborne ? airborne : plain;
+        return *airborne ? *airborne : *plain;
     }
     if (!HasDirectionMovement(model.GetMovementState())) {
-        return plain;
+        return *plain;
     }
-    if (sprinting && model.GetExtraMovementState() == ExtraMovementState::IsSprinting) {
-        return sprinting;
+    if (*sprinting && model.GetExtraMovementState() == ExtraMovementState::IsSprinting) {
+        return *sprinting;
     }
-    return moving ? moving : plain;
+    return *moving ? *moving : *plain;
 }
 
 } // namespace
@@ -73,9 +74,9 @@ float AnimationPlayableBehaviour::PlayAction(const ActionState& state, const Act
         return 0.0f;
     }
     const auto& clip =
-        Variant(_model, state.clip, state.clipWhileMoving, state.clipWhileSprinting, state.clipWhileAirbourne);
-    const auto& mask = Variant(_model, state.avatarMask, state.avatarMaskWhileMoving, state.avatarMaskWhileSprinting,
-                               state.avatarMaskWhileAirbourne);
+        Variant(_model, &state.clip, &state.clipWhileMoving, &state.clipWhileSprinting, &state.clipWhileAirbourne);
+    const auto& mask = Variant(_model, &state.avatarMask, &state.avatarMaskWhileMoving, &state.avatarMaskWhileSprinting,
+                               &state.avatarMaskWhileAirbourne);
     Engine::GraphLayer& layer = _graph.Layer(ACTION_LAYER + request.layerId);
     layer = {.mixer = {{.clip = clip}}, .mask = mask ? mask : _model.actionAvatarMask, .isAdditive = state.isAdditive};
 
