@@ -185,8 +185,9 @@ void PlayerCharacterDuelingComponent::StopDueling() {
 }
 
 void PlayerCharacterDuelingComponent::OnNetworkDestroy(Engine::DestroyReason /*reason*/) {
+    // Leaving loses only a fight that has begun; one that is still counting down or has run out has no loser.
     if (IsServer() && IsRunning()) {
-        EndDueling(DuelingTimeout() ? nullptr : &Entity());
+        EndDueling(DuelingStarted() ? &Entity() : nullptr);
     }
     ClearDuelingData();
     _pairing.Clear();
