@@ -115,6 +115,14 @@ TEST_F(Duel, IsLostByLeavingOnceTheFightHasBegun) {
     EXPECT_EQ(GuestsLoserWhenTheHostsCharacterGoesAfter(3.5f), "Hero");
 }
 
+TEST_F(Duel, IsWonOnAHostWhoseOpponentQuitsTheFight) {
+    Begin();
+    PassTime(3.5f);
+    GuestDoes([] { Me().Manager()->StopClient(); });
+    WaitUntil([] { return !s_loser.empty(); }, 2);
+    EXPECT_EQ(s_loser, "Guest");
+}
+
 TEST_F(Duel, HasNoLoserWhenAPlayerLeavesDuringTheCountdown) {
     EXPECT_EQ(GuestsLoserWhenTheHostsCharacterGoesAfter(1.0f), "nobody");
 }
