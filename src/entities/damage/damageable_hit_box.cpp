@@ -41,7 +41,7 @@ std::optional<Bounds> LocalBounds(const Collider& collider) {
 template <typename Interface, typename Answer>
 Answer Ask(DamageableEntity* entity, Answer (Interface::*question)() const, Answer otherwise = {}) {
     const auto* asked = dynamic_cast<const Interface*>(entity);
-    return asked ? (asked->*question)() : otherwise;
+    return asked ? (asked->*question)() : std::move(otherwise);
 }
 
 } // namespace

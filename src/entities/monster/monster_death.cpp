@@ -204,7 +204,8 @@ void BaseMonsterCharacterEntity::GivingRewardToParty(BasePlayerCharacterEntity& 
 
     const bool paysGold = settings.monsterGoldRewardingMode == RewardingMode::Immediately;
     const bool paysCurrencies = settings.monsterCurrencyRewardingMode == RewardingMode::Immediately;
-    if (!(paysGold && reward.gold > 0) && !(paysCurrencies && !reward.currencies.empty())) {
+    const bool hasShares = (paysGold && reward.gold > 0) || (paysCurrencies && !reward.currencies.empty());
+    if (!hasShares) {
         return;
     }
     Players itemSharers = members;

@@ -216,6 +216,24 @@ TEST(Looks, ComeFromTheSavedCharacterAndFollowItsValues) {
     StepFrames(5);
     EXPECT_EQ(shownHair(), nullptr);
     EXPECT_EQ(face.GetData(1), 1.0f);
+
+    // A save may hold a key twice: the walk ends at the second of any two entries with either key.
+    const int model = IdOf("HAIR");
+    const int color = IdOf("HAIR_COLOR");
+    const struct {
+        std::vector<CharacterDataInt32> saved;
+        int model, color;
+    } kSaves[] = {
+        {{{color, 1}, {model, 1}}, 1, 1},
+        {{{model, 0}, {model, 1}}, 1, 0},
+        {{{model, 0}, {model, 1}, {color, 1}}, 1, 0},
+        {{{model, 1}, {color, 5}}, 1, 0},
+    };
+    for (const auto& [saved, shownModel, shownColor] : kSaves) {
+        hair.ApplyModelAndColorBySavedData(saved);
+        EXPECT_EQ(hair.GetModel(), shownModel);
+        EXPECT_EQ(hair.GetColor(), shownColor);
+    }
 }
 
 } // namespace

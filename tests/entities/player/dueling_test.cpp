@@ -37,6 +37,15 @@ protected:
         GuestDoes(Accept);
     }
 
+    /// The guest hears of the end before the character goes from its view.
+    std::string GuestsLoserWhenTheHostsCharacterGoesAfter(float seconds) {
+        Begin();
+        PassTime(seconds);
+        HostDoes([this] { hero.NetworkDestroy(); });
+        WaitUntil([this] { return peer.Holds([] { return !s_loser.empty(); }); }, 2);
+        return peer.Ask([] { return s_loser; });
+    }
+
     void ExpectLoser(std::string_view name) {
         EXPECT_EQ(s_loser, name);
         EXPECT_EQ(peer.Ask([] { return s_loser; }), name);
@@ -100,6 +109,22 @@ TEST_F(Duel, EndsWhenTheOpponentLeavesEvenDuringTheCountdown) {
     GuestDoes([] { Me().Manager()->StopClient(); });
     WaitUntil([] { return !s_loser.empty(); }, 2);
     EXPECT_EQ(hero.Dueling().GetDuelingState(), DuelingState::None);
+}
+
+TEST_F(Duel, IsLostByLeavingOnceTheFightHasBegun) {
+    EXPECT_EQ(GuestsLoserWhenTheHostsCharacterGoesAfter(3.5f), "Hero");
+}
+
+TEST_F(Duel, IsWonOnAHostWhoseOpponentQuitsTheFight) {
+    Begin();
+    PassTime(3.5f);
+    GuestDoes([] { Me().Manager()->StopClient(); });
+    WaitUntil([] { return !s_loser.empty(); }, 2);
+    EXPECT_EQ(s_loser, "Guest");
+}
+
+TEST_F(Duel, HasNoLoserWhenAPlayerLeavesDuringTheCountdown) {
+    EXPECT_EQ(GuestsLoserWhenTheHostsCharacterGoesAfter(1.0f), "nobody");
 }
 
 } // namespace

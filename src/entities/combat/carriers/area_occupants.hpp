@@ -29,6 +29,7 @@ public:
     std::vector<T*> Present() {
         DropGone();
         std::vector<T*> present;
+        present.reserve(_entries.size());
         for (const Entry& entry : _entries) {
             present.push_back(entry.occupant);
         }

@@ -93,8 +93,23 @@ void PlayerCharacterBodyPartComponent::Store(int modelIndex, int colorIndex) {
 }
 
 void PlayerCharacterBodyPartComponent::ApplyModelAndColorBySavedData(std::span<const CharacterDataInt32> publicInts) {
-    ApplyModelAndColorBySavedData(GetValue(publicInts, GetHashedModelSettingId()),
-                                  GetValue(publicInts, GetHashedColorSettingId()));
+    // Two matching entries end the walk, so of a key saved twice the later entry counts, before a key behind them.
+    constexpr int kKeyCount = 2;
+    const int modelKey = GetHashedModelSettingId();
+    const int colorKey = GetHashedColorSettingId();
+    int modelIndex = 0;
+    int colorIndex = 0;
+    int matches = 0;
+    for (auto entry = publicInts.begin(); entry != publicInts.end() && matches < kKeyCount; ++entry) {
+        if (entry->hashedKey == modelKey) {
+            modelIndex = entry->value;
+            ++matches;
+        } else if (entry->hashedKey == colorKey) {
+            colorIndex = entry->value;
+            ++matches;
+        }
+    }
+    ApplyModelAndColorBySavedData(modelIndex, colorIndex);
 }
 
 void PlayerCharacterBodyPartComponent::ApplyModelAndColorBySavedData(int modelIndex, int colorIndex) {

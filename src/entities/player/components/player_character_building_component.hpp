@@ -52,6 +52,11 @@ private:
     void Construct(const BuildingEntity& prefab, int itemIndex, const Vector3& position, const Vector3& rotation,
                    Engine::ObjectId parentObjectId);
 
+    /// Hands the request to the body, which may wait for the building to load.
+    void CmdConstructBuilding(int itemIndex, const Vector3& position, const Vector3& rotation,
+                              Engine::ObjectId parentObjectId) {
+        CmdConstructBuildingBody(itemIndex, position, rotation, parentObjectId);
+    }
     void CmdRepairBuilding(Engine::ObjectId objectId);
     void CmdDestroyBuilding(Engine::ObjectId objectId);
     void CmdOpenStorage(Engine::ObjectId objectId, const std::string& password);
@@ -64,7 +69,7 @@ private:
     void CmdLockBuilding(Engine::ObjectId objectId);
     void CmdUnlockBuilding(Engine::ObjectId objectId);
 
-    Engine::Command<int, Vector3, Vector3, Engine::ObjectId> _sendConstruct{*this, &Self::CmdConstructBuildingBody};
+    Engine::Command<int, Vector3, Vector3, Engine::ObjectId> _sendConstruct{*this, &Self::CmdConstructBuilding};
     Engine::Command<Engine::ObjectId> _sendRepair{*this, &Self::CmdRepairBuilding};
     Engine::Command<Engine::ObjectId> _sendDestroy{*this, &Self::CmdDestroyBuilding};
     Engine::Command<Engine::ObjectId, std::string> _sendOpenStorage{*this, &Self::CmdOpenStorage};

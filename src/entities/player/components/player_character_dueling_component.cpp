@@ -166,13 +166,21 @@ void PlayerCharacterDuelingComponent::FindOpponent() {
     otherSide._duelDuration = _duelDuration;
 }
 
-void PlayerCharacterDuelingComponent::EndDueling(const BasePlayerCharacterEntity* loser) {
-    const Engine::ObjectId loserObjectId = loser ? loser->GetObjectId() : 0;
-    if (const Self* opponent = Opponent()) {
-        opponent->_pushEnd(loserObjectId);
+void PlayerCharacterDuelingComponent::EndDueling(BasePlayerCharacterEntity* loser) {
+    if (Self* opponent = Opponent()) {
+        opponent->TellEnd(loser);
     }
-    _pushEnd(loserObjectId);
+    TellEnd(loser);
     StopDueling();
+}
+
+void PlayerCharacterDuelingComponent::TellEnd(BasePlayerCharacterEntity* loser) {
+    // A host's own player hears at once: a loser who is leaving is gone before a message would arrive.
+    if (IsOwnerClient()) {
+        ShowEnd(loser);
+    } else {
+        _pushEnd(loser ? loser->GetObjectId() : 0);
+    }
 }
 
 void PlayerCharacterDuelingComponent::StopDueling() {
@@ -185,8 +193,9 @@ void PlayerCharacterDuelingComponent::StopDueling() {
 }
 
 void PlayerCharacterDuelingComponent::OnNetworkDestroy(Engine::DestroyReason /*reason*/) {
+    // Leaving loses only a fight that has begun; one that is still counting down or has run out has no loser.
     if (IsServer() && IsRunning()) {
-        EndDueling(DuelingTimeout() ? nullptr : &Entity());
+        EndDueling(DuelingStarted() ? &Entity() : nullptr);
     }
     ClearDuelingData();
     _pairing.Clear();
@@ -218,10 +227,11 @@ void PlayerCharacterDuelingComponent::TargetEndDueling(Engine::ObjectId loserObj
     if (!loser) {
         Engine::Log::Warning(kTag, "Entity bulunamadı. loserObjectId: {}", loserObjectId);
     }
-    // A host has stopped already, and may have a new request by now.
-    if (!IsServer()) {
-        StopDueling();
-    }
+    StopDueling();
+    ShowEnd(loser);
+}
+
+void PlayerCharacterDuelingComponent::ShowEnd(BasePlayerCharacterEntity* loser) {
     if (!onEndDueling.HasListeners()) {
         Engine::Log::Warning(kTag, "onEndDueling olayı atanmamış.");
     }

@@ -33,7 +33,7 @@ public:
     bool DisableDueling() const;
 
     /// Server: tells both owners and stops. The loser may be null.
-    void EndDueling(const BasePlayerCharacterEntity* loser);
+    void EndDueling(BasePlayerCharacterEntity* loser);
     /// Ends the duel or the request for both sides, without a word.
     void StopDueling();
 
@@ -67,6 +67,9 @@ private:
     void TargetReceiveDuelingRequest(Engine::ObjectId objectId);
     void TargetAcceptedDuelingRequest(Engine::ObjectId objectId, float countDownDuration, float duelDuration);
     void TargetEndDueling(Engine::ObjectId loserObjectId);
+    /// Server: tells the owner how the duel ended.
+    void TellEnd(BasePlayerCharacterEntity* loser);
+    void ShowEnd(BasePlayerCharacterEntity* loser);
 
     Engine::Command<Engine::ObjectId> _sendRequest{*this, &Self::CmdSendDuelingRequest};
     Engine::CallToOwner<Engine::ObjectId> _pushRequest{*this, &Self::TargetReceiveDuelingRequest};
