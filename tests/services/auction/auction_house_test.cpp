@@ -1,7 +1,9 @@
 #include "engine/assets/content.hpp"
 #include "engine/base/files.hpp"
 #include "engine/http/http.hpp"
+#include "game/game_instance.hpp"
 #include "game/handlers/user_handlers.hpp"
+#include "gamedata/items/base_item.hpp"
 #include "gamedata/player_log.hpp"
 #include "net/client/client_generic_actions.hpp"
 #include "net/host/lan_rpg_network_manager.hpp"
@@ -249,6 +251,31 @@ TEST_F(AuctionHouseTest, RefusesWhatTheSellerCannotListOrTheServiceCannotRead) {
     (void)house->HandleCreateAuctionAtServer(From(kSeller), {.amount = 0}, Into(silent));
     PassTime(1.0f);
     EXPECT_FALSE(silent->code.has_value());
+}
+
+TEST_F(AuctionHouseTest, AnItemThatMayNotBeDealtOrAuctionedIsNeitherListedNorBoughtOut) {
+    BaseItem* pebble = GameInstance::Items.ValueOr(IdOf("Pebble"));
+    ASSERT_NE(pebble, nullptr);
+    const CharacterItem listed = CharacterItem::Create(*pebble, 1, 2);
+    service.auctions.push_back(
+        {.id = 7, .itemData = WriteItems(std::span(&listed, 1)), .buyoutPrice = 100, .sellerId = "bidder"});
+    for (bool BaseItem::* restriction : {&BaseItem::restrictDealing, &BaseItem::restrictSellingOnAuction}) {
+        pebble->*restriction = true;
+        EXPECT_EQ(Create({.indexOfItem = 0, .amount = 5, .durationOption = 0}), UITextKeys::UI_FAIL);
+        EXPECT_EQ(Buyout(7, kBuyer), UITextKeys::UI_ERROR_NOT_ALLOWED);
+        pebble->*restriction = false;
+    }
+    // An item that the game does not know has no flags to read, so it is not listed either.
+    CharacterItem unknown = listed;
+    unknown.dataId = IdOf("Pebble") + 100000;
+    Seller().NonEquipItems().Add(unknown);
+    EXPECT_EQ(Create({.indexOfItem = 1, .amount = 1, .durationOption = 0}), UITextKeys::UI_FAIL);
+
+    EXPECT_EQ(Pebbles(Seller()), 10);
+    EXPECT_EQ(Seller().Gold(), 1000);
+    EXPECT_EQ(Buyer().Gold(), 1000);
+    EXPECT_EQ(service.auctions.size(), 1u);
+    EXPECT_TRUE(service.auctions[0].buyerId.empty());
 }
 
 TEST_F(AuctionHouseTest, TheClientGetsItsAddressAndTokenThroughTheServer) {
