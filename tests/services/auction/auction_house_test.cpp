@@ -339,6 +339,20 @@ TEST(AuctionHouseSettings, TheFileAndThenTheEnvironmentOverrideTheDefaults) {
     EXPECT_EQ(*Engine::Files::Read(broken.configFile), "{ not json");
 }
 
+TEST(AuctionMessages, TravelAsPackedNumbersAndCountedTexts) {
+    ByteWriter request;
+    CreateAuctionMessage{.indexOfItem = 2, .amount = 5, .startPrice = -1, .buyoutPrice = 300, .durationOption = 1}
+        .Serialize(request);
+    const std::vector<std::uint8_t> create{0x04, 0x0A, 0x01, 0xF2, 0x68, 0x02};
+    EXPECT_EQ(std::vector<std::uint8_t>(request.Data().begin(), request.Data().end()), create);
+
+    // An error key still carries both texts, empty.
+    ByteWriter answer;
+    ResponseClientConfigMessage{.message = UITextKeys::UI_ERROR_INTERNAL_SERVER_ERROR}.Serialize(answer);
+    const std::vector<std::uint8_t> config{21, 0x00, 0x00, 0x00, 0x00};
+    EXPECT_EQ(std::vector<std::uint8_t>(answer.Data().begin(), answer.Data().end()), config);
+}
+
 TEST(AuctionRestClient, JoinsPathsAndEncodesEachValue) {
     const AuctionRestClient client{.apiUrl = "http://127.0.0.1:9800/"};
     EXPECT_EQ(client.Address("/internal/bid"), "http://127.0.0.1:9800/internal/bid");

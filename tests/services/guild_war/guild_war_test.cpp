@@ -234,6 +234,19 @@ TEST_F(SiegeTest, AGuildlessHeartKillOnlyResetsTheRoundAndTheMapRulesFollowTheHo
     EXPECT_FALSE(Finish(condition.IsPass(guildless)));
 }
 
+// The bytes that a client of another make reads: a flag byte, a zigzag id and texts counted plus one.
+TEST(GuildWarStatus, TravelsAsAFlagAPackedIdAndTwoCountedTexts) {
+    ByteWriter writer;
+    GuildWarStatus{.guildWarRunning = true, .defenderGuildId = -3, .defenderGuildName = "Oak"}.Serialize(writer);
+    const std::vector<std::uint8_t> expected{0x01, 0x05, 0x04, 0x00, 'O', 'a', 'k', 0x00, 0x00};
+    EXPECT_EQ(std::vector<std::uint8_t>(writer.Data().begin(), writer.Data().end()), expected);
+    ByteReader reader(writer.Data());
+    GuildWarStatus read;
+    read.Deserialize(reader);
+    EXPECT_EQ(read.defenderGuildId, -3);
+    EXPECT_EQ(read.defenderGuildName, "Oak");
+}
+
 // A guest learns the war's state as it comes in, without waiting for the state to change again.
 TEST(GuildWarStatus, ReachesAGuestAsItConnects) {
     Peer guest([] { StartProvingGround(); });
