@@ -215,7 +215,8 @@ void BotInstance::TeleportMap() {
             continue;
         }
         if (map->name != playing->CurrentMapName()) {
-            chat->SendGMCommand(fmt::format("{} {}", DefaultGMCommands::Warp, map->name));
+            chat->SendGMCommand(
+                fmt::format("{} {}", DefaultGMCommands::Warp, DefaultGMCommands::AsOnePiece(map->name)));
             Log(" harita değiştirdi.");
             return;
         }
