@@ -180,11 +180,11 @@ void BotInstance::PerformRandomAction() {
 void BotInstance::MoveRandomly() {
     BasePlayerCharacterEntity* playing = GameInstance::PlayingCharacterEntity();
     auto* controller = dynamic_cast<PlayerCharacterController*>(IPlayerController::Instance.Get());
-    if (!playing || !controller) {
+    const GameInstance* game = GameInstance::Singleton();
+    if (!playing || !controller || !game) {
         return;
     }
-    const GameInstance& game = *GameInstance::Singleton();
-    const int layers = game.npcLayer.Mask() | game.playerLayer.Mask() | game.monsterLayer.Mask();
+    const int layers = game->npcLayer.Mask() | game->playerLayer.Mask() | game->monsterLayer.Mask();
     const std::vector<DamageableEntity*> found = playing->FindEntities(
         playing->Position(), kWanderRange, layers,
         {.findForAlive = false, .findForAlly = true, .findForEnemy = true, .findForNeutral = true});
@@ -215,7 +215,8 @@ void BotInstance::TeleportMap() {
             continue;
         }
         if (map->name != playing->CurrentMapName()) {
-            chat->SendGMCommand(fmt::format("{} {}", DefaultGMCommands::Warp, map->name));
+            chat->SendGMCommand(
+                fmt::format("{} {}", DefaultGMCommands::Warp, DefaultGMCommands::AsOnePiece(map->name)));
             Log(" harita değiştirdi.");
             return;
         }

@@ -61,12 +61,8 @@ BaseGameNetworkManager& Network() {
     return *BaseGameNetworkManager::Singleton();
 }
 
-std::string AsOnePiece(std::string_view name) {
-    return Text::Replace(name, " ", "_");
-}
-
 bool Names(std::string_view argument, std::string_view name) {
-    return argument == name || argument == AsOnePiece(name);
+    return argument == name || argument == DefaultGMCommands::AsOnePiece(name);
 }
 
 template <typename Key, typename Data>
@@ -297,9 +293,9 @@ std::string WarpCharacter(const Line& line) {
 std::string SendTo(const Line& line, const std::string& travellerName, const Player* destination) {
     if (const BaseMapInfo* map = destination ? BaseGameNetworkManager::CurrentMapInfo() : nullptr) {
         const Vector3 position = destination->Position();
-        Network().ServerSendLocalMessage(line.sender,
-                                         fmt::format("{} {} {} {} {} {}", Commands::WarpCharacter, travellerName,
-                                                     AsOnePiece(map->Id()), position.x, position.y, position.z));
+        Network().ServerSendLocalMessage(
+            line.sender, fmt::format("{} {} {} {} {} {}", Commands::WarpCharacter, travellerName,
+                                     DefaultGMCommands::AsOnePiece(map->Id()), position.x, position.y, position.z));
     }
     return kNoReply;
 }
@@ -454,6 +450,10 @@ const Command* FindCommand(std::string_view word) {
 std::optional<std::string> DefaultGMCommands::IsGMCommand(std::string_view chatMessage) const {
     const std::string_view word = chatMessage.substr(0, chatMessage.find(' '));
     return FindCommand(word) ? std::optional(std::string(word)) : std::nullopt;
+}
+
+std::string DefaultGMCommands::AsOnePiece(std::string_view name) {
+    return Text::Replace(name, " ", "_");
 }
 
 bool DefaultGMCommands::IsDataLengthValid(std::string_view command, int pieceCount) const {

@@ -41,6 +41,9 @@ public:
     static constexpr std::string_view ResetLeaderboard = "/reset_leaderboard";
     static const std::string_view HelpResponse;
 
+    /// A name as one argument: its blanks become "_", which the commands read back as blanks.
+    static std::string AsOnePiece(std::string_view name);
+
     std::optional<std::string> IsGMCommand(std::string_view chatMessage) const override;
     bool CanUseGMCommand(int userLevel, std::string_view command) const override { return userLevel > 0; }
     std::string HandleGMCommand(const std::string& sender, BasePlayerCharacterEntity* senderCharacter,

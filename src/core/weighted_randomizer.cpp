@@ -9,7 +9,10 @@
 namespace Fenwyr {
 
 std::optional<std::size_t> DrawByWeight(std::span<const int> weights, int noResultWeight) {
-    const std::uint32_t wrappingTotal = std::accumulate(weights.begin(), weights.end(), std::uint32_t{0});
+    // Summed modulo 2^32, so that an overflowing table shows as a negative bound below.
+    const std::uint32_t wrappingTotal =
+        std::accumulate(weights.begin(), weights.end(), std::uint32_t{0},
+                        [](std::uint32_t sum, int weight) { return sum + static_cast<std::uint32_t>(weight); });
     const int total = static_cast<int>(wrappingTotal);
     const int bound = static_cast<int>(wrappingTotal + static_cast<std::uint32_t>(noResultWeight));
     if (weights.empty() || bound < 0) {

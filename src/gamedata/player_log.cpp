@@ -10,6 +10,14 @@
 namespace Fenwyr {
 
 void PlayerLog::Write(const IPlayerCharacterData& player, PlayerLogEntry entry, std::string_view failurePrefix) {
+    entry.userId = player.UserId();
+    entry.cash = player.UserCash();
+    entry.characterName = player.CharacterName();
+    entry.gold = player.Gold();
+    Send(entry, failurePrefix);
+}
+
+void PlayerLog::Send(const PlayerLogEntry& entry, std::string_view failurePrefix) {
     const auto reportFailure = [&](std::string_view reason) {
         Engine::Log::Error("PlayerLog", "{}{} hatası: {}", failurePrefix, entry.action, reason);
     };
@@ -17,10 +25,6 @@ void PlayerLog::Write(const IPlayerCharacterData& player, PlayerLogEntry entry, 
         reportFailure("there is no database client");
         return;
     }
-    entry.userId = player.UserId();
-    entry.cash = player.UserCash();
-    entry.characterName = player.CharacterName();
-    entry.gold = player.Gold();
     try {
         IPlayerDatabase::Instance->AddPlayerLog(entry);
     } catch (const std::exception& exception) {

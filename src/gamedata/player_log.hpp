@@ -41,6 +41,8 @@ namespace PlayerLog {
 /// Sends the entry with the player's user id, cash, name and gold. A failure, having no database included, is logged
 /// as "<failurePrefix><action> hatası: <reason>" and never reaches the caller.
 void Write(const IPlayerCharacterData& player, PlayerLogEntry entry, std::string_view failurePrefix = {});
+/// Sends an entry whose player columns are filled already, with the same failure handling.
+void Send(const PlayerLogEntry& entry, std::string_view failurePrefix = {});
 /// Socket data ids as the log's `bonus` column has them: joined with ";".
 std::string JoinSockets(const std::vector<int>& sockets);
 

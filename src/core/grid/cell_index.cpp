@@ -7,10 +7,13 @@
 namespace Fenwyr::SuperGrid2D {
 
 GridDimensions MakeDimensions(const Vector2& topLeft, float width, float height, const Vector2& cellSize) {
-    if (!(width > 0.0f && height > 0.0f)) {
+    // Written as "not positive" so that a NaN is refused too.
+    const bool hasArea = width > 0.0f && height > 0.0f;
+    if (!hasArea) {
         throw std::invalid_argument("Width and height must be greater than zero");
     }
-    if (!(cellSize.x > 0.0f && cellSize.y > 0.0f)) {
+    const bool hasCellArea = cellSize.x > 0.0f && cellSize.y > 0.0f;
+    if (!hasCellArea) {
         throw std::invalid_argument("Cell width and height must be greater than zero");
     }
     if (std::isinf(width) || std::isinf(height)) {

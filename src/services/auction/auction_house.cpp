@@ -3,6 +3,7 @@
 #include "engine/base/fields.hpp"
 #include "engine/base/files.hpp"
 #include "engine/base/log.hpp"
+#include "engine/platform/application.hpp"
 #include "engine/scene/node.hpp"
 #include "entities/character/character_views.hpp"
 #include "game/game_instance.hpp"
@@ -17,8 +18,6 @@
 #include "records/extensions/inventory_extensions.hpp"
 #include "records/extensions/text_forms.hpp"
 
-#include <cstdlib>
-
 namespace Fenwyr::Auction {
 
 using Engine::Task;
@@ -32,11 +31,6 @@ RequestType<Request, Reply> TypeOf(std::uint16_t id) {
     return RequestType<Request, Reply>{id};
 }
 
-std::optional<std::string> Environment(const char* name) {
-    const char* value = std::getenv(name);
-    return value && *value ? std::optional<std::string>(value) : std::nullopt;
-}
-
 ResponseAuctionMessage Key(UITextKeys key) {
     return {.message = key};
 }
@@ -44,28 +38,18 @@ ResponseAuctionMessage Key(UITextKeys key) {
 /// Sends an activity line with the gold that the character had before the request moved any.
 void SendLog(const IPlayerCharacterData& character, int goldBefore, std::string action, const CharacterItem& item,
              std::string arg1, std::string arg2) {
-    const auto fail = [&](std::string_view reason) { Error(AuctionHouse::kLogTag, "{} hatası: {}", action, reason); };
-    if (!IPlayerDatabase::Instance) {
-        fail("there is no database client");
-        return;
-    }
     const BaseItem* data = item.GetItem();
-    PlayerLogEntry entry{.action = action,
-                         .userId = character.UserId(),
-                         .cash = character.UserCash(),
-                         .characterName = character.CharacterName(),
-                         .gold = goldBefore,
-                         .name = data ? data->defaultTitle : std::string(),
-                         .level = item.level,
-                         .amount = item.amount,
-                         .bonus = PlayerLog::JoinSockets(item.sockets),
-                         .arg1 = std::move(arg1),
-                         .arg2 = std::move(arg2)};
-    try {
-        IPlayerDatabase::Instance->AddPlayerLog(entry);
-    } catch (const std::exception& exception) {
-        fail(exception.what());
-    }
+    PlayerLog::Send({.action = std::move(action),
+                     .userId = character.UserId(),
+                     .cash = character.UserCash(),
+                     .characterName = character.CharacterName(),
+                     .gold = goldBefore,
+                     .name = data ? data->defaultTitle : std::string(),
+                     .level = item.level,
+                     .amount = item.amount,
+                     .bonus = PlayerLog::JoinSockets(item.sockets),
+                     .arg1 = std::move(arg1),
+                     .arg2 = std::move(arg2)});
 }
 
 std::optional<Engine::Json> ParsedObject(const std::string& text) {
@@ -143,14 +127,15 @@ void AuctionHouse::ReadAuctionHouseConfig() {
     auctionHouseServiceUrl = *values.auctionHouseServiceUrl;
     auctionHouseServiceUrlForClient = *values.auctionHouseServiceUrlForClient;
     auctionHouseSecretKey = *values.auctionHouseSecretKey;
-    if (auto value = Environment("auctionHouseServiceUrl")) {
-        auctionHouseServiceUrl = *value;
-    }
-    if (auto value = Environment("auctionHouseServiceUrlForClient")) {
-        auctionHouseServiceUrlForClient = *value;
-    }
-    if (auto value = Environment("auctionHouseSecretKey")) {
-        auctionHouseSecretKey = *value;
+    const std::pair<const char*, std::string*> overridable[] = {
+        {"auctionHouseServiceUrl", &auctionHouseServiceUrl},
+        {"auctionHouseServiceUrlForClient", &auctionHouseServiceUrlForClient},
+        {"auctionHouseSecretKey", &auctionHouseSecretKey}};
+    for (const auto& [name, setting] : overridable) {
+        if (std::optional<std::string> value = Engine::Application::EnvironmentVariable(name);
+            value && !value->empty()) {
+            *setting = *std::move(value);
+        }
     }
     if (!fileExists) {
         Info(kLogTag, "Not found auction house config file, creating a new one");

@@ -89,12 +89,12 @@ private:
     bool StillPlays(const RequestContext& context, const IPlayerCharacterData* character) const;
     void ReturnGold(const RequestContext& context, IPlayerCharacterData* character, int gold, std::string_view what);
     void ReturnItem(const RequestContext& context, IPlayerCharacterData* character, const CharacterItem& item);
-    /// Sets `gold` aside while the moving call runs, so that the same gold cannot pay twice meanwhile, and gives it
-    /// back when the service refuses. Answers whether the service accepted.
     /// Empty when the player is not logged in, leaves during the fetch, or the auction cannot be had: that refusal has
     /// then been answered. Also empty, with nothing answered, when this house is gone by the end of the fetch.
     Engine::Task<std::optional<Claim>> ClaimAuction(RequestContext context, int auctionId,
                                                     Responder<ResponseAuctionMessage> respond);
+    /// Sets `gold` aside while the moving call runs, so that the same gold cannot pay twice meanwhile, and gives it
+    /// back when the service refuses. Answers whether the service accepted.
     Engine::Task<bool> PayDuring(RequestContext context, IPlayerCharacterData* character, int gold, std::string what,
                                  std::function<Engine::Task<RestResult<NoContent>>()> call);
 };

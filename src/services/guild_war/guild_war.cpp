@@ -5,6 +5,7 @@
 #include "engine/base/log.hpp"
 #include "engine/base/text.hpp"
 #include "engine/base/wait.hpp"
+#include "engine/platform/application.hpp"
 #include "engine/scene/node.hpp"
 #include "entities/monster/base_monster_character_entity.hpp"
 #include "entities/player/base_player_character_entity.hpp"
@@ -21,21 +22,17 @@
 #include "services/guild_war/guild_war_map_info.hpp"
 #include "services/guild_war/guild_war_monster.hpp"
 
-#include <cstdlib>
 #include <stdexcept>
 
 namespace Fenwyr::GuildWar {
 
 using Engine::Task;
+using Engine::Application::EnvironmentVariable;
 using Engine::Log::Error;
 
 namespace {
 
-std::optional<std::string> Environment(const char* name) {
-    const char* value = std::getenv(name);
-    return value && *value ? std::optional<std::string>(value) : std::nullopt;
-}
-
+/// A text that is there and not empty replaces the setting.
 void TakeNonEmpty(const std::optional<std::string>& value, std::string& setting) {
     if (value && !value->empty()) {
         setting = *value;
@@ -130,16 +127,16 @@ void GuildWarPart::ReadGuildWarServerConfig() {
         Error(kLogTag, "The server configuration cannot be read, the guild war keeps its settings: {}",
               exception.what());
     }
-    if (const std::optional<std::string> value = Environment("recoverMonstersWhenGuildWarRoundEnd")) {
+    if (const std::optional<std::string> value = EnvironmentVariable("recoverMonstersWhenGuildWarRoundEnd")) {
         const std::string lower = Engine::Text::ToLower(*value);
         if (lower == "true" || lower == "false") {
             recoverMonstersWhenGuildWarRoundEnd = lower == "true";
         }
     }
-    TakeNonEmpty(Environment("guildWarMailSenderId"), guildWarMailSenderId);
-    TakeNonEmpty(Environment("guildWarMailSenderName"), guildWarMailSenderName);
-    TakeNonEmpty(Environment("guildWarServiceUrl"), guildWarServiceUrl);
-    TakeNonEmpty(Environment("guildWarSecretKey"), guildWarSecretKey);
+    TakeNonEmpty(EnvironmentVariable("guildWarMailSenderId"), guildWarMailSenderId);
+    TakeNonEmpty(EnvironmentVariable("guildWarMailSenderName"), guildWarMailSenderName);
+    TakeNonEmpty(EnvironmentVariable("guildWarServiceUrl"), guildWarServiceUrl);
+    TakeNonEmpty(EnvironmentVariable("guildWarSecretKey"), guildWarSecretKey);
 }
 
 void GuildWarPart::ReadGuildWarClientConfig() {

@@ -16,9 +16,11 @@
 #include "standins/game/central_stand_in.hpp"
 #include "standins/game/map_server.hpp"
 #include "support/game/starter_game.hpp"
+#include "support/player.hpp"
 #include "support/secret_search.hpp"
 #include "support/widget_screen.hpp"
 #include "ui/guides/ui_auto_play.hpp"
+#include "ui/hud/ui_chat.hpp"
 #include "ui/hud/ui_dead.hpp"
 
 #include <gtest/gtest.h>
@@ -118,6 +120,55 @@ TEST(TestPlayer, FightsAndGetsUpWhereItFell) {
     // The next check comes within a minute, and waits 10 s more before it gets the character up.
     WaitUntil([&] { return !hero.IsDead(); }, 75);
     EXPECT_FALSE(hero.autoAttack);
+}
+
+// The actions that a control may call: each chats, relevels, warps or wanders with the game master's own character.
+TEST(TestPlayer, ItsActionsChatRelevelWarpAndWander) {
+    EnterTown("Warrior");
+    std::vector<std::string> logged;
+    const Engine::Log::Listener listener([&](const Engine::Log::Entry& entry) { logged.push_back(entry.message); });
+    BotInstance& bot = StartTestPlayer();
+    PassTime(0.5f);
+    for (UIChatHandler* view : Engine::Scenes::FindAll<UIChatHandler>(Engine::Inactive::Include)) {
+        if (view->chatChannel == ChatChannel::Local) {
+            bot.chatHandler = view;
+        }
+    }
+    ASSERT_TRUE(bot.chatHandler);
+    const auto hasLogged = [&](std::string_view line) {
+        return std::ranges::any_of(logged, [&](const std::string& entry) { return entry.starts_with(line); });
+    };
+
+    bot.SendRandomChatMessage();
+    WaitUntil(
+        [&] { return std::ranges::any_of(bot.chatMessages, [](const std::string& said) { return ShowsText(said); }); },
+        5);
+    EXPECT_TRUE(hasLogged("Robo sohbet mesajı gönderdi!"));
+
+    GameInstance::PlayingCharacterEntity()->SetLevel(50);
+    bot.ChangeLevel();
+    WaitUntil([] { return GameInstance::PlayingCharacterEntity()->Level() < 30; }, 5);
+
+    // The first other map has a name of two words, which the command must take as one.
+    const std::string town = GameInstance::PlayingCharacterEntity()->CurrentMapName();
+    bot.TeleportMap();
+    EXPECT_TRUE(hasLogged("Robo harita değiştirdi."));
+    WaitUntil(
+        [&] {
+            const BasePlayerCharacterEntity* playing = GameInstance::PlayingCharacterEntity();
+            return playing && playing->CurrentMapName() == "Wrackweed Shoals";
+        },
+        30);
+    PassTime(2);
+
+    // Among the shoals' creatures it picks one, aims at it and walks there.
+    BasePlayerCharacterEntity& hero = *GameInstance::PlayingCharacterEntity();
+    bot.MoveRandomly();
+    ASSERT_NE(hero.GetTargetEntity(), nullptr);
+    EXPECT_TRUE(hasLogged("Robo rastgele hareket ediyor -> "));
+    const Vector3 start = hero.Position();
+    PassTime(1);
+    EXPECT_GT(Math::Distance(hero.Position(), start), 0.5f);
 }
 
 // The same online: it logs in through central, plays its stored character on a map server, falls there and gets up.

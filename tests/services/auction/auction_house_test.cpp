@@ -1,7 +1,9 @@
 #include "engine/assets/content.hpp"
 #include "engine/base/files.hpp"
 #include "engine/http/http.hpp"
+#include "game/game_instance.hpp"
 #include "game/handlers/user_handlers.hpp"
+#include "gamedata/items/base_item.hpp"
 #include "gamedata/player_log.hpp"
 #include "net/client/client_generic_actions.hpp"
 #include "net/host/lan_rpg_network_manager.hpp"
@@ -251,6 +253,31 @@ TEST_F(AuctionHouseTest, RefusesWhatTheSellerCannotListOrTheServiceCannotRead) {
     EXPECT_FALSE(silent->code.has_value());
 }
 
+TEST_F(AuctionHouseTest, AnItemThatMayNotBeDealtOrAuctionedIsNeitherListedNorBoughtOut) {
+    BaseItem* pebble = GameInstance::Items.ValueOr(IdOf("Pebble"));
+    ASSERT_NE(pebble, nullptr);
+    const CharacterItem listed = CharacterItem::Create(*pebble, 1, 2);
+    service.auctions.push_back(
+        {.id = 7, .itemData = WriteItems(std::span(&listed, 1)), .buyoutPrice = 100, .sellerId = "bidder"});
+    for (bool BaseItem::* restriction : {&BaseItem::restrictDealing, &BaseItem::restrictSellingOnAuction}) {
+        pebble->*restriction = true;
+        EXPECT_EQ(Create({.indexOfItem = 0, .amount = 5, .durationOption = 0}), UITextKeys::UI_FAIL);
+        EXPECT_EQ(Buyout(7, kBuyer), UITextKeys::UI_ERROR_NOT_ALLOWED);
+        pebble->*restriction = false;
+    }
+    // An item that the game does not know has no flags to read, so it is not listed either.
+    CharacterItem unknown = listed;
+    unknown.dataId = IdOf("Pebble") + 100000;
+    Seller().NonEquipItems().Add(unknown);
+    EXPECT_EQ(Create({.indexOfItem = 1, .amount = 1, .durationOption = 0}), UITextKeys::UI_FAIL);
+
+    EXPECT_EQ(Pebbles(Seller()), 10);
+    EXPECT_EQ(Seller().Gold(), 1000);
+    EXPECT_EQ(Buyer().Gold(), 1000);
+    EXPECT_EQ(service.auctions.size(), 1u);
+    EXPECT_TRUE(service.auctions[0].buyerId.empty());
+}
+
 TEST_F(AuctionHouseTest, TheClientGetsItsAddressAndTokenThroughTheServer) {
     house->AuctionRestClientForClient = {};
     const Engine::Response<ResponseClientConfigMessage> answer = Finish(house->GetAuctionClientConfig());
@@ -310,6 +337,20 @@ TEST(AuctionHouseSettings, TheFileAndThenTheEnvironmentOverrideTheDefaults) {
     }
     EXPECT_EQ(broken.auctionHouseServiceUrl, "http://127.0.0.1:9800");
     EXPECT_EQ(*Engine::Files::Read(broken.configFile), "{ not json");
+}
+
+TEST(AuctionMessages, TravelAsPackedNumbersAndCountedTexts) {
+    ByteWriter request;
+    CreateAuctionMessage{.indexOfItem = 2, .amount = 5, .startPrice = -1, .buyoutPrice = 300, .durationOption = 1}
+        .Serialize(request);
+    const std::vector<std::uint8_t> create{0x04, 0x0A, 0x01, 0xF2, 0x68, 0x02};
+    EXPECT_EQ(std::vector<std::uint8_t>(request.Data().begin(), request.Data().end()), create);
+
+    // An error key still carries both texts, empty.
+    ByteWriter answer;
+    ResponseClientConfigMessage{.message = UITextKeys::UI_ERROR_INTERNAL_SERVER_ERROR}.Serialize(answer);
+    const std::vector<std::uint8_t> config{21, 0x00, 0x00, 0x00, 0x00};
+    EXPECT_EQ(std::vector<std::uint8_t>(answer.Data().begin(), answer.Data().end()), config);
 }
 
 TEST(AuctionRestClient, JoinsPathsAndEncodesEachValue) {

@@ -1,9 +1,11 @@
 #include "engine/assets/content.hpp"
+#include "engine/base/files.hpp"
 #include "engine/scene/node.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "game/handlers/mail_handlers.hpp"
 #include "gamedata/combat/entity_info.hpp"
 #include "net/host/lan_rpg_network_manager.hpp"
+#include "online/server_config.hpp"
 #include "records/character/player_character_data.hpp"
 #include "records/social/mail.hpp"
 #include "services/guild_war/defender_guild_npc_dialog_condition.hpp"
@@ -13,11 +15,14 @@
 #include "standins/auction_stand_in.hpp"
 #include "support/frames.hpp"
 #include "support/game/proving_ground.hpp"
+#include "support/logged_errors.hpp"
 #include "support/peer.hpp"
+#include "support/temporary_folder.hpp"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 
 namespace Fenwyr::Testing {
 namespace {
@@ -232,6 +237,66 @@ TEST_F(SiegeTest, AGuildlessHeartKillOnlyResetsTheRoundAndTheMapRulesFollowTheHo
     condition.availableRoles.clear();
     service->occupations.push_back({.mapName = "Siege", .guildId = 0});
     EXPECT_FALSE(Finish(condition.IsPass(guildless)));
+}
+
+// The server's settings: the file over the defaults, then the environment, where each gives a usable value.
+TEST(GuildWarSettings, TheFileAndThenTheEnvironmentOverrideOnlyWithUsableValues) {
+    TemporaryFolder folder;
+    const std::filesystem::path previous = std::filesystem::current_path();
+    std::filesystem::current_path(folder.Path());
+    ConfigManager::Reset();
+    ASSERT_TRUE(Engine::Files::CreateFolder("./Config"));
+    ASSERT_TRUE(Engine::Files::Write(ConfigManager::ServerConfigPath(),
+                                     R"({"recoverMonstersWhenGuildWarRoundEnd": false, "guildWarMailSenderName": "",
+                                         "guildWarServiceUrl": "http://127.0.0.1:9911", "guildWarSecretKey": "file"})"));
+    struct Row {
+        const char* recover;
+        const char* key;
+        bool expectedRecover;
+        std::string_view expectedKey;
+    };
+    const Row rows[] = {{"False", "", false, "file"},
+                        {"TRUE", "from-env", true, "from-env"},
+                        {"no", nullptr, false, "file"},
+                        {"", nullptr, false, "file"}};
+    for (const Row& row : rows) {
+        setenv("recoverMonstersWhenGuildWarRoundEnd", row.recover, 1);
+        row.key ? setenv("guildWarSecretKey", row.key, 1) : unsetenv("guildWarSecretKey");
+        GuildWarPart part;
+        part.ReadGuildWarServerConfig();
+        EXPECT_EQ(part.recoverMonstersWhenGuildWarRoundEnd, row.expectedRecover) << row.recover;
+        EXPECT_EQ(part.guildWarSecretKey, row.expectedKey) << row.recover;
+        EXPECT_EQ(part.guildWarServiceUrl, "http://127.0.0.1:9911");
+        EXPECT_EQ(part.guildWarMailSenderName, "Guild War Manager");
+    }
+    unsetenv("recoverMonstersWhenGuildWarRoundEnd");
+    unsetenv("guildWarSecretKey");
+
+    // A broken file is reported and changes nothing.
+    ASSERT_TRUE(Engine::Files::Write(ConfigManager::ServerConfigPath(), "{not json"));
+    ConfigManager::Reset();
+    {
+        const ExpectedErrors broken("guild war keeps its settings");
+        GuildWarPart part;
+        part.ReadGuildWarServerConfig();
+        EXPECT_TRUE(part.recoverMonstersWhenGuildWarRoundEnd);
+        EXPECT_EQ(part.guildWarSecretKey, "vandix");
+    }
+    std::filesystem::current_path(previous);
+    ConfigManager::Reset();
+}
+
+// The bytes that a client of another make reads: a flag byte, a zigzag id and texts counted plus one.
+TEST(GuildWarStatus, TravelsAsAFlagAPackedIdAndTwoCountedTexts) {
+    ByteWriter writer;
+    GuildWarStatus{.guildWarRunning = true, .defenderGuildId = -3, .defenderGuildName = "Oak"}.Serialize(writer);
+    const std::vector<std::uint8_t> expected{0x01, 0x05, 0x04, 0x00, 'O', 'a', 'k', 0x00, 0x00};
+    EXPECT_EQ(std::vector<std::uint8_t>(writer.Data().begin(), writer.Data().end()), expected);
+    ByteReader reader(writer.Data());
+    GuildWarStatus read;
+    read.Deserialize(reader);
+    EXPECT_EQ(read.defenderGuildId, -3);
+    EXPECT_EQ(read.defenderGuildName, "Oak");
 }
 
 // A guest learns the war's state as it comes in, without waiting for the state to change again.
