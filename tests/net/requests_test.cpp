@@ -155,6 +155,11 @@ TEST_F(HostRequests, TheDeadComeBackWhereTheyAskEvenWherePositionsAreNotSaved) {
     }
 }
 
+TEST_F(HostRequests, APositionIsSavedToTheHundredthWithHalvesToTheEvenNeighbour) {
+    Me().GetNode().SetPosition({10.125f, 2.375f, 3.25f});
+    EXPECT_EQ(Me().CurrentPosition(), Vector3(10.12f, 2.38f, 3.25f));
+}
+
 TEST_F(HostRequests, TheBankNeitherMakesNorLosesGold) {
     EXPECT_EQ(Outcome(Ask(Ids::DepositUserGold, {-5})), "INVALID_DATA");
     EXPECT_EQ(Outcome(Ask(Ids::WithdrawGuildGold, {-5})), "INVALID_DATA");
