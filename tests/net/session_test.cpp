@@ -8,6 +8,7 @@
 #include "net/asking.hpp"
 #include "net/client/client_generic_actions.hpp"
 #include "net/host/discovery_data.hpp"
+#include "net/protocol/map_messages.hpp"
 #include "net/saves/base_game_save_system.hpp"
 #include "support/peer.hpp"
 
@@ -142,6 +143,51 @@ TEST(Session, AKickedGuestIsToldTheReason) {
     Network().KickClient(connectionId, UITextKeys::UI_ERROR_KICKED_FROM_SERVER);
     WaitUntil([&] { return guest.Holds([] { return s_told == UITextKeys::UI_ERROR_KICKED_FROM_SERVER; }); });
     EXPECT_EQ(PlayerCount(), 1);
+}
+
+/// Tells the guest of that connection about the host's map under another name or class, with one rule turned over.
+void SendMapInfoWithDealingTurned(ConnectionId connectionId, const std::string& mapName, const std::string& className) {
+    BaseMapInfo& map = *BaseGameNetworkManager::CurrentMapInfo();
+    ByteWriter writer;
+    writer.Write(UpdateMapInfoMessage{mapName, className});
+    map.disableDealing = !map.disableDealing;
+    map.Serialize(writer);
+    map.disableDealing = !map.disableDealing;
+    Network().Server().Send(connectionId, GameNetworkingConsts::UpdateMapInfo, writer.Data());
+}
+
+std::optional<ExpectedErrors> s_mapErrors;
+
+TEST(Session, AGuestTakesTheRulesOnlyOfAMapThatItKnowsByNameAndClass) {
+    Peer guest([] { StartMarketTown(); });
+    StartMarketTown();
+    HostOnLan();
+    const ConnectionId connectionId = Admit(guest).GetConnectionId();
+    const std::string town = BaseGameNetworkManager::CurrentMapInfo()->Id();
+    const bool authored = BaseGameNetworkManager::CurrentMapInfo()->disableDealing;
+    const auto guestsMap = [&] {
+        return guest.Ask([] {
+            const BaseMapInfo& map = *BaseGameNetworkManager::CurrentMapInfo();
+            return map.Id() + (map.disableDealing ? " without dealing" : " with dealing");
+        });
+    };
+    const auto guestsErrors = [&] {
+        return guest.Ask([] { return s_mapErrors->Messages().empty() ? "" : s_mapErrors->Messages().back(); });
+    };
+    guest.Do([] { s_mapErrors.emplace("map info"); });
+
+    SendMapInfoWithDealingTurned(connectionId, town, "Fenwyr.RivalMapInfo");
+    WaitUntil([&] { return !guestsErrors().empty(); });
+    EXPECT_THAT(guestsErrors(), testing::HasSubstr("expect: Fenwyr.RivalMapInfo, found Fenwyr.MapInfo"));
+    EXPECT_EQ(guestsMap(), town + (authored ? " without dealing" : " with dealing"));
+
+    SendMapInfoWithDealingTurned(connectionId, town, "Fenwyr.MapInfo");
+    WaitUntil([&] { return guestsMap() == town + (authored ? " with dealing" : " without dealing"); });
+
+    SendMapInfoWithDealingTurned(connectionId, "Nowhere", "Fenwyr.MapInfo");
+    WaitUntil([&] { return guestsMap().starts_with("Nowhere "); });
+    EXPECT_THAT(guestsErrors(), testing::HasSubstr("Cannot find map info: Nowhere"));
+    guest.Do([] { s_mapErrors.reset(); });
 }
 
 TEST(Session, GuestsThatVanishInATradeOrAWarpLeaveTheHostSound) {
