@@ -11,6 +11,9 @@
 #include "net/protocol/map_messages.hpp"
 #include "net/saves/base_game_save_system.hpp"
 #include "support/peer.hpp"
+#include "world/time/day_night_time_updater.hpp"
+
+#include <cmath>
 
 namespace Fenwyr::Testing {
 namespace {
@@ -188,6 +191,22 @@ TEST(Session, AGuestTakesTheRulesOnlyOfAMapThatItKnowsByNameAndClass) {
     WaitUntil([&] { return guestsMap().starts_with("Nowhere "); });
     EXPECT_THAT(guestsErrors(), testing::HasSubstr("Cannot find map info: Nowhere"));
     guest.Do([] { s_mapErrors.reset(); });
+}
+
+TEST(Session, AGuestsDayKeepsToItsHosts) {
+    Peer guest([] { StartMarketTown(); });
+    StartMarketTown();
+    HostOnLan();
+    Admit(guest);
+    BaseDayNightTimeUpdater& time = *GameInstance::Singleton()->dayNightTimeUpdater;
+    time.SetTimeOfDay(std::fmod(time.TimeOfDay() + 6.0f, 24.0f));
+    const auto hoursBehind = [&] {
+        const float guestsTime = std::stof(
+            guest.Ask([] { return std::to_string(GameInstance::Singleton()->dayNightTimeUpdater->TimeOfDay()); }));
+        return std::abs(std::remainder(time.TimeOfDay() - guestsTime, 24.0f));
+    };
+    EXPECT_GT(hoursBehind(), 5.0f);
+    WaitUntil([&] { return hoursBehind() < 0.1f; }, 3);
 }
 
 TEST(Session, GuestsThatVanishInATradeOrAWarpLeaveTheHostSound) {
