@@ -4,6 +4,8 @@
 #include "net/client/equip_requests.hpp"
 #include "net/client/hubs/client_inventory_actions.hpp"
 #include "net/client/hubs/client_storage_actions.hpp"
+#include "net/protocol/online_character_messages.hpp"
+#include "net/server/requests/default_server_online_character_message_handlers.hpp"
 
 namespace Fenwyr::Testing {
 namespace {
@@ -158,6 +160,39 @@ TEST_F(HostRequests, TheDeadComeBackWhereTheyAskEvenWherePositionsAreNotSaved) {
 TEST_F(HostRequests, APositionIsSavedToTheHundredthWithHalvesToTheEvenNeighbour) {
     Me().GetNode().SetPosition({10.125f, 2.375f, 3.25f});
     EXPECT_EQ(Me().CurrentPosition(), Vector3(10.12f, 2.38f, 3.25f));
+}
+
+TEST_F(HostRequests, APlayingCharacterShowsWhatItWearsAndWhereItIsAndNothingMore) {
+    auto& handlers = Network().GetNode().AddComponent<DefaultServerOnlineCharacterMessageHandlers>();
+    const auto ask = [&](const std::string& characterId) {
+        std::pair<AckResponseCode, ResponseGetOnlineCharacterDataMessage> answer;
+        const Responder<ResponseGetOnlineCharacterDataMessage> respond(
+            Engine::ResponderBase([&](AckResponseCode code, Engine::Payload record) {
+                ByteWriter writer;
+                record.WriteTo(writer);
+                answer.first = code;
+                answer.second = ByteReader(writer.Data()).Read<ResponseGetOnlineCharacterDataMessage>();
+            }));
+        handlers.HandleRequestGetOnlineCharacterData({}, {characterId}, respond);
+        return answer;
+    };
+
+    const auto [refusal, nobody] = ask("somebody else");
+    EXPECT_EQ(refusal, AckResponseCode::Error);
+    EXPECT_EQ(nobody.message, UITextKeys::UI_ERROR_CHARACTER_NOT_FOUND);
+    EXPECT_FALSE(nobody.character);
+
+    EXPECT_EQ(Outcome(Ask(Ids::EquipArmor, {Give(Me(), "Cap"), 0})), "done");
+    ASSERT_GT(Me().NonEquipItems().Count(), 0);
+    const auto [code, answer] = ask(Me().Id());
+    ASSERT_EQ(code, AckResponseCode::Success);
+    const PlayerCharacterData& seen = *answer.character;
+    EXPECT_EQ(seen.CharacterName(), Me().CharacterName());
+    EXPECT_EQ(seen.CurrentMapName(), Me().CurrentMapName());
+    EXPECT_EQ(seen.EquipItems().Count(), 1);
+    EXPECT_EQ(seen.SelectableWeaponSets().Count(), Me().SelectableWeaponSets().Count());
+    EXPECT_EQ(seen.NonEquipItems().Count(), 0);
+    EXPECT_EQ(seen.Skills().Count(), 0);
 }
 
 TEST_F(HostRequests, TheBankNeitherMakesNorLosesGold) {
