@@ -1,4 +1,7 @@
 #include "game/handlers/storage_handlers.hpp"
+#include "game/handlers/user_handlers.hpp"
+#include "game/rules/base_gameplay_rule.hpp"
+#include "gamedata/game_access.hpp"
 #include "gamedata/items/workshop/item_refine.hpp"
 #include "net/asking.hpp"
 #include "net/client/equip_requests.hpp"
@@ -193,6 +196,25 @@ TEST_F(HostRequests, APlayingCharacterShowsWhatItWearsAndWhereItIsAndNothingMore
     EXPECT_EQ(seen.SelectableWeaponSets().Count(), Me().SelectableWeaponSets().Count());
     EXPECT_EQ(seen.NonEquipItems().Count(), 0);
     EXPECT_EQ(seen.Skills().Count(), 0);
+}
+
+TEST_F(HostRequests, AnAccountsGoldAndCashChangeOnlyWhileItPlaysAndGoldOnlyWithinTheLimit) {
+    IServerUserHandlers& users = *GameInstance::ServerUserHandlers;
+    GameInstance::Singleton()->goldStoreMode = GoldStoreMode::UserGoldOnly;
+    GameAccess::Rule().maximumYangLimit = 1000;
+    Me().SetUserGold(900);
+    Me().SetUserCash(5);
+
+    Me().SetGold(Me().Gold() + 100);
+    users.ChangeUserCash(Me().UserId(), -3);
+    EXPECT_EQ(Me().UserGold(), 1000);
+    EXPECT_EQ(Me().UserCash(), 2);
+
+    Me().SetGold(Me().Gold() + 1);
+    users.ChangeUserGold("nobody", -500);
+    users.ChangeUserCash("nobody", 7);
+    EXPECT_EQ(Me().UserGold(), 1000);
+    EXPECT_EQ(Me().UserCash(), 2);
 }
 
 TEST_F(HostRequests, TheBankNeitherMakesNorLosesGold) {
