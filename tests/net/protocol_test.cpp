@@ -1,3 +1,5 @@
+#include "engine/assets/content.hpp"
+#include "gamedata/maps/map_info.hpp"
 #include "net/host/discovery_data.hpp"
 #include "net/protocol/map_messages.hpp"
 #include "net/protocol/notice_messages.hpp"
@@ -42,6 +44,8 @@ TEST(Protocol, NoticesHaveTheirWireForms) {
     ExpectWireForm(StorageOpenedNotice{StorageType::Building, "A", 9, 1, 10}, "03 020041 09 02 14");
     ExpectWireForm(StorageItemsNotice{StorageType::Player, "A"}, "01 020041 00000000");
     ExpectWireForm(UpdateMapInfoMessage{"A", "B"}, "020041 020042");
+    // A peer compares it with its own map's class, letter for letter.
+    EXPECT_EQ(Engine::Content::Create<MapInfo>().TypeName(), "Fenwyr.MapInfo");
     ExpectWireForm(UpdateTimeOfDayMessage{1.0f}, "0000803f");
 }
 

@@ -1,9 +1,14 @@
 #include "game/handlers/storage_handlers.hpp"
+#include "game/handlers/user_handlers.hpp"
+#include "game/rules/base_gameplay_rule.hpp"
+#include "gamedata/game_access.hpp"
 #include "gamedata/items/workshop/item_refine.hpp"
 #include "net/asking.hpp"
 #include "net/client/equip_requests.hpp"
 #include "net/client/hubs/client_inventory_actions.hpp"
 #include "net/client/hubs/client_storage_actions.hpp"
+#include "net/protocol/online_character_messages.hpp"
+#include "net/server/requests/default_server_online_character_message_handlers.hpp"
 
 namespace Fenwyr::Testing {
 namespace {
@@ -153,6 +158,63 @@ TEST_F(HostRequests, TheDeadComeBackWhereTheyAskEvenWherePositionsAreNotSaved) {
         EXPECT_FALSE(Me().IsDead());
         EXPECT_NEAR(Me().Position().x, x, 0.1f);
     }
+}
+
+TEST_F(HostRequests, APositionIsSavedToTheHundredthWithHalvesToTheEvenNeighbour) {
+    Me().GetNode().SetPosition({10.125f, 2.375f, 3.25f});
+    EXPECT_EQ(Me().CurrentPosition(), Vector3(10.12f, 2.38f, 3.25f));
+}
+
+TEST_F(HostRequests, APlayingCharacterShowsWhatItWearsAndWhereItIsAndNothingMore) {
+    auto& handlers = Network().GetNode().AddComponent<DefaultServerOnlineCharacterMessageHandlers>();
+    const auto ask = [&](const std::string& characterId) {
+        std::pair<AckResponseCode, ResponseGetOnlineCharacterDataMessage> answer;
+        const Responder<ResponseGetOnlineCharacterDataMessage> respond(
+            Engine::ResponderBase([&](AckResponseCode code, Engine::Payload record) {
+                ByteWriter writer;
+                record.WriteTo(writer);
+                answer.first = code;
+                answer.second = ByteReader(writer.Data()).Read<ResponseGetOnlineCharacterDataMessage>();
+            }));
+        handlers.HandleRequestGetOnlineCharacterData({}, {characterId}, respond);
+        return answer;
+    };
+
+    const auto [refusal, nobody] = ask("somebody else");
+    EXPECT_EQ(refusal, AckResponseCode::Error);
+    EXPECT_EQ(nobody.message, UITextKeys::UI_ERROR_CHARACTER_NOT_FOUND);
+    EXPECT_FALSE(nobody.character);
+
+    EXPECT_EQ(Outcome(Ask(Ids::EquipArmor, {Give(Me(), "Cap"), 0})), "done");
+    ASSERT_GT(Me().NonEquipItems().Count(), 0);
+    const auto [code, answer] = ask(Me().Id());
+    ASSERT_EQ(code, AckResponseCode::Success);
+    const PlayerCharacterData& seen = *answer.character;
+    EXPECT_EQ(seen.CharacterName(), Me().CharacterName());
+    EXPECT_EQ(seen.CurrentMapName(), Me().CurrentMapName());
+    EXPECT_EQ(seen.EquipItems().Count(), 1);
+    EXPECT_EQ(seen.SelectableWeaponSets().Count(), Me().SelectableWeaponSets().Count());
+    EXPECT_EQ(seen.NonEquipItems().Count(), 0);
+    EXPECT_EQ(seen.Skills().Count(), 0);
+}
+
+TEST_F(HostRequests, AnAccountsGoldAndCashChangeOnlyWhileItPlaysAndGoldOnlyWithinTheLimit) {
+    IServerUserHandlers& users = *GameInstance::ServerUserHandlers;
+    GameInstance::Singleton()->goldStoreMode = GoldStoreMode::UserGoldOnly;
+    GameAccess::Rule().maximumYangLimit = 1000;
+    Me().SetUserGold(900);
+    Me().SetUserCash(5);
+
+    Me().SetGold(Me().Gold() + 100);
+    users.ChangeUserCash(Me().UserId(), -3);
+    EXPECT_EQ(Me().UserGold(), 1000);
+    EXPECT_EQ(Me().UserCash(), 2);
+
+    Me().SetGold(Me().Gold() + 1);
+    users.ChangeUserGold("nobody", -500);
+    users.ChangeUserCash("nobody", 7);
+    EXPECT_EQ(Me().UserGold(), 1000);
+    EXPECT_EQ(Me().UserCash(), 2);
 }
 
 TEST_F(HostRequests, TheBankNeitherMakesNorLosesGold) {

@@ -8,8 +8,12 @@
 #include "net/asking.hpp"
 #include "net/client/client_generic_actions.hpp"
 #include "net/host/discovery_data.hpp"
+#include "net/protocol/map_messages.hpp"
 #include "net/saves/base_game_save_system.hpp"
 #include "support/peer.hpp"
+#include "world/time/day_night_time_updater.hpp"
+
+#include <cmath>
 
 namespace Fenwyr::Testing {
 namespace {
@@ -142,6 +146,67 @@ TEST(Session, AKickedGuestIsToldTheReason) {
     Network().KickClient(connectionId, UITextKeys::UI_ERROR_KICKED_FROM_SERVER);
     WaitUntil([&] { return guest.Holds([] { return s_told == UITextKeys::UI_ERROR_KICKED_FROM_SERVER; }); });
     EXPECT_EQ(PlayerCount(), 1);
+}
+
+/// Tells the guest of that connection about the host's map under another name or class, with one rule turned over.
+void SendMapInfoWithDealingTurned(ConnectionId connectionId, const std::string& mapName, const std::string& className) {
+    BaseMapInfo& map = *BaseGameNetworkManager::CurrentMapInfo();
+    ByteWriter writer;
+    writer.Write(UpdateMapInfoMessage{mapName, className});
+    map.disableDealing = !map.disableDealing;
+    map.Serialize(writer);
+    map.disableDealing = !map.disableDealing;
+    Network().Server().Send(connectionId, GameNetworkingConsts::UpdateMapInfo, writer.Data());
+}
+
+std::optional<ExpectedErrors> s_mapErrors;
+
+TEST(Session, AGuestTakesTheRulesOnlyOfAMapThatItKnowsByNameAndClass) {
+    Peer guest([] { StartMarketTown(); });
+    StartMarketTown();
+    HostOnLan();
+    const ConnectionId connectionId = Admit(guest).GetConnectionId();
+    const std::string town = BaseGameNetworkManager::CurrentMapInfo()->Id();
+    const bool authored = BaseGameNetworkManager::CurrentMapInfo()->disableDealing;
+    const auto guestsMap = [&] {
+        return guest.Ask([] {
+            const BaseMapInfo& map = *BaseGameNetworkManager::CurrentMapInfo();
+            return map.Id() + (map.disableDealing ? " without dealing" : " with dealing");
+        });
+    };
+    const auto guestsErrors = [&] {
+        return guest.Ask([] { return s_mapErrors->Messages().empty() ? "" : s_mapErrors->Messages().back(); });
+    };
+    guest.Do([] { s_mapErrors.emplace("map info"); });
+
+    SendMapInfoWithDealingTurned(connectionId, town, "Fenwyr.RivalMapInfo");
+    WaitUntil([&] { return !guestsErrors().empty(); });
+    EXPECT_THAT(guestsErrors(), testing::HasSubstr("expect: Fenwyr.RivalMapInfo, found Fenwyr.MapInfo"));
+    EXPECT_EQ(guestsMap(), town + (authored ? " without dealing" : " with dealing"));
+
+    SendMapInfoWithDealingTurned(connectionId, town, "Fenwyr.MapInfo");
+    WaitUntil([&] { return guestsMap() == town + (authored ? " with dealing" : " without dealing"); });
+
+    SendMapInfoWithDealingTurned(connectionId, "Nowhere", "Fenwyr.MapInfo");
+    WaitUntil([&] { return guestsMap().starts_with("Nowhere "); });
+    EXPECT_THAT(guestsErrors(), testing::HasSubstr("Cannot find map info: Nowhere"));
+    guest.Do([] { s_mapErrors.reset(); });
+}
+
+TEST(Session, AGuestsDayKeepsToItsHosts) {
+    Peer guest([] { StartMarketTown(); });
+    StartMarketTown();
+    HostOnLan();
+    Admit(guest);
+    BaseDayNightTimeUpdater& time = *GameInstance::Singleton()->dayNightTimeUpdater;
+    time.SetTimeOfDay(std::fmod(time.TimeOfDay() + 6.0f, 24.0f));
+    const auto hoursBehind = [&] {
+        const float guestsTime = std::stof(
+            guest.Ask([] { return std::to_string(GameInstance::Singleton()->dayNightTimeUpdater->TimeOfDay()); }));
+        return std::abs(std::remainder(time.TimeOfDay() - guestsTime, 24.0f));
+    };
+    EXPECT_GT(hoursBehind(), 5.0f);
+    WaitUntil([&] { return hoursBehind() < 0.1f; }, 3);
 }
 
 TEST(Session, GuestsThatVanishInATradeOrAWarpLeaveTheHostSound) {

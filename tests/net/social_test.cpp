@@ -5,7 +5,9 @@
 #include "game/handlers/user_handlers.hpp"
 #include "game/rules/base_gameplay_rule.hpp"
 #include "gamedata/game_access.hpp"
+#include "gamedata/items/drops/item_drop_table.hpp"
 #include "gamedata/maps/base_map_info.hpp"
+#include "gamedata/maps/map_info.hpp"
 #include "net/asking.hpp"
 #include "net/client/client_generic_actions.hpp"
 #include "net/client/guild_info_cache_manager.hpp"
@@ -274,6 +276,22 @@ TEST(TimedEvents, EachRunsOnItsOwnDayAndIsAnnouncedOnce) {
         EXPECT_EQ(GameAccess::Rule().ExpRate, rate);
     }
     EXPECT_THAT(announced, ElementsAre("Wednesdays etkinliği sona erdi !   12", "Fridays etkinliği aktif edildi !"));
+}
+
+TEST(TimedEvents, AnEventSetsTheModeOfAMapWithPlayerFightsButStartsNoneOnAPeacefulOne) {
+    StartMarketTown();
+    PlayAlone();
+    auto& map = dynamic_cast<MapInfo&>(*BaseGameNetworkManager::CurrentMapInfo());
+    auto& war = Engine::Content::Create<ItemDropTable>();
+    war.eventType = EVENT_TYPE::GUILD_WAR;
+    war.pvpMode = PvpMode::GuildPvp;
+    for (const auto& [base, during] : {std::pair(PvpMode::Pvp, PvpMode::GuildPvp), {PvpMode::None, PvpMode::None}}) {
+        map.basePvpMode = base;
+        Network().AddEvent(war);
+        EXPECT_EQ(map.pvpMode, during);
+        Network().RemoveEvent(war);
+        EXPECT_EQ(map.pvpMode, base);
+    }
 }
 
 } // namespace

@@ -209,7 +209,8 @@ Engine::Task<> BaseGameNetworkManager::SpawnEntities() {
         co_await Engine::Milliseconds(kReadyPollMilliseconds);
     } while (!IsServerReadyToInstantiateObjects());
 
-    const std::string scene = Engine::Scenes::ActiveName();
+    // A copy, which the waits below cannot change under the events.
+    const std::string scene = Engine::Scenes::ActiveName(); // NOLINT(performance-unnecessary-copy-initialization)
     const std::string mapId = s_currentMapInfo ? s_currentMapInfo->Id() : "";
     const auto report = [&](float progress) { onSpawnEntitiesProgress.Raise(scene, false, true, progress); };
     co_await Engine::NextFrame();

@@ -39,9 +39,7 @@ void Release(const GuildData& guild, const std::string& memberId) {
 void RemoveMember(GuildData& guild, const std::string& memberId) {
     Release(guild, memberId);
     guild.RemoveMember(memberId);
-    for (const ConnectionId connectionId : OnlineMembers(guild)) {
-        GameMessages().SendRemoveGuildMember(connectionId, guild.id, memberId);
-    }
+    SendRemoveGuildMemberToMembers(guild, memberId);
 }
 
 void Disband(const GuildData& guild) {
@@ -57,12 +55,6 @@ void RefreshRoles(const GuildData& guild) {
         if (IPlayerCharacterData* member = GameInstance::ServerUserHandlers->TryGetPlayerCharacterById(memberId)) {
             member->SetGuildRole(guild.GetMemberRole(memberId));
         }
-    }
-}
-
-void SendMemberRoleToMembers(const GuildData& guild, const std::string& memberId) {
-    for (const ConnectionId connectionId : OnlineMembers(guild)) {
-        GameMessages().SendSetGuildMemberRole(connectionId, guild.id, memberId, guild.GetMemberRole(memberId));
     }
 }
 
@@ -96,7 +88,7 @@ void LanRpgServerGuildMessageHandlers::HandleRequestChangeGuildLeader(
             guild.SetLeader(request.memberId);
             RefreshRoles(guild);
             SendToMembers(guild, SendSetGuildLeader);
-            SendMemberRoleToMembers(guild, request.memberId);
+            SendSetGuildMemberRoleToMembers(guild, request.memberId, guild.GetMemberRole(request.memberId));
         });
     });
 }
@@ -157,9 +149,7 @@ void LanRpgServerGuildMessageHandlers::HandleRequestChangeGuildRole(
                              role.shareExpPercentage = std::min(role.shareExpPercentage, maxShare);
                              guild.SetRole(request.guildRole, role);
                              RefreshRoles(guild);
-                             for (const ConnectionId connectionId : OnlineMembers(guild)) {
-                                 GameMessages().SendSetGuildRole(connectionId, guild.id, request.guildRole, role);
-                             }
+                             SendSetGuildRoleToMembers(guild, request.guildRole, role);
                          });
     });
 }
@@ -171,7 +161,7 @@ void LanRpgServerGuildMessageHandlers::HandleRequestChangeMemberGuildRole(
         return IfAllowed(CanChangeGuildMemberRole(Guilds(), player, request.memberId), [&](GuildData& guild) {
             guild.SetMemberRole(request.memberId, request.guildRole);
             RefreshRoles(guild);
-            SendMemberRoleToMembers(guild, request.memberId);
+            SendSetGuildMemberRoleToMembers(guild, request.memberId, guild.GetMemberRole(request.memberId));
         });
     });
 }
@@ -204,9 +194,7 @@ void LanRpgServerGuildMessageHandlers::HandleRequestAcceptGuildInvitation(
             player.SetGuildRole(guild.GetMemberRole(player.Id()));
             Guilds().RemoveGuildInvitation(guild.id, player.Id());
             SendSetFullGuildData(context.connectionId, guild);
-            for (const ConnectionId connectionId : OnlineMembers(guild, player.Id())) {
-                GameMessages().SendAddGuildMember(connectionId, guild.id, guild.GetMember(player.Id()));
-            }
+            SendAddGuildMemberToMembers(guild, guild.GetMember(player.Id()));
             SendGameMessageByCharacterId(request.inviterId, UITextKeys::UI_GUILD_INVITATION_ACCEPTED);
         };
         return IfAllowed(CanAcceptGuildInvitation(Guilds(), request.guildId, player), join,
@@ -256,10 +244,7 @@ void LanRpgServerGuildMessageHandlers::HandleRequestIncreaseGuildSkillLevel(
     ServePlayer(context, result, [&](IPlayerCharacterData& player) {
         return IfAllowed(CanIncreaseGuildSkillLevel(Guilds(), player, request.dataId), [&](GuildData& guild) {
             guild.AddSkillLevel(request.dataId);
-            for (const ConnectionId connectionId : OnlineMembers(guild)) {
-                GameMessages().SendSetGuildSkillLevel(connectionId, guild.id, request.dataId,
-                                                      guild.GetSkillLevel(request.dataId));
-            }
+            SendSetGuildSkillLevelToMembers(guild, request.dataId);
             SendToMembers(guild, SendSetGuildLevelExpSkillPoint);
         });
     });

@@ -37,9 +37,7 @@ void Release(const PartyData& party, const std::string& memberId) {
 void RemoveMember(PartyData& party, const std::string& memberId) {
     Release(party, memberId);
     party.RemoveMember(memberId);
-    for (const ConnectionId connectionId : OnlineMembers(party)) {
-        GameMessages().SendRemovePartyMember(connectionId, party.id, memberId);
-    }
+    SendRemovePartyMemberToMembers(party, memberId);
 }
 
 void Disband(const PartyData& party) {
@@ -115,9 +113,7 @@ void LanRpgServerPartyMessageHandlers::HandleRequestAcceptPartyInvitation(
             party.AddMember(player);
             Parties().RemovePartyInvitation(party.id, player.Id());
             SendSetFullPartyData(context.connectionId, party);
-            for (const ConnectionId connectionId : OnlineMembers(party, player.Id())) {
-                GameMessages().SendAddPartyMember(connectionId, party.id, party.GetMember(player.Id()));
-            }
+            SendAddPartyMemberToMembers(party, party.GetMember(player.Id()));
             SendGameMessageByCharacterId(request.inviterId, UITextKeys::UI_PARTY_INVITATION_ACCEPTED);
         };
         return IfAllowed(CanAcceptPartyInvitation(Parties(), request.partyId, player), join,

@@ -14,6 +14,7 @@ int DefaultServerGuildHandlers::GuildsCount() const {
 
 std::vector<GuildData*> DefaultServerGuildHandlers::GetGuilds() {
     std::vector<GuildData*> all;
+    all.reserve(_guilds.size());
     for (auto& [id, guild] : _guilds) {
         all.push_back(&guild);
     }

@@ -12,6 +12,9 @@ namespace Fenwyr {
 /// Holds the guilds in memory, for as long as the server runs.
 class DefaultServerGuildHandlers : public Engine::Component, public IServerGuildHandlers {
 public:
+    /// Milliseconds of game time that an invitation stays open, from its latest sending.
+    static constexpr int GuildInvitationDuration = 10000;
+
     int GuildsCount() const override;
     std::vector<GuildData*> GetGuilds() override;
     GuildData* TryGetGuild(int guildId) override;
@@ -27,7 +30,7 @@ public:
 
 private:
     std::map<int, GuildData> _guilds;
-    OpenInvitations _guildInvitations;
+    OpenInvitations _guildInvitations{GuildInvitationDuration};
 };
 
 } // namespace Fenwyr

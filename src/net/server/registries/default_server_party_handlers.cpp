@@ -8,6 +8,7 @@ int DefaultServerPartyHandlers::PartiesCount() const {
 
 std::vector<PartyData*> DefaultServerPartyHandlers::GetParties() {
     std::vector<PartyData*> all;
+    all.reserve(_parties.size());
     for (auto& [id, party] : _parties) {
         all.push_back(&party);
     }

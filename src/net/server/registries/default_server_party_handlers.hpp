@@ -12,6 +12,9 @@ namespace Fenwyr {
 /// Holds the parties in memory, for as long as the server runs.
 class DefaultServerPartyHandlers : public Engine::Component, public IServerPartyHandlers {
 public:
+    /// Milliseconds of game time that an invitation stays open, from its latest sending.
+    static constexpr int PartyInvitationDuration = 10000;
+
     int PartiesCount() const override;
     std::vector<PartyData*> GetParties() override;
     PartyData* TryGetParty(int partyId) override;
@@ -25,7 +28,7 @@ public:
 
 private:
     std::map<int, PartyData> _parties;
-    OpenInvitations _partyInvitations;
+    OpenInvitations _partyInvitations{PartyInvitationDuration};
 };
 
 } // namespace Fenwyr

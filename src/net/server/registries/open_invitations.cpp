@@ -12,7 +12,7 @@ bool OpenInvitations::Has(int groupId, const std::string& characterId) const {
 void OpenInvitations::Open(int groupId, const std::string& characterId) {
     const double now = Engine::Time::PreciseScaledTime();
     std::erase_if(_endTimes, [now](const auto& invitation) { return invitation.second < now; });
-    _endTimes[{groupId, characterId}] = now + kDuration / 1000.0;
+    _endTimes[{groupId, characterId}] = now + _durationMilliseconds / 1000.0;
 }
 
 } // namespace Fenwyr

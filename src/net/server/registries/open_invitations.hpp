@@ -9,8 +9,8 @@ namespace Fenwyr {
 /// The invitations to parties, or to guilds, that wait for an answer.
 class OpenInvitations {
 public:
-    /// Milliseconds of game time, from an invitation's latest sending.
-    static constexpr int kDuration = 10000;
+    /// Each stays open for so many milliseconds of game time from its latest sending.
+    explicit OpenInvitations(int durationMilliseconds) : _durationMilliseconds(durationMilliseconds) {}
 
     bool Has(int groupId, const std::string& characterId) const;
     void Open(int groupId, const std::string& characterId);
@@ -18,6 +18,7 @@ public:
     void Clear() { _endTimes.clear(); }
 
 private:
+    int _durationMilliseconds;
     std::map<std::pair<int, std::string>, double> _endTimes;
 };
 

@@ -6,6 +6,44 @@
 
 namespace Fenwyr {
 
+namespace {
+
+void SendAddPartyMembersToOne(ConnectionId connectionId, const PartyData& party) {
+    for (const SocialCharacterData& member : party.GetMembers()) {
+        GameMessages().SendAddPartyMember(connectionId, party.id, member);
+    }
+}
+
+void SendSetGuildRolesToOne(ConnectionId connectionId, const GuildData& guild) {
+    std::uint8_t roleIndex = 0;
+    for (const GuildRoleData& role : guild.GetRoles()) {
+        GameMessages().SendSetGuildRole(connectionId, guild.id, roleIndex++, role);
+    }
+}
+
+void SendAddGuildMembersToOne(ConnectionId connectionId, const GuildData& guild) {
+    for (const SocialCharacterData& member : guild.GetMembers()) {
+        GameMessages().SendAddGuildMember(connectionId, guild.id, member);
+    }
+}
+
+/// A member without a role of its own is left to the client's default.
+void SendSetGuildMemberRolesToOne(ConnectionId connectionId, const GuildData& guild) {
+    for (const std::string& memberId : guild.GetMemberIds()) {
+        if (const std::optional<std::uint8_t> role = guild.TryGetMemberRole(memberId)) {
+            GameMessages().SendSetGuildMemberRole(connectionId, guild.id, memberId, *role);
+        }
+    }
+}
+
+void SendSetGuildSkillLevelsToOne(ConnectionId connectionId, const GuildData& guild) {
+    for (const auto& [dataId, level] : guild.GetSkillLevels()) {
+        GameMessages().SendSetGuildSkillLevel(connectionId, guild.id, dataId, level);
+    }
+}
+
+} // namespace
+
 inline namespace ServerGameMessageHandlersExtensions {
 
 IServerGameMessageHandlers& GameMessages() {
@@ -30,11 +68,52 @@ std::vector<ConnectionId> OnlineMembers(const SocialGroupData& group, std::strin
     return connections;
 }
 
-void SendSetFullPartyData(ConnectionId connectionId, const PartyData& party) {
-    SendSetPartyData(connectionId, party);
-    for (const SocialCharacterData& member : party.GetMembers()) {
+void SendAddPartyMemberToMembers(const PartyData& party, const SocialCharacterData& member) {
+    for (const ConnectionId connectionId : OnlineMembers(party, member.id)) {
         GameMessages().SendAddPartyMember(connectionId, party.id, member);
     }
+}
+
+void SendRemovePartyMemberToMembers(const PartyData& party, std::string_view characterId) {
+    for (const ConnectionId connectionId : OnlineMembers(party, characterId)) {
+        GameMessages().SendRemovePartyMember(connectionId, party.id, std::string(characterId));
+    }
+}
+
+void SendAddGuildMemberToMembers(const GuildData& guild, const SocialCharacterData& member) {
+    for (const ConnectionId connectionId : OnlineMembers(guild, member.id)) {
+        GameMessages().SendAddGuildMember(connectionId, guild.id, member);
+    }
+}
+
+void SendRemoveGuildMemberToMembers(const GuildData& guild, std::string_view characterId) {
+    for (const ConnectionId connectionId : OnlineMembers(guild, characterId)) {
+        GameMessages().SendRemoveGuildMember(connectionId, guild.id, std::string(characterId));
+    }
+}
+
+void SendSetGuildRoleToMembers(const GuildData& guild, std::uint8_t guildRole, const GuildRoleData& role) {
+    for (const ConnectionId connectionId : OnlineMembers(guild)) {
+        GameMessages().SendSetGuildRole(connectionId, guild.id, guildRole, role);
+    }
+}
+
+void SendSetGuildMemberRoleToMembers(const GuildData& guild, const std::string& characterId, std::uint8_t guildRole) {
+    for (const ConnectionId connectionId : OnlineMembers(guild)) {
+        GameMessages().SendSetGuildMemberRole(connectionId, guild.id, characterId, guildRole);
+    }
+}
+
+void SendSetGuildSkillLevelToMembers(const GuildData& guild, int dataId) {
+    const int level = guild.GetSkillLevel(dataId);
+    for (const ConnectionId connectionId : OnlineMembers(guild)) {
+        GameMessages().SendSetGuildSkillLevel(connectionId, guild.id, dataId, level);
+    }
+}
+
+void SendSetFullPartyData(ConnectionId connectionId, const PartyData& party) {
+    SendSetPartyData(connectionId, party);
+    SendAddPartyMembersToOne(connectionId, party);
 }
 
 void SendSetFullGuildData(ConnectionId connectionId, const GuildData& guild) {
@@ -45,23 +124,10 @@ void SendSetFullGuildData(ConnectionId connectionId, const GuildData& guild) {
     SendSetGuildRank(connectionId, guild);
     SendSetGuildScore(connectionId, guild);
     SendSetGuildOptions(connectionId, guild);
-
-    std::uint8_t roleIndex = 0;
-    for (const GuildRoleData& role : guild.GetRoles()) {
-        GameMessages().SendSetGuildRole(connectionId, guild.id, roleIndex++, role);
-    }
-    for (const SocialCharacterData& member : guild.GetMembers()) {
-        GameMessages().SendAddGuildMember(connectionId, guild.id, member);
-    }
-    for (const std::string& memberId : guild.GetMemberIds()) {
-        if (const std::optional<std::uint8_t> role = guild.TryGetMemberRole(memberId)) {
-            GameMessages().SendSetGuildMemberRole(connectionId, guild.id, memberId, *role);
-        }
-    }
-    for (const auto& [dataId, level] : guild.GetSkillLevels()) {
-        GameMessages().SendSetGuildSkillLevel(connectionId, guild.id, dataId, level);
-    }
-
+    SendSetGuildRolesToOne(connectionId, guild);
+    SendAddGuildMembersToOne(connectionId, guild);
+    SendSetGuildMemberRolesToOne(connectionId, guild);
+    SendSetGuildSkillLevelsToOne(connectionId, guild);
     SendSetGuildGold(connectionId, guild);
     SendSetGuildLevelExpSkillPoint(connectionId, guild);
     SendSetGuildAutoAcceptRequests(connectionId, guild);

@@ -29,6 +29,16 @@ void SendToMembers(const Group& group, void (*send)(ConnectionId, const Group&))
     }
 }
 
+// One change, to each member who is online. A new or removed member is not told of itself.
+void SendAddPartyMemberToMembers(const PartyData& party, const SocialCharacterData& member);
+void SendRemovePartyMemberToMembers(const PartyData& party, std::string_view characterId);
+void SendAddGuildMemberToMembers(const GuildData& guild, const SocialCharacterData& member);
+void SendRemoveGuildMemberToMembers(const GuildData& guild, std::string_view characterId);
+void SendSetGuildRoleToMembers(const GuildData& guild, std::uint8_t guildRole, const GuildRoleData& role);
+void SendSetGuildMemberRoleToMembers(const GuildData& guild, const std::string& characterId, std::uint8_t guildRole);
+/// With the guild's present level of that skill.
+void SendSetGuildSkillLevelToMembers(const GuildData& guild, int dataId);
+
 // The whole group, for someone who joins or returns.
 void SendSetFullPartyData(ConnectionId connectionId, const PartyData& party);
 void SendSetFullGuildData(ConnectionId connectionId, const GuildData& guild);
