@@ -56,6 +56,29 @@ TEST(ShooterFire, EachFireTypeFiresAsTheButtonIsHeld) {
     }
 }
 
+// A fire button held while the left-hand weapon is put away stops counting: let go, the character no longer attacks.
+TEST(ShooterFire, AButtonThatIsNoLongerReadDoesNotFireOnItsOwn) {
+    BasePlayerCharacterEntity& hero = EnterShootingRange();
+    Shooter().emptyAmmoAutoReload = ShooterEmptyAmmoAutoReload::DoNotReload;
+    CharacterItem rifle = CharacterItem::Create(IdOf("Rifle"));
+    rifle.ammoDataId = IdOf("Rifle Rounds");
+    rifle.ammo = 5;
+    hero.SetEquipWeapons({.rightHand = rifle, .leftHand = rifle});
+    StepFrames(2);
+    HoldKey(KeyCode::MouseRight);
+    PassTime(0.2f);
+    hero.SetEquipWeapons({.rightHand = rifle});
+    StepFrames(2);
+    ReleaseKey(KeyCode::MouseRight);
+    PassTime(0.3f);
+    bool hasAttacked = false;
+    for (int frame = 0; frame < 60; ++frame) {
+        StepFrames(1);
+        hasAttacked |= hero.IsAttacking();
+    }
+    EXPECT_FALSE(hasAttacked);
+}
+
 // A charged weapon charges while the button is held and fires on its release.
 TEST(ShooterFire, AChargedWeaponFiresOnRelease) {
     BasePlayerCharacterEntity& hero = EnterShootingRange();
