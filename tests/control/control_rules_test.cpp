@@ -10,9 +10,12 @@
 #include "engine/platform/application.hpp"
 #include "engine/platform/preferences.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/scene/scenes.hpp"
+#include "entities/combat/carriers/area_damage_entity.hpp"
 #include "entities/monster/base_monster_character_entity.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "game/game_instance.hpp"
+#include "records/character/small_records.hpp"
 #include "support/game/controls.hpp"
 #include "support/game/proving_ground.hpp"
 #include "support/widget_screen.hpp"
@@ -227,6 +230,23 @@ TEST(ControllerModes, AMonsterNamedLikeThePlayerCanBeTargeted) {
     EXPECT_EQ(controller.TargetEntity.Get(), &dummy);
     Click(OnScreen(hero));
     EXPECT_NE(controller.SelectedEntity.Get(), &hero);
+}
+
+// An area skill used from its hotkey lands where the player aimed it, and not at the character's feet.
+TEST(ControllerHotkeys, AnAreaSkillLandsWhereItWasAimed) {
+    Engine::Content::AddFile("data/blaze.json", R"({"Blaze": {"type": "SimpleAreaAttackSkill",
+        "areaDamageEntity": "templates/blaze", "castDistance": 10, "areaDuration": 3, "applyDuration": 1,
+        "damageAmount": {"amount": [[10, 10]]}}})");
+    Engine::Content::AddFile("templates/blaze.json", R"({"layer": 2, "components": {"NetworkIdentity": {},
+        "AreaDamageEntity": {"poolSize": 1}, "SphereCollider": {"radius": 2, "isTrigger": true}}})");
+    BasePlayerCharacterEntity& hero = PlayUnder("PointClick");
+    hero.Skills().Add({.dataId = IdOf("Blaze"), .level = 1});
+    PassTime(0.2f);
+    const Vector3 aimed = hero.Position() + Vector3(4, 0, 3);
+    Controller().UseHotkey(HotkeyType::Skill, "Blaze", AimPosition::CreatePosition(aimed));
+    WaitUntil([] { return !Engine::Scenes::FindAll<AreaDamageEntity>().empty(); }, 3);
+    const Vector3 landed = Engine::Scenes::FindAll<AreaDamageEntity>().front()->GetNode().Position();
+    EXPECT_LT(Math::Length(Math::Flattened(landed - aimed)), 0.1f);
 }
 
 } // namespace

@@ -56,6 +56,29 @@ TEST(ShooterFire, EachFireTypeFiresAsTheButtonIsHeld) {
     }
 }
 
+// A fire button held while the left-hand weapon is put away stops counting: let go, the character no longer attacks.
+TEST(ShooterFire, AButtonThatIsNoLongerReadDoesNotFireOnItsOwn) {
+    BasePlayerCharacterEntity& hero = EnterShootingRange();
+    Shooter().emptyAmmoAutoReload = ShooterEmptyAmmoAutoReload::DoNotReload;
+    CharacterItem rifle = CharacterItem::Create(IdOf("Rifle"));
+    rifle.ammoDataId = IdOf("Rifle Rounds");
+    rifle.ammo = 5;
+    hero.SetEquipWeapons({.rightHand = rifle, .leftHand = rifle});
+    StepFrames(2);
+    HoldKey(KeyCode::MouseRight);
+    PassTime(0.2f);
+    hero.SetEquipWeapons({.rightHand = rifle});
+    StepFrames(2);
+    ReleaseKey(KeyCode::MouseRight);
+    PassTime(0.3f);
+    bool hasAttacked = false;
+    for (int frame = 0; frame < 60; ++frame) {
+        StepFrames(1);
+        hasAttacked |= hero.IsAttacking();
+    }
+    EXPECT_FALSE(hasAttacked);
+}
+
 // A charged weapon charges while the button is held and fires on its release.
 TEST(ShooterFire, AChargedWeaponFiresOnRelease) {
     BasePlayerCharacterEntity& hero = EnterShootingRange();
@@ -175,6 +198,27 @@ TEST(ShooterCamera, AimAssistPullsOnlyTowardsWhatMayBeHarmed) {
     camera.SetAimAssistBuilding(false);
     EXPECT_EQ(camera.CameraControls()->aimAssistLayerMask & GameInstance::Singleton()->buildingLayer.Mask(),
               GameInstance::Singleton()->buildingLayer.Mask());
+}
+
+// In third person, with no turn before acting, a camera that looks nearly the character's way aims at the crosshair;
+// its yaw counts the short way round, so 346 and 0 are 14 apart.
+TEST(ShooterAim, ACameraLookingNearlyTheCharactersWayAimsAtTheCrosshair) {
+    BasePlayerCharacterEntity& hero = EnterShootingRange();
+    ShooterPlayerCharacterController& shooter = Shooter();
+    shooter.turnForwardWhileDoingAction = false;
+    FollowCameraControls& rig = *shooter.CacheShooterGameplayCameraController->CameraControls();
+    const float facing = hero.GetNode().EulerAngles().y;
+    ASSERT_LT(facing, 1.0f);
+    rig.limitYRotation = true;
+    rig.minYRotation = rig.maxYRotation = -14.0f;
+    StepFrames(5);
+    ASSERT_NEAR(rig.GetNode().EulerAngles().y, 346.0f, 0.5f);
+    ASSERT_NEAR(hero.GetNode().EulerAngles().y, facing, 0.5f);
+    const AimPosition& aim = hero.GetAimPosition();
+    ASSERT_EQ(aim.type, AimPositionType::Direction);
+    const Vector3 direction = aim.direction.ToVector();
+    // Straight ahead of the character would be a yaw of 0; the crosshair lies well to its left.
+    EXPECT_LT(std::atan2(direction.x, direction.z) * Math::kRadiansToDegrees, -5.0f);
 }
 
 // A view mode set from outside reaches the camera in the next frame; first person pins the zoom.

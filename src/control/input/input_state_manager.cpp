@@ -9,7 +9,7 @@ void InputStateManager::OnUpdate(float deltaTime) {
     _signal = ReadSource();
     _isHolding = IsPress() || IsPressed();
     if (_holdTime >= _holdDuration) {
-        _signal = std::exchange(_wasHoldSignalled, true) ? Signal::Nothing : Signal::Hold;
+        _signal = std::exchange(_isHolded, true) ? Signal::Nothing : Signal::Hold;
     }
 }
 
@@ -18,7 +18,7 @@ void InputStateManager::OnLateUpdate() {
         _holdTime += _lastDeltaTime;
     } else {
         _holdTime = 0.0f;
-        _wasHoldSignalled = false;
+        _isHolded = false;
     }
 }
 

@@ -41,7 +41,7 @@ private:
     float _lastDeltaTime = 0.0f;
     Signal _signal = Signal::Nothing;
     bool _isHolding = false;
-    bool _wasHoldSignalled = false;
+    bool _isHolded = false;
 };
 
 } // namespace Fenwyr

@@ -2,6 +2,7 @@
 #include "control/targeting.hpp"
 #include "core/physics/physic_functions_extensions.hpp"
 #include "entities/player/base_player_character_entity.hpp"
+#include "game/game_instance.hpp"
 #include "gamedata/combat/damage_info.hpp"
 #include "gamedata/combat/entity_info.hpp"
 #include "gamedata/skills/base_skill.hpp"
@@ -56,12 +57,20 @@ BaseCharacterEntity* PlayerCharacterController::TryGetSelectedTargetAsAttackingE
     return MayAttack(entity) ? entity : nullptr;
 }
 
-float PlayerCharacterController::AttackReach() const {
-    return Character().GetAttackDistance(_isLeftHandAttacking) - Character().StoppingDistance();
+PlayerCharacterController::DistanceAndFov PlayerCharacterController::GetAttackDistanceAndFov(bool isLeftHand) const {
+    const BasePlayerCharacterEntity& character = Character();
+    return {character.GetAttackDistance(isLeftHand) - character.StoppingDistance(), character.GetAttackFov(isLeftHand)};
 }
 
-float PlayerCharacterController::SkillReach() const {
-    return CastDistance() - Character().StoppingDistance();
+PlayerCharacterController::DistanceAndFov PlayerCharacterController::GetUseSkillDistanceAndFov(bool isLeftHand) const {
+    BasePlayerCharacterEntity& character = Character();
+    DistanceAndFov reach{GameInstance::Singleton()->conversationDistance, 360.0f};
+    if (BaseSkill* skill = _queueUsingSkill.skill) {
+        const int level = _queueUsingSkill.level;
+        reach = {skill->GetCastDistance(character, level, isLeftHand), skill->GetCastFov(character, level, isLeftHand)};
+    }
+    reach.distance -= character.StoppingDistance();
+    return reach;
 }
 
 void PlayerCharacterController::UpdateFollowTarget() {
@@ -76,17 +85,18 @@ void PlayerCharacterController::UpdateFollowTarget() {
             _isFollowingTarget = false;
             StopFollowing();
         } else {
-            AttackOrMoveToEntity(*enemy, AttackReach());
+            AttackOrMoveToEntity(*enemy, GetAttackDistanceAndFov(_isLeftHandAttacking).distance);
         }
     } else if (IDamageableEntity* beyond = TryGetEnemyBeyondSafeArea()) {
         // A monster clicked from the safety of a camp or town cannot be struck from there, so the character goes
         // to it, and strikes once it has left the safe ground.
-        UpdateTargetEntityPosition(Character().Position(), AimPointOf(*beyond), AttackReach());
+        UpdateTargetEntityPosition(Character().Position(), AimPointOf(*beyond),
+                                   GetAttackDistanceAndFov(_isLeftHandAttacking).distance);
     } else if (IDamageableEntity* receiver = TryGetUsingSkillEntity()) {
         if (_queueUsingSkill.skill->IsAttack() && !IsAliveAndSeen(receiver)) {
             StopFollowing();
         } else {
-            UseSkillOrMoveToEntity(*receiver, SkillReach());
+            UseSkillOrMoveToEntity(*receiver, GetUseSkillDistanceAndFov(_isLeftHandAttacking).distance);
         }
     } else {
         FollowActivationTarget();

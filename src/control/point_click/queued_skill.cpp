@@ -122,7 +122,7 @@ bool PlayerCharacterController::AimAttackSkill(bool locksTarget) {
         LockOn(*enemy, TargetActionType::UseSkill);
     }
     if (IDamageableEntity* receiver = TryGetUsingSkillEntity()) {
-        UseSkillOrMoveToEntity(*receiver, SkillReach());
+        UseSkillOrMoveToEntity(*receiver, GetUseSkillDistanceAndFov(_isLeftHandAttacking).distance);
     }
     if (hasEnemy) {
         RequestUsePendingSkill();

@@ -46,6 +46,10 @@ BasePlayerCharacterEntity* ShooterCrosshairUpdater::PlayingCharacterEntity() con
     return CharacterOf(Controller);
 }
 
+CrosshairSetting ShooterCrosshairUpdater::CurrentCrosshairSetting() const {
+    return PlayingCharacterEntity()->GetCrosshairSetting();
+}
+
 void ShooterCrosshairUpdater::Trigger(const CharacterItem& weapon) {
     const IWeaponItem* item = weapon.GetWeaponItem();
     const BasePlayerCharacterEntity* character = PlayingCharacterEntity();
@@ -65,7 +69,7 @@ void ShooterCrosshairUpdater::Update() {
     if (!character) {
         return;
     }
-    const CrosshairSetting setting = character->GetCrosshairSetting();
+    const CrosshairSetting setting = CurrentCrosshairSetting();
     UpdateCrosshair(setting, IsMovingForCrosshair(*character) ? setting.expandPerFrame : -setting.shrinkPerFrame);
 }
 

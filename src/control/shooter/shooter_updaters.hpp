@@ -32,6 +32,8 @@ protected:
 
 private:
     BasePlayerCharacterEntity* PlayingCharacterEntity() const;
+    /// What the weapons of the character make of the crosshair together; only with a playing character.
+    CrosshairSetting CurrentCrosshairSetting() const;
 
     float _addSpread = 0.0f;
 };
