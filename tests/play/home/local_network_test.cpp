@@ -118,5 +118,23 @@ TEST(LocalNetwork, RepliesAreListedOncePerHostLiterallyAndStrayRepliesIgnored) {
     EXPECT_EQ(Network().startType, LanRpgNetworkManager::GameStartType::Client);
 }
 
+// Hosts answer every second; each answer rebuilds the list, and must not take the choice back to the first host.
+TEST(LocalNetwork, TheChosenHostStaysChosenWhileHostsKeepAnswering) {
+    StartStarterGame();
+    KeepDiscoveryOnLoopback(20000 + getpid() % 20000);
+    Click("Play on the local network");
+    auto& lan = WidgetAs<UILanConnection>("Lan");
+    lan.OnReceivedBroadcast({"127.0.0.7", 4001}, DiscoveryData{"a1", "First", 3}.ToJson());
+    lan.OnReceivedBroadcast({"127.0.0.8", 4002}, DiscoveryData{"b2", "Second", 5}.ToJson());
+    PassTime(0.1f);
+    Click("Second");
+    lan.OnReceivedBroadcast({"127.0.0.7", 4001}, DiscoveryData{"a1", "First", 3}.ToJson());
+    lan.OnReceivedBroadcast({"127.0.0.8", 4002}, DiscoveryData{"b2", "Second", 6}.ToJson());
+    PassTime(0.1f);
+    EXPECT_TRUE(ShowsText("Lv: 6"));
+    Click("Join the chosen game");
+    EXPECT_EQ(Network().networkAddress, "127.0.0.8");
+}
+
 } // namespace
 } // namespace Fenwyr::Testing
