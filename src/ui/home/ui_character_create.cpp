@@ -6,7 +6,6 @@
 #include "characters/player_entity_meta_data.hpp"
 #include "core/generic_utils.hpp"
 #include "core/scene_utils.hpp"
-#include "engine/base/clock.hpp"
 #include "engine/base/log.hpp"
 #include "engine/widgets/controls/button.hpp"
 #include "engine/widgets/controls/input_field.hpp"
@@ -20,6 +19,7 @@
 #include "records/character/player_character_data.hpp"
 #include "ui/character/looks/ui_body_parts.hpp"
 #include "ui/framework/view_helpers.hpp"
+#include "ui/home/character_previews.hpp"
 #include "ui/home/home_dialogs.hpp"
 
 namespace Fenwyr {
@@ -204,11 +204,7 @@ void UICharacterCreate::OnDisable() {
 }
 
 void UICharacterCreate::Update() {
-    if (BaseCharacterModel* model = _selectedModel.Get()) {
-        eventOnBeforeUpdateAnimation.Raise(model);
-        model->UpdateAnimation(Time::DeltaTime());
-        eventOnAfterUpdateAnimation.Raise(model);
-    }
+    CharacterPreviews::Animate(_selectedModel.Get(), eventOnBeforeUpdateAnimation, eventOnAfterUpdateAnimation);
 }
 
 void UICharacterCreate::OnDestroy() {
@@ -347,13 +343,7 @@ Task<> UICharacterCreate::LoadCharactersRun(int run) {
         }
         previews.push_back(std::move(preview));
     }
-    // The rows point at the templates without owning them, so they let go of the old ones first.
-    if (uiCharacterContainer) {
-        for (UICharacter* row : uiCharacterContainer->FindAllInChildren<UICharacter>(Inactive::Include)) {
-            row->SetNotForOwningCharacter(true);
-            row->SetData({});
-        }
-    }
+    CharacterPreviews::ForgetRecords(uiCharacterContainer.Get());
     _templates = previews;
 
     CacheCharacterList().Generate(previews, [&](int, const std::shared_ptr<PlayerCharacterData>& preview, Node* entry) {
@@ -387,16 +377,10 @@ void UICharacterCreate::SetSelectCharacter(std::shared_ptr<PlayerCharacterData> 
     PublicInts.clear();
     PublicFloats.clear();
 
-    if (characterModelContainer) {
-        for (Node* child : characterModelContainer->Children()) {
-            child->SetActive(false);
-        }
-    }
     const Ref<BaseCharacterModel>* model = _characterModelByEntityId.Find(_selectedEntityId);
     _selectedModel = model ? *model : nullptr;
+    CharacterPreviews::ShowOnly(characterModelContainer.Get(), _selectedModel.Get(), eventOnShowInstantiatedCharacter);
     if (BaseCharacterModel* shown = _selectedModel.Get()) {
-        shown->GetNode().SetActive(true);
-        eventOnShowInstantiatedCharacter.Raise(shown);
         const auto writeInt = [self = Ref<UICharacterCreate>(this)](int hashedKey, int value) {
             if (self) {
                 self->SetPublicInt(hashedKey, value);
