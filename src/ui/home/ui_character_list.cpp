@@ -228,7 +228,8 @@ void UICharacterList::OnClickStart() {
                                "Cannot start game, No chosen character");
         return;
     }
-    if (LanRpgNetworkManager* networkManager = Manager()) {
+    // A second press while the game starts, or while it reaches for a host, would start it again.
+    if (LanRpgNetworkManager* networkManager = Manager(); networkManager && !networkManager->IsNetworkActive()) {
         networkManager->StartGame();
     }
 }

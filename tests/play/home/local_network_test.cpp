@@ -87,6 +87,8 @@ TEST(LocalNetwork, JoiningAnAddressWhereNobodyHostsEndsOnTheHomeScreen) {
     TypeInto("Address", "127.0.0.1");
     Click("JoinAddress");
     Click("Set sail");
+    // An impatient second press while the guest is still reaching for the host starts nothing more.
+    Click("Set sail");
     PassTime(1);
     WaitUntil([] { return Scenes::ActiveName() == "home" && FindWidget("Menu") != nullptr; }, 60);
     EXPECT_FALSE(Network().IsClient());
