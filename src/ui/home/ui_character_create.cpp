@@ -49,28 +49,6 @@ void SetValue(std::vector<CharacterDataValue<Value>>& list, int hashedKey, Value
     list.push_back({hashedKey, value});
 }
 
-/// Counts as the name's length does elsewhere: in UTF-16 units.
-int Utf16Length(std::string_view text) {
-    int length = 0;
-    for (std::size_t index = 0; index < text.size(); ++index) {
-        const auto byte = static_cast<unsigned char>(text[index]);
-        if ((byte & 0xC0) != 0x80) {
-            length += byte >= 0xF0 ? 2 : 1;
-        }
-    }
-    return length;
-}
-
-std::string Trim(std::string_view text) {
-    constexpr std::string_view spaces = " \t\r\n\v\f";
-    const std::size_t first = text.find_first_not_of(spaces);
-    if (first == std::string_view::npos) {
-        return {};
-    }
-    const std::size_t last = text.find_last_not_of(spaces);
-    return std::string(text.substr(first, last - first + 1));
-}
-
 } // namespace
 
 void CharacterRaceTogglePair::Describe(Fields& fields) {
@@ -495,8 +473,9 @@ void UICharacterCreate::OnRaceToggleUpdate(CharacterRace* race, bool isOn) {
 }
 
 void UICharacterCreate::OnClickCreate() {
-    const std::string name = Trim(UI::TextOf(uiInputCharacterName.Get()));
-    const int length = Utf16Length(name);
+    const std::string name = Text::Trim(UI::TextOf(uiInputCharacterName.Get()));
+    // Counted as the name's length is counted elsewhere: in UTF-16 units.
+    const auto length = static_cast<std::ptrdiff_t>(Text::ToUtf16(name).size());
     const GameInstance& game = *GameInstance::Singleton();
     if (length < game.minCharacterNameLength) {
         HomeDialogs::ShowError(UITextKeys::UI_ERROR_CHARACTER_NAME_TOO_SHORT,
