@@ -99,7 +99,7 @@ void UICreateAuction::RefreshTexts() {
     SelectDurationOption(_durationOptionIndex);
 }
 
-void UICreateAuction::OnUpdateData(UICharacterItemData data) {
+void UICreateAuction::OnUpdateData(const UICharacterItemData& data) {
     // A refresh of the same stack, as after a change of language, keeps what the player typed.
     if (data.characterItem.id == _shownItemId && uiItem && uiItem->IndexOfData == _shownItemIndex) {
         return;
@@ -111,15 +111,15 @@ void UICreateAuction::OnUpdateData(UICharacterItemData data) {
     }
 }
 
-void UICreateAuction::OnAmountChanged(std::string text) {
+void UICreateAuction::OnAmountChanged(const std::string& text) {
     Correct(inputCreateAuctionAmount.Get(), text, 1);
 }
 
-void UICreateAuction::OnStartPriceChanged(std::string text) {
+void UICreateAuction::OnStartPriceChanged(const std::string& text) {
     Correct(inputCreateAuctionStartPrice.Get(), text, 0);
 }
 
-void UICreateAuction::OnBuyoutPriceChanged(std::string text) {
+void UICreateAuction::OnBuyoutPriceChanged(const std::string& text) {
     Correct(inputCreateAuctionBuyoutPrice.Get(), text, 0);
 }
 

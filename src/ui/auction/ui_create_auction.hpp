@@ -63,10 +63,10 @@ private:
     Engine::Task<> ReadCurrentItemCount();
     /// The duration and the fee, in the current language.
     void RefreshTexts();
-    void OnUpdateData(UICharacterItemData data);
-    void OnAmountChanged(std::string text);
-    void OnStartPriceChanged(std::string text);
-    void OnBuyoutPriceChanged(std::string text);
+    void OnUpdateData(const UICharacterItemData& data);
+    void OnAmountChanged(const std::string& text);
+    void OnStartPriceChanged(const std::string& text);
+    void OnBuyoutPriceChanged(const std::string& text);
     void OnCreateAuction(AckResponseCode code, const Auction::ResponseCreateAuctionMessage& response);
 
     std::vector<Auction::DurationOption> _durationOptions;

@@ -6,7 +6,6 @@
 #include "characters/player_entity_meta_data.hpp"
 #include "core/generic_utils.hpp"
 #include "core/scene_utils.hpp"
-#include "engine/base/clock.hpp"
 #include "engine/base/log.hpp"
 #include "engine/widgets/controls/button.hpp"
 #include "engine/widgets/controls/input_field.hpp"
@@ -20,6 +19,7 @@
 #include "records/character/player_character_data.hpp"
 #include "ui/character/looks/ui_body_parts.hpp"
 #include "ui/framework/view_helpers.hpp"
+#include "ui/home/character_previews.hpp"
 #include "ui/home/home_dialogs.hpp"
 
 namespace Fenwyr {
@@ -47,28 +47,6 @@ void SetValue(std::vector<CharacterDataValue<Value>>& list, int hashedKey, Value
         }
     }
     list.push_back({hashedKey, value});
-}
-
-/// Counts as the name's length does elsewhere: in UTF-16 units.
-int Utf16Length(std::string_view text) {
-    int length = 0;
-    for (std::size_t index = 0; index < text.size(); ++index) {
-        const auto byte = static_cast<unsigned char>(text[index]);
-        if ((byte & 0xC0) != 0x80) {
-            length += byte >= 0xF0 ? 2 : 1;
-        }
-    }
-    return length;
-}
-
-std::string Trim(std::string_view text) {
-    constexpr std::string_view spaces = " \t\r\n\v\f";
-    const std::size_t first = text.find_first_not_of(spaces);
-    if (first == std::string_view::npos) {
-        return {};
-    }
-    const std::size_t last = text.find_last_not_of(spaces);
-    return std::string(text.substr(first, last - first + 1));
 }
 
 } // namespace
@@ -204,11 +182,7 @@ void UICharacterCreate::OnDisable() {
 }
 
 void UICharacterCreate::Update() {
-    if (BaseCharacterModel* model = _selectedModel.Get()) {
-        eventOnBeforeUpdateAnimation.Raise(model);
-        model->UpdateAnimation(Time::DeltaTime());
-        eventOnAfterUpdateAnimation.Raise(model);
-    }
+    CharacterPreviews::Animate(_selectedModel.Get(), eventOnBeforeUpdateAnimation, eventOnAfterUpdateAnimation);
 }
 
 void UICharacterCreate::OnDestroy() {
@@ -347,13 +321,7 @@ Task<> UICharacterCreate::LoadCharactersRun(int run) {
         }
         previews.push_back(std::move(preview));
     }
-    // The rows point at the templates without owning them, so they let go of the old ones first.
-    if (uiCharacterContainer) {
-        for (UICharacter* row : uiCharacterContainer->FindAllInChildren<UICharacter>(Inactive::Include)) {
-            row->SetNotForOwningCharacter(true);
-            row->SetData({});
-        }
-    }
+    CharacterPreviews::ForgetRecords(uiCharacterContainer.Get());
     _templates = previews;
 
     CacheCharacterList().Generate(previews, [&](int, const std::shared_ptr<PlayerCharacterData>& preview, Node* entry) {
@@ -387,16 +355,10 @@ void UICharacterCreate::SetSelectCharacter(std::shared_ptr<PlayerCharacterData> 
     PublicInts.clear();
     PublicFloats.clear();
 
-    if (characterModelContainer) {
-        for (Node* child : characterModelContainer->Children()) {
-            child->SetActive(false);
-        }
-    }
     const Ref<BaseCharacterModel>* model = _characterModelByEntityId.Find(_selectedEntityId);
     _selectedModel = model ? *model : nullptr;
+    CharacterPreviews::ShowOnly(characterModelContainer.Get(), _selectedModel.Get(), eventOnShowInstantiatedCharacter);
     if (BaseCharacterModel* shown = _selectedModel.Get()) {
-        shown->GetNode().SetActive(true);
-        eventOnShowInstantiatedCharacter.Raise(shown);
         const auto writeInt = [self = Ref<UICharacterCreate>(this)](int hashedKey, int value) {
             if (self) {
                 self->SetPublicInt(hashedKey, value);
@@ -511,8 +473,9 @@ void UICharacterCreate::OnRaceToggleUpdate(CharacterRace* race, bool isOn) {
 }
 
 void UICharacterCreate::OnClickCreate() {
-    const std::string name = Trim(UI::TextOf(uiInputCharacterName.Get()));
-    const int length = Utf16Length(name);
+    const std::string name = Text::Trim(UI::TextOf(uiInputCharacterName.Get()));
+    // Counted as the name's length is counted elsewhere: in UTF-16 units.
+    const auto length = static_cast<std::ptrdiff_t>(Text::ToUtf16(name).size());
     const GameInstance& game = *GameInstance::Singleton();
     if (length < game.minCharacterNameLength) {
         HomeDialogs::ShowError(UITextKeys::UI_ERROR_CHARACTER_NAME_TOO_SHORT,

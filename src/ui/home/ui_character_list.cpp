@@ -4,7 +4,6 @@
 #include "characters/player_entity_meta_data.hpp"
 #include "characters/saves/character_files.hpp"
 #include "core/scene_utils.hpp"
-#include "engine/base/clock.hpp"
 #include "engine/widgets/controls/button.hpp"
 #include "game/game_instance.hpp"
 #include "gamedata/maps/base_map_info.hpp"
@@ -13,6 +12,7 @@
 #include "net/saves/base_game_save_system.hpp"
 #include "records/character/player_character_data.hpp"
 #include "ui/framework/view_helpers.hpp"
+#include "ui/home/character_previews.hpp"
 #include "ui/home/home_dialogs.hpp"
 
 #include <algorithm>
@@ -90,11 +90,7 @@ void UICharacterList::OnDisable() {
 }
 
 void UICharacterList::Update() {
-    if (BaseCharacterModel* model = _selectedModel.Get()) {
-        eventOnBeforeUpdateAnimation.Raise(model);
-        model->UpdateAnimation(Time::DeltaTime());
-        eventOnAfterUpdateAnimation.Raise(model);
-    }
+    CharacterPreviews::Animate(_selectedModel.Get(), eventOnBeforeUpdateAnimation, eventOnAfterUpdateAnimation);
 }
 
 void UICharacterList::OnDestroy() {
@@ -144,13 +140,7 @@ void UICharacterList::ClearCharacters() {
     CacheSelectionManager().Clear();
     CacheCharacterList().HideAll();
     DestroyModels();
-    // Rows point at records without owning them, so they let go before the records do.
-    if (Node* container = uiCharacterContainer.Get()) {
-        for (UICharacter* row : container->FindAllInChildren<UICharacter>(Inactive::Include)) {
-            row->SetNotForOwningCharacter(true);
-            row->SetData({});
-        }
-    }
+    CharacterPreviews::ForgetRecords(uiCharacterContainer.Get());
     _characterModelById.clear();
     _playerCharacterDataById.clear();
 }
@@ -200,18 +190,10 @@ void UICharacterList::OnSelectCharacter(UICharacter& ui) {
     const std::shared_ptr<PlayerCharacterData>* shared = record ? _playerCharacterDataById.Find(record->Id()) : nullptr;
     _selectedPlayerCharacterData = shared ? *shared : nullptr;
 
-    if (characterModelContainer) {
-        for (Node* child : characterModelContainer->Children()) {
-            child->SetActive(false);
-        }
-    }
     const Ref<BaseCharacterModel>* model =
         _selectedPlayerCharacterData ? _characterModelById.Find(_selectedPlayerCharacterData->Id()) : nullptr;
     _selectedModel = model ? *model : nullptr;
-    if (BaseCharacterModel* shown = _selectedModel.Get()) {
-        shown->GetNode().SetActive(true);
-        eventOnShowInstantiatedCharacter.Raise(shown);
-    }
+    CharacterPreviews::ShowOnly(characterModelContainer.Get(), _selectedModel.Get(), eventOnShowInstantiatedCharacter);
 
     eventOnSelectCharacter.Raise(_selectedPlayerCharacterData.get());
     OnSelectCharacter(_selectedPlayerCharacterData);
@@ -246,7 +228,8 @@ void UICharacterList::OnClickStart() {
                                "Cannot start game, No chosen character");
         return;
     }
-    if (LanRpgNetworkManager* networkManager = Manager()) {
+    // A second press while the game starts, or while it reaches for a host, would start it again.
+    if (LanRpgNetworkManager* networkManager = Manager(); networkManager && !networkManager->IsNetworkActive()) {
         networkManager->StartGame();
     }
 }

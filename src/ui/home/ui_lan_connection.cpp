@@ -128,6 +128,9 @@ void UILanConnection::OnReceivedBroadcast(const EndPoint& remoteEndPoint, const 
 
 void UILanConnection::UpdateList() {
     UIDiscoveryEntrySelectionManager& manager = CacheSelectionManager();
+    // Hosts answer every second, so a rebuild must not take the player's choice back to the first host.
+    const UIDiscoveryEntry* selected = manager.SelectedUI();
+    const std::string selectedId = selected ? selected->Data().id : std::string();
     manager.Clear();
     std::vector<DiscoveryData> values;
     values.reserve(_discoveries.size());
@@ -142,6 +145,9 @@ void UILanConnection::UpdateList() {
         ui->SetData(discovery);
         ui->Show();
         manager.Add(ui);
+        if (!selectedId.empty() && discovery.id == selectedId) {
+            manager.Select(ui);
+        }
     });
     UI::SetActive(listEmptyObject, _discoveries.empty());
 }

@@ -250,17 +250,18 @@ void UINetworkSceneLoadingEventsSetup::OnCreate() {
     // Each call looks the screen up again: the screen may come after the network, and a later one serves as well.
     using Screen = UINetworkSceneLoading;
     const auto screen = [] { return Screen::Singleton(); };
-    loader->onLoadSceneStart.Add(this, [screen](std::string name, bool additive, bool online, float progress) {
+    loader->onLoadSceneStart.Add(this, [screen](const std::string& name, bool additive, bool online, float progress) {
         if (Screen* live = screen()) {
             live->OnLoadSceneStart(name, additive, online, progress);
         }
     });
-    loader->onLoadSceneProgress.Add(this, [screen](std::string name, bool additive, bool online, float progress) {
-        if (Screen* live = screen()) {
-            live->OnLoadSceneProgress(name, additive, online, progress);
-        }
-    });
-    loader->onLoadSceneFinish.Add(this, [screen](std::string name, bool additive, bool online, float progress) {
+    loader->onLoadSceneProgress.Add(this,
+                                    [screen](const std::string& name, bool additive, bool online, float progress) {
+                                        if (Screen* live = screen()) {
+                                            live->OnLoadSceneProgress(name, additive, online, progress);
+                                        }
+                                    });
+    loader->onLoadSceneFinish.Add(this, [screen](const std::string& name, bool additive, bool online, float progress) {
         if (Screen* live = screen()) {
             live->OnLoadSceneFinish(name, additive, online, progress);
         }

@@ -36,7 +36,7 @@ std::vector<CharacterQuest> UICharacterQuestsUtils::GetFilteredList(std::span<co
             std::ranges::find(filterCategories, Text::ToLower(Text::Trim(quest->category))) == filterCategories.end()) {
             continue;
         }
-        if (showOnlyTrackingQuests && !record.isTracking && !(showAllWhenNoTrackedQuests && !anyTracked)) {
+        if (showOnlyTrackingQuests && !record.isTracking && (!showAllWhenNoTrackedQuests || anyTracked)) {
             continue;
         }
         if (hideCompleteQuest && record.isComplete) {

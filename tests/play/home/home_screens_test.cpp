@@ -142,6 +142,8 @@ TEST(HomeScreens, TheNameIsTrimmedAndMustFitTheLimits) {
         {"   ", false},
         {" " + std::string(game.minCharacterNameLength - 1, 'a') + " ", false},
         {"  " + std::string(game.minCharacterNameLength, 'b') + "  ", true},
+        // No-break and ideographic spaces are white space too.
+        {"\u00A0" + std::string(game.minCharacterNameLength - 1, 'e') + "\u3000", false},
         {std::string(game.maxCharacterNameLength - 2, 'c') + "ığ", true},
     };
     int created = 0;

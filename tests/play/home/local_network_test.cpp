@@ -87,6 +87,8 @@ TEST(LocalNetwork, JoiningAnAddressWhereNobodyHostsEndsOnTheHomeScreen) {
     TypeInto("Address", "127.0.0.1");
     Click("JoinAddress");
     Click("Set sail");
+    // An impatient second press while the guest is still reaching for the host starts nothing more.
+    Click("Set sail");
     PassTime(1);
     WaitUntil([] { return Scenes::ActiveName() == "home" && FindWidget("Menu") != nullptr; }, 60);
     EXPECT_FALSE(Network().IsClient());
@@ -116,6 +118,24 @@ TEST(LocalNetwork, RepliesAreListedOncePerHostLiterallyAndStrayRepliesIgnored) {
     Click("Join the chosen game");
     EXPECT_EQ(Network().networkAddress, "127.0.0.9");
     EXPECT_EQ(Network().startType, LanRpgNetworkManager::GameStartType::Client);
+}
+
+// Hosts answer every second; each answer rebuilds the list, and must not take the choice back to the first host.
+TEST(LocalNetwork, TheChosenHostStaysChosenWhileHostsKeepAnswering) {
+    StartStarterGame();
+    KeepDiscoveryOnLoopback(20000 + getpid() % 20000);
+    Click("Play on the local network");
+    auto& lan = WidgetAs<UILanConnection>("Lan");
+    lan.OnReceivedBroadcast({"127.0.0.7", 4001}, DiscoveryData{"a1", "First", 3}.ToJson());
+    lan.OnReceivedBroadcast({"127.0.0.8", 4002}, DiscoveryData{"b2", "Second", 5}.ToJson());
+    PassTime(0.1f);
+    Click("Second");
+    lan.OnReceivedBroadcast({"127.0.0.7", 4001}, DiscoveryData{"a1", "First", 3}.ToJson());
+    lan.OnReceivedBroadcast({"127.0.0.8", 4002}, DiscoveryData{"b2", "Second", 6}.ToJson());
+    PassTime(0.1f);
+    EXPECT_TRUE(ShowsText("Lv: 6"));
+    Click("Join the chosen game");
+    EXPECT_EQ(Network().networkAddress, "127.0.0.8");
 }
 
 } // namespace

@@ -1,4 +1,7 @@
 #include "engine/assets/content.hpp"
+#include "engine/audio/audio_clip.hpp"
+#include "engine/audio/audio_source.hpp"
+#include "engine/platform/application.hpp"
 #include "engine/platform/preferences.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/renderers/sprite_renderer.hpp"
@@ -10,6 +13,7 @@
 #include "gamedata/maps/map_info.hpp"
 #include "support/frames.hpp"
 #include "ui/framework/behaviours/minimap_renderer.hpp"
+#include "ui/framework/behaviours/small_behaviours.hpp"
 #include "ui/framework/behaviours/ui_drag_handler.hpp"
 #include "ui/framework/behaviours/ui_follow_world.hpp"
 #include "ui/framework/behaviours/ui_timer.hpp"
@@ -148,6 +152,22 @@ TEST_F(Behaviours, TheMinimapPictureSpansTheMapBelowIt) {
     EXPECT_EQ(picture.GetNode().Layer(), 9);
     EXPECT_EQ(picture.GetNode().Position(), Vector3(10.0f, -100.0f, 20.0f));
     EXPECT_NEAR(picture.WorldBounds().Size().z, 400.0f, 0.1f);
+}
+
+TEST_F(Behaviours, AClickSoundAlsoServesAButtonShownLaterAndTheVersionIsShown) {
+    Show(R"({"name": "Panel", "components": {"AudioSource": {}, "UIButtonSoundPlayer": {"audioSource": "."}},
+             "children": [{"name": "Later", "active": false, "components": {"Button": {}}}]},
+            {"name": "Version", "components": {"Label": {}, "VersionText": {"uiText": "."}}})");
+    auto clip = std::make_shared<Engine::AudioClip>();
+    clip->samples.assign(clip->sampleRate, 1000);
+    Get<UIButtonSoundPlayer>("Panel").clickSound = clip;
+    StepFrames(1);
+    NodeNamed("Later").Activate();
+    const auto& source = Get<Engine::AudioSource>("Panel");
+    EXPECT_FALSE(source.IsPlaying());
+    Click("Later");
+    EXPECT_TRUE(source.IsPlaying());
+    EXPECT_EQ(Get<TextWrapper>("Version").GetText(), "Ver." + std::string(Engine::Application::Version()));
 }
 
 } // namespace

@@ -1,6 +1,9 @@
 #include "core/text/default_locale.hpp"
+#include "engine/assets/content.hpp"
 #include "framework_fixture.hpp"
+#include "gamedata/items/base_item.hpp"
 #include "support/frames.hpp"
+#include "ui/framework/language/text_setters.hpp"
 
 #include <set>
 
@@ -65,6 +68,24 @@ TEST_F(Languages, ASwitchRewritesFixedTextsAndRefreshesVisibleEntries) {
     EXPECT_EQ(Get<WordEntry>("Hidden").refreshCount, 0);
     Click("English");
     EXPECT_TRUE(ShowsText("Bag") && ShowsText("Password"));
+}
+
+TEST_F(Languages, AGameDataLabelFollowsTheLanguage) {
+    auto& kelp = Engine::Content::Create<JunkItem>();
+    kelp.defaultTitle = "Kelp";
+    kelp.languageSpecificTitles = {{"TR", "Yosun"}};
+    kelp.defaultDescription = "Slimy.";
+    Show(R"({"name": "Title", "components": {"Label": {}, "TextSetterByGameDataTitle": {}}},
+            {"name": "About", "components": {"Label": {}, "TextSetterByGameDataDescription": {}}})");
+    Get<TextSetterByGameDataTitle>("Title").gameData = &kelp;
+    Get<TextSetterByGameDataDescription>("About").gameData = &kelp;
+    LanguageManager::ChangeLanguage("TR");
+    StepFrames(1);
+    EXPECT_EQ(Get<TextWrapper>("Title").GetText(), "Yosun");
+    EXPECT_EQ(Get<TextWrapper>("About").GetText(), "Slimy.");
+    LanguageManager::ChangeLanguage("ENG");
+    StepFrames(1);
+    EXPECT_EQ(Get<TextWrapper>("Title").GetText(), "Kelp");
 }
 
 // Whoever changes the language, open views write their titles and entries anew, and an entry that was closed then

@@ -1,9 +1,11 @@
 #include "engine/assets/content.hpp"
+#include "engine/render/sprite.hpp"
 #include "framework_fixture.hpp"
 #include "game/game_instance.hpp"
 #include "gamedata/items/base_item.hpp"
 #include "records/character/character_item.hpp"
 #include "support/frames.hpp"
+#include "ui/framework/selection/entry_decorators.hpp"
 
 namespace Fenwyr::Testing {
 namespace {
@@ -170,6 +172,40 @@ TEST_F(Lists, AGridPacksFirstFitAndItsBlanksNeverShowAnOldItem) {
     StepFrames(1);
     EXPECT_EQ(grid.ChildCount(), 6);
     EXPECT_EQ(std::ranges::count(grid.FindAllInChildren<WordEntry>(), "item", &WordEntry::Data), 1);
+}
+
+// The decorators look at the entry once a frame, and an enabling starts them from the unselected look.
+TEST_F(Lists, DecoratorsGiveTheSelectedLookAFrameLater) {
+    Engine::Node& cell = NodeNamed("Cell");
+    cell.Activate();
+    auto& objects = cell.AddComponent<UISelectionEntryActiveObject>();
+    auto& colours = cell.AddComponent<UISelectionEntryGraphicColors>();
+    auto& pictures = cell.AddComponent<UISelectionEntryImageSprite>();
+    Engine::Node& plain = Engine::Node::Create("Plain", &cell);
+    Engine::Node& lit = Engine::Node::Create("Lit", &cell);
+    auto& image = cell.GetOrAddComponent<Engine::Image>();
+    const auto picture = std::make_shared<Engine::Sprite>();
+    objects.settings = {{.defaultObject = plain, .selectedObject = lit}};
+    colours.settings = {{.graphic = image, .defaultColor = Color::White(), .selectedColor = Color::Red()}};
+    pictures.settings = {{.image = image, .defaultSprite = nullptr, .selectedSprite = picture}};
+    const auto looksSelected = [&] {
+        return lit.IsActiveSelf() && !plain.IsActiveSelf() && image.GetColor() == Color::Red() &&
+               image.GetSprite() == picture;
+    };
+    const auto looksPlain = [&] {
+        return !lit.IsActiveSelf() && plain.IsActiveSelf() && image.GetColor() == Color::White() && !image.GetSprite();
+    };
+
+    auto& entry = *cell.FindComponent<WordEntry>();
+    entry.Select();
+    cell.Deactivate();
+    cell.Activate();
+    EXPECT_TRUE(looksPlain());
+    StepFrames(1);
+    EXPECT_TRUE(looksSelected());
+    entry.Deselect();
+    StepFrames(1);
+    EXPECT_TRUE(looksPlain());
 }
 
 } // namespace

@@ -67,6 +67,24 @@ TEST_F(Navigation, ASelectedControlScrollsIntoViewOnAScaledCanvasAndPulses) {
     EXPECT_EQ(NodeNamed("Far").LocalScale(), Math::kOne);
 }
 
+// Each kind of control keeps its own behaviour beside the pulse.
+TEST_F(Navigation, EveryNavigableControlPulsesOnlyWhileSelected) {
+    for (const char* control : {"Button001", "Toggle001", "Dropdown001", "InputField001", "Scrollbar001"}) {
+        Show(Engine::Text::Format(R"({{"name": "Control", "components": {{"RectTransform": {{"size": [80, 30]}},
+                                                                              "{0}": {{}}}}}})",
+                                  control));
+        auto& selectable = Get<Engine::Selectable>("Control");
+        selectable.Select();
+        PassTime(0.5f);
+        EXPECT_GT(NodeNamed("Control").LocalScale().x, 1.0f) << control;
+        Engine::Selection::Set(nullptr);
+        StepFrames(1);
+        EXPECT_EQ(NodeNamed("Control").LocalScale(), Math::kOne) << control;
+        Engine::Destroy(NodeNamed("Control"));
+        StepFrames(1);
+    }
+}
+
 TEST_F(Navigation, ItIsOnWhileAPanelWantsItAndOffAfterASceneLoad) {
     Show(R"({"name": "A", "components": {"UISendNavigationSetup": {}}},
             {"name": "B", "components": {"UISendNavigationSetup": {}}},

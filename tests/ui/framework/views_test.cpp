@@ -143,5 +143,26 @@ TEST_F(Views, TogglersAndGroupsKeepOneViewOpenExceptWhileTyping) {
     EXPECT_TRUE(IsShown("B"));
 }
 
+TEST_F(Views, ButtonsShowAndHideAViewAndAToggleSwitchesNodesOnlyWhenItChanges) {
+    Show(R"({"components": {"ColumnLayout": {}}, "children": [
+                {"name": "Open", "components": {"Button": {}}}, {"name": "Shut", "components": {"Button": {}}},
+                {"name": "Pane", "active": false, "components": {"UIBase": {}}},
+                {"components": {"UIShowHideButtons": {"ui": "Pane", "btnShow": "Open", "btnHide": "Shut"}}},
+                {"name": "Lamp", "components": {"Toggle": {}}},
+                {"components": {"ToggleActivator": {"toggle": "Lamp", "turnOnObjects": ["Lit"],
+                                                    "turnOffObjects": ["Dark"]}}},
+                {"name": "Lit", "components": {"Label": {}}}, {"name": "Dark", "components": {"Label": {}}}]})");
+    Click("Open");
+    EXPECT_TRUE(IsShown("Pane"));
+    Click("Shut");
+    EXPECT_FALSE(IsShown("Pane"));
+
+    EXPECT_TRUE(IsShown("Lit") && IsShown("Dark"));
+    Click("Lamp");
+    EXPECT_TRUE(IsShown("Lit") && !IsShown("Dark"));
+    Click("Lamp");
+    EXPECT_TRUE(!IsShown("Lit") && IsShown("Dark"));
+}
+
 } // namespace
 } // namespace Fenwyr::Testing

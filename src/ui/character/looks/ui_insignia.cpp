@@ -33,7 +33,7 @@ struct InsigniaKind<PlayerIcon> {
     static Registry<PlayerIcon>& Table() { return GameInstance::PlayerIcons; }
     static int CurrentId(const ICharacterData& character) { return character.IconDataId(); }
     template <typename Callback>
-    static bool Send(IClientCharacterHandlers& handlers, int dataId, Callback callback) {
+    static bool Send(IClientCharacterHandlers& handlers, int dataId, const Callback& callback) {
         return handlers.RequestSetIcon({.dataId = dataId}, [callback](const ResponseContext&, AckResponseCode code,
                                                                       const ResponseSetIconMessage& response) {
             callback(code, response.message, response.dataId);
@@ -50,7 +50,7 @@ struct InsigniaKind<PlayerFrame> {
     static Registry<PlayerFrame>& Table() { return GameInstance::PlayerFrames; }
     static int CurrentId(const ICharacterData& character) { return character.FrameDataId(); }
     template <typename Callback>
-    static bool Send(IClientCharacterHandlers& handlers, int dataId, Callback callback) {
+    static bool Send(IClientCharacterHandlers& handlers, int dataId, const Callback& callback) {
         return handlers.RequestSetFrame({.dataId = dataId}, [callback](const ResponseContext&, AckResponseCode code,
                                                                        const ResponseSetFrameMessage& response) {
             callback(code, response.message, response.dataId);
@@ -67,7 +67,7 @@ struct InsigniaKind<PlayerTitle> {
     static Registry<PlayerTitle>& Table() { return GameInstance::PlayerTitles; }
     static int CurrentId(const ICharacterData& character) { return character.TitleDataId(); }
     template <typename Callback>
-    static bool Send(IClientCharacterHandlers& handlers, int dataId, Callback callback) {
+    static bool Send(IClientCharacterHandlers& handlers, int dataId, const Callback& callback) {
         return handlers.RequestSetTitle({.dataId = dataId}, [callback](const ResponseContext&, AckResponseCode code,
                                                                        const ResponseSetTitleMessage& response) {
             callback(code, response.message, response.dataId);

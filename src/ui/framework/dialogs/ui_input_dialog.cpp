@@ -19,12 +19,12 @@ std::optional<Number> Parse(std::string_view text) {
 }
 
 template <typename Number>
-void KeepInBounds(InputFieldWrapper& field, std::optional<Number> min, std::optional<Number> max) {
-    const std::optional<Number> amount = Parse<Number>(field.GetText());
+void KeepInBounds(InputFieldWrapper* field, std::optional<Number> min, std::optional<Number> max) {
+    const std::optional<Number> amount = field ? Parse<Number>(field->GetText()) : std::nullopt;
     if (amount && min && *amount < *min) {
-        field.SetTextSilently(Engine::Text::ToString(*min));
+        field->SetTextSilently(Engine::Text::ToString(*min));
     } else if (amount && max && *amount > *max) {
-        field.SetTextSilently(Engine::Text::ToString(*max));
+        field->SetTextSilently(Engine::Text::ToString(*max));
     }
 }
 
@@ -45,23 +45,36 @@ void UIInputDialog::Show(TextInputDialog request) {
 }
 
 void UIInputDialog::Show(IntegerInputDialog request) {
-    ShowNumber(std::move(request), Engine::InputContentType::IntegerNumber);
+    ShowNumber(std::move(request), Engine::InputContentType::IntegerNumber, _intMinAmount, _intMaxAmount,
+               &UIInputDialog::ValidateIntAmount);
 }
 
 void UIInputDialog::Show(DecimalInputDialog request) {
-    ShowNumber(std::move(request), Engine::InputContentType::DecimalNumber);
+    ShowNumber(std::move(request), Engine::InputContentType::DecimalNumber, _floatMinAmount, _floatMaxAmount,
+               &UIInputDialog::ValidateFloatAmount);
+}
+
+void UIInputDialog::ValidateIntAmount() {
+    KeepInBounds(uiInputField.Get(), _intMinAmount, _intMaxAmount);
+}
+
+void UIInputDialog::ValidateFloatAmount() {
+    KeepInBounds(uiInputField.Get(), _floatMinAmount, _floatMaxAmount);
 }
 
 template <typename Number>
-void UIInputDialog::ShowNumber(NumberInputDialog<Number> request, Engine::InputContentType contentType) {
+void UIInputDialog::ShowNumber(NumberInputDialog<Number> request, Engine::InputContentType contentType,
+                               std::optional<Number>& minAmount, std::optional<Number>& maxAmount,
+                               void (UIInputDialog::*validate)()) {
     if (request.minAmount && request.maxAmount && *request.minAmount > *request.maxAmount) {
         Engine::Log::Warning("UIInputDialog", "min amount is more than max amount");
         request.minAmount.reset();
     }
+    minAmount = request.minAmount;
+    maxAmount = request.maxAmount;
     PrepareField(Engine::Text::ToString(request.defaultAmount), contentType, 0, request.placeholder);
     if (InputFieldWrapper* field = uiInputField) {
-        _validator = field->onValueChanged.Add(
-            this, [field, min = request.minAmount, max = request.maxAmount] { KeepInBounds(*field, min, max); });
+        _validator = field->onValueChanged.Add(this, validate);
     }
     _confirm = [this, onConfirm = std::move(request.onConfirm)](const std::string& text) {
         if (const std::optional<Number> amount = Parse<Number>(text)) {

@@ -43,19 +43,29 @@ public:
     /// An empty text brings the authored one back.
     void SetPlaceHolderText(std::string_view text);
 
+    /// The change listeners of the number dialogs: a typed number beyond a bound becomes that bound.
+    void ValidateIntAmount();
+    void ValidateFloatAmount();
     /// Stays open while a number dialog's text is no number.
     void OnClickConfirm();
 
 private:
     void OnEnable() override;
     template <typename Number>
-    void ShowNumber(NumberInputDialog<Number> request, Engine::InputContentType contentType);
+    void ShowNumber(NumberInputDialog<Number> request, Engine::InputContentType contentType,
+                    std::optional<Number>& minAmount, std::optional<Number>& maxAmount,
+                    void (UIInputDialog::*validate)());
     void PrepareField(std::string_view text, Engine::InputContentType contentType, int characterLimit,
                       std::string_view placeholder);
 
     /// Answers the latest request with the field's text.
     std::function<void(const std::string&)> _confirm;
     Engine::ListenerId _validator{};
+    /// The bounds of the latest number dialog of each kind.
+    std::optional<int> _intMinAmount;
+    std::optional<int> _intMaxAmount;
+    std::optional<float> _floatMinAmount;
+    std::optional<float> _floatMaxAmount;
     std::optional<std::string> _defaultPlaceHolderText;
 };
 

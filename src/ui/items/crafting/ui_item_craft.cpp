@@ -113,6 +113,7 @@ void UIItemCrafts::Show(CrafterType type, BaseGameEntity* entity) {
     if (type == CrafterType::Workbench) {
         if (auto* workbench = Cast<WorkbenchEntity>(targetEntity)) {
             std::vector<const ItemCraft*> crafts;
+            crafts.reserve(workbench->itemCrafts.size());
             for (const ItemCraft& craft : workbench->itemCrafts) {
                 crafts.push_back(&craft);
             }

@@ -36,7 +36,7 @@ void UINpcSellItem::UpdateData() {
             uiCharacterItem->Show();
         }
     }
-    UI::SetFormatIf(!(inactiveSellPriceIfZero && _data.sellPrice == 0), uiTextSellPrice, formatKeySellPrice,
+    UI::SetFormatIf(!inactiveSellPriceIfZero || _data.sellPrice != 0, uiTextSellPrice, formatKeySellPrice,
                     Text::N0(_data.sellPrice));
     if (uiSellPrices) {
         uiSellPrices->displayType = UICurrencyAmounts::DisplayType::Simple;

@@ -120,7 +120,7 @@ void ButtonsActivatorForUICharacterItem::OnSetUsableData() const {
     const BaseItem* item = _ui ? _ui->GetItem() : nullptr;
     if (buttonUse) {
         const IPotionItem* potion = item ? AsPotion(const_cast<BaseItem*>(item)) : nullptr;
-        SetActive(buttonUse, !(potion && !potion->AutoUseKey().empty()));
+        SetActive(buttonUse, !potion || potion->AutoUseKey().empty());
         ShowExtentButton();
     }
     if (buttonShowChest && item && IsSkill(item)) {
