@@ -163,7 +163,7 @@ void WornEquipment::PutOn(BaseCharacterModel& wearer, const EquipmentPlan::Claim
     BaseEquipmentEntity* entity = object ? object->FindComponent<BaseEquipmentEntity>() : nullptr;
     if (entity) {
         entity->Setup(wearer, model.equipPosition, model.item);
-        entity->SetupRefToTemplate(claim.meshPrefab);
+        entity->SetupRefToPrefab(claim.meshPrefab);
     }
     if (Engine::Ref<BaseEquipmentEntity>* hand = HandOf(model); hand && !*hand) {
         *hand = entity;
@@ -188,20 +188,23 @@ void WornEquipment::Instantiate(BaseCharacterModel& wearer, Piece& piece, const 
     }
     wearer.AssignEquipmentLayer(object);
     GenericUtils::RemoveComponentsInChildren<Engine::Collider3D>(object, Engine::Inactive::Skip);
-    if (!needsRebinding) {
-        return;
+    if (needsRebinding) {
+        TransferSkinnedMeshes(wearer, piece, socket, bones, *armature);
     }
+}
 
-    for (SkinnedMeshRenderer* mesh : object.FindAllInChildren<SkinnedMeshRenderer>(Engine::Inactive::Include)) {
+void WornEquipment::TransferSkinnedMeshes(BaseCharacterModel& wearer, Piece& piece, Node& newParent,
+                                          const BonesByName& bones, Node& armature) {
+    for (SkinnedMeshRenderer* mesh : piece.object->FindAllInChildren<SkinnedMeshRenderer>(Engine::Inactive::Include)) {
         if (mesh->rootBone) {
-            Rebind(*mesh, bones, *armature, wearer);
-            mesh->GetNode().SetParent(&socket);
+            Rebind(*mesh, bones, armature, wearer);
+            mesh->GetNode().SetParent(&newParent);
             mesh->GetNode().SetLocalPosition(Math::kZero);
             wearer.AssignEquipmentLayer(mesh->GetNode());
             piece.movedMeshes.push_back(mesh->GetNode());
         }
     }
-    RemoveSkeletonCopies(object);
+    RemoveSkeletonCopies(*piece.object);
 }
 
 } // namespace Fenwyr
