@@ -92,6 +92,27 @@ TEST_F(Equipment, TheLookFollowsLevelSocketsAndTheWearersVisibility) {
     EXPECT_TRUE(part("Pommel")->FindChild("Gem"));
 }
 
+// The piece in hand is kept when only its item's sockets or copy change, and still shows what is socketed.
+TEST_F(Equipment, TheHeldPieceFollowsItsSocketsWithoutBeingMadeAgain) {
+    BaseCharacterModel& hero = Model("Playable");
+    Dress(hero, Holding("Cutlass", 9));
+    const Ref<Node> held = hero.Equipment().FindObject("RightHand");
+    ASSERT_TRUE(held);
+
+    CharacterOutfit beaded = Holding("Cutlass", 9);
+    beaded.selectableWeaponSets[0].rightHand.sockets = {0, IdOf("Bead")};
+    CharacterOutfit otherCopy = Holding("Cutlass", 9);
+    otherCopy.selectableWeaponSets[0].rightHand.id = "Second Cutlass";
+    const std::pair<const CharacterOutfit*, bool> cases[] = {{&beaded, true}, {&otherCopy, false}};
+    for (const auto& [outfit, hasBead] : cases) {
+        Dress(hero, *outfit);
+        EXPECT_EQ(hero.Equipment().FindObject("RightHand"), held.Get());
+        EXPECT_EQ(hero.GetRightHandEquipmentEntity()->Item().id, outfit->selectableWeaponSets[0].rightHand.id);
+        EXPECT_EQ(held->FindDescendant("Bead")->IsActiveSelf(), hasBead);
+        EXPECT_EQ(held->FindDescendant("Pommel")->FindChild("Gem") != nullptr, hasBead);
+    }
+}
+
 // A piece for a socket that the model lacks is left off, and only the first copy of the template to meet it says so.
 TEST_F(Equipment, AMissingSocketIsToldOnceWithTheTemplatesName) {
     RelatedData::Register(Content::Find<BaseItem>("Charm"));

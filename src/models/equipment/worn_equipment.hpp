@@ -29,6 +29,8 @@ private:
     struct Piece {
         EquipmentModel model;
         Engine::Ref<Engine::Node> object;
+        /// On `object` or on the piece placed in advance.
+        Engine::Ref<BaseEquipmentEntity> entity;
         /// Skinned meshes that have left `object` for the socket.
         NodeList movedMeshes;
     };
