@@ -132,6 +132,26 @@ TEST_F(Equipment, AMissingSocketIsToldOnceWithTheTemplatesName) {
     EXPECT_TRUE(first.Equipment().FindObject("RightHand"));
 }
 
+// A bone that neither the socket nor the wearer has is told once for the wearer's template, and the rest still bend.
+TEST_F(Equipment, AMissingBoneIsToldOnceWithTheTemplatesName) {
+    Content::Find<Node>("templates/coat")->FindDescendant("Spine")->name = "Tail";
+    std::vector<std::string> warnings;
+    const Log::Listener listener([&](const Log::Entry& entry) {
+        if (entry.message.find("Tail") != std::string::npos) {
+            warnings.push_back(entry.message);
+        }
+    });
+    const Node& source = *Content::Find<Node>("templates/animator");
+    for (int copy = 0; copy < 2; ++copy) {
+        BaseCharacterModel& wearer = *Instantiate(source).FindComponent<BaseCharacterModel>();
+        Dress(wearer, {.equipItems = {Item("Coat By Names")}});
+        EXPECT_EQ(wearer.FindAllInChildren<SkinnedMeshRenderer>().size(), 2u);
+    }
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("templates/animator"), std::string::npos) << warnings[0];
+    EXPECT_NE(warnings[0].find(R"(unable to find mapped bone for "Tail")"), std::string::npos) << warnings[0];
+}
+
 // The setters enter their nodes as sockets of the template's model, and so every copy made after it has them.
 TEST_F(Equipment, SocketsEnteredByTheirSettersHoldPiecesAndEffects) {
     RelatedData::Register(Content::Find<BaseItem>("Charm"));
