@@ -92,6 +92,27 @@ TEST_F(Equipment, TheLookFollowsLevelSocketsAndTheWearersVisibility) {
     EXPECT_TRUE(part("Pommel")->FindChild("Gem"));
 }
 
+// The piece in hand is kept when only its item's sockets or copy change, and still shows what is socketed.
+TEST_F(Equipment, TheHeldPieceFollowsItsSocketsWithoutBeingMadeAgain) {
+    BaseCharacterModel& hero = Model("Playable");
+    Dress(hero, Holding("Cutlass", 9));
+    const Ref<Node> held = hero.Equipment().FindObject("RightHand");
+    ASSERT_TRUE(held);
+
+    CharacterOutfit beaded = Holding("Cutlass", 9);
+    beaded.selectableWeaponSets[0].rightHand.sockets = {0, IdOf("Bead")};
+    CharacterOutfit otherCopy = Holding("Cutlass", 9);
+    otherCopy.selectableWeaponSets[0].rightHand.id = "Second Cutlass";
+    const std::pair<const CharacterOutfit*, bool> cases[] = {{&beaded, true}, {&otherCopy, false}};
+    for (const auto& [outfit, hasBead] : cases) {
+        Dress(hero, *outfit);
+        EXPECT_EQ(hero.Equipment().FindObject("RightHand"), held.Get());
+        EXPECT_EQ(hero.GetRightHandEquipmentEntity()->Item().id, outfit->selectableWeaponSets[0].rightHand.id);
+        EXPECT_EQ(held->FindDescendant("Bead")->IsActiveSelf(), hasBead);
+        EXPECT_EQ(held->FindDescendant("Pommel")->FindChild("Gem") != nullptr, hasBead);
+    }
+}
+
 // A piece for a socket that the model lacks is left off, and only the first copy of the template to meet it says so.
 TEST_F(Equipment, AMissingSocketIsToldOnceWithTheTemplatesName) {
     RelatedData::Register(Content::Find<BaseItem>("Charm"));
@@ -109,6 +130,26 @@ TEST_F(Equipment, AMissingSocketIsToldOnceWithTheTemplatesName) {
     ASSERT_EQ(warnings.size(), 1u);
     EXPECT_NE(warnings[0].find("templates/animator"), std::string::npos) << warnings[0];
     EXPECT_TRUE(first.Equipment().FindObject("RightHand"));
+}
+
+// A bone that neither the socket nor the wearer has is told once for the wearer's template, and the rest still bend.
+TEST_F(Equipment, AMissingBoneIsToldOnceWithTheTemplatesName) {
+    Content::Find<Node>("templates/coat")->FindDescendant("Spine")->name = "Tail";
+    std::vector<std::string> warnings;
+    const Log::Listener listener([&](const Log::Entry& entry) {
+        if (entry.message.find("Tail") != std::string::npos) {
+            warnings.push_back(entry.message);
+        }
+    });
+    const Node& source = *Content::Find<Node>("templates/animator");
+    for (int copy = 0; copy < 2; ++copy) {
+        BaseCharacterModel& wearer = *Instantiate(source).FindComponent<BaseCharacterModel>();
+        Dress(wearer, {.equipItems = {Item("Coat By Names")}});
+        EXPECT_EQ(wearer.FindAllInChildren<SkinnedMeshRenderer>().size(), 2u);
+    }
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("templates/animator"), std::string::npos) << warnings[0];
+    EXPECT_NE(warnings[0].find(R"(unable to find mapped bone for "Tail")"), std::string::npos) << warnings[0];
 }
 
 // The setters enter their nodes as sockets of the template's model, and so every copy made after it has them.

@@ -2,6 +2,7 @@
 #include "engine/animation/animation_clip.hpp"
 #include "engine/animation/animator.hpp"
 #include "engine/scene/scenes.hpp"
+#include "entities/combat/actions/action_manager.hpp"
 #include "entities/combat/delivery/impact_effects.hpp"
 #include "game/game_instance.hpp"
 #include "models/display_helpers.hpp"
@@ -10,6 +11,7 @@
 #include "models/playable/playable_character_model.hpp"
 #include "support/game/proving_ground.hpp"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace Fenwyr {
@@ -54,6 +56,40 @@ TEST(ModelsOnEntities, AStateCanRootItsCharacter) {
     EXPECT_TRUE(monster.CanMove());
     WaitUntil([&] { return !monster.CanMove(); });
     WaitUntil([&] { return monster.CanMove(); });
+}
+
+class TimingListener final : public Component, public ICharacterActionComponentPreparation {
+public:
+    std::vector<float> triggers;
+    float remains = 0;
+
+    void OnPrepareActionDurations(std::vector<float> triggerDurations, float, float remainsDuration, float) override {
+        triggers = std::move(triggerDurations);
+        remains = remainsDuration;
+    }
+};
+
+// Combat waits for the hits one after another, so a state gives each as the time since the one before.
+TEST(ModelsOnEntities, AStateTellsTheActionsWhenItsHitsLand) {
+    Content::AddFile("data/slammer.json", R"({ "Slammer": { "type": "AnimatorController",
+        "layers": [{ "states": [{ "name": "Idle" }, { "name": "Action",
+            "motions": { "clip": "models/human.glb#SlamAttack" },
+            "behaviours": { "type": "PrepareActionDurationsBehaviour", "triggerDurationRates": [0.25, 0.75] },
+            "transitions": { "to": "Idle", "exitTime": 1 } }] }] } })");
+    Content::AddFile("templates/slammer.json", R"({ "template": "templates/dummy",
+        "overrides": { "Body": { "components": { "Animator": { "controller": "Slammer" } } } } })");
+    StartProvingGround();
+    PlayAlone();
+    BaseMonsterCharacterEntity& monster = Spawn("templates/slammer", {3, 0, 0});
+    auto& actions = monster.GetNode().GetOrAddComponent<CharacterActionComponentManager>();
+    auto& listener = monster.GetNode().AddComponent<TimingListener>();
+
+    const Task<> reported = actions.PrepareActionDurations(listener, {}, 0, 0, 1, {});
+    monster.FindInChildren<Animator>()->Play(Animator::Hash("Action"));
+    WaitUntil([&] { return reported.IsDone(); });
+    ASSERT_GT(listener.remains, 0.0f);
+    EXPECT_THAT(listener.triggers, testing::ElementsAre(testing::FloatNear(listener.remains * 0.25f, 1e-4f),
+                                                        testing::FloatNear(listener.remains * 0.5f, 1e-4f)));
 }
 
 TEST(ModelsOnEntities, AProjectileShowsEachImpactAsItPassesAndTheRestAtItsEnd) {

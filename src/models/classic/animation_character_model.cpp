@@ -100,7 +100,7 @@ void AnimationCharacterModel::PlayMoveAnimation() {
         return;
     }
     if (HasFlag(GetMovementState(), MovementState::IsUnderWater)) {
-        CrossFadeMove(ClipGroup::SwimIdle, ClipGroup::SwimMove);
+        CrossFadeMoveAnimaton(ClipGroup::SwimIdle, ClipGroup::SwimMove);
         return;
     }
     if (!HasFlag(GetMovementState(), MovementState::IsGrounded)) {
@@ -109,13 +109,17 @@ void AnimationCharacterModel::PlayMoveAnimation() {
         return;
     }
     if (!std::exchange(_isLanded, true)) {
-        CrossFadeLegacyAnimation(ClipSlot::KeyOf(ClipGroup::Landed), landClipFadeLength, WrapMode::Once);
+        PlayLandedAnimation();
     }
     const auto [idle, move] = GroupsOf(GetExtraMovementState());
-    CrossFadeMove(idle, move);
+    CrossFadeMoveAnimaton(idle, move);
 }
 
-void AnimationCharacterModel::CrossFadeMove(ClipGroup idle, ClipGroup move) {
+void AnimationCharacterModel::PlayLandedAnimation() {
+    CrossFadeLegacyAnimation(ClipSlot::KeyOf(ClipGroup::Landed), landClipFadeLength, WrapMode::Once);
+}
+
+void AnimationCharacterModel::CrossFadeMoveAnimaton(ClipGroup idle, ClipGroup move) {
     for (const auto& [flags, direction] : kDirections) {
         if (HasFlag(GetMovementState(), flags)) {
             CrossFadeLegacyAnimation(ClipSlot::KeyOf(move, direction), moveClipFadeLength, WrapMode::Loop);

@@ -43,7 +43,9 @@ protected:
 private:
     /// Leaves a clip that is playing alone, and plays death only once.
     void CrossFadeLegacyAnimation(std::string_view key, float fadeLength, Engine::WrapMode wrapMode);
-    void CrossFadeMove(ClipGroup idle, ClipGroup move);
+    /// The group's clip for the way the character moves, or the idle clip when it stands.
+    void CrossFadeMoveAnimaton(ClipGroup idle, ClipGroup move);
+    void PlayLandedAnimation();
     void FadeToIdle();
     /// Files a clip under a key and fades to it; nothing without a clip.
     void StartClip(std::string_view key, const SharedClip& clip, Engine::WrapMode wrapMode, float speed = 1.0f);

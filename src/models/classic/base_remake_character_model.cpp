@@ -68,8 +68,16 @@ void BaseRemakeCharacterModel::SetDefaultAnimations() {
 }
 
 void BaseRemakeCharacterModel::SetOutfit(CharacterOutfit outfit) {
-    const WeaponType* weaponType = LeadingWeaponType(outfit.WeaponsInHand());
+    const EquipWeapons held = outfit.WeaponsInHand();
     BaseCharacterModel::SetOutfit(std::move(outfit));
+    SetClipBasedOnWeapon(held);
+}
+
+void BaseRemakeCharacterModel::SetClipBasedOnWeapon(const EquipWeapons& weapons) {
+    SetClipBasedOnWeaponType(LeadingWeaponType(weapons));
+}
+
+void BaseRemakeCharacterModel::SetClipBasedOnWeaponType(const WeaponType* weaponType) {
     if (weaponType && weaponType != std::exchange(_clipsWeaponType, weaponType)) {
         static const MovementAnimations s_empty;
         const MovementAnimations* record = TryGetWeaponAnimations(weaponType->DataId());

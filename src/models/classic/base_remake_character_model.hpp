@@ -40,6 +40,10 @@ protected:
     virtual void SetupClips(const MovementAnimations& record) = 0;
     const SharedClip& ClipFor(const MovementAnimations& record, const ClipSlot& slot) const;
     void StopAllActions();
+    /// Gives the back-end the clips of the weapon in hand, or else of the game's default weapon.
+    void SetClipBasedOnWeapon(const EquipWeapons& weapons);
+    /// The record of the type, whose gaps the default record fills; nothing when the type's clips are shown already.
+    void SetClipBasedOnWeaponType(const WeaponType* weaponType);
 
     /// One action or cast runs at a time.
     Engine::Task<> _actionRoutine;

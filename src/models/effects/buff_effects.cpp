@@ -48,22 +48,23 @@ void BuffEffects::Show(GameEntityModel& model, std::span<const CharacterBuff> bu
         if (wanted.contains(entry->first) && entry->second.modelLife.IsAlive()) {
             ++entry;
         } else {
-            entry->second.End();
+            entry->second.DestroyCacheEffect();
             entry = _entries.erase(entry);
         }
     }
     for (const auto& [key, effects] : wanted) {
         if (!_entries.contains(key)) {
-            Start(model, key, effects.direct, effects.keyed);
+            InstantiateBuffEffect(model, key, effects.direct, effects.keyed);
         }
     }
 }
 
-void BuffEffects::Start(GameEntityModel& model, const std::string& key, std::span<GameEffect* const> effects,
-                        std::span<const AssetReferenceGameEffect> keyedEffects) {
+void BuffEffects::InstantiateBuffEffect(GameEntityModel& model, const std::string& key,
+                                        std::span<GameEffect* const> effects,
+                                        std::span<const AssetReferenceGameEffect> keyedEffects) {
     Entry& entry = _entries[key];
     entry.modelLife = model.Life();
-    entry.Record(model.InstantiateEffect(effects));
+    entry.CreateCacheEffect(model.InstantiateEffect(effects));
     if (!keyedEffects.empty()) {
         PlaceWhenLoaded(entry.wanted.Watch(), &entry, &model, keyedEffects);
     }
@@ -74,17 +75,17 @@ Engine::Task<> BuffEffects::PlaceWhenLoaded(Engine::LifeToken wanted, Entry* ent
     const std::vector<GameEffect*> loaded =
         co_await AddressableAssetsManager::GetOrLoadAssetsAsync<GameEffect>(keyedEffects);
     if (entry->modelLife.IsAlive()) {
-        entry->Record(model->InstantiateEffect(loaded));
+        entry->CreateCacheEffect(model->InstantiateEffect(loaded));
     }
 }
 
-void BuffEffects::Entry::Record(const std::vector<GameEffect*>& effects) {
+void BuffEffects::Entry::CreateCacheEffect(const std::vector<GameEffect*>& effects) {
     for (GameEffect* effect : effects) {
         placed.push_back({effect, effect->Life()});
     }
 }
 
-void BuffEffects::Entry::End() const {
+void BuffEffects::Entry::DestroyCacheEffect() const {
     for (const Placed& instance : placed) {
         if (instance.life.IsAlive()) {
             instance.effect->DestroyEffect();

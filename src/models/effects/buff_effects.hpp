@@ -30,12 +30,15 @@ private:
         /// Ends when the model goes back to its pool, which ends the effects too.
         Engine::LifeToken modelLife;
 
-        void Record(const std::vector<GameEffect*>& effects);
-        void End() const;
+        /// Adds to what was placed for the key before.
+        void CreateCacheEffect(const std::vector<GameEffect*>& effects);
+        /// Ends those that still play for this key.
+        void DestroyCacheEffect() const;
     };
 
-    void Start(GameEntityModel& model, const std::string& key, std::span<GameEffect* const> effects,
-               std::span<const AssetReferenceGameEffect> keyedEffects);
+    /// Places the key's effects, and those loaded by key once they arrive.
+    void InstantiateBuffEffect(GameEntityModel& model, const std::string& key, std::span<GameEffect* const> effects,
+                               std::span<const AssetReferenceGameEffect> keyedEffects);
     static Engine::Task<> PlaceWhenLoaded(Engine::LifeToken wanted, Entry* entry, GameEntityModel* model,
                                           std::span<const AssetReferenceGameEffect> keyedEffects);
 

@@ -36,7 +36,7 @@ public:
     /// From here on it follows the model's visible state.
     virtual void Setup(BaseCharacterModel& characterModel, const std::string& equipPosition, const CharacterItem& item);
     /// Called after `Setup` with the template that it was made from; null for a piece that was placed in advance.
-    virtual void SetupRefToTemplate(Engine::Node* source) {}
+    virtual void SetupRefToPrefab(Engine::Node* source) {}
 
     BaseCharacterModel* CharacterModel() const { return _characterModel; }
     const std::string& EquipPosition() const { return _equipPosition; }

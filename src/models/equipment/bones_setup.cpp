@@ -68,9 +68,8 @@ void BaseEquipmentModelBonesSetupManager::Setup(BaseCharacterModel& characterMod
 
 void BaseEquipmentModelBonesSetupManager::WarnOfWearer(const BaseCharacterModel& wearer, const Node& piece,
                                                        std::string_view lacking) const {
-    const std::string strategy = Engine::Types::NameOf(typeid(*this));
-    Engine::Log::Warning(strategy, R"([{}] Cannot setup bones for "{}", character model "{}" is not a model with {})",
-                         strategy, piece.name, wearer.GetNode().name, lacking);
+    wearer.WarnOnce(fmt::format(R"([{}] Cannot setup bones for "{}", character model "{}" is not a model with {})",
+                                Engine::Types::NameOf(typeid(*this)), piece.name, wearer.GetNode().name, lacking));
 }
 
 void EquipmentModelBonesSetupByBoneNamesManager::SetupObject(BaseCharacterModel& wearer, Node& piece,
@@ -89,9 +88,8 @@ void EquipmentModelBonesSetupByBoneNamesManager::SetupObject(BaseCharacterModel&
     for (Engine::Ref<Node>& bone : mesh->bones) {
         Node* match = bone ? socketBones.ValueOr(bone->name, wearerBones.ValueOr(bone->name)) : nullptr;
         if (bone && !match) {
-            const std::string strategy = Engine::Types::NameOf(typeid(*this));
-            Engine::Log::Warning(strategy, R"([{}] {} unable to find mapped bone for "{}")", strategy, piece.name,
-                                 bone->name);
+            wearer.WarnOnce(fmt::format(R"([{}] {} unable to find mapped bone for "{}")",
+                                        Engine::Types::NameOf(typeid(*this)), piece.name, bone->name));
         }
         bone = match;
     }

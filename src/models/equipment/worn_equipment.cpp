@@ -24,6 +24,11 @@ bool LooksTheSame(const EquipmentModel& worn, const EquipmentModel& wanted) {
            worn.priority == wanted.priority && worn.equipPosition == wanted.equipPosition;
 }
 
+/// Whatever the piece shows beyond its item's kind and level: what is socketed in it, which may differ by copy.
+bool ShowsTheSameCopy(const CharacterItem& worn, const CharacterItem& wanted) {
+    return worn.id == wanted.id && worn.sockets == wanted.sockets;
+}
+
 void ShowDefaults(const EquipmentContainer& container, bool isShown) {
     container.DeactivateInstantiatedObjects();
     container.DeactivateInstantiatedObjectGroups();
@@ -71,10 +76,16 @@ Node* WornEquipment::FindObject(const std::string& key) const {
 
 bool WornEquipment::Apply(BaseCharacterModel& wearer, const EquipmentPlan::Claims& claims) {
     std::vector<std::string> outdated;
-    for (const auto& [key, piece] : _pieces) {
+    for (auto& [key, piece] : _pieces.MutableEntries()) {
         const EquipmentPlan::Claim* claim = claims.Find(key);
         if (!claim || !LooksTheSame(piece.model, claim->model)) {
             outdated.push_back(key);
+        } else if (!ShowsTheSameCopy(piece.model.item, claim->model.item)) {
+            // The piece stays, but its socketed looks must follow the item.
+            piece.model.item = claim->model.item;
+            if (piece.entity) {
+                piece.entity->SetItem(piece.model.item);
+            }
         }
     }
     for (const std::string& key : outdated) {
@@ -161,9 +172,10 @@ void WornEquipment::PutOn(BaseCharacterModel& wearer, const EquipmentPlan::Claim
     }
 
     BaseEquipmentEntity* entity = object ? object->FindComponent<BaseEquipmentEntity>() : nullptr;
+    piece.entity = entity;
     if (entity) {
         entity->Setup(wearer, model.equipPosition, model.item);
-        entity->SetupRefToTemplate(claim.meshPrefab);
+        entity->SetupRefToPrefab(claim.meshPrefab);
     }
     if (Engine::Ref<BaseEquipmentEntity>* hand = HandOf(model); hand && !*hand) {
         *hand = entity;
@@ -188,20 +200,23 @@ void WornEquipment::Instantiate(BaseCharacterModel& wearer, Piece& piece, const 
     }
     wearer.AssignEquipmentLayer(object);
     GenericUtils::RemoveComponentsInChildren<Engine::Collider3D>(object, Engine::Inactive::Skip);
-    if (!needsRebinding) {
-        return;
+    if (needsRebinding) {
+        TransferSkinnedMeshes(wearer, piece, socket, bones, *armature);
     }
+}
 
-    for (SkinnedMeshRenderer* mesh : object.FindAllInChildren<SkinnedMeshRenderer>(Engine::Inactive::Include)) {
+void WornEquipment::TransferSkinnedMeshes(BaseCharacterModel& wearer, Piece& piece, Node& newParent,
+                                          const BonesByName& bones, Node& armature) {
+    for (SkinnedMeshRenderer* mesh : piece.object->FindAllInChildren<SkinnedMeshRenderer>(Engine::Inactive::Include)) {
         if (mesh->rootBone) {
-            Rebind(*mesh, bones, *armature, wearer);
-            mesh->GetNode().SetParent(&socket);
+            Rebind(*mesh, bones, armature, wearer);
+            mesh->GetNode().SetParent(&newParent);
             mesh->GetNode().SetLocalPosition(Math::kZero);
             wearer.AssignEquipmentLayer(mesh->GetNode());
             piece.movedMeshes.push_back(mesh->GetNode());
         }
     }
-    RemoveSkeletonCopies(object);
+    RemoveSkeletonCopies(*piece.object);
 }
 
 } // namespace Fenwyr

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "models/equipment/bones_setup.hpp"
 #include "models/equipment/equipment_plan.hpp"
 
 #include <unordered_map>
@@ -28,6 +29,8 @@ private:
     struct Piece {
         EquipmentModel model;
         Engine::Ref<Engine::Node> object;
+        /// On `object` or on the piece placed in advance.
+        Engine::Ref<BaseEquipmentEntity> entity;
         /// Skinned meshes that have left `object` for the socket.
         NodeList movedMeshes;
     };
@@ -38,6 +41,9 @@ private:
     void PutOn(BaseCharacterModel& wearer, const EquipmentPlan::Claim& claim);
     static void Instantiate(BaseCharacterModel& wearer, Piece& piece, const Engine::Node& meshPrefab,
                             Engine::Node& socket);
+    /// Moves the piece's skinned meshes under the socket, bound to the wearer's bones, and drops its own skeleton.
+    static void TransferSkinnedMeshes(BaseCharacterModel& wearer, Piece& piece, Engine::Node& newParent,
+                                      const BonesByName& bones, Engine::Node& armature);
 
     std::unordered_map<std::string, EquipmentContainer> _containers;
     Engine::OrderedMap<std::string, Piece> _pieces;
