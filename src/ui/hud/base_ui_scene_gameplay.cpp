@@ -57,20 +57,22 @@ void BaseUISceneGameplay::PrepareCombatText(DamageableEntity& entity, CombatAmou
     if (Math::Distance(player->Position(), entity.Position()) > game->combatTextDistance) {
         return;
     }
-    if (_pendingText.entity) {
+    if (damageableEntity) {
         return;
     }
-    _pendingText = {&entity, type, amount, Engine::Time::PreciseUnscaledTime()};
+    textTime = Engine::Time::PreciseUnscaledTime();
+    damageableEntity = &entity;
+    combatTextData = {type, amount};
 }
 
 void BaseUISceneGameplay::Update() {
-    DamageableEntity* entity = _pendingText.entity;
-    if (!entity || Engine::Time::PreciseUnscaledTime() - _pendingText.acceptedTime < kCombatTextDelay) {
+    DamageableEntity* entity = damageableEntity;
+    if (!entity || Engine::Time::PreciseUnscaledTime() - textTime < kCombatTextDelay) {
         return;
     }
-    _pendingText.entity = nullptr;
+    damageableEntity = nullptr;
     Engine::Node* anchor = entity->combatTextTransform ? entity->combatTextTransform.Get() : &entity->GetNode();
-    SpawnCombatText(*anchor, _pendingText.type, _pendingText.amount);
+    SpawnCombatText(*anchor, combatTextData.type, combatTextData.amount);
 }
 
 void BaseUISceneGameplay::SpawnCombatText(Engine::Node& followingTransform, CombatAmountType type, int amount) {
@@ -95,19 +97,19 @@ void BaseUISceneGameplay::SpawnCombatText(Engine::Node& followingTransform, Comb
     node.Activate();
 }
 
-UICombatText* BaseUISceneGameplay::GetPooledCombatText(CombatAmountType type) {
-    if (!CombatTextTemplate(type)) {
+UICombatText* BaseUISceneGameplay::GetPooledCombatText(CombatAmountType combatType) {
+    std::vector<Engine::Ref<UICombatText>>* pool = CombatTextPool(combatType);
+    if (!pool || !CombatTextTemplate(combatType)) {
         return nullptr;
     }
-    std::vector<Engine::Ref<UICombatText>>& pool = _combatTextPools[type];
     // Numbers remove themselves after their life; forget them here, or the pool grows for ever.
-    std::erase_if(pool, [](const Engine::Ref<UICombatText>& text) { return !text || text->IsDoomed(); });
-    for (const Engine::Ref<UICombatText>& text : pool) {
+    std::erase_if(*pool, [](const Engine::Ref<UICombatText>& text) { return !text || text->IsDoomed(); });
+    for (const Engine::Ref<UICombatText>& text : *pool) {
         if (!text->GetNode().IsActive()) {
             return text.Get();
         }
     }
-    return AddToPool(type);
+    return AddToPool(combatType);
 }
 
 void BaseUISceneGameplay::ReturnCombatTextToPool(UICombatText& combatText) {
@@ -130,14 +132,30 @@ UICombatText* BaseUISceneGameplay::CombatTextTemplate(CombatAmountType type) con
     }
 }
 
+std::vector<Engine::Ref<UICombatText>>* BaseUISceneGameplay::CombatTextPool(CombatAmountType type) {
+    switch (type) {
+    case CombatAmountType::Miss:
+        return &combatTextMissPool;
+    case CombatAmountType::NormalDamage:
+        return &combatTextNormalPool;
+    case CombatAmountType::CriticalDamage:
+        return &combatTextCriticalPool;
+    case CombatAmountType::PiercingDamage:
+        return &combatTextPiercingPool;
+    default:
+        return nullptr;
+    }
+}
+
 UICombatText* BaseUISceneGameplay::AddToPool(CombatAmountType type) {
     const UICombatText* source = CombatTextTemplate(type);
-    if (!source) {
+    std::vector<Engine::Ref<UICombatText>>* pool = CombatTextPool(type);
+    if (!source || !pool) {
         return nullptr;
     }
     UICombatText& text = Engine::Instantiate(*source, {.parent = &GetNode(), .active = false});
     text.GetNode().Deactivate();
-    _combatTextPools[type].emplace_back(&text);
+    pool->emplace_back(&text);
     return &text;
 }
 

@@ -6,7 +6,6 @@
 #include "ui/framework/wrappers.hpp"
 #include "ui/hud/crafter_type.hpp"
 
-#include <map>
 #include <string>
 #include <vector>
 
@@ -35,6 +34,11 @@ public:
     Engine::Ref<UICombatText> uiCombatTextPiercingDamage;
     /// So many numbers of each kind are made on every enabling.
     int initialPoolSize = 10;
+    /// The numbers made so far of each kind; those that removed themselves leave at the next look-up.
+    std::vector<Engine::Ref<UICombatText>> combatTextMissPool;
+    std::vector<Engine::Ref<UICombatText>> combatTextNormalPool;
+    std::vector<Engine::Ref<UICombatText>> combatTextCriticalPool;
+    std::vector<Engine::Ref<UICombatText>> combatTextPiercingPool;
 
     /// Null when there is none.
     static BaseUISceneGameplay* Singleton();
@@ -73,7 +77,7 @@ public:
     void PrepareCombatText(DamageableEntity& entity, CombatAmountType type, int amount) final;
     void SpawnCombatText(Engine::Node& followingTransform, CombatAmountType type, int amount);
     /// Null for a kind that has no template.
-    UICombatText* GetPooledCombatText(CombatAmountType type);
+    UICombatText* GetPooledCombatText(CombatAmountType combatType);
     void ReturnCombatTextToPool(UICombatText& combatText);
 
 protected:
@@ -85,18 +89,20 @@ protected:
     void Update() override;
 
 private:
-    struct PendingText {
-        Engine::Ref<DamageableEntity> entity;
+    struct CombatTextData {
         CombatAmountType type{};
         int amount = 0;
-        double acceptedTime = 0;
     };
 
     UICombatText* CombatTextTemplate(CombatAmountType type) const;
+    /// Null for a kind that is not shown.
+    std::vector<Engine::Ref<UICombatText>>* CombatTextPool(CombatAmountType type);
     UICombatText* AddToPool(CombatAmountType type);
 
-    std::map<CombatAmountType, std::vector<Engine::Ref<UICombatText>>> _combatTextPools;
-    PendingText _pendingText;
+    /// The number waiting to be shown: when it was accepted, over whom, and what it says.
+    double textTime = 0;
+    Engine::Ref<DamageableEntity> damageableEntity;
+    CombatTextData combatTextData;
 };
 
 } // namespace Fenwyr

@@ -5,11 +5,13 @@
 #include "engine/scene/scenes.hpp"
 #include "engine/widgets/controls/button.hpp"
 #include "engine/widgets/graphics/label.hpp"
+#include "engine/widgets/rect_transform.hpp"
 #include "entities/damage/damage_hit.hpp"
 #include "entities/monster/base_monster_character_entity.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "entities/player/components/player_character_dealing_component.hpp"
 #include "entities/player/components/player_character_dueling_component.hpp"
+#include "entities/player/components/player_character_npc_action_component.hpp"
 #include "game/game_instance.hpp"
 #include "gamedata/characters/monster_character.hpp"
 #include "net/host/lan_rpg_network_manager.hpp"
@@ -18,6 +20,7 @@
 #include "ui/hud/ui_dealing.hpp"
 #include "ui/hud/ui_entity_plates.hpp"
 #include "ui/hud/ui_scene_gameplay.hpp"
+#include "world/npcs/npc_entity.hpp"
 
 #include <gtest/gtest.h>
 
@@ -224,6 +227,59 @@ TEST(GameplayScreen, AGuestWhoseHostLeavesIsToldWhyAtHome) {
         PassTime(0.2f);
         EXPECT_FALSE(ShowsText("Server has been closed"));
     });
+}
+
+// A player picks a good by clicking it in the shop and buys it from its details, which stay inside the window.
+TEST(GameplayScreen, AClickedGoodIsBoughtFromItsDetailsAndTheCraftPanelCoversNothing) {
+    BasePlayerCharacterEntity& hero = EnterTown("Warrior");
+    hero.SetGold(1000);
+    NpcEntity& chandler = NpcNamed("Chandler Pimsa");
+    StandBy(chandler);
+    hero.NpcAction().CallCmdNpcActivate(chandler.GetObjectId());
+    PassTime(0.5f);
+    Click("Show me your goods.");
+    PassTime(0.5f);
+    Engine::Node& goods = WidgetNamed("NpcDialog/Goods");
+    ASSERT_GT(goods.ChildCount(), 0);
+    Click(goods.Child(0));
+    PassTime(0.3f);
+    SavePicture("gameplay_shop_good");
+    LanguageManager::ChangeLanguage("TR");
+    PassTime(0.2f);
+    SavePicture("gameplay_shop_good_tr");
+    LanguageManager::ChangeLanguage("ENG");
+    PassTime(0.2f);
+    ASSERT_TRUE(WidgetNamed("NpcDialog/GoodDetails").IsActive());
+    // The details stay within the window, clear of the quest tracker beside it.
+    const auto box = [](std::string_view path) {
+        return WidgetNamed(path).FindComponent<Engine::RectTransform>()->WorldRect();
+    };
+    const Engine::Rect details = box("NpcDialog/GoodDetails");
+    EXPECT_EQ(details.Intersection(box("Talk/NpcDialog")), details);
+    for (const char* beside : {"Gameplay/QuestTracker", "Gameplay/Chat", "Gameplay/KeyHints", "Shops/BulkSell"}) {
+        EXPECT_FALSE(box("Talk/NpcDialog").Overlaps(box(beside))) << beside;
+    }
+    const int gold = hero.Gold();
+    Click("NpcDialog/GoodDetails/Buy");
+    PassTime(0.3f);
+    if (FindWidget("InputDialog/Confirm")) {
+        Click("InputDialog/Confirm");
+    }
+    WaitUntil([&] { return hero.Gold() < gold; }, 5);
+
+    // A craft shows its cost below the talk, over nothing that stays on the screen.
+    PressKey(KeyCode::Escape);
+    PassTime(0.3f);
+    hero.NpcAction().CallCmdNpcActivate(chandler.GetObjectId());
+    PassTime(0.5f);
+    Click("Make me a Ropeknot Ring.");
+    PassTime(0.5f);
+    SavePicture("gameplay_npc_craft");
+    ASSERT_TRUE(WidgetNamed("NpcDialog/CraftPanel").IsActive());
+    const Engine::Rect craft = box("NpcDialog/CraftPanel");
+    for (const char* beside : {"Gameplay/QuestTracker", "Gameplay/HotkeyBar", "Gameplay/Chat", "Talk/NpcDialog"}) {
+        EXPECT_FALSE(craft.Overlaps(box(beside))) << beside;
+    }
 }
 
 } // namespace

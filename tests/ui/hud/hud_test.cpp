@@ -9,8 +9,10 @@
 #include "support/frames.hpp"
 #include "ui/character/character_fixture.hpp"
 #include "ui/framework/dialogs/ui_message_dialog.hpp"
+#include "ui/hud/ui_block_controller.hpp"
 #include "ui/hud/ui_building_views.hpp"
 #include "ui/hud/ui_chat.hpp"
+#include "ui/hud/ui_combat_text.hpp"
 #include "ui/hud/ui_dead.hpp"
 #include "ui/hud/ui_dealing.hpp"
 #include "ui/hud/ui_dueling.hpp"
@@ -402,6 +404,36 @@ TEST_F(Hud, TheDeathScreenUnlocksItsButtonsAfterTenSeconds) {
     SaveBothLanguages("hud_dead");
     PassTime(0.6f);
     EXPECT_TRUE(unlocked());
+}
+
+TEST_F(Hud, CombatNumbersAreMadeOnEveryEnablingAndThoseGoneLeaveThePool) {
+    Show(R"({"name": "Screen", "components": {"UISceneGameplay": {"uiCombatTextMiss": "Miss", "initialPoolSize": 3}},
+             "children": [{"name": "Miss", "active": false, "components": {"UICombatText": {"lifeTime": 60}}}]})");
+    auto& screen = Get<UISceneGameplay>("Screen");
+    NodeNamed("Screen").Deactivate();
+    NodeNamed("Screen").Activate();
+    ASSERT_EQ(screen.combatTextMissPool.size(), 6u);
+    // A kind without a template has no pool to fill.
+    EXPECT_TRUE(screen.combatTextNormalPool.empty());
+    EXPECT_EQ(screen.GetPooledCombatText(CombatAmountType::NormalDamage), nullptr);
+
+    Engine::Destroy(screen.combatTextMissPool.front()->GetNode());
+    StepFrames(1);
+    UICombatText* text = screen.GetPooledCombatText(CombatAmountType::Miss);
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(screen.combatTextMissPool.size(), 5u);
+    EXPECT_EQ(text, screen.combatTextMissPool.front().Get());
+}
+
+TEST_F(Hud, InputStaysBlockedWhileAnyMarkedPanelIsOpen) {
+    Show(R"({"name": "Bag", "components": {"UIBlockController": {}}},
+            {"name": "Map", "components": {"UIBlockController": {}}},
+            {"name": "Shut", "active": false, "components": {"UIBlockController": {}}})");
+    EXPECT_TRUE(UIBlockController::IsBlockController());
+    NodeNamed("Bag").Deactivate();
+    EXPECT_TRUE(UIBlockController::IsBlockController());
+    NodeNamed("Map").Deactivate();
+    EXPECT_FALSE(UIBlockController::IsBlockController());
 }
 
 } // namespace
