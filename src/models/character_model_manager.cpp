@@ -132,11 +132,16 @@ void CharacterModelManager::SetIsFps(bool isFps) {
 }
 
 void CharacterModelManager::SetIsHide(std::uint8_t setter, bool isHide) {
+    // Asked each frame, mostly with the answer that the same models already show.
+    if (_hideStates[setter] == isHide && _shownModels == ShownModels{mainTpsModel.Address(), _mainFpsModel.Address()}) {
+        return;
+    }
     _hideStates[setter] = isHide;
     UpdateVisibleState();
 }
 
 void CharacterModelManager::UpdateVisibleState() {
+    _shownModels = {mainTpsModel.Address(), _mainFpsModel.Address()};
     if (mainTpsModel) {
         const EVisibleState shown = _isFps ? EVisibleState::Fps : EVisibleState::Visible;
         mainTpsModel->SetVisibleState(IsHide() ? EVisibleState::Invisible : shown);

@@ -5,6 +5,7 @@
 #include "models/base_character_model.hpp"
 
 #include <bitset>
+#include <utility>
 
 namespace Fenwyr {
 
@@ -73,6 +74,9 @@ private:
     Engine::Ref<BaseCharacterModel> _activeFpsModel;
     Engine::Ref<BaseCharacterModel> _mainFpsModel;
     std::bitset<256> _hideStates;
+    /// The main models that the visible state was last given to.
+    using ShownModels = std::pair<const void*, const void*>;
+    ShownModels _shownModels;
     int _vehicleDataId = 0;
     std::uint8_t _seatIndex = 0;
     std::uint8_t _modelCounter = 0;

@@ -1,3 +1,4 @@
+#include "entities/damage/damageable_hit_box.hpp"
 #include "game/game_instance.hpp"
 #include "game/handlers/character_handlers.hpp"
 #include "gamedata/maps/base_map_info.hpp"
@@ -66,6 +67,32 @@ TEST(Damage, ReflectionNeitherKillsNorRevivesTheAttacker) {
         Strike(hero, thorns, 40);
     }
     EXPECT_TRUE(hero.IsDead());
+}
+
+TEST(HitBoxHistory, KeepsTheLatestSamplesInOrderOnceFull) {
+    StartProvingGround();
+    PlayAlone();
+    DamageableHitBox& box = *Spawn("templates/dummy", {0, 0, 5}).HitBoxes()[0];
+    Engine::Node& node = box.GetNode();
+    box.ClearTransformHistory();
+    // Seven samples into room for three: x is the time in tenths of a second, and the box now stands at 8.
+    for (int tenth = 1; tenth <= 7; ++tenth) {
+        node.SetPosition({static_cast<float>(tenth), 0, 5});
+        box.AddTransformHistory(tenth * 100, 3);
+    }
+    node.SetPosition({8, 0, 5});
+
+    // Before the oldest kept sample, the newest one stands in; after the newest, the box moves on towards now.
+    for (const auto& [time, x] : {std::pair(550, 5.5f), {650, 6.5f}, {500, 5.0f}, {750, 7.5f}, {250, 7.0f}}) {
+        EXPECT_NEAR(box.GetTransformHistory(800, time).position.x, x, 1e-4f) << time;
+    }
+    box.AddTransformHistory(800, 4);
+    node.SetPosition({9, 0, 5});
+    EXPECT_NEAR(box.GetTransformHistory(900, 750).position.x, 7.5f, 1e-4f);
+    EXPECT_NEAR(box.GetTransformHistory(900, 850).position.x, 8.5f, 1e-4f);
+    box.AddTransformHistory(900, 4);
+    EXPECT_NEAR(box.GetTransformHistory(900, 650).position.x, 6.5f, 1e-4f);
+    EXPECT_NEAR(box.GetTransformHistory(900, 550).position.x, 9.0f, 1e-4f) << "the oldest gave way";
 }
 
 TEST(SafeArea, ProtectsUntilTheOutermostIsLeft) {

@@ -33,6 +33,11 @@ bool HasPartInDistance(IPhysicFunctions& functions, const Engine::Node& target, 
     return std::ranges::any_of(OverlapsWithTriggers(functions, position, distance, 1 << target.Layer()), counts);
 }
 
+/// `live` is the entity behind `entity`, if it has not been destroyed.
+bool IsHideFromWatcher(const BaseGameEntity* live, const IGameEntity& entity, const IGameEntity& watcherEntity) {
+    return (live && live->forceHide) || watcherEntity.IsBlind() || (entity.IsHide() && !watcherEntity.IsRevealsHide());
+}
+
 } // namespace
 
 inline namespace GameEntityExtensions {
@@ -53,8 +58,11 @@ Engine::Node* GetSceneObject(IGameEntity* entity) {
 }
 
 bool IsHideFrom(const IGameEntity& entity, const IGameEntity& watcherEntity) {
-    const BaseGameEntity* live = LiveEntityOf(&entity);
-    return (live && live->forceHide) || watcherEntity.IsBlind() || (entity.IsHide() && !watcherEntity.IsRevealsHide());
+    return IsHideFromWatcher(LiveEntityOf(&entity), entity, watcherEntity);
+}
+
+bool IsHideFrom(const BaseGameEntity& entity, const IGameEntity& watcherEntity) {
+    return IsHideFromWatcher(entity.IsDestroyed() ? nullptr : &entity, entity, watcherEntity);
 }
 
 } // namespace GameEntityExtensions

@@ -280,18 +280,43 @@ Quaternion FromEuler(const Vector3& degrees) {
     return FromEuler(degrees.x, degrees.y, degrees.z);
 }
 
+namespace {
+
+/// Right, up and forward of a rotation.
+glm::dmat3 AxesOf(const Quaternion& rotation) {
+    return glm::mat3_cast(glm::normalize(glm::dquat(rotation)));
+}
+
+/// How far the forward axis lies from the vertical.
+double LevelOf(const glm::dmat3& axes) {
+    return std::hypot(axes[2].x, axes[2].z);
+}
+
+bool IsVertical(double level) {
+    return level < 1e-4;
+}
+
+float YawOf(const glm::dmat3& axes, double level) {
+    // Looking straight up or down, yaw and roll turn about the same axis; all of it counts as yaw.
+    return IsVertical(level) ? ToWrappedDegrees(std::atan2(-axes[0].z, axes[0].x))
+                             : ToWrappedDegrees(std::atan2(axes[2].x, axes[2].z));
+}
+
+} // namespace
+
 Vector3 ToEuler(const Quaternion& rotation) {
-    const glm::dmat3 axes = glm::mat3_cast(glm::normalize(glm::dquat(rotation)));
+    const glm::dmat3 axes = AxesOf(rotation);
     const glm::dvec3& right = axes[0];
     const glm::dvec3& up = axes[1];
     const glm::dvec3& forward = axes[2];
-    const double level = std::hypot(forward.x, forward.z);
+    const double level = LevelOf(axes);
     const float pitch = ToWrappedDegrees(std::atan2(-forward.y, level));
-    // Looking straight up or down, yaw and roll turn about the same axis; all of it counts as yaw.
-    if (level < 1e-4) {
-        return {pitch, ToWrappedDegrees(std::atan2(-right.z, right.x)), 0.0f};
-    }
-    return {pitch, ToWrappedDegrees(std::atan2(forward.x, forward.z)), ToWrappedDegrees(std::atan2(right.y, up.y))};
+    return {pitch, YawOf(axes, level), IsVertical(level) ? 0.0f : ToWrappedDegrees(std::atan2(right.y, up.y))};
+}
+
+float ToYaw(const Quaternion& rotation) {
+    const glm::dmat3 axes = AxesOf(rotation);
+    return YawOf(axes, LevelOf(axes));
 }
 
 Quaternion AngleAxis(float degrees, const Vector3& axis) {

@@ -238,6 +238,8 @@ Quaternion FromEuler(float pitch, float yaw, float roll);
 Quaternion FromEuler(const Vector3& degrees);
 /// Pitch, yaw and roll, each in [0, 360).
 Vector3 ToEuler(const Quaternion& rotation);
+/// `ToEuler(rotation).y`, without the other two.
+float ToYaw(const Quaternion& rotation);
 Quaternion AngleAxis(float degrees, const Vector3& axis);
 /// The opposite turn of a unit quaternion.
 inline Quaternion Inverse(const Quaternion& rotation) {

@@ -107,9 +107,15 @@ DamageableHitBox::TransformHistory DamageableHitBox::LivePose(std::int64_t time)
 
 void DamageableHitBox::AddTransformHistory(std::int64_t time, int maxHistorySize) {
     if (!_histories.empty() && std::ssize(_histories) >= maxHistorySize) {
-        _histories.erase(_histories.begin());
+        _histories[_oldest] = LivePose(time);
+        _oldest = (_oldest + 1) % _histories.size();
+    } else if (_oldest == 0) {
+        _histories.push_back(LivePose(time));
+    } else {
+        // The ring ends just before its oldest sample.
+        _histories.insert(_histories.begin() + static_cast<std::ptrdiff_t>(_oldest), LivePose(time));
+        ++_oldest;
     }
-    _histories.push_back(LivePose(time));
 }
 
 DamageableHitBox::TransformHistory DamageableHitBox::GetTransformHistory(std::int64_t currentTime,
@@ -117,12 +123,18 @@ DamageableHitBox::TransformHistory DamageableHitBox::GetTransformHistory(std::in
     if (_histories.empty()) {
         return LivePose(currentTime);
     }
-    const auto around = std::ranges::adjacent_find(_histories, [targetTime](const auto& first, const auto& second) {
-        return first.time != 0 && first.time <= targetTime && targetTime <= second.time;
-    });
-    const bool isBetweenSamples = around != _histories.end();
-    const TransformHistory& earlier = isBetweenSamples ? *around : _histories.back();
-    const TransformHistory later = isBetweenSamples ? *std::next(around) : LivePose(currentTime);
+    std::size_t earlierAge = _histories.size() - 1;
+    bool isBetweenSamples = false;
+    for (std::size_t age = 0; age + 1 < _histories.size(); ++age) {
+        const TransformHistory& first = HistoryAt(age);
+        if (first.time != 0 && first.time <= targetTime && targetTime <= HistoryAt(age + 1).time) {
+            earlierAge = age;
+            isBetweenSamples = true;
+            break;
+        }
+    }
+    const TransformHistory& earlier = HistoryAt(earlierAge);
+    const TransformHistory later = isBetweenSamples ? HistoryAt(earlierAge + 1) : LivePose(currentTime);
 
     // In doubles, because the target time comes from a peer and may be anything.
     const double span = static_cast<double>(later.time - earlier.time);

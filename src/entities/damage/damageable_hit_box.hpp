@@ -46,7 +46,10 @@ public:
     virtual void ReceiveDamageWithoutConditionCheck(const DamageHit& hit);
 
     void AddTransformHistory(std::int64_t time, int maxHistorySize);
-    void ClearTransformHistory() { _histories.clear(); }
+    void ClearTransformHistory() {
+        _histories.clear();
+        _oldest = 0;
+    }
     TransformHistory GetTransformHistory(std::int64_t currentTime, std::int64_t targetTime) const;
     void Rewind(std::int64_t currentTime, std::int64_t rewindTime);
     void Restore();
@@ -81,11 +84,14 @@ protected:
 
 private:
     TransformHistory LivePose(std::int64_t time) const;
+    /// The sample that is `age` places after the oldest.
+    const TransformHistory& HistoryAt(std::size_t age) const { return _histories[(_oldest + age) % _histories.size()]; }
 
     Engine::Ref<DamageableEntity> _damageableEntity;
     Engine::Ref<Engine::Collider> _collider;
-    /// Oldest first.
+    /// A ring, whose oldest sample sits at `_oldest`: once full, each new sample takes the oldest one's place.
     std::vector<TransformHistory> _histories;
+    std::size_t _oldest = 0;
     /// Where the box sits on its entity, to which a rewound box returns.
     Vector3 _defaultLocalPosition;
     Quaternion _defaultLocalRotation;

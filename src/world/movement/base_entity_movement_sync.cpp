@@ -14,7 +14,7 @@ MovementSnapshot BaseEntityMovement::TakeSnapshot() const {
     return {.movementState = (_movementState & ~kEventFlags) | _unsentEvents,
             .extraMovementState = _extraMovementState,
             .position = GetNode().Position(),
-            .yAngle = GetNode().EulerAngles().y,
+            .yAngle = Math::ToYaw(GetNode().Rotation()),
             .direction2D = Direction2D()};
 }
 

@@ -21,6 +21,11 @@ TEST(Math, EulerAnglesReadBackWithinOneTurn) {
     for (const Vector3& angles : {Vector3(90, 40, 25), Vector3(-90, 10, 200), Vector3(170, 5, 5)}) {
         EXPECT_LT(Angle(FromEuler(ToEuler(FromEuler(angles))), FromEuler(angles)), 0.01f);
     }
+    // The yaw alone, also looking straight up or down, where the roll counts as yaw.
+    for (const Vector3& angles : {Vector3(0, 123.4f, 0), Vector3(-30, -90, 400), Vector3(90, 40, 25),
+                                  Vector3(-90, 10, 200), Vector3(170, 5, 5), Vector3(0, -1e-6f, 0)}) {
+        EXPECT_EQ(ToYaw(FromEuler(angles)), ToEuler(FromEuler(angles)).y) << angles.x << " " << angles.y;
+    }
 }
 
 TEST(Math, RotationsTolerateZeroAndParallelVectors) {

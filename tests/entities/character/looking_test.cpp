@@ -1,3 +1,5 @@
+#include "game/game_instance.hpp"
+#include "models/base_character_model.hpp"
 #include "support/game/proving_ground.hpp"
 #include "world/vehicles/vehicle_entity.hpp"
 
@@ -56,6 +58,24 @@ TEST(Looking, AFilterFindsEnemiesNeutralsOrBothAndOnlyTheLiving) {
     Strike(hero, foe, 500);
     EXPECT_FALSE(hero.IsEntityWhichLookingFor(&foe, enemies));
     EXPECT_TRUE(hero.IsEntityWhichLookingFor(&foe, {.findForAlive = false, .findForEnemy = true}));
+}
+
+TEST(Looking, AHiddenMonsterVanishesFromThePlayersSightAndComesBack) {
+    StartProvingGround();
+    // As its controller would.
+    GameInstance::SetPlayingCharacter(&PlayAlone());
+    BaseMonsterCharacterEntity& monster = Spawn("templates/dummy", {0, 0, 4});
+    const auto shown = [&] {
+        PassTime(0.2f);
+        return monster.CharacterModel()->VisibleState();
+    };
+
+    EXPECT_EQ(shown(), EVisibleState::Visible);
+    monster.forceHide = true;
+    EXPECT_EQ(shown(), EVisibleState::Invisible);
+    EXPECT_EQ(shown(), EVisibleState::Invisible) << "while the answer stays the same";
+    monster.forceHide = false;
+    EXPECT_EQ(shown(), EVisibleState::Visible);
 }
 
 } // namespace

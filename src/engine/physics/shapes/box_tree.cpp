@@ -44,15 +44,21 @@ void BoxTree::Remove(Leaf leaf) {
     _tree->remove(leaf);
 }
 
-void BoxTree::Move(Leaf leaf, const Bounds& bounds) {
+BoxTree::Room BoxTree::RoomOf(Leaf leaf) {
+    return {FromBullet(leaf->volume.Mins()), FromBullet(leaf->volume.Maxs())};
+}
+
+void BoxTree::Move(Leaf leaf, const Bounds& bounds, Room& room) {
     constexpr float kRoom = 1.25f;
+    const btDbvtVolume held = btDbvtVolume::FromMM(ToBullet(room.min), ToBullet(room.max));
     const btDbvtVolume needed = ToVolume(bounds);
     const btDbvtVolume tooLoose = ToVolume({bounds.center, bounds.extents + 3.0f * kRoom});
-    if (leaf->volume.Contain(needed) && tooLoose.Contain(leaf->volume)) {
+    if (held.Contain(needed) && tooLoose.Contain(held)) {
         return;
     }
     btDbvtVolume roomy = ToVolume({bounds.center, bounds.extents + kRoom});
     _tree->update(leaf, roomy);
+    room = RoomOf(leaf);
     ++_moves;
     Balance();
 }

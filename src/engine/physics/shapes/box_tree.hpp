@@ -18,10 +18,19 @@ public:
     BoxTree();
     ~BoxTree();
 
+    /// A leaf's box as the tree holds it. A copy kept beside the leaf tells a move that needs nothing of the tree
+    /// without a look into it.
+    struct Room {
+        Vector3 min;
+        Vector3 max;
+    };
+
     Leaf Insert(const Bounds& bounds, int number);
     void Remove(Leaf leaf);
-    /// A leaf that has moved keeps room around it, so that its next few small moves cost nothing.
-    void Move(Leaf leaf, const Bounds& bounds);
+    static Room RoomOf(Leaf leaf);
+    /// A leaf that has moved keeps room around it, so that its next few small moves cost nothing. `room` is the
+    /// leaf's own, and follows it.
+    void Move(Leaf leaf, const Bounds& bounds, Room& room);
 
     /// These append every thing that may touch the region, or a box of the given half size moving along the ray.
     void FindIn(const Bounds& region, std::vector<int>& numbers) const;

@@ -200,9 +200,10 @@ void Space::Refresh(int slot) {
             tree.Remove(std::exchange(entry.leaf, nullptr));
         }
     } else if (entry.leaf) {
-        tree.Move(entry.leaf, entry.shape.GetBounds());
+        tree.Move(entry.leaf, entry.shape.GetBounds(), entry.room);
     } else {
         entry.leaf = tree.Insert(entry.shape.GetBounds(), slot);
+        entry.room = BoxTree::RoomOf(entry.leaf);
     }
 }
 

@@ -22,6 +22,7 @@ public:
     struct Entry {
         Collider* collider = nullptr;
         BoxTree::Leaf leaf = nullptr;
+        BoxTree::Room room;
         /// New each time that the collider is enabled.
         std::uint64_t serial = 0;
         /// New each time that it moves or changes.
