@@ -72,10 +72,14 @@ TEST(GameplayPanels, EachKeyOpensItsPanelClearOfTheRest) {
     }
 }
 
-// The hunting panel grows by two lines once hunting is on; the key hints below it make way in either language.
+// The hunting panel grows by two lines once hunting is on; the key hints below it make way in either language, and
+// the running effects beside the vitals cover neither.
 TEST(GameplayPanels, SwitchingPlayerHuntingOnMovesTheKeyHintsDown) {
     BasePlayerCharacterEntity& me = EnterTown("Warrior");
     me.SetLevel(30);
+    CharacterBuff poison = CharacterBuff::Create(BuffType::StatusEffect, IdOf("Poisoned"));
+    poison.buffRemainsDuration = 60;
+    me.Buffs().Add(poison);
     PassTime(0.5f);
     Click("Switch");
     Click("Yes");
@@ -87,6 +91,7 @@ TEST(GameplayPanels, SwitchingPlayerHuntingOnMovesTheKeyHintsDown) {
         ASSERT_TRUE(Open("Gameplay/PkMode/Points"));
         EXPECT_FALSE(Box("Gameplay/PkMode").Overlaps(Box("Gameplay/KeyHints")));
         EXPECT_FALSE(Box("Gameplay/KeyHints").IsEmpty());
+        EXPECT_FALSE(Box("Gameplay/Vitals/BuffIcon").Overlaps(Box("Gameplay/PkMode")));
         SavePicture(std::string("gameplay_hunting_on_") + language);
     }
     LanguageManager::ChangeLanguage("ENG");
