@@ -1,3 +1,4 @@
+#include "core/text/language_manager.hpp"
 #include "engine/input/key_code.hpp"
 #include "engine/render/screen.hpp"
 #include "engine/widgets/rect_transform.hpp"
@@ -69,6 +70,31 @@ TEST(GameplayPanels, EachKeyOpensItsPanelClearOfTheRest) {
             EXPECT_FALSE(Open(toggle.panel));
         }
     }
+}
+
+// The hunting panel grows by two lines once hunting is on; the key hints below it make way in either language, and
+// the running effects beside the vitals cover neither.
+TEST(GameplayPanels, SwitchingPlayerHuntingOnMovesTheKeyHintsDown) {
+    BasePlayerCharacterEntity& me = EnterTown("Warrior");
+    me.SetLevel(30);
+    CharacterBuff poison = CharacterBuff::Create(BuffType::StatusEffect, IdOf("Poisoned"));
+    poison.buffRemainsDuration = 60;
+    me.Buffs().Add(poison);
+    PassTime(0.5f);
+    Click("Switch");
+    Click("Yes");
+    WaitUntil([&me] { return me.IsPkOn(); }, 5);
+    for (const char* language : {"ENG", "TR"}) {
+        SCOPED_TRACE(language);
+        LanguageManager::ChangeLanguage(language);
+        PassTime(0.3f);
+        ASSERT_TRUE(Open("Gameplay/PkMode/Points"));
+        EXPECT_FALSE(Box("Gameplay/PkMode").Overlaps(Box("Gameplay/KeyHints")));
+        EXPECT_FALSE(Box("Gameplay/KeyHints").IsEmpty());
+        EXPECT_FALSE(Box("Gameplay/Vitals/BuffIcon").Overlaps(Box("Gameplay/PkMode")));
+        SavePicture(std::string("gameplay_hunting_on_") + language);
+    }
+    LanguageManager::ChangeLanguage("ENG");
 }
 
 // Escape closes what was opened last: the message that a window brought up, and then the window.

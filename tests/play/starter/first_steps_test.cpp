@@ -134,6 +134,7 @@ TEST(FirstSteps, TheTalkingAndCharacterWindowsLeaveTheChatClear) {
     };
     const std::vector<Opening> openings{
         {"Gameplay/Character", [] { PressKey(KeyCode::C); }, [] { PressKey(KeyCode::C); }},
+        {"Gameplay/Skills", [] { PressKey(KeyCode::K); }, [] { PressKey(KeyCode::K); }},
         {"Talk/Quests", [] { PressKey(KeyCode::J); }, [] { PressKey(KeyCode::J); }},
         {"Talk/NpcDialog", [] { TalkTo("Harbourmistress Nuvela"); }, [] { PressKey(KeyCode::Escape); }},
     };

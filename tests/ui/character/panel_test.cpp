@@ -1,6 +1,7 @@
 #include "character_fixture.hpp"
 #include "characters/player_character.hpp"
 #include "game/handlers/character_handlers.hpp"
+#include "gamedata/skills/base_skill.hpp"
 #include "gamedata/stats/attribute.hpp"
 #include "gamedata/stats/currency.hpp"
 #include "net/protocol/character_messages.hpp"
@@ -8,6 +9,7 @@
 #include "ui/character/panel/ui_character.hpp"
 #include "ui/character/panel/ui_character_attribute.hpp"
 #include "ui/character/panel/ui_character_currencies.hpp"
+#include "ui/character/skills/ui_character_skill.hpp"
 
 #include <climits>
 
@@ -107,8 +109,10 @@ class HeldCharacterRequests final : public Engine::Object, public IClientCharact
 public:
 #define FENWYR_HOLD_REQUEST(id, Name, Asked, Answer)                                                                   \
     bool Request##Name(const Asked&, ResponseCallback<Answer> callback) override {                                     \
-        answers.push_back([callback] { callback({}, AckResponseCode::Timeout, Answer{}); });                           \
-        return true;                                                                                                   \
+        if (isSending) {                                                                                               \
+            answers.push_back([callback] { callback({}, AckResponseCode::Timeout, Answer{}); });                       \
+        }                                                                                                              \
+        return isSending;                                                                                              \
     }
     FENWYR_CHARACTER_REQUESTS(FENWYR_HOLD_REQUEST)
 #undef FENWYR_HOLD_REQUEST
@@ -119,6 +123,8 @@ public:
     IPlayerCharacterData* TryGetSubscribedPlayerCharacterByName(std::string_view) const override { return nullptr; }
     void ClearSubscribedPlayerCharacters() override {}
 
+    /// Off, nothing leaves, as without a connection.
+    bool isSending = true;
     std::vector<std::function<void()>> answers;
 };
 
@@ -137,6 +143,28 @@ TEST_F(Panel, AnAttributeSendsOnePointAtATimeAndNoneWhenTheGameDoesNotKnowIt) {
     auto& unknown = Get<UICharacterAttribute>("Copy");
     unknown.SetData(UICharacterAttributeData(CharacterAttribute::Create(404, 3)));
     unknown.OnClickAdd();
+    EXPECT_EQ(requests.answers.size(), 2u);
+}
+
+using RaiseButtons = CharacterViewTest;
+
+TEST_F(RaiseButtons, ARequestThatCouldNotBeSentLeavesTheButtonWorking) {
+    HeldCharacterRequests requests;
+    GameInstance::ClientCharacterHandlers = &requests;
+    Show(R"({"name": "Heft", "components": {"UICharacterAttribute": {}}},
+            {"name": "Knotlore", "components": {"UICharacterSkill": {}}})");
+    auto& attribute = Get<UICharacterAttribute>("Heft");
+    attribute.SetData(UICharacterAttributeData(Data<Attribute>("Heft"), 1.0f));
+    // Passive, so it asks whatever the character can afford.
+    auto& skill = Get<UICharacterSkill>("Knotlore");
+    skill.SetData(UICharacterSkillData(Data<BaseSkill>("Knotlore"), 1));
+
+    requests.isSending = false;
+    attribute.OnClickAdd();
+    skill.OnClickAdd();
+    requests.isSending = true;
+    attribute.OnClickAdd();
+    skill.OnClickAdd();
     EXPECT_EQ(requests.answers.size(), 2u);
 }
 

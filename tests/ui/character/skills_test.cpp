@@ -157,6 +157,12 @@ TEST_F(SkillScreens, TheRequirementNamesWhatTheLevelTakesAgainstWhatTheCharacter
     EXPECT_EQ(TextOf("RequireLevel"), "Required Level: 6");
     EXPECT_FALSE(IsShown("Disallowed"));
 
+    // Gold beyond what a float holds exactly is still compared and written whole: one short is not enough.
+    GameInstance::Skills.ValueOr(IdOf("Capstan Turn"))->requirementEachLevels.front().gold = 16'777'217;
+    Me().SetGold(16'777'216);
+    requirement.SetData(DataOf("Capstan Turn", 1));
+    EXPECT_EQ(TextOf("RequireGold"), "Gold: <color=#F5806A>16,777,216/16,777,217</color>");
+
     // A skill that the game does not know shows none of it.
     requirement.SetData(UICharacterSkillData(CharacterSkill::Create(12345, 1)));
     EXPECT_FALSE(IsShown("RequireLevel"));

@@ -244,7 +244,8 @@ bool UICharacterHotkey::AskForBulkAmount() {
     }
     global->ShowInputDialog(IntegerInputDialog{
         .title = LanguageManager::GetText("UI_BULK_OPEN_TITLE", "Open several"),
-        .description = LanguageManager::GetText("UI_BULK_OPEN_DESCRIPTION", "How many of this item do you open?"),
+        .description =
+            LanguageManager::GetText("UI_BULK_OPEN_DESCRIPTION", "How many of this item do you want to open at once?"),
         .onConfirm =
             [self = Ref(this)](int amount) {
                 if (self) {

@@ -155,18 +155,25 @@ void UIInsigniaEditing<T>::LoadAvailable() {
         return;
     }
     GameInstance::ClientUserContentHandlers->RequestAvailableContents(
-        {.type = InsigniaKind<T>::kContentType}, [self = Ref(this)](const ResponseContext&, AckResponseCode code,
-                                                                    const ResponseAvailableContentsMessage& response) {
-            if (!ShowUnhandledResponseMessageDialog(code, response.message) && self) {
-                self->ShowAvailable(response.contents);
+        {.type = InsigniaKind<T>::kContentType},
+        [self = Ref(this)](const ResponseContext& context, AckResponseCode responseCode,
+                           const ResponseAvailableContentsMessage& response) {
+            if (self) {
+                self->ResponseAvailableContents(context, responseCode, response);
+            } else {
+                ShowUnhandledResponseMessageDialog(responseCode, response.message);
             }
         });
 }
 
 template <typename T>
-void UIInsigniaEditing<T>::ShowAvailable(const std::vector<UnlockableContent>& contents) {
+void UIInsigniaEditing<T>::ResponseAvailableContents(const ResponseContext&, AckResponseCode responseCode,
+                                                     const ResponseAvailableContentsMessage& response) {
+    if (ShowUnhandledResponseMessageDialog(responseCode, response.message)) {
+        return;
+    }
     _availableIds.clear();
-    for (const UnlockableContent& content : contents) {
+    for (const UnlockableContent& content : response.contents) {
         if (content.unlocked) {
             _availableIds.push_back(content.dataId);
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/replication/messaging/request.hpp"
 #include "records/character/unlockable_content.hpp"
 #include "ui/character/looks/ui_insignia.hpp"
 #include "ui/framework/ui_list.hpp"
@@ -7,6 +8,8 @@
 #include <vector>
 
 namespace Fenwyr {
+
+struct ResponseAvailableContentsMessage;
 
 /// Lists every icon, frame or title, those that the player may use first, and sends the chosen one to the server.
 template <typename T>
@@ -37,6 +40,9 @@ public:
 
     /// Asks the server which of them the player may use.
     void LoadAvailable();
+    /// Lists the usable ones first, with the character's choice selected; a refusal only shows its message.
+    void ResponseAvailableContents(const ResponseContext& context, AckResponseCode responseCode,
+                                   const ResponseAvailableContentsMessage& response);
     /// Lists them again with the selected one.
     void UpdateData();
     void UpdateData(int selectedDataId);
@@ -46,7 +52,6 @@ public:
 private:
     void OnEnable() override;
 
-    void ShowAvailable(const std::vector<UnlockableContent>& contents);
     void OnSelect(Entry& ui);
     void UpdateSelectedViews();
     void OnSelectedAccepted(int dataId);

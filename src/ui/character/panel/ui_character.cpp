@@ -79,7 +79,7 @@ void UICharacter::Describe(Engine::Fields& fields) {
 
 void UICharacter::SetNotForOwningCharacter(bool value) {
     _notForOwningCharacter = value;
-    Follow(GameInstance::PlayingCharacterEntity());
+    RegisterOwningCharacterEvents();
 }
 
 void UICharacter::UpdateOwningCharacterData() {
@@ -88,16 +88,25 @@ void UICharacter::UpdateOwningCharacterData() {
     }
 }
 
-void UICharacter::Follow(BasePlayerCharacterEntity* entity) {
-    if (_followedEntity) {
-        _followedEntity->onRecached.Remove(this, &UICharacter::UpdateOwningCharacterData);
-        _followedEntity->onCurrenciesOperation.Remove(this, &UICharacter::UpdateOwningCharacterData);
+void UICharacter::RegisterOwningCharacterEvents() {
+    UnregisterOwningCharacterEvents();
+    if (_notForOwningCharacter) {
+        return;
     }
-    _followedEntity = _notForOwningCharacter ? nullptr : entity;
+    _followedEntity = GameInstance::PlayingCharacterEntity();
     if (_followedEntity) {
         _followedEntity->onRecached.Add(this, &UICharacter::UpdateOwningCharacterData);
         _followedEntity->onCurrenciesOperation.Add(this, &UICharacter::UpdateOwningCharacterData);
     }
+}
+
+void UICharacter::UnregisterOwningCharacterEvents() {
+    // The entity that was subscribed to, which need not be the one that plays now.
+    if (_followedEntity) {
+        _followedEntity->onRecached.Remove(this, &UICharacter::UpdateOwningCharacterData);
+        _followedEntity->onCurrenciesOperation.Remove(this, &UICharacter::UpdateOwningCharacterData);
+    }
+    _followedEntity = nullptr;
 }
 
 const UICharacter::AttributeViews& UICharacter::CacheUICharacterAttributes() {
@@ -140,12 +149,12 @@ void UICharacter::OnEnable() {
         uiGageMp.ResetValue(static_cast<float>(character->CurrentMp()));
     }
     UpdateOwningCharacterData();
-    Follow(entity);
+    RegisterOwningCharacterEvents();
     UISelectionEntry::OnEnable();
 }
 
 void UICharacter::OnDisable() {
-    Follow(nullptr);
+    UnregisterOwningCharacterEvents();
     UISelectionEntry::OnDisable();
 }
 

@@ -121,6 +121,9 @@ public:
     /// Set it before the data, to show another character.
     void SetNotForOwningCharacter(bool value);
     void UpdateOwningCharacterData();
+    /// Refreshes the view on each recache and currency change of the playing character, unless it shows another.
+    void RegisterOwningCharacterEvents();
+    void UnregisterOwningCharacterEvents();
 
 private:
     void OnEnable() override;
@@ -136,7 +139,6 @@ private:
     const AttributeViews& CacheUICharacterAttributes();
     const CurrencyViews& CacheUICharacterCurrencies();
 
-    void Follow(BasePlayerCharacterEntity* entity);
     void ShowIdentity(const ICharacterData* character);
     void ShowPoints(const IPlayerCharacterData* player) const;
     void ShowInsignia(const IPlayerCharacterData* player) const;

@@ -65,16 +65,21 @@ void UICharacterAttribute::OnClickAdd() {
     }
     _isBusy = true;
     const bool isSent = handlers->RequestIncreaseAttributeAmount(
-        {.dataId = attribute->DataId()}, [self = Engine::Ref(this)](const ResponseContext&, AckResponseCode,
-                                                                    const ResponseIncreaseAttributeAmountMessage&) {
-            // The new amount arrives with the character's next recalculation, which sets this view up again.
+        {.dataId = attribute->DataId()},
+        [self = Engine::Ref(this)](const ResponseContext& context, AckResponseCode responseCode,
+                                   const ResponseIncreaseAttributeAmountMessage& response) {
             if (self) {
-                self->_isBusy = false;
+                self->ResponseIncreaseAttributeAmount(context, responseCode, response);
             }
         });
     if (!isSent) {
         _isBusy = false;
     }
+}
+
+void UICharacterAttribute::ResponseIncreaseAttributeAmount(const ResponseContext&, AckResponseCode,
+                                                           const ResponseIncreaseAttributeAmountMessage&) {
+    _isBusy = false;
 }
 
 } // namespace Fenwyr

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/replication/messaging/request.hpp"
 #include "records/character/small_records.hpp"
 #include "ui/character/ui_data_for_character.hpp"
 #include "ui/character/ui_game_data_elements.hpp"
@@ -11,6 +12,7 @@ class UICharacterStats;
 class UIDamageElementAmounts;
 class UIResistanceAmounts;
 class UIStatusEffectResistances;
+struct ResponseIncreaseAttributeAmountMessage;
 
 /// The points that a character has put into an attribute, and the amount to show for it.
 struct UICharacterAttributeData {
@@ -47,6 +49,9 @@ public:
     Attribute* GetAttribute() const { return _data.characterAttribute.GetAttribute(); }
     /// Does nothing until the last request has been answered.
     void OnClickAdd();
+    /// Only ends the wait: the new amount comes with the character's next recalculation.
+    void ResponseIncreaseAttributeAmount(const ResponseContext& context, AckResponseCode responseCode,
+                                         const ResponseIncreaseAttributeAmountMessage& response);
 
 private:
     void UpdateData() override;

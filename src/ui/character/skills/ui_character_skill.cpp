@@ -387,19 +387,28 @@ void UICharacterSkill::OnClickAdd() {
         UITextKeys gameMessage = UITextKeys::NONE;
         canLevelUp = _skill->CanLevelUp(player, _data.characterSkill.level, gameMessage, true, true);
     }
-    const bool isSent = _skill && ((canLevelUp && !_skill->onlyLevelUpByBook) || _skill->IsPassive());
-    if (!isSent || !GameInstance::ClientCharacterHandlers) {
+    const bool isAsked = _skill && ((canLevelUp && !_skill->onlyLevelUpByBook) || _skill->IsPassive());
+    if (!isAsked || !GameInstance::ClientCharacterHandlers) {
         onUnableToLevelUp.Raise();
         return;
     }
     _isBusy = true;
-    GameInstance::ClientCharacterHandlers->RequestIncreaseSkillLevel(
-        {.dataId = _skill->DataId()},
-        [self = Ref(this)](const ResponseContext&, AckResponseCode, const ResponseIncreaseSkillLevelMessage&) {
+    const bool isSent = GameInstance::ClientCharacterHandlers->RequestIncreaseSkillLevel(
+        {.dataId = _skill->DataId()}, [self = Ref(this)](const ResponseContext& context, AckResponseCode responseCode,
+                                                         const ResponseIncreaseSkillLevelMessage& response) {
             if (self) {
-                self->_isBusy = false;
+                self->ResponseIncreaseSkillLevel(context, responseCode, response);
             }
         });
+    // A request that never left gets no answer, which would leave the button dead.
+    if (!isSent) {
+        _isBusy = false;
+    }
+}
+
+void UICharacterSkill::ResponseIncreaseSkillLevel(const ResponseContext&, AckResponseCode,
+                                                  const ResponseIncreaseSkillLevelMessage&) {
+    _isBusy = false;
 }
 
 void UICharacterSkill::OnClickUse() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/task.hpp"
+#include "engine/replication/messaging/request.hpp"
 #include "ui/character/skills/ui_character_skill_data.hpp"
 #include "ui/character/ui_data_for_character.hpp"
 #include "ui/character/ui_game_data_elements.hpp"
@@ -14,6 +15,7 @@ class UIDamageElementInflictions;
 class UIItemCraft;
 class UISkillRequirement;
 class UIStatusEffectApplyings;
+struct ResponseIncreaseSkillLevelMessage;
 
 /// Shows a skill at one level, as an icon, a row or in detail, and lets the player raise and use it.
 class UICharacterSkill final : public UIDataForCharacter<UICharacterSkillData>, public UIGameDataElements {
@@ -86,6 +88,9 @@ public:
 
     /// Does nothing until the last request has been answered.
     void OnClickAdd();
+    /// Only ends the wait: the new level comes with the character's skills.
+    void ResponseIncreaseSkillLevel(const ResponseContext& context, AckResponseCode responseCode,
+                                    const ResponseIncreaseSkillLevelMessage& response);
     void OnClickUse();
 
 private:

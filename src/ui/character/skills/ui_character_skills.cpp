@@ -53,7 +53,7 @@ void UICharacterSkills::Describe(Fields& fields) {
 
 void UICharacterSkills::SetNotForOwningCharacter(bool value) {
     _notForOwningCharacter = value;
-    Follow(value ? nullptr : GameInstance::PlayingCharacterEntity());
+    RegisterOwningCharacterEvents();
 }
 
 void UICharacterSkills::UpdateData(ICharacterData* character) {
@@ -122,26 +122,32 @@ void UICharacterSkills::UpdateOwningCharacterData() {
     }
 }
 
-void UICharacterSkills::Follow(BasePlayerCharacterEntity* entity) {
-    if (BasePlayerCharacterEntity* followed = _followedEntity.Get()) {
-        followed->onRecached.RemoveAll(this);
-    }
+void UICharacterSkills::RegisterOwningCharacterEvents() {
+    UnregisterOwningCharacterEvents();
+    BasePlayerCharacterEntity* entity = _notForOwningCharacter ? nullptr : GameInstance::PlayingCharacterEntity();
     _followedEntity = entity;
     if (entity) {
         entity->onRecached.Add(this, [this] { UpdateOwningCharacterData(); });
     }
 }
 
+void UICharacterSkills::UnregisterOwningCharacterEvents() {
+    if (BasePlayerCharacterEntity* followed = _followedEntity.Get()) {
+        followed->onRecached.RemoveAll(this);
+    }
+    _followedEntity = nullptr;
+}
+
 void UICharacterSkills::OnEnable() {
     UICharacterListView::OnEnable();
     UpdateOwningCharacterData();
-    Follow(_notForOwningCharacter ? nullptr : GameInstance::PlayingCharacterEntity());
+    RegisterOwningCharacterEvents();
 }
 
 void UICharacterSkills::OnDisable() {
     UICharacterListView::OnDisable();
     CacheSelectionManager().DeselectSelectedUI();
-    Follow(nullptr);
+    UnregisterOwningCharacterEvents();
 }
 
 void UICharacterSkillDragHandler::Describe(Fields& fields) {

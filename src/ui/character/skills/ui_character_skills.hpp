@@ -50,7 +50,9 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void UpdateOwningCharacterData();
-    void Follow(BasePlayerCharacterEntity* entity);
+    /// Rebuilds the list after each recache of the playing character, unless the list shows another.
+    void RegisterOwningCharacterEvents();
+    void UnregisterOwningCharacterEvents();
 
     bool _notForOwningCharacter = false;
     SkillLevelMap _loadedList;
