@@ -46,6 +46,7 @@ protected:
             }
         }
         std::vector<float> reach;
+        reach.reserve(tracks.size());
         for (const std::vector<float>& track : tracks) {
             reach.push_back(std::ranges::max(track) - std::ranges::min(track));
         }
