@@ -186,12 +186,18 @@ struct SkillAnimations {
 class CharacterModelDataManager {
 public:
     static void CopyDefaultAnimations(DefaultAnimations data) { s_defaultAnimations = std::move(data); }
-    static void CopyWeaponAnimations(std::vector<WeaponAnimations> data) { s_weaponAnimations = std::move(data); }
-    static void CopySkillAnimations(std::vector<SkillAnimations> data) { s_skillAnimations = std::move(data); }
+    static void CopyWeaponAnimations(std::vector<WeaponAnimations> data) {
+        s_copyingWeaponAnimations = std::move(data);
+    }
+    static void CopySkillAnimations(std::vector<SkillAnimations> data) { s_copyingSkillAnimations = std::move(data); }
     static DefaultAnimations PasteDefaultAnimations() { return s_defaultAnimations; }
     /// None when nothing, or an empty list, was copied, so that pasting cannot wipe a model's list.
-    static std::optional<std::vector<WeaponAnimations>> PasteWeaponAnimations() { return Pasted(s_weaponAnimations); }
-    static std::optional<std::vector<SkillAnimations>> PasteSkillAnimations() { return Pasted(s_skillAnimations); }
+    static std::optional<std::vector<WeaponAnimations>> PasteWeaponAnimations() {
+        return Pasted(s_copyingWeaponAnimations);
+    }
+    static std::optional<std::vector<SkillAnimations>> PasteSkillAnimations() {
+        return Pasted(s_copyingSkillAnimations);
+    }
 
 private:
     template <class Record>
@@ -200,8 +206,8 @@ private:
     }
 
     static inline DefaultAnimations s_defaultAnimations;
-    static inline std::vector<WeaponAnimations> s_weaponAnimations;
-    static inline std::vector<SkillAnimations> s_skillAnimations;
+    static inline std::vector<WeaponAnimations> s_copyingWeaponAnimations;
+    static inline std::vector<SkillAnimations> s_copyingSkillAnimations;
 };
 
 } // namespace Fenwyr
