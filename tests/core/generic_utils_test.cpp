@@ -1,7 +1,9 @@
 #include "core/gameplay/gameplay_utils.hpp"
 #include "core/generic_utils.hpp"
 #include "core/graph_calculator.hpp"
+#include "core/vec3.hpp"
 #include "core/weighted_randomizer.hpp"
+#include "engine/base/bytes.hpp"
 
 #include <gtest/gtest.h>
 
@@ -114,6 +116,12 @@ TEST(GameplayUtils, DirectionsFallIntoTheirSectors) {
         EXPECT_EQ(GameplayUtils::GetStraightlyMovementStateByDirection(move, Math::kForward), fourWay);
     }
     EXPECT_EQ(GameplayUtils::ClampPositionXZ({1, 2, 0}, {11, 9, 0}, 5.0f), Vector3(6, 2, 0));
+}
+
+TEST(Vec3, TravelsAsThreeFloatsWithNoHeader) {
+    Engine::ByteWriter writer;
+    writer.Write(Vec3(1, 2, 3));
+    EXPECT_EQ(writer.Take(), (Engine::Bytes{0, 0, 0x80, 0x3F, 0, 0, 0, 0x40, 0, 0, 0x40, 0x40}));
 }
 
 } // namespace
