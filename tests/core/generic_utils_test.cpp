@@ -118,6 +118,23 @@ TEST(GameplayUtils, DirectionsFallIntoTheirSectors) {
     EXPECT_EQ(GameplayUtils::ClampPositionXZ({1, 2, 0}, {11, 9, 0}, 5.0f), Vector3(6, 2, 0));
 }
 
+TEST(GenericUtils, BoxesHoldWhatLiesWithinTheirEdges) {
+    const Rect rect{0, 0, 10, 10};
+    EXPECT_FALSE(ContainsRect(rect, rect)) << "the far edges are outside";
+    EXPECT_TRUE(ContainsRect(rect, rect, 0.5f));
+    EXPECT_FALSE(ContainsRect(rect, {5, 5, 10, 10}, 0.5f));
+
+    // A box turned a quarter round the vertical, three long and one wide.
+    const Vector3 center(1, 0, 1);
+    const Vector3 half(3, 1, 1);
+    const auto inBox = [&](const Vector3& point) {
+        return IsPointInBox(center, half, Math::kForward, Math::kUp, Math::kRight, point);
+    };
+    EXPECT_TRUE(inBox({1, 0, 4}));
+    EXPECT_TRUE(inBox({2, 1, -2}));
+    EXPECT_FALSE(inBox({4, 0, 1}));
+}
+
 TEST(Vec3, TravelsAsThreeFloatsWithNoHeader) {
     Engine::ByteWriter writer;
     writer.Write(Vec3(1, 2, 3));
