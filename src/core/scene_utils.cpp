@@ -11,13 +11,13 @@ std::vector<Engine::Node*> ChildrenOf(const Engine::Node* node) {
 
 } // namespace
 
-void SetLayerRecursively(Engine::Node* node, int layerIndex, Engine::Inactive inactive) {
+void SetLayerRecursively(Engine::Node* node, int layerIndex, Engine::Inactive includeInactive) {
     if (node) {
         node->SetLayer(layerIndex);
     }
     for (Engine::Node* child : ChildrenOf(node)) {
-        if (child->IsActiveSelf() || inactive == Engine::Inactive::Include) {
-            SetLayerRecursively(child, layerIndex, inactive);
+        if (child->IsActiveSelf() || includeInactive == Engine::Inactive::Include) {
+            SetLayerRecursively(child, layerIndex, includeInactive);
         }
     }
 }

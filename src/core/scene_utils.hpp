@@ -32,8 +32,8 @@ std::vector<T*> GetComponents(const Nodes& nodes) {
 }
 
 template <typename T>
-std::vector<T*> GetComponentsFromAllLoadedScenes(Engine::Inactive inactive) {
-    return Engine::Scenes::FindAll<T>(inactive);
+std::vector<T*> GetComponentsFromAllLoadedScenes(Engine::Inactive includeInactive) {
+    return Engine::Scenes::FindAll<T>(includeInactive);
 }
 
 // All of these destroy inside the call.
@@ -46,36 +46,37 @@ void RemoveComponents(Engine::Node& node) {
 }
 
 template <typename T>
-void RemoveComponentsInChildren(Engine::Node& node, Engine::Inactive inactive) {
-    for (T* component : node.FindAllInChildren<T>(inactive)) {
+void RemoveComponentsInChildren(Engine::Node& node, Engine::Inactive includeInactive) {
+    for (T* component : node.FindAllInChildren<T>(includeInactive)) {
         Engine::DestroyNow(*component);
     }
 }
 
 template <typename T>
-void RemoveComponentsInParent(Engine::Node& node, Engine::Inactive inactive) {
-    for (T* component : node.FindAllInParents<T>(inactive)) {
+void RemoveComponentsInParent(Engine::Node& node, Engine::Inactive includeInactive) {
+    for (T* component : node.FindAllInParents<T>(includeInactive)) {
         Engine::DestroyNow(*component);
     }
 }
 
 template <typename T>
-void RemoveObjectsByComponentInChildren(Engine::Node& node, Engine::Inactive inactive) {
-    for (T* component : node.FindAllInChildren<T>(inactive)) {
+void RemoveObjectsByComponentInChildren(Engine::Node& node, Engine::Inactive includeInactive) {
+    for (T* component : node.FindAllInChildren<T>(includeInactive)) {
         Engine::DestroyNow(component->GetNode());
     }
 }
 
 template <typename T>
-void RemoveObjectsByComponentInParent(Engine::Node& node, Engine::Inactive inactive) {
-    for (T* component : node.FindAllInParents<T>(inactive)) {
+void RemoveObjectsByComponentInParent(Engine::Node& node, Engine::Inactive includeInactive) {
+    for (T* component : node.FindAllInParents<T>(includeInactive)) {
         Engine::DestroyNow(component->GetNode());
     }
 }
 
 // These ignore a null node.
 
-void SetLayerRecursively(Engine::Node* node, int layerIndex, Engine::Inactive inactive = Engine::Inactive::Include);
+void SetLayerRecursively(Engine::Node* node, int layerIndex,
+                         Engine::Inactive includeInactive = Engine::Inactive::Include);
 /// Destroys the last child first.
 void RemoveChildren(Engine::Node* node, bool immediatelyMode = false);
 void SetChildrenActive(Engine::Node* node, bool isActive);

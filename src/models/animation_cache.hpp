@@ -60,6 +60,14 @@ public:
         s_cacheAnims[id] = std::make_unique<CacheAnimations<Weapon, Skill>>(weapons, skills);
     }
 
+    /// Null when the id has no cache, or one of another kind of model.
+    template <typename Weapon, typename Skill>
+    static const CacheAnimations<Weapon, Skill>* GetCacheAnimations(int id) {
+        const auto found = s_cacheAnims.find(id);
+        return found == s_cacheAnims.end() ? nullptr
+                                           : dynamic_cast<const CacheAnimations<Weapon, Skill>*>(found->second.get());
+    }
+
     /// Null when the id's cache is of another kind of model.
     template <typename Weapon, typename Skill>
     static const CacheAnimations<Weapon, Skill>* SetAndGetCacheAnimations(int id, const std::vector<Weapon>& weapons,
@@ -67,7 +75,7 @@ public:
         if (!s_cacheAnims.contains(id)) {
             SetCacheAnimations(id, weapons, skills);
         }
-        return dynamic_cast<const CacheAnimations<Weapon, Skill>*>(s_cacheAnims[id].get());
+        return GetCacheAnimations<Weapon, Skill>(id);
     }
 
     template <typename Weapon, typename Skill>

@@ -221,6 +221,32 @@ TEST_F(TouchControls, TheLayoutEditorMovesResizesAndFadesAControlAndStoresItOnSa
     EXPECT_FLOAT_EQ(jump.CurrentScale(), 1.5f);
 }
 
+// A layout may hold several buttons as one group, as the gameplay screen holds its action buttons. The buttons take
+// the presses, so dragging one is what picks the group for the sliders, instead of the control picked before.
+TEST_F(TouchControls, DraggingAButtonOfAGroupPicksTheGroupForTheSliders) {
+    Engine::Node& attack = WidgetNamed("Attack");
+    Layout("Attack").SetEnabled(false);
+    Engine::Node& group = Engine::Node::Create("ActionGroup", attack.Parent());
+    Engine::RectTransform::Of(group).StretchToParent();
+    MobileInputConfig& grouped = group.AddComponent<MobileInputConfig>();
+    grouped.saveKey = "TOUCH_GROUP";
+    grouped.maxScale = 1.8f;
+    attack.SetParent(&group);
+    StepFrames(1);
+    const Vector2 attackAt = Middle("Attack");
+
+    Click("Edit");
+    Tap("Jump");
+    ASSERT_TRUE(Controls().FindChild("EditPanel")->IsActive());
+    PutFinger(attackAt);
+    SlideFinger(attackAt + Vector2(30, -20));
+    LiftFinger();
+    EXPECT_EQ(grouped.CurrentPosition(), Vector2(30, -20));
+    WidgetAs<Engine::Slider>("EditPanel/Scale").SetValue(3.0f);
+    EXPECT_FLOAT_EQ(grouped.CurrentScale(), 1.8f);
+    EXPECT_FLOAT_EQ(Layout("Jump").CurrentScale(), 1.0f);
+}
+
 } // namespace
 } // namespace Fenwyr
 

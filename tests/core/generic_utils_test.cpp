@@ -1,7 +1,9 @@
 #include "core/gameplay/gameplay_utils.hpp"
 #include "core/generic_utils.hpp"
 #include "core/graph_calculator.hpp"
+#include "core/vec3.hpp"
 #include "core/weighted_randomizer.hpp"
+#include "engine/base/bytes.hpp"
 
 #include <gtest/gtest.h>
 
@@ -114,6 +116,29 @@ TEST(GameplayUtils, DirectionsFallIntoTheirSectors) {
         EXPECT_EQ(GameplayUtils::GetStraightlyMovementStateByDirection(move, Math::kForward), fourWay);
     }
     EXPECT_EQ(GameplayUtils::ClampPositionXZ({1, 2, 0}, {11, 9, 0}, 5.0f), Vector3(6, 2, 0));
+}
+
+TEST(GenericUtils, BoxesHoldWhatLiesWithinTheirEdges) {
+    const Rect rect{0, 0, 10, 10};
+    EXPECT_FALSE(ContainsRect(rect, rect)) << "the far edges are outside";
+    EXPECT_TRUE(ContainsRect(rect, rect, 0.5f));
+    EXPECT_FALSE(ContainsRect(rect, {5, 5, 10, 10}, 0.5f));
+
+    // A box turned a quarter round the vertical, three long and one wide.
+    const Vector3 center(1, 0, 1);
+    const Vector3 half(3, 1, 1);
+    const auto inBox = [&](const Vector3& point) {
+        return IsPointInBox(center, half, Math::kForward, Math::kUp, Math::kRight, point);
+    };
+    EXPECT_TRUE(inBox({1, 0, 4}));
+    EXPECT_TRUE(inBox({2, 1, -2}));
+    EXPECT_FALSE(inBox({4, 0, 1}));
+}
+
+TEST(Vec3, TravelsAsThreeFloatsWithNoHeader) {
+    Engine::ByteWriter writer;
+    writer.Write(Vec3(1, 2, 3));
+    EXPECT_EQ(writer.Take(), (Engine::Bytes{0, 0, 0x80, 0x3F, 0, 0, 0, 0x40, 0, 0, 0x40, 0x40}));
 }
 
 } // namespace

@@ -32,6 +32,10 @@ TEST(GridShapes, CoversAreClippedAndOrdered) {
     EXPECT_EQ(CoverOf(Line({0.5f, 0.5f}, {1.5f, 1.5f})), "00 10 11 ");
     EXPECT_EQ(CoverOf(Line({2.5f, 2.5f}, {2.5f, 0.5f})), "22 21 20 ");
     EXPECT_EQ(CoverOf(Line({2.5f, 2.5f}, {2.5f, 2.5f})), "22 ");
+    // A cached shape keeps the cells of the grid that it was made for.
+    const CachedShape cached(MakeDimensions({}, 8.0f, 8.0f, {2.0f, 2.0f}), std::make_shared<Point>(Vector2(5, 1)));
+    EXPECT_EQ(CoverOf(cached), "20 ");
+    EXPECT_EQ(cached.DistanceSquared({5, 4}), 9.0f);
 }
 
 TEST(Grid2D, QueriesAgreeWithLookingAtEveryUnit) {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace Fenwyr {
 namespace {
 
@@ -12,8 +14,11 @@ protected:
     Pools() { spark.poolSize = 2; }
 
     PoolDescriptor* Take() { return PoolSystem::GetInstance(&spark); }
-    static int CountInstances() {
-        return std::ssize(Engine::Scenes::FindAll<PoolDescriptor>(Engine::Inactive::Include));
+    /// Copies of this template only: other tests may leave poolable things of their own in the scenes.
+    int CountInstances() const {
+        return static_cast<int>(std::ranges::count_if(
+            Engine::Scenes::FindAll<PoolDescriptor>(Engine::Inactive::Include),
+            [this](const PoolDescriptor* instance) { return instance->ObjectPrefab() == &spark; }));
     }
 
     PoolDescriptor& spark = Engine::Node::CreateTemplate("Spark").AddComponent<PoolDescriptor>();

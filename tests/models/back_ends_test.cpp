@@ -7,6 +7,7 @@
 #include "engine/scene/scenes.hpp"
 #include "model_sampler.hpp"
 #include "models/classic/animation_character_model.hpp"
+#include "models/classic/classic_animations.hpp"
 #include "models/equipment/bones_setup.hpp"
 #include "models/sprites/character_model_2d.hpp"
 
@@ -45,6 +46,7 @@ protected:
             }
         }
         std::vector<float> reach;
+        reach.reserve(tracks.size());
         for (const std::vector<float>& track : tracks) {
             reach.push_back(std::ranges::max(track) - std::ranges::min(track));
         }
@@ -146,6 +148,24 @@ TEST_F(BackEnds, SpritesFaceUpOrDownOnADiagonalThatTheyLack) {
     for (const char* name : kSprites) {
         EXPECT_TRUE(Shows(name, "UpStand")) << name;
     }
+}
+
+// Pasting what was never copied, or an empty list, must leave the target's own list alone.
+TEST(ModelDataClipboard, PastesNoListUntilOneWithRecordsWasCopied) {
+    EXPECT_FALSE(CharacterModelDataManager::PasteWeaponAnimations());
+    EXPECT_FALSE(CharacterModelDataManager::PasteSkillAnimations());
+    CharacterModelDataManager::CopyWeaponAnimations({});
+    EXPECT_FALSE(CharacterModelDataManager::PasteWeaponAnimations());
+
+    WeaponAnimations copied;
+    copied.rightHandReloadAnimation.extendDuration = 0.5f;
+    CharacterModelDataManager::CopyWeaponAnimations({copied});
+    const auto pasted = CharacterModelDataManager::PasteWeaponAnimations();
+    ASSERT_TRUE(pasted);
+    ASSERT_EQ(pasted->size(), 1u);
+    EXPECT_EQ(pasted->front().rightHandReloadAnimation.extendDuration, 0.5f);
+    EXPECT_FALSE(CharacterModelDataManager::PasteSkillAnimations());
+    CharacterModelDataManager::CopyWeaponAnimations({});
 }
 
 // A pose frozen into a rigid mesh is the swing's, not the rest pose, on a node of its own in the body's place.

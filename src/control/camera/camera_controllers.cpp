@@ -12,7 +12,7 @@ namespace Fenwyr {
 
 Engine::Camera* ICameraController::GetCamera() const {
     const FollowCameraControls* rig = CameraControls();
-    return rig ? rig->targetCamera.Get() : nullptr;
+    return rig ? rig->CacheCamera() : nullptr;
 }
 
 Engine::Node* ICameraController::CameraTransform() const {

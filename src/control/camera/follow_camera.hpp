@@ -49,6 +49,8 @@ public:
 
     void Describe(Engine::Fields& fields) override;
 
+    /// The camera that it moves; null without one.
+    Engine::Camera* CacheCamera() const { return targetCamera; }
     /// Null without a camera.
     Engine::Node* CacheCameraTransform() const;
 

@@ -24,7 +24,7 @@ class SimulateButton {
 public:
     void Press() {
         if (!std::exchange(_isPressed, true)) {
-            _pressedFrame = FrameNumber();
+            _lastPressedFrame = FrameNumber();
         }
     }
 
@@ -34,12 +34,12 @@ public:
     }
 
     bool Pressed() const { return _isPressed; }
-    bool ButtonDown() const { return FrameNumber() == _pressedFrame + 1; }
+    bool ButtonDown() const { return FrameNumber() == _lastPressedFrame + 1; }
     bool ButtonUp() const { return FrameNumber() == _releasedFrame + 1; }
 
 private:
     bool _isPressed = false;
-    std::int64_t _pressedFrame = kLongAgo;
+    std::int64_t _lastPressedFrame = kLongAgo;
     std::int64_t _releasedFrame = kLongAgo;
 };
 
@@ -58,7 +58,7 @@ constexpr Query kUp{Input::WentUp, Input::WentUp, &SimulateButton::ButtonUp, Inp
 std::map<std::string, SimulateButton, std::less<>> s_simulateInputs;
 std::map<KeyCode, SimulateButton> s_simulateKeys;
 std::map<std::string, float, std::less<>> s_simulateAxis;
-std::int64_t s_lastDragFrame = kLongAgo;
+std::int64_t s_mobileInputLastDragFrame = kLongAgo;
 
 template <typename Buttons, typename Key>
 bool AskSimulated(const Query& query, const Buttons& buttons, Key key) {
@@ -105,11 +105,11 @@ bool InputManager::IsUseNonMobileInput() {
 }
 
 bool InputManager::IsDraggingMobileInput() {
-    return FrameNumber() - s_lastDragFrame < 2;
+    return FrameNumber() - s_mobileInputLastDragFrame < 2;
 }
 
 void InputManager::UpdateMobileInputDragging() {
-    s_lastDragFrame = FrameNumber();
+    s_mobileInputLastDragFrame = FrameNumber();
 }
 
 float InputManager::GetAxis(std::string_view name, bool raw) {

@@ -25,7 +25,7 @@ void BaseMobileInputButton::OnStart() {
 }
 
 void BaseMobileInputButton::OnDisable() {
-    if (_touch) {
+    if (_previousPointer) {
         LetGo();
     }
 }

@@ -28,18 +28,18 @@ void MobileControl::ShowAlpha(float alpha) const {
 }
 
 bool MobileControl::TakeTouch(const Engine::PointerEvent& event) {
-    if (_touch || !event.IsPrimary()) {
+    if (_previousPointer || !event.IsPrimary()) {
         return false;
     }
-    _touch = event;
+    _previousPointer = event;
     InputManager::touchedPointerIds[event.pointerId] = GetNode();
     return true;
 }
 
 void MobileControl::ReleaseTouch() {
-    if (_touch) {
-        InputManager::touchedPointerIds.erase(_touch->pointerId);
-        _touch.reset();
+    if (_previousPointer) {
+        InputManager::touchedPointerIds.erase(_previousPointer->pointerId);
+        _previousPointer.reset();
     }
 }
 

@@ -30,12 +30,12 @@ protected:
     /// Makes the touch this control's own. False when it holds one already.
     bool TakeTouch(const Engine::PointerEvent& event);
     bool HoldsTouch(const Engine::PointerEvent& event) const {
-        return _touch && _touch->pointerId == event.pointerId && event.IsPrimary();
+        return _previousPointer && _previousPointer->pointerId == event.pointerId && event.IsPrimary();
     }
     void ReleaseTouch();
 
     /// The latest event of the touch that it holds.
-    std::optional<Engine::PointerEvent> _touch;
+    std::optional<Engine::PointerEvent> _previousPointer;
     float _alphaMultiplier = 1.0f;
 
 private:

@@ -73,7 +73,10 @@ public:
     void Save();
     void Reset();
 
+    /// In edit mode each makes it the control that the editor's sliders change. A control that it holds as a group
+    /// takes the presses itself, so the group is picked when it is dragged.
     void OnPointerDown(const Engine::PointerEvent& event) override;
+    void OnBeginDrag(const Engine::PointerEvent& event) override { OnPointerDown(event); }
     void OnDrag(const Engine::PointerEvent& event) override;
     void OnEndDrag(const Engine::PointerEvent& event) override;
 

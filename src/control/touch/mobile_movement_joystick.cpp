@@ -73,7 +73,7 @@ void MobileMovementJoystick::OnEnable() {
 }
 
 void MobileMovementJoystick::OnDisable() {
-    if (_touch) {
+    if (_previousPointer) {
         LetGo();
     }
     if (controllerToggler) {
@@ -84,7 +84,7 @@ void MobileMovementJoystick::OnDisable() {
 void MobileMovementJoystick::Update() {
     // A finger that rests sends no events, but its stick is still pushed.
     if (IsDragging() && Engine::Time::FrameNumber() > _lastDragFrame) {
-        OnDrag(Engine::PointerEvent(*_touch));
+        OnDrag(Engine::PointerEvent(*_previousPointer));
     }
 }
 
@@ -120,7 +120,7 @@ void MobileMovementJoystick::OnDrag(const Engine::PointerEvent& event) {
     if (!HoldsTouch(event) || !controllerHandler) {
         return;
     }
-    _touch = event;
+    _previousPointer = event;
     _currentPosition = event.position;
     const Vector2 motion = event.position - _previousTouchPosition.value_or(event.position);
     _previousTouchPosition = event.position;

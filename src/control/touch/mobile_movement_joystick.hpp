@@ -63,7 +63,7 @@ public:
 
     void Describe(Engine::Fields& fields) override;
 
-    bool IsDragging() const { return _touch && interactable; }
+    bool IsDragging() const { return _previousPointer && interactable; }
     /// Where the finger was last, in screen pixels.
     Vector2 CurrentPosition() const { return _currentPosition; }
 

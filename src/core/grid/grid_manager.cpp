@@ -15,11 +15,7 @@ using ObjectGrid = SuperGrid2D::StaticGrid2D<Engine::ObjectId>;
 /// Keeps one object that has fallen out of the world from costing millions of cells.
 constexpr float kMostCellsAlongAnAxis = 128.0f;
 constexpr float kLeastCellSize = 0.01f;
-
-struct CellObject {
-    Engine::ObjectId objectId;
-    SuperGrid2D::Circle shape;
-};
+constexpr std::size_t kLeastGatheredObjects = 1024;
 
 /// The grid spans the positions only; circles that reach beyond it are clipped to its border cells.
 ObjectGrid BuildGrid(const std::vector<CellObject>& objects, float wantedCellSize) {
@@ -79,23 +75,23 @@ Vector3 GridManager::ToWorld(const Vector2& point) const {
     return axisMode == EAxisMode::XY ? Math::FromXY(point) : Math::FromXZ(point);
 }
 
-void GridManager::UpdateSubscriptions(Engine::GameNetworkManager& manager) const {
+void GridManager::UpdateSubscriptions(Engine::GameNetworkManager& manager) {
     const std::vector<Engine::NetworkPlayer*> players = manager.Players();
     if (players.empty()) {
         return;
     }
-    std::vector<CellObject> objects;
-    objects.reserve(manager.Objects().Count());
+    _cellObjects.clear();
+    _cellObjects.reserve(std::max(kLeastGatheredObjects, static_cast<std::size_t>(manager.Objects().Count())));
     for (const Engine::NetworkIdentity* object : manager.Objects().Spawned()) {
         if (const Vector2 position = GetPosition(*object); Math::IsFinite(position)) {
-            objects.push_back({object->GetObjectId(), {position, GetVisibleRange(*object)}});
+            _cellObjects.push_back({object->GetObjectId(), {position, GetVisibleRange(*object)}});
         }
     }
-    if (objects.empty()) {
+    if (_cellObjects.empty()) {
         return;
     }
 
-    ObjectGrid grid = BuildGrid(objects, cellSize);
+    ObjectGrid grid = BuildGrid(_cellObjects, cellSize);
     for (Engine::NetworkPlayer* player : players) {
         if (!player->IsReady()) {
             continue;

@@ -4,10 +4,18 @@
 #include "engine/base/enum.hpp"
 #include "engine/replication/interest_manager.hpp"
 
+#include <vector>
+
 namespace Fenwyr {
 
 /// The two world axes that span the ground.
 FENWYR_ENUM(EAxisMode, int, XZ, XY);
+
+/// A spawned object as the grid holds it: its position in the ground plane and its visible range.
+struct CellObject {
+    Engine::ObjectId objectId;
+    SuperGrid2D::Circle shape;
+};
 
 /// Subscribes each player's objects to all objects whose visible range reaches them, found through a grid.
 class GridManager final : public Engine::InterestManager {
@@ -35,9 +43,11 @@ public:
 
 private:
     Vector3 ToWorld(const Vector2& point) const;
-    void UpdateSubscriptions(Engine::GameNetworkManager& manager) const;
+    void UpdateSubscriptions(Engine::GameNetworkManager& manager);
 
     float _updateCountDown = 0.0f;
+    /// Gathered anew at each update; it keeps its room from one to the next.
+    std::vector<CellObject> _cellObjects;
 };
 
 /// Marks an object whose visibility is left to the grid.

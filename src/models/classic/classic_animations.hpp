@@ -182,20 +182,32 @@ struct SkillAnimations {
     void Describe(Engine::Fields& fields);
 };
 
-/// A clipboard for moving the records of one model to another. What was never copied pastes as empty.
+/// A clipboard for moving the records of one model to another. The default record pastes as empty before a copy.
 class CharacterModelDataManager {
 public:
     static void CopyDefaultAnimations(DefaultAnimations data) { s_defaultAnimations = std::move(data); }
-    static void CopyWeaponAnimations(std::vector<WeaponAnimations> data) { s_weaponAnimations = std::move(data); }
-    static void CopySkillAnimations(std::vector<SkillAnimations> data) { s_skillAnimations = std::move(data); }
+    static void CopyWeaponAnimations(std::vector<WeaponAnimations> data) {
+        s_copyingWeaponAnimations = std::move(data);
+    }
+    static void CopySkillAnimations(std::vector<SkillAnimations> data) { s_copyingSkillAnimations = std::move(data); }
     static DefaultAnimations PasteDefaultAnimations() { return s_defaultAnimations; }
-    static std::vector<WeaponAnimations> PasteWeaponAnimations() { return s_weaponAnimations; }
-    static std::vector<SkillAnimations> PasteSkillAnimations() { return s_skillAnimations; }
+    /// None when nothing, or an empty list, was copied, so that pasting cannot wipe a model's list.
+    static std::optional<std::vector<WeaponAnimations>> PasteWeaponAnimations() {
+        return Pasted(s_copyingWeaponAnimations);
+    }
+    static std::optional<std::vector<SkillAnimations>> PasteSkillAnimations() {
+        return Pasted(s_copyingSkillAnimations);
+    }
 
 private:
+    template <class Record>
+    static std::optional<std::vector<Record>> Pasted(const std::vector<Record>& copied) {
+        return copied.empty() ? std::nullopt : std::optional(copied);
+    }
+
     static inline DefaultAnimations s_defaultAnimations;
-    static inline std::vector<WeaponAnimations> s_weaponAnimations;
-    static inline std::vector<SkillAnimations> s_skillAnimations;
+    static inline std::vector<WeaponAnimations> s_copyingWeaponAnimations;
+    static inline std::vector<SkillAnimations> s_copyingSkillAnimations;
 };
 
 } // namespace Fenwyr

@@ -33,7 +33,7 @@ const T& Variant(const BaseCharacterModel& model, const T* plain, const T* movin
 } // namespace
 
 AnimationPlayableBehaviour::AnimationPlayableBehaviour(const PlayableCharacterModel& model)
-    : _model(model), _table(StateTable::Of(model)), _graph(model.animator),
+    : _model(model), _table(CacheData::Of(model)), _graph(model.animator),
       _baseLayer(model, _table->baseStates, _graph.Layer(BASE_LAYER)),
       _leftHandLayer(model, _table->leftHandWieldingStates, _graph.Layer(LEFT_HAND_WIELDING_LAYER)) {
     _graph.Layer(BASE_LAYER).weight = 1.0f;

@@ -64,7 +64,7 @@ private:
     void AdvanceAction(ActionStatePlayingData& slot, Engine::GraphLayer& layer, float deltaTime) const;
 
     const PlayableCharacterModel& _model;
-    std::shared_ptr<const StateTable> _table;
+    std::shared_ptr<const CacheData> _table;
     Engine::AnimationGraph _graph;
     BodyLayer _baseLayer;
     BodyLayer _leftHandLayer;

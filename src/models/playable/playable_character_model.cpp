@@ -229,6 +229,9 @@ ActionMotion PlayableCharacterModel::PlayActionAnimation(AnimActionType animActi
 
 ActionMotion PlayableCharacterModel::PlaySkillCastClip(int dataId, float duration) {
     const ActionState& state = GetSkillCastState(dataId);
+    if (!state.clip) {
+        WarnOnce("it has no clip for casting a skill");
+    }
     StopActionRoutine();
     _actionRoutine = StayBusy(Play(state, {.duration = duration}));
     return MotionOf(state);
@@ -237,6 +240,9 @@ ActionMotion PlayableCharacterModel::PlaySkillCastClip(int dataId, float duratio
 ActionMotion PlayableCharacterModel::PlayWeaponChargeClip(int dataId, bool isLeftHand) {
     const ActionState& state =
         WeaponState(dataId, isLeftHand ? &BodyAnimations::leftHandChargeState : &BodyAnimations::rightHandChargeState);
+    if (!state.clip) {
+        WarnOnce("it has no clip for charging a weapon");
+    }
     _isDoingAction = true;
     Play(state, {.loop = true});
     return MotionOf(state);

@@ -130,9 +130,9 @@ private:
 
     // Changing weapons
     Holstering ChooseHolstering(const EquipWeapons& weapons, bool isLeftHand, bool isSheathing) const;
-    Engine::Task<> ChangeWeapons(HandDifference difference);
+    Engine::Task<> PlayEquipWeaponsAnimationRoutine(HandDifference difference);
     void ShowPendingOutfit();
-    void ShowOutfit(CharacterOutfit outfit);
+    void SetNewEquipWeapons(CharacterOutfit outfit);
 
     std::optional<AnimationPlayableBehaviour> _behaviour;
     const WeaponType* _equippedWeaponType = nullptr;

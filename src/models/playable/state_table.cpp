@@ -20,8 +20,8 @@ void LayerStates::AddState(std::string id, const State& state) {
 }
 
 template <class State>
-void LayerStates::AddMoves(const std::string& prefix, std::string_view moveType,
-                           const DirectionalStates<State>& moves) {
+void LayerStates::SetMoveStates(const std::string& prefix, std::string_view moveType,
+                                const DirectionalStates<State>& moves) {
     const auto add = [&](std::string_view along, std::string_view across, const State& state) {
         AddState(std::string(prefix).append(along).append(across).append(moveType), state);
     };
@@ -57,18 +57,18 @@ void LayerStates::AddSet(std::string_view weaponTypeId, const LocomotionAnimatio
     add(CLIP_DASH_START, set.dashStartState);
     add(CLIP_DASH_LOOP, set.dashLoopState);
     add(CLIP_DASH_END, set.dashEndState);
-    AddMoves(prefix, {}, set.moveStates);
-    AddMoves(prefix, MOVE_TYPE_SPRINT, set.sprintStates);
-    AddMoves(prefix, MOVE_TYPE_WALK, set.walkStates);
-    AddMoves(prefix, MOVE_TYPE_CROUCH, set.crouchMoveStates);
-    AddMoves(prefix, MOVE_TYPE_CRAWL, set.crawlMoveStates);
-    AddMoves(prefix, MOVE_TYPE_SWIM, set.swimMoveStates);
+    SetMoveStates(prefix, {}, set.moveStates);
+    SetMoveStates(prefix, MOVE_TYPE_SPRINT, set.sprintStates);
+    SetMoveStates(prefix, MOVE_TYPE_WALK, set.walkStates);
+    SetMoveStates(prefix, MOVE_TYPE_CROUCH, set.crouchMoveStates);
+    SetMoveStates(prefix, MOVE_TYPE_CRAWL, set.crawlMoveStates);
+    SetMoveStates(prefix, MOVE_TYPE_SWIM, set.swimMoveStates);
 }
 
-void LayerStates::AddDefaultSet(const DefaultAnimations& set) {
+void LayerStates::SetupDefaultAnimations(const DefaultAnimations& set) {
     AddSet({}, set);
     AddState(std::string(CLIP_CLIMB_IDLE), set.climbIdleState);
-    AddMoves({}, MOVE_TYPE_CLIMB, set.climbMoveStates);
+    SetMoveStates({}, MOVE_TYPE_CLIMB, set.climbMoveStates);
     // Every other state falls back to this one, so it must exist.
     if (!set.idleState.clip) {
         AnimState idle = set.idleState;
@@ -77,8 +77,8 @@ void LayerStates::AddDefaultSet(const DefaultAnimations& set) {
     }
 }
 
-StateTable::StateTable(const PlayableCharacterModel& model) {
-    baseStates.AddDefaultSet(*model.defaultAnimations);
+CacheData::CacheData(const PlayableCharacterModel& model) {
+    baseStates.SetupDefaultAnimations(*model.defaultAnimations);
     for (const WeaponAnimations& set : *model.weaponAnimations) {
         if (set.weaponType) {
             baseStates.AddSet(set.weaponType->Id(), set);
@@ -102,12 +102,12 @@ StateTable::StateTable(const PlayableCharacterModel& model) {
     }
 }
 
-std::shared_ptr<const StateTable> StateTable::Of(const PlayableCharacterModel& model) {
-    static std::unordered_map<int, std::weak_ptr<const StateTable>> s_tables;
-    std::shared_ptr<const StateTable> table = s_tables[model.Id()].lock();
+std::shared_ptr<const CacheData> CacheData::Of(const PlayableCharacterModel& model) {
+    static std::unordered_map<int, std::weak_ptr<const CacheData>> s_tables;
+    std::shared_ptr<const CacheData> table = s_tables[model.Id()].lock();
     if (!table) {
         std::erase_if(s_tables, [](const auto& entry) { return entry.second.expired(); });
-        table = std::make_shared<StateTable>(model);
+        table = std::make_shared<CacheData>(model);
         s_tables[model.Id()] = table;
     }
     return table;

@@ -43,7 +43,7 @@ public:
     /// Enters a set under a weapon type's id, unless that has one already.
     template <class State, class Moves>
     void AddSet(std::string_view weaponTypeId, const LocomotionAnimations<State, Moves>& set);
-    void AddDefaultSet(const DefaultAnimations& set);
+    void SetupDefaultAnimations(const DefaultAnimations& set);
 
     bool IsEmpty() const { return _states.empty(); }
     bool HasSet(std::string_view weaponTypeId) const { return _weaponTypeIds.contains(weaponTypeId); }
@@ -53,21 +53,21 @@ private:
     template <class State>
     void AddState(std::string id, const State& state);
     template <class State>
-    void AddMoves(const std::string& prefix, std::string_view moveType, const DirectionalStates<State>& moves);
+    void SetMoveStates(const std::string& prefix, std::string_view moveType, const DirectionalStates<State>& moves);
 
     Engine::OrderedSet<std::string> _weaponTypeIds;
     Engine::OrderedMap<std::string, AnimWithMaskState> _states;
 };
 
 /// All the move states of one kind of model: its own, and then those that the weapon types bring along.
-struct StateTable {
+struct CacheData {
     LayerStates baseStates;
     LayerStates leftHandWieldingStates;
 
-    explicit StateTable(const PlayableCharacterModel& model);
+    explicit CacheData(const PlayableCharacterModel& model);
 
     /// The models of one id share a table for as long as any of them holds it.
-    static std::shared_ptr<const StateTable> Of(const PlayableCharacterModel& model);
+    static std::shared_ptr<const CacheData> Of(const PlayableCharacterModel& model);
 };
 
 } // namespace Fenwyr::Playables

@@ -27,13 +27,13 @@ void PlayableCharacterModel::SetOutfit(CharacterOutfit outfit) {
         if (std::exchange(_pendingOutfit, std::nullopt)) {
             StopActionRoutine();
         }
-        ShowOutfit(std::move(outfit));
+        SetNewEquipWeapons(std::move(outfit));
     } else if (_pendingOutfit && !IsDiffer(_pendingOutfit->WeaponsInHand(), weapons)) {
         _pendingOutfit = std::move(outfit);
     } else {
         StopActionRoutine();
         _pendingOutfit = std::move(outfit);
-        _actionRoutine = ChangeWeapons(IsDiffer(*_oldEquipWeapons, weapons));
+        _actionRoutine = PlayEquipWeaponsAnimationRoutine(IsDiffer(*_oldEquipWeapons, weapons));
     }
 }
 
@@ -55,7 +55,7 @@ PlayableCharacterModel::Holstering PlayableCharacterModel::ChooseHolstering(cons
     return partOf(isShield ? defaultAnimations->leftHandShieldSheathingAnimation : *defaultAnimations.*hand);
 }
 
-Engine::Task<> PlayableCharacterModel::ChangeWeapons(HandDifference difference) {
+Engine::Task<> PlayableCharacterModel::PlayEquipWeaponsAnimationRoutine(HandDifference difference) {
     _isDoingAction = true;
     const EquipWeapons weapons = _pendingOutfit->WeaponsInHand();
     float swapDelay = 0.0f;
@@ -85,11 +85,11 @@ Engine::Task<> PlayableCharacterModel::ChangeWeapons(HandDifference difference) 
 
 void PlayableCharacterModel::ShowPendingOutfit() {
     if (std::optional<CharacterOutfit> pending = std::exchange(_pendingOutfit, std::nullopt)) {
-        ShowOutfit(std::move(*pending));
+        SetNewEquipWeapons(std::move(*pending));
     }
 }
 
-void PlayableCharacterModel::ShowOutfit(CharacterOutfit outfit) {
+void PlayableCharacterModel::SetNewEquipWeapons(CharacterOutfit outfit) {
     _oldEquipWeapons = outfit.WeaponsInHand();
     BaseCharacterModel::SetOutfit(std::move(outfit));
 }
