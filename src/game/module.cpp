@@ -13,14 +13,26 @@
 
 namespace Fenwyr {
 
+namespace {
+
+// The built-in handlers of two hooks of the game instance: each says in the log that it ran.
+
+void DevExtAwake(GameInstance& /*instance*/) {
+    Engine::Log::Info("GameInstance", "[DevExt] GameInstance - Awake");
+}
+
+void DevExtLoadedGameData(GameInstance& /*instance*/) {
+    Engine::Log::Info("GameInstance", "[DevExt] GameInstance - LoadedGameData");
+}
+
+} // namespace
+
 void InstallGameRules() {
     Engine::RegisterTypes<DefaultGameplayRule, DefaultMessageManager, Faction, GameInstance, GuildIcon, NetworkSetting,
                           NewCharacterSetting, PlayerFrame, PlayerIcon, PlayerTitle, SimpleGameplayRule,
                           SocialSystemSetting, VehicleType>();
-    for (const char* hook : {"Awake", "LoadedGameData"}) {
-        DevExtUtils::AddInstanceMethod<GameInstance>(
-            hook, [hook](GameInstance&) { Engine::Log::Info("GameInstance", "[DevExt] GameInstance - {}", hook); });
-    }
+    DevExtUtils::AddInstanceMethod<GameInstance>("Awake", DevExtAwake);
+    DevExtUtils::AddInstanceMethod<GameInstance>("LoadedGameData", DevExtLoadedGameData);
 }
 
 } // namespace Fenwyr

@@ -19,12 +19,16 @@ void GameExtensionInstance::Init() {
     if (std::exchange(s_isInitialized, true)) {
         return;
     }
+    DevExtDemo_Init();
+    DevExtUtils::InvokeStaticDevExtMethods("GameExtensionInstance", "Init");
+}
+
+void GameExtensionInstance::DevExtDemo_Init() {
     onAddCharacterStats.Add(
         [](CharacterStats& result, const CharacterStats& other) { result.testStat1 += other.testStat1; });
     onMultiplyCharacterStatsWithNumber.Add([](CharacterStats& result, float factor) { result.testStat1 *= factor; });
     onMultiplyCharacterStats.Add(
         [](CharacterStats& result, const CharacterStats& other) { result.testStat1 *= other.testStat1; });
-    DevExtUtils::InvokeStaticDevExtMethods("GameExtensionInstance", "Init");
 }
 
 } // namespace Fenwyr

@@ -18,8 +18,12 @@ public:
     static Engine::Event<CalculatedBuff&> onBuildCalculatedBuff;
     static Engine::Event<CalculatedItemBuff&> onBuildCalculatedItemBuff;
 
-    /// Adds the handlers that make `testStat1` count like any other stat, then raises "Init"; once only.
+    /// Installs `DevExtDemo_Init`, then raises "Init"; once only.
     static void Init();
+
+private:
+    /// Makes `testStat1` count in sums and products like any other stat.
+    static void DevExtDemo_Init();
 };
 
 } // namespace Fenwyr

@@ -1,6 +1,7 @@
 #include "app/game_setup.hpp"
 #include "engine/assets/content.hpp"
 #include "engine/base/fields.hpp"
+#include "engine/base/log.hpp"
 #include "engine/platform/application.hpp"
 #include "engine/scene/frame.hpp"
 #include "engine/scene/instantiate.hpp"
@@ -36,6 +37,12 @@ TEST(GameInstanceTest, StartsFromAFewLinesAndLoadsItsDataAndThenThePlatformsHome
     AddFile("data/test.json", R"({
     "Test Bolt": {"type": "AmmoItem", "ammoType": {"type": "AmmoType", "name": "Test Bolts"}, "cashShopItemGeneratingList": [[5, 1, 1]]},
     "Test Title": {"type": "PlayerTitle", "unlockRequirement": [true, 3]}})");
+    std::vector<std::string> hookLines;
+    const Engine::Log::Listener listener([&](const Engine::Log::Entry& entry) {
+        if (entry.message.starts_with("[DevExt]")) {
+            hookLines.push_back(entry.message);
+        }
+    });
     std::string sceneAtLoad = "never loaded";
     GameInstance::OnGameDataLoadedEvent.Add([&] { sceneAtLoad = Engine::Scenes::ActiveName(); });
     GameInstance& game =
@@ -62,6 +69,8 @@ TEST(GameInstanceTest, StartsFromAFewLinesAndLoadsItsDataAndThenThePlatformsHome
     EXPECT_FALSE(second);
     EXPECT_EQ(GameInstance::Singleton(), &game);
     EXPECT_FALSE(GameInstance::Items.empty());
+    EXPECT_EQ(hookLines,
+              (std::vector<std::string>{"[DevExt] GameInstance - Awake", "[DevExt] GameInstance - LoadedGameData"}));
 }
 
 TEST(GameInstanceTest, TheFirstLiveEntryOfAnIdWins) {

@@ -96,6 +96,10 @@ TEST(GuildData, OnlyTheLeaderEverHoldsTheLeadersRole) {
     guild.SetLeader("bob");
     EXPECT_EQ(guild.TryGetMemberRole("bob"), 0);
     EXPECT_EQ(guild.TryGetMemberRole("ann"), 3);
+    // A leader changed without the roles, as stored data may hold it, is mended once it is asked for.
+    guild.SocialGroupData::SetLeader("ann");
+    EXPECT_EQ(guild.GetMemberRole("bob"), 3);
+    EXPECT_EQ(guild.TryGetMemberRole("bob"), 3);
 
     const GuildData withoutRoles(2, "Bats", "ann", {});
     EXPECT_TRUE(withoutRoles.CanKick("ann"));

@@ -19,7 +19,7 @@ void ICharacterData::SetEquipWeapons(EquipWeapons value) {
 
 CharacterData::CharacterData() {
     for (auto* listChanged :
-         {&_selectableWeaponSets.ListChanged, &_attributes.ListChanged, &_skills.ListChanged, &_buffs.ListChanged,
+         {&_selectableEquipWeapons.ListChanged, &_attributes.ListChanged, &_skills.ListChanged, &_buffs.ListChanged,
           &_equipItems.ListChanged, &_nonEquipItems.ListChanged, &_summons.ListChanged}) {
         listChanged->Add([this] { MarkToMakeCaches(); });
     }

@@ -48,8 +48,8 @@ public:
     std::string Title() const override { return _characterName; }
     void SetTitle(std::string_view value) override { _characterName = value; }
 
-    IList<EquipWeapons>& SelectableWeaponSets() override { return _selectableWeaponSets; }
-    const IList<EquipWeapons>& SelectableWeaponSets() const override { return _selectableWeaponSets; }
+    IList<EquipWeapons>& SelectableWeaponSets() override { return _selectableEquipWeapons; }
+    const IList<EquipWeapons>& SelectableWeaponSets() const override { return _selectableEquipWeapons; }
     IList<CharacterAttribute>& Attributes() override { return _attributes; }
     const IList<CharacterAttribute>& Attributes() const override { return _attributes; }
     IList<CharacterSkill>& Skills() override { return _skills; }
@@ -91,7 +91,7 @@ private:
     int _titleDataId = 0;
     int _factionId = 0;
     std::uint8_t _equipWeaponSet = 0;
-    NotifiableList<EquipWeapons> _selectableWeaponSets;
+    NotifiableList<EquipWeapons> _selectableEquipWeapons;
     NotifiableList<CharacterAttribute> _attributes;
     NotifiableList<CharacterSkill> _skills;
     PlainList<CharacterSkillUsage> _skillUsages;

@@ -48,48 +48,48 @@ struct Needs {
 
 /// What all sources add, summed kind by kind.
 struct Increases {
-    CharacterStats stats;
-    CharacterStats statsRate;
-    AttributeMap attributes;
-    AttributeMap attributesRate;
-    ElementMap resistances;
-    ElementMap armors;
-    ElementMap armorsRate;
-    DamageMap damages;
-    DamageMap damagesRate;
-    SkillLevelMap skills;
-    StatusEffectMap statusEffectResistances;
+    CharacterStats buffStats;
+    CharacterStats buffStatsRate;
+    AttributeMap buffAttributes;
+    AttributeMap buffAttributesRate;
+    ElementMap buffResistances;
+    ElementMap buffArmors;
+    ElementMap buffArmorsRate;
+    DamageMap buffDamages;
+    DamageMap buffDamagesRate;
+    SkillLevelMap buffSkills;
+    StatusEffectMap buffStatusEffectResistances;
 
     /// Receivers that add the needed kinds into this.
     IncreaseReceivers Receivers(const Needs& needs) {
         IncreaseReceivers to;
         if (needs.stats) {
-            to.onIncreasingStats = [this](const CharacterStats& more) { stats += more; };
-            to.onIncreasingStatsRate = [this](const CharacterStats& more) { statsRate += more; };
+            to.onIncreasingStats = [this](const CharacterStats& more) { buffStats += more; };
+            to.onIncreasingStatsRate = [this](const CharacterStats& more) { buffStatsRate += more; };
         }
         if (needs.attributes) {
-            to.onIncreasingAttributes = [this](const AttributeMap& more) { CombineAttributes(attributes, more); };
+            to.onIncreasingAttributes = [this](const AttributeMap& more) { CombineAttributes(buffAttributes, more); };
             to.onIncreasingAttributesRate = [this](const AttributeMap& more) {
-                CombineAttributes(attributesRate, more);
+                CombineAttributes(buffAttributesRate, more);
             };
         }
         if (needs.resistances) {
-            to.onIncreasingResistances = [this](const ElementMap& more) { CombineResistances(resistances, more); };
+            to.onIncreasingResistances = [this](const ElementMap& more) { CombineResistances(buffResistances, more); };
         }
         if (needs.armors) {
-            to.onIncreasingArmors = [this](const ElementMap& more) { CombineArmors(armors, more); };
-            to.onIncreasingArmorsRate = [this](const ElementMap& more) { CombineArmors(armorsRate, more); };
+            to.onIncreasingArmors = [this](const ElementMap& more) { CombineArmors(buffArmors, more); };
+            to.onIncreasingArmorsRate = [this](const ElementMap& more) { CombineArmors(buffArmorsRate, more); };
         }
         if (needs.damages) {
-            to.onIncreasingDamages = [this](const DamageMap& more) { CombineDamages(damages, more); };
-            to.onIncreasingDamagesRate = [this](const DamageMap& more) { CombineDamages(damagesRate, more); };
+            to.onIncreasingDamages = [this](const DamageMap& more) { CombineDamages(buffDamages, more); };
+            to.onIncreasingDamagesRate = [this](const DamageMap& more) { CombineDamages(buffDamagesRate, more); };
         }
         if (needs.skills) {
-            to.onIncreasingSkills = [this](const SkillLevelMap& more) { CombineSkills(skills, more); };
+            to.onIncreasingSkills = [this](const SkillLevelMap& more) { CombineSkills(buffSkills, more); };
         }
         if (needs.statusEffectResistances) {
             to.onIncreasingStatusEffectResistances = [this](const StatusEffectMap& more) {
-                CombineStatusEffectResistances(statusEffectResistances, more);
+                CombineStatusEffectResistances(buffStatusEffectResistances, more);
             };
         }
         return to;
@@ -217,7 +217,7 @@ void StatSum::ArmIfEmptyHanded() {
 void StatSum::SumSkillLevels() {
     if (_needs.skills) {
         _skills = GetCharacterSkills(_data);
-        CombineSkills(_skills, _increases.skills);
+        CombineSkills(_skills, _increases.buffSkills);
     }
 }
 
@@ -254,31 +254,31 @@ void StatSum::AddPassiveSkills() {
 void StatSum::ReportTotals() {
     if (_needs.attributes) {
         _attributes = GetCharacterAttributes(_data);
-        ApplyRates(CombineAttributes(_attributes, _increases.attributes), _increases.attributesRate);
+        ApplyRates(CombineAttributes(_attributes, _increases.buffAttributes), _increases.buffAttributesRate);
         Give(_to.onGetAttributes, _attributes);
     }
     if (_to.onGetResistances) {
         ElementMap resistances = GetCharacterResistances(_data);
         CombineResistances(resistances, GetIncreaseResistances(_attributes));
-        CapResistances(CombineResistances(resistances, _increases.resistances));
+        CapResistances(CombineResistances(resistances, _increases.buffResistances));
         _to.onGetResistances(std::move(resistances));
     }
     if (_to.onGetArmors) {
         CombineArmors(_armors, GetIncreaseArmors(_attributes));
-        ApplyRates(CombineArmors(_armors, _increases.armors), _increases.armorsRate);
+        ApplyRates(CombineArmors(_armors, _increases.buffArmors), _increases.buffArmorsRate);
         _to.onGetArmors(std::move(_armors));
     }
     ReportHand(_rightHand, _to.onGetRightHandDamages, _to.onGetRightHandWeaponDamage);
     ReportHand(_leftHand, _to.onGetLeftHandDamages, _to.onGetLeftHandWeaponDamage);
     if (_to.onGetStats) {
-        const CharacterStats stats = GetCharacterStats(_data) + GetStats(_attributes) + _increases.stats;
-        _to.onGetStats(stats + stats * _increases.statsRate);
+        const CharacterStats stats = GetCharacterStats(_data) + GetStats(_attributes) + _increases.buffStats;
+        _to.onGetStats(stats + stats * _increases.buffStatsRate);
     }
     Give(_to.onGetSkills, std::move(_skills));
     if (_to.onGetStatusEffectResistances) {
         StatusEffectMap resistances = GetCharacterStatusEffectResistances(_data);
         CombineStatusEffectResistances(resistances, GetIncreaseStatusEffectResistances(_attributes));
-        CapResistances(CombineStatusEffectResistances(resistances, _increases.statusEffectResistances));
+        CapResistances(CombineStatusEffectResistances(resistances, _increases.buffStatusEffectResistances));
         _to.onGetStatusEffectResistances(std::move(resistances));
     }
     Give(_to.onGetEquipmentSets, std::move(_sets));
@@ -296,23 +296,23 @@ void StatSum::ReportHand(const std::optional<ArmedHand>& hand, const std::functi
     DamageMap damages;
     CombineDamages(damages, weaponDamage);
     CombineDamages(damages, GetIncreaseDamages(_attributes));
-    ApplyRates(CombineDamages(damages, _increases.damages), _increases.damagesRate);
+    ApplyRates(CombineDamages(damages, _increases.buffDamages), _increases.buffDamagesRate);
     Give(onGetDamages, std::move(damages));
     Give(onGetWeaponDamage, weaponDamage);
 }
 
 void StatSum::ReportIncreases() {
-    Give(_to.onGetIncreasingStats, _increases.stats);
-    Give(_to.onGetIncreasingStatsRate, _increases.statsRate);
-    Give(_to.onGetIncreasingAttributes, std::move(_increases.attributes));
-    Give(_to.onGetIncreasingAttributesRate, std::move(_increases.attributesRate));
-    Give(_to.onGetIncreasingResistances, std::move(_increases.resistances));
-    Give(_to.onGetIncreasingArmors, std::move(_increases.armors));
-    Give(_to.onGetIncreasingArmorsRate, std::move(_increases.armorsRate));
-    Give(_to.onGetIncreasingDamages, std::move(_increases.damages));
-    Give(_to.onGetIncreasingDamagesRate, std::move(_increases.damagesRate));
-    Give(_to.onGetIncreasingSkills, std::move(_increases.skills));
-    Give(_to.onGetIncreasingStatusEffectResistances, std::move(_increases.statusEffectResistances));
+    Give(_to.onGetIncreasingStats, _increases.buffStats);
+    Give(_to.onGetIncreasingStatsRate, _increases.buffStatsRate);
+    Give(_to.onGetIncreasingAttributes, std::move(_increases.buffAttributes));
+    Give(_to.onGetIncreasingAttributesRate, std::move(_increases.buffAttributesRate));
+    Give(_to.onGetIncreasingResistances, std::move(_increases.buffResistances));
+    Give(_to.onGetIncreasingArmors, std::move(_increases.buffArmors));
+    Give(_to.onGetIncreasingArmorsRate, std::move(_increases.buffArmorsRate));
+    Give(_to.onGetIncreasingDamages, std::move(_increases.buffDamages));
+    Give(_to.onGetIncreasingDamagesRate, std::move(_increases.buffDamagesRate));
+    Give(_to.onGetIncreasingSkills, std::move(_increases.buffSkills));
+    Give(_to.onGetIncreasingStatusEffectResistances, std::move(_increases.buffStatusEffectResistances));
 }
 
 } // namespace

@@ -88,8 +88,14 @@ void GuildData::SetMemberRole(std::string_view characterId, std::uint8_t guildRo
 }
 
 std::uint8_t GuildData::GetMemberRole(std::string_view characterId) const {
-    const std::uint8_t stored = _memberRoles.ValueOr(characterId, LeaderRole);
-    return stored == LeaderRole ? DefaultRoleOf(characterId) : stored;
+    std::uint8_t* stored = _memberRoles.Find(characterId);
+    if (!stored) {
+        return DefaultRoleOf(characterId);
+    }
+    if (*stored == LeaderRole && !IsLeader(characterId)) {
+        *stored = LowestMemberRole();
+    }
+    return *stored;
 }
 
 std::optional<std::uint8_t> GuildData::TryGetMemberRole(std::string_view characterId) const {

@@ -71,7 +71,7 @@ public:
 
     /// A role that does not exist, or the leader's for anyone else, becomes the member's default role.
     void SetMemberRole(std::string_view characterId, std::uint8_t guildRole);
-    /// Never the leader's role for anyone else.
+    /// Never the leader's role for anyone else; a member stored with it is given the lowest role.
     std::uint8_t GetMemberRole(std::string_view characterId) const;
     /// The role as it is stored.
     std::optional<std::uint8_t> TryGetMemberRole(std::string_view characterId) const;
@@ -126,7 +126,8 @@ private:
     std::uint8_t DefaultRoleOf(std::string_view characterId) const;
 
     std::vector<GuildRoleData> _roles;
-    Engine::OrderedMap<std::string, std::uint8_t> _memberRoles;
+    /// Mended on reading: a member who is not the leader never keeps the leader's role.
+    mutable Engine::OrderedMap<std::string, std::uint8_t> _memberRoles;
     Engine::OrderedMap<int, int> _skillLevels;
     mutable std::optional<SkillBonuses> _bonuses;
 };
