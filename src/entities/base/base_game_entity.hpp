@@ -96,6 +96,8 @@ public:
     std::string Title() const;
     void SetTitle(std::string_view title);
     const std::string& SyncTitle() const { return _syncTitle.Value(); }
+    /// Raised with an is-initial flag and the synced title as it changes.
+    Engine::Event<bool, const std::string&>& OnSyncTitleChange() { return _syncTitle.onChange; }
     /// The authored title in the current language.
     virtual std::string EntityTitle() const;
     void PrepareRelatesData() override {}

@@ -49,11 +49,13 @@ void PathDrawer::Redraw() {
     const Vector3 from = GetNode().Position();
     NavMeshPath path;
     NavMesh::CalculatePath(from, _target->Position(), kAllAreas, path);
-    line->points = path.corners.size() < 2 ? std::vector{from, _target->Position()} : std::move(path.corners);
+    // Without a way over the ground the line runs straight and still.
+    const bool isFound = path.corners.size() >= 2;
+    line->points = isFound ? std::move(path.corners) : std::vector{from, _target->Position()};
     for (Vector3& point : line->points) {
         point.y += kHeightAboveGround;
     }
-    if (!line->materials.empty()) {
+    if (isFound && !line->materials.empty()) {
         line->OwnMaterials().front()->textureOffset = {kTextureSpeed * Time::ScaledTime(), 0};
     }
 }

@@ -77,9 +77,13 @@ void UIEventPanel::Describe(Fields& fields) {
 
 void UIEventPanel::ShowEvents() const {
     rows.Clear();
+    const GameInstance* game = GameInstance::Singleton();
+    if (!game || !game->gameplayRule) {
+        return;
+    }
     const std::int64_t now = GameAccess::ServerTimestamp().value_or(Clock::UnixMilliseconds());
     const auto today = static_cast<DayOfWeek>(Clock::ToLocal(now / 1000).weekday);
-    for (const ItemDropTable* event : GameInstance::Singleton()->gameplayRule->AllEvents) {
+    for (const ItemDropTable* event : game->gameplayRule->AllEvents) {
         if (event && (event->startOnStart || (event->autoStart && event->dayOfWeek == today))) {
             rows.Add({event->Icon, event->Title()});
         }

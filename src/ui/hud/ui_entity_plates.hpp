@@ -99,13 +99,13 @@ protected:
     }
 
     virtual void AddEvents(T* entity) {
-        if (auto* character = dynamic_cast<BaseCharacterEntity*>(static_cast<BaseGameEntity*>(entity))) {
-            AddTitleEvent(*character);
+        if (BaseGameEntity* gameEntity = entity) {
+            gameEntity->OnSyncTitleChange().Add(this, &UIBaseGameEntityOf::OnSyncTitleChanged);
         }
     }
     virtual void RemoveEvents(T* entity) {
-        if (auto* character = dynamic_cast<BaseCharacterEntity*>(static_cast<BaseGameEntity*>(entity))) {
-            RemoveTitleEvent(*character);
+        if (BaseGameEntity* gameEntity = entity) {
+            gameEntity->OnSyncTitleChange().Remove(this, &UIBaseGameEntityOf::OnSyncTitleChanged);
         }
     }
     virtual bool ValidateToUpdateUI() const { return Entity() && Plates::PlayingEntity(); }
@@ -135,11 +135,7 @@ protected:
     void SetPlateShown(bool isShown) { CacheCanvas().SetEnabled(isShown); }
 
 private:
-    void AddTitleEvent(BaseCharacterEntity& character) {
-        character.onCharacterNameChange.Add(this, &UIBaseGameEntityOf::OnSyncTitleChanged);
-    }
-    void RemoveTitleEvent(BaseCharacterEntity& character) { character.onCharacterNameChange.RemoveAll(this); }
-    void OnSyncTitleChanged(const std::string&) { UpdateTitle(); }
+    void OnSyncTitleChanged(bool /*isInitial*/, const std::string& /*value*/) { UpdateTitle(); }
 
     Engine::Ref<Engine::Canvas> _cacheCanvas;
     Engine::Ref<T> _previousEntity;

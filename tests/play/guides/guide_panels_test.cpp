@@ -3,6 +3,7 @@
 #include "engine/widgets/graphics/label.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "game/game_instance.hpp"
+#include "game/rules/base_gameplay_rule.hpp"
 #include "gamedata/items/base_item.hpp"
 #include "support/game/play.hpp"
 #include "support/game/proving_ground.hpp"
@@ -10,6 +11,7 @@
 #include "support/widget_screen.hpp"
 #include "ui/guides/leave_timers.hpp"
 #include "ui/guides/ui_guide.hpp"
+#include "ui/guides/ui_info_lists.hpp"
 
 #include <gtest/gtest.h>
 
@@ -41,6 +43,17 @@ TEST(GuidePanels, EachPanelShowsTheStarterGame) {
 
     Open("events");
     SavePicture("guides_events");
+    EXPECT_TRUE(ShowsText("Rich Veins")) << "an event that starts with the server is listed every day";
+    auto& events = WidgetAs<UIEventPanel>("Events");
+    const auto rowsShown = [&events] { return events.GetNode().FindDescendant("Content")->ChildCount(); };
+    EXPECT_GE(rowsShown(), 1);
+    // Without the rules of the game there is nothing to list.
+    GameInstance& game = *GameInstance::Singleton();
+    BaseGameplayRule* rule = std::exchange(game.gameplayRule, nullptr);
+    events.ShowEvents();
+    game.gameplayRule = rule;
+    PassTime(0.1f);
+    EXPECT_EQ(rowsShown(), 0);
 
     Open("item_guide");
     const BaseItem* fish = nullptr;

@@ -25,6 +25,15 @@ TEST(PathLine, ALineLeadsToTheTargetAndGoesWhenTheTargetDoes) {
     EXPECT_NEAR(line.points.back().y, nuvela.Position().y + 0.2f, 0.5f);
     SavePicture("path_line");
 
+    // Where no way is found, a straight line leads there, raised at both ends.
+    Node& nowhere = Node::Create("Nowhere");
+    nowhere.SetPosition(Me().Position() + Vector3(5000, 50, 5000));
+    PathDrawer::ShowWayTo(&nowhere);
+    PassTime(0.6f);
+    ASSERT_EQ(line.points.size(), 2u);
+    EXPECT_NEAR(line.points.back().y, nowhere.Position().y + 0.2f, 0.01f);
+    EXPECT_NEAR(line.points.front().y, Me().Position().y + 0.2f, 0.01f);
+
     PathDrawer::ShowWayTo(nullptr);
     PassTime(0.6f);
     EXPECT_TRUE(line.points.empty());

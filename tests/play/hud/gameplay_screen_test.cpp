@@ -84,6 +84,45 @@ TEST(GameplayScreen, SelectingSomebodyShowsTheirPlateAtTheTop) {
     EXPECT_FALSE(plate.IsVisible());
 }
 
+TEST(GameplayScreen, AnNpcPlateFollowsItsTitleAndShowsOnlyWithinReach) {
+    EnterTown("Warrior");
+    NpcEntity& npc = NpcNamed("Harbourmistress Nuvela");
+    UINpcEntity* plate = nullptr;
+    for (UINpcEntity* found : Engine::Scenes::FindAll<UINpcEntity>()) {
+        if (found->Entity() == &npc) {
+            plate = found;
+        }
+    }
+    ASSERT_TRUE(plate);
+
+    // A title given while the game runs reaches the plate, and an NPC is no character.
+    npc.SetTitle("Ferry Warden Nuvela");
+    PassTime(0.2f);
+    EXPECT_EQ(plate->uiTextTitle->GetText(), "Ferry Warden Nuvela");
+
+    const float distance = Math::Distance(npc.Position(), Me().Position());
+    struct Case {
+        PlateVisibility visibility;
+        float reach;
+        bool isSelected;
+        bool isShown;
+    };
+    for (const Case& test : {Case{PlateVisibility::VisibleWhenNearby, distance + 0.05f, false, true},
+                             Case{PlateVisibility::VisibleWhenNearby, distance - 0.05f, false, false},
+                             Case{PlateVisibility::VisibleWhenSelected, distance + 1, false, false},
+                             Case{PlateVisibility::VisibleWhenSelected, distance + 1, true, true},
+                             Case{PlateVisibility::VisibleWhenSelected, distance - 1, true, false},
+                             Case{PlateVisibility::AlwaysVisible, 0, false, true}}) {
+        plate->visibility = test.visibility;
+        plate->visibleDistance = test.reach;
+        BasePlayerCharacterController::Singleton()->SelectedEntity =
+            test.isSelected ? static_cast<ITargetableEntity*>(&npc) : nullptr;
+        PassTime(0.6f);
+        EXPECT_EQ(plate->IsPlateShown(), test.isShown)
+            << static_cast<int>(test.visibility) << " " << test.reach - distance << " " << test.isSelected;
+    }
+}
+
 TEST(GameplayScreen, ALineTypedInTheChatIsSentAndShownAsWritten) {
     BasePlayerCharacterEntity& hero = EnterTown("Warrior");
     PassTime(1);

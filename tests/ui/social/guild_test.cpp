@@ -14,6 +14,7 @@
 #include "ui/character/hotkeys/ui_character_hotkey.hpp"
 #include "ui/framework/view_helpers.hpp"
 #include "ui/social/friends/ui_friends.hpp"
+#include "ui/social/groups/ui_guild_skill.hpp"
 #include "ui/social/guild/guild_options.hpp"
 #include "ui/social/guild/ui_guild.hpp"
 #include "ui/social/guild/ui_guild_create.hpp"
@@ -299,6 +300,38 @@ TEST_F(GuildPanels, AGuildSkillDraggedOffItsSlotIntoNothingLeavesTheSlot) {
         PassTime(0.1f);
         EXPECT_EQ(kindOf(), test.left) << test.enableUnassignHotkeyAction << test.requireDropArea;
     }
+}
+
+TEST(GuildSkillView, ACountDownBelongsToTheSkillShown) {
+    EnterTown();
+    const auto skillTitled = [](std::string_view title) {
+        for (const auto& [id, skill] : GameInstance::GuildSkills) {
+            if (skill && skill->Title() == title) {
+                return skill;
+            }
+        }
+        return static_cast<GuildSkill*>(nullptr);
+    };
+    GuildSkill* oars = skillTitled("All Oars");
+    GuildSkill* hammocks = skillTitled("More Hammocks");
+    ASSERT_TRUE(oars && hammocks);
+    Me().SkillUsages().Add({SkillUsageType::GuildSkill, oars->DataId(), 50.0f});
+    ShowScreen(R"({"template": "screens/groups/guild_skill"})");
+    auto& view = WidgetAs<UIGuildSkill>("GuildSkill");
+
+    view.SetData({oars, 1});
+    PassTime(0.1f);
+    EXPECT_GT(view.CoolDownRemainsDuration(), 49.0f);
+    EXPECT_TRUE(ShowsText("50"));
+
+    // A pooled row given another skill does not go on with the former one's countdown.
+    view.SetData({hammocks, 1});
+    PassTime(0.1f);
+    EXPECT_EQ(view.CoolDownRemainsDuration(), 0.0f);
+
+    view.SetData({oars, 1});
+    PassTime(0.1f);
+    EXPECT_GT(view.CoolDownRemainsDuration(), 49.0f);
 }
 
 } // namespace

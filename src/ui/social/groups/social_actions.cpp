@@ -12,7 +12,6 @@
 #include "net/client/hubs/client_friend_actions.hpp"
 #include "net/client/hubs/client_guild_actions.hpp"
 #include "net/client/hubs/client_party_actions.hpp"
-#include "net/client/response_dialogs.hpp"
 
 namespace Fenwyr {
 
@@ -54,15 +53,11 @@ namespace {
 template <typename Record>
 ResponseCallback<Record> Answering(void (*hub)(const ResponseContext&, AckResponseCode, const Record&),
                                    SocialAction action, Ref<Object> owner) {
-    return [hub, action, owner](const ResponseContext& context, AckResponseCode code, const Record& answer) {
-        hub(context, code, answer);
-        if (ShowUnhandledResponseMessageDialog(code, answer.message)) {
-            return;
-        }
+    return AnswerThen(hub, [action, owner] {
         if (auto* events = dynamic_cast<SocialActionEvents*>(owner.Get())) {
             events->EventOf(action).Raise();
         }
-    };
+    });
 }
 
 void Send(SocialAction action, const std::string& id, const Ref<Object>& owner) {

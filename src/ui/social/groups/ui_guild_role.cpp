@@ -10,8 +10,8 @@
 #include "game/game_instance.hpp"
 #include "game/handlers/guild_handlers.hpp"
 #include "net/client/hubs/client_guild_actions.hpp"
-#include "net/client/response_dialogs.hpp"
 #include "ui/framework/view_helpers.hpp"
+#include "ui/social/groups/social_actions.hpp"
 
 #include <charconv>
 
@@ -133,13 +133,12 @@ void UIGuildRoleSetting::OnClickSetting() {
         return;
     }
     guilds->RequestChangeGuildRole(
-        {_guildRole, role}, [self = Ref<UIGuildRoleSetting>(this)](const ResponseContext& context, AckResponseCode code,
-                                                                   const ResponseChangeGuildRoleMessage& answer) {
-            ClientGuildActions::ResponseChangeGuildRole(context, code, answer);
-            if (!ShowUnhandledResponseMessageDialog(code, answer.message) && self) {
+        {_guildRole, role},
+        SocialActions::AnswerThen(&ClientGuildActions::ResponseChangeGuildRole, [self = Ref<UIGuildRoleSetting>(this)] {
+            if (self) {
                 self->Hide();
             }
-        });
+        }));
 }
 
 void UIGuildRoleSetting::OnDestroy() {

@@ -63,6 +63,11 @@ void UIGuildSkill::UpdateCoolDownRemainsDuration(float diff) {
 }
 
 void UIGuildSkill::UpdateData() {
+    // A pooled view that is given another skill must not go on counting down the former one's cooldown.
+    if (_data.guildSkill != _countedSkill) {
+        _coolDownRemainsDuration = 0.0f;
+    }
+    _countedSkill = _data.guildSkill;
     UpdateCoolDownRemainsDuration(1.0f);
     (Level() < 1 ? onSetLevelZeroData : onSetNonLevelZeroData).Raise();
 

@@ -64,6 +64,8 @@ private:
 
     float _coolDownRemainsDuration = 0.0f;
     bool _dirtyIsCountDown = false;
+    /// The skill whose countdown runs.
+    const GuildSkill* _countedSkill = nullptr;
 };
 
 using GuildSkillEvent = Engine::Event<UIGuildSkillData>;

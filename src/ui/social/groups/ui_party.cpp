@@ -7,7 +7,6 @@
 #include "game/game_instance.hpp"
 #include "game/handlers/party_handlers.hpp"
 #include "net/client/hubs/client_party_actions.hpp"
-#include "net/client/response_dialogs.hpp"
 #include "records/character/i_player_character_data.hpp"
 
 namespace Fenwyr {
@@ -19,19 +18,6 @@ namespace {
 std::string PlayingCharacterId() {
     const IPlayerCharacterData* character = GameInstance::PlayingCharacter();
     return character ? character->Id() : std::string();
-}
-
-/// Hands the answer to the party hub, and calls `onSuccess` when it was one.
-template <typename Record>
-ResponseCallback<Record> Answering(void (*hub)(const ResponseContext&, AckResponseCode, const Record&),
-                                   std::function<void()> onSuccess = {}) {
-    return [hub, onSuccess = std::move(onSuccess)](const ResponseContext& context, AckResponseCode code,
-                                                   const Record& answer) {
-        hub(context, code, answer);
-        if (!ShowUnhandledResponseMessageDialog(code, answer.message) && onSuccess) {
-            onSuccess();
-        }
-    };
 }
 
 IClientPartyHandlers* PartyHandlers() {
@@ -143,7 +129,7 @@ void UIParty::OnClickChangeLeader() {
                            [id = member->id] {
                                if (IClientPartyHandlers* parties = PartyHandlers()) {
                                    parties->RequestChangePartyLeader(
-                                       {id}, Answering(&ClientPartyActions::ResponseChangePartyLeader));
+                                       {id}, SocialActions::AnswerThen(&ClientPartyActions::ResponseChangePartyLeader));
                                }
                            });
 }
@@ -159,7 +145,8 @@ void UIParty::OnClickLeaveParty() {
     SocialActions::Confirm(LanguageManager::GetText(UITextKeys::UI_PARTY_LEAVE),
                            LanguageManager::GetText(UITextKeys::UI_PARTY_LEAVE_DESCRIPTION), [] {
                                if (IClientPartyHandlers* parties = PartyHandlers()) {
-                                   parties->RequestLeaveParty(Answering(&ClientPartyActions::ResponseLeaveParty));
+                                   parties->RequestLeaveParty(
+                                       SocialActions::AnswerThen(&ClientPartyActions::ResponseLeaveParty));
                                }
                            });
 }

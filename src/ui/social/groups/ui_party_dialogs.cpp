@@ -5,7 +5,6 @@
 #include "game/game_instance.hpp"
 #include "game/handlers/party_handlers.hpp"
 #include "net/client/hubs/client_party_actions.hpp"
-#include "net/client/response_dialogs.hpp"
 #include "ui/social/groups/ui_party.hpp"
 
 namespace Fenwyr {
@@ -25,19 +24,6 @@ void SetSwitches(Toggle* shareExp, Toggle* shareItem, bool isShareExp, bool isSh
     if (shareItem) {
         shareItem->SetOn(isShareItem);
     }
-}
-
-/// Hands the answer to the party hub, and calls `onSuccess` when it was one.
-template <typename Record>
-ResponseCallback<Record> Answering(void (*hub)(const ResponseContext&, AckResponseCode, const Record&),
-                                   std::function<void()> onSuccess = {}) {
-    return [hub, onSuccess = std::move(onSuccess)](const ResponseContext& context, AckResponseCode code,
-                                                   const Record& answer) {
-        hub(context, code, answer);
-        if (!ShowUnhandledResponseMessageDialog(code, answer.message) && onSuccess) {
-            onSuccess();
-        }
-    };
 }
 
 template <typename View>
@@ -68,8 +54,9 @@ void UIPartyCreate::Show(bool shareExp, bool shareItem) {
 
 void UIPartyCreate::OnClickCreate() {
     if (IClientPartyHandlers* parties = PartyHandlers()) {
-        parties->RequestCreateParty({IsOn(toggleShareExp), IsOn(toggleShareItem)},
-                                    Answering(&ClientPartyActions::ResponseCreateParty, HideLater(*this)));
+        parties->RequestCreateParty(
+            {IsOn(toggleShareExp), IsOn(toggleShareItem)},
+            SocialActions::AnswerThen(&ClientPartyActions::ResponseCreateParty, HideLater(*this)));
     }
 }
 
@@ -88,7 +75,7 @@ void UIPartySetting::OnClickSetting() {
     if (IClientPartyHandlers* parties = PartyHandlers()) {
         parties->RequestChangePartySetting(
             {IsOn(toggleShareExp), IsOn(toggleShareItem)},
-            Answering(&ClientPartyActions::ResponseChangePartySetting, HideLater(*this)));
+            SocialActions::AnswerThen(&ClientPartyActions::ResponseChangePartySetting, HideLater(*this)));
     }
 }
 
@@ -108,7 +95,7 @@ void UIPartyInvitation::OnClickAccept() {
     if (IClientPartyHandlers* parties = PartyHandlers()) {
         parties->RequestAcceptPartyInvitation(
             {_data.PartyId, _data.InviterId},
-            Answering(&ClientPartyActions::ResponseAcceptPartyInvitation, HideLater(*this)));
+            SocialActions::AnswerThen(&ClientPartyActions::ResponseAcceptPartyInvitation, HideLater(*this)));
     }
 }
 
@@ -116,7 +103,7 @@ void UIPartyInvitation::OnClickDecline() {
     if (IClientPartyHandlers* parties = PartyHandlers()) {
         parties->RequestDeclinePartyInvitation(
             {_data.PartyId, _data.InviterId},
-            Answering(&ClientPartyActions::ResponseDeclinePartyInvitation, HideLater(*this)));
+            SocialActions::AnswerThen(&ClientPartyActions::ResponseDeclinePartyInvitation, HideLater(*this)));
     }
     Hide();
 }
