@@ -90,6 +90,10 @@ struct AssetReferenceScriptableObject : AssetReference {
         }
         return isSupported;
     }
+
+private:
+    AssetReferenceScriptableObject() = default;
+    friend Kind;
 };
 
 /// Names a scene in an asset group.
