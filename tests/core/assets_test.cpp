@@ -1,4 +1,5 @@
 #include "core/assets/addressable_assets_manager.hpp"
+#include "core/assets/asset_components.hpp"
 #include "core/assets/external_texture_manager.hpp"
 #include "core/module.hpp"
 #include "core/pool_descriptor.hpp"
@@ -38,6 +39,23 @@ TEST(KeyedAssets, AMissingKeyGivesTheFallback) {
     EXPECT_THAT(Finish(GetOrLoadAssetsAsync<PoolDescriptor>(std::vector<AssetReference>{{"templates/none"}, spark})),
                 ElementsAre(nullptr, loaded));
     EXPECT_EQ(Finish(spark.InstantiateAsync({.position = Vector3(1, 2, 3)}))->GetNode().Position(), Vector3(1, 2, 3));
+}
+
+TEST(KeyedAssets, AReferenceAcceptsOnlyTheKindItNames) {
+    const Testing::ExpectedErrors errors("only supports");
+    Engine::Node& pool = Engine::Node::CreateTemplate("Pool");
+    pool.AddComponent<PoolDescriptor>();
+    Engine::Node& bare = Engine::Node::CreateTemplate("Bare");
+    EXPECT_TRUE(AssetReferenceComponent<PoolDescriptor>::ValidateAsset(&pool));
+    EXPECT_FALSE(AssetReferenceComponent<PoolDescriptor>::ValidateAsset(&bare));
+    EXPECT_FALSE(AssetReferenceComponent<PoolDescriptor>::ValidateAsset(nullptr));
+
+    const AddressableAssetDownloadManagerSettings settings;
+    EXPECT_TRUE(AssetReferenceDownloadManagerSettings::ValidateAsset(&settings));
+    EXPECT_TRUE(errors.Messages().empty());
+    EXPECT_FALSE(AssetReferenceDownloadManagerSettings::ValidateAsset(&pool));
+    EXPECT_THAT(errors.Messages(), ElementsAre(testing::HasSubstr("AssetReferenceDownloadManagerSettings only supports "
+                                                                  "AddressableAssetDownloadManagerSettings.")));
 }
 
 TEST(ExternalTextures, OneDownloadServesEveryoneAndAFailedOneIsTriedAgain) {

@@ -2,6 +2,7 @@
 
 #include "engine/assets/keyed_asset.hpp"
 #include "engine/base/log.hpp"
+#include "engine/base/type_registry.hpp"
 #include "engine/scene/instantiate.hpp"
 
 #include <string>
@@ -75,19 +76,24 @@ private:
 template <typename T>
 using AssetReferenceBaseGameEntity = AssetReferenceComponent<T>;
 
-/// Names a data asset, which can be loaded but not instantiated.
-template <typename T>
+/// Names a data asset, which can be loaded but not instantiated. `Kind` is the reference's own kind, which a
+/// refusal names.
+template <typename T, typename Kind>
 struct AssetReferenceScriptableObject : AssetReference {
     Engine::Task<T*> LoadAssetAsync() const { return Engine::LoadByKeyAsync<T>(key); }
 
     static bool ValidateAsset(const Engine::Object* obj) {
         const bool isSupported = dynamic_cast<const T*>(obj) != nullptr;
         if (!isSupported) {
-            Engine::Log::Error("AssetReference", "{} only supports {}.", "AssetReferenceScriptableObject",
+            Engine::Log::Error("AssetReference", "{} only supports {}.", Engine::Types::NameOf(typeid(Kind)),
                                Engine::Types::NameOf(typeid(T)));
         }
         return isSupported;
     }
+
+private:
+    AssetReferenceScriptableObject() = default;
+    friend Kind;
 };
 
 /// Names a scene in an asset group.
@@ -106,7 +112,8 @@ using AssetReferenceAnimationClip = AssetReference;
 using AssetReferenceAudioClip = AssetReference;
 using AssetReferenceAvatarMask = AssetReference;
 using AssetReferenceSprite = AssetReference;
-using AssetReferenceDownloadManagerSettings = AssetReferenceScriptableObject<AddressableAssetDownloadManagerSettings>;
+struct AssetReferenceDownloadManagerSettings
+    : AssetReferenceScriptableObject<AddressableAssetDownloadManagerSettings, AssetReferenceDownloadManagerSettings> {};
 
 using AssetReferenceAreaBuffEntity = AssetReferenceComponent<AreaBuffEntity>;
 using AssetReferenceAreaDamageEntity = AssetReferenceComponent<AreaDamageEntity>;

@@ -50,9 +50,9 @@ Engine::Task<std::shared_ptr<Engine::Texture>> Load(std::string url, std::functi
         Engine::Log::Error("ExternalTextureManager", "Error occuring when load texture from {}", url);
         co_return nullptr;
     }
+    report(1.0f);
     const auto texture = std::make_shared<Engine::Texture>(std::move(*picture));
     s_loadedTextures[url] = texture;
-    report(1.0f);
     co_return texture;
 }
 

@@ -26,7 +26,8 @@ double MemoryProfiler::GetRecorderFrameAverage(const Recorder& recorder) {
 
 void MemoryProfiler::Update() {
     constexpr std::int64_t kMegabyte = 1 << 20;
-    constexpr double kMillisecondsInNanosecond = 1e-6;
+    // Nanoseconds to milliseconds, by a factor held in single precision.
+    constexpr double kMillisecondsInNanosecond = 1e-6f;
     const Engine::FrameTimes& times = Engine::Frame::LastTimes();
     _mainThreadTimeRecorder[_nextSample++ % _mainThreadTimeRecorder.size()] = times.mainThread;
     const double average = GetRecorderFrameAverage(_mainThreadTimeRecorder);
