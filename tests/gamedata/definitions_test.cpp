@@ -10,6 +10,7 @@
 #include "gamedata/game_database.hpp"
 #include "gamedata/items/base_item.hpp"
 #include "gamedata/items/equipment/equipment_items.hpp"
+#include "gamedata/items/equipment/equipment_types.hpp"
 #include "gamedata/items/item.hpp"
 #include "gamedata/items/item_enums.hpp"
 #include "gamedata/items/item_extensions.hpp"
@@ -211,6 +212,17 @@ TEST_F(Definitions, RaisingASkillReportsTheFirstShortage) {
     skill.requirementEachLevels = {{.disallow = true, .gold = 2000}};
     EXPECT_TRUE(skill.CanLevelUp(&player, 0, message, true, false));
     EXPECT_FALSE(Make<GuildSkill>("Forge").CanLevelUp(&player, 0));
+}
+
+TEST_F(Definitions, ASkillNamesEachAllowedWeaponTypeOnceAndTheArmoursAsListed) {
+    auto& sword = Make<WeaponType>("Sword");
+    auto& bow = Make<WeaponType>("Bow");
+    auto& plate = Make<ArmorType>("Plate");
+    auto& skill = Make<Skill>("Lunge");
+    skill.availableWeapons = {&sword, nullptr, &bow, &sword};
+    skill.availableArmors = {&plate, nullptr, &plate};
+    EXPECT_EQ(skill.AvailableWeaponsText(), "Sword/Bow");
+    EXPECT_EQ(skill.AvailableArmorsText(), "Plate/Plate");
 }
 
 TEST_F(Definitions, ASkillSumsItsDamageAndCostsFromTheUsersStats) {

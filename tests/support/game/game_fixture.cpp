@@ -24,6 +24,12 @@
 namespace Fenwyr {
 
 void GameDataTest::SetUp() {
+    // A game instance turns away any that come after it, so the one of an earlier test goes first:
+    // otherwise this test would see all that the earlier ones registered.
+    if (GameInstance* earlier = GameInstance::Singleton()) {
+        Engine::Destroy(earlier->GetNode());
+        Testing::StepFrames(1);
+    }
     InstallGameData();
     GameInstance::LoadHomeScenePreventions["test"] = true;
     Engine::Node& node = Engine::Node::Create("Game");

@@ -26,15 +26,21 @@
 #include "records/extensions/stat_extensions.hpp"
 #include "records/extensions/weapon_extensions.hpp"
 
+#include <algorithm>
+
 namespace Fenwyr {
 
 namespace {
 
+/// With `eachOnce`, a type that is listed again shows only the first time.
 template <class Type>
-std::string JoinTitles(const std::vector<Type*>& types) {
+std::string JoinTitles(const std::vector<Type*>& types, bool eachOnce = false) {
+    std::vector<const Type*> shown;
     std::vector<std::string> titles;
     for (const Type* type : types) {
-        if (type) {
+        const auto isSame = [type](const Type* other) { return type->Equals(other); };
+        if (type && !(eachOnce && std::ranges::any_of(shown, isSame))) {
+            shown.push_back(type);
             titles.push_back(type->Title());
         }
     }
@@ -135,7 +141,8 @@ std::string BaseSkill::TypeTitle() const {
 }
 
 std::string BaseSkill::AvailableWeaponsText() const {
-    return JoinTitles(availableWeapons);
+    // The allowed weapons are a set; the armours and vehicles show as they are listed.
+    return JoinTitles(availableWeapons, true);
 }
 
 std::string BaseSkill::AvailableArmorsText() const {
