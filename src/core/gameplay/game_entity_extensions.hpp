@@ -9,6 +9,7 @@ namespace Engine {
 class Node;
 }
 
+class BaseGameEntity;
 class IGameEntity;
 
 /// Access to entities that may be absent or destroyed.
@@ -32,6 +33,8 @@ Engine::Node* GetSceneObject(IGameEntity* entity);
 
 /// A blind watcher sees nothing, and nobody sees a force-hidden entity; a hiding one shows only to those who reveal.
 bool IsHideFrom(const IGameEntity& entity, const IGameEntity& watcherEntity);
+/// The same for an entity itself, which every model asks each frame: it needs no search for the entity behind a part.
+bool IsHideFrom(const BaseGameEntity& entity, const IGameEntity& watcherEntity);
 
 } // namespace GameEntityExtensions
 } // namespace Fenwyr

@@ -52,9 +52,20 @@ Engine::Node* GetSceneObject(IGameEntity* entity) {
     return live ? &live->GetNode() : nullptr;
 }
 
-bool IsHideFrom(const IGameEntity& entity, const IGameEntity& watcherEntity) {
-    const BaseGameEntity* live = LiveEntityOf(&entity);
+namespace {
+
+bool IsHideFromWith(const BaseGameEntity* live, const IGameEntity& entity, const IGameEntity& watcherEntity) {
     return (live && live->forceHide) || watcherEntity.IsBlind() || (entity.IsHide() && !watcherEntity.IsRevealsHide());
+}
+
+} // namespace
+
+bool IsHideFrom(const IGameEntity& entity, const IGameEntity& watcherEntity) {
+    return IsHideFromWith(LiveEntityOf(&entity), entity, watcherEntity);
+}
+
+bool IsHideFrom(const BaseGameEntity& entity, const IGameEntity& watcherEntity) {
+    return IsHideFromWith(entity.IsDestroyed() ? nullptr : &entity, entity, watcherEntity);
 }
 
 } // namespace GameEntityExtensions
