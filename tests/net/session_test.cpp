@@ -5,6 +5,7 @@
 #include "game/handlers/building_handlers.hpp"
 #include "game/handlers/user_handlers.hpp"
 #include "gamedata/maps/map_info.hpp"
+#include "models/character_model_manager.hpp"
 #include "net/asking.hpp"
 #include "net/client/client_generic_actions.hpp"
 #include "net/host/discovery_data.hpp"
@@ -296,6 +297,30 @@ TEST(Session, AnAddOnCanHoldTheFillingOfTheMapBack) {
     PlayAlone();
     EXPECT_GT(Engine::Time::PreciseUnscaledTime(), opensAt);
     EXPECT_THAT(progress, testing::ElementsAre(0.25f, 0.5f, 1.0f));
+}
+
+TEST(Session, AForceHiddenMonsterIsShownNeitherToGuestsNorToTheHost) {
+    StartMarketTown();
+    BasePlayerCharacterEntity& hero = HostOnLan();
+    GameInstance::SetPlayingCharacter(&hero);
+    PuppetGuest guest(NewFighter("Ann"));
+    BaseMonsterCharacterEntity& dummy = Spawn("templates/dummy", guest.Entity()->Position() + Vector3(2, 0, 0));
+    const auto isShown = [&] {
+        const bool isSentToGuest =
+            Network().GetPlayer(guest.GetConnectionId())->SubscribedIds().contains(dummy.GetObjectId());
+        EXPECT_EQ(isSentToGuest, !dummy.ModelManager().IsHide());
+        return isSentToGuest;
+    };
+    PassTime(1.5f);
+    EXPECT_TRUE(isShown());
+
+    dummy.forceHide = true;
+    PassTime(1.5f);
+    EXPECT_FALSE(isShown());
+
+    dummy.forceHide = false;
+    PassTime(1.5f);
+    EXPECT_TRUE(isShown());
 }
 
 } // namespace

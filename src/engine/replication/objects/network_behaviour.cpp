@@ -5,6 +5,10 @@
 namespace Fenwyr::Engine {
 
 NetworkIdentity* NetworkBehaviour::Identity() const {
+    // Components ask this of every entity each frame; during a life the identity is at hand without a reference check.
+    if (_spawnedIdentity != nullptr) {
+        return _spawnedIdentity;
+    }
     if (_identity == nullptr) {
         _identity = FindComponent<NetworkIdentity>();
     }
@@ -12,35 +16,43 @@ NetworkIdentity* NetworkBehaviour::Identity() const {
 }
 
 GameNetworkManager* NetworkBehaviour::Manager() const {
-    return Identity() != nullptr ? _identity->Manager() : nullptr;
+    const NetworkIdentity* identity = Identity();
+    return identity != nullptr ? identity->Manager() : nullptr;
 }
 
 ObjectId NetworkBehaviour::GetObjectId() const {
-    return Identity() != nullptr ? _identity->GetObjectId() : 0;
+    const NetworkIdentity* identity = Identity();
+    return identity != nullptr ? identity->GetObjectId() : 0;
 }
 
 ConnectionId NetworkBehaviour::GetConnectionId() const {
-    return Identity() != nullptr ? _identity->GetConnectionId() : kNoConnection;
+    const NetworkIdentity* identity = Identity();
+    return identity != nullptr ? identity->GetConnectionId() : kNoConnection;
 }
 
 NetworkPlayer* NetworkBehaviour::Player() const {
-    return Identity() != nullptr ? _identity->Player() : nullptr;
+    const NetworkIdentity* identity = Identity();
+    return identity != nullptr ? identity->Player() : nullptr;
 }
 
 bool NetworkBehaviour::IsServer() const {
-    return Identity() != nullptr && _identity->IsServer();
+    const NetworkIdentity* identity = Identity();
+    return identity != nullptr && identity->IsServer();
 }
 
 bool NetworkBehaviour::IsClient() const {
-    return Identity() != nullptr && _identity->IsClient();
+    const NetworkIdentity* identity = Identity();
+    return identity != nullptr && identity->IsClient();
 }
 
 bool NetworkBehaviour::IsOwnerClient() const {
-    return Identity() != nullptr && _identity->IsOwnerClient();
+    const NetworkIdentity* identity = Identity();
+    return identity != nullptr && identity->IsOwnerClient();
 }
 
 bool NetworkBehaviour::IsOwnedByServer() const {
-    return Identity() != nullptr && _identity->IsOwnedByServer();
+    const NetworkIdentity* identity = Identity();
+    return identity != nullptr && identity->IsOwnedByServer();
 }
 
 void NetworkBehaviour::NetworkDestroy(float delay) {
