@@ -73,6 +73,9 @@ protected:
     virtual void FollowInput(const MovementInputMessage& message, float seconds) = 0;
     /// A dash will start in this frame. Without an angle the entity dashes the way it was last told to face.
     virtual void FaceForDash(std::optional<float> yAngle) {}
+    /// Whether the owner sent this before it heard of a move that the server made without a teleport, which its place
+    /// would undo.
+    virtual bool IsOvertaken(MovementState ownerState) const { return false; }
 
     /// Whether calls that steer the entity count here and now.
     bool TakesInput() const;

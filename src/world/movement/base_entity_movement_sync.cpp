@@ -140,7 +140,7 @@ bool BaseEntityMovement::AdmitFromOwner(std::int64_t peerTimestamp, MovementStat
     const bool isTimely = peerTimestamp >= now - LAG_BUFFER && peerTimestamp <= now + LAG_BUFFER;
     // A rider's own movement is off, and a message that was already on its way must not move it out of the seat.
     return IsComponentEnabled() && !_isServerWaitingTeleportConfirm && isTimely &&
-           peerTimestamp >= _acceptedPositionTimestamp;
+           peerTimestamp >= _acceptedPositionTimestamp && !IsOvertaken(state);
 }
 
 float BaseEntityMovement::AcceptTimestamp(std::int64_t peerTimestamp) {

@@ -165,6 +165,8 @@ private:
     void CheckOwnerMove(const MovementSnapshot& report, float seconds) final;
     void FollowInput(const MovementInputMessage& message, float seconds) final;
     void FaceForDash(std::optional<float> yAngle) final;
+    /// A climber's messages from before it heard that it has got off would put it back on the ladder.
+    bool IsOvertaken(MovementState ownerState) const final;
     void TurnAsReceived(bool isKeyMovement, float yAngle, float seconds);
     float CheckedMoveSpeed(const MovementSnapshot& report);
 
