@@ -107,8 +107,8 @@ protected:
     MovementState _movementState = MovementState::IsGrounded;
     ExtraMovementState _extraMovementState = ExtraMovementState::None;
     /// What the keys, or the last message, ask for.
-    MovementState _wantedMovementState = MovementState::None;
-    ExtraMovementState _wantedExtraMovementState = ExtraMovementState::None;
+    MovementState _tempMovementState = MovementState::None;
+    ExtraMovementState _tempExtraMovementState = ExtraMovementState::None;
     Vector3 _inputDirection;
     bool _isDashRequested = false;
     bool _acceptedJump = false;

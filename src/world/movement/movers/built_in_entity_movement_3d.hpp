@@ -116,7 +116,9 @@ private:
 
     void StartAfresh();
 
-    // Each frame
+    // Each frame, in this order, and then the turn
+    void UpdateMovement(Step& step);
+    void AfterMovementUpdate(const Step& step);
     void SenseSurroundings(Step& step);
     void UpdateGenericMovement(Step& step);
     void ChooseDirection(Step& step);
