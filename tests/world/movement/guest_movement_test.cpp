@@ -150,11 +150,25 @@ INSTANTIATE_TEST_SUITE_P(Movement, GuestController,
 
 TEST_P(GuestController, IsSeenToJumpCrouchSwimAndClimb) {
     BaseGameEntity& guest = _visit.Guest();
-    _visit.peer.Do([] {
-        Press(Math::kZero, IsJump, kFrameSeconds);
-        Release();
-    });
-    WaitUntil([&] { return guest.Position().y > 1.5f; });
+    const auto isSeenToJump = [&] {
+        _visit.peer.Do([] {
+            Press(Math::kZero, IsJump, kFrameSeconds);
+            Release();
+        });
+        for (float waited = 0.0f; waited < 1.5f; waited += kLook) {
+            PassTime(kLook);
+            if (guest.Position().y > 1.5f) {
+                return true;
+            }
+        }
+        return false;
+    };
+    // Over this line all the reports of a jump may come after it in one frame, which shows the server only the landing.
+    bool isSeen = false;
+    for (int jump = 0; jump < 4 && !isSeen; ++jump) {
+        isSeen = isSeenToJump();
+    }
+    ASSERT_TRUE(isSeen);
     PassTime(1.5f);
     _visit.peer.Do([] { Me().SetExtraMovementState(ExtraMovementState::IsCrouching); });
     WaitUntil([&] { return guest.GetExtraMovementState() == ExtraMovementState::IsCrouching; }, kPatience);
@@ -231,17 +245,24 @@ TEST_P(WithAGuest, TheHostIsSeenToWalkAndSnapsFromAfar) {
     Visit visit(GetParam(), MovementSecure::NotSecure, ServerKind::Host, Line::Lossy);
     const auto seenAt = [&] { return visit.HostPositionAtGuest(); };
     Me().PointClickMovement(OnGround(10, 8));
-    PassTime(1.0f);
-    EXPECT_TRUE(visit.peer.Holds([] { return HasFlag(OtherPlayer().GetMovementState(), Forward); }));
-    PassTime(3.0f);
-    EXPECT_TRUE(IsNear(seenAt(), Me().Position(), 0.1f));
+    // Over this line the guest may see the first steps seconds late, and then follows as far behind.
+    WaitUntil([&] { return visit.peer.Holds([] { return HasFlag(OtherPlayer().GetMovementState(), Forward); }); },
+              kPatience);
+    WaitUntil([&] { return IsNear(seenAt(), Me().Position(), 0.1f); }, kPatience);
 
     Me().GetNode().SetPosition(OnGround(10, 12));
     PassTime(0.5f);
     EXPECT_GT(Math::Distance(seenAt(), Me().Position()), 1.0f);
     Me().GetNode().SetPosition(OnGround(10, 20));
-    PassTime(0.5f);
-    EXPECT_TRUE(IsNear(seenAt(), Me().Position(), 0.1f));
+    // Walking covers a few centimetres a frame.
+    Vector3 seen = seenAt();
+    WaitUntil(
+        [&] {
+            const Vector3 before = std::exchange(seen, seenAt());
+            return Math::Distance(before, seen) > kSnapThreshold;
+        },
+        kPatience);
+    EXPECT_TRUE(IsNear(seen, Me().Position(), 0.1f));
 }
 
 TEST_P(WithAGuest, AServerPullsBackWhoeverMovesTooFast) {
