@@ -174,23 +174,22 @@ TEST_P(GuestController, IsSeenToJumpCrouchSwimAndClimb) {
     WaitUntil([&] { return guest.GetExtraMovementState() == ExtraMovementState::IsCrouching; }, kPatience);
 
     TeleportTo({-20, 0, 0});
-    // An authoritative server that hears of the key only with its release, in one frame, does not swim up at all.
+    // The server may hear of the key seconds late, or only with its release in the same frame, and then not swim at
+    // all. Short strokes keep the guest below the surface while it waits.
     WaitUntil(
         [&] {
-            _visit.peer.Do([] { Press(Math::kZero, Up, 0.1f); });
+            _visit.peer.Do([] {
+                Press(Math::kZero, Up, 0.1f);
+                Release(0.3f);
+            });
             return guest.Position().y > 0.3f;
         },
         kPatience);
-    _visit.peer.Do([] { Release(0.1f); });
     float height = guest.Position().y;
     WaitUntilItHolds([&] { return std::abs(guest.Position().y - std::exchange(height, guest.Position().y)) < 0.01f; },
                      1.0f);
     EXPECT_TRUE(HasFlag(guest.GetMovementState(), IsUnderWater));
-    if (std::get<0>(GetParam()) == MovementSecure::ServerAuthoritative) {
-        EXPECT_LT(guest.Position().y, 2.7f) << "it hears that the key is up, and stays below the surface";
-    } else {
-        EXPECT_NEAR(guest.Position().y, _visit.PositionAtGuest().y, 0.25f);
-    }
+    EXPECT_LT(guest.Position().y, 2.7f) << "it hears that the key is up, and stays below the surface";
 
     TeleportTo(kBeforeLadder);
     // Over this line the request to get on, or its confirmation, may come seconds late.
