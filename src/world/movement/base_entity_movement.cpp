@@ -137,7 +137,14 @@ void BaseEntityMovement::ClearAllForces() {
     }
 }
 
+void BaseEntityMovement::TakeAcceptedDashAsRequest() {
+    if (CanPredictMovement()) {
+        _isDashRequested |= std::exchange(_acceptedDash, false);
+    }
+}
+
 ForceEffect BaseEntityMovement::UpdateForces(const Vector3& forward, float deltaTime) {
+    TakeAcceptedDashAsRequest();
     if (_acceptedDash || (_isDashRequested && Entity().CanDash())) {
         EntityMovementForceApplier dash = dashingForceApplier;
         dash.mode = ApplyMovementForceMode::Dash;

@@ -92,6 +92,9 @@ protected:
     float PushSpeed(const MovementSnapshot& report) const;
     /// Marks a jump or a dash for the next message.
     void Announce(MovementState event) { _unsentEvents |= event; }
+    /// A peer that decides the movement takes a dash that the owner has sent as a request, which its own rules may
+    /// refuse. A follower replays it as it is.
+    void TakeAcceptedDashAsRequest();
     /// Forgets the jumps and dashes that were asked for or received in this frame.
     void EndFrame();
 
@@ -112,6 +115,7 @@ protected:
     Vector3 _inputDirection;
     bool _isDashRequested = false;
     bool _acceptedJump = false;
+    bool _acceptedDash = false;
 
 private:
     bool SendsInput() const;
@@ -136,7 +140,6 @@ private:
     float _lagMoveSpeedRate = 0.0f;
     /// For a server `IsTeleport` announces a teleport, and for an owner it confirms one.
     MovementState _unsentEvents = MovementState::None;
-    bool _acceptedDash = false;
     bool _stillMoveAfterTeleport = false;
     bool _isServerWaitingTeleportConfirm = false;
 };

@@ -235,6 +235,32 @@ TEST_P(GuestController, HeedsNoMessageFromALadderThatItHasLeft) {
     EXPECT_NEAR(tell(Forward | IsGrounded), 3.0f, 0.1f);
 }
 
+TEST(AuthoritativeServer, JumpsAndDashesForItsGuestOnlyFromTheGround) {
+    Visit visit("controller", MovementSecure::ServerAuthoritative, ServerKind::Dedicated, Line::Clean);
+    BaseGameEntity& guest = visit.Guest();
+    const Vector3 start = guest.Position();
+    std::int64_t time = guest.Manager()->ServerTimestamp() + 10'000;
+    const auto ask = [&](MovementState events) {
+        ByteWriter writer;
+        MovementInputMessage{EntityMovementInputState::Other, {.movementState = events}}.Write(writer, Dimension());
+        ByteReader reader(writer.Data());
+        guest.ReadClientStateAtServer(time += 100, reader);
+    };
+    ask(IsJump);
+    float highest = start.y;
+    for (int frame = 0; frame < 90; ++frame) {
+        // While it is in the air.
+        if (frame % 10 == 5 && frame < 60) {
+            ask(IsJump | IsDash);
+        }
+        StepFrames(1);
+        highest = std::max(highest, guest.Position().y);
+    }
+    EXPECT_GT(highest, start.y + 1.5f);
+    EXPECT_LT(highest, start.y + 2.5f) << "one jump, however often it is asked for in the air";
+    EXPECT_LT(Math::Distance(Math::XZ(guest.Position()), Math::XZ(start)), 0.1f);
+}
+
 /// Each kind of movement, with a guest who decides its own position.
 class WithAGuest : public testing::TestWithParam<std::string> {};
 
