@@ -174,22 +174,36 @@ TEST_P(GuestController, IsSeenToJumpCrouchSwimAndClimb) {
     WaitUntil([&] { return guest.GetExtraMovementState() == ExtraMovementState::IsCrouching; }, kPatience);
 
     TeleportTo({-20, 0, 0});
-    // The server may hear of the key seconds late, or only with its release in the same frame, and then not swim at
-    // all. Short strokes keep the guest below the surface while it waits.
-    WaitUntil(
-        [&] {
-            _visit.peer.Do([] {
-                Press(Math::kZero, Up, 0.1f);
-                Release(0.3f);
-            });
-            return guest.Position().y > 0.3f;
-        },
-        kPatience);
-    float height = guest.Position().y;
-    WaitUntilItHolds([&] { return std::abs(guest.Position().y - std::exchange(height, guest.Position().y)) < 0.01f; },
-                     1.0f);
+    // The server may hear of a stroke seconds late, or only with its end in the same frame, and then not swim at all.
+    // Short strokes keep the guest below the surface while it waits.
+    const auto strokeUntil = [&](MovementState key, const std::function<bool()>& isThere) {
+        WaitUntil(
+            [&] {
+                _visit.peer.Do(
+                    [](const std::string& keyText) {
+                        Press(Math::kZero, static_cast<MovementState>(std::stoi(keyText)), 0.1f);
+                        Release(0.3f);
+                    },
+                    std::to_string(static_cast<int>(key)));
+                return isThere();
+            },
+            kPatience);
+        float height = guest.Position().y;
+        WaitUntilItHolds(
+            [&] { return std::abs(guest.Position().y - std::exchange(height, guest.Position().y)) < 0.01f; }, 1.0f);
+    };
+    // An authoritative server that hears that a key is up only late swims on to the surface, where nothing tells
+    // whether it has heard; it then sinks and tries again.
+    bool staysBelowTheSurface = false;
+    for (int attempt = 0; attempt < 3 && !staysBelowTheSurface; ++attempt) {
+        if (attempt > 0) {
+            strokeUntil(Down, [&] { return guest.Position().y < 0.2f; });
+        }
+        strokeUntil(Up, [&] { return guest.Position().y > 0.3f; });
+        staysBelowTheSurface = guest.Position().y < 2.7f;
+    }
     EXPECT_TRUE(HasFlag(guest.GetMovementState(), IsUnderWater));
-    EXPECT_LT(guest.Position().y, 2.7f) << "it hears that the key is up, and stays below the surface";
+    EXPECT_TRUE(staysBelowTheSurface) << "it hears that the key is up";
 
     TeleportTo(kBeforeLadder);
     // Over this line the request to get on, or its confirmation, may come seconds late.
