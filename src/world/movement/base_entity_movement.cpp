@@ -51,7 +51,7 @@ void BaseEntityMovement::Describe(Engine::Fields& fields) {
 void BaseEntityMovement::OnSetOwnerClient(bool isOwnerClient) {
     DropPath();
     _inputDirection = Math::kZero;
-    _wantedMovementState = MovementState::None;
+    _tempMovementState = MovementState::None;
     _oldInput.reset();
     _currentInput.reset();
     if (IsServer()) {
@@ -69,7 +69,7 @@ void BaseEntityMovement::OnNetworkDestroy(Engine::DestroyReason reason) {
     _movementForceAppliers.Clear();
     _movementState = MovementState::IsGrounded;
     _extraMovementState = ExtraMovementState::None;
-    _wantedExtraMovementState = ExtraMovementState::None;
+    _tempExtraMovementState = ExtraMovementState::None;
     _unsentEvents = MovementState::None;
     _acceptedPositionTimestamp = 0;
     _isServerWaitingTeleportConfirm = false;
@@ -100,7 +100,7 @@ void BaseEntityMovement::StopMove() {
 
 void BaseEntityMovement::SetExtraMovementState(ExtraMovementState extraMovementState) {
     if (TakesInput()) {
-        _wantedExtraMovementState = extraMovementState;
+        _tempExtraMovementState = extraMovementState;
     }
 }
 
@@ -137,7 +137,14 @@ void BaseEntityMovement::ClearAllForces() {
     }
 }
 
+void BaseEntityMovement::TakeAcceptedDashAsRequest() {
+    if (CanPredictMovement()) {
+        _isDashRequested |= std::exchange(_acceptedDash, false);
+    }
+}
+
 ForceEffect BaseEntityMovement::UpdateForces(const Vector3& forward, float deltaTime) {
+    TakeAcceptedDashAsRequest();
     if (_acceptedDash || (_isDashRequested && Entity().CanDash())) {
         EntityMovementForceApplier dash = dashingForceApplier;
         dash.mode = ApplyMovementForceMode::Dash;

@@ -73,6 +73,9 @@ protected:
     virtual void FollowInput(const MovementInputMessage& message, float seconds) = 0;
     /// A dash will start in this frame. Without an angle the entity dashes the way it was last told to face.
     virtual void FaceForDash(std::optional<float> yAngle) {}
+    /// Whether the owner sent this before it heard of a move that the server made without a teleport, which its place
+    /// would undo.
+    virtual bool IsOvertaken(MovementState ownerState) const { return false; }
 
     /// Whether calls that steer the entity count here and now.
     bool TakesInput() const;
@@ -89,6 +92,9 @@ protected:
     float PushSpeed(const MovementSnapshot& report) const;
     /// Marks a jump or a dash for the next message.
     void Announce(MovementState event) { _unsentEvents |= event; }
+    /// A peer that decides the movement takes a dash that the owner has sent as a request, which its own rules may
+    /// refuse. A follower replays it as it is.
+    void TakeAcceptedDashAsRequest();
     /// Forgets the jumps and dashes that were asked for or received in this frame.
     void EndFrame();
 
@@ -104,11 +110,12 @@ protected:
     MovementState _movementState = MovementState::IsGrounded;
     ExtraMovementState _extraMovementState = ExtraMovementState::None;
     /// What the keys, or the last message, ask for.
-    MovementState _wantedMovementState = MovementState::None;
-    ExtraMovementState _wantedExtraMovementState = ExtraMovementState::None;
+    MovementState _tempMovementState = MovementState::None;
+    ExtraMovementState _tempExtraMovementState = ExtraMovementState::None;
     Vector3 _inputDirection;
     bool _isDashRequested = false;
     bool _acceptedJump = false;
+    bool _acceptedDash = false;
 
 private:
     bool SendsInput() const;
@@ -133,7 +140,6 @@ private:
     float _lagMoveSpeedRate = 0.0f;
     /// For a server `IsTeleport` announces a teleport, and for an owner it confirms one.
     MovementState _unsentEvents = MovementState::None;
-    bool _acceptedDash = false;
     bool _stillMoveAfterTeleport = false;
     bool _isServerWaitingTeleportConfirm = false;
 };

@@ -36,7 +36,7 @@ bool BaseEntityMovement::WriteInput(ByteWriter& writer, bool& shouldSendReliably
     EntityMovementInput& input = *PendingInput();
     const MovementSnapshot now = TakeSnapshot();
     input.movementState = (input.movementState & ~kEventFlags) | _unsentEvents;
-    input.extraMovementState = ValidateExtraMovementState(Entity(), input.movementState, _wantedExtraMovementState);
+    input.extraMovementState = ValidateExtraMovementState(Entity(), input.movementState, _tempExtraMovementState);
     input.yAngle = now.yAngle;
     input.direction2D = now.direction2D;
 
@@ -123,8 +123,8 @@ void BaseEntityMovement::ReadMovementInputAtServer(std::int64_t peerTimestamp, B
     if (!AdmitFromOwner(peerTimestamp, message.input.movementState) || !Entity().CanMove()) {
         return;
     }
-    _wantedMovementState = message.input.movementState & ~kEventFlags;
-    _wantedExtraMovementState = message.input.extraMovementState;
+    _tempMovementState = message.input.movementState & ~kEventFlags;
+    _tempExtraMovementState = message.input.extraMovementState;
     FollowInput(message, AcceptTimestamp(peerTimestamp));
     AcceptEvents(message.input.movementState, std::nullopt);
     if (message.Has(EntityMovementInputState::IsStopped)) {
@@ -140,7 +140,7 @@ bool BaseEntityMovement::AdmitFromOwner(std::int64_t peerTimestamp, MovementStat
     const bool isTimely = peerTimestamp >= now - LAG_BUFFER && peerTimestamp <= now + LAG_BUFFER;
     // A rider's own movement is off, and a message that was already on its way must not move it out of the seat.
     return IsComponentEnabled() && !_isServerWaitingTeleportConfirm && isTimely &&
-           peerTimestamp >= _acceptedPositionTimestamp;
+           peerTimestamp >= _acceptedPositionTimestamp && !IsOvertaken(state);
 }
 
 float BaseEntityMovement::AcceptTimestamp(std::int64_t peerTimestamp) {
@@ -158,9 +158,9 @@ void BaseEntityMovement::AcceptEvents(MovementState state, std::optional<float> 
 
 void BaseEntityMovement::TakeStates(const MovementSnapshot& snapshot) {
     _movementState = snapshot.movementState & ~MovementState::IsTeleport;
-    _wantedMovementState = snapshot.movementState & ~kEventFlags;
+    _tempMovementState = snapshot.movementState & ~kEventFlags;
     _extraMovementState = snapshot.extraMovementState;
-    _wantedExtraMovementState = snapshot.extraMovementState;
+    _tempExtraMovementState = snapshot.extraMovementState;
 }
 
 bool BaseEntityMovement::ShouldSnapTo(const Vector3& position) const {

@@ -14,14 +14,14 @@ void EntityMovementForceApplier::Describe(Engine::Fields& fields) {
 }
 
 void EntityMovementForceApplier::Serialize(ByteWriter& writer) const {
-    writer.Write(mode, direction, speed, deceleration, elapsed);
+    writer.Write(mode, direction, speed, deceleration, Elasped);
 }
 
 void EntityMovementForceApplier::Deserialize(ByteReader& reader) {
     reader.Read(mode, direction);
     speed = reader.ReadFiniteFloat();
     deceleration = reader.ReadFiniteFloat();
-    elapsed = reader.ReadFiniteFloat();
+    Elasped = reader.ReadFiniteFloat();
     duration = 0.0f;
 }
 
@@ -34,9 +34,9 @@ bool EntityMovementForceApplier::Update(float deltaTime) {
         return false;
     }
     speed -= deceleration * deltaTime;
-    elapsed += deltaTime;
-    if (duration > 0.0f && elapsed >= duration) {
-        elapsed = duration;
+    Elasped += deltaTime;
+    if (duration > 0.0f && Elasped >= duration) {
+        Elasped = duration;
         speed = 0.0f;
     }
     return speed > 0.0f;
@@ -44,9 +44,13 @@ bool EntityMovementForceApplier::Update(float deltaTime) {
 
 void MovementForces::Add(const EntityMovementForceApplier& applier) {
     if (applier.IsReplaceMovement()) {
-        std::erase_if(_appliers, [](const EntityMovementForceApplier& other) { return other.IsReplaceMovement(); });
+        RemoveReplaceMovementForces();
     }
     _appliers.push_back(applier);
+}
+
+void MovementForces::RemoveReplaceMovementForces() {
+    std::erase_if(_appliers, &EntityMovementForceApplier::IsReplaceMovement);
 }
 
 ForceEffect MovementForces::UpdateForces(float deltaTime) {

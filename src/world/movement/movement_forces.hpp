@@ -24,7 +24,8 @@ struct EntityMovementForceApplier {
     float duration = 0.0f;
     /// Its length scales the push.
     Vector3 direction;
-    float elapsed = 0.0f;
+    /// Seconds since it was armed.
+    float Elasped = 0.0f;
 
     void Describe(Engine::Fields& fields);
     void Serialize(ByteWriter& writer) const;
@@ -52,6 +53,7 @@ public:
     std::span<const EntityMovementForceApplier> All() const { return _appliers; }
     /// One that replaces the movement ends the others that do.
     void Add(const EntityMovementForceApplier& applier);
+    void RemoveReplaceMovementForces();
     void Clear() { _appliers.clear(); }
     /// Advances them all and drops those that have ended.
     ForceEffect UpdateForces(float deltaTime);

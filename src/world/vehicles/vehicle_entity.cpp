@@ -78,10 +78,7 @@ void VehicleEntity::InitStats() {
     if (!IsServer()) {
         return;
     }
-    _resistances.clear();
-    _armors.clear();
-    GameDataHelpers::CombineResistances(resistances, _resistances, level);
-    GameDataHelpers::CombineArmors(armors, _armors, level);
+    UpdateStats();
     SetCurrentHp(MaxHp());
 
     _caravanEnd.Stop();
@@ -90,6 +87,13 @@ void VehicleEntity::InitStats() {
         _caravanEnd = After(static_cast<float>(destroyTime), [this] { Destroy(); });
         _caravanAggro = Every(kFirstAggroDelay, kAggroPeriod, [this] { AggroMonster(); });
     }
+}
+
+void VehicleEntity::UpdateStats() {
+    _resistances.clear();
+    _armors.clear();
+    GameDataHelpers::CombineResistances(resistances, _resistances, level);
+    GameDataHelpers::CombineArmors(armors, _armors, level);
 }
 
 void VehicleEntity::AggroMonster() {

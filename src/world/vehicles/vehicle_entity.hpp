@@ -48,6 +48,8 @@ public:
     void ReceivedDamage(const DamageHit& hit, DamageResult result) override;
     /// Server: fills the hit points and starts a caravan's timers.
     virtual void InitStats();
+    /// Evaluates the resistances and armours at the vehicle's level.
+    void UpdateStats();
     /// Server: puts the passengers out and removes it after `destroyDelay`.
     virtual void Destroy();
 

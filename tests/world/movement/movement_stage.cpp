@@ -117,6 +117,14 @@ Visit::Visit(const std::string& mover, MovementSecure security, ServerKind serve
         fmt::format("{} {}", port, variant));
     _guest = &OtherPlayer();
     PassTime(2.0f);
+    // The server ignores the guest until its first message, and the guest faces afresh when it hears where the server
+    // has put it; a lossy line may hold up either for seconds. A turn that the server shows has come after both.
+    WaitUntil(
+        [this] {
+            peer.Do([] { Me().SetLookRotation(Math::LookRotation(Math::kRight)); });
+            return IsNear(_guest->GetLookRotation() * Math::kForward, Math::kRight, 0.05f);
+        },
+        10.0f);
 }
 
 Visit::~Visit() {

@@ -79,7 +79,7 @@ void BuiltInEntityMovementFunctions3D::KeyMovement(const Vector3& moveDirection,
         return;
     }
     _inputDirection = moveDirection;
-    _wantedMovementState = movementState & ~kEventFlags;
+    _tempMovementState = movementState & ~kEventFlags;
     if (moveDirection != Math::kZero) {
         _navPaths.clear();
     }

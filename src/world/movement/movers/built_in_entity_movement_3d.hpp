@@ -116,7 +116,9 @@ private:
 
     void StartAfresh();
 
-    // Each frame
+    // Each frame, in this order, and then the turn
+    void UpdateMovement(Step& step);
+    void AfterMovementUpdate(const Step& step);
     void SenseSurroundings(Step& step);
     void UpdateGenericMovement(Step& step);
     void ChooseDirection(Step& step);
@@ -165,6 +167,8 @@ private:
     void CheckOwnerMove(const MovementSnapshot& report, float seconds) final;
     void FollowInput(const MovementInputMessage& message, float seconds) final;
     void FaceForDash(std::optional<float> yAngle) final;
+    /// A climber's messages from before it heard that it has got off would put it back on the ladder.
+    bool IsOvertaken(MovementState ownerState) const final;
     void TurnAsReceived(bool isKeyMovement, float yAngle, float seconds);
     float CheckedMoveSpeed(const MovementSnapshot& report);
 

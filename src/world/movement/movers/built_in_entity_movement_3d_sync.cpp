@@ -97,6 +97,10 @@ void BuiltInEntityMovementFunctions3D::FaceForDash(std::optional<float> yAngle) 
     BaseEntityMovement3D::FaceForDash(yAngle ? yAngle : _remoteTargetYAngle);
 }
 
+bool BuiltInEntityMovementFunctions3D::IsOvertaken(MovementState ownerState) const {
+    return HasFlag(ownerState, MovementState::IsClimbing) && !(_ladderComponent && _ladderComponent->ClimbingLadder());
+}
+
 void BuiltInEntityMovementFunctions3D::TurnAsReceived(bool isKeyMovement, float yAngle, float seconds) {
     if (!UseRootMotion()) {
         RemoteTurnSimulation(yAngle, seconds);

@@ -22,6 +22,12 @@ constexpr MovementState kSituationFlags = MovementState::IsUnderWater | Movement
 
 void BuiltInEntityMovementFunctions3D::EntityUpdate() {
     Step step{.deltaTime = Engine::Time::DeltaTime(), .position = GetNode().Position()};
+    UpdateMovement(step);
+    UpdateRotation(step.deltaTime);
+    AfterMovementUpdate(step);
+}
+
+void BuiltInEntityMovementFunctions3D::UpdateMovement(Step& step) {
     SenseSurroundings(step);
     if (_now.isClimbing) {
         UpdateClimbMovement(step);
@@ -32,7 +38,9 @@ void BuiltInEntityMovementFunctions3D::EntityUpdate() {
         // The server swims and climbs by these flags, so it must also hear when they end.
         input->movementState = (input->movementState & ~kVerticalFlags) | (step.state & kVerticalFlags);
     }
-    UpdateRotation(step.deltaTime);
+}
+
+void BuiltInEntityMovementFunctions3D::AfterMovementUpdate(const Step& step) {
     PublishState(step);
     _before = _now;
     _isJumpRequested = false;
@@ -49,11 +57,11 @@ void BuiltInEntityMovementFunctions3D::SenseSurroundings(Step& step) {
         !_now.isGrounded && !_now.isUnderWater && !_now.isClimbing && _momentum.airborneElapsed >= airborneDelay;
     _momentum.airborneElapsed = _now.isGrounded ? 0.0f : _momentum.airborneElapsed + step.deltaTime;
 
-    step.state = (_wantedMovementState & ~kSituationFlags) | SituationFlags();
-    const bool isLow = _wantedExtraMovementState == ExtraMovementState::IsCrouching ||
-                       _wantedExtraMovementState == ExtraMovementState::IsCrawling;
+    step.state = (_tempMovementState & ~kSituationFlags) | SituationFlags();
+    const bool isLow = _tempExtraMovementState == ExtraMovementState::IsCrouching ||
+                       _tempExtraMovementState == ExtraMovementState::IsCrawling;
     if (isLow && (_now.isClimbing || _now.isUnderWater || _now.isAirborne)) {
-        _wantedExtraMovementState = ExtraMovementState::None;
+        _tempExtraMovementState = ExtraMovementState::None;
     }
 }
 
@@ -134,6 +142,11 @@ void BuiltInEntityMovementFunctions3D::FollowPath(Step& step) {
 
 void BuiltInEntityMovementFunctions3D::ApplyAbilities(Step& step) {
     const BaseGameEntity& entity = Entity();
+    if (CanPredictMovement()) {
+        // An authoritative server jumps and dashes for its guest only as the guest's own keys would make it.
+        _isJumpRequested |= std::exchange(_acceptedJump, false) && !_applyJumpForceCountDown;
+        TakeAcceptedDashAsRequest();
+    }
     if (!entity.CanMove()) {
         _isJumpRequested = false;
         _applyJumpForceCountDown.reset();
@@ -142,7 +155,7 @@ void BuiltInEntityMovementFunctions3D::ApplyAbilities(Step& step) {
     }
     _isJumpRequested = _isJumpRequested && entity.CanJump();
     _isDashRequested = _isDashRequested && _now.isGrounded && _pauseMovementCountDown <= 0.0f;
-    step.extraState = ValidateExtraMovementState(entity, step.state, _wantedExtraMovementState);
+    step.extraState = ValidateExtraMovementState(entity, step.state, _tempExtraMovementState);
     step.speed = _applyJumpForceCountDown ? 0.0f : entity.GetMoveSpeed(step.state, step.extraState);
     _now.isCrawling = step.extraState == ExtraMovementState::IsCrawling;
 }
@@ -158,7 +171,8 @@ void BuiltInEntityMovementFunctions3D::UpdateFall(const Step& step) {
 }
 
 void BuiltInEntityMovementFunctions3D::StartJumpIfWanted(const Step& step) {
-    if (!_acceptedJump && !(_isJumpRequested && _now.isGrounded && _pauseMovementCountDown <= 0.0f)) {
+    const bool mayJumpNow = _isJumpRequested && _now.isGrounded && _pauseMovementCountDown <= 0.0f;
+    if (!_acceptedJump && !mayJumpNow) {
         return;
     }
     Announce(MovementState::IsJump);

@@ -122,7 +122,7 @@ void NavMeshEntityMovement::Steer(bool isSteeringFree, float deltaTime) {
         _movementState |= MovementState::Forward;
         FaceMove(hasKeys ? _inputDirection : _agent->Velocity());
     }
-    _extraMovementState = ValidateExtraMovementState(Entity(), _movementState, _wantedExtraMovementState);
+    _extraMovementState = ValidateExtraMovementState(Entity(), _movementState, _tempExtraMovementState);
 
     EntityMovementInput* input = PendingInput();
     if (!input) {
@@ -138,7 +138,7 @@ void NavMeshEntityMovement::ShowFollowedState() {
     _agent->obstacleAvoidanceType = Engine::ObstacleAvoidanceType::None;
     if (IsServer()) {
         // A server passes on what the owner has reported, whether or not its own agent is walking.
-        _movementState = _wantedMovementState | MovementState::IsGrounded;
+        _movementState = _tempMovementState | MovementState::IsGrounded;
     } else if (IsAgentMoving()) {
         _movementState = _acceptedMovementStateBeforeStopped;
         _extraMovementState = _acceptedExtraMovementStateBeforeStopped;

@@ -45,7 +45,7 @@ void RigidBodyEntityMovement2D::KeyMovement(const Vector3& moveDirection, Moveme
         return;
     }
     _inputDirection = Math::FromXY(Math::XY(moveDirection));
-    _wantedMovementState = movementState & ~kEventFlags;
+    _tempMovementState = movementState & ~kEventFlags;
     if (_inputDirection != Math::kZero) {
         _destination.reset();
     }
@@ -92,8 +92,13 @@ void RigidBodyEntityMovement2D::DropPath() {
 }
 
 void RigidBodyEntityMovement2D::EntityUpdate() {
+    PublishState(UpdateMovement());
+    EndFrame();
+}
+
+MovementState RigidBodyEntityMovement2D::UpdateMovement() {
     Vector2 direction = ChooseDirection();
-    MovementState state = HasNavPaths() ? _wantedMovementState | MovementState::Forward : _wantedMovementState;
+    MovementState state = HasNavPaths() ? _tempMovementState | MovementState::Forward : _tempMovementState;
     float maxMoveSpeed = Entity().GetMoveSpeed();
 
     const ForceEffect forces = UpdateForces(Math::FromXY(_direction2D.ToVector()), Engine::Time::DeltaTime());
@@ -109,8 +114,7 @@ void RigidBodyEntityMovement2D::EntityUpdate() {
     const bool isMoving = direction != Vector2();
     const Vector2 velocity = isMoving ? OwnVelocity(direction, maxMoveSpeed, state) : Vector2();
     _body->velocity = Math::FromXY(velocity + Math::XY(forces.motion));
-    PublishState(isMoving || !CanPredictMovement() ? state : MovementState::None);
-    EndFrame();
+    return isMoving || !CanPredictMovement() ? state : MovementState::None;
 }
 
 Vector2 RigidBodyEntityMovement2D::ChooseDirection() {
@@ -147,7 +151,7 @@ Vector2 RigidBodyEntityMovement2D::OwnVelocity(const Vector2& direction, float m
 void RigidBodyEntityMovement2D::PublishState(MovementState state) {
     _movementState = state | MovementState::IsGrounded;
     if (CanPredictMovement()) {
-        _extraMovementState = ValidateExtraMovementState(Entity(), _movementState, _wantedExtraMovementState);
+        _extraMovementState = ValidateExtraMovementState(Entity(), _movementState, _tempExtraMovementState);
     }
     if (EntityMovementInput* input = PendingInput()) {
         input->movementState = _movementState;

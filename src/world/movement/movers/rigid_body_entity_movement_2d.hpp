@@ -43,6 +43,8 @@ private:
     void ComponentOnEnable() override;
     void ComponentOnDisable() override;
 
+    /// Sets the body's velocity for this frame, and answers the state to show.
+    MovementState UpdateMovement();
     /// Of unit length, or zero at rest.
     Vector2 ChooseDirection();
     Vector2 OwnVelocity(const Vector2& direction, float maxMoveSpeed, MovementState state);
