@@ -39,6 +39,13 @@ using IncrementalShort = Incremental<std::int16_t, float>;
 using IncrementalMinMaxFloat = Incremental<MinMaxFloat, MinMaxFloat>;
 using IncrementalMinMaxInt = Incremental<MinMaxInt, MinMaxFloat>;
 
+/// The bands of each kind; the whole-number kinds step in floats like their float twins.
+using IncrementalFloatByLevel = IncrementalBand<float>;
+using IncrementalIntByLevel = IncrementalBand<float>;
+using IncrementalShortByLevel = IncrementalBand<float>;
+using IncrementalMinMaxFloatByLevel = IncrementalBand<MinMaxFloat>;
+using IncrementalMinMaxIntByLevel = IncrementalBand<MinMaxFloat>;
+
 /// Adds one step for each level from 2 on, moving on by at most one band a level; `bands` must not be empty.
 template <class Value, class Band>
 Value WalkLevelBands(Value amount, const Value& usualStep, const std::vector<Band>& bands, Value Band::* bandStep,

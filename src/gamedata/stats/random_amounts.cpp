@@ -37,31 +37,31 @@ void RandomAmountChance::Describe(Engine::Fields& fields) {
 }
 
 void AttributeRandomAmount::Describe(Engine::Fields& fields) {
-    RandomAmountChance::Describe(fields);
     fields.Add("attribute", attribute);
     fields.Add("minAmount", minAmount);
     fields.Add("maxAmount", maxAmount);
+    RandomAmountChance::Describe(fields);
 }
 
 void ElementRandomAmount::Describe(Engine::Fields& fields) {
-    RandomAmountChance::Describe(fields);
     fields.Add("damageElement", damageElement);
     fields.Add("minAmount", minAmount);
     fields.Add("maxAmount", maxAmount);
+    RandomAmountChance::Describe(fields);
 }
 
 void DamageRandomAmount::Describe(Engine::Fields& fields) {
-    RandomAmountChance::Describe(fields);
     fields.Add("damageElement", damageElement);
     fields.Add("minAmount", minAmount);
     fields.Add("maxAmount", maxAmount);
+    RandomAmountChance::Describe(fields);
 }
 
 void SkillRandomLevel::Describe(Engine::Fields& fields) {
-    RandomAmountChance::Describe(fields);
     fields.Add("skill", skill);
     fields.Add("minLevel", minLevel);
     fields.Add("maxLevel", maxLevel);
+    RandomAmountChance::Describe(fields);
 }
 
 } // namespace Fenwyr

@@ -13,7 +13,7 @@ class Attribute;
 class BaseSkill;
 class DamageElement;
 
-/// The chance that a randomly drawn amount is given at all.
+/// The chance that a randomly drawn amount is given at all; authored after the key and its bounds.
 struct RandomAmountChance {
     float applyRate = 0.0f;
 

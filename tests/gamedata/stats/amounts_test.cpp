@@ -8,13 +8,16 @@
 #include "gamedata/stats/character_stats_text.hpp"
 #include "gamedata/stats/exp_table.hpp"
 #include "gamedata/stats/incremental.hpp"
+#include "gamedata/stats/random_amounts.hpp"
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 namespace Fenwyr {
 
@@ -51,6 +54,26 @@ TEST(CurrencyRandomAmount, MendsItsBounds) {
     for (const auto& [authored, expected] : cases) {
         EXPECT_EQ((CurrencyRandomAmount{nullptr, authored.min, authored.max}).GetMinMaxAmount(), expected);
     }
+}
+
+template <class Amount>
+std::vector<std::string_view> AuthoredOrder() {
+    Amount amount;
+    Engine::Fields fields;
+    amount.Describe(fields);
+    std::vector<std::string_view> names;
+    for (const Engine::Field& field : fields.All()) {
+        names.push_back(field.name);
+    }
+    return names;
+}
+
+TEST(RandomAmounts, AreAuthoredKeyFirstAndChanceLast) {
+    // A list entry may be authored as a bare array, such as ["Strength", 1, 3, 0.5].
+    using Names = std::vector<std::string_view>;
+    EXPECT_EQ(AuthoredOrder<AttributeRandomAmount>(), (Names{"attribute", "minAmount", "maxAmount", "applyRate"}));
+    EXPECT_EQ(AuthoredOrder<ResistanceRandomAmount>(), (Names{"damageElement", "minAmount", "maxAmount", "applyRate"}));
+    EXPECT_EQ(AuthoredOrder<DamageRandomAmount>(), (Names{"damageElement", "minAmount", "maxAmount", "applyRate"}));
 }
 
 TEST(CharacterStats, EveryDescribedFieldTakesPartInArithmetic) {
