@@ -1,6 +1,7 @@
 #include "core/amount_map.hpp"
 #include "core/text/ui_text_keys.hpp"
 #include "engine/assets/content.hpp"
+#include "engine/audio/audio_clip.hpp"
 #include "engine/base/bytes.hpp"
 #include "game/definitions/insignia.hpp"
 #include "gamedata/buffs/buff_removal.hpp"
@@ -11,6 +12,7 @@
 #include "gamedata/items/base_item.hpp"
 #include "gamedata/items/equipment/equipment_items.hpp"
 #include "gamedata/items/equipment/equipment_types.hpp"
+#include "gamedata/items/equipment/weapon_traits.hpp"
 #include "gamedata/items/item.hpp"
 #include "gamedata/items/item_enums.hpp"
 #include "gamedata/items/item_extensions.hpp"
@@ -31,6 +33,8 @@
 #include "records/character/character_item.hpp"
 #include "support/game/game_fixture.hpp"
 
+#include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -88,6 +92,38 @@ TEST_F(Definitions, ADatabaseAuthoredAsJsonRegistersAllThatItReaches) {
     EXPECT_EQ(axe.weaponAbilities.size(), 1U);
     EXPECT_EQ(GetIncreaseSkills(&axe, 4).Get(database->skills.front()), 2);
     EXPECT_FALSE(axe.Validate());
+}
+
+TEST_F(Definitions, OlderSoundFieldsMoveBehindTheSettingsOnce) {
+    const auto clip = [](const char* name) { return std::make_shared<Engine::AudioClip>(Engine::AudioClip{name}); };
+    const auto namesOf = [](const WeaponSounds& sounds) {
+        std::vector<std::string> names;
+        for (const AudioClipWithVolumeSettings& entry : sounds.settings) {
+            names.push_back(entry.audioClip->name);
+            EXPECT_EQ(entry.minRandomVolume, 1.0f);
+            EXPECT_EQ(entry.maxRandomVolume, 1.0f);
+        }
+        return names;
+    };
+    auto& bow = Make<WeaponItem>("Bow");
+    bow.launchSounds.clip = clip("A");
+    bow.launchSounds.clips = {clip("B"), clip("C")};
+    bow.emptySounds.settings = {{.audioClip = clip("D")}};
+    bow.emptySounds.clip = clip("E");
+    auto& sling = Make<Item>("Sling");
+    sling.itemType = Item::LegacyItemType::Weapon;
+    sling.reloadSounds.settings = {{.audioClip = clip("F")}};
+    sling.reloadSounds.clip = clip("G");
+
+    EXPECT_TRUE(bow.Validate());
+    EXPECT_TRUE(sling.Validate());
+    EXPECT_EQ(namesOf(bow.launchSounds), (std::vector<std::string>{"B", "C", "A"}));
+    EXPECT_EQ(namesOf(bow.emptySounds), (std::vector<std::string>{"D", "E"}));
+    EXPECT_EQ(namesOf(sling.reloadSounds), (std::vector<std::string>{"F", "G"}));
+    EXPECT_TRUE(!bow.launchSounds.clip && bow.launchSounds.clips.empty() && !sling.reloadSounds.clip);
+    EXPECT_FALSE(bow.Validate());
+    EXPECT_FALSE(sling.Validate());
+    EXPECT_TRUE(bow.reloadSounds.settings.empty() && !bow.ReloadClip());
 }
 
 TEST_F(Definitions, TheCombinedItemAnswersOnlyForItsKind) {

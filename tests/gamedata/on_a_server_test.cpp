@@ -232,6 +232,17 @@ TEST_F(OnAServer, ARequirementReportsItsFirstFailure) {
         EXPECT_EQ(requirement.HasRequirement(hero, message), expected == UI_LABEL_SUCCESS);
         EXPECT_EQ(Engine::EnumName(message), Engine::EnumName(expected));
     }
+    // A weekend offer is refused on a Wednesday before the class is looked at.
+    const ItemRequirement weekend{.availableClasses = {nullptr},
+                                  .enableAtDays = {DayOfWeek::Saturday, DayOfWeek::Sunday}};
+    const std::int64_t now = Engine::Clock::UnixMilliseconds();
+    Engine::Clock::Simulate(1'700'086'400'000);
+    EXPECT_FALSE(weekend.HasRequirement(hero, message));
+    EXPECT_EQ(Engine::EnumName(message), Engine::EnumName(UI_ERROR_NOT_ALLOWED));
+    Engine::Clock::Simulate(1'700'345'600'000);
+    EXPECT_FALSE(weekend.HasRequirement(hero, message));
+    EXPECT_EQ(Engine::EnumName(message), Engine::EnumName(UI_ERROR_NOT_MATCH_CHARACTER_CLASS));
+    Engine::Clock::Simulate(now);
 }
 
 TEST_F(OnAServer, ACraftingSkillStopsWhenItCannotBePaid) {

@@ -119,7 +119,9 @@ bool ItemRequirement::HasRequirement(BasePlayerCharacterEntity* player) const {
 }
 
 bool ItemRequirement::DayAvailable() const {
-    return GameAccess::IsDayAllowed(enableAtDays, Engine::Clock::UnixMilliseconds());
+    // The server's date, so that a client with a wrong clock agrees with the server.
+    return GameAccess::IsDayAllowed(enableAtDays,
+                                    GameAccess::ServerTimestamp().value_or(Engine::Clock::UnixMilliseconds()));
 }
 
 bool ItemRequirement::ClassIsAvailable(int classDataId) const {
