@@ -200,6 +200,16 @@ TEST_F(Sockets, GemsExcludeTheirLikeAndBreakOnFailure) {
     EXPECT_EQ(message, UI_ERROR_NO_ENHANCER);
 }
 
+TEST_F(Sockets, AFreeSocketIsSoughtUpToTheLimitOrTheEndOfTheList) {
+    const int ruby = Stone("Ruby", SocketEnhancerType::Weapon).DataId();
+    BaseItem& opal = Stone("Opal", SocketEnhancerType::Weapon);
+    SetSockets({0, 0, 0, 0, 0, bonuses[0], ruby});
+    EXPECT_EQ(Use(opal), UI_ERROR_NO_EMPTY_SOCKET);
+    SetSockets({0, 0, 0, 0, 0, bonuses[0], ruby, 0});
+    EXPECT_EQ(Use(opal), UI_FAIL);
+    EXPECT_EQ(Record(id).sockets.back(), 0);
+}
+
 TEST_F(Sockets, BonusesNeverOverwriteAGemOrFillAGap) {
     const int gem = Stone("Ruby", SocketEnhancerType::Weapon).DataId();
     table->ChangeAllBonus = &MakeItem("Reroll");

@@ -180,8 +180,10 @@ private:
         if (!gem || ClashesWithGems(*gem)) {
             return UI_ERROR_CANNOT_ENHANCE_SOCKET;
         }
+        // The search for a free gem socket stops at the socket limit, unless the list ends there first.
         const int position = socketIndex >= 0 ? socketIndex : FirstEmpty(_table.maxBonus);
-        if (socketIndex < 0 && position >= _table.maxBonus + _maxSocket) {
+        const int limit = _table.maxBonus + _maxSocket;
+        if (socketIndex < 0 && position >= limit && limit < Count()) {
             return UI_FAIL;
         }
         if (position >= Count() || _record.sockets[position] != 0) {
