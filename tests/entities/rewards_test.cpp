@@ -113,12 +113,8 @@ TEST(Rewards, TheKillersWarpOutlastsTheMonster) {
     EXPECT_NEAR(hero.Position().x, -20, 0.1f);
 }
 
-TEST(Rewards, APartysKillCountsOnceForEachMembersQuest) {
-    AddHuntingQuest();
-    Peer guest([] { StartProvingGround(); });
-    StartProvingGround();
-    BasePlayerCharacterEntity& hero = HostOnLan();
-    BasePlayerCharacterEntity& visitor = Admit(guest);
+/// The host's character founds a party that shares all, and the guest's joins it.
+void FormParty(BasePlayerCharacterEntity& hero, BasePlayerCharacterEntity& visitor, Peer& guest) {
     GameInstance::ClientPartyHandlers->RequestCreateParty({.shareExp = true, .shareItem = true}, {});
     WaitUntil([&] { return hero.PartyId() > 0; });
     GameInstance::ClientPartyHandlers->RequestSendPartyInvitation({visitor.Id()}, {});
@@ -129,6 +125,15 @@ TEST(Rewards, APartysKillCountsOnceForEachMembersQuest) {
         },
         hero.Id());
     WaitUntil([&] { return visitor.PartyId() == hero.PartyId(); });
+}
+
+TEST(Rewards, APartysKillCountsOnceForEachMembersQuest) {
+    AddHuntingQuest();
+    Peer guest([] { StartProvingGround(); });
+    StartProvingGround();
+    BasePlayerCharacterEntity& hero = HostOnLan();
+    BasePlayerCharacterEntity& visitor = Admit(guest);
+    FormParty(hero, visitor, guest);
     hero.AcceptQuest(IdOf("Hunt"));
     visitor.AcceptQuest(IdOf("Hunt"));
 
@@ -140,6 +145,27 @@ TEST(Rewards, APartysKillCountsOnceForEachMembersQuest) {
     EXPECT_EQ(visitor.Quests()[0].CountKillMonster(IdOf("Dummy")), 1);
     EXPECT_EQ(hero.Exp(), visitor.Exp());
     EXPECT_GE(hero.Exp(), 30);
+}
+
+TEST(Rewards, APartyMemberSharesEachKindOfRewardOnlyWithinItsOwnDistance) {
+    Peer guest([] { StartProvingGround(); });
+    StartProvingGround();
+    BasePlayerCharacterEntity& hero = HostOnLan();
+    BasePlayerCharacterEntity& visitor = Admit(guest);
+    FormParty(hero, visitor, guest);
+    GameInstance::Singleton()->partyShareExpDistance = 5;
+    GameInstance::Singleton()->partyShareItemDistance = 0;
+    visitor.Teleport({20, 0, 0}, Math::kIdentity, false);
+    PassTime(0.5f);
+    const int heroGold = hero.Gold();
+    const int visitorGold = visitor.Gold();
+
+    Strike(hero, Spawn("templates/dummy", {0, 0, 1}), 500);
+    PassTime(0.5f);
+    EXPECT_EQ(hero.Exp(), 60);
+    EXPECT_EQ(visitor.Exp(), 0);
+    EXPECT_EQ(hero.Gold() - heroGold, 5);
+    EXPECT_EQ(visitor.Gold() - visitorGold, 5);
 }
 
 TEST(Quests, PayOnlyWhenDoneAndOnlyOnce) {

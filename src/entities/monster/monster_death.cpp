@@ -80,6 +80,15 @@ bool IsWithin(float distance, const BasePlayerCharacterEntity& attacker, const B
     return distance <= 0 || Math::Distance(attacker.Position(), member.Position()) <= distance;
 }
 
+/// The members within the distance of the attacker, in their order.
+Players Within(const Players& members, float distance, const BasePlayerCharacterEntity& attacker) {
+    Players near;
+    std::ranges::copy_if(members, std::back_inserter(near), [&](const BasePlayerCharacterEntity* member) {
+        return IsWithin(distance, attacker, *member);
+    });
+    return near;
+}
+
 } // namespace
 
 struct BaseMonsterCharacterEntity::Loot {
@@ -193,8 +202,7 @@ void BaseMonsterCharacterEntity::GivingRewardToParty(BasePlayerCharacterEntity& 
         loot.CountKill(*member, *this);
     }
 
-    Players expSharers = members;
-    std::erase_if(expSharers, [&player](const auto* member) { return !ShouldShareExp(player, *member); });
+    const Players expSharers = Within(members, settings.partyShareExpDistance, player);
     if (settings.monsterExpRewardingMode == RewardingMode::Immediately && reward.exp > 0 && !expSharers.empty()) {
         // The last member decides the bonus.
         const BasePlayerCharacterEntity& last = *members.back();
@@ -208,8 +216,7 @@ void BaseMonsterCharacterEntity::GivingRewardToParty(BasePlayerCharacterEntity& 
     if (!hasShares) {
         return;
     }
-    Players itemSharers = members;
-    std::erase_if(itemSharers, [&player](const auto* member) { return !ShouldShareItem(player, *member); });
+    const Players itemSharers = Within(members, settings.partyShareItemDistance, player);
     for (BasePlayerCharacterEntity* member : itemSharers) {
         if (makeMostDamage && member != &player) {
             loot.looters.push_back(member->Id());
