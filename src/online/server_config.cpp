@@ -143,6 +143,16 @@ std::optional<ClientConfig>& LastClientConfig() {
     return config;
 }
 
+/// An element given as a text is read as the JSON in it.
+template <typename T>
+bool ReadListElement(const Engine::Json& item, T& value) {
+    if (!item.IsString()) {
+        return ReadValue(item, value);
+    }
+    const Engine::Result<Engine::Json> json = Engine::Json::Parse(item.String());
+    return json && ReadValue(*json, value);
+}
+
 std::optional<std::string> Environment(const std::string& name) {
     std::optional<std::string> value = Engine::Application::EnvironmentVariable(name);
     return value && !value->empty() ? value : std::nullopt;
@@ -258,11 +268,29 @@ void Reset() {
 
 namespace ConfigReader {
 
+bool ReadEnvironment(const std::string& name, std::string& setting) {
+    std::optional<std::string> value = Environment(name);
+    if (!value) {
+        return false;
+    }
+    setting = *std::move(value);
+    return true;
+}
+
+bool ReadEnvironment(const std::string& name, bool& setting) {
+    const std::optional<std::string> value = Environment(name);
+    const std::string lower = value ? Engine::Text::ToLower(*value) : std::string();
+    if (lower != "true" && lower != "false") {
+        return false;
+    }
+    setting = lower == "true";
+    return true;
+}
+
 bool ReadConfigs(const Engine::Json* config, const std::string& configName, std::string& result,
                  const std::string& defaultValue) {
     result = defaultValue;
-    if (std::optional<std::string> value = Environment(configName)) {
-        result = *value;
+    if (ReadEnvironment(configName, result)) {
         return true;
     }
     const Engine::Json* member = config ? config->Find(configName) : nullptr;
@@ -307,12 +335,8 @@ bool ReadConfigs(const Engine::Json* config, const std::string& configName, floa
 
 bool ReadConfigs(const Engine::Json* config, const std::string& configName, bool& result, bool defaultValue) {
     result = defaultValue;
-    if (const std::optional<std::string> value = Environment(configName)) {
-        const std::string lower = Engine::Text::ToLower(*value);
-        if (lower == "true" || lower == "false") {
-            result = lower == "true";
-            return true;
-        }
+    if (ReadEnvironment(configName, result)) {
+        return true;
     }
     const Engine::Json* member = config ? config->Find(configName) : nullptr;
     if (const std::optional<bool> flag = member ? member->AsBool() : std::nullopt) {
@@ -346,9 +370,8 @@ bool ReadConfigs(const Engine::Json* config, const std::string& configName, std:
     }
     std::vector<T> read;
     for (const Engine::Json& item : member->Items()) {
-        const Engine::Result<Engine::Json> json = Engine::Json::Parse(item.IsString() ? item.String() : item.Dump());
         T value{};
-        if (!json || !ReadValue(*json, value)) {
+        if (!ReadListElement(item, value)) {
             return false;
         }
         read.push_back(std::move(value));

@@ -97,6 +97,11 @@ void Reset();
 /// leaves the default in `result` when it did not.
 namespace ConfigReader {
 
+/// A non-empty environment variable of the name replaces the setting.
+bool ReadEnvironment(const std::string& name, std::string& setting);
+/// Only "true" or "false", in any letter case, replaces it.
+bool ReadEnvironment(const std::string& name, bool& setting);
+
 /// The environment variable of the setting's name comes first, then the JSON object's member.
 bool ReadConfigs(const Engine::Json* config, const std::string& configName, std::string& result,
                  const std::string& defaultValue);

@@ -12,6 +12,7 @@
 #include "gamedata/player_log.hpp"
 #include "net/base_game_network_manager.hpp"
 #include "net/client/client_generic_actions.hpp"
+#include "online/server_config.hpp"
 #include "records/character/character_item.hpp"
 #include "records/character/i_player_character_data.hpp"
 #include "records/extensions/character_relates_data_extensions.hpp"
@@ -127,16 +128,9 @@ void AuctionHouse::ReadAuctionHouseConfig() {
     auctionHouseServiceUrl = *values.auctionHouseServiceUrl;
     auctionHouseServiceUrlForClient = *values.auctionHouseServiceUrlForClient;
     auctionHouseSecretKey = *values.auctionHouseSecretKey;
-    const std::pair<const char*, std::string*> overridable[] = {
-        {"auctionHouseServiceUrl", &auctionHouseServiceUrl},
-        {"auctionHouseServiceUrlForClient", &auctionHouseServiceUrlForClient},
-        {"auctionHouseSecretKey", &auctionHouseSecretKey}};
-    for (const auto& [name, setting] : overridable) {
-        if (std::optional<std::string> value = Engine::Application::EnvironmentVariable(name);
-            value && !value->empty()) {
-            *setting = *std::move(value);
-        }
-    }
+    ConfigReader::ReadEnvironment("auctionHouseServiceUrl", auctionHouseServiceUrl);
+    ConfigReader::ReadEnvironment("auctionHouseServiceUrlForClient", auctionHouseServiceUrlForClient);
+    ConfigReader::ReadEnvironment("auctionHouseSecretKey", auctionHouseSecretKey);
     if (!fileExists) {
         Info(kLogTag, "Not found auction house config file, creating a new one");
         const std::string folder = Engine::Files::Folder(configFile);

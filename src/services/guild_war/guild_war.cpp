@@ -5,7 +5,6 @@
 #include "engine/base/log.hpp"
 #include "engine/base/text.hpp"
 #include "engine/base/wait.hpp"
-#include "engine/platform/application.hpp"
 #include "engine/scene/node.hpp"
 #include "entities/monster/base_monster_character_entity.hpp"
 #include "entities/player/base_player_character_entity.hpp"
@@ -27,7 +26,6 @@
 namespace Fenwyr::GuildWar {
 
 using Engine::Task;
-using Engine::Application::EnvironmentVariable;
 using Engine::Log::Error;
 
 namespace {
@@ -127,16 +125,11 @@ void GuildWarPart::ReadGuildWarServerConfig() {
         Error(kLogTag, "The server configuration cannot be read, the guild war keeps its settings: {}",
               exception.what());
     }
-    if (const std::optional<std::string> value = EnvironmentVariable("recoverMonstersWhenGuildWarRoundEnd")) {
-        const std::string lower = Engine::Text::ToLower(*value);
-        if (lower == "true" || lower == "false") {
-            recoverMonstersWhenGuildWarRoundEnd = lower == "true";
-        }
-    }
-    TakeNonEmpty(EnvironmentVariable("guildWarMailSenderId"), guildWarMailSenderId);
-    TakeNonEmpty(EnvironmentVariable("guildWarMailSenderName"), guildWarMailSenderName);
-    TakeNonEmpty(EnvironmentVariable("guildWarServiceUrl"), guildWarServiceUrl);
-    TakeNonEmpty(EnvironmentVariable("guildWarSecretKey"), guildWarSecretKey);
+    ConfigReader::ReadEnvironment("recoverMonstersWhenGuildWarRoundEnd", recoverMonstersWhenGuildWarRoundEnd);
+    ConfigReader::ReadEnvironment("guildWarMailSenderId", guildWarMailSenderId);
+    ConfigReader::ReadEnvironment("guildWarMailSenderName", guildWarMailSenderName);
+    ConfigReader::ReadEnvironment("guildWarServiceUrl", guildWarServiceUrl);
+    ConfigReader::ReadEnvironment("guildWarSecretKey", guildWarSecretKey);
 }
 
 void GuildWarPart::ReadGuildWarClientConfig() {
