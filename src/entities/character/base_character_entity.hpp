@@ -457,8 +457,10 @@ private:
     bool IsRestrictedByAction(bool MovementRestriction::* restriction) const;
     float ActionMoveSpeedRate() const;
 
-    /// The seven pending states, in the order in which their events are raised.
-    std::array<SyncListRecachingState*, 7> RecachingStates();
+    /// The lists whose events wait for the next rebuild of the stats.
+    static constexpr std::size_t kDeferredListCount = 7;
+    /// Their pending states, in the order in which their events are raised.
+    static const std::array<SyncListRecachingState BaseCharacterEntity::*, kDeferredListCount> kRecachingStates;
     void ListenToSyncedData();
     void OnSkillUsagesOperation(ListOperation operation, int index);
     void OnBuffsOperation(ListOperation operation, int index);

@@ -10,15 +10,22 @@
 namespace Fenwyr {
 namespace {
 
-/// The lists whose events wait for the next rebuild of the stats.
-constexpr std::size_t kDeferredListCount = 7;
-
 bool IsAddition(ListOperation operation) {
     return operation == ListOperation::Add || operation == ListOperation::Insert ||
            operation == ListOperation::AddInitial;
 }
 
 } // namespace
+
+const std::array<BaseCharacterEntity::SyncListRecachingState BaseCharacterEntity::*,
+                 BaseCharacterEntity::kDeferredListCount>
+    BaseCharacterEntity::kRecachingStates{&BaseCharacterEntity::_selectableWeaponSetsRecachingState,
+                                          &BaseCharacterEntity::_attributesRecachingState,
+                                          &BaseCharacterEntity::_skillsRecachingState,
+                                          &BaseCharacterEntity::_buffsRecachingState,
+                                          &BaseCharacterEntity::_equipItemsRecachingState,
+                                          &BaseCharacterEntity::_nonEquipItemsRecachingState,
+                                          &BaseCharacterEntity::_summonsRecachingState};
 
 void BaseCharacterEntity::ListenToSyncedData() {
     _equipWeaponSet.onChange.Add(this, &BaseCharacterEntity::MarkToUpdateAppearances);
@@ -46,21 +53,11 @@ void BaseCharacterEntity::ListenToSyncedData() {
     _buffs.onOperation.Add(this, &BaseCharacterEntity::OnBuffsOperation);
     const std::array<Engine::SyncListBase*, kDeferredListCount> lists{
         &_selectableWeaponSets, &_attributes, &_skills, &_buffs, &_equipItems, &_nonEquipItems, &_summons};
-    const auto states = RecachingStates();
     for (std::size_t list = 0; list < lists.size(); ++list) {
+        SyncListRecachingState* state = &(this->*kRecachingStates[list]);
         lists[list]->onOperation.Add(
-            this, [state = states[list]](ListOperation operation, int index) { *state = {true, operation, index}; });
+            this, [state](ListOperation operation, int index) { *state = {true, operation, index}; });
     }
-}
-
-std::array<BaseCharacterEntity::SyncListRecachingState*, kDeferredListCount> BaseCharacterEntity::RecachingStates() {
-    return {&_selectableWeaponSetsRecachingState,
-            &_attributesRecachingState,
-            &_skillsRecachingState,
-            &_buffsRecachingState,
-            &_equipItemsRecachingState,
-            &_nonEquipItemsRecachingState,
-            &_summonsRecachingState};
 }
 
 void BaseCharacterEntity::OnSkillUsagesOperation(ListOperation operation, int index) {
@@ -135,10 +132,8 @@ bool BaseCharacterEntity::MuteFootstepSound() const {
 }
 
 bool BaseCharacterEntity::IsRecaching() const {
-    return _isRecaching || _selectableWeaponSetsRecachingState.isRecaching || _attributesRecachingState.isRecaching ||
-           _skillsRecachingState.isRecaching || _buffsRecachingState.isRecaching ||
-           _equipItemsRecachingState.isRecaching || _nonEquipItemsRecachingState.isRecaching ||
-           _summonsRecachingState.isRecaching;
+    return _isRecaching ||
+           std::ranges::any_of(kRecachingStates, [this](auto state) { return (this->*state).isRecaching; });
 }
 
 void BaseCharacterEntity::ForceMakeCaches() {
@@ -161,10 +156,9 @@ void BaseCharacterEntity::CallRecachingEvents() {
     const std::array<const ListEvent*, kDeferredListCount> events{
         &onSelectableWeaponSetsOperation, &onAttributesOperation,    &onSkillsOperation, &onBuffsOperation,
         &onEquipItemsOperation,           &onNonEquipItemsOperation, &onSummonsOperation};
-    const auto states = RecachingStates();
     for (std::size_t list = 0; list < events.size(); ++list) {
         // Cleared first, so that a listener may force a rebuild or change the list again.
-        if (const SyncListRecachingState state = std::exchange(*states[list], {}); state.isRecaching) {
+        if (const SyncListRecachingState state = std::exchange(this->*kRecachingStates[list], {}); state.isRecaching) {
             events[list]->Raise(state.operation, state.index);
         }
     }
