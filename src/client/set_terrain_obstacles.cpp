@@ -1,5 +1,6 @@
 #include "client/set_terrain_obstacles.hpp"
 
+#include "engine/assets/terrain_data.hpp"
 #include "engine/base/log.hpp"
 #include "engine/navigation/nav_mesh_obstacle.hpp"
 #include "engine/render/world/terrain.hpp"
@@ -38,22 +39,24 @@ bool ShapeAfter(NavMeshObstacle& obstacle, const TreePrototype& tree) {
 } // namespace
 
 void SetTerrainObstacles::OnStart() {
-    terrain = Terrain::Active();
+    const Terrain* terrain = Terrain::Active();
     if (!terrain || !terrain->data) {
         return;
     }
     const TerrainData& data = *terrain->data;
-    Obstacle = data.treeInstances;
-    width = data.size.x;
-    lenght = data.size.z;
-    hight = data.size.y;
+    const std::vector<TreeInstance>& trees = data.treeInstances;
+    // The terrain's sizes along x, z and y.
+    const float width = data.size.x;
+    const float lenght = data.size.z;
+    const float hight = data.size.y;
 
     // The parent stands at the terrain before any obstacle is placed, since one that moves carves only later.
     Node& parent = Node::Create("Tree_Obstacles");
     parent.SetPosition(terrain->Position());
-    isError = false;
-    for (std::size_t index = 0; index < Obstacle.size(); ++index) {
-        const TreeInstance& tree = Obstacle[index];
+    // Some tree got no shape of its own.
+    bool isError = false;
+    for (std::size_t index = 0; index < trees.size(); ++index) {
+        const TreeInstance& tree = trees[index];
         Node& node = Node::Create(fmt::format("Obstacle{}", index), &parent);
         node.SetPositionAndRotation(terrain->Position() + tree.position * Vector3(width, hight, lenght),
                                     Math::FromEuler(0, glm::degrees(tree.rotation), 0));
@@ -63,7 +66,7 @@ void SetTerrainObstacles::OnStart() {
         isError |= !ShapeAfter(obstacle, data.treePrototypes[tree.prototypeIndex]);
     }
     if (!isError) {
-        Log::Info("SetTerrainObstacles", "{} NavMeshObstacle başarıyla yerleştirildi.", Obstacle.size());
+        Log::Info("SetTerrainObstacles", "{} NavMeshObstacle başarıyla yerleştirildi.", trees.size());
     }
 }
 

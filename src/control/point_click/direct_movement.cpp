@@ -109,7 +109,7 @@ void PlayerCharacterController::AttackAutomatically() {
     IDamageableEntity* enemy = TryGetAttackingEntity();
     if (TargetEntity && SelectedEntity) {
         if (IsAliveAndSeen(enemy)) {
-            AttackOrMoveToEntity(*enemy, GetAttackDistanceAndFov(_isLeftHandAttacking).distance);
+            AttackOrMoveToEntity(*enemy, GetAttackDistanceAndFov(_isLeftHandAttacking));
             return;
         }
         ClearTarget();
@@ -125,7 +125,7 @@ void PlayerCharacterController::AttackAutomatically() {
     if (monster && monster->characterDatabase && monster->characterDatabase->monsterType == MonsterType::Normal) {
         SelectedEntity = monster;
         SetTarget(monster, TargetActionType::Attack, false);
-        AttackOrMoveToEntity(*monster, GetAttackDistanceAndFov(_isLeftHandAttacking).distance);
+        AttackOrMoveToEntity(*monster, GetAttackDistanceAndFov(_isLeftHandAttacking));
     }
 }
 

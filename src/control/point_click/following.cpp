@@ -57,20 +57,17 @@ BaseCharacterEntity* PlayerCharacterController::TryGetSelectedTargetAsAttackingE
     return MayAttack(entity) ? entity : nullptr;
 }
 
-PlayerCharacterController::DistanceAndFov PlayerCharacterController::GetAttackDistanceAndFov(bool isLeftHand) const {
+float PlayerCharacterController::GetAttackDistanceAndFov(bool isLeftHand) const {
     const BasePlayerCharacterEntity& character = Character();
-    return {character.GetAttackDistance(isLeftHand) - character.StoppingDistance(), character.GetAttackFov(isLeftHand)};
+    return character.GetAttackDistance(isLeftHand) - character.StoppingDistance();
 }
 
-PlayerCharacterController::DistanceAndFov PlayerCharacterController::GetUseSkillDistanceAndFov(bool isLeftHand) const {
+float PlayerCharacterController::GetUseSkillDistanceAndFov(bool isLeftHand) const {
     BasePlayerCharacterEntity& character = Character();
-    DistanceAndFov reach{GameInstance::Singleton()->conversationDistance, 360.0f};
-    if (BaseSkill* skill = _queueUsingSkill.skill) {
-        const int level = _queueUsingSkill.level;
-        reach = {skill->GetCastDistance(character, level, isLeftHand), skill->GetCastFov(character, level, isLeftHand)};
-    }
-    reach.distance -= character.StoppingDistance();
-    return reach;
+    BaseSkill* skill = _queueUsingSkill.skill;
+    const float reach = skill ? skill->GetCastDistance(character, _queueUsingSkill.level, isLeftHand)
+                              : GameInstance::Singleton()->conversationDistance;
+    return reach - character.StoppingDistance();
 }
 
 void PlayerCharacterController::UpdateFollowTarget() {
@@ -85,18 +82,18 @@ void PlayerCharacterController::UpdateFollowTarget() {
             _isFollowingTarget = false;
             StopFollowing();
         } else {
-            AttackOrMoveToEntity(*enemy, GetAttackDistanceAndFov(_isLeftHandAttacking).distance);
+            AttackOrMoveToEntity(*enemy, GetAttackDistanceAndFov(_isLeftHandAttacking));
         }
     } else if (IDamageableEntity* beyond = TryGetEnemyBeyondSafeArea()) {
         // A monster clicked from the safety of a camp or town cannot be struck from there, so the character goes
         // to it, and strikes once it has left the safe ground.
         UpdateTargetEntityPosition(Character().Position(), AimPointOf(*beyond),
-                                   GetAttackDistanceAndFov(_isLeftHandAttacking).distance);
+                                   GetAttackDistanceAndFov(_isLeftHandAttacking));
     } else if (IDamageableEntity* receiver = TryGetUsingSkillEntity()) {
         if (_queueUsingSkill.skill->IsAttack() && !IsAliveAndSeen(receiver)) {
             StopFollowing();
         } else {
-            UseSkillOrMoveToEntity(*receiver, GetUseSkillDistanceAndFov(_isLeftHandAttacking).distance);
+            UseSkillOrMoveToEntity(*receiver, GetUseSkillDistanceAndFov(_isLeftHandAttacking));
         }
     } else {
         FollowActivationTarget();

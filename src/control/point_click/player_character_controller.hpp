@@ -152,15 +152,10 @@ private:
     BaseCharacterEntity* TryGetSelectedTargetAsAttackingEntity() const;
     /// Only while a skill is queued.
     float CastDistance() const;
-    /// A reach less the distance at which the character stops short, and the angle within which it acts.
-    struct DistanceAndFov {
-        float distance = 0.0f;
-        float fov = 0.0f;
-    };
-    /// The weapon's reach.
-    DistanceAndFov GetAttackDistanceAndFov(bool isLeftHand) const;
-    /// The queued skill's reach, or the distance of a conversation without one.
-    DistanceAndFov GetUseSkillDistanceAndFov(bool isLeftHand) const;
+    /// The weapon's reach, less the distance at which the character stops short.
+    float GetAttackDistanceAndFov(bool isLeftHand) const;
+    /// The queued skill's reach, or the distance of a conversation without one, less the same.
+    float GetUseSkillDistanceAndFov(bool isLeftHand) const;
     void UpdateFollowTarget();
     void FollowActivationTarget();
     void ApproachAndActivate(IBaseActivatableEntity& entity, const std::function<void()>& activate);

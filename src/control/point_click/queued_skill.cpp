@@ -122,7 +122,7 @@ bool PlayerCharacterController::AimAttackSkill(bool locksTarget) {
         LockOn(*enemy, TargetActionType::UseSkill);
     }
     if (IDamageableEntity* receiver = TryGetUsingSkillEntity()) {
-        UseSkillOrMoveToEntity(*receiver, GetUseSkillDistanceAndFov(_isLeftHandAttacking).distance);
+        UseSkillOrMoveToEntity(*receiver, GetUseSkillDistanceAndFov(_isLeftHandAttacking));
     }
     if (hasEnemy) {
         RequestUsePendingSkill();

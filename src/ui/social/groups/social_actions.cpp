@@ -12,6 +12,7 @@
 #include "net/client/hubs/client_friend_actions.hpp"
 #include "net/client/hubs/client_guild_actions.hpp"
 #include "net/client/hubs/client_party_actions.hpp"
+#include "net/client/response_dialogs.hpp"
 
 namespace Fenwyr {
 

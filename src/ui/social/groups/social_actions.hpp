@@ -3,7 +3,6 @@
 #include "engine/base/event.hpp"
 #include "engine/base/fields.hpp"
 #include "engine/base/object.hpp"
-#include "net/client/response_dialogs.hpp"
 #include "records/social/social_character_data.hpp"
 
 #include <functional>
@@ -47,19 +46,6 @@ struct SocialActionEvents {
 };
 
 namespace SocialActions {
-
-/// Hands an answer to its hub, then, when the request was a success, calls `onSuccess`; a failure shows its dialog.
-template <typename Record>
-ResponseCallback<Record> AnswerThen(void (*hub)(const ResponseContext&, AckResponseCode, const Record&),
-                                    std::function<void()> onSuccess = {}) {
-    return [hub, onSuccess = std::move(onSuccess)](const ResponseContext& context, AckResponseCode code,
-                                                   const Record& answer) {
-        hub(context, code, answer);
-        if (!ShowUnhandledResponseMessageDialog(code, answer.message) && onSuccess) {
-            onSuccess();
-        }
-    };
-}
 
 /// Asks first where the action is one to ask about, then sends it with the id of `member` as it is now, so that a
 /// later change of selection or row changes nothing. A successful answer raises the owner's event, if it still exists.

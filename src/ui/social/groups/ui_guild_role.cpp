@@ -10,8 +10,8 @@
 #include "game/game_instance.hpp"
 #include "game/handlers/guild_handlers.hpp"
 #include "net/client/hubs/client_guild_actions.hpp"
+#include "net/client/response_dialogs.hpp"
 #include "ui/framework/view_helpers.hpp"
-#include "ui/social/groups/social_actions.hpp"
 
 #include <charconv>
 
@@ -132,13 +132,12 @@ void UIGuildRoleSetting::OnClickSetting() {
     if (!guilds) {
         return;
     }
-    guilds->RequestChangeGuildRole(
-        {_guildRole, role},
-        SocialActions::AnswerThen(&ClientGuildActions::ResponseChangeGuildRole, [self = Ref<UIGuildRoleSetting>(this)] {
-            if (self) {
-                self->Hide();
-            }
-        }));
+    guilds->RequestChangeGuildRole({_guildRole, role}, AnswerThen(&ClientGuildActions::ResponseChangeGuildRole,
+                                                                  [self = Ref<UIGuildRoleSetting>(this)] {
+                                                                      if (self) {
+                                                                          self->Hide();
+                                                                      }
+                                                                  }));
 }
 
 void UIGuildRoleSetting::OnDestroy() {

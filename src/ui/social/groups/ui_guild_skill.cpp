@@ -11,6 +11,7 @@
 #include "records/character/character_skill_usage.hpp"
 #include "records/extensions/lookup_extensions.hpp"
 #include "ui/character/buffs/ui_buff.hpp"
+#include "ui/character/ui_game_data_elements.hpp"
 #include "ui/framework/view_helpers.hpp"
 
 #include <cmath>
@@ -72,9 +73,8 @@ void UIGuildSkill::UpdateData() {
     (Level() < 1 ? onSetLevelZeroData : onSetNonLevelZeroData).Raise();
 
     const GuildSkill* skill = Skill();
-    UI::SetFormat(uiTextTitle, formatKeyTitle, skill ? skill->Title() : LanguageManager::GetUnknowTitle());
-    UI::SetFormat(uiTextDescription, formatKeyDescription,
-                  skill ? skill->Description() : LanguageManager::GetUnknowDescription());
+    UI::SetFormat(uiTextTitle, formatKeyTitle, UI::TitleOf(skill));
+    UI::SetFormat(uiTextDescription, formatKeyDescription, UI::DescriptionOf(skill));
     UI::SetFormat(uiTextLevel, formatKeyLevel, Text::Format("{0:N0}", Level()));
     if (imageIcon) {
         UI::SetIcon(imageIcon.Get(), skill);

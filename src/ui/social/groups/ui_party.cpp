@@ -7,6 +7,7 @@
 #include "game/game_instance.hpp"
 #include "game/handlers/party_handlers.hpp"
 #include "net/client/hubs/client_party_actions.hpp"
+#include "net/client/response_dialogs.hpp"
 #include "records/character/i_player_character_data.hpp"
 
 namespace Fenwyr {
@@ -129,7 +130,7 @@ void UIParty::OnClickChangeLeader() {
                            [id = member->id] {
                                if (IClientPartyHandlers* parties = PartyHandlers()) {
                                    parties->RequestChangePartyLeader(
-                                       {id}, SocialActions::AnswerThen(&ClientPartyActions::ResponseChangePartyLeader));
+                                       {id}, AnswerThen(&ClientPartyActions::ResponseChangePartyLeader));
                                }
                            });
 }
@@ -145,8 +146,7 @@ void UIParty::OnClickLeaveParty() {
     SocialActions::Confirm(LanguageManager::GetText(UITextKeys::UI_PARTY_LEAVE),
                            LanguageManager::GetText(UITextKeys::UI_PARTY_LEAVE_DESCRIPTION), [] {
                                if (IClientPartyHandlers* parties = PartyHandlers()) {
-                                   parties->RequestLeaveParty(
-                                       SocialActions::AnswerThen(&ClientPartyActions::ResponseLeaveParty));
+                                   parties->RequestLeaveParty(AnswerThen(&ClientPartyActions::ResponseLeaveParty));
                                }
                            });
 }

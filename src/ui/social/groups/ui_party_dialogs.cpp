@@ -5,6 +5,7 @@
 #include "game/game_instance.hpp"
 #include "game/handlers/party_handlers.hpp"
 #include "net/client/hubs/client_party_actions.hpp"
+#include "net/client/response_dialogs.hpp"
 #include "ui/social/groups/ui_party.hpp"
 
 namespace Fenwyr {
@@ -54,9 +55,8 @@ void UIPartyCreate::Show(bool shareExp, bool shareItem) {
 
 void UIPartyCreate::OnClickCreate() {
     if (IClientPartyHandlers* parties = PartyHandlers()) {
-        parties->RequestCreateParty(
-            {IsOn(toggleShareExp), IsOn(toggleShareItem)},
-            SocialActions::AnswerThen(&ClientPartyActions::ResponseCreateParty, HideLater(*this)));
+        parties->RequestCreateParty({IsOn(toggleShareExp), IsOn(toggleShareItem)},
+                                    AnswerThen(&ClientPartyActions::ResponseCreateParty, HideLater(*this)));
     }
 }
 
@@ -75,7 +75,7 @@ void UIPartySetting::OnClickSetting() {
     if (IClientPartyHandlers* parties = PartyHandlers()) {
         parties->RequestChangePartySetting(
             {IsOn(toggleShareExp), IsOn(toggleShareItem)},
-            SocialActions::AnswerThen(&ClientPartyActions::ResponseChangePartySetting, HideLater(*this)));
+            AnswerThen(&ClientPartyActions::ResponseChangePartySetting, HideLater(*this)));
     }
 }
 
@@ -95,7 +95,7 @@ void UIPartyInvitation::OnClickAccept() {
     if (IClientPartyHandlers* parties = PartyHandlers()) {
         parties->RequestAcceptPartyInvitation(
             {_data.PartyId, _data.InviterId},
-            SocialActions::AnswerThen(&ClientPartyActions::ResponseAcceptPartyInvitation, HideLater(*this)));
+            AnswerThen(&ClientPartyActions::ResponseAcceptPartyInvitation, HideLater(*this)));
     }
 }
 
@@ -103,7 +103,7 @@ void UIPartyInvitation::OnClickDecline() {
     if (IClientPartyHandlers* parties = PartyHandlers()) {
         parties->RequestDeclinePartyInvitation(
             {_data.PartyId, _data.InviterId},
-            SocialActions::AnswerThen(&ClientPartyActions::ResponseDeclinePartyInvitation, HideLater(*this)));
+            AnswerThen(&ClientPartyActions::ResponseDeclinePartyInvitation, HideLater(*this)));
     }
     Hide();
 }
