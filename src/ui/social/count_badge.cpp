@@ -3,7 +3,8 @@
 #include "engine/widgets/graphics/label.hpp"
 #include "ui/framework/view_helpers.hpp"
 
-namespace Fenwyr::UI {
+namespace Fenwyr {
+namespace UI {
 
 std::string CountBadgeText(int count) {
     if (count >= 99) {
@@ -23,4 +24,25 @@ void SetCountBadge(int count, const NodeList& objects, const std::vector<TextRef
     }
 }
 
-} // namespace Fenwyr::UI
+} // namespace UI
+
+void UINotificationBadge::Describe(Engine::Fields& fields) {
+    UIBase::Describe(fields);
+    FENWYR_FIELDS(fields, notificationObjects, notificationCountTexts);
+    fields.Action("Refresh", this, &UINotificationBadge::Refresh);
+}
+
+void UINotificationBadge::SetNotificationCount(int count) {
+    UI::SetCountBadge(count, notificationObjects, notificationCountTexts);
+}
+
+void UINotificationBadge::OnEnable() {
+    Refresh();
+}
+
+void UINotificationBadge::OnDestroy() {
+    notificationObjects.clear();
+    notificationCountTexts.clear();
+}
+
+} // namespace Fenwyr

@@ -1,6 +1,5 @@
 #include "ui/story/ui_character_quest.hpp"
 
-#include "core/text/language_manager.hpp"
 #include "engine/base/text.hpp"
 #include "engine/widgets/controls/toggle.hpp"
 #include "entities/player/base_player_character_entity.hpp"
@@ -12,6 +11,7 @@
 #include "records/extensions/character_relates_data_extensions.hpp"
 #include "ui/character/amounts/ui_required_amounts.hpp"
 #include "ui/character/ui_component_extensions.hpp"
+#include "ui/character/ui_game_data_elements.hpp"
 #include "ui/framework/view_helpers.hpp"
 #include "ui/guides/path_drawer.hpp"
 #include "ui/story/ui_quest_task.hpp"
@@ -115,9 +115,8 @@ void UICharacterQuest::UpdateData() {
                                             : isAllTasksDone && !hasCompleteAfterTalkedTask
                                                 ? formatKeyTitleTasksComplete
                                                 : formatKeyTitleOnGoing;
-    UI::SetFormat(uiTextTitle, titleFormat, quest ? quest->Title() : LanguageManager::GetUnknowTitle());
-    UI::SetFormat(uiTextDescription, formatKeyDescription,
-                  quest ? quest->Description() : LanguageManager::GetUnknowDescription());
+    UI::SetFormat(uiTextTitle, titleFormat, UI::TitleOf(quest));
+    UI::SetFormat(uiTextDescription, formatKeyDescription, UI::DescriptionOf(quest));
     if (quest) {
         UpdateIcon(*quest);
     }

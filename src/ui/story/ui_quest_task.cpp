@@ -1,12 +1,12 @@
 #include "ui/story/ui_quest_task.hpp"
 
-#include "core/text/language_manager.hpp"
 #include "engine/base/text.hpp"
 #include "game/game_instance.hpp"
 #include "gamedata/base_game_data.hpp"
 #include "gamedata/characters/monster_character.hpp"
 #include "gamedata/items/base_item.hpp"
 #include "gamedata/skills/base_skill.hpp"
+#include "ui/character/ui_game_data_elements.hpp"
 #include "ui/framework/view_helpers.hpp"
 
 namespace Fenwyr {
@@ -23,14 +23,10 @@ struct TaskLine {
     std::string text;
 };
 
-std::string TitleOf(const BaseGameData* data) {
-    return data ? data->Title() : LanguageManager::GetUnknowTitle();
-}
-
 /// The fixed labels of the kinds that have no format of their own: they read only once the task is done.
 TaskLine LabelledLine(const BaseGameData* target, int goal, bool isComplete, int progress, std::string_view label) {
     TaskLine line{target, goal, isComplete};
-    line.text = line.isComplete ? Text::Format(label, TitleOf(target), Text::N0(progress), Text::N0(goal)) : "";
+    line.text = line.isComplete ? Text::Format(label, UI::TitleOf(target), Text::N0(progress), Text::N0(goal)) : "";
     return line;
 }
 
@@ -56,7 +52,8 @@ void UIQuestTask::UpdateData() {
     const auto counted = [&](const BaseGameData* target, int goal, const UILocaleKeySetting& ongoing,
                              const UILocaleKeySetting& done) {
         TaskLine line{target, goal, progress >= goal};
-        line.text = UI::Format(line.isComplete ? done : ongoing, TitleOf(target), Text::N0(progress), Text::N0(goal));
+        line.text =
+            UI::Format(line.isComplete ? done : ongoing, UI::TitleOf(target), Text::N0(progress), Text::N0(goal));
         return line;
     };
 
@@ -106,7 +103,7 @@ void UIQuestTask::UpdateData() {
     }
     UI::SetText(uiTextTaskDescription, line.text);
     const std::string targetTitle =
-        task.taskType == QuestTaskType::TalkToNpc ? task.NpcEntityTitle() : TitleOf(line.target);
+        task.taskType == QuestTaskType::TalkToNpc ? task.NpcEntityTitle() : UI::TitleOf(line.target);
     UpdateCustomDescription(line.isComplete, targetTitle, progress, line.goal);
 }
 

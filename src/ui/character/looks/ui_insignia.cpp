@@ -113,10 +113,7 @@ void UIInsignia<T>::OnEnable() {
 
 template <typename T>
 void UIInsignia<T>::UpdateData() {
-    T* shown = this->_data ? this->_data : FirstOf(InsigniaKind<T>::Table());
-    UI::SetFormat(uiTextTitle, formatKeyTitle, UI::TitleOf(shown));
-    UI::SetFormat(uiTextDescription, formatKeyDescription, UI::DescriptionOf(shown));
-    SetImageGameDataIcon(imageIcon, shown);
+    ShowGameData(this->_data ? this->_data : FirstOf(InsigniaKind<T>::Table()));
 }
 
 template class UIInsignia<PlayerIcon>;

@@ -1,10 +1,7 @@
 #include "ui/social/faction/ui_faction.hpp"
 
-#include "core/text/language_manager.hpp"
 #include "game/definitions/insignia.hpp"
 #include "game/game_instance.hpp"
-#include "ui/character/ui_component_extensions.hpp"
-#include "ui/framework/view_helpers.hpp"
 
 namespace Fenwyr {
 
@@ -12,7 +9,7 @@ using namespace Engine;
 
 void UIFaction::Describe(Fields& fields) {
     UISelectionEntry::Describe(fields);
-    FENWYR_FIELDS(fields, formatKeyTitle, formatKeyDescription, uiTextTitle, uiTextDescription, imageIcon);
+    UIGameDataElements::Describe(fields);
 }
 
 void UIFaction::SetDataByDataId(int dataId) {
@@ -20,16 +17,8 @@ void UIFaction::SetDataByDataId(int dataId) {
 }
 
 void UIFaction::UpdateData() {
-    const Faction* faction = Data();
-    UI::SetFormat(uiTextTitle, formatKeyTitle, faction ? faction->Title() : LanguageManager::GetUnknowTitle());
-    UI::SetFormat(uiTextDescription, formatKeyDescription,
-                  faction ? faction->Description() : LanguageManager::GetUnknowDescription());
-    // Without a faction the icon of a former one must not linger.
-    if (faction) {
-        SetImageGameDataIcon(imageIcon, faction);
-    } else {
-        UI::SetActive(imageIcon, false);
-    }
+    // Without a faction the icon goes, so that a former one does not linger.
+    ShowGameData(Data());
 }
 
 void UIFaction::OnDestroy() {

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "core/text/language.hpp"
-#include "core/text/text_keys.hpp"
 #include "engine/base/event.hpp"
+#include "ui/character/ui_game_data_elements.hpp"
 #include "ui/framework/selection/ui_selection_manager.hpp"
 
 namespace Fenwyr {
@@ -14,14 +13,8 @@ using FactionEvent = Engine::Event<Faction*>;
 using UIFactionEvent = Engine::Event<UIFaction&>;
 
 /// One faction's title, description and icon.
-class UIFaction final : public UISelectionEntry<Faction*> {
+class UIFaction final : public UISelectionEntry<Faction*>, public UIGameDataElements {
 public:
-    UILocaleKeySetting formatKeyTitle = UIFormatKeys::UI_FORMAT_SIMPLE;
-    UILocaleKeySetting formatKeyDescription = UIFormatKeys::UI_FORMAT_SIMPLE;
-    TextRef uiTextTitle;
-    TextRef uiTextDescription;
-    ImageRef imageIcon;
-
     void Describe(Engine::Fields& fields) override;
 
     /// An id that the game does not know, 0 included, shows no faction.

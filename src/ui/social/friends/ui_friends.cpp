@@ -150,39 +150,13 @@ void UIFriendRequest::Refresh() {
 
 // The badge
 
-void UIFriendRequestNotification::Describe(Fields& fields) {
-    UIBase::Describe(fields);
-    FENWYR_FIELDS(fields, notificationObjects, notificationCountTexts);
-    fields.Action("Refresh", this, &UIFriendRequestNotification::Refresh);
-}
-
-void UIFriendRequestNotification::OnEnable() {
-    Refresh();
-}
-
 void UIFriendRequestNotification::Refresh() {
-    IClientFriendHandlers* handlers = FriendHandlers();
-    if (!handlers) {
+    if (IClientFriendHandlers* handlers = FriendHandlers()) {
+        handlers->RequestFriendRequestNotification(
+            ShowCountAfter(&ClientFriendActions::ResponseFriendRequestNotification));
+    } else {
         SetNotificationCount(0);
-        return;
     }
-    handlers->RequestFriendRequestNotification(
-        [self = Ref<UIFriendRequestNotification>(this)](const ResponseContext& context, AckResponseCode code,
-                                                        const ResponseFriendRequestNotificationMessage& response) {
-            ClientFriendActions::ResponseFriendRequestNotification(context, code, response);
-            if (self) {
-                self->SetNotificationCount(response.notificationCount);
-            }
-        });
-}
-
-void UIFriendRequestNotification::SetNotificationCount(int count) {
-    UI::SetCountBadge(count, notificationObjects, notificationCountTexts);
-}
-
-void UIFriendRequestNotification::OnDestroy() {
-    notificationObjects.clear();
-    notificationCountTexts.clear();
 }
 
 } // namespace Fenwyr

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/social/count_badge.hpp"
 #include "ui/social/friends/social_character_list.hpp"
 
 #include <vector>
@@ -68,20 +69,9 @@ public:
 };
 
 /// The badge of waiting friend requests.
-class UIFriendRequestNotification final : public UIBase {
+class UIFriendRequestNotification final : public UINotificationBadge {
 public:
-    NodeList notificationObjects;
-    std::vector<TextRef> notificationCountTexts;
-
-    /// Lists the action `Refresh`.
-    void Describe(Engine::Fields& fields) override;
-
-    void Refresh();
-    void SetNotificationCount(int count);
-
-protected:
-    void OnEnable() override;
-    void OnDestroy() override;
+    void Refresh() override;
 };
 
 } // namespace Fenwyr

@@ -1,6 +1,5 @@
 #include "ui/social/guild/ui_guild_icon.hpp"
 
-#include "core/text/language_manager.hpp"
 #include "game/definitions/insignia.hpp"
 #include "game/game_instance.hpp"
 #include "game/handlers/guild_handlers.hpp"
@@ -29,7 +28,7 @@ int JoinedGuildIconId() {
 
 void UIGuildIcon::Describe(Fields& fields) {
     UISelectionEntry::Describe(fields);
-    FENWYR_FIELDS(fields, formatKeyTitle, formatKeyDescription, uiTextTitle, uiTextDescription, imageIcon);
+    UIGameDataElements::Describe(fields);
 }
 
 void UIGuildIcon::SetDataByDataId(int dataId) {
@@ -38,11 +37,7 @@ void UIGuildIcon::SetDataByDataId(int dataId) {
 }
 
 void UIGuildIcon::UpdateData() {
-    const GuildIcon* icon = Data() ? Data() : FirstIcon();
-    UI::SetFormat(uiTextTitle, formatKeyTitle, icon ? icon->Title() : LanguageManager::GetUnknowTitle());
-    UI::SetFormat(uiTextDescription, formatKeyDescription,
-                  icon ? icon->Description() : LanguageManager::GetUnknowDescription());
-    SetImageGameDataIcon(imageIcon, icon);
+    ShowGameData(Data() ? Data() : FirstIcon());
 }
 
 void UIGuildIcon::OnEnable() {

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "core/text/language.hpp"
-#include "core/text/text_keys.hpp"
 #include "engine/base/event.hpp"
+#include "ui/character/ui_game_data_elements.hpp"
 #include "ui/framework/selection/ui_selection_manager.hpp"
 
 #include <vector>
@@ -16,14 +15,8 @@ using GuildIconEvent = Engine::Event<GuildIcon*>;
 using UIGuildIconEvent = Engine::Event<UIGuildIcon&>;
 
 /// One guild icon; without one it shows the game's first.
-class UIGuildIcon final : public UISelectionEntry<GuildIcon*> {
+class UIGuildIcon final : public UISelectionEntry<GuildIcon*>, public UIGameDataElements {
 public:
-    UILocaleKeySetting formatKeyTitle = UIFormatKeys::UI_FORMAT_SIMPLE;
-    UILocaleKeySetting formatKeyDescription = UIFormatKeys::UI_FORMAT_SIMPLE;
-    TextRef uiTextTitle;
-    TextRef uiTextDescription;
-    ImageRef imageIcon;
-
     void Describe(Engine::Fields& fields) override;
 
     /// An id that the game does not know gives its first icon.

@@ -239,39 +239,13 @@ void UIGuildInvitation::OnClickDecline() {
 
 // The badge
 
-void UIGuildRequestNotification::Describe(Fields& fields) {
-    UIBase::Describe(fields);
-    FENWYR_FIELDS(fields, notificationObjects, notificationCountTexts);
-    fields.Action("Refresh", this, &UIGuildRequestNotification::Refresh);
-}
-
-void UIGuildRequestNotification::OnEnable() {
-    Refresh();
-}
-
 void UIGuildRequestNotification::Refresh() {
-    IClientGuildHandlers* handlers = GuildHandlers();
-    if (!handlers) {
+    if (IClientGuildHandlers* handlers = GuildHandlers()) {
+        handlers->RequestGuildRequestNotification(
+            ShowCountAfter(&ClientGuildActions::ResponseGuildRequestNotification));
+    } else {
         SetNotificationCount(0);
-        return;
     }
-    handlers->RequestGuildRequestNotification(
-        [self = Ref<UIGuildRequestNotification>(this)](const ResponseContext& context, AckResponseCode code,
-                                                       const ResponseGuildRequestNotificationMessage& response) {
-            ClientGuildActions::ResponseGuildRequestNotification(context, code, response);
-            if (self) {
-                self->SetNotificationCount(response.notificationCount);
-            }
-        });
-}
-
-void UIGuildRequestNotification::SetNotificationCount(int count) {
-    UI::SetCountBadge(count, notificationObjects, notificationCountTexts);
-}
-
-void UIGuildRequestNotification::OnDestroy() {
-    notificationObjects.clear();
-    notificationCountTexts.clear();
 }
 
 } // namespace Fenwyr

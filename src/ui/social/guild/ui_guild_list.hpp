@@ -5,6 +5,7 @@
 #include "engine/base/event.hpp"
 #include "records/social/social_lists.hpp"
 #include "ui/framework/selection/ui_selection_manager.hpp"
+#include "ui/social/count_badge.hpp"
 
 #include <span>
 #include <vector>
@@ -106,20 +107,9 @@ private:
 };
 
 /// The badge of requests to join the player's guild.
-class UIGuildRequestNotification final : public UIBase {
+class UIGuildRequestNotification final : public UINotificationBadge {
 public:
-    NodeList notificationObjects;
-    std::vector<TextRef> notificationCountTexts;
-
-    /// Lists the action `Refresh`.
-    void Describe(Engine::Fields& fields) override;
-
-    void Refresh();
-    void SetNotificationCount(int count);
-
-protected:
-    void OnEnable() override;
-    void OnDestroy() override;
+    void Refresh() override;
 };
 
 } // namespace Fenwyr

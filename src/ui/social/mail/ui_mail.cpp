@@ -412,30 +412,12 @@ void UIMailList::OnDestroy() {
 
 // The unread badge
 
-void UIMailNotification::Describe(Fields& fields) {
-    UIBase::Describe(fields);
-    FENWYR_FIELDS(fields, notificationObjects, notificationCountTexts);
-    fields.Action("Refresh", this, &UIMailNotification::Refresh);
-}
-
-void UIMailNotification::OnEnable() {
-    Refresh();
-}
-
 void UIMailNotification::Refresh() {
-    IClientMailHandlers* handlers = MailHandlers();
-    if (!handlers) {
-        UI::SetCountBadge(0, notificationObjects, notificationCountTexts);
-        return;
+    if (IClientMailHandlers* handlers = MailHandlers()) {
+        handlers->RequestMailNotification(ShowCountAfter(&ClientMailActions::ResponseMailNotification));
+    } else {
+        SetNotificationCount(0);
     }
-    handlers->RequestMailNotification(
-        [self = Ref<UIMailNotification>(this)](const ResponseContext& context, AckResponseCode code,
-                                               const ResponseMailNotificationMessage& response) {
-            ClientMailActions::ResponseMailNotification(context, code, response);
-            if (self) {
-                UI::SetCountBadge(response.notificationCount, self->notificationObjects, self->notificationCountTexts);
-            }
-        });
 }
 
 // Writing a mail

@@ -6,6 +6,7 @@
 #include "engine/replication/messaging/request.hpp"
 #include "records/social/mail.hpp"
 #include "ui/framework/selection/ui_selection_manager.hpp"
+#include "ui/social/count_badge.hpp"
 
 #include <optional>
 #include <string>
@@ -150,18 +151,9 @@ private:
 };
 
 /// The badge of unread mail.
-class UIMailNotification final : public UIBase {
+class UIMailNotification final : public UINotificationBadge {
 public:
-    NodeList notificationObjects;
-    std::vector<TextRef> notificationCountTexts;
-
-    /// Lists the action `Refresh`.
-    void Describe(Engine::Fields& fields) override;
-
-    void Refresh();
-
-protected:
-    void OnEnable() override;
+    void Refresh() override;
 };
 
 /// The form that sends a mail with gold.
