@@ -88,7 +88,7 @@ void LanRpgServerGuildMessageHandlers::HandleRequestChangeGuildLeader(
             guild.SetLeader(request.memberId);
             RefreshRoles(guild);
             SendToMembers(guild, SendSetGuildLeader);
-            SendSetGuildMemberRoleToMembers(guild, request.memberId, guild.GetMemberRole(request.memberId));
+            SendSetGuildMemberRoleToMembers(guild, request.memberId);
         });
     });
 }
@@ -161,7 +161,7 @@ void LanRpgServerGuildMessageHandlers::HandleRequestChangeMemberGuildRole(
         return IfAllowed(CanChangeGuildMemberRole(Guilds(), player, request.memberId), [&](GuildData& guild) {
             guild.SetMemberRole(request.memberId, request.guildRole);
             RefreshRoles(guild);
-            SendSetGuildMemberRoleToMembers(guild, request.memberId, guild.GetMemberRole(request.memberId));
+            SendSetGuildMemberRoleToMembers(guild, request.memberId);
         });
     });
 }

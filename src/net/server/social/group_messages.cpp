@@ -98,7 +98,8 @@ void SendSetGuildRoleToMembers(const GuildData& guild, std::uint8_t guildRole, c
     }
 }
 
-void SendSetGuildMemberRoleToMembers(const GuildData& guild, const std::string& characterId, std::uint8_t guildRole) {
+void SendSetGuildMemberRoleToMembers(const GuildData& guild, const std::string& characterId) {
+    const std::uint8_t guildRole = guild.GetMemberRole(characterId);
     for (const ConnectionId connectionId : OnlineMembers(guild)) {
         GameMessages().SendSetGuildMemberRole(connectionId, guild.id, characterId, guildRole);
     }

@@ -35,7 +35,8 @@ void SendRemovePartyMemberToMembers(const PartyData& party, std::string_view cha
 void SendAddGuildMemberToMembers(const GuildData& guild, const SocialCharacterData& member);
 void SendRemoveGuildMemberToMembers(const GuildData& guild, std::string_view characterId);
 void SendSetGuildRoleToMembers(const GuildData& guild, std::uint8_t guildRole, const GuildRoleData& role);
-void SendSetGuildMemberRoleToMembers(const GuildData& guild, const std::string& characterId, std::uint8_t guildRole);
+/// With the member's present role.
+void SendSetGuildMemberRoleToMembers(const GuildData& guild, const std::string& characterId);
 /// With the guild's present level of that skill.
 void SendSetGuildSkillLevelToMembers(const GuildData& guild, int dataId);
 
