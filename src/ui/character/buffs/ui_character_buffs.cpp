@@ -22,23 +22,6 @@
 namespace Fenwyr {
 namespace {
 
-/// The definition that a buff comes from; a party skill buff names none here.
-const BaseGameData* SourceOf(const CharacterBuff& buff) {
-    switch (buff.type) {
-    case BuffType::PotionBuff:
-        return buff.GetItem();
-    case BuffType::GuildSkillBuff:
-        return buff.GetGuildSkill();
-    case BuffType::StatusEffect:
-        return buff.GetStatusEffect();
-    case BuffType::SkillBuff:
-    case BuffType::SkillDebuff:
-        return buff.GetSkill();
-    default:
-        return nullptr;
-    }
-}
-
 std::int64_t ServerSeconds() {
     return GameAccess::ServerTimestamp().value_or(Engine::Clock::UnixMilliseconds()) / 1000;
 }
@@ -56,7 +39,7 @@ void UICharacterBuff::UpdateData() {
         _buffRemainsDuration = _data.buffRemainsDuration;
     }
     _calculatedBuff = _data.GetBuff();
-    const BaseGameData* source = SourceOf(_data);
+    const BaseGameData* source = UICharacterBuffsUtils::SourceOf(_data);
     UI::SetFormat(uiTextTitle, formatKeyTitle, UI::TitleOf(source));
     SetImageGameDataIcon(imageIcon, source);
     UI::SetVisible(uiBuff, source != nullptr);
@@ -101,6 +84,22 @@ void UICharacterBuff::OnDisable() {
 }
 
 namespace UICharacterBuffsUtils {
+
+const BaseGameData* SourceOf(const CharacterBuff& buff) {
+    switch (buff.type) {
+    case BuffType::PotionBuff:
+        return buff.GetItem();
+    case BuffType::GuildSkillBuff:
+        return buff.GetGuildSkill();
+    case BuffType::StatusEffect:
+        return buff.GetStatusEffect();
+    case BuffType::SkillBuff:
+    case BuffType::SkillDebuff:
+        return buff.GetSkill();
+    default:
+        return nullptr;
+    }
+}
 
 std::vector<CharacterBuff> GetFilteredList(std::span<const CharacterBuff> list) {
     std::vector<CharacterBuff> filtered;

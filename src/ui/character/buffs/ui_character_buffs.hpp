@@ -9,6 +9,7 @@
 
 namespace Fenwyr {
 
+class BaseGameData;
 class UIBuff;
 
 /// One running buff: where it comes from, and how long it has left.
@@ -41,6 +42,8 @@ using UICharacterBuffSelectionManager = UISelectionManager<CharacterBuff, UIChar
 
 namespace UICharacterBuffsUtils {
 
+/// The definition that a buff comes from; a party skill buff names none here.
+const BaseGameData* SourceOf(const CharacterBuff& buff);
 /// The buffs that have time left.
 std::vector<CharacterBuff> GetFilteredList(std::span<const CharacterBuff> list);
 

@@ -13,6 +13,7 @@
 #include "gamedata/skills/guild_skill.hpp"
 #include "records/character/i_player_character_data.hpp"
 #include "records/extensions/character_relates_data_extensions.hpp"
+#include "ui/character/buffs/ui_character_buffs.hpp"
 #include "ui/framework/view_helpers.hpp"
 
 namespace Fenwyr {
@@ -34,22 +35,6 @@ std::optional<bool> ScreenSays(Question question) {
 
 bool IsReloadable(const CharacterItem& item) {
     return !IsEmptySlot(item) && IsReloadable(item.GetWeaponItem());
-}
-
-const BaseGameData* SourceOf(const CharacterBuff& buff) {
-    switch (buff.type) {
-    case BuffType::SkillBuff:
-    case BuffType::SkillDebuff:
-        return buff.GetSkill();
-    case BuffType::PotionBuff:
-        return buff.GetItem();
-    case BuffType::GuildSkillBuff:
-        return buff.GetGuildSkill();
-    case BuffType::StatusEffect:
-        return buff.GetStatusEffect();
-    default:
-        return nullptr;
-    }
 }
 
 } // namespace
@@ -172,7 +157,7 @@ void BuffCategoryUIActivator::LateUpdate() {
     bool isApplied = false;
     if (character) {
         for (const CharacterBuff& buff : character->Buffs()) {
-            const BaseGameData* source = SourceOf(buff);
+            const BaseGameData* source = UICharacterBuffsUtils::SourceOf(buff);
             if (source && source->category == buffCategory) {
                 isApplied = true;
                 break;
