@@ -269,6 +269,39 @@ TEST_F(GuildPanels, FriendsAreNarrowedDownByNameOrIdAndActionsFetchAgain) {
     EXPECT_EQ(friends->Count("GetFriends"), fetches + 1);
 }
 
+TEST_F(GuildPanels, TheRequestBadgesShowWhatTheirServicesCountAndNothingWithoutThem) {
+    friends->answerFriendRequestNotification = [] {
+        ResponseFriendRequestNotificationMessage answer;
+        answer.notificationCount = 12;
+        return answer;
+    };
+    auto& friendBadge = *screen->FindInChildren<UIFriendRequestNotification>(Engine::Inactive::Include);
+    auto& guildBadge = *screen->FindInChildren<UIGuildRequestNotification>(Engine::Inactive::Include);
+    friendBadge.Refresh();
+    guildBadge.Refresh();
+    friends->AnswerAll();
+    guilds->AnswerAll();
+    EXPECT_TRUE(screen->FindDescendant("RequestDot")->IsActiveSelf());
+    EXPECT_EQ(TextOf("RequestCount"), "10+");
+    EXPECT_FALSE(screen->FindDescendant("GuildRequestDot")->IsActiveSelf());
+
+    // An answer that comes after its badge is gone changes nothing.
+    guilds->answerGuildRequestNotification = [] {
+        ResponseGuildRequestNotificationMessage answer;
+        answer.notificationCount = 3;
+        return answer;
+    };
+    Engine::Node* guildDot = screen->FindDescendant("GuildRequestDot");
+    guildBadge.Refresh();
+    Engine::DestroyNow(guildBadge);
+    guilds->AnswerAll();
+    EXPECT_FALSE(guildDot->IsActiveSelf());
+
+    GameInstance::ClientFriendHandlers = nullptr;
+    friendBadge.Refresh();
+    EXPECT_FALSE(screen->FindDescendant("RequestDot")->IsActiveSelf());
+}
+
 TEST_F(GuildPanels, AGuildSkillDraggedOffItsSlotIntoNothingLeavesTheSlot) {
     const GuildSkill& oars = *GameInstance::GuildSkills.begin()->second;
     const auto kindOf = [] {
