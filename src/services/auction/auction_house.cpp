@@ -3,7 +3,6 @@
 #include "engine/base/fields.hpp"
 #include "engine/base/files.hpp"
 #include "engine/base/log.hpp"
-#include "engine/platform/application.hpp"
 #include "engine/scene/node.hpp"
 #include "entities/character/character_views.hpp"
 #include "game/game_instance.hpp"

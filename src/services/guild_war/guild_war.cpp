@@ -3,7 +3,6 @@
 #include "engine/base/clock.hpp"
 #include "engine/base/fields.hpp"
 #include "engine/base/log.hpp"
-#include "engine/base/text.hpp"
 #include "engine/base/wait.hpp"
 #include "engine/scene/node.hpp"
 #include "entities/monster/base_monster_character_entity.hpp"

@@ -9,7 +9,6 @@
 #include "net/protocol/user_content_messages.hpp"
 #include "records/character/i_player_character_data.hpp"
 #include "ui/character/looks/ui_insignia_editing.hpp"
-#include "ui/character/ui_component_extensions.hpp"
 #include "ui/framework/view_helpers.hpp"
 
 #include <algorithm>

@@ -4,7 +4,6 @@
 #include "game/game_instance.hpp"
 #include "game/handlers/guild_handlers.hpp"
 #include "net/client/hubs/client_guild_actions.hpp"
-#include "ui/character/ui_component_extensions.hpp"
 #include "ui/framework/view_helpers.hpp"
 #include "ui/social/guild/guild_options.hpp"
 
