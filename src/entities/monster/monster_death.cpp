@@ -80,13 +80,13 @@ bool IsWithin(float distance, const BasePlayerCharacterEntity& attacker, const B
     return distance <= 0 || Math::Distance(attacker.Position(), member.Position()) <= distance;
 }
 
-/// The members within the distance of the attacker, in their order.
-Players Within(const Players& members, float distance, const BasePlayerCharacterEntity& attacker) {
-    Players near;
-    std::ranges::copy_if(members, std::back_inserter(near), [&](const BasePlayerCharacterEntity* member) {
-        return IsWithin(distance, attacker, *member);
-    });
-    return near;
+/// The members that pass `shares` for the attacker, in their order.
+Players Sharers(const Players& members, const BasePlayerCharacterEntity& attacker,
+                bool (*shares)(const BasePlayerCharacterEntity&, const BasePlayerCharacterEntity&)) {
+    Players sharers;
+    std::ranges::copy_if(members, std::back_inserter(sharers),
+                         [&](const BasePlayerCharacterEntity* member) { return shares(attacker, *member); });
+    return sharers;
 }
 
 } // namespace
@@ -202,7 +202,7 @@ void BaseMonsterCharacterEntity::GivingRewardToParty(BasePlayerCharacterEntity& 
         loot.CountKill(*member, *this);
     }
 
-    const Players expSharers = Within(members, settings.partyShareExpDistance, player);
+    const Players expSharers = Sharers(members, player, &ShouldShareExp);
     if (settings.monsterExpRewardingMode == RewardingMode::Immediately && reward.exp > 0 && !expSharers.empty()) {
         // The last member decides the bonus.
         const BasePlayerCharacterEntity& last = *members.back();
@@ -216,7 +216,7 @@ void BaseMonsterCharacterEntity::GivingRewardToParty(BasePlayerCharacterEntity& 
     if (!hasShares) {
         return;
     }
-    const Players itemSharers = Within(members, settings.partyShareItemDistance, player);
+    const Players itemSharers = Sharers(members, player, &ShouldShareItem);
     for (BasePlayerCharacterEntity* member : itemSharers) {
         if (makeMostDamage && member != &player) {
             loot.looters.push_back(member->Id());
