@@ -1,4 +1,5 @@
 #include "app/application.hpp"
+#include "app/reference.hpp"
 #include "engine/platform/application.hpp"
 
 #include <cstdio>
@@ -35,6 +36,10 @@ int main(int count, char** arguments) {
     }
     if (!options->answer.empty()) {
         std::fputs(options->answer.c_str(), stdout);
+        return EXIT_SUCCESS;
+    }
+    if (options->printsReference) {
+        std::fputs(App::Reference().c_str(), stdout);
         return EXIT_SUCCESS;
     }
     const Engine::Result<> played = Play(*options);

@@ -17,6 +17,7 @@ Engine::Result<Options> Options::Parse(int count, const char* const* arguments) 
     parser.add_flag("--headless", options.isHeadless, "Run without a window or sound");
     parser.add_flag("--touch", options.usesTouch, "Use the touch controls");
     parser.add_flag("--online", options.isOnline, "Play on the central servers of the online game");
+    parser.add_flag("--reference", options.printsReference, "Print the reference of authored types and fields");
 
     try {
         parser.parse(count, arguments);

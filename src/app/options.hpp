@@ -19,6 +19,8 @@ struct Options {
     bool usesTouch = false;
     /// Starts with the online start objects: the central server's list, login and map servers.
     bool isOnline = false;
+    /// Prints the reference of authored types and fields instead of playing.
+    bool printsReference = false;
     /// Set for `--help` and `--version`: print this and stop.
     std::string answer;
 

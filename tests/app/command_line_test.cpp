@@ -1,3 +1,4 @@
+#include "engine/base/files.hpp"
 #include "engine/platform/application.hpp"
 
 #include <gmock/gmock.h>
@@ -43,6 +44,18 @@ TEST(CommandLine, StopsCleanlyOnEitherSignal) {
             RunShell("timeout --foreground --preserve-status -s " + signal + " 5 " + Program() + "--headless");
         EXPECT_EQ(outcome.status, 0) << outcome.output;
     }
+}
+
+TEST(CommandLine, TheReferenceInTheDocumentsIsTheOneThatTheProgramPrints) {
+    const Outcome outcome = RunShell(Program() + "--reference");
+    ASSERT_EQ(outcome.status, 0);
+    EXPECT_THAT(outcome.output, testing::HasSubstr("\n### MonsterCharacter\n"));
+    // The content beside the program is a link to the sources, whose documents lie beside it.
+    const std::string shipped =
+        Engine::Files::Join(Engine::Application::ProgramFolder(), "content/../docs/reference.md");
+    const Engine::Result<std::string> written = Engine::Files::Read(shipped);
+    ASSERT_TRUE(written) << written.Reason();
+    EXPECT_TRUE(*written == outcome.output) << "docs/reference.md is stale: fenwyr --reference > docs/reference.md";
 }
 
 } // namespace
