@@ -1,8 +1,6 @@
 #include "../busy_seconds.hpp"
 #include "engine/base/random.hpp"
-#include "engine/platform/application.hpp"
 #include "engine/scene/frame.hpp"
-#include "game/game_instance.hpp"
 #include "net/host/lan_rpg_network_manager.hpp"
 #include "support/game/proving_ground.hpp"
 #include "support/second_process.hpp"
@@ -56,13 +54,7 @@ void StartHost() {
     Content::AddFile("templates/rover.json", R"({ "template": "templates/brute",
         "components": { "NetworkIdentity": { "visibleRange": 400 } } })");
     StartProvingGround();
-    // As `--headless` starts it: no window, and nobody watching.
-    Application::MutableSetup().hasGraphicsDevice = false;
-    Application::MutableSetup().isBatchMode = true;
-    // The monsters look for enemies all the while, but find none that they may harm.
-    HostOnLan().SetIsImmune(true);
-    // As its controller would; distant monsters are animated less often.
-    GameInstance::SetPlayingCharacter(&Me());
+    HostHeadless();
 }
 
 void Populate(int count) {

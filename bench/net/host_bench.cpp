@@ -1,6 +1,5 @@
 #include "../busy_seconds.hpp"
 #include "engine/base/random.hpp"
-#include "engine/platform/application.hpp"
 #include "engine/scene/frame.hpp"
 #include "game/definitions/small_settings.hpp"
 #include "game/game_instance.hpp"
@@ -117,14 +116,8 @@ Measurement MeasureGuests(int guestCount) {
     }
     lockstep.Follow();
     StartOnWideGround();
-    // As `--headless` starts it: no window, and nobody watching.
-    Engine::Application::MutableSetup().hasGraphicsDevice = false;
-    Engine::Application::MutableSetup().isBatchMode = true;
     GameInstance::Singleton()->networkSetting->maxConnections = guestCount + kListeners + 1;
-    BasePlayerCharacterEntity& host = HostOnLan();
-    host.SetIsImmune(true);
-    // As its controller would; distant monsters are animated less often.
-    GameInstance::SetPlayingCharacter(&host);
+    HostHeadless();
     std::vector<ConnectionId> guestConnections;
     for (Peer& guest : guests) {
         BasePlayerCharacterEntity& player = Admit(guest);

@@ -51,7 +51,7 @@ protected:
     virtual void OnTransformChanged() {}
     /// After `WatchTransform`: the node's own position, rotation or scale was set to something new.
     virtual void OnLocalPoseChanged() {}
-    void WatchTransform() { _watchesTransform = _node->_hasTransformWatchers = true; }
+    void WatchTransform();
 
     // These three reach created components only.
 

@@ -87,6 +87,7 @@ void Lifecycle::RunLastCallbacks(std::span<Component* const> components) {
 
 void Lifecycle::MarkDestroyed(Component& component) {
     component.MarkDestroyed();
+    ++component._node->_destroyedComponents;
     component._routines.EndForGood();
     component._timers.EndForGood();
 }
@@ -132,6 +133,7 @@ void Lifecycle::DestroyNow(Component& component) {
     MarkDestroyed(component);
     std::vector<std::unique_ptr<Component>>& siblings = component._node->_components;
     const auto place = std::ranges::find(siblings, &component, &std::unique_ptr<Component>::get);
+    component._node->RemoveFromWatchers(static_cast<int>(place - siblings.begin()));
     s_graveyard.push_back(std::move(*place));
     siblings.erase(place);
 }

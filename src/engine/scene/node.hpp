@@ -3,6 +3,8 @@
 #include "engine/base/math.hpp"
 #include "engine/base/type_registry.hpp"
 
+#include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -175,6 +177,9 @@ public:
     }
     int ComponentCount() const { return static_cast<int>(_components.size()); }
     Component& ComponentAt(int index) const { return *_components.at(index); }
+    /// Goes up by one each time a component of this node is destroyed, so that a list of the node's components can
+    /// tell cheaply whether it still holds only live ones. It wraps around.
+    std::uint16_t DestroyedComponentCount() const { return _destroyedComponents; }
 
     // Transform. Setters ignore values that are not finite.
 
@@ -235,6 +240,17 @@ private:
     }
     void RefreshWorld() const;
     void MarkWorldStale();
+    /// Notes that the component watches the transform, and so lies in the range that the transform's changes reach.
+    void AddTransformWatcher(const Component& component);
+    /// Keeps that range over the same components when the one at `index` leaves.
+    void RemoveFromWatchers(int index);
+    /// One past the last component that may watch the transform.
+    int WatchersEnd() const {
+        return _watchersEnd == kToLastComponent ? ComponentCount() : std::min<int>(_watchersEnd, ComponentCount());
+    }
+
+    /// An end of the watchers' range that reaches the last component, however many there are.
+    static constexpr std::uint8_t kToLastComponent = 255;
 
     /// For a root, the hidden node that stands for its scene.
     Node* _parent = nullptr;
@@ -244,9 +260,16 @@ private:
     mutable WorldPose _world;
     std::string _sourceKey;
     int _instanceId;
+    std::uint16_t _destroyedComponents = 0;
     std::uint8_t _layer = Layers::kDefault;
+    /// The components that watch the transform lie from the first up to the end; an end of 0 when there are none.
+    /// Marking the pose stale then reads only these.
+    std::uint8_t _firstWatcher = 0;
+    std::uint8_t _watchersEnd = 0;
     mutable bool _isWorldStale = true;
-    bool _hasTransformWatchers = false;
+    /// Whether a child may have read its world pose since this node was last marked stale. Only then does marking
+    /// stale need to visit the children.
+    mutable bool _hasFreshChildren = false;
     bool _isActiveSelf = true;
     bool _isActive = false;
     bool _isDoomed = false;

@@ -1,5 +1,8 @@
 #include "engine/scene/component.hpp"
 
+#include <algorithm>
+#include <utility>
+
 namespace Fenwyr::Engine {
 
 void Node::SetLocalPose(const Vector3& position, const Quaternion& rotation, const Vector3& scale) {
@@ -9,7 +12,8 @@ void Node::SetLocalPose(const Vector3& position, const Quaternion& rotation, con
     }
     _local = {position, rotation, scale};
     MarkWorldStale();
-    for (int index = 0; _hasTransformWatchers && index < ComponentCount(); ++index) {
+    // By index, and with the end asked again, because a watcher may add components.
+    for (int index = _firstWatcher; index < WatchersEnd(); ++index) {
         if (Component& component = ComponentAt(index); component._watchesTransform) {
             component.OnLocalPoseChanged();
         }
@@ -47,6 +51,9 @@ Vector3 Node::InverseTransformPoint(const Vector3& world) const {
 
 void Node::RefreshWorld() const {
     _world = {Math::Compose(_local.position, _local.rotation, _local.scale), _local.rotation, _local.scale};
+    if (_parent) {
+        _parent->_hasFreshChildren = true;
+    }
     if (Parent()) {
         const WorldPose& above = _parent->World();
         _world = {above.matrix * _world.matrix, above.rotation * _world.rotation, above.scale * _world.scale};
@@ -60,16 +67,46 @@ void Node::MarkWorldStale() {
         return;
     }
     _isWorldStale = true;
-    for (const std::unique_ptr<Node>& child : _children) {
-        child->MarkWorldStale();
-    }
-    if (_hasTransformWatchers) {
-        for (const std::unique_ptr<Component>& component : _components) {
-            if (component->_watchesTransform) {
-                component->OnTransformChanged();
-            }
+    // A child reads this node's pose before it reads its own, so while none has, all are stale already.
+    if (std::exchange(_hasFreshChildren, false)) {
+        for (const std::unique_ptr<Node>& child : _children) {
+            child->MarkWorldStale();
         }
     }
+    for (int index = _firstWatcher, end = WatchersEnd(); index < end; ++index) {
+        if (Component& component = *_components[index]; component._watchesTransform) {
+            component.OnTransformChanged();
+        }
+    }
+}
+
+void Node::AddTransformWatcher(const Component& component) {
+    const auto found = std::ranges::find(_components, &component, &std::unique_ptr<Component>::get);
+    const int index = static_cast<int>(found - _components.begin());
+    const int first = std::min<int>(index, kToLastComponent - 1);
+    _firstWatcher = static_cast<std::uint8_t>(_watchersEnd == 0 ? first : std::min<int>(_firstWatcher, first));
+    _watchersEnd = static_cast<std::uint8_t>(index + 1 >= kToLastComponent ? kToLastComponent
+                                                                           : std::max<int>(_watchersEnd, index + 1));
+}
+
+void Node::RemoveFromWatchers(int index) {
+    if (_watchersEnd == 0) {
+        return;
+    }
+    if (_watchersEnd != kToLastComponent && index < _watchersEnd) {
+        --_watchersEnd;
+    }
+    if (index < _firstWatcher) {
+        --_firstWatcher;
+    }
+    if (_watchersEnd == _firstWatcher) {
+        _firstWatcher = _watchersEnd = 0;
+    }
+}
+
+void Component::WatchTransform() {
+    _watchesTransform = true;
+    _node->AddTransformWatcher(*this);
 }
 
 } // namespace Fenwyr::Engine

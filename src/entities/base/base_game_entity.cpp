@@ -14,6 +14,8 @@
 #include "net/base_game_network_manager.hpp"
 #include "net/protocol/game_networking_consts.hpp"
 
+#include <algorithm>
+
 namespace Fenwyr {
 
 BaseGameEntity::BaseGameEntity()
@@ -97,8 +99,9 @@ void BaseGameEntity::OnCreate() {
     InitialRequiredComponents();
     const std::vector<IGameEntityComponent*> components = FindComponents<IGameEntityComponent>();
     _entityComponents.assign(components.begin(), components.end());
-    _updatingComponents = _entityComponents;
-    _lateUpdatingComponents = _entityComponents;
+    _updatingComponents = components;
+    _lateUpdatingComponents = components;
+    _seenDestroyedComponents = GetNode().DestroyedComponentCount();
     for (IGameEntityComponent* component : components) {
         component->EntityAwake();
         component->SetComponentEnabled(true);
@@ -195,23 +198,45 @@ bool BaseGameEntity::IsUpdateEntityComponents() const {
     return !IsOwnedByServer() || Identity()->SubscriberCount() > 0;
 }
 
-void BaseGameEntity::RunComponents(std::vector<Engine::Ref<IGameEntityComponent>>& listed,
-                                   void (IGameEntityComponent::*hook)(),
+void BaseGameEntity::RunComponents(std::vector<IGameEntityComponent*>& listed, void (IGameEntityComponent::*hook)(),
                                    bool (IGameEntityComponent::*isEmpty)() const) {
     const bool isUpdating = IsUpdateEntityComponents();
-    bool hasEmpty = false;
-    for (IGameEntityComponent* component : listed) {
-        if (component && component->IsComponentEnabled() && (isUpdating || component->AlwaysUpdate())) {
+    bool hasDropped = false;
+    ForgetDestroyedComponents();
+    // By index, since a hook may destroy a component further on, which is then cleared from its place.
+    for (std::size_t index = 0; index < listed.size(); ++index) {
+        IGameEntityComponent* component = listed[index];
+        if (!component) {
+            hasDropped = true;
+        } else if (component->IsComponentEnabled() && (isUpdating || component->AlwaysUpdate())) {
             (component->*hook)();
-            hasEmpty = hasEmpty || (component->*isEmpty)();
+            hasDropped = hasDropped || (component->*isEmpty)();
+            ForgetDestroyedComponents();
         }
     }
-    if (hasEmpty) {
-        std::erase_if(listed, [isEmpty](const Engine::Ref<IGameEntityComponent>& component) {
-            return component && ((*component).*isEmpty)();
-        });
+    if (hasDropped) {
+        std::erase_if(
+            listed, [isEmpty](const IGameEntityComponent* component) { return !component || (component->*isEmpty)(); });
         listed.shrink_to_fit();
     }
+}
+
+void BaseGameEntity::ForgetDestroyedComponents() {
+    const std::uint16_t destroyed = GetNode().DestroyedComponentCount();
+    if (destroyed == _seenDestroyedComponents) {
+        return;
+    }
+    _seenDestroyedComponents = destroyed;
+    std::erase_if(_entityComponents, [this](const Engine::Ref<IGameEntityComponent>& component) {
+        if (component) {
+            return false;
+        }
+        for (std::vector<IGameEntityComponent*>* listed : {&_updatingComponents, &_lateUpdatingComponents}) {
+            std::ranges::replace_if(
+                *listed, [&](const IGameEntityComponent* entry) { return entry == component.Address(); }, nullptr);
+        }
+        return true;
+    });
 }
 
 void BaseGameEntity::DoUpdate() {

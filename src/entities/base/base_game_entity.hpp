@@ -276,8 +276,11 @@ private:
     static bool Validated(bool answer, const Engine::Event<bool&>& validators);
     Engine::Node* FindSpawnedNode(Engine::ObjectId objectId) const;
     /// Calls a hook of every component in the list that runs now, and drops those whose hook turns out to be empty.
-    void RunComponents(std::vector<Engine::Ref<IGameEntityComponent>>& listed, void (IGameEntityComponent::*hook)(),
+    void RunComponents(std::vector<IGameEntityComponent*>& listed, void (IGameEntityComponent::*hook)(),
                        bool (IGameEntityComponent::*isEmpty)() const);
+    /// Once the node has lost a component, clears the destroyed ones out of the lists. A cleared place reads as null
+    /// until the list is next pruned.
+    void ForgetDestroyedComponents();
     void SendState(std::int64_t writeTimestamp, bool isFromServer);
     void CmdPerformHitRegValidation(const HitRegisterData& hitData);
 
@@ -293,9 +296,11 @@ private:
     std::unique_ptr<Engine::Command<HitRegisterData>> _hitReport;
 
     std::vector<Engine::Ref<IGameEntityComponent>> _entityComponents;
-    // Those of them that may do something in every frame. Most components have neither hook.
-    std::vector<Engine::Ref<IGameEntityComponent>> _updatingComponents;
-    std::vector<Engine::Ref<IGameEntityComponent>> _lateUpdatingComponents;
+    // Those of them that may do something in every frame. Most components have neither hook. They live on this node,
+    // so instead of a handle each, the node's count of destroyed components tells when to look for the dead.
+    std::vector<IGameEntityComponent*> _updatingComponents;
+    std::vector<IGameEntityComponent*> _lateUpdatingComponents;
+    std::uint16_t _seenDestroyedComponents = 0;
     Engine::Ref<IEntityMovementComponent> _movement;
     Engine::Ref<IVehicleEntity> _passengingVehicleEntity;
     std::optional<PendingTeleport> _pendingTeleport;

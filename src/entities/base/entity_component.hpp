@@ -10,7 +10,7 @@ public:
     virtual ~IGameEntityComponent() = default;
 
     /// Its own switch, apart from the engine's. The entity turns it on right after `EntityAwake`.
-    virtual bool IsComponentEnabled() const = 0;
+    bool IsComponentEnabled() const { return _isComponentEnabled; }
     virtual void SetComponentEnabled(bool enabled) = 0;
     /// Whether it also runs while the server has paused an entity that nobody sees.
     virtual bool AlwaysUpdate() const { return false; }
@@ -27,6 +27,10 @@ public:
     bool HasEmptyUpdate() const { return (_emptyHooks & kEmptyUpdate) != 0; }
     bool HasEmptyLateUpdate() const { return (_emptyHooks & kEmptyLateUpdate) != 0; }
 
+protected:
+    /// Beside the pointer that the entity follows to call the hooks, so that telling whether to costs no extra read.
+    bool _isComponentEnabled = false;
+
 private:
     static constexpr std::uint8_t kEmptyUpdate = 1;
     static constexpr std::uint8_t kEmptyLateUpdate = 2;
@@ -38,9 +42,8 @@ private:
 template <typename Base, typename EntityClass>
 class EntityComponentOn : public Base, public virtual IGameEntityComponent {
 public:
-    bool IsComponentEnabled() const final { return _isComponentEnabled; }
     void SetComponentEnabled(bool enabled) final {
-        if (enabled == std::exchange(_isComponentEnabled, enabled)) {
+        if (enabled == std::exchange(this->_isComponentEnabled, enabled)) {
             return;
         }
         if (enabled) {
@@ -67,7 +70,6 @@ protected:
 private:
     /// On the same node, so it lasts as long as this component.
     mutable EntityClass* _cacheEntity = nullptr;
-    bool _isComponentEnabled = false;
 };
 
 /// An entity component without synced state.

@@ -225,6 +225,62 @@ TEST(Scene, ReparentingKeepsTheWorldPoseAndRefusesARing) {
     EXPECT_EQ(errors.Messages().size(), 1U);
 }
 
+/// Counts what it is told of its node's pose.
+struct PoseWatcher : Component {
+    int changes = 0;
+    int localChanges = 0;
+
+    void OnCreate() override { WatchTransform(); }
+    void OnTransformChanged() override { ++changes; }
+    void OnLocalPoseChanged() override { ++localChanges; }
+};
+
+TEST(Scene, EveryPoseReadFollowsTheMovesAboveItAndWatchersHearOfThem) {
+    Node& root = Node::Create("root");
+    Node& arm = Node::Create("arm", &root);
+    Node& hand = Node::Create("hand", &arm);
+    hand.SetLocalPosition({0, 1, 0});
+    arm.AddComponent<Probe>();
+    PoseWatcher& first = arm.AddComponent<PoseWatcher>();
+    Probe& between = arm.AddComponent<Probe>();
+    PoseWatcher& second = arm.AddComponent<PoseWatcher>();
+    const auto expectHand = [&](float x) { EXPECT_EQ(hand.Position(), Vector3(x, 1, 0)) << "moved to " << x; };
+
+    expectHand(0);
+    root.SetPosition({1, 0, 0});
+    EXPECT_EQ(first.changes, 1);
+    EXPECT_EQ(second.changes, 1);
+    // Until a pose below is read again, the subtree is stale already and nobody is told twice.
+    root.SetPosition({2, 0, 0});
+    EXPECT_EQ(second.changes, 1);
+    expectHand(2);
+    // Read down to the arm only, then through the root alone.
+    (void)arm.Position();
+    root.SetPosition({3, 0, 0});
+    (void)root.Position();
+    root.SetPosition({4, 0, 0});
+    expectHand(4);
+    EXPECT_EQ(second.changes, 2);
+
+    // Components that come and go before, between and after the watchers leave every watcher in reach.
+    DestroyNow(arm.ComponentAt(0));
+    DestroyNow(between);
+    PoseWatcher& third = arm.AddComponent<PoseWatcher>();
+    arm.AddComponent<Probe>();
+    root.SetPosition({5, 0, 0});
+    expectHand(5);
+    arm.SetLocalPosition({1, 0, 0});
+    expectHand(6);
+    EXPECT_EQ(std::vector({first.changes, second.changes, third.changes}), std::vector({4, 4, 2}));
+    EXPECT_EQ(std::vector({first.localChanges, second.localChanges, third.localChanges}), std::vector({1, 1, 1}));
+    DestroyNow(first);
+    DestroyNow(second);
+    root.SetPosition({6, 0, 0});
+    expectHand(7);
+    EXPECT_EQ(third.changes, 3);
+    TakeCalls();
+}
+
 TEST(Scene, LoadingReplacesAllButWhatIsKept) {
     Node& contents = Node::CreateTemplate("");
     Make("new", &contents);

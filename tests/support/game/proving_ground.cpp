@@ -64,6 +64,15 @@ BasePlayerCharacterEntity& HostOnLan(const PlayerCharacterData& character) {
     return Enter(StartType::Host, character);
 }
 
+BasePlayerCharacterEntity& HostHeadless() {
+    Application::MutableSetup().hasGraphicsDevice = false;
+    Application::MutableSetup().isBatchMode = true;
+    BasePlayerCharacterEntity& host = HostOnLan();
+    host.SetIsImmune(true);
+    GameInstance::SetPlayingCharacter(&host);
+    return host;
+}
+
 BasePlayerCharacterEntity& JoinHost(int port, const PlayerCharacterData& character) {
     Network().networkAddress = "127.0.0.1";
     GameInstance::Singleton()->networkSetting->networkPort = port;

@@ -33,6 +33,10 @@ PlayerCharacterData& NewFighter(const std::string& name);
 BasePlayerCharacterEntity& PlayAlone(const PlayerCharacterData& character = NewFighter("Hero"));
 BasePlayerCharacterEntity& HostOnLan(const PlayerCharacterData& character = NewFighter("Hero"));
 BasePlayerCharacterEntity& JoinHost(int port, const PlayerCharacterData& character = NewFighter("Guest"));
+/// `HostOnLan` as `--headless` starts it: no window, and nobody watching. Its player is the playing character, as its
+/// controller would set it, so distant monsters are animated less often; and it is immune, so the monsters look for
+/// enemies all the while but find none that they may harm.
+BasePlayerCharacterEntity& HostHeadless();
 
 class Peer;
 /// Has the peer join as "Guest", by default on the host's own port. Gives the host's copy of the guest's character.
