@@ -196,7 +196,10 @@ TEST(GameplayScreen, ATradeRequestIsAnsweredAndOpensTheTradeWindow) {
     BasePlayerCharacterEntity& other = AdmitDeckhand(guest);
     other.Teleport(host.Position() + Vector3(1, 0, 0), Math::kIdentity, false);
     PassTime(1);
-    ASSERT_TRUE(host.Dealing().CallCmdSendDealingRequest(other.GetObjectId()));
+    // Using the other player opens the player menu, whose button sends the request.
+    other.OnActivate();
+    WaitUntil([] { return ShowsText("Trade"); }, 5);
+    Click("Trade");
     guest.Do([] {
         WaitUntil([] { return ShowsText("wants to trade with you."); }, 10);
         SavePicture("gameplay_trade_request");
