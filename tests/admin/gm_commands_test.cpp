@@ -45,6 +45,17 @@ TEST(GMCommands, ClampOrRefuseTheirArguments) {
         {"/give_item Nobody Sword 1 0 0", ""},
         {"/monster Dragon x y", "Cannot find the monster"},
         {"/warp Atlantis", "Cannot find the map"},
+        {"/statpoint 4", "Set character statpoint to 4"},
+        {"/skillpoint 0", "Wrong input data"},
+        {"/add_skill Nothing 1", "Wrong input data"},
+        {"/gold_rate 1.5", "Set gold rate to 1.5"},
+        {"/gold_rate -1", "Wrong input data"},
+        {"/invisible", "Your character is hidden from other players"},
+        {"/visible", "Your character is shown to other players"},
+        // A host keeps no accounts to mute or ban.
+        {"/mute Hero 5", "Service is not available"},
+        {"/unmute Hero", "Service is not available"},
+        {"/unban Hero", "Service is not available"},
         {"/ban Hero 3", "Service is not available"},
         {"/reset_leaderboard", "Service is not available"},
         {"/suicide", "Suicided"},
@@ -55,6 +66,8 @@ TEST(GMCommands, ClampOrRefuseTheirArguments) {
     }
 
     EXPECT_EQ(hero.Gold(), 2'000'000'000);
+    EXPECT_EQ(hero.StatPoint(), 4);
+    EXPECT_FALSE(hero.forceHide);
     EXPECT_EQ(hero.UserCash(), std::numeric_limits<int>::max());
     ASSERT_EQ(CountNonEquipItems(hero, IdOf("Sword")), 1);
     const CharacterItem& sword = hero.NonEquipItems()[IndexOfNonEquipItem(hero, IdOf("Sword"))];

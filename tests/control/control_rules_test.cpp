@@ -19,6 +19,7 @@
 #include "support/game/controls.hpp"
 #include "support/game/proving_ground.hpp"
 #include "support/widget_screen.hpp"
+#include "ui/character/heads_up/state_activators.hpp"
 
 #include <gmock/gmock.h>
 
@@ -230,6 +231,38 @@ TEST(ControllerModes, AMonsterNamedLikeThePlayerCanBeTargeted) {
     EXPECT_EQ(controller.TargetEntity.Get(), &dummy);
     Click(OnScreen(hero));
     EXPECT_NE(controller.SelectedEntity.Get(), &hero);
+}
+
+// The heads-up buttons to use, to pick up and to craft show only while there is something near to use, take or craft.
+TEST(ControllerButtons, UsePickUpAndCraftShowOnlyNearSomethingForThem) {
+    Engine::Content::AddFile("data/smithy.json", R"({"Smithy": {"type": "NpcDialog", "showCraftItemDialog": true}})");
+    Engine::Content::AddFile("templates/smith.json", R"({"components": {
+        "NetworkIdentity": {}, "NpcEntity": {"startDialog": "Smithy"},
+        "CapsuleCollider": {"center": [0, 0.9, 0], "radius": 0.45, "height": 1.8, "isTrigger": true}}})");
+    BasePlayerCharacterEntity& hero = PlayUnder("PointClick");
+    Engine::Node& buttons = Engine::Node::Create("Buttons");
+    Engine::Node& use = Engine::Node::Create("Use", &buttons);
+    Engine::Node& take = Engine::Node::Create("Take", &buttons);
+    Engine::Node& craft = Engine::Node::Create("Craft", &buttons);
+    buttons.AddComponent<ActivateButtonActivator>().activateObjects = {use};
+    buttons.AddComponent<PickUpButtonActivator>().activateObjects = {take};
+    buttons.AddComponent<CraftItemUIActivator>().activateObjects = {craft};
+    const auto shown = [&] { return std::tuple(use.IsActiveSelf(), take.IsActiveSelf(), craft.IsActiveSelf()); };
+    PassTime(0.2f);
+    EXPECT_EQ(shown(), std::tuple(false, false, false));
+
+    ASSERT_TRUE(hero.CallCmdDropItem(Give(hero, "Pebble"), 1));
+    PassTime(0.5f);
+    EXPECT_EQ(shown(), std::tuple(false, true, false));
+
+    Engine::Node& smith = SpawnNode("templates/smith", hero.Position() + Vector3(1.5f, 0, 0));
+    PassTime(0.5f);
+    EXPECT_EQ(shown(), std::tuple(true, true, true));
+
+    hero.Teleport(hero.Position() + Vector3(0, 0, 30), hero.GetNode().Rotation(), false);
+    PassTime(0.5f);
+    EXPECT_EQ(shown(), std::tuple(false, false, false));
+    Engine::Destroy(smith);
 }
 
 // An area skill used from its hotkey lands where the player aimed it, and not at the character's feet.

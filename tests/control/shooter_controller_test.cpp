@@ -239,11 +239,13 @@ TEST(ShooterView, ANewViewModeTakesEffectInTheNextFrame) {
     EXPECT_EQ(shooter.mode, ShooterControllerMode::Adventure);
 }
 
-// The heads-up buttons of the zoom and of the two views follow the controller.
-TEST(ShooterButtons, TheZoomAndViewButtonsFollowTheController) {
+// The heads-up buttons of the zoom and of the two views follow the controller, and the reload button the weapon.
+TEST(ShooterButtons, TheZoomReloadAndViewButtonsFollowTheWeaponAndController) {
     BasePlayerCharacterEntity& hero = EnterShootingRange();
     Engine::Node& buttons = Engine::Node::Create("Buttons");
     Engine::Node& zoom = Engine::Node::Create("Zoom", &buttons);
+    Engine::Node& reload = Engine::Node::Create("Reload", &buttons);
+    buttons.AddComponent<ReloadButtonActivator>().activateObjects = {reload};
     Engine::Node& shoulder = Engine::Node::Create("Shoulder", &buttons);
     Engine::Node& eyes = Engine::Node::Create("Eyes", &buttons);
     buttons.AddComponent<ZoomButtonActivator>().activateObjects = {zoom};
@@ -259,8 +261,13 @@ TEST(ShooterButtons, TheZoomAndViewButtonsFollowTheController) {
     StepFrames(2);
     EXPECT_FALSE(shoulder.IsActiveSelf());
     EXPECT_TRUE(eyes.IsActiveSelf());
+    EXPECT_TRUE(reload.IsActiveSelf());
     Wield(hero, "Shotgun", "Buckshot", 4);
     EXPECT_FALSE(zoom.IsActiveSelf());
+    EXPECT_TRUE(reload.IsActiveSelf());
+    // A grenade is thrown whole and holds no rounds to reload.
+    Wield(hero, "Grenade");
+    EXPECT_FALSE(reload.IsActiveSelf());
 }
 
 } // namespace

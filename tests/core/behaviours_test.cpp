@@ -1,11 +1,15 @@
 #include "core/behaviours/event_behaviours.hpp"
 #include "core/behaviours/fade_behaviours.hpp"
+#include "core/behaviours/follow_bone.hpp"
 #include "core/behaviours/input_behaviours.hpp"
+#include "core/behaviours/motion_behaviours.hpp"
 #include "core/behaviours/toggle_behaviours.hpp"
 #include "core/device/auto_graphics_settings.hpp"
 #include "core/device/setup_by_aspect_ratio.hpp"
 #include "core/tools/log_gui.hpp"
+#include "engine/animation/animator.hpp"
 #include "engine/base/files.hpp"
+#include "engine/base/math.hpp"
 #include "engine/input/input.hpp"
 #include "engine/input/module.hpp"
 #include "engine/physics/colliders_3d.hpp"
@@ -104,6 +108,54 @@ TEST(FadeBehaviours, AMaterialFadesWithoutTouchingThoseWhoShareIt) {
     EXPECT_NEAR(renderer.materials[0]->color.a, 0.5f, 0.01f);
     EXPECT_EQ(renderer.materials[0]->blending, Engine::Blending::Fade);
     EXPECT_EQ(shared->color.a, 1.0f);
+}
+
+TEST(FollowBone, ANodeStaysAtItsBoneAndHandsItsChildrenOverInPlace) {
+    Node& body = Node::Create("Body");
+    Node& hand = Node::Create("RightHand", &body);
+    hand.SetLocalPosition({1, 2, 0});
+    body.AddComponent<Engine::Animator>();
+    Node& grip = Node::Create("Grip", &body);
+    auto& follower = grip.AddComponent<FollowBone>();
+    follower.bone = Engine::HumanBone::RightHand;
+    follower.positionOffsets = {0, 0.5f, 0};
+    follower.followRotation = false;
+    StepFrames(1);
+    EXPECT_EQ(grip.Position(), Vector3(1, 2.5f, 0));
+
+    hand.SetLocalPosition({-1, 1, 3});
+    hand.SetEulerAngles({0, 90, 0});
+    StepFrames(1);
+    EXPECT_EQ(grip.Position(), Vector3(-1, 1.5f, 3));
+    EXPECT_EQ(grip.EulerAngles(), Vector3());
+
+    Node& blade = Node::Create("Blade", &grip);
+    blade.SetLocalPosition({0, 1, 0});
+    const Vector3 held = blade.Position();
+    follower.MoveChildrenToSelectedBone();
+    EXPECT_EQ(blade.Parent(), &hand);
+    EXPECT_NEAR(Math::Distance(blade.Position(), held), 0, 1e-5f);
+}
+
+TEST(MotionBehaviours, TurnsHoldsAndHeightsFollowTheirSettings) {
+    Node& wheel = Node::Create("Wheel");
+    wheel.AddComponent<AutoRotate>().eulerAngles = {0, 30, 0};
+    Node& sign = Node::Create("Sign");
+    sign.AddComponent<ZRotateLoop>().speed = 10;
+    Node& parent = Node::Create("Parent");
+    Node& badge = Node::Create("Badge", &parent);
+    badge.AddComponent<FixRotation>().eulerAngles = {0, 0, 45};
+    Node& buoy = Node::Create("Buoy");
+    auto& height = buoy.AddComponent<FollowTransformYPosition>();
+    height.targetTransform = &parent;
+    height.yOffsets = 2;
+    parent.SetPosition({5, 3, 1});
+    parent.SetEulerAngles({0, 120, 0});
+    StepFrames(90);
+    EXPECT_NEAR(wheel.EulerAngles().y, 45, 0.5f);
+    EXPECT_NEAR(sign.EulerAngles().z, 15, 0.5f);
+    EXPECT_NEAR(Math::Distance(badge.EulerAngles(), Vector3(0, 0, 45)), 0, 0.01f);
+    EXPECT_EQ(buoy.Position(), Vector3(0, 5, 0));
 }
 
 TEST(SetupByAspectRatio, TheWidestSettingThatFitsAppliesWhenTheShapeChanges) {

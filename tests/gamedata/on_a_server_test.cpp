@@ -180,6 +180,33 @@ TEST_F(OnAServer, ForgedMenuChoicesGainNothing) {
     EXPECT_EQ(hero->Gold(), 1050);
 }
 
+TEST_F(OnAServer, EnterActionsTakeAndGiveOnlyWhenEveryOnePasses) {
+    BaseItem& key = MakeItem("Key");
+    BaseItem& gift = MakeItem("Gift");
+    auto& fee = Make<DecreaseGoldDialogAction>("Fee");
+    fee.gold = 300;
+    auto& toll = Make<DecreaseItemDialogAction>("Toll");
+    toll.itemAmounts = {{&key, 0, 1}};
+    auto& present = Make<IncreaseItemDialogAction>("Present");
+    present.itemAmounts = {{&gift, 0, 2}};
+    auto& inside = Make<NpcDialog>("Inside");
+    inside.enterDialogActionsOnServer = {&fee, &toll, &present};
+    auto& hello = Make<NpcDialog>("Hello");
+    hello.menus = {{.dialog = &inside}};
+    const auto enter = [&] {
+        Choose(hello, 0);
+        return std::tuple(hero->NpcAction().CurrentNpcDialog() == &inside, hero->Gold(),
+                          CountNonEquipItems(*hero, key.DataId()), CountNonEquipItems(*hero, gift.DataId()));
+    };
+
+    EXPECT_EQ(enter(), std::tuple(false, 1000, 0, 0));
+    IncreaseItems(*hero, CharacterItem::Create(key));
+    hero->SetGold(299);
+    EXPECT_EQ(enter(), std::tuple(false, 299, 1, 0));
+    hero->SetGold(1000);
+    EXPECT_EQ(enter(), std::tuple(true, 700, 0, 2));
+}
+
 TEST_F(OnAServer, AOneTimeQuestCannotBeAcceptedAgain) {
     auto& offer = Make<NpcDialog>("Offer");
     offer.type = NpcDialogType::Quest;

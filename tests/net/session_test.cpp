@@ -4,6 +4,7 @@
 #include "game/definitions/small_settings.hpp"
 #include "game/handlers/building_handlers.hpp"
 #include "game/handlers/user_handlers.hpp"
+#include "gamedata/dialogs/npc_dialog.hpp"
 #include "gamedata/maps/map_info.hpp"
 #include "models/character_model_manager.hpp"
 #include "net/asking.hpp"
@@ -12,7 +13,9 @@
 #include "net/protocol/map_messages.hpp"
 #include "net/saves/base_game_save_system.hpp"
 #include "support/peer.hpp"
+#include "world/npcs/npc_entity.hpp"
 #include "world/time/day_night_time_updater.hpp"
+#include "world/warp_portal_entity.hpp"
 
 #include <cmath>
 
@@ -297,6 +300,41 @@ TEST(Session, AnAddOnCanHoldTheFillingOfTheMapBack) {
     PlayAlone();
     EXPECT_GT(Engine::Time::PreciseUnscaledTime(), opensAt);
     EXPECT_THAT(progress, testing::ElementsAre(0.25f, 0.5f, 1.0f));
+}
+
+TEST(Session, AMapFillsWithTheNpcsAndPortalsThatItsListsName) {
+    Engine::Content::AddFile("templates/keeper.json",
+                             R"({ "components": { "NetworkIdentity": {}, "NpcEntity": { "startDialog": "Bye" } } })");
+    Engine::Content::AddFile("templates/gate.json",
+                             R"({ "components": { "NetworkIdentity": {}, "WarpPortalEntity": {} } })");
+    Engine::Content::AddFile("data/placements.json", R"({
+        "Hello": { "type": "NpcDialog" },
+        "Bye": { "type": "NpcDialog" },
+        "Folk": { "type": "NpcDatabase", "maps": [
+            { "mapInfo": "Yard", "npcs": [
+                { "entityPrefab": "templates/keeper", "position": [3, 0, 4], "title": "Keeper", "startDialog": "Hello" },
+                { "entityPrefab": "templates/keeper", "position": [-3, 0, 4], "title": "Porter" }] },
+            { "mapInfo": "Arena", "npcs": [{ "entityPrefab": "templates/keeper", "title": "Referee" }] }] },
+        "Gates": { "type": "WarpPortalDatabase", "maps": [
+            { "mapInfo": "Yard", "warpPortals": [
+                { "entityPrefab": "templates/gate", "position": [0, 0, -5], "warpToMapInfo": "Arena",
+                  "warpToPosition": [1, 0, 2] }] }] }
+    })");
+    StartProvingGround(R"({ "npcDatabase": "Folk", "warpPortalDatabase": "Gates" })");
+    PlayAlone();
+
+    std::map<std::string, std::pair<Vector3, std::string>> npcs;
+    for (NpcEntity* npc : Engine::Scenes::FindAll<NpcEntity>()) {
+        npcs[npc->Title()] = {npc->Position(), npc->startDialog ? npc->startDialog->Id() : ""};
+    }
+    // A placement without a dialog keeps the template's.
+    EXPECT_EQ(npcs, (std::map<std::string, std::pair<Vector3, std::string>>{{"Keeper", {Vector3(3, 0, 4), "Hello"}},
+                                                                            {"Porter", {Vector3(-3, 0, 4), "Bye"}}}));
+    const std::vector<WarpPortalEntity*> portals = Engine::Scenes::FindAll<WarpPortalEntity>();
+    ASSERT_EQ(portals.size(), 1U);
+    EXPECT_EQ(portals[0]->Position(), Vector3(0, 0, -5));
+    EXPECT_EQ(portals[0]->warpToMapInfo, &Map("Arena"));
+    EXPECT_EQ(portals[0]->warpToPosition, Vector3(1, 0, 2));
 }
 
 TEST(Session, AForceHiddenMonsterIsShownNeitherToGuestsNorToTheHost) {

@@ -122,6 +122,23 @@ TEST_F(SkillsTest, FractionsOfAPointAreCarriedOver) {
     EXPECT_EQ(seen, (std::vector{10, 10, 11, 11}));
 }
 
+TEST(MountSkills, ASkillSeatsItsUserOnANewMountOfItsOwn) {
+    Content::AddFile("templates/steed.json", R"({"components": {"NetworkIdentity": {},
+        "VehicleEntity": {"level": 1, "seats": [{"passengingTransform": "Saddle"}]},
+        "CharacterController": {"center": [0, 0.9, 0], "radius": 0.5, "height": 1.8},
+        "CharacterControllerEntityMovement": {}}, "children": [{"name": "Saddle", "position": [0, 1, 0]}]})");
+    Content::AddFile("data/steed.json", R"({"Whistle": {"type": "Skill", "maxLevel": 2,
+        "mount": {"mountEntity": "templates/steed"}}})");
+    StartArmoury();
+    BasePlayerCharacterEntity& hero = PlayAlone();
+    Teach(hero, "Whistle");
+    ASSERT_EQ(hero.PassengingVehicleEntity(), nullptr);
+    UseSkillOnce(hero, "Whistle");
+    WaitUntil([&] { return hero.PassengingVehicleEntity() != nullptr; }, 3);
+    // The mount is the rider's to steer.
+    EXPECT_EQ(hero.PassengingVehicleEntity()->Entity()->Identity()->GetConnectionId(), hero.GetConnectionId());
+}
+
 TEST(Regeneration, TheLivingRegainFivePerCentASecond) {
     StartProvingGround();
     BasePlayerCharacterEntity& hero = PlayAlone();

@@ -1,10 +1,13 @@
 #include "core/text/language_manager.hpp"
+#include "engine/base/math.hpp"
 #include "engine/scene/scenes.hpp"
+#include "engine/widgets/controls/button.hpp"
 #include "engine/widgets/graphics/label.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "game/game_instance.hpp"
 #include "game/rules/base_gameplay_rule.hpp"
 #include "gamedata/items/base_item.hpp"
+#include "gamedata/maps/base_map_info.hpp"
 #include "support/game/play.hpp"
 #include "support/game/proving_ground.hpp"
 #include "support/game/starter_game.hpp"
@@ -101,6 +104,19 @@ TEST(GuidePanels, TheIdleCheckWaitsWhileHuntingAndAWrongCodeEndsTheGame) {
     TypeInto("CodeInput", code == "1000" ? "1001" : "1000");
     Click("IdleQuestion/Confirm");
     WaitUntil([] { return Scenes::ActiveName() == "home"; });
+}
+
+TEST(GuidePanels, TheTravelPanelSendsAGrownPlayerToTheRespawnPointOfTheChosenMap) {
+    EnterTown("Warrior");
+    Open("teleport");
+    Click("Wrackweed Shoals");
+    EXPECT_FALSE(WidgetAs<Button>("Teleport/Go").IsInteractable()) << "the shoals ask for level 2";
+    Me().SetLevel(2);
+    Click("Wrackweed Shoals");
+    Click("Teleport/Go");
+    BasePlayerCharacterEntity& hero = ArriveIn("Wrackweed Shoals");
+    const BaseMapInfo& shoals = *GameInstance::MapInfos.ValueOr("Wrackweed Shoals");
+    EXPECT_LT(Math::Distance(hero.Position(), shoals.GetRespawnPoint(hero).position), 1.0f);
 }
 
 TEST(GuidePanels, AWindowClosesByItsCrossByEscapeAndByGamepad) {

@@ -16,6 +16,7 @@
 #include "gamedata/characters/monster_character.hpp"
 #include "net/host/lan_rpg_network_manager.hpp"
 #include "support/game/starter_game.hpp"
+#include "support/widget_screen.hpp"
 #include "ui/hud/ui_combat_text.hpp"
 #include "ui/hud/ui_dealing.hpp"
 #include "ui/hud/ui_entity_plates.hpp"
@@ -196,7 +197,10 @@ TEST(GameplayScreen, ATradeRequestIsAnsweredAndOpensTheTradeWindow) {
     BasePlayerCharacterEntity& other = AdmitDeckhand(guest);
     other.Teleport(host.Position() + Vector3(1, 0, 0), Math::kIdentity, false);
     PassTime(1);
-    ASSERT_TRUE(host.Dealing().CallCmdSendDealingRequest(other.GetObjectId()));
+    // Using the other player opens the player menu, whose button sends the request.
+    other.OnActivate();
+    WaitUntil([] { return ShowsText("Trade"); }, 5);
+    Click("Trade");
     guest.Do([] {
         WaitUntil([] { return ShowsText("wants to trade with you."); }, 10);
         SavePicture("gameplay_trade_request");
@@ -216,6 +220,17 @@ TEST(GameplayScreen, ATradeRequestIsAnsweredAndOpensTheTradeWindow) {
         WaitUntil(offerShown, 10);
         PassTime(0.5f);
         SavePicture("gameplay_trade");
+    });
+    // Gold is offered from the window's own button, and the other side sees the sum.
+    Click("Dealing/Mine/OfferGold");
+    WaitUntil([] { return FindWidget("InputDialog/Input") != nullptr; }, 5);
+    TypeInto("InputDialog/Input", "150");
+    Click("InputDialog/Confirm");
+    WaitUntil([&] { return host.Dealing().DealingGold() == 150; }, 5);
+    guest.Do([] {
+        WaitUntil(
+            [] { return WidgetAs<Engine::Label>("Dealing/Theirs/Gold").PlainText().find("150") != std::string::npos; },
+            10);
     });
 
     Click("Cancel");

@@ -115,6 +115,10 @@ TEST(BagPlay, TheLootWindowFollowsTheContainerItShowsAndTakesAStackWhole) {
     loot.CacheSelectionManager().Get(0)->SelectByManager();
     Click("Loot/Take");
     WaitUntil([&] { return CountNonEquipItems(hero, BaseGameData::MakeDataId("Kelp Broth")) == before + 20; });
+    // What is left in the container comes at once.
+    PassTime(0.2f);
+    Click("Loot/TakeAll");
+    WaitUntil([&] { return CountNonEquipItems(hero, BaseGameData::MakeDataId("Driftwood")) == 2; });
 }
 
 TEST(BagPlay, ADroppedStackIsListedOnTheGroundAndPickedUpAgain) {
@@ -133,6 +137,18 @@ TEST(BagPlay, ADroppedStackIsListedOnTheGroundAndPickedUpAgain) {
     Click("PickUp/ItemCell");
     Click("PickUp/Take");
     WaitUntil([&] { return CountNonEquipItems(hero, BaseGameData::MakeDataId("Driftwood")) == 6; }, 15.0f);
+    WaitUntil([] { return !FindWidget("PickUp"); });
+}
+
+TEST(BagPlay, EveryStackNearbyIsTakenWithOneButton) {
+    BasePlayerCharacterEntity& hero = EnterTown("Warrior");
+    ASSERT_TRUE(hero.CallCmdDropItem(Give(hero, "Driftwood", 4), 4));
+    ASSERT_TRUE(hero.CallCmdDropItem(Give(hero, "Raw Fish", 2), 2));
+    WaitUntil([] { return FindWidget("PickUp/TakeAll") != nullptr; });
+    PassTime(0.5f);
+    Click("PickUp/TakeAll");
+    const auto count = [&](const char* item) { return CountNonEquipItems(hero, BaseGameData::MakeDataId(item)); };
+    WaitUntil([&] { return count("Driftwood") == 4 && count("Raw Fish") == 2; }, 15.0f);
     WaitUntil([] { return !FindWidget("PickUp"); });
 }
 

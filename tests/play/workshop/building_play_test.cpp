@@ -201,6 +201,42 @@ TEST(BuildingPlay, AGuestOpensALockedDoorOnlyWithItsPassword) {
     WaitUntil([] { return Engine::Scenes::FindAll<DoorEntity>().front()->IsOpen(); }, 5);
 }
 
+// The owner's menu of a door uses, unlocks, repairs and takes it down, each from its own button.
+TEST(BuildingPlay, TheMenuOfADoorUsesUnlocksRepairsAndTakesItDown) {
+    StartStarterGame();
+    HostOnLan(NewDeckhand("Warrior"));
+    BasePlayerCharacterEntity& host = TravelTo(kShoals, kPlot + Vector3(0, 0, -3));
+    host.Building()->CallCmdConstructBuilding(Give(host, "Cabin Door"), kPlot, {}, 0);
+    PassTime(0.5f);
+    ASSERT_EQ(Built("Cabin Door").size(), 1u);
+    auto& door = dynamic_cast<DoorEntity&>(*Built("Cabin Door").front());
+    host.Teleport(kPlot + Vector3(0, 0, -1.5f), Math::kIdentity, false);
+    PassTime(0.3f);
+    const auto press = [](const char* button) {
+        HoldKey(Engine::KeyCode::E);
+        WaitUntil([] { return FindWidget("CurrentBuilding/Destroy") != nullptr; }, 5);
+        ReleaseKey(Engine::KeyCode::E);
+        Click(std::string("CurrentBuilding/") + button);
+        PassTime(0.5f);
+    };
+
+    press("Activate");
+    WaitUntil([&] { return door.IsOpen(); }, 5);
+    press("Lock");
+    WaitUntil([&] { return door.IsLocked(); }, 5);
+    press("Unlock");
+    WaitUntil([&] { return !door.IsLocked(); }, 5);
+
+    door.SetCurrentHp(100);
+    const int gold = host.Gold();
+    press("Repair");
+    WaitUntil([&] { return door.CurrentHp() == door.MaxHp(); }, 5);
+    EXPECT_LT(host.Gold(), gold);
+
+    press("Destroy");
+    WaitUntil([] { return Built("Cabin Door").empty(); }, 5);
+}
+
 bool GhostFits(bool wanted) {
     const BuildingEntity* ghost = Controller().ConstructingBuildingEntity();
     return ghost && ghost->CanBuild() == wanted;

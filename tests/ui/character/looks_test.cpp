@@ -6,6 +6,7 @@
 #include "net/protocol/user_content_messages.hpp"
 #include "player_screens.hpp"
 #include "records/character/character_summon.hpp"
+#include "records/extensions/lookup_extensions.hpp"
 #include "support/frames.hpp"
 #include "support/game/proving_ground.hpp"
 #include "ui/character/looks/ui_body_parts.hpp"
@@ -122,6 +123,25 @@ TEST_F(LookScreens, SummonsOfOneSkillShareAnEntryAndPetsComeFirst) {
     EXPECT_EQ(content.FindDescendant("SummonRow")->FindComponent<UICharacterSummon>()->Data().type,
               SummonType::PetItem);
     SavePictures("summons");
+}
+
+TEST_F(LookScreens, APetIsSentHomeFromItsRowAndComesBackOnlyAfterItsLock) {
+    BasePlayerCharacterEntity& hero = EnterWith(R"({"template": "screens/summons/summons"})");
+    const int otter = Give(hero, "Dock Otter");
+    ASSERT_TRUE(hero.CallCmdUseItem(otter));
+    PassTime(1);
+    ASSERT_EQ(hero.Summons().Count(), 1);
+    Click("Send home");
+    WaitUntil([&] { return hero.Summons().IsEmpty(); }, 5);
+    // The pet stays in the bag, and a second call at once is refused.
+    ASSERT_GE(IndexOfNonEquipItem(hero, IdOf("Dock Otter")), 0);
+    hero.CallCmdUseItem(IndexOfNonEquipItem(hero, IdOf("Dock Otter")));
+    PassTime(1);
+    EXPECT_TRUE(hero.Summons().IsEmpty());
+    PassTime(30);
+    hero.CallCmdUseItem(IndexOfNonEquipItem(hero, IdOf("Dock Otter")));
+    PassTime(1);
+    EXPECT_EQ(hero.Summons().Count(), 1);
 }
 
 TEST_F(LookScreens, PickingAHairstyleResetsItsColourAndTellsTheOwnerBoth) {

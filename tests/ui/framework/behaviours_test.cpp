@@ -1,3 +1,6 @@
+#include "core/behaviours/event_behaviours.hpp"
+#include "core/behaviours/node_behaviours.hpp"
+#include "core/behaviours/screen_behaviours.hpp"
 #include "engine/assets/content.hpp"
 #include "engine/audio/audio_clip.hpp"
 #include "engine/audio/audio_source.hpp"
@@ -9,6 +12,7 @@
 #include "engine/scene/scenes.hpp"
 #include "engine/widgets/controls/scroll_view.hpp"
 #include "engine/widgets/controls/toggle.hpp"
+#include "engine/widgets/graphics/label.hpp"
 #include "framework_fixture.hpp"
 #include "gamedata/maps/map_info.hpp"
 #include "support/frames.hpp"
@@ -82,6 +86,57 @@ TEST_F(Behaviours, AFollowerGlidesANearWayAndJumpsAFarOne) {
         StepFrames(1);
         EXPECT_NEAR(number.Position().x, expected, 0.1f);
     }
+}
+
+TEST_F(Behaviours, PagesAndStepsShowOneAtATimeAndATimerTurnsThem) {
+    Show(R"({"name": "Book", "components": {"SimplePageManager": {"pages": ["First", "Second"]}},
+             "children": [{"name": "First", "components": {"UIBase": {}}},
+                          {"name": "Second", "components": {"UIBase": {}}}]},
+            {"name": "Steps", "components": {"Label": {}, "SimpleNextPreviousTextManager": {"textComponent": ".",
+                "settings": [{"text": "one"}, {"text": "two"},
+                             {"text": "three", "onEnter": {"target": "Book", "action": "GoTo", "argument": 1}}]}}},
+            {"name": "Clock", "active": false, "components": {"RepeatingEvent": {"firstDelay": 1, "repeatDelay": 2,
+                "repeating": {"target": "Steps", "action": "Next"}}}},
+            {"name": "Lamps", "components": {"ActivateObjectByNumber": {"list": [
+                {"number": 1, "obj": "Red"}, {"number": 2, "obj": "Green"}]}}},
+            {"name": "Red"}, {"name": "Green"},
+            {"name": "Sign", "components": {"ActivateObjectIfAnyActivated": {
+                "anyObjects": ["Red", "Green"], "activateObjects": ["Glow"]}}},
+            {"name": "Glow", "active": false})");
+    const auto text = [this] { return Get<Engine::Label>("Steps").GetText(); };
+    auto& steps = Get<SimpleNextPreviousTextManager>("Steps");
+    auto& book = Get<SimplePageManager>("Book");
+
+    book.GoTo(0);
+    EXPECT_TRUE(IsShown("First"));
+    EXPECT_FALSE(IsShown("Second"));
+    book.GoTo(7);
+    EXPECT_FALSE(IsShown("First") || IsShown("Second"));
+
+    EXPECT_EQ(text(), "one");
+    steps.Previous();
+    EXPECT_EQ(text(), "one");
+    NodeNamed("Clock").SetActive(true);
+    std::vector<std::string> seen;
+    for (int second = 0; second < 7; ++second) {
+        PassTime(1);
+        seen.push_back(text());
+    }
+    // The third text turns the book to its second page, and the last text stays.
+    EXPECT_EQ(seen, (std::vector<std::string>{"two", "two", "three", "three", "three", "three", "three"}));
+    EXPECT_TRUE(IsShown("Second"));
+    NodeNamed("Clock").SetActive(false);
+    steps.SetIndex(0);
+    PassTime(3);
+    EXPECT_EQ(text(), "one");
+
+    auto& lamps = Get<ActivateObjectByNumber>("Lamps");
+    lamps.Activate(2);
+    StepFrames(1);
+    EXPECT_EQ(std::tuple(IsShown("Red"), IsShown("Green"), IsShown("Glow")), std::tuple(false, true, true));
+    lamps.Activate(3);
+    StepFrames(1);
+    EXPECT_EQ(std::tuple(IsShown("Red"), IsShown("Green"), IsShown("Glow")), std::tuple(false, false, false));
 }
 
 TEST_F(Behaviours, ATimerCarriesMinutesOnlyIntoHoursThatItShows) {

@@ -1,6 +1,7 @@
 #include "core/text/language_manager.hpp"
 #include "engine/widgets/controls/dropdown.hpp"
 #include "engine/widgets/controls/input_field.hpp"
+#include "engine/widgets/controls/toggle.hpp"
 #include "engine/widgets/graphics/label.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "game/definitions/insignia.hpp"
@@ -21,6 +22,7 @@
 #include "ui/social/guild/ui_guild_icon.hpp"
 #include "ui/social/guild/ui_guild_list.hpp"
 #include "ui/social/guild/ui_guild_skill_drag_handler.hpp"
+#include "ui/social/guild/ui_guild_updaters.hpp"
 #include "ui/social/scripted_services.hpp"
 
 #include <gtest/gtest.h>
@@ -126,6 +128,44 @@ TEST_F(GuildPanels, ThePanelShowsTheGuildAndForgetsItOnLeaving) {
     PassTime(0.1f);
     panel->UpdateUIs();
     EXPECT_EQ(UI::TextOf(panel->inputFieldMessage), "Tide at noon.");
+}
+
+TEST_F(GuildPanels, TheSmallEditorsStartFromTheGuildAndSendWhatIsChanged) {
+    Found();
+    GameInstance::JoinedGuild->guildMessage2 = "Nets at dusk.";
+    GameInstance::JoinedGuild->autoAcceptRequests = true;
+    Engine::Node& editors = *ShowScreen(R"({"name": "Editors", "active": false, "children": [
+        {"name": "Motd", "components": {"InputField": {}, "UIGuildMessageUpdater": {"inputField": "."}}},
+        {"name": "Motd2", "components": {"InputField": {}, "UIGuildMessage2Updater": {"inputField": "."}}},
+        {"name": "Open", "components": {"Toggle": {}, "UIGuildAutoAcceptRequestUpdater": {"toggle": "."}}},
+        {"name": "Banner", "components": {"UIGuildName": {"textGuildName": "Name"}},
+         "children": [{"name": "Name", "components": {"Label": {}}}]}]})")
+                                 .FindDescendant("Editors");
+    editors.SetActive(true);
+    PassTime(0.1f);
+    const auto input = [&](std::string_view name) {
+        return editors.FindDescendant(name)->FindComponent<Engine::InputField>();
+    };
+    auto* open = editors.FindDescendant("Open")->FindComponent<Engine::Toggle>();
+    EXPECT_EQ(UI::TextOf(input("Motd")), "Tide at noon.");
+    EXPECT_EQ(UI::TextOf(input("Motd2")), "Nets at dusk.");
+    EXPECT_TRUE(open->IsOn());
+    // The name is shown as typed, not read as markup.
+    EXPECT_EQ(editors.FindDescendant("Name")->FindComponent<Engine::Label>()->GetText(), "Salt & <lt>b>Tar<lt>/b>");
+
+    UI::SetInput(input("Motd"), "Low tide");
+    editors.FindDescendant("Motd")->FindComponent<UIGuildMessageUpdater>()->UpdateData();
+    UI::SetInput(input("Motd2"), "Mend the nets");
+    editors.FindDescendant("Motd2")->FindComponent<UIGuildMessage2Updater>()->UpdateData();
+    open->SetOn(false);
+    editors.FindDescendant("Open")->FindComponent<UIGuildAutoAcceptRequestUpdater>()->UpdateData();
+    EXPECT_EQ(guilds->askedChangeGuildMessage.message, "Low tide");
+    EXPECT_EQ(guilds->askedChangeGuildMessage2.message, "Mend the nets");
+    EXPECT_FALSE(guilds->askedChangeGuildAutoAcceptRequests.autoAcceptRequests);
+
+    GameInstance::JoinedGuild.reset();
+    PassTime(0.1f);
+    EXPECT_FALSE(editors.FindDescendant("Name")->IsActive());
 }
 
 TEST_F(GuildPanels, DonationsBeyondWhatThePlayerHasAreRefusedHere) {

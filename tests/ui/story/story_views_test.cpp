@@ -1,5 +1,6 @@
 #include "core/text/language_manager.hpp"
 #include "engine/assets/content.hpp"
+#include "engine/render/renderers/line_renderer.hpp"
 #include "engine/scene/instantiate.hpp"
 #include "engine/scene/scenes.hpp"
 #include "engine/widgets/graphics/label.hpp"
@@ -17,6 +18,7 @@
 #include "ui/story/ui_character_quests.hpp"
 #include "ui/story/ui_npc_dialog.hpp"
 #include "ui/story/ui_quest_task.hpp"
+#include "world/npcs/npc_entity.hpp"
 
 #include <gtest/gtest.h>
 
@@ -166,6 +168,27 @@ TEST_F(StoryViews, TheTrackerFollowsTrackedQuestsOrElseAllOpenOnes) {
     PassTime(0.1f);
     EXPECT_EQ(tracker.CacheSelectionManager().Count(), 0);
     EXPECT_TRUE(tracker.listEmptyObject->IsActive());
+}
+
+TEST_F(StoryViews, TheQuestPanelTracksAQuestAndShowsTheWayToWhoWaits) {
+    dialog->Hide();
+    ShowScreen(R"({"template": "screens/story/quests", "active": true})");
+    PassTime(0.5f);
+    // The only quest is chosen at once.
+    ASSERT_TRUE(ShowsText("Report to Harbourmistress Nuvela, on the square in Drykeel."));
+    const auto isTracked = [] { return Me().Quests()[IndexOf(Me().Quests(), IdOf("Where Is the Sea?"))].isTracking; };
+    ASSERT_FALSE(isTracked());
+    Click("QuestDetails/Track");
+    WaitUntil(isTracked, 2);
+
+    // The first quest waits at Nuvela, to whom the path line leads.
+    const NpcEntity& nuvela = NpcNamed("Harbourmistress Nuvela");
+    const auto& line = *Me().FindInChildren<Engine::LineRenderer>();
+    Click("QuestDetails/Actions/Way");
+    PassTime(0.6f);
+    ASSERT_GE(line.points.size(), 2u);
+    EXPECT_NEAR(line.points.back().x, nuvela.Position().x, 0.5f);
+    EXPECT_NEAR(line.points.back().z, nuvela.Position().z, 0.5f);
 }
 
 TEST_F(StoryViews, QuestNotesTellGainsButNotLosses) {
