@@ -28,8 +28,11 @@ namespace {
 
 bool IsHideEntity(Engine::NetworkIdentity& object, Engine::NetworkIdentity& watcher) {
     auto* entity = object.FindComponent<BaseGameEntity>();
+    if (entity == nullptr) {
+        return false;
+    }
     auto* watcherEntity = watcher.FindComponent<BaseGameEntity>();
-    return entity && watcherEntity && IsHideFrom(*entity, *watcherEntity);
+    return watcherEntity && IsHideFrom(*entity, *watcherEntity);
 }
 
 void CleanHubs() {

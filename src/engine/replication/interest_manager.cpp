@@ -27,10 +27,14 @@ void InterestManager::UpdateInterestManagement(float deltaTime) {
         return;
     }
     _secondsToUpdate = kUpdateInterval;
-    const std::vector<NetworkIdentity*> objects = _manager->Objects().Spawned();
+    // Each object's place is read once, not once for every watcher.
+    _targets.clear();
+    for (NetworkIdentity* object : _manager->Objects().Spawned()) {
+        _targets.push_back({object, object->GetNode().Position(), GetVisibleRange(*object), object->GetConnectionId()});
+    }
     for (NetworkPlayer* player : _manager->Players()) {
         for (NetworkIdentity* watcher : player->OwnedObjects()) {
-            LookAround(*watcher, *player, objects);
+            LookAround(*watcher, *player, _targets);
         }
     }
 }
@@ -81,6 +85,26 @@ void InterestManager::LookAround(NetworkIdentity& watcher, NetworkPlayer& player
     for (NetworkIdentity* target : objects) {
         if (ShouldSubscribe(&watcher, target)) {
             visible.push_back(target->GetObjectId());
+        }
+    }
+    player.ReplaceSubscriptions(watcher, std::move(visible));
+}
+
+void InterestManager::LookAround(NetworkIdentity& watcher, NetworkPlayer& player,
+                                 std::span<const Target> targets) const {
+    if (!player.IsReady()) {
+        return;
+    }
+    std::vector<ObjectId> visible;
+    const ConnectionId owner = watcher.GetConnectionId();
+    if (owner != kNoConnection) {
+        const Vector3 position = watcher.GetNode().Position();
+        for (const Target& target : targets) {
+            const bool isInRange =
+                target.owner == owner || glm::distance(position, target.position) <= target.visibleRange;
+            if (isInRange && ShouldSubscribe(&watcher, target.object, false)) {
+                visible.push_back(target.object->GetObjectId());
+            }
         }
     }
     player.ReplaceSubscriptions(watcher, std::move(visible));

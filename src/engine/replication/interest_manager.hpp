@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/replication/connection.hpp"
 #include "engine/scene/component.hpp"
 
 namespace Fenwyr::Engine {
@@ -11,7 +12,8 @@ class NetworkPlayer;
 /// Decides what each player sees. A game manager uses the one on its node, and adds this class if there is none.
 ///
 /// This class measures every object against every owned object once a second; a subclass can do that better, and
-/// publishes its result with `NetworkPlayer::ReplaceSubscriptions`.
+/// publishes its result with `NetworkPlayer::ReplaceSubscriptions`. That update measures the ranges itself, as
+/// `ShouldSubscribe` does, and asks `ShouldSubscribe` without a range only of the objects in range.
 class InterestManager : public Component {
 public:
     /// For objects without a visible range of their own.
@@ -39,9 +41,20 @@ protected:
     GameNetworkManager* Manager() const { return _manager; }
 
 private:
+    /// An object as the update measures it: where it stands, and how far it is seen.
+    struct Target {
+        NetworkIdentity* object;
+        Vector3 position;
+        float visibleRange;
+        ConnectionId owner;
+    };
+
     void LookAround(NetworkIdentity& watcher, NetworkPlayer& player, std::span<NetworkIdentity* const> objects) const;
+    void LookAround(NetworkIdentity& watcher, NetworkPlayer& player, std::span<const Target> targets) const;
 
     Ref<GameNetworkManager> _manager;
+    /// Gathered anew at each update; it keeps its room from one to the next.
+    std::vector<Target> _targets;
     float _secondsToUpdate = 0;
 };
 
