@@ -39,6 +39,7 @@ TEST(GuidePanels, EachPanelShowsTheStarterGame) {
     EXPECT_TRUE(ShowsText("Drykeel"));
     EXPECT_TRUE(ShowsText("Wrackweed Shoals"));
     EXPECT_FALSE(ShowsText("Ninefold Sluice"));
+    EXPECT_TRUE(ShowsText("Level: 0"));
     SavePicture("guides_teleport");
 
     Open("events");
@@ -70,6 +71,9 @@ TEST(GuidePanels, EachPanelShowsTheStarterGame) {
     SavePicture("guides_item_guide");
 
     LanguageManager::ChangeLanguage("TR");
+    Open("teleport");
+    EXPECT_TRUE(ShowsText("Seviye: 0") && ShowsText("Savaş gücü: 0 - 0"));
+    SavePicture("guides_teleport_turkish");
     Open("idle_check");
     Open("logout");
     EXPECT_TRUE(ShowsText("Oyunun bitmesine"));
