@@ -63,7 +63,12 @@ void WarpPortalEntity::ShowSignals(bool areShown) {
 }
 
 void WarpPortalEntity::EnterWarp(BasePlayerCharacterEntity& player) {
-    if (player.IsDead() || !warpToMapInfo || !warpToMapInfo->requirement.HasRequirement(&player)) {
+    if (player.IsDead() || !warpToMapInfo) {
+        return;
+    }
+    // A player who walks into a gate that will not take him is told why, instead of standing in it unanswered.
+    if (UITextKeys refusal = UITextKeys::NONE; !warpToMapInfo->requirement.HasRequirement(&player, refusal)) {
+        player.SendGameMessage(refusal);
         return;
     }
     const WarpDestination* point = PickWarpPoint(warpPointsByCondition, player.FactionId());

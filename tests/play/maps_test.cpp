@@ -4,6 +4,7 @@
 #include "engine/render/world/terrain.hpp"
 #include "engine/scene/scenes.hpp"
 #include "entities/monster/base_monster_character_entity.hpp"
+#include "gamedata/maps/base_map_info.hpp"
 #include "gamedata/maps/game_spawn_area.hpp"
 #include "support/game/starter_game.hpp"
 #include "world/movement/ladders/ladder.hpp"
@@ -104,6 +105,24 @@ TEST(StarterMaps, TheTownLookoutIsClimbedByItsLadder) {
     PassTime(0.5f);
     EXPECT_NEAR(Me().Position().y, 4.0f, 0.2f);
     EXPECT_TRUE(HasFlag(Me().GetMovementState(), MovementState::IsGrounded));
+}
+
+// A newcomer of the first level walks into the gate to the shoals, which asks for the second: he stays in town and is
+// told why.
+TEST(StarterMaps, TheGateToTheShoalsTellsANewcomerThatHisLevelIsTooLow) {
+    EnterTown();
+    const WarpPortalEntity* gate = nullptr;
+    for (const WarpPortalEntity* portal : Scenes::FindAll<WarpPortalEntity>()) {
+        gate = portal->warpToMapInfo && portal->warpToMapInfo->Id() == "Wrackweed Shoals" ? portal : gate;
+    }
+    ASSERT_NE(gate, nullptr);
+    Me().Teleport(gate->Position() + Vector3(0, 0, 3), Math::kIdentity, false);
+    PassTime(0.5f);
+    HoldKey(KeyCode::S);
+    PassTime(1.0f);
+    ReleaseKey(KeyCode::S);
+    WaitUntil([] { return ShowsText("Not enough level"); }, 3);
+    EXPECT_EQ(Scenes::ActiveName(), "drykeel");
 }
 
 TEST(StarterMaps, TheCargoLiftCarriesAPlayerUpAndBackDown) {

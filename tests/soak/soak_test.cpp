@@ -81,7 +81,7 @@ void RespawnWhenDead() {
     if (Me().IsDead()) {
         WaitUntil([] { return ShowsText("You have fallen"); }, 5);
         PassTime(10.5f);
-        Click("Respawn in town");
+        Click("Respawn in safety");
         WaitUntil([] { return !Me().IsDead(); }, 10);
     }
 }

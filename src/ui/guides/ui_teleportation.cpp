@@ -1,6 +1,7 @@
 #include "ui/guides/ui_teleportation.hpp"
 
 #include "core/scene_utils.hpp"
+#include "core/text/language_manager.hpp"
 #include "engine/base/log.hpp"
 #include "engine/scene/instantiate.hpp"
 #include "engine/widgets/controls/button.hpp"
@@ -75,9 +76,13 @@ void UITeleportation::SelectMap(const std::string& mapId) {
     BasePlayerCharacterEntity* player = GameInstance::PlayingCharacterEntity();
     UI::SetInteractable(teleportButton, player && requirement.HasRequirement(player));
     UI::SetText(mapTitle, map->Title());
-    UI::SetText(mapLevel, Text::Format("Level: {0}", requirement.level));
-    UI::SetText(CPRange, Text::Format("CP: {0:N0} - {1:N0}", map->minimumCP, map->suggestedCP));
-    UI::SetTextIf(map->mapTime > 0, mapDuration, Text::Format("Duration: {0} minutes", map->mapTime));
+    UI::SetText(mapLevel,
+                Text::Format(LanguageManager::GetText("UI_TELEPORT_FORMAT_LEVEL", "Level: {0}"), requirement.level));
+    UI::SetText(CPRange, Text::Format(LanguageManager::GetText("UI_TELEPORT_FORMAT_CP", "CP: {0:N0} - {1:N0}"),
+                                      map->minimumCP, map->suggestedCP));
+    UI::SetTextIf(
+        map->mapTime > 0, mapDuration,
+        Text::Format(LanguageManager::GetText("UI_TELEPORT_FORMAT_DURATION", "Duration: {0} minutes"), map->mapTime));
     UI::SetIcon(mapIcon, map);
 
     const BaseItem* ticket = requirement.requiredItems.empty() ? nullptr : requirement.requiredItems.front().item;

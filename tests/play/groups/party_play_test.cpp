@@ -66,6 +66,11 @@ TEST(PartyPlay, TwoPlayersShareAKillAndTheLeadAndTheShamanRaisesTheOther) {
     Click("ShareExp");
     Click("CreateParty");
     WaitUntil([] { return GameInstance::JoinedParty.has_value(); });
+    // The guest looks at its own party panel as the invitation comes, which must show above it.
+    guest.Do([] {
+        PressKey(Engine::KeyCode::T);
+        WaitUntil([] { return ShowsText("Create a party"); }, 5);
+    });
     ASSERT_EQ(Outcome(Ask(Ids::SendPartyInvitation, {guestId})), "done");
     guest.Do([] {
         WaitUntil([] { return FindWidget("PartyInvitation/Accept") != nullptr; }, 10);

@@ -42,6 +42,7 @@ TEST(GuidePanels, EachPanelShowsTheStarterGame) {
     EXPECT_TRUE(ShowsText("Drykeel"));
     EXPECT_TRUE(ShowsText("Wrackweed Shoals"));
     EXPECT_FALSE(ShowsText("Ninefold Sluice"));
+    EXPECT_TRUE(ShowsText("Level: 0"));
     SavePicture("guides_teleport");
 
     Open("events");
@@ -73,6 +74,9 @@ TEST(GuidePanels, EachPanelShowsTheStarterGame) {
     SavePicture("guides_item_guide");
 
     LanguageManager::ChangeLanguage("TR");
+    Open("teleport");
+    EXPECT_TRUE(ShowsText("Seviye: 0") && ShowsText("Savaş gücü: 0 - 0"));
+    SavePicture("guides_teleport_turkish");
     Open("idle_check");
     Open("logout");
     EXPECT_TRUE(ShowsText("Oyunun bitmesine"));

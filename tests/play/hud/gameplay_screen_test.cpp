@@ -176,15 +176,20 @@ TEST(GameplayScreen, ADeathOffersBothRespawnsAfterTenSeconds) {
     WaitUntil([] { return ShowsText("You have fallen"); }, 5);
     const auto buttonsWork = [] {
         return WidgetNamed("Respawn here").FindComponent<Engine::Button>()->IsInteractable() &&
-               WidgetNamed("Respawn in town").FindComponent<Engine::Button>()->IsInteractable();
+               WidgetNamed("Respawn in safety").FindComponent<Engine::Button>()->IsInteractable();
     };
     PassTime(2);
     SavePicture("gameplay_dead");
     EXPECT_TRUE(ShowsText("7"));
     EXPECT_FALSE(buttonsWork());
+    const auto whereTheButtonIs = [] {
+        return WidgetNamed("Respawn in safety").FindComponent<Engine::RectTransform>()->WorldRect();
+    };
+    const Engine::Rect waiting = whereTheButtonIs();
     PassTime(8.2f);
     EXPECT_TRUE(buttonsWork());
-    Click("Respawn in town");
+    EXPECT_EQ(whereTheButtonIs().y, waiting.y) << "the buttons moved from under the pointer as the count ended";
+    Click("Respawn in safety");
     WaitUntil([&] { return !Me().IsDead(); }, 10);
     PassTime(0.5f);
     EXPECT_FALSE(ShowsText("You have fallen"));

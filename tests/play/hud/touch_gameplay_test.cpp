@@ -2,6 +2,7 @@
 #include "engine/render/screen.hpp"
 #include "engine/widgets/rect_transform.hpp"
 #include "entities/player/base_player_character_entity.hpp"
+#include "net/client/client_generic_actions.hpp"
 #include "support/game/starter_game.hpp"
 
 #include <gtest/gtest.h>
@@ -31,9 +32,12 @@ TEST(TouchGameplay, APhoneWalksByTheStickAndOpensPanelsFromTheMenu) {
     ASSERT_TRUE(Open("Gameplay/TouchHotkeyBar"));
 
     // At a phone's shape, and at the wider and squarer shapes of tablets, every part lies on the screen by itself.
+    // The notes of what a kill or a quest gave stand among them while they last.
+    ClientGenericActions::NotifyRewardExp(RewardGivenType::KillMonster, 60);
+    ClientGenericActions::NotifyRewardGold(RewardGivenType::KillMonster, 50);
     const std::vector<const char*> parts{"Gameplay/MoveJoystick", "Gameplay/Actions", "Gameplay/TouchHotkeyBar",
                                          "Gameplay/Chat",         "Gameplay/Vitals",  "Gameplay/Corner",
-                                         "Gameplay/MenuButton"};
+                                         "Gameplay/MenuButton",   "Gameplay/Notes"};
     for (const auto [width, height] : {std::pair{1024, 768}, std::pair{2400, 1080}, std::pair{1600, 720}}) {
         Engine::Screen::SetResolution(width, height, Engine::FullScreenMode::Windowed);
         PassTime(0.2f);

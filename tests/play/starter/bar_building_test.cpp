@@ -2,11 +2,14 @@
 #include "engine/input/key_code.hpp"
 #include "engine/scene/scenes.hpp"
 #include "entities/player/base_player_character_entity.hpp"
+#include "gamedata/items/base_item.hpp"
 #include "support/game/controls.hpp"
 #include "support/game/proving_ground.hpp"
 #include "support/game/starter_game.hpp"
 #include "support/game/two_players.hpp"
 #include "support/player.hpp"
+#include "ui/items/lists/ui_character_items.hpp"
+#include "ui/items/view/ui_character_item.hpp"
 #include "world/buildings/building_entity.hpp"
 
 #include <gtest/gtest.h>
@@ -35,6 +38,21 @@ std::vector<const BuildingEntity*> Built(std::string_view title) {
 }
 
 /// How the kit on the bar is used: its key, or a click on its slot.
+/// Opens the bag with its key, picks the deck kit's cell and presses Use in the kit's details.
+void UseTheKitFromTheBag() {
+    PressKey(Engine::KeyCode::I);
+    WaitUntil([] { return FindWidget("Items/Bag") != nullptr; });
+    UICharacterItemSelectionManager& cells =
+        FindWidget("Bag")->FindComponent<UINonEquipItems>()->CacheSelectionManager();
+    for (int entry = 0; entry < cells.Count(); ++entry) {
+        if (const BaseItem* shown = cells.Get(entry)->GetItem(); shown && shown->Title() == "Deck") {
+            Click(cells.Get(entry)->GetNode());
+        }
+    }
+    WaitUntil([] { return FindWidget("Buttons/Use") != nullptr; }, 2);
+    Click("Buttons/Use");
+}
+
 struct BarUse {
     const char* name;
     void (*use)();
@@ -86,7 +104,8 @@ TEST_P(BarBuilding, AKitOnTheBarIsPlacedByThePointerAndBuiltOnConfirm) {
 
 INSTANTIATE_TEST_SUITE_P(, BarBuilding,
                          ::testing::Values(BarUse{"Key", [] { PressKey(Engine::KeyCode::Digit1); }},
-                                           BarUse{"Slot", [] { Click("HotkeyBar/Hotkey1"); }}),
+                                           BarUse{"Slot", [] { Click("HotkeyBar/Hotkey1"); }},
+                                           BarUse{"Bag", UseTheKitFromTheBag}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Pressing the kit's key again while its deck follows the pointer puts the deck down where it stands.

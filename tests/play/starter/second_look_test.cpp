@@ -66,7 +66,7 @@ TEST(SecondLook, ATradeRequestLeavesTheDeathPanelUsable) {
         WaitUntil([] { return FindWidget("DealRequest/Accept") != nullptr; }, 10);
         PassTime(9);
         SavePicture("second_look_dead_trade");
-        Click("Respawn in town");
+        Click("Respawn in safety");
         WaitUntil([] { return !Me().IsDead(); }, 10);
     });
 }

@@ -147,6 +147,11 @@ TEST(WorkshopPlay, AtPimsasTwentyBrothsAreBoughtAndTheRestSoldForTheTotalShown) 
     WaitUntil([] { return Held("Kelp Broth") == 0; });
     EXPECT_EQ(shown, "Gold: " + Engine::Text::N0(Me().Gold() - gold));
     EXPECT_NE(shown, "Gold: 0");
+
+    // Closing the talk takes the bulk sale with it, so that it is not left offering sales to no one.
+    Click("NpcDialog/Close");
+    WaitUntil([] { return FindWidget("NpcDialog") == nullptr; });
+    EXPECT_EQ(FindWidget("Shops/BulkSell"), nullptr);
 }
 
 TEST(WorkshopPlay, AtBorrunsDismantlingTwoStacksReturnsWhatWasShown) {

@@ -394,7 +394,7 @@ TEST_F(Hud, TheDeathScreenUnlocksItsButtonsAfterTenSeconds) {
     NodeNamed("Dead").Activate();
     const auto unlocked = [] {
         return WidgetAs<Engine::Button>("Respawn here").IsInteractable() &&
-               WidgetAs<Engine::Button>("Respawn in town").IsInteractable();
+               WidgetAs<Engine::Button>("Respawn in safety").IsInteractable();
     };
     StepFrames(1);
     EXPECT_TRUE(ShowsText("9"));

@@ -269,6 +269,11 @@ void UICharacterItem::UseWithAmount(int amount) {
             controller->SetQueueUsingSkill(AimPosition{}, skillItem->SkillData(), skillItem->GetSkillLevel(), bagSlot,
                                            amount);
         }
+    } else if (IsBuilding(item)) {
+        // A kit is not used up by the server: it is placed first, as from the hotkey bar.
+        if (BasePlayerCharacterController* controller = BasePlayerCharacterController::Singleton()) {
+            controller->UseHotkey(HotkeyType::Item, item->Id(), AimPosition{});
+        }
     } else if (IsUsable(item)) {
         if (BasePlayerCharacterEntity* entity = GameInstance::PlayingCharacterEntity()) {
             entity->CallCmdUseItem(bagSlot, amount);
