@@ -289,6 +289,9 @@ TEST(GameplayScreen, AClickedGoodIsBoughtFromItsDetailsAndTheCraftPanelCoversNot
     LanguageManager::ChangeLanguage("ENG");
     PassTime(0.2f);
     ASSERT_TRUE(WidgetNamed("NpcDialog/GoodDetails").IsActive());
+    // What the player pays, not what the shop would give for it.
+    EXPECT_TRUE(ShowsText("Price: 12"));
+    EXPECT_FALSE(ShowsText("Sell Price"));
     // The details stay within the window, clear of the quest tracker beside it.
     const auto box = [](std::string_view path) {
         return WidgetNamed(path).FindComponent<Engine::RectTransform>()->WorldRect();
