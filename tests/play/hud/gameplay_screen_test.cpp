@@ -312,6 +312,8 @@ TEST(GameplayScreen, AClickedGoodIsBoughtFromItsDetailsAndTheCraftPanelCoversNot
     // A craft shows its cost below the talk, over nothing that stays on the screen.
     PressKey(KeyCode::Escape);
     PassTime(0.3f);
+    // Selling ends with the talk.
+    EXPECT_EQ(FindWidget("Shops/BulkSell"), nullptr);
     hero.NpcAction().CallCmdNpcActivate(chandler.GetObjectId());
     PassTime(0.5f);
     Click("Make me a Ropeknot Ring.");
