@@ -14,12 +14,14 @@
 #include "entities/player/components/player_character_npc_action_component.hpp"
 #include "game/game_instance.hpp"
 #include "gamedata/characters/monster_character.hpp"
+#include "gamedata/items/base_item.hpp"
 #include "net/host/lan_rpg_network_manager.hpp"
 #include "support/game/starter_game.hpp"
 #include "ui/hud/ui_combat_text.hpp"
 #include "ui/hud/ui_dealing.hpp"
 #include "ui/hud/ui_entity_plates.hpp"
 #include "ui/hud/ui_scene_gameplay.hpp"
+#include "ui/items/view/ui_character_item.hpp"
 #include "world/npcs/npc_entity.hpp"
 
 #include <gtest/gtest.h>
@@ -324,6 +326,29 @@ TEST(GameplayScreen, AClickedGoodIsBoughtFromItsDetailsAndTheCraftPanelCoversNot
     for (const char* beside : {"Gameplay/QuestTracker", "Gameplay/HotkeyBar", "Gameplay/Chat", "Talk/NpcDialog"}) {
         EXPECT_FALSE(craft.Overlaps(box(beside))) << beside;
     }
+}
+
+// A tall good is drawn over all the cells that it takes, so the shop shows no holes under it.
+TEST(GameplayScreen, ATallGoodCoversTheCellsThatItTakes) {
+    BasePlayerCharacterEntity& hero = EnterTown("Ninja");
+    NpcEntity& chandler = NpcNamed("Chandler Pimsa");
+    StandBy(chandler);
+    hero.NpcAction().CallCmdNpcActivate(chandler.GetObjectId());
+    PassTime(0.5f);
+    Click("Show me your gear and kits.");
+    PassTime(0.5f);
+    SavePicture("gameplay_shop_gear");
+    int tall = 0;
+    for (const UICharacterItem* good : WidgetNamed("NpcDialog/Goods").FindAllInChildren<UICharacterItem>()) {
+        const BaseItem* item = good->GetItem();
+        if (item && item->slotHeight > 1) {
+            ++tall;
+            const float height = good->GetNode().FindComponent<Engine::RectTransform>()->WorldRect().height;
+            const float cell = good->GetNode().FindComponent<Engine::RectTransform>()->WorldRect().width;
+            EXPECT_GT(height, cell * static_cast<float>(item->slotHeight - 1) + 1) << item->Id();
+        }
+    }
+    EXPECT_GT(tall, 0);
 }
 
 } // namespace
