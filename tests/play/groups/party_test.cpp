@@ -69,6 +69,8 @@ TEST_F(PartyOfTwo, TheLeaderIsListedFirstAndHandsOverLeadership) {
     EXPECT_EQ(rows[0]->Data().characterName, "Hero");
     EXPECT_EQ(rows[1]->Data().characterName, "Mate");
     SavePicture("party_of_two");
+    PassTime(1.5f);
+    EXPECT_TRUE(ShowsText("190/190"));
 
     Click("Mate");
     Click("Make leader");

@@ -70,7 +70,7 @@ TEST(HomeScreens, ANewPlayerMakesACharacterAndEntersTown) {
     Click("New deckhand");
     Click("Slender Shaman");
     Click("Saltrakers");
-    Click("Topknot");
+    Click("Braids");
     Click("Flax");
     TypeInto("NameInput", "  Marrow  ");
     Click("CreateButton");
@@ -108,6 +108,9 @@ TEST(HomeScreens, EachBodyShowsItsOwnDressedPreviewAndClass) {
             EXPECT_FALSE(create.SelectedModel()->Equipment().HandEntity(false) == nullptr &&
                          create.SelectedModel()->Equipment().HandEntity(true) == nullptr)
                 << row << " holds nothing";
+            // The hair on offer is that of the body shown.
+            EXPECT_TRUE(FindText(build == "Broad" ? "Tousled" : "Ponytail")) << row;
+            EXPECT_FALSE(FindText(build == "Broad" ? "Ponytail" : "Tousled")) << row;
             previews.insert(create.SelectedModel());
             ASSERT_TRUE(create.SelectedPlayerCharacter());
             EXPECT_EQ(create.SelectedPlayerCharacter()->DataId(), IdOf(className));

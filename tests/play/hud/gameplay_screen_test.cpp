@@ -14,6 +14,7 @@
 #include "entities/player/components/player_character_npc_action_component.hpp"
 #include "game/game_instance.hpp"
 #include "gamedata/characters/monster_character.hpp"
+#include "gamedata/items/base_item.hpp"
 #include "net/host/lan_rpg_network_manager.hpp"
 #include "support/game/starter_game.hpp"
 #include "support/widget_screen.hpp"
@@ -21,6 +22,7 @@
 #include "ui/hud/ui_dealing.hpp"
 #include "ui/hud/ui_entity_plates.hpp"
 #include "ui/hud/ui_scene_gameplay.hpp"
+#include "ui/items/view/ui_character_item.hpp"
 #include "world/npcs/npc_entity.hpp"
 
 #include <gtest/gtest.h>
@@ -309,6 +311,9 @@ TEST(GameplayScreen, AClickedGoodIsBoughtFromItsDetailsAndTheCraftPanelCoversNot
     LanguageManager::ChangeLanguage("ENG");
     PassTime(0.2f);
     ASSERT_TRUE(WidgetNamed("NpcDialog/GoodDetails").IsActive());
+    // What the player pays, not what the shop would give for it.
+    EXPECT_TRUE(ShowsText("Price: 12"));
+    EXPECT_FALSE(ShowsText("Sell Price"));
     // The details stay within the window, clear of the quest tracker beside it.
     const auto box = [](std::string_view path) {
         return WidgetNamed(path).FindComponent<Engine::RectTransform>()->WorldRect();
@@ -329,6 +334,8 @@ TEST(GameplayScreen, AClickedGoodIsBoughtFromItsDetailsAndTheCraftPanelCoversNot
     // A craft shows its cost below the talk, over nothing that stays on the screen.
     PressKey(KeyCode::Escape);
     PassTime(0.3f);
+    // Selling ends with the talk.
+    EXPECT_EQ(FindWidget("Shops/BulkSell"), nullptr);
     hero.NpcAction().CallCmdNpcActivate(chandler.GetObjectId());
     PassTime(0.5f);
     Click("Make me a Ropeknot Ring.");
@@ -339,6 +346,29 @@ TEST(GameplayScreen, AClickedGoodIsBoughtFromItsDetailsAndTheCraftPanelCoversNot
     for (const char* beside : {"Gameplay/QuestTracker", "Gameplay/HotkeyBar", "Gameplay/Chat", "Talk/NpcDialog"}) {
         EXPECT_FALSE(craft.Overlaps(box(beside))) << beside;
     }
+}
+
+// A tall good is drawn over all the cells that it takes, so the shop shows no holes under it.
+TEST(GameplayScreen, ATallGoodCoversTheCellsThatItTakes) {
+    BasePlayerCharacterEntity& hero = EnterTown("Ninja");
+    NpcEntity& chandler = NpcNamed("Chandler Pimsa");
+    StandBy(chandler);
+    hero.NpcAction().CallCmdNpcActivate(chandler.GetObjectId());
+    PassTime(0.5f);
+    Click("Show me your gear and kits.");
+    PassTime(0.5f);
+    SavePicture("gameplay_shop_gear");
+    int tall = 0;
+    for (const UICharacterItem* good : WidgetNamed("NpcDialog/Goods").FindAllInChildren<UICharacterItem>()) {
+        const BaseItem* item = good->GetItem();
+        if (item && item->slotHeight > 1) {
+            ++tall;
+            const float height = good->GetNode().FindComponent<Engine::RectTransform>()->WorldRect().height;
+            const float cell = good->GetNode().FindComponent<Engine::RectTransform>()->WorldRect().width;
+            EXPECT_GT(height, cell * static_cast<float>(item->slotHeight - 1) + 1) << item->Id();
+        }
+    }
+    EXPECT_GT(tall, 0);
 }
 
 } // namespace

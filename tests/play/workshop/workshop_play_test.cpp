@@ -116,6 +116,24 @@ TEST(WorkshopPlay, AtBorrunsARefineTakesTheGoldThatItShowed) {
     EXPECT_EQ(Held("Bilge Iron"), 0);
 }
 
+TEST(WorkshopPlay, AnItemViewOpenedFromTheBagComesOverTheRefineWindow) {
+    EnterTown("Warrior");
+    AskAt("Anchorsmith Borrun", kRefineMenu);
+    WaitUntil([] { return FindWidget("Workshop/Refine/NoItem") != nullptr; });
+    const auto priceShows = [] { return ReachablePoint(WidgetNamed("Workshop/Refine/Price/Value")).has_value(); };
+    EXPECT_TRUE(priceShows());
+    PressKey(Engine::KeyCode::I);
+    PassTime(0.2f);
+    Click(BagCellOf("Deckhand Boathook"));
+    PassTime(0.2f);
+    SavePicture("play_refine_item_view");
+    EXPECT_FALSE(priceShows());
+    // Pressing the refine window brings it back over the bag's item view.
+    Click("Workshop/Refine/WindowTitle");
+    PassTime(0.2f);
+    EXPECT_TRUE(priceShows());
+}
+
 TEST(WorkshopPlay, AtPimsasTwentyBrothsAreBoughtAndTheRestSoldForTheTotalShown) {
     EnterTown("Warrior");
     Me().SetGold(1000);

@@ -11,10 +11,17 @@ using namespace Engine;
 
 namespace {
 
-/// The body-part and blend-shape components live on the character, above or beside its model.
+/// The body-part and blend-shape components live on the character, above or beside its model. The search stops at
+/// the nearest node above the model that has any, so that the previews of other bodies beside it are not taken.
 template <typename T>
 std::vector<T*> LookComponentsOf(BaseCharacterModel& model) {
-    return model.GetNode().Root().FindAllInChildren<T>(Inactive::Include);
+    for (const Node* node = &model.GetNode(); node; node = node->Parent()) {
+        std::vector<T*> found = node->FindAllInChildren<T>(Inactive::Include);
+        if (!found.empty()) {
+            return found;
+        }
+    }
+    return {};
 }
 
 /// Shows the model's equipment again, so that a changed body part appears.

@@ -2,7 +2,9 @@
 
 #include "engine/input/input.hpp"
 #include "engine/widgets/controls/selectable.hpp"
+#include "engine/widgets/graphics/image.hpp"
 #include "engine/widgets/layout/layout_group.hpp"
+#include "engine/widgets/rect_transform.hpp"
 #include "ui/framework/behaviours/small_behaviours.hpp"
 #include "ui/framework/navigation/event_system_manager.hpp"
 #include "ui/framework/ui_base.hpp"
@@ -24,6 +26,31 @@ Engine::Selectable* FirstControl(const Engine::Node& window) {
         }
     }
     return first;
+}
+
+/// A see-through group over the whole screen that holds the windows of one kind.
+bool IsWindowLayer(const Engine::Node& node) {
+    const auto* rect = node.FindComponent<Engine::RectTransform>();
+    return rect && rect->AnchorMin() == Vector2(0, 0) && rect->AnchorMax() == Vector2(1, 1) &&
+           !node.FindComponent<Engine::Image>() && !node.FindComponent<UIBase>();
+}
+
+/// Lifts each layer above the window over the other layers beside it, so that a window that opens or is pressed is
+/// not hidden under the windows of another kind. Shades and screens with a picture of their own stay above them all.
+void RaiseLayersAbove(const Engine::Node& window) {
+    for (Engine::Node* layer = window.Parent(); layer && layer->Parent(); layer = layer->Parent()) {
+        if (!IsWindowLayer(*layer)) {
+            continue;
+        }
+        const Engine::Node& parent = *layer->Parent();
+        int top = layer->SiblingIndex();
+        for (int index = top + 1; index < parent.ChildCount(); ++index) {
+            if (IsWindowLayer(parent.Child(index))) {
+                top = index;
+            }
+        }
+        layer->SetSiblingIndex(top);
+    }
 }
 
 } // namespace
@@ -57,6 +84,7 @@ bool UIWindow::IsFloating() const {
 void UIWindow::BringToFront() {
     if (IsFloating()) {
         GetNode().SetAsLastSibling();
+        RaiseLayersAbove(GetNode());
     }
 }
 
