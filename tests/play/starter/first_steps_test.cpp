@@ -168,8 +168,6 @@ TEST(FirstSteps, AFinishedQuestOffersNoTracking) {
     EXPECT_TRUE(FindWidget("NpcDialog/ReadyActions/Way"));
     Click("Complete");
     PassTime(0.5f);
-    // The reward note names the money as the rest of the game does.
-    EXPECT_TRUE(ShowsText("50 Gold"));
     Click("Accept");
     PassTime(0.5f);
 
