@@ -117,7 +117,7 @@ const OrderedMap<CharacterRace*, ToggleRef>& UICharacterCreate::CacheRaceToggles
 }
 
 bool UICharacterCreate::PassesRaceFilter(const CharacterRace* race) {
-    return !race || CacheRaceToggles().empty() || _selectedRaces.contains(const_cast<CharacterRace*>(race));
+    return !race || CacheRaceToggles().empty() || _selectedRaces.contains(race);
 }
 
 void UICharacterCreate::OnCreate() {
