@@ -22,8 +22,6 @@
 #include "services/guild_war/guild_war_map_info.hpp"
 #include "services/guild_war/guild_war_monster.hpp"
 
-#include <stdexcept>
-
 namespace Fenwyr::GuildWar {
 
 using Engine::Task;

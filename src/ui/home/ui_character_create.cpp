@@ -6,7 +6,6 @@
 #include "characters/player_entity_meta_data.hpp"
 #include "core/generic_utils.hpp"
 #include "core/scene_utils.hpp"
-#include "engine/base/log.hpp"
 #include "engine/widgets/controls/button.hpp"
 #include "engine/widgets/controls/input_field.hpp"
 #include "engine/widgets/controls/toggle.hpp"
