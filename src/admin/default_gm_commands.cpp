@@ -14,7 +14,6 @@
 #include "gamedata/stats/currency.hpp"
 #include "net/base_game_network_manager.hpp"
 #include "net/server/server_lookups.hpp"
-#include "records/character_data_extensions.hpp"
 
 namespace Fenwyr {
 namespace {

@@ -2,7 +2,6 @@
 
 #include "characters/player_data.hpp"
 #include "core/dev_ext_utils.hpp"
-#include "records/character/player_character_data.hpp"
 
 namespace Fenwyr {
 

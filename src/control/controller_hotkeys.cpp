@@ -9,7 +9,6 @@
 #include "gamedata/skills/base_skill.hpp"
 #include "net/client/equip_requests.hpp"
 #include "net/client/hubs/client_inventory_actions.hpp"
-#include "records/character_data_extensions.hpp"
 
 namespace Fenwyr {
 

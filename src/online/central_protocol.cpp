@@ -1,9 +1,7 @@
 #include "online/central_protocol.hpp"
 
 #include "characters/character_transfer.hpp"
-#include "engine/base/clock.hpp"
 #include "engine/base/digests.hpp"
-#include "engine/base/text.hpp"
 
 #include <chrono>
 

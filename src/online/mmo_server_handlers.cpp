@@ -6,8 +6,6 @@
 #include "net/server/storage_access.hpp"
 #include "records/social/mail.hpp"
 
-#include <fmt/format.h>
-
 namespace Fenwyr {
 
 // Guilds

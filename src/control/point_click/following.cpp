@@ -6,7 +6,6 @@
 #include "gamedata/combat/damage_info.hpp"
 #include "gamedata/combat/entity_info.hpp"
 #include "gamedata/skills/base_skill.hpp"
-#include "records/character_data_extensions.hpp"
 #include "world/harvestable_entity.hpp"
 
 namespace Fenwyr {

@@ -4,7 +4,6 @@
 #include "core/gameplay/gameplay_utils.hpp"
 #include "engine/base/clock.hpp"
 #include "entities/player/base_player_character_entity.hpp"
-#include "game/game_instance.hpp"
 
 namespace Fenwyr {
 

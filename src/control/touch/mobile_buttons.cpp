@@ -1,7 +1,6 @@
 #include "control/touch/mobile_buttons.hpp"
 
 #include "engine/base/wait.hpp"
-#include "engine/widgets/graphics/graphic.hpp"
 #include "ui/framework/view_helpers.hpp"
 
 namespace Fenwyr {

@@ -2,8 +2,6 @@
 
 #include "engine/base/fields.hpp"
 
-#include <algorithm>
-
 namespace Fenwyr {
 namespace {
 

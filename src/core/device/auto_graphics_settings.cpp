@@ -11,7 +11,6 @@
 #include "engine/render/world/post_processing.hpp"
 #include "engine/scene/scenes.hpp"
 
-#include <algorithm>
 #include <array>
 
 namespace Fenwyr {

@@ -2,8 +2,6 @@
 
 #include "engine/assets/model_data.hpp"
 
-#include <algorithm>
-
 namespace Fenwyr::Engine {
 namespace {
 

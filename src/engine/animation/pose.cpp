@@ -1,7 +1,5 @@
 #include "engine/animation/pose.hpp"
 
-#include <algorithm>
-
 namespace Fenwyr::Engine {
 namespace {
 

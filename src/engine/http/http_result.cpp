@@ -3,7 +3,6 @@
 #include "engine/base/log.hpp"
 #include "engine/base/text.hpp"
 
-#include <algorithm>
 #include <map>
 
 namespace Fenwyr::Engine {

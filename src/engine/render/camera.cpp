@@ -5,8 +5,6 @@
 #include "engine/render/screen.hpp"
 #include "engine/render/texture.hpp"
 
-#include <glm/ext/matrix_clip_space.hpp>
-
 namespace Fenwyr::Engine {
 
 Camera* Camera::Main() {

@@ -2,8 +2,6 @@
 
 #include "engine/render/sprite.hpp"
 
-#include <algorithm>
-
 namespace Fenwyr::Engine {
 namespace {
 

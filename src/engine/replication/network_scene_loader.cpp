@@ -5,8 +5,6 @@
 #include "engine/base/fields.hpp"
 #include "engine/base/log.hpp"
 
-#include <algorithm>
-
 // The steps of a load are tasks owned by the load's token, so none of them resumes once it is cancelled.
 
 namespace Fenwyr::Engine {

@@ -1,8 +1,6 @@
 #include "engine/base/guarded.hpp"
 #include "engine/scene/lifecycle.hpp"
 
-#include <algorithm>
-
 namespace Fenwyr::Engine {
 
 std::unique_ptr<Node> Lifecycle::MakeSceneNode(std::string name, bool isRunning) {

@@ -1,4 +1,3 @@
-#include "core/text/text_keys.hpp"
 #include "engine/base/clock.hpp"
 #include "engine/replication/game_network_manager.hpp"
 #include "entities/base/base_game_entity.hpp"

@@ -1,5 +1,4 @@
 #include "core/physics/physic_functions.hpp"
-#include "engine/physics/collider.hpp"
 #include "engine/scene/scenes.hpp"
 #include "entities/monster/base_monster_character_entity.hpp"
 #include "game/game_instance.hpp"

@@ -8,7 +8,6 @@
 #include "game/caches/character_data_cache.hpp"
 #include "game/game_instance.hpp"
 #include "game/handlers/party_handlers.hpp"
-#include "game/handlers/user_handlers.hpp"
 #include "gamedata/buffs/status_effect.hpp"
 #include "gamedata/items/base_item.hpp"
 #include "gamedata/skills/base_skill.hpp"

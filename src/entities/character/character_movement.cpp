@@ -1,4 +1,3 @@
-#include "core/text/text_keys.hpp"
 #include "engine/base/clock.hpp"
 #include "entities/character/base_character_entity.hpp"
 #include "entities/combat/actions/action_interfaces.hpp"

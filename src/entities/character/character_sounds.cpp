@@ -1,7 +1,6 @@
 #include "entities/character/character_sounds.hpp"
 
 #include "engine/audio/audio.hpp"
-#include "engine/audio/audio_clip.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/base/clock.hpp"
 #include "engine/base/fields.hpp"

@@ -3,7 +3,6 @@
 #include "engine/base/clock.hpp"
 #include "engine/base/random.hpp"
 #include "entities/areas/spawn_areas.hpp"
-#include "game/caches/character_data_cache.hpp"
 #include "game/definitions/insignia.hpp"
 #include "game/game_instance.hpp"
 #include "game/rules/base_gameplay_rule.hpp"

@@ -3,7 +3,6 @@
 #include "core/assets/addressable_assets_manager.hpp"
 #include "engine/base/fields.hpp"
 #include "engine/platform/application.hpp"
-#include "engine/replication/objects/network_identity.hpp"
 #include "models/effects/game_effect.hpp"
 #include "world/drops/item_drop_entity.hpp"
 #include "world/drops/items_container_entity.hpp"

@@ -2,7 +2,6 @@
 
 #include "characters/currencies.hpp"
 #include "engine/base/fields.hpp"
-#include "engine/replication/objects/network_identity.hpp"
 #include "game/caches/character_data_cache.hpp"
 #include "game/definitions/social_system_setting.hpp"
 #include "game/game_instance.hpp"

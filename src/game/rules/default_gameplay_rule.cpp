@@ -5,7 +5,6 @@
 #include "game/game_instance.hpp"
 #include "gamedata/game_access.hpp"
 #include "records/character/i_character_data.hpp"
-#include "records/extensions/character_relates_data_extensions.hpp"
 #include "records/extensions/inventory_extensions.hpp"
 
 namespace Fenwyr {

@@ -1,7 +1,6 @@
 #include "gamedata/game_access.hpp"
 
 #include "core/generic_utils.hpp"
-#include "core/movement_state.hpp"
 #include "core/text/ui_text_keys.hpp"
 #include "engine/base/clock.hpp"
 #include "engine/replication/objects/network_identity.hpp"

@@ -20,8 +20,6 @@
 #include "world/buildings/building_entity.hpp"
 #include "world/vehicles/vehicle_entity.hpp"
 
-#include <span>
-
 namespace Fenwyr {
 
 namespace RelatedData {

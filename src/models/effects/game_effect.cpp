@@ -2,7 +2,6 @@
 
 #include "core/pool_system.hpp"
 #include "engine/audio/audio.hpp"
-#include "engine/audio/audio_clip.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/base/clock.hpp"
 #include "engine/base/fields.hpp"

@@ -2,7 +2,6 @@
 
 #include "engine/animation/animator.hpp"
 #include "engine/animation/skeleton.hpp"
-#include "engine/assets/mesh_data.hpp"
 #include "engine/base/fields.hpp"
 #include "engine/base/log.hpp"
 #include "engine/base/type_registry.hpp"

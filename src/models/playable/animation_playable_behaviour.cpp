@@ -1,6 +1,5 @@
 #include "models/playable/animation_playable_behaviour.hpp"
 
-#include "engine/animation/animator.hpp"
 #include "gamedata/items/equipment/equipment_types.hpp"
 #include "gamedata/items/item_interfaces.hpp"
 #include "models/playable/playable_character_model.hpp"

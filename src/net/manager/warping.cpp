@@ -4,7 +4,6 @@
 #include "game/game_instance.hpp"
 #include "gamedata/maps/base_map_info.hpp"
 #include "net/base_game_network_manager.hpp"
-#include "records/extensions/character_relates_data_extensions.hpp"
 
 #include <cmath>
 

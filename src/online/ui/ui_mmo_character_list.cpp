@@ -4,7 +4,6 @@
 #include "core/generic_utils.hpp"
 #include "engine/base/text.hpp"
 #include "engine/widgets/controls/button.hpp"
-#include "engine/widgets/controls/input_field.hpp"
 #include "game/game_instance.hpp"
 #include "gamedata/maps/base_map_info.hpp"
 #include "net/client/response_dialogs.hpp"

@@ -5,7 +5,6 @@
 #include "gamedata/game_data_helpers.hpp"
 #include "gamedata/items/base_item.hpp"
 #include "gamedata/items/rewarded_item.hpp"
-#include "records/character_data_extensions.hpp"
 #include "records/operations/amounts.hpp"
 #include "records/operations/incoming_stacks.hpp"
 

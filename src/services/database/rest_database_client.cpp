@@ -6,7 +6,6 @@
 #include "engine/http/http.hpp"
 #include "engine/http/url.hpp"
 #include "online/server_config.hpp"
-#include "services/database/database_json_forms.hpp"
 #include "services/database/player_database.hpp"
 
 namespace Fenwyr {

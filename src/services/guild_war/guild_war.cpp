@@ -20,8 +20,6 @@
 #include "services/guild_war/guild_war_map_info.hpp"
 #include "services/guild_war/guild_war_monster.hpp"
 
-#include <stdexcept>
-
 namespace Fenwyr::GuildWar {
 
 using Engine::Task;

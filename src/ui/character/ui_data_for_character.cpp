@@ -1,7 +1,6 @@
 #include "ui/character/ui_data_for_character.hpp"
 
 #include "game/game_instance.hpp"
-#include "records/character/i_player_character_data.hpp"
 
 namespace Fenwyr {
 

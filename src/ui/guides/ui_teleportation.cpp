@@ -5,7 +5,6 @@
 #include "engine/base/log.hpp"
 #include "engine/scene/instantiate.hpp"
 #include "engine/widgets/controls/button.hpp"
-#include "engine/widgets/graphics/label.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "game/game_instance.hpp"
 #include "gamedata/items/base_item.hpp"

@@ -6,7 +6,6 @@
 #include "characters/player_entity_meta_data.hpp"
 #include "core/generic_utils.hpp"
 #include "core/scene_utils.hpp"
-#include "engine/base/log.hpp"
 #include "engine/widgets/controls/button.hpp"
 #include "engine/widgets/controls/input_field.hpp"
 #include "engine/widgets/controls/toggle.hpp"
@@ -117,7 +116,7 @@ const OrderedMap<CharacterRace*, ToggleRef>& UICharacterCreate::CacheRaceToggles
 }
 
 bool UICharacterCreate::PassesRaceFilter(const CharacterRace* race) {
-    return !race || CacheRaceToggles().empty() || _selectedRaces.contains(const_cast<CharacterRace*>(race));
+    return !race || CacheRaceToggles().empty() || _selectedRaces.contains(race);
 }
 
 void UICharacterCreate::OnCreate() {

@@ -67,7 +67,7 @@ public:
     PlayerCharacterData* SelectedPlayerCharacterData() const { return _selectedPlayerCharacterData.get(); }
     PlayerCharacter* SelectedPlayerCharacter() const { return _selectedPlayerCharacter; }
     Faction* SelectedFaction() const { return _selectedFaction; }
-    const std::set<CharacterRace*>& SelectedRaces() const { return _selectedRaces; }
+    const std::set<const CharacterRace*>& SelectedRaces() const { return _selectedRaces; }
     int SelectedEntityId() const { return _selectedEntityId; }
     int SelectedDataId() const { return _selectedDataId; }
     int SelectedFactionId() const { return _selectedFactionId; }
@@ -134,7 +134,7 @@ private:
     std::shared_ptr<PlayerCharacterData> _selectedPlayerCharacterData;
     PlayerCharacter* _selectedPlayerCharacter = nullptr;
     Faction* _selectedFaction = nullptr;
-    std::set<CharacterRace*> _selectedRaces;
+    std::set<const CharacterRace*> _selectedRaces;
     int _selectedEntityId = 0;
     int _selectedDataId = 0;
     int _selectedFactionId = 0;

@@ -12,8 +12,6 @@
 #include "ui/hud/ui_combat_text.hpp"
 #include "ui/hud/ui_scene_global.hpp"
 
-#include <algorithm>
-
 namespace Fenwyr {
 namespace {
 

@@ -2,11 +2,9 @@
 
 #include "control/input/input_manager.hpp"
 #include "core/generic_utils.hpp"
-#include "core/text/language_manager.hpp"
 #include "engine/base/clock.hpp"
 #include "engine/base/wait.hpp"
 #include "engine/render/markup.hpp"
-#include "engine/replication/game_network_manager.hpp"
 #include "engine/widgets/canvas.hpp"
 #include "engine/widgets/controls/input_field.hpp"
 #include "engine/widgets/controls/scroll_view.hpp"

@@ -10,7 +10,6 @@
 #include "game/rules/base_gameplay_rule.hpp"
 #include "gamedata/characters/monster_character.hpp"
 #include "net/client/guild_info_cache_manager.hpp"
-#include "records/extensions/character_relates_data_extensions.hpp"
 #include "records/social/social_lists.hpp"
 #include "ui/character/buffs/ui_character_buffs.hpp"
 #include "ui/character/looks/ui_insignia.hpp"

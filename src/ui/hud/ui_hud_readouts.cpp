@@ -8,7 +8,6 @@
 #include "engine/scene/instantiate.hpp"
 #include "engine/widgets/graphics/image.hpp"
 #include "engine/widgets/rect_transform.hpp"
-#include "entities/character/character_actions.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "game/game_instance.hpp"
 #include "gamedata/combat/entity_info.hpp"

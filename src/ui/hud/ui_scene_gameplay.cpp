@@ -1,6 +1,5 @@
 #include "ui/hud/ui_scene_gameplay.hpp"
 
-#include "control/base_player_character_controller.hpp"
 #include "control/input/input_manager.hpp"
 #include "core/dev_ext_utils.hpp"
 #include "engine/platform/application.hpp"

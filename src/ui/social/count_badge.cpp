@@ -1,6 +1,5 @@
 #include "ui/social/count_badge.hpp"
 
-#include "engine/widgets/graphics/label.hpp"
 #include "ui/framework/view_helpers.hpp"
 
 namespace Fenwyr {

@@ -3,7 +3,6 @@
 #include "engine/base/fields.hpp"
 #include "engine/render/atlas.hpp"
 #include "engine/render/frame/render_queue.hpp"
-#include "engine/render/texture.hpp"
 
 #include <algorithm>
 

@@ -1,7 +1,5 @@
 #include "engine/replication/objects/network_behaviour.hpp"
 
-#include "engine/scene/node.hpp"
-
 namespace Fenwyr::Engine {
 
 NetworkIdentity* NetworkBehaviour::Identity() const {

@@ -4,7 +4,6 @@
 #include "entities/combat/hits/hit_registration.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "game/game_instance.hpp"
-#include "gamedata/items/base_item.hpp"
 #include "gamedata/items/item_extensions.hpp"
 #include "gamedata/items/item_interfaces.hpp"
 #include "gamedata/skills/base_skill.hpp"

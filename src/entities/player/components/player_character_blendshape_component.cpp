@@ -4,7 +4,6 @@
 #include "core/generic_utils.hpp"
 #include "engine/render/renderers/skinned_mesh_renderer.hpp"
 #include "entities/player/base_player_character_entity.hpp"
-#include "records/character_data_extensions.hpp"
 
 namespace Fenwyr {
 

@@ -8,7 +8,6 @@
 #include "models/base_character_model.hpp"
 #include "models/equipment/equipment_container.hpp"
 #include "models/equipment/equipment_plan.hpp"
-#include "records/character_data_extensions.hpp"
 
 namespace Fenwyr {
 namespace {

@@ -4,7 +4,6 @@
 #include "engine/base/log.hpp"
 #include "engine/base/task.hpp"
 #include "engine/base/text.hpp"
-#include "engine/input/input_event.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "gamedata/dialogs/base_npc_dialog.hpp"
 #include "gamedata/dialogs/npc_dialog_menu.hpp"

@@ -3,7 +3,6 @@
 #include "core/amount_map.hpp"
 #include "engine/base/fields.hpp"
 #include "engine/base/text.hpp"
-#include "engine/input/input_event.hpp"
 #include "gamedata/base_game_data.hpp"
 #include "gamedata/game_data_const.hpp"
 #include "gamedata/game_data_helpers.hpp"

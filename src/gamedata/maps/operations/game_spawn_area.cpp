@@ -3,7 +3,6 @@
 #include "core/assets/asset_references.hpp"
 #include "engine/base/fields.hpp"
 #include "engine/base/math.hpp"
-#include "engine/replication/game_network_manager.hpp"
 #include "engine/replication/objects/network_identity.hpp"
 #include "engine/replication/objects/network_templates.hpp"
 #include "engine/scene/component.hpp"

@@ -5,7 +5,6 @@
 #include "engine/base/math.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/physics.hpp"
-#include "engine/replication/game_network_manager.hpp"
 #include "engine/replication/objects/network_identity.hpp"
 #include "game/game_instance.hpp"
 #include "gamedata/game_access.hpp"

@@ -6,7 +6,6 @@
 #include "engine/base/fields.hpp"
 #include "engine/base/math.hpp"
 #include "engine/base/text.hpp"
-#include "engine/input/input_event.hpp"
 #include "engine/scene/node.hpp"
 #include "entities/character/base_character_entity.hpp"
 #include "entities/damage/damageable_entity.hpp"

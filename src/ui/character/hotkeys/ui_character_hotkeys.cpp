@@ -11,10 +11,8 @@
 #include "gamedata/skills/base_skill.hpp"
 #include "ui/character/hotkeys/hotkey_joysticks.hpp"
 #include "ui/character/hotkeys/ui_character_hotkey_assigner.hpp"
-#include "ui/character/skills/ui_character_skill.hpp"
 #include "ui/framework/view_helpers.hpp"
 #include "ui/hud/ui_block_controller.hpp"
-#include "ui/items/view/ui_character_item.hpp"
 #include "ui/social/groups/ui_guild_skill.hpp"
 
 #include <algorithm>

@@ -1,7 +1,6 @@
 #include "ui/character/looks/ui_body_parts.hpp"
 
 #include "engine/widgets/controls/slider.hpp"
-#include "engine/widgets/graphics/image.hpp"
 #include "models/base_character_model.hpp"
 #include "ui/character/ui_component_extensions.hpp"
 

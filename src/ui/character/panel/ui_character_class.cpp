@@ -1,7 +1,6 @@
 #include "ui/character/panel/ui_character_class.hpp"
 
 #include "gamedata/characters/base_character.hpp"
-#include "ui/character/amounts/show_amounts.hpp"
 #include "ui/character/amounts/ui_character_stats.hpp"
 #include "ui/character/amounts/ui_element_amounts.hpp"
 #include "ui/character/amounts/ui_required_amounts.hpp"

@@ -1,6 +1,5 @@
 #include "ui/character/pk/ui_pk_manager.hpp"
 
-#include "engine/base/text.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "entities/player/components/player_character_pk_component.hpp"
 #include "game/game_instance.hpp"

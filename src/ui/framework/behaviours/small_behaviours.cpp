@@ -1,6 +1,5 @@
 #include "ui/framework/behaviours/small_behaviours.hpp"
 
-#include "engine/audio/audio_clip.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/base/log.hpp"
 #include "engine/platform/application.hpp"

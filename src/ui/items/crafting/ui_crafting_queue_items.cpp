@@ -2,7 +2,6 @@
 
 #include "engine/base/clock.hpp"
 #include "engine/widgets/controls/input_field.hpp"
-#include "engine/widgets/graphics/image.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "entities/player/components/player_character_crafting_component.hpp"
 #include "game/game_instance.hpp"

@@ -15,7 +15,6 @@
 #include "net/client/equip_requests.hpp"
 #include "net/client/hubs/client_inventory_actions.hpp"
 #include "net/client/hubs/client_storage_actions.hpp"
-#include "net/protocol/storage_messages.hpp"
 #include "ui/framework/view_helpers.hpp"
 #include "ui/hud/base_ui_scene_gameplay.hpp"
 #include "ui/items/drag/ui_character_item_drag_handler.hpp"

@@ -13,7 +13,6 @@
 #include "gamedata/stats/attribute.hpp"
 #include "gamedata/stats/character_stats_text.hpp"
 #include "gamedata/stats/damage_element.hpp"
-#include "records/character/i_player_character_data.hpp"
 #include "ui/framework/view_helpers.hpp"
 #include "ui/items/lists/ui_character_items.hpp"
 

@@ -4,7 +4,6 @@
 #include "core/text/language_manager.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "game/game_instance.hpp"
-#include "records/character/i_player_character_data.hpp"
 #include "ui/framework/view_helpers.hpp"
 #include "ui/hud/ui_scene_global.hpp"
 #include "world/drops/item_drop_entity.hpp"

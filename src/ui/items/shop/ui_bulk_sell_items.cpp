@@ -8,8 +8,6 @@
 #include "net/client/client_generic_actions.hpp"
 #include "net/client/hubs/client_bank_actions.hpp"
 #include "net/client/hubs/client_inventory_actions.hpp"
-#include "net/protocol/bank_messages.hpp"
-#include "net/protocol/inventory_messages.hpp"
 #include "records/character/i_player_character_data.hpp"
 #include "records/extensions/character_relates_data_extensions.hpp"
 #include "ui/framework/view_helpers.hpp"

@@ -1,4 +1,3 @@
-#include "core/text/language_manager.hpp"
 #include "engine/base/text.hpp"
 #include "engine/render/markup.hpp"
 #include "engine/widgets/controls/toggle.hpp"

@@ -11,7 +11,6 @@
 #include "gamedata/items/drops/item_drop.hpp"
 #include "gamedata/items/rewarded_item.hpp"
 #include "records/character/i_player_character_data.hpp"
-#include "records/extensions/character_relates_data_extensions.hpp"
 
 #include <cmath>
 
