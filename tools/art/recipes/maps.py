@@ -7,6 +7,7 @@ areas and building plots) stands on level ground at height 0, and only landmarks
 import json
 
 import numpy as np
+from PIL import ImageDraw
 
 from kit import palette as p
 from kit.maths import smoothstep
@@ -460,9 +461,43 @@ def cormorant_weir():
     return ground, scenery
 
 
+# Where the maps' population templates place the NPCs and the portals, marked on the minimap picture so that the
+# minimap and the big map show a newcomer the way. Keep these in step with `templates/maps/NAME_population`.
+MARKS = {
+    "drykeel": {"npcs": [(0, 12), (-12, 8), (12, 8), (-14, -6), (14, -6)], "portals": [(0, -10)]},
+    "wrackweed_shoals": {"npcs": [(0, 8), (64, 88)], "portals": [(0, -10), (11, -4)]},
+    "ninefold_sluice": {"npcs": [(-6, 4)], "portals": [(0, -8)]},
+    "cormorant_weir": {"npcs": [(6, 4)], "portals": [(0, -8)]},
+}
+
+
+def _marked(ground, picture, marks):
+    """Draws a cream dot for each NPC and a blue ring for each portal; +Z is at the top of the picture."""
+    pixels = picture.image.width
+    scale = pixels / ground.land.size
+    draw = ImageDraw.Draw(picture.image)
+
+    def spot(x, z):
+        return ((x - ground.middle[0] + ground.land.size / 2) * scale,
+                (ground.middle[1] + ground.land.size / 2 - z) * scale)
+
+    radius = pixels / 40
+    for x, z in marks["portals"]:
+        cx, cy = spot(x, z)
+        draw.ellipse((cx - radius - 3, cy - radius - 3, cx + radius + 3, cy + radius + 3), fill=(31, 34, 56))
+        draw.ellipse((cx - radius, cy - radius, cx + radius, cy + radius), fill=(127, 216, 255))
+        draw.ellipse((cx - radius / 2, cy - radius / 2, cx + radius / 2, cy + radius / 2), fill=(31, 34, 56))
+    radius = pixels / 56
+    for x, z in marks["npcs"]:
+        cx, cy = spot(x, z)
+        draw.ellipse((cx - radius - 3, cy - radius - 3, cx + radius + 3, cy + radius + 3), fill=(31, 34, 56))
+        draw.ellipse((cx - radius, cy - radius, cx + radius, cy + radius), fill=(255, 248, 234))
+    return picture
+
+
 def build():
     for make in (drykeel, wrackweed_shoals, ninefold_sluice, cormorant_weir):
         ground, scenery = make()
         yield f"land/{make.__name__}.terrain", ground.land
-        yield f"pictures/maps/{make.__name__}.png", ground.land.minimap(512)
+        yield f"pictures/maps/{make.__name__}.png", _marked(ground, ground.land.minimap(512), MARKS[make.__name__])
         yield f"scenery/{make.__name__}.json", scenery
