@@ -153,8 +153,8 @@ TEST(PlayerMenuPlay, APartyInvitedFromThePlayerMenuChangesItsSharingAndIsLeft) {
     EXPECT_EQ(other.PartyId(), 0);
 }
 
-// A guild leader invites from the player menu, posts the message of the day, edits a role and hands the lead over:
-// the member's panel follows each step.
+// A guild leader invites from the player menu, posts the message of the day, edits a role, picks an emblem and hands
+// the lead over: the member's panel follows each step.
 TEST(PlayerMenuPlay, AGuildInvitedFromThePlayerMenuGetsAMessageARoleAndANewLeader) {
     Peer guest([] { StartStarterGame(); });
     StartStarterGame();
@@ -200,8 +200,16 @@ TEST(PlayerMenuPlay, AGuildInvitedFromThePlayerMenuGetsAMessageARoleAndANewLeade
     WaitUntil([] { return GameInstance::JoinedGuild->GetRole(0).roleName == "Bosun"; }, 10);
     guest.Do([] { WaitUntil([] { return GameInstance::JoinedGuild->GetRole(0).roleName == "Bosun"; }, 10); });
 
-    const std::string guestId = other.Id();
     Click("MembersTab");
+    Click("ChangeEmblem");
+    WaitUntil([] { return FindWidget("GuildIcons/IconGrid/GuildIconCell") != nullptr; });
+    Click("GuildIcons/IconGrid/GuildIconCell");
+    Click("GuildIcons/UseEmblem");
+    WaitUntil([] { return !GameInstance::JoinedGuild->options.empty(); }, 10);
+    guest.Do([] { WaitUntil([] { return !GameInstance::JoinedGuild->options.empty(); }, 10); });
+    PressKey(Engine::KeyCode::Escape);
+
+    const std::string guestId = other.Id();
     Click("Guest");
     Click("LeaderTools/LeaderButtons/MakeLeader");
     Click("MessageDialog/Yes");
