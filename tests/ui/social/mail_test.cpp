@@ -100,7 +100,12 @@ public:
     }
     bool RequestClaimAllMailsItems(const EmptyMessage&,
                                    ResponseCallback<ResponseClaimAllMailsItemsMessage> callback) override {
-        return Later("claim all", [this, callback] { callback({}, code, {{refusal}}); });
+        return Later("claim all", [this, callback] {
+            for (Mail& mail : mails) {
+                mail.IsClaim = mail.IsClaim || code == AckResponseCode::Success;
+            }
+            callback({}, code, {{refusal}});
+        });
     }
     bool RequestDeleteAllMails(const EmptyMessage&, ResponseCallback<ResponseDeleteAllMailsMessage> callback) override {
         return Later("delete all", [this, callback] {
@@ -235,6 +240,35 @@ TEST_F(MailViews, DeletingClosesAtOnceAndARefusalKeepsTheLetter) {
     server->AnswerAll();
     EXPECT_EQ(server->Find("m1"), nullptr);
     EXPECT_EQ(dialogs->Last(), "Success: Mail deleted");
+}
+
+// Each bulk button sends once however often it is pressed while the answer is awaited, then lists the box afresh.
+TEST_F(MailViews, ClaimAllAndDeleteAllSendOnceAndListTheBoxAfresh) {
+    Open();
+    server->requests.clear();
+    Click("Claim all");
+    Click("Claim all");
+    server->AnswerAll();
+    server->AnswerAll();
+    StepFrames(1);
+    EXPECT_EQ(server->requests.front(), "claim all");
+    EXPECT_EQ(std::ranges::count(server->requests, std::string("claim all")), 1);
+    EXPECT_TRUE(std::ranges::count(server->requests, std::string("list")) >= 1) << "the box is listed again";
+    EXPECT_TRUE(server->Find("m1")->IsClaim);
+    EXPECT_EQ(Mailbox().CacheSelectionManager().Count(), 2);
+    EXPECT_FALSE(IsShown("NoMail"));
+
+    server->requests.clear();
+    Click("Delete all");
+    Click("Delete all");
+    server->AnswerAll();
+    server->AnswerAll();
+    StepFrames(1);
+    EXPECT_EQ(std::ranges::count(server->requests, std::string("delete all")), 1);
+    EXPECT_TRUE(server->mails.empty());
+    EXPECT_EQ(Mailbox().CacheSelectionManager().Count(), 0);
+    EXPECT_TRUE(IsShown("NoMail"));
+    EXPECT_FALSE(Letter().IsVisible());
 }
 
 TEST_F(MailViews, WhatPlayersWriteIsShownAsWritten) {
