@@ -193,10 +193,14 @@ TEST(BagPlay, SortingPutsGearFirstAndJunkLastAndKeepsEveryStack) {
 TEST(BagPlay, TheEquipmentsTogglesSwitchTheWeaponSetInHand) {
     BasePlayerCharacterEntity& hero = EnterTown("Warrior");
     OpenBagAndEquipment();
+    const int sword = hero.GetEquipWeapons().rightHand.dataId;
+    ASSERT_NE(sword, 0);
     Click("UseSecond");
     WaitUntil([&] { return hero.EquipWeaponSet() == 1; });
+    EXPECT_EQ(hero.GetEquipWeapons().rightHand.dataId, 0) << "the second set starts empty-handed";
     Click("UseFirst");
     WaitUntil([&] { return hero.EquipWeaponSet() == 0; });
+    EXPECT_EQ(hero.GetEquipWeapons().rightHand.dataId, sword);
 }
 
 } // namespace
