@@ -141,5 +141,24 @@ TEST(RewardDrops, LookByTheirAmountAndPayASummonsPlayer) {
     EXPECT_EQ(Finish(ExpDropEntity::Drop(hero, {.amount = 1})), nullptr);
 }
 
+TEST(RewardDrops, GoldNearbyIsPickedUpAtOnceAndGoldFarOffStays) {
+    AddFile("templates/coins.json", R"({"components": {"NetworkIdentity": {"poolSize": 3}, "GoldDropEntity": {},
+      "SphereCollider": {"radius": 0.3, "isTrigger": true}}})");
+    StartProvingGround(R"({"goldDropEntityPrefab": "templates/coins"})");
+    BasePlayerCharacterEntity& hero = PlayAlone();
+    const int before = hero.Gold();
+    Finish(GoldDropEntity::Drop(hero, {.amount = 40}));
+    Finish(GoldDropEntity::Drop(hero, {.amount = 2}));
+    GoldDropEntity& far = *Finish(GoldDropEntity::Drop(hero, {.amount = 500}));
+    far.GetNode().SetPosition({30, 0, 0});
+    PassTime(0.5f);
+    ASSERT_GT(Math::Distance(far.Position(), hero.Position()), 20);
+
+    hero.CallCmdPickupNearbyYangs();
+    PassTime(1);
+    EXPECT_EQ(hero.Gold(), before + 42);
+    EXPECT_TRUE(far.IsSpawned());
+}
+
 } // namespace
 } // namespace Fenwyr::Testing

@@ -139,6 +139,20 @@ TEST_F(Trade, OpensOnlyWhenTheAskedPlayerAcceptsInTime) {
     EXPECT_FALSE(hero.IsDealing() || guest.IsDealing());
 }
 
+TEST_F(Trade, DeclinedTellsBothAndLeavesThemFreeToTradeAgain) {
+    HostDoes(AskTheOther);
+    GuestDoes([] { Me().Dealing().CallCmdDeclineDealingRequest(); });
+    EXPECT_TRUE(WasTold(UI_ERROR_DEALING_REQUEST_DECLINED));
+    EXPECT_TRUE(GuestWasTold(UI_ERROR_DEALING_REQUEST_DECLINED));
+    EXPECT_EQ(hero.Dealing().DealingCharacter(), nullptr);
+    EXPECT_EQ(guest.Dealing().DealingCharacter(), nullptr);
+
+    GuestDoes(AskTheOther);
+    HostDoes(Accept);
+    EXPECT_EQ(hero.Dealing().GetDealingState(), DealingState::Dealing);
+    EXPECT_EQ(guest.Dealing().GetDealingState(), DealingState::Dealing);
+}
+
 TEST_F(Trade, ARunningOneKeepsItsOffersAgainstCommandsOutOfTurn) {
     OpenWithOffers();
     GuestDoes([] {

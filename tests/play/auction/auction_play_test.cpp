@@ -184,6 +184,16 @@ TEST_F(AuctionPlay, HalfAStackIsListedBidOnAndBoughtOutWithGoldAndItemsAddingUp)
     WaitUntil([&] { return web->CountRequests("/item-name") == 2; });
     EXPECT_EQ(web->Requests().back().Query("itemName"), "Kelp Broth");
     RowOf(listed.id);
+    // Searching by a seller lists only that seller's auctions.
+    TypeInto("Search", "Bidda");
+    Click("Find seller");
+    WaitUntil([&] { return web->CountRequests("/seller-name") == 1; });
+    WaitUntil([&] { return List().CacheSelectionManager().Count() == 0; });
+    TypeInto("Search", "Sella");
+    Click("Find seller");
+    WaitUntil([&] { return web->CountRequests("/seller-name") == 2; });
+    EXPECT_EQ(web->Requests().back().Query("sellerName"), "Sella");
+    RowOf(listed.id);
     TypeInto("Search", "");
 
     EXPECT_EQ(buyer.Ask(kBuyout, {.auctionId = listed.id}).record.message, UITextKeys::NONE);

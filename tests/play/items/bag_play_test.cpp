@@ -152,5 +152,56 @@ TEST(BagPlay, EveryStackNearbyIsTakenWithOneButton) {
     WaitUntil([] { return !FindWidget("PickUp"); });
 }
 
+/// The titles the bag shows, in its order.
+std::vector<std::string> BagTitles() {
+    UICharacterItemSelectionManager& manager =
+        FindWidget("Bag")->FindComponent<UINonEquipItems>()->CacheSelectionManager();
+    std::vector<std::string> titles;
+    for (int entry = 0; entry < manager.Count(); ++entry) {
+        if (const BaseItem* shown = manager.Get(entry)->GetItem()) {
+            titles.push_back(shown->Title());
+        }
+    }
+    return titles;
+}
+
+TEST(BagPlay, SortingPutsGearFirstAndJunkLastAndKeepsEveryStack) {
+    BasePlayerCharacterEntity& hero = EnterTown("Warrior");
+    Give(hero, "Driftwood", 3);
+    Give(hero, "Kelp Broth", 2);
+    const int wood = CountNonEquipItems(hero, IdOf("Driftwood"));
+    const int broth = CountNonEquipItems(hero, IdOf("Kelp Broth"));
+    Give(hero, "Oilcloth Boots");
+    Give(hero, "Mudpick");
+    OpenBagAndEquipment();
+    const std::vector<std::string> before = BagTitles();
+
+    Click("Bag/Sort");
+    const auto at = [](const std::vector<std::string>& titles, std::string_view title) {
+        return std::ranges::find(titles, title) - titles.begin();
+    };
+    WaitUntil([&] { return at(BagTitles(), "Oilcloth Boots") < at(BagTitles(), "Driftwood"); });
+    const std::vector<std::string> after = BagTitles();
+    EXPECT_LT(at(after, "Oilcloth Boots"), at(after, "Mudpick"));
+    EXPECT_LT(at(after, "Mudpick"), at(after, "Kelp Broth"));
+    EXPECT_LT(at(after, "Kelp Broth"), at(after, "Driftwood"));
+    EXPECT_TRUE(std::ranges::is_permutation(before, after));
+    EXPECT_EQ(CountNonEquipItems(hero, IdOf("Driftwood")), wood);
+    EXPECT_EQ(CountNonEquipItems(hero, IdOf("Kelp Broth")), broth);
+}
+
+TEST(BagPlay, TheEquipmentsTogglesSwitchTheWeaponSetInHand) {
+    BasePlayerCharacterEntity& hero = EnterTown("Warrior");
+    OpenBagAndEquipment();
+    const int sword = hero.GetEquipWeapons().rightHand.dataId;
+    ASSERT_NE(sword, 0);
+    Click("UseSecond");
+    WaitUntil([&] { return hero.EquipWeaponSet() == 1; });
+    EXPECT_EQ(hero.GetEquipWeapons().rightHand.dataId, 0) << "the second set starts empty-handed";
+    Click("UseFirst");
+    WaitUntil([&] { return hero.EquipWeaponSet() == 0; });
+    EXPECT_EQ(hero.GetEquipWeapons().rightHand.dataId, sword);
+}
+
 } // namespace
 } // namespace Fenwyr

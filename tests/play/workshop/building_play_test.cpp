@@ -19,6 +19,7 @@
 #include "ui/items/lists/ui_character_items.hpp"
 #include "ui/items/view/ui_character_item.hpp"
 #include "world/buildings/building_entity.hpp"
+#include "world/buildings/camp_fire_entity.hpp"
 #include "world/buildings/door_entity.hpp"
 #include "world/buildings/storage_entity.hpp"
 
@@ -126,6 +127,10 @@ TEST(BuildingPlay, ABuiltCampKeepsItsLockerAndFireOverARestart) {
     Click("Campfire/Fire/TurnOn");
     WaitUntil([] { return Stored(*Built("Driftfire").front(), "Grilled Fish") == 1; }, 20);
     SavePicture("s21_grilled");
+    Click("Campfire/Fire/TurnOff");
+    WaitUntil([] { return FindWidget("Campfire/Fire/Out") != nullptr; }, 5);
+    EXPECT_FALSE(dynamic_cast<CampFireEntity&>(*Built("Driftfire").front()).IsTurnOn());
+    EXPECT_EQ(FindWidget("Campfire/Fire/TurnOff"), nullptr);
 
     Network().StopHost();
     WaitUntil([] { return Engine::Scenes::ActiveName() == "home"; });
@@ -222,6 +227,13 @@ TEST(BuildingPlay, TheMenuOfADoorUsesUnlocksRepairsAndTakesItDown) {
 
     press("Activate");
     WaitUntil([&] { return door.IsOpen(); }, 5);
+    press("Activate");
+    WaitUntil([&] { return !door.IsOpen(); }, 5);
+    // The menu's close button lets the door go without doing anything to it.
+    press("Close");
+    EXPECT_EQ(FindWidget("CurrentBuilding/Destroy"), nullptr);
+    EXPECT_EQ(Controller().TargetEntity.Get(), nullptr);
+    EXPECT_FALSE(door.IsOpen());
     press("Lock");
     WaitUntil([&] { return door.IsLocked(); }, 5);
     press("Unlock");

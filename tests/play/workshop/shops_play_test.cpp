@@ -42,6 +42,21 @@ TEST(ShopsPlay, ACashOfferArrivesInTheBagAndTheDailyBoxOpensOnce) {
     EXPECT_EQ(Me().UserCash(), 60);
     SavePicture("play_cash_shop_bought");
     Click("Rewarding/Close");
+
+    // An offer priced in gold is bought with the player's gold, and cash is left alone.
+    Me().SetGold(500);
+    const int broth = Held("Kelp Broth");
+    const int flasks = Held("Rain Flask");
+    Click(RowNamed("CashShop/Offers", "Sea Rations"));
+    Click("CashShop/BuyForGold");
+    WaitUntil([&] { return Held("Kelp Broth") == broth + 20; });
+    EXPECT_EQ(Held("Rain Flask"), flasks + 10);
+    EXPECT_EQ(Me().Gold(), 200);
+    EXPECT_EQ(Me().UserCash(), 60);
+    PassTime(0.3f);
+    if (FindWidget("Rewarding/Close")) {
+        Click("Rewarding/Close");
+    }
     Click("CashShop/Close");
 
     PressKey(Engine::KeyCode::Y);

@@ -1,0 +1,54 @@
+#include "engine/input/key_code.hpp"
+#include "engine/scene/scenes.hpp"
+#include "support/game/starter_game.hpp"
+#include "ui/hud/ui_chat.hpp"
+
+#include <gtest/gtest.h>
+
+namespace Fenwyr {
+namespace {
+
+using namespace Testing;
+
+void Say(std::string_view line) {
+    PressKey(Engine::KeyCode::Return);
+    Type(line);
+    PressKey(Engine::KeyCode::Return);
+}
+
+UIChatMessage* LineReading(std::string_view text) {
+    for (UIChatMessage* line : Engine::Scenes::FindAll<UIChatMessage>()) {
+        if (line->IsVisible() && line->Data().message == text) {
+            return line;
+        }
+    }
+    return nullptr;
+}
+
+// Clicking another player's line in the chat starts a whisper to that player.
+TEST(ChatLine, ClickedStartsAWhisperToItsSender) {
+    Peer guest([] { StartStarterGame(); });
+    StartStarterGame();
+    HostOnLan(NewDeckhand("Warrior"));
+    AdmitDeckhand(guest);
+    guest.Do([] { Say("ahoy there"); });
+    WaitUntil([] { return LineReading("ahoy there") != nullptr; }, 10);
+
+    Click(LineReading("ahoy there")->GetNode());
+    PassTime(0.2f);
+    SavePicture("chat_line_whisper");
+    Type(" ahoy back");
+    PressKey(Engine::KeyCode::Return);
+    // A whisper keeps its command word in the line it carries.
+    guest.Do([] {
+        WaitUntil(
+            [] {
+                const UIChatMessage* line = LineReading("/w Guest ahoy back");
+                return line && line->Data().channel == ChatChannel::Whisper && line->Data().senderName == "Hero";
+            },
+            10);
+    });
+}
+
+} // namespace
+} // namespace Fenwyr
