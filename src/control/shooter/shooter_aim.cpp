@@ -75,48 +75,64 @@ bool ShooterPlayerCharacterController::IsInFront(const Vector3& target) {
 
 void ShooterPlayerCharacterController::UpdateTarget_BattleMode(bool isBlockController) {
     BasePlayerCharacterEntity& character = Character();
-    // A press that is not read in this frame does not count.
-    _tempPressAttackRight = _tempPressAttackLeft = _tempPressWeaponAbility = false;
-    bool isFiring = false;
-    if (IsUsingHotkey()) {
-        _mustReleaseFireKey = true;
-    } else {
-        _tempPressAttackRight = !isBlockController && GetPrimaryAttackButton();
-        if (_leftHandWeapon) {
-            _tempPressAttackLeft = !isBlockController && GetSecondaryAttackButton();
-        } else if (WeaponAbility()) {
-            _tempPressWeaponAbility = !isBlockController && GetSecondaryAttackButtonDown();
-        }
-        if (character.IsInSafeArea()) {
-            _tempPressAttackRight = _tempPressAttackLeft = false;
-        }
-        if (_tempPressAttackRight || _tempPressAttackLeft) {
-            isFiring = true;
-            if (!character.IsAttacking() && !character.IsUsingSkill()) {
-                _isLeftHandAttacking = !_tempPressAttackRight && _tempPressAttackLeft;
-            }
-        }
-    }
-
-    float distance = 0.0f;
-    const ICharacterUseSkillComponent& skills = character.UseSkillComponent();
-    if (BaseSkill* using_ = skills.UsingSkill(); using_ && using_->IsAttack()) {
-        distance = using_->GetCastDistance(character, skills.UsingSkillLevel(), _isLeftHandAttacking);
-        isFiring = true;
-    } else if (BaseSkill* queued = _queueUsingSkill.skill) {
-        if (queued->IsAttack()) {
-            distance = queued->GetCastDistance(character, _queueUsingSkill.level, _isLeftHandAttacking);
-            isFiring = true;
-        } else {
-            distance = character.GetAttackDistance(_isLeftHandAttacking);
-        }
-    } else {
-        distance = character.GetAttackDistance(_isLeftHandAttacking);
-    }
-    distance += _centerOriginToCharacterDistance;
+    bool isFiring = ReadFirePresses(isBlockController);
+    // The reach is measured from the character rather than from the camera.
+    const float distance = AttackReach(isFiring) + _centerOriginToCharacterDistance;
     _aimTargetPosition = _centerRay.origin + _centerRay.direction * distance;
 
-    int count = Engine::Physics::RaycastAll(_centerRay, distance, _raycasts, -5);
+    SelectHitBoxUnderCrosshair(distance, isFiring);
+    if (!isFiring && !SelectedGameEntity()) {
+        SelectActivatableUnderCrosshair();
+    }
+
+    ShowTargetOnScreen(SelectedGameEntity());
+    character.SetTargetEntity(SelectedGameEntity());
+    UpdateAimAssist();
+}
+
+bool ShooterPlayerCharacterController::ReadFirePresses(bool isBlockController) {
+    // A press that is not read in this frame does not count.
+    _tempPressAttackRight = _tempPressAttackLeft = _tempPressWeaponAbility = false;
+    if (IsUsingHotkey()) {
+        _mustReleaseFireKey = true;
+        return false;
+    }
+    BasePlayerCharacterEntity& character = Character();
+    _tempPressAttackRight = !isBlockController && GetPrimaryAttackButton();
+    if (_leftHandWeapon) {
+        _tempPressAttackLeft = !isBlockController && GetSecondaryAttackButton();
+    } else if (WeaponAbility()) {
+        _tempPressWeaponAbility = !isBlockController && GetSecondaryAttackButtonDown();
+    }
+    if (character.IsInSafeArea()) {
+        _tempPressAttackRight = _tempPressAttackLeft = false;
+    }
+    if (!_tempPressAttackRight && !_tempPressAttackLeft) {
+        return false;
+    }
+    if (!character.IsAttacking() && !character.IsUsingSkill()) {
+        _isLeftHandAttacking = !_tempPressAttackRight && _tempPressAttackLeft;
+    }
+    return true;
+}
+
+float ShooterPlayerCharacterController::AttackReach(bool& isFiring) {
+    BasePlayerCharacterEntity& character = Character();
+    const ICharacterUseSkillComponent& skills = character.UseSkillComponent();
+    if (BaseSkill* using_ = skills.UsingSkill(); using_ && using_->IsAttack()) {
+        isFiring = true;
+        return using_->GetCastDistance(character, skills.UsingSkillLevel(), _isLeftHandAttacking);
+    }
+    if (BaseSkill* queued = _queueUsingSkill.skill; queued && queued->IsAttack()) {
+        isFiring = true;
+        return queued->GetCastDistance(character, _queueUsingSkill.level, _isLeftHandAttacking);
+    }
+    return character.GetAttackDistance(_isLeftHandAttacking);
+}
+
+void ShooterPlayerCharacterController::SelectHitBoxUnderCrosshair(float distance, bool isFiring) {
+    BasePlayerCharacterEntity& character = Character();
+    const int count = Engine::Physics::RaycastAll(_centerRay, distance, _raycasts, -5);
     for (const Engine::RaycastHit& hit : std::span(_raycasts).first(count)) {
         if (IsOnEffectsLayer(*hit.node) || IsUnHittable(hit)) {
             continue;
@@ -132,57 +148,61 @@ void ShooterPlayerCharacterController::UpdateTarget_BattleMode(bool isBlockContr
         if (isFiring && hitBox->IsDead()) {
             continue;
         }
+        // A friendly or immune entity is selected but not aimed at.
         if (hitBox->CanReceiveDamageFrom(character.GetInfo())) {
             _aimTargetPosition = hit.point;
         }
         SelectedEntity = *hitBox->Entity();
-        break;
+        return;
     }
+}
 
-    if (!isFiring && !SelectedGameEntity()) {
-        SelectedEntity = nullptr;
-        count = Engine::Physics::RaycastAll(_centerRay, _centerOriginToCharacterDistance + findTargetRaycastDistance,
-                                            _raycasts, GameInstance::Singleton()->GetTargetLayerMask());
-        for (const Engine::RaycastHit& hit : std::span(_raycasts).first(count)) {
-            if (IsUnHittable(hit)) {
-                continue;
-            }
-            auto* gameEntity = hit.node->FindComponent<IGameEntity>();
-            if (!gameEntity || !gameEntity->Entity() || IsHideFrom(*gameEntity, character) ||
-                gameEntity->Entity() == static_cast<BaseGameEntity*>(&character)) {
-                continue;
-            }
-            auto* activatable = dynamic_cast<IBaseActivatableEntity*>(gameEntity);
-            if (!activatable || !activatable->EntityTransform()) {
-                continue;
-            }
-            if (Math::Distance(activatable->EntityTransform()->Position(), character.EntityTransform()->Position()) <=
-                activatable->GetActivatableDistance()) {
-                SelectedEntity = *gameEntity->Entity();
-                break;
-            }
+void ShooterPlayerCharacterController::SelectActivatableUnderCrosshair() {
+    BasePlayerCharacterEntity& character = Character();
+    SelectedEntity = nullptr;
+    const int count =
+        Engine::Physics::RaycastAll(_centerRay, _centerOriginToCharacterDistance + findTargetRaycastDistance, _raycasts,
+                                    GameInstance::Singleton()->GetTargetLayerMask());
+    for (const Engine::RaycastHit& hit : std::span(_raycasts).first(count)) {
+        if (IsUnHittable(hit)) {
+            continue;
+        }
+        auto* gameEntity = hit.node->FindComponent<IGameEntity>();
+        if (!gameEntity || !gameEntity->Entity() || IsHideFrom(*gameEntity, character) ||
+            gameEntity->Entity() == static_cast<BaseGameEntity*>(&character)) {
+            continue;
+        }
+        auto* activatable = dynamic_cast<IBaseActivatableEntity*>(gameEntity);
+        if (!activatable || !activatable->EntityTransform()) {
+            continue;
+        }
+        if (Math::Distance(activatable->EntityTransform()->Position(), character.EntityTransform()->Position()) <=
+            activatable->GetActivatableDistance()) {
+            SelectedEntity = *gameEntity->Entity();
+            return;
         }
     }
+}
 
-    ShowTargetOnScreen(SelectedGameEntity());
-    character.SetTargetEntity(SelectedGameEntity());
-
-    if (IShooterGameplayCameraController* camera = CacheShooterGameplayCameraController) {
-        const bool isOnDamageable = dynamic_cast<IDamageableEntity*>(SelectedGameEntity()) != nullptr;
-        camera->SetEnableAimAssist(enableAimAssist &&
-                                   (_tempPressAttackRight || _tempPressAttackLeft || !aimAssistOnFireOnly) &&
-                                   !isOnDamageable);
-        camera->SetEnableAimAssistX(enableAimAssistX);
-        camera->SetEnableAimAssistY(enableAimAssistY);
-        camera->SetAimAssistPlayer(aimAssistPlayer);
-        camera->SetAimAssistMonster(aimAssistMonster);
-        camera->SetAimAssistBuilding(aimAssistBuilding);
-        camera->SetAimAssistHarvestable(aimAssistHarvestable);
-        camera->SetAimAssistRadius(aimAssistRadius);
-        camera->SetAimAssistXSpeed(aimAssistXSpeed);
-        camera->SetAimAssistYSpeed(aimAssistYSpeed);
-        camera->SetAimAssistMaxAngleFromFollowingTarget(AIM_ASSIST_MAX_ANGLE_FROM_FOLLOWING_TARGET);
+void ShooterPlayerCharacterController::UpdateAimAssist() {
+    IShooterGameplayCameraController* camera = CacheShooterGameplayCameraController;
+    if (!camera) {
+        return;
     }
+    // Aim assist helps only while the crosshair is not already on a damageable entity.
+    const bool isOnDamageable = dynamic_cast<IDamageableEntity*>(SelectedGameEntity()) != nullptr;
+    camera->SetEnableAimAssist(
+        enableAimAssist && (_tempPressAttackRight || _tempPressAttackLeft || !aimAssistOnFireOnly) && !isOnDamageable);
+    camera->SetEnableAimAssistX(enableAimAssistX);
+    camera->SetEnableAimAssistY(enableAimAssistY);
+    camera->SetAimAssistPlayer(aimAssistPlayer);
+    camera->SetAimAssistMonster(aimAssistMonster);
+    camera->SetAimAssistBuilding(aimAssistBuilding);
+    camera->SetAimAssistHarvestable(aimAssistHarvestable);
+    camera->SetAimAssistRadius(aimAssistRadius);
+    camera->SetAimAssistXSpeed(aimAssistXSpeed);
+    camera->SetAimAssistYSpeed(aimAssistYSpeed);
+    camera->SetAimAssistMaxAngleFromFollowingTarget(AIM_ASSIST_MAX_ANGLE_FROM_FOLLOWING_TARGET);
 }
 
 void ShooterPlayerCharacterController::UpdateTarget_BuildMode(bool isBlockController) {
@@ -298,84 +318,111 @@ Engine::Task<> ShooterPlayerCharacterController::RunBattleInput(bool isBlockCont
     const FireType leftFireType = FireTypeOf(_leftHandWeapon);
 
     if (_mustReleaseFireKey) {
-        _tempPressAttackRight = _tempPressAttackLeft = false;
-        const bool isRightReleased = isBlockController || GetPrimaryAttackButtonUp() || !GetPrimaryAttackButton();
-        const bool isLeftReleased = isBlockController || GetSecondaryAttackButtonUp() || !GetSecondaryAttackButton();
-        if (!_isLeftHandAttacking && isRightReleased) {
-            _mustReleaseFireKey = false;
-            co_await Aimming();
-            if (rightFireType == FireType::FireOnRelease && HasCharacter()) {
-                Attack(_isLeftHandAttacking);
-            }
-            _isCharging = false;
-        }
-        if (_isLeftHandAttacking && isLeftReleased) {
-            _mustReleaseFireKey = false;
-            co_await Aimming();
-            if (leftFireType == FireType::FireOnRelease && HasCharacter()) {
-                Attack(_isLeftHandAttacking);
-            }
-            _isCharging = false;
-        }
+        co_await ReleaseFireKey(isBlockController, rightFireType, leftFireType);
     }
     if (isBlockController || !HasCharacter()) {
         co_return;
     }
-    BasePlayerCharacterEntity& character = Character();
-
-    bool anyKey = false;
-    const bool isAttackPressed = _tempPressAttackRight || _tempPressAttackLeft;
-    const bool isActivating = _activateInput.IsPress() || _activateInput.IsRelease() || _activateInput.IsHold();
-    if (_isCharging || _queueUsingSkill.skill || isAttackPressed || isActivating ||
-        character.IsPlayingAttackOrUseSkillAnimation()) {
-        anyKey = true;
-        if (!isAttackPressed) {
-            if (_activateInput.IsHold()) {
-                _holdActivatableEntity = Engine::Cast<IHoldActivatableEntity>(SelectedEntity);
-            } else if (_activateInput.IsRelease()) {
-                if (!SelectedEntity) {
-                    const auto& portals = _warpPortalEntityDetector->warpPortals;
-                    _activatableEntity = portals.empty() ? nullptr : Engine::Cast<IActivatableEntity>(portals.front());
-                } else {
-                    _activatableEntity = Engine::Cast<IActivatableEntity>(SelectedEntity);
-                }
-            }
-        }
-        if (character.IsPlayingAttackOrUseSkillAnimation() || _isCharging) {
-            co_await Aimming();
-        } else if (_queueUsingSkill.skill) {
-            co_await Aimming();
-            if (HasCharacter()) {
-                UseSkill(_isLeftHandAttacking);
-            }
-        } else if (isAttackPressed) {
-            co_await Aimming();
-            if (HasCharacter()) {
-                const FireType fireType = _isLeftHandAttacking ? leftFireType : rightFireType;
-                if (fireType == FireType::FireOnRelease) {
-                    _isCharging = true;
-                    WeaponCharge(_isLeftHandAttacking);
-                } else {
-                    _isCharging = false;
-                    Attack(_isLeftHandAttacking);
-                }
-            }
-        } else if (_activateInput.IsHold()) {
-            if (CanHoldActivate(_holdActivatableEntity)) {
-                co_await Aimming();
-                HoldActivate();
-            }
-        } else if (_activateInput.IsRelease()) {
-            if (CanActivate(_activatableEntity)) {
-                co_await Aimming();
-                Activate();
-            }
-        }
-    }
+    bool anyKey = co_await RunActionInput(rightFireType, leftFireType);
     if (!HasCharacter()) {
         co_return;
     }
+    if (RunCommandInputs()) {
+        anyKey = true;
+    }
+    UpdateMustReleaseFireKey(rightFireType, leftFireType);
+    AutoReloadEmptyWeapon();
+    if (!anyKey) {
+        co_await FaceAimWhileIdle();
+    }
+}
 
+Engine::Task<> ShooterPlayerCharacterController::ReleaseFireKey(bool isBlockController, FireType rightFireType,
+                                                                FireType leftFireType) {
+    _tempPressAttackRight = _tempPressAttackLeft = false;
+    const bool isRightReleased = isBlockController || GetPrimaryAttackButtonUp() || !GetPrimaryAttackButton();
+    const bool isLeftReleased = isBlockController || GetSecondaryAttackButtonUp() || !GetSecondaryAttackButton();
+    if (!_isLeftHandAttacking && isRightReleased) {
+        co_await FireOnKeyReleased(rightFireType);
+    }
+    if (_isLeftHandAttacking && isLeftReleased) {
+        co_await FireOnKeyReleased(leftFireType);
+    }
+}
+
+Engine::Task<> ShooterPlayerCharacterController::FireOnKeyReleased(FireType fireType) {
+    _mustReleaseFireKey = false;
+    co_await Aimming();
+    // A charged weapon shoots when its button lets go.
+    if (fireType == FireType::FireOnRelease && HasCharacter()) {
+        Attack(_isLeftHandAttacking);
+    }
+    _isCharging = false;
+}
+
+Engine::Task<bool> ShooterPlayerCharacterController::RunActionInput(FireType rightFireType, FireType leftFireType) {
+    const bool isAttackPressed = _tempPressAttackRight || _tempPressAttackLeft;
+    const bool isActivating = _activateInput.IsPress() || _activateInput.IsRelease() || _activateInput.IsHold();
+    if (!(_isCharging || _queueUsingSkill.skill || isAttackPressed || isActivating ||
+          Character().IsPlayingAttackOrUseSkillAnimation())) {
+        co_return false;
+    }
+    if (!isAttackPressed) {
+        PickActivatableEntities();
+    }
+    if (Character().IsPlayingAttackOrUseSkillAnimation() || _isCharging) {
+        // Keep turning to the aim.
+        co_await Aimming();
+    } else if (_queueUsingSkill.skill) {
+        co_await Aimming();
+        if (HasCharacter()) {
+            UseSkill(_isLeftHandAttacking);
+        }
+    } else if (isAttackPressed) {
+        co_await Aimming();
+        if (HasCharacter()) {
+            AttackOrCharge(_isLeftHandAttacking ? leftFireType : rightFireType);
+        }
+    } else if (_activateInput.IsHold()) {
+        if (CanHoldActivate(_holdActivatableEntity)) {
+            co_await Aimming();
+            HoldActivate();
+        }
+    } else if (_activateInput.IsRelease()) {
+        if (CanActivate(_activatableEntity)) {
+            co_await Aimming();
+            Activate();
+        }
+    }
+    co_return true;
+}
+
+void ShooterPlayerCharacterController::PickActivatableEntities() {
+    if (_activateInput.IsHold()) {
+        _holdActivatableEntity = Engine::Cast<IHoldActivatableEntity>(SelectedEntity);
+    } else if (_activateInput.IsRelease()) {
+        if (!SelectedEntity) {
+            // With nothing selected, the nearest warp portal found is activated.
+            const auto& portals = _warpPortalEntityDetector->warpPortals;
+            _activatableEntity = portals.empty() ? nullptr : Engine::Cast<IActivatableEntity>(portals.front());
+        } else {
+            _activatableEntity = Engine::Cast<IActivatableEntity>(SelectedEntity);
+        }
+    }
+}
+
+void ShooterPlayerCharacterController::AttackOrCharge(FireType fireType) {
+    if (fireType == FireType::FireOnRelease) {
+        _isCharging = true;
+        WeaponCharge(_isLeftHandAttacking);
+    } else {
+        _isCharging = false;
+        Attack(_isLeftHandAttacking);
+    }
+}
+
+bool ShooterPlayerCharacterController::RunCommandInputs() {
+    bool anyKey = false;
     if (_tempPressWeaponAbility) {
         anyKey = true;
         if (GetWeaponAbilityState() == WeaponAbilityState::Activated ||
@@ -404,33 +451,40 @@ Engine::Task<> ShooterPlayerCharacterController::RunBattleInput(bool isBlockCont
         anyKey = true;
         SwitchToNextWeaponSet();
     }
+    return anyKey;
+}
 
+void ShooterPlayerCharacterController::UpdateMustReleaseFireKey(FireType rightFireType, FireType leftFireType) {
     if ((_tempPressAttackRight && rightFireType != FireType::Automatic) ||
         (_tempPressAttackLeft && leftFireType != FireType::Automatic)) {
         _mustReleaseFireKey = true;
     }
+}
 
-    if (HasEmptyMagazine()) {
-        switch (emptyAmmoAutoReload) {
-        case EmptyAmmoAutoReload::ReloadImmediately:
-            Reload();
-            break;
-        case EmptyAmmoAutoReload::ReloadOnKeysReleased:
-            if (!_tempPressAttackRight && !_tempPressAttackLeft && !_reloadInput.IsPress()) {
-                Reload();
-            }
-            break;
-        case EmptyAmmoAutoReload::DoNotReload:
-            break;
-        }
+void ShooterPlayerCharacterController::AutoReloadEmptyWeapon() {
+    if (!HasEmptyMagazine()) {
+        return;
     }
-
-    if (!anyKey) {
-        if (Engine::Time::UnscaledTime() - _lastAimmingTime < durationBeforeStopAimming) {
-            co_await Aimming();
-        } else {
-            SetTargetLookDirectionWhileMoving();
+    switch (emptyAmmoAutoReload) {
+    case EmptyAmmoAutoReload::ReloadImmediately:
+        Reload();
+        break;
+    case EmptyAmmoAutoReload::ReloadOnKeysReleased:
+        if (!_tempPressAttackRight && !_tempPressAttackLeft && !_reloadInput.IsPress()) {
+            Reload();
         }
+        break;
+    case EmptyAmmoAutoReload::DoNotReload:
+        break;
+    }
+}
+
+Engine::Task<> ShooterPlayerCharacterController::FaceAimWhileIdle() {
+    // The character keeps facing its aim for a while after acting.
+    if (Engine::Time::UnscaledTime() - _lastAimmingTime < durationBeforeStopAimming) {
+        co_await Aimming();
+    } else {
+        SetTargetLookDirectionWhileMoving();
     }
 }
 

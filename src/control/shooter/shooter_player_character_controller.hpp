@@ -250,7 +250,27 @@ private:
     void SwitchOffToggles();
     void OnLaunchDamageEntity(const ActionTrigger& trigger);
     void StartInputRoutine(bool isBlockController);
+    // The steps of targeting in battle
+    bool ReadFirePresses(bool isBlockController);
+    /// How far the attack or attack skill about to be used reaches; marks firing when a skill attacks.
+    float AttackReach(bool& isFiring);
+    void SelectHitBoxUnderCrosshair(float distance, bool isFiring);
+    void SelectActivatableUnderCrosshair();
+    void UpdateAimAssist();
+
+    // The steps of the battle input routine
     Engine::Task<> RunBattleInput(bool isBlockController);
+    Engine::Task<> ReleaseFireKey(bool isBlockController, FireType rightFireType, FireType leftFireType);
+    Engine::Task<> FireOnKeyReleased(FireType fireType);
+    /// Attacks, charges, uses the queued skill or activates; whether any of those inputs was handled.
+    Engine::Task<bool> RunActionInput(FireType rightFireType, FireType leftFireType);
+    void PickActivatableEntities();
+    void AttackOrCharge(FireType fireType);
+    /// The command inputs; whether any was handled.
+    bool RunCommandInputs();
+    void UpdateMustReleaseFireKey(FireType rightFireType, FireType leftFireType);
+    void AutoReloadEmptyWeapon();
+    Engine::Task<> FaceAimWhileIdle();
     /// Clears the routine's flag however it ends.
     Engine::Task<> _inputRoutine;
 

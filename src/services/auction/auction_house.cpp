@@ -52,6 +52,31 @@ void SendLog(const IPlayerCharacterData& character, int goldBefore, std::string 
                      .arg2 = std::move(arg2)});
 }
 
+/// Why the character may not list what the request names, or `NONE` when it may.
+UITextKeys RefusalOfListing(const IPlayerCharacterData& character, const CreateAuctionMessage& request,
+                            const std::vector<DurationOption>& durations) {
+    if (request.durationOption < 0 || request.durationOption >= static_cast<int>(durations.size()) ||
+        request.startPrice < 0) {
+        return UITextKeys::UI_ERROR_BAD_REQUEST;
+    }
+    if (character.Gold() < durations[static_cast<std::size_t>(request.durationOption)].price) {
+        return UITextKeys::UI_ERROR_NOT_ENOUGH_GOLD;
+    }
+    const IList<CharacterItem>& items = character.NonEquipItems();
+    if (!items.HasIndex(request.indexOfItem)) {
+        return UITextKeys::UI_ERROR_INVALID_ITEM_INDEX;
+    }
+    const CharacterItem& held = items[request.indexOfItem];
+    if (held.amount < request.amount) {
+        return UITextKeys::UI_ERROR_NOT_ENOUGH_ITEMS;
+    }
+    const BaseItem* data = held.GetItem();
+    if (!data || data->restrictDealing || data->restrictSellingOnAuction) {
+        return UITextKeys::UI_FAIL;
+    }
+    return UITextKeys::NONE;
+}
+
 std::optional<Engine::Json> ParsedObject(const std::string& text) {
     Engine::Result<Engine::Json> json = Engine::Json::Parse(text);
     return json && json->IsObject() ? std::optional<Engine::Json>(std::move(*json)) : std::nullopt;
@@ -329,36 +354,17 @@ Task<> AuctionHouse::HandleCreateAuctionAtServer(RequestContext context, CreateA
         respond.Error(Key(UITextKeys::UI_ERROR_CONTENT_NOT_AVAILABLE));
         co_return;
     }
-    const std::vector<DurationOption>& list = options.record->durationOptions;
-    if (request.durationOption < 0 || request.durationOption >= static_cast<int>(list.size()) ||
-        request.startPrice < 0) {
-        respond.Error(Key(UITextKeys::UI_ERROR_BAD_REQUEST));
+    const std::vector<DurationOption>& durations = options.record->durationOptions;
+    if (const UITextKeys refusal = RefusalOfListing(*character, request, durations); refusal != UITextKeys::NONE) {
+        respond.Error(Key(refusal));
         co_return;
     }
-    const int fee = list[static_cast<std::size_t>(request.durationOption)].price;
-    if (character->Gold() < fee) {
-        respond.Error(Key(UITextKeys::UI_ERROR_NOT_ENOUGH_GOLD));
-        co_return;
-    }
-    const IList<CharacterItem>& items = character->NonEquipItems();
-    if (!items.HasIndex(request.indexOfItem)) {
-        respond.Error(Key(UITextKeys::UI_ERROR_INVALID_ITEM_INDEX));
-        co_return;
-    }
-    const CharacterItem& held = items[request.indexOfItem];
-    if (held.amount < request.amount) {
-        respond.Error(Key(UITextKeys::UI_ERROR_NOT_ENOUGH_ITEMS));
-        co_return;
-    }
-    const BaseItem* data = held.GetItem();
-    if (!data || data->restrictDealing || data->restrictSellingOnAuction) {
-        respond.Error(Key(UITextKeys::UI_FAIL));
-        co_return;
-    }
+    const int fee = durations[static_cast<std::size_t>(request.durationOption)].price;
+    const CharacterItem& held = character->NonEquipItems()[request.indexOfItem];
     CharacterItem copy = held.Clone();
     copy.amount = request.amount;
     const std::string itemData = WriteItems(std::span<const CharacterItem>(&copy, 1));
-    const std::string metaName = data->defaultTitle;
+    const std::string metaName = held.GetItem()->defaultTitle;
 
     // Set aside before the call, so that nothing can be listed twice or moved away meanwhile.
     const int goldBefore = character->Gold();

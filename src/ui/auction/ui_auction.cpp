@@ -284,62 +284,62 @@ Task<> UIAuctionList::LoadPage(int page) {
         co_return;
     }
     const int loadNumber = ++_loadNumber;
-    const int limit = limitPerPage;
-    RestResult<AuctionListResponse> answer;
-    switch (listMode) {
-    case ListMode::Empty:
-    case ListMode::Browse:
-        answer = co_await service->GetAuctionList(limit, page);
-        break;
-    case ListMode::SellHistory:
-        answer = co_await service->GetSellHistoryList(limit, page);
-        break;
-    case ListMode::BuyHistory:
-        answer = co_await service->GetBuyHistoryList(limit, page);
-        break;
-    case ListMode::Search_Seller_Name:
-        answer = co_await service->GetAuctionListBySellerName(UI::TextOf(searchByNameText.Get()), limit, page);
-        break;
-    case ListMode::Search_Item_Name:
-    case ListMode::ItemList:
-        answer = co_await service->GetAuctionListByItemName(_searchByItemName, limit, page);
-        break;
-    case ListMode::Buyout_DESC:
-        answer = co_await service->OrderListByPriceDESC(limit, page);
-        break;
-    case ListMode::Buyout_ASC:
-        answer = co_await service->OrderListByPriceASC(limit, page);
-        break;
-    case ListMode::RemoveBuyHistory:
-        // Removed once: a refresh or a reopening shows the emptied history and removes nothing more.
-        listMode = ListMode::BuyHistory;
-        answer = co_await service->RemoveBuyHistoryList();
-        break;
-    case ListMode::RemoveSellHistory:
-        listMode = ListMode::SellHistory;
-        answer = co_await service->RemoveSellHistoryList();
-        break;
-    }
+    const RestResult<AuctionListResponse> answer = co_await RequestPage(service, page);
+    // A later load has started meanwhile: its answer is the one shown.
     if (loadNumber != _loadNumber) {
         co_return;
     }
+    ShowPage(answer);
+}
+
+Task<RestResult<AuctionListResponse>> UIAuctionList::RequestPage(const Auction::AuctionRestClient* service, int page) {
+    const int limit = limitPerPage;
+    switch (listMode) {
+    case ListMode::Empty:
+    case ListMode::Browse:
+        co_return co_await service->GetAuctionList(limit, page);
+    case ListMode::SellHistory:
+        co_return co_await service->GetSellHistoryList(limit, page);
+    case ListMode::BuyHistory:
+        co_return co_await service->GetBuyHistoryList(limit, page);
+    case ListMode::Search_Seller_Name:
+        co_return co_await service->GetAuctionListBySellerName(UI::TextOf(searchByNameText.Get()), limit, page);
+    case ListMode::Search_Item_Name:
+    case ListMode::ItemList:
+        co_return co_await service->GetAuctionListByItemName(_searchByItemName, limit, page);
+    case ListMode::Buyout_DESC:
+        co_return co_await service->OrderListByPriceDESC(limit, page);
+    case ListMode::Buyout_ASC:
+        co_return co_await service->OrderListByPriceASC(limit, page);
+    case ListMode::RemoveBuyHistory:
+        // Removed once: a refresh or a reopening shows the emptied history and removes nothing more.
+        listMode = ListMode::BuyHistory;
+        co_return co_await service->RemoveBuyHistoryList();
+    case ListMode::RemoveSellHistory:
+        listMode = ListMode::SellHistory;
+        co_return co_await service->RemoveSellHistoryList();
+    }
+    co_return RestResult<AuctionListResponse>{};
+}
+
+void UIAuctionList::ShowPage(const RestResult<AuctionListResponse>& answer) {
     UIAuctionSelectionManager& manager = CacheSelectionManager();
     manager.DeselectSelectedUI();
     manager.Clear();
     CacheList().HideAll();
     if (answer.isNetworkError) {
-        co_return;
+        return;
     }
     if (answer.isHttpError) {
         // A refused read usually means a stale token: one fresh one at once, then one every so often.
         const int delay = _httpRetries > 0 ? reconnectDelayInMilliseconds : 0;
         ++_httpRetries;
         (void)GetClientConfigAsync(delay);
-        co_return;
+        return;
     }
     _httpRetries = 0;
     if (!answer.record) {
-        co_return;
+        return;
     }
     const AuctionListResponse& list = *answer.record;
     manager.Rebuild(CacheList(), list.list,

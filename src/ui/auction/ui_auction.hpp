@@ -20,6 +20,8 @@ class UICharacterItem;
 namespace Auction {
 class AuctionHouse;
 class AuctionRestClient;
+template <typename T>
+struct RestResult;
 } // namespace Auction
 
 /// One auction: as a row of the list, and as the detail view from which the player bids, buys out or cancels.
@@ -143,6 +145,9 @@ private:
     bool AddItem(const BaseItem& item) const;
     void SetMode(ListMode mode);
     Engine::Task<> LoadPage(int page);
+    Engine::Task<Auction::RestResult<Auction::AuctionListResponse>>
+    RequestPage(const Auction::AuctionRestClient* service, int page);
+    void ShowPage(const Auction::RestResult<Auction::AuctionListResponse>& answer);
     Engine::Task<> GetClientConfigAsync(int firstDelayInMilliseconds);
     void OnSelect(UIAuction& ui);
     void OnDeselect(UIAuction& ui);

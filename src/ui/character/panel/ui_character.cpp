@@ -285,7 +285,8 @@ void UICharacter::ShowLoad(const ICharacterData* character) const {
                   Engine::Text::N0(caches.LimitItemSlot));
 }
 
-void UICharacter::ShowTotals(ICharacterData* character) {
+/// The sums of one character that the panel shows.
+struct UICharacter::Totals {
     CharacterStats stats;
     AttributeMap attributes;
     ElementMap resistances;
@@ -296,46 +297,63 @@ void UICharacter::ShowTotals(ICharacterData* character) {
     DamageMap damageRates;
     bool hasRightHand = false;
     bool hasLeftHand = false;
+};
+
+void UICharacter::ShowTotals(ICharacterData* character) {
+    Totals totals = character ? ComputeTotals(*character) : Totals{};
+    ShowDamages(totals, character != nullptr);
+    ShowStatViews(totals);
+    if (character) {
+        ShowAttributes(*character, totals.attributes);
+    }
+}
+
+UICharacter::Totals UICharacter::ComputeTotals(const ICharacterData& character) {
+    Totals totals;
     // Each sum is made only for the views that show it: the heads-up copy of this view shows none of them.
     const bool showsDamages = uiTextAllDamages || uiRightHandDamages || uiLeftHandDamages || uiRightHandDamageRate;
-    if (character && uiCharacterStats) {
-        GetAllStats(*character, true, showStatsWithBuffs, true,
-                    {.onGetStats = [&](const CharacterStats& value) { stats = value; }});
+    if (uiCharacterStats) {
+        GetAllStats(character, true, showStatsWithBuffs, true,
+                    {.onGetStats = [&](const CharacterStats& value) { totals.stats = value; }});
     }
-    if (character && !CacheUICharacterAttributes().empty()) {
-        GetAllStats(*character, true, showAttributeWithBuffs, true,
-                    {.onGetAttributes = [&](AttributeMap value) { attributes = std::move(value); }});
+    if (!CacheUICharacterAttributes().empty()) {
+        GetAllStats(character, true, showAttributeWithBuffs, true,
+                    {.onGetAttributes = [&](AttributeMap value) { totals.attributes = std::move(value); }});
     }
-    if (character && uiCharacterResistances) {
-        GetAllStats(*character, true, showResistanceWithBuffs, true,
-                    {.onGetResistances = [&](ElementMap value) { resistances = std::move(value); }});
+    if (uiCharacterResistances) {
+        GetAllStats(character, true, showResistanceWithBuffs, true,
+                    {.onGetResistances = [&](ElementMap value) { totals.resistances = std::move(value); }});
     }
-    if (character && uiCharacterArmors) {
-        GetAllStats(*character, true, showArmorWithBuffs, true,
-                    {.onGetArmors = [&](ElementMap value) { armors = std::move(value); }});
+    if (uiCharacterArmors) {
+        GetAllStats(character, true, showArmorWithBuffs, true,
+                    {.onGetArmors = [&](ElementMap value) { totals.armors = std::move(value); }});
     }
-    if (character && uiCharacterStatusEffectResistances) {
-        GetAllStats(*character, true, showStatusEffectResistanceWithBuffs, true,
-                    {.onGetStatusEffectResistances = [&](StatusEffectMap value) { statusEffects = std::move(value); }});
+    if (uiCharacterStatusEffectResistances) {
+        GetAllStats(
+            character, true, showStatusEffectResistanceWithBuffs, true,
+            {.onGetStatusEffectResistances = [&](StatusEffectMap value) { totals.statusEffects = std::move(value); }});
     }
-    if (character && showsDamages) {
-        GetAllStats(*character, true, showDamageWithBuffs, true,
+    if (showsDamages) {
+        GetAllStats(character, true, showDamageWithBuffs, true,
                     {.onGetRightHandDamages =
                          [&](DamageMap value) {
-                             rightHandDamages = std::move(value);
-                             hasRightHand = true;
+                             totals.rightHandDamages = std::move(value);
+                             totals.hasRightHand = true;
                          },
                      .onGetLeftHandDamages =
                          [&](DamageMap value) {
-                             leftHandDamages = std::move(value);
-                             hasLeftHand = true;
+                             totals.leftHandDamages = std::move(value);
+                             totals.hasLeftHand = true;
                          },
-                     .onGetIncreasingDamagesRate = [&](DamageMap value) { damageRates = std::move(value); }});
+                     .onGetIncreasingDamagesRate = [&](DamageMap value) { totals.damageRates = std::move(value); }});
     }
+    return totals;
+}
 
+void UICharacter::ShowDamages(const Totals& totals, bool hasCharacter) {
     std::vector<std::string> damageLines;
-    for (const DamageMap* damages :
-         {hasRightHand ? &rightHandDamages : nullptr, hasLeftHand ? &leftHandDamages : nullptr}) {
+    for (const DamageMap* damages : {totals.hasRightHand ? &totals.rightHandDamages : nullptr,
+                                     totals.hasLeftHand ? &totals.leftHandDamages : nullptr}) {
         if (damages && !damages->empty()) {
             const MinMaxFloat sum = GameDataHelpers::GetSumDamages(*damages);
             damageLines.push_back(
@@ -352,38 +370,40 @@ void UICharacter::ShowTotals(ICharacterData* character) {
             }
         }
     };
-    showDamages(uiRightHandDamages, hasRightHand, rightHandDamages);
-    showDamages(uiRightHandDamageRate, character != nullptr, damageRates);
-    showDamages(uiLeftHandDamages, hasLeftHand, leftHandDamages);
+    showDamages(uiRightHandDamages, totals.hasRightHand, totals.rightHandDamages);
+    showDamages(uiRightHandDamageRate, hasCharacter, totals.damageRates);
+    showDamages(uiLeftHandDamages, totals.hasLeftHand, totals.leftHandDamages);
+}
 
+void UICharacter::ShowStatViews(const Totals& totals) {
     if (uiCharacterStats) {
         uiCharacterStats->displayType = UICharacterStats::DisplayType::Simple;
         uiCharacterStats->isBonus = false;
-        uiCharacterStats->SetData(stats);
+        uiCharacterStats->SetData(totals.stats);
     }
     if (uiCharacterResistances) {
         uiCharacterResistances->isBonus = false;
-        uiCharacterResistances->SetData(resistances);
+        uiCharacterResistances->SetData(totals.resistances);
     }
     if (uiCharacterArmors) {
         uiCharacterArmors->isBonus = false;
-        uiCharacterArmors->SetData(armors);
+        uiCharacterArmors->SetData(totals.armors);
     }
     if (uiCharacterStatusEffectResistances) {
         uiCharacterStatusEffectResistances->isBonus = false;
-        uiCharacterStatusEffectResistances->UpdateData(statusEffects);
+        uiCharacterStatusEffectResistances->UpdateData(totals.statusEffects);
     }
-    if (!character) {
-        return;
-    }
+}
+
+void UICharacter::ShowAttributes(ICharacterData& character, const AttributeMap& totals) {
     for (const auto& [attribute, view] : CacheUICharacterAttributes()) {
         if (!view) {
             continue;
         }
-        const int index = IndexOfAttribute(*character, attribute->DataId());
+        const int index = IndexOfAttribute(character, attribute->DataId());
         const CharacterAttribute record =
-            index >= 0 ? character->Attributes()[index] : CharacterAttribute::Create(*attribute, 0);
-        view->Setup(UICharacterAttributeData(record, attributes.Get(attribute)), character, index);
+            index >= 0 ? character.Attributes()[index] : CharacterAttribute::Create(*attribute, 0);
+        view->Setup(UICharacterAttributeData(record, totals.Get(attribute)), &character, index);
         view->Show();
     }
 }

@@ -146,6 +146,11 @@ private:
     void ShowMapTime() const;
     void ShowLoad(const ICharacterData* character) const;
     void ShowTotals(ICharacterData* character);
+    struct Totals;
+    Totals ComputeTotals(const ICharacterData& character);
+    void ShowDamages(const Totals& totals, bool hasCharacter);
+    void ShowStatViews(const Totals& totals);
+    void ShowAttributes(ICharacterData& character, const AttributeMap& totals);
     void ShowCurrencies(IPlayerCharacterData& player);
 
     bool _notForOwningCharacter = false;
