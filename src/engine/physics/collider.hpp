@@ -52,6 +52,11 @@ public:
     /// While enabled: the nearest enabled body of its dimension on this node or above.
     PhysicsBody* AttachedBody() const { return _body; }
 
+    /// The component that the game takes this collider for in its queries, while that component exists; none unless
+    /// the game names one. The engine itself never reads it.
+    Component* Owner() const { return _owner.Get(); }
+    void SetOwner(Component* owner) { _owner = owner; }
+
     /// For the engine: its geometry at the node's present pose, and the 3D or 2D world that it belongs to.
     virtual Collision::Shape MakeShape() const = 0;
     virtual Collision::Space& GetSpace() const = 0;
@@ -83,6 +88,7 @@ private:
     int _slot = kNoSlot;
     bool _isTrigger = false;
     PhysicsBody* _body = nullptr;
+    Ref<Component> _owner;
     std::vector<Ref<Collider>> _ignored;
 };
 

@@ -134,11 +134,18 @@ std::vector<BaseGameEntity*> BaseCharacterEntity::FindDamageables(const Vector3&
     IPhysicFunctions& physics = FindPhysicFunctions();
     std::vector<BaseGameEntity*> found;
     const int count = physics.OverlapObjects(origin, distance, layerMask);
-    for (int index = 0; index < count; ++index) {
-        const auto* damageable = physics.GetOverlapObject(index).FindComponent<IDamageableEntity>();
-        auto* entity = damageable ? dynamic_cast<DamageableEntity*>(damageable->Entity()) : nullptr;
-        if (entity && !IsUnharmableMonster(*entity) && IsEntityWhichLookingFor(entity, filter)) {
-            AddOnce(found, entity);
+    // An entity is met once through each of its colliders and hit boxes, and is tested the first time only. The list
+    // is kept between searches, so that a search allocates nothing for it.
+    thread_local std::vector<const DamageableEntity*> tested;
+    tested.clear();
+    for (const Engine::Collider* collider : physics.Overlaps().first(count)) {
+        DamageableEntity* entity = DamageableEntity::Behind(*collider);
+        if (!entity || std::ranges::find(tested, entity) != tested.end()) {
+            continue;
+        }
+        tested.push_back(entity);
+        if (!IsUnharmableMonster(*entity) && IsEntityWhichLookingFor(entity, filter)) {
+            found.push_back(entity);
         }
     }
     return found;

@@ -78,9 +78,32 @@ void DamageableEntity::EntityStart() {
     for (std::size_t index = 0; index < _hitBoxes.size(); ++index) {
         _hitBoxes[index]->Setup(static_cast<std::uint8_t>(index));
     }
+    ClaimColliders(GetNode());
+    for (const DamageableHitBox* hitBox : _hitBoxes) {
+        ClaimColliders(hitBox->GetNode());
+    }
     if (BaseGameNetworkManager* manager = CurrentGameManager(); manager && !isStaticHitBoxes) {
         manager->LagCompensationManager().AddDamageableEntity(*this);
     }
+}
+
+void DamageableEntity::ClaimColliders(const Engine::Node& node) {
+    const IDamageableEntity* found = node.FindComponent<IDamageableEntity>();
+    if (!found || found->Entity() != this) {
+        return;
+    }
+    for (Engine::Collider* collider : node.FindComponents<Engine::Collider>()) {
+        collider->SetOwner(this);
+    }
+}
+
+DamageableEntity* DamageableEntity::Behind(const Engine::Collider& collider) {
+    // Only a damageable entity names itself the owner of a collider.
+    if (Engine::Component* owner = collider.Owner()) {
+        return static_cast<DamageableEntity*>(owner);
+    }
+    const auto* damageable = collider.GetNode().FindComponent<IDamageableEntity>();
+    return damageable ? dynamic_cast<DamageableEntity*>(damageable->Entity()) : nullptr;
 }
 
 DamageableHitBox& DamageableEntity::CreateHitBoxes() {

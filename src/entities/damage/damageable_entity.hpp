@@ -4,6 +4,9 @@
 #include "entities/damage/damage_hit.hpp"
 
 namespace Fenwyr {
+namespace Engine {
+class Collider;
+}
 
 class DamageableHitBox;
 
@@ -72,6 +75,10 @@ public:
     /// Strips a template of what only clients need.
     void DestroyOnServer();
 
+    /// The entity that a query meeting this collider stands for: the damageable on the collider's node, or the entity
+    /// behind it when that is a hit box. Read from the collider when the entity claimed it at its start.
+    static DamageableEntity* Behind(const Engine::Collider& collider);
+
 protected:
     void InitialRequiredComponents() override;
     void EntityStart() override;
@@ -94,6 +101,8 @@ protected:
 
 private:
     DamageableHitBox& CreateHitBoxes();
+    /// Names the entity the owner of the node's colliders, where searching the node would lead to it.
+    void ClaimColliders(const Engine::Node& node);
     void RpcAppendCombatText(CombatAmountType type, HitEffectsSourceType source, int hitEffectsSourceDataId,
                              int amount);
     void PlayHitEffects(CombatAmountType type, HitEffectsSourceType source, int hitEffectsSourceDataId);

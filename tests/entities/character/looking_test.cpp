@@ -1,3 +1,5 @@
+#include "core/physics/physic_functions.hpp"
+#include "engine/physics/collider.hpp"
 #include "game/game_instance.hpp"
 #include "models/base_character_model.hpp"
 #include "support/game/proving_ground.hpp"
@@ -58,6 +60,49 @@ TEST(Looking, AFilterFindsEnemiesNeutralsOrBothAndOnlyTheLiving) {
     Strike(hero, foe, 500);
     EXPECT_FALSE(hero.IsEntityWhichLookingFor(&foe, enemies));
     EXPECT_TRUE(hero.IsEntityWhichLookingFor(&foe, {.findForAlive = false, .findForEnemy = true}));
+}
+
+TEST(Looking, ASearchFindsEachEntityOnceInTheOrderInWhichThePhysicsMeetsItsColliders) {
+    StartProvingGround();
+    BasePlayerCharacterEntity& hero = PlayAlone();
+    std::vector<BaseMonsterCharacterEntity*> dummies;
+    for (int index = 0; index < 6; ++index) {
+        const Vector3 offset(2.0f * static_cast<float>(index) - 5, 0, index % 2 == 0 ? 3.0f : -4.0f);
+        dummies.push_back(&Spawn<BaseMonsterCharacterEntity>("templates/dummy", hero.Position() + offset));
+    }
+    StepFrames(2);
+
+    const EntityFilter both{.findForEnemy = true, .findForNeutral = true};
+    const Vector3 origin = hero.Position();
+    // Each overlapped node searched for its damageable, as a search without claimed colliders does.
+    const auto searchingEachNode = [&] {
+        IPhysicFunctions& physics = hero.FindPhysicFunctions();
+        std::vector<DamageableEntity*> entities;
+        const int count = physics.OverlapObjects(origin, 12, ~0);
+        for (int index = 0; index < count; ++index) {
+            const auto* damageable = physics.GetOverlapObject(index).FindComponent<IDamageableEntity>();
+            auto* entity = damageable ? dynamic_cast<DamageableEntity*>(damageable->Entity()) : nullptr;
+            if (entity && hero.IsEntityWhichLookingFor(entity, both) &&
+                std::ranges::find(entities, entity) == entities.end()) {
+                entities.push_back(entity);
+            }
+        }
+        EXPECT_GT(count, static_cast<int>(entities.size())) << "every dummy is met through more than one collider";
+        return entities;
+    };
+
+    const std::vector<DamageableEntity*> found = hero.FindEntities(origin, 12, ~0, both);
+    EXPECT_EQ(found, searchingEachNode());
+    EXPECT_EQ(found.size(), dummies.size());
+    const Engine::Collider* capsule = dummies[0]->FindComponent<Engine::Collider>();
+    ASSERT_NE(capsule, nullptr);
+    EXPECT_EQ(capsule->Owner(), dummies[0]) << "the entity claims its own colliders at its start";
+
+    Engine::Destroy(dummies[2]->GetNode());
+    StepFrames(1);
+    const std::vector<DamageableEntity*> after = hero.FindEntities(origin, 12, ~0, both);
+    EXPECT_EQ(after, searchingEachNode());
+    EXPECT_EQ(after.size(), dummies.size() - 1);
 }
 
 TEST(Looking, AHiddenMonsterVanishesFromThePlayersSightAndComesBack) {
