@@ -66,6 +66,11 @@ TEST(GuildPlay, AGuildIsFoundedRunAndDissolvedFromItsPanel) {
                            [](const UIPlayerCharacterEntityGuild* plate) { return plate->GuildId() > 0; });
             },
             10);
+        // Beside the mark of their faction, whose id may be any number but zero.
+        EXPECT_NE(Me().FactionId(), 0);
+        EXPECT_TRUE(std::ranges::any_of(
+            Engine::Scenes::FindAll<UIPlayerCharacterEntityFaction>(),
+            [](const UIPlayerCharacterEntityFaction* plate) { return plate->FactionId() == Me().FactionId(); }));
         SavePicture("s29_guild_on_plates");
     });
     WaitUntil([] { return ShowsText("Guest"); }, 10);
