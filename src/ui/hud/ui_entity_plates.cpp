@@ -234,7 +234,8 @@ void UIPlayerCharacterEntityFaction::Describe(Engine::Fields& fields) {
 
 void UIPlayerCharacterEntityFaction::UpdateData() {
     const BasePlayerCharacterEntity* player = PlayerOf(uiCharacterEntity);
-    _factionId = player && player->FactionId() >= 1 ? player->FactionId() : 0;
+    // Faction ids are hashes of their names and may be below zero; only zero means none.
+    _factionId = player ? player->FactionId() : 0;
     if (UIFaction* icon = uiFactionIcon) {
         icon->SetDataByDataId(_factionId);
     }

@@ -7,6 +7,7 @@
 #include "records/social/guild_data.hpp"
 #include "support/game/starter_game.hpp"
 #include "support/peer.hpp"
+#include "ui/hud/ui_entity_plates.hpp"
 
 #include <gtest/gtest.h>
 
@@ -56,6 +57,21 @@ TEST(GuildPlay, AGuildIsFoundedRunAndDissolvedFromItsPanel) {
         WaitUntil([] { return FindWidget("GuildInvitation/Join") != nullptr; }, 10);
         Click("GuildInvitation/Join");
         WaitUntil(InGuild, 10);
+        // The guild's name now stands on the plates of its members.
+        WaitUntil(
+            [] {
+                return ShowsText("Wardens") &&
+                       std::ranges::any_of(
+                           Engine::Scenes::FindAll<UIPlayerCharacterEntityGuild>(),
+                           [](const UIPlayerCharacterEntityGuild* plate) { return plate->GuildId() > 0; });
+            },
+            10);
+        // Beside the mark of their faction, whose id may be any number but zero.
+        EXPECT_NE(Me().FactionId(), 0);
+        EXPECT_TRUE(std::ranges::any_of(
+            Engine::Scenes::FindAll<UIPlayerCharacterEntityFaction>(),
+            [](const UIPlayerCharacterEntityFaction* plate) { return plate->FactionId() == Me().FactionId(); }));
+        SavePicture("s29_guild_on_plates");
     });
     WaitUntil([] { return ShowsText("Guest"); }, 10);
 

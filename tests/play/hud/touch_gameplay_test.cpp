@@ -1,9 +1,17 @@
+#include "core/gameplay/gameplay_utils.hpp"
 #include "core/text/language_manager.hpp"
+#include "engine/render/camera.hpp"
 #include "engine/render/screen.hpp"
 #include "engine/widgets/rect_transform.hpp"
+#include "entities/monster/base_monster_character_entity.hpp"
 #include "entities/player/base_player_character_entity.hpp"
+#include "game/game_instance.hpp"
+#include "gamedata/skills/area_skills.hpp"
 #include "net/client/client_generic_actions.hpp"
+#include "records/character_data_extensions.hpp"
+#include "records/extensions/lookup_extensions.hpp"
 #include "support/game/starter_game.hpp"
+#include "world/npcs/npc_entity.hpp"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +23,13 @@ using namespace Testing;
 bool Open(std::string_view path) {
     const Engine::Node* node = FindWidget(path);
     return node && node->IsActive();
+}
+
+/// A finger on an on-screen button for a moment, as a game key is held.
+void Press(std::string_view path) {
+    PutFinger(std::string(path));
+    PassTime(0.1f);
+    LiftFinger();
 }
 
 Engine::Rect Box(std::string_view path) {
@@ -112,6 +127,68 @@ TEST(TouchGameplay, TheMouseWorksTheTouchControlsToo) {
     ReleaseKey(Engine::KeyCode::MouseLeft);
     PassTime(0.3f);
     EXPECT_GT(glm::distance(start, hero.Position()), 1.0f);
+}
+
+// The buttons to use, pick up and get off stand on the screen only while there is something to use, pick up or get
+// off, and each does what it says. The sign of a safe area comes and goes with the town.
+TEST(TouchGameplay, EachActionButtonComesWithSomethingToDo) {
+    Engine::Screen::SetResolution(1600, 720, Engine::FullScreenMode::Windowed);
+    EnterTown("Warrior", Options{.usesTouch = true});
+    BasePlayerCharacterEntity& hero = TravelTo("Wrackweed Shoals", {0, 0, -40});
+    PassTime(0.5f);
+    for (const char* button : {"Actions/Use", "Actions/PickUpButton", "Actions/GetOff", "LeftColumn/SafeArea"}) {
+        EXPECT_FALSE(Open(button)) << button;
+    }
+
+    ASSERT_TRUE(hero.CallCmdDropItem(Give(hero, "Driftwood", 2), 2));
+    WaitUntil([] { return Open("Actions/PickUpButton"); }, 2);
+    SavePicture("touch_gameplay_pick_up");
+    Press("Actions/PickUpButton");
+    WaitUntil([&] { return IndexOfNonEquipItem(hero, IdOf("Driftwood")) >= 0 && !Open("Actions/PickUpButton"); }, 15);
+
+    hero.CallCmdUseItem(Give(hero, "Stiltcrab", 1));
+    WaitUntil([&] { return hero.PassengingVehicleEntity() != nullptr && Open("Actions/GetOff"); }, 3);
+    SavePicture("touch_gameplay_riding");
+    Press("Actions/GetOff");
+    WaitUntil([&] { return hero.PassengingVehicleEntity() == nullptr && !Open("Actions/GetOff"); }, 3);
+
+    TravelTo("Drykeel");
+    StandBy(NpcNamed("Harbourmistress Nuvela"));
+    WaitUntil([] { return Open("Actions/Use") && Open("LeftColumn/SafeArea"); }, 2);
+    SavePicture("touch_gameplay_use");
+    Press("Actions/Use");
+    WaitUntil([] { return Open("NpcDialog"); }, 2);
+}
+
+// On a phone an area skill is aimed by dragging its hotkey, and it bursts where the finger let go.
+TEST(TouchGameplay, AnAreaSkillIsAimedByDraggingItsHotkey) {
+    Engine::Screen::SetResolution(1600, 720, Engine::FullScreenMode::Windowed);
+    EnterTown("Sura", Options{.usesTouch = true});
+    BasePlayerCharacterEntity& hero = TravelTo("Wrackweed Shoals", {0, 0, -40});
+    hero.CallCmdAssignHotkey("Hotkey1", HotkeyType::Skill, "Wickburst");
+    WaitUntil([&] { return hero.Hotkeys().Count() > 0; }, 2);
+    PassTime(0.5f);
+    hero.SetCurrentMp(hero.MaxMp());
+
+    // A full push of the stick up the screen aims the whole cast distance away from the camera.
+    const auto& wickburst = dynamic_cast<const BaseAreaSkill&>(*GameInstance::Skills.ValueOr(IdOf("Wickburst")));
+    const float castDistance = wickburst.castDistance.GetAmount(1);
+    const Vector3 aimed =
+        hero.Position() + GameplayUtils::GetDirectionByAxes(Engine::Camera::Main()->GetNode(), 0, 1) * castDistance;
+    auto& foe = Spawn<BaseMonsterCharacterEntity>("templates/monsters/weir_windlass", aimed);
+    auto& bystander = Spawn<BaseMonsterCharacterEntity>("templates/monsters/weir_windlass",
+                                                        hero.Position() - (aimed - hero.Position()));
+    // The aim stick of a hotkey lies over it and takes the finger that lands there.
+    const Vector2 hotkey = Box("TouchHotkeyBar/Hotkey1").Center();
+    PutFinger(hotkey);
+    for (int step = 1; step <= 5; ++step) {
+        SlideFinger(hotkey + Vector2(0, 20.0f * step));
+        PassTime(0.1f);
+    }
+    SavePicture("touch_gameplay_aiming");
+    LiftFinger();
+    WaitUntil([&] { return foe.CurrentHp() < foe.MaxHp(); }, 4);
+    EXPECT_EQ(bystander.CurrentHp(), bystander.MaxHp());
 }
 
 } // namespace

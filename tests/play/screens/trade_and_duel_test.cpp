@@ -74,7 +74,10 @@ TEST(TradeAndDuel, ACutlassIsTradedForGoldAndWhoeverEntersTheCampLosesTheDuel) {
     });
     PassTime(1);
     SavePicture("s28_trade_host");
+    ASSERT_NE(FindWidget("Dealing/OfferGold"), nullptr);
     Click("Dealing/Buttons/Lock");
+    // A locked offer is fixed, so no more gold can be put into it.
+    WaitUntil([] { return FindWidget("Dealing/OfferGold") == nullptr; }, 2);
     guest.Do([] { Click("Dealing/Buttons/Lock"); });
     PassTime(0.5f);
     Click("Dealing/Buttons/Confirm");

@@ -97,8 +97,8 @@ void MoveTheButtonsByTouch(Partner&) {
     const Engine::Rect before = Box("Gameplay/Actions");
 
     // Outside the editor a drag on a button leaves it in its place.
-    PutFinger("Actions/Use");
-    SlideFinger(Spot("Actions/Use").point + kMoved);
+    PutFinger("Actions/Target");
+    SlideFinger(Spot("Actions/Target").point + kMoved);
     LiftFinger();
     PassTime(0.3f);
     EXPECT_EQ(Box("Gameplay/Actions"), before);
@@ -111,7 +111,7 @@ void MoveTheButtonsByTouch(Partner&) {
     EXPECT_FALSE(Open("Gameplay/TouchMenu"));
     EXPECT_FALSE(Open("Gameplay/LayoutPanel"));
 
-    const Vector2 from = Spot("Actions/Use").point;
+    const Vector2 from = Spot("Actions/Target").point;
     PutFinger(from);
     for (int step = 1; step <= 4; ++step) {
         SlideFinger(from + kMoved * (step / 4.0f));
