@@ -31,8 +31,16 @@ bool Told(UITextKeys key) {
     return ShowsText(LanguageManager::GetText(key));
 }
 
+/// An offered item, whichever side offers it, is only looked at: its details may be closed but not used or offered.
+void ExpectOnlyClosingInOfferedDetails() {
+    EXPECT_TRUE(FindWidget("Dealing/ItemDetails/Buttons/Close"));
+    for (const char* button : {"Use", "Offer", "Equip", "Sell", "Extend", "Drop"}) {
+        EXPECT_FALSE(FindWidget(std::string("Dealing/ItemDetails/Buttons/") + button)) << button;
+    }
+}
+
 // A request from the player menu is first turned down, then taken up: the trade window opens on both screens, and an
-// offered item's details come and go as it is clicked.
+// offered item's details come and go as it is clicked, on both sides with nothing to press but Close.
 TEST(PlayerMenuPlay, ATradeRequestIsDeclinedThenAcceptedAndAnOfferedItemIsSelectedAndDeselected) {
     Peer guest([] { StartStarterGame(); });
     StartStarterGame();
@@ -66,9 +74,16 @@ TEST(PlayerMenuPlay, ATradeRequestIsDeclinedThenAcceptedAndAnOfferedItemIsSelect
     Click("Dealing/Sides/Mine/Items/ItemCell");
     WaitUntil([] { return FindWidget("Dealing/ItemDetails") != nullptr; }, 5);
     EXPECT_TRUE(ShowsText("Kelp Broth"));
+    ExpectOnlyClosingInOfferedDetails();
     SavePicture("player_menu_trade_item");
     Click("Dealing/Sides/Mine/Items/ItemCell");
     WaitUntil([] { return FindWidget("Dealing/ItemDetails") == nullptr; }, 5);
+    guest.Do([] {
+        WaitUntil([] { return FindWidget("Dealing/Sides/Theirs/Items/ItemCell") != nullptr; }, 10);
+        Click("Dealing/Sides/Theirs/Items/ItemCell");
+        WaitUntil([] { return FindWidget("Dealing/ItemDetails") != nullptr; }, 5);
+        ExpectOnlyClosingInOfferedDetails();
+    });
     Click("Dealing/Buttons/Cancel");
     guest.Do([] { WaitUntil([] { return !ShowsText("Your offer"); }, 10); });
 }
