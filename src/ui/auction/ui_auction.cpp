@@ -515,6 +515,10 @@ void UIAuctionList::Reset() {
     }
     UpdateCharacterClass();
     UpdateLevel();
+    // A seller search reads the name that has just been emptied, and a nameless seller is never asked for.
+    if (listMode == ListMode::Search_Seller_Name) {
+        listMode = ListMode::Browse;
+    }
     _page = 1;
     GoToPage(1);
 }

@@ -294,6 +294,41 @@ TEST_F(AuctionPlay, AStalledThenFailingServiceReturnsGoldAndItemsOnce) {
     EXPECT_EQ(trader.Entity()->Gold(), 1000 - 2 * service->durations[0].second);
 }
 
+TEST_F(AuctionPlay, ABidShowsInTheDetailsOfASellerSearchAndResetListsEveryAuctionAgain) {
+    PuppetGuest trader(NewDeckhand("Shaman", "Trada"));
+    Give(*trader.Entity(), "Kelp Broth", 4);
+    const int index = trader.Entity()->NonEquipItems().FindIndex(
+        [](const CharacterItem& item) { return item.dataId == IdOf("Kelp Broth"); });
+    for (const int price : {1100, 1200}) {
+        ASSERT_EQ(trader.Ask(kCreate, {.indexOfItem = index, .amount = 2, .startPrice = 10, .buyoutPrice = price}).code,
+                  AckResponseCode::Success);
+    }
+    const int first = service->auctions.at(0).id;
+    const int second = service->auctions.at(1).id;
+    OpenAuctionHouse();
+
+    TypeInto("Search", "Trada");
+    Click("Find seller");
+    WaitUntil([&] { return web->CountRequests("/seller-name") == 1; });
+    Click(RowOf(second));
+    TypeInto("BidPrice", "30");
+    Click("Bid");
+    WaitUntil([] { return ShowsText("Highest bidder: Sella"); });
+    EXPECT_TRUE(ShowsText("Highest bid: 30 gold"));
+
+    // Reset empties the seller's name with the other filters, so the list no longer asks for a nameless seller.
+    const int browsed = web->CountRequests("/");
+    Click("Reset");
+    WaitUntil([&] { return web->CountRequests("/") == browsed + 1; });
+    EXPECT_EQ(web->CountRequests("/seller-name"), 1);
+    EXPECT_EQ(List().CacheSelectionManager().Count(), 2);
+    Click(RowOf(first));
+    TypeInto("BidPrice", "40");
+    Click("Bid");
+    WaitUntil([] { return ShowsText("Highest bid: 40 gold"); });
+    EXPECT_EQ(service->auctions.at(0).bidPrice, 40);
+}
+
 TEST_F(AuctionPlay, AFullListingLimitStopsACreateAndLeavesTheScreenUsable) {
     for (int listed = 0; listed < 10; ++listed) {
         service->auctions.push_back({.id = 100 + listed, .itemData = "x", .sellerId = hero->UserId()});
