@@ -76,7 +76,6 @@ public:
     void RefreshPlayerDatabase();
     /// Found on the instance's node or below it at creation; a filter that lets everything through when none is.
     IChatProfanityDetector* ChatProfanityDetector() const { return _chatProfanityDetector.Get(); }
-    void SetChatProfanityDetector(IChatProfanityDetector* detector) { _chatProfanityDetector = detector; }
     /// The on-screen log on the instance's node, if any.
     LogGUI* CacheLogGUI();
 

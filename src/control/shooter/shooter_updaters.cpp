@@ -46,8 +46,8 @@ BasePlayerCharacterEntity* ShooterCrosshairUpdater::PlayingCharacterEntity() con
     return CharacterOf(Controller);
 }
 
-CrosshairSetting ShooterCrosshairUpdater::CurrentCrosshairSetting() const {
-    return PlayingCharacterEntity()->GetCrosshairSetting();
+CrosshairSetting ShooterCrosshairUpdater::CurrentCrosshairSetting(const BasePlayerCharacterEntity& character) {
+    return character.GetCrosshairSetting();
 }
 
 void ShooterCrosshairUpdater::Trigger(const CharacterItem& weapon) {
@@ -69,7 +69,7 @@ void ShooterCrosshairUpdater::Update() {
     if (!character) {
         return;
     }
-    const CrosshairSetting setting = CurrentCrosshairSetting();
+    const CrosshairSetting setting = CurrentCrosshairSetting(*character);
     UpdateCrosshair(setting, IsMovingForCrosshair(*character) ? setting.expandPerFrame : -setting.shrinkPerFrame);
 }
 

@@ -33,7 +33,7 @@ protected:
 private:
     BasePlayerCharacterEntity* PlayingCharacterEntity() const;
     /// What the weapons of the character make of the crosshair together; only with a playing character.
-    CrosshairSetting CurrentCrosshairSetting() const;
+    static CrosshairSetting CurrentCrosshairSetting(const BasePlayerCharacterEntity& character);
 
     float _addSpread = 0.0f;
 };

@@ -35,7 +35,6 @@ public:
 
     /// The chosen back end, else the first option, else null.
     BaseDatabase* Database() const;
-    void SetDatabase(BaseDatabase* database) { _database = database; }
     /// Leaves the choice as it is for an index outside the options.
     void SetDatabaseByOptionIndex(int index);
     std::vector<Engine::Ref<BaseDatabase>>& DatabaseOptions() { return _databaseOptions; }
