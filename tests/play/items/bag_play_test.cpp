@@ -6,6 +6,8 @@
 #include "entities/player/base_player_character_entity.hpp"
 #include "game/game_instance.hpp"
 #include "gamedata/items/base_item.hpp"
+#include "models/base_character_model.hpp"
+#include "models/equipment/base_equipment_entity.hpp"
 #include "records/extensions/inventory_extensions.hpp"
 #include "records/extensions/lookup_extensions.hpp"
 #include "support/game/starter_game.hpp"
@@ -134,9 +136,20 @@ TEST(BagPlay, ADroppedStackIsListedOnTheGroundAndPickedUpAgain) {
     PassTime(0.5f);
     SavePicture("ground_and_ammo_ENG");
 
+    // While the hands are busy picking up, the bow is put away, and it comes back with the stack.
+    const auto bowShown = [&] {
+        const BaseCharacterModel& model = *hero.CharacterModel();
+        const BaseEquipmentEntity* held = model.GetRightHandEquipmentEntity();
+        held = held ? held : model.GetLeftHandEquipmentEntity();
+        return held && held->GetNode().FindChild("Model")->IsActive();
+    };
+    ASSERT_TRUE(bowShown());
     Click("PickUp/ItemCell");
     Click("PickUp/Take");
+    PassTime(1);
+    EXPECT_FALSE(bowShown());
     WaitUntil([&] { return CountNonEquipItems(hero, BaseGameData::MakeDataId("Driftwood")) == 6; }, 15.0f);
+    EXPECT_TRUE(bowShown());
     WaitUntil([] { return !FindWidget("PickUp"); });
 }
 
