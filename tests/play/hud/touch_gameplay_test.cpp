@@ -186,6 +186,14 @@ TEST(TouchGameplay, AnAreaSkillIsAimedByDraggingItsHotkey) {
         PassTime(0.1f);
     }
     SavePicture("touch_gameplay_aiming");
+    // The place to drop the aim stands on the screen by itself while the finger aims.
+    ASSERT_TRUE(Open("TouchHotkeyBar/CancelArea"));
+    const Engine::Rect cancel = Box("TouchHotkeyBar/CancelArea");
+    EXPECT_EQ(cancel.Intersection({0, 0, 1600, 720}), cancel);
+    for (const char* beside : {"Gameplay/QuestTracker", "Gameplay/TouchHotkeyBar", "Gameplay/Chat", "Gameplay/Actions",
+                               "Gameplay/MoveJoystick", "Gameplay/Corner"}) {
+        EXPECT_FALSE(cancel.Overlaps(Box(beside))) << beside;
+    }
     LiftFinger();
     WaitUntil([&] { return foe.CurrentHp() < foe.MaxHp(); }, 4);
     EXPECT_EQ(bystander.CurrentHp(), bystander.MaxHp());
