@@ -158,6 +158,15 @@ TEST(TouchGameplay, EachActionButtonComesWithSomethingToDo) {
     SavePicture("touch_gameplay_use");
     Press("Actions/Use");
     WaitUntil([] { return Open("NpcDialog"); }, 2);
+    // The talk stands beside the chat, which sits higher on a phone than on a desktop.
+    PassTime(0.3f);
+    SavePicture("touch_gameplay_talk");
+    const Engine::Rect talk = Box("Talk/NpcDialog");
+    EXPECT_EQ(talk.Intersection({0, 0, 1600, 720}), talk);
+    for (const char* beside : {"Gameplay/Chat", "Gameplay/QuestTracker", "Gameplay/TouchHotkeyBar",
+                               "Gameplay/MoveJoystick", "Gameplay/Actions", "Gameplay/Vitals"}) {
+        EXPECT_FALSE(talk.Overlaps(Box(beside))) << beside;
+    }
 }
 
 // On a phone an area skill is aimed by dragging its hotkey, and it bursts where the finger let go.
