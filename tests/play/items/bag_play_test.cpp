@@ -1,8 +1,10 @@
 #include "core/text/language_manager.hpp"
 #include "engine/assets/content.hpp"
 #include "engine/input/key_code.hpp"
+#include "engine/render/camera.hpp"
 #include "engine/scene/instantiate.hpp"
 #include "engine/scene/scenes.hpp"
+#include "engine/widgets/rect_transform.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "game/game_instance.hpp"
 #include "gamedata/items/base_item.hpp"
@@ -130,6 +132,14 @@ TEST(BagPlay, ADroppedStackIsListedOnTheGroundAndPickedUpAgain) {
     ASSERT_TRUE(hero.CallCmdDropItem(driftwood, 6));
     WaitUntil([] { return FindWidget("PickUp/ItemCell") != nullptr; });
     EXPECT_EQ(CountNonEquipItems(hero, BaseGameData::MakeDataId("Driftwood")), 0);
+    // The list opens by itself beside the character, not over it.
+    const Engine::Rect list = FindWidget("PickUp")->FindComponent<Engine::RectTransform>()->WorldRect();
+    for (const float height : {0.2f, 1.0f, 1.6f}) {
+        const Vector3 spot = Engine::Camera::Main()->WorldToScreenPoint(hero.Position() + Vector3(0, height, 0));
+        for (const float side : {-30.0f, 0.0f, 30.0f}) {
+            EXPECT_FALSE(list.Contains({spot.x + side, spot.y})) << height << " m up, " << side << " px aside";
+        }
+    }
     // The ninja's bow takes arrows from the bag once it is in hand.
     CharacterItem bow = hero.NonEquipItems()[IndexOfNonEquipItem(hero, BaseGameData::MakeDataId("Deckhand Bow"))];
     hero.SetEquipWeapons({bow, {}});
