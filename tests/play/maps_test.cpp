@@ -125,6 +125,16 @@ TEST(StarterMaps, TheGateToTheShoalsTellsANewcomerThatHisLevelIsTooLow) {
     EXPECT_EQ(Scenes::ActiveName(), "drykeel");
 }
 
+// The dungeon's six minutes count down beside the player's name, and only there.
+TEST(StarterMaps, TheSluiceShowsItsTimeLeft) {
+    EnterTown().SetLevel(20);
+    PassTime(0.5f);
+    EXPECT_EQ(FindWidget("Vitals/LeftTime"), nullptr);
+    TravelTo("Ninefold Sluice");
+    WaitUntil([] { return ShowsText("5:5"); }, 3);
+    EXPECT_NE(FindWidget("Vitals/LeftTime/Caption"), nullptr);
+}
+
 TEST(StarterMaps, TheCargoLiftCarriesAPlayerUpAndBackDown) {
     EnterTown();
     Node* scenery = nullptr;
