@@ -171,6 +171,30 @@ TEST(StarterMaps, TheGateToTheShoalsTellsANewcomerThatHisLevelIsTooLow) {
     EXPECT_EQ(Scenes::ActiveName(), "drykeel");
 }
 
+// The dungeon's six minutes count down beside the player's name, and only there.
+TEST(StarterMaps, TheSluiceShowsItsTimeLeft) {
+    EnterTown().SetLevel(20);
+    PassTime(0.5f);
+    EXPECT_EQ(FindWidget("Vitals/LeftTime"), nullptr);
+    TravelTo("Ninefold Sluice");
+    WaitUntil([] { return ShowsText("5:5"); }, 3);
+    EXPECT_NE(FindWidget("Vitals/LeftTime/Caption"), nullptr);
+}
+
+// The siege's guards and its windlass are one character each, so that no nameless plate stands among them.
+TEST(StarterMaps, EveryoneAtTheWeirHasANameAndALevel) {
+    EnterTown().SetLevel(30);
+    TravelTo("Cormorant Weir");
+    PassTime(1);
+    int guards = 0;
+    for (const BaseCharacterEntity* character : Scenes::FindAll<BaseCharacterEntity>()) {
+        EXPECT_FALSE(character->EntityTitle().empty()) << character->GetNode().name;
+        EXPECT_GT(character->Level(), 1) << character->GetNode().name;
+        guards += character->EntityTitle() == "Weir Pikehand";
+    }
+    EXPECT_EQ(guards, 4);
+}
+
 TEST(StarterMaps, TheCargoLiftCarriesAPlayerUpAndBackDown) {
     EnterTown();
     Node* scenery = nullptr;
