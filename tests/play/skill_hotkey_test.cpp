@@ -80,7 +80,8 @@ TEST(SkillHotkey, TheSkillWindowShowsPointsDamageAndOnlyTheUsableActions) {
         const char* shows;
         bool usable;
     };
-    for (const Row& row : {Row{"Urchin Prick", "Applies Poisoned", true}, Row{"Gullfall", "Physical Damage", false},
+    // A skill that cannot be used comes first, since the details start with no Use to hide.
+    for (const Row& row : {Row{"Gullfall", "Physical Damage", false}, Row{"Urchin Prick", "Applies Poisoned", true},
                            Row{"Deck Legs", "Passive", false}, Row{"Urchin Prick", "Physical Damage", true}}) {
         SCOPED_TRACE(row.skill);
         Click(row.skill);
