@@ -131,6 +131,9 @@ TEST_F(QuestScreens, SupperHopsPaysTheChosenRewardOnceAndOnlyWhenDone) {
     Click(rewards->CacheSelectionManager().Get(1)->GetNode());
     PassTime(0.1f);
     SavePicture("quest_reward_chosen_en");
+    // The choice says who may wield it and how hard it hits, so that no class takes a weapon it cannot hold.
+    EXPECT_TRUE(ShowsText("Required Class: Warrior"));
+    EXPECT_TRUE(ShowsText("Physical Damage: 44~56"));
     Click("Take this one");
     WaitUntil([] { return RecordOf("Supper Hops") && RecordOf("Supper Hops")->isComplete; });
     EXPECT_FALSE(rewards->IsVisible());

@@ -127,7 +127,8 @@ void UICharacterSkill::UpdateUI() {
         AnnounceLevelUp(ableToLevelUp);
     }
 
-    const bool ableToUse = isPlayerPresent && _skill && _skill->IsActive() && _data.characterSkill.level > 0;
+    // The level shown counts what the class grants, which the learnt record leaves out; a granted skill is usable.
+    const bool ableToUse = isPlayerPresent && _skill && _skill->IsActive() && Level() > 0;
     if (ableToUse != _dirtyAbleToUse) {
         _dirtyAbleToUse = ableToUse;
         (ableToUse ? onAbleToUse : onUnableToUse).Raise();
