@@ -102,7 +102,7 @@ void UIGameMessageHandler::OnNotifyRewardGold(RewardGivenType /*givenType*/, int
     }
     if (TextWrapper* text = AddMessageInfoChat(*rewardGoldPrefab, true, yangIcon)) {
         text->SetColor(kGoldColor);
-        text->SetText(UI::Format(formatKeyRewardGold, gold));
+        text->SetText(std::to_string(gold) + " Yang");
     }
 }
 
