@@ -67,18 +67,26 @@ bool ReadValue(const Engine::Json& json, SpawnAllocateMapByNameData& value) {
     return (!name || ReadValue(*name, value.mapName)) && (!amount || ReadValue(*amount, value.allocateAmount));
 }
 
-template <typename T>
-bool ReadValue(const Engine::Json& json, std::vector<T>& list) {
+/// False at the first element that does not read, with the list then holding only those before it.
+template <typename T, typename ReadElement>
+bool ReadList(const Engine::Json& json, std::vector<T>& list, ReadElement readElement) {
     if (!json.IsArray()) {
         return false;
     }
     list.clear();
     for (const Engine::Json& item : json.Items()) {
-        if (!ReadValue(item, list.emplace_back())) {
+        T value{};
+        if (!readElement(item, value)) {
             return false;
         }
+        list.push_back(std::move(value));
     }
     return true;
+}
+
+template <typename T>
+bool ReadValue(const Engine::Json& json, std::vector<T>& list) {
+    return ReadList(json, list, [](const Engine::Json& item, T& value) { return ReadValue(item, value); });
 }
 
 template <typename T>
@@ -350,14 +358,11 @@ bool ReadConfigs(const Engine::Json* config, const std::string& configName, std:
                  const std::vector<std::string>& defaultValue) {
     result = defaultValue;
     const Engine::Json* member = config ? config->Find(configName) : nullptr;
-    if (!member || !member->IsArray()) {
-        return false;
-    }
-    result.clear();
-    for (const Engine::Json& item : member->Items()) {
-        result.push_back(item.IsString() ? item.String() : item.Dump());
-    }
-    return true;
+    // Every element reads: a text as itself, anything else as its JSON.
+    return member && ReadList(*member, result, [](const Engine::Json& item, std::string& text) {
+               text = item.IsString() ? item.String() : item.Dump();
+               return true;
+           });
 }
 
 template <ConfigListElement T>
@@ -365,16 +370,9 @@ bool ReadConfigs(const Engine::Json* config, const std::string& configName, std:
                  const std::vector<T>& defaultValue) {
     result = defaultValue;
     const Engine::Json* member = config ? config->Find(configName) : nullptr;
-    if (!member || !member->IsArray()) {
-        return false;
-    }
     std::vector<T> read;
-    for (const Engine::Json& item : member->Items()) {
-        T value{};
-        if (!ReadListElement(item, value)) {
-            return false;
-        }
-        read.push_back(std::move(value));
+    if (!member || !ReadList(*member, read, ReadListElement<T>)) {
+        return false;
     }
     result = std::move(read);
     return true;

@@ -1,6 +1,5 @@
 #include "ui/character/buffs/ui_character_buffs.hpp"
 
-#include "engine/base/clock.hpp"
 #include "engine/base/math.hpp"
 #include "engine/base/text.hpp"
 #include "game/caches/calculated_buff.hpp"
@@ -23,7 +22,7 @@ namespace Fenwyr {
 namespace {
 
 std::int64_t ServerSeconds() {
-    return GameAccess::ServerTimestamp().value_or(Engine::Clock::UnixMilliseconds()) / 1000;
+    return GameAccess::ServerTimestampOrNow() / 1000;
 }
 
 } // namespace

@@ -1,7 +1,6 @@
 #include "gamedata/items/shop/gacha.hpp"
 
 #include "characters/player_data.hpp"
-#include "engine/base/clock.hpp"
 #include "engine/base/fields.hpp"
 #include "engine/base/math.hpp"
 #include "engine/base/random.hpp"
@@ -61,8 +60,7 @@ bool Gacha::IsTodayAvailable(IPlayerCharacterData& character) const {
     }
     const float stored = GetPrivateFloat32(character, kLastOpenTimeKey);
     const double lastOpenTime = Math::IsFinite(stored) ? std::trunc(stored) : 0.0;
-    const double now =
-        static_cast<double>(GameAccess::ServerTimestamp().value_or(Engine::Clock::UnixMilliseconds())) / 1000.0;
+    const double now = static_cast<double>(GameAccess::ServerTimestampOrNow()) / 1000.0;
     return (now - lastOpenTime) / kSecondsPerDay >= cooldownDay;
 }
 
