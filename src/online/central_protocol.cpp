@@ -1,8 +1,8 @@
 #include "online/central_protocol.hpp"
 
 #include "characters/character_transfer.hpp"
-#include "engine/base/clock.hpp"
 #include "engine/base/digests.hpp"
+#include "engine/base/tasks/clock.hpp"
 
 namespace Fenwyr {
 namespace {

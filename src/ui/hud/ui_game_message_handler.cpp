@@ -2,7 +2,7 @@
 
 #include "core/text/language_manager.hpp"
 #include "core/text/ui_text_keys.hpp"
-#include "engine/base/clock.hpp"
+#include "engine/base/tasks/clock.hpp"
 #include "engine/render/sprite.hpp"
 #include "engine/scene/instantiate.hpp"
 #include "engine/widgets/graphics/image.hpp"

@@ -1,9 +1,9 @@
 #include "gamedata/items/shop/gacha.hpp"
 
 #include "characters/player_data.hpp"
-#include "engine/base/fields.hpp"
-#include "engine/base/math.hpp"
-#include "engine/base/random.hpp"
+#include "engine/base/math/math.hpp"
+#include "engine/base/math/random.hpp"
+#include "engine/base/objects/fields.hpp"
 #include "game/caches/character_data_cache.hpp"
 #include "gamedata/base_game_data.hpp"
 #include "gamedata/game_access.hpp"
