@@ -10,7 +10,7 @@
 namespace Fenwyr {
 namespace {
 
-constexpr std::string_view kLogTag = "ConfigManager";
+constexpr std::string_view kTag = "ConfigManager";
 
 const Engine::Json* FindIgnoringCase(const Engine::Json& object, std::string_view key) {
     if (const Engine::Json* exact = object.Find(key)) {
@@ -99,7 +99,7 @@ void ReadKey(const Engine::Json& object, std::string_view key, std::optional<T>&
     if (ReadValue(*member, value)) {
         field = std::move(value);
     } else {
-        Engine::Log::Warning(kLogTag, "The configuration's {} has a value of another type, and is left unset.", key);
+        Engine::Log::Warning(kTag, "The configuration's {} has a value of another type, and is left unset.", key);
     }
 }
 
@@ -227,11 +227,11 @@ std::shared_ptr<const ServerConfig> ReadServerConfig() {
     if (read) {
         return read;
     }
-    Engine::Log::Info(kLogTag, "Reading server config file from {}", ServerConfigPath());
+    Engine::Log::Info(kTag, "Reading server config file from {}", ServerConfigPath());
     if (!HasServerConfig()) {
         return std::make_shared<const ServerConfig>();
     }
-    Engine::Log::Info(kLogTag, "Found server config file.");
+    Engine::Log::Info(kTag, "Found server config file.");
     read = std::make_shared<const ServerConfig>(ServerConfig::FromJson(ParseFile(ServerConfigPath())));
     return read;
 }
@@ -240,15 +240,15 @@ void WriteServerConfigIfNotExisted(const ServerConfig& config) {
     if (HasServerConfig()) {
         return;
     }
-    Engine::Log::Info(kLogTag, "Not found server config file, creating a new one.");
+    Engine::Log::Info(kTag, "Not found server config file, creating a new one.");
     if (Engine::Result<> created = Engine::Files::CreateFolder(Engine::Files::Folder(ServerConfigPath())); !created) {
-        Engine::Log::Error(kLogTag, "Cannot create the configuration folder: {}", created.Reason());
+        Engine::Log::Error(kTag, "Cannot create the configuration folder: {}", created.Reason());
         return;
     }
     if (Engine::Result<> written =
             Engine::Files::Write(ServerConfigPath(), config.ToJson().Dump(Engine::Json::Layout::Indented));
         !written) {
-        Engine::Log::Error(kLogTag, "Cannot write the server configuration: {}", written.Reason());
+        Engine::Log::Error(kTag, "Cannot write the server configuration: {}", written.Reason());
     }
 }
 
@@ -257,11 +257,11 @@ bool HasClientConfig() {
 }
 
 ClientConfig ReadClientConfig() {
-    Engine::Log::Info(kLogTag, "Reading client config file from {}", ClientConfigPath());
+    Engine::Log::Info(kTag, "Reading client config file from {}", ClientConfigPath());
     if (!HasClientConfig()) {
         return {};
     }
-    Engine::Log::Info(kLogTag, "Found client config file.");
+    Engine::Log::Info(kTag, "Found client config file.");
     ClientConfig config = ClientConfig::FromJson(ParseFile(ClientConfigPath()));
     LastClientConfig() = config;
     return config;

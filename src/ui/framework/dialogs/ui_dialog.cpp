@@ -32,8 +32,8 @@ void UIDialog::ShowRequest(std::string_view title, std::string_view description)
     Show();
 }
 
-void UIDialog::Answer(std::function<void()> callback) {
-    // Taken by value: the callback may make the next request, which replaces the one that it came from.
+// Taken by value: the callback may make the next request, which replaces the one that it came from.
+void UIDialog::Answer(std::function<void()> callback) { // NOLINT(performance-unnecessary-value-param)
     const int answered = _requestCount;
     if (callback) {
         callback();
