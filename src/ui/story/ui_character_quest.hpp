@@ -69,7 +69,6 @@ public:
     /// Lists the actions `CompleteQuest`, `OnToggleTracking` and `ShowNavigation`.
     void Describe(Engine::Fields& fields) override;
 
-    const CharacterQuest& GetCharacterQuest() const { return Data(); }
     /// Null when the quest is not in the game data.
     Quest* GetQuest() const { return Data().GetQuest(); }
 

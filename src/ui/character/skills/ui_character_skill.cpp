@@ -3,7 +3,6 @@
 #include "characters/player_data.hpp"
 #include "core/assets/addressable_assets_manager.hpp"
 #include "engine/base/math/math.hpp"
-#include "engine/base/tasks/clock.hpp"
 #include "engine/base/text/text.hpp"
 #include "entities/monster/base_monster_character_entity.hpp"
 #include "game/game_instance.hpp"
@@ -195,7 +194,7 @@ void UICharacterSkill::ShowBookWait() const {
     if (readTime <= 0.0f) {
         return;
     }
-    const std::int64_t now = GameAccess::ServerTimestamp().value_or(Clock::UnixMilliseconds()) / 1000;
+    const std::int64_t now = GameAccess::ServerTimestampOrNow() / 1000;
     const float elapsed = static_cast<float>(now) - readTime;
     const std::int64_t remaining = kBookWaitSeconds - Math::ToInt64(elapsed);
     const std::int64_t hours = std::max<std::int64_t>(remaining / 3600, 0);
