@@ -203,6 +203,11 @@ void BaseGameEntity::RunComponents(std::vector<IGameEntityComponent*>& listed, v
     const bool isUpdating = IsUpdateEntityComponents();
     bool hasDropped = false;
     ForgetDestroyedComponents();
+    // Each part lies elsewhere in memory, and waiting for each in turn as its hook is called was a good share of the
+    // frame. Asked for all at once, their loads overlap.
+    for (const IGameEntityComponent* component : listed) {
+        __builtin_prefetch(component);
+    }
     // By index, since a hook may destroy a component further on, which is then cleared from its place.
     for (std::size_t index = 0; index < listed.size(); ++index) {
         IGameEntityComponent* component = listed[index];

@@ -8,9 +8,10 @@ Vector2Int TileLayer::CellAt(const Vector3& point) const {
     return Vector2Int(glm::clamp(Math::XZ(point - min) / CellSize(), Vector2(0.0f), Vector2(kTileCells - 1)));
 }
 
-float TileLayer::GroundHeightAt(const Vector3& point) const {
-    const Vector2Int cell = CellAt(point);
-    const Vector2 share = Math::XZ(point - min) / CellSize() - Vector2(cell);
+float TileLayer::GroundHeightAt(const Place& place, const Corners& groundHeights, const Vector3& point) {
+    const Vector2 cells = Math::XZ(point - place.min) / place.cellSize;
+    const Vector2Int cell(glm::clamp(cells, Vector2(0.0f), Vector2(kTileCells - 1)));
+    const Vector2 share = cells - Vector2(cell);
     const int corner = cell.y * kCorners + cell.x;
     const float nearEdge = Math::Lerp(groundHeights[corner], groundHeights[corner + 1], share.x);
     const float farEdge = Math::Lerp(groundHeights[corner + kCorners], groundHeights[corner + kCorners + 1], share.x);

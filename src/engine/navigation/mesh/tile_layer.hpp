@@ -15,6 +15,13 @@ struct TileLayer {
     static constexpr int kCorners = kTileCells + 1;
     template <typename T>
     using Cells = std::array<T, kTileCells * kTileCells>;
+    using Corners = std::array<float, kCorners * kCorners>;
+
+    /// Where a layer lies and how large its cells are: all that finding a height needs besides the corners.
+    struct Place {
+        Vector3 min;
+        float cellSize = 0.0f;
+    };
 
     /// The tile's place in the grid that starts at the world's origin.
     Vector2Int tile;
@@ -27,10 +34,13 @@ struct TileLayer {
     Cells<std::uint8_t> areas{};
     Cells<std::uint8_t> connections{};
     /// The true height of the ground at the cells' corners, since flat polygons follow hills only roughly.
-    std::array<float, kCorners * kCorners> groundHeights{};
+    Corners groundHeights{};
 
     float CellSize() const { return (max.x - min.x) / kTileCells; }
-    float GroundHeightAt(const Vector3& point) const;
+    Place GetPlace() const { return {min, CellSize()}; }
+    float GroundHeightAt(const Vector3& point) const { return GroundHeightAt(GetPlace(), groundHeights, point); }
+    /// The same from a place kept apart from the layer, so that the layer's own first lines need not be read.
+    static float GroundHeightAt(const Place& place, const Corners& groundHeights, const Vector3& point);
     /// The cell that holds a point, or the nearest one.
     Vector2Int CellAt(const Vector3& point) const;
     /// Clears the cells of `walkable` where something between two heights above the ground would come within `margin`

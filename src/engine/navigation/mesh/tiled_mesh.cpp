@@ -109,6 +109,7 @@ TiledMesh::TiledMesh(std::vector<TileLayer> layers, const BakeSettings& settings
     for (std::size_t index = 0; index < _layers.size(); ++index) {
         _bounds.Encapsulate(Bounds::FromMinMax(_layers[index].min, _layers[index].max));
         _changedLayers.insert(static_cast<int>(index));
+        _places.push_back(_layers[index].GetPlace());
     }
 }
 
@@ -151,7 +152,8 @@ bool TiledMesh::RebuildChangedTiles() {
 
 float TiledMesh::GroundHeight(std::uint32_t polygon, const Vector3& point) const {
     const dtMeshTile* tile = Polygons().getTile(static_cast<int>(_polygons->decodePolyIdTile(polygon)));
-    return _layers[tile->header->userId].GroundHeightAt(point);
+    const auto layer = static_cast<std::size_t>(tile->header->userId);
+    return TileLayer::GroundHeightAt(_places[layer], _layers[layer].groundHeights, point);
 }
 
 std::vector<int> TiledMesh::LayersNear(const Collision::Convex& shape) const {

@@ -36,6 +36,9 @@ private:
     bool RebuildLayer(int index);
 
     std::vector<TileLayer> _layers;
+    /// Where each layer lies, side by side: a walking agent's height is then found from one line of its layer, which
+    /// is some kilobytes long.
+    std::vector<TileLayer::Place> _places;
     BakeSettings _settings;
     Bounds _bounds;
     std::unique_ptr<dtNavMesh> _polygons;
