@@ -91,6 +91,20 @@ TEST(SkillHotkey, TheSkillWindowShowsPointsDamageAndOnlyTheUsableActions) {
         EXPECT_EQ(use && use->IsActive(), row.usable);
     }
     SavePicture("skill_window_details");
+
+    // A passive skill that has been learnt still offers no Use, after a usable one has shown it.
+    BasePlayerCharacterEntity& hero = Me();
+    hero.RewardExp(GetNextLevelExp(hero), 1.0f, RewardGivenType::KillMonster, 1, 1);
+    WaitUntil([&] { return hero.SkillPoint() >= 1; });
+    Click("Deck Legs");
+    Click("Raise");
+    WaitUntil([] { return LevelOf("Deck Legs") == 1; });
+    Click("Urchin Prick");
+    PassTime(0.5f);
+    ASSERT_NE(FindWidget("SkillDetails/Actions/Use"), nullptr);
+    Click("Deck Legs");
+    PassTime(0.5f);
+    EXPECT_EQ(FindWidget("SkillDetails/Actions/Use"), nullptr);
 }
 
 } // namespace

@@ -132,7 +132,9 @@ TEST(GameplayPanels, TheClerksOpenTheirBulkWindowsAndBanks) {
         Click(visit.menu);
         PassTime(0.5f);
         ASSERT_TRUE(Open(visit.window));
-        // Its stacks are picked in the bag, which opens beside the talk.
+        // The window takes the place of the left column, hints included: a screen 720 pixels high has no room for
+        // both. Its stacks are picked in the bag, which opens beside the talk.
+        EXPECT_FALSE(Open("Gameplay/LeftColumn"));
         if (visit.picksFromTheBag) {
             ASSERT_TRUE(Open("Items/Bag"));
             EXPECT_FALSE(Box("Items/Bag").Overlaps(Box("Talk/NpcDialog")));
@@ -144,8 +146,8 @@ TEST(GameplayPanels, TheClerksOpenTheirBulkWindowsAndBanks) {
             const Engine::Rect box = Box(visit.window);
             const Engine::Rect screen{0, 0, static_cast<float>(window.width), static_cast<float>(window.height)};
             EXPECT_EQ(box.Intersection(screen), box) << window.name;
-            for (const char* shown : {"Gameplay/Vitals", "Gameplay/PkMode", "Gameplay/Corner", "Gameplay/QuestTracker",
-                                      "Gameplay/Chat", "Gameplay/HotkeyBar", "Talk/NpcDialog"}) {
+            for (const char* shown : {"Gameplay/Vitals", "Gameplay/Corner", "Gameplay/QuestTracker", "Gameplay/Chat",
+                                      "Gameplay/HotkeyBar", "Talk/NpcDialog"}) {
                 EXPECT_FALSE(box.Overlaps(Box(shown))) << shown << " at " << window.name;
             }
         }
@@ -162,6 +164,8 @@ TEST(GameplayPanels, TheClerksOpenTheirBulkWindowsAndBanks) {
             PressKey(KeyCode::I);
             PassTime(0.3f);
         }
+        EXPECT_FALSE(Open(visit.window));
+        EXPECT_TRUE(Open("Gameplay/KeyHints"));
     }
 }
 

@@ -320,9 +320,11 @@ TEST(GameplayScreen, AClickedGoodIsBoughtFromItsDetailsAndTheCraftPanelCoversNot
     };
     const Engine::Rect details = box("NpcDialog/GoodDetails");
     EXPECT_EQ(details.Intersection(box("Talk/NpcDialog")), details);
-    for (const char* beside : {"Gameplay/QuestTracker", "Gameplay/Chat", "Gameplay/KeyHints", "Shops/BulkSell"}) {
+    for (const char* beside : {"Gameplay/QuestTracker", "Gameplay/Chat", "Shops/BulkSell"}) {
         EXPECT_FALSE(box("Talk/NpcDialog").Overlaps(box(beside))) << beside;
     }
+    // Selling takes the place of the left column and its hints.
+    EXPECT_EQ(FindWidget("Gameplay/KeyHints"), nullptr);
     const int gold = hero.Gold();
     Click("NpcDialog/GoodDetails/Buy");
     PassTime(0.3f);
