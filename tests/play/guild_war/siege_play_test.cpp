@@ -139,7 +139,9 @@ TEST(SiegePlay, OutsidersAreSentHomeAndAGuildThatBreaksTheWindlassHoldsTheWeir) 
     EXPECT_EQ(heart.CurrentHp(), heart.MaxHp());
     EXPECT_FALSE(heart.CanReceiveDamageFrom(hero->GetInfo()));
 
-    // Only now does the herald open the defenders' stores.
+    // Only now does the herald open the defenders' stores; on the Weir he offers no passage to it.
+    TalkToYelkin();
+    EXPECT_FALSE(FindText("Send me to the Weir."));
     AskYelkin("Open the defenders' stores.");
     WaitUntil([] { return ShowsText("For those who hold the Weir."); });
     const auto wares = [] {
