@@ -1,6 +1,8 @@
+#include "control/camera/follow_camera_controls.hpp"
 #include "core/movement_state.hpp"
 #include "engine/input/key_code.hpp"
 #include "engine/navigation/nav_mesh.hpp"
+#include "engine/physics/colliders_3d.hpp"
 #include "engine/render/world/terrain.hpp"
 #include "engine/scene/scenes.hpp"
 #include "entities/monster/base_monster_character_entity.hpp"
@@ -179,6 +181,30 @@ TEST(StarterMaps, TheSluiceShowsItsTimeLeft) {
     TravelTo("Ninefold Sluice");
     WaitUntil([] { return ShowsText("5:5"); }, 3);
     EXPECT_NE(FindWidget("Vitals/LeftTime/Caption"), nullptr);
+}
+
+// Walking on through a gate of the Sluice, the camera comes in under the lintel instead of passing through the stone.
+TEST(StarterMaps, TheCameraStaysOutOfTheSluiceGates) {
+    EnterTown().SetLevel(20);
+    BasePlayerCharacterEntity& player = TravelTo("Ninefold Sluice");
+    const auto colliders = Engine::Scenes::FindAll<Engine::BoxCollider>();
+    const auto found = std::ranges::find_if(colliders, [](const Engine::BoxCollider* box) {
+        return box->GetNode().name == "Lintel" && box->GetNode().Parent()->name == "Gate 1";
+    });
+    ASSERT_NE(found, colliders.end());
+    const Engine::Node& lintel = (*found)->GetNode();
+    // The player's own camera, not the map's, which looks straight down.
+    const auto rigs = Engine::Scenes::FindAll<FollowCameraControls>();
+    const auto rig = std::ranges::find_if(rigs, [](const FollowCameraControls* each) { return each->xRotation < 89; });
+    ASSERT_NE(rig, rigs.end());
+    const Engine::Node& camera = (*rig)->GetNode();
+    for (float past = 1; past <= 12; ++past) {
+        player.Teleport(lintel.Position() + Vector3(0, -lintel.Position().y, past), Math::kIdentity, false);
+        PassTime(0.3f);
+        const Vector3 offset = camera.Position() - lintel.Position();
+        EXPECT_FALSE(std::abs(offset.x) < 3 && std::abs(offset.y) < 1.2f && std::abs(offset.z) < 0.8f)
+            << "the camera is in the lintel " << past << " m past the gate";
+    }
 }
 
 // The siege's guards and its windlass are one character each, so that no nameless plate stands among them.

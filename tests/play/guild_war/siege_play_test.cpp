@@ -15,6 +15,7 @@
 #include "standins/auction_stand_in.hpp"
 #include "support/game/play.hpp"
 #include "support/game/starter_game.hpp"
+#include "ui/hud/ui_chat.hpp"
 #include "ui/items/shop/ui_npc_sell_item.hpp"
 #include "world/npcs/npc_entity.hpp"
 
@@ -139,7 +140,9 @@ TEST(SiegePlay, OutsidersAreSentHomeAndAGuildThatBreaksTheWindlassHoldsTheWeir) 
     EXPECT_EQ(heart.CurrentHp(), heart.MaxHp());
     EXPECT_FALSE(heart.CanReceiveDamageFrom(hero->GetInfo()));
 
-    // Only now does the herald open the defenders' stores.
+    // Only now does the herald open the defenders' stores; on the Weir he offers no passage to it.
+    TalkToYelkin();
+    EXPECT_FALSE(FindText("Send me to the Weir."));
     AskYelkin("Open the defenders' stores.");
     WaitUntil([] { return ShowsText("For those who hold the Weir."); });
     const auto wares = [] {
@@ -160,6 +163,10 @@ TEST(SiegePlay, OutsidersAreSentHomeAndAGuildThatBreaksTheWindlassHoldsTheWeir) 
     EXPECT_FALSE(service.occupations[1].attackerWin);
     EXPECT_EQ(service.occupations[1].guildId, guildId);
     EXPECT_EQ(mail.mails.size(), 2u);
+    // The end of the round is announced once.
+    EXPECT_EQ(std::ranges::count_if(UIChatHistory::ChatMessages(),
+                                    [&](const ChatMessage& line) { return line.message == weir.roundEndedMessage; }),
+              1);
 }
 
 } // namespace

@@ -184,6 +184,31 @@ TEST(FirstSteps, AFinishedQuestOffersNoTracking) {
     EXPECT_TRUE(FindWidget("Quests/Actions/Track"));
 }
 
+// The mark over an NPC says what it has for the player: a grey "?" while it waits to be talked to, a gold one once the
+// quest can be handed in there.
+TEST(FirstSteps, TheMarkOverAnNpcFollowsTheQuest) {
+    EnterTown("Warrior");
+    const NpcEntity& nuvela = NpcNamed("Harbourmistress Nuvela");
+    const auto shownMarks = [&nuvela] {
+        PassTime(0.2f);
+        std::string names;
+        for (const Engine::Node* marks : nuvela.GetNode().FindChild("Mark")->Children()) {
+            for (const Engine::Node* mark : marks->Children()) {
+                names += mark->IsActive() ? mark->name : "";
+            }
+        }
+        return names;
+    };
+    EXPECT_EQ(shownMarks(), "Busy");
+    TalkTo("Harbourmistress Nuvela");
+    EXPECT_EQ(shownMarks(), "Done");
+    SavePicture("first_steps_quest_mark");
+    Click("Complete");
+    PassTime(0.5f);
+    Click("Accept");
+    EXPECT_NE(shownMarks(), "Done");
+}
+
 // The host's own player sees the burst and the words of a level gained, as a guest does.
 TEST(FirstSteps, ALevelGainedShowsOnTheHostsOwnCharacter) {
     BasePlayerCharacterEntity& hero = EnterTown("Warrior");

@@ -362,7 +362,10 @@ def ninefold_sluice():
         scenery.add(f"Gate {index + 1}", "sluice_gate", (0, 0, z), 0,
                     components={"BoxCollider": {"center": [3.5, 2.5, 0], "size": [1, 5, 1.4]}},
                     children=[{"name": "Pier", "position": [-3.5, 2.5, 0],
-                               "components": {"BoxCollider": {"size": [1, 5, 1.4]}}}])
+                               "components": {"BoxCollider": {"size": [1, 5, 1.4]}}},
+                              # Over the walkers' heads; it keeps the camera out of the lintel and its bars.
+                              {"name": "Lintel", "position": [0, 5, 0],
+                               "components": {"BoxCollider": {"size": [6, 2.4, 1.6]}}}])
     pillars = [(-11, -11), (11, -11), (-11, 17), (11, 17), (-13, 24), (13, 24), (-13, 52), (13, 52), (-17, 60),
                (17, 60), (-17, 96), (17, 96), (-9, 78), (9, 78)]
     for index, (x, z) in enumerate(pillars):
@@ -434,7 +437,8 @@ def cormorant_weir():
     scenery.add("Gatehouse", "weir_gatehouse", (0, 0, wall_z), 0,
                 components={"BoxCollider": {"center": [5.5, 4, 0], "size": [3, 8, 3]}},
                 children=[{"name": "West Tower", "position": [-5.5, 4, 0],
-                           "components": {"BoxCollider": {"size": [3, 8, 3]}}}])
+                           "components": {"BoxCollider": {"size": [3, 8, 3]}}},
+                          {"name": "Arch", "position": [0, 7.2, 0], "components": {"BoxCollider": {"size": [8, 1.6, 3]}}}])
     for index, (x, z) in enumerate(((-side_x, wall_z), (side_x, wall_z), (-side_x, back_z), (side_x, back_z))):
         land.paint(ground.disc((x, z), 2.5, 0.3), p.darker(p.ROCK, 0.1))
         scenery.add(f"Tower {index + 1}", "weir_tower", (x, 0, z), 45 * index, box=((0, 4.5, 0), (4.6, 9, 4.6)))
