@@ -60,8 +60,8 @@ protected:
 TEST_F(StoryViews, HiddenChoicesLeaveGapsInTheIndexes) {
     dialog->SetData(Node("Harbourmistress Nuvela"));
     PassTime(0.1f);
-    // "Supper Hops" waits for the first quest, and "Let It In" until that quest is under way.
-    EXPECT_EQ(ShownChoices(), (std::vector<int>{2, 3}));
+    // The first quest, under way, is offered again; "Supper Hops" waits for it, "Let It In" until that is under way.
+    EXPECT_EQ(ShownChoices(), (std::vector<int>{0, 3, 4}));
     EXPECT_TRUE(ShowsText("Keep a berth for me."));
     EXPECT_EQ(FindText("Supper Hops"), nullptr);
     EXPECT_EQ(FindText("Let It In"), nullptr);
