@@ -61,8 +61,8 @@ fenwyr_precompiled_header(pch_engine OPTIONS ${engine_options})
 
 # Parsing headers is most of the work of a build, so each layer precompiles the much-used ones of the layers below it.
 set(engine_headers
-    <engine/assets/content.hpp> <engine/assets/keyed_asset.hpp> <engine/base/clock.hpp> <engine/base/log.hpp>
-    <engine/base/random.hpp> <engine/base/text.hpp> <engine/replication/game_network_manager.hpp>
+    <engine/assets/content.hpp> <engine/assets/keyed_asset.hpp> <engine/base/tasks/clock.hpp> <engine/base/log.hpp>
+    <engine/base/math/random.hpp> <engine/base/text/text.hpp> <engine/replication/game_network_manager.hpp>
     <engine/replication/objects/network_behaviour.hpp> <engine/scene/instantiate.hpp> <engine/scene/scenes.hpp>)
 set(rules_headers
     <core/generic_utils.hpp> <core/text/language_manager.hpp> <entities/player/base_player_character_entity.hpp>

@@ -1,6 +1,6 @@
 #include "core/grid/grid_manager.hpp"
-#include "engine/base/clock.hpp"
-#include "engine/base/random.hpp"
+#include "engine/base/math/random.hpp"
+#include "engine/base/tasks/clock.hpp"
 #include "engine/replication/game_network_manager.hpp"
 #include "engine/scene/frame.hpp"
 

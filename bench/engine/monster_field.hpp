@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/assets/terrain_data.hpp"
-#include "engine/base/random.hpp"
+#include "engine/base/math/random.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "engine/physics/trigger_sensor.hpp"
 #include "engine/scene/scenes.hpp"

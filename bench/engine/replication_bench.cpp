@@ -1,4 +1,4 @@
-#include "engine/base/clock.hpp"
+#include "engine/base/tasks/clock.hpp"
 #include "engine/replication/game_network_manager.hpp"
 #include "engine/replication/interest_manager.hpp"
 #include "engine/replication/objects/network_behaviour.hpp"

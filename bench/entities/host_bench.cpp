@@ -1,5 +1,5 @@
 #include "../busy_seconds.hpp"
-#include "engine/base/random.hpp"
+#include "engine/base/math/random.hpp"
 #include "engine/scene/frame.hpp"
 #include "net/host/lan_rpg_network_manager.hpp"
 #include "support/game/proving_ground.hpp"

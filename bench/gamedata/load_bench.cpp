@@ -1,5 +1,5 @@
 #include "engine/assets/content.hpp"
-#include "engine/base/text.hpp"
+#include "engine/base/text/text.hpp"
 #include "engine/input/input_event.hpp"
 #include "game/game_instance.hpp"
 #include "gamedata/game_database.hpp"

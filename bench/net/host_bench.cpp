@@ -1,5 +1,5 @@
 #include "../busy_seconds.hpp"
-#include "engine/base/random.hpp"
+#include "engine/base/math/random.hpp"
 #include "engine/scene/frame.hpp"
 #include "game/definitions/small_settings.hpp"
 #include "game/game_instance.hpp"

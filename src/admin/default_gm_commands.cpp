@@ -3,7 +3,7 @@
 #include "characters/player_data.hpp"
 #include "core/assets/addressable_assets_manager.hpp"
 #include "core/generic_utils.hpp"
-#include "engine/base/text.hpp"
+#include "engine/base/text/text.hpp"
 #include "entities/character/character_entities.hpp"
 #include "game/game_instance.hpp"
 #include "game/rules/base_gameplay_rule.hpp"

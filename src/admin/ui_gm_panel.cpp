@@ -1,7 +1,7 @@
 #include "admin/ui_gm_panel.hpp"
 
 #include "admin/default_gm_commands.hpp"
-#include "engine/base/text.hpp"
+#include "engine/base/text/text.hpp"
 #include "engine/widgets/controls/dropdown.hpp"
 #include "engine/widgets/controls/input_field.hpp"
 #include "game/game_instance.hpp"

@@ -2,9 +2,9 @@
 
 #include "app/engine_setup.hpp"
 #include "app/game_setup.hpp"
-#include "engine/base/fields.hpp"
-#include "engine/base/text.hpp"
-#include "engine/base/type_registry.hpp"
+#include "engine/base/objects/fields.hpp"
+#include "engine/base/objects/type_registry.hpp"
+#include "engine/base/text/text.hpp"
 
 #include <cxxabi.h>
 #include <fmt/format.h>

@@ -3,7 +3,7 @@
 #include "characters/inventory/inventory_manager.hpp"
 #include "characters/player_character.hpp"
 #include "characters/player_entity_meta_data.hpp"
-#include "engine/base/type_registry.hpp"
+#include "engine/base/objects/type_registry.hpp"
 
 namespace Fenwyr {
 

@@ -1,8 +1,8 @@
 #include "characters/player_character.hpp"
 
-#include "engine/base/fields.hpp"
 #include "engine/base/log.hpp"
-#include "engine/base/random.hpp"
+#include "engine/base/math/random.hpp"
+#include "engine/base/objects/fields.hpp"
 #include "game/definitions/insignia.hpp"
 #include "game/game_instance.hpp"
 #include "gamedata/game_data_helpers.hpp"

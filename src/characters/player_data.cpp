@@ -1,6 +1,6 @@
 #include "characters/player_data.hpp"
 
-#include "engine/base/clock.hpp"
+#include "engine/base/tasks/clock.hpp"
 #include "gamedata/game_access.hpp"
 
 namespace Fenwyr {

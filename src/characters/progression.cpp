@@ -3,7 +3,7 @@
 #include "characters/currencies.hpp"
 #include "characters/player_data.hpp"
 #include "core/generic_utils.hpp"
-#include "engine/base/random.hpp"
+#include "engine/base/math/random.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "game/caches/character_data_cache.hpp"
 #include "game/game_instance.hpp"

@@ -4,7 +4,7 @@
 #include "core/assets/addressable_assets_manager.hpp"
 #include "core/gameplay/gameplay_utils.hpp"
 #include "core/physics/physic_utils.hpp"
-#include "engine/base/clock.hpp"
+#include "engine/base/tasks/clock.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/screen.hpp"
 #include "engine/scene/instantiate.hpp"

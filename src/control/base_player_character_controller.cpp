@@ -8,7 +8,7 @@
 #include "core/dev_ext_utils.hpp"
 #include "core/gameplay/game_entity_extensions.hpp"
 #include "core/scene_utils.hpp"
-#include "engine/base/clock.hpp"
+#include "engine/base/tasks/clock.hpp"
 #include "engine/scene/instantiate.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "game/game_instance.hpp"

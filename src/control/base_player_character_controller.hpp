@@ -3,7 +3,7 @@
 #include "control/controller_screen.hpp"
 #include "control/input/input_state_manager.hpp"
 #include "core/movement_state.hpp"
-#include "engine/base/event.hpp"
+#include "engine/base/objects/event.hpp"
 #include "engine/scene/component.hpp"
 #include "game/front/player_controller.hpp"
 #include "gamedata/combat/aim_controls.hpp"

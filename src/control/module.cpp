@@ -14,7 +14,7 @@
 #include "control/touch/mobile_buttons.hpp"
 #include "control/touch/mobile_input_config.hpp"
 #include "control/touch/mobile_movement_joystick.hpp"
-#include "engine/base/type_registry.hpp"
+#include "engine/base/objects/type_registry.hpp"
 
 namespace Fenwyr {
 

@@ -1,7 +1,7 @@
 #include "core/engine_values.hpp"
 
-#include "engine/base/fields.hpp"
-#include "engine/base/text.hpp"
+#include "engine/base/objects/fields.hpp"
+#include "engine/base/text/text.hpp"
 
 namespace Fenwyr {
 namespace {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/base/enum.hpp"
-#include "engine/base/geometry.hpp"
-#include "engine/base/random.hpp"
-#include "engine/base/text.hpp"
+#include "engine/base/math/geometry.hpp"
+#include "engine/base/math/random.hpp"
+#include "engine/base/objects/enum.hpp"
+#include "engine/base/text/text.hpp"
 
 #include <chrono>
 #include <cstdint>

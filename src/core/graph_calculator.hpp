@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/base/fields.hpp"
-#include "engine/base/math.hpp"
+#include "engine/base/math/math.hpp"
+#include "engine/base/objects/fields.hpp"
 
 #include <cmath>
 #include <type_traits>

@@ -1,9 +1,9 @@
 #include "core/min_max.hpp"
 
 #include "core/generic_utils.hpp"
-#include "engine/base/fields.hpp"
-#include "engine/base/math.hpp"
-#include "engine/base/random.hpp"
+#include "engine/base/math/math.hpp"
+#include "engine/base/math/random.hpp"
+#include "engine/base/objects/fields.hpp"
 
 #include <algorithm>
 #include <cstdint>

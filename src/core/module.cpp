@@ -19,7 +19,7 @@
 #include "core/text/language_manager.hpp"
 #include "core/tools/log_gui.hpp"
 #include "core/tools/title_translator.hpp"
-#include "engine/base/type_registry.hpp"
+#include "engine/base/objects/type_registry.hpp"
 
 namespace Fenwyr {
 

@@ -1,7 +1,7 @@
 #include "core/pool_descriptor.hpp"
 
 #include "core/pool_system.hpp"
-#include "engine/base/fields.hpp"
+#include "engine/base/objects/fields.hpp"
 
 namespace Fenwyr {
 

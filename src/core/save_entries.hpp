@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/base/math.hpp"
-#include "engine/base/save_object.hpp"
+#include "engine/base/math/math.hpp"
+#include "engine/base/saving/save_object.hpp"
 
 #include <ranges>
 #include <string>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/base/math.hpp"
+#include "engine/base/math/math.hpp"
 
 namespace Fenwyr {
 

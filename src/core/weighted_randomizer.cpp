@@ -1,6 +1,6 @@
 #include "core/weighted_randomizer.hpp"
 
-#include "engine/base/random.hpp"
+#include "engine/base/math/random.hpp"
 
 #include <algorithm>
 #include <cstdint>

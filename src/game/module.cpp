@@ -2,7 +2,7 @@
 
 #include "core/dev_ext_utils.hpp"
 #include "engine/base/log.hpp"
-#include "engine/base/type_registry.hpp"
+#include "engine/base/objects/type_registry.hpp"
 #include "game/definitions/insignia.hpp"
 #include "game/definitions/message_manager.hpp"
 #include "game/definitions/small_settings.hpp"

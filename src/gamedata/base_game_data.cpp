@@ -3,10 +3,10 @@
 #include "core/dev_ext_utils.hpp"
 #include "core/generic_utils.hpp"
 #include "core/text/language.hpp"
-#include "engine/base/fields.hpp"
 #include "engine/base/log.hpp"
-#include "engine/base/task.hpp"
-#include "engine/base/text.hpp"
+#include "engine/base/objects/fields.hpp"
+#include "engine/base/tasks/task.hpp"
+#include "engine/base/text/text.hpp"
 #include "engine/render/sprite.hpp"
 
 namespace Fenwyr {

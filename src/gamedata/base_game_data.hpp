@@ -2,7 +2,7 @@
 
 #include "core/text/language.hpp"
 #include "engine/assets/asset.hpp"
-#include "engine/base/task.hpp"
+#include "engine/base/tasks/task.hpp"
 
 #include <memory>
 #include <optional>

@@ -2,7 +2,7 @@
 
 #include "core/amount_map.hpp"
 #include "core/min_max.hpp"
-#include "engine/base/math.hpp"
+#include "engine/base/math/math.hpp"
 #include "gamedata/buffs/buff_removal.hpp"
 #include "gamedata/buffs/status_effect.hpp"
 #include "gamedata/items/base_item.hpp"

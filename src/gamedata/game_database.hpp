@@ -2,8 +2,8 @@
 
 #include "core/assets/asset_references.hpp"
 #include "engine/assets/asset.hpp"
-#include "engine/base/object.hpp"
-#include "engine/base/task.hpp"
+#include "engine/base/objects/object.hpp"
+#include "engine/base/tasks/task.hpp"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
 #include "gamedata/game_extension_instance.hpp"
 
 #include "core/dev_ext_utils.hpp"
-#include "engine/base/event.hpp"
+#include "engine/base/objects/event.hpp"
 #include "gamedata/stats/character_stats.hpp"
 
 #include <utility>

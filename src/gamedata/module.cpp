@@ -1,6 +1,6 @@
 #include "gamedata/module.hpp"
 
-#include "engine/base/type_registry.hpp"
+#include "engine/base/objects/type_registry.hpp"
 #include "gamedata/buffs/status_effect.hpp"
 #include "gamedata/characters/base_character.hpp"
 #include "gamedata/characters/monster_character.hpp"

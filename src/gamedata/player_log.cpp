@@ -2,7 +2,7 @@
 
 #include "core/generic_utils.hpp"
 #include "engine/base/log.hpp"
-#include "engine/base/text.hpp"
+#include "engine/base/text/text.hpp"
 #include "records/character/i_player_character_data.hpp"
 
 #include <string_view>

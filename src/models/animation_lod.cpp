@@ -2,7 +2,7 @@
 
 #include "engine/animation/animation_graph.hpp"
 #include "engine/animation/animator.hpp"
-#include "engine/base/fields.hpp"
+#include "engine/base/objects/fields.hpp"
 
 #include <algorithm>
 

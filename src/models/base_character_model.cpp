@@ -2,8 +2,8 @@
 
 #include "core/generic_utils.hpp"
 #include "engine/audio/audio_source.hpp"
-#include "engine/base/clock.hpp"
-#include "engine/base/fields.hpp"
+#include "engine/base/objects/fields.hpp"
+#include "engine/base/tasks/clock.hpp"
 #include "engine/replication/objects/network_identity.hpp"
 #include "entities/base/base_game_entity.hpp"
 #include "game/definitions/vehicle_type.hpp"

@@ -2,7 +2,7 @@
 
 #include "characters/player_entity_meta_data.hpp"
 #include "core/assets/addressable_assets_manager.hpp"
-#include "engine/base/fields.hpp"
+#include "engine/base/objects/fields.hpp"
 #include "engine/scene/instantiate.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "game/definitions/vehicle_type.hpp"

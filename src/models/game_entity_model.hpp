@@ -2,7 +2,7 @@
 
 #include "core/assets/asset_references.hpp"
 #include "core/engine_values.hpp"
-#include "engine/base/event.hpp"
+#include "engine/base/objects/event.hpp"
 #include "models/model_visibility.hpp"
 
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/movement_state.hpp"
-#include "engine/base/math.hpp"
+#include "engine/base/math/math.hpp"
 
 #include <cstdint>
 

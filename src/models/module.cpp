@@ -1,6 +1,6 @@
 #include "models/module.hpp"
 
-#include "engine/base/type_registry.hpp"
+#include "engine/base/objects/type_registry.hpp"
 #include "models/character_model_manager.hpp"
 #include "models/classic/animation_character_model.hpp"
 #include "models/classic/animator_character_model.hpp"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/base/fields.hpp"
+#include "engine/base/objects/fields.hpp"
 
 #include <memory>
 

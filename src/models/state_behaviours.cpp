@@ -1,7 +1,7 @@
 #include "models/state_behaviours.hpp"
 
 #include "engine/animation/animator.hpp"
-#include "engine/base/fields.hpp"
+#include "engine/base/objects/fields.hpp"
 #include "entities/base/base_game_entity.hpp"
 #include "entities/combat/actions/action_manager.hpp"
 #include "models/trigger_gaps.hpp"

@@ -3,7 +3,7 @@
 #include "core/gameplay/game_entity_extensions.hpp"
 #include "core/grid/grid_manager.hpp"
 #include "core/pool_system.hpp"
-#include "engine/base/fields.hpp"
+#include "engine/base/objects/fields.hpp"
 #include "engine/physics/physics.hpp"
 #include "engine/platform/application.hpp"
 #include "engine/replication/objects/network_identity.hpp"

@@ -2,8 +2,8 @@
 
 #include "core/dev_ext_utils.hpp"
 #include "core/text/ui_text_keys.hpp"
-#include "engine/base/clock.hpp"
-#include "engine/base/task.hpp"
+#include "engine/base/tasks/clock.hpp"
+#include "engine/base/tasks/task.hpp"
 #include "engine/replication/game_network_manager.hpp"
 #include "gamedata/event_type.hpp"
 #include "gamedata/maps/map_enums.hpp"

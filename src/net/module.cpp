@@ -1,7 +1,7 @@
 #include "net/module.hpp"
 
 #include "engine/base/log.hpp"
-#include "engine/base/type_registry.hpp"
+#include "engine/base/objects/type_registry.hpp"
 #include "net/host/handlers/lan_rpg_client_user_content_handlers.hpp"
 #include "net/host/lan_rpg_network_manager.hpp"
 #include "net/saves/default_game_save_system.hpp"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/base/object.hpp"
+#include "engine/base/objects/object.hpp"
 #include "records/character/i_player_character_data.hpp"
 
 namespace Fenwyr {

@@ -1,6 +1,6 @@
 #include "net/server_side_cleaner.hpp"
 
-#include "engine/base/fields.hpp"
+#include "engine/base/objects/fields.hpp"
 #include "engine/platform/application.hpp"
 
 namespace Fenwyr {

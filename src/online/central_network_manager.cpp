@@ -1,9 +1,9 @@
 #include "online/central_network_manager.hpp"
 
 #include "core/dev_ext_utils.hpp"
-#include "engine/base/fields.hpp"
 #include "engine/base/log.hpp"
-#include "engine/base/wait.hpp"
+#include "engine/base/objects/fields.hpp"
+#include "engine/base/tasks/wait.hpp"
 #include "records/character/i_player_character_data.hpp"
 
 namespace Fenwyr {

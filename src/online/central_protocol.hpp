@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/text/ui_text_keys.hpp"
-#include "engine/base/enum.hpp"
-#include "engine/base/math.hpp"
+#include "engine/base/math/math.hpp"
+#include "engine/base/objects/enum.hpp"
 #include "engine/replication/messaging/request.hpp"
 #include "net/protocol/message_forms.hpp"
 #include "records/character/player_character_data.hpp"

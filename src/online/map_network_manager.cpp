@@ -1,7 +1,7 @@
 #include "online/map_network_manager.hpp"
 
-#include "engine/base/fields.hpp"
-#include "engine/base/wait.hpp"
+#include "engine/base/objects/fields.hpp"
+#include "engine/base/tasks/wait.hpp"
 #include "engine/platform/application.hpp"
 #include "engine/scene/node.hpp"
 #include "game/game_instance.hpp"

@@ -1,6 +1,6 @@
 #include "online/mmo_client_instance.hpp"
 
-#include "engine/base/fields.hpp"
+#include "engine/base/objects/fields.hpp"
 #include "engine/scene/node.hpp"
 #include "engine/scene/scenes.hpp"
 #include "game/game_instance.hpp"

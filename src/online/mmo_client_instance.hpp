@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/base/event.hpp"
+#include "engine/base/objects/event.hpp"
 #include "engine/scene/component.hpp"
 #include "gamedata/base_game_data.hpp"
 #include "online/central_network_manager.hpp"

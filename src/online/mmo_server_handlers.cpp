@@ -1,6 +1,6 @@
 #include "online/mmo_server_handlers.hpp"
 
-#include "engine/base/wait.hpp"
+#include "engine/base/tasks/wait.hpp"
 #include "engine/replication/network_manager.hpp"
 #include "engine/scene/node.hpp"
 #include "net/server/storage_access.hpp"

@@ -1,8 +1,8 @@
 #include "online/mmo_server_instance.hpp"
 
 #include "core/tools/log_gui.hpp"
-#include "engine/base/fields.hpp"
-#include "engine/base/wait.hpp"
+#include "engine/base/objects/fields.hpp"
+#include "engine/base/tasks/wait.hpp"
 #include "engine/scene/node.hpp"
 #include "engine/scene/scenes.hpp"
 #include "gamedata/maps/base_map_info.hpp"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/assets/asset_components.hpp"
-#include "engine/base/task.hpp"
+#include "engine/base/tasks/task.hpp"
 #include "engine/scene/component.hpp"
 
 #include <optional>

@@ -1,6 +1,6 @@
 #include "online/module.hpp"
 
-#include "engine/base/type_registry.hpp"
+#include "engine/base/objects/type_registry.hpp"
 #include "online/central_network_manager.hpp"
 #include "online/cluster_link.hpp"
 #include "online/database/base_database.hpp"

@@ -2,7 +2,7 @@
 
 #include "engine/base/files.hpp"
 #include "engine/base/log.hpp"
-#include "engine/base/text.hpp"
+#include "engine/base/text/text.hpp"
 #include "engine/platform/application.hpp"
 
 #include <stdexcept>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/base/json.hpp"
+#include "engine/base/text/json.hpp"
 #include "online/central_network_manager.hpp"
 
 #include <memory>

@@ -1,6 +1,6 @@
 #include "services/module.hpp"
 
-#include "engine/base/type_registry.hpp"
+#include "engine/base/objects/type_registry.hpp"
 #include "services/database/database_network_manager.hpp"
 #include "services/database/rest_database_client.hpp"
 

@@ -1,7 +1,7 @@
 #include "world/harvestable_entity.hpp"
 
 #include "characters/currencies.hpp"
-#include "engine/base/random.hpp"
+#include "engine/base/math/random.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "game/caches/character_data_cache.hpp"
 #include "game/game_instance.hpp"

@@ -1,6 +1,6 @@
 #include "world/module.hpp"
 
-#include "engine/base/type_registry.hpp"
+#include "engine/base/objects/type_registry.hpp"
 #include "world/buildings/camp_fire_entity.hpp"
 #include "world/buildings/door_entity.hpp"
 #include "world/buildings/placement/building_area.hpp"

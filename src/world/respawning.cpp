@@ -1,6 +1,6 @@
 #include "world/respawning.hpp"
 
-#include "engine/base/random.hpp"
+#include "engine/base/math/random.hpp"
 #include "engine/replication/game_network_manager.hpp"
 #include "entities/base/base_game_entity.hpp"
 #include "gamedata/game_access.hpp"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/assets/asset_references.hpp"
-#include "engine/base/wait.hpp"
+#include "engine/base/tasks/wait.hpp"
 #include "gamedata/maps/game_spawn_area.hpp"
 
 namespace Fenwyr {

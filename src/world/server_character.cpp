@@ -1,8 +1,8 @@
 #include "world/server_character.hpp"
 
 #include "core/behaviours/input_behaviours.hpp"
-#include "engine/base/clock.hpp"
-#include "engine/base/fields.hpp"
+#include "engine/base/objects/fields.hpp"
+#include "engine/base/tasks/clock.hpp"
 #include "engine/physics/physics.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "engine/render/camera.hpp"

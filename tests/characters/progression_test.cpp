@@ -3,7 +3,7 @@
 #include "characters/new_character.hpp"
 #include "characters/player_character.hpp"
 #include "characters/progression.hpp"
-#include "engine/base/clock.hpp"
+#include "engine/base/tasks/clock.hpp"
 #include "game/definitions/insignia.hpp"
 #include "gamedata/maps/map_info.hpp"
 #include "gamedata/quests/quest.hpp"

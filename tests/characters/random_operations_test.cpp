@@ -1,7 +1,7 @@
 #include "characters/armoury.hpp"
 #include "characters/inventory/equipping.hpp"
 #include "characters/inventory/item_operations.hpp"
-#include "engine/base/random.hpp"
+#include "engine/base/math/random.hpp"
 #include "game/rules/base_gameplay_rule.hpp"
 #include "gamedata/dialogs/npc_dialog_menu.hpp"
 #include "gamedata/items/drops/item_random_by_weight_table.hpp"

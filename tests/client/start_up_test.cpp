@@ -1,7 +1,7 @@
 #include "client/startup/optimized_addressable_downloader.hpp"
 #include "client/startup/patch_data_manager.hpp"
 #include "engine/assets/terrain_data.hpp"
-#include "engine/base/json.hpp"
+#include "engine/base/text/json.hpp"
 #include "engine/navigation/nav_mesh_obstacle.hpp"
 #include "engine/render/world/terrain.hpp"
 #include "engine/widgets/graphics/label.hpp"

@@ -5,7 +5,7 @@
 #include "control/point_click/player_character_controller.hpp"
 #include "engine/assets/content.hpp"
 #include "engine/base/files.hpp"
-#include "engine/base/text.hpp"
+#include "engine/base/text/text.hpp"
 #include "engine/physics/colliders_3d.hpp"
 #include "engine/platform/application.hpp"
 #include "engine/platform/preferences.hpp"

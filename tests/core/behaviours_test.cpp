@@ -9,7 +9,7 @@
 #include "core/tools/log_gui.hpp"
 #include "engine/animation/animator.hpp"
 #include "engine/base/files.hpp"
-#include "engine/base/math.hpp"
+#include "engine/base/math/math.hpp"
 #include "engine/input/input.hpp"
 #include "engine/input/module.hpp"
 #include "engine/physics/colliders_3d.hpp"

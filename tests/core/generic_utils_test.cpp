@@ -3,7 +3,7 @@
 #include "core/graph_calculator.hpp"
 #include "core/vec3.hpp"
 #include "core/weighted_randomizer.hpp"
-#include "engine/base/bytes.hpp"
+#include "engine/base/saving/bytes.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "core/grid/grid_2d.hpp"
 #include "core/grid/grid_manager.hpp"
-#include "engine/base/random.hpp"
+#include "engine/base/math/random.hpp"
 #include "support/frames.hpp"
 #include "support/sample_game.hpp"
 

@@ -1,6 +1,6 @@
 #include "core/text/language_manager.hpp"
 #include "engine/assets/content.hpp"
-#include "engine/base/json.hpp"
+#include "engine/base/text/json.hpp"
 #include "engine/platform/preferences.hpp"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "engine/base/type_registry.hpp"
+#include "engine/base/objects/type_registry.hpp"
 #include "entities/base/entity_component.hpp"
 #include "support/game/proving_ground.hpp"
 

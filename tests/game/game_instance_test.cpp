@@ -1,7 +1,7 @@
 #include "app/game_setup.hpp"
 #include "engine/assets/content.hpp"
-#include "engine/base/fields.hpp"
 #include "engine/base/log.hpp"
+#include "engine/base/objects/fields.hpp"
 #include "engine/platform/application.hpp"
 #include "engine/scene/frame.hpp"
 #include "engine/scene/instantiate.hpp"

@@ -1,6 +1,6 @@
 #include "characters/player_entity_meta_data.hpp"
-#include "engine/base/clock.hpp"
-#include "engine/base/random.hpp"
+#include "engine/base/math/random.hpp"
+#include "engine/base/tasks/clock.hpp"
 #include "game/caches/character_data_cache.hpp"
 #include "game/game_instance.hpp"
 #include "game/rules/default_gameplay_rule.hpp"

@@ -2,7 +2,7 @@
 #include "core/text/ui_text_keys.hpp"
 #include "engine/assets/content.hpp"
 #include "engine/audio/audio_clip.hpp"
-#include "engine/base/bytes.hpp"
+#include "engine/base/saving/bytes.hpp"
 #include "game/definitions/insignia.hpp"
 #include "gamedata/buffs/buff_removal.hpp"
 #include "gamedata/characters/monster_character.hpp"

@@ -1,4 +1,4 @@
-#include "engine/base/json.hpp"
+#include "engine/base/text/json.hpp"
 #include "entities/areas/spawn_areas.hpp"
 #include "game/game_instance.hpp"
 #include "gamedata/dialogs/base_npc_dialog.hpp"

@@ -1,4 +1,4 @@
-#include "engine/base/clock.hpp"
+#include "engine/base/tasks/clock.hpp"
 #include "game/game_instance.hpp"
 #include "gamedata/items/drops/item_random_by_weight_table.hpp"
 #include "gamedata/items/equipment/equipment_items.hpp"

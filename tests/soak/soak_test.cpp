@@ -1,5 +1,5 @@
 #include "../../bench/busy_seconds.hpp"
-#include "engine/base/random.hpp"
+#include "engine/base/math/random.hpp"
 #include "engine/scene/frame.hpp"
 #include "entities/damage/damage_hit.hpp"
 #include "entities/monster/base_monster_character_entity.hpp"

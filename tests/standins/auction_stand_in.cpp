@@ -1,7 +1,7 @@
 #include "standins/auction_stand_in.hpp"
 
-#include "engine/base/clock.hpp"
-#include "engine/base/text.hpp"
+#include "engine/base/tasks/clock.hpp"
+#include "engine/base/text/text.hpp"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "standins/web_server.hpp"
 
-#include "engine/base/text.hpp"
+#include "engine/base/text/text.hpp"
 
 #include <httplib.h>
 #include <openssl/evp.h>

@@ -1,6 +1,6 @@
 #include "standins/web_stand_in.hpp"
 
-#include "engine/base/text.hpp"
+#include "engine/base/text/text.hpp"
 #include "engine/http/http.hpp"
 #include "engine/scene/frame.hpp"
 #include "standins/web_server.hpp"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/base/json.hpp"
-#include "engine/base/object.hpp"
+#include "engine/base/objects/object.hpp"
+#include "engine/base/text/json.hpp"
 
 #include <functional>
 #include <memory>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/assets/asset.hpp"
-#include "engine/base/fields.hpp"
+#include "engine/base/objects/fields.hpp"
 #include "engine/scene/component.hpp"
 
 #include <map>

@@ -2,7 +2,7 @@
 
 #include "engine/assets/content.hpp"
 #include "engine/base/files.hpp"
-#include "engine/base/random.hpp"
+#include "engine/base/math/random.hpp"
 #include "engine/platform/application.hpp"
 #include "engine/render/drawing.hpp"
 #include "engine/scene/frame.hpp"

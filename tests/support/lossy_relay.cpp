@@ -1,6 +1,6 @@
 #include "support/lossy_relay.hpp"
 
-#include "engine/base/clock.hpp"
+#include "engine/base/tasks/clock.hpp"
 
 namespace Fenwyr::Testing {
 

@@ -1,6 +1,6 @@
 #include "support/peer.hpp"
 
-#include "engine/base/clock.hpp"
+#include "engine/base/tasks/clock.hpp"
 #include "engine/platform/application.hpp"
 #include "engine/scene/frame.hpp"
 

@@ -1,7 +1,7 @@
 #include "support/player.hpp"
 
 #include "engine/base/files.hpp"
-#include "engine/base/text.hpp"
+#include "engine/base/text/text.hpp"
 #include "engine/input/input.hpp"
 #include "engine/platform/application.hpp"
 #include "engine/render/camera.hpp"

@@ -1,7 +1,7 @@
 #include "support/sample_game.hpp"
 
 #include "engine/assets/keyed_asset.hpp"
-#include "engine/base/clock.hpp"
+#include "engine/base/tasks/clock.hpp"
 #include "engine/replication/module.hpp"
 
 #include <fmt/format.h>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/base/bytes.hpp"
 #include "engine/base/digests.hpp"
-#include "engine/base/text.hpp"
+#include "engine/base/saving/bytes.hpp"
+#include "engine/base/text/text.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "engine/base/random.hpp"
+#include "engine/base/math/random.hpp"
 #include "support/game/two_players.hpp"
 #include "world/drops/item_drop_entity.hpp"
 #include "world/harvestable_entity.hpp"

@@ -1,4 +1,4 @@
-#include "engine/base/clock.hpp"
+#include "engine/base/tasks/clock.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "engine/render/world/environment.hpp"
 #include "engine/render/world/light.hpp"

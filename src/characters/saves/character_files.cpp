@@ -3,10 +3,10 @@
 #include "characters/character_transfer.hpp"
 #include "characters/saves/character_surrogates.hpp"
 #include "core/save_entries.hpp"
-#include "engine/base/clock.hpp"
 #include "engine/base/files.hpp"
 #include "engine/base/log.hpp"
-#include "engine/base/text.hpp"
+#include "engine/base/tasks/clock.hpp"
+#include "engine/base/text/text.hpp"
 #include "engine/platform/application.hpp"
 
 namespace Fenwyr {

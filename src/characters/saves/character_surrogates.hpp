@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/base/save_object.hpp"
+#include "engine/base/saving/save_object.hpp"
 #include "records/character/player_character_data.hpp"
 
 namespace Fenwyr {

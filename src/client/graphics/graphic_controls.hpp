@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/graphics/graphic_options.hpp"
-#include "engine/base/fields.hpp"
+#include "engine/base/objects/fields.hpp"
 #include "engine/scene/component.hpp"
 #include "ui/framework/wrappers.hpp"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/assets/asset_references.hpp"
-#include "engine/base/clock.hpp"
+#include "engine/base/tasks/clock.hpp"
 #include "engine/scene/component.hpp"
 #include "ui/framework/wrappers.hpp"
 

@@ -1,8 +1,8 @@
 #include "client/startup/patch_data_manager.hpp"
 
-#include "engine/base/fields.hpp"
 #include "engine/base/log.hpp"
-#include "engine/base/type_registry.hpp"
+#include "engine/base/objects/fields.hpp"
+#include "engine/base/objects/type_registry.hpp"
 #include "gamedata/base_game_data.hpp"
 
 namespace Fenwyr::PatchDataManager {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/base/json.hpp"
-#include "engine/base/object.hpp"
+#include "engine/base/objects/object.hpp"
 #include "engine/base/result.hpp"
+#include "engine/base/text/json.hpp"
 
 #include <map>
 #include <string>

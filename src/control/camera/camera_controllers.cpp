@@ -2,7 +2,7 @@
 
 #include "control/camera/follow_camera_controls.hpp"
 #include "engine/base/log.hpp"
-#include "engine/base/type_registry.hpp"
+#include "engine/base/objects/type_registry.hpp"
 #include "engine/scene/instantiate.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "ui/framework/settings/minimap_rotation_setting.hpp"

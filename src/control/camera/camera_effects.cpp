@@ -1,9 +1,9 @@
 #include "control/camera/camera_effects.hpp"
 
 #include "control/camera/follow_camera_controls.hpp"
-#include "engine/base/clock.hpp"
-#include "engine/base/random.hpp"
-#include "engine/base/wait.hpp"
+#include "engine/base/math/random.hpp"
+#include "engine/base/tasks/clock.hpp"
+#include "engine/base/tasks/wait.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/screen.hpp"
 #include "ui/framework/view_helpers.hpp"

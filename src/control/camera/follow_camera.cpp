@@ -1,6 +1,6 @@
 #include "control/camera/follow_camera.hpp"
 
-#include "engine/base/clock.hpp"
+#include "engine/base/tasks/clock.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/render/camera.hpp"
 #include "ui/framework/view_helpers.hpp"

@@ -1,7 +1,7 @@
 #include "control/camera/follow_camera_controls.hpp"
 
 #include "control/input/input_manager.hpp"
-#include "engine/base/clock.hpp"
+#include "engine/base/tasks/clock.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/platform/preferences.hpp"
 #include "ui/framework/view_helpers.hpp"

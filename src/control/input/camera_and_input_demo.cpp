@@ -1,7 +1,7 @@
 #include "control/input/camera_and_input_demo.hpp"
 
 #include "control/input/input_manager.hpp"
-#include "engine/base/clock.hpp"
+#include "engine/base/tasks/clock.hpp"
 #include "engine/physics/character_controller.hpp"
 #include "engine/render/camera.hpp"
 #include "ui/framework/view_helpers.hpp"

@@ -2,7 +2,7 @@
 
 #include "control/input/input_setting_manager.hpp"
 #include "core/behaviours/input_behaviours.hpp"
-#include "engine/base/clock.hpp"
+#include "engine/base/tasks/clock.hpp"
 #include "engine/input/input.hpp"
 #include "engine/platform/application.hpp"
 

@@ -1,6 +1,6 @@
 #include "control/input/input_setting_manager.hpp"
 
-#include "engine/base/text.hpp"
+#include "engine/base/text/text.hpp"
 #include "engine/platform/preferences.hpp"
 #include "engine/scene/scenes.hpp"
 #include "ui/framework/view_helpers.hpp"

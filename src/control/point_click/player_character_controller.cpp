@@ -7,7 +7,7 @@
 #include "control/nearby_entity_detector.hpp"
 #include "core/scene_utils.hpp"
 #include "core/widget_utils.hpp"
-#include "engine/base/clock.hpp"
+#include "engine/base/tasks/clock.hpp"
 #include "engine/scene/instantiate.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "game/caches/character_data_cache.hpp"

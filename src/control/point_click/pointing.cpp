@@ -1,7 +1,7 @@
 #include "control/input/input_manager.hpp"
 #include "control/point_click/player_character_controller.hpp"
 #include "control/targeting.hpp"
-#include "engine/base/clock.hpp"
+#include "engine/base/tasks/clock.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "game/game_instance.hpp"
 

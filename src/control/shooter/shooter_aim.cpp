@@ -5,7 +5,7 @@
 #include "control/shooter/shooter_player_character_controller.hpp"
 #include "control/shooter/shooter_updaters.hpp"
 #include "core/gameplay/game_entity_extensions.hpp"
-#include "engine/base/clock.hpp"
+#include "engine/base/tasks/clock.hpp"
 #include "engine/physics/physics.hpp"
 #include "entities/combat/actions/action_interfaces.hpp"
 #include "entities/damage/damageable_hit_box.hpp"

@@ -2,7 +2,7 @@
 #include "control/input/input_manager.hpp"
 #include "control/shooter/shooter_player_character_controller.hpp"
 #include "core/gameplay/gameplay_utils.hpp"
-#include "engine/base/clock.hpp"
+#include "engine/base/tasks/clock.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 
 namespace Fenwyr {

@@ -8,7 +8,7 @@
 #include "control/shooter/shooter_updaters.hpp"
 #include "core/scene_utils.hpp"
 #include "core/widget_utils.hpp"
-#include "engine/base/clock.hpp"
+#include "engine/base/tasks/clock.hpp"
 #include "engine/input/input.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/widgets/graphics/image.hpp"

@@ -2,8 +2,8 @@
 
 #include "control/shooter/shooter_gameplay_camera_controller.hpp"
 #include "control/shooter/shooter_player_character_controller.hpp"
-#include "engine/base/clock.hpp"
-#include "engine/base/random.hpp"
+#include "engine/base/math/random.hpp"
+#include "engine/base/tasks/clock.hpp"
 #include "engine/widgets/rect_transform.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "gamedata/items/equipment/weapon_traits.hpp"

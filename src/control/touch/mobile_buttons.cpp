@@ -1,6 +1,6 @@
 #include "control/touch/mobile_buttons.hpp"
 
-#include "engine/base/wait.hpp"
+#include "engine/base/tasks/wait.hpp"
 #include "ui/framework/view_helpers.hpp"
 
 namespace Fenwyr {

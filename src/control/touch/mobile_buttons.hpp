@@ -2,7 +2,7 @@
 
 #include "control/input/input_manager.hpp"
 #include "control/touch/mobile_control.hpp"
-#include "engine/base/event.hpp"
+#include "engine/base/objects/event.hpp"
 
 #include <string>
 #include <vector>

@@ -2,7 +2,7 @@
 
 #include "control/input/input_manager.hpp"
 #include "control/touch/mobile_input_config.hpp"
-#include "engine/base/clock.hpp"
+#include "engine/base/tasks/clock.hpp"
 #include "engine/widgets/canvas_group.hpp"
 
 namespace Fenwyr {

@@ -1,8 +1,8 @@
 #include "control/touch/mobile_movement_joystick.hpp"
 
 #include "control/input/input_manager.hpp"
-#include "engine/base/clock.hpp"
 #include "engine/base/log.hpp"
+#include "engine/base/tasks/clock.hpp"
 #include "engine/widgets/canvas_group.hpp"
 #include "engine/widgets/rect_transform.hpp"
 #include "ui/framework/view_helpers.hpp"

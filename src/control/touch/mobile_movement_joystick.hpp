@@ -1,8 +1,8 @@
 #pragma once
 
 #include "control/touch/mobile_control.hpp"
-#include "engine/base/enum.hpp"
-#include "engine/base/event.hpp"
+#include "engine/base/objects/enum.hpp"
+#include "engine/base/objects/event.hpp"
 
 #include <string>
 #include <vector>

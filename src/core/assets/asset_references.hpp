@@ -2,7 +2,7 @@
 
 #include "engine/assets/keyed_asset.hpp"
 #include "engine/base/log.hpp"
-#include "engine/base/type_registry.hpp"
+#include "engine/base/objects/type_registry.hpp"
 #include "engine/scene/instantiate.hpp"
 
 #include <string>

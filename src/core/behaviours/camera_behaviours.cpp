@@ -1,6 +1,6 @@
 #include "core/behaviours/camera_behaviours.hpp"
 
-#include "engine/base/fields.hpp"
+#include "engine/base/objects/fields.hpp"
 #include "engine/render/camera.hpp"
 
 namespace Fenwyr {

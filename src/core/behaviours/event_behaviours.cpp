@@ -1,6 +1,6 @@
 #include "core/behaviours/event_behaviours.hpp"
 
-#include "engine/base/fields.hpp"
+#include "engine/base/objects/fields.hpp"
 
 namespace Fenwyr {
 namespace {

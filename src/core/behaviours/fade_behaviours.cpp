@@ -1,7 +1,7 @@
 #include "core/behaviours/fade_behaviours.hpp"
 
-#include "engine/base/clock.hpp"
-#include "engine/base/fields.hpp"
+#include "engine/base/objects/fields.hpp"
+#include "engine/base/tasks/clock.hpp"
 #include "engine/render/draw_list.hpp"
 #include "engine/render/drawing.hpp"
 #include "engine/render/material.hpp"

@@ -1,7 +1,7 @@
 #include "core/behaviours/follow_bone.hpp"
 
 #include "engine/animation/animator.hpp"
-#include "engine/base/fields.hpp"
+#include "engine/base/objects/fields.hpp"
 
 #include <algorithm>
 

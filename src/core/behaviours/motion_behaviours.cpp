@@ -1,7 +1,7 @@
 #include "core/behaviours/motion_behaviours.hpp"
 
-#include "engine/base/clock.hpp"
-#include "engine/base/fields.hpp"
+#include "engine/base/objects/fields.hpp"
+#include "engine/base/tasks/clock.hpp"
 
 namespace Fenwyr {
 

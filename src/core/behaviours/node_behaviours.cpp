@@ -1,7 +1,7 @@
 #include "core/behaviours/node_behaviours.hpp"
 
 #include "core/scene_utils.hpp"
-#include "engine/base/fields.hpp"
+#include "engine/base/objects/fields.hpp"
 #include "engine/physics/physics.hpp"
 #include "engine/render/renderers/drawable.hpp"
 #include "engine/replication/game_network_manager.hpp"

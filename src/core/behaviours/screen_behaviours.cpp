@@ -1,6 +1,6 @@
 #include "core/behaviours/screen_behaviours.hpp"
 
-#include "engine/base/fields.hpp"
+#include "engine/base/objects/fields.hpp"
 #include "engine/platform/device.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/screen.hpp"

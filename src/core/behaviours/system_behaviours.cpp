@@ -1,7 +1,7 @@
 #include "core/behaviours/system_behaviours.hpp"
 
-#include "engine/base/fields.hpp"
 #include "engine/base/log.hpp"
+#include "engine/base/objects/fields.hpp"
 #include "engine/platform/application.hpp"
 #include "engine/platform/device.hpp"
 

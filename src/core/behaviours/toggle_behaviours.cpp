@@ -1,6 +1,6 @@
 #include "core/behaviours/toggle_behaviours.hpp"
 
-#include "engine/base/fields.hpp"
+#include "engine/base/objects/fields.hpp"
 #include "engine/render/sprite.hpp"
 #include "engine/widgets/controls/toggle.hpp"
 #include "engine/widgets/graphics/image.hpp"

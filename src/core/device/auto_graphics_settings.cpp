@@ -1,6 +1,6 @@
 #include "core/device/auto_graphics_settings.hpp"
 
-#include "engine/base/fields.hpp"
+#include "engine/base/objects/fields.hpp"
 #include "engine/platform/application.hpp"
 #include "engine/platform/device.hpp"
 #include "engine/render/quality.hpp"

@@ -1,7 +1,7 @@
 #include "core/device/device_views.hpp"
 
-#include "engine/base/fields.hpp"
-#include "engine/base/text.hpp"
+#include "engine/base/objects/fields.hpp"
+#include "engine/base/text/text.hpp"
 #include "engine/platform/device.hpp"
 #include "engine/scene/frame.hpp"
 #include "engine/widgets/graphics/label.hpp"

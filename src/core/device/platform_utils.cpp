@@ -1,6 +1,6 @@
 #include "core/device/platform_utils.hpp"
 
-#include "engine/base/clock.hpp"
+#include "engine/base/tasks/clock.hpp"
 #include "engine/platform/device.hpp"
 
 namespace Fenwyr::PlatformUtils {

@@ -1,6 +1,6 @@
 #include "core/device/setup_by_aspect_ratio.hpp"
 
-#include "engine/base/fields.hpp"
+#include "engine/base/objects/fields.hpp"
 #include "engine/widgets/rect_transform.hpp"
 
 namespace Fenwyr {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/base/fields.hpp"
+#include "engine/base/objects/fields.hpp"
 #include "engine/render/screen.hpp"
 #include "engine/scene/component.hpp"
 #include "engine/widgets/canvas_scaler.hpp"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/movement_state.hpp"
-#include "engine/base/geometry.hpp"
+#include "engine/base/math/geometry.hpp"
 
 namespace Fenwyr {
 namespace Engine {

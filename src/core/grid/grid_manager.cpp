@@ -1,7 +1,7 @@
 #include "core/grid/grid_manager.hpp"
 
 #include "core/grid/grid_2d.hpp"
-#include "engine/base/fields.hpp"
+#include "engine/base/objects/fields.hpp"
 #include "engine/replication/game_network_manager.hpp"
 
 #include <algorithm>

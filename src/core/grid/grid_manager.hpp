@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/grid/shapes.hpp"
-#include "engine/base/enum.hpp"
+#include "engine/base/objects/enum.hpp"
 #include "engine/replication/interest_manager.hpp"
 
 #include <vector>

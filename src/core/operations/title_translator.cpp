@@ -1,8 +1,8 @@
 #include "core/tools/title_translator.hpp"
 
-#include "engine/base/fields.hpp"
 #include "engine/base/log.hpp"
-#include "engine/base/text.hpp"
+#include "engine/base/objects/fields.hpp"
+#include "engine/base/text/text.hpp"
 #include "engine/http/http.hpp"
 #include "engine/http/url.hpp"
 #include "engine/platform/application.hpp"

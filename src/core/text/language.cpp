@@ -1,7 +1,7 @@
 #include "core/text/language.hpp"
 
 #include "core/text/language_manager.hpp"
-#include "engine/base/fields.hpp"
+#include "engine/base/objects/fields.hpp"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #include "core/text/language_manager.hpp"
 
-#include "engine/base/fields.hpp"
 #include "engine/base/log.hpp"
-#include "engine/base/text.hpp"
+#include "engine/base/objects/fields.hpp"
+#include "engine/base/text/text.hpp"
 #include "engine/platform/preferences.hpp"
 
 #include <algorithm>

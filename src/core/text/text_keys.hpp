@@ -2,7 +2,7 @@
 
 #include "core/text/ui_format_keys.hpp"
 #include "core/text/ui_text_keys.hpp"
-#include "engine/base/enum.hpp"
+#include "engine/base/objects/enum.hpp"
 
 #include <cstdint>
 

@@ -2,8 +2,8 @@
 
 #include "core/amount_map.hpp"
 #include "core/generic_utils.hpp"
-#include "engine/base/json.hpp"
 #include "engine/base/ordered_map.hpp"
+#include "engine/base/text/json.hpp"
 
 #include <span>
 #include <string>

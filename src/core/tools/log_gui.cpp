@@ -1,7 +1,7 @@
 #include "core/tools/log_gui.hpp"
 
-#include "engine/base/fields.hpp"
 #include "engine/base/files.hpp"
+#include "engine/base/objects/fields.hpp"
 #include "engine/platform/application.hpp"
 #include "engine/render/draw_list.hpp"
 #include "engine/render/drawing.hpp"

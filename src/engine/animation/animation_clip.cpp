@@ -1,7 +1,7 @@
 #include "engine/animation/animation_clip.hpp"
 
 #include "engine/assets/model_data.hpp"
-#include "engine/base/fields.hpp"
+#include "engine/base/objects/fields.hpp"
 
 #include <fmt/core.h>
 

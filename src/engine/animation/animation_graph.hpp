@@ -2,7 +2,7 @@
 
 #include "engine/animation/body_mask.hpp"
 #include "engine/animation/bound_clip.hpp"
-#include "engine/base/event.hpp"
+#include "engine/base/objects/event.hpp"
 
 #include <memory>
 

@@ -2,7 +2,7 @@
 
 #include "engine/animation/skeleton.hpp"
 #include "engine/animation/state_machine/state_machine.hpp"
-#include "engine/base/clock.hpp"
+#include "engine/base/tasks/clock.hpp"
 
 namespace Fenwyr::Engine {
 

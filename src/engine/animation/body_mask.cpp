@@ -1,6 +1,6 @@
 #include "engine/animation/body_mask.hpp"
 
-#include "engine/base/fields.hpp"
+#include "engine/base/objects/fields.hpp"
 
 namespace Fenwyr::Engine {
 

@@ -2,7 +2,7 @@
 
 #include "engine/animation/body_mask.hpp"
 #include "engine/animation/bound_clip.hpp"
-#include "engine/base/fields.hpp"
+#include "engine/base/objects/fields.hpp"
 #include "engine/scene/component.hpp"
 
 #include <unordered_map>

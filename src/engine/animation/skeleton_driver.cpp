@@ -1,8 +1,8 @@
 #include "engine/animation/skeleton_driver.hpp"
 
 #include "engine/animation/skeleton.hpp"
-#include "engine/base/clock.hpp"
 #include "engine/base/guarded.hpp"
+#include "engine/base/tasks/clock.hpp"
 
 namespace Fenwyr::Engine {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/base/object.hpp"
+#include "engine/base/objects/object.hpp"
 
 #include <string>
 

@@ -2,7 +2,7 @@
 
 #include "engine/assets/asset.hpp"
 #include "engine/base/result.hpp"
-#include "engine/base/task.hpp"
+#include "engine/base/tasks/task.hpp"
 #include "engine/scene/scenes.hpp"
 
 namespace Fenwyr::Engine {

@@ -2,7 +2,7 @@
 
 #include "engine/assets/content.hpp"
 #include "engine/assets/resource.hpp"
-#include "engine/base/fields.hpp"
+#include "engine/base/objects/fields.hpp"
 
 namespace Fenwyr::Engine {
 

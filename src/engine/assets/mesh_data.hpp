@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/base/geometry.hpp"
-#include "engine/base/math.hpp"
+#include "engine/base/math/geometry.hpp"
+#include "engine/base/math/math.hpp"
 #include "engine/base/result.hpp"
 
 #include <array>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/base/field_type.hpp"
+#include "engine/base/objects/field_type.hpp"
 
 /// Meshes, pictures, clips and the like: shared while anybody holds them, and read again after that.
 ///

@@ -1,6 +1,6 @@
 #include "engine/assets/terrain_data.hpp"
 
-#include "engine/base/json.hpp"
+#include "engine/base/text/json.hpp"
 
 #include <algorithm>
 #include <cstring>

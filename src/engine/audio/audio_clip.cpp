@@ -1,7 +1,7 @@
 #include "engine/audio/audio_clip.hpp"
 
 #include "engine/assets/content.hpp"
-#include "engine/base/bytes.hpp"
+#include "engine/base/saving/bytes.hpp"
 
 #include <algorithm>
 

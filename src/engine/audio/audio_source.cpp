@@ -1,7 +1,7 @@
 #include "engine/audio/audio_source.hpp"
 
 #include "engine/audio/mixer.hpp"
-#include "engine/base/fields.hpp"
+#include "engine/base/objects/fields.hpp"
 
 namespace Fenwyr::Engine {
 

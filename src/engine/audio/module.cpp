@@ -3,8 +3,8 @@
 #include "engine/audio/audio_listener.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/audio/mixer.hpp"
-#include "engine/base/clock.hpp"
-#include "engine/base/type_registry.hpp"
+#include "engine/base/objects/type_registry.hpp"
+#include "engine/base/tasks/clock.hpp"
 #include "engine/scene/frame.hpp"
 
 namespace Fenwyr::Engine {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/base/json.hpp"
-#include "engine/base/task.hpp"
+#include "engine/base/tasks/task.hpp"
+#include "engine/base/text/json.hpp"
 
 #include <cstdint>
 #include <memory>

@@ -1,7 +1,7 @@
 #include "engine/http/http_result.hpp"
 
 #include "engine/base/log.hpp"
-#include "engine/base/text.hpp"
+#include "engine/base/text/text.hpp"
 
 #include <map>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/base/event.hpp"
-#include "engine/base/math.hpp"
+#include "engine/base/math/math.hpp"
+#include "engine/base/objects/event.hpp"
 #include "engine/input/input_event.hpp"
 #include "engine/input/key_code.hpp"
 

@@ -1,6 +1,6 @@
 #include "engine/input/module.hpp"
 
-#include "engine/base/clock.hpp"
+#include "engine/base/tasks/clock.hpp"
 #include "engine/input/input.hpp"
 #include "engine/platform/application.hpp"
 #include "engine/scene/frame.hpp"

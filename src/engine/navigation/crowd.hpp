@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/base/enum.hpp"
-#include "engine/base/math.hpp"
+#include "engine/base/math/math.hpp"
+#include "engine/base/objects/enum.hpp"
 
 #include <memory>
 #include <optional>

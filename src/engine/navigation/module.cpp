@@ -1,6 +1,6 @@
 #include "engine/navigation/module.hpp"
 
-#include "engine/base/clock.hpp"
+#include "engine/base/tasks/clock.hpp"
 #include "engine/navigation/nav_mesh_agent.hpp"
 #include "engine/navigation/nav_mesh_obstacle.hpp"
 #include "engine/navigation/nav_mesh_surface.hpp"

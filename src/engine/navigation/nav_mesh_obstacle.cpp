@@ -1,7 +1,7 @@
 #include "engine/navigation/nav_mesh_obstacle.hpp"
 
-#include "engine/base/clock.hpp"
-#include "engine/base/fields.hpp"
+#include "engine/base/objects/fields.hpp"
+#include "engine/base/tasks/clock.hpp"
 #include "engine/navigation/world.hpp"
 
 namespace Fenwyr::Engine {

@@ -1,6 +1,6 @@
 #include "engine/navigation/nav_mesh_surface.hpp"
 
-#include "engine/base/fields.hpp"
+#include "engine/base/objects/fields.hpp"
 #include "engine/navigation/world.hpp"
 
 namespace Fenwyr::Engine {

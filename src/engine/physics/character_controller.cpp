@@ -1,7 +1,7 @@
 #include "engine/physics/character_controller.hpp"
 
-#include "engine/base/clock.hpp"
-#include "engine/base/fields.hpp"
+#include "engine/base/objects/fields.hpp"
+#include "engine/base/tasks/clock.hpp"
 #include "engine/physics/simulation/capsule_mover.hpp"
 #include "engine/physics/simulation/space.hpp"
 

@@ -1,6 +1,6 @@
 #include "engine/physics/colliders_2d.hpp"
 
-#include "engine/base/fields.hpp"
+#include "engine/base/objects/fields.hpp"
 #include "engine/physics/shapes/piece_sources.hpp"
 
 #include <algorithm>

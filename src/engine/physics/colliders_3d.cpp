@@ -1,7 +1,7 @@
 #include "engine/physics/colliders_3d.hpp"
 
 #include "engine/assets/terrain_data.hpp"
-#include "engine/base/fields.hpp"
+#include "engine/base/objects/fields.hpp"
 #include "engine/physics/shapes/piece_sources.hpp"
 
 #include <algorithm>

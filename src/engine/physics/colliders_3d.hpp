@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/base/enum.hpp"
+#include "engine/base/objects/enum.hpp"
 #include "engine/physics/collider.hpp"
 
 // Centres and sizes are in the node's space, and grow with its scale.

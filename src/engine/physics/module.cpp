@@ -1,6 +1,6 @@
 #include "engine/physics/module.hpp"
 
-#include "engine/base/clock.hpp"
+#include "engine/base/tasks/clock.hpp"
 #include "engine/physics/character_controller.hpp"
 #include "engine/physics/colliders_2d.hpp"
 #include "engine/physics/colliders_3d.hpp"

@@ -1,6 +1,6 @@
 #include "engine/physics/rigidbody.hpp"
 
-#include "engine/base/fields.hpp"
+#include "engine/base/objects/fields.hpp"
 #include "engine/physics/simulation/dynamics.hpp"
 #include "engine/physics/simulation/space.hpp"
 

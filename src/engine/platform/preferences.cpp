@@ -1,9 +1,9 @@
 #include "engine/platform/preferences.hpp"
 
 #include "engine/base/files.hpp"
-#include "engine/base/json.hpp"
 #include "engine/base/log.hpp"
 #include "engine/base/ordered_map.hpp"
+#include "engine/base/text/json.hpp"
 #include "engine/platform/application.hpp"
 
 #include <cmath>

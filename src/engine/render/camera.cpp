@@ -1,6 +1,6 @@
 #include "engine/render/camera.hpp"
 
-#include "engine/base/fields.hpp"
+#include "engine/base/objects/fields.hpp"
 #include "engine/render/enabled_list.hpp"
 #include "engine/render/screen.hpp"
 #include "engine/render/texture.hpp"

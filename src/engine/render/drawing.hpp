@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/assets/picture.hpp"
-#include "engine/base/event.hpp"
-#include "engine/base/math.hpp"
+#include "engine/base/math/math.hpp"
+#include "engine/base/objects/event.hpp"
 #include "engine/base/result.hpp"
 
 #include <string>

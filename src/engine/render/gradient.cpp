@@ -1,6 +1,6 @@
 #include "engine/render/gradient.hpp"
 
-#include "engine/base/fields.hpp"
+#include "engine/base/objects/fields.hpp"
 
 #include <algorithm>
 

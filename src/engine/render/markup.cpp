@@ -1,6 +1,6 @@
 #include "engine/render/markup.hpp"
 
-#include "engine/base/text.hpp"
+#include "engine/base/text/text.hpp"
 
 #include <algorithm>
 #include <bit>

@@ -2,7 +2,7 @@
 
 #include "engine/assets/model_data.hpp"
 #include "engine/assets/resource.hpp"
-#include "engine/base/fields.hpp"
+#include "engine/base/objects/fields.hpp"
 #include "engine/render/texture.hpp"
 
 namespace Fenwyr::Engine {

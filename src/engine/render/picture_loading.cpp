@@ -2,7 +2,7 @@
 #include "engine/assets/model_data.hpp"
 #include "engine/assets/resource.hpp"
 #include "engine/base/files.hpp"
-#include "engine/base/json.hpp"
+#include "engine/base/text/json.hpp"
 #include "engine/render/font.hpp"
 #include "engine/render/sprite.hpp"
 #include "engine/render/texture.hpp"

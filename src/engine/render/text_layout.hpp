@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/base/geometry.hpp"
+#include "engine/base/math/geometry.hpp"
 
 #include <optional>
 #include <span>

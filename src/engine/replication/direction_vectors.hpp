@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/base/bytes.hpp"
-#include "engine/base/math.hpp"
+#include "engine/base/math/math.hpp"
+#include "engine/base/saving/bytes.hpp"
 
 #include <cstdint>
 

@@ -1,7 +1,7 @@
 #include "engine/replication/game_network_manager.hpp"
 
-#include "engine/base/clock.hpp"
-#include "engine/base/fields.hpp"
+#include "engine/base/objects/fields.hpp"
+#include "engine/base/tasks/clock.hpp"
 #include "engine/replication/interest_manager.hpp"
 #include "engine/replication/network_scene_loader.hpp"
 

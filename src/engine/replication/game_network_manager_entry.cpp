@@ -1,5 +1,5 @@
-#include "engine/base/clock.hpp"
 #include "engine/base/guarded.hpp"
+#include "engine/base/tasks/clock.hpp"
 #include "engine/replication/game_network_manager.hpp"
 #include "engine/replication/network_scene_loader.hpp"
 

@@ -1,6 +1,6 @@
 #include "engine/replication/interest_manager.hpp"
 
-#include "engine/base/fields.hpp"
+#include "engine/base/objects/fields.hpp"
 #include "engine/replication/game_network_manager.hpp"
 #include "engine/scene/node.hpp"
 

@@ -1,6 +1,6 @@
 #include "engine/replication/module.hpp"
 
-#include "engine/base/type_registry.hpp"
+#include "engine/base/objects/type_registry.hpp"
 #include "engine/replication/game_network_manager.hpp"
 #include "engine/replication/interest_manager.hpp"
 #include "engine/replication/network_discovery.hpp"

@@ -1,8 +1,8 @@
 #include "engine/replication/network_discovery.hpp"
 
-#include "engine/base/clock.hpp"
-#include "engine/base/fields.hpp"
 #include "engine/base/log.hpp"
+#include "engine/base/objects/fields.hpp"
+#include "engine/base/tasks/clock.hpp"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #include "engine/replication/network_manager.hpp"
 
-#include "engine/base/clock.hpp"
-#include "engine/base/fields.hpp"
 #include "engine/base/guarded.hpp"
+#include "engine/base/objects/fields.hpp"
+#include "engine/base/tasks/clock.hpp"
 #include "engine/scene/node.hpp"
 #include "engine/scene/scenes.hpp"
 

@@ -2,8 +2,8 @@
 
 #include "engine/assets/content.hpp"
 #include "engine/assets/downloads/downloads.hpp"
-#include "engine/base/fields.hpp"
 #include "engine/base/log.hpp"
+#include "engine/base/objects/fields.hpp"
 
 // The steps of a load are tasks owned by the load's token, so none of them resumes once it is cancelled.
 

@@ -1,6 +1,6 @@
 #include "engine/replication/server_clock.hpp"
 
-#include "engine/base/clock.hpp"
+#include "engine/base/tasks/clock.hpp"
 
 #include <cstdlib>
 

@@ -1,6 +1,6 @@
 #include "engine/scene/component.hpp"
 
-#include "engine/base/fields.hpp"
+#include "engine/base/objects/fields.hpp"
 #include "engine/scene/lifecycle.hpp"
 
 namespace Fenwyr::Engine {

@@ -1,6 +1,6 @@
 #include "engine/scene/frame.hpp"
 
-#include "engine/base/clock.hpp"
+#include "engine/base/tasks/clock.hpp"
 #include "engine/scene/lifecycle.hpp"
 
 #include <array>

@@ -1,6 +1,6 @@
 #include "engine/scene/instantiate.hpp"
 
-#include "engine/base/fields.hpp"
+#include "engine/base/objects/fields.hpp"
 #include "engine/scene/lifecycle.hpp"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "engine/scene/node.hpp"
 
-#include "engine/base/fields.hpp"
 #include "engine/base/log.hpp"
+#include "engine/base/objects/fields.hpp"
 #include "engine/scene/lifecycle.hpp"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/base/math.hpp"
-#include "engine/base/type_registry.hpp"
+#include "engine/base/math/math.hpp"
+#include "engine/base/objects/type_registry.hpp"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "engine/widgets/canvas.hpp"
 
-#include "engine/base/fields.hpp"
+#include "engine/base/objects/fields.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/drawing.hpp"
 #include "engine/render/screen.hpp"

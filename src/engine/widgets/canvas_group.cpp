@@ -1,6 +1,6 @@
 #include "engine/widgets/canvas_group.hpp"
 
-#include "engine/base/fields.hpp"
+#include "engine/base/objects/fields.hpp"
 #include "engine/widgets/controls/selectable.hpp"
 
 namespace Fenwyr::Engine {

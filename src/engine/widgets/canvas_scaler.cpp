@@ -1,6 +1,6 @@
 #include "engine/widgets/canvas_scaler.hpp"
 
-#include "engine/base/fields.hpp"
+#include "engine/base/objects/fields.hpp"
 
 #include <algorithm>
 

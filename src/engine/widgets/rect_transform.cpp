@@ -1,6 +1,6 @@
 #include "engine/widgets/rect_transform.hpp"
 
-#include "engine/base/fields.hpp"
+#include "engine/base/objects/fields.hpp"
 #include "engine/widgets/canvas.hpp"
 
 #include <algorithm>

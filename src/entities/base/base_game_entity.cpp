@@ -1,7 +1,7 @@
 #include "entities/base/base_game_entity.hpp"
 
 #include "core/dev_ext_utils.hpp"
-#include "engine/base/clock.hpp"
+#include "engine/base/tasks/clock.hpp"
 #include "engine/replication/game_network_manager.hpp"
 #include "entities/combat/hits/hit_register_data.hpp"
 #include "entities/combat/hits/hit_registration.hpp"

@@ -1,4 +1,4 @@
-#include "engine/base/clock.hpp"
+#include "engine/base/tasks/clock.hpp"
 #include "engine/replication/game_network_manager.hpp"
 #include "entities/base/base_game_entity.hpp"
 #include "game/game_instance.hpp"

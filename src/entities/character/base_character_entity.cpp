@@ -2,7 +2,7 @@
 
 #include "core/gameplay/game_entity_extensions.hpp"
 #include "core/physics/physic_functions.hpp"
-#include "engine/base/clock.hpp"
+#include "engine/base/tasks/clock.hpp"
 #include "entities/character/character_views.hpp"
 #include "entities/combat/actions/attack_component.hpp"
 #include "entities/combat/actions/charge_component.hpp"

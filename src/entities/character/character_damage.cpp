@@ -1,5 +1,5 @@
 #include "core/generic_utils.hpp"
-#include "engine/base/random.hpp"
+#include "engine/base/math/random.hpp"
 #include "entities/combat/actions/action_interfaces.hpp"
 #include "entities/combat/buffs/skill_and_buff_component.hpp"
 #include "entities/monster/base_monster_character_entity.hpp"

@@ -1,7 +1,7 @@
 #include "entities/character/character_entities.hpp"
 
 #include "core/dev_ext_utils.hpp"
-#include "engine/base/type_registry.hpp"
+#include "engine/base/objects/type_registry.hpp"
 
 namespace Fenwyr {
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/base/clock.hpp"
+#include "engine/base/tasks/clock.hpp"
 #include "entities/character/base_character_entity.hpp"
 #include "entities/combat/actions/action_interfaces.hpp"
 #include "game/caches/character_data_cache.hpp"

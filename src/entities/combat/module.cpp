@@ -1,6 +1,6 @@
 #include "entities/combat/module.hpp"
 
-#include "engine/base/type_registry.hpp"
+#include "engine/base/objects/type_registry.hpp"
 #include "entities/character/character_sounds.hpp"
 #include "entities/combat/actions/attack_component.hpp"
 #include "entities/combat/actions/charge_component.hpp"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/base/geometry.hpp"
+#include "engine/base/math/geometry.hpp"
 #include "engine/scene/component.hpp"
 #include "entities/base/entity_interfaces.hpp"
 #include "entities/damage/damage_hit.hpp"

@@ -1,7 +1,7 @@
 #include "entities/monster/base_monster_character_entity.hpp"
 
-#include "engine/base/clock.hpp"
-#include "engine/base/random.hpp"
+#include "engine/base/math/random.hpp"
+#include "engine/base/tasks/clock.hpp"
 #include "entities/areas/spawn_areas.hpp"
 #include "game/definitions/insignia.hpp"
 #include "game/game_instance.hpp"

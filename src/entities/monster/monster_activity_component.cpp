@@ -1,8 +1,8 @@
 #include "entities/monster/monster_activity_component.hpp"
 
-#include "engine/base/clock.hpp"
-#include "engine/base/fields.hpp"
-#include "engine/base/random.hpp"
+#include "engine/base/math/random.hpp"
+#include "engine/base/objects/fields.hpp"
+#include "engine/base/tasks/clock.hpp"
 #include "game/game_instance.hpp"
 #include "game/rules/base_gameplay_rule.hpp"
 #include "gamedata/game_access.hpp"

@@ -1,6 +1,6 @@
 #include "core/physics/physic_functions_extensions.hpp"
-#include "engine/base/clock.hpp"
-#include "engine/base/random.hpp"
+#include "engine/base/math/random.hpp"
+#include "engine/base/tasks/clock.hpp"
 #include "entities/monster/monster_activity_component.hpp"
 #include "game/game_instance.hpp"
 #include "gamedata/game_access.hpp"

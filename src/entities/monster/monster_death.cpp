@@ -1,5 +1,5 @@
 #include "core/generic_utils.hpp"
-#include "engine/base/random.hpp"
+#include "engine/base/math/random.hpp"
 #include "entities/areas/spawn_areas.hpp"
 #include "entities/character/character_views.hpp"
 #include "entities/character/dead_drops.hpp"

@@ -1,6 +1,6 @@
 #include "entities/player/auto_use_potion.hpp"
 
-#include "engine/base/clock.hpp"
+#include "engine/base/tasks/clock.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "game/game_instance.hpp"
 #include "gamedata/buffs/buff.hpp"

@@ -1,4 +1,4 @@
-#include "engine/base/clock.hpp"
+#include "engine/base/tasks/clock.hpp"
 #include "entities/combat/buffs/skill_and_buff_component.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "entities/player/components/player_character_crafting_component.hpp"

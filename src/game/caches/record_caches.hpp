@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/base/clock.hpp"
-#include "engine/base/text.hpp"
+#include "engine/base/tasks/clock.hpp"
+#include "engine/base/text/text.hpp"
 #include "game/caches/calculated_buff.hpp"
 #include "gamedata/combat/entity_info.hpp"
 #include "records/character/character_buff.hpp"

@@ -1,7 +1,7 @@
 #include "game/definitions/contract_resolvers.hpp"
 
-#include "engine/base/fields.hpp"
-#include "engine/base/type_registry.hpp"
+#include "engine/base/objects/fields.hpp"
+#include "engine/base/objects/type_registry.hpp"
 #include "engine/scene/node.hpp"
 #include "gamedata/items/equipment/equipment_types.hpp"
 #include "gamedata/presentation/audio_clip_with_volume_settings.hpp"

@@ -1,6 +1,6 @@
 #include "game/definitions/insignia.hpp"
 
-#include "engine/base/fields.hpp"
+#include "engine/base/objects/fields.hpp"
 #include "game/caches/calculated_buff.hpp"
 
 namespace Fenwyr {

@@ -1,6 +1,6 @@
 #include "game/definitions/message_manager.hpp"
 
-#include "engine/base/text.hpp"
+#include "engine/base/text/text.hpp"
 #include "game/caches/character_data_cache.hpp"
 #include "game/game_instance.hpp"
 #include "gamedata/characters/base_character.hpp"

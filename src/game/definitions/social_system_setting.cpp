@@ -1,7 +1,7 @@
 #include "game/definitions/social_system_setting.hpp"
 
 #include "engine/assets/content.hpp"
-#include "engine/base/fields.hpp"
+#include "engine/base/objects/fields.hpp"
 #include "game/rules/base_gameplay_rule.hpp"
 #include "gamedata/game_access.hpp"
 #include "gamedata/game_data_helpers.hpp"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/combat_types.hpp"
-#include "engine/base/object.hpp"
+#include "engine/base/objects/object.hpp"
 #include "records/storage/storage_id.hpp"
 
 namespace Fenwyr {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/text/ui_text_keys.hpp"
-#include "engine/base/object.hpp"
+#include "engine/base/objects/object.hpp"
 #include "engine/replication/connection.hpp"
 
 #include <functional>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/base/object.hpp"
-#include "engine/base/task.hpp"
+#include "engine/base/objects/object.hpp"
+#include "engine/base/tasks/task.hpp"
 
 #include <string>
 

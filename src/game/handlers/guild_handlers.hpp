@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/base/task.hpp"
+#include "engine/base/tasks/task.hpp"
 #include "game/handlers/request_table.hpp"
 
 #define FENWYR_GUILD_REQUESTS(ROW)                                                                                     \

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/text/ui_text_keys.hpp"
-#include "engine/base/task.hpp"
+#include "engine/base/tasks/task.hpp"
 #include "game/definitions/storage.hpp"
 #include "game/handlers/request_table.hpp"
 

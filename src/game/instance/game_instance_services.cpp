@@ -1,6 +1,6 @@
 #include "characters/inventory/inventory_manager.hpp"
 #include "engine/assets/content.hpp"
-#include "engine/base/fields.hpp"
+#include "engine/base/objects/fields.hpp"
 #include "game/definitions/message_manager.hpp"
 #include "game/definitions/small_settings.hpp"
 #include "game/definitions/social_system_setting.hpp"

@@ -1,6 +1,6 @@
 #include "game/instance/game_layers.hpp"
 
-#include "engine/base/fields.hpp"
+#include "engine/base/objects/fields.hpp"
 #include "engine/scene/node.hpp"
 
 namespace Fenwyr {

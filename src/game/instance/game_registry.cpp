@@ -4,7 +4,7 @@
 #include "characters/player_entity_meta_data.hpp"
 #include "core/assets/addressable_assets_manager.hpp"
 #include "engine/base/log.hpp"
-#include "engine/base/wait.hpp"
+#include "engine/base/tasks/wait.hpp"
 #include "engine/replication/objects/network_identity.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "game/definitions/insignia.hpp"

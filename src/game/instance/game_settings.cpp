@@ -1,6 +1,6 @@
 #include "game/instance/game_settings.hpp"
 
-#include "engine/base/fields.hpp"
+#include "engine/base/objects/fields.hpp"
 
 namespace Fenwyr {
 

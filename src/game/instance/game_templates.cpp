@@ -1,7 +1,7 @@
 #include "game/instance/game_templates.hpp"
 
 #include "core/assets/addressable_assets_manager.hpp"
-#include "engine/base/fields.hpp"
+#include "engine/base/objects/fields.hpp"
 #include "engine/platform/application.hpp"
 #include "models/effects/game_effect.hpp"
 #include "world/drops/item_drop_entity.hpp"

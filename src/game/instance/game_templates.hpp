@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/assets/asset_references.hpp"
-#include "engine/base/task.hpp"
+#include "engine/base/tasks/task.hpp"
 
 namespace Fenwyr {
 

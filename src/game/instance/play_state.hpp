@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/base/event.hpp"
+#include "engine/base/objects/event.hpp"
 #include "game/definitions/storage.hpp"
 #include "records/social/guild_data.hpp"
 

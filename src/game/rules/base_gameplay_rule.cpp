@@ -1,7 +1,7 @@
 #include "game/rules/base_gameplay_rule.hpp"
 
 #include "characters/currencies.hpp"
-#include "engine/base/fields.hpp"
+#include "engine/base/objects/fields.hpp"
 #include "game/caches/character_data_cache.hpp"
 #include "game/definitions/social_system_setting.hpp"
 #include "game/game_instance.hpp"

@@ -3,7 +3,7 @@
 #include "core/combat_types.hpp"
 #include "core/min_max.hpp"
 #include "engine/assets/asset.hpp"
-#include "engine/base/math.hpp"
+#include "engine/base/math/math.hpp"
 #include "gamedata/stats/amounts.hpp"
 
 #include <optional>

@@ -1,6 +1,6 @@
 #include "game/rules/default_gameplay_rule.hpp"
 
-#include "engine/base/fields.hpp"
+#include "engine/base/objects/fields.hpp"
 #include "game/caches/character_data_cache.hpp"
 #include "game/game_instance.hpp"
 #include "gamedata/game_access.hpp"

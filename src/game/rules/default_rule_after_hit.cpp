@@ -1,4 +1,4 @@
-#include "engine/base/random.hpp"
+#include "engine/base/math/random.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "game/caches/calculated_buff.hpp"
 #include "game/caches/character_data_cache.hpp"

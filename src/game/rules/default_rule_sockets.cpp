@@ -1,4 +1,4 @@
-#include "engine/base/random.hpp"
+#include "engine/base/math/random.hpp"
 #include "game/game_instance.hpp"
 #include "game/rules/default_gameplay_rule.hpp"
 #include "gamedata/items/base_item.hpp"

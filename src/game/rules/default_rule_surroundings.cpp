@@ -1,4 +1,4 @@
-#include "engine/base/random.hpp"
+#include "engine/base/math/random.hpp"
 #include "engine/physics/physics.hpp"
 #include "entities/character/base_character_entity.hpp"
 #include "game/game_instance.hpp"

@@ -2,7 +2,7 @@
 
 #include "core/amount_map.hpp"
 #include "core/assets/asset_references.hpp"
-#include "engine/base/enum.hpp"
+#include "engine/base/objects/enum.hpp"
 #include "gamedata/buffs/buff_removal.hpp"
 #include "gamedata/stats/amounts.hpp"
 #include "gamedata/stats/character_stats.hpp"

@@ -1,7 +1,7 @@
 #include "gamedata/buffs/level_chance.hpp"
 
-#include "engine/base/random.hpp"
-#include "engine/base/text.hpp"
+#include "engine/base/math/random.hpp"
+#include "engine/base/text/text.hpp"
 
 #include <algorithm>
 #include <cstddef>

@@ -1,6 +1,6 @@
 #include "gamedata/buffs/status_effect.hpp"
 
-#include "engine/base/fields.hpp"
+#include "engine/base/objects/fields.hpp"
 #include "gamedata/base_game_data.hpp"
 #include "gamedata/buffs/level_chance.hpp"
 #include "gamedata/combat/entity_info.hpp"

@@ -1,7 +1,7 @@
 #include "gamedata/characters/base_character.hpp"
 
 #include "core/amount_map.hpp"
-#include "engine/base/fields.hpp"
+#include "engine/base/objects/fields.hpp"
 #include "gamedata/base_game_data.hpp"
 #include "gamedata/game_data_helpers.hpp"
 #include "gamedata/related_data.hpp"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/amount_map.hpp"
-#include "engine/base/enum.hpp"
+#include "engine/base/objects/enum.hpp"
 #include "gamedata/buffs/buff.hpp"
 #include "gamedata/characters/base_character.hpp"
 #include "gamedata/combat/damage_info.hpp"

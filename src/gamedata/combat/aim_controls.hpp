@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/base/math.hpp"
+#include "engine/base/math/math.hpp"
 #include "gamedata/combat/aim_position.hpp"
 
 namespace Fenwyr {

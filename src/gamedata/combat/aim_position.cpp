@@ -1,9 +1,9 @@
 #include "gamedata/combat/aim_position.hpp"
 
-#include "engine/base/bytes.hpp"
-#include "engine/base/enum.hpp"
-#include "engine/base/math.hpp"
-#include "engine/base/text.hpp"
+#include "engine/base/math/math.hpp"
+#include "engine/base/objects/enum.hpp"
+#include "engine/base/saving/bytes.hpp"
+#include "engine/base/text/text.hpp"
 
 namespace Fenwyr {
 

@@ -1,6 +1,6 @@
 #include "gamedata/combat/restrictions.hpp"
 
-#include "engine/base/fields.hpp"
+#include "engine/base/objects/fields.hpp"
 
 namespace Fenwyr {
 

@@ -3,7 +3,7 @@
 #include "core/assets/asset_references.hpp"
 #include "core/text/language.hpp"
 #include "engine/assets/asset.hpp"
-#include "engine/base/task.hpp"
+#include "engine/base/tasks/task.hpp"
 #include "gamedata/base_game_data.hpp"
 #include "gamedata/items/item_requirement.hpp"
 

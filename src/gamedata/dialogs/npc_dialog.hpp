@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/text/ui_text_keys.hpp"
-#include "engine/base/math.hpp"
-#include "engine/base/object.hpp"
-#include "engine/base/task.hpp"
+#include "engine/base/math/math.hpp"
+#include "engine/base/objects/object.hpp"
+#include "engine/base/tasks/task.hpp"
 #include "gamedata/dialogs/base_npc_dialog.hpp"
 #include "gamedata/dialogs/npc_dialog_menu.hpp"
 #include "gamedata/dialogs/npc_dialog_view.hpp"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/assets/asset.hpp"
-#include "engine/base/task.hpp"
+#include "engine/base/tasks/task.hpp"
 #include "gamedata/stats/amounts.hpp"
 
 #include <vector>

@@ -2,8 +2,8 @@
 
 #include "core/text/language.hpp"
 #include "engine/assets/asset.hpp"
-#include "engine/base/enum.hpp"
-#include "engine/base/task.hpp"
+#include "engine/base/objects/enum.hpp"
+#include "engine/base/tasks/task.hpp"
 #include "gamedata/stats/amounts.hpp"
 
 #include <cstdint>

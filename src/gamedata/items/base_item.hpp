@@ -3,7 +3,7 @@
 #include "core/assets/asset_references.hpp"
 #include "core/text/text_keys.hpp"
 #include "core/text/ui_text_keys.hpp"
-#include "engine/base/task.hpp"
+#include "engine/base/tasks/task.hpp"
 #include "gamedata/base_game_data.hpp"
 #include "gamedata/items/item_enums.hpp"
 #include "gamedata/items/item_interfaces.hpp"

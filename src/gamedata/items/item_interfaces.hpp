@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/assets/asset_references.hpp"
-#include "engine/base/math.hpp"
-#include "engine/base/task.hpp"
+#include "engine/base/math/math.hpp"
+#include "engine/base/tasks/task.hpp"
 #include "gamedata/combat/aim_controls.hpp"
 #include "gamedata/items/item_enums.hpp"
 #include "gamedata/presentation/equipment_model.hpp"

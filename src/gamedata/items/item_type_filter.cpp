@@ -1,7 +1,7 @@
 #include "gamedata/items/item_type_filter.hpp"
 
-#include "engine/base/enum.hpp"
-#include "engine/base/fields.hpp"
+#include "engine/base/objects/enum.hpp"
+#include "engine/base/objects/fields.hpp"
 #include "gamedata/items/base_item.hpp"
 #include "gamedata/items/item_enums.hpp"
 #include "records/character/character_item.hpp"

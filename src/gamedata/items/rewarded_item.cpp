@@ -1,6 +1,6 @@
 #include "gamedata/items/rewarded_item.hpp"
 
-#include "engine/base/bytes.hpp"
+#include "engine/base/saving/bytes.hpp"
 #include "gamedata/game_access.hpp"
 #include "gamedata/items/base_item.hpp"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/assets/asset_references.hpp"
-#include "engine/base/math.hpp"
+#include "engine/base/math/math.hpp"
 #include "gamedata/buffs/buff.hpp"
 #include "gamedata/combat/aim_position.hpp"
 #include "gamedata/items/base_item.hpp"

@@ -1,9 +1,9 @@
 #include "gamedata/maps/base_map_info.hpp"
 
 #include "core/assets/addressable_assets_manager.hpp"
-#include "engine/base/bytes.hpp"
-#include "engine/base/fields.hpp"
-#include "engine/base/task.hpp"
+#include "engine/base/objects/fields.hpp"
+#include "engine/base/saving/bytes.hpp"
+#include "engine/base/tasks/task.hpp"
 #include "engine/render/sprite.hpp"
 #include "gamedata/base_game_data.hpp"
 #include "gamedata/characters/monster_character.hpp"

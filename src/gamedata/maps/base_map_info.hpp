@@ -2,8 +2,8 @@
 
 #include "core/assets/asset_references.hpp"
 #include "core/engine_values.hpp"
-#include "engine/base/math.hpp"
-#include "engine/base/task.hpp"
+#include "engine/base/math/math.hpp"
+#include "engine/base/tasks/task.hpp"
 #include "gamedata/base_game_data.hpp"
 #include "gamedata/items/item_requirement.hpp"
 #include "gamedata/items/item_type_filter.hpp"

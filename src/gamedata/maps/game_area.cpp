@@ -1,9 +1,9 @@
 #include "gamedata/maps/game_area.hpp"
 
 #include "core/physics/physic_utils.hpp"
-#include "engine/base/fields.hpp"
-#include "engine/base/math.hpp"
-#include "engine/base/random.hpp"
+#include "engine/base/math/math.hpp"
+#include "engine/base/math/random.hpp"
+#include "engine/base/objects/fields.hpp"
 #include "engine/navigation/nav_mesh.hpp"
 #include "engine/physics/collider.hpp"
 #include "gamedata/game_access.hpp"

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "core/assets/asset_references.hpp"
-#include "engine/base/fields.hpp"
-#include "engine/base/math.hpp"
-#include "engine/base/object.hpp"
-#include "engine/base/wait.hpp"
+#include "engine/base/math/math.hpp"
+#include "engine/base/objects/fields.hpp"
+#include "engine/base/objects/object.hpp"
+#include "engine/base/tasks/wait.hpp"
 #include "engine/scene/component.hpp"
 #include "gamedata/maps/game_area.hpp"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/base/task.hpp"
+#include "engine/base/tasks/task.hpp"
 #include "gamedata/maps/game_spawn_area.hpp"
 #include "records/character/character_item.hpp"
 

@@ -1,7 +1,7 @@
 #include "gamedata/maps/map_info.hpp"
 
-#include "engine/base/bytes.hpp"
-#include "engine/base/fields.hpp"
+#include "engine/base/objects/fields.hpp"
+#include "engine/base/saving/bytes.hpp"
 #include "gamedata/maps/base_map_info.hpp"
 #include "gamedata/maps/warp_destination.hpp"
 #include "records/character/i_player_character_data.hpp"

@@ -2,7 +2,7 @@
 
 #include "core/assets/asset_references.hpp"
 #include "engine/assets/asset.hpp"
-#include "engine/base/math.hpp"
+#include "engine/base/math/math.hpp"
 #include "gamedata/maps/warp_destination.hpp"
 
 #include <string>

@@ -2,7 +2,7 @@
 
 #include "core/generic_utils.hpp"
 #include "core/text/ui_text_keys.hpp"
-#include "engine/base/clock.hpp"
+#include "engine/base/tasks/clock.hpp"
 #include "engine/replication/objects/network_identity.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "game/game_instance.hpp"

@@ -1,6 +1,6 @@
 #include "gamedata/presentation/animation_sets.hpp"
 
-#include "engine/base/fields.hpp"
+#include "engine/base/objects/fields.hpp"
 #include "gamedata/items/equipment/equipment_types.hpp"
 #include "gamedata/presentation/animation_states.hpp"
 #include "gamedata/skills/base_skill.hpp"

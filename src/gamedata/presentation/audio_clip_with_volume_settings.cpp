@@ -2,10 +2,10 @@
 
 #include "core/assets/addressable_assets_manager.hpp"
 #include "engine/audio/audio_source.hpp"
-#include "engine/base/fields.hpp"
-#include "engine/base/object.hpp"
-#include "engine/base/random.hpp"
-#include "engine/base/task.hpp"
+#include "engine/base/math/random.hpp"
+#include "engine/base/objects/fields.hpp"
+#include "engine/base/objects/object.hpp"
+#include "engine/base/tasks/task.hpp"
 #include "gamedata/presentation/sound_effects.hpp"
 
 namespace Fenwyr {

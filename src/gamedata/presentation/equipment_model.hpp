@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/assets/asset_references.hpp"
-#include "engine/base/math.hpp"
-#include "engine/base/task.hpp"
+#include "engine/base/math/math.hpp"
+#include "engine/base/tasks/task.hpp"
 #include "records/character/character_item.hpp"
 
 #include <cstdint>

@@ -2,7 +2,7 @@
 
 #include "core/amount_map.hpp"
 #include "core/generic_utils.hpp"
-#include "engine/base/enum.hpp"
+#include "engine/base/objects/enum.hpp"
 #include "gamedata/base_game_data.hpp"
 #include "gamedata/event_type.hpp"
 #include "gamedata/items/drops/item_drop.hpp"

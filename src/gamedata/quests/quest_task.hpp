@@ -2,7 +2,7 @@
 
 #include "core/text/language.hpp"
 #include "engine/assets/asset.hpp"
-#include "engine/base/enum.hpp"
+#include "engine/base/objects/enum.hpp"
 #include "gamedata/stats/amounts.hpp"
 
 #include <cstdint>

@@ -2,8 +2,8 @@
 
 #include "core/amount_map.hpp"
 #include "core/assets/asset_references.hpp"
-#include "engine/base/enum.hpp"
-#include "engine/base/math.hpp"
+#include "engine/base/math/math.hpp"
+#include "engine/base/objects/enum.hpp"
 #include "gamedata/buffs/buff.hpp"
 #include "gamedata/combat/aim_position.hpp"
 #include "gamedata/skills/base_skill.hpp"

@@ -1,7 +1,7 @@
 #include "gamedata/skills/guild_skill.hpp"
 
 #include "core/text/ui_text_keys.hpp"
-#include "engine/base/fields.hpp"
+#include "engine/base/objects/fields.hpp"
 #include "gamedata/base_game_data.hpp"
 #include "gamedata/game_access.hpp"
 #include "records/character/i_player_character_data.hpp"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/base/enum.hpp"
+#include "engine/base/objects/enum.hpp"
 #include "gamedata/base_game_data.hpp"
 #include "gamedata/buffs/buff.hpp"
 #include "gamedata/skills/skill_requirement.hpp"

@@ -2,7 +2,7 @@
 
 #include "core/amount_map.hpp"
 #include "core/text/ui_text_keys.hpp"
-#include "engine/base/enum.hpp"
+#include "engine/base/objects/enum.hpp"
 #include "gamedata/buffs/buff.hpp"
 #include "gamedata/combat/damage_info.hpp"
 #include "gamedata/items/workshop/item_craft.hpp"

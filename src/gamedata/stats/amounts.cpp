@@ -1,7 +1,7 @@
 #include "gamedata/stats/amounts.hpp"
 
 #include "core/min_max.hpp"
-#include "engine/base/fields.hpp"
+#include "engine/base/objects/fields.hpp"
 #include "gamedata/buffs/status_effect.hpp"
 #include "gamedata/characters/monster_character.hpp"
 #include "gamedata/items/base_item.hpp"

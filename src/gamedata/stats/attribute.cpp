@@ -2,8 +2,8 @@
 
 #include "core/amount_map.hpp"
 #include "core/text/ui_text_keys.hpp"
-#include "engine/base/fields.hpp"
-#include "engine/base/math.hpp"
+#include "engine/base/math/math.hpp"
+#include "engine/base/objects/fields.hpp"
 #include "gamedata/base_game_data.hpp"
 #include "gamedata/game_data_helpers.hpp"
 #include "gamedata/stats/amounts.hpp"

@@ -1,7 +1,7 @@
 #include "gamedata/stats/character_stats.hpp"
 
-#include "engine/base/fields.hpp"
-#include "engine/base/math.hpp"
+#include "engine/base/math/math.hpp"
+#include "engine/base/objects/fields.hpp"
 #include "gamedata/game_extension_instance.hpp"
 #include "gamedata/stats/incremental.hpp"
 

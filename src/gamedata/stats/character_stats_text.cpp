@@ -1,7 +1,7 @@
 #include "gamedata/stats/character_stats_text.hpp"
 
 #include "core/text/language_manager.hpp"
-#include "engine/base/text.hpp"
+#include "engine/base/text/text.hpp"
 #include "gamedata/stats/character_stats.hpp"
 
 #include <cstddef>

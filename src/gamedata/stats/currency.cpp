@@ -1,6 +1,6 @@
 #include "gamedata/stats/currency.hpp"
 
-#include "engine/base/fields.hpp"
+#include "engine/base/objects/fields.hpp"
 #include "gamedata/base_game_data.hpp"
 
 namespace Fenwyr {

@@ -1,6 +1,6 @@
 #include "gamedata/stats/exp_table.hpp"
 
-#include "engine/base/fields.hpp"
+#include "engine/base/objects/fields.hpp"
 
 #include <algorithm>
 

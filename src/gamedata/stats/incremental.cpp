@@ -1,8 +1,8 @@
 #include "gamedata/stats/incremental.hpp"
 
 #include "core/min_max.hpp"
-#include "engine/base/fields.hpp"
-#include "engine/base/math.hpp"
+#include "engine/base/math/math.hpp"
+#include "engine/base/objects/fields.hpp"
 
 #include <algorithm>
 #include <limits>

@@ -1,6 +1,6 @@
 #include "gamedata/stats/increments.hpp"
 
-#include "engine/base/fields.hpp"
+#include "engine/base/objects/fields.hpp"
 #include "gamedata/related_data.hpp"
 
 namespace Fenwyr {

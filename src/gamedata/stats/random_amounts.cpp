@@ -1,8 +1,8 @@
 #include "gamedata/stats/random_amounts.hpp"
 
 #include "core/generic_utils.hpp"
-#include "engine/base/fields.hpp"
-#include "engine/base/random.hpp"
+#include "engine/base/math/random.hpp"
+#include "engine/base/objects/fields.hpp"
 #include "gamedata/skills/base_skill.hpp"
 #include "gamedata/stats/amounts.hpp"
 #include "gamedata/stats/attribute.hpp"

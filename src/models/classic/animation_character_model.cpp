@@ -1,8 +1,8 @@
 #include "models/classic/animation_character_model.hpp"
 
 #include "engine/animation/animation_clip.hpp"
-#include "engine/base/fields.hpp"
-#include "engine/base/wait.hpp"
+#include "engine/base/objects/fields.hpp"
+#include "engine/base/tasks/wait.hpp"
 
 namespace Fenwyr {
 namespace {

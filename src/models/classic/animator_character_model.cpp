@@ -3,9 +3,9 @@
 #include "engine/animation/animation_clip.hpp"
 #include "engine/animation/state_machine/animator_controller.hpp"
 #include "engine/animation/state_machine/animator_override_controller.hpp"
-#include "engine/base/clock.hpp"
-#include "engine/base/fields.hpp"
-#include "engine/base/wait.hpp"
+#include "engine/base/objects/fields.hpp"
+#include "engine/base/tasks/clock.hpp"
+#include "engine/base/tasks/wait.hpp"
 #include "models/animator_driving.hpp"
 
 namespace Fenwyr {

@@ -1,6 +1,6 @@
 #include "models/classic/base_remake_character_model.hpp"
 
-#include "engine/base/fields.hpp"
+#include "engine/base/objects/fields.hpp"
 #include "engine/render/renderers/skinned_mesh_renderer.hpp"
 #include "game/game_instance.hpp"
 #include "gamedata/items/item_interfaces.hpp"

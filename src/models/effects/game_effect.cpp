@@ -3,9 +3,9 @@
 #include "core/pool_system.hpp"
 #include "engine/audio/audio.hpp"
 #include "engine/audio/audio_source.hpp"
-#include "engine/base/clock.hpp"
-#include "engine/base/fields.hpp"
-#include "engine/base/random.hpp"
+#include "engine/base/math/random.hpp"
+#include "engine/base/objects/fields.hpp"
+#include "engine/base/tasks/clock.hpp"
 #include "engine/platform/application.hpp"
 
 namespace Fenwyr {

@@ -2,8 +2,8 @@
 
 #include "core/assets/addressable_assets_manager.hpp"
 #include "core/pool_system.hpp"
-#include "engine/base/fields.hpp"
-#include "engine/base/random.hpp"
+#include "engine/base/math/random.hpp"
+#include "engine/base/objects/fields.hpp"
 #include "models/effects/game_effect.hpp"
 
 namespace Fenwyr {

@@ -1,7 +1,7 @@
 #include "models/effects/projectile_effect.hpp"
 
-#include "engine/base/clock.hpp"
-#include "engine/base/fields.hpp"
+#include "engine/base/objects/fields.hpp"
+#include "engine/base/tasks/clock.hpp"
 #include "entities/combat/delivery/impact_effects.hpp"
 #include "net/base_game_network_manager.hpp"
 

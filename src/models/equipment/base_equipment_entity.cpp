@@ -1,7 +1,7 @@
 #include "models/equipment/base_equipment_entity.hpp"
 
-#include "engine/base/fields.hpp"
-#include "engine/base/random.hpp"
+#include "engine/base/math/random.hpp"
+#include "engine/base/objects/fields.hpp"
 #include "models/base_character_model.hpp"
 #include "models/effects/game_effect.hpp"
 #include "net/base_game_network_manager.hpp"

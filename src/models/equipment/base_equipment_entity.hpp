@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/base/event.hpp"
+#include "engine/base/objects/event.hpp"
 #include "models/effects/pooling_game_effects.hpp"
 #include "models/model_visibility.hpp"
 #include "records/character/character_item.hpp"

@@ -2,9 +2,9 @@
 
 #include "engine/animation/animator.hpp"
 #include "engine/animation/skeleton.hpp"
-#include "engine/base/fields.hpp"
 #include "engine/base/log.hpp"
-#include "engine/base/type_registry.hpp"
+#include "engine/base/objects/fields.hpp"
+#include "engine/base/objects/type_registry.hpp"
 #include "engine/render/renderers/mesh_renderer.hpp"
 #include "engine/render/renderers/skinned_mesh_renderer.hpp"
 #include "game/game_instance.hpp"

@@ -1,5 +1,5 @@
 #include "engine/base/log.hpp"
-#include "engine/base/wait.hpp"
+#include "engine/base/tasks/wait.hpp"
 #include "game/game_instance.hpp"
 #include "models/base_character_model.hpp"
 #include "models/equipment/base_equipment_entity.hpp"

@@ -1,6 +1,6 @@
 #include "models/equipment/container_setters.hpp"
 
-#include "engine/base/fields.hpp"
+#include "engine/base/objects/fields.hpp"
 #include "models/base_character_model.hpp"
 #include "models/effects/game_effect.hpp"
 #include "models/equipment/base_equipment_entity.hpp"

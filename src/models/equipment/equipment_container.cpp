@@ -1,6 +1,6 @@
 #include "models/equipment/equipment_container.hpp"
 
-#include "engine/base/fields.hpp"
+#include "engine/base/objects/fields.hpp"
 
 namespace Fenwyr {
 

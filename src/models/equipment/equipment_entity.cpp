@@ -1,6 +1,6 @@
 #include "models/equipment/equipment_entity.hpp"
 
-#include "engine/base/fields.hpp"
+#include "engine/base/objects/fields.hpp"
 #include "engine/render/material.hpp"
 #include "engine/render/renderers/renderer.hpp"
 

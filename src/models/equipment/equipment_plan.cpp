@@ -1,6 +1,6 @@
 #include "models/equipment/equipment_plan.hpp"
 
-#include "engine/base/text.hpp"
+#include "engine/base/text/text.hpp"
 #include "gamedata/game_data_const.hpp"
 #include "gamedata/items/item_extensions.hpp"
 #include "gamedata/items/item_interfaces.hpp"

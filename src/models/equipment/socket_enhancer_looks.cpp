@@ -1,8 +1,8 @@
 #include "models/equipment/socket_enhancer_looks.hpp"
 
 #include "core/scene_utils.hpp"
-#include "engine/base/fields.hpp"
 #include "engine/base/log.hpp"
+#include "engine/base/objects/fields.hpp"
 #include "engine/scene/instantiate.hpp"
 #include "game/game_instance.hpp"
 #include "gamedata/items/base_item.hpp"

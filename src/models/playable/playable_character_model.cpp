@@ -1,9 +1,9 @@
 #include "models/playable/playable_character_model.hpp"
 
 #include "engine/animation/animator.hpp"
-#include "engine/base/clock.hpp"
-#include "engine/base/fields.hpp"
-#include "engine/base/wait.hpp"
+#include "engine/base/objects/fields.hpp"
+#include "engine/base/tasks/clock.hpp"
+#include "engine/base/tasks/wait.hpp"
 #include "engine/platform/application.hpp"
 #include "engine/render/renderers/skinned_mesh_renderer.hpp"
 #include "entities/player/base_player_character_entity.hpp"

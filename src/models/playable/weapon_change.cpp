@@ -1,4 +1,4 @@
-#include "engine/base/wait.hpp"
+#include "engine/base/tasks/wait.hpp"
 #include "gamedata/items/equipment/equipment_types.hpp"
 #include "gamedata/items/item_interfaces.hpp"
 #include "models/playable/playable_character_model.hpp"

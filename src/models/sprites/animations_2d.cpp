@@ -2,8 +2,8 @@
 
 #include "engine/animation/animation_clip.hpp"
 #include "engine/audio/audio_clip.hpp"
-#include "engine/base/fields.hpp"
-#include "engine/base/random.hpp"
+#include "engine/base/math/random.hpp"
+#include "engine/base/objects/fields.hpp"
 #include "engine/render/sprite.hpp"
 #include "gamedata/items/equipment/equipment_types.hpp"
 #include "gamedata/skills/base_skill.hpp"

@@ -2,7 +2,7 @@
 
 #include "core/gameplay/gameplay_utils.hpp"
 #include "engine/animation/animation_clip.hpp"
-#include "engine/base/fields.hpp"
+#include "engine/base/objects/fields.hpp"
 #include "models/animation_cache.hpp"
 #include "models/trigger_gaps.hpp"
 

@@ -1,8 +1,8 @@
 #include "models/sprites/character_model_2d.hpp"
 
-#include "engine/base/clock.hpp"
-#include "engine/base/fields.hpp"
-#include "engine/base/wait.hpp"
+#include "engine/base/objects/fields.hpp"
+#include "engine/base/tasks/clock.hpp"
+#include "engine/base/tasks/wait.hpp"
 #include "engine/render/renderers/sprite_renderer.hpp"
 
 namespace Fenwyr {

@@ -3,7 +3,7 @@
 #include "core/combat_types.hpp"
 #include "core/text/ui_format_keys.hpp"
 #include "core/text/ui_text_keys.hpp"
-#include "engine/base/event.hpp"
+#include "engine/base/objects/event.hpp"
 #include "engine/replication/connection.hpp"
 
 #include <string>

@@ -1,6 +1,6 @@
 #include "net/client/default_client_online_character_handlers.hpp"
 
-#include "engine/base/clock.hpp"
+#include "engine/base/tasks/clock.hpp"
 #include "net/protocol/game_networking_consts.hpp"
 #include "net/protocol/notice_messages.hpp"
 

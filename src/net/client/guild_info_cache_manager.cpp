@@ -1,6 +1,6 @@
 #include "net/client/guild_info_cache_manager.hpp"
 
-#include "engine/base/clock.hpp"
+#include "engine/base/tasks/clock.hpp"
 #include "game/game_instance.hpp"
 #include "game/handlers/guild_handlers.hpp"
 #include "net/protocol/guild_messages.hpp"

@@ -1,6 +1,6 @@
 #include "net/host/discovery_data.hpp"
 
-#include "engine/base/json.hpp"
+#include "engine/base/text/json.hpp"
 
 namespace Fenwyr {
 

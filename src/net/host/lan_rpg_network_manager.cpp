@@ -1,7 +1,7 @@
 #include "net/host/lan_rpg_network_manager.hpp"
 
-#include "engine/base/fields.hpp"
 #include "engine/base/log.hpp"
+#include "engine/base/objects/fields.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "game/definitions/small_settings.hpp"
 #include "game/game_instance.hpp"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/base/bytes.hpp"
 #include "engine/base/ordered_map.hpp"
+#include "engine/base/saving/bytes.hpp"
 #include "engine/scene/component.hpp"
 
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/text/ui_text_keys.hpp"
-#include "engine/base/bytes.hpp"
+#include "engine/base/saving/bytes.hpp"
 
 /// Inside a record: these fields travel in this order, each in its usual form.
 #define FENWYR_WIRE_FORM(...)                                                                                          \

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/assets/asset.hpp"
-#include "engine/base/task.hpp"
+#include "engine/base/tasks/task.hpp"
 #include "game/definitions/storage.hpp"
 #include "records/character/player_character_data.hpp"
 

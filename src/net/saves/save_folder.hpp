@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/base/ordered_map.hpp"
-#include "engine/base/save_object.hpp"
+#include "engine/base/saving/save_object.hpp"
 
 #include <functional>
 #include <set>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/base/object.hpp"
+#include "engine/base/objects/object.hpp"
 #include "game/handlers/building_handlers.hpp"
 #include "game/handlers/user_handlers.hpp"
 #include "records/buildings/building_save_data.hpp"

@@ -1,7 +1,7 @@
 #include "online/database/base_database.hpp"
 
-#include "engine/base/fields.hpp"
 #include "engine/base/log.hpp"
+#include "engine/base/objects/fields.hpp"
 
 namespace Fenwyr {
 

@@ -1,6 +1,6 @@
 #include "online/database/database_cache.hpp"
 
-#include "engine/base/text.hpp"
+#include "engine/base/text/text.hpp"
 
 namespace Fenwyr {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/base/task.hpp"
+#include "engine/base/tasks/task.hpp"
 #include "engine/scene/component.hpp"
 #include "records/buildings/building_save_data.hpp"
 #include "records/character/character_buff.hpp"

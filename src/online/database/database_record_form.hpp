@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/text/ui_text_keys.hpp"
-#include "engine/base/bytes.hpp"
-#include "engine/base/json.hpp"
+#include "engine/base/saving/bytes.hpp"
+#include "engine/base/text/json.hpp"
 
 #include <memory>
 #include <optional>

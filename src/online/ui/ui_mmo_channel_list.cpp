@@ -1,6 +1,6 @@
 #include "online/ui/ui_mmo_channel_list.hpp"
 
-#include "engine/base/fields.hpp"
+#include "engine/base/objects/fields.hpp"
 #include "online/mmo_client_instance.hpp"
 #include "ui/framework/ui_list.hpp"
 

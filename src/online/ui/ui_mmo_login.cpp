@@ -1,9 +1,9 @@
 #include "online/ui/ui_mmo_login.hpp"
 
-#include "engine/base/clock.hpp"
-#include "engine/base/fields.hpp"
 #include "engine/base/log.hpp"
-#include "engine/base/wait.hpp"
+#include "engine/base/objects/fields.hpp"
+#include "engine/base/tasks/clock.hpp"
+#include "engine/base/tasks/wait.hpp"
 #include "engine/platform/credentials.hpp"
 #include "engine/platform/preferences.hpp"
 #include "engine/scene/node.hpp"

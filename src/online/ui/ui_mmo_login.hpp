@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/base/task.hpp"
+#include "engine/base/tasks/task.hpp"
 #include "online/central_protocol.hpp"
 #include "ui/framework/ui_base.hpp"
 

@@ -1,6 +1,6 @@
 #include "online/ui/ui_mmo_server_list.hpp"
 
-#include "engine/base/fields.hpp"
+#include "engine/base/objects/fields.hpp"
 #include "game/front/global_dialogs.hpp"
 #include "ui/framework/ui_list.hpp"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/vec3.hpp"
-#include "engine/base/bytes.hpp"
+#include "engine/base/saving/bytes.hpp"
 
 #include <string>
 #include <string_view>

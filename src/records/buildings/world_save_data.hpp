@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/base/result.hpp"
-#include "engine/base/save_object.hpp"
+#include "engine/base/saving/save_object.hpp"
 #include "records/buildings/building_save_data.hpp"
 
 #include <set>

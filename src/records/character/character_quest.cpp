@@ -1,6 +1,6 @@
 #include "records/character/character_quest.hpp"
 
-#include "engine/base/text.hpp"
+#include "engine/base/text/text.hpp"
 #include "records/wire.hpp"
 
 namespace Fenwyr {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/base/bytes.hpp"
 #include "engine/base/ordered_map.hpp"
 #include "engine/base/result.hpp"
+#include "engine/base/saving/bytes.hpp"
 
 #include <cstdint>
 #include <string>

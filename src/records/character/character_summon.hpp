@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/assets/asset_references.hpp"
-#include "engine/base/bytes.hpp"
-#include "engine/base/enum.hpp"
+#include "engine/base/objects/enum.hpp"
+#include "engine/base/saving/bytes.hpp"
 
 #include <cstdint>
 #include <memory>

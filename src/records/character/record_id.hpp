@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/generic_utils.hpp"
-#include "engine/base/text.hpp"
+#include "engine/base/text/text.hpp"
 
 namespace Fenwyr {
 

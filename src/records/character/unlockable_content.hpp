@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/base/bytes.hpp"
-#include "engine/base/enum.hpp"
+#include "engine/base/objects/enum.hpp"
+#include "engine/base/saving/bytes.hpp"
 
 #include <cstdint>
 #include <string>

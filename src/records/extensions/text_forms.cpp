@@ -2,7 +2,7 @@
 
 #include "core/generic_utils.hpp"
 #include "engine/base/log.hpp"
-#include "engine/base/text.hpp"
+#include "engine/base/text/text.hpp"
 #include "records/extensions/character_relates_data_extensions.hpp"
 
 namespace Fenwyr {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/amount_map.hpp"
-#include "engine/base/math.hpp"
+#include "engine/base/math/math.hpp"
 #include "records/character/character_item.hpp"
 
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "engine/base/text.hpp"
+#include "engine/base/text/text.hpp"
 #include "game/caches/calculated_buff.hpp"
 #include "game/caches/memory_manager.hpp"
 #include "game/game_instance.hpp"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/text/text_keys.hpp"
-#include "engine/base/bytes.hpp"
+#include "engine/base/saving/bytes.hpp"
 
 #include <cstdint>
 #include <string>

@@ -1,7 +1,7 @@
 #include "records/social/guild_data.hpp"
 
 #include "core/generic_utils.hpp"
-#include "engine/base/fields.hpp"
+#include "engine/base/objects/fields.hpp"
 
 #include <algorithm>
 #include <utility>

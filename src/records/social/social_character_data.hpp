@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/base/bytes.hpp"
+#include "engine/base/saving/bytes.hpp"
 
 #include <cstdint>
 #include <string>

@@ -1,8 +1,8 @@
 #include "services/auction/auction_house.hpp"
 
-#include "engine/base/fields.hpp"
 #include "engine/base/files.hpp"
 #include "engine/base/log.hpp"
+#include "engine/base/objects/fields.hpp"
 #include "engine/scene/node.hpp"
 #include "entities/character/character_views.hpp"
 #include "game/game_instance.hpp"

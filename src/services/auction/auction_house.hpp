@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/base/math.hpp"
+#include "engine/base/math/math.hpp"
 #include "engine/replication/messaging/request.hpp"
 #include "engine/scene/component.hpp"
 #include "services/auction/auction_rest_client.hpp"

@@ -1,6 +1,6 @@
 #include "services/auction/auction_records.hpp"
 
-#include "engine/base/text.hpp"
+#include "engine/base/text/text.hpp"
 
 namespace Fenwyr::Auction {
 

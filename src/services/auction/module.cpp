@@ -1,7 +1,7 @@
 #include "services/auction/module.hpp"
 
 #include "core/dev_ext_utils.hpp"
-#include "engine/base/type_registry.hpp"
+#include "engine/base/objects/type_registry.hpp"
 #include "game/game_instance.hpp"
 #include "net/base_game_network_manager.hpp"
 #include "services/auction/auction_house.hpp"

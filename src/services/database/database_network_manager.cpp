@@ -1,8 +1,8 @@
 #include "services/database/database_network_manager.hpp"
 
 #include "core/dev_ext_utils.hpp"
-#include "engine/base/fields.hpp"
-#include "engine/base/wait.hpp"
+#include "engine/base/objects/fields.hpp"
+#include "engine/base/tasks/wait.hpp"
 #include "services/database/player_database.hpp"
 
 #include <limits>

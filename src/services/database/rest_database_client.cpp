@@ -1,8 +1,8 @@
 #include "services/database/rest_database_client.hpp"
 
-#include "engine/base/fields.hpp"
 #include "engine/base/files.hpp"
 #include "engine/base/log.hpp"
+#include "engine/base/objects/fields.hpp"
 #include "engine/http/http.hpp"
 #include "engine/http/url.hpp"
 #include "online/server_config.hpp"

@@ -1,6 +1,6 @@
 #include "services/guild_war/defender_guild_npc_dialog_condition.hpp"
 
-#include "engine/base/fields.hpp"
+#include "engine/base/objects/fields.hpp"
 #include "net/base_game_network_manager.hpp"
 #include "records/character/i_player_character_data.hpp"
 #include "services/guild_war/guild_war.hpp"

@@ -1,9 +1,9 @@
 #include "services/guild_war/guild_war.hpp"
 
-#include "engine/base/clock.hpp"
-#include "engine/base/fields.hpp"
 #include "engine/base/log.hpp"
-#include "engine/base/wait.hpp"
+#include "engine/base/objects/fields.hpp"
+#include "engine/base/tasks/clock.hpp"
+#include "engine/base/tasks/wait.hpp"
 #include "engine/scene/node.hpp"
 #include "entities/monster/base_monster_character_entity.hpp"
 #include "entities/player/base_player_character_entity.hpp"

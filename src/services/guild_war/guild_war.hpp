@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/base/task.hpp"
+#include "engine/base/tasks/task.hpp"
 #include "engine/replication/messaging/message.hpp"
 #include "engine/scene/component.hpp"
 #include "services/guild_war/guild_war_rest_client.hpp"

@@ -1,7 +1,7 @@
 #include "services/guild_war/guild_war_map_info.hpp"
 
-#include "engine/base/clock.hpp"
-#include "engine/base/fields.hpp"
+#include "engine/base/objects/fields.hpp"
+#include "engine/base/tasks/clock.hpp"
 #include "entities/monster/base_monster_character_entity.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "game/game_instance.hpp"

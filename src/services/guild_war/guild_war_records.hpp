@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/text/ui_text_keys.hpp"
-#include "engine/base/json.hpp"
+#include "engine/base/text/json.hpp"
 #include "net/protocol/message_forms.hpp"
 
 #include <cstdint>

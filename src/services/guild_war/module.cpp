@@ -1,7 +1,7 @@
 #include "services/guild_war/module.hpp"
 
 #include "core/dev_ext_utils.hpp"
-#include "engine/base/type_registry.hpp"
+#include "engine/base/objects/type_registry.hpp"
 #include "engine/replication/messaging/client_transport_handler.hpp"
 #include "net/base_game_network_manager.hpp"
 #include "services/guild_war/defender_guild_npc_dialog_condition.hpp"

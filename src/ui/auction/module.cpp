@@ -1,6 +1,6 @@
 #include "ui/auction/module.hpp"
 
-#include "engine/base/type_registry.hpp"
+#include "engine/base/objects/type_registry.hpp"
 #include "ui/auction/ui_auction.hpp"
 #include "ui/auction/ui_create_auction.hpp"
 

@@ -2,8 +2,8 @@
 
 #include "core/text/language.hpp"
 #include "core/text/text_keys.hpp"
-#include "engine/base/enum.hpp"
-#include "engine/base/task.hpp"
+#include "engine/base/objects/enum.hpp"
+#include "engine/base/tasks/task.hpp"
 #include "services/auction/auction_records.hpp"
 #include "ui/framework/selection/ui_selection_manager.hpp"
 

@@ -1,7 +1,7 @@
 #include "ui/auction/ui_create_auction.hpp"
 
 #include "core/text/language_manager.hpp"
-#include "engine/base/text.hpp"
+#include "engine/base/text/text.hpp"
 #include "engine/scene/node.hpp"
 #include "engine/widgets/controls/input_field.hpp"
 #include "entities/player/base_player_character_entity.hpp"

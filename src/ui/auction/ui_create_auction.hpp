@@ -2,8 +2,8 @@
 
 #include "core/text/language.hpp"
 #include "core/text/text_keys.hpp"
-#include "engine/base/event.hpp"
-#include "engine/base/task.hpp"
+#include "engine/base/objects/event.hpp"
+#include "engine/base/tasks/task.hpp"
 #include "engine/replication/messaging/request.hpp"
 #include "engine/scene/component.hpp"
 #include "services/auction/auction_records.hpp"

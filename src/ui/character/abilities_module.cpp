@@ -1,6 +1,6 @@
 #include "ui/character/abilities_module.hpp"
 
-#include "engine/base/type_registry.hpp"
+#include "engine/base/objects/type_registry.hpp"
 #include "ui/character/hotkeys/hotkey_joysticks.hpp"
 #include "ui/character/hotkeys/ui_character_hotkey_assigner.hpp"
 #include "ui/character/hotkeys/ui_character_hotkeys.hpp"

@@ -1,6 +1,6 @@
 #include "ui/character/module.hpp"
 
-#include "engine/base/type_registry.hpp"
+#include "engine/base/objects/type_registry.hpp"
 #include "online/mmo_client_instance.hpp"
 #include "ui/character/amounts/ui_amount_entries.hpp"
 #include "ui/character/amounts/ui_character_stats.hpp"

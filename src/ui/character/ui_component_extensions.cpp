@@ -2,7 +2,7 @@
 
 #include "core/assets/external_texture_manager.hpp"
 #include "engine/audio/audio_source.hpp"
-#include "engine/base/text.hpp"
+#include "engine/base/text/text.hpp"
 #include "engine/scene/node.hpp"
 #include "engine/widgets/graphics/image.hpp"
 #include "gamedata/base_game_data.hpp"

@@ -2,7 +2,7 @@
 
 #include "core/dev_ext_utils.hpp"
 #include "core/text/language_manager.hpp"
-#include "engine/base/type_registry.hpp"
+#include "engine/base/objects/type_registry.hpp"
 #include "engine/widgets/graphics/label.hpp"
 #include "game/game_instance.hpp"
 #include "ui/framework/behaviours/minimap_renderer.hpp"

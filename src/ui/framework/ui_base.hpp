@@ -2,7 +2,7 @@
 
 #include "core/behaviours/screen_behaviours.hpp"
 #include "core/text/language.hpp"
-#include "engine/base/event.hpp"
+#include "engine/base/objects/event.hpp"
 #include "engine/scene/component.hpp"
 #include "ui/framework/wrappers.hpp"
 

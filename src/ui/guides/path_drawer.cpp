@@ -1,6 +1,6 @@
 #include "ui/guides/path_drawer.hpp"
 
-#include "engine/base/clock.hpp"
+#include "engine/base/tasks/clock.hpp"
 #include "engine/navigation/nav_mesh.hpp"
 #include "engine/render/material.hpp"
 #include "engine/render/renderers/line_renderer.hpp"

@@ -1,6 +1,6 @@
 #include "ui/guides/ui_auto_play.hpp"
 
-#include "engine/base/random.hpp"
+#include "engine/base/math/random.hpp"
 #include "engine/widgets/canvas.hpp"
 #include "engine/widgets/controls/slider.hpp"
 #include "entities/player/base_player_character_entity.hpp"

@@ -1,6 +1,6 @@
 #include "ui/guides/ui_info_lists.hpp"
 
-#include "engine/base/clock.hpp"
+#include "engine/base/tasks/clock.hpp"
 #include "engine/render/markup.hpp"
 #include "game/game_instance.hpp"
 #include "game/handlers/friend_handlers.hpp"

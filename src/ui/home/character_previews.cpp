@@ -1,7 +1,7 @@
 #include "ui/home/character_previews.hpp"
 
 #include "core/scene_utils.hpp"
-#include "engine/base/clock.hpp"
+#include "engine/base/tasks/clock.hpp"
 #include "models/base_character_model.hpp"
 #include "ui/character/panel/ui_character.hpp"
 

@@ -1,6 +1,6 @@
 #include "ui/home/module.hpp"
 
-#include "engine/base/type_registry.hpp"
+#include "engine/base/objects/type_registry.hpp"
 #include "ui/home/ui_character_create.hpp"
 #include "ui/home/ui_character_list.hpp"
 #include "ui/home/ui_lan_connection.hpp"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/base/ordered_map.hpp"
-#include "engine/base/task.hpp"
+#include "engine/base/tasks/task.hpp"
 #include "records/character/small_records.hpp"
 #include "ui/character/panel/ui_character.hpp"
 #include "ui/character/panel/ui_character_class.hpp"

@@ -1,7 +1,7 @@
 #include "ui/home/ui_lan_connection.hpp"
 
 #include "engine/base/log.hpp"
-#include "engine/base/text.hpp"
+#include "engine/base/text/text.hpp"
 #include "engine/render/markup.hpp"
 #include "engine/replication/network_discovery.hpp"
 #include "engine/widgets/controls/input_field.hpp"

@@ -1,6 +1,6 @@
 #include "ui/hud/base_ui_scene_gameplay.hpp"
 
-#include "engine/base/clock.hpp"
+#include "engine/base/tasks/clock.hpp"
 #include "engine/scene/instantiate.hpp"
 #include "entities/damage/damageable_entity.hpp"
 #include "entities/player/base_player_character_entity.hpp"

@@ -1,6 +1,6 @@
 #include "ui/hud/module.hpp"
 
-#include "engine/base/type_registry.hpp"
+#include "engine/base/objects/type_registry.hpp"
 #include "ui/hud/ui_block_controller.hpp"
 #include "ui/hud/ui_building_views.hpp"
 #include "ui/hud/ui_chat.hpp"

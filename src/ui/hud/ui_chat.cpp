@@ -2,8 +2,8 @@
 
 #include "control/input/input_manager.hpp"
 #include "core/generic_utils.hpp"
-#include "engine/base/clock.hpp"
-#include "engine/base/wait.hpp"
+#include "engine/base/tasks/clock.hpp"
+#include "engine/base/tasks/wait.hpp"
 #include "engine/render/markup.hpp"
 #include "engine/widgets/canvas.hpp"
 #include "engine/widgets/controls/input_field.hpp"

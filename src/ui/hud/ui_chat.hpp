@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/base/math.hpp"
+#include "engine/base/math/math.hpp"
 #include "engine/input/key_code.hpp"
 #include "entities/character/character_views.hpp"
 #include "records/social/chat_message.hpp"

@@ -1,6 +1,6 @@
 #include "ui/hud/ui_combat_text.hpp"
 
-#include "engine/base/text.hpp"
+#include "engine/base/text/text.hpp"
 #include "engine/widgets/graphics/label.hpp"
 #include "ui/framework/view_helpers.hpp"
 

@@ -1,7 +1,7 @@
 #include "ui/hud/ui_dead.hpp"
 
 #include "core/behaviours/system_behaviours.hpp"
-#include "engine/base/clock.hpp"
+#include "engine/base/tasks/clock.hpp"
 #include "engine/widgets/controls/button.hpp"
 #include "game/game_instance.hpp"
 #include "records/character/i_player_character_data.hpp"

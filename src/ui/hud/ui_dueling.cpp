@@ -1,7 +1,7 @@
 #include "ui/hud/ui_dueling.hpp"
 
-#include "engine/base/clock.hpp"
-#include "engine/base/wait.hpp"
+#include "engine/base/tasks/clock.hpp"
+#include "engine/base/tasks/wait.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "entities/player/components/player_character_dueling_component.hpp"
 #include "game/game_instance.hpp"

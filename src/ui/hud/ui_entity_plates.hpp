@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/base/clock.hpp"
-#include "engine/base/enum.hpp"
+#include "engine/base/objects/enum.hpp"
+#include "engine/base/tasks/clock.hpp"
 #include "engine/render/markup.hpp"
 #include "engine/widgets/canvas.hpp"
 #include "entities/character/base_character_entity.hpp"

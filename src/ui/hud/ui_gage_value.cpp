@@ -1,8 +1,8 @@
 #include "ui/hud/ui_gage_value.hpp"
 
-#include "engine/base/clock.hpp"
-#include "engine/base/math.hpp"
-#include "engine/base/text.hpp"
+#include "engine/base/math/math.hpp"
+#include "engine/base/tasks/clock.hpp"
+#include "engine/base/text/text.hpp"
 #include "engine/widgets/controls/slider.hpp"
 #include "ui/framework/view_helpers.hpp"
 

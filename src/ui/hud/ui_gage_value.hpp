@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/text/language.hpp"
-#include "engine/base/enum.hpp"
-#include "engine/base/task.hpp"
+#include "engine/base/objects/enum.hpp"
+#include "engine/base/tasks/task.hpp"
 #include "ui/framework/wrappers.hpp"
 
 #include <string>

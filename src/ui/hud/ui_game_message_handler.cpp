@@ -1,7 +1,7 @@
 #include "ui/hud/ui_game_message_handler.hpp"
 
 #include "core/text/language_manager.hpp"
-#include "engine/base/clock.hpp"
+#include "engine/base/tasks/clock.hpp"
 #include "engine/render/sprite.hpp"
 #include "engine/scene/instantiate.hpp"
 #include "engine/widgets/graphics/image.hpp"

@@ -3,7 +3,7 @@
 #include "core/combat_types.hpp"
 #include "core/text/language.hpp"
 #include "core/text/ui_text_keys.hpp"
-#include "engine/base/math.hpp"
+#include "engine/base/math/math.hpp"
 #include "engine/scene/component.hpp"
 #include "ui/framework/wrappers.hpp"
 

@@ -2,8 +2,8 @@
 
 #include "control/base_player_character_controller.hpp"
 #include "control/camera/camera_controllers.hpp"
-#include "engine/base/clock.hpp"
-#include "engine/base/text.hpp"
+#include "engine/base/tasks/clock.hpp"
+#include "engine/base/text/text.hpp"
 #include "engine/render/sprite.hpp"
 #include "engine/scene/instantiate.hpp"
 #include "engine/widgets/graphics/image.hpp"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/base/enum.hpp"
-#include "engine/base/math.hpp"
-#include "engine/base/task.hpp"
+#include "engine/base/math/math.hpp"
+#include "engine/base/objects/enum.hpp"
+#include "engine/base/tasks/task.hpp"
 #include "engine/scene/component.hpp"
 #include "ui/framework/wrappers.hpp"
 

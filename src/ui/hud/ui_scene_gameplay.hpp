@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/base/event.hpp"
+#include "engine/base/objects/event.hpp"
 #include "engine/input/key_code.hpp"
 #include "ui/hud/base_ui_scene_gameplay.hpp"
 

@@ -2,7 +2,7 @@
 
 #include "core/assets/asset_references.hpp"
 #include "core/text/language.hpp"
-#include "engine/base/task.hpp"
+#include "engine/base/tasks/task.hpp"
 #include "engine/scene/component.hpp"
 #include "game/front/loading_screen.hpp"
 #include "ui/framework/wrappers.hpp"

@@ -1,6 +1,6 @@
 #include "ui/items/module.hpp"
 
-#include "engine/base/type_registry.hpp"
+#include "engine/base/objects/type_registry.hpp"
 #include "ui/items/drag/ui_character_item_drag_handler.hpp"
 #include "ui/items/drag/ui_item_drop_handlers.hpp"
 #include "ui/items/equipment/ui_equip_items.hpp"

@@ -1,6 +1,6 @@
 #include "ui/social/social_views.hpp"
 
-#include "engine/base/type_registry.hpp"
+#include "engine/base/objects/type_registry.hpp"
 #include "ui/social/faction/ui_faction.hpp"
 #include "ui/social/friends/ui_friends.hpp"
 #include "ui/social/guild/ui_guild.hpp"

@@ -1,6 +1,6 @@
 #include "ui/story/module.hpp"
 
-#include "engine/base/type_registry.hpp"
+#include "engine/base/objects/type_registry.hpp"
 #include "ui/story/ui_character_quests.hpp"
 #include "ui/story/ui_npc_dialog.hpp"
 #include "ui/story/ui_quest_notification_manager.hpp"

@@ -2,7 +2,7 @@
 
 #include "core/text/language.hpp"
 #include "core/text/text_keys.hpp"
-#include "engine/base/event.hpp"
+#include "engine/base/objects/event.hpp"
 #include "records/character/character_quest.hpp"
 #include "ui/character/ui_data_for_character.hpp"
 #include "ui/items/lists/ui_character_items.hpp"

@@ -1,6 +1,6 @@
 #include "ui/story/ui_character_quests.hpp"
 
-#include "engine/base/text.hpp"
+#include "engine/base/text/text.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "game/game_instance.hpp"
 #include "gamedata/quests/quest.hpp"

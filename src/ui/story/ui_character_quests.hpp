@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/base/record_list.hpp"
+#include "engine/base/objects/record_list.hpp"
 #include "records/character/character_quest.hpp"
 #include "ui/framework/selection/ui_selection_manager.hpp"
 #include "ui/story/ui_character_quest.hpp"

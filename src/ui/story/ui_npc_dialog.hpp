@@ -2,7 +2,7 @@
 
 #include "core/text/language.hpp"
 #include "core/text/text_keys.hpp"
-#include "engine/base/event.hpp"
+#include "engine/base/objects/event.hpp"
 #include "gamedata/dialogs/npc_dialog_view.hpp"
 #include "ui/framework/selection/ui_selection_manager.hpp"
 #include "ui/items/shop/ui_npc_sell_item.hpp"

@@ -1,6 +1,6 @@
 #include "ui/story/ui_quest_notification_manager.hpp"
 
-#include "engine/base/clock.hpp"
+#include "engine/base/tasks/clock.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "game/game_instance.hpp"
 #include "gamedata/items/base_item.hpp"

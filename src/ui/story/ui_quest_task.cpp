@@ -1,6 +1,6 @@
 #include "ui/story/ui_quest_task.hpp"
 
-#include "engine/base/text.hpp"
+#include "engine/base/text/text.hpp"
 #include "game/game_instance.hpp"
 #include "gamedata/base_game_data.hpp"
 #include "gamedata/characters/monster_character.hpp"

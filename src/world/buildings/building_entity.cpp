@@ -1,7 +1,7 @@
 #include "world/buildings/building_entity.hpp"
 
 #include "core/text/language_manager.hpp"
-#include "engine/base/clock.hpp"
+#include "engine/base/tasks/clock.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "game/front/gameplay_screen.hpp"
 #include "game/front/global_dialogs.hpp"

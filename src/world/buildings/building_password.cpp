@@ -1,7 +1,7 @@
 #include "world/buildings/building_password.hpp"
 
 #include "engine/base/digests.hpp"
-#include "engine/base/text.hpp"
+#include "engine/base/text/text.hpp"
 
 namespace Fenwyr::BuildingPassword {
 namespace {

@@ -1,7 +1,7 @@
 #include "world/buildings/building_repair_data.hpp"
 
 #include "characters/currencies.hpp"
-#include "engine/base/fields.hpp"
+#include "engine/base/objects/fields.hpp"
 #include "gamedata/game_data_helpers.hpp"
 #include "gamedata/items/base_item.hpp"
 #include "gamedata/stats/currency.hpp"

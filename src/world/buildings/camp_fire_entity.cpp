@@ -1,7 +1,7 @@
 #include "world/buildings/camp_fire_entity.hpp"
 
-#include "engine/base/clock.hpp"
-#include "engine/base/text.hpp"
+#include "engine/base/tasks/clock.hpp"
+#include "engine/base/text/text.hpp"
 #include "game/game_instance.hpp"
 #include "gamedata/items/base_item.hpp"
 #include "gamedata/related_data.hpp"

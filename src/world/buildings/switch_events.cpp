@@ -1,6 +1,6 @@
 #include "world/buildings/switch_events.hpp"
 
-#include "engine/base/fields.hpp"
+#include "engine/base/objects/fields.hpp"
 
 namespace Fenwyr {
 

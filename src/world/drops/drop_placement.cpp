@@ -1,7 +1,7 @@
 #include "world/drops/drop_placement.hpp"
 
 #include "core/physics/physic_utils.hpp"
-#include "engine/base/random.hpp"
+#include "engine/base/math/random.hpp"
 #include "game/game_instance.hpp"
 #include "net/base_game_network_manager.hpp"
 

@@ -2,7 +2,7 @@
 
 #include "core/scene_utils.hpp"
 #include "engine/animation/animator.hpp"
-#include "engine/base/random.hpp"
+#include "engine/base/math/random.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/render/markup.hpp"
 #include "engine/render/renderers/world_text.hpp"

@@ -1,7 +1,7 @@
 #include "world/drops/items_container_entity.hpp"
 
 #include "core/assets/addressable_assets_manager.hpp"
-#include "engine/base/text.hpp"
+#include "engine/base/text/text.hpp"
 #include "entities/monster/base_monster_character_entity.hpp"
 #include "game/front/gameplay_screen.hpp"
 #include "game/game_instance.hpp"

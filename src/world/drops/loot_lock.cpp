@@ -1,6 +1,6 @@
 #include "world/drops/loot_lock.hpp"
 
-#include "engine/base/clock.hpp"
+#include "engine/base/tasks/clock.hpp"
 #include "game/game_instance.hpp"
 
 namespace Fenwyr {

@@ -1,7 +1,7 @@
 #include "world/movement/base_entity_movement.hpp"
 
-#include "engine/base/fields.hpp"
 #include "engine/base/log.hpp"
+#include "engine/base/objects/fields.hpp"
 #include "entities/base/base_game_entity.hpp"
 #include "net/base_game_network_manager.hpp"
 

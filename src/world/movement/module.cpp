@@ -1,6 +1,6 @@
 #include "world/movement/module.hpp"
 
-#include "engine/base/type_registry.hpp"
+#include "engine/base/objects/type_registry.hpp"
 #include "entities/character/base_character_entity.hpp"
 #include "world/movement/ladders/character_ladder_component.hpp"
 #include "world/movement/movers/character_controller_entity_movement.hpp"

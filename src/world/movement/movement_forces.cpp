@@ -1,6 +1,6 @@
 #include "world/movement/movement_forces.hpp"
 
-#include "engine/base/fields.hpp"
+#include "engine/base/objects/fields.hpp"
 
 #include <algorithm>
 

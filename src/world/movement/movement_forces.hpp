@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/movement_state.hpp"
-#include "engine/base/bytes.hpp"
-#include "engine/base/math.hpp"
+#include "engine/base/math/math.hpp"
+#include "engine/base/saving/bytes.hpp"
 
 #include <optional>
 #include <span>

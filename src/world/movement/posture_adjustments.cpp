@@ -1,6 +1,6 @@
 #include "world/movement/posture_adjustments.hpp"
 
-#include "engine/base/clock.hpp"
+#include "engine/base/tasks/clock.hpp"
 #include "engine/physics/character_controller.hpp"
 #include "entities/base/base_game_entity.hpp"
 

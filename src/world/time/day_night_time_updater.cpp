@@ -1,8 +1,8 @@
 #include "world/time/day_night_time_updater.hpp"
 
-#include "engine/base/clock.hpp"
-#include "engine/base/fields.hpp"
-#include "engine/base/math.hpp"
+#include "engine/base/math/math.hpp"
+#include "engine/base/objects/fields.hpp"
+#include "engine/base/tasks/clock.hpp"
 
 namespace Fenwyr {
 

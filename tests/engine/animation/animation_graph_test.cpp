@@ -1,6 +1,6 @@
 #include "engine/animation/animation_graph.hpp"
 #include "engine/assets/resource.hpp"
-#include "engine/base/fields.hpp"
+#include "engine/base/objects/fields.hpp"
 #include "engine/scene/frame.hpp"
 #include "puppet.hpp"
 

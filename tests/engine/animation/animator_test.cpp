@@ -1,7 +1,7 @@
 #include "engine/animation/state_machine/animator_controller.hpp"
 #include "engine/animation/state_machine/animator_override_controller.hpp"
 #include "engine/assets/content.hpp"
-#include "engine/base/fields.hpp"
+#include "engine/base/objects/fields.hpp"
 #include "engine/scene/frame.hpp"
 #include "engine/scene/instantiate.hpp"
 #include "puppet.hpp"

@@ -1,8 +1,8 @@
 #include "engine/assets/content.hpp"
 #include "engine/assets/model_data.hpp"
 #include "engine/base/files.hpp"
-#include "engine/base/random.hpp"
-#include "engine/base/text.hpp"
+#include "engine/base/math/random.hpp"
+#include "engine/base/text/text.hpp"
 #include "support/temporary_folder.hpp"
 
 #include <gmock/gmock.h>

@@ -1,5 +1,5 @@
 #include "engine/assets/terrain_data.hpp"
-#include "engine/base/text.hpp"
+#include "engine/base/text/text.hpp"
 
 #include <gmock/gmock.h>
 

@@ -3,8 +3,8 @@
 #include "engine/audio/audio_listener.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/audio/module.hpp"
-#include "engine/base/bytes.hpp"
 #include "engine/base/files.hpp"
+#include "engine/base/saving/bytes.hpp"
 #include "engine/scene/frame.hpp"
 #include "support/temporary_folder.hpp"
 

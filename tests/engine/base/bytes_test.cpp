@@ -1,5 +1,5 @@
-#include "engine/base/bytes.hpp"
 #include "engine/base/ordered_map.hpp"
+#include "engine/base/saving/bytes.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "engine/base/enum.hpp"
-#include "engine/base/event.hpp"
+#include "engine/base/objects/enum.hpp"
+#include "engine/base/objects/event.hpp"
 #include "support/logged_errors.hpp"
 
 #include <gtest/gtest.h>

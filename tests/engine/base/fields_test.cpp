@@ -1,4 +1,4 @@
-#include "engine/base/fields.hpp"
+#include "engine/base/objects/fields.hpp"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>

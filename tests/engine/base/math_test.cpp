@@ -1,4 +1,4 @@
-#include "engine/base/geometry.hpp"
+#include "engine/base/math/geometry.hpp"
 #include "support/scenery.hpp"
 
 namespace Fenwyr::Engine {

@@ -1,5 +1,5 @@
 #include "engine/base/files.hpp"
-#include "engine/base/save_object.hpp"
+#include "engine/base/saving/save_object.hpp"
 #include "support/temporary_folder.hpp"
 
 #include <gtest/gtest.h>

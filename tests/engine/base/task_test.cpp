@@ -1,5 +1,5 @@
-#include "engine/base/clock.hpp"
-#include "engine/base/task.hpp"
+#include "engine/base/tasks/clock.hpp"
+#include "engine/base/tasks/task.hpp"
 #include "engine/scene/frame.hpp"
 #include "support/environment.hpp"
 #include "support/frames.hpp"

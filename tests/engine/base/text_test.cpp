@@ -1,5 +1,5 @@
-#include "engine/base/math.hpp"
-#include "engine/base/text.hpp"
+#include "engine/base/math/math.hpp"
+#include "engine/base/text/text.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "engine/assets/content.hpp"
 #include "engine/assets/terrain_data.hpp"
-#include "engine/base/random.hpp"
+#include "engine/base/math/random.hpp"
 #include "engine/navigation/module.hpp"
 #include "engine/navigation/nav_mesh_agent.hpp"
 #include "engine/navigation/nav_mesh_obstacle.hpp"

@@ -1,5 +1,5 @@
 #include "engine/assets/terrain_data.hpp"
-#include "engine/base/random.hpp"
+#include "engine/base/math/random.hpp"
 #include "engine/physics/physics.hpp"
 #include "support/frames.hpp"
 #include "support/scenery.hpp"

@@ -1,4 +1,4 @@
-#include "engine/base/random.hpp"
+#include "engine/base/math/random.hpp"
 #include "engine/physics/shapes/separation.hpp"
 #include "engine/physics/shapes/sweep.hpp"
 #include "support/scenery.hpp"

@@ -1,4 +1,4 @@
-#include "engine/base/clock.hpp"
+#include "engine/base/tasks/clock.hpp"
 #include "engine/physics/colliders_2d.hpp"
 #include "engine/physics/module.hpp"
 #include "engine/physics/rigidbody.hpp"

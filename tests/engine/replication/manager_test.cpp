@@ -1,6 +1,6 @@
 #include "engine/assets/content.hpp"
 #include "engine/assets/downloads/downloads.hpp"
-#include "engine/base/clock.hpp"
+#include "engine/base/tasks/clock.hpp"
 #include "engine/http/module.hpp"
 #include "engine/replication/direction_vectors.hpp"
 #include "engine/replication/network_discovery.hpp"

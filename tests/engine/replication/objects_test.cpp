@@ -1,4 +1,4 @@
-#include "engine/base/clock.hpp"
+#include "engine/base/tasks/clock.hpp"
 #include "support/frames.hpp"
 #include "support/logged_errors.hpp"
 #include "support/sample_game.hpp"

@@ -1,4 +1,4 @@
-#include "engine/base/clock.hpp"
+#include "engine/base/tasks/clock.hpp"
 #include "engine/replication/messaging/client_transport_handler.hpp"
 #include "engine/replication/messaging/server_transport_handler.hpp"
 #include "engine/replication/transport/udp_transport.hpp"

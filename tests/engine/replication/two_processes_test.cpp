@@ -1,5 +1,5 @@
 #include "engine/assets/content.hpp"
-#include "engine/base/clock.hpp"
+#include "engine/base/tasks/clock.hpp"
 #include "support/frames.hpp"
 #include "support/logged_errors.hpp"
 #include "support/lossy_relay.hpp"

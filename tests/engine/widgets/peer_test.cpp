@@ -1,4 +1,4 @@
-#include "engine/base/clock.hpp"
+#include "engine/base/tasks/clock.hpp"
 #include "engine/platform/application.hpp"
 #include "engine/widgets/controls/input_field.hpp"
 #include "support/frames.hpp"

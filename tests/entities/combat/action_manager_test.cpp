@@ -1,4 +1,4 @@
-#include "engine/base/clock.hpp"
+#include "engine/base/tasks/clock.hpp"
 #include "engine/scene/frame.hpp"
 #include "entities/combat/actions/action_manager.hpp"
 #include "entities/combat/hits/hit_register_data.hpp"

@@ -1,5 +1,5 @@
 #include "characters/player_data.hpp"
-#include "engine/base/clock.hpp"
+#include "engine/base/tasks/clock.hpp"
 #include "engine/render/material.hpp"
 #include "engine/render/renderers/renderer.hpp"
 #include "entities/player/components/player_character_blendshape_component.hpp"

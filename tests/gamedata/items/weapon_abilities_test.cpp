@@ -1,4 +1,4 @@
-#include "engine/base/object.hpp"
+#include "engine/base/objects/object.hpp"
 #include "engine/render/sprite.hpp"
 #include "gamedata/items/equipment/weapon_abilities.hpp"
 

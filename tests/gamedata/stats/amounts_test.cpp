@@ -1,6 +1,6 @@
 #include "core/min_max.hpp"
-#include "engine/base/fields.hpp"
-#include "engine/base/random.hpp"
+#include "engine/base/math/random.hpp"
+#include "engine/base/objects/fields.hpp"
 #include "gamedata/buffs/buff_removal.hpp"
 #include "gamedata/game_extension_instance.hpp"
 #include "gamedata/stats/amounts.hpp"

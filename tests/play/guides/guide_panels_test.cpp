@@ -1,5 +1,5 @@
 #include "core/text/language_manager.hpp"
-#include "engine/base/math.hpp"
+#include "engine/base/math/math.hpp"
 #include "engine/scene/scenes.hpp"
 #include "engine/widgets/controls/button.hpp"
 #include "engine/widgets/graphics/label.hpp"

@@ -2,7 +2,7 @@
 #include "characters/player_data.hpp"
 #include "core/generic_utils.hpp"
 #include "core/text/language_manager.hpp"
-#include "engine/base/text.hpp"
+#include "engine/base/text/text.hpp"
 #include "engine/render/screen.hpp"
 #include "engine/replication/network_discovery.hpp"
 #include "engine/replication/objects/network_identity.hpp"

@@ -1,4 +1,4 @@
-#include "engine/base/text.hpp"
+#include "engine/base/text/text.hpp"
 #include "engine/replication/network_discovery.hpp"
 #include "engine/scene/scenes.hpp"
 #include "entities/player/base_player_character_entity.hpp"

@@ -1,7 +1,7 @@
 #include "adventurer.hpp"
 
 #include "characters/player_character.hpp"
-#include "engine/base/random.hpp"
+#include "engine/base/math/random.hpp"
 #include "engine/scene/frame.hpp"
 #include "entities/player/components/player_character_npc_action_component.hpp"
 #include "game/game_instance.hpp"

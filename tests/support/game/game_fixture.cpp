@@ -1,7 +1,7 @@
 #include "support/game/game_fixture.hpp"
 
 #include "characters/player_character.hpp"
-#include "engine/base/random.hpp"
+#include "engine/base/math/random.hpp"
 #include "engine/scene/node.hpp"
 #include "game/game_instance.hpp"
 #include "gamedata/game_database.hpp"

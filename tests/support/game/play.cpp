@@ -1,7 +1,7 @@
 #include "support/game/play.hpp"
 
 #include "app/application.hpp"
-#include "engine/base/clock.hpp"
+#include "engine/base/tasks/clock.hpp"
 #include "engine/platform/application.hpp"
 #include "engine/render/drawing.hpp"
 #include "support/environment.hpp"

@@ -5,7 +5,7 @@
 #include "characters/new_character.hpp"
 #include "core/generic_utils.hpp"
 #include "engine/base/files.hpp"
-#include "engine/base/json.hpp"
+#include "engine/base/text/json.hpp"
 #include "engine/platform/application.hpp"
 #include "game/definitions/small_settings.hpp"
 #include "game/game_instance.hpp"

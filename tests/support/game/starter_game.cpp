@@ -2,7 +2,7 @@
 
 #include "characters/new_character.hpp"
 #include "core/generic_utils.hpp"
-#include "engine/base/text.hpp"
+#include "engine/base/text/text.hpp"
 #include "game/definitions/small_settings.hpp"
 #include "game/game_instance.hpp"
 #include "gamedata/maps/base_map_info.hpp"

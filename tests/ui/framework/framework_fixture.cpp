@@ -1,7 +1,7 @@
 #include "framework_fixture.hpp"
 
 #include "engine/assets/content.hpp"
-#include "engine/base/type_registry.hpp"
+#include "engine/base/objects/type_registry.hpp"
 #include "engine/scene/instantiate.hpp"
 #include "support/game/play.hpp"
 

@@ -1,4 +1,4 @@
-#include "engine/base/clock.hpp"
+#include "engine/base/tasks/clock.hpp"
 #include "engine/scene/scenes.hpp"
 #include "engine/widgets/controls/scroll_view.hpp"
 #include "framework_fixture.hpp"

@@ -1,5 +1,5 @@
 #include "core/text/language_manager.hpp"
-#include "engine/base/clock.hpp"
+#include "engine/base/tasks/clock.hpp"
 #include "engine/scene/node.hpp"
 #include "game/front/global_dialogs.hpp"
 #include "game/game_instance.hpp"

@@ -1,8 +1,8 @@
 #include "engine/animation/state_machine/animator_controller.hpp"
 
 #include "engine/base/digests.hpp"
-#include "engine/base/fields.hpp"
 #include "engine/base/log.hpp"
+#include "engine/base/objects/fields.hpp"
 
 #include <algorithm>
 

@@ -3,8 +3,8 @@
 #include "engine/animation/animation_clip.hpp"
 #include "engine/animation/body_mask.hpp"
 #include "engine/animation/state_machine/state_behaviour.hpp"
-#include "engine/base/enum.hpp"
-#include "engine/base/math.hpp"
+#include "engine/base/math/math.hpp"
+#include "engine/base/objects/enum.hpp"
 
 namespace Fenwyr::Engine {
 

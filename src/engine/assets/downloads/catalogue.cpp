@@ -2,9 +2,9 @@
 
 #include "engine/base/digests.hpp"
 #include "engine/base/files.hpp"
-#include "engine/base/json.hpp"
 #include "engine/base/ordered_map.hpp"
-#include "engine/base/text.hpp"
+#include "engine/base/text/json.hpp"
+#include "engine/base/text/text.hpp"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/assets/downloads/catalogue.hpp"
-#include "engine/base/task.hpp"
+#include "engine/base/tasks/task.hpp"
 
 #include <memory>
 

@@ -3,7 +3,7 @@
 #include "engine/assets/content.hpp"
 #include "engine/base/files.hpp"
 #include "engine/base/log.hpp"
-#include "engine/base/text.hpp"
+#include "engine/base/text/text.hpp"
 #include "engine/http/http.hpp"
 #include "engine/http/url.hpp"
 

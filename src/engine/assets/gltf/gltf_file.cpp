@@ -1,7 +1,7 @@
 #include "engine/assets/gltf/gltf_reading.hpp"
 #include "engine/assets/gltf/gltf_schema.hpp"
 #include "engine/base/files.hpp"
-#include "engine/base/text.hpp"
+#include "engine/base/text/text.hpp"
 
 #include <tiny_gltf.h>
 

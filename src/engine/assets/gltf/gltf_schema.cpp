@@ -1,6 +1,6 @@
 #include "engine/assets/gltf/gltf_schema.hpp"
 
-#include "engine/base/json.hpp"
+#include "engine/base/text/json.hpp"
 
 #include <fmt/core.h>
 

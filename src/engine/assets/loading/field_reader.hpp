@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/assets/loading/library.hpp"
-#include "engine/base/fields.hpp"
+#include "engine/base/objects/fields.hpp"
 
 namespace Fenwyr::Engine {
 

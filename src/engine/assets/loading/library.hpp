@@ -2,7 +2,7 @@
 
 #include "engine/assets/content.hpp"
 #include "engine/assets/loading/place.hpp"
-#include "engine/base/json.hpp"
+#include "engine/base/text/json.hpp"
 
 #include <deque>
 #include <map>

@@ -1,6 +1,6 @@
 #include "engine/assets/loading/node_paths.hpp"
 
-#include "engine/base/text.hpp"
+#include "engine/base/text/text.hpp"
 
 #include <fmt/core.h>
 

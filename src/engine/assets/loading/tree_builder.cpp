@@ -3,7 +3,7 @@
 #include "engine/assets/loading/field_reader.hpp"
 #include "engine/assets/loading/node_paths.hpp"
 #include "engine/base/files.hpp"
-#include "engine/base/text.hpp"
+#include "engine/base/text/text.hpp"
 
 #include <fmt/core.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/base/geometry.hpp"
+#include "engine/base/math/geometry.hpp"
 
 #include <memory>
 #include <vector>

@@ -2,7 +2,7 @@
 
 // Only for this module's source files.
 
-#include "engine/base/math.hpp"
+#include "engine/base/math/math.hpp"
 
 #include <LinearMath/btQuaternion.h>
 #include <LinearMath/btVector3.h>

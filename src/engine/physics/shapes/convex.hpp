@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/base/geometry.hpp"
+#include "engine/base/math/geometry.hpp"
 
 #include <glm/mat3x3.hpp>
 

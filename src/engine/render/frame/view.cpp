@@ -1,6 +1,6 @@
 #include "engine/render/frame/view.hpp"
 
-#include "engine/base/clock.hpp"
+#include "engine/base/tasks/clock.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/material.hpp"
 #include "engine/render/world/environment.hpp"

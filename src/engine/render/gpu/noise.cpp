@@ -1,6 +1,6 @@
 #include "engine/render/gpu/noise.hpp"
 
-#include "engine/base/random.hpp"
+#include "engine/base/math/random.hpp"
 
 namespace Fenwyr::Engine {
 namespace {

@@ -1,6 +1,6 @@
 #include "engine/render/renderers/lod_group.hpp"
 
-#include "engine/base/fields.hpp"
+#include "engine/base/objects/fields.hpp"
 #include "engine/render/enabled_list.hpp"
 #include "engine/render/frame/view.hpp"
 #include "engine/render/quality.hpp"

@@ -1,8 +1,8 @@
 #include "engine/render/renderers/particle_system.hpp"
 
-#include "engine/base/clock.hpp"
-#include "engine/base/fields.hpp"
-#include "engine/base/random.hpp"
+#include "engine/base/math/random.hpp"
+#include "engine/base/objects/fields.hpp"
+#include "engine/base/tasks/clock.hpp"
 #include "engine/render/frame/render_queue.hpp"
 
 #include <algorithm>

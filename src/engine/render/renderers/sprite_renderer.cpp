@@ -1,6 +1,6 @@
 #include "engine/render/renderers/sprite_renderer.hpp"
 
-#include "engine/base/fields.hpp"
+#include "engine/base/objects/fields.hpp"
 #include "engine/render/drawing.hpp"
 #include "engine/render/frame/render_queue.hpp"
 

@@ -1,6 +1,6 @@
 #include "engine/render/world/light.hpp"
 
-#include "engine/base/fields.hpp"
+#include "engine/base/objects/fields.hpp"
 #include "engine/render/enabled_list.hpp"
 
 namespace Fenwyr::Engine {

@@ -1,6 +1,6 @@
 #include "engine/render/world/terrain.hpp"
 
-#include "engine/base/fields.hpp"
+#include "engine/base/objects/fields.hpp"
 #include "engine/render/enabled_list.hpp"
 #include "engine/render/frame/render_queue.hpp"
 #include "engine/render/material.hpp"

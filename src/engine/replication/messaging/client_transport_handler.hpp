@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/base/event.hpp"
+#include "engine/base/objects/event.hpp"
 #include "engine/replication/messaging/transport_handler.hpp"
 
 namespace Fenwyr::Engine {

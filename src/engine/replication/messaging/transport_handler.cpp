@@ -1,8 +1,8 @@
 #include "engine/replication/messaging/transport_handler.hpp"
 
-#include "engine/base/clock.hpp"
 #include "engine/base/guarded.hpp"
 #include "engine/base/log.hpp"
+#include "engine/base/tasks/clock.hpp"
 #include "engine/replication/transport/udp_transport.hpp"
 
 namespace Fenwyr::Engine {

@@ -1,8 +1,8 @@
 #include "engine/replication/objects/network_identity.hpp"
 
 #include "engine/base/digests.hpp"
-#include "engine/base/fields.hpp"
 #include "engine/base/guarded.hpp"
+#include "engine/base/objects/fields.hpp"
 #include "engine/replication/game_network_manager.hpp"
 #include "engine/replication/objects/network_behaviour.hpp"
 #include "engine/scene/node.hpp"

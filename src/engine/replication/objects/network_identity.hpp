@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/base/event.hpp"
-#include "engine/base/task.hpp"
+#include "engine/base/objects/event.hpp"
+#include "engine/base/tasks/task.hpp"
 #include "engine/replication/messaging/message.hpp"
 #include "engine/scene/component.hpp"
 

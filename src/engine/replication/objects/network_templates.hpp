@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/base/math.hpp"
-#include "engine/base/object.hpp"
+#include "engine/base/math/math.hpp"
+#include "engine/base/objects/object.hpp"
 
 #include <string>
 #include <unordered_map>

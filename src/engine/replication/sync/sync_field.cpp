@@ -1,6 +1,6 @@
 #include "engine/replication/sync/sync_field.hpp"
 
-#include "engine/base/clock.hpp"
+#include "engine/base/tasks/clock.hpp"
 #include "engine/replication/game_network_manager.hpp"
 #include "engine/replication/objects/network_identity.hpp"
 #include "engine/replication/protocol.hpp"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/base/event.hpp"
+#include "engine/base/objects/event.hpp"
 #include "engine/replication/sync/network_element.hpp"
 
 namespace Fenwyr::Engine {

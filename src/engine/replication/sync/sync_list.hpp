@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/base/event.hpp"
-#include "engine/base/record_list.hpp"
+#include "engine/base/objects/event.hpp"
+#include "engine/base/objects/record_list.hpp"
 #include "engine/replication/sync/network_element.hpp"
 
 namespace Fenwyr::Engine {

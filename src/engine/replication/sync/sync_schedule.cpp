@@ -1,7 +1,7 @@
 #include "engine/replication/sync/sync_schedule.hpp"
 
-#include "engine/base/clock.hpp"
 #include "engine/base/guarded.hpp"
+#include "engine/base/tasks/clock.hpp"
 #include "engine/replication/objects/network_behaviour.hpp"
 #include "engine/replication/sync/sync_field.hpp"
 

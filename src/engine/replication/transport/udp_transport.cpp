@@ -1,8 +1,8 @@
 #include "engine/replication/transport/udp_transport.hpp"
 
-#include "engine/base/clock.hpp"
 #include "engine/base/digests.hpp"
 #include "engine/base/log.hpp"
+#include "engine/base/tasks/clock.hpp"
 
 #include <enet/enet.h>
 #include <enet/time.h>

@@ -1,6 +1,6 @@
 #include "engine/widgets/controls/button.hpp"
 
-#include "engine/base/fields.hpp"
+#include "engine/base/objects/fields.hpp"
 #include "engine/widgets/graphics/label.hpp"
 
 namespace Fenwyr::Engine {

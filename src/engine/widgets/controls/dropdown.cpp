@@ -1,6 +1,6 @@
 #include "engine/widgets/controls/dropdown.hpp"
 
-#include "engine/base/fields.hpp"
+#include "engine/base/objects/fields.hpp"
 #include "engine/render/sprite.hpp"
 #include "engine/widgets/canvas.hpp"
 #include "engine/widgets/controls/dropdown_list.hpp"

@@ -1,6 +1,6 @@
 #include "engine/widgets/controls/editable_label.hpp"
 
-#include "engine/base/clock.hpp"
+#include "engine/base/tasks/clock.hpp"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #include "engine/widgets/controls/input_field.hpp"
 
-#include "engine/base/fields.hpp"
-#include "engine/base/text.hpp"
+#include "engine/base/objects/fields.hpp"
+#include "engine/base/text/text.hpp"
 #include "engine/input/input.hpp"
 #include "engine/platform/device.hpp"
 #include "engine/widgets/controls/editable_label.hpp"

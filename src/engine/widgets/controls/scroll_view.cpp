@@ -1,7 +1,7 @@
 #include "engine/widgets/controls/scroll_view.hpp"
 
-#include "engine/base/clock.hpp"
-#include "engine/base/fields.hpp"
+#include "engine/base/objects/fields.hpp"
+#include "engine/base/tasks/clock.hpp"
 #include "engine/widgets/canvas.hpp"
 #include "engine/widgets/canvas_group.hpp"
 #include "engine/widgets/controls/scrollbar.hpp"

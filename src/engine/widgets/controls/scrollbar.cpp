@@ -1,6 +1,6 @@
 #include "engine/widgets/controls/scrollbar.hpp"
 
-#include "engine/base/fields.hpp"
+#include "engine/base/objects/fields.hpp"
 #include "engine/widgets/graphics/image.hpp"
 
 namespace Fenwyr::Engine {

@@ -1,6 +1,6 @@
 #include "engine/widgets/controls/selectable.hpp"
 
-#include "engine/base/fields.hpp"
+#include "engine/base/objects/fields.hpp"
 #include "engine/widgets/canvas.hpp"
 #include "engine/widgets/canvas_group.hpp"
 #include "engine/widgets/graphics/graphic.hpp"

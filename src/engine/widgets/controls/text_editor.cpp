@@ -1,6 +1,6 @@
 #include "engine/widgets/controls/text_editor.hpp"
 
-#include "engine/base/text.hpp"
+#include "engine/base/text/text.hpp"
 
 #include <algorithm>
 #include <cstdlib>

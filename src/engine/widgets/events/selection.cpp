@@ -1,6 +1,6 @@
 #include "engine/widgets/events/selection.hpp"
 
-#include "engine/base/clock.hpp"
+#include "engine/base/tasks/clock.hpp"
 #include "engine/input/input.hpp"
 #include "engine/widgets/controls/input_field.hpp"
 #include "engine/widgets/events/handlers.hpp"

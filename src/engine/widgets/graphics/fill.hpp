@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/base/enum.hpp"
-#include "engine/base/geometry.hpp"
+#include "engine/base/math/geometry.hpp"
+#include "engine/base/objects/enum.hpp"
 
 #include <cstdint>
 

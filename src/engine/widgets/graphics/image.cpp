@@ -1,6 +1,6 @@
 #include "engine/widgets/graphics/image.hpp"
 
-#include "engine/base/fields.hpp"
+#include "engine/base/objects/fields.hpp"
 #include "engine/render/sprite.hpp"
 #include "engine/render/texture.hpp"
 

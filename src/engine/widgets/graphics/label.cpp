@@ -1,6 +1,6 @@
 #include "engine/widgets/graphics/label.hpp"
 
-#include "engine/base/fields.hpp"
+#include "engine/base/objects/fields.hpp"
 #include "engine/render/font.hpp"
 #include "engine/render/markup.hpp"
 

@@ -1,6 +1,6 @@
 #include "engine/widgets/layout/alignment.hpp"
 
-#include "engine/base/fields.hpp"
+#include "engine/base/objects/fields.hpp"
 
 namespace Fenwyr::Engine {
 

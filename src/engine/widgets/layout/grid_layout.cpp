@@ -1,6 +1,6 @@
 #include "engine/widgets/layout/grid_layout.hpp"
 
-#include "engine/base/fields.hpp"
+#include "engine/base/objects/fields.hpp"
 
 #include <algorithm>
 

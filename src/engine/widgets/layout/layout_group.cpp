@@ -1,6 +1,6 @@
 #include "engine/widgets/layout/layout_group.hpp"
 
-#include "engine/base/fields.hpp"
+#include "engine/base/objects/fields.hpp"
 
 namespace Fenwyr::Engine {
 

@@ -1,6 +1,6 @@
 #include "engine/widgets/theme/styled_widget.hpp"
 
-#include "engine/base/fields.hpp"
+#include "engine/base/objects/fields.hpp"
 #include "engine/widgets/theme/theme.hpp"
 
 namespace Fenwyr::Engine {

@@ -1,8 +1,8 @@
 #include "engine/widgets/theme/theme.hpp"
 
 #include "engine/assets/content.hpp"
-#include "engine/base/fields.hpp"
 #include "engine/base/log.hpp"
+#include "engine/base/objects/fields.hpp"
 
 #include <set>
 

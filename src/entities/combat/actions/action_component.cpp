@@ -1,8 +1,8 @@
 #include "entities/combat/actions/action_component.hpp"
 
-#include "engine/base/clock.hpp"
 #include "engine/base/log.hpp"
-#include "engine/base/type_registry.hpp"
+#include "engine/base/objects/type_registry.hpp"
+#include "engine/base/tasks/clock.hpp"
 #include "entities/character/action_timing.hpp"
 #include "entities/combat/hits/hit_registration.hpp"
 #include "entities/player/base_player_character_entity.hpp"

@@ -1,8 +1,8 @@
 #include "entities/combat/actions/action_manager.hpp"
 
-#include "engine/base/bytes.hpp"
-#include "engine/base/clock.hpp"
-#include "engine/base/fields.hpp"
+#include "engine/base/objects/fields.hpp"
+#include "engine/base/saving/bytes.hpp"
+#include "engine/base/tasks/clock.hpp"
 
 namespace Fenwyr {
 namespace {

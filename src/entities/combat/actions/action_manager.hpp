@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/base/wait.hpp"
+#include "engine/base/tasks/wait.hpp"
 #include "engine/replication/connection.hpp"
 #include "engine/scene/component.hpp"
 #include "gamedata/combat/aim_position.hpp"

@@ -1,9 +1,9 @@
 #include "entities/combat/actions/attack_component.hpp"
 
 #include "core/generic_utils.hpp"
-#include "engine/base/clock.hpp"
-#include "engine/base/fields.hpp"
 #include "engine/base/guarded.hpp"
+#include "engine/base/objects/fields.hpp"
+#include "engine/base/tasks/clock.hpp"
 #include "entities/character/action_timing.hpp"
 #include "entities/combat/buffs/skill_and_buff_component.hpp"
 #include "entities/combat/hits/hit_registration.hpp"

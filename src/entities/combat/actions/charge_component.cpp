@@ -1,6 +1,6 @@
 #include "entities/combat/actions/charge_component.hpp"
 
-#include "engine/base/clock.hpp"
+#include "engine/base/tasks/clock.hpp"
 #include "gamedata/items/equipment/equipment_types.hpp"
 #include "gamedata/items/item_interfaces.hpp"
 #include "models/base_character_model.hpp"

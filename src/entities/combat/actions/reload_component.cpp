@@ -1,6 +1,6 @@
 #include "entities/combat/actions/reload_component.hpp"
 
-#include "engine/base/clock.hpp"
+#include "engine/base/tasks/clock.hpp"
 #include "entities/character/action_timing.hpp"
 #include "gamedata/game_access.hpp"
 #include "gamedata/items/base_item.hpp"

@@ -1,6 +1,6 @@
 #include "entities/combat/actions/use_skill_component.hpp"
 
-#include "engine/base/clock.hpp"
+#include "engine/base/tasks/clock.hpp"
 #include "entities/combat/hits/hit_registration.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "game/game_instance.hpp"

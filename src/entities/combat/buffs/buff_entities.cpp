@@ -1,7 +1,7 @@
 #include "entities/combat/buffs/buff_entities.hpp"
 
-#include "engine/base/clock.hpp"
-#include "engine/base/fields.hpp"
+#include "engine/base/objects/fields.hpp"
+#include "engine/base/tasks/clock.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/trigger_sensor.hpp"
 #include "entities/character/base_character_entity.hpp"

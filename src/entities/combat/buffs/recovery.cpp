@@ -1,7 +1,7 @@
 #include "entities/combat/buffs/recovery.hpp"
 
 #include "core/generic_utils.hpp"
-#include "engine/base/clock.hpp"
+#include "engine/base/tasks/clock.hpp"
 #include "game/caches/calculated_buff.hpp"
 #include "game/caches/character_data_cache.hpp"
 #include "game/rules/base_gameplay_rule.hpp"

@@ -1,7 +1,7 @@
 #include "entities/combat/buffs/skill_and_buff_component.hpp"
 
-#include "engine/base/clock.hpp"
-#include "engine/base/random.hpp"
+#include "engine/base/math/random.hpp"
+#include "engine/base/tasks/clock.hpp"
 #include "game/caches/calculated_buff.hpp"
 #include "game/caches/character_data_cache.hpp"
 #include "gamedata/game_access.hpp"

@@ -1,7 +1,7 @@
 #include "entities/combat/carriers/base_damage_entity.hpp"
 
-#include "engine/base/fields.hpp"
-#include "engine/base/random.hpp"
+#include "engine/base/math/random.hpp"
+#include "engine/base/objects/fields.hpp"
 #include "engine/physics/physics.hpp"
 #include "entities/character/base_character_entity.hpp"
 #include "entities/combat/hits/hit_delivery.hpp"

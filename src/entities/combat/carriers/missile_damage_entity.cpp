@@ -1,7 +1,7 @@
 #include "entities/combat/carriers/missile_damage_entity.hpp"
 
-#include "engine/base/clock.hpp"
-#include "engine/base/fields.hpp"
+#include "engine/base/objects/fields.hpp"
+#include "engine/base/tasks/clock.hpp"
 #include "engine/physics/physics.hpp"
 #include "entities/combat/delivery/damage_shot.hpp"
 #include "entities/damage/damageable_entity.hpp"

@@ -1,6 +1,6 @@
 #include "core/assets/addressable_assets_manager.hpp"
 #include "core/pool_system.hpp"
-#include "engine/base/fields.hpp"
+#include "engine/base/objects/fields.hpp"
 #include "entities/character/base_character_entity.hpp"
 #include "entities/combat/carriers/missile_damage_entity.hpp"
 #include "entities/combat/carriers/throwable_damage_entity.hpp"

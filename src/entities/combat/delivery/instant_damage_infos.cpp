@@ -1,7 +1,7 @@
 #include "core/assets/addressable_assets_manager.hpp"
 #include "core/physics/physic_functions.hpp"
 #include "core/pool_system.hpp"
-#include "engine/base/fields.hpp"
+#include "engine/base/objects/fields.hpp"
 #include "entities/character/base_character_entity.hpp"
 #include "entities/combat/delivery/damage_infos.hpp"
 #include "entities/combat/delivery/damage_shot.hpp"

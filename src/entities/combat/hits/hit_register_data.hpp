@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/base/math.hpp"
+#include "engine/base/math/math.hpp"
 #include "engine/replication/connection.hpp"
 #include "engine/replication/direction_vectors.hpp"
 

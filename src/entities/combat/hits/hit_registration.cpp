@@ -1,6 +1,6 @@
 #include "entities/combat/hits/hit_registration.hpp"
 
-#include "engine/base/fields.hpp"
+#include "engine/base/objects/fields.hpp"
 #include "engine/replication/game_network_manager.hpp"
 #include "entities/damage/damageable_entity.hpp"
 #include "entities/damage/damageable_hit_box.hpp"

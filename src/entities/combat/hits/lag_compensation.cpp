@@ -1,8 +1,8 @@
 #include "entities/combat/hits/lag_compensation.hpp"
 
-#include "engine/base/clock.hpp"
-#include "engine/base/fields.hpp"
 #include "engine/base/guarded.hpp"
+#include "engine/base/objects/fields.hpp"
+#include "engine/base/tasks/clock.hpp"
 #include "engine/physics/physics.hpp"
 #include "entities/damage/damageable_entity.hpp"
 #include "net/base_game_network_manager.hpp"

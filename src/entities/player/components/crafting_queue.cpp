@@ -1,6 +1,6 @@
 #include "entities/player/components/crafting_queue.hpp"
 
-#include "engine/base/clock.hpp"
+#include "engine/base/tasks/clock.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "entities/player/components/player_character_crafting_component.hpp"
 #include "game/game_instance.hpp"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/base/math.hpp"
+#include "engine/base/math/math.hpp"
 #include "engine/replication/sync/sync_list.hpp"
 
 namespace Fenwyr {

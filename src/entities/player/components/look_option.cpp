@@ -1,6 +1,6 @@
 #include "entities/player/components/look_option.hpp"
 
-#include "engine/base/fields.hpp"
+#include "engine/base/objects/fields.hpp"
 #include "engine/render/sprite.hpp"
 
 namespace Fenwyr {

@@ -1,7 +1,7 @@
 #include "entities/player/components/player_character_dueling_component.hpp"
 
-#include "engine/base/clock.hpp"
 #include "engine/base/log.hpp"
+#include "engine/base/tasks/clock.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "game/game_instance.hpp"
 #include "gamedata/game_access.hpp"

@@ -1,7 +1,7 @@
 #include "entities/player/components/player_character_item_lock_and_expire_component.hpp"
 
 #include "characters/inventory/equipping.hpp"
-#include "engine/base/clock.hpp"
+#include "engine/base/tasks/clock.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "gamedata/items/base_item.hpp"
 #include "gamedata/player_log.hpp"

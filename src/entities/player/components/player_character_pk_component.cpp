@@ -1,6 +1,6 @@
 #include "entities/player/components/player_character_pk_component.hpp"
 
-#include "engine/base/clock.hpp"
+#include "engine/base/tasks/clock.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "game/rules/base_gameplay_rule.hpp"
 #include "gamedata/game_access.hpp"

@@ -1,6 +1,6 @@
 #include "entities/player/components/player_pairing.hpp"
 
-#include "engine/base/clock.hpp"
+#include "engine/base/tasks/clock.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 
 namespace Fenwyr {

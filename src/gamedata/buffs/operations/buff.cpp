@@ -1,7 +1,7 @@
 #include "gamedata/buffs/buff.hpp"
 
 #include "core/amount_map.hpp"
-#include "engine/base/fields.hpp"
+#include "engine/base/objects/fields.hpp"
 #include "entities/character/base_character_entity.hpp"
 #include "gamedata/combat/entity_info.hpp"
 #include "gamedata/game_data_helpers.hpp"

@@ -1,6 +1,6 @@
 #include "gamedata/combat/damage_info.hpp"
 
-#include "engine/base/fields.hpp"
+#include "engine/base/objects/fields.hpp"
 #include "engine/scene/node.hpp"
 #include "entities/character/base_character_entity.hpp"
 #include "entities/combat/carriers/missile_damage_entity.hpp"

@@ -1,9 +1,9 @@
 #include "gamedata/dialogs/npc_dialog.hpp"
 
-#include "engine/base/fields.hpp"
 #include "engine/base/log.hpp"
-#include "engine/base/task.hpp"
-#include "engine/base/text.hpp"
+#include "engine/base/objects/fields.hpp"
+#include "engine/base/tasks/task.hpp"
+#include "engine/base/text/text.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "gamedata/dialogs/base_npc_dialog.hpp"
 #include "gamedata/dialogs/npc_dialog_menu.hpp"

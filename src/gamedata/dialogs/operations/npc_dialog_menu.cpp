@@ -2,10 +2,10 @@
 
 #include "characters/player_character.hpp"
 #include "core/text/language.hpp"
-#include "engine/base/fields.hpp"
 #include "engine/base/lifetime.hpp"
-#include "engine/base/object.hpp"
-#include "engine/base/task.hpp"
+#include "engine/base/objects/fields.hpp"
+#include "engine/base/objects/object.hpp"
+#include "engine/base/tasks/task.hpp"
 #include "engine/render/sprite.hpp"
 #include "game/definitions/insignia.hpp"
 #include "gamedata/dialogs/base_npc_dialog.hpp"

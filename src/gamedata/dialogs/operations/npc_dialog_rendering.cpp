@@ -1,5 +1,5 @@
-#include "engine/base/object.hpp"
-#include "engine/base/task.hpp"
+#include "engine/base/objects/object.hpp"
+#include "engine/base/tasks/task.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "game/game_instance.hpp"
 #include "gamedata/dialogs/npc_dialog.hpp"

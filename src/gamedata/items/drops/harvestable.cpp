@@ -1,7 +1,7 @@
 #include "gamedata/items/drops/harvestable.hpp"
 
 #include "core/weighted_randomizer.hpp"
-#include "engine/base/fields.hpp"
+#include "engine/base/objects/fields.hpp"
 #include "gamedata/base_game_data.hpp"
 #include "gamedata/items/drops/item_drop_table.hpp"
 #include "gamedata/items/drops/item_random_by_weight_table.hpp"

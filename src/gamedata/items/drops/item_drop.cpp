@@ -2,8 +2,8 @@
 
 #include "core/min_max.hpp"
 #include "core/weighted_randomizer.hpp"
-#include "engine/base/fields.hpp"
-#include "engine/base/random.hpp"
+#include "engine/base/math/random.hpp"
+#include "engine/base/objects/fields.hpp"
 #include "gamedata/items/item_extensions.hpp"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "gamedata/items/drops/item_drop_table.hpp"
 
 #include "core/text/language.hpp"
-#include "engine/base/fields.hpp"
+#include "engine/base/objects/fields.hpp"
 #include "engine/render/sprite.hpp"
 
 namespace Fenwyr {

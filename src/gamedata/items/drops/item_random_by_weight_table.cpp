@@ -1,7 +1,7 @@
 #include "gamedata/items/drops/item_random_by_weight_table.hpp"
 
 #include "core/amount_map.hpp"
-#include "engine/base/fields.hpp"
+#include "engine/base/objects/fields.hpp"
 #include "gamedata/items/base_item.hpp"
 #include "gamedata/items/drops/item_drop.hpp"
 

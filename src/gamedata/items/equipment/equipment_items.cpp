@@ -3,7 +3,7 @@
 #include "core/text/language_manager.hpp"
 #include "core/text/text_keys.hpp"
 #include "engine/assets/content.hpp"
-#include "engine/base/fields.hpp"
+#include "engine/base/objects/fields.hpp"
 #include "gamedata/items/base_item.hpp"
 #include "gamedata/items/drops/item_random_by_weight_table.hpp"
 #include "gamedata/items/equipment/equipment_types.hpp"

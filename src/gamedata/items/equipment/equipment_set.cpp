@@ -1,6 +1,6 @@
 #include "gamedata/items/equipment/equipment_set.hpp"
 
-#include "engine/base/fields.hpp"
+#include "engine/base/objects/fields.hpp"
 #include "gamedata/base_game_data.hpp"
 #include "gamedata/related_data.hpp"
 

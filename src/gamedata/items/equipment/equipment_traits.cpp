@@ -1,6 +1,6 @@
 #include "gamedata/items/equipment/equipment_traits.hpp"
 
-#include "engine/base/fields.hpp"
+#include "engine/base/objects/fields.hpp"
 #include "gamedata/items/drops/item_random_by_weight_table.hpp"
 #include "gamedata/items/equipment/equipment_set.hpp"
 #include "gamedata/items/item_enums.hpp"

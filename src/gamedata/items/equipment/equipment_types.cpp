@@ -1,8 +1,8 @@
 #include "gamedata/items/equipment/equipment_types.hpp"
 
 #include "core/amount_map.hpp"
-#include "engine/base/fields.hpp"
-#include "engine/base/text.hpp"
+#include "engine/base/objects/fields.hpp"
+#include "engine/base/text/text.hpp"
 #include "gamedata/base_game_data.hpp"
 #include "gamedata/game_data_const.hpp"
 #include "gamedata/game_data_helpers.hpp"

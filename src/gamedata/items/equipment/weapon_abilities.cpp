@@ -1,9 +1,9 @@
 #include "gamedata/items/equipment/weapon_abilities.hpp"
 
-#include "engine/base/event.hpp"
-#include "engine/base/fields.hpp"
-#include "engine/base/math.hpp"
-#include "engine/base/object.hpp"
+#include "engine/base/math/math.hpp"
+#include "engine/base/objects/event.hpp"
+#include "engine/base/objects/fields.hpp"
+#include "engine/base/objects/object.hpp"
 #include "engine/platform/preferences.hpp"
 #include "engine/render/sprite.hpp"
 #include "records/character/character_item.hpp"

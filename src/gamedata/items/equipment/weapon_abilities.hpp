@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/base/enum.hpp"
-#include "engine/base/event.hpp"
-#include "engine/base/object.hpp"
+#include "engine/base/objects/enum.hpp"
+#include "engine/base/objects/event.hpp"
+#include "engine/base/objects/object.hpp"
 #include "gamedata/base_game_data.hpp"
 #include "gamedata/presentation/audio_clip_with_volume_settings.hpp"
 #include "records/character/character_item.hpp"

@@ -1,8 +1,8 @@
 #include "gamedata/items/equipment/weapon_traits.hpp"
 
 #include "engine/audio/audio_clip.hpp"
-#include "engine/base/fields.hpp"
-#include "engine/base/random.hpp"
+#include "engine/base/math/random.hpp"
+#include "engine/base/objects/fields.hpp"
 #include "gamedata/game_access.hpp"
 #include "gamedata/items/base_item.hpp"
 #include "gamedata/items/equipment/equipment_types.hpp"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/base/math.hpp"
+#include "engine/base/math/math.hpp"
 #include "gamedata/combat/restrictions.hpp"
 #include "gamedata/items/item_enums.hpp"
 #include "gamedata/items/item_interfaces.hpp"

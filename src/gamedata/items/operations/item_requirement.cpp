@@ -2,8 +2,8 @@
 
 #include "characters/player_character.hpp"
 #include "core/text/ui_text_keys.hpp"
-#include "engine/base/clock.hpp"
-#include "engine/base/fields.hpp"
+#include "engine/base/objects/fields.hpp"
+#include "engine/base/tasks/clock.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "game/caches/character_data_cache.hpp"
 #include "game/definitions/insignia.hpp"

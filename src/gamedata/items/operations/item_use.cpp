@@ -2,7 +2,7 @@
 
 #include "core/assets/addressable_assets_manager.hpp"
 #include "core/text/ui_text_keys.hpp"
-#include "engine/base/math.hpp"
+#include "engine/base/math/math.hpp"
 #include "entities/character/base_character_entity.hpp"
 #include "gamedata/combat/aim_controls.hpp"
 #include "gamedata/combat/aim_position.hpp"

@@ -2,8 +2,8 @@
 
 #include "core/combat_types.hpp"
 #include "core/text/text_keys.hpp"
-#include "engine/base/fields.hpp"
-#include "engine/base/math.hpp"
+#include "engine/base/math/math.hpp"
+#include "engine/base/objects/fields.hpp"
 #include "entities/character/base_character_entity.hpp"
 #include "entities/monster/base_monster_character_entity.hpp"
 #include "entities/player/base_player_character_entity.hpp"

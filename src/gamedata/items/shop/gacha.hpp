@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/base/enum.hpp"
+#include "engine/base/objects/enum.hpp"
 #include "gamedata/base_game_data.hpp"
 #include "gamedata/items/drops/item_drop.hpp"
 #include "gamedata/items/item_requirement.hpp"

@@ -1,6 +1,6 @@
 #include "gamedata/items/workshop/item_craft.hpp"
 
-#include "engine/base/fields.hpp"
+#include "engine/base/objects/fields.hpp"
 #include "engine/render/sprite.hpp"
 #include "gamedata/base_game_data.hpp"
 #include "gamedata/items/drops/item_random_by_weight_table.hpp"

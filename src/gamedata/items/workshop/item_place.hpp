@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/base/record_list.hpp"
+#include "engine/base/objects/record_list.hpp"
 #include "records/character/character_item.hpp"
 
 namespace Fenwyr {

@@ -1,7 +1,7 @@
 #include "gamedata/items/workshop/item_refine.hpp"
 
-#include "engine/base/fields.hpp"
-#include "engine/base/math.hpp"
+#include "engine/base/math/math.hpp"
+#include "engine/base/objects/fields.hpp"
 #include "gamedata/base_game_data.hpp"
 #include "gamedata/items/base_item.hpp"
 #include "gamedata/related_data.hpp"

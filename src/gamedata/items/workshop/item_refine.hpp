@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/text/ui_text_keys.hpp"
-#include "engine/base/math.hpp"
+#include "engine/base/math/math.hpp"
 #include "gamedata/base_game_data.hpp"
 #include "gamedata/stats/amounts.hpp"
 

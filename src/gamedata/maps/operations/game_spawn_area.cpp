@@ -1,8 +1,8 @@
 #include "gamedata/maps/game_spawn_area.hpp"
 
 #include "core/assets/asset_references.hpp"
-#include "engine/base/fields.hpp"
-#include "engine/base/math.hpp"
+#include "engine/base/math/math.hpp"
+#include "engine/base/objects/fields.hpp"
 #include "engine/replication/objects/network_identity.hpp"
 #include "engine/replication/objects/network_templates.hpp"
 #include "engine/scene/component.hpp"

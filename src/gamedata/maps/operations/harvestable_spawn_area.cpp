@@ -2,7 +2,7 @@
 
 #include "core/engine_values.hpp"
 #include "engine/base/log.hpp"
-#include "engine/base/math.hpp"
+#include "engine/base/math/math.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/physics.hpp"
 #include "engine/replication/objects/network_identity.hpp"

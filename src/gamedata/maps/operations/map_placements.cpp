@@ -1,6 +1,6 @@
 #include "gamedata/maps/map_placements.hpp"
 
-#include "engine/base/fields.hpp"
+#include "engine/base/objects/fields.hpp"
 #include "gamedata/dialogs/base_npc_dialog.hpp"
 #include "gamedata/maps/base_map_info.hpp"
 #include "world/npcs/npc_entity.hpp"

@@ -1,7 +1,7 @@
 #include "gamedata/maps/warp_destination.hpp"
 
-#include "engine/base/fields.hpp"
-#include "engine/base/random.hpp"
+#include "engine/base/math/random.hpp"
+#include "engine/base/objects/fields.hpp"
 #include "game/definitions/insignia.hpp"
 #include "gamedata/maps/base_map_info.hpp"
 

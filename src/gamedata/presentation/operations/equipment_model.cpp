@@ -1,8 +1,8 @@
 #include "gamedata/presentation/equipment_model.hpp"
 
 #include "core/assets/addressable_assets_manager.hpp"
-#include "engine/base/fields.hpp"
-#include "engine/base/task.hpp"
+#include "engine/base/objects/fields.hpp"
+#include "engine/base/tasks/task.hpp"
 #include "engine/scene/node.hpp"
 #include "models/equipment/base_equipment_entity.hpp"
 #include "models/equipment/bones_setup.hpp"

@@ -1,7 +1,7 @@
 #include "gamedata/quests/quest_task.hpp"
 
 #include "core/text/language.hpp"
-#include "engine/base/fields.hpp"
+#include "engine/base/objects/fields.hpp"
 #include "gamedata/dialogs/base_npc_dialog.hpp"
 #include "world/npcs/npc_entity.hpp"
 

@@ -2,9 +2,9 @@
 
 #include "core/amount_map.hpp"
 #include "core/assets/asset_references.hpp"
-#include "engine/base/fields.hpp"
 #include "engine/base/log.hpp"
-#include "engine/base/math.hpp"
+#include "engine/base/math/math.hpp"
+#include "engine/base/objects/fields.hpp"
 #include "engine/replication/objects/network_identity.hpp"
 #include "engine/replication/objects/network_templates.hpp"
 #include "engine/scene/component.hpp"

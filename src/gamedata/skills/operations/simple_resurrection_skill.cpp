@@ -1,8 +1,8 @@
 #include "gamedata/skills/simple_resurrection_skill.hpp"
 
 #include "core/text/ui_text_keys.hpp"
-#include "engine/base/fields.hpp"
-#include "engine/base/math.hpp"
+#include "engine/base/math/math.hpp"
+#include "engine/base/objects/fields.hpp"
 #include "entities/character/base_character_entity.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "game/caches/character_data_cache.hpp"

@@ -2,7 +2,7 @@
 
 #include "core/amount_map.hpp"
 #include "core/text/ui_text_keys.hpp"
-#include "engine/base/fields.hpp"
+#include "engine/base/objects/fields.hpp"
 #include "engine/scene/node.hpp"
 #include "entities/character/base_character_entity.hpp"
 #include "entities/character/character_actions.hpp"

@@ -1,7 +1,7 @@
 #include "gamedata/skills/skill_attack.hpp"
 
 #include "core/amount_map.hpp"
-#include "engine/base/fields.hpp"
+#include "engine/base/objects/fields.hpp"
 #include "gamedata/game_data_helpers.hpp"
 #include "models/effects/game_effect.hpp"
 

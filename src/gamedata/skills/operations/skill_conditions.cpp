@@ -1,6 +1,6 @@
 #include "core/amount_map.hpp"
 #include "core/text/ui_text_keys.hpp"
-#include "engine/base/math.hpp"
+#include "engine/base/math/math.hpp"
 #include "entities/base/vehicle_interface.hpp"
 #include "entities/character/base_character_entity.hpp"
 #include "entities/player/base_player_character_entity.hpp"

@@ -3,7 +3,7 @@
 #include "characters/currencies.hpp"
 #include "core/amount_map.hpp"
 #include "core/text/ui_text_keys.hpp"
-#include "engine/base/fields.hpp"
+#include "engine/base/objects/fields.hpp"
 #include "gamedata/game_data_helpers.hpp"
 #include "records/character/i_player_character_data.hpp"
 #include "records/extensions/inventory_extensions.hpp"

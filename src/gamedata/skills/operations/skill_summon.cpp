@@ -1,6 +1,6 @@
 #include "gamedata/skills/skill_summon.hpp"
 
-#include "engine/base/fields.hpp"
+#include "engine/base/objects/fields.hpp"
 #include "entities/monster/base_monster_character_entity.hpp"
 #include "world/vehicles/vehicle_entity.hpp"
 

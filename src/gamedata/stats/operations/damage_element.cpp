@@ -1,7 +1,7 @@
 #include "gamedata/stats/damage_element.hpp"
 
 #include "core/assets/asset_references.hpp"
-#include "engine/base/fields.hpp"
+#include "engine/base/objects/fields.hpp"
 #include "entities/character/base_character_entity.hpp"
 #include "game/rules/base_gameplay_rule.hpp"
 #include "gamedata/base_game_data.hpp"

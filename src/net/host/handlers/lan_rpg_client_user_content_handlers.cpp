@@ -1,6 +1,6 @@
 #include "net/host/handlers/lan_rpg_client_user_content_handlers.hpp"
 
-#include "engine/base/wait.hpp"
+#include "engine/base/tasks/wait.hpp"
 #include "game/game_instance.hpp"
 
 namespace Fenwyr {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/base/task.hpp"
+#include "engine/base/tasks/task.hpp"
 #include "engine/scene/component.hpp"
 #include "game/handlers/user_content_handlers.hpp"
 #include "net/protocol/user_content_messages.hpp"

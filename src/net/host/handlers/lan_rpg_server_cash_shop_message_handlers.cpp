@@ -1,7 +1,7 @@
 #include "net/host/handlers/lan_rpg_server_cash_shop_message_handlers.hpp"
 
 #include "characters/currencies.hpp"
-#include "engine/base/random.hpp"
+#include "engine/base/math/random.hpp"
 #include "gamedata/game_access.hpp"
 #include "gamedata/items/shop/cash_shop_item.hpp"
 #include "net/base_game_network_manager.hpp"

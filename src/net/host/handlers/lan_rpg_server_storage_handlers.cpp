@@ -1,6 +1,6 @@
 #include "net/host/handlers/lan_rpg_server_storage_handlers.hpp"
 
-#include "engine/base/clock.hpp"
+#include "engine/base/tasks/clock.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "game/game_instance.hpp"
 #include "game/handlers/game_message_handlers.hpp"

@@ -1,6 +1,6 @@
 #include "net/server/registries/open_invitations.hpp"
 
-#include "engine/base/clock.hpp"
+#include "engine/base/tasks/clock.hpp"
 
 namespace Fenwyr {
 

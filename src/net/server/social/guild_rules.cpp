@@ -1,6 +1,6 @@
 #include "net/server/social/guild_rules.hpp"
 
-#include "engine/base/text.hpp"
+#include "engine/base/text/text.hpp"
 #include "game/definitions/social_system_setting.hpp"
 #include "game/game_instance.hpp"
 #include "game/handlers/guild_handlers.hpp"

@@ -1,6 +1,6 @@
 #include "ui/character/amounts/ui_amount_entries.hpp"
 
-#include "engine/base/text.hpp"
+#include "engine/base/text/text.hpp"
 #include "game/game_instance.hpp"
 #include "gamedata/stats/damage_element.hpp"
 #include "ui/framework/view_helpers.hpp"

@@ -1,6 +1,6 @@
 #include "ui/character/amounts/ui_amounts_view.hpp"
 
-#include "engine/base/text.hpp"
+#include "engine/base/text/text.hpp"
 #include "gamedata/skills/base_skill.hpp"
 #include "gamedata/stats/attribute.hpp"
 #include "gamedata/stats/currency.hpp"

@@ -1,6 +1,6 @@
 #include "ui/character/amounts/ui_element_amounts.hpp"
 
-#include "engine/base/text.hpp"
+#include "engine/base/text/text.hpp"
 #include "gamedata/stats/damage_element.hpp"
 #include "ui/character/amounts/ui_amount_entries.hpp"
 #include "ui/framework/view_helpers.hpp"

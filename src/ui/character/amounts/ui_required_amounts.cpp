@@ -1,7 +1,7 @@
 #include "ui/character/amounts/ui_required_amounts.hpp"
 
 #include "characters/currencies.hpp"
-#include "engine/base/math.hpp"
+#include "engine/base/math/math.hpp"
 #include "game/game_instance.hpp"
 #include "gamedata/skills/base_skill.hpp"
 #include "gamedata/stats/attribute.hpp"

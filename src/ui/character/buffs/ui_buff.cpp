@@ -1,8 +1,8 @@
 #include "ui/character/buffs/ui_buff.hpp"
 
 #include "core/text/language_manager.hpp"
-#include "engine/base/math.hpp"
-#include "engine/base/text.hpp"
+#include "engine/base/math/math.hpp"
+#include "engine/base/text/text.hpp"
 #include "game/game_instance.hpp"
 #include "gamedata/buffs/buff.hpp"
 #include "gamedata/stats/attribute.hpp"

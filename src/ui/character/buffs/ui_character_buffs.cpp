@@ -1,8 +1,8 @@
 #include "ui/character/buffs/ui_character_buffs.hpp"
 
-#include "engine/base/clock.hpp"
-#include "engine/base/math.hpp"
-#include "engine/base/text.hpp"
+#include "engine/base/math/math.hpp"
+#include "engine/base/tasks/clock.hpp"
+#include "engine/base/text/text.hpp"
 #include "game/caches/calculated_buff.hpp"
 #include "gamedata/buffs/buff.hpp"
 #include "gamedata/buffs/status_effect.hpp"

@@ -1,6 +1,6 @@
 #include "ui/character/buffs/ui_status_effect_applyings.hpp"
 
-#include "engine/base/text.hpp"
+#include "engine/base/text/text.hpp"
 #include "gamedata/buffs/status_effect.hpp"
 #include "ui/character/buffs/ui_buff.hpp"
 #include "ui/character/ui_game_data_elements.hpp"

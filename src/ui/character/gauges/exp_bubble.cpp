@@ -1,6 +1,6 @@
 #include "ui/character/gauges/exp_bubble.hpp"
 
-#include "engine/base/clock.hpp"
+#include "engine/base/tasks/clock.hpp"
 #include "engine/replication/objects/network_identity.hpp"
 #include "engine/scene/node.hpp"
 #include "entities/base/base_game_entity.hpp"

@@ -4,7 +4,7 @@
 #include "control/base_player_character_controller.hpp"
 #include "control/touch/mobile_control.hpp"
 #include "core/text/ui_text_keys.hpp"
-#include "engine/base/clock.hpp"
+#include "engine/base/tasks/clock.hpp"
 #include "engine/render/sprite.hpp"
 #include "entities/base/entity_interfaces.hpp"
 #include "entities/player/base_player_character_entity.hpp"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/text/language.hpp"
-#include "engine/base/math.hpp"
+#include "engine/base/math/math.hpp"
 #include "engine/scene/component.hpp"
 #include "ui/framework/wrappers.hpp"
 

@@ -1,7 +1,7 @@
 #include "ui/character/panel/ui_character_attribute.hpp"
 
-#include "engine/base/math.hpp"
-#include "engine/base/text.hpp"
+#include "engine/base/math/math.hpp"
+#include "engine/base/text/text.hpp"
 #include "game/game_instance.hpp"
 #include "game/handlers/character_handlers.hpp"
 #include "gamedata/stats/attribute.hpp"

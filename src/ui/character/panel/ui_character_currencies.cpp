@@ -1,6 +1,6 @@
 #include "ui/character/panel/ui_character_currencies.hpp"
 
-#include "engine/base/text.hpp"
+#include "engine/base/text/text.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "game/game_instance.hpp"
 #include "gamedata/stats/amounts.hpp"

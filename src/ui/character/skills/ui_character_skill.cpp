@@ -2,9 +2,9 @@
 
 #include "characters/player_data.hpp"
 #include "core/assets/addressable_assets_manager.hpp"
-#include "engine/base/clock.hpp"
-#include "engine/base/math.hpp"
-#include "engine/base/text.hpp"
+#include "engine/base/math/math.hpp"
+#include "engine/base/tasks/clock.hpp"
+#include "engine/base/text/text.hpp"
 #include "entities/monster/base_monster_character_entity.hpp"
 #include "game/game_instance.hpp"
 #include "game/handlers/character_handlers.hpp"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/base/task.hpp"
+#include "engine/base/tasks/task.hpp"
 #include "engine/replication/messaging/request.hpp"
 #include "ui/character/skills/ui_character_skill_data.hpp"
 #include "ui/character/ui_data_for_character.hpp"

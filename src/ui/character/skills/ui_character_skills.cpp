@@ -1,6 +1,6 @@
 #include "ui/character/skills/ui_character_skills.hpp"
 
-#include "engine/base/text.hpp"
+#include "engine/base/text/text.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "game/game_instance.hpp"
 #include "gamedata/skills/base_skill.hpp"

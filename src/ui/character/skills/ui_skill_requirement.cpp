@@ -1,6 +1,6 @@
 #include "ui/character/skills/ui_skill_requirement.hpp"
 
-#include "engine/base/text.hpp"
+#include "engine/base/text/text.hpp"
 #include "game/game_instance.hpp"
 #include "gamedata/skills/base_skill.hpp"
 #include "records/character/i_player_character_data.hpp"

@@ -1,7 +1,7 @@
 #include "ui/character/summons/ui_character_summons.hpp"
 
-#include "engine/base/clock.hpp"
-#include "engine/base/text.hpp"
+#include "engine/base/tasks/clock.hpp"
+#include "engine/base/text/text.hpp"
 #include "entities/monster/base_monster_character_entity.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "game/caches/calculated_buff.hpp"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/movement_state.hpp"
-#include "engine/base/task.hpp"
+#include "engine/base/tasks/task.hpp"
 #include "engine/scene/component.hpp"
 #include "gamedata/maps/base_map_info.hpp"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/base/enum.hpp"
-#include "engine/base/event.hpp"
+#include "engine/base/objects/enum.hpp"
+#include "engine/base/objects/event.hpp"
 #include "engine/scene/component.hpp"
 #include "engine/widgets/events/pointer_event.hpp"
 #include "ui/framework/wrappers.hpp"

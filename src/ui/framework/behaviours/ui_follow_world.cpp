@@ -1,6 +1,6 @@
 #include "ui/framework/behaviours/ui_follow_world.hpp"
 
-#include "engine/base/clock.hpp"
+#include "engine/base/tasks/clock.hpp"
 #include "engine/render/camera.hpp"
 #include "ui/framework/view_helpers.hpp"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/behaviours/event_behaviours.hpp"
-#include "engine/base/event.hpp"
+#include "engine/base/objects/event.hpp"
 #include "engine/scene/component.hpp"
 
 namespace Fenwyr {

@@ -1,6 +1,6 @@
 #include "ui/framework/navigation/navigable_controls.hpp"
 
-#include "engine/base/clock.hpp"
+#include "engine/base/tasks/clock.hpp"
 #include "engine/widgets/controls/scroll_view.hpp"
 #include "ui/framework/view_helpers.hpp"
 

@@ -1,6 +1,6 @@
 #include "ui/framework/navigation/neighbour_lists.hpp"
 
-#include "engine/base/fields.hpp"
+#include "engine/base/objects/fields.hpp"
 
 namespace Fenwyr {
 

@@ -2,7 +2,7 @@
 
 #include "core/dev_ext_utils.hpp"
 #include "core/text/language_manager.hpp"
-#include "engine/base/clock.hpp"
+#include "engine/base/tasks/clock.hpp"
 #include "ui/framework/selection/ui_selection_manager.hpp"
 #include "ui/framework/view_helpers.hpp"
 

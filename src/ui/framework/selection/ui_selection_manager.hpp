@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/base/enum.hpp"
+#include "engine/base/objects/enum.hpp"
 #include "ui/framework/selection/ui_selection_entry.hpp"
 #include "ui/framework/ui_list.hpp"
 

@@ -1,6 +1,6 @@
 #include "ui/items/crafting/ui_crafting_queue_items.hpp"
 
-#include "engine/base/clock.hpp"
+#include "engine/base/tasks/clock.hpp"
 #include "engine/widgets/controls/input_field.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "entities/player/components/player_character_crafting_component.hpp"

@@ -2,7 +2,7 @@
 
 #include "core/dev_ext_utils.hpp"
 #include "core/generic_utils.hpp"
-#include "engine/base/text.hpp"
+#include "engine/base/text/text.hpp"
 #include "game/game_instance.hpp"
 #include "game/rules/base_gameplay_rule.hpp"
 #include "gamedata/game_access.hpp"

@@ -1,6 +1,6 @@
 #include "ui/items/lists/ui_character_items.hpp"
 
-#include "engine/base/text.hpp"
+#include "engine/base/text/text.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "game/game_instance.hpp"
 #include "game/handlers/inventory_handlers.hpp"

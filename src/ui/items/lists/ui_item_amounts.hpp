@@ -3,7 +3,7 @@
 #include "core/amount_map.hpp"
 #include "core/text/language.hpp"
 #include "core/text/text_keys.hpp"
-#include "engine/base/enum.hpp"
+#include "engine/base/objects/enum.hpp"
 #include "ui/framework/selection/ui_selection_entry.hpp"
 
 namespace Fenwyr {

@@ -1,6 +1,6 @@
 #include "ui/items/lists/ui_storage_items.hpp"
 
-#include "engine/base/text.hpp"
+#include "engine/base/text/text.hpp"
 #include "engine/widgets/rect_transform.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "entities/player/components/player_character_building_component.hpp"

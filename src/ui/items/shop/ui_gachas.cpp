@@ -1,7 +1,7 @@
 #include "ui/items/shop/ui_gachas.hpp"
 
 #include "core/scene_utils.hpp"
-#include "engine/base/random.hpp"
+#include "engine/base/math/random.hpp"
 #include "engine/http/http.hpp"
 #include "engine/render/texture.hpp"
 #include "engine/scene/instantiate.hpp"

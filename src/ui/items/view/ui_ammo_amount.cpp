@@ -1,6 +1,6 @@
 #include "ui/items/view/ui_ammo_amount.hpp"
 
-#include "engine/base/text.hpp"
+#include "engine/base/text/text.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "game/game_instance.hpp"
 #include "gamedata/items/equipment/equipment_types.hpp"

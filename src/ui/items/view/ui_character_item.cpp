@@ -2,8 +2,8 @@
 
 #include "core/dev_ext_utils.hpp"
 #include "core/generic_utils.hpp"
-#include "engine/base/clock.hpp"
-#include "engine/base/text.hpp"
+#include "engine/base/tasks/clock.hpp"
+#include "engine/base/text/text.hpp"
 #include "engine/scene/instantiate.hpp"
 #include "engine/widgets/rect_transform.hpp"
 #include "game/front/gameplay_screen.hpp"

@@ -2,7 +2,7 @@
 
 #include "core/text/language.hpp"
 #include "core/text/text_keys.hpp"
-#include "engine/base/task.hpp"
+#include "engine/base/tasks/task.hpp"
 #include "records/storage/storage_id.hpp"
 #include "ui/character/ui_data_for_character.hpp"
 #include "ui/hud/ui_gage_value.hpp"

@@ -1,6 +1,6 @@
 #include "control/base_player_character_controller.hpp"
 #include "core/text/language_manager.hpp"
-#include "engine/base/clock.hpp"
+#include "engine/base/tasks/clock.hpp"
 #include "entities/character/character_actions.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "entities/player/components/player_character_dealing_component.hpp"

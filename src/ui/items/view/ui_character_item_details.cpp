@@ -1,7 +1,7 @@
 #include "core/assets/addressable_assets_manager.hpp"
 #include "core/generic_utils.hpp"
 #include "core/text/language_manager.hpp"
-#include "engine/base/text.hpp"
+#include "engine/base/text/text.hpp"
 #include "entities/monster/base_monster_character_entity.hpp"
 #include "game/caches/character_data_cache.hpp"
 #include "game/game_instance.hpp"

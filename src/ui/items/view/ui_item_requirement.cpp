@@ -1,7 +1,7 @@
 #include "ui/items/view/ui_item_requirement.hpp"
 
 #include "characters/player_character.hpp"
-#include "engine/base/text.hpp"
+#include "engine/base/text/text.hpp"
 #include "game/definitions/insignia.hpp"
 #include "game/game_instance.hpp"
 #include "gamedata/items/item_interfaces.hpp"

@@ -1,6 +1,6 @@
 #include "ui/items/workshop/module.hpp"
 
-#include "engine/base/type_registry.hpp"
+#include "engine/base/objects/type_registry.hpp"
 #include "ui/items/crafting/ui_crafting_queue_items.hpp"
 #include "ui/items/crafting/ui_item_craft.hpp"
 #include "ui/items/lists/ui_item_amounts.hpp"

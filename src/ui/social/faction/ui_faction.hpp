@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/base/event.hpp"
+#include "engine/base/objects/event.hpp"
 #include "ui/character/ui_game_data_elements.hpp"
 #include "ui/framework/selection/ui_selection_manager.hpp"
 

@@ -1,6 +1,6 @@
 #include "ui/social/friends/ui_friends.hpp"
 
-#include "engine/base/text.hpp"
+#include "engine/base/text/text.hpp"
 #include "engine/scene/scenes.hpp"
 #include "engine/widgets/controls/button.hpp"
 #include "engine/widgets/controls/input_field.hpp"

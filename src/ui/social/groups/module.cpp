@@ -1,6 +1,6 @@
 #include "ui/social/groups/module.hpp"
 
-#include "engine/base/type_registry.hpp"
+#include "engine/base/objects/type_registry.hpp"
 #include "ui/social/groups/ui_guild_role.hpp"
 #include "ui/social/groups/ui_guild_skill.hpp"
 #include "ui/social/groups/ui_party.hpp"

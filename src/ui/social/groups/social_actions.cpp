@@ -2,7 +2,7 @@
 
 #include "core/text/language_manager.hpp"
 #include "engine/base/log.hpp"
-#include "engine/base/text.hpp"
+#include "engine/base/text/text.hpp"
 #include "engine/render/markup.hpp"
 #include "game/front/global_dialogs.hpp"
 #include "game/game_instance.hpp"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/base/event.hpp"
-#include "engine/base/fields.hpp"
-#include "engine/base/object.hpp"
+#include "engine/base/objects/event.hpp"
+#include "engine/base/objects/fields.hpp"
+#include "engine/base/objects/object.hpp"
 #include "records/social/social_character_data.hpp"
 
 #include <functional>

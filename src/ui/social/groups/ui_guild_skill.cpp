@@ -1,8 +1,8 @@
 #include "ui/social/groups/ui_guild_skill.hpp"
 
 #include "core/text/language_manager.hpp"
-#include "engine/base/clock.hpp"
-#include "engine/base/text.hpp"
+#include "engine/base/tasks/clock.hpp"
+#include "engine/base/text/text.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "game/game_instance.hpp"
 #include "game/handlers/guild_handlers.hpp"

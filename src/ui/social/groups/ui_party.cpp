@@ -1,7 +1,7 @@
 #include "ui/social/groups/ui_party.hpp"
 
 #include "core/text/language_manager.hpp"
-#include "engine/base/text.hpp"
+#include "engine/base/text/text.hpp"
 #include "engine/render/markup.hpp"
 #include "engine/widgets/controls/toggle.hpp"
 #include "game/game_instance.hpp"

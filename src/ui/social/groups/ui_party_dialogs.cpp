@@ -1,4 +1,4 @@
-#include "engine/base/text.hpp"
+#include "engine/base/text/text.hpp"
 #include "engine/render/markup.hpp"
 #include "engine/widgets/controls/toggle.hpp"
 #include "game/game_instance.hpp"

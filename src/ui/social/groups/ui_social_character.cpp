@@ -3,7 +3,7 @@
 #include "characters/player_character.hpp"
 #include "core/generic_utils.hpp"
 #include "core/text/language_manager.hpp"
-#include "engine/base/text.hpp"
+#include "engine/base/text/text.hpp"
 #include "engine/render/markup.hpp"
 #include "game/game_instance.hpp"
 #include "game/handlers/character_handlers.hpp"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/text/language.hpp"
-#include "engine/base/text.hpp"
+#include "engine/base/text/text.hpp"
 #include "ui/framework/ui_list.hpp"
 #include "ui/framework/view_helpers.hpp"
 #include "ui/social/groups/social_actions.hpp"

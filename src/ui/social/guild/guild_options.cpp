@@ -1,6 +1,6 @@
 #include "ui/social/guild/guild_options.hpp"
 
-#include "engine/base/json.hpp"
+#include "engine/base/text/json.hpp"
 
 namespace Fenwyr {
 

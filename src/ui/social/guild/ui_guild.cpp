@@ -1,7 +1,7 @@
 #include "ui/social/guild/ui_guild.hpp"
 
 #include "core/text/language_manager.hpp"
-#include "engine/base/text.hpp"
+#include "engine/base/text/text.hpp"
 #include "engine/render/markup.hpp"
 #include "engine/widgets/controls/dropdown.hpp"
 #include "engine/widgets/controls/input_field.hpp"

@@ -1,6 +1,6 @@
 #include "ui/social/guild/ui_guild_create.hpp"
 
-#include "engine/base/text.hpp"
+#include "engine/base/text/text.hpp"
 #include "engine/widgets/controls/input_field.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "game/definitions/social_system_setting.hpp"

@@ -2,7 +2,7 @@
 
 #include "core/text/language.hpp"
 #include "core/text/text_keys.hpp"
-#include "engine/base/event.hpp"
+#include "engine/base/objects/event.hpp"
 #include "records/social/social_lists.hpp"
 #include "ui/framework/selection/ui_selection_manager.hpp"
 #include "ui/social/count_badge.hpp"

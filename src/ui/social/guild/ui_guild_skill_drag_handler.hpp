@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/base/enum.hpp"
+#include "engine/base/objects/enum.hpp"
 #include "ui/framework/behaviours/ui_drag_handler.hpp"
 
 namespace Fenwyr {

@@ -2,8 +2,8 @@
 
 #include "core/generic_utils.hpp"
 #include "core/text/language_manager.hpp"
-#include "engine/base/clock.hpp"
-#include "engine/base/text.hpp"
+#include "engine/base/tasks/clock.hpp"
+#include "engine/base/text/text.hpp"
 #include "engine/render/markup.hpp"
 #include "engine/scene/scenes.hpp"
 #include "engine/widgets/controls/input_field.hpp"

@@ -2,7 +2,7 @@
 
 #include "core/text/language.hpp"
 #include "core/text/text_keys.hpp"
-#include "engine/base/event.hpp"
+#include "engine/base/objects/event.hpp"
 #include "engine/replication/messaging/request.hpp"
 #include "records/social/mail.hpp"
 #include "ui/framework/selection/ui_selection_manager.hpp"

@@ -1,7 +1,7 @@
 #include "world/buildings/placement/build_aim_controller.hpp"
 
 #include "core/behaviours/input_behaviours.hpp"
-#include "engine/base/clock.hpp"
+#include "engine/base/tasks/clock.hpp"
 #include "engine/physics/collider.hpp"
 #include "gamedata/game_access.hpp"
 #include "world/buildings/building_entity.hpp"

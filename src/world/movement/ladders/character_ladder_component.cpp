@@ -1,8 +1,8 @@
 #include "world/movement/ladders/character_ladder_component.hpp"
 
-#include "engine/base/clock.hpp"
 #include "engine/base/log.hpp"
-#include "engine/base/wait.hpp"
+#include "engine/base/tasks/clock.hpp"
+#include "engine/base/tasks/wait.hpp"
 #include "entities/character/base_character_entity.hpp"
 #include "models/game_entity_model.hpp"
 #include "models/model_interfaces.hpp"

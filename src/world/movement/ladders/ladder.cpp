@@ -1,6 +1,6 @@
 #include "world/movement/ladders/ladder.hpp"
 
-#include "engine/base/fields.hpp"
+#include "engine/base/objects/fields.hpp"
 #include "engine/physics/collider.hpp"
 
 #include <algorithm>

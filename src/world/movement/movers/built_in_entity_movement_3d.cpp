@@ -2,8 +2,8 @@
 
 #include "core/physics/physic_utils.hpp"
 #include "engine/animation/animator.hpp"
-#include "engine/base/clock.hpp"
-#include "engine/base/fields.hpp"
+#include "engine/base/objects/fields.hpp"
+#include "engine/base/tasks/clock.hpp"
 #include "engine/navigation/nav_mesh.hpp"
 #include "engine/physics/trigger_sensor.hpp"
 #include "entities/base/base_game_entity.hpp"

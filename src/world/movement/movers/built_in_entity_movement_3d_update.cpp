@@ -1,4 +1,4 @@
-#include "engine/base/clock.hpp"
+#include "engine/base/tasks/clock.hpp"
 #include "entities/base/base_game_entity.hpp"
 #include "models/game_entity_model.hpp"
 #include "models/model_interfaces.hpp"

@@ -1,7 +1,7 @@
 #include "world/movement/movers/character_controller_entity_movement.hpp"
 
-#include "engine/base/clock.hpp"
-#include "engine/base/fields.hpp"
+#include "engine/base/objects/fields.hpp"
+#include "engine/base/tasks/clock.hpp"
 #include "engine/physics/character_controller.hpp"
 #include "engine/physics/colliders_3d.hpp"
 #include "engine/physics/physics.hpp"

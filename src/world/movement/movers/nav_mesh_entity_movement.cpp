@@ -1,7 +1,7 @@
 #include "world/movement/movers/nav_mesh_entity_movement.hpp"
 
-#include "engine/base/clock.hpp"
-#include "engine/base/fields.hpp"
+#include "engine/base/objects/fields.hpp"
+#include "engine/base/tasks/clock.hpp"
 #include "engine/navigation/nav_mesh.hpp"
 #include "entities/base/base_game_entity.hpp"
 #include "world/movement/movement_claim.hpp"

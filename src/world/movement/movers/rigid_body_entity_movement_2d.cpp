@@ -1,8 +1,8 @@
 #include "world/movement/movers/rigid_body_entity_movement_2d.hpp"
 
 #include "core/gameplay/gameplay_utils.hpp"
-#include "engine/base/clock.hpp"
-#include "engine/base/fields.hpp"
+#include "engine/base/objects/fields.hpp"
+#include "engine/base/tasks/clock.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "entities/base/base_game_entity.hpp"
 #include "world/movement/movement_claim.hpp"

@@ -1,5 +1,5 @@
 #include "engine/assets/content.hpp"
-#include "engine/base/text.hpp"
+#include "engine/base/text/text.hpp"
 #include "game/game_instance.hpp"
 #include "gamedata/items/base_item.hpp"
 #include "gamedata/items/shop/cash_shop_item.hpp"

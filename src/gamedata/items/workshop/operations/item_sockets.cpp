@@ -2,8 +2,8 @@
 
 #include "core/amount_map.hpp"
 #include "core/text/ui_text_keys.hpp"
-#include "engine/base/fields.hpp"
-#include "engine/base/random.hpp"
+#include "engine/base/math/random.hpp"
+#include "engine/base/objects/fields.hpp"
 #include "game/caches/character_data_cache.hpp"
 #include "game/game_instance.hpp"
 #include "game/rules/base_gameplay_rule.hpp"

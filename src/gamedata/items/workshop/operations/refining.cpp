@@ -4,7 +4,7 @@
 #include "core/generic_utils.hpp"
 #include "core/text/ui_text_keys.hpp"
 #include "core/weighted_randomizer.hpp"
-#include "engine/base/random.hpp"
+#include "engine/base/math/random.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "game/caches/character_data_cache.hpp"
 #include "game/game_instance.hpp"

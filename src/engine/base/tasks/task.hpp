@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/base/object.hpp"
-#include "engine/base/wait.hpp"
+#include "engine/base/objects/object.hpp"
+#include "engine/base/tasks/wait.hpp"
 
 namespace Fenwyr::Engine {
 

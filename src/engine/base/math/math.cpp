@@ -1,4 +1,4 @@
-#include "engine/base/math.hpp"
+#include "engine/base/math/math.hpp"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 // A save file is the signature and the root object. An object is its type name, a count and its entries; an entry is
 // its name and its value; a value is its type mark and its content. Counts, lengths and integers are packed.
 
-#include "engine/base/bytes.hpp"
-#include "engine/base/save_object.hpp"
+#include "engine/base/saving/bytes.hpp"
+#include "engine/base/saving/save_object.hpp"
 
 #include <fmt/core.h>
 

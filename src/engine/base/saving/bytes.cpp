@@ -1,6 +1,6 @@
-#include "engine/base/bytes.hpp"
+#include "engine/base/saving/bytes.hpp"
 
-#include "engine/base/text.hpp"
+#include "engine/base/text/text.hpp"
 
 #include <algorithm>
 #include <bit>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/base/binding.hpp"
-#include "engine/base/object.hpp"
+#include "engine/base/objects/binding.hpp"
+#include "engine/base/objects/object.hpp"
 
 #include <array>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "engine/base/event.hpp"
+#include "engine/base/objects/event.hpp"
 
 #include "engine/base/guarded.hpp"
 

@@ -1,4 +1,4 @@
-#include "engine/base/text.hpp"
+#include "engine/base/text/text.hpp"
 
 #include <algorithm>
 #include <charconv>

@@ -1,4 +1,4 @@
-#include "engine/base/json.hpp"
+#include "engine/base/text/json.hpp"
 
 #include <algorithm>
 #include <array>

@@ -1,6 +1,6 @@
-#include "engine/base/clock.hpp"
-#include "engine/base/math.hpp"
-#include "engine/base/text.hpp"
+#include "engine/base/math/math.hpp"
+#include "engine/base/tasks/clock.hpp"
+#include "engine/base/text/text.hpp"
 
 #include <fmt/core.h>
 

@@ -1,4 +1,4 @@
-#include "engine/base/enum.hpp"
+#include "engine/base/objects/enum.hpp"
 
 #include <charconv>
 #include <stdexcept>

@@ -1,4 +1,4 @@
-#include "engine/base/save_object.hpp"
+#include "engine/base/saving/save_object.hpp"
 
 #include "engine/base/files.hpp"
 

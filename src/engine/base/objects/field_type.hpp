@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/base/enum.hpp"
-#include "engine/base/event.hpp"
-#include "engine/base/geometry.hpp"
+#include "engine/base/math/geometry.hpp"
+#include "engine/base/objects/enum.hpp"
+#include "engine/base/objects/event.hpp"
 #include "engine/base/result.hpp"
 
 #include <limits>

@@ -1,7 +1,7 @@
-#include "engine/base/task.hpp"
+#include "engine/base/tasks/task.hpp"
 
-#include "engine/base/clock.hpp"
 #include "engine/base/guarded.hpp"
+#include "engine/base/tasks/clock.hpp"
 
 #include <algorithm>
 

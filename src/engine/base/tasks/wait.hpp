@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/base/task_state.hpp"
+#include "engine/base/tasks/task_state.hpp"
 
 #include <functional>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/base/field_type.hpp"
+#include "engine/base/objects/field_type.hpp"
 
 #include <memory>
 #include <string>

@@ -1,5 +1,5 @@
-#include "engine/base/json.hpp"
-#include "engine/base/text.hpp"
+#include "engine/base/text/json.hpp"
+#include "engine/base/text/text.hpp"
 
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
