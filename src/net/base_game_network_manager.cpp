@@ -26,12 +26,24 @@
 namespace Fenwyr {
 namespace {
 
-bool IsHideEntity(Engine::NetworkIdentity& object, Engine::NetworkIdentity& watcher) {
+/// The object's entity, which is looked for among its components only until it has been found once.
+BaseGameEntity* EntityOf(Engine::NetworkIdentity& object) {
+    if (auto* entity = Engine::Cast<BaseGameEntity>(object.Entity())) {
+        return entity;
+    }
     auto* entity = object.FindComponent<BaseGameEntity>();
+    if (entity) {
+        object.SetEntity(*entity);
+    }
+    return entity;
+}
+
+bool IsHideEntity(Engine::NetworkIdentity& object, Engine::NetworkIdentity& watcher) {
+    BaseGameEntity* entity = EntityOf(object);
     if (entity == nullptr) {
         return false;
     }
-    auto* watcherEntity = watcher.FindComponent<BaseGameEntity>();
+    BaseGameEntity* watcherEntity = EntityOf(watcher);
     return watcherEntity && IsHideFrom(*entity, *watcherEntity);
 }
 
@@ -135,6 +147,7 @@ void BaseGameNetworkManager::Clean() {
     ResetServerReadiness();
     _clientReadiness.isReady = false;
     _gameEntities.clear();
+    _walkedEntities.clear();
     _gameEntitySlots.clear();
     PoolSystem::Clear();
     CleanHubs();

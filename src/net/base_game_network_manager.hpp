@@ -237,7 +237,8 @@ private:
     Engine::Task<> SpawnEntities();
     Engine::Task<> ProceedUntilClientReady();
     void UpdateServerTimers();
-    void CloseEntityGaps();
+    /// Once a frame, before its first walk: drops the entities destroyed without leaving, and closes the gaps.
+    void CheckEntitiesOnce();
     void SyncPhysics();
     void HandleUpdateMapInfoAtClient(Engine::Message& message);
     void HandleUpdateDayNightTimeAtClient(Engine::Message& message);
@@ -248,9 +249,13 @@ private:
     Engine::Ref<IHitRegistrationManager> _hitRegistrationManager;
     std::vector<Engine::Ref<BaseGameNetworkManagerComponent>> _managerComponents;
 
-    /// An entity that leaves only empties its slot; the gaps are closed between two frames' walks.
+    /// An entity that leaves only empties its slot; the gaps are closed before a frame's first walk.
     std::vector<Engine::Ref<BaseGameEntity>> _gameEntities;
+    /// The same entities as plain pointers, for the walks: what was alive when the frame's first walk began is still
+    /// readable until the frame ends, so a walk need not follow each handle to learn whether its entity is gone.
+    std::vector<BaseGameEntity*> _walkedEntities;
     std::unordered_map<const void*, std::size_t> _gameEntitySlots;
+    std::int64_t _entitiesCheckedInFrame = -1;
 
     Readiness _serverReadiness;
     Readiness _clientReadiness;

@@ -46,17 +46,19 @@ bool InterestManager::ShouldSubscribe(NetworkIdentity* subscriber, NetworkIdenti
     if (subscriber->GetConnectionId() == target->GetConnectionId()) {
         return true;
     }
-    if (checksRange) {
-        const float distance = glm::distance(subscriber->GetNode().Position(), target->GetNode().Position());
-        if (!(distance <= GetVisibleRange(*target))) {
-            return false;
-        }
+    if (checksRange &&
+        !IsInSight(subscriber->GetNode().Position(), target->GetNode().Position(), GetVisibleRange(*target))) {
+        return false;
     }
     return !_manager->IsForceHidden(*target, *subscriber);
 }
 
 float InterestManager::GetVisibleRange(const NetworkIdentity& object) const {
     return object.visibleRange > 0 ? object.visibleRange : defaultVisibleRange;
+}
+
+bool InterestManager::IsInSight(const Vector3& watcher, const Vector3& target, float visibleRange) {
+    return glm::distance(watcher, target) <= visibleRange;
 }
 
 void InterestManager::OnObjectSpawned(NetworkIdentity& object) {
@@ -100,8 +102,7 @@ void InterestManager::LookAround(NetworkIdentity& watcher, NetworkPlayer& player
     if (owner != kNoConnection) {
         const Vector3 position = watcher.GetNode().Position();
         for (const Target& target : targets) {
-            const bool isInRange =
-                target.owner == owner || glm::distance(position, target.position) <= target.visibleRange;
+            const bool isInRange = target.owner == owner || IsInSight(position, target.position, target.visibleRange);
             if (isInRange && ShouldSubscribe(&watcher, target.object, false)) {
                 visible.push_back(target.object->GetObjectId());
             }

@@ -30,6 +30,9 @@ public:
     /// true unless the target is out of range (if that is checked) or a force-hide test hides it.
     virtual bool ShouldSubscribe(NetworkIdentity* subscriber, NetworkIdentity* target, bool checksRange = true) const;
     float GetVisibleRange(const NetworkIdentity& object) const;
+    /// The range test of `ShouldSubscribe`: whether what stands at `target` and is seen that far is in sight from
+    /// `watcher`.
+    static bool IsInSight(const Vector3& watcher, const Vector3& target, float visibleRange);
 
     /// Shows a new object to those near it, and its surroundings to its owner, without waiting for the next update.
     virtual void OnObjectSpawned(NetworkIdentity& object);

@@ -38,29 +38,46 @@ std::vector<BasePlayerCharacterEntity*> PlayersOf(const IServerUserHandlers& use
 void BaseGameNetworkManager::RegisterGameEntity(BaseGameEntity& entity) {
     if (_gameEntitySlots.try_emplace(&entity, _gameEntities.size()).second) {
         _gameEntities.emplace_back(entity);
+        _walkedEntities.push_back(&entity);
     }
 }
 
 void BaseGameNetworkManager::UnregisterGameEntity(BaseGameEntity& entity) {
     if (const auto slot = _gameEntitySlots.extract(&entity)) {
         _gameEntities[slot.mapped()] = nullptr;
+        _walkedEntities[slot.mapped()] = nullptr;
     }
 }
 
-void BaseGameNetworkManager::CloseEntityGaps() {
+void BaseGameNetworkManager::CheckEntitiesOnce() {
+    const std::int64_t frame = Engine::Time::FrameNumber();
+    if (std::exchange(_entitiesCheckedInFrame, frame) == frame) {
+        return;
+    }
+    // An entity destroyed while another manager was current never left this one; its memory is gone by now.
+    for (std::size_t index = 0; index < _gameEntities.size(); ++index) {
+        if (_walkedEntities[index] && !_gameEntities[index]) {
+            _gameEntitySlots.erase(_gameEntities[index].Address());
+            _walkedEntities[index] = nullptr;
+        }
+    }
     if (_gameEntities.size() == _gameEntitySlots.size()) {
         return;
     }
+    std::erase(_walkedEntities, nullptr);
     std::erase_if(_gameEntities, [](const Engine::Ref<BaseGameEntity>& entity) { return !entity; });
-    for (std::size_t index = 0; index < _gameEntities.size(); ++index) {
-        _gameEntitySlots[_gameEntities[index].Get()] = index;
+    for (std::size_t index = 0; index < _walkedEntities.size(); ++index) {
+        _gameEntitySlots[_walkedEntities[index]] = index;
     }
 }
 
 template <typename Visitor>
 void BaseGameNetworkManager::ForEachEnabledEntity(Visitor visit) {
-    for (std::size_t index = 0; index < _gameEntities.size(); ++index) {
-        BaseGameEntity* entity = _gameEntities[index];
+    CheckEntitiesOnce();
+    // Reads only the entity and its node, which its own update reads next. One destroyed during this frame is no
+    // longer enabled, and one doomed is skipped as well.
+    for (std::size_t index = 0; index < _walkedEntities.size(); ++index) {
+        BaseGameEntity* entity = _walkedEntities[index];
         if (entity && entity->IsActiveAndEnabled() && !entity->IsDoomed()) {
             Engine::Guarded(kTag, [&] { visit(*entity); });
         }
@@ -68,7 +85,7 @@ void BaseGameNetworkManager::ForEachEnabledEntity(Visitor visit) {
 }
 
 void BaseGameNetworkManager::Update() {
-    CloseEntityGaps();
+    CheckEntitiesOnce();
     GameNetworkManager::Update();
     if (IsServer()) {
         Engine::Guarded(kTag, [this] { UpdateServerTimers(); });

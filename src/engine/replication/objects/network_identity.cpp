@@ -98,6 +98,10 @@ void NetworkIdentity::RunOnBehaviours(Hook hook) {
     }
 }
 
+void NetworkIdentity::SetEntity(NetworkBehaviour& entity) {
+    _entity = entity;
+}
+
 void NetworkIdentity::CollectBehaviours() {
     _behaviours.clear();
     for (NetworkBehaviour* behaviour : FindComponents<NetworkBehaviour>()) {

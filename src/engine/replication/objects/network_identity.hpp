@@ -76,6 +76,11 @@ public:
     /// To all of them but the host's own client.
     void SendToSubscribers(MessageId id, Payload payload, Route route = {}) const;
 
+    /// The networked component that the game has named as the object itself, so that it need not be searched for;
+    /// null until it is named, and once it is destroyed.
+    NetworkBehaviour* Entity() const { return _entity; }
+    void SetEntity(NetworkBehaviour& entity);
+
     /// Server only. `kNoConnection`, or a connection that is not a player's, gives the object to the server.
     void SetOwner(ConnectionId owner);
     /// Server only: ends the life on every peer, now or after scaled seconds. The delay ends with the life.
@@ -115,6 +120,7 @@ private:
 
     Ref<GameNetworkManager> _manager;
     std::vector<Ref<NetworkBehaviour>> _behaviours;
+    Ref<NetworkBehaviour> _entity;
     std::vector<ConnectionId> _subscribers;
     /// The ids that its owner sees through this object, ascending.
     std::vector<ObjectId> _watched;
