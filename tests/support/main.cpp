@@ -1,8 +1,10 @@
 #include "engine/base/math/random.hpp"
+#include "engine/input/input.hpp"
 #include "engine/platform/application.hpp"
 #include "engine/platform/preferences.hpp"
 #include "engine/scene/frame.hpp"
 #include "support/environment.hpp"
+#include "support/logged_errors.hpp"
 
 #include <gtest/gtest.h>
 
@@ -12,8 +14,8 @@ namespace {
 
 using namespace Fenwyr;
 
-/// Gives each test what a process of its own would: a data folder, preferences and setup of its own, chance seeded
-/// afresh, and no scene, task or listener left by the test before.
+/// Gives each test what a process of its own would: its own data folder, preferences and setup, chance seeded afresh,
+/// and nothing of the test before: no scene, task or listener, no held key, no strictness about logged errors.
 class FreshStart : public testing::EmptyTestEventListener {
     void OnTestStart(const testing::TestInfo&) override {
         _setup = Engine::Application::MutableSetup();
@@ -23,8 +25,22 @@ class FreshStart : public testing::EmptyTestEventListener {
     }
     void OnTestEnd(const testing::TestInfo&) override {
         Engine::Frame::Shutdown();
+        LetGoOfInput();
+        Testing::StopFailingOnLoggedErrors();
         Engine::Application::MutableSetup() = _setup;
         _dataFolder.reset();
+    }
+
+    /// Lets go of every key, button and finger, and puts the pointer back in the corner, free and shown.
+    static void LetGoOfInput() {
+        using namespace Engine;
+        Input::SetPointerLocked(false);
+        Input::SetPointerHidden(false);
+        Input::SetTextEntry(false);
+        Input::Post(InputEvents::FocusLost{});
+        Input::Post(InputEvents::MouseMove{Vector2(), -Input::PointerPosition()});
+        Input::BeginFrame(0.0f);
+        Input::BeginFrame(0.0f);
     }
 
     Engine::Application::Setup _setup;
