@@ -24,7 +24,7 @@
 namespace Fenwyr {
 namespace {
 
-constexpr std::string_view kLogTag = "BotInstance";
+constexpr std::string_view kTag = "BotInstance";
 constexpr float kWanderRange = 100;
 
 void Click(Engine::Button* button) {
@@ -60,12 +60,12 @@ void BotInstance::OnStart() {
     }
     botUsername = arguments[1];
     botPassword = arguments[2];
-    Engine::Log::Info(kLogTag, "Bot Username: {}", botUsername);
+    Engine::Log::Info(kTag, "Bot Username: {}", botUsername);
     _routine = Login();
 }
 
 void BotInstance::Log(std::string_view what) const {
-    Engine::Log::Info(kLogTag, "{}{}", botUsername, what);
+    Engine::Log::Info(kTag, "{}{}", botUsername, what);
 }
 
 Engine::Task<> BotInstance::Login() {
@@ -104,9 +104,9 @@ Engine::Task<> BotInstance::Play() {
     co_await Engine::Seconds(10);
     autoPlay = Engine::Scenes::Find<UIAutoPlay>();
     if (autoPlay) {
-        Engine::Log::Info(kLogTag, "AutoPlay scripti bulundu.");
+        Engine::Log::Info(kTag, "AutoPlay scripti bulundu.");
     } else {
-        Engine::Log::Error(kLogTag, "AutoPlay scripti sahnede bulunamadı!");
+        Engine::Log::Error(kTag, "AutoPlay scripti sahnede bulunamadı!");
     }
     do {
         FindChatHandler();
@@ -133,18 +133,18 @@ Engine::Task<> BotInstance::Play() {
 void BotInstance::FindChatHandler() {
     const std::vector<UIChatHandler*> views = Engine::Scenes::FindAll<UIChatHandler>(Engine::Inactive::Include);
     if (views.empty()) {
-        Engine::Log::Error(kLogTag, "ChatHandler scripti sahnede bulunamadı!");
+        Engine::Log::Error(kTag, "ChatHandler scripti sahnede bulunamadı!");
         return;
     }
     for (UIChatHandler* view : views) {
         Engine::Node& node = view->GetNode();
         if (!node.IsActiveSelf()) {
             node.SetActive(true);
-            Engine::Log::Info(kLogTag, "Gizlenmiş ChatHandler aktif hale getirildi: {}", node.name);
+            Engine::Log::Info(kTag, "Gizlenmiş ChatHandler aktif hale getirildi: {}", node.name);
         }
         if (view->chatChannel == ChatChannel::Local) {
             chatHandler = view;
-            Engine::Log::Info(kLogTag, "ChatHandler bulundu ve seçildi.");
+            Engine::Log::Info(kTag, "ChatHandler bulundu ve seçildi.");
         }
     }
 }
@@ -152,15 +152,15 @@ void BotInstance::FindChatHandler() {
 void BotInstance::FindDeathScreen() {
     const std::vector<UIDead*> screens = Engine::Scenes::FindAll<UIDead>(Engine::Inactive::Include);
     if (screens.empty()) {
-        Engine::Log::Error(kLogTag, "UIDead scripti sahnede bulunamadı!");
+        Engine::Log::Error(kTag, "UIDead scripti sahnede bulunamadı!");
         return;
     }
     Engine::Node& node = screens.front()->GetNode();
     if (!node.IsActiveSelf()) {
         node.SetActive(true);
-        Engine::Log::Info(kLogTag, "Gizlenmiş UI Dead aktif hale getirildi: {}", node.name);
+        Engine::Log::Info(kTag, "Gizlenmiş UI Dead aktif hale getirildi: {}", node.name);
     }
-    Engine::Log::Info(kLogTag, "UIDead bulundu ve seçildi.");
+    Engine::Log::Info(kTag, "UIDead bulundu ve seçildi.");
     uiDead = screens.front();
 }
 

@@ -7,6 +7,7 @@
 #include "entities/character/character_entities.hpp"
 #include "game/game_instance.hpp"
 #include "game/rules/base_gameplay_rule.hpp"
+#include "gamedata/game_access.hpp"
 #include "gamedata/items/base_item.hpp"
 #include "gamedata/maps/base_map_info.hpp"
 #include "gamedata/player_log.hpp"
@@ -51,10 +52,6 @@ struct Line {
         return TryGetPlayerCharacterByName<Player>(*GameInstance::ServerUserHandlers, pieces[1]);
     }
 };
-
-BaseGameplayRule& Rule() {
-    return *GameInstance::Singleton()->gameplayRule;
-}
 
 BaseGameNetworkManager& Network() {
     return *BaseGameNetworkManager::Singleton();
@@ -130,7 +127,7 @@ std::string SetSkillPoints(const Line& line) {
 
 std::string SetGold(const Line& line) {
     return SetOwn(line, "gold", line.Int(1, 1), [](Player& self, int amount) {
-        amount = std::min(amount, Rule().maximumYangLimit);
+        amount = std::min(amount, GameAccess::Rule().maximumYangLimit);
         self.SetGold(amount);
         return amount;
     });
@@ -174,7 +171,7 @@ std::string GiveGold(const Line& line) {
     if (!target) {
         return kNoReply;
     }
-    target->SetGold(std::min(GenericUtils::Increase(target->Gold(), *amount), Rule().maximumYangLimit));
+    target->SetGold(std::min(GenericUtils::Increase(target->Gold(), *amount), GameAccess::Rule().maximumYangLimit));
     return "Add gold for character: " + line[1];
 }
 
@@ -410,9 +407,9 @@ const Command kCommands[] = {
     {Commands::AddItem, 5, AddItem},
     {Commands::GiveGold, 3, GiveGold},
     {Commands::GiveItem, 6, GiveItem},
-    {Commands::GoldRate, 2, [](const Line& line) { return SetRate(line, "gold", Rule().GoldRate); }},
-    {Commands::DropRate, 2, [](const Line& line) { return SetRate(line, "drop", Rule().DropRate); }},
-    {Commands::ExpRate, 2, [](const Line& line) { return SetRate(line, "exp", Rule().ExpRate); }},
+    {Commands::GoldRate, 2, [](const Line& line) { return SetRate(line, "gold", GameAccess::Rule().GoldRate); }},
+    {Commands::DropRate, 2, [](const Line& line) { return SetRate(line, "drop", GameAccess::Rule().DropRate); }},
+    {Commands::ExpRate, 2, [](const Line& line) { return SetRate(line, "exp", GameAccess::Rule().ExpRate); }},
     {Commands::Warp, 2, Warp},
     {Commands::WarpCharacter, 6, WarpCharacter},
     {Commands::WarpToCharacter, 2, [](const Line& line) { return SendTo(line, line.sender, line.NamedPlayer()); }},

@@ -6,12 +6,10 @@
 #include "engine/base/objects/type_registry.hpp"
 #include "engine/base/text/text.hpp"
 
-#include <cxxabi.h>
 #include <fmt/format.h>
 
 #include <algorithm>
 #include <cctype>
-#include <cstdlib>
 #include <map>
 #include <memory>
 
@@ -28,9 +26,7 @@ std::string ClassName(const FieldType& type) {
 
 /// A record's class as the code names it, since nested records of different classes often share their own name.
 std::string RecordName(const FieldType& type) {
-    const std::unique_ptr<char, void (*)(void*)> readable(
-        abi::__cxa_demangle(type.type->name(), nullptr, nullptr, nullptr), std::free);
-    std::string name = readable ? readable.get() : type.type->name();
+    std::string name = Engine::Types::ReadableName(*type.type);
     for (const std::string_view scope : {"Fenwyr::", "Engine::"}) {
         for (std::size_t at = name.find(scope); at != std::string::npos; at = name.find(scope)) {
             name.erase(at, scope.size());
@@ -97,8 +93,14 @@ std::string KindOf(const FieldType& type) {
     return "?";
 }
 
-/// A record that a container holds, made in the container itself, or null for other elements.
-void* RecordInside(void* field, const FieldType& type) {
+/// The record that a field holds, as itself or as an element, with a value of it made inside the field: a container
+/// is given one element to look into.
+struct HeldRecord {
+    const FieldType* type = nullptr;
+    void* value = nullptr;
+};
+
+HeldRecord RecordInside(void* field, const FieldType& type) {
     switch (type.kind) {
     case FieldKind::List:
     case FieldKind::Optional:
@@ -107,19 +109,10 @@ void* RecordInside(void* field, const FieldType& type) {
     case FieldKind::Map:
         return RecordInside(type.entry(field, "key"), *type.element);
     case FieldKind::Record:
-        return type.describe ? field : nullptr;
+        return type.describe ? HeldRecord{&type, field} : HeldRecord{};
     default:
-        return nullptr;
+        return {};
     }
-}
-
-const FieldType* RecordTypeInside(const FieldType& type) {
-    if (type.kind == FieldKind::Record) {
-        return type.describe ? &type : nullptr;
-    }
-    const bool isContainer =
-        type.kind == FieldKind::List || type.kind == FieldKind::Optional || type.kind == FieldKind::Map;
-    return isContainer ? RecordTypeInside(*type.element) : nullptr;
 }
 
 /// Describes the types, and once each the records and enumerations that their fields hold.
@@ -161,22 +154,18 @@ private:
         for (const Engine::Field& field : fields.All()) {
             out += fmt::format("| `{}` | {} |\n", field.name, KindOf(*field.type));
             NoteEnumeration(*field.type);
-            if (const FieldType* record = RecordTypeInside(*field.type)) {
-                Record(*record, field.address, *field.type);
+            if (const HeldRecord held = RecordInside(field.address, *field.type); held.type) {
+                Record(*held.type, held.value);
             }
         }
     }
 
     /// Each record is described once, from a value made inside the first field that holds it.
-    void Record(const FieldType& record, void* field, const FieldType& holder) {
+    void Record(const FieldType& record, void* value) {
         if (std::ranges::find(_written, record.type) != _written.end()) {
             return;
         }
         _written.push_back(record.type);
-        void* value = RecordInside(field, holder);
-        if (!value) {
-            return;
-        }
         const std::string name = RecordName(record);
         std::string section = fmt::format("\n<a id=\"{}\"></a>\n\n### {}\n", AnchorOf(name), name);
         Table(section, Engine::Fields::OfRecord(value, record));

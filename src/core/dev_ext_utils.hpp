@@ -51,6 +51,7 @@ template <typename... Parameters, typename Function>
 void Apply(const Function& function, Arguments arguments) {
     CheckFit(arguments, std::array<Argument, sizeof...(Parameters)>{
                             Argument{&typeid(Parameters), nullptr, kOnlyReads<Parameters>}...});
+    // CheckFit has refused a const argument for any parameter that writes to it.
     [&]<std::size_t... Index>(std::index_sequence<Index...>) {
         function(*static_cast<std::remove_cvref_t<Parameters>*>(const_cast<void*>(arguments[Index].address))...);
     }(std::index_sequence_for<Parameters...>{});

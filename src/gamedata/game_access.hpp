@@ -48,6 +48,9 @@ bool Is2D();
 bool IsServer();
 /// The server's Unix milliseconds; nothing without a network manager.
 std::optional<std::int64_t> ServerTimestamp();
+/// For what a player is shown or may do now, so that it also reads without a network. What is stored or sent as
+/// server time takes `ServerTimestamp`, whose missing clock counts as 0.
+std::int64_t ServerTimestampOrNow();
 BaseMapInfo* CurrentMapInfo();
 /// Null for no template, or one that is not networked.
 Engine::NetworkIdentity* IdentityOf(const Engine::Component* prefab);

@@ -9,7 +9,7 @@
 namespace Fenwyr {
 namespace {
 
-constexpr std::string_view kLogTag = "CentralNetworkManager";
+constexpr std::string_view kTag = "CentralNetworkManager";
 constexpr int kKickDelayMilliseconds = 500;
 
 template <typename T>
@@ -64,11 +64,11 @@ const Engine::OrderedMap<std::string, ChannelData>& CentralNetworkManager::Chann
     _channels.emplace();
     for (const ChannelData& channel : channels) {
         if (channel.id.empty()) {
-            Engine::Log::Warning(kLogTag, "Cannot add channel with empty ID.");
+            Engine::Log::Warning(kTag, "Cannot add channel with empty ID.");
             continue;
         }
         if (_channels->contains(channel.id)) {
-            Engine::Log::Warning(kLogTag, "Already has a channel with ID: {}, it won't being added again.", channel.id);
+            Engine::Log::Warning(kTag, "Already has a channel with ID: {}, it won't being added again.", channel.id);
             continue;
         }
         _channels->insert({channel.id, channel});

@@ -2,8 +2,7 @@
 
 #include "characters/character_transfer.hpp"
 #include "engine/base/digests.hpp"
-
-#include <chrono>
+#include "engine/base/tasks/clock.hpp"
 
 namespace Fenwyr {
 namespace {
@@ -73,11 +72,6 @@ std::string DecodeLossyUtf8(std::string_view bytes) {
         at = end;
     }
     return text;
-}
-
-std::int64_t UnixSeconds() {
-    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
-        .count();
 }
 
 } // namespace
@@ -159,7 +153,7 @@ bool RequestAppServerRegisterMessage::ValidateHash() const {
 }
 
 void RequestAppServerRegisterMessage::Serialize(ByteWriter& writer) const {
-    time = UnixSeconds();
+    time = Engine::Clock::UnixSeconds();
     hash = GetAppServerRegisterHash(peerInfo.peerType, time);
     writer.Write(peerInfo);
     writer.WritePackedInt64(time);

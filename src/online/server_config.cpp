@@ -10,7 +10,7 @@
 namespace Fenwyr {
 namespace {
 
-constexpr std::string_view kLogTag = "ConfigManager";
+constexpr std::string_view kTag = "ConfigManager";
 
 const Engine::Json* FindIgnoringCase(const Engine::Json& object, std::string_view key) {
     if (const Engine::Json* exact = object.Find(key)) {
@@ -67,18 +67,26 @@ bool ReadValue(const Engine::Json& json, SpawnAllocateMapByNameData& value) {
     return (!name || ReadValue(*name, value.mapName)) && (!amount || ReadValue(*amount, value.allocateAmount));
 }
 
-template <typename T>
-bool ReadValue(const Engine::Json& json, std::vector<T>& list) {
+/// False at the first element that does not read, with the list then holding only those before it.
+template <typename T, typename ReadElement>
+bool ReadList(const Engine::Json& json, std::vector<T>& list, ReadElement readElement) {
     if (!json.IsArray()) {
         return false;
     }
     list.clear();
     for (const Engine::Json& item : json.Items()) {
-        if (!ReadValue(item, list.emplace_back())) {
+        T value{};
+        if (!readElement(item, value)) {
             return false;
         }
+        list.push_back(std::move(value));
     }
     return true;
+}
+
+template <typename T>
+bool ReadValue(const Engine::Json& json, std::vector<T>& list) {
+    return ReadList(json, list, [](const Engine::Json& item, T& value) { return ReadValue(item, value); });
 }
 
 template <typename T>
@@ -91,7 +99,7 @@ void ReadKey(const Engine::Json& object, std::string_view key, std::optional<T>&
     if (ReadValue(*member, value)) {
         field = std::move(value);
     } else {
-        Engine::Log::Warning(kLogTag, "The configuration's {} has a value of another type, and is left unset.", key);
+        Engine::Log::Warning(kTag, "The configuration's {} has a value of another type, and is left unset.", key);
     }
 }
 
@@ -219,11 +227,11 @@ std::shared_ptr<const ServerConfig> ReadServerConfig() {
     if (read) {
         return read;
     }
-    Engine::Log::Info(kLogTag, "Reading server config file from {}", ServerConfigPath());
+    Engine::Log::Info(kTag, "Reading server config file from {}", ServerConfigPath());
     if (!HasServerConfig()) {
         return std::make_shared<const ServerConfig>();
     }
-    Engine::Log::Info(kLogTag, "Found server config file.");
+    Engine::Log::Info(kTag, "Found server config file.");
     read = std::make_shared<const ServerConfig>(ServerConfig::FromJson(ParseFile(ServerConfigPath())));
     return read;
 }
@@ -232,15 +240,15 @@ void WriteServerConfigIfNotExisted(const ServerConfig& config) {
     if (HasServerConfig()) {
         return;
     }
-    Engine::Log::Info(kLogTag, "Not found server config file, creating a new one.");
+    Engine::Log::Info(kTag, "Not found server config file, creating a new one.");
     if (Engine::Result<> created = Engine::Files::CreateFolder(Engine::Files::Folder(ServerConfigPath())); !created) {
-        Engine::Log::Error(kLogTag, "Cannot create the configuration folder: {}", created.Reason());
+        Engine::Log::Error(kTag, "Cannot create the configuration folder: {}", created.Reason());
         return;
     }
     if (Engine::Result<> written =
             Engine::Files::Write(ServerConfigPath(), config.ToJson().Dump(Engine::Json::Layout::Indented));
         !written) {
-        Engine::Log::Error(kLogTag, "Cannot write the server configuration: {}", written.Reason());
+        Engine::Log::Error(kTag, "Cannot write the server configuration: {}", written.Reason());
     }
 }
 
@@ -249,11 +257,11 @@ bool HasClientConfig() {
 }
 
 ClientConfig ReadClientConfig() {
-    Engine::Log::Info(kLogTag, "Reading client config file from {}", ClientConfigPath());
+    Engine::Log::Info(kTag, "Reading client config file from {}", ClientConfigPath());
     if (!HasClientConfig()) {
         return {};
     }
-    Engine::Log::Info(kLogTag, "Found client config file.");
+    Engine::Log::Info(kTag, "Found client config file.");
     ClientConfig config = ClientConfig::FromJson(ParseFile(ClientConfigPath()));
     LastClientConfig() = config;
     return config;
@@ -350,14 +358,11 @@ bool ReadConfigs(const Engine::Json* config, const std::string& configName, std:
                  const std::vector<std::string>& defaultValue) {
     result = defaultValue;
     const Engine::Json* member = config ? config->Find(configName) : nullptr;
-    if (!member || !member->IsArray()) {
-        return false;
-    }
-    result.clear();
-    for (const Engine::Json& item : member->Items()) {
-        result.push_back(item.IsString() ? item.String() : item.Dump());
-    }
-    return true;
+    // Every element reads: a text as itself, anything else as its JSON.
+    return member && ReadList(*member, result, [](const Engine::Json& item, std::string& text) {
+               text = item.IsString() ? item.String() : item.Dump();
+               return true;
+           });
 }
 
 template <ConfigListElement T>
@@ -365,16 +370,9 @@ bool ReadConfigs(const Engine::Json* config, const std::string& configName, std:
                  const std::vector<T>& defaultValue) {
     result = defaultValue;
     const Engine::Json* member = config ? config->Find(configName) : nullptr;
-    if (!member || !member->IsArray()) {
-        return false;
-    }
     std::vector<T> read;
-    for (const Engine::Json& item : member->Items()) {
-        T value{};
-        if (!ReadListElement(item, value)) {
-            return false;
-        }
-        read.push_back(std::move(value));
+    if (!member || !ReadList(*member, read, ReadListElement<T>)) {
+        return false;
     }
     result = std::move(read);
     return true;

@@ -39,13 +39,17 @@ TEST_F(ServerConfigFile, IsReadOnceItExistsAndMatchesKeysInAnyCase) {
     EXPECT_FALSE(first->guildWarServiceUrl.has_value());
 
     WriteFile(R"({"GUILDWARSERVICEURL": "https://war.example", "unknownKey": 1, "mapPort": null,
-                  "channels": [{"id": "a", "title": "A", "maxConnections": 9}], "centralPort": "six"})");
+                  "channels": [{"id": "a", "title": "A", "maxConnections": 9}], "centralPort": "six",
+                  "spawnMaps": ["a", 2], "spawnChannels": ["x", "y"]})");
     const auto read = ConfigManager::ReadServerConfig();
     EXPECT_EQ(read->guildWarServiceUrl, "https://war.example");
     EXPECT_FALSE(read->mapPort.has_value());
     EXPECT_FALSE(read->centralPort.has_value());
     ASSERT_TRUE(read->channels.has_value());
     EXPECT_EQ(read->channels->front().maxConnections, 9);
+    // A list with one element of another type is left unset as a whole.
+    EXPECT_FALSE(read->spawnMaps.has_value());
+    EXPECT_EQ(read->spawnChannels, (std::vector<std::string>{"x", "y"}));
     EXPECT_EQ(ConfigManager::ReadServerConfig(), read);
 }
 

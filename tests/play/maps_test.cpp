@@ -55,9 +55,8 @@ std::optional<float> GroundAt(const Vector3& place) {
     return land->Position().y + land->data->HeightAt(local.x, local.z);
 }
 
-void ExpectReachable(const Vector3& from, const Node& node) {
-    SCOPED_TRACE(node.name);
-    const Vector3 place = node.Position();
+void ExpectReachable(const Vector3& from, const Vector3& place, const std::string& name) {
+    SCOPED_TRACE(name);
     const std::optional<float> ground = GroundAt(place);
     ASSERT_TRUE(ground.has_value()) << "outside the land";
     EXPECT_NEAR(*ground, 0.0f, 0.3f) << "not on level ground";
@@ -65,6 +64,10 @@ void ExpectReachable(const Vector3& from, const Node& node) {
     NavMeshPath path;
     EXPECT_TRUE(NavMesh::CalculatePath(from, place, kAllAreas, path));
     EXPECT_EQ(path.status, NavMeshPathStatus::Complete);
+}
+
+void ExpectReachable(const Vector3& from, const Node& node) {
+    ExpectReachable(from, node.Position(), node.name);
 }
 
 TEST(StarterMaps, PeopleCanWalkFromTheArrivalToEveryoneAndEverythingThatTheyVisit) {
@@ -88,6 +91,49 @@ TEST(StarterMaps, PeopleCanWalkFromTheArrivalToEveryoneAndEverythingThatTheyVisi
                 << monster->GetNode().name;
         }
     }
+}
+
+// Whoever walks through a gate comes out on the road that leads from the gate back, far enough out that the gate stands
+// behind the camera rather than in front of it, on ground that goes everywhere.
+TEST(StarterMaps, ATravellerArrivesOnTheRoadFromTheGateBack) {
+    EnterTown();
+    struct Gate {
+        std::string from;
+        std::string to;
+        Vector3 position;
+        Vector3 forward;
+        Vector3 arrival;
+    };
+    const std::vector<std::string> maps{"Drykeel", "Wrackweed Shoals", "Ninefold Sluice", "Cormorant Weir"};
+    std::vector<Gate> gates;
+    for (const std::string& map : maps) {
+        TravelTo(map);
+        PassTime(0.5f);
+        for (const WarpPortalEntity* portal : Scenes::FindAll<WarpPortalEntity>()) {
+            gates.push_back({map, portal->warpToMapInfo->Id(), portal->Position(), portal->GetNode().Forward(),
+                             portal->warpToPosition});
+        }
+    }
+    int pairs = 0;
+    for (const std::string& map : maps) {
+        TravelTo(map);
+        PassTime(0.5f);
+        for (const Gate& gate : gates) {
+            const auto back = std::ranges::find_if(
+                gates, [&](const Gate& other) { return other.from == gate.to && other.to == gate.from; });
+            if (gate.to != map || back == gates.end()) {
+                continue;
+            }
+            SCOPED_TRACE(gate.from + " to " + gate.to);
+            ++pairs;
+            const Vector3 out = gate.arrival - back->position;
+            EXPECT_GT(glm::length(out), 9.0f) << "the gate back fills the view";
+            EXPECT_LT(glm::length(out), 13.0f) << "far from the gate back";
+            EXPECT_GT(glm::dot(glm::normalize(out), back->forward), 0.9f) << "off the road from the gate back";
+            ExpectReachable(back->position, gate.arrival, "the arrival");
+        }
+    }
+    EXPECT_GE(pairs, 4);
 }
 
 TEST(StarterMaps, TheTownLookoutIsClimbedByItsLadder) {
@@ -123,6 +169,30 @@ TEST(StarterMaps, TheGateToTheShoalsTellsANewcomerThatHisLevelIsTooLow) {
     ReleaseKey(KeyCode::S);
     WaitUntil([] { return ShowsText("Not enough level"); }, 3);
     EXPECT_EQ(Scenes::ActiveName(), "drykeel");
+}
+
+// The dungeon's six minutes count down beside the player's name, and only there.
+TEST(StarterMaps, TheSluiceShowsItsTimeLeft) {
+    EnterTown().SetLevel(20);
+    PassTime(0.5f);
+    EXPECT_EQ(FindWidget("Vitals/LeftTime"), nullptr);
+    TravelTo("Ninefold Sluice");
+    WaitUntil([] { return ShowsText("5:5"); }, 3);
+    EXPECT_NE(FindWidget("Vitals/LeftTime/Caption"), nullptr);
+}
+
+// The siege's guards and its windlass are one character each, so that no nameless plate stands among them.
+TEST(StarterMaps, EveryoneAtTheWeirHasANameAndALevel) {
+    EnterTown().SetLevel(30);
+    TravelTo("Cormorant Weir");
+    PassTime(1);
+    int guards = 0;
+    for (const BaseCharacterEntity* character : Scenes::FindAll<BaseCharacterEntity>()) {
+        EXPECT_FALSE(character->EntityTitle().empty()) << character->GetNode().name;
+        EXPECT_GT(character->Level(), 1) << character->GetNode().name;
+        guards += character->EntityTitle() == "Weir Pikehand";
+    }
+    EXPECT_EQ(guards, 4);
 }
 
 TEST(StarterMaps, TheCargoLiftCarriesAPlayerUpAndBackDown) {

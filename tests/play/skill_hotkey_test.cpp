@@ -68,5 +68,30 @@ TEST(SkillHotkey, ALevelUpBuysASkillThatIsCastFromTheBar) {
     LanguageManager::ChangeLanguage("ENG");
 }
 
+// The skill window says how many points there are to spend and what a skill does, and offers Use only for a skill
+// that can be used: not one still at level 0, nor a passive one.
+TEST(SkillHotkey, TheSkillWindowShowsPointsDamageAndOnlyTheUsableActions) {
+    EnterTown("Ninja");
+    PressKey(Engine::KeyCode::K);
+    WaitUntil([] { return FindWidget("Skills/Close") != nullptr; }, 2);
+    EXPECT_TRUE(ShowsText("Skill Points: 0"));
+    struct Row {
+        const char* skill;
+        const char* shows;
+        bool usable;
+    };
+    // A skill that cannot be used comes first, since the details start with no Use to hide.
+    for (const Row& row : {Row{"Gullfall", "Physical Damage", false}, Row{"Urchin Prick", "Applies Poisoned", true},
+                           Row{"Deck Legs", "Passive", false}, Row{"Urchin Prick", "Physical Damage", true}}) {
+        SCOPED_TRACE(row.skill);
+        Click(row.skill);
+        PassTime(0.5f);
+        EXPECT_TRUE(ShowsText(row.shows));
+        const Engine::Node* use = FindWidget("SkillDetails/Actions/Use");
+        EXPECT_EQ(use && use->IsActive(), row.usable);
+    }
+    SavePicture("skill_window_details");
+}
+
 } // namespace
 } // namespace Fenwyr

@@ -1,11 +1,14 @@
 #include "control/point_click/player_character_controller.hpp"
 #include "control/targeting.hpp"
 #include "core/physics/physic_functions_extensions.hpp"
+#include "entities/combat/actions/action_interfaces.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "game/game_instance.hpp"
 #include "gamedata/combat/damage_info.hpp"
 #include "gamedata/combat/entity_info.hpp"
+#include "gamedata/items/item_interfaces.hpp"
 #include "gamedata/skills/base_skill.hpp"
+#include "records/extensions/weapon_extensions.hpp"
 #include "world/harvestable_entity.hpp"
 
 namespace Fenwyr {
@@ -18,6 +21,11 @@ Vector3 PositionOf(const Engine::Node* part, const BaseGameEntity& entity) {
 
 Vector3 AimPointOf(const IDamageableEntity& entity) {
     return PositionOf(entity.OpponentAimTransform(), *entity.Entity());
+}
+
+bool FiresOnRelease(const BasePlayerCharacterEntity& character, bool isLeftHand) {
+    const IWeaponItem* item = GetAvailableWeapon(character, isLeftHand).GetWeaponItem();
+    return item && item->GetFireType() == FireType::FireOnRelease;
 }
 
 } // namespace
@@ -235,7 +243,19 @@ void PlayerCharacterController::TurnCharacterToPosition(const Vector3& position)
 }
 
 void PlayerCharacterController::RequestAttack() {
-    if (Character().Attack(_isLeftHandAttacking)) {
+    BasePlayerCharacterEntity& character = Character();
+    // Clicking gives no button to let go of, so a weapon that shoots on release is drawn first and looses by
+    // itself once its draw is full.
+    if (FiresOnRelease(character, _isLeftHandAttacking)) {
+        if (!character.IsCharging()) {
+            character.StartCharge(_isLeftHandAttacking);
+            return;
+        }
+        if (!character.ChargeComponent().WillDoActionWhenStopCharging()) {
+            return;
+        }
+    }
+    if (character.Attack(_isLeftHandAttacking)) {
         _isLeftHandAttacking = !_isLeftHandAttacking;
     }
 }

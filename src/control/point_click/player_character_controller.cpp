@@ -130,6 +130,10 @@ void PlayerCharacterController::Update() {
     if (HasCharacter() && !character.autoAttack) {
         UpdateFollowTarget();
     }
+    // A draw whose target is gone or given up is let down without a shot.
+    if (HasCharacter() && character.IsCharging() && !TryGetAttackingEntity()) {
+        character.StopCharge();
+    }
     if (HasCharacter()) {
         character.SetAimPosition(character.GetAttackAimPosition(_isLeftHandAttacking));
         character.SetSmoothTurnSpeed(turnSmoothSpeed);

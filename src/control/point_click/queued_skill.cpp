@@ -121,10 +121,11 @@ bool PlayerCharacterController::AimAttackSkill(bool locksTarget) {
     if (hasEnemy) {
         LockOn(*enemy, TargetActionType::UseSkill);
     }
+    // A locked enemy out of reach is walked to, and the skill waits in the queue until it can land: sent at once,
+    // it would spend its mana and cooldown on the air.
     if (IDamageableEntity* receiver = TryGetUsingSkillEntity()) {
         UseSkillOrMoveToEntity(*receiver, GetUseSkillDistanceAndFov(_isLeftHandAttacking));
-    }
-    if (hasEnemy) {
+    } else if (hasEnemy) {
         RequestUsePendingSkill();
     }
     return !hasEnemy;

@@ -10,7 +10,7 @@
 namespace Fenwyr::Engine {
 namespace {
 
-constexpr std::string_view kLogTag = "Animation";
+constexpr std::string_view kTag = "Animation";
 constexpr std::string_view kRootBone = "Root";
 constexpr std::string_view kSpriteField = "sprite";
 
@@ -139,7 +139,7 @@ void Skeleton::BindChannels(BoundClip& bound) {
         }
     }
     if (!bound.clip->Channels().empty() && bound.tracks.empty() && !bound.rootMotion) {
-        Log::Warning(kLogTag, "The clip \"{}\" moves no bone of {}", bound.clip->name, _bones[0].node->Path());
+        Log::Warning(kTag, "The clip \"{}\" moves no bone of {}", bound.clip->name, _bones[0].node->Path());
     }
 }
 
@@ -151,13 +151,13 @@ void Skeleton::BindFrames(BoundClip& bound) {
         FindSpriteField();
     }
     if (!_spriteOwner) {
-        Log::Warning(kLogTag, "Nothing in {} can show the sprites of a clip", _bones[0].node->Path());
+        Log::Warning(kTag, "Nothing in {} can show the sprites of a clip", _bones[0].node->Path());
         return;
     }
     for (const std::string& key : bound.clip->frames) {
         const Result<std::shared_ptr<void>> frame = Resources::Get(*_spriteField.type, key);
         if (!frame) {
-            Log::Error(kLogTag, "{}", frame.Reason());
+            Log::Error(kTag, "{}", frame.Reason());
         }
         bound.frames.push_back(frame ? *frame : nullptr);
     }

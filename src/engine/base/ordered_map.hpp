@@ -56,6 +56,7 @@ public:
 
     /// The entries, for changing values in a loop. Their keys must be left as they are.
     std::span<std::pair<Key, Value>> MutableEntries() {
+        // The map gives out its entries as const only to guard the keys it has hashed.
         return {const_cast<std::pair<Key, Value>*>(this->data()), this->size()};
     }
 };

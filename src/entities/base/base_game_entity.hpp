@@ -85,6 +85,7 @@ public:
 
     // Identity
 
+    // The interface gives a mutable entity from a const view, as a hit box gives the entity that it holds.
     BaseGameEntity* Entity() const final { return const_cast<BaseGameEntity*>(this); }
     Engine::Node* EntityTransform() const final { return &GetNode(); }
     Vector3 Position() const { return GetNode().Position(); }

@@ -61,7 +61,7 @@ AimPosition BaseCharacterEntity::GetAttackAimPosition(const Vector3& fromPositio
 }
 
 Vector3 BaseCharacterEntity::DamageOrigin(const DamageInfo& damageInfo, bool isLeftHand) const {
-    const Engine::Node* origin = damageInfo.GetDamageTransform(const_cast<BaseCharacterEntity&>(*this), isLeftHand);
+    const Engine::Node* origin = damageInfo.GetDamageTransform(*this, isLeftHand);
     return origin ? origin->Position() : Position();
 }
 

@@ -179,12 +179,12 @@ void DamageableEntity::LeaveSafeArea(SafeArea& area) {
 
 bool DamageableEntity::IsAlly(const EntityInfo& other) const {
     const BaseMapInfo* map = CurrentMapInfo();
-    return map && map->IsAlly(const_cast<DamageableEntity*>(this), other);
+    return map && map->IsAlly(this, other);
 }
 
 bool DamageableEntity::IsEnemy(const EntityInfo& other) const {
     const BaseMapInfo* map = CurrentMapInfo();
-    return map && map->IsEnemy(const_cast<DamageableEntity*>(this), other);
+    return map && map->IsEnemy(this, other);
 }
 
 bool DamageableEntity::CanReceiveDamageFrom(const EntityInfo& instigator) const {

@@ -14,10 +14,8 @@ public:
     virtual ~ICustomAimController() = default;
     virtual bool HasCustomAimControls() const { return false; }
     /// `level` is the skill's level; items pass their own and ignore it.
-    virtual AimPosition UpdateAimControls([[maybe_unused]] const Vector2& aimAxes, [[maybe_unused]] int level) {
-        return {};
-    }
-    virtual void FinishAimControls([[maybe_unused]] bool isCancel) {}
+    virtual AimPosition UpdateAimControls(const Vector2& aimAxes, int level) { return {}; }
+    virtual void FinishAimControls(bool isCancel) {}
     virtual bool IsChanneledAbility() const { return false; }
 };
 

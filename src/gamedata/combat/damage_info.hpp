@@ -55,7 +55,7 @@ public:
     virtual ~IDamageInfo() = default;
     virtual Engine::Task<> LaunchDamageEntity(DamageLaunch launch) = 0;
     /// The node that the damage leaves from.
-    virtual Engine::Node* GetDamageTransform(BaseCharacterEntity& attacker, bool isLeftHand) const = 0;
+    virtual Engine::Node* GetDamageTransform(const BaseCharacterEntity& attacker, bool isLeftHand) const = 0;
     virtual float GetDistance() const = 0;
     virtual float GetFov() const = 0;
     /// Whether a hit that a client reports is plausible.
@@ -100,7 +100,7 @@ public:
     BaseCustomDamageInfo* GetDamageInfo() const;
 
     Engine::Task<> LaunchDamageEntity(DamageLaunch launch) override;
-    Engine::Node* GetDamageTransform(BaseCharacterEntity& attacker, bool isLeftHand) const override;
+    Engine::Node* GetDamageTransform(const BaseCharacterEntity& attacker, bool isLeftHand) const override;
     float GetDistance() const override;
     float GetFov() const override;
     bool IsHitValid(const HitValidateData& hitValidateData, const HitRegisterData& hitData,

@@ -118,18 +118,18 @@ public:
     Engine::Task<std::shared_ptr<Engine::Sprite>> GetMinimapSprite() const;
 
     /// Only players and monsters have allies and enemies; each is its own ally.
-    bool IsAlly(DamageableEntity* entity, const EntityInfo& target) const;
-    bool IsEnemy(DamageableEntity* entity, const EntityInfo& target) const;
+    bool IsAlly(const DamageableEntity* entity, const EntityInfo& target) const;
+    bool IsEnemy(const DamageableEntity* entity, const EntityInfo& target) const;
 
     /// The rules that the server sends to its clients; reading overwrites them in this definition.
     virtual void Serialize(Engine::ByteWriter& writer) const;
     virtual void Deserialize(Engine::ByteReader& reader);
 
 protected:
-    virtual bool IsPlayerAlly(BasePlayerCharacterEntity& player, const EntityInfo& target) const = 0;
-    virtual bool IsMonsterAlly(BaseMonsterCharacterEntity& monster, const EntityInfo& target) const = 0;
-    virtual bool IsPlayerEnemy(BasePlayerCharacterEntity& player, const EntityInfo& target) const = 0;
-    virtual bool IsMonsterEnemy(BaseMonsterCharacterEntity& monster, const EntityInfo& target) const = 0;
+    virtual bool IsPlayerAlly(const BasePlayerCharacterEntity& player, const EntityInfo& target) const = 0;
+    virtual bool IsMonsterAlly(const BaseMonsterCharacterEntity& monster, const EntityInfo& target) const = 0;
+    virtual bool IsPlayerEnemy(const BasePlayerCharacterEntity& player, const EntityInfo& target) const = 0;
+    virtual bool IsMonsterEnemy(const BaseMonsterCharacterEntity& monster, const EntityInfo& target) const = 0;
 };
 
 inline namespace MapInfoExtensions {

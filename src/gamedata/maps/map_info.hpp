@@ -35,15 +35,15 @@ public:
     void Deserialize(Engine::ByteReader& reader) override;
 
 protected:
-    bool IsPlayerAlly(BasePlayerCharacterEntity& player, const EntityInfo& target) const override;
-    bool IsMonsterAlly(BaseMonsterCharacterEntity& monster, const EntityInfo& target) const override;
-    bool IsPlayerEnemy(BasePlayerCharacterEntity& player, const EntityInfo& target) const override;
-    bool IsMonsterEnemy(BaseMonsterCharacterEntity& monster, const EntityInfo& target) const override;
+    bool IsPlayerAlly(const BasePlayerCharacterEntity& player, const EntityInfo& target) const override;
+    bool IsMonsterAlly(const BaseMonsterCharacterEntity& monster, const EntityInfo& target) const override;
+    bool IsPlayerEnemy(const BasePlayerCharacterEntity& player, const EntityInfo& target) const override;
+    bool IsMonsterEnemy(const BaseMonsterCharacterEntity& monster, const EntityInfo& target) const override;
 
 private:
     enum class Stance { Ally, Enemy };
 
-    Stance StanceBetween(BasePlayerCharacterEntity& player, BasePlayerCharacterEntity& other,
+    Stance StanceBetween(const BasePlayerCharacterEntity& player, const BasePlayerCharacterEntity& other,
                          const EntityInfo& otherInfo) const;
     bool IsShieldedByDuel(BasePlayerCharacterEntity& player) const;
 };

@@ -77,6 +77,10 @@ std::optional<std::int64_t> ServerTimestamp() {
     return manager ? std::optional(manager->ServerTimestamp()) : std::nullopt;
 }
 
+std::int64_t ServerTimestampOrNow() {
+    return ServerTimestamp().value_or(Engine::Clock::UnixMilliseconds());
+}
+
 BaseMapInfo* CurrentMapInfo() {
     return BaseGameNetworkManager::CurrentMapInfo();
 }

@@ -134,7 +134,7 @@ void AuctionHouse::ReadAuctionHouseConfig() {
                               .auctionHouseSecretKey = auctionHouseSecretKey};
     const bool fileExists = Engine::Files::Exists(configFile);
     if (fileExists) {
-        Info(kLogTag, "Found auction house config file");
+        Info(kTag, "Found auction house config file");
         const Engine::Result<std::string> text = Engine::Files::Read(configFile);
         const std::optional<Engine::Json> json = text ? ParsedObject(*text) : std::nullopt;
         if (json) {
@@ -145,7 +145,7 @@ void AuctionHouse::ReadAuctionHouseConfig() {
             values.auctionHouseSecretKey = file.auctionHouseSecretKey.value_or(*values.auctionHouseSecretKey);
         } else {
             // A broken file is the operator's: it is left as it is and changes nothing.
-            Error(kLogTag, "The auction house config file cannot be read; its values are not used");
+            Error(kTag, "The auction house config file cannot be read; its values are not used");
         }
     }
     const AuctionHouseConfig beforeEnvironment = values;
@@ -156,13 +156,13 @@ void AuctionHouse::ReadAuctionHouseConfig() {
     ConfigReader::ReadEnvironment("auctionHouseServiceUrlForClient", auctionHouseServiceUrlForClient);
     ConfigReader::ReadEnvironment("auctionHouseSecretKey", auctionHouseSecretKey);
     if (!fileExists) {
-        Info(kLogTag, "Not found auction house config file, creating a new one");
+        Info(kTag, "Not found auction house config file, creating a new one");
         const std::string folder = Engine::Files::Folder(configFile);
         if (!folder.empty() && !Engine::Files::FolderExists(folder)) {
             (void)Engine::Files::CreateFolder(folder);
         }
         if (!Engine::Files::Write(configFile, beforeEnvironment.ToJson().Dump(Engine::Json::Layout::Indented))) {
-            Error(kLogTag, "The auction house config file cannot be written");
+            Error(kTag, "The auction house config file cannot be written");
         }
     }
 }
@@ -259,11 +259,11 @@ Task<Engine::Response<ResponseClientConfigMessage>> AuctionHouse::GetAuctionClie
         AuctionRestClientForClient.apiUrl = answer.record.serviceUrl;
         AuctionRestClientForClient.secretKey = answer.record.accessToken;
     } else if (answer.code == AckResponseCode::Error) {
-        Error(kLogTag, "Error occuring when retrieving client connection data from server, code: {}",
+        Error(kTag, "Error occuring when retrieving client connection data from server, code: {}",
               Engine::EnumName(answer.record.message));
         ClientGenericActions::ClientReceiveGameMessage(answer.record.message);
     } else {
-        Error(kLogTag, "Cannot retrieving client connection data from server, response code: {}",
+        Error(kTag, "Cannot retrieving client connection data from server, response code: {}",
               Engine::EnumName(answer.code));
     }
     co_return answer;
@@ -289,8 +289,8 @@ void AuctionHouse::ReturnGold(const RequestContext& context, IPlayerCharacterDat
         return;
     }
     if (!StillPlays(context, character)) {
-        Error(kLogTag, "The auction service refused {}, and its {} gold cannot be returned: the character has left",
-              what, gold);
+        Error(kTag, "The auction service refused {}, and its {} gold cannot be returned: the character has left", what,
+              gold);
         return;
     }
     character->SetGold(character->Gold() + gold);
@@ -299,7 +299,7 @@ void AuctionHouse::ReturnGold(const RequestContext& context, IPlayerCharacterDat
 void AuctionHouse::ReturnItem(const RequestContext& context, IPlayerCharacterData* character,
                               const CharacterItem& item) {
     if (!StillPlays(context, character)) {
-        Error(kLogTag,
+        Error(kTag,
               "The auction service refused a listing, and its {} of item {} cannot be returned: the character "
               "has left",
               item.amount, item.dataId);

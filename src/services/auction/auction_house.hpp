@@ -26,7 +26,7 @@ namespace Fenwyr::Auction {
 /// before the call goes out, and returned when the service refuses, so that nothing pays twice or is listed twice.
 class AuctionHouse final : public Engine::Component {
 public:
-    static constexpr std::string_view kLogTag = "BaseGameNetworkManager";
+    static constexpr std::string_view kTag = "BaseGameNetworkManager";
 
     AuctionHouseMessageTypes auctionHouseMessageTypes;
     std::string auctionHouseServiceUrl = "http://127.0.0.1:9800";

@@ -119,8 +119,7 @@ void GuildWarPart::ReadGuildWarServerConfig() {
         TakeNonEmpty(config->guildWarServiceUrl, guildWarServiceUrl);
         TakeNonEmpty(config->guildWarSecretKey, guildWarSecretKey);
     } catch (const std::exception& exception) {
-        Error(kLogTag, "The server configuration cannot be read, the guild war keeps its settings: {}",
-              exception.what());
+        Error(kTag, "The server configuration cannot be read, the guild war keeps its settings: {}", exception.what());
     }
     ConfigReader::ReadEnvironment("recoverMonstersWhenGuildWarRoundEnd", recoverMonstersWhenGuildWarRoundEnd);
     ConfigReader::ReadEnvironment("guildWarMailSenderId", guildWarMailSenderId);
@@ -311,8 +310,7 @@ void GuildWarPart::GiveGuildBattleRewardTo(int winnerGuildId) {
     IServerMailHandlers* mails = manager->ServerMailHandlers;
     if (!mails) {
         // A host has none: its players are paid by the siege's quest instead.
-        Engine::Log::Warning(kLogTag,
-                             "There is no mail service on this server, so the guild war's rewards are not sent");
+        Engine::Log::Warning(kTag, "There is no mail service on this server, so the guild war's rewards are not sent");
         return;
     }
     for (IPlayerCharacterData* player : manager->ServerUserHandlers->GetPlayerCharacters()) {

@@ -28,7 +28,7 @@ class GuildWarMapInfo;
 class GuildWarPart final : public Engine::Component {
 public:
     using Clock = std::chrono::system_clock;
-    static constexpr std::string_view kLogTag = "BaseGameNetworkManager";
+    static constexpr std::string_view kTag = "BaseGameNetworkManager";
     /// How long the war's start waits for the occupier before it counts as unknown.
     static constexpr int kOccupierReadTimeoutMilliseconds = 30'000;
 

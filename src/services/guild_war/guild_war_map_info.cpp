@@ -88,7 +88,7 @@ bool GuildWarMapInfo::IsOnAt(int weekday, int hour) const {
     return time.isOn && time.startTime <= hour && hour < time.endTime;
 }
 
-bool GuildWarMapInfo::IsPlayerAlly(BasePlayerCharacterEntity& player, const EntityInfo& target) const {
+bool GuildWarMapInfo::IsPlayerAlly(const BasePlayerCharacterEntity& player, const EntityInfo& target) const {
     if (target.Id.empty()) {
         return false;
     }
@@ -101,7 +101,7 @@ bool GuildWarMapInfo::IsPlayerAlly(BasePlayerCharacterEntity& player, const Enti
     return IsMonster(target) && target.HasSummoner && IsAlly(&player, target.Summoner());
 }
 
-bool GuildWarMapInfo::IsPlayerEnemy(BasePlayerCharacterEntity& player, const EntityInfo& target) const {
+bool GuildWarMapInfo::IsPlayerEnemy(const BasePlayerCharacterEntity& player, const EntityInfo& target) const {
     if (target.Id.empty()) {
         return false;
     }
@@ -117,11 +117,11 @@ bool GuildWarMapInfo::IsPlayerEnemy(BasePlayerCharacterEntity& player, const Ent
     return false;
 }
 
-bool GuildWarMapInfo::IsMonsterAlly(BaseMonsterCharacterEntity& monster, const EntityInfo& target) const {
+bool GuildWarMapInfo::IsMonsterAlly(const BaseMonsterCharacterEntity& monster, const EntityInfo& target) const {
     if (target.Id.empty()) {
         return false;
     }
-    if (dynamic_cast<GuildWarMonsterCharacterEntity*>(&monster)) {
+    if (dynamic_cast<const GuildWarMonsterCharacterEntity*>(&monster)) {
         if (IsPlayer(target)) {
             return Holder() != 0 && Holder() == target.GuildId;
         }
@@ -148,11 +148,11 @@ bool GuildWarMapInfo::IsMonsterAlly(BaseMonsterCharacterEntity& monster, const E
     return false;
 }
 
-bool GuildWarMapInfo::IsMonsterEnemy(BaseMonsterCharacterEntity& monster, const EntityInfo& target) const {
+bool GuildWarMapInfo::IsMonsterEnemy(const BaseMonsterCharacterEntity& monster, const EntityInfo& target) const {
     if (target.Id.empty()) {
         return false;
     }
-    if (dynamic_cast<GuildWarMonsterCharacterEntity*>(&monster)) {
+    if (dynamic_cast<const GuildWarMonsterCharacterEntity*>(&monster)) {
         if (IsPlayer(target)) {
             return Holder() == 0 || Holder() != target.GuildId;
         }

@@ -61,10 +61,10 @@ public:
     bool SaveCurrentMapPosition() const override { return false; }
 
 protected:
-    bool IsPlayerAlly(BasePlayerCharacterEntity& player, const EntityInfo& target) const override;
-    bool IsMonsterAlly(BaseMonsterCharacterEntity& monster, const EntityInfo& target) const override;
-    bool IsPlayerEnemy(BasePlayerCharacterEntity& player, const EntityInfo& target) const override;
-    bool IsMonsterEnemy(BaseMonsterCharacterEntity& monster, const EntityInfo& target) const override;
+    bool IsPlayerAlly(const BasePlayerCharacterEntity& player, const EntityInfo& target) const override;
+    bool IsMonsterAlly(const BaseMonsterCharacterEntity& monster, const EntityInfo& target) const override;
+    bool IsPlayerEnemy(const BasePlayerCharacterEntity& player, const EntityInfo& target) const override;
+    bool IsMonsterEnemy(const BaseMonsterCharacterEntity& monster, const EntityInfo& target) const override;
 };
 
 /// Fills a text such as `defenderWinMessage` with the guild's name.

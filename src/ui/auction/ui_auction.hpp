@@ -104,7 +104,6 @@ public:
 
     int Page() const { return _page; }
     int TotalPage() const { return _totalPage; }
-    const std::string& SearchedItemName() const { return _searchByItemName; }
     int RequiredMinLevel() const { return _requiredMinLevel; }
     int RequiredMaxLevel() const { return _requiredMaxLevel; }
 

@@ -81,7 +81,7 @@ void UIEventPanel::ShowEvents() const {
     if (!game || !game->gameplayRule) {
         return;
     }
-    const std::int64_t now = GameAccess::ServerTimestamp().value_or(Clock::UnixMilliseconds());
+    const std::int64_t now = GameAccess::ServerTimestampOrNow();
     const auto today = static_cast<DayOfWeek>(Clock::ToLocal(now / 1000).weekday);
     for (const ItemDropTable* event : game->gameplayRule->AllEvents) {
         if (event && (event->startOnStart || (event->autoStart && event->dayOfWeek == today))) {

@@ -15,6 +15,7 @@
 #include "game/handlers/character_handlers.hpp"
 #include "game/handlers/chat_handlers.hpp"
 #include "game/handlers/online_character_handlers.hpp"
+#include "gamedata/game_access.hpp"
 #include "net/base_game_network_manager.hpp"
 #include "net/client/client_generic_actions.hpp"
 #include "records/character/i_player_character_data.hpp"
@@ -36,11 +37,6 @@ constexpr double kFreshLineSeconds = 5.0;
 constexpr std::string_view kMaskedWhisper = "********************";
 
 std::vector<ChatMessage> s_history;
-
-std::int64_t ServerTimestamp() {
-    const BaseGameNetworkManager* network = BaseGameNetworkManager::Singleton();
-    return network ? network->ServerTimestamp() : 0;
-}
 
 bool HasNetwork() {
     return BaseGameNetworkManager::Singleton() != nullptr;
@@ -419,12 +415,12 @@ void UIChatHandler::SetOnClientReceiveChatMessage() {
         OnReceiveChat(history[static_cast<std::size_t>(i)]);
     }
     ClientGenericActions::onClientReceiveChatMessage.Add(this, &UIChatHandler::OnReceiveChat);
-    _aleradySetupReceiveEvent = true;
+    _isReceivingChat = true;
 }
 
 void UIChatHandler::RemoveOnClientReceiveChatMessage() {
     ClientGenericActions::onClientReceiveChatMessage.RemoveAll(this);
-    _aleradySetupReceiveEvent = false;
+    _isReceivingChat = false;
 }
 
 void UIChatHandler::OnReceiveChat(const ChatMessage& message) {
@@ -526,7 +522,7 @@ void UIChatHandler::SendChatMessage() {
         return;
     }
     if (chatChannel == ChatChannel::Global && HasNetwork() &&
-        ServerTimestamp() - _globalChatSentTime < kGlobalChatCooldownMilliseconds) {
+        GameAccess::ServerTimestamp().value_or(0) - _globalChatSentTime < kGlobalChatCooldownMilliseconds) {
         return;
     }
     SetEnterChatMessage("");
@@ -546,7 +542,7 @@ void UIChatHandler::SendChatMessage() {
         message.channel = *channel;
     }
     if (message.channel == ChatChannel::Global && HasNetwork()) {
-        _globalChatSentTime = ServerTimestamp();
+        _globalChatSentTime = GameAccess::ServerTimestamp().value_or(0);
     }
     if (IClientChatHandlers* handlers = GameInstance::ClientChatHandlers) {
         handlers->SendChatMessage(message);
@@ -643,7 +639,7 @@ void UIChatHandler::OnMessageFieldValueChange(const std::string& text) {
 void UIChatHandler::OnCreate() {
     UIBase::OnCreate();
     UIChatHistory::SetOnClientReceiveChatMessage();
-    if (!_aleradySetupReceiveEvent) {
+    if (!_isReceivingChat) {
         SetOnClientReceiveChatMessage();
     }
 }

@@ -187,8 +187,6 @@ public:
     void SetEnterChatMessage(std::string_view text);
     std::string EnterChatReceiver() const;
     void SetEnterChatReceiver(std::string_view text);
-    /// The server time of the last line sent to everybody.
-    std::int64_t GlobalChatSentTime() const { return _globalChatSentTime; }
     UIList& CacheList();
 
     void SetOnClientReceiveChatMessage();
@@ -222,9 +220,10 @@ private:
     void ScrollToNewest();
     void SetWhisperPartner(const std::string& name);
 
+    /// The server time of the last line sent to everybody.
     std::int64_t _globalChatSentTime = 0;
     Engine::Ref<UIList> _cacheList;
-    bool _aleradySetupReceiveEvent = false;
+    bool _isReceivingChat = false;
     bool _enterChatFieldVisible = false;
     bool _movingToEnd = false;
     ChatChannel _dirtyChatChannel = ChatChannel::Local;

@@ -43,8 +43,6 @@ struct UIGageValue {
     void ResetValue(float value);
     void SetVisible(bool isVisible) const;
 
-    float TargetRate() const { return _targetRate; }
-
 private:
     void ShowText(float current, float max) const;
     void ShowSmoothly();

@@ -1,6 +1,7 @@
 #include "ui/hud/ui_game_message_handler.hpp"
 
 #include "core/text/language_manager.hpp"
+#include "core/text/ui_text_keys.hpp"
 #include "engine/base/tasks/clock.hpp"
 #include "engine/render/sprite.hpp"
 #include "engine/scene/instantiate.hpp"
@@ -21,10 +22,6 @@ constexpr Color kExpColor{0, 1, 1, 1};
 constexpr Color kGoldColor{1, 1, 1, 1};
 constexpr Color kItemColor{0, 1, 0, 1};
 constexpr Color kCurrencyColor{1, 0, 0, 1};
-
-bool IsErrorKey(UITextKeys key) {
-    return Engine::EnumName(key).starts_with("UI_ERROR");
-}
 
 } // namespace
 
@@ -80,7 +77,7 @@ void UIGameMessageHandler::OnReceiveGameMessage(UITextKeys message) {
     if (!text) {
         return;
     }
-    if (IsErrorKey(message)) {
+    if (IsError(message)) {
         text->SetColor(errorMessageColor);
     }
     text->SetText(LanguageManager::GetText(message));

@@ -1,6 +1,7 @@
 #include "ui/hud/ui_scene_global.hpp"
 
 #include "core/text/language_manager.hpp"
+#include "core/text/ui_text_keys.hpp"
 #include "engine/scene/scenes.hpp"
 #include "ui/framework/dialogs/ui_message_dialog.hpp"
 #include "ui/framework/view_helpers.hpp"
@@ -32,10 +33,6 @@ std::string DisconnectText(Engine::DisconnectReason reason) {
     default:
         return LanguageManager::GetText(UITextKeys::UI_UNKNOW_GAME_DATA_TITLE, "Unknow");
     }
-}
-
-bool IsErrorKey(UITextKeys key) {
-    return Engine::EnumName(key).starts_with("UI_ERROR");
 }
 
 } // namespace
@@ -96,7 +93,7 @@ void UISceneGlobal::ShowDisconnectDialog(Engine::DisconnectReason reason, int /*
     if (!global) {
         return;
     }
-    std::string description = IsErrorKey(message) ? LanguageManager::GetText(message) : DisconnectText(reason);
+    std::string description = IsError(message) ? LanguageManager::GetText(message) : DisconnectText(reason);
     global->ShowMessageDialog(
         {.title = LanguageManager::GetText(UITextKeys::UI_LABEL_DISCONNECTED), .description = std::move(description)});
 }

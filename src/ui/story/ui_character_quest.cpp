@@ -105,17 +105,20 @@ bool UICharacterQuest::IsAllTasksDone(bool& hasCompleteAfterTalkedTask) const {
     return player && GetQuest() && Data().IsAllTasksDone(*player, hasCompleteAfterTalkedTask);
 }
 
-void UICharacterQuest::UpdateData() {
-    const Quest* quest = GetQuest();
-    const bool isComplete = Data().isComplete;
+void UICharacterQuest::ShowState() {
     bool hasCompleteAfterTalkedTask = false;
     const bool isAllTasksDone = IsAllTasksDone(hasCompleteAfterTalkedTask);
-
-    const UILocaleKeySetting& titleFormat = isComplete ? formatKeyTitleComplete
+    const UILocaleKeySetting& titleFormat = Data().isComplete ? formatKeyTitleComplete
                                             : isAllTasksDone && !hasCompleteAfterTalkedTask
                                                 ? formatKeyTitleTasksComplete
                                                 : formatKeyTitleOnGoing;
-    UI::SetFormat(uiTextTitle, titleFormat, UI::TitleOf(quest));
+    UI::SetFormat(uiTextTitle, titleFormat, UI::TitleOf(GetQuest()));
+    UpdateStatusObjects(Data().isComplete, isAllTasksDone);
+}
+
+void UICharacterQuest::UpdateData() {
+    const Quest* quest = GetQuest();
+    ShowState();
     UI::SetFormat(uiTextDescription, formatKeyDescription, UI::DescriptionOf(quest));
     if (quest) {
         UpdateIcon(*quest);
@@ -138,7 +141,6 @@ void UICharacterQuest::UpdateData() {
         }
     }
     UI::SetActive(uiQuestTaskRoot, showQuestTaskList && quest && !quest->GetTasks(Data().randomTasksIndex).empty());
-    UpdateStatusObjects(isComplete, isAllTasksDone);
     if (toggleQuestTracking) {
         toggleQuestTracking->SetOnSilently(Data().isTracking);
     }
@@ -200,7 +202,11 @@ void UICharacterQuest::UpdateStatusObjects(bool isComplete, bool isAllTasksDone)
 void UICharacterQuest::UpdateUI() {
     const Quest* quest = GetQuest();
     const IPlayerCharacterData* player = GameInstance::PlayingCharacter();
-    if (Data() == CharacterQuest::Empty || !quest || !showQuestTaskList || !player) {
+    if (Data() == CharacterQuest::Empty || !quest || !player) {
+        return;
+    }
+    ShowState();
+    if (!showQuestTaskList) {
         return;
     }
     const std::vector<QuestTask>& tasks = quest->GetTasks(Data().randomTasksIndex);

@@ -69,7 +69,6 @@ public:
     /// Lists the actions `CompleteQuest`, `OnToggleTracking` and `ShowNavigation`.
     void Describe(Engine::Fields& fields) override;
 
-    const CharacterQuest& GetCharacterQuest() const { return Data(); }
     /// Null when the quest is not in the game data.
     Quest* GetQuest() const { return Data().GetQuest(); }
 
@@ -100,6 +99,9 @@ private:
     void UpdateUI() override;
     void UpdateData() override;
     void UpdateIcon(const Quest& quest);
+    /// The title and the status objects of the quest's state, which a task done elsewhere (a skill raised, an item
+    /// gathered) changes without a new record.
+    void ShowState();
     void UpdateRewardLists(const Quest* quest);
     void UpdateStatusObjects(bool isComplete, bool isAllTasksDone) const;
     bool IsAllTasksDone(bool& hasCompleteAfterTalkedTask) const;

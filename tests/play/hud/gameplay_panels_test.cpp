@@ -117,11 +117,12 @@ TEST(GameplayPanels, TheClerksOpenTheirBulkWindowsAndBanks) {
         const char* npc;
         const char* menu;
         const char* window;
+        bool picksFromTheBag;
     };
-    for (const Visit visit : {Visit{"Tallyman Tezbek", "My storage and my bank.", "Shops/Banks"},
-                              Visit{"Tallyman Tezbek", "My guild's storage and bank.", "Shops/Banks"},
-                              Visit{"Anchorsmith Borrun", "Take something apart.", "Workshop/BulkDismantle"},
-                              Visit{"Chandler Pimsa", "Show me your goods.", "Shops/BulkSell"}}) {
+    for (const Visit visit : {Visit{"Tallyman Tezbek", "My storage and my bank.", "Shops/Banks", false},
+                              Visit{"Tallyman Tezbek", "My guild's storage and bank.", "Shops/Banks", false},
+                              Visit{"Anchorsmith Borrun", "Take something apart.", "Workshop/BulkDismantle", true},
+                              Visit{"Chandler Pimsa", "Show me your goods.", "Shops/BulkSell", true}}) {
         SCOPED_TRACE(visit.menu);
         NpcEntity& npc = NpcNamed(visit.npc);
         StandBy(npc);
@@ -131,6 +132,11 @@ TEST(GameplayPanels, TheClerksOpenTheirBulkWindowsAndBanks) {
         Click(visit.menu);
         PassTime(0.5f);
         ASSERT_TRUE(Open(visit.window));
+        // Its stacks are picked in the bag, which opens beside the talk.
+        if (visit.picksFromTheBag) {
+            ASSERT_TRUE(Open("Items/Bag"));
+            EXPECT_FALSE(Box("Items/Bag").Overlaps(Box("Talk/NpcDialog")));
+        }
         for (const Window window : {Window{"16x9", 1280, 720}, Window{"4x3", 1024, 768}, Window{"21x9", 2520, 1080}}) {
             Engine::Screen::SetResolution(window.width, window.height, Engine::FullScreenMode::Windowed);
             PassTime(0.2f);
@@ -152,6 +158,10 @@ TEST(GameplayPanels, TheClerksOpenTheirBulkWindowsAndBanks) {
         PassTime(0.3f);
         PressKey(KeyCode::Escape);
         PassTime(0.3f);
+        if (Open("Items/Bag")) {
+            PressKey(KeyCode::I);
+            PassTime(0.3f);
+        }
     }
 }
 

@@ -331,7 +331,12 @@ TEST(GameplayScreen, AClickedGoodIsBoughtFromItsDetailsAndTheCraftPanelCoversNot
     }
     WaitUntil([&] { return hero.Gold() < gold; }, 5);
 
-    // A craft shows its cost below the talk, over nothing that stays on the screen.
+    // A craft shows its cost below the talk, over nothing that stays on the screen. Escape first closes the bag that
+    // selling opened, then the talk.
+    PressKey(KeyCode::Escape);
+    PassTime(0.3f);
+    EXPECT_EQ(FindWidget("Items/Bag"), nullptr);
+    EXPECT_NE(FindWidget("Talk/NpcDialog"), nullptr);
     PressKey(KeyCode::Escape);
     PassTime(0.3f);
     // Selling ends with the talk.

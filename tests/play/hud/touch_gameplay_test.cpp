@@ -158,6 +158,15 @@ TEST(TouchGameplay, EachActionButtonComesWithSomethingToDo) {
     SavePicture("touch_gameplay_use");
     Press("Actions/Use");
     WaitUntil([] { return Open("NpcDialog"); }, 2);
+    // The talk stands beside the chat, which sits higher on a phone than on a desktop.
+    PassTime(0.3f);
+    SavePicture("touch_gameplay_talk");
+    const Engine::Rect talk = Box("Talk/NpcDialog");
+    EXPECT_EQ(talk.Intersection({0, 0, 1600, 720}), talk);
+    for (const char* beside : {"Gameplay/Chat", "Gameplay/QuestTracker", "Gameplay/TouchHotkeyBar",
+                               "Gameplay/MoveJoystick", "Gameplay/Actions", "Gameplay/Vitals"}) {
+        EXPECT_FALSE(talk.Overlaps(Box(beside))) << beside;
+    }
 }
 
 // On a phone an area skill is aimed by dragging its hotkey, and it bursts where the finger let go.
@@ -186,6 +195,14 @@ TEST(TouchGameplay, AnAreaSkillIsAimedByDraggingItsHotkey) {
         PassTime(0.1f);
     }
     SavePicture("touch_gameplay_aiming");
+    // The place to drop the aim stands on the screen by itself while the finger aims.
+    ASSERT_TRUE(Open("TouchHotkeyBar/CancelArea"));
+    const Engine::Rect cancel = Box("TouchHotkeyBar/CancelArea");
+    EXPECT_EQ(cancel.Intersection({0, 0, 1600, 720}), cancel);
+    for (const char* beside : {"Gameplay/QuestTracker", "Gameplay/TouchHotkeyBar", "Gameplay/Chat", "Gameplay/Actions",
+                               "Gameplay/MoveJoystick", "Gameplay/Corner"}) {
+        EXPECT_FALSE(cancel.Overlaps(Box(beside))) << beside;
+    }
     LiftFinger();
     WaitUntil([&] { return foe.CurrentHp() < foe.MaxHp(); }, 4);
     EXPECT_EQ(bystander.CurrentHp(), bystander.MaxHp());

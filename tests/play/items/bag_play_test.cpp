@@ -1,11 +1,15 @@
 #include "core/text/language_manager.hpp"
 #include "engine/assets/content.hpp"
 #include "engine/input/key_code.hpp"
+#include "engine/render/camera.hpp"
 #include "engine/scene/instantiate.hpp"
 #include "engine/scene/scenes.hpp"
+#include "engine/widgets/rect_transform.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "game/game_instance.hpp"
 #include "gamedata/items/base_item.hpp"
+#include "models/base_character_model.hpp"
+#include "models/equipment/base_equipment_entity.hpp"
 #include "records/extensions/inventory_extensions.hpp"
 #include "records/extensions/lookup_extensions.hpp"
 #include "support/game/starter_game.hpp"
@@ -128,15 +132,34 @@ TEST(BagPlay, ADroppedStackIsListedOnTheGroundAndPickedUpAgain) {
     ASSERT_TRUE(hero.CallCmdDropItem(driftwood, 6));
     WaitUntil([] { return FindWidget("PickUp/ItemCell") != nullptr; });
     EXPECT_EQ(CountNonEquipItems(hero, BaseGameData::MakeDataId("Driftwood")), 0);
+    // The list opens by itself beside the character, not over it.
+    const Engine::Rect list = FindWidget("PickUp")->FindComponent<Engine::RectTransform>()->WorldRect();
+    for (const float height : {0.2f, 1.0f, 1.6f}) {
+        const Vector3 spot = Engine::Camera::Main()->WorldToScreenPoint(hero.Position() + Vector3(0, height, 0));
+        for (const float side : {-30.0f, 0.0f, 30.0f}) {
+            EXPECT_FALSE(list.Contains({spot.x + side, spot.y})) << height << " m up, " << side << " px aside";
+        }
+    }
     // The ninja's bow takes arrows from the bag once it is in hand.
     CharacterItem bow = hero.NonEquipItems()[IndexOfNonEquipItem(hero, BaseGameData::MakeDataId("Deckhand Bow"))];
     hero.SetEquipWeapons({bow, {}});
     PassTime(0.5f);
     SavePicture("ground_and_ammo_ENG");
 
+    // While the hands are busy picking up, the bow is put away, and it comes back with the stack.
+    const auto bowShown = [&] {
+        const BaseCharacterModel& model = *hero.CharacterModel();
+        const BaseEquipmentEntity* held = model.GetRightHandEquipmentEntity();
+        held = held ? held : model.GetLeftHandEquipmentEntity();
+        return held && held->GetNode().FindChild("Model")->IsActive();
+    };
+    ASSERT_TRUE(bowShown());
     Click("PickUp/ItemCell");
     Click("PickUp/Take");
+    PassTime(1);
+    EXPECT_FALSE(bowShown());
     WaitUntil([&] { return CountNonEquipItems(hero, BaseGameData::MakeDataId("Driftwood")) == 6; }, 15.0f);
+    EXPECT_TRUE(bowShown());
     WaitUntil([] { return !FindWidget("PickUp"); });
 }
 

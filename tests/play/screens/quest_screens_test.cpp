@@ -5,6 +5,8 @@
 #include "entities/player/components/player_character_npc_action_component.hpp"
 #include "game/game_instance.hpp"
 #include "gamedata/quests/quest.hpp"
+#include "gamedata/skills/base_skill.hpp"
+#include "records/character_data_extensions.hpp"
 #include "records/extensions/character_relates_data_extensions.hpp"
 #include "records/extensions/inventory_extensions.hpp"
 #include "support/game/starter_game.hpp"
@@ -71,6 +73,20 @@ protected:
     Engine::Ref<UICharacterQuests> journal;
 };
 
+// A task met outside the quest's own record, such as a skill raised, turns the tracker's title as the talk's does.
+TEST_F(QuestScreens, TheTrackerSeesASkillTaskDone) {
+    Me().Quests().Add(CharacterQuest::Create(IdOf("A Trick of the Trade"), 0));
+    WaitUntil([] { return ShowsText("A Trick of the Trade (Ongoing)"); }, 2);
+    const BaseSkill& legs = *GameInstance::Skills.ValueOr(IdOf("Deck Legs"));
+    const int index = IndexOfSkill(Me(), legs.DataId());
+    if (index >= 0) {
+        Me().Skills().Set(index, CharacterSkill::Create(legs, 1));
+    } else {
+        Me().Skills().Add(CharacterSkill::Create(legs, 1));
+    }
+    WaitUntil([] { return ShowsText("A Trick of the Trade (Task Completed)"); }, 2);
+}
+
 TEST_F(QuestScreens, SupperHopsPaysTheChosenRewardOnceAndOnlyWhenDone) {
     TalkTo(kNuvela);
     EXPECT_TRUE(ShowsText("Where Is the Sea?"));
@@ -115,6 +131,9 @@ TEST_F(QuestScreens, SupperHopsPaysTheChosenRewardOnceAndOnlyWhenDone) {
     Click(rewards->CacheSelectionManager().Get(1)->GetNode());
     PassTime(0.1f);
     SavePicture("quest_reward_chosen_en");
+    // The choice says who may wield it and how hard it hits, so that no class takes a weapon it cannot hold.
+    EXPECT_TRUE(ShowsText("Required Class: Warrior"));
+    EXPECT_TRUE(ShowsText("Physical Damage: 44~56"));
     Click("Take this one");
     WaitUntil([] { return RecordOf("Supper Hops") && RecordOf("Supper Hops")->isComplete; });
     EXPECT_FALSE(rewards->IsVisible());

@@ -1,6 +1,9 @@
 #include "entities/player/base_player_character_entity.hpp"
+#include "entities/player/components/player_character_npc_action_component.hpp"
 #include "records/extensions/inventory_extensions.hpp"
 #include "support/game/starter_game.hpp"
+#include "ui/items/shop/ui_npc_sell_item.hpp"
+#include "world/npcs/npc_entity.hpp"
 
 #include <gtest/gtest.h>
 
@@ -77,6 +80,38 @@ TEST(ShopsPlay, ACashOfferArrivesInTheBagAndTheDailyBoxOpensOnce) {
     PassTime(2);
     EXPECT_EQ(Me().UserCash(), 58);
     EXPECT_EQ(Held("Flotsam Crate") + Held("Sun Elixir") + Held("Soggy Chart") + Held("Knotlore Primer"), afterFirst);
+}
+
+// A good in the gear shop says what it does and who may use it, so a Shaman sees that a boathook is not for her.
+TEST(ShopsPlay, TheGearShopNamesTheClassThatAWeaponIsFor) {
+    BasePlayerCharacterEntity& hero = EnterTown("Shaman");
+    NpcEntity& chandler = NpcNamed("Chandler Pimsa");
+    StandBy(chandler);
+    hero.NpcAction().CallCmdNpcActivate(chandler.GetObjectId());
+    PassTime(0.5f);
+    Click("Show me your gear and kits.");
+    PassTime(0.5f);
+    struct Good {
+        const char* title;
+        const char* shows;
+    };
+    for (const Good& good : {Good{"Deckhand Boathook", "Required Class: Warrior"},
+                             Good{"Deckhand Rattle", "Required Class: Shaman"}, Good{"Oilcloth Coat", "Armor"}}) {
+        SCOPED_TRACE(good.title);
+        Engine::Node& goods = WidgetNamed("NpcDialog/Goods");
+        Engine::Node* cell = nullptr;
+        for (int index = 0; index < goods.ChildCount(); ++index) {
+            const UINpcSellItem* view = goods.Child(index).FindComponent<UINpcSellItem>();
+            if (view && view->Data().item && view->Data().item->Title() == good.title) {
+                cell = &goods.Child(index);
+            }
+        }
+        ASSERT_NE(cell, nullptr);
+        Click(*cell);
+        PassTime(0.3f);
+        EXPECT_TRUE(ShowsText(good.shows));
+    }
+    SavePicture("shop_gear_for_a_class");
 }
 
 } // namespace

@@ -152,10 +152,9 @@ TEST(WorkshopPlay, AtPimsasTwentyBrothsAreBoughtAndTheRestSoldForTheTotalShown) 
     Me().NpcAction().CallCmdBuyNpcItem(static_cast<int>(broth - shop->sellItems.begin()), 20);
     WaitUntil([before] { return Held("Kelp Broth") == before + 20; });
 
-    // The shop opens the bulk sale beside it; the bag comes up on its key.
+    // The shop opens the bulk sale beside it, and the bag where its stacks are picked.
     EXPECT_TRUE(Engine::Scenes::Find<UIBulkSellItems>());
-    PressKey(Engine::KeyCode::I);
-    PassTime(0.2f);
+    ASSERT_NE(FindWidget("Items/Bag"), nullptr);
     Click(BagCellOf("Kelp Broth"));
     PassTime(0.2f);
     const std::string shown = TextIn("Shops/BulkSell/Total");

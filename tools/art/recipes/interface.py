@@ -64,6 +64,27 @@ def glyph(*strokes, size=32):
     return image
 
 
+def pointer(size=32):
+    """An arrowhead to the right, white and rimmed with ink, so it shows on any ground."""
+    large = size * 4
+    head = [(0.1, 0.1), (0.94, 0.5), (0.1, 0.9), (0.32, 0.5)]
+    image = Image.new("RGBA", (large, large), (0, 0, 0, 0))
+    draw = ImageDraw.Draw(image)
+    ink = tuple(int(c) for c in p.to_bytes(ABYSS)) + (255,)
+    draw.polygon([(x * large, y * large) for x, y in head], fill=ink, outline=ink, width=round(large * 0.08))
+    inner = [(0.2, 0.24), (0.8, 0.5), (0.2, 0.76), (0.36, 0.5)]
+    draw.polygon([(x * large, y * large) for x, y in inner], fill=(255, 255, 255, 255))
+    return image.resize((size, size), Image.LANCZOS)
+
+
+def disc_corners(size=128):
+    """A rounded tile with the disc cut out of it, for covering what a round window shows beyond its edge."""
+    tile = np.asarray(frame(p.WHITE, radius=14, size=size), dtype=float)[..., 3]
+    hole = np.asarray(frame(p.WHITE, radius=size // 2, size=size), dtype=float)[..., 3]
+    opacity = tile / 255 * (1 - hole / 255)
+    return Image.fromarray(p.to_bytes(np.dstack([np.broadcast_to(p.WHITE, (size, size, 3)), opacity])))
+
+
 def divider():
     fade = np.sin(np.linspace(0, np.pi, 128)) ** 0.5
     return Image.fromarray(p.to_bytes(np.dstack([np.broadcast_to(OLD_BRASS, (2, 128, 3)), np.tile(fade, (2, 1))])))
@@ -71,7 +92,7 @@ def divider():
 
 def sliced_pictures():
     return {
-        "panel": frame(DEEP, p.INK, [(ABYSS, 1), (OLD_BRASS, 2), (ABYSS, 1)], radius=9, alpha=0.98),
+        "panel": frame(DEEP, p.INK, [(ABYSS, 1), (OLD_BRASS, 2), (ABYSS, 1)], radius=9),
         "title_bar": frame(p.mix(p.LEATHER, p.WOOD, 0.3), p.darker(p.LEATHER, 0.45), [(ABYSS, 1)], 6, gloss=0.2),
         "hud_panel": frame(p.INK, ABYSS, [(p.darker(OLD_BRASS, 0.35), 1)], radius=7, alpha=0.72),
         "tooltip": frame(p.INK * 0.85, ABYSS, [(ABYSS, 1), (OLD_BRASS, 1)], radius=6, alpha=0.97),
@@ -93,6 +114,8 @@ def whole_pictures():
         "knob": frame(p.lighter(p.BRASS, 0.4), OLD_BRASS, [(ABYSS, 2)], radius=20),
         "disc": frame(p.WHITE, radius=64, size=128),
         "ring": frame(p.WHITE, rims=[(p.WHITE, 5)], radius=64, alpha=0.0, size=128),
+        "disc_corners": disc_corners(),
+        "pointer": pointer(),
         "divider": divider(),
         "cross": glyph([(0.2, 0.2), (0.8, 0.8)], [(0.8, 0.2), (0.2, 0.8)]),
         "arrow_left": glyph([(0.65, 0.15), (0.3, 0.5), (0.65, 0.85)]),

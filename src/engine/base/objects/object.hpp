@@ -44,17 +44,17 @@ private:
     bool _isDestroyed = false;
 };
 
-/// The object behind a pointer to a class or an interface; null when it is no `Object`.
+/// The object behind a pointer to a class or an interface, const for a pointer to const; null when it is no `Object`.
 template <typename T>
-Object* AsObject(T* pointer) {
-    using Mutable = std::remove_const_t<T>;
+auto AsObject(T* pointer) {
+    using Found = std::conditional_t<std::is_const_v<T>, const Object*, Object*>;
     static_assert(sizeof(T) > 0, "include the class's header here");
-    if constexpr (std::is_base_of_v<Object, Mutable>) {
-        return const_cast<Mutable*>(pointer);
-    } else if constexpr (std::is_polymorphic_v<Mutable>) {
-        return dynamic_cast<Object*>(const_cast<Mutable*>(pointer));
+    if constexpr (std::is_base_of_v<Object, std::remove_const_t<T>>) {
+        return static_cast<Found>(pointer);
+    } else if constexpr (std::is_polymorphic_v<T>) {
+        return dynamic_cast<Found>(pointer);
     } else {
-        return nullptr;
+        return static_cast<Found>(nullptr);
     }
 }
 

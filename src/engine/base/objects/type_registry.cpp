@@ -15,11 +15,9 @@ std::map<std::string, RegisteredType, std::less<>> s_byName;
 std::unordered_map<std::type_index, std::string> s_names;
 
 std::string OwnName(const std::type_info& type) {
-    const std::unique_ptr<char, void (*)(void*)> readable(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
-                                                          std::free);
-    const std::string_view full = readable ? readable.get() : type.name();
-    const std::size_t lastScope = full.substr(0, full.find('<')).rfind("::");
-    return std::string(lastScope == full.npos ? full : full.substr(lastScope + 2));
+    std::string full = ReadableName(type);
+    const std::size_t lastScope = std::string_view(full).substr(0, full.find('<')).rfind("::");
+    return lastScope == std::string::npos ? full : full.substr(lastScope + 2);
 }
 
 } // namespace
@@ -44,6 +42,12 @@ std::vector<const RegisteredType*> All() {
         all.push_back(&type);
     }
     return all;
+}
+
+std::string ReadableName(const std::type_info& type) {
+    const std::unique_ptr<char, void (*)(void*)> readable(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
+                                                          std::free);
+    return readable ? readable.get() : type.name();
 }
 
 std::string NameOf(const std::type_info& type) {

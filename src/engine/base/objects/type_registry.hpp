@@ -34,6 +34,8 @@ const RegisteredType* Find(std::string_view name);
 /// In the order of their names.
 std::vector<const RegisteredType*> All();
 
+/// A class's name as the code writes it, with its namespaces.
+std::string ReadableName(const std::type_info& type);
 /// The name under which a class was first registered, or else its own name without namespaces.
 std::string NameOf(const std::type_info& type);
 

@@ -188,6 +188,7 @@ const Json* Json::Find(std::string_view key) const {
 }
 
 Json* Json::Find(std::string_view key) {
+    // One search for both; this object is not const, so neither is what it holds.
     return const_cast<Json*>(std::as_const(*this).Find(key));
 }
 

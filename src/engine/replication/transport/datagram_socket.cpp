@@ -37,6 +37,7 @@ bool DatagramSocket::Send(const EndPoint& target, ByteSpan bytes) {
     if (enet_address_set_host_ip(&address, target.address.c_str()) != 0) {
         return false;
     }
+    // The library's buffer also serves receiving, so it holds a mutable pointer; sending only reads it.
     const ENetBuffer buffer{const_cast<std::uint8_t*>(bytes.data()), bytes.size()};
     return enet_socket_send(_handle, &address, &buffer, 1) > 0;
 }

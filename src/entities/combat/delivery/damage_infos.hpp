@@ -20,7 +20,7 @@ public:
     void Describe(Engine::Fields& fields) override;
     void PrepareRelatesData() override;
     Engine::Task<> LaunchDamageEntity(DamageLaunch launch) override;
-    Engine::Node* GetDamageTransform(BaseCharacterEntity& attacker, bool isLeftHand) const override;
+    Engine::Node* GetDamageTransform(const BaseCharacterEntity& attacker, bool isLeftHand) const override;
     float GetDistance() const override { return hitDistance; }
     float GetFov() const override { return hitFov; }
     bool IsHitValid(const HitValidateData& hitValidateData, const HitRegisterData& hitData,
@@ -34,7 +34,7 @@ private:
 /// What the three deliveries share that leave from the weapon's muzzle.
 class RangedDamageInfo : public BaseCustomDamageInfo {
 public:
-    Engine::Node* GetDamageTransform(BaseCharacterEntity& attacker, bool isLeftHand) const override;
+    Engine::Node* GetDamageTransform(const BaseCharacterEntity& attacker, bool isLeftHand) const override;
     float GetFov() const override { return 10.0f; }
 };
 

@@ -37,7 +37,7 @@ float FlownDistance(const HitRegisterData& hitData) {
 
 } // namespace
 
-Engine::Node* RangedDamageInfo::GetDamageTransform(BaseCharacterEntity& attacker, bool isLeftHand) const {
+Engine::Node* RangedDamageInfo::GetDamageTransform(const BaseCharacterEntity& attacker, bool isLeftHand) const {
     const bool isFps = attacker.ModelManager().IsFps();
     const BaseCharacterModel* model = isFps ? attacker.FpsModel() : attacker.CharacterModel();
     Engine::Node* muzzle = nullptr;

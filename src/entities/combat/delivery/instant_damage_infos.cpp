@@ -66,7 +66,7 @@ void MeleeDamageInfo::PrepareRelatesData() {
     }
 }
 
-Engine::Node* MeleeDamageInfo::GetDamageTransform(BaseCharacterEntity& attacker, bool isLeftHand) const {
+Engine::Node* MeleeDamageInfo::GetDamageTransform(const BaseCharacterEntity& attacker, bool isLeftHand) const {
     return attacker.meleeDamageTransform;
 }
 

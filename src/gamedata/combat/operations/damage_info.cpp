@@ -15,7 +15,7 @@
 
 namespace Fenwyr {
 
-Engine::Node* DamageInfo::GetDamageTransform(BaseCharacterEntity& attacker, bool isLeftHand) const {
+Engine::Node* DamageInfo::GetDamageTransform(const BaseCharacterEntity& attacker, bool isLeftHand) const {
     const BaseCustomDamageInfo* delivery = GetDamageInfo();
     return delivery ? delivery->GetDamageTransform(attacker, isLeftHand) : nullptr;
 }

@@ -3,7 +3,6 @@
 #include "characters/player_character.hpp"
 #include "core/text/ui_text_keys.hpp"
 #include "engine/base/objects/fields.hpp"
-#include "engine/base/tasks/clock.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "game/caches/character_data_cache.hpp"
 #include "game/definitions/insignia.hpp"
@@ -120,8 +119,7 @@ bool ItemRequirement::HasRequirement(BasePlayerCharacterEntity* player) const {
 
 bool ItemRequirement::DayAvailable() const {
     // The server's date, so that a client with a wrong clock agrees with the server.
-    return GameAccess::IsDayAllowed(enableAtDays,
-                                    GameAccess::ServerTimestamp().value_or(Engine::Clock::UnixMilliseconds()));
+    return GameAccess::IsDayAllowed(enableAtDays, GameAccess::ServerTimestampOrNow());
 }
 
 bool ItemRequirement::ClassIsAvailable(int classDataId) const {

@@ -25,35 +25,35 @@ BasePlayerCharacterEntity* PlayerOf(const EntityInfo& info) {
 }
 
 /// The object id of the player's opponent in a duel that is starting or under way; 0 for none.
-std::uint32_t OpponentOf(BasePlayerCharacterEntity& player) {
+std::uint32_t OpponentOf(const BasePlayerCharacterEntity& player) {
     const PlayerCharacterDuelingComponent& dueling = player.Dueling();
     return dueling.DuelingStartingOrStarted() ? dueling.DuelingCharacterObjectId() : 0;
 }
 
-bool DuelsWithAnother(BasePlayerCharacterEntity& player, BasePlayerCharacterEntity& other) {
+bool DuelsWithAnother(const BasePlayerCharacterEntity& player, const BasePlayerCharacterEntity& other) {
     const std::uint32_t opponent = OpponentOf(player);
     return opponent != 0 && opponent != other.GetObjectId();
 }
 
 } // namespace
 
-bool BaseMapInfo::IsAlly(DamageableEntity* entity, const EntityInfo& target) const {
-    if (auto* player = dynamic_cast<BasePlayerCharacterEntity*>(entity)) {
+bool BaseMapInfo::IsAlly(const DamageableEntity* entity, const EntityInfo& target) const {
+    if (auto* player = dynamic_cast<const BasePlayerCharacterEntity*>(entity)) {
         return player->Id() == target.Id || IsPlayerAlly(*player, target);
     }
-    auto* monster = dynamic_cast<BaseMonsterCharacterEntity*>(entity);
+    auto* monster = dynamic_cast<const BaseMonsterCharacterEntity*>(entity);
     return monster && (monster->GetInfo().Id == target.Id || IsMonsterAlly(*monster, target));
 }
 
-bool BaseMapInfo::IsEnemy(DamageableEntity* entity, const EntityInfo& target) const {
-    if (auto* player = dynamic_cast<BasePlayerCharacterEntity*>(entity)) {
+bool BaseMapInfo::IsEnemy(const DamageableEntity* entity, const EntityInfo& target) const {
+    if (auto* player = dynamic_cast<const BasePlayerCharacterEntity*>(entity)) {
         return player->Id() != target.Id && IsPlayerEnemy(*player, target);
     }
-    auto* monster = dynamic_cast<BaseMonsterCharacterEntity*>(entity);
+    auto* monster = dynamic_cast<const BaseMonsterCharacterEntity*>(entity);
     return monster && monster->GetInfo().Id != target.Id && IsMonsterEnemy(*monster, target);
 }
 
-MapInfo::Stance MapInfo::StanceBetween(BasePlayerCharacterEntity& player, BasePlayerCharacterEntity& other,
+MapInfo::Stance MapInfo::StanceBetween(const BasePlayerCharacterEntity& player, const BasePlayerCharacterEntity& other,
                                        const EntityInfo& otherInfo) const {
     const auto allyIf = [](bool isAlly) { return isAlly ? Stance::Ally : Stance::Enemy; };
     if (duelersCanAttackEachOtherOnly && (DuelsWithAnother(other, player) || DuelsWithAnother(player, other))) {
@@ -81,7 +81,7 @@ bool MapInfo::IsShieldedByDuel(BasePlayerCharacterEntity& player) const {
     return duelersCanAttackEachOtherOnly && OpponentOf(player) != 0;
 }
 
-bool MapInfo::IsPlayerAlly(BasePlayerCharacterEntity& player, const EntityInfo& target) const {
+bool MapInfo::IsPlayerAlly(const BasePlayerCharacterEntity& player, const EntityInfo& target) const {
     if (target.Id.empty()) {
         return false;
     }
@@ -94,7 +94,7 @@ bool MapInfo::IsPlayerAlly(BasePlayerCharacterEntity& player, const EntityInfo& 
     return target.HasSummoner ? IsAlly(&player, target.Summoner()) : Share(target.FactionId, player.FactionId());
 }
 
-bool MapInfo::IsPlayerEnemy(BasePlayerCharacterEntity& player, const EntityInfo& target) const {
+bool MapInfo::IsPlayerEnemy(const BasePlayerCharacterEntity& player, const EntityInfo& target) const {
     if (target.Id.empty()) {
         return false;
     }
@@ -107,7 +107,7 @@ bool MapInfo::IsPlayerEnemy(BasePlayerCharacterEntity& player, const EntityInfo&
     return target.HasSummoner ? IsEnemy(&player, target.Summoner()) : !Share(target.FactionId, player.FactionId());
 }
 
-bool MapInfo::IsMonsterAlly(BaseMonsterCharacterEntity& monster, const EntityInfo& target) const {
+bool MapInfo::IsMonsterAlly(const BaseMonsterCharacterEntity& monster, const EntityInfo& target) const {
     if (target.Id.empty()) {
         return false;
     }
@@ -131,7 +131,7 @@ bool MapInfo::IsMonsterAlly(BaseMonsterCharacterEntity& monster, const EntityInf
     return ownKind && targetKind && targetKind->allyId == ownKind->allyId;
 }
 
-bool MapInfo::IsMonsterEnemy(BaseMonsterCharacterEntity& monster, const EntityInfo& target) const {
+bool MapInfo::IsMonsterEnemy(const BaseMonsterCharacterEntity& monster, const EntityInfo& target) const {
     if (target.Id.empty()) {
         return false;
     }

@@ -1,7 +1,6 @@
 #include "ui/character/buffs/ui_character_buffs.hpp"
 
 #include "engine/base/math/math.hpp"
-#include "engine/base/tasks/clock.hpp"
 #include "engine/base/text/text.hpp"
 #include "game/caches/calculated_buff.hpp"
 #include "gamedata/buffs/buff.hpp"
@@ -23,7 +22,7 @@ namespace Fenwyr {
 namespace {
 
 std::int64_t ServerSeconds() {
-    return GameAccess::ServerTimestamp().value_or(Engine::Clock::UnixMilliseconds()) / 1000;
+    return GameAccess::ServerTimestampOrNow() / 1000;
 }
 
 } // namespace

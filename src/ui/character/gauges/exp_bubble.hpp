@@ -19,7 +19,6 @@ public:
     /// Only the first call counts.
     void DestroySelf();
 
-    BasePlayerCharacterEntity* TargetPlayer() const { return _targetPlayer.Get(); }
     bool IsDestroying() const { return _isDestroying; }
 
 private:

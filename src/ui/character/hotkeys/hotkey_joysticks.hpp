@@ -39,8 +39,6 @@ public:
     void UpdateEvent() override;
 
     MobileMovementJoystick* Joystick() const;
-    const std::string& AxisNameX() const { return _hotkeyAxisNameX; }
-    const std::string& AxisNameY() const { return _hotkeyAxisNameY; }
 
 private:
     void OnCreate() override;

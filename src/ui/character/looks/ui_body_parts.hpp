@@ -133,7 +133,6 @@ public:
 
     UIList& CacheList() const;
     UIBlendshapeListSelectionManager& CacheSelectionManager() const;
-    PlayerCharacterBlendshapeComponent* Blendshapes() const { return _component.Get(); }
 
 private:
     void OnEnable() override;

@@ -3,7 +3,6 @@
 #include "characters/player_data.hpp"
 #include "core/assets/addressable_assets_manager.hpp"
 #include "engine/base/math/math.hpp"
-#include "engine/base/tasks/clock.hpp"
 #include "engine/base/text/text.hpp"
 #include "entities/monster/base_monster_character_entity.hpp"
 #include "game/game_instance.hpp"
@@ -127,7 +126,8 @@ void UICharacterSkill::UpdateUI() {
         AnnounceLevelUp(ableToLevelUp);
     }
 
-    const bool ableToUse = isPlayerPresent && _skill && _skill->IsActive() && _data.characterSkill.level > 0;
+    // The level shown counts what the class grants, which the learnt record leaves out; a granted skill is usable.
+    const bool ableToUse = isPlayerPresent && _skill && _skill->IsActive() && Level() > 0;
     if (ableToUse != _dirtyAbleToUse) {
         _dirtyAbleToUse = ableToUse;
         (ableToUse ? onAbleToUse : onUnableToUse).Raise();
@@ -194,7 +194,7 @@ void UICharacterSkill::ShowBookWait() const {
     if (readTime <= 0.0f) {
         return;
     }
-    const std::int64_t now = GameAccess::ServerTimestamp().value_or(Clock::UnixMilliseconds()) / 1000;
+    const std::int64_t now = GameAccess::ServerTimestampOrNow() / 1000;
     const float elapsed = static_cast<float>(now) - readTime;
     const std::int64_t remaining = kBookWaitSeconds - Math::ToInt64(elapsed);
     const std::int64_t hours = std::max<std::int64_t>(remaining / 3600, 0);

@@ -32,12 +32,11 @@ void UIDialog::ShowRequest(std::string_view title, std::string_view description)
     Show();
 }
 
-void UIDialog::Answer(std::function<void()> callback) {
-    // The dialog's own copy: the callback may make the next request, which replaces the one that it came from.
-    const std::function<void()> answer = std::move(callback);
+// Taken by value: the callback may make the next request, which replaces the one that it came from.
+void UIDialog::Answer(std::function<void()> callback) { // NOLINT(performance-unnecessary-value-param)
     const int answered = _requestCount;
-    if (answer) {
-        answer();
+    if (callback) {
+        callback();
     }
     if (_requestCount == answered && !IsDestroyed()) {
         Hide();

@@ -29,7 +29,6 @@ public:
     /// Lists the actions `OnClickChange` and `OnClickCancel`.
     void Describe(Engine::Fields& fields) override;
 
-    float CraftRemainsDuration() const { return _craftRemainsDuration; }
     /// Sets the order to the typed amount, 1 when it is no number; below 1 removes it.
     void OnClickChange();
     void OnClickCancel();

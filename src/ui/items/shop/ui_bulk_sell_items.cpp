@@ -4,6 +4,7 @@
 #include "game/handlers/bank_handlers.hpp"
 #include "game/handlers/inventory_handlers.hpp"
 #include "game/rules/base_gameplay_rule.hpp"
+#include "gamedata/game_access.hpp"
 #include "gamedata/items/base_item.hpp"
 #include "net/client/client_generic_actions.hpp"
 #include "net/client/hubs/client_bank_actions.hpp"
@@ -60,8 +61,8 @@ std::int64_t UIBulkSellItems::SellTotal() {
             ClientGenericActions::ClientReceiveGameMessage(UITextKeys::UI_ERROR_ITEM_SELLING_RESTRICTED);
             continue;
         }
-        total += static_cast<std::int64_t>(record.amount) *
-                 GameInstance::Singleton()->gameplayRule->GetSellPrice(*character, item, record.level);
+        total +=
+            static_cast<std::int64_t>(record.amount) * GameAccess::Rule().GetSellPrice(*character, item, record.level);
     }
     return total;
 }

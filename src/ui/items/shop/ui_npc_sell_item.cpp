@@ -57,8 +57,13 @@ void UINpcSellItem::OnClickBuy() {
     global->ShowInputDialog(IntegerInputDialog{
         .title = LanguageManager::GetText(UITextKeys::UI_BUY_ITEM),
         .description = LanguageManager::GetText(UITextKeys::UI_BUY_ITEM_DESCRIPTION),
-        // The line that was asked about, even if the shop list is rebuilt meanwhile.
-        .onConfirm = [index = _indexOfData](int amount) { BuyNpcItem(index, amount); },
+        // The answer is for the line that was asked about: none when the shop has gone or shows another line.
+        .onConfirm =
+            [self = Ref(this), index = _indexOfData](int amount) {
+                if (self && self->IndexOfData() == index) {
+                    self->OnBuyAmountConfirmed(amount);
+                }
+            },
         .minAmount = 1,
         .maxAmount = _data.item->maxStack,
         .defaultAmount = 1,
@@ -66,12 +71,8 @@ void UINpcSellItem::OnClickBuy() {
 }
 
 void UINpcSellItem::OnBuyAmountConfirmed(int amount) {
-    BuyNpcItem(_indexOfData, amount);
-}
-
-void UINpcSellItem::BuyNpcItem(int index, int amount) {
     if (BasePlayerCharacterEntity* player = GameInstance::PlayingCharacterEntity()) {
-        player->NpcAction().CallCmdBuyNpcItem(index, amount);
+        player->NpcAction().CallCmdBuyNpcItem(_indexOfData, amount);
     }
 }
 

@@ -27,10 +27,10 @@ public:
     void Setup(NpcSellItem data, int indexOfData);
     /// Asks for the amount.
     void OnClickBuy();
+    /// The amount dialog's answer: buys that many of this line.
     void OnBuyAmountConfirmed(int amount);
 
 private:
-    static void BuyNpcItem(int index, int amount);
     void UpdateData() override;
 
     int _indexOfData = 0;

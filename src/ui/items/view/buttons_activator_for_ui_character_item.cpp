@@ -18,8 +18,8 @@ bool CanRefineByPlayer() {
     return game && game->canRefineItemByPlayer;
 }
 
-bool IsChest(const BaseItem* item) {
-    const ISkillItem* skillItem = item ? AsSkill(const_cast<BaseItem*>(item)) : nullptr;
+bool IsChest(BaseItem* item) {
+    const ISkillItem* skillItem = item ? AsSkill(item) : nullptr;
     const auto* skill = skillItem ? dynamic_cast<const Skill*>(skillItem->SkillData()) : nullptr;
     return skill && skill->itemCraft.craftingItem;
 }
@@ -117,9 +117,9 @@ void ButtonsActivatorForUICharacterItem::OnSetUnEquippedData() const {
 
 void ButtonsActivatorForUICharacterItem::OnSetUsableData() const {
     DeactivateAllButtons();
-    const BaseItem* item = _ui ? _ui->GetItem() : nullptr;
+    BaseItem* item = _ui ? _ui->GetItem() : nullptr;
     if (buttonUse) {
-        const IPotionItem* potion = item ? AsPotion(const_cast<BaseItem*>(item)) : nullptr;
+        const IPotionItem* potion = item ? AsPotion(item) : nullptr;
         SetActive(buttonUse, !potion || potion->AutoUseKey().empty());
         ShowExtentButton();
     }

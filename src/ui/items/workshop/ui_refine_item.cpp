@@ -5,6 +5,7 @@
 #include "game/game_instance.hpp"
 #include "game/handlers/inventory_handlers.hpp"
 #include "game/rules/base_gameplay_rule.hpp"
+#include "gamedata/game_access.hpp"
 #include "gamedata/items/base_item.hpp"
 #include "gamedata/items/workshop/item_refine.hpp"
 #include "net/client/client_generic_actions.hpp"
@@ -218,8 +219,7 @@ void UIRefineItem::UpdateTexts(const ItemRefineLevel* level, float successBonus,
                                float goldIncrease) const {
     const IPlayerCharacterData* character = GameInstance::PlayingCharacter();
     if (level && character) {
-        const int gold = GameInstance::Singleton()->gameplayRule->GetRefineItemRequireGold(*character, *level,
-                                                                                           goldDecrease, goldIncrease);
+        const int gold = GameAccess::Rule().GetRefineItemRequireGold(*character, *level, goldDecrease, goldIncrease);
         UI::SetText(uiTextRequireGold, Text::N0(gold));
     } else {
         UI::SetFormat(uiTextRequireGold, formatKeyRequireGold, "0", "0");

@@ -10,7 +10,7 @@
 namespace Fenwyr {
 namespace {
 
-constexpr const char* kLogTag = "CharacterLadderComponent";
+constexpr const char* kTag = "CharacterLadderComponent";
 /// The most degrees between a character's walk and the way to a ladder's tip for it to get on.
 constexpr float kEntryAngle = 15.0f;
 /// The server's copy of a character lags behind the owner's, so it may be this far from the entrance.
@@ -80,7 +80,7 @@ void CharacterLadderComponent::LetGo() {
 
 void CharacterLadderComponent::EnterLadder() {
     if (!IsServer()) {
-        Engine::Log::Warning(kLogTag, "Only server can perform ladder entering");
+        Engine::Log::Warning(kTag, "Only server can perform ladder entering");
         return;
     }
     const LadderEntrance* entrance = LadderEntrance::FindNearest(GetNode().Position());
@@ -92,7 +92,7 @@ void CharacterLadderComponent::EnterLadder() {
 
 void CharacterLadderComponent::ExitLadder(LadderEntranceType type) {
     if (!IsServer()) {
-        Engine::Log::Warning(kLogTag, "Only server can perform ladder exiting");
+        Engine::Log::Warning(kTag, "Only server can perform ladder exiting");
         return;
     }
     const bool isAnEnd = type == LadderEntranceType::Top || type == LadderEntranceType::Bottom;

@@ -142,11 +142,11 @@ void BuiltInEntityMovementFunctions3D::FollowPath(Step& step) {
 
 void BuiltInEntityMovementFunctions3D::ApplyAbilities(Step& step) {
     const BaseGameEntity& entity = Entity();
+    // An authoritative server jumps and dashes for its guest only as the guest's own keys would make it.
     if (CanPredictMovement()) {
-        // An authoritative server jumps and dashes for its guest only as the guest's own keys would make it.
         _isJumpRequested |= std::exchange(_acceptedJump, false) && !_applyJumpForceCountDown;
-        TakeAcceptedDashAsRequest();
     }
+    TakeAcceptedDashAsRequest();
     if (!entity.CanMove()) {
         _isJumpRequested = false;
         _applyJumpForceCountDown.reset();

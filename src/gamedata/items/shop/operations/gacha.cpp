@@ -4,7 +4,6 @@
 #include "engine/base/math/math.hpp"
 #include "engine/base/math/random.hpp"
 #include "engine/base/objects/fields.hpp"
-#include "engine/base/tasks/clock.hpp"
 #include "game/caches/character_data_cache.hpp"
 #include "gamedata/base_game_data.hpp"
 #include "gamedata/game_access.hpp"
@@ -61,8 +60,7 @@ bool Gacha::IsTodayAvailable(IPlayerCharacterData& character) const {
     }
     const float stored = GetPrivateFloat32(character, kLastOpenTimeKey);
     const double lastOpenTime = Math::IsFinite(stored) ? std::trunc(stored) : 0.0;
-    const double now =
-        static_cast<double>(GameAccess::ServerTimestamp().value_or(Engine::Clock::UnixMilliseconds())) / 1000.0;
+    const double now = static_cast<double>(GameAccess::ServerTimestampOrNow()) / 1000.0;
     return (now - lastOpenTime) / kSecondsPerDay >= cooldownDay;
 }
 
