@@ -275,11 +275,16 @@ TEST_F(DrawingTest, DrawsEveryFrameOnlyWhenAskedAndSurvivesANewWindow) {
 }
 
 TEST(Screen, NoDisplayGivesOneLine) {
-    const std::string driver = getenv("SDL_VIDEODRIVER");
+    const char* const asked = getenv("SDL_VIDEODRIVER");
+    const std::string driver = asked ? asked : "";
     unsetenv("DISPLAY");
     setenv("SDL_VIDEODRIVER", "x11,offscreen", 1);
     const Result<> opened = Screen::Open();
-    setenv("SDL_VIDEODRIVER", driver.c_str(), 1);
+    if (asked) {
+        setenv("SDL_VIDEODRIVER", driver.c_str(), 1);
+    } else {
+        unsetenv("SDL_VIDEODRIVER");
+    }
     ASSERT_FALSE(opened);
     EXPECT_TRUE(opened.Reason().starts_with("No usable display"));
     EXPECT_FALSE(Screen::IsOpen());
