@@ -17,9 +17,16 @@
 #include "ui/module.hpp"
 #include "world/module.hpp"
 
+#include <utility>
+
 namespace Fenwyr {
 
 void InstallGame() {
+    // Each module adds hooks as it installs, which a second install would run twice.
+    static bool s_isInstalled = false;
+    if (std::exchange(s_isInstalled, true)) {
+        return;
+    }
     InstallCore();
     InstallGameData();
     InstallGameRules();

@@ -31,10 +31,11 @@ TEST(JsonHelpers, ArraysAreWrappedAndAmountsGoByTextId) {
 
 TEST(JobHandleCompleter, JobsEndWithTheirFrame) {
     std::string events;
-    JobHandleCompleter::OnCompletedEvent.Add([&events] { events += "done "; });
+    const Engine::ListenerId completed = JobHandleCompleter::OnCompletedEvent.Add([&events] { events += "done "; });
     JobHandleCompleter::Singleton().AddJobHandle(std::async(std::launch::deferred, [&events] { events += "job "; }));
     Testing::StepFrames(2);
     EXPECT_EQ(events, "job done done ");
+    JobHandleCompleter::OnCompletedEvent.Remove(completed);
 }
 
 TEST(SceneUtils, InactiveChildrenAreReachedOnlyWhenAsked) {

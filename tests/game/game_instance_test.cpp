@@ -44,7 +44,8 @@ TEST(GameInstanceTest, StartsFromAFewLinesAndLoadsItsDataAndThenThePlatformsHome
         }
     });
     std::string sceneAtLoad = "never loaded";
-    GameInstance::OnGameDataLoadedEvent.Add([&] { sceneAtLoad = Engine::Scenes::ActiveName(); });
+    const Engine::ListenerId loaded =
+        GameInstance::OnGameDataLoadedEvent.Add([&] { sceneAtLoad = Engine::Scenes::ActiveName(); });
     GameInstance& game =
         Start(R"({"homeScene": "TestHome", "expTree": [10, 20], "defaultWeaponItem": "Test Bolt", "monsterLayer": 21,
     "gameplayRule": {"type": "SimpleGameplayRule", "missDecreaseArmorDurability": 2, "mpBattlePointScore": 0.5}})");
@@ -71,6 +72,7 @@ TEST(GameInstanceTest, StartsFromAFewLinesAndLoadsItsDataAndThenThePlatformsHome
     EXPECT_FALSE(GameInstance::Items.empty());
     EXPECT_EQ(hookLines,
               (std::vector<std::string>{"[DevExt] GameInstance - Awake", "[DevExt] GameInstance - LoadedGameData"}));
+    GameInstance::OnGameDataLoadedEvent.Remove(loaded);
 }
 
 TEST(GameInstanceTest, TheFirstLiveEntryOfAnIdWins) {

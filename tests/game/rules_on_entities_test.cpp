@@ -35,13 +35,25 @@ protected:
         return dynamic_cast<DefaultGameplayRule&>(*GameInstance::Singleton()->gameplayRule);
     }
 
-    static void SetStat(BaseCharacterEntity& character, float CharacterStats::* stat, float value) {
-        GetDatabase(character)->stats.baseStats.*stat = value;
+    /// The stats are those of the character's class, which outlives the test, so they are put back at its end.
+    void SetStat(BaseCharacterEntity& character, float CharacterStats::* stat, float value) {
+        float& kept = GetDatabase(character)->stats.baseStats.*stat;
+        _changedStats.emplace_back(&kept, kept);
+        kept = value;
         MarkToMakeCaches(character);
+    }
+
+    void TearDown() override {
+        for (auto change = _changedStats.rbegin(); change != _changedStats.rend(); ++change) {
+            *change->first = change->second;
+        }
     }
 
     BasePlayerCharacterEntity* hero = nullptr;
     BaseMonsterCharacterEntity* dummy = nullptr;
+
+private:
+    std::vector<std::pair<float*, float>> _changedStats;
 };
 
 TEST_F(RulesOnEntities, AHitTakesFourDrawsAndACriticalNeverMisses) {

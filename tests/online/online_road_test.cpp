@@ -233,10 +233,11 @@ TEST_F(OnlineRoad, AKickReportsItsReasonAndEndsTheLogin) {
     LogIn("cy", kPassword);
     std::optional<UITextKeys> reason;
     std::string userIdWhenTold;
-    MMOClientInstance::OnCentralClientDisconnectedEvent.Add([&](Engine::DisconnectReason, int, UITextKeys message) {
-        reason = message;
-        userIdWhenTold = GameInstance::UserId;
-    });
+    const Engine::ListenerId disconnected =
+        MMOClientInstance::OnCentralClientDisconnectedEvent.Add([&](Engine::DisconnectReason, int, UITextKeys message) {
+            reason = message;
+            userIdWhenTold = GameInstance::UserId;
+        });
     central.Kick("cy", UITextKeys::UI_ERROR_KICKED_FROM_SERVER);
     WaitUntil([&] { return reason.has_value(); });
     EXPECT_EQ(*reason, UITextKeys::UI_ERROR_KICKED_FROM_SERVER);
@@ -244,6 +245,7 @@ TEST_F(OnlineRoad, AKickReportsItsReasonAndEndsTheLogin) {
     EXPECT_TRUE(GameInstance::UserId.empty());
     EXPECT_TRUE(GameInstance::AccessToken.empty());
     EXPECT_TRUE(MMOClientInstance::SelectedCentralAddress.empty());
+    MMOClientInstance::OnCentralClientDisconnectedEvent.Remove(disconnected);
 }
 
 TEST_F(OnlineRoad, AServerThatRefusesStallsOrGarblesGivesItsCode) {

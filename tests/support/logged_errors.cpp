@@ -33,6 +33,10 @@ void FailOnLoggedErrors() {
     s_failsOnErrors = true;
 }
 
+void StopFailingOnLoggedErrors() {
+    s_failsOnErrors = false;
+}
+
 ExpectedErrors::ExpectedErrors(std::string containing) : _containing(std::move(containing)) {
     Listen();
     s_expecting.push_back(this);

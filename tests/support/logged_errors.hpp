@@ -7,6 +7,8 @@ namespace Fenwyr::Testing {
 
 /// From now on, an error in the log fails the test unless an `ExpectedErrors` takes it.
 void FailOnLoggedErrors();
+/// For the end of a test: errors logged after it fail nothing again until the next `FailOnLoggedErrors`.
+void StopFailingOnLoggedErrors();
 
 /// Takes the errors that are logged while it lives and that contain a text; by default all of them.
 class ExpectedErrors {

@@ -1,5 +1,6 @@
 #include "support/second_process.hpp"
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 #include <sys/prctl.h>
 #include <sys/socket.h>
@@ -103,6 +104,31 @@ void SecondProcess::Kill() {
         waitpid(_process, nullptr, 0);
         _process = 0;
     }
+}
+
+void RunInFreshProcess(const std::function<void()>& body) {
+    // Only the error output of the new run reaches this one, so that is where its failures go.
+    const auto runAndReport = [&body] {
+        testing::TestPartResultArray results;
+        {
+            const testing::ScopedFakeTestPartResultReporter reporter(
+                testing::ScopedFakeTestPartResultReporter::INTERCEPT_ALL_THREADS, &results);
+            body();
+        }
+        bool hasFailed = false;
+        for (int index = 0; index < results.size(); ++index) {
+            const testing::TestPartResult& result = results.GetTestPartResult(index);
+            if (result.failed()) {
+                hasFailed = true;
+                std::fprintf(stderr, "%s:%d: %s\n", result.file_name() ? result.file_name() : "?", result.line_number(),
+                             result.message());
+            }
+        }
+        std::exit(hasFailed ? 1 : 0);
+    };
+    // This style starts the program again instead of forking the one that has already run other tests.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(runAndReport(), testing::ExitedWithCode(0), "");
 }
 
 } // namespace Fenwyr::Testing

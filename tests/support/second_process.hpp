@@ -49,4 +49,8 @@ private:
     pid_t _process = 0;
 };
 
+/// Runs the body in a new run of the test program that starts this test afresh, for what a library sets up once per
+/// process. What fails there fails the test.
+void RunInFreshProcess(const std::function<void()>& body);
+
 } // namespace Fenwyr::Testing

@@ -130,7 +130,12 @@ Result<> Screen::Open(const WindowOptions& options) {
     }
     const char* askedDriver = SDL_GetHint(SDL_HINT_VIDEODRIVER);
     const bool wantsOffscreen = askedDriver && std::string_view(askedDriver) == "offscreen";
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    const bool isInitialised = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    if (options.offscreen) {
+        // The driver is chosen by now; a later window must not be kept offscreen by this one's wish.
+        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    }
+    if (!isInitialised) {
         return Failure{std::string("No usable display: ") + SDL_GetError()};
     }
     // With no display SDL falls back to drawing unseen, which would leave a player waiting for a window.

@@ -49,6 +49,7 @@ struct Recorder final : StateBehaviour {
 class AnimatorTest : public Puppet {
 protected:
     AnimatorTest() {
+        s_calls.clear();
         RegisterType<Recorder>("Recorder");
         Content::AddFile("data/fighter.json", kController);
         clips = std::make_shared<AnimatorOverrideController>(Content::Find<AnimatorController>("Fighter"));

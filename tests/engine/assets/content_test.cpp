@@ -4,6 +4,7 @@
 #include "support/alarm_bell.hpp"
 #include "support/frames.hpp"
 #include "support/logged_errors.hpp"
+#include "support/second_process.hpp"
 #include "support/temporary_folder.hpp"
 
 #include <gmock/gmock.h>
@@ -24,85 +25,95 @@ protected:
 };
 
 TEST_F(Authored, ABellIsLoadedClonedAndWired) {
-    Content::AddFile("templates/bell.json", R"({
-        "components": { "AlarmBell": { "radius": 3, "onRung": { "target": "Lamp", "action": "Activate" } } },
-        "children": [{ "name": "Lamp", "active": false }] })");
-    Content::AddFile("templates/tower.json", R"({
-        "children": [
-            { "name": "Low", "template": "templates/bell", "overrides": { "Lamp": { "position": [0, 2, 0] } },
-              "components": { "AlarmBell": { "echo": "High", "onRung": [
-                  { "target": "High", "action": "SetRadius" },
-                  { "action": "SetRadius", "argument": 1.5 } ] } } },
-            { "name": "High", "template": "templates/bell", "components": { "AlarmBell": { "radius": 9 } } } ] })");
+    // A run reads each authored file once, and these tests author the same files.
+    RunInFreshProcess([] {
+        Content::AddFile("templates/bell.json", R"({
+            "components": { "AlarmBell": { "radius": 3, "onRung": { "target": "Lamp", "action": "Activate" } } },
+            "children": [{ "name": "Lamp", "active": false }] })");
+        Content::AddFile("templates/tower.json", R"({
+            "children": [
+                { "name": "Low", "template": "templates/bell", "overrides": { "Lamp": { "position": [0, 2, 0] } },
+                  "components": { "AlarmBell": { "echo": "High", "onRung": [
+                      { "target": "High", "action": "SetRadius" },
+                      { "action": "SetRadius", "argument": 1.5 } ] } } },
+                { "name": "High", "template": "templates/bell", "components": { "AlarmBell": { "radius": 9 } } } ] })");
 
-    const Node& source = *Content::Find<Node>("templates/tower");
-    const Node& tower = Instantiate(source);
-    AlarmBell& low = *tower.FindChild("Low")->FindComponent<AlarmBell>();
-    low.Ring();
-    EXPECT_EQ(low.radius, 1.5f);
-    EXPECT_EQ(low.echo->radius, 3);
-    EXPECT_EQ(tower.FindChild("Low/Lamp")->Position().y, 2);
+        const Node& source = *Content::Find<Node>("templates/tower");
+        const Node& tower = Instantiate(source);
+        AlarmBell& low = *tower.FindChild("Low")->FindComponent<AlarmBell>();
+        low.Ring();
+        EXPECT_EQ(low.radius, 1.5f);
+        EXPECT_EQ(low.echo->radius, 3);
+        EXPECT_EQ(tower.FindChild("Low/Lamp")->Position().y, 2);
 
-    EXPECT_FALSE(tower.FindChild("High/Lamp")->IsActive());
-    StepFrames(30);
-    EXPECT_TRUE(tower.FindChild("High/Lamp")->IsActive());
-    EXPECT_FALSE(source.FindChild("High/Lamp")->IsActiveSelf());
+        EXPECT_FALSE(tower.FindChild("High/Lamp")->IsActive());
+        StepFrames(30);
+        EXPECT_TRUE(tower.FindChild("High/Lamp")->IsActive());
+        EXPECT_FALSE(source.FindChild("High/Lamp")->IsActiveSelf());
+    });
 }
 
 TEST_F(Authored, AssetsReferToEachOtherInRingsAndLoadAfterAllFields) {
-    Content::AddFile("templates/bell.json", R"({ "components": { "AlarmBell": { "radius": 4, "post": "Gate" } } })");
-    Content::AddFile("data/posts.json", R"({
-        "Gate": { "type": "GuardPost", "watch": ["Day", "Night"], "banner": "#FF000080", "lookout": 2,
-                  "bell": "templates/bell", "stores": { "bread": 5 },
-                  "relief": ["Shed", ["Wall", 3], { "post": { "type": "GuardPost", "name": "Shed" } }] },
-        "Wall": { "type": "GuardPost", "relief": "Gate" } })");
+    // Authors the same files as the test above.
+    RunInFreshProcess([] {
+        Content::AddFile("templates/bell.json",
+                         R"({ "components": { "AlarmBell": { "radius": 4, "post": "Gate" } } })");
+        Content::AddFile("data/posts.json", R"({
+            "Gate": { "type": "GuardPost", "watch": ["Day", "Night"], "banner": "#FF000080", "lookout": 2,
+                      "bell": "templates/bell", "stores": { "bread": 5 },
+                      "relief": ["Shed", ["Wall", 3], { "post": { "type": "GuardPost", "name": "Shed" } }] },
+            "Wall": { "type": "GuardPost", "relief": "Gate" } })");
 
-    GuardPost& gate = *Content::Find<GuardPost>("Gate");
-    EXPECT_EQ(gate.watch, Watch::Day | Watch::Night);
-    EXPECT_EQ(gate.banner, Color::FromBytes(255, 0, 0, 128));
-    EXPECT_EQ(gate.lookout, Vector3(2));
-    EXPECT_EQ(gate.stores.at("bread"), 5);
-    EXPECT_EQ(gate.bell->post, &gate);
-    EXPECT_EQ(gate.loadedRadius, 4);
-    ASSERT_EQ(gate.relief.size(), 3U);
-    EXPECT_EQ(gate.relief[0].post, gate.relief[2].post);
-    EXPECT_EQ(gate.relief[1].guards, 3);
-    EXPECT_EQ(gate.relief[1].post->relief.at(0).post, &gate);
-    EXPECT_EQ(gate.TypeName(), "Fenwyr.GuardPost");
+        GuardPost& gate = *Content::Find<GuardPost>("Gate");
+        EXPECT_EQ(gate.watch, Watch::Day | Watch::Night);
+        EXPECT_EQ(gate.banner, Color::FromBytes(255, 0, 0, 128));
+        EXPECT_EQ(gate.lookout, Vector3(2));
+        EXPECT_EQ(gate.stores.at("bread"), 5);
+        EXPECT_EQ(gate.bell->post, &gate);
+        EXPECT_EQ(gate.loadedRadius, 4);
+        ASSERT_EQ(gate.relief.size(), 3U);
+        EXPECT_EQ(gate.relief[0].post, gate.relief[2].post);
+        EXPECT_EQ(gate.relief[1].guards, 3);
+        EXPECT_EQ(gate.relief[1].post->relief.at(0).post, &gate);
+        EXPECT_EQ(gate.TypeName(), "Fenwyr.GuardPost");
 
-    const Ref<GuardPost> handle = gate;
-    Content::Unload(gate);
-    EXPECT_FALSE(handle);
-    EXPECT_EQ(Content::FindAll<GuardPost>().size(), 1U);
+        const Ref<GuardPost> handle = gate;
+        Content::Unload(gate);
+        EXPECT_FALSE(handle);
+        EXPECT_EQ(Content::FindAll<GuardPost>().size(), 1U);
+    });
 }
 
 TEST_F(Authored, OneRunReportsEveryFaultWithItsPlaceAndTheNearestName) {
-    const ExpectedErrors expected;
-    Content::AddFile("data/broken.json", "{ \"a\": 1,\n }");
-    Content::AddFile("data/posts.json", R"({
-        "Gate": { "type": "GuardPost", "wach": 1, "watch": "Nite", "relief": [["Gat", 300]], "bell": "templates/bel" },
-        "Wall": { "type": "GardPost" } })");
-    Content::AddFile("templates/bell.json", R"({
-        "components": { "AlarmBell": { "radius": "far", "echo": "Lump", "onRung": { "action": "Rung" } } },
-        "children": [{ "name": "Lamp", "components": { "AlarmBell": { "echo": "../.." }, "GuardPost": {} } }] })");
-    Content::AddFile("templates/ring.json", R"({ "children": [{ "template": "templates/ring" }] })");
-    Content::LoadEverything();
+    // Authors the same files as the test above.
+    RunInFreshProcess([] {
+        const ExpectedErrors expected;
+        Content::AddFile("data/broken.json", "{ \"a\": 1,\n }");
+        Content::AddFile("data/posts.json", R"({
+            "Gate": { "type": "GuardPost", "wach": 1, "watch": "Nite", "relief": [["Gat", 300]], "bell": "templates/bel" },
+            "Wall": { "type": "GardPost" } })");
+        Content::AddFile("templates/bell.json", R"({
+            "components": { "AlarmBell": { "radius": "far", "echo": "Lump", "onRung": { "action": "Rung" } } },
+            "children": [{ "name": "Lamp", "components": { "AlarmBell": { "echo": "../.." }, "GuardPost": {} } }] })");
+        Content::AddFile("templates/ring.json", R"({ "children": [{ "template": "templates/ring" }] })");
+        Content::LoadEverything();
 
-    EXPECT_THAT(Content::Errors(),
-                testing::UnorderedElementsAre(
-                    HasSubstr("data/broken.json: line 2"),
-                    R"(data/posts.json: Wall: unknown type "GardPost"; the nearest is "GuardPost")",
-                    R"(data/posts.json: Gate: unknown field "wach"; the nearest is "watch")",
-                    R"(data/posts.json: Gate.watch: unknown Watch "Nite"; the nearest is "None")",
-                    R"(data/posts.json: Gate.relief[0].post: unknown GuardPost "Gat"; the nearest is "Gate")",
-                    "data/posts.json: Gate.relief[0].guards: expected a whole number from 0 to 255, found 300",
-                    HasSubstr(R"(Gate.bell: unknown AlarmBell "templates/bel"; the nearest is "templates/bell")"),
-                    R"(templates/bell.json: components.AlarmBell.radius: expected a number, found "far")",
-                    HasSubstr(R"(echo: unknown node "Lump"; the nearest is "Lamp")"),
-                    HasSubstr(R"(onRung[0]: unknown action "Rung"; the nearest is "Ring")"),
-                    HasSubstr(R"(children.Lamp.components.AlarmBell.echo: "../.." leads out of the file)"),
-                    HasSubstr("GuardPost is not a component class"),
-                    HasSubstr("templates hold each other: templates/ring > templates/ring")));
+        EXPECT_THAT(Content::Errors(),
+                    testing::UnorderedElementsAre(
+                        HasSubstr("data/broken.json: line 2"),
+                        R"(data/posts.json: Wall: unknown type "GardPost"; the nearest is "GuardPost")",
+                        R"(data/posts.json: Gate: unknown field "wach"; the nearest is "watch")",
+                        R"(data/posts.json: Gate.watch: unknown Watch "Nite"; the nearest is "None")",
+                        R"(data/posts.json: Gate.relief[0].post: unknown GuardPost "Gat"; the nearest is "Gate")",
+                        "data/posts.json: Gate.relief[0].guards: expected a whole number from 0 to 255, found 300",
+                        HasSubstr(R"(Gate.bell: unknown AlarmBell "templates/bel"; the nearest is "templates/bell")"),
+                        R"(templates/bell.json: components.AlarmBell.radius: expected a number, found "far")",
+                        HasSubstr(R"(echo: unknown node "Lump"; the nearest is "Lamp")"),
+                        HasSubstr(R"(onRung[0]: unknown action "Rung"; the nearest is "Ring")"),
+                        HasSubstr(R"(children.Lamp.components.AlarmBell.echo: "../.." leads out of the file)"),
+                        HasSubstr("GuardPost is not a component class"),
+                        HasSubstr("templates hold each other: templates/ring > templates/ring")));
+    });
 }
 
 TEST_F(Authored, RunawayTemplatesAreErrors) {

@@ -6,6 +6,7 @@
 #include "engine/base/files.hpp"
 #include "engine/base/saving/bytes.hpp"
 #include "engine/scene/frame.hpp"
+#include "support/second_process.hpp"
 #include "support/temporary_folder.hpp"
 
 #include <gmock/gmock.h>
@@ -160,31 +161,35 @@ TEST_F(Sound, PlacedSoundsFadeWithDistanceAndCleanUp) {
 }
 
 TEST_F(Sound, TheDeviceRendersASoundOnItsSide) {
-    const Testing::TemporaryFolder folder;
-    const std::string recording = folder / "heard.wav";
-    ASSERT_TRUE(Files::Write(folder / "alsoft.conf", "channels=stereo\nsample-type=int16\n[wave]\nfile=" + recording));
-    setenv("ALSOFT_CONF", (folder / "alsoft.conf").c_str(), 1);
-    setenv("ALSOFT_DRIVERS", "wave", 1);
-    Node& ears = Node::Create("Ears");
-    ears.AddComponent<AudioListener>();
-    // Facing along X, the listener has negative Z on its right.
-    ears.SetRotation(Math::FromEuler({0.0f, 90.0f, 0.0f}));
-    Audio::PlayClipAtPoint(source.clip, {0.0f, 0.0f, -2.0f});
-    Frame::Step(0.0f);
-    const std::size_t sizeAtStart = Files::Read(recording)->size();
-    while (Files::Read(recording)->size() < sizeAtStart + 40000) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    Frame::Shutdown();
+    // The sound library reads its drivers and configuration once, when first used, so this runs in a fresh process.
+    Testing::RunInFreshProcess([this] {
+        const Testing::TemporaryFolder folder;
+        const std::string recording = folder / "heard.wav";
+        ASSERT_TRUE(
+            Files::Write(folder / "alsoft.conf", "channels=stereo\nsample-type=int16\n[wave]\nfile=" + recording));
+        setenv("ALSOFT_CONF", (folder / "alsoft.conf").c_str(), 1);
+        setenv("ALSOFT_DRIVERS", "wave", 1);
+        Node& ears = Node::Create("Ears");
+        ears.AddComponent<AudioListener>();
+        // Facing along X, the listener has negative Z on its right.
+        ears.SetRotation(Math::FromEuler({0.0f, 90.0f, 0.0f}));
+        Audio::PlayClipAtPoint(source.clip, {0.0f, 0.0f, -2.0f});
+        Frame::Step(0.0f);
+        const std::size_t sizeAtStart = Files::Read(recording)->size();
+        while (Files::Read(recording)->size() < sizeAtStart + 40000) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        Frame::Shutdown();
 
-    const Result<AudioClip> heard = AudioClip::Decode(*Files::Read(recording));
-    ASSERT_TRUE(heard) << heard.Reason();
-    std::array<int, 2> peaks{};
-    for (std::size_t index = 0; index < heard->samples.size(); ++index) {
-        peaks[index % 2] = std::max(peaks[index % 2], std::abs(heard->samples[index]));
-    }
-    EXPECT_GT(peaks[1], 5000);
-    EXPECT_LT(peaks[0], peaks[1] / 2);
+        const Result<AudioClip> heard = AudioClip::Decode(*Files::Read(recording));
+        ASSERT_TRUE(heard) << heard.Reason();
+        std::array<int, 2> peaks{};
+        for (std::size_t index = 0; index < heard->samples.size(); ++index) {
+            peaks[index % 2] = std::max(peaks[index % 2], std::abs(heard->samples[index]));
+        }
+        EXPECT_GT(peaks[1], 5000);
+        EXPECT_LT(peaks[0], peaks[1] / 2);
+    });
 }
 
 } // namespace

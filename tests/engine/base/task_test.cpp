@@ -112,12 +112,13 @@ TEST(Clock, SimulatedTimeMovesWithTheFramesAlone) {
     Clock::Simulate(Testing::kTestEpochMilliseconds);
     const Stopwatch stopwatch;
     const DateTime start = Clock::UtcNow();
+    const float started = Time::ScaledTime();
     EXPECT_EQ(std::tuple(start.year, start.month, start.day, start.hour, start.weekday), std::tuple(2027, 1, 6, 12, 3));
 
     Frame::Step(12 * 3600);
     EXPECT_EQ(stopwatch.ElapsedMilliseconds(), 12 * 3600 * 1000);
     EXPECT_EQ(Clock::LocalNow().dayNumber, start.dayNumber + 1);
-    EXPECT_LT(Time::ScaledTime(), 1) << "a stall is not caught up with";
+    EXPECT_LT(Time::ScaledTime() - started, 1) << "a stall is not caught up with";
 }
 
 } // namespace

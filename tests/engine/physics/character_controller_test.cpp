@@ -160,6 +160,7 @@ TEST(CharacterController, IsStoppedByOthersButNotByItselfOrWhatItIgnores) {
     walker.Move({std::nanf(""), 0, 0});
     walker.SetEnabled(false);
     EXPECT_EQ(Walk(walker, {-5, 0, 0}, 1), stopped);
+    Physics::IgnoreLayerCollision(0, 9, false);
 }
 
 TEST(CharacterController, MovingBySpeedFallsUnderGravity) {

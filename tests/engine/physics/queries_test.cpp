@@ -10,6 +10,9 @@ using namespace Testing;
 
 class Queries : public testing::Test {
 protected:
+    ~Queries() override { Physics::Settings() = _settings; }
+
+    const PhysicsSettings _settings = Physics::Settings();
     const Ray _alongX{Math::kZero, Math::kRight};
     std::array<RaycastHit, 8> _hits;
     std::array<Collider*, 8> _found{};

@@ -16,6 +16,7 @@ constexpr Vector3 kFarAway{50.0f, 0.0f, 0.0f};
 class Triggers : public testing::Test {
 protected:
     Triggers() { InstallPhysics(); }
+    ~Triggers() override { Physics::Settings() = _settings; }
 
     TriggerSensor& Listen(Node& node, int layerMask = kAllLayers) {
         TriggerSensor& sensor = TriggerSensor::AddTo(node, layerMask);
@@ -49,6 +50,7 @@ protected:
     }
 
     std::string _heard;
+    const PhysicsSettings _settings = Physics::Settings();
 };
 
 TEST_F(Triggers, EveryKindOfColliderIsSensedAfterATeleport) {

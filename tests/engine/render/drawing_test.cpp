@@ -38,6 +38,11 @@ protected:
         _camera.background = CameraBackground::SolidColor;
         _camera.backgroundColor = Color::Black();
     }
+    ~DrawingTest() override {
+        Quality::SetLevel(_level);
+        Quality::Pipeline() = _pipeline;
+        Quality::Settings() = _quality;
+    }
 
     static MeshRenderer& AddCube(const Vector3& position, const Color& color, const Vector3& size = Vector3(2.0f)) {
         auto& cube = Node::Create("Cube").AddComponent<MeshRenderer>();
@@ -63,6 +68,9 @@ protected:
     }
 
     Camera& _camera = Node::Create("Camera").AddComponent<Camera>();
+    const int _level = Quality::Level();
+    const QualitySettings _quality = Quality::Settings();
+    const PipelineSettings _pipeline = Quality::Pipeline();
 };
 
 TEST_F(DrawingTest, ShowsThingsWhereTheCameraSaysTheyAre) {
@@ -267,9 +275,16 @@ TEST_F(DrawingTest, DrawsEveryFrameOnlyWhenAskedAndSurvivesANewWindow) {
 }
 
 TEST(Screen, NoDisplayGivesOneLine) {
+    const char* const asked = getenv("SDL_VIDEODRIVER");
+    const std::string driver = asked ? asked : "";
     unsetenv("DISPLAY");
     setenv("SDL_VIDEODRIVER", "x11,offscreen", 1);
     const Result<> opened = Screen::Open();
+    if (asked) {
+        setenv("SDL_VIDEODRIVER", driver.c_str(), 1);
+    } else {
+        unsetenv("SDL_VIDEODRIVER");
+    }
     ASSERT_FALSE(opened);
     EXPECT_TRUE(opened.Reason().starts_with("No usable display"));
     EXPECT_FALSE(Screen::IsOpen());

@@ -51,6 +51,16 @@ protected:
         party.SetPosition({0.0f, land.Position().y + land.data->HeightAt(40.0f, 40.0f), 0.0f});
         Testing::StepFrames(60);
     }
+    ~ShoreTest() override {
+        Quality::SetLevel(_level);
+        Quality::Pipeline() = _pipeline;
+        Quality::Settings() = _quality;
+    }
+
+private:
+    const int _level = Quality::Level();
+    const QualitySettings _quality = Quality::Settings();
+    const PipelineSettings _pipeline = Quality::Pipeline();
 };
 
 TEST_F(ShoreTest, IsAFewDrawCalls) {

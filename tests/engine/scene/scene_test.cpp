@@ -67,13 +67,19 @@ T& Make(std::string name, Node* parent = nullptr) {
     return Node::Create(std::move(name), parent).AddComponent<T>();
 }
 
+/// Starts each test with an empty call log: the scene of the test before ends with callbacks of its own.
+class Scene : public testing::Test {
+protected:
+    void SetUp() override { s_calls.clear(); }
+};
+
 Node& InactiveNode() {
     Node& node = Node::Create("root");
     node.SetActive(false);
     return node;
 }
 
-TEST(Scene, CallbacksGoByOrderNumberThenParentsFirst) {
+TEST_F(Scene, CallbacksGoByOrderNumberThenParentsFirst) {
     Node& root = InactiveNode();
     Probe& parent = Make("a", &root);
     Make("b", &parent.GetNode());
@@ -91,7 +97,7 @@ TEST(Scene, CallbacksGoByOrderNumberThenParentsFirst) {
     EXPECT_EQ(TakeCalls(), "c.disable a.disable b.disable c.enable a.enable b.enable a.disable c.update b.update ");
 }
 
-TEST(Scene, AFrameRunsItsStepsInOrder) {
+TEST_F(Scene, AFrameRunsItsStepsInOrder) {
     struct EveryPass : Component {
         void FixedUpdate() override { s_calls += "fixed "; }
         void Update() override { s_calls += "update "; }
@@ -99,14 +105,19 @@ TEST(Scene, AFrameRunsItsStepsInOrder) {
         void OnOverlay() override { s_calls += "overlay "; }
     };
     Make<EveryPass>("a").After(0, [] { s_calls += "timer "; });
+    std::vector<ListenerId> listeners;
     for (int phase = 0; phase <= static_cast<int>(Phase::Present); ++phase) {
-        Frame::On(static_cast<Phase>(phase)).Add([phase] { s_calls += std::to_string(phase) + " "; });
+        listeners.push_back(
+            Frame::On(static_cast<Phase>(phase)).Add([phase] { s_calls += std::to_string(phase) + " "; }));
     }
     Frame::Step(0.04f);
     EXPECT_EQ(TakeCalls(), "0 1 fixed 2 fixed 2 update timer 3 4 late 5 6 overlay 7 ");
+    for (int phase = 0; phase <= static_cast<int>(Phase::Present); ++phase) {
+        Frame::On(static_cast<Phase>(phase)).Remove(listeners[phase]);
+    }
 }
 
-TEST(Scene, ADoomedNodeGetsOnlyItsLastCallbacks) {
+TEST_F(Scene, ADoomedNodeGetsOnlyItsLastCallbacks) {
     Node& root = InactiveNode();
     Probe& suicidal = Make("a", &root);
     suicidal.scriptedCallback = "create";
@@ -128,7 +139,7 @@ TEST(Scene, ADoomedNodeGetsOnlyItsLastCallbacks) {
     EXPECT_EQ(root.ChildCount(), 1);
 }
 
-TEST(Scene, DestroyingFromInsideADestructionIsSafe) {
+TEST_F(Scene, DestroyingFromInsideADestructionIsSafe) {
     Probe& parent = Make("a");
     Probe& child = Make("b", &parent.GetNode());
     const Ref<Probe> rescued = Make("c", &parent.GetNode());
@@ -145,7 +156,7 @@ TEST(Scene, DestroyingFromInsideADestructionIsSafe) {
     EXPECT_EQ(Scenes::FindAll<Probe>(), std::vector{rescued.Get()});
 }
 
-TEST(Scene, RoutinesTimersAndTasksEndAsTheirKindsSay) {
+TEST_F(Scene, RoutinesTimersAndTasksEndAsTheirKindsSay) {
     struct Case {
         const char* what;
         std::function<void(Probe&)> act;
@@ -176,7 +187,7 @@ TEST(Scene, RoutinesTimersAndTasksEndAsTheirKindsSay) {
     EXPECT_EQ(asleep.ticks, 0);
 }
 
-TEST(Scene, ADelayedDestructionEndsWithThePooledLife) {
+TEST_F(Scene, ADelayedDestructionEndsWithThePooledLife) {
     const Ref<Node> reused = Node::Create("a");
     const Ref<Node> dropped = Node::Create("b");
     Destroy(reused, 0.1f);
@@ -189,7 +200,7 @@ TEST(Scene, ADelayedDestructionEndsWithThePooledLife) {
     EXPECT_TRUE(reused);
 }
 
-TEST(Scene, ACopyPointsIntoItselfAndKeepsOuterReferences) {
+TEST_F(Scene, ACopyPointsIntoItselfAndKeepsOuterReferences) {
     Node& outside = Node::Create("outside");
     Node& source = Node::CreateTemplate("a");
     source.AddComponent<Probe>().partner = outside;
@@ -207,7 +218,7 @@ TEST(Scene, ACopyPointsIntoItselfAndKeepsOuterReferences) {
     EXPECT_EQ(copy.FindAllInChildren<Probe>().size(), 4U) << "a copy inside its source must not copy itself";
 }
 
-TEST(Scene, ReparentingKeepsTheWorldPoseAndRefusesARing) {
+TEST_F(Scene, ReparentingKeepsTheWorldPoseAndRefusesARing) {
     const Testing::ExpectedErrors errors("own subtree");
     Node& parent = Node::Create("a");
     parent.SetLocalPose({10, 0, 0}, Math::FromEuler(0, 90, 0), Vector3(2));
@@ -235,7 +246,7 @@ struct PoseWatcher : Component {
     void OnLocalPoseChanged() override { ++localChanges; }
 };
 
-TEST(Scene, EveryPoseReadFollowsTheMovesAboveItAndWatchersHearOfThem) {
+TEST_F(Scene, EveryPoseReadFollowsTheMovesAboveItAndWatchersHearOfThem) {
     Node& root = Node::Create("root");
     Node& arm = Node::Create("arm", &root);
     Node& hand = Node::Create("hand", &arm);
@@ -281,7 +292,7 @@ TEST(Scene, EveryPoseReadFollowsTheMovesAboveItAndWatchersHearOfThem) {
     TakeCalls();
 }
 
-TEST(Scene, LoadingReplacesAllButWhatIsKept) {
+TEST_F(Scene, LoadingReplacesAllButWhatIsKept) {
     Node& contents = Node::CreateTemplate("");
     Make("new", &contents);
     Make("old");

@@ -164,6 +164,7 @@ TEST(WidgetControls, DirectionsMoveTheSelectionPastDisabledControlsAndWrap) {
     PressKey(KeyCode::Up);
     PressKey(KeyCode::Return);
     EXPECT_EQ(Selection::Current()->name, "C");
+    Selection::SetNavigationOn(true);
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "engine/widgets/graphics/label.hpp"
 #include "support/frames.hpp"
 #include "support/logged_errors.hpp"
+#include "support/second_process.hpp"
 #include "support/widget_screen.hpp"
 
 #include <gtest/gtest.h>
@@ -59,21 +60,24 @@ TEST(WidgetDrawing, FillsMasksAndGroupsShowInThePictureAndOnlyChangesRebuild) {
 }
 
 TEST(WidgetDrawing, ThemeStylesInheritAndAnUnknownOneIsAnError) {
-    InstallScreens();
-    Content::AddFile("data/theme.json", R"({"Theme": {"type": "Theme", "styles": {
-        "Default": {"fontSize": 20}, "Danger": {"base": "Button", "color": "#FF0000"},
-        "Thick": {"base": "Slider"}, "Thick.Handle": {"size": 40}, "Ring": {"base": "Ring"}}}})");
-    const ExpectedErrors errors("Dangre");
-    ShowScreen(R"({"components": {"ColumnLayout": {}}, "children": [
-        {"components": {"Button": {"text": "Delete", "style": "Danger"}}},
-        {"components": {"Slider": {"style": "Thick"}}},
-        {"components": {"Slider": {"style": "Ring"}}},
-        {"components": {"Label": {"style": "Dangre"}}}]})");
-    EXPECT_EQ(WidgetAs<Image>("Delete").GetColor(), Color::Red());
-    EXPECT_EQ(WidgetAs<Label>("Delete").FontSize(), 20);
-    EXPECT_EQ(WidgetAs<Label>("Delete").GetAlignment(), Alignment::Center);
-    EXPECT_EQ(WidgetAs<RectTransform>("Handle").Size(), Vector2(40));
-    EXPECT_EQ(errors.Messages().size(), 1u);
+    // The theme is looked up once in a run, so an authored one must come before any widget is styled.
+    RunInFreshProcess([] {
+        InstallScreens();
+        Content::AddFile("data/theme.json", R"({"Theme": {"type": "Theme", "styles": {
+            "Default": {"fontSize": 20}, "Danger": {"base": "Button", "color": "#FF0000"},
+            "Thick": {"base": "Slider"}, "Thick.Handle": {"size": 40}, "Ring": {"base": "Ring"}}}})");
+        const ExpectedErrors errors("Dangre");
+        ShowScreen(R"({"components": {"ColumnLayout": {}}, "children": [
+            {"components": {"Button": {"text": "Delete", "style": "Danger"}}},
+            {"components": {"Slider": {"style": "Thick"}}},
+            {"components": {"Slider": {"style": "Ring"}}},
+            {"components": {"Label": {"style": "Dangre"}}}]})");
+        EXPECT_EQ(WidgetAs<Image>("Delete").GetColor(), Color::Red());
+        EXPECT_EQ(WidgetAs<Label>("Delete").FontSize(), 20);
+        EXPECT_EQ(WidgetAs<Label>("Delete").GetAlignment(), Alignment::Center);
+        EXPECT_EQ(WidgetAs<RectTransform>("Handle").Size(), Vector2(40));
+        EXPECT_EQ(errors.Messages().size(), 1u);
+    });
 }
 
 TEST(WidgetDrawing, APanelWithEveryControlIsOneDrawCall) {

@@ -43,6 +43,7 @@ TEST(WidgetLayout, AnchorsPlaceRectanglesAndBareNodesFillTheirParents) {
     corner.SetWidth(100);
     EXPECT_TRUE(corner.ContainsScreenPoint({730, 490}));
     EXPECT_FALSE(corner.ContainsScreenPoint({700, 570}));
+    Screen::SetResolution(1280, 720, FullScreenMode::Windowed);
 }
 
 TEST(WidgetLayout, ScalerModes) {

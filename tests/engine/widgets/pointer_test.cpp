@@ -49,6 +49,8 @@ protected:
         {"name": "Right", "components": {"RectTransform": {"anchor": "BottomRight", "size": 100}, "Image": {}}})");
     Ear& left = WidgetNamed("Left").AddComponent<Ear>();
     Ear& right = WidgetNamed("Right").AddComponent<Ear>();
+
+    WidgetPointer() { s_heard.clear(); }
 };
 
 TEST_F(WidgetPointer, ClicksBubbleAndSurviveAnUnsteadyHand) {
@@ -83,6 +85,7 @@ TEST_F(WidgetPointer, FingersAreIndependentAndALostFocusCancelsThem) {
     StepFrames(2);
     EXPECT_THAT(s_heard, ElementsAre("Left down 0", "Right down 1", "Right up 1", "Right click 0", "Left up 0"));
     EXPECT_FALSE(Pointer::IsOverWidget());
+    LiftFinger();
 }
 
 TEST(WidgetRaycast, HitsComeFrontToBackAndRespectMasksGroupsAndCanvases) {
@@ -124,8 +127,9 @@ TEST(WidgetRaycast, AWorldCanvasIsHitThroughTheCameraOnlyWhenItAsks) {
     };
     addSign("Sign", true, 5.0f);
     addSign("Plate", false, 4.9f);
+    s_heard.clear();
     Click("Sign");
-    EXPECT_EQ(s_heard.back(), "Sign click 0");
+    EXPECT_THAT(s_heard, ElementsAre("Sign down -1", "Sign up -1", "Sign click 0"));
     EXPECT_TRUE(Canvas::Raycast({640, 360}).empty());
 }
 
