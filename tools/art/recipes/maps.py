@@ -428,7 +428,7 @@ def cormorant_weir():
     land.paint(yard * 0.8, p.mix(p.ROCK, p.SAND, 0.45))
     land.paint(yard * ((np.abs(((ground.x + 1) % 2.5) - 1.25) < 0.1) | (np.abs((ground.z % 2.5) - 1.25) < 0.1)) * 0.4,
                p.darker(p.ROCK, 0.3))
-    land.paint(ground.path([(0, -40), (0, wall_z)], 5, 1) * 0.5, p.mix(p.SAND, p.ROCK, 0.4))
+    land.paint(ground.path([(0, -40), (0, wall_z)], 5, 1) * (1 - land.rim(6)) * 0.5, p.mix(p.SAND, p.ROCK, 0.4))
     land.paint(ground.disc((0, 45), 5, 0.3) * 0.6, p.darker(p.ROCK, 0.2))
     land.paint(ground.rect((0, 2), (10, 10), 3) * 0.35, p.mix(p.SAND, p.OILCLOTH, 0.2))
 
