@@ -261,5 +261,62 @@ TEST(StarterMaps, ShowTheirLandmarksFromThePlayersCamera) {
     }
 }
 
+void ExpectOnTheMap(const std::string& scene) {
+    ASSERT_EQ(Scenes::ActiveName(), scene);
+    const BasePlayerCharacterEntity& player = Me();
+    ASSERT_FALSE(player.IsDead());
+    const Vector3 place = player.Position();
+    const std::optional<float> ground = GroundAt(place);
+    ASSERT_TRUE(ground.has_value()) << "off the map at " << place.x << ", " << place.z;
+    EXPECT_GT(place.y, *ground - 0.5f) << "under the ground at " << place.x << ", " << place.z;
+}
+
+// Whoever walks straight on from a map's arrival, whichever way, is stopped by the map's bounds: he stays on the
+// ground of the map, alive, instead of walking off its edge and falling to his death.
+TEST(StarterMaps, NobodyWalksOffTheEdgeOfAMap) {
+    EnterTown().SetLevel(30);
+    struct Walk {
+        KeyCode key;
+        const char* way;
+        /// The camera looks north.
+        Vector3 direction;
+    };
+    const Walk walks[] = {{KeyCode::W, "north", {0, 0, 1}},
+                          {KeyCode::S, "south", {0, 0, -1}},
+                          {KeyCode::D, "east", {1, 0, 0}},
+                          {KeyCode::A, "west", {-1, 0, 0}}};
+    for (const char* map : {"Drykeel", "Wrackweed Shoals", "Ninefold Sluice", "Cormorant Weir"}) {
+        const Vector3 arrival = TravelTo(map).Position();
+        PassTime(0.5f);
+        const std::string scene = Scenes::ActiveName();
+        const Vector3 size = Terrain::Active()->data->size;
+        for (const Walk& walk : walks) {
+            SCOPED_TRACE(std::string(map) + ", walking " + walk.way);
+            // A gate on the way would take the walker to another map: he passes beside it.
+            Vector3 start = arrival;
+            for (const WarpPortalEntity* portal : Scenes::FindAll<WarpPortalEntity>()) {
+                const Vector3 offset = Math::Flattened(portal->Position() - arrival);
+                if (Math::Dot(offset, walk.direction) > 0 &&
+                    Math::Length(offset - walk.direction * Math::Dot(offset, walk.direction)) < 3) {
+                    start = arrival + Math::Cross(walk.direction, Math::kUp) * 5.0f;
+                }
+            }
+            Me().Teleport(start, Math::kIdentity, false);
+            PassTime(0.5f);
+            HoldKey(walk.key);
+            // Long enough at a run to cross the whole map. The garrison of the Weir's yard fights him on the way: he is
+            // kept whole, so that only a fall could kill him.
+            for (float walked = 0; walked < std::max(size.x, size.z) / 4; ++walked) {
+                ExpectOnTheMap(scene);
+                Me().SetCurrentHp(Me().MaxHp());
+                PassTime(1);
+            }
+            ReleaseKey(walk.key);
+            PassTime(1);
+            ExpectOnTheMap(scene);
+        }
+    }
+}
+
 } // namespace
 } // namespace Fenwyr

@@ -135,6 +135,22 @@ def _water(name, centre, size, surface, depth):
                                  "materials": {"color": "#1F7A96C8", "shading": "Water", "smoothness": 0.9}}}}
 
 
+def _banked(land, height, width=6):
+    """Raises the last `width` metres of the ground by `height`, into a bank too steep for anyone to walk up."""
+    land.lift(land.rim(width) * height)
+
+
+def _edge_walls(ground, scenery):
+    """Unseen walls along the crest of every edge, for whoever jumps up the bank: nobody falls off the world."""
+    half, thickness = ground.land.size / 2, 2.0
+    for name, (across, along) in (("North", (0, 1)), ("South", (0, -1)), ("East", (1, 0)), ("West", (-1, 0))):
+        centre = ground.middle + np.array([across, along]) * (half - thickness / 4)
+        length = ground.land.size + 2 * thickness
+        size = [thickness, 60, length] if across else [length, 60, thickness]
+        scenery.node({"name": f"{name} Edge", "position": [round(float(centre[0]), 3), 15, round(float(centre[1]), 3)],
+                      "components": {"BoxCollider": {"size": size}}})
+
+
 def drykeel():
     """The town: a trodden square among boats that the tide left, with the lookout and the jetty to the east."""
     ground = Ground(120, p.SAND)
@@ -145,6 +161,7 @@ def drykeel():
     land.lift(land.rim(16) * (7 + 2.5 * land.noise(10, seed=22) + 0.6 * land.noise(3, seed=23)))
     land.level(np.maximum(square, ground.rect((-34, 30), (14, 14), 4)), 0)
     keep_clear = _level_places(ground, [(22, -16, 4), (0, -10, 3), (32, 14, 5), (44, -8, 9), (47, 5, 5)])
+    _banked(land, 8)
 
     lanes = ground.path([(0, -10), (0, 0), (0, 12)], 3.5, 1.5) + ground.path([(-14, -6), (0, 0), (14, -6)], 3, 1.5)
     lanes += ground.path([(-12, 8), (0, 0), (12, 8)], 3, 1.5) + ground.path([(0, -10), (22, -16), (38, -8)], 3, 2)
@@ -218,6 +235,7 @@ def drykeel():
     ground.scatter(BOULDER, 18, outskirts * smoothstep(2, 5, land.heights), seed=31, scales=(0.7, 1.6))
     ground.scatter(PEBBLES, 160, outskirts * (land.steepness() < 15), seed=32)
     ground.scatter(STARFISH, 40, outskirts * (land.steepness() < 8), seed=33)
+    _edge_walls(ground, scenery)
     return ground, scenery
 
 
@@ -251,6 +269,7 @@ def wrackweed_shoals():
     land.lift(land.rim(18) * (12 + 3 * land.noise(12, seed=43) + 0.8 * land.noise(3, seed=44)))
     clear = _level_places(ground, SHOALS_PLACES)
     land.level(trail * 0.6, 0)
+    _banked(land, 9, width=10)
 
     # A deep pool by the fishing spot, and a pit too deep to climb out of, away from every trail.
     pool, pit = (-37, -33), (62, 18)
@@ -301,6 +320,7 @@ def wrackweed_shoals():
     ground.scatter(WRACK, 900, np.clip(1 - trail, 0, 1) * weed * (land.steepness() < 30), seed=51)
     ground.scatter(PEBBLES, 700, (1 - weed) * (land.steepness() < 15), seed=52)
     ground.scatter(STARFISH, 200, (1 - weed) * (land.steepness() < 8) * (land.heights > -0.5), seed=53)
+    _edge_walls(ground, scenery)
     return ground, scenery
 
 
@@ -382,6 +402,7 @@ def ninefold_sluice():
     floor = inside * (1 - ground.path([(0, -16), (0, 100)], 3, 0.01))
     ground.scatter(PEBBLES, 120, floor * (1 - ground.disc((0, 84), 8, 2)), seed=66, scales=(0.6, 1))
     ground.scatter(WRACK, 60, floor * smoothstep(0.3, 0.8, land.noise(4, seed=64)), seed=67, scales=(0.5, 0.9))
+    _edge_walls(ground, scenery)
     return ground, scenery
 
 
@@ -396,6 +417,8 @@ def cormorant_weir():
     land.level(ground.rect((0, 41), (30, 17), 3), 0)
     clear = _level_places(ground, [(0, 0, 14), (0, -8, 3), (6, 4, 3), (0, 31, 6), (0, 40, 7), (0, 45, 6)])
     land.level(ground.path([(0, -40), (0, 30)], 10, 4), 0)
+    # The road comes up out of the river bed downstream, which the bank closes like its sides.
+    _banked(land, 8)
 
     land.paint(smoothstep(0, 0.8, land.noise(5, seed=73)) * 0.6, p.MUD)
     land.paint(smoothstep(-0.2, 0.8, land.noise(3, seed=74)) * (land.heights < 0.3) * 0.3, p.mix(p.MUD, p.TEAL, 0.4))
@@ -405,7 +428,7 @@ def cormorant_weir():
     land.paint(yard * 0.8, p.mix(p.ROCK, p.SAND, 0.45))
     land.paint(yard * ((np.abs(((ground.x + 1) % 2.5) - 1.25) < 0.1) | (np.abs((ground.z % 2.5) - 1.25) < 0.1)) * 0.4,
                p.darker(p.ROCK, 0.3))
-    land.paint(ground.path([(0, -40), (0, wall_z)], 5, 1) * 0.5, p.mix(p.SAND, p.ROCK, 0.4))
+    land.paint(ground.path([(0, -40), (0, wall_z)], 5, 1) * (1 - land.rim(6)) * 0.5, p.mix(p.SAND, p.ROCK, 0.4))
     land.paint(ground.disc((0, 45), 5, 0.3) * 0.6, p.darker(p.ROCK, 0.2))
     land.paint(ground.rect((0, 2), (10, 10), 3) * 0.35, p.mix(p.SAND, p.OILCLOTH, 0.2))
 
@@ -462,6 +485,7 @@ def cormorant_weir():
     ground.scatter(PEBBLES, 260, outside, seed=77)
     ground.scatter(WRACK, 140, outside * (land.heights > 0.5), seed=78)
     ground.scatter(CRATE, 6, outside * (ground.z < 20) * (ground.z > -30), seed=79)
+    _edge_walls(ground, scenery)
     return ground, scenery
 
 
