@@ -75,6 +75,8 @@ TEST(SkillHotkey, TheSkillWindowShowsPointsDamageAndOnlyTheUsableActions) {
     PressKey(Engine::KeyCode::K);
     WaitUntil([] { return FindWidget("Skills/Close") != nullptr; }, 2);
     EXPECT_TRUE(ShowsText("Skill Points: 0"));
+    EXPECT_TRUE(ShowsText("Pick a skill to see what it does."));
+    SavePicture("skill_window_nothing_picked");
     struct Row {
         const char* skill;
         const char* shows;

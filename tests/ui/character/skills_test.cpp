@@ -37,10 +37,13 @@ TEST_F(SkillScreens, ListTheClassSkillsAndShowTheChosenOneInDetail) {
     for (const char* skill : {"Deck Legs", "Keelsplitter", "Capstan Turn", "Tarred Hide"}) {
         EXPECT_TRUE(FindText(skill)) << skill;
     }
+    // Until a skill is picked its half of the window says how to fill it.
     EXPECT_FALSE(IsShown("SkillDetails"));
+    EXPECT_TRUE(IsShown("PickSkill"));
 
     Click("Keelsplitter");
     ASSERT_TRUE(IsShown("SkillDetails"));
+    EXPECT_FALSE(IsShown("PickSkill"));
     EXPECT_EQ(Get<UICharacterSkill>("SkillDetails").GetCharacterSkill().level, 2);
     EXPECT_TRUE(ShowsText("Cooldown: 6"));
     EXPECT_TRUE(ShowsText("Consume Mp: "));
@@ -51,6 +54,7 @@ TEST_F(SkillScreens, ListTheClassSkillsAndShowTheChosenOneInDetail) {
     Me().SetCurrentMp(Me().MaxMp());
     Click("Use");
     EXPECT_FALSE(IsShown("SkillDetails"));
+    EXPECT_TRUE(IsShown("PickSkill"));
     WaitUntil([] { return IndexOfSkillUsage(Me(), SkillUsageType::Skill, IdOf("Keelsplitter")) >= 0; }, 3);
 
     Click("Skills/Close");
