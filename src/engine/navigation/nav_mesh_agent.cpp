@@ -61,14 +61,20 @@ Vector3 NavMeshAgent::Destination() const {
 void NavMeshAgent::ResetPath() {
     _corners.clear();
     _isPathPending = false;
+    ForgetRemainingDistance();
 }
 
 float NavMeshAgent::RemainingDistance() const {
+    if (_isRemainingDistanceKnown) {
+        return _remainingDistance;
+    }
     float distance = 0.0f;
     for (std::size_t corner = _nextCorner; corner < _corners.size(); ++corner) {
         const MeshPoint& from = corner == _nextCorner ? *_place : _corners[corner - 1];
         distance += LevelDistance(from.position, _corners[corner].position);
     }
+    _remainingDistance = distance;
+    _isRemainingDistanceKnown = true;
     return distance;
 }
 
@@ -109,6 +115,7 @@ const MeshQuery* NavMeshAgent::Locate() {
         _knownPosition = position;
         const Vector3 feet = position - Math::kUp * (baseOffset * GetNode().WorldScale().y);
         _place = query ? query->Nearest(feet, kPlacementRange, areaMask) : std::nullopt;
+        ForgetRemainingDistance();
         if (_place) {
             GoTo(*_place);
             _isPathPending = HasPath();
@@ -122,6 +129,7 @@ const MeshQuery* NavMeshAgent::Locate() {
 void NavMeshAgent::GoTo(const MeshPoint& point) {
     Node& node = GetNode();
     _place = point;
+    ForgetRemainingDistance();
     node.SetPosition(point.position + Math::kUp * (baseOffset * node.WorldScale().y));
     _knownPosition = node.Position();
 }
@@ -132,6 +140,7 @@ bool NavMeshAgent::PlanPath(const MeshQuery& query) {
     if (end) {
         query.FindPath(*_place, *end, areaMask, _corners);
         _nextCorner = 1;
+        ForgetRemainingDistance();
     }
     return end.has_value();
 }
@@ -172,6 +181,8 @@ void NavMeshAgent::Step(const MeshQuery& query, const std::optional<Vector3>& sw
     if (isArriving && !_isPathPending) {
         ResetPath();
     }
+    // The path is at hand now; the game asks for what is left of it before the next step.
+    RemainingDistance();
 }
 
 MeshPoint NavMeshAgent::FollowPath(const MeshQuery& query, float distance) {
@@ -194,6 +205,7 @@ MeshPoint NavMeshAgent::FollowPath(const MeshQuery& query, float distance) {
         place = reached;
         distance -= leg;
         ++_nextCorner;
+        ForgetRemainingDistance();
     }
 }
 
@@ -209,6 +221,7 @@ MeshPoint NavMeshAgent::Swerve(const MeshQuery& query, const Vector3& velocity, 
     // In a crowd it may never stand on the corner itself.
     if (_nextCorner + 1 < _corners.size() && query.IsClear(reached, _corners[_nextCorner + 1].position, areaMask)) {
         ++_nextCorner;
+        ForgetRemainingDistance();
     }
     return reached;
 }

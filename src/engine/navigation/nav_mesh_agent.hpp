@@ -46,7 +46,8 @@ public:
     bool HasPath() const { return _nextCorner < _corners.size(); }
     /// True while it waits its turn for a new path, after the mesh has changed or it was moved. It walks on meanwhile.
     bool IsPathPending() const { return _isPathPending; }
-    /// The level length of the rest of the path; 0 without one.
+    /// The level length of the rest of the path; 0 without one. Kept from one call to the next while the agent stays
+    /// where it is on the same path.
     float RemainingDistance() const;
     /// How it moved along its path in the last frame.
     Vector3 Velocity() const { return _velocity; }
@@ -72,6 +73,8 @@ private:
     Navigation::MeshPoint FollowPath(const Navigation::MeshQuery& query, float distance);
     Navigation::MeshPoint Swerve(const Navigation::MeshQuery& query, const Vector3& velocity, float seconds);
     float UsableSpeed() const;
+    /// To be called whenever the place, the corners or the next corner change.
+    void ForgetRemainingDistance() { _isRemainingDistanceKnown = false; }
 
     /// None when it is off the mesh.
     std::optional<Navigation::MeshPoint> _place;
@@ -86,6 +89,8 @@ private:
     Vector3 _velocity;
     /// Seconds for which others have held it up; negative while it pushes through them.
     float _heldUpTime = 0.0f;
+    mutable float _remainingDistance = 0.0f;
+    mutable bool _isRemainingDistanceKnown = false;
 };
 
 } // namespace Fenwyr::Engine

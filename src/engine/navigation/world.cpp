@@ -144,15 +144,15 @@ void World::StepAgents(float seconds) {
     }
     _walkers.clear();
     _members.clear();
+    // One walk finds each agent and tells the crowd about it, while its memory is at hand; the few whose paths are
+    // planned below are told again.
     for (NavMeshAgent* agent : _agents) {
         if (agent->Locate()) {
             _walkers.push_back(agent);
+            _members.push_back(agent->PrepareStep());
         }
     }
     PlanPendingPaths(*query);
-    for (NavMeshAgent* agent : _walkers) {
-        _members.push_back(agent->PrepareStep());
-    }
     _crowd.SetMembers(_members);
     for (std::size_t index = 0; index < _walkers.size(); ++index) {
         _walkers[index]->Step(*query, _crowd.Steer(_members[index]), seconds);
@@ -167,6 +167,7 @@ void World::PlanPendingPaths(const MeshQuery& query) {
         _nextToPlan = _nextToPlan + 1 < _walkers.size() ? _nextToPlan + 1 : 0;
         if (_walkers[_nextToPlan]->IsPathPending()) {
             _walkers[_nextToPlan]->PlanPath(query);
+            _members[_nextToPlan] = _walkers[_nextToPlan]->PrepareStep();
             ++plans;
         }
     }

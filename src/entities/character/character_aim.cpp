@@ -19,6 +19,21 @@ bool IsUnharmableMonster(const DamageableEntity& entity) {
     return monster && (!monster->characterDatabase || monster->characterDatabase->cannotReceiveDamage);
 }
 
+/// What `IsEntityWhichLookingFor` tells, with the searcher's own information found at the first need and kept for the
+/// next entities of the same search.
+bool IsSought(const BaseCharacterEntity& searcher, const DamageableEntity* entity, const EntityFilter& filter,
+              std::optional<EntityInfo>& self) {
+    if (!entity || entity == &searcher || (filter.findForAlive && entity->IsDead()) ||
+        (filter.fov && !searcher.IsPositionInFov(*filter.fov, entity->Position()))) {
+        return false;
+    }
+    if (!self) {
+        self = searcher.GetInfo();
+    }
+    return (filter.findForAlly && entity->IsAlly(*self)) || (filter.findForEnemy && entity->IsEnemy(*self)) ||
+           (filter.findForNeutral && entity->IsNeutral(*self));
+}
+
 void AddOnce(std::vector<BaseGameEntity*>& entities, BaseGameEntity* entity) {
     if (entity && std::ranges::find(entities, entity) == entities.end()) {
         entities.push_back(entity);
@@ -120,13 +135,8 @@ bool BaseCharacterEntity::IsPositionInFov2D(float fov, const Vector3& position, 
 }
 
 bool BaseCharacterEntity::IsEntityWhichLookingFor(const DamageableEntity* entity, const EntityFilter& filter) const {
-    if (!entity || entity == this || (filter.findForAlive && entity->IsDead()) ||
-        (filter.fov && !IsPositionInFov(*filter.fov, entity->Position()))) {
-        return false;
-    }
-    const EntityInfo self = GetInfo();
-    return (filter.findForAlly && entity->IsAlly(self)) || (filter.findForEnemy && entity->IsEnemy(self)) ||
-           (filter.findForNeutral && entity->IsNeutral(self));
+    std::optional<EntityInfo> self;
+    return IsSought(*this, entity, filter, self);
 }
 
 std::vector<BaseGameEntity*> BaseCharacterEntity::FindDamageables(const Vector3& origin, float distance, int layerMask,
@@ -134,17 +144,26 @@ std::vector<BaseGameEntity*> BaseCharacterEntity::FindDamageables(const Vector3&
     IPhysicFunctions& physics = FindPhysicFunctions();
     std::vector<BaseGameEntity*> found;
     const int count = physics.OverlapObjects(origin, distance, layerMask);
-    // An entity is met once through each of its colliders and hit boxes, and is tested the first time only. The list
-    // is kept between searches, so that a search allocates nothing for it.
-    thread_local std::vector<const DamageableEntity*> tested;
+    // An entity is met once through each of its colliders and hit boxes, and is tested the first time only. The lists
+    // are kept between searches, so that a search allocates nothing for them. The entities behind all the colliders
+    // are read in one tight walk, and each is asked for before the first is tested, so that the first reads of the
+    // colliders, and then of the entities, overlap instead of coming one after the other.
+    thread_local std::vector<DamageableEntity*> met;
+    thread_local std::vector<DamageableEntity*> tested;
+    met.clear();
     tested.clear();
     for (const Engine::Collider* collider : physics.Overlaps().first(count)) {
-        DamageableEntity* entity = DamageableEntity::Behind(*collider);
-        if (!entity || std::ranges::find(tested, entity) != tested.end()) {
-            continue;
+        met.push_back(DamageableEntity::Behind(*collider));
+    }
+    for (DamageableEntity* entity : met) {
+        if (entity && std::ranges::find(tested, entity) == tested.end()) {
+            __builtin_prefetch(entity);
+            tested.push_back(entity);
         }
-        tested.push_back(entity);
-        if (!IsUnharmableMonster(*entity) && IsEntityWhichLookingFor(entity, filter)) {
+    }
+    std::optional<EntityInfo> self;
+    for (DamageableEntity* entity : tested) {
+        if (!IsUnharmableMonster(*entity) && IsSought(*this, entity, filter, self)) {
             found.push_back(entity);
         }
     }
@@ -155,10 +174,11 @@ std::vector<BaseGameEntity*> BaseCharacterEntity::FindDamageablesInScenes(const 
                                                                           int layerMask,
                                                                           const EntityFilter& filter) const {
     std::vector<BaseGameEntity*> found;
+    std::optional<EntityInfo> self;
     for (DamageableEntity* entity : Engine::Scenes::FindAll<DamageableEntity>(Engine::Inactive::Include)) {
         const bool isOnLayer = (layerMask >> entity->GetNode().Layer() & 1) != 0;
         if (isOnLayer && Math::Distance(origin, entity->Position()) <= distance && !IsUnharmableMonster(*entity) &&
-            IsEntityWhichLookingFor(entity, filter)) {
+            IsSought(*this, entity, filter, self)) {
             found.push_back(entity);
         }
     }

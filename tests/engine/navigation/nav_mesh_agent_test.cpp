@@ -47,6 +47,29 @@ TEST_F(Agents, WalksAtItsSpeedStopsAndArrives) {
     EXPECT_EQ(agent.Velocity(), Math::kZero);
 }
 
+TEST_F(Agents, TheDistanceLeftFollowsEachMoveAndEachNewPath) {
+    AddFloor();
+    AddBlock({3, 1.5f, 0}, {2, 3, 6});
+    auto& agent = Place<NavMeshAgent>(Math::kZero);
+    agent.speed = 5;
+    ASSERT_TRUE(agent.SetDestination({6, 0, 0}));
+    const float around = agent.RemainingDistance();
+    EXPECT_GT(around, 9.0f);
+    // Past the first corner of the way round the block.
+    After(1, agent);
+    EXPECT_NEAR(agent.RemainingDistance(), around - 5, 0.05f);
+
+    ASSERT_TRUE(agent.SetDestination(agent.GetNode().Position() + Vector3(0, 0, 3)));
+    EXPECT_NEAR(agent.RemainingDistance(), 3, 1e-3f);
+    agent.Move({0, 0, 1});
+    EXPECT_NEAR(agent.RemainingDistance(), 2, 1e-3f);
+    agent.GetNode().SetPosition(agent.GetNode().Position() + Vector3(0, 0, 1));
+    After(0.1f, agent);
+    EXPECT_NEAR(agent.RemainingDistance(), 0.5f, 1e-3f);
+    agent.ResetPath();
+    EXPECT_EQ(agent.RemainingDistance(), 0.0f);
+}
+
 TEST_F(Agents, MovesAlongEdgesWarpsAndRestsOffTheMesh) {
     AddFloor();
     AddBlock({3, 1.5f, 0}, {2, 3, 30});
