@@ -1,7 +1,6 @@
 #include "engine/navigation/crowd.hpp"
 
 #include <DetourObstacleAvoidance.h>
-#include <DetourProximityGrid.h>
 #include <glm/gtc/type_ptr.hpp>
 
 #include <algorithm>
@@ -12,13 +11,24 @@ namespace {
 
 using glm::value_ptr;
 
-/// The grid numbers its items with 16 bits; any further agents are not avoided.
+/// The grid numbers its members with 16 bits; any further agents are not avoided.
 constexpr std::size_t kMostMembers = 1 << 15;
 constexpr float kGridCell = 4.0f;
 constexpr int kMostNeighbours = 6;
 /// How far beyond its own edge an agent looks, in metres, and how far ahead, in seconds.
 constexpr float kSight = 2.5f;
 constexpr float kForesight = 0.7f;
+
+/// The cell of a level coordinate. Cells are numbered in 16 bits, so that a cell further out than that stands for
+/// another one and finds nobody.
+int CellOf(float coordinate) {
+    return static_cast<int>(std::floor(coordinate * (1.0f / kGridCell)));
+}
+
+std::size_t BucketOf(int x, int z, std::size_t buckets) {
+    const auto mixed = static_cast<std::uint32_t>(x) * 73856093u ^ static_cast<std::uint32_t>(z) * 19349663u;
+    return mixed & (buckets - 1);
+}
 
 dtObstacleAvoidanceParams SamplingFor(ObstacleAvoidanceType quality) {
     struct Pattern {
@@ -69,17 +79,51 @@ void Crowd::SetMembers(std::span<const CrowdMember> members) {
 }
 
 void Crowd::FillGrid() {
-    if (_members.size() > _gridCapacity) {
-        _gridCapacity = std::bit_ceil(_members.size());
-        _grid = std::make_unique<dtProximityGrid>();
-        _grid->init(static_cast<int>(_gridCapacity), kGridCell);
-    }
-    _grid->clear();
-    for (std::size_t index = 0; index < _members.size(); ++index) {
+    // A counting sort into buckets of cells: one walk counts each bucket's members, and a second puts each member in
+    // place, filling every bucket from its end, so that the later members of a bucket come first.
+    const std::size_t buckets = std::bit_ceil(std::max<std::size_t>(_members.size(), 1));
+    _bucketStarts.assign(buckets + 1, 0);
+    _memberBuckets.resize(_members.size());
+    const auto entryOf = [this](std::size_t index) {
         const Vector3& position = _members[index].position;
-        _grid->addItem(static_cast<std::uint16_t>(index), position.x, position.z, position.x, position.z);
+        return Entry{static_cast<std::int16_t>(CellOf(position.x)), static_cast<std::int16_t>(CellOf(position.z)),
+                     static_cast<std::uint16_t>(index)};
+    };
+    for (std::size_t index = 0; index < _members.size(); ++index) {
+        const Entry entry = entryOf(index);
+        _memberBuckets[index] = static_cast<std::uint32_t>(BucketOf(entry.x, entry.z, buckets));
+        ++_bucketStarts[_memberBuckets[index] + 1];
+    }
+    for (std::size_t bucket = 0; bucket < buckets; ++bucket) {
+        _bucketStarts[bucket + 1] += _bucketStarts[bucket];
+    }
+    _bucketEnds.assign(_bucketStarts.begin() + 1, _bucketStarts.end());
+    _entries.resize(_members.size());
+    for (std::size_t index = 0; index < _members.size(); ++index) {
+        _entries[--_bucketEnds[_memberBuckets[index]]] = entryOf(index);
     }
     _isGridFilled = true;
+}
+
+std::size_t Crowd::FindNearby(const Vector3& min, const Vector3& max, std::span<std::uint16_t> nearby) const {
+    const std::size_t buckets = _bucketStarts.size() - 1;
+    std::size_t count = 0;
+    for (int z = CellOf(min.z), lastZ = CellOf(max.z); z <= lastZ; ++z) {
+        for (int x = CellOf(min.x), lastX = CellOf(max.x); x <= lastX; ++x) {
+            const std::size_t bucket = BucketOf(x, z, buckets);
+            for (std::uint32_t at = _bucketStarts[bucket]; at < _bucketStarts[bucket + 1]; ++at) {
+                const Entry& entry = _entries[at];
+                if (entry.x != x || entry.z != z) {
+                    continue;
+                }
+                if (count == nearby.size()) {
+                    return count;
+                }
+                nearby[count++] = entry.index;
+            }
+        }
+    }
+    return count;
 }
 
 std::optional<Vector3> Crowd::Steer(const CrowdMember& member) {
@@ -93,8 +137,7 @@ std::optional<Vector3> Crowd::Steer(const CrowdMember& member) {
     std::uint16_t nearby[kMostNearby];
     const Vector3& position = member.position;
     const float reach = 2.0f * member.radius + kSight;
-    const int count = _grid->queryItems(position.x - reach, position.z - reach, position.x + reach, position.z + reach,
-                                        nearby, kMostNearby);
+    const std::size_t count = FindNearby(position - reach, position + reach, nearby);
     const auto isStranger = [&](std::uint16_t index) {
         return &_members[index] == &member || !IsNeighbour(member, _members[index]);
     };

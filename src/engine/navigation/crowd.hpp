@@ -6,9 +6,9 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <vector>
 
 class dtObstacleAvoidanceQuery;
-class dtProximityGrid;
 
 namespace Fenwyr::Engine {
 
@@ -29,6 +29,7 @@ struct CrowdMember {
 };
 
 /// Steers agents round each other with Detour's sampling, which is run only for those about to bump into someone.
+/// Neighbours are found in a grid of square cells, made afresh for each set of members.
 class Crowd {
 public:
     Crowd();
@@ -40,11 +41,25 @@ public:
     std::optional<Vector3> Steer(const CrowdMember& member);
 
 private:
+    /// A member in the square cell of the grid that holds it.
+    struct Entry {
+        std::int16_t x = 0;
+        std::int16_t z = 0;
+        std::uint16_t index = 0;
+    };
+
     void FillGrid();
+    /// The members in the cells that a level box meets, row by row and then cell by cell, the later members of a cell
+    /// first; no more than `nearby` holds.
+    std::size_t FindNearby(const Vector3& min, const Vector3& max, std::span<std::uint16_t> nearby) const;
 
     std::span<const CrowdMember> _members;
-    std::unique_ptr<dtProximityGrid> _grid;
-    std::size_t _gridCapacity = 0;
+    /// The entries of each bucket of cells lie together, between one start and the next.
+    std::vector<std::uint32_t> _bucketStarts;
+    std::vector<Entry> _entries;
+    /// Kept between frames, so that filling the grid allocates nothing once the crowd has stopped growing.
+    std::vector<std::uint32_t> _memberBuckets;
+    std::vector<std::uint32_t> _bucketEnds;
     bool _isGridFilled = false;
     std::unique_ptr<dtObstacleAvoidanceQuery> _sampler;
 };
