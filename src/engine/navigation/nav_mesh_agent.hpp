@@ -76,21 +76,23 @@ private:
     /// To be called whenever the place, the corners or the next corner change.
     void ForgetRemainingDistance() { _isRemainingDistanceKnown = false; }
 
+    // What the game reads of an agent in its own updates comes first, beside the settings, so that it lies in as few
+    // lines of memory as it can.
+    std::vector<Navigation::MeshPoint> _corners;
+    std::size_t _nextCorner = 0;
+    Vector3 _velocity;
+    mutable float _remainingDistance = 0.0f;
+    mutable bool _isRemainingDistanceKnown = false;
+    bool _isPathPending = false;
+
     /// None when it is off the mesh.
     std::optional<Navigation::MeshPoint> _place;
     /// What `_place` was found for.
     Vector3 _knownPosition;
     std::uint64_t _knownRevision = 0;
-
-    Vector3 _destination;
-    std::vector<Navigation::MeshPoint> _corners;
-    std::size_t _nextCorner = 0;
-    bool _isPathPending = false;
-    Vector3 _velocity;
     /// Seconds for which others have held it up; negative while it pushes through them.
     float _heldUpTime = 0.0f;
-    mutable float _remainingDistance = 0.0f;
-    mutable bool _isRemainingDistanceKnown = false;
+    Vector3 _destination;
 };
 
 } // namespace Fenwyr::Engine
