@@ -134,15 +134,6 @@ Failure Misfit(const Field& field, const Json& value) {
     return {fmt::format("{} cannot be {}", field.name, value.Dump())};
 }
 
-template <typename T>
-Result<> Assign(const Field& field, const Json& value, const std::optional<T>& converted) {
-    if (!converted) {
-        return Misfit(field, value);
-    }
-    ValueOf<T>(field) = *converted;
-    return {};
-}
-
 BaseGameData* Resolve(const Json& reference) {
     const auto found = PatchableData().find(reference[KEY_TYPE].String() + "_" + reference[KEY_ID].String());
     return found == PatchableData().end() ? nullptr : found->second;
@@ -193,22 +184,26 @@ Result<> ApplyToList(const Field& list, const Json& items) {
 
 Result<> Apply(const Field& field, const Json& value) {
     const FieldType& type = *field.type;
+    if (!Fits(type, value)) {
+        return Misfit(field, value);
+    }
     switch (type.kind) {
     case FieldKind::Bool:
-        return Assign(field, value, value.AsBool());
+        ValueOf<bool>(field) = *value.AsBool();
+        return {};
     case FieldKind::Integer:
     case FieldKind::Enumeration:
-        if (const auto number = value.AsInt64(); number && *number >= type.minimum && *number <= type.maximum) {
-            type.setInteger(field.address, *number);
-            return {};
-        }
-        return Misfit(field, value);
+        type.setInteger(field.address, *value.AsInt64());
+        return {};
     case FieldKind::Float:
-        return Assign(field, value, value.AsFloat());
+        ValueOf<float>(field) = *value.AsFloat();
+        return {};
     case FieldKind::Double:
-        return Assign(field, value, value.AsDouble());
+        ValueOf<double>(field) = *value.AsDouble();
+        return {};
     case FieldKind::Text:
-        return Assign(field, value, value.IsString() ? std::optional(value.String()) : std::nullopt);
+        ValueOf<std::string>(field) = value.String();
+        return {};
     case FieldKind::Floats:
     case FieldKind::Ints:
     case FieldKind::Rotation:

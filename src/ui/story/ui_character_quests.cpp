@@ -143,18 +143,13 @@ void UICharacterQuests::OnEnable() {
     manager.eventOnSelect.Add(this, &UICharacterQuests::OnSelect);
     manager.eventOnDeselect.Add(this, &UICharacterQuests::OnDeselect);
     UpdateData();
-    _followedEntity = GameInstance::PlayingCharacterEntity();
-    if (_followedEntity) {
-        _followedEntity->onQuestsOperation.Add(this, &UICharacterQuests::OnQuestsOperation);
-    }
+    _follower.Follow(GameInstance::PlayingCharacterEntity());
+    _follower.Listen(&BasePlayerCharacterEntity::onQuestsOperation, this, &UICharacterQuests::OnQuestsOperation);
 }
 
 void UICharacterQuests::OnDisable() {
     CacheSelectionManager().DeselectSelectedUI();
-    if (_followedEntity) {
-        _followedEntity->onQuestsOperation.Remove(this, &UICharacterQuests::OnQuestsOperation);
-    }
-    _followedEntity = nullptr;
+    _follower.Stop();
 }
 
 void UICharacterQuests::OnDestroy() {

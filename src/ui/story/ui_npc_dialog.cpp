@@ -415,17 +415,11 @@ void UINpcDialog::OnSetPlayingCharacter(IPlayerCharacterData* character) {
 }
 
 void UINpcDialog::Follow(BasePlayerCharacterEntity* entity) {
-    if (_previousEntity) {
-        _previousEntity->onRecached.Remove(this, &UINpcDialog::ReRenderUI);
-        _previousEntity->onQuestsOperation.RemoveAll(this);
+    if (_follower.Follow(entity)) {
+        _follower.Listen(&BasePlayerCharacterEntity::onRecached, this, &UINpcDialog::ReRenderUI);
+        _follower.Listen(&BasePlayerCharacterEntity::onQuestsOperation, this, &UINpcDialog::ReRenderUI);
+        ReRenderUI();
     }
-    _previousEntity = entity;
-    if (!entity) {
-        return;
-    }
-    entity->onRecached.Add(this, &UINpcDialog::ReRenderUI);
-    entity->onQuestsOperation.Add(this, [this] { ReRenderUI(); });
-    ReRenderUI();
 }
 
 } // namespace Fenwyr

@@ -34,26 +34,16 @@ void UIQuestNotificationManager::OnEnable() {
 }
 
 void UIQuestNotificationManager::Setup() {
-    BasePlayerCharacterEntity* player = GameInstance::PlayingCharacterEntity();
-    if (_followedEntity.Get() != player) {
-        Desetup();
-    }
     MakeComparingQuests();
-    if (!player) {
-        return;
-    }
-    // Adding a method again does nothing, so enabling twice still gives one note for each change.
-    _followedEntity = player;
-    player->onQuestsOperation.Add(this, &UIQuestNotificationManager::OnQuestsOperation);
-    player->onNonEquipItemsOperation.Add(this, &UIQuestNotificationManager::OnNonEquipItemsOperation);
+    _follower.Follow(GameInstance::PlayingCharacterEntity());
+    _follower.Listen(&BasePlayerCharacterEntity::onQuestsOperation, this,
+                     &UIQuestNotificationManager::OnQuestsOperation);
+    _follower.Listen(&BasePlayerCharacterEntity::onNonEquipItemsOperation, this,
+                     &UIQuestNotificationManager::OnNonEquipItemsOperation);
 }
 
 void UIQuestNotificationManager::Desetup() {
-    if (_followedEntity) {
-        _followedEntity->onQuestsOperation.Remove(this, &UIQuestNotificationManager::OnQuestsOperation);
-        _followedEntity->onNonEquipItemsOperation.Remove(this, &UIQuestNotificationManager::OnNonEquipItemsOperation);
-    }
-    _followedEntity = nullptr;
+    _follower.Stop();
 }
 
 void UIQuestNotificationManager::MakeComparingQuests() {

@@ -294,18 +294,13 @@ bool UICharacterHotkey::CheckAndUseSkill() {
 
 void UICharacterHotkey::OnEnable() {
     UISelectionEntry::OnEnable();
-    _followedEntity = GameInstance::PlayingCharacterEntity();
-    if (BasePlayerCharacterEntity* entity = _followedEntity.Get()) {
-        entity->onNonEquipItemsOperation.RemoveAll(this);
-        entity->onNonEquipItemsOperation.Add(this, [this](ListOperation, int) { OnNonEquipItemsOperation(); });
-    }
+    _follower.Follow(GameInstance::PlayingCharacterEntity());
+    _follower.Listen(&BasePlayerCharacterEntity::onNonEquipItemsOperation, this,
+                     &UICharacterHotkey::OnNonEquipItemsOperation);
 }
 
 void UICharacterHotkey::OnDisable() {
-    if (BasePlayerCharacterEntity* entity = _followedEntity.Get()) {
-        entity->onNonEquipItemsOperation.RemoveAll(this);
-    }
-    _followedEntity = nullptr;
+    _follower.Stop();
     if (UICharacterHotkeys::UsingHotkey() == this) {
         _channeledActionStarted = false;
         UICharacterHotkeys::ForgetHotkey(*this);
@@ -431,7 +426,7 @@ void UICharacterHotkey::UpdateCharacterItemUI() {
 }
 
 void UICharacterHotkey::OnNonEquipItemsOperation() {
-    BasePlayerCharacterEntity* entity = _followedEntity.Get();
+    BasePlayerCharacterEntity* entity = _follower.Followed();
     if (!autoAssignItem || !entity || GetAssignedSkill() || GetAssignedItem()) {
         return;
     }

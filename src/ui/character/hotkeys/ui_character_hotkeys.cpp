@@ -273,25 +273,15 @@ void UICharacterHotkeys::OnCreate() {
     UI::SetActive(hotkeyCancelArea.Get(), false);
 }
 
-void UICharacterHotkeys::Follow(BasePlayerCharacterEntity* entity) {
-    if (BasePlayerCharacterEntity* followed = _followedEntity.Get()) {
-        followed->onRecached.RemoveAll(this);
-        followed->onHotkeysOperation.RemoveAll(this);
-    }
-    _followedEntity = entity;
-    if (entity) {
-        entity->onRecached.Add(this, [this] { UpdateData(); });
-        entity->onHotkeysOperation.Add(this, [this](ListOperation, int) { UpdateData(); });
-    }
-}
-
 void UICharacterHotkeys::OnEnable() {
     UpdateData();
-    Follow(GameInstance::PlayingCharacterEntity());
+    _follower.Follow(GameInstance::PlayingCharacterEntity());
+    _follower.Listen(&BasePlayerCharacterEntity::onRecached, this, &UICharacterHotkeys::UpdateData);
+    _follower.Listen(&BasePlayerCharacterEntity::onHotkeysOperation, this, &UICharacterHotkeys::UpdateData);
 }
 
 void UICharacterHotkeys::OnDisable() {
-    Follow(nullptr);
+    _follower.Stop();
 }
 
 void UICharacterHotkeys::UpdateTouchAim() const {

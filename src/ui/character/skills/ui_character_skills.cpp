@@ -123,19 +123,8 @@ void UICharacterSkills::UpdateOwningCharacterData() {
 }
 
 void UICharacterSkills::RegisterOwningCharacterEvents() {
-    UnregisterOwningCharacterEvents();
-    BasePlayerCharacterEntity* entity = _notForOwningCharacter ? nullptr : GameInstance::PlayingCharacterEntity();
-    _followedEntity = entity;
-    if (entity) {
-        entity->onRecached.Add(this, [this] { UpdateOwningCharacterData(); });
-    }
-}
-
-void UICharacterSkills::UnregisterOwningCharacterEvents() {
-    if (BasePlayerCharacterEntity* followed = _followedEntity.Get()) {
-        followed->onRecached.RemoveAll(this);
-    }
-    _followedEntity = nullptr;
+    _follower.Follow(_notForOwningCharacter ? nullptr : GameInstance::PlayingCharacterEntity());
+    _follower.Listen(&BasePlayerCharacterEntity::onRecached, this, &UICharacterSkills::UpdateOwningCharacterData);
 }
 
 void UICharacterSkills::OnEnable() {
@@ -147,7 +136,7 @@ void UICharacterSkills::OnEnable() {
 void UICharacterSkills::OnDisable() {
     UICharacterListView::OnDisable();
     CacheSelectionManager().DeselectSelectedUI();
-    UnregisterOwningCharacterEvents();
+    _follower.Stop();
 }
 
 void UICharacterSkillDragHandler::Describe(Fields& fields) {

@@ -155,26 +155,18 @@ void UICharacterSummons::UpdateOwningCharacterData() {
     }
 }
 
-void UICharacterSummons::Follow(BasePlayerCharacterEntity* entity) {
-    if (BasePlayerCharacterEntity* followed = _followedEntity.Get()) {
-        followed->onSummonsOperation.RemoveAll(this);
-    }
-    _followedEntity = entity;
-    if (entity) {
-        entity->onSummonsOperation.Add(this, [this](ListOperation, int) { UpdateOwningCharacterData(); });
-    }
-}
-
 void UICharacterSummons::OnEnable() {
     UICharacterListView::OnEnable();
     UpdateOwningCharacterData();
-    Follow(GameInstance::PlayingCharacterEntity());
+    _follower.Follow(GameInstance::PlayingCharacterEntity());
+    _follower.Listen(&BasePlayerCharacterEntity::onSummonsOperation, this,
+                     &UICharacterSummons::UpdateOwningCharacterData);
 }
 
 void UICharacterSummons::OnDisable() {
     UICharacterListView::OnDisable();
     CacheSelectionManager().DeselectSelectedUI();
-    Follow(nullptr);
+    _follower.Stop();
 }
 
 } // namespace Fenwyr

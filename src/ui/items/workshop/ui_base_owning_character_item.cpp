@@ -47,27 +47,13 @@ bool UIBaseOwningCharacterItem::HasItem() const {
 
 void UIBaseOwningCharacterItem::OnEnable() {
     UISelectionEntry::OnEnable();
-    Subscribe();
+    _follower.Follow(GameInstance::PlayingCharacterEntity());
+    _follower.Listen(&BaseCharacterEntity::onRecached, this, &UIBaseOwningCharacterItem::OnUpdateCharacterItems);
 }
 
 void UIBaseOwningCharacterItem::OnDisable() {
     UISelectionEntry::OnDisable();
-    Unsubscribe();
-}
-
-void UIBaseOwningCharacterItem::Subscribe() {
-    Unsubscribe();
-    _followedEntity = GameInstance::PlayingCharacterEntity();
-    if (_followedEntity) {
-        _followedEntity->onRecached.Add(this, &UIBaseOwningCharacterItem::OnUpdateCharacterItems);
-    }
-}
-
-void UIBaseOwningCharacterItem::Unsubscribe() {
-    if (_followedEntity) {
-        _followedEntity->onRecached.Remove(this, &UIBaseOwningCharacterItem::OnUpdateCharacterItems);
-    }
-    _followedEntity = nullptr;
+    _follower.Stop();
 }
 
 void UIBaseOwningCharacterItem::Update() {
