@@ -12,9 +12,7 @@
 
 namespace Fenwyr {
 
-using namespace Engine;
-
-void UIQuestNotificationManager::Describe(Fields& fields) {
+void UIQuestNotificationManager::Describe(Engine::Fields& fields) {
     Component::Describe(fields);
     FENWYR_FIELDS(fields, formatKeyQuestAccept, formatKeyQuestTaskUpdateKillMonster,
                   formatKeyQuestTaskUpdateKillMonsterComplete, formatKeyQuestTaskUpdateCollectItem,
@@ -26,7 +24,7 @@ void UIQuestNotificationManager::Describe(Fields& fields) {
 }
 
 void UIQuestNotificationManager::OnCreate() {
-    _awakenTime = Time::UnscaledTime();
+    _awakenTime = Engine::Time::UnscaledTime();
 }
 
 void UIQuestNotificationManager::OnEnable() {
@@ -72,10 +70,10 @@ UIQuestNotificationManager::MakeRecord(const CharacterQuest& characterQuest) con
 }
 
 bool UIQuestNotificationManager::IsShowingMessages() const {
-    return Time::UnscaledTime() - _awakenTime >= delayBeforeShowingMessages;
+    return Engine::Time::UnscaledTime() - _awakenTime >= delayBeforeShowingMessages;
 }
 
-void UIQuestNotificationManager::ShowMessage(const Node* prefab, const std::string& text) const {
+void UIQuestNotificationManager::ShowMessage(const Engine::Node* prefab, const std::string& text) const {
     if (!IsShowingMessages() || !messageHandler || !prefab) {
         return;
     }

@@ -31,8 +31,6 @@
 
 namespace Fenwyr {
 
-using namespace Engine;
-
 namespace {
 
 /// Capes of this kind are opened one at a time, however many are stacked.
@@ -45,7 +43,7 @@ bool Holds(const List& list, const Value& value) {
 
 } // namespace
 
-void UICharacterHotkey::Describe(Fields& fields) {
+void UICharacterHotkey::Describe(Engine::Fields& fields) {
     UISelectionEntry::Describe(fields);
     FENWYR_FIELDS(fields, uiCharacterHotkeyAssigner, uiCharacterSkill, uiCharacterItem, uiGuildSkill, key, buttonName,
                   autoAssignItem);
@@ -247,7 +245,7 @@ bool UICharacterHotkey::AskForBulkAmount() {
         .description =
             LanguageManager::GetText("UI_BULK_OPEN_DESCRIPTION", "How many of this item do you want to open at once?"),
         .onConfirm =
-            [self = Ref(this)](int amount) {
+            [self = Engine::Ref(this)](int amount) {
                 if (self) {
                     self->UseWithAmount(amount);
                 }
@@ -363,14 +361,15 @@ void UICharacterHotkey::UpdateData() {
 }
 
 template <typename View>
-void UICharacterHotkey::MakeViewIfMissing(Ref<View>& view, Ref<View> UICharacterHotkeys::* viewTemplate) {
+void UICharacterHotkey::MakeViewIfMissing(Engine::Ref<View>& view,
+                                          Engine::Ref<View> UICharacterHotkeys::* viewTemplate) {
     const UICharacterHotkeys* bar = Bar();
     if (view || !bar || !(bar->*viewTemplate)) {
         return;
     }
     View& made = Instantiate(*(bar->*viewTemplate), {.parent = &GetNode()});
-    auto* rect = made.GetNode().template FindComponent<RectTransform>();
-    auto* ownRect = GetNode().FindComponent<RectTransform>();
+    auto* rect = made.GetNode().template FindComponent<Engine::RectTransform>();
+    auto* ownRect = GetNode().FindComponent<Engine::RectTransform>();
     if (rect && ownRect) {
         GenericUtils::SetAndStretchToParentSize(*rect, *ownRect);
     }

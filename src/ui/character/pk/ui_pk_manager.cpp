@@ -9,9 +9,7 @@
 
 namespace Fenwyr {
 
-using namespace Engine;
-
-void UIPkManager::Describe(Fields& fields) {
+void UIPkManager::Describe(Engine::Fields& fields) {
     UIBase::Describe(fields);
     FENWYR_FIELDS(fields, formatPkPoint, formatConsecutivePkKills, pkOnObjects, pkOffObjects, uiTextPkPoint,
                   uiTextConsecutivePkKills);

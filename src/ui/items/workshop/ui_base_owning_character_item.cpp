@@ -12,9 +12,7 @@
 
 namespace Fenwyr {
 
-using namespace Engine;
-
-void UIBaseOwningCharacterItem::Describe(Fields& fields) {
+void UIBaseOwningCharacterItem::Describe(Engine::Fields& fields) {
     UISelectionEntry::Describe(fields);
     FENWYR_FIELDS(fields, uiCharacterItem, hasItemObjects, noItemObjects);
 }

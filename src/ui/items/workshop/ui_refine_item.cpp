@@ -22,8 +22,6 @@
 
 namespace Fenwyr {
 
-using namespace Engine;
-
 namespace {
 
 constexpr int kGuildBlacksmith = ItemRefine::kGuildBlacksmithId;
@@ -51,7 +49,7 @@ void TakeOne(std::vector<CharacterItem>& records, int dataId) {
 
 } // namespace
 
-void UIRefineItem::Describe(Fields& fields) {
+void UIRefineItem::Describe(Engine::Fields& fields) {
     UIBaseOwningCharacterItem::Describe(fields);
     FENWYR_FIELDS(fields, formatKeyRequireGold, formatKeySuccessRate, formatKeyRefiningLevel, uiRefiningItem,
                   uiRequireItemAmounts, uiRequireCurrencyAmounts, uiTextRequireGold, uiTextSuccessRate,
@@ -220,14 +218,15 @@ void UIRefineItem::UpdateTexts(const ItemRefineLevel* level, float successBonus,
     const IPlayerCharacterData* character = GameInstance::PlayingCharacter();
     if (level && character) {
         const int gold = GameAccess::Rule().GetRefineItemRequireGold(*character, *level, goldDecrease, goldIncrease);
-        UI::SetText(uiTextRequireGold, Text::N0(gold));
+        UI::SetText(uiTextRequireGold, Engine::Text::N0(gold));
     } else {
         UI::SetFormat(uiTextRequireGold, formatKeyRequireGold, "0", "0");
     }
     const float chance = level ? successBonus + level->successRate : 0.0f;
-    UI::SetFormat(uiTextSuccessRate, formatKeySuccessRate, Text::N2(chance * 100.0f));
+    UI::SetFormat(uiTextSuccessRate, formatKeySuccessRate, Engine::Text::N2(chance * 100.0f));
     // Without an item there is no level to name, and "+-1" would be read as a level below the first.
-    UI::SetFormat(uiTextRefiningLevel, formatKeyRefiningLevel, Text::N0(level ? Level() : std::max(Level() - 1, 0)));
+    UI::SetFormat(uiTextRefiningLevel, formatKeyRefiningLevel,
+                  Engine::Text::N0(level ? Level() : std::max(Level() - 1, 0)));
 }
 
 void UIRefineItem::OnClickRefine() {
@@ -247,8 +246,8 @@ void UIRefineItem::OnClickRefine() {
     }
     _busy = GameInstance::ClientInventoryHandlers->RequestRefineItem(
         {.inventoryType = GetInventoryType(), .index = IndexOfData(), .enhancerDataIds = _enhancerDataIds},
-        [self = Ref(this)](const ResponseContext& context, AckResponseCode code,
-                           const ResponseRefineItemMessage& response) {
+        [self = Engine::Ref(this)](const ResponseContext& context, AckResponseCode code,
+                                   const ResponseRefineItemMessage& response) {
             if (self) {
                 self->ResponseRefineItem(context, code, response);
             } else {
