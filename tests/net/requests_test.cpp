@@ -99,6 +99,29 @@ TEST_F(HostRequests, HubsShowTheMessageAndRaiseTheirEventUntilTheGameIsLeft) {
     EXPECT_FALSE(ClientInventoryActions::onResponseEquipArmor.HasListeners());
 }
 
+struct ArmorView : Engine::Object {
+    explicit ArmorView(std::vector<std::string>& seen) : seen(seen) {}
+    void Answer(const ResponseContext&, AckResponseCode, const ResponseEquipArmorMessage&) {
+        seen.emplace_back("view");
+    }
+    std::vector<std::string>& seen;
+};
+
+TEST_F(HostRequests, AnAnswerGoesToItsViewOrToTheHubOnceTheViewHasGone) {
+    std::vector<std::string> seen;
+    ClientInventoryActions::onResponseEquipArmor.Add([&] { seen.emplace_back("hub"); });
+    Me().isUpdatingItems = true;
+    ArmorView kept(seen);
+    auto gone = std::make_unique<ArmorView>(seen);
+    for (ArmorView* view : {&kept, gone.get()}) {
+        GameInstance::ClientInventoryHandlers->RequestEquipArmor(
+            {}, AnswerToView(view, &ArmorView::Answer, &ClientInventoryActions::ResponseEquipArmor));
+    }
+    gone.reset();
+    StepFrames(3);
+    EXPECT_THAT(seen, ElementsAre("view", "hub"));
+}
+
 TEST_F(HostRequests, ItemsAreWornTakenOffMovedAndSorted) {
     RequestEquipItem(*GameInstance::ClientInventoryHandlers, Me(), Give(Me(), "Cap"), 0, nullptr, nullptr);
     WaitUntil([] { return Me().EquipItems().Count() == 1; }, 1.0f);

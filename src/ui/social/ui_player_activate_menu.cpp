@@ -112,15 +112,9 @@ void UIPlayerActivateMenu::OnClickSendPartyInvitation() {
     if (!other || !handlers) {
         return;
     }
-    handlers->RequestSendPartyInvitation({other->Id()}, [self = Engine::Ref<UIPlayerActivateMenu>(this)](
-                                                            const ResponseContext& context, AckResponseCode code,
-                                                            const ResponseSendPartyInvitationMessage& response) {
-        if (self) {
-            self->SendPartyInvitationCallback(context, code, response);
-        } else {
-            ClientPartyActions::ResponseSendPartyInvitation(context, code, response);
-        }
-    });
+    handlers->RequestSendPartyInvitation({other->Id()},
+                                         AnswerToView(this, &UIPlayerActivateMenu::SendPartyInvitationCallback,
+                                                      &ClientPartyActions::ResponseSendPartyInvitation));
 }
 
 void UIPlayerActivateMenu::SendPartyInvitationCallback(const ResponseContext& context, AckResponseCode code,
@@ -137,15 +131,9 @@ void UIPlayerActivateMenu::OnClickSendGuildInvitation() {
     if (!other || !handlers) {
         return;
     }
-    handlers->RequestSendGuildInvitation({other->Id()}, [self = Engine::Ref<UIPlayerActivateMenu>(this)](
-                                                            const ResponseContext& context, AckResponseCode code,
-                                                            const ResponseSendGuildInvitationMessage& response) {
-        if (self) {
-            self->SendGuildInvitationCallback(context, code, response);
-        } else {
-            ClientGuildActions::ResponseSendGuildInvitation(context, code, response);
-        }
-    });
+    handlers->RequestSendGuildInvitation({other->Id()},
+                                         AnswerToView(this, &UIPlayerActivateMenu::SendGuildInvitationCallback,
+                                                      &ClientGuildActions::ResponseSendGuildInvitation));
 }
 
 void UIPlayerActivateMenu::SendGuildInvitationCallback(const ResponseContext& context, AckResponseCode code,

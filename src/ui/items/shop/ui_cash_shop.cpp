@@ -200,14 +200,7 @@ void UICashShop::Refresh() {
         return;
     }
     GameInstance::ClientCashShopHandlers->RequestCashShopInfo(
-        [self = Engine::Ref(this)](const ResponseContext& context, AckResponseCode code,
-                                   const ResponseCashShopInfoMessage& response) {
-            if (self) {
-                self->ResponseInfo(context, code, response);
-            } else {
-                ClientCashShopActions::ResponseCashShopInfo(context, code, response);
-            }
-        });
+        AnswerToView(this, &UICashShop::ResponseInfo, &ClientCashShopActions::ResponseCashShopInfo));
 }
 
 void UICashShop::ResponseInfo(const ResponseContext& context, AckResponseCode responseCode,
@@ -239,14 +232,7 @@ void UICashShop::Buy(int dataId, CashShopItemCurrencyType currencyType, int amou
     }
     _busy = GameInstance::ClientCashShopHandlers->RequestCashShopBuy(
         {.dataId = dataId, .currencyType = currencyType, .amount = amount},
-        [self = Engine::Ref(this)](const ResponseContext& context, AckResponseCode code,
-                                   const ResponseCashShopBuyMessage& response) {
-            if (self) {
-                self->ResponseBuy(context, code, response);
-            } else {
-                ClientCashShopActions::ResponseCashShopBuy(context, code, response);
-            }
-        });
+        AnswerToView(this, &UICashShop::ResponseBuy, &ClientCashShopActions::ResponseCashShopBuy));
 }
 
 void UICashShop::ResponseBuy(const ResponseContext& context, AckResponseCode responseCode,

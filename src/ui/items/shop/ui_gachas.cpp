@@ -103,14 +103,7 @@ void UIGachas::Refresh() {
         return;
     }
     GameInstance::ClientGachaHandlers->RequestGachaInfo(
-        [self = Engine::Ref(this)](const ResponseContext& context, AckResponseCode code,
-                                   const ResponseGachaInfoMessage& response) {
-            if (self) {
-                self->ResponseInfo(context, code, response);
-            } else {
-                ClientGachaActions::ResponseGachaInfo(context, code, response);
-            }
-        });
+        AnswerToView(this, &UIGachas::ResponseInfo, &ClientGachaActions::ResponseGachaInfo));
 }
 
 void UIGachas::ResponseInfo(const ResponseContext& context, AckResponseCode responseCode,
@@ -169,14 +162,7 @@ void UIGachas::Buy(int dataId, GachaOpenMode openMode) {
     }
     _busy = GameInstance::ClientGachaHandlers->RequestOpenGacha(
         {.dataId = dataId, .openMode = openMode},
-        [self = Engine::Ref(this)](const ResponseContext& context, AckResponseCode code,
-                                   const ResponseOpenGachaMessage& response) {
-            if (self) {
-                self->ResponseOpenGacha(context, code, response);
-            } else {
-                ClientGachaActions::ResponseOpenGacha(context, code, response);
-            }
-        });
+        AnswerToView(this, &UIGachas::ResponseOpenGacha, &ClientGachaActions::ResponseOpenGacha));
 }
 
 void UIGachas::ResponseOpenGacha(const ResponseContext& context, AckResponseCode responseCode,

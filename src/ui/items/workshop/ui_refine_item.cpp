@@ -246,14 +246,7 @@ void UIRefineItem::OnClickRefine() {
     }
     _busy = GameInstance::ClientInventoryHandlers->RequestRefineItem(
         {.inventoryType = GetInventoryType(), .index = IndexOfData(), .enhancerDataIds = _enhancerDataIds},
-        [self = Engine::Ref(this)](const ResponseContext& context, AckResponseCode code,
-                                   const ResponseRefineItemMessage& response) {
-            if (self) {
-                self->ResponseRefineItem(context, code, response);
-            } else {
-                ClientInventoryActions::ResponseRefineItem(context, code, response);
-            }
-        });
+        AnswerToView(this, &UIRefineItem::ResponseRefineItem, &ClientInventoryActions::ResponseRefineItem));
 }
 
 void UIRefineItem::ResponseRefineItem(const ResponseContext& context, AckResponseCode responseCode,

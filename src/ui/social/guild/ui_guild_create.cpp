@@ -65,16 +65,9 @@ void UIGuildCreate::OnClickCreate() {
     }
     _busy = true;
     UI::SetInteractable(inputFieldGuildName, false);
-    handlers->RequestCreateGuild({UI::TextOf(inputFieldGuildName)},
-                                 [self = Engine::Ref<UIGuildCreate>(this)](const ResponseContext& context,
-                                                                           AckResponseCode code,
-                                                                           const ResponseCreateGuildMessage& response) {
-                                     if (self) {
-                                         self->CreateGuildCallback(context, code, response);
-                                     } else {
-                                         ClientGuildActions::ResponseCreateGuild(context, code, response);
-                                     }
-                                 });
+    handlers->RequestCreateGuild(
+        {UI::TextOf(inputFieldGuildName)},
+        AnswerToView(this, &UIGuildCreate::CreateGuildCallback, &ClientGuildActions::ResponseCreateGuild));
 }
 
 void UIGuildCreate::CreateGuildCallback(const ResponseContext& context, AckResponseCode code,

@@ -260,14 +260,7 @@ UIMailListSelectionManager& UIMailList::CacheSelectionManager() const {
 void UIMailList::Refresh() {
     if (IClientMailHandlers* handlers = MailHandlers()) {
         handlers->RequestMailList(
-            {onlyNewMails}, [self = Engine::Ref<UIMailList>(this)](const ResponseContext& context, AckResponseCode code,
-                                                                   const ResponseMailListMessage& response) {
-                if (self) {
-                    self->MailListCallback(context, code, response);
-                } else {
-                    ClientMailActions::ResponseMailList(context, code, response);
-                }
-            });
+            {onlyNewMails}, AnswerToView(this, &UIMailList::MailListCallback, &ClientMailActions::ResponseMailList));
     }
     for (UIMailNotification* notification : Engine::Scenes::FindAll<UIMailNotification>()) {
         notification->Refresh();
@@ -335,14 +328,7 @@ void UIMailList::OnClickClaimAll() {
     }
     _busy = true;
     handlers->RequestClaimAllMailsItems(
-        [self = Engine::Ref<UIMailList>(this)](const ResponseContext& context, AckResponseCode code,
-                                               const ResponseClaimAllMailsItemsMessage& response) {
-            if (self) {
-                self->ClaimAllCallback(context, code, response);
-            } else {
-                ClientMailActions::ResponseClaimAllMailsItems(context, code, response);
-            }
-        });
+        AnswerToView(this, &UIMailList::ClaimAllCallback, &ClientMailActions::ResponseClaimAllMailsItems));
 }
 
 void UIMailList::OnClickDeleteAll() {
@@ -352,14 +338,7 @@ void UIMailList::OnClickDeleteAll() {
     }
     _busy = true;
     handlers->RequestDeleteAllMails(
-        [self = Engine::Ref<UIMailList>(this)](const ResponseContext& context, AckResponseCode code,
-                                               const ResponseDeleteAllMailsMessage& response) {
-            if (self) {
-                self->DeleteAllCallback(context, code, response);
-            } else {
-                ClientMailActions::ResponseDeleteAllMails(context, code, response);
-            }
-        });
+        AnswerToView(this, &UIMailList::DeleteAllCallback, &ClientMailActions::ResponseDeleteAllMails));
 }
 
 void UIMailList::ClaimAllCallback(const ResponseContext& context, AckResponseCode code,
