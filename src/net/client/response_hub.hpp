@@ -25,21 +25,6 @@ namespace Fenwyr {
 template <typename Record>
 using ResponseEvent = Engine::Event<const ResponseContext&, AckResponseCode, const Record&>;
 
-/// Hands an answer to a view's method while the view lasts, and to the hub's own callback once it has gone.
-template <typename View, typename Owner, typename Record>
-ResponseCallback<Record> AnswerToView(View* view,
-                                      void (Owner::*method)(const ResponseContext&, AckResponseCode, const Record&),
-                                      void (*hub)(const ResponseContext&, AckResponseCode, const Record&)) {
-    return [view = Engine::Ref<View>(view), method, hub](const ResponseContext& context, AckResponseCode code,
-                                                         const Record& response) {
-        if (View* alive = view) {
-            (alive->*method)(context, code, response);
-        } else {
-            hub(context, code, response);
-        }
-    };
-}
-
 /// A record without a `message` shows nothing.
 template <typename Record>
 void ShowResponseMessage(const Record& response) {

@@ -10,6 +10,7 @@
 #include "gamedata/items/workshop/item_refine.hpp"
 #include "net/client/client_generic_actions.hpp"
 #include "net/client/hubs/client_inventory_actions.hpp"
+#include "net/client/response_dialogs.hpp"
 #include "net/protocol/inventory_messages.hpp"
 #include "records/character/i_player_character_data.hpp"
 #include "records/extensions/character_relates_data_extensions.hpp"

@@ -49,13 +49,9 @@ void UIFindCharacters::OnClickFindCharacters() {
     }
     handlers->RequestFindCharacters(
         {UI::TextOf(inputCharacterName), 0, kListLimit},
-        [self = Engine::Ref<UIFindCharacters>(this)](const ResponseContext& context, AckResponseCode code,
-                                                     const ResponseSocialCharacterListMessage& response) {
-            ClientFriendActions::ResponseFindCharacters(context, code, response);
-            if (!ShowUnhandledResponseMessageDialog(code, response.message) && self) {
-                self->UpdateFoundCharactersUIs(response.characters);
-            }
-        });
+        AnswerThen(&ClientFriendActions::ResponseFindCharacters, this, [](UIFindCharacters& view, const auto& answer) {
+            view.UpdateFoundCharactersUIs(answer.characters);
+        }));
 }
 
 void UIFindCharacters::OnDestroy() {
@@ -116,13 +112,8 @@ void UIFriend::Refresh() {
         return;
     }
     handlers->RequestGetFriends(
-        {0, kListLimit}, [self = Engine::Ref<UIFriend>(this)](const ResponseContext& context, AckResponseCode code,
-                                                              const ResponseGetFriendsMessage& response) {
-            ClientFriendActions::ResponseGetFriends(context, code, response);
-            if (!ShowUnhandledResponseMessageDialog(code, response.message) && self) {
-                self->ShowFiltered(response.friends);
-            }
-        });
+        {0, kListLimit}, AnswerThen(&ClientFriendActions::ResponseGetFriends, this,
+                                    [](UIFriend& view, const auto& answer) { view.ShowFiltered(answer.friends); }));
 }
 
 // Friend requests
@@ -132,14 +123,10 @@ UIFriendRequest::UIFriendRequest()
 
 void UIFriendRequest::Refresh() {
     if (IClientFriendHandlers* handlers = FriendHandlers()) {
-        handlers->RequestGetFriendRequests({0, kListLimit}, [self = Engine::Ref<UIFriendRequest>(this)](
-                                                                const ResponseContext& context, AckResponseCode code,
-                                                                const ResponseGetFriendRequestsMessage& response) {
-            ClientFriendActions::ResponseGetFriendRequests(context, code, response);
-            if (!ShowUnhandledResponseMessageDialog(code, response.message) && self) {
-                self->ShowFiltered(response.friendRequests);
-            }
-        });
+        handlers->RequestGetFriendRequests(
+            {0, kListLimit},
+            AnswerThen(&ClientFriendActions::ResponseGetFriendRequests, this,
+                       [](UIFriendRequest& view, const auto& answer) { view.ShowFiltered(answer.friendRequests); }));
     }
     for (UIFriendRequestNotification* badge : Engine::Scenes::FindAll<UIFriendRequestNotification>()) {
         badge->Refresh();

@@ -100,13 +100,8 @@ void UIGuildMemberRoleSetting::OnClickSetting() {
     }
     handlers->RequestChangeMemberGuildRole(
         {_characterId, static_cast<std::uint8_t>(chosen)},
-        [self = Engine::Ref<UIGuildMemberRoleSetting>(this)](const ResponseContext& context, AckResponseCode code,
-                                                             const ResponseChangeMemberGuildRoleMessage& response) {
-            ClientGuildActions::ResponseChangeMemberGuildRole(context, code, response);
-            if (!ShowUnhandledResponseMessageDialog(code, response.message) && self) {
-                self->Hide();
-            }
-        });
+        AnswerThen(&ClientGuildActions::ResponseChangeMemberGuildRole, this,
+                   [](UIGuildMemberRoleSetting& view, const auto&) { view.Hide(); }));
 }
 
 void UIGuildMemberRoleSetting::OnDestroy() {

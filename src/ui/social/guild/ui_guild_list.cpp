@@ -119,15 +119,10 @@ void UIGuildList::RequestFindGuilds(const std::string& guildName) {
     if (!handlers) {
         return;
     }
-    handlers->RequestFindGuilds({guildName, 0, kListLimit, fieldOptions},
-                                [self = Engine::Ref<UIGuildList>(this)](const ResponseContext& context,
-                                                                        AckResponseCode code,
-                                                                        const ResponseFindGuildsMessage& response) {
-                                    ClientGuildActions::ResponseFindGuilds(context, code, response);
-                                    if (!ShowUnhandledResponseMessageDialog(code, response.message) && self) {
-                                        self->UpdateFoundGuildsUIs(response.guilds);
-                                    }
-                                });
+    handlers->RequestFindGuilds(
+        {guildName, 0, kListLimit, fieldOptions},
+        AnswerThen(&ClientGuildActions::ResponseFindGuilds, this,
+                   [](UIGuildList& view, const auto& answer) { view.UpdateFoundGuildsUIs(answer.guilds); }));
 }
 
 void UIGuildList::UpdateFoundGuildsUIs(std::span<const GuildListEntry> guilds) {
@@ -211,28 +206,16 @@ void UIGuildInvitation::OnClickAccept() {
     if (!handlers) {
         return;
     }
-    handlers->RequestAcceptGuildInvitation(
-        {Data().GuildId, Data().InviterId},
-        [self = Engine::Ref<UIGuildInvitation>(this)](const ResponseContext& context, AckResponseCode code,
-                                                      const ResponseAcceptGuildInvitationMessage& response) {
-            ClientGuildActions::ResponseAcceptGuildInvitation(context, code, response);
-            if (!ShowUnhandledResponseMessageDialog(code, response.message) && self) {
-                self->Hide();
-            }
-        });
+    handlers->RequestAcceptGuildInvitation({Data().GuildId, Data().InviterId},
+                                           AnswerThen(&ClientGuildActions::ResponseAcceptGuildInvitation, this,
+                                                      [](UIGuildInvitation& view, const auto&) { view.Hide(); }));
 }
 
 void UIGuildInvitation::OnClickDecline() {
     if (IClientGuildHandlers* handlers = GuildHandlers()) {
-        handlers->RequestDeclineGuildInvitation(
-            {Data().GuildId, Data().InviterId},
-            [self = Engine::Ref<UIGuildInvitation>(this)](const ResponseContext& context, AckResponseCode code,
-                                                          const ResponseDeclineGuildInvitationMessage& response) {
-                ClientGuildActions::ResponseDeclineGuildInvitation(context, code, response);
-                if (!ShowUnhandledResponseMessageDialog(code, response.message) && self) {
-                    self->Hide();
-                }
-            });
+        handlers->RequestDeclineGuildInvitation({Data().GuildId, Data().InviterId},
+                                                AnswerThen(&ClientGuildActions::ResponseDeclineGuildInvitation, this,
+                                                           [](UIGuildInvitation& view, const auto&) { view.Hide(); }));
     }
     Hide();
 }

@@ -24,14 +24,10 @@ void UIGuildRequest::OnEnable() {
 
 void UIGuildRequest::Refresh() {
     if (IClientGuildHandlers* handlers = GameInstance::ClientGuildHandlers.Get()) {
-        handlers->RequestGetGuildRequests(
-            {0, 50}, [self = Engine::Ref<UIGuildRequest>(this)](const ResponseContext& context, AckResponseCode code,
-                                                                const ResponseGetGuildRequestsMessage& response) {
-                ClientGuildActions::ResponseGetGuildRequests(context, code, response);
-                if (!ShowUnhandledResponseMessageDialog(code, response.message) && self) {
-                    self->UpdateGuildRequestsUIs(response.guildRequests);
-                }
-            });
+        handlers->RequestGetGuildRequests({0, 50}, AnswerThen(&ClientGuildActions::ResponseGetGuildRequests, this,
+                                                              [](UIGuildRequest& view, const auto& answer) {
+                                                                  view.UpdateGuildRequestsUIs(answer.guildRequests);
+                                                              }));
     }
     for (UIGuildRequestNotification* badge : Engine::Scenes::FindAll<UIGuildRequestNotification>()) {
         badge->Refresh();
