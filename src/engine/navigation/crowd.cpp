@@ -79,28 +79,27 @@ void Crowd::SetMembers(std::span<const CrowdMember> members) {
 }
 
 void Crowd::FillGrid() {
-    // A counting sort into buckets of cells: one walk counts each bucket's members, and a second puts each member in
-    // place, filling every bucket from its end, so that the later members of a bucket come first.
+    // A counting sort into buckets of cells, in one array of as many places as buckets and one more: it counts each
+    // bucket's members, then holds where each bucket ends, and once every member has been put in place from the end of
+    // its bucket, so that the later members of a bucket come first, where each bucket starts.
     const std::size_t buckets = std::bit_ceil(std::max<std::size_t>(_members.size(), 1));
-    _bucketStarts.assign(buckets + 1, 0);
-    _memberBuckets.resize(_members.size());
     const auto entryOf = [this](std::size_t index) {
         const Vector3& position = _members[index].position;
         return Entry{static_cast<std::int16_t>(CellOf(position.x)), static_cast<std::int16_t>(CellOf(position.z)),
                      static_cast<std::uint16_t>(index)};
     };
+    const auto bucketOf = [buckets](const Entry& entry) { return BucketOf(entry.x, entry.z, buckets); };
+    _bucketStarts.assign(buckets + 1, 0);
     for (std::size_t index = 0; index < _members.size(); ++index) {
-        const Entry entry = entryOf(index);
-        _memberBuckets[index] = static_cast<std::uint32_t>(BucketOf(entry.x, entry.z, buckets));
-        ++_bucketStarts[_memberBuckets[index] + 1];
+        ++_bucketStarts[bucketOf(entryOf(index))];
     }
-    for (std::size_t bucket = 0; bucket < buckets; ++bucket) {
-        _bucketStarts[bucket + 1] += _bucketStarts[bucket];
+    for (std::size_t bucket = 1; bucket <= buckets; ++bucket) {
+        _bucketStarts[bucket] += _bucketStarts[bucket - 1];
     }
-    _bucketEnds.assign(_bucketStarts.begin() + 1, _bucketStarts.end());
     _entries.resize(_members.size());
     for (std::size_t index = 0; index < _members.size(); ++index) {
-        _entries[--_bucketEnds[_memberBuckets[index]]] = entryOf(index);
+        const Entry entry = entryOf(index);
+        _entries[--_bucketStarts[bucketOf(entry)]] = entry;
     }
     _isGridFilled = true;
 }

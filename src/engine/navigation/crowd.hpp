@@ -54,12 +54,10 @@ private:
     std::size_t FindNearby(const Vector3& min, const Vector3& max, std::span<std::uint16_t> nearby) const;
 
     std::span<const CrowdMember> _members;
-    /// The entries of each bucket of cells lie together, between one start and the next.
+    /// The entries of each bucket of cells lie together, between one start and the next. Both are kept between
+    /// frames, so that filling the grid allocates nothing once the crowd has stopped growing.
     std::vector<std::uint32_t> _bucketStarts;
     std::vector<Entry> _entries;
-    /// Kept between frames, so that filling the grid allocates nothing once the crowd has stopped growing.
-    std::vector<std::uint32_t> _memberBuckets;
-    std::vector<std::uint32_t> _bucketEnds;
     bool _isGridFilled = false;
     std::unique_ptr<dtObstacleAvoidanceQuery> _sampler;
 };
