@@ -73,7 +73,21 @@ void BaseGameNetworkManager::ForEachEnabledEntity(Visitor visit) {
     CheckEntitiesOnce();
     // Reads only the entity and its node, which its own update reads next. One destroyed during this frame is no
     // longer enabled, and one doomed is skipped as well.
+    const auto ahead = [this](std::size_t index) {
+        return index < _gameEntities.size() ? _gameEntities[index].entity : nullptr;
+    };
     for (std::size_t index = 0; index < _gameEntities.size(); ++index) {
+        // With thousands of entities none of them is still in the cache from the walk before. The start of the entity
+        // a few places ahead is asked for now, and its node once that start, which names the node, has arrived.
+        if (const BaseGameEntity* later = ahead(index + 4)) {
+            const auto* start = reinterpret_cast<const char*>(later);
+            __builtin_prefetch(start);
+            __builtin_prefetch(start + 64);
+            __builtin_prefetch(start + 128);
+        }
+        if (const BaseGameEntity* later = ahead(index + 2)) {
+            __builtin_prefetch(&later->GetNode());
+        }
         BaseGameEntity* entity = _gameEntities[index].entity;
         if (entity && entity->IsActiveAndEnabled() && !entity->IsDoomed()) {
             Engine::Guarded(kTag, [&] { visit(*entity); });
