@@ -37,15 +37,13 @@ std::vector<BasePlayerCharacterEntity*> PlayersOf(const IServerUserHandlers& use
 
 void BaseGameNetworkManager::RegisterGameEntity(BaseGameEntity& entity) {
     if (_gameEntitySlots.try_emplace(&entity, _gameEntities.size()).second) {
-        _gameEntities.emplace_back(entity);
-        _walkedEntities.push_back(&entity);
+        _gameEntities.push_back({&entity, entity.Existence()});
     }
 }
 
 void BaseGameNetworkManager::UnregisterGameEntity(BaseGameEntity& entity) {
     if (const auto slot = _gameEntitySlots.extract(&entity)) {
-        _gameEntities[slot.mapped()] = nullptr;
-        _walkedEntities[slot.mapped()] = nullptr;
+        _gameEntities[slot.mapped()] = {};
     }
 }
 
@@ -55,19 +53,18 @@ void BaseGameNetworkManager::CheckEntitiesOnce() {
         return;
     }
     // An entity destroyed while another manager was current never left this one; its memory is gone by now.
-    for (std::size_t index = 0; index < _gameEntities.size(); ++index) {
-        if (_walkedEntities[index] && !_gameEntities[index]) {
-            _gameEntitySlots.erase(_gameEntities[index].Address());
-            _walkedEntities[index] = nullptr;
+    for (GameEntitySlot& slot : _gameEntities) {
+        if (slot.entity && !slot.existence.IsAlive()) {
+            _gameEntitySlots.erase(slot.entity);
+            slot = {};
         }
     }
     if (_gameEntities.size() == _gameEntitySlots.size()) {
         return;
     }
-    std::erase(_walkedEntities, nullptr);
-    std::erase_if(_gameEntities, [](const Engine::Ref<BaseGameEntity>& entity) { return !entity; });
-    for (std::size_t index = 0; index < _walkedEntities.size(); ++index) {
-        _gameEntitySlots[_walkedEntities[index]] = index;
+    std::erase_if(_gameEntities, [](const GameEntitySlot& slot) { return !slot.entity; });
+    for (std::size_t index = 0; index < _gameEntities.size(); ++index) {
+        _gameEntitySlots[_gameEntities[index].entity] = index;
     }
 }
 
@@ -76,8 +73,22 @@ void BaseGameNetworkManager::ForEachEnabledEntity(Visitor visit) {
     CheckEntitiesOnce();
     // Reads only the entity and its node, which its own update reads next. One destroyed during this frame is no
     // longer enabled, and one doomed is skipped as well.
-    for (std::size_t index = 0; index < _walkedEntities.size(); ++index) {
-        BaseGameEntity* entity = _walkedEntities[index];
+    const auto ahead = [this](std::size_t index) {
+        return index < _gameEntities.size() ? _gameEntities[index].entity : nullptr;
+    };
+    for (std::size_t index = 0; index < _gameEntities.size(); ++index) {
+        // With thousands of entities none of them is still in the cache from the walk before. The start of the entity
+        // a few places ahead is asked for now, and its node once that start, which names the node, has arrived.
+        if (const BaseGameEntity* later = ahead(index + 4)) {
+            const auto* start = reinterpret_cast<const char*>(later);
+            __builtin_prefetch(start);
+            __builtin_prefetch(start + 64);
+            __builtin_prefetch(start + 128);
+        }
+        if (const BaseGameEntity* later = ahead(index + 2)) {
+            __builtin_prefetch(&later->GetNode());
+        }
+        BaseGameEntity* entity = _gameEntities[index].entity;
         if (entity && entity->IsActiveAndEnabled() && !entity->IsDoomed()) {
             Engine::Guarded(kTag, [&] { visit(*entity); });
         }
