@@ -16,41 +16,40 @@
 namespace Fenwyr::App {
 namespace {
 
-using namespace Engine;
-
 constexpr std::string_view kStartScene = "start";
 constexpr std::string_view kOnlineStartScene = "start_online";
 // While nothing is shown there is no vertical sync to keep the loop from spinning.
 constexpr int kHeadlessFrameRate = 60;
 
 int FrameRateLimit() {
-    const int target = Application::TargetFrameRate();
-    const bool isUnseen = !Application::HasGraphicsDevice() || Screen::IsMinimized();
+    const int target = Engine::Application::TargetFrameRate();
+    const bool isUnseen = !Engine::Application::HasGraphicsDevice() || Engine::Screen::IsMinimized();
     return target <= 0 && isUnseen ? kHeadlessFrameRate : target;
 }
 
 } // namespace
 
-Result<> Prepare(const Options& options) {
-    const std::string programFolder = Application::ProgramFolder();
+Engine::Result<> Prepare(const Options& options) {
+    const std::string programFolder = Engine::Application::ProgramFolder();
     const std::string content =
-        options.contentFolder.empty() ? Files::Join(programFolder, "content") : options.contentFolder;
-    Application::MutableSetup() = {
+        options.contentFolder.empty() ? Engine::Files::Join(programFolder, "content") : options.contentFolder;
+    Engine::Application::MutableSetup() = {
         .dataFolder = options.dataFolder,
         .shippedFolder = content,
         .arguments = options.arguments,
-        .kind = options.usesTouch ? PlatformKind::Mobile : PlatformKind::Desktop,
+        .kind = options.usesTouch ? Engine::PlatformKind::Mobile : Engine::PlatformKind::Desktop,
         .hasGraphicsDevice = !options.isHeadless,
         .isBatchMode = options.isHeadless,
     };
 
-    Content::Mount(Files::Join(programFolder, "generated"));
-    Content::Mount(content);
+    Engine::Content::Mount(Engine::Files::Join(programFolder, "generated"));
+    Engine::Content::Mount(content);
     const std::string_view startScene = options.isOnline ? kOnlineStartScene : kStartScene;
-    if (!Content::HasScene(startScene)) {
-        return Failure{fmt::format("{} is not a content folder: it has no scenes/{}.json", content, startScene)};
+    if (!Engine::Content::HasScene(startScene)) {
+        return Engine::Failure{
+            fmt::format("{} is not a content folder: it has no scenes/{}.json", content, startScene)};
     }
-    if (Result<> created = Files::CreateFolder(Application::DataFolder()); !created) {
+    if (Engine::Result<> created = Engine::Files::CreateFolder(Engine::Application::DataFolder()); !created) {
         return created;
     }
     InstallEngine();
@@ -58,23 +57,23 @@ Result<> Prepare(const Options& options) {
     return {};
 }
 
-Result<> Start(const Options& options) {
+Engine::Result<> Start(const Options& options) {
     if (!options.isHeadless) {
-        if (Result<> opened = Screen::Open(); !opened) {
+        if (Engine::Result<> opened = Engine::Screen::Open(); !opened) {
             return opened;
         }
     }
-    return Content::LoadScene(options.isOnline ? kOnlineStartScene : kStartScene);
+    return Engine::Content::LoadScene(options.isOnline ? kOnlineStartScene : kStartScene);
 }
 
 void Run() {
     using SteadyClock = std::chrono::steady_clock;
 
-    Log::Info("App", "Fenwyr {} is running", Application::Version());
+    Engine::Log::Info("App", "Fenwyr {} is running", Engine::Application::Version());
     SteadyClock::time_point lastFrame = SteadyClock::now();
-    while (Application::IsRunning()) {
+    while (Engine::Application::IsRunning()) {
         const SteadyClock::time_point now = SteadyClock::now();
-        Frame::Step(std::chrono::duration<float>(now - lastFrame).count());
+        Engine::Frame::Step(std::chrono::duration<float>(now - lastFrame).count());
         lastFrame = now;
         if (const int limit = FrameRateLimit(); limit > 0) {
             std::this_thread::sleep_until(now + std::chrono::microseconds(1'000'000 / limit));
@@ -87,7 +86,7 @@ void Stop() {
     if (BaseGameNetworkManager* manager = BaseGameNetworkManager::Singleton()) {
         manager->StopHost();
     }
-    Frame::Shutdown();
+    Engine::Frame::Shutdown();
 }
 
 } // namespace Fenwyr::App

@@ -8,65 +8,63 @@
 namespace Fenwyr {
 namespace {
 
-using namespace Engine;
-
 /// False, after a warning, when the obstacle has to keep its default shape.
-bool ShapeAfter(NavMeshObstacle& obstacle, const TreePrototype& tree) {
-    const TreeCollider& collider = tree.collider;
+bool ShapeAfter(Engine::NavMeshObstacle& obstacle, const Engine::TreePrototype& tree) {
+    const Engine::TreeCollider& collider = tree.collider;
     switch (collider.shape) {
-    case TreeCollider::Shape::Capsule:
+    case Engine::TreeCollider::Shape::Capsule:
         obstacle.SetCapsule(collider.center, collider.radius, collider.height);
         return true;
-    case TreeCollider::Shape::Mesh:
+    case Engine::TreeCollider::Shape::Mesh:
         // Without its mesh the collider has no bounds to copy, and the obstacle keeps its default shape.
         if (tree.mesh) {
             obstacle.SetBox(collider.center, collider.size);
         }
         return true;
-    case TreeCollider::Shape::Box:
+    case Engine::TreeCollider::Shape::Box:
         obstacle.SetBox(collider.center, collider.size);
         return true;
-    case TreeCollider::Shape::Sphere:
-        Log::Warning("TreeObstacle", "Desteklenmeyen collider tipi: SphereCollider ({})", tree.name);
+    case Engine::TreeCollider::Shape::Sphere:
+        Engine::Log::Warning("TreeObstacle", "Desteklenmeyen collider tipi: SphereCollider ({})", tree.name);
         return false;
-    case TreeCollider::Shape::None:
+    case Engine::TreeCollider::Shape::None:
         break;
     }
-    Log::Warning("TreeObstacle", "Collider bulunamadı: {}", tree.name);
+    Engine::Log::Warning("TreeObstacle", "Collider bulunamadı: {}", tree.name);
     return false;
 }
 
 } // namespace
 
 void SetTerrainObstacles::OnStart() {
-    const Terrain* terrain = Terrain::Active();
+    const Engine::Terrain* terrain = Engine::Terrain::Active();
     if (!terrain || !terrain->data) {
         return;
     }
-    const TerrainData& data = *terrain->data;
-    const std::vector<TreeInstance>& trees = data.treeInstances;
+    const Engine::TerrainData& data = *terrain->data;
+    const std::vector<Engine::TreeInstance>& trees = data.treeInstances;
     // The terrain's sizes along x, z and y.
     const float width = data.size.x;
     const float lenght = data.size.z;
     const float hight = data.size.y;
 
     // The parent stands at the terrain before any obstacle is placed, since one that moves carves only later.
-    Node& parent = Node::Create("Tree_Obstacles");
+    Engine::Node& parent = Engine::Node::Create("Tree_Obstacles");
     parent.SetPosition(terrain->Position());
     // Some tree got no shape of its own.
     bool isError = false;
     for (std::size_t index = 0; index < trees.size(); ++index) {
-        const TreeInstance& tree = trees[index];
-        Node& node = Node::Create(fmt::format("Obstacle{}", index), &parent);
+        const Engine::TreeInstance& tree = trees[index];
+        Engine::Node& node = Engine::Node::Create(fmt::format("Obstacle{}", index), &parent);
         node.SetPositionAndRotation(terrain->Position() + tree.position * Vector3(width, hight, lenght),
                                     Math::FromEuler(0, glm::degrees(tree.rotation), 0));
-        auto& obstacle = node.AddComponent<NavMeshObstacle>();
+        auto& obstacle = node.AddComponent<Engine::NavMeshObstacle>();
         obstacle.SetCarving(true);
         obstacle.SetCarveOnlyStationary(true);
         isError |= !ShapeAfter(obstacle, data.treePrototypes[tree.prototypeIndex]);
     }
     if (!isError) {
-        Log::Info("SetTerrainObstacles", "{} NavMeshObstacle başarıyla yerleştirildi.", trees.size());
+        Engine::Log::Info("SetTerrainObstacles", "{} NavMeshObstacle başarıyla yerleştirildi.", trees.size());
     }
 }
 

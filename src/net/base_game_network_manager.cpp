@@ -26,25 +26,10 @@
 namespace Fenwyr {
 namespace {
 
-/// The object's entity, which is looked for among its components only until it has been found once.
-BaseGameEntity* EntityOf(Engine::NetworkIdentity& object) {
-    if (auto* entity = Engine::Cast<BaseGameEntity>(object.Entity())) {
-        return entity;
-    }
-    auto* entity = object.FindComponent<BaseGameEntity>();
-    if (entity) {
-        object.SetEntity(*entity);
-    }
-    return entity;
-}
-
-bool IsHideEntity(Engine::NetworkIdentity& object, Engine::NetworkIdentity& watcher) {
-    BaseGameEntity* entity = EntityOf(object);
-    if (entity == nullptr) {
-        return false;
-    }
-    BaseGameEntity* watcherEntity = EntityOf(watcher);
-    return watcherEntity && IsHideFrom(*entity, *watcherEntity);
+bool IsHideEntity(const Engine::NetworkIdentity& object, const Engine::NetworkIdentity& watcher) {
+    const auto* entity = Engine::Cast<BaseGameEntity>(object.Entity());
+    const auto* watcherEntity = Engine::Cast<BaseGameEntity>(watcher.Entity());
+    return entity && watcherEntity && IsHideFrom(*entity, *watcherEntity);
 }
 
 void CleanHubs() {

@@ -66,12 +66,10 @@ void MMOClientInstance::OnEnable() {
     if (s_singleton.Get() != this) {
         return;
     }
-    if (CentralNetworkManager* central = GetCentralNetworkManager()) {
-        central->onClientConnected.Add(this, &MMOClientInstance::OnCentralConnected);
-        central->onClientDisconnected.Add(this, &MMOClientInstance::OnCentralDisconnected);
-        central->onClientStopped.Add(this, &MMOClientInstance::OnCentralStopped);
-        _listenedCentral = central;
-    }
+    _central.Follow(GetCentralNetworkManager());
+    _central.Listen(&CentralNetworkManager::onClientConnected, this, &MMOClientInstance::OnCentralConnected);
+    _central.Listen(&CentralNetworkManager::onClientDisconnected, this, &MMOClientInstance::OnCentralDisconnected);
+    _central.Listen(&CentralNetworkManager::onClientStopped, this, &MMOClientInstance::OnCentralStopped);
     ListenToMapClient();
 }
 
@@ -86,12 +84,7 @@ void MMOClientInstance::ListenToMapClient() {
 }
 
 void MMOClientInstance::StopListening() {
-    if (CentralNetworkManager* central = _listenedCentral.Get()) {
-        central->onClientConnected.Remove(this, &MMOClientInstance::OnCentralConnected);
-        central->onClientDisconnected.Remove(this, &MMOClientInstance::OnCentralDisconnected);
-        central->onClientStopped.Remove(this, &MMOClientInstance::OnCentralStopped);
-    }
-    _listenedCentral = nullptr;
+    _central.Stop();
     ClientGenericActions::onClientConnected.Remove(this, &MMOClientInstance::OnMapConnected);
     ClientGenericActions::onClientDisconnected.Remove(this, &MMOClientInstance::OnMapDisconnected);
     ClientGenericActions::onClientStopped.Remove(this, &MMOClientInstance::OnMapStopped);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/objects/event.hpp"
+#include "engine/base/objects/follower.hpp"
 #include "engine/scene/component.hpp"
 #include "gamedata/base_game_data.hpp"
 #include "online/central_network_manager.hpp"
@@ -107,7 +108,7 @@ private:
 
     Engine::Ref<CentralNetworkManager> _centralNetworkManager;
     Engine::Ref<MapNetworkManager> _mapNetworkManager;
-    Engine::Ref<CentralNetworkManager> _listenedCentral;
+    Engine::Follower<CentralNetworkManager> _central;
 };
 
 } // namespace Fenwyr

@@ -7,6 +7,7 @@
 #include "net/client/equip_requests.hpp"
 #include "net/client/hubs/client_inventory_actions.hpp"
 #include "net/client/hubs/client_storage_actions.hpp"
+#include "net/client/response_dialogs.hpp"
 #include "net/protocol/online_character_messages.hpp"
 #include "net/server/requests/default_server_online_character_message_handlers.hpp"
 
@@ -97,6 +98,33 @@ TEST_F(HostRequests, HubsShowTheMessageAndRaiseTheirEventUntilTheGameIsLeft) {
 
     Network().StopHost();
     EXPECT_FALSE(ClientInventoryActions::onResponseEquipArmor.HasListeners());
+}
+
+struct ArmorView : Engine::Object {
+    explicit ArmorView(std::vector<std::string>& seen) : seen(seen) {}
+    void Answer(const ResponseContext&, AckResponseCode, const ResponseEquipArmorMessage&) {
+        seen.emplace_back("view");
+    }
+    std::vector<std::string>& seen;
+};
+
+TEST_F(HostRequests, AnAnswerGoesToItsViewWhileItLastsAndARefusalIsNotActedOn) {
+    std::vector<std::string> seen;
+    ClientInventoryActions::onResponseEquipArmor.Add([&] { seen.emplace_back("hub"); });
+    Me().isUpdatingItems = true;
+    ArmorView kept(seen);
+    auto gone = std::make_unique<ArmorView>(seen);
+    for (ArmorView* view : {&kept, gone.get()}) {
+        GameInstance::ClientInventoryHandlers->RequestEquipArmor(
+            {}, AnswerToView(view, &ArmorView::Answer, &ClientInventoryActions::ResponseEquipArmor));
+    }
+    // Refused, so the view is not asked to act on it.
+    GameInstance::ClientInventoryHandlers->RequestEquipArmor(
+        {}, AnswerThen(&ClientInventoryActions::ResponseEquipArmor, &kept,
+                       [](ArmorView& view, const auto&) { view.seen.emplace_back("acted"); }));
+    gone.reset();
+    StepFrames(3);
+    EXPECT_THAT(seen, ElementsAre("view", "hub", "hub"));
 }
 
 TEST_F(HostRequests, ItemsAreWornTakenOffMovedAndSorted) {

@@ -359,6 +359,14 @@ TEST(Session, AForceHiddenMonsterIsShownNeitherToGuestsNorToTheHost) {
     dummy.forceHide = false;
     PassTime(1.5f);
     EXPECT_TRUE(isShown());
+
+    // Back in its pool and out again, it is still the same monster to the hiding test.
+    dummy.NetworkDestroy();
+    PassTime(0.5f);
+    ASSERT_EQ(&Spawn("templates/dummy", guest.Entity()->Position() + Vector3(2, 0, 0)), &dummy);
+    dummy.forceHide = true;
+    PassTime(1.5f);
+    EXPECT_FALSE(isShown());
 }
 
 } // namespace

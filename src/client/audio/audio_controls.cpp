@@ -8,15 +8,13 @@
 
 namespace Fenwyr {
 
-using namespace Engine;
-
-void AudioSlider::Describe(Fields& fields) {
+void AudioSlider::Describe(Engine::Fields& fields) {
     AudioComponent::Describe(fields);
     FENWYR_FIELDS(fields, volumeChangeStepOnClick, buttonIncrease, buttonDecrease);
 }
 
-Slider& AudioSlider::GetSlider() const {
-    return GetNode().GetOrAddComponent<Slider>();
+Engine::Slider& AudioSlider::GetSlider() const {
+    return GetNode().GetOrAddComponent<Engine::Slider>();
 }
 
 void AudioSlider::OnCreate() {
@@ -38,8 +36,8 @@ void AudioSlider::Step(float change) {
     GetSlider().SetValue(GetSlider().Value() + change);
 }
 
-Toggle& AudioToggle::GetToggle() const {
-    return GetNode().GetOrAddComponent<Toggle>();
+Engine::Toggle& AudioToggle::GetToggle() const {
+    return GetNode().GetOrAddComponent<Engine::Toggle>();
 }
 
 void AudioToggle::OnCreate() {
@@ -50,23 +48,23 @@ void AudioToggle::OnEnable() {
     GetToggle().SetOn(AudioManager::Singleton().GetVolumeIsOn(SettingId()));
 }
 
-void AudioText::Describe(Fields& fields) {
+void AudioText::Describe(Engine::Fields& fields) {
     AudioComponent::Describe(fields);
     FENWYR_FIELDS(fields, text, format);
 }
 
 void AudioText::OnCreate() {
     if (!text) {
-        text = FindComponent<Label>();
+        text = FindComponent<Engine::Label>();
     }
 }
 
 void AudioText::Update() {
     const float level = AudioManager::Singleton().GetVolumeLevelSetting(SettingId());
-    UI::SetText(text, Text::Format(format, Text::N0(level * 100)));
+    UI::SetText(text, Engine::Text::Format(format, Engine::Text::N0(level * 100)));
 }
 
-void AudioSettingManager::Describe(Fields& fields) {
+void AudioSettingManager::Describe(Engine::Fields& fields) {
     Component::Describe(fields);
     fields.Action("ResetAudioSetting", this, &AudioSettingManager::ResetAudioSetting);
 }
@@ -77,11 +75,11 @@ void AudioSettingManager::OnEnable() {
         _defaultVolumeSettings.push_back(group->Clone());
     }
     _sliders.clear();
-    for (AudioSlider* slider : FindAllInChildren<AudioSlider>(Inactive::Include)) {
+    for (AudioSlider* slider : FindAllInChildren<AudioSlider>(Engine::Inactive::Include)) {
         _sliders[slider->SettingId()] = slider;
     }
     _toggles.clear();
-    for (AudioToggle* toggle : FindAllInChildren<AudioToggle>(Inactive::Include)) {
+    for (AudioToggle* toggle : FindAllInChildren<AudioToggle>(Engine::Inactive::Include)) {
         _toggles[toggle->SettingId()] = toggle;
     }
 }

@@ -8,36 +8,34 @@
 
 namespace Fenwyr {
 
-using namespace Engine;
-
-void AudioSetting::Describe(Fields& fields) {
+void AudioSetting::Describe(Engine::Fields& fields) {
     FENWYR_FIELDS(fields, id, volumeScale);
 }
 
 bool AudioSetting::IsOn() const {
     if (!_isOn) {
-        _isOn = Preferences::GetInt(std::string(KeyVolumeOnPrefix) + id, 1) != 0;
+        _isOn = Engine::Preferences::GetInt(std::string(KeyVolumeOnPrefix) + id, 1) != 0;
     }
     return *_isOn;
 }
 
 void AudioSetting::SetIsOn(bool isOn) {
     _isOn = isOn;
-    Preferences::SetInt(std::string(KeyVolumeOnPrefix) + id, isOn ? 1 : 0);
-    Preferences::Save();
+    Engine::Preferences::SetInt(std::string(KeyVolumeOnPrefix) + id, isOn ? 1 : 0);
+    Engine::Preferences::Save();
 }
 
 float AudioSetting::LevelSetting() const {
     if (!_level) {
-        _level = Preferences::GetFloat(std::string(KeyVolumeLevelPrefix) + id, 1);
+        _level = Engine::Preferences::GetFloat(std::string(KeyVolumeLevelPrefix) + id, 1);
     }
     return *_level;
 }
 
 void AudioSetting::SetLevelSetting(float level) {
     _level = level;
-    Preferences::SetFloat(std::string(KeyVolumeLevelPrefix) + id, level);
-    Preferences::Save();
+    Engine::Preferences::SetFloat(std::string(KeyVolumeLevelPrefix) + id, level);
+    Engine::Preferences::Save();
 }
 
 AudioSetting AudioSetting::Clone() const {
@@ -49,28 +47,28 @@ AudioSetting AudioSetting::Clone() const {
 
 AudioManager& AudioManager::Singleton() {
     return Instance ? static_cast<AudioManager&>(*Instance)
-                    : Node::Create("_AudioManager").AddComponent<AudioManager>();
+                    : Engine::Node::Create("_AudioManager").AddComponent<AudioManager>();
 }
 
 bool AudioManager::CanPlay() {
-    return !Application::IsBatchMode() && !Audio::IsPaused();
+    return !Engine::Application::IsBatchMode() && !Engine::Audio::IsPaused();
 }
 
-void AudioManager::PlaySfxClipAtPoint(const std::shared_ptr<AudioClip>& audioClip, const Vector3& position,
+void AudioManager::PlaySfxClipAtPoint(const std::shared_ptr<Engine::AudioClip>& audioClip, const Vector3& position,
                                       float volumeScale) {
     if (audioClip && CanPlay()) {
-        Audio::PlayClipAtPoint(audioClip, position, Singleton().SfxVolumeLevel() * volumeScale);
+        Engine::Audio::PlayClipAtPoint(audioClip, position, Singleton().SfxVolumeLevel() * volumeScale);
     }
 }
 
-void AudioManager::PlaySfxClipAtAudioSource(const std::shared_ptr<AudioClip>& audioClip, AudioSource* audioSource,
-                                            float volumeScale) {
+void AudioManager::PlaySfxClipAtAudioSource(const std::shared_ptr<Engine::AudioClip>& audioClip,
+                                            Engine::AudioSource* audioSource, float volumeScale) {
     if (audioSource) {
         Singleton().Play(audioClip, *audioSource, volumeScale);
     }
 }
 
-void AudioManager::Describe(Fields& fields) {
+void AudioManager::Describe(Engine::Fields& fields) {
     Component::Describe(fields);
     FENWYR_FIELDS(fields, masterVolumeSetting, bgmVolumeSetting, sfxVolumeSetting, ambientVolumeSetting,
                   otherVolumeSettings);
@@ -82,9 +80,9 @@ void AudioManager::OnCreate() {
         return;
     }
     Instance = this;
-    Scenes::KeepAcrossLoads(GetNode());
-    if (!Application::HasGraphicsDevice()) {
-        Audio::SetPaused(true);
+    Engine::Scenes::KeepAcrossLoads(GetNode());
+    if (!Engine::Application::HasGraphicsDevice()) {
+        Engine::Audio::SetPaused(true);
     }
     for (AudioSetting* group : {&masterVolumeSetting, &bgmVolumeSetting, &sfxVolumeSetting, &ambientVolumeSetting}) {
         _volumeSettings[group->id] = group;
@@ -101,7 +99,7 @@ void AudioManager::OnDestroy() {
 }
 
 float AudioManager::GetVolumeLevel(const std::string& id) const {
-    const AudioSetting* group = Application::HasGraphicsDevice() ? _volumeSettings.ValueOr(id) : nullptr;
+    const AudioSetting* group = Engine::Application::HasGraphicsDevice() ? _volumeSettings.ValueOr(id) : nullptr;
     return group ? group->Level() : 0;
 }
 
@@ -142,13 +140,13 @@ std::string AudioManager::SettingIdOf(AudioComponentSettingType type, const std:
     }
 }
 
-void AudioGroupChoice::DescribeGroup(Fields& fields) {
+void AudioGroupChoice::DescribeGroup(Engine::Fields& fields) {
     // An asset's "type" is its class, so both kinds of owner call this field by another name.
     fields.Add("settingType", type);
     fields.Add("otherSettingId", otherSettingId);
 }
 
-void AudioComponent::Describe(Fields& fields) {
+void AudioComponent::Describe(Engine::Fields& fields) {
     Component::Describe(fields);
     DescribeGroup(fields);
 }

@@ -12,31 +12,29 @@
 namespace Fenwyr {
 namespace {
 
-using namespace Engine;
-
 /// A source that has to be added is fully 3D.
-AudioSource& SourceOf(Node& node) {
-    if (AudioSource* source = node.FindComponent<AudioSource>()) {
+Engine::AudioSource& SourceOf(Engine::Node& node) {
+    if (Engine::AudioSource* source = node.FindComponent<Engine::AudioSource>()) {
         return *source;
     }
-    auto& added = node.AddComponent<AudioSource>();
+    auto& added = node.AddComponent<Engine::AudioSource>();
     added.spatialBlend = 1;
     return added;
 }
 
-std::shared_ptr<AudioClip> AnyOf(const std::vector<std::shared_ptr<AudioClip>>& clips) {
-    return clips.empty() ? nullptr : clips[Random::Range(0, static_cast<int>(clips.size()))];
+std::shared_ptr<Engine::AudioClip> AnyOf(const std::vector<std::shared_ptr<Engine::AudioClip>>& clips) {
+    return clips.empty() ? nullptr : clips[Engine::Random::Range(0, static_cast<int>(clips.size()))];
 }
 
 } // namespace
 
-void VolumeFollower::Follow(AudioSource* source, float level) {
+void VolumeFollower::Follow(Engine::AudioSource* source, float level) {
     if (const int percent = Math::ToInt(level * 100); source && std::exchange(_dirtyVolume, percent) != percent) {
         source->volume = level;
     }
 }
 
-void AudioSourceSetter::Describe(Fields& fields) {
+void AudioSourceSetter::Describe(Engine::Fields& fields) {
     AudioComponent::Describe(fields);
     FENWYR_FIELDS(fields, playMode, playOnAwake, playOnEnable, randomClips);
     fields.Action("Play", this, &AudioSourceSetter::Play);
@@ -68,12 +66,12 @@ void AudioSourceSetter::Play() {
     if (!AudioManager::CanPlay()) {
         return;
     }
-    std::shared_ptr<AudioClip> clip = AnyOf(randomClips);
+    std::shared_ptr<Engine::AudioClip> clip = AnyOf(randomClips);
     if (!clip && _source) {
         clip = _source->clip;
     }
     if (clip && playMode == PlayMode::PlayClipAtPoint) {
-        Audio::PlayClipAtPoint(clip, GetNode().Position(), GroupLevel());
+        Engine::Audio::PlayClipAtPoint(clip, GetNode().Position(), GroupLevel());
     } else if (clip && _source) {
         _source->clip = clip;
         _source->volume = GroupLevel();
@@ -103,11 +101,11 @@ void AudioSourceSetterWithoutControls::OnCreate() {
     _source = &SourceOf(GetNode());
 }
 
-void AudioSourcesSetterByTags::CustomIdTag::Describe(Fields& fields) {
+void AudioSourcesSetterByTags::CustomIdTag::Describe(Engine::Fields& fields) {
     FENWYR_FIELDS(fields, tag, id);
 }
 
-void AudioSourcesSetterByTags::Describe(Fields& fields) {
+void AudioSourcesSetterByTags::Describe(Engine::Fields& fields) {
     Component::Describe(fields);
     FENWYR_FIELDS(fields, noTagSetting, bgmTag, sfxTag, ambientTag, customIdTags, setOnStart);
     fields.Action("Set", this, &AudioSourcesSetterByTags::Set);
@@ -120,8 +118,8 @@ void AudioSourcesSetterByTags::OnStart() {
 }
 
 void AudioSourcesSetterByTags::Set() {
-    for (const AudioSource* source : Scenes::FindAll<AudioSource>(Inactive::Include)) {
-        if (Node& node = source->GetNode(); !node.FindComponent<AudioSourceSetterWithoutControls>()) {
+    for (const Engine::AudioSource* source : Engine::Scenes::FindAll<Engine::AudioSource>(Engine::Inactive::Include)) {
+        if (Engine::Node& node = source->GetNode(); !node.FindComponent<AudioSourceSetterWithoutControls>()) {
             AudioGroupChoice& group = node.AddComponent<AudioSourceSetterWithoutControls>();
             group = GroupOf(node.tag);
         }
@@ -147,17 +145,17 @@ AudioGroupChoice AudioSourcesSetterByTags::GroupOf(const std::string& tag) const
     return {noTagSetting == NoTagSetting::Bgm ? Bgm : noTagSetting == NoTagSetting::Sfx ? Sfx : Ambient};
 }
 
-void StateMachineAudioSourcePlayer::Describe(Fields& fields) {
+void StateMachineAudioSourcePlayer::Describe(Engine::Fields& fields) {
     StateBehaviour::Describe(fields);
     DescribeGroup(fields);
     FENWYR_FIELDS(fields, sourceTemplate, triggerTime, randomClips);
 }
 
-void StateMachineAudioSourcePlayer::OnStateEnter(Animator& animator, const AnimatorStateInfo& state) {
+void StateMachineAudioSourcePlayer::OnStateEnter(Engine::Animator& animator, const Engine::AnimatorStateInfo& state) {
     _isTriggered = false;
 }
 
-void StateMachineAudioSourcePlayer::OnStateUpdate(Animator& animator, const AnimatorStateInfo& state) {
+void StateMachineAudioSourcePlayer::OnStateUpdate(Engine::Animator& animator, const Engine::AnimatorStateInfo& state) {
     _volume.Follow(_source, GroupLevel());
     const bool isDue = std::fmod(state.normalizedTime, 1.0f) >= triggerTime;
     if (!std::exchange(_isTriggered, isDue) && isDue) {
@@ -166,11 +164,11 @@ void StateMachineAudioSourcePlayer::OnStateUpdate(Animator& animator, const Anim
 }
 
 void StateMachineAudioSourcePlayer::PlayAt(const Vector3& position) {
-    const std::shared_ptr<AudioClip> clip = AnyOf(randomClips);
-    if (!clip || Audio::IsPaused()) {
+    const std::shared_ptr<Engine::AudioClip> clip = AnyOf(randomClips);
+    if (!clip || Engine::Audio::IsPaused()) {
         return;
     }
-    _source = sourceTemplate ? &Instantiate(*sourceTemplate) : &SourceOf(Node::Create("audioSource"));
+    _source = sourceTemplate ? &Instantiate(*sourceTemplate) : &SourceOf(Engine::Node::Create("audioSource"));
     _source->GetNode().SetPositionAndRotation(position, Math::kIdentity);
     _source->volume = GroupLevel();
     _source->PlayOneShot(clip);

@@ -7,9 +7,7 @@
 
 namespace Fenwyr {
 
-using namespace Engine;
-
-void IGraphicSetting::Describe(Fields& fields) {
+void IGraphicSetting::Describe(Engine::Fields& fields) {
     Component::Describe(fields);
     FENWYR_FIELDS(fields, applyImmediately);
     fields.Action("Apply", this, &IGraphicSetting::Apply);
@@ -21,18 +19,18 @@ void IGraphicSetting::ApplyIfImmediate() {
     }
 }
 
-void GraphicSettingManager::Describe(Fields& fields) {
+void GraphicSettingManager::Describe(Engine::Fields& fields) {
     Component::Describe(fields);
     fields.Action("Apply", this, &GraphicSettingManager::Apply);
 }
 
 void GraphicSettingManager::Apply() {
-    for (IGraphicSetting* control : FindAllInChildren<IGraphicSetting>(Inactive::Include)) {
+    for (IGraphicSetting* control : FindAllInChildren<IGraphicSetting>(Engine::Inactive::Include)) {
         control->Apply();
     }
 }
 
-void GraphicChoiceControl::Describe(Fields& fields) {
+void GraphicChoiceControl::Describe(Engine::Fields& fields) {
     IGraphicSetting::Describe(fields);
     FENWYR_FIELDS(fields, toggle, button);
 }
@@ -68,7 +66,7 @@ void GraphicChoiceControl::Apply() {
 GraphicSlider::GraphicSlider(const GraphicOption<float>& option, Unit unit)
     : valueFormat(unit == Unit::Scale ? "{0} %" : "{0}"), _option(option), _unit(unit) {}
 
-void GraphicSlider::Describe(Fields& fields) {
+void GraphicSlider::Describe(Engine::Fields& fields) {
     IGraphicSetting::Describe(fields);
     FENWYR_FIELDS(fields, slider, valueChangeStepOnClick, buttonIncrease, buttonDecrease, textValue, valueFormat);
 }
@@ -110,7 +108,8 @@ void GraphicSlider::Step(float change) {
 }
 
 void GraphicSlider::ShowValue(float value) const {
-    UI::SetText(textValue, Text::Format(valueFormat, Text::N0(_unit == Unit::Scale ? value * 100 : value)));
+    UI::SetText(textValue,
+                Engine::Text::Format(valueFormat, Engine::Text::N0(_unit == Unit::Scale ? value * 100 : value)));
 }
 
 } // namespace Fenwyr

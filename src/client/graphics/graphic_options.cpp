@@ -10,8 +10,6 @@
 namespace Fenwyr {
 namespace {
 
-using namespace Engine;
-
 /// An option that is simply a member of the settings that `Group` gives.
 template <typename Number, auto Group, auto Member>
 constexpr GraphicOption<Number> MemberOption(std::string_view key) {
@@ -25,26 +23,26 @@ constexpr GraphicOption<Number> MemberOption(std::string_view key) {
 
 template <auto Member, typename Number = int>
 constexpr GraphicOption<Number> QualityOption(std::string_view key) {
-    return MemberOption<Number, Quality::Settings, Member>(key);
+    return MemberOption<Number, Engine::Quality::Settings, Member>(key);
 }
 
 template <auto Member, typename Number = int>
 constexpr GraphicOption<Number> PipelineOption(std::string_view key) {
-    return MemberOption<Number, Quality::Pipeline, Member>(key);
+    return MemberOption<Number, Engine::Quality::Pipeline, Member>(key);
 }
 
 constexpr int kLowestShadowResolution = static_cast<int>(ShadowResolutionChoice::VeryLow);
 constexpr int kHighestShadowResolution = static_cast<int>(ShadowResolutionChoice::VeryHigh);
 
 int GetShadowResolution() {
-    const PipelineSettings& pipeline = Quality::Pipeline();
+    const Engine::PipelineSettings& pipeline = Engine::Quality::Pipeline();
     const int resolution = std::min(pipeline.mainLightShadowmapResolution, kHighestShadowResolution);
     const bool hasShadows = pipeline.supportsMainLightShadows && resolution >= kLowestShadowResolution;
     return hasShadows ? static_cast<int>(std::bit_floor(static_cast<unsigned>(resolution))) : 0;
 }
 
 void SetShadowResolution(int resolution) {
-    PipelineSettings& pipeline = Quality::Pipeline();
+    Engine::PipelineSettings& pipeline = Engine::Quality::Pipeline();
     pipeline.mainLightShadowmapResolution = resolution == 0 ? kLowestShadowResolution : resolution;
     pipeline.additionalLightsShadowmapResolution = pipeline.mainLightShadowmapResolution;
     pipeline.supportsMainLightShadows = resolution != 0;
@@ -57,25 +55,25 @@ template <typename Number>
 void GraphicOption<Number>::Choose(Number value) const {
     set(value);
     if constexpr (std::is_same_v<Number, int>) {
-        Preferences::SetInt(key, value);
+        Engine::Preferences::SetInt(key, value);
     } else {
-        Preferences::SetFloat(key, value);
+        Engine::Preferences::SetFloat(key, value);
     }
     if (belongsToQualityLevel) {
         QualityLevelSetting::MarkAsCustomLevel();
     }
-    Preferences::Save();
+    Engine::Preferences::Save();
 }
 
 template <typename Number>
 void GraphicOption<Number>::Load() const {
-    if (!Preferences::HasKey(key) || (belongsToQualityLevel && !QualityLevelSetting::IsCustomQualityLevel())) {
+    if (!Engine::Preferences::HasKey(key) || (belongsToQualityLevel && !QualityLevelSetting::IsCustomQualityLevel())) {
         return;
     }
     if constexpr (std::is_same_v<Number, int>) {
-        set(Preferences::GetInt(key, get()));
+        set(Engine::Preferences::GetInt(key, get()));
     } else {
-        set(Preferences::GetFloat(key, get()));
+        set(Engine::Preferences::GetFloat(key, get()));
     }
 }
 
@@ -84,46 +82,50 @@ template struct GraphicOption<float>;
 
 namespace GraphicOptions {
 
-const GraphicOption<int> kFullScreenMode{.key = "GRAPHIC_SETTING_FULL_SCREEN_MODE",
-                                         .get = [] { return static_cast<int>(Screen::Mode()); },
-                                         .set = [](int mode) { Screen::SetMode(static_cast<FullScreenMode>(mode)); },
-                                         .belongsToQualityLevel = false};
+const GraphicOption<int> kFullScreenMode{
+    .key = "GRAPHIC_SETTING_FULL_SCREEN_MODE",
+    .get = [] { return static_cast<int>(Engine::Screen::Mode()); },
+    .set = [](int mode) { Engine::Screen::SetMode(static_cast<Engine::FullScreenMode>(mode)); },
+    .belongsToQualityLevel = false};
 const GraphicOption<int> kTargetFrameRate{.key = "GRAPHIC_SETTING_TARGET_FRAME_RATE",
-                                          .get = Application::TargetFrameRate,
-                                          .set = Application::SetTargetFrameRate,
+                                          .get = Engine::Application::TargetFrameRate,
+                                          .set = Engine::Application::SetTargetFrameRate,
                                           .belongsToQualityLevel = false};
 const GraphicOption<int> kAnisotropicFiltering =
-    QualityOption<&QualitySettings::anisotropicFiltering>("GRAPHIC_SETTING_ANISOTROPIC_FILTERING");
-const GraphicOption<int> kAntiAliasing = QualityOption<&QualitySettings::antiAliasing>("GRAPHIC_SETTING_ANTI_ALIASING");
+    QualityOption<&Engine::QualitySettings::anisotropicFiltering>("GRAPHIC_SETTING_ANISOTROPIC_FILTERING");
+const GraphicOption<int> kAntiAliasing =
+    QualityOption<&Engine::QualitySettings::antiAliasing>("GRAPHIC_SETTING_ANTI_ALIASING");
 const GraphicOption<int> kTextureQuality =
-    QualityOption<&QualitySettings::textureMipmapLimit>("GRAPHIC_SETTING_TEXTURE_QUALITY");
-const GraphicOption<int> kShadows = QualityOption<&QualitySettings::shadows>("GRAPHIC_SETTING_SHADOWS");
+    QualityOption<&Engine::QualitySettings::textureMipmapLimit>("GRAPHIC_SETTING_TEXTURE_QUALITY");
+const GraphicOption<int> kShadows = QualityOption<&Engine::QualitySettings::shadows>("GRAPHIC_SETTING_SHADOWS");
 const GraphicOption<int> kSoftParticles =
-    QualityOption<&QualitySettings::softParticles>("GRAPHIC_SETTING_SOFT_PARTICLES");
+    QualityOption<&Engine::QualitySettings::softParticles>("GRAPHIC_SETTING_SOFT_PARTICLES");
 const GraphicOption<int> kRealtimeReflectionProbes =
-    QualityOption<&QualitySettings::realtimeReflectionProbes>("GRAPHIC_SETTING_REALTIME_REFLECTION_PROBES");
+    QualityOption<&Engine::QualitySettings::realtimeReflectionProbes>("GRAPHIC_SETTING_REALTIME_REFLECTION_PROBES");
 const GraphicOption<float> kShadowDistance =
-    QualityOption<&QualitySettings::shadowDistance, float>("GRAPHIC_SETTING_SHADOW_DISTANCE");
+    QualityOption<&Engine::QualitySettings::shadowDistance, float>("GRAPHIC_SETTING_SHADOW_DISTANCE");
 const GraphicOption<float> kResolutionScaling =
-    QualityOption<&QualitySettings::resolutionScalingFactor, float>("GRAPHIC_SETTING_RESOLUTION_SCALING");
+    QualityOption<&Engine::QualitySettings::resolutionScalingFactor, float>("GRAPHIC_SETTING_RESOLUTION_SCALING");
 
 const GraphicOption<int> kPipelineAntiAliasing =
-    PipelineOption<&PipelineSettings::msaaSampleCount>("PIPELINE_GRAPHIC_SETTING_ANTI_ALIASING");
+    PipelineOption<&Engine::PipelineSettings::msaaSampleCount>("PIPELINE_GRAPHIC_SETTING_ANTI_ALIASING");
 const GraphicOption<int> kPipelineShadowCascade{
     .key = "PIPELINE_GRAPHIC_SETTING_SHADOW_CASCADE",
-    .get = [] { return std::clamp(Quality::Pipeline().shadowCascadeCount, 1, 4); },
-    .set = [](int count) { Quality::Pipeline().shadowCascadeCount = count; }};
+    .get = [] { return std::clamp(Engine::Quality::Pipeline().shadowCascadeCount, 1, 4); },
+    .set = [](int count) { Engine::Quality::Pipeline().shadowCascadeCount = count; }};
 const GraphicOption<int> kPipelineShadowResolution{"PIPELINE_GRAPHIC_SETTING_SHADOW_RESOLUTION", GetShadowResolution,
                                                    SetShadowResolution};
 const GraphicOption<int> kPipelineSoftShadow{
     .key = "PIPELINE_GRAPHIC_SETTING_SOFT_SHADOW",
-    .get = [] { return Quality::Pipeline().supportsSoftShadows ? 1 : 0; },
+    .get = [] { return Engine::Quality::Pipeline().supportsSoftShadows ? 1 : 0; },
     .set =
-        [](int choice) { Quality::Pipeline().supportsSoftShadows = choice == static_cast<int>(SoftShadowChoice::On); }};
+        [](int choice) {
+            Engine::Quality::Pipeline().supportsSoftShadows = choice == static_cast<int>(SoftShadowChoice::On);
+        }};
 const GraphicOption<float> kPipelineShadowDistance =
-    PipelineOption<&PipelineSettings::shadowDistance, float>("PIPELINE_GRAPHIC_SETTING_SHADOW_DISTANCE");
+    PipelineOption<&Engine::PipelineSettings::shadowDistance, float>("PIPELINE_GRAPHIC_SETTING_SHADOW_DISTANCE");
 const GraphicOption<float> kPipelineResolutionScaling =
-    PipelineOption<&PipelineSettings::renderScale, float>("PIPELINE_GRAPHIC_SETTING_RESOLUTION_SCALING");
+    PipelineOption<&Engine::PipelineSettings::renderScale, float>("PIPELINE_GRAPHIC_SETTING_RESOLUTION_SCALING");
 
 } // namespace GraphicOptions
 

@@ -10,13 +10,11 @@
 namespace Fenwyr {
 namespace {
 
-using namespace Engine;
-
 void SwitchPostProcessing(bool isOn) {
-    if (auto* volume = Scenes::Find<PostProcessVolume>()) {
+    if (auto* volume = Engine::Scenes::Find<Engine::PostProcessVolume>()) {
         volume->SetEnabled(isOn);
     }
-    if (auto* layer = Scenes::Find<PostProcessLayer>()) {
+    if (auto* layer = Engine::Scenes::Find<Engine::PostProcessLayer>()) {
         layer->SetEnabled(isOn);
     }
 }
@@ -24,42 +22,42 @@ void SwitchPostProcessing(bool isOn) {
 } // namespace
 
 void QualityLevelSetting::Load() {
-    if (Preferences::HasKey(SAVE_KEY)) {
-        Quality::SetLevel(Preferences::GetInt(SAVE_KEY, Quality::Level()));
+    if (Engine::Preferences::HasKey(SAVE_KEY)) {
+        Engine::Quality::SetLevel(Engine::Preferences::GetInt(SAVE_KEY, Engine::Quality::Level()));
     }
-    if (const int stored = Preferences::GetInt(POST_PROCESSING_KEY, -1); stored == 0 || stored == 1) {
+    if (const int stored = Engine::Preferences::GetInt(POST_PROCESSING_KEY, -1); stored == 0 || stored == 1) {
         SwitchPostProcessing(stored == 1);
     }
 }
 
 void QualityLevelSetting::Store(int level) {
-    Preferences::SetInt(SAVE_KEY, level);
-    Preferences::SetInt(SAVE_KEY_CUSTOM_LEVEL, 0);
-    Preferences::Save();
+    Engine::Preferences::SetInt(SAVE_KEY, level);
+    Engine::Preferences::SetInt(SAVE_KEY_CUSTOM_LEVEL, 0);
+    Engine::Preferences::Save();
 }
 
 void QualityLevelSetting::MarkAsCustomLevel() {
-    Preferences::SetInt(SAVE_KEY_CUSTOM_LEVEL, 1);
-    Preferences::Save();
+    Engine::Preferences::SetInt(SAVE_KEY_CUSTOM_LEVEL, 1);
+    Engine::Preferences::Save();
 }
 
 bool QualityLevelSetting::IsCustomQualityLevel() {
-    return Preferences::GetInt(SAVE_KEY_CUSTOM_LEVEL) > 0;
+    return Engine::Preferences::GetInt(SAVE_KEY_CUSTOM_LEVEL) > 0;
 }
 
 void QualityLevelSetting::SetPostProcessing(int isEnabled) {
-    Preferences::SetInt(POST_PROCESSING_KEY, isEnabled);
-    Preferences::Save();
+    Engine::Preferences::SetInt(POST_PROCESSING_KEY, isEnabled);
+    Engine::Preferences::Save();
     SwitchPostProcessing(isEnabled > 0);
 }
 
-void QualityLevelSetting::Describe(Fields& fields) {
+void QualityLevelSetting::Describe(Engine::Fields& fields) {
     GraphicChoiceControl::Describe(fields);
     FENWYR_FIELDS(fields, setting);
 }
 
 void QualityLevelSetting::OnStart() {
-    Quality::Settings().antiAliasing = 0;
+    Engine::Quality::Settings().antiAliasing = 0;
     GraphicChoiceControl::OnStart();
 }
 
@@ -68,18 +66,18 @@ void QualityLevelSetting::Choose() {
     Store(setting);
 }
 
-void QualityLevelSettingIncreaseButton::Describe(Fields& fields) {
+void QualityLevelSettingIncreaseButton::Describe(Engine::Fields& fields) {
     IGraphicSetting::Describe(fields);
     FENWYR_FIELDS(fields, qualitySettings, text);
 }
 
 void QualityLevelSettingIncreaseButton::OnCreate() {
-    if (auto* button = FindComponent<Button>()) {
+    if (auto* button = FindComponent<Engine::Button>()) {
         button->onClick.Add(this, &QualityLevelSettingIncreaseButton::OnClick);
     }
-    currentIndex = Quality::Level();
+    currentIndex = Engine::Quality::Level();
     UpdateValue();
-    if (currentIndex != Quality::Level()) {
+    if (currentIndex != Engine::Quality::Level()) {
         ApplyIfImmediate();
     }
 }
@@ -103,7 +101,7 @@ void QualityLevelSettingIncreaseButton::UpdateValue() {
 
 void QualityLevelSettingIncreaseButton::Apply() {
     if (!qualitySettings.empty()) {
-        Quality::SetLevel(currentIndex);
+        Engine::Quality::SetLevel(currentIndex);
         QualityLevelSetting::Store(currentIndex);
     }
 }

@@ -7,19 +7,17 @@
 namespace Fenwyr {
 namespace {
 
-using namespace Engine;
-
-std::optional<RefreshRate> StoredRefreshRate() {
+std::optional<Engine::RefreshRate> StoredRefreshRate() {
     constexpr std::string_view kNumerator = ScreenResolutionSetting::SAVE_KEY_REFRESH_RATE_RATIO_NUMERATOR;
     constexpr std::string_view kDenominator = ScreenResolutionSetting::SAVE_KEY_REFRESH_RATE_RATIO_DENOMINATOR;
-    if (!Preferences::HasKey(kNumerator) || !Preferences::HasKey(kDenominator)) {
+    if (!Engine::Preferences::HasKey(kNumerator) || !Engine::Preferences::HasKey(kDenominator)) {
         return std::nullopt;
     }
-    return RefreshRate{static_cast<std::uint32_t>(Preferences::GetInt(kNumerator)),
-                       static_cast<std::uint32_t>(Preferences::GetInt(kDenominator))};
+    return Engine::RefreshRate{static_cast<std::uint32_t>(Engine::Preferences::GetInt(kNumerator)),
+                               static_cast<std::uint32_t>(Engine::Preferences::GetInt(kDenominator))};
 }
 
-bool IsSameRate(RefreshRate left, RefreshRate right) {
+bool IsSameRate(Engine::RefreshRate left, Engine::RefreshRate right) {
     if (left.denominator == 0 || right.denominator == 0) {
         return left.denominator == right.denominator;
     }
@@ -29,14 +27,16 @@ bool IsSameRate(RefreshRate left, RefreshRate right) {
 } // namespace
 
 void ScreenResolutionSetting::Load() {
-    const std::optional<RefreshRate> rate = StoredRefreshRate();
-    if (rate && Preferences::HasKey(SAVE_KEY_SCREEN_WIDTH) && Preferences::HasKey(SAVE_KEY_SCREEN_HEIGHT)) {
-        Screen::SetResolution(Preferences::GetInt(SAVE_KEY_SCREEN_WIDTH), Preferences::GetInt(SAVE_KEY_SCREEN_HEIGHT),
-                              Screen::Mode(), rate);
+    const std::optional<Engine::RefreshRate> rate = StoredRefreshRate();
+    if (rate && Engine::Preferences::HasKey(SAVE_KEY_SCREEN_WIDTH) &&
+        Engine::Preferences::HasKey(SAVE_KEY_SCREEN_HEIGHT)) {
+        Engine::Screen::SetResolution(Engine::Preferences::GetInt(SAVE_KEY_SCREEN_WIDTH),
+                                      Engine::Preferences::GetInt(SAVE_KEY_SCREEN_HEIGHT), Engine::Screen::Mode(),
+                                      rate);
     }
 }
 
-void ScreenResolutionSetting::Describe(Fields& fields) {
+void ScreenResolutionSetting::Describe(Engine::Fields& fields) {
     IGraphicSetting::Describe(fields);
     FENWYR_FIELDS(fields, dropdown, text, format, customFormat);
     fields.Action("OnClickPrevious", this, &ScreenResolutionSetting::OnClickPrevious);
@@ -51,26 +51,27 @@ void ScreenResolutionSetting::OnStart() {
 }
 
 void ScreenResolutionSetting::Update() {
-    if (Screen::Mode() != _dirtyFullScreenMode) {
+    if (Engine::Screen::Mode() != _dirtyFullScreenMode) {
         UpdateOptions();
     }
 }
 
 void ScreenResolutionSetting::UpdateOptions() {
-    _dirtyFullScreenMode = Screen::Mode();
-    _resolutions = Screen::Resolutions();
+    _dirtyFullScreenMode = Engine::Screen::Mode();
+    _resolutions = Engine::Screen::Resolutions();
     _currentSetting = -1;
-    const std::optional<RefreshRate> storedRate = StoredRefreshRate();
+    const std::optional<Engine::RefreshRate> storedRate = StoredRefreshRate();
     for (int index = 0; index < std::ssize(_resolutions); ++index) {
         const auto& [width, height, rate] = _resolutions[index];
-        if (width == Screen::Width() && height == Screen::Height() && (!storedRate || IsSameRate(rate, *storedRate))) {
+        if (width == Engine::Screen::Width() && height == Engine::Screen::Height() &&
+            (!storedRate || IsSameRate(rate, *storedRate))) {
             _currentSetting = index;
         }
     }
     _hasCustomResolution = _currentSetting < 0;
     if (_hasCustomResolution) {
         _currentSetting = static_cast<int>(_resolutions.size());
-        _resolutions.push_back(Screen::CurrentResolution());
+        _resolutions.push_back(Engine::Screen::CurrentResolution());
     }
     ShowOptions();
 }
@@ -78,7 +79,7 @@ void ScreenResolutionSetting::UpdateOptions() {
 std::string ScreenResolutionSetting::TextAt(int index) const {
     const auto& [width, height, rate] = _resolutions[index];
     const bool isCustom = _hasCustomResolution && index + 1 == std::ssize(_resolutions);
-    return Text::Format(isCustom ? customFormat : format, width, height, Text::N2(rate.Value()));
+    return Engine::Text::Format(isCustom ? customFormat : format, width, height, Engine::Text::N2(rate.Value()));
 }
 
 void ScreenResolutionSetting::ShowOptions() const {
@@ -110,12 +111,12 @@ void ScreenResolutionSetting::Apply() {
         ShowOptions();
     }
     const auto& [width, height, rate] = _resolutions[_currentSetting];
-    Preferences::SetInt(SAVE_KEY_SCREEN_WIDTH, width);
-    Preferences::SetInt(SAVE_KEY_SCREEN_HEIGHT, height);
-    Preferences::SetInt(SAVE_KEY_REFRESH_RATE_RATIO_NUMERATOR, static_cast<int>(rate.numerator));
-    Preferences::SetInt(SAVE_KEY_REFRESH_RATE_RATIO_DENOMINATOR, static_cast<int>(rate.denominator));
-    Screen::SetResolution(width, height, Screen::Mode(), rate);
-    Preferences::Save();
+    Engine::Preferences::SetInt(SAVE_KEY_SCREEN_WIDTH, width);
+    Engine::Preferences::SetInt(SAVE_KEY_SCREEN_HEIGHT, height);
+    Engine::Preferences::SetInt(SAVE_KEY_REFRESH_RATE_RATIO_NUMERATOR, static_cast<int>(rate.numerator));
+    Engine::Preferences::SetInt(SAVE_KEY_REFRESH_RATE_RATIO_DENOMINATOR, static_cast<int>(rate.denominator));
+    Engine::Screen::SetResolution(width, height, Engine::Screen::Mode(), rate);
+    Engine::Preferences::Save();
 }
 
 } // namespace Fenwyr

@@ -12,8 +12,6 @@
 namespace Fenwyr {
 namespace {
 
-using namespace Engine;
-
 constexpr int kPollMilliseconds = 100;
 constexpr float kSpeedSampleSeconds = 0.2f;
 constexpr float kShortestBenchmarkSeconds = 0.1f;
@@ -22,34 +20,34 @@ float Megabytes(std::int64_t bytes) {
     return static_cast<float>(bytes) / (1024 * 1024);
 }
 
-float SecondsOn(const Stopwatch& watch) {
+float SecondsOn(const Engine::Stopwatch& watch) {
     return static_cast<float>(watch.ElapsedMilliseconds()) / 1000;
 }
 
 } // namespace
 
-void CatalogueAddress::Describe(Fields& fields) {
+void CatalogueAddress::Describe(Engine::Fields& fields) {
     FENWYR_FIELDS(fields, name, url);
 }
 
-void OptimizedAddressableDownloader::Describe(Fields& fields) {
+void OptimizedAddressableDownloader::Describe(Engine::Fields& fields) {
     Component::Describe(fields);
     FENWYR_FIELDS(fields, catalogues, progressBar, progressText, logText, benchmarkText, speedText, updateGamePanel,
                   runtimeMaxRequests, settingsAssetReference);
 }
 
 void OptimizedAddressableDownloader::OnCreate() {
-    Application::SetRunsInBackground(true);
-    Application::SetNeverSleeps(true);
+    Engine::Application::SetRunsInBackground(true);
+    Engine::Application::SetNeverSleeps(true);
     UI::SetFill(progressBar, 0);
     for (const TextRef& text : {progressText, benchmarkText, speedText}) {
         UI::SetText(text, "");
     }
 }
 
-Task<> OptimizedAddressableDownloader::RunFlow() {
-    Downloads::SetMaxConcurrentRequests(runtimeMaxRequests);
-    const Stopwatch benchWatch;
+Engine::Task<> OptimizedAddressableDownloader::RunFlow() {
+    Engine::Downloads::SetMaxConcurrentRequests(runtimeMaxRequests);
+    const Engine::Stopwatch benchWatch;
     Log("Katalog kontrol ediliyor…");
     co_await UpdateCatalogsIfNeeded();
     GatherKeys();
@@ -60,35 +58,35 @@ Task<> OptimizedAddressableDownloader::RunFlow() {
     }
 }
 
-Task<> OptimizedAddressableDownloader::UpdateCatalogsIfNeeded() {
+Engine::Task<> OptimizedAddressableDownloader::UpdateCatalogsIfNeeded() {
     for (const auto& [name, url] : catalogues) {
-        if (const Result<> added = Downloads::AddCatalogue(name, url); !added) {
-            Log::Error("Downloads", "{}", added.Reason());
+        if (const Engine::Result<> added = Engine::Downloads::AddCatalogue(name, url); !added) {
+            Engine::Log::Error("Downloads", "{}", added.Reason());
         }
     }
-    const std::vector<std::string> changed = co_await Downloads::CheckForCatalogueUpdates();
+    const std::vector<std::string> changed = co_await Engine::Downloads::CheckForCatalogueUpdates();
     if (!changed.empty()) {
-        Log(Text::Format("{0} yeni katalog, indiriliyor…", changed.size()));
-        co_await Downloads::UpdateCatalogues(changed);
+        Log(Engine::Text::Format("{0} yeni katalog, indiriliyor…", changed.size()));
+        co_await Engine::Downloads::UpdateCatalogues(changed);
     }
 }
 
 void OptimizedAddressableDownloader::GatherKeys() {
-    OrderedSet<std::string> keys;
-    for (const RemoteCatalogue& catalogue : Downloads::Catalogues()) {
+    Engine::OrderedSet<std::string> keys;
+    for (const Engine::RemoteCatalogue& catalogue : Engine::Downloads::Catalogues()) {
         const std::vector<std::string> listed = catalogue.loaded.Keys();
         keys.insert(listed.begin(), listed.end());
     }
     _downloadKeys.assign(keys.begin(), keys.end());
-    Log(Text::Format("{0} key toplandı", _downloadKeys.size()));
+    Log(Engine::Text::Format("{0} key toplandı", _downloadKeys.size()));
 }
 
-Task<> OptimizedAddressableDownloader::DownloadAll() {
+Engine::Task<> OptimizedAddressableDownloader::DownloadAll() {
     if (_downloadKeys.empty()) {
         UpdateProgress(1);
         co_return;
     }
-    const std::shared_ptr<const DownloadStatus> status = Downloads::Download(_downloadKeys);
+    const std::shared_ptr<const Engine::DownloadStatus> status = Engine::Downloads::Download(_downloadKeys);
     _speedWatch.Restart();
     while (!status->isDone) {
         if (status->totalBytes < 1) {
@@ -99,7 +97,7 @@ Task<> OptimizedAddressableDownloader::DownloadAll() {
             UpdateSpeed();
             UpdateProgress(Megabytes(_downloadedBytes) / Megabytes(_totalBytes));
         }
-        co_await Milliseconds(kPollMilliseconds);
+        co_await Engine::Milliseconds(kPollMilliseconds);
     }
     if (status->hasSucceeded) {
         UpdateProgress(1);
@@ -110,14 +108,15 @@ Task<> OptimizedAddressableDownloader::DownloadAll() {
     }
 }
 
-Task<bool> OptimizedAddressableDownloader::InstantiateInitialObjects() {
+Engine::Task<bool> OptimizedAddressableDownloader::InstantiateInitialObjects() {
     const AddressableAssetDownloadManagerSettings* settings = co_await settingsAssetReference.LoadAssetAsync();
     if (!settings) {
         Log("Ayarlar yüklenemedi");
         co_return false;
     }
     // All are read before any is created: the game instance leaves this scene, and so ends this task, when it starts.
-    for (const Node* source : co_await AddressableAssetsManager::GetOrLoadAssetsAsync(settings->InitialObjects())) {
+    for (const Engine::Node* source :
+         co_await AddressableAssetsManager::GetOrLoadAssetsAsync(settings->InitialObjects())) {
         if (source) {
             Instantiate(*source);
         }
@@ -129,7 +128,7 @@ Task<bool> OptimizedAddressableDownloader::InstantiateInitialObjects() {
 void OptimizedAddressableDownloader::UpdateSpeed() {
     const float seconds = SecondsOn(_speedWatch);
     if (speedText && seconds >= kSpeedSampleSeconds) {
-        UI::SetText(speedText, Text::Format("{0:F2} MB/s", Megabytes(_downloadedBytes - _lastBytes) / seconds));
+        UI::SetText(speedText, Engine::Text::Format("{0:F2} MB/s", Megabytes(_downloadedBytes - _lastBytes) / seconds));
         _lastBytes = _downloadedBytes;
         _speedWatch.Restart();
     }
@@ -137,19 +136,21 @@ void OptimizedAddressableDownloader::UpdateSpeed() {
 
 void OptimizedAddressableDownloader::UpdateProgress(float fraction) const {
     UI::SetFill(progressBar, fraction);
-    UI::SetText(progressText, Text::Format("{0:0.0}%", fraction * 100));
+    UI::SetText(progressText, Engine::Text::Format("{0:0.0}%", fraction * 100));
 }
 
 void OptimizedAddressableDownloader::LogBenchmark(float seconds) const {
     const float size = Megabytes(_totalBytes);
-    UI::SetText(benchmarkText, Text::Format("\n[Benchmark]\nCihaz: {0}\nOS: {1}\nCPU Çekirdeği: {2}\nBoyut: {3:F2} MB\n"
-                                            "Süre: {4:F2} sn\nOrtalama Hız: {5:F2} MB/s",
-                                            Device::Model(), Device::SystemDescription(), Device::ProcessorCount(),
-                                            size, seconds, size / std::max(seconds, kShortestBenchmarkSeconds)));
+    UI::SetText(benchmarkText,
+                Engine::Text::Format("\n[Benchmark]\nCihaz: {0}\nOS: {1}\nCPU Çekirdeği: {2}\nBoyut: {3:F2} MB\n"
+                                     "Süre: {4:F2} sn\nOrtalama Hız: {5:F2} MB/s",
+                                     Engine::Device::Model(), Engine::Device::SystemDescription(),
+                                     Engine::Device::ProcessorCount(), size, seconds,
+                                     size / std::max(seconds, kShortestBenchmarkSeconds)));
 }
 
 void OptimizedAddressableDownloader::Log(const std::string& message) const {
-    Log::Info("", "{}", message);
+    Engine::Log::Info("", "{}", message);
     UI::SetText(logText, message);
 }
 

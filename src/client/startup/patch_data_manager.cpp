@@ -8,33 +8,31 @@
 namespace Fenwyr::PatchDataManager {
 namespace {
 
-using namespace Engine;
-
 template <typename T>
-T& ValueOf(const Field& field) {
+T& ValueOf(const Engine::Field& field) {
     return *static_cast<T*>(field.address);
 }
 
-Field ElementOf(const Field& list, std::size_t index) {
+Engine::Field ElementOf(const Engine::Field& list, std::size_t index) {
     return {list.name, list.type->at(list.address, index), list.type->element};
 }
 
 std::string FullName(const std::type_info& type) {
-    return "Fenwyr." + Types::NameOf(type);
+    return "Fenwyr." + Engine::Types::NameOf(type);
 }
 
 /// The fields of a record, or the numbers of a vector, rotation or colour.
-Fields PartsOf(const Field& field) {
-    if (field.type->kind == FieldKind::Record) {
-        return Fields::OfRecord(field.address, *field.type);
+Engine::Fields PartsOf(const Engine::Field& field) {
+    if (field.type->kind == Engine::FieldKind::Record) {
+        return Engine::Fields::OfRecord(field.address, *field.type);
     }
     using Names = std::array<std::string_view, 4>;
-    const Names names = field.type->kind == FieldKind::Colour ? Names{"r", "g", "b", "a"}
-                        : *field.type->type == typeid(Rect)   ? Names{"x", "y", "width", "height"}
-                                                              : Names{"x", "y", "z", "w"};
-    Fields parts;
+    const Names names = field.type->kind == Engine::FieldKind::Colour ? Names{"r", "g", "b", "a"}
+                        : *field.type->type == typeid(Rect)           ? Names{"x", "y", "width", "height"}
+                                                                      : Names{"x", "y", "z", "w"};
+    Engine::Fields parts;
     for (int index = 0; index < (field.type->count > 0 ? field.type->count : 4); ++index) {
-        if (field.type->kind == FieldKind::Ints) {
+        if (field.type->kind == Engine::FieldKind::Ints) {
             parts.Add(names[index], static_cast<int*>(field.address)[index]);
         } else {
             parts.Add(names[index], static_cast<float*>(field.address)[index]);
@@ -44,69 +42,70 @@ Fields PartsOf(const Field& field) {
 }
 
 /// The key of an asset reference; null for any other record.
-std::string* AssetKeyOf(const Field& record) {
-    const Fields parts = PartsOf(record);
-    const Field* key = parts.Find("key");
-    return key && Types::NameOf(*record.type->type).starts_with("Asset") ? key->As<std::string>() : nullptr;
+std::string* AssetKeyOf(const Engine::Field& record) {
+    const Engine::Fields parts = PartsOf(record);
+    const Engine::Field* key = parts.Find("key");
+    return key && Engine::Types::NameOf(*record.type->type).starts_with("Asset") ? key->As<std::string>() : nullptr;
 }
 
-bool IsReference(const FieldType& type) {
-    return type.kind == FieldKind::Pointer || type.kind == FieldKind::Reference;
+bool IsReference(const Engine::FieldType& type) {
+    return type.kind == Engine::FieldKind::Pointer || type.kind == Engine::FieldKind::Reference;
 }
 
 /// Whether a list or an optional holds what a patch cannot describe.
-bool HoldsEngineObjects(const Field& list) {
-    const FieldType& element = *list.type->element;
+bool HoldsEngineObjects(const Engine::Field& list) {
+    const Engine::FieldType& element = *list.type->element;
     for (std::size_t index = 0; IsReference(element) && index < list.type->size(list.address); ++index) {
-        Object* object = element.getObject(list.type->at(list.address, index));
+        Engine::Object* object = element.getObject(list.type->at(list.address, index));
         if (object && !dynamic_cast<BaseGameData*>(object)) {
             return true;
         }
     }
-    return element.kind == FieldKind::Resource || element.kind == FieldKind::Binding;
+    return element.kind == Engine::FieldKind::Resource || element.kind == Engine::FieldKind::Binding;
 }
 
-Json Export(const Fields& fields);
+Engine::Json Export(const Engine::Fields& fields);
 
-std::optional<Json> Export(const Field& field) {
-    const FieldType& type = *field.type;
+std::optional<Engine::Json> Export(const Engine::Field& field) {
+    const Engine::FieldType& type = *field.type;
     switch (type.kind) {
-    case FieldKind::Bool:
+    case Engine::FieldKind::Bool:
         return ValueOf<bool>(field);
-    case FieldKind::Integer:
-    case FieldKind::Enumeration:
+    case Engine::FieldKind::Integer:
+    case Engine::FieldKind::Enumeration:
         return type.getInteger(field.address);
-    case FieldKind::Float:
+    case Engine::FieldKind::Float:
         return ValueOf<float>(field);
-    case FieldKind::Double:
+    case Engine::FieldKind::Double:
         return ValueOf<double>(field);
-    case FieldKind::Text:
+    case Engine::FieldKind::Text:
         return ValueOf<std::string>(field);
-    case FieldKind::Floats:
-    case FieldKind::Ints:
-    case FieldKind::Rotation:
-    case FieldKind::Colour:
-    case FieldKind::Record:
+    case Engine::FieldKind::Floats:
+    case Engine::FieldKind::Ints:
+    case Engine::FieldKind::Rotation:
+    case Engine::FieldKind::Colour:
+    case Engine::FieldKind::Record:
         if (const std::string* key = AssetKeyOf(field); !key) {
             return Export(PartsOf(field));
         } else if (!key->empty()) {
-            return Json::Object({{std::string(KEY_TYPE), FullName(*type.type)}, {std::string(KEY_KEY), *key}});
+            return Engine::Json::Object({{std::string(KEY_TYPE), FullName(*type.type)}, {std::string(KEY_KEY), *key}});
         }
         break;
-    case FieldKind::Pointer:
-    case FieldKind::Reference:
+    case Engine::FieldKind::Pointer:
+    case Engine::FieldKind::Reference:
         if (const auto* data = dynamic_cast<BaseGameData*>(type.getObject(field.address));
             data && !data->Id().empty()) {
-            return Json::Object({{std::string(KEY_TYPE), FullName(typeid(*data))}, {std::string(KEY_ID), data->Id()}});
+            return Engine::Json::Object(
+                {{std::string(KEY_TYPE), FullName(typeid(*data))}, {std::string(KEY_ID), data->Id()}});
         }
         break;
-    case FieldKind::Optional:
-        return type.size(field.address) > 0 ? Export(ElementOf(field, 0)) : Json();
-    case FieldKind::List:
+    case Engine::FieldKind::Optional:
+        return type.size(field.address) > 0 ? Export(ElementOf(field, 0)) : Engine::Json();
+    case Engine::FieldKind::List:
         if (!HoldsEngineObjects(field)) {
-            Json items = Json::Array();
+            Engine::Json items = Engine::Json::Array();
             for (std::size_t index = 0; index < type.size(field.address); ++index) {
-                if (std::optional<Json> item = Export(ElementOf(field, index))) {
+                if (std::optional<Engine::Json> item = Export(ElementOf(field, index))) {
                     items.Push(std::move(*item));
                 }
             }
@@ -119,10 +118,10 @@ std::optional<Json> Export(const Field& field) {
     return std::nullopt;
 }
 
-Json Export(const Fields& fields) {
-    Json patch = Json::Object();
-    for (const Field& field : fields.All()) {
-        if (std::optional<Json> value = Export(field)) {
+Engine::Json Export(const Engine::Fields& fields) {
+    Engine::Json patch = Engine::Json::Object();
+    for (const Engine::Field& field : fields.All()) {
+        if (std::optional<Engine::Json> value = Export(field)) {
             patch.Set(field.name, std::move(*value));
         }
     }
@@ -130,52 +129,44 @@ Json Export(const Fields& fields) {
     return patch;
 }
 
-Failure Misfit(const Field& field, const Json& value) {
+Engine::Failure Misfit(const Engine::Field& field, const Engine::Json& value) {
     return {fmt::format("{} cannot be {}", field.name, value.Dump())};
 }
 
-template <typename T>
-Result<> Assign(const Field& field, const Json& value, const std::optional<T>& converted) {
-    if (!converted) {
-        return Misfit(field, value);
-    }
-    ValueOf<T>(field) = *converted;
-    return {};
-}
-
-BaseGameData* Resolve(const Json& reference) {
+BaseGameData* Resolve(const Engine::Json& reference) {
     const auto found = PatchableData().find(reference[KEY_TYPE].String() + "_" + reference[KEY_ID].String());
     return found == PatchableData().end() ? nullptr : found->second;
 }
 
-Result<> Apply(const Fields& fields, const Json& patch);
-Result<> Apply(const Field& field, const Json& value);
+Engine::Result<> Apply(const Engine::Fields& fields, const Engine::Json& patch);
+Engine::Result<> Apply(const Engine::Field& field, const Engine::Json& value);
 
 /// Whether a value can be written to a plain field of this type; a value of another kind is not checked here.
-bool Fits(const FieldType& type, const Json& value) {
+bool Fits(const Engine::FieldType& type, const Engine::Json& value) {
     switch (type.kind) {
-    case FieldKind::Bool:
+    case Engine::FieldKind::Bool:
         return value.AsBool().has_value();
-    case FieldKind::Integer:
-    case FieldKind::Enumeration: {
+    case Engine::FieldKind::Integer:
+    case Engine::FieldKind::Enumeration: {
         const auto number = value.AsInt64();
         return number && *number >= type.minimum && *number <= type.maximum;
     }
-    case FieldKind::Float:
+    case Engine::FieldKind::Float:
         return value.AsFloat().has_value();
-    case FieldKind::Double:
+    case Engine::FieldKind::Double:
         return value.AsDouble().has_value();
-    case FieldKind::Text:
+    case Engine::FieldKind::Text:
         return value.IsString();
     default:
         return true;
     }
 }
 
-Result<> ApplyToList(const Field& list, const Json& items) {
+Engine::Result<> ApplyToList(const Engine::Field& list, const Engine::Json& items) {
     // A list that cannot take every item is left as it was, rather than half replaced.
-    if (!items.IsArray() ||
-        !std::ranges::all_of(items.Items(), [&](const Json& item) { return Fits(*list.type->element, item); })) {
+    if (!items.IsArray() || !std::ranges::all_of(items.Items(), [&](const Engine::Json& item) {
+            return Fits(*list.type->element, item);
+        })) {
         return Misfit(list, items);
     }
     if (HoldsEngineObjects(list) ||
@@ -184,65 +175,69 @@ Result<> ApplyToList(const Field& list, const Json& items) {
     }
     list.type->reset(list.address, items.Size());
     for (std::size_t index = 0; index < items.Size(); ++index) {
-        if (Result<> applied = Apply(ElementOf(list, index), items[index]); !applied) {
+        if (Engine::Result<> applied = Apply(ElementOf(list, index), items[index]); !applied) {
             return applied;
         }
     }
     return {};
 }
 
-Result<> Apply(const Field& field, const Json& value) {
-    const FieldType& type = *field.type;
-    switch (type.kind) {
-    case FieldKind::Bool:
-        return Assign(field, value, value.AsBool());
-    case FieldKind::Integer:
-    case FieldKind::Enumeration:
-        if (const auto number = value.AsInt64(); number && *number >= type.minimum && *number <= type.maximum) {
-            type.setInteger(field.address, *number);
-            return {};
-        }
+Engine::Result<> Apply(const Engine::Field& field, const Engine::Json& value) {
+    const Engine::FieldType& type = *field.type;
+    if (!Fits(type, value)) {
         return Misfit(field, value);
-    case FieldKind::Float:
-        return Assign(field, value, value.AsFloat());
-    case FieldKind::Double:
-        return Assign(field, value, value.AsDouble());
-    case FieldKind::Text:
-        return Assign(field, value, value.IsString() ? std::optional(value.String()) : std::nullopt);
-    case FieldKind::Floats:
-    case FieldKind::Ints:
-    case FieldKind::Rotation:
-    case FieldKind::Colour:
-    case FieldKind::Record:
+    }
+    switch (type.kind) {
+    case Engine::FieldKind::Bool:
+        ValueOf<bool>(field) = *value.AsBool();
+        return {};
+    case Engine::FieldKind::Integer:
+    case Engine::FieldKind::Enumeration:
+        type.setInteger(field.address, *value.AsInt64());
+        return {};
+    case Engine::FieldKind::Float:
+        ValueOf<float>(field) = *value.AsFloat();
+        return {};
+    case Engine::FieldKind::Double:
+        ValueOf<double>(field) = *value.AsDouble();
+        return {};
+    case Engine::FieldKind::Text:
+        ValueOf<std::string>(field) = value.String();
+        return {};
+    case Engine::FieldKind::Floats:
+    case Engine::FieldKind::Ints:
+    case Engine::FieldKind::Rotation:
+    case Engine::FieldKind::Colour:
+    case Engine::FieldKind::Record:
         if (std::string* key = AssetKeyOf(field); key && value.Has(KEY_KEY)) {
             *key = value[KEY_KEY].String();
         }
         return value.IsObject() ? Apply(PartsOf(field), value) : Misfit(field, value);
-    case FieldKind::Pointer:
-    case FieldKind::Reference:
+    case Engine::FieldKind::Pointer:
+    case Engine::FieldKind::Reference:
         if (BaseGameData* data = Resolve(value); data && !type.setObject(field.address, data)) {
             return Misfit(field, value);
         }
         return {};
-    case FieldKind::Optional:
+    case Engine::FieldKind::Optional:
         if (value.IsNull() || type.size(field.address) == 0) {
             type.reset(field.address, value.IsNull() ? 0 : 1);
         }
-        return value.IsNull() ? Result<>() : Apply(ElementOf(field, 0), value);
-    case FieldKind::List:
+        return value.IsNull() ? Engine::Result<>() : Apply(ElementOf(field, 0), value);
+    case Engine::FieldKind::List:
         return ApplyToList(field, value);
     default:
         return {};
     }
 }
 
-Result<> Apply(const Fields& fields, const Json& patch) {
+Engine::Result<> Apply(const Engine::Fields& fields, const Engine::Json& patch) {
     if (!patch.Has(KEY_PATCHING)) {
         return {};
     }
     for (const auto& [name, value] : patch.Members()) {
-        const Field* field = fields.Find(name);
-        if (Result<> applied = field ? Apply(*field, value) : Result<>(); !applied) {
+        const Engine::Field* field = fields.Find(name);
+        if (Engine::Result<> applied = field ? Apply(*field, value) : Engine::Result<>(); !applied) {
             return applied;
         }
     }
@@ -254,8 +249,8 @@ class Patcher final : public IGameDataPatcher {
         const std::string key = GetPatchKey(data);
         const auto patch = PatchingData().find(key);
         if (PatchableData().emplace(key, &data).second && patch != PatchingData().end()) {
-            if (const Result<> applied = ApplyPatch(data, patch->second); !applied) {
-                Log::Error("PatchDataManager", "{}: {}", key, applied.Reason());
+            if (const Engine::Result<> applied = ApplyPatch(data, patch->second); !applied) {
+                Engine::Log::Error("PatchDataManager", "{}: {}", key, applied.Reason());
             }
         }
     }
@@ -276,8 +271,8 @@ std::map<std::string, BaseGameData*>& PatchableData() {
     return s_data;
 }
 
-std::map<std::string, Json>& PatchingData() {
-    static std::map<std::string, Json> s_patches;
+std::map<std::string, Engine::Json>& PatchingData() {
+    static std::map<std::string, Engine::Json> s_patches;
     return s_patches;
 }
 
@@ -285,19 +280,19 @@ std::string GetPatchKey(const BaseGameData& data) {
     return FullName(typeid(data)) + "_" + data.Id();
 }
 
-Json GetExportData(Object& object) {
-    return Export(Fields::Of(object));
+Engine::Json GetExportData(Engine::Object& object) {
+    return Export(Engine::Fields::Of(object));
 }
 
-Json GetExportDataForPatching(BaseGameData& data) {
-    Json patch = GetExportData(data);
+Engine::Json GetExportDataForPatching(BaseGameData& data) {
+    Engine::Json patch = GetExportData(data);
     patch.Set(KEY_TYPE, FullName(typeid(data)));
     patch.Set(KEY_ID, data.Id());
     return patch;
 }
 
-Result<> ApplyPatch(Object& target, const Json& patch) {
-    return Apply(Fields::Of(target), patch);
+Engine::Result<> ApplyPatch(Engine::Object& target, const Engine::Json& patch) {
+    return Apply(Engine::Fields::Of(target), patch);
 }
 
 } // namespace Fenwyr::PatchDataManager

@@ -259,9 +259,10 @@ void ShooterPlayerCharacterController::Setup(BasePlayerCharacterEntity& characte
     _targetLookDirection = characterEntity.MovementTransform().Forward();
     characterEntity.ForceMakeCaches();
     SetupEquipWeapons(characterEntity.GetEquipWeapons());
-    characterEntity.onRecached.Add(this, [this] { SetupEquipWeapons(); });
-    characterEntity.onLaunchDamageEntity.Add(this, &ShooterPlayerCharacterController::OnLaunchDamageEntity);
-    _subscribedCharacter = characterEntity;
+    _follower.Follow(&characterEntity);
+    _follower.Listen(&BasePlayerCharacterEntity::onRecached, this, [this] { SetupEquipWeapons(); });
+    _follower.Listen(&BasePlayerCharacterEntity::onLaunchDamageEntity, this,
+                     &ShooterPlayerCharacterController::OnLaunchDamageEntity);
     if (CacheFpsModel) {
         Engine::Destroy(CacheFpsModel->GetNode());
         CacheFpsModel = nullptr;
@@ -282,10 +283,7 @@ void ShooterPlayerCharacterController::Desetup(BasePlayerCharacterEntity* charac
     _weaponAbility = nullptr;
     WeaponAbilityIndex = 0;
     _weaponAbilityState = WeaponAbilityState::Deactivated;
-    if (BasePlayerCharacterEntity* subscribed = std::exchange(_subscribedCharacter, nullptr)) {
-        subscribed->onRecached.RemoveAll(this);
-        subscribed->onLaunchDamageEntity.RemoveAll(this);
-    }
+    _follower.Stop();
 }
 
 void ShooterPlayerCharacterController::OnLaunchDamageEntity(const ActionTrigger& trigger) {

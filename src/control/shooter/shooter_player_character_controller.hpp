@@ -1,6 +1,7 @@
 #pragma once
 
 #include "control/base_player_character_controller.hpp"
+#include "engine/base/objects/follower.hpp"
 #include "engine/physics/physics.hpp"
 #include "gamedata/items/equipment/weapon_abilities.hpp"
 
@@ -314,7 +315,7 @@ private:
     bool _isAimming = false;
     bool _isCharging = false;
     Engine::Task<> _setupRoutine;
-    Engine::Ref<BasePlayerCharacterEntity> _subscribedCharacter;
+    Engine::Follower<BasePlayerCharacterEntity> _follower;
 };
 
 } // namespace Fenwyr

@@ -96,6 +96,10 @@ void BaseGameEntity::InitialRequiredComponents() {
 }
 
 void BaseGameEntity::OnCreate() {
+    // The identity keeps this through pooled lives, and forgets it when this is destroyed.
+    if (Engine::NetworkIdentity* identity = Identity()) {
+        identity->SetEntity(*this);
+    }
     InitialRequiredComponents();
     const std::vector<IGameEntityComponent*> components = FindComponents<IGameEntityComponent>();
     _entityComponents.assign(components.begin(), components.end());

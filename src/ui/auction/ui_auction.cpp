@@ -26,7 +26,6 @@
 
 namespace Fenwyr {
 
-using namespace Engine;
 using Auction::AuctionData;
 using Auction::AuctionListResponse;
 using Auction::RestResult;
@@ -37,12 +36,12 @@ constexpr int kLowestLevel = 1;
 constexpr int kHighestLevel = 120;
 
 std::optional<int> WholeNumber(const InputFieldWrapper* field) {
-    return Text::ParseInt(Text::Trim(UI::TextOf(field)));
+    return Engine::Text::ParseInt(Engine::Text::Trim(UI::TextOf(field)));
 }
 
 /// Compared in upper case, where the dotless and the dotted i of Turkish meet.
 bool SameIgnoringCase(std::string_view a, std::string_view b) {
-    return Text::ToUpper(a) == Text::ToUpper(b);
+    return Engine::Text::ToUpper(a) == Engine::Text::ToUpper(b);
 }
 
 } // namespace
@@ -63,7 +62,7 @@ const Auction::AuctionRestClient* ClientService() {
 
 // One auction
 
-void UIAuction::Describe(Fields& fields) {
+void UIAuction::Describe(Engine::Fields& fields) {
     UISelectionEntry::Describe(fields);
     FENWYR_FIELDS(fields, formatKeyBidPrice, formatKeyBuyoutPrice, formatKeySellerName, formatKeyBuyerName,
                   formatKeyTimeLeft, inputBidPrice, textBidPrice, textBuyoutPrice, textSellerName, textBuyerName,
@@ -77,16 +76,16 @@ void UIAuction::Describe(Fields& fields) {
 
 std::string UIAuction::TimeLeftText(std::int64_t milliseconds) {
     const std::int64_t minutes = std::max<std::int64_t>(0, milliseconds) / 60'000;
-    return Text::Format(LanguageManager::GetText("UI_AUCTION_TIME_LEFT_PARTS", "{0} Days {1} Hrs. {2} Min."),
-                        minutes / (24 * 60), minutes / 60 % 24, minutes % 60);
+    return Engine::Text::Format(LanguageManager::GetText("UI_AUCTION_TIME_LEFT_PARTS", "{0} Days {1} Hrs. {2} Min."),
+                                minutes / (24 * 60), minutes / 60 % 24, minutes % 60);
 }
 
 void UIAuction::UpdateData() {
     const AuctionData& auction = _data;
-    UI::SetFormat(textBidPrice, formatKeyBidPrice, Text::N0(auction.bidPrice));
-    UI::SetFormat(textBuyoutPrice, formatKeyBuyoutPrice, Text::N0(auction.buyoutPrice));
-    UI::SetFormat(textSellerName, formatKeySellerName, Markup::Literal(auction.sellerName));
-    UI::SetFormat(textBuyerName, formatKeyBuyerName, Markup::Literal(auction.buyerName));
+    UI::SetFormat(textBidPrice, formatKeyBidPrice, Engine::Text::N0(auction.bidPrice));
+    UI::SetFormat(textBuyoutPrice, formatKeyBuyoutPrice, Engine::Text::N0(auction.buyoutPrice));
+    UI::SetFormat(textSellerName, formatKeySellerName, Engine::Markup::Literal(auction.sellerName));
+    UI::SetFormat(textBuyerName, formatKeyBuyerName, Engine::Markup::Literal(auction.buyerName));
     UI::SetFormat(textTimeLeft, formatKeyTimeLeft, TimeLeftText(auction.timeLeft));
     if (uiItem) {
         const std::vector<CharacterItem> items = ReadItems(auction.itemData);
@@ -114,8 +113,8 @@ void UIAuction::OnClickBid(int bidPrice) {
         return;
     }
     house->Bid({.auctionId = _data.id, .price = bidPrice},
-               [self = Ref<UIAuction>(this)](const ResponseContext&, AckResponseCode code,
-                                             const Auction::ResponseBidMessage& response) {
+               [self = Engine::Ref<UIAuction>(this)](const ResponseContext&, AckResponseCode code,
+                                                     const Auction::ResponseBidMessage& response) {
                    if (!ShowUnhandledResponseMessageDialog(code, response.message) && self) {
                        self->Refresh();
                    }
@@ -130,8 +129,8 @@ void UIAuction::OnClickBuyout() {
     }
     _busy = true;
     house->Buyout({.auctionId = _data.id},
-                  [self = Ref<UIAuction>(this)](const ResponseContext&, AckResponseCode code,
-                                                const Auction::ResponseBuyoutMessage& response) {
+                  [self = Engine::Ref<UIAuction>(this)](const ResponseContext&, AckResponseCode code,
+                                                        const Auction::ResponseBuyoutMessage& response) {
                       if (self) {
                           self->_busy = false;
                       }
@@ -151,8 +150,8 @@ void UIAuction::OnClickCancelAuction() {
     }
     _busy = true;
     house->CancelAuction({.auctionId = _data.id},
-                         [self = Ref<UIAuction>(this)](const ResponseContext&, AckResponseCode code,
-                                                       const Auction::ResponseCancelAuctionMessage& response) {
+                         [self = Engine::Ref<UIAuction>(this)](const ResponseContext&, AckResponseCode code,
+                                                               const Auction::ResponseCancelAuctionMessage& response) {
                              if (self) {
                                  self->_busy = false;
                              }
@@ -180,7 +179,7 @@ void UIAuction::Refresh() {
     (void)RefreshAsync();
 }
 
-Task<> UIAuction::RefreshAsync() {
+Engine::Task<> UIAuction::RefreshAsync() {
     const Auction::AuctionRestClient* service = AuctionViews::ClientService();
     if (!service) {
         co_return;
@@ -193,7 +192,7 @@ Task<> UIAuction::RefreshAsync() {
 
 // The list
 
-void UIAuctionList::Describe(Fields& fields) {
+void UIAuctionList::Describe(Engine::Fields& fields) {
     UIBase::Describe(fields);
     FENWYR_FIELDS(fields, formatKeyPage, formatKeyTitle, listMode, uiDialog, uiPrefab, uiContainer, inputBidPrice,
                   textPage, limitPerPage, reconnectDelayInMilliseconds, searchByNameText, requiredMinLevelText,
@@ -274,7 +273,7 @@ void UIAuctionList::SetMode(ListMode mode) {
     GoToPage(1);
 }
 
-Task<> UIAuctionList::LoadPage(int page) {
+Engine::Task<> UIAuctionList::LoadPage(int page) {
     const Auction::AuctionRestClient* service = AuctionViews::ClientService();
     if (!service) {
         co_return;
@@ -292,7 +291,8 @@ Task<> UIAuctionList::LoadPage(int page) {
     ShowPage(answer);
 }
 
-Task<RestResult<AuctionListResponse>> UIAuctionList::RequestPage(const Auction::AuctionRestClient* service, int page) {
+Engine::Task<RestResult<AuctionListResponse>> UIAuctionList::RequestPage(const Auction::AuctionRestClient* service,
+                                                                         int page) {
     const int limit = limitPerPage;
     switch (listMode) {
     case ListMode::Empty:
@@ -352,23 +352,24 @@ void UIAuctionList::GetClientConfig() {
     (void)GetClientConfigAsync(0);
 }
 
-Task<> UIAuctionList::GetClientConfigAsync(int firstDelayInMilliseconds) {
+Engine::Task<> UIAuctionList::GetClientConfigAsync(int firstDelayInMilliseconds) {
     if (_askingForConfig) {
         co_return;
     }
     _askingForConfig = true;
     if (firstDelayInMilliseconds > 0) {
-        co_await RealSeconds(static_cast<float>(firstDelayInMilliseconds) / 1000.0f);
+        co_await Engine::RealSeconds(static_cast<float>(firstDelayInMilliseconds) / 1000.0f);
     }
     while (true) {
         Auction::AuctionHouse* house = AuctionViews::House();
         if (house) {
-            const Response<Auction::ResponseClientConfigMessage> answer = co_await house->GetAuctionClientConfig();
+            const Engine::Response<Auction::ResponseClientConfigMessage> answer =
+                co_await house->GetAuctionClientConfig();
             if (answer.code == AckResponseCode::Success) {
                 break;
             }
         }
-        co_await RealSeconds(static_cast<float>(reconnectDelayInMilliseconds) / 1000.0f);
+        co_await Engine::RealSeconds(static_cast<float>(reconnectDelayInMilliseconds) / 1000.0f);
     }
     _askingForConfig = false;
     Refresh();
@@ -550,7 +551,7 @@ void UIAuctionList::OnClickBuyout() {
                          .showButtonOkay = false,
                          .showButtonYes = true,
                          .showButtonNo = true};
-    dialog.onClickYes = [self = Ref<UIAuctionList>(this), asked] {
+    dialog.onClickYes = [self = Engine::Ref<UIAuctionList>(this), asked] {
         if (!self) {
             return;
         }

@@ -21,8 +21,6 @@
 
 namespace Fenwyr {
 
-using namespace Engine;
-
 namespace {
 
 /// The fee that the screen shows; what is charged is the service's price of the option.
@@ -30,23 +28,23 @@ constexpr int kShownFee = 10000;
 constexpr int kLowestBuyoutPrice = 1000;
 
 std::optional<int> WholeNumber(const InputFieldWrapper* field) {
-    return Text::ParseInt(Text::Trim(UI::TextOf(field)));
+    return Engine::Text::ParseInt(Engine::Text::Trim(UI::TextOf(field)));
 }
 
 /// Writes the corrected number back without raising the field's change event again. A field that the player has
 /// just emptied is left to be typed into, or typing "5" over "10" would give "15".
 void Correct(InputFieldWrapper* field, const std::string& text, int lowest) {
-    if (!field || Text::IsBlank(text)) {
+    if (!field || Engine::Text::IsBlank(text)) {
         return;
     }
-    const std::optional<int> number = Text::ParseInt(Text::Trim(text));
+    const std::optional<int> number = Engine::Text::ParseInt(Engine::Text::Trim(text));
     const int corrected = number && *number >= lowest ? *number : lowest;
     field->SetTextSilently(std::to_string(corrected));
 }
 
 } // namespace
 
-void UICreateAuction::Describe(Fields& fields) {
+void UICreateAuction::Describe(Engine::Fields& fields) {
     Component::Describe(fields);
     FENWYR_FIELDS(fields, inputCreateAuctionAmount, inputCreateAuctionStartPrice, inputCreateAuctionBuyoutPrice,
                   textAuctionCreateDuration, formatKeyRequireGold, formatKeyRequireGoldNotEnough,
@@ -134,7 +132,7 @@ void UICreateAuction::SelectDurationOption(int index) {
     const IPlayerCharacterData* character = GameInstance::PlayingCharacter();
     const int gold = character ? character->Gold() : 0;
     UI::SetFormat(textAuctionCreatePrice.Get(), gold < kShownFee ? formatKeyRequireGoldNotEnough : formatKeyRequireGold,
-                  Text::N0(gold), Text::N0(kShownFee));
+                  Engine::Text::N0(gold), Engine::Text::N0(kShownFee));
 }
 
 void UICreateAuction::OnClickNextDurationOption() {
@@ -150,14 +148,14 @@ void UICreateAuction::OnEnableAsync() {
     (void)ReadCurrentItemCount();
 }
 
-Task<> UICreateAuction::ReadCurrentItemCount() {
+Engine::Task<> UICreateAuction::ReadCurrentItemCount() {
     _currentItemCount = co_await GetCurrentItemCountAsync();
 }
 
-Task<int> UICreateAuction::GetCurrentItemCountAsync() {
+Engine::Task<int> UICreateAuction::GetCurrentItemCountAsync() {
     const Auction::AuctionRestClient* service = AuctionViews::ClientService();
     const IPlayerCharacterData* character = GameInstance::PlayingCharacter();
-    if (!service || !character || Text::IsBlank(service->apiUrl) || Text::IsBlank(service->secretKey)) {
+    if (!service || !character || Engine::Text::IsBlank(service->apiUrl) || Engine::Text::IsBlank(service->secretKey)) {
         co_return -1;
     }
     const Auction::RestResult<int> count = co_await service->GetAuctionCountByUserId(character->UserId());
@@ -186,7 +184,7 @@ void UICreateAuction::OnClickAddItem() {
         .showButtonOkay = false,
         .showButtonYes = true,
         .showButtonNo = true};
-    dialog.onClickYes = [self = Ref<UICreateAuction>(this)] {
+    dialog.onClickYes = [self = Engine::Ref<UICreateAuction>(this)] {
         if (self) {
             self->OnClickCreateAuction();
         }
@@ -205,19 +203,20 @@ void UICreateAuction::OnClickCreateAuction() {
     }
     _busy = true;
     UI::SetActive(wait.Get(), true);
-    house->CreateAuction({.indexOfItem = uiItem->IndexOfData,
-                          .amount = WholeNumber(inputCreateAuctionAmount.Get()).value_or(0),
-                          .startPrice = WholeNumber(inputCreateAuctionStartPrice.Get()).value_or(0),
-                          .buyoutPrice = WholeNumber(inputCreateAuctionBuyoutPrice.Get()).value_or(0),
-                          .durationOption = _durationOptionIndex},
-                         [self = Ref<UICreateAuction>(this)](const ResponseContext&, AckResponseCode code,
-                                                             const Auction::ResponseCreateAuctionMessage& response) {
-                             if (self) {
-                                 self->OnCreateAuction(code, response);
-                             } else {
-                                 ShowUnhandledResponseMessageDialog(code, response.message);
-                             }
-                         });
+    house->CreateAuction(
+        {.indexOfItem = uiItem->IndexOfData,
+         .amount = WholeNumber(inputCreateAuctionAmount.Get()).value_or(0),
+         .startPrice = WholeNumber(inputCreateAuctionStartPrice.Get()).value_or(0),
+         .buyoutPrice = WholeNumber(inputCreateAuctionBuyoutPrice.Get()).value_or(0),
+         .durationOption = _durationOptionIndex},
+        [self = Engine::Ref<UICreateAuction>(this)](const ResponseContext&, AckResponseCode code,
+                                                    const Auction::ResponseCreateAuctionMessage& response) {
+            if (self) {
+                self->OnCreateAuction(code, response);
+            } else {
+                ShowUnhandledResponseMessageDialog(code, response.message);
+            }
+        });
 }
 
 void UICreateAuction::OnCreateAuction(AckResponseCode code, const Auction::ResponseCreateAuctionMessage& response) {

@@ -11,8 +11,6 @@
 namespace Fenwyr {
 namespace {
 
-using namespace Engine;
-
 constexpr int kLowestCode = 1000;
 constexpr int kCodeLimit = 9999;
 
@@ -28,7 +26,7 @@ void ShowSeconds(TextWrapper* label, float seconds) {
 
 } // namespace
 
-void UIBotControl::Describe(Fields& fields) {
+void UIBotControl::Describe(Engine::Fields& fields) {
     Component::Describe(fields);
     FENWYR_FIELDS(fields, uiBotControl, inputCode, leftTimeText, generatedCodeText, botControlTime, inputDuration);
     fields.Action("CheckCode", this, &UIBotControl::CheckCode);
@@ -45,7 +43,7 @@ void UIBotControl::Reset() {
 }
 
 void UIBotControl::CheckCode() {
-    if (const std::optional<int> code = Text::ParseInt(UI::TextOf(inputCode)); code == _generatedCode) {
+    if (const std::optional<int> code = Engine::Text::ParseInt(UI::TextOf(inputCode)); code == _generatedCode) {
         Reset();
     } else if (code) {
         StopGame();
@@ -57,12 +55,12 @@ void UIBotControl::Update() {
     if (!player || player->autoAttack || !uiBotControl) {
         return;
     }
-    _leftBotControlTime -= Time::DeltaTime();
+    _leftBotControlTime -= Engine::Time::DeltaTime();
     if (_leftBotControlTime > 0) {
         return;
     }
     if (_generatedCode == 0) {
-        _generatedCode = Random::Range(kLowestCode, kCodeLimit);
+        _generatedCode = Engine::Random::Range(kLowestCode, kCodeLimit);
         UI::SetText(generatedCodeText, std::to_string(_generatedCode));
     }
     if (!uiBotControl->IsActiveSelf()) {
@@ -70,7 +68,7 @@ void UIBotControl::Update() {
         uiBotControl->SetActive(true);
         return;
     }
-    _leftInputDurationTime -= Time::DeltaTime();
+    _leftInputDurationTime -= Engine::Time::DeltaTime();
     ShowSeconds(leftTimeText, _leftInputDurationTime);
     if (_leftInputDurationTime < 0) {
         Reset();
@@ -78,7 +76,7 @@ void UIBotControl::Update() {
     }
 }
 
-void UILogout::Describe(Fields& fields) {
+void UILogout::Describe(Engine::Fields& fields) {
     Component::Describe(fields);
     FENWYR_FIELDS(fields, leftTimeText, leftBotControlTime);
 }
@@ -88,7 +86,7 @@ void UILogout::Update() {
         StopGame();
         return;
     }
-    leftBotControlTime -= Time::DeltaTime();
+    leftBotControlTime -= Engine::Time::DeltaTime();
     ShowSeconds(leftTimeText, leftBotControlTime);
 }
 

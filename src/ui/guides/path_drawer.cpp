@@ -11,14 +11,12 @@
 namespace Fenwyr {
 namespace {
 
-using namespace Engine;
-
 constexpr float kHeightAboveGround = 0.2f;
 constexpr float kTextureSpeed = -0.5f;
 
 } // namespace
 
-void PathDrawer::ShowWayTo(Node* target) {
+void PathDrawer::ShowWayTo(Engine::Node* target) {
     const BasePlayerCharacterEntity* player = GameInstance::PlayingCharacterEntity();
     if (auto* drawer = dynamic_cast<PathDrawer*>(player ? player->pathDrawer.Get() : nullptr)) {
         drawer->SetTarget(target);
@@ -26,7 +24,7 @@ void PathDrawer::ShowWayTo(Node* target) {
     }
 }
 
-void PathDrawer::Describe(Fields& fields) {
+void PathDrawer::Describe(Engine::Fields& fields) {
     Component::Describe(fields);
     FENWYR_FIELDS(fields, refreshRate);
 }
@@ -38,7 +36,7 @@ void PathDrawer::Show() {
 }
 
 void PathDrawer::Redraw() {
-    auto* line = FindComponent<LineRenderer>();
+    auto* line = FindComponent<Engine::LineRenderer>();
     if (!line) {
         return;
     }
@@ -47,8 +45,8 @@ void PathDrawer::Redraw() {
         return;
     }
     const Vector3 from = GetNode().Position();
-    NavMeshPath path;
-    NavMesh::CalculatePath(from, _target->Position(), kAllAreas, path);
+    Engine::NavMeshPath path;
+    Engine::NavMesh::CalculatePath(from, _target->Position(), Engine::kAllAreas, path);
     // Without a way over the ground the line runs straight and still.
     const bool isFound = path.corners.size() >= 2;
     line->points = isFound ? std::move(path.corners) : std::vector{from, _target->Position()};
@@ -56,7 +54,7 @@ void PathDrawer::Redraw() {
         point.y += kHeightAboveGround;
     }
     if (isFound && !line->materials.empty()) {
-        line->OwnMaterials().front()->textureOffset = {kTextureSpeed * Time::ScaledTime(), 0};
+        line->OwnMaterials().front()->textureOffset = {kTextureSpeed * Engine::Time::ScaledTime(), 0};
     }
 }
 

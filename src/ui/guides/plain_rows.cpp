@@ -9,16 +9,14 @@
 namespace Fenwyr {
 namespace {
 
-using namespace Engine;
-
 template <typename T>
-T* PartOf(const Node& row, int childIndex) {
+T* PartOf(const Engine::Node& row, int childIndex) {
     return childIndex < row.ChildCount() ? row.Child(childIndex).FindComponent<T>() : nullptr;
 }
 
 } // namespace
 
-void PlainRows::Describe(Fields& fields) {
+void PlainRows::Describe(Engine::Fields& fields) {
     FENWYR_FIELDS(fields, rowTemplate, content);
 }
 
@@ -32,13 +30,13 @@ void PlainRows::Add(const PlainRow& row) const {
     if (!rowTemplate || !content) {
         return;
     }
-    Node& node = Instantiate(*rowTemplate, {.parent = content});
+    Engine::Node& node = Instantiate(*rowTemplate, {.parent = content});
     node.SetActive(true);
-    UI::SetIcon(PartOf<Image>(node, 0), row.icon);
-    UI::SetText(PartOf<Label>(node, 1), row.text);
-    UI::SetText(PartOf<Label>(node, 2), row.value);
+    UI::SetIcon(PartOf<Engine::Image>(node, 0), row.icon);
+    UI::SetText(PartOf<Engine::Label>(node, 1), row.text);
+    UI::SetText(PartOf<Engine::Label>(node, 2), row.value);
     if (row.color) {
-        UI::SetColor(PartOf<Label>(node, 1), *row.color);
+        UI::SetColor(PartOf<Engine::Label>(node, 1), *row.color);
     }
 }
 

@@ -11,7 +11,6 @@
 namespace Fenwyr {
 namespace {
 
-using namespace Engine;
 using Player = BasePlayerCharacterEntity;
 
 constexpr float kFirstSkillDelay = 1.0f;
@@ -23,13 +22,13 @@ void Switch(bool Player::* setting, bool isOn) {
     }
 }
 
-void ShowPercent(TextWrapper* label, const Slider* slider) {
+void ShowPercent(TextWrapper* label, const Engine::Slider* slider) {
     if (slider) {
-        UI::SetText(label, Text::N0(slider->Value() * 100));
+        UI::SetText(label, Engine::Text::N0(slider->Value() * 100));
     }
 }
 
-void SetThreshold(AutoUsePotion* drinker, const Slider* slider) {
+void SetThreshold(AutoUsePotion* drinker, const Engine::Slider* slider) {
     if (drinker && slider) {
         drinker->useWhenRateLessThan = slider->Value();
     }
@@ -37,7 +36,7 @@ void SetThreshold(AutoUsePotion* drinker, const Slider* slider) {
 
 } // namespace
 
-void UIAutoPlay::Describe(Fields& fields) {
+void UIAutoPlay::Describe(Engine::Fields& fields) {
     Component::Describe(fields);
     FENWYR_FIELDS(fields, hpSlider, mpSlider, skillUsageSlider, hp, mp, skillUsageText, autoUsePotionMoonElixir,
                   autoUsePotionSunElixir, autoUsePotionMP_Potion, autoUsePotionHP_Potion, uiCharacterHotkeyButtons);
@@ -116,11 +115,11 @@ void UIAutoPlay::UpdateSlider() const {
 void UIAutoPlay::UseAutoSkill() {
     const Player* player = GameInstance::PlayingCharacterEntity();
     if (!player || !player->autoSkill || !player->autoAttack || !player->GetTargetEntity() ||
-        Random::Value() > player->skillUsageRate) {
+        Engine::Random::Value() > player->skillUsageRate) {
         return;
     }
     std::vector<UICharacterHotkey*> hotkeys(uiCharacterHotkeyButtons.begin(), uiCharacterHotkeyButtons.end());
-    if (const auto* screen = FindInParents<Canvas>(); screen && hotkeys.empty()) {
+    if (const auto* screen = FindInParents<Engine::Canvas>(); screen && hotkeys.empty()) {
         hotkeys = screen->FindAllInChildren<UICharacterHotkey>();
     }
     for (UICharacterHotkey* hotkey : hotkeys) {

@@ -10,15 +10,13 @@
 
 namespace Fenwyr {
 
-using namespace Engine;
-
-void UIBigMap::Describe(Fields& fields) {
+void UIBigMap::Describe(Engine::Fields& fields) {
     Component::Describe(fields);
     FENWYR_FIELDS(fields, bigMapTexture, playerMarker, mapSize);
 }
 
 void UIBigMap::OnEnable() {
-    _terrain = Terrain::Active();
+    _terrain = Engine::Terrain::Active();
     UI::SetActive(playerMarker, true);
     LoadPicture();
 }
@@ -27,9 +25,9 @@ void UIBigMap::OnDisable() {
     UI::SetActive(playerMarker, false);
 }
 
-Routine UIBigMap::LoadPicture() {
+Engine::Routine UIBigMap::LoadPicture() {
     if (const BaseMapInfo* map = BaseGameNetworkManager::CurrentMapInfo(); map && bigMapTexture) {
-        std::shared_ptr<Sprite> picture = co_await map->GetMinimapSprite();
+        std::shared_ptr<Engine::Sprite> picture = co_await map->GetMinimapSprite();
         _hasPicture = picture != nullptr;
         UI::SetIcon(bigMapTexture, std::move(picture));
     }

@@ -17,9 +17,7 @@
 
 namespace Fenwyr {
 
-using namespace Engine;
-
-void UILeaderBoard::Describe(Fields& fields) {
+void UILeaderBoard::Describe(Engine::Fields& fields) {
     Component::Describe(fields);
     FENWYR_FIELDS(fields, rows, reward);
     fields.Action("OnClickSetCategory", this, &UILeaderBoard::OnClickSetCategory);
@@ -49,8 +47,8 @@ void UILeaderBoard::GetLeaderBoard() {
     // The request's `skip` carries the category.
     GameInstance::ClientFriendHandlers->RequestLeaderBoardCurrency(
         {.dataId = currency ? currency->DataId() : 0, .skip = currency ? kCurrencyCategory : category, .limit = kRanks},
-        [self = Ref(this), request = ++_requestCount](const ResponseContext& context, AckResponseCode code,
-                                                      const ResponseLeaderBoardCurrencyMessage& response) {
+        [self = Engine::Ref(this), request = ++_requestCount](const ResponseContext& context, AckResponseCode code,
+                                                              const ResponseLeaderBoardCurrencyMessage& response) {
             ClientFriendActions::ResponseLeaderBoardCurrency(context, code, response);
             if (!ShowUnhandledResponseMessageDialog(code, response.message) && self && self->_requestCount == request) {
                 self->UpdateFoundCharactersUIs(response.score);
@@ -64,13 +62,13 @@ void UILeaderBoard::UpdateFoundCharactersUIs(std::span<const SocialCharacterData
     const IPlayerCharacterData* player = GameInstance::PlayingCharacter();
     int rank = 0;
     for (const SocialCharacterData& entry : foundCharacters) {
-        rows.Add({.text = fmt::format("{}-{}", ++rank, Markup::Literal(entry.characterName)),
+        rows.Add({.text = fmt::format("{}-{}", ++rank, Engine::Markup::Literal(entry.characterName)),
                   .color = player && player->Id() == entry.id ? std::optional(kOwnColor) : std::nullopt,
-                  .value = Text::N0(entry.amount)});
+                  .value = Engine::Text::N0(entry.amount)});
     }
 }
 
-void UIEventPanel::Describe(Fields& fields) {
+void UIEventPanel::Describe(Engine::Fields& fields) {
     Component::Describe(fields);
     FENWYR_FIELDS(fields, rows);
 }
@@ -82,7 +80,7 @@ void UIEventPanel::ShowEvents() const {
         return;
     }
     const std::int64_t now = GameAccess::ServerTimestampOrNow();
-    const auto today = static_cast<DayOfWeek>(Clock::ToLocal(now / 1000).weekday);
+    const auto today = static_cast<DayOfWeek>(Engine::Clock::ToLocal(now / 1000).weekday);
     for (const ItemDropTable* event : game->gameplayRule->AllEvents) {
         if (event && (event->startOnStart || (event->autoStart && event->dayOfWeek == today))) {
             rows.Add({event->Icon, event->Title()});
@@ -90,7 +88,7 @@ void UIEventPanel::ShowEvents() const {
     }
 }
 
-void UIBonusList::Describe(Fields& fields) {
+void UIBonusList::Describe(Engine::Fields& fields) {
     Component::Describe(fields);
     FENWYR_FIELDS(fields, rows);
 }

@@ -13,14 +13,12 @@
 
 namespace Fenwyr {
 
-using namespace Engine;
-
-void UITeleportItem::Describe(Fields& fields) {
+void UITeleportItem::Describe(Engine::Fields& fields) {
     Component::Describe(fields);
     FENWYR_FIELDS(fields, teleportButton, mapTitle);
 }
 
-void UITeleportation::Describe(Fields& fields) {
+void UITeleportation::Describe(Engine::Fields& fields) {
     Component::Describe(fields);
     FENWYR_FIELDS(fields, uiTeleportation, teleportButton, uiTeleportItem, content, mapLevel, mapTitle, mapDuration,
                   CPRange, mapIcon, ticketIcon, ticketTitle, categoryTitle);
@@ -75,13 +73,13 @@ void UITeleportation::SelectMap(const std::string& mapId) {
     BasePlayerCharacterEntity* player = GameInstance::PlayingCharacterEntity();
     UI::SetInteractable(teleportButton, player && requirement.HasRequirement(player));
     UI::SetText(mapTitle, map->Title());
-    UI::SetText(mapLevel,
-                Text::Format(LanguageManager::GetText("UI_TELEPORT_FORMAT_LEVEL", "Level: {0}"), requirement.level));
-    UI::SetText(CPRange, Text::Format(LanguageManager::GetText("UI_TELEPORT_FORMAT_CP", "CP: {0:N0} - {1:N0}"),
-                                      map->minimumCP, map->suggestedCP));
-    UI::SetTextIf(
-        map->mapTime > 0, mapDuration,
-        Text::Format(LanguageManager::GetText("UI_TELEPORT_FORMAT_DURATION", "Duration: {0} minutes"), map->mapTime));
+    UI::SetText(mapLevel, Engine::Text::Format(LanguageManager::GetText("UI_TELEPORT_FORMAT_LEVEL", "Level: {0}"),
+                                               requirement.level));
+    UI::SetText(CPRange, Engine::Text::Format(LanguageManager::GetText("UI_TELEPORT_FORMAT_CP", "CP: {0:N0} - {1:N0}"),
+                                              map->minimumCP, map->suggestedCP));
+    UI::SetTextIf(map->mapTime > 0, mapDuration,
+                  Engine::Text::Format(LanguageManager::GetText("UI_TELEPORT_FORMAT_DURATION", "Duration: {0} minutes"),
+                                       map->mapTime));
     UI::SetIcon(mapIcon, map);
 
     const BaseItem* ticket = requirement.requiredItems.empty() ? nullptr : requirement.requiredItems.front().item;
@@ -91,7 +89,7 @@ void UITeleportation::SelectMap(const std::string& mapId) {
 
 void UITeleportation::Teleport() {
     if (selectedMap.empty()) {
-        Log::Warning("UITeleportation", "No map selected for teleportation.");
+        Engine::Log::Warning("UITeleportation", "No map selected for teleportation.");
     } else if (BasePlayerCharacterEntity* player = GameInstance::PlayingCharacterEntity()) {
         player->CallCmdWarp(selectedMap);
     }

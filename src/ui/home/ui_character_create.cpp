@@ -23,8 +23,6 @@
 
 namespace Fenwyr {
 
-using namespace Engine;
-
 namespace {
 
 /// What a body brings to a template: its looks and gear, and nothing of a played character's lists.
@@ -50,11 +48,11 @@ void SetValue(std::vector<CharacterDataValue<Value>>& list, int hashedKey, Value
 
 } // namespace
 
-void CharacterRaceTogglePair::Describe(Fields& fields) {
+void CharacterRaceTogglePair::Describe(Engine::Fields& fields) {
     FENWYR_FIELDS(fields, race, toggle);
 }
 
-void UICharacterCreate::Describe(Fields& fields) {
+void UICharacterCreate::Describe(Engine::Fields& fields) {
     UIBase::Describe(fields);
     FENWYR_FIELDS(fields, characterModelContainer, raceToggles, uiCharacterPrefab, uiCharacterContainer,
                   uiCharacterClassPrefab, uiCharacterClassContainer, uiFactionPrefab, uiFactionContainer,
@@ -78,7 +76,7 @@ UIList& UICharacterCreate::CacheFactionList() {
 }
 
 template <typename Manager>
-static Manager& Toggled(Ref<Manager>& slot, const Component& view) {
+static Manager& Toggled(Engine::Ref<Manager>& slot, const Engine::Component& view) {
     if (!slot) {
         slot = view.GetNode().FindComponent<Manager>();
     }
@@ -99,7 +97,7 @@ UIFactionSelectionManager& UICharacterCreate::CacheFactionSelectionManager() {
     return Toggled(_factionSelectionManager, *this);
 }
 
-const OrderedMap<CharacterRace*, ToggleRef>& UICharacterCreate::CacheRaceToggles() {
+const Engine::OrderedMap<CharacterRace*, ToggleRef>& UICharacterCreate::CacheRaceToggles() {
     if (!_hasRaceToggles) {
         _hasRaceToggles = true;
         for (const CharacterRaceTogglePair& pair : raceToggles) {
@@ -186,7 +184,7 @@ void UICharacterCreate::Update() {
 
 void UICharacterCreate::OnDestroy() {
     UIBase::OnDestroy();
-    for (EventBase* event : std::initializer_list<EventBase*>{
+    for (Engine::EventBase* event : std::initializer_list<Engine::EventBase*>{
              &eventOnCreateCharacter, &eventOnSelectCharacter, &eventOnSelectFaction, &eventOnSelectCharacterClass,
              &eventOnBeforeUpdateAnimation, &eventOnAfterUpdateAnimation, &eventOnShowInstantiatedCharacter}) {
         event->Clear();
@@ -218,7 +216,7 @@ void UICharacterCreate::DestroyModels() {
     _selectedModel = nullptr;
 }
 
-Task<std::vector<std::shared_ptr<PlayerCharacterData>>> UICharacterCreate::GetCreatableCharacters() {
+Engine::Task<std::vector<std::shared_ptr<PlayerCharacterData>>> UICharacterCreate::GetCreatableCharacters() {
     std::vector<std::shared_ptr<PlayerCharacterData>> result;
 
     for (const auto& [entityId, entity] : GameInstance::PlayerCharacterEntities) {
@@ -232,11 +230,11 @@ Task<std::vector<std::shared_ptr<PlayerCharacterData>>> UICharacterCreate::GetCr
     }
 
     if (!GameInstance::AddressablePlayerCharacterEntities.empty()) {
-        std::vector<Task<BasePlayerCharacterEntity*>> loads;
+        std::vector<Engine::Task<BasePlayerCharacterEntity*>> loads;
         for (const auto& [entityId, reference] : GameInstance::AddressablePlayerCharacterEntities) {
             loads.push_back(reference.LoadAssetAsync());
         }
-        for (const Task<BasePlayerCharacterEntity*>& load : loads) {
+        for (const Engine::Task<BasePlayerCharacterEntity*>& load : loads) {
             BasePlayerCharacterEntity* entity = co_await load;
             if (!entity || !PassesRaceFilter(entity->Race())) {
                 continue;
@@ -248,7 +246,7 @@ Task<std::vector<std::shared_ptr<PlayerCharacterData>>> UICharacterCreate::GetCr
         }
     }
 
-    std::vector<std::pair<const PlayerCharacterEntityMetaData*, Task<BasePlayerCharacterEntity*>>> metaLoads;
+    std::vector<std::pair<const PlayerCharacterEntityMetaData*, Engine::Task<BasePlayerCharacterEntity*>>> metaLoads;
     for (const auto& [dataId, metaData] : GameInstance::PlayerCharacterEntityMetaDataList) {
         if (!metaData || !PassesRaceFilter(metaData->race)) {
             continue;
@@ -288,7 +286,7 @@ void UICharacterCreate::LoadCharacters() {
     (void)LoadCharactersRun(++_loadRun);
 }
 
-Task<> UICharacterCreate::LoadCharactersRun(int run) {
+Engine::Task<> UICharacterCreate::LoadCharactersRun(int run) {
     DestroyModels();
     _characterModelByEntityId.clear();
     _playerCharacterDataByEntityId.clear();
@@ -323,20 +321,21 @@ Task<> UICharacterCreate::LoadCharactersRun(int run) {
     CharacterPreviews::ForgetRecords(uiCharacterContainer.Get());
     _templates = previews;
 
-    CacheCharacterList().Generate(previews, [&](int, const std::shared_ptr<PlayerCharacterData>& preview, Node* entry) {
-        if (BaseCharacterModel* model = InstantiateModel(*preview, characterModelContainer.Get())) {
-            // The looks that a new character starts with, until a picker changes them.
-            SetupModelBodyParts(*model, *preview);
-            _characterModelByEntityId[preview->EntityId()] = model;
-            model->GetNode().SetActive(false);
-        }
-        if (UICharacter* ui = entry ? entry->FindComponent<UICharacter>() : nullptr) {
-            ui->SetNotForOwningCharacter(true);
-            ui->SetData(CharacterHandle(preview.get()));
-            ui->Show();
-            manager.Add(ui);
-        }
-    });
+    CacheCharacterList().Generate(
+        previews, [&](int, const std::shared_ptr<PlayerCharacterData>& preview, Engine::Node* entry) {
+            if (BaseCharacterModel* model = InstantiateModel(*preview, characterModelContainer.Get())) {
+                // The looks that a new character starts with, until a picker changes them.
+                SetupModelBodyParts(*model, *preview);
+                _characterModelByEntityId[preview->EntityId()] = model;
+                model->GetNode().SetActive(false);
+            }
+            if (UICharacter* ui = entry ? entry->FindComponent<UICharacter>() : nullptr) {
+                ui->SetNotForOwningCharacter(true);
+                ui->SetData(CharacterHandle(preview.get()));
+                ui->Show();
+                manager.Add(ui);
+            }
+        });
 
     if (manager.Count() == 0) {
         SetSelectCharacter(previews.empty() ? nullptr : previews.front());
@@ -354,16 +353,16 @@ void UICharacterCreate::SetSelectCharacter(std::shared_ptr<PlayerCharacterData> 
     PublicInts.clear();
     PublicFloats.clear();
 
-    const Ref<BaseCharacterModel>* model = _characterModelByEntityId.Find(_selectedEntityId);
+    const Engine::Ref<BaseCharacterModel>* model = _characterModelByEntityId.Find(_selectedEntityId);
     _selectedModel = model ? *model : nullptr;
     CharacterPreviews::ShowOnly(characterModelContainer.Get(), _selectedModel.Get(), eventOnShowInstantiatedCharacter);
     if (BaseCharacterModel* shown = _selectedModel.Get()) {
-        const auto writeInt = [self = Ref<UICharacterCreate>(this)](int hashedKey, int value) {
+        const auto writeInt = [self = Engine::Ref<UICharacterCreate>(this)](int hashedKey, int value) {
             if (self) {
                 self->SetPublicInt(hashedKey, value);
             }
         };
-        for (const Ref<UIBodyPartManager>& manager : uiBodyPartManagers) {
+        for (const Engine::Ref<UIBodyPartManager>& manager : uiBodyPartManagers) {
             if (manager) {
                 manager->onSetModelValue = writeInt;
                 manager->onSetColorValue = writeInt;
@@ -371,8 +370,8 @@ void UICharacterCreate::SetSelectCharacter(std::shared_ptr<PlayerCharacterData> 
             }
         }
         if (uiBlendshapeManager) {
-            uiBlendshapeManager->onSetBlendshapeValue = [self = Ref<UICharacterCreate>(this)](int hashedKey,
-                                                                                              float value) {
+            uiBlendshapeManager->onSetBlendshapeValue = [self = Engine::Ref<UICharacterCreate>(this)](int hashedKey,
+                                                                                                      float value) {
                 if (self) {
                     self->SetPublicFloat(hashedKey, value);
                 }
@@ -392,13 +391,14 @@ void UICharacterCreate::SetSelectCharacter(std::shared_ptr<PlayerCharacterData> 
     PlayerCharacter* firstClass = nullptr;
     if (_selectableCharacterClasses) {
         firstClass = _selectableCharacterClasses->empty() ? nullptr : _selectableCharacterClasses->front();
-        classList.Generate(*_selectableCharacterClasses, [&](int, PlayerCharacter* characterClass, Node* entry) {
-            if (UICharacterClass* ui = entry ? entry->FindComponent<UICharacterClass>() : nullptr) {
-                ui->SetData(characterClass);
-                ui->Show();
-                classManager.Add(ui);
-            }
-        });
+        classList.Generate(*_selectableCharacterClasses,
+                           [&](int, PlayerCharacter* characterClass, Engine::Node* entry) {
+                               if (UICharacterClass* ui = entry ? entry->FindComponent<UICharacterClass>() : nullptr) {
+                                   ui->SetData(characterClass);
+                                   ui->Show();
+                                   classManager.Add(ui);
+                               }
+                           });
     }
     if (classManager.Count() == 0) {
         SetSelectCharacterClass(firstClass);
@@ -439,7 +439,7 @@ void UICharacterCreate::LoadFactions() {
     UIList& list = CacheFactionList();
     list.HideAll();
     const std::vector<Faction*> factions = GetSelectableFactions();
-    list.Generate(factions, [&](int, Faction* faction, Node* entry) {
+    list.Generate(factions, [&](int, Faction* faction, Engine::Node* entry) {
         if (UIFaction* ui = entry ? entry->FindComponent<UIFaction>() : nullptr) {
             ui->SetData(faction);
             ui->Show();
@@ -472,9 +472,9 @@ void UICharacterCreate::OnRaceToggleUpdate(CharacterRace* race, bool isOn) {
 }
 
 void UICharacterCreate::OnClickCreate() {
-    const std::string name = Text::Trim(UI::TextOf(uiInputCharacterName.Get()));
+    const std::string name = Engine::Text::Trim(UI::TextOf(uiInputCharacterName.Get()));
     // Counted as the name's length is counted elsewhere: in UTF-16 units.
-    const auto length = static_cast<std::ptrdiff_t>(Text::ToUtf16(name).size());
+    const auto length = static_cast<std::ptrdiff_t>(Engine::Text::ToUtf16(name).size());
     const GameInstance& game = *GameInstance::Singleton();
     if (length < game.minCharacterNameLength) {
         HomeDialogs::ShowError(UITextKeys::UI_ERROR_CHARACTER_NAME_TOO_SHORT,

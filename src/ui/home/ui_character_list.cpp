@@ -19,8 +19,6 @@
 
 namespace Fenwyr {
 
-using namespace Engine;
-
 namespace {
 
 LanRpgNetworkManager* Manager() {
@@ -38,7 +36,7 @@ bool IsPlayable(const PlayerCharacterData& character) {
 
 } // namespace
 
-void UICharacterList::Describe(Fields& fields) {
+void UICharacterList::Describe(Engine::Fields& fields) {
     UIBase::Describe(fields);
     FENWYR_FIELDS(fields, uiCharacterPrefab, uiCharacterContainer, characterModelContainer, buttonStart, buttonDelete,
                   selectedCharacterObjects, eventOnNoCharacter, eventOnAbleToCreateCharacter,
@@ -101,7 +99,7 @@ void UICharacterList::OnDestroy() {
     buttonStart = nullptr;
     buttonDelete = nullptr;
     selectedCharacterObjects.clear();
-    for (EventBase* event : std::initializer_list<EventBase*>{
+    for (Engine::EventBase* event : std::initializer_list<Engine::EventBase*>{
              &eventOnNoCharacter, &eventOnAbleToCreateCharacter, &eventOnNotAbleToCreateCharacter,
              &eventOnSelectCharacter, &eventOnBeforeUpdateAnimation, &eventOnAfterUpdateAnimation,
              &eventOnShowInstantiatedCharacter}) {
@@ -162,7 +160,7 @@ void UICharacterList::ShowCharacters(std::vector<std::shared_ptr<PlayerCharacter
     std::ranges::stable_sort(characters, PlayerCharacterDataLastUpdateComparer().Desc());
     SelectionManager& manager = CacheSelectionManager();
     CacheCharacterList().Generate(
-        characters, [&](int, const std::shared_ptr<PlayerCharacterData>& character, Node* entry) {
+        characters, [&](int, const std::shared_ptr<PlayerCharacterData>& character, Engine::Node* entry) {
             _playerCharacterDataById[character->Id()] = character;
             UICharacter* ui = entry ? entry->FindComponent<UICharacter>() : nullptr;
             if (ui) {
@@ -190,7 +188,7 @@ void UICharacterList::OnSelectCharacter(UICharacter& ui) {
     const std::shared_ptr<PlayerCharacterData>* shared = record ? _playerCharacterDataById.Find(record->Id()) : nullptr;
     _selectedPlayerCharacterData = shared ? *shared : nullptr;
 
-    const Ref<BaseCharacterModel>* model =
+    const Engine::Ref<BaseCharacterModel>* model =
         _selectedPlayerCharacterData ? _characterModelById.Find(_selectedPlayerCharacterData->Id()) : nullptr;
     _selectedModel = model ? *model : nullptr;
     CharacterPreviews::ShowOnly(characterModelContainer.Get(), _selectedModel.Get(), eventOnShowInstantiatedCharacter);
@@ -236,7 +234,7 @@ void UICharacterList::OnClickStart() {
 
 void UICharacterList::OnClickDelete() {
     HomeDialogs::Confirm("UI_DELETE_CHARACTER_TITLE", "UI_DELETE_CHARACTER_DESCRIPTION",
-                         [self = Ref<UICharacterList>(this)] {
+                         [self = Engine::Ref<UICharacterList>(this)] {
                              if (self) {
                                  self->DeleteCharacter();
                              }

@@ -12,17 +12,15 @@
 
 namespace Fenwyr {
 
-using namespace Engine;
-
-void UIDiscoveryEntry::Describe(Fields& fields) {
+void UIDiscoveryEntry::Describe(Engine::Fields& fields) {
     UISelectionEntryBase::Describe(fields);
     FENWYR_FIELDS(fields, formatKeyName, formatKeyLevel, uiTextName, uiTextLevel);
 }
 
 void UIDiscoveryEntry::UpdateData() {
     // The name is whatever the host's player typed, so it is shown as it stands.
-    UI::SetFormat(uiTextName, formatKeyName, Markup::Literal(_data.characterName));
-    UI::SetFormat(uiTextLevel, formatKeyLevel, Text::Format("{0:N0}", _data.level));
+    UI::SetFormat(uiTextName, formatKeyName, Engine::Markup::Literal(_data.characterName));
+    UI::SetFormat(uiTextLevel, formatKeyLevel, Engine::Text::Format("{0:N0}", _data.level));
 }
 
 void UIDiscoveryEntry::OnDestroy() {
@@ -31,7 +29,7 @@ void UIDiscoveryEntry::OnDestroy() {
     uiTextLevel = nullptr;
 }
 
-void UILanConnection::Describe(Fields& fields) {
+void UILanConnection::Describe(Engine::Fields& fields) {
     UIBase::Describe(fields);
     FENWYR_FIELDS(fields, inputNetworkAddress, listEmptyObject, discoveryEntryPrefab, discoveryEntryContainer);
 }
@@ -50,13 +48,13 @@ std::string UILanConnection::NetworkAddress() const {
     return inputNetworkAddress ? inputNetworkAddress->GetText() : DefaultNetworkAddress();
 }
 
-std::optional<EndPoint> UILanConnection::GetSelectedRemoteEndPoint() const {
+std::optional<Engine::EndPoint> UILanConnection::GetSelectedRemoteEndPoint() const {
     const UIDiscoveryEntry* selected = _selectionManager ? _selectionManager->SelectedUI() : nullptr;
     if (!selected) {
         return std::nullopt;
     }
-    const EndPoint* endPoint = _remoteEndPoints.Find(selected->Data().id);
-    return endPoint ? std::optional<EndPoint>(*endPoint) : std::nullopt;
+    const Engine::EndPoint* endPoint = _remoteEndPoints.Find(selected->Data().id);
+    return endPoint ? std::optional<Engine::EndPoint>(*endPoint) : std::nullopt;
 }
 
 UIList& UILanConnection::CacheList() {
@@ -69,14 +67,15 @@ UIDiscoveryEntrySelectionManager& UILanConnection::CacheSelectionManager() {
     return manager;
 }
 
-NetworkDiscovery* UILanConnection::CacheDiscovery() {
+Engine::NetworkDiscovery* UILanConnection::CacheDiscovery() {
     if (!_discovery) {
         if (auto* manager = dynamic_cast<LanRpgNetworkManager*>(BaseGameNetworkManager::Singleton())) {
             _discovery = &manager->CacheDiscovery();
         }
     }
     if (!_discovery) {
-        Log::Warning("UIDiscoveryConnection", "[UIDiscoveryConnection] networkManager or its discovery is empty");
+        Engine::Log::Warning("UIDiscoveryConnection",
+                             "[UIDiscoveryConnection] networkManager or its discovery is empty");
     }
     return _discovery.Get();
 }
@@ -85,7 +84,7 @@ void UILanConnection::OnEnable() {
     if (inputNetworkAddress) {
         inputNetworkAddress->SetText(DefaultNetworkAddress());
     }
-    if (NetworkDiscovery* discovery = CacheDiscovery()) {
+    if (Engine::NetworkDiscovery* discovery = CacheDiscovery()) {
         discovery->onReceivedBroadcast.Add(this, &UILanConnection::OnReceivedBroadcast);
         discovery->StartClient();
     }
@@ -93,7 +92,7 @@ void UILanConnection::OnEnable() {
 }
 
 void UILanConnection::OnDisable() {
-    if (NetworkDiscovery* discovery = CacheDiscovery()) {
+    if (Engine::NetworkDiscovery* discovery = CacheDiscovery()) {
         discovery->onReceivedBroadcast.Remove(this, &UILanConnection::OnReceivedBroadcast);
         discovery->StopClient();
     }
@@ -112,12 +111,12 @@ void UILanConnection::OnDestroy() {
     _discovery = nullptr;
 }
 
-void UILanConnection::OnReceivedBroadcast(const EndPoint& remoteEndPoint, const std::string& data) {
+void UILanConnection::OnReceivedBroadcast(const Engine::EndPoint& remoteEndPoint, const std::string& data) {
     // Anybody on the network may answer, so a reply that is no host's record leaves the list alone.
     std::optional<DiscoveryData> discovery = DiscoveryData::FromJson(data);
     if (!discovery || discovery->id.empty()) {
-        Log::Warning("UIDiscoveryConnection", "Ignored a discovery reply from {}:{} that names no host",
-                     remoteEndPoint.address, remoteEndPoint.port);
+        Engine::Log::Warning("UIDiscoveryConnection", "Ignored a discovery reply from {}:{} that names no host",
+                             remoteEndPoint.address, remoteEndPoint.port);
         return;
     }
     const std::string id = discovery->id;
@@ -137,7 +136,7 @@ void UILanConnection::UpdateList() {
     for (const auto& [id, discovery] : _discoveries) {
         values.push_back(discovery);
     }
-    CacheList().Generate(values, [&](int, const DiscoveryData& discovery, Node* entry) {
+    CacheList().Generate(values, [&](int, const DiscoveryData& discovery, Engine::Node* entry) {
         UIDiscoveryEntry* ui = entry ? entry->FindComponent<UIDiscoveryEntry>() : nullptr;
         if (!ui) {
             return;

@@ -163,12 +163,9 @@ void UICharacterEntity::RemoveEvents(BaseCharacterEntity* entity) {
 }
 
 void UICharacterEntity::GameInstance_onSetPlayingCharacter(IPlayerCharacterData* playingCharacter) {
-    if (BasePlayerCharacterEntity* previous = _previousPlayingCharacterEntity) {
-        previous->onLevelChange.Remove(this, &UICharacterEntity::PlayingCharacterEntity_onLevelChange);
-    }
-    _previousPlayingCharacterEntity = dynamic_cast<BasePlayerCharacterEntity*>(playingCharacter);
-    if (BasePlayerCharacterEntity* current = _previousPlayingCharacterEntity) {
-        current->onLevelChange.Add(this, &UICharacterEntity::PlayingCharacterEntity_onLevelChange);
+    if (_playingCharacter.Follow(dynamic_cast<BasePlayerCharacterEntity*>(playingCharacter))) {
+        _playingCharacter.Listen(&BasePlayerCharacterEntity::onLevelChange, this,
+                                 &UICharacterEntity::PlayingCharacterEntity_onLevelChange);
         UpdateTitle();
     }
 }

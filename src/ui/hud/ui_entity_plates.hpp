@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/objects/enum.hpp"
+#include "engine/base/objects/follower.hpp"
 #include "engine/base/tasks/clock.hpp"
 #include "engine/render/markup.hpp"
 #include "engine/widgets/canvas.hpp"
@@ -265,7 +266,7 @@ private:
 
     float _castingSkillCountDown = 0;
     float _castingSkillDuration = 0;
-    Engine::Ref<BasePlayerCharacterEntity> _previousPlayingCharacterEntity;
+    Engine::Follower<BasePlayerCharacterEntity> _playingCharacter;
 };
 
 /// Adds a player's faction to a character plate.

@@ -17,8 +17,6 @@
 
 namespace Fenwyr {
 
-using namespace Engine;
-
 namespace {
 
 /// Duels are for grown characters.
@@ -26,7 +24,7 @@ constexpr int kLowestDuelLevel = 30;
 
 } // namespace
 
-void UIPlayerActivateMenu::Describe(Fields& fields) {
+void UIPlayerActivateMenu::Describe(Engine::Fields& fields) {
     UISelectionEntry::Describe(fields);
     FENWYR_FIELDS(fields, uiAnotherCharacter, partyInviteObjects, guildInviteObjects, dealObjects, duelObjects);
     fields.Action("OnClickSendDealingRequest", this, &UIPlayerActivateMenu::OnClickSendDealingRequest);
@@ -114,15 +112,9 @@ void UIPlayerActivateMenu::OnClickSendPartyInvitation() {
     if (!other || !handlers) {
         return;
     }
-    handlers->RequestSendPartyInvitation(
-        {other->Id()}, [self = Ref<UIPlayerActivateMenu>(this)](const ResponseContext& context, AckResponseCode code,
-                                                                const ResponseSendPartyInvitationMessage& response) {
-            if (self) {
-                self->SendPartyInvitationCallback(context, code, response);
-            } else {
-                ClientPartyActions::ResponseSendPartyInvitation(context, code, response);
-            }
-        });
+    handlers->RequestSendPartyInvitation({other->Id()},
+                                         AnswerToView(this, &UIPlayerActivateMenu::SendPartyInvitationCallback,
+                                                      &ClientPartyActions::ResponseSendPartyInvitation));
 }
 
 void UIPlayerActivateMenu::SendPartyInvitationCallback(const ResponseContext& context, AckResponseCode code,
@@ -139,15 +131,9 @@ void UIPlayerActivateMenu::OnClickSendGuildInvitation() {
     if (!other || !handlers) {
         return;
     }
-    handlers->RequestSendGuildInvitation(
-        {other->Id()}, [self = Ref<UIPlayerActivateMenu>(this)](const ResponseContext& context, AckResponseCode code,
-                                                                const ResponseSendGuildInvitationMessage& response) {
-            if (self) {
-                self->SendGuildInvitationCallback(context, code, response);
-            } else {
-                ClientGuildActions::ResponseSendGuildInvitation(context, code, response);
-            }
-        });
+    handlers->RequestSendGuildInvitation({other->Id()},
+                                         AnswerToView(this, &UIPlayerActivateMenu::SendGuildInvitationCallback,
+                                                      &ClientGuildActions::ResponseSendGuildInvitation));
 }
 
 void UIPlayerActivateMenu::SendGuildInvitationCallback(const ResponseContext& context, AckResponseCode code,
@@ -176,7 +162,7 @@ void UIPlayerActivateMenu::SendFriendRequestCallback(const ResponseContext& cont
 
 void UIPlayerActivateMenu::OnEnable() {
     UISelectionEntry::OnEnable();
-    for (UIPlayerActivateMenu* menu : Scenes::FindAll<UIPlayerActivateMenu>()) {
+    for (UIPlayerActivateMenu* menu : Engine::Scenes::FindAll<UIPlayerActivateMenu>()) {
         if (menu != this) {
             menu->Hide();
         }

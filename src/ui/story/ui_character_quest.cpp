@@ -21,8 +21,6 @@
 
 namespace Fenwyr {
 
-using namespace Engine;
-
 namespace {
 
 constexpr float kNavigationDistance = 1024.0f;
@@ -57,7 +55,7 @@ const BaseGameData* IconTargetOf(const QuestTask& task) {
 
 } // namespace
 
-void UICharacterQuest::Describe(Fields& fields) {
+void UICharacterQuest::Describe(Engine::Fields& fields) {
     UIDataForCharacter::Describe(fields);
     FENWYR_FIELDS(fields, formatKeyTitleOnGoing, formatKeyTitleTasksComplete, formatKeyTitleComplete,
                   formatKeyDescription, formatKeyRewardExp, formatKeyRewardGold, formatKeyRewardStatPoints,
@@ -124,7 +122,7 @@ void UICharacterQuest::UpdateData() {
         UpdateIcon(*quest);
     }
 
-    const auto reward = [quest](int value) { return quest ? Text::N0(value) : std::string("0"); };
+    const auto reward = [quest](int value) { return quest ? Engine::Text::N0(value) : std::string("0"); };
     UI::SetFormat(uiTextRewardExp, formatKeyRewardExp, reward(quest ? quest->rewardExp : 0));
     UI::SetFormat(uiTextRewardGold, formatKeyRewardGold, reward(quest ? quest->rewardGold : 0));
     UI::SetFormat(uiTextRewardStatPoints, formatKeyRewardStatPoints, reward(quest ? quest->rewardStatPoints : 0));
@@ -168,7 +166,7 @@ void UICharacterQuest::UpdateRewardLists(const Quest* quest) {
         if (!isShown || !quest) {
             return;
         }
-        list.Generate(rewards, [&](int, const auto& reward, Node* entry) {
+        list.Generate(rewards, [&](int, const auto& reward, Engine::Node* entry) {
             UICharacterItem* ui = entry ? entry->FindComponent<UICharacterItem>() : nullptr;
             if (!ui || !reward.item) {
                 return;

@@ -10,15 +10,13 @@
 
 namespace Fenwyr {
 
-using namespace Engine;
-
 std::vector<CharacterQuest> UICharacterQuestsUtils::GetFilteredList(std::span<const CharacterQuest> list,
                                                                     bool showOnlyTrackingQuests,
                                                                     bool showAllWhenNoTrackedQuests,
                                                                     bool hideCompleteQuest,
                                                                     std::vector<std::string>& filterCategories) {
     for (std::string& category : filterCategories) {
-        category = Text::ToLower(Text::Trim(category));
+        category = Engine::Text::ToLower(Engine::Text::Trim(category));
     }
     const auto isKnown = [](const CharacterQuest& record) {
         return GameInstance::Quests.ValueOr(record.dataId) != nullptr;
@@ -33,7 +31,8 @@ std::vector<CharacterQuest> UICharacterQuestsUtils::GetFilteredList(std::span<co
             continue;
         }
         if (!filterCategories.empty() &&
-            std::ranges::find(filterCategories, Text::ToLower(Text::Trim(quest->category))) == filterCategories.end()) {
+            std::ranges::find(filterCategories, Engine::Text::ToLower(Engine::Text::Trim(quest->category))) ==
+                filterCategories.end()) {
             continue;
         }
         if (showOnlyTrackingQuests && !record.isTracking && (!showAllWhenNoTrackedQuests || anyTracked)) {
@@ -47,7 +46,7 @@ std::vector<CharacterQuest> UICharacterQuestsUtils::GetFilteredList(std::span<co
     return kept;
 }
 
-void UICharacterQuests::Describe(Fields& fields) {
+void UICharacterQuests::Describe(Engine::Fields& fields) {
     UIBase::Describe(fields);
     FENWYR_FIELDS(fields, filterCategories, listEmptyObject, uiDialog, uiPrefab, uiContainer);
     fields.Add("hideCompleteQuest", _hideCompleteQuest);
@@ -143,18 +142,13 @@ void UICharacterQuests::OnEnable() {
     manager.eventOnSelect.Add(this, &UICharacterQuests::OnSelect);
     manager.eventOnDeselect.Add(this, &UICharacterQuests::OnDeselect);
     UpdateData();
-    _followedEntity = GameInstance::PlayingCharacterEntity();
-    if (_followedEntity) {
-        _followedEntity->onQuestsOperation.Add(this, &UICharacterQuests::OnQuestsOperation);
-    }
+    _follower.Follow(GameInstance::PlayingCharacterEntity());
+    _follower.Listen(&BasePlayerCharacterEntity::onQuestsOperation, this, &UICharacterQuests::OnQuestsOperation);
 }
 
 void UICharacterQuests::OnDisable() {
     CacheSelectionManager().DeselectSelectedUI();
-    if (_followedEntity) {
-        _followedEntity->onQuestsOperation.Remove(this, &UICharacterQuests::OnQuestsOperation);
-    }
-    _followedEntity = nullptr;
+    _follower.Stop();
 }
 
 void UICharacterQuests::OnDestroy() {

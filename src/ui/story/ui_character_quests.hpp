@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/objects/follower.hpp"
 #include "engine/base/objects/record_list.hpp"
 #include "records/character/character_quest.hpp"
 #include "ui/framework/selection/ui_selection_manager.hpp"
@@ -64,7 +65,7 @@ private:
     bool _hideCompleteQuest = false;
     bool _showOnlyTrackingQuests = false;
     bool _showAllWhenNoTrackedQuests = false;
-    Engine::Ref<BasePlayerCharacterEntity> _followedEntity;
+    Engine::Follower<BasePlayerCharacterEntity> _follower;
 };
 
 } // namespace Fenwyr

@@ -24,8 +24,6 @@
 
 namespace Fenwyr {
 
-using namespace Engine;
-
 namespace {
 
 /// The authored names of each fixed choice, by `NpcDialogCaption`, with its default text.
@@ -71,7 +69,7 @@ std::string WithPlayerKeys(const std::string& text) {
 
 // The menu entry
 
-void UINpcDialogMenu::Describe(Fields& fields) {
+void UINpcDialogMenu::Describe(Engine::Fields& fields) {
     UISelectionEntry::Describe(fields);
     FENWYR_FIELDS(fields, uiTextTitle, uiNpcDialog, imageIcon);
     fields.Action("OnClickMenu", this, &UINpcDialogMenu::OnClickMenu);
@@ -91,7 +89,7 @@ void UINpcDialogMenu::OnClickMenu() {
 
 // The cost of a confirmation
 
-void UINpcDialogConfirmRequirement::Describe(Fields& fields) {
+void UINpcDialogConfirmRequirement::Describe(Engine::Fields& fields) {
     UISelectionEntry::Describe(fields);
     FENWYR_FIELDS(fields, formatKeyRequireGold, formatKeyRequireGoldNotEnough, uiTextRequireGold,
                   uiRequireCurrencyAmounts, uiRequireItemAmounts);
@@ -103,8 +101,8 @@ void UINpcDialogConfirmRequirement::UpdateData() {
     const int gold = player ? player->Gold() : 0;
     // Both formats take the gold held and the gold required.
     UI::SetFormatIf(requiredGold >= 1, uiTextRequireGold,
-                    gold >= requiredGold ? formatKeyRequireGold : formatKeyRequireGoldNotEnough, Text::N0(gold),
-                    Text::N0(requiredGold));
+                    gold >= requiredGold ? formatKeyRequireGold : formatKeyRequireGoldNotEnough, Engine::Text::N0(gold),
+                    Engine::Text::N0(requiredGold));
 
     if (uiRequireCurrencyAmounts) {
         uiRequireCurrencyAmounts->isBonus = false;
@@ -122,7 +120,7 @@ void UINpcDialogConfirmRequirement::UpdateData() {
 
 // The dialog
 
-void UINpcDialog::KeyValuePair::Describe(Fields& fields) {
+void UINpcDialog::KeyValuePair::Describe(Engine::Fields& fields) {
     FENWYR_FIELDS(fields, key, value);
 }
 
@@ -132,7 +130,7 @@ UINpcDialog::UINpcDialog() {
     }
 }
 
-void UINpcDialog::Describe(Fields& fields) {
+void UINpcDialog::Describe(Engine::Fields& fields) {
     UISelectionEntry::Describe(fields);
     FENWYR_FIELDS(fields, formatKeyTitle, formatKeyDescription, uiTextTitle, uiTextDescription, imageIcon, voiceSource,
                   keyValuePairs, uiMenuPrefab, uiMenuContainer, uiMenuRoot, uiSellItemDialog, uiSellItemPrefab,
@@ -164,7 +162,7 @@ UINpcSellItemSelectionManager& UINpcDialog::CacheSellItemSelectionManager() cons
 }
 
 std::string UINpcDialog::Caption(NpcDialogCaption caption) const {
-    const UINpcDialogCaptionSetting& setting = captions[ToNumber(caption)];
+    const UINpcDialogCaptionSetting& setting = captions[Engine::ToNumber(caption)];
     return Language::GetText(setting.titles, setting.text);
 }
 
@@ -195,24 +193,25 @@ void UINpcDialog::Render(BaseNpcDialog* dialog) {
         // The render may wait for menu conditions; the last render to finish decides the menu.
         (void)dialog->RenderUI(*this);
     } catch (const std::exception& error) {
-        Log::Error("NpcDialog", "The dialog {} could not be shown: {}", dialog->Id(), error.what());
+        Engine::Log::Error("NpcDialog", "The dialog {} could not be shown: {}", dialog->Id(), error.what());
     }
 }
 
 void UINpcDialog::RaiseSwitchEvent(NpcDialogType type) {
-    const std::array<const Event<>*, 11> events{&onSwitchToNormalDialog,           &onSwitchToQuestDialog,
-                                                &onSwitchToSellItemDialog,         &onSwitchToCraftItemDialog,
-                                                &onSwitchToSaveRespawnPointDialog, &onSwitchToWarpDialog,
-                                                &onSwitchToRefineItemDialog,       &onSwitchToPlayerStorageDialog,
-                                                &onSwitchToGuildStorageDialog,     &onSwitchToDismantleItemDialog,
-                                                &onSwitchToRepairItemDialog};
-    if (const std::size_t index = ToNumber(type); index < events.size()) {
+    const std::array<const Engine::Event<>*, 11> events{
+        &onSwitchToNormalDialog,           &onSwitchToQuestDialog,
+        &onSwitchToSellItemDialog,         &onSwitchToCraftItemDialog,
+        &onSwitchToSaveRespawnPointDialog, &onSwitchToWarpDialog,
+        &onSwitchToRefineItemDialog,       &onSwitchToPlayerStorageDialog,
+        &onSwitchToGuildStorageDialog,     &onSwitchToDismantleItemDialog,
+        &onSwitchToRepairItemDialog};
+    if (const std::size_t index = Engine::ToNumber(type); index < events.size()) {
         events[index]->Raise();
     }
 }
 
 UINpcDialogMenuAction UINpcDialog::MakeMenuAction(NpcDialogCaption caption, int menuIndex) const {
-    return {Caption(caption), captions[ToNumber(caption)].icon, menuIndex};
+    return {Caption(caption), captions[Engine::ToNumber(caption)].icon, menuIndex};
 }
 
 void UINpcDialog::ShowMenu(const std::vector<UINpcDialogMenuAction>& actions) {
@@ -242,7 +241,7 @@ void UINpcDialog::ShowSellItems(const std::vector<NpcSellItem>& sellItems) {
     // A re-render lists the goods anew, so an entry is never counted twice.
     manager.Clear();
     UINpcSellItem* reselected = nullptr;
-    CacheSellItemList().GenerateNpcSellMarket(goods, 6, 6, [&](int, const UIList::GridItem& good, Node& entry) {
+    CacheSellItemList().GenerateNpcSellMarket(goods, 6, 6, [&](int, const UIList::GridItem& good, Engine::Node& entry) {
         UINpcSellItem* ui = entry.FindComponent<UINpcSellItem>();
         if (!ui) {
             return;
@@ -415,17 +414,11 @@ void UINpcDialog::OnSetPlayingCharacter(IPlayerCharacterData* character) {
 }
 
 void UINpcDialog::Follow(BasePlayerCharacterEntity* entity) {
-    if (_previousEntity) {
-        _previousEntity->onRecached.Remove(this, &UINpcDialog::ReRenderUI);
-        _previousEntity->onQuestsOperation.RemoveAll(this);
+    if (_follower.Follow(entity)) {
+        _follower.Listen(&BasePlayerCharacterEntity::onRecached, this, &UINpcDialog::ReRenderUI);
+        _follower.Listen(&BasePlayerCharacterEntity::onQuestsOperation, this, &UINpcDialog::ReRenderUI);
+        ReRenderUI();
     }
-    _previousEntity = entity;
-    if (!entity) {
-        return;
-    }
-    entity->onRecached.Add(this, &UINpcDialog::ReRenderUI);
-    entity->onQuestsOperation.Add(this, [this] { ReRenderUI(); });
-    ReRenderUI();
 }
 
 } // namespace Fenwyr

@@ -3,6 +3,7 @@
 #include "core/text/language.hpp"
 #include "core/text/text_keys.hpp"
 #include "engine/base/objects/event.hpp"
+#include "engine/base/objects/follower.hpp"
 #include "gamedata/dialogs/npc_dialog_view.hpp"
 #include "ui/framework/selection/ui_selection_manager.hpp"
 #include "ui/items/shop/ui_npc_sell_item.hpp"
@@ -165,7 +166,7 @@ private:
     void HideSellItemDialogQuietly();
 
     BaseNpcDialog* _lastData = nullptr;
-    Engine::Ref<BasePlayerCharacterEntity> _previousEntity;
+    Engine::Follower<BasePlayerCharacterEntity> _follower;
     bool _isHiddenByServer = false;
     mutable Engine::Ref<UIList> _cacheMenuList;
     mutable Engine::Ref<UIList> _cacheSellItemList;

@@ -12,9 +12,7 @@
 
 namespace Fenwyr {
 
-using namespace Engine;
-
-void UIQuestNotificationManager::Describe(Fields& fields) {
+void UIQuestNotificationManager::Describe(Engine::Fields& fields) {
     Component::Describe(fields);
     FENWYR_FIELDS(fields, formatKeyQuestAccept, formatKeyQuestTaskUpdateKillMonster,
                   formatKeyQuestTaskUpdateKillMonsterComplete, formatKeyQuestTaskUpdateCollectItem,
@@ -26,7 +24,7 @@ void UIQuestNotificationManager::Describe(Fields& fields) {
 }
 
 void UIQuestNotificationManager::OnCreate() {
-    _awakenTime = Time::UnscaledTime();
+    _awakenTime = Engine::Time::UnscaledTime();
 }
 
 void UIQuestNotificationManager::OnEnable() {
@@ -34,26 +32,16 @@ void UIQuestNotificationManager::OnEnable() {
 }
 
 void UIQuestNotificationManager::Setup() {
-    BasePlayerCharacterEntity* player = GameInstance::PlayingCharacterEntity();
-    if (_followedEntity.Get() != player) {
-        Desetup();
-    }
     MakeComparingQuests();
-    if (!player) {
-        return;
-    }
-    // Adding a method again does nothing, so enabling twice still gives one note for each change.
-    _followedEntity = player;
-    player->onQuestsOperation.Add(this, &UIQuestNotificationManager::OnQuestsOperation);
-    player->onNonEquipItemsOperation.Add(this, &UIQuestNotificationManager::OnNonEquipItemsOperation);
+    _follower.Follow(GameInstance::PlayingCharacterEntity());
+    _follower.Listen(&BasePlayerCharacterEntity::onQuestsOperation, this,
+                     &UIQuestNotificationManager::OnQuestsOperation);
+    _follower.Listen(&BasePlayerCharacterEntity::onNonEquipItemsOperation, this,
+                     &UIQuestNotificationManager::OnNonEquipItemsOperation);
 }
 
 void UIQuestNotificationManager::Desetup() {
-    if (_followedEntity) {
-        _followedEntity->onQuestsOperation.Remove(this, &UIQuestNotificationManager::OnQuestsOperation);
-        _followedEntity->onNonEquipItemsOperation.Remove(this, &UIQuestNotificationManager::OnNonEquipItemsOperation);
-    }
-    _followedEntity = nullptr;
+    _follower.Stop();
 }
 
 void UIQuestNotificationManager::MakeComparingQuests() {
@@ -82,10 +70,10 @@ UIQuestNotificationManager::MakeRecord(const CharacterQuest& characterQuest) con
 }
 
 bool UIQuestNotificationManager::IsShowingMessages() const {
-    return Time::UnscaledTime() - _awakenTime >= delayBeforeShowingMessages;
+    return Engine::Time::UnscaledTime() - _awakenTime >= delayBeforeShowingMessages;
 }
 
-void UIQuestNotificationManager::ShowMessage(const Node* prefab, const std::string& text) const {
+void UIQuestNotificationManager::ShowMessage(const Engine::Node* prefab, const std::string& text) const {
     if (!IsShowingMessages() || !messageHandler || !prefab) {
         return;
     }

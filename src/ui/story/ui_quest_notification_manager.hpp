@@ -2,6 +2,7 @@
 
 #include "core/text/language.hpp"
 #include "core/text/text_keys.hpp"
+#include "engine/base/objects/follower.hpp"
 #include "engine/base/objects/record_list.hpp"
 #include "engine/scene/component.hpp"
 #include "ui/framework/wrappers.hpp"
@@ -75,7 +76,7 @@ private:
     void CompareCollectTasks(bool announces);
 
     float _awakenTime = 0.0f;
-    Engine::Ref<BasePlayerCharacterEntity> _followedEntity;
+    Engine::Follower<BasePlayerCharacterEntity> _follower;
 };
 
 } // namespace Fenwyr

@@ -9,9 +9,7 @@
 
 namespace Fenwyr {
 
-using namespace Engine;
-
-void UIQuestRewardItemSelection::Describe(Fields& fields) {
+void UIQuestRewardItemSelection::Describe(Engine::Fields& fields) {
     UICharacterItems::Describe(fields);
     fields.Action("OnClickSelectRewardItem", this, &UIQuestRewardItemSelection::OnClickSelectRewardItem);
 }

@@ -11,8 +11,6 @@
 
 namespace Fenwyr {
 
-using namespace Engine;
-
 namespace {
 
 /// How one kind of task reads: the target that it names, what it must reach and how it is written.
@@ -26,13 +24,15 @@ struct TaskLine {
 /// The fixed labels of the kinds that have no format of their own: they read only once the task is done.
 TaskLine LabelledLine(const BaseGameData* target, int goal, bool isComplete, int progress, std::string_view label) {
     TaskLine line{target, goal, isComplete};
-    line.text = line.isComplete ? Text::Format(label, UI::TitleOf(target), Text::N0(progress), Text::N0(goal)) : "";
+    line.text = line.isComplete ? Engine::Text::Format(label, UI::TitleOf(target), Engine::Text::N0(progress),
+                                                       Engine::Text::N0(goal))
+                                : "";
     return line;
 }
 
 } // namespace
 
-void UIQuestTask::Describe(Fields& fields) {
+void UIQuestTask::Describe(Engine::Fields& fields) {
     UISelectionEntry::Describe(fields);
     FENWYR_FIELDS(fields, formatKeyTaskKillMonster, formatKeyTaskKillMonsterComplete, formatKeyTaskCollectItem,
                   formatKeyTaskCollectItemComplete, formatKeyTaskTalkToNpc, formatKeyTaskTalkToNpcComplete,
@@ -52,8 +52,8 @@ void UIQuestTask::UpdateData() {
     const auto counted = [&](const BaseGameData* target, int goal, const UILocaleKeySetting& ongoing,
                              const UILocaleKeySetting& done) {
         TaskLine line{target, goal, progress >= goal};
-        line.text =
-            UI::Format(line.isComplete ? done : ongoing, UI::TitleOf(target), Text::N0(progress), Text::N0(goal));
+        line.text = UI::Format(line.isComplete ? done : ongoing, UI::TitleOf(target), Engine::Text::N0(progress),
+                               Engine::Text::N0(goal));
         return line;
     };
 
@@ -113,11 +113,11 @@ void UIQuestTask::UpdateCustomDescription(bool isComplete, const std::string& ta
     }
     const QuestTask& task = GetQuestTask();
     if (isComplete && task.useCustomCompletedDescription) {
-        UI::SetText(uiTextTaskDescription,
-                    Text::Format(task.CustomCompletedDescription(), targetTitle, Text::N0(progress), Text::N0(target)));
+        UI::SetText(uiTextTaskDescription, Engine::Text::Format(task.CustomCompletedDescription(), targetTitle,
+                                                                Engine::Text::N0(progress), Engine::Text::N0(target)));
     } else if (!isComplete && task.useCustomDescription) {
-        UI::SetText(uiTextTaskDescription,
-                    Text::Format(task.CustomDescription(), targetTitle, Text::N0(progress), Text::N0(target)));
+        UI::SetText(uiTextTaskDescription, Engine::Text::Format(task.CustomDescription(), targetTitle,
+                                                                Engine::Text::N0(progress), Engine::Text::N0(target)));
     }
 }
 

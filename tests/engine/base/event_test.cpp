@@ -1,5 +1,6 @@
 #include "engine/base/objects/enum.hpp"
 #include "engine/base/objects/event.hpp"
+#include "engine/base/objects/follower.hpp"
 #include "support/logged_errors.hpp"
 
 #include <gtest/gtest.h>
@@ -70,6 +71,41 @@ TEST(Event, SurvivesReentryThrowingAndItsOwnDestruction) {
     event->Raise(depth);
     EXPECT_EQ(laterCalls, 3);
     EXPECT_EQ(errors.Messages().size(), 1U);
+}
+
+struct Speaker : Object {
+    Event<int> said;
+    Event<> left;
+};
+
+TEST(Follower, TakesItsListenersOffTheObjectThatItFollowed) {
+    Counter counter;
+    Speaker first;
+    auto second = std::make_unique<Speaker>();
+    Follower<Speaker> follower;
+    follower.Follow(&first);
+    follower.Listen(&Speaker::said, &counter, &Counter::Add);
+    follower.Listen([](Speaker& speaker) -> Event<>& { return speaker.left; }, &counter, [&] { counter.total += 100; });
+    first.said.Raise(1);
+    first.left.Raise();
+    EXPECT_EQ(counter.total, 101);
+
+    // Following another leaves the first alone, even with a listener of the same method.
+    EXPECT_EQ(follower.Follow(second.get()), second.get());
+    follower.Listen(&Speaker::said, &counter, &Counter::Add);
+    first.said.Raise(1);
+    first.left.Raise();
+    second->said.Raise(10);
+    EXPECT_EQ(counter.total, 111);
+    EXPECT_FALSE(first.said.HasListeners());
+    EXPECT_FALSE(first.left.HasListeners());
+
+    // A destroyed object is followed no more, and stopping then touches nothing.
+    second.reset();
+    EXPECT_EQ(follower.Followed(), nullptr);
+    follower.Stop();
+    follower.Listen(&Speaker::said, &counter, &Counter::Add);
+    EXPECT_FALSE(first.said.HasListeners());
 }
 
 FENWYR_FLAGS(Sides, std::int16_t, None, Left = 1 << 0, Right = 0x2, Both = Left | Right, Next, Odd = -7, );

@@ -31,8 +31,6 @@
 
 namespace Fenwyr {
 
-using namespace Engine;
-
 namespace {
 
 /// Capes of this kind are opened one at a time, however many are stacked.
@@ -45,7 +43,7 @@ bool Holds(const List& list, const Value& value) {
 
 } // namespace
 
-void UICharacterHotkey::Describe(Fields& fields) {
+void UICharacterHotkey::Describe(Engine::Fields& fields) {
     UISelectionEntry::Describe(fields);
     FENWYR_FIELDS(fields, uiCharacterHotkeyAssigner, uiCharacterSkill, uiCharacterItem, uiGuildSkill, key, buttonName,
                   autoAssignItem);
@@ -247,7 +245,7 @@ bool UICharacterHotkey::AskForBulkAmount() {
         .description =
             LanguageManager::GetText("UI_BULK_OPEN_DESCRIPTION", "How many of this item do you want to open at once?"),
         .onConfirm =
-            [self = Ref(this)](int amount) {
+            [self = Engine::Ref(this)](int amount) {
                 if (self) {
                     self->UseWithAmount(amount);
                 }
@@ -294,18 +292,13 @@ bool UICharacterHotkey::CheckAndUseSkill() {
 
 void UICharacterHotkey::OnEnable() {
     UISelectionEntry::OnEnable();
-    _followedEntity = GameInstance::PlayingCharacterEntity();
-    if (BasePlayerCharacterEntity* entity = _followedEntity.Get()) {
-        entity->onNonEquipItemsOperation.RemoveAll(this);
-        entity->onNonEquipItemsOperation.Add(this, [this](ListOperation, int) { OnNonEquipItemsOperation(); });
-    }
+    _follower.Follow(GameInstance::PlayingCharacterEntity());
+    _follower.Listen(&BasePlayerCharacterEntity::onNonEquipItemsOperation, this,
+                     &UICharacterHotkey::OnNonEquipItemsOperation);
 }
 
 void UICharacterHotkey::OnDisable() {
-    if (BasePlayerCharacterEntity* entity = _followedEntity.Get()) {
-        entity->onNonEquipItemsOperation.RemoveAll(this);
-    }
-    _followedEntity = nullptr;
+    _follower.Stop();
     if (UICharacterHotkeys::UsingHotkey() == this) {
         _channeledActionStarted = false;
         UICharacterHotkeys::ForgetHotkey(*this);
@@ -368,14 +361,15 @@ void UICharacterHotkey::UpdateData() {
 }
 
 template <typename View>
-void UICharacterHotkey::MakeViewIfMissing(Ref<View>& view, Ref<View> UICharacterHotkeys::* viewTemplate) {
+void UICharacterHotkey::MakeViewIfMissing(Engine::Ref<View>& view,
+                                          Engine::Ref<View> UICharacterHotkeys::* viewTemplate) {
     const UICharacterHotkeys* bar = Bar();
     if (view || !bar || !(bar->*viewTemplate)) {
         return;
     }
     View& made = Instantiate(*(bar->*viewTemplate), {.parent = &GetNode()});
-    auto* rect = made.GetNode().template FindComponent<RectTransform>();
-    auto* ownRect = GetNode().FindComponent<RectTransform>();
+    auto* rect = made.GetNode().template FindComponent<Engine::RectTransform>();
+    auto* ownRect = GetNode().FindComponent<Engine::RectTransform>();
     if (rect && ownRect) {
         GenericUtils::SetAndStretchToParentSize(*rect, *ownRect);
     }
@@ -431,7 +425,7 @@ void UICharacterHotkey::UpdateCharacterItemUI() {
 }
 
 void UICharacterHotkey::OnNonEquipItemsOperation() {
-    BasePlayerCharacterEntity* entity = _followedEntity.Get();
+    BasePlayerCharacterEntity* entity = _follower.Followed();
     if (!autoAssignItem || !entity || GetAssignedSkill() || GetAssignedItem()) {
         return;
     }

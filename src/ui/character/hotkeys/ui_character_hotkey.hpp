@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/objects/follower.hpp"
 #include "engine/input/key_code.hpp"
 #include "gamedata/combat/aim_position.hpp"
 #include "records/character/character_item.hpp"
@@ -107,7 +108,7 @@ private:
     AssignedSkill<BaseSkill> _usingSkill;
     AssignedSkill<GuildSkill> _usingGuildSkill;
     bool _channeledActionStarted = false;
-    Engine::Ref<BasePlayerCharacterEntity> _followedEntity;
+    Engine::Follower<BasePlayerCharacterEntity> _follower;
 };
 
 } // namespace Fenwyr

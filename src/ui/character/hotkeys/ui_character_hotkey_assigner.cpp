@@ -17,9 +17,7 @@
 
 namespace Fenwyr {
 
-using namespace Engine;
-
-void UICharacterHotkeyAssigner::Describe(Fields& fields) {
+void UICharacterHotkeyAssigner::Describe(Engine::Fields& fields) {
     UIBase::Describe(fields);
     FENWYR_FIELDS(fields, uiCharacterHotkey, uiCharacterSkillTemplate, uiCharacterItemTemplate, uiGuildSkillTemplate,
                   uiCharacterSkillContainer, uiCharacterItemContainer, uiGuildSkillContainer,
@@ -99,7 +97,7 @@ int UICharacterHotkeyAssigner::FillSkills(BasePlayerCharacterEntity& entity) {
     manager.Clear();
     int count = 0;
     const SkillLevelMap levels = GetCaches(entity).Skills;
-    list.Generate(levels, [&](int, const auto& pair, Node* entry) {
+    list.Generate(levels, [&](int, const auto& pair, Engine::Node* entry) {
         auto* ui = entry ? entry->FindComponent<UICharacterSkill>() : nullptr;
         if (!ui || !pair.first) {
             return;
@@ -126,7 +124,7 @@ int UICharacterHotkeyAssigner::FillItems(BasePlayerCharacterEntity& entity) {
     manager.Clear();
     int count = 0;
     const std::vector<CharacterItem> records(entity.NonEquipItems().begin(), entity.NonEquipItems().end());
-    list.Generate(records, [&](int index, const CharacterItem& record, Node* entry) {
+    list.Generate(records, [&](int index, const CharacterItem& record, Engine::Node* entry) {
         auto* ui = entry ? entry->FindComponent<UICharacterItem>() : nullptr;
         if (!ui) {
             return;
@@ -155,7 +153,7 @@ int UICharacterHotkeyAssigner::FillGuildSkills() {
     }
     int count = 0;
     const Engine::OrderedMap<int, int> levels = GameInstance::JoinedGuild->GetSkillLevels();
-    list.Generate(levels, [&](int, const auto& pair, Node* entry) {
+    list.Generate(levels, [&](int, const auto& pair, Engine::Node* entry) {
         auto* ui = entry ? entry->FindComponent<UIGuildSkill>() : nullptr;
         if (!ui) {
             return;
@@ -217,7 +215,7 @@ void UICharacterHotkeyAssigner::OnClickUnAssign() {
     Hide();
 }
 
-void UICharacterHotkeyDropHandler::Describe(Fields& fields) {
+void UICharacterHotkeyDropHandler::Describe(Engine::Fields& fields) {
     Component::Describe(fields);
     FENWYR_FIELDS(fields, uiCharacterHotkey);
 }
@@ -228,17 +226,17 @@ void UICharacterHotkeyDropHandler::OnStart() {
     }
 }
 
-RectTransform* UICharacterHotkeyDropHandler::DropRect() {
+Engine::RectTransform* UICharacterHotkeyDropHandler::DropRect() {
     if (!_dropRect) {
-        _dropRect = GetNode().FindComponent<RectTransform>();
+        _dropRect = GetNode().FindComponent<Engine::RectTransform>();
     }
     return _dropRect.Get();
 }
 
-void UICharacterHotkeyDropHandler::OnDrop(const PointerEvent& event) {
+void UICharacterHotkeyDropHandler::OnDrop(const Engine::PointerEvent& event) {
     UICharacterHotkey* target = uiCharacterHotkey.Get();
     if (!target) {
-        Log::Warning("UICharacterHotkeyDropHandler", "`uiCharacterHotkey` is empty");
+        Engine::Log::Warning("UICharacterHotkeyDropHandler", "`uiCharacterHotkey` is empty");
         return;
     }
     auto* dragHandler = event.dragged ? event.dragged->FindComponent<UIDragHandler>() : nullptr;

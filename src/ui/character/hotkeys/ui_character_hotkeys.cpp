@@ -19,17 +19,15 @@
 
 namespace Fenwyr {
 
-using namespace Engine;
-
 namespace {
 
 /// The aiming state that every bar and joystick shares.
 struct HotkeyAiming {
-    Ref<UICharacterHotkey> usingHotkey;
+    Engine::Ref<UICharacterHotkey> usingHotkey;
     AimPosition aimPosition;
-    Ref<UICharacterHotkey> hotkeyForAimming;
-    Ref<IHotkeyJoystickEventHandler> hotkeyJoystickForAimming;
-    std::vector<Ref<IHotkeyJoystickEventHandler>> hotkeyJoysticks;
+    Engine::Ref<UICharacterHotkey> hotkeyForAimming;
+    Engine::Ref<IHotkeyJoystickEventHandler> hotkeyJoystickForAimming;
+    std::vector<Engine::Ref<IHotkeyJoystickEventHandler>> hotkeyJoysticks;
 };
 
 HotkeyAiming& Aiming() {
@@ -38,10 +36,10 @@ HotkeyAiming& Aiming() {
 }
 
 /// Puts a stick that hangs beside the layout over the slot that it aims.
-void FollowSlot(Node& stick, const Node& slot) {
-    auto* stickRect = stick.FindComponent<RectTransform>();
-    const auto* slotRect = slot.FindComponent<RectTransform>();
-    const RectTransform* parent = stickRect ? stickRect->Parent() : nullptr;
+void FollowSlot(Engine::Node& stick, const Engine::Node& slot) {
+    auto* stickRect = stick.FindComponent<Engine::RectTransform>();
+    const auto* slotRect = slot.FindComponent<Engine::RectTransform>();
+    const Engine::RectTransform* parent = stickRect ? stickRect->Parent() : nullptr;
     if (!slotRect || !parent || parent->LocalRect().width <= 0.0f) {
         return;
     }
@@ -50,7 +48,7 @@ void FollowSlot(Node& stick, const Node& slot) {
     if (scale <= 0.0f) {
         return;
     }
-    stickRect->SetAnchor(Anchor::Center);
+    stickRect->SetAnchor(Engine::Anchor::Center);
     stickRect->SetAnchoredPosition((slotRect->WorldRect().Center() - parentWorld.Center()) / scale);
 }
 
@@ -61,7 +59,7 @@ void ClearUsingHotkey() {
 
 } // namespace
 
-void UICharacterHotkeyPair::Describe(Fields& fields) {
+void UICharacterHotkeyPair::Describe(Engine::Fields& fields) {
     FENWYR_FIELDS(fields, hotkeyId, ui);
 }
 
@@ -135,7 +133,7 @@ UICharacterHotkey* UICharacterHotkeys::HotkeyForAimming() {
     }
     HotkeyAiming& aiming = Aiming();
     if (!aiming.hotkeyForAimming) {
-        Node& node = Node::Create("_HotkeyForDialogControlling");
+        Engine::Node& node = Engine::Node::Create("_HotkeyForDialogControlling");
         node.SetActive(false);
         aiming.hotkeyForAimming = &node.AddComponent<UICharacterHotkey>();
     }
@@ -148,7 +146,7 @@ IHotkeyJoystickEventHandler* UICharacterHotkeys::HotkeyJoystickForAimming() {
         return aiming.hotkeyJoystickForAimming.Get();
     }
     IHotkeyJoystickEventHandler* first = nullptr;
-    for (const Ref<IHotkeyJoystickEventHandler>& handler : aiming.hotkeyJoysticks) {
+    for (const Engine::Ref<IHotkeyJoystickEventHandler>& handler : aiming.hotkeyJoysticks) {
         if (handler) {
             first = handler.Get();
             break;
@@ -157,11 +155,11 @@ IHotkeyJoystickEventHandler* UICharacterHotkeys::HotkeyJoystickForAimming() {
     if (!first) {
         return nullptr;
     }
-    Node& source = first->HandlerNode();
+    Engine::Node& source = first->HandlerNode();
     // The clone starts switched off, so that it is named and placed before it registers itself.
     const bool wasActive = source.IsActiveSelf();
     source.SetActive(false);
-    Node& clone = Instantiate(source, {.parent = source.Parent()});
+    Engine::Node& clone = Instantiate(source, {.parent = source.Parent()});
     source.SetActive(wasActive);
     clone.name = "_HotkeyJoystickForAimming";
     clone.SetLocalPosition(source.LocalPosition());
@@ -183,24 +181,25 @@ void UICharacterHotkeys::SetHotkeyJoystickForAimming(IHotkeyJoystickEventHandler
 
 void UICharacterHotkeys::RegisterHotkeyJoystick(IHotkeyJoystickEventHandler& handler) {
     auto& handlers = Aiming().hotkeyJoysticks;
-    std::erase_if(handlers, [](const Ref<IHotkeyJoystickEventHandler>& entry) { return !entry; });
+    std::erase_if(handlers, [](const Engine::Ref<IHotkeyJoystickEventHandler>& entry) { return !entry; });
     if (std::ranges::none_of(handlers, [&](const auto& entry) { return entry.Get() == &handler; })) {
         handlers.emplace_back(&handler);
     }
 }
 
 void UICharacterHotkeys::UnregisterHotkeyJoystick(const IHotkeyJoystickEventHandler& handler) {
-    std::erase_if(Aiming().hotkeyJoysticks,
-                  [&](const Ref<IHotkeyJoystickEventHandler>& entry) { return !entry || entry.Get() == &handler; });
+    std::erase_if(Aiming().hotkeyJoysticks, [&](const Engine::Ref<IHotkeyJoystickEventHandler>& entry) {
+        return !entry || entry.Get() == &handler;
+    });
 }
 
 bool UICharacterHotkeys::IsAnyHotkeyJoyStickDragging() {
-    return std::ranges::any_of(Aiming().hotkeyJoysticks, [](const Ref<IHotkeyJoystickEventHandler>& handler) {
+    return std::ranges::any_of(Aiming().hotkeyJoysticks, [](const Engine::Ref<IHotkeyJoystickEventHandler>& handler) {
         return handler && handler->IsDragging();
     });
 }
 
-void UICharacterHotkeys::Describe(Fields& fields) {
+void UICharacterHotkeys::Describe(Engine::Fields& fields) {
     UIBase::Describe(fields);
     FENWYR_FIELDS(fields, filterCategories, doNotIncludeSkills, filterSkillTypes, doNotIncludeItems, filterItemTypes,
                   doNotIncludeGuildSkills, uiCharacterHotkeyAssigner, uiCharacterHotkeys, uiCharacterSkillTemplate,
@@ -256,7 +255,7 @@ void UICharacterHotkeys::UpdateData() {
         if (record.hotkeyId.empty() || found == _cacheUICharacterHotkeys.end()) {
             continue;
         }
-        for (const Ref<UICharacterHotkey>& slot : found->second) {
+        for (const Engine::Ref<UICharacterHotkey>& slot : found->second) {
             if (slot) {
                 slot->Setup(this, uiCharacterHotkeyAssigner.Get(), record, index);
                 slot->Show();
@@ -273,32 +272,22 @@ void UICharacterHotkeys::OnCreate() {
     UI::SetActive(hotkeyCancelArea.Get(), false);
 }
 
-void UICharacterHotkeys::Follow(BasePlayerCharacterEntity* entity) {
-    if (BasePlayerCharacterEntity* followed = _followedEntity.Get()) {
-        followed->onRecached.RemoveAll(this);
-        followed->onHotkeysOperation.RemoveAll(this);
-    }
-    _followedEntity = entity;
-    if (entity) {
-        entity->onRecached.Add(this, [this] { UpdateData(); });
-        entity->onHotkeysOperation.Add(this, [this](ListOperation, int) { UpdateData(); });
-    }
-}
-
 void UICharacterHotkeys::OnEnable() {
     UpdateData();
-    Follow(GameInstance::PlayingCharacterEntity());
+    _follower.Follow(GameInstance::PlayingCharacterEntity());
+    _follower.Listen(&BasePlayerCharacterEntity::onRecached, this, &UICharacterHotkeys::UpdateData);
+    _follower.Listen(&BasePlayerCharacterEntity::onHotkeysOperation, this, &UICharacterHotkeys::UpdateData);
 }
 
 void UICharacterHotkeys::OnDisable() {
-    Follow(nullptr);
+    _follower.Stop();
 }
 
 void UICharacterHotkeys::UpdateTouchAim() const {
     bool isAnyDragging = false;
     // A copy: a handler's update may register the aiming clone.
-    const std::vector<Ref<IHotkeyJoystickEventHandler>> handlers = Aiming().hotkeyJoysticks;
-    for (const Ref<IHotkeyJoystickEventHandler>& handler : handlers) {
+    const std::vector<Engine::Ref<IHotkeyJoystickEventHandler>> handlers = Aiming().hotkeyJoysticks;
+    for (const Engine::Ref<IHotkeyJoystickEventHandler>& handler : handlers) {
         if (!handler) {
             continue;
         }
@@ -345,8 +334,8 @@ MobileMovementJoystick* UICharacterHotkeyJoystickEventHandler::Joystick() const 
 void UICharacterHotkeyJoystickEventHandler::OnCreate() {
     _hotkey = GetNode().FindComponent<UICharacterHotkey>();
     if (GetNode().FindComponent<UICharacterHotkeys>()) {
-        Log::Warning("UICharacterHotkeyJoystickEventHandler",
-                     "this should not be in the same game object with `UICharacterHotkeys` component");
+        Engine::Log::Warning("UICharacterHotkeyJoystickEventHandler",
+                             "this should not be in the same game object with `UICharacterHotkeys` component");
     }
     UICharacterHotkeys::RegisterHotkeyJoystick(*this);
 }
@@ -357,7 +346,7 @@ void UICharacterHotkeyJoystickEventHandler::OnStart() {
     if (!bar || !bar->hotkeyAimJoyStickTemplate) {
         return;
     }
-    Node& node = Instantiate(bar->hotkeyAimJoyStickTemplate->GetNode(), {.parent = GetNode().Parent()});
+    Engine::Node& node = Instantiate(bar->hotkeyAimJoyStickTemplate->GetNode(), {.parent = GetNode().Parent()});
     FollowSlot(node, GetNode());
     node.SetActive(true);
     auto* joystick = node.FindComponent<MobileMovementJoystick>();
@@ -414,7 +403,8 @@ void UICharacterHotkeyJoystickEventHandler::UpdateEvent() {
     }
     _hotkeyAxes = {InputManager::GetAxis(_hotkeyAxisNameX, false), InputManager::GetAxis(_hotkeyAxisNameY, false)};
     _hotkeyCancel = false;
-    if (const auto* cancelRect = _hotkeyCancelArea ? _hotkeyCancelArea->FindComponent<RectTransform>() : nullptr) {
+    if (const auto* cancelRect =
+            _hotkeyCancelArea ? _hotkeyCancelArea->FindComponent<Engine::RectTransform>() : nullptr) {
         _hotkeyCancel = cancelRect->ContainsScreenPoint(joystick->CurrentPosition());
     }
     if (!_isDragging) {
@@ -430,7 +420,7 @@ void UICharacterHotkeyJoystickEventHandler::UpdateEvent() {
 
 // The fixed button.
 
-void UIStaticHotkeyJoystickEventHandler::Describe(Fields& fields) {
+void UIStaticHotkeyJoystickEventHandler::Describe(Engine::Fields& fields) {
     Component::Describe(fields);
     fields.Action("OnClickUse", this, &UIStaticHotkeyJoystickEventHandler::OnClickUse);
 }
@@ -446,8 +436,8 @@ bool UIStaticHotkeyJoystickEventHandler::Interactable() const {
 void UIStaticHotkeyJoystickEventHandler::OnCreate() {
     _hotkey = GetNode().FindComponent<UICharacterHotkey>();
     if (GetNode().FindComponent<UICharacterHotkeys>()) {
-        Log::Warning("UIStaticHotkeyJoystickEventHandler",
-                     "this should not be in the same game object with `UICharacterHotkeys` component");
+        Engine::Log::Warning("UIStaticHotkeyJoystickEventHandler",
+                             "this should not be in the same game object with `UICharacterHotkeys` component");
     }
     UICharacterHotkeys::RegisterHotkeyJoystick(*this);
 }

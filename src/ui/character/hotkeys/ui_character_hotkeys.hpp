@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/objects/follower.hpp"
 #include "ui/character/hotkeys/ui_character_hotkey.hpp"
 #include "ui/framework/selection/ui_selection_manager.hpp"
 
@@ -82,11 +83,10 @@ private:
 
     void SetupSlotsOnce();
     void UpdateTouchAim() const;
-    void Follow(BasePlayerCharacterEntity* entity);
 
     bool _areSlotsSetUp = false;
     std::map<std::string, std::vector<Engine::Ref<UICharacterHotkey>>> _cacheUICharacterHotkeys;
-    Engine::Ref<BasePlayerCharacterEntity> _followedEntity;
+    Engine::Follower<BasePlayerCharacterEntity> _follower;
 };
 
 } // namespace Fenwyr

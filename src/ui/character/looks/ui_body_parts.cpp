@@ -6,16 +6,14 @@
 
 namespace Fenwyr {
 
-using namespace Engine;
-
 namespace {
 
 /// The body-part and blend-shape components live on the character, above or beside its model. The search stops at
 /// the nearest node above the model that has any, so that the previews of other bodies beside it are not taken.
 template <typename T>
 std::vector<T*> LookComponentsOf(BaseCharacterModel& model) {
-    for (const Node* node = &model.GetNode(); node; node = node->Parent()) {
-        std::vector<T*> found = node->FindAllInChildren<T>(Inactive::Include);
+    for (const Engine::Node* node = &model.GetNode(); node; node = node->Parent()) {
+        std::vector<T*> found = node->FindAllInChildren<T>(Engine::Inactive::Include);
         if (!found.empty()) {
             return found;
         }
@@ -38,7 +36,7 @@ TUI* ListOptions(UIList& list, UISelectionManager<typename TUI::DataType, TUI>& 
     selection.Clear();
     list.HideAll();
     TUI* first = nullptr;
-    list.Generate(options, [&](int index, const auto& option, Node* entry) {
+    list.Generate(options, [&](int index, const auto& option, Engine::Node* entry) {
         auto* ui = entry ? entry->FindComponent<TUI>() : nullptr;
         if (!ui) {
             return;
@@ -58,7 +56,7 @@ TUI* ListOptions(UIList& list, UISelectionManager<typename TUI::DataType, TUI>& 
 } // namespace
 
 template <typename TOption, typename TManager, typename TComponent>
-void UILookOption<TOption, TManager, TComponent>::Describe(Fields& fields) {
+void UILookOption<TOption, TManager, TComponent>::Describe(Engine::Fields& fields) {
     UISelectionEntry<TOption>::Describe(fields);
     FENWYR_FIELDS(fields, formatKeyTitle, uiTextTitle, imageIcon);
 }
@@ -83,7 +81,7 @@ void UIBodyPartColorOption::UpdateData() {
     UI::SetColor(imageIcon.Get(), Data().iconColor);
 }
 
-void UIBlendshapeOption::Describe(Fields& fields) {
+void UIBlendshapeOption::Describe(Engine::Fields& fields) {
     UILookOption::Describe(fields);
     FENWYR_FIELDS(fields, sliderValue);
     fields.Action("OnSliderValueChanged", this, &UIBlendshapeOption::OnSliderValueChanged);
@@ -91,7 +89,7 @@ void UIBlendshapeOption::Describe(Fields& fields) {
 
 void UIBlendshapeOption::UpdateData() {
     UILookOption::UpdateData();
-    Slider* slider = sliderValue.Get();
+    Engine::Slider* slider = sliderValue.Get();
     if (!slider) {
         return;
     }
@@ -112,7 +110,7 @@ void UIBlendshapeOption::OnSliderValueChanged(float value) {
     Component->SetData(Index, value);
 }
 
-void UIBodyPartManager::Describe(Fields& fields) {
+void UIBodyPartManager::Describe(Engine::Fields& fields) {
     Component::Describe(fields);
     FENWYR_FIELDS(fields, modelSettingId, uiModelRoot, uiSelectedModel, uiModelTemplate, uiModelContainer, uiColorRoot,
                   uiSelectedColor, uiColorTemplate, uiColorContainer);
@@ -236,7 +234,7 @@ void UIBodyPartManager::OnDisable() {
     ColorSelectionManager().eventOnSelected.RemoveAll(this);
 }
 
-void UIBlendshapeManager::Describe(Fields& fields) {
+void UIBlendshapeManager::Describe(Engine::Fields& fields) {
     Component::Describe(fields);
     FENWYR_FIELDS(fields, uiRoot, uiDialog, uiTemplate, uiContainer);
 }

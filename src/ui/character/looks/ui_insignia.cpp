@@ -15,8 +15,6 @@
 
 namespace Fenwyr {
 
-using namespace Engine;
-
 namespace {
 
 /// What differs between the three kinds.
@@ -87,7 +85,7 @@ T* FirstOf(const Registry<T>& table) {
 } // namespace
 
 template <typename T>
-void UIInsignia<T>::Describe(Fields& fields) {
+void UIInsignia<T>::Describe(Engine::Fields& fields) {
     UISelectionEntry<T*>::Describe(fields);
     UIGameDataElements::Describe(fields);
     FENWYR_FIELDS(fields, lockedObjects, unlockedObjects);
@@ -120,7 +118,7 @@ template class UIInsignia<PlayerFrame>;
 template class UIInsignia<PlayerTitle>;
 
 template <typename T>
-void UIInsigniaEditing<T>::Describe(Fields& fields) {
+void UIInsigniaEditing<T>::Describe(Engine::Fields& fields) {
     UIBase::Describe(fields);
     FENWYR_FIELDS(fields, listEmptyObject, uiTemplate, uiContainer, selectedSignObjects, notSelectedSignObjects);
     fields.Add(InsigniaKind<T>::kPreviews, selectedViews);
@@ -152,8 +150,8 @@ void UIInsigniaEditing<T>::LoadAvailable() {
     }
     GameInstance::ClientUserContentHandlers->RequestAvailableContents(
         {.type = InsigniaKind<T>::kContentType},
-        [self = Ref(this)](const ResponseContext& context, AckResponseCode responseCode,
-                           const ResponseAvailableContentsMessage& response) {
+        [self = Engine::Ref(this)](const ResponseContext& context, AckResponseCode responseCode,
+                                   const ResponseAvailableContentsMessage& response) {
             if (self) {
                 self->ResponseAvailableContents(context, responseCode, response);
             } else {
@@ -206,7 +204,7 @@ void UIInsigniaEditing<T>::UpdateData(int selectedDataId) {
         return;
     }
     UI::SetActive(listEmptyObject.Get(), false);
-    list.Generate(_list, [&](int, T* entry, Node* node) {
+    list.Generate(_list, [&](int, T* entry, Engine::Node* node) {
         Entry* ui = node ? node->FindComponent<Entry>() : nullptr;
         if (!ui) {
             return;
@@ -237,7 +235,7 @@ template <typename T>
 void UIInsigniaEditing<T>::UpdateSelectedViews() {
     const Entry* selected = CacheSelectionManager().SelectedUI();
     T* selectedData = selected ? selected->Data() : nullptr;
-    for (const Ref<Entry>& view : selectedViews) {
+    for (const Engine::Ref<Entry>& view : selectedViews) {
         if (view) {
             view->SetData(selectedData);
         }
@@ -254,7 +252,7 @@ void UIInsigniaEditing<T>::UpdateSelected() {
     }
     InsigniaKind<T>::Send(
         *GameInstance::ClientCharacterHandlers, selected->Data()->DataId(),
-        [self = Ref(this), dataId = selected->Data()->DataId()](AckResponseCode code, UITextKeys message, int) {
+        [self = Engine::Ref(this), dataId = selected->Data()->DataId()](AckResponseCode code, UITextKeys message, int) {
             if (!ShowUnhandledResponseMessageDialog(code, message) && self) {
                 self->OnSelectedAccepted(dataId);
             }

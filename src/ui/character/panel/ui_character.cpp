@@ -87,24 +87,13 @@ void UICharacter::UpdateOwningCharacterData() {
 }
 
 void UICharacter::RegisterOwningCharacterEvents() {
-    UnregisterOwningCharacterEvents();
-    if (_notForOwningCharacter) {
-        return;
-    }
-    _followedEntity = GameInstance::PlayingCharacterEntity();
-    if (_followedEntity) {
-        _followedEntity->onRecached.Add(this, &UICharacter::UpdateOwningCharacterData);
-        _followedEntity->onCurrenciesOperation.Add(this, &UICharacter::UpdateOwningCharacterData);
-    }
+    _follower.Follow(_notForOwningCharacter ? nullptr : GameInstance::PlayingCharacterEntity());
+    _follower.Listen(&BasePlayerCharacterEntity::onRecached, this, &UICharacter::UpdateOwningCharacterData);
+    _follower.Listen(&BasePlayerCharacterEntity::onCurrenciesOperation, this, &UICharacter::UpdateOwningCharacterData);
 }
 
 void UICharacter::UnregisterOwningCharacterEvents() {
-    // The entity that was subscribed to, which need not be the one that plays now.
-    if (_followedEntity) {
-        _followedEntity->onRecached.Remove(this, &UICharacter::UpdateOwningCharacterData);
-        _followedEntity->onCurrenciesOperation.Remove(this, &UICharacter::UpdateOwningCharacterData);
-    }
-    _followedEntity = nullptr;
+    _follower.Stop();
 }
 
 const UICharacter::AttributeViews& UICharacter::CacheUICharacterAttributes() {

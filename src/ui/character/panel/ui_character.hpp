@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/objects/follower.hpp"
 #include "ui/character/ui_data_for_character.hpp"
 #include "ui/framework/selection/ui_selection_manager.hpp"
 #include "ui/hud/ui_gage_value.hpp"
@@ -154,7 +155,7 @@ private:
     void ShowCurrencies(IPlayerCharacterData& player);
 
     bool _notForOwningCharacter = false;
-    Engine::Ref<BasePlayerCharacterEntity> _followedEntity;
+    Engine::Follower<BasePlayerCharacterEntity> _follower;
     std::optional<AttributeViews> _cacheUICharacterAttributes;
     std::optional<CurrencyViews> _cacheUICharacterCurrencies;
 };

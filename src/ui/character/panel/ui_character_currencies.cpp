@@ -43,17 +43,13 @@ void UICharacterCurrencies::OnEnable() {
 
 void UICharacterCurrencies::OnDisable() {
     UICharacterListView::OnDisable();
-    Follow(nullptr);
+    _follower.Stop();
 }
 
 void UICharacterCurrencies::Follow(BasePlayerCharacterEntity* entity) {
-    if (_followedEntity) {
-        _followedEntity->onCurrenciesOperation.Remove(this, &UICharacterCurrencies::UpdateOwningCharacterData);
-    }
-    _followedEntity = _notForOwningCharacter ? nullptr : entity;
-    if (_followedEntity) {
-        _followedEntity->onCurrenciesOperation.Add(this, &UICharacterCurrencies::UpdateOwningCharacterData);
-    }
+    _follower.Follow(_notForOwningCharacter ? nullptr : entity);
+    _follower.Listen(&BasePlayerCharacterEntity::onCurrenciesOperation, this,
+                     &UICharacterCurrencies::UpdateOwningCharacterData);
 }
 
 void UICharacterCurrencies::UpdateOwningCharacterData() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/objects/follower.hpp"
 #include "records/character/small_records.hpp"
 #include "ui/character/ui_character_list_view.hpp"
 #include "ui/character/ui_game_data_elements.hpp"
@@ -58,7 +59,7 @@ private:
     void Follow(BasePlayerCharacterEntity* entity);
 
     bool _notForOwningCharacter = false;
-    Engine::Ref<BasePlayerCharacterEntity> _followedEntity;
+    Engine::Follower<BasePlayerCharacterEntity> _follower;
 };
 
 /// The gold and cash of the playing character's account.

@@ -9,9 +9,7 @@
 
 namespace Fenwyr {
 
-using namespace Engine;
-
-void UIPkManager::Describe(Fields& fields) {
+void UIPkManager::Describe(Engine::Fields& fields) {
     UIBase::Describe(fields);
     FENWYR_FIELDS(fields, formatPkPoint, formatConsecutivePkKills, pkOnObjects, pkOffObjects, uiTextPkPoint,
                   uiTextConsecutivePkKills);
@@ -31,19 +29,14 @@ void UIPkManager::OnDestroy() {
 }
 
 void UIPkManager::Follow(IPlayerCharacterData* character) {
-    if (BasePlayerCharacterEntity* previous = _previousEntity.Get()) {
-        previous->onIsPkOnChange.RemoveAll(this);
-        previous->onPkPointChange.RemoveAll(this);
-        previous->onConsecutivePkKillsChange.RemoveAll(this);
-    }
-    auto* entity = dynamic_cast<BasePlayerCharacterEntity*>(character);
-    _previousEntity = entity;
+    BasePlayerCharacterEntity* entity = _follower.Follow(dynamic_cast<BasePlayerCharacterEntity*>(character));
     if (!entity) {
         return;
     }
-    entity->onIsPkOnChange.Add(this, [this](bool value) { OnIsPkOnChange(value); });
-    entity->onPkPointChange.Add(this, [this](int value) { OnPkPointChange(value); });
-    entity->onConsecutivePkKillsChange.Add(this, [this](int value) { OnConsecutivePkKillsChange(value); });
+    _follower.Listen(&BasePlayerCharacterEntity::onIsPkOnChange, this, &UIPkManager::OnIsPkOnChange);
+    _follower.Listen(&BasePlayerCharacterEntity::onPkPointChange, this, &UIPkManager::OnPkPointChange);
+    _follower.Listen(&BasePlayerCharacterEntity::onConsecutivePkKillsChange, this,
+                     &UIPkManager::OnConsecutivePkKillsChange);
     OnIsPkOnChange(entity->IsPkOn());
     OnPkPointChange(entity->PkPoint());
     OnConsecutivePkKillsChange(entity->ConsecutivePkKills());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/objects/follower.hpp"
 #include "ui/framework/ui_base.hpp"
 
 namespace Fenwyr {
@@ -33,7 +34,7 @@ private:
     void OnPkPointChange(int pkPoint) const;
     void OnConsecutivePkKillsChange(int consecutivePkKills) const;
 
-    Engine::Ref<BasePlayerCharacterEntity> _previousEntity;
+    Engine::Follower<BasePlayerCharacterEntity> _follower;
 };
 
 } // namespace Fenwyr

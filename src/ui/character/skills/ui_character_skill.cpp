@@ -29,8 +29,6 @@
 
 namespace Fenwyr {
 
-using namespace Engine;
-
 namespace {
 
 constexpr int kOfferedMaxLevel = 17;
@@ -42,7 +40,7 @@ bool IsPlayerPresent(ICharacterData* character) {
 
 } // namespace
 
-void UICharacterSkill::Describe(Fields& fields) {
+void UICharacterSkill::Describe(Engine::Fields& fields) {
     UIDataForCharacter::Describe(fields);
     UIGameDataElements::Describe(fields);
     FENWYR_FIELDS(fields, formatKeyAvailableWeapons, formatKeyAvailableArmors, formatKeyAvailableVehicles,
@@ -69,16 +67,16 @@ void UICharacterSkill::OnDisable() {
 void UICharacterSkill::Update() {
     UIDataForCharacter::Update();
     if (_coolDownRemainsDuration > 0.0f) {
-        _coolDownRemainsDuration -= Time::DeltaTime();
+        _coolDownRemainsDuration -= Engine::Time::DeltaTime();
     }
     _coolDownRemainsDuration = std::max(_coolDownRemainsDuration, 0.0f);
 
     const bool isActive = _skill && _skill->IsActive();
     const float coolDownDuration = _skill ? _skill->GetCoolDownDuration(Level()) : 0.0f;
     UI::SetFormatIf(isActive && coolDownDuration > 0.0f, uiTextCoolDownDuration, formatKeyCoolDownDuration,
-                    Text::N0(coolDownDuration));
+                    Engine::Text::N0(coolDownDuration));
     UI::SetFormatIf(isActive && _coolDownRemainsDuration > 0.0f, uiTextCoolDownRemainsDuration,
-                    formatKeyCoolDownRemainsDuration, Text::N0(_coolDownRemainsDuration));
+                    formatKeyCoolDownRemainsDuration, Engine::Text::N0(_coolDownRemainsDuration));
     if (imageCoolDownGage) {
         const float fill = coolDownDuration > 0.0f ? _coolDownRemainsDuration / coolDownDuration : 0.0f;
         UI::SetFill(imageCoolDownGage, fill);
@@ -180,8 +178,8 @@ void UICharacterSkill::ShowConditions() const {
     const bool hasCost = _skill && character && Level() >= 1;
     const int consumeHp = hasCost ? _skill->GetTotalConsumeHp(Level(), *character) : 0;
     const int consumeMp = hasCost ? _skill->GetTotalConsumeMp(Level(), *character) : 0;
-    UI::SetFormatIf(consumeHp != 0, uiTextConsumeHp, formatKeyConsumeHp, Text::N0(consumeHp));
-    UI::SetFormatIf(consumeMp != 0, uiTextConsumeMp, formatKeyConsumeMp, Text::N0(consumeMp));
+    UI::SetFormatIf(consumeHp != 0, uiTextConsumeHp, formatKeyConsumeHp, Engine::Text::N0(consumeHp));
+    UI::SetFormatIf(consumeMp != 0, uiTextConsumeMp, formatKeyConsumeMp, Engine::Text::N0(consumeMp));
 }
 
 void UICharacterSkill::ShowBookWait() const {
@@ -228,7 +226,7 @@ void UICharacterSkill::ShowNextLevelProgress() const {
         }
     }
     UI::SetFill(uiNextLevelPercent, progress);
-    uiTextNextLevelPercent->SetText(Text::ToString(progress * 100.0f) + "%");
+    uiTextNextLevelPercent->SetText(Engine::Text::ToString(progress * 100.0f) + "%");
 }
 
 void UICharacterSkill::ShowRequirement() const {
@@ -249,7 +247,7 @@ void UICharacterSkill::ShowRequirement() const {
     }
 }
 
-Task<> UICharacterSkill::ShowSummonAndMount(int refresh) {
+Engine::Task<> UICharacterSkill::ShowSummonAndMount(int refresh) {
     UI::SetActive(uiTextSummon.Get(), false);
     UI::SetActive(uiTextMount.Get(), false);
     if (!_skill) {
@@ -326,7 +324,7 @@ void UICharacterSkill::ShowAttack() const {
         }
     }
     UI::SetFormatIf(multiplicator.has_value(), uiWeaponDamageMultiplicator, formatKeyWeaponDamageMultiplicator,
-                    Text::N2(multiplicator.value_or(0.0f)));
+                    Engine::Text::N2(multiplicator.value_or(0.0f)));
     if (uiAdditionalDamageAmounts) {
         std::optional<DamageMap> additional;
         if (canAttack) {
@@ -350,7 +348,7 @@ void UICharacterSkill::ShowAttack() const {
 }
 
 void UICharacterSkill::ShowBuffs() const {
-    const auto showBuff = [this](const Ref<UIBuff>& view, const Buff* buff) {
+    const auto showBuff = [this](const Engine::Ref<UIBuff>& view, const Buff* buff) {
         if (!view) {
             return;
         }
@@ -391,8 +389,9 @@ void UICharacterSkill::OnClickAdd() {
     }
     _isBusy = true;
     const bool isSent = GameInstance::ClientCharacterHandlers->RequestIncreaseSkillLevel(
-        {.dataId = _skill->DataId()}, [self = Ref(this)](const ResponseContext& context, AckResponseCode responseCode,
-                                                         const ResponseIncreaseSkillLevelMessage& response) {
+        {.dataId = _skill->DataId()},
+        [self = Engine::Ref(this)](const ResponseContext& context, AckResponseCode responseCode,
+                                   const ResponseIncreaseSkillLevelMessage& response) {
             if (self) {
                 self->ResponseIncreaseSkillLevel(context, responseCode, response);
             }

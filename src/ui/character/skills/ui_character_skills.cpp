@@ -13,8 +13,6 @@
 
 namespace Fenwyr {
 
-using namespace Engine;
-
 namespace UICharacterSkillsUtils {
 
 SkillLevelMap GetFilteredList(const SkillLevelMap& list, std::span<const std::string> filterCategories,
@@ -22,14 +20,14 @@ SkillLevelMap GetFilteredList(const SkillLevelMap& list, std::span<const std::st
     std::vector<std::string> categories;
     categories.reserve(filterCategories.size());
     for (const std::string& category : filterCategories) {
-        categories.push_back(Text::ToLower(Text::Trim(category)));
+        categories.push_back(Engine::Text::ToLower(Engine::Text::Trim(category)));
     }
     SkillLevelMap result;
     for (const auto& [skill, level] : list) {
         if (!skill) {
             continue;
         }
-        const std::string category = Text::ToLower(Text::Trim(skill->category));
+        const std::string category = Engine::Text::ToLower(Engine::Text::Trim(skill->category));
         if (!categories.empty() && std::ranges::find(categories, category) == categories.end()) {
             continue;
         }
@@ -44,7 +42,7 @@ SkillLevelMap GetFilteredList(const SkillLevelMap& list, std::span<const std::st
 
 } // namespace UICharacterSkillsUtils
 
-void UICharacterSkills::Describe(Fields& fields) {
+void UICharacterSkills::Describe(Engine::Fields& fields) {
     UICharacterListView::Describe(fields);
     FENWYR_FIELDS(fields, filterCategories, filterSkillTypes);
     fields.Add("notForOwningCharacter", _notForOwningCharacter);
@@ -72,7 +70,7 @@ void UICharacterSkills::UpdateData(ICharacterData* character, SkillLevelMap skil
     GenerateList();
 }
 
-void UICharacterSkills::UpdateData(ICharacterData* character, const OrderedMap<int, int>& levelsByDataId) {
+void UICharacterSkills::UpdateData(ICharacterData* character, const Engine::OrderedMap<int, int>& levelsByDataId) {
     SkillLevelMap skills;
     for (const auto& [dataId, level] : levelsByDataId) {
         if (BaseSkill* skill = GameInstance::Skills.ValueOr(dataId)) {
@@ -123,19 +121,8 @@ void UICharacterSkills::UpdateOwningCharacterData() {
 }
 
 void UICharacterSkills::RegisterOwningCharacterEvents() {
-    UnregisterOwningCharacterEvents();
-    BasePlayerCharacterEntity* entity = _notForOwningCharacter ? nullptr : GameInstance::PlayingCharacterEntity();
-    _followedEntity = entity;
-    if (entity) {
-        entity->onRecached.Add(this, [this] { UpdateOwningCharacterData(); });
-    }
-}
-
-void UICharacterSkills::UnregisterOwningCharacterEvents() {
-    if (BasePlayerCharacterEntity* followed = _followedEntity.Get()) {
-        followed->onRecached.RemoveAll(this);
-    }
-    _followedEntity = nullptr;
+    _follower.Follow(_notForOwningCharacter ? nullptr : GameInstance::PlayingCharacterEntity());
+    _follower.Listen(&BasePlayerCharacterEntity::onRecached, this, &UICharacterSkills::UpdateOwningCharacterData);
 }
 
 void UICharacterSkills::OnEnable() {
@@ -147,10 +134,10 @@ void UICharacterSkills::OnEnable() {
 void UICharacterSkills::OnDisable() {
     UICharacterListView::OnDisable();
     CacheSelectionManager().DeselectSelectedUI();
-    UnregisterOwningCharacterEvents();
+    _follower.Stop();
 }
 
-void UICharacterSkillDragHandler::Describe(Fields& fields) {
+void UICharacterSkillDragHandler::Describe(Engine::Fields& fields) {
     UIDragHandler::Describe(fields);
     FENWYR_FIELDS(fields, requireDropArea, enableUnassignHotkeyAction);
 }
@@ -191,7 +178,7 @@ bool UICharacterSkillDragHandler::CanDrag() const {
     return false;
 }
 
-void UICharacterSkillDragHandler::OnEndDrag(const PointerEvent& event) {
+void UICharacterSkillDragHandler::OnEndDrag(const Engine::PointerEvent& event) {
     const bool wasScrolling = IsScrolling();
     UIDragHandler::OnEndDrag(event);
     if (wasScrolling || IsDropped || !CanDrag() || requireDropArea || !enableUnassignHotkeyAction ||

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/amount_map.hpp"
+#include "engine/base/objects/follower.hpp"
 #include "engine/base/ordered_map.hpp"
 #include "ui/character/skills/ui_character_skill.hpp"
 #include "ui/character/ui_character_list_view.hpp"
@@ -52,11 +53,10 @@ private:
     void UpdateOwningCharacterData();
     /// Rebuilds the list after each recache of the playing character, unless the list shows another.
     void RegisterOwningCharacterEvents();
-    void UnregisterOwningCharacterEvents();
 
     bool _notForOwningCharacter = false;
     SkillLevelMap _loadedList;
-    Engine::Ref<BasePlayerCharacterEntity> _followedEntity;
+    Engine::Follower<BasePlayerCharacterEntity> _follower;
 };
 
 } // namespace Fenwyr

@@ -11,9 +11,7 @@
 
 namespace Fenwyr {
 
-using namespace Engine;
-
-void UISkillRequirement::Describe(Fields& fields) {
+void UISkillRequirement::Describe(Engine::Fields& fields) {
     UISelectionEntry::Describe(fields);
     FENWYR_FIELDS(fields, formatKeyRequireLevel, formatKeyRequireLevelNotEnough, formatKeyRequireSkillPoint,
                   formatKeyRequireSkillPointNotEnough, formatKeyRequireGold, formatKeyRequireGoldNotEnough,
@@ -24,7 +22,7 @@ void UISkillRequirement::Describe(Fields& fields) {
 void UISkillRequirement::ShowCost(TextWrapper* label, int current, int required) const {
     // Compared and printed as whole numbers, so that a shortage never reads as enough.
     UI::SetFormatIf(required >= 1, label, current >= required ? formatKeyRequireGold : formatKeyRequireGoldNotEnough,
-                    Text::N0(current), Text::N0(required));
+                    Engine::Text::N0(current), Engine::Text::N0(required));
 }
 
 void UISkillRequirement::UpdateData() {
@@ -37,10 +35,10 @@ void UISkillRequirement::UpdateData() {
     UI::SetActive(uiTextRequireLevel.Get(), requiredLevel >= 1);
     if (requiredLevel >= 1) {
         if (currentLevel < requiredLevel) {
-            UI::SetFormat(uiTextRequireLevel, formatKeyRequireLevelNotEnough, Text::N0(currentLevel),
-                          Text::N0(requiredLevel));
+            UI::SetFormat(uiTextRequireLevel, formatKeyRequireLevelNotEnough, Engine::Text::N0(currentLevel),
+                          Engine::Text::N0(requiredLevel));
         } else {
-            UI::SetFormat(uiTextRequireLevel, formatKeyRequireLevel, Text::N0(requiredLevel));
+            UI::SetFormat(uiTextRequireLevel, formatKeyRequireLevel, Engine::Text::N0(requiredLevel));
         }
     }
 
@@ -49,10 +47,10 @@ void UISkillRequirement::UpdateData() {
     UI::SetActive(uiTextRequireSkillPoint.Get(), requiredPoints > 0.0f);
     if (requiredPoints > 0.0f) {
         if (requiredPoints <= currentPoints) {
-            UI::SetFormat(uiTextRequireSkillPoint, formatKeyRequireSkillPoint, Text::N0(requiredPoints));
+            UI::SetFormat(uiTextRequireSkillPoint, formatKeyRequireSkillPoint, Engine::Text::N0(requiredPoints));
         } else {
-            UI::SetFormat(uiTextRequireSkillPoint, formatKeyRequireSkillPointNotEnough, Text::N0(currentPoints),
-                          Text::N0(requiredPoints));
+            UI::SetFormat(uiTextRequireSkillPoint, formatKeyRequireSkillPointNotEnough, Engine::Text::N0(currentPoints),
+                          Engine::Text::N0(requiredPoints));
         }
     }
 

@@ -16,9 +16,7 @@
 
 namespace Fenwyr {
 
-using namespace Engine;
-
-void UICharacterSummon::Describe(Fields& fields) {
+void UICharacterSummon::Describe(Engine::Fields& fields) {
     UIDataForCharacter::Describe(fields);
     FENWYR_FIELDS(fields, formatKeyTitle, formatKeySummonRemainsDuration, formatKeySummonStack, uiTextTitle,
                   uiTextRemainsDuration, uiTextStack, imageIcon, uiCharacter, uiBuff, onTypeIsSkill, onTypeIsPet,
@@ -47,7 +45,7 @@ void UICharacterSummon::ClearStackingEntries() {
 }
 
 void UICharacterSummon::OnStackingEntriesUpdate() {
-    UI::SetFormat(uiTextStack, formatKeySummonStack, Text::N0(StackCount()));
+    UI::SetFormat(uiTextStack, formatKeySummonStack, Engine::Text::N0(StackCount()));
     (_stackingEntries.empty() ? onStackEntriesEmpty : onStackEntriesNotEmpty).Raise();
 }
 
@@ -66,10 +64,10 @@ void UICharacterSummon::OnDisable() {
 void UICharacterSummon::Update() {
     UIDataForCharacter::Update();
     if (_summonRemainsDuration > 0.0f) {
-        _summonRemainsDuration = std::max(_summonRemainsDuration - Time::DeltaTime(), 0.0f);
+        _summonRemainsDuration = std::max(_summonRemainsDuration - Engine::Time::DeltaTime(), 0.0f);
     }
     UI::SetFormatIf(_summonRemainsDuration > 0.0f, uiTextRemainsDuration, formatKeySummonRemainsDuration,
-                    Text::N0(_summonRemainsDuration));
+                    Engine::Text::N0(_summonRemainsDuration));
 }
 
 void UICharacterSummon::UpdateUI() {
@@ -118,11 +116,11 @@ void UICharacterSummons::UpdateData(ICharacterData* character) {
     if (character) {
         summons.assign(character->Summons().begin(), character->Summons().end());
     }
-    std::map<int, Ref<UICharacterSummon>> skillEntries;
+    std::map<int, Engine::Ref<UICharacterSummon>> skillEntries;
     UICharacterSummonSelectionManager& manager = CacheSelectionManager();
     manager.DeselectSelectedUI();
     manager.Clear();
-    CacheList().Generate(summons, [&](int index, const CharacterSummon& summon, Node* entry) {
+    CacheList().Generate(summons, [&](int index, const CharacterSummon& summon, Engine::Node* entry) {
         auto* ui = entry ? entry->FindComponent<UICharacterSummon>() : nullptr;
         if (!ui) {
             return;
@@ -155,26 +153,18 @@ void UICharacterSummons::UpdateOwningCharacterData() {
     }
 }
 
-void UICharacterSummons::Follow(BasePlayerCharacterEntity* entity) {
-    if (BasePlayerCharacterEntity* followed = _followedEntity.Get()) {
-        followed->onSummonsOperation.RemoveAll(this);
-    }
-    _followedEntity = entity;
-    if (entity) {
-        entity->onSummonsOperation.Add(this, [this](ListOperation, int) { UpdateOwningCharacterData(); });
-    }
-}
-
 void UICharacterSummons::OnEnable() {
     UICharacterListView::OnEnable();
     UpdateOwningCharacterData();
-    Follow(GameInstance::PlayingCharacterEntity());
+    _follower.Follow(GameInstance::PlayingCharacterEntity());
+    _follower.Listen(&BasePlayerCharacterEntity::onSummonsOperation, this,
+                     &UICharacterSummons::UpdateOwningCharacterData);
 }
 
 void UICharacterSummons::OnDisable() {
     UICharacterListView::OnDisable();
     CacheSelectionManager().DeselectSelectedUI();
-    Follow(nullptr);
+    _follower.Stop();
 }
 
 } // namespace Fenwyr

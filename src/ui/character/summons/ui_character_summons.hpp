@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/objects/follower.hpp"
 #include "records/character/character_summon.hpp"
 #include "ui/character/ui_character_list_view.hpp"
 #include "ui/character/ui_data_for_character.hpp"
@@ -65,9 +66,8 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void UpdateOwningCharacterData();
-    void Follow(BasePlayerCharacterEntity* entity);
 
-    Engine::Ref<BasePlayerCharacterEntity> _followedEntity;
+    Engine::Follower<BasePlayerCharacterEntity> _follower;
 };
 
 } // namespace Fenwyr

@@ -13,8 +13,6 @@
 
 namespace Fenwyr {
 
-using namespace Engine;
-
 namespace {
 
 ItemCraftFormula* FormulaOf(const CraftingQueueItem& order) {
@@ -27,7 +25,7 @@ constexpr float kRemainsTolerance = 1.0f;
 
 } // namespace
 
-void UICraftingQueueItem::Describe(Fields& fields) {
+void UICraftingQueueItem::Describe(Engine::Fields& fields) {
     UIDataForCharacter::Describe(fields);
     FENWYR_FIELDS(fields, formatKeyAmount, formatKeyCraftDuration, formatKeyCraftRemainsDuration, uiTextAmount,
                   uiTextDuration, uiTextRemainsDuration, imageDurationGage, uiItemCraft, inputAmount);
@@ -65,7 +63,7 @@ void UICraftingQueueItem::UpdateUI() {
 void UICraftingQueueItem::Update() {
     UIDataForCharacter::Update();
     if (_craftRemainsDuration > 0.0f) {
-        _craftRemainsDuration = std::max(0.0f, _craftRemainsDuration - Time::DeltaTime());
+        _craftRemainsDuration = std::max(0.0f, _craftRemainsDuration - Engine::Time::DeltaTime());
     }
     // Only the first order is being crafted.
     if (IndexOfData >= 1) {
@@ -73,10 +71,10 @@ void UICraftingQueueItem::Update() {
     }
     const ItemCraftFormula* formula = FormulaOf(_data);
     const float duration = formula ? formula->craftDuration : 0.0f;
-    UI::SetFormat(uiTextAmount, formatKeyAmount, Text::N0(_data.amount));
-    UI::SetFormat(uiTextDuration, formatKeyCraftDuration, Text::N0(duration));
+    UI::SetFormat(uiTextAmount, formatKeyAmount, Engine::Text::N0(_data.amount));
+    UI::SetFormat(uiTextDuration, formatKeyCraftDuration, Engine::Text::N0(duration));
     UI::SetFormatIf(_craftRemainsDuration > 0.0f, uiTextRemainsDuration, formatKeyCraftRemainsDuration,
-                    Text::N0(_craftRemainsDuration));
+                    Engine::Text::N0(_craftRemainsDuration));
     if (imageDurationGage) {
         const float fill = duration > 0.0f ? _craftRemainsDuration / duration : 0.0f;
         UI::SetFill(imageDurationGage, fill);
@@ -104,7 +102,7 @@ void UICraftingQueueItem::OnClickCancel() {
     player->CallCmdCancelCraftingQueueItem(sourceId, IndexOfData);
 }
 
-void UICraftingQueueItems::Describe(Fields& fields) {
+void UICraftingQueueItems::Describe(Engine::Fields& fields) {
     UIListView::Describe(fields);
     FENWYR_FIELDS(fields, uiFormulas, selectFirstEntryByDefault);
     fields.Action("ShowPlayerCraftingQueue", this, &UICraftingQueueItems::ShowPlayerCraftingQueue);

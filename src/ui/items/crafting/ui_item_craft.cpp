@@ -24,9 +24,7 @@
 
 namespace Fenwyr {
 
-using namespace Engine;
-
-void UIItemCraft::Describe(Fields& fields) {
+void UIItemCraft::Describe(Engine::Fields& fields) {
     UISelectionEntry::Describe(fields);
     FENWYR_FIELDS(fields, formatKeyRequireGold, formatKeyRequireGoldNotEnough, formatKeySimpleRequireGold,
                   formatKeySuccessRate, uiCraftingItem, uiRequireItemAmounts, uiRequireCurrencyAmounts,
@@ -71,7 +69,8 @@ void UIItemCraft::Update() {
         return;
     }
     if (uiTextChance && _data) {
-        UI::SetFormat(uiTextChance, formatKeySuccessRate, Text::N2(_data->GetCraftChance(*character) * 100.0f), "0");
+        UI::SetFormat(uiTextChance, formatKeySuccessRate, Engine::Text::N2(_data->GetCraftChance(*character) * 100.0f),
+                      "0");
     }
     if (hasItem) {
         UI::SetGoldRequirement(uiTextRequireGold, formatKeyRequireGold, formatKeyRequireGoldNotEnough,
@@ -79,7 +78,8 @@ void UIItemCraft::Update() {
     } else {
         UI::SetFormat(uiTextRequireGold, formatKeyRequireGold, "0", "0");
     }
-    UI::SetFormat(uiTextSimpleRequireGold, formatKeySimpleRequireGold, Text::N0(hasItem ? _data->requireGold : 0));
+    UI::SetFormat(uiTextSimpleRequireGold, formatKeySimpleRequireGold,
+                  Engine::Text::N0(hasItem ? _data->requireGold : 0));
 }
 
 void UIItemCraft::OnClickCraft() {
@@ -102,7 +102,7 @@ void UIItemCraft::OnClickCraft() {
     Hide();
 }
 
-void UIItemCrafts::Describe(Fields& fields) {
+void UIItemCrafts::Describe(Engine::Fields& fields) {
     UIListView::Describe(fields);
     FENWYR_FIELDS(fields, selectFirstEntryByDefault);
 }
@@ -150,14 +150,14 @@ void UIItemCrafts::FillDialog(UIItemCraft& dialog, UIItemCraft& entry) {
     dialog.Setup(crafterType, targetEntity, entry.GetItemCraft(), {});
 }
 
-void UIItemCraftFormula::Describe(Fields& fields) {
+void UIItemCraftFormula::Describe(Engine::Fields& fields) {
     UISelectionEntry::Describe(fields);
     FENWYR_FIELDS(fields, formatKeyCraftDuration, uiTextDuration, uiItemCraft, inputAmount);
     fields.Action("OnClickAppend", this, &UIItemCraftFormula::OnClickAppend);
 }
 
 void UIItemCraftFormula::UpdateData() {
-    UI::SetFormat(uiTextDuration, formatKeyCraftDuration, Text::N0(_data ? _data->craftDuration : 0.0f));
+    UI::SetFormat(uiTextDuration, formatKeyCraftDuration, Engine::Text::N0(_data ? _data->craftDuration : 0.0f));
     if (!uiItemCraft) {
         return;
     }
@@ -181,7 +181,7 @@ void UIItemCraftFormula::OnClickAppend() {
     player->CallCmdAppendCraftingQueueItem(source->SourceEntity().GetObjectId(), _data->DataId(), amount);
 }
 
-void UIItemCraftFormulas::Describe(Fields& fields) {
+void UIItemCraftFormulas::Describe(Engine::Fields& fields) {
     UIListView::Describe(fields);
     FENWYR_FIELDS(fields, filterCategories, selectFirstEntryByDefault);
 }
@@ -247,7 +247,7 @@ std::vector<ItemCraftFormula*> GetFilteredList(const std::vector<ItemCraftFormul
 namespace UI {
 
 std::string CategoryKey(std::string_view category) {
-    return Text::ToLower(Text::Trim(category));
+    return Engine::Text::ToLower(Engine::Text::Trim(category));
 }
 
 void NormaliseCategories(std::vector<std::string>& categories) {
@@ -262,7 +262,7 @@ bool IsInCategories(const std::vector<std::string>& normalisedCategories, std::s
 }
 
 int AmountTyped(const InputFieldWrapper* field) {
-    return field ? Text::ParseInt(TextOf(field)).value_or(1) : 1;
+    return field ? Engine::Text::ParseInt(TextOf(field)).value_or(1) : 1;
 }
 
 } // namespace UI

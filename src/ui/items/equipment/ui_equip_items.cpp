@@ -167,14 +167,8 @@ void UIEquipItems::UpdateOwningCharacterData() {
 }
 
 void UIEquipItems::Follow(BasePlayerCharacterEntity* entity) {
-    // Unsubscribed from the entity that was followed, whichever plays now.
-    if (BasePlayerCharacterEntity* followed = _followedEntity) {
-        followed->onRecached.Remove(this, &UIEquipItems::UpdateOwningCharacterData);
-    }
-    _followedEntity = entity;
-    if (entity) {
-        entity->onRecached.Add(this, &UIEquipItems::UpdateOwningCharacterData);
-    }
+    _follower.Follow(entity);
+    _follower.Listen(&BasePlayerCharacterEntity::onRecached, this, &UIEquipItems::UpdateOwningCharacterData);
 }
 
 void UIEquipItems::OnEnable() {
@@ -296,17 +290,12 @@ void UIWeaponSets::ChangeWeaponSet(std::uint8_t index) const {
 void UIWeaponSets::OnEnable() {
     UIBase::OnEnable();
     UpdateOwningCharacterData();
-    _followedEntity = GameInstance::PlayingCharacterEntity();
-    if (BasePlayerCharacterEntity* entity = _followedEntity) {
-        entity->onRecached.Add(this, &UIWeaponSets::UpdateOwningCharacterData);
-    }
+    _follower.Follow(GameInstance::PlayingCharacterEntity());
+    _follower.Listen(&BasePlayerCharacterEntity::onRecached, this, &UIWeaponSets::UpdateOwningCharacterData);
 }
 
 void UIWeaponSets::OnDisable() {
-    if (BasePlayerCharacterEntity* entity = _followedEntity) {
-        entity->onRecached.Remove(this, &UIWeaponSets::UpdateOwningCharacterData);
-    }
-    _followedEntity = nullptr;
+    _follower.Stop();
     UIBase::OnDisable();
 }
 

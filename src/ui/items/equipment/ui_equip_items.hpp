@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/objects/follower.hpp"
 #include "ui/items/lists/ui_character_items.hpp"
 
 #include <map>
@@ -67,7 +68,7 @@ private:
     bool _notForOwningCharacter = false;
     std::map<SlotKey, Engine::Ref<UICharacterItem>> _slots;
     CharacterHandle _character;
-    Engine::Ref<BasePlayerCharacterEntity> _followedEntity;
+    Engine::Follower<BasePlayerCharacterEntity> _follower;
 };
 
 class UIWeaponSets;
@@ -112,7 +113,7 @@ protected:
     void OnDisable() override;
 
 private:
-    Engine::Ref<BasePlayerCharacterEntity> _followedEntity;
+    Engine::Follower<BasePlayerCharacterEntity> _follower;
 };
 
 /// A toggle and a group of objects for each weapon set, that show the active set and switch to another.

@@ -304,19 +304,14 @@ void UINonEquipItems::UpdateOwningCharacterData() {
 void UINonEquipItems::OnEnable() {
     UICharacterItems::OnEnable();
     UpdateOwningCharacterData();
-    _followedEntity = GameInstance::PlayingCharacterEntity();
-    if (BasePlayerCharacterEntity* entity = _followedEntity) {
-        entity->onNonEquipItemsOperation.Add(this, [this](ListOperation, int) { UpdateOwningCharacterData(); });
-    }
+    _follower.Follow(GameInstance::PlayingCharacterEntity());
+    _follower.Listen(&BasePlayerCharacterEntity::onNonEquipItemsOperation, this,
+                     &UINonEquipItems::UpdateOwningCharacterData);
 }
 
 void UINonEquipItems::OnDisable() {
     UICharacterItems::OnDisable();
-    // The entity that was followed, whichever plays now.
-    if (BasePlayerCharacterEntity* entity = _followedEntity) {
-        entity->onNonEquipItemsOperation.RemoveAll(this);
-    }
-    _followedEntity = nullptr;
+    _follower.Stop();
 }
 
 void UINonEquipItems::OnClickSort() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/amount_map.hpp"
+#include "engine/base/objects/follower.hpp"
 #include "engine/base/ordered_map.hpp"
 #include "gamedata/items/item_enums.hpp"
 #include "ui/framework/selection/ui_selection_manager.hpp"
@@ -114,7 +115,7 @@ protected:
     void OnDisable() override;
 
 private:
-    Engine::Ref<BasePlayerCharacterEntity> _followedEntity;
+    Engine::Follower<BasePlayerCharacterEntity> _follower;
 };
 
 } // namespace Fenwyr

@@ -70,15 +70,10 @@ void UIItemsContainer::SetTargetEntity(ItemsContainerEntity* container) {
     _targetEntity = container;
     // Only the container that is shown may reload the list, or a pick-up by index would take from the wrong one.
     ItemsContainerEntity* wanted = IsActiveAndEnabled() ? container : nullptr;
-    if (_followedEntity.Get() == wanted) {
-        return;
-    }
-    if (ItemsContainerEntity* followed = _followedEntity) {
-        followed->Items().onOperation.RemoveAll(this);
-    }
-    _followedEntity = wanted;
-    if (wanted) {
-        wanted->Items().onOperation.Add(this, [this](ListOperation, int) { OnItemsOperation(); });
+    if (_follower.Followed() != wanted) {
+        _follower.Follow(wanted);
+        _follower.Listen([](ItemsContainerEntity& entity) -> auto& { return entity.Items().onOperation; }, this,
+                         &UIItemsContainer::OnItemsOperation);
     }
 }
 
@@ -102,10 +97,7 @@ void UIItemsContainer::OnEnable() {
 
 void UIItemsContainer::OnDisable() {
     UICharacterItems::OnDisable();
-    if (ItemsContainerEntity* followed = _followedEntity) {
-        followed->Items().onOperation.RemoveAll(this);
-    }
-    _followedEntity = nullptr;
+    _follower.Stop();
 }
 
 void UIItemsContainer::Update() {

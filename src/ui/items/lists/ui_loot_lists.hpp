@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/objects/follower.hpp"
 #include "ui/items/lists/ui_character_items.hpp"
 
 namespace Fenwyr {
@@ -58,7 +59,7 @@ private:
     void SetTargetEntity(ItemsContainerEntity* container);
 
     Engine::Ref<ItemsContainerEntity> _targetEntity;
-    Engine::Ref<ItemsContainerEntity> _followedEntity;
+    Engine::Follower<ItemsContainerEntity> _follower;
 };
 
 /// Lists the drops that lie around the playing character. Each record's id is its drop's object id.

@@ -14,9 +14,7 @@
 
 namespace Fenwyr {
 
-using namespace Engine;
-
-void UIStorageItems::Describe(Fields& fields) {
+void UIStorageItems::Describe(Engine::Fields& fields) {
     UICharacterItems::Describe(fields);
     FENWYR_FIELDS(fields, formatKeyWeightLimit, formatKeySlotLimit, uiTextWeightLimit, uiTextSlotLimit);
 }
@@ -96,19 +94,19 @@ void UIStorageItems::OnDisable() {
 
 void UIStorageItems::Update() {
     if (uiTextWeightLimit) {
-        uiTextWeightLimit->SetText(
-            _weightLimit < 1 ? LanguageManager::GetText(UITextKeys::UI_LABEL_UNLIMIT_WEIGHT)
-                             : UI::Format(formatKeyWeightLimit, Text::N2(_totalWeight), Text::N2(_weightLimit)));
+        uiTextWeightLimit->SetText(_weightLimit < 1 ? LanguageManager::GetText(UITextKeys::UI_LABEL_UNLIMIT_WEIGHT)
+                                                    : UI::Format(formatKeyWeightLimit, Engine::Text::N2(_totalWeight),
+                                                                 Engine::Text::N2(_weightLimit)));
     }
     if (uiTextSlotLimit) {
-        uiTextSlotLimit->SetText(_slotLimit < 1
-                                     ? LanguageManager::GetText(UITextKeys::UI_LABEL_UNLIMIT_SLOT)
-                                     : UI::Format(formatKeySlotLimit, Text::N0(_usedSlots), Text::N0(_slotLimit)));
+        uiTextSlotLimit->SetText(_slotLimit < 1 ? LanguageManager::GetText(UITextKeys::UI_LABEL_UNLIMIT_SLOT)
+                                                : UI::Format(formatKeySlotLimit, Engine::Text::N0(_usedSlots),
+                                                             Engine::Text::N0(_slotLimit)));
     }
     UICharacterItems::Update();
 }
 
-void UICampfireItems::Describe(Fields& fields) {
+void UICampfireItems::Describe(Engine::Fields& fields) {
     UIStorageItems::Describe(fields);
     FENWYR_FIELDS(fields, uiTextTurnOnElapsed, turnOnObjects, turnOffObjects);
     fields.Action("OnClickTurnOn", this, &UICampfireItems::OnClickTurnOn);
@@ -145,20 +143,20 @@ void UICampfireItems::Update() {
     if (uiTextTurnOnElapsed) {
         const std::int64_t elapsed = Math::ToInt64(campFire->TurnOnElapsed());
         uiTextTurnOnElapsed->SetText(
-            Text::Format("{0:D2}:{1:D2}:{2:D2}", elapsed / 3600 % 24, elapsed / 60 % 60, elapsed % 60));
+            Engine::Text::Format("{0:D2}:{1:D2}:{2:D2}", elapsed / 3600 % 24, elapsed / 60 % 60, elapsed % 60));
     }
     UI::Switch(campFire->IsTurnOn(), turnOnObjects, turnOffObjects);
 }
 
-RectTransform* UIStorageDropHandler::DropRect() {
+Engine::RectTransform* UIStorageDropHandler::DropRect() {
     if (!_dropRect) {
-        _dropRect = GetNode().FindComponent<RectTransform>();
+        _dropRect = GetNode().FindComponent<Engine::RectTransform>();
     }
     return _dropRect.Get();
 }
 
-void UIStorageDropHandler::OnDrop(const PointerEvent& event) {
-    const RectTransform* dropRect = DropRect();
+void UIStorageDropHandler::OnDrop(const Engine::PointerEvent& event) {
+    const Engine::RectTransform* dropRect = DropRect();
     if (!dropRect || !dropRect->ContainsScreenPoint(event.position) || !event.dragged) {
         return;
     }

@@ -18,9 +18,7 @@
 
 namespace Fenwyr {
 
-using namespace Engine;
-
-void UIBulkSellItems::Describe(Fields& fields) {
+void UIBulkSellItems::Describe(Engine::Fields& fields) {
     UIBase::Describe(fields);
     FENWYR_FIELDS(fields, formatKeyReturnGold, uiNonEquipItems, uiTextReturnGold);
     fields.Action("OnClickSellItems", this, &UIBulkSellItems::OnClickSellItems);
@@ -68,7 +66,7 @@ std::int64_t UIBulkSellItems::SellTotal() {
 }
 
 void UIBulkSellItems::LateUpdate() {
-    UI::SetFormat(uiTextReturnGold, formatKeyReturnGold, Text::N0(SellTotal()));
+    UI::SetFormat(uiTextReturnGold, formatKeyReturnGold, Engine::Text::N0(SellTotal()));
 }
 
 void UIBulkSellItems::OnClickSellItems() {
@@ -79,7 +77,7 @@ void UIBulkSellItems::OnClickSellItems() {
         {.selectedIndexes = UI::SelectedBagIndexes(uiNonEquipItems)}, ClientInventoryActions::ResponseSellItems);
 }
 
-void UIBaseBank::Describe(Fields& fields) {
+void UIBaseBank::Describe(Engine::Fields& fields) {
     UIBase::Describe(fields);
     FENWYR_FIELDS(fields, formatKeyAmount, uiTextAmount);
     fields.Action("OnClickDeposit", this, &UIBaseBank::OnClickDeposit);
@@ -87,7 +85,7 @@ void UIBaseBank::Describe(Fields& fields) {
 }
 
 void UIBaseBank::Update() {
-    UI::SetFormat(uiTextAmount, formatKeyAmount, Text::N0(GetAmount()));
+    UI::SetFormat(uiTextAmount, formatKeyAmount, Engine::Text::N0(GetAmount()));
 }
 
 void UIBaseBank::OnClickDeposit() {
@@ -104,7 +102,7 @@ void UIBaseBank::AskAmount(UITextKeys title, UITextKeys description, void (UIBas
             .title = LanguageManager::GetText(title),
             .description = LanguageManager::GetText(description),
             .onConfirm =
-                [self = Ref(this), confirm](int amount) {
+                [self = Engine::Ref(this), confirm](int amount) {
                     if (self) {
                         (self.Get()->*confirm)(amount);
                     }

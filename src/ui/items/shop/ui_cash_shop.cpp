@@ -21,8 +21,6 @@
 
 namespace Fenwyr {
 
-using namespace Engine;
-
 namespace {
 
 constexpr int kMaxTypedAmount = 99;
@@ -30,7 +28,7 @@ constexpr int kMaxAskedAmount = 100;
 
 } // namespace
 
-void UICashShopItem::Describe(Fields& fields) {
+void UICashShopItem::Describe(Engine::Fields& fields) {
     UISelectionEntry::Describe(fields);
     FENWYR_FIELDS(fields, formatKeyTitle, formatKeyDescription, formatKeySellPriceCash, formatKeySellPriceGold,
                   formatKeyReceiveGold, formayKeySingleItemAmount, uiCashShop, uiTextTitle, uiTextDescription,
@@ -53,21 +51,21 @@ void UICashShopItem::OnEnable() {
     if (!inputAmount) {
         return;
     }
-    inputAmount->SetContentType(InputContentType::IntegerNumber);
+    inputAmount->SetContentType(Engine::InputContentType::IntegerNumber);
     inputAmount->SetTextSilently("1");
     inputAmount->onValueChanged.RemoveAll(this);
     inputAmount->onValueChanged.Add(this, &UICashShopItem::ValidateAmount);
 }
 
 void UICashShopItem::ValidateAmount(const std::string& text) {
-    const std::optional<int> amount = Text::ParseInt(text);
+    const std::optional<int> amount = Engine::Text::ParseInt(text);
     if (!amount) {
         return;
     }
     if (*amount < 1) {
         inputAmount->SetTextSilently("1");
     } else if (*amount >= kMaxTypedAmount + 1) {
-        inputAmount->SetTextSilently(Text::N0(kMaxTypedAmount));
+        inputAmount->SetTextSilently(Engine::Text::N0(kMaxTypedAmount));
     }
     UpdatePrices();
 }
@@ -76,8 +74,8 @@ void UICashShopItem::UpdatePrices() const {
     const std::int64_t amount = BuyAmount();
     const int cash = _data ? _data->sellPriceCash : 0;
     const int gold = _data ? _data->sellPriceGold : 0;
-    UI::SetFormatIf(cash > 0, uiTextSellPriceCash, formatKeySellPriceCash, Text::N0(cash * amount));
-    UI::SetFormatIf(gold > 0, uiTextSellPriceGold, formatKeySellPriceGold, Text::N0(gold * amount));
+    UI::SetFormatIf(cash > 0, uiTextSellPriceCash, formatKeySellPriceCash, Engine::Text::N0(cash * amount));
+    UI::SetFormatIf(gold > 0, uiTextSellPriceGold, formatKeySellPriceGold, Engine::Text::N0(gold * amount));
 }
 
 std::string UICashShopItem::BuildTitle() const {
@@ -87,10 +85,11 @@ std::string UICashShopItem::BuildTitle() const {
     if (_data && _data->receiveItems.empty() && !_data->receiveCurrencies.empty() &&
         _data->receiveCurrencies.front().currency) {
         const CurrencyAmount& first = _data->receiveCurrencies.front();
-        return UI::Format(UIFormatKeys::UI_FORMAT_CURRENCY_AMOUNT, first.currency->Title(), Text::N0(first.amount));
+        return UI::Format(UIFormatKeys::UI_FORMAT_CURRENCY_AMOUNT, first.currency->Title(),
+                          Engine::Text::N0(first.amount));
     }
     if (_data && _data->receiveItems.empty() && _data->receiveCurrencies.empty() && _data->receiveGold >= 1) {
-        return UI::Format(UIFormatKeys::UI_FORMAT_GOLD, Text::N0(_data->receiveGold));
+        return UI::Format(UIFormatKeys::UI_FORMAT_GOLD, Engine::Text::N0(_data->receiveGold));
     }
     return LanguageManager::GetUnknowTitle();
 }
@@ -112,10 +111,10 @@ void UICashShopItem::UpdateData() {
     UpdatePrices();
     // An offer that gives no gold does not say so.
     const int receiveGold = _data ? _data->receiveGold : 0;
-    UI::SetFormatIf(receiveGold > 0, uiTextReceiveGold, formatKeyReceiveGold, Text::N0(receiveGold));
+    UI::SetFormatIf(receiveGold > 0, uiTextReceiveGold, formatKeyReceiveGold, Engine::Text::N0(receiveGold));
     const bool hasSingleItem = _data && _data->receiveItems.size() == 1;
     UI::SetFormatIf(hasSingleItem, uiTextSingleItemAmount, formayKeySingleItemAmount,
-                    Text::N0(hasSingleItem ? _data->receiveItems.front().amount : 0));
+                    Engine::Text::N0(hasSingleItem ? _data->receiveItems.front().amount : 0));
     if (uiReceiveCurrencies) {
         uiReceiveCurrencies->SetData(_data ? GameDataHelpers::CombineCurrencies(_data->receiveCurrencies)
                                            : CurrencyMap{});
@@ -138,7 +137,7 @@ void UICashShopItem::BuyMessageDialog() {
         .description = LanguageManager::GetText(UITextKeys::UI_BUY_ITEM_DESCRIPTION),
         // The answer buys the offer that was asked about, even if the view shows another by then.
         .onConfirm =
-            [self = Ref(this), offer = _data](int amount) {
+            [self = Engine::Ref(this), offer = _data](int amount) {
                 if (self && self->uiCashShop) {
                     self->uiCashShop->Buy(offer->DataId(), CashShopItemCurrencyType::CASH, amount);
                 }
@@ -173,8 +172,8 @@ void UICashShopItem::LoadExternalIcon() {
     }
 }
 
-Task<> UICashShopItem::LoadIcon(std::string url) {
-    std::shared_ptr<Texture> texture = co_await ExternalTextureManager::Load(std::move(url));
+Engine::Task<> UICashShopItem::LoadIcon(std::string url) {
+    std::shared_ptr<Engine::Texture> texture = co_await ExternalTextureManager::Load(std::move(url));
     if (rawImageExternalIcon) {
         UI::SetActive(rawImageExternalIcon, texture != nullptr);
         if (texture) {
@@ -183,7 +182,7 @@ Task<> UICashShopItem::LoadIcon(std::string url) {
     }
 }
 
-void UICashShop::Describe(Fields& fields) {
+void UICashShop::Describe(Engine::Fields& fields) {
     UIShopPanel::Describe(fields);
     FENWYR_FIELDS(fields, cameraObj, UImodelPreview, modelTransform);
     fields.Action("Refresh", this, &UICashShop::Refresh);
@@ -201,14 +200,7 @@ void UICashShop::Refresh() {
         return;
     }
     GameInstance::ClientCashShopHandlers->RequestCashShopInfo(
-        [self = Ref(this)](const ResponseContext& context, AckResponseCode code,
-                           const ResponseCashShopInfoMessage& response) {
-            if (self) {
-                self->ResponseInfo(context, code, response);
-            } else {
-                ClientCashShopActions::ResponseCashShopInfo(context, code, response);
-            }
-        });
+        AnswerToView(this, &UICashShop::ResponseInfo, &ClientCashShopActions::ResponseCashShopInfo));
 }
 
 void UICashShop::ResponseInfo(const ResponseContext& context, AckResponseCode responseCode,
@@ -240,14 +232,7 @@ void UICashShop::Buy(int dataId, CashShopItemCurrencyType currencyType, int amou
     }
     _busy = GameInstance::ClientCashShopHandlers->RequestCashShopBuy(
         {.dataId = dataId, .currencyType = currencyType, .amount = amount},
-        [self = Ref(this)](const ResponseContext& context, AckResponseCode code,
-                           const ResponseCashShopBuyMessage& response) {
-            if (self) {
-                self->ResponseBuy(context, code, response);
-            } else {
-                ClientCashShopActions::ResponseCashShopBuy(context, code, response);
-            }
-        });
+        AnswerToView(this, &UICashShop::ResponseBuy, &ClientCashShopActions::ResponseCashShopBuy));
 }
 
 void UICashShop::ResponseBuy(const ResponseContext& context, AckResponseCode responseCode,

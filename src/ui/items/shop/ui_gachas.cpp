@@ -18,8 +18,6 @@
 
 namespace Fenwyr {
 
-using namespace Engine;
-
 namespace {
 
 /// The chance that an opening leads on to the next floor.
@@ -27,7 +25,7 @@ constexpr float kNextFloorChance = 0.1f;
 
 } // namespace
 
-void UIGacha::Describe(Fields& fields) {
+void UIGacha::Describe(Engine::Fields& fields) {
     UISelectionEntry::Describe(fields);
     FENWYR_FIELDS(fields, formatKeyTitle, formatKeyDescription, formatKeyOpenPriceCash, uiGachas, uiTextTitle,
                   uiTextDescription, uiTextSingleModeOpenPrice, uiTextMultipleModeOpenPrice, imageIcon,
@@ -61,19 +59,19 @@ void UIGacha::UpdateData() {
             LoadExternalIcon(_data->externalIconUrl);
         }
     }
-    UI::SetText(uiTextSingleModeOpenPrice, Text::N0(_data ? _data->openCashPrice : 0));
+    UI::SetText(uiTextSingleModeOpenPrice, Engine::Text::N0(_data ? _data->openCashPrice : 0));
     if (_data) {
-        UI::SetFormat(uiTextMultipleModeOpenPrice, formatKeyOpenPriceCash, Text::N0(_data->openYangPrice));
+        UI::SetFormat(uiTextMultipleModeOpenPrice, formatKeyOpenPriceCash, Engine::Text::N0(_data->openYangPrice));
     } else {
         UI::SetFormat(uiTextMultipleModeOpenPrice, formatKeyOpenPriceCash, LanguageManager::GetUnknowTitle());
     }
 }
 
-Task<> UIGacha::LoadExternalIcon(std::string url) {
-    Result<Picture> picture = co_await Http::GetPicture(std::move(url));
+Engine::Task<> UIGacha::LoadExternalIcon(std::string url) {
+    Engine::Result<Engine::Picture> picture = co_await Engine::Http::GetPicture(std::move(url));
     // On an error the image keeps what it had.
     if (picture && rawImageExternalIcon) {
-        rawImageExternalIcon->SetTexture(std::make_shared<Texture>(std::move(*picture)));
+        rawImageExternalIcon->SetTexture(std::make_shared<Engine::Texture>(std::move(*picture)));
     }
 }
 
@@ -89,7 +87,7 @@ void UIGacha::OnClickOpenMultiple() {
     }
 }
 
-void UIGachas::Describe(Fields& fields) {
+void UIGachas::Describe(Engine::Fields& fields) {
     UIShopPanel::Describe(fields);
     FENWYR_FIELDS(fields, content, contentItem, nextFloor);
     fields.Action("Refresh", this, &UIGachas::Refresh);
@@ -104,15 +102,8 @@ void UIGachas::Refresh() {
     if (!GameInstance::ClientGachaHandlers) {
         return;
     }
-    GameInstance::ClientGachaHandlers->RequestGachaInfo([self = Ref(this)](const ResponseContext& context,
-                                                                           AckResponseCode code,
-                                                                           const ResponseGachaInfoMessage& response) {
-        if (self) {
-            self->ResponseInfo(context, code, response);
-        } else {
-            ClientGachaActions::ResponseGachaInfo(context, code, response);
-        }
-    });
+    GameInstance::ClientGachaHandlers->RequestGachaInfo(
+        AnswerToView(this, &UIGachas::ResponseInfo, &ClientGachaActions::ResponseGachaInfo));
 }
 
 void UIGachas::ResponseInfo(const ResponseContext& context, AckResponseCode responseCode,
@@ -145,12 +136,12 @@ void UIGachas::AddPrizeCells(const Gacha& box) const {
         if (!prize.item) {
             continue;
         }
-        Node& cell = Instantiate(*contentItem, {.parent = content, .active = true});
+        Engine::Node& cell = Instantiate(*contentItem, {.parent = content, .active = true});
         if (cell.ChildCount() >= 1 && cell.Child(0).ChildCount() >= 1) {
-            SetImageGameDataIcon(cell.Child(0).Child(0).FindComponent<Image>(), prize.item);
+            SetImageGameDataIcon(cell.Child(0).Child(0).FindComponent<Engine::Image>(), prize.item);
         }
         if (cell.ChildCount() >= 2) {
-            UI::SetText(cell.Child(1).FindComponent<Label>(), prize.item->Title());
+            UI::SetText(cell.Child(1).FindComponent<Engine::Label>(), prize.item->Title());
         }
     }
 }
@@ -171,14 +162,7 @@ void UIGachas::Buy(int dataId, GachaOpenMode openMode) {
     }
     _busy = GameInstance::ClientGachaHandlers->RequestOpenGacha(
         {.dataId = dataId, .openMode = openMode},
-        [self = Ref(this)](const ResponseContext& context, AckResponseCode code,
-                           const ResponseOpenGachaMessage& response) {
-            if (self) {
-                self->ResponseOpenGacha(context, code, response);
-            } else {
-                ClientGachaActions::ResponseOpenGacha(context, code, response);
-            }
-        });
+        AnswerToView(this, &UIGachas::ResponseOpenGacha, &ClientGachaActions::ResponseOpenGacha));
 }
 
 void UIGachas::ResponseOpenGacha(const ResponseContext& context, AckResponseCode responseCode,
@@ -190,7 +174,7 @@ void UIGachas::ResponseOpenGacha(const ResponseContext& context, AckResponseCode
     }
     ShowReward(0, response.rewardItems, UITextKeys::UI_GACHA_OPENED);
     Refresh();
-    if (Random::Value() < kNextFloorChance && nextFloor) {
+    if (Engine::Random::Value() < kNextFloorChance && nextFloor) {
         nextFloor->Show();
         Hide();
     }

@@ -13,9 +13,7 @@
 
 namespace Fenwyr {
 
-using namespace Engine;
-
-void UINpcSellItem::Describe(Fields& fields) {
+void UINpcSellItem::Describe(Engine::Fields& fields) {
     UISelectionEntry::Describe(fields);
     FENWYR_FIELDS(fields, formatKeySellPrice, uiCharacterItem, uiTextSellPrice, uiSellPrices, inactiveSellPriceIfZero);
     fields.Action("OnClickBuy", this, &UINpcSellItem::OnClickBuy);
@@ -37,7 +35,7 @@ void UINpcSellItem::UpdateData() {
         }
     }
     UI::SetFormatIf(!inactiveSellPriceIfZero || _data.sellPrice != 0, uiTextSellPrice, formatKeySellPrice,
-                    Text::N0(_data.sellPrice));
+                    Engine::Text::N0(_data.sellPrice));
     if (uiSellPrices) {
         uiSellPrices->displayType = UICurrencyAmounts::DisplayType::Simple;
         uiSellPrices->isBonus = false;
@@ -47,7 +45,7 @@ void UINpcSellItem::UpdateData() {
 
 void UINpcSellItem::OnClickBuy() {
     if (!_data.item) {
-        Log::Warning("UINpcSellItem", "Cannot buy item, the item data is empty");
+        Engine::Log::Warning("UINpcSellItem", "Cannot buy item, the item data is empty");
         return;
     }
     UISceneGlobal* global = UISceneGlobal::Singleton();
@@ -59,7 +57,7 @@ void UINpcSellItem::OnClickBuy() {
         .description = LanguageManager::GetText(UITextKeys::UI_BUY_ITEM_DESCRIPTION),
         // The answer is for the line that was asked about: none when the shop has gone or shows another line.
         .onConfirm =
-            [self = Ref(this), index = _indexOfData](int amount) {
+            [self = Engine::Ref(this), index = _indexOfData](int amount) {
                 if (self && self->IndexOfData() == index) {
                     self->OnBuyAmountConfirmed(amount);
                 }

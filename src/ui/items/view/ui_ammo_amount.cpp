@@ -31,17 +31,12 @@ void UIAmmoAmount::Describe(Engine::Fields& fields) {
 void UIAmmoAmount::OnEnable() {
     UIBase::OnEnable();
     UpdateOwningCharacterData();
-    _followedEntity = GameInstance::PlayingCharacterEntity();
-    if (BasePlayerCharacterEntity* entity = _followedEntity) {
-        entity->onRecached.Add(this, &UIAmmoAmount::UpdateOwningCharacterData);
-    }
+    _follower.Follow(GameInstance::PlayingCharacterEntity());
+    _follower.Listen(&BasePlayerCharacterEntity::onRecached, this, &UIAmmoAmount::UpdateOwningCharacterData);
 }
 
 void UIAmmoAmount::OnDisable() {
-    if (BasePlayerCharacterEntity* entity = _followedEntity) {
-        entity->onRecached.Remove(this, &UIAmmoAmount::UpdateOwningCharacterData);
-    }
-    _followedEntity = nullptr;
+    _follower.Stop();
     UIBase::OnDisable();
 }
 

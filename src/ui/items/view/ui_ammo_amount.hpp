@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/objects/follower.hpp"
 #include "ui/framework/ui_base.hpp"
 #include "ui/hud/ui_gage_value.hpp"
 
@@ -38,7 +39,7 @@ protected:
 private:
     void UpdateData();
 
-    Engine::Ref<BasePlayerCharacterEntity> _followedEntity;
+    Engine::Follower<BasePlayerCharacterEntity> _follower;
 };
 
 } // namespace Fenwyr

@@ -12,9 +12,7 @@
 
 namespace Fenwyr {
 
-using namespace Engine;
-
-void UIBaseOwningCharacterItem::Describe(Fields& fields) {
+void UIBaseOwningCharacterItem::Describe(Engine::Fields& fields) {
     UISelectionEntry::Describe(fields);
     FENWYR_FIELDS(fields, uiCharacterItem, hasItemObjects, noItemObjects);
 }
@@ -47,27 +45,13 @@ bool UIBaseOwningCharacterItem::HasItem() const {
 
 void UIBaseOwningCharacterItem::OnEnable() {
     UISelectionEntry::OnEnable();
-    Subscribe();
+    _follower.Follow(GameInstance::PlayingCharacterEntity());
+    _follower.Listen(&BaseCharacterEntity::onRecached, this, &UIBaseOwningCharacterItem::OnUpdateCharacterItems);
 }
 
 void UIBaseOwningCharacterItem::OnDisable() {
     UISelectionEntry::OnDisable();
-    Unsubscribe();
-}
-
-void UIBaseOwningCharacterItem::Subscribe() {
-    Unsubscribe();
-    _followedEntity = GameInstance::PlayingCharacterEntity();
-    if (_followedEntity) {
-        _followedEntity->onRecached.Add(this, &UIBaseOwningCharacterItem::OnUpdateCharacterItems);
-    }
-}
-
-void UIBaseOwningCharacterItem::Unsubscribe() {
-    if (_followedEntity) {
-        _followedEntity->onRecached.Remove(this, &UIBaseOwningCharacterItem::OnUpdateCharacterItems);
-    }
-    _followedEntity = nullptr;
+    _follower.Stop();
 }
 
 void UIBaseOwningCharacterItem::Update() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/objects/follower.hpp"
 #include "records/character/character_item.hpp"
 #include "ui/framework/selection/ui_selection_entry.hpp"
 
@@ -63,12 +64,9 @@ protected:
     bool StillHoldsActiveItem();
 
 private:
-    void Subscribe();
-    void Unsubscribe();
-
     bool _activated = false;
     std::string _activeItemId;
-    Engine::Ref<BaseCharacterEntity> _followedEntity;
+    Engine::Follower<BaseCharacterEntity> _follower;
 };
 
 namespace UI {

@@ -17,9 +17,7 @@
 
 namespace Fenwyr {
 
-using namespace Engine;
-
-void UIDismantleItem::Describe(Fields& fields) {
+void UIDismantleItem::Describe(Engine::Fields& fields) {
     UIBaseOwningCharacterItem::Describe(fields);
     FENWYR_FIELDS(fields, formatKeyReturnGold, formatKeyDismantleAmount, uiReturnItems, uiReturnCurrencies,
                   uiTextReturnGold, uiTextDismantleAmount);
@@ -29,7 +27,7 @@ void UIDismantleItem::Describe(Fields& fields) {
 
 void UIDismantleItem::SetDismantleAmount(int amount) {
     _dismantleAmount = amount;
-    UI::SetFormat(uiTextDismantleAmount, formatKeyDismantleAmount, Text::N0(amount));
+    UI::SetFormat(uiTextDismantleAmount, formatKeyDismantleAmount, Engine::Text::N0(amount));
     OnUpdateCharacterItems();
 }
 
@@ -52,7 +50,7 @@ void UIDismantleItem::OnUpdateCharacterItems() {
     // The gold follows the same capped amount as the items.
     const std::int64_t units = isEmpty ? 0 : std::clamp(_dismantleAmount, 0, record.amount);
     const std::int64_t gold = isEmpty ? 0 : record.GetItem()->dismantleReturnGold * units;
-    UI::SetFormat(uiTextReturnGold, formatKeyReturnGold, Text::N0(gold));
+    UI::SetFormat(uiTextReturnGold, formatKeyReturnGold, Engine::Text::N0(gold));
 }
 
 void UIDismantleItem::OnClickSetDismantleAmount() {
@@ -70,7 +68,7 @@ void UIDismantleItem::OnClickSetDismantleAmount() {
         .description = LanguageManager::GetText(UITextKeys::UI_DISMANTLE_ITEM_DESCRIPTION),
         // The answer is for the stack that was asked about, wherever the list has put it by then.
         .onConfirm =
-            [self = Ref(this), id = record.id](int amount) {
+            [self = Engine::Ref(this), id = record.id](int amount) {
                 if (self && self->GetCharacterItem().id == id) {
                     self->OnDismantleItemAmountConfirmed(amount);
                 }
@@ -93,7 +91,7 @@ void UIDismantleItem::OnClickDismantle() {
     Hide();
 }
 
-void UIBulkDismantleItems::Describe(Fields& fields) {
+void UIBulkDismantleItems::Describe(Engine::Fields& fields) {
     UIBase::Describe(fields);
     FENWYR_FIELDS(fields, formatKeyReturnGold, uiNonEquipItems, uiReturnItems, uiReturnCurrencies, uiTextReturnGold);
     fields.Action("OnClickDismantleItems", this, &UIBulkDismantleItems::OnClickDismantleItems);
@@ -134,7 +132,7 @@ void UIBulkDismantleItems::LateUpdate() {
     }
     UI::ShowAmounts(uiReturnItems, items);
     UI::ShowAmounts(uiReturnCurrencies, currencies);
-    UI::SetFormat(uiTextReturnGold, formatKeyReturnGold, Text::N0(gold));
+    UI::SetFormat(uiTextReturnGold, formatKeyReturnGold, Engine::Text::N0(gold));
 }
 
 void UIBulkDismantleItems::OnClickDismantleItems() {
@@ -147,9 +145,9 @@ void UIBulkDismantleItems::OnClickDismantleItems() {
 
 namespace UI {
 
-void FindBagList(Ref<UINonEquipItems>& list) {
+void FindBagList(Engine::Ref<UINonEquipItems>& list) {
     if (!list) {
-        list = Scenes::Find<UINonEquipItems>();
+        list = Engine::Scenes::Find<UINonEquipItems>();
     }
 }
 

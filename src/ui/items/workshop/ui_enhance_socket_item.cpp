@@ -17,9 +17,7 @@
 
 namespace Fenwyr {
 
-using namespace Engine;
-
-void UIEnhanceSocketItem::Describe(Fields& fields) {
+void UIEnhanceSocketItem::Describe(Engine::Fields& fields) {
     UIBaseOwningCharacterItem::Describe(fields);
     FENWYR_FIELDS(fields, formatKeyRequireGold, formatKeyRequireGoldNotEnough, formatKeySimpleRequireGold,
                   uiSocketEnhancerItems, uiAppliedSocketEnhancerItems, uiRequireItemAmounts, uiRequireCurrencyAmounts,
@@ -130,7 +128,8 @@ void UIEnhanceSocketItem::Update() {
     } else {
         UI::SetFormat(uiTextRequireGold, formatKeyRequireGold, "0", "0");
     }
-    UI::SetFormat(uiTextSimpleRequireGold, formatKeySimpleRequireGold, Text::N0(isChosen ? removal.requireGold : 0));
+    UI::SetFormat(uiTextSimpleRequireGold, formatKeySimpleRequireGold,
+                  Engine::Text::N0(isChosen ? removal.requireGold : 0));
 }
 
 bool UIEnhanceSocketItem::ClashesWithSocketedStones(const CharacterItem& record) const {
@@ -186,8 +185,8 @@ void UIEnhanceSocketItem::OnClickEnhanceSocket() {
          .index = IndexOfData(),
          .enhancerId = SelectedEnhancerId(),
          .socketIndex = SelectedSocketIndex()},
-        [self = Ref(this)](const ResponseContext& context, AckResponseCode code,
-                           const ResponseEnhanceSocketItemMessage& response) {
+        [self = Engine::Ref(this)](const ResponseContext& context, AckResponseCode code,
+                                   const ResponseEnhanceSocketItemMessage& response) {
             if (self) {
                 self->ResponseEnhanceSocketItem(context, code, response);
             }
@@ -201,8 +200,8 @@ void UIEnhanceSocketItem::OnClickRemoveEnhancer() {
     Activate();
     _busy = GameInstance::ClientInventoryHandlers->RequestRemoveEnhancerFromItem(
         {.inventoryType = GetInventoryType(), .index = IndexOfData(), .socketIndex = SelectedSocketIndex()},
-        [self = Ref(this)](const ResponseContext& context, AckResponseCode code,
-                           const ResponseRemoveEnhancerFromItemMessage& response) {
+        [self = Engine::Ref(this)](const ResponseContext& context, AckResponseCode code,
+                                   const ResponseRemoveEnhancerFromItemMessage& response) {
             if (self) {
                 self->ResponseRemoveEnhancerFromItem(context, code, response);
             }

@@ -10,13 +10,11 @@
 
 namespace Fenwyr {
 
-using namespace Engine;
-
-void UIItemTextPair::Describe(Fields& fields) {
+void UIItemTextPair::Describe(Engine::Fields& fields) {
     FENWYR_FIELDS(fields, item, uiText, imageIcon, root);
 }
 
-void UIItemAmounts::Describe(Fields& fields) {
+void UIItemAmounts::Describe(Engine::Fields& fields) {
     UISelectionEntry::Describe(fields);
     FENWYR_FIELDS(fields, formatKeyAmount, formatKeyAmountNotEnough, formatKeySimpleAmount, uiTextAllAmounts,
                   textAmounts, uiEntryTemplate, uiListContainer, displayType, numberFormatSimple, isBonus,
@@ -25,13 +23,13 @@ void UIItemAmounts::Describe(Fields& fields) {
 
 std::string UIItemAmounts::Line(const BaseItem& item, int ownedAmount, int amount) const {
     const std::string title = item.Title();
-    const std::string required = Text::ToString(amount, numberFormatSimple);
+    const std::string required = Engine::Text::ToString(amount, numberFormatSimple);
     if (displayType == DisplayType::Requirement) {
         if (ownedAmount >= amount && useSimpleFormatIfAmountEnough) {
             return UI::Format(formatKeySimpleAmount, title, required);
         }
         return UI::Format(ownedAmount < amount ? formatKeyAmountNotEnough : formatKeyAmount, title,
-                          Text::ToString(ownedAmount, numberFormatSimple), required);
+                          Engine::Text::ToString(ownedAmount, numberFormatSimple), required);
     }
     return (isBonus ? "+" : "") + UI::Format(formatKeySimpleAmount, title, required);
 }
@@ -41,7 +39,7 @@ void UIItemAmounts::FillSlots() const {
         if (!slot.item || !slot.uiText) {
             continue;
         }
-        const std::string zero = Text::ToString(0, numberFormatSimple);
+        const std::string zero = Engine::Text::ToString(0, numberFormatSimple);
         const std::string title = slot.item->Title();
         std::string text;
         if (displayType == DisplayType::Simple) {

@@ -10,6 +10,7 @@
 #include "gamedata/items/workshop/item_refine.hpp"
 #include "net/client/client_generic_actions.hpp"
 #include "net/client/hubs/client_inventory_actions.hpp"
+#include "net/client/response_dialogs.hpp"
 #include "net/protocol/inventory_messages.hpp"
 #include "records/character/i_player_character_data.hpp"
 #include "records/extensions/character_relates_data_extensions.hpp"
@@ -21,8 +22,6 @@
 #include <algorithm>
 
 namespace Fenwyr {
-
-using namespace Engine;
 
 namespace {
 
@@ -51,7 +50,7 @@ void TakeOne(std::vector<CharacterItem>& records, int dataId) {
 
 } // namespace
 
-void UIRefineItem::Describe(Fields& fields) {
+void UIRefineItem::Describe(Engine::Fields& fields) {
     UIBaseOwningCharacterItem::Describe(fields);
     FENWYR_FIELDS(fields, formatKeyRequireGold, formatKeySuccessRate, formatKeyRefiningLevel, uiRefiningItem,
                   uiRequireItemAmounts, uiRequireCurrencyAmounts, uiTextRequireGold, uiTextSuccessRate,
@@ -220,14 +219,15 @@ void UIRefineItem::UpdateTexts(const ItemRefineLevel* level, float successBonus,
     const IPlayerCharacterData* character = GameInstance::PlayingCharacter();
     if (level && character) {
         const int gold = GameAccess::Rule().GetRefineItemRequireGold(*character, *level, goldDecrease, goldIncrease);
-        UI::SetText(uiTextRequireGold, Text::N0(gold));
+        UI::SetText(uiTextRequireGold, Engine::Text::N0(gold));
     } else {
         UI::SetFormat(uiTextRequireGold, formatKeyRequireGold, "0", "0");
     }
     const float chance = level ? successBonus + level->successRate : 0.0f;
-    UI::SetFormat(uiTextSuccessRate, formatKeySuccessRate, Text::N2(chance * 100.0f));
+    UI::SetFormat(uiTextSuccessRate, formatKeySuccessRate, Engine::Text::N2(chance * 100.0f));
     // Without an item there is no level to name, and "+-1" would be read as a level below the first.
-    UI::SetFormat(uiTextRefiningLevel, formatKeyRefiningLevel, Text::N0(level ? Level() : std::max(Level() - 1, 0)));
+    UI::SetFormat(uiTextRefiningLevel, formatKeyRefiningLevel,
+                  Engine::Text::N0(level ? Level() : std::max(Level() - 1, 0)));
 }
 
 void UIRefineItem::OnClickRefine() {
@@ -247,14 +247,7 @@ void UIRefineItem::OnClickRefine() {
     }
     _busy = GameInstance::ClientInventoryHandlers->RequestRefineItem(
         {.inventoryType = GetInventoryType(), .index = IndexOfData(), .enhancerDataIds = _enhancerDataIds},
-        [self = Ref(this)](const ResponseContext& context, AckResponseCode code,
-                           const ResponseRefineItemMessage& response) {
-            if (self) {
-                self->ResponseRefineItem(context, code, response);
-            } else {
-                ClientInventoryActions::ResponseRefineItem(context, code, response);
-            }
-        });
+        AnswerToView(this, &UIRefineItem::ResponseRefineItem, &ClientInventoryActions::ResponseRefineItem));
 }
 
 void UIRefineItem::ResponseRefineItem(const ResponseContext& context, AckResponseCode responseCode,

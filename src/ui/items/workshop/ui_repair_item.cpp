@@ -15,9 +15,7 @@
 
 namespace Fenwyr {
 
-using namespace Engine;
-
-void UIRepairItem::Describe(Fields& fields) {
+void UIRepairItem::Describe(Engine::Fields& fields) {
     UIBaseOwningCharacterItem::Describe(fields);
     FENWYR_FIELDS(fields, formatKeyRequireGold, formatKeyRequireGoldNotEnough, formatKeySimpleRequireGold,
                   formatKeyDurability, uiTextRequireGold, uiTextSimpleRequireGold, uiTextDurability,
@@ -57,9 +55,11 @@ void UIRepairItem::OnUpdateCharacterItems() {
     } else {
         UI::SetFormat(uiTextRequireGold, formatKeyRequireGold, "0", "0");
     }
-    UI::SetFormat(uiTextSimpleRequireGold, formatKeySimpleRequireGold, Text::N0(isPriced ? price->requireGold : 0));
+    UI::SetFormat(uiTextSimpleRequireGold, formatKeySimpleRequireGold,
+                  Engine::Text::N0(isPriced ? price->requireGold : 0));
     if (maxDurability > 0.0f) {
-        UI::SetFormat(uiTextDurability, formatKeyDurability, Text::N0(record.durability), Text::N0(maxDurability));
+        UI::SetFormat(uiTextDurability, formatKeyDurability, Engine::Text::N0(record.durability),
+                      Engine::Text::N0(maxDurability));
     } else {
         UI::SetFormat(uiTextDurability, formatKeyDurability, "0", "0");
     }
@@ -76,7 +76,7 @@ void UIRepairItem::OnClickRepair() {
     }
 }
 
-void UIRepairEquipItems::Describe(Fields& fields) {
+void UIRepairEquipItems::Describe(Engine::Fields& fields) {
     UIBase::Describe(fields);
     FENWYR_FIELDS(fields, formatKeyRequireGold, formatKeyRequireGoldNotEnough, formatKeySimpleRequireGold,
                   uiTextRequireGold, uiRequireItemAmounts, uiRequireCurrencyAmounts, uiTextSimpleRequireGold);
@@ -108,7 +108,7 @@ void UIRepairEquipItems::LateUpdate() {
     UI::ShowRequirement(uiRequireItemAmounts, items);
     UI::ShowRequirement(uiRequireCurrencyAmounts, currencies);
     UI::SetGoldRequirement(uiTextRequireGold, formatKeyRequireGold, formatKeyRequireGoldNotEnough, gold);
-    UI::SetFormat(uiTextSimpleRequireGold, formatKeySimpleRequireGold, Text::N0(gold));
+    UI::SetFormat(uiTextSimpleRequireGold, formatKeySimpleRequireGold, Engine::Text::N0(gold));
 }
 
 void UIRepairEquipItems::OnClickRepairEquipItems() {
@@ -124,7 +124,8 @@ void SetGoldRequirement(TextWrapper* label, const UILocaleKeySetting& formatKey,
                         const UILocaleKeySetting& formatKeyNotEnough, std::int64_t required) {
     const IPlayerCharacterData* character = GameInstance::PlayingCharacter();
     const std::int64_t gold = character ? character->Gold() : 0;
-    SetFormat(label, gold < required ? formatKeyNotEnough : formatKey, Text::N0(gold), Text::N0(required));
+    SetFormat(label, gold < required ? formatKeyNotEnough : formatKey, Engine::Text::N0(gold),
+              Engine::Text::N0(required));
 }
 
 } // namespace UI

@@ -5,9 +5,7 @@
 
 namespace Fenwyr {
 
-using namespace Engine;
-
-void UIFaction::Describe(Fields& fields) {
+void UIFaction::Describe(Engine::Fields& fields) {
     UISelectionEntry::Describe(fields);
     UIGameDataElements::Describe(fields);
 }

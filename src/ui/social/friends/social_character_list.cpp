@@ -2,9 +2,7 @@
 
 namespace Fenwyr {
 
-using namespace Engine;
-
-void UISocialCharacterList::Describe(Fields& fields) {
+void UISocialCharacterList::Describe(Engine::Fields& fields) {
     UISocialGroupView::Describe(fields);
     FENWYR_FIELDS(fields, memberListEmptyObject);
 }

@@ -12,8 +12,6 @@
 
 namespace Fenwyr {
 
-using namespace Engine;
-
 namespace {
 
 constexpr int kListLimit = 50;
@@ -29,7 +27,7 @@ IClientFriendHandlers* FriendHandlers() {
 UIFindCharacters::UIFindCharacters()
     : UISocialCharacterList({SocialAction::SendFriendRequest, SocialAction::AddFriend}) {}
 
-void UIFindCharacters::Describe(Fields& fields) {
+void UIFindCharacters::Describe(Engine::Fields& fields) {
     UISocialCharacterList::Describe(fields);
     FENWYR_FIELDS(fields, inputCharacterName, buttonFind);
     fields.Action("OnClickFindCharacters", this, &UIFindCharacters::OnClickFindCharacters);
@@ -51,13 +49,9 @@ void UIFindCharacters::OnClickFindCharacters() {
     }
     handlers->RequestFindCharacters(
         {UI::TextOf(inputCharacterName), 0, kListLimit},
-        [self = Ref<UIFindCharacters>(this)](const ResponseContext& context, AckResponseCode code,
-                                             const ResponseSocialCharacterListMessage& response) {
-            ClientFriendActions::ResponseFindCharacters(context, code, response);
-            if (!ShowUnhandledResponseMessageDialog(code, response.message) && self) {
-                self->UpdateFoundCharactersUIs(response.characters);
-            }
-        });
+        AnswerThen(&ClientFriendActions::ResponseFindCharacters, this, [](UIFindCharacters& view, const auto& answer) {
+            view.UpdateFoundCharactersUIs(answer.characters);
+        }));
 }
 
 void UIFindCharacters::OnDestroy() {
@@ -68,23 +62,23 @@ void UIFindCharacters::OnDestroy() {
 
 // Lists that the typed name narrows down
 
-void UIFilteredSocialCharacterList::Describe(Fields& fields) {
+void UIFilteredSocialCharacterList::Describe(Engine::Fields& fields) {
     UISocialCharacterList::Describe(fields);
     FENWYR_FIELDS(fields, inputCharacterName, buttonRefresh);
     fields.Action("Refresh", this, &UIFilteredSocialCharacterList::Refresh);
 }
 
 bool UIFilteredSocialCharacterList::Fillter(const SocialCharacterData& record) const {
-    const std::string typed = Text::ToLower(UI::TextOf(inputCharacterName));
+    const std::string typed = Engine::Text::ToLower(UI::TextOf(inputCharacterName));
     const auto contains = [&](const std::string& text) {
-        return !Text::IsBlank(text) && Text::Contains(Text::ToLower(text), typed);
+        return !Engine::Text::IsBlank(text) && Engine::Text::Contains(Engine::Text::ToLower(text), typed);
     };
     return contains(record.characterName) || contains(record.id);
 }
 
 void UIFilteredSocialCharacterList::ShowFiltered(std::span<const SocialCharacterData> records) {
     std::vector<SocialCharacterData> kept;
-    const bool filters = inputCharacterName && !Text::IsBlank(UI::TextOf(inputCharacterName));
+    const bool filters = inputCharacterName && !Engine::Text::IsBlank(UI::TextOf(inputCharacterName));
     for (const SocialCharacterData& record : records) {
         if (!filters || Fillter(record)) {
             kept.push_back(record);
@@ -117,14 +111,9 @@ void UIFriend::Refresh() {
     if (!handlers) {
         return;
     }
-    handlers->RequestGetFriends({0, kListLimit},
-                                [self = Ref<UIFriend>(this)](const ResponseContext& context, AckResponseCode code,
-                                                             const ResponseGetFriendsMessage& response) {
-                                    ClientFriendActions::ResponseGetFriends(context, code, response);
-                                    if (!ShowUnhandledResponseMessageDialog(code, response.message) && self) {
-                                        self->ShowFiltered(response.friends);
-                                    }
-                                });
+    handlers->RequestGetFriends(
+        {0, kListLimit}, AnswerThen(&ClientFriendActions::ResponseGetFriends, this,
+                                    [](UIFriend& view, const auto& answer) { view.ShowFiltered(answer.friends); }));
 }
 
 // Friend requests
@@ -135,15 +124,11 @@ UIFriendRequest::UIFriendRequest()
 void UIFriendRequest::Refresh() {
     if (IClientFriendHandlers* handlers = FriendHandlers()) {
         handlers->RequestGetFriendRequests(
-            {0, kListLimit}, [self = Ref<UIFriendRequest>(this)](const ResponseContext& context, AckResponseCode code,
-                                                                 const ResponseGetFriendRequestsMessage& response) {
-                ClientFriendActions::ResponseGetFriendRequests(context, code, response);
-                if (!ShowUnhandledResponseMessageDialog(code, response.message) && self) {
-                    self->ShowFiltered(response.friendRequests);
-                }
-            });
+            {0, kListLimit},
+            AnswerThen(&ClientFriendActions::ResponseGetFriendRequests, this,
+                       [](UIFriendRequest& view, const auto& answer) { view.ShowFiltered(answer.friendRequests); }));
     }
-    for (UIFriendRequestNotification* badge : Scenes::FindAll<UIFriendRequestNotification>()) {
+    for (UIFriendRequestNotification* badge : Engine::Scenes::FindAll<UIFriendRequestNotification>()) {
         badge->Refresh();
     }
 }

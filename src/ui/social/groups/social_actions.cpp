@@ -16,9 +16,7 @@
 
 namespace Fenwyr {
 
-using namespace Engine;
-
-void SocialActionEvents::DescribeEvents(Fields& fields) {
+void SocialActionEvents::DescribeEvents(Engine::Fields& fields) {
     fields.Add("onFriendAdded", onFriendAdded);
     fields.Add("onFriendRemoved", onFriendRemoved);
     fields.Add("onFriendRequested", onFriendRequested);
@@ -32,11 +30,11 @@ void SocialActionEvents::DescribeEvents(Fields& fields) {
     fields.Add("onGuildMemberKicked", onGuildMemberKicked);
 }
 
-Event<>& SocialActionEvents::EventOf(SocialAction action) {
-    Event<>* const events[] = {&onFriendAdded,           &onFriendRemoved,         &onFriendRequested,
-                               &onFriendRequestAccepted, &onFriendRequestDeclined, &onGuildRequestAccepted,
-                               &onGuildRequestDeclined,  &onPartyInvitationSent,   &onGuildInvitationSent,
-                               &onPartyMemberKicked,     &onGuildMemberKicked};
+Engine::Event<>& SocialActionEvents::EventOf(SocialAction action) {
+    Engine::Event<>* const events[] = {&onFriendAdded,           &onFriendRemoved,         &onFriendRequested,
+                                       &onFriendRequestAccepted, &onFriendRequestDeclined, &onGuildRequestAccepted,
+                                       &onGuildRequestDeclined,  &onPartyInvitationSent,   &onGuildInvitationSent,
+                                       &onPartyMemberKicked,     &onGuildMemberKicked};
     return *events[static_cast<int>(action)];
 }
 
@@ -53,7 +51,7 @@ namespace {
 /// Hands the answer to its hub, and raises the owner's event when it was a success.
 template <typename Record>
 ResponseCallback<Record> Answering(void (*hub)(const ResponseContext&, AckResponseCode, const Record&),
-                                   SocialAction action, Ref<Object> owner) {
+                                   SocialAction action, Engine::Ref<Engine::Object> owner) {
     return AnswerThen(hub, [action, owner] {
         if (auto* events = dynamic_cast<SocialActionEvents*>(owner.Get())) {
             events->EventOf(action).Raise();
@@ -61,7 +59,7 @@ ResponseCallback<Record> Answering(void (*hub)(const ResponseContext&, AckRespon
     });
 }
 
-void Send(SocialAction action, const std::string& id, const Ref<Object>& owner) {
+void Send(SocialAction action, const std::string& id, const Engine::Ref<Engine::Object>& owner) {
     IClientFriendHandlers* friends = GameInstance::ClientFriendHandlers.Get();
     IClientGuildHandlers* guilds = GameInstance::ClientGuildHandlers.Get();
     IClientPartyHandlers* parties = GameInstance::ClientPartyHandlers.Get();
@@ -70,7 +68,7 @@ void Send(SocialAction action, const std::string& id, const Ref<Object>& owner) 
                                  ? parties != nullptr
                                  : guilds != nullptr;
     if (!hasHandlers) {
-        Log::Warning("UISocialGroup", "Nothing can send a social request while there is no game");
+        Engine::Log::Warning("UISocialGroup", "Nothing can send a social request while there is no game");
         return;
     }
     switch (action) {
@@ -147,7 +145,7 @@ std::optional<Question> QuestionOf(SocialAction action) {
 void Confirm(std::string title, std::string description, std::function<void()> onYes) {
     IGlobalDialogs* dialogs = IGlobalDialogs::Instance.Get();
     if (!dialogs) {
-        Log::Warning("UISocialGroup", "Nothing can ask \"{}\" without the global screen", title);
+        Engine::Log::Warning("UISocialGroup", "Nothing can ask \"{}\" without the global screen", title);
         return;
     }
     MessageDialog dialog;
@@ -160,7 +158,7 @@ void Confirm(std::string title, std::string description, std::function<void()> o
     dialogs->ShowMessageDialog(std::move(dialog));
 }
 
-void Run(SocialAction action, const SocialCharacterData& member, Object& owner) {
+void Run(SocialAction action, const SocialCharacterData& member, Engine::Object& owner) {
     const std::optional<Question> question = QuestionOf(action);
     if (!question) {
         Send(action, member.id, &owner);
@@ -168,8 +166,9 @@ void Run(SocialAction action, const SocialCharacterData& member, Object& owner) 
     }
     // The name is the player's own, so the dialog shows it as it stands.
     Confirm(LanguageManager::GetText(question->title),
-            Text::Format(LanguageManager::GetText(question->description), Markup::Literal(member.characterName)),
-            [action, id = member.id, owner = Ref<Object>(&owner)] { Send(action, id, owner); });
+            Engine::Text::Format(LanguageManager::GetText(question->description),
+                                 Engine::Markup::Literal(member.characterName)),
+            [action, id = member.id, owner = Engine::Ref<Engine::Object>(&owner)] { Send(action, id, owner); });
 }
 
 } // namespace SocialActions

@@ -17,8 +17,6 @@
 
 namespace Fenwyr {
 
-using namespace Engine;
-
 namespace {
 
 void ShowError(UITextKeys message) {
@@ -38,13 +36,13 @@ std::optional<int> ParsePercentage(std::string_view text) {
     return value;
 }
 
-bool IsOn(const Toggle* toggle) {
+bool IsOn(const Engine::Toggle* toggle) {
     return toggle && toggle->IsOn();
 }
 
 } // namespace
 
-void UIGuildRole::Describe(Fields& fields) {
+void UIGuildRole::Describe(Engine::Fields& fields) {
     UISelectionEntryBase::Describe(fields);
     FENWYR_FIELDS(fields, formatKeyRoleName, formatKeyShareExpPercentage, textRoleName, textCanInvite, textCanKick,
                   textCanUseStorage, textShareExpPercentage, canInviteObjects, canKickObjects, canUseStorageObjects);
@@ -52,7 +50,7 @@ void UIGuildRole::Describe(Fields& fields) {
 
 void UIGuildRole::UpdateData() {
     // A role's name is written by the guild's leader.
-    UI::SetFormat(textRoleName, formatKeyRoleName, Markup::Literal(_data.roleName));
+    UI::SetFormat(textRoleName, formatKeyRoleName, Engine::Markup::Literal(_data.roleName));
     const auto right = [](bool isGranted, UITextKeys granted, UITextKeys refused) {
         return LanguageManager::GetText(isGranted ? granted : refused);
     };
@@ -63,7 +61,7 @@ void UIGuildRole::UpdateData() {
     UI::SetText(textCanUseStorage, right(_data.canUseStorage, UITextKeys::UI_GUILD_ROLE_CAN_USE_STORAGE,
                                          UITextKeys::UI_GUILD_ROLE_CANNOT_USE_STORAGE));
     UI::SetFormat(textShareExpPercentage, formatKeyShareExpPercentage,
-                  Text::Format("{0:N0}", static_cast<int>(_data.shareExpPercentage)));
+                  Engine::Text::Format("{0:N0}", static_cast<int>(_data.shareExpPercentage)));
     UI::SetActive(canInviteObjects, _data.canInvite);
     UI::SetActive(canKickObjects, _data.canKick);
     UI::SetActive(canUseStorageObjects, _data.canUseStorage);
@@ -81,7 +79,7 @@ void UIGuildRole::OnDestroy() {
     }
 }
 
-void UIGuildRoleSetting::Describe(Fields& fields) {
+void UIGuildRoleSetting::Describe(Engine::Fields& fields) {
     UIBase::Describe(fields);
     FENWYR_FIELDS(fields, inputFieldRoleName, inputFieldShareExpPercentage, toggleCanInvite, toggleCanKick,
                   toggleCanUseStorage);
@@ -96,7 +94,7 @@ void UIGuildRoleSetting::Show(std::uint8_t guildRole, const GuildRoleData& guild
     }
     if (inputFieldShareExpPercentage) {
         inputFieldShareExpPercentage->SetText(
-            Text::Format("{0:N0}", static_cast<int>(guildRoleData.shareExpPercentage)));
+            Engine::Text::Format("{0:N0}", static_cast<int>(guildRoleData.shareExpPercentage)));
     }
     for (auto [toggle, isOn] : {std::pair{toggleCanInvite.Get(), guildRoleData.canInvite},
                                 std::pair{toggleCanKick.Get(), guildRoleData.canKick},
@@ -133,7 +131,7 @@ void UIGuildRoleSetting::OnClickSetting() {
         return;
     }
     guilds->RequestChangeGuildRole({_guildRole, role}, AnswerThen(&ClientGuildActions::ResponseChangeGuildRole,
-                                                                  [self = Ref<UIGuildRoleSetting>(this)] {
+                                                                  [self = Engine::Ref<UIGuildRoleSetting>(this)] {
                                                                       if (self) {
                                                                           self->Hide();
                                                                       }

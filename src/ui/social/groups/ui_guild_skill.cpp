@@ -18,12 +18,10 @@
 
 namespace Fenwyr {
 
-using namespace Engine;
-
 namespace {
 
 std::string Whole(float value) {
-    return Text::Format("{0:N0}", value);
+    return Engine::Text::Format("{0:N0}", value);
 }
 
 bool PlayingCharacterLeadsGuild() {
@@ -33,7 +31,7 @@ bool PlayingCharacterLeadsGuild() {
 
 } // namespace
 
-void UIGuildSkill::Describe(Fields& fields) {
+void UIGuildSkill::Describe(Engine::Fields& fields) {
     UISelectionEntryBase::Describe(fields);
     FENWYR_FIELDS(fields, formatKeyTitle, formatKeyDescription, formatKeyLevel, formatKeyCoolDownDuration,
                   formatKeyCoolDownRemainsDuration, formatKeySkillType, uiTextTitle, uiTextDescription, uiTextLevel,
@@ -75,7 +73,7 @@ void UIGuildSkill::UpdateData() {
     const GuildSkill* skill = Skill();
     UI::SetFormat(uiTextTitle, formatKeyTitle, UI::TitleOf(skill));
     UI::SetFormat(uiTextDescription, formatKeyDescription, UI::DescriptionOf(skill));
-    UI::SetFormat(uiTextLevel, formatKeyLevel, Text::Format("{0:N0}", Level()));
+    UI::SetFormat(uiTextLevel, formatKeyLevel, Engine::Text::Format("{0:N0}", Level()));
     if (imageIcon) {
         UI::SetIcon(imageIcon.Get(), skill);
     }
@@ -87,7 +85,7 @@ void UIGuildSkill::UpdateData() {
     const int increaseMaxMember = skill ? skill->GetIncreaseMaxMember(Level()) : 0;
     UI::SetFormatIf(increaseMaxMember != 0, uiTextIncreaseMaxMember,
                     UILocaleKeySetting(UIFormatKeys::UI_FORMAT_INCREASE_MAX_MEMBER),
-                    Text::Format("{0:N0}", increaseMaxMember));
+                    Engine::Text::Format("{0:N0}", increaseMaxMember));
     if (UIBuff* buff = uiSkillBuff.Get()) {
         buff->Show();
         buff->SetData({skill ? &skill->buff : nullptr, Level()});
@@ -113,7 +111,7 @@ void UIGuildSkill::UpdateUI() {
 void UIGuildSkill::Update() {
     UISelectionEntryBase::Update();
     if (_coolDownRemainsDuration > 0.0f) {
-        _coolDownRemainsDuration -= Time::DeltaTime();
+        _coolDownRemainsDuration -= Engine::Time::DeltaTime();
         if (_coolDownRemainsDuration <= 0.0f) {
             _coolDownRemainsDuration = 0.0f;
         }
@@ -174,8 +172,8 @@ void UIGuildSkill::OnDestroy() {
     std::ranges::fill(noCountDownObjects, nullptr);
     uiTextIncreaseMaxMember = nullptr;
     uiSkillBuff = nullptr;
-    for (Event<>* event : {&onSetLevelZeroData, &onSetNonLevelZeroData, &onAbleToLevelUp, &onUnableToLevelUp,
-                           &onAbleToUse, &onUnableToUse}) {
+    for (Engine::Event<>* event : {&onSetLevelZeroData, &onSetNonLevelZeroData, &onAbleToLevelUp, &onUnableToLevelUp,
+                                   &onAbleToUse, &onUnableToUse}) {
         event->Clear();
     }
     uiNextLevelSkill = nullptr;

@@ -12,8 +12,6 @@
 
 namespace Fenwyr {
 
-using namespace Engine;
-
 namespace {
 
 std::string PlayingCharacterId() {
@@ -27,7 +25,7 @@ IClientPartyHandlers* PartyHandlers() {
 
 } // namespace
 
-void UIParty::Describe(Fields& fields) {
+void UIParty::Describe(Engine::Fields& fields) {
     UISocialGroupView::Describe(fields);
     FENWYR_FIELDS(fields, toggleShareExp, toggleShareItem, uiPartyCreate, uiPartySetting);
     fields.Action("OnClickCreateParty", this, &UIParty::OnClickCreateParty);
@@ -94,7 +92,7 @@ void UIParty::UpdatePartyUIs(UpdatePartyMessage::UpdateType, const PartyData* pa
     manager.Clear();
 
     const std::vector<SocialCharacterData> members = party->GetSortedMembers();
-    MemberList().Generate(members, [&](int position, const SocialCharacterData& member, Node* entry) {
+    MemberList().Generate(members, [&](int position, const SocialCharacterData& member, Engine::Node* entry) {
         UISocialCharacter* ui = entry ? entry->FindComponent<UISocialCharacter>() : nullptr;
         if (!ui) {
             return;
@@ -124,15 +122,15 @@ void UIParty::OnClickChangeLeader() {
     if (!member) {
         return;
     }
-    SocialActions::Confirm(LanguageManager::GetText(UITextKeys::UI_PARTY_CHANGE_LEADER),
-                           Text::Format(LanguageManager::GetText(UITextKeys::UI_PARTY_CHANGE_LEADER_DESCRIPTION),
-                                        Markup::Literal(member->characterName)),
-                           [id = member->id] {
-                               if (IClientPartyHandlers* parties = PartyHandlers()) {
-                                   parties->RequestChangePartyLeader(
-                                       {id}, AnswerThen(&ClientPartyActions::ResponseChangePartyLeader));
-                               }
-                           });
+    SocialActions::Confirm(
+        LanguageManager::GetText(UITextKeys::UI_PARTY_CHANGE_LEADER),
+        Engine::Text::Format(LanguageManager::GetText(UITextKeys::UI_PARTY_CHANGE_LEADER_DESCRIPTION),
+                             Engine::Markup::Literal(member->characterName)),
+        [id = member->id] {
+            if (IClientPartyHandlers* parties = PartyHandlers()) {
+                parties->RequestChangePartyLeader({id}, AnswerThen(&ClientPartyActions::ResponseChangePartyLeader));
+            }
+        });
 }
 
 void UIParty::OnClickSettingParty() {

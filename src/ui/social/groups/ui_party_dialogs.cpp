@@ -9,15 +9,13 @@
 
 namespace Fenwyr {
 
-using namespace Engine;
-
 namespace {
 
-bool IsOn(const Toggle* toggle) {
+bool IsOn(const Engine::Toggle* toggle) {
     return toggle && toggle->IsOn();
 }
 
-void SetSwitches(Toggle* shareExp, Toggle* shareItem, bool isShareExp, bool isShareItem) {
+void SetSwitches(Engine::Toggle* shareExp, Engine::Toggle* shareItem, bool isShareExp, bool isShareItem) {
     if (shareExp) {
         shareExp->SetOn(isShareExp);
     }
@@ -28,7 +26,7 @@ void SetSwitches(Toggle* shareExp, Toggle* shareItem, bool isShareExp, bool isSh
 
 template <typename View>
 std::function<void()> HideLater(View& view) {
-    return [view = Ref<View>(&view)] {
+    return [view = Engine::Ref<View>(&view)] {
         if (view) {
             view->Hide();
         }
@@ -41,7 +39,7 @@ IClientPartyHandlers* PartyHandlers() {
 
 } // namespace
 
-void UIPartyCreate::Describe(Fields& fields) {
+void UIPartyCreate::Describe(Engine::Fields& fields) {
     UIBase::Describe(fields);
     FENWYR_FIELDS(fields, toggleShareExp, toggleShareItem);
     fields.Action("OnClickCreate", this, &UIPartyCreate::OnClickCreate);
@@ -59,7 +57,7 @@ void UIPartyCreate::OnClickCreate() {
     }
 }
 
-void UIPartySetting::Describe(Fields& fields) {
+void UIPartySetting::Describe(Engine::Fields& fields) {
     UIBase::Describe(fields);
     FENWYR_FIELDS(fields, toggleShareExp, toggleShareItem);
     fields.Action("OnClickSetting", this, &UIPartySetting::OnClickSetting);
@@ -78,7 +76,7 @@ void UIPartySetting::OnClickSetting() {
     }
 }
 
-void UIPartyInvitation::Describe(Fields& fields) {
+void UIPartyInvitation::Describe(Engine::Fields& fields) {
     UISelectionEntryBase::Describe(fields);
     FENWYR_FIELDS(fields, formatKeyName, formatKeyLevel, uiTextName, uiTextLevel);
     fields.Action("OnClickAccept", this, &UIPartyInvitation::OnClickAccept);
@@ -86,8 +84,8 @@ void UIPartyInvitation::Describe(Fields& fields) {
 }
 
 void UIPartyInvitation::UpdateData() {
-    UI::SetFormat(uiTextName, formatKeyName, Markup::Literal(_data.InviterName));
-    UI::SetFormat(uiTextLevel, formatKeyLevel, Text::Format("{0:N0}", _data.InviterLevel));
+    UI::SetFormat(uiTextName, formatKeyName, Engine::Markup::Literal(_data.InviterName));
+    UI::SetFormat(uiTextLevel, formatKeyLevel, Engine::Text::Format("{0:N0}", _data.InviterLevel));
 }
 
 void UIPartyInvitation::OnClickAccept() {

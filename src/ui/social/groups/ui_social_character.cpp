@@ -20,9 +20,7 @@
 
 namespace Fenwyr {
 
-using namespace Engine;
-
-void UISocialCharacter::Describe(Fields& fields) {
+void UISocialCharacter::Describe(Engine::Fields& fields) {
     UISelectionEntryBase::Describe(fields);
     FENWYR_FIELDS(fields, formatKeyName, formatKeyLevel, formatKeyIndex, uiSocialGroup, uiTextName, uiTextLevel,
                   uiTextIndex, uiGageHp, uiGageMp, uiPlayerIcon, uiPlayerFrame, uiPlayerTitle, uiTextOnlineStatus,
@@ -65,10 +63,10 @@ void UISocialCharacter::Run(SocialAction action) {
 
 void UISocialCharacter::UpdateData() {
     const std::string name =
-        _data.characterName.empty() ? LanguageManager::GetUnknowTitle() : Markup::Literal(_data.characterName);
+        _data.characterName.empty() ? LanguageManager::GetUnknowTitle() : Engine::Markup::Literal(_data.characterName);
     UI::SetFormat(uiTextName, formatKeyName, name);
-    UI::SetFormat(uiTextLevel, formatKeyLevel, Text::Format("{0:N0}", _data.level));
-    UI::SetFormat(uiTextIndex, formatKeyIndex, Text::Format("{0:N0}", index + 1));
+    UI::SetFormat(uiTextLevel, formatKeyLevel, Engine::Text::Format("{0:N0}", _data.level));
+    UI::SetFormat(uiTextIndex, formatKeyIndex, Engine::Text::Format("{0:N0}", index + 1));
 
     if (const UISocialGroup* group = uiSocialGroup.Get()) {
         UI::Switch(!_data.id.empty() && group->IsLeader(_data.id), memberIsLeaderObjects, memberIsNotLeaderObjects);

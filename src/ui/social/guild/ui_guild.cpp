@@ -26,8 +26,6 @@
 
 namespace Fenwyr {
 
-using namespace Engine;
-
 namespace {
 
 IClientGuildHandlers* GuildHandlers() {
@@ -48,7 +46,7 @@ void Ask(UITextKeys title, std::string description, std::function<void()> onYes)
 
 // A member
 
-void UIGuildCharacter::Describe(Fields& fields) {
+void UIGuildCharacter::Describe(Engine::Fields& fields) {
     UISocialCharacter::Describe(fields);
     FENWYR_FIELDS(fields, formatKeyGuildRole, uiGuildRole);
 }
@@ -56,12 +54,12 @@ void UIGuildCharacter::Describe(Fields& fields) {
 void UIGuildCharacter::Setup(const SocialCharacterData& member, std::uint8_t guildRole, const GuildRoleData& role) {
     _guildRole = guildRole;
     SetData(member);
-    UI::SetFormat(uiGuildRole, formatKeyGuildRole, Markup::Literal(role.roleName));
+    UI::SetFormat(uiGuildRole, formatKeyGuildRole, Engine::Markup::Literal(role.roleName));
 }
 
 // A member's role
 
-void UIGuildMemberRoleSetting::Describe(Fields& fields) {
+void UIGuildMemberRoleSetting::Describe(Engine::Fields& fields) {
     UIBase::Describe(fields);
     FENWYR_FIELDS(fields, formatKeyName, formatKeyLevel, uiTextName, uiTextLevel, dropdownRoles);
     fields.Action("OnClickSetting", this, &UIGuildMemberRoleSetting::OnClickSetting);
@@ -73,13 +71,13 @@ void UIGuildMemberRoleSetting::Show(std::span<const GuildRoleData> roles, const 
     _characterId = member.id;
     UI::SetFormat(uiTextName, formatKeyName,
                   member.characterName.empty() ? LanguageManager::GetUnknowTitle()
-                                               : Markup::Literal(member.characterName));
-    UI::SetFormat(uiTextLevel, formatKeyLevel, Text::N0(member.level));
+                                               : Engine::Markup::Literal(member.characterName));
+    UI::SetFormat(uiTextLevel, formatKeyLevel, Engine::Text::N0(member.level));
     if (!dropdownRoles) {
         return;
     }
     // The leader's role stands first but is never given by this editor.
-    std::vector<DropdownOption> options{{LanguageManager::GetText(UITextKeys::UI_LABEL_NONE)}};
+    std::vector<Engine::DropdownOption> options{{LanguageManager::GetText(UITextKeys::UI_LABEL_NONE)}};
     for (std::size_t index = 1; index < roles.size(); ++index) {
         options.push_back({roles[index].roleName});
     }
@@ -102,13 +100,8 @@ void UIGuildMemberRoleSetting::OnClickSetting() {
     }
     handlers->RequestChangeMemberGuildRole(
         {_characterId, static_cast<std::uint8_t>(chosen)},
-        [self = Ref<UIGuildMemberRoleSetting>(this)](const ResponseContext& context, AckResponseCode code,
-                                                     const ResponseChangeMemberGuildRoleMessage& response) {
-            ClientGuildActions::ResponseChangeMemberGuildRole(context, code, response);
-            if (!ShowUnhandledResponseMessageDialog(code, response.message) && self) {
-                self->Hide();
-            }
-        });
+        AnswerThen(&ClientGuildActions::ResponseChangeMemberGuildRole, this,
+                   [](UIGuildMemberRoleSetting& view, const auto&) { view.Hide(); }));
 }
 
 void UIGuildMemberRoleSetting::OnDestroy() {
@@ -119,7 +112,7 @@ void UIGuildMemberRoleSetting::OnDestroy() {
 
 // The panel
 
-void UIGuild::Describe(Fields& fields) {
+void UIGuild::Describe(Engine::Fields& fields) {
     UISocialGroupView::Describe(fields);
     FENWYR_FIELDS(fields, formatKeyGuildName, formatKeyLeaderName, formatKeyLevel, formatKeySkillPoint,
                   formatKeyMessage, formatKeyMessage2, formatKeyScore, formatKeyRank, formatKeyGold, uiGuildCreate,
@@ -295,7 +288,7 @@ void UIGuild::UpdateSkills(const GuildData& guild) {
     UIGuildSkill* reselected = nullptr;
     SkillList().GenerateViews<UIGuildSkill>(skills, [&](int, const UIGuildSkillData& skill, UIGuildSkill& ui) {
         ui.SetData(skill);
-        if (auto* drag = ui.FindInChildren<UIGuildSkillDragHandler>(Inactive::Include)) {
+        if (auto* drag = ui.FindInChildren<UIGuildSkillDragHandler>(Engine::Inactive::Include)) {
             drag->SetupForSkills(&ui);
         }
         manager.Add(&ui);
@@ -317,7 +310,7 @@ void UIGuild::UpdateMessage(const std::string* message, std::string& shown, Text
     }
     if (*message != shown) {
         shown = *message;
-        UI::SetFormat(text, format, Markup::Literal(shown));
+        UI::SetFormat(text, format, Engine::Markup::Literal(shown));
         UI::SetInput(input, shown);
     }
 }
@@ -328,13 +321,14 @@ void UIGuild::UpdateUIs() {
     if (uiGuildIcon) {
         uiGuildIcon->SetDataByDataId(options.iconDataId);
     }
-    const auto number = [guild](int value) { return guild ? Text::N0(value) : std::string("0"); };
+    const auto number = [guild](int value) { return guild ? Engine::Text::N0(value) : std::string("0"); };
     UI::SetFormat(textStone, formatKeyGold, number(options.currentStone));
     UI::SetFormat(textWood, formatKeyGold, number(options.currentWood));
     UI::SetFormat(textGuildName, formatKeyGuildName,
-                  guild ? Markup::Literal(guild->guildName) : LanguageManager::GetUnknowTitle());
+                  guild ? Engine::Markup::Literal(guild->guildName) : LanguageManager::GetUnknowTitle());
     UI::SetFormat(textLeaderName, formatKeyLeaderName,
-                  guild ? Markup::Literal(guild->GetLeader().characterName) : LanguageManager::GetUnknowTitle());
+                  guild ? Engine::Markup::Literal(guild->GetLeader().characterName)
+                        : LanguageManager::GetUnknowTitle());
     UI::SetFormat(textLevel, formatKeyLevel, number(guild ? guild->level : 0));
     UI::SetFormat(textGold, formatKeyGold, number(guild ? guild->gold : 0));
 
@@ -369,7 +363,7 @@ void UIGuild::UpdateUIs() {
     }
     UI::SetFormat(textScore, formatKeyScore, number(guild ? guild->score : 0));
     if (guild && guild->rank != 0) {
-        UI::SetFormat(textRank, formatKeyRank, Text::N0(guild->rank));
+        UI::SetFormat(textRank, formatKeyRank, Engine::Text::N0(guild->rank));
     } else {
         UI::SetText(textRank, "N/A");
     }
@@ -431,8 +425,8 @@ void UIGuild::OnClickChangeLeader() {
         return;
     }
     Ask(UITextKeys::UI_GUILD_CHANGE_LEADER,
-        Text::Format(LanguageManager::GetText(UITextKeys::UI_GUILD_CHANGE_LEADER_DESCRIPTION),
-                     Markup::Literal(member->characterName)),
+        Engine::Text::Format(LanguageManager::GetText(UITextKeys::UI_GUILD_CHANGE_LEADER_DESCRIPTION),
+                             Engine::Markup::Literal(member->characterName)),
         [memberId = member->id] {
             if (IClientGuildHandlers* handlers = GuildHandlers()) {
                 handlers->RequestChangeGuildLeader({memberId}, [](const ResponseContext& context, AckResponseCode code,

@@ -14,9 +14,7 @@
 
 namespace Fenwyr {
 
-using namespace Engine;
-
-void UIGuildCreate::Describe(Fields& fields) {
+void UIGuildCreate::Describe(Engine::Fields& fields) {
     UIBase::Describe(fields);
     FENWYR_FIELDS(fields, formatKeyRequireGold, formatKeyRequireGoldNotEnough, formatKeySimpleRequireGold,
                   formatKeyRequireCash, formatKeyRequireCashNotEnough, formatKeySimpleRequireCash, inputFieldGuildName,
@@ -37,12 +35,14 @@ void UIGuildCreate::OnEnable() {
     const int cash = player ? player->UserCash() : 0;
     UI::SetFormat(uiTextRequireGold,
                   gold < setting.createGuildRequiredGold ? formatKeyRequireGoldNotEnough : formatKeyRequireGold,
-                  Text::N0(gold), Text::N0(setting.createGuildRequiredGold));
-    UI::SetFormat(uiTextSimpleRequireGold, formatKeySimpleRequireGold, Text::N0(setting.createGuildRequiredGold));
+                  Engine::Text::N0(gold), Engine::Text::N0(setting.createGuildRequiredGold));
+    UI::SetFormat(uiTextSimpleRequireGold, formatKeySimpleRequireGold,
+                  Engine::Text::N0(setting.createGuildRequiredGold));
     UI::SetFormat(uiTextRequireCash,
                   cash < setting.createGuildRequiredCash ? formatKeyRequireCashNotEnough : formatKeyRequireCash,
-                  Text::N0(cash), Text::N0(setting.createGuildRequiredCash));
-    UI::SetFormat(uiTextSimpleRequireCash, formatKeySimpleRequireCash, Text::N0(setting.createGuildRequiredCash));
+                  Engine::Text::N0(cash), Engine::Text::N0(setting.createGuildRequiredCash));
+    UI::SetFormat(uiTextSimpleRequireCash, formatKeySimpleRequireCash,
+                  Engine::Text::N0(setting.createGuildRequiredCash));
     if (uiRequireItemAmounts) {
         uiRequireItemAmounts->displayType = UIItemAmounts::DisplayType::Requirement;
         uiRequireItemAmounts->Show();
@@ -65,15 +65,9 @@ void UIGuildCreate::OnClickCreate() {
     }
     _busy = true;
     UI::SetInteractable(inputFieldGuildName, false);
-    handlers->RequestCreateGuild({UI::TextOf(inputFieldGuildName)},
-                                 [self = Ref<UIGuildCreate>(this)](const ResponseContext& context, AckResponseCode code,
-                                                                   const ResponseCreateGuildMessage& response) {
-                                     if (self) {
-                                         self->CreateGuildCallback(context, code, response);
-                                     } else {
-                                         ClientGuildActions::ResponseCreateGuild(context, code, response);
-                                     }
-                                 });
+    handlers->RequestCreateGuild(
+        {UI::TextOf(inputFieldGuildName)},
+        AnswerToView(this, &UIGuildCreate::CreateGuildCallback, &ClientGuildActions::ResponseCreateGuild));
 }
 
 void UIGuildCreate::CreateGuildCallback(const ResponseContext& context, AckResponseCode code,

@@ -9,8 +9,6 @@
 
 namespace Fenwyr {
 
-using namespace Engine;
-
 namespace {
 
 GuildIcon* FirstIcon() {
@@ -25,7 +23,7 @@ int JoinedGuildIconId() {
 
 // One icon
 
-void UIGuildIcon::Describe(Fields& fields) {
+void UIGuildIcon::Describe(Engine::Fields& fields) {
     UISelectionEntry::Describe(fields);
     UIGameDataElements::Describe(fields);
 }
@@ -53,7 +51,7 @@ void UIGuildIcon::OnDestroy() {
 
 // Sending the icon
 
-void UIGuildIconUpdater::Describe(Fields& fields) {
+void UIGuildIconUpdater::Describe(Engine::Fields& fields) {
     Component::Describe(fields);
     FENWYR_FIELDS(fields, uiGuildIcon);
     fields.Action("UpdateData", this, static_cast<void (UIGuildIconUpdater::*)()>(&UIGuildIconUpdater::UpdateData));
@@ -83,7 +81,7 @@ void UIGuildIconUpdater::OnEnable() {
 
 // The picker
 
-void UIGuildIconEditing::Describe(Fields& fields) {
+void UIGuildIconEditing::Describe(Engine::Fields& fields) {
     UIBase::Describe(fields);
     FENWYR_FIELDS(fields, listEmptyObject, uiPrefab, uiContainer, selectedIcons, updateGuildOptionsOnSelect);
     fields.Action("UpdateData", this, static_cast<void (UIGuildIconEditing::*)()>(&UIGuildIconEditing::UpdateData));

@@ -16,8 +16,6 @@
 
 namespace Fenwyr {
 
-using namespace Engine;
-
 namespace {
 
 constexpr int kListLimit = 50;
@@ -30,7 +28,7 @@ IClientGuildHandlers* GuildHandlers() {
 
 // One guild
 
-void UIGuildListEntry::Describe(Fields& fields) {
+void UIGuildListEntry::Describe(Engine::Fields& fields) {
     UISelectionEntry::Describe(fields);
     FENWYR_FIELDS(fields, formatKeyGuildName, formatKeyLevel, formatKeyMessage, formatKeyScore, formatKeyRank,
                   formatKeyMemberAmount, uiGuildIcon, textGuildName, textLevel, textMessage, textScore, textRank,
@@ -43,12 +41,13 @@ void UIGuildListEntry::UpdateData() {
     if (uiGuildIcon) {
         uiGuildIcon->SetDataByDataId(GuildOptions::Read(guild.Options).iconDataId);
     }
-    UI::SetFormat(textGuildName, formatKeyGuildName, Markup::Literal(guild.GuildName));
-    UI::SetFormat(textLevel, formatKeyLevel, Text::N0(guild.Level));
-    UI::SetFormat(textScore, formatKeyScore, Text::N0(guild.Score));
-    UI::SetFormat(textMessage, formatKeyMessage, Markup::Literal(guild.GuildMessage));
-    UI::SetFormat(textRank, formatKeyRank, Text::N0(guild.Rank));
-    UI::SetFormat(textMemberAmount, formatKeyMemberAmount, Text::N0(guild.CurrentMembers), Text::N0(guild.MaxMembers));
+    UI::SetFormat(textGuildName, formatKeyGuildName, Engine::Markup::Literal(guild.GuildName));
+    UI::SetFormat(textLevel, formatKeyLevel, Engine::Text::N0(guild.Level));
+    UI::SetFormat(textScore, formatKeyScore, Engine::Text::N0(guild.Score));
+    UI::SetFormat(textMessage, formatKeyMessage, Engine::Markup::Literal(guild.GuildMessage));
+    UI::SetFormat(textRank, formatKeyRank, Engine::Text::N0(guild.Rank));
+    UI::SetFormat(textMemberAmount, formatKeyMemberAmount, Engine::Text::N0(guild.CurrentMembers),
+                  Engine::Text::N0(guild.MaxMembers));
     UI::Switch(guild.AutoAcceptRequests, autoAcceptRequestsObjects, notAutoAcceptRequestsObjects);
 }
 
@@ -60,13 +59,13 @@ void UIGuildListEntry::OnClickSendGuildRequest() {
     const int guildId = Data().Id;
     MessageDialog question;
     question.title = LanguageManager::GetText(UITextKeys::UI_GUILD_REQUEST);
-    question.description = Text::Format(LanguageManager::GetText(UITextKeys::UI_GUILD_REQUEST_DESCRIPTION),
-                                        Markup::Literal(Data().GuildName));
+    question.description = Engine::Text::Format(LanguageManager::GetText(UITextKeys::UI_GUILD_REQUEST_DESCRIPTION),
+                                                Engine::Markup::Literal(Data().GuildName));
     question.showButtonOkay = false;
     question.showButtonYes = true;
     question.showButtonNo = true;
     // The guild is the one that was asked about, whatever the entry shows by the time of the answer.
-    question.onClickYes = [self = Ref<UIGuildListEntry>(this), guildId] {
+    question.onClickYes = [self = Engine::Ref<UIGuildListEntry>(this), guildId] {
         IClientGuildHandlers* handlers = GuildHandlers();
         if (!handlers) {
             return;
@@ -89,7 +88,7 @@ void UIGuildListEntry::OnDestroy() {
 
 // The search
 
-void UIGuildList::Describe(Fields& fields) {
+void UIGuildList::Describe(Engine::Fields& fields) {
     UIBase::Describe(fields);
     FENWYR_FIELDS(fields, listEmptyObject, uiDialog, uiPrefab, uiContainer, inputFind, fieldOptions);
     fields.Action("OnClickFind", this, &UIGuildList::OnClickFind);
@@ -120,14 +119,10 @@ void UIGuildList::RequestFindGuilds(const std::string& guildName) {
     if (!handlers) {
         return;
     }
-    handlers->RequestFindGuilds({guildName, 0, kListLimit, fieldOptions},
-                                [self = Ref<UIGuildList>(this)](const ResponseContext& context, AckResponseCode code,
-                                                                const ResponseFindGuildsMessage& response) {
-                                    ClientGuildActions::ResponseFindGuilds(context, code, response);
-                                    if (!ShowUnhandledResponseMessageDialog(code, response.message) && self) {
-                                        self->UpdateFoundGuildsUIs(response.guilds);
-                                    }
-                                });
+    handlers->RequestFindGuilds(
+        {guildName, 0, kListLimit, fieldOptions},
+        AnswerThen(&ClientGuildActions::ResponseFindGuilds, this,
+                   [](UIGuildList& view, const auto& answer) { view.UpdateFoundGuildsUIs(answer.guilds); }));
 }
 
 void UIGuildList::UpdateFoundGuildsUIs(std::span<const GuildListEntry> guilds) {
@@ -190,7 +185,7 @@ void UIGuildList::OnDisable() {
 
 // An invitation
 
-void UIGuildInvitation::Describe(Fields& fields) {
+void UIGuildInvitation::Describe(Engine::Fields& fields) {
     UISelectionEntry::Describe(fields);
     FENWYR_FIELDS(fields, formatKeyName, formatKeyLevel, formatKeyGuildName, formatKeyGuildLevel, uiTextName,
                   uiTextLevel, uiTextGuildName, uiTextGuildLevel);
@@ -200,10 +195,10 @@ void UIGuildInvitation::Describe(Fields& fields) {
 
 void UIGuildInvitation::UpdateData() {
     const GuildInvitationData& invitation = Data();
-    UI::SetFormat(uiTextName, formatKeyName, Markup::Literal(invitation.InviterName));
-    UI::SetFormat(uiTextLevel, formatKeyLevel, Text::N0(invitation.InviterLevel));
-    UI::SetFormat(uiTextGuildName, formatKeyGuildName, Markup::Literal(invitation.GuildName));
-    UI::SetFormat(uiTextGuildLevel, formatKeyGuildLevel, Text::N0(invitation.GuildLevel));
+    UI::SetFormat(uiTextName, formatKeyName, Engine::Markup::Literal(invitation.InviterName));
+    UI::SetFormat(uiTextLevel, formatKeyLevel, Engine::Text::N0(invitation.InviterLevel));
+    UI::SetFormat(uiTextGuildName, formatKeyGuildName, Engine::Markup::Literal(invitation.GuildName));
+    UI::SetFormat(uiTextGuildLevel, formatKeyGuildLevel, Engine::Text::N0(invitation.GuildLevel));
 }
 
 void UIGuildInvitation::OnClickAccept() {
@@ -211,28 +206,16 @@ void UIGuildInvitation::OnClickAccept() {
     if (!handlers) {
         return;
     }
-    handlers->RequestAcceptGuildInvitation(
-        {Data().GuildId, Data().InviterId},
-        [self = Ref<UIGuildInvitation>(this)](const ResponseContext& context, AckResponseCode code,
-                                              const ResponseAcceptGuildInvitationMessage& response) {
-            ClientGuildActions::ResponseAcceptGuildInvitation(context, code, response);
-            if (!ShowUnhandledResponseMessageDialog(code, response.message) && self) {
-                self->Hide();
-            }
-        });
+    handlers->RequestAcceptGuildInvitation({Data().GuildId, Data().InviterId},
+                                           AnswerThen(&ClientGuildActions::ResponseAcceptGuildInvitation, this,
+                                                      [](UIGuildInvitation& view, const auto&) { view.Hide(); }));
 }
 
 void UIGuildInvitation::OnClickDecline() {
     if (IClientGuildHandlers* handlers = GuildHandlers()) {
-        handlers->RequestDeclineGuildInvitation(
-            {Data().GuildId, Data().InviterId},
-            [self = Ref<UIGuildInvitation>(this)](const ResponseContext& context, AckResponseCode code,
-                                                  const ResponseDeclineGuildInvitationMessage& response) {
-                ClientGuildActions::ResponseDeclineGuildInvitation(context, code, response);
-                if (!ShowUnhandledResponseMessageDialog(code, response.message) && self) {
-                    self->Hide();
-                }
-            });
+        handlers->RequestDeclineGuildInvitation({Data().GuildId, Data().InviterId},
+                                                AnswerThen(&ClientGuildActions::ResponseDeclineGuildInvitation, this,
+                                                           [](UIGuildInvitation& view, const auto&) { view.Hide(); }));
     }
     Hide();
 }

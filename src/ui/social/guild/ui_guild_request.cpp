@@ -9,12 +9,10 @@
 
 namespace Fenwyr {
 
-using namespace Engine;
-
 UIGuildRequest::UIGuildRequest()
     : UISocialCharacterList({SocialAction::AcceptGuildRequest, SocialAction::DeclineGuildRequest}) {}
 
-void UIGuildRequest::Describe(Fields& fields) {
+void UIGuildRequest::Describe(Engine::Fields& fields) {
     UISocialCharacterList::Describe(fields);
     fields.Action("Refresh", this, &UIGuildRequest::Refresh);
 }
@@ -26,16 +24,12 @@ void UIGuildRequest::OnEnable() {
 
 void UIGuildRequest::Refresh() {
     if (IClientGuildHandlers* handlers = GameInstance::ClientGuildHandlers.Get()) {
-        handlers->RequestGetGuildRequests(
-            {0, 50}, [self = Ref<UIGuildRequest>(this)](const ResponseContext& context, AckResponseCode code,
-                                                        const ResponseGetGuildRequestsMessage& response) {
-                ClientGuildActions::ResponseGetGuildRequests(context, code, response);
-                if (!ShowUnhandledResponseMessageDialog(code, response.message) && self) {
-                    self->UpdateGuildRequestsUIs(response.guildRequests);
-                }
-            });
+        handlers->RequestGetGuildRequests({0, 50}, AnswerThen(&ClientGuildActions::ResponseGetGuildRequests, this,
+                                                              [](UIGuildRequest& view, const auto& answer) {
+                                                                  view.UpdateGuildRequestsUIs(answer.guildRequests);
+                                                              }));
     }
-    for (UIGuildRequestNotification* badge : Scenes::FindAll<UIGuildRequestNotification>()) {
+    for (UIGuildRequestNotification* badge : Engine::Scenes::FindAll<UIGuildRequestNotification>()) {
         badge->Refresh();
     }
 }

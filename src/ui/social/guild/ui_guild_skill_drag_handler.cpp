@@ -8,9 +8,7 @@
 
 namespace Fenwyr {
 
-using namespace Engine;
-
-void UIGuildSkillDragHandler::Describe(Fields& fields) {
+void UIGuildSkillDragHandler::Describe(Engine::Fields& fields) {
     UIDragHandler::Describe(fields);
     FENWYR_FIELDS(fields, requireDropArea, enableUnassignHotkeyAction);
 }
@@ -50,7 +48,7 @@ void UIGuildSkillDragHandler::OnStart() {
     }
 }
 
-void UIGuildSkillDragHandler::OnEndDrag(const PointerEvent& event) {
+void UIGuildSkillDragHandler::OnEndDrag(const Engine::PointerEvent& event) {
     const bool wasScrolling = IsScrolling();
     const bool wasDropped = IsDropped;
     UIDragHandler::OnEndDrag(event);

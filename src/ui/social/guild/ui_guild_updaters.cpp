@@ -10,8 +10,6 @@
 
 namespace Fenwyr {
 
-using namespace Engine;
-
 namespace {
 
 IClientGuildHandlers* GuildHandlers() {
@@ -20,7 +18,7 @@ IClientGuildHandlers* GuildHandlers() {
 
 } // namespace
 
-void UIGuildMessageUpdater::Describe(Fields& fields) {
+void UIGuildMessageUpdater::Describe(Engine::Fields& fields) {
     Component::Describe(fields);
     FENWYR_FIELDS(fields, inputField);
     fields.Action("UpdateData", this, &UIGuildMessageUpdater::UpdateData);
@@ -38,7 +36,7 @@ void UIGuildMessageUpdater::OnEnable() {
     }
 }
 
-void UIGuildMessage2Updater::Describe(Fields& fields) {
+void UIGuildMessage2Updater::Describe(Engine::Fields& fields) {
     Component::Describe(fields);
     FENWYR_FIELDS(fields, inputField);
     fields.Action("UpdateData", this, &UIGuildMessage2Updater::UpdateData);
@@ -57,7 +55,7 @@ void UIGuildMessage2Updater::OnEnable() {
     }
 }
 
-void UIGuildAutoAcceptRequestUpdater::Describe(Fields& fields) {
+void UIGuildAutoAcceptRequestUpdater::Describe(Engine::Fields& fields) {
     Component::Describe(fields);
     FENWYR_FIELDS(fields, toggle, toggleOff);
     fields.Action("UpdateData", this, &UIGuildAutoAcceptRequestUpdater::UpdateData);
@@ -83,7 +81,7 @@ void UIGuildAutoAcceptRequestUpdater::OnEnable() {
     }
 }
 
-void UIGuildName::Describe(Fields& fields) {
+void UIGuildName::Describe(Engine::Fields& fields) {
     UIBase::Describe(fields);
     FENWYR_FIELDS(fields, formatKeyGuildName, textGuildName);
 }
@@ -94,7 +92,7 @@ void UIGuildName::Update() {
     }
     const bool hasGuild = GameInstance::JoinedGuild.has_value();
     UI::SetFormatIf(hasGuild, textGuildName, formatKeyGuildName,
-                    hasGuild ? Markup::Literal(GameInstance::JoinedGuild->guildName) : std::string());
+                    hasGuild ? Engine::Markup::Literal(GameInstance::JoinedGuild->guildName) : std::string());
 }
 
 } // namespace Fenwyr

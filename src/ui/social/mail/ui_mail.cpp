@@ -22,8 +22,6 @@
 
 namespace Fenwyr {
 
-using namespace Engine;
-
 namespace {
 
 IClientMailHandlers* MailHandlers() {
@@ -39,20 +37,20 @@ void ShowSuccess(UITextKeys message) {
 
 /// How long ago a mail was sent, such as "3 days ago".
 std::string SentAgo(std::int64_t sentTimestamp) {
-    return GenericUtils::GetPrettyDate(std::chrono::seconds(Clock::UnixSeconds() - sentTimestamp));
+    return GenericUtils::GetPrettyDate(std::chrono::seconds(Engine::Clock::UnixSeconds() - sentTimestamp));
 }
 
 /// What a player wrote, or the unknown title when it is blank.
 std::string WrittenOrUnknown(const std::string& text) {
-    return Markup::Literal(Text::IsBlank(text) ? LanguageManager::GetText(UITextKeys::UI_UNKNOW_GAME_DATA_TITLE)
-                                               : text);
+    return Engine::Markup::Literal(
+        Engine::Text::IsBlank(text) ? LanguageManager::GetText(UITextKeys::UI_UNKNOW_GAME_DATA_TITLE) : text);
 }
 
 } // namespace
 
 // Reading one mail
 
-void UIMail::Describe(Fields& fields) {
+void UIMail::Describe(Engine::Fields& fields) {
     UIBase::Describe(fields);
     FENWYR_FIELDS(fields, formatSenderName, formatTitle, formatContent, formatGold, formatCash, formatSentDate,
                   textSenderName, textTitle, textContent, textGoldRoot, textGold, textCashRoot, textCash, uiCurrencies,
@@ -81,25 +79,25 @@ void UIMail::ReadMail() {
     }
     SetBusy(true);
     const std::string askedId = _mailId;
-    handlers->RequestReadMail({askedId},
-                              [self = Ref<UIMail>(this), askedId](const ResponseContext& context, AckResponseCode code,
-                                                                  const ResponseReadMailMessage& response) {
-                                  ClientMailActions::ResponseReadMail(context, code, response);
-                                  if (!self) {
-                                      return;
-                                  }
-                                  self->SetBusy(false);
-                                  if (!ShowUnhandledResponseMessageDialog(code, response.message)) {
-                                      self->_mail = response.mail;
-                                      self->UpdateData(&*self->_mail);
-                                      self->onReadMail.Raise();
-                                  }
-                                  // Another mail was chosen while this one was on its way: show that one, so that claim
-                                  // and delete act on the mail in view.
-                                  if (self->_mailId != askedId) {
-                                      self->ReadMail();
-                                  }
-                              });
+    handlers->RequestReadMail(
+        {askedId}, [self = Engine::Ref<UIMail>(this), askedId](const ResponseContext& context, AckResponseCode code,
+                                                               const ResponseReadMailMessage& response) {
+            ClientMailActions::ResponseReadMail(context, code, response);
+            if (!self) {
+                return;
+            }
+            self->SetBusy(false);
+            if (!ShowUnhandledResponseMessageDialog(code, response.message)) {
+                self->_mail = response.mail;
+                self->UpdateData(&*self->_mail);
+                self->onReadMail.Raise();
+            }
+            // Another mail was chosen while this one was on its way: show that one, so that claim
+            // and delete act on the mail in view.
+            if (self->_mailId != askedId) {
+                self->ReadMail();
+            }
+        });
 }
 
 void UIMail::OnClickClaimItems() {
@@ -108,28 +106,28 @@ void UIMail::OnClickClaimItems() {
         return;
     }
     SetBusy(true);
-    handlers->RequestClaimMailItems(
-        {_mail->Id}, [self = Ref<UIMail>(this), id = _mail->Id](const ResponseContext& context, AckResponseCode code,
-                                                                const ResponseClaimMailItemsMessage& response) {
-            ClientMailActions::ResponseClaimMailItems(context, code, response);
-            if (!self) {
-                return;
-            }
-            self->SetBusy(false);
-            if (ShowUnhandledResponseMessageDialog(code, response.message)) {
-                return;
-            }
-            ShowSuccess(UITextKeys::UI_MAIL_CLAIMED);
-            if (self->_mail && self->_mail->Id == id) {
-                self->_mail->IsClaim = true;
-                self->UpdateData(&*self->_mail);
-            }
-            if (self->uiMailList) {
-                self->uiMailList->Refresh();
-            }
-            self->onClaimMailItems.Raise();
-            self->Hide();
-        });
+    handlers->RequestClaimMailItems({_mail->Id}, [self = Engine::Ref<UIMail>(this),
+                                                  id = _mail->Id](const ResponseContext& context, AckResponseCode code,
+                                                                  const ResponseClaimMailItemsMessage& response) {
+        ClientMailActions::ResponseClaimMailItems(context, code, response);
+        if (!self) {
+            return;
+        }
+        self->SetBusy(false);
+        if (ShowUnhandledResponseMessageDialog(code, response.message)) {
+            return;
+        }
+        ShowSuccess(UITextKeys::UI_MAIL_CLAIMED);
+        if (self->_mail && self->_mail->Id == id) {
+            self->_mail->IsClaim = true;
+            self->UpdateData(&*self->_mail);
+        }
+        if (self->uiMailList) {
+            self->uiMailList->Refresh();
+        }
+        self->onClaimMailItems.Raise();
+        self->Hide();
+    });
 }
 
 void UIMail::OnClickDelete() {
@@ -139,8 +137,8 @@ void UIMail::OnClickDelete() {
     }
     SetBusy(true);
     handlers->RequestDeleteMail({_mail->Id},
-                                [self = Ref<UIMail>(this)](const ResponseContext& context, AckResponseCode code,
-                                                           const ResponseDeleteMailMessage& response) {
+                                [self = Engine::Ref<UIMail>(this)](const ResponseContext& context, AckResponseCode code,
+                                                                   const ResponseDeleteMailMessage& response) {
                                     ClientMailActions::ResponseDeleteMail(context, code, response);
                                     if (!self) {
                                         return;
@@ -162,18 +160,18 @@ void UIMail::OnClickDelete() {
 void UIMail::UpdateData(const Fenwyr::Mail* mail) {
     const bool hasMail = mail != nullptr;
     UI::SetFormatIf(hasMail, textSenderName, formatSenderName,
-                    hasMail ? Markup::Literal(mail->SenderName) : noSelectedMailSender.Text());
+                    hasMail ? Engine::Markup::Literal(mail->SenderName) : noSelectedMailSender.Text());
     UI::SetFormatIf(hasMail, textTitle, formatTitle,
-                    hasMail ? Markup::Literal(mail->Title) : noSelectedMailTitle.Text());
+                    hasMail ? Engine::Markup::Literal(mail->Title) : noSelectedMailTitle.Text());
     UI::SetFormatIf(hasMail, textContent, formatContent,
-                    hasMail ? Markup::Literal(mail->Content) : noSelectedMailContent.Text());
+                    hasMail ? Engine::Markup::Literal(mail->Content) : noSelectedMailContent.Text());
 
     const int gold = hasMail ? mail->Gold : 0;
     const int cash = hasMail ? mail->Cash : 0;
     UI::SetActive(textGoldRoot, gold != 0);
-    UI::SetFormatIf(gold != 0, textGold, formatGold, Text::N0(gold));
+    UI::SetFormatIf(gold != 0, textGold, formatGold, Engine::Text::N0(gold));
     UI::SetActive(textCashRoot, cash != 0);
-    UI::SetFormatIf(cash != 0, textCash, formatCash, Text::N0(cash));
+    UI::SetFormatIf(cash != 0, textCash, formatCash, Engine::Text::N0(cash));
 
     IPlayerCharacterData* player = GameInstance::PlayingCharacter();
     if (uiCurrencies) {
@@ -203,7 +201,7 @@ void UIMail::UpdateData(const Fenwyr::Mail* mail) {
     UI::SetActive(unreadObjects, !hasMail || !mail->IsRead);
     UI::SetActive(claimObjects, hasRewards && mail->IsClaim);
     UI::SetActive(unclaimObjects, hasRewards && !mail->IsClaim);
-    if (!hasMail || Text::IsBlank(mail->Id)) {
+    if (!hasMail || Engine::Text::IsBlank(mail->Id)) {
         onMailEmpty.Raise();
     }
     UI::SetActive(waitUI, _busy);
@@ -225,7 +223,7 @@ void UIMail::OnDestroy() {
 
 // One row
 
-void UIMailListEntry::Describe(Fields& fields) {
+void UIMailListEntry::Describe(Engine::Fields& fields) {
     UISelectionEntry::Describe(fields);
     FENWYR_FIELDS(fields, formatSenderName, formatTitle, formatSentDate, textSenderName, textTitle, textSentDate,
                   readObjects, unreadObjects);
@@ -240,7 +238,7 @@ void UIMailListEntry::UpdateData() {
 
 // The mailbox
 
-void UIMailList::Describe(Fields& fields) {
+void UIMailList::Describe(Engine::Fields& fields) {
     UIBase::Describe(fields);
     FENWYR_FIELDS(fields, listEmptyObject, uiDialog, uiPrefab, uiContainer, onRefresh, onClaimAllMailsItems,
                   onDeleteAllMails, onlyNewMails);
@@ -261,17 +259,10 @@ UIMailListSelectionManager& UIMailList::CacheSelectionManager() const {
 
 void UIMailList::Refresh() {
     if (IClientMailHandlers* handlers = MailHandlers()) {
-        handlers->RequestMailList({onlyNewMails},
-                                  [self = Ref<UIMailList>(this)](const ResponseContext& context, AckResponseCode code,
-                                                                 const ResponseMailListMessage& response) {
-                                      if (self) {
-                                          self->MailListCallback(context, code, response);
-                                      } else {
-                                          ClientMailActions::ResponseMailList(context, code, response);
-                                      }
-                                  });
+        handlers->RequestMailList(
+            {onlyNewMails}, AnswerToView(this, &UIMailList::MailListCallback, &ClientMailActions::ResponseMailList));
     }
-    for (UIMailNotification* notification : Scenes::FindAll<UIMailNotification>()) {
+    for (UIMailNotification* notification : Engine::Scenes::FindAll<UIMailNotification>()) {
         notification->Refresh();
     }
 }
@@ -337,14 +328,7 @@ void UIMailList::OnClickClaimAll() {
     }
     _busy = true;
     handlers->RequestClaimAllMailsItems(
-        [self = Ref<UIMailList>(this)](const ResponseContext& context, AckResponseCode code,
-                                       const ResponseClaimAllMailsItemsMessage& response) {
-            if (self) {
-                self->ClaimAllCallback(context, code, response);
-            } else {
-                ClientMailActions::ResponseClaimAllMailsItems(context, code, response);
-            }
-        });
+        AnswerToView(this, &UIMailList::ClaimAllCallback, &ClientMailActions::ResponseClaimAllMailsItems));
 }
 
 void UIMailList::OnClickDeleteAll() {
@@ -353,14 +337,8 @@ void UIMailList::OnClickDeleteAll() {
         return;
     }
     _busy = true;
-    handlers->RequestDeleteAllMails([self = Ref<UIMailList>(this)](const ResponseContext& context, AckResponseCode code,
-                                                                   const ResponseDeleteAllMailsMessage& response) {
-        if (self) {
-            self->DeleteAllCallback(context, code, response);
-        } else {
-            ClientMailActions::ResponseDeleteAllMails(context, code, response);
-        }
-    });
+    handlers->RequestDeleteAllMails(
+        AnswerToView(this, &UIMailList::DeleteAllCallback, &ClientMailActions::ResponseDeleteAllMails));
 }
 
 void UIMailList::ClaimAllCallback(const ResponseContext& context, AckResponseCode code,
@@ -422,7 +400,7 @@ void UIMailNotification::Refresh() {
 
 // Writing a mail
 
-void UISendMail::Describe(Fields& fields) {
+void UISendMail::Describe(Engine::Fields& fields) {
     UIBase::Describe(fields);
     FENWYR_FIELDS(fields, inputReceiverName, inputTitle, inputContent, inputGold);
     fields.Action("OnClickSend", this, &UISendMail::OnClickSend);
@@ -452,7 +430,7 @@ void UISendMail::OnEnable() {
     UI::SetInput(inputTitle, "");
     UI::SetInput(inputContent, "");
     if (inputGold) {
-        inputGold->SetContentType(InputContentType::IntegerNumber);
+        inputGold->SetContentType(Engine::InputContentType::IntegerNumber);
     }
     UI::SetInput(inputGold, "0");
 }
@@ -472,8 +450,9 @@ void UISendMail::OnClickSend() {
     _busy = true;
     SetInteractable(false);
     handlers->RequestSendMail({ReceiverName(), Title(), Content(), Gold()},
-                              [self = Ref<UISendMail>(this)](const ResponseContext& context, AckResponseCode code,
-                                                             const ResponseSendMailMessage& response) {
+                              [self = Engine::Ref<UISendMail>(this)](const ResponseContext& context,
+                                                                     AckResponseCode code,
+                                                                     const ResponseSendMailMessage& response) {
                                   ClientMailActions::ResponseSendMail(context, code, response);
                                   if (!self) {
                                       return;
