@@ -4,26 +4,39 @@
 #include "engine/base/guarded.hpp"
 #include "engine/base/tasks/clock.hpp"
 
+#include <algorithm>
+
 namespace Fenwyr::Engine {
 namespace {
 
-std::vector<Ref<SkeletonDriver>> s_drivers;
+/// In the order in which they were enabled. A driver that is freed leaves a null behind. By plain pointer, so that the
+/// walk reads only the drivers themselves; it is never freed, since drivers may outlive it at the process's end.
+std::vector<SkeletonDriver*>& Drivers() {
+    static auto& s_drivers = *new std::vector<SkeletonDriver*>;
+    return s_drivers;
+}
 
 } // namespace
 
 SkeletonDriver::SkeletonDriver() = default;
-SkeletonDriver::~SkeletonDriver() = default;
+
+SkeletonDriver::~SkeletonDriver() {
+    if (_isListed) {
+        std::ranges::replace(Drivers(), this, nullptr);
+    }
+}
 
 void SkeletonDriver::AnimateAll() {
-    std::erase_if(s_drivers, [](const Ref<SkeletonDriver>& driver) {
+    std::vector<SkeletonDriver*>& drivers = Drivers();
+    std::erase_if(drivers, [](SkeletonDriver* driver) {
         if (driver) {
             driver->_isListed = driver->IsActiveAndEnabled();
         }
         return !driver || !driver->_isListed;
     });
     // By index, because a state behaviour may enable further drivers.
-    for (std::size_t index = 0; index < s_drivers.size(); ++index) {
-        SkeletonDriver* driver = s_drivers[index];
+    for (std::size_t index = 0; index < drivers.size(); ++index) {
+        SkeletonDriver* driver = drivers[index];
         if (driver && driver->IsActiveAndEnabled() && !driver->IsDoomed()) {
             Guarded("Animation", [&] { driver->Animate(Time::DeltaTime()); });
         }
@@ -45,7 +58,7 @@ void SkeletonDriver::OnCreate() {
 void SkeletonDriver::OnEnable() {
     if (!_isListed) {
         _isListed = true;
-        s_drivers.emplace_back(this);
+        Drivers().push_back(this);
     }
 }
 

@@ -73,10 +73,9 @@ private:
     /// Runs after the screen is drawn, for what must lie on top of everything.
     virtual void OnOverlay();
 
-    ObjectFactory _make = nullptr;
-    Lifetime _routines;
-    Lifetime _timers;
-    std::uint64_t _age = 0;
+    // The switches that every pass and every change of pose read lie beside the node and the class's table. The last
+    // one ends the component, so that a derived class's first small fields still fill the space after it.
+
     /// One bit for each pass: listed in it, and known to have nothing to do in it.
     std::uint8_t _listedPasses = 0;
     std::uint8_t _idlePasses = 0;
@@ -85,8 +84,12 @@ private:
     bool _isRunning = false;
     bool _isStarted = false;
     bool _isDoomed = false;
-    bool _isBeingDestroyed = false;
     bool _watchesTransform = false;
+    ObjectFactory _make = nullptr;
+    Lifetime _routines;
+    Lifetime _timers;
+    std::uint64_t _age = 0;
+    bool _isBeingDestroyed = false;
 };
 
 /// A task of a component that also ends when its node goes inactive or on `StopAllRoutines`, and does not start on

@@ -20,6 +20,7 @@ Node& Lifecycle::SceneNodeOf(const Node& node) {
 Node& Lifecycle::AddChild(Node& parent, std::string name) {
     Node& child = *parent._children.emplace_back(new Node(std::move(name)));
     child._parent = &parent;
+    child._childBit = Node::ChildBit(parent.ChildCount() - 1);
     child._isDoomedInHierarchy = parent._isDoomedInHierarchy;
     return child;
 }
@@ -45,6 +46,7 @@ void Lifecycle::Reparent(Node& node, Node& parent, Keep keep) {
     Node& formerParent = *node._parent;
     parent._children.push_back(Detach(node));
     node._parent = &parent;
+    node._childBit = Node::ChildBit(parent.ChildCount() - 1);
     node.MarkWorldStale();
     if (keep == Keep::WorldPose) {
         node.SetPositionAndRotation(position, rotation);
@@ -101,9 +103,10 @@ void Lifecycle::CollectComponents(const Node& node, Components& components) {
 
 std::unique_ptr<Node> Lifecycle::Detach(Node& node) {
     std::vector<std::unique_ptr<Node>>& siblings = node._parent->_children;
-    const auto place = siblings.begin() + node.SiblingIndex();
-    std::unique_ptr<Node> owned = std::move(*place);
-    siblings.erase(place);
+    const int index = node.SiblingIndex();
+    std::unique_ptr<Node> owned = std::move(siblings[index]);
+    siblings.erase(siblings.begin() + index);
+    node._parent->RenumberChildren(index);
     node._parent = nullptr;
     return owned;
 }

@@ -182,6 +182,7 @@ void Node::SetSiblingIndex(int index) {
     } else {
         std::rotate(to, from, from + 1);
     }
+    _parent->RenumberChildren(static_cast<int>(std::min(from, to) - _parent->_children.begin()));
     Lifecycle::NotifyParent(*this);
 }
 

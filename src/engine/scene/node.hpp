@@ -205,6 +205,14 @@ public:
     void SetPositionAndRotation(const Vector3& position, const Quaternion& rotation);
     void LookAt(const Vector3& point, const Vector3& up = Math::kUp);
 
+    /// Asks for the memory that a read of the world pose needs, for a walk over many nodes that reads each a little
+    /// later. It changes nothing.
+    void PrefetchWorld() const {
+        __builtin_prefetch(&_isWorldStale);
+        __builtin_prefetch(&_world.matrix);
+        __builtin_prefetch(&_world.scale);
+    }
+
     Vector3 Right() const { return Rotation() * Math::kRight; }
     Vector3 Up() const { return Rotation() * Math::kUp; }
     Vector3 Forward() const { return Rotation() * Math::kForward; }
@@ -249,31 +257,46 @@ private:
         return _watchersEnd == kToLastComponent ? ComponentCount() : std::min<int>(_watchersEnd, ComponentCount());
     }
 
+    /// The bit of `_freshChildren` that stands for the child at `index`.
+    static std::uint8_t ChildBit(int index) { return static_cast<std::uint8_t>(1u << std::min(index, kLastChildBit)); }
+    /// Marks stale the children that may have read their world pose since this node was last marked.
+    void MarkChildrenStale(std::uint8_t fresh);
+    /// After the children from `first` on have moved among their siblings.
+    void RenumberChildren(int first);
+
     /// An end of the watchers' range that reaches the last component, however many there are.
     static constexpr std::uint8_t kToLastComponent = 255;
+    /// The last bit of `_freshChildren` stands for that child and all after it.
+    static constexpr int kLastChildBit = 7;
+
+    // What a change of pose, a walk over the running components and a look at the world pose read lies together at the
+    // front, names and keys further back.
 
     /// For a root, the hidden node that stands for its scene.
     Node* _parent = nullptr;
     std::vector<std::unique_ptr<Node>> _children;
     std::vector<std::unique_ptr<Component>> _components;
-    LocalPose _local;
-    mutable WorldPose _world;
-    std::string _sourceKey;
-    int _instanceId;
     std::uint16_t _destroyedComponents = 0;
-    std::uint8_t _layer = Layers::kDefault;
     /// The components that watch the transform lie from the first up to the end; an end of 0 when there are none.
     /// Marking the pose stale then reads only these.
     std::uint8_t _firstWatcher = 0;
     std::uint8_t _watchersEnd = 0;
+    std::uint8_t _layer = Layers::kDefault;
     mutable bool _isWorldStale = true;
-    /// Whether a child may have read its world pose since this node was last marked stale. Only then does marking
-    /// stale need to visit the children.
-    mutable bool _hasFreshChildren = false;
-    bool _isActiveSelf = true;
+    /// One bit for each child that may have read its world pose since this node was last marked stale, so that
+    /// marking stale visits those children only. A child sets its bit when it reads its pose; a child that has not is
+    /// stale already, since it can read its own only after this node's.
+    mutable std::uint8_t _freshChildren = 0;
+    /// This node's bit among its parent's `_freshChildren`.
+    std::uint8_t _childBit = 1;
     bool _isActive = false;
-    bool _isDoomed = false;
     bool _isDoomedInHierarchy = false;
+    LocalPose _local;
+    mutable WorldPose _world;
+    int _instanceId;
+    bool _isActiveSelf = true;
+    bool _isDoomed = false;
+    std::string _sourceKey;
 };
 
 /// Dooms a node with its subtree, or a component: no more enable, start or update. Disable and destroy run near the

@@ -1,6 +1,7 @@
 #include "engine/scene/component.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <utility>
 
 namespace Fenwyr::Engine {
@@ -52,7 +53,7 @@ Vector3 Node::InverseTransformPoint(const Vector3& world) const {
 void Node::RefreshWorld() const {
     _world = {Math::Compose(_local.position, _local.rotation, _local.scale), _local.rotation, _local.scale};
     if (_parent) {
-        _parent->_hasFreshChildren = true;
+        _parent->_freshChildren |= _childBit;
     }
     if (Parent()) {
         const WorldPose& above = _parent->World();
@@ -67,16 +68,40 @@ void Node::MarkWorldStale() {
         return;
     }
     _isWorldStale = true;
-    // A child reads this node's pose before it reads its own, so while none has, all are stale already.
-    if (std::exchange(_hasFreshChildren, false)) {
-        for (const std::unique_ptr<Node>& child : _children) {
-            child->MarkWorldStale();
-        }
+    if (const std::uint8_t fresh = std::exchange(_freshChildren, 0)) {
+        MarkChildrenStale(fresh);
     }
     for (int index = _firstWatcher, end = WatchersEnd(); index < end; ++index) {
         if (Component& component = *_components[index]; component._watchesTransform) {
             component.OnTransformChanged();
         }
+    }
+}
+
+void Node::MarkChildrenStale(std::uint8_t fresh) {
+    // In the order of the children, as marking them all would.
+    const int count = ChildCount();
+    constexpr unsigned kLast = 1u << kLastChildBit;
+    for (unsigned bits = fresh & (kLast - 1); bits != 0; bits &= bits - 1) {
+        if (const int index = std::countr_zero(bits); index < count) {
+            _children[index]->MarkWorldStale();
+        }
+    }
+    if ((fresh & kLast) != 0) {
+        for (int index = kLastChildBit; index < count; ++index) {
+            _children[index]->MarkWorldStale();
+        }
+    }
+}
+
+void Node::RenumberChildren(int first) {
+    // Those from the last bit's index on share that bit, so only the first few can have a new one.
+    for (int index = first; index < std::min(ChildCount(), kLastChildBit); ++index) {
+        _children[index]->_childBit = ChildBit(index);
+    }
+    // The bits that were set may now stand for other children.
+    if (_freshChildren != 0) {
+        _freshChildren = 0xff;
     }
 }
 

@@ -178,5 +178,42 @@ TEST_F(AnimatorTest, AControllerReportsNamesThatItLacksAndStillRuns) {
     EXPECT_TRUE(IsIn("A", 1));
 }
 
+/// Notes each frame in which it is driven.
+struct Marionette final : SkeletonDriver {
+    std::string label;
+
+    void Animate(float) override { s_calls.push_back(label); }
+};
+
+TEST_F(AnimatorTest, DriversRunInTheOrderEnabledAndOneThatIsGoneLeavesTheRestAsTheyWere) {
+    std::vector<Marionette*> drivers;
+    const auto add = [&](const char* label) {
+        drivers.push_back(&Node::Create(label).AddComponent<Marionette>());
+        drivers.back()->label = label;
+    };
+    for (const char* label : {"a", "b", "c", "d"}) {
+        add(label);
+    }
+    const auto frame = [] {
+        s_calls.clear();
+        Frame::Step(0.1f);
+        return s_calls;
+    };
+    using Calls = std::vector<std::string>;
+
+    EXPECT_EQ(frame(), (Calls{"a", "b", "c", "d"}));
+    Destroy(drivers[1]->GetNode());
+    EXPECT_EQ(frame(), (Calls{"a", "c", "d"}));
+    // It is freed at the end of that frame, and the next ones go on without it, even where a newcomer takes its memory.
+    add("e");
+    EXPECT_EQ(frame(), (Calls{"a", "c", "d", "e"}));
+    drivers[2]->SetEnabled(false);
+    EXPECT_EQ(frame(), (Calls{"a", "d", "e"}));
+    drivers[2]->SetEnabled(true);
+    DestroyNow(*drivers[0]);
+    EXPECT_EQ(frame(), (Calls{"d", "e", "c"}));
+    EXPECT_EQ(frame(), (Calls{"d", "e", "c"}));
+}
+
 } // namespace
 } // namespace Fenwyr::Engine

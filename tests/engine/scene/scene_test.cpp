@@ -292,6 +292,56 @@ TEST_F(Scene, EveryPoseReadFollowsTheMovesAboveItAndWatchersHearOfThem) {
     TakeCalls();
 }
 
+TEST_F(Scene, AMoveReachesEveryChildThatReadItsPoseWhereverItNowStands) {
+    Node& parent = Node::Create("parent");
+    std::vector<Node*> children;
+    std::vector<PoseWatcher*> watchers;
+    for (int index = 0; index < 10; ++index) {
+        children.push_back(&Node::Create(fmt::format("c{}", index), &parent));
+        watchers.push_back(&children.back()->AddComponent<PoseWatcher>());
+    }
+    const auto read = [&](std::initializer_list<int> which) {
+        for (const int index : which) {
+            (void)children[index]->Position();
+        }
+    };
+    const auto told = [&] {
+        std::vector<int> changes;
+        for (PoseWatcher* watcher : watchers) {
+            changes.push_back(std::exchange(watcher->changes, 0));
+        }
+        return changes;
+    };
+    float x = 0;
+    const auto moveParent = [&] { parent.SetPosition({++x, 0, 0}); };
+
+    read({2, 8, 9});
+    moveParent();
+    EXPECT_EQ(told(), std::vector({0, 0, 1, 0, 0, 0, 0, 0, 1, 1}));
+
+    // Children that read their pose and then move among their siblings, or whose siblings leave before them.
+    read({3, 5});
+    children[5]->SetSiblingIndex(0);
+    moveParent();
+    EXPECT_EQ(told(), std::vector({0, 0, 0, 1, 0, 1, 0, 0, 0, 0}));
+    read({0, 1, 2, 3, 4, 5, 6, 7, 8, 9});
+    children[0]->SetParent(nullptr);
+    children[9]->SetAsFirstSibling();
+    // Leaving keeps the world pose, which the one that left hears of.
+    EXPECT_EQ(told(), std::vector({1, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+    moveParent();
+    EXPECT_EQ(told(), std::vector({0, 1, 1, 1, 1, 1, 1, 1, 1, 1}));
+    children[1]->SetParent(nullptr);
+    moveParent();
+    (void)told();
+    read({6, 8});
+    moveParent();
+    EXPECT_EQ(told(), std::vector({0, 0, 0, 0, 0, 0, 1, 0, 1, 0}));
+    for (int index = 2; index < 10; ++index) {
+        EXPECT_EQ(children[index]->Position(), Vector3(x, 0, 0)) << children[index]->name;
+    }
+}
+
 TEST_F(Scene, LoadingReplacesAllButWhatIsKept) {
     Node& contents = Node::CreateTemplate("");
     Make("new", &contents);

@@ -34,6 +34,7 @@ void Space::Add(Collider& collider) {
     if (_freeSlots.empty()) {
         _freeSlots.push_back(static_cast<int>(_entries.size()));
         _entries.emplace_back();
+        _marks.emplace_back();
     }
     collider._slot = _freeSlots.back();
     _freeSlots.pop_back();
@@ -47,6 +48,7 @@ void Space::Remove(Collider& collider) {
     if (slot != Collider::kNoSlot) {
         Leave(slot);
         _entries[slot] = {};
+        _marks[slot] = {};
         _freeSlots.push_back(slot);
     }
 }
@@ -56,10 +58,10 @@ void Space::MarkStale(const Collider& collider) {
         return;
     }
     ++_changeCount;
-    Entry& entry = _entries[collider._slot];
-    entry.isStale = true;
-    if (!std::exchange(entry.isListedAsStale, true)) {
-        _groups[entry.group].staleSlots.push_back(collider._slot);
+    Mark& mark = _marks[collider._slot];
+    mark.isStale = true;
+    if (!std::exchange(mark.isListedAsStale, true)) {
+        _groups[mark.group].staleSlots.push_back(collider._slot);
     }
 }
 
@@ -162,11 +164,12 @@ std::uint64_t Space::GroupsOf(const Filter& filter) const {
 }
 
 void Space::Join(int slot) {
-    Entry& entry = _entries[slot];
-    entry.group = entry.collider->GetNode().Layer() + (entry.collider->IsTrigger() ? Layers::kCount : 0);
-    ++_groups[entry.group].size;
-    _occupiedGroups |= std::uint64_t{1} << entry.group;
-    MarkStale(*entry.collider);
+    const Collider& collider = *_entries[slot].collider;
+    const int group = collider.GetNode().Layer() + (collider.IsTrigger() ? Layers::kCount : 0);
+    _marks[slot].group = static_cast<std::uint8_t>(group);
+    ++_groups[group].size;
+    _occupiedGroups |= std::uint64_t{1} << group;
+    MarkStale(collider);
     if (!settings.autoSyncTransforms) {
         Refresh(slot);
     }
@@ -174,27 +177,28 @@ void Space::Join(int slot) {
 
 void Space::Leave(int slot) {
     Entry& entry = _entries[slot];
-    Group& group = _groups[entry.group];
+    Mark& mark = _marks[slot];
+    Group& group = _groups[mark.group];
     if (entry.leaf) {
         group.tree.Remove(std::exchange(entry.leaf, nullptr));
     }
-    if (std::exchange(entry.isListedAsStale, false)) {
+    if (std::exchange(mark.isListedAsStale, false)) {
         std::erase(group.staleSlots, slot);
     }
     if (--group.size == 0) {
-        _occupiedGroups &= ~(std::uint64_t{1} << entry.group);
+        _occupiedGroups &= ~(std::uint64_t{1} << mark.group);
     }
     ++_changeCount;
 }
 
 void Space::Refresh(int slot) {
-    Entry& entry = _entries[slot];
-    if (!std::exchange(entry.isStale, false)) {
+    if (!std::exchange(_marks[slot].isStale, false)) {
         return;
     }
+    Entry& entry = _entries[slot];
     entry.shape = entry.collider->MakeShape();
     entry.revision = ++s_lastNumber;
-    BoxTree& tree = _groups[entry.group].tree;
+    BoxTree& tree = _groups[_marks[slot].group].tree;
     if (entry.shape.IsEmpty()) {
         if (entry.leaf) {
             tree.Remove(std::exchange(entry.leaf, nullptr));
@@ -208,9 +212,33 @@ void Space::Refresh(int slot) {
 }
 
 void Space::Sync(Group& group) {
-    for (const int slot : group.staleSlots) {
+    // A refresh reads the entry, then the collider and then its node, and waits for each in turn. So these are asked
+    // for some refreshes ahead, each once what leads to it has had time to arrive.
+    constexpr std::size_t kEntriesAhead = 12;
+    constexpr std::size_t kCollidersAhead = 8;
+    constexpr std::size_t kNodesAhead = 4;
+    constexpr int kLine = 64;
+    const std::vector<int>& slots = group.staleSlots;
+    const std::size_t count = slots.size();
+    for (std::size_t index = 0; index < count; ++index) {
+        if (index + kEntriesAhead < count) {
+            const auto* entry = reinterpret_cast<const char*>(&_entries[slots[index + kEntriesAhead]]);
+            for (std::size_t offset = 0; offset < sizeof(Entry); offset += kLine) {
+                __builtin_prefetch(entry + offset, 1);
+            }
+        }
+        if (index + kCollidersAhead < count) {
+            const auto* collider = reinterpret_cast<const char*>(_entries[slots[index + kCollidersAhead]].collider);
+            for (int offset = 0; offset < 3 * kLine; offset += kLine) {
+                __builtin_prefetch(collider + offset);
+            }
+        }
+        if (index + kNodesAhead < count) {
+            _entries[slots[index + kNodesAhead]].collider->GetNode().PrefetchWorld();
+        }
+        const int slot = slots[index];
         Refresh(slot);
-        _entries[slot].isListedAsStale = false;
+        _marks[slot].isListedAsStale = false;
     }
     group.staleSlots.clear();
 }

@@ -27,9 +27,6 @@ public:
         std::uint64_t serial = 0;
         /// New each time that it moves or changes.
         std::uint64_t revision = 0;
-        std::uint8_t group = 0;
-        bool isStale = false;
-        bool isListedAsStale = false;
         Shape shape;
     };
 
@@ -91,6 +88,14 @@ private:
         int size = 0;
     };
 
+    /// What a move of a collider reads and writes, kept apart from its entry and beside those of the others, so that
+    /// the entry is read only when the collider's group is searched.
+    struct Mark {
+        std::uint8_t group = 0;
+        bool isStale = false;
+        bool isListedAsStale = false;
+    };
+
     explicit Space(bool isFlat);
 
     /// One bit for each group that is wanted and not empty.
@@ -104,6 +109,8 @@ private:
 
     bool _isFlat;
     std::vector<Entry> _entries;
+    /// One for each entry.
+    std::vector<Mark> _marks;
     std::vector<int> _freeSlots;
     /// The solids of each layer, then the triggers.
     std::array<Group, 2 * Layers::kCount> _groups;
