@@ -1,6 +1,5 @@
 #include "engine/scene/frame.hpp"
 
-#include "engine/base/memory.hpp"
 #include "engine/base/tasks/clock.hpp"
 #include "engine/scene/lifecycle.hpp"
 
@@ -70,7 +69,6 @@ void Step(float unscaledSeconds) {
     On(Phase::Present).Raise();
     timer.times.render = timer.Lap();
     Lifecycle::FreeDestroyed();
-    Memory::KeepLargePages();
     s_lastTimes = timer.times;
 }
 
