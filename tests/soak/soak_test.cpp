@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 
@@ -291,13 +292,17 @@ TEST(Soak, HostAndTwoGuestsHoldSteadyForHours) {
     for (int period = 1; period <= kPeriods; ++period) {
         const double busyBefore = BusySeconds();
         const std::int64_t framesBefore = s_frames;
+        // The highest of the period: the heap gives back what a map's loading freed, so between journeys the
+        // resident memory falls and rises again without growing.
+        double highest = 0;
         for (int round = 0; round < roundsEach; ++round) {
             soak.PlayRound((period - 1) * roundsEach + round);
+            highest = std::max(highest, ResidentMegabytes());
         }
-        megabytes.push_back(ResidentMegabytes());
+        megabytes.push_back(highest);
         stepMilliseconds.push_back((BusySeconds() - busyBefore) * 1000.0 /
                                    static_cast<double>(s_frames - framesBefore));
-        std::printf("after %.2f h: %.1f MB resident, %.3f ms a host step\n",
+        std::printf("after %.2f h: at most %.1f MB resident, %.3f ms a host step\n",
                     static_cast<float>(period * roundsEach) * kRoundSeconds / 3600.0f, megabytes.back(),
                     stepMilliseconds.back());
         std::fflush(stdout);

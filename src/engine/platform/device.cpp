@@ -116,6 +116,10 @@ std::int64_t ReservedHeapBytes() {
     return static_cast<std::int64_t>(heap.arena + heap.hblkhd);
 }
 
+void ReleaseFreeMemory() {
+    malloc_trim(0);
+}
+
 std::string Clipboard() {
     if (!HasWindowSystem()) {
         return OwnClipboard();

@@ -19,6 +19,9 @@ int MemoryMegabytes();
 /// The program's share of the memory, and what its heap has taken from the system. `Frame::LastTimes` has the times.
 std::int64_t UsedMemoryBytes();
 std::int64_t ReservedHeapBytes();
+/// Gives the system back the pages that lie wholly free inside the heap, not only at its end. It walks the whole heap,
+/// so it is for after a large piece of work that frees much, such as loading a map, not for every frame.
+void ReleaseFreeMemory();
 
 /// Without a window the clipboard is the program's own.
 std::string Clipboard();

@@ -2,6 +2,7 @@
 #include "core/pool_system.hpp"
 #include "engine/base/log.hpp"
 #include "engine/platform/application.hpp"
+#include "engine/platform/device.hpp"
 #include "engine/replication/objects/network_identity.hpp"
 #include "engine/scene/scenes.hpp"
 #include "entities/monster/base_monster_character_entity.hpp"
@@ -258,6 +259,8 @@ Engine::Task<> BaseGameNetworkManager::SpawnEntities() {
     co_await Engine::NextFrame();
     onSpawnEntitiesFinish.Raise(scene, false, true, 1.0f);
     co_await PostSpawnEntities();
+    // Loading and filling the map freed much of what it took for a while.
+    Engine::Device::ReleaseFreeMemory();
     // A listener may have stopped the server, or changed its map, since the last wait.
     _isServerReadyToInstantiatePlayers = _serverReadiness.isReady;
 }
