@@ -143,16 +143,17 @@ void BaseEntityMovement::TakeAcceptedDashAsRequest() {
     }
 }
 
-ForceEffect BaseEntityMovement::UpdateForces(const Vector3& forward, float deltaTime) {
+bool BaseEntityMovement::TakesDash() {
     TakeAcceptedDashAsRequest();
-    if (_acceptedDash || (_isDashRequested && Entity().CanDash())) {
-        EntityMovementForceApplier dash = dashingForceApplier;
-        dash.mode = ApplyMovementForceMode::Dash;
-        dash.direction = forward;
-        _movementForceAppliers.Add(dash);
-        Announce(MovementState::IsDash);
-    }
-    return _movementForceAppliers.UpdateForces(deltaTime);
+    return _acceptedDash || (_isDashRequested && Entity().CanDash());
+}
+
+void BaseEntityMovement::StartDash(const Vector3& forward) {
+    EntityMovementForceApplier dash = dashingForceApplier;
+    dash.mode = ApplyMovementForceMode::Dash;
+    dash.direction = forward;
+    _movementForceAppliers.Add(dash);
+    Announce(MovementState::IsDash);
 }
 
 float BaseEntityMovement::PushSpeed(const MovementSnapshot& report) const {

@@ -4,6 +4,8 @@
 #include "world/movement/movement_forces.hpp"
 #include "world/movement/movement_messages.hpp"
 
+#include <concepts>
+
 namespace Fenwyr {
 
 class BaseGameEntity;
@@ -87,7 +89,17 @@ protected:
     void PlaceAt(const Vector3& position);
 
     /// Starts a dash along `forward` if one was asked for or received, and then advances the forces.
-    ForceEffect UpdateForces(const Vector3& forward, float deltaTime);
+    ForceEffect UpdateForces(const Vector3& forward, float deltaTime) {
+        return UpdateForces([&forward] { return forward; }, deltaTime);
+    }
+    /// The same, where finding the way ahead is left until a dash needs it.
+    template <std::invocable Forward>
+    ForceEffect UpdateForces(Forward forward, float deltaTime) {
+        if (TakesDash()) {
+            StartDash(forward());
+        }
+        return _movementForceAppliers.UpdateForces(deltaTime);
+    }
     /// What forces may add to the speed of a reported move.
     float PushSpeed(const MovementSnapshot& report) const;
     /// Marks a jump or a dash for the next message.
@@ -119,6 +131,9 @@ protected:
 
 private:
     bool SendsInput() const;
+    /// Whether a dash asked for or received starts in this frame.
+    bool TakesDash();
+    void StartDash(const Vector3& forward);
     MovementSnapshot TakeSnapshot() const;
     bool WriteInput(ByteWriter& writer, bool& shouldSendReliably);
     void ReadSyncTransformAtServer(std::int64_t peerTimestamp, ByteReader& reader);

@@ -106,6 +106,22 @@ TEST(Gaits, CrawlingLaysTheCapsuleDown) {
     EXPECT_EQ(Me().FindComponent<Engine::CapsuleCollider>()->Direction(), Engine::CapsuleDirection::Z);
 }
 
+TEST(Agent, WalksAtTheEntitysSpeedEvenFromAWalkOrderedLateInAFrame) {
+    HostAs("agent");
+    StepFrames(3);
+    const Vector3 start = Me().Position();
+    bool isOrdered = false;
+    // After the movement's own update.
+    const Engine::ListenerId order = Me().onUpdate.Add([&isOrdered] {
+        if (!std::exchange(isOrdered, true)) {
+            Me().PointClickMovement(OnGround(10, 0));
+        }
+    });
+    StepFrames(1);
+    Me().onUpdate.Remove(order);
+    EXPECT_NEAR(Math::Distance(Me().Position(), start), kRunSpeed * kFrameSeconds, 1e-3f);
+}
+
 /// The host's own character on a character controller.
 class Controller : public testing::Test {
 protected:

@@ -2,13 +2,29 @@
 
 #include "engine/physics/shapes/separation.hpp"
 
+#include <algorithm>
+#include <cmath>
+
 namespace Fenwyr::Engine::Navigation {
 
 Vector2Int TileLayer::CellAt(const Vector3& point) const {
     return Vector2Int(glm::clamp(Math::XZ(point - min) / CellSize(), Vector2(0.0f), Vector2(kTileCells - 1)));
 }
 
+TileLayer::Place TileLayer::GetPlace() const {
+    Place place{min, CellSize()};
+    const float first = groundHeights.front();
+    if (std::ranges::all_of(groundHeights, [first](float height) { return height == first; })) {
+        // What blending equal corners gives, which turns a negative zero into zero.
+        place.levelHeight = first + 0.0f;
+    }
+    return place;
+}
+
 float TileLayer::GroundHeightAt(const Place& place, const Corners& groundHeights, const Vector3& point) {
+    if (!std::isnan(place.levelHeight)) {
+        return place.levelHeight;
+    }
     const Vector2 cells = Math::XZ(point - place.min) / place.cellSize;
     const Vector2Int cell(glm::clamp(cells, Vector2(0.0f), Vector2(kTileCells - 1)));
     const Vector2 share = cells - Vector2(cell);

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 
 namespace Fenwyr::Engine::Navigation {
 
@@ -21,6 +22,8 @@ struct TileLayer {
     struct Place {
         Vector3 min;
         float cellSize = 0.0f;
+        /// The height everywhere on a level layer, which then needs no corners; otherwise not a number.
+        float levelHeight = std::numeric_limits<float>::quiet_NaN();
     };
 
     /// The tile's place in the grid that starts at the world's origin.
@@ -37,8 +40,9 @@ struct TileLayer {
     Corners groundHeights{};
 
     float CellSize() const { return (max.x - min.x) / kTileCells; }
-    Place GetPlace() const { return {min, CellSize()}; }
-    float GroundHeightAt(const Vector3& point) const { return GroundHeightAt(GetPlace(), groundHeights, point); }
+    /// Looks at every corner.
+    Place GetPlace() const;
+    float GroundHeightAt(const Vector3& point) const { return GroundHeightAt({min, CellSize()}, groundHeights, point); }
     /// The same from a place kept apart from the layer, so that the layer's own first lines need not be read.
     static float GroundHeightAt(const Place& place, const Corners& groundHeights, const Vector3& point);
     /// The cell that holds a point, or the nearest one.

@@ -64,11 +64,23 @@ Bounds NavMeshEntityMovement::GetMovementBounds() const {
             {radius, halfHeight, radius}};
 }
 
+float NavMeshEntityMovement::CurrentMoveSpeed() const {
+    if (_agent->isStopped) {
+        return 0.0f;
+    }
+    return UsesSpeed() ? _agent->speed : AllowedMoveSpeed();
+}
+
+float NavMeshEntityMovement::AllowedMoveSpeed() const {
+    return Entity().CanMove() ? Entity().GetMoveSpeed() : 0.0f;
+}
+
 void NavMeshEntityMovement::SetMovePaths(const Vector3& position) {
     if (!Entity().CanMove()) {
         return;
     }
     _inputDirection = Math::kZero;
+    _agent->speed = Entity().GetMoveSpeed();
     _agent->isStopped = false;
     _agent->SetDestination(position);
 }
@@ -85,8 +97,12 @@ void NavMeshEntityMovement::DropPath() {
 
 void NavMeshEntityMovement::EntityUpdate() {
     const float deltaTime = Engine::Time::DeltaTime();
-    _agent->speed = Entity().CanMove() ? Entity().GetMoveSpeed() : 0.0f;
-    const ForceEffect forces = UpdateForces(GetNode().Forward(), deltaTime);
+    // Only a walking agent reads its speed, so one that stands, as half of a crowd does, asks the entity nothing. A
+    // walk that starts later in the frame takes its speed then.
+    if (UsesSpeed()) {
+        _agent->speed = AllowedMoveSpeed();
+    }
+    const ForceEffect forces = UpdateForces([this] { return GetNode().Forward(); }, deltaTime);
     ApplyForces(forces, deltaTime);
     if (CanPredictMovement()) {
         Steer(!forces.replacement, deltaTime);

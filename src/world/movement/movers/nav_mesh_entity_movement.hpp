@@ -18,7 +18,7 @@ public:
     void EntityUpdate() override;
 
     float StoppingDistance() const override { return _agent->stoppingDistance; }
-    float CurrentMoveSpeed() const override { return _agent->isStopped ? 0.0f : _agent->speed; }
+    float CurrentMoveSpeed() const override;
     void KeyMovement(const Vector3& moveDirection, MovementState movementState) override;
     void PointClickMovement(const Vector3& position) override;
     /// The nearest point of the mesh.
@@ -29,6 +29,10 @@ private:
     void ComponentOnEnable() override;
     void ComponentOnDisable() override;
 
+    /// What the entity may walk at now.
+    float AllowedMoveSpeed() const;
+    /// Whether the agent walks by its speed in this frame, which is then kept up to date.
+    bool UsesSpeed() const { return _inputDirection != Math::kZero || IsFollowingPath(); }
     void ApplyForces(const ForceEffect& forces, float deltaTime);
     void Steer(bool isSteeringFree, float deltaTime);
     void ShowFollowedState();
