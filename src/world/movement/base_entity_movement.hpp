@@ -21,9 +21,6 @@ ExtraMovementState ValidateExtraMovementState(const BaseGameEntity& entity, Move
 class BaseEntityMovement : public BaseNetworkedGameEntityComponent<BaseGameEntity>, public IEntityMovementComponent {
 public:
     MovementSecure movementSecure = MovementSecure::NotSecure;
-    EntityMovementForceApplier dashingForceApplier;
-    /// A client jumps to a received position that is this far away, and walks to a nearer one.
-    float snapThreshold = 5.0f;
 
     void Describe(Engine::Fields& fields) override;
 
@@ -118,6 +115,10 @@ protected:
     float CalculateCurrentMoveSpeed(float maxMoveSpeed, float deltaTime);
     void RestartSpeedRamp() { _lagMoveSpeedRate = 0.0f; }
 
+    // What a step reads and sends lies at the front, beside the interface through which the entity reads the state,
+    // and what only dashes, messages and teleports use lies behind it, so that a step reads as few lines of memory as
+    // it can. The kinds of movement add theirs after all of it.
+
     /// What the entity shows.
     MovementState _movementState = MovementState::IsGrounded;
     ExtraMovementState _extraMovementState = ExtraMovementState::None;
@@ -146,17 +147,24 @@ private:
     /// To the owner on a server, to the server on a client; in milliseconds.
     int RoundTripTime() const;
 
-    DimensionType _dimension;
-    const char* _logTag;
     MovementForces _movementForceAppliers;
+    /// For a server `IsTeleport` announces a teleport, and for an owner it confirms one.
+    MovementState _unsentEvents = MovementState::None;
+    DimensionType _dimension;
+    bool _stillMoveAfterTeleport = false;
+    bool _isServerWaitingTeleportConfirm = false;
+
+public:
+    EntityMovementForceApplier dashingForceApplier;
+    /// A client jumps to a received position that is this far away, and walks to a nearer one.
+    float snapThreshold = 5.0f;
+
+private:
+    float _lagMoveSpeedRate = 0.0f;
+    const char* _logTag;
     std::optional<EntityMovementInput> _oldInput;
     std::optional<EntityMovementInput> _currentInput;
     std::int64_t _acceptedPositionTimestamp = 0;
-    float _lagMoveSpeedRate = 0.0f;
-    /// For a server `IsTeleport` announces a teleport, and for an owner it confirms one.
-    MovementState _unsentEvents = MovementState::None;
-    bool _stillMoveAfterTeleport = false;
-    bool _isServerWaitingTeleportConfirm = false;
 };
 
 } // namespace Fenwyr

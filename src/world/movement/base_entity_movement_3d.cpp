@@ -51,7 +51,9 @@ void BaseEntityMovement3D::UpdateRotation(float deltaTime) {
         _yAngle = Math::Repeat(_yAngle + turn * Math::Clamp01(_yTurnSpeed * deltaTime), 360.0f);
     }
     _lookRotationApplied = true;
-    GetNode().SetRotation(GetLookRotation());
+    // The entity's node is this one. Reached through the entity, which the step has just read, it costs no read of
+    // this component's own first bytes.
+    Entity().GetNode().SetRotation(GetLookRotation());
 }
 
 void BaseEntityMovement3D::TurnAtOnce(float yAngle) {

@@ -11,10 +11,12 @@ constexpr std::int64_t LAG_BUFFER = 2'000'000;
 } // namespace
 
 MovementSnapshot BaseEntityMovement::TakeSnapshot() const {
+    // The entity's node is this one, reached through memory that sending has at hand.
+    const Engine::Node& node = Entity().GetNode();
     return {.movementState = (_movementState & ~kEventFlags) | _unsentEvents,
             .extraMovementState = _extraMovementState,
-            .position = GetNode().Position(),
-            .yAngle = Math::ToYaw(GetNode().Rotation()),
+            .position = node.Position(),
+            .yAngle = Math::ToYaw(node.Rotation()),
             .direction2D = Direction2D()};
 }
 
