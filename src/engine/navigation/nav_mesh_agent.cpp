@@ -92,6 +92,7 @@ bool NavMeshAgent::Warp(const Vector3& position) {
 }
 
 void NavMeshAgent::OnEnable() {
+    _stepNode = &GetNode();
     _knownRevision = 0;
     World::Get().Add(*this);
 }
@@ -104,16 +105,16 @@ void NavMeshAgent::OnDisable() {
 }
 
 const MeshQuery* NavMeshAgent::Locate() {
-    if (!IsActiveAndEnabled()) {
-        return nullptr;
-    }
-    World& world = World::Get();
+    return IsActiveAndEnabled() ? Relocate(World::Get()) : nullptr;
+}
+
+const MeshQuery* NavMeshAgent::Relocate(World& world) {
     const MeshQuery* query = world.Query();
-    const Vector3 position = GetNode().Position();
+    const Vector3 position = _stepNode->Position();
     if (_knownRevision != world.Revision() || position != _knownPosition) {
         _knownRevision = world.Revision();
         _knownPosition = position;
-        const Vector3 feet = position - Math::kUp * (baseOffset * GetNode().WorldScale().y);
+        const Vector3 feet = position - Math::kUp * (baseOffset * _stepNode->WorldScale().y);
         _place = query ? query->Nearest(feet, kPlacementRange, areaMask) : std::nullopt;
         ForgetRemainingDistance();
         if (_place) {
@@ -127,7 +128,7 @@ const MeshQuery* NavMeshAgent::Locate() {
 }
 
 void NavMeshAgent::GoTo(const MeshPoint& point) {
-    Node& node = GetNode();
+    Node& node = *_stepNode;
     _place = point;
     ForgetRemainingDistance();
     node.SetPosition(point.position + Math::kUp * (baseOffset * node.WorldScale().y));
@@ -146,7 +147,7 @@ bool NavMeshAgent::PlanPath(const MeshQuery& query) {
 }
 
 Navigation::CrowdMember NavMeshAgent::PrepareStep() {
-    const Vector3 scale = glm::abs(GetNode().WorldScale());
+    const Vector3 scale = glm::abs(_stepNode->WorldScale());
     const float scaledRadius = radius * std::max(scale.x, scale.z);
     constexpr float kWidest = 20.0f;
     Navigation::CrowdMember member{.position = _place->position,

@@ -66,6 +66,8 @@ private:
 
     /// Finds its place again if the mesh or the node has changed. Gives null when it is not on a mesh.
     const Navigation::MeshQuery* Locate();
+    /// The same for an agent that is known to be enabled, as each one that the world steps is.
+    const Navigation::MeshQuery* Relocate(Navigation::World& world);
     void GoTo(const Navigation::MeshPoint& point);
     bool PlanPath(const Navigation::MeshQuery& query);
     Navigation::CrowdMember PrepareStep();
@@ -76,20 +78,23 @@ private:
     /// To be called whenever the place, the corners or the next corner change.
     void ForgetRemainingDistance() { _isRemainingDistanceKnown = false; }
 
-    // What the game reads of an agent in its own updates comes first, beside the settings, so that it lies in as few
-    // lines of memory as it can.
+    // What the game reads of an agent in its own updates comes first, beside the settings, and what a step reads of
+    // an agent that stands follows it, so that each lies in as few lines of memory as it can.
     std::vector<Navigation::MeshPoint> _corners;
-    std::size_t _nextCorner = 0;
+    /// A path has no more than some hundred corners.
+    std::uint32_t _nextCorner = 0;
     Vector3 _velocity;
+    std::uint64_t _knownRevision = 0;
+    /// The node while the agent is enabled, so that a step need not read the first bytes of the component for it.
+    Node* _stepNode = nullptr;
     mutable float _remainingDistance = 0.0f;
     mutable bool _isRemainingDistanceKnown = false;
     bool _isPathPending = false;
-
     /// None when it is off the mesh.
     std::optional<Navigation::MeshPoint> _place;
     /// What `_place` was found for.
     Vector3 _knownPosition;
-    std::uint64_t _knownRevision = 0;
+
     /// Seconds for which others have held it up; negative while it pushes through them.
     float _heldUpTime = 0.0f;
     Vector3 _destination;

@@ -147,7 +147,7 @@ void World::StepAgents(float seconds) {
     // One walk finds each agent and tells the crowd about it, while its memory is at hand; the few whose paths are
     // planned below are told again.
     for (NavMeshAgent* agent : _agents) {
-        if (agent->Locate()) {
+        if (agent->Relocate(*this)) {
             _walkers.push_back(agent);
             _members.push_back(agent->PrepareStep());
         }
