@@ -49,18 +49,22 @@ dtObstacleAvoidanceParams SamplingFor(ObstacleAvoidanceType quality) {
             .adaptiveDepth = pattern.refinements};
 }
 
-bool IsNeighbour(const CrowdMember& member, const CrowdMember& other) {
+Vector3 Level(const Vector2& velocity) {
+    return Math::FromXZ(velocity, 0.0f);
+}
+
+bool IsNeighbour(const CrowdMember& member, const Vector3& destination, const CrowdMember& other) {
     const float contact = member.radius + other.radius;
     const float sight = contact + kSight;
     // Someone who stands on the destination cannot be avoided, only circled for ever.
     return std::abs(other.position.y - member.position.y) < 0.5f * (member.height + other.height) &&
            Math::SqrDistance(other.position, member.position) < sight * sight &&
-           Math::SqrDistance(other.position, member.destination) >= contact * contact;
+           Math::SqrDistance(other.position, destination) >= contact * contact;
 }
 
 bool IsInTheWay(const CrowdMember& member, const CrowdMember& other) {
     const Vector3 offset = Math::Flattened(other.position - member.position);
-    const Vector3 closing = member.wantedVelocity - other.velocity;
+    const Vector3 closing = Level(member.wantedVelocity) - Level(other.velocity);
     const Vector3 nearest = Math::ClosestPointOnSegment(offset, Math::kZero, closing * kForesight);
     return Math::Dot(offset, closing) > 0.0f && Math::Distance(nearest, offset) < member.radius + other.radius;
 }
@@ -125,8 +129,8 @@ std::size_t Crowd::FindNearby(const Vector3& min, const Vector3& max, std::span<
     return count;
 }
 
-std::optional<Vector3> Crowd::Steer(const CrowdMember& member) {
-    if (member.avoidance == ObstacleAvoidanceType::None || member.wantedVelocity == Math::kZero) {
+std::optional<Vector3> Crowd::Steer(const CrowdMember& member, const Vector3& destination) {
+    if (member.avoidance == ObstacleAvoidanceType::None || member.wantedVelocity == Vector2()) {
         return std::nullopt;
     }
     if (!_isGridFilled) {
@@ -138,7 +142,7 @@ std::optional<Vector3> Crowd::Steer(const CrowdMember& member) {
     const float reach = 2.0f * member.radius + kSight;
     const std::size_t count = FindNearby(position - reach, position + reach, nearby);
     const auto isStranger = [&](std::uint16_t index) {
-        return &_members[index] == &member || !IsNeighbour(member, _members[index]);
+        return &_members[index] == &member || !IsNeighbour(member, destination, _members[index]);
     };
     const std::span neighbours(nearby, std::remove_if(nearby, nearby + count, isStranger));
     if (std::ranges::none_of(neighbours, [&](std::uint16_t index) { return IsInTheWay(member, _members[index]); })) {
@@ -150,14 +154,15 @@ std::optional<Vector3> Crowd::Steer(const CrowdMember& member) {
     _sampler->reset();
     for (const std::uint16_t index : neighbours.first(std::min<std::size_t>(neighbours.size(), kMostNeighbours))) {
         const CrowdMember& other = _members[index];
-        _sampler->addCircle(value_ptr(other.position), other.radius, value_ptr(other.velocity),
-                            value_ptr(other.wantedVelocity));
+        _sampler->addCircle(value_ptr(other.position), other.radius, value_ptr(Level(other.velocity)),
+                            value_ptr(Level(other.wantedVelocity)));
     }
     const dtObstacleAvoidanceParams sampling = SamplingFor(member.avoidance);
+    const Vector3 velocity = Level(member.velocity);
+    const Vector3 wantedVelocity = Level(member.wantedVelocity);
     Vector3 steered;
-    _sampler->sampleVelocityAdaptive(value_ptr(position), member.radius, Math::Length(member.wantedVelocity),
-                                     value_ptr(member.velocity), value_ptr(member.wantedVelocity), value_ptr(steered),
-                                     &sampling);
+    _sampler->sampleVelocityAdaptive(value_ptr(position), member.radius, Math::Length(wantedVelocity),
+                                     value_ptr(velocity), value_ptr(wantedVelocity), value_ptr(steered), &sampling);
     return steered;
 }
 

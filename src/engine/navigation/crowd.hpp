@@ -17,13 +17,13 @@ FENWYR_ENUM(ObstacleAvoidanceType, std::uint8_t, None, Low, Medium, Good, High);
 
 namespace Navigation {
 
-/// An agent as its neighbours see it. Velocities are level.
+/// An agent as its neighbours see it, in as few bytes as a crowd of thousands is worth.
 struct CrowdMember {
     Vector3 position;
-    Vector3 velocity;
-    Vector3 wantedVelocity;
-    Vector3 destination;
     float radius = 0.0f;
+    /// Level velocities, as x and z.
+    Vector2 velocity;
+    Vector2 wantedVelocity;
     float height = 0.0f;
     ObstacleAvoidanceType avoidance = ObstacleAvoidanceType::None;
 };
@@ -37,8 +37,9 @@ public:
 
     /// The members must stay as they are while they are steered.
     void SetMembers(std::span<const CrowdMember> members);
-    /// The velocity to take instead of the wanted one; nothing when the way is free.
-    std::optional<Vector3> Steer(const CrowdMember& member);
+    /// The velocity to take instead of the wanted one; nothing when the way is free. The destination is where the
+    /// member's path ends.
+    std::optional<Vector3> Steer(const CrowdMember& member, const Vector3& destination);
 
 private:
     /// A member in the square cell of the grid that holds it.

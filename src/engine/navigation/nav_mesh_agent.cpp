@@ -151,12 +151,12 @@ Navigation::CrowdMember NavMeshAgent::PrepareStep() {
     const float scaledRadius = radius * std::max(scale.x, scale.z);
     constexpr float kWidest = 20.0f;
     Navigation::CrowdMember member{.position = _place->position,
-                                   .velocity = Math::Flattened(_velocity),
                                    .radius = scaledRadius > 0.0f ? std::min(scaledRadius, kWidest) : 0.0f,
+                                   .velocity = Math::XZ(_velocity),
                                    .height = height * scale.y};
     if (HasPath() && !isStopped) {
-        member.wantedVelocity = LevelDirection(_place->position, _corners[_nextCorner].position) * UsableSpeed();
-        member.destination = _corners.back().position;
+        member.wantedVelocity =
+            Math::XZ(LevelDirection(_place->position, _corners[_nextCorner].position) * UsableSpeed());
         member.avoidance = _heldUpTime < 0.0f ? ObstacleAvoidanceType::None : obstacleAvoidanceType;
     }
     return member;

@@ -155,7 +155,8 @@ void World::StepAgents(float seconds) {
     PlanPendingPaths(*query);
     _crowd.SetMembers(_members);
     for (std::size_t index = 0; index < _walkers.size(); ++index) {
-        _walkers[index]->Step(*query, _crowd.Steer(_members[index]), seconds);
+        NavMeshAgent& walker = *_walkers[index];
+        walker.Step(*query, _crowd.Steer(_members[index], walker.PathEnd()), seconds);
     }
 }
 
