@@ -21,15 +21,15 @@ public:
     float speed = 3.5f;
     /// It arrives when this much of the path is left.
     float stoppingDistance = 0.0f;
-    /// Its size to other agents, before the node's scale.
-    float radius = 0.5f;
-    float height = 2.0f;
     /// How far above the mesh the node is.
     float baseOffset = 0.0f;
     int areaMask = kAllAreas;
     ObstacleAvoidanceType obstacleAvoidanceType = ObstacleAvoidanceType::Medium;
     /// A stopped agent keeps its path.
     bool isStopped = false;
+    /// Its size to other agents, before the node's scale.
+    float radius = 0.5f;
+    float height = 2.0f;
 
     void Describe(Fields& fields) override;
     int ExecutionOrder() const override;
@@ -89,13 +89,13 @@ private:
     std::uint64_t _knownRevision = 0;
     /// The node while the agent is enabled, so that a step need not read the first bytes of the component for it.
     Node* _stepNode = nullptr;
-    mutable float _remainingDistance = 0.0f;
-    mutable bool _isRemainingDistanceKnown = false;
-    bool _isPathPending = false;
     /// None when it is off the mesh.
     std::optional<Navigation::MeshPoint> _place;
     /// What `_place` was found for.
     Vector3 _knownPosition;
+    mutable float _remainingDistance = 0.0f;
+    mutable bool _isRemainingDistanceKnown = false;
+    bool _isPathPending = false;
 
     /// Seconds for which others have held it up; negative while it pushes through them.
     float _heldUpTime = 0.0f;
