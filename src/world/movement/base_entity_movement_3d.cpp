@@ -63,15 +63,24 @@ void BaseEntityMovement3D::TurnAtOnce(float yAngle) {
 }
 
 void BaseEntityMovement3D::TurnTowards(const Vector3& direction) {
-    if (Math::Length(Math::XZ(direction)) > Math::kTinyLength) {
-        _targetYAngle = Math::Repeat(std::atan2(direction.x, direction.z) * Math::kRadiansToDegrees, 360.0f);
+    if (const std::optional<float> yAngle = YAngleOf(direction)) {
+        _targetYAngle = *yAngle;
     }
 }
 
 void BaseEntityMovement3D::FaceMove(const Vector3& direction) {
-    if (_lookRotationApplied && Entity().CanTurn()) {
-        TurnTowards(direction);
+    // Most steps go on the way they went, and the entity need not be asked whether it may turn.
+    const std::optional<float> yAngle = _lookRotationApplied ? YAngleOf(direction) : std::nullopt;
+    if (yAngle && *yAngle != _targetYAngle && Entity().CanTurn()) {
+        _targetYAngle = *yAngle;
     }
+}
+
+std::optional<float> BaseEntityMovement3D::YAngleOf(const Vector3& direction) {
+    if (Math::Length(Math::XZ(direction)) > Math::kTinyLength) {
+        return Math::Repeat(std::atan2(direction.x, direction.z) * Math::kRadiansToDegrees, 360.0f);
+    }
+    return std::nullopt;
 }
 
 void BaseEntityMovement3D::RemoteTurnSimulation(float yAngle, float seconds) {

@@ -38,6 +38,9 @@ protected:
     float _targetYAngle = 0.0f;
 
 private:
+    /// None for a direction without a level part.
+    static std::optional<float> YAngleOf(const Vector3& direction);
+
     float _yAngle = 0.0f;
     float _yTurnSpeed = 0.0f;
     bool _lookRotationApplied = true;
