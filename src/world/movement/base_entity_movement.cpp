@@ -138,8 +138,9 @@ void BaseEntityMovement::ClearAllForces() {
 }
 
 void BaseEntityMovement::TakeAcceptedDashAsRequest() {
-    if (CanPredictMovement()) {
-        _isDashRequested |= std::exchange(_acceptedDash, false);
+    if (_acceptedDash && CanPredictMovement()) {
+        _isDashRequested = true;
+        _acceptedDash = false;
     }
 }
 
