@@ -71,7 +71,7 @@ private:
     void GoTo(const Navigation::MeshPoint& point);
     bool PlanPath(const Navigation::MeshQuery& query);
     Navigation::CrowdMember PrepareStep();
-    /// Where the path ends; anywhere without one.
+    /// Where the path ends, which only steering a walker asks; the origin without one.
     Vector3 PathEnd() const { return HasPath() ? _corners.back().position : Math::kZero; }
     void Step(const Navigation::MeshQuery& query, const std::optional<Vector3>& swerve, float seconds);
     Navigation::MeshPoint FollowPath(const Navigation::MeshQuery& query, float distance);

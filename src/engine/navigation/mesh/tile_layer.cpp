@@ -12,7 +12,7 @@ Vector2Int TileLayer::CellAt(const Vector3& point) const {
 }
 
 TileLayer::Place TileLayer::GetPlace() const {
-    Place place{min, CellSize()};
+    Place place{Math::XZ(min), CellSize()};
     const float first = groundHeights.front();
     if (std::ranges::all_of(groundHeights, [first](float height) { return height == first; })) {
         // What blending equal corners gives, which turns a negative zero into zero.
@@ -25,7 +25,7 @@ float TileLayer::GroundHeightAt(const Place& place, const Corners& groundHeights
     if (!std::isnan(place.levelHeight)) {
         return place.levelHeight;
     }
-    const Vector2 cells = Math::XZ(point - place.min) / place.cellSize;
+    const Vector2 cells = (Math::XZ(point) - place.min) / place.cellSize;
     const Vector2Int cell(glm::clamp(cells, Vector2(0.0f), Vector2(kTileCells - 1)));
     const Vector2 share = cells - Vector2(cell);
     const int corner = cell.y * kCorners + cell.x;

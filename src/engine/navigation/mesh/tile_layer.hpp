@@ -20,7 +20,8 @@ struct TileLayer {
 
     /// Where a layer lies and how large its cells are: all that finding a height needs besides the corners.
     struct Place {
-        Vector3 min;
+        /// The level coordinates of `min`.
+        Vector2 min;
         float cellSize = 0.0f;
         /// The height everywhere on a level layer, which then needs no corners; otherwise not a number.
         float levelHeight = std::numeric_limits<float>::quiet_NaN();
@@ -42,7 +43,9 @@ struct TileLayer {
     float CellSize() const { return (max.x - min.x) / kTileCells; }
     /// Looks at every corner.
     Place GetPlace() const;
-    float GroundHeightAt(const Vector3& point) const { return GroundHeightAt({min, CellSize()}, groundHeights, point); }
+    float GroundHeightAt(const Vector3& point) const {
+        return GroundHeightAt({Math::XZ(min), CellSize()}, groundHeights, point);
+    }
     /// The same from a place kept apart from the layer, so that the layer's own first lines need not be read.
     static float GroundHeightAt(const Place& place, const Corners& groundHeights, const Vector3& point);
     /// The cell that holds a point, or the nearest one.
