@@ -193,7 +193,7 @@ MeshPoint NavMeshAgent::FollowPath(const MeshQuery& query, float distance) {
         const float toCorner = LevelDistance(place.position, corner);
         const float leg = std::min(distance, toCorner);
         const Vector3 target = leg < toCorner ? place.position + LevelDirection(place.position, corner) * leg : corner;
-        const MeshPoint reached = query.MoveAlong(place, target, areaMask);
+        const MeshPoint reached = query.MoveAlong(place, target, areaMask, _clearance);
         const float progress = toCorner - LevelDistance(reached.position, corner);
         if (progress < kLeastProgress * leg - kArrivalTolerance) {
             // It has been pushed off its path, and a wall is now between it and the corner.
@@ -211,7 +211,7 @@ MeshPoint NavMeshAgent::FollowPath(const MeshQuery& query, float distance) {
 }
 
 MeshPoint NavMeshAgent::Swerve(const MeshQuery& query, const Vector3& velocity, float seconds) {
-    const MeshPoint reached = query.MoveAlong(*_place, _place->position + velocity * seconds, areaMask);
+    const MeshPoint reached = query.MoveAlong(*_place, _place->position + velocity * seconds, areaMask, _clearance);
     const Vector3& corner = _corners[_nextCorner].position;
     const float progress = LevelDistance(_place->position, corner) - LevelDistance(reached.position, corner);
     _heldUpTime = progress < kLeastProgress * UsableSpeed() * seconds ? _heldUpTime + seconds

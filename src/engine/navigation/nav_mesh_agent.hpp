@@ -100,6 +100,8 @@ private:
     /// Seconds for which others have held it up; negative while it pushes through them.
     float _heldUpTime = 0.0f;
     Vector3 _destination;
+    /// Where the walk can go on without a search of the mesh.
+    Navigation::Clearance _clearance;
 };
 
 } // namespace Fenwyr::Engine

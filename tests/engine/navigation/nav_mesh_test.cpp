@@ -5,11 +5,13 @@
 #include "engine/navigation/nav_mesh.hpp"
 #include "engine/navigation/nav_mesh_obstacle.hpp"
 #include "engine/navigation/nav_mesh_surface.hpp"
+#include "engine/navigation/world.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "engine/platform/application.hpp"
 #include "support/frames.hpp"
 #include "support/scenery.hpp"
 
+#include <cstring>
 #include <filesystem>
 
 namespace Fenwyr::Engine {
@@ -115,6 +117,35 @@ TEST_F(NavigationMesh, WoodedHillsStayConnectedAndTrueToTheGround) {
         }
     }
     EXPECT_LT(walked, direct * 1.06f);
+}
+
+// A walker's clearance lets a step skip the search of the mesh, and must land exactly where the search would.
+TEST_F(NavigationMesh, MovesWithAClearanceEndWhereTheSearchEnds) {
+    const TerrainData& hills = *AddHills(64).Data();
+    for (int tree = 0; tree < 60; ++tree) {
+        const Vector2 place(Random::Range(3.0f, 61.0f), Random::Range(3.0f, 61.0f));
+        Place<NavMeshObstacle>(Math::FromXZ(place, hills.HeightAt(place.x, place.y))).SetCapsule({0, 2, 0}, 0.3f, 4);
+    }
+    ASSERT_TRUE(IsWalkable({32, hills.HeightAt(32, 32), 32}));
+    const Navigation::MeshQuery& query = *Navigation::World::Get().Query();
+    std::optional<Navigation::MeshPoint> place = query.Nearest({32, hills.HeightAt(32, 32), 32}, 2, kAllAreas);
+    ASSERT_TRUE(place);
+    Navigation::Clearance clearance;
+    int skipped = 0;
+    for (int step = 0; step < 4000; ++step) {
+        // Mostly short strides, now and then a long one across edges.
+        const float stride = step % 10 == 0 ? Random::Range(1.0f, 6.0f) : Random::Range(0.0f, 0.3f);
+        const Vector2 way = Random::InsideUnitCircle() * stride;
+        const Vector3 target = place->position + Math::FromXZ(way);
+        skipped += clearance.polygon == place->polygon &&
+                   Math::Distance(Math::XZ(target), clearance.center) < clearance.radius;
+        const Navigation::MeshPoint searched = query.MoveAlong(*place, target, kAllAreas);
+        const Navigation::MeshPoint moved = query.MoveAlong(*place, target, kAllAreas, clearance);
+        ASSERT_EQ(moved.polygon, searched.polygon) << step;
+        ASSERT_EQ(std::memcmp(&moved.position, &searched.position, sizeof(Vector3)), 0) << step;
+        place = searched;
+    }
+    EXPECT_GT(skipped, 1000);
 }
 
 TEST_F(NavigationMesh, AnObstacleCarvesItsTurnedShapeWhereItsParentEndsUp) {

@@ -2,10 +2,13 @@
 
 #include "engine/navigation/mesh/tiled_mesh.hpp"
 
+#include <DetourCommon.h>
 #include <DetourNavMeshQuery.h>
 #include <glm/gtc/type_ptr.hpp>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <span>
 
 namespace Fenwyr::Engine::Navigation {
@@ -100,6 +103,39 @@ MeshPoint MeshQuery::MoveAlong(const MeshPoint& from, const Vector3& target, int
         }
     }
     return reached;
+}
+
+MeshPoint MeshQuery::MoveAlong(const MeshPoint& from, const Vector3& target, int areas, Clearance& clearance) const {
+    // Detour's search ends at once, on the target itself, when the target lies inside the polygon that it starts in.
+    if (from.polygon == clearance.polygon && Math::Distance(Math::XZ(target), clearance.center) < clearance.radius &&
+        Collision::IsInWorld(target)) {
+        return OnGround(from.polygon, target);
+    }
+    const MeshPoint reached = MoveAlong(from, target, areas);
+    clearance = ClearanceAt(reached);
+    return reached;
+}
+
+Clearance MeshQuery::ClearanceAt(const MeshPoint& point) const {
+    // Well short of the edges, where rounding cannot put a point on the wrong side of one.
+    constexpr float kMargin = 0.01f;
+    const dtMeshTile* tile = nullptr;
+    const dtPoly* polygon = nullptr;
+    if (dtStatusFailed(_mesh.Polygons().getTileAndPolyByRef(point.polygon, &tile, &polygon))) {
+        return {};
+    }
+    std::array<float, 3 * DT_VERTS_PER_POLYGON> corners;
+    for (int corner = 0; corner < polygon->vertCount; ++corner) {
+        std::copy_n(&tile->verts[3 * polygon->verts[corner]], 3, &corners[3 * corner]);
+    }
+    std::array<float, DT_VERTS_PER_POLYGON> edgeDistances;
+    std::array<float, DT_VERTS_PER_POLYGON> edgeShares;
+    if (!dtDistancePtPolyEdgesSqr(value_ptr(point.position), corners.data(), polygon->vertCount, edgeDistances.data(),
+                                  edgeShares.data())) {
+        return {};
+    }
+    const float nearest = *std::min_element(edgeDistances.begin(), edgeDistances.begin() + polygon->vertCount);
+    return {Math::XZ(point.position), std::sqrt(nearest) - kMargin, point.polygon};
 }
 
 MeshPoint MeshQuery::SlideTowards(const MeshPoint& from, const Vector3& target, int areas) const {

@@ -19,6 +19,14 @@ struct MeshPoint {
     std::uint32_t polygon = 0;
 };
 
+/// A circle that lies inside one polygon, found on a walker's last move, so that a step that ends in it needs no
+/// search of the mesh.
+struct Clearance {
+    Vector2 center;
+    float radius = 0.0f;
+    std::uint32_t polygon = 0;
+};
+
 /// Searches and moves on one mesh. `areas` has a bit for each area that may be used.
 class MeshQuery {
 public:
@@ -29,6 +37,8 @@ public:
     std::optional<MeshPoint> Nearest(const Vector3& position, float maxDistance, int areas) const;
     /// Goes towards the target, sliding along the mesh's edges.
     MeshPoint MoveAlong(const MeshPoint& from, const Vector3& target, int areas) const;
+    /// The same, where a target inside the clearance needs no search; the clearance is then found for the next move.
+    MeshPoint MoveAlong(const MeshPoint& from, const Vector3& target, int areas, Clearance& clearance) const;
     /// Whether the straight way stays on the mesh.
     bool IsClear(const MeshPoint& from, const Vector3& target, int areas) const;
     /// Fills `corners`, which start with `from`, and tells whether they reach `to` or only come as near as they can.
@@ -36,6 +46,8 @@ public:
 
 private:
     MeshPoint SlideTowards(const MeshPoint& from, const Vector3& target, int areas) const;
+    /// The circle round the point in which every point lies inside the point's polygon, or none.
+    Clearance ClearanceAt(const MeshPoint& point) const;
     MeshPoint OnGround(std::uint32_t polygon, const Vector3& position) const;
     MeshPoint NearestOn(std::uint32_t polygon, const Vector3& position) const;
     void CutCorners(int areas, std::vector<MeshPoint>& corners) const;

@@ -105,6 +105,7 @@ TiledMesh::TiledMesh(std::vector<TileLayer> layers, const BakeSettings& settings
     if (dtStatusFailed(_polygons->init(&grid))) {
         throw std::bad_alloc();
     }
+    _layerOfTile.resize(static_cast<std::size_t>(grid.maxTiles));
     _bounds.center = _layers.empty() ? Math::kZero : _layers.front().min;
     for (std::size_t index = 0; index < _layers.size(); ++index) {
         _bounds.Encapsulate(Bounds::FromMinMax(_layers[index].min, _layers[index].max));
@@ -151,8 +152,7 @@ bool TiledMesh::RebuildChangedTiles() {
 }
 
 float TiledMesh::GroundHeight(std::uint32_t polygon, const Vector3& point) const {
-    const dtMeshTile* tile = Polygons().getTile(static_cast<int>(_polygons->decodePolyIdTile(polygon)));
-    const auto layer = static_cast<std::size_t>(tile->header->userId);
+    const auto layer = static_cast<std::size_t>(_layerOfTile[_polygons->decodePolyIdTile(polygon)]);
     return TileLayer::GroundHeightAt(_places[layer], _layers[layer].groundHeights, point);
 }
 
@@ -184,7 +184,13 @@ bool TiledMesh::RebuildLayer(int index) {
         layer.Carve(_obstacles.at(id), _settings.agentRadius, kCellHeight, top, walkable);
     }
     LayerPolygons polygons;
-    return polygons.Build(layer, walkable, _settings) && polygons.AddTo(*_polygons, layer, index, _settings);
+    if (!polygons.Build(layer, walkable, _settings) || !polygons.AddTo(*_polygons, layer, index, _settings)) {
+        return false;
+    }
+    if (const dtTileRef added = _polygons->getTileRefAt(layer.tile.x, layer.tile.y, layer.floor)) {
+        _layerOfTile[_polygons->decodePolyIdTile(added)] = index;
+    }
+    return true;
 }
 
 } // namespace Fenwyr::Engine::Navigation

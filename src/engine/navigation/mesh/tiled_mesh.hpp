@@ -39,6 +39,8 @@ private:
     /// Where each layer lies, side by side: a walking agent's height is then found from one line of its layer, which
     /// is some kilobytes long.
     std::vector<TileLayer::Place> _places;
+    /// The layer of each of Detour's tiles, so that a height is found without reading the tile.
+    std::vector<int> _layerOfTile;
     BakeSettings _settings;
     Bounds _bounds;
     std::unique_ptr<dtNavMesh> _polygons;
