@@ -5,6 +5,8 @@
 #include "gamedata/game_access.hpp"
 #include "gamedata/items/base_item.hpp"
 #include "gamedata/items/workshop/item_sockets.hpp"
+#include "net/client/hubs/client_inventory_actions.hpp"
+#include "net/client/response_dialogs.hpp"
 #include "net/protocol/inventory_messages.hpp"
 #include "records/extensions/character_relates_data_extensions.hpp"
 #include "ui/character/amounts/ui_required_amounts.hpp"
@@ -157,13 +159,15 @@ void UIEnhanceSocketItem::Answered() {
     _busy = false;
 }
 
-void UIEnhanceSocketItem::ResponseEnhanceSocketItem(const ResponseContext&, AckResponseCode,
-                                                    const ResponseEnhanceSocketItemMessage&) {
+void UIEnhanceSocketItem::ResponseEnhanceSocketItem(const ResponseContext& context, AckResponseCode responseCode,
+                                                    const ResponseEnhanceSocketItemMessage& response) {
+    ClientInventoryActions::ResponseEnhanceSocketItem(context, responseCode, response);
     Answered();
 }
 
-void UIEnhanceSocketItem::ResponseRemoveEnhancerFromItem(const ResponseContext&, AckResponseCode,
-                                                         const ResponseRemoveEnhancerFromItemMessage&) {
+void UIEnhanceSocketItem::ResponseRemoveEnhancerFromItem(const ResponseContext& context, AckResponseCode responseCode,
+                                                         const ResponseRemoveEnhancerFromItemMessage& response) {
+    ClientInventoryActions::ResponseRemoveEnhancerFromItem(context, responseCode, response);
     Answered();
 }
 
@@ -185,12 +189,8 @@ void UIEnhanceSocketItem::OnClickEnhanceSocket() {
          .index = IndexOfData(),
          .enhancerId = SelectedEnhancerId(),
          .socketIndex = SelectedSocketIndex()},
-        [self = Engine::Ref(this)](const ResponseContext& context, AckResponseCode code,
-                                   const ResponseEnhanceSocketItemMessage& response) {
-            if (self) {
-                self->ResponseEnhanceSocketItem(context, code, response);
-            }
-        });
+        AnswerToView(this, &UIEnhanceSocketItem::ResponseEnhanceSocketItem,
+                     &ClientInventoryActions::ResponseEnhanceSocketItem));
 }
 
 void UIEnhanceSocketItem::OnClickRemoveEnhancer() {
@@ -200,12 +200,8 @@ void UIEnhanceSocketItem::OnClickRemoveEnhancer() {
     Activate();
     _busy = GameInstance::ClientInventoryHandlers->RequestRemoveEnhancerFromItem(
         {.inventoryType = GetInventoryType(), .index = IndexOfData(), .socketIndex = SelectedSocketIndex()},
-        [self = Engine::Ref(this)](const ResponseContext& context, AckResponseCode code,
-                                   const ResponseRemoveEnhancerFromItemMessage& response) {
-            if (self) {
-                self->ResponseRemoveEnhancerFromItem(context, code, response);
-            }
-        });
+        AnswerToView(this, &UIEnhanceSocketItem::ResponseRemoveEnhancerFromItem,
+                     &ClientInventoryActions::ResponseRemoveEnhancerFromItem));
 }
 
 } // namespace Fenwyr
