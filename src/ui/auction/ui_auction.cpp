@@ -511,9 +511,7 @@ void UIAuctionList::Reset() {
     _requiredMinLevel = kLowestLevel;
     _requiredMaxLevel = kHighestLevel;
     _searchByItemName.clear();
-    if (searchByNameText) {
-        searchByNameText->SetText("");
-    }
+    UI::SetInput(searchByNameText, "");
     UpdateCharacterClass();
     UpdateLevel();
     // A seller search reads the name that has just been emptied, and a nameless seller is never asked for.
