@@ -104,6 +104,10 @@ std::string TextOf(const TextWrapper* label) {
     return label ? label->GetText() : std::string();
 }
 
+std::optional<int> WholeNumberIn(const InputFieldWrapper* field) {
+    return Engine::Text::ParseInt(Engine::Text::Trim(TextOf(field)));
+}
+
 void SetInput(InputFieldWrapper* field, std::string_view text) {
     if (field) {
         field->SetText(text);

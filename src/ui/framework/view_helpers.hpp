@@ -11,6 +11,7 @@
 #include "ui/framework/wrappers.hpp"
 
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -90,6 +91,8 @@ std::string TextOf(const InputFieldWrapper* field);
 std::string TextOf(const TextWrapper* label);
 /// Raises the field's change event.
 void SetInput(InputFieldWrapper* field, std::string_view text);
+/// The whole number typed in a field, spaces aside; none without a field or a number.
+std::optional<int> WholeNumberIn(const InputFieldWrapper* field);
 
 } // namespace UI
 
