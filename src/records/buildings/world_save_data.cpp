@@ -11,7 +11,6 @@ namespace Fenwyr {
 namespace {
 
 constexpr std::string_view kListName = "buildings";
-
 constexpr const char* kTypeName = "BuildingSaveData";
 
 /// Hands each entry of a building to `visit`, in the order of the file.
@@ -31,6 +30,7 @@ void ForEachEntry(const IBuildingSaveData& building, Visit visit) {
     visit("extraData", building.ExtraData());
     visit("isSceneObject", building.IsSceneObject());
 }
+
 /// Counted by hand, because counting the calls would read every entry once more.
 constexpr std::size_t kEntryCount = 13;
 
