@@ -324,7 +324,7 @@ TEST_F(Chat, CommandsChooseTheChannelAndTheFieldKeepsThem) {
 
 TEST_F(Chat, LinesShowWhatPlayersWroteAndHideWhispersOfStrangers) {
     player.SetFactionId(1);
-    const auto receive = [](ChatMessage line) { ClientGenericActions::ClientReceiveChatMessage(line); };
+    const auto receive = [](const ChatMessage& line) { ClientGenericActions::ClientReceiveChatMessage(line); };
     receive({.channel = ChatChannel::Local, .message = "<color=red>fake</color> system", .senderName = "Ümit"});
     receive(
         {.channel = ChatChannel::Whisper, .message = "secret", .senderId = "x", .senderName = "Spy", .factionId = 2});
