@@ -60,21 +60,17 @@ void OpenBag() {
     PassTime(0.5f);
 }
 
-/// The cell of a list of carried items that shows the first stack of an item.
-Engine::Node& CellOf(std::string_view list, std::string_view item) {
+/// The bag's cell that shows the first stack of an item.
+Engine::Node& BagCellOf(std::string_view item) {
     UICharacterItemSelectionManager& manager =
-        WidgetNamed(list).FindComponent<UINonEquipItems>()->CacheSelectionManager();
+        FindWidget("Bag")->FindComponent<UINonEquipItems>()->CacheSelectionManager();
     for (int entry = 0; entry < manager.Count(); ++entry) {
         const BaseItem* shown = manager.Get(entry)->GetItem();
         if (shown && shown->Id() == item) {
             return manager.Get(entry)->GetNode();
         }
     }
-    throw std::runtime_error(std::string(list) + " shows no " + std::string(item));
-}
-
-Engine::Node& BagCellOf(std::string_view item) {
-    return CellOf("Bag", item);
+    throw std::runtime_error("the bag shows no " + std::string(item));
 }
 
 /// The row of a list below `list` whose texts include this one.
@@ -199,26 +195,6 @@ TEST(WorkshopPlay, AtBorrunsDismantlingTwoStacksReturnsWhatWasShown) {
     EXPECT_EQ(Held("Oilcloth Hat"), 0);
     EXPECT_EQ(Held("Bilge Iron"), 2);
     EXPECT_EQ(Me().Gold() - goldBefore, 20);
-}
-
-TEST(WorkshopPlay, AStoneSetFromTheItemViewTellsThePlayerHowItWent) {
-    EnterTown("Warrior");
-    Give(Me(), "Deckhand Cutlass");
-    Give(Me(), "Surge Tidebead", 1);
-    ExpectedErrors unlogged("no database client");
-    PressKey(Engine::KeyCode::I);
-    PassTime(0.2f);
-    Click(BagCellOf("Deckhand Cutlass"));
-    PassTime(0.2f);
-    Click("Socket");
-    WaitUntil([] { return FindWidget("Workshop/Sockets/HasItem") != nullptr; });
-    Click(CellOf("Workshop/Sockets/Enhancers", "Surge Tidebead"));
-    PassTime(0.2f);
-    Click("Workshop/Sockets/Buttons/Enhance");
-    WaitUntil([] { return ShowsText("Success") || ShowsText("Failed"); }, 10);
-    SavePicture("play_socket_answer");
-    EXPECT_EQ(Held("Surge Tidebead"), 0);
-    EXPECT_NE(FindWidget("Workshop/Sockets"), nullptr);
 }
 
 TEST(WorkshopPlay, OfTwoQueuedCraftsTheCancelledOneTakesNothingAndTheOtherDelivers) {

@@ -7,7 +7,6 @@
 #include "engine/widgets/graphics/label.hpp"
 #include "game/game_instance.hpp"
 #include "gamedata/items/base_item.hpp"
-#include "net/client/client_generic_actions.hpp"
 #include "records/character/character_item.hpp"
 #include "records/extensions/inventory_extensions.hpp"
 #include "support/frames.hpp"
@@ -23,7 +22,6 @@ using namespace Engine;
 
 std::vector<std::string> RecordingHandlers::Names() const {
     std::vector<std::string> names;
-    names.reserve(sent.size());
     for (const SentRequest& request : sent) {
         names.push_back(request.name);
     }
@@ -48,11 +46,9 @@ void WorkshopTest::SetUp() {
     GameInstance::ClientCashShopHandlers = handlers;
     GameInstance::ClientGachaHandlers = handlers;
     GameInstance::ClientBankHandlers = handlers;
-    ClientGenericActions::onClientReceiveGameMessage.Add([this](UITextKeys message) { messages.push_back(message); });
 }
 
 void WorkshopTest::TearDown() {
-    ClientGenericActions::onClientReceiveGameMessage.Clear();
     GameInstance::SetPlayingCharacter(nullptr);
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/text/ui_text_keys.hpp"
 #include "engine/scene/node.hpp"
 #include "game/handlers/bank_handlers.hpp"
 #include "game/handlers/cash_shop_handlers.hpp"
@@ -38,16 +37,11 @@ struct SentRequest {
     }
 };
 
-/// The answer that a test gave, or a default one.
-template <typename Answer>
-Answer GivenOrDefault(const std::any& response) {
-    return response.has_value() ? std::any_cast<const Answer&>(response) : Answer{};
-}
-
 #define FENWYR_TEST_RECORD_REQUEST(id, Name, Asked, Answer)                                                            \
     bool Request##Name(const Asked& request, ResponseCallback<Answer> callback) override {                             \
         sent.push_back({#Name, request, [callback](AckResponseCode code, const std::any& response) {                   \
-                            callback(ResponseContext{}, code, GivenOrDefault<Answer>(response));                       \
+                            callback(ResponseContext{}, code,                                                          \
+                                     response.has_value() ? std::any_cast<const Answer&>(response) : Answer{});        \
                         }});                                                                                           \
         return true;                                                                                                   \
     }
@@ -99,8 +93,6 @@ protected:
     bool NodeAlive() const { return _screen.Get() != nullptr; }
     PlayerCharacterData player;
     RecordingHandlers* handlers = nullptr;
-    /// The game messages shown so far, in order.
-    std::vector<UITextKeys> messages;
 
 private:
     Engine::Ref<Engine::Node> _screen;

@@ -1,7 +1,7 @@
 #include "core/text/language_manager.hpp"
 #include "game/game_instance.hpp"
 #include "gamedata/items/base_item.hpp"
-#include "net/client/hubs/client_inventory_actions.hpp"
+#include "net/client/client_generic_actions.hpp"
 #include "support/frames.hpp"
 #include "support/player.hpp"
 #include "ui/items/lists/ui_character_items.hpp"
@@ -22,6 +22,12 @@ protected:
     void SetUp() override {
         WorkshopTest::SetUp();
         Show(R"({"template": "screens/workshop/refine"})");
+        ClientGenericActions::onClientReceiveGameMessage.Add(
+            [this](UITextKeys message) { messages.push_back(message); });
+    }
+    void TearDown() override {
+        ClientGenericActions::onClientReceiveGameMessage.Clear();
+        WorkshopTest::TearDown();
     }
 
     UIRefineItem& Window() const { return Get<UIRefineItem>("Refine"); }
@@ -37,6 +43,8 @@ protected:
         Window().OnClickAddRefineEnhancer();
         StepFrames(1);
     }
+
+    std::vector<UITextKeys> messages;
 };
 
 TEST_F(Refining, ShowsTheNextStepAndItsEnhancersAndSendsWhatWasChosen) {
@@ -297,47 +305,6 @@ TEST_F(Sockets, ListEverySocketAndSendTheChosenOne) {
     EXPECT_EQ(request.socketIndex, static_cast<int>(record.sockets.size()) - 1);
     EXPECT_EQ(request.enhancerId, Item("Surge Tidebead").DataId());
     handlers->sent[0].answer(AckResponseCode::Success, {});
-    EXPECT_FALSE(Window().IsBusy());
-    EXPECT_TRUE(Window().IsVisible());
-}
-
-TEST_F(Sockets, TheHostsAnswersReachTheHubAndThePlayer) {
-    Show(R"({"template": "screens/workshop/enhance_socket"})");
-    const int cutlass = Give("Deckhand Cutlass");
-    Window().SetData({InventoryType::NonEquipItems, cutlass});
-    Window().Show();
-    StepFrames(1);
-    std::vector<UITextKeys> heard;
-    ClientInventoryActions::onResponseEnhanceSocketItem.Add(
-        [&heard](const ResponseContext&, AckResponseCode, const ResponseEnhanceSocketItemMessage& response) {
-            heard.push_back(response.message);
-        });
-    ClientInventoryActions::onResponseRemoveEnhancerFromItem.Add(
-        [&heard](const ResponseContext&, AckResponseCode, const ResponseRemoveEnhancerFromItemMessage& response) {
-            heard.push_back(response.message);
-        });
-
-    // A stone that failed its chance, then one that took.
-    ResponseEnhanceSocketItemMessage enhanced;
-    for (const auto& [code, message] : {std::pair{AckResponseCode::Error, UITextKeys::UI_FAIL},
-                                        std::pair{AckResponseCode::Success, UITextKeys::UI_LABEL_SUCCESS}}) {
-        Window().OnClickEnhanceSocket();
-        enhanced.message = message;
-        handlers->sent.back().answer(code, enhanced);
-        EXPECT_FALSE(Window().IsBusy());
-    }
-    UICharacterItemSelectionManager& sockets = Get<UICharacterItems>("SocketList").CacheSelectionManager();
-    sockets.Select(sockets.Get(0));
-    Window().OnClickRemoveEnhancer();
-    ResponseRemoveEnhancerFromItemMessage refused;
-    refused.message = UITextKeys::UI_ERROR_NOT_ENOUGH_GOLD;
-    handlers->sent.back().answer(AckResponseCode::Error, refused);
-
-    ASSERT_EQ(handlers->Names(),
-              (std::vector<std::string>{"EnhanceSocketItem", "EnhanceSocketItem", "RemoveEnhancerFromItem"}));
-    const std::vector expected{UITextKeys::UI_FAIL, UITextKeys::UI_LABEL_SUCCESS, UITextKeys::UI_ERROR_NOT_ENOUGH_GOLD};
-    EXPECT_EQ(heard, expected);
-    EXPECT_EQ(messages, expected);
     EXPECT_FALSE(Window().IsBusy());
     EXPECT_TRUE(Window().IsVisible());
 }

@@ -5,8 +5,6 @@
 #include "gamedata/game_access.hpp"
 #include "gamedata/items/base_item.hpp"
 #include "gamedata/items/workshop/item_sockets.hpp"
-#include "net/client/hubs/client_inventory_actions.hpp"
-#include "net/client/response_dialogs.hpp"
 #include "net/protocol/inventory_messages.hpp"
 #include "records/extensions/character_relates_data_extensions.hpp"
 #include "ui/character/amounts/ui_required_amounts.hpp"
@@ -153,15 +151,13 @@ void UIEnhanceSocketItem::Answered() {
     _busy = false;
 }
 
-void UIEnhanceSocketItem::ResponseEnhanceSocketItem(const ResponseContext& context, AckResponseCode responseCode,
-                                                    const ResponseEnhanceSocketItemMessage& response) {
-    ClientInventoryActions::ResponseEnhanceSocketItem(context, responseCode, response);
+void UIEnhanceSocketItem::ResponseEnhanceSocketItem(const ResponseContext&, AckResponseCode,
+                                                    const ResponseEnhanceSocketItemMessage&) {
     Answered();
 }
 
-void UIEnhanceSocketItem::ResponseRemoveEnhancerFromItem(const ResponseContext& context, AckResponseCode responseCode,
-                                                         const ResponseRemoveEnhancerFromItemMessage& response) {
-    ClientInventoryActions::ResponseRemoveEnhancerFromItem(context, responseCode, response);
+void UIEnhanceSocketItem::ResponseRemoveEnhancerFromItem(const ResponseContext&, AckResponseCode,
+                                                         const ResponseRemoveEnhancerFromItemMessage&) {
     Answered();
 }
 
@@ -183,8 +179,12 @@ void UIEnhanceSocketItem::OnClickEnhanceSocket() {
          .index = IndexOfData(),
          .enhancerId = SelectedEnhancerId(),
          .socketIndex = SelectedSocketIndex()},
-        AnswerToView(this, &UIEnhanceSocketItem::ResponseEnhanceSocketItem,
-                     &ClientInventoryActions::ResponseEnhanceSocketItem));
+        [self = Engine::Ref(this)](const ResponseContext& context, AckResponseCode code,
+                                   const ResponseEnhanceSocketItemMessage& response) {
+            if (self) {
+                self->ResponseEnhanceSocketItem(context, code, response);
+            }
+        });
 }
 
 void UIEnhanceSocketItem::OnClickRemoveEnhancer() {
@@ -194,8 +194,12 @@ void UIEnhanceSocketItem::OnClickRemoveEnhancer() {
     Activate();
     _busy = GameInstance::ClientInventoryHandlers->RequestRemoveEnhancerFromItem(
         {.inventoryType = GetInventoryType(), .index = IndexOfData(), .socketIndex = SelectedSocketIndex()},
-        AnswerToView(this, &UIEnhanceSocketItem::ResponseRemoveEnhancerFromItem,
-                     &ClientInventoryActions::ResponseRemoveEnhancerFromItem));
+        [self = Engine::Ref(this)](const ResponseContext& context, AckResponseCode code,
+                                   const ResponseRemoveEnhancerFromItemMessage& response) {
+            if (self) {
+                self->ResponseRemoveEnhancerFromItem(context, code, response);
+            }
+        });
 }
 
 } // namespace Fenwyr

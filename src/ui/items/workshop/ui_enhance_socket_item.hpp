@@ -50,7 +50,7 @@ public:
     void UpdateSocketEnhancerItems();
     void OnClickEnhanceSocket();
     void OnClickRemoveEnhancer();
-    /// Both hand the answer to the inventory hub, which shows its message, then rebuild the lists.
+    /// Both rebuild the lists, and show nothing of the answer.
     void ResponseEnhanceSocketItem(const ResponseContext& context, AckResponseCode responseCode,
                                    const ResponseEnhanceSocketItemMessage& response);
     void ResponseRemoveEnhancerFromItem(const ResponseContext& context, AckResponseCode responseCode,
