@@ -10,13 +10,6 @@
 #include "ui/hud/ui_chat.hpp"
 
 namespace Fenwyr {
-namespace {
-
-std::string TextOf(const InputFieldWrapper* input) {
-    return input ? input->GetText() : std::string();
-}
-
-} // namespace
 
 void UIGMPanel::Describe(Engine::Fields& fields) {
     Component::Describe(fields);
@@ -55,7 +48,7 @@ void UIGMPanel::OnStart() {
 }
 
 void UIGMPanel::SearchByItemDataId() {
-    const std::string text = TextOf(itemDataIdInput);
+    const std::string text = UI::TextOf(itemDataIdInput);
     if (text.empty()) {
         return;
     }
@@ -65,7 +58,7 @@ void UIGMPanel::SearchByItemDataId() {
 }
 
 void UIGMPanel::SearchByItemName() {
-    const std::string text = TextOf(itemNameInput);
+    const std::string text = UI::TextOf(itemNameInput);
     if (text.empty()) {
         return;
     }
@@ -84,13 +77,13 @@ void UIGMPanel::ShowItem(const BaseItem* item) {
 }
 
 std::string UIGMPanel::AddItemCommand() const {
-    const std::string key = TextOf(addItemName);
-    const std::string amount = TextOf(addItemAmount);
-    const std::string level = TextOf(addItemLevel);
+    const std::string key = UI::TextOf(addItemName);
+    const std::string amount = UI::TextOf(addItemAmount);
+    const std::string level = UI::TextOf(addItemLevel);
     if (key.empty() || amount.empty() || level.empty()) {
         return {};
     }
-    std::string bonuses = TextOf(addItemBonus);
+    std::string bonuses = UI::TextOf(addItemBonus);
     if (bonuses.empty()) {
         std::vector<std::string> entries;
         for (const DropdownWrapper* list : Lists()) {

@@ -25,10 +25,13 @@ protected:
 };
 
 #define FENWYR_SEND(id, Name, Asked, Answer)                                                                           \
-    EXPECT_TRUE(sender->Request##Name(Asked{}, [&](const ResponseContext&, AckResponseCode code, const Answer&) {      \
-        codes[id] = code;                                                                                              \
-    })) << #Name;                                                                                                      \
-    ++sentCount;
+    {                                                                                                                  \
+        const Asked empty{};                                                                                           \
+        EXPECT_TRUE(sender->Request##Name(empty, [&](const ResponseContext&, AckResponseCode code, const Answer&) {    \
+            codes[id] = code;                                                                                          \
+        })) << #Name;                                                                                                  \
+        ++sentCount;                                                                                                   \
+    }
 
 TEST_F(HostRequests, EverySenderGetsTheAnswerThatAHostGives) {
     std::map<int, AckResponseCode> codes;

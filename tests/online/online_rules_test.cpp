@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <type_traits>
+
 namespace Fenwyr::Testing {
 namespace {
 
@@ -169,11 +171,14 @@ template <typename Set>
 int AnswersOf(Set& set);
 
 #define FENWYR_ASK_ONCE(id, Name, Asked, Answer)                                                                       \
-    set.HandleRequest##Name(RequestContext{}, Asked{}, Responder<Answer>(sink));
+    {                                                                                                                  \
+        const Asked empty{};                                                                                           \
+        set.HandleRequest##Name(RequestContext{}, empty, Responder<Answer>(sink));                                     \
+    }
 
 #define FENWYR_ANSWERS_OF(Class, TABLE)                                                                                \
     template <>                                                                                                        \
-    int AnswersOf<Class>(Class & set) {                                                                                \
+    int AnswersOf<Class>(std::type_identity_t<Class> & set) {                                                          \
         int answers = 0;                                                                                               \
         const Engine::ResponderBase sink([&answers](AckResponseCode, Engine::Payload) { ++answers; });                 \
         TABLE(FENWYR_ASK_ONCE)                                                                                         \

@@ -1,8 +1,10 @@
 #include "engine/replication/network_manager.hpp"
 
 #include "engine/base/guarded.hpp"
+#include "engine/base/memory.hpp"
 #include "engine/base/objects/fields.hpp"
 #include "engine/base/tasks/clock.hpp"
+#include "engine/platform/application.hpp"
 #include "engine/scene/node.hpp"
 #include "engine/scene/scenes.hpp"
 
@@ -122,6 +124,10 @@ bool NetworkManager::StartServer() {
     }
     _isOffline = isOffline;
     _serverTicker.Restart();
+    // A server that shows nothing is a host that runs for long, with all of its world in memory.
+    if (!Application::HasGraphicsDevice()) {
+        Memory::PreferLargePages();
+    }
     OnStartServer();
     return true;
 }

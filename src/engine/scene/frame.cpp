@@ -1,5 +1,6 @@
 #include "engine/scene/frame.hpp"
 
+#include "engine/base/memory.hpp"
 #include "engine/base/tasks/clock.hpp"
 #include "engine/scene/lifecycle.hpp"
 
@@ -69,6 +70,7 @@ void Step(float unscaledSeconds) {
     On(Phase::Present).Raise();
     timer.times.render = timer.Lap();
     Lifecycle::FreeDestroyed();
+    Memory::KeepLargePages();
     s_lastTimes = timer.times;
 }
 

@@ -284,7 +284,7 @@ void BaseGameEntity::EntityLateUpdate() {
         GetNode().SetPositionAndRotation(seat->Position(), seat->Rotation());
     }
     if (_pendingTeleport && ActiveMovement()) {
-        const PendingTeleport teleport = *std::exchange(_pendingTeleport, std::nullopt);
+        const PendingTeleport teleport = *std::exchange(_pendingTeleport, nullptr);
         Teleport(teleport.position, teleport.rotation, teleport.stillMoveAfterTeleport);
     }
 }

@@ -19,7 +19,29 @@ struct HitRegisterData;
 ///
 /// In a pooled entity, `EntityAwake` and `EntityStart` run once, and `OnSetup` and `OnNetworkDestroy` in every life.
 class BaseGameEntity : public Engine::NetworkBehaviour, public virtual IGameEntity, public IEntityMovement {
+    // What every update reads comes first, beside the bases' own, so that it spans few cache lines: a server updates
+    // thousands of entities a frame, and the rest of each stays out of the cache.
+
+    // The components that may do something in every frame. Most components have neither hook. They live on this
+    // node, so instead of a handle each, the node's count of destroyed components tells when to look for the dead.
+    std::vector<IGameEntityComponent*> _updatingComponents;
+    std::vector<IGameEntityComponent*> _lateUpdatingComponents;
+    Engine::Ref<IEntityMovementComponent> _movement;
+    Engine::Ref<IVehicleEntity> _passengingVehicleEntity;
+    /// A teleport that waits for a movement, which is rare: held apart, it costs the update one pointer.
+    struct PendingTeleport;
+    std::unique_ptr<PendingTeleport> _pendingTeleport;
+    std::uint16_t _seenDestroyedComponents = 0;
+    std::optional<bool> _wasUpdateEntityComponents;
+    std::uint8_t _passengingVehicleSeatIndex = 0;
+
 public:
+    Engine::Event<> onUpdate;
+    Engine::Event<> onLateUpdate;
+    /// Listeners may change the answer of the matching question.
+    Engine::Event<bool&> onCanMoveValidated;
+    Engine::Event<bool&> onCanTurnValidated;
+
     static constexpr std::uint8_t STATE_DATA_CHANNEL = 3;
     static constexpr float GROUND_DETECTION_DISTANCE = 100.0f;
 
@@ -45,22 +67,17 @@ public:
     Engine::Event<> onStart;
     Engine::Event<> onEnable;
     Engine::Event<> onDisable;
-    Engine::Event<> onUpdate;
-    Engine::Event<> onLateUpdate;
     Engine::Event<> onSetup;
     Engine::Event<> onSetupNetElements;
     Engine::Event<> onSetOwnerClient;
     Engine::Event<bool> onIsUpdateEntityComponentsChanged;
     Engine::Event<Engine::DestroyReason> onNetworkDestroy;
-    /// Listeners may change the answer of the matching question.
-    Engine::Event<bool&> onCanMoveValidated;
     Engine::Event<bool&> onCanSprintValidated;
     Engine::Event<bool&> onCanWalkValidated;
     Engine::Event<bool&> onCanCrouchValidated;
     Engine::Event<bool&> onCanCrawlValidated;
     Engine::Event<bool&> onCanJumpValidated;
     Engine::Event<bool&> onCanDashValidated;
-    Engine::Event<bool&> onCanTurnValidated;
     /// Gets the vertical velocity.
     Engine::Event<float> onJumpForceApplied;
 
@@ -297,17 +314,7 @@ private:
     std::unique_ptr<Engine::Command<HitRegisterData>> _hitReport;
 
     std::vector<Engine::Ref<IGameEntityComponent>> _entityComponents;
-    // Those of them that may do something in every frame. Most components have neither hook. They live on this node,
-    // so instead of a handle each, the node's count of destroyed components tells when to look for the dead.
-    std::vector<IGameEntityComponent*> _updatingComponents;
-    std::vector<IGameEntityComponent*> _lateUpdatingComponents;
-    std::uint16_t _seenDestroyedComponents = 0;
-    Engine::Ref<IEntityMovementComponent> _movement;
-    Engine::Ref<IVehicleEntity> _passengingVehicleEntity;
-    std::optional<PendingTeleport> _pendingTeleport;
-    std::optional<bool> _wasUpdateEntityComponents;
     float _lastMountTime = -Math::kInfinity;
-    std::uint8_t _passengingVehicleSeatIndex = 0;
 };
 
 } // namespace Fenwyr

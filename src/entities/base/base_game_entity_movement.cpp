@@ -115,7 +115,7 @@ void BaseGameEntity::SetSmoothTurnSpeed(float speed) {
 void BaseGameEntity::Teleport(const Vector3& position, const Quaternion& rotation, bool stillMoveAfterTeleport) {
     IEntityMovement* movement = ActiveMovement();
     if (!movement) {
-        _pendingTeleport = PendingTeleport{position, rotation, stillMoveAfterTeleport};
+        _pendingTeleport = std::make_unique<PendingTeleport>(position, rotation, stillMoveAfterTeleport);
         return;
     }
     const Vector3 grounded = movement->FindGroundedPosition(position, GROUND_DETECTION_DISTANCE).value_or(position);

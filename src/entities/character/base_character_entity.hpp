@@ -117,6 +117,9 @@ public:
     int Exp() const final { return _exp.Value(); }
     void SetExp(int value) final { _exp.SetValue(value); }
     int CurrentHp() const final { return DamageableEntity::CurrentHp(); }
+    // The interface's answers, without the virtual calls through its base, which lies in another cache line.
+    bool IsDead() const { return CurrentHp() < 1; }
+    bool IsInSafeArea() const { return GetSafeArea() != nullptr; }
     void SetCurrentHp(int value) final;
     int CurrentMp() const final { return _currentMp.Value(); }
     void SetCurrentMp(int value) final { _currentMp.SetValue(value); }
@@ -249,6 +252,13 @@ public:
     bool IsUsingSkill() const;
     bool IsReloading() const;
     bool IsCharging() const;
+    /// For the action components, after each change of what they do. Once a component has reported, the questions
+    /// above and the movement's, which come in every frame, are answered here without asking it. A report from a
+    /// component that is not this character's own is ignored.
+    void ReportAction(const ICharacterAttackComponent& component, bool isBusy, float lastEndTime);
+    void ReportAction(const ICharacterUseSkillComponent& component, bool isBusy, float lastEndTime);
+    void ReportAction(const ICharacterReloadComponent& component, bool isBusy, float lastEndTime);
+    void ReportAction(const ICharacterChargeComponent& component, bool isBusy, float lastEndTime);
     bool IsPlayingAttackOrUseSkillAnimation() const { return IsAttacking() || IsUsingSkill(); }
     bool IsPlayingReloadAnimation() const { return IsReloading(); }
     bool IsPlayingActionAnimation() const { return IsPlayingAttackOrUseSkillAnimation() || IsReloading(); }
@@ -435,6 +445,8 @@ protected:
     Engine::SyncField<Engine::ObjectId> _targetEntityId{*this, Engine::Delivery::ReliableOrdered};
 
 private:
+    enum ActionSlot : std::uint8_t { kAttackSlot, kUseSkillSlot, kReloadSlot, kChargeSlot, kActionSlotCount };
+
     /// A list's last operation since the stats were rebuilt.
     struct SyncListRecachingState {
         bool isRecaching = false;
@@ -456,6 +468,11 @@ private:
     bool IsOnDryGround() const;
     bool IsRestrictedByAction(bool MovementRestriction::* restriction) const;
     float ActionMoveSpeedRate() const;
+    float LastAttackEndTime() const;
+    float LastUseSkillEndTime() const;
+    bool IsReported(ActionSlot slot) const { return (_reportedActions >> slot & 1U) != 0; }
+    bool IsBusy(ActionSlot slot) const { return (_busyActions >> slot & 1U) != 0; }
+    void KeepReport(ActionSlot slot, bool isBusy, float lastEndTime);
 
     /// The lists whose events wait for the next rebuild of the stats.
     static constexpr std::size_t kDeferredListCount = 7;
@@ -576,6 +593,12 @@ private:
     SyncListCharacterItem _nonEquipItems{*this};
     SyncListCharacterSummon _summons{*this};
 
+    /// Made on first use: most monsters never attack.
+    mutable std::unique_ptr<IPhysicFunctions> _attackPhysicFunctions;
+    mutable std::unique_ptr<IPhysicFunctions> _findPhysicFunctions;
+    Engine::Ref<Engine::Node> _uiCharacterEntity;
+    Engine::Ref<Engine::Node> _uiChatBubble;
+    Engine::Ref<Engine::Node> _privateShop;
     // On the character's own node, so they last as long as it does.
     ICharacterAttackComponent* _attackComponent = nullptr;
     ICharacterUseSkillComponent* _useSkillComponent = nullptr;
@@ -583,12 +606,6 @@ private:
     ICharacterChargeComponent* _chargeComponent = nullptr;
     CharacterRecoveryComponent* _recoveryComponent = nullptr;
     CharacterSkillAndBuffComponent* _skillAndBuffComponent = nullptr;
-    CharacterModelManager* _modelManager = nullptr;
-    /// Made on first use: most monsters never attack.
-    mutable std::unique_ptr<IPhysicFunctions> _attackPhysicFunctions;
-    mutable std::unique_ptr<IPhysicFunctions> _findPhysicFunctions;
-
-    mutable std::shared_ptr<CharacterDataCache> _statCache;
     SyncListRecachingState _selectableWeaponSetsRecachingState;
     SyncListRecachingState _attributesRecachingState;
     SyncListRecachingState _skillsRecachingState;
@@ -596,18 +613,27 @@ private:
     SyncListRecachingState _equipItemsRecachingState;
     SyncListRecachingState _nonEquipItemsRecachingState;
     SyncListRecachingState _summonsRecachingState;
-    Engine::Ref<Engine::Node> _uiCharacterEntity;
-    Engine::Ref<Engine::Node> _uiChatBubble;
-    Engine::Ref<Engine::Node> _privateShop;
-    Vector3 _lastGroundedPosition;
     float _lastActionTime = -Math::kInfinity;
+    bool _isDeathHandled = false;
+    bool _isExpSwitchedOff = false;
+
+    // From here to the end, what an update reads, in as few cache lines as it fits; a subclass's own come next.
+
+    CharacterModelManager* _modelManager = nullptr;
+    mutable std::shared_ptr<CharacterDataCache> _statCache;
+    /// What the action components last reported, by slot: the end times, and as bits whether each has reported
+    /// and whether it is busy.
+    std::array<float, kActionSlotCount> _actionEndTimes{};
+    Vector3 _lastGroundedPosition;
     float _respawnGroundedCheckCountDown = 0;
     float _respawnInvincibleCountDown = 0;
     int _countDownToUpdateAppearances = FRAMES_BEFORE_UPDATE_APPEARANCES;
     bool _lastGrounded = false;
     bool _isRecaching = false;
-    bool _isDeathHandled = false;
-    bool _isExpSwitchedOff = false;
+    /// Whether a list's state above may be set, so that the question whether to rebuild need not read them all.
+    bool _hasListsRecaching = false;
+    std::uint8_t _reportedActions = 0;
+    std::uint8_t _busyActions = 0;
 };
 
 } // namespace Fenwyr

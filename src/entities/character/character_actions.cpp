@@ -31,16 +31,51 @@ bool FiresOnRelease(const CharacterItem& weapon) {
 } // namespace
 
 bool BaseCharacterEntity::IsAttacking() const {
-    return _attackComponent && _attackComponent->IsAttacking();
+    return IsReported(kAttackSlot) ? IsBusy(kAttackSlot) : _attackComponent && _attackComponent->IsAttacking();
 }
 bool BaseCharacterEntity::IsUsingSkill() const {
-    return _useSkillComponent && _useSkillComponent->IsUsingSkill();
+    return IsReported(kUseSkillSlot) ? IsBusy(kUseSkillSlot) : _useSkillComponent && _useSkillComponent->IsUsingSkill();
 }
 bool BaseCharacterEntity::IsReloading() const {
-    return _reloadComponent && _reloadComponent->IsReloading();
+    return IsReported(kReloadSlot) ? IsBusy(kReloadSlot) : _reloadComponent && _reloadComponent->IsReloading();
 }
 bool BaseCharacterEntity::IsCharging() const {
-    return _chargeComponent && _chargeComponent->IsCharging();
+    return IsReported(kChargeSlot) ? IsBusy(kChargeSlot) : _chargeComponent && _chargeComponent->IsCharging();
+}
+
+float BaseCharacterEntity::LastAttackEndTime() const {
+    return IsReported(kAttackSlot) ? _actionEndTimes[kAttackSlot] : _attackComponent->LastAttackEndTime();
+}
+float BaseCharacterEntity::LastUseSkillEndTime() const {
+    return IsReported(kUseSkillSlot) ? _actionEndTimes[kUseSkillSlot] : _useSkillComponent->LastUseSkillEndTime();
+}
+
+void BaseCharacterEntity::ReportAction(const ICharacterAttackComponent& component, bool isBusy, float lastEndTime) {
+    if (&component == _attackComponent) {
+        KeepReport(kAttackSlot, isBusy, lastEndTime);
+    }
+}
+void BaseCharacterEntity::ReportAction(const ICharacterUseSkillComponent& component, bool isBusy, float lastEndTime) {
+    if (&component == _useSkillComponent) {
+        KeepReport(kUseSkillSlot, isBusy, lastEndTime);
+    }
+}
+void BaseCharacterEntity::ReportAction(const ICharacterReloadComponent& component, bool isBusy, float lastEndTime) {
+    if (&component == _reloadComponent) {
+        KeepReport(kReloadSlot, isBusy, lastEndTime);
+    }
+}
+void BaseCharacterEntity::ReportAction(const ICharacterChargeComponent& component, bool isBusy, float lastEndTime) {
+    if (&component == _chargeComponent) {
+        KeepReport(kChargeSlot, isBusy, lastEndTime);
+    }
+}
+
+void BaseCharacterEntity::KeepReport(ActionSlot slot, bool isBusy, float lastEndTime) {
+    const auto bit = static_cast<std::uint8_t>(1U << slot);
+    _reportedActions |= bit;
+    _busyActions = static_cast<std::uint8_t>(isBusy ? _busyActions | bit : _busyActions & ~bit);
+    _actionEndTimes[slot] = lastEndTime;
 }
 
 bool BaseCharacterEntity::CanDoNextAction() const {

@@ -40,10 +40,10 @@ float BaseCharacterEntity::ActionMoveSpeedRate() const {
     const auto hasJustEnded = [](float endTime) {
         return Engine::Time::UnscaledTime() - endTime < CurrentGameInstance().returnMoveSpeedDelayAfterAction;
     };
-    if (IsAttacking() || hasJustEnded(_attackComponent->LastAttackEndTime())) {
+    if (IsAttacking() || hasJustEnded(LastAttackEndTime())) {
         return _attackComponent->MoveSpeedRateWhileAttacking();
     }
-    if (IsUsingSkill() || hasJustEnded(_useSkillComponent->LastUseSkillEndTime())) {
+    if (IsUsingSkill() || hasJustEnded(LastUseSkillEndTime())) {
         return _useSkillComponent->MoveSpeedRateWhileUsingSkill();
     }
     if (IsReloading()) {

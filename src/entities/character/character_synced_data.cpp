@@ -55,8 +55,10 @@ void BaseCharacterEntity::ListenToSyncedData() {
         &_selectableWeaponSets, &_attributes, &_skills, &_buffs, &_equipItems, &_nonEquipItems, &_summons};
     for (std::size_t list = 0; list < lists.size(); ++list) {
         SyncListRecachingState* state = &(this->*kRecachingStates[list]);
-        lists[list]->onOperation.Add(
-            this, [state](ListOperation operation, int index) { *state = {true, operation, index}; });
+        lists[list]->onOperation.Add(this, [this, state](ListOperation operation, int index) {
+            *state = {true, operation, index};
+            _hasListsRecaching = true;
+        });
     }
 }
 
@@ -68,6 +70,7 @@ void BaseCharacterEntity::OnSkillUsagesOperation(ListOperation operation, int in
     }
     if (const int skillIndex = IndexOfSkill(*this, _skillUsages[index].dataId); skillIndex >= 0) {
         _skillsRecachingState = {true, operation, skillIndex};
+        _hasListsRecaching = true;
     }
 }
 
@@ -132,8 +135,9 @@ bool BaseCharacterEntity::MuteFootstepSound() const {
 }
 
 bool BaseCharacterEntity::IsRecaching() const {
-    return _isRecaching ||
-           std::ranges::any_of(kRecachingStates, [this](auto state) { return (this->*state).isRecaching; });
+    return _isRecaching || (_hasListsRecaching && std::ranges::any_of(kRecachingStates, [this](auto state) {
+                                return (this->*state).isRecaching;
+                            }));
 }
 
 void BaseCharacterEntity::ForceMakeCaches() {
@@ -162,6 +166,9 @@ void BaseCharacterEntity::CallRecachingEvents() {
             events[list]->Raise(state.operation, state.index);
         }
     }
+    // A listener may have changed a list again.
+    _hasListsRecaching =
+        std::ranges::any_of(kRecachingStates, [this](auto state) { return (this->*state).isRecaching; });
 }
 
 } // namespace Fenwyr

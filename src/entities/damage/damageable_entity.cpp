@@ -320,19 +320,17 @@ void DamageableEntity::RestoreHitBoxes() {
 }
 
 void DamageableEntity::DestroyOnServer() {
-    using namespace Engine;
-
-    for (Node* object : destroyOnServer) {
+    for (Engine::Node* object : destroyOnServer) {
         if (object) {
             DestroyNow(*object);
         }
     }
-    GenericUtils::RemoveComponentsInChildren<Renderer>(GetNode(), Inactive::Include);
-    GenericUtils::RemoveObjectsByComponentInChildren<Canvas>(GetNode(), Inactive::Include);
-    GenericUtils::RemoveObjectsByComponentInChildren<ParticleSystem>(GetNode(), Inactive::Include);
-    GenericUtils::RemoveComponentsInChildren<AudioSource>(GetNode(), Inactive::Include);
-    GenericUtils::RemoveComponentsInChildren<Camera>(GetNode(), Inactive::Include);
-    GenericUtils::RemoveObjectsByComponentInChildren<Light>(GetNode(), Inactive::Include);
+    GenericUtils::RemoveComponentsInChildren<Engine::Renderer>(GetNode(), Engine::Inactive::Include);
+    GenericUtils::RemoveObjectsByComponentInChildren<Engine::Canvas>(GetNode(), Engine::Inactive::Include);
+    GenericUtils::RemoveObjectsByComponentInChildren<Engine::ParticleSystem>(GetNode(), Engine::Inactive::Include);
+    GenericUtils::RemoveComponentsInChildren<Engine::AudioSource>(GetNode(), Engine::Inactive::Include);
+    GenericUtils::RemoveComponentsInChildren<Engine::Camera>(GetNode(), Engine::Inactive::Include);
+    GenericUtils::RemoveObjectsByComponentInChildren<Engine::Light>(GetNode(), Engine::Inactive::Include);
 }
 
 } // namespace Fenwyr

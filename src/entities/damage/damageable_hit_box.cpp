@@ -7,30 +7,29 @@
 namespace Fenwyr {
 namespace {
 
-using namespace Engine;
-
 /// The collider's box in its node's space; nothing for a shape that cannot be a hit box.
-std::optional<Bounds> LocalBounds(const Collider& collider) {
-    if (const auto* box = dynamic_cast<const BoxCollider*>(&collider)) {
+std::optional<Bounds> LocalBounds(const Engine::Collider& collider) {
+    if (const auto* box = dynamic_cast<const Engine::BoxCollider*>(&collider)) {
         return Bounds::FromCenterSize(box->Center(), box->Size());
     }
-    if (const auto* sphere = dynamic_cast<const SphereCollider*>(&collider)) {
+    if (const auto* sphere = dynamic_cast<const Engine::SphereCollider*>(&collider)) {
         return Bounds{sphere->Center(), Vector3(sphere->Radius())};
     }
-    if (const auto* capsule = dynamic_cast<const CapsuleCollider*>(&collider)) {
+    if (const auto* capsule = dynamic_cast<const Engine::CapsuleCollider*>(&collider)) {
         Vector3 size(2 * capsule->Radius());
         size[ToNumber(capsule->Direction())] = capsule->Height();
         return Bounds::FromCenterSize(capsule->Center(), size);
     }
-    if (const auto* box = dynamic_cast<const BoxCollider2D*>(&collider)) {
+    if (const auto* box = dynamic_cast<const Engine::BoxCollider2D*>(&collider)) {
         return Bounds::FromCenterSize(Math::FromXY(box->Offset()), Math::FromXY(box->Size()));
     }
-    if (const auto* circle = dynamic_cast<const CircleCollider2D*>(&collider)) {
+    if (const auto* circle = dynamic_cast<const Engine::CircleCollider2D*>(&collider)) {
         return Bounds{Math::FromXY(circle->Offset()), Vector3(circle->Radius())};
     }
-    if (const auto* capsule = dynamic_cast<const CapsuleCollider2D*>(&collider)) {
+    if (const auto* capsule = dynamic_cast<const Engine::CapsuleCollider2D*>(&collider)) {
         const Vector2 size = capsule->Size();
-        const bool isDisc = capsule->Direction() == CapsuleDirection2D::Vertical ? size.y <= size.x : size.x <= size.y;
+        const bool isDisc =
+            capsule->Direction() == Engine::CapsuleDirection2D::Vertical ? size.y <= size.x : size.x <= size.y;
         return Bounds::FromCenterSize(Math::FromXY(capsule->Offset()),
                                       isDisc ? Vector3(std::max(size.x, size.y)) : Math::FromXY(size));
     }
@@ -46,31 +45,33 @@ Answer Ask(DamageableEntity* entity, Answer (Interface::*question)() const, Answ
 
 } // namespace
 
-void DamageableHitBox::Describe(Fields& fields) {
+void DamageableHitBox::Describe(Engine::Fields& fields) {
     Component::Describe(fields);
     fields.Add("position", position);
     fields.Add("damageRate", damageRate);
 }
 
 void DamageableHitBox::OnCreate() {
-    _damageableEntity = FindInParents<DamageableEntity>(Inactive::Include);
-    _collider = FindComponent<Collider>();
+    _damageableEntity = FindInParents<DamageableEntity>(Engine::Inactive::Include);
+    _collider = FindComponent<Engine::Collider>();
     if (!_collider) {
         return;
     }
     if (const std::optional<Bounds> bounds = LocalBounds(*_collider)) {
         _boundsOffset = bounds->center;
         _boundsSize = bounds->Size();
-    } else if (Cast<Collider2D>(_collider)) {
-        Log::Error(GetNode().name, "Only box, circle and capsule colliders can be used for a hit box in 2D games");
+    } else if (Cast<Engine::Collider2D>(_collider)) {
+        Engine::Log::Error(GetNode().name,
+                           "Only box, circle and capsule colliders can be used for a hit box in 2D games");
     } else {
-        Log::Error(GetNode().name, "Only box, sphere and capsule colliders can be used for a hit box in 3D games");
+        Engine::Log::Error(GetNode().name,
+                           "Only box, sphere and capsule colliders can be used for a hit box in 3D games");
     }
 }
 
 void DamageableHitBox::Setup(std::uint8_t index) {
     // A box that is switched off has not been created yet.
-    _damageableEntity = FindInParents<DamageableEntity>(Inactive::Include);
+    _damageableEntity = FindInParents<DamageableEntity>(Engine::Inactive::Include);
     GetNode().tag = _damageableEntity->GetNode().tag;
     GetNode().SetLayer(_damageableEntity->GetNode().Layer());
     _defaultLocalPosition = GetNode().LocalPosition();
@@ -79,7 +80,7 @@ void DamageableHitBox::Setup(std::uint8_t index) {
 }
 
 Bounds DamageableHitBox::GetBounds() const {
-    const Node& node = GetNode();
+    const Engine::Node& node = GetNode();
     return Bounds::FromCenterSize(node.Position() + node.Rotation() * _boundsOffset, _boundsSize * node.WorldScale());
 }
 
@@ -159,7 +160,7 @@ void DamageableHitBox::Restore() {
 BaseGameEntity* DamageableHitBox::Entity() const {
     return _damageableEntity;
 }
-Node* DamageableHitBox::EntityTransform() const {
+Engine::Node* DamageableHitBox::EntityTransform() const {
     return Ask(_damageableEntity, &ITargetableEntity::EntityTransform);
 }
 EntityInfo DamageableHitBox::GetInfo() const {
@@ -183,7 +184,7 @@ int DamageableHitBox::CurrentHp() const {
 SafeArea* DamageableHitBox::GetSafeArea() const {
     return Ask(_damageableEntity, &IDamageableEntity::GetSafeArea);
 }
-Node* DamageableHitBox::OpponentAimTransform() const {
+Engine::Node* DamageableHitBox::OpponentAimTransform() const {
     return Ask(_damageableEntity, &IDamageableEntity::OpponentAimTransform);
 }
 bool DamageableHitBox::SetAsTargetInOneClick() const {

@@ -15,10 +15,15 @@ struct Reward;
 /// A character made from a `MonsterCharacter`: spawned by an area, placed in the scene, or summoned. On the server it
 /// books who harmed it, and rewards them when it dies. What it does of its own accord is its activity component's.
 class BaseMonsterCharacterEntity : public BaseCharacterEntity {
+    // Read in every update, so first, beside the character's own of that kind.
+    Vector3 _spawnPosition;
+
 public:
     static constexpr float TELEPORT_TO_SUMMONER_DELAY = 5.0f;
 
     MonsterCharacter* characterDatabase = nullptr;
+    bool isOverrideCharacteristic = false;
+    MonsterCharacteristic overrideCharacteristic = MonsterCharacteristic::Normal;
     /// With a `warpMap`, the chance that the killer is sent there.
     float teleportChance = 1.0f;
     WarpPortalType warpPortalType = WarpPortalType::Default;
@@ -26,8 +31,6 @@ public:
     Vector3 warpPosition;
     bool warpOverrideRotation = false;
     Vector3 warpRotation;
-    bool isOverrideCharacteristic = false;
-    MonsterCharacteristic overrideCharacteristic = MonsterCharacteristic::Normal;
     Faction* faction = nullptr;
     /// Seconds from death to removal, and from there to the respawn.
     float destroyDelay = 2.0f;
@@ -156,7 +159,6 @@ private:
     /// What a spawner may overwrite, as it was authored; a pooled monster gets it back.
     Faction* _authoredFaction = nullptr;
     bool _authoredDontSpawnAfterDead = false;
-    Vector3 _spawnPosition;
     int _spawnLevel = 0;
     int _beforeDamageReceivedHp = 0;
     int _iconDataId = 0;

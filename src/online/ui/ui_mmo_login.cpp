@@ -51,10 +51,6 @@ void UIMmoLogin::SetPassword(std::string_view text) {
     UI::SetInput(uiTextPassword, text);
 }
 
-bool UIMmoLogin::IsOn(const ToggleRef& toggle) const {
-    return toggle && toggle->IsOn();
-}
-
 void UIMmoLogin::OnStart() {
     UIBase::OnStart();
     const std::string username = Engine::Preferences::GetString(keyUsername);
@@ -116,7 +112,7 @@ void UIMmoLogin::OnClickLogin() {
         OnlineDialogs::ShowError(UITextKeys::UI_ERROR_PASSWORD_IS_EMPTY);
         return;
     }
-    if (IsOn(toggleRememberUsername) || IsOn(toggleAutoLogin)) {
+    if (UI::IsOn(toggleRememberUsername) || UI::IsOn(toggleAutoLogin)) {
         Remember(keyUsername, username);
     }
     std::string address;
@@ -150,7 +146,7 @@ void UIMmoLogin::OnLogin(const ResponseContext&, AckResponseCode code, const Res
         onLoginFail.Raise();
         return;
     }
-    if (IsOn(toggleAutoLogin)) {
+    if (UI::IsOn(toggleAutoLogin)) {
         Remember(keyUsername, Username());
         Engine::Credentials::Set(keyPassword, Password());
     }

@@ -39,7 +39,6 @@ protected:
 
 private:
     void SetLoggingIn(bool loggingIn);
-    bool IsOn(const ToggleRef& toggle) const;
     Engine::Task<> LogInWhenConnected();
 
     bool _loggingIn = false;

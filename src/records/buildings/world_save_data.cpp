@@ -5,46 +5,61 @@
 #include "engine/platform/application.hpp"
 
 #include <filesystem>
+#include <type_traits>
 
 namespace Fenwyr {
 namespace {
 
 constexpr std::string_view kListName = "buildings";
+constexpr const char* kTypeName = "BuildingSaveData";
+
+/// Hands each entry of a building to `visit`, in the order of the file.
+template <typename Visit>
+void ForEachEntry(const IBuildingSaveData& building, Visit visit) {
+    visit("id", building.Id());
+    visit("parentId", building.ParentId());
+    visit("entityId", building.EntityId());
+    visit("currentHp", building.CurrentHp());
+    visit("remainsLifeTime", building.RemainsLifeTime());
+    visit("position", building.Position());
+    visit("rotation", Math::FromEuler(building.Rotation()));
+    visit("isLocked", building.IsLocked());
+    visit("lockPassword", building.LockPassword());
+    visit("creatorId", building.CreatorId());
+    visit("creatorName", building.CreatorName());
+    visit("extraData", building.ExtraData());
+    visit("isSceneObject", building.IsSceneObject());
+}
+
+/// Counted by hand, because counting the calls would read every entry once more.
+constexpr std::size_t kEntryCount = 13;
+
+/// Vectors and rotations are stored as objects of their own.
+template <typename Value>
+constexpr bool kIsSurrogate = std::is_same_v<Value, Vector3> || std::is_same_v<Value, Quaternion>;
 
 Engine::SaveObject GetObjectData(const BuildingSaveData& building) {
-    Engine::SaveObject info("BuildingSaveData");
-    info.Add("id", building.Id());
-    info.Add("parentId", building.ParentId());
-    info.Add("entityId", building.EntityId());
-    info.Add("currentHp", building.CurrentHp());
-    info.Add("remainsLifeTime", building.RemainsLifeTime());
-    info.Add("position", EngineSurrogates::GetObjectData(building.Position()));
-    info.Add("rotation", EngineSurrogates::GetObjectData(Math::FromEuler(building.Rotation())));
-    info.Add("isLocked", building.IsLocked());
-    info.Add("lockPassword", building.LockPassword());
-    info.Add("creatorId", building.CreatorId());
-    info.Add("creatorName", building.CreatorName());
-    info.Add("extraData", building.ExtraData());
-    info.Add("isSceneObject", building.IsSceneObject());
+    Engine::SaveObject info(kTypeName);
+    ForEachEntry(building, [&info]<typename Value>(const char* name, const Value& value) {
+        if constexpr (kIsSurrogate<Value>) {
+            info.Add(name, EngineSurrogates::GetObjectData(value));
+        } else {
+            info.Add(name, value);
+        }
+    });
     return info;
 }
 
 /// The same entries as `GetObjectData`, written straight to the file.
 void WriteObjectData(Engine::SaveWriter& writer, std::string_view name, const IBuildingSaveData& building) {
-    writer.BeginObject(name, "BuildingSaveData", 13);
-    writer.Write("id", building.Id());
-    writer.Write("parentId", building.ParentId());
-    writer.Write("entityId", building.EntityId());
-    writer.Write("currentHp", building.CurrentHp());
-    writer.Write("remainsLifeTime", building.RemainsLifeTime());
-    EngineSurrogates::WriteObjectData(writer, "position", building.Position());
-    EngineSurrogates::WriteObjectData(writer, "rotation", Math::FromEuler(building.Rotation()));
-    writer.Write("isLocked", building.IsLocked());
-    writer.Write("lockPassword", building.LockPassword());
-    writer.Write("creatorId", building.CreatorId());
-    writer.Write("creatorName", building.CreatorName());
-    writer.Write("extraData", building.ExtraData());
-    writer.Write("isSceneObject", building.IsSceneObject());
+    writer.BeginObject(name, kTypeName, kEntryCount);
+    ForEachEntry(building, [&writer]<typename Value>(const char* entry, const Value& value) {
+        if constexpr (kIsSurrogate<Value>) {
+            EngineSurrogates::WriteObjectData(writer, entry, value);
+        } else {
+            writer.Write(entry, value);
+        }
+    });
 }
 
 BuildingSaveData SetObjectData(const Engine::SaveObject& info) {

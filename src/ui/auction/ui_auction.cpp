@@ -35,10 +35,6 @@ namespace {
 constexpr int kLowestLevel = 1;
 constexpr int kHighestLevel = 120;
 
-std::optional<int> WholeNumber(const InputFieldWrapper* field) {
-    return Engine::Text::ParseInt(Engine::Text::Trim(UI::TextOf(field)));
-}
-
 /// Compared in upper case, where the dotless and the dotted i of Turkish meet.
 bool SameIgnoringCase(std::string_view a, std::string_view b) {
     return Engine::Text::ToUpper(a) == Engine::Text::ToUpper(b);
@@ -102,7 +98,7 @@ void UIAuction::UpdateData() {
 }
 
 void UIAuction::OnClickBid() {
-    if (const std::optional<int> price = WholeNumber(inputBidPrice.Get())) {
+    if (const std::optional<int> price = UI::WholeNumberIn(inputBidPrice.Get())) {
         OnClickBid(*price);
     }
 }
@@ -499,10 +495,10 @@ void UIAuctionList::UpdateCharacterClass() {
 }
 
 void UIAuctionList::UpdateLevel() {
-    const std::optional<int> minimum = WholeNumber(requiredMinLevelText.Get());
+    const std::optional<int> minimum = UI::WholeNumberIn(requiredMinLevelText.Get());
     _requiredMinLevel = minimum ? std::clamp(*minimum, kLowestLevel, kHighestLevel) : kLowestLevel;
     // A maximum that is no number means no upper limit, as after `Reset`.
-    const std::optional<int> maximum = WholeNumber(requiredMaxLevelText.Get());
+    const std::optional<int> maximum = UI::WholeNumberIn(requiredMaxLevelText.Get());
     _requiredMaxLevel =
         maximum ? std::max(std::clamp(*maximum, kLowestLevel, kHighestLevel), _requiredMinLevel) : kHighestLevel;
 }
@@ -511,9 +507,7 @@ void UIAuctionList::Reset() {
     _requiredMinLevel = kLowestLevel;
     _requiredMaxLevel = kHighestLevel;
     _searchByItemName.clear();
-    if (searchByNameText) {
-        searchByNameText->SetText("");
-    }
+    UI::SetInput(searchByNameText, "");
     UpdateCharacterClass();
     UpdateLevel();
     // A seller search reads the name that has just been emptied, and a nameless seller is never asked for.
@@ -533,7 +527,7 @@ void UIAuctionList::OnClickBid() {
     if (!selected) {
         return;
     }
-    if (const std::optional<int> price = WholeNumber(inputBidPrice.Get())) {
+    if (const std::optional<int> price = UI::WholeNumberIn(inputBidPrice.Get())) {
         selected->OnClickBid(*price);
     }
 }

@@ -27,10 +27,6 @@ namespace {
 constexpr int kShownFee = 10000;
 constexpr int kLowestBuyoutPrice = 1000;
 
-std::optional<int> WholeNumber(const InputFieldWrapper* field) {
-    return Engine::Text::ParseInt(Engine::Text::Trim(UI::TextOf(field)));
-}
-
 /// Writes the corrected number back without raising the field's change event again. A field that the player has
 /// just emptied is left to be typed into, or typing "5" over "10" would give "15".
 void Correct(InputFieldWrapper* field, const std::string& text, int lowest) {
@@ -166,8 +162,8 @@ void UICreateAuction::OnClickAddItem() {
     if (_busy || !uiItem) {
         return;
     }
-    const std::optional<int> amount = WholeNumber(inputCreateAuctionAmount.Get());
-    const std::optional<int> buyoutPrice = WholeNumber(inputCreateAuctionBuyoutPrice.Get());
+    const std::optional<int> amount = UI::WholeNumberIn(inputCreateAuctionAmount.Get());
+    const std::optional<int> buyoutPrice = UI::WholeNumberIn(inputCreateAuctionBuyoutPrice.Get());
     if (!amount || !buyoutPrice || *amount < 1 || *amount > std::numeric_limits<std::int16_t>::max() ||
         *buyoutPrice < kLowestBuyoutPrice) {
         return;
@@ -205,9 +201,9 @@ void UICreateAuction::OnClickCreateAuction() {
     UI::SetActive(wait.Get(), true);
     house->CreateAuction(
         {.indexOfItem = uiItem->IndexOfData,
-         .amount = WholeNumber(inputCreateAuctionAmount.Get()).value_or(0),
-         .startPrice = WholeNumber(inputCreateAuctionStartPrice.Get()).value_or(0),
-         .buyoutPrice = WholeNumber(inputCreateAuctionBuyoutPrice.Get()).value_or(0),
+         .amount = UI::WholeNumberIn(inputCreateAuctionAmount.Get()).value_or(0),
+         .startPrice = UI::WholeNumberIn(inputCreateAuctionStartPrice.Get()).value_or(0),
+         .buyoutPrice = UI::WholeNumberIn(inputCreateAuctionBuyoutPrice.Get()).value_or(0),
          .durationOption = _durationOptionIndex},
         [self = Engine::Ref<UICreateAuction>(this)](const ResponseContext&, AckResponseCode code,
                                                     const Auction::ResponseCreateAuctionMessage& response) {

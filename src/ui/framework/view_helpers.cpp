@@ -1,6 +1,7 @@
 #include "ui/framework/view_helpers.hpp"
 
 #include "engine/widgets/controls/input_field.hpp"
+#include "engine/widgets/controls/toggle.hpp"
 #include "gamedata/base_game_data.hpp"
 #include "ui/framework/ui_base.hpp"
 
@@ -85,8 +86,26 @@ void SetInteractable(Engine::Selectable* control, bool isInteractable) {
     }
 }
 
+bool IsOn(const Engine::Toggle* toggle) {
+    return toggle && toggle->IsOn();
+}
+
+void SetOn(Engine::Toggle* toggle, bool isOn) {
+    if (toggle) {
+        toggle->SetOn(isOn);
+    }
+}
+
 std::string TextOf(const InputFieldWrapper* field) {
     return field ? field->GetText() : std::string();
+}
+
+std::string TextOf(const TextWrapper* label) {
+    return label ? label->GetText() : std::string();
+}
+
+std::optional<int> WholeNumberIn(const InputFieldWrapper* field) {
+    return Engine::Text::ParseInt(Engine::Text::Trim(TextOf(field)));
 }
 
 void SetInput(InputFieldWrapper* field, std::string_view text) {

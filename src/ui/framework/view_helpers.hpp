@@ -11,6 +11,7 @@
 #include "ui/framework/wrappers.hpp"
 
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -25,7 +26,8 @@ class UIBase;
 
 namespace Engine {
 class Selectable;
-}
+class Toggle;
+} // namespace Engine
 
 /// What every view does to its parts. A part that is not wired is skipped.
 namespace UI {
@@ -80,11 +82,17 @@ void SetIcon(Engine::Image* image, const BaseGameData* gameData);
 void SetFill(Engine::Image* image, float amount);
 void SetColor(Engine::Graphic* graphic, const Color& color);
 void SetInteractable(Engine::Selectable* control, bool isInteractable);
+/// False without a toggle.
+bool IsOn(const Engine::Toggle* toggle);
+void SetOn(Engine::Toggle* toggle, bool isOn);
 
-/// Empty without a field.
+/// Empty without a field or label.
 std::string TextOf(const InputFieldWrapper* field);
+std::string TextOf(const TextWrapper* label);
 /// Raises the field's change event.
 void SetInput(InputFieldWrapper* field, std::string_view text);
+/// The whole number typed in a field, spaces aside; none without a field or a number.
+std::optional<int> WholeNumberIn(const InputFieldWrapper* field);
 
 } // namespace UI
 

@@ -18,7 +18,7 @@
 #include "gamedata/quests/quest.hpp"
 #include "gamedata/skills/base_skill.hpp"
 #include "ui/framework/view_helpers.hpp"
-#include "ui/hud/base_ui_scene_gameplay.hpp"
+#include "ui/hud/scenes/base_ui_scene_gameplay.hpp"
 #include "world/drops/item_drop_entity.hpp"
 #include "world/harvestable_entity.hpp"
 #include "world/npcs/npc_entity.hpp"

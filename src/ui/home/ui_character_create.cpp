@@ -153,9 +153,7 @@ void UICharacterCreate::OnEnable() {
             toggle->onValueChanged.Clear();
             toggle->onValueChanged.Add(this, [this, race](bool isOn) { OnRaceToggleUpdate(race, isOn); });
         }
-        if (firstRaceToggle) {
-            firstRaceToggle->SetOn(true);
-        }
+        UI::SetOn(firstRaceToggle, true);
     }
     LoadFactions();
 }
@@ -173,9 +171,7 @@ void UICharacterCreate::OnDisable() {
     // A load that is still under way must not fill a screen that has closed.
     ++_loadRun;
     DestroyModels();
-    if (uiInputCharacterName) {
-        uiInputCharacterName->SetText("");
-    }
+    UI::SetInput(uiInputCharacterName, "");
 }
 
 void UICharacterCreate::Update() {

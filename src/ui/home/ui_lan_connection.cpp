@@ -81,9 +81,7 @@ Engine::NetworkDiscovery* UILanConnection::CacheDiscovery() {
 }
 
 void UILanConnection::OnEnable() {
-    if (inputNetworkAddress) {
-        inputNetworkAddress->SetText(DefaultNetworkAddress());
-    }
+    UI::SetInput(inputNetworkAddress, DefaultNetworkAddress());
     if (Engine::NetworkDiscovery* discovery = CacheDiscovery()) {
         discovery->onReceivedBroadcast.Add(this, &UILanConnection::OnReceivedBroadcast);
         discovery->StartClient();

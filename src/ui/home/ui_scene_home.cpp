@@ -7,7 +7,7 @@
 #include "ui/framework/view_helpers.hpp"
 #include "ui/home/ui_character_list.hpp"
 #include "ui/home/ui_lan_connection.hpp"
-#include "ui/hud/ui_scene_global.hpp"
+#include "ui/hud/scenes/ui_scene_global.hpp"
 
 namespace Fenwyr {
 

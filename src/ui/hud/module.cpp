@@ -1,20 +1,20 @@
 #include "ui/hud/module.hpp"
 
 #include "engine/base/objects/type_registry.hpp"
-#include "ui/hud/ui_block_controller.hpp"
+#include "ui/hud/pairing/ui_dealing.hpp"
+#include "ui/hud/pairing/ui_dueling.hpp"
+#include "ui/hud/scenes/ui_block_controller.hpp"
+#include "ui/hud/scenes/ui_scene_gameplay.hpp"
+#include "ui/hud/scenes/ui_scene_global.hpp"
+#include "ui/hud/scenes/ui_scene_loading.hpp"
 #include "ui/hud/ui_building_views.hpp"
 #include "ui/hud/ui_chat.hpp"
 #include "ui/hud/ui_combat_text.hpp"
 #include "ui/hud/ui_dead.hpp"
-#include "ui/hud/ui_dealing.hpp"
-#include "ui/hud/ui_dueling.hpp"
 #include "ui/hud/ui_entity_plates.hpp"
 #include "ui/hud/ui_game_message_handler.hpp"
 #include "ui/hud/ui_hud_readouts.hpp"
 #include "ui/hud/ui_rewarding.hpp"
-#include "ui/hud/ui_scene_gameplay.hpp"
-#include "ui/hud/ui_scene_global.hpp"
-#include "ui/hud/ui_scene_loading.hpp"
 
 namespace Fenwyr {
 

@@ -360,7 +360,7 @@ void UIChatNotification::OnDestroy() {
 void UIChatNotification::Update() {
     const bool reading =
         std::ranges::any_of(objectsToStopCounting, [](const NodeRef& node) { return node && node->IsActiveSelf(); }) ||
-        std::ranges::any_of(togglesToStopCounting, [](const ToggleRef& toggle) { return toggle && toggle->IsOn(); });
+        std::ranges::any_of(togglesToStopCounting, [](const ToggleRef& toggle) { return UI::IsOn(toggle); });
     if (reading && !_stopCounting) {
         SetNotificationCount(0);
     }

@@ -17,7 +17,7 @@
 #include "ui/character/ui_component_extensions.hpp"
 #include "ui/framework/ui_list.hpp"
 #include "ui/framework/view_helpers.hpp"
-#include "ui/hud/base_ui_scene_gameplay.hpp"
+#include "ui/hud/scenes/base_ui_scene_gameplay.hpp"
 #include "ui/items/crafting/ui_item_craft.hpp"
 #include "ui/items/lists/ui_item_amounts.hpp"
 #include "ui/story/ui_character_quest.hpp"

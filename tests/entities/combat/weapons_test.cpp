@@ -72,6 +72,44 @@ TEST_F(WeaponsTest, ACancelledAttackDealsNothing) {
     EXPECT_EQ(DamageTo(post), 0);
 }
 
+// The character answers these from what the components report as they change, so every change must be reported.
+TEST_F(WeaponsTest, TheCharacterTellsInEveryFrameWhatItsActionsDo) {
+    std::array<int, 4> busyFrames{};
+    const auto follow = [&](int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            const std::array components{hero.AttackComponent().IsAttacking(), hero.UseSkillComponent().IsUsingSkill(),
+                                        hero.ReloadComponent().IsReloading(), hero.ChargeComponent().IsCharging()};
+            const std::array answers{hero.IsAttacking(), hero.IsUsingSkill(), hero.IsReloading(), hero.IsCharging()};
+            ASSERT_EQ(answers, components) << "frame " << frame;
+            for (std::size_t action = 0; action < components.size(); ++action) {
+                busyFrames[action] += components[action] ? 1 : 0;
+            }
+            StepFrames(1);
+        }
+    };
+    ASSERT_TRUE(BeginAttack(hero));
+    follow(120);
+    ASSERT_TRUE(BeginAttack(hero));
+    hero.AttackComponent().CancelAttack();
+    follow(10);
+    Teach(hero, "Smite");
+    ASSERT_TRUE(BeginSkill(hero, "Smite"));
+    follow(120);
+    Give(hero, "Lead", 25);
+    Wield(hero, "Rifle", 10);
+    ASSERT_TRUE(hero.Reload(false));
+    follow(120);
+    Wield(hero, "Longbow");
+    bool isLeftHand = false;
+    ASSERT_TRUE(hero.StartCharge(isLeftHand));
+    follow(30);
+    hero.StopCharge();
+    follow(120);
+    for (const int frames : busyFrames) {
+        EXPECT_GT(frames, 0);
+    }
+}
+
 TEST_F(WeaponsTest, ARayPiercesOnceAndAWallUsesThatUp) {
     Wield(hero, "Rifle", 2);
     const auto& first = SpawnPost(0, 4);

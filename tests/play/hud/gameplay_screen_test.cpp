@@ -18,10 +18,10 @@
 #include "net/host/lan_rpg_network_manager.hpp"
 #include "support/game/starter_game.hpp"
 #include "support/widget_screen.hpp"
+#include "ui/hud/pairing/ui_dealing.hpp"
+#include "ui/hud/scenes/ui_scene_gameplay.hpp"
 #include "ui/hud/ui_combat_text.hpp"
-#include "ui/hud/ui_dealing.hpp"
 #include "ui/hud/ui_entity_plates.hpp"
-#include "ui/hud/ui_scene_gameplay.hpp"
 #include "ui/items/view/ui_character_item.hpp"
 #include "world/npcs/npc_entity.hpp"
 

@@ -8,7 +8,7 @@
 #include "records/extensions/inventory_extensions.hpp"
 #include "records/extensions/lookup_extensions.hpp"
 #include "support/game/starter_game.hpp"
-#include "ui/hud/ui_scene_gameplay.hpp"
+#include "ui/hud/scenes/ui_scene_gameplay.hpp"
 #include "ui/items/lists/ui_character_items.hpp"
 #include "ui/items/view/ui_character_item.hpp"
 #include "world/drops/item_drop_entity.hpp"

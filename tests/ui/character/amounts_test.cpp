@@ -71,6 +71,8 @@ TEST_F(Amounts, AttributeLinesFollowTheModeTheBonusAndTheZeros) {
         {Simple, false, {{heft, 1200}, {knack, 0}}, "Heft: 1,200\nKnack: 0", "Knack: 0", true},
         {Simple, true, {{heft, 5}, {knack, 0}}, "Heft: 5", "Knack: 0", false},
         {Rate, false, {{knack, 0.125f}}, "+Knack: 12.50%", "+Knack: 12.50%", true},
+        // What the character has stands beside what is required until it is enough.
+        {Requirement, false, {{heft, 5}}, "Heft: <color=#F5806A>0/5</color>", "Knack: 0", true},
     };
     for (const Case& test : cases) {
         Attributes().displayType = test.mode;

@@ -110,7 +110,7 @@ public:
 #define FENWYR_HOLD_REQUEST(id, Name, Asked, Answer)                                                                   \
     bool Request##Name(const Asked&, ResponseCallback<Answer> callback) override {                                     \
         if (isSending) {                                                                                               \
-            answers.push_back([callback] { callback({}, AckResponseCode::Timeout, Answer{}); });                       \
+            answers.push_back([callback] { callback({}, AckResponseCode::Timeout, {}); });                             \
         }                                                                                                              \
         return isSending;                                                                                              \
     }

@@ -9,18 +9,18 @@
 #include "support/frames.hpp"
 #include "ui/character/character_fixture.hpp"
 #include "ui/framework/dialogs/ui_message_dialog.hpp"
-#include "ui/hud/ui_block_controller.hpp"
+#include "ui/hud/pairing/ui_dealing.hpp"
+#include "ui/hud/pairing/ui_dueling.hpp"
+#include "ui/hud/scenes/ui_block_controller.hpp"
+#include "ui/hud/scenes/ui_scene_gameplay.hpp"
+#include "ui/hud/scenes/ui_scene_global.hpp"
+#include "ui/hud/scenes/ui_scene_loading.hpp"
 #include "ui/hud/ui_building_views.hpp"
 #include "ui/hud/ui_chat.hpp"
 #include "ui/hud/ui_combat_text.hpp"
 #include "ui/hud/ui_dead.hpp"
-#include "ui/hud/ui_dealing.hpp"
-#include "ui/hud/ui_dueling.hpp"
 #include "ui/hud/ui_game_message_handler.hpp"
 #include "ui/hud/ui_hud_readouts.hpp"
-#include "ui/hud/ui_scene_gameplay.hpp"
-#include "ui/hud/ui_scene_global.hpp"
-#include "ui/hud/ui_scene_loading.hpp"
 
 #include <vector>
 
@@ -324,7 +324,7 @@ TEST_F(Chat, CommandsChooseTheChannelAndTheFieldKeepsThem) {
 
 TEST_F(Chat, LinesShowWhatPlayersWroteAndHideWhispersOfStrangers) {
     player.SetFactionId(1);
-    const auto receive = [](ChatMessage line) { ClientGenericActions::ClientReceiveChatMessage(line); };
+    const auto receive = [](const ChatMessage& line) { ClientGenericActions::ClientReceiveChatMessage(line); };
     receive({.channel = ChatChannel::Local, .message = "<color=red>fake</color> system", .senderName = "Ümit"});
     receive(
         {.channel = ChatChannel::Whisper, .message = "secret", .senderId = "x", .senderName = "Spy", .factionId = 2});

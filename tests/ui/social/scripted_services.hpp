@@ -18,7 +18,7 @@ namespace Fenwyr::Testing {
 /// which notes the name and waits until `AnswerAll`.
 #define FENWYR_SCRIPTED_REQUEST(id, Name, Asked, Answer)                                                               \
     Asked asked##Name;                                                                                                 \
-    std::function<Answer()> answer##Name = [] { return Answer{}; };                                                    \
+    std::function<Answer()> answer##Name = []() -> Answer { return {}; };                                              \
     bool Request##Name(const Asked& request, ResponseCallback<Answer> callback) override {                             \
         asked##Name = request;                                                                                         \
         return Later(#Name, [this, callback] { callback({}, code, answer##Name()); });                                 \

@@ -30,6 +30,7 @@ IHitRegistrationManager* HitRegistration() {
 
 void CharacterActionComponent::EntityAwake() {
     _manager = GetNode().GetOrAddComponent<CharacterActionComponentManager>();
+    ReportState();
 }
 
 BaseCharacterModel* CharacterActionComponent::ThirdPersonModel() const {
@@ -78,6 +79,7 @@ void TimedActionComponent::OnPrepareActionDurations(std::vector<float> triggerDu
     _totalDuration = totalDuration;
     _remainsDurationWithoutSpeedRate = remainsDurationWithoutSpeedRate;
     _lastEndTime = endTime;
+    ReportState();
 }
 
 void TimedActionComponent::EntityOnDestroy() {
@@ -91,6 +93,7 @@ void TimedActionComponent::OnNetworkDestroy(Engine::DestroyReason reason) {
 void TimedActionComponent::EndActions() {
     _cancellation.Cancel();
     _lastEndTime = 0;
+    ReportState();
     if (IHitRegistrationManager* hits = HitRegistration()) {
         hits->ForgetActions(Entity());
     }
@@ -101,6 +104,7 @@ Engine::Task<> TimedActionComponent::RunToEnd(Engine::Task<> steps) {
         co_await steps;
     } catch (const Engine::TaskCancelled&) {
         _lastEndTime = Engine::Time::UnscaledTime();
+        ReportState();
     } catch (const std::exception& error) {
         Engine::Log::Exception(Engine::Types::NameOf(typeid(*this)), error);
     }

@@ -49,6 +49,8 @@ protected:
     void ForShownModels(const std::function<void(BaseCharacterModel&)>& action) const;
     /// On clients only.
     void PlaySound(const AudioClipWithVolumeSettings* clip) const;
+    /// Tells the character what the action now does and when it last ended; due after every change of either.
+    virtual void ReportState() {}
 
     Engine::Ref<CharacterActionComponentManager> _manager;
     AnimationFlags _animationFlags;

@@ -109,6 +109,13 @@ void DefaultCharacterAttackComponent::SetAttackActionStates(AnimActionType animA
     _animActionType = animActionType;
     _animActionDataId = animActionDataId;
     _simulateState = state;
+    ReportState();
+}
+
+void DefaultCharacterAttackComponent::ReportState() {
+    if (BaseCharacterEntity* character = FindEntity()) {
+        character->ReportAction(*this, IsAttacking(), LastAttackEndTime());
+    }
 }
 
 Engine::Task<> DefaultCharacterAttackComponent::AttackRoutine(AttackState state) {
@@ -140,6 +147,7 @@ Engine::Task<> DefaultCharacterAttackComponent::PerformAttack(AttackState state,
     }
 
     _lastEndTime = CharacterActionComponentManager::PrepareActionDefaultEndTime(_totalDuration, animSpeedRate);
+    ReportState();
     Engine::Guarded("DefaultCharacterAttackComponent", [&] { PlayAttack(weaponItem, animationIndex, animSpeedRate); });
     if (weaponItem && weaponItem->RateOfFire() > 0) {
         SetTiming({.totalDuration = RATE_OF_FIRE_BASE / weaponItem->RateOfFire()});

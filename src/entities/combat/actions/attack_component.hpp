@@ -41,7 +41,10 @@ public:
 
     void Attack(bool isLeftHand) override;
     void CancelAttack() override { _cancellation.Cancel(); }
-    void ClearAttackStates() override { _simulateState.reset(); }
+    void ClearAttackStates() override {
+        _simulateState.reset();
+        ReportState();
+    }
 
     /// The owner's commands; the first takes the timestamp that gives the seed.
     Engine::Command<std::int64_t, bool> CallCmdAttack{*this, &DefaultCharacterAttackComponent::PreceedCmdAttack,
@@ -50,6 +53,7 @@ public:
         *this, &DefaultCharacterAttackComponent::CmdSimulateActionTrigger, kRoute};
 
 protected:
+    void ReportState() override;
     virtual void SetAttackActionStates(AnimActionType animActionType, int animActionDataId, AttackState state);
     virtual Engine::Task<> AttackRoutine(AttackState state);
     /// Launches one trigger's damage, once for each spread index.

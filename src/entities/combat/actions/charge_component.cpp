@@ -68,6 +68,7 @@ void DefaultCharacterChargeComponent::PlayChargeAnimation(bool isLeftHand) {
     _moveSpeedRate = GetMoveSpeedRateWhileCharging(Entity(), weaponItem);
     _movementRestriction = GetMovementRestrictionWhileCharging(Entity(), weaponItem);
     _isCharging = true;
+    ReportState();
     _chargeStartTime = Engine::Time::PreciseUnscaledTime();
     _chargeDuration = weaponItem ? weaponItem->ChargeDuration() : 0;
 }
@@ -75,6 +76,13 @@ void DefaultCharacterChargeComponent::PlayChargeAnimation(bool isLeftHand) {
 void DefaultCharacterChargeComponent::StopChargeAnimation() {
     ForAnimatedModels(&BaseCharacterModel::StopWeaponChargeAnimation);
     _isCharging = false;
+    ReportState();
+}
+
+void DefaultCharacterChargeComponent::ReportState() {
+    if (BaseCharacterEntity* character = FindEntity()) {
+        character->ReportAction(*this, IsCharging(), 0);
+    }
 }
 
 } // namespace Fenwyr

@@ -17,9 +17,13 @@ public:
 
     void StartCharge(bool isLeftHand) override;
     void StopCharge() override;
-    void ClearChargeStates() override { _isCharging = false; }
+    void ClearChargeStates() override {
+        _isCharging = false;
+        ReportState();
+    }
 
 protected:
+    void ReportState() override;
     virtual void PlayChargeAnimation(bool isLeftHand);
     virtual void StopChargeAnimation();
 

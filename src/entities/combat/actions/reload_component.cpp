@@ -63,6 +63,13 @@ void DefaultCharacterReloadComponent::RpcReload(bool isLeftHand, int ammoDataId,
 void DefaultCharacterReloadComponent::ClearReloadStates() {
     _reloadingAmmoAmount = 0;
     _isReloading = false;
+    ReportState();
+}
+
+void DefaultCharacterReloadComponent::ReportState() {
+    if (BaseCharacterEntity* character = FindEntity()) {
+        character->ReportAction(*this, IsReloading(), LastReloadEndTime());
+    }
 }
 
 void DefaultCharacterReloadComponent::SetReloadActionStates(AnimActionType animActionType, int ammoDataId, int amount) {
@@ -71,6 +78,7 @@ void DefaultCharacterReloadComponent::SetReloadActionStates(AnimActionType animA
     _reloadingAmmoDataId = ammoDataId;
     _reloadingAmmoAmount = amount;
     _isReloading = true;
+    ReportState();
 }
 
 Engine::Task<> DefaultCharacterReloadComponent::ReloadRoutine(bool isLeftHand, int ammoDataId, int amount) {
@@ -92,6 +100,7 @@ Engine::Task<> DefaultCharacterReloadComponent::PerformReload(bool isLeftHand, i
     _moveSpeedRate = GetMoveSpeedRateWhileReloading(Entity(), weaponItem);
     _movementRestriction = GetMovementRestrictionWhileReloading(Entity(), weaponItem);
     _lastEndTime = CharacterActionComponentManager::PrepareActionDefaultEndTime(_totalDuration, timing.animSpeedRate);
+    ReportState();
 
     PlayActionAnimation(0, 1.0f);
     ForShownModels([&](BaseCharacterModel& model) { model.PlayEquippedWeaponReload(choice.isLeftHand); });

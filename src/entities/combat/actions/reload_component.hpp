@@ -27,6 +27,7 @@ public:
     void ClearReloadStates() override;
 
 protected:
+    void ReportState() override;
     virtual void SetReloadActionStates(AnimActionType animActionType, int ammoDataId, int amount);
     virtual Engine::Task<> ReloadRoutine(bool isLeftHand, int ammoDataId, int amount);
     /// Server: moves the rounds, if the hand still holds that weapon.

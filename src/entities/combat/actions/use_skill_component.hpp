@@ -47,7 +47,10 @@ public:
                       const AimPosition& aimPosition) override;
     void InterruptCastingSkill() override;
     void CancelSkill() override { _cancellation.Cancel(); }
-    void ClearUseSkillStates() override { _simulateState.reset(); }
+    void ClearUseSkillStates() override {
+        _simulateState.reset();
+        ReportState();
+    }
 
     void EntityUpdate() override;
 
@@ -60,6 +63,7 @@ public:
         *this, &DefaultCharacterUseSkillComponent::CmdSimulateActionTrigger, kRoute};
 
 protected:
+    void ReportState() override;
     virtual void SetUseSkillActionStates(AnimActionType animActionType, int animActionDataId,
                                          const UseSkillState& state);
     /// Server: starts the cooldown, and takes a skill's hit points and mana.

@@ -40,6 +40,13 @@ void DefaultCharacterUseSkillComponent::SetUseSkillActionStates(AnimActionType a
     _animActionType = animActionType;
     _animActionDataId = animActionDataId;
     _simulateState = state;
+    ReportState();
+}
+
+void DefaultCharacterUseSkillComponent::ReportState() {
+    if (BaseCharacterEntity* character = FindEntity()) {
+        character->ReportAction(*this, IsUsingSkill(), LastUseSkillEndTime());
+    }
 }
 
 void DefaultCharacterUseSkillComponent::AddOrUpdateSkillUsage(SkillUsageType type, int dataId, int skillLevel) {
@@ -130,6 +137,7 @@ void DefaultCharacterUseSkillComponent::BeginCast(const UseSkillState& state, fl
     _castingSkillCountDown = _castingSkillDuration;
     _lastEndTime = CharacterActionComponentManager::PrepareActionDefaultEndTime(_totalDuration, animSpeedRate,
                                                                                 _castingSkillDuration);
+    ReportState();
     ForShownModels([&skill](BaseCharacterModel& model) {
         model.InstantiateEffect(skill.skillCastEffects);
         model.InstantiateEffect(skill.addressableSkillCastEffects);

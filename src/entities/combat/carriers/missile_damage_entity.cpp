@@ -125,7 +125,6 @@ void MissileDamageEntity::Move(float deltaTime) {
 }
 
 std::span<const Engine::RaycastHit> MissileDamageEntity::Sweep(HitBuffer& hits, int layerMask, bool is2D) {
-    using namespace Engine;
     const Vector3 position = GetNode().Position();
     const Vector3 from = std::exchange(_previousPosition, position);
     const Ray way(from, position - from);
@@ -135,16 +134,18 @@ std::span<const Engine::RaycastHit> MissileDamageEntity::Sweep(HitBuffer& hits, 
     int count = 0;
     switch (hitDetectionMode) {
     case HitDetectionMode::Raycast:
-        count = is2D ? Physics2D::RaycastAll(origin2D, direction2D, distance, hits, layerMask)
-                     : Physics::RaycastAll(way, distance, hits, layerMask);
+        count = is2D ? Engine::Physics2D::RaycastAll(origin2D, direction2D, distance, hits, layerMask)
+                     : Engine::Physics::RaycastAll(way, distance, hits, layerMask);
         break;
     case HitDetectionMode::SphereCast:
-        count = is2D ? Physics2D::CircleCast(origin2D, sphereCastRadius, direction2D, distance, hits, layerMask)
-                     : Physics::SphereCast(way, sphereCastRadius, distance, hits, layerMask);
+        count = is2D ? Engine::Physics2D::CircleCast(origin2D, sphereCastRadius, direction2D, distance, hits, layerMask)
+                     : Engine::Physics::SphereCast(way, sphereCastRadius, distance, hits, layerMask);
         break;
     case HitDetectionMode::BoxCast:
-        count = is2D ? Physics2D::BoxCast(origin2D, Math::XY(boxCastSize), 0, direction2D, distance, hits, layerMask)
-                     : Physics::BoxCast(way, boxCastSize * 0.5f, GetNode().Rotation(), distance, hits, layerMask);
+        count =
+            is2D
+                ? Engine::Physics2D::BoxCast(origin2D, Math::XY(boxCastSize), 0, direction2D, distance, hits, layerMask)
+                : Engine::Physics::BoxCast(way, boxCastSize * 0.5f, GetNode().Rotation(), distance, hits, layerMask);
         break;
     }
     return std::span(hits).first(count);

@@ -90,6 +90,16 @@ std::string UIAmountsView<Key, Value>::Percentage(float rate) const {
 }
 
 template <typename Key, typename Value>
+std::string UIAmountsView<Key, Value>::RequirementLine(const RequirementFormats& formats, std::string_view title,
+                                                       double current, double required) const {
+    const bool isEnough = current >= required;
+    if (isEnough && formats.simpleIfEnough) {
+        return UI::Format(formats.simple, title, Number(required));
+    }
+    return UI::Format(isEnough ? formats.enough : formats.notEnough, title, Number(current), Number(required));
+}
+
+template <typename Key, typename Value>
 const AmountMap<Key, const UIAmountTextPair<Key>*>& UIAmountsView<Key, Value>::CacheTextAmounts() {
     if (!_isTextAmountsCached) {
         _isTextAmountsCached = true;

@@ -84,6 +84,17 @@ protected:
     std::string Percentage(float rate) const;
     std::string BonusPrefix() const { return isBonus ? "+" : ""; }
 
+    /// How a required amount is written beside what the character has.
+    struct RequirementFormats {
+        const UILocaleKeySetting& enough;
+        const UILocaleKeySetting& notEnough;
+        const UILocaleKeySetting& simple;
+        /// Once there is enough, only the requirement is written, in `simple`.
+        bool simpleIfEnough = true;
+    };
+    std::string RequirementLine(const RequirementFormats& formats, std::string_view title, double current,
+                                double required) const;
+
 private:
     /// The slots by key; a later slot of one key wins.
     const AmountMap<Key, const UIAmountTextPair<Key>*>& CacheTextAmounts();

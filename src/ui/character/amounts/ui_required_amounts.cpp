@@ -41,7 +41,7 @@ std::string UIAttributeAmounts::Line(const Attribute& attribute, const float& am
     case DisplayType::Rate:
         return BonusPrefix() + UI::Format(formatKeyRateAmount, attribute.Title(), Percentage(amount));
     case DisplayType::Requirement:
-        return RequirementLine(attribute, _currentAmounts.Get(&attribute), amount);
+        return RequirementLine(Formats(), attribute.Title(), _currentAmounts.Get(&attribute), amount);
     default:
         return UI::Format(formatKeySimpleAmount, attribute.Title(), Number(amount));
     }
@@ -52,20 +52,14 @@ std::string UIAttributeAmounts::ZeroText(const Attribute& attribute) const {
     case DisplayType::Rate:
         return BonusPrefix() + UI::Format(formatKeyRateAmount, attribute.Title(), Percentage(0.0f));
     case DisplayType::Requirement:
-        return useSimpleFormatIfAmountEnough ? UI::Format(formatKeySimpleAmount, attribute.Title(), Number(0))
-                                             : UI::Format(formatKeyAmount, attribute.Title(), Number(0), Number(0));
+        return RequirementLine(Formats(), attribute.Title(), 0, 0);
     default:
         return BonusPrefix() + UI::Format(formatKeySimpleAmount, attribute.Title(), Number(0));
     }
 }
 
-std::string UIAttributeAmounts::RequirementLine(const Attribute& attribute, float current, float required) const {
-    const bool isEnough = current >= required;
-    if (isEnough && useSimpleFormatIfAmountEnough) {
-        return UI::Format(formatKeySimpleAmount, attribute.Title(), Number(required));
-    }
-    return UI::Format(isEnough ? formatKeyAmount : formatKeyAmountNotEnough, attribute.Title(), Number(current),
-                      Number(required));
+UIAttributeAmounts::RequirementFormats UIAttributeAmounts::Formats() const {
+    return {formatKeyAmount, formatKeyAmountNotEnough, formatKeySimpleAmount, useSimpleFormatIfAmountEnough};
 }
 
 void UICurrencyAmounts::Describe(Engine::Fields& fields) {
@@ -86,26 +80,20 @@ std::string UICurrencyAmounts::Line(const Currency& currency, const int& amount)
         const IPlayerCharacterData* player = GameInstance::PlayingCharacter();
         const int index = player ? IndexOfCurrency(*player, currency.DataId()) : -1;
         const int current = index >= 0 ? player->Currencies()[index].amount : 0;
-        return LineWith(currency, current, amount);
+        return RequirementLine(Formats(), currency.Title(), current, amount);
     }
     return BonusPrefix() + UI::Format(formatKeySimpleAmount, currency.Title(), Number(amount));
 }
 
 std::string UICurrencyAmounts::ZeroText(const Currency& currency) const {
     if (displayType == DisplayType::Requirement) {
-        return useSimpleFormatIfAmountEnough ? UI::Format(formatKeySimpleAmount, currency.Title(), Number(0))
-                                             : UI::Format(formatKeyAmount, currency.Title(), Number(0), Number(0));
+        return RequirementLine(Formats(), currency.Title(), 0, 0);
     }
     return BonusPrefix() + UI::Format(formatKeySimpleAmount, currency.Title(), Number(0));
 }
 
-std::string UICurrencyAmounts::LineWith(const Currency& currency, int current, int amount) const {
-    const bool isEnough = current >= amount;
-    if (isEnough && useSimpleFormatIfAmountEnough) {
-        return UI::Format(formatKeySimpleAmount, currency.Title(), Number(amount));
-    }
-    return UI::Format(isEnough ? formatKeyAmount : formatKeyAmountNotEnough, currency.Title(), Number(current),
-                      Number(amount));
+UICurrencyAmounts::RequirementFormats UICurrencyAmounts::Formats() const {
+    return {formatKeyAmount, formatKeyAmountNotEnough, formatKeySimpleAmount, useSimpleFormatIfAmountEnough};
 }
 
 void UISkillLevels::Describe(Engine::Fields& fields) {
@@ -127,25 +115,20 @@ void UISkillLevels::UpdateData() {
 
 std::string UISkillLevels::Line(const BaseSkill& skill, const int& level) const {
     if (displayType == DisplayType::Requirement) {
-        return LineWith(skill, _currentLevels.Get(&skill), level);
+        return RequirementLine(Formats(), skill.Title(), _currentLevels.Get(&skill), level);
     }
     return UI::Format(formatKeySimpleLevel, skill.Title(), Number(level));
 }
 
 std::string UISkillLevels::ZeroText(const BaseSkill& skill) const {
-    if (displayType == DisplayType::Requirement && !useSimpleFormatIfLevelEnough) {
-        return UI::Format(formatKeyLevel, skill.Title(), Number(0), Number(0));
+    if (displayType == DisplayType::Requirement) {
+        return RequirementLine(Formats(), skill.Title(), 0, 0);
     }
     return UI::Format(formatKeySimpleLevel, skill.Title(), Number(0));
 }
 
-std::string UISkillLevels::LineWith(const BaseSkill& skill, int current, int level) const {
-    const bool isEnough = current >= level;
-    if (isEnough && useSimpleFormatIfLevelEnough) {
-        return UI::Format(formatKeySimpleLevel, skill.Title(), Number(level));
-    }
-    return UI::Format(isEnough ? formatKeyLevel : formatKeyLevelNotEnough, skill.Title(), Number(current),
-                      Number(level));
+UISkillLevels::RequirementFormats UISkillLevels::Formats() const {
+    return {formatKeyLevel, formatKeyLevelNotEnough, formatKeySimpleLevel, useSimpleFormatIfLevelEnough};
 }
 
 } // namespace Fenwyr

@@ -32,7 +32,7 @@ private:
     void UpdateData() override;
     std::string Line(const Attribute& attribute, const float& amount) const override;
     std::string ZeroText(const Attribute& attribute) const override;
-    std::string RequirementLine(const Attribute& attribute, float current, float required) const;
+    RequirementFormats Formats() const;
 
     AttributeMap _currentAmounts;
 };
@@ -56,7 +56,7 @@ private:
     void UpdateData() override;
     std::string Line(const Currency& currency, const int& amount) const override;
     std::string ZeroText(const Currency& currency) const override;
-    std::string LineWith(const Currency& currency, int current, int amount) const;
+    RequirementFormats Formats() const;
 };
 
 /// Skills with a level each.
@@ -78,7 +78,7 @@ private:
     std::string Line(const BaseSkill& skill, const int& level) const override;
     std::string ZeroText(const BaseSkill& skill) const override;
     bool ListsZeros() const override { return false; }
-    std::string LineWith(const BaseSkill& skill, int current, int level) const;
+    RequirementFormats Formats() const;
 
     SkillLevelMap _currentLevels;
 };

@@ -21,7 +21,7 @@
 #include "ui/character/skills/ui_character_skill.hpp"
 #include "ui/character/skills/ui_character_skill_drag_handler.hpp"
 #include "ui/framework/view_helpers.hpp"
-#include "ui/hud/ui_scene_global.hpp"
+#include "ui/hud/scenes/ui_scene_global.hpp"
 #include "ui/items/drag/ui_character_item_drag_handler.hpp"
 #include "ui/items/view/ui_character_item.hpp"
 #include "ui/social/groups/ui_guild_skill.hpp"

@@ -12,7 +12,7 @@
 #include "ui/character/hotkeys/hotkey_joysticks.hpp"
 #include "ui/character/hotkeys/ui_character_hotkey_assigner.hpp"
 #include "ui/framework/view_helpers.hpp"
-#include "ui/hud/ui_block_controller.hpp"
+#include "ui/hud/scenes/ui_block_controller.hpp"
 #include "ui/social/groups/ui_guild_skill.hpp"
 
 #include <algorithm>

@@ -5,7 +5,7 @@
 #include "game/game_instance.hpp"
 #include "game/rules/base_gameplay_rule.hpp"
 #include "ui/framework/view_helpers.hpp"
-#include "ui/hud/ui_scene_global.hpp"
+#include "ui/hud/scenes/ui_scene_global.hpp"
 
 namespace Fenwyr {
 

@@ -10,7 +10,7 @@ void UIDialog::Describe(Engine::Fields& fields) {
 }
 
 std::string UIDialog::Title() const {
-    return uiTextTitle ? uiTextTitle->GetText() : std::string();
+    return UI::TextOf(uiTextTitle);
 }
 
 void UIDialog::SetTitle(std::string_view title) {
@@ -18,7 +18,7 @@ void UIDialog::SetTitle(std::string_view title) {
 }
 
 std::string UIDialog::Description() const {
-    return uiTextDescription ? uiTextDescription->GetText() : std::string();
+    return UI::TextOf(uiTextDescription);
 }
 
 void UIDialog::SetDescription(std::string_view description) {

@@ -17,7 +17,6 @@
 #include "ui/items/lists/ui_item_amounts.hpp"
 #include "ui/items/view/ui_character_item.hpp"
 #include "ui/items/workshop/ui_base_owning_character_item.hpp"
-#include "ui/items/workshop/ui_repair_item.hpp"
 #include "world/buildings/workbench_entities.hpp"
 
 #include <algorithm>
@@ -72,14 +71,9 @@ void UIItemCraft::Update() {
         UI::SetFormat(uiTextChance, formatKeySuccessRate, Engine::Text::N2(_data->GetCraftChance(*character) * 100.0f),
                       "0");
     }
-    if (hasItem) {
-        UI::SetGoldRequirement(uiTextRequireGold, formatKeyRequireGold, formatKeyRequireGoldNotEnough,
-                               _data->requireGold);
-    } else {
-        UI::SetFormat(uiTextRequireGold, formatKeyRequireGold, "0", "0");
-    }
-    UI::SetFormat(uiTextSimpleRequireGold, formatKeySimpleRequireGold,
-                  Engine::Text::N0(hasItem ? _data->requireGold : 0));
+    UI::ShowGoldPrice(uiTextRequireGold, uiTextSimpleRequireGold,
+                      {formatKeyRequireGold, formatKeyRequireGoldNotEnough, formatKeySimpleRequireGold},
+                      hasItem ? std::optional<std::int64_t>(_data->requireGold) : std::nullopt);
 }
 
 void UIItemCraft::OnClickCraft() {

@@ -16,7 +16,7 @@
 #include "net/client/hubs/client_inventory_actions.hpp"
 #include "net/client/hubs/client_storage_actions.hpp"
 #include "ui/framework/view_helpers.hpp"
-#include "ui/hud/base_ui_scene_gameplay.hpp"
+#include "ui/hud/scenes/base_ui_scene_gameplay.hpp"
 #include "ui/items/drag/ui_character_item_drag_handler.hpp"
 #include "ui/items/lists/ui_storage_items.hpp"
 #include "ui/items/view/ui_character_item.hpp"

@@ -5,7 +5,7 @@
 #include "entities/player/base_player_character_entity.hpp"
 #include "game/game_instance.hpp"
 #include "ui/framework/view_helpers.hpp"
-#include "ui/hud/ui_scene_global.hpp"
+#include "ui/hud/scenes/ui_scene_global.hpp"
 #include "world/drops/item_drop_entity.hpp"
 #include "world/drops/items_container_entity.hpp"
 

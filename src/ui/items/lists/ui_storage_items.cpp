@@ -93,16 +93,12 @@ void UIStorageItems::OnDisable() {
 }
 
 void UIStorageItems::Update() {
-    if (uiTextWeightLimit) {
-        uiTextWeightLimit->SetText(_weightLimit < 1 ? LanguageManager::GetText(UITextKeys::UI_LABEL_UNLIMIT_WEIGHT)
+    UI::SetText(uiTextWeightLimit, _weightLimit < 1 ? LanguageManager::GetText(UITextKeys::UI_LABEL_UNLIMIT_WEIGHT)
                                                     : UI::Format(formatKeyWeightLimit, Engine::Text::N2(_totalWeight),
                                                                  Engine::Text::N2(_weightLimit)));
-    }
-    if (uiTextSlotLimit) {
-        uiTextSlotLimit->SetText(_slotLimit < 1 ? LanguageManager::GetText(UITextKeys::UI_LABEL_UNLIMIT_SLOT)
+    UI::SetText(uiTextSlotLimit, _slotLimit < 1 ? LanguageManager::GetText(UITextKeys::UI_LABEL_UNLIMIT_SLOT)
                                                 : UI::Format(formatKeySlotLimit, Engine::Text::N0(_usedSlots),
                                                              Engine::Text::N0(_slotLimit)));
-    }
     UICharacterItems::Update();
 }
 

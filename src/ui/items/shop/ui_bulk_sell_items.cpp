@@ -12,7 +12,7 @@
 #include "records/character/i_player_character_data.hpp"
 #include "records/extensions/character_relates_data_extensions.hpp"
 #include "ui/framework/view_helpers.hpp"
-#include "ui/hud/ui_scene_global.hpp"
+#include "ui/hud/scenes/ui_scene_global.hpp"
 #include "ui/items/lists/ui_character_items.hpp"
 #include "ui/items/workshop/ui_dismantle_item.hpp"
 

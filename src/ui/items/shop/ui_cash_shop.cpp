@@ -16,7 +16,7 @@
 #include "ui/character/amounts/ui_required_amounts.hpp"
 #include "ui/character/ui_component_extensions.hpp"
 #include "ui/framework/view_helpers.hpp"
-#include "ui/hud/ui_scene_global.hpp"
+#include "ui/hud/scenes/ui_scene_global.hpp"
 #include "ui/items/lists/ui_item_amounts.hpp"
 
 namespace Fenwyr {

@@ -8,7 +8,7 @@
 #include "gamedata/items/base_item.hpp"
 #include "ui/character/amounts/ui_required_amounts.hpp"
 #include "ui/framework/view_helpers.hpp"
-#include "ui/hud/ui_scene_global.hpp"
+#include "ui/hud/scenes/ui_scene_global.hpp"
 #include "ui/items/view/ui_character_item.hpp"
 
 namespace Fenwyr {

@@ -1,8 +1,8 @@
 #include "ui/items/shop/ui_shop_panel.hpp"
 
 #include "ui/framework/view_helpers.hpp"
+#include "ui/hud/scenes/ui_scene_global.hpp"
 #include "ui/hud/ui_rewarding.hpp"
-#include "ui/hud/ui_scene_global.hpp"
 
 namespace Fenwyr {
 

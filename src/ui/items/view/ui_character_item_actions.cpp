@@ -25,7 +25,7 @@
 #include "ui/guides/path_drawer.hpp"
 #include "ui/guides/ui_guide.hpp"
 #include "ui/guides/ui_info_lists.hpp"
-#include "ui/hud/ui_scene_global.hpp"
+#include "ui/hud/scenes/ui_scene_global.hpp"
 #include "ui/items/view/ui_character_item.hpp"
 #include "world/drops/items_container_entity.hpp"
 #include "world/harvestable_entity.hpp"

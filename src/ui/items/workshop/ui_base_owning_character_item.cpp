@@ -1,5 +1,6 @@
 #include "ui/items/workshop/ui_base_owning_character_item.hpp"
 
+#include "engine/base/text/text.hpp"
 #include "entities/character/base_character_entity.hpp"
 #include "game/game_instance.hpp"
 #include "gamedata/game_data_helpers.hpp"
@@ -136,6 +137,19 @@ void ShowRequirement(UICurrencyAmounts* view, const std::vector<CurrencyAmount>&
     view->displayType = UICurrencyAmounts::DisplayType::Requirement;
     view->Show();
     view->SetData(GameDataHelpers::CombineCurrencies(amounts));
+}
+
+void ShowGoldPrice(TextWrapper* label, TextWrapper* simpleLabel, const GoldPriceFormats& formats,
+                   std::optional<std::int64_t> price) {
+    if (price) {
+        const IPlayerCharacterData* character = GameInstance::PlayingCharacter();
+        const std::int64_t gold = character ? character->Gold() : 0;
+        SetFormat(label, gold < *price ? formats.requireGoldNotEnough : formats.requireGold, Engine::Text::N0(gold),
+                  Engine::Text::N0(*price));
+    } else {
+        SetFormat(label, formats.requireGold, "0", "0");
+    }
+    SetFormat(simpleLabel, formats.simpleRequireGold, Engine::Text::N0(price.value_or(0)));
 }
 
 void ShowAmounts(UIItemAmounts* view, const std::vector<ItemAmount>& amounts) {

@@ -1,9 +1,13 @@
 #pragma once
 
+#include "core/text/language.hpp"
 #include "engine/base/objects/follower.hpp"
 #include "records/character/character_item.hpp"
 #include "ui/framework/selection/ui_selection_entry.hpp"
+#include "ui/framework/wrappers.hpp"
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 namespace Fenwyr {
@@ -77,6 +81,17 @@ void ShowRequirement(UICurrencyAmounts* view, const std::vector<CurrencyAmount>&
 /// The same, as plain amounts.
 void ShowAmounts(UIItemAmounts* view, const std::vector<ItemAmount>& amounts);
 void ShowAmounts(UICurrencyAmounts* view, const std::vector<CurrencyAmount>& amounts);
+
+/// How a gold price is written: against the gold that the player has, in the second format when that is short, and
+/// alone.
+struct GoldPriceFormats {
+    const UILocaleKeySetting& requireGold;
+    const UILocaleKeySetting& requireGoldNotEnough;
+    const UILocaleKeySetting& simpleRequireGold;
+};
+/// Writes a price into its two texts; without a price both read 0.
+void ShowGoldPrice(TextWrapper* label, TextWrapper* simpleLabel, const GoldPriceFormats& formats,
+                   std::optional<std::int64_t> price);
 
 } // namespace UI
 

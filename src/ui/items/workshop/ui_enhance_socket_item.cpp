@@ -11,7 +11,6 @@
 #include "ui/framework/view_helpers.hpp"
 #include "ui/items/lists/ui_character_items.hpp"
 #include "ui/items/lists/ui_item_amounts.hpp"
-#include "ui/items/workshop/ui_repair_item.hpp"
 
 #include <algorithm>
 
@@ -122,14 +121,9 @@ void UIEnhanceSocketItem::Update() {
     const bool isChosen = SelectedEnhancerId() != 0;
     UI::ShowRequirement(uiRequireItemAmounts, removal.requireItems, isChosen);
     UI::ShowRequirement(uiRequireCurrencyAmounts, removal.requireCurrencies, isChosen);
-    if (isChosen) {
-        UI::SetGoldRequirement(uiTextRequireGold, formatKeyRequireGold, formatKeyRequireGoldNotEnough,
-                               removal.requireGold);
-    } else {
-        UI::SetFormat(uiTextRequireGold, formatKeyRequireGold, "0", "0");
-    }
-    UI::SetFormat(uiTextSimpleRequireGold, formatKeySimpleRequireGold,
-                  Engine::Text::N0(isChosen ? removal.requireGold : 0));
+    UI::ShowGoldPrice(uiTextRequireGold, uiTextSimpleRequireGold,
+                      {formatKeyRequireGold, formatKeyRequireGoldNotEnough, formatKeySimpleRequireGold},
+                      isChosen ? std::optional<std::int64_t>(removal.requireGold) : std::nullopt);
 }
 
 bool UIEnhanceSocketItem::ClashesWithSocketedStones(const CharacterItem& record) const {

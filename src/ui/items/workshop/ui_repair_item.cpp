@@ -49,14 +49,9 @@ void UIRepairItem::OnUpdateCharacterItems() {
     UI::ShowRequirement(uiRequireItemAmounts, price ? price->requireItems : std::vector<ItemAmount>{});
     UI::ShowRequirement(uiRequireCurrencyAmounts, price ? price->requireCurrencies : std::vector<CurrencyAmount>{});
     const bool isPriced = maxDurability > 0.0f && price;
-    if (isPriced) {
-        UI::SetGoldRequirement(uiTextRequireGold, formatKeyRequireGold, formatKeyRequireGoldNotEnough,
-                               price->requireGold);
-    } else {
-        UI::SetFormat(uiTextRequireGold, formatKeyRequireGold, "0", "0");
-    }
-    UI::SetFormat(uiTextSimpleRequireGold, formatKeySimpleRequireGold,
-                  Engine::Text::N0(isPriced ? price->requireGold : 0));
+    UI::ShowGoldPrice(uiTextRequireGold, uiTextSimpleRequireGold,
+                      {formatKeyRequireGold, formatKeyRequireGoldNotEnough, formatKeySimpleRequireGold},
+                      isPriced ? std::optional<std::int64_t>(price->requireGold) : std::nullopt);
     if (maxDurability > 0.0f) {
         UI::SetFormat(uiTextDurability, formatKeyDurability, Engine::Text::N0(record.durability),
                       Engine::Text::N0(maxDurability));
@@ -107,8 +102,8 @@ void UIRepairEquipItems::LateUpdate() {
     }
     UI::ShowRequirement(uiRequireItemAmounts, items);
     UI::ShowRequirement(uiRequireCurrencyAmounts, currencies);
-    UI::SetGoldRequirement(uiTextRequireGold, formatKeyRequireGold, formatKeyRequireGoldNotEnough, gold);
-    UI::SetFormat(uiTextSimpleRequireGold, formatKeySimpleRequireGold, Engine::Text::N0(gold));
+    UI::ShowGoldPrice(uiTextRequireGold, uiTextSimpleRequireGold,
+                      {formatKeyRequireGold, formatKeyRequireGoldNotEnough, formatKeySimpleRequireGold}, gold);
 }
 
 void UIRepairEquipItems::OnClickRepairEquipItems() {
@@ -117,17 +112,5 @@ void UIRepairEquipItems::OnClickRepairEquipItems() {
             ClientInventoryActions::ResponseRepairEquipItems);
     }
 }
-
-namespace UI {
-
-void SetGoldRequirement(TextWrapper* label, const UILocaleKeySetting& formatKey,
-                        const UILocaleKeySetting& formatKeyNotEnough, std::int64_t required) {
-    const IPlayerCharacterData* character = GameInstance::PlayingCharacter();
-    const std::int64_t gold = character ? character->Gold() : 0;
-    SetFormat(label, gold < required ? formatKeyNotEnough : formatKey, Engine::Text::N0(gold),
-              Engine::Text::N0(required));
-}
-
-} // namespace UI
 
 } // namespace Fenwyr

@@ -56,12 +56,4 @@ protected:
     void LateUpdate() override;
 };
 
-namespace UI {
-
-/// The gold text of a price: the not-enough format when the player has less than `required`.
-void SetGoldRequirement(TextWrapper* label, const UILocaleKeySetting& formatKey,
-                        const UILocaleKeySetting& formatKeyNotEnough, std::int64_t required);
-
-} // namespace UI
-
 } // namespace Fenwyr

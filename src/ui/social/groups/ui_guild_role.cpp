@@ -36,10 +36,6 @@ std::optional<int> ParsePercentage(std::string_view text) {
     return value;
 }
 
-bool IsOn(const Engine::Toggle* toggle) {
-    return toggle && toggle->IsOn();
-}
-
 } // namespace
 
 void UIGuildRole::Describe(Engine::Fields& fields) {
@@ -89,19 +85,13 @@ void UIGuildRoleSetting::Describe(Engine::Fields& fields) {
 void UIGuildRoleSetting::Show(std::uint8_t guildRole, const GuildRoleData& guildRoleData) {
     UIBase::Show();
     _guildRole = guildRole;
-    if (inputFieldRoleName) {
-        inputFieldRoleName->SetText(guildRoleData.roleName);
-    }
-    if (inputFieldShareExpPercentage) {
-        inputFieldShareExpPercentage->SetText(
-            Engine::Text::Format("{0:N0}", static_cast<int>(guildRoleData.shareExpPercentage)));
-    }
+    UI::SetInput(inputFieldRoleName, guildRoleData.roleName);
+    UI::SetInput(inputFieldShareExpPercentage,
+                 Engine::Text::Format("{0:N0}", static_cast<int>(guildRoleData.shareExpPercentage)));
     for (auto [toggle, isOn] : {std::pair{toggleCanInvite.Get(), guildRoleData.canInvite},
                                 std::pair{toggleCanKick.Get(), guildRoleData.canKick},
                                 std::pair{toggleCanUseStorage.Get(), guildRoleData.canUseStorage}}) {
-        if (toggle) {
-            toggle->SetOn(isOn);
-        }
+        UI::SetOn(toggle, isOn);
     }
 }
 
@@ -121,9 +111,9 @@ void UIGuildRoleSetting::OnClickSetting() {
     const int limit = social ? social->maxShareExpPercentage : 20;
     GuildRoleData role;
     role.roleName = inputFieldRoleName->GetText();
-    role.canInvite = IsOn(toggleCanInvite);
-    role.canKick = IsOn(toggleCanKick);
-    role.canUseStorage = IsOn(toggleCanUseStorage);
+    role.canInvite = UI::IsOn(toggleCanInvite);
+    role.canKick = UI::IsOn(toggleCanKick);
+    role.canUseStorage = UI::IsOn(toggleCanUseStorage);
     role.shareExpPercentage = static_cast<std::uint8_t>(std::min(*percentage, limit));
 
     IClientGuildHandlers* guilds = GameInstance::ClientGuildHandlers.Get();

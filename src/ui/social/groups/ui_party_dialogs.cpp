@@ -5,24 +5,12 @@
 #include "game/handlers/party_handlers.hpp"
 #include "net/client/hubs/client_party_actions.hpp"
 #include "net/client/response_dialogs.hpp"
+#include "ui/framework/view_helpers.hpp"
 #include "ui/social/groups/ui_party.hpp"
 
 namespace Fenwyr {
 
 namespace {
-
-bool IsOn(const Engine::Toggle* toggle) {
-    return toggle && toggle->IsOn();
-}
-
-void SetSwitches(Engine::Toggle* shareExp, Engine::Toggle* shareItem, bool isShareExp, bool isShareItem) {
-    if (shareExp) {
-        shareExp->SetOn(isShareExp);
-    }
-    if (shareItem) {
-        shareItem->SetOn(isShareItem);
-    }
-}
 
 template <typename View>
 std::function<void()> HideLater(View& view) {
@@ -47,12 +35,13 @@ void UIPartyCreate::Describe(Engine::Fields& fields) {
 
 void UIPartyCreate::Show(bool shareExp, bool shareItem) {
     UIBase::Show();
-    SetSwitches(toggleShareExp, toggleShareItem, shareExp, shareItem);
+    UI::SetOn(toggleShareExp, shareExp);
+    UI::SetOn(toggleShareItem, shareItem);
 }
 
 void UIPartyCreate::OnClickCreate() {
     if (IClientPartyHandlers* parties = PartyHandlers()) {
-        parties->RequestCreateParty({IsOn(toggleShareExp), IsOn(toggleShareItem)},
+        parties->RequestCreateParty({UI::IsOn(toggleShareExp), UI::IsOn(toggleShareItem)},
                                     AnswerThen(&ClientPartyActions::ResponseCreateParty, HideLater(*this)));
     }
 }
@@ -65,13 +54,14 @@ void UIPartySetting::Describe(Engine::Fields& fields) {
 
 void UIPartySetting::Show(bool shareExp, bool shareItem) {
     UIBase::Show();
-    SetSwitches(toggleShareExp, toggleShareItem, shareExp, shareItem);
+    UI::SetOn(toggleShareExp, shareExp);
+    UI::SetOn(toggleShareItem, shareItem);
 }
 
 void UIPartySetting::OnClickSetting() {
     if (IClientPartyHandlers* parties = PartyHandlers()) {
         parties->RequestChangePartySetting(
-            {IsOn(toggleShareExp), IsOn(toggleShareItem)},
+            {UI::IsOn(toggleShareExp), UI::IsOn(toggleShareItem)},
             AnswerThen(&ClientPartyActions::ResponseChangePartySetting, HideLater(*this)));
     }
 }

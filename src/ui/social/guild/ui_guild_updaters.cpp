@@ -73,12 +73,8 @@ void UIGuildAutoAcceptRequestUpdater::OnEnable() {
         return;
     }
     const bool isOn = GameInstance::JoinedGuild->autoAcceptRequests;
-    if (toggle) {
-        toggle->SetOn(isOn);
-    }
-    if (toggleOff) {
-        toggleOff->SetOn(!isOn);
-    }
+    UI::SetOn(toggle, isOn);
+    UI::SetOn(toggleOff, !isOn);
 }
 
 void UIGuildName::Describe(Engine::Fields& fields) {

@@ -1,4 +1,4 @@
-#include "ui/hud/ui_dueling.hpp"
+#include "ui/hud/pairing/ui_dueling.hpp"
 
 #include "engine/base/tasks/clock.hpp"
 #include "engine/base/tasks/wait.hpp"

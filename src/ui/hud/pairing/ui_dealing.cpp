@@ -1,4 +1,4 @@
-#include "ui/hud/ui_dealing.hpp"
+#include "ui/hud/pairing/ui_dealing.hpp"
 
 #include "core/text/language_manager.hpp"
 #include "engine/widgets/controls/button.hpp"
@@ -8,7 +8,7 @@
 #include "ui/character/panel/ui_character.hpp"
 #include "ui/character/ui_data_for_character.hpp"
 #include "ui/framework/view_helpers.hpp"
-#include "ui/hud/ui_scene_global.hpp"
+#include "ui/hud/scenes/ui_scene_global.hpp"
 
 namespace Fenwyr {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/hud/base_ui_scene_gameplay.hpp"
+#include "ui/hud/scenes/base_ui_scene_gameplay.hpp"
 
 #include "engine/base/tasks/clock.hpp"
 #include "engine/scene/instantiate.hpp"
@@ -8,9 +8,9 @@
 #include "ui/character/hotkeys/ui_character_hotkeys.hpp"
 #include "ui/framework/behaviours/ui_follow_world.hpp"
 #include "ui/framework/view_helpers.hpp"
-#include "ui/hud/ui_block_controller.hpp"
+#include "ui/hud/scenes/ui_block_controller.hpp"
+#include "ui/hud/scenes/ui_scene_global.hpp"
 #include "ui/hud/ui_combat_text.hpp"
-#include "ui/hud/ui_scene_global.hpp"
 
 namespace Fenwyr {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/hud/ui_scene_loading.hpp"
+#include "ui/hud/scenes/ui_scene_loading.hpp"
 
 #include "core/assets/addressable_assets_manager.hpp"
 #include "core/generic_utils.hpp"

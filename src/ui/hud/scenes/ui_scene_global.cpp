@@ -1,4 +1,4 @@
-#include "ui/hud/ui_scene_global.hpp"
+#include "ui/hud/scenes/ui_scene_global.hpp"
 
 #include "core/text/language_manager.hpp"
 #include "core/text/ui_text_keys.hpp"

@@ -2,7 +2,7 @@
 
 #include "engine/base/objects/event.hpp"
 #include "engine/input/key_code.hpp"
-#include "ui/hud/base_ui_scene_gameplay.hpp"
+#include "ui/hud/scenes/base_ui_scene_gameplay.hpp"
 
 namespace Fenwyr {
 
