@@ -27,8 +27,6 @@ public:
     std::vector<HumanBoneLink> humanBones;
     /// Scales the time of the whole state machine.
     float speed = 1.0f;
-    /// Advances in the fixed steps instead of once a frame.
-    bool updatesWithPhysics = false;
     /// Whether root motion moves the node by itself when nobody listens to `onRootMotion`.
     bool applyRootMotion = false;
     /// Raised after every pose that has root motion. The listener decides whether to call `ApplyRootMotion`.
@@ -41,6 +39,10 @@ public:
 
     /// Null when the skeleton has no such bone.
     Node* FindBone(HumanBone bone);
+
+    /// Advances in the fixed steps instead of once a frame.
+    bool UpdatesWithPhysics() const { return _updatesWithPhysics; }
+    void SetUpdatesWithPhysics(bool updatesWithPhysics);
 
     // Setting another controller leaves the current states and starts afresh, with the parameters at their defaults.
 
@@ -80,7 +82,11 @@ public:
 private:
     void OnSkeletonMade(Skeleton& skeleton) override;
     void Animate(float deltaTime) override;
+    /// Without a controller there is no state machine to advance: an animation graph poses this skeleton itself.
+    bool HasWorkEachFrame() const override { return _controller && !_updatesWithPhysics; }
     void FixedUpdate() override;
+    /// Puts this back into the walks that it may have left, after a change of controller or of the kind of step.
+    void RelistEverywhere();
 
     /// Null without a controller. A caller that may run behaviours holds a copy, since they can replace it.
     const std::shared_ptr<StateMachine>& Machine();
@@ -89,6 +95,7 @@ private:
     void Set(int parameter, double value);
 
     AnimatorController* _controller = nullptr;
+    bool _updatesWithPhysics = false;
     std::shared_ptr<AnimatorOverrideController> _overrides;
     std::shared_ptr<StateMachine> _machine;
     Vector3 _deltaPosition = Math::kZero;

@@ -30,7 +30,7 @@ void SkeletonDriver::AnimateAll() {
     std::vector<SkeletonDriver*>& drivers = Drivers();
     std::erase_if(drivers, [](SkeletonDriver* driver) {
         if (driver) {
-            driver->_isListed = driver->IsActiveAndEnabled();
+            driver->_isListed = driver->IsActiveAndEnabled() && driver->HasWorkEachFrame();
         }
         return !driver || !driver->_isListed;
     });
@@ -56,7 +56,11 @@ void SkeletonDriver::OnCreate() {
 }
 
 void SkeletonDriver::OnEnable() {
-    if (!_isListed) {
+    Relist();
+}
+
+void SkeletonDriver::Relist() {
+    if (!_isListed && IsActiveAndEnabled() && HasWorkEachFrame()) {
         _isListed = true;
         Drivers().push_back(this);
     }

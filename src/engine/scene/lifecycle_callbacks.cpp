@@ -108,6 +108,15 @@ void Lifecycle::Enlist(Component& component) {
     }
 }
 
+void Lifecycle::Resume(Component& component, Pass pass) {
+    component._idlePasses &= ~BitOf(pass);
+    // One that is still listed stays; one that is not running is listed when it is enabled.
+    if (component._isRunning && (component._listedPasses & BitOf(pass)) == 0) {
+        component._listedPasses |= BitOf(pass);
+        s_passes[static_cast<int>(pass)].pending.push_back({component.ExecutionOrder(), component._age, &component});
+    }
+}
+
 void Lifecycle::RunPendingStarts() {
     while (!s_pendingStarts.empty()) {
         Components starting = std::exchange(s_pendingStarts, {});

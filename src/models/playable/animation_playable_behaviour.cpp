@@ -33,10 +33,10 @@ const T& Variant(const BaseCharacterModel& model, const T* plain, const T* movin
 
 AnimationPlayableBehaviour::AnimationPlayableBehaviour(const PlayableCharacterModel& model)
     : _model(model), _table(CacheData::Of(model)), _graph(model.animator),
-      _baseLayer(model, _table->baseStates, _graph.Layer(BASE_LAYER)),
-      _leftHandLayer(model, _table->leftHandWieldingStates, _graph.Layer(LEFT_HAND_WIELDING_LAYER)) {
+      _leftHandLayer(model, _table->leftHandWieldingStates, _graph.Layer(LEFT_HAND_WIELDING_LAYER)),
+      _baseLayer(model, _table->baseStates, _graph.Layer(BASE_LAYER)) {
     _graph.Layer(BASE_LAYER).weight = 1.0f;
-    _graph.onPrepare.Add([this](float deltaTime) { PrepareFrame(deltaTime); });
+    _graph.preparer = this;
 }
 
 void AnimationPlayableBehaviour::SetEquipWeapons(const IWeaponItem* rightHand, const IWeaponItem* leftHand,
@@ -50,7 +50,7 @@ void AnimationPlayableBehaviour::PlayJump() {
     _leftHandLayer.PlayJump();
 }
 
-void AnimationPlayableBehaviour::PrepareFrame(float deltaTime) {
+void AnimationPlayableBehaviour::PrepareGraph(float deltaTime) {
     const bool isFoundDead = _model.IsDead() && _model.HasJustAppeared();
     for (BodyLayer* layer : {&_baseLayer, &_leftHandLayer}) {
         if (!_model.IsFreezeAnimation()) {

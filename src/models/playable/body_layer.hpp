@@ -57,14 +57,10 @@ private:
     void Play(const AnimWithMaskState& state);
     void EndFade();
 
+    // What every frame reads comes first; the ids only when a state is chosen.
     const PlayableCharacterModel& _model;
     const LayerStates& _states;
     Engine::GraphLayer& _layer;
-
-    std::string _weaponTypeId;
-    std::string _playingStateId;
-    /// Kept between frames, so that choosing allocates nothing.
-    std::string _candidateId;
     MovementState _previousMovementState = MovementState::None;
     PlayingSpecialMoveState _specialMove = PlayingSpecialMoveState::None;
     /// Starts the chosen state even if it is the current one.
@@ -74,6 +70,11 @@ private:
     float _playElapsed = 0.0f;
     float _clipSpeed = 1.0f;
     float _clipLength = 0.0f;
+
+    std::string _weaponTypeId;
+    std::string _playingStateId;
+    /// Kept between frames, so that choosing allocates nothing.
+    std::string _candidateId;
 };
 
 } // namespace Playables

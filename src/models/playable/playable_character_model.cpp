@@ -78,7 +78,7 @@ bool AreBonesRead(const Engine::Node& scope, const Engine::Animator& animator) {
 } // namespace
 
 PlayableCharacterModel::PlayableCharacterModel() {
-    animationLodUpdater.settings = {{25.0f, 30.0f}, {50.0f, 15.0f}, {75.0f, 5.0f}};
+    animationLodUpdater.settings = std::vector<AnimatorLODSetting>{{25.0f, 30.0f}, {50.0f, 15.0f}, {75.0f, 5.0f}};
 }
 
 void PlayableCharacterModel::Describe(Engine::Fields& fields) {
@@ -168,10 +168,14 @@ void PlayableCharacterModel::UpdateAnimation(float deltaTime) {
     if (!_behaviour) {
         return;
     }
-    _behaviour->Graph().posesSkeleton = PoseMatters();
     const BasePlayerCharacterEntity* watcher = GameInstance::PlayingCharacterEntity();
-    animationLodUpdater.Update(deltaTime, _behaviour->Graph(), Entity() ? &Entity()->GetNode() : nullptr,
-                               watcher ? &watcher->GetNode() : nullptr);
+    const std::optional<float> step = animationLodUpdater.TakeStep(deltaTime, Entity() ? &Entity()->GetNode() : nullptr,
+                                                                   watcher ? &watcher->GetNode() : nullptr);
+    if (step) {
+        Engine::AnimationGraph& graph = _behaviour->Graph();
+        graph.posesSkeleton = PoseMatters();
+        graph.Evaluate(*step);
+    }
 }
 
 bool PlayableCharacterModel::PoseMatters() {

@@ -24,8 +24,17 @@ public:
 
     /// When left empty, the first on the node or below it.
     Engine::Ref<Engine::Animator> animator;
-    Engine::Ref<Engine::SkinnedMeshRenderer> skinnedMeshRenderer;
     PlayableGraphLODUpdater animationLodUpdater;
+
+private:
+    // What an animated frame reads lies together, beside the two fields above.
+    /// Whether anything but the skeleton itself hangs on the bones or refers to them; found again on a new outfit.
+    std::optional<bool> _areBonesRead;
+    std::optional<AnimationPlayableBehaviour> _behaviour;
+
+public:
+    /// When left empty, the first on the node or below it.
+    Engine::Ref<Engine::SkinnedMeshRenderer> skinnedMeshRenderer;
     /// These two serve the states that name none of their own.
     std::shared_ptr<Engine::BodyMask> actionAvatarMask;
     float transitionDuration = 0.1f;
@@ -134,7 +143,6 @@ private:
     void ShowPendingOutfit();
     void SetNewEquipWeapons(CharacterOutfit outfit);
 
-    std::optional<AnimationPlayableBehaviour> _behaviour;
     const WeaponType* _equippedWeaponType = nullptr;
     Engine::Task<> _actionRoutine;
     bool _isDoingAction = false;
@@ -145,8 +153,6 @@ private:
     std::optional<CharacterOutfit> _pendingOutfit;
     Engine::Timer _posingPause;
     bool _isPosingPaused = false;
-    /// Whether anything but the skeleton itself hangs on the bones or refers to them; found again on a new outfit.
-    std::optional<bool> _areBonesRead;
 };
 
 } // namespace Playables
