@@ -16,7 +16,7 @@ class Playable : public ModelSampler {
 protected:
     static PlayableCharacterModel& Hero() { return Model<PlayableCharacterModel>("Playable"); }
     static std::string StateOf(PlayableCharacterModel& model) {
-        return model.Behaviour()->BaseLayer().PlayingStateId();
+        return std::string(model.Behaviour()->BaseLayer().PlayingStateId());
     }
 
     static std::string ActionClip() {

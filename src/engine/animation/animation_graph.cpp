@@ -24,8 +24,8 @@ void AnimationGraph::Evaluate(float deltaTime) {
     if (!_isPlaying) {
         return;
     }
-    if (preparer) {
-        preparer->PrepareGraph(deltaTime);
+    if (preparer.prepare) {
+        preparer.prepare(preparer.owner, deltaTime);
     }
     onPrepare.Raise(deltaTime);
 

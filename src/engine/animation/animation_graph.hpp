@@ -43,20 +43,23 @@ struct GraphLayer {
     bool isAdditive = false;
 };
 
-/// The code that owns a graph and arranges its layers before every evaluation. It outlives the graph.
-class GraphPreparer {
-public:
-    virtual void PrepareGraph(float deltaTime) = 0;
-
-protected:
-    ~GraphPreparer() = default;
+/// The code that owns a graph and arranges its layers before every evaluation, and that outlives the graph. A plain
+/// function and its owner, so that calling it reads nothing but the graph.
+struct GraphPreparer {
+    void (*prepare)(void* owner, float deltaTime) = nullptr;
+    void* owner = nullptr;
 };
 
 /// Layers of clips that code arranges as it likes, and that pose an animator's skeleton only when asked to.
 class AnimationGraph {
+    // Only posing reads these, and only a graph of many layers the last; what every evaluation reads comes after them.
+    Ref<Animator> _output;
+    std::vector<WeightedClip> _mix;
+    std::vector<std::unique_ptr<GraphLayer>> _moreLayers;
+
 public:
     /// Called at the start of every evaluation, with its step, before `onPrepare` is raised.
-    GraphPreparer* preparer = nullptr;
+    GraphPreparer preparer;
     /// Raised at the start of every evaluation, with its step: the moment to change layers, clips and weights.
     Event<float> onPrepare;
     /// While false, evaluating raises `onPrepare` and advances the clips as ever, but poses nothing and gives no root
@@ -84,14 +87,10 @@ private:
     /// Advances the clips, and lists them in `_mix` when `mixes`.
     void Advance(ClipMixer& mixer, float deltaTime, bool mixes);
 
-    // What an evaluation reads lies together, the first layers with it. The layers beyond them are each on their own,
-    // so that references stay valid.
+    // The first layers lie in the graph; those beyond them each on their own, so that references stay valid.
     bool _isPlaying = false;
     int _layerCount = 0;
     std::array<GraphLayer, kInlineLayers> _inlineLayers;
-    std::vector<std::unique_ptr<GraphLayer>> _moreLayers;
-    Ref<Animator> _output;
-    std::vector<WeightedClip> _mix;
 };
 
 } // namespace Fenwyr::Engine

@@ -32,11 +32,13 @@ const T& Variant(const BaseCharacterModel& model, const T* plain, const T* movin
 } // namespace
 
 AnimationPlayableBehaviour::AnimationPlayableBehaviour(const PlayableCharacterModel& model)
-    : _model(model), _table(CacheData::Of(model)), _graph(model.animator),
+    : _table(CacheData::Of(model)), _graph(model.animator), _model(model),
       _leftHandLayer(model, _table->leftHandWieldingStates, _graph.Layer(LEFT_HAND_WIELDING_LAYER)),
       _baseLayer(model, _table->baseStates, _graph.Layer(BASE_LAYER)) {
     _graph.Layer(BASE_LAYER).weight = 1.0f;
-    _graph.preparer = this;
+    _graph.preparer = {
+        [](void* owner, float deltaTime) { static_cast<AnimationPlayableBehaviour*>(owner)->PrepareGraph(deltaTime); },
+        this};
 }
 
 void AnimationPlayableBehaviour::SetEquipWeapons(const IWeaponItem* rightHand, const IWeaponItem* leftHand,

@@ -24,7 +24,7 @@ struct ActionRequest {
 };
 
 /// The animation graph of one model: its move states on two body layers, and its actions on the layers above them.
-class AnimationPlayableBehaviour final : Engine::GraphPreparer {
+class AnimationPlayableBehaviour {
 public:
     static constexpr int BASE_LAYER = 0;
     static constexpr int LEFT_HAND_WIELDING_LAYER = 1;
@@ -60,13 +60,14 @@ private:
         void Stop();
     };
 
-    void PrepareGraph(float deltaTime) override;
+    void PrepareGraph(float deltaTime);
     void AdvanceAction(ActionStatePlayingData& slot, Engine::GraphLayer& layer, float deltaTime) const;
 
-    // After the table, which the layers refer into, in the order in which a frame reads them.
-    const PlayableCharacterModel& _model;
+    // After the table, which the layers refer into, in the order in which a frame reads them. A frame reads nothing
+    // before the graph's own state.
     std::shared_ptr<const CacheData> _table;
     Engine::AnimationGraph _graph;
+    const PlayableCharacterModel& _model;
     std::vector<ActionStatePlayingData> _actionStatePlayings;
     BodyLayer _leftHandLayer;
     BodyLayer _baseLayer;

@@ -103,7 +103,7 @@ void PlayableCharacterModel::SetupComponent() {
     if (!defaultAnimations->idleState.clip) {
         WarnOnce("it has no idle clip");
     }
-    _behaviour.emplace(*this);
+    _behaviour = std::make_unique<AnimationPlayableBehaviour>(*this);
 }
 
 void PlayableCharacterModel::OnEnable() {

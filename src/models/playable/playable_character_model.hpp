@@ -22,15 +22,19 @@ class PlayableCharacterModel : public BaseCharacterModel,
 public:
     static constexpr int OFFSET_FOR_CUSTOM_ANIMATION_ACTION_ID = 1000;
 
+private:
+    // What every animated frame reads lies together: the graph in a block of its own, and beside it the updater. The
+    // animator and `_areBonesRead` follow, which only a frame that evaluates the graph reads.
+    std::unique_ptr<AnimationPlayableBehaviour> _behaviour;
+
+public:
+    PlayableGraphLODUpdater animationLodUpdater;
     /// When left empty, the first on the node or below it.
     Engine::Ref<Engine::Animator> animator;
-    PlayableGraphLODUpdater animationLodUpdater;
 
 private:
-    // What an animated frame reads lies together, beside the two fields above.
     /// Whether anything but the skeleton itself hangs on the bones or refers to them; found again on a new outfit.
     std::optional<bool> _areBonesRead;
-    std::optional<AnimationPlayableBehaviour> _behaviour;
 
 public:
     /// When left empty, the first on the node or below it.
@@ -51,7 +55,7 @@ public:
     void Describe(Engine::Fields& fields) override;
 
     /// It exists from the model's creation on.
-    AnimationPlayableBehaviour* Behaviour() { return _behaviour ? &*_behaviour : nullptr; }
+    AnimationPlayableBehaviour* Behaviour() { return _behaviour.get(); }
     /// While this holds, pickups and custom animations are not played.
     bool IsDoingAction() const { return _isDoingAction; }
     float TransitionDurationOf(const AnimState& state) const;
