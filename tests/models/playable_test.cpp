@@ -69,6 +69,20 @@ TEST_F(Playable, StillLandsAfterAJumpThatItHasNoClipFor) {
     EXPECT_EQ(StateOf(model), "__Landed");
 }
 
+TEST_F(Playable, ADashWithoutAStartClipGoesOnToItsLoop) {
+    Node& copy = Instantiate(*Content::Find<Node>("templates/models/humanoid"), {.active = false});
+    auto& model = *copy.FindComponent<PlayableCharacterModel>();
+    model.defaultAnimations.Edit().dashStartState.clip = nullptr;
+    copy.SetActive(true);
+    Run(1.0f);
+    ASSERT_EQ(StateOf(model), "__Idle");
+
+    // The frame that starts the dash finds no start, and stands; the next ones, with nothing else changed, loop.
+    movement = IsGrounded | IsDash;
+    Run(0.5f);
+    EXPECT_EQ(StateOf(model), "__DashLoop");
+}
+
 TEST_F(Playable, AWeaponTypeReplacesOnlyWhatItBrings) {
     Hero().SetOutfit(Holding("Whale Knife"));
     Run(0.3f);
@@ -167,6 +181,7 @@ TEST_F(Playable, CopiesShareTheirAnimationSetsUntilOneOfThemIsChanged) {
     auto& second = *Instantiate(source, {.active = false}).FindComponent<PlayableCharacterModel>();
     EXPECT_TRUE(first.defaultAnimations.IsSharedWith(authored.defaultAnimations));
     EXPECT_TRUE(first.customAnimations.IsSharedWith(second.customAnimations));
+    EXPECT_TRUE(first.animationLodUpdater.settings.IsSharedWith(second.animationLodUpdater.settings));
 
     // As a patch or a designer at run time would change them: through the fields.
     const Fields fields = Fields::Of(first);

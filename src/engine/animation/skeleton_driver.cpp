@@ -9,8 +9,9 @@
 namespace Fenwyr::Engine {
 namespace {
 
-/// In the order in which they were enabled. A driver that is freed leaves a null behind. By plain pointer, so that the
-/// walk reads only the drivers themselves; it is never freed, since drivers may outlive it at the process's end.
+/// In the order in which they were enabled, or later found work to do. A driver that is freed leaves a null behind. By
+/// plain pointer, so that the walk reads only the drivers themselves; it is never freed, since drivers may outlive it
+/// at the process's end.
 std::vector<SkeletonDriver*>& Drivers() {
     static auto& s_drivers = *new std::vector<SkeletonDriver*>;
     return s_drivers;
