@@ -130,6 +130,8 @@ public:
                           bool isFreezeAnimation) override;
     /// Alive, standing on the ground and facing down the screen.
     virtual void SetDefaultAnimations();
+    /// `UpdateAnimation` as this model's entity calls it in every frame, handing over its own node.
+    virtual void UpdateAnimationOf(const Engine::Node& entityNode, float deltaTime) { UpdateAnimation(deltaTime); }
 
     // Playing
 

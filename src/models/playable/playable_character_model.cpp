@@ -165,12 +165,22 @@ float PlayableCharacterModel::TransitionDurationOf(const AnimState& state) const
 }
 
 void PlayableCharacterModel::UpdateAnimation(float deltaTime) {
-    if (!_behaviour) {
-        return;
+    if (_behaviour) {
+        Animate(deltaTime, Entity() ? &Entity()->GetNode() : nullptr);
     }
+}
+
+void PlayableCharacterModel::UpdateAnimationOf(const Engine::Node& entityNode, float deltaTime) {
+    // The entity is alive, and is this model's own: the handle to it need not be read.
+    if (_behaviour) {
+        Animate(deltaTime, &entityNode);
+    }
+}
+
+void PlayableCharacterModel::Animate(float deltaTime, const Engine::Node* entityNode) {
     const BasePlayerCharacterEntity* watcher = GameInstance::PlayingCharacterEntity();
-    const std::optional<float> step = animationLodUpdater.TakeStep(deltaTime, Entity() ? &Entity()->GetNode() : nullptr,
-                                                                   watcher ? &watcher->GetNode() : nullptr);
+    const std::optional<float> step =
+        animationLodUpdater.TakeStep(deltaTime, entityNode, watcher ? &watcher->GetNode() : nullptr);
     if (step) {
         Engine::AnimationGraph& graph = _behaviour->Graph();
         graph.posesSkeleton = PoseMatters();

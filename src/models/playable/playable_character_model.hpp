@@ -63,6 +63,7 @@ public:
     Engine::SkinnedMeshRenderer* GetSkinnedMeshRenderer() const override { return skinnedMeshRenderer; }
 
     void UpdateAnimation(float deltaTime) override;
+    void UpdateAnimationOf(const Engine::Node& entityNode, float deltaTime) override;
     const CharacterOutfit& Outfit() const override;
     /// The move states follow at once; weapons that have changed are swapped in the course of a drawing animation.
     void SetOutfit(CharacterOutfit outfit) override;
@@ -131,6 +132,8 @@ private:
     const EnterExitStates& LadderStates(LadderEntranceType entranceType) const;
 
     // Playing
+    /// Advances the graph as often as the distance between the two nodes asks for.
+    void Animate(float deltaTime, const Engine::Node* entityNode);
     /// Whether posing the skeleton can matter here: something shows it, moves by its root, or reads its bones.
     bool PoseMatters();
     float Play(const ActionState& state, const ActionRequest& request = {});
