@@ -83,6 +83,30 @@ TEST_F(Playable, ADashWithoutAStartClipGoesOnToItsLoop) {
     EXPECT_EQ(StateOf(model), "__DashLoop");
 }
 
+TEST_F(Playable, AShieldRaisesTheLeftArmWhereTheModelHasAStateForIt) {
+    Node& copy = Instantiate(*Content::Find<Node>("templates/models/humanoid"), {.active = false});
+    auto& bare = *copy.FindComponent<PlayableCharacterModel>();
+    bare.leftHandShieldAnimations.Edit() = {};
+    copy.SetActive(true);
+    const CharacterOutfit shielded{
+        .selectableWeaponSets = {{.rightHand = Item("Cutlass"), .leftHand = Item("Buckler")}}};
+    for (PlayableCharacterModel* model : {&Hero(), &bare}) {
+        model->SetOutfit(shielded);
+    }
+    Run(1.0f);
+
+    Engine::AnimationGraph& graph = Hero().Behaviour()->Graph();
+    EXPECT_EQ(Hero().Behaviour()->LeftHandWieldingLayer().PlayingStateId(), "<SHIELD>__Idle");
+    EXPECT_EQ(graph.Layer(1).weight, 1.0f);
+    EXPECT_EQ(graph.Layer(1).mixer.size(), 1u);
+    EXPECT_TRUE(bare.Behaviour()->Graph().Layer(1).mixer.empty());
+    EXPECT_EQ(StateOf(bare), "__Idle");
+
+    Hero().SetOutfit(Holding("Cutlass"));
+    Run(1.0f);
+    EXPECT_EQ(graph.Layer(1).weight, 0.0f);
+}
+
 TEST_F(Playable, AWeaponTypeReplacesOnlyWhatItBrings) {
     Hero().SetOutfit(Holding("Whale Knife"));
     Run(0.3f);

@@ -33,8 +33,9 @@ const T& Variant(const BaseCharacterModel& model, const T* plain, const T* movin
 
 AnimationPlayableBehaviour::AnimationPlayableBehaviour(const PlayableCharacterModel& model)
     : _table(CacheData::Of(model)), _graph(model.animator), _model(model),
-      _leftHandLayer(model, _table->leftHandWieldingStates, _graph.Layer(LEFT_HAND_WIELDING_LAYER)),
-      _baseLayer(model, _table->baseStates, _graph.Layer(BASE_LAYER)) {
+      _hasLeftHandStates(!_table->leftHandWieldingStates.IsEmpty()),
+      _baseLayer(model, _table->baseStates, _graph.Layer(BASE_LAYER)),
+      _leftHandLayer(model, _table->leftHandWieldingStates, _graph.Layer(LEFT_HAND_WIELDING_LAYER)) {
     _graph.Layer(BASE_LAYER).weight = 1.0f;
     _graph.preparer = {
         [](void* owner, float deltaTime) { static_cast<AnimationPlayableBehaviour*>(owner)->PrepareGraph(deltaTime); },
@@ -45,6 +46,7 @@ void AnimationPlayableBehaviour::SetEquipWeapons(const IWeaponItem* rightHand, c
                                                  const IShieldItem* leftHandShield) {
     _baseLayer.SetWeaponType(TypeIdOf(rightHand));
     _leftHandLayer.SetWeaponType(leftHandShield ? SHILED_WEAPON_TYPE_ID : TypeIdOf(leftHand));
+    _isLeftHandWielding = _leftHandLayer.HasWeaponType();
 }
 
 void AnimationPlayableBehaviour::PlayJump() {
@@ -54,7 +56,10 @@ void AnimationPlayableBehaviour::PlayJump() {
 
 void AnimationPlayableBehaviour::PrepareGraph(float deltaTime) {
     const bool isFoundDead = _model.IsDead() && _model.HasJustAppeared();
-    for (BodyLayer* layer : {&_baseLayer, &_leftHandLayer}) {
+    for (BodyLayer* layer : {&_baseLayer, _hasLeftHandStates ? &_leftHandLayer : nullptr}) {
+        if (!layer) {
+            continue;
+        }
         if (!_model.IsFreezeAnimation()) {
             layer->PrepareNewState();
         }
@@ -63,7 +68,7 @@ void AnimationPlayableBehaviour::PrepareGraph(float deltaTime) {
             layer->SnapToEnd();
         }
     }
-    _graph.Layer(LEFT_HAND_WIELDING_LAYER).weight = _leftHandLayer.HasWeaponType() && !isFoundDead ? 1.0f : 0.0f;
+    _graph.Layer(LEFT_HAND_WIELDING_LAYER).weight = _isLeftHandWielding && !isFoundDead ? 1.0f : 0.0f;
 
     for (int slot = 0; slot < std::ssize(_actionStatePlayings); ++slot) {
         AdvanceAction(_actionStatePlayings[slot], _graph.Layer(ACTION_LAYER + slot), deltaTime);

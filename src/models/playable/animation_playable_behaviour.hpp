@@ -68,9 +68,13 @@ private:
     std::shared_ptr<const CacheData> _table;
     Engine::AnimationGraph _graph;
     const PlayableCharacterModel& _model;
+    /// A layer without states never plays anything, whatever the character does, so a frame skips it.
+    bool _hasLeftHandStates;
+    /// Whether the left hand holds something that its layer has a set for; a copy of the layer's own answer.
+    bool _isLeftHandWielding = false;
     std::vector<ActionStatePlayingData> _actionStatePlayings;
-    BodyLayer _leftHandLayer;
     BodyLayer _baseLayer;
+    BodyLayer _leftHandLayer;
 };
 
 } // namespace Playables
