@@ -132,7 +132,7 @@ private:
     const EnterExitStates& LadderStates(LadderEntranceType entranceType) const;
 
     // Playing
-    /// Advances the graph as often as the distance between the two nodes asks for.
+    /// Advances the graph as often as the distance from the entity to the player asks for.
     void Animate(float deltaTime, const Engine::Node* entityNode);
     /// Whether posing the skeleton can matter here: something shows it, moves by its root, or reads its bones.
     bool PoseMatters();
