@@ -250,6 +250,21 @@ TEST_F(Playable, AHeadlessHostRunsTheGraphButPosesOnlyBonesThatSomethingReads) {
         EXPECT_EQ(thigh.LocalRotation() != before, isPosed) << name;
         Destroy(figure);
     }
+
+    // Root motion is taken from the pose, however late it comes into use.
+    const auto posesWith = [&](const std::function<void(Animator&)>& use) {
+        Node& figure = Instantiate(*Content::Find<Node>("templates/figure"));
+        const Node& thigh = *figure.FindDescendant("RightUpperLeg");
+        Run(0.2f);
+        const Quaternion before = thigh.LocalRotation();
+        use(*figure.FindDescendant("Body")->FindComponent<Animator>());
+        Run(0.3f);
+        const bool isPosed = thigh.LocalRotation() != before;
+        Destroy(figure);
+        return isPosed;
+    };
+    EXPECT_TRUE(posesWith([](Animator& animator) { animator.SetAppliesRootMotion(true); }));
+    EXPECT_TRUE(posesWith([](Animator& animator) { animator.onRootMotion.Add([] {}); }));
 }
 
 } // namespace

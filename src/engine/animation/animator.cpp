@@ -17,9 +17,16 @@ void Animator::Describe(Fields& fields) {
     fields.Add("humanBones", humanBones);
     fields.Add("speed", speed);
     fields.Add("updatesWithPhysics", _updatesWithPhysics);
-    fields.Add("applyRootMotion", applyRootMotion);
-    // The controller and the kind of step may be written through these fields while this runs.
+    fields.Add("applyRootMotion", _appliesRootMotion);
+    // The controller, the kind of step and the root motion may be written through these fields while this runs.
     RelistEverywhere();
+    NoteRootMotionUse();
+}
+
+void Animator::SetAppliesRootMotion(bool appliesRootMotion) {
+    if (appliesRootMotion != std::exchange(_appliesRootMotion, appliesRootMotion)) {
+        NoteRootMotionUse();
+    }
 }
 
 void Animator::SetUpdatesWithPhysics(bool updatesWithPhysics) {
@@ -98,7 +105,7 @@ void Animator::FinishPose() {
     }
     if (onRootMotion.HasListeners()) {
         onRootMotion.Raise();
-    } else if (applyRootMotion) {
+    } else if (_appliesRootMotion) {
         ApplyRootMotion();
     }
 }

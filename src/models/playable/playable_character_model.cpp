@@ -193,8 +193,14 @@ bool PlayableCharacterModel::PoseMatters() {
     if (!animator || (HasGraphicsDevice() && !IsBatchMode())) {
         return true;
     }
-    // Root motion is taken from the pose.
-    if (animator->applyRootMotion || animator->onRootMotion.HasListeners()) {
+    // Root motion is taken from the pose. The answer is kept while no animator's root motion comes into use; one that
+    // was destroyed meanwhile is posed by nobody either way.
+    if (_rootMotionAnimator != animator.Address() || _rootMotionUses != Engine::Animator::RootMotionUses()) {
+        _rootMotionAnimator = animator.Address();
+        _rootMotionUses = Engine::Animator::RootMotionUses();
+        _isRootMotionUsed = animator->IsRootMotionUsed();
+    }
+    if (_isRootMotionUsed) {
         return true;
     }
     if (!_areBonesRead) {

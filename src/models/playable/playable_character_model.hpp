@@ -35,6 +35,10 @@ public:
 private:
     /// Whether anything but the skeleton itself hangs on the bones or refers to them; found again on a new outfit.
     std::optional<bool> _areBonesRead;
+    bool _isRootMotionUsed = false;
+    /// The animator and the count of root motion uses for which `_isRootMotionUsed` was found.
+    const void* _rootMotionAnimator = nullptr;
+    std::uint64_t _rootMotionUses = 0;
 
 public:
     /// When left empty, the first on the node or below it.
