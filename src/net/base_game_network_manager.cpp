@@ -132,6 +132,7 @@ void BaseGameNetworkManager::Clean() {
     ResetServerReadiness();
     _clientReadiness.isReady = false;
     _gameEntities.clear();
+    _gameEntityExistence.clear();
     _gameEntitySlots.clear();
     PoolSystem::Clear();
     CleanHubs();
