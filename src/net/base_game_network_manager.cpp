@@ -132,7 +132,6 @@ void BaseGameNetworkManager::Clean() {
     ResetServerReadiness();
     _clientReadiness.isReady = false;
     _gameEntities.clear();
-    _gameEntityExistence.clear();
     _gameEntitySlots.clear();
     PoolSystem::Clear();
     CleanHubs();

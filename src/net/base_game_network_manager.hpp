@@ -249,12 +249,14 @@ private:
     Engine::Ref<IHitRegistrationManager> _hitRegistrationManager;
     std::vector<Engine::Ref<BaseGameNetworkManagerComponent>> _managerComponents;
 
-    /// The entities, and beside them whether each still exists. The walks read only the pointers: what was alive when
-    /// the frame's first walk began is still readable until the frame ends, so a walk need not ask each token whether
-    /// its entity is gone. An entity that leaves only empties its slot; the gaps are closed before a frame's first
-    /// walk.
-    std::vector<BaseGameEntity*> _gameEntities;
-    std::vector<Engine::LifeToken> _gameEntityExistence;
+    /// An entity and whether it still exists. The walks read only the pointer: what was alive when the frame's first
+    /// walk began is still readable until the frame ends, so a walk need not ask each token whether its entity is gone.
+    struct GameEntitySlot {
+        BaseGameEntity* entity = nullptr;
+        Engine::LifeToken existence;
+    };
+    /// An entity that leaves only empties its slot; the gaps are closed before a frame's first walk.
+    std::vector<GameEntitySlot> _gameEntities;
     std::unordered_map<const void*, std::size_t> _gameEntitySlots;
     std::int64_t _entitiesCheckedInFrame = -1;
 

@@ -38,8 +38,15 @@ struct PassList {
     /// The test is asked again of each entry in `sorted` once anything has left, and must give the same answer.
     template <typename Test>
     void Remove(Test leaves) {
-        if (std::erase_if(walk, leaves) > 0) {
-            std::erase_if(sorted, [&](const Entry& entry) { return leaves(entry.component); });
+        if (std::erase_if(walk, leaves) == 0) {
+            return;
+        }
+        std::erase_if(sorted, [&](const Entry& entry) { return leaves(entry.component); });
+        // Most components leave after their first call, so a map that has just been filled leaves room for many times
+        // those that stay.
+        if (walk.capacity() > 4 * walk.size() + 64) {
+            walk.shrink_to_fit();
+            sorted.shrink_to_fit();
         }
     }
 };

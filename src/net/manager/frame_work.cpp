@@ -37,15 +37,13 @@ std::vector<BasePlayerCharacterEntity*> PlayersOf(const IServerUserHandlers& use
 
 void BaseGameNetworkManager::RegisterGameEntity(BaseGameEntity& entity) {
     if (_gameEntitySlots.try_emplace(&entity, _gameEntities.size()).second) {
-        _gameEntities.push_back(&entity);
-        _gameEntityExistence.push_back(entity.Existence());
+        _gameEntities.push_back({&entity, entity.Existence()});
     }
 }
 
 void BaseGameNetworkManager::UnregisterGameEntity(BaseGameEntity& entity) {
     if (const auto slot = _gameEntitySlots.extract(&entity)) {
-        _gameEntities[slot.mapped()] = nullptr;
-        _gameEntityExistence[slot.mapped()] = {};
+        _gameEntities[slot.mapped()] = {};
     }
 }
 
@@ -55,27 +53,19 @@ void BaseGameNetworkManager::CheckEntitiesOnce() {
         return;
     }
     // An entity destroyed while another manager was current never left this one; its memory is gone by now.
-    for (std::size_t index = 0; index < _gameEntities.size(); ++index) {
-        if (_gameEntities[index] && !_gameEntityExistence[index].IsAlive()) {
-            _gameEntitySlots.erase(std::exchange(_gameEntities[index], nullptr));
-            _gameEntityExistence[index] = {};
+    for (GameEntitySlot& slot : _gameEntities) {
+        if (slot.entity && !slot.existence.IsAlive()) {
+            _gameEntitySlots.erase(slot.entity);
+            slot = {};
         }
     }
     if (_gameEntities.size() == _gameEntitySlots.size()) {
         return;
     }
-    std::size_t kept = 0;
+    std::erase_if(_gameEntities, [](const GameEntitySlot& slot) { return !slot.entity; });
     for (std::size_t index = 0; index < _gameEntities.size(); ++index) {
-        if (BaseGameEntity* entity = _gameEntities[index]) {
-            if (kept != index) {
-                _gameEntities[kept] = entity;
-                _gameEntityExistence[kept] = std::move(_gameEntityExistence[index]);
-            }
-            _gameEntitySlots[entity] = kept++;
-        }
+        _gameEntitySlots[_gameEntities[index].entity] = index;
     }
-    _gameEntities.resize(kept);
-    _gameEntityExistence.resize(kept);
 }
 
 template <typename Visitor>
@@ -84,7 +74,7 @@ void BaseGameNetworkManager::ForEachEnabledEntity(Visitor visit) {
     // Reads only the entity and its node, which its own update reads next. One destroyed during this frame is no
     // longer enabled, and one doomed is skipped as well.
     const auto ahead = [this](std::size_t index) {
-        return index < _gameEntities.size() ? _gameEntities[index] : nullptr;
+        return index < _gameEntities.size() ? _gameEntities[index].entity : nullptr;
     };
     for (std::size_t index = 0; index < _gameEntities.size(); ++index) {
         // With thousands of entities none of them is still in the cache from the walk before. The start of the entity
@@ -98,7 +88,7 @@ void BaseGameNetworkManager::ForEachEnabledEntity(Visitor visit) {
         if (const BaseGameEntity* later = ahead(index + 2)) {
             __builtin_prefetch(&later->GetNode());
         }
-        BaseGameEntity* entity = _gameEntities[index];
+        BaseGameEntity* entity = _gameEntities[index].entity;
         if (entity && entity->IsActiveAndEnabled() && !entity->IsDoomed()) {
             Engine::Guarded(kTag, [&] { visit(*entity); });
         }
