@@ -18,7 +18,7 @@ void AnimationLODUpdater::Describe(Engine::Fields& fields) {
 }
 
 void AnimationLODUpdater::SortSettings() {
-    std::ranges::stable_sort(settings, {}, &AnimatorLODSetting::distance);
+    std::ranges::stable_sort(settings.Edit(), {}, &AnimatorLODSetting::distance);
 }
 
 std::optional<float> AnimationLODUpdater::TakeStep(float deltaTime, const Engine::Node* animated,
@@ -27,9 +27,10 @@ std::optional<float> AnimationLODUpdater::TakeStep(float deltaTime, const Engine
     _newFramePlayed = true;
     if (animated && watcher && animated != watcher) {
         const float distance = Math::Distance(animated->Position(), watcher->Position());
-        const auto band = std::find_if(settings.rbegin(), settings.rend(),
+        const std::vector<AnimatorLODSetting>& bands = *settings;
+        const auto band = std::find_if(bands.rbegin(), bands.rend(),
                                        [&](const AnimatorLODSetting& setting) { return setting.distance <= distance; });
-        if (band != settings.rend()) {
+        if (band != bands.rend()) {
             _newFramePlayed = _accumulateDeltaTime * band->framesPerSecond >= 1.0f;
             return _newFramePlayed ? std::optional(std::exchange(_accumulateDeltaTime, 0.0f)) : std::nullopt;
         }

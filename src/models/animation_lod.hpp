@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/node.hpp"
+#include "models/shared_authored.hpp"
 
 #include <optional>
 #include <vector>
@@ -23,15 +24,13 @@ struct AnimatorLODSetting {
 /// Advances a distant animation less often, and by longer steps, so that it keeps its pace and costs less.
 class AnimationLODUpdater {
 public:
-    /// By ascending distance.
-    std::vector<AnimatorLODSetting> settings;
+    /// By ascending distance. The copies of one template share them.
+    SharedAuthored<std::vector<AnimatorLODSetting>> settings;
 
     void Describe(Engine::Fields& fields);
     void SortSettings();
     /// Whether the last update advanced the animation.
     bool NewFramePlayed() const { return _newFramePlayed; }
-
-protected:
     /// The time to advance by in this frame, or none to skip it. Without both nodes no frame is skipped.
     std::optional<float> TakeStep(float deltaTime, const Engine::Node* animated, const Engine::Node* watcher);
 

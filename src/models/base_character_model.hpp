@@ -130,6 +130,8 @@ public:
                           bool isFreezeAnimation) override;
     /// Alive, standing on the ground and facing down the screen.
     virtual void SetDefaultAnimations();
+    /// `UpdateAnimation` as this model's entity calls it in every frame, handing over its own node.
+    virtual void UpdateAnimationOf(const Engine::Node& entityNode, float deltaTime) { UpdateAnimation(deltaTime); }
 
     // Playing
 
@@ -226,10 +228,8 @@ private:
     /// Null on a main model.
     Engine::Ref<BaseCharacterModel> _mainModel;
     View _view = View::None;
-    bool _isRegistered = false;
     bool _isCacheInitialized = false;
     bool _isActiveModel = false;
-    double _switchedTime = 0.0;
 
     // Only a main model's are used.
     WornEquipment _equipment;
@@ -243,6 +243,9 @@ private:
     bool _isRebuildPending = false;
     bool _updateEquipmentImmediately = false;
 
+    // The state that the entity hands over in every frame, and what an animated frame reads beside it.
+    double _switchedTime = 0.0;
+    bool _isRegistered = false;
     bool _isDead = false;
     bool _isFreezeAnimation = false;
     float _moveAnimationSpeedMultiplier = 0.0f;

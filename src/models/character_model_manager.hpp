@@ -19,10 +19,29 @@ public:
     static constexpr std::uint8_t HIDE_SETTER_ENTITY = 0;
     static constexpr std::uint8_t HIDE_SETTER_CONTROLLER = 1;
 
+    /// A player entity's metadata may override this, `addressableFpsModelPrefab` and the two offsets.
+    BaseCharacterModel* fpsModelPrefab = nullptr;
+
+private:
+    // What the entity asks in every frame lies together.
+    int _vehicleDataId = 0;
+    std::uint8_t _seatIndex = 0;
+    std::uint8_t _modelCounter = 0;
+    bool _isFps = false;
+    /// The main models that the visible state was last given to.
+    using ShownModels = std::pair<const void*, const void*>;
+    ShownModels _shownModels;
+    Engine::Ref<BaseCharacterModel> _activeTpsModel;
+
+public:
     /// When left empty, the model on this node or else the first below it.
     Engine::Ref<BaseCharacterModel> mainTpsModel;
-    /// A player entity's metadata may override these four.
-    BaseCharacterModel* fpsModelPrefab = nullptr;
+
+private:
+    Engine::Ref<BaseCharacterModel> _mainFpsModel;
+    std::bitset<256> _hideStates;
+
+public:
     AssetReferenceBaseCharacterModel addressableFpsModelPrefab;
     Vector3 fpsModelPositionOffsets;
     Vector3 fpsModelRotationOffsets;
@@ -70,17 +89,7 @@ private:
     FpsSettings EffectiveFpsSettings() const;
     void UpdateVisibleState();
 
-    Engine::Ref<BaseCharacterModel> _activeTpsModel;
     Engine::Ref<BaseCharacterModel> _activeFpsModel;
-    Engine::Ref<BaseCharacterModel> _mainFpsModel;
-    std::bitset<256> _hideStates;
-    /// The main models that the visible state was last given to.
-    using ShownModels = std::pair<const void*, const void*>;
-    ShownModels _shownModels;
-    int _vehicleDataId = 0;
-    std::uint8_t _seatIndex = 0;
-    std::uint8_t _modelCounter = 0;
-    bool _isFps = false;
 };
 
 } // namespace Fenwyr

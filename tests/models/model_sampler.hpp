@@ -19,8 +19,8 @@ protected:
     void SetUp() override {
         Testing::PrepareGame();
         Engine::Content::Mount(Engine::Files::Join(Engine::Application::ProgramFolder(), "samplers/models"));
-        for (const char* item :
-             {"Cutlass", "Whale Knife", "Bead", "Coat By Names", "Coat By List", "Coat By Body", "Glow", "Late Glow"}) {
+        for (const char* item : {"Cutlass", "Whale Knife", "Buckler", "Bead", "Coat By Names", "Coat By List",
+                                 "Coat By Body", "Glow", "Late Glow"}) {
             RelatedData::Register(Engine::Content::Find<BaseItem>(item));
         }
         ASSERT_TRUE(Engine::Content::LoadScene("models"));

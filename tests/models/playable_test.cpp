@@ -16,7 +16,7 @@ class Playable : public ModelSampler {
 protected:
     static PlayableCharacterModel& Hero() { return Model<PlayableCharacterModel>("Playable"); }
     static std::string StateOf(PlayableCharacterModel& model) {
-        return model.Behaviour()->BaseLayer().PlayingStateId();
+        return std::string(model.Behaviour()->BaseLayer().PlayingStateId());
     }
 
     static std::string ActionClip() {
@@ -67,6 +67,44 @@ TEST_F(Playable, StillLandsAfterAJumpThatItHasNoClipFor) {
     movement = IsGrounded;
     Run(0.05f);
     EXPECT_EQ(StateOf(model), "__Landed");
+}
+
+TEST_F(Playable, ADashWithoutAStartClipGoesOnToItsLoop) {
+    Node& copy = Instantiate(*Content::Find<Node>("templates/models/humanoid"), {.active = false});
+    auto& model = *copy.FindComponent<PlayableCharacterModel>();
+    model.defaultAnimations.Edit().dashStartState.clip = nullptr;
+    copy.SetActive(true);
+    Run(1.0f);
+    ASSERT_EQ(StateOf(model), "__Idle");
+
+    // The frame that starts the dash finds no start, and stands; the next ones, with nothing else changed, loop.
+    movement = IsGrounded | IsDash;
+    Run(0.5f);
+    EXPECT_EQ(StateOf(model), "__DashLoop");
+}
+
+TEST_F(Playable, AShieldRaisesTheLeftArmWhereTheModelHasAStateForIt) {
+    Node& copy = Instantiate(*Content::Find<Node>("templates/models/humanoid"), {.active = false});
+    auto& bare = *copy.FindComponent<PlayableCharacterModel>();
+    bare.leftHandShieldAnimations.Edit() = {};
+    copy.SetActive(true);
+    const CharacterOutfit shielded{
+        .selectableWeaponSets = {{.rightHand = Item("Cutlass"), .leftHand = Item("Buckler")}}};
+    for (PlayableCharacterModel* model : {&Hero(), &bare}) {
+        model->SetOutfit(shielded);
+    }
+    Run(1.0f);
+
+    Engine::AnimationGraph& graph = Hero().Behaviour()->Graph();
+    EXPECT_EQ(Hero().Behaviour()->LeftHandWieldingLayer().PlayingStateId(), "<SHIELD>__Idle");
+    EXPECT_EQ(graph.Layer(1).weight, 1.0f);
+    EXPECT_EQ(graph.Layer(1).mixer.size(), 1u);
+    EXPECT_TRUE(bare.Behaviour()->Graph().Layer(1).mixer.empty());
+    EXPECT_EQ(StateOf(bare), "__Idle");
+
+    Hero().SetOutfit(Holding("Cutlass"));
+    Run(1.0f);
+    EXPECT_EQ(graph.Layer(1).weight, 0.0f);
 }
 
 TEST_F(Playable, AWeaponTypeReplacesOnlyWhatItBrings) {
@@ -167,6 +205,7 @@ TEST_F(Playable, CopiesShareTheirAnimationSetsUntilOneOfThemIsChanged) {
     auto& second = *Instantiate(source, {.active = false}).FindComponent<PlayableCharacterModel>();
     EXPECT_TRUE(first.defaultAnimations.IsSharedWith(authored.defaultAnimations));
     EXPECT_TRUE(first.customAnimations.IsSharedWith(second.customAnimations));
+    EXPECT_TRUE(first.animationLodUpdater.settings.IsSharedWith(second.animationLodUpdater.settings));
 
     // As a patch or a designer at run time would change them: through the fields.
     const Fields fields = Fields::Of(first);
@@ -211,6 +250,21 @@ TEST_F(Playable, AHeadlessHostRunsTheGraphButPosesOnlyBonesThatSomethingReads) {
         EXPECT_EQ(thigh.LocalRotation() != before, isPosed) << name;
         Destroy(figure);
     }
+
+    // Root motion is taken from the pose, however late it comes into use.
+    const auto posesWith = [&](const std::function<void(Animator&)>& use) {
+        Node& figure = Instantiate(*Content::Find<Node>("templates/figure"));
+        const Node& thigh = *figure.FindDescendant("RightUpperLeg");
+        Run(0.2f);
+        const Quaternion before = thigh.LocalRotation();
+        use(*figure.FindDescendant("Body")->FindComponent<Animator>());
+        Run(0.3f);
+        const bool isPosed = thigh.LocalRotation() != before;
+        Destroy(figure);
+        return isPosed;
+    };
+    EXPECT_TRUE(posesWith([](Animator& animator) { animator.SetAppliesRootMotion(true); }));
+    EXPECT_TRUE(posesWith([](Animator& animator) { animator.onRootMotion.Add([] {}); }));
 }
 
 } // namespace

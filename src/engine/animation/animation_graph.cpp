@@ -8,15 +8,24 @@ namespace Fenwyr::Engine {
 AnimationGraph::AnimationGraph(Animator* output) : _output(output) {}
 
 GraphLayer& AnimationGraph::Layer(int index) {
-    while (index >= LayerCount()) {
-        _layers.push_back(std::make_unique<GraphLayer>());
+    if (index < 0) {
+        throw std::out_of_range("AnimationGraph::Layer");
     }
-    return *_layers.at(index);
+    while (index >= LayerCount()) {
+        if (_layerCount >= kInlineLayers) {
+            _moreLayers.push_back(std::make_unique<GraphLayer>());
+        }
+        ++_layerCount;
+    }
+    return index < kInlineLayers ? _inlineLayers[index] : *_moreLayers[index - kInlineLayers];
 }
 
 void AnimationGraph::Evaluate(float deltaTime) {
     if (!_isPlaying) {
         return;
+    }
+    if (preparer.prepare) {
+        preparer.prepare(preparer.owner, deltaTime);
     }
     onPrepare.Raise(deltaTime);
 
@@ -24,9 +33,9 @@ void AnimationGraph::Evaluate(float deltaTime) {
     if (skeleton) {
         skeleton->BeginPose();
     }
-    for (const std::unique_ptr<GraphLayer>& each : _layers) {
-        GraphLayer& layer = *each;
-        Advance(layer.mixer, deltaTime);
+    for (int index = 0; index < _layerCount; ++index) {
+        GraphLayer& layer = index < kInlineLayers ? _inlineLayers[index] : *_moreLayers[index - kInlineLayers];
+        Advance(layer.mixer, deltaTime, skeleton != nullptr);
         if (skeleton) {
             skeleton->BlendLayer(_mix, layer.weight, layer.mask, layer.isAdditive);
         }
@@ -36,14 +45,18 @@ void AnimationGraph::Evaluate(float deltaTime) {
     }
 }
 
-void AnimationGraph::Advance(ClipMixer& mixer, float deltaTime) {
-    _mix.clear();
+void AnimationGraph::Advance(ClipMixer& mixer, float deltaTime, bool mixes) {
+    if (mixes) {
+        _mix.clear();
+    }
     for (ClipNode& node : mixer) {
         const double previousTime = node.time;
         const float step = deltaTime * node.speed;
         node.time += Math::IsFinite(step) ? step : 0.0f;
-        _mix.push_back(
-            {node.clip ? &node.clip : &AnimationClip::Empty(), node.weight, node.time, previousTime, node.IsLooping()});
+        if (mixes) {
+            _mix.push_back({node.clip ? &node.clip : &AnimationClip::Empty(), node.weight, node.time, previousTime,
+                            node.IsLooping()});
+        }
     }
 }
 

@@ -4,6 +4,7 @@
 #include "engine/animation/bound_clip.hpp"
 #include "engine/base/objects/event.hpp"
 
+#include <array>
 #include <memory>
 
 namespace Fenwyr::Engine {
@@ -42,9 +43,23 @@ struct GraphLayer {
     bool isAdditive = false;
 };
 
+/// The code that owns a graph and arranges its layers before every evaluation, and that outlives the graph. A plain
+/// function and its owner, so that calling it reads nothing but the graph.
+struct GraphPreparer {
+    void (*prepare)(void* owner, float deltaTime) = nullptr;
+    void* owner = nullptr;
+};
+
 /// Layers of clips that code arranges as it likes, and that pose an animator's skeleton only when asked to.
 class AnimationGraph {
+    // Only posing reads these, and only a graph of many layers the last; what every evaluation reads comes after them.
+    Ref<Animator> _output;
+    std::vector<WeightedClip> _mix;
+    std::vector<std::unique_ptr<GraphLayer>> _moreLayers;
+
 public:
+    /// Called at the start of every evaluation, with its step, before `onPrepare` is raised.
+    GraphPreparer preparer;
     /// Raised at the start of every evaluation, with its step: the moment to change layers, clips and weights.
     Event<float> onPrepare;
     /// While false, evaluating raises `onPrepare` and advances the clips as ever, but poses nothing and gives no root
@@ -56,7 +71,7 @@ public:
 
     /// Later layers lie over earlier ones. Asking for one past the end adds layers up to it; references stay valid.
     GraphLayer& Layer(int index);
-    int LayerCount() const { return static_cast<int>(_layers.size()); }
+    int LayerCount() const { return _layerCount; }
 
     void Play() { _isPlaying = true; }
     void Stop() { _isPlaying = false; }
@@ -66,13 +81,16 @@ public:
     void Evaluate(float deltaTime);
 
 private:
-    void Advance(ClipMixer& mixer, float deltaTime);
+    /// A graph mostly has two or three layers; a host has thousands of graphs and evaluates each in every frame.
+    static constexpr int kInlineLayers = 3;
 
-    Ref<Animator> _output;
-    // Each on its own, so that references stay valid; a graph has two or three, and a host has thousands of graphs.
-    std::vector<std::unique_ptr<GraphLayer>> _layers;
-    std::vector<WeightedClip> _mix;
+    /// Advances the clips, and lists them in `_mix` when `mixes`.
+    void Advance(ClipMixer& mixer, float deltaTime, bool mixes);
+
+    // The first layers lie in the graph; those beyond them each on their own, so that references stay valid.
     bool _isPlaying = false;
+    int _layerCount = 0;
+    std::array<GraphLayer, kInlineLayers> _inlineLayers;
 };
 
 } // namespace Fenwyr::Engine

@@ -16,8 +16,29 @@ void Animator::Describe(Fields& fields) {
     fields.Add("controller", _controller);
     fields.Add("humanBones", humanBones);
     fields.Add("speed", speed);
-    fields.Add("updatesWithPhysics", updatesWithPhysics);
-    fields.Add("applyRootMotion", applyRootMotion);
+    fields.Add("updatesWithPhysics", _updatesWithPhysics);
+    fields.Add("applyRootMotion", _appliesRootMotion);
+    // The controller, the kind of step and the root motion may be written through these fields while this runs.
+    RelistEverywhere();
+    NoteRootMotionUse();
+}
+
+void Animator::SetAppliesRootMotion(bool appliesRootMotion) {
+    if (appliesRootMotion != std::exchange(_appliesRootMotion, appliesRootMotion)) {
+        NoteRootMotionUse();
+    }
+}
+
+void Animator::SetUpdatesWithPhysics(bool updatesWithPhysics) {
+    if (updatesWithPhysics != std::exchange(_updatesWithPhysics, updatesWithPhysics)) {
+        RelistEverywhere();
+    }
+}
+
+void Animator::RelistEverywhere() {
+    // Each walk drops it again if it has nothing to do there.
+    Relist();
+    SetFixedUpdating(true);
 }
 
 Node* Animator::FindBone(HumanBone bone) {
@@ -84,7 +105,7 @@ void Animator::FinishPose() {
     }
     if (onRootMotion.HasListeners()) {
         onRootMotion.Raise();
-    } else if (applyRootMotion) {
+    } else if (_appliesRootMotion) {
         ApplyRootMotion();
     }
 }
@@ -98,14 +119,16 @@ void Animator::OnSkeletonMade(Skeleton& skeleton) {
 }
 
 void Animator::Animate(float deltaTime) {
-    if (!updatesWithPhysics) {
+    if (!_updatesWithPhysics) {
         Advance(deltaTime);
     }
 }
 
 void Animator::FixedUpdate() {
-    if (updatesWithPhysics) {
+    if (_updatesWithPhysics && _controller) {
         Advance(Time::FixedDeltaTime());
+    } else {
+        SetFixedUpdating(false);
     }
 }
 
@@ -124,6 +147,7 @@ void Animator::Restart(AnimatorController* controller, std::shared_ptr<AnimatorO
     _machine = nullptr;
     _controller = controller;
     _overrides = std::move(overrides);
+    RelistEverywhere();
 }
 
 double Animator::Get(int parameter) {

@@ -27,12 +27,22 @@ public:
     std::vector<HumanBoneLink> humanBones;
     /// Scales the time of the whole state machine.
     float speed = 1.0f;
-    /// Advances in the fixed steps instead of once a frame.
-    bool updatesWithPhysics = false;
-    /// Whether root motion moves the node by itself when nobody listens to `onRootMotion`.
-    bool applyRootMotion = false;
+    /// An event that counts, for all animators together, the listeners and bindings that it is given.
+    class RootMotionEvent : public Event<> {
+    public:
+        template <typename... Args>
+        ListenerId Add(Args&&... args) {
+            Animator::NoteRootMotionUse();
+            return Event<>::Add(std::forward<Args>(args)...);
+        }
+        void SetBindings(std::vector<Binding> bindings) {
+            Animator::NoteRootMotionUse();
+            Event<>::SetBindings(std::move(bindings));
+        }
+    };
+
     /// Raised after every pose that has root motion. The listener decides whether to call `ApplyRootMotion`.
-    Event<> onRootMotion;
+    RootMotionEvent onRootMotion;
 
     void Describe(Fields& fields) override;
 
@@ -41,6 +51,18 @@ public:
 
     /// Null when the skeleton has no such bone.
     Node* FindBone(HumanBone bone);
+
+    /// Advances in the fixed steps instead of once a frame.
+    bool UpdatesWithPhysics() const { return _updatesWithPhysics; }
+    void SetUpdatesWithPhysics(bool updatesWithPhysics);
+    /// Whether root motion moves the node by itself when nobody listens to `onRootMotion`.
+    bool AppliesRootMotion() const { return _appliesRootMotion; }
+    void SetAppliesRootMotion(bool appliesRootMotion);
+    /// Whether this animator's root motion goes anywhere, so that its pose matters even where nobody sees it.
+    bool IsRootMotionUsed() const { return _appliesRootMotion || onRootMotion.HasListeners(); }
+    /// Grows whenever any animator's root motion may have come into use: an owner that keeps an answer of
+    /// `IsRootMotionUsed` keeps it for as long as this stays the same. Root motion that goes out of use may leave it.
+    static std::uint64_t RootMotionUses() { return s_rootMotionUses; }
 
     // Setting another controller leaves the current states and starts afresh, with the parameters at their defaults.
 
@@ -80,7 +102,11 @@ public:
 private:
     void OnSkeletonMade(Skeleton& skeleton) override;
     void Animate(float deltaTime) override;
+    /// Without a controller there is no state machine to advance: an animation graph poses this skeleton itself.
+    bool HasWorkEachFrame() const override { return _controller && !_updatesWithPhysics; }
     void FixedUpdate() override;
+    /// Puts this back into the walks that it may have left, after a change of controller or of the kind of step.
+    void RelistEverywhere();
 
     /// Null without a controller. A caller that may run behaviours holds a copy, since they can replace it.
     const std::shared_ptr<StateMachine>& Machine();
@@ -88,7 +114,12 @@ private:
     double Get(int parameter);
     void Set(int parameter, double value);
 
+    static void NoteRootMotionUse() { ++s_rootMotionUses; }
+
+    static inline std::uint64_t s_rootMotionUses = 0;
     AnimatorController* _controller = nullptr;
+    bool _updatesWithPhysics = false;
+    bool _appliesRootMotion = false;
     std::shared_ptr<AnimatorOverrideController> _overrides;
     std::shared_ptr<StateMachine> _machine;
     Vector3 _deltaPosition = Math::kZero;

@@ -9,8 +9,9 @@
 namespace Fenwyr::Engine {
 namespace {
 
-/// In the order in which they were enabled. A driver that is freed leaves a null behind. By plain pointer, so that the
-/// walk reads only the drivers themselves; it is never freed, since drivers may outlive it at the process's end.
+/// In the order in which they were enabled, or later found work to do. A driver that is freed leaves a null behind. By
+/// plain pointer, so that the walk reads only the drivers themselves; it is never freed, since drivers may outlive it
+/// at the process's end.
 std::vector<SkeletonDriver*>& Drivers() {
     static auto& s_drivers = *new std::vector<SkeletonDriver*>;
     return s_drivers;
@@ -30,7 +31,7 @@ void SkeletonDriver::AnimateAll() {
     std::vector<SkeletonDriver*>& drivers = Drivers();
     std::erase_if(drivers, [](SkeletonDriver* driver) {
         if (driver) {
-            driver->_isListed = driver->IsActiveAndEnabled();
+            driver->_isListed = driver->IsActiveAndEnabled() && driver->HasWorkEachFrame();
         }
         return !driver || !driver->_isListed;
     });
@@ -56,7 +57,11 @@ void SkeletonDriver::OnCreate() {
 }
 
 void SkeletonDriver::OnEnable() {
-    if (!_isListed) {
+    Relist();
+}
+
+void SkeletonDriver::Relist() {
+    if (!_isListed && IsActiveAndEnabled() && HasWorkEachFrame()) {
         _isListed = true;
         Drivers().push_back(this);
     }

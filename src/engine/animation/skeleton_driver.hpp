@@ -24,6 +24,11 @@ protected:
 
     virtual void OnSkeletonMade(Skeleton& skeleton) {}
     virtual void Animate(float deltaTime) = 0;
+    /// False while `Animate` would do nothing, so that the walk over all drivers need not read this one. A driver
+    /// that turns true again calls `Relist`.
+    virtual bool HasWorkEachFrame() const { return true; }
+    /// Puts an active and enabled driver back into the walk; the next walk drops it again if it has nothing to do.
+    void Relist();
 
 private:
     std::unique_ptr<Skeleton> _skeleton;

@@ -25,6 +25,14 @@ Timer Component::Every(float firstDelay, float period, std::function<void()> cal
     return CallEvery(_timers.Watch(), firstDelay, period, std::move(call));
 }
 
+void Component::SetFixedUpdating(bool isFixedUpdating) {
+    if (isFixedUpdating) {
+        Lifecycle::Resume(*this, Lifecycle::Pass::FixedUpdate);
+    } else {
+        _idlePasses |= Lifecycle::BitOf(Lifecycle::Pass::FixedUpdate);
+    }
+}
+
 LifeToken Component::RoutineLife() const {
     // A lifetime that ends at once gives a token that has ended.
     return _node->IsActive() && !IsDestroyed() ? _routines.Watch() : Lifetime().Watch();

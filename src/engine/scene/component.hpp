@@ -53,6 +53,9 @@ protected:
     virtual void OnLocalPoseChanged() {}
     void WatchTransform();
 
+    /// Takes this component off the fixed updates, or puts it back on them: for one whose fixed work comes and goes.
+    void SetFixedUpdating(bool isFixedUpdating);
+
     // These three reach created components only.
 
     /// The node, or one above it, has a new parent.
@@ -66,7 +69,7 @@ private:
     friend class Node;
 
     // Override these like the others. They are private because the first call of a default takes the component off
-    // that pass for good, which is why components without them cost nothing.
+    // that pass for good (but for `SetFixedUpdating`), which is why components without them cost nothing.
     virtual void FixedUpdate();
     virtual void Update();
     virtual void LateUpdate();

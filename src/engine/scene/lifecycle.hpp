@@ -48,6 +48,8 @@ public:
 
     /// Runs the pending starts and then the pass.
     static void Run(Pass pass);
+    /// Lists a component again in a pass that it had left for having nothing to do there.
+    static void Resume(Component& component, Pass pass);
 
     // Destruction
 

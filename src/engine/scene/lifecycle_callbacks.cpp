@@ -17,6 +17,8 @@ struct Entry {
 /// The components of one pass. Newcomers wait in `pending`, so the pass can be walked while they appear.
 struct PassList {
     std::vector<Entry> sorted;
+    /// The components of `sorted`, in its order: all that a pass reads of the list, and a third of its size.
+    std::vector<Component*> walk;
     std::vector<Entry> pending;
 
     void TakeInPending() {
@@ -27,6 +29,25 @@ struct PassList {
         const auto firstNew = sorted.insert(sorted.end(), pending.begin(), pending.end());
         std::inplace_merge(sorted.begin(), firstNew, sorted.end());
         pending.clear();
+        walk.clear();
+        for (const Entry& entry : sorted) {
+            walk.push_back(entry.component);
+        }
+    }
+
+    /// The test is asked again of each entry in `sorted` once anything has left, and must give the same answer.
+    template <typename Test>
+    void Remove(Test leaves) {
+        if (std::erase_if(walk, leaves) == 0) {
+            return;
+        }
+        std::erase_if(sorted, [&](const Entry& entry) { return leaves(entry.component); });
+        // Most components leave after their first call, so a map that has just been filled leaves room for many times
+        // those that stay.
+        if (walk.capacity() > 4 * walk.size() + 64) {
+            walk.shrink_to_fit();
+            sorted.shrink_to_fit();
+        }
     }
 };
 
@@ -108,6 +129,15 @@ void Lifecycle::Enlist(Component& component) {
     }
 }
 
+void Lifecycle::Resume(Component& component, Pass pass) {
+    component._idlePasses &= ~BitOf(pass);
+    // One that is still listed stays; one that is not running is listed when it is enabled.
+    if (component._isRunning && (component._listedPasses & BitOf(pass)) == 0) {
+        component._listedPasses |= BitOf(pass);
+        s_passes[static_cast<int>(pass)].pending.push_back({component.ExecutionOrder(), component._age, &component});
+    }
+}
+
 void Lifecycle::RunPendingStarts() {
     while (!s_pendingStarts.empty()) {
         Components starting = std::exchange(s_pendingStarts, {});
@@ -128,27 +158,25 @@ void Lifecycle::Run(Pass pass) {
     RunPendingStarts();
     PassList& list = s_passes[static_cast<int>(pass)];
     list.TakeInPending();
-    for (const Entry& entry : list.sorted) {
-        Component& component = *entry.component;
-        if (component._isRunning && component._isStarted && !component.IsDoomed()) {
-            Call(component, kCallbacks[static_cast<int>(pass)]);
+    for (Component* component : list.walk) {
+        if (component->_isRunning && component->_isStarted && !component->IsDoomed()) {
+            Call(*component, kCallbacks[static_cast<int>(pass)]);
         }
     }
-    std::erase_if(list.sorted, [bit = BitOf(pass)](const Entry& entry) {
-        Component& component = *entry.component;
-        const bool leaves = !component._isRunning || (component._idlePasses & bit) != 0;
+    list.Remove([bit = BitOf(pass)](Component* component) {
+        const bool leaves = !component->_isRunning || (component->_idlePasses & bit) != 0;
         if (leaves) {
-            component._listedPasses &= ~bit;
+            component->_listedPasses &= ~bit;
         }
         return leaves;
     });
 }
 
 void Lifecycle::UnlistDestroyed() {
-    const auto isDestroyed = [](const Entry& entry) { return entry.component->IsDestroyed(); };
+    const auto isDestroyed = [](const Component* component) { return component->IsDestroyed(); };
     for (PassList& list : s_passes) {
-        std::erase_if(list.sorted, isDestroyed);
-        std::erase_if(list.pending, isDestroyed);
+        list.Remove(isDestroyed);
+        std::erase_if(list.pending, [&](const Entry& entry) { return isDestroyed(entry.component); });
     }
     std::erase_if(s_pendingStarts, [](const Component* component) { return component->IsDestroyed(); });
 }

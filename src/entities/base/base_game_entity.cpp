@@ -312,7 +312,20 @@ void BaseGameEntity::SendState(std::int64_t writeTimestamp, bool isFromServer) {
     // Shared by all entities, so that a tick allocates nothing. The movement writes its payload straight into it.
     static Engine::ByteWriter s_entityStateMessageWriter;
 
-    if (!IsSpawned() || !_movement || !_movement->IsComponentEnabled()) {
+    if (!IsSpawned()) {
+        return;
+    }
+    // Most of what a host runs is seen by nobody but its own client, which shares the object. Its state is not even
+    // written then, and the movement is only asked to forget an event that would have gone with it.
+    Engine::NetworkIdentity& identity = *Identity();
+    if (isFromServer && !identity.HasRemoteSubscriber()) {
+        if (identity.HasStateEvent() && _movement && _movement->IsComponentEnabled() && IsServer()) {
+            _movement->SkipServerState();
+            identity.ClearStateEvent();
+        }
+        return;
+    }
+    if (!_movement || !_movement->IsComponentEnabled()) {
         return;
     }
     Engine::ByteWriter& writer = s_entityStateMessageWriter;

@@ -49,6 +49,9 @@ public:
                                   bool& shouldSendReliably) = 0;
     virtual bool WriteServerState(std::int64_t writeTimestamp, Engine::ByteWriter& writer,
                                   bool& shouldSendReliably) = 0;
+    /// Instead of `WriteServerState` in a tick of the server in which no peer would receive the state: what travels
+    /// once is forgotten all the same.
+    virtual void SkipServerState() = 0;
     virtual void ReadClientStateAtServer(std::int64_t peerTimestamp, Engine::ByteReader& reader) = 0;
     virtual void ReadServerStateAtClient(std::int64_t peerTimestamp, Engine::ByteReader& reader) = 0;
 

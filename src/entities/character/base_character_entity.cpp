@@ -181,7 +181,7 @@ void BaseCharacterEntity::UpdateModels(float deltaTime) {
         shown.SetMoveAnimationSpeedMultiplier(MoveAnimationSpeedMultiplier());
         shown.SetMovementState(GetMovementState(), GetExtraMovementState(), Direction2D().ToVector(),
                                CachedData().FreezeAnimation);
-        shown.UpdateAnimation(deltaTime);
+        shown.UpdateAnimationOf(GetNode(), deltaTime);
     };
     if (BaseCharacterModel* thirdPerson = CharacterModel()) {
         animate(*thirdPerson);

@@ -120,7 +120,7 @@ void AnimatorCharacterModel::WriteStride() {
     const bool isMoving = HasDirectionMovement(movement) && moveRate > 0.0f;
 
     const float stride = isMoving && !IsDead() ? stance.stride : 0.0f;
-    const float step = animator->updatesWithPhysics ? Engine::Time::FixedDeltaTime() : Engine::Time::DeltaTime();
+    const float step = animator->UpdatesWithPhysics() ? Engine::Time::FixedDeltaTime() : Engine::Time::DeltaTime();
     animator->SetFloat(ANIM_MOVE_SPEED, stride * Axis(movement, MovementState::Forward, MovementState::Backward),
                        movementDampingTme, step);
     animator->SetFloat(ANIM_SIDE_MOVE_SPEED, stride * Axis(movement, MovementState::Right, MovementState::Left),

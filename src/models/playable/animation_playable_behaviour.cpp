@@ -32,17 +32,21 @@ const T& Variant(const BaseCharacterModel& model, const T* plain, const T* movin
 } // namespace
 
 AnimationPlayableBehaviour::AnimationPlayableBehaviour(const PlayableCharacterModel& model)
-    : _model(model), _table(CacheData::Of(model)), _graph(model.animator),
+    : _table(CacheData::Of(model)), _graph(model.animator), _model(model),
+      _hasLeftHandStates(!_table->leftHandWieldingStates.IsEmpty()),
       _baseLayer(model, _table->baseStates, _graph.Layer(BASE_LAYER)),
       _leftHandLayer(model, _table->leftHandWieldingStates, _graph.Layer(LEFT_HAND_WIELDING_LAYER)) {
     _graph.Layer(BASE_LAYER).weight = 1.0f;
-    _graph.onPrepare.Add([this](float deltaTime) { PrepareFrame(deltaTime); });
+    _graph.preparer = {
+        [](void* owner, float deltaTime) { static_cast<AnimationPlayableBehaviour*>(owner)->PrepareGraph(deltaTime); },
+        this};
 }
 
 void AnimationPlayableBehaviour::SetEquipWeapons(const IWeaponItem* rightHand, const IWeaponItem* leftHand,
                                                  const IShieldItem* leftHandShield) {
     _baseLayer.SetWeaponType(TypeIdOf(rightHand));
     _leftHandLayer.SetWeaponType(leftHandShield ? SHILED_WEAPON_TYPE_ID : TypeIdOf(leftHand));
+    _isLeftHandWielding = _leftHandLayer.HasWeaponType();
 }
 
 void AnimationPlayableBehaviour::PlayJump() {
@@ -50,9 +54,12 @@ void AnimationPlayableBehaviour::PlayJump() {
     _leftHandLayer.PlayJump();
 }
 
-void AnimationPlayableBehaviour::PrepareFrame(float deltaTime) {
+void AnimationPlayableBehaviour::PrepareGraph(float deltaTime) {
     const bool isFoundDead = _model.IsDead() && _model.HasJustAppeared();
-    for (BodyLayer* layer : {&_baseLayer, &_leftHandLayer}) {
+    for (BodyLayer* layer : {&_baseLayer, _hasLeftHandStates ? &_leftHandLayer : nullptr}) {
+        if (!layer) {
+            continue;
+        }
         if (!_model.IsFreezeAnimation()) {
             layer->PrepareNewState();
         }
@@ -61,7 +68,7 @@ void AnimationPlayableBehaviour::PrepareFrame(float deltaTime) {
             layer->SnapToEnd();
         }
     }
-    _graph.Layer(LEFT_HAND_WIELDING_LAYER).weight = _leftHandLayer.HasWeaponType() && !isFoundDead ? 1.0f : 0.0f;
+    _graph.Layer(LEFT_HAND_WIELDING_LAYER).weight = _isLeftHandWielding && !isFoundDead ? 1.0f : 0.0f;
 
     for (int slot = 0; slot < std::ssize(_actionStatePlayings); ++slot) {
         AdvanceAction(_actionStatePlayings[slot], _graph.Layer(ACTION_LAYER + slot), deltaTime);

@@ -60,15 +60,21 @@ private:
         void Stop();
     };
 
-    void PrepareFrame(float deltaTime);
+    void PrepareGraph(float deltaTime);
     void AdvanceAction(ActionStatePlayingData& slot, Engine::GraphLayer& layer, float deltaTime) const;
 
-    const PlayableCharacterModel& _model;
+    // After the table, which the layers refer into, in the order in which a frame reads them. A frame reads nothing
+    // before the graph's own state.
     std::shared_ptr<const CacheData> _table;
     Engine::AnimationGraph _graph;
+    const PlayableCharacterModel& _model;
+    /// A layer without states never plays anything, whatever the character does, so a frame skips it.
+    bool _hasLeftHandStates;
+    /// Whether the left hand holds something that its layer has a set for; a copy of the layer's own answer.
+    bool _isLeftHandWielding = false;
+    std::vector<ActionStatePlayingData> _actionStatePlayings;
     BodyLayer _baseLayer;
     BodyLayer _leftHandLayer;
-    std::vector<ActionStatePlayingData> _actionStatePlayings;
 };
 
 } // namespace Playables

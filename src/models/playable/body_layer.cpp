@@ -52,13 +52,24 @@ std::pair<std::string_view, std::string_view> DirectionOf(MovementState movement
             either(MovementState::Left, DIR_LEFT, MovementState::Right, DIR_RIGHT)};
 }
 
+/// The id being put together, kept between lookups so that choosing allocates nothing. Layers choose one at a time.
+std::string& CandidateId() {
+    static std::string s_candidateId;
+    return s_candidateId;
+}
+
 } // namespace
 
 BodyLayer::BodyLayer(const PlayableCharacterModel& model, const LayerStates& states, Engine::GraphLayer& layer)
     : _model(model), _states(states), _layer(layer) {}
 
 void BodyLayer::SetWeaponType(std::string_view weaponTypeId) {
-    _weaponTypeId = _states.HasSet(weaponTypeId) ? weaponTypeId : std::string_view();
+    _weaponTypeId = _states.KeptSetId(weaponTypeId);
+    _unchangingInputs.reset();
+}
+
+BodyLayer::ChoiceInputs BodyLayer::CurrentInputs() const {
+    return {_model.IsDead(), _model.GetMovementState(), _model.GetExtraMovementState(), _specialMove};
 }
 
 void BodyLayer::PrepareNewState() {
@@ -69,6 +80,13 @@ void BodyLayer::PrepareNewState() {
     if (_states.IsEmpty() || _layer.mixer.size() > 1) {
         return;
     }
+    // Most frames choose the state that plays already; the table and the ids are read only when something changed.
+    const ChoiceInputs inputs = CurrentInputs();
+    if (!_forcePlay && _unchangingInputs == inputs) {
+        return;
+    }
+    const bool wasMovementKept = _previousMovementState == inputs.movement;
+    bool isPlayed = false;
     Choice choice = GetPlayingStateId();
     _previousMovementState = _model.GetMovementState();
     if (!choice) {
@@ -79,7 +97,10 @@ void BodyLayer::PrepareNewState() {
     } else if (std::exchange(_forcePlay, false) || choice.id != _playingStateId) {
         _playingStateId = choice.id;
         Play(*choice.state);
+        isPlayed = true;
     }
+    const bool keptAll = choice && !isPlayed && wasMovementKept && CurrentInputs() == inputs;
+    _unchangingInputs = keptAll ? std::optional(inputs) : std::nullopt;
 }
 
 BodyLayer::Choice BodyLayer::GetPlayingStateId() {
@@ -152,11 +173,12 @@ BodyLayer::Choice BodyLayer::ChooseMove() {
 }
 
 BodyLayer::Choice BodyLayer::Find(std::initializer_list<std::string_view> words) {
-    _candidateId.clear();
+    std::string& candidateId = CandidateId();
+    candidateId.clear();
     for (const std::string_view word : words) {
-        _candidateId += word;
+        candidateId += word;
     }
-    return {_candidateId, _states.Find(_candidateId)};
+    return {_states.FindEntry(candidateId)};
 }
 
 BodyLayer::Choice BodyLayer::TryGetStateInfoId(std::string_view word) {

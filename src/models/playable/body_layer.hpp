@@ -3,6 +3,8 @@
 #include "core/movement_state.hpp"
 #include "models/playable/state_table.hpp"
 
+#include <optional>
+
 namespace Fenwyr {
 
 namespace Engine {
@@ -26,7 +28,7 @@ class BodyLayer {
 public:
     BodyLayer(const PlayableCharacterModel& model, const LayerStates& states, Engine::GraphLayer& layer);
 
-    const std::string& PlayingStateId() const { return _playingStateId; }
+    std::string_view PlayingStateId() const { return _playingStateId; }
     bool HasWeaponType() const { return !_weaponTypeId.empty(); }
     /// A type without states of its own plays the default ones.
     void SetWeaponType(std::string_view weaponTypeId);
@@ -39,14 +41,22 @@ public:
     void SnapToEnd();
 
 private:
-    /// A state that is in the table, and its id. The id lasts until the next lookup.
-    struct Choice {
-        std::string_view id;
-        const AnimWithMaskState* state = nullptr;
-
+    /// A state that is in the table, and its id as the table keeps it.
+    struct Choice : LayerStates::Entry {
         explicit operator bool() const { return state != nullptr; }
     };
 
+    /// What choosing a state reads of the character and of the layer's own progress.
+    struct ChoiceInputs {
+        bool isDead;
+        MovementState movement;
+        ExtraMovementState extraMovement;
+        PlayingSpecialMoveState specialMove;
+
+        bool operator==(const ChoiceInputs&) const = default;
+    };
+
+    ChoiceInputs CurrentInputs() const;
     Choice GetPlayingStateId();
     Choice ChooseSpecialMove();
     Choice ChooseMove();
@@ -60,20 +70,20 @@ private:
     const PlayableCharacterModel& _model;
     const LayerStates& _states;
     Engine::GraphLayer& _layer;
-
-    std::string _weaponTypeId;
-    std::string _playingStateId;
-    /// Kept between frames, so that choosing allocates nothing.
-    std::string _candidateId;
     MovementState _previousMovementState = MovementState::None;
     PlayingSpecialMoveState _specialMove = PlayingSpecialMoveState::None;
     /// Starts the chosen state even if it is the current one.
     bool _forcePlay = false;
+    /// Inputs from which the last choice kept everything as it was: until they change, choosing again would too.
+    std::optional<ChoiceInputs> _unchangingInputs;
     float _speedMultiplier = 1.0f;
     float _transitionDuration = 0.0f;
     float _playElapsed = 0.0f;
     float _clipSpeed = 1.0f;
     float _clipLength = 0.0f;
+    // Both kept by the table.
+    std::string_view _weaponTypeId;
+    std::string_view _playingStateId;
 };
 
 } // namespace Playables

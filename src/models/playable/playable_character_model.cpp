@@ -78,7 +78,7 @@ bool AreBonesRead(const Engine::Node& scope, const Engine::Animator& animator) {
 } // namespace
 
 PlayableCharacterModel::PlayableCharacterModel() {
-    animationLodUpdater.settings = {{25.0f, 30.0f}, {50.0f, 15.0f}, {75.0f, 5.0f}};
+    animationLodUpdater.settings = std::vector<AnimatorLODSetting>{{25.0f, 30.0f}, {50.0f, 15.0f}, {75.0f, 5.0f}};
 }
 
 void PlayableCharacterModel::Describe(Engine::Fields& fields) {
@@ -103,7 +103,7 @@ void PlayableCharacterModel::SetupComponent() {
     if (!defaultAnimations->idleState.clip) {
         WarnOnce("it has no idle clip");
     }
-    _behaviour.emplace(*this);
+    _behaviour = std::make_unique<AnimationPlayableBehaviour>(*this);
 }
 
 void PlayableCharacterModel::OnEnable() {
@@ -165,13 +165,27 @@ float PlayableCharacterModel::TransitionDurationOf(const AnimState& state) const
 }
 
 void PlayableCharacterModel::UpdateAnimation(float deltaTime) {
-    if (!_behaviour) {
-        return;
+    if (_behaviour) {
+        Animate(deltaTime, Entity() ? &Entity()->GetNode() : nullptr);
     }
-    _behaviour->Graph().posesSkeleton = PoseMatters();
+}
+
+void PlayableCharacterModel::UpdateAnimationOf(const Engine::Node& entityNode, float deltaTime) {
+    // The entity is alive, and is this model's own: the handle to it need not be read.
+    if (_behaviour) {
+        Animate(deltaTime, &entityNode);
+    }
+}
+
+void PlayableCharacterModel::Animate(float deltaTime, const Engine::Node* entityNode) {
     const BasePlayerCharacterEntity* watcher = GameInstance::PlayingCharacterEntity();
-    animationLodUpdater.Update(deltaTime, _behaviour->Graph(), Entity() ? &Entity()->GetNode() : nullptr,
-                               watcher ? &watcher->GetNode() : nullptr);
+    const std::optional<float> step =
+        animationLodUpdater.TakeStep(deltaTime, entityNode, watcher ? &watcher->GetNode() : nullptr);
+    if (step) {
+        Engine::AnimationGraph& graph = _behaviour->Graph();
+        graph.posesSkeleton = PoseMatters();
+        graph.Evaluate(*step);
+    }
 }
 
 bool PlayableCharacterModel::PoseMatters() {
@@ -179,8 +193,14 @@ bool PlayableCharacterModel::PoseMatters() {
     if (!animator || (HasGraphicsDevice() && !IsBatchMode())) {
         return true;
     }
-    // Root motion is taken from the pose.
-    if (animator->applyRootMotion || animator->onRootMotion.HasListeners()) {
+    // Root motion is taken from the pose. The answer is kept while no animator's root motion comes into use; one that
+    // was destroyed meanwhile is posed by nobody either way.
+    if (_rootMotionAnimator != animator.Address() || _rootMotionUses != Engine::Animator::RootMotionUses()) {
+        _rootMotionAnimator = animator.Address();
+        _rootMotionUses = Engine::Animator::RootMotionUses();
+        _isRootMotionUsed = animator->IsRootMotionUsed();
+    }
+    if (_isRootMotionUsed) {
         return true;
     }
     if (!_areBonesRead) {

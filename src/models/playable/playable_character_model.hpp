@@ -22,10 +22,27 @@ class PlayableCharacterModel : public BaseCharacterModel,
 public:
     static constexpr int OFFSET_FOR_CUSTOM_ANIMATION_ACTION_ID = 1000;
 
+private:
+    // What every animated frame reads lies together: the graph in a block of its own, and beside it the updater. The
+    // animator and `_areBonesRead` follow, which only a frame that evaluates the graph reads.
+    std::unique_ptr<AnimationPlayableBehaviour> _behaviour;
+
+public:
+    PlayableGraphLODUpdater animationLodUpdater;
     /// When left empty, the first on the node or below it.
     Engine::Ref<Engine::Animator> animator;
+
+private:
+    /// Whether anything but the skeleton itself hangs on the bones or refers to them; found again on a new outfit.
+    std::optional<bool> _areBonesRead;
+    bool _isRootMotionUsed = false;
+    /// The animator and the count of root motion uses for which `_isRootMotionUsed` was found.
+    const void* _rootMotionAnimator = nullptr;
+    std::uint64_t _rootMotionUses = 0;
+
+public:
+    /// When left empty, the first on the node or below it.
     Engine::Ref<Engine::SkinnedMeshRenderer> skinnedMeshRenderer;
-    PlayableGraphLODUpdater animationLodUpdater;
     /// These two serve the states that name none of their own.
     std::shared_ptr<Engine::BodyMask> actionAvatarMask;
     float transitionDuration = 0.1f;
@@ -42,7 +59,7 @@ public:
     void Describe(Engine::Fields& fields) override;
 
     /// It exists from the model's creation on.
-    AnimationPlayableBehaviour* Behaviour() { return _behaviour ? &*_behaviour : nullptr; }
+    AnimationPlayableBehaviour* Behaviour() { return _behaviour.get(); }
     /// While this holds, pickups and custom animations are not played.
     bool IsDoingAction() const { return _isDoingAction; }
     float TransitionDurationOf(const AnimState& state) const;
@@ -50,6 +67,7 @@ public:
     Engine::SkinnedMeshRenderer* GetSkinnedMeshRenderer() const override { return skinnedMeshRenderer; }
 
     void UpdateAnimation(float deltaTime) override;
+    void UpdateAnimationOf(const Engine::Node& entityNode, float deltaTime) override;
     const CharacterOutfit& Outfit() const override;
     /// The move states follow at once; weapons that have changed are swapped in the course of a drawing animation.
     void SetOutfit(CharacterOutfit outfit) override;
@@ -118,6 +136,8 @@ private:
     const EnterExitStates& LadderStates(LadderEntranceType entranceType) const;
 
     // Playing
+    /// Advances the graph as often as the distance from the entity to the player asks for.
+    void Animate(float deltaTime, const Engine::Node* entityNode);
     /// Whether posing the skeleton can matter here: something shows it, moves by its root, or reads its bones.
     bool PoseMatters();
     float Play(const ActionState& state, const ActionRequest& request = {});
@@ -134,7 +154,6 @@ private:
     void ShowPendingOutfit();
     void SetNewEquipWeapons(CharacterOutfit outfit);
 
-    std::optional<AnimationPlayableBehaviour> _behaviour;
     const WeaponType* _equippedWeaponType = nullptr;
     Engine::Task<> _actionRoutine;
     bool _isDoingAction = false;
@@ -145,8 +164,6 @@ private:
     std::optional<CharacterOutfit> _pendingOutfit;
     Engine::Timer _posingPause;
     bool _isPosingPaused = false;
-    /// Whether anything but the skeleton itself hangs on the bones or refers to them; found again on a new outfit.
-    std::optional<bool> _areBonesRead;
 };
 
 } // namespace Playables

@@ -7,6 +7,16 @@
 
 namespace Fenwyr::Playables {
 
+std::string_view LayerStates::KeptSetId(std::string_view weaponTypeId) const {
+    const auto found = _weaponTypeIds.find(weaponTypeId);
+    return found != _weaponTypeIds.end() ? std::string_view(*found) : std::string_view();
+}
+
+LayerStates::Entry LayerStates::FindEntry(std::string_view id) const {
+    const auto found = _states.find(id);
+    return found != _states.end() ? Entry{found->first, &found->second} : Entry{};
+}
+
 template <class State>
 void LayerStates::AddState(std::string id, const State& state) {
     if (!state.clip) {

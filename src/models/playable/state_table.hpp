@@ -45,9 +45,19 @@ public:
     void AddSet(std::string_view weaponTypeId, const LocomotionAnimations<State, Moves>& set);
     void SetupDefaultAnimations(const DefaultAnimations& set);
 
+    /// A state and its id as the table keeps it, which lasts as long as the table.
+    struct Entry {
+        std::string_view id;
+        const AnimWithMaskState* state = nullptr;
+    };
+
     bool IsEmpty() const { return _states.empty(); }
     bool HasSet(std::string_view weaponTypeId) const { return _weaponTypeIds.contains(weaponTypeId); }
+    /// The id as the table keeps it; empty when it has no such set.
+    std::string_view KeptSetId(std::string_view weaponTypeId) const;
     const AnimWithMaskState* Find(std::string_view id) const { return _states.Find(id); }
+    /// A null state when there is none of that id.
+    Entry FindEntry(std::string_view id) const;
 
 private:
     template <class State>

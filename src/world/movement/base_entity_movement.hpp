@@ -39,6 +39,7 @@ public:
 
     bool WriteClientState(std::int64_t writeTimestamp, ByteWriter& writer, bool& shouldSendReliably) final;
     bool WriteServerState(std::int64_t writeTimestamp, ByteWriter& writer, bool& shouldSendReliably) final;
+    void SkipServerState() final;
     void ReadClientStateAtServer(std::int64_t peerTimestamp, ByteReader& reader) final;
     void ReadServerStateAtClient(std::int64_t peerTimestamp, ByteReader& reader) final;
 
@@ -100,7 +101,7 @@ protected:
     /// What forces may add to the speed of a reported move.
     float PushSpeed(const MovementSnapshot& report) const;
     /// Marks a jump or a dash for the next message.
-    void Announce(MovementState event) { _unsentEvents |= event; }
+    void Announce(MovementState event);
     /// A peer that decides the movement takes a dash that the owner has sent as a request, which its own rules may
     /// refuse. A follower replays it as it is.
     void TakeAcceptedDashAsRequest();

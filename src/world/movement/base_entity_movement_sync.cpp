@@ -68,6 +68,17 @@ bool BaseEntityMovement::WriteServerState(std::int64_t writeTimestamp, ByteWrite
     return true;
 }
 
+void BaseEntityMovement::Announce(MovementState event) {
+    _unsentEvents |= event;
+    if (Engine::NetworkIdentity* identity = Identity()) {
+        identity->MarkStateEvent();
+    }
+}
+
+void BaseEntityMovement::SkipServerState() {
+    _unsentEvents = MovementState::None;
+}
+
 void BaseEntityMovement::ReadServerStateAtClient(std::int64_t peerTimestamp, ByteReader& reader) {
     if (IsServer()) {
         return;

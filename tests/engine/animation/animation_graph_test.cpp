@@ -145,7 +145,7 @@ TEST_F(AnimationGraphTest, RootMotionMovesTheFigureAcrossLoopsUnlessAListenerDec
     EXPECT_EQ(figure.Position(), Math::kZero);
     EXPECT_EQ(root.LocalPosition(), Math::kZero);
 
-    animator.applyRootMotion = true;
+    animator.SetAppliesRootMotion(true);
     graph.Evaluate(1.5f);
     EXPECT_NEAR(figure.Position().z, 3, kTolerance);
 

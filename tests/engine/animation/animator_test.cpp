@@ -2,6 +2,7 @@
 #include "engine/animation/state_machine/animator_override_controller.hpp"
 #include "engine/assets/content.hpp"
 #include "engine/base/objects/fields.hpp"
+#include "engine/base/tasks/clock.hpp"
 #include "engine/scene/frame.hpp"
 #include "engine/scene/instantiate.hpp"
 #include "puppet.hpp"
@@ -176,6 +177,27 @@ TEST_F(AnimatorTest, AControllerReportsNamesThatItLacksAndStillRuns) {
     animator.Advance(1);
     EXPECT_EQ(errors.Messages().size(), 2U);
     EXPECT_TRUE(IsIn("A", 1));
+}
+
+TEST_F(AnimatorTest, WithoutAControllerOrInFixedStepsItLeavesAWalkAndComesBackWhenThatChanges) {
+    animator.SetController(nullptr);
+    Frame::Step(0.25f);
+    animator.SetOverrideController(clips);
+    animator.Play(Animator::Hash("Dead"));
+    Frame::Step(0.25f);
+    EXPECT_NEAR(LegX(), 2, kTolerance) << "a controller given later is advanced each frame";
+
+    // The fixed steps of a frame cover its time to within one step.
+    const float tolerance = Time::FixedDeltaTime() + kTolerance;
+    animator.SetUpdatesWithPhysics(true);
+    Frame::Step(0.25f);
+    EXPECT_NEAR(LegX(), 4, 8 * tolerance) << "advanced in the fixed steps alone";
+    animator.SetUpdatesWithPhysics(false);
+    Frame::Step(0.25f);
+    EXPECT_NEAR(LegX(), 6, 8 * tolerance);
+    animator.SetUpdatesWithPhysics(true);
+    Frame::Step(0.25f);
+    EXPECT_NEAR(LegX(), 8, 16 * tolerance) << "back in the fixed steps that it had left";
 }
 
 /// Notes each frame in which it is driven.

@@ -237,6 +237,34 @@ TEST_F(Replication, PlayersSeeWhatIsNearAndNotHidden) {
     EXPECT_THAT(reasons, ElementsAre(DestroyReason::Unsubscribed));
 }
 
+TEST_F(Replication, OnlyAGuestCountsAsOneThatAStateMustReach) {
+    Critter& roamer = host.Spawn({500, 0, 0});
+    roamer.Identity()->visibleRange = 500;
+    const auto hideFrom = [&](SampleGame& guest) {
+        host.forceHideTests.push_back([&guest](NetworkIdentity&, NetworkIdentity& watcher) {
+            return watcher.GetConnectionId() == guest.ClientConnectionId();
+        });
+    };
+    hideFrom(bob);
+    RunFor(1.2f);
+    EXPECT_EQ(roamer.Identity()->SubscriberCount(), 2);
+    EXPECT_TRUE(roamer.Identity()->HasRemoteSubscriber());
+
+    hideFrom(ann);
+    RunFor(1.2f);
+    // The host's own client shares the object.
+    EXPECT_EQ(roamer.Identity()->SubscriberCount(), 1);
+    EXPECT_FALSE(roamer.Identity()->HasRemoteSubscriber());
+
+    // The host forgets its own client's connection before that client's subscriptions end.
+    host.forceHideTests.pop_back();
+    RunFor(1.2f);
+    host.StopClient();
+    RunFor(1.2f);
+    EXPECT_EQ(roamer.Identity()->SubscriberCount(), 1);
+    EXPECT_TRUE(roamer.Identity()->HasRemoteSubscriber());
+}
+
 TEST_F(Replication, APooledInstanceStartsOnceAndIsSetUpInEachLife) {
     Critter& critter = host.Spawn();
     const ObjectId firstId = critter.GetObjectId();

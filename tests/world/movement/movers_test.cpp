@@ -81,6 +81,17 @@ TEST_P(EveryMover, KeepsItsDestinationThroughATeleportOnlyWhenAsked) {
     }
 }
 
+TEST(ServerStates, ForgetATeleportThatNoGuestSaw) {
+    HostAs("agent");
+    Me().Teleport(OnGround(3, 3), Math::kIdentity, false);
+    PassTime(0.5f);
+    // A guest who comes into sight now must not be told of the old teleport, which goes reliably.
+    Engine::ByteWriter writer;
+    bool isReliable = false;
+    ASSERT_TRUE(Me().ActiveMovement()->WriteServerState(0, writer, isReliable));
+    EXPECT_FALSE(isReliable);
+}
+
 TEST(Gaits, AreValidatedAgainstTheMove) {
     using enum ExtraMovementState;
     HostAs("controller");

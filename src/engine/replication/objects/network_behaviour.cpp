@@ -2,11 +2,8 @@
 
 namespace Fenwyr::Engine {
 
-NetworkIdentity* NetworkBehaviour::Identity() const {
-    // Components ask this of every entity each frame; during a life the identity is at hand without a reference check.
-    if (_spawnedIdentity != nullptr) {
-        return _spawnedIdentity;
-    }
+// Components ask for the identity of every entity each frame; during a life it is at hand without a reference check.
+NetworkIdentity* NetworkBehaviour::FindIdentity() const {
     if (_identity == nullptr) {
         _identity = FindComponent<NetworkIdentity>();
     }

@@ -20,7 +20,7 @@ namespace Fenwyr::Engine {
 class NetworkBehaviour : public Component {
 public:
     /// The identity on this node, or null. Without one, all below read as for an object that no manager knows.
-    NetworkIdentity* Identity() const;
+    NetworkIdentity* Identity() const { return _spawnedIdentity != nullptr ? _spawnedIdentity : FindIdentity(); }
 
     GameNetworkManager* Manager() const;
     ObjectId GetObjectId() const;
@@ -51,11 +51,14 @@ private:
     friend class NetworkElement;
     friend class NetworkIdentity;
 
-    std::vector<NetworkElement*> _elements;
-    mutable Ref<NetworkIdentity> _identity;
+    NetworkIdentity* FindIdentity() const;
+
+    // The identity that every question about the object goes through comes first, beside the component's switches.
+    std::uint16_t _index = 0;
     /// Set for the length of a life.
     NetworkIdentity* _spawnedIdentity = nullptr;
-    std::uint16_t _index = 0;
+    std::vector<NetworkElement*> _elements;
+    mutable Ref<NetworkIdentity> _identity;
 };
 
 } // namespace Fenwyr::Engine

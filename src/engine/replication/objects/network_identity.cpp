@@ -135,6 +135,7 @@ bool NetworkIdentity::SetUp(const std::vector<NetworkElement*>& elementsWithStat
 
 void NetworkIdentity::AssignOwner(ConnectionId owner) {
     _owner = owner;
+    _hasOwner = owner != kNoConnection;
     _isOwnerClient = owner != kNoConnection && owner == _manager->ClientConnectionId();
 }
 

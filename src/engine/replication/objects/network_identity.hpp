@@ -27,6 +27,21 @@ enum class DestroyReason : std::uint8_t {
 /// One that is active in the online scene when that has loaded is a scene object: the server spawns it, and it is
 /// inactive wherever and whenever it is not spawned. Any other is taken from a manager's `Objects()` and spawned there.
 class NetworkIdentity final : public Component {
+    // What the components ask of their object in every frame lies in 40 bytes straight after the component's own
+    // switches, where it mostly takes one cache line; the authored settings come after.
+    enum class Stage : std::uint8_t { Unspawned, SettingUp, Live, Ending };
+    Stage _stage = Stage::Unspawned;
+    bool _isOwnerClient = false;
+    /// Whether `_owner` names a connection.
+    bool _hasOwner = false;
+    /// Whether the host's own client is among the subscribers.
+    bool _isSeenByHost = false;
+    bool _hasStateEvent = false;
+    Ref<GameNetworkManager> _manager;
+    std::vector<ConnectionId> _subscribers;
+    ObjectId _objectId = 0;
+    ConnectionId _owner = kNoConnection;
+
 public:
     /// Names the template on every peer. Left empty, the template's key does, or else the node's name.
     std::string assetId;
@@ -67,14 +82,22 @@ public:
     /// Whether this life began on the server. Unlike `IsServer` it holds to the end of a stop.
     bool IsServerCopy() const { return _isServerCopy; }
     bool IsOwnerClient() const { return _isOwnerClient; }
-    bool IsOwnedByServer() const { return _owner == kNoConnection && IsServer(); }
+    bool IsOwnedByServer() const { return !_hasOwner && IsServer(); }
 
     /// On the server, the connections that see the object, the host's own included.
     std::span<const ConnectionId> Subscribers() const { return _subscribers; }
     int SubscriberCount() const { return static_cast<int>(_subscribers.size()); }
+    /// Whether a subscriber other than the host's own client sees it, which is who a state is sent to.
+    bool HasRemoteSubscriber() const { return _subscribers.size() > (_isSeenByHost ? 1U : 0U); }
     bool HasSubscriber(ConnectionId connection) const;
     /// To all of them but the host's own client.
     void SendToSubscribers(MessageId id, Payload payload, Route route = {}) const;
+
+    /// Set by a component with an event that travels once, with the next state, so that a tick which sends the state
+    /// to nobody need not ask each component whether it has one to forget. It may stay set after the event is gone.
+    void MarkStateEvent() { _hasStateEvent = true; }
+    bool HasStateEvent() const { return _hasStateEvent; }
+    void ClearStateEvent() { _hasStateEvent = false; }
 
     /// The networked component that the game has named as the object itself, so that it need not be searched for;
     /// null until it is named, and once it is destroyed.
@@ -90,8 +113,6 @@ private:
     friend class NetworkObjects;
     friend class NetworkPlayer;
     friend class NetworkTemplates;
-
-    enum class Stage : std::uint8_t { Unspawned, SettingUp, Live, Ending };
 
     void OnDestroy() override;
 
@@ -118,22 +139,16 @@ private:
     template <typename Hook>
     void RunOnBehaviours(Hook hook);
 
-    Ref<GameNetworkManager> _manager;
     std::vector<Ref<NetworkBehaviour>> _behaviours;
     Ref<NetworkBehaviour> _entity;
-    std::vector<ConnectionId> _subscribers;
     /// The ids that its owner sees through this object, ascending.
     std::vector<ObjectId> _watched;
     /// Restarted when a life ends.
     Lifetime _networkLife;
     std::optional<int> _takenHash;
-    ObjectId _objectId = 0;
-    ConnectionId _owner = kNoConnection;
-    Stage _stage = Stage::Unspawned;
     bool _isSceneObject = false;
     bool _isInPool = false;
     bool _isServerCopy = false;
-    bool _isOwnerClient = false;
 };
 
 } // namespace Fenwyr::Engine

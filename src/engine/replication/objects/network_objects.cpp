@@ -171,6 +171,7 @@ void NetworkObjects::Despawn(NetworkIdentity& object, DestroyReason reason) {
 void NetworkObjects::Withdraw(NetworkIdentity& object) {
     const ObjectId id = object.GetObjectId();
     _spawned.erase(id);
+    object._isSeenByHost = false;
     for (const ConnectionId subscriber : std::exchange(object._subscribers, {})) {
         SendDestroy(id, DestroyReason::Requested, subscriber);
         if (NetworkPlayer* player = _manager.GetPlayer(subscriber)) {

@@ -8,6 +8,9 @@
 
 namespace Fenwyr::Engine {
 
+NetworkPlayer::NetworkPlayer(GameNetworkManager& manager, ConnectionId connection)
+    : _manager(manager), _connection(connection), _isHostsOwn(connection == manager.Server().LocalConnectionId()) {}
+
 int NetworkPlayer::Rtt() const {
     return _manager.Server().Rtt(_connection);
 }
@@ -76,10 +79,12 @@ void NetworkPlayer::Refresh(ObjectId id) {
     if (Wants(*object)) {
         if (_subscribed.insert(id).second) {
             object->_subscribers.push_back(_connection);
+            object->_isSeenByHost |= _isHostsOwn;
             _manager.Objects().SendSpawn(*object, _connection);
         }
     } else if (_subscribed.erase(id) > 0) {
         std::erase(object->_subscribers, _connection);
+        object->_isSeenByHost &= !_isHostsOwn;
         _manager.Objects().SendDestroy(id, DestroyReason::Unsubscribed, _connection);
     }
 }

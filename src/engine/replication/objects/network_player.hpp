@@ -15,7 +15,7 @@ class NetworkIdentity;
 /// A ready player sees the objects that it owns and all that those subscribe to; one that is not ready sees nothing.
 class NetworkPlayer {
 public:
-    NetworkPlayer(GameNetworkManager& manager, ConnectionId connection) : _manager(manager), _connection(connection) {}
+    NetworkPlayer(GameNetworkManager& manager, ConnectionId connection);
     NetworkPlayer(const NetworkPlayer&) = delete;
     NetworkPlayer& operator=(const NetworkPlayer&) = delete;
 
@@ -48,6 +48,9 @@ private:
 
     GameNetworkManager& _manager;
     ConnectionId _connection;
+    /// The host's own client shares the objects. Decided at entry, since the host forgets the connection first when
+    /// that client leaves.
+    bool _isHostsOwn;
     bool _isReady = false;
     std::vector<NetworkIdentity*> _owned;
     std::set<ObjectId> _subscribed;
