@@ -16,7 +16,7 @@ public:
         Node& copy = AddChild(parent, source.name);
         _firstCopy = _firstCopy ? _firstCopy : &copy;
         copy.tag = source.tag;
-        copy._sourceKey = source._sourceKey;
+        copy.SetSourceKey(source.SourceKey());
         copy._layer = source._layer;
         copy._local = source._local;
         copy._isActiveSelf = source._isActiveSelf;

@@ -49,11 +49,20 @@ bool ComponentSearch::SearchTree(const Node& node, Inactive inactive, Visitor vi
     return false;
 }
 
-Node::Node(std::string name) : name(std::move(name)), _instanceId(++s_lastInstanceId) {
+Node::Node(std::string name) : _instanceId(++s_lastInstanceId), name(std::move(name)) {
     _node = this;
 }
 
 Node::~Node() = default;
+
+const std::string& Node::SourceKey() const {
+    static const std::string s_none;
+    return _sourceKey ? *_sourceKey : s_none;
+}
+
+void Node::SetSourceKey(std::string key) {
+    _sourceKey = key.empty() ? nullptr : std::make_unique<std::string>(std::move(key));
+}
 
 Node& Node::Create(std::string name, Node* parent) {
     Node& node = Lifecycle::AddChild(parent ? *parent : Lifecycle::ActiveSceneNode(), std::move(name));

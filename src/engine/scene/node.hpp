@@ -97,9 +97,6 @@ private:
 /// A named place in the world that holds components and child nodes. Its scene or parent owns it.
 class Node final : public Object, public ComponentSearch {
 public:
-    std::string name;
-    std::string tag;
-
     /// Makes a bare, active node under `parent` or, without one, in the active scene.
     static Node& Create(std::string name, Node* parent = nullptr);
     /// Makes the root of a template: a tree that belongs to no running scene and gets no callbacks.
@@ -112,8 +109,8 @@ public:
     /// Unique in this run.
     int InstanceId() const { return _instanceId; }
     /// The key of the template file whose root this node is, or is a copy of; otherwise empty.
-    const std::string& SourceKey() const { return _sourceKey; }
-    void SetSourceKey(std::string key) { _sourceKey = std::move(key); }
+    const std::string& SourceKey() const;
+    void SetSourceKey(std::string key);
     bool IsTemplate() const;
     /// Whether it, or a node above it, is destroyed or waits for the end of the frame to be.
     bool IsDoomed() const { return _isDoomedInHierarchy; }
@@ -256,6 +253,8 @@ private:
     int WatchersEnd() const {
         return _watchersEnd == kToLastComponent ? ComponentCount() : std::min<int>(_watchersEnd, ComponentCount());
     }
+    /// The watcher when the range holds just one, which is the common case; null otherwise.
+    Component* SoleWatcher();
 
     /// The bit of `_freshChildren` that stands for the child at `index`.
     static std::uint8_t ChildBit(int index) { return static_cast<std::uint8_t>(1u << std::min(index, kLastChildBit)); }
@@ -270,11 +269,14 @@ private:
     static constexpr int kLastChildBit = 7;
 
     // What a change of pose, a walk over the running components and a look at the world pose read lies together at the
-    // front, names and keys further back.
+    // front: a move reads from the parent to the flags, marking a child stale the components and the flags, and a look
+    // at the pose the flags and what follows them. Names and keys come last.
 
     /// For a root, the hidden node that stands for its scene.
     Node* _parent = nullptr;
-    std::vector<std::unique_ptr<Node>> _children;
+    LocalPose _local;
+    /// Found when first needed after the watchers' range changes, so that a move reaches it without the list.
+    Component* _soleWatcher = nullptr;
     std::vector<std::unique_ptr<Component>> _components;
     std::uint16_t _destroyedComponents = 0;
     /// The components that watch the transform lie from the first up to the end; an end of 0 when there are none.
@@ -291,12 +293,20 @@ private:
     std::uint8_t _childBit = 1;
     bool _isActive = false;
     bool _isDoomedInHierarchy = false;
-    LocalPose _local;
     mutable WorldPose _world;
+    std::vector<std::unique_ptr<Node>> _children;
     int _instanceId;
     bool _isActiveSelf = true;
     bool _isDoomed = false;
-    std::string _sourceKey;
+
+public:
+    // Behind the pose and the flags, which a step reads far more often.
+    std::string name;
+    std::string tag;
+
+private:
+    /// Only the roots of templates and their copies have one.
+    std::unique_ptr<std::string> _sourceKey;
 };
 
 /// Dooms a node with its subtree, or a component: no more enable, start or update. Disable and destroy run near the

@@ -13,8 +13,17 @@ void Node::SetLocalPose(const Vector3& position, const Quaternion& rotation, con
     }
     _local = {position, rotation, scale};
     MarkWorldStale();
+    int index = _firstWatcher;
+    if (Component* sole = SoleWatcher()) {
+        sole->OnLocalPoseChanged();
+        // Unless it added or took away a component that watches, the range still ends after it.
+        if (_soleWatcher == sole) {
+            return;
+        }
+        ++index;
+    }
     // By index, and with the end asked again, because a watcher may add components.
-    for (int index = _firstWatcher; index < WatchersEnd(); ++index) {
+    for (; index < WatchersEnd(); ++index) {
         if (Component& component = ComponentAt(index); component._watchesTransform) {
             component.OnLocalPoseChanged();
         }
@@ -71,6 +80,10 @@ void Node::MarkWorldStale() {
     if (const std::uint8_t fresh = std::exchange(_freshChildren, 0)) {
         MarkChildrenStale(fresh);
     }
+    if (Component* sole = SoleWatcher()) {
+        sole->OnTransformChanged();
+        return;
+    }
     for (int index = _firstWatcher, end = WatchersEnd(); index < end; ++index) {
         if (Component& component = *_components[index]; component._watchesTransform) {
             component.OnTransformChanged();
@@ -105,7 +118,16 @@ void Node::RenumberChildren(int first) {
     }
 }
 
+Component* Node::SoleWatcher() {
+    if (!_soleWatcher && _watchersEnd != kToLastComponent && _watchersEnd == _firstWatcher + 1 &&
+        _firstWatcher < ComponentCount() && _components[_firstWatcher]->_watchesTransform) {
+        _soleWatcher = _components[_firstWatcher].get();
+    }
+    return _soleWatcher;
+}
+
 void Node::AddTransformWatcher(const Component& component) {
+    _soleWatcher = nullptr;
     const auto found = std::ranges::find(_components, &component, &std::unique_ptr<Component>::get);
     const int index = static_cast<int>(found - _components.begin());
     const int first = std::min<int>(index, kToLastComponent - 1);
@@ -115,6 +137,8 @@ void Node::AddTransformWatcher(const Component& component) {
 }
 
 void Node::RemoveFromWatchers(int index) {
+    // Found again once the component has left the list.
+    _soleWatcher = nullptr;
     if (_watchersEnd == 0) {
         return;
     }

@@ -286,14 +286,13 @@ void DamageableEntity::SetModelIsDead(bool isDead) {
 }
 
 void DamageableEntity::AddHitBoxesTransformHistory() {
+    // The shared answers first: most steps take no sample.
     BaseGameNetworkManager* manager = CurrentGameManager();
-    if (isStaticHitBoxes || !manager || !IsServer()) {
+    if (!manager || !manager->LagCompensationManager().ShouldStoreHitBoxesTransformHistory() || isStaticHitBoxes ||
+        !IsServer()) {
         return;
     }
     const ILagCompensationManager& lagCompensation = manager->LagCompensationManager();
-    if (!lagCompensation.ShouldStoreHitBoxesTransformHistory()) {
-        return;
-    }
     const std::int64_t now = manager->ServerTimestamp();
     for (DamageableHitBox* hitBox : _hitBoxes) {
         if (hitBox) {

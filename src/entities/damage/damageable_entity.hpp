@@ -17,8 +17,6 @@ public:
     Engine::Ref<Engine::Node> combatTextTransform;
     /// Defaults to `combatTextTransform`.
     Engine::Ref<Engine::Node> opponentAimTransform;
-    /// The hit boxes never move, so no history is kept for them.
-    bool isStaticHitBoxes = false;
 
     // Raised on clients.
     Engine::Event<> onNormalDamageHit;
@@ -108,9 +106,13 @@ private:
     void PlayHitEffects(CombatAmountType type, HitEffectsSourceType source, int hitEffectsSourceDataId);
     void OnCurrentHpChange(bool isInitial, int value) { onCurrentHpChange.Raise(value); }
 
-    std::vector<Engine::Ref<DamageableHitBox>> _hitBoxes;
-    /// In the order of entering.
+    /// In the order of entering. Beside the hit points, which a step reads too.
     std::vector<Engine::Ref<SafeArea>> _safeAreas;
+    std::vector<Engine::Ref<DamageableHitBox>> _hitBoxes;
+
+public:
+    /// The hit boxes never move, so no history is kept for them. Beside the boxes, since a step reads it with them.
+    bool isStaticHitBoxes = false;
 };
 
 } // namespace Fenwyr

@@ -20,16 +20,13 @@ class DamageableHitBox : public Engine::Component,
                          public virtual IActivatableEntity,
                          public virtual IHoldActivatableEntity {
 public:
-    /// The box's pose at a server time in milliseconds.
-    struct TransformHistory {
+    /// The box's pose at a server time in milliseconds. One fills a line, so noting one writes only that line.
+    struct alignas(64) TransformHistory {
         std::int64_t time = 0;
         Vector3 position;
         Quaternion rotation;
         Engine::Bounds bounds;
     };
-
-    HitBoxPosition position = HitBoxPosition::None;
-    float damageRate = 1.0f;
 
     void Describe(Engine::Fields& fields) override;
 
@@ -87,17 +84,24 @@ private:
     /// The sample that is `age` places after the oldest.
     const TransformHistory& HistoryAt(std::size_t age) const { return _histories[(_oldest + age) % _histories.size()]; }
 
-    Engine::Ref<DamageableEntity> _damageableEntity;
-    Engine::Ref<Engine::Collider> _collider;
+    // What noting a sample reads comes first.
+
     /// A ring, whose oldest sample sits at `_oldest`: once full, each new sample takes the oldest one's place.
     std::vector<TransformHistory> _histories;
     std::size_t _oldest = 0;
+    Vector3 _boundsOffset;
+    Vector3 _boundsSize;
+    Engine::Ref<DamageableEntity> _damageableEntity;
+    Engine::Ref<Engine::Collider> _collider;
     /// Where the box sits on its entity, to which a rewound box returns.
     Vector3 _defaultLocalPosition;
     Quaternion _defaultLocalRotation;
-    Vector3 _boundsOffset;
-    Vector3 _boundsSize;
     std::uint8_t _index = 0;
+
+public:
+    // Behind what noting a sample reads, since only a hit reads these.
+    HitBoxPosition position = HitBoxPosition::None;
+    float damageRate = 1.0f;
 };
 
 /// A character's hit box.

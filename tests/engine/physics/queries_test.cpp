@@ -66,7 +66,8 @@ TEST_F(Queries, MovesAreSeenAtOnceOrAfterASync) {
     EXPECT_FLOAT_EQ(Physics::Raycast(_alongX, 99).value().distance, 9.0f);
     EXPECT_EQ(box.GetBounds(), (Bounds{{30, 0, 0}, Math::kOne}));
     Physics::SyncTransforms();
-    EXPECT_FLOAT_EQ(Physics::Raycast(_alongX, 99).value().distance, 29.0f);
+    parent.SetPosition({40, 0, 0});
+    EXPECT_FLOAT_EQ(Physics::Raycast(_alongX, 99).value().distance, 29.0f) << "the shape of the sync, not of now";
 }
 
 TEST_F(Queries, OverlapsTestShapesNotBounds) {

@@ -1,5 +1,6 @@
 #include "engine/base/math/random.hpp"
 #include "engine/physics/shapes/separation.hpp"
+#include "engine/physics/shapes/shape.hpp"
 #include "engine/physics/shapes/sweep.hpp"
 #include "support/scenery.hpp"
 
@@ -75,6 +76,43 @@ TEST(Shapes, TrianglesOfASolidFaceOutwards) {
             EXPECT_GT(Math::Dot(triangle.normal, triangle.a - BoundsOf(solid).center), 0.0f);
         }
     }
+}
+
+/// One unit box about its own origin.
+class OneBox final : public PieceSource {
+public:
+    Bounds GetBounds() const override { return {Math::kZero, Math::kOne}; }
+    void Collect(const Bounds& region, std::vector<Convex>& pieces) const override {
+        pieces.emplace_back(Box{Math::kZero, glm::mat3(1.0f), Math::kOne});
+    }
+};
+
+TEST(Shapes, ACopiedOrMovedShapeKeepsItsPieceOrItsPose) {
+    const Ray alongX(Math::kZero, Math::kRight);
+    const auto distance = [&alongX](const Shape& shape) {
+        return shape.Raycast(alongX, 100).value_or(Impact{-1.0f}).distance;
+    };
+    // Turned a quarter, so that the ray meets an edge: a pose read as a piece, or lost, would say otherwise.
+    const Shape sourced(std::make_shared<OneBox>(), Math::Compose({10, 0, 0}, Math::FromEuler(0, 45, 0), Math::kOne));
+    const Shape single(Capsule::Sphere({5, 0, 0}, 1.0f));
+    const float atEdge = 10.0f - std::sqrt(2.0f);
+    ASSERT_NEAR(distance(sourced), atEdge, 1e-4f);
+    ASSERT_NEAR(distance(single), 4.0f, 1e-4f);
+
+    Shape copy = sourced;
+    EXPECT_NEAR(distance(copy), atEdge, 1e-4f);
+    copy = single;
+    EXPECT_NEAR(distance(copy), 4.0f, 1e-4f);
+    EXPECT_NE(copy.SinglePiece(), nullptr);
+    copy = sourced;
+    EXPECT_NEAR(distance(copy), atEdge, 1e-4f);
+    EXPECT_EQ(copy.SinglePiece(), nullptr);
+
+    Shape moved = std::move(copy);
+    EXPECT_NEAR(distance(moved), atEdge, 1e-4f);
+    copy = Shape(single);
+    moved = std::move(copy);
+    EXPECT_NEAR(distance(moved), 4.0f, 1e-4f);
 }
 
 } // namespace

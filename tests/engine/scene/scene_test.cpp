@@ -292,6 +292,28 @@ TEST_F(Scene, EveryPoseReadFollowsTheMovesAboveItAndWatchersHearOfThem) {
     TakeCalls();
 }
 
+/// The first time its node moves, adds a watcher beside itself.
+struct BuddingWatcher : PoseWatcher {
+    PoseWatcher* bud = nullptr;
+
+    void OnLocalPoseChanged() override {
+        PoseWatcher::OnLocalPoseChanged();
+        if (!bud) {
+            bud = &GetNode().AddComponent<PoseWatcher>();
+        }
+    }
+};
+
+TEST_F(Scene, AWatcherAddedByTheOnlyOneHearsOfTheSameMove) {
+    Node& node = Node::Create("node");
+    BuddingWatcher& alone = node.AddComponent<BuddingWatcher>();
+    node.SetPosition({1, 0, 0});
+    ASSERT_NE(alone.bud, nullptr);
+    EXPECT_EQ(alone.bud->localChanges, 1);
+    node.SetPosition({2, 0, 0});
+    EXPECT_EQ(std::vector({alone.localChanges, alone.bud->localChanges}), std::vector({2, 2}));
+}
+
 TEST_F(Scene, AMoveReachesEveryChildThatReadItsPoseWhereverItNowStands) {
     Node& parent = Node::Create("parent");
     std::vector<Node*> children;

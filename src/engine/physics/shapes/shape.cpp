@@ -28,13 +28,64 @@ const std::vector<Convex>& PiecesIn(const Shape& shape, const Bounds& region) {
 
 Shape::Shape(const Convex& piece) : _bounds(BoundsOf(piece)), _isEmpty(!IsInWorld(_bounds)), _piece(piece) {}
 
-Shape::Shape(std::shared_ptr<const PieceSource> source, const Matrix4& toWorld)
-    : _isTurnedOrScaled(glm::mat3(toWorld) != glm::mat3(1.0f)), _source(std::move(source)), _toWorld(toWorld) {
+Shape::Shape(std::shared_ptr<const PieceSource> source, const Matrix4& toWorld) : _source(std::move(source)) {
     constexpr float kLeastVolume = 1e-12f;
     if (_source) {
+        std::construct_at(&_toWorld, toWorld);
+        _isTurnedOrScaled = glm::mat3(toWorld) != glm::mat3(1.0f);
         _bounds = _source->GetBounds().Transformed(toWorld);
         _isEmpty = !IsInWorld(_bounds) || std::abs(glm::determinant(glm::mat3(toWorld))) < kLeastVolume;
     }
+}
+
+Shape::Shape(const Shape& other) : _source(other._source) {
+    CopyGeometry(other);
+}
+
+Shape::Shape(Shape&& other) noexcept : _source(std::move(other._source)) {
+    CopyGeometry(other);
+    if (_source) {
+        other.Clear();
+    }
+}
+
+Shape& Shape::operator=(const Shape& other) {
+    if (this != &other) {
+        _source = other._source;
+        CopyGeometry(other);
+    }
+    return *this;
+}
+
+Shape& Shape::operator=(Shape&& other) noexcept {
+    if (this != &other) {
+        _source = std::move(other._source);
+        CopyGeometry(other);
+        if (_source) {
+            other.Clear();
+        }
+    }
+    return *this;
+}
+
+void Shape::CopyGeometry(const Shape& other) {
+    _bounds = other._bounds;
+    _isEmpty = other._isEmpty;
+    _isTurnedOrScaled = other._isTurnedOrScaled;
+    // This shape has the other's source by now, which tells which of the two it holds.
+    if (_source) {
+        std::construct_at(&_toWorld, other._toWorld);
+    } else {
+        std::construct_at(&_piece, other._piece);
+    }
+}
+
+void Shape::Clear() {
+    _source.reset();
+    _bounds = {};
+    _isEmpty = true;
+    _isTurnedOrScaled = false;
+    std::construct_at(&_piece);
 }
 
 void Shape::Collect(const Bounds& region, std::vector<Convex>& pieces) const {

@@ -18,8 +18,9 @@ inline constexpr int kColliderOrder = -1'000'000;
 /// searched. So hit boxes that nobody is aiming at cost nothing, however much they move.
 class Space {
 public:
-    /// A collider as searches see it. Pointers to entries last until a collider is enabled.
-    struct Entry {
+    /// A collider as searches see it. Pointers to entries last until a collider is enabled. Each takes whole lines, so
+    /// that a refresh writes three and a search that meets it reads no more.
+    struct alignas(64) Entry {
         Collider* collider = nullptr;
         BoxTree::Leaf leaf = nullptr;
         BoxTree::Room room;
