@@ -1,6 +1,5 @@
 #include "models/animation_lod.hpp"
 
-#include "engine/animation/animation_graph.hpp"
 #include "engine/animation/animator.hpp"
 #include "engine/base/objects/fields.hpp"
 
@@ -43,13 +42,6 @@ void AnimatorLODUpdater::Update(float deltaTime, Engine::Animator& animator, con
                                 const Engine::Node* watcher) {
     if (const std::optional<float> step = TakeStep(deltaTime, animated, watcher)) {
         animator.Advance(*step);
-    }
-}
-
-void PlayableGraphLODUpdater::Update(float deltaTime, Engine::AnimationGraph& graph, const Engine::Node* animated,
-                                     const Engine::Node* watcher) {
-    if (const std::optional<float> step = TakeStep(deltaTime, animated, watcher)) {
-        graph.Evaluate(*step);
     }
 }
 

@@ -9,7 +9,6 @@
 namespace Fenwyr {
 
 namespace Engine {
-class AnimationGraph;
 class Animator;
 } // namespace Engine
 
@@ -45,11 +44,8 @@ public:
     void Update(float deltaTime, Engine::Animator& animator, const Engine::Node* animated, const Engine::Node* watcher);
 };
 
-/// For an animation graph.
-class PlayableGraphLODUpdater final : public AnimationLODUpdater {
-public:
-    void Update(float deltaTime, Engine::AnimationGraph& graph, const Engine::Node* animated,
-                const Engine::Node* watcher);
-};
+/// For an animation graph. Its owner evaluates the graph by each step taken, since it first decides how the graph
+/// poses.
+class PlayableGraphLODUpdater final : public AnimationLODUpdater {};
 
 } // namespace Fenwyr

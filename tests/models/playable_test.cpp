@@ -182,17 +182,16 @@ TEST_F(Playable, ASeatModelTakesOverThePoseAndSharesTheEquipment) {
 }
 
 TEST_F(Playable, DistantGraphsKeepTheirPaceWithFewerSteps) {
-    AnimationGraph graph(nullptr);
-    graph.Play();
     std::vector<float> steps;
-    graph.onPrepare.Add([&](float step) { steps.push_back(step); });
     PlayableGraphLODUpdater updater = Hero().animationLodUpdater;
     Node& watcher = Node::Create("Watcher");
 
     for (const float distance : {10.0f, 100.0f}) {
         watcher.SetPosition({0.0f, 0.0f, distance});
         for (int frame = 0; frame < 4; ++frame) {
-            updater.Update(0.125f, graph, &Hero().GetNode(), &watcher);
+            if (const std::optional<float> step = updater.TakeStep(0.125f, &Hero().GetNode(), &watcher)) {
+                steps.push_back(*step);
+            }
         }
     }
     EXPECT_EQ(steps, std::vector({0.125f, 0.125f, 0.125f, 0.125f, 0.25f, 0.25f}));
