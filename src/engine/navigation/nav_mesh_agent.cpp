@@ -27,6 +27,17 @@ Vector3 LevelDirection(const Vector3& from, const Vector3& to) {
     return Math::Normalized(Math::Flattened(to - from));
 }
 
+// A node without a parent has its own pose for its world pose. Read from there, a step need not bring the world pose
+// up to date, nor read the memory that holds it, for an agent that stands or has just moved.
+
+Vector3 PositionOf(const Node& node) {
+    return node.Parent() ? node.Position() : node.LocalPosition();
+}
+
+Vector3 ScaleOf(const Node& node) {
+    return node.Parent() ? node.WorldScale() : node.LocalScale();
+}
+
 } // namespace
 
 void NavMeshAgent::Describe(Fields& fields) {
@@ -60,6 +71,7 @@ Vector3 NavMeshAgent::Destination() const {
 
 void NavMeshAgent::ResetPath() {
     _corners.clear();
+    _cornerCount = 0;
     _isPathPending = false;
     ForgetRemainingDistance();
 }
@@ -70,7 +82,7 @@ float NavMeshAgent::RemainingDistance() const {
     }
     float distance = 0.0f;
     for (std::size_t corner = _nextCorner; corner < _corners.size(); ++corner) {
-        const MeshPoint& from = corner == _nextCorner ? *_place : _corners[corner - 1];
+        const MeshPoint& from = corner == _nextCorner ? _place : _corners[corner - 1];
         distance += LevelDistance(from.position, _corners[corner].position);
     }
     _remainingDistance = distance;
@@ -80,7 +92,7 @@ float NavMeshAgent::RemainingDistance() const {
 
 void NavMeshAgent::Move(const Vector3& offset) {
     if (const MeshQuery* query = Locate()) {
-        GoTo(query->MoveAlong(*_place, _place->position + offset, areaMask));
+        GoTo(query->MoveAlong(_place, _place.position + offset, areaMask));
     }
 }
 
@@ -110,36 +122,39 @@ const MeshQuery* NavMeshAgent::Locate() {
 
 const MeshQuery* NavMeshAgent::Relocate(World& world) {
     const MeshQuery* query = world.Query();
-    const Vector3 position = _stepNode->Position();
+    const Vector3 position = PositionOf(*_stepNode);
     if (_knownRevision != world.Revision() || position != _knownPosition) {
         _knownRevision = world.Revision();
         _knownPosition = position;
-        const Vector3 feet = position - Math::kUp * (baseOffset * _stepNode->WorldScale().y);
-        _place = query ? query->Nearest(feet, kPlacementRange, areaMask) : std::nullopt;
+        const Vector3 feet = position - Math::kUp * (baseOffset * ScaleOf(*_stepNode).y);
+        const std::optional<MeshPoint> found = query ? query->Nearest(feet, kPlacementRange, areaMask) : std::nullopt;
+        _isPlaced = found.has_value();
         ForgetRemainingDistance();
-        if (_place) {
-            GoTo(*_place);
+        if (found) {
+            GoTo(*found);
             _isPathPending = HasPath();
         } else {
             ResetPath();
         }
     }
-    return _place ? query : nullptr;
+    return _isPlaced ? query : nullptr;
 }
 
 void NavMeshAgent::GoTo(const MeshPoint& point) {
     Node& node = *_stepNode;
     _place = point;
+    _isPlaced = true;
     ForgetRemainingDistance();
-    node.SetPosition(point.position + Math::kUp * (baseOffset * node.WorldScale().y));
-    _knownPosition = node.Position();
+    node.SetPosition(point.position + Math::kUp * (baseOffset * ScaleOf(node).y));
+    _knownPosition = PositionOf(node);
 }
 
 bool NavMeshAgent::PlanPath(const MeshQuery& query) {
     ResetPath();
     const std::optional<MeshPoint> end = query.Nearest(_destination, Navigation::kPathEndRange, areaMask);
     if (end) {
-        query.FindPath(*_place, *end, areaMask, _corners);
+        query.FindPath(_place, *end, areaMask, _corners);
+        _cornerCount = static_cast<std::uint32_t>(_corners.size());
         _nextCorner = 1;
         ForgetRemainingDistance();
     }
@@ -147,16 +162,16 @@ bool NavMeshAgent::PlanPath(const MeshQuery& query) {
 }
 
 Navigation::CrowdMember NavMeshAgent::PrepareStep() {
-    const Vector3 scale = glm::abs(_stepNode->WorldScale());
+    const Vector3 scale = glm::abs(ScaleOf(*_stepNode));
     const float scaledRadius = radius * std::max(scale.x, scale.z);
     constexpr float kWidest = 20.0f;
-    Navigation::CrowdMember member{.position = _place->position,
+    Navigation::CrowdMember member{.position = _place.position,
                                    .radius = scaledRadius > 0.0f ? std::min(scaledRadius, kWidest) : 0.0f,
                                    .velocity = Math::XZ(_velocity),
                                    .height = height * scale.y};
     if (HasPath() && !isStopped) {
         member.wantedVelocity =
-            Math::XZ(LevelDirection(_place->position, _corners[_nextCorner].position) * UsableSpeed());
+            Math::XZ(LevelDirection(_place.position, _corners[_nextCorner].position) * UsableSpeed());
         member.avoidance = _heldUpTime < 0.0f ? ObstacleAvoidanceType::None : obstacleAvoidanceType;
     }
     return member;
@@ -173,7 +188,7 @@ void NavMeshAgent::Step(const MeshQuery& query, const std::optional<Vector3>& sw
     if (toGo > kArrivalTolerance) {
         const MeshPoint reached =
             swerve && !isArriving ? Swerve(query, *swerve, seconds) : FollowPath(query, std::min(stride, toGo));
-        _velocity = (reached.position - _place->position) / seconds;
+        _velocity = (reached.position - _place.position) / seconds;
         GoTo(reached);
     }
     if (!swerve) {
@@ -187,7 +202,7 @@ void NavMeshAgent::Step(const MeshQuery& query, const std::optional<Vector3>& sw
 }
 
 MeshPoint NavMeshAgent::FollowPath(const MeshQuery& query, float distance) {
-    MeshPoint place = *_place;
+    MeshPoint place = _place;
     for (;;) {
         const Vector3 corner = _corners[_nextCorner].position;
         const float toCorner = LevelDistance(place.position, corner);
@@ -211,9 +226,9 @@ MeshPoint NavMeshAgent::FollowPath(const MeshQuery& query, float distance) {
 }
 
 MeshPoint NavMeshAgent::Swerve(const MeshQuery& query, const Vector3& velocity, float seconds) {
-    const MeshPoint reached = query.MoveAlong(*_place, _place->position + velocity * seconds, areaMask, _clearance);
+    const MeshPoint reached = query.MoveAlong(_place, _place.position + velocity * seconds, areaMask, _clearance);
     const Vector3& corner = _corners[_nextCorner].position;
-    const float progress = LevelDistance(_place->position, corner) - LevelDistance(reached.position, corner);
+    const float progress = LevelDistance(_place.position, corner) - LevelDistance(reached.position, corner);
     _heldUpTime = progress < kLeastProgress * UsableSpeed() * seconds ? _heldUpTime + seconds
                                                                       : std::max(_heldUpTime - seconds, 0.0f);
     if (_heldUpTime > kPatience) {

@@ -16,20 +16,59 @@ class World;
 /// It never turns the node, and writes its position only to walk or to settle on the mesh. When something else moves
 /// the node, the agent carries on from there. Off the mesh, or disabled, it does nothing.
 class NavMeshAgent final : public Component {
+    // The settings and the state lie in the order in which a frame reads them, so that each lies in as few lines of
+    // memory as it can wherever the agent lies: first what a step reads of an agent that stands, as half of a crowd
+    // does, in two lines, ending with what the game's own updates read of it, and then what they and a step read of
+    // one that walks. What only paths and settings use comes last.
 public:
-    /// Metres a second, measured level.
-    float speed = 3.5f;
-    /// It arrives when this much of the path is left.
-    float stoppingDistance = 0.0f;
-    /// How far above the mesh the node is.
-    float baseOffset = 0.0f;
-    int areaMask = kAllAreas;
-    ObstacleAvoidanceType obstacleAvoidanceType = ObstacleAvoidanceType::Medium;
-    /// A stopped agent keeps its path.
-    bool isStopped = false;
     /// Its size to other agents, before the node's scale.
     float radius = 0.5f;
     float height = 2.0f;
+
+private:
+    /// What `_place` was found for.
+    Vector3 _knownPosition;
+    /// The node while the agent is enabled, so that a step need not read the first bytes of the component for it.
+    Node* _stepNode = nullptr;
+    std::uint64_t _knownRevision = 0;
+    /// Where it stands on the mesh, while `_isPlaced`.
+    Navigation::MeshPoint _place;
+    /// A path has no more than some hundred corners.
+    std::uint32_t _nextCorner = 0;
+    /// The size of `_corners`, so that an agent without a path is known as one without a look at them.
+    std::uint32_t _cornerCount = 0;
+    Vector3 _velocity;
+
+public:
+    ObstacleAvoidanceType obstacleAvoidanceType = ObstacleAvoidanceType::Medium;
+    /// A stopped agent keeps its path.
+    bool isStopped = false;
+
+private:
+    bool _isPathPending = false;
+    /// False while it is off the mesh.
+    bool _isPlaced = false;
+
+public:
+    /// Metres a second, measured level.
+    float speed = 3.5f;
+
+private:
+    mutable float _remainingDistance = 0.0f;
+    mutable bool _isRemainingDistanceKnown = false;
+
+public:
+    /// It arrives when this much of the path is left.
+    float stoppingDistance = 0.0f;
+
+private:
+    /// Seconds for which others have held it up; negative while it pushes through them.
+    float _heldUpTime = 0.0f;
+
+public:
+    int areaMask = kAllAreas;
+    /// How far above the mesh the node is.
+    float baseOffset = 0.0f;
 
     void Describe(Fields& fields) override;
     int ExecutionOrder() const override;
@@ -43,7 +82,7 @@ public:
     Vector3 Destination() const;
     void ResetPath();
     /// False again once it has arrived.
-    bool HasPath() const { return _nextCorner < _corners.size(); }
+    bool HasPath() const { return _nextCorner < _cornerCount; }
     /// True while it waits its turn for a new path, after the mesh has changed or it was moved. It walks on meanwhile.
     bool IsPathPending() const { return _isPathPending; }
     /// The level length of the rest of the path; 0 without one. Kept from one call to the next while the agent stays
@@ -80,28 +119,10 @@ private:
     /// To be called whenever the place, the corners or the next corner change.
     void ForgetRemainingDistance() { _isRemainingDistanceKnown = false; }
 
-    // What the game reads of an agent in its own updates comes first, beside the settings, and what a step reads of
-    // an agent that stands follows it, so that each lies in as few lines of memory as it can.
-    std::vector<Navigation::MeshPoint> _corners;
-    /// A path has no more than some hundred corners.
-    std::uint32_t _nextCorner = 0;
-    Vector3 _velocity;
-    std::uint64_t _knownRevision = 0;
-    /// The node while the agent is enabled, so that a step need not read the first bytes of the component for it.
-    Node* _stepNode = nullptr;
-    /// None when it is off the mesh.
-    std::optional<Navigation::MeshPoint> _place;
-    /// What `_place` was found for.
-    Vector3 _knownPosition;
-    mutable float _remainingDistance = 0.0f;
-    mutable bool _isRemainingDistanceKnown = false;
-    bool _isPathPending = false;
-
-    /// Seconds for which others have held it up; negative while it pushes through them.
-    float _heldUpTime = 0.0f;
-    Vector3 _destination;
     /// Where the walk can go on without a search of the mesh.
     Navigation::Clearance _clearance;
+    Vector3 _destination;
+    std::vector<Navigation::MeshPoint> _corners;
 };
 
 } // namespace Fenwyr::Engine
