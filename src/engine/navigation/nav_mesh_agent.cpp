@@ -77,16 +77,17 @@ void NavMeshAgent::ResetPath() {
 }
 
 float NavMeshAgent::RemainingDistance() const {
-    if (_isRemainingDistanceKnown) {
+    if (_remainingDistance >= 0.0f) {
         return _remainingDistance;
     }
     float distance = 0.0f;
-    for (std::size_t corner = _nextCorner; corner < _corners.size(); ++corner) {
-        const MeshPoint& from = corner == _nextCorner ? _place : _corners[corner - 1];
-        distance += LevelDistance(from.position, _corners[corner].position);
+    if (HasPath()) {
+        distance += LevelDistance(_place.position, _nextCornerPosition);
+    }
+    for (std::size_t corner = _nextCorner + 1u; corner < _cornerCount; ++corner) {
+        distance += LevelDistance(_corners[corner - 1].position, _corners[corner].position);
     }
     _remainingDistance = distance;
-    _isRemainingDistanceKnown = true;
     return distance;
 }
 
@@ -154,9 +155,8 @@ bool NavMeshAgent::PlanPath(const MeshQuery& query) {
     const std::optional<MeshPoint> end = query.Nearest(_destination, Navigation::kPathEndRange, areaMask);
     if (end) {
         query.FindPath(_place, *end, areaMask, _corners);
-        _cornerCount = static_cast<std::uint32_t>(_corners.size());
-        _nextCorner = 1;
-        ForgetRemainingDistance();
+        _cornerCount = static_cast<std::uint16_t>(_corners.size());
+        SetNextCorner(1);
     }
     return end.has_value();
 }
@@ -170,8 +170,7 @@ Navigation::CrowdMember NavMeshAgent::PrepareStep() {
                                    .velocity = Math::XZ(_velocity),
                                    .height = height * scale.y};
     if (HasPath() && !isStopped) {
-        member.wantedVelocity =
-            Math::XZ(LevelDirection(_place.position, _corners[_nextCorner].position) * UsableSpeed());
+        member.wantedVelocity = Math::XZ(LevelDirection(_place.position, _nextCornerPosition) * UsableSpeed());
         member.avoidance = _heldUpTime < 0.0f ? ObstacleAvoidanceType::None : obstacleAvoidanceType;
     }
     return member;
@@ -204,7 +203,7 @@ void NavMeshAgent::Step(const MeshQuery& query, const std::optional<Vector3>& sw
 MeshPoint NavMeshAgent::FollowPath(const MeshQuery& query, float distance) {
     MeshPoint place = _place;
     for (;;) {
-        const Vector3 corner = _corners[_nextCorner].position;
+        const Vector3 corner = _nextCornerPosition;
         const float toCorner = LevelDistance(place.position, corner);
         const float leg = std::min(distance, toCorner);
         const Vector3 target = leg < toCorner ? place.position + LevelDirection(place.position, corner) * leg : corner;
@@ -215,19 +214,18 @@ MeshPoint NavMeshAgent::FollowPath(const MeshQuery& query, float distance) {
             _isPathPending = true;
             return reached;
         }
-        if (leg < toCorner || _nextCorner + 1 == _corners.size()) {
+        if (leg < toCorner || _nextCorner + 1 == _cornerCount) {
             return reached;
         }
         place = reached;
         distance -= leg;
-        ++_nextCorner;
-        ForgetRemainingDistance();
+        SetNextCorner(_nextCorner + 1u);
     }
 }
 
 MeshPoint NavMeshAgent::Swerve(const MeshQuery& query, const Vector3& velocity, float seconds) {
     const MeshPoint reached = query.MoveAlong(_place, _place.position + velocity * seconds, areaMask, _clearance);
-    const Vector3& corner = _corners[_nextCorner].position;
+    const Vector3 corner = _nextCornerPosition;
     const float progress = LevelDistance(_place.position, corner) - LevelDistance(reached.position, corner);
     _heldUpTime = progress < kLeastProgress * UsableSpeed() * seconds ? _heldUpTime + seconds
                                                                       : std::max(_heldUpTime - seconds, 0.0f);
@@ -235,11 +233,25 @@ MeshPoint NavMeshAgent::Swerve(const MeshQuery& query, const Vector3& velocity, 
         _heldUpTime = -kPatience;
     }
     // In a crowd it may never stand on the corner itself.
-    if (_nextCorner + 1 < _corners.size() && query.IsClear(reached, _corners[_nextCorner + 1].position, areaMask)) {
-        ++_nextCorner;
-        ForgetRemainingDistance();
+    if (_nextCorner + 1 < _cornerCount && query.IsClear(reached, _corners[_nextCorner + 1].position, areaMask)) {
+        SetNextCorner(_nextCorner + 1u);
     }
     return reached;
+}
+
+Vector3 NavMeshAgent::PathEnd() const {
+    if (!HasPath()) {
+        return Math::kZero;
+    }
+    return _nextCorner + 1 == _cornerCount ? _nextCornerPosition : _corners.back().position;
+}
+
+void NavMeshAgent::SetNextCorner(std::size_t corner) {
+    _nextCorner = static_cast<std::uint16_t>(corner);
+    if (corner < _corners.size()) {
+        _nextCornerPosition = _corners[corner].position;
+    }
+    ForgetRemainingDistance();
 }
 
 float NavMeshAgent::UsableSpeed() const {

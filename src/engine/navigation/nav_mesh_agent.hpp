@@ -30,13 +30,13 @@ private:
     Vector3 _knownPosition;
     /// The node while the agent is enabled, so that a step need not read the first bytes of the component for it.
     Node* _stepNode = nullptr;
-    std::uint64_t _knownRevision = 0;
+    std::uint32_t _knownRevision = 0;
     /// Where it stands on the mesh, while `_isPlaced`.
     Navigation::MeshPoint _place;
     /// A path has no more than some hundred corners.
-    std::uint32_t _nextCorner = 0;
+    std::uint16_t _nextCorner = 0;
     /// The size of `_corners`, so that an agent without a path is known as one without a look at them.
-    std::uint32_t _cornerCount = 0;
+    std::uint16_t _cornerCount = 0;
     Vector3 _velocity;
 
 public:
@@ -54,8 +54,8 @@ public:
     float speed = 3.5f;
 
 private:
-    mutable float _remainingDistance = 0.0f;
-    mutable bool _isRemainingDistanceKnown = false;
+    /// Negative until it is known.
+    mutable float _remainingDistance = -1.0f;
 
 public:
     /// It arrives when this much of the path is left.
@@ -64,12 +64,25 @@ public:
 private:
     /// Seconds for which others have held it up; negative while it pushes through them.
     float _heldUpTime = 0.0f;
+    /// That of `_corners[_nextCorner]` while it has a path, so that the walk to the last corner need not read them.
+    Vector3 _nextCornerPosition;
 
 public:
     int areaMask = kAllAreas;
+
+private:
+    /// Where the walk can go on without a search of the mesh.
+    Navigation::Clearance _clearance;
+
+public:
     /// How far above the mesh the node is.
     float baseOffset = 0.0f;
 
+private:
+    Vector3 _destination;
+    std::vector<Navigation::MeshPoint> _corners;
+
+public:
     void Describe(Fields& fields) override;
     int ExecutionOrder() const override;
 
@@ -111,18 +124,15 @@ private:
     bool PlanPath(const Navigation::MeshQuery& query);
     Navigation::CrowdMember PrepareStep();
     /// Where the path ends, which only steering a walker asks; the origin without one.
-    Vector3 PathEnd() const { return HasPath() ? _corners.back().position : Math::kZero; }
+    Vector3 PathEnd() const;
     void Step(const Navigation::MeshQuery& query, const std::optional<Vector3>& swerve, float seconds);
     Navigation::MeshPoint FollowPath(const Navigation::MeshQuery& query, float distance);
     Navigation::MeshPoint Swerve(const Navigation::MeshQuery& query, const Vector3& velocity, float seconds);
     float UsableSpeed() const;
+    /// Goes on to that corner of the path, or to its end.
+    void SetNextCorner(std::size_t corner);
     /// To be called whenever the place, the corners or the next corner change.
-    void ForgetRemainingDistance() { _isRemainingDistanceKnown = false; }
-
-    /// Where the walk can go on without a search of the mesh.
-    Navigation::Clearance _clearance;
-    Vector3 _destination;
-    std::vector<Navigation::MeshPoint> _corners;
+    void ForgetRemainingDistance() { _remainingDistance = -1.0f; }
 };
 
 } // namespace Fenwyr::Engine

@@ -109,13 +109,13 @@ const MeshQuery* World::Query() {
     }
     std::erase_if(_unsettled, [this](NavMeshObstacle* obstacle) { return obstacle->Settle(*this); });
     if (_mesh && _mesh->RebuildChangedTiles()) {
-        ++_revision;
+        Revise();
     }
     return _query.get();
 }
 
 void World::Bake() {
-    ++_revision;
+    Revise();
     _query.reset();
     _mesh.reset();
     if (_surfaces.empty()) {

@@ -40,8 +40,8 @@ public:
 
     /// Bakes and carves what is due. Null when there is no mesh.
     const MeshQuery* Query();
-    /// Grows whenever polygons change; never 0.
-    std::uint64_t Revision() const { return _revision; }
+    /// Changes whenever polygons change; never 0.
+    std::uint32_t Revision() const { return _revision; }
 
     void StepAgents(float seconds);
 
@@ -49,13 +49,15 @@ private:
     World();
 
     void Bake();
+    /// Passes 0 by when it wraps around.
+    void Revise() { _revision = _revision == UINT32_MAX ? 1 : _revision + 1; }
     void PlanPendingPaths(const MeshQuery& query);
 
     std::vector<const NavMeshSurface*> _surfaces;
     bool _isBakeDue = false;
     std::unique_ptr<TiledMesh> _mesh;
     std::unique_ptr<MeshQuery> _query;
-    std::uint64_t _revision = 1;
+    std::uint32_t _revision = 1;
 
     std::vector<NavMeshObstacle*> _unsettled;
     /// Kept for the next mesh.
