@@ -67,6 +67,7 @@ void BaseEntityMovement::OnNetworkDestroy(Engine::DestroyReason reason) {
     DropPath();
     EndFrame();
     _movementForceAppliers.Clear();
+    NoteForces();
     _movementState = MovementState::IsGrounded;
     _extraMovementState = ExtraMovementState::None;
     _tempExtraMovementState = ExtraMovementState::None;
@@ -128,12 +129,14 @@ void BaseEntityMovement::ApplyForce(const Vector3& direction, ApplyMovementForce
     // Clients would drop every state that carried a force which is not finite.
     if (IsServer() && Math::IsFinite(direction * force) && Math::IsFinite(deceleration)) {
         _movementForceAppliers.Add({mode, force, deceleration, duration, direction});
+        NoteForces();
     }
 }
 
 void BaseEntityMovement::ClearAllForces() {
     if (IsServer()) {
         _movementForceAppliers.Clear();
+        NoteForces();
     }
 }
 
@@ -154,6 +157,7 @@ void BaseEntityMovement::StartDash(const Vector3& forward) {
     dash.mode = ApplyMovementForceMode::Dash;
     dash.direction = forward;
     _movementForceAppliers.Add(dash);
+    NoteForces();
     Announce(MovementState::IsDash);
 }
 

@@ -96,7 +96,12 @@ protected:
         if (TakesDash()) {
             StartDash(forward());
         }
-        return _movementForceAppliers.UpdateForces(deltaTime);
+        if (!_hasForces) {
+            return {};
+        }
+        const ForceEffect effect = _movementForceAppliers.UpdateForces(deltaTime);
+        NoteForces();
+        return effect;
     }
     /// What forces may add to the speed of a reported move.
     float PushSpeed(const MovementSnapshot& report) const;
@@ -130,9 +135,13 @@ protected:
     bool _isDashRequested = false;
     bool _acceptedJump = false;
     bool _acceptedDash = false;
+    /// Whether `_movementForceAppliers` holds any, so that a step without them need not look at the list.
+    bool _hasForces = false;
 
 private:
     bool SendsInput() const;
+    /// To be called whenever the forces change.
+    void NoteForces() { _hasForces = !_movementForceAppliers.All().empty(); }
     /// Whether a dash asked for or received starts in this frame.
     bool TakesDash();
     void StartDash(const Vector3& forward);

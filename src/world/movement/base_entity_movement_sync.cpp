@@ -85,6 +85,7 @@ void BaseEntityMovement::ReadServerStateAtClient(std::int64_t peerTimestamp, Byt
     }
     const MovementSnapshot state = MovementSnapshot::Read(reader, _dimension);
     reader.Read(_movementForceAppliers);
+    NoteForces();
     if (HasFlag(state.movementState, MovementState::IsTeleport)) {
         TakeTeleport(state);
     } else if (peerTimestamp >= _acceptedPositionTimestamp) {
