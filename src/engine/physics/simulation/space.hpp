@@ -18,12 +18,15 @@ inline constexpr int kColliderOrder = -1'000'000;
 /// searched. So hit boxes that nobody is aiming at cost nothing, however much they move.
 class Space {
 public:
-    /// A collider as searches see it. Pointers to entries last until a collider is enabled. Each takes whole lines, so
-    /// that a refresh writes three and a search that meets it reads no more.
+    /// A collider as searches see it. Pointers to entries last until a collider is enabled. Each takes whole lines.
+    /// What a move and the first test of a search read fill the first, so that the move of a box, ball or capsule
+    /// writes that line alone, and its shape is made again only once a search meets it.
     struct alignas(64) Entry {
         Collider* collider = nullptr;
         BoxTree::Leaf leaf = nullptr;
         BoxTree::Room room;
+        /// The shape's, and up to date even while the shape waits to be made.
+        Bounds bounds;
         /// New each time that the collider is enabled.
         std::uint64_t serial = 0;
         /// New each time that it moves or changes.
@@ -95,6 +98,8 @@ private:
         std::uint8_t group = 0;
         bool isStale = false;
         bool isListedAsStale = false;
+        /// The entry's bounds are fresh, but its shape and revision are still those from before the collider moved.
+        bool isShapeDue = false;
     };
 
     explicit Space(bool isFlat);
@@ -104,6 +109,8 @@ private:
     void Join(int slot);
     void Leave(int slot);
     void Refresh(int slot);
+    /// Makes the shape of an entry that a search has met, if it waits.
+    void Complete(int slot);
     void Sync(Group& group);
     template <typename Search>
     void SearchGroups(const Filter& filter, Search search);
