@@ -184,6 +184,7 @@ void Space::Leave(int slot) {
     Group& group = _groups[mark.group];
     if (entry.leaf) {
         group.tree.Remove(std::exchange(entry.leaf, nullptr));
+        entry.room = {};
     }
     if (std::exchange(mark.isListedAsStale, false)) {
         std::erase(group.staleSlots, slot);
@@ -202,6 +203,7 @@ void Space::Refresh(int slot) {
     Mark& mark = _marks[slot];
     Shape shape = entry.collider->MakeShape();
     entry.bounds = shape.GetBounds();
+    entry.revision = ++s_lastNumber;
     // Only a search meets the entry while queries catch up by themselves, and the collider cannot have moved again
     // before that search: so a piece can be made again then, from the same pose. A source's shape shares its pieces
     // and costs little to keep.
@@ -209,12 +211,15 @@ void Space::Refresh(int slot) {
     mark.isShapeDue = settings.autoSyncTransforms && shape.SinglePiece();
     if (!mark.isShapeDue) {
         entry.shape = std::move(shape);
-        entry.revision = ++s_lastNumber;
+    }
+    if (!isEmpty && BoxTree::Holds(entry.room, entry.bounds)) {
+        return;
     }
     BoxTree& tree = _groups[mark.group].tree;
     if (isEmpty) {
         if (entry.leaf) {
             tree.Remove(std::exchange(entry.leaf, nullptr));
+            entry.room = {};
         }
     } else if (entry.leaf) {
         tree.Move(entry.leaf, entry.bounds, entry.room);
@@ -236,7 +241,6 @@ void Space::Complete(int slot) {
     if (std::exchange(mark.isShapeDue, false)) {
         Entry& entry = _entries[slot];
         entry.shape = entry.collider->MakeShape();
-        entry.revision = ++s_lastNumber;
     }
 }
 

@@ -23,14 +23,15 @@ public:
     /// writes that line alone, and its shape is made again only once a search meets it.
     struct alignas(64) Entry {
         Collider* collider = nullptr;
-        BoxTree::Leaf leaf = nullptr;
+        /// New each time that it moves or changes.
+        std::uint64_t revision = 0;
+        /// Holds nothing while the entry has no leaf.
         BoxTree::Room room;
         /// The shape's, and up to date even while the shape waits to be made.
         Bounds bounds;
+        BoxTree::Leaf leaf = nullptr;
         /// New each time that the collider is enabled.
         std::uint64_t serial = 0;
-        /// New each time that it moves or changes.
-        std::uint64_t revision = 0;
         Shape shape;
     };
 
@@ -98,7 +99,7 @@ private:
         std::uint8_t group = 0;
         bool isStale = false;
         bool isListedAsStale = false;
-        /// The entry's bounds are fresh, but its shape and revision are still those from before the collider moved.
+        /// The entry's bounds and revision are fresh, but its shape is still the one from before the collider moved.
         bool isShapeDue = false;
     };
 
