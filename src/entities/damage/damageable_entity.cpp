@@ -286,10 +286,12 @@ void DamageableEntity::SetModelIsDead(bool isDead) {
 }
 
 void DamageableEntity::AddHitBoxesTransformHistory() {
-    // The shared answers first: most steps take no sample.
+    // The shared answers first: most steps take no sample. Only a client of another process has its hits judged
+    // where it saw them. It can hit nothing before it has entered the game, and by then the samples taken since it
+    // connected answer every time that its hits can name, as a history kept all along would.
     BaseGameNetworkManager* manager = CurrentGameManager();
-    if (!manager || !manager->LagCompensationManager().ShouldStoreHitBoxesTransformHistory() || isStaticHitBoxes ||
-        !IsServer()) {
+    if (!manager || !manager->LagCompensationManager().ShouldStoreHitBoxesTransformHistory() ||
+        !manager->Server().HasRemotePeer() || isStaticHitBoxes || !IsServer()) {
         return;
     }
     const ILagCompensationManager& lagCompensation = manager->LagCompensationManager();

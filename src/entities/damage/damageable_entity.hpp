@@ -91,7 +91,8 @@ protected:
     virtual void SetModelIsDead(bool isDead);
     /// Whether a hit may start the model's flinch.
     virtual bool CanPlayHitAnimation() const { return true; }
-    /// Server: samples the hit boxes when the lag compensation asks for it.
+    /// Server: samples the hit boxes when the lag compensation asks for it, while a client of another process is
+    /// connected.
     void AddHitBoxesTransformHistory();
 
     Engine::SyncField<bool> _isImmune{*this, Engine::Delivery::ReliableOrdered};

@@ -138,6 +138,10 @@ TEST(CharacterController, WakesWhenItsGroundMovesOrGoes) {
     Walk(walker, Math::kZero, 0.1f);
     for (int frame = 1; frame <= 20; ++frame) {
         lift.GetNode().SetPosition({0, 0.1f * frame - 0.5f, 0});
+        if (frame % 2 == 0) {
+            // A search far away catches up with the lift's move without meeting it.
+            EXPECT_FALSE(Physics::CheckSphere({50, 0, 0}, 1));
+        }
         EXPECT_NEAR(Walk(walker, Math::kZero, kFrameSeconds).y, 0.1f * frame, kSkinTolerance);
     }
     lift.SetEnabled(false);

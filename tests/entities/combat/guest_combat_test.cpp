@@ -306,5 +306,25 @@ TEST_F(GuestCombatTest, RewindingMovesWhatAClientSeesAndPutsItBack) {
     EXPECT_FALSE(lag.SimulateHitBoxesByHalfRtt(watcher + 100, [] { ADD_FAILURE(); }));
 }
 
+TEST_F(GuestCombatTest, AGuestWhoJoinsLaterIsJudgedByWhatItCouldHaveSeen) {
+    // The host alone keeps no history, so the post's first moves are not in it.
+    auto& post = SpawnPost(0, 5);
+    PassTime(1);
+    post.Teleport({3, 0, 5}, Math::kIdentity, false);
+    PassTime(1);
+    const ConnectionId watcher = Admit(guest).GetConnectionId();
+    PassTime(1.5f);
+    const std::int64_t earlier = Network().ServerTimestamp() - 200;
+    post.Teleport({6, 0, 5}, Math::kIdentity, false);
+    PassTime(0.2f);
+
+    const Node& box = post.HitBoxes()[0]->GetNode();
+    float rewoundX = -1;
+    EXPECT_TRUE(
+        Network().LagCompensationManager().SimulateHitBoxes(watcher, earlier, [&] { rewoundX = box.Position().x; }));
+    EXPECT_NEAR(rewoundX, 3, 0.1f);
+    EXPECT_NEAR(box.Position().x, 6, 0.1f);
+}
+
 } // namespace
 } // namespace Fenwyr::Testing

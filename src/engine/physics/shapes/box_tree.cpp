@@ -3,11 +3,34 @@
 #include "engine/physics/shapes/bullet_math.hpp"
 
 #include <BulletCollision/BroadphaseCollision/btDbvt.h>
+#include <LinearMath/btAlignedAllocator.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace Fenwyr::Engine::Collision {
 namespace {
+
+constexpr std::size_t kLine = 64;
+
+/// A search reads the tree's nodes one at a time, from all over memory: each starts a line, so that it takes one.
+void* AllocateWholeLines(std::size_t size, int alignment) {
+    const std::size_t boundary = std::max(kLine, static_cast<std::size_t>(alignment));
+    return std::aligned_alloc(boundary, (size + boundary - 1) / boundary * boundary);
+}
+
+void FreeWholeLines(void* memory) {
+    std::free(memory);
+}
+
+/// Set while the program starts, so that nothing that Bullet handed out before is given back to the wrong allocator.
+[[maybe_unused]] const bool s_isAllocatorSet = [] {
+    btAlignedAllocSetCustomAligned(&AllocateWholeLines, &FreeWholeLines);
+    return true;
+}();
+
+/// What a moved leaf is given around its bounds.
+constexpr float kRoom = 1.25f;
 
 btDbvtVolume ToVolume(const Bounds& bounds) {
     return btDbvtVolume::FromCE(ToBullet(bounds.center), ToBullet(bounds.extents));
@@ -48,12 +71,14 @@ BoxTree::Room BoxTree::RoomOf(Leaf leaf) {
     return {FromBullet(leaf->volume.Mins()), FromBullet(leaf->volume.Maxs())};
 }
 
-void BoxTree::Move(Leaf leaf, const Bounds& bounds, Room& room) {
-    constexpr float kRoom = 1.25f;
+bool BoxTree::Holds(const Room& room, const Bounds& bounds) {
     const btDbvtVolume held = btDbvtVolume::FromMM(ToBullet(room.min), ToBullet(room.max));
-    const btDbvtVolume needed = ToVolume(bounds);
     const btDbvtVolume tooLoose = ToVolume({bounds.center, bounds.extents + 3.0f * kRoom});
-    if (held.Contain(needed) && tooLoose.Contain(held)) {
+    return held.Contain(ToVolume(bounds)) && tooLoose.Contain(held);
+}
+
+void BoxTree::Move(Leaf leaf, const Bounds& bounds, Room& room) {
+    if (Holds(room, bounds)) {
         return;
     }
     btDbvtVolume roomy = ToVolume({bounds.center, bounds.extents + kRoom});

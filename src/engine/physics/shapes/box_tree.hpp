@@ -21,8 +21,9 @@ public:
     /// A leaf's box as the tree holds it. A copy kept beside the leaf tells a move that needs nothing of the tree
     /// without a look into it.
     struct Room {
-        Vector3 min;
-        Vector3 max;
+        /// By default it holds nothing.
+        Vector3 min{Math::kInfinity};
+        Vector3 max{-Math::kInfinity};
     };
 
     Leaf Insert(const Bounds& bounds, int number);
@@ -31,6 +32,8 @@ public:
     /// A leaf that has moved keeps room around it, so that its next few small moves cost nothing. `room` is the
     /// leaf's own, and follows it.
     void Move(Leaf leaf, const Bounds& bounds, Room& room);
+    /// Whether a leaf with that room can have those bounds without a move.
+    static bool Holds(const Room& room, const Bounds& bounds);
 
     /// These append every thing that may touch the region, or a box of the given half size moving along the ray.
     void FindIn(const Bounds& region, std::vector<int>& numbers) const;

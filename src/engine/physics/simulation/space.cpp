@@ -91,6 +91,7 @@ const Space::Entry* Space::EntryOf(const Collider& collider) {
     if (settings.autoSyncTransforms) {
         Refresh(collider._slot);
     }
+    Complete(collider._slot);
     return &_entries[collider._slot];
 }
 
@@ -114,7 +115,8 @@ void Space::SearchGroups(const Filter& filter, Search search) {
 std::span<const Space::Entry*> Space::FindIn(const Bounds& region, const Filter& filter) {
     SearchGroups(filter, [&](const BoxTree& tree) { tree.FindIn(region, _foundSlots); });
     for (const int slot : _foundSlots) {
-        if (_entries[slot].shape.GetBounds().Intersects(region)) {
+        if (_entries[slot].bounds.Intersects(region)) {
+            Complete(slot);
             _found.push_back(&_entries[slot]);
         }
     }
@@ -128,6 +130,7 @@ std::span<const Space::Entry*> Space::FindAlong(const Bounds& mover, const Vecto
     SearchGroups(filter,
                  [&](const BoxTree& tree) { tree.FindAlong(path, distance, mover.extents + kPadding, _foundSlots); });
     for (const int slot : _foundSlots) {
+        Complete(slot);
         _found.push_back(&_entries[slot]);
     }
     return _found;
@@ -181,6 +184,7 @@ void Space::Leave(int slot) {
     Group& group = _groups[mark.group];
     if (entry.leaf) {
         group.tree.Remove(std::exchange(entry.leaf, nullptr));
+        entry.room = {};
     }
     if (std::exchange(mark.isListedAsStale, false)) {
         std::erase(group.staleSlots, slot);
@@ -196,18 +200,47 @@ void Space::Refresh(int slot) {
         return;
     }
     Entry& entry = _entries[slot];
-    entry.shape = entry.collider->MakeShape();
+    Mark& mark = _marks[slot];
+    Shape shape = entry.collider->MakeShape();
+    entry.bounds = shape.GetBounds();
     entry.revision = ++s_lastNumber;
-    BoxTree& tree = _groups[_marks[slot].group].tree;
-    if (entry.shape.IsEmpty()) {
+    // Only a search meets the entry while queries catch up by themselves, and the collider cannot have moved again
+    // before that search: so a piece can be made again then, from the same pose. A source's shape shares its pieces
+    // and costs little to keep.
+    const bool isEmpty = shape.IsEmpty();
+    mark.isShapeDue = settings.autoSyncTransforms && shape.SinglePiece();
+    if (!mark.isShapeDue) {
+        entry.shape = std::move(shape);
+    }
+    if (!isEmpty && BoxTree::Holds(entry.room, entry.bounds)) {
+        return;
+    }
+    BoxTree& tree = _groups[mark.group].tree;
+    if (isEmpty) {
         if (entry.leaf) {
             tree.Remove(std::exchange(entry.leaf, nullptr));
+            entry.room = {};
         }
     } else if (entry.leaf) {
-        tree.Move(entry.leaf, entry.shape.GetBounds(), entry.room);
+        tree.Move(entry.leaf, entry.bounds, entry.room);
     } else {
-        entry.leaf = tree.Insert(entry.shape.GetBounds(), slot);
+        entry.leaf = tree.Insert(entry.bounds, slot);
         entry.room = BoxTree::RoomOf(entry.leaf);
+    }
+}
+
+void Space::Complete(int slot) {
+    Mark& mark = _marks[slot];
+    if (!mark.isShapeDue) {
+        return;
+    }
+    if (mark.isStale) {
+        // Queries stopped catching up by themselves after the collider had moved: it is met where it is now.
+        Refresh(slot);
+    }
+    if (std::exchange(mark.isShapeDue, false)) {
+        Entry& entry = _entries[slot];
+        entry.shape = entry.collider->MakeShape();
     }
 }
 
@@ -222,10 +255,7 @@ void Space::Sync(Group& group) {
     const std::size_t count = slots.size();
     for (std::size_t index = 0; index < count; ++index) {
         if (index + kEntriesAhead < count) {
-            const auto* entry = reinterpret_cast<const char*>(&_entries[slots[index + kEntriesAhead]]);
-            for (std::size_t offset = 0; offset < sizeof(Entry); offset += kLine) {
-                __builtin_prefetch(entry + offset, 1);
-            }
+            __builtin_prefetch(&_entries[slots[index + kEntriesAhead]], 1);
         }
         if (index + kCollidersAhead < count) {
             const auto* collider = reinterpret_cast<const char*>(_entries[slots[index + kCollidersAhead]].collider);

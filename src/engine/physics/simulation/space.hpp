@@ -18,16 +18,20 @@ inline constexpr int kColliderOrder = -1'000'000;
 /// searched. So hit boxes that nobody is aiming at cost nothing, however much they move.
 class Space {
 public:
-    /// A collider as searches see it. Pointers to entries last until a collider is enabled. Each takes whole lines, so
-    /// that a refresh writes three and a search that meets it reads no more.
+    /// A collider as searches see it. Pointers to entries last until a collider is enabled. Each takes whole lines.
+    /// What a move and the first test of a search read fill the first, so that the move of a box, ball or capsule
+    /// writes that line alone, and its shape is made again only once a search meets it.
     struct alignas(64) Entry {
         Collider* collider = nullptr;
-        BoxTree::Leaf leaf = nullptr;
-        BoxTree::Room room;
-        /// New each time that the collider is enabled.
-        std::uint64_t serial = 0;
         /// New each time that it moves or changes.
         std::uint64_t revision = 0;
+        /// Holds nothing while the entry has no leaf.
+        BoxTree::Room room;
+        /// The shape's, and up to date even while the shape waits to be made.
+        Bounds bounds;
+        BoxTree::Leaf leaf = nullptr;
+        /// New each time that the collider is enabled.
+        std::uint64_t serial = 0;
         Shape shape;
     };
 
@@ -95,6 +99,8 @@ private:
         std::uint8_t group = 0;
         bool isStale = false;
         bool isListedAsStale = false;
+        /// The entry's bounds and revision are fresh, but its shape is still the one from before the collider moved.
+        bool isShapeDue = false;
     };
 
     explicit Space(bool isFlat);
@@ -104,6 +110,8 @@ private:
     void Join(int slot);
     void Leave(int slot);
     void Refresh(int slot);
+    /// Makes the shape of an entry that a search has met, if it waits.
+    void Complete(int slot);
     void Sync(Group& group);
     template <typename Search>
     void SearchGroups(const Filter& filter, Search search);

@@ -55,6 +55,11 @@ bool ServerTransportHandler::HasConnection(ConnectionId connection) const {
     return std::ranges::binary_search(_connections, connection);
 }
 
+bool ServerTransportHandler::HasRemotePeer() const {
+    return std::ranges::any_of(_connections,
+                               [this](ConnectionId connection) { return connection != _localConnection; });
+}
+
 int ServerTransportHandler::Rtt(ConnectionId connection) const {
     return _udp ? _udp->Rtt(connection) : 0;
 }

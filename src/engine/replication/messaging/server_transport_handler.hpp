@@ -33,6 +33,8 @@ public:
     bool HasConnection(ConnectionId connection) const;
     /// The connection of the client in this process, or `kNoConnection`.
     ConnectionId LocalConnectionId() const { return _localConnection; }
+    /// Whether a client of another process is connected.
+    bool HasRemotePeer() const;
     /// The round-trip time in milliseconds; 0 for the client in this process.
     int Rtt(ConnectionId connection) const;
 
