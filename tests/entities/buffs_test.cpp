@@ -1,3 +1,4 @@
+#include "entities/combat/buffs/skill_and_buff_component.hpp"
 #include "game/caches/character_data_cache.hpp"
 #include "game/game_instance.hpp"
 #include "game/handlers/party_handlers.hpp"
@@ -52,6 +53,33 @@ TEST_F(Buffs, ChangeStatsAndAbilitiesWhileTheyLast) {
     PassTime(7);
     EXPECT_EQ(Me().MaxHp(), 100);
     EXPECT_TRUE(Me().CanMove());
+}
+
+TEST_F(Buffs, TheirTickerRestsWhileThereAreNoneAndKeepsItsBeat) {
+    const CharacterSkillAndBuffComponent& ticker = Me().SkillAndBuffComponent();
+    // The frames in which the first buff's time left falls.
+    const auto ticks = [](std::size_t count) {
+        std::vector<std::int64_t> frames;
+        for (float left = Me().Buffs()[0].buffRemainsDuration; frames.size() < count;
+             left = Me().Buffs()[0].buffRemainsDuration) {
+            WaitUntil([&] { return Me().Buffs()[0].buffRemainsDuration != left; }, 2);
+            frames.push_back(Engine::Time::FrameNumber());
+        }
+        return frames;
+    };
+    Apply("Layered");
+    const std::vector<std::int64_t> first = ticks(2);
+    const std::int64_t beat = first[1] - first[0];
+    Me().RemoveBuffAt(0, BuffRemoveReasons::RemoveByOtherBuffs);
+    WaitUntil([&] { return ticker.IsUpdateAsleep(); }, 2);
+
+    StepFrames(static_cast<int>(2 * beat) + 17);
+    Apply("Layered");
+    EXPECT_FALSE(ticker.IsUpdateAsleep());
+    const std::int64_t later = ticks(1)[0];
+    EXPECT_EQ((later - first[1]) % beat, 0);
+    // A whole beat comes off at each tick, the first one included.
+    EXPECT_NEAR(Me().Buffs()[0].buffRemainsDuration, 10 - static_cast<float>(beat) * kFrameSeconds, 1e-4);
 }
 
 TEST_F(Buffs, ReplaceStackOrExtend) {

@@ -45,5 +45,62 @@ TEST(EntityHooks, AComponentDestroyedByAnotherHookIsNeverCalledAgain) {
     EXPECT_EQ(Tally<2>::s_updates, 2);
 }
 
+/// The frames of the one entity, as the first component counts them.
+int s_frame = 0;
+
+/// On a chosen frame, wakes the sleeper, whether it lies before or after it.
+template <int kPlace>
+struct Waker : BaseGameEntityComponent<BaseGameEntity> {
+    int wakesOn = 0;
+
+    void Describe(Engine::Fields& fields) override {
+        BaseGameEntityComponent<BaseGameEntity>::Describe(fields);
+        fields.Add("wakesOn", wakesOn);
+    }
+    bool AlwaysUpdate() const override { return true; }
+    void EntityUpdate() override;
+};
+
+/// Notes each frame in which it runs, and then goes back to sleep.
+struct Sleeper : BaseGameEntityComponent<BaseGameEntity> {
+    std::vector<int> frames;
+
+    bool AlwaysUpdate() const override { return true; }
+    void EntityUpdate() override {
+        frames.push_back(s_frame);
+        SleepUpdate();
+    }
+};
+
+template <int kPlace>
+void Waker<kPlace>::EntityUpdate() {
+    if (kPlace == 1) {
+        ++s_frame;
+    }
+    if (s_frame == wakesOn) {
+        FindComponent<Sleeper>()->WakeUpdate();
+    }
+}
+
+TEST(EntityHooks, ASleepingComponentRunsAgainFromTheTurnAfterItIsWoken) {
+    Engine::RegisterType<Waker<1>>("EarlyWaker");
+    Engine::RegisterType<Sleeper>("Sleeper");
+    Engine::RegisterType<Waker<2>>("LateWaker");
+    AddFile("templates/sleeping.json", R"({"template": "templates/dummy", "components": {
+        "EarlyWaker": {"wakesOn": 5}, "Sleeper": {}, "LateWaker": {"wakesOn": 8}}})");
+    StartProvingGround();
+    PlayAlone();
+    Sleeper& sleeper = Spawn<Sleeper>("templates/sleeping", {0, 0, 3});
+    // Woken before its turn, it runs in the same frame; after its turn, in the next.
+    StepUntil([&] { return s_frame == 12; });
+    EXPECT_EQ(sleeper.frames, (std::vector<int>{1, 5, 9}));
+    EXPECT_TRUE(sleeper.IsUpdateAsleep());
+    // Woken from outside the entity's update, twice, it runs once in the next frame.
+    sleeper.WakeUpdate();
+    sleeper.WakeUpdate();
+    StepUntil([&] { return s_frame == 15; });
+    EXPECT_EQ(sleeper.frames, (std::vector<int>{1, 5, 9, 13}));
+}
+
 } // namespace
 } // namespace Fenwyr::Testing

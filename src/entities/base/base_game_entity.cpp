@@ -15,6 +15,7 @@
 #include "net/protocol/game_networking_consts.hpp"
 
 #include <algorithm>
+#include <bit>
 
 namespace Fenwyr {
 
@@ -103,8 +104,8 @@ void BaseGameEntity::OnCreate() {
     InitialRequiredComponents();
     const std::vector<IGameEntityComponent*> components = FindComponents<IGameEntityComponent>();
     _entityComponents.assign(components.begin(), components.end());
-    _updatingComponents = components;
-    _lateUpdatingComponents = components;
+    _updatingComponents = {components, AwakePlaces(components, IGameEntityComponent::kUpdateAsleep)};
+    _lateUpdatingComponents = {components, AwakePlaces(components, 0)};
     _seenDestroyedComponents = GetNode().DestroyedComponentCount();
     for (IGameEntityComponent* component : components) {
         component->EntityAwake();
@@ -202,54 +203,149 @@ bool BaseGameEntity::IsUpdateEntityComponents() const {
     return !IsOwnedByServer() || Identity()->SubscriberCount() > 0;
 }
 
-void BaseGameEntity::RunComponents(std::vector<IGameEntityComponent*>& listed, void (IGameEntityComponent::*hook)(),
-                                   bool (IGameEntityComponent::*isEmpty)() const) {
-    const bool isUpdating = IsUpdateEntityComponents();
-    bool hasDropped = false;
+void BaseGameEntity::RunComponents(HookList& listed, void (IGameEntityComponent::*hook)(), std::uint8_t emptyMark) {
+    std::vector<IGameEntityComponent*>& components = listed.components;
+    if (listed.awake == 0 && components.size() <= kBitPlaces) {
+        return;
+    }
     ForgetDestroyedComponents();
+    const std::uint8_t asleepMark = AsleepMarkOf(listed);
     // Each part lies elsewhere in memory, and waiting for each in turn as its hook is called was a good share of the
     // frame. Asked for all at once, their loads overlap.
-    for (const IGameEntityComponent* component : listed) {
-        __builtin_prefetch(component);
+    for (std::uint64_t bits = listed.awake; bits != 0; bits &= bits - 1) {
+        __builtin_prefetch(components[std::countr_zero(bits)]);
     }
-    // By index, since a hook may destroy a component further on, which is then cleared from its place.
-    for (std::size_t index = 0; index < listed.size(); ++index) {
-        IGameEntityComponent* component = listed[index];
+    std::optional<bool> isUpdating;
+    bool hasDropped = false;
+    const auto run = [&](std::size_t index) {
+        IGameEntityComponent* component = components[index];
         if (!component) {
             hasDropped = true;
-        } else if (component->IsComponentEnabled() && (isUpdating || component->AlwaysUpdate())) {
-            (component->*hook)();
-            hasDropped = hasDropped || (component->*isEmpty)();
-            ForgetDestroyedComponents();
+            return;
+        }
+        if (!component->IsComponentEnabled()) {
+            return;
+        }
+        if (!component->AlwaysUpdate()) {
+            if (!isUpdating) {
+                isUpdating = IsUpdateEntityComponents();
+            }
+            if (!*isUpdating) {
+                return;
+            }
+        }
+        (component->*hook)();
+        hasDropped = hasDropped || (component->_hooks & emptyMark) != 0;
+        ForgetDestroyedComponents();
+    };
+    // By place, and with the bits read anew after each hook: a hook may destroy a component further on, which is then
+    // cleared from its place, or put one to sleep or wake one.
+    for (std::size_t index = NextAwake(listed, 0); index < kBitPlaces; index = NextAwake(listed, index + 1)) {
+        run(index);
+    }
+    for (std::size_t index = kBitPlaces; index < components.size(); ++index) {
+        if (IsAwake(listed, index, asleepMark)) {
+            run(index);
         }
     }
     if (hasDropped) {
-        std::erase_if(
-            listed, [isEmpty](const IGameEntityComponent* component) { return !component || (component->*isEmpty)(); });
-        listed.shrink_to_fit();
+        Prune(listed, emptyMark);
     }
 }
 
-void BaseGameEntity::ForgetDestroyedComponents() {
-    const std::uint16_t destroyed = GetNode().DestroyedComponentCount();
-    if (destroyed == _seenDestroyedComponents) {
+void BaseGameEntity::Prune(HookList& listed, std::uint8_t emptyMark) {
+    std::vector<IGameEntityComponent*>& components = listed.components;
+    const std::uint8_t asleepMark = AsleepMarkOf(listed);
+    std::uint64_t awake = 0;
+    std::size_t kept = 0;
+    for (std::size_t index = 0; index < components.size(); ++index) {
+        IGameEntityComponent* component = components[index];
+        if (!component || (component->_hooks & emptyMark) != 0) {
+            continue;
+        }
+        if (kept < kBitPlaces && IsAwake(listed, index, asleepMark)) {
+            awake |= std::uint64_t{1} << kept;
+        }
+        components[kept++] = component;
+    }
+    components.resize(kept);
+    components.shrink_to_fit();
+    listed.awake = awake;
+}
+
+std::uint64_t BaseGameEntity::AwakePlaces(std::span<IGameEntityComponent* const> components, std::uint8_t asleepMark) {
+    std::uint64_t awake = 0;
+    for (std::size_t index = 0; index < std::min(components.size(), kBitPlaces); ++index) {
+        if ((components[index]->_hooks & asleepMark) == 0) {
+            awake |= std::uint64_t{1} << index;
+        }
+    }
+    return awake;
+}
+
+std::uint8_t BaseGameEntity::AsleepMarkOf(const HookList& listed) const {
+    return &listed == &_updatingComponents ? IGameEntityComponent::kUpdateAsleep : 0;
+}
+
+bool BaseGameEntity::IsAwake(const HookList& listed, std::size_t index, std::uint8_t asleepMark) {
+    if (index < kBitPlaces) {
+        return (listed.awake >> index & 1U) != 0;
+    }
+    const IGameEntityComponent* component = listed.components[index];
+    return !component || (component->_hooks & asleepMark) == 0;
+}
+
+std::size_t BaseGameEntity::NextAwake(const HookList& listed, std::size_t from) {
+    const std::uint64_t bits = from < kBitPlaces ? listed.awake >> from : 0;
+    return bits == 0 ? kBitPlaces : from + static_cast<std::size_t>(std::countr_zero(bits));
+}
+
+void BaseGameEntity::SetUpdateAwake(const IGameEntityComponent& component, bool isAwake) {
+    ForgetDestroyedComponents();
+    const std::vector<IGameEntityComponent*>& components = _updatingComponents.components;
+    const auto place = static_cast<std::size_t>(std::ranges::find(components, &component) - components.begin());
+    if (place >= std::min(components.size(), kBitPlaces)) {
         return;
     }
-    _seenDestroyedComponents = destroyed;
+    const std::uint64_t bit = std::uint64_t{1} << place;
+    _updatingComponents.awake = isAwake ? _updatingComponents.awake | bit : _updatingComponents.awake & ~bit;
+}
+
+void BaseGameEntity::ForgetDestroyedComponentsNow() {
+    _seenDestroyedComponents = GetNode().DestroyedComponentCount();
     std::erase_if(_entityComponents, [this](const Engine::Ref<IGameEntityComponent>& component) {
         if (component) {
             return false;
         }
-        for (std::vector<IGameEntityComponent*>* listed : {&_updatingComponents, &_lateUpdatingComponents}) {
+        for (HookList* listed : {&_updatingComponents, &_lateUpdatingComponents}) {
             std::ranges::replace_if(
-                *listed, [&](const IGameEntityComponent* entry) { return entry == component.Address(); }, nullptr);
+                listed->components, [&](const IGameEntityComponent* entry) { return entry == component.Address(); },
+                nullptr);
         }
         return true;
     });
 }
 
+void IGameEntityComponent::SleepUpdate() {
+    if (std::exchange(_hooks, _hooks | kUpdateAsleep) & kUpdateAsleep) {
+        return;
+    }
+    if (BaseGameEntity* entity = AsComponent().FindComponent<BaseGameEntity>()) {
+        entity->SetUpdateAwake(*this, false);
+    }
+}
+
+void IGameEntityComponent::WakeUpdate() {
+    if ((std::exchange(_hooks, _hooks & ~kUpdateAsleep) & kUpdateAsleep) == 0) {
+        return;
+    }
+    if (BaseGameEntity* entity = AsComponent().FindComponent<BaseGameEntity>()) {
+        entity->SetUpdateAwake(*this, true);
+    }
+}
+
 void BaseGameEntity::DoUpdate() {
-    RunComponents(_updatingComponents, &IGameEntityComponent::EntityUpdate, &IGameEntityComponent::HasEmptyUpdate);
+    RunComponents(_updatingComponents, &IGameEntityComponent::EntityUpdate, IGameEntityComponent::kEmptyUpdate);
     EntityUpdate();
     onUpdate.Raise();
 }
@@ -257,7 +353,7 @@ void BaseGameEntity::DoUpdate() {
 void BaseGameEntity::DoLateUpdate() {
     const bool isUpdate = IsUpdateEntityComponents();
     RunComponents(_lateUpdatingComponents, &IGameEntityComponent::EntityLateUpdate,
-                  &IGameEntityComponent::HasEmptyLateUpdate);
+                  IGameEntityComponent::kEmptyLateUpdate);
     if (_wasUpdateEntityComponents != isUpdate) {
         _wasUpdateEntityComponents = isUpdate;
         onIsUpdateEntityComponentsChanged.Raise(isUpdate);

@@ -22,10 +22,16 @@ class BaseGameEntity : public Engine::NetworkBehaviour, public virtual IGameEnti
     // What every update reads comes first, beside the bases' own, so that it spans few cache lines: a server updates
     // thousands of entities a frame, and the rest of each stays out of the cache.
 
-    // The components that may do something in every frame. Most components have neither hook. They live on this
-    // node, so instead of a handle each, the node's count of destroyed components tells when to look for the dead.
-    std::vector<IGameEntityComponent*> _updatingComponents;
-    std::vector<IGameEntityComponent*> _lateUpdatingComponents;
+    /// The components that may do something in a hook of every frame, in their order, and which of them are awake:
+    /// a bit for each of the first 64 places. Most components have neither hook, and one with nothing to do sleeps, so
+    /// a frame reads only the bits. They live on this node, so instead of a handle each, the node's count of destroyed
+    /// components tells when to look for the dead.
+    struct HookList {
+        std::vector<IGameEntityComponent*> components;
+        std::uint64_t awake = 0;
+    };
+    HookList _updatingComponents;
+    HookList _lateUpdatingComponents;
     Engine::Ref<IEntityMovementComponent> _movement;
     Engine::Ref<IVehicleEntity> _passengingVehicleEntity;
     /// A teleport that waits for a movement, which is rare: held apart, it costs the update one pointer.
@@ -293,12 +299,30 @@ private:
 
     static bool Validated(bool answer, const Engine::Event<bool&>& validators);
     Engine::Node* FindSpawnedNode(Engine::ObjectId objectId) const;
-    /// Calls a hook of every component in the list that runs now, and drops those whose hook turns out to be empty.
-    void RunComponents(std::vector<IGameEntityComponent*>& listed, void (IGameEntityComponent::*hook)(),
-                       bool (IGameEntityComponent::*isEmpty)() const);
+    /// Calls a hook of every awake component in the list that runs now, and drops those whose hook turns out to be
+    /// empty.
+    void RunComponents(HookList& listed, void (IGameEntityComponent::*hook)(), std::uint8_t emptyMark);
     /// Once the node has lost a component, clears the destroyed ones out of the lists. A cleared place reads as null
     /// until the list is next pruned.
-    void ForgetDestroyedComponents();
+    void ForgetDestroyedComponents() {
+        if (GetNode().DestroyedComponentCount() != _seenDestroyedComponents) {
+            ForgetDestroyedComponentsNow();
+        }
+    }
+    void ForgetDestroyedComponentsNow();
+    /// The places that the bits of a list stand for; a component further on is awake unless it is marked asleep.
+    static constexpr std::size_t kBitPlaces = 64;
+    /// Drops the destroyed places and those whose hook is empty.
+    void Prune(HookList& listed, std::uint8_t emptyMark);
+    static std::uint64_t AwakePlaces(std::span<IGameEntityComponent* const> components, std::uint8_t asleepMark);
+    /// The mark that puts a component of the list to sleep; the late list has none.
+    std::uint8_t AsleepMarkOf(const HookList& listed) const;
+    static bool IsAwake(const HookList& listed, std::size_t index, std::uint8_t asleepMark);
+    /// The first awake place from there on among the first 64, or else 64.
+    static std::size_t NextAwake(const HookList& listed, std::size_t from);
+    /// For a component's `SleepUpdate` and `WakeUpdate`.
+    void SetUpdateAwake(const IGameEntityComponent& component, bool isAwake);
+    friend class IGameEntityComponent;
     void SendState(std::int64_t writeTimestamp, bool isFromServer);
     void CmdPerformHitRegValidation(const HitRegisterData& hitData);
 

@@ -19,23 +19,38 @@ public:
     virtual void EntityStart() {}
     // The two hooks of every frame note when they are the empty ones, so that the entity stops calling them. An
     // override never calls these.
-    virtual void EntityUpdate() { _emptyHooks |= kEmptyUpdate; }
-    virtual void EntityLateUpdate() { _emptyHooks |= kEmptyLateUpdate; }
+    virtual void EntityUpdate() { _hooks |= kEmptyUpdate; }
+    virtual void EntityLateUpdate() { _hooks |= kEmptyLateUpdate; }
     virtual void EntityOnDestroy() {}
 
     /// Whether `EntityUpdate` has run and was found to do nothing.
-    bool HasEmptyUpdate() const { return (_emptyHooks & kEmptyUpdate) != 0; }
-    bool HasEmptyLateUpdate() const { return (_emptyHooks & kEmptyLateUpdate) != 0; }
+    bool HasEmptyUpdate() const { return (_hooks & kEmptyUpdate) != 0; }
+    bool HasEmptyLateUpdate() const { return (_hooks & kEmptyLateUpdate) != 0; }
+
+    /// Until `WakeUpdate`, the entity does not call `EntityUpdate`, and a frame reads nothing of this component: for
+    /// a component that has nothing to do until an event gives it work. It may be called from any code, the hook
+    /// itself included.
+    void SleepUpdate();
+    /// Lets the entity call `EntityUpdate` again from its next turn on: in this frame too, if the entity's update has
+    /// not yet passed this component.
+    void WakeUpdate();
+    bool IsUpdateAsleep() const { return (_hooks & kUpdateAsleep) != 0; }
 
 protected:
     /// Beside the pointer that the entity follows to call the hooks, so that telling whether to costs no extra read.
     bool _isComponentEnabled = false;
 
+    /// The engine's side of this component, on whose node the entity that calls the hooks lives.
+    virtual const Engine::Component& AsComponent() const = 0;
+
 private:
+    friend class BaseGameEntity;
+
     static constexpr std::uint8_t kEmptyUpdate = 1;
     static constexpr std::uint8_t kEmptyLateUpdate = 2;
+    static constexpr std::uint8_t kUpdateAsleep = 4;
 
-    std::uint8_t _emptyHooks = 0;
+    std::uint8_t _hooks = 0;
 };
 
 /// The shared body of the two bases below.
@@ -64,6 +79,7 @@ public:
     EntityClass& Entity() const { return *FindEntity(); }
 
 protected:
+    const Engine::Component& AsComponent() const final { return *this; }
     virtual void ComponentOnEnable() {}
     virtual void ComponentOnDisable() {}
 

@@ -84,6 +84,20 @@ void BaseCharacterEntity::InitialRequiredComponents() {
     _skillAndBuffComponent = &node.GetOrAddComponent<CharacterSkillAndBuffComponent>();
 }
 
+void BaseCharacterEntity::MarkRecaching() {
+    _isRecaching = true;
+    WakeRestingComponents();
+}
+
+void BaseCharacterEntity::WakeRestingComponents() const {
+    for (IGameEntityComponent* resting : {static_cast<IGameEntityComponent*>(_recoveryComponent),
+                                          static_cast<IGameEntityComponent*>(_skillAndBuffComponent)}) {
+        if (resting && resting->IsUpdateAsleep()) {
+            resting->WakeUpdate();
+        }
+    }
+}
+
 void BaseCharacterEntity::EntityAwake() {
     DamageableEntity::EntityAwake();
     ListenToSyncedData();

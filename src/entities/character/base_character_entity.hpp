@@ -122,7 +122,7 @@ public:
     bool IsInSafeArea() const { return GetSafeArea() != nullptr; }
     void SetCurrentHp(int value) final;
     int CurrentMp() const final { return _currentMp.Value(); }
-    void SetCurrentMp(int value) final { _currentMp.SetValue(value); }
+    void SetCurrentMp(int value) final;
     int CurrentStamina() const final { return _currentStamina.Value(); }
     void SetCurrentStamina(int value) final { _currentStamina.SetValue(value); }
     int CurrentFood() const final { return _currentFood.Value(); }
@@ -163,7 +163,7 @@ public:
     int MaxMp() const;
     bool IsRecaching() const;
     /// Asks for a rebuild in the next update.
-    void MarkRecaching() { _isRecaching = true; }
+    void MarkRecaching();
     void ForceMakeCaches();
 
     bool IsImmune() const final { return DamageableEntity::IsImmune() || _respawnInvincibleCountDown > 0; }
@@ -479,6 +479,10 @@ private:
     /// Their pending states, in the order in which their events are raised.
     static const std::array<SyncListRecachingState BaseCharacterEntity::*, kDeferredListCount> kRecachingStates;
     void ListenToSyncedData();
+    /// The regeneration and the ticking of buffs and cooldowns rest while they have nothing to do. Whatever may give
+    /// them work wakes them at once: a loss of hit points or mana, a change to the cooldowns, and any change that the
+    /// stats follow.
+    void WakeRestingComponents() const;
     void OnSkillUsagesOperation(ListOperation operation, int index);
     void OnBuffsOperation(ListOperation operation, int index);
     void MakeCaches();

@@ -58,11 +58,13 @@ void BaseCharacterEntity::ListenToSyncedData() {
         lists[list]->onOperation.Add(this, [this, state](ListOperation operation, int index) {
             *state = {true, operation, index};
             _hasListsRecaching = true;
+            WakeRestingComponents();
         });
     }
 }
 
 void BaseCharacterEntity::OnSkillUsagesOperation(ListOperation operation, int index) {
+    WakeRestingComponents();
     onSkillUsagesOperation.Raise(operation, index);
     const bool hasEntry = IsAddition(operation) || operation == ListOperation::Set || operation == ListOperation::Dirty;
     if (!hasEntry || !_skillUsages.HasIndex(index)) {
@@ -89,8 +91,20 @@ void BaseCharacterEntity::OnBuffsOperation(ListOperation operation, int index) {
 }
 
 void BaseCharacterEntity::SetCurrentHp(int value) {
+    const bool isFalling = value < CurrentHp();
     DamageableEntity::SetCurrentHp(value);
     _isDeathHandled = _isDeathHandled && IsDead();
+    if (isFalling) {
+        WakeRestingComponents();
+    }
+}
+
+void BaseCharacterEntity::SetCurrentMp(int value) {
+    const bool isFalling = value < CurrentMp();
+    _currentMp.SetValue(value);
+    if (isFalling) {
+        WakeRestingComponents();
+    }
 }
 
 void BaseCharacterEntity::SetEquipItems(std::vector<CharacterItem> values) {

@@ -42,12 +42,16 @@ void MonsterActivityComponent::EntityAwake() {
     monster.onNotifyEnemySpotted.Add(this, &MonsterActivityComponent::OnEnemySpotted);
     monster.onNotifyEnemySpottedByAlly.Add(this, &MonsterActivityComponent::OnEnemySpottedByAlly);
     monster.onReceivedDamage.Add(this, &MonsterActivityComponent::OnReceivedDamage);
-    monster.onNetworkDestroy.Add(this, [this] { _mind = {}; });
+    monster.onNetworkDestroy.Add(this, [this] {
+        _mind = {};
+        _pace = {};
+    });
+    _monster = &monster;
 }
 
 void MonsterActivityComponent::EntityUpdate() {
-    BaseMonsterCharacterEntity& monster = Entity();
-    if (!monster.IsServer() || monster.Identity()->SubscriberCount() == 0 || !CharacterDatabase()) {
+    BaseMonsterCharacterEntity& monster = Monster();
+    if (!monster.IsServer() || monster.Identity()->SubscriberCount() == 0 || !monster.characterDatabase) {
         return;
     }
     if (monster.IsDead() || monster.GetMovementState() == MovementState::IsDash) {
@@ -55,7 +59,10 @@ void MonsterActivityComponent::EntityUpdate() {
         monster.SetTargetEntity(nullptr);
         return;
     }
-    monster.SetSmoothTurnSpeed(turnSmoothSpeed);
+    // Nothing else sets a monster's turn speed, so once a life is as good as every step.
+    if (!std::exchange(_pace.isTurnSpeedSet, true)) {
+        monster.SetSmoothTurnSpeed(turnSmoothSpeed);
+    }
     const float deltaTime = Engine::Time::UnscaledDeltaTime();
     if (const BaseCharacterEntity* summoner = monster.Summoner()) {
         UpdateSummoned(*summoner, deltaTime);
@@ -69,7 +76,7 @@ void MonsterActivityComponent::UpdateSummoned(const BaseCharacterEntity& summone
         return;
     }
     UpdateEnemyFindingActivity(deltaTime);
-    if (Math::Distance(Entity().MovementTransform().Position(), summoner.Position()) >
+    if (Math::Distance(Monster().MovementTransform().Position(), summoner.Position()) >
         GameAccess::Settings().minFollowSummonerDistance) {
         FollowSummoner();
     } else {
@@ -78,28 +85,40 @@ void MonsterActivityComponent::UpdateSummoned(const BaseCharacterEntity& summone
 }
 
 void MonsterActivityComponent::UpdateWild(float deltaTime) {
-    BaseMonsterCharacterEntity& monster = Entity();
+    BaseMonsterCharacterEntity& monster = Monster();
     const float distance = Math::Distance(monster.MovementTransform().Position(), monster.SpawnPosition());
-    if (!_mind.reachedSpawnPoint) {
+    if (!_pace.reachedSpawnPoint) {
         if (distance <= std::max(randomWanderDistance, kSmallestHome)) {
-            _mind.reachedSpawnPoint = true;
-            _mind.followEnemyElapsed = 0;
+            _pace.reachedSpawnPoint = true;
+            _pace.followEnemyElapsed = 0;
             monster.SetTargetEntity(nullptr);
             ClearActionState();
         }
     } else if (ShouldGoHome(distance)) {
         UpdateMoveBackToSpawnPointActivity();
     } else if (!UpdateAttackEnemy(deltaTime)) {
-        _mind.enemyExisted = false;
-        UpdateEnemyFindingActivity(deltaTime);
-        UpdateWanderDestinationRandomingActivity(deltaTime);
+        _pace.enemyExisted = false;
+        // Most steps only count down. Those are done here, which spares them the read of the virtual table.
+        if (_pace.findEnemyCountDown - deltaTime > 0 && !_pace.hasEnemies) {
+            _pace.findEnemyCountDown -= deltaTime;
+        } else {
+            UpdateEnemyFindingActivity(deltaTime);
+        }
+        if (_pace.enemyExisted) {
+            return;
+        }
+        if (_pace.wanderCountDown - deltaTime > 0) {
+            _pace.wanderCountDown -= deltaTime;
+        } else {
+            UpdateWanderDestinationRandomingActivity(deltaTime);
+        }
     }
 }
 
 bool MonsterActivityComponent::ShouldGoHome(float distanceFromSpawnPoint) const {
-    return Entity().IsInSafeArea() ||
+    return Monster().IsInSafeArea() ||
            (maxDistanceFromSpawnPoint > 0 && distanceFromSpawnPoint >= maxDistanceFromSpawnPoint) ||
-           (followTargetDuration > 0 && _mind.followEnemyElapsed >= followTargetDuration);
+           (followTargetDuration > 0 && _pace.followEnemyElapsed >= followTargetDuration);
 }
 
 void MonsterActivityComponent::UpdateMoveBackToSpawnPointActivity() {
@@ -112,21 +131,22 @@ void MonsterActivityComponent::UpdateMoveBackToSpawnPointActivity() {
     monster.Teleport(monster.SpawnPosition(), GetNode().Rotation(), false);
     monster.StopMove();
     monster.SetTargetEntity(nullptr);
-    _mind.reachedSpawnPoint = true;
-    _mind.enemyExisted = false;
-    _mind.followEnemyElapsed = 0;
-    _mind.findEnemyCountDown = 0;
+    _pace.reachedSpawnPoint = true;
+    _pace.enemyExisted = false;
+    _pace.followEnemyElapsed = 0;
+    _pace.findEnemyCountDown = 0;
     _mind.enemies.clear();
+    _pace.hasEnemies = false;
     ClearActionState();
 }
 
 void MonsterActivityComponent::UpdateWanderDestinationRandomingActivity(float deltaTime) {
-    if (_mind.enemyExisted) {
+    if (_pace.enemyExisted) {
         return;
     }
-    _mind.wanderCountDown -= deltaTime;
-    if (_mind.wanderCountDown <= 0) {
-        _mind.wanderCountDown = _mind.wanderDelay;
+    _pace.wanderCountDown -= deltaTime;
+    if (_pace.wanderCountDown <= 0) {
+        _pace.wanderCountDown = _mind.wanderDelay;
         RandomWanderDestination();
     }
 }
@@ -183,13 +203,13 @@ void MonsterActivityComponent::SetDestination(const Vector3& destination, float 
 }
 
 void MonsterActivityComponent::UpdateEnemyFindingActivity(float deltaTime) {
-    _mind.findEnemyCountDown -= deltaTime;
-    if (_mind.findEnemyCountDown > 0 && _mind.enemies.empty()) {
+    _pace.findEnemyCountDown -= deltaTime;
+    if (_pace.findEnemyCountDown > 0 && _mind.enemies.empty()) {
         return;
     }
-    _mind.findEnemyCountDown = Engine::Random::Range(findEnemyDelayMin, findEnemyDelayMax);
+    _pace.findEnemyCountDown = Engine::Random::Range(findEnemyDelayMin, findEnemyDelayMax);
     if (FindEnemy()) {
-        _mind.enemyExisted = true;
+        _pace.enemyExisted = true;
     }
 }
 
@@ -232,6 +252,7 @@ void MonsterActivityComponent::SearchForEnemies() {
                                      layerMask, {.findForEnemy = true, .findForNeutral = true});
     }
     _mind.enemies.assign(found.begin(), found.end());
+    _pace.hasEnemies = !_mind.enemies.empty();
 }
 
 DamageableEntity* MonsterActivityComponent::FindOneEnemyFromList() {
@@ -252,6 +273,7 @@ DamageableEntity* MonsterActivityComponent::FindOneEnemyFromList() {
             break;
         }
     }
+    _pace.hasEnemies = !_mind.enemies.empty();
     return chosen;
 }
 

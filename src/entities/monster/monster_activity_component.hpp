@@ -22,13 +22,9 @@ public:
     float randomWanderDelayMin = 2.0f;
     float randomWanderDelayMax = 5.0f;
     float randomWanderDistance = 2.0f;
-    /// At this distance it goes home; 0 for never.
-    float maxDistanceFromSpawnPoint = 5.0f;
     /// The seconds between two searches.
     float findEnemyDelayMin = 1.0f;
     float findEnemyDelayMax = 3.0f;
-    /// After chasing for so many seconds it goes home; 0 for never.
-    float followTargetDuration = 5.0f;
     /// Degrees a second.
     float turnToEnemySpeed = 800.0f;
     bool isAttackBuilding = false;
@@ -57,24 +53,29 @@ protected:
     virtual bool OverlappedEntity(DamageableEntity& target, const Vector3& measuringPosition, float distance) const;
 
 private:
-    /// All that a pooled monster must not carry into its next life.
+    /// What a pooled monster must not carry into its next life, apart from what every step reads.
     struct Mind {
         std::vector<Engine::Ref<DamageableEntity>> enemies;
         /// For the next action.
         BaseSkill* queueSkill = nullptr;
         int queueSkillLevel = 0;
-        double lastSetDestinationTime = -Math::kInfinity;
-        double lastSwitchTargetTime = -Math::kInfinity;
-        float findEnemyCountDown = 0;
-        float wanderCountDown = 0;
         /// The pause after the next stroll.
         float wanderDelay = 0;
+        double lastSetDestinationTime = -Math::kInfinity;
+        double lastSwitchTargetTime = -Math::kInfinity;
+    };
+    /// The same for what every step reads.
+    struct Pace {
+        float findEnemyCountDown = 0;
+        float wanderCountDown = 0;
         /// For how long the target has been out of reach.
         float followEnemyElapsed = 0;
+        bool hasEnemies = false;
         bool alreadySetActionState = false;
         bool isLeftHandAttacking = false;
         bool reachedSpawnPoint = false;
         bool enemyExisted = false;
+        bool isTurnSpeedSet = false;
     };
 
     void UpdateSummoned(const BaseCharacterEntity& summoner, float deltaTime);
@@ -87,6 +88,8 @@ private:
     Vector3 PickWanderPoint() const;
     bool MayFight(const DamageableEntity& entity) const;
     void SearchForEnemies();
+    /// The entity, read from the step's own line.
+    BaseMonsterCharacterEntity& Monster() const { return *_monster; }
 
     /// Whether it is busy with a target.
     bool UpdateAttackEnemy(float deltaTime);
@@ -102,6 +105,20 @@ private:
     void RouseNeighbours(const BaseCharacterEntity& attacker) const;
 
     Mind _mind;
+
+public:
+    // What a step reads lies together at the end of a line of its own, and the entity's handle on this component,
+    // which the entity reads just before the step, lies right after it in the same line.
+
+    /// At this distance it goes home; 0 for never.
+    alignas(64) float maxDistanceFromSpawnPoint = 5.0f;
+    /// After chasing for so many seconds it goes home; 0 for never.
+    float followTargetDuration = 5.0f;
+
+private:
+    /// The entity, once more, which lasts as long as this component.
+    BaseMonsterCharacterEntity* _monster = nullptr;
+    Pace _pace;
 };
 
 /// The same for a 2D monster.

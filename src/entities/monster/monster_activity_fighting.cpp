@@ -18,7 +18,7 @@ constexpr float kRouseDistance = 25.0f;
 } // namespace
 
 bool MonsterActivityComponent::UpdateAttackEnemy(float deltaTime) {
-    BaseMonsterCharacterEntity& monster = Entity();
+    BaseMonsterCharacterEntity& monster = Monster();
     auto* target = monster.Characteristic() == MonsterCharacteristic::NoHarm
                        ? nullptr
                        : monster.TryGetTargetEntity<DamageableEntity>();
@@ -27,23 +27,26 @@ bool MonsterActivityComponent::UpdateAttackEnemy(float deltaTime) {
         if (target && !target->IsDead()) {
             monster.SetTargetEntity(nullptr);
         }
-        ClearActionState();
+        // A queued skill comes with the first flag, so a clear state is left alone.
+        if (_pace.alreadySetActionState || _pace.isLeftHandAttacking) {
+            ClearActionState();
+        }
         return false;
     }
 
     BaseSkill* skill = _mind.queueSkill;
-    const bool isLeftHand = _mind.isLeftHandAttacking;
+    const bool isLeftHand = _pace.isLeftHandAttacking;
     const float reach = skill && skill->IsAttack() ? skill->GetCastDistance(monster, _mind.queueSkillLevel, isLeftHand)
                                                    : monster.GetAttackDistance(isLeftHand);
     const Engine::Node* source = skill ? skill->GetApplyTransform(monster, isLeftHand)
                                        : CharacterDatabase()->damageInfo.GetDamageTransform(monster, isLeftHand);
     if (!OverlappedEntity(*target, source ? source->Position() : monster.Position(), reach)) {
-        _mind.followEnemyElapsed += deltaTime;
+        _pace.followEnemyElapsed += deltaTime;
         SetDestination(target->Position(), reach);
         return true;
     }
 
-    _mind.followEnemyElapsed = 0;
+    _pace.followEnemyElapsed = 0;
     const Vector3 position = monster.MovementTransform().Position();
     SetWanderDestination(position);
     if (CharacterDatabase()->doNotTurn ||
@@ -76,13 +79,13 @@ bool MonsterActivityComponent::TurnTowards(const Vector3& direction, float delta
 
 void MonsterActivityComponent::Strike(DamageableEntity& target) {
     BaseMonsterCharacterEntity& monster = Entity();
-    monster.SetAimPosition(monster.GetAttackAimPosition(_mind.isLeftHandAttacking));
+    monster.SetAimPosition(monster.GetAttackAimPosition(_pace.isLeftHandAttacking));
     if (monster.IsPlayingActionAnimation()) {
         return;
     }
     if (const BaseSkill* skill = _mind.queueSkill; skill && !IsCoolingDown(*skill)) {
         const Vector3 point =
-            skill->GetDefaultAttackAimPosition(monster, _mind.queueSkillLevel, _mind.isLeftHandAttacking, target);
+            skill->GetDefaultAttackAimPosition(monster, _mind.queueSkillLevel, _pace.isLeftHandAttacking, target);
         monster.UseSkill(skill->DataId(), false, 0, AimPosition::CreatePosition(point));
     } else if (!CharacterDatabase()->onlyUseSkill) {
         bool isLeftHand = false;
@@ -93,8 +96,8 @@ void MonsterActivityComponent::Strike(DamageableEntity& target) {
 
 void MonsterActivityComponent::ClearActionState() {
     _mind.queueSkill = nullptr;
-    _mind.alreadySetActionState = false;
-    _mind.isLeftHandAttacking = false;
+    _pace.alreadySetActionState = false;
+    _pace.isLeftHandAttacking = false;
 }
 
 bool MonsterActivityComponent::IsCoolingDown(const BaseSkill& skill) const {
@@ -136,7 +139,7 @@ void MonsterActivityComponent::OnReceivedDamage(const DamageHit& hit, DamageResu
         _mind.lastSwitchTargetTime = now;
         monster.SetAttackTarget(character);
     }
-    if (monster.GetTargetEntity() && !monster.IsPlayingActionAnimation() && !_mind.alreadySetActionState) {
+    if (monster.GetTargetEntity() && !monster.IsPlayingActionAnimation() && !_pace.alreadySetActionState) {
         QueueSkill();
     }
     if (CharacterDatabase()->aggroMonster) {
@@ -148,8 +151,8 @@ void MonsterActivityComponent::QueueSkill() {
     const SkillLevel picked = CharacterDatabase()->RandomSkill(Entity()).value_or(SkillLevel{});
     _mind.queueSkill = picked.skill && !IsCoolingDown(*picked.skill) ? picked.skill : nullptr;
     _mind.queueSkillLevel = picked.level;
-    _mind.alreadySetActionState = true;
-    _mind.isLeftHandAttacking = !_mind.isLeftHandAttacking;
+    _pace.alreadySetActionState = true;
+    _pace.isLeftHandAttacking = !_pace.isLeftHandAttacking;
 }
 
 void MonsterActivityComponent::RouseNeighbours(const BaseCharacterEntity& attacker) const {

@@ -139,6 +139,62 @@ TEST(MountSkills, ASkillSeatsItsUserOnANewMountOfItsOwn) {
     EXPECT_EQ(hero.PassengingVehicleEntity()->Entity()->Identity()->GetConnectionId(), hero.GetConnectionId());
 }
 
+/// The frames in which the hit points rise, until they have risen so many times.
+std::vector<std::int64_t> FramesOfRises(const BaseCharacterEntity& character, std::size_t count) {
+    std::vector<std::int64_t> frames;
+    for (int before = character.CurrentHp(); frames.size() < count; before = character.CurrentHp()) {
+        WaitUntil([&] { return character.CurrentHp() != before; }, 3);
+        frames.push_back(Engine::Time::FrameNumber());
+    }
+    return frames;
+}
+
+TEST(Regeneration, AWholeCharacterRestsUntilItLosesSomethingAndThenHealsOnTheSecondItWouldHave) {
+    StartProvingGround();
+    PlayAlone();
+    auto& dummy = Spawn("templates/dummy", {3, 0, 3});
+    const CharacterRecoveryComponent& recovery = dummy.RecoveryComponent();
+    dummy.SetCurrentHp(90);
+    const std::vector<std::int64_t> filling = FramesOfRises(dummy, 2);
+    const std::int64_t beat = filling[1] - filling[0];
+    ASSERT_EQ(dummy.CurrentHp(), 100);
+    StepFrames(1);
+    ASSERT_TRUE(recovery.IsUpdateAsleep());
+
+    for (const int offset : {7, 0, 23}) {
+        StepFrames(static_cast<int>(3 * beat) + offset);
+        dummy.SetCurrentHp(60);
+        EXPECT_FALSE(recovery.IsUpdateAsleep());
+        const std::int64_t hurt = Engine::Time::FrameNumber();
+        const std::int64_t healed = FramesOfRises(dummy, 1)[0];
+        EXPECT_EQ((healed - filling[1]) % beat, 0) << offset;
+        EXPECT_LE(healed - hurt, beat) << offset;
+        dummy.SetCurrentHp(100);
+        StepFrames(1);
+        EXPECT_TRUE(recovery.IsUpdateAsleep()) << offset;
+    }
+}
+
+TEST(PeriodicSum, MissedFramesComeOutAsIfEachHadBeenCounted) {
+    struct Case {
+        float sum, delta, period;
+        std::int64_t frames;
+    };
+    const Case cases[] = {{0, 1.0f / 60, 1, 0},    {0.5f, 1.0f / 60, 1, 10}, {0.99f, 1.0f / 60, 1, 1},
+                          {0, 1.0f / 60, 1, 5000}, {0.3f, 0.05f, 1, 12345},  {2, 0.05f, 1, 3},
+                          {0, 0.05f, 0, 7},        {0.25f, 0, 1, 100},       {0, 0.4f, 1, 1000001}};
+    for (const Case& row : cases) {
+        float expected = row.sum;
+        for (std::int64_t frame = 0; frame < row.frames; ++frame) {
+            expected += row.delta;
+            if (expected >= row.period) {
+                expected = 0;
+            }
+        }
+        EXPECT_EQ(AdvancePeriodicSum(row.sum, row.delta, row.period, row.frames), expected) << &row - cases;
+    }
+}
+
 TEST(Regeneration, TheLivingRegainFivePerCentASecond) {
     StartProvingGround();
     BasePlayerCharacterEntity& hero = PlayAlone();

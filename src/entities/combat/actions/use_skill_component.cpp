@@ -32,6 +32,10 @@ void DefaultCharacterUseSkillComponent::EntityUpdate() {
     if (_castingSkillCountDown > 0) {
         _castingSkillCountDown -= Engine::Time::UnscaledDeltaTime();
     }
+    // Only a cast has anything to count, and the start of one wakes it.
+    if (!(_castingSkillCountDown > 0)) {
+        SleepUpdate();
+    }
 }
 
 bool DefaultCharacterUseSkillComponent::ValidateSkill(int dataId, UseSkillState& state, UITextKeys& gameMessage) const {

@@ -135,6 +135,9 @@ void DefaultCharacterUseSkillComponent::BeginCast(const UseSkillState& state, fl
     _isCastingSkillInterrupted = false;
     _castingSkillDuration = skill.GetCastDuration(state.SkillLevel);
     _castingSkillCountDown = _castingSkillDuration;
+    if (_castingSkillCountDown > 0) {
+        WakeUpdate();
+    }
     _lastEndTime = CharacterActionComponentManager::PrepareActionDefaultEndTime(_totalDuration, animSpeedRate,
                                                                                 _castingSkillDuration);
     ReportState();

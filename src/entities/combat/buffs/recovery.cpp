@@ -19,6 +19,53 @@ int TakeWholePoints(float& gathered, float amount) {
 
 } // namespace
 
+float AdvancePeriodicSum(float sum, float delta, float period, std::int64_t frames) {
+    while (frames > 0) {
+        --frames;
+        sum += delta;
+        if (sum >= period) {
+            sum = 0;
+            break;
+        }
+    }
+    if (frames == 0) {
+        return sum;
+    }
+    // From 0, every period lasts the same number of frames, so the whole ones can be skipped.
+    std::int64_t periodFrames = 0;
+    float periodSum = 0;
+    while (periodFrames < frames) {
+        ++periodFrames;
+        periodSum += delta;
+        if (periodSum >= period) {
+            break;
+        }
+    }
+    if (periodSum < period) {
+        return periodSum;
+    }
+    sum = 0;
+    for (std::int64_t rest = frames % periodFrames; rest > 0; --rest) {
+        sum += delta;
+    }
+    return sum;
+}
+
+void SleptFrames::Begin() {
+    _frame = Engine::Time::FrameNumber();
+    _time = Engine::Time::PreciseUnscaledTime();
+}
+
+SleptFrames::Missed SleptFrames::End() {
+    const std::int64_t frames = Engine::Time::FrameNumber() - std::exchange(_frame, -1) - 1;
+    if (frames <= 0) {
+        return {};
+    }
+    // Frame lengths add up without loss, so the time at the end of the last missed frame is exact.
+    const double missedEnd = Engine::Time::PreciseUnscaledTime() - Engine::Time::UnscaledDeltaTime();
+    return {frames, static_cast<float>((missedEnd - _time) / static_cast<double>(frames))};
+}
+
 void CharacterRecoveryData::SetupByBuff(const CharacterBuff& buff, const CalculatedBuff& calculatedBuff) {
     _buff = buff;
     DamageOverTimes = calculatedBuff.GetDamageOverTimes();
@@ -70,8 +117,30 @@ void CharacterRecoveryData::ApplyDamageOverTime(const EntityInfo& causer, int am
     _character->ReceivedDamage(hit, {CombatAmountType::NormalDamage, amount});
 }
 
+bool CharacterRecoveryComponent::HasNothingToRecover() const {
+    const BaseCharacterEntity& character = Entity();
+    return character.CurrentHp() == character.MaxHp() && character.CurrentMp() == character.MaxMp() &&
+           !character.IsDead() && _recoveryData && character.IsServer() && !character.IsRecaching() &&
+           !character.CachedData().StopHPRecovery;
+}
+
 void CharacterRecoveryComponent::EntityUpdate() {
     BaseCharacterEntity& character = Entity();
+    if (_slept.IsAsleep()) {
+        // It slept with all full, where a tick changes nothing but the time since the last.
+        const SleptFrames::Missed missed = _slept.End();
+        _updatingTime =
+            AdvancePeriodicSum(_updatingTime, missed.delta,
+                               BaseGameEntity::CurrentGameplayRule().GetRecoveryUpdateDuration(), missed.frames);
+    }
+    RunOnce(character);
+    if (HasNothingToRecover()) {
+        _slept.Begin();
+        SleepUpdate();
+    }
+}
+
+void CharacterRecoveryComponent::RunOnce(BaseCharacterEntity& character) {
     if (!_recoveryData || !character.IsServer() || character.IsRecaching()) {
         return;
     }

@@ -49,8 +49,28 @@ void RollForRemovals(BaseCharacterEntity& character, bool BuffFlags::* hasChance
 
 } // namespace
 
+bool CharacterSkillAndBuffComponent::HasNothingToTick() const {
+    const BaseCharacterEntity& character = Entity();
+    return character.Buffs().IsEmpty() && character.SkillUsages().IsEmpty() && character.Summons().IsEmpty() &&
+           _recoveryBuffs.empty() && !character.PassengingVehicleEntity() && !character.IsDead() &&
+           character.IsServer() && !character.IsRecaching();
+}
+
 void CharacterSkillAndBuffComponent::EntityUpdate() {
     BaseCharacterEntity& character = Entity();
+    if (_slept.IsAsleep()) {
+        // Each tick that it slept through had nothing to do but start the next second.
+        const SleptFrames::Missed missed = _slept.End();
+        _updatingTime = AdvancePeriodicSum(_updatingTime, missed.delta, SKILL_BUFF_UPDATE_DURATION, missed.frames);
+    }
+    RunOnce(character);
+    if (HasNothingToTick()) {
+        _slept.Begin();
+        SleepUpdate();
+    }
+}
+
+void CharacterSkillAndBuffComponent::RunOnce(BaseCharacterEntity& character) {
     if (!character.IsServer()) {
         return;
     }

@@ -9,6 +9,8 @@
 namespace Fenwyr {
 
 /// Server: once a second it advances a character's summons, buffs and cooldowns, and ends those that have run out.
+/// While there are none it leaves the frames; the character wakes it when its cooldowns or stats change, or it takes a
+/// loss, as a death is.
 class CharacterSkillAndBuffComponent final : public BaseGameEntityComponent<BaseCharacterEntity> {
 public:
     static constexpr float SKILL_BUFF_UPDATE_DURATION = 1.0f;
@@ -24,6 +26,8 @@ public:
     void OnPickupItem();
 
 private:
+    void RunOnce(BaseCharacterEntity& character);
+    bool HasNothingToTick() const;
     void TickVehicle(float seconds);
     void TickSummons(float seconds);
     void TickBuffs(float seconds);
@@ -40,6 +44,7 @@ private:
     /// What `_vehicleRecovery` was made from.
     std::shared_ptr<const CalculatedBuff> _vehicleBuff;
     float _updatingTime = 0;
+    SleptFrames _slept;
 };
 
 } // namespace Fenwyr
