@@ -45,6 +45,17 @@ TEST(EntityHooks, AComponentDestroyedByAnotherHookIsNeverCalledAgain) {
     EXPECT_EQ(Tally<2>::s_updates, 2);
 }
 
+TEST(EntityHooks, AnEntityWhoseMovementIsDestroyedStandsWithoutOne) {
+    StartProvingGround();
+    PlayAlone();
+    auto& entity = Spawn<BaseGameEntity>("templates/dummy", {0, 0, 3});
+    ASSERT_NE(entity.Movement(), nullptr);
+    Engine::DestroyNow(dynamic_cast<Engine::Component&>(*entity.Movement()));
+    EXPECT_EQ(entity.Movement(), nullptr);
+    StepFrames(3);
+    EXPECT_EQ(entity.GetMovementState(), MovementState::IsGrounded);
+}
+
 /// The frames of the one entity, as the first component counts them.
 int s_frame = 0;
 
