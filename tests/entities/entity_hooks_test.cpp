@@ -45,6 +45,17 @@ TEST(EntityHooks, AComponentDestroyedByAnotherHookIsNeverCalledAgain) {
     EXPECT_EQ(Tally<2>::s_updates, 2);
 }
 
+TEST(EntityHooks, AnEntityWhoseMovementIsDestroyedStandsWithoutOne) {
+    StartProvingGround();
+    PlayAlone();
+    auto& entity = Spawn<BaseGameEntity>("templates/dummy", {0, 0, 3});
+    ASSERT_NE(entity.Movement(), nullptr);
+    Engine::DestroyNow(dynamic_cast<Engine::Component&>(*entity.Movement()));
+    EXPECT_EQ(entity.Movement(), nullptr);
+    StepFrames(3);
+    EXPECT_EQ(entity.GetMovementState(), MovementState::IsGrounded);
+}
+
 /// The frames of the one entity, as the first component counts them.
 int s_frame = 0;
 
@@ -100,6 +111,58 @@ TEST(EntityHooks, ASleepingComponentRunsAgainFromTheTurnAfterItIsWoken) {
     sleeper.WakeUpdate();
     StepUntil([&] { return s_frame == 15; });
     EXPECT_EQ(sleeper.frames, (std::vector<int>{1, 5, 9, 13}));
+}
+
+/// One of more counters on one entity than the bits of its list have places for.
+template <int kPlace>
+struct Counter : BaseGameEntityComponent<BaseGameEntity> {
+    int updates = 0;
+
+    bool AlwaysUpdate() const override { return true; }
+    void EntityUpdate() override { ++updates; }
+};
+
+constexpr int kCounters = 70;
+
+template <int... kPlaces>
+std::string RegisterCounters(std::integer_sequence<int, kPlaces...>) {
+    (Engine::RegisterType<Counter<kPlaces>>(fmt::format("Counter{}", kPlaces)), ...);
+    std::string components;
+    ((components += fmt::format(R"({}"Counter{}": {{}})", kPlaces == 0 ? "" : ",", kPlaces)), ...);
+    return components;
+}
+
+template <int... kPlaces>
+std::vector<int> Updates(const Engine::Node& node, std::integer_sequence<int, kPlaces...>) {
+    return {node.FindComponent<Counter<kPlaces>>()->updates...};
+}
+
+TEST(EntityHooks, ComponentsBeyondTheFirstSixtyThreeSleepAndWakeToo) {
+    const auto places = std::make_integer_sequence<int, kCounters>();
+    AddFile("templates/crowded.json",
+            fmt::format(R"({{"template": "templates/dummy", "components": {{ {} }}}})", RegisterCounters(places)));
+    StartProvingGround();
+    PlayAlone();
+    const Engine::Node& node = SpawnNode("templates/crowded", {0, 0, 3});
+    StepFrames(3);
+    const int before = node.FindComponent<Counter<0>>()->updates;
+    ASSERT_GE(before, 3);
+    EXPECT_EQ(Updates(node, places), std::vector<int>(kCounters, before));
+
+    auto& early = *node.FindComponent<Counter<1>>();
+    auto& late = *node.FindComponent<Counter<kCounters - 1>>();
+    early.SleepUpdate();
+    late.SleepUpdate();
+    StepFrames(2);
+    EXPECT_EQ(early.updates, before);
+    EXPECT_EQ(late.updates, before);
+    EXPECT_EQ(node.FindComponent<Counter<kCounters - 2>>()->updates, before + 2);
+    early.WakeUpdate();
+    late.WakeUpdate();
+    StepFrames(2);
+    EXPECT_EQ(early.updates, before + 2);
+    EXPECT_EQ(late.updates, before + 2);
+    EXPECT_EQ(node.FindComponent<Counter<0>>()->updates, before + 4);
 }
 
 } // namespace

@@ -104,8 +104,10 @@ void BaseGameEntity::OnCreate() {
     InitialRequiredComponents();
     const std::vector<IGameEntityComponent*> components = FindComponents<IGameEntityComponent>();
     _entityComponents.assign(components.begin(), components.end());
-    _updatingComponents = {components, AwakePlaces(components, IGameEntityComponent::kUpdateAsleep)};
-    _lateUpdatingComponents = {components, AwakePlaces(components, 0)};
+    _updatingComponents = components;
+    _lateUpdatingComponents = components;
+    _awakeUpdating = AwakePlaces(components, IGameEntityComponent::kUpdateAsleep);
+    _awakeLateUpdating = AwakePlaces(components, 0);
     _seenDestroyedComponents = GetNode().DestroyedComponentCount();
     for (IGameEntityComponent* component : components) {
         component->EntityAwake();
@@ -203,16 +205,15 @@ bool BaseGameEntity::IsUpdateEntityComponents() const {
     return !IsOwnedByServer() || Identity()->SubscriberCount() > 0;
 }
 
-void BaseGameEntity::RunComponents(HookList& listed, void (IGameEntityComponent::*hook)(), std::uint8_t emptyMark) {
-    std::vector<IGameEntityComponent*>& components = listed.components;
-    if (listed.awake == 0 && components.size() <= kBitPlaces) {
+void BaseGameEntity::RunComponents(HookList listed, void (IGameEntityComponent::*hook)(), std::uint8_t emptyMark) {
+    if (listed.awake == 0) {
         return;
     }
     ForgetDestroyedComponents();
-    const std::uint8_t asleepMark = AsleepMarkOf(listed);
+    std::vector<IGameEntityComponent*>& components = listed.components;
     // Each part lies elsewhere in memory, and waiting for each in turn as its hook is called was a good share of the
     // frame. Asked for all at once, their loads overlap.
-    for (std::uint64_t bits = listed.awake; bits != 0; bits &= bits - 1) {
+    for (std::uint64_t bits = listed.awake & ~kFurtherPlaces; bits != 0; bits &= bits - 1) {
         __builtin_prefetch(components[std::countr_zero(bits)]);
     }
     std::optional<bool> isUpdating;
@@ -244,7 +245,7 @@ void BaseGameEntity::RunComponents(HookList& listed, void (IGameEntityComponent:
         run(index);
     }
     for (std::size_t index = kBitPlaces; index < components.size(); ++index) {
-        if (IsAwake(listed, index, asleepMark)) {
+        if (IsAwake(listed, index)) {
             run(index);
         }
     }
@@ -253,9 +254,8 @@ void BaseGameEntity::RunComponents(HookList& listed, void (IGameEntityComponent:
     }
 }
 
-void BaseGameEntity::Prune(HookList& listed, std::uint8_t emptyMark) {
+void BaseGameEntity::Prune(HookList listed, std::uint8_t emptyMark) {
     std::vector<IGameEntityComponent*>& components = listed.components;
-    const std::uint8_t asleepMark = AsleepMarkOf(listed);
     std::uint64_t awake = 0;
     std::size_t kept = 0;
     for (std::size_t index = 0; index < components.size(); ++index) {
@@ -263,7 +263,9 @@ void BaseGameEntity::Prune(HookList& listed, std::uint8_t emptyMark) {
         if (!component || (component->_hooks & emptyMark) != 0) {
             continue;
         }
-        if (kept < kBitPlaces && IsAwake(listed, index, asleepMark)) {
+        if (kept >= kBitPlaces) {
+            awake |= kFurtherPlaces;
+        } else if (IsAwake(listed, index)) {
             awake |= std::uint64_t{1} << kept;
         }
         components[kept++] = component;
@@ -274,7 +276,7 @@ void BaseGameEntity::Prune(HookList& listed, std::uint8_t emptyMark) {
 }
 
 std::uint64_t BaseGameEntity::AwakePlaces(std::span<IGameEntityComponent* const> components, std::uint8_t asleepMark) {
-    std::uint64_t awake = 0;
+    std::uint64_t awake = components.size() > kBitPlaces ? kFurtherPlaces : 0;
     for (std::size_t index = 0; index < std::min(components.size(), kBitPlaces); ++index) {
         if ((components[index]->_hooks & asleepMark) == 0) {
             awake |= std::uint64_t{1} << index;
@@ -283,44 +285,42 @@ std::uint64_t BaseGameEntity::AwakePlaces(std::span<IGameEntityComponent* const>
     return awake;
 }
 
-std::uint8_t BaseGameEntity::AsleepMarkOf(const HookList& listed) const {
-    return &listed == &_updatingComponents ? IGameEntityComponent::kUpdateAsleep : 0;
-}
-
-bool BaseGameEntity::IsAwake(const HookList& listed, std::size_t index, std::uint8_t asleepMark) {
+bool BaseGameEntity::IsAwake(HookList listed, std::size_t index) {
     if (index < kBitPlaces) {
         return (listed.awake >> index & 1U) != 0;
     }
     const IGameEntityComponent* component = listed.components[index];
-    return !component || (component->_hooks & asleepMark) == 0;
+    return !component || (component->_hooks & listed.asleepMark) == 0;
 }
 
-std::size_t BaseGameEntity::NextAwake(const HookList& listed, std::size_t from) {
-    const std::uint64_t bits = from < kBitPlaces ? listed.awake >> from : 0;
+std::size_t BaseGameEntity::NextAwake(HookList listed, std::size_t from) {
+    const std::uint64_t bits = from < kBitPlaces ? (listed.awake & ~kFurtherPlaces) >> from : 0;
     return bits == 0 ? kBitPlaces : from + static_cast<std::size_t>(std::countr_zero(bits));
 }
 
 void BaseGameEntity::SetUpdateAwake(const IGameEntityComponent& component, bool isAwake) {
     ForgetDestroyedComponents();
-    const std::vector<IGameEntityComponent*>& components = _updatingComponents.components;
-    const auto place = static_cast<std::size_t>(std::ranges::find(components, &component) - components.begin());
-    if (place >= std::min(components.size(), kBitPlaces)) {
+    const auto place =
+        static_cast<std::size_t>(std::ranges::find(_updatingComponents, &component) - _updatingComponents.begin());
+    if (place >= std::min(_updatingComponents.size(), kBitPlaces)) {
         return;
     }
     const std::uint64_t bit = std::uint64_t{1} << place;
-    _updatingComponents.awake = isAwake ? _updatingComponents.awake | bit : _updatingComponents.awake & ~bit;
+    _awakeUpdating = isAwake ? _awakeUpdating | bit : _awakeUpdating & ~bit;
 }
 
-void BaseGameEntity::ForgetDestroyedComponentsNow() {
+void BaseGameEntity::ForgetDestroyedComponentsNow() const {
     _seenDestroyedComponents = GetNode().DestroyedComponentCount();
     std::erase_if(_entityComponents, [this](const Engine::Ref<IGameEntityComponent>& component) {
         if (component) {
             return false;
         }
-        for (HookList* listed : {&_updatingComponents, &_lateUpdatingComponents}) {
+        for (std::vector<IGameEntityComponent*>* listed : {&_updatingComponents, &_lateUpdatingComponents}) {
             std::ranges::replace_if(
-                listed->components, [&](const IGameEntityComponent* entry) { return entry == component.Address(); },
-                nullptr);
+                *listed, [&](const IGameEntityComponent* entry) { return entry == component.Address(); }, nullptr);
+        }
+        if (_movement && static_cast<const IGameEntityComponent*>(_movement) == component.Address()) {
+            _movement = nullptr;
         }
         return true;
     });
@@ -345,15 +345,14 @@ void IGameEntityComponent::WakeUpdate() {
 }
 
 void BaseGameEntity::DoUpdate() {
-    RunComponents(_updatingComponents, &IGameEntityComponent::EntityUpdate, IGameEntityComponent::kEmptyUpdate);
+    RunComponents(Updating(), &IGameEntityComponent::EntityUpdate, IGameEntityComponent::kEmptyUpdate);
     EntityUpdate();
     onUpdate.Raise();
 }
 
 void BaseGameEntity::DoLateUpdate() {
     const bool isUpdate = IsUpdateEntityComponents();
-    RunComponents(_lateUpdatingComponents, &IGameEntityComponent::EntityLateUpdate,
-                  IGameEntityComponent::kEmptyLateUpdate);
+    RunComponents(LateUpdating(), &IGameEntityComponent::EntityLateUpdate, IGameEntityComponent::kEmptyLateUpdate);
     if (_wasUpdateEntityComponents != isUpdate) {
         _wasUpdateEntityComponents = isUpdate;
         onIsUpdateEntityComponentsChanged.Raise(isUpdate);
@@ -415,21 +414,21 @@ void BaseGameEntity::SendState(std::int64_t writeTimestamp, bool isFromServer) {
     // written then, and the movement is only asked to forget an event that would have gone with it.
     Engine::NetworkIdentity& identity = *Identity();
     if (isFromServer && !identity.HasRemoteSubscriber()) {
-        if (identity.HasStateEvent() && _movement && _movement->IsComponentEnabled() && IsServer()) {
-            _movement->SkipServerState();
+        if (identity.HasStateEvent() && Movement() && Movement()->IsComponentEnabled() && IsServer()) {
+            Movement()->SkipServerState();
             identity.ClearStateEvent();
         }
         return;
     }
-    if (!_movement || !_movement->IsComponentEnabled()) {
+    if (!Movement() || !Movement()->IsComponentEnabled()) {
         return;
     }
     Engine::ByteWriter& writer = s_entityStateMessageWriter;
     writer.Clear();
     writer.Write(GetObjectId(), writeTimestamp);
     bool isReliable = false;
-    const bool hasState = isFromServer ? _movement->WriteServerState(writeTimestamp, writer, isReliable)
-                                       : _movement->WriteClientState(writeTimestamp, writer, isReliable);
+    const bool hasState = isFromServer ? Movement()->WriteServerState(writeTimestamp, writer, isReliable)
+                                       : Movement()->WriteClientState(writeTimestamp, writer, isReliable);
     if (!hasState) {
         return;
     }
@@ -443,14 +442,14 @@ void BaseGameEntity::SendState(std::int64_t writeTimestamp, bool isFromServer) {
 }
 
 void BaseGameEntity::ReadClientStateAtServer(std::int64_t peerTimestamp, Engine::ByteReader& reader) {
-    if (_movement) {
-        _movement->ReadClientStateAtServer(peerTimestamp, reader);
+    if (Movement()) {
+        Movement()->ReadClientStateAtServer(peerTimestamp, reader);
     }
 }
 
 void BaseGameEntity::ReadServerStateAtClient(std::int64_t peerTimestamp, Engine::ByteReader& reader) {
-    if (_movement) {
-        _movement->ReadServerStateAtClient(peerTimestamp, reader);
+    if (Movement()) {
+        Movement()->ReadServerStateAtClient(peerTimestamp, reader);
     }
 }
 

@@ -22,22 +22,18 @@ class BaseGameEntity : public Engine::NetworkBehaviour, public virtual IGameEnti
     // What every update reads comes first, beside the bases' own, so that it spans few cache lines: a server updates
     // thousands of entities a frame, and the rest of each stays out of the cache.
 
-    /// The components that may do something in a hook of every frame, in their order, and which of them are awake:
-    /// a bit for each of the first 64 places. Most components have neither hook, and one with nothing to do sleeps, so
-    /// a frame reads only the bits. They live on this node, so instead of a handle each, the node's count of destroyed
-    /// components tells when to look for the dead.
-    struct HookList {
-        std::vector<IGameEntityComponent*> components;
-        std::uint64_t awake = 0;
-    };
-    HookList _updatingComponents;
-    HookList _lateUpdatingComponents;
-    Engine::Ref<IEntityMovementComponent> _movement;
+    /// Which of the components listed for each hook of every frame are awake: a bit for each of the first 63 places,
+    /// and the last bit for all places after them. Most components have neither hook, and one with nothing to do
+    /// sleeps, so a frame often reads nothing but these.
+    std::uint64_t _awakeUpdating = 0;
+    std::uint64_t _awakeLateUpdating = 0;
+    /// Its own, from the node's components; kept up to date with them like the lists, without a handle to read.
+    mutable IEntityMovementComponent* _movement = nullptr;
     Engine::Ref<IVehicleEntity> _passengingVehicleEntity;
     /// A teleport that waits for a movement, which is rare: held apart, it costs the update one pointer.
     struct PendingTeleport;
     std::unique_ptr<PendingTeleport> _pendingTeleport;
-    std::uint16_t _seenDestroyedComponents = 0;
+    mutable std::uint16_t _seenDestroyedComponents = 0;
     std::optional<bool> _wasUpdateEntityComponents;
     std::uint8_t _passengingVehicleSeatIndex = 0;
 
@@ -168,7 +164,10 @@ public:
     // Movement
 
     /// Its own component; null without one.
-    IEntityMovementComponent* Movement() const { return _movement; }
+    IEntityMovementComponent* Movement() const {
+        ForgetDestroyedComponents();
+        return _movement;
+    }
     /// The vehicle's while it rides, otherwise its own.
     IEntityMovementComponent* ActiveMovement() const;
     Engine::Node& MovementTransform() const;
@@ -299,27 +298,39 @@ private:
 
     static bool Validated(bool answer, const Engine::Event<bool&>& validators);
     Engine::Node* FindSpawnedNode(Engine::ObjectId objectId) const;
+    /// The components that may do something in one hook of every frame, in their order, with their bits. They live
+    /// on this node, so instead of a handle each, the node's count of destroyed components tells when to look for the
+    /// dead.
+    struct HookList {
+        std::vector<IGameEntityComponent*>& components;
+        std::uint64_t& awake;
+        /// The mark that puts a component further on than the bits reach to sleep; 0 where none can sleep.
+        std::uint8_t asleepMark;
+    };
+    HookList Updating() { return {_updatingComponents, _awakeUpdating, IGameEntityComponent::kUpdateAsleep}; }
+    HookList LateUpdating() { return {_lateUpdatingComponents, _awakeLateUpdating, 0}; }
+
     /// Calls a hook of every awake component in the list that runs now, and drops those whose hook turns out to be
     /// empty.
-    void RunComponents(HookList& listed, void (IGameEntityComponent::*hook)(), std::uint8_t emptyMark);
+    void RunComponents(HookList listed, void (IGameEntityComponent::*hook)(), std::uint8_t emptyMark);
     /// Once the node has lost a component, clears the destroyed ones out of the lists. A cleared place reads as null
     /// until the list is next pruned.
-    void ForgetDestroyedComponents() {
+    void ForgetDestroyedComponents() const {
         if (GetNode().DestroyedComponentCount() != _seenDestroyedComponents) {
             ForgetDestroyedComponentsNow();
         }
     }
-    void ForgetDestroyedComponentsNow();
-    /// The places that the bits of a list stand for; a component further on is awake unless it is marked asleep.
-    static constexpr std::size_t kBitPlaces = 64;
+    void ForgetDestroyedComponentsNow() const;
+    /// The places that the bits of a list stand for one by one; the last bit stands for those further on, each awake
+    /// unless it is marked asleep.
+    static constexpr std::size_t kBitPlaces = 63;
+    static constexpr std::uint64_t kFurtherPlaces = std::uint64_t{1} << kBitPlaces;
     /// Drops the destroyed places and those whose hook is empty.
-    void Prune(HookList& listed, std::uint8_t emptyMark);
+    static void Prune(HookList listed, std::uint8_t emptyMark);
     static std::uint64_t AwakePlaces(std::span<IGameEntityComponent* const> components, std::uint8_t asleepMark);
-    /// The mark that puts a component of the list to sleep; the late list has none.
-    std::uint8_t AsleepMarkOf(const HookList& listed) const;
-    static bool IsAwake(const HookList& listed, std::size_t index, std::uint8_t asleepMark);
-    /// The first awake place from there on among the first 64, or else 64.
-    static std::size_t NextAwake(const HookList& listed, std::size_t from);
+    static bool IsAwake(HookList listed, std::size_t index);
+    /// The first awake place from there on among those with a bit of their own, or else `kBitPlaces`.
+    static std::size_t NextAwake(HookList listed, std::size_t from);
     /// For a component's `SleepUpdate` and `WakeUpdate`.
     void SetUpdateAwake(const IGameEntityComponent& component, bool isAwake);
     friend class IGameEntityComponent;
@@ -337,7 +348,9 @@ private:
     /// Behind a pointer so that this header need not know the record.
     std::unique_ptr<Engine::Command<HitRegisterData>> _hitReport;
 
-    std::vector<Engine::Ref<IGameEntityComponent>> _entityComponents;
+    mutable std::vector<Engine::Ref<IGameEntityComponent>> _entityComponents;
+    mutable std::vector<IGameEntityComponent*> _updatingComponents;
+    mutable std::vector<IGameEntityComponent*> _lateUpdatingComponents;
     float _lastMountTime = -Math::kInfinity;
 };
 

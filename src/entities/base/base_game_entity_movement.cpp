@@ -16,13 +16,14 @@ Engine::Node& BaseGameEntity::MovementTransform() const {
 }
 
 void BaseGameEntity::SetMovementEnabled(bool enabled) {
-    if (!_movement || _movement->IsComponentEnabled() == enabled) {
+    IEntityMovementComponent* movement = Movement();
+    if (!movement || movement->IsComponentEnabled() == enabled) {
         return;
     }
     if (!enabled) {
-        _movement->StopMove();
+        movement->StopMove();
     }
-    _movement->SetComponentEnabled(enabled);
+    movement->SetComponentEnabled(enabled);
 }
 
 bool BaseGameEntity::Validated(bool answer, const Engine::Event<bool&>& validators) {
