@@ -7,7 +7,6 @@
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
-#include <valgrind/callgrind.h>
 
 #include <cstdlib>
 
@@ -84,14 +83,6 @@ void RunHost(Partner& benchmark, int count) {
 
     std::vector<double> figures(kTimedSteps);
     const std::int64_t allocationsBefore = s_allocations;
-    if (std::getenv("CG_STEPS")) {
-        CALLGRIND_START_INSTRUMENTATION;
-        for (int i = 0; i < (std::getenv("CG_WARM") ? std::atoi(std::getenv("CG_WARM")) : 3); ++i) Frame::Step(kStepSeconds);
-        CALLGRIND_TOGGLE_COLLECT;
-        for (int i = 0; i < std::atoi(std::getenv("CG_STEPS")); ++i) Frame::Step(kStepSeconds);
-        CALLGRIND_TOGGLE_COLLECT;
-        std::_Exit(0);
-    }
     for (double& seconds : figures) {
         const double start = BusySeconds();
         Frame::Step(kStepSeconds);
