@@ -199,7 +199,7 @@ void BaseGameEntity::EntityOnDestroy() {
 }
 
 bool BaseGameEntity::IsUpdateEntityComponents() const {
-    return !IsOwnedByServer() || Identity()->SubscriberCount() > 0;
+    return !IsOwnedByServer() || IsSubscribed();
 }
 
 void BaseGameEntity::RunComponents(std::vector<IGameEntityComponent*>& listed, void (IGameEntityComponent::*hook)(),
@@ -317,11 +317,10 @@ void BaseGameEntity::SendState(std::int64_t writeTimestamp, bool isFromServer) {
     }
     // Most of what a host runs is seen by nobody but its own client, which shares the object. Its state is not even
     // written then, and the movement is only asked to forget an event that would have gone with it.
-    Engine::NetworkIdentity& identity = *Identity();
-    if (isFromServer && !identity.HasRemoteSubscriber()) {
-        if (identity.HasStateEvent() && _movement && _movement->IsComponentEnabled() && IsServer()) {
+    if (isFromServer && !HasRemoteSubscriber()) {
+        if (HasStateEvent() && _movement && _movement->IsComponentEnabled() && IsServer()) {
             _movement->SkipServerState();
-            identity.ClearStateEvent();
+            Identity()->ClearStateEvent();
         }
         return;
     }
