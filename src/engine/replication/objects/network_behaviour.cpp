@@ -22,7 +22,10 @@ GameNetworkManager* NetworkBehaviour::Manager() const {
 }
 
 ObjectId NetworkBehaviour::GetObjectId() const {
-    const NetworkIdentity* identity = Identity();
+    if (IsSpawned()) {
+        return _objectId;
+    }
+    const NetworkIdentity* identity = FindIdentity();
     return identity != nullptr ? identity->GetObjectId() : 0;
 }
 

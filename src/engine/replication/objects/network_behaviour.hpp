@@ -70,13 +70,16 @@ private:
         kStateEvent = 1 << 5,
     };
 
-    std::uint16_t _index = 0;
+    // The bits and the manager lie together, in one line whichever way the component lies in memory.
     std::uint8_t _shared = 0;
+    std::uint16_t _index = 0;
+    /// The identity's during a life.
+    ObjectId _objectId = 0;
+    /// The manager of the life, which ends every life before it goes.
+    GameNetworkManager* _spawnedManager = nullptr;
     /// During a life the identity that spawned it; otherwise the one found on the node, while `_identityExistence`
     /// lasts.
     mutable NetworkIdentity* _identity = nullptr;
-    /// The manager of the life, which ends every life before it goes.
-    GameNetworkManager* _spawnedManager = nullptr;
     mutable LifeToken _identityExistence;
     std::vector<NetworkElement*> _elements;
 };

@@ -129,6 +129,7 @@ void NetworkIdentity::BeginLife(ObjectId id, ConnectionId owner) {
             behaviour->_identity = this;
             behaviour->_identityExistence = Existence();
             behaviour->_spawnedManager = _manager;
+            behaviour->_objectId = id;
         }
     }
     AssignOwner(owner);
@@ -197,6 +198,7 @@ void NetworkIdentity::EndLife() {
             behaviour->_identity = nullptr;
             behaviour->_identityExistence = {};
             behaviour->_spawnedManager = nullptr;
+            behaviour->_objectId = 0;
         }
     }
     _shared = 0;
