@@ -259,6 +259,8 @@ private:
     std::vector<GameEntitySlot> _gameEntities;
     std::unordered_map<const void*, std::size_t> _gameEntitySlots;
     std::int64_t _entitiesCheckedInFrame = -1;
+    /// What `Engine::DestroyedComponentTotal` was when the tokens were last asked.
+    std::uint64_t _destroyedComponentsSeen = 0;
 
     Readiness _serverReadiness;
     Readiness _clientReadiness;

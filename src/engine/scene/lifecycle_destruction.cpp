@@ -1,3 +1,4 @@
+#include "engine/scene/destruction_count.hpp"
 #include "engine/scene/lifecycle.hpp"
 
 #include <algorithm>
@@ -9,6 +10,7 @@ std::vector<Ref<Node>> s_doomedNodes;
 std::vector<Ref<Component>> s_doomedComponents;
 /// Destroyed, and kept until the frame ends so that references on the stack stay good.
 std::vector<std::unique_ptr<Object>> s_graveyard;
+std::uint64_t s_destroyedComponents = 0;
 
 template <typename T>
 void DoomAfter(T* object, float delay) {
@@ -87,9 +89,14 @@ void Lifecycle::RunLastCallbacks(std::span<Component* const> components) {
 
 void Lifecycle::MarkDestroyed(Component& component) {
     component.MarkDestroyed();
+    ++s_destroyedComponents;
     ++component._node->_destroyedComponents;
     component._routines.EndForGood();
     component._timers.EndForGood();
+}
+
+std::uint64_t DestroyedComponentTotal() {
+    return s_destroyedComponents;
 }
 
 void Lifecycle::MarkDestroyed(Node& node) {

@@ -202,7 +202,7 @@ void BaseGameEntity::EntityOnDestroy() {
 }
 
 bool BaseGameEntity::IsUpdateEntityComponents() const {
-    return !IsOwnedByServer() || Identity()->SubscriberCount() > 0;
+    return !IsOwnedByServer() || IsSubscribed();
 }
 
 void BaseGameEntity::RunComponents(HookList listed, void (IGameEntityComponent::*hook)(), std::uint8_t emptyMark) {
@@ -412,11 +412,10 @@ void BaseGameEntity::SendState(std::int64_t writeTimestamp, bool isFromServer) {
     }
     // Most of what a host runs is seen by nobody but its own client, which shares the object. Its state is not even
     // written then, and the movement is only asked to forget an event that would have gone with it.
-    Engine::NetworkIdentity& identity = *Identity();
-    if (isFromServer && !identity.HasRemoteSubscriber()) {
-        if (identity.HasStateEvent() && Movement() && Movement()->IsComponentEnabled() && IsServer()) {
+    if (isFromServer && !HasRemoteSubscriber()) {
+        if (HasStateEvent() && Movement() && Movement()->IsComponentEnabled() && IsServer()) {
             Movement()->SkipServerState();
-            identity.ClearStateEvent();
+            Identity()->ClearStateEvent();
         }
         return;
     }

@@ -1,5 +1,6 @@
 #include "engine/base/guarded.hpp"
 #include "engine/physics/physics.hpp"
+#include "engine/scene/destruction_count.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "game/handlers/character_handlers.hpp"
 #include "game/handlers/guild_handlers.hpp"
@@ -52,11 +53,15 @@ void BaseGameNetworkManager::CheckEntitiesOnce() {
     if (std::exchange(_entitiesCheckedInFrame, frame) == frame) {
         return;
     }
-    // An entity destroyed while another manager was current never left this one; its memory is gone by now.
-    for (GameEntitySlot& slot : _gameEntities) {
-        if (slot.entity && !slot.existence.IsAlive()) {
-            _gameEntitySlots.erase(slot.entity);
-            slot = {};
+    // An entity destroyed while another manager was current never left this one; its memory is gone by now. Its
+    // token has ended only if some component has been destroyed since the last look, and otherwise none is read.
+    const std::uint64_t destroyed = Engine::DestroyedComponentTotal();
+    if (std::exchange(_destroyedComponentsSeen, destroyed) != destroyed) {
+        for (GameEntitySlot& slot : _gameEntities) {
+            if (slot.entity && !slot.existence.IsAlive()) {
+                _gameEntitySlots.erase(slot.entity);
+                slot = {};
+            }
         }
     }
     if (_gameEntities.size() == _gameEntitySlots.size()) {

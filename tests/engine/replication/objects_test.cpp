@@ -245,24 +245,36 @@ TEST_F(Replication, OnlyAGuestCountsAsOneThatAStateMustReach) {
             return watcher.GetConnectionId() == guest.ClientConnectionId();
         });
     };
+    // The component answers for its identity without asking it.
+    const auto expectSeenBy = [&](int count, bool isSeenRemotely) {
+        EXPECT_EQ(roamer.Identity()->SubscriberCount(), count);
+        EXPECT_EQ(roamer.IsSubscribed(), count > 0);
+        EXPECT_EQ(roamer.Identity()->HasRemoteSubscriber(), isSeenRemotely);
+        EXPECT_EQ(roamer.HasRemoteSubscriber(), isSeenRemotely);
+    };
     hideFrom(bob);
     RunFor(1.2f);
-    EXPECT_EQ(roamer.Identity()->SubscriberCount(), 2);
-    EXPECT_TRUE(roamer.Identity()->HasRemoteSubscriber());
+    expectSeenBy(2, true);
 
     hideFrom(ann);
     RunFor(1.2f);
     // The host's own client shares the object.
-    EXPECT_EQ(roamer.Identity()->SubscriberCount(), 1);
-    EXPECT_FALSE(roamer.Identity()->HasRemoteSubscriber());
+    expectSeenBy(1, false);
 
     // The host forgets its own client's connection before that client's subscriptions end.
     host.forceHideTests.pop_back();
     RunFor(1.2f);
     host.StopClient();
     RunFor(1.2f);
-    EXPECT_EQ(roamer.Identity()->SubscriberCount(), 1);
-    EXPECT_TRUE(roamer.Identity()->HasRemoteSubscriber());
+    expectSeenBy(1, true);
+
+    roamer.Identity()->MarkStateEvent();
+    EXPECT_TRUE(roamer.HasStateEvent());
+    roamer.Identity()->ClearStateEvent();
+    EXPECT_FALSE(roamer.HasStateEvent());
+    host.forceHideTests.push_back([](NetworkIdentity&, NetworkIdentity&) { return true; });
+    RunFor(1.2f);
+    expectSeenBy(0, false);
 }
 
 TEST_F(Replication, APooledInstanceStartsOnceAndIsSetUpInEachLife) {
@@ -278,6 +290,7 @@ TEST_F(Replication, APooledInstanceStartsOnceAndIsSetUpInEachLife) {
     EXPECT_EQ(News(copy).back(), "destroyed");
     EXPECT_EQ(News(&critter).back(), "destroyed");
     EXPECT_FALSE(critter.GetNode().IsActive());
+    EXPECT_FALSE(critter.IsSpawned());
 
     int takes = 0;
     critter.Identity()->onGetInstance.Add([&] { ++takes; });
@@ -286,6 +299,7 @@ TEST_F(Replication, APooledInstanceStartsOnceAndIsSetUpInEachLife) {
     host.Objects().Spawn(*critter.Identity());
     RunFor(2);
     EXPECT_NE(critter.GetObjectId(), firstId);
+    EXPECT_TRUE(critter.IsOwnedByServer());
     EXPECT_EQ(ann.CopyOf(critter), copy);
     for (Critter* each : {&critter, copy}) {
         EXPECT_THAT(each->history, ElementsAre("setup with health 5", "not mine", "initial health 5"));
@@ -300,8 +314,13 @@ TEST_F(Replication, OwnershipMovesWithWhatOnlyTheOwnerSees) {
     RunFor(0.2f);
     Critter& cart = host.Spawn({}, ann.ClientConnectionId());
     cart.Identity()->survivesOwnerDisconnect = true;
+    EXPECT_TRUE(atAnn->IsOwnerClient());
+    EXPECT_FALSE(cart.IsOwnedByServer());
     atHost->Identity()->SetOwner(bob.ClientConnectionId());
+    EXPECT_FALSE(atHost->IsOwnedByServer());
     RunFor(0.1f);
+    EXPECT_FALSE(atAnn->IsOwnerClient());
+    EXPECT_TRUE(atBob->IsOwnerClient());
     EXPECT_THAT(atAnn->history, ElementsAre("not mine"));
     EXPECT_THAT(atBob->history, ElementsAre("mine"));
     EXPECT_EQ(atBob->secret.Value(), "key");

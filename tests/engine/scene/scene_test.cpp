@@ -1,4 +1,5 @@
 #include "engine/base/objects/fields.hpp"
+#include "engine/scene/destruction_count.hpp"
 #include "engine/scene/frame.hpp"
 #include "engine/scene/instantiate.hpp"
 #include "engine/scene/scenes.hpp"
@@ -131,10 +132,14 @@ TEST_F(Scene, ADoomedNodeGetsOnlyItsLastCallbacks) {
         EXPECT_TRUE(victim);
     };
 
+    const std::uint64_t destroyedBefore = DestroyedComponentTotal();
     root.SetActive(true);
     EXPECT_EQ(TakeCalls(), "a.create b.create c.create b.enable c.enable ");
+    EXPECT_EQ(DestroyedComponentTotal(), destroyedBefore);
     StepFrames(1);
     EXPECT_EQ(TakeCalls(), "b.start c.start b.update d.create d.enable d.start a.destroy c.disable c.destroy ");
+    // The count moves with each component whose token has ended, so that lists keyed by tokens know to look.
+    EXPECT_EQ(DestroyedComponentTotal() - destroyedBefore, 2U);
     EXPECT_FALSE(victim);
     EXPECT_EQ(root.ChildCount(), 1);
 }
@@ -150,8 +155,10 @@ TEST_F(Scene, DestroyingFromInsideADestructionIsSafe) {
         DestroyNow(self);
     };
     TakeCalls();
+    const std::uint64_t destroyedBefore = DestroyedComponentTotal();
     DestroyNow(child.GetNode());
     EXPECT_EQ(TakeCalls(), "b.disable b.destroy a.disable a.destroy ");
+    EXPECT_EQ(DestroyedComponentTotal() - destroyedBefore, 2U);
     StepFrames(1);
     EXPECT_EQ(Scenes::FindAll<Probe>(), std::vector{rescued.Get()});
 }

@@ -1,22 +1,31 @@
 #include "engine/replication/objects/network_behaviour.hpp"
 
+#include "engine/replication/game_network_manager.hpp"
+
 namespace Fenwyr::Engine {
 
 // Components ask for the identity of every entity each frame; during a life it is at hand without a reference check.
 NetworkIdentity* NetworkBehaviour::FindIdentity() const {
-    if (_identity == nullptr) {
+    if (!_identityExistence.IsAlive()) {
         _identity = FindComponent<NetworkIdentity>();
+        _identityExistence = _identity != nullptr ? _identity->Existence() : LifeToken();
     }
-    return _identity;
+    return _identityExistence.IsAlive() ? _identity : nullptr;
 }
 
 GameNetworkManager* NetworkBehaviour::Manager() const {
-    const NetworkIdentity* identity = Identity();
+    if (IsSpawned()) {
+        return _spawnedManager;
+    }
+    const NetworkIdentity* identity = FindIdentity();
     return identity != nullptr ? identity->Manager() : nullptr;
 }
 
 ObjectId NetworkBehaviour::GetObjectId() const {
-    const NetworkIdentity* identity = Identity();
+    if (IsSpawned()) {
+        return _objectId;
+    }
+    const NetworkIdentity* identity = FindIdentity();
     return identity != nullptr ? identity->GetObjectId() : 0;
 }
 
@@ -31,28 +40,61 @@ NetworkPlayer* NetworkBehaviour::Player() const {
 }
 
 bool NetworkBehaviour::IsServer() const {
-    const NetworkIdentity* identity = Identity();
+    if (IsSpawned()) {
+        return _spawnedManager->IsServer();
+    }
+    const NetworkIdentity* identity = FindIdentity();
     return identity != nullptr && identity->IsServer();
 }
 
 bool NetworkBehaviour::IsClient() const {
-    const NetworkIdentity* identity = Identity();
+    if (IsSpawned()) {
+        return _spawnedManager->IsClient();
+    }
+    const NetworkIdentity* identity = FindIdentity();
     return identity != nullptr && identity->IsClient();
 }
 
-bool NetworkBehaviour::IsOwnerClient() const {
-    const NetworkIdentity* identity = Identity();
+bool NetworkBehaviour::IsOwnerClientUnspawned() const {
+    const NetworkIdentity* identity = FindIdentity();
     return identity != nullptr && identity->IsOwnerClient();
 }
 
 bool NetworkBehaviour::IsOwnedByServer() const {
-    const NetworkIdentity* identity = Identity();
+    if (IsSpawned()) {
+        return (_shared & kHasOwner) == 0 && _spawnedManager->IsServer();
+    }
+    const NetworkIdentity* identity = FindIdentity();
     return identity != nullptr && identity->IsOwnedByServer();
+}
+
+bool NetworkBehaviour::IsSubscribed() const {
+    if (IsSpawned()) {
+        return (_shared & kSubscribed) != 0;
+    }
+    const NetworkIdentity* identity = FindIdentity();
+    return identity != nullptr && identity->SubscriberCount() > 0;
+}
+
+bool NetworkBehaviour::HasRemoteSubscriber() const {
+    if (IsSpawned()) {
+        return (_shared & kRemotelySubscribed) != 0;
+    }
+    const NetworkIdentity* identity = FindIdentity();
+    return identity != nullptr && identity->HasRemoteSubscriber();
+}
+
+bool NetworkBehaviour::HasStateEvent() const {
+    if (IsSpawned()) {
+        return (_shared & kStateEvent) != 0;
+    }
+    const NetworkIdentity* identity = FindIdentity();
+    return identity != nullptr && identity->HasStateEvent();
 }
 
 void NetworkBehaviour::NetworkDestroy(float delay) {
     if (IsSpawned()) {
-        _spawnedIdentity->NetworkDestroy(delay);
+        _identity->NetworkDestroy(delay);
     }
 }
 

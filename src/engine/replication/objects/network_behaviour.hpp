@@ -20,7 +20,7 @@ namespace Fenwyr::Engine {
 class NetworkBehaviour : public Component {
 public:
     /// The identity on this node, or null. Without one, all below read as for an object that no manager knows.
-    NetworkIdentity* Identity() const { return _spawnedIdentity != nullptr ? _spawnedIdentity : FindIdentity(); }
+    NetworkIdentity* Identity() const { return IsSpawned() ? _identity : FindIdentity(); }
 
     GameNetworkManager* Manager() const;
     ObjectId GetObjectId() const;
@@ -29,12 +29,16 @@ public:
     /// The owner's record on the server; null on a client and without an owner.
     NetworkPlayer* Player() const;
 
-    bool IsSpawned() const { return _spawnedIdentity != nullptr; }
+    bool IsSpawned() const { return (_shared & kSpawned) != 0; }
     bool IsServer() const;
     bool IsClient() const;
-    bool IsOwnerClient() const;
+    bool IsOwnerClient() const { return IsSpawned() ? (_shared & kOwnerClient) != 0 : IsOwnerClientUnspawned(); }
     bool IsOwnedByServer() const;
     bool IsOwnerClientOrOwnedByServer() const { return IsOwnerClient() || IsOwnedByServer(); }
+    /// As the identity's subscribers and state event tell: whether any connection sees the object, and so on.
+    bool IsSubscribed() const;
+    bool HasRemoteSubscriber() const;
+    bool HasStateEvent() const;
 
     /// Server only: ends the object's life on every peer, now or after scaled seconds.
     void NetworkDestroy(float delay = 0);
@@ -52,13 +56,32 @@ private:
     friend class NetworkIdentity;
 
     NetworkIdentity* FindIdentity() const;
+    bool IsOwnerClientUnspawned() const;
 
-    // The identity that every question about the object goes through comes first, beside the component's switches.
+    /// What the identity knows of its object in a life, as the bits below. The identity copies it into each of its
+    /// components whenever it changes, since nearly every component asks for some of it in every frame and its own
+    /// first line is then all that they read.
+    enum Shared : std::uint8_t {
+        kSpawned = 1 << 0,
+        kOwnerClient = 1 << 1,
+        kHasOwner = 1 << 2,
+        kSubscribed = 1 << 3,
+        kRemotelySubscribed = 1 << 4,
+        kStateEvent = 1 << 5,
+    };
+
+    // The bits and the manager lie together, in one line whichever way the component lies in memory.
+    std::uint8_t _shared = 0;
     std::uint16_t _index = 0;
-    /// Set for the length of a life.
-    NetworkIdentity* _spawnedIdentity = nullptr;
+    /// The identity's during a life.
+    ObjectId _objectId = 0;
+    /// The manager of the life, which ends every life before it goes.
+    GameNetworkManager* _spawnedManager = nullptr;
+    /// During a life the identity that spawned it; otherwise the one found on the node, while `_identityExistence`
+    /// lasts.
+    mutable NetworkIdentity* _identity = nullptr;
+    mutable LifeToken _identityExistence;
     std::vector<NetworkElement*> _elements;
-    mutable Ref<NetworkIdentity> _identity;
 };
 
 } // namespace Fenwyr::Engine

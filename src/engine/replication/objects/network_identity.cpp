@@ -65,6 +65,16 @@ void NetworkIdentity::SendToSubscribers(MessageId id, Payload payload, Route rou
     }
 }
 
+void NetworkIdentity::MarkStateEvent() {
+    _hasStateEvent = true;
+    ShareWithBehaviours();
+}
+
+void NetworkIdentity::ClearStateEvent() {
+    _hasStateEvent = false;
+    ShareWithBehaviours();
+}
+
 void NetworkIdentity::SetOwner(ConnectionId owner) {
     if (IsSpawned() && _isServerCopy) {
         _manager->Objects().ChangeOwner(*this, owner);
@@ -114,8 +124,15 @@ void NetworkIdentity::BeginLife(ObjectId id, ConnectionId owner) {
     _objectId = id;
     _stage = Stage::SettingUp;
     _isServerCopy = IsServer();
+    for (NetworkBehaviour* behaviour : _behaviours) {
+        if (behaviour != nullptr) {
+            behaviour->_identity = this;
+            behaviour->_identityExistence = Existence();
+            behaviour->_spawnedManager = _manager;
+            behaviour->_objectId = id;
+        }
+    }
     AssignOwner(owner);
-    RunOnBehaviours([this](NetworkBehaviour& behaviour) { behaviour._spawnedIdentity = this; });
 }
 
 bool NetworkIdentity::SetUp(const std::vector<NetworkElement*>& elementsWithState) {
@@ -137,6 +154,27 @@ void NetworkIdentity::AssignOwner(ConnectionId owner) {
     _owner = owner;
     _hasOwner = owner != kNoConnection;
     _isOwnerClient = owner != kNoConnection && owner == _manager->ClientConnectionId();
+    ShareWithBehaviours();
+}
+
+void NetworkIdentity::ShareWithBehaviours() {
+    if (_stage == Stage::Unspawned) {
+        return;
+    }
+    using Shared = NetworkBehaviour::Shared;
+    const auto bit = [](bool isSet, Shared shared) { return isSet ? shared : 0; };
+    const auto shared = static_cast<std::uint8_t>(
+        Shared::kSpawned | bit(_isOwnerClient, Shared::kOwnerClient) | bit(_hasOwner, Shared::kHasOwner) |
+        bit(!_subscribers.empty(), Shared::kSubscribed) | bit(HasRemoteSubscriber(), Shared::kRemotelySubscribed) |
+        bit(_hasStateEvent, Shared::kStateEvent));
+    if (std::exchange(_shared, shared) == shared) {
+        return;
+    }
+    for (NetworkBehaviour* behaviour : _behaviours) {
+        if (behaviour != nullptr) {
+            behaviour->_shared = shared;
+        }
+    }
 }
 
 void NetworkIdentity::RunOwnerHooks() {
@@ -154,7 +192,16 @@ void NetworkIdentity::EndLife() {
         element->_isAnnounced = false;
         element->EndLife();
     }
-    RunOnBehaviours([](NetworkBehaviour& behaviour) { behaviour._spawnedIdentity = nullptr; });
+    for (NetworkBehaviour* behaviour : _behaviours) {
+        if (behaviour != nullptr) {
+            behaviour->_shared = 0;
+            behaviour->_identity = nullptr;
+            behaviour->_identityExistence = {};
+            behaviour->_spawnedManager = nullptr;
+            behaviour->_objectId = 0;
+        }
+    }
+    _shared = 0;
     _stage = Stage::Unspawned;
     _networkLife.Restart();
 }

@@ -37,6 +37,8 @@ class NetworkIdentity final : public Component {
     /// Whether the host's own client is among the subscribers.
     bool _isSeenByHost = false;
     bool _hasStateEvent = false;
+    /// What its components were last told of the above and of the subscribers.
+    std::uint8_t _shared = 0;
     Ref<GameNetworkManager> _manager;
     std::vector<ConnectionId> _subscribers;
     ObjectId _objectId = 0;
@@ -95,9 +97,9 @@ public:
 
     /// Set by a component with an event that travels once, with the next state, so that a tick which sends the state
     /// to nobody need not ask each component whether it has one to forget. It may stay set after the event is gone.
-    void MarkStateEvent() { _hasStateEvent = true; }
+    void MarkStateEvent();
     bool HasStateEvent() const { return _hasStateEvent; }
-    void ClearStateEvent() { _hasStateEvent = false; }
+    void ClearStateEvent();
 
     /// The networked component that the game has named as the object itself, so that it need not be searched for;
     /// null until it is named, and once it is destroyed.
@@ -122,6 +124,9 @@ private:
     /// Runs the set-up hooks, the ownership hooks and the initial callbacks. False if one of them ended the life.
     bool SetUp(const std::vector<NetworkElement*>& elementsWithState);
     void AssignOwner(ConnectionId owner);
+    /// Tells the components in a life what they answer for it without reading it; called after every change of
+    /// the owner, the subscribers or the state event.
+    void ShareWithBehaviours();
     void RunOwnerHooks();
     void RunDestroyHooks(DestroyReason reason);
     void EndLife();

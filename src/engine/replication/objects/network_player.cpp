@@ -80,11 +80,13 @@ void NetworkPlayer::Refresh(ObjectId id) {
         if (_subscribed.insert(id).second) {
             object->_subscribers.push_back(_connection);
             object->_isSeenByHost |= _isHostsOwn;
+            object->ShareWithBehaviours();
             _manager.Objects().SendSpawn(*object, _connection);
         }
     } else if (_subscribed.erase(id) > 0) {
         std::erase(object->_subscribers, _connection);
         object->_isSeenByHost &= !_isHostsOwn;
+        object->ShareWithBehaviours();
         _manager.Objects().SendDestroy(id, DestroyReason::Unsubscribed, _connection);
     }
 }

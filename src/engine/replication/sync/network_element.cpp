@@ -11,7 +11,7 @@ NetworkElement::NetworkElement(NetworkBehaviour& behaviour, MessageId messageId)
 }
 
 NetworkIdentity* NetworkElement::SpawnedIdentity() const {
-    return _behaviour._spawnedIdentity;
+    return _behaviour.IsSpawned() ? _behaviour._identity : nullptr;
 }
 
 void NetworkElement::WriteMessage(ByteWriter& writer, Payload payload) const {
