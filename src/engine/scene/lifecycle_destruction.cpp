@@ -64,7 +64,8 @@ void Lifecycle::Doom(Component& component) {
 
 void Lifecycle::RefreshDoom(Node& node) {
     const bool isDoomed = node._isDoomed || (node._parent && node._parent->_isDoomedInHierarchy);
-    if (isDoomed != std::exchange(node._isDoomedInHierarchy, isDoomed)) {
+    if (isDoomed != node._isDoomedInHierarchy) {
+        node._isDoomedInHierarchy = isDoomed;
         for (const std::unique_ptr<Node>& child : node._children) {
             RefreshDoom(*child);
         }

@@ -95,7 +95,9 @@ private:
 };
 
 /// A named place in the world that holds components and child nodes. Its scene or parent owns it.
-class Node final : public Object, public ComponentSearch {
+///
+/// It starts a cache line, so that what a change of pose and a look at it read takes whole lines of its own.
+class alignas(64) Node final : public Object, public ComponentSearch {
 public:
     /// Makes a bare, active node under `parent` or, without one, in the active scene.
     static Node& Create(std::string name, Node* parent = nullptr);
@@ -190,12 +192,26 @@ public:
     void SetLocalEulerAngles(const Vector3& degrees) { SetLocalRotation(Math::FromEuler(degrees)); }
     void SetLocalPose(const Vector3& position, const Quaternion& rotation, const Vector3& scale);
 
-    Vector3 Position() const { return Vector3(WorldMatrix()[3]); }
-    Quaternion Rotation() const { return World().rotation; }
+    // A root's world pose is its local pose, so it keeps no copy of it.
+
+    Vector3 Position() const {
+        Freshen();
+        return Parent() ? Vector3(_world.matrix[3]) : _local.position;
+    }
+    Quaternion Rotation() const {
+        Freshen();
+        return Parent() ? _world.rotation : _local.rotation;
+    }
     /// The product of the scales down to here, which is exact unless a rotation lies below an uneven scale.
-    Vector3 WorldScale() const { return World().scale; }
+    Vector3 WorldScale() const {
+        Freshen();
+        return Parent() ? ScaleBelowParent() : _local.scale;
+    }
     Vector3 EulerAngles() const { return Math::ToEuler(Rotation()); }
-    const Matrix4& WorldMatrix() const { return World().matrix; }
+    Matrix4 WorldMatrix() const {
+        Freshen();
+        return Parent() ? Matrix4(_world.matrix) : Math::Compose(_local.position, _local.rotation, _local.scale);
+    }
     void SetPosition(const Vector3& position);
     void SetRotation(const Quaternion& rotation);
     void SetEulerAngles(const Vector3& degrees) { SetRotation(Math::FromEuler(degrees)); }
@@ -205,9 +221,8 @@ public:
     /// Asks for the memory that a read of the world pose needs, for a walk over many nodes that reads each a little
     /// later. It changes nothing.
     void PrefetchWorld() const {
-        __builtin_prefetch(&_isWorldStale);
-        __builtin_prefetch(&_world.matrix);
-        __builtin_prefetch(&_world.scale);
+        __builtin_prefetch(&_parent);
+        __builtin_prefetch(&_world);
     }
 
     Vector3 Right() const { return Rotation() * Math::kRight; }
@@ -229,21 +244,23 @@ private:
         Vector3 scale = Math::kOne;
     };
 
+    /// What a node below a root keeps of its world pose. The bottom row of the matrix is always 0, 0, 0, 1, and the
+    /// scale is found when asked, from the local scales.
     struct WorldPose {
-        Matrix4 matrix;
+        glm::mat4x3 matrix;
         Quaternion rotation;
-        Vector3 scale = Math::kOne;
     };
 
     explicit Node(std::string name);
 
-    const WorldPose& World() const {
+    /// Refreshes the copy of the world pose, which also makes the pose count as read for the transform's watchers.
+    void Freshen() const {
         if (_isWorldStale) {
             RefreshWorld();
         }
-        return _world;
     }
     void RefreshWorld() const;
+    Vector3 ScaleBelowParent() const;
     void MarkWorldStale();
     /// Notes that the component watches the transform, and so lies in the range that the transform's changes reach.
     void AddTransformWatcher(const Component& component);
@@ -268,33 +285,36 @@ private:
     /// The last bit of `_freshChildren` stands for that child and all after it.
     static constexpr int kLastChildBit = 7;
 
-    // What a change of pose, a walk over the running components and a look at the world pose read lies together at the
-    // front: a move reads from the parent to the flags, marking a child stale the components and the flags, and a look
-    // at the pose the flags and what follows them. Names and keys come last.
+    // The first line holds the bases and the children. The second holds all that a change of pose and a look at a
+    // root's pose read: from the parent to the flags. The third holds the world pose of a node below a root. Names,
+    // keys and the components come last.
+
+    std::vector<std::unique_ptr<Node>> _children;
 
     /// For a root, the hidden node that stands for its scene.
     Node* _parent = nullptr;
-    LocalPose _local;
     /// Found when first needed after the watchers' range changes, so that a move reaches it without the list.
     Component* _soleWatcher = nullptr;
-    std::vector<std::unique_ptr<Component>> _components;
+    LocalPose _local;
     std::uint16_t _destroyedComponents = 0;
     /// The components that watch the transform lie from the first up to the end; an end of 0 when there are none.
     /// Marking the pose stale then reads only these.
     std::uint8_t _firstWatcher = 0;
     std::uint8_t _watchersEnd = 0;
     std::uint8_t _layer = Layers::kDefault;
-    mutable bool _isWorldStale = true;
     /// One bit for each child that may have read its world pose since this node was last marked stale, so that
     /// marking stale visits those children only. A child sets its bit when it reads its pose; a child that has not is
     /// stale already, since it can read its own only after this node's.
     mutable std::uint8_t _freshChildren = 0;
     /// This node's bit among its parent's `_freshChildren`.
     std::uint8_t _childBit = 1;
-    bool _isActive = false;
-    bool _isDoomedInHierarchy = false;
+    mutable bool _isWorldStale : 1 = true;
+    bool _isActive : 1 = false;
+    bool _isDoomedInHierarchy : 1 = false;
+
     mutable WorldPose _world;
-    std::vector<std::unique_ptr<Node>> _children;
+
+    std::vector<std::unique_ptr<Component>> _components;
     int _instanceId;
     bool _isActiveSelf = true;
     bool _isDoomed = false;

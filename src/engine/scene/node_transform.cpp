@@ -60,15 +60,20 @@ Vector3 Node::InverseTransformPoint(const Vector3& world) const {
 }
 
 void Node::RefreshWorld() const {
-    _world = {Math::Compose(_local.position, _local.rotation, _local.scale), _local.rotation, _local.scale};
     if (_parent) {
         _parent->_freshChildren |= _childBit;
     }
     if (Parent()) {
-        const WorldPose& above = _parent->World();
-        _world = {above.matrix * _world.matrix, above.rotation * _world.rotation, above.scale * _world.scale};
+        // Reading the parent's pose makes it fresh too, as a fresh child needs.
+        const Matrix4 above = _parent->WorldMatrix();
+        _world = {glm::mat4x3(above * Math::Compose(_local.position, _local.rotation, _local.scale)),
+                  _parent->Rotation() * _local.rotation};
     }
     _isWorldStale = false;
+}
+
+Vector3 Node::ScaleBelowParent() const {
+    return _parent->WorldScale() * _local.scale;
 }
 
 void Node::MarkWorldStale() {

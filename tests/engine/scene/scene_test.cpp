@@ -321,6 +321,63 @@ TEST_F(Scene, AWatcherAddedByTheOnlyOneHearsOfTheSameMove) {
     EXPECT_EQ(std::vector({alone.localChanges, alone.bud->localChanges}), std::vector({2, 2}));
 }
 
+TEST_F(Scene, ARootsWatcherHearsOfTheFirstChangeAfterAnyReadOfItsPose) {
+    Node& root = Node::Create("root");
+    PoseWatcher& watcher = root.AddComponent<PoseWatcher>();
+    const std::vector<std::function<void()>> reads = {
+        [&] { (void)root.Position(); }, [&] { (void)root.Rotation(); }, [&] { (void)root.WorldScale(); },
+        [&] { (void)root.WorldMatrix(); }, [&] { (void)root.TransformPoint(Math::kOne); }};
+    float angle = 0;
+    for (const auto& read : reads) {
+        read();
+        root.SetPosition({++angle, 0, 0});
+        root.SetRotation(Math::FromEuler(0, angle, 0));
+        EXPECT_EQ(std::exchange(watcher.changes, 0), 1) << "after read " << angle;
+    }
+    root.SetLocalScale(Vector3(2));
+    EXPECT_EQ(watcher.changes, 0) << "nothing read the pose since the last change";
+}
+
+TEST_F(Scene, WorldPosesComposeDownTheTreeAndFollowEveryNewParent) {
+    Node& root = Node::Create("root");
+    Node& arm = Node::Create("arm", &root);
+    Node& other = Node::Create("other");
+    root.SetLocalPose({1, 2, 3}, Math::FromEuler(10, 20, 30), {2, 1, 3});
+    arm.SetLocalPose({0, 1, 0}, Math::FromEuler(0, 45, 0), {1, 2, 1});
+    other.SetLocalPose({5, 0, 0}, Math::FromEuler(0, 0, 90), Vector3(2));
+    struct Pose {
+        Matrix4 matrix;
+        Quaternion rotation;
+        Vector3 scale;
+    };
+    const auto own = [](const Node& node) {
+        return Pose{Math::Compose(node.LocalPosition(), node.LocalRotation(), node.LocalScale()), node.LocalRotation(),
+                    node.LocalScale()};
+    };
+    const auto below = [](const Pose& above, const Pose& local) {
+        return Pose{above.matrix * local.matrix, above.rotation * local.rotation, above.scale * local.scale};
+    };
+    const auto expectPose = [](const Node& node, const Pose& pose, const char* when) {
+        EXPECT_EQ(node.WorldMatrix(), pose.matrix) << node.name << " " << when;
+        EXPECT_EQ(node.Position(), Vector3(pose.matrix[3])) << node.name << " " << when;
+        EXPECT_EQ(node.Rotation(), pose.rotation) << node.name << " " << when;
+        EXPECT_EQ(node.WorldScale(), pose.scale) << node.name << " " << when;
+    };
+
+    expectPose(root, own(root), "as a root");
+    expectPose(arm, below(own(root), own(arm)), "below a root");
+    // The root read its pose without keeping a copy; below another node it must make one.
+    root.SetParent(&other, Keep::LocalPose);
+    expectPose(arm, below(below(own(other), own(root)), own(arm)), "below a new parent");
+    other.SetPosition({6, 0, 0});
+    expectPose(root, below(own(other), own(root)), "after the new parent moved");
+    expectPose(arm, below(below(own(other), own(root)), own(arm)), "after the new parent moved");
+    root.SetParent(nullptr, Keep::LocalPose);
+    other.SetPosition({7, 0, 0});
+    expectPose(root, own(root), "as a root again");
+    expectPose(arm, below(own(root), own(arm)), "below a root again");
+}
+
 TEST_F(Scene, AMoveReachesEveryChildThatReadItsPoseWhereverItNowStands) {
     Node& parent = Node::Create("parent");
     std::vector<Node*> children;
