@@ -38,6 +38,13 @@ void BaseCharacterModel::OnEnable() {
     _switchedTime = Engine::Time::PreciseUnscaledTime();
 }
 
+void BaseCharacterModel::OnDestroy() {
+    GameEntityModel::OnDestroy();
+    if (CharacterModelManager* manager = _manager) {
+        manager->ForgetModel(*this);
+    }
+}
+
 bool BaseCharacterModel::HasJustAppeared() const {
     constexpr double kSettlingSeconds = 1.0;
     return Engine::Time::PreciseUnscaledTime() - _switchedTime < kSettlingSeconds;

@@ -130,6 +130,8 @@ public:
                           bool isFreezeAnimation) override;
     /// Alive, standing on the ground and facing down the screen.
     virtual void SetDefaultAnimations();
+    /// Whether the setters above only store what they are given, so that its entity may call them only on a change.
+    virtual bool TakesStateOnChangeOnly() const { return false; }
     /// `UpdateAnimation` as this model's entity calls it in every frame, handing over its own node.
     virtual void UpdateAnimationOf(const Engine::Node& entityNode, float deltaTime) { UpdateAnimation(deltaTime); }
 
@@ -184,6 +186,7 @@ protected:
 
     void OnCreate() override;
     void OnEnable() override;
+    void OnDestroy() override;
     void InitCacheData() override;
     /// Readies the back-end. It runs once, when `Id` is known and before the model is first asked to show anything.
     virtual void SetupComponent() {}

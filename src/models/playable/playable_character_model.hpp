@@ -66,6 +66,7 @@ public:
     Engine::Animator* GetAnimator() const override { return animator; }
     Engine::SkinnedMeshRenderer* GetSkinnedMeshRenderer() const override { return skinnedMeshRenderer; }
 
+    bool TakesStateOnChangeOnly() const override { return true; }
     void UpdateAnimation(float deltaTime) override;
     void UpdateAnimationOf(const Engine::Node& entityNode, float deltaTime) override;
     const CharacterOutfit& Outfit() const override;
