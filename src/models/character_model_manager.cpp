@@ -10,9 +10,7 @@
 #include "gamedata/default_execution_orders.hpp"
 
 namespace Fenwyr {
-namespace {
-
-} // namespace
+namespace {} // namespace
 
 void CharacterModelManager::SwitchActiveModel(Engine::Ref<BaseCharacterModel>& active, BaseCharacterModel& next) {
     BaseCharacterModel* previous = active;
@@ -30,8 +28,8 @@ void CharacterModelManager::TellEntityOfChange() const {
 }
 
 void CharacterModelManager::ForgetModel(const BaseCharacterModel& model) {
-    if (_activeTpsModel.Address() == &model || _activeFpsModel.Address() == &model || mainTpsModel.Address() == &model ||
-        _mainFpsModel.Address() == &model) {
+    if (_activeTpsModel.Address() == &model || _activeFpsModel.Address() == &model ||
+        mainTpsModel.Address() == &model || _mainFpsModel.Address() == &model) {
         TellEntityOfChange();
     }
 }
