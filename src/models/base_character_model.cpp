@@ -45,6 +45,12 @@ void BaseCharacterModel::OnDestroy() {
     }
 }
 
+BaseCharacterModel::FrameAnimation BaseCharacterModel::FrameAnimationOf() const {
+    return [](BaseCharacterModel& model, const Engine::Node& entityNode, float deltaTime) {
+        model.UpdateAnimationOf(entityNode, deltaTime);
+    };
+}
+
 bool BaseCharacterModel::HasJustAppeared() const {
     constexpr double kSettlingSeconds = 1.0;
     return Engine::Time::PreciseUnscaledTime() - _switchedTime < kSettlingSeconds;

@@ -134,6 +134,10 @@ public:
     virtual bool TakesStateOnChangeOnly() const { return false; }
     /// `UpdateAnimation` as this model's entity calls it in every frame, handing over its own node.
     virtual void UpdateAnimationOf(const Engine::Node& entityNode, float deltaTime) { UpdateAnimation(deltaTime); }
+    /// `UpdateAnimationOf` as a plain function, which an entity keeps so that its frames need not look up the model's
+    /// class.
+    using FrameAnimation = void (*)(BaseCharacterModel& model, const Engine::Node& entityNode, float deltaTime);
+    virtual FrameAnimation FrameAnimationOf() const;
 
     // Playing
 

@@ -190,6 +190,7 @@ void BaseCharacterEntity::UpdateModels(float deltaTime) {
         handed.firstPerson = _modelManager->ActiveFpsModel();
         handed.isFed = false;
         handed.isFedOnChange = handed.thirdPerson && handed.thirdPerson->TakesStateOnChangeOnly();
+        handed.animateThirdPerson = handed.thirdPerson ? handed.thirdPerson->FrameAnimationOf() : nullptr;
     }
     if (!AnimatesHere()) {
         return;
@@ -200,7 +201,7 @@ void BaseCharacterEntity::UpdateModels(float deltaTime) {
         } else {
             HandState(*thirdPerson);
         }
-        thirdPerson->UpdateAnimationOf(GetNode(), deltaTime);
+        handed.animateThirdPerson(*thirdPerson, GetNode(), deltaTime);
     }
     if (BaseCharacterModel* firstPerson = handed.firstPerson;
         firstPerson && IsOwnerClient() && firstPerson->GetNode().IsActiveSelf()) {

@@ -634,6 +634,8 @@ private:
         /// The active models as the manager last named them.
         BaseCharacterModel* thirdPerson = nullptr;
         BaseCharacterModel* firstPerson = nullptr;
+        /// How the third-person model is animated in every frame.
+        void (*animateThirdPerson)(BaseCharacterModel&, const Engine::Node&, float) = nullptr;
         float moveAnimationSpeedMultiplier = 0;
         MovementState movementState = MovementState::None;
         DirectionVector2 direction2D;

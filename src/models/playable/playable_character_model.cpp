@@ -188,6 +188,12 @@ void PlayableCharacterModel::UpdateAnimationOf(const Engine::Node& entityNode, f
     }
 }
 
+BaseCharacterModel::FrameAnimation PlayableCharacterModel::FrameAnimationOf() const {
+    return [](BaseCharacterModel& model, const Engine::Node& entityNode, float deltaTime) {
+        static_cast<PlayableCharacterModel&>(model).PlayableCharacterModel::UpdateAnimationOf(entityNode, deltaTime);
+    };
+}
+
 void PlayableCharacterModel::Animate(float deltaTime, const Engine::Node* entityNode) {
     const BasePlayerCharacterEntity* watcher = GameInstance::PlayingCharacterEntity();
     const std::optional<float> step =

@@ -73,6 +73,7 @@ public:
                           bool isFreezeAnimation) override;
     void UpdateAnimation(float deltaTime) override;
     void UpdateAnimationOf(const Engine::Node& entityNode, float deltaTime) override;
+    FrameAnimation FrameAnimationOf() const override;
     const CharacterOutfit& Outfit() const override;
     /// The move states follow at once; weapons that have changed are swapped in the course of a drawing animation.
     void SetOutfit(CharacterOutfit outfit) override;
