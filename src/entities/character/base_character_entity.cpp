@@ -171,7 +171,8 @@ bool BaseCharacterEntity::CheckDeadHeight(float deltaTime) {
 
 void BaseCharacterEntity::UpdateModels(float deltaTime) {
     HandedModelState& handed = _handed;
-    const bool wasNoted = std::exchange(handed.isNoted, true);
+    const bool wasNoted = handed.isNoted;
+    handed.isNoted = true;
     // The manager only needs to hear of a change; its answers come back through `ForgetHandedModelState`.
     if (const VehicleType* vehicleType = PassengingVehicleType(); vehicleType || !wasNoted || !handed.isSeatless) {
         handed.isSeatless = !vehicleType;
@@ -183,11 +184,11 @@ void BaseCharacterEntity::UpdateModels(float deltaTime) {
         handed.isHidden = isHidden;
         _modelManager->SetIsHide(kEntityHideSetter, isHidden);
     }
-    const bool isSwitched = !std::exchange(handed.isNoted, true);
+    const bool isSwitched = !handed.isNoted;
+    handed.isNoted = true;
     if (!wasNoted || isSwitched) {
-        // Perhaps switched just now: the active models hear everything.
+        // Perhaps switched just now: the active model hears everything.
         handed.thirdPerson = _modelManager->ActiveTpsModel();
-        handed.firstPerson = _modelManager->ActiveFpsModel();
         handed.isFed = false;
         handed.isFedOnChange = handed.thirdPerson && handed.thirdPerson->TakesStateOnChangeOnly();
         handed.animateThirdPerson = handed.thirdPerson ? handed.thirdPerson->FrameAnimationOf() : nullptr;
@@ -203,8 +204,8 @@ void BaseCharacterEntity::UpdateModels(float deltaTime) {
         }
         handed.animateThirdPerson(*thirdPerson, GetNode(), deltaTime);
     }
-    if (BaseCharacterModel* firstPerson = handed.firstPerson;
-        firstPerson && IsOwnerClient() && firstPerson->GetNode().IsActiveSelf()) {
+    if (BaseCharacterModel* firstPerson = IsOwnerClient() ? FpsModel() : nullptr;
+        firstPerson && firstPerson->GetNode().IsActiveSelf()) {
         HandState(*firstPerson);
         firstPerson->UpdateAnimationOf(GetNode(), deltaTime);
     }

@@ -631,25 +631,23 @@ private:
     /// What the models were last handed, so that an update in which none of it changed reads neither the manager nor a
     /// model that only needs to hear of a change. Whatever changes the models otherwise makes it forget.
     struct HandedModelState {
-        /// The active models as the manager last named them.
+        /// The active third-person model as the manager last named it, and how it is animated in every frame.
         BaseCharacterModel* thirdPerson = nullptr;
-        BaseCharacterModel* firstPerson = nullptr;
-        /// How the third-person model is animated in every frame.
         void (*animateThirdPerson)(BaseCharacterModel&, const Engine::Node&, float) = nullptr;
         float moveAnimationSpeedMultiplier = 0;
         MovementState movementState = MovementState::None;
         DirectionVector2 direction2D;
         ExtraMovementState extraMovementState = ExtraMovementState::None;
-        bool isDead = false;
-        bool isFreezeAnimation = false;
-        /// The models above are the active ones, and the manager was given the hide answer below.
-        bool isNoted = false;
-        bool isHidden = false;
+        bool isDead : 1 = false;
+        bool isFreezeAnimation : 1 = false;
+        /// The model above is the active one, and the manager was given the hide answer below.
+        bool isNoted : 1 = false;
+        bool isHidden : 1 = false;
         /// The manager was last given no vehicle.
-        bool isSeatless = false;
+        bool isSeatless : 1 = false;
         /// The third-person model takes the values above only when they change, and holds them.
-        bool isFedOnChange = false;
-        bool isFed = false;
+        bool isFedOnChange : 1 = false;
+        bool isFed : 1 = false;
     };
     HandedModelState _handed;
     mutable std::shared_ptr<CharacterDataCache> _statCache;

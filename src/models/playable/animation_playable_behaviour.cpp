@@ -47,7 +47,7 @@ void AnimationPlayableBehaviour::Evaluate(float deltaTime, bool posesSkeleton) {
     _graph.posesSkeleton = posesSkeleton;
     _graph.Evaluate(deltaTime);
     _mayOwe = !posesSkeleton && !_model.IsDead() && !_graph.onPrepare.HasListeners();
-    _settledAtRootMotionUses = Engine::Animator::RootMotionUses();
+    _settledAtRootMotionUses = static_cast<std::uint16_t>(Engine::Animator::RootMotionUses());
 }
 
 void AnimationPlayableBehaviour::PayOwedSteps() const {
@@ -57,7 +57,7 @@ void AnimationPlayableBehaviour::PayOwedSteps() const {
     // Owed only while the graph posed nothing; nothing has changed since, so the steps are taken as they would have
     // been.
     auto& graph = const_cast<Engine::AnimationGraph&>(_graph);
-    for (std::uint16_t owed = std::exchange(_owedSteps, 0); owed > 0; --owed) {
+    for (int owed = std::exchange(_owedSteps, 0); owed > 0; --owed) {
         graph.Evaluate(_owedStep);
     }
 }

@@ -55,7 +55,7 @@ public:
     /// and each as it came, when anything asks for the graph or is about to change what it reads; the result is the
     /// same as if they had been taken in time.
     bool MayOwe(float deltaTime) const {
-        return _mayOwe && _settledAtRootMotionUses == Engine::Animator::RootMotionUses() &&
+        return _mayOwe && _settledAtRootMotionUses == static_cast<std::uint16_t>(Engine::Animator::RootMotionUses()) &&
                (_owedSteps == 0 || (_owedStep == deltaTime && _owedSteps < kMostOwedSteps));
     }
     void Owe(float deltaTime) {
@@ -93,7 +93,7 @@ private:
     };
 
     /// Catching up once in a while keeps the pose from lagging far behind, and a long idle from costing one frame much.
-    static constexpr std::uint16_t kMostOwedSteps = 32;
+    static constexpr std::uint8_t kMostOwedSteps = 32;
 
     void PrepareGraph(float deltaTime);
     void AdvanceAction(ActionStatePlayingData& slot, Engine::GraphLayer& layer, float deltaTime) const;
@@ -102,9 +102,11 @@ private:
     // What a frame that owes its step reads comes first. Then the table, which the layers refer into, and the rest in
     // the order in which a frame that takes its step reads them.
     mutable float _owedStep = 0.0f;
-    mutable std::uint16_t _owedSteps = 0;
+    mutable std::uint8_t _owedSteps = 0;
     bool _mayOwe = false;
-    std::uint64_t _settledAtRootMotionUses = 0;
+    /// The low bits of the count of root motion uses at the last step taken: uses come seldom, and a frame that owes
+    /// its step asks again.
+    std::uint16_t _settledAtRootMotionUses = 0;
     std::shared_ptr<const CacheData> _table;
     Engine::AnimationGraph _graph;
     const PlayableCharacterModel& _model;
