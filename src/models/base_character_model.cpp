@@ -38,6 +38,19 @@ void BaseCharacterModel::OnEnable() {
     _switchedTime = Engine::Time::PreciseUnscaledTime();
 }
 
+void BaseCharacterModel::OnDestroy() {
+    GameEntityModel::OnDestroy();
+    if (CharacterModelManager* manager = _manager) {
+        manager->ForgetModel(*this);
+    }
+}
+
+BaseCharacterModel::FrameAnimation BaseCharacterModel::FrameAnimationOf() const {
+    return [](BaseCharacterModel& model, const Engine::Node& entityNode, float deltaTime) {
+        model.UpdateAnimationOf(entityNode, deltaTime);
+    };
+}
+
 bool BaseCharacterModel::HasJustAppeared() const {
     constexpr double kSettlingSeconds = 1.0;
     return Engine::Time::PreciseUnscaledTime() - _switchedTime < kSettlingSeconds;

@@ -130,8 +130,14 @@ public:
                           bool isFreezeAnimation) override;
     /// Alive, standing on the ground and facing down the screen.
     virtual void SetDefaultAnimations();
+    /// Whether the setters above only store what they are given, so that its entity may call them only on a change.
+    virtual bool TakesStateOnChangeOnly() const { return false; }
     /// `UpdateAnimation` as this model's entity calls it in every frame, handing over its own node.
     virtual void UpdateAnimationOf(const Engine::Node& entityNode, float deltaTime) { UpdateAnimation(deltaTime); }
+    /// `UpdateAnimationOf` as a plain function, which an entity keeps so that its frames need not look up the model's
+    /// class.
+    using FrameAnimation = void (*)(BaseCharacterModel& model, const Engine::Node& entityNode, float deltaTime);
+    virtual FrameAnimation FrameAnimationOf() const;
 
     // Playing
 
@@ -184,6 +190,7 @@ protected:
 
     void OnCreate() override;
     void OnEnable() override;
+    void OnDestroy() override;
     void InitCacheData() override;
     /// Readies the back-end. It runs once, when `Id` is known and before the model is first asked to show anything.
     virtual void SetupComponent() {}

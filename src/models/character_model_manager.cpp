@@ -4,22 +4,35 @@
 #include "core/assets/addressable_assets_manager.hpp"
 #include "engine/base/objects/fields.hpp"
 #include "engine/scene/instantiate.hpp"
+#include "entities/character/base_character_entity.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "game/definitions/vehicle_type.hpp"
 #include "gamedata/default_execution_orders.hpp"
 
 namespace Fenwyr {
-namespace {
+namespace {} // namespace
 
-void SwitchActiveModel(Engine::Ref<BaseCharacterModel>& active, BaseCharacterModel& next) {
+void CharacterModelManager::SwitchActiveModel(Engine::Ref<BaseCharacterModel>& active, BaseCharacterModel& next) {
     BaseCharacterModel* previous = active;
     if (previous != &next) {
         active = next;
         next.SwitchModel(previous);
+        TellEntityOfChange();
     }
 }
 
-} // namespace
+void CharacterModelManager::TellEntityOfChange() const {
+    if (auto* character = dynamic_cast<BaseCharacterEntity*>(FindEntity())) {
+        character->ForgetHandedModelState();
+    }
+}
+
+void CharacterModelManager::ForgetModel(const BaseCharacterModel& model) {
+    if (_activeTpsModel.Address() == &model || _activeFpsModel.Address() == &model ||
+        mainTpsModel.Address() == &model || _mainFpsModel.Address() == &model) {
+        TellEntityOfChange();
+    }
+}
 
 void CharacterModelManager::Describe(Engine::Fields& fields) {
     Component::Describe(fields);
@@ -60,6 +73,7 @@ void CharacterModelManager::InitTpsModel(BaseCharacterModel& model) {
         return;
     }
     model.BecomeMainModel(BaseCharacterModel::View::ThirdPerson);
+    TellEntityOfChange();
     SwitchTpsModel(model);
 }
 
@@ -70,6 +84,7 @@ void CharacterModelManager::InitFpsModel(BaseCharacterModel& model) {
         part->SetEntity(FindEntity());
     }
     model.BecomeMainModel(BaseCharacterModel::View::FirstPerson);
+    TellEntityOfChange();
     SwitchFpsModel(model);
 }
 

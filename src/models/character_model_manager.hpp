@@ -88,6 +88,11 @@ private:
     void InitFpsModel(BaseCharacterModel& model);
     FpsSettings EffectiveFpsSettings() const;
     void UpdateVisibleState();
+    void SwitchActiveModel(Engine::Ref<BaseCharacterModel>& active, BaseCharacterModel& next);
+    /// The character keeps what it last handed its models, until they change.
+    void TellEntityOfChange() const;
+    /// For a model that is being destroyed.
+    void ForgetModel(const BaseCharacterModel& model);
 
     Engine::Ref<BaseCharacterModel> _activeFpsModel;
 };

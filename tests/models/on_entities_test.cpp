@@ -5,6 +5,7 @@
 #include "entities/combat/actions/action_manager.hpp"
 #include "entities/combat/delivery/impact_effects.hpp"
 #include "game/game_instance.hpp"
+#include "models/character_model_manager.hpp"
 #include "models/display_helpers.hpp"
 #include "models/effects/game_effect.hpp"
 #include "models/effects/projectile_effect.hpp"
@@ -36,6 +37,41 @@ TEST(ModelsOnEntities, AnIdleMonsterFidgetsAgainAndAgain) {
     EXPECT_FALSE(isWaving());
     WaitUntil(isWaving);
     EXPECT_EQ(Spawn("templates/fidget", {6, 0, 0}).CharacterModel()->Id(), model.Id());
+}
+
+// A character hands its model only what changed; a model switched in hears all of it, and the one switched out no more.
+TEST(ModelsOnEntities, TheActiveModelFollowsItsCharacterAcrossASwitch) {
+    Content::AddFile("templates/twofold.json", R"({ "template": "templates/dummy", "children": [{ "name": "Other",
+        "components": { "PlayableCharacterModel": { "animator": "Body",
+            "defaultAnimations": { "idleState": "models/human.glb#Idle" } } },
+        "children": [{ "name": "Body", "template": "models/human.glb", "components": { "Animator": {} } }] }] })");
+    StartProvingGround();
+    BasePlayerCharacterEntity& hero = PlayAlone();
+    BaseMonsterCharacterEntity& monster = Spawn("templates/twofold", {3, 0, 0});
+    auto& main = *monster.GetNode().FindComponent<PlayableCharacterModel>();
+    auto& other = *monster.GetNode().FindDescendant("Other")->FindComponent<PlayableCharacterModel>();
+    const auto follows = [&](const BaseCharacterModel& model) {
+        return model.IsDead() == monster.IsDead() && model.GetMovementState() == monster.GetMovementState() &&
+               model.GetExtraMovementState() == monster.GetExtraMovementState();
+    };
+    PassTime(0.2f);
+    ASSERT_EQ(monster.CharacterModel(), &main);
+    EXPECT_TRUE(follows(main));
+
+    monster.ModelManager().SwitchTpsModel(other);
+    PassTime(0.2f);
+    EXPECT_EQ(monster.CharacterModel(), &other);
+    Strike(hero, monster, 1e6f);
+    PassTime(0.2f);
+    ASSERT_TRUE(monster.IsDead());
+    EXPECT_TRUE(follows(other));
+    EXPECT_TRUE(other.IsDead());
+    EXPECT_FALSE(main.IsDead()) << "the inactive model is handed nothing";
+
+    monster.ModelManager().SwitchTpsModel(main);
+    PassTime(0.2f);
+    EXPECT_TRUE(follows(main));
+    EXPECT_EQ(main.Behaviour()->BaseLayer().PlayingStateId(), other.Behaviour()->BaseLayer().PlayingStateId());
 }
 
 TEST(ModelsOnEntities, AStateCanRootItsCharacter) {

@@ -266,5 +266,49 @@ TEST_F(Playable, AHeadlessHostRunsTheGraphButPosesOnlyBonesThatSomethingReads) {
     EXPECT_TRUE(posesWith([](Animator& animator) { animator.onRootMotion.Add([] {}); }));
 }
 
+// A graph that poses nothing may put its steps off while nothing changes; when it catches up, it is where a graph that
+// took every step in time is, to the last bit.
+TEST_F(Playable, AGraphThatPutsItsStepsOffCatchesUpExactly) {
+    Content::AddFile("templates/figure.json", R"({ "components": { "PlayableCharacterModel": {
+        "animator": "Body", "defaultAnimations": { "idleState": "models/human.glb#Idle",
+        "jumpState": "models/human.glb#Jump", "moveStates": { "forwardState": "models/human.glb#Run" } } } },
+        "children": [{ "name": "Body", "template": "models/human.glb", "components": { "Animator": {} } }] })");
+    Application::MutableSetup().isBatchMode = true;
+    auto& lazy = *Instantiate(*Content::Find<Node>("templates/figure")).FindComponent<PlayableCharacterModel>();
+    auto& eager = *Instantiate(*Content::Find<Node>("templates/figure")).FindComponent<PlayableCharacterModel>();
+    // Somebody who listens to each step is told of it in time.
+    eager.Behaviour()->Graph().onPrepare.Add([](float) {});
+    const auto expectSame = [&](std::string_view when) {
+        for (const int index : {0, 2}) {
+            const ClipMixer& own = lazy.Behaviour()->Graph().Layer(index).mixer;
+            const ClipMixer& other = eager.Behaviour()->Graph().Layer(index).mixer;
+            ASSERT_EQ(own.size(), other.size()) << when;
+            for (std::size_t node = 0; node < own.size(); ++node) {
+                EXPECT_EQ(own[node].clip, other[node].clip) << when;
+                EXPECT_EQ(own[node].time, other[node].time) << when;
+                EXPECT_EQ(own[node].weight, other[node].weight) << when;
+            }
+        }
+        EXPECT_EQ(StateOf(lazy), StateOf(eager)) << when;
+    };
+
+    Run(2.0f);
+    expectSame("after a long idle");
+    movement = IsGrounded | Forward;
+    Run(0.05f);
+    expectSame("while fading into a run");
+    Run(0.5f);
+    for (PlayableCharacterModel* model : {&lazy, &eager}) {
+        model->PlayJumpAnimation();
+        model->PlayHitAnimation();
+    }
+    Run(0.3f);
+    expectSame("in the middle of a jump");
+    movement = IsGrounded;
+    isDead = true;
+    Run(0.5f);
+    expectSame("dead");
+}
+
 } // namespace
 } // namespace Fenwyr

@@ -38,6 +38,9 @@ class BaseGameEntity : public Engine::NetworkBehaviour, public virtual IGameEnti
     std::uint8_t _passengingVehicleSeatIndex = 0;
 
 public:
+    /// Hides it from every watcher. A character asks it in every update, so it lies beside what an update reads.
+    bool forceHide = false;
+
     Engine::Event<> onUpdate;
     Engine::Event<> onLateUpdate;
     /// Listeners may change the answer of the matching question.
@@ -63,9 +66,6 @@ public:
 
     /// The player entity metadata that it was made from.
     std::optional<int> metaDataId;
-    /// Hides it from every watcher.
-    bool forceHide = false;
-
     Engine::Event<> onStart;
     Engine::Event<> onEnable;
     Engine::Event<> onDisable;

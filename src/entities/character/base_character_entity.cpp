@@ -184,26 +184,85 @@ bool BaseCharacterEntity::CheckDeadHeight(float deltaTime) {
 }
 
 void BaseCharacterEntity::UpdateModels(float deltaTime) {
-    _modelManager->UpdatePassengingVehicle(PassengingVehicleType(), PassengingVehicleSeatIndex());
+    HandedModelState& handed = _handed;
+    const bool wasNoted = handed.isNoted;
+    handed.isNoted = true;
+    // The manager only needs to hear of a change; its answers come back through `ForgetHandedModelState`.
+    if (const VehicleType* vehicleType = PassengingVehicleType(); vehicleType || !wasNoted || !handed.isSeatless) {
+        handed.isSeatless = !vehicleType;
+        _modelManager->UpdatePassengingVehicle(vehicleType, PassengingVehicleSeatIndex());
+    }
     const BasePlayerCharacterEntity* watcher = GameInstance::PlayingCharacterEntity();
-    _modelManager->SetIsHide(kEntityHideSetter, watcher && IsHideFrom(*this, *watcher));
+    const bool isHidden = watcher && IsHiddenFrom(*watcher);
+    if (!wasNoted || handed.isHidden != isHidden) {
+        handed.isHidden = isHidden;
+        _modelManager->SetIsHide(kEntityHideSetter, isHidden);
+    }
+    const bool isSwitched = !handed.isNoted;
+    handed.isNoted = true;
+    if (!wasNoted || isSwitched) {
+        // Perhaps switched just now: the active model hears everything.
+        handed.thirdPerson = _modelManager->ActiveTpsModel();
+        handed.isFed = false;
+        handed.isFedOnChange = handed.thirdPerson && handed.thirdPerson->TakesStateOnChangeOnly();
+        handed.animateThirdPerson = handed.thirdPerson ? handed.thirdPerson->FrameAnimationOf() : nullptr;
+    }
     if (!AnimatesHere()) {
         return;
     }
-    const auto animate = [&](BaseCharacterModel& shown) {
-        shown.SetIsDead(IsDead());
-        shown.SetMoveAnimationSpeedMultiplier(MoveAnimationSpeedMultiplier());
-        shown.SetMovementState(GetMovementState(), GetExtraMovementState(), Direction2D().ToVector(),
-                               CachedData().FreezeAnimation);
-        shown.UpdateAnimationOf(GetNode(), deltaTime);
-    };
-    if (BaseCharacterModel* thirdPerson = CharacterModel()) {
-        animate(*thirdPerson);
+    if (BaseCharacterModel* thirdPerson = handed.thirdPerson) {
+        if (handed.isFedOnChange) {
+            HandStateOnChange(*thirdPerson);
+        } else {
+            HandState(*thirdPerson);
+        }
+        handed.animateThirdPerson(*thirdPerson, GetNode(), deltaTime);
     }
     if (BaseCharacterModel* firstPerson = IsOwnerClient() ? FpsModel() : nullptr;
         firstPerson && firstPerson->GetNode().IsActiveSelf()) {
-        animate(*firstPerson);
+        HandState(*firstPerson);
+        firstPerson->UpdateAnimationOf(GetNode(), deltaTime);
     }
+}
+
+bool BaseCharacterEntity::IsHiddenFrom(const BasePlayerCharacterEntity& watcher) const {
+    // As `IsHideFrom` asks it, without going through the interfaces.
+    return (!IsDestroyed() && forceHide) || watcher.IsBlind() ||
+           (BaseCharacterEntity::IsHide() && !watcher.IsRevealsHide());
+}
+
+void BaseCharacterEntity::HandState(BaseCharacterModel& shown) const {
+    shown.SetIsDead(IsDead());
+    shown.SetMoveAnimationSpeedMultiplier(MoveAnimationSpeedMultiplier());
+    shown.SetMovementState(GetMovementState(), GetExtraMovementState(), Direction2D().ToVector(),
+                           CachedData().FreezeAnimation);
+}
+
+void BaseCharacterEntity::HandStateOnChange(BaseCharacterModel& shown) {
+    HandedModelState& handed = _handed;
+    const bool isDead = IsDead();
+    if (!handed.isFed || handed.isDead != isDead) {
+        handed.isDead = isDead;
+        shown.SetIsDead(isDead);
+    }
+    const float speedMultiplier = MoveAnimationSpeedMultiplier();
+    if (!handed.isFed || handed.moveAnimationSpeedMultiplier != speedMultiplier) {
+        handed.moveAnimationSpeedMultiplier = speedMultiplier;
+        shown.SetMoveAnimationSpeedMultiplier(speedMultiplier);
+    }
+    const MovementState movementState = GetMovementState();
+    const ExtraMovementState extraMovementState = GetExtraMovementState();
+    const DirectionVector2 direction2D = Direction2D();
+    const bool isFreezeAnimation = CachedData().FreezeAnimation;
+    if (!handed.isFed || handed.movementState != movementState || handed.extraMovementState != extraMovementState ||
+        handed.direction2D != direction2D || handed.isFreezeAnimation != isFreezeAnimation) {
+        handed.movementState = movementState;
+        handed.extraMovementState = extraMovementState;
+        handed.direction2D = direction2D;
+        handed.isFreezeAnimation = isFreezeAnimation;
+        shown.SetMovementState(movementState, extraMovementState, direction2D.ToVector(), isFreezeAnimation);
+    }
+    handed.isFed = true;
 }
 
 GameEntityModel* BaseCharacterEntity::Model() const {
@@ -236,6 +295,7 @@ void BaseCharacterEntity::PlayHitAnimation() {
 }
 void BaseCharacterEntity::SetModelIsDead(bool isDead) {
     ForShownModels([isDead](BaseCharacterModel& shown) { shown.SetIsDead(isDead); });
+    _handed.isFed = false;
 }
 
 void BaseCharacterEntity::SetEquipItemsModels() {

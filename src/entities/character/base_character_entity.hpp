@@ -8,6 +8,7 @@
 namespace Fenwyr {
 
 class BaseCharacterModel;
+class BasePlayerCharacterEntity;
 class CharacterModelManager;
 class CharacterRace;
 class CharacterRecoveryComponent;
@@ -180,6 +181,8 @@ public:
     CharacterRecoveryComponent& RecoveryComponent() const { return *_recoveryComponent; }
     CharacterSkillAndBuffComponent& SkillAndBuffComponent() const { return *_skillAndBuffComponent; }
     CharacterModelManager& ModelManager() const { return *_modelManager; }
+    /// For the model manager, when the active or main models change: the next update hands them all it knows again.
+    void ForgetHandedModelState() { _handed.isNoted = false; }
     /// Each holds the results of its last query.
     IPhysicFunctions& AttackPhysicFunctions() const;
     IPhysicFunctions& FindPhysicFunctions() const;
@@ -492,6 +495,11 @@ private:
     /// Whether it lies below the map, where it is killed and cannot move.
     bool CheckDeadHeight(float deltaTime);
     void UpdateModels(float deltaTime);
+    /// `IsHideFrom` for the playing character.
+    bool IsHiddenFrom(const BasePlayerCharacterEntity& watcher) const;
+    /// What a model shows of the character's state: all of it, or only what changed since it was last handed.
+    void HandState(BaseCharacterModel& shown) const;
+    void HandStateOnChange(BaseCharacterModel& shown);
     /// The third-person model and, on the owning client, the first-person one: those that are active.
     template <typename Action>
     void ForShownModels(Action action);
@@ -624,6 +632,28 @@ private:
     // From here to the end, what an update reads, in as few cache lines as it fits; a subclass's own come next.
 
     CharacterModelManager* _modelManager = nullptr;
+    /// What the models were last handed, so that an update in which none of it changed reads neither the manager nor a
+    /// model that only needs to hear of a change. Whatever changes the models otherwise makes it forget.
+    struct HandedModelState {
+        /// The active third-person model as the manager last named it, and how it is animated in every frame.
+        BaseCharacterModel* thirdPerson = nullptr;
+        void (*animateThirdPerson)(BaseCharacterModel&, const Engine::Node&, float) = nullptr;
+        float moveAnimationSpeedMultiplier = 0;
+        MovementState movementState = MovementState::None;
+        DirectionVector2 direction2D;
+        ExtraMovementState extraMovementState = ExtraMovementState::None;
+        bool isDead : 1 = false;
+        bool isFreezeAnimation : 1 = false;
+        /// The model above is the active one, and the manager was given the hide answer below.
+        bool isNoted : 1 = false;
+        bool isHidden : 1 = false;
+        /// The manager was last given no vehicle.
+        bool isSeatless : 1 = false;
+        /// The third-person model takes the values above only when they change, and holds them.
+        bool isFedOnChange : 1 = false;
+        bool isFed : 1 = false;
+    };
+    HandedModelState _handed;
     mutable std::shared_ptr<CharacterDataCache> _statCache;
     /// What the action components last reported, by slot: the end times, and as bits whether each has reported
     /// and whether it is busy.

@@ -42,14 +42,36 @@ AnimationPlayableBehaviour::AnimationPlayableBehaviour(const PlayableCharacterMo
         this};
 }
 
+void AnimationPlayableBehaviour::Evaluate(float deltaTime, bool posesSkeleton) {
+    PayOwedSteps();
+    _graph.posesSkeleton = posesSkeleton;
+    _graph.Evaluate(deltaTime);
+    _mayOwe = !posesSkeleton && !_model.IsDead() && !_graph.onPrepare.HasListeners();
+    _settledAtRootMotionUses = static_cast<std::uint16_t>(Engine::Animator::RootMotionUses());
+}
+
+void AnimationPlayableBehaviour::PayOwedSteps() const {
+    if (_owedSteps == 0) {
+        return;
+    }
+    // Owed only while the graph posed nothing; nothing has changed since, so the steps are taken as they would have
+    // been.
+    auto& graph = const_cast<Engine::AnimationGraph&>(_graph);
+    for (int owed = std::exchange(_owedSteps, 0); owed > 0; --owed) {
+        graph.Evaluate(_owedStep);
+    }
+}
+
 void AnimationPlayableBehaviour::SetEquipWeapons(const IWeaponItem* rightHand, const IWeaponItem* leftHand,
                                                  const IShieldItem* leftHandShield) {
+    Unsettle();
     _baseLayer.SetWeaponType(TypeIdOf(rightHand));
     _leftHandLayer.SetWeaponType(leftHandShield ? SHILED_WEAPON_TYPE_ID : TypeIdOf(leftHand));
     _isLeftHandWielding = _leftHandLayer.HasWeaponType();
 }
 
 void AnimationPlayableBehaviour::PlayJump() {
+    Unsettle();
     _baseLayer.PlayJump();
     _leftHandLayer.PlayJump();
 }
@@ -76,6 +98,7 @@ void AnimationPlayableBehaviour::PrepareGraph(float deltaTime) {
 }
 
 float AnimationPlayableBehaviour::PlayAction(const ActionState& state, const ActionRequest& request) {
+    Unsettle();
     if (_model.IsFreezeAnimation() || _model.IsDead() || request.layerId < 0) {
         return 0.0f;
     }
@@ -124,12 +147,14 @@ void AnimationPlayableBehaviour::AdvanceAction(ActionStatePlayingData& slot, Eng
 }
 
 void AnimationPlayableBehaviour::StopAction() {
+    Unsettle();
     for (ActionStatePlayingData& slot : _actionStatePlayings) {
         slot.Stop();
     }
 }
 
 void AnimationPlayableBehaviour::StopActionIfActionIdIs(int actionId) {
+    Unsettle();
     for (ActionStatePlayingData& slot : _actionStatePlayings) {
         if (slot.latestActionId == actionId) {
             slot.Stop();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/animation/animation_graph.hpp"
+#include "engine/animation/animator.hpp"
 #include "models/playable/body_layer.hpp"
 
 namespace Fenwyr {
@@ -34,9 +35,40 @@ public:
     AnimationPlayableBehaviour(const AnimationPlayableBehaviour&) = delete;
     AnimationPlayableBehaviour& operator=(const AnimationPlayableBehaviour&) = delete;
 
-    Engine::AnimationGraph& Graph() { return _graph; }
-    const BodyLayer& BaseLayer() const { return _baseLayer; }
-    const BodyLayer& LeftHandWieldingLayer() const { return _leftHandLayer; }
+    /// The graph, and the layers below, once they have taken the steps that they owe.
+    Engine::AnimationGraph& Graph() {
+        PayOwedSteps();
+        return _graph;
+    }
+    const BodyLayer& BaseLayer() const {
+        PayOwedSteps();
+        return _baseLayer;
+    }
+    const BodyLayer& LeftHandWieldingLayer() const {
+        PayOwedSteps();
+        return _leftHandLayer;
+    }
+
+    /// Whether the next step may be owed instead of taken: nothing reads the pose (an answer that holds while no
+    /// animator's root motion comes into use), the graph has nobody listening to its steps, the character lives, and
+    /// nothing that the graph reads has changed since the last step that was taken. Owed steps are taken, one by one
+    /// and each as it came, when anything asks for the graph or is about to change what it reads; the result is the
+    /// same as if they had been taken in time.
+    bool MayOwe(float deltaTime) const {
+        return _mayOwe && _settledAtRootMotionUses == static_cast<std::uint16_t>(Engine::Animator::RootMotionUses()) &&
+               (_owedSteps == 0 || (_owedStep == deltaTime && _owedSteps < kMostOwedSteps));
+    }
+    void Owe(float deltaTime) {
+        _owedStep = deltaTime;
+        ++_owedSteps;
+    }
+    /// Takes the owed steps and then this one. `posesSkeleton` tells whether anything reads the pose.
+    void Evaluate(float deltaTime, bool posesSkeleton);
+    /// For a change of what the graph reads, before it happens: the owed steps are taken, and the next is taken too.
+    void Unsettle() {
+        PayOwedSteps();
+        _mayOwe = false;
+    }
 
     void SetEquipWeapons(const IWeaponItem* rightHand, const IWeaponItem* leftHand, const IShieldItem* leftHandShield);
     void PlayJump();
@@ -60,11 +92,21 @@ private:
         void Stop();
     };
 
+    /// Catching up once in a while keeps the pose from lagging far behind, and a long idle from costing one frame much.
+    static constexpr std::uint8_t kMostOwedSteps = 32;
+
     void PrepareGraph(float deltaTime);
     void AdvanceAction(ActionStatePlayingData& slot, Engine::GraphLayer& layer, float deltaTime) const;
+    void PayOwedSteps() const;
 
-    // After the table, which the layers refer into, in the order in which a frame reads them. A frame reads nothing
-    // before the graph's own state.
+    // What a frame that owes its step reads comes first. Then the table, which the layers refer into, and the rest in
+    // the order in which a frame that takes its step reads them.
+    mutable float _owedStep = 0.0f;
+    mutable std::uint8_t _owedSteps = 0;
+    bool _mayOwe = false;
+    /// The low bits of the count of root motion uses at the last step taken: uses come seldom, and a frame that owes
+    /// its step asks again.
+    std::uint16_t _settledAtRootMotionUses = 0;
     std::shared_ptr<const CacheData> _table;
     Engine::AnimationGraph _graph;
     const PlayableCharacterModel& _model;

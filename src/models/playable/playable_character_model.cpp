@@ -138,12 +138,23 @@ void PlayableCharacterModel::OnSwitchingToAnotherModel() {
     _behaviour->Graph().Stop();
 }
 
+void PlayableCharacterModel::OnSwitchingToThisModel() {
+    // The state of the previous model is copied over.
+    if (_behaviour) {
+        _behaviour->Unsettle();
+    }
+}
+
 void PlayableCharacterModel::OnSwitchedToThisModel() {
     _behaviour->Graph().Play();
 }
 
 void PlayableCharacterModel::OnEquipmentChanged() {
     _areBonesRead.reset();
+    // Whether anything reads the bones is asked again.
+    if (_behaviour) {
+        _behaviour->Unsettle();
+    }
     // A model that has only just appeared may have no pose to hold yet.
     if (HasJustAppeared() || !animator) {
         return;
@@ -177,15 +188,48 @@ void PlayableCharacterModel::UpdateAnimationOf(const Engine::Node& entityNode, f
     }
 }
 
+BaseCharacterModel::FrameAnimation PlayableCharacterModel::FrameAnimationOf() const {
+    return [](BaseCharacterModel& model, const Engine::Node& entityNode, float deltaTime) {
+        static_cast<PlayableCharacterModel&>(model).PlayableCharacterModel::UpdateAnimationOf(entityNode, deltaTime);
+    };
+}
+
 void PlayableCharacterModel::Animate(float deltaTime, const Engine::Node* entityNode) {
     const BasePlayerCharacterEntity* watcher = GameInstance::PlayingCharacterEntity();
     const std::optional<float> step =
         animationLodUpdater.TakeStep(deltaTime, entityNode, watcher ? &watcher->GetNode() : nullptr);
-    if (step) {
-        Engine::AnimationGraph& graph = _behaviour->Graph();
-        graph.posesSkeleton = PoseMatters();
-        graph.Evaluate(*step);
+    if (!step) {
+        return;
     }
+    if (_behaviour->MayOwe(*step)) {
+        _behaviour->Owe(*step);
+    } else {
+        _behaviour->Evaluate(*step, PoseMatters());
+    }
+}
+
+void PlayableCharacterModel::SetIsDead(bool isDead) {
+    if (_behaviour && isDead != IsDead()) {
+        _behaviour->Unsettle();
+    }
+    BaseCharacterModel::SetIsDead(isDead);
+}
+
+void PlayableCharacterModel::SetMoveAnimationSpeedMultiplier(float moveAnimationSpeedMultiplier) {
+    if (_behaviour && moveAnimationSpeedMultiplier != MoveAnimationSpeedMultiplier()) {
+        _behaviour->Unsettle();
+    }
+    BaseCharacterModel::SetMoveAnimationSpeedMultiplier(moveAnimationSpeedMultiplier);
+}
+
+void PlayableCharacterModel::SetMovementState(MovementState movementState, ExtraMovementState extraMovementState,
+                                              Vector2 direction2D, bool isFreezeAnimation) {
+    // The graph does not read the direction.
+    if (_behaviour && (movementState != GetMovementState() || extraMovementState != GetExtraMovementState() ||
+                       isFreezeAnimation != IsFreezeAnimation())) {
+        _behaviour->Unsettle();
+    }
+    BaseCharacterModel::SetMovementState(movementState, extraMovementState, direction2D, isFreezeAnimation);
 }
 
 bool PlayableCharacterModel::PoseMatters() {

@@ -66,8 +66,14 @@ public:
     Engine::Animator* GetAnimator() const override { return animator; }
     Engine::SkinnedMeshRenderer* GetSkinnedMeshRenderer() const override { return skinnedMeshRenderer; }
 
+    bool TakesStateOnChangeOnly() const override { return true; }
+    void SetIsDead(bool isDead) override;
+    void SetMoveAnimationSpeedMultiplier(float moveAnimationSpeedMultiplier) override;
+    void SetMovementState(MovementState movementState, ExtraMovementState extraMovementState, Vector2 direction2D,
+                          bool isFreezeAnimation) override;
     void UpdateAnimation(float deltaTime) override;
     void UpdateAnimationOf(const Engine::Node& entityNode, float deltaTime) override;
+    FrameAnimation FrameAnimationOf() const override;
     const CharacterOutfit& Outfit() const override;
     /// The move states follow at once; weapons that have changed are swapped in the course of a drawing animation.
     void SetOutfit(CharacterOutfit outfit) override;
@@ -114,6 +120,7 @@ protected:
     /// The graph reads the movement state for itself.
     void PlayMoveAnimation() override {}
     void OnSwitchingToAnotherModel() override;
+    void OnSwitchingToThisModel() override;
     void OnSwitchedToThisModel() override;
     Engine::Node* ArmatureForEquipment() const override { return animator ? newArmature.Get() : nullptr; }
     void OnEquipmentChanged() override;
