@@ -412,22 +412,23 @@ void BaseGameEntity::SendState(std::int64_t writeTimestamp, bool isFromServer) {
     }
     // Most of what a host runs is seen by nobody but its own client, which shares the object. Its state is not even
     // written then, and the movement is only asked to forget an event that would have gone with it.
+    IEntityMovementComponent* movement = Movement();
     if (isFromServer && !HasRemoteSubscriber()) {
-        if (HasStateEvent() && Movement() && Movement()->IsComponentEnabled() && IsServer()) {
-            Movement()->SkipServerState();
+        if (HasStateEvent() && movement && movement->IsComponentEnabled() && IsServer()) {
+            movement->SkipServerState();
             Identity()->ClearStateEvent();
         }
         return;
     }
-    if (!Movement() || !Movement()->IsComponentEnabled()) {
+    if (!movement || !movement->IsComponentEnabled()) {
         return;
     }
     Engine::ByteWriter& writer = s_entityStateMessageWriter;
     writer.Clear();
     writer.Write(GetObjectId(), writeTimestamp);
     bool isReliable = false;
-    const bool hasState = isFromServer ? Movement()->WriteServerState(writeTimestamp, writer, isReliable)
-                                       : Movement()->WriteClientState(writeTimestamp, writer, isReliable);
+    const bool hasState = isFromServer ? movement->WriteServerState(writeTimestamp, writer, isReliable)
+                                       : movement->WriteClientState(writeTimestamp, writer, isReliable);
     if (!hasState) {
         return;
     }
@@ -441,14 +442,14 @@ void BaseGameEntity::SendState(std::int64_t writeTimestamp, bool isFromServer) {
 }
 
 void BaseGameEntity::ReadClientStateAtServer(std::int64_t peerTimestamp, Engine::ByteReader& reader) {
-    if (Movement()) {
-        Movement()->ReadClientStateAtServer(peerTimestamp, reader);
+    if (IEntityMovementComponent* movement = Movement()) {
+        movement->ReadClientStateAtServer(peerTimestamp, reader);
     }
 }
 
 void BaseGameEntity::ReadServerStateAtClient(std::int64_t peerTimestamp, Engine::ByteReader& reader) {
-    if (Movement()) {
-        Movement()->ReadServerStateAtClient(peerTimestamp, reader);
+    if (IEntityMovementComponent* movement = Movement()) {
+        movement->ReadServerStateAtClient(peerTimestamp, reader);
     }
 }
 
