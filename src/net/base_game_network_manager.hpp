@@ -228,9 +228,10 @@ private:
         }
     }
 
-    /// Entities may come and go during the walk.
+    /// Entities may come and go during the walk. Given how to ask for what the visit reads, each entity is asked some
+    /// places ahead of its visit.
     template <typename Visitor>
-    void ForEachEnabledEntity(Visitor visit);
+    void ForEachEnabledEntity(Visitor visit, void (BaseGameEntity::*prefetch)(int stage) const = nullptr);
 
     void RegisterRequests();
     void ResetServerReadiness();

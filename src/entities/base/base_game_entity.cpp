@@ -211,11 +211,6 @@ void BaseGameEntity::RunComponents(HookList listed, void (IGameEntityComponent::
     }
     ForgetDestroyedComponents();
     std::vector<IGameEntityComponent*>& components = listed.components;
-    // Each part lies elsewhere in memory, and waiting for each in turn as its hook is called was a good share of the
-    // frame. Asked for all at once, their loads overlap.
-    for (std::uint64_t bits = listed.awake & ~kFurtherPlaces; bits != 0; bits &= bits - 1) {
-        __builtin_prefetch(components[std::countr_zero(bits)]);
-    }
     std::optional<bool> isUpdating;
     bool hasDropped = false;
     const auto run = [&](std::size_t index) {
@@ -251,6 +246,46 @@ void BaseGameEntity::RunComponents(HookList listed, void (IGameEntityComponent::
     }
     if (hasDropped) {
         Prune(listed, emptyMark);
+    }
+}
+
+void BaseGameEntity::PrefetchUpdate(int stage) const {
+    PrefetchHooks(_updatingComponents, _awakeUpdating, stage, &IGameEntityComponent::PrefetchEntityUpdate);
+}
+
+void BaseGameEntity::PrefetchLateUpdate(int stage) const {
+    PrefetchHooks(_lateUpdatingComponents, _awakeLateUpdating, stage, nullptr);
+}
+
+void BaseGameEntity::PrefetchHooks(const std::vector<IGameEntityComponent*>& components, std::uint64_t awake, int stage,
+                                   void (IGameEntityComponent::*further)() const) {
+    // A component lies elsewhere in memory, and its part that the entity reads lies at its end, far from its own
+    // fields. Waiting for each in turn as its hook was called was a good share of the frame.
+    const auto eachAwake = [&](auto ask) {
+        for (std::uint64_t bits = awake & ~kFurtherPlaces; bits != 0; bits &= bits - 1) {
+            if (const IGameEntityComponent* component = components[std::countr_zero(bits)]) {
+                ask(*component);
+            }
+        }
+    };
+    switch (stage) {
+    case 0:
+        // The list itself lies further on in this entity than what the walk has asked for.
+        __builtin_prefetch(&components);
+        break;
+    case 1:
+        __builtin_prefetch(components.data());
+        break;
+    case 2:
+        eachAwake([](const IGameEntityComponent& component) { __builtin_prefetch(&component); });
+        break;
+    default:
+        eachAwake([further](const IGameEntityComponent& component) {
+            __builtin_prefetch(dynamic_cast<const void*>(&component));
+            if (further) {
+                (component.*further)();
+            }
+        });
     }
 }
 

@@ -50,6 +50,15 @@ public:
     static constexpr std::uint8_t STATE_DATA_CHANNEL = 3;
     static constexpr float GROUND_DETECTION_DISTANCE = 100.0f;
 
+    /// How many stages `PrefetchUpdate` and `PrefetchLateUpdate` take.
+    static constexpr int kHookPrefetchStages = 4;
+    /// Ask for the memory that `DoUpdate` or `DoLateUpdate` will read, for a walk over thousands of entities, none of
+    /// which is still in the cache from the walk before. Called in stages, an entity nearer its run at each, each
+    /// once what names it has had time to arrive: the list of hooks, then its places, then the part of each awake
+    /// component that the entity reads, then the start of each, where its own fields lie. They change nothing.
+    void PrefetchUpdate(int stage) const;
+    void PrefetchLateUpdate(int stage) const;
+
     /// Removed from the template on a server that strips what only clients need.
     std::vector<Engine::Ref<Engine::Node>> destroyOnServer;
     std::string entityTitle;
@@ -297,6 +306,9 @@ private:
     void OnDestroy() final;
 
     static bool Validated(bool answer, const Engine::Event<bool&>& validators);
+    /// One stage of `PrefetchUpdate` or `PrefetchLateUpdate`, with what else to ask of each component at the last.
+    static void PrefetchHooks(const std::vector<IGameEntityComponent*>& components, std::uint64_t awake, int stage,
+                              void (IGameEntityComponent::*further)() const);
     Engine::Node* FindSpawnedNode(Engine::ObjectId objectId) const;
     /// The components that may do something in one hook of every frame, in their order, with their bits. They live
     /// on this node, so instead of a handle each, the node's count of destroyed components tells when to look for the

@@ -74,7 +74,7 @@ void BaseGameNetworkManager::CheckEntitiesOnce() {
 }
 
 template <typename Visitor>
-void BaseGameNetworkManager::ForEachEnabledEntity(Visitor visit) {
+void BaseGameNetworkManager::ForEachEnabledEntity(Visitor visit, void (BaseGameEntity::*prefetch)(int stage) const) {
     CheckEntitiesOnce();
     // Reads only the entity and its node, which its own update reads next. One destroyed during this frame is no
     // longer enabled, and one doomed is skipped as well.
@@ -93,6 +93,11 @@ void BaseGameNetworkManager::ForEachEnabledEntity(Visitor visit) {
         if (const BaseGameEntity* later = ahead(index + 2)) {
             __builtin_prefetch(&later->GetNode());
         }
+        for (int stage = 0; prefetch && stage < BaseGameEntity::kHookPrefetchStages; ++stage) {
+            if (const BaseGameEntity* later = ahead(index + BaseGameEntity::kHookPrefetchStages - stage)) {
+                (later->*prefetch)(stage);
+            }
+        }
         BaseGameEntity* entity = _gameEntities[index].entity;
         if (entity && entity->IsActiveAndEnabled() && !entity->IsDoomed()) {
             Engine::Guarded(kTag, [&] { visit(*entity); });
@@ -108,13 +113,14 @@ void BaseGameNetworkManager::Update() {
     }
     SyncPhysics();
     if (IsNetworkActive()) {
-        ForEachEnabledEntity([](BaseGameEntity& entity) { entity.DoUpdate(); });
+        ForEachEnabledEntity([](BaseGameEntity& entity) { entity.DoUpdate(); }, &BaseGameEntity::PrefetchUpdate);
     }
 }
 
 void BaseGameNetworkManager::LateUpdate() {
     if (IsNetworkActive()) {
-        ForEachEnabledEntity([](BaseGameEntity& entity) { entity.DoLateUpdate(); });
+        ForEachEnabledEntity([](BaseGameEntity& entity) { entity.DoLateUpdate(); },
+                             &BaseGameEntity::PrefetchLateUpdate);
     }
     GameNetworkManager::LateUpdate();
 }
