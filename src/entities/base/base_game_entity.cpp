@@ -251,6 +251,7 @@ void BaseGameEntity::RunComponents(HookList listed, void (IGameEntityComponent::
 
 void BaseGameEntity::PrefetchUpdate(int stage) const {
     PrefetchHooks(_updatingComponents, _awakeUpdating, stage, &IGameEntityComponent::PrefetchEntityUpdate);
+    PrefetchOwnUpdate(stage);
 }
 
 void BaseGameEntity::PrefetchLateUpdate(int stage) const {
@@ -268,6 +269,10 @@ void BaseGameEntity::PrefetchHooks(const std::vector<IGameEntityComponent*>& com
             }
         }
     };
+    // A list with nothing awake is not read at all.
+    if (awake == 0) {
+        return;
+    }
     switch (stage) {
     case 0:
         // The list itself lies further on in this entity than what the walk has asked for.

@@ -36,6 +36,8 @@ class BaseGameEntity : public Engine::NetworkBehaviour, public virtual IGameEnti
     mutable std::uint16_t _seenDestroyedComponents = 0;
     std::optional<bool> _wasUpdateEntityComponents;
     std::uint8_t _passengingVehicleSeatIndex = 0;
+    /// A cache line, the unit in which memory is asked for.
+    static constexpr std::ptrdiff_t kLineBytes = 64;
 
 public:
     /// Hides it from every watcher. A character asks it in every update, so it lies beside what an update reads.
@@ -52,10 +54,19 @@ public:
 
     /// How many stages `PrefetchUpdate` and `PrefetchLateUpdate` take.
     static constexpr int kHookPrefetchStages = 4;
+    /// The stage of `PrefetchUpdate` at which an entity asks for its own fields that lie beyond its front, and the
+    /// last, at which it asks for the objects that those fields name.
+    static constexpr int kOwnFieldsStage = 1;
+    static constexpr int kOwnObjectsStage = kHookPrefetchStages - 1;
+    /// Asks for its front, which every walk over the entities reads: the bases' fields and its own first ones, up to
+    /// the validators of moving and turning. An entity is not aligned to a line, so that is five lines. It changes
+    /// nothing.
+    void PrefetchFront() const { PrefetchSpan(this, &onCanTurnValidated + 1); }
     /// Ask for the memory that `DoUpdate` or `DoLateUpdate` will read, for a walk over thousands of entities, none of
     /// which is still in the cache from the walk before. Called in stages, an entity nearer its run at each, each
     /// once what names it has had time to arrive: the list of hooks, then its places, then the part of each awake
-    /// component that the entity reads, then the start of each, where its own fields lie. They change nothing.
+    /// component that the entity reads, then the start of each, where its own fields lie; and, along the way, its
+    /// own fields beyond the front and what they name. They change nothing.
     void PrefetchUpdate(int stage) const;
     void PrefetchLateUpdate(int stage) const;
 
@@ -270,6 +281,19 @@ protected:
     void OnSetup() override;
     void OnSetOwnerClient(bool isOwnerClient) override;
     void OnNetworkDestroy(Engine::DestroyReason reason) override;
+
+    /// Asks for what its own `EntityUpdate` reads beyond its front: at `kOwnFieldsStage` its fields, at
+    /// `kOwnObjectsStage` the objects that they name, which have arrived by then. An override calls its base's. It
+    /// changes nothing.
+    virtual void PrefetchOwnUpdate(int stage) const {}
+    /// Asks for every line from the first byte to the one before the last.
+    static void PrefetchSpan(const void* first, const void* last) {
+        const auto* const end = static_cast<const char*>(last);
+        for (const auto* line = static_cast<const char*>(first); line < end; line += kLineBytes) {
+            __builtin_prefetch(line);
+        }
+        __builtin_prefetch(end - 1);
+    }
 
     virtual bool CanMove_Implementation() const { return false; }
     virtual bool CanSprint_Implementation() const { return false; }

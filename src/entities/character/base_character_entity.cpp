@@ -152,6 +152,24 @@ void BaseCharacterEntity::EntityUpdate() {
     }
 }
 
+void BaseCharacterEntity::PrefetchOwnUpdate(int stage) const {
+    DamageableEntity::PrefetchOwnUpdate(stage);
+    if (stage == kOwnFieldsStage) {
+        // Each lies in a line of its own, far from the front: the hit points, beside the safe areas and the hit boxes;
+        // the target; the validators of walking; and what an update reads at the end of this class.
+        __builtin_prefetch(&_currentHp.Value());
+        __builtin_prefetch(&HitBoxes());
+        __builtin_prefetch(&_targetEntityId.Value());
+        __builtin_prefetch(&onCanWalkValidated);
+        PrefetchSpan(&_modelManager, &_busyActions + 1);
+    } else if (const CharacterDataCache* stats = stage == kOwnObjectsStage ? _statCache.get() : nullptr) {
+        // The switches that the buffs set, the move speed, and the weight.
+        __builtin_prefetch(stats);
+        __builtin_prefetch(&stats->Stats.moveSpeed);
+        __builtin_prefetch(&stats->IsOverweight);
+    }
+}
+
 void BaseCharacterEntity::TrackFall() {
     if (!IsServer() || CurrentGameInstance().Is2D()) {
         return;

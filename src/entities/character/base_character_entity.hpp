@@ -419,6 +419,7 @@ protected:
     void InitialRequiredComponents() override;
     void EntityAwake() override;
     void EntityUpdate() override;
+    void PrefetchOwnUpdate(int stage) const override;
     void OnSetup() override;
     void OnNetworkDestroy(Engine::DestroyReason reason) override;
 

@@ -177,6 +177,18 @@ void BaseMonsterCharacterEntity::EntityUpdate() {
     }
 }
 
+void BaseMonsterCharacterEntity::PrefetchOwnUpdate(int stage) const {
+    BaseCharacterEntity::PrefetchOwnUpdate(stage);
+    if (stage == kOwnFieldsStage) {
+        __builtin_prefetch(&_summonType.Value());
+        __builtin_prefetch(&_summonerObjectId.Value());
+        __builtin_prefetch(&characterDatabase);
+    } else if (stage == kOwnObjectsStage && characterDatabase) {
+        // Its kind and its wandering speed lie together.
+        __builtin_prefetch(&characterDatabase->characteristic);
+    }
+}
+
 void BaseMonsterCharacterEntity::FollowSummoner() {
     BaseCharacterEntity* summoner = Summoner();
     if (!summoner || summoner->IsDead()) {

@@ -101,6 +101,7 @@ public:
 protected:
     void EntityAwake() override;
     void EntityUpdate() override;
+    void PrefetchOwnUpdate(int stage) const override;
     void OnSetup() override;
     void OnNetworkDestroy(Engine::DestroyReason reason) override;
     void ReceivingDamage(const DamageHit& hit) override;

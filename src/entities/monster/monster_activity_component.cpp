@@ -51,7 +51,8 @@ void MonsterActivityComponent::EntityAwake() {
 
 void MonsterActivityComponent::EntityUpdate() {
     BaseMonsterCharacterEntity& monster = Monster();
-    if (!monster.IsServer() || monster.Identity()->SubscriberCount() == 0 || !monster.characterDatabase) {
+    // Whether anyone sees it is asked of the entity's own copy, which spares a read of the identity.
+    if (!monster.IsServer() || !monster.IsSubscribed() || !monster.characterDatabase) {
         return;
     }
     if (monster.IsDead() || monster.GetMovementState() == MovementState::IsDash) {

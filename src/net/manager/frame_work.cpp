@@ -82,13 +82,10 @@ void BaseGameNetworkManager::ForEachEnabledEntity(Visitor visit, void (BaseGameE
         return index < _gameEntities.size() ? _gameEntities[index].entity : nullptr;
     };
     for (std::size_t index = 0; index < _gameEntities.size(); ++index) {
-        // With thousands of entities none of them is still in the cache from the walk before. The start of the entity
-        // a few places ahead is asked for now, and its node once that start, which names the node, has arrived.
+        // With thousands of entities none of them is still in the cache from the walk before. The front of the entity
+        // a few places ahead is asked for now, and its node once that front, which names the node, has arrived.
         if (const BaseGameEntity* later = ahead(index + 4)) {
-            const auto* start = reinterpret_cast<const char*>(later);
-            __builtin_prefetch(start);
-            __builtin_prefetch(start + 64);
-            __builtin_prefetch(start + 128);
+            later->PrefetchFront();
         }
         if (const BaseGameEntity* later = ahead(index + 2)) {
             __builtin_prefetch(&later->GetNode());
