@@ -251,7 +251,9 @@ void BaseGameEntity::RunComponents(HookList listed, void (IGameEntityComponent::
 
 void BaseGameEntity::PrefetchUpdate(int stage) const {
     PrefetchHooks(_updatingComponents, _awakeUpdating, stage, &IGameEntityComponent::PrefetchEntityUpdate);
-    PrefetchOwnUpdate(stage);
+    if (stage == kOwnFieldsStage || stage == kOwnObjectsStage) {
+        PrefetchOwnUpdate(stage);
+    }
 }
 
 void BaseGameEntity::PrefetchLateUpdate(int stage) const {
