@@ -123,19 +123,36 @@ void Crowd::FillGrid() {
 
 std::size_t Crowd::FindNearby(const Vector3& min, const Vector3& max, std::span<std::uint16_t> nearby) const {
     const std::size_t buckets = _bucketStarts.size() - 1;
+    const int firstX = CellOf(min.x);
+    const int lastX = CellOf(max.x);
     std::size_t count = 0;
+    const auto take = [&](std::uint32_t from, std::uint32_t to, int z, int leftX, int rightX) {
+        for (std::uint32_t at = from; at < to; ++at) {
+            const Entry& entry = _entries[at];
+            if (entry.z != z || entry.x < leftX || entry.x > rightX) {
+                continue;
+            }
+            if (count == nearby.size()) {
+                return false;
+            }
+            nearby[count++] = entry.index;
+        }
+        return true;
+    };
     for (int z = CellOf(min.z), lastZ = CellOf(max.z); z <= lastZ; ++z) {
-        for (int x = CellOf(min.x), lastX = CellOf(max.x); x <= lastX; ++x) {
+        // Unless the row wraps round the last bucket, its cells lie in buckets one after the other, each holding no
+        // other cell of the row, so that their entries lie together, cell by cell, and are read in one sweep.
+        const std::size_t first = BucketOf(firstX, z, buckets);
+        if (static_cast<std::int64_t>(lastX) - firstX < static_cast<std::int64_t>(buckets - first)) {
+            if (!take(_bucketStarts[first], _bucketStarts[first + (lastX - firstX) + 1], z, firstX, lastX)) {
+                return count;
+            }
+            continue;
+        }
+        for (int x = firstX; x <= lastX; ++x) {
             const std::size_t bucket = BucketOf(x, z, buckets);
-            for (std::uint32_t at = _bucketStarts[bucket]; at < _bucketStarts[bucket + 1]; ++at) {
-                const Entry& entry = _entries[at];
-                if (entry.x != x || entry.z != z) {
-                    continue;
-                }
-                if (count == nearby.size()) {
-                    return count;
-                }
-                nearby[count++] = entry.index;
+            if (!take(_bucketStarts[bucket], _bucketStarts[bucket + 1], z, x, x)) {
+                return count;
             }
         }
     }
