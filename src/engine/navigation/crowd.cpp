@@ -80,7 +80,11 @@ bool IsInTheWay(const CrowdMember& member, const CrowdMember& other) {
     if (!(Math::Dot(offset, closing) > 0.0f)) {
         return false;
     }
-    const Vector3 nearest = Math::ClosestPointOnSegment(offset, Math::kZero, closing * kForesight);
+    // The point of the way ahead nearest to the other, as `Math::ClosestPointOnSegment` finds it from the origin, but
+    // without a call for each neighbour; leaving out the origin's own part could change only the sign of a zero.
+    const Vector3 ahead = closing * kForesight;
+    const float sqrAhead = Math::SqrLength(ahead);
+    const Vector3 nearest = sqrAhead > 0.0f ? ahead * Math::Clamp01(Math::Dot(offset, ahead) / sqrAhead) : Math::kZero;
     return Math::Distance(nearest, offset) < member.radius + other.radius;
 }
 
