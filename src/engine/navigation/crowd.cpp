@@ -22,12 +22,21 @@ constexpr float kForesight = 0.7f;
 /// The cell of a level coordinate. Cells are numbered in 16 bits, so that a cell further out than that stands for
 /// another one and finds nobody.
 int CellOf(float coordinate) {
-    return static_cast<int>(std::floor(coordinate * (1.0f / kGridCell)));
+    const float cells = coordinate * (1.0f / kGridCell);
+    // Truncated, and a step down for a negative fraction, is the floor of any float below this, from where on all are
+    // whole; that saves a call into the library for each corner of each search.
+    constexpr float kWholeFrom = 1 << 23;
+    if (!(std::abs(cells) < kWholeFrom)) {
+        return static_cast<int>(std::floor(cells));
+    }
+    const int truncated = static_cast<int>(cells);
+    return cells < static_cast<float>(truncated) ? truncated - 1 : truncated;
 }
 
+/// The cells of a row lie in neighbouring buckets, so that a search, which reads a few cells of each row, finds their
+/// starts and their entries together in memory. Rows lie far apart.
 std::size_t BucketOf(int x, int z, std::size_t buckets) {
-    const auto mixed = static_cast<std::uint32_t>(x) * 73856093u ^ static_cast<std::uint32_t>(z) * 19349663u;
-    return mixed & (buckets - 1);
+    return (static_cast<std::uint32_t>(z) * 19349663u + static_cast<std::uint32_t>(x)) & (buckets - 1);
 }
 
 dtObstacleAvoidanceParams SamplingFor(ObstacleAvoidanceType quality) {
@@ -53,20 +62,30 @@ Vector3 Level(const Vector2& velocity) {
     return Math::FromXZ(velocity, 0.0f);
 }
 
-bool IsNeighbour(const CrowdMember& member, const Vector3& destination, const CrowdMember& other) {
-    const float contact = member.radius + other.radius;
-    const float sight = contact + kSight;
-    // Someone who stands on the destination cannot be avoided, only circled for ever.
+bool IsInSight(const CrowdMember& member, const CrowdMember& other) {
+    const float sight = member.radius + other.radius + kSight;
     return std::abs(other.position.y - member.position.y) < 0.5f * (member.height + other.height) &&
-           Math::SqrDistance(other.position, member.position) < sight * sight &&
-           Math::SqrDistance(other.position, destination) >= contact * contact;
+           Math::SqrDistance(other.position, member.position) < sight * sight;
+}
+
+/// Someone who stands on the destination cannot be avoided, only circled for ever.
+bool IsOnDestination(const CrowdMember& member, const Vector3& destination, const CrowdMember& other) {
+    const float contact = member.radius + other.radius;
+    return Math::SqrDistance(other.position, destination) < contact * contact;
 }
 
 bool IsInTheWay(const CrowdMember& member, const CrowdMember& other) {
     const Vector3 offset = Math::Flattened(other.position - member.position);
     const Vector3 closing = Level(member.wantedVelocity) - Level(other.velocity);
-    const Vector3 nearest = Math::ClosestPointOnSegment(offset, Math::kZero, closing * kForesight);
-    return Math::Dot(offset, closing) > 0.0f && Math::Distance(nearest, offset) < member.radius + other.radius;
+    if (!(Math::Dot(offset, closing) > 0.0f)) {
+        return false;
+    }
+    // The point of the way ahead nearest to the other, as `Math::ClosestPointOnSegment` finds it from the origin, but
+    // without a call for each neighbour; leaving out the origin's own part could change only the sign of a zero.
+    const Vector3 ahead = closing * kForesight;
+    const float sqrAhead = Math::SqrLength(ahead);
+    const Vector3 nearest = sqrAhead > 0.0f ? ahead * Math::Clamp01(Math::Dot(offset, ahead) / sqrAhead) : Math::kZero;
+    return Math::Distance(nearest, offset) < member.radius + other.radius;
 }
 
 } // namespace
@@ -87,22 +106,20 @@ void Crowd::FillGrid() {
     // bucket's members, then holds where each bucket ends, and once every member has been put in place from the end of
     // its bucket, so that the later members of a bucket come first, where each bucket starts.
     const std::size_t buckets = std::bit_ceil(std::max<std::size_t>(_members.size(), 1));
-    const auto entryOf = [this](std::size_t index) {
-        const Vector3& position = _members[index].position;
-        return Entry{static_cast<std::int16_t>(CellOf(position.x)), static_cast<std::int16_t>(CellOf(position.z)),
-                     static_cast<std::uint16_t>(index)};
-    };
     const auto bucketOf = [buckets](const Entry& entry) { return BucketOf(entry.x, entry.z, buckets); };
     _bucketStarts.assign(buckets + 1, 0);
+    _cells.resize(_members.size());
     for (std::size_t index = 0; index < _members.size(); ++index) {
-        ++_bucketStarts[bucketOf(entryOf(index))];
+        const Vector3& position = _members[index].position;
+        _cells[index] = {static_cast<std::int16_t>(CellOf(position.x)), static_cast<std::int16_t>(CellOf(position.z)),
+                         static_cast<std::uint16_t>(index)};
+        ++_bucketStarts[bucketOf(_cells[index])];
     }
     for (std::size_t bucket = 1; bucket <= buckets; ++bucket) {
         _bucketStarts[bucket] += _bucketStarts[bucket - 1];
     }
     _entries.resize(_members.size());
-    for (std::size_t index = 0; index < _members.size(); ++index) {
-        const Entry entry = entryOf(index);
+    for (const Entry& entry : _cells) {
         _entries[--_bucketStarts[bucketOf(entry)]] = entry;
     }
     _isGridFilled = true;
@@ -110,26 +127,43 @@ void Crowd::FillGrid() {
 
 std::size_t Crowd::FindNearby(const Vector3& min, const Vector3& max, std::span<std::uint16_t> nearby) const {
     const std::size_t buckets = _bucketStarts.size() - 1;
+    const int firstX = CellOf(min.x);
+    const int lastX = CellOf(max.x);
     std::size_t count = 0;
+    const auto take = [&](std::uint32_t from, std::uint32_t to, int z, int leftX, int rightX) {
+        for (std::uint32_t at = from; at < to; ++at) {
+            const Entry& entry = _entries[at];
+            if (entry.z != z || entry.x < leftX || entry.x > rightX) {
+                continue;
+            }
+            if (count == nearby.size()) {
+                return false;
+            }
+            nearby[count++] = entry.index;
+        }
+        return true;
+    };
     for (int z = CellOf(min.z), lastZ = CellOf(max.z); z <= lastZ; ++z) {
-        for (int x = CellOf(min.x), lastX = CellOf(max.x); x <= lastX; ++x) {
+        // Unless the row wraps round the last bucket, its cells lie in buckets one after the other, each holding no
+        // other cell of the row, so that their entries lie together, cell by cell, and are read in one sweep.
+        const std::size_t first = BucketOf(firstX, z, buckets);
+        if (static_cast<std::int64_t>(lastX) - firstX < static_cast<std::int64_t>(buckets - first)) {
+            if (!take(_bucketStarts[first], _bucketStarts[first + (lastX - firstX) + 1], z, firstX, lastX)) {
+                return count;
+            }
+            continue;
+        }
+        for (int x = firstX; x <= lastX; ++x) {
             const std::size_t bucket = BucketOf(x, z, buckets);
-            for (std::uint32_t at = _bucketStarts[bucket]; at < _bucketStarts[bucket + 1]; ++at) {
-                const Entry& entry = _entries[at];
-                if (entry.x != x || entry.z != z) {
-                    continue;
-                }
-                if (count == nearby.size()) {
-                    return count;
-                }
-                nearby[count++] = entry.index;
+            if (!take(_bucketStarts[bucket], _bucketStarts[bucket + 1], z, x, x)) {
+                return count;
             }
         }
     }
     return count;
 }
 
-std::optional<Vector3> Crowd::Steer(const CrowdMember& member, const Vector3& destination) {
+std::optional<Vector3> Crowd::Steer(const CrowdMember& member, const std::function<Vector3()>& destination) {
     if (member.avoidance == ObstacleAvoidanceType::None || member.wantedVelocity == Vector2()) {
         return std::nullopt;
     }
@@ -141,11 +175,19 @@ std::optional<Vector3> Crowd::Steer(const CrowdMember& member, const Vector3& de
     const Vector3& position = member.position;
     const float reach = 2.0f * member.radius + kSight;
     const std::size_t count = FindNearby(position - reach, position + reach, nearby);
-    const auto isStranger = [&](std::uint16_t index) {
-        return &_members[index] == &member || !IsNeighbour(member, destination, _members[index]);
+    const auto isOutOfSight = [&](std::uint16_t index) {
+        return &_members[index] == &member || !IsInSight(member, _members[index]);
     };
-    const std::span neighbours(nearby, std::remove_if(nearby, nearby + count, isStranger));
-    if (std::ranges::none_of(neighbours, [&](std::uint16_t index) { return IsInTheWay(member, _members[index]); })) {
+    const auto isInTheWay = [&](std::uint16_t index) { return IsInTheWay(member, _members[index]); };
+    // Most often nobody in sight is in the way, and then the destination, which lies elsewhere, need not be read.
+    const std::span inSight(nearby, std::remove_if(nearby, nearby + count, isOutOfSight));
+    if (std::ranges::none_of(inSight, isInTheWay)) {
+        return std::nullopt;
+    }
+    const Vector3 end = destination();
+    const auto isOnDestination = [&](std::uint16_t index) { return IsOnDestination(member, end, _members[index]); };
+    const std::span neighbours(inSight.begin(), std::remove_if(inSight.begin(), inSight.end(), isOnDestination));
+    if (std::ranges::none_of(neighbours, isInTheWay)) {
         return std::nullopt;
     }
 

@@ -3,6 +3,7 @@
 #include "engine/base/math/math.hpp"
 #include "engine/base/objects/enum.hpp"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -38,8 +39,8 @@ public:
     /// The members must stay as they are while they are steered.
     void SetMembers(std::span<const CrowdMember> members);
     /// The velocity to take instead of the wanted one; nothing when the way is free. The destination is where the
-    /// member's path ends.
-    std::optional<Vector3> Steer(const CrowdMember& member, const Vector3& destination);
+    /// member's path ends, asked only when someone in sight is in the way.
+    std::optional<Vector3> Steer(const CrowdMember& member, const std::function<Vector3()>& destination);
 
 private:
     /// A member in the square cell of the grid that holds it.
@@ -59,6 +60,8 @@ private:
     /// frames, so that filling the grid allocates nothing once the crowd has stopped growing.
     std::vector<std::uint32_t> _bucketStarts;
     std::vector<Entry> _entries;
+    /// The entry of each member in the order of the members, while the grid is filled.
+    std::vector<Entry> _cells;
     bool _isGridFilled = false;
     std::unique_ptr<dtObstacleAvoidanceQuery> _sampler;
 };

@@ -123,7 +123,16 @@ private:
     void GoTo(const Navigation::MeshPoint& point);
     bool PlanPath(const Navigation::MeshQuery& query);
     Navigation::CrowdMember PrepareStep();
-    /// Where the path ends, which only steering a walker asks; the origin without one.
+    /// Asks for the memory that finding the agent and preparing its step read, for a walk over many agents that comes
+    /// to this one a little later. It changes nothing.
+    void PrefetchStep() const {
+        __builtin_prefetch(&radius);
+        __builtin_prefetch(&_place);
+        __builtin_prefetch(&areaMask);
+    }
+
+    /// Where the path ends, which only steering a walker asks, and only when someone is in its way; the origin without
+    /// one.
     Vector3 PathEnd() const;
     void Step(const Navigation::MeshQuery& query, const std::optional<Vector3>& swerve, float seconds);
     Navigation::MeshPoint FollowPath(const Navigation::MeshQuery& query, float distance);

@@ -145,8 +145,19 @@ void World::StepAgents(float seconds) {
     _walkers.clear();
     _members.clear();
     // One walk finds each agent and tells the crowd about it, while its memory is at hand; the few whose paths are
-    // planned below are told again.
-    for (NavMeshAgent* agent : _agents) {
+    // planned below are told again. With thousands of agents none is still in the cache from the step before, so each
+    // is asked for some agents ahead, and its node once the agent, which names the node, has had time to arrive.
+    constexpr std::size_t kAgentsAhead = 8;
+    constexpr std::size_t kNodesAhead = 4;
+    const std::size_t agents = _agents.size();
+    for (std::size_t index = 0; index < agents; ++index) {
+        if (index + kAgentsAhead < agents) {
+            _agents[index + kAgentsAhead]->PrefetchStep();
+        }
+        if (index + kNodesAhead < agents) {
+            _agents[index + kNodesAhead]->_stepNode->PrefetchWorld();
+        }
+        NavMeshAgent* agent = _agents[index];
         if (agent->Relocate(*this)) {
             _walkers.push_back(agent);
             _members.push_back(agent->PrepareStep());
@@ -156,7 +167,7 @@ void World::StepAgents(float seconds) {
     _crowd.SetMembers(_members);
     for (std::size_t index = 0; index < _walkers.size(); ++index) {
         NavMeshAgent& walker = *_walkers[index];
-        walker.Step(*query, _crowd.Steer(_members[index], walker.PathEnd()), seconds);
+        walker.Step(*query, _crowd.Steer(_members[index], [&walker] { return walker.PathEnd(); }), seconds);
     }
 }
 

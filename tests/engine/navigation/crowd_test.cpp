@@ -1,0 +1,49 @@
+#include "engine/navigation/crowd.hpp"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace Fenwyr::Engine::Navigation {
+namespace {
+
+CrowdMember Walker(const Vector3& position, const Vector2& velocity) {
+    return {.position = position,
+            .radius = 0.5f,
+            .velocity = velocity,
+            .wantedVelocity = velocity,
+            .height = 2.0f,
+            .avoidance = ObstacleAvoidanceType::Medium};
+}
+
+CrowdMember Stander(const Vector3& position) {
+    return {.position = position, .radius = 0.5f, .height = 2.0f};
+}
+
+TEST(Crowds, AWalkerSwervesRoundWhoeverIsInItsWayUnlessThatOneStandsOnItsDestination) {
+    // On either side of the edges of the grid's cells, and of zero.
+    for (const Vector3& start : {Vector3(-9, 0, -9), Vector3(-4.5f, 0, 3.9f), Vector3(-1, 0, -0.1f), Vector3(0, 1, 0),
+                                 Vector3(3, 0, -4), Vector3(7.9f, 0, 7.9f)}) {
+        SCOPED_TRACE(testing::Message() << start.x << ", " << start.z);
+        const Vector3 ahead = start + Vector3(1.5f, 0, 0.1f);
+        const Vector3 beyond = start + Vector3(10, 0, 0);
+        Crowd crowd;
+        const std::vector towards{Walker(start, {3.5f, 0}), Stander(ahead)};
+        crowd.SetMembers(towards);
+        const std::optional<Vector3> swerve = crowd.Steer(towards[0], [&] { return beyond; });
+        ASSERT_TRUE(swerve.has_value());
+        EXPECT_GT(std::abs(swerve->z), 0.1f);
+        EXPECT_FALSE(crowd.Steer(towards[0], [&] { return ahead; }).has_value());
+
+        const std::vector away{Walker(start, {-3.5f, 0}), Stander(ahead)};
+        crowd.SetMembers(away);
+        EXPECT_FALSE(crowd.Steer(away[0], [&] { return start - Vector3(10, 0, 0); }).has_value());
+        // Someone on another floor is nobody's neighbour.
+        const std::vector above{Walker(start, {3.5f, 0}), Stander(ahead + Vector3(0, 3, 0))};
+        crowd.SetMembers(above);
+        EXPECT_FALSE(crowd.Steer(above[0], [&] { return beyond; }).has_value());
+    }
+}
+
+} // namespace
+} // namespace Fenwyr::Engine::Navigation
