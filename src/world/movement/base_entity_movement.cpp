@@ -172,6 +172,17 @@ void BaseEntityMovement::EndFrame() {
     _acceptedJump = false;
 }
 
+void BaseEntityMovement::PrefetchStepState() const {
+    // The network behaviour keeps who owns the object and its manager just past the engine's component. The entity
+    // lies just before the interface that the state follows, and from there to the last flag of the state is less
+    // than a line, so that its two ends name every line of it.
+    const auto* start = reinterpret_cast<const char*>(static_cast<const Engine::Component*>(this));
+    const auto* state = reinterpret_cast<const char*>(static_cast<const IEntityMovement*>(this));
+    __builtin_prefetch(start + sizeof(Engine::Component));
+    __builtin_prefetch(state - 1);
+    __builtin_prefetch(&_hasForces);
+}
+
 EntityMovementInput* BaseEntityMovement::PendingInput() {
     if (!SendsInput()) {
         return nullptr;

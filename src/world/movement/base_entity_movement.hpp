@@ -112,6 +112,9 @@ protected:
     void TakeAcceptedDashAsRequest();
     /// Forgets the jumps and dashes that were asked for or received in this frame.
     void EndFrame();
+    /// Asks for what every step of a kind of movement reads of this part besides its first line, which the entity
+    /// asks for: the owner's bits and the manager, the entity, and the state at the front. It changes nothing.
+    void PrefetchStepState() const;
 
     /// The input for the next message; null unless this peer sends input to an authoritative server.
     EntityMovementInput* PendingInput();

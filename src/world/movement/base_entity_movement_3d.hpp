@@ -34,6 +34,11 @@ protected:
     void FaceMove(const Vector3& direction);
     /// Towards a received angle: over those seconds where somebody watches, and otherwise at once.
     void RemoteTurnSimulation(float yAngle, float seconds);
+    /// Asks for what `UpdateRotation` and `FaceMove` read of this part. It changes nothing.
+    void PrefetchTurn() const {
+        __builtin_prefetch(&_targetYAngle);
+        __builtin_prefetch(&_lookRotationApplied);
+    }
 
     float _targetYAngle = 0.0f;
 

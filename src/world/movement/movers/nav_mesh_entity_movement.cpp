@@ -116,6 +116,19 @@ void NavMeshEntityMovement::EntityUpdate() {
     EndFrame();
 }
 
+void NavMeshEntityMovement::PrefetchEntityUpdate() const {
+    PrefetchStepState();
+    PrefetchTurn();
+    __builtin_prefetch(&obstacleAvoidanceWhileStationary);
+    __builtin_prefetch(&_agent);
+    // What a step reads of the agent, from its path to its stopping distance, is some 30 bytes that end with these
+    // two, and so nearly always lies in their lines.
+    if (const Engine::NavMeshAgent* agent = _agent) {
+        __builtin_prefetch(&agent->obstacleAvoidanceType);
+        __builtin_prefetch(&agent->stoppingDistance);
+    }
+}
+
 void NavMeshEntityMovement::ApplyForces(const ForceEffect& forces, float deltaTime) {
     if (forces.replacement) {
         TurnTowards(forces.replacement->direction);

@@ -16,6 +16,7 @@ public:
     void Describe(Engine::Fields& fields) override;
     void EntityAwake() override;
     void EntityUpdate() override;
+    void PrefetchEntityUpdate() const override;
 
     float StoppingDistance() const override { return _agent->stoppingDistance; }
     float CurrentMoveSpeed() const override;
@@ -50,12 +51,13 @@ private:
     void CheckOwnerMove(const MovementSnapshot& report, float seconds) override;
     void FollowInput(const MovementInputMessage& message, float seconds) override;
 
-    /// On the same node, so it lasts as long as this component.
-    Engine::NavMeshAgent* _agent = nullptr;
     /// The last received states with a direction, which a client shows for as long as it is still catching up.
     MovementState _acceptedMovementStateBeforeStopped = MovementState::IsGrounded;
     ExtraMovementState _acceptedExtraMovementStateBeforeStopped = ExtraMovementState::None;
     float _lastServerValidateHorDistDiff = 0.0f;
+    /// On the same node, so it lasts as long as this component. Last, beside the part that the entity reads, which
+    /// the entity asks for before the rest, so that `PrefetchEntityUpdate` mostly finds it already there.
+    Engine::NavMeshAgent* _agent = nullptr;
 };
 
 } // namespace Fenwyr
