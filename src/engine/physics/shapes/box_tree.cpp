@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <span>
 
 namespace Fenwyr::Engine::Collision {
 namespace {
@@ -66,39 +67,51 @@ void DescendByLevels(const btDbvtNode* root, const Test& touches, std::vector<in
     };
     // A path takes a bit for each level. A tree this deep is a list, searched branch by branch as before.
     constexpr int kDeepest = 63;
-    thread_local std::vector<Visit> level;
-    thread_local std::vector<Visit> below;
+    // Every level follows the one before in the same list, which only ever grows, so that a search allocates nothing
+    // once the searches before it have met as many nodes.
+    thread_local std::vector<Visit> visits;
     thread_local std::vector<Found> found;
     if (!root) {
         return;
     }
-    level.assign(1, {root, 0});
-    found.clear();
-    for (int depth = 0; !level.empty(); ++depth) {
+    std::size_t begin = 0;
+    std::size_t end = 1;
+    std::size_t foundCount = 0;
+    if (visits.empty()) {
+        visits.resize(1);
+    }
+    visits[0] = {root, 0};
+    for (int depth = 0; begin < end; ++depth) {
         if (depth > kDeepest) {
             Descend(root, touches, numbers);
             return;
         }
-        below.clear();
-        for (const Visit& visit : level) {
+        const std::size_t width = end - begin;
+        visits.resize(std::max(visits.size(), end + 2 * width));
+        found.resize(std::max(found.size(), foundCount + width));
+        std::size_t next = end;
+        for (std::size_t index = begin; index < end; ++index) {
+            const Visit visit = visits[index];
             const btDbvtNode& node = *visit.node;
             if (!touches(node.volume)) {
                 continue;
             }
             if (node.isleaf()) {
                 // Since no leaf's path starts another's, the paths drawn out to the same length sort as the walk goes.
-                found.push_back({visit.path << (kDeepest - depth), node.dataAsInt});
+                found[foundCount++] = {visit.path << (kDeepest - depth), node.dataAsInt};
                 continue;
             }
             __builtin_prefetch(node.childs[0]);
             __builtin_prefetch(node.childs[1]);
-            below.push_back({node.childs[0], visit.path << 1});
-            below.push_back({node.childs[1], visit.path << 1 | 1});
+            visits[next++] = {node.childs[0], visit.path << 1};
+            visits[next++] = {node.childs[1], visit.path << 1 | 1};
         }
-        std::swap(level, below);
+        begin = end;
+        end = next;
     }
-    std::ranges::sort(found, {}, &Found::place);
-    for (const Found& each : found) {
+    const std::span<Found> met(found.data(), foundCount);
+    std::ranges::sort(met, {}, &Found::place);
+    for (const Found& each : met) {
         numbers.push_back(each.number);
     }
 }
