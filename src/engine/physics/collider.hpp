@@ -56,6 +56,8 @@ public:
     /// the game names one. The engine itself never reads it.
     Component* Owner() const { return _owner.Get(); }
     void SetOwner(Component* owner) { _owner = owner; }
+    /// Asks for what `Owner` reads first, so that a walk over many colliders can have all of theirs on the way at once.
+    void PrefetchOwner() const { __builtin_prefetch(&_owner); }
 
     /// For the engine: its geometry at the node's present pose, and the 3D or 2D world that it belongs to.
     virtual Collision::Shape MakeShape() const = 0;

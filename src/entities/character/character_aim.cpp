@@ -152,7 +152,11 @@ std::vector<BaseGameEntity*> BaseCharacterEntity::FindDamageables(const Vector3&
     thread_local std::vector<DamageableEntity*> tested;
     met.clear();
     tested.clear();
-    for (const Engine::Collider* collider : physics.Overlaps().first(count)) {
+    const std::span<Engine::Collider* const> colliders = physics.Overlaps().first(count);
+    for (const Engine::Collider* collider : colliders) {
+        collider->PrefetchOwner();
+    }
+    for (const Engine::Collider* collider : colliders) {
         met.push_back(DamageableEntity::Behind(*collider));
     }
     for (DamageableEntity* entity : met) {

@@ -6,7 +6,9 @@
 #include <LinearMath/btAlignedAllocator.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
+#include <span>
 
 namespace Fenwyr::Engine::Collision {
 namespace {
@@ -45,6 +47,72 @@ void Descend(const btDbvtNode* node, const Test& touches, std::vector<int>& numb
         }
         Descend(node->childs[0], touches, numbers);
         node = node->childs[1];
+    }
+}
+
+/// What `Descend` appends, in the same order, found a level at a time.
+///
+/// The nodes lie all over memory, and going down one branch after the other waits for each node in turn. Here all
+/// the nodes of a level are asked for before any is read, so that their misses overlap. Each node met keeps its path
+/// from the root, a bit for each level, and the things found are put in the order of those paths.
+template <typename Test>
+void DescendByLevels(const btDbvtNode* root, const Test& touches, std::vector<int>& numbers) {
+    struct Visit {
+        const btDbvtNode* node;
+        std::uint64_t path;
+    };
+    struct Found {
+        std::uint64_t place;
+        int number;
+    };
+    // A path takes a bit for each level. A tree this deep is a list, searched branch by branch as before.
+    constexpr int kDeepest = 63;
+    // Every level follows the one before in the same list, which only ever grows, so that a search allocates nothing
+    // once the searches before it have met as many nodes.
+    thread_local std::vector<Visit> visits;
+    thread_local std::vector<Found> found;
+    if (!root) {
+        return;
+    }
+    std::size_t begin = 0;
+    std::size_t end = 1;
+    std::size_t foundCount = 0;
+    if (visits.empty()) {
+        visits.resize(1);
+    }
+    visits[0] = {root, 0};
+    for (int depth = 0; begin < end; ++depth) {
+        if (depth > kDeepest) {
+            Descend(root, touches, numbers);
+            return;
+        }
+        const std::size_t width = end - begin;
+        visits.resize(std::max(visits.size(), end + 2 * width));
+        found.resize(std::max(found.size(), foundCount + width));
+        std::size_t next = end;
+        for (std::size_t index = begin; index < end; ++index) {
+            const Visit visit = visits[index];
+            const btDbvtNode& node = *visit.node;
+            if (!touches(node.volume)) {
+                continue;
+            }
+            if (node.isleaf()) {
+                // Since no leaf's path starts another's, the paths drawn out to the same length sort as the walk goes.
+                found[foundCount++] = {visit.path << (kDeepest - depth), node.dataAsInt};
+                continue;
+            }
+            __builtin_prefetch(node.childs[0]);
+            __builtin_prefetch(node.childs[1]);
+            visits[next++] = {node.childs[0], visit.path << 1};
+            visits[next++] = {node.childs[1], visit.path << 1 | 1};
+        }
+        begin = end;
+        end = next;
+    }
+    const std::span<Found> met(found.data(), foundCount);
+    std::ranges::sort(met, {}, &Found::place);
+    for (const Found& each : met) {
+        numbers.push_back(each.number);
     }
 }
 
@@ -107,7 +175,7 @@ void BoxTree::FindIn(const Bounds& region, std::vector<int>& numbers) const {
             glm::max(FromBullet(volume.Mins() - wanted.Maxs()), FromBullet(wanted.Mins() - volume.Maxs()));
         return std::max(gaps.x, std::max(gaps.y, gaps.z)) <= 0.0f;
     };
-    Descend(_tree->m_root, touches, numbers);
+    DescendByLevels(_tree->m_root, touches, numbers);
 }
 
 void BoxTree::FindAlong(const Ray& ray, float distance, const Vector3& extents, std::vector<int>& numbers) const {
@@ -115,7 +183,7 @@ void BoxTree::FindAlong(const Ray& ray, float distance, const Vector3& extents, 
         const Bounds reach{FromBullet(volume.Center()), FromBullet(volume.Extents()) + extents};
         return reach.Raycast(ray).value_or(Math::kInfinity) <= distance;
     };
-    Descend(_tree->m_root, touches, numbers);
+    DescendByLevels(_tree->m_root, touches, numbers);
 }
 
 } // namespace Fenwyr::Engine::Collision

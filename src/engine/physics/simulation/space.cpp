@@ -114,11 +114,26 @@ void Space::SearchGroups(const Filter& filter, Search search) {
 
 std::span<const Space::Entry*> Space::FindIn(const Bounds& region, const Filter& filter) {
     SearchGroups(filter, [&](const BoxTree& tree) { tree.FindIn(region, _foundSlots); });
+    // The tree names entries from all over memory, and an entry whose shape waits names a collider and then a node to
+    // read. Each of these steps asks for all of its lines before the next reads any, so that their misses overlap
+    // instead of coming one after the other.
     for (const int slot : _foundSlots) {
-        if (_entries[slot].bounds.Intersects(region)) {
-            Complete(slot);
-            _found.push_back(&_entries[slot]);
+        __builtin_prefetch(&_entries[slot]);
+    }
+    for (const int slot : _foundSlots) {
+        const Entry& entry = _entries[slot];
+        if (entry.bounds.Intersects(region)) {
+            AskForShape(slot);
+            _found.push_back(&entry);
         }
+    }
+    for (const Entry* entry : _found) {
+        if (_marks[SlotOf(*entry)].isShapeDue) {
+            entry->collider->GetNode().PrefetchWorld();
+        }
+    }
+    for (const Entry* entry : _found) {
+        Complete(SlotOf(*entry));
     }
     return _found;
 }
@@ -226,6 +241,20 @@ void Space::Refresh(int slot) {
     } else {
         entry.leaf = tree.Insert(entry.bounds, slot);
         entry.room = BoxTree::RoomOf(entry.leaf);
+    }
+}
+
+void Space::AskForShape(int slot) const {
+    constexpr int kLine = 64;
+    const auto* entry = reinterpret_cast<const char*>(&_entries[slot]);
+    for (int offset = kLine; offset < static_cast<int>(sizeof(Entry)); offset += kLine) {
+        __builtin_prefetch(entry + offset);
+    }
+    if (_marks[slot].isShapeDue) {
+        const auto* collider = reinterpret_cast<const char*>(_entries[slot].collider);
+        for (int offset = 0; offset < 3 * kLine; offset += kLine) {
+            __builtin_prefetch(collider + offset);
+        }
     }
 }
 

@@ -110,6 +110,9 @@ private:
     void Join(int slot);
     void Leave(int slot);
     void Refresh(int slot);
+    int SlotOf(const Entry& entry) const { return static_cast<int>(&entry - _entries.data()); }
+    /// Asks for the lines of the shape of an entry that a search has met, and of its collider while that shape waits.
+    void AskForShape(int slot) const;
     /// Makes the shape of an entry that a search has met, if it waits.
     void Complete(int slot);
     void Sync(Group& group);
