@@ -251,6 +251,10 @@ void BaseGameEntity::RunComponents(HookList listed, void (IGameEntityComponent::
 
 void BaseGameEntity::PrefetchUpdate(int stage) const {
     PrefetchHooks(_updatingComponents, _awakeUpdating, stage, &IGameEntityComponent::PrefetchEntityUpdate);
+    // Not before the entity itself has had time to arrive, since finding the override reads it.
+    if (stage > 0) {
+        PrefetchEntityUpdate(stage);
+    }
 }
 
 void BaseGameEntity::PrefetchLateUpdate(int stage) const {

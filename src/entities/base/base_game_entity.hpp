@@ -259,6 +259,9 @@ protected:
     virtual void EntityAwake() {}
     virtual void EntityStart() {}
     virtual void EntityUpdate();
+    /// One stage of what `PrefetchUpdate` asks for of the entity's own update, beyond the components: from the second
+    /// stage on, since finding the override reads the entity.
+    virtual void PrefetchEntityUpdate(int stage) const {}
     virtual void EntityLateUpdate();
     virtual void EntityOnDestroy();
     virtual void EntityOnEnable() {}

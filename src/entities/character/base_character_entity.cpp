@@ -152,6 +152,12 @@ void BaseCharacterEntity::EntityUpdate() {
     }
 }
 
+void BaseCharacterEntity::PrefetchEntityUpdate(int stage) const {
+    static_assert(kModelPrefetchStages < kHookPrefetchStages);
+    // It is called from the second stage on.
+    PrefetchModels(stage - 1);
+}
+
 void BaseCharacterEntity::TrackFall() {
     if (!IsServer() || CurrentGameInstance().Is2D()) {
         return;

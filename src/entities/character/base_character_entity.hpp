@@ -425,6 +425,7 @@ protected:
     void InitialRequiredComponents() override;
     void EntityAwake() override;
     void EntityUpdate() override;
+    void PrefetchEntityUpdate(int stage) const override;
     void OnSetup() override;
     void OnNetworkDestroy(Engine::DestroyReason reason) override;
 
