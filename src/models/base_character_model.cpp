@@ -45,10 +45,19 @@ void BaseCharacterModel::OnDestroy() {
     }
 }
 
-BaseCharacterModel::FrameAnimation BaseCharacterModel::FrameAnimationOf() const {
-    return [](BaseCharacterModel& model, const Engine::Node& entityNode, float deltaTime) {
-        model.UpdateAnimationOf(entityNode, deltaTime);
+const CharacterFrameAnimation& BaseCharacterModel::FrameAnimationOf() const {
+    static constexpr CharacterFrameAnimation kFrameAnimation = {
+        .animate = [](BaseCharacterModel& model, const Engine::Node& entityNode,
+                      float deltaTime) { model.UpdateAnimationOf(entityNode, deltaTime); },
+        // What a model of another class reads is not known here, apart from where its calls are looked up.
+        .prefetch =
+            [](const BaseCharacterModel& model, int stage) {
+                if (stage == 0) {
+                    __builtin_prefetch(&model);
+                }
+            },
     };
+    return kFrameAnimation;
 }
 
 bool BaseCharacterModel::HasJustAppeared() const {

@@ -29,6 +29,17 @@ struct ActionMotion {
     bool shouldUseRootMotion = false;
 };
 
+/// A model's `UpdateAnimationOf` as plain functions, which its entity keeps so that its frames need not look up the
+/// model's class: the update itself, and a way to ask for the memory that it reads before it is called.
+struct CharacterFrameAnimation {
+    static constexpr int kPrefetchStages = 2;
+
+    void (*animate)(BaseCharacterModel& model, const Engine::Node& entityNode, float deltaTime);
+    /// Asks for the memory that the next `animate` reads, in `kPrefetchStages` stages, each once what the one before
+    /// asked for has had time to arrive. It changes nothing.
+    void (*prefetch)(const BaseCharacterModel& model, int stage);
+};
+
 /// The visible side of a character: its equipment, its buffs' effects, and the animations that a back-end plays.
 ///
 /// A seat model shows the equipment and effects of its main model, and uses that model's sockets. In the animation
@@ -134,10 +145,8 @@ public:
     virtual bool TakesStateOnChangeOnly() const { return false; }
     /// `UpdateAnimation` as this model's entity calls it in every frame, handing over its own node.
     virtual void UpdateAnimationOf(const Engine::Node& entityNode, float deltaTime) { UpdateAnimation(deltaTime); }
-    /// `UpdateAnimationOf` as a plain function, which an entity keeps so that its frames need not look up the model's
-    /// class.
-    using FrameAnimation = void (*)(BaseCharacterModel& model, const Engine::Node& entityNode, float deltaTime);
-    virtual FrameAnimation FrameAnimationOf() const;
+    /// Lives as long as the program.
+    virtual const CharacterFrameAnimation& FrameAnimationOf() const;
 
     // Playing
 

@@ -251,7 +251,8 @@ void BaseGameEntity::RunComponents(HookList listed, void (IGameEntityComponent::
 
 void BaseGameEntity::PrefetchUpdate(int stage) const {
     PrefetchHooks(_updatingComponents, _awakeUpdating, stage, &IGameEntityComponent::PrefetchEntityUpdate);
-    if (stage == kOwnFieldsStage || stage == kOwnObjectsStage) {
+    // From the second stage on, since finding the override reads the entity itself.
+    if (stage > 0) {
         PrefetchOwnUpdate(stage);
     }
 }

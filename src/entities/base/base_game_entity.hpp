@@ -282,9 +282,9 @@ protected:
     void OnSetOwnerClient(bool isOwnerClient) override;
     void OnNetworkDestroy(Engine::DestroyReason reason) override;
 
-    /// Asks for what its own `EntityUpdate` reads beyond its front: at `kOwnFieldsStage` its fields, at
-    /// `kOwnObjectsStage` the objects that they name, which have arrived by then. An override calls its base's. It
-    /// changes nothing.
+    /// Asks for what its own `EntityUpdate` reads beyond its front, at each stage from the second on: at
+    /// `kOwnFieldsStage` its fields, at `kOwnObjectsStage` the objects that they name, which have arrived by then. An
+    /// override calls its base's. It changes nothing.
     virtual void PrefetchOwnUpdate(int stage) const {}
     /// Asks for every line from the first byte to the one before the last.
     static void PrefetchSpan(const void* first, const void* last) {

@@ -154,6 +154,8 @@ void BaseCharacterEntity::EntityUpdate() {
 
 void BaseCharacterEntity::PrefetchOwnUpdate(int stage) const {
     DamageableEntity::PrefetchOwnUpdate(stage);
+    static_assert(kModelPrefetchStages < kHookPrefetchStages);
+    PrefetchModels(stage - 1);
     if (stage == kOwnFieldsStage) {
         // Each lies in a line of its own, far from the front: the hit points, beside the safe areas and the hit boxes;
         // the target; the validators of walking; and what an update reads at the end of this class.
@@ -223,7 +225,7 @@ void BaseCharacterEntity::UpdateModels(float deltaTime) {
         handed.thirdPerson = _modelManager->ActiveTpsModel();
         handed.isFed = false;
         handed.isFedOnChange = handed.thirdPerson && handed.thirdPerson->TakesStateOnChangeOnly();
-        handed.animateThirdPerson = handed.thirdPerson ? handed.thirdPerson->FrameAnimationOf() : nullptr;
+        handed.thirdPersonAnimation = handed.thirdPerson ? &handed.thirdPerson->FrameAnimationOf() : nullptr;
     }
     if (!AnimatesHere()) {
         return;
@@ -234,12 +236,26 @@ void BaseCharacterEntity::UpdateModels(float deltaTime) {
         } else {
             HandState(*thirdPerson);
         }
-        handed.animateThirdPerson(*thirdPerson, GetNode(), deltaTime);
+        handed.thirdPersonAnimation->animate(*thirdPerson, GetNode(), deltaTime);
     }
     if (BaseCharacterModel* firstPerson = IsOwnerClient() ? FpsModel() : nullptr;
         firstPerson && firstPerson->GetNode().IsActiveSelf()) {
         HandState(*firstPerson);
         firstPerson->UpdateAnimationOf(GetNode(), deltaTime);
+    }
+}
+
+static_assert(BaseCharacterEntity::kModelPrefetchStages == 1 + CharacterFrameAnimation::kPrefetchStages);
+
+void BaseCharacterEntity::PrefetchModels(int stage) const {
+    // The handed state lies far from what the walk asks for of the entity, the model elsewhere again, and its graph
+    // elsewhere still. Only a model that the state names as the active one is read, as the update itself reads it.
+    if (stage == 0) {
+        const auto* handed = reinterpret_cast<const char*>(&_handed);
+        __builtin_prefetch(handed);
+        __builtin_prefetch(handed + sizeof(_handed) - 1);
+    } else if (_handed.isNoted && _handed.thirdPerson) {
+        _handed.thirdPersonAnimation->prefetch(*_handed.thirdPerson, stage - 1);
     }
 }
 

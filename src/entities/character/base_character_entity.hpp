@@ -9,6 +9,7 @@ namespace Fenwyr {
 
 class BaseCharacterModel;
 class BasePlayerCharacterEntity;
+struct CharacterFrameAnimation;
 class CharacterModelManager;
 class CharacterRace;
 class CharacterRecoveryComponent;
@@ -198,6 +199,11 @@ public:
     void PlayJumpAnimation() final;
     void PlayPickupAnimation() final;
     void PlayHitAnimation() final;
+    /// How many stages `PrefetchModels` takes.
+    static constexpr int kModelPrefetchStages = 3;
+    /// Asks for the memory that the next update reads of the models, for a walk over thousands of characters: in
+    /// stages, each once what the one before asked for has had time to arrive. It changes nothing.
+    void PrefetchModels(int stage) const;
     /// Shows the equipment anew in the next update.
     void MarkToUpdateAppearances() { _countDownToUpdateAppearances = FRAMES_BEFORE_UPDATE_APPEARANCES; }
     void SetEquipItemsModels();
@@ -638,7 +644,7 @@ private:
     struct HandedModelState {
         /// The active third-person model as the manager last named it, and how it is animated in every frame.
         BaseCharacterModel* thirdPerson = nullptr;
-        void (*animateThirdPerson)(BaseCharacterModel&, const Engine::Node&, float) = nullptr;
+        const CharacterFrameAnimation* thirdPersonAnimation = nullptr;
         float moveAnimationSpeedMultiplier = 0;
         MovementState movementState = MovementState::None;
         DirectionVector2 direction2D;

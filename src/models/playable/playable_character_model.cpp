@@ -188,10 +188,26 @@ void PlayableCharacterModel::UpdateAnimationOf(const Engine::Node& entityNode, f
     }
 }
 
-BaseCharacterModel::FrameAnimation PlayableCharacterModel::FrameAnimationOf() const {
-    return [](BaseCharacterModel& model, const Engine::Node& entityNode, float deltaTime) {
-        static_cast<PlayableCharacterModel&>(model).PlayableCharacterModel::UpdateAnimationOf(entityNode, deltaTime);
+const CharacterFrameAnimation& PlayableCharacterModel::FrameAnimationOf() const {
+    static constexpr CharacterFrameAnimation kFrameAnimation = {
+        .animate =
+            [](BaseCharacterModel& model, const Engine::Node& entityNode, float deltaTime) {
+                static_cast<PlayableCharacterModel&>(model).PlayableCharacterModel::UpdateAnimationOf(entityNode,
+                                                                                                      deltaTime);
+            },
+        // The line of the graph and the updater, then the start of the graph, where what a frame that owes its step
+        // reads lies.
+        .prefetch =
+            [](const BaseCharacterModel& model, int stage) {
+                const auto& shown = static_cast<const PlayableCharacterModel&>(model);
+                if (stage == 0) {
+                    __builtin_prefetch(&shown._behaviour);
+                } else if (const AnimationPlayableBehaviour* behaviour = shown._behaviour.get()) {
+                    __builtin_prefetch(behaviour);
+                }
+            },
     };
+    return kFrameAnimation;
 }
 
 void PlayableCharacterModel::Animate(float deltaTime, const Engine::Node* entityNode) {

@@ -23,9 +23,9 @@ public:
     static constexpr int OFFSET_FOR_CUSTOM_ANIMATION_ACTION_ID = 1000;
 
 private:
-    // What every animated frame reads lies together: the graph in a block of its own, and beside it the updater. The
-    // animator and `_areBonesRead` follow, which only a frame that evaluates the graph reads.
-    std::unique_ptr<AnimationPlayableBehaviour> _behaviour;
+    // What every animated frame reads lies together, in one line: the graph in a block of its own, and beside it the
+    // updater. The animator and `_areBonesRead` follow, which only a frame that evaluates the graph reads.
+    alignas(64) std::unique_ptr<AnimationPlayableBehaviour> _behaviour;
 
 public:
     PlayableGraphLODUpdater animationLodUpdater;
@@ -73,7 +73,7 @@ public:
                           bool isFreezeAnimation) override;
     void UpdateAnimation(float deltaTime) override;
     void UpdateAnimationOf(const Engine::Node& entityNode, float deltaTime) override;
-    FrameAnimation FrameAnimationOf() const override;
+    const CharacterFrameAnimation& FrameAnimationOf() const override;
     const CharacterOutfit& Outfit() const override;
     /// The move states follow at once; weapons that have changed are swapped in the course of a drawing animation.
     void SetOutfit(CharacterOutfit outfit) override;
