@@ -27,8 +27,8 @@ namespace Fenwyr {
 namespace {
 
 bool IsHideEntity(const Engine::NetworkIdentity& object, const Engine::NetworkIdentity& watcher) {
-    const auto* entity = Engine::Cast<BaseGameEntity>(object.Entity());
-    const auto* watcherEntity = Engine::Cast<BaseGameEntity>(watcher.Entity());
+    const auto* entity = object.EntityAs<BaseGameEntity>();
+    const auto* watcherEntity = watcher.EntityAs<BaseGameEntity>();
     return entity && watcherEntity && IsHideFrom(*entity, *watcherEntity);
 }
 

@@ -8,6 +8,8 @@ namespace Fenwyr::Engine {
 namespace {
 
 constexpr float kUpdateInterval = 1.0f;
+/// How many objects ahead of its turn each stage of asking for an object's memory comes.
+constexpr std::size_t kPrefetchDistance = 4;
 
 } // namespace
 
@@ -29,7 +31,17 @@ void InterestManager::UpdateInterestManagement(float deltaTime) {
     _secondsToUpdate = kUpdateInterval;
     // Each object's place is read once, not once for every watcher.
     _targets.clear();
-    for (NetworkIdentity* object : _manager->Objects().Spawned()) {
+    const std::vector<NetworkIdentity*> objects = _manager->Objects().Spawned();
+    for (std::size_t index = 0; index < objects.size(); ++index) {
+        // Thousands of objects lie over more memory than the cache holds, so each is asked for some places ahead of
+        // its turn, and its node a few places later, once the object that names the node has arrived.
+        for (int stage = 0; stage < NetworkIdentity::kSightPrefetchStages; ++stage) {
+            const std::size_t later = index + kPrefetchDistance * (NetworkIdentity::kSightPrefetchStages - stage);
+            if (later < objects.size()) {
+                objects[later]->PrefetchSight(stage);
+            }
+        }
+        NetworkIdentity* object = objects[index];
         _targets.push_back({object, object->GetNode().Position(), GetVisibleRange(*object), object->GetConnectionId()});
     }
     for (NetworkPlayer* player : _manager->Players()) {
@@ -101,7 +113,12 @@ void InterestManager::LookAround(NetworkIdentity& watcher, NetworkPlayer& player
     const ConnectionId owner = watcher.GetConnectionId();
     if (owner != kNoConnection) {
         const Vector3 position = watcher.GetNode().Position();
-        for (const Target& target : targets) {
+        for (std::size_t index = 0; index < targets.size(); ++index) {
+            // The hiding test of an object in range reads its entity, which the walk that gathered the targets did not.
+            if (index + kPrefetchDistance < targets.size()) {
+                targets[index + kPrefetchDistance].object->PrefetchSight(1);
+            }
+            const Target& target = targets[index];
             const bool isInRange = target.owner == owner || IsInSight(position, target.position, target.visibleRange);
             if (isInRange && ShouldSubscribe(&watcher, target.object, false)) {
                 visible.push_back(target.object->GetObjectId());

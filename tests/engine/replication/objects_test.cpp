@@ -237,6 +237,25 @@ TEST_F(Replication, PlayersSeeWhatIsNearAndNotHidden) {
     EXPECT_THAT(reasons, ElementsAre(DestroyReason::Unsubscribed));
 }
 
+TEST_F(Replication, AnObjectGivesItsEntityAsAnyOfItsClasses) {
+    Critter& roamer = host.Spawn({5, 0, 0});
+    NetworkIdentity& identity = *roamer.Identity();
+    EXPECT_EQ(identity.EntityAs<Critter>(), nullptr);
+
+    identity.SetEntity(roamer);
+    EXPECT_EQ(identity.EntityAs<Critter>(), &roamer);
+    EXPECT_EQ(identity.EntityAs<Component>(), &roamer);
+    EXPECT_EQ(identity.EntityAs<NetworkIdentity>(), nullptr);
+    // Named as a base, it is still found as what it is.
+    identity.SetEntity(static_cast<NetworkBehaviour&>(roamer));
+    EXPECT_EQ(identity.EntityAs<Critter>(), &roamer);
+
+    Destroy(roamer);
+    RunFor(0.1f);
+    EXPECT_EQ(identity.EntityAs<Critter>(), nullptr);
+    EXPECT_EQ(identity.EntityAs<NetworkBehaviour>(), nullptr);
+}
+
 TEST_F(Replication, OnlyAGuestCountsAsOneThatAStateMustReach) {
     Critter& roamer = host.Spawn({500, 0, 0});
     roamer.Identity()->visibleRange = 500;

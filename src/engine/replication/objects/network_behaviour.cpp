@@ -68,26 +68,17 @@ bool NetworkBehaviour::IsOwnedByServer() const {
     return identity != nullptr && identity->IsOwnedByServer();
 }
 
-bool NetworkBehaviour::IsSubscribed() const {
-    if (IsSpawned()) {
-        return (_shared & kSubscribed) != 0;
-    }
+bool NetworkBehaviour::IsSubscribedUnspawned() const {
     const NetworkIdentity* identity = FindIdentity();
     return identity != nullptr && identity->SubscriberCount() > 0;
 }
 
-bool NetworkBehaviour::HasRemoteSubscriber() const {
-    if (IsSpawned()) {
-        return (_shared & kRemotelySubscribed) != 0;
-    }
+bool NetworkBehaviour::HasRemoteSubscriberUnspawned() const {
     const NetworkIdentity* identity = FindIdentity();
     return identity != nullptr && identity->HasRemoteSubscriber();
 }
 
-bool NetworkBehaviour::HasStateEvent() const {
-    if (IsSpawned()) {
-        return (_shared & kStateEvent) != 0;
-    }
+bool NetworkBehaviour::HasStateEventUnspawned() const {
     const NetworkIdentity* identity = FindIdentity();
     return identity != nullptr && identity->HasStateEvent();
 }

@@ -36,9 +36,11 @@ public:
     bool IsOwnedByServer() const;
     bool IsOwnerClientOrOwnedByServer() const { return IsOwnerClient() || IsOwnedByServer(); }
     /// As the identity's subscribers and state event tell: whether any connection sees the object, and so on.
-    bool IsSubscribed() const;
-    bool HasRemoteSubscriber() const;
-    bool HasStateEvent() const;
+    bool IsSubscribed() const { return IsSpawned() ? (_shared & kSubscribed) != 0 : IsSubscribedUnspawned(); }
+    bool HasRemoteSubscriber() const {
+        return IsSpawned() ? (_shared & kRemotelySubscribed) != 0 : HasRemoteSubscriberUnspawned();
+    }
+    bool HasStateEvent() const { return IsSpawned() ? (_shared & kStateEvent) != 0 : HasStateEventUnspawned(); }
 
     /// Server only: ends the object's life on every peer, now or after scaled seconds.
     void NetworkDestroy(float delay = 0);
@@ -57,6 +59,9 @@ private:
 
     NetworkIdentity* FindIdentity() const;
     bool IsOwnerClientUnspawned() const;
+    bool IsSubscribedUnspawned() const;
+    bool HasRemoteSubscriberUnspawned() const;
+    bool HasStateEventUnspawned() const;
 
     /// What the identity knows of its object in a life, as the bits below. The identity copies it into each of its
     /// components whenever it changes, since nearly every component asks for some of it in every frame and its own

@@ -75,6 +75,18 @@ void NetworkIdentity::ClearStateEvent() {
     ShareWithBehaviours();
 }
 
+void NetworkIdentity::PrefetchSight(int stage) const {
+    if (stage == 0) {
+        __builtin_prefetch(this);
+        __builtin_prefetch(&_objectId);
+        __builtin_prefetch(&visibleRange);
+        __builtin_prefetch(&_entity);
+    } else {
+        GetNode().PrefetchWorld();
+        __builtin_prefetch(_entity.Address());
+    }
+}
+
 void NetworkIdentity::SetOwner(ConnectionId owner) {
     if (IsSpawned() && _isServerCopy) {
         _manager->Objects().ChangeOwner(*this, owner);
@@ -106,10 +118,6 @@ void NetworkIdentity::RunOnBehaviours(Hook hook) {
             Guarded(kTag, [&] { hook(*behaviour); });
         }
     }
-}
-
-void NetworkIdentity::SetEntity(NetworkBehaviour& entity) {
-    _entity = entity;
 }
 
 void NetworkIdentity::CollectBehaviours() {

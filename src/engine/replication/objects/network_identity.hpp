@@ -7,6 +7,8 @@
 
 #include <optional>
 #include <string>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 namespace Fenwyr::Engine {
@@ -104,7 +106,32 @@ public:
     /// The networked component that the game has named as the object itself, so that it need not be searched for;
     /// null until it is named, and once it is destroyed.
     NetworkBehaviour* Entity() const { return _entity; }
-    void SetEntity(NetworkBehaviour& entity);
+    /// The entity as a `T`, or null where it is none. The class that named it is known without a search of its
+    /// classes, which the interest update would otherwise make for every pair of objects in range.
+    template <typename T>
+    T* EntityAs() const {
+        NetworkBehaviour* entity = _entity;
+        if (entity == nullptr) {
+            return nullptr;
+        }
+        if constexpr (std::is_base_of_v<NetworkBehaviour, T>) {
+            if (_entityClass == &typeid(T)) {
+                return static_cast<T*>(entity);
+            }
+        }
+        return dynamic_cast<T*>(entity);
+    }
+    template <typename T>
+    void SetEntity(T& entity) {
+        _entity = entity;
+        _entityClass = &typeid(T);
+    }
+
+    /// How many stages `PrefetchSight` takes.
+    static constexpr int kSightPrefetchStages = 2;
+    /// Asks for what the interest update reads of the object, for a walk over thousands of them: first its own
+    /// fields, then its node's pose and the start of its entity, which those fields name. It changes nothing.
+    void PrefetchSight(int stage) const;
 
     /// Server only. `kNoConnection`, or a connection that is not a player's, gives the object to the server.
     void SetOwner(ConnectionId owner);
@@ -146,6 +173,8 @@ private:
 
     std::vector<Ref<NetworkBehaviour>> _behaviours;
     Ref<NetworkBehaviour> _entity;
+    /// The class as which the entity was named.
+    const std::type_info* _entityClass = nullptr;
     /// The ids that its owner sees through this object, ascending.
     std::vector<ObjectId> _watched;
     /// Restarted when a life ends.
