@@ -14,9 +14,12 @@ bool Is2D() {
     return GameAccess::Settings().Is2D();
 }
 
-bool IsUnharmableMonster(const DamageableEntity& entity) {
-    const auto* monster = dynamic_cast<const BaseMonsterCharacterEntity*>(&entity);
+bool IsUnharmable(const BaseMonsterCharacterEntity* monster) {
     return monster && (!monster->characterDatabase || monster->characterDatabase->cannotReceiveDamage);
+}
+
+bool IsUnharmableMonster(const DamageableEntity& entity) {
+    return IsUnharmable(dynamic_cast<const BaseMonsterCharacterEntity*>(&entity));
 }
 
 /// What `IsEntityWhichLookingFor` tells, with the searcher's own information found at the first need and kept for the
@@ -147,11 +150,14 @@ std::vector<BaseGameEntity*> BaseCharacterEntity::FindDamageables(const Vector3&
     // An entity is met once through each of its colliders and hit boxes, and is tested the first time only. The lists
     // are kept between searches, so that a search allocates nothing for them. The entities behind all the colliders
     // are read in one tight walk, and each is asked for before the first is tested, so that the first reads of the
-    // colliders, and then of the entities, overlap instead of coming one after the other.
+    // colliders, and then of the entities, overlap instead of coming one after the other. The searcher meets itself,
+    // and is never sought: it is left out before anything is read of it.
     thread_local std::vector<DamageableEntity*> met;
     thread_local std::vector<DamageableEntity*> tested;
+    thread_local std::vector<const BaseMonsterCharacterEntity*> monsters;
     met.clear();
     tested.clear();
+    monsters.clear();
     const std::span<Engine::Collider* const> colliders = physics.Overlaps().first(count);
     for (const Engine::Collider* collider : colliders) {
         collider->PrefetchOwner();
@@ -160,15 +166,25 @@ std::vector<BaseGameEntity*> BaseCharacterEntity::FindDamageables(const Vector3&
         met.push_back(DamageableEntity::Behind(*collider));
     }
     for (DamageableEntity* entity : met) {
-        if (entity && std::ranges::find(tested, entity) == tested.end()) {
+        if (entity && entity != this && std::ranges::find(tested, entity) == tested.end()) {
             __builtin_prefetch(entity);
             tested.push_back(entity);
         }
     }
+    // Whether it is a monster, and whether it is alive, are read far from an entity's first line: these are asked for
+    // as soon as that line has come, for all the entities at once.
+    for (const DamageableEntity* entity : tested) {
+        const auto* monster = dynamic_cast<const BaseMonsterCharacterEntity*>(entity);
+        if (monster) {
+            __builtin_prefetch(&monster->characterDatabase);
+        }
+        __builtin_prefetch(static_cast<const IDamageableEntity*>(entity));
+        monsters.push_back(monster);
+    }
     std::optional<EntityInfo> self;
-    for (DamageableEntity* entity : tested) {
-        if (!IsUnharmableMonster(*entity) && IsSought(*this, entity, filter, self)) {
-            found.push_back(entity);
+    for (std::size_t index = 0; index < tested.size(); ++index) {
+        if (!IsUnharmable(monsters[index]) && IsSought(*this, tested[index], filter, self)) {
+            found.push_back(tested[index]);
         }
     }
     return found;
