@@ -1,7 +1,22 @@
 #pragma once
 
-/// How the process's heap is backed.
+#include <cstddef>
+
+/// How the process's heap is backed, and how memory is asked for ahead of its reads.
 namespace Fenwyr::Engine::Memory {
+
+/// A cache line, the unit in which memory is read and asked for.
+inline constexpr std::size_t kCacheLine = 64;
+
+/// Asks for every line from the first byte up to the one before `last`, for a walk over many objects that reads them a
+/// little later. It changes nothing.
+inline void Prefetch(const void* first, const void* last) {
+    const auto* const end = static_cast<const char*>(last);
+    for (const auto* line = static_cast<const char*>(first); line < end; line += kCacheLine) {
+        __builtin_prefetch(line);
+    }
+    __builtin_prefetch(end - 1);
+}
 
 /// Backs the heap with 2 MB pages from now on, where the system offers them only to those who ask. A host that keeps
 /// thousands of objects reads more memory each step than the processor's address cache covers in small pages, and

@@ -2,6 +2,7 @@
 
 #include "core/assets/asset_references.hpp"
 #include "core/text/language.hpp"
+#include "engine/base/memory.hpp"
 #include "entities/base/entity_movement.hpp"
 #include "entities/base/vehicle_interface.hpp"
 
@@ -36,8 +37,6 @@ class BaseGameEntity : public Engine::NetworkBehaviour, public virtual IGameEnti
     mutable std::uint16_t _seenDestroyedComponents = 0;
     std::optional<bool> _wasUpdateEntityComponents;
     std::uint8_t _passengingVehicleSeatIndex = 0;
-    /// A cache line, the unit in which memory is asked for.
-    static constexpr std::ptrdiff_t kLineBytes = 64;
 
 public:
     /// Hides it from every watcher. A character asks it in every update, so it lies beside what an update reads.
@@ -61,7 +60,7 @@ public:
     /// Asks for its front, which every walk over the entities reads: the bases' fields and its own first ones, up to
     /// the validators of moving and turning. An entity is not aligned to a line, so that is five lines. It changes
     /// nothing.
-    void PrefetchFront() const { PrefetchSpan(this, &onCanTurnValidated + 1); }
+    void PrefetchFront() const { Engine::Memory::Prefetch(this, &onCanTurnValidated + 1); }
     /// Ask for the memory that `DoUpdate` or `DoLateUpdate` will read, for a walk over thousands of entities, none of
     /// which is still in the cache from the walk before. Called in stages, an entity nearer its run at each, each
     /// once what names it has had time to arrive: the list of hooks, then its places, then the part of each awake
@@ -286,14 +285,6 @@ protected:
     /// `kOwnFieldsStage` its fields, at `kOwnObjectsStage` the objects that they name, which have arrived by then. An
     /// override calls its base's. It changes nothing.
     virtual void PrefetchOwnUpdate(int stage) const {}
-    /// Asks for every line from the first byte to the one before the last.
-    static void PrefetchSpan(const void* first, const void* last) {
-        const auto* const end = static_cast<const char*>(last);
-        for (const auto* line = static_cast<const char*>(first); line < end; line += kLineBytes) {
-            __builtin_prefetch(line);
-        }
-        __builtin_prefetch(end - 1);
-    }
 
     virtual bool CanMove_Implementation() const { return false; }
     virtual bool CanSprint_Implementation() const { return false; }

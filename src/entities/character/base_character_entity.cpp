@@ -163,7 +163,7 @@ void BaseCharacterEntity::PrefetchOwnUpdate(int stage) const {
         __builtin_prefetch(&HitBoxes());
         __builtin_prefetch(&_targetEntityId.Value());
         __builtin_prefetch(&onCanWalkValidated);
-        PrefetchSpan(&_modelManager, &_busyActions + 1);
+        Engine::Memory::Prefetch(&_modelManager, &_busyActions + 1);
     } else if (const CharacterDataCache* stats = stage == kOwnObjectsStage ? _statCache.get() : nullptr) {
         // The switches that the buffs set, the move speed, and the weight.
         __builtin_prefetch(stats);
@@ -251,9 +251,7 @@ void BaseCharacterEntity::PrefetchModels(int stage) const {
     // The handed state lies far from what the walk asks for of the entity, the model elsewhere again, and its graph
     // elsewhere still. Only a model that the state names as the active one is read, as the update itself reads it.
     if (stage == 0) {
-        const auto* handed = reinterpret_cast<const char*>(&_handed);
-        __builtin_prefetch(handed);
-        __builtin_prefetch(handed + sizeof(_handed) - 1);
+        Engine::Memory::Prefetch(&_handed, &_handed + 1);
     } else if (_handed.isNoted && _handed.thirdPerson) {
         _handed.thirdPersonAnimation->prefetch(*_handed.thirdPerson, stage - 1);
     }

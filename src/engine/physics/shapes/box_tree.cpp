@@ -1,5 +1,6 @@
 #include "engine/physics/shapes/box_tree.hpp"
 
+#include "engine/base/memory.hpp"
 #include "engine/physics/shapes/bullet_math.hpp"
 
 #include <BulletCollision/BroadphaseCollision/btDbvt.h>
@@ -13,11 +14,9 @@
 namespace Fenwyr::Engine::Collision {
 namespace {
 
-constexpr std::size_t kLine = 64;
-
 /// A search reads the tree's nodes one at a time, from all over memory: each starts a line, so that it takes one.
 void* AllocateWholeLines(std::size_t size, int alignment) {
-    const std::size_t boundary = std::max(kLine, static_cast<std::size_t>(alignment));
+    const std::size_t boundary = std::max(Memory::kCacheLine, static_cast<std::size_t>(alignment));
     return std::aligned_alloc(boundary, (size + boundary - 1) / boundary * boundary);
 }
 

@@ -1,5 +1,6 @@
 #include "engine/physics/simulation/space.hpp"
 
+#include "engine/base/memory.hpp"
 #include "engine/physics/simulation/dynamics.hpp"
 
 #include <bit>
@@ -12,6 +13,12 @@ std::uint64_t s_lastNumber = 0;
 
 bool IsLayer(int layer) {
     return layer >= 0 && layer < Layers::kCount;
+}
+
+/// What a refresh of a collider's entry, or the making of its shape, reads of the collider: its first three lines.
+void PrefetchCollider(const Collider& collider) {
+    const auto* start = reinterpret_cast<const char*>(&collider);
+    Memory::Prefetch(start, start + 3 * Memory::kCacheLine);
 }
 
 } // namespace
@@ -245,16 +252,10 @@ void Space::Refresh(int slot) {
 }
 
 void Space::AskForShape(int slot) const {
-    constexpr int kLine = 64;
-    const auto* entry = reinterpret_cast<const char*>(&_entries[slot]);
-    for (int offset = kLine; offset < static_cast<int>(sizeof(Entry)); offset += kLine) {
-        __builtin_prefetch(entry + offset);
-    }
+    const Entry& entry = _entries[slot];
+    Memory::Prefetch(reinterpret_cast<const char*>(&entry) + Memory::kCacheLine, &entry + 1);
     if (_marks[slot].isShapeDue) {
-        const auto* collider = reinterpret_cast<const char*>(_entries[slot].collider);
-        for (int offset = 0; offset < 3 * kLine; offset += kLine) {
-            __builtin_prefetch(collider + offset);
-        }
+        PrefetchCollider(*entry.collider);
     }
 }
 
@@ -279,7 +280,6 @@ void Space::Sync(Group& group) {
     constexpr std::size_t kEntriesAhead = 12;
     constexpr std::size_t kCollidersAhead = 8;
     constexpr std::size_t kNodesAhead = 4;
-    constexpr int kLine = 64;
     const std::vector<int>& slots = group.staleSlots;
     const std::size_t count = slots.size();
     for (std::size_t index = 0; index < count; ++index) {
@@ -287,10 +287,7 @@ void Space::Sync(Group& group) {
             __builtin_prefetch(&_entries[slots[index + kEntriesAhead]], 1);
         }
         if (index + kCollidersAhead < count) {
-            const auto* collider = reinterpret_cast<const char*>(_entries[slots[index + kCollidersAhead]].collider);
-            for (int offset = 0; offset < 3 * kLine; offset += kLine) {
-                __builtin_prefetch(collider + offset);
-            }
+            PrefetchCollider(*_entries[slots[index + kCollidersAhead]].collider);
         }
         if (index + kNodesAhead < count) {
             _entries[slots[index + kNodesAhead]].collider->GetNode().PrefetchWorld();
