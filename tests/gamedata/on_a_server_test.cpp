@@ -386,6 +386,11 @@ TEST_F(OnAServer, TheMapDecidesWhoIsAnEnemy) {
     auto& wild = Spawn<MonsterCharacterEntity>("Wild", beCrab);
     auto& tame = Spawn<MonsterCharacterEntity>("Tame", beCrab);
     EXPECT_TRUE(map->IsAlly(&wild, tame.GetInfo()));
+    // A monster of no kind is its own ally by its id alone, and no other's.
+    auto& loner = Spawn<MonsterCharacterEntity>("Loner", [](MonsterCharacterEntity&) {});
+    EXPECT_TRUE(map->IsAlly(&loner, loner.GetInfo()));
+    EXPECT_FALSE(map->IsEnemy(&loner, loner.GetInfo()) || map->IsAlly(&loner, wild.GetInfo()) ||
+                 map->IsAlly(&wild, loner.GetInfo()));
     tame.Summon(*hero, SummonType::Skill, 1);
     EXPECT_TRUE(map->IsAlly(hero, tame.GetInfo()) && map->IsAlly(&tame, hero->GetInfo()));
     EXPECT_TRUE(map->IsEnemy(&wild, tame.GetInfo()) && map->IsEnemy(&tame, wild.GetInfo()));

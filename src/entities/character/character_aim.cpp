@@ -19,7 +19,7 @@ bool IsUnharmable(const BaseMonsterCharacterEntity* monster) {
 }
 
 bool IsUnharmableMonster(const DamageableEntity& entity) {
-    return IsUnharmable(dynamic_cast<const BaseMonsterCharacterEntity*>(&entity));
+    return IsUnharmable(entity.AsMonsterCharacter());
 }
 
 /// What `IsEntityWhichLookingFor` tells, with the searcher's own information found at the first need and kept for the
@@ -171,10 +171,10 @@ std::vector<BaseGameEntity*> BaseCharacterEntity::FindDamageables(const Vector3&
             tested.push_back(entity);
         }
     }
-    // Whether it is a monster, and whether it is alive, are read far from an entity's first line: these are asked for
-    // as soon as that line has come, for all the entities at once.
+    // Whether a monster may be harmed, and whether an entity is alive, are read far from its first line: these are
+    // asked for as soon as that line has come, for all the entities at once.
     for (const DamageableEntity* entity : tested) {
-        const auto* monster = dynamic_cast<const BaseMonsterCharacterEntity*>(entity);
+        const BaseMonsterCharacterEntity* monster = entity->AsMonsterCharacter();
         if (monster) {
             __builtin_prefetch(&monster->characterDatabase);
         }

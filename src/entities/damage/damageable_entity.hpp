@@ -8,6 +8,8 @@ namespace Engine {
 class Collider;
 }
 
+class BaseMonsterCharacterEntity;
+class BasePlayerCharacterEntity;
 class DamageableHitBox;
 
 /// An entity with hit points and hit boxes. Every hit ends in its `ApplyDamage` on the server.
@@ -48,6 +50,11 @@ public:
     SafeArea* GetSafeArea() const final;
     void EnterSafeArea(SafeArea& area);
     void LeaveSafeArea(SafeArea& area);
+
+    /// The entity as a player or a monster, or null: what a cast would give, without searching the class hierarchy
+    /// for every entity that a search meets.
+    virtual const BasePlayerCharacterEntity* AsPlayerCharacter() const { return nullptr; }
+    virtual const BaseMonsterCharacterEntity* AsMonsterCharacter() const { return nullptr; }
 
     // The current map's rules answer these.
     bool IsAlly(const EntityInfo& other) const;

@@ -10,6 +10,10 @@
 #include "gamedata/maps/base_map_info.hpp"
 #include "gamedata/skills/base_skill.hpp"
 
+#include <charconv>
+#include <iterator>
+#include <limits>
+
 namespace Fenwyr {
 namespace {
 
@@ -59,6 +63,12 @@ EntityInfo BaseMonsterCharacterEntity::GetInfo() const {
     const Engine::ObjectId objectId = GetObjectId();
     return {EntityTypes::Monster, objectId,  std::to_string(objectId), DataId(), FactionId(), 0, 0,
             IsInSafeArea(),       Summoner()};
+}
+
+bool BaseMonsterCharacterEntity::HasInfoId(std::string_view id) const {
+    char digits[std::numeric_limits<Engine::ObjectId>::digits10 + 1];
+    const std::to_chars_result end = std::to_chars(std::begin(digits), std::end(digits), GetObjectId());
+    return id == std::string_view(digits, end.ptr);
 }
 
 void BaseMonsterCharacterEntity::PrepareRelatesData() {

@@ -51,6 +51,9 @@ public:
     void SetTitleDataId(int value) final { _titleDataId = value; }
     std::string EntityTitle() const override;
     EntityInfo GetInfo() const override;
+    const BaseMonsterCharacterEntity* AsMonsterCharacter() const final { return this; }
+    /// Whether an info's id names this monster: its object id in decimal, as its info gives it, without making one.
+    bool HasInfoId(std::string_view id) const;
     void PrepareRelatesData() override;
     MonsterCharacteristic Characteristic() const;
     /// From its default level up to, but not including, that much more of it.

@@ -194,6 +194,7 @@ public:
     int IndexOfCharacterDatabase(int dataId) const;
     CharacterRace* Race() const final;
     EntityInfo GetInfo() const override;
+    const BasePlayerCharacterEntity* AsPlayerCharacter() const final { return this; }
     void PrepareRelatesData() override;
 
     // Components. They exist from creation on, so not on a template.

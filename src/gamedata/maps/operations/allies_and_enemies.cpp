@@ -38,19 +38,25 @@ bool DuelsWithAnother(const BasePlayerCharacterEntity& player, const BasePlayerC
 } // namespace
 
 bool BaseMapInfo::IsAlly(const DamageableEntity* entity, const EntityInfo& target) const {
-    if (auto* player = dynamic_cast<const BasePlayerCharacterEntity*>(entity)) {
+    if (!entity) {
+        return false;
+    }
+    if (const BasePlayerCharacterEntity* player = entity->AsPlayerCharacter()) {
         return player->Id() == target.Id || IsPlayerAlly(*player, target);
     }
-    auto* monster = dynamic_cast<const BaseMonsterCharacterEntity*>(entity);
-    return monster && (monster->GetInfo().Id == target.Id || IsMonsterAlly(*monster, target));
+    const BaseMonsterCharacterEntity* monster = entity->AsMonsterCharacter();
+    return monster && (monster->HasInfoId(target.Id) || IsMonsterAlly(*monster, target));
 }
 
 bool BaseMapInfo::IsEnemy(const DamageableEntity* entity, const EntityInfo& target) const {
-    if (auto* player = dynamic_cast<const BasePlayerCharacterEntity*>(entity)) {
+    if (!entity) {
+        return false;
+    }
+    if (const BasePlayerCharacterEntity* player = entity->AsPlayerCharacter()) {
         return player->Id() != target.Id && IsPlayerEnemy(*player, target);
     }
-    auto* monster = dynamic_cast<const BaseMonsterCharacterEntity*>(entity);
-    return monster && monster->GetInfo().Id != target.Id && IsMonsterEnemy(*monster, target);
+    const BaseMonsterCharacterEntity* monster = entity->AsMonsterCharacter();
+    return monster && !monster->HasInfoId(target.Id) && IsMonsterEnemy(*monster, target);
 }
 
 MapInfo::Stance MapInfo::StanceBetween(const BasePlayerCharacterEntity& player, const BasePlayerCharacterEntity& other,
