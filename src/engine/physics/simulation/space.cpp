@@ -3,6 +3,7 @@
 #include "engine/base/memory.hpp"
 #include "engine/physics/simulation/dynamics.hpp"
 
+#include <algorithm>
 #include <bit>
 
 namespace Fenwyr::Engine::Collision {
@@ -19,6 +20,27 @@ bool IsLayer(int layer) {
 void PrefetchCollider(const Collider& collider) {
     const auto* start = reinterpret_cast<const char*>(&collider);
     Memory::Prefetch(start, start + 3 * Memory::kCacheLine);
+}
+
+float Largest(const Vector3& value) {
+    return std::max({std::abs(value.x), std::abs(value.y), std::abs(value.z)});
+}
+
+/// What the bounds of a capsule or box tell of a ball's touching it. The piece lies in its bounds and holds their
+/// centre, so a ball that holds the centre touches it, and one that misses the bounds misses it. Near either edge the
+/// exact test's roundings could tip the answer, and the bounds say nothing: that margin is far wider than those
+/// roundings, at any size in the world.
+Space::Verdict Judge(const Capsule& ball, const Bounds& bounds) {
+    constexpr float kShareOfSize = 1e-4f;
+    const float margin =
+        kShareOfSize * (1.0f + ball.radius + Largest(ball.a) + Largest(bounds.center) + Largest(bounds.extents));
+    const float inner = ball.radius - margin;
+    if (inner > 0.0f && Math::SqrDistance(ball.a, bounds.center) <= inner * inner) {
+        return Space::Verdict::Touching;
+    }
+    const float outer = ball.radius + kTouch + margin;
+    return Math::SqrDistance(bounds.ClosestPoint(ball.a), ball.a) > outer * outer ? Space::Verdict::Apart
+                                                                                  : Space::Verdict::Unsure;
 }
 
 } // namespace
@@ -145,6 +167,39 @@ std::span<const Space::Entry*> Space::FindIn(const Bounds& region, const Filter&
     return _found;
 }
 
+std::span<Space::Candidate> Space::FindNear(const Bounds& region, const Capsule& ball, const Filter& filter) {
+    SearchGroups(filter, [&](const BoxTree& tree) { tree.FindIn(region, _foundSlots); });
+    // As in `FindIn`, but what the bounds tell needs no shape, so only the unsure have theirs asked for and made.
+    _candidates.clear();
+    for (const int slot : _foundSlots) {
+        __builtin_prefetch(&_entries[slot]);
+    }
+    for (const int slot : _foundSlots) {
+        const Entry& entry = _entries[slot];
+        if (!entry.bounds.Intersects(region)) {
+            continue;
+        }
+        const Mark& mark = _marks[slot];
+        // A stale entry's bounds may not be those of the shape that the test meets.
+        const Verdict verdict = mark.holdsCentre && !mark.isStale ? Judge(ball, entry.bounds) : Verdict::Unsure;
+        if (verdict == Verdict::Unsure) {
+            AskForShape(slot);
+        }
+        _candidates.push_back({&entry, verdict});
+    }
+    for (const Candidate& candidate : _candidates) {
+        if (candidate.verdict == Verdict::Unsure && _marks[SlotOf(*candidate.entry)].isShapeDue) {
+            candidate.entry->collider->GetNode().PrefetchWorld();
+        }
+    }
+    for (const Candidate& candidate : _candidates) {
+        if (candidate.verdict == Verdict::Unsure) {
+            Complete(SlotOf(*candidate.entry));
+        }
+    }
+    return _candidates;
+}
+
 std::span<const Space::Entry*> Space::FindAlong(const Bounds& mover, const Vector3& direction, float distance,
                                                 const Filter& filter) {
     constexpr float kPadding = 0.01f;
@@ -230,7 +285,9 @@ void Space::Refresh(int slot) {
     // before that search: so a piece can be made again then, from the same pose. A source's shape shares its pieces
     // and costs little to keep.
     const bool isEmpty = shape.IsEmpty();
-    mark.isShapeDue = settings.autoSyncTransforms && shape.SinglePiece();
+    const Convex* piece = shape.SinglePiece();
+    mark.isShapeDue = settings.autoSyncTransforms && piece;
+    mark.holdsCentre = piece && !std::holds_alternative<Triangle>(*piece);
     if (!mark.isShapeDue) {
         entry.shape = std::move(shape);
     }
