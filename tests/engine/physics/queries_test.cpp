@@ -82,10 +82,10 @@ TEST_F(Queries, OverlapsTestShapesNotBounds) {
 }
 
 TEST_F(Queries, ABallFindsWhatTheExactTestSaysItTouches) {
-    // A ball's search tells most of what it meets from bounds alone. Here balls meet capsules, balls, boxes, a point
-    // and a sheet, near the world's origin and far from it: just inside, on and just outside their surfaces, and where
-    // the ball's edge passes the centre or the bounds of what it meets. Each answer is checked against the exact test,
-    // right after a move (so that the shape has not been made again yet) and once more.
+    // A ball's search tells most of what it meets from bounds alone. Here balls meet capsules, balls, boxes, a point,
+    // a sheet and a skewed box, near the world's origin and far from it: just inside, on and just outside their
+    // surfaces, and where the ball's edge passes the centre or the bounds of what it meets. Each answer is checked
+    // against the exact test, right after a move (so that the shape has not been made again yet) and once more.
     auto& upright = Place<CapsuleCollider>(Math::kZero);
     auto& tilted = Place<CapsuleCollider>(Math::kZero);
     tilted.SetCenter({0.3f, -0.2f, 0.1f});
@@ -99,7 +99,10 @@ TEST_F(Queries, ABallFindsWhatTheExactTestSaysItTouches) {
     box.GetNode().SetEulerAngles({20, 35, -60});
     auto& sheet = Place<BoxCollider>(Math::kZero);
     sheet.SetSize({2, 0, 1});
-    const std::array<Collider*, 6> colliders{&upright, &tilted, &ball, &point, &box, &sheet};
+    // A rotation that is not of unit length skews and stretches the box's axes.
+    auto& skewed = Place<BoxCollider>(Math::kZero);
+    skewed.GetNode().SetRotation(Quaternion(1.4f, 0.3f, 0.5f, 0.2f));
+    const std::array<Collider*, 7> colliders{&upright, &tilted, &ball, &point, &box, &sheet, &skewed};
     const auto reference = [](const Collider& collider, const Vector3& center, float radius) {
         return collider.MakeShape().Overlaps(Collision::Convex(Collision::Capsule::Sphere(center, radius)));
     };

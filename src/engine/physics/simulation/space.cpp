@@ -26,15 +26,40 @@ float Largest(const Vector3& value) {
     return std::max({std::abs(value.x), std::abs(value.y), std::abs(value.z)});
 }
 
-/// What the bounds of a capsule or box tell of a ball's touching it. The piece lies in its bounds and holds their
-/// centre, so a ball that holds the centre touches it, and one that misses the bounds misses it. Near either edge the
-/// exact test's roundings could tip the answer, and the bounds say nothing: that margin is far wider than those
-/// roundings, at any size in the world.
-Space::Verdict Judge(const Capsule& ball, const Bounds& bounds) {
+/// Whether a box's axes are of unit length and square to each other, well within what a verdict's margin allows for.
+/// A box turned by a rotation that is not of unit length has others, and its bounds do not tell of it.
+bool AreSquare(const glm::mat3& axes) {
+    constexpr float kMostSkew = 1e-5f;
+    const glm::mat3 products = glm::transpose(axes) * axes;
+    for (int column = 0; column < 3; ++column) {
+        for (int row = 0; row < 3; ++row) {
+            if (!(std::abs(products[column][row] - (column == row ? 1.0f : 0.0f)) <= kMostSkew)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+/// How far round the centre of its bounds a piece holds every point, or less than nothing when its bounds may not tell
+/// of it.
+float InnerRadius(const Convex& piece) {
+    if (const auto* capsule = std::get_if<Capsule>(&piece)) {
+        return capsule->radius;
+    }
+    const auto* box = std::get_if<Box>(&piece);
+    return box && AreSquare(box->axes) ? std::min({box->halfSize.x, box->halfSize.y, box->halfSize.z}) : -1.0f;
+}
+
+/// What the bounds of a capsule or box tell of a ball's touching it. The piece lies in its bounds and holds all within
+/// its inner radius of their centre, so a ball that reaches that far in touches it, and one that misses the bounds
+/// misses it. Near either edge the exact test's roundings could tip the answer, and the bounds say nothing: that margin
+/// is far wider than those roundings, at any size in the world.
+Space::Verdict Judge(const Capsule& ball, const Bounds& bounds, float innerRadius) {
     constexpr float kShareOfSize = 1e-4f;
     const float margin =
         kShareOfSize * (1.0f + ball.radius + Largest(ball.a) + Largest(bounds.center) + Largest(bounds.extents));
-    const float inner = ball.radius - margin;
+    const float inner = ball.radius + innerRadius - margin;
     if (inner > 0.0f && Math::SqrDistance(ball.a, bounds.center) <= inner * inner) {
         return Space::Verdict::Touching;
     }
@@ -181,7 +206,8 @@ std::span<Space::Candidate> Space::FindNear(const Bounds& region, const Capsule&
         }
         const Mark& mark = _marks[slot];
         // A stale entry's bounds may not be those of the shape that the test meets.
-        const Verdict verdict = mark.holdsCentre && !mark.isStale ? Judge(ball, entry.bounds) : Verdict::Unsure;
+        const Verdict verdict =
+            mark.innerRadius >= 0.0f && !mark.isStale ? Judge(ball, entry.bounds, mark.innerRadius) : Verdict::Unsure;
         if (verdict == Verdict::Unsure) {
             AskForShape(slot);
         }
@@ -287,7 +313,7 @@ void Space::Refresh(int slot) {
     const bool isEmpty = shape.IsEmpty();
     const Convex* piece = shape.SinglePiece();
     mark.isShapeDue = settings.autoSyncTransforms && piece;
-    mark.holdsCentre = piece && !std::holds_alternative<Triangle>(*piece);
+    mark.innerRadius = piece ? InnerRadius(*piece) : -1.0f;
     if (!mark.isShapeDue) {
         entry.shape = std::move(shape);
     }

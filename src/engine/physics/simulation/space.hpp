@@ -114,8 +114,9 @@ private:
         bool isListedAsStale = false;
         /// The entry's bounds and revision are fresh, but its shape is still the one from before the collider moved.
         bool isShapeDue = false;
-        /// The shape is one capsule or box, which holds the centre of its bounds.
-        bool holdsCentre = false;
+        /// How far round the centre of its bounds the shape holds every point, when it is one capsule or box: less than
+        /// nothing for any other shape.
+        float innerRadius = -1.0f;
     };
 
     explicit Space(bool isFlat);
