@@ -30,15 +30,10 @@ float Largest(const Vector3& value) {
 /// A box turned by a rotation that is not of unit length has others, and its bounds do not tell of it.
 bool AreSquare(const glm::mat3& axes) {
     constexpr float kMostSkew = 1e-5f;
-    const glm::mat3 products = glm::transpose(axes) * axes;
-    for (int column = 0; column < 3; ++column) {
-        for (int row = 0; row < 3; ++row) {
-            if (!(std::abs(products[column][row] - (column == row ? 1.0f : 0.0f)) <= kMostSkew)) {
-                return false;
-            }
-        }
-    }
-    return true;
+    const auto isNear = [](float value, float wanted) { return std::abs(value - wanted) <= kMostSkew; };
+    return isNear(Math::Dot(axes[0], axes[0]), 1.0f) && isNear(Math::Dot(axes[1], axes[1]), 1.0f) &&
+           isNear(Math::Dot(axes[2], axes[2]), 1.0f) && isNear(Math::Dot(axes[0], axes[1]), 0.0f) &&
+           isNear(Math::Dot(axes[1], axes[2]), 0.0f) && isNear(Math::Dot(axes[2], axes[0]), 0.0f);
 }
 
 /// How far round the centre of its bounds a piece holds every point, or less than nothing when its bounds may not tell
