@@ -62,22 +62,42 @@ public:
         if (!Collision::IsInWorld(region)) {
             return 0;
         }
-        const std::span<const Space::Entry*> candidates = _space.FindIn(region, _filter);
+        const auto* ball = std::get_if<Capsule>(&probe);
+        if (ball && ball->a == ball->b) {
+            // Most of what a ball meets is told by its bounds alone, without the shape.
+            const auto touches = [&probe](const Space::Candidate& candidate) {
+                return candidate.verdict == Space::Verdict::Touching ||
+                       (candidate.verdict == Space::Verdict::Unsure && candidate.entry->shape.Overlaps(probe));
+            };
+            return Keep(_space.FindNear(region, *ball, _filter), region, colliders, touches);
+        }
+        const auto touches = [&probe](const Space::Entry* entry) { return entry->shape.Overlaps(probe); };
+        return Keep(_space.FindIn(region, _filter), region, colliders, touches);
+    }
+
+private:
+    static const Space::Entry& EntryOf(const Space::Entry* entry) { return *entry; }
+    static const Space::Entry& EntryOf(const Space::Candidate& candidate) { return *candidate.entry; }
+
+    /// Fills the buffer with the candidates that touch, or with the nearest of them by bounds when there are more
+    /// candidates than room. An entry's bounds are its shape's.
+    template <typename Candidate, typename Touches>
+    static int Keep(std::span<Candidate> candidates, const Bounds& region, std::span<Collider*> colliders,
+                    Touches touches) {
         if (candidates.size() > colliders.size()) {
-            std::ranges::sort(candidates, {}, [&region](const Space::Entry* entry) {
-                return Math::SqrDistance(entry->shape.GetBounds().ClosestPoint(region.center), region.center);
+            std::ranges::sort(candidates, {}, [&region](const Candidate& candidate) {
+                return Math::SqrDistance(EntryOf(candidate).bounds.ClosestPoint(region.center), region.center);
             });
         }
         std::size_t count = 0;
-        for (const Space::Entry* entry : candidates) {
-            if (count < colliders.size() && entry->shape.Overlaps(probe)) {
-                colliders[count++] = entry->collider;
+        for (const Candidate& candidate : candidates) {
+            if (count < colliders.size() && touches(candidate)) {
+                colliders[count++] = EntryOf(candidate).collider;
             }
         }
         return static_cast<int>(count);
     }
 
-private:
     template <typename CastOne>
     int Cast(const Bounds& mover, const Vector3& direction, float maxDistance, std::span<RaycastHit> hits,
              CastOne castOne) const {

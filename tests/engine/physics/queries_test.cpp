@@ -1,6 +1,7 @@
 #include "engine/assets/terrain_data.hpp"
 #include "engine/physics/colliders_2d.hpp"
 #include "engine/physics/physics.hpp"
+#include "engine/physics/shapes/shape.hpp"
 #include "support/scenery.hpp"
 
 namespace Fenwyr::Engine {
@@ -78,6 +79,81 @@ TEST_F(Queries, OverlapsTestShapesNotBounds) {
     EXPECT_EQ(Physics::OverlapBox({2, 0, 2}, {0.1f, 0.1f, 3}, Math::FromEuler(0, -45, 0), _found), 0);
     EXPECT_TRUE(IsNear(plank.ClosestPoint({0, 7, 0}), {0, 0.5f, 0}));
     EXPECT_TRUE(IsNear(plank.ClosestPoint({1, 0.2f, -1}), {1, 0.2f, -1}));
+}
+
+TEST_F(Queries, ABallFindsWhatTheExactTestSaysItTouches) {
+    // A ball's search tells most of what it meets from bounds alone. Here balls meet capsules, balls, boxes, a point,
+    // a sheet and a skewed box, near the world's origin and far from it: just inside, on and just outside their
+    // surfaces, and where the ball's edge passes the centre or the bounds of what it meets. Each answer is checked
+    // against the exact test, right after a move (so that the shape has not been made again yet) and once more.
+    auto& upright = Place<CapsuleCollider>(Math::kZero);
+    auto& tilted = Place<CapsuleCollider>(Math::kZero);
+    tilted.SetCenter({0.3f, -0.2f, 0.1f});
+    tilted.SetDirection(CapsuleDirection::Z);
+    tilted.GetNode().SetLocalPose(Math::kZero, Math::FromEuler(30, 50, 10), {1.5f, 0.5f, 2});
+    auto& ball = Place<SphereCollider>(Math::kZero);
+    auto& point = Place<SphereCollider>(Math::kZero);
+    point.SetRadius(0);
+    auto& box = Place<BoxCollider>(Math::kZero);
+    box.SetSize({3, 0.4f, 1});
+    box.GetNode().SetEulerAngles({20, 35, -60});
+    auto& sheet = Place<BoxCollider>(Math::kZero);
+    sheet.SetSize({2, 0, 1});
+    // A rotation that is not of unit length skews and stretches the box's axes.
+    auto& skewed = Place<BoxCollider>(Math::kZero);
+    skewed.GetNode().SetRotation(Quaternion(1.4f, 0.3f, 0.5f, 0.2f));
+    const std::array<Collider*, 7> colliders{&upright, &tilted, &ball, &point, &box, &sheet, &skewed};
+    const auto reference = [](const Collider& collider, const Vector3& center, float radius) {
+        return collider.MakeShape().Overlaps(Collision::Convex(Collision::Capsule::Sphere(center, radius)));
+    };
+
+    int touching = 0;
+    int apart = 0;
+    for (const Vector3& place : {Vector3(0, 1, 0), Vector3(1e5f, 3, -2e5f)}) {
+        const float blur = 1e-4f * (1.0f + Math::Length(place));
+        const float scale = 1.0f + 1e-5f * Math::Length(place);
+        for (Collider* collider : colliders) {
+            for (Collider* each : colliders) {
+                each->SetEnabled(each == collider);
+            }
+            Node& node = collider->GetNode();
+            node.SetPosition(place);
+            const Bounds bounds = collider->GetBounds();
+            for (int step = 0; step < 27; ++step) {
+                const Vector3 way(step % 3 - 1, step / 3 % 3 - 1, step / 9 - 1);
+                if (way == Math::kZero) {
+                    continue;
+                }
+                const Vector3 out = Math::Normalized(way);
+                const Vector3 onSurface = collider->ClosestPoint(bounds.center + out * 100.0f);
+                const Vector3 normal = Math::Normalized(bounds.center + out * 100.0f - onSurface);
+                const Vector3 corner = bounds.center + bounds.extents * way;
+                for (const float radius : {0.05f, 1.0f, 5.0f}) {
+                    std::vector<Vector3> centers;
+                    for (const float gap : {-0.3f, -1e-3f, -1e-5f, 0.0f, 1e-5f, 9e-5f, 1.1e-4f, 1e-3f, 0.3f}) {
+                        centers.push_back(onSurface + normal * (radius + gap * scale));
+                    }
+                    for (const float side : {-2.0f, -0.5f, 0.5f, 2.0f}) {
+                        centers.push_back(bounds.center + out * (radius + side * blur));
+                        centers.push_back(corner + out * (radius + side * blur));
+                    }
+                    for (const Vector3& center : centers) {
+                        node.SetPosition(place + Math::kUp);
+                        node.SetPosition(place);
+                        const bool expected = reference(*collider, center, radius);
+                        (expected ? touching : apart) += 1;
+                        for (int round = 0; round < 2; ++round) {
+                            ASSERT_EQ(Physics::OverlapSphere(center, radius, _found), expected ? 1 : 0)
+                                << collider->GetNode().Position().x << ' ' << step << ' ' << radius << ' '
+                                << Math::Distance(center, onSurface) - radius << ' ' << round;
+                        }
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(touching, 1000);
+    EXPECT_GT(apart, 1000);
 }
 
 TEST_F(Queries, StartingInsideHitsShapesButNotRays) {

@@ -10,9 +10,6 @@ namespace {
 using Math::Cross;
 using Math::Dot;
 
-/// Surfaces this close are touching.
-constexpr float kTouch = 1e-4f;
-
 /// Advances to the plane that separates the two, again and again; a flat face is reached in one go.
 std::optional<Impact> SweepCapsule(const Capsule& capsule, const Vector3& direction, float maxDistance,
                                    const Convex& piece) {

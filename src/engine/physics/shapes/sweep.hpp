@@ -6,6 +6,9 @@
 
 namespace Fenwyr::Engine::Collision {
 
+/// Surfaces this close are touching.
+inline constexpr float kTouch = 1e-4f;
+
 /// Where something that moves in a straight line first touches a piece.
 struct Impact {
     float distance = 0.0f;

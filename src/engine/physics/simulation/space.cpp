@@ -3,6 +3,7 @@
 #include "engine/base/memory.hpp"
 #include "engine/physics/simulation/dynamics.hpp"
 
+#include <algorithm>
 #include <bit>
 
 namespace Fenwyr::Engine::Collision {
@@ -19,6 +20,47 @@ bool IsLayer(int layer) {
 void PrefetchCollider(const Collider& collider) {
     const auto* start = reinterpret_cast<const char*>(&collider);
     Memory::Prefetch(start, start + 3 * Memory::kCacheLine);
+}
+
+float Largest(const Vector3& value) {
+    return std::max({std::abs(value.x), std::abs(value.y), std::abs(value.z)});
+}
+
+/// Whether a box's axes are of unit length and square to each other, well within what a verdict's margin allows for.
+/// A box turned by a rotation that is not of unit length has others, and its bounds do not tell of it.
+bool AreSquare(const glm::mat3& axes) {
+    constexpr float kMostSkew = 1e-5f;
+    const auto isNear = [](float value, float wanted) { return std::abs(value - wanted) <= kMostSkew; };
+    return isNear(Math::Dot(axes[0], axes[0]), 1.0f) && isNear(Math::Dot(axes[1], axes[1]), 1.0f) &&
+           isNear(Math::Dot(axes[2], axes[2]), 1.0f) && isNear(Math::Dot(axes[0], axes[1]), 0.0f) &&
+           isNear(Math::Dot(axes[1], axes[2]), 0.0f) && isNear(Math::Dot(axes[2], axes[0]), 0.0f);
+}
+
+/// How far round the centre of its bounds a piece holds every point, or less than nothing when its bounds may not tell
+/// of it.
+float InnerRadius(const Convex& piece) {
+    if (const auto* capsule = std::get_if<Capsule>(&piece)) {
+        return capsule->radius;
+    }
+    const auto* box = std::get_if<Box>(&piece);
+    return box && AreSquare(box->axes) ? std::min({box->halfSize.x, box->halfSize.y, box->halfSize.z}) : -1.0f;
+}
+
+/// What the bounds of a capsule or box tell of a ball's touching it. The piece lies in its bounds and holds all within
+/// its inner radius of their centre, so a ball that reaches that far in touches it, and one that misses the bounds
+/// misses it. Near either edge the exact test's roundings could tip the answer, and the bounds say nothing: that margin
+/// is far wider than those roundings, at any size in the world.
+Space::Verdict Judge(const Capsule& ball, const Bounds& bounds, float innerRadius) {
+    constexpr float kShareOfSize = 1e-4f;
+    const float margin =
+        kShareOfSize * (1.0f + ball.radius + Largest(ball.a) + Largest(bounds.center) + Largest(bounds.extents));
+    const float inner = ball.radius + innerRadius - margin;
+    if (inner > 0.0f && Math::SqrDistance(ball.a, bounds.center) <= inner * inner) {
+        return Space::Verdict::Touching;
+    }
+    const float outer = ball.radius + kTouch + margin;
+    return Math::SqrDistance(bounds.ClosestPoint(ball.a), ball.a) > outer * outer ? Space::Verdict::Apart
+                                                                                  : Space::Verdict::Unsure;
 }
 
 } // namespace
@@ -145,6 +187,40 @@ std::span<const Space::Entry*> Space::FindIn(const Bounds& region, const Filter&
     return _found;
 }
 
+std::span<Space::Candidate> Space::FindNear(const Bounds& region, const Capsule& ball, const Filter& filter) {
+    SearchGroups(filter, [&](const BoxTree& tree) { tree.FindIn(region, _foundSlots); });
+    // As in `FindIn`, but what the bounds tell needs no shape, so only the unsure have theirs asked for and made.
+    _candidates.clear();
+    for (const int slot : _foundSlots) {
+        __builtin_prefetch(&_entries[slot]);
+    }
+    for (const int slot : _foundSlots) {
+        const Entry& entry = _entries[slot];
+        if (!entry.bounds.Intersects(region)) {
+            continue;
+        }
+        const Mark& mark = _marks[slot];
+        // A stale entry's bounds may not be those of the shape that the test meets.
+        const Verdict verdict =
+            mark.innerRadius >= 0.0f && !mark.isStale ? Judge(ball, entry.bounds, mark.innerRadius) : Verdict::Unsure;
+        if (verdict == Verdict::Unsure) {
+            AskForShape(slot);
+        }
+        _candidates.push_back({&entry, verdict});
+    }
+    for (const Candidate& candidate : _candidates) {
+        if (candidate.verdict == Verdict::Unsure && _marks[SlotOf(*candidate.entry)].isShapeDue) {
+            candidate.entry->collider->GetNode().PrefetchWorld();
+        }
+    }
+    for (const Candidate& candidate : _candidates) {
+        if (candidate.verdict == Verdict::Unsure) {
+            Complete(SlotOf(*candidate.entry));
+        }
+    }
+    return _candidates;
+}
+
 std::span<const Space::Entry*> Space::FindAlong(const Bounds& mover, const Vector3& direction, float distance,
                                                 const Filter& filter) {
     constexpr float kPadding = 0.01f;
@@ -230,7 +306,9 @@ void Space::Refresh(int slot) {
     // before that search: so a piece can be made again then, from the same pose. A source's shape shares its pieces
     // and costs little to keep.
     const bool isEmpty = shape.IsEmpty();
-    mark.isShapeDue = settings.autoSyncTransforms && shape.SinglePiece();
+    const Convex* piece = shape.SinglePiece();
+    mark.isShapeDue = settings.autoSyncTransforms && piece;
+    mark.innerRadius = piece ? InnerRadius(*piece) : -1.0f;
     if (!mark.isShapeDue) {
         entry.shape = std::move(shape);
     }

@@ -35,6 +35,15 @@ public:
         Shape shape;
     };
 
+    /// What an entry's bounds alone tell of whether a ball touches its shape.
+    enum class Verdict : std::uint8_t { Apart, Unsure, Touching };
+
+    /// An entry that a ball's search met.
+    struct Candidate {
+        const Entry* entry = nullptr;
+        Verdict verdict = Verdict::Unsure;
+    };
+
     /// The layers on which a search wants each kind of collider.
     struct Filter {
         int solidLayers = 0;
@@ -71,6 +80,10 @@ public:
     bool HasAny(const Filter& filter) const { return GroupsOf(filter) != 0; }
     /// The entries whose bounds touch a region, or may touch moving bounds. The list lasts until the next search.
     std::span<const Entry*> FindIn(const Bounds& region, const Filter& filter);
+    /// The entries that `FindIn` gives for a ball's bounds, in the same order, each with what its bounds tell. Only
+    /// the unsure are sure to hold their present shape: the others may still hold the one from before their last move.
+    /// The list lasts until the next search.
+    std::span<Candidate> FindNear(const Bounds& region, const Capsule& ball, const Filter& filter);
     std::span<const Entry*> FindAlong(const Bounds& mover, const Vector3& direction, float distance,
                                       const Filter& filter);
 
@@ -101,6 +114,9 @@ private:
         bool isListedAsStale = false;
         /// The entry's bounds and revision are fresh, but its shape is still the one from before the collider moved.
         bool isShapeDue = false;
+        /// How far round the centre of its bounds the shape holds every point, when it is one capsule or box: less than
+        /// nothing for any other shape.
+        float innerRadius = -1.0f;
     };
 
     explicit Space(bool isFlat);
@@ -132,6 +148,7 @@ private:
     std::uint64_t _rulesRevision = 0;
     std::vector<int> _foundSlots;
     std::vector<const Entry*> _found;
+    std::vector<Candidate> _candidates;
     std::unique_ptr<Dynamics> _dynamics;
 };
 
