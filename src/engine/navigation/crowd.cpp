@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <limits>
 
 namespace Fenwyr::Engine::Navigation {
 namespace {
@@ -106,11 +107,16 @@ void Crowd::FillGrid() {
     // bucket's members, then holds where each bucket ends, and once every member has been put in place from the end of
     // its bucket, so that the later members of a bucket come first, where each bucket starts.
     const std::size_t buckets = std::bit_ceil(std::max<std::size_t>(_members.size(), 1));
-    const auto bucketOf = [buckets](const Entry& entry) { return BucketOf(entry.x, entry.z, buckets); };
+    const auto bucketOf = [buckets](const Cell& cell) { return BucketOf(cell.x, cell.z, buckets); };
     _bucketStarts.assign(buckets + 1, 0);
     _cells.resize(_members.size());
+    float widestRadius = 0.0f;
+    bool isAnyRadiusNegative = false;
     for (std::size_t index = 0; index < _members.size(); ++index) {
         const Vector3& position = _members[index].position;
+        const float radius = _members[index].radius;
+        widestRadius = std::max(widestRadius, radius);
+        isAnyRadiusNegative |= radius < 0.0f;
         _cells[index] = {static_cast<std::int16_t>(CellOf(position.x)), static_cast<std::int16_t>(CellOf(position.z)),
                          static_cast<std::uint16_t>(index)};
         ++_bucketStarts[bucketOf(_cells[index])];
@@ -119,27 +125,54 @@ void Crowd::FillGrid() {
         _bucketStarts[bucket] += _bucketStarts[bucket - 1];
     }
     _entries.resize(_members.size());
-    for (const Entry& entry : _cells) {
-        _entries[--_bucketStarts[bucketOf(entry)]] = entry;
+    // Through pointers held here: the compiler cannot tell that writing an entry leaves the vectors themselves alone,
+    // and would read them again for each member.
+    const CrowdMember* const members = _members.data();
+    const Cell* const cells = _cells.data();
+    std::uint32_t* const starts = _bucketStarts.data();
+    Entry* const entries = _entries.data();
+    for (std::size_t index = 0, count = _members.size(); index < count; ++index) {
+        entries[--starts[bucketOf(cells[index])]] = {Math::XZ(members[index].position), cells[index]};
     }
+    _widestRadius = widestRadius;
+    _isAnyRadiusNegative = isAnyRadiusNegative;
     _isGridFilled = true;
 }
 
-std::size_t Crowd::FindNearby(const Vector3& min, const Vector3& max, std::span<std::uint16_t> nearby) const {
+std::size_t Crowd::FindInSight(const CrowdMember& member, std::span<std::uint16_t> nearby) const {
     const std::size_t buckets = _bucketStarts.size() - 1;
+    const float reach = 2.0f * member.radius + kSight;
+    const Vector3 min = member.position - reach;
+    const Vector3 max = member.position + reach;
     const int firstX = CellOf(min.x);
     const int lastX = CellOf(max.x);
+    // Nobody is in sight who is further off on the level than the member could see the widest member: the level
+    // distance is never more than the full one, and a sum of floats never shrinks as one of its parts grows, so this
+    // bound keeps everyone whom the full test keeps. A radius below zero could make a sight below zero, whose square
+    // would be the larger, and then the full test alone decides.
+    const Vector2 level = Math::XZ(member.position);
+    const float widestSight = member.radius + _widestRadius + kSight;
+    const float sqrWidestSight = member.radius >= 0.0f && !_isAnyRadiusNegative
+                                     ? widestSight * widestSight
+                                     : std::numeric_limits<float>::infinity();
+    // Every member of the box counts towards the limit, in sight or not, and only those in sight are kept.
+    std::size_t met = 0;
     std::size_t count = 0;
     const auto take = [&](std::uint32_t from, std::uint32_t to, int z, int leftX, int rightX) {
         for (std::uint32_t at = from; at < to; ++at) {
             const Entry& entry = _entries[at];
-            if (entry.z != z || entry.x < leftX || entry.x > rightX) {
+            if (entry.cell.z != z || entry.cell.x < leftX || entry.cell.x > rightX) {
                 continue;
             }
-            if (count == nearby.size()) {
+            if (met == nearby.size()) {
                 return false;
             }
-            nearby[count++] = entry.index;
+            ++met;
+            const CrowdMember& other = _members[entry.cell.index];
+            if (&other != &member && Math::SqrDistance(entry.position, level) < sqrWidestSight &&
+                IsInSight(member, other)) {
+                nearby[count++] = entry.cell.index;
+            }
         }
         return true;
     };
@@ -173,14 +206,9 @@ std::optional<Vector3> Crowd::Steer(const CrowdMember& member, const std::functi
     constexpr int kMostNearby = 48;
     std::uint16_t nearby[kMostNearby];
     const Vector3& position = member.position;
-    const float reach = 2.0f * member.radius + kSight;
-    const std::size_t count = FindNearby(position - reach, position + reach, nearby);
-    const auto isOutOfSight = [&](std::uint16_t index) {
-        return &_members[index] == &member || !IsInSight(member, _members[index]);
-    };
     const auto isInTheWay = [&](std::uint16_t index) { return IsInTheWay(member, _members[index]); };
     // Most often nobody in sight is in the way, and then the destination, which lies elsewhere, need not be read.
-    const std::span inSight(nearby, std::remove_if(nearby, nearby + count, isOutOfSight));
+    const std::span inSight(nearby, FindInSight(member, nearby));
     if (std::ranges::none_of(inSight, isInTheWay)) {
         return std::nullopt;
     }

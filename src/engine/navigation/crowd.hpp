@@ -43,25 +43,35 @@ public:
     std::optional<Vector3> Steer(const CrowdMember& member, const std::function<Vector3()>& destination);
 
 private:
-    /// A member in the square cell of the grid that holds it.
-    struct Entry {
+    /// A member in the square cell of the grid that holds it, while the grid is filled.
+    struct Cell {
         std::int16_t x = 0;
         std::int16_t z = 0;
         std::uint16_t index = 0;
     };
+    /// A member in the grid, with its level position, which rules out most members of the cells that a search meets
+    /// before the members themselves are read.
+    struct Entry {
+        Vector2 position;
+        Cell cell;
+    };
 
     void FillGrid();
-    /// The members in the cells that a level box meets, row by row and then cell by cell, the later members of a cell
-    /// first; no more than `nearby` holds.
-    std::size_t FindNearby(const Vector3& min, const Vector3& max, std::span<std::uint16_t> nearby) const;
+    /// The members other than `member` in its sight, among the first `nearby.size()` members of the cells that a level
+    /// box round it meets, twice its radius and its sight from it on each side; the cells are taken row by row and then
+    /// cell by cell, the later members of a cell first.
+    std::size_t FindInSight(const CrowdMember& member, std::span<std::uint16_t> nearby) const;
 
     std::span<const CrowdMember> _members;
     /// The entries of each bucket of cells lie together, between one start and the next. Both are kept between
     /// frames, so that filling the grid allocates nothing once the crowd has stopped growing.
     std::vector<std::uint32_t> _bucketStarts;
     std::vector<Entry> _entries;
-    /// The entry of each member in the order of the members, while the grid is filled.
-    std::vector<Entry> _cells;
+    /// The cell of each member in the order of the members, while the grid is filled.
+    std::vector<Cell> _cells;
+    /// The widest radius of any member, and whether any is below zero, which would turn the bound on sight round.
+    float _widestRadius = 0.0f;
+    bool _isAnyRadiusNegative = false;
     bool _isGridFilled = false;
     std::unique_ptr<dtObstacleAvoidanceQuery> _sampler;
 };

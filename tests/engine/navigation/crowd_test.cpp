@@ -45,5 +45,29 @@ TEST(Crowds, AWalkerSwervesRoundWhoeverIsInItsWayUnlessThatOneStandsOnItsDestina
     }
 }
 
+TEST(Crowds, AWalkerLooksAtNoMoreThanTheFirstFortyEightMembersOfTheCellsAroundItInSightOrNot) {
+    // All in one cell, whose later members come first: the one in the way comes after those out of sight, who stand
+    // in the far corner of the cell.
+    for (const int outOfSight : {47, 48}) {
+        SCOPED_TRACE(outOfSight);
+        std::vector members{Walker({1, 0, 1}, {3.5f, 0}), Stander({2.5f, 0, 1.1f})};
+        members.resize(2 + outOfSight, Stander({3.9f, 0, 3.9f}));
+        Crowd crowd;
+        crowd.SetMembers(members);
+        EXPECT_EQ(crowd.Steer(members[0], [] { return Vector3(20, 0, 1); }).has_value(), outOfSight < 48);
+    }
+}
+
+TEST(Crowds, AWalkerSeesAWiderNeighbourFurtherOff) {
+    // Further than two of the walker's own radii and its sight, but in reach of the neighbour's radius, and in the
+    // walker's cell.
+    CrowdMember wide = Stander({3.9f, 0, 1.2f});
+    wide.radius = 2.0f;
+    const std::vector members{Walker({0.2f, 0, 1}, {3.5f, 0}), wide};
+    Crowd crowd;
+    crowd.SetMembers(members);
+    EXPECT_TRUE(crowd.Steer(members[0], [] { return Vector3(20, 0, 1); }).has_value());
+}
+
 } // namespace
 } // namespace Fenwyr::Engine::Navigation
