@@ -65,8 +65,10 @@ Vector3 Level(const Vector2& velocity) {
 
 bool IsInSight(const CrowdMember& member, const CrowdMember& other) {
     const float sight = member.radius + other.radius + kSight;
-    return std::abs(other.position.y - member.position.y) < 0.5f * (member.height + other.height) &&
-           Math::SqrDistance(other.position, member.position) < sight * sight;
+    // Both parts are found, without a branch on the first, which is as hard to foresee as the second.
+    const bool isOnTheLevel = std::abs(other.position.y - member.position.y) < 0.5f * (member.height + other.height);
+    const bool isNear = Math::SqrDistance(other.position, member.position) < sight * sight;
+    return isOnTheLevel & isNear;
 }
 
 /// Someone who stands on the destination cannot be avoided, only circled for ever.
@@ -78,15 +80,28 @@ bool IsOnDestination(const CrowdMember& member, const Vector3& destination, cons
 bool IsInTheWay(const CrowdMember& member, const CrowdMember& other) {
     const Vector3 offset = Math::Flattened(other.position - member.position);
     const Vector3 closing = Level(member.wantedVelocity) - Level(other.velocity);
-    if (!(Math::Dot(offset, closing) > 0.0f)) {
-        return false;
-    }
+    // Whether the other lies ahead cannot be foreseen from one neighbour to the next, so it is not branched on: the
+    // nearest point is found either way, and the two outcomes decide together. Where the other lies ahead, neither the
+    // offset nor the closing speed holds a NaN, so that a way ahead too short to square is finite, and its product with
+    // zero is a zero, as good as the one taken in its place before.
+    const bool isAhead = Math::Dot(offset, closing) > 0.0f;
     // The point of the way ahead nearest to the other, as `Math::ClosestPointOnSegment` finds it from the origin, but
     // without a call for each neighbour; leaving out the origin's own part could change only the sign of a zero.
     const Vector3 ahead = closing * kForesight;
     const float sqrAhead = Math::SqrLength(ahead);
-    const Vector3 nearest = sqrAhead > 0.0f ? ahead * Math::Clamp01(Math::Dot(offset, ahead) / sqrAhead) : Math::kZero;
-    return Math::Distance(nearest, offset) < member.radius + other.radius;
+    const float along = sqrAhead > 0.0f ? Math::Clamp01(Math::Dot(offset, ahead) / sqrAhead) : 0.0f;
+    const bool isNear = Math::Distance(ahead * along, offset) < member.radius + other.radius;
+    return isAhead & isNear;
+}
+
+/// Whether any of the neighbours is in the way, asked of each of them, which costs less than a branch on each answer.
+bool IsAnyInTheWay(const CrowdMember& member, std::span<const CrowdMember> members,
+                   std::span<const std::uint16_t> neighbours) {
+    bool isAny = false;
+    for (const std::uint16_t index : neighbours) {
+        isAny |= IsInTheWay(member, members[index]);
+    }
+    return isAny;
 }
 
 } // namespace
@@ -155,26 +170,41 @@ std::size_t Crowd::FindInSight(const CrowdMember& member, std::span<std::uint16_
     const float sqrWidestSight = member.radius >= 0.0f && !_isAnyRadiusNegative
                                      ? widestSight * widestSight
                                      : std::numeric_limits<float>::infinity();
-    // Every member of the box counts towards the limit, in sight or not, and only those in sight are kept.
+    // Every member of the box counts towards the limit, in sight or not. Whether an entry lies in the box, and near
+    // enough on the level, cannot be foreseen from one entry to the next, so the sweep decides neither with a branch:
+    // it writes each entry's member where the next one near enough goes and moves on only if it was. Those it keeps
+    // are few, and only they are read and held to the full test, once the sweep is over.
+    const std::size_t most = nearby.size();
     std::size_t met = 0;
-    std::size_t count = 0;
+    std::size_t near = 0;
     const auto take = [&](std::uint32_t from, std::uint32_t to, int z, int leftX, int rightX) {
+        // In unsigned arithmetic, which wraps, a column lies between the two just when it lies no further on from the
+        // left one than the right one does.
+        const auto left = static_cast<std::uint32_t>(leftX);
+        const std::uint32_t width = static_cast<std::uint32_t>(rightX) - left;
         for (std::uint32_t at = from; at < to; ++at) {
-            const Entry& entry = _entries[at];
-            if (entry.cell.z != z || entry.cell.x < leftX || entry.cell.x > rightX) {
-                continue;
-            }
-            if (met == nearby.size()) {
+            if (met == most) {
                 return false;
             }
-            ++met;
-            const CrowdMember& other = _members[entry.cell.index];
-            if (&other != &member && Math::SqrDistance(entry.position, level) < sqrWidestSight &&
-                IsInSight(member, other)) {
-                nearby[count++] = entry.cell.index;
-            }
+            const Entry& entry = _entries[at];
+            const bool isInBox = (entry.cell.z == z) & (static_cast<std::uint32_t>(entry.cell.x) - left <= width);
+            const bool isNear = Math::SqrDistance(entry.position, level) < sqrWidestSight;
+            nearby[near] = entry.cell.index;
+            near += isInBox & isNear;
+            met += isInBox;
         }
         return true;
+    };
+    const auto keepInSight = [&] {
+        std::size_t count = 0;
+        for (std::size_t at = 0; at < near; ++at) {
+            const CrowdMember& other = _members[nearby[at]];
+            nearby[count] = nearby[at];
+            const bool isOther = &other != &member;
+            const bool isInSight = IsInSight(member, other);
+            count += isOther & isInSight;
+        }
+        return count;
     };
     for (int z = CellOf(min.z), lastZ = CellOf(max.z); z <= lastZ; ++z) {
         // Unless the row wraps round the last bucket, its cells lie in buckets one after the other, each holding no
@@ -182,18 +212,18 @@ std::size_t Crowd::FindInSight(const CrowdMember& member, std::span<std::uint16_
         const std::size_t first = BucketOf(firstX, z, buckets);
         if (static_cast<std::int64_t>(lastX) - firstX < static_cast<std::int64_t>(buckets - first)) {
             if (!take(_bucketStarts[first], _bucketStarts[first + (lastX - firstX) + 1], z, firstX, lastX)) {
-                return count;
+                return keepInSight();
             }
             continue;
         }
         for (int x = firstX; x <= lastX; ++x) {
             const std::size_t bucket = BucketOf(x, z, buckets);
             if (!take(_bucketStarts[bucket], _bucketStarts[bucket + 1], z, x, x)) {
-                return count;
+                return keepInSight();
             }
         }
     }
-    return count;
+    return keepInSight();
 }
 
 std::optional<Vector3> Crowd::Steer(const CrowdMember& member, const std::function<Vector3()>& destination) {
@@ -206,16 +236,15 @@ std::optional<Vector3> Crowd::Steer(const CrowdMember& member, const std::functi
     constexpr int kMostNearby = 48;
     std::uint16_t nearby[kMostNearby];
     const Vector3& position = member.position;
-    const auto isInTheWay = [&](std::uint16_t index) { return IsInTheWay(member, _members[index]); };
     // Most often nobody in sight is in the way, and then the destination, which lies elsewhere, need not be read.
     const std::span inSight(nearby, FindInSight(member, nearby));
-    if (std::ranges::none_of(inSight, isInTheWay)) {
+    if (!IsAnyInTheWay(member, _members, inSight)) {
         return std::nullopt;
     }
     const Vector3 end = destination();
     const auto isOnDestination = [&](std::uint16_t index) { return IsOnDestination(member, end, _members[index]); };
     const std::span neighbours(inSight.begin(), std::remove_if(inSight.begin(), inSight.end(), isOnDestination));
-    if (std::ranges::none_of(neighbours, isInTheWay)) {
+    if (!IsAnyInTheWay(member, _members, neighbours)) {
         return std::nullopt;
     }
 

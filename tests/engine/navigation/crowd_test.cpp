@@ -58,6 +58,22 @@ TEST(Crowds, AWalkerLooksAtNoMoreThanTheFirstFortyEightMembersOfTheCellsAroundIt
     }
 }
 
+TEST(Crowds, MembersOfAFarCellThatSharesTheBucketOfACellAroundAWalkerDoNotCountTowardsItsLimit) {
+    // Sixty-four buckets for fifty members: a cell 64 columns on in the same row shares the bucket of the walker's
+    // cell. Walking from the first start the walker meets its row's cells one bucket at a time, from the second all
+    // in one sweep.
+    for (const float start : {1.0f, 5.0f}) {
+        for (const float farOff : {256.0f, -256.0f}) {
+            SCOPED_TRACE(testing::Message() << start << ", " << farOff);
+            std::vector members{Walker({start, 0, 1}, {3.5f, 0}), Stander({start + 1.5f, 0, 1.1f})};
+            members.resize(50, Stander({start + farOff, 0, 1}));
+            Crowd crowd;
+            crowd.SetMembers(members);
+            EXPECT_TRUE(crowd.Steer(members[0], [&] { return Vector3(start + 20, 0, 1); }).has_value());
+        }
+    }
+}
+
 TEST(Crowds, AWalkerSeesAWiderNeighbourFurtherOff) {
     // Further than two of the walker's own radii and its sight, but in reach of the neighbour's radius, and in the
     // walker's cell.
