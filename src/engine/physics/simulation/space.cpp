@@ -161,35 +161,13 @@ void Space::SearchGroups(const Filter& filter, Search search) {
     }
 }
 
-std::span<const Space::Entry*> Space::FindIn(const Bounds& region, const Filter& filter) {
+template <typename Judge>
+void Space::Gather(const Bounds& region, const Filter& filter, Judge judge) {
     SearchGroups(filter, [&](const BoxTree& tree) { tree.FindIn(region, _foundSlots); });
     // The tree names entries from all over memory, and an entry whose shape waits names a collider and then a node to
     // read. Each of these steps asks for all of its lines before the next reads any, so that their misses overlap
-    // instead of coming one after the other.
-    for (const int slot : _foundSlots) {
-        __builtin_prefetch(&_entries[slot]);
-    }
-    for (const int slot : _foundSlots) {
-        const Entry& entry = _entries[slot];
-        if (entry.bounds.Intersects(region)) {
-            AskForShape(slot);
-            _found.push_back(&entry);
-        }
-    }
-    for (const Entry* entry : _found) {
-        if (_marks[SlotOf(*entry)].isShapeDue) {
-            entry->collider->GetNode().PrefetchWorld();
-        }
-    }
-    for (const Entry* entry : _found) {
-        Complete(SlotOf(*entry));
-    }
-    return _found;
-}
-
-std::span<Space::Candidate> Space::FindNear(const Bounds& region, const Capsule& ball, const Filter& filter) {
-    SearchGroups(filter, [&](const BoxTree& tree) { tree.FindIn(region, _foundSlots); });
-    // As in `FindIn`, but what the bounds tell needs no shape, so only the unsure have theirs asked for and made.
+    // instead of coming one after the other. What the bounds tell needs no shape, so only the unsure have theirs asked
+    // for and made.
     _candidates.clear();
     for (const int slot : _foundSlots) {
         __builtin_prefetch(&_entries[slot]);
@@ -199,10 +177,7 @@ std::span<Space::Candidate> Space::FindNear(const Bounds& region, const Capsule&
         if (!entry.bounds.Intersects(region)) {
             continue;
         }
-        const Mark& mark = _marks[slot];
-        // A stale entry's bounds may not be those of the shape that the test meets.
-        const Verdict verdict =
-            mark.innerRadius >= 0.0f && !mark.isStale ? Judge(ball, entry.bounds, mark.innerRadius) : Verdict::Unsure;
+        const Verdict verdict = judge(slot, entry);
         if (verdict == Verdict::Unsure) {
             AskForShape(slot);
         }
@@ -218,6 +193,23 @@ std::span<Space::Candidate> Space::FindNear(const Bounds& region, const Capsule&
             Complete(SlotOf(*candidate.entry));
         }
     }
+}
+
+std::span<const Space::Entry*> Space::FindIn(const Bounds& region, const Filter& filter) {
+    Gather(region, filter, [](int, const Entry&) { return Verdict::Unsure; });
+    for (const Candidate& candidate : _candidates) {
+        _found.push_back(candidate.entry);
+    }
+    return _found;
+}
+
+std::span<Space::Candidate> Space::FindNear(const Bounds& region, const Capsule& ball, const Filter& filter) {
+    Gather(region, filter, [&](int slot, const Entry& entry) {
+        const Mark& mark = _marks[slot];
+        // A stale entry's bounds may not be those of the shape that the test meets.
+        return mark.innerRadius >= 0.0f && !mark.isStale ? Judge(ball, entry.bounds, mark.innerRadius)
+                                                         : Verdict::Unsure;
+    });
     return _candidates;
 }
 

@@ -134,6 +134,10 @@ private:
     void Sync(Group& group);
     template <typename Search>
     void SearchGroups(const Filter& filter, Search search);
+    /// The entries whose bounds touch a region, into `_candidates`, each with the verdict that `judge` gives from its
+    /// slot and entry; only the unsure have their shapes made.
+    template <typename Judge>
+    void Gather(const Bounds& region, const Filter& filter, Judge judge);
 
     bool _isFlat;
     std::vector<Entry> _entries;
