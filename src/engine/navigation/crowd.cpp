@@ -1,8 +1,5 @@
 #include "engine/navigation/crowd.hpp"
 
-#include <DetourObstacleAvoidance.h>
-#include <glm/gtc/type_ptr.hpp>
-
 #include <algorithm>
 #include <bit>
 #include <limits>
@@ -10,12 +7,10 @@
 namespace Fenwyr::Engine::Navigation {
 namespace {
 
-using glm::value_ptr;
-
 /// The grid numbers its members with 16 bits; any further agents are not avoided.
 constexpr std::size_t kMostMembers = 1 << 15;
 constexpr float kGridCell = 4.0f;
-constexpr int kMostNeighbours = 6;
+constexpr int kMostNeighbours = VelocitySampler::kMostCircles;
 /// How far beyond its own edge an agent looks, in metres, and how far ahead, in seconds.
 constexpr float kSight = 2.5f;
 constexpr float kForesight = 0.7f;
@@ -38,25 +33,6 @@ int CellOf(float coordinate) {
 /// starts and their entries together in memory. Rows lie far apart.
 std::size_t BucketOf(int x, int z, std::size_t buckets) {
     return (static_cast<std::uint32_t>(z) * 19349663u + static_cast<std::uint32_t>(x)) & (buckets - 1);
-}
-
-dtObstacleAvoidanceParams SamplingFor(ObstacleAvoidanceType quality) {
-    struct Pattern {
-        std::uint8_t directions;
-        std::uint8_t rings;
-        std::uint8_t refinements;
-    };
-    static constexpr std::array<Pattern, 4> kPatterns{{{5, 2, 1}, {5, 2, 2}, {7, 2, 3}, {7, 3, 3}}};
-    const Pattern& pattern = kPatterns[std::min<std::size_t>(ToNumber(quality), kPatterns.size()) - 1];
-    return {.velBias = 0.5f,
-            .weightDesVel = 2.0f,
-            .weightCurVel = 0.75f,
-            .weightSide = 0.75f,
-            .weightToi = 2.5f,
-            .horizTime = 2.0f,
-            .adaptiveDivs = pattern.directions,
-            .adaptiveRings = pattern.rings,
-            .adaptiveDepth = pattern.refinements};
 }
 
 Vector3 Level(const Vector2& velocity) {
@@ -106,11 +82,24 @@ bool IsAnyInTheWay(const CrowdMember& member, std::span<const CrowdMember> membe
 
 } // namespace
 
-Crowd::Crowd() : _sampler(std::make_unique<dtObstacleAvoidanceQuery>()) {
-    _sampler->init(kMostNeighbours, 1);
+VelocitySampling SamplingFor(ObstacleAvoidanceType quality) {
+    struct Pattern {
+        std::uint8_t directions;
+        std::uint8_t rings;
+        std::uint8_t refinements;
+    };
+    static constexpr std::array<Pattern, 4> kPatterns{{{5, 2, 1}, {5, 2, 2}, {7, 2, 3}, {7, 3, 3}}};
+    const Pattern& pattern = kPatterns[std::min<std::size_t>(ToNumber(quality), kPatterns.size()) - 1];
+    return {.wantedBias = 0.5f,
+            .wantedWeight = 2.0f,
+            .currentWeight = 0.75f,
+            .sideWeight = 0.75f,
+            .impactWeight = 2.5f,
+            .horizon = 2.0f,
+            .directions = pattern.directions,
+            .rings = pattern.rings,
+            .refinements = pattern.refinements};
 }
-
-Crowd::~Crowd() = default;
 
 void Crowd::SetMembers(std::span<const CrowdMember> members) {
     _members = members.first(std::min(members.size(), kMostMembers));
@@ -250,19 +239,14 @@ std::optional<Vector3> Crowd::Steer(const CrowdMember& member, const std::functi
 
     std::ranges::sort(neighbours, {},
                       [&](std::uint16_t index) { return Math::SqrDistance(_members[index].position, position); });
-    _sampler->reset();
+    _sampler.Clear();
     for (const std::uint16_t index : neighbours.first(std::min<std::size_t>(neighbours.size(), kMostNeighbours))) {
         const CrowdMember& other = _members[index];
-        _sampler->addCircle(value_ptr(other.position), other.radius, value_ptr(Level(other.velocity)),
-                            value_ptr(Level(other.wantedVelocity)));
+        _sampler.AddCircle(other.position, other.radius, Level(other.velocity), Level(other.wantedVelocity));
     }
-    const dtObstacleAvoidanceParams sampling = SamplingFor(member.avoidance);
-    const Vector3 velocity = Level(member.velocity);
     const Vector3 wantedVelocity = Level(member.wantedVelocity);
-    Vector3 steered;
-    _sampler->sampleVelocityAdaptive(value_ptr(position), member.radius, Math::Length(wantedVelocity),
-                                     value_ptr(velocity), value_ptr(wantedVelocity), value_ptr(steered), &sampling);
-    return steered;
+    return _sampler.Sample(position, member.radius, Math::Length(wantedVelocity), Level(member.velocity),
+                           wantedVelocity, SamplingFor(member.avoidance));
 }
 
 } // namespace Fenwyr::Engine::Navigation

@@ -2,14 +2,12 @@
 
 #include "engine/base/math/math.hpp"
 #include "engine/base/objects/enum.hpp"
+#include "engine/navigation/velocity_sampler.hpp"
 
 #include <functional>
-#include <memory>
 #include <optional>
 #include <span>
 #include <vector>
-
-class dtObstacleAvoidanceQuery;
 
 namespace Fenwyr::Engine {
 
@@ -17,6 +15,9 @@ namespace Fenwyr::Engine {
 FENWYR_ENUM(ObstacleAvoidanceType, std::uint8_t, None, Low, Medium, Good, High);
 
 namespace Navigation {
+
+/// The sampling by which an agent that takes any care finds its way round others.
+VelocitySampling SamplingFor(ObstacleAvoidanceType quality);
 
 /// An agent as its neighbours see it, in as few bytes as a crowd of thousands is worth.
 struct CrowdMember {
@@ -29,13 +30,10 @@ struct CrowdMember {
     ObstacleAvoidanceType avoidance = ObstacleAvoidanceType::None;
 };
 
-/// Steers agents round each other with Detour's sampling, which is run only for those about to bump into someone.
+/// Steers agents round each other by sampling velocities, which is done only for those about to bump into someone.
 /// Neighbours are found in a grid of square cells, made afresh for each set of members.
 class Crowd {
 public:
-    Crowd();
-    ~Crowd();
-
     /// The members must stay as they are while they are steered.
     void SetMembers(std::span<const CrowdMember> members);
     /// The velocity to take instead of the wanted one; nothing when the way is free. The destination is where the
@@ -73,7 +71,7 @@ private:
     float _widestRadius = 0.0f;
     bool _isAnyRadiusNegative = false;
     bool _isGridFilled = false;
-    std::unique_ptr<dtObstacleAvoidanceQuery> _sampler;
+    VelocitySampler _sampler;
 };
 
 } // namespace Navigation
