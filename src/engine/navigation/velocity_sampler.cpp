@@ -18,6 +18,10 @@ Lanes Load(const float* at) {
     return lanes;
 }
 
+Lanes Load(const std::array<float, 4>& repeated) {
+    return Load(repeated.data());
+}
+
 void Store(float* at, const Lanes& lanes) {
     std::memcpy(at, &lanes, sizeof lanes);
 }
@@ -53,15 +57,15 @@ void VelocitySampler::PrepareObstacles(const Vector3& position, float radius, co
         // The side away from where the circle's wanted velocity takes it relative to the agent's.
         const bool isLeft = closingX * towardsZ - towardsX * closingZ < 0.01f;
         const float contact = radius + circle.radius;
-        obstacle = {.offsetX = offset.x,
-                    .offsetZ = offset.z,
-                    .clearance = (offset.x * offset.x + offset.z * offset.z) - contact * contact,
-                    .velocityX = circle.velocity.x,
-                    .velocityZ = circle.velocity.z,
-                    .towardsX = towardsX,
-                    .towardsZ = towardsZ,
-                    .sideX = isLeft ? -towardsZ : towardsZ,
-                    .sideZ = isLeft ? towardsX : -towardsX};
+        obstacle.offsetX.fill(offset.x);
+        obstacle.offsetZ.fill(offset.z);
+        obstacle.clearance.fill((offset.x * offset.x + offset.z * offset.z) - contact * contact);
+        obstacle.velocityX.fill(circle.velocity.x);
+        obstacle.velocityZ.fill(circle.velocity.z);
+        obstacle.towardsX.fill(towardsX);
+        obstacle.towardsZ.fill(towardsZ);
+        obstacle.sideX.fill(isLeft ? -towardsZ : towardsZ);
+        obstacle.sideZ.fill(isLeft ? towardsX : -towardsX);
     }
 }
 
@@ -119,8 +123,8 @@ int VelocitySampler::MakePattern(const Vector3& wantedVelocity, const VelocitySa
     return count;
 }
 
-void VelocitySampler::Judge(int count, float inverseFastest, const Vector3& velocity, const Vector3& wantedVelocity,
-                            const VelocitySampling& sampling) {
+void VelocitySampler::Judge(int count, float inverseFastest, float sqrReach, const Vector3& velocity,
+                            const Vector3& wantedVelocity, const VelocitySampling& sampling) {
     const float inverseHorizon = 1.0f / sampling.horizon;
     const Lanes zero = Splat(0.0f);
     const Lanes one = Splat(1.0f);
@@ -136,22 +140,26 @@ void VelocitySampler::Judge(int count, float inverseFastest, const Vector3& velo
         const Lanes currentCost =
             sampling.currentWeight *
             (__builtin_elementwise_sqrt(currentX * currentX + currentZ * currentZ) * inverseFastest);
+        // The closing velocity of reciprocal avoidance, where each of the two is taken to do half the avoiding, is this
+        // less the circle's velocity.
+        const Lanes pushX = x * 2.0f - velocity.x;
+        const Lanes pushZ = z * 2.0f - velocity.z;
         Lanes impact = Splat(sampling.horizon);
         Lanes side = zero;
         for (int index = 0; index < _circleCount; ++index) {
             const Obstacle& obstacle = _obstacles[index];
-            // The closing velocity of reciprocal avoidance: each of the two is taken to do half the avoiding.
-            const Lanes closingX = (x * 2.0f - velocity.x) - obstacle.velocityX;
-            const Lanes closingZ = (z * 2.0f - velocity.z) - obstacle.velocityZ;
-            const Lanes towards = (obstacle.towardsX * closingX + obstacle.towardsZ * closingZ) * 0.5f + 0.5f;
-            const Lanes across = (obstacle.sideX * closingX + obstacle.sideZ * closingZ) * 2.0f;
+            const Lanes closingX = pushX - Load(obstacle.velocityX);
+            const Lanes closingZ = pushZ - Load(obstacle.velocityZ);
+            const Lanes towards =
+                (Load(obstacle.towardsX) * closingX + Load(obstacle.towardsZ) * closingZ) * 0.5f + 0.5f;
+            const Lanes across = (Load(obstacle.sideX) * closingX + Load(obstacle.sideZ) * closingZ) * 2.0f;
             const Lanes least = towards < across ? towards : across;
             side += least < zero ? zero : (least > one ? one : least);
 
             // When the two circles touch, as the roots of a quadratic in time.
             const Lanes a = closingX * closingX + closingZ * closingZ;
-            const Lanes b = closingX * obstacle.offsetX + closingZ * obstacle.offsetZ;
-            const Lanes discriminant = b * b - a * obstacle.clearance;
+            const Lanes b = closingX * Load(obstacle.offsetX) + closingZ * Load(obstacle.offsetZ);
+            const Lanes discriminant = b * b - a * Load(obstacle.clearance);
             const Lanes inverseA = one / a;
             const Lanes root = __builtin_elementwise_sqrt(discriminant);
             Lanes enter = (b - root) * inverseA;
@@ -169,7 +177,10 @@ void VelocitySampler::Judge(int count, float inverseFastest, const Vector3& velo
         Store(&_candidates.wantedCost[first], wantedCost);
         Store(&_candidates.currentCost[first], currentCost);
         Store(&_candidates.impact[first], impact);
-        Store(&_candidates.cost[first], wantedCost + currentCost + sideCost + impactCost);
+        // A candidate out of reach is never taken, as none is at a cost beyond all.
+        const auto isOutOfReach = x * x + z * z > sqrReach;
+        const Lanes cost = wantedCost + currentCost + sideCost + impactCost;
+        Store(&_candidates.cost[first], isOutOfReach ? Splat(INFINITY) : cost);
     }
 }
 
@@ -187,17 +198,14 @@ Vector3 VelocitySampler::Sample(const Vector3& position, float radius, float fas
             Store(&_candidates.x[first], centreX + Load(&_patternX[first]) * spread);
             Store(&_candidates.z[first], centreZ + Load(&_patternZ[first]) * spread);
         }
-        Judge(count, inverseFastest, velocity, wantedVelocity, sampling);
-        // In order, the first of the lowest cost wins. A candidate is passed over, without its cost being weighed,
-        // once its stray from the two velocities alone leaves room for no impact, or its impact comes sooner than
-        // the room left: it could not have cost less than the best so far.
+        Judge(count, inverseFastest, sqrReach, velocity, wantedVelocity, sampling);
+        // In order, the first of the lowest cost wins. A candidate is passed over, though, when its stray from the two
+        // velocities alone leaves room for no impact, or its impact comes sooner than the room left, which may round
+        // either way at the edge; that is asked only of one that costs less than the best so far, which few do.
         float leastCost = FLT_MAX;
-        float bestX = 0.0f;
-        float bestZ = 0.0f;
+        int best = -1;
         for (int index = 0; index < count; ++index) {
-            const float x = _candidates.x[index];
-            const float z = _candidates.z[index];
-            if (x * x + z * z > sqrReach) {
+            if (!(_candidates.cost[index] < leastCost)) {
                 continue;
             }
             const float room = leastCost - _candidates.wantedCost[index] - _candidates.currentCost[index];
@@ -205,14 +213,11 @@ Vector3 VelocitySampler::Sample(const Vector3& position, float radius, float fas
             if (soonest - sampling.horizon > -FLT_EPSILON || _candidates.impact[index] < soonest) {
                 continue;
             }
-            if (_candidates.cost[index] < leastCost) {
-                leastCost = _candidates.cost[index];
-                bestX = x;
-                bestZ = z;
-            }
+            leastCost = _candidates.cost[index];
+            best = index;
         }
-        centreX = bestX;
-        centreZ = bestZ;
+        centreX = best < 0 ? 0.0f : _candidates.x[best];
+        centreZ = best < 0 ? 0.0f : _candidates.z[best];
         spread *= 0.5f;
     }
     return {centreX, 0.0f, centreZ};

@@ -55,20 +55,22 @@ private:
         Vector3 velocity;
         Vector3 wantedVelocity;
     };
+    /// A value repeated for each candidate of a group.
+    using Repeated = std::array<float, kLanes>;
     /// What judging a candidate reads of a circle, the same for all candidates.
-    struct Obstacle {
+    struct alignas(16) Obstacle {
         /// From the agent to the circle, on the level.
-        float offsetX = 0.0f;
-        float offsetZ = 0.0f;
+        Repeated offsetX;
+        Repeated offsetZ;
         /// The offset's square less that of the distance at which the two touch.
-        float clearance = 0.0f;
-        float velocityX = 0.0f;
-        float velocityZ = 0.0f;
+        Repeated clearance;
+        Repeated velocityX;
+        Repeated velocityZ;
         /// Towards the circle, and the side on which it is best passed.
-        float towardsX = 0.0f;
-        float towardsZ = 0.0f;
-        float sideX = 0.0f;
-        float sideZ = 0.0f;
+        Repeated towardsX;
+        Repeated towardsZ;
+        Repeated sideX;
+        Repeated sideZ;
     };
     /// The candidates of one pattern, and what each costs.
     struct Candidates {
@@ -83,7 +85,8 @@ private:
     void PrepareObstacles(const Vector3& position, float radius, const Vector3& wantedVelocity);
     /// The pattern's points on a circle of radius one, turned towards the wanted velocity; returns how many.
     int MakePattern(const Vector3& wantedVelocity, const VelocitySampling& sampling);
-    void Judge(int count, float inverseFastest, const Vector3& velocity, const Vector3& wantedVelocity,
+    /// What each candidate costs, beyond all for one faster than the agent can go.
+    void Judge(int count, float inverseFastest, float sqrReach, const Vector3& velocity, const Vector3& wantedVelocity,
                const VelocitySampling& sampling);
 
     std::array<Circle, kMostCircles> _circles;
