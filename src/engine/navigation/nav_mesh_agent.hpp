@@ -130,6 +130,12 @@ private:
         __builtin_prefetch(&_place);
         __builtin_prefetch(&areaMask);
     }
+    /// The same for the step of a walker, which also reads where it can walk on without a search, and how far above
+    /// the mesh its node stands.
+    void PrefetchWalk() const {
+        PrefetchStep();
+        __builtin_prefetch(&baseOffset);
+    }
 
     /// Where the path ends, which only steering a walker asks, and only when someone is in its way; the origin without
     /// one.
