@@ -104,6 +104,14 @@ public:
     /// How it moved along its path in the last frame.
     Vector3 Velocity() const { return _velocity; }
 
+    /// Asks for what the game's own updates read of it each frame, from its path to its stopping distance, for a walk
+    /// over many entities that comes to this one a little later. Those 32 bytes lie in the lines of their ends wherever
+    /// the agent lies. It changes nothing.
+    void PrefetchState() const {
+        __builtin_prefetch(&_nextCorner);
+        __builtin_prefetch(&stoppingDistance);
+    }
+
     /// Moves at once, sliding along the edges of the mesh.
     void Move(const Vector3& offset);
     /// Puts the node there and drops the path. Answers whether that is on the mesh.
@@ -129,6 +137,12 @@ private:
         __builtin_prefetch(&radius);
         __builtin_prefetch(&_place);
         __builtin_prefetch(&areaMask);
+    }
+    /// The same for the step of a walker, which also reads where it can walk on without a search, and how far above
+    /// the mesh its node stands.
+    void PrefetchWalk() const {
+        PrefetchStep();
+        __builtin_prefetch(&baseOffset);
     }
 
     /// Where the path ends, which only steering a walker asks, and only when someone is in its way; the origin without

@@ -14,6 +14,8 @@
 #include "engine/platform/application.hpp"
 #include "engine/scene/scenes.hpp"
 
+#include <algorithm>
+
 namespace Fenwyr::Engine::Navigation {
 namespace {
 
@@ -144,6 +146,7 @@ void World::StepAgents(float seconds) {
     }
     _walkers.clear();
     _members.clear();
+    _pendingWalkers.clear();
     // One walk finds each agent and tells the crowd about it, while its memory is at hand; the few whose paths are
     // planned below are told again. With thousands of agents none is still in the cache from the step before, so each
     // is asked for some agents ahead, and its node once the agent, which names the node, has had time to arrive.
@@ -159,29 +162,60 @@ void World::StepAgents(float seconds) {
         }
         NavMeshAgent* agent = _agents[index];
         if (agent->Relocate(*this)) {
+            if (agent->IsPathPending()) {
+                _pendingWalkers.push_back(static_cast<std::uint32_t>(_walkers.size()));
+            }
             _walkers.push_back(agent);
             _members.push_back(agent->PrepareStep());
         }
     }
     PlanPendingPaths(*query);
     _crowd.SetMembers(_members);
-    for (std::size_t index = 0; index < _walkers.size(); ++index) {
+    // The crowd's walk has pushed the agents out of the cache again by now, so the walkers are asked for ahead in the
+    // same way, and with their nodes the first line, which a move reads for the children.
+    const std::size_t walkers = _walkers.size();
+    for (std::size_t index = 0; index < walkers; ++index) {
+        if (index + kAgentsAhead < walkers) {
+            _walkers[index + kAgentsAhead]->PrefetchWalk();
+        }
+        if (index + kNodesAhead < walkers) {
+            const Node* node = _walkers[index + kNodesAhead]->_stepNode;
+            __builtin_prefetch(node);
+            node->PrefetchWorld();
+        }
         NavMeshAgent& walker = *_walkers[index];
         walker.Step(*query, _crowd.Steer(_members[index], [&walker] { return walker.PathEnd(); }), seconds);
     }
 }
 
 void World::PlanPendingPaths(const MeshQuery& query) {
-    // One new obstacle puts every path in doubt, and finding them all at once would stall the frame.
-    constexpr int kMostPlans = 48;
-    int plans = 0;
-    for (std::size_t looked = 0; looked < _walkers.size() && plans < kMostPlans; ++looked) {
-        _nextToPlan = _nextToPlan + 1 < _walkers.size() ? _nextToPlan + 1 : 0;
-        if (_walkers[_nextToPlan]->IsPathPending()) {
-            _walkers[_nextToPlan]->PlanPath(query);
-            _members[_nextToPlan] = _walkers[_nextToPlan]->PrepareStep();
-            ++plans;
-        }
+    // One new obstacle puts every path in doubt, and finding them all at once would stall the frame. The turn goes
+    // round the walkers, starting after the last one planned; only those that were pending when the step found them
+    // are looked at, and planning one changes no other.
+    constexpr std::size_t kMostPlans = 48;
+    const std::size_t walkers = _walkers.size();
+    if (walkers == 0) {
+        return;
+    }
+    // A turn that went round the whole list without using up the plans ends where it began; one that began past the
+    // end begins again at the first walker, as one that began at the last does.
+    const std::size_t last = std::min(_nextToPlan, walkers - 1);
+    _nextToPlan = last;
+    const std::size_t pending = _pendingWalkers.size();
+    if (pending == 0) {
+        return;
+    }
+    const std::size_t first = static_cast<std::size_t>(
+        std::upper_bound(_pendingWalkers.begin(), _pendingWalkers.end(), last) - _pendingWalkers.begin());
+    const std::size_t plans = std::min(pending, kMostPlans);
+    for (std::size_t planned = 0; planned < plans; ++planned) {
+        const std::size_t walker = _pendingWalkers[(first + planned) % pending];
+        _walkers[walker]->PlanPath(query);
+        _members[walker] = _walkers[walker]->PrepareStep();
+    }
+    // A turn that used up the plans ends on the last one it planned.
+    if (plans == kMostPlans) {
+        _nextToPlan = _pendingWalkers[(first + plans - 1) % pending];
     }
 }
 

@@ -67,6 +67,8 @@ private:
     /// The agents that are on the mesh in this step, and their places in the crowd.
     std::vector<NavMeshAgent*> _walkers;
     std::vector<CrowdMember> _members;
+    /// The places in `_walkers` of those that wait for a path, in order.
+    std::vector<std::uint32_t> _pendingWalkers;
     std::size_t _nextToPlan = 0;
     Crowd _crowd;
 };

@@ -111,6 +111,46 @@ TEST_F(Agents, FindsANewWayWhenAWallAppearsOrItIsPushedBehindOne) {
     EXPECT_TRUE(IsNear(After(10, agent), {5, 0, 0}));
 }
 
+TEST_F(Agents, FindNewPathsAFewAFrameInTurn) {
+    AddFloor();
+    // Standing agents keep their paths, so that only the new obstacle puts them in doubt.
+    constexpr int kCount = 100;
+    std::vector<NavMeshAgent*> agents;
+    for (int index = 0; index < kCount; ++index) {
+        auto& agent = Place<NavMeshAgent>({3.0f * (index % 10) - 15, 0, 3.0f * (index / 10) - 15});
+        agent.speed = 0;
+        ASSERT_TRUE(agent.SetDestination(agent.GetNode().Position() + Vector3(0, 0, 2)));
+        agents.push_back(&agent);
+    }
+    StepFrames(1);
+    Place<NavMeshObstacle>({18, 0, 18}).SetBox({0, 1, 0}, {1, 2, 1});
+    // Those that have their new paths are one run of the agents, in the order they came, carried on frame by frame.
+    const auto firstOfRun = [&](int length) {
+        int first = -1;
+        for (int index = 0; index < kCount; ++index) {
+            const bool isDone = !agents[index]->IsPathPending();
+            EXPECT_TRUE(agents[index]->HasPath());
+            if (isDone && agents[(index + kCount - 1) % kCount]->IsPathPending()) {
+                EXPECT_EQ(first, -1) << "more than one run";
+                first = index;
+            }
+        }
+        EXPECT_EQ(std::ranges::count_if(agents, [](auto* agent) { return !agent->IsPathPending(); }), length);
+        return first;
+    };
+    StepFrames(1);
+    const int first = firstOfRun(48);
+    ASSERT_NE(first, -1);
+    StepFrames(1);
+    EXPECT_EQ(firstOfRun(96), first);
+    StepFrames(1);
+    EXPECT_EQ(firstOfRun(kCount), -1);
+    // The last frame had plans to spare, so the next round starts after the last agent of the frame before.
+    Place<NavMeshObstacle>({-18, 0, 18}).SetBox({0, 1, 0}, {1, 2, 1});
+    StepFrames(1);
+    EXPECT_EQ(firstOfRun(48), (first + 96) % kCount);
+}
+
 TEST_F(Agents, AnAuthoredSceneReplacesTheMesh) {
     InstallPhysics();
     AddFloor();

@@ -121,11 +121,8 @@ void NavMeshEntityMovement::PrefetchEntityUpdate() const {
     PrefetchTurn();
     __builtin_prefetch(&obstacleAvoidanceWhileStationary);
     __builtin_prefetch(&_agent);
-    // What a step reads of the agent, from its path to its stopping distance, is some 30 bytes that end with these
-    // two, and so nearly always lies in their lines.
     if (const Engine::NavMeshAgent* agent = _agent) {
-        __builtin_prefetch(&agent->obstacleAvoidanceType);
-        __builtin_prefetch(&agent->stoppingDistance);
+        agent->PrefetchState();
     }
 }
 
