@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/memory.hpp"
 #include "engine/base/objects/event.hpp"
 #include "engine/base/tasks/task.hpp"
 #include "engine/scene/node.hpp"
@@ -22,6 +23,12 @@ public:
     bool IsActiveAndEnabled() const { return _isRunning; }
     bool IsCreated() const { return _isCreated; }
     bool IsDoomed() const { return _isDoomed || _node->IsDoomed(); }
+
+    /// Asks for what a change of its node's pose reads of it first: its table, its switches and the first fields of the
+    /// class derived from it. It changes nothing.
+    void PrefetchWatch() const {
+        Memory::Prefetch(this, reinterpret_cast<const char*>(this) + sizeof(Component) + kDerivedFieldsRead);
+    }
 
     /// Every pass runs in ascending order, as do creation and enable within one activation. Ties go by age.
     virtual int ExecutionOrder() const { return 0; }
@@ -67,6 +74,9 @@ protected:
 private:
     friend class Lifecycle;
     friend class Node;
+
+    /// How far into a derived class's fields a change of pose reads: a collider's place in its space.
+    static constexpr std::size_t kDerivedFieldsRead = 16;
 
     // Override these like the others. They are private because the first call of a default takes the component off
     // that pass for good (but for `SetFixedUpdating`), which is why components without them cost nothing.

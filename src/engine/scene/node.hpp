@@ -218,6 +218,16 @@ public:
     void SetPositionAndRotation(const Vector3& position, const Quaternion& rotation);
     void LookAt(const Vector3& point, const Vector3& up = Math::kUp);
 
+    /// Asks for the line that a change of pose, a look at a root's pose and the switches read, for a walk over many
+    /// nodes that reads each a little later. It changes nothing.
+    void PrefetchPose() const { __builtin_prefetch(&_parent); }
+    /// Asks for the line of the parent's that `PrefetchPose` asks for of this node, once this node's has arrived: a
+    /// look at the world pose of a node below a root reads the parent's too. It changes nothing.
+    void PrefetchParentPose() const {
+        if (_parent) {
+            _parent->PrefetchPose();
+        }
+    }
     /// Asks for the memory that a read of the world pose needs, for a walk over many nodes that reads each a little
     /// later. It changes nothing.
     void PrefetchWorld() const {

@@ -82,6 +82,11 @@ void Node::MarkWorldStale() {
         return;
     }
     _isWorldStale = true;
+    // The watcher hears of the move after the children, each of which is another read from memory, and its own lines
+    // are read one after the other: so they are all asked for first, to arrive meanwhile.
+    if (_soleWatcher) {
+        _soleWatcher->PrefetchWatch();
+    }
     if (const std::uint8_t fresh = std::exchange(_freshChildren, 0)) {
         MarkChildrenStale(fresh);
     }

@@ -165,9 +165,11 @@ void BaseCharacterEntity::PrefetchOwnUpdate(int stage) const {
         __builtin_prefetch(&onCanWalkValidated);
         Engine::Memory::Prefetch(&_modelManager, &_busyActions + 1);
     } else if (const CharacterDataCache* stats = stage == kOwnObjectsStage ? _statCache.get() : nullptr) {
-        // The switches that the buffs set, the move speed, and the weight.
+        // The switches that the buffs set, the move speed, and the base speed and the weight, which need not share a
+        // line.
         __builtin_prefetch(stats);
         __builtin_prefetch(&stats->Stats.moveSpeed);
+        __builtin_prefetch(&stats->BaseMoveSpeed);
         __builtin_prefetch(&stats->IsOverweight);
     }
 }

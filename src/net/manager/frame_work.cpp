@@ -81,14 +81,16 @@ void BaseGameNetworkManager::ForEachEnabledEntity(Visitor visit, void (BaseGameE
     const auto ahead = [this](std::size_t index) {
         return index < _gameEntities.size() ? _gameEntities[index].entity : nullptr;
     };
+    // With thousands of entities none of them is still in the cache from the walk before. The front of the entity a
+    // few places ahead is asked for now, and its node once that front, which names the node, has arrived. The first
+    // stage of the hooks reads the front, so the front is asked for two places before it.
+    const std::size_t frontAhead = prefetch ? BaseGameEntity::kHookPrefetchStages + 2 : 4;
     for (std::size_t index = 0; index < _gameEntities.size(); ++index) {
-        // With thousands of entities none of them is still in the cache from the walk before. The front of the entity
-        // a few places ahead is asked for now, and its node once that front, which names the node, has arrived.
-        if (const BaseGameEntity* later = ahead(index + 4)) {
+        if (const BaseGameEntity* later = ahead(index + frontAhead)) {
             later->PrefetchFront();
         }
         if (const BaseGameEntity* later = ahead(index + 2)) {
-            __builtin_prefetch(&later->GetNode());
+            later->GetNode().PrefetchPose();
         }
         for (int stage = 0; prefetch && stage < BaseGameEntity::kHookPrefetchStages; ++stage) {
             if (const BaseGameEntity* later = ahead(index + BaseGameEntity::kHookPrefetchStages - stage)) {

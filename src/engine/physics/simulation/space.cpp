@@ -345,11 +345,12 @@ void Space::Complete(int slot) {
 }
 
 void Space::Sync(Group& group) {
-    // A refresh reads the entry, then the collider and then its node, and waits for each in turn. So these are asked
-    // for some refreshes ahead, each once what leads to it has had time to arrive.
+    // A refresh reads the entry, then the collider, then its node and, below a root, the node's parent, and waits for
+    // each in turn. So these are asked for some refreshes ahead, each once what leads to it has had time to arrive.
     constexpr std::size_t kEntriesAhead = 12;
     constexpr std::size_t kCollidersAhead = 8;
     constexpr std::size_t kNodesAhead = 4;
+    constexpr std::size_t kParentsAhead = 2;
     const std::vector<int>& slots = group.staleSlots;
     const std::size_t count = slots.size();
     for (std::size_t index = 0; index < count; ++index) {
@@ -361,6 +362,9 @@ void Space::Sync(Group& group) {
         }
         if (index + kNodesAhead < count) {
             _entries[slots[index + kNodesAhead]].collider->GetNode().PrefetchWorld();
+        }
+        if (index + kParentsAhead < count) {
+            _entries[slots[index + kParentsAhead]].collider->GetNode().PrefetchParentPose();
         }
         const int slot = slots[index];
         Refresh(slot);
