@@ -172,16 +172,28 @@ void World::StepAgents(float seconds) {
     PlanPendingPaths(*query);
     _crowd.SetMembers(_members);
     // The crowd's walk has pushed the agents out of the cache again by now, so the walkers are asked for ahead in the
-    // same way, and with their nodes the first line, which a move reads for the children.
+    // same way, and with their nodes the first line, which a move reads for the children. What the move then reads,
+    // one object naming the next, is asked for a stage at a time, nearer and nearer the walker that moves.
     const std::size_t walkers = _walkers.size();
+    const auto nodeAt = [this, walkers](std::size_t index) {
+        return index < walkers ? _walkers[index]->_stepNode : nullptr;
+    };
     for (std::size_t index = 0; index < walkers; ++index) {
         if (index + kAgentsAhead < walkers) {
             _walkers[index + kAgentsAhead]->PrefetchWalk();
         }
-        if (index + kNodesAhead < walkers) {
-            const Node* node = _walkers[index + kNodesAhead]->_stepNode;
+        if (const Node* node = nodeAt(index + kNodesAhead)) {
             __builtin_prefetch(node);
-            node->PrefetchWorld();
+            node->PrefetchPose();
+        }
+        if (const Node* node = nodeAt(index + 3)) {
+            node->PrefetchMoveWatcher();
+        }
+        if (const Node* node = nodeAt(index + 2)) {
+            node->PrefetchFreshChildren();
+        }
+        if (const Node* node = nodeAt(index + 1)) {
+            node->PrefetchFreshChildrenWatchers();
         }
         NavMeshAgent& walker = *_walkers[index];
         walker.Step(*query, _crowd.Steer(_members[index], [&walker] { return walker.PathEnd(); }), seconds);

@@ -228,6 +228,13 @@ public:
             _parent->PrefetchPose();
         }
     }
+    /// For a walk that moves many nodes, each a little later, these ask for what a move reads beyond the pose line, a
+    /// stage at a time, each once what the stage before asked for has arrived: first the watcher and the list of
+    /// children, once the node's first two lines are here; then the children that have read their pose since the last
+    /// move, which the move marks; then their watchers. They change nothing.
+    void PrefetchMoveWatcher() const;
+    void PrefetchFreshChildren() const;
+    void PrefetchFreshChildrenWatchers() const;
     /// Asks for the memory that a read of the world pose needs, for a walk over many nodes that reads each a little
     /// later. It changes nothing.
     void PrefetchWorld() const {

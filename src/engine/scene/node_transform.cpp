@@ -117,6 +117,36 @@ void Node::MarkChildrenStale(std::uint8_t fresh) {
     }
 }
 
+void Node::PrefetchMoveWatcher() const {
+    if (_soleWatcher) {
+        _soleWatcher->PrefetchWatch();
+    }
+    if (_freshChildren != 0) {
+        __builtin_prefetch(_children.data());
+    }
+}
+
+void Node::PrefetchFreshChildren() const {
+    // Only the children with a bit of their own: those past it are seldom fresh, and there may be many.
+    const int count = std::min(ChildCount(), kLastChildBit);
+    for (unsigned bits = _freshChildren & ((1u << kLastChildBit) - 1); bits != 0; bits &= bits - 1) {
+        if (const int index = std::countr_zero(bits); index < count) {
+            _children[index]->PrefetchPose();
+        }
+    }
+}
+
+void Node::PrefetchFreshChildrenWatchers() const {
+    const int count = std::min(ChildCount(), kLastChildBit);
+    for (unsigned bits = _freshChildren & ((1u << kLastChildBit) - 1); bits != 0; bits &= bits - 1) {
+        if (const int index = std::countr_zero(bits); index < count) {
+            if (const Component* watcher = _children[index]->_soleWatcher) {
+                watcher->PrefetchWatch();
+            }
+        }
+    }
+}
+
 void Node::RenumberChildren(int first) {
     // Those from the last bit's index on share that bit, so only the first few can have a new one.
     for (int index = first; index < std::min(ChildCount(), kLastChildBit); ++index) {
