@@ -171,14 +171,16 @@ std::vector<BaseGameEntity*> BaseCharacterEntity::FindDamageables(const Vector3&
             tested.push_back(entity);
         }
     }
-    // Whether a monster may be harmed, and whether an entity is alive, are read far from its first line: these are
-    // asked for as soon as that line has come, for all the entities at once.
+    // Whether a monster may be harmed or was summoned, and whether an entity is alive, are read far from its first
+    // line: these are asked for as soon as that line has come, for all the entities at once.
     for (const DamageableEntity* entity : tested) {
         const BaseMonsterCharacterEntity* monster = entity->AsMonsterCharacter();
         if (monster) {
             __builtin_prefetch(&monster->characterDatabase);
+            monster->PrefetchSummoning();
         }
         __builtin_prefetch(static_cast<const IDamageableEntity*>(entity));
+        entity->PrefetchHp();
         monsters.push_back(monster);
     }
     std::optional<EntityInfo> self;

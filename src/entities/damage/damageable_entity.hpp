@@ -83,6 +83,8 @@ public:
     /// The entity that a query meeting this collider stands for: the damageable on the collider's node, or the entity
     /// behind it when that is a hit box. Read from the collider when the entity claimed it at its start.
     static DamageableEntity* Behind(const Engine::Collider& collider);
+    /// Asks for the hit points, which the test of a search for enemies reads far from the entity's first line.
+    void PrefetchHp() const { __builtin_prefetch(&_currentHp.Value()); }
 
 protected:
     void InitialRequiredComponents() override;

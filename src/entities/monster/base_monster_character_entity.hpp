@@ -74,6 +74,8 @@ public:
     SummonType GetSummonType() const { return _summonType.Value(); }
     bool IsSummoned() const { return GetSummonType() != SummonType::None; }
     bool IsSummonedAndSummonerExisted() const { return IsSummoned() && Summoner(); }
+    /// Asks for what `IsSummonedAndSummonerExisted` reads first.
+    void PrefetchSummoning() const { __builtin_prefetch(&_summonType.Value()); }
     /// Server, after the spawn.
     void Summon(BaseCharacterEntity& summoner, SummonType summonType, int level);
     void UnSummon();

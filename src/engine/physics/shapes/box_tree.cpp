@@ -55,7 +55,8 @@ void Descend(const btDbvtNode* node, const Test& touches, std::vector<int>& numb
 /// the nodes of a level are asked for before any is read, so that their misses overlap. Each node met keeps its path
 /// from the root, a bit for each level, and the things found are put in the order of those paths.
 template <typename Test>
-void DescendByLevels(const btDbvtNode* root, const Test& touches, std::vector<int>& numbers) {
+void DescendByLevels(const btDbvtNode* root, const Test& touches, std::vector<int>& numbers,
+                     BoxTree::Records records = {}) {
     struct Visit {
         const btDbvtNode* node;
         std::uint64_t path;
@@ -98,6 +99,8 @@ void DescendByLevels(const btDbvtNode* root, const Test& touches, std::vector<in
             if (node.isleaf()) {
                 // Since no leaf's path starts another's, the paths drawn out to the same length sort as the walk goes.
                 found[foundCount++] = {visit.path << (kDeepest - depth), node.dataAsInt};
+                __builtin_prefetch(static_cast<const char*>(records.first) +
+                                   static_cast<std::size_t>(node.dataAsInt) * records.size);
                 continue;
             }
             __builtin_prefetch(node.childs[0]);
@@ -167,6 +170,10 @@ void BoxTree::Balance() {
 }
 
 void BoxTree::FindIn(const Bounds& region, std::vector<int>& numbers) const {
+    FindIn(region, numbers, {});
+}
+
+void BoxTree::FindIn(const Bounds& region, std::vector<int>& numbers, Records records) const {
     const btDbvtVolume wanted = ToVolume(region);
     // Bullet's own test branches six times, and the processor can predict none of them.
     const auto touches = [&wanted](const btDbvtVolume& volume) {
@@ -174,7 +181,7 @@ void BoxTree::FindIn(const Bounds& region, std::vector<int>& numbers) const {
             glm::max(FromBullet(volume.Mins() - wanted.Maxs()), FromBullet(wanted.Mins() - volume.Maxs()));
         return std::max(gaps.x, std::max(gaps.y, gaps.z)) <= 0.0f;
     };
-    DescendByLevels(_tree->m_root, touches, numbers);
+    DescendByLevels(_tree->m_root, touches, numbers, records);
 }
 
 void BoxTree::FindAlong(const Ray& ray, float distance, const Vector3& extents, std::vector<int>& numbers) const {

@@ -35,8 +35,16 @@ public:
     /// Whether a leaf with that room can have those bounds without a move.
     static bool Holds(const Room& room, const Bounds& bounds);
 
+    /// Where the records of the numbered things lie, one after the other from the first, so that a search asks for a
+    /// record's first line as soon as it meets the thing, while it still goes down the tree.
+    struct Records {
+        const void* first = nullptr;
+        std::size_t size = 0;
+    };
+
     /// These append every thing that may touch the region, or a box of the given half size moving along the ray.
     void FindIn(const Bounds& region, std::vector<int>& numbers) const;
+    void FindIn(const Bounds& region, std::vector<int>& numbers, Records records) const;
     void FindAlong(const Ray& ray, float distance, const Vector3& extents, std::vector<int>& numbers) const;
 
 private:

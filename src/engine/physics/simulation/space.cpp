@@ -163,14 +163,15 @@ void Space::SearchGroups(const Filter& filter, Search search) {
 
 template <typename Judge>
 void Space::Gather(const Bounds& region, const Filter& filter, Judge judge) {
-    SearchGroups(filter, [&](const BoxTree& tree) { tree.FindIn(region, _foundSlots); });
     // The tree names entries from all over memory, and an entry whose shape waits names a collider and then a node to
     // read. Each of these steps asks for all of its lines before the next reads any, so that their misses overlap
-    // instead of coming one after the other. What the bounds tell needs no shape, so only the unsure have theirs asked
-    // for and made.
+    // instead of coming one after the other; the entries are asked for as the tree names them. What the bounds tell
+    // needs no shape, so only the unsure have theirs asked for and made.
+    SearchGroups(filter,
+                 [&](const BoxTree& tree) { tree.FindIn(region, _foundSlots, {_entries.data(), sizeof(Entry)}); });
     _candidates.clear();
     for (const int slot : _foundSlots) {
-        __builtin_prefetch(&_entries[slot]);
+        __builtin_prefetch(&_marks[slot]);
     }
     for (const int slot : _foundSlots) {
         const Entry& entry = _entries[slot];
