@@ -20,8 +20,8 @@ constexpr int kBagCells = 36;
 void RefreshBag(benchmark::State& state) {
     using namespace Engine;
     Testing::PrepareGame();
-    Instantiate(*Content::Find<Node>("templates/system/languages"));
-    Instantiate(*Content::Find<Node>("templates/system/game_instance"));
+    Node& languages = Instantiate(*Content::Find<Node>("templates/system/languages"));
+    Node& game = Instantiate(*Content::Find<Node>("templates/system/game_instance"));
     GameInstance::LoadHomeScenePreventions["bench"] = true;
     Testing::StepUntil([] { return !GameInstance::Items.empty(); });
     LanguageManager::ChangeLanguage("ENG");
@@ -47,6 +47,11 @@ void RefreshBag(benchmark::State& state) {
         bag.UpdateData(player);
     }
     GameInstance::SetPlayingCharacter(nullptr);
+    // The benchmark runs this more than once: nothing of one run may outlive the player that its bag shows.
+    Destroy(screen);
+    Destroy(game);
+    Destroy(languages);
+    Testing::StepFrames(1);
 }
 
 BENCHMARK(RefreshBag)->Name("Views/Bag")->Unit(benchmark::kMicrosecond);
