@@ -294,6 +294,9 @@ private:
     static std::uint8_t ChildBit(int index) { return static_cast<std::uint8_t>(1u << std::min(index, kLastChildBit)); }
     /// Marks stale the children that may have read their world pose since this node was last marked.
     void MarkChildrenStale(std::uint8_t fresh);
+    /// Calls `visit` with each child that has a bit of `fresh` to itself, in the order of the children.
+    template <typename Visit>
+    void ForEachChildWithOwnBit(std::uint8_t fresh, Visit visit) const;
     /// After the children from `first` on have moved among their siblings.
     void RenumberChildren(int first);
 

@@ -101,17 +101,21 @@ void Node::MarkWorldStale() {
     }
 }
 
-void Node::MarkChildrenStale(std::uint8_t fresh) {
-    // In the order of the children, as marking them all would.
+template <typename Visit>
+void Node::ForEachChildWithOwnBit(std::uint8_t fresh, Visit visit) const {
     const int count = ChildCount();
-    constexpr unsigned kLast = 1u << kLastChildBit;
-    for (unsigned bits = fresh & (kLast - 1); bits != 0; bits &= bits - 1) {
+    for (unsigned bits = fresh & ((1u << kLastChildBit) - 1); bits != 0; bits &= bits - 1) {
         if (const int index = std::countr_zero(bits); index < count) {
-            _children[index]->MarkWorldStale();
+            visit(*_children[index]);
         }
     }
-    if ((fresh & kLast) != 0) {
-        for (int index = kLastChildBit; index < count; ++index) {
+}
+
+void Node::MarkChildrenStale(std::uint8_t fresh) {
+    // In the order of the children, as marking them all would.
+    ForEachChildWithOwnBit(fresh, [](Node& child) { child.MarkWorldStale(); });
+    if ((fresh & (1u << kLastChildBit)) != 0) {
+        for (int index = kLastChildBit, count = ChildCount(); index < count; ++index) {
             _children[index]->MarkWorldStale();
         }
     }
@@ -128,23 +132,15 @@ void Node::PrefetchMoveWatcher() const {
 
 void Node::PrefetchFreshChildren() const {
     // Only the children with a bit of their own: those past it are seldom fresh, and there may be many.
-    const int count = std::min(ChildCount(), kLastChildBit);
-    for (unsigned bits = _freshChildren & ((1u << kLastChildBit) - 1); bits != 0; bits &= bits - 1) {
-        if (const int index = std::countr_zero(bits); index < count) {
-            _children[index]->PrefetchPose();
-        }
-    }
+    ForEachChildWithOwnBit(_freshChildren, [](const Node& child) { child.PrefetchPose(); });
 }
 
 void Node::PrefetchFreshChildrenWatchers() const {
-    const int count = std::min(ChildCount(), kLastChildBit);
-    for (unsigned bits = _freshChildren & ((1u << kLastChildBit) - 1); bits != 0; bits &= bits - 1) {
-        if (const int index = std::countr_zero(bits); index < count) {
-            if (const Component* watcher = _children[index]->_soleWatcher) {
-                watcher->PrefetchWatch();
-            }
+    ForEachChildWithOwnBit(_freshChildren, [](const Node& child) {
+        if (child._soleWatcher) {
+            child._soleWatcher->PrefetchWatch();
         }
-    }
+    });
 }
 
 void Node::RenumberChildren(int first) {
