@@ -10,16 +10,16 @@ void CameraFollower::Describe(Engine::Fields& fields) {
     fields.Add("targetCamera", targetCamera);
 }
 
-const Engine::Node* CameraFollower::CameraNode() {
+bool CameraFollower::SetupCamera() {
     if (!targetCamera) {
         targetCamera = Engine::Camera::Main();
     }
-    return targetCamera ? &targetCamera->GetNode() : nullptr;
+    return targetCamera.Get() != nullptr;
 }
 
 void Billboard::LateUpdate() {
-    if (const Engine::Node* camera = CameraNode()) {
-        GetNode().SetRotation(camera->Rotation());
+    if (SetupCamera()) {
+        GetNode().SetRotation(targetCamera->GetNode().Rotation());
     }
 }
 
@@ -30,8 +30,8 @@ void DistanceToCameraBasedScaling::Describe(Engine::Fields& fields) {
 }
 
 void DistanceToCameraBasedScaling::LateUpdate() {
-    if (const Engine::Node* camera = CameraNode()) {
-        const float distance = Math::Distance(camera->Position(), GetNode().Position());
+    if (SetupCamera()) {
+        const float distance = Math::Distance(targetCamera->GetNode().Position(), GetNode().Position());
         GetNode().SetLocalScale(Math::kOne * (distance / oneScaledDistance * scale));
     }
 }

@@ -15,8 +15,8 @@ public:
     void Describe(Engine::Fields& fields) override;
 
 protected:
-    /// Null while there is no camera.
-    const Engine::Node* CameraNode();
+    /// Takes the main camera when none is given, and tells whether there is one.
+    bool SetupCamera();
 };
 
 /// Keeps its node facing the same way as the camera.

@@ -66,7 +66,7 @@ void RaycastButton3D::OnStart() {
     if (auto* collider = FindComponent<Engine::Collider>()) {
         collider->SetTrigger(true);
     }
-    RaycastButtonManager3D::Instance();
+    RaycastButtonManager3D::SetupInstance();
 }
 
 void RaycastButtonManager3D::Describe(Engine::Fields& fields) {
@@ -77,11 +77,10 @@ void RaycastButtonManager3D::Describe(Engine::Fields& fields) {
     fields.Add("clickDetectDistance", clickDetectDistance);
 }
 
-RaycastButtonManager3D& RaycastButtonManager3D::Instance() {
+void RaycastButtonManager3D::SetupInstance() {
     if (!s_buttonManager) {
         Engine::Node::Create("_RaycastButtonManager3D").AddComponent<RaycastButtonManager3D>();
     }
-    return *s_buttonManager;
 }
 
 void RaycastButtonManager3D::OnCreate() {
@@ -89,7 +88,7 @@ void RaycastButtonManager3D::OnCreate() {
 }
 
 void RaycastButtonManager3D::Update() {
-    if (!CameraNode()) {
+    if (!SetupCamera()) {
         return;
     }
     const Vector2 pointer = Engine::Input::PointerPosition();

@@ -67,8 +67,8 @@ public:
     /// Pixels.
     float clickDetectDistance = 10.0f;
 
-    /// Made when there is none.
-    static RaycastButtonManager3D& Instance();
+    /// Makes one when there is none.
+    static void SetupInstance();
 
     void Describe(Engine::Fields& fields) override;
 
