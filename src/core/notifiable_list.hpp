@@ -11,14 +11,14 @@ namespace Fenwyr {
 using NotifiableListAction = ListOperation;
 
 /// A list that raises an event after each of its changes.
-template <typename T>
-class NotifiableList final : public IList<T> {
+template <typename TType>
+class NotifiableList final : public IList<TType> {
 public:
     /// What happened, and at which index.
     Engine::Event<NotifiableListAction, int> ListChanged;
 
     NotifiableList() = default;
-    explicit NotifiableList(std::vector<T> collection) : IList<T>(std::move(collection)) {}
+    explicit NotifiableList(std::vector<TType> collection) : IList<TType>(std::move(collection)) {}
 
 private:
     void OnChanged(ListOperation operation, int index) override { ListChanged.Raise(operation, index); }

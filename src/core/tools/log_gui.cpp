@@ -36,15 +36,19 @@ Color ColorOf(Log::Kind type) {
 } // namespace
 
 void LogGUI::SetupLogger(const std::string& fileName) {
+    Log::SetSink(Log::Channel::Error, CreateLoggerManager(fileName + ".err"));
+    _loggingEnabled = true;
+}
+
+Engine::Log::Sink LogGUI::CreateLoggerManager(const std::string& fileName) const {
     const std::string folder =
         logFolder.starts_with('/') ? logFolder : Engine::Files::Join(Engine::Application::DataFolder(), logFolder);
     const Log::Sink console = Log::ConsoleSink();
-    const Log::Sink file = Log::FileSink(Engine::Files::Join(folder, fileName + ".err." + logExtension));
-    Log::SetSink(Log::Channel::Error, [console, file](const Log::Entry& entry) {
+    const Log::Sink file = Log::FileSink(Engine::Files::Join(folder, fileName + "." + logExtension));
+    return [console, file](const Log::Entry& entry) {
         console(entry);
         file(entry);
-    });
-    _loggingEnabled = true;
+    };
 }
 
 void LogGUI::HandleLog(Log::Kind type, std::string logString) {

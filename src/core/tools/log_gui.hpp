@@ -30,6 +30,8 @@ public:
 
     /// Starts showing lines, and sends errors to the file "<fileName>.err.<logExtension>" as well as to the console.
     void SetupLogger(const std::string& fileName);
+    /// Writes each entry to the console and to the file "<fileName>.<logExtension>" in `logFolder`.
+    Engine::Log::Sink CreateLoggerManager(const std::string& fileName) const;
     /// Adds a line; it may be called from any thread.
     void HandleLog(Engine::Log::Kind type, std::string logString);
     /// Oldest first.
