@@ -140,11 +140,12 @@ void AnimationCharacterModel::StartClip(std::string_view key, const SharedClip& 
 ActionMotion AnimationCharacterModel::PlayActionAnimation(AnimActionType animActionType, int dataId, int index,
                                                           float playSpeedMultiplier) {
     _actionRoutine.Stop();
-    _actionRoutine = RunAction(GetActionAnimation(animActionType, dataId, index), UsableSpeed(playSpeedMultiplier));
+    _actionRoutine = PlayActionAnimation_LegacyAnimation(GetActionAnimation(animActionType, dataId, index),
+                                                         UsableSpeed(playSpeedMultiplier));
     return {};
 }
 
-Engine::Task<> AnimationCharacterModel::RunAction(ActionAnimation animation, float speed) {
+Engine::Task<> AnimationCharacterModel::PlayActionAnimation_LegacyAnimation(ActionAnimation animation, float speed) {
     _isDoingAction = true;
     PlaySound(animation.GetRandomAudioClip());
     StartClip(CLIP_ACTION, animation.clip, WrapMode::Once, speed);
@@ -157,11 +158,11 @@ Engine::Task<> AnimationCharacterModel::RunAction(ActionAnimation animation, flo
 
 ActionMotion AnimationCharacterModel::PlaySkillCastClip(int dataId, float duration) {
     _actionRoutine.Stop();
-    _actionRoutine = RunCast(dataId, duration);
+    _actionRoutine = PlaySkillCastClip_LegacyAnimation(dataId, duration);
     return {};
 }
 
-Engine::Task<> AnimationCharacterModel::RunCast(int dataId, float duration) {
+Engine::Task<> AnimationCharacterModel::PlaySkillCastClip_LegacyAnimation(int dataId, float duration) {
     _isDoingAction = true;
     StartClip(CLIP_CAST_SKILL, GetSkillCastClip(dataId), WrapMode::Loop);
     co_await Engine::RealSeconds(duration);

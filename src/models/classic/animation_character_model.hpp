@@ -49,8 +49,8 @@ private:
     void FadeToIdle();
     /// Files a clip under a key and fades to it; nothing without a clip.
     void StartClip(std::string_view key, const SharedClip& clip, Engine::WrapMode wrapMode, float speed = 1.0f);
-    Engine::Task<> RunAction(ActionAnimation animation, float speed);
-    Engine::Task<> RunCast(int dataId, float duration);
+    Engine::Task<> PlayActionAnimation_LegacyAnimation(ActionAnimation animation, float speed);
+    Engine::Task<> PlaySkillCastClip_LegacyAnimation(int dataId, float duration);
 
     bool _isShowingDeath = false;
     bool _isLanded = true;

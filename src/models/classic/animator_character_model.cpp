@@ -8,6 +8,9 @@
 #include "engine/base/tasks/wait.hpp"
 #include "models/animator_driving.hpp"
 
+#include <algorithm>
+#include <iterator>
+
 namespace Fenwyr {
 namespace {
 
@@ -44,6 +47,12 @@ float Axis(MovementState movement, MovementState positive, MovementState negativ
     return HasFlag(movement, negative) ? -1.0f : 0.0f;
 }
 
+std::vector<int> HashesOf(const std::vector<std::string>& stateNames) {
+    std::vector<int> hashes;
+    std::ranges::transform(stateNames, std::back_inserter(hashes), Engine::Animator::Hash);
+    return hashes;
+}
+
 constexpr std::pair<int, ClipGroup> kSpeedParameters[] = {
     {ANIM_HURT_CLIP_MULTIPLIER, ClipGroup::Hurt},     {ANIM_DEAD_CLIP_MULTIPLIER, ClipGroup::Dead},
     {ANIM_JUMP_CLIP_MULTIPLIER, ClipGroup::Jump},     {ANIM_FALL_CLIP_MULTIPLIER, ClipGroup::Fall},
@@ -67,6 +76,8 @@ void AnimatorCharacterModel::Describe(Engine::Fields& fields) {
 void AnimatorCharacterModel::SetupComponent() {
     BaseRemakeCharacterModel::SetupComponent();
     _overrides = MakeOverrideController(*this, animator, animatorController);
+    _actionStateNameHashes = HashesOf(actionStateNames);
+    _castSkillStateNameHashes = HashesOf(castSkillStateNames);
 }
 
 bool AnimatorCharacterModel::IsAnimating() const {
@@ -80,13 +91,18 @@ void AnimatorCharacterModel::SetupClips(const MovementAnimations& record) {
     }
     _hasClip.reset();
     for (const ClipSlot& slot : ClipSlot::All()) {
-        const std::size_t group = Engine::ToNumber(slot.group);
-        if (const SharedClip& clip = ClipFor(record, slot)) {
-            _overrides->SetClip(slot.key, clip);
-            _hasClip.set(group);
-        }
+        OverrideAnimationClip(slot, ClipFor(record, slot));
         const float ownRate = record.SpeedRate(slot.group);
-        _speedRates[group] = UsableSpeed(ownRate > 0.0f ? ownRate : defaultAnimations.SpeedRate(slot.group));
+        _speedRates[Engine::ToNumber(slot.group)] =
+            UsableSpeed(ownRate > 0.0f ? ownRate : defaultAnimations.SpeedRate(slot.group));
+    }
+}
+
+void AnimatorCharacterModel::OverrideAnimationClip(const ClipSlot& slot, const SharedClip& clip) {
+    // A key left without a clip keeps what the controller had, but counts as missing.
+    if (clip) {
+        _overrides->SetClip(slot.key, clip);
+        _hasClip.set(Engine::ToNumber(slot.group));
     }
 }
 
@@ -138,11 +154,11 @@ void AnimatorCharacterModel::ClearFlags(std::initializer_list<int> parameters) {
     }
 }
 
-void AnimatorCharacterModel::PlayStates(const std::vector<std::string>& stateNames, int layer, bool onAllLayers) {
-    const int count = std::min(animator->LayerCount(), static_cast<int>(stateNames.size()));
+void AnimatorCharacterModel::PlayStates(const std::vector<int>& stateNameHashes, int layer, bool onAllLayers) {
+    const int count = std::min(animator->LayerCount(), static_cast<int>(stateNameHashes.size()));
     for (int candidate = 0; candidate < count; ++candidate) {
         if (onAllLayers || candidate == layer) {
-            animator->Play(Engine::Animator::Hash(stateNames[candidate]), candidate);
+            animator->Play(stateNameHashes[candidate], candidate);
         }
     }
 }
@@ -150,11 +166,12 @@ void AnimatorCharacterModel::PlayStates(const std::vector<std::string>& stateNam
 ActionMotion AnimatorCharacterModel::PlayActionAnimation(AnimActionType animActionType, int dataId, int index,
                                                          float playSpeedMultiplier) {
     StopAllActions();
-    _actionRoutine = RunAction(GetActionAnimation(animActionType, dataId, index), UsableSpeed(playSpeedMultiplier));
+    _actionRoutine = PlayActionAnimation_Animator(GetActionAnimation(animActionType, dataId, index),
+                                                  UsableSpeed(playSpeedMultiplier));
     return {};
 }
 
-Engine::Task<> AnimatorCharacterModel::RunAction(ActionAnimation animation, float speed) {
+Engine::Task<> AnimatorCharacterModel::PlayActionAnimation_Animator(ActionAnimation animation, float speed) {
     _isDoingAction = true;
     PlaySound(animation.GetRandomAudioClip());
     if (animation.clip && IsAnimating()) {
@@ -162,7 +179,7 @@ Engine::Task<> AnimatorCharacterModel::RunAction(ActionAnimation animation, floa
         animator->SetFloat(ANIM_ACTION_CLIP_MULTIPLIER, speed);
         animator->SetBool(ANIM_DO_ACTION, true);
         animator->SetBool(ANIM_DO_ACTION_ALL_LAYERS, animation.playClipAllLayers);
-        PlayStates(actionStateNames, actionStateLayer, animation.playClipAllLayers);
+        PlayStates(_actionStateNameHashes, actionStateLayer, animation.playClipAllLayers);
     }
     co_await Engine::RealSeconds(animation.GetClipLength() / speed);
     ClearFlags({ANIM_DO_ACTION, ANIM_DO_ACTION_ALL_LAYERS});
@@ -172,11 +189,11 @@ Engine::Task<> AnimatorCharacterModel::RunAction(ActionAnimation animation, floa
 
 ActionMotion AnimatorCharacterModel::PlaySkillCastClip(int dataId, float duration) {
     StopAllActions();
-    _actionRoutine = RunCast(dataId, duration);
+    _actionRoutine = PlaySkillCastClip_Animator(dataId, duration);
     return {};
 }
 
-Engine::Task<> AnimatorCharacterModel::RunCast(int dataId, float duration) {
+Engine::Task<> AnimatorCharacterModel::PlaySkillCastClip_Animator(int dataId, float duration) {
     _isDoingAction = true;
     if (const SharedClip& clip = GetSkillCastClip(dataId); clip && IsAnimating()) {
         const bool onAllLayers = IsSkillCastClipPlayingAllLayers(dataId);
@@ -184,7 +201,7 @@ Engine::Task<> AnimatorCharacterModel::RunCast(int dataId, float duration) {
         animator->SetFloat(ANIM_ACTION_CLIP_MULTIPLIER, 1.0f);
         animator->SetBool(ANIM_IS_CASTING_SKILL, true);
         animator->SetBool(ANIM_IS_CASTING_SKILL_ALL_LAYERS, onAllLayers);
-        PlayStates(castSkillStateNames, castSkillStateLayer, onAllLayers);
+        PlayStates(_castSkillStateNameHashes, castSkillStateLayer, onAllLayers);
     }
     co_await Engine::RealSeconds(duration);
     StopSkillCastAnimation();

@@ -58,12 +58,16 @@ private:
     bool HasClip(ClipGroup group) const { return _hasClip[Engine::ToNumber(group)]; }
     void WriteStride();
     void ClearFlags(std::initializer_list<int> parameters);
-    void PlayStates(const std::vector<std::string>& stateNames, int layer, bool onAllLayers);
-    Engine::Task<> RunAction(ActionAnimation animation, float speed);
-    Engine::Task<> RunCast(int dataId, float duration);
+    void OverrideAnimationClip(const ClipSlot& slot, const SharedClip& clip);
+    void PlayStates(const std::vector<int>& stateNameHashes, int layer, bool onAllLayers);
+    Engine::Task<> PlayActionAnimation_Animator(ActionAnimation animation, float speed);
+    Engine::Task<> PlaySkillCastClip_Animator(int dataId, float duration);
     Engine::Task<> FireTrigger(int parameter);
 
     std::shared_ptr<Engine::AnimatorOverrideController> _overrides;
+    /// Those of the state names, by layer, as they were when the model was set up.
+    std::vector<int> _actionStateNameHashes;
+    std::vector<int> _castSkillStateNameHashes;
     std::array<float, kGroupCount> _speedRates{};
     std::bitset<kGroupCount> _hasClip;
 };

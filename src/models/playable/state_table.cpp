@@ -48,7 +48,7 @@ void LayerStates::SetMoveStates(const std::string& prefix, std::string_view move
 }
 
 template <class State, class Moves>
-void LayerStates::AddSet(std::string_view weaponTypeId, const LocomotionAnimations<State, Moves>& set) {
+void LayerStates::SetupWeaponAnimations(std::string_view weaponTypeId, const LocomotionAnimations<State, Moves>& set) {
     const std::string prefix(weaponTypeId);
     if (!_weaponTypeIds.insert(prefix).second) {
         return;
@@ -76,7 +76,7 @@ void LayerStates::AddSet(std::string_view weaponTypeId, const LocomotionAnimatio
 }
 
 void LayerStates::SetupDefaultAnimations(const DefaultAnimations& set) {
-    AddSet({}, set);
+    SetupWeaponAnimations({}, set);
     AddState(std::string(CLIP_CLIMB_IDLE), set.climbIdleState);
     SetMoveStates({}, MOVE_TYPE_CLIMB, set.climbMoveStates);
     // Every other state falls back to this one, so it must exist.
@@ -91,23 +91,23 @@ CacheData::CacheData(const PlayableCharacterModel& model) {
     baseStates.SetupDefaultAnimations(*model.defaultAnimations);
     for (const WeaponAnimations& set : *model.weaponAnimations) {
         if (set.weaponType) {
-            baseStates.AddSet(set.weaponType->Id(), set);
+            baseStates.SetupWeaponAnimations(set.weaponType->Id(), set);
         }
     }
     for (const WieldWeaponAnimations& set : *model.leftHandWeaponAnimations) {
         if (set.weaponType) {
-            leftHandWieldingStates.AddSet(set.weaponType->Id(), set);
+            leftHandWieldingStates.SetupWeaponAnimations(set.weaponType->Id(), set);
         }
     }
-    leftHandWieldingStates.AddSet(SHILED_WEAPON_TYPE_ID, *model.leftHandShieldAnimations);
+    leftHandWieldingStates.SetupWeaponAnimations(SHILED_WEAPON_TYPE_ID, *model.leftHandShieldAnimations);
 
     for (const auto& [dataId, weaponType] : GameInstance::WeaponTypes) {
         const auto& settings = weaponType->playableCharacterModelSettings;
         if (settings.applyWeaponAnimations) {
-            baseStates.AddSet(weaponType->Id(), settings.weaponAnimations);
+            baseStates.SetupWeaponAnimations(weaponType->Id(), settings.weaponAnimations);
         }
         if (settings.applyLeftHandWeaponAnimations) {
-            leftHandWieldingStates.AddSet(weaponType->Id(), settings.leftHandWeaponAnimations);
+            leftHandWieldingStates.SetupWeaponAnimations(weaponType->Id(), settings.leftHandWeaponAnimations);
         }
     }
 }

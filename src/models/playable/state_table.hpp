@@ -42,7 +42,7 @@ class LayerStates {
 public:
     /// Enters a set under a weapon type's id, unless that has one already.
     template <class State, class Moves>
-    void AddSet(std::string_view weaponTypeId, const LocomotionAnimations<State, Moves>& set);
+    void SetupWeaponAnimations(std::string_view weaponTypeId, const LocomotionAnimations<State, Moves>& set);
     void SetupDefaultAnimations(const DefaultAnimations& set);
 
     /// A state and its id as the table keeps it, which lasts as long as the table.

@@ -33,6 +33,8 @@ void AnimatorCharacterModel2D::Describe(Engine::Fields& fields) {
 
 void AnimatorCharacterModel2D::SetupComponent() {
     _overrides = MakeOverrideController(*this, animator, animatorController);
+    _actionStateNameHash = Engine::Animator::Hash(actionStateName);
+    _castSkillStateNameHash = Engine::Animator::Hash(castSkillStateName);
     OverrideClips(kIdleKeys, idleAnimation2D);
     OverrideClips(kMoveKeys, moveAnimation2D);
     OverrideClips(kSprintKeys, runAnimation2D);
@@ -76,7 +78,7 @@ ActionMotion AnimatorCharacterModel2D::PlayActionAnimation(AnimActionType animAc
         OverrideClips(kActionKeys, *animation);
         PlaySound(animation->GetRandomAudioClip());
         animator->SetFloat(ANIM_ACTION_CLIP_MULTIPLIER, speed);
-        _actionRoutine = HoldState(actionStateName, ANIM_DO_ACTION, Facing(*animation)->Length() / speed);
+        _actionRoutine = HoldState(_actionStateNameHash, ANIM_DO_ACTION, Facing(*animation)->Length() / speed);
     }
     return {};
 }
@@ -86,14 +88,14 @@ ActionMotion AnimatorCharacterModel2D::PlaySkillCastClip(int dataId, float durat
     const Set& set = GetSkillCastAnimation(dataId);
     if (_overrides && animator && !set.IsEmpty()) {
         OverrideClips(kCastSkillKeys, set);
-        _actionRoutine = HoldState(castSkillStateName, ANIM_IS_CASTING_SKILL, duration);
+        _actionRoutine = HoldState(_castSkillStateNameHash, ANIM_IS_CASTING_SKILL, duration);
     }
     return {};
 }
 
-Engine::Task<> AnimatorCharacterModel2D::HoldState(std::string stateName, int flag, float seconds) {
+Engine::Task<> AnimatorCharacterModel2D::HoldState(int stateNameHash, int flag, float seconds) {
     animator->SetBool(flag, true);
-    animator->Play(Engine::Animator::Hash(stateName));
+    animator->Play(stateNameHash);
     co_await Engine::RealSeconds(seconds);
     if (animator) {
         animator->SetBool(flag, false);

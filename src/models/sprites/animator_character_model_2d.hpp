@@ -116,9 +116,12 @@ private:
 
     void OverrideClips(const ClipKeys& keys, const AnimatorCharacterAnimation2D& set);
     /// Cuts to a state, and keeps its flag raised for a while.
-    Engine::Task<> HoldState(std::string stateName, int flag, float seconds);
+    Engine::Task<> HoldState(int stateNameHash, int flag, float seconds);
 
     std::shared_ptr<Engine::AnimatorOverrideController> _overrides;
+    /// Those of the two state names as they were when the model was set up.
+    int _actionStateNameHash = 0;
+    int _castSkillStateNameHash = 0;
 };
 
 } // namespace Fenwyr
