@@ -1,5 +1,6 @@
 #include "characters/player_data.hpp"
 #include "characters/saves/character_files.hpp"
+#include "entities/monster/base_monster_character_entity.hpp"
 #include "entities/player/components/player_character_dealing_component.hpp"
 #include "game/definitions/small_settings.hpp"
 #include "game/handlers/building_handlers.hpp"
@@ -12,6 +13,7 @@
 #include "net/host/discovery_data.hpp"
 #include "net/protocol/map_messages.hpp"
 #include "net/saves/base_game_save_system.hpp"
+#include "records/character/character_summon.hpp"
 #include "support/peer.hpp"
 #include "world/npcs/npc_entity.hpp"
 #include "world/time/day_night_time_updater.hpp"
@@ -105,6 +107,36 @@ TEST(Session, HostAndGuestChangeMapAndFindEverythingAgainAfterARestart) {
     EXPECT_EQ(Pebbles(storages.GetStorageItems({StorageType::Building, "chest"})), 4);
     EXPECT_EQ(Pebbles(storages.GetStorageItems(StorageOf(Me()))), 4);
     EXPECT_EQ(Pebbles(Me().NonEquipItems()), 1);
+}
+
+TEST(Session, EachSummonTakesBackItsOwnBuffsWhenItsSummonerReturns) {
+    Engine::Content::AddFile("data/summoning.json", R"({
+        "Call": { "type": "Skill", "summon": {
+            "monsterCharacterEntity": "templates/dummy", "duration": 600, "amountEachTime": 1, "maxStack": 11 } },
+        "Marked": { "type": "StatusEffect", "buff": { "duration": 600 } }
+    })");
+    StartProvingGround();
+    LanRpgNetworkManager::SaveSystem().SaveCharacter(NewFighter("Hero"));
+    BasePlayerCharacterEntity& hero = PlayAlone(*SavedCharacter());
+    // Eleven, so that the buffs of the second summon are not taken for those of the eleventh.
+    for (int index = 0; index < 11; ++index) {
+        CharacterSummon summon = CharacterSummon::Create(SummonType::Skill, IdOf("Call"));
+        ASSERT_TRUE(summon.Summon(hero, 1, 600));
+        summon.CacheEntity()->Buffs().Add(CharacterBuff::Create(BuffType::StatusEffect, IdOf("Marked"), index + 1));
+        hero.Summons().Add(summon);
+    }
+    Network().Save();
+    Network().StopHost();
+    WaitUntil([] { return Engine::Scenes::ActiveName() == "home"; });
+
+    const BasePlayerCharacterEntity& back = PlayAlone(*SavedCharacter());
+    ASSERT_EQ(back.Summons().Count(), 11);
+    for (int index = 0; index < 11; ++index) {
+        const BaseMonsterCharacterEntity* summoned = back.Summons()[index].CacheEntity();
+        ASSERT_TRUE(summoned) << index;
+        ASSERT_EQ(summoned->Buffs().Count(), 1) << index;
+        EXPECT_EQ(summoned->Buffs()[0].level, index + 1);
+    }
 }
 
 TEST(Session, AGuestWhoseHostVanishesKeepsItsCharacterAndLearnsWhy) {

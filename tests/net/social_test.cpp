@@ -61,6 +61,8 @@ TEST_F(Company, APartyIsFoundedLedAndDisbandedAndItsMembersFollow) {
     JoinParty(*ann);
     EXPECT_EQ(Outcome(ann->Ask(Ids::SendPartyInvitation, {IdOfGuest(*bob)})), "CANNOT_SEND_PARTY_INVITATION");
     JoinParty(*bob);
+    ann->heardIds.clear();
+    bob->heardIds.clear();
     EXPECT_EQ(Outcome(ann->Ask(Ids::ChangePartySetting)), "NOT_PARTY_LEADER");
     EXPECT_EQ(Outcome(Ask(Ids::ChangePartySetting, {false, true})), "done");
     EXPECT_EQ(Outcome(Ask(Ids::KickMemberFromParty, {Me().Id()})), "CANNOT_KICK_PARTY_LEADER");
@@ -68,6 +70,9 @@ TEST_F(Company, APartyIsFoundedLedAndDisbandedAndItsMembersFollow) {
     EXPECT_EQ(Outcome(Ask(Ids::ChangePartyLeader, {IdOfGuest(*ann)})), "done");
     ann->Entity()->SetLevel(3);
     PassTime(1.1f);
+    // The setting reaches both guests; the new leader only the one still in the party, the other being told it is out.
+    EXPECT_EQ(std::ranges::count(ann->heardIds, Ids::UpdateParty), 2);
+    EXPECT_EQ(std::ranges::count(bob->heardIds, Ids::UpdateParty), 2);
 
     const PartyData& party = GameInstance::JoinedParty.value();
     EXPECT_THAT(party.GetMemberIds(), ElementsAre(Me().Id(), IdOfGuest(*ann)));
@@ -98,6 +103,7 @@ TEST_F(Company, AGuildsChangesReachItsMembers) {
     EXPECT_EQ(Outcome(Ask(Ids::CreateGuild, {"Ğğğğğğğğğğğğğğğğ"})), "done");
     EXPECT_EQ(Me().Gold(), 0);
     JoinGuild(*ann);
+    ann->heardIds.clear();
     Ask(Ids::SendGuildInvitation, {IdOfGuest(*bob)});
     EXPECT_EQ(Outcome(bob->Ask(Ids::DeclineGuildInvitation, {Me().GuildId()})), "done");
     EXPECT_EQ(Outcome(Ask(Ids::ChangeGuildMessage, {std::string(141, 'x')})), "GUILD_MESSAGE_TOO_LONG");
@@ -120,6 +126,10 @@ TEST_F(Company, AGuildsChangesReachItsMembers) {
     EXPECT_EQ(guild.GetSkillLevel(IdOf("Hall")), 1);
     EXPECT_EQ(guild.gold, 500);
     EXPECT_EQ(guild.CountMember(), 2);
+    // Each change once to the other member, the skill twice (its level, then the guild's points); none to a stranger.
+    PassTime(0.2f);
+    EXPECT_EQ(std::ranges::count(ann->heardIds, Ids::UpdateGuild), 9);
+    EXPECT_EQ(std::ranges::count(bob->heardIds, Ids::UpdateGuild), 0);
 
     Network().StopHost();
     EXPECT_FALSE(GameInstance::JoinedGuild);

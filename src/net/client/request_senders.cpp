@@ -14,28 +14,28 @@ void Forget(Engine::OrderedMap<std::string, PlayerCharacterHandle>& characters, 
 
 void DefaultClientCharacterHandlers::SubscribePlayerCharacter(IPlayerCharacterData& character) {
     UnsubscribePlayerCharacter(character);
-    _charactersById[character.Id()] = PlayerCharacterHandle(character);
-    _charactersByName[character.CharacterName()] = PlayerCharacterHandle(character);
+    _subscribedPlayerCharactersById[character.Id()] = PlayerCharacterHandle(character);
+    _subscribedPlayerCharactersByName[character.CharacterName()] = PlayerCharacterHandle(character);
 }
 
 void DefaultClientCharacterHandlers::UnsubscribePlayerCharacter(IPlayerCharacterData& character) {
-    Forget(_charactersById, character);
-    Forget(_charactersByName, character);
+    Forget(_subscribedPlayerCharactersById, character);
+    Forget(_subscribedPlayerCharactersByName, character);
 }
 
 IPlayerCharacterData*
 DefaultClientCharacterHandlers::TryGetSubscribedPlayerCharacterById(std::string_view characterId) const {
-    return _charactersById.ValueOr(characterId).Get();
+    return _subscribedPlayerCharactersById.ValueOr(characterId).Get();
 }
 
 IPlayerCharacterData*
 DefaultClientCharacterHandlers::TryGetSubscribedPlayerCharacterByName(std::string_view characterName) const {
-    return _charactersByName.ValueOr(characterName).Get();
+    return _subscribedPlayerCharactersByName.ValueOr(characterName).Get();
 }
 
 void DefaultClientCharacterHandlers::ClearSubscribedPlayerCharacters() {
-    _charactersById.clear();
-    _charactersByName.clear();
+    _subscribedPlayerCharactersById.clear();
+    _subscribedPlayerCharactersByName.clear();
 }
 
 } // namespace Fenwyr

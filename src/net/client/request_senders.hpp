@@ -78,8 +78,8 @@ public:
     void ClearSubscribedPlayerCharacters() override;
 
 private:
-    Engine::OrderedMap<std::string, PlayerCharacterHandle> _charactersById;
-    Engine::OrderedMap<std::string, PlayerCharacterHandle> _charactersByName;
+    Engine::OrderedMap<std::string, PlayerCharacterHandle> _subscribedPlayerCharactersById;
+    Engine::OrderedMap<std::string, PlayerCharacterHandle> _subscribedPlayerCharactersByName;
 };
 
 #undef FENWYR_SEND_REQUEST
