@@ -1,4 +1,5 @@
 #include "app/game_setup.hpp"
+#include "characters/player_character.hpp"
 #include "engine/assets/content.hpp"
 #include "engine/base/log.hpp"
 #include "engine/base/objects/fields.hpp"
@@ -10,7 +11,11 @@
 #include "game/definitions/insignia.hpp"
 #include "game/game_instance.hpp"
 #include "game/rules/default_gameplay_rule.hpp"
+#include "gamedata/characters/monster_character.hpp"
+#include "gamedata/dialogs/npc_dialog.hpp"
 #include "gamedata/items/equipment/equipment_items.hpp"
+#include "gamedata/items/workshop/item_craft.hpp"
+#include "gamedata/maps/map_info.hpp"
 #include "gamedata/stats/exp_table.hpp"
 #include "support/frames.hpp"
 #include "support/logged_errors.hpp"
@@ -105,6 +110,38 @@ TEST(GameInstanceTest, AKeyedTemplateIsTriedAgainAndThenGivenUp) {
     EXPECT_TRUE(GameInstance::AddressableVehicleEntities.contains(late.HashAssetId()));
     EXPECT_FALSE(GameInstance::AddressableVehicleEntities.contains(lost.HashAssetId()));
     EXPECT_EQ(retries.Messages().size(), 3U);
+}
+
+TEST(GameInstanceTest, KindsOfSeveralStepsReachEachOfTheirRegistries) {
+    Start("{}");
+    using Engine::Content::Create;
+    auto& hero = Create<PlayerCharacter>("Test Hero");
+    auto& wolf = Create<MonsterCharacter>("Test Wolf");
+    GameInstance::AddCharacters({&hero, nullptr, &wolf});
+    EXPECT_EQ(GameInstance::Characters.ValueOr(wolf.DataId()), &wolf);
+    EXPECT_EQ(GameInstance::PlayerCharacters.ValueOr(hero.DataId()), &hero);
+    EXPECT_FALSE(GameInstance::MonsterCharacters.contains(hero.DataId()));
+    EXPECT_EQ(GameInstance::MonsterCharacters.ValueOr(wolf.DataId()), &wolf);
+
+    auto& anywhere = Create<ItemCraftFormula>("Test Anywhere");
+    anywhere.canBeCraftedWithoutSource = true;
+    auto& atTheBench = Create<ItemCraftFormula>("Test At The Bench");
+    GameInstance::AddItemCraftFormulas(5, {&anywhere, &atTheBench});
+    GameInstance::AddItemCraftFormulas(0, {&atTheBench});
+    EXPECT_EQ(anywhere.SourceIds, (std::unordered_set<int>{5, 0}));
+    EXPECT_EQ(atTheBench.SourceIds, (std::unordered_set<int>{5}));
+    EXPECT_EQ(GameInstance::ItemCraftFormulas.ValueOr(atTheBench.DataId()), &atTheBench);
+
+    // A map that cannot be entered is left out, but what is placed on it is still kept under its id.
+    auto& sceneless = Create<MapInfo>("Test Nowhere");
+    auto& greeting = Create<NpcDialog>("Test Greeting");
+    GameInstance::AddMapInfos({&sceneless});
+    GameInstance::AddMapWarpPortals({{&sceneless, {WarpPortal{}}}, {nullptr, {WarpPortal{}}}});
+    GameInstance::AddMapNpcs({{&sceneless, {Npc{.startDialog = &greeting}, Npc{}}}});
+    EXPECT_FALSE(GameInstance::MapInfos.contains(sceneless.Id()));
+    EXPECT_EQ(GameInstance::MapWarpPortals.at(sceneless.Id()).size(), 1U);
+    EXPECT_EQ(GameInstance::MapNpcs.at(sceneless.Id()).size(), 2U);
+    EXPECT_EQ(GameInstance::NpcDialogs.ValueOr(greeting.DataId()), &greeting);
 }
 
 TEST(GameInstanceTest, ExportsLeaveOutWhatOnlyShowsADefinition) {

@@ -42,28 +42,35 @@ void CalculatedBuff::Build(const Buff* buff, int level) {
     Clear();
     if (buff) {
         AddIncreases(*buff);
-        _buffRemovals = buff->GetBuffRemovals(level, std::move(_buffRemovals));
-        _damageOverTimes = buff->GetDamageOverTimes(level, std::move(_damageOverTimes));
-        _numbers = {
-            .duration = buff->GetDuration(level),
-            .recoveryHp = buff->GetRecoveryHp(level),
-            .recoveryMp = buff->GetRecoveryMp(level),
-            .removeWhenAttackChance = buff->GetRemoveBuffWhenAttackChance(level),
-            .removeWhenAttackedChance = buff->GetRemoveBuffWhenAttackedChance(level),
-            .removeWhenUseSkillChance = buff->GetRemoveBuffWhenUseSkillChance(level),
-            .removeWhenUseItemChance = buff->GetRemoveBuffWhenUseItemChance(level),
-            .removeWhenPickupItemChance = buff->GetRemoveBuffWhenPickupItemChance(level),
-            .maxStack = buff->GetMaxStack(level),
-        };
+        _cacheDuration = buff->GetDuration(level);
+        _cacheRecoveryHp = buff->GetRecoveryHp(level);
+        _cacheRecoveryMp = buff->GetRecoveryMp(level);
+        _cacheBuffRemovals = buff->GetBuffRemovals(level, std::move(_cacheBuffRemovals));
+        _cacheDamageOverTimes = buff->GetDamageOverTimes(level, std::move(_cacheDamageOverTimes));
+        _cacheRemoveBuffWhenAttackChance = buff->GetRemoveBuffWhenAttackChance(level);
+        _cacheRemoveBuffWhenAttackedChance = buff->GetRemoveBuffWhenAttackedChance(level);
+        _cacheRemoveBuffWhenUseSkillChance = buff->GetRemoveBuffWhenUseSkillChance(level);
+        _cacheRemoveBuffWhenUseItemChance = buff->GetRemoveBuffWhenUseItemChance(level);
+        _cacheRemoveBuffWhenPickupItemChance = buff->GetRemoveBuffWhenPickupItemChance(level);
+        _cacheMaxStack = buff->GetMaxStack(level);
     }
     GameExtensionInstance::onBuildCalculatedBuff.Raise(*this);
 }
 
 void CalculatedBuff::Clear() {
     ClearIncreases();
-    _numbers = {};
-    _buffRemovals.clear();
-    _damageOverTimes.clear();
+    // A build without a buff must not keep the numbers of the last one.
+    _cacheDuration = 0.0f;
+    _cacheRecoveryHp = 0;
+    _cacheRecoveryMp = 0;
+    _cacheBuffRemovals.clear();
+    _cacheDamageOverTimes.clear();
+    _cacheRemoveBuffWhenAttackChance = 0.0f;
+    _cacheRemoveBuffWhenAttackedChance = 0.0f;
+    _cacheRemoveBuffWhenUseSkillChance = 0.0f;
+    _cacheRemoveBuffWhenUseItemChance = 0.0f;
+    _cacheRemoveBuffWhenPickupItemChance = 0.0f;
+    _cacheMaxStack = 0;
 }
 
 void CalculatedItemBuff::Build(const IEquipmentItem* item, int level, int randomSeed, std::uint8_t version) {
@@ -78,14 +85,14 @@ void CalculatedItemBuff::Build(const IEquipmentItem* item, int level, int random
     Clear();
     if (IsEquipment(item)) {
         AddIncreases(item->Increments());
-        GameDataHelpers::CombineSkills(item->IncreaseSkills(), _skills, level);
+        GameDataHelpers::CombineSkills(item->IncreaseSkills(), _cacheIncreaseSkills, level);
         GameExtensionInstance::onBuildCalculatedItemBuff.Raise(*this);
     }
 }
 
 void CalculatedItemBuff::Clear() {
     ClearIncreases();
-    _skills.clear();
+    _cacheIncreaseSkills.clear();
 }
 
 } // namespace Fenwyr

@@ -63,35 +63,31 @@ public:
     void Clear();
 
     const Buff* GetBuff() const { return _buff; }
-    float GetDuration() const { return _numbers.duration; }
-    int GetRecoveryHp() const { return _numbers.recoveryHp; }
-    int GetRecoveryMp() const { return _numbers.recoveryMp; }
-    const BuffRemovalMap& GetBuffRemovals() const { return _buffRemovals; }
-    const DamageMap& GetDamageOverTimes() const { return _damageOverTimes; }
-    float GetRemoveBuffWhenAttackChance() const { return _numbers.removeWhenAttackChance; }
-    float GetRemoveBuffWhenAttackedChance() const { return _numbers.removeWhenAttackedChance; }
-    float GetRemoveBuffWhenUseSkillChance() const { return _numbers.removeWhenUseSkillChance; }
-    float GetRemoveBuffWhenUseItemChance() const { return _numbers.removeWhenUseItemChance; }
-    float GetRemoveBuffWhenPickupItemChance() const { return _numbers.removeWhenPickupItemChance; }
-    int MaxStack() const { return _numbers.maxStack; }
+    float GetDuration() const { return _cacheDuration; }
+    int GetRecoveryHp() const { return _cacheRecoveryHp; }
+    int GetRecoveryMp() const { return _cacheRecoveryMp; }
+    const BuffRemovalMap& GetBuffRemovals() const { return _cacheBuffRemovals; }
+    const DamageMap& GetDamageOverTimes() const { return _cacheDamageOverTimes; }
+    float GetRemoveBuffWhenAttackChance() const { return _cacheRemoveBuffWhenAttackChance; }
+    float GetRemoveBuffWhenAttackedChance() const { return _cacheRemoveBuffWhenAttackedChance; }
+    float GetRemoveBuffWhenUseSkillChance() const { return _cacheRemoveBuffWhenUseSkillChance; }
+    float GetRemoveBuffWhenUseItemChance() const { return _cacheRemoveBuffWhenUseItemChance; }
+    float GetRemoveBuffWhenPickupItemChance() const { return _cacheRemoveBuffWhenPickupItemChance; }
+    int MaxStack() const { return _cacheMaxStack; }
 
 private:
-    struct Numbers {
-        float duration = 0.0f;
-        int recoveryHp = 0;
-        int recoveryMp = 0;
-        float removeWhenAttackChance = 0.0f;
-        float removeWhenAttackedChance = 0.0f;
-        float removeWhenUseSkillChance = 0.0f;
-        float removeWhenUseItemChance = 0.0f;
-        float removeWhenPickupItemChance = 0.0f;
-        int maxStack = 0;
-    };
-
     const Buff* _buff = nullptr;
-    Numbers _numbers;
-    BuffRemovalMap _buffRemovals;
-    DamageMap _damageOverTimes;
+    float _cacheDuration = 0.0f;
+    int _cacheRecoveryHp = 0;
+    int _cacheRecoveryMp = 0;
+    BuffRemovalMap _cacheBuffRemovals;
+    DamageMap _cacheDamageOverTimes;
+    float _cacheRemoveBuffWhenAttackChance = 0.0f;
+    float _cacheRemoveBuffWhenAttackedChance = 0.0f;
+    float _cacheRemoveBuffWhenUseSkillChance = 0.0f;
+    float _cacheRemoveBuffWhenUseItemChance = 0.0f;
+    float _cacheRemoveBuffWhenPickupItemChance = 0.0f;
+    int _cacheMaxStack = 0;
 };
 
 /// A piece of equipment at one level. For anything else every value is zero.
@@ -108,13 +104,13 @@ public:
 
     const IEquipmentItem* GetItem() const { return _item; }
     int GetRandomSeed() const { return _randomSeed; }
-    const SkillLevelMap& GetIncreaseSkills() const { return _skills; }
+    const SkillLevelMap& GetIncreaseSkills() const { return _cacheIncreaseSkills; }
 
 private:
     const IEquipmentItem* _item = nullptr;
     int _randomSeed = 0;
     std::uint8_t _version = 0;
-    SkillLevelMap _skills;
+    SkillLevelMap _cacheIncreaseSkills;
 };
 
 } // namespace Fenwyr
