@@ -51,6 +51,18 @@ TEST_F(Navigation, AGroupHandsOnWrapsSkipsHiddenRowsAndLeadsOut) {
     EXPECT_EQ(Selected(), "A");
 }
 
+TEST_F(Navigation, AGroupHiddenBeforeItHandsOnLeavesTheSelectionToWhatCameAfter) {
+    Show(R"({"name": "Group", "components": {"RectTransform": {"size": [100, 0]}, "ColumnLayout": {},
+                                             "NavigationGroup": {}},
+             "children": [{"name": "A", "components": {"Button": {}, "NavigationChild": {}}}]},
+            {"name": "Other", "components": {"RectTransform": {"anchor": "TopLeft"}, "Button": {}}})");
+    StepFrames(1);
+    Get<NavigationGroup>("Group").Select();
+    NodeNamed("Group").Deactivate();
+    Get<Engine::Selectable>("Other").Select();
+    EXPECT_EQ(Selected(), "Other");
+}
+
 // B lies further away than C, but straight ahead; P and Q lie alike, and Q came first.
 TEST_F(Navigation, AChildLeadsToTheSiblingBestAheadAndOutOnlyAlongItsAxes) {
     Show(R"({"name": "Group", "components": {"RectTransform": {"size": [200, 200]},
