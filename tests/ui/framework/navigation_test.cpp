@@ -51,6 +51,60 @@ TEST_F(Navigation, AGroupHandsOnWrapsSkipsHiddenRowsAndLeadsOut) {
     EXPECT_EQ(Selected(), "A");
 }
 
+TEST_F(Navigation, AGroupHiddenBeforeItHandsOnLeavesTheSelectionToWhatCameAfter) {
+    Show(R"({"name": "Group", "components": {"RectTransform": {"size": [100, 0]}, "ColumnLayout": {},
+                                             "NavigationGroup": {}},
+             "children": [{"name": "A", "components": {"Button": {}, "NavigationChild": {}}}]},
+            {"name": "Other", "components": {"RectTransform": {"anchor": "TopLeft"}, "Button": {}}})");
+    StepFrames(1);
+    Get<NavigationGroup>("Group").Select();
+    NodeNamed("Group").Deactivate();
+    Get<Engine::Selectable>("Other").Select();
+    EXPECT_EQ(Selected(), "Other");
+}
+
+// B lies further away than C, but straight ahead; P and Q lie alike, and Q came first.
+TEST_F(Navigation, AChildLeadsToTheSiblingBestAheadAndOutOnlyAlongItsAxes) {
+    Show(R"({"name": "Group", "components": {"RectTransform": {"size": [200, 200]},
+                                             "NavigationGroup": {"upSelectables": ["Locked"]}},
+             "children": [
+                {"name": "A", "components": {"RectTransform": {"size": [10, 10], "position": [0, 0]},
+                                             "Button": {}, "NavigationChild": {}}},
+                {"name": "B", "components": {"RectTransform": {"size": [10, 10], "position": [60, 0]},
+                                             "Button": {}, "NavigationChild": {}}},
+                {"name": "C", "components": {"RectTransform": {"size": [10, 10], "position": [40, 30]},
+                                             "Button": {}, "NavigationChild": {}}},
+                {"name": "Q", "components": {"RectTransform": {"size": [10, 10], "position": [40, 40]},
+                                             "Button": {}, "NavigationChild": {}}},
+                {"name": "P", "components": {"RectTransform": {"size": [10, 10], "position": [-40, 40]},
+                                             "Button": {}, "NavigationChild": {}}},
+                {"name": "Row", "components": {"RectTransform": {"size": [10, 10], "position": [0, -40]},
+                                               "Button": {}, "NavigationChild": {"vertical": false}}}]},
+            {"name": "Locked", "components": {"RectTransform": {"size": [10, 10], "position": [0, 300]},
+                                              "Button": {"interactable": false}}},
+            {"name": "Above", "components": {"RectTransform": {"size": [10, 10], "position": [0, 150]},
+                                             "Button": {}}})");
+    StepFrames(1);
+    const struct {
+        const char* from;
+        KeyCode key;
+        const char* to;
+    } moves[] = {
+        {"A", KeyCode::PadRight, "B"},
+        {"A", KeyCode::PadUp, "Q"},
+        {"A", KeyCode::PadDown, "Row"},
+        // The group leads up, but not from a child that has no up.
+        {"Row", KeyCode::PadUp, "Row"},
+        // Past the locked control of the group's own list, to what lies above the group.
+        {"Q", KeyCode::PadUp, "Above"},
+    };
+    for (const auto& move : moves) {
+        Get<Engine::Selectable>(move.from).Select();
+        PressKey(move.key);
+        EXPECT_EQ(Selected(), move.to) << "from " << move.from;
+    }
+}
+
 TEST_F(Navigation, ASelectedControlScrollsIntoViewOnAScaledCanvasAndPulses) {
     Show(R"({"name": "List", "scale": 2, "template": "screens/common/scroll_list",
              "components": {"RectTransform": {"size": [200, 100]}}, "overrides": {"Content": {"children": [

@@ -58,7 +58,5 @@ using Dropdown001 = Navigable<Engine::Dropdown>;
 using InputField001 = Navigable<Engine::InputField>;
 using Scrollbar001 = Navigable<Engine::Scrollbar>;
 using Toggle001 = Navigable<Engine::Toggle>;
-using RichDropdown001 = Dropdown001;
-using RichInputField001 = InputField001;
 
 } // namespace Fenwyr

@@ -1,5 +1,6 @@
 #include "ui/framework/navigation/navigation_group.hpp"
 
+#include "engine/base/tasks/wait.hpp"
 #include "engine/widgets/canvas.hpp"
 #include "ui/framework/view_helpers.hpp"
 
@@ -15,6 +16,10 @@ constexpr float kHandOverSeconds = 0.1f;
 
 bool IsActive(const NavigationChild* child) {
     return child && child->IsActiveAndEnabled() && child->SelectableControl();
+}
+
+Engine::Selectable* ControlOf(const NavigationChild* child) {
+    return child ? child->SelectableControl() : nullptr;
 }
 
 } // namespace
@@ -74,7 +79,7 @@ void NavigationGroup::AddChild(NavigationChild& child) {
     _children.emplace(child.shouldBeFirstSelected ? _children.begin() : _children.end(), child);
     forceUpdateChildNavigation = true;
     if (std::exchange(_selectedOnNoChild, false)) {
-        DelaySelect(FirstActiveChild());
+        DelaySelect(ControlOf(FirstActiveChild()));
     }
 }
 
@@ -98,7 +103,7 @@ void NavigationGroup::RemoveChild(const NavigationChild& child) {
     }
     for (std::ptrdiff_t index = std::min(place, std::ssize(_children) - 1); index >= 0; --index) {
         if (IsActive(_children[index])) {
-            DelaySelect(_children[index]);
+            DelaySelect(_children[index]->SelectableControl());
             return;
         }
     }
@@ -157,7 +162,7 @@ Engine::Selectable* NavigationGroup::FindNeighbour(Direction direction) {
 void NavigationGroup::OnSelect() {
     Selectable::OnSelect();
     _selectedOnNoChild = _children.empty();
-    DelaySelect(IsActive(_lastSelectedChild) ? _lastSelectedChild.Get() : FirstActiveChild());
+    DelaySelect(ControlOf(IsActive(_lastSelectedChild) ? _lastSelectedChild.Get() : FirstActiveChild()));
 }
 
 void NavigationGroup::OnEnable() {
@@ -173,15 +178,11 @@ NavigationChild* NavigationGroup::FirstActiveChild() const {
     return found == _children.end() ? nullptr : found->Get();
 }
 
-void NavigationGroup::DelaySelect(const NavigationChild* child) {
-    if (!child) {
-        return;
+Engine::Routine NavigationGroup::DelaySelect(Engine::Ref<Engine::Selectable> control) {
+    co_await Engine::Seconds(kHandOverSeconds);
+    if (control) {
+        control->Select();
     }
-    After(kHandOverSeconds, [control = Engine::Ref(child->SelectableControl())] {
-        if (control) {
-            control->Select();
-        }
-    });
 }
 
 } // namespace Fenwyr

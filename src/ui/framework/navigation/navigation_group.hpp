@@ -61,7 +61,8 @@ private:
     void OnEnable() override;
     void LateUpdate() override { UpdateChildNavigation(); }
     NavigationChild* FirstActiveChild() const;
-    void DelaySelect(const NavigationChild* child);
+    /// Ends with the group's life or when it is hidden, so that a closed panel takes no selection back.
+    Engine::Routine DelaySelect(Engine::Ref<Engine::Selectable> control);
     Engine::NavigationSettings NavigationOf(const NavigationChild& child, std::span<Selectable* const> candidates);
 
     static inline Engine::Ref<NavigationGroup> s_lastSelectedGroupWhileDisabled;
