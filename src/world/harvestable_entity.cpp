@@ -75,7 +75,7 @@ void HarvestableEntity::EntityAwake() {
 
 void HarvestableEntity::OnSetup() {
     DamageableEntity::OnSetup();
-    if (!_origin.area) {
+    if (!_origin.spawnArea) {
         _spawnPosition = Position();
     }
     if (IsServer()) {

@@ -11,17 +11,17 @@ class BaseGameEntity;
 /// The spawn area that placed an entity, with what the area needs to place the next one.
 template <typename T>
 struct SpawnOrigin {
-    Engine::Ref<GameSpawnAreaOf<T>> area;
-    T* prefab = nullptr;
-    AssetReferenceComponent<T> addressablePrefab;
-    int level = 0;
+    Engine::Ref<GameSpawnAreaOf<T>> spawnArea;
+    T* spawnPrefab = nullptr;
+    AssetReferenceComponent<T> spawnAddressablePrefab;
+    int spawnLevel = 0;
 
     /// False when no area placed the entity.
     bool AskForReplacement(float delay) const {
-        if (area) {
-            area->Spawn(prefab, addressablePrefab, level, delay);
+        if (spawnArea) {
+            spawnArea->Spawn(spawnPrefab, spawnAddressablePrefab, spawnLevel, delay);
         }
-        return area != nullptr;
+        return spawnArea != nullptr;
     }
 };
 

@@ -366,12 +366,12 @@ private:
 
     Engine::Task<> CmdEnterVehicle(Engine::ObjectId objectId, std::uint8_t seatIndex);
     void LeaveSeat(IVehicleEntity& vehicle, std::uint8_t seatIndex);
-    void PlayEnterVehicleAnimation();
-    void PlayExitVehicleAnimation();
+    void RpcPlayEnterVehicleAnimation();
+    void RpcPlayExitVehicleAnimation();
 
     Engine::CallToAll<> CallRpcOnExitVehicle{*this, &BaseGameEntity::ClearPassengingVehicle};
-    Engine::CallToAll<> CallRpcPlayEnterVehicleAnimation{*this, &BaseGameEntity::PlayEnterVehicleAnimation};
-    Engine::CallToAll<> CallRpcPlayExitVehicleAnimation{*this, &BaseGameEntity::PlayExitVehicleAnimation};
+    Engine::CallToAll<> CallRpcPlayEnterVehicleAnimation{*this, &BaseGameEntity::RpcPlayEnterVehicleAnimation};
+    Engine::CallToAll<> CallRpcPlayExitVehicleAnimation{*this, &BaseGameEntity::RpcPlayExitVehicleAnimation};
     /// Behind a pointer so that this header need not know the record.
     std::unique_ptr<Engine::Command<HitRegisterData>> _hitReport;
 

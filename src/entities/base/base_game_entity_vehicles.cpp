@@ -161,13 +161,13 @@ Engine::Task<> BaseGameEntity::CmdEnterVehicle(Engine::ObjectId objectId, std::u
     }
 }
 
-void BaseGameEntity::PlayEnterVehicleAnimation() {
+void BaseGameEntity::RpcPlayEnterVehicleAnimation() {
     if (auto* animated = dynamic_cast<IVehicleEnterExitModel*>(Model())) {
         animated->PlayEnterVehicleAnimation(PassengingVehicleEntity());
     }
 }
 
-void BaseGameEntity::PlayExitVehicleAnimation() {
+void BaseGameEntity::RpcPlayExitVehicleAnimation() {
     if (auto* animated = dynamic_cast<IVehicleEnterExitModel*>(Model())) {
         animated->PlayExitVehicleAnimation(PassengingVehicleEntity());
     }

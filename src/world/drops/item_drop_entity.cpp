@@ -139,7 +139,11 @@ void ItemDropEntity::Init(const std::vector<std::string>& looters) {
         });
     }
     _itemDropData.SetValue({_putOnPlaceholder, _dropItems.empty() ? CharacterItem::Empty : _dropItems.front()});
-    const IPlayerCharacterData* owner = looters.empty() ? nullptr : FindPlayer(looters.front());
+    SendItemOwnerInfoToClients();
+}
+
+void ItemDropEntity::SendItemOwnerInfoToClients() {
+    const IPlayerCharacterData* owner = Looters().empty() ? nullptr : FindPlayer(Looters().front());
     _itemOwnerName.SetValue(owner ? owner->CharacterName() : std::string());
 }
 

@@ -84,6 +84,8 @@ private:
     BaseCharacterEntity* ChooseReceiver(BaseCharacterEntity& picker) const;
     /// True when luck doubled the contents.
     bool OpenChest(BaseCharacterEntity& receiver);
+    /// Names the first looter on every client, late ones too, if that player is on the server.
+    void SendItemOwnerInfoToClients();
     Engine::Task<> ShowDropModel(const BaseItem* item);
     void ShowLabel();
 

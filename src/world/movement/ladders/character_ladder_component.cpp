@@ -78,7 +78,7 @@ void CharacterLadderComponent::LetGo() {
     _enterExitState = EnterExitState::None;
 }
 
-void CharacterLadderComponent::EnterLadder() {
+void CharacterLadderComponent::CmdEnterLadder() {
     if (!IsServer()) {
         Engine::Log::Warning(kTag, "Only server can perform ladder entering");
         return;
@@ -90,7 +90,7 @@ void CharacterLadderComponent::EnterLadder() {
     }
 }
 
-void CharacterLadderComponent::ExitLadder(LadderEntranceType type) {
+void CharacterLadderComponent::CmdExitLadder(LadderEntranceType type) {
     if (!IsServer()) {
         Engine::Log::Warning(kTag, "Only server can perform ladder exiting");
         return;

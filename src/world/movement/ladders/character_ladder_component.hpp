@@ -32,11 +32,11 @@ public:
     void LetGo();
 
     /// Server. Each confirms to all peers, or refuses silently.
-    void EnterLadder();
-    void ExitLadder(LadderEntranceType type);
+    void CmdEnterLadder();
+    void CmdExitLadder(LadderEntranceType type);
 
-    Engine::Command<> CallCmdEnterLadder{*this, &CharacterLadderComponent::EnterLadder};
-    Engine::Command<LadderEntranceType> CallCmdExitLadder{*this, &CharacterLadderComponent::ExitLadder};
+    Engine::Command<> CallCmdEnterLadder{*this, &CharacterLadderComponent::CmdEnterLadder};
+    Engine::Command<LadderEntranceType> CallCmdExitLadder{*this, &CharacterLadderComponent::CmdExitLadder};
 
 private:
     void OnNetworkDestroy(Engine::DestroyReason reason) override;
