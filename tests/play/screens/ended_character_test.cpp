@@ -8,6 +8,7 @@
 #include "gamedata/maps/base_map_info.hpp"
 #include "net/host/lan_rpg_network_manager.hpp"
 #include "net/saves/base_game_save_system.hpp"
+#include "records/extensions/inventory_extensions.hpp"
 #include "records/extensions/lookup_extensions.hpp"
 #include "support/game/starter_game.hpp"
 #include "ui/items/lists/ui_character_items.hpp"
@@ -60,8 +61,8 @@ void GiveFishAndDriftwood(BasePlayerCharacterEntity& character) {
     PassTime(0.3f);
 }
 
-/// The player's fish on the bar and cooling down, the bag, equipment, character, skill and quest windows open, the
-/// details of the fish shown and the driftwood held by the pointer.
+/// The player's fish on the bar and cooling down, the bag, equipment, character, skill and quest windows open, and
+/// the details of the fish shown.
 void OpenEveryViewOfThePlayer() {
     BasePlayerCharacterEntity& me = Me();
     const int fish =
@@ -77,16 +78,32 @@ void OpenEveryViewOfThePlayer() {
     WaitUntil([] { return BagCellOf("Grilled Fish") && FindWidget("Items/Equipment"); }, 5);
     Click(*BagCellOf("Grilled Fish"));
     PassTime(0.3f);
+}
+
+/// `OpenEveryViewOfThePlayer`, and the driftwood held by the pointer.
+void OpenEveryViewAndHoldADrag() {
+    OpenEveryViewOfThePlayer();
     MoveMouse(*BagCellOf("Driftwood"));
     HoldKey(KeyCode::MouseLeft);
     MoveMouse(Vector2(200, 200));
     PassTime(0.2f);
 }
 
-/// What a player does to the screen that follows: a language change, a new stack and gold, time, and a click on the
-/// bag.
+/// `OpenEveryViewOfThePlayer`, and the screen asking how many fish to drop.
+void OpenEveryViewAndAskHowManyToDrop() {
+    OpenEveryViewOfThePlayer();
+    // The details of the fish lie under the other windows, so it is asked as their Drop button asks.
+    BagCellOf("Grilled Fish")->FindComponent<UICharacterItem>()->OnClickDrop();
+    WaitUntil([] { return FindWidget("InputDialog/Confirm") != nullptr; }, 2);
+}
+
+/// What a player does to the screen that follows: answers a question left open, changes the language, gets a new
+/// stack and gold, lets time pass and clicks the bag.
 void TouchWhatIsShown() {
     ReleaseKey(KeyCode::MouseLeft);
+    if (FindWidget("InputDialog/Confirm")) {
+        Click("InputDialog/Confirm");
+    }
     LanguageManager::ChangeLanguage("TR");
     PassTime(0.2f);
     LanguageManager::ChangeLanguage("ENG");
@@ -110,7 +127,8 @@ TEST(EndedCharacter, AMapChangeLeavesNoViewOfTheCharacterThatLeft) {
     EnterTown("Warrior");
     Me().SetLevel(30);
     GiveFishAndDriftwood(Me());
-    OpenEveryViewOfThePlayer();
+    OpenEveryViewAndAskHowManyToDrop();
+    const int fish = CountNonEquipItems(Me(), IdOf("Grilled Fish"));
     Engine::Ref<BasePlayerCharacterEntity> left = &Me();
     Network().WarpCharacter(Me(), "Wrackweed Shoals", {}, false, {});
     SwitchLanguageUntil([] {
@@ -120,6 +138,8 @@ TEST(EndedCharacter, AMapChangeLeavesNoViewOfTheCharacterThatLeft) {
     });
     EXPECT_FALSE(left);
     TouchWhatIsShown();
+    // The question was about the character that left, and the one that arrived drops nothing for it.
+    EXPECT_EQ(CountNonEquipItems(Me(), IdOf("Grilled Fish")), fish);
 }
 
 /// Plays the saved character "Hero" from the home screen's list.
@@ -144,7 +164,7 @@ TEST(EndedCharacter, LoggingOutToTheCharacterListLeavesNoViewOfTheCharacter) {
     PassTime(1.5f);
     SetSailAsHero();
     GiveFishAndDriftwood(Me());
-    OpenEveryViewOfThePlayer();
+    OpenEveryViewAndHoldADrag();
     PressKey(KeyCode::F10);
     SwitchLanguageUntil([] { return GameInstance::PlayingCharacterEntity() == nullptr; });
     SwitchLanguageUntil(AtHome);
@@ -153,7 +173,7 @@ TEST(EndedCharacter, LoggingOutToTheCharacterListLeavesNoViewOfTheCharacter) {
     // The same character is played again from the list, and left again.
     SetSailAsHero();
     GiveFishAndDriftwood(Me());
-    OpenEveryViewOfThePlayer();
+    OpenEveryViewAndHoldADrag();
     PressKey(KeyCode::F10);
     SwitchLanguageUntil(AtHome);
     TouchWhatIsShown();
@@ -162,8 +182,8 @@ TEST(EndedCharacter, LoggingOutToTheCharacterListLeavesNoViewOfTheCharacter) {
 void GuestTouchesUntilHome() {
     SwitchLanguageUntil([] { return GameInstance::PlayingCharacterEntity() == nullptr; });
     SwitchLanguageUntil(AtHome);
-    if (FindText("Okay")) {
-        Click("Okay");
+    if (FindWidget("MessageDialog/Okay")) {
+        Click("MessageDialog/Okay");
     }
     TouchWhatIsShown();
 }
@@ -173,7 +193,7 @@ TEST(EndedCharacter, AGuestWhoseHostLeavesKeepsNoViewOfItsCharacter) {
     StartStarterGame();
     HostOnLan(NewDeckhand("Warrior"));
     GiveFishAndDriftwood(AdmitDeckhand(guest));
-    guest.Do(OpenEveryViewOfThePlayer);
+    guest.Do(OpenEveryViewAndHoldADrag);
     Network().StopHost();
     guest.Do(GuestTouchesUntilHome);
 }
@@ -185,7 +205,7 @@ TEST(EndedCharacter, AKickedGuestKeepsNoViewOfItsCharacter) {
     BasePlayerCharacterEntity& other = AdmitDeckhand(guest);
     GiveFishAndDriftwood(other);
     const ConnectionId connectionId = other.GetConnectionId();
-    guest.Do(OpenEveryViewOfThePlayer);
+    guest.Do(OpenEveryViewAndAskHowManyToDrop);
     Network().KickClient(connectionId, UITextKeys::UI_ERROR_KICKED_FROM_SERVER);
     guest.Do(GuestTouchesUntilHome);
 }
