@@ -9,13 +9,6 @@
 
 namespace Fenwyr {
 
-/// Bytes done, bytes in all, and the fraction done.
-using AddressableAssetDownloadProgressEvent = Engine::Event<std::int64_t, std::int64_t, float>;
-/// A download's size in bytes.
-using AddressableAssetFileSizeEvent = Engine::Event<std::int64_t>;
-/// Steps done, and steps in all.
-using AddressableAssetTotalProgressEvent = Engine::Event<int, int>;
-
 /// What the game starts with once its asset groups are downloaded.
 class AddressableAssetDownloadManagerSettings : public Engine::Asset {
 public:

@@ -19,8 +19,6 @@ protected:
     void UpdateData() override;
 };
 
-using MmoNetworkSettingEvent = Engine::Event<MmoNetworkSetting*>;
-using UIMmoServerEntryEvent = Engine::Event<UIMmoServerEntry&>;
 using UIMmoServerEntrySelectionManager = UISelectionManager<MmoNetworkSetting*, UIMmoServerEntry>;
 
 /// The central servers that the online client offers; connect goes to the selected one.

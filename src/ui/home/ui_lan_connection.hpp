@@ -28,8 +28,6 @@ private:
     void OnDestroy() override;
 };
 
-using DiscoveryDataEvent = Engine::Event<DiscoveryData>;
-using UIDiscoveryEntryEvent = Engine::Event<UIDiscoveryEntry&>;
 using UIDiscoveryEntrySelectionManager = UISelectionManager<DiscoveryData, UIDiscoveryEntry>;
 
 /// The way to a local-network game: a typed host address, and the hosts that answer the discovery as they come.

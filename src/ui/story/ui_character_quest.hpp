@@ -14,9 +14,6 @@ class UICharacterQuest;
 class UICurrencyAmounts;
 class UIQuestTask;
 
-using CharacterQuestEvent = Engine::Event<CharacterQuest>;
-using UICharacterQuestEvent = Engine::Event<UICharacterQuest&>;
-
 /// One quest of a character: its state, rewards and tasks, with buttons to hand it in, track it and find its NPC.
 class UICharacterQuest final : public UIDataForCharacter<CharacterQuest> {
 public:

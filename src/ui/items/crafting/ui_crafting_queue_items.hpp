@@ -79,7 +79,5 @@ private:
 };
 
 using UICraftingQueueItemSelectionManager = UISelectionManager<CraftingQueueItem, UICraftingQueueItem>;
-using CraftingQueueItemEvent = Engine::Event<CraftingQueueItem>;
-using UICraftingQueueItemEvent = Engine::Event<UICraftingQueueItem&>;
 
 } // namespace Fenwyr

@@ -127,9 +127,5 @@ std::vector<ItemCraftFormula*> GetFilteredList(const std::vector<ItemCraftFormul
 
 using UIItemCraftSelectionManager = UISelectionManager<const ItemCraft*, UIItemCraft>;
 using UIItemCraftFormulaSelectionManager = UISelectionManager<ItemCraftFormula*, UIItemCraftFormula>;
-using ItemCraftEvent = Engine::Event<const ItemCraft*>;
-using UIItemCraftEvent = Engine::Event<UIItemCraft&>;
-using ItemCraftFormulaEvent = Engine::Event<ItemCraftFormula*>;
-using UIItemCraftFormulaEvent = Engine::Event<UIItemCraftFormula&>;
 
 } // namespace Fenwyr

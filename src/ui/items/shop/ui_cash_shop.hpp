@@ -91,8 +91,6 @@ protected:
 };
 
 using UICashShopSelectionManager = UISelectionManager<CashShopItem*, UICashShopItem>;
-using CashShopItemEvent = Engine::Event<CashShopItem*>;
-using UICashShopItemEvent = Engine::Event<UICashShopItem&>;
 
 namespace UICashShopUtils {
 

@@ -72,8 +72,6 @@ private:
 };
 
 using UIGachaSelectionManager = UISelectionManager<Gacha*, UIGacha>;
-using GachaEvent = Engine::Event<Gacha*>;
-using UIGachaEvent = Engine::Event<UIGacha&>;
 
 namespace UIGachasUtils {
 

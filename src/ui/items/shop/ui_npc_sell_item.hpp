@@ -37,7 +37,5 @@ private:
 };
 
 using UINpcSellItemSelectionManager = UISelectionManager<NpcSellItem, UINpcSellItem>;
-using NpcSellItemEvent = Engine::Event<NpcSellItem>;
-using UINpcSellItemEvent = Engine::Event<UINpcSellItem&>;
 
 } // namespace Fenwyr

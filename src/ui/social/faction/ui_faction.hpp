@@ -10,7 +10,6 @@ class Faction;
 class UIFaction;
 
 using FactionEvent = Engine::Event<Faction*>;
-using UIFactionEvent = Engine::Event<UIFaction&>;
 
 /// One faction's title, description and icon.
 class UIFaction final : public UISelectionEntry<Faction*>, public UIGameDataElements {

@@ -26,8 +26,6 @@ private:
     void OnDestroy() override;
 };
 
-using GuildRoleEvent = Engine::Event<GuildRoleData>;
-using UIGuildRoleEvent = Engine::Event<UIGuildRole&>;
 using UIGuildRoleSelectionManager = UISelectionManager<GuildRoleData, UIGuildRole>;
 
 /// The guild leader's editor of one role. It checks the input and caps the share before sending.

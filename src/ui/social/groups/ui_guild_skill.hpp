@@ -68,8 +68,6 @@ private:
     const GuildSkill* _countedSkill = nullptr;
 };
 
-using GuildSkillEvent = Engine::Event<UIGuildSkillData>;
-using UIGuildSkillEvent = Engine::Event<UIGuildSkill&>;
 using UIGuildSkillSelectionManager = UISelectionManager<UIGuildSkillData, UIGuildSkill>;
 
 } // namespace Fenwyr

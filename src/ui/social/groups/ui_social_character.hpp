@@ -81,8 +81,6 @@ private:
     std::string _reportedId;
 };
 
-using SocialCharacterEvent = Engine::Event<SocialCharacterData>;
-using UISocialCharacterEvent = Engine::Event<UISocialCharacter&>;
 using UISocialCharacterSelectionManager = UISelectionManager<SocialCharacterData, UISocialCharacter>;
 
 } // namespace Fenwyr

@@ -11,9 +11,6 @@ namespace Fenwyr {
 class GuildIcon;
 class UIGuildIcon;
 
-using GuildIconEvent = Engine::Event<GuildIcon*>;
-using UIGuildIconEvent = Engine::Event<UIGuildIcon&>;
-
 /// One guild icon; without one it shows the game's first.
 class UIGuildIcon final : public UISelectionEntry<GuildIcon*>, public UIGameDataElements {
 public:

@@ -15,9 +15,6 @@ namespace Fenwyr {
 class UIGuildIcon;
 class UIGuildListEntry;
 
-using GuildListEntryEvent = Engine::Event<GuildListEntry>;
-using UIGuildListEntryEvent = Engine::Event<UIGuildListEntry&>;
-
 /// One guild of a search, with a request to join it.
 class UIGuildListEntry final : public UISelectionEntry<GuildListEntry> {
 public:

@@ -101,8 +101,6 @@ private:
     void UpdateData() override;
 };
 
-using MailListEntryEvent = Engine::Event<MailListEntry>;
-using UIMailListEntryEvent = Engine::Event<UIMailListEntry&>;
 using UIMailListSelectionManager = UISelectionManager<MailListEntry, UIMailListEntry>;
 
 /// The mailbox, with claim-all and delete-all.
