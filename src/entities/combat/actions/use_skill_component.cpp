@@ -72,9 +72,9 @@ void DefaultCharacterUseSkillComponent::UseSkill(int dataId, bool isLeftHand, En
     }
 }
 
-void DefaultCharacterUseSkillComponent::ProceedCmdUseSkill(std::int64_t peerTimestamp, int dataId, bool isLeftHand,
-                                                           Engine::ObjectId targetObjectId,
-                                                           const AimPosition& aimPosition, int amount) {
+void DefaultCharacterUseSkillComponent::CmdUseSkill(std::int64_t peerTimestamp, int dataId, bool isLeftHand,
+                                                    Engine::ObjectId targetObjectId, const AimPosition& aimPosition,
+                                                    int amount) {
     UseSkillState state = Requested(peerTimestamp, amount, isLeftHand, targetObjectId, aimPosition);
     if (UITextKeys refusal{};
         !IsFiniteAim(aimPosition) || !ValidateSkill(dataId, state, refusal) || !Accept(peerTimestamp)) {
@@ -114,9 +114,9 @@ void DefaultCharacterUseSkillComponent::UseSkillItem(int itemIndex, int amount, 
     }
 }
 
-void DefaultCharacterUseSkillComponent::ProceedCmdUseSkillItem(std::int64_t peerTimestamp, int itemIndex, int amount,
-                                                               bool isLeftHand, Engine::ObjectId targetObjectId,
-                                                               const AimPosition& aimPosition) {
+void DefaultCharacterUseSkillComponent::CmdUseSkillItem(std::int64_t peerTimestamp, int itemIndex, int amount,
+                                                        bool isLeftHand, Engine::ObjectId targetObjectId,
+                                                        const AimPosition& aimPosition) {
     UseSkillState state = Requested(peerTimestamp, amount, isLeftHand, targetObjectId, aimPosition);
     if (UITextKeys refusal{};
         !IsFiniteAim(aimPosition) || !ValidateSkillItem(itemIndex, state, refusal) || !Accept(peerTimestamp)) {
@@ -159,9 +159,11 @@ void DefaultCharacterUseSkillComponent::RpcSimulateActionTrigger(const SimulateA
 }
 
 void DefaultCharacterUseSkillComponent::InterruptCastingSkill() {
-    if (!IsServer()) {
-        CallCmdInterruptCastingSkill();
-    } else if (IsUsingSkill() && _isCastingSkillCanBeInterrupted && !_isCastingSkillInterrupted) {
+    CallCmdInterruptCastingSkill();
+}
+
+void DefaultCharacterUseSkillComponent::CmdInterruptCastingSkill() {
+    if (IsUsingSkill() && _isCastingSkillCanBeInterrupted && !_isCastingSkillInterrupted) {
         ProceedInterruptCastingSkill();
         CallRpcInterruptCastingSkill();
     }
