@@ -7,6 +7,8 @@
 
 namespace Fenwyr {
 
+class ISkillItem;
+
 /// The use of a skill that is in progress.
 struct UseSkillState {
     int SimulateSeed = 0;
@@ -73,18 +75,24 @@ protected:
     virtual void ProceedInterruptCastingSkill();
 
 private:
-    /// Each fills in the state's skill and level, or says why the character may not use it.
-    bool ValidateSkill(int dataId, UseSkillState& state, UITextKeys& gameMessage) const;
-    bool ValidateSkillItem(int itemIndex, UseSkillState& state, UITextKeys& gameMessage) const;
+    /// The skill item at that index of the inventory, or null with the reason why the character may not use it.
+    const ISkillItem* ValidateSkillItem(int itemIndex, int amount, bool isLeftHand, Engine::ObjectId targetObjectId,
+                                        UITextKeys& gameMessage) const;
 
     void CmdUseSkill(std::int64_t peerTimestamp, int dataId, bool isLeftHand, Engine::ObjectId targetObjectId,
                      const AimPosition& aimPosition, int amount);
     void RpcUseSkill(std::int64_t peerTimestamp, int dataId, int skillLevel, int skillAmount, bool isLeftHand,
                      Engine::ObjectId targetObjectId, const AimPosition& aimPosition);
+    /// Starts the routine of a use that this side has validated or been told of.
+    void ProceedUseSkill(std::int64_t peerTimestamp, BaseSkill& skill, int skillLevel, int amount, bool isLeftHand,
+                         Engine::ObjectId targetObjectId, const AimPosition& aimPosition);
     void CmdUseSkillItem(std::int64_t peerTimestamp, int itemIndex, int amount, bool isLeftHand,
                          Engine::ObjectId targetObjectId, const AimPosition& aimPosition);
     void RpcUseSkillItem(std::int64_t peerTimestamp, int itemDataId, bool isLeftHand, Engine::ObjectId targetObjectId,
                          const AimPosition& aimPosition, int amount);
+    /// The same for a skill item; the item pays for the use.
+    void ProceedUseSkillItem(std::int64_t peerTimestamp, const ISkillItem& item, int amount, bool isLeftHand,
+                             Engine::ObjectId targetObjectId, const AimPosition& aimPosition);
     void CmdSimulateActionTrigger(const SimulateActionTriggerData& trigger);
     void RpcSimulateActionTrigger(const SimulateActionTriggerData& trigger);
     void CmdInterruptCastingSkill();
