@@ -61,6 +61,6 @@ private:
 };
 
 /// The entity that the running network manager has spawned under that object id, or null.
-BaseGameEntity* FindSpawnedEntity(std::uint32_t objectId);
+BaseGameEntity* TryGetEntityByObjectId(std::uint32_t objectId);
 
 } // namespace Fenwyr

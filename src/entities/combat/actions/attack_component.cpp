@@ -83,13 +83,13 @@ void DefaultCharacterAttackComponent::Attack(bool isLeftHand) {
     const std::int64_t timestamp = Timestamp();
     if (IsPredictingOwner()) {
         AttackRoutine({GetSimulateSeed(timestamp), isLeftHand});
+    }
+    if (IsOwnerClientOrOwnedByServer()) {
         CallCmdAttack(timestamp, isLeftHand);
-    } else if (IsOwnerClientOrOwnedByServer()) {
-        PreceedCmdAttack(timestamp, isLeftHand);
     }
 }
 
-void DefaultCharacterAttackComponent::PreceedCmdAttack(std::int64_t peerTimestamp, bool isLeftHand) {
+void DefaultCharacterAttackComponent::CmdAttack(std::int64_t peerTimestamp, bool isLeftHand) {
     if (!Accept(peerTimestamp)) {
         return;
     }

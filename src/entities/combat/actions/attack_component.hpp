@@ -47,8 +47,7 @@ public:
     }
 
     /// The owner's commands; the first takes the timestamp that gives the seed.
-    Engine::Command<std::int64_t, bool> CallCmdAttack{*this, &DefaultCharacterAttackComponent::PreceedCmdAttack,
-                                                      kRoute};
+    Engine::Command<std::int64_t, bool> CallCmdAttack{*this, &DefaultCharacterAttackComponent::CmdAttack, kRoute};
     Engine::Command<SimulateActionTriggerData> CallCmdSimulateActionTrigger{
         *this, &DefaultCharacterAttackComponent::CmdSimulateActionTrigger, kRoute};
 
@@ -61,7 +60,7 @@ protected:
                                        SimulateActionTriggerData trigger);
 
 private:
-    void PreceedCmdAttack(std::int64_t peerTimestamp, bool isLeftHand);
+    void CmdAttack(std::int64_t peerTimestamp, bool isLeftHand);
     void RpcAttack(std::int64_t peerTimestamp, bool isLeftHand);
     void CmdSimulateActionTrigger(const SimulateActionTriggerData& trigger);
     void RpcSimulateActionTrigger(const SimulateActionTriggerData& trigger);

@@ -22,7 +22,7 @@ void DefaultCharacterChargeComponent::StartCharge(bool isLeftHand) {
     }
 }
 
-void DefaultCharacterChargeComponent::ProceedCmdStartCharge(bool isLeftHand) {
+void DefaultCharacterChargeComponent::CmdStartCharge(bool isLeftHand) {
     if (IsGateOpen()) {
         _manager->ActionAccepted();
         PlayChargeAnimation(isLeftHand);
@@ -45,7 +45,7 @@ void DefaultCharacterChargeComponent::StopCharge() {
     }
 }
 
-void DefaultCharacterChargeComponent::ProceedCmdStopCharge() {
+void DefaultCharacterChargeComponent::CmdStopCharge() {
     StopChargeAnimation();
     CallRpcStopCharge();
 }

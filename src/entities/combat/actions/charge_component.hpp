@@ -28,14 +28,14 @@ protected:
     virtual void StopChargeAnimation();
 
 private:
-    void ProceedCmdStartCharge(bool isLeftHand);
+    void CmdStartCharge(bool isLeftHand);
     void RpcStartCharge(bool isLeftHand);
-    void ProceedCmdStopCharge();
+    void CmdStopCharge();
     void RpcStopCharge();
 
-    Engine::Command<bool> CallCmdStartCharge{*this, &DefaultCharacterChargeComponent::ProceedCmdStartCharge, kRoute};
+    Engine::Command<bool> CallCmdStartCharge{*this, &DefaultCharacterChargeComponent::CmdStartCharge, kRoute};
     Engine::CallToAll<bool> CallRpcStartCharge{*this, &DefaultCharacterChargeComponent::RpcStartCharge, kRoute};
-    Engine::Command<> CallCmdStopCharge{*this, &DefaultCharacterChargeComponent::ProceedCmdStopCharge, kRoute};
+    Engine::Command<> CallCmdStopCharge{*this, &DefaultCharacterChargeComponent::CmdStopCharge, kRoute};
     Engine::CallToAll<> CallRpcStopCharge{*this, &DefaultCharacterChargeComponent::RpcStopCharge, kRoute};
 
     double _chargeStartTime = 0;

@@ -34,7 +34,7 @@ void DefaultCharacterReloadComponent::Reload(bool isLeftHand) {
     }
 }
 
-void DefaultCharacterReloadComponent::ProceedCmdReload(bool isLeftHand) {
+void DefaultCharacterReloadComponent::CmdReload(bool isLeftHand) {
     if (!IsGateOpen() || Engine::Time::UnscaledTime() < _lastEndTime) {
         return;
     }

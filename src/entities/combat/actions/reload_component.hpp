@@ -34,12 +34,12 @@ protected:
     virtual void ActionTrigger(int ammoDataId, int amount, bool isLeftHand, const CharacterItem& weapon);
 
 private:
-    void ProceedCmdReload(bool isLeftHand);
+    void CmdReload(bool isLeftHand);
     void RpcReload(bool isLeftHand, int ammoDataId, int amount);
     Engine::Task<> PerformReload(bool isLeftHand, int ammoDataId, int amount, Engine::CancelToken token);
 
     Engine::Command<bool> CallCmdReload{*this,
-                                        &DefaultCharacterReloadComponent::ProceedCmdReload,
+                                        &DefaultCharacterReloadComponent::CmdReload,
                                         {BaseGameEntity::STATE_DATA_CHANNEL, Engine::Delivery::Unreliable}};
     Engine::CallToAll<bool, int, int> CallRpcReload{*this, &DefaultCharacterReloadComponent::RpcReload, kRoute};
 

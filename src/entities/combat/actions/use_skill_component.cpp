@@ -14,17 +14,8 @@
 namespace Fenwyr {
 namespace {
 
-/// A use whose skill is still to be filled in.
-UseSkillState Requested(std::int64_t timestamp, int amount, bool isLeftHand, Engine::ObjectId targetObjectId,
-                        const AimPosition& aimPosition) {
-    return {
-        .SimulateSeed = TimedActionComponent::GetSimulateSeed(timestamp),
-        .Amount = std::max(amount, 1),
-        .IsLeftHand = isLeftHand,
-        .TargetObjectId = targetObjectId,
-        .Aim = aimPosition,
-    };
-}
+/// A learnt skill is paid for once, so it runs once; only items can pay for more.
+constexpr int kSkillAmount = 1;
 
 } // namespace
 
@@ -38,106 +29,129 @@ void DefaultCharacterUseSkillComponent::EntityUpdate() {
     }
 }
 
-bool DefaultCharacterUseSkillComponent::ValidateSkill(int dataId, UseSkillState& state, UITextKeys& gameMessage) const {
-    // A learnt skill is paid for once, so it runs once; only items can pay for more.
-    state.Amount = 1;
-    return ValidateSkillToUse(Entity(), dataId, state.IsLeftHand, state.TargetObjectId, state.Skill, state.SkillLevel,
-                              state.Amount, gameMessage);
-}
-
-bool DefaultCharacterUseSkillComponent::ValidateSkillItem(int itemIndex, UseSkillState& state,
-                                                          UITextKeys& gameMessage) const {
-    ISkillItem* item = nullptr;
-    if (!ValidateSkillItemToUse(Entity(), itemIndex, state.Amount, state.IsLeftHand, state.TargetObjectId, item,
-                                state.Skill, state.SkillLevel, gameMessage)) {
-        return false;
-    }
-    state.ItemDataId = item->DataId();
-    return true;
-}
-
 void DefaultCharacterUseSkillComponent::UseSkill(int dataId, bool isLeftHand, Engine::ObjectId targetObjectId,
                                                  const AimPosition& aimPosition, int amount) {
     const std::int64_t timestamp = Timestamp();
     if (IsPredictingOwner()) {
-        UseSkillState state = Requested(timestamp, amount, isLeftHand, targetObjectId, aimPosition);
-        if (UITextKeys refusal{}; !ValidateSkill(dataId, state, refusal)) {
+        BaseSkill* skill = nullptr;
+        int skillLevel = 0;
+        if (UITextKeys refusal{}; !ValidateSkillToUse(Entity(), dataId, isLeftHand, targetObjectId, skill, skillLevel,
+                                                      kSkillAmount, refusal)) {
             ClientGenericActions::ClientReceiveGameMessage(refusal);
             return;
         }
-        UseSkillRoutine(state);
+        ProceedUseSkill(timestamp, *skill, skillLevel, kSkillAmount, isLeftHand, targetObjectId, aimPosition);
     }
     if (IsOwnerClientOrOwnedByServer()) {
         CallCmdUseSkill(timestamp, dataId, isLeftHand, targetObjectId, aimPosition, amount);
     }
 }
 
-void DefaultCharacterUseSkillComponent::ProceedCmdUseSkill(std::int64_t peerTimestamp, int dataId, bool isLeftHand,
-                                                           Engine::ObjectId targetObjectId,
-                                                           const AimPosition& aimPosition, int amount) {
-    UseSkillState state = Requested(peerTimestamp, amount, isLeftHand, targetObjectId, aimPosition);
+void DefaultCharacterUseSkillComponent::CmdUseSkill(std::int64_t peerTimestamp, int dataId, bool isLeftHand,
+                                                    Engine::ObjectId targetObjectId, const AimPosition& aimPosition,
+                                                    int amount) {
+    BaseSkill* skill = nullptr;
+    int skillLevel = 0;
     if (UITextKeys refusal{};
-        !IsFiniteAim(aimPosition) || !ValidateSkill(dataId, state, refusal) || !Accept(peerTimestamp)) {
+        !IsFiniteAim(aimPosition) ||
+        !ValidateSkillToUse(Entity(), dataId, isLeftHand, targetObjectId, skill, skillLevel, kSkillAmount, refusal) ||
+        !Accept(peerTimestamp)) {
         return;
     }
-    UseSkillRoutine(state);
-    CallRpcUseSkill(peerTimestamp, dataId, state.SkillLevel, state.Amount, isLeftHand, targetObjectId, aimPosition);
+    ProceedUseSkill(peerTimestamp, *skill, skillLevel, kSkillAmount, isLeftHand, targetObjectId, aimPosition);
+    CallRpcUseSkill(peerTimestamp, dataId, skillLevel, kSkillAmount, isLeftHand, targetObjectId, aimPosition);
 }
 
 void DefaultCharacterUseSkillComponent::RpcUseSkill(std::int64_t peerTimestamp, int dataId, int skillLevel,
                                                     int skillAmount, bool isLeftHand, Engine::ObjectId targetObjectId,
                                                     const AimPosition& aimPosition) {
-    UseSkillState state = Requested(peerTimestamp, skillAmount, isLeftHand, targetObjectId, aimPosition);
-    state.Skill = GameInstance::Skills.ValueOr(dataId);
-    state.SkillLevel = skillLevel;
-    if (IsOnlooker() && state.Skill) {
-        UseSkillRoutine(state);
+    if (BaseSkill* skill = GameInstance::Skills.ValueOr(dataId); IsOnlooker() && skill) {
+        ProceedUseSkill(peerTimestamp, *skill, skillLevel, skillAmount, isLeftHand, targetObjectId, aimPosition);
     }
+}
+
+void DefaultCharacterUseSkillComponent::ProceedUseSkill(std::int64_t peerTimestamp, BaseSkill& skill, int skillLevel,
+                                                        int amount, bool isLeftHand, Engine::ObjectId targetObjectId,
+                                                        const AimPosition& aimPosition) {
+    UseSkillRoutine({
+        .SimulateSeed = GetSimulateSeed(peerTimestamp),
+        .Skill = &skill,
+        .SkillLevel = skillLevel,
+        .Amount = std::max(amount, 1),
+        .IsLeftHand = isLeftHand,
+        .TargetObjectId = targetObjectId,
+        .Aim = aimPosition,
+    });
 }
 
 void DefaultCharacterUseSkillComponent::UseSkillItem(int itemIndex, int amount, bool isLeftHand,
                                                      Engine::ObjectId targetObjectId, const AimPosition& aimPosition) {
     const std::int64_t timestamp = Timestamp();
     if (IsPredictingOwner()) {
-        UseSkillState state = Requested(timestamp, amount, isLeftHand, targetObjectId, aimPosition);
-        if (UITextKeys refusal{}; !ValidateSkillItem(itemIndex, state, refusal)) {
+        UITextKeys refusal{};
+        const ISkillItem* item = ValidateSkillItem(itemIndex, amount, isLeftHand, targetObjectId, refusal);
+        if (!item) {
             ClientGenericActions::ClientReceiveGameMessage(refusal);
             return;
         }
         if (auto* player = dynamic_cast<BasePlayerCharacterEntity*>(&Entity())) {
             player->SetLastUseItemTime(Engine::Time::UnscaledTime());
         }
-        UseSkillRoutine(state);
+        ProceedUseSkillItem(timestamp, *item, amount, isLeftHand, targetObjectId, aimPosition);
     }
     if (IsOwnerClientOrOwnedByServer()) {
         CallCmdUseSkillItem(timestamp, itemIndex, amount, isLeftHand, targetObjectId, aimPosition);
     }
 }
 
-void DefaultCharacterUseSkillComponent::ProceedCmdUseSkillItem(std::int64_t peerTimestamp, int itemIndex, int amount,
-                                                               bool isLeftHand, Engine::ObjectId targetObjectId,
-                                                               const AimPosition& aimPosition) {
-    UseSkillState state = Requested(peerTimestamp, amount, isLeftHand, targetObjectId, aimPosition);
-    if (UITextKeys refusal{};
-        !IsFiniteAim(aimPosition) || !ValidateSkillItem(itemIndex, state, refusal) || !Accept(peerTimestamp)) {
+void DefaultCharacterUseSkillComponent::CmdUseSkillItem(std::int64_t peerTimestamp, int itemIndex, int amount,
+                                                        bool isLeftHand, Engine::ObjectId targetObjectId,
+                                                        const AimPosition& aimPosition) {
+    UITextKeys refusal{};
+    const ISkillItem* item =
+        IsFiniteAim(aimPosition) ? ValidateSkillItem(itemIndex, amount, isLeftHand, targetObjectId, refusal) : nullptr;
+    if (!item || !Accept(peerTimestamp)) {
         return;
     }
-    UseSkillRoutine(state);
-    CallRpcUseSkillItem(peerTimestamp, *state.ItemDataId, isLeftHand, targetObjectId, aimPosition, state.Amount);
+    ProceedUseSkillItem(peerTimestamp, *item, amount, isLeftHand, targetObjectId, aimPosition);
+    CallRpcUseSkillItem(peerTimestamp, item->DataId(), isLeftHand, targetObjectId, aimPosition, std::max(amount, 1));
 }
 
 void DefaultCharacterUseSkillComponent::RpcUseSkillItem(std::int64_t peerTimestamp, int itemDataId, bool isLeftHand,
                                                         Engine::ObjectId targetObjectId, const AimPosition& aimPosition,
                                                         int amount) {
     const ISkillItem* item = AsSkill(GameInstance::Items.ValueOr(itemDataId));
-    if (!IsOnlooker() || !item || !item->SkillData()) {
-        return;
+    if (IsOnlooker() && item && item->SkillData()) {
+        ProceedUseSkillItem(peerTimestamp, *item, amount, isLeftHand, targetObjectId, aimPosition);
     }
-    UseSkillState state = Requested(peerTimestamp, amount, isLeftHand, targetObjectId, aimPosition);
-    state.Skill = item->SkillData();
-    state.SkillLevel = item->GetSkillLevel();
-    state.ItemDataId = itemDataId;
-    UseSkillRoutine(state);
+}
+
+const ISkillItem* DefaultCharacterUseSkillComponent::ValidateSkillItem(int itemIndex, int amount, bool isLeftHand,
+                                                                       Engine::ObjectId targetObjectId,
+                                                                       UITextKeys& gameMessage) const {
+    ISkillItem* item = nullptr;
+    BaseSkill* skill = nullptr;
+    int skillLevel = 0;
+    return ValidateSkillItemToUse(Entity(), itemIndex, std::max(amount, 1), isLeftHand, targetObjectId, item, skill,
+                                  skillLevel, gameMessage)
+               ? item
+               : nullptr;
+}
+
+void DefaultCharacterUseSkillComponent::ProceedUseSkillItem(std::int64_t peerTimestamp, const ISkillItem& item,
+                                                            int amount, bool isLeftHand,
+                                                            Engine::ObjectId targetObjectId,
+                                                            const AimPosition& aimPosition) {
+    UseSkillRoutine({
+        .SimulateSeed = GetSimulateSeed(peerTimestamp),
+        .Skill = item.SkillData(),
+        .SkillLevel = item.GetSkillLevel(),
+        .Amount = std::max(amount, 1),
+        .IsLeftHand = isLeftHand,
+        .TargetObjectId = targetObjectId,
+        .Aim = aimPosition,
+        .ItemDataId = item.DataId(),
+    });
 }
 
 void DefaultCharacterUseSkillComponent::CmdSimulateActionTrigger(const SimulateActionTriggerData& trigger) {
@@ -159,9 +173,11 @@ void DefaultCharacterUseSkillComponent::RpcSimulateActionTrigger(const SimulateA
 }
 
 void DefaultCharacterUseSkillComponent::InterruptCastingSkill() {
-    if (!IsServer()) {
-        CallCmdInterruptCastingSkill();
-    } else if (IsUsingSkill() && _isCastingSkillCanBeInterrupted && !_isCastingSkillInterrupted) {
+    CallCmdInterruptCastingSkill();
+}
+
+void DefaultCharacterUseSkillComponent::CmdInterruptCastingSkill() {
+    if (IsUsingSkill() && _isCastingSkillCanBeInterrupted && !_isCastingSkillInterrupted) {
         ProceedInterruptCastingSkill();
         CallRpcInterruptCastingSkill();
     }

@@ -7,6 +7,8 @@
 
 namespace Fenwyr {
 
+class ISkillItem;
+
 /// The use of a skill that is in progress.
 struct UseSkillState {
     int SimulateSeed = 0;
@@ -56,9 +58,9 @@ public:
 
     /// The owner's commands; the first two take the timestamp that gives the seed, then the arguments above.
     Engine::Command<std::int64_t, int, bool, Engine::ObjectId, AimPosition, int> CallCmdUseSkill{
-        *this, &DefaultCharacterUseSkillComponent::ProceedCmdUseSkill, kRoute};
+        *this, &DefaultCharacterUseSkillComponent::CmdUseSkill, kRoute};
     Engine::Command<std::int64_t, int, int, bool, Engine::ObjectId, AimPosition> CallCmdUseSkillItem{
-        *this, &DefaultCharacterUseSkillComponent::ProceedCmdUseSkillItem, kRoute};
+        *this, &DefaultCharacterUseSkillComponent::CmdUseSkillItem, kRoute};
     Engine::Command<SimulateActionTriggerData> CallCmdSimulateActionTrigger{
         *this, &DefaultCharacterUseSkillComponent::CmdSimulateActionTrigger, kRoute};
 
@@ -73,20 +75,27 @@ protected:
     virtual void ProceedInterruptCastingSkill();
 
 private:
-    /// Each fills in the state's skill and level, or says why the character may not use it.
-    bool ValidateSkill(int dataId, UseSkillState& state, UITextKeys& gameMessage) const;
-    bool ValidateSkillItem(int itemIndex, UseSkillState& state, UITextKeys& gameMessage) const;
+    /// The skill item at that index of the inventory, or null with the reason why the character may not use it.
+    const ISkillItem* ValidateSkillItem(int itemIndex, int amount, bool isLeftHand, Engine::ObjectId targetObjectId,
+                                        UITextKeys& gameMessage) const;
 
-    void ProceedCmdUseSkill(std::int64_t peerTimestamp, int dataId, bool isLeftHand, Engine::ObjectId targetObjectId,
-                            const AimPosition& aimPosition, int amount);
+    void CmdUseSkill(std::int64_t peerTimestamp, int dataId, bool isLeftHand, Engine::ObjectId targetObjectId,
+                     const AimPosition& aimPosition, int amount);
     void RpcUseSkill(std::int64_t peerTimestamp, int dataId, int skillLevel, int skillAmount, bool isLeftHand,
                      Engine::ObjectId targetObjectId, const AimPosition& aimPosition);
-    void ProceedCmdUseSkillItem(std::int64_t peerTimestamp, int itemIndex, int amount, bool isLeftHand,
-                                Engine::ObjectId targetObjectId, const AimPosition& aimPosition);
+    /// Starts the routine of a use that this side has validated or been told of.
+    void ProceedUseSkill(std::int64_t peerTimestamp, BaseSkill& skill, int skillLevel, int amount, bool isLeftHand,
+                         Engine::ObjectId targetObjectId, const AimPosition& aimPosition);
+    void CmdUseSkillItem(std::int64_t peerTimestamp, int itemIndex, int amount, bool isLeftHand,
+                         Engine::ObjectId targetObjectId, const AimPosition& aimPosition);
     void RpcUseSkillItem(std::int64_t peerTimestamp, int itemDataId, bool isLeftHand, Engine::ObjectId targetObjectId,
                          const AimPosition& aimPosition, int amount);
+    /// The same for a skill item; the item pays for the use.
+    void ProceedUseSkillItem(std::int64_t peerTimestamp, const ISkillItem& item, int amount, bool isLeftHand,
+                             Engine::ObjectId targetObjectId, const AimPosition& aimPosition);
     void CmdSimulateActionTrigger(const SimulateActionTriggerData& trigger);
     void RpcSimulateActionTrigger(const SimulateActionTriggerData& trigger);
+    void CmdInterruptCastingSkill();
     void RpcInterruptCastingSkill();
 
     Engine::Task<> PerformSkill(UseSkillState state, Engine::CancelToken token);
@@ -102,7 +111,7 @@ private:
         *this, &DefaultCharacterUseSkillComponent::RpcUseSkillItem, kRoute};
     Engine::CallToAll<SimulateActionTriggerData> CallRpcSimulateActionTrigger{
         *this, &DefaultCharacterUseSkillComponent::RpcSimulateActionTrigger, kRoute};
-    Engine::Command<> CallCmdInterruptCastingSkill{*this, &DefaultCharacterUseSkillComponent::InterruptCastingSkill,
+    Engine::Command<> CallCmdInterruptCastingSkill{*this, &DefaultCharacterUseSkillComponent::CmdInterruptCastingSkill,
                                                    kRoute};
     Engine::CallToAll<> CallRpcInterruptCastingSkill{
         *this, &DefaultCharacterUseSkillComponent::RpcInterruptCastingSkill, kRoute};

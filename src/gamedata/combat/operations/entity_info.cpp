@@ -35,10 +35,10 @@ EntityInfo EntityInfo::Summoner() const {
 }
 
 BaseGameEntity* EntityInfo::FindEntity() const {
-    return FindSpawnedEntity(ObjectId);
+    return TryGetEntityByObjectId(ObjectId);
 }
 
-BaseGameEntity* FindSpawnedEntity(std::uint32_t objectId) {
+BaseGameEntity* TryGetEntityByObjectId(std::uint32_t objectId) {
     BaseGameNetworkManager* manager = BaseGameNetworkManager::Singleton();
     return manager ? manager->Objects().Find<BaseGameEntity>(objectId) : nullptr;
 }

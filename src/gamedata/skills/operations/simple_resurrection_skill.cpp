@@ -14,7 +14,7 @@ namespace Fenwyr {
 namespace {
 
 BasePlayerCharacterEntity* FindDeadPlayer(std::uint32_t objectId) {
-    auto* player = dynamic_cast<BasePlayerCharacterEntity*>(FindSpawnedEntity(objectId));
+    auto* player = dynamic_cast<BasePlayerCharacterEntity*>(TryGetEntityByObjectId(objectId));
     return player && player->IsDead() ? player : nullptr;
 }
 

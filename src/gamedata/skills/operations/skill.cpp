@@ -26,7 +26,7 @@ namespace Fenwyr {
 namespace {
 
 BaseCharacterEntity* FindCharacter(std::uint32_t objectId) {
-    return dynamic_cast<BaseCharacterEntity*>(FindSpawnedEntity(objectId));
+    return dynamic_cast<BaseCharacterEntity*>(TryGetEntityByObjectId(objectId));
 }
 
 bool AreInOneParty(BaseCharacterEntity& user, BaseCharacterEntity& other) {

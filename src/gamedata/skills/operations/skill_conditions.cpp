@@ -167,7 +167,7 @@ UITextKeys BaseSkill::UseRefusal(BaseCharacterEntity& character, int level, bool
     if (!RequiredTarget()) {
         return NONE;
     }
-    auto* target = dynamic_cast<BaseCharacterEntity*>(FindSpawnedEntity(targetObjectId));
+    auto* target = dynamic_cast<BaseCharacterEntity*>(TryGetEntityByObjectId(targetObjectId));
     if (!target) {
         return UI_ERROR_NO_SKILL_TARGET;
     }
