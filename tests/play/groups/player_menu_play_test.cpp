@@ -45,9 +45,7 @@ TEST(PlayerMenuPlay, ATradeRequestIsDeclinedThenAcceptedAndAnOfferedItemIsSelect
     Peer guest([] { StartStarterGame(); });
     StartStarterGame();
     BasePlayerCharacterEntity& host = HostOnLan(NewDeckhand("Warrior"));
-    BasePlayerCharacterEntity& other = AdmitDeckhand(guest);
-    other.Teleport(host.Position() + Vector3(1, 0, 0), Math::kIdentity, false);
-    PassTime(1);
+    BasePlayerCharacterEntity& other = AdmitDeckhandBeside(guest, host);
 
     PressInPlayerMenu(other, "Trade");
     guest.Do([] {
@@ -131,9 +129,7 @@ TEST(PlayerMenuPlay, APartyInvitedFromThePlayerMenuChangesItsSharingAndIsLeft) {
     Peer guest([] { StartStarterGame(); });
     StartStarterGame();
     BasePlayerCharacterEntity& host = HostOnLan(NewDeckhand("Shaman"));
-    BasePlayerCharacterEntity& other = AdmitDeckhand(guest);
-    other.Teleport(host.Position() + Vector3(1, 0, 0), Math::kIdentity, false);
-    PassTime(1);
+    BasePlayerCharacterEntity& other = AdmitDeckhandBeside(guest, host);
 
     PressKey(Engine::KeyCode::T);
     Click("Create a party");

@@ -201,9 +201,7 @@ TEST(GameplayScreen, ATradeRequestIsAnsweredAndOpensTheTradeWindow) {
     Peer guest([] { StartStarterGame(); });
     StartStarterGame();
     BasePlayerCharacterEntity& host = HostOnLan(NewDeckhand("Warrior"));
-    BasePlayerCharacterEntity& other = AdmitDeckhand(guest);
-    other.Teleport(host.Position() + Vector3(1, 0, 0), Math::kIdentity, false);
-    PassTime(1);
+    BasePlayerCharacterEntity& other = AdmitDeckhandBeside(guest, host);
     // Using the other player opens the player menu, whose button sends the request.
     other.OnActivate();
     WaitUntil([] { return ShowsText("Trade"); }, 5);

@@ -214,9 +214,7 @@ TEST(EndedCharacter, ATradeWhosePartnerLeavesShowsNothingOfThePartner) {
     Peer guest([] { StartStarterGame(); });
     StartStarterGame();
     BasePlayerCharacterEntity& host = HostOnLan(NewDeckhand("Warrior"));
-    BasePlayerCharacterEntity& other = AdmitDeckhand(guest);
-    other.Teleport(host.Position() + Vector3(1, 0, 0), Math::kIdentity, false);
-    PassTime(1);
+    BasePlayerCharacterEntity& other = AdmitDeckhandBeside(guest, host);
     host.Dealing().CallCmdSendDealingRequest(other.GetObjectId());
     guest.Do([] {
         WaitUntil([] { return ShowsText("wants to trade with you."); }, 10);

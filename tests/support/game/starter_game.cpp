@@ -45,6 +45,13 @@ BasePlayerCharacterEntity& AdmitDeckhand(Peer& guest, const std::string& classNa
     return *BasePlayerCharacterEntity::FindOnline(guest.Ask([] { return Me().Id(); }));
 }
 
+BasePlayerCharacterEntity& AdmitDeckhandBeside(Peer& guest, const BasePlayerCharacterEntity& host) {
+    BasePlayerCharacterEntity& other = AdmitDeckhand(guest);
+    other.Teleport(host.Position() + Vector3(1, 0, 0), Math::kIdentity, false);
+    PassTime(1);
+    return other;
+}
+
 BasePlayerCharacterEntity& ArriveIn(std::string_view mapName) {
     WaitUntil([mapName] {
         const BaseMapInfo* map = BaseGameNetworkManager::CurrentMapInfo();

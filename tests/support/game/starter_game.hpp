@@ -28,6 +28,8 @@ BasePlayerCharacterEntity& EnterTown(std::string_view className = "Warrior", Opt
 
 /// Has the peer join as "Guest". Gives the host's copy of the guest's character.
 BasePlayerCharacterEntity& AdmitDeckhand(Peer& guest, const std::string& className = "Warrior");
+/// `AdmitDeckhand`, then puts the guest a metre beside `host` and lets a second pass, so that each sees the other.
+BasePlayerCharacterEntity& AdmitDeckhandBeside(Peer& guest, const BasePlayerCharacterEntity& host);
 
 /// Waits until this process's player stands in the map. That is another entity than the one that left.
 BasePlayerCharacterEntity& ArriveIn(std::string_view mapName);
