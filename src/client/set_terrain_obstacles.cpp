@@ -43,7 +43,6 @@ void SetTerrainObstacles::OnStart() {
     }
     const Engine::TerrainData& data = *terrain->data;
     const std::vector<Engine::TreeInstance>& trees = data.treeInstances;
-    // The terrain's sizes along x, z and y.
     const float width = data.size.x;
     const float lenght = data.size.z;
     const float hight = data.size.y;
@@ -51,7 +50,7 @@ void SetTerrainObstacles::OnStart() {
     // The parent stands at the terrain before any obstacle is placed, since one that moves carves only later.
     Engine::Node& parent = Engine::Node::Create("Tree_Obstacles");
     parent.SetPosition(terrain->Position());
-    // Some tree got no shape of its own.
+    // A tree left with the default shape holds back the success line.
     bool isError = false;
     for (std::size_t index = 0; index < trees.size(); ++index) {
         const Engine::TreeInstance& tree = trees[index];
