@@ -8,7 +8,7 @@
 namespace Fenwyr {
 namespace {
 
-/// False, after a warning, when the obstacle has to keep its default shape.
+/// False, after a warning, when the tree has no collider or one of a kind that an obstacle cannot take.
 bool ShapeAfter(Engine::NavMeshObstacle& obstacle, const Engine::TreePrototype& tree) {
     const Engine::TreeCollider& collider = tree.collider;
     switch (collider.shape) {
@@ -43,7 +43,6 @@ void SetTerrainObstacles::OnStart() {
     }
     const Engine::TerrainData& data = *terrain->data;
     const std::vector<Engine::TreeInstance>& trees = data.treeInstances;
-    // The terrain's sizes along x, z and y.
     const float width = data.size.x;
     const float lenght = data.size.z;
     const float hight = data.size.y;
@@ -51,7 +50,7 @@ void SetTerrainObstacles::OnStart() {
     // The parent stands at the terrain before any obstacle is placed, since one that moves carves only later.
     Engine::Node& parent = Engine::Node::Create("Tree_Obstacles");
     parent.SetPosition(terrain->Position());
-    // Some tree got no shape of its own.
+    // A tree whose collider gives no shape holds back the success line.
     bool isError = false;
     for (std::size_t index = 0; index < trees.size(); ++index) {
         const Engine::TreeInstance& tree = trees[index];

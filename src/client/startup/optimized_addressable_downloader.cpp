@@ -150,7 +150,7 @@ void OptimizedAddressableDownloader::LogBenchmark(float seconds) const {
 }
 
 void OptimizedAddressableDownloader::Log(const std::string& message) const {
-    Engine::Log::Info("", "{}", message);
+    Engine::Log::Info("", message);
     UI::SetText(logText, message);
 }
 

@@ -189,11 +189,7 @@ void ShooterPlayerCharacterController::OnCreate() {
     BasePlayerCharacterController::OnCreate();
     Engine::Node& node = GetNode();
     auto& camera = GetOrAddComponent<IShooterGameplayCameraController, ShooterGameplayCameraController>(
-        node, [this](ShooterGameplayCameraController& added) {
-            added.SetData(gameplayCameraTemplate);
-            added.aimAssistPlayer = added.aimAssistMonster = true;
-            added.aimAssistBuilding = added.aimAssistHarvestable = true;
-        });
+        node, [this](ShooterGameplayCameraController& added) { added.SetData(gameplayCameraTemplate); });
     CacheShooterGameplayCameraController = &camera;
     CacheGameplayCameraController = &camera;
     CacheGameplayCameraController->Init();

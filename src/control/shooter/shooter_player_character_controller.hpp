@@ -187,8 +187,6 @@ public:
     void ForceDeactivateWeaponAbility();
 
     // Acting
-    bool IsAimming() const { return _isAimming; }
-    Vector3 AimTargetPosition() const { return _aimTargetPosition; }
     void ConfirmBuild() override;
     void Reload();
     /// Whether one of the colliders near the character belongs to the target.

@@ -60,8 +60,6 @@ public:
 
     /// It exists from the model's creation on.
     AnimationPlayableBehaviour* Behaviour() { return _behaviour.get(); }
-    /// While this holds, pickups and custom animations are not played.
-    bool IsDoingAction() const { return _isDoingAction; }
     float TransitionDurationOf(const AnimState& state) const;
     Engine::Animator* GetAnimator() const override { return animator; }
     Engine::SkinnedMeshRenderer* GetSkinnedMeshRenderer() const override { return skinnedMeshRenderer; }
@@ -163,6 +161,7 @@ private:
 
     const WeaponType* _equippedWeaponType = nullptr;
     Engine::Task<> _actionRoutine;
+    /// While this holds, pickups and custom animations are not played.
     bool _isDoingAction = false;
     std::optional<int> _latestCustomAnimationActionId;
     /// None until the first outfit.

@@ -52,7 +52,6 @@ public:
     };
 
     bool IsEmpty() const { return _states.empty(); }
-    bool HasSet(std::string_view weaponTypeId) const { return _weaponTypeIds.contains(weaponTypeId); }
     /// The id as the table keeps it; empty when it has no such set.
     std::string_view KeptSetId(std::string_view weaponTypeId) const;
     const AnimWithMaskState* Find(std::string_view id) const { return _states.Find(id); }

@@ -18,7 +18,6 @@ public:
 
     void Describe(Engine::Fields& fields) override;
 
-    const AnimationClip2D* PlayingClip() const { return _playingAnim; }
     /// Does nothing for the clip that is being shown, even a finished one, nor for one without frames.
     void Play(const AnimationClip2D* clip);
     void Stop() { _isPlaying = false; }

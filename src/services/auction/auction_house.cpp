@@ -244,7 +244,6 @@ void AuctionHouse::CancelAuction(const CancelAuctionMessage& request,
 }
 
 Task<Engine::Response<ResponseClientConfigMessage>> AuctionHouse::GetAuctionClientConfig() {
-    const Engine::Ref<AuctionHouse> self(this);
     BaseGameNetworkManager* manager = Manager();
     if (!manager) {
         co_return Engine::Response<ResponseClientConfigMessage>{};
@@ -252,9 +251,6 @@ Task<Engine::Response<ResponseClientConfigMessage>> AuctionHouse::GetAuctionClie
     const Engine::Response<ResponseClientConfigMessage> answer = co_await manager->Client().SendRequestAsync(
         TypeOf<EmptyMessage, ResponseClientConfigMessage>(auctionHouseMessageTypes.getClientConfigRequestType),
         EmptyMessage{});
-    if (!self) {
-        co_return answer;
-    }
     if (answer.code == AckResponseCode::Success) {
         AuctionRestClientForClient.apiUrl = answer.record.serviceUrl;
         AuctionRestClientForClient.secretKey = answer.record.accessToken;
@@ -333,7 +329,6 @@ Task<bool> AuctionHouse::PayDuring(RequestContext context, IPlayerCharacterData*
 
 Task<> AuctionHouse::HandleCreateAuctionAtServer(RequestContext context, CreateAuctionMessage request,
                                                  Responder<ResponseCreateAuctionMessage> respond) {
-    const Engine::Ref<AuctionHouse> self(this);
     IPlayerCharacterData* character = CharacterOf(context);
     if (!character) {
         respond.Error(Key(UITextKeys::UI_ERROR_NOT_LOGGED_IN));
@@ -343,9 +338,6 @@ Task<> AuctionHouse::HandleCreateAuctionAtServer(RequestContext context, CreateA
         co_return;
     }
     const RestResult<DurationOptionsResponse> options = co_await AuctionRestClientForServer.GetDurationOptions();
-    if (!self) {
-        co_return;
-    }
     if (!StillPlays(context, character)) {
         respond.Error(Key(UITextKeys::UI_ERROR_NOT_LOGGED_IN));
         co_return;
@@ -374,9 +366,6 @@ Task<> AuctionHouse::HandleCreateAuctionAtServer(RequestContext context, CreateA
     const RestResult<NoContent> created = co_await AuctionRestClientForServer.CreateAuction(
         itemData, metaName, copy.level, request.startPrice, request.buyoutPrice, userId, character->CharacterName(),
         request.durationOption);
-    if (!self) {
-        co_return;
-    }
     if (created.IsError()) {
         ReturnItem(context, character, copy);
         ReturnGold(context, character, fee, "a listing");
@@ -392,16 +381,12 @@ Task<> AuctionHouse::HandleCreateAuctionAtServer(RequestContext context, CreateA
 
 Task<std::optional<AuctionHouse::Claim>> AuctionHouse::ClaimAuction(RequestContext context, int auctionId,
                                                                     Responder<ResponseAuctionMessage> respond) {
-    const Engine::Ref<AuctionHouse> self(this);
     IPlayerCharacterData* character = CharacterOf(context);
     if (!character) {
         respond.Error(Key(UITextKeys::UI_ERROR_NOT_LOGGED_IN));
         co_return std::nullopt;
     }
     RestResult<AuctionData> auction = co_await AuctionRestClientForServer.GetAuction(auctionId);
-    if (!self) {
-        co_return std::nullopt;
-    }
     if (!StillPlays(context, character)) {
         respond.Error(Key(UITextKeys::UI_ERROR_NOT_LOGGED_IN));
         co_return std::nullopt;
@@ -415,7 +400,6 @@ Task<std::optional<AuctionHouse::Claim>> AuctionHouse::ClaimAuction(RequestConte
 
 Task<> AuctionHouse::HandleBidAtServer(RequestContext context, BidMessage request,
                                        Responder<ResponseBidMessage> respond) {
-    const Engine::Ref<AuctionHouse> self(this);
     const std::optional<Claim> claim = co_await ClaimAuction(context, request.auctionId, respond);
     if (!claim) {
         co_return;
@@ -443,9 +427,6 @@ Task<> AuctionHouse::HandleBidAtServer(RequestContext context, BidMessage reques
     const bool accepted = co_await PayDuring(context, character, request.price, "a bid", [&] {
         return AuctionRestClientForServer.Bid(userId, characterName, request.auctionId, request.price);
     });
-    if (!self) {
-        co_return;
-    }
     if (!accepted) {
         respond.Error(Key(UITextKeys::UI_ERROR_INTERNAL_SERVER_ERROR));
         co_return;
@@ -455,7 +436,6 @@ Task<> AuctionHouse::HandleBidAtServer(RequestContext context, BidMessage reques
 
 Task<> AuctionHouse::HandleBuyoutAtServer(RequestContext context, BuyoutMessage request,
                                           Responder<ResponseBuyoutMessage> respond) {
-    const Engine::Ref<AuctionHouse> self(this);
     const std::optional<Claim> claim = co_await ClaimAuction(context, request.auctionId, respond);
     if (!claim) {
         co_return;
@@ -485,9 +465,6 @@ Task<> AuctionHouse::HandleBuyoutAtServer(RequestContext context, BuyoutMessage 
     const bool accepted = co_await PayDuring(context, character, price, "a buy-out", [&] {
         return AuctionRestClientForServer.Buyout(userId, characterName, request.auctionId);
     });
-    if (!self) {
-        co_return;
-    }
     if (!accepted) {
         respond.Error(Key(UITextKeys::UI_ERROR_INTERNAL_SERVER_ERROR));
         co_return;
@@ -501,7 +478,6 @@ Task<> AuctionHouse::HandleBuyoutAtServer(RequestContext context, BuyoutMessage 
 
 Task<> AuctionHouse::HandleCancelAuctionAtServer(RequestContext context, CancelAuctionMessage request,
                                                  Responder<ResponseCancelAuctionMessage> respond) {
-    const Engine::Ref<AuctionHouse> self(this);
     const std::optional<Claim> claim = co_await ClaimAuction(context, request.auctionId, respond);
     if (!claim) {
         co_return;
@@ -514,9 +490,6 @@ Task<> AuctionHouse::HandleCancelAuctionAtServer(RequestContext context, CancelA
     }
     const RestResult<NoContent> cancelled =
         co_await AuctionRestClientForServer.CancelAuction(character->UserId(), request.auctionId);
-    if (!self) {
-        co_return;
-    }
     if (cancelled.IsError()) {
         respond.Error(Key(UITextKeys::UI_ERROR_INTERNAL_SERVER_ERROR));
         co_return;
@@ -531,16 +504,12 @@ Task<> AuctionHouse::HandleCancelAuctionAtServer(RequestContext context, CancelA
 
 Task<> AuctionHouse::HandleGetAuctionClientConfigAtServer(RequestContext context, EmptyMessage,
                                                           Responder<ResponseClientConfigMessage> respond) {
-    const Engine::Ref<AuctionHouse> self(this);
     IPlayerCharacterData* character = CharacterOf(context);
     if (!character) {
         respond.Error({.message = UITextKeys::UI_ERROR_NOT_LOGGED_IN});
         co_return;
     }
     const RestResult<std::string> token = co_await AuctionRestClientForServer.GetAccessToken(character->UserId());
-    if (!self) {
-        co_return;
-    }
     if (token.IsError()) {
         respond.Error({.message = UITextKeys::UI_ERROR_INTERNAL_SERVER_ERROR});
         co_return;

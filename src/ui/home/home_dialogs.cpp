@@ -11,7 +11,7 @@ void ShowError(UITextKeys message, std::string_view warning) {
         dialogs->ShowMessageDialog(
             {LanguageManager::GetText(UITextKeys::UI_LABEL_ERROR), LanguageManager::GetText(message)});
     }
-    Engine::Log::Warning("UICharacter", "{}", warning);
+    Engine::Log::Warning("UICharacter", warning);
 }
 
 void Confirm(std::string_view titleKey, std::string_view descriptionKey, std::function<void()> onYes) {

@@ -214,15 +214,25 @@ void UICharacterCreate::DestroyModels() {
 
 Engine::Task<std::vector<std::shared_ptr<PlayerCharacterData>>> UICharacterCreate::GetCreatableCharacters() {
     std::vector<std::shared_ptr<PlayerCharacterData>> result;
+    const auto offerEntity = [&](BasePlayerCharacterEntity& entity) {
+        std::shared_ptr<PlayerCharacterData> data = MakeTemplate(entity);
+        data->SetCharacterName(entity.Title());
+        result.push_back(data);
+        _playerCharacterDataByEntityId[entity.EntityId()] = entity.CharacterDatabases();
+    };
+    // Under a meta entry the body takes the entry's title and id.
+    const auto offerAs = [&result](const BasePlayerCharacterEntity& entity,
+                                   const PlayerCharacterEntityMetaData& metaData) {
+        std::shared_ptr<PlayerCharacterData> data = MakeTemplate(entity);
+        data->SetCharacterName(metaData.Title());
+        data->SetEntityId(metaData.DataId());
+        result.push_back(data);
+    };
 
     for (const auto& [entityId, entity] : GameInstance::PlayerCharacterEntities) {
-        if (!entity || !PassesRaceFilter(entity->Race())) {
-            continue;
+        if (entity && PassesRaceFilter(entity->Race())) {
+            offerEntity(*entity);
         }
-        std::shared_ptr<PlayerCharacterData> data = MakeTemplate(*entity);
-        data->SetCharacterName(entity->Title());
-        result.push_back(data);
-        _playerCharacterDataByEntityId[entity->EntityId()] = entity->CharacterDatabases();
     }
 
     if (!GameInstance::AddressablePlayerCharacterEntities.empty()) {
@@ -232,13 +242,9 @@ Engine::Task<std::vector<std::shared_ptr<PlayerCharacterData>>> UICharacterCreat
         }
         for (const Engine::Task<BasePlayerCharacterEntity*>& load : loads) {
             BasePlayerCharacterEntity* entity = co_await load;
-            if (!entity || !PassesRaceFilter(entity->Race())) {
-                continue;
+            if (entity && PassesRaceFilter(entity->Race())) {
+                offerEntity(*entity);
             }
-            std::shared_ptr<PlayerCharacterData> data = MakeTemplate(*entity);
-            data->SetCharacterName(entity->Title());
-            result.push_back(data);
-            _playerCharacterDataByEntityId[entity->EntityId()] = entity->CharacterDatabases();
         }
     }
 
@@ -250,19 +256,13 @@ Engine::Task<std::vector<std::shared_ptr<PlayerCharacterData>>> UICharacterCreat
         if (metaData->entityTemplateReference.IsValid()) {
             metaLoads.emplace_back(metaData, metaData->entityTemplateReference.LoadAssetAsync());
         } else if (metaData->entityTemplate) {
-            std::shared_ptr<PlayerCharacterData> data = MakeTemplate(*metaData->entityTemplate);
-            data->SetCharacterName(metaData->Title());
-            data->SetEntityId(metaData->DataId());
-            result.push_back(data);
+            offerAs(*metaData->entityTemplate, *metaData);
         }
         _playerCharacterDataByEntityId[metaData->DataId()] = metaData->characterDatabases;
     }
     for (const auto& [metaData, load] : metaLoads) {
         if (BasePlayerCharacterEntity* entity = co_await load) {
-            std::shared_ptr<PlayerCharacterData> data = MakeTemplate(*entity);
-            data->SetCharacterName(metaData->Title());
-            data->SetEntityId(metaData->DataId());
-            result.push_back(data);
+            offerAs(*entity, *metaData);
         }
     }
     co_return result;

@@ -74,8 +74,7 @@ Engine::NetworkDiscovery* UILanConnection::CacheDiscovery() {
         }
     }
     if (!_discovery) {
-        Engine::Log::Warning("UIDiscoveryConnection",
-                             "[UIDiscoveryConnection] networkManager or its discovery is empty");
+        Engine::Log::Warning("UIDiscoveryConnection", "networkManager or its discovery is empty");
     }
     return _discovery.Get();
 }

@@ -563,9 +563,13 @@ bool UISceneGameplay::IsEnhanceSocketItemDialogVisible() const {
     return IsShown(uiEnhanceSocketItem);
 }
 
+std::array<UIStorageItems*, 4> UISceneGameplay::StorageWindows() const {
+    return {uiPlayerStorageItems.Get(), uiGuildStorageItems.Get(), uiBuildingStorageItems.Get(),
+            static_cast<UIStorageItems*>(uiBuildingCampfireItems)};
+}
+
 bool UISceneGameplay::IsStorageDialogVisible() const {
-    return IsShown(uiPlayerStorageItems) || IsShown(uiGuildStorageItems) || IsShown(uiBuildingStorageItems) ||
-           IsShown(uiBuildingCampfireItems);
+    return std::ranges::any_of(StorageWindows(), [](const UIStorageItems* window) { return IsShown(window); });
 }
 
 bool UISceneGameplay::IsItemsContainerDialogVisible() const {
@@ -616,8 +620,7 @@ void UISceneGameplay::ShowBonusDialog(InventoryType inventoryType, int indexOfDa
 void UISceneGameplay::ShowStorageDialog(StorageType storageType, const std::string& storageOwnerId,
                                         std::uint32_t objectId, int weightLimit, int slotLimit) {
     // Switching windows must not close the storage on the server.
-    for (UIStorageItems* window : {uiPlayerStorageItems.Get(), uiGuildStorageItems.Get(), uiBuildingStorageItems.Get(),
-                                   static_cast<UIStorageItems*>(uiBuildingCampfireItems)}) {
+    for (UIStorageItems* window : StorageWindows()) {
         if (window) {
             window->Hide(true);
         }
@@ -652,8 +655,7 @@ void UISceneGameplay::ShowStorageDialog(StorageType storageType, const std::stri
 }
 
 void UISceneGameplay::HideStorageDialog() {
-    for (UIStorageItems* window : {uiPlayerStorageItems.Get(), uiGuildStorageItems.Get(), uiBuildingStorageItems.Get(),
-                                   static_cast<UIStorageItems*>(uiBuildingCampfireItems)}) {
+    for (UIStorageItems* window : StorageWindows()) {
         if (window) {
             window->Hide();
         }

@@ -4,6 +4,8 @@
 #include "engine/input/key_code.hpp"
 #include "ui/hud/scenes/base_ui_scene_gameplay.hpp"
 
+#include <array>
+
 namespace Fenwyr {
 
 class BaseNpcDialog;
@@ -178,6 +180,8 @@ private:
     void LateUpdate() override;
 
     void SetUIComponentsFromChildrenIfEmpty();
+    /// Null where a window is missing; a window may be listed more than once.
+    std::array<UIStorageItems*, 4> StorageWindows() const;
     void SetTargetCharacter(BaseCharacterEntity* entity);
     void SetTargetNpc(NpcEntity* entity);
     void SetTargetItemDrop(ItemDropEntity* entity);

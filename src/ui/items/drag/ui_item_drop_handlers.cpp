@@ -149,7 +149,7 @@ void UICharacterItemDropHandler::MoveToStorage(UICharacterItem& dragged, UIChara
                                                const char* error) const {
     auto* storage = GetNode().FindInParents<UIStorageItems>(Engine::Inactive::Include);
     if (!storage) {
-        Engine::Log::Error("UICharacterItemDropHandler", "{}", error);
+        Engine::Log::Error("UICharacterItemDropHandler", error);
         return;
     }
     dragged.MoveToStorage(storage->GetStorageId(), doNotSwapOrMergeWithStorageItem ? -1 : target.IndexOfData);

@@ -255,11 +255,13 @@ void UIEquipmentSockets::UpdateData() {
     const ItemRandomByWeightTable* table = equipment ? equipment->RandomBonus() : nullptr;
     const int bonusSlots = table ? table->maxBonus : 0;
     const int sockets = equipment ? GameAccess::Rule().GetItemMaxSocket(record) : 0;
-    const auto enhancerAt = [&record](int index) -> BaseItem* {
-        if (index >= static_cast<int>(record.sockets.size()) || record.sockets[index] == 0) {
-            return nullptr;
-        }
-        BaseItem* item = GameAccess::FindItem(record.sockets[index]);
+    // The list may end before the entries that the item has; those are empty.
+    const auto dataIdAt = [&record](int index) {
+        return index < static_cast<int>(record.sockets.size()) ? record.sockets[index] : 0;
+    };
+    const auto enhancerAt = [&dataIdAt](int index) -> BaseItem* {
+        const int dataId = dataIdAt(index);
+        BaseItem* item = dataId != 0 ? GameAccess::FindItem(dataId) : nullptr;
         return IsSocketEnhancer(item) ? item : nullptr;
     };
     std::vector<CharacterItem> enhancers;
@@ -275,8 +277,7 @@ void UIEquipmentSockets::UpdateData() {
         }
     } else {
         for (int index = bonusSlots; index < bonusSlots + sockets; ++index) {
-            const bool isEmpty = index >= static_cast<int>(record.sockets.size()) || record.sockets[index] == 0;
-            if (isEmpty) {
+            if (dataIdAt(index) == 0) {
                 enhancers.push_back(CharacterItem::CreateEmptySlot());
                 text += '\n';
             } else if (BaseItem* item = enhancerAt(index)) {
