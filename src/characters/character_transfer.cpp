@@ -4,7 +4,6 @@
 #include "core/dev_ext_utils.hpp"
 
 namespace Fenwyr {
-
 namespace {
 
 using Player = IPlayerCharacterData;

@@ -7,7 +7,6 @@
 #include "records/extensions/character_relates_data_extensions.hpp"
 
 namespace Fenwyr {
-
 namespace {
 
 using Change = void (*)(IPlayerCharacterData&, const Currency*, int);

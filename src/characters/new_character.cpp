@@ -15,7 +15,6 @@
 #include "records/character_data_extensions.hpp"
 
 namespace Fenwyr {
-
 namespace {
 
 std::vector<int> AllAttributeIds() {

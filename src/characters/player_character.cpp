@@ -14,7 +14,6 @@
 #include <set>
 
 namespace Fenwyr {
-
 namespace {
 
 void TakeAway(BaseItem*& item, std::string_view warning) {

@@ -15,7 +15,6 @@
 #include "models/base_character_model.hpp"
 
 namespace Fenwyr {
-
 namespace {
 
 const PlayerCharacterEntityMetaData* MetaDataOf(const IPlayerCharacterData& data) {

@@ -16,7 +16,6 @@
 #include "records/character_data_extensions.hpp"
 
 namespace Fenwyr {
-
 namespace {
 
 using enum UITextKeys;

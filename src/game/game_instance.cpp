@@ -19,7 +19,6 @@
 #include "gamedata/stats/damage_element.hpp"
 
 namespace Fenwyr {
-
 namespace {
 
 void IndexAmmoItems() {

@@ -12,7 +12,6 @@
 #include "game/rules/default_gameplay_rule.hpp"
 
 namespace Fenwyr {
-
 namespace {
 
 // The built-in handlers of two hooks of the game instance: each says in the log that it ran.

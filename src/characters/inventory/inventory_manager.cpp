@@ -7,7 +7,6 @@
 #include "records/extensions/character_relates_data_extensions.hpp"
 
 namespace Fenwyr {
-
 namespace {
 
 int MaxStackOf(const BaseItem& item) {

@@ -10,7 +10,6 @@
 #include "records/character_data_extensions.hpp"
 
 namespace Fenwyr {
-
 namespace {
 
 using enum UITextKeys;

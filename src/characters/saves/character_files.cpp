@@ -10,7 +10,6 @@
 #include "engine/platform/application.hpp"
 
 namespace Fenwyr {
-
 namespace {
 
 using Engine::Failure;

@@ -5,7 +5,6 @@
 #include "core/save_entries.hpp"
 
 namespace Fenwyr {
-
 namespace {
 
 using Engine::SaveObject;

@@ -12,6 +12,10 @@ Engine::Wait AnimationTime(float seconds) {
     return Engine::Milliseconds(Math::CeilToInt(seconds * 1000));
 }
 
+IVehicleEnterExitModel* EnterExitModelOf(const BaseGameEntity& entity) {
+    return dynamic_cast<IVehicleEnterExitModel*>(entity.Model());
+}
+
 } // namespace
 
 void VehicleSeat::Describe(Engine::Fields& fields) {
@@ -78,7 +82,7 @@ Engine::Task<bool> BaseGameEntity::EnterVehicle(Engine::Ref<IVehicleEntity> vehi
     }
     vehicle->SetPassenger(seatIndex, *this);
 
-    const auto* animated = dynamic_cast<IVehicleEnterExitModel*>(Model());
+    const IVehicleEnterExitModel* animated = EnterExitModelOf(*this);
     if (const float duration = animated ? animated->GetEnterVehicleAnimationDuration(vehicle) : 0; duration > 0) {
         CallRpcPlayEnterVehicleAnimation();
         co_await AnimationTime(duration);
@@ -92,7 +96,7 @@ Engine::Task<bool> BaseGameEntity::ExitVehicle() {
     if (!IsServer() || !vehicle) {
         co_return false;
     }
-    const auto* animated = dynamic_cast<IVehicleEnterExitModel*>(Model());
+    const IVehicleEnterExitModel* animated = EnterExitModelOf(*this);
     if (const float duration = animated ? animated->GetExitVehicleAnimationDuration(vehicle) : 0; duration > 0) {
         CallRpcPlayExitVehicleAnimation();
         co_await AnimationTime(duration);
@@ -162,13 +166,13 @@ Engine::Task<> BaseGameEntity::CmdEnterVehicle(Engine::ObjectId objectId, std::u
 }
 
 void BaseGameEntity::RpcPlayEnterVehicleAnimation() {
-    if (auto* animated = dynamic_cast<IVehicleEnterExitModel*>(Model())) {
+    if (IVehicleEnterExitModel* animated = EnterExitModelOf(*this)) {
         animated->PlayEnterVehicleAnimation(PassengingVehicleEntity());
     }
 }
 
 void BaseGameEntity::RpcPlayExitVehicleAnimation() {
-    if (auto* animated = dynamic_cast<IVehicleEnterExitModel*>(Model())) {
+    if (IVehicleEnterExitModel* animated = EnterExitModelOf(*this)) {
         animated->PlayExitVehicleAnimation(PassengingVehicleEntity());
     }
 }

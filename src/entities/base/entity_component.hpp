@@ -23,9 +23,9 @@ public:
     virtual void EntityLateUpdate() { _hooks |= kEmptyLateUpdate; }
     virtual void EntityOnDestroy() {}
 
-    /// Asks for the memory that the next `EntityUpdate` reads beyond the start of this component, which the entity
-    /// asks for itself: for the walk over thousands of entities, which calls it an entity ahead of the update. It
-    /// changes nothing.
+    /// Prefetches what the next `EntityUpdate` reads beyond the start of this component; the entity prefetches the
+    /// start itself. The walk over thousands of entities calls it one entity ahead of the update.
+    /// It changes nothing.
     virtual void PrefetchEntityUpdate() const {}
 
     /// Whether `EntityUpdate` has run and was found to do nothing.

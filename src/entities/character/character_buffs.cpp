@@ -177,6 +177,7 @@ void BaseCharacterEntity::RemoveBuffAt(int index, BuffRemoveReasons reason) {
         return;
     }
     const CharacterBuff buff = _buffs[index];
+    // Listeners read the stats, so a rebuild that is due happens first, while the buff is still on.
     GetCaches(*this);
     onRemoveBuff.Raise(buff, reason);
     // A listener may have changed the list.

@@ -165,6 +165,7 @@ void BaseCharacterEntity::MakeCaches() {
     }
     _isRecaching = false;
     MarkToMakeCaches(*this);
+    // Reading a marked cache rebuilds it.
     GetCaches(*this);
     CallRecachingEvents();
     onRecached.Raise();

@@ -4,7 +4,6 @@
 #include "gamedata/buffs/buff.hpp"
 
 namespace Fenwyr {
-
 namespace {
 
 struct FlagSource {

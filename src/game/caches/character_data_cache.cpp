@@ -17,7 +17,6 @@
 #include "records/extensions/stat_extensions.hpp"
 
 namespace Fenwyr {
-
 namespace {
 
 template <typename Key, typename Value>

@@ -9,7 +9,6 @@
 #include "gamedata/skills/guild_skill.hpp"
 
 namespace Fenwyr {
-
 namespace {
 
 const Buff* BuffOf(const CharacterBuff& record) {

@@ -8,7 +8,6 @@
 #include "gamedata/presentation/equipment_model.hpp"
 
 namespace Fenwyr {
-
 namespace {
 
 bool IsSceneClass(const std::type_info& type) {

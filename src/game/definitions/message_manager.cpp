@@ -8,7 +8,6 @@
 #include "records/extensions/lookup_extensions.hpp"
 
 namespace Fenwyr {
-
 namespace {
 
 using Engine::Text::N0;

@@ -17,7 +17,6 @@
 #include "world/time/day_night_time_updater.hpp"
 
 namespace Fenwyr {
-
 namespace {
 
 template <typename Default, typename Service>

@@ -4,7 +4,6 @@
 #include "engine/scene/node.hpp"
 
 namespace Fenwyr {
-
 namespace {
 
 constexpr int kIgnoreRaysMask = 1 << Engine::Layers::kIgnoreRays;

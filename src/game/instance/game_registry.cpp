@@ -14,7 +14,6 @@
 #include "gamedata/items/workshop/item_craft.hpp"
 
 namespace Fenwyr {
-
 namespace {
 
 constexpr int kKeyedLoadAttempts = 3;

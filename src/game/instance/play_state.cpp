@@ -4,7 +4,6 @@
 #include "entities/player/base_player_character_entity.hpp"
 
 namespace Fenwyr {
-
 namespace {
 
 constexpr char kRefreshTokenKey[] = "__REFRESH_TOKEN";

@@ -18,7 +18,6 @@
 #include "gamedata/quests/quest.hpp"
 
 namespace Fenwyr {
-
 namespace {
 
 constexpr float kSaleTax = 0.2f;

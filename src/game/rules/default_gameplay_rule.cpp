@@ -8,7 +8,6 @@
 #include "records/extensions/inventory_extensions.hpp"
 
 namespace Fenwyr {
-
 namespace {
 
 struct ScoredStat {

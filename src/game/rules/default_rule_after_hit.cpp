@@ -11,7 +11,6 @@
 #include "records/extensions/stat_extensions.hpp"
 
 namespace Fenwyr {
-
 namespace {
 
 /// Gives the item after the loss, or nothing when that destroys it.

@@ -8,7 +8,6 @@
 #include "gamedata/stats/damage_element.hpp"
 
 namespace Fenwyr {
-
 namespace {
 
 constexpr float kMaxCriticalChance = 0.95f;

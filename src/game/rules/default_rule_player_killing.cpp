@@ -8,7 +8,6 @@
 #include "game/rules/default_gameplay_rule.hpp"
 
 namespace Fenwyr {
-
 namespace {
 
 constexpr std::int64_t kSecondsInHour = 3600;

@@ -7,7 +7,6 @@
 #include "records/extensions/lookup_extensions.hpp"
 
 namespace Fenwyr {
-
 namespace {
 
 /// Only these rewards follow the multiplier and the rates.

@@ -6,7 +6,6 @@
 #include "gamedata/items/item_extensions.hpp"
 
 namespace Fenwyr {
-
 namespace {
 
 const ItemRandomByWeightTable* BonusTableOf(const CharacterItem& characterItem) {

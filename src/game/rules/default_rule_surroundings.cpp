@@ -7,7 +7,6 @@
 #include "world/buildings/building_entity.hpp"
 
 namespace Fenwyr {
-
 namespace {
 
 constexpr std::size_t kMaxSightHits = 32;

@@ -21,7 +21,6 @@
 #include <utility>
 
 namespace Fenwyr {
-
 namespace {
 
 /// The marks are forgotten once there are this many.

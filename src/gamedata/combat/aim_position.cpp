@@ -6,7 +6,6 @@
 #include "engine/base/text/text.hpp"
 
 namespace Fenwyr {
-
 namespace {
 
 std::string Printed(const Vector3& value) {

@@ -15,7 +15,6 @@
 #include <utility>
 
 namespace Fenwyr {
-
 namespace {
 
 Engine::Task<bool> AllActionsPass(const std::vector<BaseNpcDialogAction*>& actions, IPlayerCharacterData& player) {

@@ -22,7 +22,6 @@
 #include <utility>
 
 namespace Fenwyr {
-
 namespace {
 
 std::string Colored(const std::string& text, const Color& color) {

@@ -18,7 +18,6 @@
 #include <algorithm>
 
 namespace Fenwyr {
-
 namespace {
 
 template <class Data>

@@ -12,7 +12,6 @@
 #include <cstddef>
 
 namespace Fenwyr {
-
 namespace {
 
 constexpr std::size_t kMaxGroundHits = 10;

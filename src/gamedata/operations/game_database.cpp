@@ -33,7 +33,6 @@
 #include <string_view>
 
 namespace Fenwyr {
-
 namespace {
 
 template <class Data, class Registry>

@@ -9,7 +9,6 @@
 #include "gamedata/presentation/sound_effects.hpp"
 
 namespace Fenwyr {
-
 namespace {
 
 Engine::Task<> PlayWhenLoaded(AudioClipWithVolumeSettings settings, Engine::Ref<Engine::AudioSource> source) {

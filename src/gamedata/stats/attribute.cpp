@@ -11,7 +11,6 @@
 #include "records/character/i_player_character_data.hpp"
 
 namespace Fenwyr {
-
 namespace {
 
 template <class Map>

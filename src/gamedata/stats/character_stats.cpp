@@ -12,7 +12,6 @@
 #include <utility>
 
 namespace Fenwyr {
-
 namespace {
 
 constexpr std::array<CharacterStatInfo, kCharacterStatCount> kStats{{

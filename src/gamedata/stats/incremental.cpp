@@ -9,7 +9,6 @@
 #include <type_traits>
 
 namespace Fenwyr {
-
 namespace {
 
 float Widen(float amount) {

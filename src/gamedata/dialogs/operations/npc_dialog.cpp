@@ -15,7 +15,6 @@
 #include <string_view>
 
 namespace Fenwyr {
-
 namespace {
 
 struct ResultDialogField {

@@ -19,7 +19,6 @@
 #include <utility>
 
 namespace Fenwyr {
-
 namespace {
 
 auto& Callbacks() {

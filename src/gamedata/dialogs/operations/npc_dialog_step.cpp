@@ -26,7 +26,6 @@
 #include <optional>
 
 namespace Fenwyr {
-
 namespace {
 
 void OpenStorage(BasePlayerCharacterEntity& player, NpcEntity* npc, StorageType storageType) {

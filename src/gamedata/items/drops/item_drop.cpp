@@ -9,7 +9,6 @@
 #include <algorithm>
 
 namespace Fenwyr {
-
 namespace {
 
 constexpr MinMaxInt kEquipmentDropLevels{1, 5};

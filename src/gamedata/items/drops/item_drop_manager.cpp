@@ -16,7 +16,6 @@
 #include <algorithm>
 
 namespace Fenwyr {
-
 namespace {
 
 bool IsInEffect(const ItemDropTable& table) {

@@ -13,7 +13,6 @@
 #include <utility>
 
 namespace Fenwyr {
-
 namespace {
 
 void DescribeSounds(Engine::Fields& fields, WeaponSounds& sounds, const char* clip, const char* clips,

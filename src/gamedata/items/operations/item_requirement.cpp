@@ -20,7 +20,6 @@
 #include "records/social/guild_data.hpp"
 
 namespace Fenwyr {
-
 namespace {
 
 using enum UITextKeys;

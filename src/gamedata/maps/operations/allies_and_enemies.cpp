@@ -12,7 +12,6 @@
 #include <cstdint>
 
 namespace Fenwyr {
-
 namespace {
 
 /// An id of 0 means no party, guild or faction, and joins nobody.

@@ -15,7 +15,6 @@
 #include <optional>
 
 namespace Fenwyr {
-
 namespace {
 
 bool IsOverlapSomethingNearby(const Vector3& position, const HarvestableEntity& harvestable) {

@@ -19,7 +19,6 @@
 #include <utility>
 
 namespace Fenwyr {
-
 namespace {
 
 constexpr float kNeverDisappears = -1.0f;

@@ -30,7 +30,6 @@
 #include <vector>
 
 namespace Fenwyr {
-
 namespace {
 
 /// Allows for the user having moved while the aim was on its way to the server.

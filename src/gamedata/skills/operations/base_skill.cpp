@@ -28,7 +28,6 @@
 #include <algorithm>
 
 namespace Fenwyr {
-
 namespace {
 
 /// With `eachOnce`, a type that is listed again shows only the first time.

@@ -10,7 +10,6 @@
 #include "gamedata/skills/base_skill.hpp"
 
 namespace Fenwyr {
-
 namespace {
 
 BasePlayerCharacterEntity* FindDeadPlayer(std::uint32_t objectId) {

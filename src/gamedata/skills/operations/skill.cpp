@@ -22,7 +22,6 @@
 #include "records/extensions/weapon_extensions.hpp"
 
 namespace Fenwyr {
-
 namespace {
 
 BaseCharacterEntity* FindCharacter(std::uint32_t objectId) {

@@ -26,7 +26,6 @@
 #include <vector>
 
 namespace Fenwyr {
-
 namespace {
 
 constexpr float kRandomWarpDistance = 20.0f;

@@ -30,7 +30,6 @@
 #include <vector>
 
 namespace Fenwyr {
-
 namespace {
 
 using enum UITextKeys;

@@ -8,6 +8,8 @@ namespace {
 
 /// How far past an end of a ladder a climber gets off.
 constexpr float kLadderExitDistance = 0.05f;
+/// Below this a swimmer does not rise or sink at all.
+constexpr float kLeastSwimSpeed = 0.01f;
 
 /// 1 for up, -1 for down and 0 for neither.
 float VerticalKeys(MovementState state) {
@@ -45,7 +47,6 @@ float BuiltInEntityMovementFunctions3D::SwimVelocity(Step& step) {
     const float speed = CalculateCurrentMoveSpeed(step.speed, step.deltaTime);
     const float depth = std::max(*SurfaceHeight() - step.position.y, 0.0f);
     const float velocity = std::min(direction * speed, depth / step.deltaTime);
-    constexpr float kLeastSwimSpeed = 0.01f;
     if (std::abs(velocity) < kLeastSwimSpeed) {
         return 0.0f;
     }

@@ -8,10 +8,13 @@
 namespace Fenwyr {
 namespace {
 
-constexpr int FORCE_GROUNDED_FRAMES_AFTER_TELEPORT = 3;
+/// For so many frames after a teleport the entity shows as grounded, whatever the ground check says.
+constexpr int kGroundedFramesAfterTeleport = 3;
 /// A move that is more degrees than this from the facing is a backward one.
 constexpr float kBackwardAngle = 120.0f;
 constexpr float kLeastPathSpeed = 0.01f;
+/// How far above the water's surface line an entity still counts as in the water.
+constexpr float kSurfaceTolerance = 0.01f;
 
 constexpr MovementState kDirectionFlags =
     MovementState::Forward | MovementState::Backward | MovementState::Left | MovementState::Right;
@@ -48,7 +51,6 @@ void BuiltInEntityMovementFunctions3D::AfterMovementUpdate(const Step& step) {
 }
 
 void BuiltInEntityMovementFunctions3D::SenseSurroundings(Step& step) {
-    constexpr float kSurfaceTolerance = 0.01f;
     const std::optional<float> surface = SurfaceHeight();
     _now.isUnderWater = surface && step.position.y < *surface + kSurfaceTolerance;
     _now.isClimbing = _ladderComponent && _ladderComponent->ClimbingLadder();
@@ -289,7 +291,7 @@ void BuiltInEntityMovementFunctions3D::PublishState(const Step& step) {
     }
 
     MovementState state = isMoving ? step.state & ~MovementState::IsGrounded : SituationFlags();
-    const bool hasJustArrived = Engine::Time::FrameNumber() - _lastTeleportFrame < FORCE_GROUNDED_FRAMES_AFTER_TELEPORT;
+    const bool hasJustArrived = Engine::Time::FrameNumber() - _lastTeleportFrame < kGroundedFramesAfterTeleport;
     if (_now.isGrounded || _momentum.airborneElapsed < airborneDelay || hasJustArrived) {
         state |= MovementState::IsGrounded;
     }

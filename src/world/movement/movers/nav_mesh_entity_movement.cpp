@@ -9,7 +9,8 @@
 namespace Fenwyr {
 namespace {
 
-constexpr float MIN_MAGNITUDE_TO_DETERMINE_MOVING = 0.01f;
+/// The agent's least speed that counts as moving.
+constexpr float kLeastMovingSpeed = 0.01f;
 
 } // namespace
 
@@ -175,7 +176,7 @@ void NavMeshEntityMovement::ShowFollowedState() {
 }
 
 bool NavMeshEntityMovement::IsAgentMoving() const {
-    return Math::Length(_agent->Velocity()) > MIN_MAGNITUDE_TO_DETERMINE_MOVING;
+    return Math::Length(_agent->Velocity()) > kLeastMovingSpeed;
 }
 
 bool NavMeshEntityMovement::IsStationary() const {

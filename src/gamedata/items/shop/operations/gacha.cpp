@@ -14,7 +14,6 @@
 #include <cmath>
 
 namespace Fenwyr {
-
 namespace {
 
 constexpr double kSecondsPerDay = 86400.0;

@@ -35,7 +35,6 @@
 #include <vector>
 
 namespace Fenwyr {
-
 namespace {
 
 using enum UITextKeys;

@@ -31,7 +31,6 @@
 #include <utility>
 
 namespace Fenwyr {
-
 namespace {
 
 using enum UITextKeys;

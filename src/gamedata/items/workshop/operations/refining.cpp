@@ -38,7 +38,6 @@
 #include <vector>
 
 namespace Fenwyr {
-
 namespace {
 
 using enum UITextKeys;
