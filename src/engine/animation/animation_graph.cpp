@@ -17,6 +17,10 @@ GraphLayer& AnimationGraph::Layer(int index) {
         }
         ++_layerCount;
     }
+    return LayerAt(index);
+}
+
+GraphLayer& AnimationGraph::LayerAt(int index) {
     return index < kInlineLayers ? _inlineLayers[index] : *_moreLayers[index - kInlineLayers];
 }
 
@@ -34,7 +38,7 @@ void AnimationGraph::Evaluate(float deltaTime) {
         skeleton->BeginPose();
     }
     for (int index = 0; index < _layerCount; ++index) {
-        GraphLayer& layer = index < kInlineLayers ? _inlineLayers[index] : *_moreLayers[index - kInlineLayers];
+        GraphLayer& layer = LayerAt(index);
         Advance(layer.mixer, deltaTime, skeleton != nullptr);
         if (skeleton) {
             skeleton->BlendLayer(_mix, layer.weight, layer.mask, layer.isAdditive);

@@ -84,12 +84,14 @@ private:
     /// A graph mostly has two or three layers; a host has thousands of graphs and evaluates each in every frame.
     static constexpr int kInlineLayers = 3;
 
+    /// One of the layers that there are.
+    GraphLayer& LayerAt(int index);
     /// Advances the clips, and lists them in `_mix` when `mixes`.
     void Advance(ClipMixer& mixer, float deltaTime, bool mixes);
 
-    // The first layers lie in the graph; those beyond them each on their own, so that references stay valid.
     bool _isPlaying = false;
     int _layerCount = 0;
+    // The first layers lie in the graph; those beyond them each on their own, so that references stay valid.
     std::array<GraphLayer, kInlineLayers> _inlineLayers;
 };
 

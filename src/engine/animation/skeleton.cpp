@@ -157,7 +157,7 @@ void Skeleton::BindFrames(BoundClip& bound) {
     for (const std::string& key : bound.clip->frames) {
         const Result<std::shared_ptr<void>> frame = Resources::Get(*_spriteField.type, key);
         if (!frame) {
-            Log::Error(kTag, "{}", frame.Reason());
+            Log::Error(kTag, frame.Reason());
         }
         bound.frames.push_back(frame ? *frame : nullptr);
     }

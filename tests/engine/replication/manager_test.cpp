@@ -50,8 +50,10 @@ protected:
 TEST_F(Manager, AnOfflineHostLoadsItsScenesAndStopsInOrder) {
     std::vector<std::string> notices;
     NetworkSceneLoader& loader = host.SceneLoader();
-    loader.onLoadSceneStart.Add([&](std::string scene, bool, bool, float) { notices.push_back("start " + scene); });
-    loader.onLoadSceneFinish.Add([&](std::string scene, bool, bool, float) { notices.push_back("finish " + scene); });
+    loader.onLoadSceneStart.Add(
+        [&](const std::string& scene, bool, bool, float) { notices.push_back("start " + scene); });
+    loader.onLoadSceneFinish.Add(
+        [&](const std::string& scene, bool, bool, float) { notices.push_back("finish " + scene); });
     loader.onLoadAdditiveSceneFinish.Add(
         [&](int loaded, int total) { notices.push_back(fmt::format("{}/{}", loaded, total)); });
     host.onlineScene = "inn";

@@ -1,6 +1,7 @@
 #include "engine/base/tasks/clock.hpp"
 #include "engine/replication/messaging/client_transport_handler.hpp"
 #include "engine/replication/messaging/server_transport_handler.hpp"
+#include "engine/replication/transport/datagram_socket.hpp"
 #include "engine/replication/transport/udp_transport.hpp"
 #include "support/lossy_relay.hpp"
 
@@ -301,8 +302,8 @@ TEST_F(TransportHandlers, AMessageForManyReachesEachOnceAndInOrder) {
 TEST_F(TransportHandlers, ALocalClientIsServedByQueueAndAnInjectionAtOnce) {
     Visitor& local = visitors.emplace_back();
     ASSERT_TRUE(local.StartLocal(server));
-    local.RegisterRequest(kAsk,
-                          [](auto, Number request, Responder<Number> respond) { respond.Success({-request.value}); });
+    local.RegisterRequest(
+        kAsk, [](const auto&, Number request, const Responder<Number>& respond) { respond.Success({-request.value}); });
     Run(0.1f);
 
     const auto answer = server.SendRequestAsync(server.LocalConnectionId(), kAsk, {6});
@@ -316,6 +317,22 @@ TEST_F(TransportHandlers, ALocalClientIsServedByQueueAndAnInjectionAtOnce) {
     server.Stop();
     Run(0.1f);
     EXPECT_THAT(local.history, ElementsAre("connected", "disconnected", "stopped"));
+}
+
+TEST(DatagramSockets, RefuseAPortThatNoAddressHas) {
+    const std::unique_ptr<DatagramSocket> receiver = DatagramSocket::Open(0);
+    const std::unique_ptr<DatagramSocket> sender = DatagramSocket::Open(0);
+    ASSERT_TRUE(receiver && sender);
+    const Bytes bytes{1, 2, 3};
+
+    for (const int port : {receiver->Port() + 65536, -1}) {
+        EXPECT_FALSE(sender->Send({"127.0.0.1", port}, bytes)) << port;
+    }
+    EXPECT_FALSE(receiver->Receive());
+    ASSERT_TRUE(sender->Send({"127.0.0.1", receiver->Port()}, bytes));
+    const std::optional<Datagram> arrived = receiver->Receive();
+    ASSERT_TRUE(arrived);
+    EXPECT_EQ(arrived->bytes, bytes);
 }
 
 } // namespace

@@ -117,7 +117,7 @@ TEST(TwoProcesses, EndInTheSameStateOverABadLine) {
     Clock::Simulate(Clock::UnixMilliseconds() + 3'600'000);
     SampleGame& host = SampleGame::Create();
     host.onlineScene = "field";
-    host.Server().RegisterRequest(kProlong, [](auto, const Spell& spell, const Responder<Spell>& respond) {
+    host.Server().RegisterRequest(kProlong, [](const auto&, const Spell& spell, const Responder<Spell>& respond) {
         respond.Success({spell.name, spell.secondsLeft + 60});
     });
     ASSERT_TRUE(host.StartHost());

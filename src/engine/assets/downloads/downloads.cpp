@@ -43,14 +43,16 @@ Task<std::optional<std::string>> Fetch(RemoteCatalogue catalogue) {
 }
 
 Task<bool> Update(std::string name) {
-    if (!Find(name)) {
+    const RemoteCatalogue* known = Find(name);
+    if (!known) {
         Log::Warning(kTag, "There is no catalogue named {}", name);
         co_return false;
     }
-    const std::optional<std::string> text = co_await Fetch(*Find(name));
+    const std::optional<std::string> text = co_await Fetch(*known);
     if (!text) {
         co_return false;
     }
+    // A catalogue added during the wait may have moved this one.
     RemoteCatalogue& catalogue = *Find(name);
     if (const Result<> written = Files::Write(CachePath(catalogue), *text); !written) {
         Log::Warning(kTag, written.Reason());

@@ -85,7 +85,7 @@ protected:
     }
 
     template <typename Reply>
-    static Completion Completing(TaskSource<Response<Reply>> source) {
+    static Completion Completing(const TaskSource<Response<Reply>>& source) {
         return Completing<Reply>([source](const ResponseContext& context, AckResponseCode code, const Reply& record) {
             source.SetResult(Response<Reply>{context, code, record});
         });

@@ -33,6 +33,9 @@ int DatagramSocket::Port() const {
 }
 
 bool DatagramSocket::Send(const EndPoint& target, ByteSpan bytes) {
+    if (!std::in_range<std::uint16_t>(target.port)) {
+        return false;
+    }
     ENetAddress address{ENET_HOST_ANY, static_cast<std::uint16_t>(target.port)};
     if (enet_address_set_host_ip(&address, target.address.c_str()) != 0) {
         return false;

@@ -8,7 +8,6 @@
 #include <cmath>
 
 namespace Fenwyr::Engine {
-
 namespace {
 
 /// Added to a measured width, so that a label which gets exactly that width does not wrap by a rounding error.
@@ -65,7 +64,7 @@ void Label::SetAlignment(Alignment alignment) {
 }
 
 float Label::ContentWidth() const {
-    const float textWidth = std::ceil(Set(_unbounded, std::nullopt).Size().x + kWidthSlack);
+    const float textWidth = std::ceil(LayOut(_unbounded, std::nullopt).Size().x + kWidthSlack);
     return std::max(textWidth + Padding().Total().x, GetStyle().size.x);
 }
 
@@ -78,7 +77,7 @@ void Label::BuildMesh(DrawList& mesh, const Rect& box, const Color& color) {
 }
 
 const TextLayout& Label::LayoutWithin(float width) const {
-    return Set(_bounded, std::max(width - Padding().Total().x, 0.0f));
+    return LayOut(_bounded, std::max(width - Padding().Total().x, 0.0f));
 }
 
 Vector2 Label::TextOrigin(const Rect& box) const {
@@ -92,7 +91,7 @@ void Label::DrawText(DrawList& mesh, const TextLayout& layout, Vector2 origin, c
     layout.AddTo(mesh, origin, color, GetStyle().outlineColor);
 }
 
-const TextLayout& Label::Set(CachedLayout& cache, std::optional<float> width) const {
+const TextLayout& Label::LayOut(CachedLayout& cache, std::optional<float> width) const {
     const TextStyle style{.size = FontSize(),
                           .pixelsPerUnit = PixelsPerUnit(),
                           .width = width,

@@ -50,7 +50,8 @@ private:
         TextLayout layout;
     };
 
-    const TextLayout& Set(CachedLayout& cache, std::optional<float> width) const;
+    /// The text set in a box of this width, remade only when something that sets it has changed.
+    const TextLayout& LayOut(CachedLayout& cache, std::optional<float> width) const;
     void InvalidateText();
 
     std::string _text;
