@@ -10,6 +10,9 @@ namespace Fenwyr::Engine {
 /// Copies trees in two steps, because a reference may point at any part of them.
 class Lifecycle::TreeCopier {
 public:
+    /// `kept` is copied even if it is doomed, because it is the component asked for.
+    explicit TreeCopier(const Component* kept = nullptr) : _kept(kept) {}
+
     Node& CopyStructure(const Node& source, Node& parent) {
         // Counted first, because `parent` may lie inside the source.
         const int childCount = source.ChildCount();
@@ -23,7 +26,7 @@ public:
         _copies.emplace_back(&source, &copy);
 
         for (const std::unique_ptr<Component>& component : source._components) {
-            if (!component->_isDoomed) {
+            if (!component->_isDoomed || component.get() == _kept) {
                 _components.emplace_back(component.get(), &AddComponent(copy, component->_make));
                 _copies.emplace_back(_components.back());
             }
@@ -39,13 +42,16 @@ public:
 
     void CopyFields() {
         std::ranges::sort(_copies, {}, &Pair::first);
-        FieldCopier copier([this](Object& original) -> Object* {
-            const auto found = std::ranges::lower_bound(_copies, &original, {}, &Pair::first);
-            return found != _copies.end() && found->first == &original ? found->second : nullptr;
-        });
+        FieldCopier copier([this](Object& original) { return CopyOf(original); });
         for (const auto& [source, copy] : _components) {
             copier.Copy(*source, *copy);
         }
+    }
+
+    /// Null for what was not copied. Valid once `CopyFields` has run.
+    Object* CopyOf(const Object& original) const {
+        const auto found = std::ranges::lower_bound(_copies, &original, {}, &Pair::first);
+        return found != _copies.end() && found->first == &original ? found->second : nullptr;
     }
 
 private:
@@ -54,10 +60,21 @@ private:
     std::vector<Pair> _copies;
     std::vector<std::pair<Component*, Component*>> _components;
     const Node* _firstCopy = nullptr;
+    const Component* _kept = nullptr;
 };
 
 Node& Lifecycle::Instantiate(const Node& source, const Placement& placement) {
     TreeCopier copier;
+    return Instantiate(copier, source, placement);
+}
+
+Component& Lifecycle::Instantiate(const Component& source, const Placement& placement) {
+    TreeCopier copier(&source);
+    Instantiate(copier, source.GetNode(), placement);
+    return static_cast<Component&>(*copier.CopyOf(source));
+}
+
+Node& Lifecycle::Instantiate(TreeCopier& copier, const Node& source, const Placement& placement) {
     Node& copy = copier.CopyStructure(source, placement.parent ? *placement.parent : ActiveSceneNode());
     copier.CopyFields();
     if (placement.position) {
@@ -92,16 +109,9 @@ Node& Instantiate(const Node& source, const Placement& placement) {
 }
 
 Component& InstantiateComponent(const Component& source, const Placement& placement) {
-    Node& copy = Lifecycle::Instantiate(source.GetNode(), placement);
     // Found before any callback can add or remove components.
-    const auto ofSameClass = [&source](const Node& node) {
-        std::vector<Component*> components = node.FindComponents<Component>();
-        std::erase_if(components, [&source](const Component* other) { return typeid(*other) != typeid(source); });
-        return components;
-    };
-    const std::vector<Component*> originals = ofSameClass(source.GetNode());
-    Component& twin = *ofSameClass(copy).at(std::ranges::find(originals, &source) - originals.begin());
-    Lifecycle::Attached(copy);
+    Component& twin = Lifecycle::Instantiate(source, placement);
+    Lifecycle::Attached(twin.GetNode());
     return twin;
 }
 

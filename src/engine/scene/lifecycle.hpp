@@ -31,6 +31,8 @@ public:
     static void Reparent(Node& node, Node& parent, Keep keep);
     /// The copy has had no callback yet; `Attached` must follow.
     static Node& Instantiate(const Node& source, const Placement& placement);
+    /// The same for a component's node; gives that component's copy.
+    static Component& Instantiate(const Component& source, const Placement& placement);
     /// Copies the children of `contents` as the roots of `scene`, and wakes them all in one activation.
     static void CopySceneInto(const Node& contents, Node& scene);
     /// Tells the parent of a new child, and wakes the child.
@@ -63,6 +65,8 @@ public:
 private:
     using Components = std::vector<Component*>;
     class TreeCopier;
+
+    static Node& Instantiate(TreeCopier& copier, const Node& source, const Placement& placement);
 
     static void Call(Component& component, void (Component::*callback)());
     static void SortByOrder(Components& components);

@@ -225,6 +225,21 @@ TEST_F(Scene, ACopyPointsIntoItselfAndKeepsOuterReferences) {
     EXPECT_EQ(copy.FindAllInChildren<Probe>().size(), 4U) << "a copy inside its source must not copy itself";
 }
 
+TEST_F(Scene, ACopiedComponentIsTheOneAskedForWhenItsNeighboursAreDoomed) {
+    Node& marker = Node::Create("marker");
+    Node& source = Node::Create("a");
+    Probe& doomed = source.AddComponent<Probe>();
+    Probe& kept = source.AddComponent<Probe>();
+    kept.partner = marker;
+    Destroy(&doomed);
+    EXPECT_EQ(Instantiate(kept).partner, &marker);
+
+    Destroy(&kept);
+    Probe& copy = Instantiate(kept);
+    EXPECT_EQ(copy.partner, &marker);
+    EXPECT_EQ(copy.GetNode().FindComponents<Probe>(), std::vector{&copy}) << "only the one asked for is copied";
+}
+
 TEST_F(Scene, ReparentingKeepsTheWorldPoseAndRefusesARing) {
     const Testing::ExpectedErrors errors("own subtree");
     Node& parent = Node::Create("a");
@@ -393,6 +408,7 @@ TEST_F(Scene, AMoveReachesEveryChildThatReadItsPoseWhereverItNowStands) {
     };
     const auto told = [&] {
         std::vector<int> changes;
+        changes.reserve(watchers.size());
         for (PoseWatcher* watcher : watchers) {
             changes.push_back(std::exchange(watcher->changes, 0));
         }
