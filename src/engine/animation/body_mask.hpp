@@ -16,8 +16,6 @@ struct BodyMask {
     std::vector<std::string> include;
     std::vector<std::string> exclude;
 
-    static const std::shared_ptr<BodyMask>& WholeBody();
-
     void Describe(Fields& fields);
 };
 

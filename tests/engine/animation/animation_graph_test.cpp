@@ -101,13 +101,14 @@ TEST_F(AnimationGraphTest, LayersBlendByWeightMaskAndMode) {
     };
     const auto upperBody = std::make_shared<BodyMask>(BodyMask{{"Spine"}, {}});
     const auto allButArm = std::make_shared<BodyMask>(BodyMask{{}, {"Arm"}});
+    const auto wholeBody = std::make_shared<BodyMask>();
     const Case cases[] = {
         {"half weight", {{{Hold(10)}}, 0.5f}, 6, 6},
         {"mixer over full", {{{Hold(10), 1}, {Hold(20), 3}}, 1}, 17.5f, 17.5f},
         {"mixer short of full", {{{Hold(10), 0.25f}}, 1}, 4, 4},
         {"included subtree", {{{Hold(10)}}, 1, upperBody}, 10, 2},
         {"excluded bone", {{{Hold(10)}}, 1, allButArm}, 2, 10},
-        {"clip without the leg", {{{Clip({Slide("Arm", 8, 8)})}}, 1, BodyMask::WholeBody()}, 8, 2},
+        {"clip without the leg", {{{Clip({Slide("Arm", 8, 8)})}}, 1, wholeBody}, 8, 2},
         {"empty clip", {{{AnimationClip::Empty()}, {nullptr}}, 1}, 2, 2},
         {"additive", {{{Clip({Slide("Arm", 50, 54)})}}, 0.5f, nullptr, true}, 4, 2},
     };
