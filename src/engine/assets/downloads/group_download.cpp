@@ -47,14 +47,17 @@ public:
         }
         std::set<std::string> listed;
         for (const GroupFile& file : place.group.files) {
-            const Result<std::string> cached = Files::Read(*listed.insert(Files::Join(place.folder, file.path)).first);
-            if (!cached || !file.Matches(*cached)) {
+            const std::string& path = *listed.insert(Files::Join(place.folder, file.path)).first;
+            if (const Result<std::string> cached = Files::Read(path); !cached || !file.Matches(*cached)) {
                 _fetches.push_back({&place, &file});
             }
         }
         for (const std::string& path : Files::ListRecursively(place.folder)) {
-            if (const Result<> gone = listed.contains(path) ? Result<>() : Files::Delete(path); !gone) {
-                Fail(place, gone.Reason());
+            if (listed.contains(path)) {
+                continue;
+            }
+            if (const Result<> deleted = Files::Delete(path); !deleted) {
+                Fail(place, deleted.Reason());
             }
         }
     }
