@@ -18,6 +18,7 @@ struct ComponentName {
     static ComponentName Parse(std::string_view text);
 };
 
+/// The component that a `ComponentName` of this exact type and number names, or null.
 Component* FindComponent(const Node& node, const std::type_info& type, int number);
 
 } // namespace Fenwyr::Engine::NodePaths
