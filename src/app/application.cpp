@@ -27,6 +27,10 @@ int FrameRateLimit() {
     return target <= 0 && isUnseen ? kHeadlessFrameRate : target;
 }
 
+std::string_view StartScene(const Options& options) {
+    return options.isOnline ? kOnlineStartScene : kStartScene;
+}
+
 } // namespace
 
 Engine::Result<> Prepare(const Options& options) {
@@ -44,7 +48,7 @@ Engine::Result<> Prepare(const Options& options) {
 
     Engine::Content::Mount(Engine::Files::Join(programFolder, "generated"));
     Engine::Content::Mount(content);
-    const std::string_view startScene = options.isOnline ? kOnlineStartScene : kStartScene;
+    const std::string_view startScene = StartScene(options);
     if (!Engine::Content::HasScene(startScene)) {
         return Engine::Failure{
             fmt::format("{} is not a content folder: it has no scenes/{}.json", content, startScene)};
@@ -63,7 +67,7 @@ Engine::Result<> Start(const Options& options) {
             return opened;
         }
     }
-    return Engine::Content::LoadScene(options.isOnline ? kOnlineStartScene : kStartScene);
+    return Engine::Content::LoadScene(StartScene(options));
 }
 
 void Run() {

@@ -156,19 +156,18 @@ void MMOClientInstance::StopMapClient() {
 void MMOClientInstance::RequestUserLogin(const std::string& username, const std::string& password,
                                          const std::string& ipAddress, const std::string& macAddress,
                                          ResponseCallback<ResponseUserLoginMessage> callback) {
-    CentralNetworkManager* central = GetCentralNetworkManager();
-    auto after = [](AckResponseCode code, const ResponseUserLoginMessage& response) {
+    auto wrapped = Then(std::move(callback), [](AckResponseCode code, const ResponseUserLoginMessage& response) {
         ClearLogin();
         if (code == AckResponseCode::Success) {
             GameInstance::UserId = response.userId;
             GameInstance::AccessToken = response.accessToken;
         }
-    };
-    if (!central) {
-        Then(std::move(callback), after)({}, AckResponseCode::Error, {});
-        return;
+    });
+    if (CentralNetworkManager* central = GetCentralNetworkManager()) {
+        central->RequestUserLogin(username, password, ipAddress, macAddress, std::move(wrapped));
+    } else {
+        wrapped({}, AckResponseCode::Error, {});
     }
-    central->RequestUserLogin(username, password, ipAddress, macAddress, Then(std::move(callback), after));
 }
 
 void MMOClientInstance::RequestUserRegister(const std::string& username, const std::string& password,

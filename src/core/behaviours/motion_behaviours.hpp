@@ -28,7 +28,7 @@ private:
     void Update() override;
 };
 
-/// Keeps its node's world rotation, however its parent turns.
+/// Holds its node at the world rotation `eulerAngles`, however its parent turns.
 class FixRotation final : public Engine::Component {
 public:
     Vector3 eulerAngles;
@@ -39,7 +39,7 @@ private:
     void LateUpdate() override;
 };
 
-/// Undoes the world scale that its node was created with.
+/// Sets its node's local scale to `scale` divided by the world scale that the node was created with.
 class FixScale final : public Engine::Component {
 public:
     Vector3 scale;

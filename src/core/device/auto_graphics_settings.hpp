@@ -10,7 +10,7 @@ class AutoGraphicsSettings final : public Engine::Component {
 public:
     FENWYR_MEMBER_ENUM(QualityLevel, int, VeryLow, Low, Medium, High, Ultra);
 
-    // The size is in megabytes. One below the lowest level's range changes nothing.
+    // The size is in megabytes. A size below the lowest level's range changes nothing.
     void ConfigureSettingsForAndroid(int ramSize);
     void ConfigureSettingsForiOS(int ramSize);
     void ConfigureSettingsForPC(int ramSize);

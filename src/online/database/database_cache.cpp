@@ -112,36 +112,33 @@ Engine::Task<bool> LocalDatabaseCache::RemovePlayerCharacter(const std::string& 
     co_return Erase(_cachedPlayerCharacters, characterId);
 }
 
-Engine::Task<bool> LocalDatabaseCache::SetPlayerCharacterPartyId(const std::string& characterId, int partyId) {
+template <typename Change>
+Engine::Task<bool> LocalDatabaseCache::ChangePlayerCharacter(const std::string& characterId, Change change) {
     const std::scoped_lock lock(_mutex);
     const auto found = _cachedPlayerCharacters.find(characterId);
     if (found == _cachedPlayerCharacters.end()) {
         co_return false;
     }
-    found->second->SetPartyId(partyId);
+    change(*found->second);
     co_return co_await SetPlayerCharacter(found->second);
 }
 
+Engine::Task<bool> LocalDatabaseCache::SetPlayerCharacterPartyId(const std::string& characterId, int partyId) {
+    co_return co_await ChangePlayerCharacter(
+        characterId, [partyId](PlayerCharacterData& character) { character.SetPartyId(partyId); });
+}
+
 Engine::Task<bool> LocalDatabaseCache::SetPlayerCharacterGuildId(const std::string& characterId, int guildId) {
-    const std::scoped_lock lock(_mutex);
-    const auto found = _cachedPlayerCharacters.find(characterId);
-    if (found == _cachedPlayerCharacters.end()) {
-        co_return false;
-    }
-    found->second->SetGuildId(guildId);
-    co_return co_await SetPlayerCharacter(found->second);
+    co_return co_await ChangePlayerCharacter(
+        characterId, [guildId](PlayerCharacterData& character) { character.SetGuildId(guildId); });
 }
 
 Engine::Task<bool> LocalDatabaseCache::SetPlayerCharacterGuildIdAndRole(const std::string& characterId, int guildId,
                                                                         std::uint8_t guildRole) {
-    const std::scoped_lock lock(_mutex);
-    const auto found = _cachedPlayerCharacters.find(characterId);
-    if (found == _cachedPlayerCharacters.end()) {
-        co_return false;
-    }
-    found->second->SetGuildId(guildId);
-    found->second->SetGuildRole(guildRole);
-    co_return co_await SetPlayerCharacter(found->second);
+    co_return co_await ChangePlayerCharacter(characterId, [guildId, guildRole](PlayerCharacterData& character) {
+        character.SetGuildId(guildId);
+        character.SetGuildRole(guildRole);
+    });
 }
 
 Engine::Task<bool> LocalDatabaseCache::SetSocialCharacter(const SocialCharacterData& playerCharacter) {
@@ -161,33 +158,32 @@ Engine::Task<bool> LocalDatabaseCache::RemoveSocialCharacter(const std::string& 
     co_return Erase(_cachedSocialCharacters, characterId);
 }
 
-Engine::Task<bool> LocalDatabaseCache::SetSocialCharacterPartyId(const std::string& characterId, int partyId) {
+template <typename Change>
+Engine::Task<bool> LocalDatabaseCache::ChangeSocialCharacter(const std::string& characterId, Change change) {
     DatabaseCacheResult<SocialCharacterData> copy = co_await GetSocialCharacter(characterId);
     if (!copy.HasValue) {
         co_return false;
     }
-    copy.Value.partyId = partyId;
+    change(copy.Value);
     co_return co_await SetSocialCharacter(copy.Value);
 }
 
+Engine::Task<bool> LocalDatabaseCache::SetSocialCharacterPartyId(const std::string& characterId, int partyId) {
+    co_return co_await ChangeSocialCharacter(
+        characterId, [partyId](SocialCharacterData& character) { character.partyId = partyId; });
+}
+
 Engine::Task<bool> LocalDatabaseCache::SetSocialCharacterGuildId(const std::string& characterId, int guildId) {
-    DatabaseCacheResult<SocialCharacterData> copy = co_await GetSocialCharacter(characterId);
-    if (!copy.HasValue) {
-        co_return false;
-    }
-    copy.Value.guildId = guildId;
-    co_return co_await SetSocialCharacter(copy.Value);
+    co_return co_await ChangeSocialCharacter(
+        characterId, [guildId](SocialCharacterData& character) { character.guildId = guildId; });
 }
 
 Engine::Task<bool> LocalDatabaseCache::SetSocialCharacterGuildIdAndRole(const std::string& characterId, int guildId,
                                                                         std::uint8_t guildRole) {
-    DatabaseCacheResult<SocialCharacterData> copy = co_await GetSocialCharacter(characterId);
-    if (!copy.HasValue) {
-        co_return false;
-    }
-    copy.Value.guildId = guildId;
-    copy.Value.guildRole = guildRole;
-    co_return co_await SetSocialCharacter(copy.Value);
+    co_return co_await ChangeSocialCharacter(characterId, [guildId, guildRole](SocialCharacterData& character) {
+        character.guildId = guildId;
+        character.guildRole = guildRole;
+    });
 }
 
 Engine::Task<bool> LocalDatabaseCache::SetBuilding(const std::string& channel, const std::string& mapName,

@@ -123,6 +123,13 @@ private:
     static bool ContainsName(const NameSet& names, const std::string& name);
     static bool RemoveName(NameSet& names, const std::string& name);
 
+    /// Changes a cached character and stores it again; false when none is cached under `characterId`.
+    template <typename Change>
+    Engine::Task<bool> ChangePlayerCharacter(const std::string& characterId, Change change);
+    /// Changes a copy of a social character and stores the copy; false when none is cached under `characterId`.
+    template <typename Change>
+    Engine::Task<bool> ChangeSocialCharacter(const std::string& characterId, Change change);
+
     mutable std::recursive_mutex _mutex;
     NameSet _cachedUsernames;
     NameSet _cachedEmails;
