@@ -108,11 +108,12 @@ void BaseCharacterEntity::SetCurrentMp(int value) {
 }
 
 void BaseCharacterEntity::SetEquipItems(std::vector<CharacterItem> values) {
+    // Empty slots, anything but armour, and all but the last piece at each position are dropped. A piece whose armour
+    // type is missing from the game data stays, at an empty position.
     std::set<std::string> takenPositions;
     for (auto index = std::ssize(values) - 1; index >= 0; --index) {
         const CharacterItem& item = values[index];
         const IArmorItem* armor = IsEmptySlot(item) ? nullptr : item.GetArmorItem();
-        // A piece whose armour type is missing from the game data keeps its place, under no position.
         if (!armor ||
             !takenPositions.insert(GetEquipPosition(Fenwyr::GetEquipPosition(armor), item.equipSlotIndex)).second) {
             values.erase(values.begin() + index);
