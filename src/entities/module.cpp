@@ -1,5 +1,6 @@
 #include "entities/module.hpp"
 
+#include "engine/base/objects/type_registry.hpp"
 #include "entities/areas/safe_area.hpp"
 #include "entities/areas/spawn_areas.hpp"
 #include "entities/character/character_entities.hpp"

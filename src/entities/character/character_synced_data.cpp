@@ -15,6 +15,12 @@ bool IsAddition(ListOperation operation) {
            operation == ListOperation::AddInitial;
 }
 
+/// Whether any of the given list states of the entity waits for the next rebuild.
+template <typename Entity, typename States>
+bool AnyRecaching(const Entity& entity, const States& states) {
+    return std::ranges::any_of(states, [&entity](auto state) { return (entity.*state).isRecaching; });
+}
+
 } // namespace
 
 const std::array<BaseCharacterEntity::SyncListRecachingState BaseCharacterEntity::*,
@@ -51,6 +57,7 @@ void BaseCharacterEntity::ListenToSyncedData() {
 
     _skillUsages.onOperation.Add(this, &BaseCharacterEntity::OnSkillUsagesOperation);
     _buffs.onOperation.Add(this, &BaseCharacterEntity::OnBuffsOperation);
+    // In the order of `kRecachingStates`.
     const std::array<Engine::SyncListBase*, kDeferredListCount> lists{
         &_selectableWeaponSets, &_attributes, &_skills, &_buffs, &_equipItems, &_nonEquipItems, &_summons};
     for (std::size_t list = 0; list < lists.size(); ++list) {
@@ -108,11 +115,12 @@ void BaseCharacterEntity::SetCurrentMp(int value) {
 }
 
 void BaseCharacterEntity::SetEquipItems(std::vector<CharacterItem> values) {
+    // Empty slots, anything but armour, and all but the last piece at each position are dropped. A piece whose armour
+    // type is missing from the game data stays, at an empty position.
     std::set<std::string> takenPositions;
     for (auto index = std::ssize(values) - 1; index >= 0; --index) {
         const CharacterItem& item = values[index];
         const IArmorItem* armor = IsEmptySlot(item) ? nullptr : item.GetArmorItem();
-        // A piece whose armour type is missing from the game data keeps its place, under no position.
         if (!armor ||
             !takenPositions.insert(GetEquipPosition(Fenwyr::GetEquipPosition(armor), item.equipSlotIndex)).second) {
             values.erase(values.begin() + index);
@@ -149,9 +157,7 @@ bool BaseCharacterEntity::MuteFootstepSound() const {
 }
 
 bool BaseCharacterEntity::IsRecaching() const {
-    return _isRecaching || (_hasListsRecaching && std::ranges::any_of(kRecachingStates, [this](auto state) {
-                                return (this->*state).isRecaching;
-                            }));
+    return _isRecaching || (_hasListsRecaching && AnyRecaching(*this, kRecachingStates));
 }
 
 void BaseCharacterEntity::ForceMakeCaches() {
@@ -172,6 +178,7 @@ void BaseCharacterEntity::MakeCaches() {
 }
 
 void BaseCharacterEntity::CallRecachingEvents() {
+    // In the order of `kRecachingStates`.
     const std::array<const ListEvent*, kDeferredListCount> events{
         &onSelectableWeaponSetsOperation, &onAttributesOperation,    &onSkillsOperation, &onBuffsOperation,
         &onEquipItemsOperation,           &onNonEquipItemsOperation, &onSummonsOperation};
@@ -182,8 +189,7 @@ void BaseCharacterEntity::CallRecachingEvents() {
         }
     }
     // A listener may have changed a list again.
-    _hasListsRecaching =
-        std::ranges::any_of(kRecachingStates, [this](auto state) { return (this->*state).isRecaching; });
+    _hasListsRecaching = AnyRecaching(*this, kRecachingStates);
 }
 
 } // namespace Fenwyr

@@ -6,7 +6,7 @@
 namespace Fenwyr {
 namespace Engine {
 class Collider;
-}
+} // namespace Engine
 
 class BaseMonsterCharacterEntity;
 class BasePlayerCharacterEntity;

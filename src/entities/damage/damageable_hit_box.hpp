@@ -9,7 +9,7 @@ namespace Fenwyr {
 
 namespace Engine {
 class Collider;
-}
+} // namespace Engine
 
 class DamageableEntity;
 

@@ -7,7 +7,7 @@ namespace Fenwyr {
 
 namespace Engine {
 class Collider;
-}
+} // namespace Engine
 
 class BaseCharacterEntity;
 class BaseGameEntity;

@@ -7,7 +7,7 @@ namespace Fenwyr {
 
 namespace Engine {
 struct Sprite;
-}
+} // namespace Engine
 
 class BaseMonsterCharacterEntity;
 class GuildData;

@@ -4,7 +4,7 @@ namespace Fenwyr {
 
 namespace Engine {
 struct Field;
-}
+} // namespace Engine
 
 /// Which fields of a definition a tool writes as JSON.
 namespace GameDataContractResolver {

@@ -7,7 +7,7 @@ namespace Fenwyr {
 
 namespace Engine {
 class Fields;
-}
+} // namespace Engine
 
 /// The limits of a storage; 0 or less means none.
 struct Storage {

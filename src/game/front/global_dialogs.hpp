@@ -11,7 +11,7 @@ namespace Fenwyr {
 
 namespace Engine {
 enum class InputContentType : int;
-}
+} // namespace Engine
 
 /// A message with the buttons that it offers, and what each does besides closing it.
 struct MessageDialog {

@@ -6,7 +6,7 @@ namespace Fenwyr {
 
 namespace Engine {
 class Node;
-}
+} // namespace Engine
 
 class BasePlayerCharacterEntity;
 

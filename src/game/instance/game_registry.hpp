@@ -9,7 +9,7 @@ namespace Fenwyr {
 
 namespace Engine {
 class NetworkIdentity;
-}
+} // namespace Engine
 
 class AmmoType;
 class ArmorType;

@@ -7,7 +7,7 @@ namespace Fenwyr {
 
 namespace Engine {
 class NetworkIdentity;
-}
+} // namespace Engine
 
 class NpcQuestIndicator;
 

@@ -15,7 +15,7 @@ namespace Fenwyr {
 
 namespace Engine {
 class NetworkIdentity;
-}
+} // namespace Engine
 
 class BaseCharacterEntity;
 class BaseGameEntity;

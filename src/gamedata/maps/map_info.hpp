@@ -45,7 +45,7 @@ private:
 
     Stance StanceBetween(const BasePlayerCharacterEntity& player, const BasePlayerCharacterEntity& other,
                          const EntityInfo& otherInfo) const;
-    bool IsShieldedByDuel(BasePlayerCharacterEntity& player) const;
+    bool IsShieldedByDuel(const BasePlayerCharacterEntity& player) const;
 };
 
 } // namespace Fenwyr

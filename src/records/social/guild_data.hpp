@@ -13,7 +13,7 @@ namespace Fenwyr {
 
 namespace Engine {
 class Fields;
-}
+} // namespace Engine
 
 /// The name and rights of one rank within a guild.
 struct GuildRoleData {

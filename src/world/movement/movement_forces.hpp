@@ -12,7 +12,7 @@ namespace Fenwyr {
 
 namespace Engine {
 class Fields;
-}
+} // namespace Engine
 
 /// A push that moves an entity for a while, on top of its own movement or instead of it.
 struct EntityMovementForceApplier {

@@ -8,7 +8,7 @@ namespace Fenwyr {
 
 namespace Engine {
 class CharacterController;
-}
+} // namespace Engine
 
 class BaseGameEntity;
 

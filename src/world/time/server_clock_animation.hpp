@@ -5,7 +5,7 @@
 namespace Fenwyr {
 namespace Engine {
 class Animator;
-}
+} // namespace Engine
 
 /// Holds the looping animation of a moving part of the scenery, such as a lift, at the same point on every peer by the
 /// server's clock. Each peer loads its scene at its own moment, and a player who rides the part would otherwise be

@@ -8,7 +8,7 @@ namespace Fenwyr {
 
 namespace Engine {
 class Collider;
-}
+} // namespace Engine
 
 class BaseSkill;
 

@@ -11,7 +11,7 @@ namespace Fenwyr {
 
 namespace Engine {
 class Collider;
-}
+} // namespace Engine
 
 class DamageableHitBox;
 

@@ -5,7 +5,7 @@
 namespace Fenwyr {
 namespace Engine {
 struct Sprite;
-}
+} // namespace Engine
 
 /// How one choice of a character's look is offered.
 struct LookOption {

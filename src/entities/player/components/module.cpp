@@ -1,7 +1,6 @@
 #include "entities/player/components/module.hpp"
 
 #include "engine/base/objects/type_registry.hpp"
-#include "entities/player/base_player_character_entity.hpp"
 #include "entities/player/components/player_character_blendshape_component.hpp"
 #include "entities/player/components/player_character_body_part_component.hpp"
 #include "entities/player/components/player_character_building_component.hpp"

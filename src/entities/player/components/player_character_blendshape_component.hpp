@@ -7,7 +7,7 @@
 namespace Fenwyr {
 namespace Engine {
 class SkinnedMeshRenderer;
-}
+} // namespace Engine
 
 class BasePlayerCharacterEntity;
 

@@ -8,7 +8,7 @@
 namespace Fenwyr {
 namespace Engine {
 struct Material;
-}
+} // namespace Engine
 
 class BaseCharacterModel;
 class BasePlayerCharacterEntity;

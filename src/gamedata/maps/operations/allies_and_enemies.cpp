@@ -19,7 +19,7 @@ bool Share(int id, int otherId) {
     return id != 0 && id == otherId;
 }
 
-BasePlayerCharacterEntity* PlayerOf(const EntityInfo& info) {
+const BasePlayerCharacterEntity* PlayerOf(const EntityInfo& info) {
     return info.Type == EntityTypes::Player ? info.TryGetEntity<BasePlayerCharacterEntity>() : nullptr;
 }
 
@@ -82,7 +82,7 @@ MapInfo::Stance MapInfo::StanceBetween(const BasePlayerCharacterEntity& player, 
     }
 }
 
-bool MapInfo::IsShieldedByDuel(BasePlayerCharacterEntity& player) const {
+bool MapInfo::IsShieldedByDuel(const BasePlayerCharacterEntity& player) const {
     return duelersCanAttackEachOtherOnly && OpponentOf(player) != 0;
 }
 
@@ -90,7 +90,7 @@ bool MapInfo::IsPlayerAlly(const BasePlayerCharacterEntity& player, const Entity
     if (target.Id.empty()) {
         return false;
     }
-    if (BasePlayerCharacterEntity* other = PlayerOf(target)) {
+    if (const BasePlayerCharacterEntity* other = PlayerOf(target)) {
         return StanceBetween(player, *other, target) == Stance::Ally;
     }
     if (target.Type != EntityTypes::Monster) {
@@ -103,7 +103,7 @@ bool MapInfo::IsPlayerEnemy(const BasePlayerCharacterEntity& player, const Entit
     if (target.Id.empty()) {
         return false;
     }
-    if (BasePlayerCharacterEntity* other = PlayerOf(target)) {
+    if (const BasePlayerCharacterEntity* other = PlayerOf(target)) {
         return StanceBetween(player, *other, target) == Stance::Enemy;
     }
     if (target.Type != EntityTypes::Monster) {
@@ -119,7 +119,7 @@ bool MapInfo::IsMonsterAlly(const BaseMonsterCharacterEntity& monster, const Ent
     if (monster.IsSummonedAndSummonerExisted()) {
         return IsAlly(monster.Summoner(), target);
     }
-    if (BasePlayerCharacterEntity* player = PlayerOf(target)) {
+    if (const BasePlayerCharacterEntity* player = PlayerOf(target)) {
         return IsShieldedByDuel(*player) || Share(target.FactionId, monster.FactionId());
     }
     if (target.Type != EntityTypes::Monster) {
@@ -143,7 +143,7 @@ bool MapInfo::IsMonsterEnemy(const BaseMonsterCharacterEntity& monster, const En
     if (monster.IsSummonedAndSummonerExisted()) {
         return IsEnemy(monster.Summoner(), target);
     }
-    if (BasePlayerCharacterEntity* player = PlayerOf(target)) {
+    if (const BasePlayerCharacterEntity* player = PlayerOf(target)) {
         return !IsShieldedByDuel(*player) && !Share(target.FactionId, monster.FactionId());
     }
     return target.Type == EntityTypes::Monster && target.HasSummoner && IsEnemy(&monster, target.Summoner());

@@ -8,7 +8,7 @@ namespace Fenwyr {
 
 namespace Engine {
 class Collider;
-}
+} // namespace Engine
 
 FENWYR_ENUM(LadderEntranceType, std::uint8_t, Bottom, Top, Middle);
 

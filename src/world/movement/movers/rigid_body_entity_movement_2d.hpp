@@ -6,7 +6,7 @@ namespace Fenwyr {
 
 namespace Engine {
 class Rigidbody2D;
-}
+} // namespace Engine
 
 /// The movement of a 2D game: it sets the velocity of a body, and goes to a point in a straight line.
 class RigidBodyEntityMovement2D final : public BaseEntityMovement {
