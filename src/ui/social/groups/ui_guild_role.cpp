@@ -13,8 +13,6 @@
 #include "net/client/response_dialogs.hpp"
 #include "ui/framework/view_helpers.hpp"
 
-#include <charconv>
-
 namespace Fenwyr {
 
 namespace {
@@ -28,12 +26,8 @@ void ShowError(UITextKeys message) {
 
 /// A whole number from 0 to 255, as typed.
 std::optional<int> ParsePercentage(std::string_view text) {
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size() || value < 0 || value > 255) {
-        return std::nullopt;
-    }
-    return value;
+    const std::optional<int> value = Engine::Text::ParseInt(text);
+    return value && *value >= 0 && *value <= 255 ? value : std::nullopt;
 }
 
 } // namespace
