@@ -16,13 +16,12 @@
 #include "net/client/client_generic_actions.hpp"
 #include "net/client/hubs/client_guild_actions.hpp"
 #include "net/client/response_dialogs.hpp"
+#include "ui/framework/view_helpers.hpp"
 #include "ui/social/guild/guild_options.hpp"
 #include "ui/social/guild/ui_guild_create.hpp"
 #include "ui/social/guild/ui_guild_icon.hpp"
 #include "ui/social/guild/ui_guild_skill_drag_handler.hpp"
 #include "ui/social/guild/ui_guild_updaters.hpp"
-
-#include <charconv>
 
 namespace Fenwyr {
 
@@ -384,39 +383,33 @@ std::optional<int> UIGuild::DonationAmount() const {
     if (!increaseExpField) {
         return std::nullopt;
     }
-    const std::string text = UI::TextOf(increaseExpField);
-    int amount = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), amount);
     // What cannot be read counts as nothing, which is refused below.
-    return error == std::errc() && end == text.data() + text.size() ? amount : 0;
+    return UI::WholeNumberIn(increaseExpField.Get()).value_or(0);
+}
+
+void UIGuild::Donate(int (BasePlayerCharacterEntity::*available)() const, bool (BasePlayerCharacterEntity::*send)(int),
+                     UITextKeys refusal) {
+    BasePlayerCharacterEntity* player = GameInstance::PlayingCharacterEntity();
+    const std::optional<int> amount = DonationAmount();
+    if (!amount || !player) {
+        return;
+    }
+    if (*amount < 1 || *amount > (player->*available)()) {
+        ClientGenericActions::ClientReceiveGameMessage(refusal);
+        return;
+    }
+    (player->*send)(*amount);
+    UI::SetInput(increaseExpField, "0");
 }
 
 void UIGuild::OnClickIncreaseExp() {
-    BasePlayerCharacterEntity* player = GameInstance::PlayingCharacterEntity();
-    const std::optional<int> amount = DonationAmount();
-    if (!amount || !player) {
-        return;
-    }
-    if (*amount < 1 || *amount > player->Exp()) {
-        ClientGenericActions::ClientReceiveGameMessage(UITextKeys::UI_ERROR_NOT_ALLOWED);
-        return;
-    }
-    player->CallCmdIncreaseGuildExp(*amount);
-    UI::SetInput(increaseExpField, "0");
+    Donate(&BasePlayerCharacterEntity::Exp, &BasePlayerCharacterEntity::CallCmdIncreaseGuildExp,
+           UITextKeys::UI_ERROR_NOT_ALLOWED);
 }
 
 void UIGuild::OnClickIncreaseGold() {
-    BasePlayerCharacterEntity* player = GameInstance::PlayingCharacterEntity();
-    const std::optional<int> amount = DonationAmount();
-    if (!amount || !player) {
-        return;
-    }
-    if (*amount < 1 || *amount > player->Gold()) {
-        ClientGenericActions::ClientReceiveGameMessage(UITextKeys::UI_ERROR_NOT_ENOUGH_GOLD);
-        return;
-    }
-    player->CallCmdIncreaseGuildGold(*amount);
-    UI::SetInput(increaseExpField, "0");
+    Donate(&BasePlayerCharacterEntity::Gold, &BasePlayerCharacterEntity::CallCmdIncreaseGuildGold,
+           UITextKeys::UI_ERROR_NOT_ENOUGH_GOLD);
 }
 
 void UIGuild::OnClickChangeLeader() {
