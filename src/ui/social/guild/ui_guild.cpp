@@ -8,7 +8,6 @@
 #include "engine/widgets/controls/toggle.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "game/definitions/social_system_setting.hpp"
-#include "game/front/global_dialogs.hpp"
 #include "game/game_instance.hpp"
 #include "game/handlers/guild_handlers.hpp"
 #include "gamedata/skills/guild_skill.hpp"
@@ -87,10 +86,7 @@ void UIGuildMemberRoleSetting::Show(std::span<const GuildRoleData> roles, const 
 void UIGuildMemberRoleSetting::OnClickSetting() {
     const int chosen = dropdownRoles ? dropdownRoles->Value() : 0;
     if (chosen <= 0 || chosen > 255) {
-        if (IGlobalDialogs* dialogs = IGlobalDialogs::Instance.Get()) {
-            dialogs->ShowMessageDialog({LanguageManager::GetText(UITextKeys::UI_LABEL_ERROR),
-                                        LanguageManager::GetText(UITextKeys::UI_ERROR_INVALID_GUILD_ROLE)});
-        }
+        SocialActions::ShowError(UITextKeys::UI_ERROR_INVALID_GUILD_ROLE);
         return;
     }
     IClientGuildHandlers* handlers = GuildHandlers();
