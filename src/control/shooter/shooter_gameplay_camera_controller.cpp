@@ -26,7 +26,7 @@ void ShooterGameplayCameraController::Init() {
     DefaultGameplayCameraController::Init();
     if (FollowCameraControls* rig = CameraControls()) {
         rig->AimAssistAvoidanceListener = this;
-        // Fixed here: later changes of the four kinds only change what the damage test lets through.
+        // Fixed here: a kind turned off later is still probed, and only the damage test decides.
         rig->aimAssistLayerMask = GetAimAssistLayerMask();
     }
 }

@@ -158,6 +158,13 @@ void Confirm(std::string title, std::string description, std::function<void()> o
     dialogs->ShowMessageDialog(std::move(dialog));
 }
 
+void ShowError(UITextKeys message) {
+    if (IGlobalDialogs* dialogs = IGlobalDialogs::Instance.Get()) {
+        dialogs->ShowMessageDialog(
+            {LanguageManager::GetText(UITextKeys::UI_LABEL_ERROR), LanguageManager::GetText(message)});
+    }
+}
+
 void Run(SocialAction action, const SocialCharacterData& member, Engine::Object& owner) {
     const std::optional<Question> question = QuestionOf(action);
     if (!question) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/text/ui_text_keys.hpp"
 #include "engine/base/objects/event.hpp"
 #include "engine/base/objects/fields.hpp"
 #include "engine/base/objects/object.hpp"
@@ -53,6 +54,9 @@ void Run(SocialAction action, const SocialCharacterData& member, Engine::Object&
 
 /// Asks with the global dialog, Yes and No; without a global screen nothing is asked and nothing is done.
 void Confirm(std::string title, std::string description, std::function<void()> onYes);
+
+/// Shows the error dialog with the text of `message`; without a global screen nothing is shown.
+void ShowError(UITextKeys message);
 
 } // namespace SocialActions
 

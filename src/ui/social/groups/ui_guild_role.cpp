@@ -6,34 +6,21 @@
 #include "engine/widgets/controls/input_field.hpp"
 #include "engine/widgets/controls/toggle.hpp"
 #include "game/definitions/social_system_setting.hpp"
-#include "game/front/global_dialogs.hpp"
 #include "game/game_instance.hpp"
 #include "game/handlers/guild_handlers.hpp"
 #include "net/client/hubs/client_guild_actions.hpp"
 #include "net/client/response_dialogs.hpp"
 #include "ui/framework/view_helpers.hpp"
-
-#include <charconv>
+#include "ui/social/groups/social_actions.hpp"
 
 namespace Fenwyr {
 
 namespace {
 
-void ShowError(UITextKeys message) {
-    if (IGlobalDialogs* dialogs = IGlobalDialogs::Instance.Get()) {
-        dialogs->ShowMessageDialog(
-            {LanguageManager::GetText(UITextKeys::UI_LABEL_ERROR), LanguageManager::GetText(message)});
-    }
-}
-
 /// A whole number from 0 to 255, as typed.
 std::optional<int> ParsePercentage(std::string_view text) {
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size() || value < 0 || value > 255) {
-        return std::nullopt;
-    }
-    return value;
+    const std::optional<int> value = Engine::Text::ParseInt(text);
+    return value && *value >= 0 && *value <= 255 ? value : std::nullopt;
 }
 
 } // namespace
@@ -97,13 +84,13 @@ void UIGuildRoleSetting::Show(std::uint8_t guildRole, const GuildRoleData& guild
 
 void UIGuildRoleSetting::OnClickSetting() {
     if (!inputFieldRoleName || inputFieldRoleName->GetText().empty()) {
-        ShowError(UITextKeys::UI_ERROR_GUILD_ROLE_NAME_TOO_SHORT);
+        SocialActions::ShowError(UITextKeys::UI_ERROR_GUILD_ROLE_NAME_TOO_SHORT);
         return;
     }
     const std::optional<int> percentage =
         inputFieldShareExpPercentage ? ParsePercentage(inputFieldShareExpPercentage->GetText()) : std::nullopt;
     if (!percentage) {
-        ShowError(UITextKeys::UI_ERROR_GUILD_ROLE_SHARE_EXP_NOT_NUMBER);
+        SocialActions::ShowError(UITextKeys::UI_ERROR_GUILD_ROLE_SHARE_EXP_NOT_NUMBER);
         return;
     }
     const SocialSystemSetting* social =

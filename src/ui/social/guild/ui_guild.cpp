@@ -8,7 +8,6 @@
 #include "engine/widgets/controls/toggle.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "game/definitions/social_system_setting.hpp"
-#include "game/front/global_dialogs.hpp"
 #include "game/game_instance.hpp"
 #include "game/handlers/guild_handlers.hpp"
 #include "gamedata/skills/guild_skill.hpp"
@@ -16,13 +15,12 @@
 #include "net/client/client_generic_actions.hpp"
 #include "net/client/hubs/client_guild_actions.hpp"
 #include "net/client/response_dialogs.hpp"
+#include "ui/framework/view_helpers.hpp"
 #include "ui/social/guild/guild_options.hpp"
 #include "ui/social/guild/ui_guild_create.hpp"
 #include "ui/social/guild/ui_guild_icon.hpp"
 #include "ui/social/guild/ui_guild_skill_drag_handler.hpp"
 #include "ui/social/guild/ui_guild_updaters.hpp"
-
-#include <charconv>
 
 namespace Fenwyr {
 
@@ -88,10 +86,7 @@ void UIGuildMemberRoleSetting::Show(std::span<const GuildRoleData> roles, const 
 void UIGuildMemberRoleSetting::OnClickSetting() {
     const int chosen = dropdownRoles ? dropdownRoles->Value() : 0;
     if (chosen <= 0 || chosen > 255) {
-        if (IGlobalDialogs* dialogs = IGlobalDialogs::Instance.Get()) {
-            dialogs->ShowMessageDialog({LanguageManager::GetText(UITextKeys::UI_LABEL_ERROR),
-                                        LanguageManager::GetText(UITextKeys::UI_ERROR_INVALID_GUILD_ROLE)});
-        }
+        SocialActions::ShowError(UITextKeys::UI_ERROR_INVALID_GUILD_ROLE);
         return;
     }
     IClientGuildHandlers* handlers = GuildHandlers();
@@ -384,39 +379,33 @@ std::optional<int> UIGuild::DonationAmount() const {
     if (!increaseExpField) {
         return std::nullopt;
     }
-    const std::string text = UI::TextOf(increaseExpField);
-    int amount = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), amount);
     // What cannot be read counts as nothing, which is refused below.
-    return error == std::errc() && end == text.data() + text.size() ? amount : 0;
+    return UI::WholeNumberIn(increaseExpField.Get()).value_or(0);
+}
+
+void UIGuild::Donate(int (BasePlayerCharacterEntity::*available)() const, bool (BasePlayerCharacterEntity::*send)(int),
+                     UITextKeys refusal) {
+    BasePlayerCharacterEntity* player = GameInstance::PlayingCharacterEntity();
+    const std::optional<int> amount = DonationAmount();
+    if (!amount || !player) {
+        return;
+    }
+    if (*amount < 1 || *amount > (player->*available)()) {
+        ClientGenericActions::ClientReceiveGameMessage(refusal);
+        return;
+    }
+    (player->*send)(*amount);
+    UI::SetInput(increaseExpField, "0");
 }
 
 void UIGuild::OnClickIncreaseExp() {
-    BasePlayerCharacterEntity* player = GameInstance::PlayingCharacterEntity();
-    const std::optional<int> amount = DonationAmount();
-    if (!amount || !player) {
-        return;
-    }
-    if (*amount < 1 || *amount > player->Exp()) {
-        ClientGenericActions::ClientReceiveGameMessage(UITextKeys::UI_ERROR_NOT_ALLOWED);
-        return;
-    }
-    player->CallCmdIncreaseGuildExp(*amount);
-    UI::SetInput(increaseExpField, "0");
+    Donate(&BasePlayerCharacterEntity::Exp, &BasePlayerCharacterEntity::CallCmdIncreaseGuildExp,
+           UITextKeys::UI_ERROR_NOT_ALLOWED);
 }
 
 void UIGuild::OnClickIncreaseGold() {
-    BasePlayerCharacterEntity* player = GameInstance::PlayingCharacterEntity();
-    const std::optional<int> amount = DonationAmount();
-    if (!amount || !player) {
-        return;
-    }
-    if (*amount < 1 || *amount > player->Gold()) {
-        ClientGenericActions::ClientReceiveGameMessage(UITextKeys::UI_ERROR_NOT_ENOUGH_GOLD);
-        return;
-    }
-    player->CallCmdIncreaseGuildGold(*amount);
-    UI::SetInput(increaseExpField, "0");
+    Donate(&BasePlayerCharacterEntity::Gold, &BasePlayerCharacterEntity::CallCmdIncreaseGuildGold,
+           UITextKeys::UI_ERROR_NOT_ENOUGH_GOLD);
 }
 
 void UIGuild::OnClickChangeLeader() {

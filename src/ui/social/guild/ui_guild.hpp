@@ -15,6 +15,7 @@
 
 namespace Fenwyr {
 
+class BasePlayerCharacterEntity;
 class UIGuildAutoAcceptRequestUpdater;
 class UIGuildCreate;
 class UIGuildIcon;
@@ -162,8 +163,11 @@ private:
     void UpdateSkills(const GuildData& guild);
     void UpdateMessage(const std::string* message, std::string& shown, TextWrapper* text,
                        const UILocaleKeySetting& format, InputFieldWrapper* input);
-    /// The whole number in the donation field, if it holds one.
+    /// Nothing without a donation field. What it holds that is not a whole number reads as 0.
     std::optional<int> DonationAmount() const;
+    /// Sends the donation when the playing character has that much of it, and shows `refusal` otherwise.
+    void Donate(int (BasePlayerCharacterEntity::*available)() const, bool (BasePlayerCharacterEntity::*send)(int),
+                UITextKeys refusal);
 
     std::string _guildMessage;
     std::string _guildMessage2;

@@ -17,7 +17,6 @@
 #include "ui/items/lists/ui_character_items.hpp"
 #include "ui/social/count_badge.hpp"
 
-#include <charconv>
 #include <chrono>
 
 namespace Fenwyr {
@@ -419,10 +418,7 @@ std::string UISendMail::Content() const {
 }
 
 int UISendMail::Gold() const {
-    const std::string text = UI::TextOf(inputGold);
-    int gold = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), gold);
-    return error == std::errc() && end == text.data() + text.size() ? gold : 0;
+    return UI::WholeNumberIn(inputGold.Get()).value_or(0);
 }
 
 void UISendMail::OnEnable() {
