@@ -72,7 +72,7 @@ void DefaultCharacterUseSkillComponent::RpcUseSkill(std::int64_t peerTimestamp, 
 
 void DefaultCharacterUseSkillComponent::ProceedUseSkill(std::int64_t peerTimestamp, BaseSkill& skill, int skillLevel,
                                                         int amount, bool isLeftHand, Engine::ObjectId targetObjectId,
-                                                        const AimPosition& aimPosition) {
+                                                        const AimPosition& aimPosition, std::optional<int> itemDataId) {
     UseSkillRoutine({
         .SimulateSeed = GetSimulateSeed(peerTimestamp),
         .Skill = &skill,
@@ -81,6 +81,7 @@ void DefaultCharacterUseSkillComponent::ProceedUseSkill(std::int64_t peerTimesta
         .IsLeftHand = isLeftHand,
         .TargetObjectId = targetObjectId,
         .Aim = aimPosition,
+        .ItemDataId = itemDataId,
     });
 }
 
@@ -142,16 +143,8 @@ void DefaultCharacterUseSkillComponent::ProceedUseSkillItem(std::int64_t peerTim
                                                             int amount, bool isLeftHand,
                                                             Engine::ObjectId targetObjectId,
                                                             const AimPosition& aimPosition) {
-    UseSkillRoutine({
-        .SimulateSeed = GetSimulateSeed(peerTimestamp),
-        .Skill = item.SkillData(),
-        .SkillLevel = item.GetSkillLevel(),
-        .Amount = std::max(amount, 1),
-        .IsLeftHand = isLeftHand,
-        .TargetObjectId = targetObjectId,
-        .Aim = aimPosition,
-        .ItemDataId = item.DataId(),
-    });
+    ProceedUseSkill(peerTimestamp, *item.SkillData(), item.GetSkillLevel(), amount, isLeftHand, targetObjectId,
+                    aimPosition, item.DataId());
 }
 
 void DefaultCharacterUseSkillComponent::CmdSimulateActionTrigger(const SimulateActionTriggerData& trigger) {

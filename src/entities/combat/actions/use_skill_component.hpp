@@ -83,9 +83,11 @@ private:
                      const AimPosition& aimPosition, int amount);
     void RpcUseSkill(std::int64_t peerTimestamp, int dataId, int skillLevel, int skillAmount, bool isLeftHand,
                      Engine::ObjectId targetObjectId, const AimPosition& aimPosition);
-    /// Starts the routine of a use that this side has validated or been told of.
+    /// Starts the routine of a use that this side has validated or been told of; `itemDataId` names the item that
+    /// pays for it, if one does.
     void ProceedUseSkill(std::int64_t peerTimestamp, BaseSkill& skill, int skillLevel, int amount, bool isLeftHand,
-                         Engine::ObjectId targetObjectId, const AimPosition& aimPosition);
+                         Engine::ObjectId targetObjectId, const AimPosition& aimPosition,
+                         std::optional<int> itemDataId = std::nullopt);
     void CmdUseSkillItem(std::int64_t peerTimestamp, int itemIndex, int amount, bool isLeftHand,
                          Engine::ObjectId targetObjectId, const AimPosition& aimPosition);
     void RpcUseSkillItem(std::int64_t peerTimestamp, int itemDataId, bool isLeftHand, Engine::ObjectId targetObjectId,
