@@ -42,17 +42,19 @@ void CalculatedBuff::Build(const Buff* buff, int level) {
     Clear();
     if (buff) {
         AddIncreases(*buff);
-        _cacheDuration = buff->GetDuration(level);
-        _cacheRecoveryHp = buff->GetRecoveryHp(level);
-        _cacheRecoveryMp = buff->GetRecoveryMp(level);
+        _cache = {
+            .cacheDuration = buff->GetDuration(level),
+            .cacheRecoveryHp = buff->GetRecoveryHp(level),
+            .cacheRecoveryMp = buff->GetRecoveryMp(level),
+            .cacheRemoveBuffWhenAttackChance = buff->GetRemoveBuffWhenAttackChance(level),
+            .cacheRemoveBuffWhenAttackedChance = buff->GetRemoveBuffWhenAttackedChance(level),
+            .cacheRemoveBuffWhenUseSkillChance = buff->GetRemoveBuffWhenUseSkillChance(level),
+            .cacheRemoveBuffWhenUseItemChance = buff->GetRemoveBuffWhenUseItemChance(level),
+            .cacheRemoveBuffWhenPickupItemChance = buff->GetRemoveBuffWhenPickupItemChance(level),
+            .cacheMaxStack = buff->GetMaxStack(level),
+        };
         _cacheBuffRemovals = buff->GetBuffRemovals(level, std::move(_cacheBuffRemovals));
         _cacheDamageOverTimes = buff->GetDamageOverTimes(level, std::move(_cacheDamageOverTimes));
-        _cacheRemoveBuffWhenAttackChance = buff->GetRemoveBuffWhenAttackChance(level);
-        _cacheRemoveBuffWhenAttackedChance = buff->GetRemoveBuffWhenAttackedChance(level);
-        _cacheRemoveBuffWhenUseSkillChance = buff->GetRemoveBuffWhenUseSkillChance(level);
-        _cacheRemoveBuffWhenUseItemChance = buff->GetRemoveBuffWhenUseItemChance(level);
-        _cacheRemoveBuffWhenPickupItemChance = buff->GetRemoveBuffWhenPickupItemChance(level);
-        _cacheMaxStack = buff->GetMaxStack(level);
     }
     GameExtensionInstance::onBuildCalculatedBuff.Raise(*this);
 }
@@ -60,17 +62,9 @@ void CalculatedBuff::Build(const Buff* buff, int level) {
 void CalculatedBuff::Clear() {
     ClearIncreases();
     // A build without a buff must not keep the numbers of the last one.
-    _cacheDuration = 0.0f;
-    _cacheRecoveryHp = 0;
-    _cacheRecoveryMp = 0;
+    _cache = {};
     _cacheBuffRemovals.clear();
     _cacheDamageOverTimes.clear();
-    _cacheRemoveBuffWhenAttackChance = 0.0f;
-    _cacheRemoveBuffWhenAttackedChance = 0.0f;
-    _cacheRemoveBuffWhenUseSkillChance = 0.0f;
-    _cacheRemoveBuffWhenUseItemChance = 0.0f;
-    _cacheRemoveBuffWhenPickupItemChance = 0.0f;
-    _cacheMaxStack = 0;
 }
 
 void CalculatedItemBuff::Build(const IEquipmentItem* item, int level, int randomSeed, std::uint8_t version) {

@@ -63,31 +63,36 @@ public:
     void Clear();
 
     const Buff* GetBuff() const { return _buff; }
-    float GetDuration() const { return _cacheDuration; }
-    int GetRecoveryHp() const { return _cacheRecoveryHp; }
-    int GetRecoveryMp() const { return _cacheRecoveryMp; }
+    float GetDuration() const { return _cache.cacheDuration; }
+    int GetRecoveryHp() const { return _cache.cacheRecoveryHp; }
+    int GetRecoveryMp() const { return _cache.cacheRecoveryMp; }
     const BuffRemovalMap& GetBuffRemovals() const { return _cacheBuffRemovals; }
     const DamageMap& GetDamageOverTimes() const { return _cacheDamageOverTimes; }
-    float GetRemoveBuffWhenAttackChance() const { return _cacheRemoveBuffWhenAttackChance; }
-    float GetRemoveBuffWhenAttackedChance() const { return _cacheRemoveBuffWhenAttackedChance; }
-    float GetRemoveBuffWhenUseSkillChance() const { return _cacheRemoveBuffWhenUseSkillChance; }
-    float GetRemoveBuffWhenUseItemChance() const { return _cacheRemoveBuffWhenUseItemChance; }
-    float GetRemoveBuffWhenPickupItemChance() const { return _cacheRemoveBuffWhenPickupItemChance; }
-    int MaxStack() const { return _cacheMaxStack; }
+    float GetRemoveBuffWhenAttackChance() const { return _cache.cacheRemoveBuffWhenAttackChance; }
+    float GetRemoveBuffWhenAttackedChance() const { return _cache.cacheRemoveBuffWhenAttackedChance; }
+    float GetRemoveBuffWhenUseSkillChance() const { return _cache.cacheRemoveBuffWhenUseSkillChance; }
+    float GetRemoveBuffWhenUseItemChance() const { return _cache.cacheRemoveBuffWhenUseItemChance; }
+    float GetRemoveBuffWhenPickupItemChance() const { return _cache.cacheRemoveBuffWhenPickupItemChance; }
+    int MaxStack() const { return _cache.cacheMaxStack; }
 
 private:
+    /// The values worked out at the level, apart from the maps, which keep their storage from one build to the next.
+    struct Cache {
+        float cacheDuration = 0.0f;
+        int cacheRecoveryHp = 0;
+        int cacheRecoveryMp = 0;
+        float cacheRemoveBuffWhenAttackChance = 0.0f;
+        float cacheRemoveBuffWhenAttackedChance = 0.0f;
+        float cacheRemoveBuffWhenUseSkillChance = 0.0f;
+        float cacheRemoveBuffWhenUseItemChance = 0.0f;
+        float cacheRemoveBuffWhenPickupItemChance = 0.0f;
+        int cacheMaxStack = 0;
+    };
+
     const Buff* _buff = nullptr;
-    float _cacheDuration = 0.0f;
-    int _cacheRecoveryHp = 0;
-    int _cacheRecoveryMp = 0;
+    Cache _cache;
     BuffRemovalMap _cacheBuffRemovals;
     DamageMap _cacheDamageOverTimes;
-    float _cacheRemoveBuffWhenAttackChance = 0.0f;
-    float _cacheRemoveBuffWhenAttackedChance = 0.0f;
-    float _cacheRemoveBuffWhenUseSkillChance = 0.0f;
-    float _cacheRemoveBuffWhenUseItemChance = 0.0f;
-    float _cacheRemoveBuffWhenPickupItemChance = 0.0f;
-    int _cacheMaxStack = 0;
 };
 
 /// A piece of equipment at one level. For anything else every value is zero.
