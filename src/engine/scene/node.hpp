@@ -238,7 +238,7 @@ public:
     /// Asks for the memory that a read of the world pose needs, for a walk over many nodes that reads each a little
     /// later. It changes nothing.
     void PrefetchWorld() const {
-        __builtin_prefetch(&_parent);
+        PrefetchPose();
         __builtin_prefetch(&_world);
     }
 
@@ -294,6 +294,8 @@ private:
     static std::uint8_t ChildBit(int index) { return static_cast<std::uint8_t>(1u << std::min(index, kLastChildBit)); }
     /// Marks stale the children that may have read their world pose since this node was last marked.
     void MarkChildrenStale(std::uint8_t fresh);
+    /// Asks for what a move's word to the sole watcher reads, if there is one. It changes nothing.
+    void PrefetchSoleWatcher() const;
     /// Calls `visit` with each child that has a bit of `fresh` to itself, in the order of the children.
     template <typename Visit>
     void ForEachChildWithOwnBit(std::uint8_t fresh, Visit visit) const;

@@ -84,9 +84,7 @@ void Node::MarkWorldStale() {
     _isWorldStale = true;
     // The watcher hears of the move after the children, each of which is another read from memory, and its own lines
     // are read one after the other: so they are all asked for first, to arrive meanwhile.
-    if (_soleWatcher) {
-        _soleWatcher->PrefetchWatch();
-    }
+    PrefetchSoleWatcher();
     if (const std::uint8_t fresh = std::exchange(_freshChildren, 0)) {
         MarkChildrenStale(fresh);
     }
@@ -121,10 +119,14 @@ void Node::MarkChildrenStale(std::uint8_t fresh) {
     }
 }
 
-void Node::PrefetchMoveWatcher() const {
+void Node::PrefetchSoleWatcher() const {
     if (_soleWatcher) {
         _soleWatcher->PrefetchWatch();
     }
+}
+
+void Node::PrefetchMoveWatcher() const {
+    PrefetchSoleWatcher();
     if (_freshChildren != 0) {
         __builtin_prefetch(_children.data());
     }
@@ -136,11 +138,7 @@ void Node::PrefetchFreshChildren() const {
 }
 
 void Node::PrefetchFreshChildrenWatchers() const {
-    ForEachChildWithOwnBit(_freshChildren, [](const Node& child) {
-        if (child._soleWatcher) {
-            child._soleWatcher->PrefetchWatch();
-        }
-    });
+    ForEachChildWithOwnBit(_freshChildren, [](const Node& child) { child.PrefetchSoleWatcher(); });
 }
 
 void Node::RenumberChildren(int first) {
