@@ -32,7 +32,6 @@ Lanes Splat(float value) {
 
 /// Below this squared closing speed a neighbour is as good as not approached.
 constexpr float kStill = 0.0001f;
-constexpr float kPi = 3.14159265f;
 
 } // namespace
 
@@ -74,7 +73,7 @@ int VelocitySampler::MakePattern(const Vector3& wantedVelocity, const VelocitySa
     const int rings = sampling.rings;
     assert(directions % 2 == 1 && directions <= kMostDirections && rings >= 1 && rings <= kMostRings);
     if (directions != _turnsFor) {
-        const float turn = (1.0f / static_cast<float>(directions)) * kPi * 2;
+        const float turn = (1.0f / static_cast<float>(directions)) * Math::kPi * 2;
         _turnCos = std::cos(turn);
         _turnSin = std::sin(turn);
         _halfTurnCos = std::cos(turn * 0.5f);
@@ -180,7 +179,7 @@ void VelocitySampler::Judge(int count, float inverseFastest, float sqrReach, con
         // A candidate out of reach is never taken, as none is at a cost beyond all.
         const auto isOutOfReach = x * x + z * z > sqrReach;
         const Lanes cost = wantedCost + currentCost + sideCost + impactCost;
-        Store(&_candidates.cost[first], isOutOfReach ? Splat(INFINITY) : cost);
+        Store(&_candidates.cost[first], isOutOfReach ? Splat(Math::kInfinity) : cost);
     }
 }
 
