@@ -15,16 +15,6 @@
 
 namespace Fenwyr {
 
-namespace {
-
-/// A whole number from 0 to 255, as typed.
-std::optional<int> ParsePercentage(std::string_view text) {
-    const std::optional<int> value = Engine::Text::ParseInt(text);
-    return value && *value >= 0 && *value <= 255 ? value : std::nullopt;
-}
-
-} // namespace
-
 void UIGuildRole::Describe(Engine::Fields& fields) {
     UISelectionEntryBase::Describe(fields);
     FENWYR_FIELDS(fields, formatKeyRoleName, formatKeyShareExpPercentage, textRoleName, textCanInvite, textCanKick,
@@ -87,9 +77,8 @@ void UIGuildRoleSetting::OnClickSetting() {
         SocialActions::ShowError(UITextKeys::UI_ERROR_GUILD_ROLE_NAME_TOO_SHORT);
         return;
     }
-    const std::optional<int> percentage =
-        inputFieldShareExpPercentage ? ParsePercentage(inputFieldShareExpPercentage->GetText()) : std::nullopt;
-    if (!percentage) {
+    const std::optional<int> percentage = UI::WholeNumberIn(inputFieldShareExpPercentage.Get());
+    if (!percentage || *percentage < 0 || *percentage > 255) {
         SocialActions::ShowError(UITextKeys::UI_ERROR_GUILD_ROLE_SHARE_EXP_NOT_NUMBER);
         return;
     }
