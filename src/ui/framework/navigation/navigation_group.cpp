@@ -179,6 +179,9 @@ NavigationChild* NavigationGroup::FirstActiveChild() const {
 }
 
 Engine::Routine NavigationGroup::DelaySelect(Engine::Ref<Engine::Selectable> control) {
+    if (!control) {
+        co_return;
+    }
     co_await Engine::Seconds(kHandOverSeconds);
     if (control) {
         control->Select();
