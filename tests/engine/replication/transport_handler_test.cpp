@@ -11,6 +11,7 @@
 #include <array>
 #include <list>
 #include <numeric>
+#include <random>
 
 namespace Fenwyr::Engine {
 namespace {
@@ -56,9 +57,13 @@ protected:
         ASSERT_TRUE(server.Start(0, 2));
     }
 
-    void Run(float seconds) {
+    /// `eachFrame` runs before the frame's updates.
+    void Run(float seconds, const std::function<void()>& eachFrame = {}) {
         constexpr float kFrame = 0.02f;
         for (int frame = 0; frame < seconds / kFrame; ++frame) {
+            if (eachFrame) {
+                eachFrame();
+            }
             Time::Advance(kFrame);
             for (Visitor& visitor : visitors) {
                 visitor.Update();
@@ -196,6 +201,39 @@ TEST_F(TransportHandlers, DropsBadMessagesAndGoesOn) {
     EXPECT_THAT(numbers, ElementsAre(7));
     EXPECT_THAT(bystander.history, ElementsAre("connected"));
     EXPECT_THAT(server.ConnectionIds(), ElementsAre(1, 2));
+}
+
+// Random, cut-off and overlong datagrams, 5,000 a second, must leave a guest's traffic flowing.
+TEST_F(TransportHandlers, AGuestIsHeardThroughAFloodOfJunk) {
+    Visitor& guest = Join();
+    std::mt19937 random(11);
+    std::vector<Bytes> junk(100);
+    for (std::size_t count = 0; count < junk.size(); ++count) {
+        Bytes& bytes = junk[count];
+        bytes.resize(std::uniform_int_distribution(1, 9000)(random));
+        std::ranges::generate(bytes, [&] { return static_cast<std::uint8_t>(random()); });
+        if (count % 4 == 0) {
+            // Aimed at the guest's place at the host, as a forger who knows the header would.
+            bytes.resize(std::max<std::size_t>(bytes.size(), 2));
+            bytes[0] = 0x80;
+            bytes[1] = 0;
+        }
+    }
+    const std::unique_ptr<DatagramSocket> junkSender = DatagramSocket::Open(0);
+    const auto flood = [&] {
+        for (const Bytes& bytes : junk) {
+            junkSender->Send({"127.0.0.1", server.Port()}, bytes);
+        }
+    };
+    std::vector<int> sent;
+    for (int number = 0; number < 150; ++number) {
+        guest.Send(kNumber, Number{number});
+        sent.push_back(number);
+        Run(0.02f, flood);
+    }
+    Run(0.5f);
+    EXPECT_EQ(numbers, sent);
+    EXPECT_THAT(guest.history, ElementsAre("connected"));
 }
 
 TEST_F(TransportHandlers, ClosesAPeerThatTakesNothing) {

@@ -194,7 +194,9 @@ public:
         SetLibraryClock();
         ENetEvent event;
         int outcome = 1;
-        for (int count = 0; count < kMaxEventsPerPoll && outcome > 0; ++count) {
+        // The library reads a datagram longer than it takes as a failure, but has thrown it away and may go on.
+        const auto mayGoOn = [&] { return outcome > 0 || (outcome < 0 && errno == 0); };
+        for (int count = 0; count < kMaxEventsPerPoll && mayGoOn(); ++count) {
             errno = 0;
             outcome = enet_host_service(_host.get(), &event, 0);
             if (outcome > 0) {
