@@ -203,6 +203,35 @@ TEST_F(TransportHandlers, DropsBadMessagesAndGoesOn) {
     EXPECT_THAT(server.ConnectionIds(), ElementsAre(1, 2));
 }
 
+// A connect that nobody follows up holds a place at the host; replayed from ever new ports, it used to keep every new
+// guest out for as long as it came.
+TEST_F(TransportHandlers, AGuestGetsInThroughAFloodOfReplayedConnects) {
+    const std::unique_ptr<DatagramSocket> catcher = DatagramSocket::Open(0);
+    TransportEvents ignored;
+    UdpTransport::Connect("127.0.0.1", catcher->Port(), "Fenwyr", ignored)->Poll();
+    const std::optional<Datagram> connect = catcher->Receive();
+    ASSERT_TRUE(connect);
+    const Visitor& settled = Join();
+
+    for (const int perSecond : {3, 100, 500}) {
+        int sent = 0;
+        const auto replay = [&] {
+            for (; sent < perSecond * Time::UnscaledTime(); ++sent) {
+                DatagramSocket::Open(0)->Send({"127.0.0.1", server.Port()}, connect->bytes);
+            }
+        };
+        sent = perSecond * Time::UnscaledTime();
+        Run(12, replay);
+        Visitor& guest = visitors.emplace_back();
+        guest.Start("127.0.0.1", server.Port());
+        Run(2, replay);
+        EXPECT_THAT(guest.history, ElementsAre("connected")) << perSecond << " a second";
+        guest.Stop();
+        Run(2);
+    }
+    EXPECT_THAT(settled.history, ElementsAre("connected"));
+}
+
 // Random, cut-off and overlong datagrams, 5,000 a second, must leave a guest's traffic flowing.
 TEST_F(TransportHandlers, AGuestIsHeardThroughAFloodOfJunk) {
     Visitor& guest = Join();

@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstddef>
+#include <cstring>
 #include <optional>
 #include <system_error>
 #include <unordered_map>
@@ -33,6 +35,11 @@ constexpr std::size_t kPacketOverhead = 160;
 constexpr int kMaxEventsPerPoll = 4096;
 /// Slots beyond the connection limit, in which a surplus peer is told that it is refused.
 constexpr int kRefusalSlots = 8;
+/// A connect takes a slot until the peer answers the listener's reply, and a forged one never does. At most so many
+/// wait at once, each for a short while, in slots of their own: a guest whose answer comes is let in however many
+/// forged connects arrive, as long as fewer than these arrive while it answers.
+constexpr int kWaitingSlots = 32;
+constexpr std::int64_t kLongestWaitMilliseconds = 2000;
 
 constexpr std::int64_t kConnectTimeoutMilliseconds = 10'000;
 /// An idle connection costs nothing but these.
@@ -108,6 +115,35 @@ void CapRetryWaits(ENetPeer& peer) {
     peer.nextTimeout = nextTimeout;
 }
 
+/// The connect id of a datagram that asks to connect; nothing for any other datagram.
+std::optional<std::uint32_t> ConnectIdOf(ByteSpan datagram) {
+    std::uint16_t peerField = 0;
+    if (datagram.size() < sizeof peerField) {
+        return std::nullopt;
+    }
+    std::memcpy(&peerField, datagram.data(), sizeof peerField);
+    peerField = ENET_NET_TO_HOST_16(peerField);
+    const std::uint16_t flags = peerField & ENET_PROTOCOL_HEADER_FLAG_MASK;
+    const bool hasNoPeer = (peerField & ~(ENET_PROTOCOL_HEADER_FLAG_MASK | ENET_PROTOCOL_HEADER_SESSION_MASK)) ==
+                           ENET_PROTOCOL_MAXIMUM_PEER_ID;
+    const std::size_t headerSize = (flags & ENET_PROTOCOL_HEADER_FLAG_SENT_TIME)
+                                       ? sizeof(ENetProtocolHeader)
+                                       : offsetof(ENetProtocolHeader, sentTime);
+    ENetProtocolConnect connect;
+    if (!hasNoPeer || (flags & ENET_PROTOCOL_HEADER_FLAG_COMPRESSED) || datagram.size() < headerSize + sizeof connect) {
+        return std::nullopt;
+    }
+    std::memcpy(&connect, datagram.data() + headerSize, sizeof connect);
+    if ((connect.header.command & ENET_PROTOCOL_COMMAND_MASK) != ENET_PROTOCOL_COMMAND_CONNECT) {
+        return std::nullopt;
+    }
+    return connect.connectID;
+}
+
+bool IsSameAddress(const ENetAddress& one, const ENetAddress& other) {
+    return one.host == other.host && one.port == other.port;
+}
+
 /// The packet that a channel is filling.
 struct OpenPacket {
     Delivery delivery = Delivery::ReliableOrdered;
@@ -121,10 +157,18 @@ struct Link {
     std::array<OpenPacket, kChannelCount> channels;
 };
 
+/// A slot that a connect took, whose peer has yet to answer.
+struct WaitingConnect {
+    std::uint32_t connectId = 0;
+    ENetAddress address{};
+    std::int64_t since = 0;
+};
+
 class EnetTransport final : public UdpTransport {
 public:
     EnetTransport(HostPointer host, TransportEvents& events)
-        : _events(events), _unacknowledgedBytes(host ? host->peerCount : 0), _host(std::move(host)) {}
+        : _events(events), _unacknowledgedBytes(host ? host->peerCount : 0), _host(std::move(host)),
+          _waiting(_unacknowledgedBytes.size()) {}
 
     ~EnetTransport() override {
         Flush();
@@ -137,6 +181,7 @@ public:
         _maxConnections = maxConnections;
         _keyCode = KeyCode(connectionKey);
         _newConnectionId = std::move(newConnectionId);
+        _host->intercept = &EnetTransport::Intercept;
     }
 
     void Connect(const std::string& hostName, int port, std::string_view connectionKey) {
@@ -192,6 +237,7 @@ public:
         }
         SealAll();
         SetLibraryClock();
+        const Servicing servicing(*this);
         ENetEvent event;
         int outcome = 1;
         // The library reads a datagram longer than it takes as a failure, but has thrown it away and may go on.
@@ -204,6 +250,9 @@ public:
             }
         }
         LimitRetryWaits();
+        if (_newConnectionId) {
+            SweepWaiting(Clock::SteadyMilliseconds());
+        }
         if (_connectDeadline) {
             CheckConnecting(outcome < 0 ? errno : 0);
         }
@@ -226,6 +275,67 @@ public:
     int Port() const override { return _host ? _host->address.port : 0; }
 
 private:
+    /// Tells the library's callback which transport is at work.
+    class Servicing {
+    public:
+        explicit Servicing(EnetTransport& transport) : _outer(std::exchange(tServicing, &transport)) {}
+        Servicing(const Servicing&) = delete;
+        Servicing& operator=(const Servicing&) = delete;
+        ~Servicing() { tServicing = _outer; }
+
+    private:
+        EnetTransport* _outer;
+    };
+
+    /// Sees each datagram before the library does.
+    static int ENET_CALLBACK Intercept(ENetHost* host, ENetEvent*) {
+        const auto connectId = ConnectIdOf(ByteSpan(host->receivedData, host->receivedDataLength));
+        if (connectId && tServicing != nullptr && tServicing->_host.get() == host) {
+            tServicing->MakeRoomToWait(host->receivedAddress, *connectId);
+        }
+        return 0;
+    }
+
+    /// Lets go of each waiting connect that has waited too long, and gives the rest that wait.
+    std::vector<ENetPeer*> SweepWaiting(std::int64_t now) {
+        std::vector<ENetPeer*> waiting;
+        for (ENetPeer& peer : Peers()) {
+            std::optional<WaitingConnect>& entry = _waiting[static_cast<std::size_t>(&peer - _host->peers)];
+            if (peer.state != ENET_PEER_STATE_ACKNOWLEDGING_CONNECT) {
+                entry.reset();
+                continue;
+            }
+            if (!entry || entry->connectId != peer.connectID || !IsSameAddress(entry->address, peer.address)) {
+                entry = WaitingConnect{peer.connectID, peer.address, now};
+            } else if (now - entry->since >= kLongestWaitMilliseconds) {
+                enet_peer_reset(&peer);
+                entry.reset();
+                continue;
+            }
+            waiting.push_back(&peer);
+        }
+        return waiting;
+    }
+
+    /// Before the library takes a new connect: when too many wait, the one that has waited longest makes way.
+    void MakeRoomToWait(const ENetAddress& from, std::uint32_t connectId) {
+        const std::int64_t now = Clock::SteadyMilliseconds();
+        const std::vector<ENetPeer*> waiting = SweepWaiting(now);
+        // The library ignores a peer's repeated connect, which takes no room.
+        const bool isRepeat = std::ranges::any_of(Peers(), [&](const ENetPeer& peer) {
+            return peer.state != ENET_PEER_STATE_DISCONNECTED && peer.connectID == connectId &&
+                   IsSameAddress(peer.address, from);
+        });
+        if (isRepeat || std::ssize(waiting) < kWaitingSlots) {
+            return;
+        }
+        ENetPeer* const longest = *std::ranges::min_element(waiting, {}, [this](const ENetPeer* peer) {
+            return _waiting[static_cast<std::size_t>(peer - _host->peers)]->since;
+        });
+        _waiting[static_cast<std::size_t>(longest - _host->peers)].reset();
+        enet_peer_reset(longest);
+    }
+
     std::span<ENetPeer> Peers() const {
         return _host ? std::span(_host->peers, _host->peerCount) : std::span<ENetPeer>();
     }
@@ -375,7 +485,13 @@ private:
 
     /// Set while a client waits for its welcome.
     std::optional<std::int64_t> _connectDeadline;
+    /// By peer slot, on a listener.
+    std::vector<std::optional<WaitingConnect>> _waiting;
+
+    static thread_local EnetTransport* tServicing;
 };
+
+thread_local EnetTransport* EnetTransport::tServicing = nullptr;
 
 } // namespace
 
@@ -385,9 +501,9 @@ Result<std::unique_ptr<UdpTransport>> UdpTransport::Listen(int port, int maxConn
     if (!std::in_range<std::uint16_t>(port)) {
         return Failure{"there is no such port"};
     }
-    const int limit = std::clamp(maxConnections, 0, ENET_PROTOCOL_MAXIMUM_PEER_ID - kRefusalSlots);
+    const int limit = std::clamp(maxConnections, 0, ENET_PROTOCOL_MAXIMUM_PEER_ID - kRefusalSlots - kWaitingSlots);
     const ENetAddress address{ENET_HOST_ANY, static_cast<std::uint16_t>(port)};
-    HostPointer host = CreateHost(&address, limit + kRefusalSlots);
+    HostPointer host = CreateHost(&address, limit + kRefusalSlots + kWaitingSlots);
     if (!host) {
         return Failure{std::generic_category().message(errno)};
     }
