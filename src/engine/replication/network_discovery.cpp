@@ -12,6 +12,11 @@ namespace {
 constexpr std::string_view kTag = "NetworkDiscovery";
 /// Keeps a flood from holding up the frame.
 constexpr int kMaxPacketsPerFrame = 64;
+/// An answer is much longer than a request, so a stranger who writes somebody else's address on a stream of requests
+/// could aim our answers at that address. One address is answered this often at most; seekers ask once a second.
+constexpr int kAnswersPerSecond = 5;
+/// Addresses answered within one second; a flood from more addresses than a local network holds goes unanswered.
+constexpr std::size_t kMaxAddressesPerSecond = 64;
 
 enum class Kind : std::uint8_t { Request, Answer };
 
@@ -63,12 +68,29 @@ void NetworkDiscovery::Update() {
 
 void NetworkDiscovery::AnswerRequests() {
     for (int count = 0; const auto request = ReceiveFrom(_responder, count); ++count) {
-        if (request->bytes == Heading(Kind::Request, broadcastKey)) {
+        if (request->bytes == Heading(Kind::Request, broadcastKey) && MayAnswer(request->sender.address)) {
             Bytes answer = Heading(Kind::Answer, broadcastKey);
             answer.insert(answer.end(), data.begin(), data.end());
             _responder->Send(request->sender, answer);
         }
     }
+}
+
+bool NetworkDiscovery::MayAnswer(const std::string& address) {
+    const double now = Time::PreciseUnscaledTime();
+    if (now - _answerWindowStart >= 1 || now < _answerWindowStart) {
+        _answerWindowStart = now;
+        _answersByAddress.clear();
+    }
+    if (_answersByAddress.size() >= kMaxAddressesPerSecond && !_answersByAddress.contains(address)) {
+        return false;
+    }
+    int& answers = _answersByAddress[address];
+    if (answers >= kAnswersPerSecond) {
+        return false;
+    }
+    ++answers;
+    return true;
 }
 
 void NetworkDiscovery::RequestIfDue() {

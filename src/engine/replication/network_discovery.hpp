@@ -4,6 +4,8 @@
 #include "engine/replication/transport/datagram_socket.hpp"
 #include "engine/scene/component.hpp"
 
+#include <unordered_map>
+
 namespace Fenwyr::Engine {
 
 /// Finds hosts on the local network: a client broadcasts a request, and each responder answers with a text.
@@ -38,10 +40,15 @@ private:
     void AnswerRequests();
     void RequestIfDue();
     void ReportAnswers();
+    /// Counts the answer against its sender's share, and is false when the share is spent.
+    bool MayAnswer(const std::string& address);
 
     std::unique_ptr<DatagramSocket> _responder;
     std::unique_ptr<DatagramSocket> _seeker;
     double _nextRequestTime = 0;
+    /// Answers given to each address since `_answerWindowStart`.
+    std::unordered_map<std::string, int> _answersByAddress;
+    double _answerWindowStart = 0;
 };
 
 } // namespace Fenwyr::Engine

@@ -207,6 +207,38 @@ TEST(Discovery, AnswersOnlyItsOwnGameWhileItRuns) {
     EXPECT_THAT(answers, ElementsAre("127.0.0.1 Ayşe, level 12", "127.0.0.1 Ayşe, level 12"));
 }
 
+// An answer is many times the size of a request, so a stream of requests that carry somebody else's address would turn
+// the responder on that address.
+TEST(Discovery, AnswersOneAddressOnlyAFewTimesASecond) {
+    const std::unique_ptr<DatagramSocket> flooder = DatagramSocket::Open(0);
+    auto& seeker = Node::Create("Seeker").AddComponent<NetworkDiscovery>();
+    seeker.broadcastAddress = "127.0.0.1";
+    seeker.broadcastPort = flooder->Port();
+    seeker.StartClient();
+    StepFrames(1);
+    seeker.StopClient();
+    const std::optional<Datagram> request = flooder->Receive();
+    ASSERT_TRUE(request);
+
+    auto& responder = Node::Create("Responder").AddComponent<NetworkDiscovery>();
+    responder.broadcastPort = DatagramSocket::Open(0)->Port();
+    responder.data = std::string(80, 'x');
+    ASSERT_TRUE(responder.StartServer());
+    int answers = 0;
+    constexpr int kSeconds = 3;
+    for (int frame = 0; frame < kSeconds * 60; ++frame) {
+        for (int count = 0; count < 20; ++count) {
+            flooder->Send({"127.0.0.1", responder.broadcastPort}, request->bytes);
+        }
+        StepFrames(1);
+        while (flooder->Receive()) {
+            ++answers;
+        }
+    }
+    EXPECT_GE(answers, kSeconds);
+    EXPECT_LE(answers, (kSeconds + 1) * 5);
+}
+
 TEST(DirectionVectors, CutTowardZeroAndIgnoreInfinity) {
     const auto direction = DirectionVector3::FromVector({0.709f, -0.709f, INFINITY});
     EXPECT_EQ(direction, (DirectionVector3{70, -70, 0}));
