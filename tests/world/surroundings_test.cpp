@@ -1,5 +1,6 @@
 #include "engine/base/tasks/clock.hpp"
 #include "engine/physics/rigidbody.hpp"
+#include "engine/render/material.hpp"
 #include "engine/render/world/environment.hpp"
 #include "engine/render/world/light.hpp"
 #include "engine/scene/scenes.hpp"
@@ -9,6 +10,7 @@
 #include "support/game/two_players.hpp"
 #include "world/server_character.hpp"
 #include "world/time/day_night_time_updater.hpp"
+#include "world/time/sample_day_night_time_applyer.hpp"
 #include "world/warp_portal_entity.hpp"
 
 #include <gtest/gtest.h>
@@ -108,7 +110,7 @@ float GuestsTimeOfDay(Peer& guest) {
 
 TEST(TimeOfDay, FollowsTheHostsClockPassesThereAndColoursAGuestsWorld) {
     AddToYard(R"({"name": "Sun", "components": {"Light": {}, "Environment": {},
-      "SampleDayNightTimeApplyer": {"directionalLight": ".", "ambientColor": {"keys": [["#000000", 0], ["#FF0000", 1]]}}}})");
+      "SampleDayNightTimeApplyer": {"directionalLight": ".", "skyboxMaterial": {}, "ambientColor": {"keys": [["#000000", 0], ["#FF0000", 1]]}}}})");
     TwoPlayers game;
     auto& time = dynamic_cast<DefaultDayNightTimeUpdater&>(*GameInstance::Singleton()->dayNightTimeUpdater);
     const Engine::DateTime now = Engine::Clock::LocalNow();
@@ -121,6 +123,7 @@ TEST(TimeOfDay, FollowsTheHostsClockPassesThereAndColoursAGuestsWorld) {
     PassTime(1.5f);
     game.peer.Do([] {
         EXPECT_NEAR(Engine::Environment::Active()->ambientLight.r, 0.75f, 0.001f);
+        EXPECT_NEAR(Engine::Scenes::FindAll<SampleDayNightTimeApplyer>().at(0)->skyboxMaterial->color.r, 0.75f, 0.001f);
         EXPECT_NEAR(Math::Angle(Engine::Light::Sun()->GetNode().Rotation(), Math::FromEuler(180, 170, 0)), 0, 0.2f);
     });
 
