@@ -1,16 +1,13 @@
 #include "engine/base/guarded.hpp"
-#include "engine/base/tasks/clock.hpp"
 #include "engine/physics/physics.hpp"
 #include "engine/scene/destruction_count.hpp"
 #include "entities/player/base_player_character_entity.hpp"
-#include "game/game_instance.hpp"
 #include "game/handlers/character_handlers.hpp"
 #include "game/handlers/guild_handlers.hpp"
 #include "game/handlers/party_handlers.hpp"
 #include "game/handlers/user_handlers.hpp"
 #include "net/base_game_network_manager.hpp"
 #include "net/server/social/group_messages.hpp"
-#include "world/time/day_night_time_updater.hpp"
 
 namespace Fenwyr {
 namespace {
@@ -128,7 +125,6 @@ void BaseGameNetworkManager::LateUpdate() {
 }
 
 void BaseGameNetworkManager::UpdateServerTimers() {
-    GameInstance::Singleton()->dayNightTimeUpdater->UpdateTimeOfDay(Engine::Time::DeltaTime());
     if (CountDown(_updateOnlineCharactersCountDown, UPDATE_ONLINE_CHARACTER_DURATION)) {
         UpdateOnlineCharacters();
     }
