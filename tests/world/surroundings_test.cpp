@@ -1,12 +1,16 @@
 #include "engine/base/tasks/clock.hpp"
 #include "engine/physics/rigidbody.hpp"
+#include "engine/render/material.hpp"
 #include "engine/render/world/environment.hpp"
 #include "engine/render/world/light.hpp"
 #include "engine/scene/scenes.hpp"
 #include "game/game_instance.hpp"
+#include "gamedata/maps/base_map_info.hpp"
+#include "net/host/lan_rpg_network_manager.hpp"
 #include "support/game/two_players.hpp"
 #include "world/server_character.hpp"
 #include "world/time/day_night_time_updater.hpp"
+#include "world/time/sample_day_night_time_applyer.hpp"
 #include "world/warp_portal_entity.hpp"
 
 #include <gtest/gtest.h>
@@ -25,8 +29,9 @@ void AddGate(const std::string& fields) {
                                        fields + "}}}");
 }
 
-void StepTo(const Vector3& position) {
-    Me().Teleport(position, Math::kIdentity, false);
+/// Server: puts a player there, as if he had walked, and lets the world notice.
+void StepTo(const Vector3& position, BasePlayerCharacterEntity& player = Me()) {
+    player.Teleport(position, Math::kIdentity, false);
     PassTime(0.5f);
 }
 
@@ -63,22 +68,76 @@ TEST(Portals, MayWarpWhoeverWalksIn) {
     EXPECT_NEAR(Me().Position().x, 20, 0.1f);
 }
 
+bool IsOnMap(std::string_view mapId) {
+    const BaseMapInfo* map = BaseGameNetworkManager::CurrentMapInfo();
+    return map && map->Id() == mapId && Network().OwnCharacterEntity();
+}
+
+// The host runs no instances: a gate into an instance of the map that it stands on moves whoever walks in within the
+// map, and one into an instance of another map takes the host there, and its guests with it, but not a guest alone.
+TEST(Portals, AnInstanceGateOfTheHostLeadsWithinItsMapOrTakesEverybodyToAnother) {
+    AddGate(R"("warpImmediatelyWhenEnter": true, "warpPortalType": "EnterInstance", "warpToMapInfo": "Keep",
+      "warpToPosition": [4, 0, 3])");
+    TwoPlayers game;
+    game.peer.Do([] {
+        Network().Objects().Templates().Register(*Engine::Content::Find<Engine::NetworkIdentity>("templates/gate"));
+    });
+    game.hero.SetLevel(2);
+    game.guest.SetLevel(2);
+    auto& within = Spawn<WarpPortalEntity>("templates/gate", {0, 1, 10});
+    within.warpToMapInfo = GameInstance::MapInfos.ValueOr("Yard");
+    within.warpToPosition = {20, 0, 0};
+    Spawn<WarpPortalEntity>("templates/gate", {0, 1, -10});
+    PassTime(0.5f);
+
+    StepTo({0, 0, 10}, game.guest);
+    WaitUntil([&] { return std::abs(game.guest.Position().x - 20) < 0.1f; }, 3);
+    StepTo({0, 0, -10}, game.guest);
+    PassTime(1);
+    EXPECT_TRUE(IsOnMap("Yard"));
+    EXPECT_TRUE(game.peer.Holds([] { return IsOnMap("Yard"); }));
+
+    StepTo({0, 0, -10});
+    WaitUntil([&] { return IsOnMap("Keep") && game.peer.Holds([] { return IsOnMap("Keep"); }); }, 10);
+    EXPECT_NEAR(Me().Position().x, 4, 0.1f);
+    EXPECT_NEAR(Me().Position().z, 3, 0.1f);
+}
+
+float GuestsTimeOfDay(Peer& guest) {
+    return std::stof(
+        guest.Ask([] { return std::to_string(GameInstance::Singleton()->dayNightTimeUpdater->TimeOfDay()); }));
+}
+
 TEST(TimeOfDay, FollowsTheHostsClockAndColoursAGuestsWorld) {
     AddToYard(R"({"name": "Sun", "components": {"Light": {}, "Environment": {},
-      "SampleDayNightTimeApplyer": {"directionalLight": ".", "ambientColor": {"keys": [["#000000", 0], ["#FF0000", 1]]}}}})");
+      "SampleDayNightTimeApplyer": {"directionalLight": ".", "skyboxMaterial": {}, "ambientColor": {"keys": [["#000000", 0], ["#FF0000", 1]]}}}})");
     TwoPlayers game;
-    BaseDayNightTimeUpdater& time = *GameInstance::Singleton()->dayNightTimeUpdater;
+    auto& time = dynamic_cast<DefaultDayNightTimeUpdater&>(*GameInstance::Singleton()->dayNightTimeUpdater);
     const Engine::DateTime now = Engine::Clock::LocalNow();
     // A game day lasts an hour and begins at noon.
     const float expected = static_cast<float>(now.minute * 60 + now.second) / 150 + 12;
     EXPECT_NEAR(Math::DeltaAngle(time.TimeOfDay() * 15, expected * 15), 0, 2);
 
+    // In the second and a half, the hour moves on by a hundredth.
     time.SetTimeOfDay(18);
     PassTime(1.5f);
     game.peer.Do([] {
-        EXPECT_FLOAT_EQ(Engine::Environment::Active()->ambientLight.r, 0.75f);
-        EXPECT_NEAR(Math::Angle(Engine::Light::Sun()->GetNode().Rotation(), Math::FromEuler(180, 170, 0)), 0, 0.1f);
+        EXPECT_NEAR(Engine::Environment::Active()->ambientLight.r, 0.75f, 0.001f);
+        EXPECT_NEAR(Engine::Scenes::FindAll<SampleDayNightTimeApplyer>().at(0)->skyboxMaterial->color.r, 0.75f, 0.001f);
+        EXPECT_NEAR(Math::Angle(Engine::Light::Sun()->GetNode().Rotation(), Math::FromEuler(180, 170, 0)), 0, 0.2f);
     });
+
+    // The host's loop leaves the hour where it started; an update moves it on, and midnight starts the next day.
+    time.SetTimeOfDay(23.5f);
+    PassTime(2);
+    EXPECT_FLOAT_EQ(time.TimeOfDay(), 23.5f);
+    // A day so short that one frame passes a hundredth of an hour.
+    time.secondsToOneDay = Engine::Time::DeltaTime() * 2400;
+    time.SetTimeOfDay(23.995f);
+    time.UpdateTimeOfDay(Engine::Time::DeltaTime());
+    EXPECT_NEAR(time.TimeOfDay(), 0.005f, 0.001f);
+    PassTime(1.5f);
+    EXPECT_NEAR(GuestsTimeOfDay(game.peer), time.TimeOfDay(), 0.001f);
 }
 
 TEST(ServerCharacter, WalksByTheCameraAndStopsWithTheKeys) {

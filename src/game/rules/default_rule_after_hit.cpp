@@ -97,32 +97,29 @@ public:
     }
 
 private:
-    using Effects = std::span<const StatusEffectApplying>;
-
-    void Apply(Effects onSelf, Effects onEnemy, int level, const CharacterItem& weapon) const {
-        ApplyStatusEffect(onSelf, level, _ownerInfo, weapon, &_owner);
-        ApplyStatusEffect(onEnemy, level, _ownerInfo, weapon, &_enemy);
-    }
-
-    void Apply(const IItemWithStatusEffectApplyings& source, int level, const CharacterItem& weapon) const {
-        if (_isAttacking) {
-            Apply(source.SelfStatusEffectsWhenAttacking(), source.EnemyStatusEffectsWhenAttacking(), level, weapon);
-        } else {
-            Apply(source.SelfStatusEffectsWhenAttacked(), source.EnemyStatusEffectsWhenAttacked(), level, weapon);
-        }
-    }
-
     void ApplyItem(const CharacterItem& item) const {
         const IEquipmentItem* equipment = item.GetEquipmentItem();
         if (!equipment || _owner.IsDead()) {
             return;
         }
         const CharacterItem& weapon = _isAttacking && IsWeapon(equipment) ? item : CharacterItem::Empty;
-        Apply(*equipment, item.level, weapon);
+        ApplyItemEffects(equipment, weapon, item.level);
         for (const int dataId : item.sockets) {
             if (const ISocketEnhancerItem* enhancer = AsSocketEnhancer(GameInstance::Items.ValueOr(dataId))) {
-                Apply(*enhancer, 1, weapon);
+                ApplyItemEffects(enhancer, weapon);
             }
+        }
+    }
+
+    /// A piece of equipment gives its effects at its level; a socket stone has none of its own.
+    template <typename Item, typename... Level>
+    void ApplyItemEffects(const Item* item, const CharacterItem& weapon, Level... level) const {
+        if (_isAttacking) {
+            ApplySelfStatusEffectsWhenAttacking(item, level..., _ownerInfo, weapon, &_owner);
+            ApplyEnemyStatusEffectsWhenAttacking(item, level..., _ownerInfo, weapon, &_enemy);
+        } else {
+            ApplySelfStatusEffectsWhenAttacked(item, level..., _ownerInfo, &_owner);
+            ApplyEnemyStatusEffectsWhenAttacked(item, level..., _ownerInfo, &_enemy);
         }
     }
 

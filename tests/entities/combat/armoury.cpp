@@ -35,6 +35,16 @@ constexpr char kWeapons[] = R"({
   "Blunderbuss": { "type": "WeaponItem", "damageAmount": { "amount": [[10, 10]] }, "weaponType": "Guns",
     "ammoCapacity": 30, "reloadDuration": 0.5, "maxAmmoEachReload": 5, "fireSpreadAmount": 2,
     "fireSpreadRange": [1, 1] },
+  "Sting": { "type": "StatusEffect", "buff": { "duration": 30 } },
+  "Gall": { "type": "StatusEffect", "buff": { "duration": 30 } },
+  "Rush": { "type": "StatusEffect", "buff": { "duration": 30 } },
+  "Ward": { "type": "StatusEffect", "maxResistanceAmount": 3, "buff": { "duration": 30 } },
+  "Barb": { "type": "SocketEnhancerItem", "enemyStatusEffectsWhenAttacking": [["Gall", [1, 1]]],
+    "enemyStatusEffectsWhenAttacked": [["Gall", 5]] },
+  "Thornblade": { "type": "WeaponItem", "damageAmount": { "amount": [[10, 10]] }, "weaponType": { "type": "WeaponType",
+    "name": "Thorns", "damageInfo": { "hitDistance": 3, "hitFov": 120 } },
+    "selfStatusEffectsWhenAttacking": [["Rush", 1]], "enemyStatusEffectsWhenAttacking": [["Ward", 1], ["Sting", [1, 1]]],
+    "selfStatusEffectsWhenAttacked": [["Ward", 2]] },
   "Bomb": { "type": "WeaponItem", "damageAmount": { "amount": [[10, 10]] }, "destroyImmediatelyAfterFired": true,
     "weaponType": { "type": "WeaponType", "name": "Bombs", "damageInfo": { "damageType": "Throwable",
     "throwForce": 3, "throwableLifeTime": 1, "throwableDamageEntity": "templates/bomb" } } }
@@ -59,7 +69,8 @@ constexpr char kSkills[] = R"({
     "buff": { "duration": 10, "damageOverTimes": { "amount": [[0.5, 0.5]] } } },
   "Stealth": { "type": "Skill", "skillBuffType": "BuffToUser",
     "buff": { "duration": 100, "removeBuffWhenAttackChance": 1 } },
-  "Post": { "type": "MonsterCharacter", "stats": { "baseStats": { "hp": 1000, "fallResistance": 1 } } }
+  "Post": { "type": "MonsterCharacter", "stats": { "baseStats": { "hp": 1000, "fallResistance": 1 } },
+    "statusEffectResistances": [["Ward", 3]] }
 })";
 
 constexpr std::pair<const char*, const char*> kTemplates[] = {

@@ -9,7 +9,7 @@
 
 /// The proving ground with a weapon or skill for every way of fighting, and without natural regeneration, so that hit
 /// points tell what has happened. Its weapons deal 10, its strikes what the weapon does, and a Post is a dummy with
-/// 1000 hit points.
+/// 1000 hit points that shrugs off the status effect Ward.
 namespace Fenwyr::Testing {
 
 inline constexpr int kPostHp = 1000;

@@ -51,6 +51,38 @@ TEST_F(WeaponsTest, ABlowHitsEachInReachAndInFrontOnce) {
     EXPECT_EQ(hero.CurrentHp(), 100);
 }
 
+/// The status effects on a character, by name, with their levels.
+std::map<std::string, int> EffectsOn(const BaseCharacterEntity& character) {
+    std::map<std::string, int> effects;
+    for (const char* name : {"Sting", "Gall", "Rush", "Ward"}) {
+        if (const int index = IndexOfBuff(character, BuffType::StatusEffect, IdOf(name)); index >= 0) {
+            effects[name] = character.Buffs()[index].level;
+        }
+    }
+    return effects;
+}
+
+// A blade of level 3 passes on its own effects at its level, and those of a stone in its sockets at level 1; an empty
+// socket and an item that is no stone pass on nothing. A post shrugs off Ward and still takes what comes after it.
+// Struck in turn, the wielder passes on what the blade and the stone give when their bearer is attacked.
+TEST_F(WeaponsTest, ABladeAndTheStonesInItsSocketsPassOnTheirEffectsBothWays) {
+    hero.SetEquipWeapons({.rightHand = CharacterItem::Create(IdOf("Thornblade"), 3, 1, false,
+                                                             std::vector{IdOf("Barb"), 0, IdOf("Rapier")})});
+    StepFrames(2);
+    auto& post = SpawnPost(0, 1.2f);
+    AttackOnce(hero);
+    using Effects = std::map<std::string, int>;
+    EXPECT_EQ(EffectsOn(post), (Effects{{"Gall", 1}, {"Sting", 3}}));
+    EXPECT_EQ(EffectsOn(hero), (Effects{{"Rush", 1}}));
+    const CharacterBuff& sting = post.Buffs()[IndexOfBuff(post, BuffType::StatusEffect, IdOf("Sting"))];
+    EXPECT_EQ(sting.BuffApplier().ObjectId, hero.GetObjectId());
+
+    auto& striker = SpawnPost(3, 0);
+    Strike(striker, hero, 1);
+    EXPECT_EQ(EffectsOn(striker), (Effects{{"Gall", 5}}));
+    EXPECT_EQ(EffectsOn(hero), (Effects{{"Rush", 1}, {"Ward", 2}}));
+}
+
 TEST_F(WeaponsTest, AThrustHitsTheSelectedTargetOrElseTheFarthest) {
     Wield(hero, "Rapier");
     const auto& near = SpawnPost(0, 1.2f);

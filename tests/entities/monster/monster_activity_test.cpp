@@ -1,5 +1,8 @@
 #include "../combat/armoury.hpp"
+#include "entities/areas/spawn_areas.hpp"
 #include "entities/monster/monster_activity_component.hpp"
+
+#include <stdexcept>
 
 namespace Fenwyr::Testing {
 namespace {
@@ -103,6 +106,63 @@ TEST_F(MonsterActivityTest, ASummonFollowsAndDefendsItsSummoner) {
     auto& post = SpawnPost(3, 0);
     pet.NotifyEnemySpottedByAlly(hero, post);
     WaitUntil([&] { return DamageTo(post) > 0; }, 8);
+}
+
+/// Two of a kind, in an area of that name.
+std::string Herd(const std::string& area, const std::string& kind, float x, float z) {
+    return R"({"name": ")" + area + R"(", "position": [)" + std::to_string(x) + ", 0, " + std::to_string(z) +
+           R"(], "components": {"MonsterSpawnArea": {"randomRadius": 1, "spawningPrefabs": [["templates/)" + kind +
+           R"(", 2, 1]]}}})";
+}
+
+/// Whom each member of the area has set on, by name; "-" for nobody.
+std::string TargetsOf(const std::string& area) {
+    std::string targets;
+    for (const BaseMonsterCharacterEntity* monster : AllSpawned<BaseMonsterCharacterEntity>()) {
+        if (monster->SpawnArea() && monster->SpawnArea()->GetNode().name == area) {
+            const BaseGameEntity* target = monster->GetTargetEntity();
+            targets += targets.empty() ? "" : " ";
+            targets += target ? target->GetNode().name : "-";
+        }
+    }
+    return targets;
+}
+
+BaseMonsterCharacterEntity& MemberOf(const std::string& area) {
+    for (BaseMonsterCharacterEntity* monster : AllSpawned<BaseMonsterCharacterEntity>()) {
+        if (monster->SpawnArea() && monster->SpawnArea()->GetNode().name == area) {
+            return *monster;
+        }
+    }
+    throw std::runtime_error("nobody in " + area);
+}
+
+// A struck monster sets its own herd on the attacker. One that rouses its neighbours also sets on the herds of the
+// ordinary monsters near it, but neither a boss's herd nor one that is out of reach.
+TEST(MonsterHerds, AHitMonsterSetsItsHerdAndWhenItRousesItsNeighboursTheirHerdsOnTheAttacker) {
+    AddKind("boar", R"("characteristic": "Normal")");
+    AddKind("hog", R"("characteristic": "Normal", "aggroMonster": true)");
+    AddKind("tusker", R"("characteristic": "Normal", "monsterType": "Boss")");
+    AddToYard(Herd("Sty", "hog", 0, 10) + ", " + Herd("Pen", "boar", 8, 10) + ", " + Herd("Fold", "boar", -8, 10) +
+              ", " + Herd("Lair", "tusker", 0, 18) + ", " + Herd("Wild", "boar", 0, -22));
+    StartArmoury();
+    BasePlayerCharacterEntity& hero = PlayAlone();
+    const std::string name = hero.GetNode().name;
+    PassTime(1);
+
+    Strike(hero, MemberOf("Pen"), 1);
+    EXPECT_EQ(TargetsOf("Pen"), name + " " + name);
+    for (const char* area : {"Sty", "Fold", "Lair", "Wild"}) {
+        EXPECT_EQ(TargetsOf(area), "- -") << area;
+    }
+
+    Strike(hero, MemberOf("Sty"), 1);
+    for (const char* area : {"Sty", "Fold"}) {
+        EXPECT_EQ(TargetsOf(area), name + " " + name) << area;
+    }
+    for (const char* area : {"Lair", "Wild"}) {
+        EXPECT_EQ(TargetsOf(area), "- -") << area;
+    }
 }
 
 } // namespace

@@ -21,6 +21,7 @@
 #include "ui/social/guild/ui_guild_create.hpp"
 #include "ui/social/guild/ui_guild_icon.hpp"
 #include "ui/social/guild/ui_guild_list.hpp"
+#include "ui/social/guild/ui_guild_request.hpp"
 #include "ui/social/guild/ui_guild_skill_drag_handler.hpp"
 #include "ui/social/guild/ui_guild_updaters.hpp"
 #include "ui/social/scripted_services.hpp"
@@ -307,6 +308,56 @@ TEST_F(GuildPanels, FriendsAreNarrowedDownByNameOrIdAndActionsFetchAgain) {
     const int fetches = friends->Count("GetFriends");
     list.onFriendRemoved.Raise();
     EXPECT_EQ(friends->Count("GetFriends"), fetches + 1);
+}
+
+// A request let in or turned away fetches the list and the badges again; one that the server refuses keeps both, and
+// says so.
+TEST_F(GuildPanels, AJoinRequestIsLetInOrTurnedAwayFromTheListAndTheListFollows) {
+    Found();
+    std::vector<SocialCharacterData> waiting = {{.id = "r1", .characterName = "Nim", .level = 4},
+                                                {.id = "r2", .characterName = "Osk", .level = 7}};
+    guilds->answerGetGuildRequests = [&] {
+        ResponseGetGuildRequestsMessage answer;
+        answer.guildRequests = waiting;
+        return answer;
+    };
+    panel->Show();
+    PassTime(0.1f);
+    Click("Requests");
+    guilds->AnswerAll();
+    UIGuildRequest& requests = *screen->FindInChildren<UIGuildRequest>();
+    EXPECT_EQ(guilds->askedGetGuildRequests.limit, 50);
+    ASSERT_EQ(requests.MemberSelectionManager().Count(), 2);
+
+    // Clicking a selected row deselects it, and a refused answer leaves the row selected.
+    const auto answer = [&](const char* who, const char* button) {
+        const int lists = guilds->Count("GetGuildRequests");
+        const int badges = guilds->Count("GuildRequestNotification");
+        if (who) {
+            Click(who);
+        }
+        Click(button);
+        guilds->AnswerAll();
+        return std::pair(guilds->Count("GetGuildRequests") - lists, guilds->Count("GuildRequestNotification") - badges);
+    };
+    waiting.erase(waiting.begin());
+    EXPECT_EQ(answer("Nim", "Let in"), std::pair(1, 1));
+    EXPECT_EQ(guilds->askedAcceptGuildRequest.requesterId, "r1");
+    ASSERT_EQ(requests.MemberSelectionManager().Count(), 1);
+    EXPECT_FALSE(ShowsText("Nim"));
+
+    guilds->code = AckResponseCode::Unimplemented;
+    EXPECT_EQ(answer("Osk", "Turn away"), std::pair(0, 0));
+    EXPECT_EQ(guilds->askedDeclineGuildRequest.requesterId, "r2");
+    EXPECT_EQ(dialogs->Last(), "Error: Service is not available");
+    EXPECT_EQ(requests.MemberSelectionManager().Count(), 1);
+
+    guilds->code = AckResponseCode::Success;
+    waiting.clear();
+    EXPECT_EQ(answer(nullptr, "Turn away"), std::pair(1, 1));
+    EXPECT_EQ(guilds->Count("DeclineGuildRequest"), 2);
+    EXPECT_EQ(requests.MemberSelectionManager().Count(), 0);
+    EXPECT_TRUE(requests.memberListEmptyObject->IsActive());
 }
 
 TEST_F(GuildPanels, TheRequestBadgesShowWhatTheirServicesCountAndNothingWithoutThem) {
