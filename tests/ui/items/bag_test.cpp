@@ -56,14 +56,14 @@ TEST_F(Bag, FiltersByNormalisedCategoriesAndKeepsEmptySlotsOnlyInALimitedBag) {
         bool limitedSlots;
         std::vector<int> shown;
     };
-    const std::vector<Case> cases{
+    std::vector<Case> cases{
         {{}, false, {0, 2, 3}},
         {{}, true, {0, 1, 2, 3}},
         {{.filterCategories = {"  MATERIAL "}}, true, {0, 3}},
-        {{.restrictedFilterCategories = {"material"}}, false, {2}},
+        {{.restrictedFilterCategories = {"Material\t"}}, false, {2}},
         {{.doNotShowEmptySlots = true}, true, {0, 2, 3}},
     };
-    for (const Case& test : cases) {
+    for (Case& test : cases) {
         GameInstance::Singleton()->inventorySystem =
             test.limitedSlots ? InventorySystem::LimitSlots : InventorySystem::Simple;
         std::vector<int> shown;
@@ -72,6 +72,9 @@ TEST_F(Bag, FiltersByNormalisedCategoriesAndKeepsEmptySlotsOnlyInALimitedBag) {
         }
         EXPECT_EQ(shown, test.shown);
     }
+    // The list's own filters are left as they were compared.
+    EXPECT_EQ(cases[2].filter.filterCategories, std::vector<std::string>{"material"});
+    EXPECT_EQ(cases[3].filter.restrictedFilterCategories, std::vector<std::string>{"material"});
 }
 
 TEST_F(Bag, ASelectedStackStaysSelectedThroughAReloadWithoutAComparison) {
