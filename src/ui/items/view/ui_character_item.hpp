@@ -156,7 +156,7 @@ public:
     Engine::Ref<UIBonusList> bonusList;
     Engine::Ref<UIGuide> uiGuide;
     /// One entry of the drop list, whose first child has the image.
-    NodeRef uiTemplate;
+    NodeRef uiPrefab;
     /// Holds the drop list.
     NodeRef content;
 
