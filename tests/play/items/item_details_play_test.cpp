@@ -92,11 +92,15 @@ TEST(ItemDetailsPlay, SocketsBonusesAndAChestsContentsAreShownOnRequest) {
 // Dragging a stack out of the bag onto the open world asks how many to drop, and drops that many at the feet.
 TEST(ItemDetailsPlay, AStackDraggedOntoTheWorldIsDroppedToTheGround) {
     BasePlayerCharacterEntity& hero = EnterTown("Warrior");
+    const int fish = Give(hero, "Raw Fish", 2);
     Give(hero, "Driftwood", 6);
     OpenBag();
     const Vector2 ground(Engine::Screen::Width() * 0.4f, Engine::Screen::Height() * 0.5f);
     Drag(BagCellOf("Driftwood"), ground);
     WaitUntil([] { return Open("InputDialog"); });
+    // The fish before it are eaten while the player types, and the cell that was carried goes with them.
+    hero.NonEquipItems().RemoveAt(fish);
+    PassTime(0.3f);
     TypeInto("InputDialog/Input", "4");
     Click("InputDialog/Confirm");
     WaitUntil([&] { return CountNonEquipItems(hero, BaseGameData::MakeDataId("Driftwood")) == 2; });

@@ -25,7 +25,9 @@ protected:
         Show(R"({"name": "Bag", "template": "screens/items/bag", "active": true,
                  "components": {"RectTransform": {"anchor": "Right", "position": [-20, 0], "pivot": [1, 0.5]}}},
                 {"name": "Equipment", "template": "screens/items/equipment", "active": true,
-                 "components": {"RectTransform": {"anchor": "Left", "position": [20, 0], "pivot": [0, 0.5]}}})");
+                 "components": {"RectTransform": {"anchor": "Left", "position": [20, 0], "pivot": [0, 0.5]}}},
+                {"name": "SellHere", "components": {"RectTransform": {"anchor": "Bottom", "size": [200, 60]},
+                                                    "Image": {"color": "#00000000"}, "UISellItemDropHandler": {}}})");
     }
 
     UINonEquipItems& BagList() const { return Get<UINonEquipItems>("Bag"); }
@@ -56,14 +58,14 @@ TEST_F(Bag, FiltersByNormalisedCategoriesAndKeepsEmptySlotsOnlyInALimitedBag) {
         bool limitedSlots;
         std::vector<int> shown;
     };
-    const std::vector<Case> cases{
+    std::vector<Case> cases{
         {{}, false, {0, 2, 3}},
         {{}, true, {0, 1, 2, 3}},
         {{.filterCategories = {"  MATERIAL "}}, true, {0, 3}},
-        {{.restrictedFilterCategories = {"material"}}, false, {2}},
+        {{.restrictedFilterCategories = {"Material\t"}}, false, {2}},
         {{.doNotShowEmptySlots = true}, true, {0, 2, 3}},
     };
-    for (const Case& test : cases) {
+    for (Case& test : cases) {
         GameInstance::Singleton()->inventorySystem =
             test.limitedSlots ? InventorySystem::LimitSlots : InventorySystem::Simple;
         std::vector<int> shown;
@@ -72,6 +74,9 @@ TEST_F(Bag, FiltersByNormalisedCategoriesAndKeepsEmptySlotsOnlyInALimitedBag) {
         }
         EXPECT_EQ(shown, test.shown);
     }
+    // The list's own filters are left as they were compared.
+    EXPECT_EQ(cases[2].filter.filterCategories, std::vector<std::string>{"material"});
+    EXPECT_EQ(cases[3].filter.restrictedFilterCategories, std::vector<std::string>{"material"});
 }
 
 TEST_F(Bag, ASelectedStackStaysSelectedThroughAReloadWithoutAComparison) {
@@ -121,6 +126,32 @@ TEST_F(Bag, AListWithItsOwnFilterLetsAnEmptySocketBeChosenWithoutDetails) {
     Reload();
     manager.Get(0)->SelectByManager();
     EXPECT_EQ(manager.SelectedUI(), nullptr);
+}
+
+// A stack carried to a sell area is asked about; by the answer the bag may have moved under it.
+TEST_F(Bag, ASaleIsOfTheStackAskedAboutWhereverTheBagHasPutItByTheAnswer) {
+    Give("Raw Fish", 4);
+    const int broth = Give("Kelp Broth", 7);
+    Reload();
+
+    // A stack above it is used up: the cell that was carried is no more.
+    Drag(CellOf(broth), "SellHere");
+    player.NonEquipItems().RemoveAt(0);
+    Reload();
+    ConfirmAmount(3);
+    ASSERT_THAT(SentNames(), ElementsAre("SellItem"));
+    EXPECT_EQ(requests->sent[0].As<RequestSellItemMessage>().index, 0);
+    EXPECT_EQ(requests->sent[0].As<RequestSellItemMessage>().amount, 3);
+    requests->sent[0].answer(AckResponseCode::Success);
+
+    // A stack that may not be sold comes in front: the carried cell shows it now, and the broth is still sold.
+    Drag(CellOf(0), "SellHere");
+    player.NonEquipItems().Insert(0, CharacterItem::Create(Item("Sluice Tally")));
+    Reload();
+    ConfirmAmount(2);
+    ASSERT_THAT(SentNames(), ElementsAre("SellItem", "SellItem"));
+    EXPECT_EQ(requests->sent[1].As<RequestSellItemMessage>().index, 1);
+    EXPECT_EQ(requests->sent[1].As<RequestSellItemMessage>().amount, 2);
 }
 
 TEST_F(Bag, AWeaponDraggedToAHandIsEquippedAndArmourIsRefusedThere) {

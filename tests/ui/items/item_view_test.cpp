@@ -213,6 +213,24 @@ TEST_F(ItemView, AStoredItemLeavesTheStorageThatHoldsIt) {
     EXPECT_EQ(move.storageOwnerId, "7");
     EXPECT_EQ(move.storageItemIndex, 0);
     EXPECT_EQ(move.inventoryItemIndex, -1);
+    requests->sent[0].answer(AckResponseCode::Success);
+
+    // While the amount is asked, the stack moves up in its storage and the view is given one of the player's own.
+    const CharacterItem three = CharacterItem::Create(Item("Raw Fish"), 1, 3);
+    const CharacterItem own = CharacterItem::Create(Item("Driftwood"), 1, 2);
+    GameInstance::OpenedStorages[StorageId{StorageType::Player, "player"}] = {own};
+    GameInstance::OpenedStorages[StorageId{StorageType::Guild, "7"}] = {stored, three};
+    ShowRecord(three, InventoryType::StorageItems, 1);
+    Details().OnClickMoveFromStorage();
+    StepFrames(1);
+    GameInstance::OpenedStorages[StorageId{StorageType::Guild, "7"}] = {three};
+    ShowRecord(own, InventoryType::StorageItems, 0);
+    ConfirmAmount(2);
+    ASSERT_THAT(SentNames(), ElementsAre("MoveItemFromStorage", "MoveItemFromStorage"));
+    const auto& later = requests->sent[1].As<RequestMoveItemFromStorageMessage>();
+    EXPECT_EQ(later.storageType, StorageType::Guild);
+    EXPECT_EQ(later.storageItemIndex, 0);
+    EXPECT_EQ(later.storageItemAmount, 2);
 }
 
 TEST_F(ItemView, WorkshopPanelsOpenOnTheEquipmentShownAndHideForAnythingElse) {

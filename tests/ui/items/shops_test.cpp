@@ -177,8 +177,15 @@ TEST_F(Selling, TheSelectedStacksAreSummedAndARestrictedOneIsLetGo) {
     EXPECT_EQ(TextOf("Total"), "Gold: " + Text::N0(total));
     EXPECT_EQ(manager.GetSelectedUIs().size(), 2u);
     EXPECT_EQ(messages, std::vector{UITextKeys::UI_ERROR_ITEM_SELLING_RESTRICTED});
-    Get<UIBulkSellItems>("BulkSell").OnClickSellItems();
+    Click("SellAll");
     EXPECT_EQ(handlers->sent.back().As<RequestSellItemsMessage>().selectedIndexes, (std::vector{0, 1}));
+
+    // Until the answer has reloaded the bag, the places chosen may hold other stacks: a second press sends nothing.
+    Click("SellAll");
+    EXPECT_EQ(handlers->Names(), std::vector<std::string>{"SellItems"});
+    handlers->sent.back().answer(AckResponseCode::Error, {});
+    Click("SellAll");
+    EXPECT_EQ(handlers->Names(), (std::vector<std::string>{"SellItems", "SellItems"}));
     ClientGenericActions::onClientReceiveGameMessage.Clear();
 }
 

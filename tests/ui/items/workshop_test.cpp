@@ -222,9 +222,13 @@ TEST_F(Dismantling, ManyStacksAreSummedAndSentTogetherWhileThePanelIsOpen) {
     StepFrames(1);
     EXPECT_EQ(TextOf("BulkDismantle/Returns"), "Bilge Iron: 2");
     EXPECT_EQ(TextOf("BulkDismantle/Gold"), "Gold: 10");
-    Get<UIBulkDismantleItems>("BulkDismantle").OnClickDismantleItems();
-    ASSERT_EQ(handlers->Names(), std::vector<std::string>{"DismantleItems"});
+    Click("DismantleAll");
+    Click("DismantleAll");
+    ASSERT_EQ(handlers->Names(), std::vector<std::string>{"DismantleItems"}) << "one request until it is answered";
     EXPECT_EQ(handlers->sent[0].As<RequestDismantleItemsMessage>().selectedIndexes, (std::vector{0, 2}));
+    handlers->sent[0].answer(AckResponseCode::Success, {});
+    Click("DismantleAll");
+    EXPECT_EQ(handlers->Names().size(), 2u);
 
     Get<UIBulkDismantleItems>("BulkDismantle").Hide();
     StepFrames(1);

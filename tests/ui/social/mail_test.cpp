@@ -221,6 +221,36 @@ TEST_F(MailViews, ALetterChosenDuringAReadIsTheOneThatIsClaimedAndDeleted) {
     EXPECT_EQ(dialogs->Last(), "Success: Items claimed");
 }
 
+TEST_F(MailViews, ALetterChosenWhileAClaimOrADeleteIsOutIsReadOnceItIsAnswered) {
+    Open();
+    server->requests.clear();
+    server->code = AckResponseCode::Error;
+    server->refusal = UITextKeys::UI_ERROR_MAIL_CLAIM_NOT_ALLOWED;
+    Click("Take what is attached");
+    Click("About the sea");
+    server->AnswerNext();
+    server->code = AckResponseCode::Success;
+    server->refusal = UITextKeys::NONE;
+    server->AnswerAll();
+    EXPECT_FALSE(server->Find("m1")->IsClaim);
+    ASSERT_TRUE(Letter().Mail());
+    EXPECT_EQ(Letter().Mail()->Id, "m2");
+    EXPECT_TRUE(ShowsText("Title: About the sea"));
+    EXPECT_FALSE(ShowsText("Gold: 20"));
+
+    // The letter chosen after a delete is shown, not closed with the deleted one.
+    Click("Delete");
+    Click("Gold for the berth");
+    server->AnswerAll();
+    server->AnswerAll();
+    StepFrames(1);
+    EXPECT_EQ(server->Find("m2"), nullptr);
+    EXPECT_TRUE(Letter().IsVisible());
+    ASSERT_TRUE(Letter().Mail());
+    EXPECT_EQ(Letter().Mail()->Id, "m1");
+    EXPECT_TRUE(ShowsText("Gold: 20"));
+}
+
 TEST_F(MailViews, DeletingClosesAtOnceAndARefusalKeepsTheLetter) {
     Open();
     server->code = AckResponseCode::Error;

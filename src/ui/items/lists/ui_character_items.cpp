@@ -1,6 +1,5 @@
 #include "ui/items/lists/ui_character_items.hpp"
 
-#include "engine/base/text/text.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "game/game_instance.hpp"
 #include "game/handlers/inventory_handlers.hpp"
@@ -14,24 +13,12 @@
 #include "records/extensions/character_relates_data_extensions.hpp"
 #include "ui/framework/view_helpers.hpp"
 #include "ui/items/drag/ui_character_item_drag_handler.hpp"
+#include "ui/items/workshop/ui_categories.hpp"
 
 #include <algorithm>
 
 namespace Fenwyr {
 namespace {
-
-std::string Normalized(std::string_view category) {
-    return Engine::Text::ToLower(Engine::Text::Trim(category));
-}
-
-std::vector<std::string> NormalizedAll(const std::vector<std::string>& categories) {
-    std::vector<std::string> result;
-    result.reserve(categories.size());
-    for (const std::string& category : categories) {
-        result.push_back(Normalized(category));
-    }
-    return result;
-}
 
 template <typename T>
 bool Holds(const std::vector<T>& list, const T& value) {
@@ -42,9 +29,11 @@ bool Holds(const std::vector<T>& list, const T& value) {
 
 namespace UICharacterItemsUtils {
 
-IndexedItems GetFilteredList(std::span<const CharacterItem> list, const ItemListFilter& filter) {
-    const std::vector<std::string> categories = NormalizedAll(filter.filterCategories);
-    const std::vector<std::string> restricted = NormalizedAll(filter.restrictedFilterCategories);
+IndexedItems GetFilteredList(std::span<const CharacterItem> list, ItemListFilter& filter) {
+    UI::NormaliseCategories(filter.filterCategories);
+    UI::NormaliseCategories(filter.restrictedFilterCategories);
+    const std::vector<std::string>& categories = filter.filterCategories;
+    const std::vector<std::string>& restricted = filter.restrictedFilterCategories;
     const GameInstance* game = GameInstance::Singleton();
     // Empty slots mean something only in a slot-limited bag, and only while nothing in particular is wanted.
     const bool keepsEmptySlots = game && game->IsLimitInventorySlot() && !filter.doNotShowEmptySlots &&
@@ -57,7 +46,7 @@ IndexedItems GetFilteredList(std::span<const CharacterItem> list, const ItemList
             continue;
         }
         if (BaseItem* item = record.GetItem()) {
-            const std::string category = Normalized(item->category);
+            const std::string category = UI::CategoryKey(item->category);
             const ISocketEnhancerItem* enhancer = AsSocketEnhancer(item);
             if ((!categories.empty() && !Holds(categories, category)) || Holds(restricted, category) ||
                 (!filter.filterItemTypes.empty() && !Holds(filter.filterItemTypes, item->GetItemType())) ||
@@ -145,7 +134,7 @@ void UICharacterItems::UpdateData(ICharacterData* character, std::span<const Rew
     UpdateData(character, records);
 }
 
-IndexedItems UICharacterItems::FilteredList() const {
+IndexedItems UICharacterItems::FilteredList() {
     if (dontFilter) {
         return UICharacterItemsUtils::GetUnfilteredList(_loadedList);
     }

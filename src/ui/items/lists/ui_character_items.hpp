@@ -36,8 +36,9 @@ namespace UICharacterItemsUtils {
 
 using GetFilteredListDelegate = std::function<IndexedItems(std::span<const CharacterItem>, const ItemListFilter&)>;
 
-/// Empty slots stay only in a slot-limited game, and only while nothing in particular is wanted.
-IndexedItems GetFilteredList(std::span<const CharacterItem> list, const ItemListFilter& filter);
+/// Empty slots stay only in a slot-limited game, and only while nothing in particular is wanted. The filter's
+/// categories are rewritten as they are compared: trimmed and in lower case.
+IndexedItems GetFilteredList(std::span<const CharacterItem> list, ItemListFilter& filter);
 IndexedItems GetUnfilteredList(std::span<const CharacterItem> list, const ItemListFilter& filter = {});
 
 } // namespace UICharacterItemsUtils
@@ -90,7 +91,7 @@ protected:
     virtual void OnDialogHide();
 
 private:
-    IndexedItems FilteredList() const;
+    IndexedItems FilteredList();
     void SetupEntry(UICharacterItem& ui, int index, const CharacterItem& record) const;
     void HideDialogQuietly();
 

@@ -9,6 +9,7 @@
 #include "net/client/client_generic_actions.hpp"
 #include "net/client/hubs/client_bank_actions.hpp"
 #include "net/client/hubs/client_inventory_actions.hpp"
+#include "net/client/response_dialogs.hpp"
 #include "records/character/i_player_character_data.hpp"
 #include "records/extensions/character_relates_data_extensions.hpp"
 #include "ui/framework/view_helpers.hpp"
@@ -70,11 +71,19 @@ void UIBulkSellItems::LateUpdate() {
 }
 
 void UIBulkSellItems::OnClickSellItems() {
-    if (!uiNonEquipItems || !GameInstance::ClientInventoryHandlers) {
+    // A sale moves the stacks that follow, so the places chosen are stale until its answer has reloaded the bag.
+    if (_busy || !uiNonEquipItems || !GameInstance::ClientInventoryHandlers) {
         return;
     }
-    GameInstance::ClientInventoryHandlers->RequestSellItems(
-        {.selectedIndexes = UI::SelectedBagIndexes(uiNonEquipItems)}, ClientInventoryActions::ResponseSellItems);
+    _busy = GameInstance::ClientInventoryHandlers->RequestSellItems(
+        {.selectedIndexes = UI::SelectedBagIndexes(uiNonEquipItems)},
+        AnswerToView(this, &UIBulkSellItems::ResponseSellItems, &ClientInventoryActions::ResponseSellItems));
+}
+
+void UIBulkSellItems::ResponseSellItems(const ResponseContext& context, AckResponseCode code,
+                                        const ResponseSellItemsMessage& response) {
+    _busy = false;
+    ClientInventoryActions::ResponseSellItems(context, code, response);
 }
 
 void UIBaseBank::Describe(Engine::Fields& fields) {

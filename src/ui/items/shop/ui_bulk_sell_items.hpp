@@ -2,11 +2,13 @@
 
 #include "core/text/language.hpp"
 #include "core/text/text_keys.hpp"
+#include "engine/replication/messaging/request.hpp"
 #include "ui/framework/ui_base.hpp"
 
 namespace Fenwyr {
 
 class UINonEquipItems;
+struct ResponseSellItemsMessage;
 
 /// Sells every selected stack of the bag at once. While it is open, the bag lets several stacks be selected.
 class UIBulkSellItems final : public UIBase {
@@ -21,7 +23,7 @@ public:
 
     /// What the selected stacks sell for; stacks that may not be sold are deselected on the way.
     std::int64_t SellTotal();
-    /// Sends every selected bag stack, even when there is none.
+    /// Sends every selected bag stack, even when there is none; nothing while a sale awaits its answer.
     void OnClickSellItems();
 
 protected:
@@ -29,6 +31,12 @@ protected:
     void OnDisable() override;
     void Update() override;
     void LateUpdate() override;
+
+private:
+    void ResponseSellItems(const ResponseContext& context, AckResponseCode code,
+                           const ResponseSellItemsMessage& response);
+
+    bool _busy = false;
 };
 
 /// A store of gold that the player pays into and draws from.

@@ -106,7 +106,7 @@ void UICharacterItem::Describe(Engine::Fields& fields) {
     DescribeWorkshopPanels(fields);
     FENWYR_FIELDS(fields, showAmountWhenMaxIsOne, showLevelAsDefault, dontAppendRefineLevelToTitle,
                   dontShowComparingEquipments, justResizeIcon, dontResizeIcon, npcItem, uiDragging, uiSoulStone,
-                  bonusList, uiGuide, uiTemplate, content);
+                  bonusList, uiGuide, uiPrefab, content);
     FENWYR_FIELDS(fields, onSetLevelZeroData, onSetNonLevelZeroData, onSetEquippedData, onSetUnEquippedData,
                   onSetUnEquippableData, onSetUsableData, onSetStorageItemData, onSetItemsContainerItemData,
                   onSetUnknowSourceData, onNpcSellItemDialogAppear, onNpcSellItemDialogDisappear,
@@ -347,14 +347,14 @@ void UICharacterItem::ShowDropList() {
     const ISkillItem* skillItem = GetItem() ? AsSkill(GetItem()) : nullptr;
     const auto* skill = skillItem ? dynamic_cast<const Skill*>(skillItem->SkillData()) : nullptr;
     const ItemRandomByWeightTable* table = skill ? skill->itemCraft.craftingItem : nullptr;
-    if (!table || !content || !uiTemplate) {
+    if (!table || !content || !uiPrefab) {
         return;
     }
     for (const ItemRandomByWeight& entry : table->CacheRandomItems()) {
         if (!entry.item) {
             continue;
         }
-        Engine::Node& copy = Engine::Instantiate(*uiTemplate, {.parent = content});
+        Engine::Node& copy = Engine::Instantiate(*uiPrefab, {.parent = content});
         Engine::Node* first = copy.ChildCount() > 0 ? &copy.Child(0) : nullptr;
         UI::SetIcon(first ? first->FindComponent<Engine::Image>() : nullptr, entry.item);
     }

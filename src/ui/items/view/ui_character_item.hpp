@@ -9,6 +9,7 @@
 #include "ui/items/view/ui_character_item_data.hpp"
 
 #include <functional>
+#include <optional>
 
 namespace Fenwyr {
 
@@ -156,7 +157,7 @@ public:
     Engine::Ref<UIBonusList> bonusList;
     Engine::Ref<UIGuide> uiGuide;
     /// One entry of the drop list, whose first child has the image.
-    NodeRef uiTemplate;
+    NodeRef uiPrefab;
     /// Holds the drop list.
     NodeRef content;
 
@@ -255,8 +256,22 @@ protected:
     void UpdateUI() override;
 
 private:
-    /// Gets the amount, and the place that the record has by then.
-    using StackAction = std::function<void(UICharacterItem& view, int index, int amount)>;
+    /// Where a record lies when the answer to a question about it comes.
+    struct RecordPlace {
+        int index = -1;
+        /// The opened storage that holds a stored record.
+        StorageId storage;
+        std::uint8_t equipSlotIndex = 0;
+    };
+    /// The record that a question was about, as it was at the click, and its place by the answer.
+    struct AskedRecord {
+        /// Null once the view that asked has gone.
+        UICharacterItem* view = nullptr;
+        CharacterItem record;
+        InventoryType type = InventoryType::NonEquipItems;
+        RecordPlace place;
+    };
+    using StackAction = std::function<void(const AskedRecord& asked, int amount)>;
 
     void DescribeParts(Engine::Fields& fields);
     void DescribeActions(Engine::Fields& fields);
@@ -292,13 +307,17 @@ private:
     static std::int64_t ExpireDurationSeconds(const BaseItem& item);
     bool IsOwnBagItem() const;
     bool IsOwnEquipment() const;
-    void ClearSelection() const;
+    // These take a view that may have gone, which then has nothing to deselect or to wait for.
+    static void ClearSelection(const UICharacterItem* view);
     /// False while a request is out; otherwise the view is busy until `Answered` is called.
-    bool BeginRequest();
+    static bool BeginRequest(UICharacterItem* view);
     /// A response handler that ends the wait, whatever the answer.
-    auto Answered();
-    /// Runs the action on the record that is shown now, wherever that is by then, unless it has gone.
-    std::function<void(int amount)> ForShownRecord(StackAction action);
+    static auto Answered(UICharacterItem* view);
+    /// Where the record lies now in the lists of its type; nothing once it has gone.
+    static std::optional<RecordPlace> PlaceOf(InventoryType type, const CharacterItem& record, int index,
+                                              std::uint8_t equipSlotIndex);
+    /// Runs the action on the record shown at this call, wherever it lies by then, unless it has gone.
+    std::function<void(int amount)> ForAskedRecord(StackAction action);
     /// A single item needs no question.
     void AskAmount(UITextKeys title, UITextKeys description, StackAction action);
     void ShowPathToTreasure() const;

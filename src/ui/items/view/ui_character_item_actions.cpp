@@ -43,40 +43,6 @@ IItemUIVisibilityManager* ItemDialogs() {
     return GameInstance::ItemUIVisibilityManager;
 }
 
-/// Where a record with this id lies now in the list of that type, or -1.
-int FindRecord(InventoryType type, const std::string& id, const UICharacterItem& view) {
-    if (id.empty()) {
-        return -1;
-    }
-    switch (type) {
-    case InventoryType::NonEquipItems:
-        if (const IPlayerCharacterData* player = GameInstance::PlayingCharacter()) {
-            return IndexOfNonEquipItem(*player, id);
-        }
-        return -1;
-    case InventoryType::StorageItems:
-        for (const auto& [storage, items] : GameInstance::OpenedStorages) {
-            const auto found = std::ranges::find(items, id, &CharacterItem::id);
-            if (found != items.end()) {
-                return static_cast<int>(found - items.begin());
-            }
-        }
-        return -1;
-    default:
-        return view.GetCharacterItem().id == id ? view.IndexOfData : -1;
-    }
-}
-
-/// The opened storage that holds the record, or else the first one opened.
-const StorageId* StorageOf(const std::string& recordId) {
-    for (const auto& [storage, items] : GameInstance::OpenedStorages) {
-        if (std::ranges::find(items, recordId, &CharacterItem::id) != items.end()) {
-            return &storage;
-        }
-    }
-    return GameInstance::OpenedStorages.empty() ? nullptr : &GameInstance::OpenedStorages.begin()->first;
-}
-
 } // namespace
 
 bool UICharacterItem::IsOwnBagItem() const {
@@ -87,22 +53,25 @@ bool UICharacterItem::IsOwnEquipment() const {
     return IsOwningCharacter() && GetItem() && GetCharacterItem().GetEquipmentItem();
 }
 
-void UICharacterItem::ClearSelection() const {
-    if (selectionManager) {
-        selectionManager->DeselectSelectedUI();
+void UICharacterItem::ClearSelection(const UICharacterItem* view) {
+    if (view && view->selectionManager) {
+        view->selectionManager->DeselectSelectedUI();
     }
 }
 
-bool UICharacterItem::BeginRequest() {
-    if (_isBusy) {
+bool UICharacterItem::BeginRequest(UICharacterItem* view) {
+    if (!view) {
+        return true;
+    }
+    if (view->_isBusy) {
         return false;
     }
-    _isBusy = true;
+    view->_isBusy = true;
     return true;
 }
 
-auto UICharacterItem::Answered() {
-    return [view = Engine::Ref<UICharacterItem>(this)](const ResponseContext&, AckResponseCode code,
+auto UICharacterItem::Answered(UICharacterItem* view) {
+    return [view = Engine::Ref<UICharacterItem>(view)](const ResponseContext&, AckResponseCode code,
                                                        const auto& response) {
         if (view) {
             view->_isBusy = false;
@@ -119,16 +88,50 @@ auto UICharacterItem::Answered() {
     };
 }
 
-std::function<void(int amount)> UICharacterItem::ForShownRecord(StackAction action) {
-    // The list may reload before the answer comes, so the record is found again by its id.
-    return [view = Engine::Ref<UICharacterItem>(this), type = GetInventoryType(), id = GetCharacterItem().id,
-            action = std::move(action)](int amount) {
-        if (!view) {
-            return;
+std::optional<UICharacterItem::RecordPlace> UICharacterItem::PlaceOf(InventoryType type, const CharacterItem& record,
+                                                                     int index, std::uint8_t equipSlotIndex) {
+    const IPlayerCharacterData* player = GameInstance::PlayingCharacter();
+    if (record.id.empty()) {
+        return std::nullopt;
+    }
+    switch (type) {
+    case InventoryType::NonEquipItems:
+        if (const int found = player ? IndexOfNonEquipItem(*player, record.id) : -1; found >= 0) {
+            return RecordPlace{.index = found};
         }
-        const int index = FindRecord(type, id, *view);
-        if (index >= 0) {
-            action(*view, index, amount);
+        return std::nullopt;
+    case InventoryType::StorageItems:
+        for (const auto& [storage, items] : GameInstance::OpenedStorages) {
+            const auto found = std::ranges::find(items, record.id, &CharacterItem::id);
+            if (found != items.end()) {
+                return RecordPlace{.index = static_cast<int>(found - items.begin()), .storage = storage};
+            }
+        }
+        return std::nullopt;
+    case InventoryType::EquipItems:
+    case InventoryType::EquipWeaponRight:
+    case InventoryType::EquipWeaponLeft: {
+        const std::optional<FoundItem> found = player ? FindItemById(*player, record.id) : std::nullopt;
+        if (!found || found->inventoryType != type) {
+            return std::nullopt;
+        }
+        // A worn piece keeps its slot; a weapon is named by its hand and its set.
+        const bool isHand = type != InventoryType::EquipItems;
+        return RecordPlace{.index = isHand ? index : found->itemIndex,
+                           .equipSlotIndex = isHand ? found->equipWeaponSet : equipSlotIndex};
+    }
+    default:
+        return RecordPlace{.index = index, .equipSlotIndex = equipSlotIndex};
+    }
+}
+
+std::function<void(int amount)> UICharacterItem::ForAskedRecord(StackAction action) {
+    // Before the answer the list may reload and give this view another record, or take the view away: the record
+    // asked about is found again by its id, wherever it lies by then.
+    return [view = Engine::Ref<UICharacterItem>(this), type = GetInventoryType(), asked = GetCharacterItem(),
+            index = IndexOfData, equipSlotIndex = EquipSlotIndex(), action = std::move(action)](int amount) {
+        if (const std::optional<RecordPlace> place = PlaceOf(type, asked, index, equipSlotIndex)) {
+            action({.view = view.Get(), .record = asked, .type = type, .place = *place}, amount);
         } else {
             // The stack asked about has gone meanwhile, and nothing else is taken in its place.
             ClientGenericActions::ClientReceiveGameMessage(UITextKeys::UI_ERROR_ITEM_NOT_FOUND);
@@ -137,7 +140,7 @@ std::function<void(int amount)> UICharacterItem::ForShownRecord(StackAction acti
 }
 
 void UICharacterItem::AskAmount(UITextKeys title, UITextKeys description, StackAction action) {
-    std::function<void(int)> confirm = ForShownRecord(std::move(action));
+    std::function<void(int)> confirm = ForAskedRecord(std::move(action));
     const int amount = GetCharacterItem().amount;
     if (amount == 1) {
         confirm(1);
@@ -158,7 +161,7 @@ void UICharacterItem::OnClickEquip() {
     if (!IsOwnBagItem() || !player || _isBusy) {
         return;
     }
-    ClearSelection();
+    ClearSelection(this);
     const CharacterItem& record = GetCharacterItem();
     if (!IsEmptySlot(record) && record.ShouldRemove(Engine::Clock::UnixSeconds())) {
         return;
@@ -166,9 +169,9 @@ void UICharacterItem::OnClickEquip() {
     // The request goes out only for a piece of equipment that is still in the bag.
     const bool isSent = GameInstance::ClientInventoryHandlers && player->NonEquipItems().HasIndex(IndexOfData) &&
                         (record.GetWeaponItem() || record.GetShieldItem() || record.GetArmorItem());
-    if (isSent && BeginRequest()) {
+    if (isSent && BeginRequest(this)) {
         RequestEquipItem(*GameInstance::ClientInventoryHandlers, *player, IndexOfData, player->EquipWeaponSet(),
-                         Answered(), Answered());
+                         Answered(this), Answered(this));
     }
 }
 
@@ -177,10 +180,10 @@ void UICharacterItem::OnClickUnEquip() {
     if (!IsOwningCharacter() || type == InventoryType::NonEquipItems || _isBusy) {
         return;
     }
-    ClearSelection();
+    ClearSelection(this);
     const bool isEquipped = type == InventoryType::EquipItems || type == InventoryType::EquipWeaponRight ||
                             type == InventoryType::EquipWeaponLeft;
-    if (!isEquipped || !GameInstance::ClientInventoryHandlers || !BeginRequest()) {
+    if (!isEquipped || !GameInstance::ClientInventoryHandlers || !BeginRequest(this)) {
         return;
     }
     auto weaponAnswered = [view = Engine::Ref<UICharacterItem>(this)](const ResponseContext& context,
@@ -192,7 +195,7 @@ void UICharacterItem::OnClickUnEquip() {
         ClientInventoryActions::ResponseUnEquipWeapon(context, code, response);
     };
     RequestUnEquipItem(*GameInstance::ClientInventoryHandlers, type, IndexOfData, GetCharacterItem().equipSlotIndex, -1,
-                       Answered(), std::move(weaponAnswered));
+                       Answered(this), std::move(weaponAnswered));
 }
 
 void UICharacterItem::OnClickUse() {
@@ -200,7 +203,7 @@ void UICharacterItem::OnClickUse() {
     if (!IsOwningCharacter() || IndexOfData < 0) {
         return;
     }
-    ClearSelection();
+    ClearSelection(this);
     BaseItem* item = GetItem();
     if (!item) {
         return;
@@ -285,10 +288,10 @@ void UICharacterItem::OnClickDrop() {
     if (!IsOwnBagItem() || !GameInstance::PlayingCharacterEntity() || !GameInstance::Singleton()) {
         return;
     }
-    const StackAction drop = [](UICharacterItem& view, int index, int amount) {
-        view.ClearSelection();
+    const StackAction drop = [](const AskedRecord& asked, int amount) {
+        ClearSelection(asked.view);
         if (BasePlayerCharacterEntity* entity = GameInstance::PlayingCharacterEntity()) {
-            entity->CallCmdDropItem(index, amount);
+            entity->CallCmdDropItem(asked.place.index, amount);
         }
     };
     switch (GameInstance::Singleton()->playerDropItemMode) {
@@ -304,7 +307,7 @@ void UICharacterItem::OnClickDrop() {
                                                     .showButtonOkay = false,
                                                     .showButtonYes = true,
                                                     .showButtonNo = true,
-                                                    .onClickYes = [confirm = ForShownRecord(drop)] { confirm(1); }});
+                                                    .onClickYes = [confirm = ForAskedRecord(drop)] { confirm(1); }});
         }
         break;
     default:
@@ -317,16 +320,15 @@ void UICharacterItem::OnClickSell() {
     if (!IsOwnBagItem() || (item && item->restrictSelling)) {
         return;
     }
-    AskAmount(UITextKeys::UI_SELL_ITEM, UITextKeys::UI_SELL_ITEM_DESCRIPTION,
-              [](UICharacterItem& view, int index, int amount) {
-                  view.ClearSelection();
-                  const BaseItem* shown = view.GetItem();
-                  if (amount <= 0 || !shown || shown->restrictSelling || !GameInstance::ClientInventoryHandlers ||
-                      !view.BeginRequest()) {
-                      return;
-                  }
-                  GameInstance::ClientInventoryHandlers->RequestSellItem({index, amount}, view.Answered());
-              });
+    AskAmount(UITextKeys::UI_SELL_ITEM, UITextKeys::UI_SELL_ITEM_DESCRIPTION, [](const AskedRecord& asked, int amount) {
+        ClearSelection(asked.view);
+        const BaseItem* item = asked.record.GetItem();
+        if (amount <= 0 || !item || item->restrictSelling || !GameInstance::ClientInventoryHandlers ||
+            !BeginRequest(asked.view)) {
+            return;
+        }
+        GameInstance::ClientInventoryHandlers->RequestSellItem({asked.place.index, amount}, Answered(asked.view));
+    });
 }
 
 void UICharacterItem::OnClickSetDealingItem() {
@@ -335,10 +337,10 @@ void UICharacterItem::OnClickSetDealingItem() {
         return;
     }
     AskAmount(UITextKeys::UI_OFFER_ITEM, UITextKeys::UI_OFFER_ITEM_DESCRIPTION,
-              [](UICharacterItem& view, int /*index*/, int amount) {
-                  view.ClearSelection();
+              [](const AskedRecord& asked, int amount) {
+                  ClearSelection(asked.view);
                   if (BasePlayerCharacterEntity* entity = GameInstance::PlayingCharacterEntity()) {
-                      entity->Dealing().CallCmdSetDealingItem(view.GetCharacterItem().id, amount);
+                      entity->Dealing().CallCmdSetDealingItem(asked.record.id, amount);
                   }
               });
 }
@@ -358,20 +360,20 @@ void UICharacterItem::MoveToStorage(const StorageId& storageId, int storageSlot)
         return;
     }
     AskAmount(UITextKeys::UI_MOVE_ITEM_TO_STORAGE, UITextKeys::UI_MOVE_ITEM_TO_STORAGE_DESCRIPTION,
-              [storageId, storageSlot](UICharacterItem& view, int index, int amount) {
-                  if (!GameInstance::ClientStorageHandlers || !view.BeginRequest()) {
+              [storageId, storageSlot](const AskedRecord& asked, int amount) {
+                  if (!GameInstance::ClientStorageHandlers || !BeginRequest(asked.view)) {
                       return;
                   }
-                  view.ClearSelection();
+                  ClearSelection(asked.view);
                   GameInstance::ClientStorageHandlers->RequestMoveItemToStorage(
                       {.storageType = storageId.storageType,
                        .storageOwnerId = storageId.storageOwnerId,
-                       .inventoryItemIndex = index,
+                       .inventoryItemIndex = asked.place.index,
                        .inventoryItemAmount = amount,
                        .storageItemIndex = storageSlot,
-                       .inventoryType = view.GetInventoryType(),
-                       .equipSlotIndexOrWeaponSet = view.EquipSlotIndex()},
-                      view.Answered());
+                       .inventoryType = asked.type,
+                       .equipSlotIndexOrWeaponSet = asked.place.equipSlotIndex},
+                      Answered(asked.view));
               });
 }
 
@@ -389,22 +391,22 @@ void UICharacterItem::MoveFromStorage(InventoryType inventoryType, std::uint8_t 
         return;
     }
     AskAmount(UITextKeys::UI_MOVE_ITEM_FROM_STORAGE, UITextKeys::UI_MOVE_ITEM_FROM_STORAGE_DESCRIPTION,
-              [inventoryType, equipSlotIndex, bagSlot](UICharacterItem& view, int index, int amount) {
-                  view.ClearSelection();
-                  // The storage that holds the record names its own type, so a guild or building storage works too.
-                  const StorageId* storage = StorageOf(view.GetCharacterItem().id);
-                  if (!storage || !GameInstance::ClientStorageHandlers || !view.BeginRequest()) {
+              [inventoryType, equipSlotIndex, bagSlot](const AskedRecord& asked, int amount) {
+                  ClearSelection(asked.view);
+                  if (!GameInstance::ClientStorageHandlers || !BeginRequest(asked.view)) {
                       return;
                   }
+                  // The storage that holds the record names its own type, so a guild or building storage works too.
+                  const StorageId& storage = asked.place.storage;
                   GameInstance::ClientStorageHandlers->RequestMoveItemFromStorage(
-                      {.storageType = storage->storageType,
-                       .storageOwnerId = storage->storageOwnerId,
-                       .storageItemIndex = index,
+                      {.storageType = storage.storageType,
+                       .storageOwnerId = storage.storageOwnerId,
+                       .storageItemIndex = asked.place.index,
                        .storageItemAmount = amount,
                        .inventoryItemIndex = bagSlot,
                        .inventoryType = inventoryType,
                        .equipSlotIndexOrWeaponSet = equipSlotIndex},
-                      view.Answered());
+                      Answered(asked.view));
               });
 }
 
@@ -418,7 +420,7 @@ void UICharacterItem::OnClickPickUpFromContainer() {
         if (!view) {
             return;
         }
-        view->ClearSelection();
+        ClearSelection(view);
         const IItemsContainerUIVisibilityManager* containers = GameInstance::ItemsContainerUIVisibilityManager;
         ItemsContainerEntity* container = containers ? containers->GetItemsContainerEntity() : nullptr;
         BasePlayerCharacterEntity* entity = GameInstance::PlayingCharacterEntity();
@@ -449,16 +451,16 @@ void UICharacterItem::SetRefineItem(int index, int enhancerId) {
     if (IItemUIVisibilityManager* dialogs = ItemDialogs()) {
         dialogs->ShowRefineItemDialog(GetInventoryType(), index == -1 ? IndexOfData : index, enhancerId);
     }
-    ClearSelection();
+    ClearSelection(this);
 }
 
 void UICharacterItem::OnClickRefineItem() {
     const GameInstance* game = GameInstance::Singleton();
     if (!game || !game->canRefineItemByPlayer || !IsOwnEquipment() || !GameInstance::ClientInventoryHandlers ||
-        !BeginRequest()) {
+        !BeginRequest(this)) {
         return;
     }
-    GameInstance::ClientInventoryHandlers->RequestRefineItem({GetInventoryType(), IndexOfData, {}}, Answered());
+    GameInstance::ClientInventoryHandlers->RequestRefineItem({GetInventoryType(), IndexOfData, {}}, Answered(this));
 }
 
 void UICharacterItem::OnClickSetDismantleItem() {
@@ -471,7 +473,7 @@ void UICharacterItem::OnClickSetDismantleItem() {
     if (IItemUIVisibilityManager* dialogs = ItemDialogs()) {
         dialogs->ShowDismantleItemDialog(GetInventoryType(), IndexOfData);
     }
-    ClearSelection();
+    ClearSelection(this);
 }
 
 void UICharacterItem::OnClickDismantleItem() {
@@ -482,12 +484,13 @@ void UICharacterItem::OnClickDismantleItem() {
         return;
     }
     AskAmount(UITextKeys::UI_DISMANTLE_ITEM, UITextKeys::UI_DISMANTLE_ITEM_DESCRIPTION,
-              [](UICharacterItem& view, int index, int amount) {
-                  view.ClearSelection();
-                  if (!GameInstance::ClientInventoryHandlers || !view.BeginRequest()) {
+              [](const AskedRecord& asked, int amount) {
+                  ClearSelection(asked.view);
+                  if (!GameInstance::ClientInventoryHandlers || !BeginRequest(asked.view)) {
                       return;
                   }
-                  GameInstance::ClientInventoryHandlers->RequestDismantleItem({index, amount}, view.Answered());
+                  GameInstance::ClientInventoryHandlers->RequestDismantleItem({asked.place.index, amount},
+                                                                              Answered(asked.view));
               });
 }
 
@@ -498,7 +501,7 @@ void UICharacterItem::OnClickSetRepairItem() {
     if (IItemUIVisibilityManager* dialogs = ItemDialogs()) {
         dialogs->ShowRepairItemDialog(GetInventoryType(), IndexOfData);
     }
-    ClearSelection();
+    ClearSelection(this);
 }
 
 void UICharacterItem::OnClickRepairItem() {
@@ -517,7 +520,7 @@ void UICharacterItem::OnClickSetEnhanceSocketItem() {
     if (IItemUIVisibilityManager* dialogs = ItemDialogs()) {
         dialogs->ShowEnhanceSocketItemDialog(GetInventoryType(), IndexOfData);
     }
-    ClearSelection();
+    ClearSelection(this);
 }
 
 void UICharacterItem::OnClickSetBonus() {
@@ -527,7 +530,7 @@ void UICharacterItem::OnClickSetBonus() {
     if (IItemUIVisibilityManager* dialogs = ItemDialogs()) {
         dialogs->ShowBonusDialog(GetInventoryType(), IndexOfData);
     }
-    ClearSelection();
+    ClearSelection(this);
 }
 
 void UICharacterItem::ExtentDuration() {
@@ -535,10 +538,10 @@ void UICharacterItem::ExtentDuration() {
     if (!GetItem() || !global) {
         return;
     }
-    const auto extend = ForShownRecord([](UICharacterItem& view, int index, int /*amount*/) {
+    const auto extend = ForAskedRecord([](const AskedRecord& asked, int /*amount*/) {
         BasePlayerCharacterEntity* entity = GameInstance::PlayingCharacterEntity();
-        if (view.GetItem() && entity) {
-            entity->CallServerExtentDuration(index);
+        if (asked.record.GetItem() && entity) {
+            entity->CallServerExtentDuration(asked.place.index);
         }
     });
     global->ShowMessageDialog(MessageDialog{.title = "Süreyi uzat",

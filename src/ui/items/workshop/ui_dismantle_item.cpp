@@ -5,6 +5,7 @@
 #include "game/handlers/inventory_handlers.hpp"
 #include "gamedata/items/base_item.hpp"
 #include "net/client/hubs/client_inventory_actions.hpp"
+#include "net/client/response_dialogs.hpp"
 #include "net/protocol/inventory_messages.hpp"
 #include "records/extensions/character_relates_data_extensions.hpp"
 #include "ui/character/amounts/ui_required_amounts.hpp"
@@ -136,11 +137,20 @@ void UIBulkDismantleItems::LateUpdate() {
 }
 
 void UIBulkDismantleItems::OnClickDismantleItems() {
-    if (!uiNonEquipItems || !GameInstance::ClientInventoryHandlers) {
+    // Dismantling moves the stacks that follow, so the places chosen are stale until the answer has reloaded the bag.
+    if (_busy || !uiNonEquipItems || !GameInstance::ClientInventoryHandlers) {
         return;
     }
-    GameInstance::ClientInventoryHandlers->RequestDismantleItems(
-        {.selectedIndexes = UI::SelectedBagIndexes(uiNonEquipItems)}, ClientInventoryActions::ResponseDismantleItems);
+    _busy = GameInstance::ClientInventoryHandlers->RequestDismantleItems(
+        {.selectedIndexes = UI::SelectedBagIndexes(uiNonEquipItems)},
+        AnswerToView(this, &UIBulkDismantleItems::ResponseDismantleItems,
+                     &ClientInventoryActions::ResponseDismantleItems));
+}
+
+void UIBulkDismantleItems::ResponseDismantleItems(const ResponseContext& context, AckResponseCode code,
+                                                  const ResponseDismantleItemsMessage& response) {
+    _busy = false;
+    ClientInventoryActions::ResponseDismantleItems(context, code, response);
 }
 
 namespace UI {

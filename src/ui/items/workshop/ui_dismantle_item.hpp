@@ -2,12 +2,14 @@
 
 #include "core/text/language.hpp"
 #include "core/text/text_keys.hpp"
+#include "engine/replication/messaging/request.hpp"
 #include "ui/framework/ui_base.hpp"
 #include "ui/items/workshop/ui_base_owning_character_item.hpp"
 
 namespace Fenwyr {
 
 class UINonEquipItems;
+struct ResponseDismantleItemsMessage;
 
 /// Turns part of one stack into what its item gives back.
 class UIDismantleItem final : public UIBaseOwningCharacterItem {
@@ -53,7 +55,7 @@ public:
     /// Lists the action `OnClickDismantleItems`.
     void Describe(Engine::Fields& fields) override;
 
-    /// Sends every selected bag stack, even when there is none.
+    /// Sends every selected bag stack, even when there is none; nothing while the last request awaits its answer.
     void OnClickDismantleItems();
 
 protected:
@@ -61,6 +63,12 @@ protected:
     void OnDisable() override;
     void Update() override;
     void LateUpdate() override;
+
+private:
+    void ResponseDismantleItems(const ResponseContext& context, AckResponseCode code,
+                                const ResponseDismantleItemsMessage& response);
+
+    bool _busy = false;
 };
 
 namespace UI {

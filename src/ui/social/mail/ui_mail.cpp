@@ -109,11 +109,7 @@ void UIMail::OnClickClaimItems() {
                                                   id = _mail->Id](const ResponseContext& context, AckResponseCode code,
                                                                   const ResponseClaimMailItemsMessage& response) {
         ClientMailActions::ResponseClaimMailItems(context, code, response);
-        if (!self) {
-            return;
-        }
-        self->SetBusy(false);
-        if (ShowUnhandledResponseMessageDialog(code, response.message)) {
+        if (!self || !self->EndRequestFor(id, code, response.message)) {
             return;
         }
         ShowSuccess(UITextKeys::UI_MAIL_CLAIMED);
@@ -125,7 +121,7 @@ void UIMail::OnClickClaimItems() {
             self->uiMailList->Refresh();
         }
         self->onClaimMailItems.Raise();
-        self->Hide();
+        self->AfterAnswerFor(id, true);
     });
 }
 
@@ -135,25 +131,39 @@ void UIMail::OnClickDelete() {
         return;
     }
     SetBusy(true);
-    handlers->RequestDeleteMail({_mail->Id},
-                                [self = Engine::Ref<UIMail>(this)](const ResponseContext& context, AckResponseCode code,
-                                                                   const ResponseDeleteMailMessage& response) {
-                                    ClientMailActions::ResponseDeleteMail(context, code, response);
-                                    if (!self) {
-                                        return;
-                                    }
-                                    self->SetBusy(false);
-                                    if (ShowUnhandledResponseMessageDialog(code, response.message)) {
-                                        return;
-                                    }
-                                    ShowSuccess(UITextKeys::UI_MAIL_DELETED);
-                                    self->Hide();
-                                    if (self->uiMailList) {
-                                        self->uiMailList->Refresh();
-                                    }
-                                    self->onDeleteMail.Raise();
-                                });
+    handlers->RequestDeleteMail({_mail->Id}, [self = Engine::Ref<UIMail>(this),
+                                              id = _mail->Id](const ResponseContext& context, AckResponseCode code,
+                                                              const ResponseDeleteMailMessage& response) {
+        ClientMailActions::ResponseDeleteMail(context, code, response);
+        if (!self || !self->EndRequestFor(id, code, response.message)) {
+            return;
+        }
+        ShowSuccess(UITextKeys::UI_MAIL_DELETED);
+        self->AfterAnswerFor(id, true);
+        if (self->uiMailList) {
+            self->uiMailList->Refresh();
+        }
+        self->onDeleteMail.Raise();
+    });
     Hide();
+}
+
+bool UIMail::EndRequestFor(const std::string& actedOn, AckResponseCode code, UITextKeys message) {
+    SetBusy(false);
+    if (ShowUnhandledResponseMessageDialog(code, message)) {
+        AfterAnswerFor(actedOn, false);
+        return false;
+    }
+    return true;
+}
+
+void UIMail::AfterAnswerFor(const std::string& actedOn, bool isDone) {
+    // A mail chosen while the request was out could not be read then; it is read now, so that it is the one shown.
+    if (_mailId != actedOn) {
+        ReadMail();
+    } else if (isDone) {
+        Hide();
+    }
 }
 
 void UIMail::UpdateData(const Fenwyr::Mail* mail) {

@@ -57,7 +57,7 @@ public:
     void Describe(Engine::Fields& fields) override;
 
     const std::string& MailId() const { return _mailId; }
-    /// Reads that mail; during another read, once that one has come.
+    /// Reads that mail; during another request, once that one has been answered.
     void SetMailId(std::string mailId);
     /// The mail shown, if any.
     const std::optional<Fenwyr::Mail>& Mail() const { return _mail; }
@@ -77,6 +77,11 @@ protected:
 
 private:
     void SetBusy(bool busy);
+    /// Ends the wait for a claim or a delete of that mail; false when it failed, which the error dialog has told.
+    bool EndRequestFor(const std::string& actedOn, AckResponseCode code, UITextKeys message);
+    /// After a claim or a delete of that mail: reads the mail chosen meanwhile, if another was, or else closes once the
+    /// request is done.
+    void AfterAnswerFor(const std::string& actedOn, bool isDone);
 
     std::string _mailId;
     std::optional<Fenwyr::Mail> _mail;
