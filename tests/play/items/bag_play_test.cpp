@@ -125,6 +125,27 @@ TEST(BagPlay, TheLootWindowFollowsTheContainerItShowsAndTakesAStackWhole) {
     WaitUntil([&] { return CountNonEquipItems(hero, BaseGameData::MakeDataId("Driftwood")) == 2; });
 }
 
+TEST(BagPlay, AClickOnACorpseOpensItsLootAndTakingAllLeavesNothing) {
+    BasePlayerCharacterEntity& hero = EnterTown("Warrior");
+    const auto& corpse =
+        *Engine::Content::Find<Engine::Node>("templates/drops/corpse")->FindComponent<ItemsContainerEntity>();
+    const int fish = BaseGameData::MakeDataId("Raw Fish");
+    const Vector3 place = hero.Position() + Vector3(1.5f, 0, 0);
+    const Engine::Ref<ItemsContainerEntity> sack = ItemsContainerEntity::DropItems(
+        corpse, nullptr, place, {}, RewardGivenType::KillMonster,
+        {CharacterItem::Create(*GameInstance::Items.Find(fish)[0], 1, 3)}, {hero.Id()}, 60);
+    // Coming near opens the loot; once closed, a click on the corpse opens it again.
+    WaitUntil([] { return FindWidget("Loot/TakeAll") != nullptr; }, 5);
+    PressKey(Engine::KeyCode::Escape);
+    PassTime(0.5f);
+    ASSERT_EQ(FindWidget("Loot/TakeAll"), nullptr);
+    Click(Math::XY(Engine::Camera::Main()->WorldToScreenPoint(place + Vector3(0, 0.3f, 0))));
+    WaitUntil([] { return FindWidget("Loot/TakeAll") != nullptr; }, 5);
+    Click("Loot/TakeAll");
+    WaitUntil([&] { return CountNonEquipItems(hero, fish) == 3; }, 5);
+    WaitUntil([&] { return !sack || !sack->IsSpawned(); }, 5);
+}
+
 TEST(BagPlay, ADroppedStackIsListedOnTheGroundAndPickedUpAgain) {
     BasePlayerCharacterEntity& hero = EnterTown("Ninja");
     const int driftwood = Give(hero, "Driftwood", 6);
