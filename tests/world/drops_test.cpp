@@ -149,6 +149,12 @@ TEST(Corpses, HoldWhatAKilledMonsterDropsForItsKillerFirst) {
     game.GuestDoes([] { Me().CallCmdPickupAllItemsFromContainer(First<ItemsContainerEntity>().GetObjectId()); });
     EXPECT_EQ(Held(game.guest, "Pebble"), 2);
     EXPECT_TRUE(AllSpawned<ItemsContainerEntity>().empty());
+
+    // Without a corpse to hold them, the drops lie on the ground rather than being lost.
+    GameInstance::Singleton()->monsterCorpsePrefab = nullptr;
+    game.HostDoes([&] { Strike(game.hero, Spawn("templates/dummy", {0, 0, 1}), 500); });
+    ASSERT_EQ(AllSpawned<ItemDropEntity>().size(), 1u);
+    EXPECT_EQ(AllSpawned<ItemDropEntity>()[0]->DropItems().at(0).amount, 3);
 }
 
 TEST(Corpses, HoldWhatADeadPlayerLosesForItselfAndItsKillerUntilTheLockEnds) {
