@@ -7,9 +7,11 @@
 #include "engine/widgets/rect_transform.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "game/game_instance.hpp"
+#include "game/handlers/storage_handlers.hpp"
 #include "gamedata/items/base_item.hpp"
 #include "models/base_character_model.hpp"
 #include "models/equipment/base_equipment_entity.hpp"
+#include "net/server/storage_access.hpp"
 #include "records/extensions/inventory_extensions.hpp"
 #include "records/extensions/lookup_extensions.hpp"
 #include "support/game/starter_game.hpp"
@@ -144,6 +146,31 @@ TEST(BagPlay, AClickOnACorpseOpensItsLootAndTakingAllLeavesNothing) {
     Click("Loot/TakeAll");
     WaitUntil([&] { return CountNonEquipItems(hero, fish) == 3; }, 5);
     WaitUntil([&] { return !sack || !sack->IsSpawned(); }, 5);
+}
+
+TEST(BagPlay, AStoredHatDraggedOntoTheWornOneChangesPlacesWithIt) {
+    BasePlayerCharacterEntity& hero = EnterTown("Warrior");
+    const int hat = IdOf("Oilcloth Hat");
+    hero.EquipItems().Add(CharacterItem::Create(hat, 1, 1));
+    const StorageId storage = *GetStorageId(hero, StorageType::Player, 0);
+    IServerStorageHandlers& storages = *GameInstance::ServerStorageHandlers;
+    storages.SetStorageItems(storage, {CharacterItem::Create(hat, 4, 1)});
+    const auto worn = [&] { return hero.EquipItems().IsEmpty() ? 0 : hero.EquipItems()[0].level; };
+    const auto stored = [&] {
+        const std::vector<CharacterItem> items = storages.GetStorageItems(storage);
+        return items.empty() || items[0].dataId != hat ? 0 : items[0].level;
+    };
+
+    OpenOwnStorage();
+    if (!FindWidget("Items/Equipment")) {
+        PressKey(Engine::KeyCode::O);
+    }
+    WaitUntil([] { return FindWidget("Equipment/Hat") != nullptr; });
+    SavePicture("storage_and_equipment_ENG");
+
+    Drag("Storage/Grid/Content/StorageCell", "Equipment/Hat");
+    WaitUntil([&] { return worn() == 4 && stored() == 1; }, 5);
+    EXPECT_EQ(hero.EquipItems().Count(), 1);
 }
 
 TEST(BagPlay, ADroppedStackIsListedOnTheGroundAndPickedUpAgain) {
