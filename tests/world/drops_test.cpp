@@ -129,13 +129,18 @@ int Holds(const ItemsContainerEntity& corpse, std::string_view item) {
 }
 
 TEST(Corpses, HoldWhatAKilledMonsterDropsForItsKillerFirst) {
+    AddFile(
+        "templates/nipper.json",
+        R"({"template": "templates/dummy", "components": {"MonsterCharacterEntity": {"entityTitle": "Silt Nipper"}}})");
     TwoPlayers game;
     GameInstance::Singleton()->monsterDeadDropItemMode = RewardingItemMode::CorpseLooting;
-    BaseMonsterCharacterEntity& dummy = Spawn("templates/dummy", {0, 0, 1});
+    BaseMonsterCharacterEntity& dummy = Spawn("templates/nipper", {0, 0, 1});
     const Vector3 fallen = dummy.Position();
     game.HostDoes([&] { Strike(game.hero, dummy, 500); });
     ItemsContainerEntity& corpse = First<ItemsContainerEntity>();
     EXPECT_LT(Math::Distance(corpse.Position(), fallen), 0.1f);
+    EXPECT_EQ(game.peer.Ask([] { return First<ItemsContainerEntity>().Title(); }), "Silt Nipper's corpse");
+    EXPECT_EQ(corpse.DropperTitle(), "") << "the title is found from the kind of monster";
     EXPECT_EQ(Holds(corpse, "Pebble"), 3);
     EXPECT_EQ(corpse.Looters(), std::vector{game.hero.Id()});
     EXPECT_EQ(Held(game.hero, "Pebble"), 0) << "nothing lies on the ground or goes straight to the bag";
