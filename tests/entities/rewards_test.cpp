@@ -305,6 +305,31 @@ TEST(Items, AnAmountThatTheStackLacksIsNeitherUsedNorDropped) {
     EXPECT_EQ(Spawned<ItemDropEntity>().size(), 1u);
 }
 
+TEST(Items, AnExperiencePotionAndASkillResetScrollAreUsedUpFromTheBag) {
+    AddFile("data/scrolls.json", R"({"Insight": {"type": "ExpPotionItem", "exp": 150, "maxStack": 5},
+        "Mind Salts": {"type": "Item", "itemType": "SkillReset", "maxStack": 5},
+        "Slash": {"type": "Skill"}, "Swim": {"type": "Skill", "cannotReset": true}})");
+    StartProvingGround();
+    BasePlayerCharacterEntity& hero = PlayAlone();
+    const int insight = Give(hero, "Insight", 2);
+    hero.Skills().Add(CharacterSkill::Create(IdOf("Slash"), 3));
+    hero.Skills().Add(CharacterSkill::Create(IdOf("Swim"), 1));
+    hero.SetSkillPoint(0);
+
+    ASSERT_TRUE(hero.CallCmdUseItem(insight));
+    PassTime(0.3f);
+    EXPECT_EQ(std::pair(hero.Level(), hero.Exp()), std::pair(2, 50));
+    EXPECT_EQ(Held(hero, "Insight"), 1);
+
+    const int salts = Give(hero, "Mind Salts", 2);
+    ASSERT_TRUE(hero.CallCmdUseItem(salts));
+    PassTime(0.3f);
+    EXPECT_EQ(Held(hero, "Mind Salts"), 1);
+    EXPECT_EQ(IndexOfSkill(hero, IdOf("Slash")), -1);
+    EXPECT_GE(IndexOfSkill(hero, IdOf("Swim")), 0) << "a skill that cannot be reset stays";
+    EXPECT_EQ(hero.SkillPoint(), 2.0f) << "a point for each level";
+}
+
 TEST(SceneMonsters, ReturnAsThemselvesWhereTheyStoodAndWhole) {
     AddToYard(R"({"name": "Sentry", "template": "templates/dummy", "position": [0, 0, 6]})");
     StartProvingGround();

@@ -291,6 +291,36 @@ TEST_F(HostRequests, AGachaTakesCashInEitherModeAndCoolsDown) {
     EXPECT_EQ(CountNonEquipItems(Me(), IdOf("Tonic")), 1);
 }
 
+TEST_F(HostRequests, AWornCapChangesPlacesWithAStoredOneEitherWay) {
+    StorageEntity& chest = BuildChest("chest");
+    const StorageId own = StorageOf(Me());
+    IServerStorageHandlers& storages = *GameInstance::ServerStorageHandlers;
+    storages.SetStorageItems(own, {CharacterItem::Create(IdOf("Cap"), 3, 1)});
+    Me().EquipItems().Add(CharacterItem::Create(IdOf("Cap"), 1, 1));
+    ASSERT_EQ(Open(Me(), own, chest), UITextKeys::NONE);
+    const auto levels = [&] {
+        std::string shown = "worn";
+        for (const CharacterItem& item : Me().EquipItems()) {
+            shown += " " + std::to_string(item.level);
+        }
+        shown += ", stored";
+        for (const CharacterItem& item : storages.GetStorageItems(own)) {
+            shown += IsEmptySlot(item) ? "" : " " + std::to_string(item.level);
+        }
+        return shown;
+    };
+    const InventoryType worn = InventoryType::EquipItems;
+
+    EXPECT_EQ(Outcome(Ask(Ids::MoveItemFromStorage, {own.storageType, own.storageOwnerId, 0, 1, -1, worn, 0})), "done");
+    EXPECT_EQ(levels(), "worn 3, stored 1");
+    EXPECT_EQ(Outcome(Ask(Ids::MoveItemToStorage, {own.storageType, own.storageOwnerId, 0, 1, 0, worn, 0})), "done");
+    EXPECT_EQ(levels(), "worn 1, stored 3");
+    EXPECT_EQ(Outcome(Ask(Ids::MoveItemToStorage, {own.storageType, own.storageOwnerId, 0, 1, -1, worn, 0})), "done");
+    EXPECT_EQ(levels(), "worn, stored 3 1");
+    EXPECT_EQ(Outcome(Ask(Ids::MoveItemFromStorage, {own.storageType, own.storageOwnerId, 1, 1, -1, worn, 0})), "done");
+    EXPECT_EQ(levels(), "worn 1, stored 3");
+}
+
 TEST_F(HostRequests, AStorageMustBeOpenAndStayInReach) {
     StorageEntity& chest = BuildChest("chest");
     const StorageId own = StorageOf(Me());

@@ -1,7 +1,8 @@
 #include "characters/currencies.hpp"
 #include "engine/render/renderers/world_text.hpp"
 #include "game/game_instance.hpp"
-#include "game/rules/base_gameplay_rule.hpp"
+#include "game/rules/default_gameplay_rule.hpp"
+#include "gamedata/maps/base_map_info.hpp"
 #include "support/game/two_players.hpp"
 #include "world/drops/item_drop_entity.hpp"
 #include "world/drops/items_container_entity.hpp"
@@ -119,6 +120,84 @@ TEST(Corpses, AreLootedByAGuestAndLeaveNothingToTheNextOne) {
     EXPECT_TRUE(AllSpawned<ItemsContainerEntity>().empty());
 }
 
+int Holds(const ItemsContainerEntity& corpse, std::string_view item) {
+    int count = 0;
+    for (const CharacterItem& stack : corpse.Items()) {
+        count += stack.dataId == IdOf(item) ? stack.amount : 0;
+    }
+    return count;
+}
+
+TEST(Corpses, HoldWhatAKilledMonsterDropsForItsKillerFirst) {
+    AddFile(
+        "templates/nipper.json",
+        R"({"template": "templates/dummy", "components": {"MonsterCharacterEntity": {"entityTitle": "Silt Nipper"}}})");
+    TwoPlayers game;
+    GameInstance::Singleton()->monsterDeadDropItemMode = RewardingItemMode::CorpseLooting;
+    BaseMonsterCharacterEntity& dummy = Spawn("templates/nipper", {0, 0, 1});
+    const Vector3 fallen = dummy.Position();
+    game.HostDoes([&] { Strike(game.hero, dummy, 500); });
+    ItemsContainerEntity& corpse = First<ItemsContainerEntity>();
+    EXPECT_LT(Math::Distance(corpse.Position(), fallen), 0.1f);
+    EXPECT_EQ(game.peer.Ask([] { return First<ItemsContainerEntity>().Title(); }), "Silt Nipper's corpse");
+    EXPECT_EQ(corpse.DropperTitle(), "") << "the title is found from the kind of monster";
+    EXPECT_EQ(Holds(corpse, "Pebble"), 3);
+    EXPECT_EQ(corpse.Looters(), std::vector{game.hero.Id()});
+    EXPECT_EQ(Held(game.hero, "Pebble"), 0) << "nothing lies on the ground or goes straight to the bag";
+    EXPECT_TRUE(AllSpawned<ItemDropEntity>().empty());
+
+    game.GuestDoes([] { Me().CallCmdPickupAllItemsFromContainer(First<ItemsContainerEntity>().GetObjectId()); });
+    EXPECT_TRUE(game.GuestWasTold(UI_ERROR_NOT_ABLE_TO_LOOT));
+    game.HostDoes([&] { game.hero.CallCmdPickupItemFromContainer(corpse.GetObjectId(), 0, 1); });
+    EXPECT_EQ(Held(game.hero, "Pebble"), 1);
+    PassTime(5);
+    game.GuestDoes([] { Me().CallCmdPickupAllItemsFromContainer(First<ItemsContainerEntity>().GetObjectId()); });
+    EXPECT_EQ(Held(game.guest, "Pebble"), 2);
+    EXPECT_TRUE(AllSpawned<ItemsContainerEntity>().empty());
+
+    // Without a corpse to hold them, the drops lie on the ground rather than being lost.
+    GameInstance::Singleton()->monsterCorpsePrefab = nullptr;
+    game.HostDoes([&] { Strike(game.hero, Spawn("templates/dummy", {0, 0, 1}), 500); });
+    ASSERT_EQ(AllSpawned<ItemDropEntity>().size(), 1u);
+    EXPECT_EQ(AllSpawned<ItemDropEntity>()[0]->DropItems().at(0).amount, 3);
+}
+
+TEST(Corpses, HoldWhatADeadPlayerLosesForItselfAndItsKillerUntilTheLockEnds) {
+    TwoPlayers game;
+    GameInstance& settings = *GameInstance::Singleton();
+    settings.playerDeadDropItemMode = DeadDropItemMode::CorpseLooting;
+    auto& rule = dynamic_cast<DefaultGameplayRule&>(*settings.gameplayRule);
+    rule.itemDecreaseOnDeadMin = rule.itemDecreaseOnDeadMax = 5;
+    BaseMapInfo& yard = *GameInstance::MapInfos.ValueOr("Yard");
+    yard.playerDeadDropsEquipItems = yard.playerDeadDropsNonEquipItems = PlayerItemDropMode::AlwaysDrop;
+    game.HostDoes([&] {
+        game.guest.EquipItems().Add(Stack("Cap", 1));
+        Give(game.guest, "Pebble", 4);
+        Give(game.guest, "Tonic", 2);
+    });
+    BaseMonsterCharacterEntity& dummy = Spawn("templates/dummy", game.guest.Position() + Vector3(0, 0, 1));
+    game.HostDoes([&] { Strike(dummy, game.guest, 500); });
+    ASSERT_TRUE(game.guest.IsDead());
+
+    ItemsContainerEntity& corpse = First<ItemsContainerEntity>();
+    EXPECT_EQ(game.peer.Ask([] { return First<ItemsContainerEntity>().Title(); }), "Guest's corpse");
+    EXPECT_EQ(Holds(corpse, "Cap") + Holds(corpse, "Pebble") + Holds(corpse, "Tonic"), 7);
+    EXPECT_TRUE(game.guest.EquipItems().IsEmpty());
+    EXPECT_EQ(Held(game.guest, "Pebble") + Held(game.guest, "Tonic"), 0);
+    EXPECT_EQ(corpse.Looters().at(0), game.guest.Id());
+    EXPECT_EQ(corpse.Looters().size(), 2u) << "and the killer";
+
+    game.HostDoes([&] {
+        game.hero.Teleport(corpse.Position() + Vector3(1, 0, 0), Math::kIdentity, false);
+        game.hero.CallCmdPickupAllItemsFromContainer(corpse.GetObjectId());
+    });
+    EXPECT_TRUE(WasTold(UI_ERROR_NOT_ABLE_TO_LOOT));
+    PassTime(5);
+    game.HostDoes([&] { game.hero.CallCmdPickupAllItemsFromContainer(corpse.GetObjectId()); });
+    EXPECT_EQ(Held(game.hero, "Cap") + Held(game.hero, "Pebble") + Held(game.hero, "Tonic"), 7);
+    EXPECT_TRUE(AllSpawned<ItemsContainerEntity>().empty());
+}
+
 TEST(RewardDrops, LookByTheirAmountAndPayASummonsPlayer) {
     AddFile("templates/gold.json", R"({"components": {"NetworkIdentity": {"poolSize": 1},
         "GoldDropEntity": {"appearanceSettings": [[1000, "Heap"], [1, "Coin"]]}},
@@ -139,6 +218,34 @@ TEST(RewardDrops, LookByTheirAmountAndPayASummonsPlayer) {
     EXPECT_EQ(hero.Gold(), 2999);
     EXPECT_EQ(PickUp(*Finish(CurrencyDropEntity::Drop(hero, nullptr, {.amount = 1}))), UI_ERROR_INVALID_CURRENCY_DATA);
     EXPECT_EQ(Finish(ExpDropEntity::Drop(hero, {.amount = 1})), nullptr);
+}
+
+TEST(RewardDrops, AnExpDropOfTheMapRaisesItsPickerALevelAndComesBack) {
+    AddToYard(R"({"name": "Wisp", "position": [0, 0, 2], "components": {"NetworkIdentity": {},
+      "ExpDropEntity": {"amount": 150}, "SphereCollider": {"radius": 0.3, "isTrigger": true}}})");
+    StartProvingGround();
+    BasePlayerCharacterEntity& hero = PlayAlone();
+    GameInstance::SetPlayingCharacter(&hero);
+    int levelUps = 0;
+    hero.onLevelUp.Add([&] { ++levelUps; });
+    ExpDropEntity& wisp = First<ExpDropEntity>();
+    EXPECT_EQ(wisp.Title(), "150");
+
+    wisp.OnPickupActivate();
+    PassTime(4.5f);
+    EXPECT_EQ(hero.Exp(), 0) << "the pick-up goes out after its delay";
+    PassTime(1);
+    EXPECT_EQ(hero.Level(), 2);
+    EXPECT_EQ(hero.Exp(), 50);
+    EXPECT_EQ(levelUps, 1);
+    EXPECT_FALSE(wisp.IsSpawned());
+
+    PassTime(5);
+    ASSERT_TRUE(wisp.IsSpawned());
+    wisp.OnPickupActivate();
+    PassTime(5.5f);
+    EXPECT_EQ(hero.Level(), 3);
+    EXPECT_EQ(levelUps, 2);
 }
 
 TEST(RewardDrops, GoldNearbyIsPickedUpAtOnceAndGoldFarOffStays) {

@@ -1,3 +1,6 @@
+#include "characters/player_data.hpp"
+#include "engine/base/math/random.hpp"
+#include "engine/base/tasks/clock.hpp"
 #include "entities/player/components/player_character_npc_action_component.hpp"
 #include "game/game_instance.hpp"
 #include "gamedata/dialogs/npc_dialog.hpp"
@@ -36,6 +39,15 @@ protected:
                 R"({"name": "Marks", "components": {"NpcQuestIndicator": {"haveTasksDoneQuestsIndicator": "Done",
             "haveInProgressQuestsIndicator": "Busy", "haveNewQuestsIndicator": "New"}},
           "children": [{"name": "Done"}, {"name": "Busy"}, {"name": "New"}]})");
+        AddFile("data/collector.json", R"({
+          "Samples": {"type": "Quest", "deliveryOneByOne": true, "rewardGold": 50,
+                      "tasks": {"taskType": "CollectItem", "itemAmount": ["Pebble", 2], "doNotDecreaseItemsOnQuestComplete": true}},
+          "Elixir": {"type": "Skill", "ResearcherElixir": true},
+          "Collector": {"type": "NpcDialogGraph", "nodes": [
+            {"type": "NpcDialog", "name": "Offer Samples", "dialogType": "Quest", "quest": "Samples", "questDeliveredDialog": "Thanks"}]}})");
+        AddFile(
+            "templates/collector.json",
+            R"({"components": {"NetworkIdentity": {}, "CapsuleCollider": {}, "NpcEntity": {"graph": "Collector"}}})");
         StartProvingGround(R"({"npcQuestIndicator": "templates/marks"})");
         KeepGameMessages();
         GameInstance::SetPlayingCharacter(&PlayAlone());
@@ -104,6 +116,57 @@ TEST_F(Npcs, MarkAQuestThroughItsStagesAndPayTheChosenRewardOnce) {
     EXPECT_EQ(Held(Me(), "Tonic"), 3);
     EXPECT_EQ(ShownMarks(), "");
     EXPECT_EQ(Talk().CurrentDialog(), Engine::Content::Find<NpcDialog>("Thanks"));
+}
+
+// The delivered dialog follows every try; the items, the count and the wait say what the try did.
+TEST_F(Npcs, TakeOneDeliveryADayUnlessAnElixirHurriesItAndCompleteAfterTheLast) {
+    NpcEntity& collector = Spawn<NpcEntity>("templates/collector", {-2, 0, 0});
+    const int samples = IdOf("Samples");
+    const auto answer = [&](std::uint8_t menuIndex) {
+        collector.OnActivate();
+        Talk().CallCmdSelectNpcDialogMenu(menuIndex);
+        StepFrames(2);
+    };
+    const auto remaining = [] { return GetPrivateInt32(Me(), BasePlayerCharacterEntity::KEY_DELIVERY_REMAINING); };
+    const auto fixLuck = [](double sample) { Engine::Random::SetSource([sample] { return sample; }); };
+
+    answer(NpcDialog::QUEST_ACCEPT_MENU_INDEX);
+    EXPECT_EQ(remaining(), 2);
+    EXPECT_FALSE(Me().CanDeliveryItem(samples)) << "nothing to hand over";
+    answer(NpcDialog::QUEST_DELIVERY_MENU_INDEX);
+    EXPECT_EQ(Talk().CurrentDialog(), Engine::Content::Find<NpcDialog>("Thanks"));
+    EXPECT_FALSE(WasTold(UI_LABEL_SUCCESS) || WasTold(UI_FAIL));
+
+    Give(Me(), "Pebble", 3);
+    fixLuck(0.0);
+    answer(NpcDialog::QUEST_DELIVERY_MENU_INDEX);
+    EXPECT_TRUE(WasTold(UI_LABEL_SUCCESS));
+    EXPECT_EQ(remaining(), 1);
+    EXPECT_EQ(Held(Me(), "Pebble"), 2);
+    EXPECT_FALSE(Me().CanDeliveryItem(samples)) << "the same day";
+    answer(NpcDialog::QUEST_DELIVERY_MENU_INDEX);
+    EXPECT_EQ(Held(Me(), "Pebble"), 2);
+
+    // A day, and the two minutes by which a time kept in a float may run ahead.
+    Engine::Clock::Simulate(Engine::Clock::UnixMilliseconds() + 86'520'000);
+    fixLuck(0.999);
+    answer(NpcDialog::QUEST_DELIVERY_MENU_INDEX);
+    EXPECT_TRUE(WasTold(UI_FAIL));
+    EXPECT_EQ(remaining(), 1);
+    EXPECT_EQ(Held(Me(), "Pebble"), 1) << "a failed try uses its item up and starts the wait again";
+    EXPECT_FALSE(Me().CanDeliveryItem(samples));
+
+    Me().Skills().Add(CharacterSkill::Create(IdOf("Elixir"), 1));
+    fixLuck(0.0);
+    answer(NpcDialog::QUEST_DELIVERY_MENU_INDEX);
+    EXPECT_EQ(remaining(), 0);
+    EXPECT_EQ(IndexOfSkill(Me(), IdOf("Elixir")), -1);
+    EXPECT_EQ(Held(Me(), "Pebble"), 0);
+
+    const int gold = Me().Gold();
+    answer(NpcDialog::QUEST_COMPLETE_MENU_INDEX);
+    EXPECT_TRUE(Me().Quests()[IndexOf(Me().Quests(), samples)].isComplete);
+    EXPECT_EQ(Me().Gold(), gold + 50);
 }
 
 } // namespace

@@ -7,9 +7,11 @@
 #include "engine/widgets/rect_transform.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "game/game_instance.hpp"
+#include "game/handlers/storage_handlers.hpp"
 #include "gamedata/items/base_item.hpp"
 #include "models/base_character_model.hpp"
 #include "models/equipment/base_equipment_entity.hpp"
+#include "net/server/storage_access.hpp"
 #include "records/extensions/inventory_extensions.hpp"
 #include "records/extensions/lookup_extensions.hpp"
 #include "support/game/starter_game.hpp"
@@ -123,6 +125,52 @@ TEST(BagPlay, TheLootWindowFollowsTheContainerItShowsAndTakesAStackWhole) {
     PassTime(0.2f);
     Click("Loot/TakeAll");
     WaitUntil([&] { return CountNonEquipItems(hero, BaseGameData::MakeDataId("Driftwood")) == 2; });
+}
+
+TEST(BagPlay, AClickOnACorpseOpensItsLootAndTakingAllLeavesNothing) {
+    BasePlayerCharacterEntity& hero = EnterTown("Warrior");
+    const auto& corpse =
+        *Engine::Content::Find<Engine::Node>("templates/drops/corpse")->FindComponent<ItemsContainerEntity>();
+    const int fish = BaseGameData::MakeDataId("Raw Fish");
+    const Vector3 place = hero.Position() + Vector3(1.5f, 0, 0);
+    const Engine::Ref<ItemsContainerEntity> sack = ItemsContainerEntity::DropItems(
+        corpse, nullptr, place, {}, RewardGivenType::KillMonster,
+        {CharacterItem::Create(*GameInstance::Items.Find(fish)[0], 1, 3)}, {hero.Id()}, 60);
+    // Coming near opens the loot; once closed, a click on the corpse opens it again.
+    WaitUntil([] { return FindWidget("Loot/TakeAll") != nullptr; }, 5);
+    PressKey(Engine::KeyCode::Escape);
+    PassTime(0.5f);
+    ASSERT_EQ(FindWidget("Loot/TakeAll"), nullptr);
+    Click(Math::XY(Engine::Camera::Main()->WorldToScreenPoint(place + Vector3(0, 0.3f, 0))));
+    WaitUntil([] { return FindWidget("Loot/TakeAll") != nullptr; }, 5);
+    Click("Loot/TakeAll");
+    WaitUntil([&] { return CountNonEquipItems(hero, fish) == 3; }, 5);
+    WaitUntil([&] { return !sack || !sack->IsSpawned(); }, 5);
+}
+
+TEST(BagPlay, AStoredHatDraggedOntoTheWornOneChangesPlacesWithIt) {
+    BasePlayerCharacterEntity& hero = EnterTown("Warrior");
+    const int hat = IdOf("Oilcloth Hat");
+    hero.EquipItems().Add(CharacterItem::Create(hat, 1, 1));
+    const StorageId storage = *GetStorageId(hero, StorageType::Player, 0);
+    IServerStorageHandlers& storages = *GameInstance::ServerStorageHandlers;
+    storages.SetStorageItems(storage, {CharacterItem::Create(hat, 4, 1)});
+    const auto worn = [&] { return hero.EquipItems().IsEmpty() ? 0 : hero.EquipItems()[0].level; };
+    const auto stored = [&] {
+        const std::vector<CharacterItem> items = storages.GetStorageItems(storage);
+        return items.empty() || items[0].dataId != hat ? 0 : items[0].level;
+    };
+
+    OpenOwnStorage();
+    if (!FindWidget("Items/Equipment")) {
+        PressKey(Engine::KeyCode::O);
+    }
+    WaitUntil([] { return FindWidget("Equipment/Hat") != nullptr; });
+    SavePicture("storage_and_equipment_ENG");
+
+    Drag("Storage/Grid/Content/StorageCell", "Equipment/Hat");
+    WaitUntil([&] { return worn() == 4 && stored() == 1; }, 5);
+    EXPECT_EQ(hero.EquipItems().Count(), 1);
 }
 
 TEST(BagPlay, ADroppedStackIsListedOnTheGroundAndPickedUpAgain) {

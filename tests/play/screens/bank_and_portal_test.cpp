@@ -1,7 +1,6 @@
 #include "engine/input/key_code.hpp"
 #include "engine/scene/scenes.hpp"
 #include "entities/player/base_player_character_entity.hpp"
-#include "entities/player/components/player_character_npc_action_component.hpp"
 #include "game/game_instance.hpp"
 #include "game/handlers/storage_handlers.hpp"
 #include "gamedata/maps/base_map_info.hpp"
@@ -12,7 +11,6 @@
 #include "support/peer.hpp"
 #include "ui/items/lists/ui_character_items.hpp"
 #include "ui/items/view/ui_character_item.hpp"
-#include "world/npcs/npc_entity.hpp"
 #include "world/warp_portal_entity.hpp"
 
 #include <gtest/gtest.h>
@@ -65,14 +63,8 @@ TEST(BankAndPortal, WhatIsBankedAndStoredJustBeforeAPortalIsKeptWhole) {
     const int wealth = host.Gold() + host.UserGold();
     const int driftwood = CountNonEquipItems(host, IdOf("Driftwood")) + Stored("Driftwood");
 
-    NpcEntity& tezbek = NpcNamed("Tallyman Tezbek");
-    StandBy(tezbek);
-    host.NpcAction().CallCmdNpcActivate(tezbek.GetObjectId());
-    WaitUntil([] { return FindText("My storage and my bank.") != nullptr; });
-    Click("My storage and my bank.");
-    WaitUntil([] { return FindText("Open Storage") != nullptr; });
-    Click("Open Storage");
-    WaitUntil([] { return FindWidget("Shops/Banks") != nullptr && FindWidget("Storage") != nullptr; });
+    OpenOwnStorage();
+    WaitUntil([] { return FindWidget("Shops/Banks") != nullptr; });
     Click("PlayerBank/Deposit");
     WaitUntil([] { return FindWidget("InputDialog/Input") != nullptr; });
     TypeInto("InputDialog/Input", "150");

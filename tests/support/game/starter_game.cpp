@@ -3,6 +3,7 @@
 #include "characters/new_character.hpp"
 #include "core/generic_utils.hpp"
 #include "engine/base/text/text.hpp"
+#include "entities/player/components/player_character_npc_action_component.hpp"
 #include "game/definitions/small_settings.hpp"
 #include "game/game_instance.hpp"
 #include "gamedata/maps/base_map_info.hpp"
@@ -83,6 +84,17 @@ void StandBy(const BaseGameEntity& entity) {
     const Vector3 facing = entity.GetNode().Forward();
     Me().Teleport(entity.Position() + facing * kDistance, Math::LookRotation(-facing), false);
     PassTime(0.2f);
+}
+
+void OpenOwnStorage() {
+    NpcEntity& tezbek = NpcNamed("Tallyman Tezbek");
+    StandBy(tezbek);
+    Me().NpcAction().CallCmdNpcActivate(tezbek.GetObjectId());
+    WaitUntil([] { return FindText("My storage and my bank.") != nullptr; });
+    Click("My storage and my bank.");
+    WaitUntil([] { return FindText("Open Storage") != nullptr; });
+    Click("Open Storage");
+    WaitUntil([] { return FindWidget("Storage/Grid/Content/StorageCell") != nullptr; });
 }
 
 } // namespace Fenwyr::Testing

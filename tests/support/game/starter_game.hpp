@@ -40,5 +40,8 @@ BasePlayerCharacterEntity& TravelTo(const std::string& mapName, const Vector3& p
 NpcEntity& NpcNamed(std::string_view title);
 /// Server: puts this process's player within reach of an entity.
 void StandBy(const BaseGameEntity& entity);
+/// Host: asks Tallyman Tezbek in the town, through his dialog, for this process's player's storage and bank, and
+/// waits for the storage window.
+void OpenOwnStorage();
 
 } // namespace Fenwyr::Testing
