@@ -147,10 +147,12 @@ TEST(Patches, LeaveARecordWholeWhenItsPatchFailsAndSkipOneThatIsNoObject) {
     EXPECT_EQ(sword.movementRestrictionWhileAttacking, MovementRestriction());
     EXPECT_EQ(sword.weight, 1);
 
-    const Json skipping = Patch(R"({"movementRestrictionWhileCharging": 5,
+    sword.languageSpecificTitles = {{"TR", "Kılıç"}};
+    const Json skipping = Patch(R"({"movementRestrictionWhileCharging": 5, "languageSpecificTitles": [5],
         "movementRestrictionWhileReloading": {"turnRestricted": true, "__PATCHING": true}, "weight": 9})");
     EXPECT_TRUE(PatchDataManager::ApplyPatch(sword, skipping));
     EXPECT_EQ(sword.movementRestrictionWhileCharging, MovementRestriction());
+    EXPECT_EQ(sword.languageSpecificTitles, (std::vector<LanguageData>{{"TR", "Kılıç"}}));
     EXPECT_TRUE(sword.movementRestrictionWhileReloading.turnRestricted);
     EXPECT_EQ(sword.weight, 9);
 }

@@ -162,7 +162,25 @@ bool Fits(const Engine::FieldType& type, const Engine::Json& value) {
     }
 }
 
+/// Whether a list holds vectors, colours or records, which a patch gives as objects.
+bool HoldsParts(const Engine::Field& list) {
+    switch (list.type->element->kind) {
+    case Engine::FieldKind::Floats:
+    case Engine::FieldKind::Ints:
+    case Engine::FieldKind::Rotation:
+    case Engine::FieldKind::Colour:
+    case Engine::FieldKind::Record:
+        return true;
+    default:
+        return false;
+    }
+}
+
 Engine::Result<> ApplyToList(const Engine::Field& list, const Engine::Json& items) {
+    // Elements with parts are made only from a list of objects; anything else leaves the list as it is.
+    if (HoldsParts(list) && !(items.IsArray() && std::ranges::all_of(items.Items(), &Engine::Json::IsObject))) {
+        return {};
+    }
     // A list that cannot take every item is left as it was, rather than half replaced.
     if (!items.IsArray() || !std::ranges::all_of(items.Items(), [&](const Engine::Json& item) {
             return Fits(*list.type->element, item);
