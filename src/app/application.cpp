@@ -3,6 +3,7 @@
 #include "app/engine_setup.hpp"
 #include "app/game_setup.hpp"
 #include "engine/assets/content.hpp"
+#include "engine/assets/scene_check.hpp"
 #include "engine/base/files.hpp"
 #include "engine/base/log.hpp"
 #include "engine/platform/application.hpp"
@@ -52,6 +53,9 @@ Engine::Result<> Prepare(const Options& options) {
     if (!Engine::Content::HasScene(startScene)) {
         return Engine::Failure{
             fmt::format("{} is not a content folder: it has no scenes/{}.json", content, startScene)};
+    }
+    if (Engine::Result<> readable = Engine::Content::CheckScene(startScene); !readable) {
+        return readable;
     }
     if (Engine::Result<> created = Engine::Files::CreateFolder(Engine::Application::DataFolder()); !created) {
         return created;

@@ -19,6 +19,11 @@ Engine::Result<> Play(const Options& options) {
         App::Run();
     }
     App::Stop();
+    if (started) {
+        if (std::optional<std::string> failure = Engine::Application::QuitFailure()) {
+            return Engine::Failure{std::move(*failure)};
+        }
+    }
     return started;
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/dev_ext_utils.hpp"
 #include "engine/assets/content.hpp"
+#include "engine/assets/scene_check.hpp"
 #include "engine/base/log.hpp"
 #include "engine/platform/application.hpp"
 #include "engine/render/quality.hpp"
@@ -175,6 +176,11 @@ const std::string& GameInstance::GetHomeScene() const {
 Engine::Task<> GameInstance::LoadHomeScene() {
     const std::string scene = GetHomeScene();
     if (scene.empty()) {
+        co_return;
+    }
+    // Without its home scene the game has nothing to show: the program stops and says why.
+    if (Engine::Result<> readable = Engine::Content::CheckScene(scene); !readable) {
+        Engine::Application::QuitWithFailure("the home scene cannot be opened: " + readable.Reason());
         co_return;
     }
     if (ILoadingScreen::Instance) {

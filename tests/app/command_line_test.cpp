@@ -1,5 +1,6 @@
 #include "engine/base/files.hpp"
 #include "engine/platform/application.hpp"
+#include "support/temporary_folder.hpp"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -35,6 +36,30 @@ TEST(CommandLine, AnswersQuestionsAndRefusesBadOptionsInOneLine) {
         const Outcome outcome = RunShell(Program() + arguments);
         EXPECT_EQ(outcome.status, 1) << arguments;
         EXPECT_THAT(outcome.output, testing::MatchesRegex("fenwyr: [^\n]+\n")) << arguments;
+    }
+}
+
+// A scene that the start needs and cannot read ends the program at once, with a failure and the reason in one line,
+// rather than leaving a black window.
+TEST(CommandLine, AStartOrHomeSceneThatCannotBeReadStopsTheProgramWithItsReason) {
+    const Testing::TemporaryFolder content;
+    const std::string shipped = Engine::Application::ProgramFolder() + "/content/.";
+    ASSERT_EQ(RunShell("cp -r '" + shipped + "' '" + content.Path() + "'").status, 0);
+    // The window's graphics driver leaks a little, as the test programs allow for too.
+    ASSERT_TRUE(Engine::Files::Write(content / "leaks.supp", "leak:<unknown module>\n"));
+    const std::string run = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy LSAN_OPTIONS=suppressions='" +
+                            (content / "leaks.supp") + ":print_suppressions=0' timeout 60 " + Program() +
+                            "--content '" + content.Path() + "'";
+    for (const std::string scene : {"start", "home"}) {
+        const std::string file = content / ("scenes/" + scene + ".json");
+        const std::string kept = *Engine::Files::Read(file);
+        ASSERT_TRUE(Engine::Files::Write(file, R"({"children": [{"name": )"));
+        const Outcome outcome = RunShell(run);
+        EXPECT_EQ(outcome.status, 1) << scene << ": " << outcome.output;
+        // The start scene's line is all that is printed; the home scene's ends what the running game logged.
+        const std::string line = "fenwyr: [^\n]*scenes/" + scene + "\\.json cannot be read: [^\n]+\n";
+        EXPECT_THAT(outcome.output, testing::MatchesRegex(scene == "start" ? line : "(.*\n)?" + line)) << scene;
+        ASSERT_TRUE(Engine::Files::Write(file, kept));
     }
 }
 

@@ -7,6 +7,8 @@
 #include "support/logged_errors.hpp"
 #include "support/wire_form.hpp"
 
+#include <gmock/gmock.h>
+
 namespace Fenwyr {
 
 namespace {
@@ -242,12 +244,14 @@ TEST_F(WholeCharacter, UnreadableFilesAreReportedLeftAloneAndHideNobody) {
         ASSERT_TRUE(Engine::Files::Write(PathOf(name), bytes));
     }
     WriteWithout("goldless.sav", {"gold"});
+    ASSERT_TRUE(Engine::Files::CreateFolder(PathOf("folder.sav")));
 
     const Testing::ExpectedErrors errors("Cannot read");
     const auto characters = LoadAllPersistentCharacterData();
     ASSERT_EQ(characters.size(), 1U);
     EXPECT_EQ(characters[0]->CharacterName(), "N");
-    EXPECT_EQ(errors.Messages().size(), bad.size() + 1);
+    EXPECT_EQ(errors.Messages().size(), bad.size() + 2);
+    EXPECT_THAT(errors.Messages(), testing::Contains(testing::HasSubstr("folder.sav: it is a folder")));
     for (const auto& [name, bytes] : bad) {
         EXPECT_EQ(*Engine::Files::Read(PathOf(name)), bytes);
     }

@@ -133,6 +133,30 @@ TEST(Patches, StopAtAValueThatDoesNotFitAndSkipAnUnknownReference) {
     EXPECT_EQ(table.expTree, (std::vector{10, 20, 30})) << "a list that cannot take its items keeps them";
 }
 
+// A value that does not fit inside a record stops the patch and leaves that record whole; a record given a value
+// that is no object keeps what it has, and the patch goes on.
+TEST(Patches, LeaveARecordWholeWhenItsPatchFailsAndSkipOneThatIsNoObject) {
+    StartProvingGround();
+    auto& sword = *Content::Find<WeaponItem>("Sword");
+    sword.weight = 1;
+    const Json failing = Patch(R"({"sellPrice": 3,
+        "movementRestrictionWhileAttacking": {"jumpRestricted": true, "dashRestricted": "yes", "__PATCHING": true},
+        "weight": 9})");
+    EXPECT_FALSE(PatchDataManager::ApplyPatch(sword, failing));
+    EXPECT_EQ(sword.sellPrice, 3);
+    EXPECT_EQ(sword.movementRestrictionWhileAttacking, MovementRestriction());
+    EXPECT_EQ(sword.weight, 1);
+
+    sword.languageSpecificTitles = {{"TR", "Kılıç"}};
+    const Json skipping = Patch(R"({"movementRestrictionWhileCharging": 5, "languageSpecificTitles": [5],
+        "movementRestrictionWhileReloading": {"turnRestricted": true, "__PATCHING": true}, "weight": 9})");
+    EXPECT_TRUE(PatchDataManager::ApplyPatch(sword, skipping));
+    EXPECT_EQ(sword.movementRestrictionWhileCharging, MovementRestriction());
+    EXPECT_EQ(sword.languageSpecificTitles, (std::vector<LanguageData>{{"TR", "Kılıç"}}));
+    EXPECT_TRUE(sword.movementRestrictionWhileReloading.turnRestricted);
+    EXPECT_EQ(sword.weight, 9);
+}
+
 TEST(TerrainObstacles, StandAtEveryTree) {
     PrepareGame();
     Content::AddFile("scenes/wood.json", R"({"children": [{"position": [1000, 0, 2000],

@@ -9,6 +9,8 @@
 #include "engine/base/text/text.hpp"
 #include "engine/platform/application.hpp"
 
+#include <filesystem>
+
 namespace Fenwyr {
 namespace {
 
@@ -55,16 +57,12 @@ Result<> ReadSave(const std::string& path, std::string_view type, Read read) {
     if (!Engine::Files::Exists(path)) {
         return {};
     }
-    const Result<std::string> bytes = Engine::Files::Read(path);
-    if (!bytes) {
-        return Failure{bytes.Reason()};
-    }
     const auto failure = [&path](std::string_view reason) {
         return Failure{"Cannot read " + path + ": " + std::string(reason)};
     };
-    const Result<SaveObject> root = SaveObject::Decode(*bytes);
+    const Result<SaveObject> root = SaveObject::Read(path);
     if (!root) {
-        return failure(root.Reason());
+        return Failure{root.Reason()};
     }
     if (root->typeName != type && root->typeName != "Fenwyr." + std::string(type)) {
         return failure("it holds " + root->typeName);
@@ -75,6 +73,19 @@ Result<> ReadSave(const std::string& path, std::string_view type, Read read) {
         return failure(error.what());
     }
     return {};
+}
+
+/// A folder named like a save holds no character, and is not passed over in silence.
+void ReportFoldersNamedLikeSaves(const std::string& folder) {
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(folder, error);
+         !error && entry != std::filesystem::directory_iterator(); entry.increment(error)) {
+        const std::string name = entry->path().filename().native();
+        std::error_code unreadable;
+        if (name.ends_with(kExtension) && !IsSideFile(name) && entry->is_directory(unreadable)) {
+            Engine::Log::Error(kTag, "Cannot read {}: it is a folder, not a saved character", entry->path().native());
+        }
+    }
 }
 
 Result<> WriteEncoded(const Result<SaveFile>& file) {
@@ -152,6 +163,7 @@ Result<> LoadPersistentCharacterDataById(IPlayerCharacterData& characterData, st
 
 std::vector<std::unique_ptr<PlayerCharacterData>> LoadAllPersistentCharacterData() {
     RecoverSaves();
+    ReportFoldersNamedLikeSaves(Engine::Application::DataFolder());
     std::vector<std::unique_ptr<PlayerCharacterData>> characters;
     for (const std::string& path : Engine::Files::List(Engine::Application::DataFolder(), kExtension)) {
         const std::string name = Engine::Files::Name(path);

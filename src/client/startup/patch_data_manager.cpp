@@ -162,7 +162,25 @@ bool Fits(const Engine::FieldType& type, const Engine::Json& value) {
     }
 }
 
+/// Whether a list holds vectors, colours or records, which a patch gives as objects.
+bool HoldsParts(const Engine::Field& list) {
+    switch (list.type->element->kind) {
+    case Engine::FieldKind::Floats:
+    case Engine::FieldKind::Ints:
+    case Engine::FieldKind::Rotation:
+    case Engine::FieldKind::Colour:
+    case Engine::FieldKind::Record:
+        return true;
+    default:
+        return false;
+    }
+}
+
 Engine::Result<> ApplyToList(const Engine::Field& list, const Engine::Json& items) {
+    // Elements with parts are made only from a list of objects; anything else leaves the list as it is.
+    if (HoldsParts(list) && !(items.IsArray() && std::ranges::all_of(items.Items(), &Engine::Json::IsObject))) {
+        return {};
+    }
     // A list that cannot take every item is left as it was, rather than half replaced.
     if (!items.IsArray() || !std::ranges::all_of(items.Items(), [&](const Engine::Json& item) {
             return Fits(*list.type->element, item);
@@ -209,10 +227,15 @@ Engine::Result<> Apply(const Engine::Field& field, const Engine::Json& value) {
     case Engine::FieldKind::Rotation:
     case Engine::FieldKind::Colour:
     case Engine::FieldKind::Record:
+        // A record holds an object of its own, which a value of another kind leaves as it is; a vector, rotation or
+        // colour is a plain structure, and takes only its parts.
+        if (!value.IsObject()) {
+            return type.kind == Engine::FieldKind::Record ? Engine::Result<>() : Misfit(field, value);
+        }
         if (std::string* key = AssetKeyOf(field); key && value.Has(KEY_KEY)) {
             *key = value[KEY_KEY].String();
         }
-        return value.IsObject() ? Apply(PartsOf(field), value) : Misfit(field, value);
+        return Apply(PartsOf(field), value);
     case Engine::FieldKind::Pointer:
     case Engine::FieldKind::Reference:
         if (BaseGameData* data = Resolve(value); data && !type.setObject(field.address, data)) {
@@ -220,6 +243,9 @@ Engine::Result<> Apply(const Engine::Field& field, const Engine::Json& value) {
         }
         return {};
     case Engine::FieldKind::Optional:
+        if (type.element->kind == Engine::FieldKind::Record && !value.IsNull() && !value.IsObject()) {
+            return {};
+        }
         if (value.IsNull() || type.size(field.address) == 0) {
             type.reset(field.address, value.IsNull() ? 0 : 1);
         }
@@ -231,17 +257,45 @@ Engine::Result<> Apply(const Engine::Field& field, const Engine::Json& value) {
     }
 }
 
-Engine::Result<> Apply(const Engine::Fields& fields, const Engine::Json& patch) {
+/// Applies at most the first `limit` entries; `applied` gets how many went in before one failed.
+Engine::Result<> Apply(const Engine::Fields& fields, const Engine::Json& patch, std::size_t* applied,
+                       std::size_t limit) {
     if (!patch.Has(KEY_PATCHING)) {
         return {};
     }
+    std::size_t count = 0;
     for (const auto& [name, value] : patch.Members()) {
-        const Engine::Field* field = fields.Find(name);
-        if (Engine::Result<> applied = field ? Apply(*field, value) : Engine::Result<>(); !applied) {
-            return applied;
+        if (count == limit) {
+            break;
         }
+        const Engine::Field* field = fields.Find(name);
+        if (Engine::Result<> outcome = field ? Apply(*field, value) : Engine::Result<>(); !outcome) {
+            if (applied) {
+                *applied = count;
+            }
+            return outcome;
+        }
+        ++count;
+    }
+    if (applied) {
+        *applied = count;
     }
     return {};
+}
+
+Engine::Result<> Apply(const Engine::Fields& fields, const Engine::Json& patch) {
+    return Apply(fields, patch, nullptr, SIZE_MAX);
+}
+
+/// A copy of the object's fields in a new object of its class, or null for a class that cannot be made so.
+std::unique_ptr<Engine::Object> CopyOf(Engine::Object& object) {
+    const Engine::RegisteredType* type = Engine::Types::Find(Engine::Types::NameOf(typeid(object)));
+    if (!type || *type->type != typeid(object) || type->isComponent) {
+        return nullptr;
+    }
+    std::unique_ptr<Engine::Object> copy = type->make();
+    Engine::FieldCopier().Copy(object, *copy);
+    return copy;
 }
 
 class Patcher final : public IGameDataPatcher {
@@ -292,7 +346,16 @@ Engine::Json GetExportDataForPatching(BaseGameData& data) {
 }
 
 Engine::Result<> ApplyPatch(Engine::Object& target, const Engine::Json& patch) {
-    return Apply(Engine::Fields::Of(target), patch);
+    // An entry that fails deep inside a record or list would leave that field half changed. So the patch is tried on
+    // a copy first, and the target takes the entries before the one that failed, each whole.
+    const std::unique_ptr<Engine::Object> trial = CopyOf(target);
+    if (!trial) {
+        return Apply(Engine::Fields::Of(target), patch);
+    }
+    std::size_t sound = 0;
+    const Engine::Result<> tried = Apply(Engine::Fields::Of(*trial), patch, &sound, SIZE_MAX);
+    const Engine::Result<> applied = Apply(Engine::Fields::Of(target), patch, nullptr, sound);
+    return tried ? applied : tried;
 }
 
 } // namespace Fenwyr::PatchDataManager

@@ -38,7 +38,8 @@ std::string GetPatchKey(const BaseGameData& data);
 Engine::Json GetExportData(Engine::Object& object);
 /// With the definition's type and id.
 Engine::Json GetExportDataForPatching(BaseGameData& data);
-/// Skips unknown names and unknown definitions. Stops at a value that does not fit; earlier ones stay applied.
+/// Skips unknown names and unknown definitions, and leaves a record whose value is no object as it is. Stops at a
+/// value that does not fit: the entries before it stay applied, and the field where it lies is left whole.
 Engine::Result<> ApplyPatch(Engine::Object& target, const Engine::Json& patch);
 
 } // namespace PatchDataManager

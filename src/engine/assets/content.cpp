@@ -2,6 +2,7 @@
 
 #include "engine/assets/keyed_asset.hpp"
 #include "engine/assets/loading/field_reader.hpp"
+#include "engine/assets/scene_check.hpp"
 #include "engine/base/files.hpp"
 #include "engine/scene/component.hpp"
 
@@ -147,6 +148,23 @@ void RegisterNodeImporter(std::string extension, NodeImporter importer) {
 
 bool HasScene(std::string_view scene) {
     return Library::Get().HasTemplate(SceneKey(scene));
+}
+
+Result<> CheckScene(std::string_view scene) {
+    if (!HasScene(scene)) {
+        return Failure{fmt::format("there is no scene \"{}\"", scene)};
+    }
+    const std::string key = SceneKey(scene);
+    if (Library::Get().importers.contains(Files::Extension(key))) {
+        return {};
+    }
+    const std::string file = key + std::string(kJson);
+    const Result<std::string> text = Read(file);
+    const Result<Json> json = text ? Library::ParseFile(*text) : Failure{text.Reason()};
+    if (!json) {
+        return Failure{fmt::format("{} cannot be read: {}", file, json.Reason())};
+    }
+    return {};
 }
 
 Result<> LoadScene(std::string_view scene, SceneMode mode) {

@@ -194,6 +194,14 @@ bool FolderExists(const std::string& path) {
     return fs::is_directory(path, error);
 }
 
+std::string FreePath(const std::string& path) {
+    std::string free = path;
+    for (int number = 2; Exists(free) || FolderExists(free); ++number) {
+        free = path + std::to_string(number);
+    }
+    return free;
+}
+
 Result<> CreateFolder(const std::string& path) {
     std::error_code error;
     fs::create_directories(path, error);
@@ -211,12 +219,13 @@ std::vector<std::string> ListRecursively(const std::string& folder, std::string_
     return ListWith<fs::recursive_directory_iterator>(folder, suffix);
 }
 
-Result<std::string> Read(const std::string& path) {
+Result<std::string> Read(const std::string& path, std::size_t limit) {
     const Descriptor file(path, O_RDONLY);
     std::string bytes;
     std::array<char, 65536> chunk;
     while (file.IsOpen()) {
-        const ssize_t count = read(file.Number(), chunk.data(), chunk.size());
+        const std::size_t wanted = std::min(chunk.size(), limit - bytes.size());
+        const ssize_t count = wanted == 0 ? 0 : read(file.Number(), chunk.data(), wanted);
         if (count == 0) {
             return bytes;
         }

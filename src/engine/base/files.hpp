@@ -2,6 +2,7 @@
 
 #include "engine/base/result.hpp"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,6 +27,9 @@ bool IsSafeRelativePath(std::string_view path);
 /// Whether there is a file (not a folder) at the path.
 bool Exists(const std::string& path);
 bool FolderExists(const std::string& path);
+/// The path itself when nothing is there, or else the first of the path followed by 2, 3 and on that is free. A copy
+/// kept there replaces no earlier one.
+std::string FreePath(const std::string& path);
 /// Creates the folder and its missing parents.
 Result<> CreateFolder(const std::string& path);
 
@@ -34,7 +38,8 @@ std::vector<std::string> List(const std::string& folder, std::string_view suffix
 /// Like `List`, with the files of every subfolder too.
 std::vector<std::string> ListRecursively(const std::string& folder, std::string_view suffix = {});
 
-Result<std::string> Read(const std::string& path);
+/// At most `limit` bytes from the start of the file.
+Result<std::string> Read(const std::string& path, std::size_t limit = SIZE_MAX);
 /// Whether a write waits for the disk. One that does not is far quicker, but a power cut may damage it.
 enum class Flush : bool { No, Yes };
 

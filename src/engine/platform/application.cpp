@@ -16,6 +16,8 @@ std::atomic<bool> s_isRunning = true;
 int s_targetFrameRate = -1;
 bool s_runsInBackground = false;
 bool s_neverSleeps = false;
+// Written on the main thread only, unlike the flag, which a signal may clear.
+std::optional<std::string> s_quitFailure;
 
 std::string StandardDataFolder() {
     std::string base = EnvironmentVariable("XDG_DATA_HOME").value_or("");
@@ -110,6 +112,17 @@ bool IsRunning() {
 
 void Quit() {
     s_isRunning = false;
+}
+
+void QuitWithFailure(std::string reason) {
+    if (!s_quitFailure) {
+        s_quitFailure = std::move(reason);
+    }
+    Quit();
+}
+
+std::optional<std::string> QuitFailure() {
+    return s_quitFailure;
 }
 
 void QuitOnSignals() {

@@ -57,6 +57,10 @@ void SetNeverSleeps(bool neverSleeps);
 /// True until a quit is asked for. The main loop then finishes its frame and shuts down.
 bool IsRunning();
 void Quit();
+/// Quits because the program cannot go on, and has it end with this reason and a failure.
+void QuitWithFailure(std::string reason);
+/// The reason of such a quit; none while the program runs or after a plain quit.
+std::optional<std::string> QuitFailure();
 /// Makes SIGINT and SIGTERM ask for a quit. The same signal a second time ends the program at once.
 void QuitOnSignals();
 

@@ -42,7 +42,7 @@ Store Load() {
     }
     const Result<Json> json = ReadObject(store.path);
     if (!json) {
-        const std::string aside = store.path + ".damaged";
+        const std::string aside = Files::FreePath(store.path + ".damaged");
         Log::Warning(kTag, "Using the defaults, and keeping the damaged file as {}: {}", aside, json.Reason());
         std::rename(store.path.c_str(), aside.c_str());
         return store;

@@ -28,11 +28,7 @@ Engine::Result<> KeepCopy(const std::string& path) {
     if (!bytes) {
         return Engine::Failure{bytes.Reason()};
     }
-    std::string copyPath = path + ".unreadable";
-    for (int number = 2; Engine::Files::Exists(copyPath); ++number) {
-        copyPath = path + ".unreadable" + std::to_string(number);
-    }
-    return Engine::Files::Write(copyPath, *bytes);
+    return Engine::Files::Write(Engine::Files::FreePath(path + ".unreadable"), *bytes);
 }
 
 } // namespace

@@ -103,12 +103,8 @@ Engine::Result<std::vector<BuildingSaveData>> ReadBuildings(const std::string& p
 
 /// Never replaces a file that was put aside before.
 Engine::Result<> PutAside(const std::string& path) {
-    std::string asidePath = path + ".unreadable";
-    for (int number = 2; Engine::Files::Exists(asidePath); ++number) {
-        asidePath = path + ".unreadable" + std::to_string(number);
-    }
     std::error_code error;
-    std::filesystem::rename(path, asidePath, error);
+    std::filesystem::rename(path, Engine::Files::FreePath(path + ".unreadable"), error);
     if (error) {
         return Engine::Failure{path + " cannot be put aside: " + error.message()};
     }

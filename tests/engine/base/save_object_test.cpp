@@ -1,4 +1,5 @@
 #include "engine/base/files.hpp"
+#include "engine/base/log.hpp"
 #include "engine/base/saving/save_object.hpp"
 #include "support/temporary_folder.hpp"
 
@@ -39,6 +40,30 @@ TEST(SaveObject, ReadsBackEveryKindAndIgnoresTrailingBytes) {
     EXPECT_EQ(hero->Get<float>("weight"), 2.5f);
     EXPECT_TRUE(hero->Get<bool>("isPkOn"));
     EXPECT_EQ(hero->Get<SaveObject>("weapon").Get<std::vector<int>>("sockets"), (std::vector{3, -4}));
+}
+
+// A file with more behind its save, even far more than may be read, loads from its start and says what it leaves.
+TEST(SaveObject, ReadsNoFurtherThanItsBoundAndWarnsOfWhatIsLeftOver) {
+    const Testing::TemporaryFolder folder;
+    std::vector<std::string> warnings;
+    const Log::Listener listener([&](const Log::Entry& entry) {
+        if (entry.kind == Log::Kind::Warning) {
+            warnings.push_back(entry.message);
+        }
+    });
+    const std::string hero = SampleHero().Encode();
+    ASSERT_TRUE(Files::Write(folder / "hero.sav", hero));
+    ASSERT_TRUE(SaveObject::Load(folder / "hero.sav", "Hero"));
+    EXPECT_TRUE(warnings.empty());
+
+    const std::size_t appended = SaveObject::kMaxFileBytes + 100;
+    ASSERT_TRUE(Files::Write(folder / "hero.sav", hero + std::string(appended, 'x')));
+    const Result<SaveObject> loaded = SaveObject::Load(folder / "hero.sav", "Hero");
+    ASSERT_TRUE(loaded) << loaded.Reason();
+    EXPECT_EQ(loaded->Get<int>("level"), 300);
+    ASSERT_EQ(warnings.size(), 1U);
+    EXPECT_NE(warnings[0].find(std::to_string(appended) + " bytes after its saved Hero"), std::string::npos)
+        << warnings[0];
 }
 
 TEST(SaveObject, AWriterGivesTheBytesOfTheSameTreeAndHoldsToItsCounts) {

@@ -48,10 +48,16 @@ TEST_F(Platform, PreferencesAreWrittenOnlyAfterAChange) {
     EXPECT_FALSE(Files::Exists(data / "preferences.json"));
 }
 
-TEST_F(Platform, DamagedPreferencesAreSetAside) {
+TEST_F(Platform, DamagedPreferencesAreSetAsideWithoutReplacingAnEarlierCopy) {
     ASSERT_TRUE(Files::Write(data / "preferences.json", R"({"level": 3)"));
     EXPECT_EQ(Preferences::GetInt("level", 1), 1);
     EXPECT_EQ(*Files::Read(data / "preferences.json.damaged"), R"({"level": 3)");
+
+    ASSERT_TRUE(Files::Write(data / "preferences.json", "[4]"));
+    Preferences::Reload();
+    EXPECT_EQ(Preferences::GetInt("level", 1), 1);
+    EXPECT_EQ(*Files::Read(data / "preferences.json.damaged"), R"({"level": 3)");
+    EXPECT_EQ(*Files::Read(data / "preferences.json.damaged2"), "[4]");
 }
 
 TEST_F(Platform, CredentialsLiveInTheKeyringForEachDataFolder) {

@@ -1,5 +1,6 @@
 #include "core/text/default_locale.hpp"
 #include "engine/assets/content.hpp"
+#include "engine/platform/preferences.hpp"
 #include "framework_fixture.hpp"
 #include "gamedata/items/base_item.hpp"
 #include "support/frames.hpp"
@@ -68,6 +69,25 @@ TEST_F(Languages, ASwitchRewritesFixedTextsAndRefreshesVisibleEntries) {
     EXPECT_EQ(Get<WordEntry>("Hidden").refreshCount, 0);
     Click("English");
     EXPECT_TRUE(ShowsText("Bag") && ShowsText("Password"));
+}
+
+// A switch refreshes what is shown even when it changes nothing: its own language, or one that is not loaded.
+TEST_F(Languages, AButtonRefreshesVisibleEntriesWhenTheLanguageStaysAsItWas) {
+    Show(R"({"components": {"ColumnLayout": {}}, "children": [
+                {"name": "Same", "components": {"Button": {"onClick": [{"target": "Same", "action": "OnClick"}]},
+                                                "OnClickChangeLanguage": {"languageKey": "ENG"}}},
+                {"name": "Unknown", "components": {"Button": {"onClick": [{"target": "Unknown", "action": "OnClick"}]},
+                                                   "OnClickChangeLanguage": {"languageKey": "XX"}}},
+                {"name": "Shown", "components": {"WordEntry": {}}},
+                {"name": "Hidden", "active": false, "components": {"WordEntry": {}}}]})");
+    ASSERT_EQ(LanguageManager::CurrentLanguageKey(), "ENG");
+    Click("Same");
+    EXPECT_EQ(Get<WordEntry>("Shown").refreshCount, 1);
+    Click("Unknown");
+    EXPECT_EQ(Get<WordEntry>("Shown").refreshCount, 2);
+    EXPECT_EQ(LanguageManager::CurrentLanguageKey(), "ENG");
+    EXPECT_EQ(Engine::Preferences::GetString("USER_LANG"), "ENG");
+    EXPECT_EQ(Get<WordEntry>("Hidden").refreshCount, 0);
 }
 
 TEST_F(Languages, AGameDataLabelFollowsTheLanguage) {

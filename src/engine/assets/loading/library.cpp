@@ -28,12 +28,20 @@ const JsonMember* Library::Parse(const std::string& key, const Place& askedAt) {
         return nullptr;
     }
     std::optional<JsonMember>& parsed = _parsed[key];
-    Result<Json> json = Json::Parse(*text, Json::DuplicateKeys::Refuse);
-    if (!json || !json->IsObject()) {
-        faults.Add(Place(key), json ? "the file must hold an object" : json.Reason());
+    Result<Json> json = ParseFile(*text);
+    if (!json) {
+        faults.Add(Place(key), json.Reason());
         return nullptr;
     }
     return &parsed.emplace(JsonMember{key, std::move(*json)});
+}
+
+Result<Json> Library::ParseFile(std::string_view text) {
+    Result<Json> json = Json::Parse(text, Json::DuplicateKeys::Refuse);
+    if (json && !json->IsObject()) {
+        return Failure{"the file must hold an object"};
+    }
+    return json;
 }
 
 void Library::IndexNewFiles() {

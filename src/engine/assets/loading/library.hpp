@@ -39,6 +39,8 @@ public:
     void AddDataFile(std::string key);
     /// Parsed once and kept. Null, after a fault, when it is missing or malformed.
     const JsonMember* Parse(const std::string& key, const Place& askedAt);
+    /// The object that a file's text holds, or what is wrong with it.
+    static Result<Json> ParseFile(std::string_view text);
 
     bool HasAsset(std::string_view name);
     /// Null when there is none. With a place, the same file is preferred and a choice between others is a fault.

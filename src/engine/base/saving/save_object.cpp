@@ -1,8 +1,11 @@
 #include "engine/base/saving/save_object.hpp"
 
 #include "engine/base/files.hpp"
+#include "engine/base/log.hpp"
 
 #include <fmt/core.h>
+
+#include <filesystem>
 
 namespace Fenwyr::Engine {
 
@@ -13,14 +16,32 @@ SaveObject& SaveObject::operator=(const SaveObject& other) = default;
 SaveObject& SaveObject::operator=(SaveObject&& other) noexcept = default;
 SaveObject::~SaveObject() = default;
 
-Result<SaveObject> SaveObject::Load(const std::string& path, std::string_view type) {
-    const Result<std::string> bytes = Files::Read(path);
+Result<SaveObject> SaveObject::Read(const std::string& path) {
+    const Result<std::string> bytes = Files::Read(path, kMaxFileBytes);
     if (!bytes) {
         return Failure{bytes.Reason()};
     }
-    Result<SaveObject> root = Decode(*bytes);
+    std::size_t unread = 0;
+    Result<SaveObject> root = Decode(*bytes, &unread);
     if (!root) {
         return Failure{fmt::format("Cannot read {}: {}", path, root.Reason())};
+    }
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    if (!error && size > bytes->size()) {
+        unread += size - bytes->size();
+    }
+    if (unread > 0) {
+        Log::Warning("SaveObject", "{} has {} bytes after its saved {}, which are left unread", path, unread,
+                     root->typeName);
+    }
+    return root;
+}
+
+Result<SaveObject> SaveObject::Load(const std::string& path, std::string_view type) {
+    Result<SaveObject> root = Read(path);
+    if (!root) {
+        return root;
     }
     if (root->typeName != type) {
         return Failure{fmt::format("Cannot read {}: it holds {} and not {}", path, root->typeName, type)};

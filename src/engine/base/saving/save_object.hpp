@@ -45,8 +45,13 @@ public:
 
     /// The bytes of a save file with this object as its root.
     std::string Encode() const;
-    /// Ignores what follows the root object.
-    static Result<SaveObject> Decode(std::string_view bytes);
+    /// The most of a save file that is read: far more than any save holds.
+    static constexpr std::size_t kMaxFileBytes = std::size_t{64} << 20;
+
+    /// Ignores what follows the root object; `unread` gets how many bytes that is.
+    static Result<SaveObject> Decode(std::string_view bytes, std::size_t* unread = nullptr);
+    /// Reads the start of a save file, up to `kMaxFileBytes`, and warns of bytes that follow the root object.
+    static Result<SaveObject> Read(const std::string& path);
     /// Reads a save file, whose root must be of the given type.
     static Result<SaveObject> Load(const std::string& path, std::string_view type);
 

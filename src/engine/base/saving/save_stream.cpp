@@ -76,6 +76,8 @@ public:
         return object;
     }
 
+    std::size_t Remaining() const { return _reader.Remaining(); }
+
 private:
     int ReadCount() { return _reader.CheckCount(_reader.ReadPackedUInt32()); }
 
@@ -234,12 +236,17 @@ std::string SaveWriter::Finish() {
     return {bytes.begin(), bytes.end()};
 }
 
-Result<SaveObject> SaveObject::Decode(std::string_view bytes) {
+Result<SaveObject> SaveObject::Decode(std::string_view bytes, std::size_t* unread) {
     if (!bytes.starts_with(kSignature)) {
         return Failure{"not a save file"};
     }
     try {
-        return Decoder(bytes.substr(kSignature.size())).ReadObject(0);
+        Decoder decoder(bytes.substr(kSignature.size()));
+        SaveObject root = decoder.ReadObject(0);
+        if (unread) {
+            *unread = decoder.Remaining();
+        }
+        return root;
     } catch (const MalformedBytes& error) {
         return Failure{std::string("damaged save file: ") + error.what()};
     }

@@ -18,8 +18,14 @@ void RefreshOpenViews() {
 
 namespace {
 
+/// A change of the language refreshes the open views by itself; a switch refreshes them also when it changes nothing,
+/// as for the language already chosen or one that is not loaded.
 void SwitchLanguage(std::string_view languageKey) {
+    const TextTable* before = &LanguageManager::Texts();
     LanguageManager::ChangeLanguage(languageKey);
+    if (&LanguageManager::Texts() == before) {
+        RefreshOpenViews();
+    }
 }
 
 } // namespace
