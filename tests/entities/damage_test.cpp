@@ -69,6 +69,31 @@ TEST(Damage, ReflectionNeitherKillsNorRevivesTheAttacker) {
     EXPECT_TRUE(hero.IsDead());
 }
 
+// An arrow or an area outlives a monster that despawns or a player who logs out; the hit still lands. One that no
+// character sent does nothing to a character.
+TEST(Damage, AHitWhoseAttackerHasGoneStillLands) {
+    StartProvingGround();
+    BasePlayerCharacterEntity& hero = PlayAlone();
+    BaseMonsterCharacterEntity& monster = Spawn("templates/dummy", {0, 0, 5});
+    const EntityInfo gone = monster.GetInfo();
+    monster.NetworkDestroy();
+    PassTime(0.5f);
+    int texts = 0;
+    hero.onReceivedDamage.Add([&](const DamageHit&, DamageResult result, BaseGameEntity* attacker) {
+        texts += result.combatAmountType == CombatAmountType::NormalDamage && !attacker ? 1 : 0;
+    });
+
+    for (const auto& [instigator, hp, shown] : {std::tuple(gone, 90, 1), std::tuple(EntityInfo{}, 90, 1)}) {
+        DamageHit hit{
+            .fromPosition = {0, 0, 5}, .instigator = instigator, .weapon = CharacterItem::Create(IdOf("Sword"), 1, 1)};
+        hit.damageAmounts[GameInstance::Singleton()->defaultDamageElement] = {10, 10};
+        hero.ApplyDamage(hit);
+        StepFrames(1);
+        EXPECT_EQ(hero.CurrentHp(), hp) << instigator.Type;
+        EXPECT_EQ(texts, shown) << instigator.Type;
+    }
+}
+
 TEST(HitBoxHistory, KeepsTheLatestSamplesInOrderOnceFull) {
     StartProvingGround();
     PlayAlone();
