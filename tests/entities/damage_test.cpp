@@ -3,7 +3,7 @@
 #include "game/handlers/character_handlers.hpp"
 #include "gamedata/maps/base_map_info.hpp"
 #include "records/character_data_extensions.hpp"
-#include "support/game/proving_ground.hpp"
+#include "support/game/two_players.hpp"
 
 #include <gtest/gtest.h>
 
@@ -175,6 +175,45 @@ TEST(Death, ARespawnCancelsTheAutomaticOne) {
     PassTime(7);
     EXPECT_TRUE(hero.IsDead());
     PassTime(4);
+    EXPECT_FALSE(hero.IsDead());
+}
+
+/// Two players, of whom the guest knows how to haul the fallen back to life.
+struct WithRevive {
+    WithRevive() {
+        AddFile("data/revive.json", R"({"Revive": {"type": "SimpleResurrectionSkill", "buffDistance": 5,
+                                                   "resurrectHpRate": 0.5}})");
+    }
+};
+
+class Resurrection : public testing::Test, WithRevive, public TwoPlayers {
+protected:
+    void Revive() {
+        GuestDoes([] {
+            BasePlayerCharacterEntity& fallen = TheOtherPlayer();
+            Me().SetTargetEntity(&fallen);
+            EXPECT_TRUE(Me().UseSkill(IdOf("Revive"), false, fallen.GetObjectId(), {}));
+        });
+        PassTime(1);
+    }
+};
+
+// A second death starts the wait for the automatic respawn afresh; the first wait ended with the resurrection.
+TEST_F(Resurrection, EndsTheWaitForTheAutomaticRespawn) {
+    guest.Skills().Add({.dataId = IdOf("Revive"), .level = 1});
+    BaseMonsterCharacterEntity& monster = Spawn("templates/dummy", {0, 0, 5});
+    hero.autoRespawnHere = true;
+
+    Strike(monster, hero, 500);
+    PassTime(1);
+    Revive();
+    ASSERT_FALSE(hero.IsDead());
+    PassTime(1);
+    Strike(monster, hero, 500);
+
+    PassTime(8);
+    EXPECT_TRUE(hero.IsDead());
+    PassTime(3);
     EXPECT_FALSE(hero.IsDead());
 }
 
