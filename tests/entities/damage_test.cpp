@@ -2,6 +2,7 @@
 #include "game/game_instance.hpp"
 #include "game/handlers/character_handlers.hpp"
 #include "gamedata/maps/base_map_info.hpp"
+#include "net/asking.hpp"
 #include "records/character_data_extensions.hpp"
 #include "support/game/two_players.hpp"
 
@@ -176,6 +177,25 @@ TEST(Death, ARespawnCancelsTheAutomaticOne) {
     EXPECT_TRUE(hero.IsDead());
     PassTime(4);
     EXPECT_FALSE(hero.IsDead());
+}
+
+// Only the host can take the world to another map, so a guest whose respawn point lies there is brought back at the
+// entrance of this one, and not left with one hit point amid whatever felled it.
+TEST(Death, AGuestWhoseRespawnMapIsElsewhereComesBackAtTheEntrance) {
+    TwoPlayers game;
+    const Vector3 entrance = GameInstance::MapInfos.ValueOr("Yard")->startPosition;
+    game.guest.SetRespawnMapName("Arena");
+    game.guest.Teleport({10, 0, 10}, Math::kIdentity, false);
+    BaseMonsterCharacterEntity& monster = Spawn("templates/dummy", {10, 0, 12});
+    Strike(monster, game.guest, 500);
+    PassTime(1);
+    ASSERT_TRUE(game.guest.IsDead());
+
+    game.GuestDoes([] { EXPECT_EQ(Outcome(Ask(Ids::Respawn, {0})), "done"); });
+    PassTime(0.5f);
+    EXPECT_FALSE(game.guest.IsDead());
+    EXPECT_NEAR(Math::Distance(game.guest.Position(), entrance), 0, 0.1f);
+    EXPECT_EQ(BaseGameNetworkManager::CurrentMapInfo()->Id(), "Yard");
 }
 
 /// Two players, of whom the guest knows how to haul the fallen back to life.
