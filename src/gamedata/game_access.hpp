@@ -46,6 +46,8 @@ bool KnowsGuilds();
 
 bool Is2D();
 bool IsServer();
+/// A server that runs no client of its own, so that nobody looks at or listens to its scene.
+bool IsServerWithoutClient();
 /// The server's Unix milliseconds; nothing without a network manager.
 std::optional<std::int64_t> ServerTimestamp();
 /// For what a player is shown or may do now, so that it also reads without a network. What is stored or sent as

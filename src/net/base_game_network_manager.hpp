@@ -117,6 +117,10 @@ public:
     // Warping. Rotations are Euler degrees.
 
     virtual bool CanWarpCharacter(const BasePlayerCharacterEntity* player) const;
+    /// Whether a warp can take the player to that map at all; an empty name means the current map.
+    virtual bool CanWarpToMap(const BasePlayerCharacterEntity& player, const std::string& mapName) const {
+        return true;
+    }
     /// Tells a player who does not meet the map's requirement why not; otherwise one of the next two.
     void WarpCharacter(WarpPortalType portalType, BasePlayerCharacterEntity& player, const std::string& mapName,
                        const Vector3& position, bool overrideRotation, const Vector3& rotation);

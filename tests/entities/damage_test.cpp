@@ -2,8 +2,9 @@
 #include "game/game_instance.hpp"
 #include "game/handlers/character_handlers.hpp"
 #include "gamedata/maps/base_map_info.hpp"
+#include "net/asking.hpp"
 #include "records/character_data_extensions.hpp"
-#include "support/game/proving_ground.hpp"
+#include "support/game/two_players.hpp"
 
 #include <gtest/gtest.h>
 
@@ -67,6 +68,31 @@ TEST(Damage, ReflectionNeitherKillsNorRevivesTheAttacker) {
         Strike(hero, thorns, 40);
     }
     EXPECT_TRUE(hero.IsDead());
+}
+
+// An arrow or an area outlives a monster that despawns or a player who logs out; the hit still lands. One that no
+// character sent does nothing to a character.
+TEST(Damage, AHitWhoseAttackerHasGoneStillLands) {
+    StartProvingGround();
+    BasePlayerCharacterEntity& hero = PlayAlone();
+    BaseMonsterCharacterEntity& monster = Spawn("templates/dummy", {0, 0, 5});
+    const EntityInfo gone = monster.GetInfo();
+    monster.NetworkDestroy();
+    PassTime(0.5f);
+    int texts = 0;
+    hero.onReceivedDamage.Add([&](const DamageHit&, DamageResult result, BaseGameEntity* attacker) {
+        texts += result.combatAmountType == CombatAmountType::NormalDamage && !attacker ? 1 : 0;
+    });
+
+    for (const auto& [instigator, hp, shown] : {std::tuple(gone, 90, 1), std::tuple(EntityInfo{}, 90, 1)}) {
+        DamageHit hit{
+            .fromPosition = {0, 0, 5}, .instigator = instigator, .weapon = CharacterItem::Create(IdOf("Sword"), 1, 1)};
+        hit.damageAmounts[GameInstance::Singleton()->defaultDamageElement] = {10, 10};
+        hero.ApplyDamage(hit);
+        StepFrames(1);
+        EXPECT_EQ(hero.CurrentHp(), hp) << instigator.Type;
+        EXPECT_EQ(texts, shown) << instigator.Type;
+    }
 }
 
 TEST(HitBoxHistory, KeepsTheLatestSamplesInOrderOnceFull) {
@@ -150,6 +176,64 @@ TEST(Death, ARespawnCancelsTheAutomaticOne) {
     PassTime(7);
     EXPECT_TRUE(hero.IsDead());
     PassTime(4);
+    EXPECT_FALSE(hero.IsDead());
+}
+
+// Only the host can take the world to another map, so a guest whose respawn point lies there is brought back at the
+// entrance of this one, and not left with one hit point amid whatever felled it.
+TEST(Death, AGuestWhoseRespawnMapIsElsewhereComesBackAtTheEntrance) {
+    TwoPlayers game;
+    const Vector3 entrance = GameInstance::MapInfos.ValueOr("Yard")->startPosition;
+    game.guest.SetRespawnMapName("Arena");
+    game.guest.Teleport({10, 0, 10}, Math::kIdentity, false);
+    BaseMonsterCharacterEntity& monster = Spawn("templates/dummy", {10, 0, 12});
+    Strike(monster, game.guest, 500);
+    PassTime(1);
+    ASSERT_TRUE(game.guest.IsDead());
+
+    game.GuestDoes([] { EXPECT_EQ(Outcome(Ask(Ids::Respawn, {0})), "done"); });
+    PassTime(0.5f);
+    EXPECT_FALSE(game.guest.IsDead());
+    EXPECT_NEAR(Math::Distance(game.guest.Position(), entrance), 0, 0.1f);
+    EXPECT_EQ(BaseGameNetworkManager::CurrentMapInfo()->Id(), "Yard");
+}
+
+/// Two players, of whom the guest knows how to haul the fallen back to life.
+struct WithRevive {
+    WithRevive() {
+        AddFile("data/revive.json", R"({"Revive": {"type": "SimpleResurrectionSkill", "buffDistance": 5,
+                                                   "resurrectHpRate": 0.5}})");
+    }
+};
+
+class Resurrection : public testing::Test, WithRevive, public TwoPlayers {
+protected:
+    void Revive() {
+        GuestDoes([] {
+            BasePlayerCharacterEntity& fallen = TheOtherPlayer();
+            Me().SetTargetEntity(&fallen);
+            EXPECT_TRUE(Me().UseSkill(IdOf("Revive"), false, fallen.GetObjectId(), {}));
+        });
+        PassTime(1);
+    }
+};
+
+// A second death starts the wait for the automatic respawn afresh; the first wait ended with the resurrection.
+TEST_F(Resurrection, EndsTheWaitForTheAutomaticRespawn) {
+    guest.Skills().Add({.dataId = IdOf("Revive"), .level = 1});
+    BaseMonsterCharacterEntity& monster = Spawn("templates/dummy", {0, 0, 5});
+    hero.autoRespawnHere = true;
+
+    Strike(monster, hero, 500);
+    PassTime(1);
+    Revive();
+    ASSERT_FALSE(hero.IsDead());
+    PassTime(1);
+    Strike(monster, hero, 500);
+
+    PassTime(8);
+    EXPECT_TRUE(hero.IsDead());
+    PassTime(3);
     EXPECT_FALSE(hero.IsDead());
 }
 

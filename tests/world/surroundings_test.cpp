@@ -1,6 +1,7 @@
 #include "engine/base/tasks/clock.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "engine/render/material.hpp"
+#include "engine/render/renderers/renderer.hpp"
 #include "engine/render/world/environment.hpp"
 #include "engine/render/world/light.hpp"
 #include "engine/scene/scenes.hpp"
@@ -138,6 +139,23 @@ TEST(TimeOfDay, FollowsTheHostsClockAndColoursAGuestsWorld) {
     EXPECT_NEAR(time.TimeOfDay(), 0.005f, 0.001f);
     PassTime(1.5f);
     EXPECT_NEAR(GuestsTimeOfDay(game.peer), time.TimeOfDay(), 0.001f);
+}
+
+/// Whether the heart of the Yard can be seen and lights its place.
+void ExpectTheHeartInSight() {
+    const BaseMonsterCharacterEntity* heart = Engine::Scenes::Find<BaseMonsterCharacterEntity>();
+    ASSERT_NE(heart, nullptr);
+    EXPECT_FALSE(heart->GetNode().FindAllInChildren<Engine::Renderer>().empty());
+    EXPECT_NE(heart->GetNode().FindInChildren<Engine::Light>(), nullptr);
+}
+
+// Whoever plays on the server looks at the same scene as a guest, so what the scene places keeps its looks there.
+TEST(ScenePieces, ThatCanBeHitStayInSightOnTheHost) {
+    AddToYard(R"({"name": "Heart", "template": "templates/dummy", "position": [0, 0, 4],
+      "children": [{"name": "Glow", "components": {"Light": {}}}]})");
+    TwoPlayers game;
+    ExpectTheHeartInSight();
+    game.peer.Do(ExpectTheHeartInSight);
 }
 
 TEST(ServerCharacter, WalksByTheCameraAndStopsWithTheKeys) {

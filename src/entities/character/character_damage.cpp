@@ -32,29 +32,31 @@ std::int64_t TotalArmor(const CharacterDataCache& receiver) {
     return total;
 }
 
-/// The share by which both sides' stats and the weapon raise or lower a hit.
-float DamageRate(const CharacterDataCache& attacker, const CharacterDataCache& receiver, const IWeaponItem& weapon,
+/// The share by which both sides' stats and the weapon raise or lower a hit. An attacker that is gone adds nothing.
+float DamageRate(const CharacterDataCache* attacker, const CharacterDataCache& receiver, const IWeaponItem& weapon,
                  bool isSkill) {
     const auto positive = [](float rate) { return std::max(rate, 0.0f); };
     float rate = -positive(isSkill ? receiver.Stats.skillDamageReduction : receiver.Stats.physicalDamageReduction);
-    rate += positive(isSkill ? attacker.Stats.skillDamage : attacker.Stats.avarageDamage);
+    if (attacker) {
+        rate += positive(isSkill ? attacker->Stats.skillDamage : attacker->Stats.avarageDamage);
+    }
     for (const auto& [dataId, element] : GameInstance::DamageElements) {
         if (const float resistance = receiver.Resistances.Get(element); resistance < 1) {
-            rate += attacker.IncreaseDamagesRate.Get(element).min - resistance;
+            rate += (attacker ? attacker->IncreaseDamagesRate.Get(element).min : 0.0f) - resistance;
         }
     }
     const auto weaponLevel = static_cast<float>(weapon.Requirement().level);
     rate += kRatePerSquaredWeaponLevel * weaponLevel * weaponLevel;
     rate += isSkill ? positive(weapon.IncreaseMagicalDamageRate()) : 0;
-    return rate + positive(attacker.Stats.increaseDamageRate);
+    return rate + (attacker ? positive(attacker->Stats.increaseDamageRate) : 0.0f);
 }
 
 /// Only the first element that can harm is rolled.
-int RollDamage(BaseCharacterEntity& attacker, BaseCharacterEntity& receiver, const DamageHit& hit) {
+int RollDamage(BaseCharacterEntity* attacker, BaseCharacterEntity& receiver, const DamageHit& hit) {
     for (const auto& [element, amount] : hit.damageAmounts) {
         if (amount.max > 0) {
             return Math::ToInt(
-                BaseGameEntity::CurrentGameplayRule().RandomAttackDamage(hit, &attacker, receiver, element, amount));
+                BaseGameEntity::CurrentGameplayRule().RandomAttackDamage(hit, attacker, receiver, element, amount));
         }
     }
     return 0;
@@ -75,17 +77,24 @@ std::optional<DamageResult> BaseCharacterEntity::ApplyReceiveDamage(const Damage
         return DamageResult{CombatAmountType::NoDamage};
     }
     const IWeaponItem* weapon = hit.weapon.GetWeaponItem();
-    auto* attacker = hit.instigator.TryGetEntity<BaseCharacterEntity>();
-    if (!weapon || !attacker) {
+    if (!weapon) {
         return std::nullopt;
     }
-    NotifyEnemySpotted(*attacker);
-    attacker->NotifyEnemySpotted(*this);
-    if (IsPlayer(*attacker) && weapon->HarvestDamageAmount().GetAmount(1).min > 0) {
-        return DamageResult{CombatAmountType::NoDamage};
+    // An arrow or an area still lands when whoever sent it has logged out or despawned; only what needs them is left
+    // out. A hit that no character sent does nothing.
+    auto* attacker = hit.instigator.TryGetEntity<BaseCharacterEntity>();
+    if (!attacker && hit.instigator.Type.empty()) {
+        return std::nullopt;
     }
-    if (IsKnockedDownBy(*attacker, hit)) {
-        KnockDown(*attacker, kHitKnockDownForce);
+    if (attacker) {
+        NotifyEnemySpotted(*attacker);
+        attacker->NotifyEnemySpotted(*this);
+        if (IsPlayer(*attacker) && weapon->HarvestDamageAmount().GetAmount(1).min > 0) {
+            return DamageResult{CombatAmountType::NoDamage};
+        }
+        if (IsKnockedDownBy(*attacker, hit)) {
+            KnockDown(*attacker, kHitKnockDownForce);
+        }
     }
 
     const HitRoll roll = CurrentGameplayRule().RandomAttackHitOccurs(hit, attacker, *this);
@@ -93,8 +102,9 @@ std::optional<DamageResult> BaseCharacterEntity::ApplyReceiveDamage(const Damage
         return DamageResult{CombatAmountType::Miss};
     }
     const std::int64_t armor = roll.isPiercing ? 0 : TotalArmor(CachedData());
-    std::int64_t damage = std::max<std::int64_t>(RollDamage(*attacker, *this, hit) - armor, 0);
-    const float rate = DamageRate(attacker->CachedData(), CachedData(), *weapon, hit.skill != nullptr);
+    std::int64_t damage = std::max<std::int64_t>(RollDamage(attacker, *this, hit) - armor, 0);
+    const float rate =
+        DamageRate(attacker ? &attacker->CachedData() : nullptr, CachedData(), *weapon, hit.skill != nullptr);
     damage += Math::ToInt(rate * static_cast<float>(damage));
     if (roll.isBlocked) {
         return DamageResult{CombatAmountType::Miss};
@@ -109,7 +119,7 @@ std::optional<DamageResult> BaseCharacterEntity::ApplyReceiveDamage(const Damage
     const bool isMelee = weapon->GetWeaponType()->damageInfo.damageType == DamageType::Melee;
     const float reflectRate = CachedData().Stats.reflectDamageRate;
     if (Engine::Random::Value() < kReflectChance && reflectRate > 0 && !hit.skill && result.totalDamage > 0 &&
-        isMelee) {
+        isMelee && attacker) {
         Reflect(*attacker, reflectRate, result.totalDamage);
     }
     result.totalDamage = std::max(result.totalDamage, 1);

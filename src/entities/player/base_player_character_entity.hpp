@@ -223,6 +223,8 @@ public:
     // Death and rewards, on the server
 
     void OnRespawn() override;
+    /// Back to life by other means than a respawn, such as a resurrection: the automatic respawn is no longer due.
+    void CancelRespawnHere() { _respawnHereTimer.Stop(); }
     /// May take some experience; the respawn handler calls it for a respawn on the spot.
     void LostExp();
 

@@ -108,6 +108,8 @@ void BasePlayerCharacterEntity::OnKilled(const EntityInfo& lastAttacker) {
 
     BaseCharacterEntity::OnKilled(attacker);
 
+    // Replacing a timer does not stop it, and the wait of an earlier death would cut this one short.
+    CancelRespawnHere();
     if (autoRespawnHere) {
         _respawnHereTimer = After(kAutoRespawnDelay, [this] { RespawnHere(); });
     }
@@ -169,7 +171,7 @@ void BasePlayerCharacterEntity::RespawnHere() {
 }
 
 void BasePlayerCharacterEntity::OnRespawn() {
-    _respawnHereTimer.Stop();
+    CancelRespawnHere();
     BaseCharacterEntity::OnRespawn();
 }
 

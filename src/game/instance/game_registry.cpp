@@ -204,7 +204,8 @@ bool GameRegistry::IsSceneObject(const BaseGameEntity& entity) {
 void GameRegistry::StripForServer(BaseGameEntity& entity) {
     const GameInstance* instance = GameInstance::Singleton();
     auto* damageable = dynamic_cast<DamageableEntity*>(&entity);
-    if (damageable && instance && instance->destroyObjectsOnServer && GameAccess::IsServer()) {
+    // A host plays too, so it keeps what its own player sees and hears.
+    if (damageable && instance && instance->destroyObjectsOnServer && GameAccess::IsServerWithoutClient()) {
         damageable->DestroyOnServer();
     }
 }

@@ -72,6 +72,11 @@ bool IsServer() {
     return manager && manager->IsServer();
 }
 
+bool IsServerWithoutClient() {
+    const BaseGameNetworkManager* manager = BaseGameNetworkManager::Singleton();
+    return manager && manager->IsServer() && !manager->IsClient();
+}
+
 std::optional<std::int64_t> ServerTimestamp() {
     const BaseGameNetworkManager* manager = BaseGameNetworkManager::Singleton();
     return manager ? std::optional(manager->ServerTimestamp()) : std::nullopt;

@@ -28,6 +28,15 @@
 #include "net/server/social/default_server_chat_handlers.hpp"
 
 namespace Fenwyr {
+namespace {
+
+/// An empty name stands for the map that is open.
+bool IsCurrentMap(const std::string& mapName) {
+    const BaseMapInfo* current = BaseGameNetworkManager::CurrentMapInfo();
+    return mapName.empty() || (current && mapName == current->Id());
+}
+
+} // namespace
 
 void LanRpgNetworkManager::Describe(Engine::Fields& fields) {
     BaseGameNetworkManager::Describe(fields);
@@ -143,17 +152,22 @@ void LanRpgNetworkManager::WarpCharacter(BasePlayerCharacterEntity& player, cons
     if (!CanWarpCharacter(&player)) {
         return;
     }
-    if (mapName.empty() || (CurrentMapInfo() && mapName == CurrentMapInfo()->Id())) {
+    if (IsCurrentMap(mapName)) {
         if (overrideRotation) {
             player.SetCurrentRotation(rotation);
         }
         player.Teleport(position, Math::FromEuler(player.CurrentRotation()), false);
         return;
     }
-    BaseMapInfo* map = GameInstance::MapInfos.ValueOr(mapName);
-    if (&player == OwnCharacterEntity() && !GetSceneInfo(map).empty()) {
-        ChangeMap(player, *map, position, overrideRotation ? std::optional(rotation) : std::nullopt);
+    if (CanWarpToMap(player, mapName)) {
+        ChangeMap(player, *GameInstance::MapInfos.ValueOr(mapName), position,
+                  overrideRotation ? std::optional(rotation) : std::nullopt);
     }
+}
+
+bool LanRpgNetworkManager::CanWarpToMap(const BasePlayerCharacterEntity& player, const std::string& mapName) const {
+    return IsCurrentMap(mapName) ||
+           (&player == OwnCharacterEntity() && !GetSceneInfo(GameInstance::MapInfos.ValueOr(mapName)).empty());
 }
 
 void LanRpgNetworkManager::WarpCharacterToInstance(BasePlayerCharacterEntity& player, const std::string& mapName,

@@ -59,7 +59,7 @@ void DefaultServerCharacterHandlers::ClearOnlineCharacters() {
 
 void DefaultServerCharacterHandlers::Respawn(int option, IPlayerCharacterData& character) {
     GameAccess::Rule().OnCharacterRespawn(character, false);
-    const RespawnPoint point = ChooseRespawnPoint(option, character);
+    RespawnPoint point = ChooseRespawnPoint(option, character);
     BasePlayerCharacterEntity* player = GameAccess::AsPlayer(character);
     if (!player) {
         character.SetCurrentMapName(point.mapName);
@@ -72,6 +72,12 @@ void DefaultServerCharacterHandlers::Respawn(int option, IPlayerCharacterData& c
 
     // A map's entry requirement never keeps the dead from coming back.
     BaseGameNetworkManager& manager = *BaseGameNetworkManager::Singleton();
+    // Where no warp leads to the respawn map, the fallen come back at this map's entrance, not amid those who felled
+    // them.
+    const BaseMapInfo* map = BaseGameNetworkManager::CurrentMapInfo();
+    if (map && !manager.CanWarpToMap(*player, point.mapName)) {
+        point = {.mapName = map->Id(), .position = map->startPosition};
+    }
     if (point.portalType == WarpPortalType::Default) {
         manager.WarpCharacter(*player, point.mapName, point.position, point.overrideRotation, point.rotation);
     } else if (point.portalType == WarpPortalType::EnterInstance) {

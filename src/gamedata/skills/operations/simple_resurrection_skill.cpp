@@ -49,6 +49,7 @@ void SimpleResurrectionSkill::ApplySkillImplement(const SkillActivation& activat
     target->SetCurrentFood(0);
     target->SetCurrentWater(0);
     target->StopMove();
+    target->CancelRespawnHere();
     target->CallRpcOnRespawn();
     GiveBuff(*target, activation);
 }
