@@ -127,9 +127,15 @@ std::optional<UICharacterItem::RecordPlace> UICharacterItem::PlaceOf(InventoryTy
 
 std::function<void(int amount)> UICharacterItem::ForAskedRecord(StackAction action) {
     // Before the answer the list may reload and give this view another record, or take the view away: the record
-    // asked about is found again by its id, wherever it lies by then.
-    return [view = Engine::Ref<UICharacterItem>(this), type = GetInventoryType(), asked = GetCharacterItem(),
-            index = IndexOfData, equipSlotIndex = EquipSlotIndex(), action = std::move(action)](int amount) {
+    // asked about is found again by its id, wherever it lies by then. A character that has left meanwhile (a map
+    // change, a log out) takes the question with it, even when it comes back with the same records.
+    BasePlayerCharacterEntity* const asker = GameInstance::PlayingCharacterEntity();
+    return [view = Engine::Ref<UICharacterItem>(this), asker = Engine::Ref<BasePlayerCharacterEntity>(asker),
+            hadAsker = asker != nullptr, type = GetInventoryType(), asked = GetCharacterItem(), index = IndexOfData,
+            equipSlotIndex = EquipSlotIndex(), action = std::move(action)](int amount) {
+        if (hadAsker && (!asker || asker.Get() != GameInstance::PlayingCharacterEntity())) {
+            return;
+        }
         if (const std::optional<RecordPlace> place = PlaceOf(type, asked, index, equipSlotIndex)) {
             action({.view = view.Get(), .record = asked, .type = type, .place = *place}, amount);
         } else {
