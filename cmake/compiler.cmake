@@ -28,6 +28,16 @@ if(FENWYR_SANITIZE)
     add_link_options(${sanitizers})
 endif()
 
+if(FENWYR_COVERAGE)
+    # Each process adds how often each piece of code ran to its program's counts in `profiles`, wherever it runs (four
+    # files to a program, so that processes that end together need not wait for one another); tools/coverage reads
+    # them. Only the file that starts a program names the folder, so that the rest is cached alike for every checkout.
+    add_compile_options(-fprofile-instr-generate -fcoverage-mapping)
+    add_link_options(-fprofile-instr-generate)
+    set_source_files_properties(src/app/main.cpp tests/support/main.cpp PROPERTIES COMPILE_OPTIONS
+                                -fprofile-instr-generate=${CMAKE_BINARY_DIR}/profiles/%4m.profraw)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
     # With these settings several checkouts share one cache.

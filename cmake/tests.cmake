@@ -20,6 +20,9 @@ add_library(test_main OBJECT tests/support/main.cpp)
 target_precompile_headers(test_main REUSE_FROM pch_tests)
 target_link_libraries(test_main PUBLIC test_support)
 
+# Every program that ctest runs, for a build that needs only those.
+add_custom_target(tests)
+
 function(fenwyr_tests name folder support pch)
     fenwyr_sources(sources tests/${folder})
     if(NOT sources)
@@ -29,6 +32,7 @@ function(fenwyr_tests name folder support pch)
     target_precompile_headers(test_${name} REUSE_FROM ${pch})
     target_link_libraries(test_${name} PRIVATE test_main ${support})
     add_dependencies(test_${name} art)
+    add_dependencies(tests test_${name})
     gtest_discover_tests(test_${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120 NO_PRETTY_VALUES
                          PROPERTIES LABELS ${name} TIMEOUT 600)
 endfunction()
