@@ -52,7 +52,13 @@ bool MMOServerGuildHandlers::ContainsGuild(int guildId) const {
 void MMOServerGuildHandlers::SetGuild(int guildId, GuildData guild) {
     Registry& registry = Shared();
     const std::scoped_lock lock(registry.mutex);
-    registry.guilds[guildId] = std::make_unique<GuildData>(std::move(guild));
+    // In place, so that the guild handed out earlier stays valid and sees the change.
+    std::unique_ptr<GuildData>& stored = registry.guilds[guildId];
+    if (stored) {
+        *stored = std::move(guild);
+    } else {
+        stored = std::make_unique<GuildData>(std::move(guild));
+    }
 }
 
 void MMOServerGuildHandlers::RemoveGuild(int guildId) {

@@ -166,7 +166,7 @@ float HarvestableEntity::HarvestChance(const BasePlayerCharacterEntity& player, 
 
 void HarvestableEntity::GiveYield(BasePlayerCharacterEntity& player, const IWeaponItem& tool,
                                   const HarvestEffectiveness& effectiveness) {
-    const ItemRandomByWeightTable* table = effectiveness.RandomTable();
+    const ItemRandomByWeightTable* table = harvestable->RandomTable(effectiveness.weaponType);
     if (const Currency* skillPoint = harvestable->skillPoint) {
         player.OnRewardCurrency(RewardGivenType::Harvestable, skillPoint->DataId(), 1);
         IncreaseCurrency(player, skillPoint, 1);

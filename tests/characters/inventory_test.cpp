@@ -47,6 +47,44 @@ TEST_F(Inventory, CapacityCountsEachSlotOnceAndOnlyTheWeightAlreadyCarried) {
     }
 }
 
+TEST_F(Inventory, ATallStackNeedsItsWholeHeightNotOnlyAFreeEntry) {
+    BaseItem& chest = MakeItem("Chest");
+    chest.maxStack = 1;
+    chest.slotHeight = 2;
+    // Nine swords in a bag of ten: one entry is free, but it is one slot high.
+    for (int count = 0; count < 9; ++count) {
+        Give(*sword);
+    }
+    LimitSlots(10);
+    storage.id.storageType = StorageType::Player;
+    stored.Assign({CharacterItem::Create(chest), CharacterItem::Create(*ore)});
+    EXPECT_FALSE(MoveItemFromStorage(player, storage, {.storageItemIndex = 0, .amount = 1}, message));
+    EXPECT_EQ(message, UI_ERROR_WILL_OVERWHELMING);
+    EXPECT_TRUE(MoveItemFromStorage(player, storage, {.storageItemIndex = 1, .amount = 1}, message));
+    EXPECT_EQ(GetCaches(player).TotalItemSlot, 10);
+
+    struct Case {
+        int swords;
+        int chests;
+        const BaseItem* adding;
+        int amount;
+        bool isRefused;
+    };
+    for (const Case& test : {Case{6, 0, &chest, 2, false}, Case{6, 0, &chest, 3, true}, Case{7, 1, sword, 1, false},
+                             Case{8, 1, sword, 1, true}}) {
+        player.NonEquipItems().Clear();
+        for (int count = 0; count < test.swords; ++count) {
+            Give(*sword);
+        }
+        for (int count = 0; count < test.chests; ++count) {
+            Give(chest);
+        }
+        LimitSlots(10);
+        EXPECT_EQ(IncreasingItemsWillOverwhelming(player, test.adding->DataId(), test.amount), test.isRefused)
+            << test.swords << " swords, " << test.chests << " chests, adding " << test.amount;
+    }
+}
+
 TEST_F(Inventory, HandsMakeRoomForWhatIsEquipped) {
     const WeaponItem* dagger = &MakeWeapon("Dagger", WeaponItemEquipType::DualWieldable);
     const WeaponItem* torch = &MakeWeapon("Torch", WeaponItemEquipType::OffHandOnly);

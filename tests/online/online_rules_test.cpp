@@ -58,6 +58,22 @@ TEST_F(OnlineRules, ARenewedGuildInvitationLivesItsFullTime) {
     EXPECT_FALSE(guilds.HasGuildInvitation(12, "abc"));
 }
 
+TEST_F(OnlineRules, ASetGuildChangesTheGuildThatWasHandedOut) {
+    auto& guilds = Engine::Node::Create("Guilds").AddComponent<MMOServerGuildHandlers>();
+    GuildData guild;
+    guild.id = 12;
+    guild.guildName = "Tide";
+    guilds.SetGuild(12, guild);
+    GuildData* held = guilds.TryGetGuild(12);
+    ASSERT_NE(held, nullptr);
+    guild.guildName = "Ebb";
+    guilds.SetGuild(12, guild);
+    EXPECT_EQ(guilds.TryGetGuild(12), held);
+    EXPECT_EQ(held->guildName, "Ebb");
+    EXPECT_EQ(guilds.GuildsCount(), 1);
+    guilds.ClearGuild();
+}
+
 TEST_F(OnlineRules, StorageLimitsFollowTheStorageType) {
     auto& storages = Engine::Node::Create("Storages").AddComponent<MMOServerStorageHandlers>();
     GameInstance::Singleton()->playerStorage = {100, 20};

@@ -170,6 +170,12 @@ void Click(Spot spot, int button) {
     PressKey(MouseButtonKey(button));
 }
 
+void QuickClick(Spot spot) {
+    MoveMouse(spot);
+    Input::Post(InputEvents::Key{KeyCode::MouseLeft, true});
+    Do(InputEvents::Key{KeyCode::MouseLeft, false});
+}
+
 void Drag(Spot from, Spot to, int button) {
     MoveMouse(from);
     HoldKey(MouseButtonKey(button));

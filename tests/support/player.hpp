@@ -45,6 +45,8 @@ struct Spot {
 
 void MoveMouse(Spot to);
 void Click(Spot spot, int button = 0);
+/// Presses and lets go within one frame, as a quick hand on a real mouse can.
+void QuickClick(Spot spot);
 /// Presses, moves in a few steps, rests and lets go.
 void Drag(Spot from, Spot to, int button = 0);
 /// Positive is away from the player.

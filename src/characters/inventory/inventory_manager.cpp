@@ -76,20 +76,22 @@ bool DefaultInventoryManager::IncreasingItemsWillOverwhelming(const IList<Charac
         return false;
     }
 
+    // An empty entry is no room by itself: a tall stack fills one entry but several slots, so a bag with a free
+    // entry can lack the height. Each new stack needs its whole height within the limit.
     const std::int64_t maxStack = MaxStackOf(*item);
     std::int64_t remaining = amount;
     std::int64_t slotsInUse = 0;
     for (const CharacterItem& entry : itemList) {
         if (IsEmptySlot(entry)) {
-            remaining -= maxStack;
-            slotsInUse += item->slotHeight;
-        } else {
-            remaining -= entry.dataId == dataId ? std::max<std::int64_t>(0, maxStack - entry.amount) : 0;
-            slotsInUse += entry.GetItem()->slotHeight;
+            continue;
         }
-        if (remaining <= 0) {
-            return false;
+        if (entry.dataId == dataId) {
+            remaining -= std::max<std::int64_t>(0, maxStack - entry.amount);
         }
+        slotsInUse += entry.GetItem()->slotHeight;
+    }
+    if (remaining <= 0) {
+        return false;
     }
     const std::int64_t newStacks = (remaining + maxStack - 1) / maxStack;
     return slotsInUse + newStacks * item->slotHeight > limits.slotLimit;

@@ -65,11 +65,9 @@ void AppendTables(Items& items, const std::vector<Table*>& tables) {
 
 Items YieldsOf(const Harvestable& harvestable) {
     Items items;
-    for (const HarvestEffectiveness& tool : harvestable.harvestEffectivenesses) {
-        for (const ItemRandomByWeightTable* table : tool.items) {
-            if (table && tool.weaponType) {
-                Append(items, table->CacheRandomItems());
-            }
+    for (const auto& [weaponType, tables] : harvestable.CacheHarvestItems()) {
+        for (const ItemRandomByWeightTable* table : tables.GetItems()) {
+            Append(items, table->CacheRandomItems());
         }
     }
     return items;

@@ -1,5 +1,6 @@
 #include "engine/input/input.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/render/screen.hpp"
 #include "engine/widgets/canvas.hpp"
 #include "engine/widgets/canvas_group.hpp"
 #include "engine/widgets/events/pointer.hpp"
@@ -86,6 +87,36 @@ TEST_F(WidgetPointer, FingersAreIndependentAndALostFocusCancelsThem) {
     EXPECT_THAT(s_heard, ElementsAre("Left down 0", "Right down 1", "Right up 1", "Right click 0", "Left up 0"));
     EXPECT_FALSE(Pointer::IsOverWidget());
     LiftFinger();
+}
+
+// What lies behind a widget must not take a press that went down on it, even one that slid off or whose widget
+// closed at once.
+TEST_F(WidgetPointer, APressBelongsToItsWidgetUntilTheFrameAfterItEnds) {
+    const Vector2 open(Screen::Width() * 0.5f, Screen::Height() * 0.5f);
+    const auto pressed = [] {
+        const std::optional<Ref<Node>> widget = Pointer::PressedWidget(kMousePointerId);
+        return widget ? std::optional<Node*>(widget->Get()) : std::nullopt;
+    };
+    MoveMouse("Right");
+    HoldKey(KeyCode::MouseLeft);
+    MoveMouse(open);
+    EXPECT_EQ(pressed(), &right.GetNode());
+    right.GetNode().SetActive(false);
+    ReleaseKey(KeyCode::MouseLeft);
+    EXPECT_EQ(pressed(), &right.GetNode());
+    StepFrames(1);
+    EXPECT_EQ(pressed(), std::nullopt);
+
+    QuickClick("Icon");
+    EXPECT_EQ(pressed(), &WidgetNamed("Icon"));
+    QuickClick(open);
+    EXPECT_EQ(pressed(), std::nullopt);
+    // A widget that is gone is still told apart from the open world.
+    MoveMouse("Icon");
+    HoldKey(KeyCode::MouseLeft);
+    DestroyNow(left.GetNode());
+    EXPECT_EQ(pressed(), std::optional<Node*>(nullptr));
+    ReleaseKey(KeyCode::MouseLeft);
 }
 
 TEST(WidgetRaycast, HitsComeFrontToBackAndRespectMasksGroupsAndCanvases) {

@@ -7,7 +7,9 @@
 #include "game/game_instance.hpp"
 #include "game/rules/base_gameplay_rule.hpp"
 #include "gamedata/items/base_item.hpp"
+#include "gamedata/items/drops/harvestable.hpp"
 #include "gamedata/maps/base_map_info.hpp"
+#include "support/game/controls.hpp"
 #include "support/game/play.hpp"
 #include "support/game/proving_ground.hpp"
 #include "support/game/starter_game.hpp"
@@ -15,6 +17,7 @@
 #include "ui/guides/leave_timers.hpp"
 #include "ui/guides/ui_guide.hpp"
 #include "ui/guides/ui_info_lists.hpp"
+#include "world/harvestable_entity.hpp"
 
 #include <gtest/gtest.h>
 
@@ -81,6 +84,48 @@ TEST(GuidePanels, EachPanelShowsTheStarterGame) {
     Open("logout");
     EXPECT_TRUE(ShowsText("Oyunun bitmesine"));
     SavePicture("guides_logout_turkish");
+}
+
+/// The rows of a list that read exactly so.
+int RowsReading(std::string_view list, std::string_view text) {
+    int count = 0;
+    for (const Label* row : WidgetNamed(list).FindDescendant("Content")->FindAllInChildren<Label>()) {
+        count += row->PlainText() == text ? 1 : 0;
+    }
+    return count;
+}
+
+// A pool that a line cannot gather and whose entry for the pick is written twice: only the pick's last entry counts.
+TEST(GuidePanels, AHarvestableListsWhatItsToolsGatherOnceEach) {
+    Content::AddFile("data/tide_pool.json", R"({"Tide Pool": {"type": "Harvestable", "defaultTitle": "Tide Pool",
+      "harvestEffectivenesses": [
+        {"weaponType": "Line", "damageEffectiveness": 0, "items": {"type": "ItemRandomByWeightTable",
+          "randomItems": {"item": "Kelp Broth", "minAmount": 1, "maxAmount": 1, "randomWeight": 1}}},
+        {"weaponType": "Pick", "damageEffectiveness": 1, "items": {"type": "ItemRandomByWeightTable",
+          "randomItems": {"item": "Driftwood", "minAmount": 1, "maxAmount": 1, "randomWeight": 1}}},
+        {"weaponType": "Pick", "damageEffectiveness": 1, "items": {"type": "ItemRandomByWeightTable",
+          "randomItems": {"item": "Raw Fish", "minAmount": 1, "maxAmount": 1, "randomWeight": 1}}}]}})");
+    Content::AddFile("templates/tide_pool.json", R"({"template": "templates/harvestables/ore_vein",
+      "components": {"HarvestableEntity": {"harvestable": "Tide Pool"}}})");
+    BasePlayerCharacterEntity& hero = EnterTown("Warrior");
+    auto& pool = Spawn<HarvestableEntity>("templates/tide_pool", hero.Position() + Vector3(3, 0, 4));
+    PassTime(0.5f);
+    Click(OnScreen(pool));
+    Open("drop_list");
+    EXPECT_TRUE(ShowsText("Tide Pool"));
+    EXPECT_EQ(RowsReading("DropList", "Raw Fish"), 1);
+    EXPECT_EQ(RowsReading("DropList", "Driftwood") + RowsReading("DropList", "Kelp Broth"), 0);
+    SavePicture("guides_drop_list_harvestable");
+
+    // Only the maps' own harvestables are registered when the game starts; this one is spawned here.
+    GameInstance::AddGameData(GameInstance::Harvestables, pool.harvestable);
+    Open("item_guide");
+    auto& guide = WidgetAs<UIGuide>("ItemGuide");
+    for (const auto& [item, rows] : {std::pair("Raw Fish", 1), std::pair("Driftwood", 0), std::pair("Kelp Broth", 0)}) {
+        guide.HowToObtainItem(GameInstance::Items.ValueOr(IdOf(item)));
+        PassTime(0.1f);
+        EXPECT_EQ(RowsReading("ObtainList", "Tide Pool(Toplama)"), rows) << item;
+    }
 }
 
 TEST(GuidePanels, TheIdleCheckWaitsWhileHuntingAndAWrongCodeEndsTheGame) {

@@ -2,16 +2,19 @@
 #include "engine/input/key_code.hpp"
 #include "engine/render/screen.hpp"
 #include "engine/scene/scenes.hpp"
+#include "engine/widgets/rect_transform.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "gamedata/items/base_item.hpp"
 #include "gamedata/items/drops/item_random_by_weight_table.hpp"
 #include "records/extensions/inventory_extensions.hpp"
 #include "records/extensions/lookup_extensions.hpp"
+#include "support/game/controls.hpp"
 #include "support/game/starter_game.hpp"
 #include "ui/hud/scenes/ui_scene_gameplay.hpp"
 #include "ui/items/lists/ui_character_items.hpp"
 #include "ui/items/view/ui_character_item.hpp"
 #include "world/drops/item_drop_entity.hpp"
+#include "world/npcs/npc_entity.hpp"
 
 #include <gtest/gtest.h>
 
@@ -109,6 +112,47 @@ TEST(ItemDetailsPlay, AStackDraggedOntoTheWorldIsDroppedToTheGround) {
     // Over the open world the pointer still counts as being on no panel, so that clicks there steer the character.
     MoveMouse(Vector2(Engine::Screen::Width() * 0.15f, Engine::Screen::Height() * 0.55f));
     EXPECT_FALSE(Engine::Scenes::Find<UISceneGameplay>()->IsPointerOverUIObject());
+}
+
+/// Slides a shown popup so that the middle of one of its widgets lies on a point of the screen.
+void PlaceOver(std::string_view popup, std::string_view widget, Vector2 point) {
+    auto& rect = Engine::RectTransform::Of(WidgetNamed(popup));
+    const float pixelsPerUnit = rect.WorldRect().width / rect.LocalRect().width;
+    const Vector2 shift = point - Engine::RectTransform::Of(WidgetNamed(widget)).WorldRect().Center();
+    rect.SetAnchoredPosition(rect.AnchoredPosition() + shift / pixelsPerUnit);
+    PassTime(0.1f);
+}
+
+// The details of an item can lie over an NPC; their buttons answer, and the NPC behind them is not spoken to.
+TEST(ItemDetailsPlay, APopupOverAnNpcTakesItsClicksForItself) {
+    BasePlayerCharacterEntity& hero = EnterTown("Warrior");
+    hero.SetLevel(5);
+    Give(hero, "Pilot Cutlass");
+    Give(hero, "Driftwood");
+    NpcEntity& npc = NpcNamed("Harbourmistress Nuvela");
+    OpenBag();
+    const auto noTalk = [] {
+        PassTime(3);
+        return FindWidget("Talk/NpcDialog") == nullptr;
+    };
+
+    Click(BagCellOf("Pilot Cutlass"));
+    WaitUntil([] { return Open("Bag/Details/Buttons/Equip"); });
+    PlaceOver("Bag/Details", "Bag/Details/Buttons/Equip", OnScreen(npc));
+    QuickClick("Bag/Details/Buttons/Equip");
+    WaitUntil([&] { return hero.GetEquipWeapons().rightHand.GetItem()->Title() == "Pilot Cutlass"; });
+    EXPECT_TRUE(noTalk());
+
+    Click(BagCellOf("Driftwood"));
+    WaitUntil([] { return Open("Bag/Details"); });
+    PlaceOver("Bag/Details", "Bag/Details/Buttons/Close", OnScreen(npc));
+    QuickClick("Bag/Details/Buttons/Close");
+    EXPECT_FALSE(Open("Bag/Details"));
+    EXPECT_TRUE(noTalk());
+
+    // Where nothing lies over it, the same point speaks to the NPC.
+    Click(OnScreen(npc));
+    WaitUntil([] { return FindWidget("Talk/NpcDialog") != nullptr; });
 }
 
 } // namespace

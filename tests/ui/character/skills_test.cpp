@@ -79,6 +79,31 @@ TEST_F(SkillScreens, RaiseAPassiveSkillOnceWhileItsRequestIsUnanswered) {
     WaitUntil([] { return LevelOf("Deck Legs") == 2; });
 }
 
+// The details say what the next level takes, so that a Raise that is refused has its reason beside it.
+TEST_F(SkillScreens, TheDetailsNameWhatTheNextLevelNeeds) {
+    EnterWith(kSkillWindow);
+    Me().SetSkillPoint(3);
+    Me().SetLevel(2);
+    StepFrames(2);
+
+    Click("Capstan Turn");
+    ASSERT_TRUE(IsShown("Requirement"));
+    EXPECT_EQ(TextOf("RequireLevel"), "Required Level: <color=#F5806A>2/4</color>");
+    Click("Raise");
+    PassTime(1);
+    EXPECT_EQ(LevelOf("Capstan Turn"), 0);
+    EXPECT_TRUE(IsShown("Requirement"));
+    SavePicture("skills_next_level_needs");
+
+    Me().SetLevel(4);
+    Click("Keelsplitter");
+    Click("Capstan Turn");
+    EXPECT_EQ(TextOf("RequireLevel"), "Required Level: 4");
+    Click("Raise");
+    WaitUntil([] { return LevelOf("Capstan Turn") == 1; });
+    WaitUntil([this] { return TextOf("RequireLevel") == "Required Level: <color=#F5806A>4/5</color>"; });
+}
+
 TEST_F(SkillScreens, ABookOnlySkillIsRaisedFromTheViewOnlyWhenItIsPassive) {
     EnterWith(kSkillWindow);
     Me().SetSkillPoint(3);

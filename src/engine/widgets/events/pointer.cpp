@@ -50,6 +50,11 @@ bool IsOverWidget(int pointerId) {
     return found != s_pointers.end() && found->second.IsOverWidget();
 }
 
+std::optional<Ref<Node>> PressedWidget(int pointerId) {
+    const auto found = s_pointers.find(pointerId);
+    return found == s_pointers.end() ? std::nullopt : found->second.PressedWidget();
+}
+
 void Dispatch() {
     ForgetLiftedFingers();
     // Widgets come and go under a pointer that stands still.

@@ -1,5 +1,6 @@
 #include "engine/widgets/events/tracked_pointer.hpp"
 
+#include "engine/base/tasks/clock.hpp"
 #include "engine/render/screen.hpp"
 #include "engine/widgets/canvas.hpp"
 #include "engine/widgets/events/handlers.hpp"
@@ -37,8 +38,19 @@ void TrackedPointer::MoveTo(Vector2 position, bool isPresent) {
     }
 }
 
+std::optional<Ref<Node>> TrackedPointer::PressedWidget() const {
+    for (const auto& [button, origin] : _pressOrigins) {
+        const bool isCurrent = !origin.releaseFrame || *origin.releaseFrame == Time::FrameNumber();
+        if (isCurrent && origin.isOverWidget) {
+            return origin.front;
+        }
+    }
+    return std::nullopt;
+}
+
 void TrackedPointer::Press(int button) {
     Node* front = Front();
+    _pressOrigins[button] = {.front = front, .isOverWidget = front != nullptr};
     Gesture& gesture = _gestures[button];
     gesture = {_position, Handlers::Nearest<IPressHandler>(front), Handlers::Nearest<IClickHandler>(front),
                Handlers::Nearest<IDragHandler>(front)};
@@ -53,6 +65,7 @@ void TrackedPointer::Release(int button, bool isCancelled) {
     if (!ended) {
         return;
     }
+    _pressOrigins[button].releaseFrame = Time::FrameNumber();
     const Gesture& gesture = ended.mapped();
     const PointerEvent event = MakeEvent(button, gesture);
     Handlers::Send(gesture.pressed, &IPressHandler::OnPointerUp, event);

@@ -2,7 +2,9 @@
 
 #include "engine/widgets/events/pointer_event.hpp"
 
+#include <cstdint>
 #include <map>
+#include <optional>
 
 namespace Fenwyr::Engine {
 
@@ -14,6 +16,9 @@ public:
     Vector2 Position() const { return _position; }
     bool IsPressed() const { return !_gestures.empty(); }
     bool IsOverWidget() const { return !_hovered.empty(); }
+    /// The widget in front when a button that is held, or that lets go in this frame, went down. Nothing when there
+    /// is no such press or it went down over no widget; an empty handle when that widget is gone since.
+    std::optional<Ref<Node>> PressedWidget() const;
 
     /// A pointer that is not present, such as a locked mouse, is over nothing.
     void MoveTo(Vector2 position, bool isPresent);
@@ -38,10 +43,18 @@ private:
     void Hover(Node* front);
     void Drag(int button, Gesture& gesture, Vector2 delta);
 
+    /// Where a button went down, kept until the frame after it lets go.
+    struct PressOrigin {
+        Ref<Node> front;
+        bool isOverWidget = false;
+        std::optional<std::int64_t> releaseFrame;
+    };
+
     int _id;
     Vector2 _position;
     std::vector<Ref<Node>> _hovered;
     std::map<int, Gesture> _gestures;
+    std::map<int, PressOrigin> _pressOrigins;
 };
 
 } // namespace Fenwyr::Engine

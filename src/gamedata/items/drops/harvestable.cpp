@@ -8,19 +8,7 @@
 #include "gamedata/items/equipment/equipment_types.hpp"
 #include "gamedata/stats/currency.hpp"
 
-#include <algorithm>
-
 namespace Fenwyr {
-
-ItemRandomByWeightTable* HarvestEffectiveness::RandomTable() const {
-    WeightedRandomizer<ItemRandomByWeightTable*> randomizer;
-    for (ItemRandomByWeightTable* table : items) {
-        if (table && std::ranges::count(randomizer.GetItems(), table) == 0) {
-            randomizer.Add(table, 1);
-        }
-    }
-    return randomizer.TakeOne().value_or(nullptr);
-}
 
 void HarvestEffectiveness::Describe(Engine::Fields& fields) {
     fields.Add("weaponType", weaponType);
@@ -39,14 +27,52 @@ void Harvestable::Describe(Engine::Fields& fields) {
     fields.Add("EventItems", EventItems);
 }
 
+const Harvestable::Effectivenesses& Harvestable::CacheHarvestEffectivenesses() const {
+    MakeCaches();
+    return *_cacheHarvestEffectivenesses;
+}
+
+const Harvestable::HarvestItems& Harvestable::CacheHarvestItems() const {
+    MakeCaches();
+    return *_cacheHarvestItems;
+}
+
 const HarvestEffectiveness* Harvestable::FindEffectiveness(const WeaponType* weaponType) const {
-    const HarvestEffectiveness* found = nullptr;
-    for (const HarvestEffectiveness& entry : harvestEffectivenesses) {
-        if (entry.weaponType && entry.damageEffectiveness > 0.0f && entry.weaponType->Equals(weaponType)) {
-            found = &entry;
+    for (const auto& [type, entry] : CacheHarvestEffectivenesses()) {
+        if (type->Equals(weaponType)) {
+            return &entry;
         }
     }
-    return found;
+    return nullptr;
+}
+
+const ItemRandomByWeightTable* Harvestable::RandomTable(const WeaponType* weaponType) const {
+    const HarvestEffectiveness* effectiveness = FindEffectiveness(weaponType);
+    const auto* tables = effectiveness ? CacheHarvestItems().Find(effectiveness->weaponType) : nullptr;
+    return tables ? tables->TakeOne().value_or(nullptr) : nullptr;
+}
+
+void Harvestable::MakeCaches() const {
+    if (_cacheHarvestEffectivenesses && _cacheHarvestItems) {
+        return;
+    }
+    Effectivenesses effectivenesses;
+    HarvestItems harvestItems;
+    for (const HarvestEffectiveness& entry : harvestEffectivenesses) {
+        if (!entry.weaponType || entry.damageEffectiveness <= 0.0f) {
+            continue;
+        }
+        effectivenesses[entry.weaponType] = entry;
+        Engine::OrderedMap<ItemRandomByWeightTable*, int> weights;
+        for (ItemRandomByWeightTable* table : entry.items) {
+            if (table) {
+                weights[table] = 1;
+            }
+        }
+        harvestItems[entry.weaponType] = WeightedRandomizer<ItemRandomByWeightTable*>::From(weights);
+    }
+    _cacheHarvestEffectivenesses = std::move(effectivenesses);
+    _cacheHarvestItems = std::move(harvestItems);
 }
 
 } // namespace Fenwyr

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "core/weighted_randomizer.hpp"
+#include "engine/base/ordered_map.hpp"
 #include "gamedata/base_game_data.hpp"
 
+#include <optional>
 #include <vector>
 
 namespace Fenwyr {
@@ -21,8 +24,6 @@ struct HarvestEffectiveness {
     float damageEffectiveness = 0.0f;
     std::vector<ItemRandomByWeightTable*> items;
 
-    /// One of the tables, each with the same chance; null when there is none.
-    ItemRandomByWeightTable* RandomTable() const;
     void Describe(Engine::Fields& fields);
 };
 
@@ -39,9 +40,24 @@ public:
     int evulotionPoint = 0;
     std::vector<ItemDropTable*> EventItems;
 
+    /// Each weapon type that can harvest, in the order first written, with the last entry written for it.
+    using Effectivenesses = Engine::OrderedMap<const WeaponType*, HarvestEffectiveness>;
+    /// The same weapon types, each with a pick among its tables, every table with the same chance.
+    using HarvestItems = Engine::OrderedMap<const WeaponType*, WeightedRandomizer<ItemRandomByWeightTable*>>;
+
     void Describe(Engine::Fields& fields) override;
-    /// The last entry for that weapon type with a positive effectiveness; null when the type cannot harvest.
+    const Effectivenesses& CacheHarvestEffectivenesses() const;
+    const HarvestItems& CacheHarvestItems() const;
+    /// Null when the type cannot harvest.
     const HarvestEffectiveness* FindEffectiveness(const WeaponType* weaponType) const;
+    /// One table that a hit with that type rolls; null when there is none.
+    const ItemRandomByWeightTable* RandomTable(const WeaponType* weaponType) const;
+
+private:
+    void MakeCaches() const;
+
+    mutable std::optional<Effectivenesses> _cacheHarvestEffectivenesses;
+    mutable std::optional<HarvestItems> _cacheHarvestItems;
 };
 
 } // namespace Fenwyr

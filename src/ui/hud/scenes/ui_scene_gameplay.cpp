@@ -2,9 +2,11 @@
 
 #include "control/input/input_manager.hpp"
 #include "core/dev_ext_utils.hpp"
+#include "engine/input/input.hpp"
 #include "engine/platform/application.hpp"
 #include "engine/widgets/canvas.hpp"
 #include "engine/widgets/controls/input_field.hpp"
+#include "engine/widgets/events/pointer.hpp"
 #include "engine/widgets/events/selection.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "entities/player/components/player_character_dealing_component.hpp"
@@ -55,6 +57,9 @@
 
 namespace Fenwyr {
 namespace {
+
+/// Fingers count from 0, and the first also moves the pointer.
+constexpr int kFirstFinger = 0;
 
 /// Fills an empty reference with the first view of its type below the screen, hidden ones included.
 template <typename T>
@@ -745,19 +750,43 @@ bool UISceneGameplay::IsPointerOverUIObject() const {
     if (InputManager::IsDraggingMobileInput()) {
         return false;
     }
-    if (UIDragHandler::DraggingObject) {
+    if (UIDragHandler::DraggingObject || IsPressTakenByScreen()) {
         return true;
     }
     for (const Engine::WidgetHit& hit : Engine::Canvas::Raycast(InputManager::MousePosition())) {
         if (!hit.node) {
             continue;
         }
-        if (std::ranges::find(ignorePointerOverUITags, hit.node->tag) != ignorePointerOverUITags.end()) {
+        if (IsIgnoredByTag(*hit.node)) {
             return false;
         }
-        const bool ignored = std::ranges::any_of(ignorePointerOverUIObjects,
-                                                 [&](const NodeRef& node) { return node.Get() == hit.node; });
-        if (!ignored) {
+        if (!IsIgnoredObject(*hit.node)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool UISceneGameplay::IsIgnoredByTag(const Engine::Node& node) const {
+    return std::ranges::find(ignorePointerOverUITags, node.tag) != ignorePointerOverUITags.end();
+}
+
+bool UISceneGameplay::IsIgnoredObject(const Engine::Node& node) const {
+    return std::ranges::any_of(ignorePointerOverUIObjects,
+                               [&](const NodeRef& ignored) { return ignored.Get() == &node; });
+}
+
+// A click can close the panel that it went down on before the world reads it, and a press can slide off its
+// widget: the world gets a press only when it went down on the world.
+bool UISceneGameplay::IsPressTakenByScreen() const {
+    for (const int pointerId : {Engine::kMousePointerId, kFirstFinger}) {
+        const std::optional<Engine::Ref<Engine::Node>> widget = Engine::Pointer::PressedWidget(pointerId);
+        if (!widget) {
+            continue;
+        }
+        // A widget that is gone since was no ignored one, as those stay on the screen.
+        const Engine::Node* node = widget->Get();
+        if (!node || (!IsIgnoredByTag(*node) && !IsIgnoredObject(*node))) {
             return true;
         }
     }

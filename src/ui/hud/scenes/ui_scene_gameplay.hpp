@@ -173,6 +173,11 @@ public:
     void Teleport();
 
 private:
+    bool IsIgnoredByTag(const Engine::Node& node) const;
+    bool IsIgnoredObject(const Engine::Node& node) const;
+    /// Whether the press that lasts, or that ends in this frame, went down on the screen.
+    bool IsPressTakenByScreen() const;
+
     void OnCreate() override;
     void OnStart() override;
     void OnDestroy() override;
