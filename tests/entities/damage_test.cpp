@@ -2,6 +2,7 @@
 #include "game/game_instance.hpp"
 #include "game/handlers/character_handlers.hpp"
 #include "gamedata/maps/base_map_info.hpp"
+#include "gamedata/skills/simple_resurrection_skill.hpp"
 #include "net/asking.hpp"
 #include "records/character_data_extensions.hpp"
 #include "support/game/two_players.hpp"
@@ -234,6 +235,22 @@ TEST_F(Resurrection, EndsTheWaitForTheAutomaticRespawn) {
     PassTime(8);
     EXPECT_TRUE(hero.IsDead());
     PassTime(3);
+    EXPECT_FALSE(hero.IsDead());
+}
+
+// A resurrection that brings back no hit points leaves the player dead, so the automatic respawn is still due.
+TEST_F(Resurrection, ThatLeavesNoHpKeepsTheAutomaticRespawn) {
+    guest.Skills().Add({.dataId = IdOf("Revive"), .level = 1});
+    dynamic_cast<SimpleResurrectionSkill&>(*GameInstance::Skills.ValueOr(IdOf("Revive"))).resurrectHpRate = 0;
+    BaseMonsterCharacterEntity& monster = Spawn("templates/dummy", {0, 0, 5});
+    hero.autoRespawnHere = true;
+
+    Strike(monster, hero, 500);
+    PassTime(1);
+    Revive();
+    ASSERT_TRUE(hero.IsDead());
+
+    PassTime(9);
     EXPECT_FALSE(hero.IsDead());
 }
 
