@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 namespace Fenwyr::Testing {
 namespace {
 
@@ -182,6 +184,39 @@ TEST(Death, ARespawnCancelsTheAutomaticOne) {
 
 // Only the host can take the world to another map, so a guest whose respawn point lies there is brought back at the
 // entrance of this one, and not left with one hit point amid whatever felled it.
+// Coming back where a monster felled one costs 15 in 100 of the level's experience half of the time, at level 1;
+// never while the player auto-plays, nor on a map that takes none.
+TEST(Death, ComingBackOnTheSpotMayCostSomeOfTheLevelsExperience) {
+    StartProvingGround();
+    BasePlayerCharacterEntity& hero = PlayAlone();
+    BaseMonsterCharacterEntity& monster = Spawn("templates/dummy", {0, 0, 5});
+    BaseMapInfo& map = *BaseGameNetworkManager::CurrentMapInfo();
+    const auto expAfterComingBack = [&](bool isAutoAttacking) {
+        hero.SetExp(60);
+        Strike(monster, hero, 500);
+        PassTime(0.2f);
+        hero.autoAttack = isAutoAttacking;
+        GameInstance::ServerCharacterHandlers->Respawn(1, hero);
+        PassTime(0.2f);
+        EXPECT_FALSE(hero.IsDead());
+        return hero.Exp();
+    };
+
+    std::set<int> seen;
+    for (int death = 0; death < 24; ++death) {
+        seen.insert(expAfterComingBack(false));
+    }
+    EXPECT_EQ(seen, (std::set{51, 60}));
+    EXPECT_EQ(hero.Level(), 1);
+    for (int death = 0; death < 8; ++death) {
+        EXPECT_EQ(expAfterComingBack(true), 60);
+    }
+    map.lostEXP = false;
+    for (int death = 0; death < 8; ++death) {
+        EXPECT_EQ(expAfterComingBack(false), 60);
+    }
+}
+
 TEST(Death, AGuestWhoseRespawnMapIsElsewhereComesBackAtTheEntrance) {
     TwoPlayers game;
     const Vector3 entrance = GameInstance::MapInfos.ValueOr("Yard")->startPosition;
