@@ -2,11 +2,14 @@
 #include "game/game_instance.hpp"
 #include "game/handlers/character_handlers.hpp"
 #include "gamedata/maps/base_map_info.hpp"
+#include "gamedata/skills/simple_resurrection_skill.hpp"
 #include "net/asking.hpp"
 #include "records/character_data_extensions.hpp"
 #include "support/game/two_players.hpp"
 
 #include <gtest/gtest.h>
+
+#include <set>
 
 namespace Fenwyr::Testing {
 namespace {
@@ -181,6 +184,39 @@ TEST(Death, ARespawnCancelsTheAutomaticOne) {
 
 // Only the host can take the world to another map, so a guest whose respawn point lies there is brought back at the
 // entrance of this one, and not left with one hit point amid whatever felled it.
+// Coming back where a monster felled one costs 15 in 100 of the level's experience half of the time, at level 1;
+// never while the player auto-plays, nor on a map that takes none.
+TEST(Death, ComingBackOnTheSpotMayCostSomeOfTheLevelsExperience) {
+    StartProvingGround();
+    BasePlayerCharacterEntity& hero = PlayAlone();
+    BaseMonsterCharacterEntity& monster = Spawn("templates/dummy", {0, 0, 5});
+    BaseMapInfo& map = *BaseGameNetworkManager::CurrentMapInfo();
+    const auto expAfterComingBack = [&](bool isAutoAttacking) {
+        hero.SetExp(60);
+        Strike(monster, hero, 500);
+        PassTime(0.2f);
+        hero.autoAttack = isAutoAttacking;
+        GameInstance::ServerCharacterHandlers->Respawn(1, hero);
+        PassTime(0.2f);
+        EXPECT_FALSE(hero.IsDead());
+        return hero.Exp();
+    };
+
+    std::set<int> seen;
+    for (int death = 0; death < 24; ++death) {
+        seen.insert(expAfterComingBack(false));
+    }
+    EXPECT_EQ(seen, (std::set{51, 60}));
+    EXPECT_EQ(hero.Level(), 1);
+    for (int death = 0; death < 8; ++death) {
+        EXPECT_EQ(expAfterComingBack(true), 60);
+    }
+    map.lostEXP = false;
+    for (int death = 0; death < 8; ++death) {
+        EXPECT_EQ(expAfterComingBack(false), 60);
+    }
+}
+
 TEST(Death, AGuestWhoseRespawnMapIsElsewhereComesBackAtTheEntrance) {
     TwoPlayers game;
     const Vector3 entrance = GameInstance::MapInfos.ValueOr("Yard")->startPosition;
@@ -234,6 +270,22 @@ TEST_F(Resurrection, EndsTheWaitForTheAutomaticRespawn) {
     PassTime(8);
     EXPECT_TRUE(hero.IsDead());
     PassTime(3);
+    EXPECT_FALSE(hero.IsDead());
+}
+
+// A resurrection that brings back no hit points leaves the player dead, so the automatic respawn is still due.
+TEST_F(Resurrection, ThatLeavesNoHpKeepsTheAutomaticRespawn) {
+    guest.Skills().Add({.dataId = IdOf("Revive"), .level = 1});
+    dynamic_cast<SimpleResurrectionSkill&>(*GameInstance::Skills.ValueOr(IdOf("Revive"))).resurrectHpRate = 0;
+    BaseMonsterCharacterEntity& monster = Spawn("templates/dummy", {0, 0, 5});
+    hero.autoRespawnHere = true;
+
+    Strike(monster, hero, 500);
+    PassTime(1);
+    Revive();
+    ASSERT_TRUE(hero.IsDead());
+
+    PassTime(9);
     EXPECT_FALSE(hero.IsDead());
 }
 

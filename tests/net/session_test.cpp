@@ -319,6 +319,22 @@ TEST(Session, AMapTurnsAwayWhoIsTooWeakAndSendsOffWhoStaysTooLong) {
     EXPECT_EQ(GetPublicInt32(Me(), IdOf("Yard")), 0);
 }
 
+// The host's own character takes everybody along when it comes back on the map that its map names for the fallen.
+TEST(Session, TheHostComesBackAliveOnTheMapThatItsMapNamesForTheFallen) {
+    StartMarketTown();
+    PlayAlone();
+    Map("Yard").respawnMap = &Map("Arena");
+    Map("Yard").respawnStartPosition = {4, 0, 5};
+    Me().SetCurrentHp(0);
+    PassTime(0.2f);
+
+    EXPECT_EQ(Outcome(Ask(Ids::Respawn, {0})), "done");
+    WaitUntil([] { return IsOn("Arena"); });
+    PassTime(0.5f);
+    EXPECT_FALSE(Me().IsDead());
+    EXPECT_NEAR(Math::Distance(Me().Position(), {4, 0, 5}), 0, 0.1f);
+}
+
 TEST(Session, AnAddOnCanHoldTheFillingOfTheMapBack) {
     StartMarketTown();
     const double opensAt = Engine::Time::PreciseUnscaledTime() + 3;

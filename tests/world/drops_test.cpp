@@ -3,6 +3,7 @@
 #include "game/game_instance.hpp"
 #include "game/rules/default_gameplay_rule.hpp"
 #include "gamedata/maps/base_map_info.hpp"
+#include "support/game/game_messages.hpp"
 #include "support/game/two_players.hpp"
 #include "world/drops/item_drop_entity.hpp"
 #include "world/drops/items_container_entity.hpp"
@@ -160,6 +161,28 @@ TEST(Corpses, HoldWhatAKilledMonsterDropsForItsKillerFirst) {
     game.HostDoes([&] { Strike(game.hero, Spawn("templates/dummy", {0, 0, 1}), 500); });
     ASSERT_EQ(AllSpawned<ItemDropEntity>().size(), 1u);
     EXPECT_EQ(AllSpawned<ItemDropEntity>()[0]->DropItems().at(0).amount, 3);
+}
+
+// Where the game hands a kill's drops out at once, they go to the bag of the one who earned them; a bag that cannot
+// take them is told so and the drops are gone.
+TEST(KillDrops, GoStraightIntoTheKillersBagWhenTheGameSaysSo) {
+    KeepGameMessages();
+    StartProvingGround();
+    BasePlayerCharacterEntity& hero = PlayAlone();
+    GameInstance::Singleton()->monsterDeadDropItemMode = RewardingItemMode::Immediately;
+    Give(hero, "Cap", 12);
+
+    Strike(hero, Spawn("templates/dummy", {0, 0, 1}), 500);
+    PassTime(0.5f);
+    EXPECT_EQ(Held(hero, "Pebble"), 0);
+    EXPECT_TRUE(WasTold(UI_ERROR_WILL_OVERWHELMING));
+
+    hero.NonEquipItems().RemoveAt(IndexOfNonEquipItem(hero, IdOf("Cap")));
+    Strike(hero, Spawn("templates/dummy", {0, 0, 1}), 500);
+    PassTime(0.5f);
+    EXPECT_EQ(Held(hero, "Pebble"), 3);
+    EXPECT_TRUE(AllSpawned<ItemDropEntity>().empty());
+    EXPECT_TRUE(AllSpawned<ItemsContainerEntity>().empty());
 }
 
 TEST(Corpses, HoldWhatADeadPlayerLosesForItselfAndItsKillerUntilTheLockEnds) {

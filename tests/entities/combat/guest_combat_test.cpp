@@ -2,6 +2,7 @@
 #include "engine/scene/frame.hpp"
 #include "entities/combat/actions/attack_component.hpp"
 #include "entities/combat/actions/use_skill_component.hpp"
+#include "entities/combat/carriers/missile_damage_entity.hpp"
 #include "entities/combat/hits/hit_registration.hpp"
 #include "entities/combat/hits/lag_compensation.hpp"
 #include "entities/damage/damageable_hit_box.hpp"
@@ -119,6 +120,24 @@ TEST_F(GuestCombatTest, AGuestSeesTheHostsShotButReportsNothingForIt) {
     });
     AttackOnce(Me());
     EXPECT_TRUE(guest.Holds([] { return s_launches == 1; }));
+    EXPECT_EQ(DamageTo(post), 10);
+}
+
+// An arrow in flight outlives an archer who leaves the game, and still hurts what it meets.
+TEST_F(GuestCombatTest, AnArrowLandsAfterItsArcherHasLeft) {
+    BasePlayerCharacterEntity& archer = Admit(guest);
+    Give(archer, "Lead", 10);
+    Wield(archer, "Bow", 30);
+    const auto& post = SpawnPost(0, 12);
+    PassTime(3);
+
+    guest.Do([] { EXPECT_TRUE(BeginAttack(Me())); });
+    WaitUntil([] {
+        return std::ranges::any_of(Scenes::FindAll<MissileDamageEntity>(),
+                                   [](const MissileDamageEntity* arrow) { return arrow->GetNode().IsActive(); });
+    });
+    archer.NetworkDestroy();
+    PassTime(2);
     EXPECT_EQ(DamageTo(post), 10);
 }
 

@@ -49,7 +49,10 @@ void SimpleResurrectionSkill::ApplySkillImplement(const SkillActivation& activat
     target->SetCurrentFood(0);
     target->SetCurrentWater(0);
     target->StopMove();
-    target->CancelRespawnHere();
+    // Brought back with no hit points, it still lies dead and waits for its respawn.
+    if (!target->IsDead()) {
+        target->CancelRespawnHere();
+    }
     target->CallRpcOnRespawn();
     GiveBuff(*target, activation);
 }
