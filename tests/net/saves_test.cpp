@@ -163,6 +163,9 @@ TEST(Saves, AnIdThatLeadsElsewhereTouchesNoFile) {
     StartMarketTown();
     const ExpectedErrors errors;
     DefaultGameSaveSystem saves;
+    // Ready as on a host, so that the buffs of summons are written too.
+    StorageContents storages;
+    saves.PreSpawnEntities(nullptr, storages);
     PlayerCharacterData& hero = NewFighter("Hero");
     for (const std::string& id :
          {std::string("a/b"), std::string("a..b"), std::string("a\\b"), std::string("a\0b", 3)}) {

@@ -109,12 +109,17 @@ TEST(Session, HostAndGuestChangeMapAndFindEverythingAgainAfterARestart) {
     EXPECT_EQ(Pebbles(Me().NonEquipItems()), 1);
 }
 
-TEST(Session, EachSummonTakesBackItsOwnBuffsWhenItsSummonerReturns) {
+/// A skill that calls a dummy, and a mark that can be put on it.
+void AddSummoning() {
     Engine::Content::AddFile("data/summoning.json", R"({
         "Call": { "type": "Skill", "summon": {
             "monsterCharacterEntity": "templates/dummy", "duration": 600, "amountEachTime": 1, "maxStack": 11 } },
         "Marked": { "type": "StatusEffect", "buff": { "duration": 600 } }
     })");
+}
+
+TEST(Session, EachSummonTakesBackItsOwnBuffsWhenItsSummonerReturns) {
+    AddSummoning();
     StartProvingGround();
     LanRpgNetworkManager::SaveSystem().SaveCharacter(NewFighter("Hero"));
     BasePlayerCharacterEntity& hero = PlayAlone(*SavedCharacter());
@@ -137,6 +142,27 @@ TEST(Session, EachSummonTakesBackItsOwnBuffsWhenItsSummonerReturns) {
         ASSERT_EQ(summoned->Buffs().Count(), 1) << index;
         EXPECT_EQ(summoned->Buffs()[0].level, index + 1);
     }
+}
+
+// Once the map is being left, the buffs of the summons are kept as they were saved, not as they are then.
+TEST(Session, SummonBuffsAreNotSavedWhileTheMapIsLeft) {
+    AddSummoning();
+    StartProvingGround();
+    LanRpgNetworkManager::SaveSystem().SaveCharacter(NewFighter("Hero"));
+    BasePlayerCharacterEntity& hero = PlayAlone(*SavedCharacter());
+    CharacterSummon summon = CharacterSummon::Create(SummonType::Skill, IdOf("Call"));
+    ASSERT_TRUE(summon.Summon(hero, 1, 600));
+    summon.CacheEntity()->Buffs().Add(CharacterBuff::Create(BuffType::StatusEffect, IdOf("Marked"), 1));
+    hero.Summons().Add(summon);
+    Network().Save();
+    ASSERT_EQ(LanRpgNetworkManager::SaveSystem().LoadSummonBuffs(hero).size(), 1U);
+
+    LanRpgNetworkManager::SaveSystem().OnSceneChanging();
+    summon.CacheEntity()->Buffs().Clear();
+    Network().Save();
+    const std::vector<CharacterBuff> saved = LanRpgNetworkManager::SaveSystem().LoadSummonBuffs(hero);
+    ASSERT_EQ(saved.size(), 1U);
+    EXPECT_EQ(saved[0].level, 1);
 }
 
 TEST(Session, AGuestWhoseHostVanishesKeepsItsCharacterAndLearnsWhy) {

@@ -17,7 +17,7 @@ class IBuildingSaveData;
 /// Keeps the characters of this device and the worlds that they host.
 class BaseGameSaveSystem : public Engine::Asset {
 public:
-    /// After these two the world is not saved until `PreSpawnEntities` has loaded it.
+    /// After these two neither the world nor the buffs of summons are saved until `PreSpawnEntities` has loaded it.
     virtual void OnServerStart() = 0;
     virtual void OnSceneChanging() = 0;
     /// Puts up the current map's buildings, and replaces `storageItems` with the storages of the host's world.

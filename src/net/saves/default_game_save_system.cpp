@@ -150,6 +150,11 @@ void DefaultGameSaveSystem::SaveCharacter(const PlayerCharacterData& character) 
 
 void DefaultGameSaveSystem::SaveSummonBuffs(const IPlayerCharacterData& character,
                                             std::span<const CharacterSummon> summons) {
+    // Before the map's entities are in place, or once it is being left, the summons may be gone: what was saved of
+    // their buffs stays. A guest never prepares a map, and so keeps no buffs of its own.
+    if (!_isReadyToSave) {
+        return;
+    }
     SummonBuffsSaveData data;
     for (std::size_t summonIndex = 0; summonIndex < summons.size(); ++summonIndex) {
         const BaseMonsterCharacterEntity* creature = summons[summonIndex].CacheEntity();

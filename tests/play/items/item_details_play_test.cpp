@@ -92,6 +92,28 @@ TEST(ItemDetailsPlay, SocketsBonusesAndAChestsContentsAreShownOnRequest) {
     SavePicture("item_details_sockets_TR");
 }
 
+// Crates are opened in bulk by the number typed, even when the view that asked is given another stack meanwhile.
+TEST(ItemDetailsPlay, CratesOpenedInBulkAreTheCratesAskedAbout) {
+    BasePlayerCharacterEntity& hero = EnterTown("Warrior");
+    const int broth = Give(hero, "Kelp Broth", 5);
+    Give(hero, "Flotsam Crate", 3);
+    const auto held = [&hero](std::string_view item) {
+        return CountNonEquipItems(hero, BaseGameData::MakeDataId(item));
+    };
+    const int cratesBefore = held("Flotsam Crate");
+    OpenBag();
+    Click(BagCellOf("Flotsam Crate"));
+    PassTime(0.3f);
+    Click("Details/Buttons/Use");
+    WaitUntil([] { return Open("InputDialog"); });
+    UICharacterItem& details = *FindWidget("Bag")->FindComponent<UINonEquipItems>()->uiDialog;
+    details.Setup(UICharacterItemData(hero.NonEquipItems()[broth], InventoryType::NonEquipItems), &hero, broth);
+    TypeInto("InputDialog/Input", "2");
+    Click("InputDialog/Confirm");
+    WaitUntil([&] { return held("Flotsam Crate") == cratesBefore - 2; }, 5);
+    EXPECT_GE(held("Kelp Broth"), 5) << "a crate may hold broth, but none is drunk";
+}
+
 // Dragging a stack out of the bag onto the open world asks how many to drop, and drops that many at the feet.
 TEST(ItemDetailsPlay, AStackDraggedOntoTheWorldIsDroppedToTheGround) {
     BasePlayerCharacterEntity& hero = EnterTown("Warrior");

@@ -58,7 +58,8 @@ TEST_F(Languages, ASwitchRewritesFixedTextsAndRefreshesVisibleEntries) {
                 {"name": "Turkish", "components": {"Toggle": {}, "OnToggleChangeLanguage": {"languageKey": "TR"}}},
                 {"components": {"Button": {"text": "Bag"},
                                 "TextSetterByLanguageKeys": {"textByLanguageKeys": [["TR", "Çanta"]]}}},
-                {"components": {"InputField": {}, "TextSetterByLocaleKey": {"localeKeySetting": "UI_TITLE_PASSWORD"}}},
+                {"components": {"InputField": {}, "TextSetterByLocaleKey": {"localeKeySetting": "UI_TITLE_PASSWORD",
+                                                                            "updateUI": true}}},
                 {"components": {"Label": {}, "UILanguageText": {"dataKey": "MISSING", "defaultText": "Fallback"}}},
                 {"name": "Shown", "components": {"WordEntry": {}}},
                 {"name": "Hidden", "active": false, "components": {"WordEntry": {}}}]})");
@@ -95,7 +96,8 @@ TEST_F(Languages, AGameDataLabelFollowsTheLanguage) {
     kelp.defaultTitle = "Kelp";
     kelp.languageSpecificTitles = {{"TR", "Yosun"}};
     kelp.defaultDescription = "Slimy.";
-    Show(R"({"name": "Title", "components": {"Label": {}, "TextSetterByGameDataTitle": {}}},
+    // The authoring switch is accepted, and changes nothing in play.
+    Show(R"({"name": "Title", "components": {"Label": {}, "TextSetterByGameDataTitle": {"updateUI": true}}},
             {"name": "About", "components": {"Label": {}, "TextSetterByGameDataDescription": {}}})");
     Get<TextSetterByGameDataTitle>("Title").gameData = &kelp;
     Get<TextSetterByGameDataDescription>("About").gameData = &kelp;

@@ -38,7 +38,7 @@ void TextSetter::Update() {
 
 void TextSetterByGameDataTitle::Describe(Engine::Fields& fields) {
     TextSetter::Describe(fields);
-    FENWYR_FIELDS(fields, gameData);
+    FENWYR_FIELDS(fields, gameData, updateUI);
 }
 
 std::string TextSetterByGameDataTitle::Text() const {
@@ -51,7 +51,7 @@ std::string TextSetterByGameDataDescription::Text() const {
 
 void TextSetterByLocaleKey::Describe(Engine::Fields& fields) {
     TextSetter::Describe(fields);
-    FENWYR_FIELDS(fields, defaultText, textByLanguageKeys, localeKeySetting);
+    FENWYR_FIELDS(fields, defaultText, textByLanguageKeys, localeKeySetting, updateUI);
 }
 
 std::string TextSetterByLocaleKey::Text() const {

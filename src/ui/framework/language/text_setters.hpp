@@ -38,6 +38,8 @@ private:
 class TextSetterByGameDataTitle : public TextSetter {
 public:
     BaseGameData* gameData = nullptr;
+    /// For authoring only: the game reads it nowhere.
+    bool updateUI = false;
 
     void Describe(Engine::Fields& fields) override;
     std::string Text() const override;
@@ -56,6 +58,8 @@ public:
     std::string defaultText;
     std::vector<LanguageData> textByLanguageKeys;
     UILocaleKeySetting localeKeySetting;
+    /// For authoring only: the game reads it nowhere.
+    bool updateUI = false;
 
     void Describe(Engine::Fields& fields) override;
     std::string Text() const override;

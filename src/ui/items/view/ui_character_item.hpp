@@ -321,6 +321,8 @@ private:
     /// A single item needs no question.
     void AskAmount(UITextKeys title, UITextKeys description, StackAction action);
     void ShowPathToTreasure() const;
+    /// Uses the bag's first stack of that item, as far as the item allows.
+    static void UseFirstStackOf(int dataId, int amount);
 
     bool _isSetupAsEquipSlot = false;
     std::string _equipPosition;

@@ -9,6 +9,7 @@
 #include "game/handlers/inventory_handlers.hpp"
 #include "game/handlers/storage_handlers.hpp"
 #include "gamedata/combat/aim_position.hpp"
+#include "gamedata/game_access.hpp"
 #include "gamedata/items/item_extensions.hpp"
 #include "gamedata/items/item_interfaces.hpp"
 #include "gamedata/items/item_requirement.hpp"
@@ -229,18 +230,14 @@ void UICharacterItem::OnClickUse() {
     const IPlayerCharacterData* player = GameInstance::PlayingCharacter();
     if (isChest && player) {
         if (UISceneGlobal* global = UISceneGlobal::Singleton()) {
-            global->ShowInputDialog(
-                IntegerInputDialog{.title = "Toplu Açma",
-                                   .description = "Bu eşyayı toplu açma miktarını giriniz.",
-                                   .onConfirm =
-                                       [view = Engine::Ref<UICharacterItem>(this)](int amount) {
-                                           if (view) {
-                                               view->UseWithAmount(amount);
-                                           }
-                                       },
-                                   .minAmount = 1,
-                                   .maxAmount = CountNonEquipItems(*player, GetCharacterItem().dataId),
-                                   .defaultAmount = 1});
+            global->ShowInputDialog(IntegerInputDialog{
+                .title = "Toplu Açma",
+                .description = "Bu eşyayı toplu açma miktarını giriniz.",
+                // The view may show another stack by the answer: the item asked about is used.
+                .onConfirm = [dataId = GetCharacterItem().dataId](int amount) { UseFirstStackOf(dataId, amount); },
+                .minAmount = 1,
+                .maxAmount = CountNonEquipItems(*player, GetCharacterItem().dataId),
+                .defaultAmount = 1});
         }
         return;
     }
@@ -265,13 +262,19 @@ void UICharacterItem::ShowPathToTreasure() const {
 }
 
 void UICharacterItem::UseWithAmount(int amount) {
+    if (GetItem()) {
+        UseFirstStackOf(GetCharacterItem().dataId, amount);
+    }
+}
+
+void UICharacterItem::UseFirstStackOf(int dataId, int amount) {
     // Whichever stack is shown, the bag's first stack of the item is used.
     IPlayerCharacterData* player = GameInstance::PlayingCharacter();
-    BaseItem* item = GetItem();
+    BaseItem* item = GameAccess::FindItem(dataId);
     if (!player || !item) {
         return;
     }
-    const int bagSlot = IndexOfNonEquipItem(*player, GetCharacterItem().dataId);
+    const int bagSlot = IndexOfNonEquipItem(*player, dataId);
     if (IsSkill(item)) {
         const ISkillItem* skillItem = AsSkill(item);
         if (BasePlayerCharacterController* controller = BasePlayerCharacterController::Singleton()) {
