@@ -1,9 +1,13 @@
+#include "control/base_player_character_controller.hpp"
 #include "core/text/language_manager.hpp"
 #include "engine/input/key_code.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/drawing.hpp"
 #include "engine/render/renderers/world_text.hpp"
 #include "engine/render/screen.hpp"
 #include "engine/scene/node.hpp"
 #include "engine/scene/scenes.hpp"
+#include "engine/widgets/canvas.hpp"
 #include "engine/widgets/keep_apart_on_screen.hpp"
 #include "engine/widgets/rect_transform.hpp"
 #include "entities/monster/base_monster_character_entity.hpp"
@@ -184,6 +188,62 @@ TEST(SecondLook, TheLabelsOfAKillsLootDoNotPileUp) {
         for (std::size_t other = index + 1; other < boxes.size(); ++other) {
             EXPECT_FALSE(boxes[index].Overlaps(boxes[other])) << labels[index]->Parent()->name << " and " << other;
         }
+    }
+}
+
+/// Server: moves a character over the ground so that its plate stands at a point of the screen.
+void PutPlateAt(BaseCharacterEntity& character, Vector2 point) {
+    const Engine::Camera& camera = *Controller().GameplayCamera();
+    for (int round = 0; round < 3; ++round) {
+        const UICharacterEntity* plate = ShownPlateOf(character);
+        const Vector2 above = plate ? ScreenBoxOf(*plate).Center() - OnScreen(character.Position()) : Vector2(0, 60);
+        const Ray ray = camera.ScreenPointToRay(point - above);
+        const Vector3 ground = ray.PointAt((character.Position().y - ray.origin.y) / ray.direction.y);
+        character.Teleport(ground, character.GetNode().Rotation(), false);
+        PassTime(0.6f);
+    }
+}
+
+/// The largest change of any colour of any pixel of a screen rectangle.
+int LargestChange(const Engine::Picture& before, const Engine::Picture& after, const Engine::Rect& area) {
+    int largest = 0;
+    for (int y = static_cast<int>(area.y); y < static_cast<int>(area.Max().y); ++y) {
+        for (int x = static_cast<int>(area.x); x < static_cast<int>(area.Max().x); ++x) {
+            // Pictures run from the top, the screen from the bottom.
+            const Engine::Pixel& one = before.At(x, before.height - 1 - y);
+            const Engine::Pixel& other = after.At(x, after.height - 1 - y);
+            largest =
+                std::max({largest, std::abs(one.r - other.r), std::abs(one.g - other.g), std::abs(one.b - other.b)});
+        }
+    }
+    return largest;
+}
+
+// The panels of the screen lie over the world, and over the plates that hang in it: a plate behind the quest tracker
+// or behind the ping and frame rate cannot be read through them.
+TEST(SecondLook, TheHeadsUpPanelsHideThePlatesBehindThem) {
+    EnterTown("Warrior");
+    BasePlayerCharacterEntity& hero = TravelTo("Wrackweed Shoals", {30, 0, 0});
+    PassTime(8);
+    for (const char* panel : {"Gameplay/QuestTracker", "Corner/Network"}) {
+        BaseMonsterCharacterEntity& monster = Spawn("templates/monsters/cockle_hopper", hero.Position());
+        PassTime(0.6f);
+        ASSERT_TRUE(ShownPlateOf(monster));
+        // Far enough to stand behind any panel, as a player's plate is seen from farther than a monster's.
+        ShownPlateOf(monster)->visibleDistance = 30;
+        const Engine::Rect box = WidgetNamed(panel).FindComponent<Engine::RectTransform>()->WorldRect();
+        // Less the rounded corners, which the world shows through.
+        const Engine::Rect area{box.x + 8, box.y, box.width - 16, box.height};
+        PutPlateAt(monster, area.Center());
+        const UICharacterEntity* plate = ShownPlateOf(monster);
+        ASSERT_TRUE(plate && ScreenBoxOf(*plate).Overlaps(area)) << panel;
+        SavePicture("second_look_behind_" + WidgetNamed(panel).name);
+        const Engine::Picture shown = *Engine::Drawing::Capture();
+        plate->GetNode().FindComponent<Engine::Canvas>()->SetEnabled(false);
+        const Engine::Picture hidden = *Engine::Drawing::Capture();
+        EXPECT_LT(LargestChange(shown, hidden, ScreenBoxOf(*plate).Intersection(area)), 32) << panel;
+        monster.GetNode().SetActive(false);
+        PassTime(0.6f);
     }
 }
 
