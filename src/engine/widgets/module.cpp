@@ -15,6 +15,7 @@
 #include "engine/widgets/events/pointer.hpp"
 #include "engine/widgets/graphics/image.hpp"
 #include "engine/widgets/graphics/label.hpp"
+#include "engine/widgets/keep_apart_on_screen.hpp"
 #include "engine/widgets/layout/grid_layout.hpp"
 #include "engine/widgets/layout/line_layout.hpp"
 #include "engine/widgets/theme/theme.hpp"
@@ -22,13 +23,14 @@
 namespace Fenwyr::Engine {
 
 void InstallWidgets() {
-    RegisterTypes<Theme, Canvas, CanvasScaler, CanvasGroup, Mask, RectTransform>();
+    RegisterTypes<Theme, Canvas, CanvasScaler, CanvasGroup, Mask, RectTransform, KeepApartOnScreen>();
     RegisterTypes<RowLayout, ColumnLayout, GridLayout, Image, Label>();
     RegisterTypes<Selectable, Button, Toggle, ToggleGroup, Slider, Scrollbar, ScrollView, Dropdown, InputField>();
 
     Frame::On(Phase::Pointer).Add(&Pointer::Dispatch);
     Frame::On(Phase::Pointer).Add(&Selection::Dispatch);
     Frame::On(Phase::Layout).Add(&Canvas::ForceLayout);
+    Frame::On(Phase::Layout).Add(&KeepApartOnScreen::ArrangeAll);
     Drawing::OnCollect().Add(&Canvas::ShowAll);
 }
 

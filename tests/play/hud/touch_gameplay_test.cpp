@@ -2,6 +2,7 @@
 #include "core/text/language_manager.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/screen.hpp"
+#include "engine/scene/scenes.hpp"
 #include "engine/widgets/rect_transform.hpp"
 #include "entities/monster/base_monster_character_entity.hpp"
 #include "entities/player/base_player_character_entity.hpp"
@@ -11,9 +12,13 @@
 #include "records/character_data_extensions.hpp"
 #include "records/extensions/lookup_extensions.hpp"
 #include "support/game/starter_game.hpp"
+#include "ui/framework/ui_base.hpp"
+#include "ui/hud/scenes/ui_scene_gameplay.hpp"
 #include "world/npcs/npc_entity.hpp"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace Fenwyr {
 namespace {
@@ -127,6 +132,68 @@ TEST(TouchGameplay, TheMouseWorksTheTouchControlsToo) {
     ReleaseKey(Engine::KeyCode::MouseLeft);
     PassTime(0.3f);
     EXPECT_GT(glm::distance(start, hero.Position()), 1.0f);
+}
+
+// Every panel that a desktop key opens, a finger reaches through the menu: none is left to a keyboard. The key hints
+// alone have no place on a phone.
+TEST(TouchGameplay, TheMenuReachesEveryPanelThatAKeyOpens) {
+    Engine::Screen::SetResolution(1600, 720, Engine::FullScreenMode::Windowed);
+    EnterTown("Warrior", Options{.usesTouch = true});
+    PassTime(1);
+    const Engine::Rect screen{0, 0, 1600, 720};
+    std::vector<UIBase*> panels;
+    for (const UISceneGameplay::UIToggleUI& toggle : Engine::Scenes::Find<UISceneGameplay>()->toggleUis) {
+        if (toggle.ui && toggle.ui->GetNode().name != "KeyHints" &&
+            !(std::ranges::find(panels, toggle.ui.Get()) != panels.end())) {
+            panels.push_back(toggle.ui.Get());
+        }
+    }
+    ASSERT_GE(panels.size(), 20u);
+
+    Tap("Gameplay/MenuButton");
+    PassTime(0.3f);
+    SavePicture("touch_gameplay_whole_menu");
+    std::vector<std::string> buttons;
+    for (const Engine::Node* button : WidgetNamed("Gameplay/TouchMenu").Children()) {
+        buttons.push_back(button->name);
+    }
+    Tap("Gameplay/MenuButton");
+    PassTime(0.3f);
+
+    std::vector<const UIBase*> reached;
+    for (const std::string& button : buttons) {
+        if (button == "OpenLayout") {
+            continue;
+        }
+        Tap("Gameplay/MenuButton");
+        PassTime(0.3f);
+        const Engine::Rect menu = Box("Gameplay/TouchMenu");
+        EXPECT_EQ(menu.Intersection(screen), menu);
+        Tap("TouchMenu/" + button);
+        PassTime(0.5f);
+        EXPECT_FALSE(Open("Gameplay/TouchMenu")) << button;
+        // Alone, the panels of online services say that they are not there.
+        if (FindWidget("MessageDialog/Okay")) {
+            Tap("MessageDialog/Okay");
+            PassTime(0.3f);
+        }
+        for (const UIBase* panel : panels) {
+            if (panel->IsVisible()) {
+                reached.push_back(panel);
+                SavePicture("touch_gameplay_menu_" + panel->GetNode().name);
+                const Engine::Rect box = panel->GetNode().FindComponent<Engine::RectTransform>()->WorldRect();
+                EXPECT_EQ(box.Intersection(screen), box) << panel->GetNode().name;
+            }
+        }
+        for (UIBase* panel : panels) {
+            panel->Hide();
+        }
+        PassTime(0.3f);
+    }
+    for (const UIBase* panel : panels) {
+        EXPECT_TRUE(std::ranges::find(reached, panel) != reached.end())
+            << panel->GetNode().name << " has no place in the menu";
+    }
 }
 
 // The buttons to use, pick up and get off stand on the screen only while there is something to use, pick up or get

@@ -1,8 +1,14 @@
+#include "control/base_player_character_controller.hpp"
 #include "core/text/language_manager.hpp"
 #include "engine/input/key_code.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/drawing.hpp"
+#include "engine/render/renderers/world_text.hpp"
 #include "engine/render/screen.hpp"
 #include "engine/scene/node.hpp"
 #include "engine/scene/scenes.hpp"
+#include "engine/widgets/canvas.hpp"
+#include "engine/widgets/keep_apart_on_screen.hpp"
 #include "engine/widgets/rect_transform.hpp"
 #include "entities/monster/base_monster_character_entity.hpp"
 #include "entities/player/base_player_character_entity.hpp"
@@ -10,6 +16,7 @@
 #include "support/game/controls.hpp"
 #include "support/game/starter_game.hpp"
 #include "ui/hud/ui_entity_plates.hpp"
+#include "world/drops/item_drop_entity.hpp"
 
 #include <gtest/gtest.h>
 
@@ -71,14 +78,26 @@ TEST(SecondLook, ATradeRequestLeavesTheDeathPanelUsable) {
     });
 }
 
-/// The plate over a monster, if it is drawn.
-const UICharacterEntity* ShownPlateOf(const BaseMonsterCharacterEntity& monster) {
+/// The plate over a character, if it is drawn.
+UICharacterEntity* ShownPlateOf(const BaseCharacterEntity& character) {
     for (UICharacterEntity* plate : Engine::Scenes::FindAll<UICharacterEntity>()) {
-        if (plate->Entity() == &monster && plate->IsPlateShown()) {
+        if (plate->Entity() == &character && plate->IsPlateShown()) {
             return plate;
         }
     }
     return nullptr;
+}
+
+/// Where a plate that hangs in the world lies on the screen.
+Engine::Rect ScreenBoxOf(const UICharacterEntity& plate) {
+    const auto corners = plate.GetNode().FindComponent<Engine::RectTransform>()->WorldCorners();
+    Vector2 low = OnScreen(corners[0]);
+    Vector2 high = low;
+    for (const Vector3& corner : corners) {
+        low = glm::min(low, OnScreen(corner));
+        high = glm::max(high, OnScreen(corner));
+    }
+    return Engine::Rect::FromMinMax(low, high);
 }
 
 // Monsters of a pack that stand a few steps apart can each be read, and a pack far off does not crowd the screen.
@@ -105,6 +124,127 @@ TEST(SecondLook, APackOfMonstersShowsPlatesThatKeepApart) {
         EXPECT_GE(std::abs(OnScreen(corners[1]).y - OnScreen(corners[0]).y), 14.0f);
     }
     EXPECT_FALSE(ShownPlateOf(far));
+}
+
+// Two players who stand side by side each have a plate of their own, and both names can be read, on either screen.
+TEST(SecondLook, PlayersSideBySideEachHaveAPlateToRead) {
+    Peer guest([] { StartStarterGame(); });
+    StartStarterGame();
+    BasePlayerCharacterEntity& host = HostOnLan(NewDeckhand("Warrior"));
+    BasePlayerCharacterEntity& other = AdmitDeckhandBeside(guest, host);
+    PassTime(0.5f);
+    SavePicture("second_look_side_by_side");
+    const UICharacterEntity* own = ShownPlateOf(host);
+    const UICharacterEntity* theirs = ShownPlateOf(other);
+    ASSERT_TRUE(own && theirs);
+    EXPECT_NE(own, theirs);
+    EXPECT_FALSE(ScreenBoxOf(*own).Overlaps(ScreenBoxOf(*theirs)));
+    EXPECT_TRUE(ShowsText("Hero"));
+    EXPECT_TRUE(ShowsText("Guest"));
+    guest.Do([] {
+        PassTime(0.5f);
+        SavePicture("second_look_side_by_side_guest");
+        std::vector<const UICharacterEntity*> plates;
+        for (const BasePlayerCharacterEntity* player : Engine::Scenes::FindAll<BasePlayerCharacterEntity>()) {
+            if (const UICharacterEntity* plate = ShownPlateOf(*player)) {
+                plates.push_back(plate);
+            }
+        }
+        ASSERT_EQ(plates.size(), 2u);
+        EXPECT_FALSE(ScreenBoxOf(*plates[0]).Overlaps(ScreenBoxOf(*plates[1])));
+    });
+}
+
+// What one kill leaves lies in a heap, and each name over it can still be read.
+TEST(SecondLook, TheLabelsOfAKillsLootDoNotPileUp) {
+    EnterTown("Warrior");
+    BasePlayerCharacterEntity& hero = TravelTo("Wrackweed Shoals", {30, 0, 0});
+    PassTime(1);
+    BaseMonsterCharacterEntity& prey = Spawn("templates/monsters/cockle_hopper", hero.Position() + Vector3(0, 0, 6));
+    const std::vector<std::string> loot{"Driftwood", "Bilge Iron", "Caulker's Pitch", "Driftwood", "Bilge Iron"};
+    for (const std::string& item : loot) {
+        ItemDropEntity::Drop(prey, RewardGivenType::KillMonster, CharacterItem::Create(IdOf(item), 1, 1));
+    }
+    prey.GetNode().SetActive(false);
+    std::vector<Engine::Node*> labels;
+    WaitUntil([&] {
+        labels.clear();
+        for (const ItemDropEntity* drop : Engine::Scenes::FindAll<ItemDropEntity>()) {
+            if (drop->itemOwnerNameText && !drop->itemOwnerNameText->text.empty()) {
+                labels.push_back(&drop->itemOwnerNameText->GetNode());
+            }
+        }
+        return labels.size() == loot.size();
+    });
+    PassTime(0.5f);
+    SavePicture("second_look_loot");
+    std::vector<Engine::Rect> boxes;
+    for (const Engine::Node* label : labels) {
+        const auto* keeper = label->FindComponent<Engine::KeepApartOnScreen>();
+        ASSERT_TRUE(keeper && keeper->ScreenBox());
+        boxes.push_back(*keeper->ScreenBox());
+    }
+    for (std::size_t index = 0; index < boxes.size(); ++index) {
+        for (std::size_t other = index + 1; other < boxes.size(); ++other) {
+            EXPECT_FALSE(boxes[index].Overlaps(boxes[other])) << labels[index]->Parent()->name << " and " << other;
+        }
+    }
+}
+
+/// Server: moves a character over the ground so that its plate stands at a point of the screen.
+void PutPlateAt(BaseCharacterEntity& character, Vector2 point) {
+    const Engine::Camera& camera = *Controller().GameplayCamera();
+    for (int round = 0; round < 3; ++round) {
+        const UICharacterEntity* plate = ShownPlateOf(character);
+        const Vector2 above = plate ? ScreenBoxOf(*plate).Center() - OnScreen(character.Position()) : Vector2(0, 60);
+        const Ray ray = camera.ScreenPointToRay(point - above);
+        const Vector3 ground = ray.PointAt((character.Position().y - ray.origin.y) / ray.direction.y);
+        character.Teleport(ground, character.GetNode().Rotation(), false);
+        PassTime(0.6f);
+    }
+}
+
+/// The largest change of any colour of any pixel of a screen rectangle.
+int LargestChange(const Engine::Picture& before, const Engine::Picture& after, const Engine::Rect& area) {
+    int largest = 0;
+    for (int y = static_cast<int>(area.y); y < static_cast<int>(area.Max().y); ++y) {
+        for (int x = static_cast<int>(area.x); x < static_cast<int>(area.Max().x); ++x) {
+            // Pictures run from the top, the screen from the bottom.
+            const Engine::Pixel& one = before.At(x, before.height - 1 - y);
+            const Engine::Pixel& other = after.At(x, after.height - 1 - y);
+            largest =
+                std::max({largest, std::abs(one.r - other.r), std::abs(one.g - other.g), std::abs(one.b - other.b)});
+        }
+    }
+    return largest;
+}
+
+// The panels of the screen lie over the world, and over the plates that hang in it: a plate behind the quest tracker
+// or behind the ping and frame rate cannot be read through them.
+TEST(SecondLook, TheHeadsUpPanelsHideThePlatesBehindThem) {
+    EnterTown("Warrior");
+    BasePlayerCharacterEntity& hero = TravelTo("Wrackweed Shoals", {30, 0, 0});
+    PassTime(8);
+    for (const char* panel : {"Gameplay/QuestTracker", "Corner/Network"}) {
+        BaseMonsterCharacterEntity& monster = Spawn("templates/monsters/cockle_hopper", hero.Position());
+        PassTime(0.6f);
+        ASSERT_TRUE(ShownPlateOf(monster));
+        // Far enough to stand behind any panel, as a player's plate is seen from farther than a monster's.
+        ShownPlateOf(monster)->visibleDistance = 30;
+        const Engine::Rect box = WidgetNamed(panel).FindComponent<Engine::RectTransform>()->WorldRect();
+        // Less the rounded corners, which the world shows through.
+        const Engine::Rect area{box.x + 8, box.y, box.width - 16, box.height};
+        PutPlateAt(monster, area.Center());
+        const UICharacterEntity* plate = ShownPlateOf(monster);
+        ASSERT_TRUE(plate && ScreenBoxOf(*plate).Overlaps(area)) << panel;
+        SavePicture("second_look_behind_" + WidgetNamed(panel).name);
+        const Engine::Picture shown = *Engine::Drawing::Capture();
+        plate->GetNode().FindComponent<Engine::Canvas>()->SetEnabled(false);
+        const Engine::Picture hidden = *Engine::Drawing::Capture();
+        EXPECT_LT(LargestChange(shown, hidden, ScreenBoxOf(*plate).Intersection(area)), 32) << panel;
+        monster.GetNode().SetActive(false);
+        PassTime(0.6f);
+    }
 }
 
 } // namespace

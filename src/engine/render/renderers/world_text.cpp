@@ -24,17 +24,29 @@ void WorldText::Describe(Fields& fields) {
     fields.Add("faceCamera", faceCamera);
 }
 
+Vector2 WorldText::Extent() {
+    if (IsStale()) {
+        Rebuild();
+    }
+    return _glyphsSize * (size / kGlyphPixels);
+}
+
+bool WorldText::IsStale() const {
+    return _builtFrom != std::tie(text, font, color, outlineColor);
+}
+
 void WorldText::Rebuild() {
     _builtFrom = {text, font, color, outlineColor};
     const TextStyle style{
         .size = kGlyphPixels, .alignment = 0.5f, .outlineWidth = outlineColor.a > 0.0f ? kOutlinePixels : 0.0f};
     const TextLayout layout(font ? *font : *Font::Default(), text, style);
     _glyphs.Clear();
+    _glyphsSize = layout.Size();
     layout.AddTo(_glyphs, layout.Size() * Vector2(-0.5f, 0.5f), color, outlineColor);
 }
 
 void WorldText::Collect(RenderQueue& queue) {
-    if (_builtFrom != std::tie(text, font, color, outlineColor)) {
+    if (IsStale()) {
         Rebuild();
     }
     const Node& node = GetNode();

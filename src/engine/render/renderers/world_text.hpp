@@ -24,14 +24,19 @@ public:
 
     void Describe(Fields& fields) override;
 
+    /// The width and height of the text in metres, before the node's scale.
+    Vector2 Extent();
+
 protected:
     void Collect(RenderQueue& queue) override;
 
 private:
+    bool IsStale() const;
     void Rebuild();
 
-    /// In pixels of the glyphs.
+    /// The glyphs and their size, in pixels of the glyphs.
     DrawList _glyphs;
+    Vector2 _glyphsSize{};
     std::tuple<std::string, std::shared_ptr<Font>, Color, Color> _builtFrom;
 };
 
