@@ -8,6 +8,7 @@
 #include "entities/monster/base_monster_character_entity.hpp"
 #include "gamedata/maps/base_map_info.hpp"
 #include "gamedata/maps/game_spawn_area.hpp"
+#include "models/character_model_manager.hpp"
 #include "support/game/starter_game.hpp"
 #include "world/movement/ladders/ladder.hpp"
 #include "world/npcs/npc_entity.hpp"
@@ -183,21 +184,33 @@ TEST(StarterMaps, TheSluiceShowsItsTimeLeft) {
     EXPECT_NE(FindWidget("Vitals/LeftTime/Caption"), nullptr);
 }
 
+/// The node of a box collider of the map, by its name and, where several share it, its parent's.
+const Engine::Node& BoxNamed(std::string_view name, std::string_view parent = {}) {
+    for (const Engine::BoxCollider* box : Engine::Scenes::FindAll<Engine::BoxCollider>()) {
+        const Engine::Node& node = box->GetNode();
+        if (node.name == name && (parent.empty() || node.Parent()->name == parent)) {
+            return node;
+        }
+    }
+    throw std::runtime_error("This map has no box named " + std::string(name));
+}
+
+/// The player's own camera, not the map's, which looks straight down.
+FollowCameraControls& PlayersCameraRig() {
+    for (FollowCameraControls* rig : Engine::Scenes::FindAll<FollowCameraControls>()) {
+        if (rig->xRotation < 89) {
+            return *rig;
+        }
+    }
+    throw std::runtime_error("The player has no camera");
+}
+
 // Walking on through a gate of the Sluice, the camera comes in under the lintel instead of passing through the stone.
 TEST(StarterMaps, TheCameraStaysOutOfTheSluiceGates) {
     EnterTown().SetLevel(20);
     BasePlayerCharacterEntity& player = TravelTo("Ninefold Sluice");
-    const auto colliders = Engine::Scenes::FindAll<Engine::BoxCollider>();
-    const auto found = std::ranges::find_if(colliders, [](const Engine::BoxCollider* box) {
-        return box->GetNode().name == "Lintel" && box->GetNode().Parent()->name == "Gate 1";
-    });
-    ASSERT_NE(found, colliders.end());
-    const Engine::Node& lintel = (*found)->GetNode();
-    // The player's own camera, not the map's, which looks straight down.
-    const auto rigs = Engine::Scenes::FindAll<FollowCameraControls>();
-    const auto rig = std::ranges::find_if(rigs, [](const FollowCameraControls* each) { return each->xRotation < 89; });
-    ASSERT_NE(rig, rigs.end());
-    const Engine::Node& camera = (*rig)->GetNode();
+    const Engine::Node& lintel = BoxNamed("Lintel", "Gate 1");
+    const Engine::Node& camera = PlayersCameraRig().GetNode();
     for (float past = 1; past <= 12; ++past) {
         player.Teleport(lintel.Position() + Vector3(0, -lintel.Position().y, past), Math::kIdentity, false);
         PassTime(0.3f);
@@ -205,6 +218,45 @@ TEST(StarterMaps, TheCameraStaysOutOfTheSluiceGates) {
         EXPECT_FALSE(std::abs(offset.x) < 3 && std::abs(offset.y) < 1.2f && std::abs(offset.z) < 0.8f)
             << "the camera is in the lintel " << past << " m past the gate";
     }
+}
+
+// Walking round a market stall with the camera turned onto it, the camera stays out from under the stall's awning,
+// and where the stall pushes it into the player's own body, that body is not drawn.
+TEST(StarterMaps, TheCameraStaysOutOfTheStallsAndSeesNoInsideOfThePlayer) {
+    BasePlayerCharacterEntity& player = EnterTown();
+    const Engine::Node& stall = BoxNamed("Chandlers Stall");
+    FollowCameraControls& rig = PlayersCameraRig();
+    const Engine::Node& camera = rig.GetNode();
+    const auto look = [&](const Vector3& place, const Vector3& facing, float zoom, float pitch) {
+        player.Teleport(place, Math::LookRotation(facing), false);
+        rig.yRotation = Math::ToEuler(Math::LookRotation(facing)).y;
+        rig.xRotation = pitch;
+        rig.zoomDistance = zoom;
+        PassTime(0.1f);
+    };
+    int hidden = 0;
+    for (float around = 0; around < 360; around += 45) {
+        const Vector3 side = Math::FromEuler(0, around, 0) * Math::kForward;
+        for (const float away : {2.2f, 3.0f}) {
+            for (const auto [zoom, pitch] : {std::pair(3.0f, 5.0f), {6.0f, 20.0f}}) {
+                SCOPED_TRACE(testing::Message() << around << " degrees round, " << away << " m out, zoom " << zoom);
+                // The player looks away from the stall, so the camera behind them looks at it.
+                look(stall.Position() + side * away, side, zoom, pitch);
+                const Vector3 inStall = Math::Inverse(stall.Rotation()) * (camera.Position() - stall.Position());
+                EXPECT_FALSE(std::abs(inStall.x) < 1.5f && inStall.y < 2.7f && std::abs(inStall.z - 0.1f) < 1.0f)
+                    << "the camera is under the awning at " << inStall.x << ", " << inStall.y << ", " << inStall.z;
+                const Vector3 fromFeet = camera.Position() - player.Position();
+                if (Math::Length(Vector3(fromFeet.x, 0, fromFeet.z)) < 0.45f && fromFeet.y < 2.0f) {
+                    EXPECT_TRUE(player.ModelManager().IsHide()) << "the camera sees the inside of the player";
+                    hidden += player.ModelManager().IsHide();
+                }
+            }
+        }
+    }
+    EXPECT_GT(hidden, 0) << "the stall never pushed the camera into the player";
+    SavePicture("camera_pushed_in_by_the_stall");
+    look(Vector3(0, 0, -4), Math::kForward, 9, 28);
+    EXPECT_FALSE(player.ModelManager().IsHide()) << "on the open square the player is seen again";
 }
 
 // The siege's guards and its windlass are one character each, so that no nameless plate stands among them.

@@ -5,10 +5,18 @@
 #include "engine/base/objects/type_registry.hpp"
 #include "engine/scene/instantiate.hpp"
 #include "entities/player/base_player_character_entity.hpp"
+#include "models/character_model_manager.hpp"
 #include "ui/framework/settings/minimap_rotation_setting.hpp"
 #include "ui/framework/view_helpers.hpp"
 
 namespace Fenwyr {
+
+namespace {
+
+/// Nearer than this to the point that it looks at, the camera stands in the character's head and shoulders.
+constexpr float kNearestSeenDistance = 1.0f;
+
+} // namespace
 
 Engine::Camera* ICameraController::GetCamera() const {
     const FollowCameraControls* rig = CameraControls();
@@ -63,7 +71,22 @@ void DefaultGameplayCameraController::Setup(BasePlayerCharacterEntity& character
 
 void DefaultGameplayCameraController::Desetup(BasePlayerCharacterEntity* characterEntity) {
     BaseCameraController::Desetup(characterEntity);
+    SetCharacterHidden(false);
     _playerCharacterEntity = nullptr;
+}
+
+void DefaultGameplayCameraController::LateUpdate() {
+    const FollowCameraControls* rig = CameraControls();
+    // The first-person view stands in the head by design, and shows what its own model lets it show.
+    const bool isInBody = rig && rig->enableWallHitSpring && rig->ArmLength() < kNearestSeenDistance &&
+                          _playerCharacterEntity && !_playerCharacterEntity->ModelManager().IsFps();
+    SetCharacterHidden(isInBody);
+}
+
+void DefaultGameplayCameraController::SetCharacterHidden(bool isHidden) const {
+    if (_playerCharacterEntity) {
+        _playerCharacterEntity->ModelManager().SetIsHide(CharacterModelManager::HIDE_SETTER_CONTROLLER, isHidden);
+    }
 }
 
 void DefaultMinimapCameraController::Describe(Engine::Fields& fields) {

@@ -74,7 +74,13 @@ public:
     void Desetup(BasePlayerCharacterEntity* characterEntity) override;
     BasePlayerCharacterEntity* PlayerCharacterEntity() const { return _playerCharacterEntity; }
 
+protected:
+    /// Hides the character while a wall behind it pushes the camera into its body.
+    void LateUpdate() override;
+
 private:
+    void SetCharacterHidden(bool isHidden) const;
+
     Engine::Ref<BasePlayerCharacterEntity> _playerCharacterEntity;
 };
 

@@ -60,7 +60,8 @@ void FollowCamera::LateUpdate() {
     const float yaw = useTargetYRotation ? Math::ToEuler(_followedRotation).y : yRotation;
     const Quaternion rotation = Math::FromEuler(xRotation, yaw, 0.0f);
     const Ray arm(lookAt, rotation * Math::kBack);
-    camera->SetPositionAndRotation(arm.PointAt(enableWallHitSpring ? ClearDistance(arm) : zoomDistance), rotation);
+    _armLength = enableWallHitSpring ? ClearDistance(arm) : zoomDistance;
+    camera->SetPositionAndRotation(arm.PointAt(_armLength), rotation);
 }
 
 void FollowCamera::FollowTarget() {

@@ -53,6 +53,8 @@ public:
     Engine::Camera* CacheCamera() const { return targetCamera; }
     /// Null without a camera.
     Engine::Node* CacheCameraTransform() const;
+    /// How far from the point that it looks at the camera was put in the last frame, walls heeded.
+    float ArmLength() const { return _armLength; }
 
 protected:
     void OnCreate() override;
@@ -67,6 +69,7 @@ private:
     /// Nothing before the first target.
     std::optional<Vector3> _followedPosition;
     Quaternion _followedRotation;
+    float _armLength = 0.0f;
 };
 
 } // namespace Fenwyr

@@ -39,7 +39,7 @@ void InstallUiFramework() {
     RegisterTypes<UISelectionEntryActiveObject, UISelectionEntryGraphicColors, UISelectionEntryImageSprite,
                   UISelectionEntryButton>();
     RegisterTypes<UIDragHandler, UIFollowWorldPosition, UIFollowWorldObject, UIClick, UIButtonSoundPlayer, UIDisable,
-                  UITimer, VersionText, KeepInScreenBounds, MinimapRenderer>();
+                  UITimer, VersionText, UIRememberClosed, KeepInScreenBounds, MinimapRenderer>();
     RegisterTypes<OnClickChangeLanguage, OnToggleChangeLanguage, TextSetterByGameDataTitle,
                   TextSetterByGameDataDescription, TextSetterByLocaleKey, UILanguageText>();
     RegisterTypes<NavigationGroup, NavigationChild, EventSystemManager, OnEnableEventOrEventSystemReady,

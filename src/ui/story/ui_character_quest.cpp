@@ -122,11 +122,15 @@ void UICharacterQuest::UpdateData() {
         UpdateIcon(*quest);
     }
 
-    const auto reward = [quest](int value) { return quest ? Engine::Text::N0(value) : std::string("0"); };
-    UI::SetFormat(uiTextRewardExp, formatKeyRewardExp, reward(quest ? quest->rewardExp : 0));
-    UI::SetFormat(uiTextRewardGold, formatKeyRewardGold, reward(quest ? quest->rewardGold : 0));
-    UI::SetFormat(uiTextRewardStatPoints, formatKeyRewardStatPoints, reward(quest ? quest->rewardStatPoints : 0));
-    UI::SetFormat(uiTextRewardSkillPoints, formatKeyRewardSkillPoints, reward(quest ? quest->rewardSkillPoints : 0));
+    // A quest that gives none of a reward does not promise "0" of it; one missing from the data shows its zeros.
+    const auto showReward = [quest](TextWrapper* label, const UILocaleKeySetting& format, int value) {
+        UI::SetActive(label, !quest || value != 0);
+        UI::SetFormat(label, format, quest ? Engine::Text::N0(value) : std::string("0"));
+    };
+    showReward(uiTextRewardExp, formatKeyRewardExp, quest ? quest->rewardExp : 0);
+    showReward(uiTextRewardGold, formatKeyRewardGold, quest ? quest->rewardGold : 0);
+    showReward(uiTextRewardStatPoints, formatKeyRewardStatPoints, quest ? quest->rewardStatPoints : 0);
+    showReward(uiTextRewardSkillPoints, formatKeyRewardSkillPoints, quest ? quest->rewardSkillPoints : 0);
 
     UpdateRewardLists(quest);
 
@@ -158,6 +162,8 @@ void UICharacterQuest::UpdateIcon(const Quest& quest) {
 
 void UICharacterQuest::UpdateRewardLists(const Quest* quest) {
     UICharacterItemSelectionManager& manager = CacheRewardItemSelectionManager();
+    // Before the clear, while the manager still knows the chosen entry, so that its details close with it.
+    manager.DeselectSelectedUI();
     manager.Clear();
     ICharacterData* player = GameInstance::PlayingCharacter();
     const auto fill = [&](bool isShown, NodeRef& root, UIList& list, const auto& rewards, auto amountOf) {

@@ -1,6 +1,8 @@
 #include "core/text/language_manager.hpp"
 #include "engine/input/key_code.hpp"
+#include "engine/platform/preferences.hpp"
 #include "engine/render/screen.hpp"
+#include "engine/widgets/graphics/label.hpp"
 #include "engine/widgets/rect_transform.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "entities/player/components/player_character_npc_action_component.hpp"
@@ -167,6 +169,43 @@ TEST(GameplayPanels, TheClerksOpenTheirBulkWindowsAndBanks) {
         EXPECT_FALSE(Open(visit.window));
         EXPECT_TRUE(Open("Gameplay/KeyHints"));
     }
+}
+
+// The travel window closes once it has sent the player off, also to the map that they are in, where no new screen
+// is made on arrival.
+TEST(GameplayPanels, TravellingClosesTheTravelWindow) {
+    BasePlayerCharacterEntity& me = EnterTown("Warrior");
+    const Vector3 start = me.Position();
+    me.Teleport(start + Vector3{6, 0, 6}, me.GetNode().Rotation(), false);
+    PassTime(0.3f);
+    PressKey(KeyCode::F2);
+    WaitUntil([] { return Open("Guides/Teleport"); }, 2);
+    // The lowest map comes first: the town itself.
+    ASSERT_EQ(WidgetNamed("Guides/Teleport/MapTitle").FindComponent<Engine::Label>()->GetText(), "Drykeel");
+    Click("Travel there");
+    WaitUntil([&] { return Math::Distance(Me().Position(), start + Vector3{6, 0, 6}) > 1.0f; }, 5);
+    PassTime(0.5f);
+    EXPECT_FALSE(Open("Guides/Teleport"));
+}
+
+// Keys hidden with F1 stay hidden on the next map and in the next run, and come back only with F1.
+TEST(GameplayPanels, HiddenKeyHintsStayHiddenAcrossMaps) {
+    EnterTown("Warrior");
+    ASSERT_TRUE(Open("Gameplay/KeyHints"));
+    PressKey(KeyCode::F1);
+    PassTime(0.2f);
+    ASSERT_FALSE(Open("Gameplay/KeyHints"));
+    // The choice is read back from the file, as the next run reads it.
+    Engine::Preferences::Reload();
+    TravelTo("Wrackweed Shoals");
+    PassTime(0.5f);
+    EXPECT_FALSE(Open("Gameplay/KeyHints"));
+    PressKey(KeyCode::F1);
+    PassTime(0.2f);
+    EXPECT_TRUE(Open("Gameplay/KeyHints"));
+    TravelTo("Drykeel");
+    PassTime(0.5f);
+    EXPECT_TRUE(Open("Gameplay/KeyHints"));
 }
 
 // The character panel's buttons open the portrait, frame and title pickers over its own right half.

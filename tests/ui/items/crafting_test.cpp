@@ -60,6 +60,13 @@ TEST_F(Crafting, ARecipeShowsWhatItMakesAndTakesAgainstWhatThePlayerHas) {
     StepFrames(1);
     EXPECT_EQ(TextOf("NeedItems"), "Driftwood: 4");
     EXPECT_EQ(TextOf("Gold"), "Gold: 1,000/30");
+    EXPECT_TRUE(IsShown("Gold"));
+
+    // The broth costs no gold, so the gold held is not set against a price of 0.
+    craft.Setup(CrafterType::Npc, nullptr, &Formula("Cook Kelp Broth").itemCraft, {});
+    StepFrames(1);
+    EXPECT_EQ(TextOf("ResultName"), "Kelp Broth");
+    EXPECT_FALSE(IsShown("Gold"));
 
     // A recipe whose table is empty makes nothing and asks for nothing.
     ItemCraft nothing;
@@ -71,6 +78,7 @@ TEST_F(Crafting, ARecipeShowsWhatItMakesAndTakesAgainstWhatThePlayerHas) {
     EXPECT_FALSE(IsShown("Result"));
     EXPECT_FALSE(IsShown("NeedItems"));
     EXPECT_EQ(TextOf("Gold"), "Gold: 0/0");
+    EXPECT_FALSE(IsShown("Gold"));
     craft.OnClickCraft();
     EXPECT_TRUE(craft.IsVisible());
 }

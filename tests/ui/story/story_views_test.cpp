@@ -85,6 +85,30 @@ TEST_F(StoryViews, AQuestNodeFollowsTheQuestThroughItsStates) {
     EXPECT_EQ(panel.IndexOfData, IndexOf(Me().Quests(), IdOf("Supper Hops")));
 }
 
+TEST_F(StoryViews, AQuestOfferNamesARewardOnAClickAndPromisesNothingItDoesNotGive) {
+    dialog->SetData(Node("Offer Supper Hops"));
+    PassTime(0.1f);
+    UICharacterQuest& panel = *dialog->uiCharacterQuest;
+    EXPECT_FALSE(ShowsText("Pilot Boathook"));
+    // The hat that is given anyway comes first, then the weapons to choose from.
+    Click(panel.CacheRewardItemSelectionManager().Get(2)->GetNode());
+    PassTime(0.1f);
+    EXPECT_TRUE(ShowsText("Pilot Boathook"));
+    EXPECT_TRUE(ShowsText("Required Class: Warrior"));
+    SavePicture("npc_dialog_offer_reward_named_en");
+    Click(panel.CacheRewardItemSelectionManager().Get(0)->GetNode());
+    PassTime(0.1f);
+    EXPECT_TRUE(ShowsText("Oilcloth Hat"));
+    EXPECT_FALSE(ShowsText("Pilot Boathook"));
+
+    EXPECT_TRUE(ShowsText("Reward Gold: 100"));
+    panel.Setup(CharacterQuest::Create(*GameInstance::Quests.ValueOr(IdOf("A Roof of One's Own"))), &Me(), -1);
+    PassTime(0.1f);
+    EXPECT_FALSE(ShowsText("Reward Gold"));
+    EXPECT_FALSE(ShowsText("Oilcloth Hat")) << "a new quest closes the last one's reward";
+    EXPECT_TRUE(ShowsText("Reward Exp:"));
+}
+
 TEST_F(StoryViews, APaidBerthSaysWhatIsHeldAgainstWhatItCosts) {
     for (const auto& [gold, line] : {std::pair(5, "Gold: <color=#F5806A>5/20</color>"), {1500, "Gold: 1,500/20"}}) {
         Me().SetGold(gold);

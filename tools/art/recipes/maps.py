@@ -196,7 +196,8 @@ def drykeel():
     for model, (x, z), yaw in (("chandlers_stall", (-12, 8), 124), ("smiths_stall", (12, 8), -124)):
         back = np.array([x, z]) - 1.7 * _forward(yaw)
         footprint(*back, yaw, (1.6, 0.6), p.WOOD, 0.5)
-        scenery.add(model.replace("_", " ").title(), model, (back[0], 0, back[1]), yaw, box=((0, 0.5, 0.2), (3.0, 1, 1.5)))
+        # The box fills the stall up to its awning, so that the camera stays out from under it and out of its posts.
+        scenery.add(model.replace("_", " ").title(), model, (back[0], 0, back[1]), yaw, box=((0, 1.35, 0.1), (3.0, 2.7, 2.0)))
     for name, model, (x, z), yaw, offset in (("Tally Crates", "crate_stack", (-14, -6), 67, (1.2, -2.0)),
                                              ("Tally Barrels", "barrels", (-14, -6), 67, (-1.4, -1.9)),
                                              ("Herald Sacks", "sacks", (14, -6), -67, (1.1, -1.8)),

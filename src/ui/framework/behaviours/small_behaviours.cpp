@@ -3,8 +3,10 @@
 #include "engine/audio/audio_source.hpp"
 #include "engine/base/log.hpp"
 #include "engine/platform/application.hpp"
+#include "engine/platform/preferences.hpp"
 #include "engine/widgets/canvas.hpp"
 #include "engine/widgets/controls/button.hpp"
+#include "ui/framework/ui_base.hpp"
 #include "ui/framework/view_helpers.hpp"
 
 namespace Fenwyr {
@@ -19,6 +21,31 @@ void UIClick::OnPointerClick(const Engine::PointerEvent& event) {
     if (event.button >= 0 && event.button < std::ssize(byButton)) {
         byButton[event.button]->Raise();
     }
+}
+
+void UIRememberClosed::Describe(Engine::Fields& fields) {
+    Component::Describe(fields);
+    FENWYR_FIELDS(fields, view, saveKey);
+}
+
+void UIRememberClosed::OnCreate() {
+    if (!view) {
+        view = GetNode().FindComponent<UIBase>();
+    }
+    if (!view || saveKey.empty()) {
+        return;
+    }
+    if (Engine::Preferences::GetInt(saveKey) == 1) {
+        view->Hide();
+    }
+    // Listening only from here on, so that the panel's own start and the closing above are not taken for a choice.
+    view->onShow.Add(this, [this] { Remember(false); });
+    view->onHide.Add(this, [this] { Remember(true); });
+}
+
+void UIRememberClosed::Remember(bool isClosed) const {
+    Engine::Preferences::SetInt(saveKey, isClosed ? 1 : 0);
+    Engine::Preferences::Save();
 }
 
 void UIButtonSoundPlayer::Describe(Engine::Fields& fields) {

@@ -10,6 +10,8 @@
 
 namespace Fenwyr {
 
+class UIBase;
+
 namespace Engine {
 struct AudioClip;
 class AudioSource;
@@ -60,6 +62,22 @@ public:
 
 private:
     void OnStart() override;
+};
+
+/// Keeps a panel that the player closed closed in every screen made after, in this run and the next, until the player
+/// opens it again. Only the player's choice to close is kept, so a screen that leaves the panel out keeps it out.
+class UIRememberClosed final : public Engine::Component {
+public:
+    /// The panel; the one on this node when left empty.
+    Engine::Ref<UIBase> view;
+    /// The stored preference that says, as 1, that the panel was closed.
+    std::string saveKey;
+
+    void Describe(Engine::Fields& fields) override;
+
+private:
+    void OnCreate() override;
+    void Remember(bool isClosed) const;
 };
 
 /// Keeps a panel as near to the place where it started as its canvas allows.
