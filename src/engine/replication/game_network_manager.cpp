@@ -6,6 +6,7 @@
 #include "engine/replication/network_scene_loader.hpp"
 
 #include <algorithm>
+#include <limits>
 
 namespace Fenwyr::Engine {
 namespace {
@@ -46,6 +47,14 @@ bool GameNetworkManager::IsForceHidden(NetworkIdentity& object, NetworkIdentity&
 
 std::int64_t GameNetworkManager::ServerTimestamp() const {
     return IsServer() ? Clock::UnixMilliseconds() : _serverClock.Now();
+}
+
+int GameNetworkManager::Rtt() const {
+    const std::optional<std::int64_t> roundTrip = _serverClock.LastRoundTrip();
+    if (IsServer() || !roundTrip) {
+        return NetworkManager::Rtt();
+    }
+    return static_cast<int>(std::min<std::int64_t>(*roundTrip, std::numeric_limits<int>::max()));
 }
 
 NetworkPlayer* GameNetworkManager::GetPlayer(ConnectionId connectionId) {

@@ -45,6 +45,9 @@ public:
 
     /// The server's Unix time in milliseconds, on any peer; 0 until a client has entered.
     std::int64_t ServerTimestamp() const;
+    /// How long the latest ping took to be answered. A stall at either end, as while a map loads, shows in that one
+    /// answer: the transport's average would keep it for many seconds after the line is well again.
+    int Rtt() const override;
 
     // On the server
 

@@ -45,7 +45,7 @@ public:
     /// Whether this is a host without a socket.
     bool IsOffline() const { return _isOffline; }
     /// The client's round-trip time in milliseconds; 0 on a host.
-    int Rtt() const { return _client.Rtt(); }
+    virtual int Rtt() const { return _client.Rtt(); }
 
     /// These are false, with a logged error, when the role runs already or cannot start.
     virtual bool StartServer();

@@ -19,6 +19,10 @@ std::int64_t ServerClock::Now() const {
     return _offset ? Clock::SteadyMilliseconds() + *_offset : 0;
 }
 
+std::optional<std::int64_t> ServerClock::LastRoundTrip() const {
+    return _offset ? std::optional(_lastRoundTrip) : std::nullopt;
+}
+
 void ServerClock::AddSample(std::int64_t serverTime, std::int64_t askedAt) {
     const std::int64_t now = Clock::SteadyMilliseconds();
     if (serverTime < 0 || serverTime > kLatestTime || askedAt < 0 || askedAt > now) {

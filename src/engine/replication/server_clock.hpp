@@ -12,6 +12,8 @@ public:
     std::int64_t Now() const;
     /// Takes the time that the server gave in answer to a question asked at `askedAt` on the steady clock.
     void AddSample(std::int64_t serverTime, std::int64_t askedAt);
+    /// How long the latest answer took, in milliseconds; none before the first.
+    std::optional<std::int64_t> LastRoundTrip() const;
 
 private:
     /// From the steady clock to the server's, so that setting this machine's clock changes nothing.

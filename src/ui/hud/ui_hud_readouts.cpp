@@ -9,6 +9,7 @@
 #include "engine/widgets/graphics/image.hpp"
 #include "engine/widgets/rect_transform.hpp"
 #include "entities/player/base_player_character_entity.hpp"
+#include "game/front/global_dialogs.hpp"
 #include "game/game_instance.hpp"
 #include "gamedata/combat/entity_info.hpp"
 #include "gamedata/maps/base_map_info.hpp"
@@ -59,6 +60,15 @@ void SetColored(TextWrapper* label, std::string_view text, const Color& color) {
     }
 }
 
+/// Ends the play, and tells a guest that it has lost its host: the stop alone would drop it home without a word.
+void GiveUpOn(BaseGameNetworkManager& network) {
+    const bool isGuest = !network.IsServer();
+    network.StopHost();
+    if (IGlobalDialogs* dialogs = IGlobalDialogs::Instance; dialogs && isGuest) {
+        dialogs->ShowDisconnectDialog(Engine::DisconnectReason::Timeout, 0, UITextKeys::NONE);
+    }
+}
+
 } // namespace
 
 void UINetworkTime::Describe(Engine::Fields& fields) {
@@ -86,7 +96,7 @@ void UINetworkTime::Update() {
                 _countDown += Engine::Time::DeltaTime();
                 if (_countDown > kStalledSeconds) {
                     _countDown = 0;
-                    network->StopHost();
+                    GiveUpOn(*network);
                 } else {
                     UI::SetActive(loading, true);
                 }

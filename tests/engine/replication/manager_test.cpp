@@ -182,6 +182,21 @@ TEST_F(Manager, AClientCanReconnectFromItsDisconnection) {
     EXPECT_EQ(guest.ClientConnectionId(), 2);
 }
 
+// A server that stalls, as one does while it loads a map, is forgotten by the ping with its next answer.
+TEST_F(Manager, AGuestsPingRecoversAsSoonAsAStalledServerAnswersAgain) {
+    host.StartServer();
+    SampleGame& guest = Join();
+    StepFrames(60);
+    host.SetEnabled(false);
+    StepFrames(12 * 60);
+    host.SetEnabled(true);
+    StepFrames(90);
+    EXPECT_TRUE(guest.IsClientConnected());
+    EXPECT_LT(guest.Rtt(), 100);
+    // The transport's average, by which the ping went before, still holds the stall.
+    EXPECT_GT(guest.Client().Rtt(), 1000);
+}
+
 TEST(Discovery, AnswersOnlyItsOwnGameWhileItRuns) {
     const int port = DatagramSocket::Open(0)->Port();
     const auto make = [port](std::string key) -> NetworkDiscovery& {

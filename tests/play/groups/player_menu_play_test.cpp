@@ -123,6 +123,41 @@ TEST(PlayerMenuPlay, ADuelIsDeclinedThenAccepted) {
     WaitUntil([] { return FindWidget("Dueling/Time") != nullptr; }, 10);
 }
 
+// Two friends who joined different factions find only a friend request on each other's menu, and read why; the party
+// panel tells how an invitation is made.
+TEST(PlayerMenuPlay, PlayersOfTwoFactionsAreToldWhyTheyCannotTradeDuelOrParty) {
+    Peer guest([] { StartStarterGame(); });
+    StartStarterGame();
+    BasePlayerCharacterEntity& host = HostOnLan(NewDeckhand("Warrior"));
+    guest.Do(
+        [](const std::string& port) {
+            PlayerCharacterData& character = NewDeckhand("Warrior", "Guest");
+            character.SetFactionId(IdOf("Saltrakers"));
+            JoinHost(std::stoi(port), character);
+        },
+        std::to_string(Network().Server().Port()));
+    BasePlayerCharacterEntity& other = *BasePlayerCharacterEntity::FindOnline(guest.Ask([] { return Me().Id(); }));
+    other.Teleport(host.Position() + Vector3(1, 0, 0), Math::kIdentity, false);
+    PassTime(1);
+
+    other.OnActivate();
+    WaitUntil([] { return FindWidget("PlayerMenu/BeFriends") != nullptr; }, 5);
+    for (const char* offer : {"Trade", "Duel", "InviteToParty"}) {
+        EXPECT_FALSE(FindWidget(std::string("PlayerMenu/") + offer)) << offer;
+    }
+    EXPECT_TRUE(ShowsText("Only players of your own faction can be offered a trade"));
+    SavePicture("player_menu_other_faction");
+    Click("PlayerMenu/Close");
+
+    PressKey(Engine::KeyCode::T);
+    EXPECT_TRUE(ShowsText("Create a party, then click a player of your faction"));
+    Click("Create a party");
+    Click("CreateParty");
+    WaitUntil([] { return GameInstance::JoinedParty.has_value(); });
+    EXPECT_TRUE(ShowsText("To invite, click a player of your faction"));
+    SavePicture("party_how_to_invite");
+}
+
 // A party leader invites from the player menu and changes the sharing from the panel, which the member sees; then the
 // member leaves from its own panel.
 TEST(PlayerMenuPlay, APartyInvitedFromThePlayerMenuChangesItsSharingAndIsLeft) {

@@ -70,6 +70,8 @@ TEST(HomeScreens, ANewPlayerMakesACharacterAndEntersTown) {
     Click("New deckhand");
     Click("Slender Shaman");
     Click("Saltrakers");
+    // Friends learn here that they must stand together to trade, duel and form a party.
+    EXPECT_TRUE(ShowsText("Trade, duels and parties are only between players of one faction."));
     Click("Braids");
     Click("Flax");
     TypeInto("NameInput", "  Marrow  ");

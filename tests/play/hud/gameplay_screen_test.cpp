@@ -2,6 +2,7 @@
 #include "core/text/language_manager.hpp"
 #include "engine/input/input.hpp"
 #include "engine/input/key_code.hpp"
+#include "engine/scene/frame.hpp"
 #include "engine/scene/scenes.hpp"
 #include "engine/widgets/controls/button.hpp"
 #include "engine/widgets/graphics/label.hpp"
@@ -17,6 +18,7 @@
 #include "gamedata/items/base_item.hpp"
 #include "net/host/lan_rpg_network_manager.hpp"
 #include "support/game/starter_game.hpp"
+#include "support/lossy_relay.hpp"
 #include "support/widget_screen.hpp"
 #include "ui/hud/pairing/ui_dealing.hpp"
 #include "ui/hud/scenes/ui_scene_gameplay.hpp"
@@ -286,6 +288,47 @@ TEST(GameplayScreen, AGuestWhoseHostLeavesIsToldWhyAtHome) {
         PassTime(0.2f);
         EXPECT_FALSE(ShowsText("Server has been closed"));
     });
+}
+
+// A host that loads a big map answers nothing for a while; its guest waits and plays on with it afterwards.
+TEST(GameplayScreen, AGuestStaysWithAHostThatStallsWhileItLoadsAMap) {
+    Peer guest([] { StartStarterGame(); });
+    StartStarterGame();
+    HostOnLan(NewDeckhand("Warrior"));
+    AdmitDeckhand(guest);
+    TravelTo("Wrackweed Shoals", {30, 0, 0});
+    guest.Do([] { ArriveIn("Wrackweed Shoals"); });
+    Network().SetEnabled(false);
+    PassTime(14);
+    Network().SetEnabled(true);
+    guest.Do([] {
+        PassTime(2);
+        EXPECT_FALSE(ShowsText("Waiting for the server"));
+        PassTime(20);
+        EXPECT_TRUE(Network().IsClientConnected());
+        EXPECT_EQ(Engine::Scenes::ActiveName(), "wrackweed_shoals");
+        EXPECT_LT(Network().Rtt(), 200);
+    });
+}
+
+// On a line that stays too slow to play, the guest gives up, and says why.
+TEST(GameplayScreen, AGuestWhoseHostAnswersTooSlowlyIsToldWhyAtHome) {
+    Peer guest([] { StartStarterGame(); });
+    StartStarterGame();
+    HostOnLan(NewDeckhand("Warrior"));
+    LossyRelay relay(Network().Server().Port(), {.loss = 0, .delayMilliseconds = 100});
+    const Engine::ListenerId pump = Engine::Frame::On(Engine::Phase::Input).Add([&] { relay.Pump(); });
+    guest.Do([](const std::string& port) { JoinHost(std::stoi(port), NewDeckhand("Warrior", "Guest")); },
+             std::to_string(relay.Port()));
+    relay.quality.delayMilliseconds = 1000;
+    guest.Do([] {
+        WaitUntil([] { return ShowsText("Waiting for the server"); }, 10);
+        WaitUntil([] { return Engine::Scenes::ActiveName() == "home"; }, 30);
+        PassTime(0.5f);
+        EXPECT_TRUE(ShowsText("Disconnected"));
+        EXPECT_TRUE(ShowsText("Connection timeout"));
+    });
+    Engine::Frame::On(Engine::Phase::Input).Remove(pump);
 }
 
 // A player picks a good by clicking it in the shop and buys it from its details, which stay inside the window.
