@@ -23,14 +23,14 @@ protected:
              "children": [{"name": "Duration", "components": {"Label": {}}}, {"name": "Extras", "components": {"Label": {}}},
                           {"name": "Chance", "components": {"Label": {}}}, {"name": "Recovery", "components": {"Label": {}}},
                           {"name": "Extends"}]},
-            {"name": "List", "components": {"UICharacterBuffs": {"uiTemplate": "Row", "uiContainer": "Rows",
+            {"name": "List", "components": {"UICharacterBuffs": {"uiPrefab": "Row", "uiContainer": "Rows",
                                                                  "uiDialog": "Details"}},
              "children": [{"name": "Rows", "components": {"ColumnLayout": {}}, "children": [
                  {"name": "Row", "components": {"UICharacterBuff": {"uiTextTitle": "Title",
                                                                     "uiTextRemainsDuration": "Left"}},
                   "children": [{"name": "Title", "components": {"Label": {}}},
                                {"name": "Left", "components": {"Label": {}}}]}]}]},
-            {"name": "Applyings", "components": {"UIStatusEffectApplyings": {"uiTemplate": "Applying",
+            {"name": "Applyings", "components": {"UIStatusEffectApplyings": {"uiPrefab": "Applying",
                 "uiContainer": "ApplyingRows", "uiDialog": "ApplyingDetails", "uiTextAllEntries": "AllApplyings"}},
              "children": [{"name": "AllApplyings", "components": {"Label": {}}},
                           {"name": "ApplyingRows", "components": {"ColumnLayout": {}}, "children": [

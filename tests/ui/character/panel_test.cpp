@@ -184,7 +184,7 @@ protected:
         GameInstance::Currencies[shell->DataId()] = shell;
         player.Currencies().Add(CharacterCurrency::Create(*penny, 5));
         player.Currencies().Add(CharacterCurrency::Create(*shell, 2));
-        Show(R"({"name": "List", "components": {"UICharacterCurrencies": {"uiTemplate": "Row", "uiContainer": "Rows",
+        Show(R"({"name": "List", "components": {"UICharacterCurrencies": {"uiPrefab": "Row", "uiContainer": "Rows",
                                                                          "uiDialog": "Detail"}},
                  "children": [{"name": "Rows", "components": {"ColumnLayout": {}}, "children": [
                      {"name": "Row", "components": {"UICharacterCurrency": {"uiTextTitle": "Title"}},

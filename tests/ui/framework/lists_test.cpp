@@ -16,7 +16,7 @@ protected:
         FrameworkTest::SetUp();
         Show(R"(
             {"name": "Words", "template": "screens/common/window",
-             "components": {"WordList": {"uiTemplate": "Row", "uiContainer": "Content", "uiDialog": "Details",
+             "components": {"WordList": {"uiPrefab": "Row", "uiContainer": "Content", "uiDialog": "Details",
                                          "listEmptyObject": "Empty"}},
              "children": [{"name": "Empty"}, {"template": "screens/common/scroll_list", "overrides": {"Content": {
                 "children": [{"template": "screens/common/row", "components": {"WordEntry": {}},

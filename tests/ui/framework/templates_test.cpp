@@ -12,7 +12,7 @@ TEST_F(SharedTemplates, FitTogetherInAWindowWithEveryControlInReach) {
         {"components": {"Image": {"color": "#B39B76"}}},
         {"name": "Words", "template": "screens/common/window",
          "components": {"RectTransform": {"size": [380, 0], "position": [-160, 0]},
-                        "WordList": {"uiTemplate": "Row", "uiContainer": "Content"}},
+                        "WordList": {"uiPrefab": "Row", "uiContainer": "Content"}},
          "overrides": {"WindowTitle": {"components": {"Label": {"text": "Chandler Pimsa"}}}},
          "children": [
             {"template": "screens/common/tabs", "children": [

@@ -275,7 +275,7 @@ class ScrolledBag : public ItemViewTest {};
 TEST_F(ScrolledBag, AGestureThatScrollsTheBagMovesNoItem) {
     Show(R"({"name": "List", "template": "screens/common/scroll_list",
              "components": {"RectTransform": {"size": [140, 140]},
-                            "UICharacterItems": {"uiTemplate": "Cell", "uiContainer": "Grid", "gridWidth": 2,
+                            "UICharacterItems": {"uiPrefab": "Cell", "uiContainer": "Grid", "gridWidth": 2,
                                                  "gridHeight": 6},
                             "UIList": {"cellSize": 64}},
              "overrides": {"Content": {"children": [

@@ -26,7 +26,7 @@ protected:
                 {"name": "Sockets", "components": {"UIEquipmentSockets": {"uiTextAllBonus": "SocketText",
                                                                          "uiAppliedSocketEnhancerItems": "Stones"}},
                  "children": [{"name": "SocketText", "components": {"Label": {}}},
-                              {"name": "Stones", "components": {"UICharacterItems": {"uiTemplate": "Stone",
+                              {"name": "Stones", "components": {"UICharacterItems": {"uiPrefab": "Stone",
                                                                                      "uiContainer": "Stones"}},
                                "children": [{"name": "Stone", "template": "screens/items/item_cell"}]}]},
                 {"name": "Bonus", "components": {"UIEquipmentSockets": {"uiTextAllBonus": "BonusText", "isBonus": true}},

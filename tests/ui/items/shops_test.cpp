@@ -154,7 +154,7 @@ class Selling : public WorkshopTest {};
 TEST_F(Selling, TheSelectedStacksAreSummedAndARestrictedOneIsLetGo) {
     Show(R"({"template": "screens/shops/bulk_sell"},
             {"name": "Bag", "template": "screens/workshop/item_grid",
-             "components": {"UINonEquipItems": {"uiTemplate": "Slot", "uiContainer": "Cells", "gridWidth": 6,
+             "components": {"UINonEquipItems": {"uiPrefab": "Slot", "uiContainer": "Cells", "gridWidth": 6,
                                                 "gridHeight": 2, "fillEmptySlots": false}}})");
     std::vector<UITextKeys> messages;
     ClientGenericActions::onClientReceiveGameMessage.Add(

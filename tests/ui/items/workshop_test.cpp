@@ -206,7 +206,7 @@ TEST_F(Dismantling, TheAmountAskedForIsForTheStackThatWasAskedAbout) {
 TEST_F(Dismantling, ManyStacksAreSummedAndSentTogetherWhileThePanelIsOpen) {
     Show(R"({"template": "screens/workshop/bulk_dismantle"},
             {"name": "Bag", "template": "screens/workshop/item_grid",
-             "components": {"UINonEquipItems": {"uiTemplate": "Slot", "uiContainer": "Cells", "gridWidth": 6,
+             "components": {"UINonEquipItems": {"uiPrefab": "Slot", "uiContainer": "Cells", "gridWidth": 6,
                                                 "gridHeight": 2, "fillEmptySlots": false}}})");
     Give("Oilcloth Hat");
     Give("Bilge Iron", 7);

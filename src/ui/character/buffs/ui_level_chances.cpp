@@ -85,7 +85,7 @@ void UILevelChances<Source>::Describe(Engine::Fields& fields) {
 
 template <typename Source>
 void UILevelChances<Source>::UpdateData(const AmountMap<Source, float>& amounts) {
-    if (this->uiTemplate && this->uiContainer) {
+    if (this->uiPrefab && this->uiContainer) {
         this->Rebuild(amounts, [](int index, const auto& amount, UILevelChance<Source>& entry) {
             entry.SetData({amount.first, amount.second});
             return index == 0;

@@ -56,7 +56,7 @@ void UIStatusEffectApplyings::Describe(Engine::Fields& fields) {
 
 void UIStatusEffectApplyings::UpdateData(std::span<const StatusEffectApplying> statusEffectApplyings, int level,
                                          UIStatusEffectApplyingTarget target) {
-    if (uiTemplate && uiContainer) {
+    if (uiPrefab && uiContainer) {
         Rebuild(statusEffectApplyings,
                 [&](int index, const StatusEffectApplying& applying, UIStatusEffectApplying& entry) {
                     entry.SetData({applying, level, target});

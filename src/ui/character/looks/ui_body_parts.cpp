@@ -236,11 +236,11 @@ void UIBodyPartManager::OnDisable() {
 
 void UIBlendshapeManager::Describe(Engine::Fields& fields) {
     Component::Describe(fields);
-    FENWYR_FIELDS(fields, uiRoot, uiDialog, uiTemplate, uiContainer);
+    FENWYR_FIELDS(fields, uiRoot, uiDialog, uiPrefab, uiContainer);
 }
 
 UIList& UIBlendshapeManager::CacheList() const {
-    return UIList::Of(*this, uiTemplate.Get(), uiContainer.Get());
+    return UIList::Of(*this, uiPrefab.Get(), uiContainer.Get());
 }
 
 UIBlendshapeListSelectionManager& UIBlendshapeManager::CacheSelectionManager() const {

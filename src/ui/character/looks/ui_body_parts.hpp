@@ -122,7 +122,7 @@ public:
 
     NodeRef uiRoot;
     Engine::Ref<UIBlendshapeOption> uiDialog;
-    Engine::Ref<UIBlendshapeOption> uiTemplate;
+    Engine::Ref<UIBlendshapeOption> uiPrefab;
     NodeRef uiContainer;
     SetBlendshapeValueDelegate onSetBlendshapeValue;
 

@@ -120,7 +120,7 @@ template class UIInsignia<PlayerTitle>;
 template <typename T>
 void UIInsigniaEditing<T>::Describe(Engine::Fields& fields) {
     UIBase::Describe(fields);
-    FENWYR_FIELDS(fields, listEmptyObject, uiTemplate, uiContainer, selectedSignObjects, notSelectedSignObjects);
+    FENWYR_FIELDS(fields, listEmptyObject, uiPrefab, uiContainer, selectedSignObjects, notSelectedSignObjects);
     fields.Add(InsigniaKind<T>::kPreviews, selectedViews);
     fields.Add(InsigniaKind<T>::kSendOnSelect, updateSelectedOnSelect);
     fields.Action("UpdateData", this, static_cast<void (UIInsigniaEditing::*)()>(&UIInsigniaEditing::UpdateData));

@@ -20,7 +20,7 @@ public:
     using SelectionManager = UISelectionManager<T*, Entry>;
 
     NodeRef listEmptyObject;
-    Engine::Ref<Entry> uiTemplate;
+    Engine::Ref<Entry> uiPrefab;
     NodeRef uiContainer;
     /// A preview of the selected entry.
     std::vector<Engine::Ref<Entry>> selectedViews;
@@ -33,7 +33,7 @@ public:
     /// Lists the actions `UpdateData` and `UpdateSelected`, under the names of the kind.
     void Describe(Engine::Fields& fields) override;
 
-    UIList& CacheList() const { return UIList::Of(*this, uiTemplate.Get(), uiContainer.Get()); }
+    UIList& CacheList() const { return UIList::Of(*this, uiPrefab.Get(), uiContainer.Get()); }
     SelectionManager& CacheSelectionManager() const;
     const std::vector<int>& AvailableIds() const { return _availableIds; }
     int SelectedDataId() const { return _selectedDataId; }

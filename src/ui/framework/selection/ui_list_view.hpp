@@ -12,15 +12,15 @@ class UIListView : public UIBase {
 public:
     NodeRef listEmptyObject;
     Engine::Ref<TUI> uiDialog;
-    Engine::Ref<TUI> uiTemplate;
+    Engine::Ref<TUI> uiPrefab;
     NodeRef uiContainer;
 
     void Describe(Engine::Fields& fields) override {
         UIBase::Describe(fields);
-        FENWYR_FIELDS(fields, listEmptyObject, uiDialog, uiTemplate, uiContainer);
+        FENWYR_FIELDS(fields, listEmptyObject, uiDialog, uiPrefab, uiContainer);
     }
 
-    UIList& CacheList() const { return UIList::Of(*this, uiTemplate, uiContainer); }
+    UIList& CacheList() const { return UIList::Of(*this, uiPrefab, uiContainer); }
     UISelectionManager<TData, TUI>& CacheSelectionManager() const { return UISelectionManager<TData, TUI>::Of(*this); }
 
 protected:

@@ -76,12 +76,12 @@ void UICharacterItems::Describe(Engine::Fields& fields) {
     UIBase::Describe(fields);
     FENWYR_FIELDS(fields, filterCategories, filterItemTypes, filterSocketEnhancerTypes, doNotShowEmptySlots,
                   canSelectEmptySlots, doNotShowNonTradableItems, restrictedFilterCategories, dontFilter,
-                  fillEmptySlots, listEmptyObject, uiDialog, uiTemplate, uiContainer, inventoryType, gridWidth,
+                  fillEmptySlots, listEmptyObject, uiDialog, uiPrefab, uiContainer, inventoryType, gridWidth,
                   gridHeight, onGenerateEntry);
 }
 
 UIList& UICharacterItems::CacheList() const {
-    return UIList::Of(*this, uiTemplate, uiContainer);
+    return UIList::Of(*this, uiPrefab, uiContainer);
 }
 
 UICharacterItemSelectionManager& UICharacterItems::CacheSelectionManager() const {

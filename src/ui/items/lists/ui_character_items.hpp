@@ -53,7 +53,7 @@ public:
     bool fillEmptySlots = true;
     NodeRef listEmptyObject;
     Engine::Ref<UICharacterItem> uiDialog;
-    Engine::Ref<UICharacterItem> uiTemplate;
+    Engine::Ref<UICharacterItem> uiPrefab;
     NodeRef uiContainer;
     InventoryType inventoryType = InventoryType::NonEquipItems;
     int gridWidth = 6;
