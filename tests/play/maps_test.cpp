@@ -318,5 +318,34 @@ TEST(StarterMaps, NobodyWalksOffTheEdgeOfAMap) {
     }
 }
 
+// The banks that close the Shoals are too steep to walk or jump up: whoever runs at the north bank, anywhere along
+// it, stays at its foot.
+TEST(StarterMaps, NobodyClimbsTheNorthBankOfTheShoals) {
+    EnterTown().SetLevel(30);
+    TravelTo("Wrackweed Shoals");
+    PassTime(0.5f);
+    for (float x = -116; x <= 116; x += 16) {
+        SCOPED_TRACE(x);
+        const Vector3 start{x, GroundAt({x, 0, 100}).value_or(0.0f), 100};
+        Me().Teleport(start, Math::kIdentity, false);
+        PassTime(0.5f);
+        float highest = start.y;
+        HoldKey(KeyCode::W);
+        for (int second = 0; second < 10; ++second) {
+            if (second % 3 == 0) {
+                PressKey(KeyCode::Space);
+            }
+            Me().SetCurrentHp(Me().MaxHp());
+            PassTime(1);
+            highest = std::max(highest, Me().Position().y);
+        }
+        ReleaseKey(KeyCode::W);
+        if (x == -4) {
+            SavePicture("map_shoals_north_bank");
+        }
+        EXPECT_LT(highest, std::max(start.y, 0.0f) + 4.5f) << "climbed to " << Me().Position().z;
+    }
+}
+
 } // namespace
 } // namespace Fenwyr
