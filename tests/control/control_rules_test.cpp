@@ -79,6 +79,15 @@ TEST(FollowCameraWalls, TheCameraStaysInFrontOfAWallBehindTheTarget) {
     wall.SetActive(false);
     StepFrames(2);
     EXPECT_NEAR(rig.Position().z, -10.0f, 1e-3f);
+
+    // With his back to the wall, the camera would be inside the one that it follows: it looks down over him instead.
+    wall.SetPosition({0.0f, 0.0f, -0.8f});
+    wall.SetActive(true);
+    StepFrames(2);
+    EXPECT_GT(Math::Length(rig.Position() - target.Position()), 1.5f);
+    EXPECT_GT(rig.Position().z, -0.7f);
+    EXPECT_GT(rig.Forward().y, -1.0f);
+    EXPECT_LT(rig.Forward().y, -0.9f);
 }
 
 // A monster that was refused as it came into range is listed when it comes again alive, and one whose body leaves

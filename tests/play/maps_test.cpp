@@ -1,14 +1,21 @@
+#include "characters/player_character.hpp"
+#include "control/base_player_character_controller.hpp"
+#include "control/camera/camera_controllers.hpp"
 #include "control/camera/follow_camera_controls.hpp"
 #include "core/movement_state.hpp"
 #include "engine/input/key_code.hpp"
 #include "engine/navigation/nav_mesh.hpp"
 #include "engine/physics/colliders_3d.hpp"
+#include "engine/platform/preferences.hpp"
 #include "engine/render/world/terrain.hpp"
 #include "engine/scene/scenes.hpp"
 #include "entities/monster/base_monster_character_entity.hpp"
 #include "gamedata/maps/base_map_info.hpp"
 #include "gamedata/maps/game_spawn_area.hpp"
 #include "models/character_model_manager.hpp"
+#include "net/host/lan_rpg_network_manager.hpp"
+#include "net/saves/base_game_save_system.hpp"
+#include "support/game/controls.hpp"
 #include "support/game/starter_game.hpp"
 #include "world/movement/ladders/ladder.hpp"
 #include "world/npcs/npc_entity.hpp"
@@ -368,6 +375,56 @@ TEST(StarterMaps, NobodyWalksOffTheEdgeOfAMap) {
             ExpectOnTheMap(scene);
         }
     }
+}
+
+// The banks that close the Shoals are too steep to walk or jump up: whoever runs at the north bank, anywhere along
+// it, stays at its foot.
+TEST(StarterMaps, NobodyClimbsTheNorthBankOfTheShoals) {
+    EnterTown().SetLevel(30);
+    TravelTo("Wrackweed Shoals");
+    PassTime(0.5f);
+    for (float x = -116; x <= 116; x += 16) {
+        SCOPED_TRACE(x);
+        const Vector3 start{x, GroundAt({x, 0, 100}).value_or(0.0f), 100};
+        Me().Teleport(start, Math::kIdentity, false);
+        PassTime(0.5f);
+        float highest = start.y;
+        HoldKey(KeyCode::W);
+        for (int second = 0; second < 10; ++second) {
+            if (second % 3 == 0) {
+                PressKey(KeyCode::Space);
+            }
+            Me().SetCurrentHp(Me().MaxHp());
+            PassTime(1);
+            highest = std::max(highest, Me().Position().y);
+        }
+        ReleaseKey(KeyCode::W);
+        if (x == -4) {
+            SavePicture("map_shoals_north_bank");
+        }
+        EXPECT_LT(highest, std::max(start.y, 0.0f) + 4.5f) << "climbed to " << Me().Position().z;
+    }
+}
+
+// Whoever left the Shoals at the foot of the north bank, with the view turned to look out from it, sees his character
+// again at the next start: the camera, which keeps the view as it was turned, does not end up inside him.
+TEST(StarterMaps, ACharacterLeftAtTheFootOfTheBankIsSeenAtTheNextStart) {
+    StartStarterGame();
+    PlayerCharacterData& hero = NewDeckhand("Warrior", "Hero");
+    hero.SetLevel(30);
+    hero.SetCurrentMapName("Wrackweed Shoals");
+    hero.SetCurrentPosition({-4, 1.6f, 119.6f});
+    LanRpgNetworkManager::SaveSystem().SaveCharacter(hero);
+    // As the last play left the view: looking south, from the side of the bank.
+    Preferences::SetFloat("GAMEPLAY_YRotation", 180);
+    Click("Play alone");
+    Click("Set sail");
+    WaitUntil([] { return Network().OwnCharacterEntity() != nullptr; });
+    PassTime(2);
+    SavePicture("map_shoals_back_to_the_bank");
+    const Engine::Node& camera = *Controller().CacheGameplayCameraController->CameraTransform();
+    EXPECT_GT(Math::Length(camera.Position() - (Me().Position() + Vector3(0, 0.5f, 0))), 1.5f);
+    EXPECT_GT(camera.Position().y, GroundAt(camera.Position()).value_or(0.0f));
 }
 
 } // namespace

@@ -111,19 +111,7 @@ void DefaultMinimapCameraController::Update() {
 }
 
 std::optional<float> DefaultMinimapCameraController::WantedYaw() const {
-    const auto yawOf = [](const Engine::Node* node) {
-        return node ? std::optional(node->EulerAngles().y) : std::nullopt;
-    };
-    using enum MinimapRotationSetting::ECameraRotationMode;
-    switch (MinimapRotationSetting::CameraRotationMode()) {
-    case FollowGameplayCameraRotation:
-        return yawOf(_gameplayCamera);
-    case FollowCharacterRotation:
-        return yawOf(CameraControls()->target);
-    case LockRotation:
-        return static_cast<float>(MinimapRotationSetting::LockYRotation());
-    }
-    return std::nullopt;
+    return MinimapRotationSetting::MinimapYaw(CameraControls()->target, _gameplayCamera);
 }
 
 } // namespace Fenwyr

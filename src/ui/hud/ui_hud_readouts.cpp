@@ -14,6 +14,7 @@
 #include "gamedata/combat/entity_info.hpp"
 #include "gamedata/maps/base_map_info.hpp"
 #include "net/base_game_network_manager.hpp"
+#include "ui/framework/settings/minimap_rotation_setting.hpp"
 #include "ui/framework/view_helpers.hpp"
 
 #include <algorithm>
@@ -44,13 +45,6 @@ void SetPlace(Engine::Node& node, const Vector3& position) {
     } else {
         node.SetLocalPosition(position);
     }
-}
-
-Vector3 PlaceOf(const Engine::Node& node) {
-    if (const auto* rect = node.FindComponent<Engine::RectTransform>()) {
-        return {rect->AnchoredPosition(), 0};
-    }
-    return node.LocalPosition();
 }
 
 void SetColored(TextWrapper* label, std::string_view text, const Color& color) {
@@ -147,6 +141,11 @@ void UIMinimapRenderer::UpdateMinimap() {
     }
     const Vector2 size = image->GetNode().GetOrAddComponent<Engine::RectTransform>().Size();
     const float sizeRate = -std::min(size.x, size.y) / maxBounds;
+    const BasePlayerCharacterController* controller = BasePlayerCharacterController::Singleton();
+    const Engine::Node* camera = controller && controller->CacheGameplayCameraController
+                                     ? controller->CacheGameplayCameraController->CameraTransform()
+                                     : nullptr;
+    TurnAndCentre(following, camera, sizeRate);
     _updateMarkerCountdown -= Engine::Time::DeltaTime();
     if (_updateMarkerCountdown <= 0) {
         _updateMarkerCountdown = updateMarkerDuration;
@@ -156,28 +155,60 @@ void UIMinimapRenderer::UpdateMinimap() {
     if (!following) {
         return;
     }
+    // The player's own markers stay on the minimap's edge while he is beyond the part of the map that it shows.
     if (Engine::Node* marker = followingCameraMarker) {
         marker->SetAsLastSibling();
-        const BasePlayerCharacterController* controller = BasePlayerCharacterController::Singleton();
-        const Engine::Node* camera = controller && controller->CacheGameplayCameraController
-                                         ? controller->CacheGameplayCameraController->CameraTransform()
-                                         : nullptr;
         PlaceMarker(*marker, following->Position(), (camera ? *camera : *following).EulerAngles().y,
                     followingCameraRotateOffsets, sizeRate);
+        KeepInside(*marker);
     }
     if (Engine::Node* marker = playingCharacterMarker) {
         marker->SetAsLastSibling();
         PlaceMarker(*marker, *following, playingCharacterRotateOffsets, sizeRate);
+        KeepInside(*marker);
     }
-    Engine::Node& imageNode = image->GetNode();
-    if (mode == Mode::FollowPlayingCharacter) {
-        const bool is2D = GameInstance::Singleton() && GameInstance::Singleton()->Is2D();
+}
+
+void UIMinimapRenderer::TurnAndCentre(const Engine::Node* following, const Engine::Node* camera, float sizeRate) {
+    const BaseMapInfo& map = *_currentMapInfo;
+    const bool is2D = GameInstance::Singleton() && GameInstance::Singleton()->Is2D();
+    // A 2D map has no yaw to turn by.
+    if (is2D) {
+        _turn = 0;
+    } else if (const std::optional<float> yaw = MinimapRotationSetting::MinimapYaw(following, camera)) {
+        _turn = *yaw;
+    }
+    _centre = {0, 0};
+    if (mode == Mode::FollowPlayingCharacter && following) {
         const float followedDepth = is2D ? following->Position().y : following->Position().z;
         const float mapDepth = is2D ? map.minimapPosition.y : map.minimapPosition.z;
-        SetPlace(imageNode, {sizeRate * -(map.minimapPosition.x - following->Position().x),
-                             sizeRate * -(mapDepth - followedDepth), 0});
-    } else {
-        SetPlace(imageNode, {0, 0, 0});
+        _centre = {sizeRate * -(map.minimapPosition.x - following->Position().x),
+                   sizeRate * -(mapDepth - followedDepth)};
+    }
+    Engine::Node& imageNode = imageMinimap->GetNode();
+    SetPlace(imageNode, {Turned(_centre), 0});
+    imageNode.SetLocalEulerAngles({0, 0, _turn});
+}
+
+Vector2 UIMinimapRenderer::Turned(const Vector2& place) const {
+    // Turning the view to the right turns the map the other way, anticlockwise on the screen.
+    const float radians = _turn * Math::kDegreesToRadians;
+    const float cosine = std::cos(radians);
+    const float sine = std::sin(radians);
+    return {place.x * cosine - place.y * sine, place.x * sine + place.y * cosine};
+}
+
+void UIMinimapRenderer::KeepInside(Engine::Node& marker) const {
+    const auto* rect = marker.FindComponent<Engine::RectTransform>();
+    const auto* circle = GetNode().FindComponent<Engine::RectTransform>();
+    if (!rect || !circle) {
+        return;
+    }
+    const float radius = (std::min(circle->Size().x, circle->Size().y) - std::max(rect->Size().x, rect->Size().y)) / 2;
+    const Vector2 place = rect->AnchoredPosition();
+    const float distance = Math::Length(place);
+    if (radius > 0 && distance > radius) {
+        SetPlace(marker, {place * (radius / distance), 0});
     }
 }
 
@@ -202,18 +233,16 @@ void UIMinimapRenderer::PlaceMarker(Engine::Node& marker, const Engine::Node& fo
 void UIMinimapRenderer::PlaceMarker(Engine::Node& marker, const Vector3& position, float yaw, const Vector3& offsets,
                                     float sizeRate) const {
     const BaseMapInfo* map = _currentMapInfo;
-    const Engine::Image* image = imageMinimap;
-    if (!map || !image) {
+    if (!map || !imageMinimap) {
         return;
     }
-    const Vector3 origin = PlaceOf(image->GetNode());
     const bool is2D = GameInstance::Singleton() && GameInstance::Singleton()->Is2D();
     // A 2D map lies in x and y; a 3D one in x and z.
     const float depth = is2D ? position.y : position.z;
     const float mapDepth = is2D ? map->minimapPosition.y : map->minimapPosition.z;
-    SetPlace(marker, {origin.x + (map->minimapPosition.x - position.x) * sizeRate,
-                      origin.y + (mapDepth - depth) * sizeRate, origin.z});
-    marker.SetLocalEulerAngles(is2D ? Vector3(0) : Vector3(offsets.x, offsets.y, offsets.z - yaw));
+    const Vector2 onMap{(map->minimapPosition.x - position.x) * sizeRate, (mapDepth - depth) * sizeRate};
+    SetPlace(marker, {Turned(_centre + onMap), 0});
+    marker.SetLocalEulerAngles(is2D ? Vector3(0) : Vector3(offsets.x, offsets.y, offsets.z - yaw + _turn));
 }
 
 void UIMinimapRenderer::RebuildMarkers(float sizeRate) {

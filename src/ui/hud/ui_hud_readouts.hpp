@@ -75,6 +75,12 @@ private:
     void OnDestroy() override;
 
     void UpdateMinimap();
+    /// Turns the picture as the stored minimap choice asks and puts it where the mode wants its middle.
+    void TurnAndCentre(const Engine::Node* following, const Engine::Node* camera, float sizeRate);
+    /// A place on the unturned picture, on the turned one.
+    Vector2 Turned(const Vector2& place) const;
+    /// Pulls a marker back to the minimap's circle.
+    void KeepInside(Engine::Node& marker) const;
     /// The picture may have to be loaded first; the markers do not wait for it.
     Engine::Task<> LoadPicture(const BaseMapInfo* map);
     void PlaceMarker(Engine::Node& marker, const Engine::Node& following, const Vector3& offsets, float sizeRate) const;
@@ -91,6 +97,10 @@ private:
     /// The map whose picture is shown or on its way.
     const BaseMapInfo* _pictureMapInfo = nullptr;
     std::vector<MarkerData> _markers;
+    /// Degrees that the picture is turned by, anticlockwise.
+    float _turn = 0;
+    /// The middle of the unturned picture.
+    Vector2 _centre{0, 0};
 };
 
 } // namespace Fenwyr

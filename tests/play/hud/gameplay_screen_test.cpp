@@ -1,7 +1,9 @@
 #include "control/base_player_character_controller.hpp"
+#include "control/camera/camera_controllers.hpp"
 #include "core/text/language_manager.hpp"
 #include "engine/input/input.hpp"
 #include "engine/input/key_code.hpp"
+#include "engine/render/screen.hpp"
 #include "engine/scene/frame.hpp"
 #include "engine/scene/scenes.hpp"
 #include "engine/widgets/controls/button.hpp"
@@ -17,6 +19,7 @@
 #include "gamedata/characters/monster_character.hpp"
 #include "gamedata/items/base_item.hpp"
 #include "net/host/lan_rpg_network_manager.hpp"
+#include "support/game/controls.hpp"
 #include "support/game/starter_game.hpp"
 #include "support/lossy_relay.hpp"
 #include "support/widget_screen.hpp"
@@ -417,6 +420,90 @@ TEST(GameplayScreen, ATallGoodCoversTheCellsThatItTakes) {
         }
     }
     EXPECT_GT(tall, 0);
+}
+
+/// Where a minimap marker points on the screen, as a unit vector.
+Vector2 Pointing(const Engine::Node& marker) {
+    const float radians = marker.LocalEulerAngles().z * Math::kDegreesToRadians;
+    return {std::cos(radians), std::sin(radians)};
+}
+
+Vector2 Turned(const Vector2& place, float degrees) {
+    const float radians = degrees * Math::kDegreesToRadians;
+    return {place.x * std::cos(radians) - place.y * std::sin(radians),
+            place.x * std::sin(radians) + place.y * std::cos(radians)};
+}
+
+void ChooseMinimapFacing(std::string_view choice) {
+    PressKey(KeyCode::F9);
+    PassTime(0.5f);
+    Click(std::string(choice));
+    PressKey(KeyCode::Escape);
+    PassTime(0.5f);
+}
+
+// The minimap turns as the settings choose: north up, the character's heading up, or the view's.
+TEST(GameplayScreen, TheMinimapFacesWhatTheSettingsChoose) {
+    BasePlayerCharacterEntity& me = EnterTown("Warrior");
+    PassTime(1);
+    // East of the town's middle, facing west: 20 m of the 120 that 172 points show.
+    me.Teleport({20, 0, 0}, Math::FromEuler(0, 270, 0), false);
+    PassTime(1);
+    const Vector2 east{20 * 172.0f / 120, 0};
+    Engine::Node& arrow = WidgetNamed("Minimap/Player");
+    Engine::Node& picture = WidgetNamed("Minimap/Picture");
+    const auto place = [&] { return arrow.FindComponent<Engine::RectTransform>()->AnchoredPosition(); };
+    const auto expectNear = [](const Vector2& seen, const Vector2& wanted, float within) {
+        EXPECT_NEAR(seen.x, wanted.x, within);
+        EXPECT_NEAR(seen.y, wanted.y, within);
+    };
+    expectNear(place(), east, 0.5f);
+    expectNear(Pointing(arrow), {-1, 0}, 0.01f);
+    SavePicture("minimap_north");
+
+    ChooseMinimapFacing("Character");
+    // Behind him is down, and he points up.
+    expectNear(place(), {0, -east.x}, 0.5f);
+    expectNear(Pointing(arrow), {0, 1}, 0.01f);
+    expectNear(Pointing(picture), Turned({1, 0}, 270), 0.01f);
+    SavePicture("minimap_character");
+
+    ChooseMinimapFacing("Camera");
+    const Vector2 middle = Engine::Screen::Size() / 2.0f;
+    Drag(middle, middle + Vector2(160, 0), 1);
+    PassTime(0.5f);
+    const float view = Controller().CacheGameplayCameraController->CameraTransform()->EulerAngles().y;
+    ASSERT_GT(std::abs(Math::DeltaAngle(view, 270)), 20) << "the view did not turn away from the heading";
+    expectNear(place(), Turned(east, view), 0.5f);
+    expectNear(Pointing(arrow), Turned({0, 1}, view - 270), 0.01f);
+    SavePicture("minimap_camera");
+
+    ChooseMinimapFacing("North");
+    expectNear(place(), east, 0.5f);
+    expectNear(Pointing(picture), {1, 0}, 0.01f);
+}
+
+// The Shoals' minimap shows a circle of the map; at its far corners the arrow waits on the circle's edge, pointing
+// the way that he faces, and goes back to his place once he comes within.
+TEST(GameplayScreen, TheMinimapArrowStaysInItsCircleBeyondTheMappedGround) {
+    EnterTown("Warrior").SetLevel(30);
+    BasePlayerCharacterEntity& me = TravelTo("Wrackweed Shoals", {-60, 0, 117});
+    PassTime(1);
+    Engine::Node& arrow = WidgetNamed("Minimap/Player");
+    const auto place = [&] { return arrow.FindComponent<Engine::RectTransform>()->AnchoredPosition(); };
+    // 256 m in 172 points, and the arrow is 24 points wide.
+    const float scale = 172.0f / 256;
+    const Vector2 beyond{-60 * scale, me.Position().z * scale};
+    ASSERT_GT(Math::Length(beyond), 86);
+    EXPECT_NEAR(Math::Length(place()), 86 - 12, 0.5f);
+    EXPECT_NEAR(Math::Dot(Math::Normalized(place()), Math::Normalized(beyond)), 1, 0.001f);
+    EXPECT_NEAR(Pointing(arrow).y, 1, 0.01f);
+    SavePicture("minimap_beyond_the_circle");
+
+    me.Teleport({-30, 0, 100}, Math::kIdentity, false);
+    PassTime(0.5f);
+    EXPECT_NEAR(place().x, -30 * scale, 0.5f);
+    EXPECT_NEAR(place().y, me.Position().z * scale, 0.5f);
 }
 
 } // namespace

@@ -263,11 +263,12 @@ def wrackweed_shoals():
     trail = np.clip(sum(ground.path(points, 4, 3) for points in trails), 0, 1)
 
     land.lift(1.6 * land.noise(22, seed=41) + 0.5 * land.noise(7, seed=42))
-    for (x, z), radius, height in (((-62, -62), 18, 9), ((82, -52), 16, 7), ((-96, 52), 14, 8), ((46, 114), 14, 6),
-                                   ((100, 40), 16, 6), ((-20, 52), 6, 3.5), ((28, 60), 7, 4), ((-58, 120), 12, 5),
+    for (x, z), radius, height in (((-62, -62), 18, 9), ((82, -52), 16, 7), ((-96, 52), 14, 8), ((46, 104), 14, 6),
+                                   ((100, 40), 16, 6), ((-20, 52), 6, 3.5), ((28, 60), 7, 4), ((-58, 106), 12, 5),
                                    ((96, 96), 14, 7), ((-104, -20), 12, 6)):
         land.lift(height * ground.disc((x, z), radius * 0.3, radius) * (1 - 0.7 * trail))
-    land.lift(land.rim(18) * (12 + 3 * land.noise(12, seed=43) + 0.8 * land.noise(3, seed=44)))
+    # The bank rises within the last 10 m, too steep to walk up anywhere along it; the knolls stand clear of it.
+    land.lift(land.rim(10) * (12 + 3 * land.noise(12, seed=43) + 0.8 * land.noise(3, seed=44)))
     clear = _level_places(ground, SHOALS_PLACES)
     land.level(trail * 0.6, 0)
     _banked(land, 9, width=10)

@@ -52,6 +52,23 @@ void MinimapRotationSetting::SetLockYRotation(int degrees) {
     s_lockYRotation.Set(degrees);
 }
 
+std::optional<float> MinimapRotationSetting::MinimapYaw(const Engine::Node* character,
+                                                        const Engine::Node* gameplayCamera) {
+    const auto yawOf = [](const Engine::Node* node) {
+        return node ? std::optional(node->EulerAngles().y) : std::nullopt;
+    };
+    using enum ECameraRotationMode;
+    switch (CameraRotationMode()) {
+    case FollowGameplayCameraRotation:
+        return yawOf(gameplayCamera);
+    case FollowCharacterRotation:
+        return yawOf(character);
+    case LockRotation:
+        return static_cast<float>(LockYRotation());
+    }
+    return std::nullopt;
+}
+
 void MinimapRotationSetting::Describe(Engine::Fields& fields) {
     Component::Describe(fields);
     FENWYR_FIELDS(fields, cameraRotationMode, lockYRotation, toggle, button);

@@ -4,6 +4,7 @@
 #include "engine/scene/component.hpp"
 #include "ui/framework/wrappers.hpp"
 
+#include <optional>
 #include <string_view>
 
 namespace Fenwyr {
@@ -28,6 +29,9 @@ public:
     static void SetCameraRotationMode(ECameraRotationMode mode);
     static int LockYRotation();
     static void SetLockYRotation(int degrees);
+    /// The yaw that the stored choice turns a minimap to, from the character and the gameplay camera; nothing while
+    /// what the choice follows is missing, or for a choice that is not known.
+    static std::optional<float> MinimapYaw(const Engine::Node* character, const Engine::Node* gameplayCamera);
 
     void Describe(Engine::Fields& fields) override;
 
