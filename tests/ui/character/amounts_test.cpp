@@ -24,7 +24,7 @@ protected:
         Show(R"(
             {"name": "Attributes", "components": {"UIAttributeAmounts": {"uiTextAllAmounts": "AllAttributes",
                 "textAmounts": [{"attribute": "Knack", "uiText": "KnackText", "root": "KnackRoot"}],
-                "uiEntryTemplate": "AttributeEntry", "uiListContainer": "AttributeList"}},
+                "uiEntryPrefab": "AttributeEntry", "uiListContainer": "AttributeList"}},
              "children": [{"name": "AllAttributes", "components": {"Label": {}}},
                           {"name": "KnackRoot", "children": [{"name": "KnackText", "components": {"Label": {}}}]},
                           {"name": "AttributeList", "components": {"ColumnLayout": {}}, "children": [

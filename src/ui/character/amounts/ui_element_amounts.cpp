@@ -9,12 +9,12 @@ namespace Fenwyr {
 
 void UIArmorAmounts::Describe(Engine::Fields& fields) {
     DescribeAmounts(fields, {});
-    FENWYR_FIELDS(fields, formatKeySimpleAmount, formatKeyRateAmount, uiEntryTemplate, uiListContainer, displayType);
+    FENWYR_FIELDS(fields, formatKeySimpleAmount, formatKeyRateAmount, uiEntryPrefab, uiListContainer, displayType);
 }
 
 void UIArmorAmounts::UpdateData() {
     UIAmountsView::UpdateData();
-    UpdateList(uiEntryTemplate.Get(), uiListContainer.Get(),
+    UpdateList(uiEntryPrefab.Get(), uiListContainer.Get(),
                [](DamageElement* element, float amount) { return UIArmorAmountData{element, amount}; });
 }
 
@@ -27,12 +27,12 @@ std::string UIArmorAmounts::Line(const DamageElement& element, const float& amou
 
 void UIResistanceAmounts::Describe(Engine::Fields& fields) {
     DescribeAmounts(fields, {.inactiveIfZero = {}});
-    FENWYR_FIELDS(fields, formatKeyAmount, uiEntryTemplate, uiListContainer);
+    FENWYR_FIELDS(fields, formatKeyAmount, uiEntryPrefab, uiListContainer);
 }
 
 void UIResistanceAmounts::UpdateData() {
     UIAmountsView::UpdateData();
-    UpdateList(uiEntryTemplate.Get(), uiListContainer.Get(),
+    UpdateList(uiEntryPrefab.Get(), uiListContainer.Get(),
                [](DamageElement* element, float amount) { return UIResistanceAmountData{element, amount}; });
 }
 
@@ -51,7 +51,7 @@ std::string UIResistanceAmounts::PlainLine(const DamageElement& element, float a
 void UIDamageElementAmounts::Describe(Engine::Fields& fields) {
     DescribeAmounts(fields, {.allAmounts = "uiTextAllDamages", .slots = "textDamages"});
     FENWYR_FIELDS(fields, formatKeyDamage, formatKeySumDamage, formatKeyDamageRate, formatKeySumDamageRate,
-                  uiTextSumDamage, uiEntryTemplate, uiListContainer, displayType);
+                  uiTextSumDamage, uiEntryPrefab, uiListContainer, displayType);
 }
 
 void UIDamageElementAmounts::UpdateData() {
@@ -68,7 +68,7 @@ void UIDamageElementAmounts::UpdateData() {
         }
         UI::SetFormat(uiTextSumDamage, sumFormat, Figure(sum.min), Figure(sum.max));
     }
-    UpdateList(uiEntryTemplate.Get(), uiListContainer.Get(), [](DamageElement* element, const MinMaxFloat& amount) {
+    UpdateList(uiEntryPrefab.Get(), uiListContainer.Get(), [](DamageElement* element, const MinMaxFloat& amount) {
         return UIDamageElementAmountData{element, amount};
     });
 }

@@ -15,7 +15,7 @@ public:
 
     UILocaleKeySetting formatKeySimpleAmount = UIFormatKeys::UI_FORMAT_ARMOR_AMOUNT;
     UILocaleKeySetting formatKeyRateAmount = UIFormatKeys::UI_FORMAT_ARMOR_RATE;
-    Engine::Ref<UIArmorAmount> uiEntryTemplate;
+    Engine::Ref<UIArmorAmount> uiEntryPrefab;
     NodeRef uiListContainer;
     DisplayType displayType = DisplayType::Simple;
 
@@ -30,7 +30,7 @@ private:
 class UIResistanceAmounts final : public UIAmountsView<DamageElement, float> {
 public:
     UILocaleKeySetting formatKeyAmount = UIFormatKeys::UI_FORMAT_RESISTANCE_AMOUNT;
-    Engine::Ref<UIResistanceAmount> uiEntryTemplate;
+    Engine::Ref<UIResistanceAmount> uiEntryPrefab;
     NodeRef uiListContainer;
 
     void Describe(Engine::Fields& fields) override;
@@ -54,7 +54,7 @@ public:
     UILocaleKeySetting formatKeyDamageRate = UIFormatKeys::UI_FORMAT_DAMAGE_WITH_ELEMENTAL_RATE;
     UILocaleKeySetting formatKeySumDamageRate = UIFormatKeys::UI_FORMAT_DAMAGE_RATE;
     TextRef uiTextSumDamage;
-    Engine::Ref<UIDamageElementAmount> uiEntryTemplate;
+    Engine::Ref<UIDamageElementAmount> uiEntryPrefab;
     NodeRef uiListContainer;
     DisplayType displayType = DisplayType::Simple;
 

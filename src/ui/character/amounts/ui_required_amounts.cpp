@@ -17,7 +17,7 @@ namespace Fenwyr {
 void UIAttributeAmounts::Describe(Engine::Fields& fields) {
     DescribeAmounts(fields, {});
     FENWYR_FIELDS(fields, formatKeyAmount, formatKeyAmountNotEnough, formatKeySimpleAmount, formatKeyRateAmount,
-                  uiEntryTemplate, uiListContainer, displayType, includeEquipmentsForCurrentAmounts,
+                  uiEntryPrefab, uiListContainer, displayType, includeEquipmentsForCurrentAmounts,
                   includeBuffsForCurrentAmounts, includeSkillsForCurrentAmounts, useSimpleFormatIfAmountEnough);
 }
 
@@ -30,7 +30,7 @@ void UIAttributeAmounts::UpdateData() {
                     {.onGetAttributes = [this](AttributeMap amounts) { _currentAmounts = std::move(amounts); }});
     }
     UIAmountsView::UpdateData();
-    UpdateList(uiEntryTemplate.Get(), uiListContainer.Get(), [](Attribute* attribute, float amount) {
+    UpdateList(uiEntryPrefab.Get(), uiListContainer.Get(), [](Attribute* attribute, float amount) {
         const int whole = Math::CeilToInt(amount);
         return UICharacterAttributeData(CharacterAttribute::Create(*attribute, whole), static_cast<float>(whole));
     });
@@ -64,13 +64,13 @@ UIAttributeAmounts::RequirementFormats UIAttributeAmounts::Formats() const {
 
 void UICurrencyAmounts::Describe(Engine::Fields& fields) {
     DescribeAmounts(fields, {});
-    FENWYR_FIELDS(fields, formatKeyAmount, formatKeyAmountNotEnough, formatKeySimpleAmount, uiEntryTemplate,
+    FENWYR_FIELDS(fields, formatKeyAmount, formatKeyAmountNotEnough, formatKeySimpleAmount, uiEntryPrefab,
                   uiListContainer, displayType, useSimpleFormatIfAmountEnough);
 }
 
 void UICurrencyAmounts::UpdateData() {
     UIAmountsView::UpdateData();
-    UpdateList(uiEntryTemplate.Get(), uiListContainer.Get(), [](Currency* currency, int amount) {
+    UpdateList(uiEntryPrefab.Get(), uiListContainer.Get(), [](Currency* currency, int amount) {
         return UICharacterCurrencyData(CharacterCurrency::Create(*currency, amount), amount);
     });
 }

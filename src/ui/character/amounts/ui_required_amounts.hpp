@@ -18,7 +18,7 @@ public:
     UILocaleKeySetting formatKeyAmountNotEnough = UIFormatKeys::UI_FORMAT_CURRENT_ATTRIBUTE_NOT_ENOUGH;
     UILocaleKeySetting formatKeySimpleAmount = UIFormatKeys::UI_FORMAT_ATTRIBUTE_AMOUNT;
     UILocaleKeySetting formatKeyRateAmount = UIFormatKeys::UI_FORMAT_ATTRIBUTE_RATE;
-    Engine::Ref<UICharacterAttribute> uiEntryTemplate;
+    Engine::Ref<UICharacterAttribute> uiEntryPrefab;
     NodeRef uiListContainer;
     DisplayType displayType = DisplayType::Simple;
     bool includeEquipmentsForCurrentAmounts = false;
@@ -45,7 +45,7 @@ public:
     UILocaleKeySetting formatKeyAmount = UIFormatKeys::UI_FORMAT_CURRENT_CURRENCY;
     UILocaleKeySetting formatKeyAmountNotEnough = UIFormatKeys::UI_FORMAT_CURRENT_CURRENCY_NOT_ENOUGH;
     UILocaleKeySetting formatKeySimpleAmount = UIFormatKeys::UI_FORMAT_CURRENCY_AMOUNT;
-    Engine::Ref<UICharacterCurrency> uiEntryTemplate;
+    Engine::Ref<UICharacterCurrency> uiEntryPrefab;
     NodeRef uiListContainer;
     DisplayType displayType = DisplayType::Simple;
     bool useSimpleFormatIfAmountEnough = true;

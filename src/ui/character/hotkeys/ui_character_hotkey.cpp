@@ -338,7 +338,7 @@ void UICharacterHotkey::Update() {
 void UICharacterHotkey::UpdateGuildSkillUI() {
     const std::optional<AssignedSkill<GuildSkill>> assigned = GetAssignedGuildSkill();
     _usingGuildSkill = assigned.value_or(AssignedSkill<GuildSkill>{});
-    MakeViewIfMissing(uiGuildSkill, &UICharacterHotkeys::uiGuildSkillTemplate);
+    MakeViewIfMissing(uiGuildSkill, &UICharacterHotkeys::uiGuildSkillPrefab);
     UIGuildSkill* view = uiGuildSkill.Get();
     if (!view) {
         return;
@@ -383,7 +383,7 @@ void UICharacterHotkey::UpdateCharacterSkillUI() {
     if (assigned) {
         _usingSkill = *assigned;
     }
-    MakeViewIfMissing(uiCharacterSkill, &UICharacterHotkeys::uiCharacterSkillTemplate);
+    MakeViewIfMissing(uiCharacterSkill, &UICharacterHotkeys::uiCharacterSkillPrefab);
     UICharacterSkill* view = uiCharacterSkill.Get();
     if (!view) {
         return;
@@ -407,7 +407,7 @@ void UICharacterHotkey::UpdateCharacterItemUI() {
     if (assigned) {
         _usingItem = assigned->characterItem.GetUsableItem();
     }
-    MakeViewIfMissing(uiCharacterItem, &UICharacterHotkeys::uiCharacterItemTemplate);
+    MakeViewIfMissing(uiCharacterItem, &UICharacterHotkeys::uiCharacterItemPrefab);
     UICharacterItem* view = uiCharacterItem.Get();
     if (!view) {
         return;

@@ -19,22 +19,22 @@ namespace Fenwyr {
 
 void UICharacterHotkeyAssigner::Describe(Engine::Fields& fields) {
     UIBase::Describe(fields);
-    FENWYR_FIELDS(fields, uiCharacterHotkey, uiCharacterSkillTemplate, uiCharacterItemTemplate, uiGuildSkillTemplate,
+    FENWYR_FIELDS(fields, uiCharacterHotkey, uiCharacterSkillPrefab, uiCharacterItemPrefab, uiGuildSkillPrefab,
                   uiCharacterSkillContainer, uiCharacterItemContainer, uiGuildSkillContainer,
                   autoHideIfNothingToAssign);
     fields.Action("OnClickUnAssign", this, &UICharacterHotkeyAssigner::OnClickUnAssign);
 }
 
 UIList& UICharacterHotkeyAssigner::CacheSkillList() {
-    return UIList::Of(_cacheSkillList, *this, uiCharacterSkillTemplate.Get(), uiCharacterSkillContainer.Get());
+    return UIList::Of(_cacheSkillList, *this, uiCharacterSkillPrefab.Get(), uiCharacterSkillContainer.Get());
 }
 
 UIList& UICharacterHotkeyAssigner::CacheItemList() {
-    return UIList::Of(_cacheItemList, *this, uiCharacterItemTemplate.Get(), uiCharacterItemContainer.Get());
+    return UIList::Of(_cacheItemList, *this, uiCharacterItemPrefab.Get(), uiCharacterItemContainer.Get());
 }
 
 UIList& UICharacterHotkeyAssigner::CacheGuildSkillList() {
-    return UIList::Of(_cacheGuildSkillList, *this, uiGuildSkillTemplate.Get(), uiGuildSkillContainer.Get());
+    return UIList::Of(_cacheGuildSkillList, *this, uiGuildSkillPrefab.Get(), uiGuildSkillContainer.Get());
 }
 
 UISelectionManager<UIGuildSkillData, UIGuildSkill>& UICharacterHotkeyAssigner::CacheGuildSkillSelectionManager() {

@@ -19,9 +19,9 @@ class RectTransform;
 class UICharacterHotkeyAssigner final : public UIBase {
 public:
     Engine::Ref<UICharacterHotkey> uiCharacterHotkey;
-    Engine::Ref<UICharacterSkill> uiCharacterSkillTemplate;
-    Engine::Ref<UICharacterItem> uiCharacterItemTemplate;
-    Engine::Ref<UIGuildSkill> uiGuildSkillTemplate;
+    Engine::Ref<UICharacterSkill> uiCharacterSkillPrefab;
+    Engine::Ref<UICharacterItem> uiCharacterItemPrefab;
+    Engine::Ref<UIGuildSkill> uiGuildSkillPrefab;
     NodeRef uiCharacterSkillContainer;
     NodeRef uiCharacterItemContainer;
     NodeRef uiGuildSkillContainer;

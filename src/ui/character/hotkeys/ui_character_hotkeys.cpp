@@ -202,8 +202,8 @@ bool UICharacterHotkeys::IsAnyHotkeyJoyStickDragging() {
 void UICharacterHotkeys::Describe(Engine::Fields& fields) {
     UIBase::Describe(fields);
     FENWYR_FIELDS(fields, filterCategories, doNotIncludeSkills, filterSkillTypes, doNotIncludeItems, filterItemTypes,
-                  doNotIncludeGuildSkills, uiCharacterHotkeyAssigner, uiCharacterHotkeys, uiCharacterSkillTemplate,
-                  uiCharacterItemTemplate, uiGuildSkillTemplate, hotkeyAimJoyStickTemplate, hotkeyCancelArea,
+                  doNotIncludeGuildSkills, uiCharacterHotkeyAssigner, uiCharacterHotkeys, uiCharacterSkillPrefab,
+                  uiCharacterItemPrefab, uiGuildSkillPrefab, hotkeyAimJoyStickPrefab, hotkeyCancelArea,
                   consoleConfirmButtonName);
 }
 
@@ -266,8 +266,8 @@ void UICharacterHotkeys::UpdateData() {
 
 void UICharacterHotkeys::OnCreate() {
     UIBase::OnCreate();
-    if (hotkeyAimJoyStickTemplate) {
-        hotkeyAimJoyStickTemplate->GetNode().SetActive(false);
+    if (hotkeyAimJoyStickPrefab) {
+        hotkeyAimJoyStickPrefab->GetNode().SetActive(false);
     }
     UI::SetActive(hotkeyCancelArea.Get(), false);
 }
@@ -343,10 +343,10 @@ void UICharacterHotkeyJoystickEventHandler::OnCreate() {
 void UICharacterHotkeyJoystickEventHandler::OnStart() {
     UICharacterHotkey* hotkey = _hotkey.Get();
     const UICharacterHotkeys* bar = hotkey ? hotkey->Bar() : nullptr;
-    if (!bar || !bar->hotkeyAimJoyStickTemplate) {
+    if (!bar || !bar->hotkeyAimJoyStickPrefab) {
         return;
     }
-    Engine::Node& node = Instantiate(bar->hotkeyAimJoyStickTemplate->GetNode(), {.parent = GetNode().Parent()});
+    Engine::Node& node = Instantiate(bar->hotkeyAimJoyStickPrefab->GetNode(), {.parent = GetNode().Parent()});
     FollowSlot(node, GetNode());
     node.SetActive(true);
     auto* joystick = node.FindComponent<MobileMovementJoystick>();

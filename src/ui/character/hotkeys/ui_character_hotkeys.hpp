@@ -39,10 +39,10 @@ public:
 
     Engine::Ref<UICharacterHotkeyAssigner> uiCharacterHotkeyAssigner;
     std::vector<UICharacterHotkeyPair> uiCharacterHotkeys;
-    Engine::Ref<UICharacterSkill> uiCharacterSkillTemplate;
-    Engine::Ref<UICharacterItem> uiCharacterItemTemplate;
-    Engine::Ref<UIGuildSkill> uiGuildSkillTemplate;
-    Engine::Ref<MobileMovementJoystick> hotkeyAimJoyStickTemplate;
+    Engine::Ref<UICharacterSkill> uiCharacterSkillPrefab;
+    Engine::Ref<UICharacterItem> uiCharacterItemPrefab;
+    Engine::Ref<UIGuildSkill> uiGuildSkillPrefab;
+    Engine::Ref<MobileMovementJoystick> hotkeyAimJoyStickPrefab;
     /// Shown while an aim joystick is dragged; letting go over it cancels.
     NodeRef hotkeyCancelArea;
     std::string consoleConfirmButtonName = "Activate";

@@ -112,12 +112,12 @@ void UIBlendshapeOption::OnSliderValueChanged(float value) {
 
 void UIBodyPartManager::Describe(Engine::Fields& fields) {
     Component::Describe(fields);
-    FENWYR_FIELDS(fields, modelSettingId, uiModelRoot, uiSelectedModel, uiModelTemplate, uiModelContainer, uiColorRoot,
-                  uiSelectedColor, uiColorTemplate, uiColorContainer);
+    FENWYR_FIELDS(fields, modelSettingId, uiModelRoot, uiSelectedModel, uiModelPrefab, uiModelContainer, uiColorRoot,
+                  uiSelectedColor, uiColorPrefab, uiColorContainer);
 }
 
 UIList& UIBodyPartManager::ModelList() const {
-    return UIList::Of(_modelList, *this, uiModelTemplate.Get(), uiModelContainer.Get());
+    return UIList::Of(_modelList, *this, uiModelPrefab.Get(), uiModelContainer.Get());
 }
 
 UIBodyPartModelListSelectionManager& UIBodyPartManager::ModelSelectionManager() const {
@@ -127,7 +127,7 @@ UIBodyPartModelListSelectionManager& UIBodyPartManager::ModelSelectionManager() 
 }
 
 UIList& UIBodyPartManager::ColorList() const {
-    return UIList::Of(_colorList, *this, uiColorTemplate.Get(), uiColorContainer.Get());
+    return UIList::Of(_colorList, *this, uiColorPrefab.Get(), uiColorContainer.Get());
 }
 
 UIBodyPartColorListSelectionManager& UIBodyPartManager::ColorSelectionManager() const {

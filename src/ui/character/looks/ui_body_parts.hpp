@@ -73,11 +73,11 @@ public:
     std::string modelSettingId;
     NodeRef uiModelRoot;
     Engine::Ref<UIBodyPartModelOption> uiSelectedModel;
-    Engine::Ref<UIBodyPartModelOption> uiModelTemplate;
+    Engine::Ref<UIBodyPartModelOption> uiModelPrefab;
     NodeRef uiModelContainer;
     NodeRef uiColorRoot;
     Engine::Ref<UIBodyPartColorOption> uiSelectedColor;
-    Engine::Ref<UIBodyPartColorOption> uiColorTemplate;
+    Engine::Ref<UIBodyPartColorOption> uiColorPrefab;
     NodeRef uiColorContainer;
     SetModelValueDelegate onSetModelValue;
     SetColorValueDelegate onSetColorValue;

@@ -31,7 +31,7 @@ public:
     UILocaleKeySetting formatKeySimpleAmount = UIFormatKeys::UI_FORMAT_ITEM_AMOUNT;
     TextRef uiTextAllAmounts;
     std::vector<UIItemTextPair> textAmounts;
-    Engine::Ref<UICharacterItem> uiEntryTemplate;
+    Engine::Ref<UICharacterItem> uiEntryPrefab;
     NodeRef uiListContainer;
     DisplayType displayType = DisplayType::Simple;
     std::string numberFormatSimple = "N0";

@@ -17,7 +17,7 @@ void UIItemTextPair::Describe(Engine::Fields& fields) {
 void UIItemAmounts::Describe(Engine::Fields& fields) {
     UISelectionEntry::Describe(fields);
     FENWYR_FIELDS(fields, formatKeyAmount, formatKeyAmountNotEnough, formatKeySimpleAmount, uiTextAllAmounts,
-                  textAmounts, uiEntryTemplate, uiListContainer, displayType, numberFormatSimple, isBonus,
+                  textAmounts, uiEntryPrefab, uiListContainer, displayType, numberFormatSimple, isBonus,
                   inactiveIfAmountZero, useSimpleFormatIfAmountEnough);
 }
 
@@ -91,10 +91,10 @@ void UIItemAmounts::UpdateData() {
 }
 
 void UIItemAmounts::UpdateList() const {
-    if (!uiEntryTemplate || !uiListContainer) {
+    if (!uiEntryPrefab || !uiListContainer) {
         return;
     }
-    UIList& list = UIList::Of(*this, uiEntryTemplate, uiListContainer);
+    UIList& list = UIList::Of(*this, uiEntryPrefab, uiListContainer);
     list.HideAll();
     list.GenerateViews<UICharacterItem>(_data, [](int, const auto& entry, UICharacterItem& view) {
         if (entry.first) {
