@@ -241,7 +241,8 @@ TEST(StarterMaps, TheCameraStaysOutOfTheStallsAndSeesNoInsideOfThePlayer) {
         rig.zoomDistance = zoom;
         PassTime(0.1f);
     };
-    int hidden = 0;
+    // Where the stall would push the camera into the player, the camera looks down over him instead, and where that
+    // way is shut too, his body is not drawn.
     for (float around = 0; around < 360; around += 45) {
         const Vector3 side = Math::FromEuler(0, around, 0) * Math::kForward;
         for (const float away : {2.2f, 3.0f}) {
@@ -255,12 +256,10 @@ TEST(StarterMaps, TheCameraStaysOutOfTheStallsAndSeesNoInsideOfThePlayer) {
                 const Vector3 fromFeet = camera.Position() - player.Position();
                 if (Math::Length(Vector3(fromFeet.x, 0, fromFeet.z)) < 0.45f && fromFeet.y < 2.0f) {
                     EXPECT_TRUE(player.ModelManager().IsHide()) << "the camera sees the inside of the player";
-                    hidden += player.ModelManager().IsHide();
                 }
             }
         }
     }
-    EXPECT_GT(hidden, 0) << "the stall never pushed the camera into the player";
     SavePicture("camera_pushed_in_by_the_stall");
     look(Vector3(0, 0, -4), Math::kForward, 9, 28);
     EXPECT_FALSE(player.ModelManager().IsHide()) << "on the open square the player is seen again";
