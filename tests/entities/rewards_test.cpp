@@ -3,6 +3,7 @@
 #include "game/handlers/party_handlers.hpp"
 #include "net/protocol/party_messages.hpp"
 #include "records/character_data_extensions.hpp"
+#include "support/game/game_messages.hpp"
 #include "support/game/proving_ground.hpp"
 #include "support/game/two_players.hpp"
 #include "support/peer.hpp"
@@ -14,6 +15,7 @@ namespace Fenwyr::Testing {
 namespace {
 
 using Engine::Content::AddFile;
+using enum UITextKeys;
 
 template <typename T>
 std::vector<T*> Spawned() {
@@ -145,6 +147,37 @@ TEST(Rewards, APartysKillCountsOnceForEachMembersQuest) {
     EXPECT_EQ(visitor.Quests()[0].CountKillMonster(IdOf("Dummy")), 1);
     EXPECT_EQ(hero.Exp(), visitor.Exp());
     EXPECT_GE(hero.Exp(), 30);
+}
+
+// Drops that go straight into the bags are dealt round the looters in turn; one that does not fit is not handed out,
+// and the next goes to the next looter.
+TEST(Rewards, DropsThatGoStraightIntoTheBagsAreDealtInTurnAndOnlyWhereTheyFit) {
+    AddFile("data/grit.json", R"({"Grit": {"type": "JunkItem", "maxStack": 1},
+      "Sandbag": {"type": "MonsterCharacter", "stats": {"baseStats": {"hp": 100, "fallResistance": 1}},
+        "randomGold": [[10, 10]],
+        "itemDropManager": {"randomItems": {"item": "Grit", "minAmount": 4, "maxAmount": 4, "dropRate": 1}}}})");
+    AddFile("templates/sandbag.json", R"({"template": "templates/dummy",
+      "components": {"MonsterCharacterEntity": {"characterDatabase": "Sandbag"}}})");
+    constexpr std::string_view kStraightIntoTheBag = R"({"monsterDeadDropItemMode": "Immediately"})";
+    Peer guest([&] { StartProvingGround(kStraightIntoTheBag); });
+    StartProvingGround(kStraightIntoTheBag);
+    KeepGameMessages();
+    BasePlayerCharacterEntity& hero = HostOnLan();
+    BasePlayerCharacterEntity& visitor = Admit(guest);
+    FormParty(hero, visitor, guest);
+
+    Strike(hero, Spawn("templates/sandbag", {0, 0, 2}), 500);
+    PassTime(0.5f);
+    EXPECT_EQ(Held(hero, "Grit"), 2);
+    EXPECT_EQ(Held(visitor, "Grit"), 2);
+    EXPECT_TRUE(Spawned<ItemDropEntity>().empty());
+
+    Give(hero, "Cap", 10);
+    Strike(hero, Spawn("templates/sandbag", {0, 0, 2}), 500);
+    PassTime(0.5f);
+    EXPECT_TRUE(WasTold(UI_ERROR_WILL_OVERWHELMING));
+    EXPECT_EQ(Held(hero, "Grit"), 2);
+    EXPECT_EQ(Held(visitor, "Grit"), 4);
 }
 
 TEST(Rewards, APartyMemberSharesEachKindOfRewardOnlyWithinItsOwnDistance) {
