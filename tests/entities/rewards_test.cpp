@@ -238,6 +238,31 @@ TEST(Quests, AnItemThatItsUseHandsInIsNotUsedAndItsSlotsNewItemIsKept) {
     EXPECT_LT(hero.CurrentHp(), 40);
 }
 
+// The monster that a completed quest raises stands at the player, at a level within its kind's spread, never to
+// respawn.
+TEST(Quests, AQuestCompletedRaisesItsMonsterOnceAtThePlayer) {
+    AddFile("data/warden.json", R"({"Warden": {"type": "MonsterCharacter", "defaultLevel": 10,
+        "stats": {"baseStats": {"hp": 10, "fallResistance": 1}}},
+      "Wake": {"type": "Quest", "summonMonsterAfterCompleteQuest": "templates/warden"}})");
+    AddFile("templates/warden.json", R"({"template": "templates/dummy",
+      "components": {"MonsterCharacterEntity": {"characterDatabase": "Warden"}}})");
+    StartProvingGround();
+    BasePlayerCharacterEntity& hero = PlayAlone();
+    hero.Teleport({4, 0, 4}, Math::kIdentity, false);
+    hero.AcceptQuest(IdOf("Wake"));
+    ASSERT_TRUE(Spawned<BaseMonsterCharacterEntity>().empty());
+
+    ASSERT_TRUE(hero.CompleteQuest(IdOf("Wake"), 0));
+    PassTime(0.5f);
+    ASSERT_EQ(Spawned<BaseMonsterCharacterEntity>().size(), 1u);
+    BaseMonsterCharacterEntity& warden = *Spawned<BaseMonsterCharacterEntity>()[0];
+    EXPECT_EQ(warden.DataId(), IdOf("Warden"));
+    EXPECT_LE(Math::Distance(warden.Position(), hero.Position()), 1.0f);
+    EXPECT_GE(warden.Level(), 10);
+    EXPECT_LT(warden.Level(), 15);
+    EXPECT_TRUE(warden.dontSpawnAfterDead);
+}
+
 TEST(SpawnAreas, ReplaceAMonsterWhoeverKilledIt) {
     AddFile("scenes/yard.json", R"({"children": [
         {"components": {"BoxCollider": {"center": [0, -0.5, 0], "size": [80, 1, 80]}, "NavMeshSurface": {}}},
