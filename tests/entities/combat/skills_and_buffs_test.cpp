@@ -74,6 +74,24 @@ TEST_F(SkillsTest, AnAreaBurnsOthersOnceASecondAndForgetsThoseThatAreDespawned) 
     EXPECT_TRUE(Scenes::FindAll<AreaDamageEntity>().empty());
 }
 
+TEST_F(SkillsTest, OneWhoStepsOutOfAnAreaIsNeitherBurnedNorHealedByItAnyMore) {
+    Teach(hero, "Blaze");
+    auto& leaving = SpawnPost(1, 2);
+    ASSERT_TRUE(BeginSkill(hero, "Blaze", {0, 0, 1}));
+    WaitUntil([&] { return DamageTo(leaving) == 10; });
+    leaving.Teleport({20, 0, 20}, Math::kIdentity, false);
+    PassTime(4);
+    EXPECT_EQ(std::pair(DamageTo(post), DamageTo(leaving)), std::pair(30, 10));
+
+    Teach(hero, "Spring");
+    hero.SetCurrentHp(50);
+    ASSERT_TRUE(BeginSkill(hero, "Spring", {0, 0, 1}));
+    WaitUntil([&] { return hero.CurrentHp() == 60; });
+    hero.Teleport({-20, 0, -20}, Math::kIdentity, false);
+    PassTime(3);
+    EXPECT_EQ(hero.CurrentHp(), 60);
+}
+
 TEST_F(SkillsTest, AHealingAreaServesAlliesOnly) {
     Teach(hero, "Spring");
     hero.SetCurrentHp(50);
