@@ -65,6 +65,7 @@ constexpr char kSkills[] = R"({
   "Bless": { "type": "Skill", "skillBuffType": "BuffToTarget", "buffDistance": 3, "buff": { "duration": 5 } },
   "Mend": { "type": "Skill", "skillBuffType": "BuffToUser",
     "buff": { "duration": 5, "recoveryHp": 50 } },
+  "Charm": { "type": "Skill", "skillBuffType": "BuffToUser", "buff": { "duration": 600, "useRealTime": true } },
   "Venom": { "type": "Skill", "skillBuffType": "BuffToUser",
     "buff": { "duration": 10, "damageOverTimes": { "amount": [[0.5, 0.5]] } } },
   "Stealth": { "type": "Skill", "skillBuffType": "BuffToUser",

@@ -1,4 +1,5 @@
 #include "armoury.hpp"
+#include "engine/base/tasks/clock.hpp"
 #include "entities/combat/actions/action_interfaces.hpp"
 #include "entities/combat/buffs/recovery.hpp"
 #include "entities/combat/carriers/area_damage_entity.hpp"
@@ -106,6 +107,24 @@ TEST_F(SkillsTest, ABuffHealsAtEveryTickIncludingTheOneThatEndsIt) {
     Buff(hero, "Mend");
     WaitUntil([&] { return hero.Buffs().IsEmpty(); }, 7);
     EXPECT_NEAR(hero.CurrentHp(), 70, 1);
+}
+
+// A buff that runs in real time holds its end on the server's clock, which the game's own time does not count down.
+TEST_F(SkillsTest, ARealTimeBuffEndsByTheServersClockAlone) {
+    Buff(hero, "Charm");
+    ASSERT_EQ(hero.Buffs().Count(), 1);
+    const float end = hero.Buffs()[0].buffRemainsDuration;
+    PassTime(3);
+    ASSERT_EQ(hero.Buffs().Count(), 1);
+    EXPECT_EQ(hero.Buffs()[0].buffRemainsDuration, end);
+
+    Clock::Simulate(Clock::UnixMilliseconds() + 590'000);
+    PassTime(1.5f);
+    EXPECT_EQ(hero.Buffs().Count(), 1) << "ten minutes have not passed";
+    // And the two minutes by which an end kept in a float may lie later.
+    Clock::Simulate(Clock::UnixMilliseconds() + 140'000);
+    PassTime(1.5f);
+    EXPECT_TRUE(hero.Buffs().IsEmpty());
 }
 
 TEST_F(SkillsTest, PoisonKillsInMidWalkAndCreditsItsApplier) {
