@@ -225,6 +225,36 @@ TEST_F(WeaponsTest, AProjectileFliesAtItsOwnSpeedAndVanishesPastItsRange) {
     EXPECT_FALSE(stone.IsActive());
 }
 
+// A stone hides itself and shows its spark where it strikes; one that strikes nothing puffs out where its flight ends.
+// Each flight starts with the stone shown and neither effect.
+TEST_F(WeaponsTest, AProjectileShowsItsSparkWhereItStrikesAndItsPuffWhereItVanishes) {
+    Wield(hero, "Slingshot");
+    auto& post = SpawnPost(0, 5);
+    ASSERT_TRUE(BeginAttack(hero));
+    WaitUntil([&] { return DamageTo(post) > 0; });
+    ProjectileDamageEntity& stone = *Scenes::FindAll<ProjectileDamageEntity>().at(0);
+    const auto shown = [&stone] {
+        std::string parts;
+        for (const char* part : {"Body", "Spark", "Puff"}) {
+            parts += stone.GetNode().FindChild(part)->IsActive() ? part : "";
+        }
+        return parts;
+    };
+    EXPECT_EQ(shown(), "Spark");
+    EXPECT_NEAR(stone.GetNode().FindChild("Spark")->Position().z, 4.6f, 0.5f);
+
+    post.Teleport({20, 0, 20}, Math::kIdentity, false);
+    PassTime(1.5f);
+    int puffs = 0;
+    stone.onProjectileDisappear.Add([&puffs] { ++puffs; });
+    ASSERT_TRUE(BeginAttack(hero));
+    WaitUntil([&stone] { return stone.GetNode().IsActive(); });
+    EXPECT_EQ(shown(), "Body");
+    WaitUntil([&puffs] { return puffs > 0; });
+    EXPECT_EQ(shown(), "Puff");
+    EXPECT_GT(stone.GetNode().Position().z, 14.0f);
+}
+
 TEST_F(WeaponsTest, ABombIsUsedUpAndSparesItsThrower) {
     Wield(hero, "Bomb");
     const auto& near = SpawnPost(2, 3);
