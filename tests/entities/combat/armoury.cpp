@@ -10,6 +10,9 @@ constexpr char kWeapons[] = R"({
 
   "Rapier": { "type": "WeaponItem", "damageAmount": { "amount": [[10, 10]] }, "weaponType": { "type": "WeaponType",
     "name": "Point", "damageInfo": { "hitDistance": 3, "hitFov": 120, "hitOnlySelectedTarget": true } } },
+  "Cudgel": { "type": "WeaponItem", "damageAmount": { "amount": [[10, 10]] }, "weaponType": { "type": "WeaponType",
+    "name": "Clubs", "damageInfo": { "hitDistance": 3, "hitFov": 120, "impactEffects": "Thuds" } } },
+  "Thuds": { "type": "ImpactEffects", "defaultEffect": "templates/thud" },
   "Bow": { "type": "WeaponItem", "damageAmount": { "amount": [[10, 10]] }, "weaponType": { "type": "WeaponType",
     "name": "Bows", "ammoType": "Shot", "damageInfo": { "damageType": "Missile", "missileDistance": 15,
     "missileSpeed": 30, "missileDamageEntity": "templates/arrow" } } },
@@ -85,6 +88,7 @@ constexpr std::pair<const char*, const char*> kTemplates[] = {
     {"flint", R"({ "components": { "ProjectileDamageEntity": { "poolSize": 1, "hitLayers": -1, "destroyDelay": 1,
                                    "projectileObject": "Body", "impactEffect": "Spark", "disappearEffect": "Puff" } },
                   "children": [{ "name": "Body" }, { "name": "Spark" }, { "name": "Puff" }] })"},
+    {"thud", R"({ "components": { "GameEffect": { "lifeTime": 9, "poolSize": 1 } } })"},
     {"wisp", R"({ "components": { "HomingMissileDamageEntity": { "poolSize": 1, "seekTargetDetectDistance": 6 } } })"},
     {"shell", R"({ "components": { "MissileDamageEntity": { "poolSize": 1, "explodeDistance": 3 } } })"},
     {"bomb", R"({ "components": { "ThrowableDamageEntity": { "poolSize": 1, "explodeDistance": 5 },

@@ -302,6 +302,19 @@ TEST_F(WeaponsTest, ReloadingTopsUpOrSwapsTheKindAndLosesNoRound) {
     EXPECT_EQ(std::pair(InHand().ammo, Held(hero, "Lead")), std::pair(2, 10));
 }
 
+// The effect of a blow is authored in the older form, as a bare default, and still shows where the blow lands.
+TEST_F(WeaponsTest, ABlowShowsItsImpactOnWhatItStrikesEvenAuthoredInTheOlderForm) {
+    Wield(hero, "Cudgel");
+    const auto& post = SpawnPost(0, 1.5f);
+    AttackOnce(hero);
+    ASSERT_EQ(DamageTo(post), 10);
+    PassTime(0.2f);
+    const std::vector<GameEffect*> thuds = Scenes::FindAll<GameEffect>();
+    ASSERT_EQ(thuds.size(), 1u);
+    EXPECT_LE(Math::Distance(Math::Flattened(thuds[0]->GetNode().Position()), Math::Flattened(post.Position())), 0.5f);
+    EXPECT_EQ(Content::Find<ImpactEffects>("Thuds")->defaultEffect, nullptr);
+}
+
 TEST_F(WeaponsTest, AnImpactShowsItsTagsLastSetEffectOrElseTheDefault) {
     const auto effect = [](const char* name) { return &Node::Create(name).AddComponent<GameEffect>(); };
     GameEffect* dust = effect("Dust");
