@@ -201,6 +201,33 @@ TEST(Workbenches, OneThatStandsInTheSceneOffersItsFormulasToo) {
     EXPECT_EQ(First<QueuedWorkbenchEntity>().QueueItems().Count(), 1);
 }
 
+// A guest watches its order at a shared workbench count down in the queue, and takes the crafts.
+TEST(Workbenches, AGuestSeesItsOrderWaitInASharedQueueAndTakesTheCrafts) {
+    const ExpectedErrors noDatabase("CRAFT_DECREASE_ITEM");
+    AddBrew();
+    AddToYard(R"({"name": "Still", "position": [0, 0, 2], "components": {"NetworkIdentity": {}, "BoxCollider": {},
+      "QueuedWorkbenchEntity": {"itemCraftFormulas": "Brew", "publicQueue": true}}})");
+    TwoPlayers game;
+    game.HostDoes([&] { Give(game.guest, "Pebble", 4); });
+    game.GuestDoes([] { Me().CallCmdAppendCraftingQueueItem(BuiltId(), IdOf("Brew"), 2); });
+    const auto order = [] {
+        const SyncListCraftingQueueItem& queue = First<QueuedWorkbenchEntity>().QueueItems();
+        if (queue.IsEmpty()) {
+            return std::string("none");
+        }
+        const CraftingQueueItem& first = queue[0];
+        return fmt::format("{} {} {} {}", first.crafterId == Me().GetObjectId() ? "mine" : "other",
+                           first.dataId == IdOf("Brew") ? "Brew" : "?", first.amount,
+                           first.craftRemainsDuration > 0 ? "waiting" : "due");
+    };
+    EXPECT_EQ(game.peer.Ask(order), "mine Brew 2 waiting");
+    PassTime(2.5f);
+    EXPECT_EQ(game.peer.Ask(order), "mine Brew 1 waiting");
+    PassTime(2.5f);
+    EXPECT_EQ(game.peer.Ask(order), "none");
+    EXPECT_EQ(game.peer.Ask([] { return std::to_string(Held(Me(), "Tonic")); }), "2");
+}
+
 class CraftingQueues : public testing::TestWithParam<bool> {};
 
 TEST_P(CraftingQueues, WorkThroughAnOrderWhileTheCrafterStaysNear) {
