@@ -72,6 +72,7 @@ constexpr char kSkills[] = R"({
   "Mend": { "type": "Skill", "skillBuffType": "BuffToUser",
     "buff": { "duration": 5, "recoveryHp": 50 } },
   "Charm": { "type": "Skill", "skillBuffType": "BuffToUser", "buff": { "duration": 600, "useRealTime": true } },
+  "Bleed": { "type": "Skill", "skillBuffType": "BuffToUser", "buff": { "duration": 5, "recoveryHp": -30 } },
   "Venom": { "type": "Skill", "skillBuffType": "BuffToUser",
     "buff": { "duration": 10, "damageOverTimes": { "amount": [[0.5, 0.5]] } } },
   "Stealth": { "type": "Skill", "skillBuffType": "BuffToUser",

@@ -139,6 +139,17 @@ TEST_F(SkillsTest, PoisonKillsInMidWalkAndCreditsItsApplier) {
     EXPECT_GT(hero.Exp(), 0);
 }
 
+// Hit points that a buff drains count as the applier's damage, so a monster bled to death pays him for it.
+TEST_F(SkillsTest, AMonsterBledToDeathPaysItsApplier) {
+    auto& dummy = Spawn("templates/dummy", {5, 0, 5});
+    dummy.SetCurrentHp(12);
+    Buff(dummy, "Bleed");
+    WaitUntil([&] { return dummy.CurrentHp() < 12; });
+    EXPECT_EQ(dummy.CurrentHp(), 6);
+    WaitUntil([&] { return dummy.IsDead(); }, 3);
+    EXPECT_GT(hero.Exp(), 0);
+}
+
 TEST_F(SkillsTest, AttackingEndsOnlyTheBuffsThatSaySo) {
     Buff(hero, "Stealth");
     Buff(hero, "Mend");
