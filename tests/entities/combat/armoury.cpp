@@ -12,6 +12,8 @@ constexpr char kWeapons[] = R"({
     "name": "Point", "damageInfo": { "hitDistance": 3, "hitFov": 120, "hitOnlySelectedTarget": true } } },
   "Cudgel": { "type": "WeaponItem", "damageAmount": { "amount": [[10, 10]] }, "weaponType": { "type": "WeaponType",
     "name": "Clubs", "damageInfo": { "hitDistance": 3, "hitFov": 120, "impactEffects": "Thuds" } } },
+  "Ram": { "type": "WeaponItem", "damageAmount": { "amount": [[10, 10]] }, "doRecoilingAsAttackAnimation": true,
+    "weaponType": { "type": "WeaponType", "name": "Rams", "damageInfo": { "hitDistance": 3, "hitFov": 120 } } },
   "Thuds": { "type": "ImpactEffects", "defaultEffect": "templates/thud" },
   "Bow": { "type": "WeaponItem", "damageAmount": { "amount": [[10, 10]] }, "weaponType": { "type": "WeaponType",
     "name": "Bows", "ammoType": "Shot", "damageInfo": { "damageType": "Missile", "missileDistance": 15,

@@ -51,6 +51,23 @@ TEST_F(WeaponsTest, ABlowHitsEachInReachAndInFrontOnce) {
     EXPECT_EQ(hero.CurrentHp(), 100);
 }
 
+// A weapon that kicks back in place of a swing strikes at once, and the kick, a second long without a recoil player
+// to say otherwise, is the whole attack.
+TEST_F(WeaponsTest, AWeaponThatKicksStrikesAtOnceAndIsReadyAfterTheKick) {
+    const auto& post = SpawnPost(0, 1.2f);
+    Wield(hero, "Ram");
+    for (const int strikes : {1, 2}) {
+        ASSERT_TRUE(BeginAttack(hero));
+        PassTime(0.1f);
+        EXPECT_EQ(DamageTo(post), 10 * strikes);
+        PassTime(0.8f);
+        EXPECT_TRUE(hero.IsAttacking());
+        PassTime(0.2f);
+        EXPECT_FALSE(hero.IsAttacking());
+        PassTime(0.2f);
+    }
+}
+
 /// The status effects on a character, by name, with their levels.
 std::map<std::string, int> EffectsOn(const BaseCharacterEntity& character) {
     std::map<std::string, int> effects;
