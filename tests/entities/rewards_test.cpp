@@ -238,6 +238,30 @@ TEST(Quests, AnItemThatItsUseHandsInIsNotUsedAndItsSlotsNewItemIsKept) {
     EXPECT_LT(hero.CurrentHp(), 40);
 }
 
+// The quest view's two requests: to follow a quest, and to hand it in with the first reward.
+TEST(Quests, AGuestFollowsAndHandsInAQuestByItsOwnRequests) {
+    AddFile("data/chore.json", R"({"Chore": {"type": "Quest", "rewardGold": 7}})");
+    Peer guest([] { StartProvingGround(); });
+    StartProvingGround();
+    HostOnLan();
+    BasePlayerCharacterEntity& visitor = Admit(guest);
+    visitor.AcceptQuest(IdOf("Chore"));
+    const int gold = visitor.Gold();
+    PassTime(0.3f);
+
+    guest.Do([] {
+        Me().CallCmdChangeQuestTracking(IdOf("Chore"), true);
+        Me().CallCompleteQuest(IdOf("Chore"));
+    });
+    PassTime(0.5f);
+    EXPECT_EQ(visitor.Gold(), gold + 7);
+    EXPECT_EQ(guest.Ask([] {
+        const CharacterQuest& entry = Me().Quests()[0];
+        return std::string(entry.isTracking ? "followed" : "-") + (entry.isComplete ? " and done" : "");
+    }),
+              "followed and done");
+}
+
 // The monster that a completed quest raises stands at the player, at a level within its kind's spread, never to
 // respawn.
 TEST(Quests, AQuestCompletedRaisesItsMonsterOnceAtThePlayer) {
