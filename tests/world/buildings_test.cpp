@@ -1,6 +1,8 @@
+#include "engine/scene/scenes.hpp"
 #include "entities/player/components/player_character_building_component.hpp"
 #include "entities/player/components/player_character_crafting_component.hpp"
 #include "game/game_instance.hpp"
+#include "models/effects/game_effect.hpp"
 #include "records/character_data_extensions.hpp"
 #include "support/game/two_players.hpp"
 #include "support/logged_errors.hpp"
@@ -110,6 +112,28 @@ TEST(Buildings, AreRepairedAsFarAsThePlayerCanPayButNotOnceDestroyed) {
     wall.Destroy();
     EXPECT_FALSE(wall.Repair(hero, refusal));
     EXPECT_EQ(hero.Gold(), 100);
+}
+
+// A building with a look of its own shows the game's hit effect where it was struck.
+TEST(Buildings, AStruckBuildingThatHasALookShowsTheHitEffectOnIt) {
+    AddFile("data/kit.json",
+            R"({"Kit": {"type": "BuildingItem", "maxStack": 9, "buildingEntity": "templates/built"}})");
+    AddFile("templates/built.json", R"({"components": {"NetworkIdentity": {"poolSize": 2},
+        "BoxCollider": {"center": [0, 0.25, 0], "size": 0.5}, "BuildingEntity": {},
+        "GameEntityModel": {"effectContainers": [{"effectSocket": "Core", "transform": "Core"}]}},
+      "children": [{"name": "Core", "position": [0, 0.5, 0]}]})");
+    AddFile("templates/chip.json",
+            R"({"components": {"GameEffect": {"effectSocket": "Core", "lifeTime": 9, "poolSize": 1}}})");
+    BuildingEntity& wall = BuildAlone<BuildingEntity>();
+    auto& chip = *Engine::Content::Find<Engine::Node>("templates/chip")->FindComponent<GameEffect>();
+    GameInstance::Singleton()->defaultDamageHitEffects = {&chip};
+    ASSERT_TRUE(Engine::Scenes::FindAll<GameEffect>().empty());
+
+    Strike(Me(), wall, 30);
+    PassTime(0.2f);
+    const std::vector<GameEffect*> chips = Engine::Scenes::FindAll<GameEffect>();
+    ASSERT_EQ(chips.size(), 1u);
+    EXPECT_NEAR(Math::Distance(chips[0]->GetNode().Position(), wall.Position() + Vector3(0, 0.5f, 0)), 0, 0.01f);
 }
 
 TEST(Buildings, ARepairToolMendsInsteadOfHarming) {
