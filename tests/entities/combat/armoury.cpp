@@ -1,5 +1,10 @@
 #include "armoury.hpp"
 
+#include "characters/new_character.hpp"
+#include "engine/base/files.hpp"
+#include "engine/base/text/text.hpp"
+#include "engine/platform/application.hpp"
+
 namespace Fenwyr::Testing {
 namespace {
 
@@ -112,14 +117,30 @@ void AimAhead(BaseCharacterEntity& character) {
 
 } // namespace
 
-void StartArmoury() {
+void StartArmoury(Flatness flatness) {
     Engine::Content::AddFile("data/weapons.json", kWeapons);
     Engine::Content::AddFile("data/skills.json", kSkills);
     for (const auto& [name, text] : kTemplates) {
         Engine::Content::AddFile("templates/" + std::string(name) + ".json", text);
     }
-    StartProvingGround(R"({ "gameplayRule": { "type": "DefaultGameplayRule", "hpRecoveryRatePerSeconds": 0,
-                                              "mpRecoveryRatePerSeconds": 0 } })");
+    const bool isFlat = flatness == Flatness::Flat;
+    if (isFlat) {
+        Engine::Content::Mount(Engine::Files::Join(Engine::Application::ProgramFolder(), "samplers/movement_2d"));
+        Engine::Content::AddFile("templates/flat_post.json", R"({ "components": { "NetworkIdentity": {},
+            "CharacterModel2D": {}, "MonsterCharacterEntity2D": { "characterDatabase": "Post" },
+            "CircleCollider2D": { "radius": 0.35 }, "RigidBodyEntityMovement2D": {} } })");
+    }
+    StartProvingGround(Engine::Text::Format(
+        R"({{ "dimensionType": "{0}", "gameplayRule": {{ "type": "DefaultGameplayRule",
+              "hpRecoveryRatePerSeconds": 0, "mpRecoveryRatePerSeconds": 0 }} }})",
+        isFlat ? "Dimension2D" : "Dimension3D"));
+}
+
+BasePlayerCharacterEntity& PlayFlat() {
+    PlayerCharacterData& character = NewFighter("Hero");
+    SetNewPlayerCharacterData(character, "Hero", IdOf("Runner"),
+                              Engine::NetworkIdentity::HashOf("templates/movers/flat"), 0);
+    return PlayAlone(character);
 }
 
 CharacterItem Wield(BaseCharacterEntity& character, std::string_view weapon, int rounds) {

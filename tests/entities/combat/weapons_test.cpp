@@ -68,6 +68,26 @@ TEST_F(WeaponsTest, AWeaponThatKicksStrikesAtOnceAndIsReadyAfterTheKick) {
     }
 }
 
+// In a flat game a blow and an arrow leave the way the fighter faces, and strike only what lies that way.
+TEST(FlatWeapons, ABlowAndAnArrowStrikeOnlyTheWayTheFighterFaces) {
+    StartArmoury(Flatness::Flat);
+    BasePlayerCharacterEntity& hero = PlayFlat();
+    auto& ahead = Spawn("templates/flat_post", {1.2f, 0, 0});
+    auto& behind = Spawn("templates/flat_post", {-1.2f, 0, 0});
+    hero.SetDirection2D(DirectionVector2::FromVector({1, 0}));
+    StepFrames(2);
+    Wield(hero, "Rapier");
+    AttackOnce(hero);
+    EXPECT_EQ(std::pair(DamageTo(ahead), DamageTo(behind)), std::pair(10, 0));
+
+    ahead.Teleport({6, 0, 0}, Math::kIdentity, false);
+    Wield(hero, "Bow");
+    Give(hero, "Lead", 1);
+    AttackOnce(hero);
+    PassTime(1);
+    EXPECT_EQ(std::pair(DamageTo(ahead), DamageTo(behind)), std::pair(20, 0));
+}
+
 /// The status effects on a character, by name, with their levels.
 std::map<std::string, int> EffectsOn(const BaseCharacterEntity& character) {
     std::map<std::string, int> effects;
