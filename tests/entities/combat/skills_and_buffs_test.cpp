@@ -3,6 +3,7 @@
 #include "entities/combat/actions/action_interfaces.hpp"
 #include "entities/combat/buffs/recovery.hpp"
 #include "entities/combat/carriers/area_damage_entity.hpp"
+#include "models/equipment/base_equipment_entity.hpp"
 
 namespace Fenwyr::Testing {
 namespace {
@@ -91,6 +92,34 @@ TEST_F(SkillsTest, OneWhoStepsOutOfAnAreaIsNeitherBurnedNorHealedByItAnyMore) {
     hero.Teleport({-20, 0, -20}, Math::kIdentity, false);
     PassTime(3);
     EXPECT_EQ(hero.CurrentHp(), 60);
+}
+
+// A skill that the model shows as a swing of the weapon launches the weapon in the hand, as a blow does.
+TEST(SkillSwings, ASkillShownAsASwingLaunchesTheWeaponInTheHand) {
+    Content::AddFile("data/cleaving.json", R"({
+      "Cleave": {"type": "Skill", "skillAttackType": "Normal", "damageInfo": {"hitDistance": 3, "hitFov": 120}},
+      "Cleaver": {"type": "WeaponItem", "damageAmount": {"amount": [[10, 10]]}, "weaponType": "Blade",
+        "equipmentModels": {"equipSocket": "RightHand", "meshPrefab": "templates/cleaver_look"}}})");
+    Content::AddFile("templates/cleaver_look.json", R"({"components": {"EquipmentEntity": {}}})");
+    Content::AddFile("templates/swinger.json", R"({"template": "templates/hero", "components": {
+      "PlayableCharacterModel": {"equipmentContainers": {"equipSocket": "RightHand", "transform": "Hand"},
+        "skillAnimations": {"skill": "Cleave", "activateAnimationType": "UseAttackAnimation"}}},
+      "children": [{"name": "Hand", "position": [0.3, 1, 0.2]}]})");
+    StartArmoury();
+    PlayerCharacterData& saved = NewFighter("Hero");
+    saved.SetEntityId(Engine::NetworkIdentity::HashOf("templates/swinger"));
+    BasePlayerCharacterEntity& hero = PlayAlone(saved);
+    Wield(hero, "Cleaver");
+    Teach(hero, "Cleave");
+    auto* look = hero.GetNode().FindInChildren<BaseEquipmentEntity>();
+    ASSERT_NE(look, nullptr);
+    int launches = 0;
+    look->onPlayLaunch.Add([&launches] { ++launches; });
+    const auto& post = SpawnPost(0, 1.5f);
+
+    UseSkillOnce(hero, "Cleave");
+    EXPECT_GT(DamageTo(post), 0);
+    EXPECT_EQ(launches, 1);
 }
 
 TEST_F(SkillsTest, AHealingAreaServesAlliesOnly) {
