@@ -32,7 +32,9 @@ if(FENWYR_COVERAGE)
     # Each process adds how often each piece of code ran to its program's counts in `profiles`, wherever it runs (four
     # files to a program, so that processes that end together need not wait for one another); tools/coverage reads
     # them. Only the file that starts a program names the folder, so that the rest is cached alike for every checkout.
-    add_compile_options(-fprofile-instr-generate -fcoverage-mapping)
+    # The precompiled headers mark what they hold as system headers, whose functions are counted only on request; a
+    # source file that takes such a function from one would build it without counts, and the linker may keep that copy.
+    add_compile_options(-fprofile-instr-generate -fcoverage-mapping "SHELL:-mllvm -system-headers-coverage")
     add_link_options(-fprofile-instr-generate)
     set_source_files_properties(src/app/main.cpp tests/support/main.cpp PROPERTIES COMPILE_OPTIONS
                                 -fprofile-instr-generate=${CMAKE_BINARY_DIR}/profiles/%4m.profraw)

@@ -15,9 +15,11 @@
 #include "entities/monster/base_monster_character_entity.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "game/game_instance.hpp"
+#include "gamedata/maps/map_info.hpp"
 #include "records/character/small_records.hpp"
 #include "support/game/controls.hpp"
 #include "support/game/proving_ground.hpp"
+#include "support/peer.hpp"
 #include "support/widget_screen.hpp"
 #include "ui/character/heads_up/state_activators.hpp"
 
@@ -136,8 +138,8 @@ namespace {
 
 using namespace Testing;
 
-/// Plays alone in the proving ground's yard under a point-and-click controller of that mode.
-BasePlayerCharacterEntity& PlayUnder(std::string_view mode, const std::string& name = "Hero") {
+/// The proving ground's players play under a point-and-click controller of that mode.
+void AddPilot(std::string_view mode) {
     Engine::Content::AddFile("templates/pilot_camera.json", R"({
         "tag": "MainCamera",
         "components": { "Camera": {}, "FollowCameraControls": { "startXRotation": 40, "startZoomDistance": 12 } } })");
@@ -145,7 +147,14 @@ BasePlayerCharacterEntity& PlayUnder(std::string_view mode, const std::string& n
         "components": {{ "PlayerCharacterController": {{
             "gameplayCameraTemplate": "templates/pilot_camera", "controllerMode": "{0}" }} }} }})",
                                                                           mode));
-    StartProvingGround(R"({"defaultControllerPrefab": "templates/pilot"})");
+}
+
+constexpr std::string_view kPiloted = R"({"defaultControllerPrefab": "templates/pilot"})";
+
+/// Plays alone in the proving ground's yard under a point-and-click controller of that mode.
+BasePlayerCharacterEntity& PlayUnder(std::string_view mode, const std::string& name = "Hero") {
+    AddPilot(mode);
+    StartProvingGround(kPiloted);
     BasePlayerCharacterEntity& hero = PlayAlone(NewFighter(name));
     PassTime(0.5f);
     return hero;
@@ -240,6 +249,30 @@ TEST(ControllerModes, AMonsterNamedLikeThePlayerCanBeTargeted) {
     EXPECT_EQ(controller.TargetEntity.Get(), &dummy);
     Click(OnScreen(hero));
     EXPECT_NE(controller.SelectedEntity.Get(), &hero);
+}
+
+// Another player is clicked to be met where players may not fight, and to be fought where they may.
+TEST(ControllerModes, AClickOnAnotherPlayerFightsOnlyWherePlayersMayFight) {
+    AddPilot("PointClick");
+    Peer guest([] { StartProvingGround(kPiloted); });
+    StartProvingGround(kPiloted);
+    BasePlayerCharacterEntity& hero = HostOnLan();
+    BasePlayerCharacterEntity& visitor = Admit(guest);
+    hero.Teleport(visitor.Position() + Vector3(0, 0, -4), Math::kIdentity, false);
+    PassTime(0.5f);
+    auto& controller = dynamic_cast<PlayerCharacterController&>(Controller());
+
+    Click(OnScreen(visitor));
+    ASSERT_TRUE(controller.SelectedEntity);
+    EXPECT_EQ(controller.SelectedEntity->EntityTransform(), &visitor.GetNode());
+    Click(OnScreen(visitor));
+    PassTime(2);
+    EXPECT_EQ(visitor.CurrentHp(), visitor.MaxHp());
+
+    dynamic_cast<MapInfo&>(*GameInstance::MapInfos.ValueOr("Yard")).pvpMode = PvpMode::Pvp;
+    Click(OnScreen(visitor));
+    Click(OnScreen(visitor));
+    WaitUntil([&] { return visitor.CurrentHp() < visitor.MaxHp(); }, 4);
 }
 
 // The heads-up buttons to use, to pick up and to craft show only while there is something near to use, take or craft.

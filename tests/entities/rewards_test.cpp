@@ -3,6 +3,7 @@
 #include "game/handlers/party_handlers.hpp"
 #include "net/protocol/party_messages.hpp"
 #include "records/character_data_extensions.hpp"
+#include "support/game/game_messages.hpp"
 #include "support/game/proving_ground.hpp"
 #include "support/game/two_players.hpp"
 #include "support/peer.hpp"
@@ -14,6 +15,7 @@ namespace Fenwyr::Testing {
 namespace {
 
 using Engine::Content::AddFile;
+using enum UITextKeys;
 
 template <typename T>
 std::vector<T*> Spawned() {
@@ -147,6 +149,37 @@ TEST(Rewards, APartysKillCountsOnceForEachMembersQuest) {
     EXPECT_GE(hero.Exp(), 30);
 }
 
+// Drops that go straight into the bags are dealt round the looters in turn; one that does not fit is not handed out,
+// and the next goes to the next looter.
+TEST(Rewards, DropsThatGoStraightIntoTheBagsAreDealtInTurnAndOnlyWhereTheyFit) {
+    AddFile("data/grit.json", R"({"Grit": {"type": "JunkItem", "maxStack": 1},
+      "Sandbag": {"type": "MonsterCharacter", "stats": {"baseStats": {"hp": 100, "fallResistance": 1}},
+        "randomGold": [[10, 10]],
+        "itemDropManager": {"randomItems": {"item": "Grit", "minAmount": 4, "maxAmount": 4, "dropRate": 1}}}})");
+    AddFile("templates/sandbag.json", R"({"template": "templates/dummy",
+      "components": {"MonsterCharacterEntity": {"characterDatabase": "Sandbag"}}})");
+    constexpr std::string_view kStraightIntoTheBag = R"({"monsterDeadDropItemMode": "Immediately"})";
+    Peer guest([&] { StartProvingGround(kStraightIntoTheBag); });
+    StartProvingGround(kStraightIntoTheBag);
+    KeepGameMessages();
+    BasePlayerCharacterEntity& hero = HostOnLan();
+    BasePlayerCharacterEntity& visitor = Admit(guest);
+    FormParty(hero, visitor, guest);
+
+    Strike(hero, Spawn("templates/sandbag", {0, 0, 2}), 500);
+    PassTime(0.5f);
+    EXPECT_EQ(Held(hero, "Grit"), 2);
+    EXPECT_EQ(Held(visitor, "Grit"), 2);
+    EXPECT_TRUE(Spawned<ItemDropEntity>().empty());
+
+    Give(hero, "Cap", 10);
+    Strike(hero, Spawn("templates/sandbag", {0, 0, 2}), 500);
+    PassTime(0.5f);
+    EXPECT_TRUE(WasTold(UI_ERROR_WILL_OVERWHELMING));
+    EXPECT_EQ(Held(hero, "Grit"), 2);
+    EXPECT_EQ(Held(visitor, "Grit"), 4);
+}
+
 TEST(Rewards, APartyMemberSharesEachKindOfRewardOnlyWithinItsOwnDistance) {
     Peer guest([] { StartProvingGround(); });
     StartProvingGround();
@@ -203,6 +236,55 @@ TEST(Quests, AnItemThatItsUseHandsInIsNotUsedAndItsSlotsNewItemIsKept) {
     EXPECT_EQ(Held(hero, "Tonic"), 0);
     EXPECT_EQ(Held(hero, "Cap"), 1);
     EXPECT_LT(hero.CurrentHp(), 40);
+}
+
+// The quest view's two requests: to follow a quest, and to hand it in with the first reward.
+TEST(Quests, AGuestFollowsAndHandsInAQuestByItsOwnRequests) {
+    AddFile("data/chore.json", R"({"Chore": {"type": "Quest", "rewardGold": 7}})");
+    Peer guest([] { StartProvingGround(); });
+    StartProvingGround();
+    HostOnLan();
+    BasePlayerCharacterEntity& visitor = Admit(guest);
+    visitor.AcceptQuest(IdOf("Chore"));
+    const int gold = visitor.Gold();
+    PassTime(0.3f);
+
+    guest.Do([] {
+        Me().CallCmdChangeQuestTracking(IdOf("Chore"), true);
+        Me().CallCompleteQuest(IdOf("Chore"));
+    });
+    PassTime(0.5f);
+    EXPECT_EQ(visitor.Gold(), gold + 7);
+    EXPECT_EQ(guest.Ask([] {
+        const CharacterQuest& entry = Me().Quests()[0];
+        return std::string(entry.isTracking ? "followed" : "-") + (entry.isComplete ? " and done" : "");
+    }),
+              "followed and done");
+}
+
+// The monster that a completed quest raises stands at the player, at a level within its kind's spread, never to
+// respawn.
+TEST(Quests, AQuestCompletedRaisesItsMonsterOnceAtThePlayer) {
+    AddFile("data/warden.json", R"({"Warden": {"type": "MonsterCharacter", "defaultLevel": 10,
+        "stats": {"baseStats": {"hp": 10, "fallResistance": 1}}},
+      "Wake": {"type": "Quest", "summonMonsterAfterCompleteQuest": "templates/warden"}})");
+    AddFile("templates/warden.json", R"({"template": "templates/dummy",
+      "components": {"MonsterCharacterEntity": {"characterDatabase": "Warden"}}})");
+    StartProvingGround();
+    BasePlayerCharacterEntity& hero = PlayAlone();
+    hero.Teleport({4, 0, 4}, Math::kIdentity, false);
+    hero.AcceptQuest(IdOf("Wake"));
+    ASSERT_TRUE(Spawned<BaseMonsterCharacterEntity>().empty());
+
+    ASSERT_TRUE(hero.CompleteQuest(IdOf("Wake"), 0));
+    PassTime(0.5f);
+    ASSERT_EQ(Spawned<BaseMonsterCharacterEntity>().size(), 1u);
+    BaseMonsterCharacterEntity& warden = *Spawned<BaseMonsterCharacterEntity>()[0];
+    EXPECT_EQ(warden.DataId(), IdOf("Warden"));
+    EXPECT_LE(Math::Distance(warden.Position(), hero.Position()), 1.0f);
+    EXPECT_GE(warden.Level(), 10);
+    EXPECT_LT(warden.Level(), 15);
+    EXPECT_TRUE(warden.dontSpawnAfterDead);
 }
 
 TEST(SpawnAreas, ReplaceAMonsterWhoeverKilledIt) {

@@ -12,6 +12,10 @@
 #include <cstdio>
 #include <stdexcept>
 
+// Present only in a build that counts which code runs.
+extern "C" __attribute__((weak)) void __llvm_profile_reset_counters();
+extern "C" __attribute__((weak)) int __llvm_profile_write_file();
+
 namespace Fenwyr::Testing {
 namespace {
 
@@ -68,6 +72,10 @@ SecondProcess::SecondProcess(const std::function<void(Partner&)>& body) {
         throw std::runtime_error("Cannot start a second process");
     }
     if (_process == 0) {
+        // The copy counts only what it runs itself, or the original's counts up to now would be added twice.
+        if (__llvm_profile_reset_counters) {
+            __llvm_profile_reset_counters();
+        }
         close(sockets[0]);
         RunAsCopy(sockets[1], body);
     }
@@ -84,6 +92,10 @@ void SecondProcess::RunAsCopy(int socket, const std::function<void(Partner&)>& b
         ADD_FAILURE() << "In the second process: " << error.what();
     }
     std::fflush(nullptr);
+    // Leaving at once skips the exit handlers, which would write the counts of a build that counts them.
+    if (__llvm_profile_write_file) {
+        __llvm_profile_write_file();
+    }
     // Leaves at once: the test's tear-down belongs to the original.
     _exit(testing::Test::HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS);
 }

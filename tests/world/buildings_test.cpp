@@ -1,6 +1,8 @@
+#include "engine/scene/scenes.hpp"
 #include "entities/player/components/player_character_building_component.hpp"
 #include "entities/player/components/player_character_crafting_component.hpp"
 #include "game/game_instance.hpp"
+#include "models/effects/game_effect.hpp"
 #include "records/character_data_extensions.hpp"
 #include "support/game/two_players.hpp"
 #include "support/logged_errors.hpp"
@@ -112,6 +114,28 @@ TEST(Buildings, AreRepairedAsFarAsThePlayerCanPayButNotOnceDestroyed) {
     EXPECT_EQ(hero.Gold(), 100);
 }
 
+// A building with a look of its own shows the game's hit effect where it was struck.
+TEST(Buildings, AStruckBuildingThatHasALookShowsTheHitEffectOnIt) {
+    AddFile("data/kit.json",
+            R"({"Kit": {"type": "BuildingItem", "maxStack": 9, "buildingEntity": "templates/built"}})");
+    AddFile("templates/built.json", R"({"components": {"NetworkIdentity": {"poolSize": 2},
+        "BoxCollider": {"center": [0, 0.25, 0], "size": 0.5}, "BuildingEntity": {},
+        "GameEntityModel": {"effectContainers": [{"effectSocket": "Core", "transform": "Core"}]}},
+      "children": [{"name": "Core", "position": [0, 0.5, 0]}]})");
+    AddFile("templates/chip.json",
+            R"({"components": {"GameEffect": {"effectSocket": "Core", "lifeTime": 9, "poolSize": 1}}})");
+    BuildingEntity& wall = BuildAlone<BuildingEntity>();
+    auto& chip = *Engine::Content::Find<Engine::Node>("templates/chip")->FindComponent<GameEffect>();
+    GameInstance::Singleton()->defaultDamageHitEffects = {&chip};
+    ASSERT_TRUE(Engine::Scenes::FindAll<GameEffect>().empty());
+
+    Strike(Me(), wall, 30);
+    PassTime(0.2f);
+    const std::vector<GameEffect*> chips = Engine::Scenes::FindAll<GameEffect>();
+    ASSERT_EQ(chips.size(), 1u);
+    EXPECT_NEAR(Math::Distance(chips[0]->GetNode().Position(), wall.Position() + Vector3(0, 0.5f, 0)), 0, 0.01f);
+}
+
 TEST(Buildings, ARepairToolMendsInsteadOfHarming) {
     AddKit("BuildingEntity", R"({"repairs": {"weaponItem": "Sword", "maxRecoveryHp": 10}})");
     BuildingEntity& wall = BuildAlone<BuildingEntity>();
@@ -199,6 +223,33 @@ TEST(Workbenches, OneThatStandsInTheSceneOffersItsFormulasToo) {
     Give(PlayAlone(), "Pebble", 2);
     Me().CallCmdAppendCraftingQueueItem(BuiltId(), IdOf("Brew"), 1);
     EXPECT_EQ(First<QueuedWorkbenchEntity>().QueueItems().Count(), 1);
+}
+
+// A guest watches its order at a shared workbench count down in the queue, and takes the crafts.
+TEST(Workbenches, AGuestSeesItsOrderWaitInASharedQueueAndTakesTheCrafts) {
+    const ExpectedErrors noDatabase("CRAFT_DECREASE_ITEM");
+    AddBrew();
+    AddToYard(R"({"name": "Still", "position": [0, 0, 2], "components": {"NetworkIdentity": {}, "BoxCollider": {},
+      "QueuedWorkbenchEntity": {"itemCraftFormulas": "Brew", "publicQueue": true}}})");
+    TwoPlayers game;
+    game.HostDoes([&] { Give(game.guest, "Pebble", 4); });
+    game.GuestDoes([] { Me().CallCmdAppendCraftingQueueItem(BuiltId(), IdOf("Brew"), 2); });
+    const auto order = [] {
+        const SyncListCraftingQueueItem& queue = First<QueuedWorkbenchEntity>().QueueItems();
+        if (queue.IsEmpty()) {
+            return std::string("none");
+        }
+        const CraftingQueueItem& first = queue[0];
+        return fmt::format("{} {} {} {}", first.crafterId == Me().GetObjectId() ? "mine" : "other",
+                           first.dataId == IdOf("Brew") ? "Brew" : "?", first.amount,
+                           first.craftRemainsDuration > 0 ? "waiting" : "due");
+    };
+    EXPECT_EQ(game.peer.Ask(order), "mine Brew 2 waiting");
+    PassTime(2.5f);
+    EXPECT_EQ(game.peer.Ask(order), "mine Brew 1 waiting");
+    PassTime(2.5f);
+    EXPECT_EQ(game.peer.Ask(order), "none");
+    EXPECT_EQ(game.peer.Ask([] { return std::to_string(Held(Me(), "Tonic")); }), "2");
 }
 
 class CraftingQueues : public testing::TestWithParam<bool> {};

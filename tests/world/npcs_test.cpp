@@ -48,6 +48,13 @@ protected:
         AddFile(
             "templates/collector.json",
             R"({"components": {"NetworkIdentity": {}, "CapsuleCollider": {}, "NpcEntity": {"graph": "Collector"}}})");
+        AddFile("data/smith.json", R"({"Smith": {"type": "NpcDialogGraph", "nodes": [
+            {"type": "NpcDialog", "name": "Forge", "menus": [{"dialog": "Anvil"}, {"dialog": "Scrap"}, {"dialog": "Bench"}]},
+            {"type": "NpcDialog", "name": "Anvil", "dialogType": "RefineItem", "refineItemCancelDialog": "Forge"},
+            {"type": "NpcDialog", "name": "Scrap", "dialogType": "DismantleItem", "dismantleItemCancelDialog": "Forge"},
+            {"type": "NpcDialog", "name": "Bench", "dialogType": "RepairItem", "repairItemCancelDialog": "Forge"}]}})");
+        AddFile("templates/smith.json",
+                R"({"components": {"NetworkIdentity": {}, "CapsuleCollider": {}, "NpcEntity": {"graph": "Smith"}}})");
         StartProvingGround(R"({"npcQuestIndicator": "templates/marks"})");
         KeepGameMessages();
         GameInstance::SetPlayingCharacter(&PlayAlone());
@@ -116,6 +123,29 @@ TEST_F(Npcs, MarkAQuestThroughItsStagesAndPayTheChosenRewardOnce) {
     EXPECT_EQ(Held(Me(), "Tonic"), 3);
     EXPECT_EQ(ShownMarks(), "");
     EXPECT_EQ(Talk().CurrentDialog(), Engine::Content::Find<NpcDialog>("Thanks"));
+}
+
+// A smith's confirmed work opens its own window in place of the talk; a cancel goes back to what he said first.
+TEST_F(Npcs, ASmithOpensTheWindowOfEachWorkAndACancelLeadsBack) {
+    NpcEntity& smith = Spawn<NpcEntity>("templates/smith", {2, 0, 0});
+    std::string opened;
+    Talk().onShowNpcRefineItem.Add([&] { opened += "refine "; });
+    Talk().onShowNpcDismantleItem.Add([&] { opened += "dismantle "; });
+    Talk().onShowNpcRepairItem.Add([&] { opened += "repair "; });
+    const auto choose = [&](std::uint8_t work, std::uint8_t answer) {
+        smith.OnActivate();
+        Talk().CallCmdSelectNpcDialogMenu(work);
+        StepFrames(2);
+        Talk().CallCmdSelectNpcDialogMenu(answer);
+        StepFrames(2);
+    };
+    for (const std::uint8_t work : {0, 1, 2}) {
+        choose(work, NpcDialog::CANCEL_MENU_INDEX);
+        EXPECT_EQ(Talk().CurrentDialog(), smith.graph->nodes[0]) << int{work};
+        choose(work, NpcDialog::CONFIRM_MENU_INDEX);
+        EXPECT_EQ(Talk().CurrentDialog(), nullptr) << int{work};
+    }
+    EXPECT_EQ(opened, "refine dismantle repair ");
 }
 
 // The delivered dialog follows every try; the items, the count and the wait say what the try did.

@@ -1,5 +1,10 @@
 #include "armoury.hpp"
 
+#include "characters/new_character.hpp"
+#include "engine/base/files.hpp"
+#include "engine/base/text/text.hpp"
+#include "engine/platform/application.hpp"
+
 namespace Fenwyr::Testing {
 namespace {
 
@@ -10,6 +15,11 @@ constexpr char kWeapons[] = R"({
 
   "Rapier": { "type": "WeaponItem", "damageAmount": { "amount": [[10, 10]] }, "weaponType": { "type": "WeaponType",
     "name": "Point", "damageInfo": { "hitDistance": 3, "hitFov": 120, "hitOnlySelectedTarget": true } } },
+  "Cudgel": { "type": "WeaponItem", "damageAmount": { "amount": [[10, 10]] }, "weaponType": { "type": "WeaponType",
+    "name": "Clubs", "damageInfo": { "hitDistance": 3, "hitFov": 120, "impactEffects": "Thuds" } } },
+  "Ram": { "type": "WeaponItem", "damageAmount": { "amount": [[10, 10]] }, "doRecoilingAsAttackAnimation": true,
+    "weaponType": { "type": "WeaponType", "name": "Rams", "damageInfo": { "hitDistance": 3, "hitFov": 120 } } },
+  "Thuds": { "type": "ImpactEffects", "defaultEffect": "templates/thud" },
   "Bow": { "type": "WeaponItem", "damageAmount": { "amount": [[10, 10]] }, "weaponType": { "type": "WeaponType",
     "name": "Bows", "ammoType": "Shot", "damageInfo": { "damageType": "Missile", "missileDistance": 15,
     "missileSpeed": 30, "missileDamageEntity": "templates/arrow" } } },
@@ -19,6 +29,9 @@ constexpr char kWeapons[] = R"({
   "Sling": { "type": "WeaponItem", "damageAmount": { "amount": [[10, 10]] }, "weaponType": { "type": "WeaponType",
     "name": "Slings", "damageInfo": { "damageType": "Missile", "missileDistance": 15, "missileSpeed": 20,
     "missileDamageEntity": "templates/stone" } } },
+  "Slingshot": { "type": "WeaponItem", "damageAmount": { "amount": [[10, 10]] }, "weaponType": { "type": "WeaponType",
+    "name": "Slingshots", "damageInfo": { "damageType": "Missile", "missileDistance": 15, "missileSpeed": 20,
+    "missileDamageEntity": "templates/flint" } } },
   "Wand": { "type": "WeaponItem", "damageAmount": { "amount": [[10, 10]] }, "weaponType": { "type": "WeaponType",
     "name": "Wands", "damageInfo": { "damageType": "Missile", "missileDistance": 15, "missileSpeed": 10,
     "missileDamageEntity": "templates/wisp" } } },
@@ -65,6 +78,8 @@ constexpr char kSkills[] = R"({
   "Bless": { "type": "Skill", "skillBuffType": "BuffToTarget", "buffDistance": 3, "buff": { "duration": 5 } },
   "Mend": { "type": "Skill", "skillBuffType": "BuffToUser",
     "buff": { "duration": 5, "recoveryHp": 50 } },
+  "Charm": { "type": "Skill", "skillBuffType": "BuffToUser", "buff": { "duration": 600, "useRealTime": true } },
+  "Bleed": { "type": "Skill", "skillBuffType": "BuffToUser", "buff": { "duration": 5, "recoveryHp": -30 } },
   "Venom": { "type": "Skill", "skillBuffType": "BuffToUser",
     "buff": { "duration": 10, "damageOverTimes": { "amount": [[0.5, 0.5]] } } },
   "Stealth": { "type": "Skill", "skillBuffType": "BuffToUser",
@@ -78,6 +93,10 @@ constexpr std::pair<const char*, const char*> kTemplates[] = {
                   "components": { "MonsterCharacterEntity": { "characterDatabase": "Post" } } })"},
     {"arrow", R"({ "components": { "MissileDamageEntity": { "poolSize": 1 } } })"},
     {"stone", R"({ "components": { "ProjectileDamageEntity": { "poolSize": 1, "hitLayers": -1 } } })"},
+    {"flint", R"({ "components": { "ProjectileDamageEntity": { "poolSize": 1, "hitLayers": -1, "destroyDelay": 1,
+                                   "projectileObject": "Body", "impactEffect": "Spark", "disappearEffect": "Puff" } },
+                  "children": [{ "name": "Body" }, { "name": "Spark" }, { "name": "Puff" }] })"},
+    {"thud", R"({ "components": { "GameEffect": { "lifeTime": 9, "poolSize": 1 } } })"},
     {"wisp", R"({ "components": { "HomingMissileDamageEntity": { "poolSize": 1, "seekTargetDetectDistance": 6 } } })"},
     {"shell", R"({ "components": { "MissileDamageEntity": { "poolSize": 1, "explodeDistance": 3 } } })"},
     {"bomb", R"({ "components": { "ThrowableDamageEntity": { "poolSize": 1, "explodeDistance": 5 },
@@ -98,14 +117,30 @@ void AimAhead(BaseCharacterEntity& character) {
 
 } // namespace
 
-void StartArmoury() {
+void StartArmoury(Flatness flatness) {
     Engine::Content::AddFile("data/weapons.json", kWeapons);
     Engine::Content::AddFile("data/skills.json", kSkills);
     for (const auto& [name, text] : kTemplates) {
         Engine::Content::AddFile("templates/" + std::string(name) + ".json", text);
     }
-    StartProvingGround(R"({ "gameplayRule": { "type": "DefaultGameplayRule", "hpRecoveryRatePerSeconds": 0,
-                                              "mpRecoveryRatePerSeconds": 0 } })");
+    const bool isFlat = flatness == Flatness::Flat;
+    if (isFlat) {
+        Engine::Content::Mount(Engine::Files::Join(Engine::Application::ProgramFolder(), "samplers/movement_2d"));
+        Engine::Content::AddFile("templates/flat_post.json", R"({ "components": { "NetworkIdentity": {},
+            "CharacterModel2D": {}, "MonsterCharacterEntity2D": { "characterDatabase": "Post" },
+            "CircleCollider2D": { "radius": 0.35 }, "RigidBodyEntityMovement2D": {} } })");
+    }
+    StartProvingGround(Engine::Text::Format(
+        R"({{ "dimensionType": "{0}", "gameplayRule": {{ "type": "DefaultGameplayRule",
+              "hpRecoveryRatePerSeconds": 0, "mpRecoveryRatePerSeconds": 0 }} }})",
+        isFlat ? "Dimension2D" : "Dimension3D"));
+}
+
+BasePlayerCharacterEntity& PlayFlat() {
+    PlayerCharacterData& character = NewFighter("Hero");
+    SetNewPlayerCharacterData(character, "Hero", IdOf("Runner"),
+                              Engine::NetworkIdentity::HashOf("templates/movers/flat"), 0);
+    return PlayAlone(character);
 }
 
 CharacterItem Wield(BaseCharacterEntity& character, std::string_view weapon, int rounds) {

@@ -14,7 +14,11 @@ namespace Fenwyr::Testing {
 
 inline constexpr int kPostHp = 1000;
 
-void StartArmoury();
+enum class Flatness { Deep, Flat };
+/// A flat armoury is a 2D game on the court of the 2D movement sampler, with "templates/flat_post" for a post.
+void StartArmoury(Flatness flatness = Flatness::Deep);
+/// A flat game's hero, a Runner with the Fighter's things.
+BasePlayerCharacterEntity& PlayFlat();
 
 /// Server. Each ends once the stats have been rebuilt.
 CharacterItem Wield(BaseCharacterEntity& character, std::string_view weapon, int rounds = 0);

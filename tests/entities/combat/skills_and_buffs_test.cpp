@@ -1,7 +1,9 @@
 #include "armoury.hpp"
+#include "engine/base/tasks/clock.hpp"
 #include "entities/combat/actions/action_interfaces.hpp"
 #include "entities/combat/buffs/recovery.hpp"
 #include "entities/combat/carriers/area_damage_entity.hpp"
+#include "models/equipment/base_equipment_entity.hpp"
 
 namespace Fenwyr::Testing {
 namespace {
@@ -74,6 +76,52 @@ TEST_F(SkillsTest, AnAreaBurnsOthersOnceASecondAndForgetsThoseThatAreDespawned) 
     EXPECT_TRUE(Scenes::FindAll<AreaDamageEntity>().empty());
 }
 
+TEST_F(SkillsTest, OneWhoStepsOutOfAnAreaIsNeitherBurnedNorHealedByItAnyMore) {
+    Teach(hero, "Blaze");
+    auto& leaving = SpawnPost(1, 2);
+    ASSERT_TRUE(BeginSkill(hero, "Blaze", {0, 0, 1}));
+    WaitUntil([&] { return DamageTo(leaving) == 10; });
+    leaving.Teleport({20, 0, 20}, Math::kIdentity, false);
+    PassTime(4);
+    EXPECT_EQ(std::pair(DamageTo(post), DamageTo(leaving)), std::pair(30, 10));
+
+    Teach(hero, "Spring");
+    hero.SetCurrentHp(50);
+    ASSERT_TRUE(BeginSkill(hero, "Spring", {0, 0, 1}));
+    WaitUntil([&] { return hero.CurrentHp() == 60; });
+    hero.Teleport({-20, 0, -20}, Math::kIdentity, false);
+    PassTime(3);
+    EXPECT_EQ(hero.CurrentHp(), 60);
+}
+
+// A skill that the model shows as a swing of the weapon launches the weapon in the hand, as a blow does.
+TEST(SkillSwings, ASkillShownAsASwingLaunchesTheWeaponInTheHand) {
+    Content::AddFile("data/cleaving.json", R"({
+      "Cleave": {"type": "Skill", "skillAttackType": "Normal", "damageInfo": {"hitDistance": 3, "hitFov": 120}},
+      "Cleaver": {"type": "WeaponItem", "damageAmount": {"amount": [[10, 10]]}, "weaponType": "Blade",
+        "equipmentModels": {"equipSocket": "RightHand", "meshPrefab": "templates/cleaver_look"}}})");
+    Content::AddFile("templates/cleaver_look.json", R"({"components": {"EquipmentEntity": {}}})");
+    Content::AddFile("templates/swinger.json", R"({"template": "templates/hero", "components": {
+      "PlayableCharacterModel": {"equipmentContainers": {"equipSocket": "RightHand", "transform": "Hand"},
+        "skillAnimations": {"skill": "Cleave", "activateAnimationType": "UseAttackAnimation"}}},
+      "children": [{"name": "Hand", "position": [0.3, 1, 0.2]}]})");
+    StartArmoury();
+    PlayerCharacterData& saved = NewFighter("Hero");
+    saved.SetEntityId(Engine::NetworkIdentity::HashOf("templates/swinger"));
+    BasePlayerCharacterEntity& hero = PlayAlone(saved);
+    Wield(hero, "Cleaver");
+    Teach(hero, "Cleave");
+    auto* look = hero.GetNode().FindInChildren<BaseEquipmentEntity>();
+    ASSERT_NE(look, nullptr);
+    int launches = 0;
+    look->onPlayLaunch.Add([&launches] { ++launches; });
+    const auto& post = SpawnPost(0, 1.5f);
+
+    UseSkillOnce(hero, "Cleave");
+    EXPECT_GT(DamageTo(post), 0);
+    EXPECT_EQ(launches, 1);
+}
+
 TEST_F(SkillsTest, AHealingAreaServesAlliesOnly) {
     Teach(hero, "Spring");
     hero.SetCurrentHp(50);
@@ -90,6 +138,24 @@ TEST_F(SkillsTest, ABuffHealsAtEveryTickIncludingTheOneThatEndsIt) {
     EXPECT_NEAR(hero.CurrentHp(), 70, 1);
 }
 
+// A buff that runs in real time holds its end on the server's clock, which the game's own time does not count down.
+TEST_F(SkillsTest, ARealTimeBuffEndsByTheServersClockAlone) {
+    Buff(hero, "Charm");
+    ASSERT_EQ(hero.Buffs().Count(), 1);
+    const float end = hero.Buffs()[0].buffRemainsDuration;
+    PassTime(3);
+    ASSERT_EQ(hero.Buffs().Count(), 1);
+    EXPECT_EQ(hero.Buffs()[0].buffRemainsDuration, end);
+
+    Clock::Simulate(Clock::UnixMilliseconds() + 590'000);
+    PassTime(1.5f);
+    EXPECT_EQ(hero.Buffs().Count(), 1) << "ten minutes have not passed";
+    // And the two minutes by which an end kept in a float may lie later.
+    Clock::Simulate(Clock::UnixMilliseconds() + 140'000);
+    PassTime(1.5f);
+    EXPECT_TRUE(hero.Buffs().IsEmpty());
+}
+
 TEST_F(SkillsTest, PoisonKillsInMidWalkAndCreditsItsApplier) {
     auto& dummy = Spawn("templates/dummy", {5, 0, 5});
     dummy.SetCurrentHp(12);
@@ -99,6 +165,17 @@ TEST_F(SkillsTest, PoisonKillsInMidWalkAndCreditsItsApplier) {
     EXPECT_EQ(dummy.CurrentHp(), 7);
     WaitUntil([&] { return dummy.IsDead(); }, 3);
     EXPECT_TRUE(dummy.Buffs().IsEmpty());
+    EXPECT_GT(hero.Exp(), 0);
+}
+
+// Hit points that a buff drains count as the applier's damage, so a monster bled to death pays him for it.
+TEST_F(SkillsTest, AMonsterBledToDeathPaysItsApplier) {
+    auto& dummy = Spawn("templates/dummy", {5, 0, 5});
+    dummy.SetCurrentHp(12);
+    Buff(dummy, "Bleed");
+    WaitUntil([&] { return dummy.CurrentHp() < 12; });
+    EXPECT_EQ(dummy.CurrentHp(), 6);
+    WaitUntil([&] { return dummy.IsDead(); }, 3);
     EXPECT_GT(hero.Exp(), 0);
 }
 

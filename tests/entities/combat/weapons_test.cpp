@@ -51,6 +51,43 @@ TEST_F(WeaponsTest, ABlowHitsEachInReachAndInFrontOnce) {
     EXPECT_EQ(hero.CurrentHp(), 100);
 }
 
+// A weapon that kicks back in place of a swing strikes at once, and the kick, a second long without a recoil player
+// to say otherwise, is the whole attack.
+TEST_F(WeaponsTest, AWeaponThatKicksStrikesAtOnceAndIsReadyAfterTheKick) {
+    const auto& post = SpawnPost(0, 1.2f);
+    Wield(hero, "Ram");
+    for (const int strikes : {1, 2}) {
+        ASSERT_TRUE(BeginAttack(hero));
+        PassTime(0.1f);
+        EXPECT_EQ(DamageTo(post), 10 * strikes);
+        PassTime(0.8f);
+        EXPECT_TRUE(hero.IsAttacking());
+        PassTime(0.2f);
+        EXPECT_FALSE(hero.IsAttacking());
+        PassTime(0.2f);
+    }
+}
+
+// In a flat game a blow and an arrow leave the way the fighter faces, and strike only what lies that way.
+TEST(FlatWeapons, ABlowAndAnArrowStrikeOnlyTheWayTheFighterFaces) {
+    StartArmoury(Flatness::Flat);
+    BasePlayerCharacterEntity& hero = PlayFlat();
+    auto& ahead = Spawn("templates/flat_post", {1.2f, 0, 0});
+    auto& behind = Spawn("templates/flat_post", {-1.2f, 0, 0});
+    hero.SetDirection2D(DirectionVector2::FromVector({1, 0}));
+    StepFrames(2);
+    Wield(hero, "Rapier");
+    AttackOnce(hero);
+    EXPECT_EQ(std::pair(DamageTo(ahead), DamageTo(behind)), std::pair(10, 0));
+
+    ahead.Teleport({6, 0, 0}, Math::kIdentity, false);
+    Wield(hero, "Bow");
+    Give(hero, "Lead", 1);
+    AttackOnce(hero);
+    PassTime(1);
+    EXPECT_EQ(std::pair(DamageTo(ahead), DamageTo(behind)), std::pair(20, 0));
+}
+
 /// The status effects on a character, by name, with their levels.
 std::map<std::string, int> EffectsOn(const BaseCharacterEntity& character) {
     std::map<std::string, int> effects;
@@ -225,6 +262,36 @@ TEST_F(WeaponsTest, AProjectileFliesAtItsOwnSpeedAndVanishesPastItsRange) {
     EXPECT_FALSE(stone.IsActive());
 }
 
+// A stone hides itself and shows its spark where it strikes; one that strikes nothing puffs out where its flight ends.
+// Each flight starts with the stone shown and neither effect.
+TEST_F(WeaponsTest, AProjectileShowsItsSparkWhereItStrikesAndItsPuffWhereItVanishes) {
+    Wield(hero, "Slingshot");
+    auto& post = SpawnPost(0, 5);
+    ASSERT_TRUE(BeginAttack(hero));
+    WaitUntil([&] { return DamageTo(post) > 0; });
+    ProjectileDamageEntity& stone = *Scenes::FindAll<ProjectileDamageEntity>().at(0);
+    const auto shown = [&stone] {
+        std::string parts;
+        for (const char* part : {"Body", "Spark", "Puff"}) {
+            parts += stone.GetNode().FindChild(part)->IsActive() ? part : "";
+        }
+        return parts;
+    };
+    EXPECT_EQ(shown(), "Spark");
+    EXPECT_NEAR(stone.GetNode().FindChild("Spark")->Position().z, 4.6f, 0.5f);
+
+    post.Teleport({20, 0, 20}, Math::kIdentity, false);
+    PassTime(1.5f);
+    int puffs = 0;
+    stone.onProjectileDisappear.Add([&puffs] { ++puffs; });
+    ASSERT_TRUE(BeginAttack(hero));
+    WaitUntil([&stone] { return stone.GetNode().IsActive(); });
+    EXPECT_EQ(shown(), "Body");
+    WaitUntil([&puffs] { return puffs > 0; });
+    EXPECT_EQ(shown(), "Puff");
+    EXPECT_GT(stone.GetNode().Position().z, 14.0f);
+}
+
 TEST_F(WeaponsTest, ABombIsUsedUpAndSparesItsThrower) {
     Wield(hero, "Bomb");
     const auto& near = SpawnPost(2, 3);
@@ -270,6 +337,19 @@ TEST_F(WeaponsTest, ReloadingTopsUpOrSwapsTheKindAndLosesNoRound) {
     Wield(hero, "Rifle", 2);
     AwaitRest(hero);
     EXPECT_EQ(std::pair(InHand().ammo, Held(hero, "Lead")), std::pair(2, 10));
+}
+
+// The effect of a blow is authored in the older form, as a bare default, and still shows where the blow lands.
+TEST_F(WeaponsTest, ABlowShowsItsImpactOnWhatItStrikesEvenAuthoredInTheOlderForm) {
+    Wield(hero, "Cudgel");
+    const auto& post = SpawnPost(0, 1.5f);
+    AttackOnce(hero);
+    ASSERT_EQ(DamageTo(post), 10);
+    PassTime(0.2f);
+    const std::vector<GameEffect*> thuds = Scenes::FindAll<GameEffect>();
+    ASSERT_EQ(thuds.size(), 1u);
+    EXPECT_LE(Math::Distance(Math::Flattened(thuds[0]->GetNode().Position()), Math::Flattened(post.Position())), 0.5f);
+    EXPECT_EQ(Content::Find<ImpactEffects>("Thuds")->defaultEffect, nullptr);
 }
 
 TEST_F(WeaponsTest, AnImpactShowsItsTagsLastSetEffectOrElseTheDefault) {

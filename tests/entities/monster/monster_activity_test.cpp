@@ -108,6 +108,29 @@ TEST_F(MonsterActivityTest, ASummonFollowsAndDefendsItsSummoner) {
     WaitUntil([&] { return DamageTo(post) > 0; }, 8);
 }
 
+// What a player's screen adds to each monster: the game's common objects, and the minimap mark of its type.
+TEST(MonsterLooks, EachTypeCarriesTheCommonObjectsAndItsOwnMinimapMark) {
+    for (const char* mark : {"halo", "dot", "skull", "rune"}) {
+        Content::AddFile(std::string("templates/") + mark + ".json", std::string(R"({"name": ")") + mark + R"("})");
+    }
+    AddKind("boar", R"("characteristic": "Normal")");
+    AddKind("tusker", R"("characteristic": "Normal", "monsterType": "Boss")");
+    AddKind("menhir", R"("characteristic": "Normal", "monsterType": "Dravok")");
+    StartProvingGround(R"({"monsterCharacterObjects": ["templates/halo"],
+        "monsterCharacterMiniMapObjects": ["templates/dot"], "bossMiniMapObjects": ["templates/skull"],
+        "dravokStoneMiniMapObjects": ["templates/rune"]})");
+    PlayAlone();
+    for (const auto& [kind, mark] : {std::pair("boar", "dot"), {"tusker", "skull"}, {"menhir", "rune"}}) {
+        const Node& monster = Spawn(std::string("templates/") + kind, {4, 0, 4}).GetNode();
+        StepFrames(2);
+        std::string carried;
+        for (const char* each : {"halo", "dot", "skull", "rune"}) {
+            carried += monster.FindChild(each) ? std::string(each) + " " : "";
+        }
+        EXPECT_EQ(carried, std::string("halo ") + mark + " ") << kind;
+    }
+}
+
 /// Two of a kind, in an area of that name.
 std::string Herd(const std::string& area, const std::string& kind, float x, float z) {
     return R"({"name": ")" + area + R"(", "position": [)" + std::to_string(x) + ", 0, " + std::to_string(z) +

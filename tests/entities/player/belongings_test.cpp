@@ -217,6 +217,14 @@ TEST(Looks, ComeFromTheSavedCharacterAndFollowItsValues) {
     EXPECT_EQ(shownHair(), nullptr);
     EXPECT_EQ(face.GetData(1), 1.0f);
 
+    // A slider's value is shown and kept with the character; an option that is not there changes nothing.
+    auto& shaping = *hero.FindComponent<PlayerCharacterBlendshapeComponent>();
+    shaping.SetData(0, 0.75f);
+    shaping.SetData(2, 0.5f);
+    StepFrames(2);
+    EXPECT_EQ(std::pair(face.GetData(0), GetPublicFloat32(hero, IdOf("FACE_Nose"))), std::pair(0.75f, 0.75f));
+    EXPECT_EQ(hero.PublicFloats().Count(), 2);
+
     // A save may hold a key twice: the walk ends at the second of any two entries with either key.
     const int model = IdOf("HAIR");
     const int color = IdOf("HAIR_COLOR");

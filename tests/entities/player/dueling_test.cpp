@@ -127,5 +127,39 @@ TEST_F(Duel, HasNoLoserWhenAPlayerLeavesDuringTheCountdown) {
     EXPECT_EQ(GuestsLoserWhenTheHostsCharacterGoesAfter(1.0f), "nobody");
 }
 
+/// Players see each other only within 20 m.
+struct NearSightOnly {
+    NearSightOnly() {
+        Engine::Content::AddFile("templates/network_manager.json", R"({"components": {
+          "LanRpgNetworkManager": {"offlineScene": "home"},
+          "NetworkDiscovery": {"broadcastAddress": "127.0.0.1", "broadcastPort": 0},
+          "GridManager": {"defaultVisibleRange": 20, "updateInterval": 0.2}}})");
+    }
+};
+
+class DuelOutOfSight : public testing::Test, NearSightOnly, public TwoPlayers {};
+
+// The guest loses sight of its opponent in mid-duel; once they meet again, its screen knows whom it fights.
+TEST_F(DuelOutOfSight, FindsTheOpponentAgainWhenItComesBackIntoView) {
+    const auto opponentsName = [] {
+        const BasePlayerCharacterEntity* opponent = Me().Dueling().DuelingCharacter();
+        return opponent ? opponent->CharacterName() : std::string("nobody");
+    };
+    HostDoes(Challenge);
+    GuestDoes(Accept);
+    EXPECT_EQ(peer.Ask(opponentsName), "Hero");
+
+    HostDoes([this] { hero.Teleport({30, 0, 30}, Math::kIdentity, false); });
+    PassTime(1);
+    ASSERT_EQ(peer.Ask([] { return std::to_string(AllSpawned<BasePlayerCharacterEntity>().size()); }), "1");
+    EXPECT_EQ(peer.Ask(opponentsName), "nobody");
+
+    HostDoes([this] { hero.Teleport(guest.Position() + Vector3(0, 0, 2), Math::kIdentity, false); });
+    PassTime(1);
+    EXPECT_EQ(peer.Ask(opponentsName), "Hero");
+    EXPECT_TRUE(peer.Holds([] { return TheOtherPlayer().Dueling().DuelingCharacter() == &Me(); }));
+    EXPECT_TRUE(hero.Dueling().DuelingStartingOrStarted());
+}
+
 } // namespace
 } // namespace Fenwyr::Testing
