@@ -30,7 +30,7 @@ TEST(GMCommands, ClampOrRefuseTheirArguments) {
     StartProvingGround();
     BasePlayerCharacterEntity& hero = PlayAlone();
     hero.SetUserCash(2'000'000'000);
-    const std::pair<const char*, const char*> exchanges[] = {
+    const std::pair<std::string_view, std::string_view> exchanges[] = {
         {"/LEVEL 500", "Set character level to 120"},
         {"/level ten", "Wrong input data"},
         {"/level  5", ""},
@@ -47,6 +47,8 @@ TEST(GMCommands, ClampOrRefuseTheirArguments) {
         {"/warp Atlantis", "Cannot find the map"},
         {"/statpoint 4", "Set character statpoint to 4"},
         {"/skillpoint 0", "Wrong input data"},
+        {"/skillpoint 7", "Set character skillpoint to 7"},
+        {"/HELP", DefaultGMCommands::HelpResponse},
         {"/add_skill Nothing 1", "Wrong input data"},
         {"/gold_rate 1.5", "Set gold rate to 1.5"},
         {"/gold_rate -1", "Wrong input data"},
@@ -62,11 +64,12 @@ TEST(GMCommands, ClampOrRefuseTheirArguments) {
         {"/kill Hero", "Character is already dead"},
     };
     for (const auto& [line, reply] : exchanges) {
-        EXPECT_EQ(Say(line), reply) << line;
+        EXPECT_EQ(Say(std::string(line)), reply) << line;
     }
 
     EXPECT_EQ(hero.Gold(), 2'000'000'000);
     EXPECT_EQ(hero.StatPoint(), 4);
+    EXPECT_EQ(hero.SkillPoint(), 7);
     EXPECT_FALSE(hero.forceHide);
     EXPECT_EQ(hero.UserCash(), std::numeric_limits<int>::max());
     ASSERT_EQ(CountNonEquipItems(hero, IdOf("Sword")), 1);
@@ -115,6 +118,13 @@ TEST(GMCommands, SummonAndKickAGuestWhoseOwnCommandsAreOnlyChat) {
     hero.Teleport({12.5f, 0, -7.25f}, Math::kIdentity, false);
     PassTime(0.5f);
     Say("/summon Guest");
+    EXPECT_LT(Math::Distance(visitor->Position(), hero.Position()), 1.0f);
+
+    visitor->Teleport({-20.0f, 0, 4.5f}, Math::kIdentity, false);
+    PassTime(0.5f);
+    EXPECT_EQ(Say("/warp_to_character Nobody"), "");
+    EXPECT_GT(Math::Distance(visitor->Position(), hero.Position()), 20.0f);
+    Say("/warp_to_character Guest");
     EXPECT_LT(Math::Distance(visitor->Position(), hero.Position()), 1.0f);
 
     EXPECT_EQ(Say("/kick Guest"), "Kick character: Guest");

@@ -412,6 +412,33 @@ TEST(Items, AnExperiencePotionAndASkillResetScrollAreUsedUpFromTheBag) {
     EXPECT_EQ(hero.SkillPoint(), 2.0f) << "a point for each level";
 }
 
+// Finishing a skill through its book hands over to the master skill, and a quest waiting on that skill completes.
+TEST(Items, ABookThatFinishesASkillLeadsOnToItsMasterSkill) {
+    AddFile("data/study.json", R"({"Primer": {"type": "Item", "itemType": "SkillLearn", "skillLevel": ["Lore", 1],
+        "maxStack": 5},
+        "Lore": {"type": "Skill", "maxLevel": 1, "baseChance": 1, "nextSkill": "Mastery"},
+        "Mastery": {"type": "Skill", "maxLevel": 3, "skillPrefix": "M"},
+        "Study": {"type": "Quest", "autoAcceptQuest": true, "rewardItems": [["Cap", 1]],
+            "randomTasks": [{"tasks": [{"taskType": "IncreaseSkill", "increaseSkill": ["Mastery", 1]}]}]}})");
+    StartProvingGround();
+    BasePlayerCharacterEntity& hero = PlayAlone();
+    hero.AcceptQuest(IdOf("Study"));
+    hero.SetSkillPoint(0);
+    const int primer = Give(hero, "Primer", 2);
+
+    ASSERT_TRUE(hero.CallCmdUseItem(primer));
+    PassTime(0.3f);
+    EXPECT_EQ(Held(hero, "Primer"), 1);
+    EXPECT_EQ(IndexOfSkill(hero, IdOf("Lore")), -1);
+    const int mastery = IndexOfSkill(hero, IdOf("Mastery"));
+    ASSERT_GE(mastery, 0);
+    EXPECT_EQ(hero.Skills()[mastery].level, 1);
+    EXPECT_EQ(hero.SkillPoint(), -1.0f) << "a master skill costs a point";
+    ASSERT_EQ(hero.Quests().Count(), 1);
+    EXPECT_TRUE(hero.Quests()[0].isComplete);
+    EXPECT_EQ(Held(hero, "Cap"), 1);
+}
+
 TEST(SceneMonsters, ReturnAsThemselvesWhereTheyStoodAndWhole) {
     AddToYard(R"({"name": "Sentry", "template": "templates/dummy", "position": [0, 0, 6]})");
     StartProvingGround();

@@ -25,7 +25,10 @@ protected:
     "Venom": {"type": "StatusEffect", "buff": {"duration": 9}},
     "Thrill": {"type": "StatusEffect", "buff": {"duration": 9}},
     "Barb": {"type": "SocketEnhancerItem", "enemyStatusEffectsWhenAttacking": [["Venom", 1]]},
-    "Nerve": {"type": "StatusEffect", "buff": {"duration": 9, "selfStatusEffectsWhenAttacked": [["Thrill", 1]]}}})");
+    "Nerve": {"type": "StatusEffect", "buff": {"duration": 9, "selfStatusEffectsWhenAttacked": [["Thrill", 1]]}},
+    "Frail Blade": {"type": "WeaponItem", "maxDurability": 10, "destroyIfBroken": true},
+    "Frail Mail": {"type": "ArmorItem", "maxDurability": 10, "destroyIfBroken": true},
+    "Stout Mail": {"type": "ArmorItem", "maxDurability": 10}})");
         StartProvingGround();
         hero = &PlayAlone();
         dummy = &Spawn("templates/dummy", {2, 0, 0});
@@ -92,6 +95,35 @@ TEST_F(RulesOnEntities, AHitLeechesAndPassesOnTheEffectsOfBothSides) {
     EXPECT_GE(IndexOfBuff(*dummy, BuffType::StatusEffect, IdOf("Venom")), 0);
     EXPECT_GE(IndexOfBuff(*dummy, BuffType::StatusEffect, IdOf("Thrill")), 0);
     EXPECT_TRUE(hero->Buffs().IsEmpty());
+}
+
+// Only a player's hits wear equipment down, and a worn-out piece that breaks for good is gone.
+TEST_F(RulesOnEntities, APlayersHitBreaksTheWornOutEquipmentOfBothSides) {
+    const auto worn = [](const char* item, float durability) {
+        CharacterItem record = CharacterItem::Create(IdOf(item), 1, 1);
+        record.durability = durability;
+        return record;
+    };
+    const auto blade = [this] { return hero->GetEquipWeapons().rightHand.dataId; };
+    EquipWeapons weapons = hero->GetEquipWeapons();
+    weapons.rightHand = worn("Frail Blade", 0.6f);
+    hero->SetEquipWeapons(weapons);
+    hero->EquipItems().Add(worn("Frail Mail", 0.1f));
+    dummy->EquipItems().Add(worn("Frail Mail", 0.1f));
+    dummy->EquipItems().Add(worn("Stout Mail", 0.0f));
+
+    Rule().OnCharacterReceivedDamage({}, {CombatAmountType::NormalDamage, 5}, dummy, *hero);
+    Rule().OnCharacterReceivedDamage({}, {CombatAmountType::Miss, 0}, hero, *dummy);
+    EXPECT_GE(IndexOfEquipItem(*hero, IdOf("Frail Mail")), 0) << "a monster's hit wears nothing";
+    EXPECT_GE(IndexOfEquipItem(*dummy, IdOf("Frail Mail")), 0) << "a miss wears nothing";
+
+    Rule().OnCharacterReceivedDamage({}, {CombatAmountType::NormalDamage, 5}, hero, *dummy);
+    EXPECT_EQ(blade(), IdOf("Frail Blade"));
+    EXPECT_EQ(IndexOfEquipItem(*dummy, IdOf("Frail Mail")), -1);
+    EXPECT_GE(IndexOfEquipItem(*dummy, IdOf("Stout Mail")), 0) << "a broken piece that may be mended stays";
+
+    Rule().OnCharacterReceivedDamage({}, {CombatAmountType::CriticalDamage, 5}, hero, *dummy);
+    EXPECT_EQ(blade(), 0);
 }
 
 TEST_F(RulesOnEntities, FallsCostByTheirHeight) {

@@ -2,7 +2,10 @@
 #include "game/handlers/user_handlers.hpp"
 #include "game/rules/base_gameplay_rule.hpp"
 #include "gamedata/game_access.hpp"
+#include "gamedata/items/equipment/equipment_types.hpp"
 #include "gamedata/items/workshop/item_refine.hpp"
+#include "gamedata/related_data.hpp"
+#include "gamedata/skills/skill.hpp"
 #include "net/asking.hpp"
 #include "net/client/equip_requests.hpp"
 #include "net/client/hubs/client_inventory_actions.hpp"
@@ -148,6 +151,26 @@ TEST_F(HostRequests, ItemsAreWornTakenOffMovedAndSorted) {
     EXPECT_EQ(Me().NonEquipItems()[0].dataId, IdOf("Cap"));
     EXPECT_EQ(Outcome(Ask(Ids::SortItems, {true})), "done");
     EXPECT_EQ(Me().NonEquipItems().Items().back().dataId, IdOf("Cap"));
+}
+
+// A buff of a skill that needs a kind of weapon ends when the weapon is taken off; the others last.
+TEST_F(HostRequests, TakingOffAWeaponEndsTheBuffsOfSkillsThatNeedOne) {
+    Skill& edge = Engine::Content::Create<Skill>("Edge");
+    edge.availableWeapons = {&Engine::Content::Create<WeaponType>("Blades")};
+    RelatedData::Register(&edge);
+    const auto remains = [](int dataId) {
+        const int index = IndexOfBuff(Me(), BuffType::SkillBuff, dataId);
+        return index >= 0 ? Me().Buffs()[index].buffRemainsDuration : 0.0f;
+    };
+    for (const int dataId : {edge.DataId(), IdOf("Grit")}) {
+        CharacterBuff buff = CharacterBuff::Create(BuffType::SkillBuff, dataId);
+        buff.buffRemainsDuration = 60.0f;
+        Me().Buffs().Add(buff);
+    }
+
+    EXPECT_EQ(Outcome(Ask(Ids::UnEquipWeapon, {0, false, 2})), "done");
+    EXPECT_EQ(remains(edge.DataId()), 0.0f);
+    EXPECT_GT(remains(IdOf("Grit")), 50.0f);
 }
 
 TEST_F(HostRequests, ShopAndTowerBlacksmithWorkOnlyAtTheirNpc) {

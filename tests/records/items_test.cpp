@@ -205,6 +205,9 @@ TEST_F(Ammunition, AMagazineIsSpentAndReloadedWithItsOwnKind) {
 TEST_F(Ammunition, AWeaponWithOnlyListedItemsTakesTheFirstKindThatSuffices) {
     bow->weaponType->ammoType = nullptr;
     bow->ammoItems = {plain, fire};
+    // One kind must hold the whole amount: three and four arrows do not make five.
+    EXPECT_TRUE(ValidateAmmo(player, CharacterItem::Create(*bow), 4));
+    EXPECT_FALSE(ValidateAmmo(player, CharacterItem::Create(*bow), 5, true));
     ASSERT_TRUE(DecreaseAmmos(player, CharacterItem::Create(*bow), false, 4, extra));
     EXPECT_EQ(std::pair(Held(*plain), Held(*fire)), std::pair(3, 0));
 

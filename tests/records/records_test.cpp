@@ -1,4 +1,5 @@
 #include "engine/replication/objects/network_behaviour.hpp"
+#include "records/character/character_creation_data.hpp"
 #include "records/character/sync_lists.hpp"
 #include "records/extensions/character_relates_data_extensions.hpp"
 #include "records/extensions/text_forms.hpp"
@@ -9,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <memory>
+#include <tuple>
 
 namespace Fenwyr {
 namespace {
@@ -129,6 +132,51 @@ TEST(PartyData, MemberUpdatesApplyOnlyToTheirOwnGroup) {
     EXPECT_THAT(party.GetMembers(), ElementsAre(ann));
     party.UpdateSocialGroupMember({Remove, 1, ann});
     EXPECT_EQ(party.CountMember(), 0);
+}
+
+TEST(CharacterCreation, OffersATemplateOnlyWithItsFactionAndNamesTheCopyAsChosen) {
+    auto deckhand = std::make_shared<PlayerCharacterData>();
+    deckhand->SetLevel(7);
+    deckhand->NonEquipItems().Add(CharacterItem::Create(501));
+    const std::string templateItemId = deckhand->NonEquipItems()[0].id;
+    ASSERT_FALSE(templateItemId.empty());
+    CharacterCreationData creation;
+    creation.AvailableCharacters[2][10] = deckhand;
+    EXPECT_FALSE(creation.CanCreateCharacter(10, 2, 3)) << "no faction is open yet";
+    creation.AvailableFactionIds = {3};
+    const std::tuple<int, int, int, bool> choices[] = {
+        {10, 2, 3, true}, {10, 1, 3, false}, {11, 2, 3, false}, {10, 2, 4, false}};
+    for (const auto& [dataId, entityId, factionId, allowed] : choices) {
+        EXPECT_EQ(creation.CanCreateCharacter(dataId, entityId, factionId), allowed) << dataId << entityId << factionId;
+    }
+
+    const CharacterCreationChoice choice{.id = "c1",
+                                         .userId = "u1",
+                                         .characterName = "Ada",
+                                         .dataId = 10,
+                                         .entityId = 2,
+                                         .factionId = 3,
+                                         .publicInts = {{4, 9}}};
+    const std::unique_ptr<PlayerCharacterData> copy = creation.GetCreateCharacterData(choice);
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(std::tuple(copy->Id(), copy->UserId(), copy->CharacterName(), copy->FactionId(), copy->Level()),
+              std::tuple("c1", "u1", "Ada", 3, 7));
+    EXPECT_EQ(copy->PublicInts().Items(), (std::vector<CharacterDataInt32>{{4, 9}}));
+    ASSERT_EQ(copy->NonEquipItems().Count(), 1);
+    EXPECT_EQ(copy->NonEquipItems()[0].id, templateItemId);
+
+    PlayerCharacterData fresh;
+    ASSERT_TRUE(creation.SetCreateCharacterData(fresh, choice));
+    EXPECT_EQ(fresh.CharacterName(), "Ada");
+    ASSERT_EQ(fresh.NonEquipItems().Count(), 1);
+    EXPECT_EQ(fresh.NonEquipItems()[0].dataId, 501);
+    EXPECT_NE(fresh.NonEquipItems()[0].id, templateItemId) << "the records get ids of their own";
+
+    CharacterCreationChoice unknown = choice;
+    unknown.entityId = 1;
+    EXPECT_EQ(creation.GetCreateCharacterData(unknown), nullptr);
+    EXPECT_FALSE(creation.SetCreateCharacterData(fresh, unknown));
+    EXPECT_EQ(fresh.Id(), "c1");
 }
 
 } // namespace

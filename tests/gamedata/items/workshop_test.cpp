@@ -1,5 +1,6 @@
 #include "core/amount_map.hpp"
 #include "core/text/ui_text_keys.hpp"
+#include "engine/scene/node.hpp"
 #include "game/game_instance.hpp"
 #include "game/instance/game_settings.hpp"
 #include "game/rules/base_gameplay_rule.hpp"
@@ -12,11 +13,14 @@
 #include "gamedata/items/workshop/item_refine.hpp"
 #include "gamedata/items/workshop/item_repair.hpp"
 #include "gamedata/items/workshop/item_sockets.hpp"
+#include "gamedata/skills/guild_skill.hpp"
+#include "net/server/registries/default_server_guild_handlers.hpp"
 #include "records/character/character_item.hpp"
 #include "records/extensions/inventory_extensions.hpp"
 #include "support/game/game_fixture.hpp"
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -96,6 +100,35 @@ TEST_F(Refining, NothingIsSpentTwiceOrBeforeARefusal) {
     ExpectRefusal(id, {}, UI_ERROR_NOT_ENOUGH_ITEMS);
     Change(id, [](CharacterItem& record) { record.level = 0; });
     ExpectRefusal(id, {}, UI_ERROR_CANNOT_REFINE);
+}
+
+TEST_F(Refining, TheGuildBlacksmithAddsTheGuildsSkillAndTakesTenTimesTheGold) {
+    Engine::Node& server = Engine::Node::Create("Guilds");
+    const std::unique_ptr<Engine::Node, void (*)(Engine::Node*)> leaving(
+        &server, [](Engine::Node* node) { Engine::Destroy(*node); });
+    auto& guilds = server.AddComponent<DefaultServerGuildHandlers>();
+    GameInstance::ServerGuildHandlers = &guilds;
+    auto& smithing = Make<GuildSkill>("Smithing");
+    smithing.maxLevel = 9;
+    GameInstance::AddGameData(GameInstance::GuildSkills, &smithing);
+    sword->itemRefine->guildEnhanceIncreaseChance = &smithing;
+    player.SetGuildId(7);
+    GuildData anvil(7, "Anvil", player.Id(), {});
+    guilds.SetGuild(7, anvil);
+    Give(*ore, 2);
+    const std::string id = Give(*sword);
+    ExpectRefusal(id, {ItemRefine::kGuildBlacksmithId}, UI_ERROR_CANNOT_REFINE);
+
+    anvil.SetSkillLevel(smithing.DataId(), 5);
+    guilds.SetGuild(7, anvil);
+    player.SetGold(999);
+    ExpectRefusal(id, {ItemRefine::kGuildBlacksmithId}, UI_ERROR_NOT_ENOUGH_CURRENCY_AMOUNTS);
+    player.SetGold(1000);
+    FixRolls({0.54});
+    ASSERT_TRUE(Refine(id, {ItemRefine::kGuildBlacksmithId}));
+    EXPECT_EQ(message, UI_REFINE_SUCCESS);
+    EXPECT_EQ(Record(id).level, 2);
+    EXPECT_EQ(player.Gold(), 0);
 }
 
 TEST_F(Refining, AFailureDestroysExceptAtTheTower) {

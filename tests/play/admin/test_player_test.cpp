@@ -2,6 +2,7 @@
 #include "characters/character_transfer.hpp"
 #include "engine/assets/content.hpp"
 #include "engine/base/log.hpp"
+#include "engine/base/math/random.hpp"
 #include "engine/platform/application.hpp"
 #include "engine/scene/instantiate.hpp"
 #include "engine/scene/scenes.hpp"
@@ -129,11 +130,14 @@ TEST(TestPlayer, ItsActionsChatRelevelWarpAndWander) {
     const Engine::Log::Listener listener([&](const Engine::Log::Entry& entry) { logged.push_back(entry.message); });
     BotInstance& bot = StartTestPlayer();
     PassTime(0.5f);
-    for (UIChatHandler* view : Engine::Scenes::FindAll<UIChatHandler>(Engine::Inactive::Include)) {
-        if (view->chatChannel == ChatChannel::Local) {
-            bot.chatHandler = view;
+    const auto useLocalChat = [&bot] {
+        for (UIChatHandler* view : Engine::Scenes::FindAll<UIChatHandler>(Engine::Inactive::Include)) {
+            if (view->chatChannel == ChatChannel::Local) {
+                bot.chatHandler = view;
+            }
         }
-    }
+    };
+    useLocalChat();
     ASSERT_TRUE(bot.chatHandler);
     const auto hasLogged = [&](std::string_view line) {
         return std::ranges::any_of(logged, [&](const std::string& entry) { return entry.starts_with(line); });
@@ -169,6 +173,34 @@ TEST(TestPlayer, ItsActionsChatRelevelWarpAndWander) {
     const Vector3 start = hero.Position();
     PassTime(1);
     EXPECT_GT(Math::Distance(hero.Position(), start), 0.5f);
+
+    // The random action draws one of six: the first wanders, the middle ones do nothing.
+    const auto wanders = [&] {
+        return std::ranges::count_if(
+            logged, [](const std::string& entry) { return entry.starts_with("Robo rastgele hareket ediyor -> "); });
+    };
+    const std::pair<double, long> draws[] = {{0.4, 1}, {0.0, 2}, {0.75, 2}};
+    for (const auto& [draw, wandered] : draws) {
+        Engine::Random::SetSource([draw] { return draw; });
+        bot.PerformRandomAction();
+        Engine::Random::SetSource(nullptr);
+        EXPECT_EQ(wanders(), wandered) << draw;
+    }
+
+    // Trading is only announced away from the main maps.
+    bot.PurchaseAuctionHouse();
+    EXPECT_FALSE(hasLogged("Robo ticaret başlattı!"));
+    useLocalChat();
+    ASSERT_TRUE(bot.chatHandler);
+    bot.chatHandler->SendGMCommand("/warp Ninefold_Sluice");
+    WaitUntil(
+        [] {
+            const BasePlayerCharacterEntity* playing = GameInstance::PlayingCharacterEntity();
+            return playing && playing->CurrentMapName() == "Ninefold Sluice";
+        },
+        30);
+    bot.PurchaseAuctionHouse();
+    EXPECT_TRUE(hasLogged("Robo ticaret başlattı!"));
 }
 
 // The same online: it logs in through central, plays its stored character on a map server, falls there and gets up.
