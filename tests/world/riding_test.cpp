@@ -38,6 +38,15 @@ void AddAnimatedFigure() {
                    {"name": "Chest", "position": [0, 1.2, 0]}]})");
 }
 
+/// Animated characters, and a cart that stands before the player.
+BasePlayerCharacterEntity& PlayBesideAnimatedCart() {
+    AddAnimatedFigure();
+    AddCart();
+    AddToYard(R"({"name": "Cart", "template": "templates/cart", "position": [0, 0, 2]})");
+    StartProvingGround();
+    return PlayAlone();
+}
+
 /// The clip that a character's model plays over its movement, if any.
 std::string ActionClip(const BaseCharacterEntity& character) {
     const Engine::ClipMixer& mixer =
@@ -113,11 +122,7 @@ TEST(Riding, ARiderWhoMovesToAnotherSeatGivesUpTheFirst) {
 }
 
 TEST(Riding, ALateSecondExitDoesNotThrowOffTheNextPassenger) {
-    AddAnimatedFigure();
-    AddCart();
-    AddToYard(R"({"name": "Cart", "template": "templates/cart", "position": [0, 0, 2]})");
-    StartProvingGround();
-    BasePlayerCharacterEntity& hero = PlayAlone();
+    BasePlayerCharacterEntity& hero = PlayBesideAnimatedCart();
     BaseMonsterCharacterEntity& dummy = Spawn("templates/dummy", {3, 0, 0});
     VehicleEntity& cart = Cart();
     hero.CallCmdEnterVehicle(cart.GetObjectId(), 1);
@@ -137,11 +142,7 @@ TEST(Riding, ALateSecondExitDoesNotThrowOffTheNextPassenger) {
 }
 
 TEST(Riding, ARiderIsSeatedAtOnceAndPlaysItsWayOnAndOff) {
-    AddAnimatedFigure();
-    AddCart();
-    AddToYard(R"({"name": "Cart", "template": "templates/cart", "position": [0, 0, 2]})");
-    StartProvingGround();
-    BasePlayerCharacterEntity& hero = PlayAlone();
+    BasePlayerCharacterEntity& hero = PlayBesideAnimatedCart();
     VehicleEntity& cart = Cart();
     hero.CallCmdEnterVehicle(cart.GetObjectId(), 1);
     EXPECT_EQ(cart.GetPassenger(1), &hero);
