@@ -36,6 +36,10 @@ TEST(ModelsOnEntities, AnIdleMonsterFidgetsAgainAndAgain) {
     PassTime(model.GetCustomAnimationClip(0)->Length() + 0.5f);
     EXPECT_FALSE(isWaving());
     WaitUntil(isWaving);
+    // Setting off ends the fidget at once.
+    model.GetNode().FindComponent<BaseMonsterCharacterEntity>()->PointClickMovement({3, 0, 20});
+    PassTime(0.3f);
+    EXPECT_FALSE(isWaving());
     EXPECT_EQ(Spawn("templates/fidget", {6, 0, 0}).CharacterModel()->Id(), model.Id());
 }
 

@@ -443,5 +443,38 @@ TEST(Session, AForceHiddenMonsterIsShownNeitherToGuestsNorToTheHost) {
     EXPECT_FALSE(isShown());
 }
 
+TEST(Session, AVeiledMonsterIsSeenOnlyByThoseWhoSeeThroughVeilsAndNeverByTheBlind) {
+    Engine::Content::AddFile("data/sight.json", R"({
+        "Veil": { "type": "Skill", "skillBuffType": "BuffToUser", "buff": { "duration": 100, "isHide": true } },
+        "Sight": { "type": "Skill", "skillBuffType": "BuffToUser", "buff": { "duration": 100, "isRevealsHide": true } },
+        "Murk": { "type": "Skill", "skillBuffType": "BuffToUser", "buff": { "duration": 100, "isBlind": true } }
+    })");
+    StartMarketTown();
+    BasePlayerCharacterEntity& hero = HostOnLan();
+    GameInstance::SetPlayingCharacter(&hero);
+    PuppetGuest guest(NewFighter("Ann"));
+    BaseMonsterCharacterEntity& dummy = Spawn("templates/dummy", guest.Entity()->Position() + Vector3(2, 0, 0));
+    const auto give = [&](BaseCharacterEntity& character, std::string_view buff) {
+        character.ApplyBuff(IdOf(buff), BuffType::SkillBuff, 1, hero.GetInfo(), CharacterItem::Empty);
+    };
+    // Whether the guest is sent the monster, and whether the host's screen shows it.
+    const auto seen = [&] {
+        PassTime(1.5f);
+        return std::pair(Network().GetPlayer(guest.GetConnectionId())->SubscribedIds().contains(dummy.GetObjectId()),
+                         !dummy.ModelManager().IsHide());
+    };
+    EXPECT_EQ(seen(), std::pair(true, true));
+
+    give(dummy, "Veil");
+    EXPECT_EQ(seen(), std::pair(false, false));
+    give(*guest.Entity(), "Sight");
+    EXPECT_EQ(seen(), std::pair(true, false));
+    give(hero, "Sight");
+    EXPECT_EQ(seen(), std::pair(true, true));
+    give(*guest.Entity(), "Murk");
+    give(hero, "Murk");
+    EXPECT_EQ(seen(), std::pair(false, false));
+}
+
 } // namespace
 } // namespace Fenwyr::Testing

@@ -85,6 +85,10 @@ SecondProcess::SecondProcess(const std::function<void(Partner&)>& body) {
 
 void SecondProcess::RunAsCopy(int socket, const std::function<void(Partner&)>& body) {
     prctl(PR_SET_PDEATHSIG, SIGKILL);
+    // The copy counts only what it runs itself, since the original adds what ran before the fork.
+    if (__llvm_profile_reset_counters) {
+        __llvm_profile_reset_counters();
+    }
     SecondProcess original(socket);
     try {
         body(original);

@@ -1,5 +1,7 @@
+#include "engine/animation/animation_clip.hpp"
 #include "models/game_entity_model.hpp"
 #include "models/model_interfaces.hpp"
+#include "models/playable/playable_character_model.hpp"
 #include "support/game/two_players.hpp"
 #include "world/vehicles/vehicle_entity.hpp"
 
@@ -24,6 +26,32 @@ void AddCart() {
 
 VehicleEntity& Cart() {
     return First<VehicleEntity>();
+}
+
+/// Characters that wave as they get on and punch as they get off.
+void AddAnimatedFigure() {
+    AddFile("templates/figure.json", R"({"components": {"PlayableCharacterModel": {"animator": "Body",
+        "defaultAnimations": {"idleState": "models/human.glb#Idle",
+          "vehicleEnterExitStates": {"enterState": {"clip": "models/human.glb#Wave"},
+                                     "exitState": {"clip": "models/human.glb#Punch"}}}}},
+      "children": [{"name": "Body", "template": "models/human.glb", "components": {"Animator": {}}},
+                   {"name": "Chest", "position": [0, 1.2, 0]}]})");
+}
+
+/// Animated characters, and a cart that stands before the player.
+BasePlayerCharacterEntity& PlayBesideAnimatedCart() {
+    AddAnimatedFigure();
+    AddCart();
+    AddToYard(R"({"name": "Cart", "template": "templates/cart", "position": [0, 0, 2]})");
+    StartProvingGround();
+    return PlayAlone();
+}
+
+/// The clip that a character's model plays over its movement, if any.
+std::string ActionClip(const BaseCharacterEntity& character) {
+    const Engine::ClipMixer& mixer =
+        dynamic_cast<PlayableCharacterModel&>(*character.Model()).Behaviour()->Graph().Layer(2).mixer;
+    return mixer.empty() ? "" : mixer.front().clip->name;
 }
 
 TEST(Riding, AGuestDrivesWithTheHostBehindAndTheMountGoesWithItsDriver) {
@@ -94,15 +122,7 @@ TEST(Riding, ARiderWhoMovesToAnotherSeatGivesUpTheFirst) {
 }
 
 TEST(Riding, ALateSecondExitDoesNotThrowOffTheNextPassenger) {
-    AddFile("templates/figure.json", R"({"components": {"PlayableCharacterModel": {"animator": "Body",
-        "defaultAnimations": {"idleState": "models/human.glb#Idle",
-          "vehicleEnterExitStates": {"exitState": {"clip": "models/human.glb#Punch"}}}}},
-      "children": [{"name": "Body", "template": "models/human.glb", "components": {"Animator": {}}},
-                   {"name": "Chest", "position": [0, 1.2, 0]}]})");
-    AddCart();
-    AddToYard(R"({"name": "Cart", "template": "templates/cart", "position": [0, 0, 2]})");
-    StartProvingGround();
-    BasePlayerCharacterEntity& hero = PlayAlone();
+    BasePlayerCharacterEntity& hero = PlayBesideAnimatedCart();
     BaseMonsterCharacterEntity& dummy = Spawn("templates/dummy", {3, 0, 0});
     VehicleEntity& cart = Cart();
     hero.CallCmdEnterVehicle(cart.GetObjectId(), 1);
@@ -119,6 +139,20 @@ TEST(Riding, ALateSecondExitDoesNotThrowOffTheNextPassenger) {
     PassTime(exit);
 
     EXPECT_EQ(cart.GetPassenger(1), &dummy);
+}
+
+TEST(Riding, ARiderIsSeatedAtOnceAndPlaysItsWayOnAndOff) {
+    BasePlayerCharacterEntity& hero = PlayBesideAnimatedCart();
+    VehicleEntity& cart = Cart();
+    hero.CallCmdEnterVehicle(cart.GetObjectId(), 1);
+    EXPECT_EQ(cart.GetPassenger(1), &hero);
+    StepFrames(2);
+    EXPECT_EQ(ActionClip(hero), "Wave");
+
+    PassTime(2);
+    hero.CallCmdExitVehicle();
+    StepFrames(2);
+    EXPECT_EQ(ActionClip(hero), "Punch");
 }
 
 TEST(Riding, AMountWaitsItsDelayTakesThePlaceOfTheOldOneAndEndsARideOnlyQuest) {

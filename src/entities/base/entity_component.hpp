@@ -28,10 +28,6 @@ public:
     /// It changes nothing.
     virtual void PrefetchEntityUpdate() const {}
 
-    /// Whether `EntityUpdate` has run and was found to do nothing.
-    bool HasEmptyUpdate() const { return (_hooks & kEmptyUpdate) != 0; }
-    bool HasEmptyLateUpdate() const { return (_hooks & kEmptyLateUpdate) != 0; }
-
     /// Until `WakeUpdate`, the entity does not call `EntityUpdate`, and a frame reads nothing of this component: for
     /// a component that has nothing to do until an event gives it work. It may be called from any code, the hook
     /// itself included.

@@ -31,6 +31,28 @@ TEST(Looking, AFieldOfViewIsHalvedEachSideAndFlatOnTheGround) {
     EXPECT_TRUE(hero.IsPositionInFov(90, feet + Vector3(0, 3, 0))) << "straight above";
 }
 
+TEST(Looking, InAFlatGameTheFieldOfViewIsAroundTheWayTheCharacterFaces) {
+    Engine::Content::AddFile("templates/flat.json", R"({"components": {"NetworkIdentity": {},
+        "MonsterCharacterEntity2D": {"characterDatabase": "Dummy"}, "CircleCollider2D": {"radius": 0.35},
+        "RigidBodyEntityMovement2D": {}}})");
+    StartProvingGround(R"({"dimensionType": "Dimension2D"})");
+    PlayAlone();
+    BaseMonsterCharacterEntity& flat = Spawn("templates/flat", {});
+    flat.SetDirection2D(DirectionVector2::FromVector({1, 0}));
+    const Vector3 centre = flat.Position();
+    const auto at = [&centre](float degrees) {
+        const float radians = degrees * Math::kDegreesToRadians;
+        return centre + Vector3(5 * std::cos(radians), 5 * std::sin(radians), 0);
+    };
+
+    // The forward that is asked about counts for nothing: the facing does.
+    for (const Vector3& forward : {Math::kForward, -Math::kForward}) {
+        for (const auto [degrees, isSeen] : {std::pair(44.0f, true), {-44.0f, true}, {46.0f, false}, {180.0f, false}}) {
+            EXPECT_EQ(flat.IsPositionInFov(90, at(degrees), forward), isSeen) << degrees;
+        }
+    }
+}
+
 TEST(Looking, AFilterFindsEnemiesNeutralsOrBothAndOnlyTheLiving) {
     Engine::Content::AddFile("templates/crate.json", R"({"components": {"NetworkIdentity": {},
         "VehicleEntity": {"hp": 50, "level": 1, "seats": [{}]}}})");

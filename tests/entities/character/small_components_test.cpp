@@ -113,5 +113,46 @@ TEST(SmallComponents, TheRootBoneLeansWithTheGroundUnderIt) {
     EXPECT_NEAR(Math::Angle(bone.Up(), Math::kUp), 0, 1);
 }
 
+TEST(ConcreteCharacters, LogTheirLifeForAnAddOnWhenAskedAndSayWhenTheyHaveNoMovement) {
+    AddFile("templates/loud.json", R"({"template": "templates/hero", "name": "Loud",
+        "components": {"PlayerCharacterEntity": {"writeAddonLog": true}}})");
+    for (const auto [kind, database] : {std::pair{"PlayerCharacterEntity2D", R"("characterDatabases": "Fighter")"},
+                                        std::pair{"MonsterCharacterEntity2D", R"("characterDatabase": "Dummy")"}}) {
+        AddFile(std::string("templates/") + kind + ".json",
+                fmt::format(R"({{"template": "templates/figure", "name": "{}",
+                    "components": {{"NetworkIdentity": {{}}, "{}": {{{}}}}}}})",
+                            kind, kind, database));
+    }
+    std::vector<std::string> lines;
+    const Engine::Log::Listener listener(
+        [&](const Engine::Log::Entry& entry) { lines.push_back(entry.tag + ": " + entry.message); });
+    StartProvingGround();
+    BasePlayerCharacterEntity& hero = PlayAlone();
+    auto& loud = Spawn<BasePlayerCharacterEntity>("templates/loud", {0, 0, 3});
+    SpawnNode("templates/PlayerCharacterEntity2D", {3, 0, 0});
+    SpawnNode("templates/MonsterCharacterEntity2D", {-3, 0, 0});
+    loud.SetCurrentHp(100);
+    loud.ApplyBuff(IdOf("Tonic"), BuffType::PotionBuff, 1, hero.GetInfo(), CharacterItem::Empty);
+    Strike(hero, loud, 10);
+    // The buff, which has no duration, ends at the next tick.
+    PassTime(1.5f);
+    loud.NetworkDestroy();
+    StepFrames(2);
+
+    const auto count = [&](std::string_view line) { return std::ranges::count(lines, line); };
+    for (const char* step : {"Awake", "OnSetup", "SetupNetElements", "Start", "OnEnable", "OnApplyBuff", "OnRemoveBuff",
+                             "ReceiveDamage", "ReceivedDamage", "OnNetworkDestroy", "OnDisable", "OnDestroy"}) {
+        EXPECT_EQ(count(fmt::format("DevExt: [Loud] PlayerCharacterEntity.{}()", step)), 1) << step;
+    }
+    EXPECT_GT(count("DevExt: [Loud] PlayerCharacterEntity.Update()"), 0);
+    EXPECT_EQ(std::ranges::count_if(lines, [&](const std::string& line) { return line.find("[Hero]") != line.npos; }),
+              0)
+        << "a character logs only while it is asked to";
+    for (const char* kind : {"PlayerCharacterEntity2D", "MonsterCharacterEntity2D"}) {
+        EXPECT_EQ(count(fmt::format("{}: Did not setup entity movement component to this entity.", kind)), 1) << kind;
+    }
+    EXPECT_EQ(count("Loud: Did not setup entity movement component to this entity."), 0);
+}
+
 } // namespace
 } // namespace Fenwyr::Testing

@@ -82,6 +82,8 @@ constexpr char kSkills[] = R"({
   "Bleed": { "type": "Skill", "skillBuffType": "BuffToUser", "buff": { "duration": 5, "recoveryHp": -30 } },
   "Venom": { "type": "Skill", "skillBuffType": "BuffToUser",
     "buff": { "duration": 10, "damageOverTimes": { "amount": [[0.5, 0.5]] } } },
+  "Blight": { "type": "Skill", "skillBuffType": "BuffToUser",
+    "buff": { "duration": 2, "recoveryHp": -30, "recoveryMp": -20 } },
   "Stealth": { "type": "Skill", "skillBuffType": "BuffToUser",
     "buff": { "duration": 100, "removeBuffWhenAttackChance": 1 } },
   "Post": { "type": "MonsterCharacter", "stats": { "baseStats": { "hp": 1000, "fallResistance": 1 } },

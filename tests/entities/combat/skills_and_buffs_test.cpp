@@ -179,6 +179,20 @@ TEST_F(SkillsTest, AMonsterBledToDeathPaysItsApplier) {
     EXPECT_GT(hero.Exp(), 0);
 }
 
+TEST_F(SkillsTest, ADrainTakesHitPointsAndManaOverItsTimeAndCreditsItsApplierWithAKill) {
+    // Each of the three ticks of a buff of two seconds takes half of its amounts, the one that ends it as well.
+    Buff(hero, "Blight");
+    WaitUntil([&] { return hero.Buffs().IsEmpty(); }, 4);
+    EXPECT_EQ(std::pair(hero.CurrentHp(), hero.CurrentMp()), std::pair(55, 20));
+
+    auto& dummy = Spawn("templates/dummy", {5, 0, 5});
+    dummy.SetCurrentHp(12);
+    Buff(dummy, "Blight");
+    WaitUntil([&] { return dummy.IsDead(); }, 3);
+    // The monster books the 12 points that it lost to whoever drained it: that share of its 100 of its 60 exp.
+    EXPECT_EQ(hero.Exp(), 8);
+}
+
 TEST_F(SkillsTest, AttackingEndsOnlyTheBuffsThatSaySo) {
     Buff(hero, "Stealth");
     Buff(hero, "Mend");

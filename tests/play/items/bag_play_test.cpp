@@ -2,6 +2,7 @@
 #include "engine/assets/content.hpp"
 #include "engine/input/key_code.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/render/renderers/line_renderer.hpp"
 #include "engine/scene/instantiate.hpp"
 #include "engine/scene/scenes.hpp"
 #include "engine/widgets/rect_transform.hpp"
@@ -20,6 +21,7 @@
 #include "ui/items/lists/ui_loot_lists.hpp"
 #include "ui/items/view/ui_character_item.hpp"
 #include "world/drops/items_container_entity.hpp"
+#include "world/harvestable_entity.hpp"
 
 #include <gtest/gtest.h>
 
@@ -221,6 +223,25 @@ TEST(BagPlay, EveryStackNearbyIsTakenWithOneButton) {
     const auto count = [&](const char* item) { return CountNonEquipItems(hero, BaseGameData::MakeDataId(item)); };
     WaitUntil([&] { return count("Driftwood") == 4 && count("Raw Fish") == 2; }, 15.0f);
     WaitUntil([] { return !FindWidget("PickUp"); });
+}
+
+TEST(BagPlay, AChartUsedOnTheShoalsShowsTheWayToTheNearestHiddenTreasureAndIsKept) {
+    EnterTown("Warrior");
+    BasePlayerCharacterEntity& hero = TravelTo("Wrackweed Shoals", {0, 0, -40});
+    const std::string treasure = "templates/harvestables/buried_treasure";
+    const Vector3 near = hero.Position() + Vector3(6, 0, 0);
+    Spawn<HarvestableEntity>(treasure, hero.Position() + Vector3(-20, 0, 0));
+    Spawn<HarvestableEntity>(treasure, near);
+    Give(hero, "Soggy Chart");
+    OpenBagAndEquipment();
+    WaitUntil([] { return FindWidget("Bag")->FindComponent<UINonEquipItems>()->CacheSelectionManager().Count() > 0; });
+
+    BagCellOf("Soggy Chart").FindComponent<UICharacterItem>()->OnClickUse();
+    PassTime(0.6f);
+    const auto& line = *hero.FindInChildren<Engine::LineRenderer>();
+    ASSERT_GE(line.points.size(), 2u);
+    EXPECT_LT(Math::Distance(Math::XZ(line.points.back()), Math::XZ(near)), 0.5f);
+    EXPECT_EQ(CountNonEquipItems(hero, BaseGameData::MakeDataId("Soggy Chart")), 1);
 }
 
 /// The titles the bag shows, in its order.
