@@ -16,10 +16,12 @@
 #include "entities/player/base_player_character_entity.hpp"
 #include "game/game_instance.hpp"
 #include "records/character/small_records.hpp"
+#include "records/extensions/inventory_extensions.hpp"
 #include "support/game/controls.hpp"
 #include "support/game/proving_ground.hpp"
 #include "support/widget_screen.hpp"
 #include "ui/character/heads_up/state_activators.hpp"
+#include "world/drops/item_drop_entity.hpp"
 
 #include <gmock/gmock.h>
 
@@ -263,6 +265,51 @@ TEST(ControllerButtons, UsePickUpAndCraftShowOnlyNearSomethingForThem) {
     PassTime(0.5f);
     EXPECT_EQ(shown(), std::tuple(false, false, false));
     Engine::Destroy(smith);
+}
+
+// A click on an item lying out of reach walks the character to it and picks it up, once.
+TEST(ControllerModes, AClickedDropIsWalkedToAndPickedUp) {
+    BasePlayerCharacterEntity& hero = PlayUnder("PointClick");
+    const int pebble = IdOf("Pebble");
+    ASSERT_TRUE(hero.CallCmdDropItem(Give(hero, "Pebble"), 1));
+    WaitUntil([] { return !Engine::Scenes::FindAll<ItemDropEntity>().empty(); });
+    ASSERT_EQ(CountNonEquipItems(hero, pebble), 0);
+    const Vector3 lying = Engine::Scenes::FindAll<ItemDropEntity>().front()->GetNode().Position();
+    hero.Teleport(lying + Vector3(0, 0, 4), hero.GetNode().Rotation(), false);
+    PassTime(0.3f);
+
+    Click(OnScreen(lying));
+    WaitUntil([&] { return CountNonEquipItems(hero, pebble) == 1; }, 10);
+    EXPECT_LT(Walked(hero, lying), 3.5f);
+    PassTime(0.5f);
+    EXPECT_EQ(CountNonEquipItems(hero, pebble), 1);
+    EXPECT_TRUE(Engine::Scenes::FindAll<ItemDropEntity>().empty());
+}
+
+// Each press of the find-enemy button picks the next enemy in reach and turns to it, and comes round to the first.
+TEST(ControllerButtons, FindEnemyGoesRoundTheEnemiesInReach) {
+    BasePlayerCharacterEntity& hero = PlayUnder("PointClick");
+    auto& bindings = Engine::Node::Create("Input").AddComponent<InputSettingManager>();
+    bindings.settings = {{"FindEnemy", KeyCode::Tab}};
+    bindings.Setup();
+    auto& controller = dynamic_cast<PlayerCharacterController&>(Controller());
+    auto& east = Spawn("templates/dummy", hero.Position() + Vector3(1.5f, 0, 0));
+    auto& west = Spawn("templates/dummy", hero.Position() + Vector3(-1.5f, 0, 0));
+    PassTime(0.3f);
+
+    std::vector<const BaseGameEntity*> picked;
+    for (int press = 0; press < 3; ++press) {
+        PressKey(KeyCode::Tab);
+        PassTime(0.3f);
+        picked.push_back(controller.SelectedGameEntity());
+        ASSERT_NE(picked.back(), nullptr);
+        const Vector3 facing = Math::Flattened(hero.GetNode().Forward());
+        const Vector3 towards = Math::Normalized(Math::Flattened(picked.back()->Position() - hero.Position()));
+        EXPECT_GT(Math::Dot(facing, towards), 0.9f) << "press " << press;
+    }
+    EXPECT_NE(picked[0], picked[1]);
+    EXPECT_EQ(picked[0], picked[2]);
+    EXPECT_THAT((std::array{picked[0], picked[1]}), testing::UnorderedElementsAre(&east, &west));
 }
 
 // An area skill used from its hotkey lands where the player aimed it, and not at the character's feet.
