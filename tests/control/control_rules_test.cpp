@@ -19,6 +19,7 @@
 #include "records/extensions/inventory_extensions.hpp"
 #include "support/game/controls.hpp"
 #include "support/game/proving_ground.hpp"
+#include "support/game/shooting_range.hpp"
 #include "support/widget_screen.hpp"
 #include "ui/character/heads_up/state_activators.hpp"
 #include "world/drops/item_drop_entity.hpp"
@@ -310,6 +311,37 @@ TEST(ControllerButtons, FindEnemyGoesRoundTheEnemiesInReach) {
     EXPECT_NE(picked[0], picked[1]);
     EXPECT_EQ(picked[0], picked[2]);
     EXPECT_THAT((std::array{picked[0], picked[1]}), testing::UnorderedElementsAre(&east, &west));
+}
+
+// The reload button fills the gun in hand from the bag and does nothing to a full one; an empty gun reloads itself.
+TEST(ControllerButtons, ReloadFillsTheGunFromTheBag) {
+    Engine::Content::AddFile("data/guns.json", R"({
+        "Shot": {"type": "AmmoType"},
+        "Lead": {"type": "AmmoItem", "ammoType": "Shot", "maxStack": 100},
+        "Guns": {"type": "WeaponType", "ammoType": "Shot", "damageInfo": {"damageType": "Raycast"}},
+        "Rifle": {"type": "WeaponItem", "weaponType": "Guns", "ammoCapacity": 30, "reloadDuration": 0.5}})");
+    BasePlayerCharacterEntity& hero = PlayUnder("PointClick");
+    auto& bindings = Engine::Node::Create("Input").AddComponent<InputSettingManager>();
+    bindings.settings = {{"Reload", KeyCode::R}};
+    bindings.Setup();
+    Give(hero, "Lead", 100);
+    const auto rounds = [&] {
+        return std::pair(hero.GetEquipWeapons().rightHand.ammo, CountNonEquipItems(hero, IdOf("Lead")));
+    };
+
+    Wield(hero, "Rifle", "Lead", 30);
+    PressKey(KeyCode::R);
+    PassTime(1.0f);
+    EXPECT_EQ(rounds(), std::pair(30, 100));
+
+    Wield(hero, "Rifle", "Lead", 10);
+    PassTime(0.2f);
+    EXPECT_EQ(rounds(), std::pair(10, 100));
+    PressKey(KeyCode::R);
+    WaitUntil([&] { return rounds() == std::pair(30, 80); }, 3);
+
+    Wield(hero, "Rifle", "Lead", 0);
+    WaitUntil([&] { return rounds() == std::pair(30, 50); }, 3);
 }
 
 // An area skill used from its hotkey lands where the player aimed it, and not at the character's feet.
