@@ -7,6 +7,8 @@
 #include "engine/audio/audio_source.hpp"
 #include "engine/platform/application.hpp"
 #include "engine/platform/preferences.hpp"
+#include "engine/render/world/post_processing.hpp"
+#include "engine/scene/scenes.hpp"
 #include "engine/widgets/controls/dropdown.hpp"
 #include "engine/widgets/controls/slider.hpp"
 #include "engine/widgets/controls/toggle.hpp"
@@ -166,6 +168,36 @@ TEST_F(Settings, StepButtonsMoveASliderWithinItsRange) {
     EXPECT_EQ(WidgetAs<Label>("Scale/Value").GetText(), "30 %");
     clickTimes("Bigger", 4);
     EXPECT_NEAR(Quality::Settings().resolutionScalingFactor, 1.0f, 1e-4f);
+}
+
+// A quality level chosen by name is kept for the next start and switches post-processing at once: off for the
+// lowest level, on for any other.
+TEST_F(Settings, AChosenQualityLevelIsKeptAndSwitchesPostProcessing) {
+    AddToScene(R"({"components": {"PostProcessVolume": {}, "PostProcessLayer": {}}})");
+    auto& volume = *Scenes::Find<PostProcessVolume>();
+    auto& layer = *Scenes::Find<PostProcessLayer>();
+    QualityLevelSetting::MarkAsCustomLevel();
+    ShowScreen(R"({"name": "Levels", "template": "screens/settings/setting_row", "children": [
+        {"template": "screens/settings/choice",
+         "components": {"Toggle": {"text": "Plain"}, "QualityLevelSetting": {"setting": 0, "toggle": "."}}},
+        {"template": "screens/settings/choice",
+         "components": {"Toggle": {"text": "Rich"}, "QualityLevelSetting": {"setting": 2, "toggle": "."}}}]})");
+    EXPECT_EQ(Quality::Settings().antiAliasing, 0);
+
+    Click("Plain");
+    EXPECT_FALSE(volume.IsEnabled());
+    EXPECT_FALSE(layer.IsEnabled());
+    EXPECT_FALSE(QualityLevelSetting::IsCustomQualityLevel());
+    volume.SetEnabled(true);
+    Restart();
+    EXPECT_EQ(Quality::Level(), 0);
+    EXPECT_FALSE(volume.IsEnabled()) << "a stored switch-off is applied at start";
+
+    Click("Rich");
+    EXPECT_TRUE(volume.IsEnabled());
+    EXPECT_TRUE(layer.IsEnabled());
+    Restart();
+    EXPECT_EQ(Quality::Level(), 2);
 }
 
 TEST_F(Settings, StoredPipelineChoicesComeBackOnlyForACustomLevel) {
