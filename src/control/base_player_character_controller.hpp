@@ -77,7 +77,6 @@ public:
     void Describe(Engine::Fields& fields) override;
     int ExecutionOrder() const override;
 
-    Engine::Node& ControllerNode() const final { return GetNode(); }
     BasePlayerCharacterEntity* PlayingCharacterEntity() const final;
     /// Ignores an entity that this client does not own.
     void SetPlayingCharacterEntity(BasePlayerCharacterEntity* entity) final;

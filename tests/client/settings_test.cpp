@@ -7,9 +7,12 @@
 #include "engine/audio/audio_source.hpp"
 #include "engine/platform/application.hpp"
 #include "engine/platform/preferences.hpp"
+#include "engine/render/world/post_processing.hpp"
+#include "engine/scene/scenes.hpp"
 #include "engine/widgets/controls/dropdown.hpp"
 #include "engine/widgets/controls/slider.hpp"
 #include "engine/widgets/controls/toggle.hpp"
+#include "engine/widgets/graphics/label.hpp"
 #include "support/frames.hpp"
 #include "support/game/play.hpp"
 #include "support/widget_screen.hpp"
@@ -127,6 +130,74 @@ TEST_F(Settings, GraphicsChoicesSurviveARestartUntilALevelIsChosen) {
     EXPECT_EQ(Quality::Level(), level);
     EXPECT_FALSE(QualityLevelSetting::IsCustomQualityLevel());
     EXPECT_EQ(Application::TargetFrameRate(), 30);
+}
+
+// The step buttons beside a volume or a graphics slider move it by their step and stop at its ends.
+TEST_F(Settings, StepButtonsMoveASliderWithinItsRange) {
+    ShowScreen(R"({"name": "Steps", "components": {"ColumnLayout": {}}, "children": [
+        {"name": "Music", "template": "screens/settings/slider_row",
+         "overrides": {"Slider": {"components": {"AudioSlider": {"settingType": "Bgm",
+             "volumeChangeStepOnClick": 0.3, "buttonIncrease": "../Louder", "buttonDecrease": "../Softer"}}}},
+         "children": [{"name": "Louder", "components": {"Button": {"text": "Louder"}}},
+                      {"name": "Softer", "components": {"Button": {"text": "Softer"}}}]},
+        {"name": "Scale", "template": "screens/settings/slider_row",
+         "components": {"ResolutionScalingSetting": {"slider": "Slider", "textValue": "Value",
+             "valueChangeStepOnClick": 0.25, "buttonIncrease": "Bigger", "buttonDecrease": "Smaller"}},
+         "children": [{"name": "Bigger", "components": {"Button": {"text": "Bigger"}}},
+                      {"name": "Smaller", "components": {"Button": {"text": "Smaller"}}}]}]})");
+    const auto clickTimes = [](const char* button, int times) {
+        for (int click = 0; click < times; ++click) {
+            Click(button);
+        }
+    };
+    ASSERT_EQ(AudioSetting("BGM").Level(), 1);
+    clickTimes("Louder", 1);
+    EXPECT_EQ(AudioSetting("BGM").Level(), 1);
+    clickTimes("Softer", 2);
+    EXPECT_NEAR(AudioSetting("BGM").Level(), 0.4f, 1e-4f);
+    clickTimes("Softer", 2);
+    EXPECT_EQ(AudioSetting("BGM").Level(), 0);
+    clickTimes("Louder", 1);
+    EXPECT_NEAR(AudioSetting("BGM").Level(), 0.3f, 1e-4f);
+
+    const float scale = Quality::Settings().resolutionScalingFactor;
+    clickTimes("Smaller", 1);
+    EXPECT_NEAR(Quality::Settings().resolutionScalingFactor, std::max(scale - 0.25f, 0.3f), 1e-4f);
+    clickTimes("Smaller", 3);
+    EXPECT_NEAR(Quality::Settings().resolutionScalingFactor, 0.3f, 1e-4f);
+    EXPECT_EQ(WidgetAs<Label>("Scale/Value").GetText(), "30 %");
+    clickTimes("Bigger", 4);
+    EXPECT_NEAR(Quality::Settings().resolutionScalingFactor, 1.0f, 1e-4f);
+}
+
+// A quality level chosen by name is kept for the next start and switches post-processing at once: off for the
+// lowest level, on for any other.
+TEST_F(Settings, AChosenQualityLevelIsKeptAndSwitchesPostProcessing) {
+    AddToScene(R"({"components": {"PostProcessVolume": {}, "PostProcessLayer": {}}})");
+    auto& volume = *Scenes::Find<PostProcessVolume>();
+    auto& layer = *Scenes::Find<PostProcessLayer>();
+    QualityLevelSetting::MarkAsCustomLevel();
+    ShowScreen(R"({"name": "Levels", "template": "screens/settings/setting_row", "children": [
+        {"template": "screens/settings/choice",
+         "components": {"Toggle": {"text": "Plain"}, "QualityLevelSetting": {"setting": 0, "toggle": "."}}},
+        {"template": "screens/settings/choice",
+         "components": {"Toggle": {"text": "Rich"}, "QualityLevelSetting": {"setting": 2, "toggle": "."}}}]})");
+    EXPECT_EQ(Quality::Settings().antiAliasing, 0);
+
+    Click("Plain");
+    EXPECT_FALSE(volume.IsEnabled());
+    EXPECT_FALSE(layer.IsEnabled());
+    EXPECT_FALSE(QualityLevelSetting::IsCustomQualityLevel());
+    volume.SetEnabled(true);
+    Restart();
+    EXPECT_EQ(Quality::Level(), 0);
+    EXPECT_FALSE(volume.IsEnabled()) << "a stored switch-off is applied at start";
+
+    Click("Rich");
+    EXPECT_TRUE(volume.IsEnabled());
+    EXPECT_TRUE(layer.IsEnabled());
+    Restart();
+    EXPECT_EQ(Quality::Level(), 2);
 }
 
 TEST_F(Settings, StoredPipelineChoicesComeBackOnlyForACustomLevel) {

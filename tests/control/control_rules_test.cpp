@@ -17,11 +17,14 @@
 #include "game/game_instance.hpp"
 #include "gamedata/maps/map_info.hpp"
 #include "records/character/small_records.hpp"
+#include "records/extensions/inventory_extensions.hpp"
 #include "support/game/controls.hpp"
 #include "support/game/proving_ground.hpp"
+#include "support/game/shooting_range.hpp"
 #include "support/peer.hpp"
 #include "support/widget_screen.hpp"
 #include "ui/character/heads_up/state_activators.hpp"
+#include "world/drops/item_drop_entity.hpp"
 
 #include <gmock/gmock.h>
 
@@ -305,6 +308,82 @@ TEST(ControllerButtons, UsePickUpAndCraftShowOnlyNearSomethingForThem) {
     PassTime(0.5f);
     EXPECT_EQ(shown(), std::tuple(false, false, false));
     Engine::Destroy(smith);
+}
+
+// A click on an item lying out of reach walks the character to it and picks it up, once.
+TEST(ControllerModes, AClickedDropIsWalkedToAndPickedUp) {
+    BasePlayerCharacterEntity& hero = PlayUnder("PointClick");
+    const int pebble = IdOf("Pebble");
+    ASSERT_TRUE(hero.CallCmdDropItem(Give(hero, "Pebble"), 1));
+    WaitUntil([] { return !Engine::Scenes::FindAll<ItemDropEntity>().empty(); });
+    ASSERT_EQ(CountNonEquipItems(hero, pebble), 0);
+    const Vector3 lying = Engine::Scenes::FindAll<ItemDropEntity>().front()->GetNode().Position();
+    hero.Teleport(lying + Vector3(0, 0, 4), hero.GetNode().Rotation(), false);
+    PassTime(0.3f);
+
+    Click(OnScreen(lying));
+    WaitUntil([&] { return CountNonEquipItems(hero, pebble) == 1; }, 10);
+    EXPECT_LT(Walked(hero, lying), 3.5f);
+    PassTime(0.5f);
+    EXPECT_EQ(CountNonEquipItems(hero, pebble), 1);
+    EXPECT_TRUE(Engine::Scenes::FindAll<ItemDropEntity>().empty());
+}
+
+// Each press of the find-enemy button picks the next enemy in reach and turns to it, and comes round to the first.
+TEST(ControllerButtons, FindEnemyGoesRoundTheEnemiesInReach) {
+    BasePlayerCharacterEntity& hero = PlayUnder("PointClick");
+    auto& bindings = Engine::Node::Create("Input").AddComponent<InputSettingManager>();
+    bindings.settings = {{"FindEnemy", KeyCode::Tab}};
+    bindings.Setup();
+    auto& controller = dynamic_cast<PlayerCharacterController&>(Controller());
+    auto& east = Spawn("templates/dummy", hero.Position() + Vector3(1.5f, 0, 0));
+    auto& west = Spawn("templates/dummy", hero.Position() + Vector3(-1.5f, 0, 0));
+    PassTime(0.3f);
+
+    std::vector<const BaseGameEntity*> picked;
+    for (int press = 0; press < 3; ++press) {
+        PressKey(KeyCode::Tab);
+        PassTime(0.3f);
+        picked.push_back(controller.SelectedGameEntity());
+        ASSERT_NE(picked.back(), nullptr);
+        const Vector3 facing = Math::Flattened(hero.GetNode().Forward());
+        const Vector3 towards = Math::Normalized(Math::Flattened(picked.back()->Position() - hero.Position()));
+        EXPECT_GT(Math::Dot(facing, towards), 0.9f) << "press " << press;
+    }
+    EXPECT_NE(picked[0], picked[1]);
+    EXPECT_EQ(picked[0], picked[2]);
+    EXPECT_THAT((std::array{picked[0], picked[1]}), testing::UnorderedElementsAre(&east, &west));
+}
+
+// The reload button fills the gun in hand from the bag and does nothing to a full one; an empty gun reloads itself.
+TEST(ControllerButtons, ReloadFillsTheGunFromTheBag) {
+    Engine::Content::AddFile("data/guns.json", R"({
+        "Shot": {"type": "AmmoType"},
+        "Lead": {"type": "AmmoItem", "ammoType": "Shot", "maxStack": 100},
+        "Guns": {"type": "WeaponType", "ammoType": "Shot", "damageInfo": {"damageType": "Raycast"}},
+        "Rifle": {"type": "WeaponItem", "weaponType": "Guns", "ammoCapacity": 30, "reloadDuration": 0.5}})");
+    BasePlayerCharacterEntity& hero = PlayUnder("PointClick");
+    auto& bindings = Engine::Node::Create("Input").AddComponent<InputSettingManager>();
+    bindings.settings = {{"Reload", KeyCode::R}};
+    bindings.Setup();
+    Give(hero, "Lead", 100);
+    const auto rounds = [&] {
+        return std::pair(hero.GetEquipWeapons().rightHand.ammo, CountNonEquipItems(hero, IdOf("Lead")));
+    };
+
+    Wield(hero, "Rifle", "Lead", 30);
+    PressKey(KeyCode::R);
+    PassTime(1.0f);
+    EXPECT_EQ(rounds(), std::pair(30, 100));
+
+    Wield(hero, "Rifle", "Lead", 10);
+    PassTime(0.2f);
+    EXPECT_EQ(rounds(), std::pair(10, 100));
+    PressKey(KeyCode::R);
+    WaitUntil([&] { return rounds() == std::pair(30, 80); }, 3);
+
+    Wield(hero, "Rifle", "Lead", 0);
+    WaitUntil([&] { return rounds() == std::pair(30, 50); }, 3);
 }
 
 // An area skill used from its hotkey lands where the player aimed it, and not at the character's feet.

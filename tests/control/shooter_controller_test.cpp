@@ -1,7 +1,9 @@
 #include "control/camera/follow_camera_controls.hpp"
+#include "control/input/input_setting_manager.hpp"
 #include "control/shooter/shooter_gameplay_camera_controller.hpp"
 #include "control/shooter/shooter_player_character_controller.hpp"
 #include "control/shooter/shooter_updaters.hpp"
+#include "engine/assets/content.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/scene/scenes.hpp"
 #include "engine/widgets/rect_transform.hpp"
@@ -9,10 +11,13 @@
 #include "entities/combat/carriers/projectile_damage_entity.hpp"
 #include "entities/monster/base_monster_character_entity.hpp"
 #include "entities/player/base_player_character_entity.hpp"
+#include "entities/player/components/player_character_npc_action_component.hpp"
 #include "game/game_instance.hpp"
+#include "gamedata/dialogs/base_npc_dialog.hpp"
 #include "support/frames.hpp"
 #include "support/game/shooting_range.hpp"
 #include "ui/character/heads_up/state_activators.hpp"
+#include "world/npcs/npc_entity.hpp"
 
 #include <gtest/gtest.h>
 
@@ -268,6 +273,36 @@ TEST(ShooterButtons, TheZoomReloadAndViewButtonsFollowTheWeaponAndController) {
     // A grenade is thrown whole and holds no rounds to reload.
     Wield(hero, "Grenade");
     EXPECT_FALSE(reload.IsActiveSelf());
+}
+
+// The use button talks to the NPC under the crosshair once released, and only while it is within speaking distance.
+TEST(ShooterButtons, UseTalksToTheNpcUnderTheCrosshair) {
+    Engine::Content::AddFile("data/greeter.json", R"({"Greeting": {"type": "NpcDialog"}})");
+    Engine::Content::AddFile("templates/greeter.json", R"({"components": {
+        "NetworkIdentity": {}, "NpcEntity": {"startDialog": "Greeting"},
+        "CapsuleCollider": {"center": [0, 0.9, 0], "radius": 0.45, "height": 1.8, "isTrigger": true}}})");
+    BasePlayerCharacterEntity& hero = EnterShootingRange();
+    auto& bindings = Engine::Node::Create("Input").AddComponent<InputSettingManager>();
+    bindings.settings = {{"Activate", KeyCode::E}};
+    bindings.Setup();
+    const auto talkingTo = [&] { return hero.NpcAction().CurrentNpcDialog(); };
+    Engine::Node& greeter = SpawnNode("templates/greeter", hero.Position() + hero.GetNode().Forward() * 40.0f);
+    PassTime(0.3f);
+    PressKey(KeyCode::E);
+    PassTime(0.3f);
+    EXPECT_EQ(talkingTo(), nullptr);
+
+    // The camera looks over the character's shoulder; the crosshair's line passes two steps ahead at its side.
+    const Vector3 shoulder = Shooter().GameplayCamera()->GetNode().Position() - hero.Position();
+    greeter.SetPosition(hero.Position() + Vector3(shoulder.x, 0, 2));
+    PassTime(0.3f);
+    ASSERT_EQ(Shooter().SelectedGameEntity(), greeter.FindComponent<NpcEntity>());
+    HoldKey(KeyCode::E);
+    PassTime(0.3f);
+    EXPECT_EQ(talkingTo(), nullptr);
+    ReleaseKey(KeyCode::E);
+    WaitUntil([&] { return talkingTo() != nullptr; }, 2);
+    EXPECT_EQ(talkingTo()->DataId(), IdOf("Greeting"));
 }
 
 } // namespace

@@ -1,4 +1,6 @@
 #include "engine/animation/animation_clip.hpp"
+#include "engine/animation/animator.hpp"
+#include "engine/animation/clip_player.hpp"
 #include "engine/assets/resource.hpp"
 #include "engine/render/renderers/mesh_renderer.hpp"
 #include "engine/render/renderers/skinned_mesh_renderer.hpp"
@@ -7,6 +9,7 @@
 #include "engine/scene/scenes.hpp"
 #include "model_sampler.hpp"
 #include "models/classic/animation_character_model.hpp"
+#include "models/classic/animator_character_model.hpp"
 #include "models/classic/classic_animations.hpp"
 #include "models/equipment/bones_setup.hpp"
 #include "models/sprites/character_model_2d.hpp"
@@ -124,6 +127,44 @@ TEST_F(BackEnds, SeveralHitsAreTimedByTheGapsBetweenThem) {
         EXPECT_THAT(timing.triggerDurations, ElementsAre(FloatNear(length / 2, 1e-4f), FloatNear(length / 4, 1e-4f)))
             << name;
     }
+}
+
+// A hit shows the hurt clip unless an action plays, a jump shows even during one, and a model without a pick-up clip
+// goes on as it was.
+TEST_F(BackEnds, HitsAndJumpsPlayTheirClipsAroundActions) {
+    auto& player = Model<AnimationCharacterModel>("ClipPlayer");
+    auto& animator = Model<AnimatorCharacterModel>("Animator");
+    const int hurt = Animator::Hash("Hurt");
+    const auto clipsOf = [&] {
+        return std::tuple(player.legacyAnimation->IsPlaying("__Hurt"), player.legacyAnimation->IsPlaying("__Jump"),
+                          animator.animator->CurrentState(0).nameHash == hurt);
+    };
+    Run(0.5f);
+    ASSERT_EQ(clipsOf(), std::tuple(false, false, false));
+    EXPECT_GT(player.GetJumpAnimationDuration(), 0.0f);
+    EXPECT_GT(animator.GetJumpAnimationDuration(), 0.0f);
+
+    player.PlayPickupAnimation();
+    animator.PlayPickupAnimation();
+    Run(0.1f);
+    EXPECT_EQ(clipsOf(), std::tuple(false, false, false));
+
+    player.PlayHitAnimation();
+    animator.PlayHitAnimation();
+    Run(0.1f);
+    EXPECT_EQ(clipsOf(), std::tuple(true, false, true));
+    Run(2.0f);
+
+    for (BaseCharacterModel* model :
+         {static_cast<BaseCharacterModel*>(&player), static_cast<BaseCharacterModel*>(&animator)}) {
+        model->PlayActionAnimation(AnimActionType::AttackRightHand, IdOf("Blade"), 0);
+    }
+    Run(0.05f);
+    player.PlayHitAnimation();
+    animator.PlayHitAnimation();
+    player.PlayJumpAnimation();
+    Run(0.1f);
+    EXPECT_EQ(clipsOf(), std::tuple(false, true, false));
 }
 
 TEST_F(BackEnds, OlderRecordsFillTheirGapsAndPlayAtUnsetRates) {

@@ -1,4 +1,8 @@
 #include "core/pool_system.hpp"
+#include "engine/assets/content.hpp"
+#include "engine/assets/resource.hpp"
+#include "engine/audio/audio.hpp"
+#include "engine/audio/audio_clip.hpp"
 #include "model_sampler.hpp"
 #include "models/effects/game_effect.hpp"
 #include "models/effects/pooling_game_effects.hpp"
@@ -61,6 +65,28 @@ TEST_F(Effects, AReusedInstanceHasNothingMoreToDoWithItsLastUser) {
     Run(1.0f);
     EXPECT_FALSE(first->IsIdle());
     EXPECT_EQ(first->GetNode().Position(), elsewhere);
+}
+
+// An effect's sound waits in the pool and is heard each time the effect is placed, not before.
+TEST_F(Effects, AnEffectsSoundIsHeardWhenItIsPlacedOnly) {
+    Content::AddFile("templates/chime.json", R"({
+        "components": {"GameEffect": {"lifeTime": 0.3, "poolSize": 1}},
+        "children": [{"name": "Sound", "components": {"AudioSource": {"playOnAwake": true},
+            "AudioSourceSetter": {"settingType": "Sfx", "playOnAwake": true, "playOnEnable": true,
+                                  "randomClips": "sounds/pick.wav"}}}]})");
+    auto* chime = Content::Find<GameEffect>("templates/chime");
+    ASSERT_NE(chime, nullptr);
+    PoolSystem::InitPool(chime);
+    Run(0.1f);
+    EXPECT_TRUE(Audio::HeardSounds().empty());
+
+    for (int placing = 0; placing < 2; ++placing) {
+        PoolSystem::GetInstance(chime);
+        Run(0.05f);
+        ASSERT_EQ(Audio::HeardSounds().size(), 1u) << placing;
+        EXPECT_EQ(Audio::HeardSounds()[0].clip, *Resources::Get<AudioClip>("sounds/pick.wav"));
+        Run(1.5f);
+    }
 }
 
 TEST_F(Effects, ALoopEndsWhenItsTargetIsDestroyedOrPooled) {

@@ -20,7 +20,6 @@ public:
 
     virtual ~IPlayerController() = default;
 
-    virtual Engine::Node& ControllerNode() const = 0;
     virtual BasePlayerCharacterEntity* PlayingCharacterEntity() const = 0;
     /// Binds the controller to the entity.
     virtual void SetPlayingCharacterEntity(BasePlayerCharacterEntity* entity) = 0;
