@@ -63,6 +63,26 @@ TEST(Harvesting, EachHitOfAToolCostsOnePointAndTheVeinOfASceneGrowsBack) {
     EXPECT_EQ(vein.CurrentHp(), 3);
 }
 
+TEST(Harvesting, APremiumPlayersHarvestCompletesAQuestThatAsksForIt) {
+    AddVein();
+    AddFile("data/digging.json", R"({
+      "Favour": {"type": "StatusEffect", "buff": {"duration": 99, "premium": true}},
+      "Dig": {"type": "Quest", "autoAcceptQuest": true, "rewardItems": [["Cap", 1]],
+        "randomTasks": [{"tasks": [{"taskType": "HarvestItem", "harvestItem": ["Pebble", 2]}]}]}})");
+    AddToYard(R"({"name": "Vein", "template": "templates/vein", "position": [0, 0, 2]})");
+    PlayAloneAndListen();
+    HarvestableEntity& vein = First<HarvestableEntity>();
+    Me().AcceptQuest(IdOf("Dig"));
+    Swing(vein, 0);
+    EXPECT_EQ(std::pair(Held(Me(), "Pebble"), Me().Quests()[0].isComplete), std::pair(2, false));
+
+    Me().ApplyBuff(IdOf("Favour"), BuffType::StatusEffect, 1, {}, {});
+    StepFrames(1);
+    Swing(vein, 0);
+    EXPECT_TRUE(Me().Quests()[0].isComplete);
+    EXPECT_EQ(Held(Me(), "Cap"), 1);
+}
+
 TEST(Harvesting, ATreasureIsUncoveredFirstAndItsAreaHidesTheNextOneAgain) {
     AddVein(R"(, "IsHiding": true, "requiredItem": "Tonic")");
     AddToYard(
