@@ -137,6 +137,15 @@ TEST_F(Rules, BonusesNeverShareACategoryAndTheDrawAlwaysEnds) {
     EXPECT_EQ(Rule().ChangeBonus(record, true), held);
     const std::vector<BaseItem*> changed = Rule().ChangeBonus(record, false);
     EXPECT_NE(changed.at(0)->category, changed.at(1)->category);
+
+    // Gems count wherever they sit, and neither bonuses nor plain items are gems.
+    auto& ruby = MakeItem<SocketEnhancerItem>("Emerald");
+    ruby.socketEnhancerType = SocketEnhancerType::Emerald;
+    const int plain = MakeItem<SocketEnhancerItem>("Plain").DataId();
+    record.sockets = {plain, ids[0], ruby.DataId(), 0, 404, ruby.DataId()};
+    const std::vector<ISocketEnhancerItem*> gems = Rule().GetSocketList(record);
+    ASSERT_EQ(gems.size(), 2U);
+    EXPECT_EQ(&gems[1]->Definition(), &ruby);
 }
 
 TEST_F(Rules, FoundingAGuildTakesTheSummedPrice) {
