@@ -1,3 +1,4 @@
+#include "engine/physics/colliders_3d.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/material.hpp"
 #include "engine/render/renderers/mesh_renderer.hpp"
@@ -86,6 +87,45 @@ TEST_F(Placing, AGhostNeedsLevelFreeGroundWithinReachInEveryFrame) {
         }
         EXPECT_EQ(Ghost().FindInChildren<Engine::MeshRenderer>()->materials.at(0)->color,
                   spot.isGood ? Color::Green() : Color::Red());
+    }
+}
+
+TEST_F(Placing, AConditionedAreaTakesOnlyWhatStandsOnTheSameKindOfAreaBelow) {
+    AddFile("templates/tower.json",
+            R"({"components": {"NetworkIdentity": {}, "BuildingEntity": {"buildingType": "Crate"}},
+      "children": [{"name": "Body", "position": [0, 0.5, 0], "components": {"BoxCollider": {}}},
+        {"name": "Top", "position": [0, 1, 0], "components": {"BoxCollider": {"size": [1, 0.1, 1], "isTrigger": true},
+          "AllowToBuildOnSameAreaBelow": {"layerMask": -1}, "BuildingArea": {"buildingType": "Crate", "buildConditions": ["."]}}}]})");
+    Spawn<BuildingEntity>("templates/crate", {0, 0, 4}).SetCreatorId(Me().Id());
+    BuildingEntity& stacked = Spawn<BuildingEntity>("templates/tower", {0, 1, 4});
+    BuildingEntity& alone = Spawn<BuildingEntity>("templates/tower", {-4, 0, 0});
+    _placer->InstantiateConstructingBuilding(*_crate);
+    for (BuildingEntity* tower : {&stacked, &alone}) {
+        tower->SetCreatorId(Me().Id());
+    }
+    StepFrames(2);
+    const auto allows = [this](BuildingEntity& tower) {
+        const BuildingArea& top = *tower.GetNode().FindChild("Top")->FindComponent<BuildingArea>();
+        EXPECT_TRUE(top.IsPartOfBuildingEntity(tower));
+        return top.AllowToBuild(Ghost());
+    };
+    EXPECT_TRUE(allows(stacked));
+    EXPECT_FALSE(allows(alone)) << "its own area and the ground are all that lie below";
+}
+
+TEST_F(Placing, NothingGoesUpInANoBuildZoneThatAimingSeesThrough) {
+    Engine::Node& zone = Engine::Node::Create("Zone");
+    zone.SetPosition({-4, 0, 0});
+    zone.AddComponent<Engine::BoxCollider>().SetTrigger(true);
+    zone.AddComponent<NoConstructionArea>();
+    EXPECT_EQ(zone.Layer(), Engine::Layers::kIgnoreRays);
+    _placer->InstantiateConstructingBuilding(*_crate);
+    for (const auto& [position, isGood] : {std::pair(Vector3(-4, 0, 0), false), std::pair(Vector3(-4, 0, 3), true)}) {
+        Ghost().SetPosition(position);
+        Ghost().hitSurface = true;
+        Ghost().hitSurfaceNormal = Math::kUp;
+        StepFrames(4);
+        EXPECT_EQ(Ghost().CanBuild(), isGood) << position.z;
     }
 }
 
