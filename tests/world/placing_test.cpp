@@ -2,6 +2,8 @@
 #include "engine/render/camera.hpp"
 #include "engine/render/material.hpp"
 #include "engine/render/renderers/mesh_renderer.hpp"
+#include "engine/render/renderers/sprite_renderer.hpp"
+#include "engine/render/renderers/tilemap.hpp"
 #include "engine/scene/frame.hpp"
 #include "engine/scene/instantiate.hpp"
 #include "support/game/two_players.hpp"
@@ -126,6 +128,40 @@ TEST_F(Placing, NothingGoesUpInANoBuildZoneThatAimingSeesThrough) {
         Ghost().hitSurfaceNormal = Math::kUp;
         StepFrames(4);
         EXPECT_EQ(Ghost().CanBuild(), isGood) << position.z;
+    }
+}
+
+TEST_F(Placing, SpritesAndTilesShowTheSpotOnAGhostAndKeepTheirOwnColoursOnABuilding) {
+    AddFile("templates/sign.json", R"({"components": {"NetworkIdentity": {}, "BuildingEntity": {
+        "canBuildOnAnySurface": true, "buildingType": "Crate", "buildDistance": 8}},
+      "children": [
+        {"name": "Board", "position": [0, 0.5, 0], "components": {"BoxCollider": {}, "SpriteRenderer": {"color": "#0000FF"},
+          "BuildingMaterial": {"extraSpriteRenderers": ["Left", "Right"]}},
+         "children": [{"name": "Left", "components": {"SpriteRenderer": {"color": "#FFFF00"}}},
+                      {"name": "Right", "components": {"SpriteRenderer": {"color": "#00FFFF"}}}]},
+        {"name": "Path", "position": [0, 0.5, 1], "components": {"BoxCollider": {"size": [1, 0.1, 1]}, "Tilemap": {"color": "#FF00FF"},
+          "BuildingMaterial": {"canBuildColor": "#FFFFFF"}}}]})");
+    const auto colours = [](const BuildingEntity& sign) {
+        std::vector<Color> found;
+        for (const char* name : {"Board", "Left", "Right"}) {
+            found.push_back(sign.GetNode().FindDescendant(name)->FindComponent<Engine::SpriteRenderer>()->color);
+        }
+        found.push_back(sign.GetNode().FindChild("Path")->FindComponent<Engine::Tilemap>()->color);
+        return found;
+    };
+    BuildingEntity& built = Spawn<BuildingEntity>("templates/sign", {4, 0, -4});
+    EXPECT_EQ(colours(built), (std::vector{Color::Blue(), Color::Yellow(), Color::Cyan(), Color::Magenta()}));
+
+    _placer->InstantiateConstructingBuilding(*Engine::Content::Find<BuildingEntity>("templates/sign"));
+    const Color green = Color::Green();
+    const Color red = Color::Red();
+    for (const auto& [position, look] : {std::pair(Vector3(-4, 0, 0), std::vector{green, green, green, Color::White()}),
+                                         std::pair(Vector3(4, 0, -4), std::vector{red, red, red, red})}) {
+        Ghost().SetPosition(position);
+        Ghost().hitSurface = true;
+        Ghost().hitSurfaceNormal = Math::kUp;
+        StepFrames(4);
+        EXPECT_EQ(colours(Ghost()), look);
     }
 }
 
