@@ -130,11 +130,12 @@ TEST(Buildings, ExpireWithTheirDropsAndTakeWhatStandsOnThemAlong) {
     BuildingEntity& floor = BuildAlone<BuildingEntity>();
     PassTime(3);
     Construct({0, 0.5f, 2}, floor.GetObjectId());
+    Construct({0.6f, 0.5f, 2}, floor.GetObjectId());
     PassTime(1.2f);
     EXPECT_EQ(AllSpawned<ItemDropEntity>().size(), 1u);
     PassTime(1.3f);
     EXPECT_TRUE(AllSpawned<BuildingEntity>().empty());
-    EXPECT_EQ(AllSpawned<ItemDropEntity>().size(), 2u);
+    EXPECT_EQ(AllSpawned<ItemDropEntity>().size(), 3u);
 
     // The pooled instance starts afresh.
     Construct();

@@ -3,6 +3,7 @@
 #include "game/game_instance.hpp"
 #include "game/rules/default_gameplay_rule.hpp"
 #include "gamedata/maps/base_map_info.hpp"
+#include "gamedata/stats/currency.hpp"
 #include "support/game/two_players.hpp"
 #include "world/drops/item_drop_entity.hpp"
 #include "world/drops/items_container_entity.hpp"
@@ -218,6 +219,25 @@ TEST(RewardDrops, LookByTheirAmountAndPayASummonsPlayer) {
     EXPECT_EQ(hero.Gold(), 2999);
     EXPECT_EQ(PickUp(*Finish(CurrencyDropEntity::Drop(hero, nullptr, {.amount = 1}))), UI_ERROR_INVALID_CURRENCY_DATA);
     EXPECT_EQ(Finish(ExpDropEntity::Drop(hero, {.amount = 1})), nullptr);
+}
+
+TEST(RewardDrops, ACurrencyDropWearsTheLookOfItsOwnCurrencyAndPaysIt) {
+    AddFile("data/coins.json", R"({"Mark": {"type": "Currency"}, "Pearl": {"type": "Currency"}})");
+    AddFile("templates/coins.json", R"({"components": {"NetworkIdentity": {"poolSize": 1}, "CurrencyDropEntity": {
+        "currencyAppearanceSettings": [{"currency": "Mark", "activatingObjects": ["MarkLook"]},
+          {"currency": "Pearl", "activatingObjects": ["PearlLook"]}, {"currency": "Pearl", "activatingObjects": []}]}},
+      "children": [{"name": "MarkLook"}, {"name": "PearlLook"}]})");
+    StartProvingGround(R"({"currencyDropEntityPrefab": "templates/coins"})");
+    BasePlayerCharacterEntity& hero = PlayAlone();
+    auto* pearl = Engine::Content::Find<Currency>("Pearl");
+    CurrencyDropEntity& drop = *Finish(CurrencyDropEntity::Drop(hero, pearl, {.amount = 7}));
+    EXPECT_EQ(drop.GetCurrency(), pearl);
+    PassTime(0.5f);
+    EXPECT_TRUE(drop.GetNode().FindChild("PearlLook")->IsActive())
+        << "the later Pearl setting, which has no objects, is left out";
+    EXPECT_FALSE(drop.GetNode().FindChild("MarkLook")->IsActive());
+    EXPECT_EQ(PickUp(drop), UI_LABEL_SUCCESS);
+    EXPECT_EQ(hero.Currencies()[IndexOfCurrency(hero, IdOf("Pearl"))].amount, 7);
 }
 
 TEST(RewardDrops, AnExpDropOfTheMapRaisesItsPickerALevelAndComesBack) {
