@@ -1,4 +1,5 @@
 #include "characters/currencies.hpp"
+#include "engine/base/math/random.hpp"
 #include "engine/render/renderers/world_text.hpp"
 #include "game/game_instance.hpp"
 #include "game/rules/default_gameplay_rule.hpp"
@@ -38,6 +39,7 @@ TEST(ItemDrops, ShowTheirOwnerAndKeepOthersOutUntilTheLockEnds) {
         [&] { ItemDropEntity::Drop(game.guest, RewardGivenType::KillMonster, Stack("Shell", 3), {game.hero.Id()}); });
     EXPECT_EQ(game.peer.Ask([] { return First<ItemDropEntity>().itemOwnerNameText->text; }),
               "<color=#FFFF00>Hero</color>\n<color=#FFFFFF>Shell</color>");
+    EXPECT_EQ(game.peer.Ask([] { return First<ItemDropEntity>().Title(); }), "Shell");
     EXPECT_TRUE(game.peer.Holds([] {
         const Engine::Node* model = First<ItemDropEntity>().GetNode().FindDescendant("ShellModel");
         return model && model->ComponentCount() == 0;
@@ -51,6 +53,26 @@ TEST(ItemDrops, ShowTheirOwnerAndKeepOthersOutUntilTheLockEnds) {
         Me().CallCmdPickupNearbyItems();
     });
     EXPECT_TRUE(game.peer.Holds([] { return Held(Me(), "Shell") == 3 && AllSpawned<ItemDropEntity>().empty(); }));
+}
+
+TEST(ItemDrops, ALockedDropGoesToALooterDrawnAtRandomWhoeverPicksItUp) {
+    TwoPlayers game;
+    GameInstance::Singleton()->itemLootRandomPartyMember = true;
+    game.HostDoes([&] {
+        ItemDropEntity& shared = *Finish(ItemDropEntity::Drop(game.hero, RewardGivenType::KillMonster,
+                                                              Stack("Pebble", 2), {game.hero.Id(), game.guest.Id()}));
+        Engine::Random::SetSource([] { return 0.9; });
+        EXPECT_EQ(PickUp(shared, game.hero), UI_LABEL_SUCCESS);
+        Engine::Random::SetSource({});
+        ItemDropEntity& unclaimed =
+            *Finish(ItemDropEntity::Drop(game.hero, RewardGivenType::KillMonster, Stack("Cap", 1)));
+        EXPECT_EQ(PickUp(unclaimed, game.hero), NONE);
+        PassTime(5.5f);
+        EXPECT_EQ(PickUp(unclaimed, game.hero), UI_LABEL_SUCCESS);
+    });
+    EXPECT_EQ(Held(game.guest, "Pebble"), 2);
+    EXPECT_EQ(Held(game.hero, "Pebble"), 0);
+    EXPECT_EQ(Held(game.hero, "Cap"), 1);
 }
 
 TEST(ItemDrops, APooledOneHasItsFullTimeAndNoOldLooters) {
