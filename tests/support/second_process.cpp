@@ -12,6 +12,10 @@
 #include <cstdio>
 #include <stdexcept>
 
+// Present only in a build that counts which code runs.
+extern "C" int __llvm_profile_write_file() __attribute__((weak));
+extern "C" void __llvm_profile_reset_counters() __attribute__((weak));
+
 namespace Fenwyr::Testing {
 namespace {
 
@@ -77,6 +81,10 @@ SecondProcess::SecondProcess(const std::function<void(Partner&)>& body) {
 
 void SecondProcess::RunAsCopy(int socket, const std::function<void(Partner&)>& body) {
     prctl(PR_SET_PDEATHSIG, SIGKILL);
+    // The copy counts only what it runs itself, and must write its counts out, since it leaves without the usual exit.
+    if (__llvm_profile_reset_counters) {
+        __llvm_profile_reset_counters();
+    }
     SecondProcess original(socket);
     try {
         body(original);
@@ -84,6 +92,9 @@ void SecondProcess::RunAsCopy(int socket, const std::function<void(Partner&)>& b
         ADD_FAILURE() << "In the second process: " << error.what();
     }
     std::fflush(nullptr);
+    if (__llvm_profile_write_file) {
+        __llvm_profile_write_file();
+    }
     // Leaves at once: the test's tear-down belongs to the original.
     _exit(testing::Test::HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS);
 }
