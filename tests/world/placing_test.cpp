@@ -1,4 +1,5 @@
 #include "engine/physics/colliders_3d.hpp"
+#include "engine/platform/application.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/material.hpp"
 #include "engine/render/renderers/mesh_renderer.hpp"
@@ -191,6 +192,22 @@ TEST_F(Placing, TheShooterViewFindsTheGroundOrASocketOfOnesOwnBuilding) {
     controller.FinishAimControls(true);
     StepFrames(1);
     EXPECT_EQ(_placer->ghost, nullptr);
+}
+
+TEST_F(Placing, APadOrATouchStickPutsTheGhostAheadOfTheBuilder) {
+    _placer->GetNode().AddComponent<Engine::Camera>();
+    _placer->GetNode().SetPositionAndRotation({0, 10, -10}, Math::FromEuler(45, 90, 0));
+    Me().GetNode().SetRotation(Math::kIdentity);
+    auto& controller = Add<DefaultBuildAimController>();
+    // A pad reaches three quarters of the building's distance the way the builder faces; a stick all of it, the way
+    // it points from the camera.
+    for (const auto& [platform, expected] : {std::pair(Engine::PlatformKind::Console, Vector3(0, 0, 6)),
+                                             std::pair(Engine::PlatformKind::Mobile, Vector3(4, 0, 0))}) {
+        Engine::Application::MutableSetup().kind = platform;
+        const Vector3 aimed = controller.UpdateAimControls({0, 0.5f}, *_crate).position;
+        EXPECT_LT(Math::Distance(aimed, Me().Position() + expected), 0.05f) << static_cast<int>(platform);
+    }
+    Engine::Application::MutableSetup().kind = Engine::PlatformKind::Desktop;
 }
 
 TEST_F(Placing, TheMouseSnapsToTheGridAndAStepOfZeroSnapsNothing) {
