@@ -43,6 +43,7 @@ TEST_P(EveryMover, ComesToRestOnAClickedPointEvenInLongFrames) {
     Me().PointClickMovement(destination);
     PassTime(0.2f);
     EXPECT_TRUE(HasFlag(Me().GetMovementState(), Forward));
+    EXPECT_FLOAT_EQ(Me().CurrentMoveSpeed(), kRunSpeed);
     for (int frame = 0; frame < 40; ++frame) {
         Engine::Frame::Step(0.11f);
     }
