@@ -9,6 +9,7 @@
 #include "engine/scene/scenes.hpp"
 #include "game/definitions/contract_resolvers.hpp"
 #include "game/definitions/insignia.hpp"
+#include "game/definitions/social_system_setting.hpp"
 #include "game/game_instance.hpp"
 #include "game/rules/default_gameplay_rule.hpp"
 #include "gamedata/characters/monster_character.hpp"
@@ -65,6 +66,10 @@ TEST(GameInstanceTest, StartsFromAFewLinesAndLoadsItsDataAndThenThePlatformsHome
     EXPECT_EQ(GameInstance::GetUnlockableContentRequirement(UnlockableContentType::Title,
                                                             BaseGameData::MakeDataId("Test Title")),
               (UnlockRequirement{true, 3}));
+    const auto titles = GameInstance::GetUnlockableContentRequirements(UnlockableContentType::Title);
+    EXPECT_EQ(titles,
+              (Engine::OrderedMap<int, UnlockRequirement>{{BaseGameData::MakeDataId("Test Title"), {true, 3}}}));
+    EXPECT_TRUE(GameInstance::GetUnlockableContentRequirements(static_cast<UnlockableContentType>(3)).empty());
     EXPECT_EQ(game.GetDamageableLayerMask(), 1 << 13 | 1 << 14 | 1 << 17 | 1 << 20 | 1 << 21);
     EXPECT_EQ(~game.GetBuildLayerMask(), 0b10110 | 1 << 9 | 1 << 14 | 1 << 17 | 1 << 19 | 1 << 20 | 1 << 21);
     EXPECT_EQ(game.gameplayRule->GetBattlePointFromCharacterStats({.hp = 1, .mp = 10, .weightLimit = 7}), 6.0f);
@@ -151,6 +156,12 @@ TEST(GameInstanceTest, ExportsLeaveOutWhatOnlyShowsADefinition) {
     }
     for (const char* name : {"sellPrice", "weaponType", "dismantleReturnItems"}) {
         EXPECT_TRUE(GameDataContractResolver::ShouldSerialize(*fields.Find(name))) << name;
+    }
+
+    const Engine::Fields social = Engine::Fields::Of(Engine::Content::Create<SocialSystemSetting>());
+    for (const auto& [name, isWritten] : {std::pair("maxGuildExp", false), std::pair("guildExpTree", false),
+                                          std::pair("maxPartyMember", true), std::pair("guildMemberRoles", true)}) {
+        EXPECT_EQ(SocialSystemSettingContractResolver::ShouldSerialize(*social.Find(name)), isWritten) << name;
     }
 }
 

@@ -6,6 +6,7 @@
 #include "game/rules/default_gameplay_rule.hpp"
 #include "gamedata/characters/base_character.hpp"
 #include "gamedata/items/base_item.hpp"
+#include "gamedata/stats/damage_element.hpp"
 #include "models/base_character_model.hpp"
 #include "records/extensions/lookup_extensions.hpp"
 #include "support/game/proving_ground.hpp"
@@ -24,6 +25,9 @@ protected:
         Engine::Content::AddFile("data/barbs.json", R"({
     "Venom": {"type": "StatusEffect", "buff": {"duration": 9}},
     "Thrill": {"type": "StatusEffect", "buff": {"duration": 9}},
+    "Frost": {"type": "DamageElement"},
+    "Spark": {"type": "DamageElement"},
+    "Chill": {"type": "PotionItem", "buff": {"increaseResistances": [{"damageElement": "Frost", "amount": [0.1, 0]}, {"damageElement": "Spark", "amount": [0.1, 0]}]}},
     "Barb": {"type": "SocketEnhancerItem", "enemyStatusEffectsWhenAttacking": [["Venom", 1]]},
     "Nerve": {"type": "StatusEffect", "buff": {"duration": 9, "selfStatusEffectsWhenAttacked": [["Thrill", 1]]}},
     "Frail Blade": {"type": "WeaponItem", "maxDurability": 10, "destroyIfBroken": true},
@@ -76,6 +80,24 @@ TEST_F(RulesOnEntities, AHitTakesFourDrawsAndACriticalNeverMisses) {
     SetStat(*hero, &CharacterStats::avarageDamage, 0.25f);
     EXPECT_EQ(Rule().GetTotalDamage({.instigator = hero->GetInfo()}, *dummy, 100.0f), 125);
     EXPECT_EQ(Rule().GetTotalDamage({}, *dummy, 100.0f), 100);
+}
+
+TEST_F(RulesOnEntities, ResistancesArmorsAndCriticalsShapeTheDamage) {
+    DamageElement* frost = GameInstance::DamageElements.at(IdOf("Frost"));
+    DamageElement* spark = GameInstance::DamageElements.at(IdOf("Spark"));
+    CharacterDataCache& target = GetCaches(*dummy);
+    GetCaches(*hero).IncreaseDamagesRate = {{frost, {0.5f, 0.9f}}, {spark, {0.25f, 0.25f}}};
+    // A resistance of 1 or more leaves its element out; a missing one counts as none.
+    target.Resistances = {{frost, 0.25f}, {spark, 1.0f}};
+    EXPECT_FLOAT_EQ(frost->GetDamageReducedByResistance(hero, *dummy, 0.0f), 0.25f);
+    target.Resistances = {{frost, -0.5f}};
+    EXPECT_FLOAT_EQ(frost->GetDamageReducedByResistance(hero, *dummy, 0.0f), 1.25f);
+    EXPECT_FLOAT_EQ(Rule().GetDamageReducedByResistance(nullptr, *dummy), 0.5f);
+
+    target.Armors = {{frost, 2.7f}, {spark, 3.2f}};
+    EXPECT_EQ(Rule().GetPiercingDamage(hero, *dummy, 10.5f), 15.5f);
+    EXPECT_EQ(Rule().GetCriticalDamage(hero, *dummy, 10.5f), 21.0f);
+    EXPECT_EQ(Rule().GetBlockDamage(hero, *dummy, 10.5f), 10.5f);
 }
 
 TEST_F(RulesOnEntities, AHitLeechesAndPassesOnTheEffectsOfBothSides) {

@@ -137,6 +137,15 @@ TEST_F(Rules, BonusesNeverShareACategoryAndTheDrawAlwaysEnds) {
     EXPECT_EQ(Rule().ChangeBonus(record, true), held);
     const std::vector<BaseItem*> changed = Rule().ChangeBonus(record, false);
     EXPECT_NE(changed.at(0)->category, changed.at(1)->category);
+
+    // Gems count wherever they sit, and neither bonuses nor plain items are gems.
+    auto& ruby = MakeItem<SocketEnhancerItem>("Emerald");
+    ruby.socketEnhancerType = SocketEnhancerType::Emerald;
+    const int plain = MakeItem<SocketEnhancerItem>("Plain").DataId();
+    record.sockets = {plain, ids[0], ruby.DataId(), 0, 404, ruby.DataId()};
+    const std::vector<ISocketEnhancerItem*> gems = Rule().GetSocketList(record);
+    ASSERT_EQ(gems.size(), 2U);
+    EXPECT_EQ(&gems[1]->Definition(), &ruby);
 }
 
 TEST_F(Rules, FoundingAGuildTakesTheSummedPrice) {
@@ -164,6 +173,19 @@ TEST_F(Rules, TextsNameThePlayingCharacter) {
     EXPECT_EQ(filled(), "Deckhand 1,234/0 999 1,234");
     player.SetDataId(404);
     EXPECT_EQ(filled(), " 1,234/0 0 1,234");
+
+    player.SetCharacterName("Ada");
+    player.SetLevel(1234);
+    player.SetCurrentHp(7);
+    player.SetCurrentMp(3);
+    player.SetCurrentMapName("Yard");
+    player.SetCurrentPosition({1.5f, 0, -3});
+    player.SetRespawnMapName("Arena");
+    player.SetRespawnPosition({0, 2, 0.5f});
+    EXPECT_EQ(Game().messageManager->ReplaceKeysToMessages(
+                  "@characterName @level @currentHp/@maxHp @currentMp/@maxMp @currentMapName @currentPosition "
+                  "@respawnMapName @respawnPosition, @characterName"),
+              "Ada 1,234 7/0 3/0 Yard (1.5, 0.0, -3.0) Arena (0.0, 2.0, 0.5), Ada");
 }
 
 } // namespace

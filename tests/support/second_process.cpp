@@ -72,10 +72,6 @@ SecondProcess::SecondProcess(const std::function<void(Partner&)>& body) {
         throw std::runtime_error("Cannot start a second process");
     }
     if (_process == 0) {
-        // The copy counts only what it runs itself, or the original's counts up to now would be added twice.
-        if (__llvm_profile_reset_counters) {
-            __llvm_profile_reset_counters();
-        }
         close(sockets[0]);
         RunAsCopy(sockets[1], body);
     }

@@ -9,6 +9,7 @@
 #include "world/buildings/building_password.hpp"
 #include "world/buildings/camp_fire_entity.hpp"
 #include "world/buildings/door_entity.hpp"
+#include "world/buildings/storage_entity.hpp"
 #include "world/buildings/workbench_entities.hpp"
 #include "world/drops/item_drop_entity.hpp"
 
@@ -153,11 +154,12 @@ TEST(Buildings, ExpireWithTheirDropsAndTakeWhatStandsOnThemAlong) {
     BuildingEntity& floor = BuildAlone<BuildingEntity>();
     PassTime(3);
     Construct({0, 0.5f, 2}, floor.GetObjectId());
+    Construct({0.6f, 0.5f, 2}, floor.GetObjectId());
     PassTime(1.2f);
     EXPECT_EQ(AllSpawned<ItemDropEntity>().size(), 1u);
     PassTime(1.3f);
     EXPECT_TRUE(AllSpawned<BuildingEntity>().empty());
-    EXPECT_EQ(AllSpawned<ItemDropEntity>().size(), 2u);
+    EXPECT_EQ(AllSpawned<ItemDropEntity>().size(), 3u);
 
     // The pooled instance starts afresh.
     Construct();
@@ -190,6 +192,20 @@ TEST(CampFires, CookWhileTheirFuelLastsAndDropWhatDoesNotFit) {
     EXPECT_EQ(fire.ExtraData(), "255:42.5");
     fire.SetExtraData("0:soon");
     EXPECT_EQ(fire.ExtraData(), "0:42.5");
+}
+
+TEST(Storages, OneThatStandsInTheSceneStartsFullWithItsItemsAndWhatItRolls) {
+    AddToYard(R"({"name": "Chest", "position": [0, 0, 2], "components": {"NetworkIdentity": {}, "BoxCollider": {},
+      "StorageEntity": {"maxHp": 40, "sceneStorageItems": [["Pebble", 3], ["Cap", 0]],
+        "sceneStorageRandomItemManager": {"randomItems": {"item": "Tonic", "minAmount": 2, "maxAmount": 2, "dropRate": 1}}}}})");
+    StartProvingGround();
+    PlayAlone();
+    const StorageEntity& chest = First<StorageEntity>();
+    EXPECT_EQ(chest.CurrentHp(), 40);
+    const std::vector<CharacterItem> items = GameInstance::ServerStorageHandlers->GetStorageEntityItems(&chest);
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_EQ(std::tuple(items[0].dataId, items[0].amount, items[0].level), std::tuple(IdOf("Pebble"), 3, 1));
+    EXPECT_EQ(std::tuple(items[1].dataId, items[1].amount, items[1].level), std::tuple(IdOf("Tonic"), 2, 1));
 }
 
 constexpr std::string_view kRecipe = R"({"craftingChance": 1, "requireItems": [["Pebble", 2]], "craftingItem": {

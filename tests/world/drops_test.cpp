@@ -1,8 +1,10 @@
 #include "characters/currencies.hpp"
+#include "engine/base/math/random.hpp"
 #include "engine/render/renderers/world_text.hpp"
 #include "game/game_instance.hpp"
 #include "game/rules/default_gameplay_rule.hpp"
 #include "gamedata/maps/base_map_info.hpp"
+#include "gamedata/stats/currency.hpp"
 #include "support/game/game_messages.hpp"
 #include "support/game/two_players.hpp"
 #include "world/drops/item_drop_entity.hpp"
@@ -38,6 +40,7 @@ TEST(ItemDrops, ShowTheirOwnerAndKeepOthersOutUntilTheLockEnds) {
         [&] { ItemDropEntity::Drop(game.guest, RewardGivenType::KillMonster, Stack("Shell", 3), {game.hero.Id()}); });
     EXPECT_EQ(game.peer.Ask([] { return First<ItemDropEntity>().itemOwnerNameText->text; }),
               "<color=#FFFF00>Hero</color>\n<color=#FFFFFF>Shell</color>");
+    EXPECT_EQ(game.peer.Ask([] { return First<ItemDropEntity>().Title(); }), "Shell");
     EXPECT_TRUE(game.peer.Holds([] {
         const Engine::Node* model = First<ItemDropEntity>().GetNode().FindDescendant("ShellModel");
         return model && model->ComponentCount() == 0;
@@ -51,6 +54,26 @@ TEST(ItemDrops, ShowTheirOwnerAndKeepOthersOutUntilTheLockEnds) {
         Me().CallCmdPickupNearbyItems();
     });
     EXPECT_TRUE(game.peer.Holds([] { return Held(Me(), "Shell") == 3 && AllSpawned<ItemDropEntity>().empty(); }));
+}
+
+TEST(ItemDrops, ALockedDropGoesToALooterDrawnAtRandomWhoeverPicksItUp) {
+    TwoPlayers game;
+    GameInstance::Singleton()->itemLootRandomPartyMember = true;
+    game.HostDoes([&] {
+        ItemDropEntity& shared = *Finish(ItemDropEntity::Drop(game.hero, RewardGivenType::KillMonster,
+                                                              Stack("Pebble", 2), {game.hero.Id(), game.guest.Id()}));
+        Engine::Random::SetSource([] { return 0.9; });
+        EXPECT_EQ(PickUp(shared, game.hero), UI_LABEL_SUCCESS);
+        Engine::Random::SetSource({});
+        ItemDropEntity& unclaimed =
+            *Finish(ItemDropEntity::Drop(game.hero, RewardGivenType::KillMonster, Stack("Cap", 1)));
+        EXPECT_EQ(PickUp(unclaimed, game.hero), NONE);
+        PassTime(5.5f);
+        EXPECT_EQ(PickUp(unclaimed, game.hero), UI_LABEL_SUCCESS);
+    });
+    EXPECT_EQ(Held(game.guest, "Pebble"), 2);
+    EXPECT_EQ(Held(game.hero, "Pebble"), 0);
+    EXPECT_EQ(Held(game.hero, "Cap"), 1);
 }
 
 TEST(ItemDrops, APooledOneHasItsFullTimeAndNoOldLooters) {
@@ -241,6 +264,25 @@ TEST(RewardDrops, LookByTheirAmountAndPayASummonsPlayer) {
     EXPECT_EQ(hero.Gold(), 2999);
     EXPECT_EQ(PickUp(*Finish(CurrencyDropEntity::Drop(hero, nullptr, {.amount = 1}))), UI_ERROR_INVALID_CURRENCY_DATA);
     EXPECT_EQ(Finish(ExpDropEntity::Drop(hero, {.amount = 1})), nullptr);
+}
+
+TEST(RewardDrops, ACurrencyDropWearsTheLookOfItsOwnCurrencyAndPaysIt) {
+    AddFile("data/coins.json", R"({"Mark": {"type": "Currency"}, "Pearl": {"type": "Currency"}})");
+    AddFile("templates/coins.json", R"({"components": {"NetworkIdentity": {"poolSize": 1}, "CurrencyDropEntity": {
+        "currencyAppearanceSettings": [{"currency": "Mark", "activatingObjects": ["MarkLook"]},
+          {"currency": "Pearl", "activatingObjects": ["PearlLook"]}, {"currency": "Pearl", "activatingObjects": []}]}},
+      "children": [{"name": "MarkLook"}, {"name": "PearlLook"}]})");
+    StartProvingGround(R"({"currencyDropEntityPrefab": "templates/coins"})");
+    BasePlayerCharacterEntity& hero = PlayAlone();
+    auto* pearl = Engine::Content::Find<Currency>("Pearl");
+    CurrencyDropEntity& drop = *Finish(CurrencyDropEntity::Drop(hero, pearl, {.amount = 7}));
+    EXPECT_EQ(drop.GetCurrency(), pearl);
+    PassTime(0.5f);
+    EXPECT_TRUE(drop.GetNode().FindChild("PearlLook")->IsActive())
+        << "the later Pearl setting, which has no objects, is left out";
+    EXPECT_FALSE(drop.GetNode().FindChild("MarkLook")->IsActive());
+    EXPECT_EQ(PickUp(drop), UI_LABEL_SUCCESS);
+    EXPECT_EQ(hero.Currencies()[IndexOfCurrency(hero, IdOf("Pearl"))].amount, 7);
 }
 
 TEST(RewardDrops, AnExpDropOfTheMapRaisesItsPickerALevelAndComesBack) {

@@ -16,7 +16,7 @@ void AddVein(const std::string& fields = {}) {
     AddFile("data/mining.json", R"({
       "Pickaxe": {"type": "WeaponType", "damageInfo": {"hitDistance": 3, "hitFov": 360}},
       "Pick": {"type": "WeaponItem", "weaponType": "Pickaxe", "damageAmount": {"amount": [[10, 10]]}, "harvestDamageAmount": [[1, 1]]},
-      "Ore": {"type": "Harvestable", "increaseChance": 0.2, "harvestEffectivenesses": {"weaponType": "Pickaxe", "damageEffectiveness": 2,
+      "Ore": {"type": "Harvestable", "defaultTitle": "Iron Vein", "increaseChance": 0.2, "harvestEffectivenesses": {"weaponType": "Pickaxe", "damageEffectiveness": 2,
         "items": {"type": "ItemRandomByWeightTable", "randomItems": {"item": "Pebble", "minAmount": 2, "maxAmount": 3, "randomWeight": 1}}}}})");
     AddFile(
         "templates/vein.json",
@@ -61,6 +61,33 @@ TEST(Harvesting, EachHitOfAToolCostsOnePointAndTheVeinOfASceneGrowsBack) {
     PassTime(1);
     EXPECT_TRUE(vein.IsSpawned());
     EXPECT_EQ(vein.CurrentHp(), 3);
+    EXPECT_EQ(vein.Title(), "Iron Vein");
+
+    // Used up for good: it stays where it is, empty, and nothing grows back.
+    vein.DestroyNoRespawn();
+    PassTime(3);
+    EXPECT_TRUE(vein.IsSpawned());
+    EXPECT_EQ(vein.CurrentHp(), 0);
+}
+
+TEST(Harvesting, APremiumPlayersHarvestCompletesAQuestThatAsksForIt) {
+    AddVein();
+    AddFile("data/digging.json", R"({
+      "Favour": {"type": "StatusEffect", "buff": {"duration": 99, "premium": true}},
+      "Dig": {"type": "Quest", "autoAcceptQuest": true, "rewardItems": [["Cap", 1]],
+        "randomTasks": [{"tasks": [{"taskType": "HarvestItem", "harvestItem": ["Pebble", 2]}]}]}})");
+    AddToYard(R"({"name": "Vein", "template": "templates/vein", "position": [0, 0, 2]})");
+    PlayAloneAndListen();
+    HarvestableEntity& vein = First<HarvestableEntity>();
+    Me().AcceptQuest(IdOf("Dig"));
+    Swing(vein, 0);
+    EXPECT_EQ(std::pair(Held(Me(), "Pebble"), Me().Quests()[0].isComplete), std::pair(2, false));
+
+    Me().ApplyBuff(IdOf("Favour"), BuffType::StatusEffect, 1, {}, {});
+    StepFrames(1);
+    Swing(vein, 0);
+    EXPECT_TRUE(Me().Quests()[0].isComplete);
+    EXPECT_EQ(Held(Me(), "Cap"), 1);
 }
 
 TEST(Harvesting, ATreasureIsUncoveredFirstAndItsAreaHidesTheNextOneAgain) {

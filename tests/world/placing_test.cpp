@@ -1,6 +1,10 @@
+#include "engine/physics/colliders_3d.hpp"
+#include "engine/platform/application.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/material.hpp"
 #include "engine/render/renderers/mesh_renderer.hpp"
+#include "engine/render/renderers/sprite_renderer.hpp"
+#include "engine/render/renderers/tilemap.hpp"
 #include "engine/scene/frame.hpp"
 #include "engine/scene/instantiate.hpp"
 #include "support/game/two_players.hpp"
@@ -89,6 +93,79 @@ TEST_F(Placing, AGhostNeedsLevelFreeGroundWithinReachInEveryFrame) {
     }
 }
 
+TEST_F(Placing, AConditionedAreaTakesOnlyWhatStandsOnTheSameKindOfAreaBelow) {
+    AddFile("templates/tower.json",
+            R"({"components": {"NetworkIdentity": {}, "BuildingEntity": {"buildingType": "Crate"}},
+      "children": [{"name": "Body", "position": [0, 0.5, 0], "components": {"BoxCollider": {}}},
+        {"name": "Top", "position": [0, 1, 0], "components": {"BoxCollider": {"size": [1, 0.1, 1], "isTrigger": true},
+          "AllowToBuildOnSameAreaBelow": {"layerMask": -1}, "BuildingArea": {"buildingType": "Crate", "buildConditions": ["."]}}}]})");
+    Spawn<BuildingEntity>("templates/crate", {0, 0, 4}).SetCreatorId(Me().Id());
+    BuildingEntity& stacked = Spawn<BuildingEntity>("templates/tower", {0, 1, 4});
+    BuildingEntity& alone = Spawn<BuildingEntity>("templates/tower", {-4, 0, 0});
+    _placer->InstantiateConstructingBuilding(*_crate);
+    for (BuildingEntity* tower : {&stacked, &alone}) {
+        tower->SetCreatorId(Me().Id());
+    }
+    StepFrames(2);
+    const auto allows = [this](BuildingEntity& tower) {
+        const BuildingArea& top = *tower.GetNode().FindChild("Top")->FindComponent<BuildingArea>();
+        EXPECT_TRUE(top.IsPartOfBuildingEntity(tower));
+        return top.AllowToBuild(Ghost());
+    };
+    EXPECT_TRUE(allows(stacked));
+    EXPECT_FALSE(allows(alone)) << "its own area and the ground are all that lie below";
+}
+
+TEST_F(Placing, NothingGoesUpInANoBuildZoneThatAimingSeesThrough) {
+    Engine::Node& zone = Engine::Node::Create("Zone");
+    zone.SetPosition({-4, 0, 0});
+    zone.AddComponent<Engine::BoxCollider>().SetTrigger(true);
+    zone.AddComponent<NoConstructionArea>();
+    EXPECT_EQ(zone.Layer(), Engine::Layers::kIgnoreRays);
+    _placer->InstantiateConstructingBuilding(*_crate);
+    for (const auto& [position, isGood] : {std::pair(Vector3(-4, 0, 0), false), std::pair(Vector3(-4, 0, 3), true)}) {
+        Ghost().SetPosition(position);
+        Ghost().hitSurface = true;
+        Ghost().hitSurfaceNormal = Math::kUp;
+        StepFrames(4);
+        EXPECT_EQ(Ghost().CanBuild(), isGood) << position.z;
+    }
+}
+
+TEST_F(Placing, SpritesAndTilesShowTheSpotOnAGhostAndKeepTheirOwnColoursOnABuilding) {
+    AddFile("templates/sign.json", R"({"components": {"NetworkIdentity": {}, "BuildingEntity": {
+        "canBuildOnAnySurface": true, "buildingType": "Crate", "buildDistance": 8}},
+      "children": [
+        {"name": "Board", "position": [0, 0.5, 0], "components": {"BoxCollider": {}, "SpriteRenderer": {"color": "#0000FF"},
+          "BuildingMaterial": {"extraSpriteRenderers": ["Left", "Right"]}},
+         "children": [{"name": "Left", "components": {"SpriteRenderer": {"color": "#FFFF00"}}},
+                      {"name": "Right", "components": {"SpriteRenderer": {"color": "#00FFFF"}}}]},
+        {"name": "Path", "position": [0, 0.5, 1], "components": {"BoxCollider": {"size": [1, 0.1, 1]}, "Tilemap": {"color": "#FF00FF"},
+          "BuildingMaterial": {"canBuildColor": "#FFFFFF"}}}]})");
+    const auto colours = [](const BuildingEntity& sign) {
+        std::vector<Color> found;
+        for (const char* name : {"Board", "Left", "Right"}) {
+            found.push_back(sign.GetNode().FindDescendant(name)->FindComponent<Engine::SpriteRenderer>()->color);
+        }
+        found.push_back(sign.GetNode().FindChild("Path")->FindComponent<Engine::Tilemap>()->color);
+        return found;
+    };
+    BuildingEntity& built = Spawn<BuildingEntity>("templates/sign", {4, 0, -4});
+    EXPECT_EQ(colours(built), (std::vector{Color::Blue(), Color::Yellow(), Color::Cyan(), Color::Magenta()}));
+
+    _placer->InstantiateConstructingBuilding(*Engine::Content::Find<BuildingEntity>("templates/sign"));
+    const Color green = Color::Green();
+    const Color red = Color::Red();
+    for (const auto& [position, look] : {std::pair(Vector3(-4, 0, 0), std::vector{green, green, green, Color::White()}),
+                                         std::pair(Vector3(4, 0, -4), std::vector{red, red, red, red})}) {
+        Ghost().SetPosition(position);
+        Ghost().hitSurface = true;
+        Ghost().hitSurfaceNormal = Math::kUp;
+        StepFrames(4);
+        EXPECT_EQ(colours(Ghost()), look);
+    }
+}
+
 TEST_F(Placing, TheShooterViewFindsTheGroundOrASocketOfOnesOwnBuilding) {
     BuildingEntity& base = Spawn<BuildingEntity>("templates/crate", {0, 0, 4});
     auto& controller = Add<ShooterBuildAimController>();
@@ -115,6 +192,22 @@ TEST_F(Placing, TheShooterViewFindsTheGroundOrASocketOfOnesOwnBuilding) {
     controller.FinishAimControls(true);
     StepFrames(1);
     EXPECT_EQ(_placer->ghost, nullptr);
+}
+
+TEST_F(Placing, APadOrATouchStickPutsTheGhostAheadOfTheBuilder) {
+    _placer->GetNode().AddComponent<Engine::Camera>();
+    _placer->GetNode().SetPositionAndRotation({0, 10, -10}, Math::FromEuler(45, 90, 0));
+    Me().GetNode().SetRotation(Math::kIdentity);
+    auto& controller = Add<DefaultBuildAimController>();
+    // A pad reaches three quarters of the building's distance the way the builder faces; a stick all of it, the way
+    // it points from the camera.
+    for (const auto& [platform, expected] : {std::pair(Engine::PlatformKind::Console, Vector3(0, 0, 6)),
+                                             std::pair(Engine::PlatformKind::Mobile, Vector3(4, 0, 0))}) {
+        Engine::Application::MutableSetup().kind = platform;
+        const Vector3 aimed = controller.UpdateAimControls({0, 0.5f}, *_crate).position;
+        EXPECT_LT(Math::Distance(aimed, Me().Position() + expected), 0.05f) << static_cast<int>(platform);
+    }
+    Engine::Application::MutableSetup().kind = Engine::PlatformKind::Desktop;
 }
 
 TEST_F(Placing, TheMouseSnapsToTheGridAndAStepOfZeroSnapsNothing) {

@@ -1,4 +1,5 @@
 #include "engine/animation/animation_clip.hpp"
+#include "game/game_instance.hpp"
 #include "models/game_entity_model.hpp"
 #include "models/model_interfaces.hpp"
 #include "models/playable/playable_character_model.hpp"
@@ -119,6 +120,20 @@ TEST(Riding, ARiderWhoMovesToAnotherSeatGivesUpTheFirst) {
     EXPECT_EQ(hero.PassengingVehicleSeatIndex(), 1);
     EXPECT_EQ(cart.GetPassenger(1), &hero);
     EXPECT_EQ(cart.GetAvailableSeat(), 0);
+}
+
+TEST(Riding, ATapOnAFreeVehicleSeatsThePlayerUntilItRides) {
+    AddCart();
+    AddToYard(R"({"name": "Cart", "template": "templates/cart", "position": [0, 0, 2]})");
+    StartProvingGround();
+    BasePlayerCharacterEntity& hero = PlayAlone();
+    GameInstance::SetPlayingCharacter(&hero);
+    VehicleEntity& cart = Cart();
+    ASSERT_TRUE(cart.CanActivate());
+    cart.OnActivate();
+    StepFrames(2);
+    EXPECT_EQ(cart.GetPassenger(0), &hero);
+    EXPECT_FALSE(cart.CanActivate()) << "a rider cannot board again";
 }
 
 TEST(Riding, ALateSecondExitDoesNotThrowOffTheNextPassenger) {

@@ -230,6 +230,23 @@ TEST(WorkshopPlay, OfTwoQueuedCraftsTheCancelledOneTakesNothingAndTheOtherDelive
     EXPECT_EQ(Held("Raw Fish"), 2);
 }
 
+TEST(WorkshopPlay, APlainBenchShowsItsRecipeAndCraftsItAtOnce) {
+    Engine::Content::AddFile("templates/test_bench.json", R"({"components": {"NetworkIdentity": {}, "BoxCollider": {},
+      "WorkbenchEntity": {"itemCrafts": [{"craftingChance": 1, "requireItems": [["Driftwood", 2]], "craftingItem": {
+        "type": "ItemRandomByWeightTable", "randomItems": {"item": "Caulker's Pitch", "minAmount": 1, "maxAmount": 1, "randomWeight": 1}}}]}}})");
+    EnterTown("Warrior");
+    Give(Me(), "Driftwood", 3);
+    auto& bench = Spawn<WorkbenchEntity>("templates/test_bench", Me().Position() + Me().GetNode().Forward() * 2.0f);
+    StandBy(bench);
+    // What the controller does when the player uses the bench; the first use too lists its recipe.
+    bench.OnActivate();
+    PassTime(0.2f);
+    EXPECT_EQ(TextIn("Workshop/Crafts/Details/ResultName"), "Caulker's Pitch");
+    Click("Workshop/Crafts/Body/Details/CraftButton");
+    WaitUntil([] { return Held("Caulker's Pitch") == 1; });
+    EXPECT_EQ(Held("Driftwood"), 1);
+}
+
 TEST(WorkshopPlay, AtTheRiggersBenchTwoQueuedPitchesOneCancelledTheOtherDelivers) {
     EnterTown("Warrior");
     Give(Me(), "Driftwood", 8);

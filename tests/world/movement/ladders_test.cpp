@@ -73,5 +73,23 @@ TEST_F(Ladders, AreLeftOnlyAtAnEndOrByATeleport) {
     EXPECT_TRUE(IsNear(Me().Position(), Math::kZero, 0.05f));
 }
 
+/// The other 3D movers, whose shapes are a navigation agent and a rigid capsule, given the means to climb.
+class LadderEntrances : public testing::TestWithParam<std::string> {};
+
+INSTANTIATE_TEST_SUITE_P(Movement, LadderEntrances, testing::Values("agent", "body"),
+                         [](const auto& info) { return info.param; });
+
+TEST_P(LadderEntrances, AreFoundByTheShapeOfEachMover) {
+    HostAs(GetParam());
+    const auto& climber = Me().GetNode().AddComponent<CharacterLadderComponent>();
+    const auto touched = [&climber](const Vector3& position) {
+        Me().Teleport(position, Math::kIdentity, false);
+        StepFrames(2);
+        return climber.TriggeredLadderEntry();
+    };
+    EXPECT_NE(touched({20, 0, -19.5f}), nullptr);
+    EXPECT_EQ(touched(kBeforeLadder), nullptr);
+}
+
 } // namespace
 } // namespace Fenwyr

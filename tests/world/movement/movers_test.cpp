@@ -1,6 +1,9 @@
 #include "engine/physics/character_controller.hpp"
 #include "engine/physics/colliders_3d.hpp"
 #include "engine/scene/frame.hpp"
+#include "game/caches/character_data_cache.hpp"
+#include "game/game_instance.hpp"
+#include "gamedata/items/base_item.hpp"
 #include "world/movement/movement_stage.hpp"
 #include "world/movement/movers/character_controller_entity_movement.hpp"
 
@@ -40,6 +43,7 @@ TEST_P(EveryMover, ComesToRestOnAClickedPointEvenInLongFrames) {
     Me().PointClickMovement(destination);
     PassTime(0.2f);
     EXPECT_TRUE(HasFlag(Me().GetMovementState(), Forward));
+    EXPECT_FLOAT_EQ(Me().CurrentMoveSpeed(), kRunSpeed);
     for (int frame = 0; frame < 40; ++frame) {
         Engine::Frame::Step(0.11f);
     }
@@ -179,6 +183,19 @@ TEST_F(Controller, TurnsTheShortWayAndWalksBackwardSlower) {
     Me().SetLookRotation(Math::kIdentity);
     Press(Math::kBack, Backward, kFrameSeconds);
     EXPECT_FLOAT_EQ(Me().CurrentMoveSpeed(), 0.75f * kRunSpeed);
+}
+
+TEST_F(Controller, WalksAtHalfSpeedAndCreepsUnderTooHeavyALoad) {
+    Me().SetExtraMovementState(ExtraMovementState::IsWalking);
+    Press(Math::kRight, Forward, kFrameSeconds);
+    EXPECT_FLOAT_EQ(Me().CurrentMoveSpeed(), 0.5f * kRunSpeed);
+
+    Me().SetExtraMovementState(ExtraMovementState::None);
+    GameInstance::Items.at(IdOf("Sword"))->weight = 2000;
+    Give(Me(), "Sword");
+    StepFrames(1);
+    Press(Math::kRight, Forward, kFrameSeconds);
+    EXPECT_FLOAT_EQ(Me().CurrentMoveSpeed(), 0.05f * kRunSpeed);
 }
 
 TEST_F(Controller, ChangesShapeToCrawlAndSwimAndBackOnLand) {

@@ -106,6 +106,7 @@ void UIItemCrafts::Describe(Engine::Fields& fields) {
 void UIItemCrafts::Show(CrafterType type, BaseGameEntity* entity) {
     crafterType = type;
     targetEntity = entity;
+    UIBase::Show();
     if (type == CrafterType::Workbench) {
         if (auto* workbench = Cast<WorkbenchEntity>(targetEntity)) {
             std::vector<const ItemCraft*> crafts;
@@ -128,7 +129,6 @@ void UIItemCrafts::Show(CrafterType type, BaseGameEntity* entity) {
         }
         UpdateData(crafts);
     }
-    UIBase::Show();
 }
 
 void UIItemCrafts::UpdateData(const std::vector<const ItemCraft*>& crafts) {
