@@ -241,6 +241,41 @@ TEST_F(OnAServer, WarpsChargeOnlyThoseWhoMayEnter) {
     EXPECT_EQ(tryBoth(), std::tuple(2U, 700, 0));
 }
 
+// Each service answers "Cancel" with its own dialog, and takes nothing for it; the two storages share theirs.
+TEST_F(OnAServer, CancellingAServiceShowsItsCancelDialogAndChargesNothing) {
+    const std::pair<NpcDialogType, BaseNpcDialog * NpcDialog::*> services[] = {
+        {NpcDialogType::CraftItem, &NpcDialog::craftCancelDialog},
+        {NpcDialogType::SaveRespawnPoint, &NpcDialog::saveRespawnCancelDialog},
+        {NpcDialogType::Warp, &NpcDialog::warpCancelDialog},
+        {NpcDialogType::RefineItem, &NpcDialog::refineItemCancelDialog},
+        {NpcDialogType::PlayerStorage, &NpcDialog::storageCancelDialog},
+        {NpcDialogType::GuildStorage, &NpcDialog::storageCancelDialog},
+        {NpcDialogType::DismantleItem, &NpcDialog::dismantleItemCancelDialog},
+        {NpcDialogType::RepairItem, &NpcDialog::repairItemCancelDialog},
+    };
+    auto& farewell = Make<NpcDialog>("Farewell");
+    auto& other = Make<NpcDialog>("Other");
+    for (const auto& [type, cancel] : services) {
+        auto& service = Make<NpcDialog>("Service " + std::to_string(static_cast<int>(type)));
+        service.type = type;
+        service.confirmRequirement.gold = 300;
+        service.itemCraft.craftingItem = &Make<ItemRandomByWeightTable>("Table of " + service.Id());
+        service.saveRespawnMap = service.warpMap = map;
+        for (BaseNpcDialog* NpcDialog::* each :
+             {&NpcDialog::craftCancelDialog, &NpcDialog::saveRespawnCancelDialog, &NpcDialog::warpCancelDialog,
+              &NpcDialog::refineItemCancelDialog, &NpcDialog::storageCancelDialog,
+              &NpcDialog::dismantleItemCancelDialog, &NpcDialog::repairItemCancelDialog}) {
+            service.*each = &other;
+        }
+        service.*cancel = &farewell;
+
+        Choose(service, NpcDialog::CANCEL_MENU_INDEX);
+        EXPECT_EQ(hero->NpcAction().CurrentNpcDialog(), &farewell) << service.Id();
+        EXPECT_EQ(hero->Gold(), 1000) << service.Id();
+        EXPECT_TRUE(server->warps.empty()) << service.Id();
+    }
+}
+
 TEST_F(OnAServer, ARequirementReportsItsFirstFailure) {
     BaseItem& key = MakeItem("Key");
     IncreaseItems(*hero, CharacterItem::Create(key));
@@ -442,6 +477,35 @@ TEST_F(OnAServer, AWeightedAreaReplacesEachDropOnce) {
             lying->Identity()->NetworkDestroy();
         }
     }
+}
+
+// A drop that finds no ground waits, and each retry puts down what it can.
+TEST_F(OnAServer, AWeightedDropWithNowhereToLieWaitsForTheNextTry) {
+    struct Ledge : ItemDropByWeightTableSpawnArea {
+        bool bare = true;
+        std::optional<Vector3> GetRandomPosition() const override {
+            return bare ? std::nullopt : std::optional(Vector3(40, 0, 0));
+        }
+    };
+    auto& drop = MakeTemplate<ItemDropEntity>("Drop");
+    GameInstance::Singleton()->itemDropEntityPrefab = &drop;
+    server->Templates().Register(*drop.Identity());
+    auto& area = Engine::Node::Create("Ledge").AddComponent<Ledge>();
+    area.dontSpawnOnStart = true;
+    area.weightTable = &Make<ItemRandomByWeightTable>("Flotsam");
+    area.weightTable->randomItems = {{{.item = &MakeItem("Plank"), .minAmount = 3, .maxAmount = 3}, 1}};
+    area.amount = 2;
+    area.respawnPendingEntitiesDelay = 2;
+    area.SpawnAll();
+
+    Testing::StepFrames(150);
+    EXPECT_TRUE(Spawned<ItemDropEntity>().empty()) << "the first try and a retry found no ground";
+    area.bare = false;
+    Testing::StepFrames(60);
+    EXPECT_TRUE(Spawned<ItemDropEntity>().empty()) << "not before the next retry";
+    Testing::StepFrames(60);
+    ASSERT_EQ(Spawned<ItemDropEntity>().size(), 2U);
+    EXPECT_EQ(Spawned<ItemDropEntity>()[0]->DropItems()[0].amount, 3);
 }
 
 TEST_F(OnAServer, EventDropsFollowTheLocalWeekday) {
