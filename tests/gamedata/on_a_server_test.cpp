@@ -10,6 +10,7 @@
 #include "entities/character/character_entities.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "entities/player/components/player_character_npc_action_component.hpp"
+#include "game/definitions/vehicle_type.hpp"
 #include "game/game_instance.hpp"
 #include "gamedata/characters/monster_character.hpp"
 #include "gamedata/combat/aim_position.hpp"
@@ -314,6 +315,28 @@ TEST_F(OnAServer, ACraftingSkillStopsWhenItCannotBePaid) {
     skill.itemCraft = {.dragonCoin = 1, .craftingChance = 1, .requireGold = 300};
     Apply(skill, 1'000'000);
     EXPECT_EQ(std::pair(hero->Gold(), cashChange), std::pair(100, 3));
+}
+
+// One worn armour of a listed type is enough; a vehicle condition holds only for its driver.
+TEST_F(OnAServer, ASkillAsksForItsArmourAndItsVehicle) {
+    auto& plate = Make<ArmorType>("Plate");
+    auto& hide = Make<ArmorType>("Hide");
+    auto& helm = MakeItem<ArmorItem>("Helm");
+    helm.armorType = &hide;
+    Skill& skill = Learn("Bash");
+    skill.availableArmors = {nullptr, &plate};
+    hero->EquipItems().Add(CharacterItem::Create(helm));
+    EXPECT_FALSE(skill.CanUse(*hero, 1, 1, false, 0, message));
+    EXPECT_EQ(Engine::EnumName(message), Engine::EnumName(UI_ERROR_CANNOT_USE_SKILL_BY_CURRENT_ARMOR));
+
+    auto& breastplate = MakeItem<ArmorItem>("Breastplate");
+    breastplate.armorType = &plate;
+    hero->EquipItems().Add(CharacterItem::Create(breastplate));
+    EXPECT_TRUE(skill.CanUse(*hero, 1, 1, false, 0, message));
+
+    skill.availableVehicles = {&Make<VehicleType>("Cart")};
+    EXPECT_FALSE(skill.CanUse(*hero, 1, 1, false, 0, message));
+    EXPECT_EQ(Engine::EnumName(message), Engine::EnumName(UI_ERROR_CANNOT_USE_SKILL_BY_CURRENT_VEHICLE));
 }
 
 TEST_F(OnAServer, ASkillTakesItsItemsOnlyWithItsAmmunition) {

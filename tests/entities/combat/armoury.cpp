@@ -69,13 +69,19 @@ constexpr char kSkills[] = R"({
     "buff": { "duration": 10, "damageOverTimes": { "amount": [[0.5, 0.5]] } } },
   "Stealth": { "type": "Skill", "skillBuffType": "BuffToUser",
     "buff": { "duration": 100, "removeBuffWhenAttackChance": 1 } },
+  "Leap": { "type": "Skill", "isWarpToRandomPosition": true },
+  "Kin": { "type": "Faction" },
   "Post": { "type": "MonsterCharacter", "stats": { "baseStats": { "hp": 1000, "fallResistance": 1 } },
-    "statusEffectResistances": [["Ward", 3]] }
+    "statusEffectResistances": [["Ward", 3]] },
+  "Warden": { "type": "MonsterCharacter", "monsterType": "Boss", "stats": { "baseStats": { "hp": 1000 } } }
 })";
 
 constexpr std::pair<const char*, const char*> kTemplates[] = {
     {"post", R"({ "template": "templates/dummy",
                   "components": { "MonsterCharacterEntity": { "characterDatabase": "Post" } } })"},
+    {"warden", R"({ "template": "templates/dummy",
+                    "components": { "MonsterCharacterEntity": { "characterDatabase": "Warden", "faction": "Kin" } } })"},
+    {"kin", R"({ "template": "templates/post", "components": { "MonsterCharacterEntity": { "faction": "Kin" } } })"},
     {"arrow", R"({ "components": { "MissileDamageEntity": { "poolSize": 1 } } })"},
     {"stone", R"({ "components": { "ProjectileDamageEntity": { "poolSize": 1, "hitLayers": -1 } } })"},
     {"wisp", R"({ "components": { "HomingMissileDamageEntity": { "poolSize": 1, "seekTargetDetectDistance": 6 } } })"},
