@@ -10,6 +10,11 @@ constexpr char kWeapons[] = R"({
 
   "Rapier": { "type": "WeaponItem", "damageAmount": { "amount": [[10, 10]] }, "weaponType": { "type": "WeaponType",
     "name": "Point", "damageInfo": { "hitDistance": 3, "hitFov": 120, "hitOnlySelectedTarget": true } } },
+  "Loud Rapier": { "type": "WeaponItem", "damageAmount": { "amount": [[10, 10]] }, "weaponType": "Blade",
+    "launchClipSettings": [{ "audioClip": "sounds/click.wav" }] },
+  "Muffled Rapier": { "type": "WeaponItem", "damageAmount": { "amount": [[10, 10]] }, "weaponType": "Blade",
+    "launchClipSettings": [{ "audioClip": "sounds/click.wav" }], "weaponAbilities": [{ "type": "LaunchSfxWeaponAbility",
+    "name": "Muffler", "launchClip": { "audioClip": "sounds/hit.wav", "minRandomVolume": 0.5, "maxRandomVolume": 0.5 } }] },
   "Bow": { "type": "WeaponItem", "damageAmount": { "amount": [[10, 10]] }, "weaponType": { "type": "WeaponType",
     "name": "Bows", "ammoType": "Shot", "damageInfo": { "damageType": "Missile", "missileDistance": 15,
     "missileSpeed": 30, "missileDamageEntity": "templates/arrow" } } },
