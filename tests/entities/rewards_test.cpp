@@ -439,6 +439,27 @@ TEST(Items, ABookThatFinishesASkillLeadsOnToItsMasterSkill) {
     EXPECT_EQ(Held(hero, "Cap"), 1);
 }
 
+// A cork takes a living player home as it finds it: the hit points and mana of a respawn are for the dead.
+TEST(Items, AHomingCorkTakesItsPlayerToTheRespawnPointUnhurt) {
+    AddFile("data/corks.json", R"({"Cork": {"type": "WarpToRespawnPointItem", "maxStack": 5}})");
+    StartProvingGround();
+    BasePlayerCharacterEntity& hero = PlayAlone();
+    hero.SetRespawnMapName("Yard");
+    hero.SetRespawnPosition({6, 0, 6});
+    hero.Teleport({-10, 0, -10}, Math::kIdentity, false);
+    hero.SetCurrentHp(70);
+    hero.SetCurrentMp(hero.MaxMp());
+    const int mana = hero.CurrentMp();
+    const int cork = Give(hero, "Cork", 2);
+
+    ASSERT_TRUE(hero.CallCmdUseItem(cork));
+    PassTime(0.5f);
+    EXPECT_EQ(Held(hero, "Cork"), 1);
+    EXPECT_NEAR(Math::Distance(hero.Position(), Vector3{6, 0, 6}), 0, 0.1f);
+    EXPECT_EQ(std::pair(hero.CurrentHp(), hero.CurrentMp()), std::pair(70, mana));
+    EXPECT_FALSE(hero.IsDead());
+}
+
 TEST(SceneMonsters, ReturnAsThemselvesWhereTheyStoodAndWhole) {
     AddToYard(R"({"name": "Sentry", "template": "templates/dummy", "position": [0, 0, 6]})");
     StartProvingGround();

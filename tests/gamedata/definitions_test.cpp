@@ -1,4 +1,5 @@
 #include "core/amount_map.hpp"
+#include "core/text/language_manager.hpp"
 #include "core/text/ui_text_keys.hpp"
 #include "engine/assets/content.hpp"
 #include "engine/audio/audio_clip.hpp"
@@ -7,6 +8,7 @@
 #include "gamedata/buffs/buff_removal.hpp"
 #include "gamedata/characters/monster_character.hpp"
 #include "gamedata/combat/aim_position.hpp"
+#include "gamedata/game_access.hpp"
 #include "gamedata/game_data_helpers.hpp"
 #include "gamedata/game_database.hpp"
 #include "gamedata/items/base_item.hpp"
@@ -146,6 +148,32 @@ TEST_F(Definitions, TheCombinedItemAnswersOnlyForItsKind) {
     }
     auto& warp = Make<WarpToMapItem>("Recall");
     EXPECT_TRUE(AsUsable(&warp) && IsPotion(&warp) && !AsPotion(&warp));
+}
+
+// Armour and weapons are titled by their type, armour without one by the game's default type; later kinds are unknown.
+TEST_F(Definitions, TheCombinedItemIsTitledByItsKind) {
+    using enum Item::LegacyItemType;
+    Item& plated = Make<Item>("Plated");
+    plated.armorType = &Make<ArmorType>("Plate");
+    Item& bent = Make<Item>("Bent");
+    bent.weaponType = &Make<WeaponType>("Bows");
+    Item& bare = Make<Item>("Bare");
+    const std::string defaultArmour = GameAccess::DefaultArmorType()->Title();
+    const struct {
+        Item* item;
+        Item::LegacyItemType kind;
+        std::string title;
+    } cases[] = {{&plated, Armor, "Plate"},
+                 {&bare, Armor, defaultArmour},
+                 {&bent, Weapon, "Bows"},
+                 {&bare, Shield, ItemTypeTitle(UIItemTypeKeys::UI_ITEM_TYPE_SHIELD)},
+                 {&bare, SkillReset, ItemTypeTitle(UIItemTypeKeys::UI_ITEM_TYPE_POTION)},
+                 {&bare, static_cast<Item::LegacyItemType>(20), LanguageManager::GetUnknowTitle()}};
+    for (const auto& [item, kind, title] : cases) {
+        item->itemType = kind;
+        EXPECT_EQ(item->TypeTitle(), title) << Engine::EnumName(kind);
+    }
+    EXPECT_FALSE(defaultArmour.empty());
 }
 
 TEST_F(Definitions, TitlesTakeTheRefineColour) {

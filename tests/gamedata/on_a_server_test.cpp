@@ -9,8 +9,11 @@
 #include "engine/scene/node.hpp"
 #include "entities/character/character_entities.hpp"
 #include "entities/player/base_player_character_entity.hpp"
+#include "entities/player/components/player_character_dueling_component.hpp"
 #include "entities/player/components/player_character_npc_action_component.hpp"
+#include "game/definitions/vehicle_type.hpp"
 #include "game/game_instance.hpp"
+#include "gamedata/buffs/status_effect.hpp"
 #include "gamedata/characters/monster_character.hpp"
 #include "gamedata/combat/aim_position.hpp"
 #include "gamedata/dialogs/npc_dialog.hpp"
@@ -25,6 +28,9 @@
 #include "gamedata/items/equipment/equipment_types.hpp"
 #include "gamedata/items/item_requirement.hpp"
 #include "gamedata/items/usable_items.hpp"
+#include "gamedata/items/workshop/item_craft.hpp"
+#include "gamedata/items/workshop/item_place.hpp"
+#include "gamedata/items/workshop/item_refine.hpp"
 #include "gamedata/maps/harvestable_spawn_area.hpp"
 #include "gamedata/maps/item_drop_by_weight_table_spawn_area.hpp"
 #include "gamedata/maps/map_enums.hpp"
@@ -36,6 +42,7 @@
 #include "gamedata/skills/simple_resurrection_skill.hpp"
 #include "gamedata/skills/skill.hpp"
 #include "net/host/lan_rpg_network_manager.hpp"
+#include "records/character/character_buff.hpp"
 #include "records/character/character_item.hpp"
 #include "records/character/character_summon.hpp"
 #include "records/extensions/inventory_extensions.hpp"
@@ -44,6 +51,7 @@
 #include "world/drops/item_drop_entity.hpp"
 #include "world/harvestable_entity.hpp"
 
+#include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <ctime>
@@ -241,6 +249,41 @@ TEST_F(OnAServer, WarpsChargeOnlyThoseWhoMayEnter) {
     EXPECT_EQ(tryBoth(), std::tuple(2U, 700, 0));
 }
 
+// Each service answers "Cancel" with its own dialog, and takes nothing for it; the two storages share theirs.
+TEST_F(OnAServer, CancellingAServiceShowsItsCancelDialogAndChargesNothing) {
+    const std::pair<NpcDialogType, BaseNpcDialog * NpcDialog::*> services[] = {
+        {NpcDialogType::CraftItem, &NpcDialog::craftCancelDialog},
+        {NpcDialogType::SaveRespawnPoint, &NpcDialog::saveRespawnCancelDialog},
+        {NpcDialogType::Warp, &NpcDialog::warpCancelDialog},
+        {NpcDialogType::RefineItem, &NpcDialog::refineItemCancelDialog},
+        {NpcDialogType::PlayerStorage, &NpcDialog::storageCancelDialog},
+        {NpcDialogType::GuildStorage, &NpcDialog::storageCancelDialog},
+        {NpcDialogType::DismantleItem, &NpcDialog::dismantleItemCancelDialog},
+        {NpcDialogType::RepairItem, &NpcDialog::repairItemCancelDialog},
+    };
+    auto& farewell = Make<NpcDialog>("Farewell");
+    auto& other = Make<NpcDialog>("Other");
+    for (const auto& [type, cancel] : services) {
+        auto& service = Make<NpcDialog>("Service " + std::to_string(static_cast<int>(type)));
+        service.type = type;
+        service.confirmRequirement.gold = 300;
+        service.itemCraft.craftingItem = &Make<ItemRandomByWeightTable>("Table of " + service.Id());
+        service.saveRespawnMap = service.warpMap = map;
+        for (BaseNpcDialog* NpcDialog::* each :
+             {&NpcDialog::craftCancelDialog, &NpcDialog::saveRespawnCancelDialog, &NpcDialog::warpCancelDialog,
+              &NpcDialog::refineItemCancelDialog, &NpcDialog::storageCancelDialog,
+              &NpcDialog::dismantleItemCancelDialog, &NpcDialog::repairItemCancelDialog}) {
+            service.*each = &other;
+        }
+        service.*cancel = &farewell;
+
+        Choose(service, NpcDialog::CANCEL_MENU_INDEX);
+        EXPECT_EQ(hero->NpcAction().CurrentNpcDialog(), &farewell) << service.Id();
+        EXPECT_EQ(hero->Gold(), 1000) << service.Id();
+        EXPECT_TRUE(server->warps.empty()) << service.Id();
+    }
+}
+
 TEST_F(OnAServer, ARequirementReportsItsFirstFailure) {
     BaseItem& key = MakeItem("Key");
     IncreaseItems(*hero, CharacterItem::Create(key));
@@ -279,6 +322,78 @@ TEST_F(OnAServer, ACraftingSkillStopsWhenItCannotBePaid) {
     skill.itemCraft = {.dragonCoin = 1, .craftingChance = 1, .requireGold = 300};
     Apply(skill, 1'000'000);
     EXPECT_EQ(std::pair(hero->Gold(), cashChange), std::pair(100, 3));
+}
+
+// One worn armour of a listed type is enough; a vehicle condition holds only for its driver.
+TEST_F(OnAServer, ASkillAsksForItsArmourAndItsVehicle) {
+    auto& plate = Make<ArmorType>("Plate");
+    auto& hide = Make<ArmorType>("Hide");
+    auto& helm = MakeItem<ArmorItem>("Helm");
+    helm.armorType = &hide;
+    Skill& skill = Learn("Bash");
+    skill.availableArmors = {nullptr, &plate};
+    hero->EquipItems().Add(CharacterItem::Create(helm));
+    EXPECT_FALSE(skill.CanUse(*hero, 1, 1, false, 0, message));
+    EXPECT_EQ(Engine::EnumName(message), Engine::EnumName(UI_ERROR_CANNOT_USE_SKILL_BY_CURRENT_ARMOR));
+
+    auto& breastplate = MakeItem<ArmorItem>("Breastplate");
+    breastplate.armorType = &plate;
+    hero->EquipItems().Add(CharacterItem::Create(breastplate));
+    EXPECT_TRUE(skill.CanUse(*hero, 1, 1, false, 0, message));
+
+    skill.availableVehicles = {&Make<VehicleType>("Cart")};
+    EXPECT_FALSE(skill.CanUse(*hero, 1, 1, false, 0, message));
+    EXPECT_EQ(Engine::EnumName(message), Engine::EnumName(UI_ERROR_CANNOT_USE_SKILL_BY_CURRENT_VEHICLE));
+}
+
+// Crafting an item and refining it to +10 complete the automatic quests that ask for them, for a premium player only.
+TEST_F(OnAServer, CraftingAndRefiningCompleteAPremiumPlayersQuests) {
+    auto& blade = MakeItem<WeaponItem>("Blade");
+    blade.itemRefine = &Make<ItemRefine>("Temper");
+    blade.itemRefine->levels.assign(9, {.successRate = 1});
+    const auto questFor = [](const std::string& name, QuestTask task) -> Quest& {
+        auto& quest = Make<Quest>(name);
+        quest.autoAcceptQuest = true;
+        quest.rewardGold = 100;
+        quest.randomTasks = {{.tasks = {std::move(task)}}};
+        RelatedData::Register(&quest);
+        return quest;
+    };
+    Quest& forge = questFor("Forge", {.taskType = QuestTaskType::CraftItem, .craftItem = {&blade, 0, 1}});
+    Quest& hone = questFor("Hone", {.taskType = QuestTaskType::UpgradeItem, .upgradeItem = {&blade, 10, 1}});
+    ItemCraft recipe{.craftingChance = 1, .addQuests = {&forge, &hone}};
+    recipe.craftingItem = &Make<ItemRandomByWeightTable>("Anvil");
+    recipe.craftingItem->randomItems = {{{.item = &blade, .minAmount = 1, .maxAmount = 1}, 1}};
+    const auto done = [this](const Quest& quest) {
+        const int index = IndexOf(hero->Quests(), quest.DataId());
+        return index >= 0 && hero->Quests()[index].isComplete;
+    };
+    const auto craftAndRefine = [&] {
+        ASSERT_TRUE(recipe.CanCraft(*hero, message)) << Engine::EnumName(message);
+        recipe.CraftItem(*hero);
+        const int index = IndexOfNonEquipItem(*hero, blade.DataId());
+        ASSERT_GE(index, 0);
+        CharacterItem record = hero->NonEquipItems()[index];
+        record.level = 9;
+        hero->NonEquipItems().Set(index, record);
+        ASSERT_TRUE(RefineItemAt(*hero, ItemPlace::NonEquipItem(*hero, index), {}, message));
+    };
+
+    craftAndRefine();
+    EXPECT_FALSE(done(forge) || done(hone)) << "an ordinary player completes neither";
+    EXPECT_EQ(hero->Gold(), 1000);
+
+    auto& favour = Make<StatusEffect>("Favour");
+    favour.buff.premium = true;
+    RelatedData::Register(&favour);
+    hero->Buffs().Add(CharacterBuff::Create(BuffType::StatusEffect, favour.DataId()));
+    hero->ForceMakeCaches();
+    hero->NonEquipItems().Clear();
+    craftAndRefine();
+    EXPECT_TRUE(done(forge) && done(hone));
+    EXPECT_EQ(hero->Gold(), 1200);
+    EXPECT_FALSE(recipe.CanCraft(*hero, message)) << "a quest of the recipe can no longer be taken";
+    EXPECT_EQ(message, UI_ERROR_NOT_ALLOWED);
 }
 
 TEST_F(OnAServer, ASkillTakesItsItemsOnlyWithItsAmmunition) {
@@ -396,6 +511,28 @@ TEST_F(OnAServer, TheMapDecidesWhoIsAnEnemy) {
     EXPECT_TRUE(map->IsEnemy(&wild, tame.GetInfo()) && map->IsEnemy(&tame, wild.GetInfo()));
 }
 
+// Where duellers may fight each other only, a duel under way takes both out of every other fight.
+TEST_F(OnAServer, DuellersFightOnlyEachOtherWhereTheMapSaysSo) {
+    BasePlayerCharacterEntity& rival = SpawnPlayer("rival");
+    BasePlayerCharacterEntity& bystander = SpawnPlayer("bystander");
+    auto& wild = Spawn<MonsterCharacterEntity>(
+        "Wild", [](MonsterCharacterEntity& fresh) { fresh.characterDatabase = &Make<MonsterCharacter>("Crab"); });
+    map->pvpMode = PvpMode::Pvp;
+    ASSERT_TRUE(hero->Dueling().CallCmdSendDuelingRequest(rival.GetObjectId()));
+    rival.Dueling().CallCmdAcceptDuelingRequest();
+    Testing::StepFrames(2);
+    ASSERT_TRUE(hero->Dueling().DuelingStartingOrStarted());
+
+    const auto stances = [&] {
+        return std::array{map->IsEnemy(&bystander, hero->GetInfo()), map->IsEnemy(hero, bystander.GetInfo()),
+                          map->IsEnemy(&wild, hero->GetInfo()), map->IsAlly(&wild, hero->GetInfo())};
+    };
+    EXPECT_EQ(stances(), (std::array{true, true, true, false}));
+    map->duelersCanAttackEachOtherOnly = true;
+    EXPECT_EQ(stances(), (std::array{false, false, false, true}));
+    EXPECT_TRUE(map->IsAlly(&bystander, hero->GetInfo()) && map->IsAlly(hero, bystander.GetInfo()));
+}
+
 TEST_F(OnAServer, SummonsBeyondTheStackReplaceTheOldest) {
     auto& crab = MakeTemplate<MonsterCharacterEntity>("Crab");
     crab.characterDatabase = &Make<MonsterCharacter>("Crab");
@@ -442,6 +579,35 @@ TEST_F(OnAServer, AWeightedAreaReplacesEachDropOnce) {
             lying->Identity()->NetworkDestroy();
         }
     }
+}
+
+// A drop that finds no ground waits, and each retry puts down what it can.
+TEST_F(OnAServer, AWeightedDropWithNowhereToLieWaitsForTheNextTry) {
+    struct Ledge : ItemDropByWeightTableSpawnArea {
+        bool bare = true;
+        std::optional<Vector3> GetRandomPosition() const override {
+            return bare ? std::nullopt : std::optional(Vector3(40, 0, 0));
+        }
+    };
+    auto& drop = MakeTemplate<ItemDropEntity>("Drop");
+    GameInstance::Singleton()->itemDropEntityPrefab = &drop;
+    server->Templates().Register(*drop.Identity());
+    auto& area = Engine::Node::Create("Ledge").AddComponent<Ledge>();
+    area.dontSpawnOnStart = true;
+    area.weightTable = &Make<ItemRandomByWeightTable>("Flotsam");
+    area.weightTable->randomItems = {{{.item = &MakeItem("Plank"), .minAmount = 3, .maxAmount = 3}, 1}};
+    area.amount = 2;
+    area.respawnPendingEntitiesDelay = 2;
+    area.SpawnAll();
+
+    Testing::StepFrames(150);
+    EXPECT_TRUE(Spawned<ItemDropEntity>().empty()) << "the first try and a retry found no ground";
+    area.bare = false;
+    Testing::StepFrames(60);
+    EXPECT_TRUE(Spawned<ItemDropEntity>().empty()) << "not before the next retry";
+    Testing::StepFrames(60);
+    ASSERT_EQ(Spawned<ItemDropEntity>().size(), 2U);
+    EXPECT_EQ(Spawned<ItemDropEntity>()[0]->DropItems()[0].amount, 3);
 }
 
 TEST_F(OnAServer, EventDropsFollowTheLocalWeekday) {

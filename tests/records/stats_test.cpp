@@ -91,6 +91,28 @@ TEST_F(Stats, EachSourceCountsOnlyWithItsFlag) {
     EXPECT_EQ(Hp(true, false, false), 14.0f);
 }
 
+TEST_F(Stats, ResistanceToAStatusEffectAddsUpOverItemsTheirSetAndTheirStones) {
+    auto& ward = Registered<StatusEffect>("Ward");
+    auto& gem = MakeItem<SocketEnhancerItem>("Gem");
+    gem.socketEnhanceEffect.statusEffectResistances = {{&ward, 0.05f}};
+    auto& coat = MakeItem<ArmorItem>("Coat");
+    coat.increaseStatusEffectResistances = {{&ward, {.baseAmount = 0.1f, .amountIncreaseEachLevel = 0.05f}}};
+    coat.equipmentSet = &Make<EquipmentSet>("Sailor");
+    coat.equipmentSet->effects = {{.statusEffectResistances = {{&ward, 0.5f}}}};
+    const auto resistance = [this, &ward] {
+        float amount = 0.0f;
+        GetAllStats(player, true, false, false, {.onGetStatusEffectResistances = [&](StatusEffectMap resistances) {
+                        amount = resistances.Get(&ward);
+                    }});
+        return amount;
+    };
+
+    player.EquipItems().Add(CharacterItem::Create(coat, 3));
+    EXPECT_FLOAT_EQ(resistance(), 0.2f);
+    player.EquipItems().Add(CharacterItem::Create(coat, 1, 1, false, std::vector{gem.DataId()}));
+    EXPECT_FLOAT_EQ(resistance(), 0.2f + 0.1f + 0.5f + 0.05f);
+}
+
 TEST_F(Stats, OnlyArmedHandsReportAndEmptyHandsFightWithTheDefault) {
     auto& might = Registered<Attribute>("Might");
     player.Attributes().Add(CharacterAttribute::Create(might, 10));

@@ -21,6 +21,7 @@ protected:
     static constexpr std::uint8_t kShopMenu = 0;
     static constexpr std::uint8_t kClubMenu = 1;
     static constexpr std::uint8_t kQuestMenu = 2;
+    static constexpr std::uint8_t kVaultMenu = 4;
 
     Npcs() {
         AddFile("data/elder.json", R"({
@@ -28,11 +29,13 @@ protected:
                        {"taskType": "TalkToNpc", "npcEntity": "templates/elder", "talkToNpcDialog": "Thanks", "completeAfterTalked": true}],
                      "selectableRewardItems": [["Cap", 1], ["Tonic", 3]]},
           "Thanks": {"type": "NpcDialog"},
+          "Vault Fee": {"type": "DecreaseGoldDialogAction", "gold": 5000},
           "Elder": {"type": "NpcDialogGraph", "nodes": [
-            {"type": "NpcDialog", "name": "Greeting", "menus": [{"dialog": "Shop"}, {"dialog": "Club"}, {"dialog": "Offer"}, {"dialog": "Greeting"}]},
+            {"type": "NpcDialog", "name": "Greeting", "menus": [{"dialog": "Shop"}, {"dialog": "Club"}, {"dialog": "Offer"}, {"dialog": "Greeting"}, {"dialog": "Vault"}]},
             {"type": "NpcDialog", "name": "Shop", "dialogType": "Shop", "sellItems": [{"item": "Pebble", "sellPrice": 7}, {"item": "Tonic"}, {}]},
             {"type": "NpcDialog", "name": "Club", "dialogType": "Shop", "showRequirement": {"level": 5}, "sellItems": {"item": "Cap"}},
-            {"type": "NpcDialog", "name": "Offer", "dialogType": "Quest", "quest": "Errand"}]}})");
+            {"type": "NpcDialog", "name": "Offer", "dialogType": "Quest", "quest": "Errand"},
+            {"type": "NpcDialog", "name": "Vault", "enterDialogActionsOnClient": ["Vault Fee"]}]}})");
         AddFile("templates/elder.json",
                 R"({"components": {"NetworkIdentity": {}, "CapsuleCollider": {}, "NpcEntity": {"graph": "Elder"}}})");
         AddFile("templates/marks.json",
@@ -104,6 +107,23 @@ TEST_F(Npcs, SellOnlyAtAShopThatThePlayerMayUseAndNeverPastWhatFits) {
     Choose(kShopMenu);
     EXPECT_TRUE(WasTold(UI_ERROR_INVALID_DATA));
     EXPECT_EQ(Talk().AccessingNpcShopDialog(), nullptr);
+}
+
+// The client runs a dialog's own entry actions before it shows it; one that refuses closes the view instead.
+TEST_F(Npcs, AClientShowsADialogOnlyWhenItsEntryActionsPass) {
+    std::vector<const BaseNpcDialog*> shown;
+    Talk().onShowNpcDialog.Add(&Me(), [&shown](BaseNpcDialog* dialog) { shown.push_back(dialog); });
+    const BaseNpcDialog* vault = _elder->graph->nodes[4];
+
+    Choose(kVaultMenu);
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.back(), nullptr);
+    EXPECT_EQ(Me().Gold(), 1000);
+
+    Me().SetGold(6000);
+    Choose(kVaultMenu);
+    EXPECT_EQ(shown.back(), vault);
+    EXPECT_EQ(Me().Gold(), 1000);
 }
 
 TEST_F(Npcs, MarkAQuestThroughItsStagesAndPayTheChosenRewardOnce) {

@@ -58,7 +58,10 @@ void DefaultServerCharacterHandlers::ClearOnlineCharacters() {
 }
 
 void DefaultServerCharacterHandlers::Respawn(int option, IPlayerCharacterData& character) {
-    GameAccess::Rule().OnCharacterRespawn(character, false);
+    // A living character, sent home by an item, keeps its hit points and mana.
+    if (character.CurrentHp() <= 0) {
+        GameAccess::Rule().OnCharacterRespawn(character, false);
+    }
     RespawnPoint point = ChooseRespawnPoint(option, character);
     BasePlayerCharacterEntity* player = GameAccess::AsPlayer(character);
     if (!player) {

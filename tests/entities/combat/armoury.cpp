@@ -20,6 +20,11 @@ constexpr char kWeapons[] = R"({
   "Ram": { "type": "WeaponItem", "damageAmount": { "amount": [[10, 10]] }, "doRecoilingAsAttackAnimation": true,
     "weaponType": { "type": "WeaponType", "name": "Rams", "damageInfo": { "hitDistance": 3, "hitFov": 120 } } },
   "Thuds": { "type": "ImpactEffects", "defaultEffect": "templates/thud" },
+  "Loud Rapier": { "type": "WeaponItem", "damageAmount": { "amount": [[10, 10]] }, "weaponType": "Blade",
+    "launchClipSettings": [{ "audioClip": "sounds/click.wav" }] },
+  "Muffled Rapier": { "type": "WeaponItem", "damageAmount": { "amount": [[10, 10]] }, "weaponType": "Blade",
+    "launchClipSettings": [{ "audioClip": "sounds/click.wav" }], "weaponAbilities": [{ "type": "LaunchSfxWeaponAbility",
+    "name": "Muffler", "launchClip": { "audioClip": "sounds/hit.wav", "minRandomVolume": 0.5, "maxRandomVolume": 0.5 } }] },
   "Bow": { "type": "WeaponItem", "damageAmount": { "amount": [[10, 10]] }, "weaponType": { "type": "WeaponType",
     "name": "Bows", "ammoType": "Shot", "damageInfo": { "damageType": "Missile", "missileDistance": 15,
     "missileSpeed": 30, "missileDamageEntity": "templates/arrow" } } },
@@ -86,13 +91,19 @@ constexpr char kSkills[] = R"({
     "buff": { "duration": 2, "recoveryHp": -30, "recoveryMp": -20 } },
   "Stealth": { "type": "Skill", "skillBuffType": "BuffToUser",
     "buff": { "duration": 100, "removeBuffWhenAttackChance": 1 } },
+  "Leap": { "type": "Skill", "isWarpToRandomPosition": true },
+  "Kin": { "type": "Faction" },
   "Post": { "type": "MonsterCharacter", "stats": { "baseStats": { "hp": 1000, "fallResistance": 1 } },
-    "statusEffectResistances": [["Ward", 3]] }
+    "statusEffectResistances": [["Ward", 3]] },
+  "Warden": { "type": "MonsterCharacter", "monsterType": "Boss", "stats": { "baseStats": { "hp": 1000 } } }
 })";
 
 constexpr std::pair<const char*, const char*> kTemplates[] = {
     {"post", R"({ "template": "templates/dummy",
                   "components": { "MonsterCharacterEntity": { "characterDatabase": "Post" } } })"},
+    {"warden", R"({ "template": "templates/dummy",
+                    "components": { "MonsterCharacterEntity": { "characterDatabase": "Warden", "faction": "Kin" } } })"},
+    {"kin", R"({ "template": "templates/post", "components": { "MonsterCharacterEntity": { "faction": "Kin" } } })"},
     {"arrow", R"({ "components": { "MissileDamageEntity": { "poolSize": 1 } } })"},
     {"stone", R"({ "components": { "ProjectileDamageEntity": { "poolSize": 1, "hitLayers": -1 } } })"},
     {"flint", R"({ "components": { "ProjectileDamageEntity": { "poolSize": 1, "hitLayers": -1, "destroyDelay": 1,

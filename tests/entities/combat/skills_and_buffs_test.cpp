@@ -30,6 +30,25 @@ protected:
     BaseMonsterCharacterEntity& post = SpawnPost(0, 2);
 };
 
+// A leap lands on the first ordinary monster within reach that is no enemy; a boss does not count.
+TEST_F(SkillsTest, ALeapLandsOnAFriendlyOrdinaryMonsterNearby) {
+    Teach(hero, "Leap");
+    const Vector3 start{0, 0, 30};
+    hero.Teleport(start, Math::kIdentity, false);
+    hero.SetFactionId(IdOf("Kin"));
+    Spawn("templates/warden", {4, 0, 30});
+    SpawnPost(-4, 30);
+    StepFrames(2);
+
+    UseSkillOnce(hero, "Leap");
+    EXPECT_NEAR(Math::Distance(hero.Position(), start), 0, 0.1f) << "a boss and a foe stay where they are";
+
+    const auto& kin = Spawn("templates/kin", {0, 0, 36});
+    PassTime(0.5f);
+    UseSkillOnce(hero, "Leap");
+    EXPECT_NEAR(Math::Distance(hero.Position(), kin.Position()), 0, 0.1f);
+}
+
 TEST_F(SkillsTest, ASkillCostsManaAndCoolsDown) {
     Teach(hero, "Smite");
     UseSkillOnce(hero, "Smite");

@@ -1,9 +1,16 @@
 #include "armoury.hpp"
+#include "engine/audio/audio.hpp"
+#include "engine/audio/audio_clip.hpp"
+#include "engine/audio/audio_listener.hpp"
 #include "engine/physics/colliders_3d.hpp"
+#include "engine/platform/application.hpp"
 #include "entities/combat/actions/action_interfaces.hpp"
 #include "entities/combat/carriers/projectile_damage_entity.hpp"
 #include "entities/combat/delivery/impact_effects.hpp"
 #include "models/effects/game_effect.hpp"
+
+#include <set>
+#include <string>
 
 namespace Fenwyr::Testing {
 namespace {
@@ -118,6 +125,27 @@ TEST_F(WeaponsTest, ABladeAndTheStonesInItsSocketsPassOnTheirEffectsBothWays) {
     Strike(striker, hero, 1);
     EXPECT_EQ(EffectsOn(striker), (Effects{{"Gall", 5}}));
     EXPECT_EQ(EffectsOn(hero), (Effects{{"Rush", 1}, {"Ward", 2}}));
+}
+
+// A blow sounds its weapon's launch sound, unless an ability of the weapon brings a sound of its own.
+TEST_F(WeaponsTest, ABlowSoundsItsWeaponOrTheAbilityThatReplacesIt) {
+    hero.GetNode().AddComponent<AudioListener>();
+    Application::MutableSetup().isBatchMode = false;
+    const auto heardWhileStriking = [this](std::string_view weapon) {
+        Wield(hero, weapon);
+        std::set<std::string> heard;
+        EXPECT_TRUE(BeginAttack(hero));
+        for (int frame = 0; frame < 60; ++frame) {
+            StepFrames(1);
+            for (const Audio::HeardSound& sound : Audio::HeardSounds()) {
+                heard.insert(sound.clip->name);
+            }
+        }
+        AwaitRest(hero);
+        return heard;
+    };
+    EXPECT_EQ(heardWhileStriking("Loud Rapier"), std::set<std::string>{"sounds/click.wav"});
+    EXPECT_EQ(heardWhileStriking("Muffled Rapier"), std::set<std::string>{"sounds/hit.wav"});
 }
 
 TEST_F(WeaponsTest, AThrustHitsTheSelectedTargetOrElseTheFarthest) {

@@ -13,9 +13,12 @@
 #include "gamedata/items/workshop/item_refine.hpp"
 #include "gamedata/items/workshop/item_repair.hpp"
 #include "gamedata/items/workshop/item_sockets.hpp"
+#include "gamedata/related_data.hpp"
 #include "gamedata/skills/guild_skill.hpp"
+#include "gamedata/skills/skill.hpp"
 #include "net/server/registries/default_server_guild_handlers.hpp"
 #include "records/character/character_item.hpp"
+#include "records/character/small_records.hpp"
 #include "records/extensions/inventory_extensions.hpp"
 #include "support/game/game_fixture.hpp"
 
@@ -323,6 +326,27 @@ TEST_F(Crafting, AFailureSpendsTheIngredientsOfTheRightLevelButNoGold) {
     recipe.CraftItem(player);
     EXPECT_EQ(player.NonEquipItems().Items(), std::vector{Record(weak)});
     EXPECT_EQ(player.Gold(), 1000);
+}
+
+// Each level of a listed skill adds its rate to the chance; a skill that the character has not learnt adds nothing.
+TEST_F(Crafting, ASkillRaisesTheChanceByItsLevel) {
+    auto& smithing = Make<Skill>("Smithing");
+    auto& tanning = Make<Skill>("Tanning");
+    RelatedData::Register(&smithing);
+    RelatedData::Register(&tanning);
+    recipe.requireItems.clear();
+    recipe.craftingChance = 0.5f;
+    recipe.increaseChanceBySkill = {{nullptr, 1.0f}, {&tanning, 1.0f}, {&smithing, 0.1f}, {&smithing, 1.0f}};
+    const auto crafts = [this](double roll) {
+        FixRolls({roll});
+        const int before = Held(*sabre);
+        recipe.CraftItem(player);
+        return Held(*sabre) > before;
+    };
+    EXPECT_FALSE(crafts(0.75));
+    player.Skills().Add(CharacterSkill::Create(smithing.DataId(), 3));
+    EXPECT_TRUE(crafts(0.75));
+    EXPECT_FALSE(crafts(0.85));
 }
 
 TEST_F(Crafting, SlotsCountOnlyWhenTheyAreLimited) {

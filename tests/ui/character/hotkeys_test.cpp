@@ -5,6 +5,7 @@
 #include "entities/player/base_player_character_entity.hpp"
 #include "game/game_instance.hpp"
 #include "player_screens.hpp"
+#include "records/extensions/inventory_extensions.hpp"
 #include "records/extensions/lookup_extensions.hpp"
 #include "support/frames.hpp"
 #include "support/game/proving_ground.hpp"
@@ -56,6 +57,20 @@ TEST_F(HotkeyBar, ADraggedSkillIsCastByItsKeyAndShowsItsCooldown) {
     auto& slotView = *Get<UICharacterHotkey>("Hotkey1").uiCharacterSkill;
     EXPECT_TRUE(slotView.imageCoolDownGage->GetNode().IsActive());
     SavePictures("hotkey_bar_cooldown");
+}
+
+// A scroll on the bar goes through the skill that it holds: its key casts the skill and uses up one scroll.
+TEST_F(HotkeyBar, AScrollsKeyCastsItsSkillAndUsesUpOneScroll) {
+    EnterWith("");
+    const int bucket = Give(Me(), "Chum Bucket", 2);
+    ASSERT_TRUE(Me().AssignItemHotkey("Hotkey1", Me().NonEquipItems()[bucket]));
+    WaitUntil([] { return RecordOf("Hotkey1") != nullptr; });
+    StepFrames(2);
+    EXPECT_FALSE(Get<UICharacterHotkey>("Hotkey1").HasCustomAimControls()) << "the skill is aimed at nothing";
+
+    PressKey(Engine::KeyCode::Digit1);
+    WaitUntil([] { return CountNonEquipItems(Me(), IdOf("Chum Bucket")) == 1; }, 3);
+    EXPECT_GE(IndexOfBuff(Me(), BuffType::SkillBuff, IdOf("Bravery Cape")), 0);
 }
 
 TEST_F(HotkeyBar, DroppingOneSlotOnAnotherSwapsThemAndARefusedDropChangesNeither) {

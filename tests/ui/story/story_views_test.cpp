@@ -109,6 +109,16 @@ TEST_F(StoryViews, AQuestOfferNamesARewardOnAClickAndPromisesNothingItDoesNotGiv
     EXPECT_TRUE(ShowsText("Reward Exp:"));
 }
 
+TEST_F(StoryViews, AQuestNamesTheCurrenciesThatItPays) {
+    dialog->SetData(Node("Today's Catch"));
+    PassTime(0.1f);
+    EXPECT_TRUE(ShowsText("Reward Gold: 150"));
+    EXPECT_TRUE(ShowsText("Wrackpenny: 3"));
+    dialog->SetData(Node("Offer Supper Hops"));
+    PassTime(0.1f);
+    EXPECT_FALSE(ShowsText("Wrackpenny: 3"));
+}
+
 TEST_F(StoryViews, APaidBerthSaysWhatIsHeldAgainstWhatItCosts) {
     for (const auto& [gold, line] : {std::pair(5, "Gold: <color=#F5806A>5/20</color>"), {1500, "Gold: 1,500/20"}}) {
         Me().SetGold(gold);
