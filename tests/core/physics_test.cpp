@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <vector>
+
 namespace Fenwyr {
 namespace {
 
@@ -52,7 +55,33 @@ TEST(PhysicFunctions, BothDimensionsAnswerTheSameQuestions) {
         const PhysicRaycastResult miss = functions->GetOverlapColliderRaycast(0, {}, {0, 2, 0}, 3.0f);
         EXPECT_EQ(miss.node, nullptr);
         EXPECT_EQ(miss.point, Vector3(0, 6, 0));
+
+        ASSERT_EQ(functions->Raycast(Vector3(), Vector3(5, 0, 0), kAllLayers), 2);
+        EXPECT_EQ(functions->GetRaycastObject(0).Position().x, 2.0f);
+        EXPECT_EQ(functions->GetRaycastNormal(0), Vector3(-1, 0, 0));
+        EXPECT_NEAR(functions->GetRaycastColliderClosestPoint(0, {0, 3, 0}).y, 0.5f, 1e-3f);
+        EXPECT_NEAR(functions->GetRaycastColliderBounds(1).center.x, 4.0f, 1e-3f);
+        ASSERT_EQ(functions->OverlapObjects({7, 0, 0}, 9.0f, kAllLayers, true), 3);
+        EXPECT_NEAR(functions->GetOverlapColliderClosestPoint(0, {9, 0, 0}).x, 6.5f, 1e-3f);
+        ASSERT_EQ(functions->RaycastDown({4, 0, 0}, kAllLayers, 10.0f), 1);
+        EXPECT_EQ(functions->GetRaycastObject(0).Position().x, 4.0f);
     }
+
+    std::array<Engine::Collider*, 3> found{};
+    const auto xs = [&found] {
+        std::vector<float> result;
+        for (const Engine::Collider* collider : found) {
+            result.push_back(collider->GetNode().Position().x);
+        }
+        return result;
+    };
+    ASSERT_EQ(PhysicUtils::SortedOverlapSphereNonAlloc({7, 0, 0}, 9.0f, found, kAllLayers), 3);
+    EXPECT_EQ(xs(), (std::vector{6.0f, 4.0f, 2.0f}));
+    EXPECT_NE(dynamic_cast<Engine::BoxCollider*>(found[0]), nullptr);
+    found = {};
+    ASSERT_EQ(PhysicUtils::SortedOverlapCircleNonAlloc({1, 0}, 9.0f, found, kAllLayers), 3);
+    EXPECT_EQ(xs(), (std::vector{2.0f, 4.0f, 6.0f}));
+    EXPECT_NE(dynamic_cast<Engine::BoxCollider2D*>(found[0]), nullptr);
 }
 
 TEST(PhysicFunctions, APlacementTestUsesTheScaledBoxAndLeavesThePose) {
