@@ -1,3 +1,4 @@
+#include "core/behaviours/camera_behaviours.hpp"
 #include "core/behaviours/event_behaviours.hpp"
 #include "core/behaviours/fade_behaviours.hpp"
 #include "core/behaviours/follow_bone.hpp"
@@ -15,12 +16,15 @@
 #include "engine/physics/colliders_3d.hpp"
 #include "engine/platform/application.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/render/draw_list.hpp"
+#include "engine/render/drawing.hpp"
 #include "engine/render/material.hpp"
 #include "engine/render/quality.hpp"
 #include "engine/render/renderers/mesh_renderer.hpp"
 #include "engine/widgets/controls/toggle.hpp"
 #include "support/frames.hpp"
 #include "support/logged_errors.hpp"
+#include "support/widget_screen.hpp"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -108,6 +112,88 @@ TEST(FadeBehaviours, AMaterialFadesWithoutTouchingThoseWhoShareIt) {
     EXPECT_NEAR(renderer.materials[0]->color.a, 0.5f, 0.01f);
     EXPECT_EQ(renderer.materials[0]->blending, Engine::Blending::Fade);
     EXPECT_EQ(shared->color.a, 1.0f);
+}
+
+TEST(FadeBehaviours, TheScreenCoverChangesOnlyWithAFadingStep) {
+    Testing::InstallScreens();
+    auto& fade = Node::Create("Cover").AddComponent<SimpleFade>();
+    const auto coverAlpha = [] {
+        const auto vertices = Engine::Drawing::Overlay().Vertices();
+        return vertices.empty() ? 0 : int{vertices.front().color.a};
+    };
+    StepFrames(1);
+    EXPECT_EQ(coverAlpha(), 255) << "made fully covering";
+    fade.PrepareToFadeIn();
+    StepFrames(1);
+    EXPECT_EQ(coverAlpha(), 255) << "no step has run yet";
+    fade.FadeIn();
+    StepFrames(60);
+    EXPECT_NEAR(fade.Alpha(), 0.2f, 0.01f) << "a fifth a second by default";
+    EXPECT_NEAR(coverAlpha(), 51, 3);
+    StepFrames(300);
+    EXPECT_EQ(fade.Alpha(), 1.0f);
+    fade.FadeOut();
+    fade.fadeSpeed = 10.0f;
+    StepFrames(10);
+    EXPECT_EQ(fade.Alpha(), 0.0f);
+    EXPECT_EQ(coverAlpha(), 0) << "nothing is drawn once the cover is clear";
+    fade.PrepareToFadeOut();
+    StepFrames(1);
+    EXPECT_EQ(fade.Alpha(), 1.0f);
+    EXPECT_EQ(coverAlpha(), 0);
+}
+
+TEST(TransparentOnIntersect, SwapsOnlyTheRendererItIsGiven) {
+    auto& swapper = Node::Create("Swapper").AddComponent<TransparentOnIntersect>();
+    swapper.transparentMaterial = std::make_shared<Engine::Material>();
+    swapper.originalMaterial = std::make_shared<Engine::Material>();
+    Node& wall = Node::Create("Wall");
+    auto& renderer = wall.AddComponent<Engine::MeshRenderer>();
+    const auto own = std::make_shared<Engine::Material>();
+    renderer.SetMaterial(own);
+
+    swapper.SetTransparent(nullptr);
+    swapper.RestoreOriginalMaterial();
+    EXPECT_EQ(renderer.materials[0], own) << "with no object nothing changes";
+    swapper.SetTransparent(&wall);
+    EXPECT_EQ(renderer.materials[0], swapper.transparentMaterial);
+    swapper.currentTransparentObject = &wall;
+    swapper.RestoreOriginalMaterial();
+    EXPECT_EQ(renderer.materials[0], swapper.originalMaterial);
+}
+
+TEST(MotionBehaviours, ANodeIsPlacedBetweenTwoAndALensIsCopied) {
+    Node& from = Node::Create("From");
+    Node& to = Node::Create("To");
+    from.SetPosition({1, 0, 0});
+    to.SetPosition({5, 0, 0});
+    auto& bridge = Node::Create("Bridge").AddComponent<SetTransformByTwoTransforms>();
+    bridge.Set();
+    EXPECT_EQ(bridge.GetNode().Position(), Vector3()) << "nothing to place it by";
+    bridge.transform1 = &from;
+    bridge.transform2 = &to;
+    bridge.upVector3 = Math::kUp;
+    bridge.rotateAngles = {0, 90, 0};
+    bridge.Set();
+    EXPECT_EQ(bridge.GetNode().Position(), Vector3(3, 0, 0));
+    EXPECT_NEAR(Math::Distance(bridge.GetNode().Forward(), Vector3(0, 0, -1)), 0.0f, 1e-4f)
+        << "it looks along the way, then turns";
+
+    auto& source = Node::Create("Eye").AddComponent<Engine::Camera>();
+    auto& copy = Node::Create("Copy").AddComponent<Engine::Camera>();
+    source.orthographic = true;
+    source.orthographicSize = 7;
+    source.nearClipPlane = 0.5f;
+    source.farClipPlane = 90;
+    source.fieldOfView = 40;
+    source.viewport = {0.5f, 0, 0.5f, 1};
+    auto& lens = Node::Create("Lens").AddComponent<CopyCamera>();
+    lens.copyFromCamera = &source;
+    lens.copyToCamera = &copy;
+    StepFrames(1);
+    EXPECT_EQ(std::tuple(copy.orthographic, copy.orthographicSize, copy.nearClipPlane, copy.farClipPlane,
+                         copy.fieldOfView, copy.viewport),
+              std::tuple(true, 7.0f, 0.5f, 90.0f, 40.0f, source.viewport));
 }
 
 TEST(FollowBone, ANodeStaysAtItsBoneAndHandsItsChildrenOverInPlace) {
