@@ -6,7 +6,9 @@
 #include "core/behaviours/motion_behaviours.hpp"
 #include "core/behaviours/toggle_behaviours.hpp"
 #include "core/device/auto_graphics_settings.hpp"
+#include "core/device/device_views.hpp"
 #include "core/device/setup_by_aspect_ratio.hpp"
+#include "core/module.hpp"
 #include "core/tools/log_gui.hpp"
 #include "engine/animation/animator.hpp"
 #include "engine/base/files.hpp"
@@ -20,8 +22,12 @@
 #include "engine/render/drawing.hpp"
 #include "engine/render/material.hpp"
 #include "engine/render/quality.hpp"
+#include "engine/render/renderers/lod_group.hpp"
 #include "engine/render/renderers/mesh_renderer.hpp"
+#include "engine/render/renderers/particle_system.hpp"
+#include "engine/render/world/post_processing.hpp"
 #include "engine/widgets/controls/toggle.hpp"
+#include "engine/widgets/graphics/label.hpp"
 #include "support/frames.hpp"
 #include "support/logged_errors.hpp"
 #include "support/widget_screen.hpp"
@@ -263,12 +269,78 @@ TEST(SetupByAspectRatio, TheWidestSettingThatFitsAppliesWhenTheShapeChanges) {
 
 TEST(AutoGraphicsSettings, MemoryPicksTheLevel) {
     auto& settings = Node::Create("Settings").AddComponent<AutoGraphicsSettings>();
-    const std::pair<int, float> cases[] = {{512, -1.0f}, {1024, 0.25f}, {1025, 0.5f}, {8192, 0.8f}, {8193, 1.0f}};
-    for (const auto& [megabytes, scale] : cases) {
+    using Form = void (AutoGraphicsSettings::*)(int);
+    const std::tuple<Form, int, float> cases[] = {
+        {&AutoGraphicsSettings::ConfigureSettingsForAndroid, 512, -1.0f},
+        {&AutoGraphicsSettings::ConfigureSettingsForAndroid, 1024, 0.25f},
+        {&AutoGraphicsSettings::ConfigureSettingsForAndroid, 1025, 0.5f},
+        {&AutoGraphicsSettings::ConfigureSettingsForAndroid, 8192, 0.8f},
+        {&AutoGraphicsSettings::ConfigureSettingsForAndroid, 8193, 1.0f},
+        {&AutoGraphicsSettings::ConfigureSettingsForiOS, 256, -1.0f},
+        {&AutoGraphicsSettings::ConfigureSettingsForiOS, 257, 0.25f},
+        {&AutoGraphicsSettings::ConfigureSettingsForiOS, 4097, 1.0f},
+        {&AutoGraphicsSettings::ConfigureSettingsForPC, 512, -1.0f},
+        {&AutoGraphicsSettings::ConfigureSettingsForPC, 4096, 0.5f},
+        {&AutoGraphicsSettings::ConfigureSettingsForPC, 16000, 0.8f},
+        {&AutoGraphicsSettings::ConfigureSettingsForPC, 16001, 1.0f},
+        {&AutoGraphicsSettings::ConfigureSettingsForServer, 64000, 0.25f},
+    };
+    for (const auto& [form, megabytes, scale] : cases) {
         Engine::Quality::Settings().resolutionScalingFactor = -1.0f;
-        settings.ConfigureSettingsForAndroid(megabytes);
+        (settings.*form)(megabytes);
         EXPECT_EQ(Engine::Quality::Settings().resolutionScalingFactor, scale) << megabytes;
     }
+}
+
+TEST(AutoGraphicsSettings, EffectsAndPostProcessingAreTurnedOffInTheScene) {
+    auto& settings = Node::Create("Settings").AddComponent<AutoGraphicsSettings>();
+    auto& spray = Node::Create("Spray").AddComponent<Engine::ParticleSystem>();
+    auto& volume = Node::Create("Volume").AddComponent<Engine::PostProcessVolume>();
+    auto& layer = Node::Create("Eye").AddComponent<Engine::PostProcessLayer>();
+    StepFrames(5);
+    ASSERT_TRUE(spray.IsPlaying());
+
+    settings.DisablePostProcessing();
+    EXPECT_FALSE(volume.IsEnabled() || layer.IsEnabled());
+    settings.EnablePostProcessing();
+    EXPECT_TRUE(volume.IsEnabled() && layer.IsEnabled());
+    settings.ConfigureSettingsForServer(0);
+    EXPECT_EQ(spray.ParticleCount(), 0);
+    EXPECT_FALSE(spray.IsPlaying());
+    EXPECT_FALSE(spray.GetNode().IsActive());
+}
+
+TEST(AutoLODGenerator, EveryMeshWithoutAGroupIsCulledWhenSmall) {
+    auto& plain = Node::Create("Rock").AddComponent<Engine::MeshRenderer>();
+    Node& grouped = Node::Create("Tree");
+    grouped.AddComponent<Engine::MeshRenderer>();
+    grouped.AddComponent<Engine::LodGroup>();
+    Node::Create("Lods").AddComponent<AutoLODGenerator>().lod1ScreenPercentage = 0.3f;
+    StepFrames(1);
+
+    const auto* group = plain.FindComponent<Engine::LodGroup>();
+    ASSERT_NE(group, nullptr);
+    ASSERT_EQ(group->levels.size(), 2U);
+    EXPECT_EQ(group->levels[0].screenHeight, 0.3f);
+    EXPECT_EQ(group->levels[1].screenHeight, 0.01f);
+    EXPECT_EQ(group->levels[1].renderers.front().Get(), &plain);
+    EXPECT_TRUE(grouped.FindComponent<Engine::LodGroup>()->levels.empty()) << "an authored group is kept";
+}
+
+TEST(DeviceViews, FiguresAreShownAndHandheldTextsOnlyOnHandhelds) {
+    InstallCore();
+    Node& screen = Testing::ShowScreen(R"({"name": "Figures", "components": {"Label": {},
+                                              "MemoryProfiler": {"profilerText": "."}}},
+                                          {"name": "Cpu", "components": {"Label": {}}},
+                                          {"name": "Memory", "components": {"Label": {}}},
+                                          {"name": "Stats", "components": {"SystemStats": {"cpuText": "Cpu",
+                                                                                           "memoryText": "Memory"}}})");
+    StepFrames(2);
+    EXPECT_THAT(screen.FindDescendant("Figures")->FindComponent<Engine::Label>()->GetText(),
+                testing::MatchesRegex("Frame Time: [0-9]+\\.[0-9] ms\nGC Memory: [0-9]+ MB\nSystem Memory: [0-9]+ MB\n"
+                                      "Rendering Time: [0-9]+ \nPhysics Time: [0-9]+ \nScript Time: [0-9]+ \n"));
+    EXPECT_FALSE(screen.FindDescendant("Cpu")->IsActive());
+    EXPECT_FALSE(screen.FindDescendant("Memory")->IsActive());
 }
 
 TEST(LogGUI, KeepsTheLastLinesAndFilesErrors) {
