@@ -25,7 +25,9 @@
 #include "engine/render/renderers/lod_group.hpp"
 #include "engine/render/renderers/mesh_renderer.hpp"
 #include "engine/render/renderers/particle_system.hpp"
+#include "engine/render/screen.hpp"
 #include "engine/render/world/post_processing.hpp"
+#include "engine/widgets/canvas_scaler.hpp"
 #include "engine/widgets/controls/toggle.hpp"
 #include "engine/widgets/graphics/label.hpp"
 #include "support/frames.hpp"
@@ -265,6 +267,49 @@ TEST(SetupByAspectRatio, TheWidestSettingThatFitsAppliesWhenTheShapeChanges) {
         StepFrames(1);
         EXPECT_EQ(node.LocalPosition().x, x) << width;
     }
+}
+
+TEST(SetupByAspectRatio, ScalersMatchAndObjectsShowByTheScreensShape) {
+    using Engine::ScaleMode;
+    using Engine::ScreenMatchMode;
+    Node& canvas = Node::Create("Canvas");
+    auto& scaling = canvas.AddComponent<Engine::CanvasScaler>();
+    Node& fixed = Node::Create("Fixed", &canvas);
+    auto& constant = fixed.AddComponent<Engine::CanvasScaler>();
+    constant.scaleMode = ScaleMode::ConstantPixelSize;
+    fixed.SetActive(false);
+    Node& banner = Node::Create("Banner");
+
+    Node& rules = Node::Create("Rules");
+    auto& byScaler = rules.AddComponent<CanvasScalerSetupByAspectRatio>();
+    byScaler.scalers = {&scaling, &constant};
+    auto& byShape = rules.AddComponent<ActivatingSetupByAspectRatio>();
+    for (const auto& [width, height, match, shown] : {std::tuple(4, 3, 0.25f, false), {16, 9, 0.75f, true}}) {
+        SetupByAspectRatioCanvasScalerSetting scale{{width, height}};
+        scale.matchWidthOrHeight = match;
+        scale.screenMatchMode = ScreenMatchMode::Shrink;
+        byScaler.settings.push_back(scale);
+        SetupByAspectRatioActivatingSetting show{{width, height}};
+        show.gameObject = &banner;
+        show.isActivate = shown;
+        byShape.settings.push_back(show);
+    }
+    for (const auto& [width, height, match, shown] :
+         {std::tuple(1280, 1024, 0.25f, false), {1920, 1080, 0.75f, true}}) {
+        Engine::Screen::SetResolution(width, height, Engine::FullScreenMode::Windowed);
+        StepFrames(1);
+        EXPECT_EQ(scaling.matchWidthOrHeight, match) << width;
+        EXPECT_EQ(scaling.screenMatchMode, ScreenMatchMode::Shrink);
+        EXPECT_EQ(banner.IsActive(), shown) << width;
+    }
+    EXPECT_EQ(constant.matchWidthOrHeight, 0.0f) << "a scaler of constant pixel size keeps its matching";
+
+    auto& change = canvas.AddComponent<ChangeScreenScalersMatchMode>();
+    change.matchMode = ScreenMatchMode::MatchWidthOrHeight;
+    change.Apply();
+    EXPECT_EQ(constant.matchWidthOrHeight, 1.0f) << "every scaler below, hidden ones too";
+    EXPECT_EQ(constant.screenMatchMode, ScreenMatchMode::MatchWidthOrHeight);
+    EXPECT_EQ(scaling.matchWidthOrHeight, 1.0f);
 }
 
 TEST(AutoGraphicsSettings, MemoryPicksTheLevel) {
