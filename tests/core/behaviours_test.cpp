@@ -4,6 +4,8 @@
 #include "core/behaviours/follow_bone.hpp"
 #include "core/behaviours/input_behaviours.hpp"
 #include "core/behaviours/motion_behaviours.hpp"
+#include "core/behaviours/screen_behaviours.hpp"
+#include "core/behaviours/system_behaviours.hpp"
 #include "core/behaviours/toggle_behaviours.hpp"
 #include "core/device/auto_graphics_settings.hpp"
 #include "core/device/device_views.hpp"
@@ -11,12 +13,15 @@
 #include "core/module.hpp"
 #include "core/tools/log_gui.hpp"
 #include "engine/animation/animator.hpp"
+#include "engine/assets/content.hpp"
 #include "engine/base/files.hpp"
+#include "engine/base/log.hpp"
 #include "engine/base/math/math.hpp"
 #include "engine/input/input.hpp"
 #include "engine/input/module.hpp"
 #include "engine/physics/colliders_3d.hpp"
 #include "engine/platform/application.hpp"
+#include "engine/platform/device.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/draw_list.hpp"
 #include "engine/render/drawing.hpp"
@@ -310,6 +315,23 @@ TEST(SetupByAspectRatio, ScalersMatchAndObjectsShowByTheScreensShape) {
     EXPECT_EQ(constant.matchWidthOrHeight, 1.0f) << "every scaler below, hidden ones too";
     EXPECT_EQ(constant.screenMatchMode, ScreenMatchMode::MatchWidthOrHeight);
     EXPECT_EQ(scaling.matchWidthOrHeight, 1.0f);
+}
+
+TEST(SystemBehaviours, OnlyWebAddressesOpenAndTextsReachTheClipboard) {
+    InstallCore();
+    std::vector<std::string> heard;
+    const Engine::Log::Listener listener([&heard](const Engine::Log::Entry& entry) { heard.push_back(entry.message); });
+    Node& screen = Testing::ShowScreen(R"({"name": "Code", "components": {"Label": {"text": "ABC-123"},
+                                              "CopyTextToClipboard": {"source": "."}}},
+                                          {"name": "Link", "components": {"OpenURL": {"url": "file:///etc/passwd"}}})");
+    screen.FindDescendant("Code")->FindComponent<CopyTextToClipboard>()->CopyToClipboard();
+    EXPECT_EQ(Engine::Device::Clipboard(), "ABC-123");
+    screen.FindDescendant("Link")->FindComponent<OpenURL>()->Open();
+    EXPECT_THAT(heard, testing::Contains("Not a web address: file:///etc/passwd"));
+
+    Engine::Content::AddFile("data/callbacks.json", R"({"Probe": {"type": "TestNpcConditionCallback"}})");
+    EXPECT_TRUE(Engine::Content::Find<TestNpcConditionCallback>("Probe")->Test("deckhand-7"));
+    EXPECT_THAT(heard, testing::Contains("Test callback: deckhand-7"));
 }
 
 TEST(AutoGraphicsSettings, MemoryPicksTheLevel) {
