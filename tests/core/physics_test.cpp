@@ -1,9 +1,12 @@
+#include "core/gameplay/gameplay_utils.hpp"
 #include "core/physics/ignore_collider_manager.hpp"
 #include "core/physics/physic_functions.hpp"
 #include "core/physics/physic_utils.hpp"
 #include "engine/physics/colliders_2d.hpp"
 #include "engine/physics/colliders_3d.hpp"
+#include "engine/render/camera.hpp"
 #include "support/frames.hpp"
+#include "support/scenery.hpp"
 
 #include <gtest/gtest.h>
 
@@ -82,6 +85,33 @@ TEST(PhysicFunctions, BothDimensionsAnswerTheSameQuestions) {
     ASSERT_EQ(PhysicUtils::SortedOverlapCircleNonAlloc({1, 0}, 9.0f, found, kAllLayers), 3);
     EXPECT_EQ(xs(), (std::vector{2.0f, 4.0f, 6.0f}));
     EXPECT_NE(dynamic_cast<Engine::BoxCollider2D*>(found[0]), nullptr);
+}
+
+TEST(PhysicFunctions, TheCursorPointsAtWhatItsRayHitsOrElseAtItsDepth) {
+    Engine::Node& eye = Engine::Node::Create("Eye");
+    eye.SetPosition({0, 10, 0});
+    eye.SetEulerAngles({90, 0, 0});
+    const auto& camera = eye.AddComponent<Engine::Camera>();
+    Engine::Collider& floor = BoxAt({0, 0, 0});
+    floor.GetNode().SetLocalScale({20, 1, 20});
+    floor.GetNode().SetLayer(3);
+
+    const Vector3 below = camera.WorldToScreenPoint({2, 0.5f, 1});
+    EXPECT_TRUE(Testing::IsNear(GameplayUtils::CursorWorldPosition(camera, kAllLayers, below), {2, 0.5f, 1}));
+    const Vector3 atDepth = GameplayUtils::CursorWorldPosition(camera, 1 << 4, Vector3(Math::XY(below), 4.0f));
+    EXPECT_TRUE(Testing::IsNear(atDepth, camera.ScreenToWorldPoint(Vector3(Math::XY(below), 4.0f))))
+        << "another layer is missed";
+    EXPECT_NEAR(atDepth.y, 6.0f, 1e-3f);
+    const Vector3 shallow(Math::XY(below), 4.0f);
+    EXPECT_NEAR(GameplayUtils::CursorWorldPosition(camera, kAllLayers, shallow, 5.0f).y, 6.0f, 1e-3f)
+        << "beyond the distance the floor is missed";
+    EXPECT_NEAR(GameplayUtils::CursorWorldPosition(camera, kAllLayers, shallow).y, 0.5f, 1e-3f);
+
+    floor.GetNode().SetPosition({3, 0, 0});
+    const Bounds local = GameplayUtils::MakeLocalBoundsByCollider(floor.GetNode());
+    EXPECT_TRUE(Testing::IsNear(local.center, {}));
+    EXPECT_TRUE(Testing::IsNear(local.extents, {10, 0.5f, 10}));
+    EXPECT_EQ(GameplayUtils::MakeLocalBoundsByCollider(eye).extents, Vector3()) << "no collider, no bounds";
 }
 
 TEST(PhysicFunctions, APlacementTestUsesTheScaledBoxAndLeavesThePose) {
