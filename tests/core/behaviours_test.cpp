@@ -42,6 +42,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace Fenwyr {
 namespace {
 
@@ -429,7 +431,17 @@ TEST(LogGUI, KeepsTheLastLinesAndFilesErrors) {
     ASSERT_TRUE(file);
     EXPECT_THAT(*file, testing::HasSubstr("three"));
 
+    Testing::InstallScreens();
+    StepFrames(1);
+    const auto vertices = Engine::Drawing::Overlay().Vertices();
+    EXPECT_TRUE(std::ranges::any_of(vertices, [](const Engine::DrawVertex& vertex) {
+        return vertex.color.r == 255 && vertex.color.g == 0 && vertex.color.b == 0 && vertex.color.a == 255;
+    })) << "the error line is drawn in red";
+    const std::size_t drawnWithLines = vertices.size();
+
     view.SetEnabled(false);
+    StepFrames(1);
+    EXPECT_LT(Engine::Drawing::Overlay().Vertices().size(), drawnWithLines);
     Engine::Log::Info("Test", "too late");
     EXPECT_TRUE(view.PrintingLogs().empty());
 }
