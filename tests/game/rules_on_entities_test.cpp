@@ -1,4 +1,6 @@
 #include "characters/player_entity_meta_data.hpp"
+#include "core/assets/asset_components.hpp"
+#include "engine/assets/keyed_asset.hpp"
 #include "engine/base/math/random.hpp"
 #include "engine/base/tasks/clock.hpp"
 #include "game/caches/character_data_cache.hpp"
@@ -148,6 +150,23 @@ TEST_F(RulesOnEntities, APreviewStaysWhereItIsPut) {
     ASSERT_TRUE(preview);
     EXPECT_FALSE(preview->IsEnabled());
     EXPECT_EQ(preview->Position(), stand.Position());
+}
+
+TEST_F(RulesOnEntities, APreviewOfADownloadableTemplateLetsGoOfItWithTheCopy) {
+    const int heroId = Engine::NetworkIdentity::HashOf("templates/hero");
+    GameInstance::AddressablePlayerCharacterEntities[heroId] =
+        AssetReferenceComponent<BasePlayerCharacterEntity>{{"templates/hero"}};
+    Engine::Node& stand = Engine::Node::Create("Stand");
+    InstantiateModel(NewFighter("Preview"), &stand);
+    GameInstance::AddressablePlayerCharacterEntities.erase(heroId);
+    auto* preview = stand.FindInChildren<BasePlayerCharacterEntity>();
+    ASSERT_TRUE(preview);
+    EXPECT_NE(preview->GetNode().FindComponent<AssetReferenceReleaser>(), nullptr);
+    EXPECT_TRUE(Engine::KeyedAssets::IsCached("templates/hero"));
+
+    Engine::Destroy(preview->GetNode());
+    StepFrames(1);
+    EXPECT_FALSE(Engine::KeyedAssets::IsCached("templates/hero"));
 }
 
 } // namespace
