@@ -31,9 +31,11 @@
 #include "engine/render/renderers/mesh_renderer.hpp"
 #include "engine/render/renderers/particle_system.hpp"
 #include "engine/render/screen.hpp"
+#include "engine/render/texture.hpp"
 #include "engine/render/world/post_processing.hpp"
 #include "engine/widgets/canvas_scaler.hpp"
 #include "engine/widgets/controls/toggle.hpp"
+#include "engine/widgets/graphics/image.hpp"
 #include "engine/widgets/graphics/label.hpp"
 #include "support/frames.hpp"
 #include "support/logged_errors.hpp"
@@ -334,6 +336,32 @@ TEST(SystemBehaviours, OnlyWebAddressesOpenAndTextsReachTheClipboard) {
     Engine::Content::AddFile("data/callbacks.json", R"({"Probe": {"type": "TestNpcConditionCallback"}})");
     EXPECT_TRUE(Engine::Content::Find<TestNpcConditionCallback>("Probe")->Test("deckhand-7"));
     EXPECT_THAT(heard, testing::Contains("Test callback: deckhand-7"));
+}
+
+TEST(ScreenBehaviours, ACameraIsCapturedAtTheScreensSizeWhenItChanges) {
+    Node& screen = Testing::ShowScreen(R"({"name": "Mirror", "components": {"Image": {}}})");
+    auto& image = *screen.FindDescendant("Mirror")->FindComponent<Engine::Image>();
+    auto& camera = Node::Create("Eye").AddComponent<Engine::Camera>();
+    auto& capturer = Node::Create("Capturer").AddComponent<RTCameraCapturer>();
+    capturer.srcCamera = &camera;
+    Engine::Screen::SetResolution(640, 480, Engine::FullScreenMode::Windowed);
+    StepFrames(1);
+    EXPECT_EQ(camera.targetTexture, nullptr) << "without an image nothing is made";
+    capturer.dstImage = &image;
+    StepFrames(1);
+    EXPECT_EQ(camera.targetTexture, nullptr) << "nor while the size stays";
+
+    Engine::Screen::SetResolution(800, 600, Engine::FullScreenMode::Windowed);
+    StepFrames(1);
+    const std::shared_ptr<Engine::Texture> first = camera.targetTexture;
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(std::pair(first->Width(), first->Height()), std::pair(800, 600));
+    EXPECT_EQ(image.GetTexture(), first);
+    StepFrames(1);
+    EXPECT_EQ(camera.targetTexture, first);
+    Engine::Screen::SetResolution(1024, 768, Engine::FullScreenMode::Windowed);
+    StepFrames(1);
+    EXPECT_EQ(image.GetTexture()->Width(), 1024);
 }
 
 TEST(AutoGraphicsSettings, MemoryPicksTheLevel) {
