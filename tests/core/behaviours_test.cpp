@@ -129,6 +129,11 @@ TEST(FadeBehaviours, AMaterialFadesWithoutTouchingThoseWhoShareIt) {
     EXPECT_NEAR(renderer.materials[0]->color.a, 0.5f, 0.01f);
     EXPECT_EQ(renderer.materials[0]->blending, Engine::Blending::Fade);
     EXPECT_EQ(shared->color.a, 1.0f);
+
+    ghost.FindComponent<SimpleFadeStandardMaterial>()->FadeIn();
+    StepFrames(200);
+    EXPECT_EQ(renderer.materials[0]->color.a, 1.0f);
+    EXPECT_EQ(renderer.materials[0]->blending, Engine::Blending::Opaque) << "a full fade in is opaque again";
 }
 
 TEST(FadeBehaviours, TheScreenCoverChangesOnlyWithAFadingStep) {
@@ -231,6 +236,9 @@ TEST(FollowBone, ANodeStaysAtItsBoneAndHandsItsChildrenOverInPlace) {
     StepFrames(1);
     EXPECT_EQ(grip.Position(), Vector3(-1, 1.5f, 3));
     EXPECT_EQ(grip.EulerAngles(), Vector3());
+    hand.SetLocalPosition({4, 0, 0});
+    follower.ForceUpdate();
+    EXPECT_EQ(grip.Position(), Vector3(4, 0.5f, 0)) << "at once, without waiting for the frame's end";
 
     Node& blade = Node::Create("Blade", &grip);
     blade.SetLocalPosition({0, 1, 0});
