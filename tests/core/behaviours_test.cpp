@@ -39,6 +39,7 @@
 #include "engine/widgets/graphics/label.hpp"
 #include "support/frames.hpp"
 #include "support/logged_errors.hpp"
+#include "support/player.hpp"
 #include "support/widget_screen.hpp"
 
 #include <gmock/gmock.h>
@@ -370,6 +371,27 @@ TEST(ScreenBehaviours, ACameraIsCapturedAtTheScreensSizeWhenItChanges) {
     Engine::Screen::SetResolution(1024, 768, Engine::FullScreenMode::Windowed);
     StepFrames(1);
     EXPECT_EQ(image.GetTexture()->Width(), 1024);
+}
+
+TEST(InputBehaviours, AFreeCameraFliesWhereItLooks) {
+    Engine::InstallInput();
+    Node& eye = Node::Create("Eye");
+    eye.SetEulerAngles({0, 90, 0});
+    auto& flight = eye.AddComponent<FreeCameraController>();
+    flight.movementSpeed = 2.0f;
+    Testing::HoldKey(Engine::KeyCode::W);
+    Testing::PassTime(1.0f);
+    Testing::ReleaseKey(Engine::KeyCode::W);
+    Testing::PassTime(0.5f);
+    EXPECT_GT(eye.Position().x, 1.0f) << "forward is where it faces";
+    EXPECT_NEAR(eye.Position().z, 0.0f, 1e-3f);
+    const float x = eye.Position().x;
+    Testing::HoldKey(Engine::KeyCode::A);
+    Testing::PassTime(1.0f);
+    Testing::ReleaseKey(Engine::KeyCode::A);
+    EXPECT_GT(eye.Position().z, 1.0f) << "its left";
+    EXPECT_NEAR(eye.Position().x, x, 0.1f);
+    EXPECT_NEAR(eye.EulerAngles().y, 90.0f, 1e-3f) << "without the mouse it does not turn";
 }
 
 TEST(AutoGraphicsSettings, MemoryPicksTheLevel) {
