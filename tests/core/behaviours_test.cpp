@@ -4,6 +4,7 @@
 #include "core/behaviours/follow_bone.hpp"
 #include "core/behaviours/input_behaviours.hpp"
 #include "core/behaviours/motion_behaviours.hpp"
+#include "core/behaviours/node_behaviours.hpp"
 #include "core/behaviours/screen_behaviours.hpp"
 #include "core/behaviours/system_behaviours.hpp"
 #include "core/behaviours/toggle_behaviours.hpp"
@@ -40,6 +41,7 @@
 #include "support/frames.hpp"
 #include "support/logged_errors.hpp"
 #include "support/player.hpp"
+#include "support/sample_game.hpp"
 #include "support/widget_screen.hpp"
 
 #include <gmock/gmock.h>
@@ -392,6 +394,27 @@ TEST(InputBehaviours, AFreeCameraFliesWhereItLooks) {
     EXPECT_GT(eye.Position().z, 1.0f) << "its left";
     EXPECT_NEAR(eye.Position().x, x, 0.1f);
     EXPECT_NEAR(eye.EulerAngles().y, 90.0f, 1e-3f) << "without the mouse it does not turn";
+}
+
+TEST(NodeBehaviours, OnlyAServerSpawnsItsTemplateWhereItStands) {
+    Testing::SampleGame::Install();
+    Testing::SampleGame& host = Testing::SampleGame::Create();
+    Node& spawner = Node::Create("Spawner");
+    spawner.SetPosition({3, 0, 4});
+    auto& spawn = spawner.AddComponent<SimpleNetworkingSpawn>();
+    spawn.prefab = Engine::Content::Find<Engine::NetworkIdentity>("templates/critter");
+    ASSERT_NE(spawn.prefab, nullptr);
+    spawn.Spawn();
+    EXPECT_TRUE(host.Objects().Spawned().empty()) << "nothing before the server runs";
+
+    ASSERT_TRUE(host.StartHost());
+    Testing::StepUntil([&] { return host.OwnCritter() != nullptr; });
+    const std::size_t before = host.Objects().Spawned().size();
+    spawn.Spawn();
+    const auto spawned = host.Objects().Spawned();
+    ASSERT_EQ(spawned.size(), before + 1);
+    EXPECT_EQ(spawned.back()->GetNode().Position(), Vector3(3, 0, 4));
+    EXPECT_FALSE(spawned.back()->IsOwnerClient()) << "owned by nobody";
 }
 
 TEST(AutoGraphicsSettings, MemoryPicksTheLevel) {
