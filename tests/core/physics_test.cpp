@@ -114,6 +114,24 @@ TEST(PhysicFunctions, TheCursorPointsAtWhatItsRayHitsOrElseAtItsDepth) {
     EXPECT_EQ(GameplayUtils::MakeLocalBoundsByCollider(eye).extents, Vector3()) << "no collider, no bounds";
 }
 
+TEST(PhysicFunctions, AFlatGamePicksWhatLiesUnderTheCursor) {
+    Engine::Node& eye = Engine::Node::Create("Eye");
+    eye.SetPosition({0, 0, -10});
+    auto& camera = eye.AddComponent<Engine::Camera>();
+    camera.orthographic = true;
+    BoxAt<Engine::BoxCollider2D>({4, 1, 0});
+    PhysicFunctions2D functions(4);
+    Vector3 picked;
+    ASSERT_EQ(functions.RaycastPickObjects(camera, Math::XY(camera.WorldToScreenPoint({4.2f, 1.3f, 0})), kAllLayers,
+                                           100.0f, picked),
+              1);
+    EXPECT_TRUE(Testing::IsNear(picked, {4.2f, 1.3f, 0}));
+    EXPECT_EQ(functions.GetRaycastObject(0).Position().x, 4.0f);
+    EXPECT_EQ(functions.RaycastPickObjects(camera, Math::XY(camera.WorldToScreenPoint({2, 1, 0})), kAllLayers, 100.0f,
+                                           picked),
+              0);
+}
+
 TEST(PhysicFunctions, APlacementTestUsesTheScaledBoxAndLeavesThePose) {
     const Engine::Collider& source = BoxAt({});
     source.GetNode().SetEulerAngles({0, 45, 0});
