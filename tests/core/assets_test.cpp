@@ -77,7 +77,17 @@ TEST(ExternalTextures, OneDownloadServesEveryoneAndAFailedOneIsTriedAgain) {
     EXPECT_EQ(web.CountRequests("/icon.png"), 2);
 
     ExternalTextureManager::CleanAll();
-    EXPECT_NE(Finish(ExternalTextureManager::Load(url)), texture);
+    const auto reloaded = Finish(ExternalTextureManager::Load(url));
+    EXPECT_NE(reloaded, texture);
+
+    web.On("GET", "/other.png", WebAnswer{.body = Engine::Picture::Filled(1, 1).EncodePng()});
+    const auto other = Finish(ExternalTextureManager::Load(web.Url("/other.png")));
+    ExternalTextureManager::Clean(url);
+    EXPECT_NE(Finish(ExternalTextureManager::Load(url)), reloaded);
+    EXPECT_EQ(Finish(ExternalTextureManager::Load(web.Url("/other.png"))), other)
+        << "only the one address is forgotten";
+    EXPECT_EQ(web.CountRequests("/icon.png"), 4);
+    EXPECT_EQ(web.CountRequests("/other.png"), 1);
 }
 
 class TitleTranslation : public testing::Test {

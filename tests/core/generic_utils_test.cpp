@@ -3,11 +3,13 @@
 #include "core/graph_calculator.hpp"
 #include "core/vec3.hpp"
 #include "core/weighted_randomizer.hpp"
+#include "engine/base/math/random.hpp"
 #include "engine/base/saving/bytes.hpp"
 
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdint>
 
 namespace Fenwyr {
 namespace {
@@ -36,6 +38,34 @@ TEST(GenericUtils, SeededDrawsAreTheSameOnEveryPeer) {
     EXPECT_NEAR(RandomFloat(0, 10.0f, 20.0f), 17.262432f, 1e-5f);
     EXPECT_EQ(RandomInt(5, 5), 5);
     EXPECT_THROW(RandomInt(6, 5), std::invalid_argument);
+}
+
+TEST(GenericUtils, DigestsAndInstantsAreTheStoredOnes) {
+    EXPECT_EQ(GetMD5(""), "d41d8cd98f00b204e9800998ecf8427e");
+    EXPECT_EQ(GetMD5("abc"), "900150983cd24fb0d6963f7d28e17f72");
+    EXPECT_EQ(GetMD5("ş"), "f77d0141628dbee6c01939f685637c85") << "the UTF-8 bytes are digested";
+
+    EXPECT_EQ(GetDateTimeByMilliseconds(1500) - GetStartDateTime(), 1500ms);
+    EXPECT_EQ(GetDateTimeByMilliseconds(-86400000), GetStartDateTime() - 24h);
+    EXPECT_EQ(GetDateTimeBySeconds(90) - GetStartDateTime(), 90s);
+    EXPECT_GT(GetDateTimeBySeconds(INT64_MAX), GetDateTimeBySeconds(0)) << "a far instant does not wrap round";
+    EXPECT_LT(GetDateTimeBySeconds(INT64_MIN), GetDateTimeBySeconds(0));
+}
+
+TEST(GenericUtils, SharedDrawsFollowTheEnginesGenerator) {
+    Engine::Random::SetSource([] { return 0.75; });
+    EXPECT_EQ(GetNegativePositive(), 1);
+    EXPECT_FLOAT_EQ(RandomFloat(10.0f, 20.0f), 17.5f);
+    Engine::Random::SetSource([] { return 0.5; });
+    EXPECT_EQ(GetNegativePositive(), -1) << "only a value above a half is positive";
+    Engine::Random::SetSource({});
+
+    Engine::SeededRandom first(7);
+    Engine::SeededRandom second(7);
+    EXPECT_EQ(RandomInt(first, 0, 100), RandomInt(7, 0, 100));
+    const int secondDraw = RandomInt(first, 0, 100);
+    RandomInt(second, 0, 100);
+    EXPECT_EQ(RandomInt(second, 0, 100), secondDraw) << "a caller's generator moves on with each draw";
 }
 
 TEST(GenericUtils, RelativeTimesChangeAtTheirBoundaries) {
@@ -116,6 +146,19 @@ TEST(GameplayUtils, DirectionsFallIntoTheirSectors) {
         EXPECT_EQ(GameplayUtils::GetStraightlyMovementStateByDirection(move, Math::kForward), fourWay);
     }
     EXPECT_EQ(GameplayUtils::ClampPositionXZ({1, 2, 0}, {11, 9, 0}, 5.0f), Vector3(6, 2, 0));
+}
+
+TEST(GameplayUtils, DistancesAndPitchesAreMeasuredFromTheEdges) {
+    const Bounds unit{{0, 0, 0}, {1, 1, 1}};
+    EXPECT_FLOAT_EQ(GameplayUtils::BoundsDistance(unit, Bounds{{5, 0, 0}, {2, 2, 2}}), 2.0f);
+    EXPECT_FLOAT_EQ(GameplayUtils::BoundsDistance(unit, Bounds{{1.5f, 0, 0}, {1, 1, 1}}), 0.5f)
+        << "from the nearest points to the two centres";
+    EXPECT_FLOAT_EQ(GameplayUtils::BoundsDistance(unit, Vector3(0, 4, 0)), 3.0f);
+    EXPECT_FLOAT_EQ(GameplayUtils::BoundsDistance(unit, Vector3(0.5f, 0, 0)), 0.0f) << "inside";
+
+    EXPECT_FLOAT_EQ(GameplayUtils::GetPitchByDirection({1, 1, 0}), 45.0f);
+    EXPECT_FLOAT_EQ(GameplayUtils::GetPitchByDirection({-1, 0, 5}), 180.0f);
+    EXPECT_FLOAT_EQ(GameplayUtils::GetPitchBetween({1, 1, 0}, {1, -3, 0}), -90.0f);
 }
 
 TEST(GenericUtils, BoxesHoldWhatLiesWithinTheirEdges) {

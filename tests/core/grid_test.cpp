@@ -38,6 +38,22 @@ TEST(GridShapes, CoversAreClippedAndOrdered) {
     EXPECT_EQ(cached.DistanceSquared({5, 4}), 9.0f);
 }
 
+TEST(GridShapes, OnlyASeparatingAxisMakesContactCertainlyAbsent) {
+    const Line line({0, 0}, {4, 0});
+    const AABB box({0, 0}, Vector2(2, 2));
+    const CachedShape cachedLine(MakeDimensions({}, 4.0f, 4.0f, {1.0f, 1.0f}), std::make_shared<Line>(line));
+    const std::tuple<const IConvex2D*, Vector2, bool> cases[] = {
+        {&line, {2, 1}, true}, {&line, {2, 0}, false},   {&line, {6, 0}, false},      {&box, {3, 1}, true},
+        {&box, {1, 1}, false}, {&box, {1, -0.5f}, true}, {&cachedLine, {2, 1}, true}, {&cachedLine, {1, 0}, false},
+    };
+    for (const auto& [shape, at, apart] : cases) {
+        EXPECT_EQ(shape->NoContactCertainty(Point(at)), apart) << at.x << " " << at.y;
+        EXPECT_EQ(Point(at).NoContactCertainty(*shape), shape->DistanceSquared(at) > 0.0f);
+    }
+    EXPECT_EQ(cachedLine.Project({0, 1}).max, 0.0f);
+    EXPECT_EQ(cachedLine.Project({1, 0}).max, 4.0f);
+}
+
 TEST(Grid2D, QueriesAgreeWithLookingAtEveryUnit) {
     Engine::SeededRandom random(7);
     const auto somewhere = [&random] { return Vector2{random.Next(1000), random.Next(1000)} * 0.1f; };
@@ -84,6 +100,24 @@ TEST(Grid2D, KeyedUnitsMoveAndLeave) {
     EXPECT_TRUE(grid.Remove("ann"));
     EXPECT_FALSE(grid.Remove("ann"));
     EXPECT_FALSE(grid.GetNearest({8, 8}));
+
+    grid.Add("bo", 2, Circle({8, 8}, 1.5f));
+    grid.Add("cy", 3, Point({1, 1}));
+    grid.Clear();
+    EXPECT_EQ(grid.Count(), 0);
+    EXPECT_THAT(grid.Contact(Line({0, 0}, {10, 10})), IsEmpty());
+    grid.Add("bo", 4, Point({5, 5}));
+    EXPECT_THAT(grid.Contact(Line({0, 0}, {10, 10})), ElementsAre(4)) << "a cleared grid holds nothing of before";
+}
+
+TEST(GridManager, PlacesAGridBackInTheGroundPlane) {
+    GridManager& manager = Engine::Node::Create("Grid").AddComponent<GridManager>();
+    const GridDimensions grid = MakeDimensions({-4, 6}, 20.0f, 20.0f, {2.0f, 3.0f});
+    EXPECT_EQ(manager.GetTopLeft(grid), Vector3(-4, 0, 6));
+    EXPECT_EQ(manager.GetCellSize(grid), Vector3(2, 0, 3));
+    EXPECT_EQ(manager.GetOffsets(grid, 2, 3), Vector3(4, 0, 9));
+    manager.axisMode = EAxisMode::XY;
+    EXPECT_EQ(manager.GetOffsets(grid, 2, 3), Vector3(4, 9, 0));
 }
 
 TEST(GridManager, APlayerSeesWhatReachesItInTheGroundPlane) {

@@ -1,6 +1,12 @@
 #include "characters/player_entity_meta_data.hpp"
+#include "core/assets/asset_components.hpp"
+#include "core/physics/ignore_collider_manager.hpp"
+#include "core/physics/physic_functions.hpp"
+#include "core/physics/physic_functions_extensions.hpp"
+#include "engine/assets/keyed_asset.hpp"
 #include "engine/base/math/random.hpp"
 #include "engine/base/tasks/clock.hpp"
+#include "engine/physics/colliders_3d.hpp"
 #include "game/caches/character_data_cache.hpp"
 #include "game/game_instance.hpp"
 #include "game/rules/default_gameplay_rule.hpp"
@@ -202,6 +208,44 @@ TEST_F(RulesOnEntities, APreviewStaysWhereItIsPut) {
     ASSERT_TRUE(preview);
     EXPECT_FALSE(preview->IsEnabled());
     EXPECT_EQ(preview->Position(), stand.Position());
+}
+
+TEST_F(RulesOnEntities, AMissileIgnoresItsLauncherAndFindsWhoIsNear) {
+    PhysicFunctions physics(16);
+    const std::vector<BaseGameEntity*> near =
+        FindGameEntitiesInDistance(physics, dummy->Position(), 1.0f, Engine::kAllLayers);
+    EXPECT_EQ(std::ranges::count(near, dummy), 1) << "once, however many colliders it has";
+    EXPECT_EQ(std::ranges::count(near, hero), 0);
+    EXPECT_EQ(
+        FindGameEntitiesInDistance<BaseMonsterCharacterEntity>(physics, hero->Position(), 5.0f, Engine::kAllLayers),
+        std::vector{dummy});
+
+    Engine::Collider& arrow = Engine::Node::Create("Arrow").AddComponent<Engine::SphereCollider>();
+    IgnoreColliderManager manager(std::vector{&arrow});
+    const std::vector<Engine::Collider*> own = hero->FindAllInChildren<Engine::Collider>();
+    ASSERT_FALSE(own.empty());
+    manager.ResetAndSetIgnoreColliders(hero->GetInfo());
+    EXPECT_TRUE(std::ranges::all_of(own, [&arrow](const Engine::Collider* part) { return arrow.IsIgnoring(*part); }));
+    manager.ResetAndSetIgnoreColliders(dummy->GetInfo());
+    EXPECT_FALSE(arrow.IsIgnoring(*own.front())) << "a new launcher puts the old pairs back";
+    EXPECT_TRUE(arrow.IsIgnoring(*dummy->FindAllInChildren<Engine::Collider>().front()));
+}
+
+TEST_F(RulesOnEntities, APreviewOfADownloadableTemplateLetsGoOfItWithTheCopy) {
+    const int heroId = Engine::NetworkIdentity::HashOf("templates/hero");
+    GameInstance::AddressablePlayerCharacterEntities[heroId] =
+        AssetReferenceComponent<BasePlayerCharacterEntity>{{"templates/hero"}};
+    Engine::Node& stand = Engine::Node::Create("Stand");
+    InstantiateModel(NewFighter("Preview"), &stand);
+    GameInstance::AddressablePlayerCharacterEntities.erase(heroId);
+    auto* preview = stand.FindInChildren<BasePlayerCharacterEntity>();
+    ASSERT_TRUE(preview);
+    EXPECT_NE(preview->GetNode().FindComponent<AssetReferenceReleaser>(), nullptr);
+    EXPECT_TRUE(Engine::KeyedAssets::IsCached("templates/hero"));
+
+    Engine::Destroy(preview->GetNode());
+    StepFrames(1);
+    EXPECT_FALSE(Engine::KeyedAssets::IsCached("templates/hero"));
 }
 
 } // namespace

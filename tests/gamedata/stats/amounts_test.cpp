@@ -1,3 +1,4 @@
+#include "core/generic_utils.hpp"
 #include "core/min_max.hpp"
 #include "engine/base/math/random.hpp"
 #include "engine/base/objects/fields.hpp"
@@ -46,6 +47,33 @@ TEST(Incremental, WholeNumbersTruncateTheSumAndSaturate) {
     EXPECT_EQ((IncrementalMinMaxInt{{1, 2}, {0.5f, 1.5f}}).GetAmount(2), (MinMaxInt{1, 3}));
     EXPECT_EQ((MinMaxInt{7, -7}) / 2, (MinMaxInt{3, -3}));
     EXPECT_EQ((MinMaxInt{7, -7}) / 0, MinMaxInt{});
+}
+
+TEST(MinMax, ArithmeticWorksOnBothEnds) {
+    const MinMaxFloat damage{2, 8};
+    EXPECT_EQ((damage - MinMaxFloat{1, 2}), (MinMaxFloat{1, 6}));
+    EXPECT_EQ((damage / MinMaxFloat{2, 4}), (MinMaxFloat{1, 2}));
+    EXPECT_EQ(damage - 1.0f, (MinMaxFloat{1, 7}));
+    EXPECT_EQ(damage / 4.0f, (MinMaxFloat{0.5f, 2}));
+
+    const MinMaxInt gold{3, -7};
+    EXPECT_EQ((gold + MinMaxInt{1, 2}), (MinMaxInt{4, -5}));
+    EXPECT_EQ((gold - MinMaxInt{1, 2}), (MinMaxInt{2, -9}));
+    EXPECT_EQ(gold + 2, (MinMaxInt{5, -5}));
+    EXPECT_EQ(gold - 2, (MinMaxInt{1, -9}));
+    EXPECT_EQ(gold * 1.5f, (MinMaxInt{4, -10})) << "both ends truncate toward zero";
+    EXPECT_NE(gold, (MinMaxInt{3, 7}));
+
+    Engine::Random::SetSource([] { return 0.999999; });
+    EXPECT_EQ((MinMaxInt{1, 4}).Random(), 3) << "the upper end is never drawn";
+    EXPECT_NEAR(damage.Random(), 8.0f, 1e-4f);
+    Engine::Random::SetSource([] { return 0.0; });
+    EXPECT_EQ((MinMaxInt{1, 4}).Random(), 1);
+    EXPECT_EQ((MinMaxInt{5, 5}).Random(), 5);
+    EXPECT_FLOAT_EQ(damage.Random(), 2.0f);
+    Engine::Random::SetSource({});
+    EXPECT_EQ((MinMaxInt{0, 1000}).Random(42), (MinMaxInt{0, 1000}).Random(42));
+    EXPECT_EQ((MinMaxInt{0, 1000}).Random(42), GenericUtils::RandomInt(42, 0, 1000));
 }
 
 TEST(CurrencyRandomAmount, MendsItsBounds) {

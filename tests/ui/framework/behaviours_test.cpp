@@ -1,9 +1,11 @@
 #include "core/behaviours/event_behaviours.hpp"
+#include "core/behaviours/motion_behaviours.hpp"
 #include "core/behaviours/node_behaviours.hpp"
 #include "core/behaviours/screen_behaviours.hpp"
 #include "engine/assets/content.hpp"
 #include "engine/audio/audio_clip.hpp"
 #include "engine/audio/audio_source.hpp"
+#include "engine/physics/physics.hpp"
 #include "engine/platform/application.hpp"
 #include "engine/platform/preferences.hpp"
 #include "engine/render/camera.hpp"
@@ -12,7 +14,9 @@
 #include "engine/scene/scenes.hpp"
 #include "engine/widgets/controls/scroll_view.hpp"
 #include "engine/widgets/controls/toggle.hpp"
+#include "engine/widgets/graphics/image.hpp"
 #include "engine/widgets/graphics/label.hpp"
+#include "engine/widgets/layout/layout_group.hpp"
 #include "framework_fixture.hpp"
 #include "gamedata/maps/map_info.hpp"
 #include "support/frames.hpp"
@@ -88,6 +92,71 @@ TEST_F(Behaviours, AFollowerGlidesANearWayAndJumpsAFarOne) {
     }
 }
 
+TEST_F(Behaviours, TogglesLayoutsAndLayersFollowWhatIsBoundToThem) {
+    Show(
+        R"({"name": "Tab", "components": {"Toggle": {"onValueChanged": {"target": "Tab:OnToggleEvent", "action": "OnToggle"}},
+                 "OnToggleEvent": {"onToggleOn": {"target": "Lamp", "action": "SetActive", "argument": true},
+                                   "onToggleOff": {"target": "Lamp", "action": "SetActive", "argument": false}},
+                 "ToggleGraphicColor": {"settings": [{"graphic": "Mark", "defaultColor": "#FF0000",
+                                                      "selectedColor": "#00FF00"}]},
+                 "ToggleImageSprite": {"settings": [{"image": "Mark", "defaultSprite": "pictures/interface/disc.png",
+                                                     "selectedSprite": "pictures/icons/kelp_broth.png"}]}},
+             "children": [{"name": "Mark", "components": {"Image": {}}}]},
+            {"name": "Lamp", "active": false},
+            {"name": "Row", "components": {"RowLayout": {}, "SetLayoutChildElement": {"layoutGroup": "."}}},
+            {"name": "Walls", "components": {"CollisionIgnore": {"ignoreOptions": [
+                {"layer1": "8", "layer2": {"layerIndex": 9}, "ignore": true}, {"layer1": 10, "layer2": 11}]}}},
+            {"name": "Sprite", "components": {"SpriteRenderer": {}, "SortSpriteOrderY": {}}},
+            {"name": "Held", "components": {"SetScaleOnAwake": {"scale": [2, 2, 2]}},
+             "children": [{"name": "Badge", "components": {"FixScale": {"scale": [1, 3, 1]}}}]})");
+    auto& toggle = Get<Engine::Toggle>("Tab");
+    const auto& mark = Get<Engine::Image>("Mark");
+    std::vector<const Engine::Sprite*> sprites;
+    for (const bool isOn : {true, false, true}) {
+        toggle.SetOn(isOn);
+        StepFrames(1);
+        EXPECT_EQ(IsShown("Lamp"), isOn);
+        EXPECT_EQ(mark.GetColor(), isOn ? Color::Green() : Color::Red());
+        sprites.push_back(mark.GetSprite().get());
+    }
+    EXPECT_NE(sprites[0], nullptr);
+    EXPECT_NE(sprites[0], sprites[1]);
+    EXPECT_EQ(sprites[0], sprites[2]);
+
+    auto& row = Get<SetLayoutChildElement>("Row");
+    using Engine::Alignment;
+    const std::pair<void (SetLayoutChildElement::*)(), Alignment> alignments[] = {
+        {&SetLayoutChildElement::SetUpperLeft, Alignment::TopLeft},
+        {&SetLayoutChildElement::SetUpperCenter, Alignment::Top},
+        {&SetLayoutChildElement::SetUpperRight, Alignment::TopRight},
+        {&SetLayoutChildElement::SetMiddleLeft, Alignment::Left},
+        {&SetLayoutChildElement::SetMiddleCenter, Alignment::Center},
+        {&SetLayoutChildElement::SetMiddleRight, Alignment::Right},
+        {&SetLayoutChildElement::SetLowerLeft, Alignment::BottomLeft},
+        {&SetLayoutChildElement::SetLowerCenter, Alignment::Bottom},
+        {&SetLayoutChildElement::SetLowerRight, Alignment::BottomRight},
+    };
+    for (const auto& [set, alignment] : alignments) {
+        (row.*set)();
+        EXPECT_EQ(Get<Engine::LayoutGroup>("Row").ChildAlignment(), alignment);
+    }
+
+    EXPECT_TRUE(Engine::Physics::IsLayerCollisionIgnored(9, 8));
+    EXPECT_TRUE(Engine::Physics2D::IsLayerCollisionIgnored(8, 9));
+    EXPECT_FALSE(Engine::Physics::IsLayerCollisionIgnored(10, 11));
+
+    Engine::Node& sprite = NodeNamed("Sprite");
+    for (const auto& [height, order] : {std::pair(1.239f, -123), {-0.5f, 50}}) {
+        sprite.SetPosition({0, height, 0});
+        StepFrames(1);
+        EXPECT_EQ(Get<Engine::SpriteRenderer>("Sprite").sortingOrder, order) << height;
+    }
+
+    EXPECT_EQ(NodeNamed("Held").LocalScale(), Vector3(2, 2, 2));
+    StepFrames(1);
+    EXPECT_EQ(NodeNamed("Badge").LocalScale(), Vector3(0.5f, 1.5f, 0.5f)) << "the scale it had when made divides";
+}
+
 TEST_F(Behaviours, PagesAndStepsShowOneAtATimeAndATimerTurnsThem) {
     Show(R"({"name": "Book", "components": {"SimplePageManager": {"pages": ["First", "Second"]}},
              "children": [{"name": "First", "components": {"UIBase": {}}},
@@ -110,6 +179,10 @@ TEST_F(Behaviours, PagesAndStepsShowOneAtATimeAndATimerTurnsThem) {
     book.GoTo(0);
     EXPECT_TRUE(IsShown("First"));
     EXPECT_FALSE(IsShown("Second"));
+    book.GoTo(1);
+    book.HideAll();
+    book.GoBack();
+    EXPECT_TRUE(IsShown("Second")) << "going back shows the page gone to last";
     book.GoTo(7);
     EXPECT_FALSE(IsShown("First") || IsShown("Second"));
 

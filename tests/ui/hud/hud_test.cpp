@@ -391,6 +391,7 @@ TEST_F(Hud, TheUnreadBadgeCountsInSteps) {
 
 TEST_F(Hud, TheDeathScreenUnlocksItsButtonsAfterTenSeconds) {
     Show(R"({"template": "screens/hud/dead", "active": false})");
+    EXPECT_NE(NodeNamed("Dead").FindComponent<UIDead>()->vibration.Get(), nullptr) << "a handheld shakes on death";
     NodeNamed("Dead").Activate();
     const auto unlocked = [] {
         return WidgetAs<Engine::Button>("Respawn here").IsInteractable() &&

@@ -80,6 +80,7 @@ TEST_F(Refining, ShowsTheNextStepAndItsEnhancersAndSendsWhatWasChosen) {
     failed.message = UITextKeys::UI_REFINE_FAIL;
     handlers->sent[0].answer(AckResponseCode::Error, failed);
     EXPECT_EQ(fails, 1);
+    EXPECT_NE(Window().vibration.Get(), nullptr) << "a handheld shakes when a refine fails";
     EXPECT_FALSE(Window().IsVisible());
     EXPECT_FALSE(Window().IsBusy());
     EXPECT_EQ(Window().Data(), UIOwningCharacterItemData::None());

@@ -1,4 +1,6 @@
+#include "core/gameplay/gameplay_utils.hpp"
 #include "world/movement/ladders/character_ladder_component.hpp"
+#include "world/movement/ladders/ladder.hpp"
 #include "world/movement/movement_stage.hpp"
 
 namespace Fenwyr {
@@ -26,6 +28,16 @@ TEST_F(Ladders, TellHowFarAPointIsPastAnEnd) {
     EXPECT_FLOAT_EQ(below.onSegmentState, -0.5f);
     EXPECT_EQ(ladder.ClosestPointOnLadderSegment({0, 2, 0}, 0.0f).onSegmentState, 0.0f);
     EXPECT_NEAR(ladder.ClosestPointOnLadderSegment({0, 4.6f, 0}, 0.0f).onSegmentState, 0.5f, 1e-5f);
+}
+
+TEST_F(Ladders, APushTowardTheRungsClimbsAndOneAwayDescends) {
+    const Ladder& ladder = *SceneNode("Ladder").FindComponent<Ladder>();
+    const Vector3 toClimber = ladder.ForwardWithYAngleOffsets();
+    EXPECT_EQ(GameplayUtils::GetMovementStateByDirection(-toClimber, ladder), Up);
+    EXPECT_EQ(GameplayUtils::GetMovementStateByDirection(toClimber, ladder), Down);
+    EXPECT_EQ(GameplayUtils::GetMovementStateByDirection(-toClimber + 0.9f * ladder.RightWithYAngleOffsets(), ladder),
+              Up)
+        << "a slanting push counts by its side";
 }
 
 TEST_F(Ladders, AreClimbedUpAndDownEvenInShortFrames) {
