@@ -3,6 +3,7 @@
 #include "core/dev_ext_utils.hpp"
 #include "core/text/language_manager.hpp"
 #include "engine/base/objects/type_registry.hpp"
+#include "engine/scene/frame.hpp"
 #include "engine/widgets/graphics/label.hpp"
 #include "game/game_instance.hpp"
 #include "ui/framework/behaviours/minimap_renderer.hpp"
@@ -45,6 +46,9 @@ void InstallUiFramework() {
     RegisterTypes<NavigationGroup, NavigationChild, EventSystemManager, OnEnableEventOrEventSystemReady,
                   UISendNavigationSetup>();
     RegisterTypes<CameraRotationSpeedScaleSetting, MinimapRotationSetting>();
+    // The settings read by every frame keep what they read for the run; the next run reads them again.
+    Engine::Frame::On(Engine::Phase::Shutdown).Add(&CameraRotationSpeedScaleSetting::ForgetCachedScales);
+    Engine::Frame::On(Engine::Phase::Shutdown).Add(&MinimapRotationSetting::ForgetCachedChoice);
 
     RegisterType<TextSetterByLanguageKeys>("TextSetterByLanguageKeys");
     RegisterType<TextWrapperRegister>("TextWrapperRegister");

@@ -11,6 +11,7 @@
 #include "engine/render/camera.hpp"
 #include "engine/render/renderers/sprite_renderer.hpp"
 #include "engine/render/sprite.hpp"
+#include "engine/scene/frame.hpp"
 #include "engine/scene/scenes.hpp"
 #include "engine/widgets/controls/scroll_view.hpp"
 #include "engine/widgets/controls/toggle.hpp"
@@ -25,6 +26,7 @@
 #include "ui/framework/behaviours/ui_drag_handler.hpp"
 #include "ui/framework/behaviours/ui_follow_world.hpp"
 #include "ui/framework/behaviours/ui_timer.hpp"
+#include "ui/framework/settings/camera_rotation_speed_scale_setting.hpp"
 #include "ui/framework/settings/minimap_rotation_setting.hpp"
 
 namespace Fenwyr::Testing {
@@ -265,6 +267,20 @@ TEST_F(Behaviours, SettingsShowAndStoreTheChoice) {
     Click("East");
     Get<MinimapRotationSetting>("North").OnToggle(false);
     EXPECT_EQ(Engine::Preferences::GetInt(MinimapRotationSetting::SETTING_LOCK_Y_ROTATION), 90);
+}
+
+// The settings keep what they read for one run only: the next run, with other stored values, reads those.
+TEST(Settings, TheNextRunReadsTheStoredCameraAndMinimapChoicesAgain) {
+    MinimapRotationSetting::SetCameraRotationMode(MinimapRotationSetting::ECameraRotationMode::FollowCharacterRotation);
+    MinimapRotationSetting::SetLockYRotation(90);
+    EXPECT_FLOAT_EQ(CameraRotationSpeedScaleSetting::GetCameraRotationSpeedScaleByKey("3RD_PERSON_CAMERA_SCALE", 1), 1);
+    Engine::Frame::Shutdown();
+    Engine::Preferences::SetInt(MinimapRotationSetting::SETTING_CAMERA_ROTATION_MODE, 0);
+    Engine::Preferences::SetInt(MinimapRotationSetting::SETTING_LOCK_Y_ROTATION, 45);
+    Engine::Preferences::SetFloat("3RD_PERSON_CAMERA_SCALE", 2);
+    EXPECT_EQ(MinimapRotationSetting::CameraRotationMode(), MinimapRotationSetting::ECameraRotationMode::LockRotation);
+    EXPECT_EQ(MinimapRotationSetting::LockYRotation(), 45);
+    EXPECT_FLOAT_EQ(CameraRotationSpeedScaleSetting::GetCameraRotationSpeedScaleByKey("3RD_PERSON_CAMERA_SCALE", 1), 2);
 }
 
 TEST_F(Behaviours, TheMinimapPictureSpansTheMapBelowIt) {

@@ -26,6 +26,10 @@ float CameraRotationSpeedScaleSetting::GetCameraRotationSpeedScaleByKey(const st
     return entry->second;
 }
 
+void CameraRotationSpeedScaleSetting::ForgetCachedScales() {
+    s_cameraRotationSpeedScales.clear();
+}
+
 void CameraRotationSpeedScaleSetting::Describe(Engine::Fields& fields) {
     Component::Describe(fields);
     FENWYR_FIELDS(fields, slider, textScaleValue, valueFormat, valueTextMultiplicator, minValue, maxValue, defaultValue,

@@ -24,6 +24,8 @@ public:
 
     /// Cheap enough for every frame: the preference is read only once. An empty key gives the default.
     static float GetCameraRotationSpeedScaleByKey(const std::string& key, float defaultValue);
+    /// Ends the run's cache, so that the next run reads the stored values again.
+    static void ForgetCachedScales();
 
     void Describe(Engine::Fields& fields) override;
 

@@ -26,6 +26,8 @@ public:
         Engine::Preferences::SetInt(_key, value);
     }
 
+    void Forget() { _value.reset(); }
+
 private:
     std::string_view _key;
     std::optional<int> _value;
@@ -67,6 +69,11 @@ std::optional<float> MinimapRotationSetting::MinimapYaw(const Engine::Node* char
         return static_cast<float>(LockYRotation());
     }
     return std::nullopt;
+}
+
+void MinimapRotationSetting::ForgetCachedChoice() {
+    s_cameraRotationMode.Forget();
+    s_lockYRotation.Forget();
 }
 
 void MinimapRotationSetting::Describe(Engine::Fields& fields) {

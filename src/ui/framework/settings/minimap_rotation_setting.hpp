@@ -32,6 +32,8 @@ public:
     /// The yaw that the stored choice turns a minimap to, from the character and the gameplay camera; nothing while
     /// what the choice follows is missing, or for a choice that is not known.
     static std::optional<float> MinimapYaw(const Engine::Node* character, const Engine::Node* gameplayCamera);
+    /// Ends the run's caches, so that the next run reads the stored choice again.
+    static void ForgetCachedChoice();
 
     void Describe(Engine::Fields& fields) override;
 
