@@ -1,8 +1,10 @@
 #include "core/text/language_manager.hpp"
+#include "engine/base/tasks/clock.hpp"
 #include "engine/input/key_code.hpp"
 #include "engine/render/screen.hpp"
 #include "engine/scene/scenes.hpp"
 #include "entities/player/base_player_character_entity.hpp"
+#include "game/game_instance.hpp"
 #include "gamedata/items/base_item.hpp"
 #include "gamedata/items/drops/item_random_by_weight_table.hpp"
 #include "records/extensions/inventory_extensions.hpp"
@@ -109,6 +111,63 @@ TEST(ItemDetailsPlay, AStackDraggedOntoTheWorldIsDroppedToTheGround) {
     // Over the open world the pointer still counts as being on no panel, so that clicks there steer the character.
     MoveMouse(Vector2(Engine::Screen::Width() * 0.15f, Engine::Screen::Height() * 0.55f));
     EXPECT_FALSE(Engine::Scenes::Find<UISceneGameplay>()->IsPointerOverUIObject());
+}
+
+// A ring whose life can be lengthened asks first, and a yes spends one wax on a day more.
+TEST(ItemDetailsPlay, ExtendingARingsLifeSpendsItsWaxOnADayMore) {
+    BasePlayerCharacterEntity& hero = EnterTown("Warrior");
+    const int ring = Give(hero, "Neap Ring");
+    CharacterItem record = hero.NonEquipItems()[ring];
+    const std::int64_t expiry = Engine::Clock::UnixSeconds() + 3600;
+    record.expireTime = expiry;
+    hero.NonEquipItems().Set(ring, record);
+    Give(hero, "Moon Wax", 2);
+    OpenBag();
+
+    Click(BagCellOf("Neap Ring"));
+    Click("Details/Buttons/Extend");
+    WaitUntil([] { return Open("MessageDialog/Yes"); });
+    EXPECT_TRUE(ShowsText("Süreyi uzatmak ister misiniz?"));
+    Click("MessageDialog/No");
+    PassTime(0.5f);
+    EXPECT_EQ(CountNonEquipItems(hero, IdOf("Moon Wax")), 2);
+
+    Click("Details/Buttons/Extend");
+    WaitUntil([] { return Open("MessageDialog/Yes"); });
+    Click("MessageDialog/Yes");
+    WaitUntil([&] { return CountNonEquipItems(hero, IdOf("Moon Wax")) == 1; });
+    const int after = IndexOfNonEquipItem(hero, IdOf("Neap Ring"));
+    ASSERT_GE(after, 0);
+    EXPECT_EQ(hero.NonEquipItems()[after].expireTime, expiry + 86400);
+}
+
+// Where the game destroys what is dropped, a single piece carried out of the bag is asked about with yes or no, and
+// a stack by its amount; nothing lands on the ground.
+TEST(ItemDetailsPlay, DestroyingAsksYesOrNoForOnePieceAndHowManyForAStack) {
+    BasePlayerCharacterEntity& hero = EnterTown("Warrior");
+    GameInstance::Singleton()->playerDropItemMode = PlayerDropItemMode::DestroyItem;
+    Give(hero, "Pilot Cutlass");
+    Give(hero, "Driftwood", 5);
+    OpenBag();
+    const Vector2 ground(Engine::Screen::Width() * 0.4f, Engine::Screen::Height() * 0.5f);
+
+    Drag(BagCellOf("Pilot Cutlass"), ground);
+    WaitUntil([] { return Open("MessageDialog/Yes"); });
+    Click("MessageDialog/No");
+    PassTime(0.5f);
+    EXPECT_EQ(CountNonEquipItems(hero, IdOf("Pilot Cutlass")), 1);
+    Drag(BagCellOf("Pilot Cutlass"), ground);
+    WaitUntil([] { return Open("MessageDialog/Yes"); });
+    Click("MessageDialog/Yes");
+    WaitUntil([&] { return CountNonEquipItems(hero, IdOf("Pilot Cutlass")) == 0; });
+
+    Drag(BagCellOf("Driftwood"), ground);
+    WaitUntil([] { return Open("InputDialog"); });
+    TypeInto("InputDialog/Input", "3");
+    Click("InputDialog/Confirm");
+    WaitUntil([&] { return CountNonEquipItems(hero, IdOf("Driftwood")) == 2; });
+    PassTime(0.5f);
+    EXPECT_TRUE(Engine::Scenes::FindAll<ItemDropEntity>().empty());
 }
 
 } // namespace
