@@ -159,12 +159,15 @@ TEST(BagPlay, PartOfALootedStackIsTakenAndTheRestLater) {
         corpse, nullptr, hero.Position() + Vector3(1.5f, 0, 0), {}, RewardGivenType::KillMonster,
         {CharacterItem::Create(*GameInstance::Items.Find(broth)[0], 1, 20)}, {hero.Id()}, 60);
     WaitUntil([] { return FindWidget("Loot/Grid/ItemCell") != nullptr; }, 5);
+    const auto Answer = [](std::string_view amount) {
+        WaitUntil([] { return FindWidget("InputDialog/Confirm") != nullptr; });
+        TypeInto("InputDialog/Input", amount);
+        Click("InputDialog/Confirm");
+    };
 
     Click("Loot/Grid/ItemCell");
     Click("Loot/Details/Buttons/Take");
-    WaitUntil([] { return FindWidget("InputDialog/Confirm") != nullptr; });
-    TypeInto("InputDialog/Input", "5");
-    Click("InputDialog/Confirm");
+    Answer("5");
     WaitUntil([&] { return CountNonEquipItems(hero, broth) == before + 5; }, 5);
     ASSERT_TRUE(sack);
     EXPECT_EQ(sack->Items()[0].amount, 15);
@@ -175,9 +178,7 @@ TEST(BagPlay, PartOfALootedStackIsTakenAndTheRestLater) {
     loot.doNotAskForAmount = false;
     Click("Loot/Grid/ItemCell");
     Click("Loot/Buttons/Take");
-    WaitUntil([] { return FindWidget("InputDialog/Confirm") != nullptr; });
-    TypeInto("InputDialog/Input", "4");
-    Click("InputDialog/Confirm");
+    Answer("4");
     WaitUntil([&] { return CountNonEquipItems(hero, broth) == before + 9; }, 5);
     EXPECT_EQ(sack->Items()[0].amount, 11);
     // The stack is still chosen.
