@@ -158,6 +158,8 @@ void UICharacterQuest::UpdateIcon(const Quest& quest) {
 
 void UICharacterQuest::UpdateRewardLists(const Quest* quest) {
     UICharacterItemSelectionManager& manager = CacheRewardItemSelectionManager();
+    // Clearing drops the choice silently, so the details of the reward chosen are closed first.
+    manager.DeselectSelectedUI();
     manager.Clear();
     ICharacterData* player = GameInstance::PlayingCharacter();
     const auto fill = [&](bool isShown, NodeRef& root, UIList& list, const auto& rewards, auto amountOf) {
@@ -187,7 +189,6 @@ void UICharacterQuest::UpdateRewardLists(const Quest* quest) {
          quest ? quest->selectableRewardItems : kNoItems, amount);
     fill(showRandomRewardItemList, uiRandomRewardItemRoot, CacheRandomRewardItemList(),
          quest ? quest->randomRewardItems : kNoRandomItems, maxAmount);
-    manager.DeselectSelectedUI();
 }
 
 void UICharacterQuest::UpdateStatusObjects(bool isComplete, bool isAllTasksDone) const {
