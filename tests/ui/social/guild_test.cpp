@@ -310,6 +310,55 @@ TEST_F(GuildPanels, FriendsAreNarrowedDownByNameOrIdAndActionsFetchAgain) {
     EXPECT_EQ(friends->Count("GetFriends"), fetches + 1);
 }
 
+// The search lists whom the typed name finds and asks before a friend request goes out; a request received is
+// accepted from its own tab, which then fetches the requests and the badge again.
+TEST_F(GuildPanels, FoundCharactersAreAskedToBeFriendsAndRequestsAreAccepted) {
+    friends->answerFindCharacters = [] {
+        ResponseSocialCharacterListMessage answer;
+        answer.characters = {{.id = "c7", .characterName = "Nim <i>", .level = 3}};
+        return answer;
+    };
+    friends->answerGetFriendRequests = [] {
+        ResponseGetFriendRequestsMessage answer;
+        answer.friendRequests = {{.id = "r1", .characterName = "Osk", .level = 7}};
+        return answer;
+    };
+    screen->FindDescendant("Friends")->FindComponent<UIBase>()->Show();
+    friends->AnswerAll();
+    Click("SearchTab");
+    EXPECT_EQ(friends->Count("FindCharacters"), 1);
+    EXPECT_EQ(friends->askedFindCharacters.characterName, "");
+    friends->AnswerAll();
+    UIFindCharacters& search = *screen->FindInChildren<UIFindCharacters>();
+    UI::SetInput(search.inputCharacterName, "Nim");
+    Click("SearchFind");
+    EXPECT_EQ(friends->askedFindCharacters.characterName, "Nim");
+    EXPECT_EQ(friends->askedFindCharacters.limit, 50);
+    friends->AnswerAll();
+    ASSERT_EQ(search.MemberSelectionManager().Count(), 1);
+
+    Click("Nim <i>");
+    Click("Ask to be friends");
+    EXPECT_EQ(friends->Count("SendFriendRequest"), 0);
+    EXPECT_EQ(dialogs->Last(), "Friend Request: Do you want to request Nim <lt>i> to be friend?");
+    dialogs->SayYes();
+    EXPECT_EQ(friends->askedSendFriendRequest.requesteeId, "c7");
+    friends->AnswerAll();
+
+    Click("RequestsTab");
+    friends->AnswerAll();
+    UIFriendRequest& requests = *screen->FindInChildren<UIFriendRequest>();
+    ASSERT_EQ(requests.MemberSelectionManager().Count(), 1);
+    const int lists = friends->Count("GetFriendRequests");
+    const int badges = friends->Count("FriendRequestNotification");
+    Click("Osk");
+    Click("Accept");
+    EXPECT_EQ(friends->askedAcceptFriendRequest.requesterId, "r1");
+    friends->AnswerAll();
+    EXPECT_EQ(friends->Count("GetFriendRequests"), lists + 1);
+    EXPECT_GT(friends->Count("FriendRequestNotification"), badges);
+}
+
 // A request let in or turned away fetches the list and the badges again; one that the server refuses keeps both, and
 // says so.
 TEST_F(GuildPanels, AJoinRequestIsLetInOrTurnedAwayFromTheListAndTheListFollows) {
