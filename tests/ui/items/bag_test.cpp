@@ -176,6 +176,25 @@ TEST_F(Bag, AWeaponDraggedToAHandIsEquippedAndArmourIsRefusedThere) {
     EXPECT_EQ(requests->sent[1].As<RequestEquipArmorMessage>().nonEquipIndex, hat);
 }
 
+TEST_F(Bag, AWornPieceCarriedIntoTheBagIsTakenOffIntoTheCellItLandsOnOrAnyCell) {
+    player.EquipItems().Add(CharacterItem::Create(Item("Oilcloth Hat")));
+    const int broth = Give("Kelp Broth", 2);
+    Reload();
+
+    Drag("Equipment/Hat", CellOf(broth));
+    ASSERT_THAT(SentNames(), ElementsAre("UnEquipArmor"));
+    EXPECT_EQ(requests->sent[0].As<RequestUnEquipArmorMessage>().equipIndex, 0);
+    EXPECT_EQ(requests->sent[0].As<RequestUnEquipArmorMessage>().nonEquipIndex, broth);
+
+    // Onto the bag's window, where no cell is, it goes wherever the bag has room.
+    Drag("Equipment/Right0", "Bag/WindowTitle");
+    ASSERT_THAT(SentNames(), ElementsAre("UnEquipArmor", "UnEquipWeapon"));
+    const auto& weapon = requests->sent[1].As<RequestUnEquipWeaponMessage>();
+    EXPECT_EQ(weapon.equipWeaponSet, 0);
+    EXPECT_FALSE(weapon.isLeftHand);
+    EXPECT_EQ(weapon.nonEquipIndex, -1);
+}
+
 TEST_F(Bag, DroppingOnAnotherStackSwapsButAnUpgradeOpensTheRefineOfYoungEquipment) {
     const int sword = Give("Pilot Cutlass", 1, 9);
     const int pitch = Give("Caulker's Pitch", 3);
@@ -297,6 +316,21 @@ TEST_F(ScrolledBag, AGestureThatScrollsTheBagMovesNoItem) {
 }
 
 class Loot : public ItemViewTest {};
+
+TEST_F(Loot, TheOtherWeaponSetShowsItsWeaponsAndIsTakenInHandWithItsButton) {
+    Show(R"({"name": "WeaponSets", "template": "screens/items/weapon_sets"})");
+    player.SetSelectableWeaponSets(
+        {{CharacterItem::Create(Item("Deckhand Cutlass")), {}}, {CharacterItem::Create(Item("Deckhand Bow")), {}}});
+    player.SetEquipWeaponSet(1);
+    Get<UIWeaponSets>("WeaponSets").UpdateData(player);
+    StepFrames(2);
+    EXPECT_EQ(Get<UICharacterItem>("WeaponSets/Current/SetRightHand").GetItem(), &Item("Deckhand Bow"));
+    EXPECT_EQ(Get<UICharacterItem>("WeaponSets/Other/SetRightHand").GetItem(), &Item("Deckhand Cutlass"));
+
+    Click("WeaponSets/Other/Change");
+    ASSERT_THAT(SentNames(), ElementsAre("SwitchEquipWeaponSet"));
+    EXPECT_EQ(requests->sent[0].As<RequestSwitchEquipWeaponSetMessage>().equipWeaponSet, 0);
+}
 
 TEST_F(Loot, PicturesOfTheGroundAndTheWeaponSets) {
     Show(R"({"name": "PickUp", "template": "screens/items/pickup", "active": true,
