@@ -264,5 +264,34 @@ TEST(WorkshopPlay, AtTheRiggersBenchTwoQueuedPitchesOneCancelledTheOtherDelivers
     EXPECT_EQ(Held("Driftwood"), 4);
 }
 
+// From a bench the player turns to his own queue with one button; an order there is changed to the amount typed.
+TEST(WorkshopPlay, FromTheBenchTheOwnQueueIsOneClickAwayAndAnOrderIsChangedThere) {
+    EnterTown("Warrior");
+    Give(Me(), "Raw Fish", 10);
+    auto& bench = Spawn<QueuedWorkbenchEntity>("templates/buildings/riggers_bench",
+                                               Me().Position() + Me().GetNode().Forward() * 3.0f);
+    bench.SetCurrentHp(bench.MaxHp());
+    PassTime(0.5f);
+    StandBy(bench);
+    bench.OnActivate();
+    PassTime(0.2f);
+    EXPECT_EQ(TextIn("Workshop/CraftingQueue/Formula/FormulaCraft/ResultName"), "Barbed Arrow");
+    Click("Workshop/CraftingQueue/MyQueue");
+    PassTime(0.2f);
+    EXPECT_EQ(TextIn("Workshop/CraftingQueue/Formula/FormulaCraft/ResultName"), "Kelp Broth");
+
+    TypeInto("Workshop/CraftingQueue/AppendAmount", "1");
+    Click("Workshop/CraftingQueue/Append");
+    WaitUntil([] { return Me().Crafting().QueueItems().Count() == 1; });
+    EXPECT_EQ(bench.QueueItems().Count(), 0);
+    PassTime(0.3f);
+    Click(
+        WidgetNamed("Workshop/CraftingQueue/OrderList/Content").FindAllInChildren<UICraftingQueueItem>()[0]->GetNode());
+    TypeInto("Workshop/CraftingQueue/Order/NewAmount", "3");
+    Click("Workshop/CraftingQueue/Order/Change");
+    WaitUntil([] { return Me().Crafting().QueueItems().Count() == 1 && Me().Crafting().QueueItems()[0].amount == 3; },
+              2);
+}
+
 } // namespace
 } // namespace Fenwyr
