@@ -38,6 +38,21 @@ int Held(std::string_view item) {
     return CountNonEquipItems(Me(), IdOf(item));
 }
 
+/// Builds a rigger's bench in front of the player and uses it, which opens its crafting queue.
+QueuedWorkbenchEntity& UseRiggersBench() {
+    const Vector3 spot = Me().Position() + Me().GetNode().Forward() * 3.0f;
+    // A bench that the player has built stands at full strength.
+    auto& bench = Spawn<QueuedWorkbenchEntity>("templates/buildings/riggers_bench", spot);
+    bench.SetCurrentHp(bench.MaxHp());
+    PassTime(0.5f);
+    StandBy(bench);
+    // What the controller does when the player uses the bench.
+    bench.OnActivate();
+    PassTime(0.2f);
+    EXPECT_EQ(TextIn("Workshop/CraftingQueue/Formula/FormulaCraft/ResultName"), "Barbed Arrow");
+    return bench;
+}
+
 /// Talks to an NPC, picks an entry of its first menu and confirms the service that it leads to.
 void AskAt(std::string_view npc, int menuIndex) {
     NpcEntity& entity = NpcNamed(npc);
@@ -234,16 +249,7 @@ TEST(WorkshopPlay, AtTheRiggersBenchTwoQueuedPitchesOneCancelledTheOtherDelivers
     EnterTown("Warrior");
     Give(Me(), "Driftwood", 8);
     Me().SetGold(1000);
-    const Vector3 spot = Me().Position() + Me().GetNode().Forward() * 3.0f;
-    // A bench that the player has built stands at full strength.
-    auto& bench = Spawn<QueuedWorkbenchEntity>("templates/buildings/riggers_bench", spot);
-    bench.SetCurrentHp(bench.MaxHp());
-    PassTime(0.5f);
-    StandBy(bench);
-    // What the controller does when the player uses the bench.
-    bench.OnActivate();
-    PassTime(0.2f);
-    EXPECT_EQ(TextIn("Workshop/CraftingQueue/Formula/FormulaCraft/ResultName"), "Barbed Arrow");
+    auto& bench = UseRiggersBench();
     Click(RowWith("Workshop/CraftingQueue/FormulaList", "Caulker's Pitch"));
     TypeInto("Workshop/CraftingQueue/AppendAmount", "1");
     Click("Workshop/CraftingQueue/Append");
@@ -268,14 +274,7 @@ TEST(WorkshopPlay, AtTheRiggersBenchTwoQueuedPitchesOneCancelledTheOtherDelivers
 TEST(WorkshopPlay, FromTheBenchTheOwnQueueIsOneClickAwayAndAnOrderIsChangedThere) {
     EnterTown("Warrior");
     Give(Me(), "Raw Fish", 10);
-    auto& bench = Spawn<QueuedWorkbenchEntity>("templates/buildings/riggers_bench",
-                                               Me().Position() + Me().GetNode().Forward() * 3.0f);
-    bench.SetCurrentHp(bench.MaxHp());
-    PassTime(0.5f);
-    StandBy(bench);
-    bench.OnActivate();
-    PassTime(0.2f);
-    EXPECT_EQ(TextIn("Workshop/CraftingQueue/Formula/FormulaCraft/ResultName"), "Barbed Arrow");
+    auto& bench = UseRiggersBench();
     Click("Workshop/CraftingQueue/MyQueue");
     PassTime(0.2f);
     EXPECT_EQ(TextIn("Workshop/CraftingQueue/Formula/FormulaCraft/ResultName"), "Kelp Broth");
