@@ -53,6 +53,17 @@ protected:
         PassTime(0.1f);
     }
 
+    /// The rows of the journal's quest list, in its order.
+    static std::vector<UICharacterQuest*> Rows(const Engine::Node& journal) {
+        std::vector<UICharacterQuest*> rows;
+        for (UICharacterQuest* entry : journal.FindAllInChildren<UICharacterQuest>()) {
+            if (entry->GetNode().name == "QuestRow") {
+                rows.push_back(entry);
+            }
+        }
+        return rows;
+    }
+
     Engine::Node* screen = nullptr;
     Engine::Ref<UINpcDialog> dialog;
 };
@@ -199,8 +210,8 @@ TEST_F(StoryViews, AQuestsRewardsShowTheirDetailsAndRandomOnesTheMostTheyMayGive
     PassTime(0.5f);
     // The row of a quest in the list.
     const auto row = [&](std::string_view quest) -> Engine::Node& {
-        for (const UICharacterQuest* entry : quests.FindAllInChildren<UICharacterQuest>()) {
-            if (entry->GetNode().name == "QuestRow" && entry->GetQuest()->Title() == quest) {
+        for (const UICharacterQuest* entry : Rows(quests)) {
+            if (entry->GetQuest()->Title() == quest) {
                 return entry->GetNode();
             }
         }
@@ -242,6 +253,31 @@ TEST_F(StoryViews, AQuestsRewardsShowTheirDetailsAndRandomOnesTheMostTheyMayGive
     PassTime(0.3f);
     EXPECT_EQ(FindWidget("RewardDetails"), nullptr);
     EXPECT_EQ(rewards.SelectedUI(), nullptr);
+}
+
+TEST_F(StoryViews, TheJournalHidesCompletedQuestsWhileItsSwitchIsOn) {
+    dialog->Hide();
+    Take("Supper Hops");
+    const int hops = IndexOf(Me().Quests(), IdOf("Supper Hops"));
+    CharacterQuest done = Me().Quests()[hops];
+    done.isComplete = true;
+    Me().Quests().Set(hops, done);
+    Engine::Node& journal = ShowScreen(R"({"template": "screens/story/quests", "active": true})");
+    PassTime(0.5f);
+    const auto rows = [&] {
+        std::vector<std::string> titles;
+        for (const UICharacterQuest* entry : Rows(journal)) {
+            titles.push_back(entry->GetQuest()->Title());
+        }
+        return titles;
+    };
+    EXPECT_EQ(rows(), (std::vector<std::string>{"Where Is the Sea?", "Supper Hops"}));
+    Click("HideDone");
+    PassTime(0.2f);
+    EXPECT_EQ(rows(), std::vector<std::string>{"Where Is the Sea?"});
+    Click("HideDone");
+    PassTime(0.2f);
+    EXPECT_EQ(rows().size(), 2u);
 }
 
 TEST_F(StoryViews, ThePanelCompletesOnlyAQuestWhoseTasksAreDone) {
