@@ -118,6 +118,12 @@ TEST_F(ItemView, WindowButtonsFollowTheWindowsThatTakeTheItem) {
     windows->shop = false;
     PassTime(0.6f);
     EXPECT_FALSE(IsShown("Details/Buttons/Sell"));
+    windows->repair = true;
+    PassTime(0.6f);
+    EXPECT_TRUE(IsShown("Details/Buttons/Repair"));
+    windows->repair = false;
+    PassTime(0.6f);
+    EXPECT_FALSE(IsShown("Details/Buttons/Repair"));
 
     // Worn, the same sword is for no shop.
     windows->shop = true;
