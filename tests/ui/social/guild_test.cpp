@@ -169,6 +169,50 @@ TEST_F(GuildPanels, TheSmallEditorsStartFromTheGuildAndSendWhatIsChanged) {
     EXPECT_FALSE(editors.FindDescendant("Name")->IsActive());
 }
 
+// A layout may give the panel the second message, the auto-accept switch and a details view of the guild skills.
+TEST_F(GuildPanels, ThePanelSendsTheSecondMessageAndTheEmblemAndDetailsAGuildSkillUntilClosed) {
+    Found();
+    GameInstance::JoinedGuild->guildMessage2 = "Nets at dusk.";
+    GameInstance::JoinedGuild->autoAcceptRequests = true;
+    Engine::Node& extras = ShowScreen(R"({"name": "Extras", "components": {"RectTransform": {"anchor": "TopLeft",
+                                                                                         "size": [60, 40]}},
+                                          "children": [{"name": "Motd2", "components": {"InputField": {}}},
+                                                       {"name": "Open", "components": {"Toggle": {}}},
+                                                       {"template": "screens/groups/guild_skill", "active": false}]})");
+    auto* motd2 = extras.FindDescendant("Motd2")->FindComponent<Engine::InputField>();
+    auto* open = extras.FindDescendant("Open")->FindComponent<Engine::Toggle>();
+    auto* details = extras.FindDescendant("GuildSkill")->FindComponent<UIGuildSkill>();
+    panel->inputFieldMessage2 = motd2;
+    panel->toggleAutoAcceptRequests = open;
+    panel->uiSkillDialog = details;
+    panel->Show();
+    PassTime(0.1f);
+    EXPECT_EQ(UI::TextOf(motd2), "Nets at dusk.");
+    EXPECT_TRUE(open->IsOn());
+
+    UI::SetInput(motd2, "Mend the nets");
+    panel->OnClickSetGuildMessage2();
+    EXPECT_EQ(guilds->askedChangeGuildMessage2.message, "Mend the nets");
+    panel->OnClickSetGuildIcon();
+    EXPECT_EQ(GuildOptions::Read(guilds->askedChangeGuildOptions.options), (GuildOptions{IconId(1), 5, 7}));
+
+    UIGuildSkillSelectionManager& skills = panel->SkillSelectionManager();
+    Click("SkillsTab");
+    ASSERT_GE(skills.Count(), 1);
+    skills.Select(skills.Get(0));
+    EXPECT_TRUE(details->IsVisible());
+    EXPECT_EQ(details->Data().guildSkill, skills.Get(0)->Data().guildSkill);
+    details->Hide();
+    EXPECT_EQ(skills.SelectedUI(), nullptr);
+
+    // A member who does not lead sends nothing from the same buttons.
+    GameInstance::JoinedGuild->SetLeader("m2");
+    const int sent = static_cast<int>(guilds->sent.size());
+    panel->OnClickSetGuildMessage2();
+    panel->OnClickSetGuildIcon();
+    EXPECT_EQ(static_cast<int>(guilds->sent.size()), sent);
+}
+
 TEST_F(GuildPanels, DonationsBeyondWhatThePlayerHasAreRefusedHere) {
     Found();
     panel->Show();
