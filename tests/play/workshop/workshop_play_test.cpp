@@ -131,6 +131,20 @@ TEST(WorkshopPlay, AtBorrunsARefineTakesTheGoldThatItShowed) {
     EXPECT_EQ(Held("Bilge Iron"), 0);
 }
 
+TEST(WorkshopPlay, AWeaponCarriedOntoTheRefineWindowIsRefinedThereWithoutAnEnhancer) {
+    EnterTown("Warrior");
+    const int cutlass = Give(Me(), "Deckhand Cutlass", 1, 5);
+    AskAt("Anchorsmith Borrun", kRefineMenu);
+    WaitUntil([] { return FindWidget("Workshop/Refine/NoItem") != nullptr; });
+    OpenBag();
+    Drag(BagCellOf("Deckhand Cutlass"), "Workshop/Refine/NoItem");
+    PassTime(0.2f);
+    const UIRefineItem& refine = *Engine::Scenes::Find<UIRefineItem>();
+    EXPECT_EQ(refine.IndexOfData(), cutlass);
+    EXPECT_TRUE(refine.EnhancerDataIds().empty());
+    EXPECT_EQ(TextIn("Workshop/Refine/Level"), "Refining Level: +5");
+}
+
 TEST(WorkshopPlay, AnItemViewOpenedFromTheBagComesOverTheRefineWindow) {
     EnterTown("Warrior");
     AskAt("Anchorsmith Borrun", kRefineMenu);
