@@ -213,6 +213,25 @@ TEST(BagPlay, AStoredHatDraggedOntoTheWornOneChangesPlacesWithIt) {
     EXPECT_EQ(hero.EquipItems().Count(), 1);
 }
 
+TEST(BagPlay, AnItemCarriedOntoTheStorageWindowGoesIntoTheStorage) {
+    BasePlayerCharacterEntity& hero = EnterTown("Warrior");
+    Give(hero, "Pilot Cutlass");
+    const StorageId storage = *GetStorageId(hero, StorageType::Player, 0);
+    IServerStorageHandlers& storages = *GameInstance::ServerStorageHandlers;
+    const auto stored = [&] {
+        const std::vector<CharacterItem> items = storages.GetStorageItems(storage);
+        return std::ranges::count(items, IdOf("Pilot Cutlass"), &CharacterItem::dataId);
+    };
+    OpenOwnStorage();
+    if (!FindWidget("Items/Bag")) {
+        PressKey(Engine::KeyCode::I);
+    }
+    WaitUntil([] { return FindWidget("Items/Bag") != nullptr; });
+    Drag(BagCellOf("Pilot Cutlass"), "Storage/Limits");
+    WaitUntil([&] { return stored() == 1; }, 5);
+    EXPECT_EQ(CountNonEquipItems(hero, IdOf("Pilot Cutlass")), 0);
+}
+
 TEST(BagPlay, ADroppedStackIsListedOnTheGroundAndPickedUpAgain) {
     BasePlayerCharacterEntity& hero = EnterTown("Ninja");
     const int driftwood = Give(hero, "Driftwood", 6);
