@@ -79,6 +79,27 @@ TEST_F(Bag, FiltersByNormalisedCategoriesAndKeepsEmptySlotsOnlyInALimitedBag) {
     EXPECT_EQ(cases[3].filter.restrictedFilterCategories, std::vector<std::string>{"material"});
 }
 
+TEST_F(Bag, AmountsByItemOrByDataIdAreShownAsNewStacksAndUnknownIdsAreSkipped) {
+    UICharacterItems& list = BagList();
+    ItemMap byItem;
+    byItem[&Item("Driftwood")] = 2;
+    list.UpdateData(&player, byItem);
+    ASSERT_EQ(list.LoadedList().size(), 1u);
+    EXPECT_EQ(list.LoadedList()[0].dataId, Item("Driftwood").DataId());
+    EXPECT_EQ(list.LoadedList()[0].amount, 2);
+
+    Engine::OrderedMap<int, int> byId;
+    byId[Item("Raw Fish").DataId()] = 3;
+    byId[-12345] = 4;
+    byId[Item("Kelp Broth").DataId()] = 1;
+    list.UpdateData(&player, byId);
+    ASSERT_EQ(list.LoadedList().size(), 2u);
+    EXPECT_EQ(list.LoadedList()[0].dataId, Item("Raw Fish").DataId());
+    EXPECT_EQ(list.LoadedList()[0].amount, 3);
+    EXPECT_EQ(list.LoadedList()[0].level, 1);
+    EXPECT_EQ(list.LoadedList()[1].dataId, Item("Kelp Broth").DataId());
+}
+
 TEST_F(Bag, ASelectedStackStaysSelectedThroughAReloadWithoutAComparison) {
     Give("Kelp Broth", 3);
     const int sword = Give("Pilot Cutlass");
@@ -107,6 +128,12 @@ TEST_F(Bag, ASelectedStackStaysSelectedThroughAReloadWithoutAComparison) {
     Reload();
     EXPECT_EQ(BagList().CacheSelectionManager().SelectedUI(), nullptr);
     EXPECT_FALSE(IsShown("Bag/Details"));
+
+    // Closing the details of another stack lets go of it too.
+    Click(CellOf(0));
+    ASSERT_NE(BagList().CacheSelectionManager().SelectedUI(), nullptr);
+    Click("Bag/Details/Buttons/Close");
+    EXPECT_EQ(BagList().CacheSelectionManager().SelectedUI(), nullptr);
 }
 
 TEST_F(Bag, AListWithItsOwnFilterLetsAnEmptySocketBeChosenWithoutDetails) {
