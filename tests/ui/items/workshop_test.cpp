@@ -265,6 +265,25 @@ TEST_F(Dismantling, ManyStacksAreSummedAndSentTogetherWhileThePanelIsOpen) {
 
 class ItemAmounts : public WorkshopTest {};
 
+TEST_F(ItemAmounts, AListShowsAnEntryForEachItemAtItsAmount) {
+    Show(R"({"name": "Amounts", "components": {"UIItemAmounts": {"uiEntryTemplate": "Entries/Entry",
+                                                                  "uiListContainer": "Entries"}},
+             "children": [{"name": "Entries", "children": [{"name": "Entry", "template": "screens/workshop/item_slot"}]}]})");
+    UIItemAmounts& view = Get<UIItemAmounts>("Amounts");
+    view.SetData({{&Item("Bilge Iron"), 5}, {&Item("Driftwood"), 2}});
+    StepFrames(1);
+    std::vector<std::pair<int, int>> shown;
+    for (const UICharacterItem* entry : NodeNamed("Entries").FindAllInChildren<UICharacterItem>()) {
+        shown.emplace_back(entry->GetCharacterItem().dataId, entry->GetCharacterItem().amount);
+    }
+    EXPECT_EQ(shown,
+              (std::vector<std::pair<int, int>>{{Item("Bilge Iron").DataId(), 5}, {Item("Driftwood").DataId(), 2}}));
+
+    view.SetData({{&Item("Driftwood"), 1}});
+    StepFrames(1);
+    EXPECT_EQ(NodeNamed("Entries").FindAllInChildren<UICharacterItem>().size(), 1u);
+}
+
 TEST_F(ItemAmounts, WriteEachLineByModeAndWhatThePlayerCarries) {
     Show(R"({"name": "Amounts", "components": {"Label": {}, "UIItemAmounts": {"uiTextAllAmounts": "."}}})");
     UIItemAmounts& view = Get<UIItemAmounts>("Amounts");
