@@ -170,5 +170,20 @@ TEST(ItemDetailsPlay, DestroyingAsksYesOrNoForOnePieceAndHowManyForAStack) {
     EXPECT_TRUE(Engine::Scenes::FindAll<ItemDropEntity>().empty());
 }
 
+// Crates are opened as many at once as the player asks; the rest stay in the bag.
+TEST(ItemDetailsPlay, SeveralCratesAreOpenedAtOnceFromTheirDetails) {
+    BasePlayerCharacterEntity& hero = EnterTown("Warrior");
+    Give(hero, "Flotsam Crate", 3);
+    OpenBag();
+    Click(BagCellOf("Flotsam Crate"));
+    Click("Details/Buttons/Use");
+    WaitUntil([] { return Open("InputDialog"); });
+    TypeInto("InputDialog/Input", "2");
+    Click("InputDialog/Confirm");
+    WaitUntil([&] { return CountNonEquipItems(hero, IdOf("Flotsam Crate")) == 1; });
+    PassTime(2);
+    EXPECT_EQ(CountNonEquipItems(hero, IdOf("Flotsam Crate")), 1);
+}
+
 } // namespace
 } // namespace Fenwyr
