@@ -310,6 +310,10 @@ TEST_F(GuildPanels, TheGuildSearchStartsEmptyAndShowsWhatItFinds) {
     dialogs->SayYes();
     guilds->AnswerAll();
     EXPECT_EQ(guilds->askedSendGuildRequest.guildId, 9);
+    // Closing the details lets go of the guild.
+    ASSERT_NE(search.CacheSelectionManager().SelectedUI(), nullptr);
+    search.uiDialog->Hide();
+    EXPECT_EQ(search.CacheSelectionManager().SelectedUI(), nullptr);
 
     guilds->answerFindGuilds = [] { return ResponseFindGuildsMessage{}; };
     search.OnClickRefresh();
