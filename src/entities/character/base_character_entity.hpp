@@ -5,6 +5,9 @@
 #include "records/character/i_character_data.hpp"
 #include "records/character/sync_lists.hpp"
 
+#include <functional>
+#include <vector>
+
 namespace Fenwyr {
 
 class BaseCharacterModel;
@@ -332,11 +335,17 @@ public:
     T* FindNearestEntity(const Vector3& origin, float distance, int layerMask, const EntityFilter& filter) const {
         return NearestTo(Position(), FindEntities<T>(origin, distance, layerMask, filter));
     }
-    /// The nearest to the origin among all entities of the scenes, switched off or not.
+    /// The nearest to the origin among all entities of the scenes, switched off or not; with `accepts`, among those
+    /// that it accepts.
     template <typename T = DamageableEntity>
     T* FindNearestEntityIncludingInactive(const Vector3& origin, float distance, int layerMask,
-                                          const EntityFilter& filter) const {
-        return NearestTo(origin, OfClass<T>(FindDamageablesInScenes(origin, distance, layerMask, filter)));
+                                          const EntityFilter& filter,
+                                          const std::function<bool(const T&)>& accepts = {}) const {
+        std::vector<T*> found = OfClass<T>(FindDamageablesInScenes(origin, distance, layerMask, filter));
+        if (accepts) {
+            std::erase_if(found, [&accepts](const T* entity) { return !accepts(*entity); });
+        }
+        return NearestTo(origin, found);
     }
     /// Adds `FIND_ENTITY_DISTANCE_BUFFER` to the distance, as the two below do.
     template <typename T>

@@ -193,7 +193,6 @@ void UICharacterQuest::UpdateRewardLists(const Quest* quest) {
          quest ? quest->selectableRewardItems : kNoItems, amount);
     fill(showRandomRewardItemList, uiRandomRewardItemRoot, CacheRandomRewardItemList(),
          quest ? quest->randomRewardItems : kNoRandomItems, maxAmount);
-    manager.DeselectSelectedUI();
 }
 
 void UICharacterQuest::UpdateStatusObjects(bool isComplete, bool isAllTasksDone) const {

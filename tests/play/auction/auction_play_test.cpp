@@ -329,6 +329,28 @@ TEST_F(AuctionPlay, ABidShowsInTheDetailsOfASellerSearchAndResetListsEveryAuctio
     EXPECT_EQ(service->auctions.at(0).bidPrice, 40);
 }
 
+TEST_F(AuctionPlay, WhatThePlayerBoughtOutIsInHisPurchasesUntilHeClearsThem) {
+    PuppetGuest trader(NewDeckhand("Shaman", "Trada"));
+    Give(*trader.Entity(), "Kelp Broth", 2);
+    const int index = trader.Entity()->NonEquipItems().FindIndex(
+        [](const CharacterItem& item) { return item.dataId == IdOf("Kelp Broth"); });
+    ASSERT_EQ(trader.Ask(kCreate, {.indexOfItem = index, .amount = 2, .startPrice = 10, .buyoutPrice = 300}).code,
+              AckResponseCode::Success);
+    const int wanted = service->auctions.at(0).id;
+    OpenAuctionHouse();
+    Click(RowOf(wanted));
+    Click("Buy out");
+    Click("Yes");
+    WaitUntil([&] { return hero->Gold() == 5000 - 300; });
+
+    Click("My purchases");
+    WaitUntil([] { return FindWidget("AuctionPurchases") != nullptr; });
+    WaitUntil([] { return ShowsText("Bought out"); });
+    Click("AuctionPurchases/Clear");
+    WaitUntil([&] { return web->CountRequests("/remove-buy-history") == 1; });
+    WaitUntil([] { return !ShowsText("Bought out"); });
+}
+
 TEST_F(AuctionPlay, AFullListingLimitStopsACreateAndLeavesTheScreenUsable) {
     for (int listed = 0; listed < 10; ++listed) {
         service->auctions.push_back({.id = 100 + listed, .itemData = "x", .sellerId = hero->UserId()});

@@ -97,5 +97,17 @@ TEST_F(PartyOfTwo, AKickKicksWhoWasSelectedWhenItWasAsked) {
     EXPECT_EQ(listed, std::vector<std::string>{"Hero"});
 }
 
+TEST_F(PartyOfTwo, LeavingThePartyAsksFirst) {
+    Click("Party/Leave");
+    Click("MessageDialog/No");
+    PassTime(0.5f);
+    EXPECT_TRUE(GameInstance::JoinedParty);
+    Click("Party/Leave");
+    Click("MessageDialog/Yes");
+    WaitUntil([] { return !GameInstance::JoinedParty.has_value(); });
+    WaitUntil([] { return ShowsText("You are not in a party."); }, 5);
+    EXPECT_EQ(Me().PartyId(), 0);
+}
+
 } // namespace
 } // namespace Fenwyr::Testing

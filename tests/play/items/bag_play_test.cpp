@@ -150,6 +150,46 @@ TEST(BagPlay, AClickOnACorpseOpensItsLootAndTakingAllLeavesNothing) {
     WaitUntil([&] { return !sack || !sack->IsSpawned(); }, 5);
 }
 
+// A stack of a corpse is taken as far as the player asks, from the window's button or from the details' own.
+TEST(BagPlay, PartOfALootedStackIsTakenAndTheRestLater) {
+    BasePlayerCharacterEntity& hero = EnterTown("Warrior");
+    const auto& corpse =
+        *Engine::Content::Find<Engine::Node>("templates/drops/corpse")->FindComponent<ItemsContainerEntity>();
+    const int broth = IdOf("Kelp Broth");
+    const int before = CountNonEquipItems(hero, broth);
+    const Engine::Ref<ItemsContainerEntity> sack = ItemsContainerEntity::DropItems(
+        corpse, nullptr, hero.Position() + Vector3(1.5f, 0, 0), {}, RewardGivenType::KillMonster,
+        {CharacterItem::Create(*GameInstance::Items.Find(broth)[0], 1, 20)}, {hero.Id()}, 60);
+    WaitUntil([] { return FindWidget("Loot/Grid/ItemCell") != nullptr; }, 5);
+    const auto Answer = [](std::string_view amount) {
+        WaitUntil([] { return FindWidget("InputDialog/Confirm") != nullptr; });
+        TypeInto("InputDialog/Input", amount);
+        Click("InputDialog/Confirm");
+    };
+
+    Click("Loot/Grid/ItemCell");
+    Click("Loot/Details/Buttons/Take");
+    Answer("5");
+    WaitUntil([&] { return CountNonEquipItems(hero, broth) == before + 5; }, 5);
+    ASSERT_TRUE(sack);
+    EXPECT_EQ(sack->Items()[0].amount, 15);
+
+    // The window's own button asks only where the window is set to; by default it takes the stack whole.
+    PassTime(0.3f);
+    auto& loot = *FindWidget("Loot")->FindComponent<UIItemsContainer>();
+    loot.doNotAskForAmount = false;
+    Click("Loot/Grid/ItemCell");
+    Click("Loot/Buttons/Take");
+    Answer("4");
+    WaitUntil([&] { return CountNonEquipItems(hero, broth) == before + 9; }, 5);
+    EXPECT_EQ(sack->Items()[0].amount, 11);
+    // The stack is still chosen.
+    loot.doNotAskForAmount = true;
+    PassTime(0.3f);
+    Click("Loot/Buttons/Take");
+    WaitUntil([&] { return CountNonEquipItems(hero, broth) == before + 20; }, 5);
+}
+
 TEST(BagPlay, AStoredHatDraggedOntoTheWornOneChangesPlacesWithIt) {
     BasePlayerCharacterEntity& hero = EnterTown("Warrior");
     const int hat = IdOf("Oilcloth Hat");
@@ -173,6 +213,25 @@ TEST(BagPlay, AStoredHatDraggedOntoTheWornOneChangesPlacesWithIt) {
     Drag("Storage/Grid/Content/StorageCell", "Equipment/Hat");
     WaitUntil([&] { return worn() == 4 && stored() == 1; }, 5);
     EXPECT_EQ(hero.EquipItems().Count(), 1);
+}
+
+TEST(BagPlay, AnItemCarriedOntoTheStorageWindowGoesIntoTheStorage) {
+    BasePlayerCharacterEntity& hero = EnterTown("Warrior");
+    Give(hero, "Pilot Cutlass");
+    const StorageId storage = *GetStorageId(hero, StorageType::Player, 0);
+    IServerStorageHandlers& storages = *GameInstance::ServerStorageHandlers;
+    const auto stored = [&] {
+        const std::vector<CharacterItem> items = storages.GetStorageItems(storage);
+        return std::ranges::count(items, IdOf("Pilot Cutlass"), &CharacterItem::dataId);
+    };
+    OpenOwnStorage();
+    if (!FindWidget("Items/Bag")) {
+        PressKey(Engine::KeyCode::I);
+    }
+    WaitUntil([] { return FindWidget("Items/Bag") != nullptr; });
+    Drag(BagCellOf("Pilot Cutlass"), "Storage/Limits");
+    WaitUntil([&] { return stored() == 1; }, 5);
+    EXPECT_EQ(CountNonEquipItems(hero, IdOf("Pilot Cutlass")), 0);
 }
 
 TEST(BagPlay, ADroppedStackIsListedOnTheGroundAndPickedUpAgain) {

@@ -1,9 +1,12 @@
 #include "core/text/language_manager.hpp"
+#include "engine/base/tasks/clock.hpp"
 #include "engine/input/key_code.hpp"
+#include "engine/render/renderers/line_renderer.hpp"
 #include "engine/render/screen.hpp"
 #include "engine/scene/scenes.hpp"
 #include "engine/widgets/rect_transform.hpp"
 #include "entities/player/base_player_character_entity.hpp"
+#include "game/game_instance.hpp"
 #include "gamedata/items/base_item.hpp"
 #include "gamedata/items/drops/item_random_by_weight_table.hpp"
 #include "records/extensions/inventory_extensions.hpp"
@@ -14,6 +17,7 @@
 #include "ui/items/lists/ui_character_items.hpp"
 #include "ui/items/view/ui_character_item.hpp"
 #include "world/drops/item_drop_entity.hpp"
+#include "world/harvestable_entity.hpp"
 #include "world/npcs/npc_entity.hpp"
 
 #include <gtest/gtest.h>
@@ -175,6 +179,98 @@ TEST(ItemDetailsPlay, APopupOverAnNpcTakesItsClicksForItself) {
     // Where nothing lies over it, the same point speaks to the NPC.
     Click(OnScreen(npc));
     WaitUntil([] { return FindWidget("Talk/NpcDialog") != nullptr; });
+}
+
+// A ring whose life can be lengthened asks first, and a yes spends one wax on a day more.
+TEST(ItemDetailsPlay, ExtendingARingsLifeSpendsItsWaxOnADayMore) {
+    BasePlayerCharacterEntity& hero = EnterTown("Warrior");
+    const int ring = Give(hero, "Neap Ring");
+    CharacterItem record = hero.NonEquipItems()[ring];
+    const std::int64_t expiry = Engine::Clock::UnixSeconds() + 3600;
+    record.expireTime = expiry;
+    hero.NonEquipItems().Set(ring, record);
+    Give(hero, "Moon Wax", 2);
+    OpenBag();
+
+    Click(BagCellOf("Neap Ring"));
+    Click("Details/Buttons/Extend");
+    WaitUntil([] { return Open("MessageDialog/Yes"); });
+    EXPECT_TRUE(ShowsText("Süreyi uzatmak ister misiniz?"));
+    Click("MessageDialog/No");
+    PassTime(0.5f);
+    EXPECT_EQ(CountNonEquipItems(hero, IdOf("Moon Wax")), 2);
+
+    Click("Details/Buttons/Extend");
+    WaitUntil([] { return Open("MessageDialog/Yes"); });
+    Click("MessageDialog/Yes");
+    WaitUntil([&] { return CountNonEquipItems(hero, IdOf("Moon Wax")) == 1; });
+    const int after = IndexOfNonEquipItem(hero, IdOf("Neap Ring"));
+    ASSERT_GE(after, 0);
+    EXPECT_EQ(hero.NonEquipItems()[after].expireTime, expiry + 86400);
+}
+
+// Where the game destroys what is dropped, a single piece carried out of the bag is asked about with yes or no, and
+// a stack by its amount; nothing lands on the ground.
+TEST(ItemDetailsPlay, DestroyingAsksYesOrNoForOnePieceAndHowManyForAStack) {
+    BasePlayerCharacterEntity& hero = EnterTown("Warrior");
+    GameInstance::Singleton()->playerDropItemMode = PlayerDropItemMode::DestroyItem;
+    Give(hero, "Pilot Cutlass");
+    Give(hero, "Driftwood", 5);
+    OpenBag();
+    const Vector2 ground(Engine::Screen::Width() * 0.4f, Engine::Screen::Height() * 0.5f);
+
+    Drag(BagCellOf("Pilot Cutlass"), ground);
+    WaitUntil([] { return Open("MessageDialog/Yes"); });
+    Click("MessageDialog/No");
+    PassTime(0.5f);
+    EXPECT_EQ(CountNonEquipItems(hero, IdOf("Pilot Cutlass")), 1);
+    Drag(BagCellOf("Pilot Cutlass"), ground);
+    WaitUntil([] { return Open("MessageDialog/Yes"); });
+    Click("MessageDialog/Yes");
+    WaitUntil([&] { return CountNonEquipItems(hero, IdOf("Pilot Cutlass")) == 0; });
+
+    Drag(BagCellOf("Driftwood"), ground);
+    WaitUntil([] { return Open("InputDialog"); });
+    TypeInto("InputDialog/Input", "3");
+    Click("InputDialog/Confirm");
+    WaitUntil([&] { return CountNonEquipItems(hero, IdOf("Driftwood")) == 2; });
+    PassTime(0.5f);
+    EXPECT_TRUE(Engine::Scenes::FindAll<ItemDropEntity>().empty());
+}
+
+// Crates are opened as many at once as the player asks; the rest stay in the bag.
+TEST(ItemDetailsPlay, SeveralCratesAreOpenedAtOnceFromTheirDetails) {
+    BasePlayerCharacterEntity& hero = EnterTown("Warrior");
+    Give(hero, "Flotsam Crate", 3);
+    OpenBag();
+    Click(BagCellOf("Flotsam Crate"));
+    Click("Details/Buttons/Use");
+    WaitUntil([] { return Open("InputDialog"); });
+    TypeInto("InputDialog/Input", "2");
+    Click("InputDialog/Confirm");
+    WaitUntil([&] { return CountNonEquipItems(hero, IdOf("Flotsam Crate")) == 1; });
+    PassTime(2);
+    EXPECT_EQ(CountNonEquipItems(hero, IdOf("Flotsam Crate")), 1);
+}
+
+// On the shoals a chart shows the way to the nearest buried treasure, though driftwood lies nearer, and is kept.
+TEST(ItemDetailsPlay, AChartUsedOnTheShoalsShowsTheWayToTreasureAndIsKept) {
+    EnterTown("Warrior");
+    BasePlayerCharacterEntity& hero = TravelTo("Wrackweed Shoals");
+    Give(hero, "Soggy Chart");
+    PassTime(1);
+    OpenBag();
+    Click(BagCellOf("Soggy Chart"));
+    Click("Details/Buttons/Use");
+    PassTime(0.6f);
+    EXPECT_EQ(CountNonEquipItems(hero, IdOf("Soggy Chart")), 1);
+    const auto& line = *hero.FindInChildren<Engine::LineRenderer>();
+    ASSERT_GE(line.points.size(), 2u);
+    const Vector3 end = line.points.back();
+    EXPECT_TRUE(std::ranges::any_of(Engine::Scenes::FindAll<HarvestableEntity>(), [&](const HarvestableEntity* found) {
+        return found->IsTreasure && std::abs(found->Position().x - end.x) < 0.5f &&
+               std::abs(found->Position().z - end.z) < 0.5f;
+    }));
 }
 
 } // namespace

@@ -35,8 +35,8 @@ int Cutlasses(const BasePlayerCharacterEntity& player) {
     return CountNonEquipItems(player, IdOf("Pilot Cutlass"));
 }
 
-// Two level-30 deckhands trade a cutlass for gold through the trade window, and neither gold nor cutlasses are made or
-// lost. Then they duel on the shoals, and the one who runs into the camp loses.
+// Two level-30 deckhands trade a cutlass and a fish for gold through the trade window, and neither gold nor cutlasses
+// are made or lost. Then they duel on the shoals, and the one who runs into the camp loses.
 TEST(TradeAndDuel, ACutlassIsTradedForGoldAndWhoeverEntersTheCampLosesTheDuel) {
     Peer guest([] { StartStarterGame(); });
     StartStarterGame();
@@ -47,6 +47,7 @@ TEST(TradeAndDuel, ACutlassIsTradedForGoldAndWhoeverEntersTheCampLosesTheDuel) {
     host.SetGold(100);
     other.SetGold(500);
     Give(host, "Pilot Cutlass");
+    Give(host, "Raw Fish");
     other.Teleport(host.Position() + Vector3(1, 0, 0), Math::kIdentity, false);
     PassTime(1);
     const int gold = host.Gold() + other.Gold();
@@ -64,6 +65,9 @@ TEST(TradeAndDuel, ACutlassIsTradedForGoldAndWhoeverEntersTheCampLosesTheDuel) {
     WaitUntil([] { return FindWidget("Items/Bag") != nullptr; });
     Click(BagCellOf("Pilot Cutlass"));
     Click("Bag/Details/Buttons/Offer");
+    // A stack carried onto the offer is offered too.
+    Drag(BagCellOf("Raw Fish"), "Dealing/Mine/Items");
+    WaitUntil([&] { return host.Dealing().DealingItems().size() == 2; }, 5);
     guest.Do([] {
         Click("Dealing/OfferGold");
         WaitUntil([] { return FindWidget("InputDialog/Input") != nullptr; });
@@ -87,6 +91,7 @@ TEST(TradeAndDuel, ACutlassIsTradedForGoldAndWhoeverEntersTheCampLosesTheDuel) {
     EXPECT_EQ(host.Gold(), 400);
     EXPECT_EQ(host.Gold() + other.Gold(), gold);
     EXPECT_EQ(Cutlasses(host) + Cutlasses(other), cutlasses);
+    EXPECT_EQ(CountNonEquipItems(other, IdOf("Raw Fish")), 1);
     PressKey(Engine::KeyCode::I);
 
     // Out on the shoals, beyond the camp's safe ground, for the duel.

@@ -38,6 +38,21 @@ int Held(std::string_view item) {
     return CountNonEquipItems(Me(), IdOf(item));
 }
 
+/// Builds a rigger's bench in front of the player and uses it, which opens its crafting queue.
+QueuedWorkbenchEntity& UseRiggersBench() {
+    const Vector3 spot = Me().Position() + Me().GetNode().Forward() * 3.0f;
+    // A bench that the player has built stands at full strength.
+    auto& bench = Spawn<QueuedWorkbenchEntity>("templates/buildings/riggers_bench", spot);
+    bench.SetCurrentHp(bench.MaxHp());
+    PassTime(0.5f);
+    StandBy(bench);
+    // What the controller does when the player uses the bench.
+    bench.OnActivate();
+    PassTime(0.2f);
+    EXPECT_EQ(TextIn("Workshop/CraftingQueue/Formula/FormulaCraft/ResultName"), "Barbed Arrow");
+    return bench;
+}
+
 /// Talks to an NPC, picks an entry of its first menu and confirms the service that it leads to.
 void AskAt(std::string_view npc, int menuIndex) {
     NpcEntity& entity = NpcNamed(npc);
@@ -114,6 +129,20 @@ TEST(WorkshopPlay, AtBorrunsARefineTakesTheGoldThatItShowed) {
     EXPECT_EQ(shown, "300");
     EXPECT_EQ(Held("Caulker's Pitch"), 0);
     EXPECT_EQ(Held("Bilge Iron"), 0);
+}
+
+TEST(WorkshopPlay, AWeaponCarriedOntoTheRefineWindowIsRefinedThereWithoutAnEnhancer) {
+    EnterTown("Warrior");
+    const int cutlass = Give(Me(), "Deckhand Cutlass", 1, 5);
+    AskAt("Anchorsmith Borrun", kRefineMenu);
+    WaitUntil([] { return FindWidget("Workshop/Refine/NoItem") != nullptr; });
+    OpenBag();
+    Drag(BagCellOf("Deckhand Cutlass"), "Workshop/Refine/NoItem");
+    PassTime(0.2f);
+    const UIRefineItem& refine = *Engine::Scenes::Find<UIRefineItem>();
+    EXPECT_EQ(refine.IndexOfData(), cutlass);
+    EXPECT_TRUE(refine.EnhancerDataIds().empty());
+    EXPECT_EQ(TextIn("Workshop/Refine/Level"), "Refining Level: +5");
 }
 
 TEST(WorkshopPlay, AnItemViewOpenedFromTheBagComesOverTheRefineWindow) {
@@ -251,16 +280,7 @@ TEST(WorkshopPlay, AtTheRiggersBenchTwoQueuedPitchesOneCancelledTheOtherDelivers
     EnterTown("Warrior");
     Give(Me(), "Driftwood", 8);
     Me().SetGold(1000);
-    const Vector3 spot = Me().Position() + Me().GetNode().Forward() * 3.0f;
-    // A bench that the player has built stands at full strength.
-    auto& bench = Spawn<QueuedWorkbenchEntity>("templates/buildings/riggers_bench", spot);
-    bench.SetCurrentHp(bench.MaxHp());
-    PassTime(0.5f);
-    StandBy(bench);
-    // What the controller does when the player uses the bench.
-    bench.OnActivate();
-    PassTime(0.2f);
-    EXPECT_EQ(TextIn("Workshop/CraftingQueue/Formula/FormulaCraft/ResultName"), "Barbed Arrow");
+    auto& bench = UseRiggersBench();
     Click(RowWith("Workshop/CraftingQueue/FormulaList", "Caulker's Pitch"));
     TypeInto("Workshop/CraftingQueue/AppendAmount", "1");
     Click("Workshop/CraftingQueue/Append");
@@ -279,6 +299,28 @@ TEST(WorkshopPlay, AtTheRiggersBenchTwoQueuedPitchesOneCancelledTheOtherDelivers
     WaitUntil([&bench] { return bench.QueueItems().Count() == 0; }, 15);
     EXPECT_EQ(Held("Caulker's Pitch"), 1);
     EXPECT_EQ(Held("Driftwood"), 4);
+}
+
+// From a bench the player turns to his own queue with one button; an order there is changed to the amount typed.
+TEST(WorkshopPlay, FromTheBenchTheOwnQueueIsOneClickAwayAndAnOrderIsChangedThere) {
+    EnterTown("Warrior");
+    Give(Me(), "Raw Fish", 10);
+    auto& bench = UseRiggersBench();
+    Click("Workshop/CraftingQueue/MyQueue");
+    PassTime(0.2f);
+    EXPECT_EQ(TextIn("Workshop/CraftingQueue/Formula/FormulaCraft/ResultName"), "Kelp Broth");
+
+    TypeInto("Workshop/CraftingQueue/AppendAmount", "1");
+    Click("Workshop/CraftingQueue/Append");
+    WaitUntil([] { return Me().Crafting().QueueItems().Count() == 1; });
+    EXPECT_EQ(bench.QueueItems().Count(), 0);
+    PassTime(0.3f);
+    Click(
+        WidgetNamed("Workshop/CraftingQueue/OrderList/Content").FindAllInChildren<UICraftingQueueItem>()[0]->GetNode());
+    TypeInto("Workshop/CraftingQueue/Order/NewAmount", "3");
+    Click("Workshop/CraftingQueue/Order/Change");
+    WaitUntil([] { return Me().Crafting().QueueItems().Count() == 1 && Me().Crafting().QueueItems()[0].amount == 3; },
+              2);
 }
 
 } // namespace

@@ -79,6 +79,27 @@ TEST_F(Bag, FiltersByNormalisedCategoriesAndKeepsEmptySlotsOnlyInALimitedBag) {
     EXPECT_EQ(cases[3].filter.restrictedFilterCategories, std::vector<std::string>{"material"});
 }
 
+TEST_F(Bag, AmountsByItemOrByDataIdAreShownAsNewStacksAndUnknownIdsAreSkipped) {
+    UICharacterItems& list = BagList();
+    ItemMap byItem;
+    byItem[&Item("Driftwood")] = 2;
+    list.UpdateData(&player, byItem);
+    ASSERT_EQ(list.LoadedList().size(), 1u);
+    EXPECT_EQ(list.LoadedList()[0].dataId, Item("Driftwood").DataId());
+    EXPECT_EQ(list.LoadedList()[0].amount, 2);
+
+    Engine::OrderedMap<int, int> byId;
+    byId[Item("Raw Fish").DataId()] = 3;
+    byId[-12345] = 4;
+    byId[Item("Kelp Broth").DataId()] = 1;
+    list.UpdateData(&player, byId);
+    ASSERT_EQ(list.LoadedList().size(), 2u);
+    EXPECT_EQ(list.LoadedList()[0].dataId, Item("Raw Fish").DataId());
+    EXPECT_EQ(list.LoadedList()[0].amount, 3);
+    EXPECT_EQ(list.LoadedList()[0].level, 1);
+    EXPECT_EQ(list.LoadedList()[1].dataId, Item("Kelp Broth").DataId());
+}
+
 TEST_F(Bag, ASelectedStackStaysSelectedThroughAReloadWithoutAComparison) {
     Give("Kelp Broth", 3);
     const int sword = Give("Pilot Cutlass");
@@ -107,6 +128,12 @@ TEST_F(Bag, ASelectedStackStaysSelectedThroughAReloadWithoutAComparison) {
     Reload();
     EXPECT_EQ(BagList().CacheSelectionManager().SelectedUI(), nullptr);
     EXPECT_FALSE(IsShown("Bag/Details"));
+
+    // Closing the details of another stack lets go of it too.
+    Click(CellOf(0));
+    ASSERT_NE(BagList().CacheSelectionManager().SelectedUI(), nullptr);
+    Click("Bag/Details/Buttons/Close");
+    EXPECT_EQ(BagList().CacheSelectionManager().SelectedUI(), nullptr);
 }
 
 TEST_F(Bag, AListWithItsOwnFilterLetsAnEmptySocketBeChosenWithoutDetails) {
@@ -174,6 +201,25 @@ TEST_F(Bag, AWeaponDraggedToAHandIsEquippedAndArmourIsRefusedThere) {
     Drag(CellOf(hat), "Equipment/Hat");
     ASSERT_THAT(SentNames(), ElementsAre("EquipWeapon", "EquipArmor"));
     EXPECT_EQ(requests->sent[1].As<RequestEquipArmorMessage>().nonEquipIndex, hat);
+}
+
+TEST_F(Bag, AWornPieceCarriedIntoTheBagIsTakenOffIntoTheCellItLandsOnOrAnyCell) {
+    player.EquipItems().Add(CharacterItem::Create(Item("Oilcloth Hat")));
+    const int broth = Give("Kelp Broth", 2);
+    Reload();
+
+    Drag("Equipment/Hat", CellOf(broth));
+    ASSERT_THAT(SentNames(), ElementsAre("UnEquipArmor"));
+    EXPECT_EQ(requests->sent[0].As<RequestUnEquipArmorMessage>().equipIndex, 0);
+    EXPECT_EQ(requests->sent[0].As<RequestUnEquipArmorMessage>().nonEquipIndex, broth);
+
+    // Onto the bag's window, where no cell is, it goes wherever the bag has room.
+    Drag("Equipment/Right0", "Bag/WindowTitle");
+    ASSERT_THAT(SentNames(), ElementsAre("UnEquipArmor", "UnEquipWeapon"));
+    const auto& weapon = requests->sent[1].As<RequestUnEquipWeaponMessage>();
+    EXPECT_EQ(weapon.equipWeaponSet, 0);
+    EXPECT_FALSE(weapon.isLeftHand);
+    EXPECT_EQ(weapon.nonEquipIndex, -1);
 }
 
 TEST_F(Bag, DroppingOnAnotherStackSwapsButAnUpgradeOpensTheRefineOfYoungEquipment) {
@@ -297,6 +343,21 @@ TEST_F(ScrolledBag, AGestureThatScrollsTheBagMovesNoItem) {
 }
 
 class Loot : public ItemViewTest {};
+
+TEST_F(Loot, TheOtherWeaponSetShowsItsWeaponsAndIsTakenInHandWithItsButton) {
+    Show(R"({"name": "WeaponSets", "template": "screens/items/weapon_sets"})");
+    player.SetSelectableWeaponSets(
+        {{CharacterItem::Create(Item("Deckhand Cutlass")), {}}, {CharacterItem::Create(Item("Deckhand Bow")), {}}});
+    player.SetEquipWeaponSet(1);
+    Get<UIWeaponSets>("WeaponSets").UpdateData(player);
+    StepFrames(2);
+    EXPECT_EQ(Get<UICharacterItem>("WeaponSets/Current/SetRightHand").GetItem(), &Item("Deckhand Bow"));
+    EXPECT_EQ(Get<UICharacterItem>("WeaponSets/Other/SetRightHand").GetItem(), &Item("Deckhand Cutlass"));
+
+    Click("WeaponSets/Other/Change");
+    ASSERT_THAT(SentNames(), ElementsAre("SwitchEquipWeaponSet"));
+    EXPECT_EQ(requests->sent[0].As<RequestSwitchEquipWeaponSetMessage>().equipWeaponSet, 0);
+}
 
 TEST_F(Loot, PicturesOfTheGroundAndTheWeaponSets) {
     Show(R"({"name": "PickUp", "template": "screens/items/pickup", "active": true,

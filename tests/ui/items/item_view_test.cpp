@@ -4,6 +4,7 @@
 #include "gamedata/items/base_item.hpp"
 #include "item_views_fixture.hpp"
 #include "net/client/client_generic_actions.hpp"
+#include "net/client/hubs/client_inventory_actions.hpp"
 #include "records/character/character_skill_usage.hpp"
 #include "support/frames.hpp"
 #include "support/player.hpp"
@@ -117,6 +118,12 @@ TEST_F(ItemView, WindowButtonsFollowTheWindowsThatTakeTheItem) {
     windows->shop = false;
     PassTime(0.6f);
     EXPECT_FALSE(IsShown("Details/Buttons/Sell"));
+    windows->repair = true;
+    PassTime(0.6f);
+    EXPECT_TRUE(IsShown("Details/Buttons/Repair"));
+    windows->repair = false;
+    PassTime(0.6f);
+    EXPECT_FALSE(IsShown("Details/Buttons/Repair"));
 
     // Worn, the same sword is for no shop.
     windows->shop = true;
@@ -231,6 +238,128 @@ TEST_F(ItemView, AStoredItemLeavesTheStorageThatHoldsIt) {
     EXPECT_EQ(later.storageType, StorageType::Guild);
     EXPECT_EQ(later.storageItemIndex, 0);
     EXPECT_EQ(later.storageItemAmount, 2);
+}
+
+TEST_F(ItemView, UnequippingSendsTheRequestOfTheHandOrSlotAndAWeaponsAnswerIsPassedOn) {
+    CharacterItem bow = CharacterItem::Create(Item("Deckhand Bow"));
+    bow.equipSlotIndex = 1;
+    int passedOn = 0;
+    ClientInventoryActions::onResponseUnEquipWeapon.Add(
+        [&](const ResponseContext&, AckResponseCode, const ResponseUnEquipWeaponMessage&) { ++passedOn; });
+    ShowRecord(bow, InventoryType::EquipWeaponLeft, 0);
+    EXPECT_TRUE(IsShown("Details/Buttons/Unequip"));
+    Click("Details/Buttons/Unequip");
+    Details().OnClickUnEquip();
+    ASSERT_THAT(SentNames(), ElementsAre("UnEquipWeapon"));
+    const auto& weapon = requests->sent[0].As<RequestUnEquipWeaponMessage>();
+    EXPECT_EQ(weapon.equipWeaponSet, 1);
+    EXPECT_TRUE(weapon.isLeftHand);
+    EXPECT_EQ(weapon.nonEquipIndex, -1);
+    requests->sent[0].answer(AckResponseCode::Error);
+    EXPECT_EQ(passedOn, 1);
+    EXPECT_FALSE(Details().IsBusy());
+
+    CharacterItem hat = CharacterItem::Create(Item("Oilcloth Hat"));
+    ShowRecord(hat, InventoryType::EquipItems, 2);
+    Click("Details/Buttons/Unequip");
+    ASSERT_THAT(SentNames(), ElementsAre("UnEquipWeapon", "UnEquipArmor"));
+    EXPECT_EQ(requests->sent[1].As<RequestUnEquipArmorMessage>().equipIndex, 2);
+    EXPECT_EQ(requests->sent[1].As<RequestUnEquipArmorMessage>().nonEquipIndex, -1);
+    requests->sent[1].answer(AckResponseCode::Success);
+    EXPECT_EQ(passedOn, 1);
+
+    // A stack in the bag or on a shop shelf is worn by nobody.
+    ShowBag(Give("Pilot Cutlass"));
+    Details().OnClickUnEquip();
+    ShowRecord(hat, InventoryType::ItemsContainer, 0);
+    Details().OnClickUnEquip();
+    EXPECT_EQ(requests->sent.size(), 2u);
+}
+
+TEST_F(ItemView, WorkshopButtonsOpenTheirWindowOnEquipmentAndSendOnlyWhatThePlayerMayDoHimself) {
+    const int sword = Give("Pilot Cutlass");
+    const int broth = Give("Kelp Broth");
+    using Action = void (UICharacterItem::*)();
+    const std::vector<std::pair<Action, std::string>> windowsOpened{
+        {&UICharacterItem::OnClickSetRefineItem, "refine " + std::to_string(sword) + " -1"},
+        {&UICharacterItem::OnClickSetRepairItem, "repair"},
+        {&UICharacterItem::OnClickSetEnhanceSocketItem, "socket"},
+        {&UICharacterItem::OnClickSetBonus, "bonus"},
+        {&UICharacterItem::OnClickSetDismantleItem, "dismantle"},
+    };
+    for (const auto& [action, window] : windowsOpened) {
+        windows->shown.clear();
+        ShowBag(broth);
+        (Details().*action)();
+        EXPECT_TRUE(windows->shown.empty()) << window;
+        ShowBag(sword);
+        (Details().*action)();
+        EXPECT_THAT(windows->shown, ElementsAre(window));
+    }
+
+    // Refining, repairing and dismantling from the view itself are for games that let the player do so.
+    GameSettings& game = *GameInstance::Singleton();
+    for (const bool allowed : {false, true}) {
+        game.canRefineItemByPlayer = game.canRepairItemByPlayer = game.canDismantleItemByPlayer = allowed;
+        ShowBag(broth);
+        Details().OnClickRefineItem();
+        Details().OnClickRepairItem();
+        Details().OnClickDismantleItem();
+        ShowBag(sword);
+        Details().OnClickRefineItem();
+        Details().OnClickRefineItem();
+        Details().OnClickRepairItem();
+        EXPECT_EQ(requests->sent.size(), allowed ? 2u : 0u);
+    }
+    ASSERT_THAT(SentNames(), ElementsAre("RefineItem", "RepairItem"));
+    EXPECT_EQ(requests->sent[0].As<RequestRefineItemMessage>().index, sword);
+    EXPECT_TRUE(requests->sent[0].As<RequestRefineItemMessage>().enhancerDataIds.empty());
+    EXPECT_EQ(requests->sent[1].As<RequestRepairItemMessage>().index, sword);
+    EXPECT_EQ(requests->sent[1].As<RequestRepairItemMessage>().inventoryType, InventoryType::NonEquipItems);
+
+    // The refine answered, the sword is dismantled whole, without a question for a single piece.
+    requests->sent[0].answer(AckResponseCode::Success);
+    Details().OnClickDismantleItem();
+    ASSERT_THAT(SentNames(), ElementsAre("RefineItem", "RepairItem", "DismantleItem"));
+    EXPECT_EQ(requests->sent[2].As<RequestDismantleItemMessage>().index, sword);
+    EXPECT_EQ(requests->sent[2].As<RequestDismantleItemMessage>().amount, 1);
+}
+
+TEST_F(ItemView, AStackGoesIntoTheFirstOpenedStorageAsMuchAsIsAsked) {
+    const int sword = Give("Pilot Cutlass");
+    const int broth = Give("Kelp Broth", 3);
+    const int tally = Give("Sluice Tally");
+    ShowBag(sword);
+    Details().OnClickMoveToStorage();
+    EXPECT_TRUE(requests->sent.empty());
+
+    GameInstance::OpenedStorages[StorageId{StorageType::Guild, "7"}] = {};
+    ShowBag(tally);
+    Details().OnClickMoveToStorage();
+    EXPECT_TRUE(requests->sent.empty());
+    windows->storage = true;
+    ShowBag(sword);
+    PassTime(1.2f);
+    Click("Details/Buttons/ToStorage");
+    Details().OnClickMoveToStorage();
+    ASSERT_THAT(SentNames(), ElementsAre("MoveItemToStorage"));
+    const auto& whole = requests->sent[0].As<RequestMoveItemToStorageMessage>();
+    EXPECT_EQ(whole.storageType, StorageType::Guild);
+    EXPECT_EQ(whole.storageOwnerId, "7");
+    EXPECT_EQ(whole.inventoryItemIndex, sword);
+    EXPECT_EQ(whole.inventoryItemAmount, 1);
+    EXPECT_EQ(whole.storageItemIndex, -1);
+    EXPECT_EQ(whole.inventoryType, InventoryType::NonEquipItems);
+
+    requests->sent[0].answer(AckResponseCode::Success);
+    ShowBag(broth);
+    Details().OnClickMoveToStorage();
+    StepFrames(1);
+    EXPECT_EQ(Get<UIInputDialog>("Amount").InputFieldText(), "3");
+    ConfirmAmount(2);
+    ASSERT_THAT(SentNames(), ElementsAre("MoveItemToStorage", "MoveItemToStorage"));
+    EXPECT_EQ(requests->sent[1].As<RequestMoveItemToStorageMessage>().inventoryItemIndex, broth);
+    EXPECT_EQ(requests->sent[1].As<RequestMoveItemToStorageMessage>().inventoryItemAmount, 2);
 }
 
 TEST_F(ItemView, WorkshopPanelsOpenOnTheEquipmentShownAndHideForAnythingElse) {

@@ -53,13 +53,14 @@ class OpenItemWindows final : public Engine::Component, public IItemUIVisibility
 public:
     bool shop = false;
     bool refine = false;
+    bool repair = false;
     bool storage = false;
     std::vector<std::string> shown;
 
     bool IsShopDialogVisible() const override { return shop; }
     bool IsRefineItemDialogVisible() const override { return refine; }
     bool IsDismantleItemDialogVisible() const override { return false; }
-    bool IsRepairItemDialogVisible() const override { return false; }
+    bool IsRepairItemDialogVisible() const override { return repair; }
     bool IsEnhanceSocketItemDialogVisible() const override { return false; }
     bool IsStorageDialogVisible() const override { return storage; }
     bool IsDealingDialogVisibleWithDealingState() const override { return false; }

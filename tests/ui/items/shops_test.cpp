@@ -200,6 +200,17 @@ TEST_F(Selling, ShopLinesAndBanksShowTheirGold) {
     Click("InputDialog/Confirm");
     ASSERT_EQ(handlers->Names(), std::vector<std::string>{"WithdrawUserGold"});
     EXPECT_EQ(handlers->sent[0].As<RequestWithdrawUserGoldMessage>().gold, 250);
+    // The guild's bank sends its own requests.
+    Click("GuildBank/Deposit");
+    TypeInto("InputDialog/Input", "40");
+    Click("InputDialog/Confirm");
+    Click("GuildBank/Withdraw");
+    TypeInto("InputDialog/Input", "15");
+    Click("InputDialog/Confirm");
+    ASSERT_EQ(handlers->Names(),
+              (std::vector<std::string>{"WithdrawUserGold", "DepositGuildGold", "WithdrawGuildGold"}));
+    EXPECT_EQ(handlers->sent[1].As<RequestDepositGuildGoldMessage>().gold, 40);
+    EXPECT_EQ(handlers->sent[2].As<RequestWithdrawGuildGoldMessage>().gold, 15);
 
     UINpcSellItem& line = Get<UINpcSellItem>("ShopLine");
     line.Setup({.item = &Item("Kelp Broth"), .amount = 1, .sellPrice = 0}, 3);

@@ -138,6 +138,34 @@ TEST_F(Refining, TheLastLevelShowsNothingToPayAndTheLimitStopsTheChoice) {
     EXPECT_EQ(messages, std::vector{UITextKeys::UI_ERROR_REACHED_REFINE_ENHANCER_ITEMS_LIMIT});
 }
 
+TEST_F(Refining, AnEnhancerTakenBackIsNoLongerSentAndLowersTheChanceAgain) {
+    const int cutlass = Give("Deckhand Cutlass", 1, 4);
+    Give("Caulker's Pitch", 3);
+    Open(cutlass);
+    Window().OnClickRemoveRefineEnhancer();
+    AddSelectedEnhancer(0);
+    AddSelectedEnhancer(0);
+    EXPECT_EQ(Window().EnhancerDataIds().size(), 2u);
+
+    // One of the two chosen is taken back; with nothing chosen in the list, the button does nothing.
+    UICharacterItemSelectionManager& applied = Get<UICharacterItems>("Applied").CacheSelectionManager();
+    ASSERT_GE(applied.Count(), 1);
+    applied.Select(applied.Get(0));
+    Click("RemoveEnhancer");
+    EXPECT_EQ(Window().EnhancerDataIds(), std::vector{Item("Caulker's Pitch").DataId()});
+    EXPECT_EQ(TextOf("Chance"), "Success Rate: 100.00%");
+    applied.DeselectAll();
+    Window().OnClickRemoveRefineEnhancer();
+    EXPECT_EQ(Window().EnhancerDataIds().size(), 1u);
+    applied.Select(applied.Get(0));
+    Window().OnClickRemoveRefineEnhancer();
+    EXPECT_TRUE(Window().EnhancerDataIds().empty());
+    EXPECT_EQ(TextOf("Chance"), "Success Rate: 80.00%");
+    Window().OnClickRefine();
+    ASSERT_EQ(handlers->Names(), std::vector<std::string>{"RefineItem"});
+    EXPECT_TRUE(handlers->sent[0].As<RequestRefineItemMessage>().enhancerDataIds.empty());
+}
+
 TEST_F(Refining, LetsGoOfAnItemThatLeftItsPlaceAfterThePress) {
     const int cutlass = Give("Deckhand Cutlass", 1, 2);
     Open(cutlass);
@@ -238,6 +266,25 @@ TEST_F(Dismantling, ManyStacksAreSummedAndSentTogetherWhileThePanelIsOpen) {
 
 class ItemAmounts : public WorkshopTest {};
 
+TEST_F(ItemAmounts, AListShowsAnEntryForEachItemAtItsAmount) {
+    Show(R"({"name": "Amounts", "components": {"UIItemAmounts": {"uiEntryTemplate": "Entries/Entry",
+                                                                  "uiListContainer": "Entries"}},
+             "children": [{"name": "Entries", "children": [{"name": "Entry", "template": "screens/workshop/item_slot"}]}]})");
+    UIItemAmounts& view = Get<UIItemAmounts>("Amounts");
+    view.SetData({{&Item("Bilge Iron"), 5}, {&Item("Driftwood"), 2}});
+    StepFrames(1);
+    std::vector<std::pair<int, int>> shown;
+    for (const UICharacterItem* entry : NodeNamed("Entries").FindAllInChildren<UICharacterItem>()) {
+        shown.emplace_back(entry->GetCharacterItem().dataId, entry->GetCharacterItem().amount);
+    }
+    EXPECT_EQ(shown,
+              (std::vector<std::pair<int, int>>{{Item("Bilge Iron").DataId(), 5}, {Item("Driftwood").DataId(), 2}}));
+
+    view.SetData({{&Item("Driftwood"), 1}});
+    StepFrames(1);
+    EXPECT_EQ(NodeNamed("Entries").FindAllInChildren<UICharacterItem>().size(), 1u);
+}
+
 TEST_F(ItemAmounts, WriteEachLineByModeAndWhatThePlayerCarries) {
     Show(R"({"name": "Amounts", "components": {"Label": {}, "UIItemAmounts": {"uiTextAllAmounts": "."}}})");
     UIItemAmounts& view = Get<UIItemAmounts>("Amounts");
@@ -310,6 +357,35 @@ TEST_F(Sockets, ListEverySocketAndSendTheChosenOne) {
     EXPECT_EQ(request.socketIndex, static_cast<int>(record.sockets.size()) - 1);
     EXPECT_EQ(request.enhancerId, Item("Surge Tidebead").DataId());
     handlers->sent[0].answer(AckResponseCode::Success, {});
+    EXPECT_FALSE(Window().IsBusy());
+    EXPECT_TRUE(Window().IsVisible());
+}
+
+TEST_F(Sockets, AStoneIsTakenOutOfTheChosenSocketOnce) {
+    Show(R"({"template": "screens/workshop/enhance_socket"})");
+    const int cutlass = Give("Deckhand Cutlass");
+    CharacterItem record = player.NonEquipItems()[cutlass];
+    ASSERT_FALSE(record.sockets.empty());
+    const int last = static_cast<int>(record.sockets.size()) - 1;
+    record.sockets[last] = Item("Surge Tidebead").DataId();
+    player.NonEquipItems().Set(cutlass, record);
+    Window().SetData({InventoryType::NonEquipItems, cutlass});
+    Window().Show();
+    StepFrames(1);
+    Window().OnClickRemoveEnhancer();
+    EXPECT_TRUE(handlers->sent.empty());
+
+    UICharacterItemSelectionManager& sockets = Get<UICharacterItems>("SocketList").CacheSelectionManager();
+    sockets.Select(sockets.Get(last));
+    StepFrames(1);
+    Window().OnClickRemoveEnhancer();
+    Window().OnClickRemoveEnhancer();
+    ASSERT_EQ(handlers->Names(), std::vector<std::string>{"RemoveEnhancerFromItem"});
+    const auto& request = handlers->sent[0].As<RequestRemoveEnhancerFromItemMessage>();
+    EXPECT_EQ(request.inventoryType, InventoryType::NonEquipItems);
+    EXPECT_EQ(request.index, cutlass);
+    EXPECT_EQ(request.socketIndex, last);
+    handlers->sent[0].answer(AckResponseCode::Error, {});
     EXPECT_FALSE(Window().IsBusy());
     EXPECT_TRUE(Window().IsVisible());
 }

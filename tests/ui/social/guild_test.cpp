@@ -169,6 +169,50 @@ TEST_F(GuildPanels, TheSmallEditorsStartFromTheGuildAndSendWhatIsChanged) {
     EXPECT_FALSE(editors.FindDescendant("Name")->IsActive());
 }
 
+// A layout may give the panel the second message, the auto-accept switch and a details view of the guild skills.
+TEST_F(GuildPanels, ThePanelSendsTheSecondMessageAndTheEmblemAndDetailsAGuildSkillUntilClosed) {
+    Found();
+    GameInstance::JoinedGuild->guildMessage2 = "Nets at dusk.";
+    GameInstance::JoinedGuild->autoAcceptRequests = true;
+    Engine::Node& extras = ShowScreen(R"({"name": "Extras", "components": {"RectTransform": {"anchor": "TopLeft",
+                                                                                         "size": [60, 40]}},
+                                          "children": [{"name": "Motd2", "components": {"InputField": {}}},
+                                                       {"name": "Open", "components": {"Toggle": {}}},
+                                                       {"template": "screens/groups/guild_skill", "active": false}]})");
+    auto* motd2 = extras.FindDescendant("Motd2")->FindComponent<Engine::InputField>();
+    auto* open = extras.FindDescendant("Open")->FindComponent<Engine::Toggle>();
+    auto* details = extras.FindDescendant("GuildSkill")->FindComponent<UIGuildSkill>();
+    panel->inputFieldMessage2 = motd2;
+    panel->toggleAutoAcceptRequests = open;
+    panel->uiSkillDialog = details;
+    panel->Show();
+    PassTime(0.1f);
+    EXPECT_EQ(UI::TextOf(motd2), "Nets at dusk.");
+    EXPECT_TRUE(open->IsOn());
+
+    UI::SetInput(motd2, "Mend the nets");
+    panel->OnClickSetGuildMessage2();
+    EXPECT_EQ(guilds->askedChangeGuildMessage2.message, "Mend the nets");
+    panel->OnClickSetGuildIcon();
+    EXPECT_EQ(GuildOptions::Read(guilds->askedChangeGuildOptions.options), (GuildOptions{IconId(1), 5, 7}));
+
+    UIGuildSkillSelectionManager& skills = panel->SkillSelectionManager();
+    Click("SkillsTab");
+    ASSERT_GE(skills.Count(), 1);
+    skills.Select(skills.Get(0));
+    EXPECT_TRUE(details->IsVisible());
+    EXPECT_EQ(details->Data().guildSkill, skills.Get(0)->Data().guildSkill);
+    details->Hide();
+    EXPECT_EQ(skills.SelectedUI(), nullptr);
+
+    // A member who does not lead sends nothing from the same buttons.
+    GameInstance::JoinedGuild->SetLeader("m2");
+    const int sent = static_cast<int>(guilds->sent.size());
+    panel->OnClickSetGuildMessage2();
+    panel->OnClickSetGuildIcon();
+    EXPECT_EQ(static_cast<int>(guilds->sent.size()), sent);
+}
+
 TEST_F(GuildPanels, DonationsBeyondWhatThePlayerHasAreRefusedHere) {
     Found();
     panel->Show();
@@ -266,6 +310,10 @@ TEST_F(GuildPanels, TheGuildSearchStartsEmptyAndShowsWhatItFinds) {
     dialogs->SayYes();
     guilds->AnswerAll();
     EXPECT_EQ(guilds->askedSendGuildRequest.guildId, 9);
+    // Closing the details lets go of the guild.
+    ASSERT_NE(search.CacheSelectionManager().SelectedUI(), nullptr);
+    search.uiDialog->Hide();
+    EXPECT_EQ(search.CacheSelectionManager().SelectedUI(), nullptr);
 
     guilds->answerFindGuilds = [] { return ResponseFindGuildsMessage{}; };
     search.OnClickRefresh();
@@ -308,6 +356,55 @@ TEST_F(GuildPanels, FriendsAreNarrowedDownByNameOrIdAndActionsFetchAgain) {
     const int fetches = friends->Count("GetFriends");
     list.onFriendRemoved.Raise();
     EXPECT_EQ(friends->Count("GetFriends"), fetches + 1);
+}
+
+// The search lists whom the typed name finds and asks before a friend request goes out; a request received is
+// accepted from its own tab, which then fetches the requests and the badge again.
+TEST_F(GuildPanels, FoundCharactersAreAskedToBeFriendsAndRequestsAreAccepted) {
+    friends->answerFindCharacters = [] {
+        ResponseSocialCharacterListMessage answer;
+        answer.characters = {{.id = "c7", .characterName = "Nim <i>", .level = 3}};
+        return answer;
+    };
+    friends->answerGetFriendRequests = [] {
+        ResponseGetFriendRequestsMessage answer;
+        answer.friendRequests = {{.id = "r1", .characterName = "Osk", .level = 7}};
+        return answer;
+    };
+    screen->FindDescendant("Friends")->FindComponent<UIBase>()->Show();
+    friends->AnswerAll();
+    Click("SearchTab");
+    EXPECT_EQ(friends->Count("FindCharacters"), 1);
+    EXPECT_EQ(friends->askedFindCharacters.characterName, "");
+    friends->AnswerAll();
+    UIFindCharacters& search = *screen->FindInChildren<UIFindCharacters>();
+    UI::SetInput(search.inputCharacterName, "Nim");
+    Click("SearchFind");
+    EXPECT_EQ(friends->askedFindCharacters.characterName, "Nim");
+    EXPECT_EQ(friends->askedFindCharacters.limit, 50);
+    friends->AnswerAll();
+    ASSERT_EQ(search.MemberSelectionManager().Count(), 1);
+
+    Click("Nim <i>");
+    Click("Ask to be friends");
+    EXPECT_EQ(friends->Count("SendFriendRequest"), 0);
+    EXPECT_EQ(dialogs->Last(), "Friend Request: Do you want to request Nim <lt>i> to be friend?");
+    dialogs->SayYes();
+    EXPECT_EQ(friends->askedSendFriendRequest.requesteeId, "c7");
+    friends->AnswerAll();
+
+    Click("RequestsTab");
+    friends->AnswerAll();
+    UIFriendRequest& requests = *screen->FindInChildren<UIFriendRequest>();
+    ASSERT_EQ(requests.MemberSelectionManager().Count(), 1);
+    const int lists = friends->Count("GetFriendRequests");
+    const int badges = friends->Count("FriendRequestNotification");
+    Click("Osk");
+    Click("Accept");
+    EXPECT_EQ(friends->askedAcceptFriendRequest.requesterId, "r1");
+    friends->AnswerAll();
+    EXPECT_EQ(friends->Count("GetFriendRequests"), lists + 1);
+    EXPECT_GT(friends->Count("FriendRequestNotification"), badges);
 }
 
 // A request let in or turned away fetches the list and the badges again; one that the server refuses keeps both, and

@@ -53,6 +53,17 @@ protected:
         PassTime(0.1f);
     }
 
+    /// The rows of the journal's quest list, in its order.
+    static std::vector<UICharacterQuest*> Rows(const Engine::Node& journal) {
+        std::vector<UICharacterQuest*> rows;
+        for (UICharacterQuest* entry : journal.FindAllInChildren<UICharacterQuest>()) {
+            if (entry->GetNode().name == "QuestRow") {
+                rows.push_back(entry);
+            }
+        }
+        return rows;
+    }
+
     Engine::Node* screen = nullptr;
     Engine::Ref<UINpcDialog> dialog;
 };
@@ -223,6 +234,104 @@ TEST_F(StoryViews, TheQuestPanelTracksAQuestAndShowsTheWayToWhoWaits) {
     ASSERT_GE(line.points.size(), 2u);
     EXPECT_NEAR(line.points.back().x, nuvela.Position().x, 0.5f);
     EXPECT_NEAR(line.points.back().z, nuvela.Position().z, 0.5f);
+}
+
+TEST_F(StoryViews, AQuestsRewardsShowTheirDetailsAndRandomOnesTheMostTheyMayGive) {
+    dialog->Hide();
+    Take("Supper Hops");
+    Take("Today's Catch");
+    Engine::Node& quests = ShowScreen(R"({"template": "screens/story/quests", "active": true})");
+    PassTime(0.5f);
+    // The row of a quest in the list.
+    const auto row = [&](std::string_view quest) -> Engine::Node& {
+        for (const UICharacterQuest* entry : Rows(quests)) {
+            if (entry->GetQuest()->Title() == quest) {
+                return entry->GetNode();
+            }
+        }
+        throw std::runtime_error("no row for " + std::string(quest));
+    };
+    auto& panel = *FindWidget("QuestDetails")->FindComponent<UICharacterQuest>();
+    UICharacterItemSelectionManager& rewards = panel.CacheRewardItemSelectionManager();
+    const auto title = [](const UICharacterItem* entry) { return entry->GetItem()->Title(); };
+
+    Click(row("Today's Catch"));
+    PassTime(0.3f);
+    ASSERT_EQ(rewards.Count(), 4);
+    EXPECT_EQ(title(rewards.Get(0)), "Flotsam Crate");
+    EXPECT_EQ(rewards.Get(0)->GetCharacterItem().amount, 2);
+    EXPECT_FALSE(FindWidget("QuestDetails/SelectableItems"));
+
+    // The hat comes with the quest, a cutlass is one of the choices.
+    Click(row("Supper Hops"));
+    PassTime(0.3f);
+    ASSERT_EQ(rewards.Count(), 6);
+    EXPECT_EQ(title(rewards.Get(0)), "Oilcloth Hat");
+    EXPECT_EQ(title(rewards.Get(1)), "Pilot Cutlass");
+    Click(rewards.Get(0)->GetNode());
+    PassTime(0.2f);
+    ASSERT_NE(FindWidget("QuestDetails/RewardDetails"), nullptr);
+    EXPECT_EQ(FindWidget("RewardDetails/RewardTitle")->FindComponent<TextWrapper>()->GetText(), "Oilcloth Hat +0");
+    Click(rewards.Get(1)->GetNode());
+    PassTime(0.2f);
+    EXPECT_EQ(FindWidget("RewardDetails/RewardTitle")->FindComponent<TextWrapper>()->GetText(), "Pilot Cutlass +0");
+
+    // Closed by other means, the details leave nothing chosen; another quest closes them too.
+    FindWidget("RewardDetails")->FindComponent<UICharacterItem>()->Hide();
+    PassTime(0.2f);
+    EXPECT_EQ(rewards.SelectedUI(), nullptr);
+    Click(rewards.Get(0)->GetNode());
+    PassTime(0.2f);
+    ASSERT_NE(FindWidget("RewardDetails"), nullptr);
+    Click(row("Today's Catch"));
+    PassTime(0.3f);
+    EXPECT_EQ(FindWidget("RewardDetails"), nullptr);
+    EXPECT_EQ(rewards.SelectedUI(), nullptr);
+}
+
+TEST_F(StoryViews, TheJournalHidesCompletedQuestsWhileItsSwitchIsOn) {
+    dialog->Hide();
+    Take("Supper Hops");
+    const int hops = IndexOf(Me().Quests(), IdOf("Supper Hops"));
+    CharacterQuest done = Me().Quests()[hops];
+    done.isComplete = true;
+    Me().Quests().Set(hops, done);
+    Engine::Node& journal = ShowScreen(R"({"template": "screens/story/quests", "active": true})");
+    PassTime(0.5f);
+    const auto rows = [&] {
+        std::vector<std::string> titles;
+        for (const UICharacterQuest* entry : Rows(journal)) {
+            titles.push_back(entry->GetQuest()->Title());
+        }
+        return titles;
+    };
+    EXPECT_EQ(rows(), (std::vector<std::string>{"Where Is the Sea?", "Supper Hops"}));
+    Click("HideDone");
+    PassTime(0.2f);
+    EXPECT_EQ(rows(), std::vector<std::string>{"Where Is the Sea?"});
+    Click("HideDone");
+    PassTime(0.2f);
+    EXPECT_EQ(rows().size(), 2u);
+}
+
+TEST_F(StoryViews, ThePanelCompletesOnlyAQuestWhoseTasksAreDone) {
+    dialog->Hide();
+    Take("Today's Catch");
+    auto& panel = *ShowScreen(R"({"template": "screens/story/quest", "active": true})")
+                       .FindInChildren<UICharacterQuest>(Engine::Inactive::Include);
+    const auto record = [] { return Me().Quests()[IndexOf(Me().Quests(), IdOf("Today's Catch"))]; };
+    panel.Setup(record(), &Me(), IndexOf(Me().Quests(), IdOf("Today's Catch")));
+    const int gold = Me().Gold();
+    panel.CompleteQuest();
+    PassTime(1.0f);
+    EXPECT_FALSE(record().isComplete);
+
+    Give(Me(), "Raw Fish", 5);
+    panel.Setup(record(), &Me(), IndexOf(Me().Quests(), IdOf("Today's Catch")));
+    panel.CompleteQuest();
+    WaitUntil([&] { return record().isComplete; }, 5);
+    EXPECT_EQ(Me().Gold(), gold + 150);
+    EXPECT_EQ(CountNonEquipItems(Me(), IdOf("Raw Fish")), 0);
 }
 
 TEST_F(StoryViews, QuestNotesTellGainsButNotLosses) {

@@ -252,10 +252,12 @@ void UICharacterItem::ShowPathToTreasure() const {
     }
     const EntityFilter everyone{
         .findForAlive = true, .findForAlly = true, .findForEnemy = true, .findForNeutral = true};
+    // The nearest treasure, though a log or a rock may lie nearer.
     auto* harvestable = entity->FindNearestEntityIncludingInactive<HarvestableEntity>(
-        entity->Position(), kTreasureSearchDistance, game->harvestableLayer.Mask(), everyone);
+        entity->Position(), kTreasureSearchDistance, game->harvestableLayer.Mask(), everyone,
+        [](const HarvestableEntity& found) { return found.IsTreasure; });
     auto* drawer = Engine::Cast<PathDrawer>(entity->pathDrawer);
-    if (harvestable && harvestable->IsTreasure && drawer) {
+    if (harvestable && drawer) {
         drawer->SetTarget(&harvestable->GetNode());
         drawer->Show();
     }

@@ -1,0 +1,73 @@
+#include "engine/input/key_code.hpp"
+#include "entities/player/base_player_character_entity.hpp"
+#include "game/game_instance.hpp"
+#include "net/asking.hpp"
+#include "records/social/guild_data.hpp"
+#include "support/game/play.hpp"
+#include "support/game/puppet_guest.hpp"
+#include "support/game/starter_game.hpp"
+
+#include <gtest/gtest.h>
+
+namespace Fenwyr::Testing {
+namespace {
+
+int Members() {
+    return GameInstance::JoinedGuild ? GameInstance::JoinedGuild->CountMember() : 0;
+}
+
+// The invitation window shows who asks, and turning it down leaves the player out; the next one is joined.
+TEST(GuildInvitation, IsTurnedDownOrJoinedFromItsWindow) {
+    StartStarterGame();
+    HostOnLan(NewDeckhand("Ninja", "Hero"));
+    PuppetGuest skipper(NewDeckhand("Sura", "Skipper"));
+    skipper.Entity()->SetGold(20000);
+    ASSERT_EQ(Outcome(skipper.Ask(Ids::CreateGuild, {"Wardens"})), "done");
+
+    ASSERT_EQ(Outcome(skipper.Ask(Ids::SendGuildInvitation, {Me().Id()})), "done");
+    WaitUntil([] { return FindWidget("GuildInvitation/TurnDown") != nullptr; });
+    EXPECT_TRUE(ShowsText("Skipper"));
+    EXPECT_TRUE(ShowsText("Wardens"));
+    Click("GuildInvitation/TurnDown");
+    EXPECT_FALSE(FindWidget("GuildInvitation"));
+    PassTime(0.5f);
+    EXPECT_FALSE(GameInstance::JoinedGuild);
+
+    ASSERT_EQ(Outcome(skipper.Ask(Ids::SendGuildInvitation, {Me().Id()})), "done");
+    WaitUntil([] { return FindWidget("GuildInvitation/Join") != nullptr; });
+    Click("GuildInvitation/Join");
+    WaitUntil([] { return Members() == 2; });
+    WaitUntil([] { return FindWidget("GuildInvitation") == nullptr; });
+}
+
+// The leader sends a member away from the panel once he has said yes to the question.
+TEST(GuildInvitation, ALeaderSendsTheChosenMemberAwayAfterAsking) {
+    StartStarterGame();
+    BasePlayerCharacterEntity& hero = HostOnLan(NewDeckhand("Ninja", "Hero"));
+    hero.SetGold(20000);
+    PuppetGuest mate(NewDeckhand("Sura", "Mate"));
+    ASSERT_EQ(Outcome(Ask(Ids::CreateGuild, {"Wardens"})), "done");
+    WaitUntil([] { return Members() == 1; });
+    ASSERT_EQ(Outcome(Ask(Ids::SendGuildInvitation, {mate.Entity()->Id()})), "done");
+    ASSERT_EQ(Outcome(mate.Ask(Ids::AcceptGuildInvitation, {hero.GuildId(), hero.Id()})), "done");
+    WaitUntil([] { return Members() == 2; });
+
+    PressKey(Engine::KeyCode::G);
+    WaitUntil([] { return ShowsText("Mate"); });
+    Click("Mate");
+    Click("Send away");
+    WaitUntil([] { return FindWidget("MessageDialog/No") != nullptr; });
+    Click("MessageDialog/No");
+    PassTime(0.5f);
+    EXPECT_EQ(Members(), 2);
+
+    Click("Send away");
+    WaitUntil([] { return FindWidget("MessageDialog/Yes") != nullptr; });
+    Click("MessageDialog/Yes");
+    WaitUntil([] { return Members() == 1; });
+    EXPECT_EQ(mate.Entity()->GuildId(), 0);
+    EXPECT_TRUE(GameInstance::JoinedGuild->IsMember(hero.Id()));
+}
+
+} // namespace
+} // namespace Fenwyr::Testing
