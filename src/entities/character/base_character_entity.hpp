@@ -5,9 +5,6 @@
 #include "records/character/i_character_data.hpp"
 #include "records/character/sync_lists.hpp"
 
-#include <functional>
-#include <vector>
-
 namespace Fenwyr {
 
 class BaseCharacterModel;
@@ -335,17 +332,11 @@ public:
     T* FindNearestEntity(const Vector3& origin, float distance, int layerMask, const EntityFilter& filter) const {
         return NearestTo(Position(), FindEntities<T>(origin, distance, layerMask, filter));
     }
-    /// The nearest to the origin among all entities of the scenes, switched off or not; with `accepts`, among those
-    /// that it accepts.
+    /// The nearest to the origin among all entities of the scenes, switched off or not.
     template <typename T = DamageableEntity>
     T* FindNearestEntityIncludingInactive(const Vector3& origin, float distance, int layerMask,
-                                          const EntityFilter& filter,
-                                          const std::function<bool(const T&)>& accepts = {}) const {
-        std::vector<T*> found = OfClass<T>(FindDamageablesInScenes(origin, distance, layerMask, filter));
-        if (accepts) {
-            std::erase_if(found, [&accepts](const T* entity) { return !accepts(*entity); });
-        }
-        return NearestTo(origin, found);
+                                          const EntityFilter& filter) const {
+        return NearestTo(origin, OfClass<T>(FindDamageablesInScenes(origin, distance, layerMask, filter)));
     }
     /// Adds `FIND_ENTITY_DISTANCE_BUFFER` to the distance, as the two below do.
     template <typename T>

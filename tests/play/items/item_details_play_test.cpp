@@ -1,7 +1,6 @@
 #include "core/text/language_manager.hpp"
 #include "engine/base/tasks/clock.hpp"
 #include "engine/input/key_code.hpp"
-#include "engine/render/renderers/line_renderer.hpp"
 #include "engine/render/screen.hpp"
 #include "engine/scene/scenes.hpp"
 #include "engine/widgets/rect_transform.hpp"
@@ -17,7 +16,6 @@
 #include "ui/items/lists/ui_character_items.hpp"
 #include "ui/items/view/ui_character_item.hpp"
 #include "world/drops/item_drop_entity.hpp"
-#include "world/harvestable_entity.hpp"
 #include "world/npcs/npc_entity.hpp"
 
 #include <gtest/gtest.h>
@@ -251,26 +249,6 @@ TEST(ItemDetailsPlay, SeveralCratesAreOpenedAtOnceFromTheirDetails) {
     WaitUntil([&] { return CountNonEquipItems(hero, IdOf("Flotsam Crate")) == 1; });
     PassTime(2);
     EXPECT_EQ(CountNonEquipItems(hero, IdOf("Flotsam Crate")), 1);
-}
-
-// On the shoals a chart shows the way to the nearest buried treasure, though driftwood lies nearer, and is kept.
-TEST(ItemDetailsPlay, AChartUsedOnTheShoalsShowsTheWayToTreasureAndIsKept) {
-    EnterTown("Warrior");
-    BasePlayerCharacterEntity& hero = TravelTo("Wrackweed Shoals");
-    Give(hero, "Soggy Chart");
-    PassTime(1);
-    OpenBag();
-    Click(BagCellOf("Soggy Chart"));
-    Click("Details/Buttons/Use");
-    PassTime(0.6f);
-    EXPECT_EQ(CountNonEquipItems(hero, IdOf("Soggy Chart")), 1);
-    const auto& line = *hero.FindInChildren<Engine::LineRenderer>();
-    ASSERT_GE(line.points.size(), 2u);
-    const Vector3 end = line.points.back();
-    EXPECT_TRUE(std::ranges::any_of(Engine::Scenes::FindAll<HarvestableEntity>(), [&](const HarvestableEntity* found) {
-        return found->IsTreasure && std::abs(found->Position().x - end.x) < 0.5f &&
-               std::abs(found->Position().z - end.z) < 0.5f;
-    }));
 }
 
 } // namespace

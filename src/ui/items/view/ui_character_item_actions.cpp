@@ -252,12 +252,10 @@ void UICharacterItem::ShowPathToTreasure() const {
     }
     const EntityFilter everyone{
         .findForAlive = true, .findForAlly = true, .findForEnemy = true, .findForNeutral = true};
-    // The nearest treasure, though a log or a rock may lie nearer.
     auto* harvestable = entity->FindNearestEntityIncludingInactive<HarvestableEntity>(
-        entity->Position(), kTreasureSearchDistance, game->harvestableLayer.Mask(), everyone,
-        [](const HarvestableEntity& found) { return found.IsTreasure; });
+        entity->Position(), kTreasureSearchDistance, game->harvestableLayer.Mask(), everyone);
     auto* drawer = Engine::Cast<PathDrawer>(entity->pathDrawer);
-    if (harvestable && drawer) {
+    if (harvestable && harvestable->IsTreasure && drawer) {
         drawer->SetTarget(&harvestable->GetNode());
         drawer->Show();
     }
