@@ -13,6 +13,7 @@ namespace {
 
 constexpr float kPingInterval = 1.0f;
 constexpr Route kPingRoute{0, Delivery::Unreliable};
+constexpr std::size_t kMostUnansweredPings = 64;
 
 } // namespace
 
@@ -54,7 +55,8 @@ int GameNetworkManager::Rtt() const {
     if (IsServer() || !roundTrip) {
         return NetworkManager::Rtt();
     }
-    return static_cast<int>(std::min<std::int64_t>(*roundTrip, std::numeric_limits<int>::max()));
+    const std::int64_t waited = _unansweredPings.empty() ? 0 : Clock::SteadyMilliseconds() - _unansweredPings.front();
+    return static_cast<int>(std::min<std::int64_t>(std::max(*roundTrip, waited), std::numeric_limits<int>::max()));
 }
 
 NetworkPlayer* GameNetworkManager::GetPlayer(ConnectionId connectionId) {
@@ -136,8 +138,12 @@ void GameNetworkManager::OnClientTick(float deltaTime) {
     _secondsToPing -= deltaTime;
     if (_secondsToPing <= 0) {
         _secondsToPing = kPingInterval;
-        Client().Send(
-            Protocol::kPing, [](ByteWriter& writer) { writer.Write(Clock::SteadyMilliseconds()); }, kPingRoute);
+        const std::int64_t now = Clock::SteadyMilliseconds();
+        // The oldest is what counts; a silent server must not make the list grow without end.
+        if (_unansweredPings.size() < kMostUnansweredPings) {
+            _unansweredPings.push_back(now);
+        }
+        Client().Send(Protocol::kPing, [now](ByteWriter& writer) { writer.Write(now); }, kPingRoute);
     }
     _objects.Schedule().Run();
 }
@@ -150,6 +156,10 @@ void GameNetworkManager::HandlePing(Message& message) {
 
 void GameNetworkManager::HandlePong(Message& message) {
     const auto askedAt = message.reader.Read<std::int64_t>();
+    // An answer settles its ping and every earlier one, which was lost or overtaken.
+    while (!_unansweredPings.empty() && _unansweredPings.front() <= askedAt) {
+        _unansweredPings.pop_front();
+    }
     _serverClock.AddSample(message.reader.Read<std::int64_t>(), askedAt);
 }
 
@@ -163,6 +173,7 @@ void GameNetworkManager::ReleaseRun() {
     _clientSceneSerial = 0;
     _awaitedSceneSerial = 0;
     _serverClock = {};
+    _unansweredPings.clear();
     // Last, because a destroy hook may start the next run.
     _objects.DespawnAll();
 }

@@ -302,7 +302,9 @@ TEST(GameplayScreen, AGuestStaysWithAHostThatStallsWhileItLoadsAMap) {
     TravelTo("Wrackweed Shoals", {30, 0, 0});
     guest.Do([] { ArriveIn("Wrackweed Shoals"); });
     Network().SetEnabled(false);
-    PassTime(14);
+    PassTime(3);
+    EXPECT_TRUE(guest.Holds([] { return ShowsText("Waiting for the server"); }));
+    PassTime(4);
     Network().SetEnabled(true);
     guest.Do([] {
         PassTime(2);
