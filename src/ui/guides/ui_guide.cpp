@@ -257,11 +257,12 @@ void UIGuide::HowToUseItem(const BaseItem* item) const {
 
 void UIItemDropList::Describe(Engine::Fields& fields) {
     Component::Describe(fields);
-    FENWYR_FIELDS(fields, rows, monsterTitle);
+    FENWYR_FIELDS(fields, uiPrefab, content, monsterTitle);
     fields.Action("ShowDropList", this, &UIItemDropList::ShowDropList);
 }
 
 void UIItemDropList::ShowDropList() const {
+    const PlainRows rows{uiPrefab, content};
     rows.Clear();
     std::optional<Offering> offering = OfferingOfTarget();
     if (!offering) {

@@ -23,7 +23,8 @@ public:
 /// Lists what the target or the selection can give, whenever it is shown.
 class UIItemDropList final : public Engine::Component {
 public:
-    PlainRows rows;
+    NodeRef uiPrefab;
+    NodeRef content;
     TextRef monsterTitle;
 
     void Describe(Engine::Fields& fields) override;
