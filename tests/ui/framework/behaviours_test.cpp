@@ -270,7 +270,7 @@ TEST_F(Behaviours, SettingsShowAndStoreTheChoice) {
 }
 
 // The settings keep what they read for one run only: the next run, with other stored values, reads those.
-TEST(Settings, TheNextRunReadsTheStoredCameraAndMinimapChoicesAgain) {
+TEST_F(Behaviours, TheNextRunReadsTheStoredCameraAndMinimapChoicesAgain) {
     MinimapRotationSetting::SetCameraRotationMode(MinimapRotationSetting::ECameraRotationMode::FollowCharacterRotation);
     MinimapRotationSetting::SetLockYRotation(90);
     EXPECT_FLOAT_EQ(CameraRotationSpeedScaleSetting::GetCameraRotationSpeedScaleByKey("3RD_PERSON_CAMERA_SCALE", 1), 1);
