@@ -13,7 +13,6 @@ namespace {
 
 constexpr float kPingInterval = 1.0f;
 constexpr Route kPingRoute{0, Delivery::Unreliable};
-constexpr std::size_t kMostUnansweredPings = 64;
 
 } // namespace
 
@@ -55,8 +54,7 @@ int GameNetworkManager::Rtt() const {
     if (IsServer() || !roundTrip) {
         return NetworkManager::Rtt();
     }
-    const std::int64_t waited = _unansweredPings.empty() ? 0 : Clock::SteadyMilliseconds() - _unansweredPings.front();
-    return static_cast<int>(std::min<std::int64_t>(std::max(*roundTrip, waited), std::numeric_limits<int>::max()));
+    return static_cast<int>(std::min<std::int64_t>(*roundTrip, std::numeric_limits<int>::max()));
 }
 
 NetworkPlayer* GameNetworkManager::GetPlayer(ConnectionId connectionId) {
@@ -138,12 +136,8 @@ void GameNetworkManager::OnClientTick(float deltaTime) {
     _secondsToPing -= deltaTime;
     if (_secondsToPing <= 0) {
         _secondsToPing = kPingInterval;
-        const std::int64_t now = Clock::SteadyMilliseconds();
-        // The oldest is what counts; a silent server must not make the list grow without end.
-        if (_unansweredPings.size() < kMostUnansweredPings) {
-            _unansweredPings.push_back(now);
-        }
-        Client().Send(Protocol::kPing, [now](ByteWriter& writer) { writer.Write(now); }, kPingRoute);
+        Client().Send(
+            Protocol::kPing, [](ByteWriter& writer) { writer.Write(Clock::SteadyMilliseconds()); }, kPingRoute);
     }
     _objects.Schedule().Run();
 }
@@ -156,10 +150,6 @@ void GameNetworkManager::HandlePing(Message& message) {
 
 void GameNetworkManager::HandlePong(Message& message) {
     const auto askedAt = message.reader.Read<std::int64_t>();
-    // An answer settles its ping and every earlier one, which was lost or overtaken.
-    while (!_unansweredPings.empty() && _unansweredPings.front() <= askedAt) {
-        _unansweredPings.pop_front();
-    }
     _serverClock.AddSample(message.reader.Read<std::int64_t>(), askedAt);
 }
 
@@ -173,7 +163,6 @@ void GameNetworkManager::ReleaseRun() {
     _clientSceneSerial = 0;
     _awaitedSceneSerial = 0;
     _serverClock = {};
-    _unansweredPings.clear();
     // Last, because a destroy hook may start the next run.
     _objects.DespawnAll();
 }

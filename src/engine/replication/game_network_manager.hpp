@@ -6,8 +6,6 @@
 #include "engine/replication/protocol.hpp"
 #include "engine/replication/server_clock.hpp"
 
-#include <deque>
-
 namespace Fenwyr::Engine {
 
 class InterestManager;
@@ -47,9 +45,8 @@ public:
 
     /// The server's Unix time in milliseconds, on any peer; 0 until a client has entered.
     std::int64_t ServerTimestamp() const;
-    /// How long the latest ping took to be answered, or how long the oldest unanswered one has waited when that is
-    /// longer: a stall at either end, as while a map loads, shows while it lasts and in that one answer; the
-    /// transport's average would keep it for many seconds after the line is well again.
+    /// How long the latest ping took to be answered. A stall at either end, as while a map loads, shows in that one
+    /// answer: the transport's average would keep it for many seconds after the line is well again.
     int Rtt() const override;
 
     // On the server
@@ -144,8 +141,6 @@ private:
     ServerClock _serverClock;
     std::int64_t _enterGameSentAt = 0;
     float _secondsToPing = 0;
-    /// When each ping that has no answer yet left, oldest first.
-    std::deque<std::int64_t> _unansweredPings;
 };
 
 } // namespace Fenwyr::Engine
