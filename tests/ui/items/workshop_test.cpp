@@ -267,7 +267,7 @@ TEST_F(Dismantling, ManyStacksAreSummedAndSentTogetherWhileThePanelIsOpen) {
 class ItemAmounts : public WorkshopTest {};
 
 TEST_F(ItemAmounts, AListShowsAnEntryForEachItemAtItsAmount) {
-    Show(R"({"name": "Amounts", "components": {"UIItemAmounts": {"uiEntryTemplate": "Entries/Entry",
+    Show(R"({"name": "Amounts", "components": {"UIItemAmounts": {"uiEntryPrefab": "Entries/Entry",
                                                                   "uiListContainer": "Entries"}},
              "children": [{"name": "Entries", "children": [{"name": "Entry", "template": "screens/workshop/item_slot"}]}]})");
     UIItemAmounts& view = Get<UIItemAmounts>("Amounts");
