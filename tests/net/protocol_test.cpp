@@ -1,6 +1,7 @@
 #include "engine/assets/content.hpp"
 #include "gamedata/maps/map_info.hpp"
 #include "net/host/discovery_data.hpp"
+#include "net/protocol/character_messages.hpp"
 #include "net/protocol/map_messages.hpp"
 #include "net/protocol/notice_messages.hpp"
 #include "net/protocol/online_character_messages.hpp"
@@ -37,6 +38,10 @@ TEST(Protocol, AnErrorEndsAResponseUnlessItAlwaysCarriesItsFields) {
     ExpectWireForm(ResponseGetOnlineCharacterDataMessage{UITextKeys::UI_ERROR_CHARACTER_NOT_FOUND}, "18");
     ExpectWireForm(ResponseMailListMessage{true}, "01 00000000");
     ExpectWireForm(ResponseGetPartyMessage{}, "00");
+    ExpectWireForm(ResponseAvailableIconsMessage{UITextKeys::UI_ERROR_INVALID_DATA, {1, 2}},
+                   "26 0200 01000000 02000000");
+    ExpectWireForm(ResponseAvailableFramesMessage{UITextKeys::UI_ERROR_INVALID_DATA, {7}}, "26 0100 07000000");
+    ExpectWireForm(ResponseAvailableTitlesMessage{UITextKeys::NONE, {}}, "00 0000");
 }
 
 TEST(Protocol, NoticesHaveTheirWireForms) {

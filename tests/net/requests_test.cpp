@@ -13,6 +13,7 @@
 #include "net/client/response_dialogs.hpp"
 #include "net/protocol/online_character_messages.hpp"
 #include "net/server/requests/default_server_online_character_message_handlers.hpp"
+#include "records/extensions/character_relates_data_extensions.hpp"
 
 namespace Fenwyr::Testing {
 namespace {
@@ -151,6 +152,44 @@ TEST_F(HostRequests, ItemsAreWornTakenOffMovedAndSorted) {
     EXPECT_EQ(Me().NonEquipItems()[0].dataId, IdOf("Cap"));
     EXPECT_EQ(Outcome(Ask(Ids::SortItems, {true})), "done");
     EXPECT_EQ(Me().NonEquipItems().Items().back().dataId, IdOf("Cap"));
+}
+
+// Worn from its bag slot, a piece goes where its kind has a free place, else in its kind's last one; taken off through
+// the place it is worn in.
+TEST(WearingFromTheBag, FillsTheFreePlacesFirstAndTakesOffByWhereItIsWorn) {
+    Engine::Content::AddFile("data/fingers.json", R"({
+        "Fingers": { "type": "ArmorType", "equippableSlots": 2 },
+        "Band": { "type": "ArmorItem", "armorType": "Fingers" }
+    })");
+    StartMarketTown();
+    HostOnLan();
+    const auto wear = [](int bagIndex) {
+        RequestEquipItem(*GameInstance::ClientInventoryHandlers, Me(), bagIndex, 0, nullptr, nullptr);
+    };
+    const auto slots = [] {
+        std::vector<int> taken;
+        for (const CharacterItem& item : Me().EquipItems()) {
+            taken.push_back(item.equipSlotIndex);
+        }
+        return taken;
+    };
+    wear(Give(Me(), "Band"));
+    WaitUntil([] { return Me().EquipItems().Count() == 1; });
+    wear(Give(Me(), "Band"));
+    WaitUntil([] { return Me().EquipItems().Count() == 2; });
+    EXPECT_THAT(slots(), ElementsAre(0, 1));
+    wear(Give(Me(), "Band", 1, 3));
+    WaitUntil([] { return Me().EquipItems()[1].level == 3; });
+    EXPECT_THAT(slots(), ElementsAre(0, 1));
+    EXPECT_EQ(Me().EquipItems()[1].level, 3);
+
+    RequestUnEquipItem(*GameInstance::ClientInventoryHandlers, InventoryType::EquipItems, 0, 0, -1, nullptr, nullptr);
+    WaitUntil([] { return Me().EquipItems().Count() == 1; });
+    EXPECT_EQ(Me().EquipItems()[0].level, 3);
+    ASSERT_FALSE(IsEmptySlot(Me().GetEquipWeapons().rightHand));
+    RequestUnEquipItem(*GameInstance::ClientInventoryHandlers, InventoryType::EquipWeaponRight, 0, 0, -1, nullptr,
+                       nullptr);
+    WaitUntil([] { return IsEmptySlot(Me().GetEquipWeapons().rightHand); });
 }
 
 // A buff of a skill that needs a kind of weapon ends when the weapon is taken off; the others last.

@@ -92,6 +92,10 @@ TEST(Session, HostAndGuestChangeMapAndFindEverythingAgainAfterARestart) {
         EXPECT_NEAR(Me().Position().x, -6, 0.1f);
         EXPECT_EQ(Pebbles(Me().NonEquipItems()), 3);
         EXPECT_EQ(Pebbles(Network().selectedCharacterStorageItems), 2);
+        // The guest's own save follows it onto the new map, at that map's start.
+        const std::unique_ptr<PlayerCharacterData> saved = SavedCharacter();
+        EXPECT_EQ(saved->CurrentMapName(), "Arena");
+        EXPECT_NEAR(saved->CurrentPosition().x, -6, 0.1f);
     });
 
     Network().StopHost();

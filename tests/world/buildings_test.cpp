@@ -3,6 +3,7 @@
 #include "entities/player/components/player_character_crafting_component.hpp"
 #include "game/game_instance.hpp"
 #include "models/effects/game_effect.hpp"
+#include "net/host/lan_rpg_network_manager.hpp"
 #include "records/character_data_extensions.hpp"
 #include "support/game/two_players.hpp"
 #include "support/logged_errors.hpp"
@@ -206,6 +207,28 @@ TEST(Storages, OneThatStandsInTheSceneStartsFullWithItsItemsAndWhatItRolls) {
     ASSERT_EQ(items.size(), 2u);
     EXPECT_EQ(std::tuple(items[0].dataId, items[0].amount, items[0].level), std::tuple(IdOf("Pebble"), 3, 1));
     EXPECT_EQ(std::tuple(items[1].dataId, items[1].amount, items[1].level), std::tuple(IdOf("Tonic"), 2, 1));
+}
+
+// The world's save keeps the wear of what stands in the scene, and what was broken there is not put up again.
+TEST(Storages, OneThatStandsInTheSceneKeepsItsWearOrItsRuinAcrossARestart) {
+    AddToYard(R"({"name": "Chest", "position": [0, 0, 2], "components": {"NetworkIdentity": {}, "BoxCollider": {},
+      "StorageEntity": {"maxHp": 40}}})");
+    StartProvingGround();
+    const PlayerCharacterData& hero = NewFighter("Hero");
+    const auto restart = [&] {
+        Network().StopHost();
+        WaitUntil([] { return Engine::Scenes::ActiveName() == "home"; });
+        PlayAlone(hero);
+    };
+    PlayAlone(hero);
+    First<StorageEntity>().SetCurrentHp(25);
+    restart();
+    EXPECT_EQ(First<StorageEntity>().CurrentHp(), 25);
+
+    First<StorageEntity>().SetCurrentHp(0);
+    restart();
+    PassTime(0.2f);
+    EXPECT_TRUE(Engine::Scenes::FindAll<StorageEntity>().empty());
 }
 
 constexpr std::string_view kRecipe = R"({"craftingChance": 1, "requireItems": [["Pebble", 2]], "craftingItem": {

@@ -6,6 +6,7 @@
 #include "engine/widgets/controls/scrollbar.hpp"
 #include "engine/widgets/controls/slider.hpp"
 #include "engine/widgets/controls/toggle.hpp"
+#include "engine/widgets/events/selection.hpp"
 #include "support/frames.hpp"
 #include "support/widget_screen.hpp"
 
@@ -128,6 +129,14 @@ TEST(WidgetControls, AScrollViewMovesByWheelDragAndBarAndStaysInRange) {
     EXPECT_NEAR(view.VerticalScrollbar()->Value(), 0.78f, 0.001f);
     Drag("Handle", Vector2(735, 700));
     EXPECT_NEAR(scrolled(), 0, 0.01f);
+    // Once picked, the bar also moves by the keys along it.
+    Selection::Set(&view.VerticalScrollbar()->GetNode());
+    PressKey(KeyCode::Down);
+    PressKey(KeyCode::Down);
+    PressKey(KeyCode::Up);
+    EXPECT_NEAR(view.VerticalScrollbar()->Value(), 0.9f, 0.001f);
+    EXPECT_NEAR(scrolled(), 40, 0.01f);
+    Drag("Handle", Vector2(735, 700));
 
     PutFinger("View");
     SlideFinger(Vector2(640, 400));

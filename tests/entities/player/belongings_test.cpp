@@ -7,6 +7,7 @@
 #include "entities/player/components/player_character_pk_component.hpp"
 #include "game/game_instance.hpp"
 #include "game/handlers/guild_handlers.hpp"
+#include "net/client/client_generic_actions.hpp"
 #include "net/protocol/guild_messages.hpp"
 #include "records/character_data_extensions.hpp"
 #include "records/social/guild_data.hpp"
@@ -168,14 +169,28 @@ TEST(GuildGold, TakesNoDonationBeyondItsLimitEvenOneThatWouldWrapTheSum) {
 TEST(PlayerKilling, NeedsALevelToBeginAndTwoDaysToEnd) {
     StartProvingGround();
     BasePlayerCharacterEntity& hero = PlayAlone();
+    std::vector<std::pair<UIFormatKeys, std::vector<std::string>>> told;
+    ClientGenericActions::onClientReceiveFormattedGameMessage.Add(
+        [&](UIFormatKeys format, const std::vector<std::string>& args) { told.emplace_back(format, args); });
     hero.Pk().TogglePkMode();
     EXPECT_FALSE(hero.IsPkOn());
 
     hero.SetLevel(10);
     hero.Pk().TogglePkMode();
     hero.SetPkPoint(7);
+    // Too early: the host tells the player how many hours are left, and PK stays on.
     hero.Pk().TogglePkMode();
+    PassTime(0.2f);
     EXPECT_TRUE(hero.IsPkOn());
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].first, UIFormatKeys::UI_FORMAT_PK_CAN_TURN_PK_AFTER_HOURS);
+    EXPECT_EQ(told[0].second, std::vector<std::string>{"48"});
+    hero.SetLastPkOnTime(Engine::Clock::UnixSeconds() - 47 * 3600 - 3564);
+    hero.Pk().TogglePkMode();
+    PassTime(0.2f);
+    ASSERT_EQ(told.size(), 2u);
+    EXPECT_EQ(told[1].second, std::vector<std::string>{"0.01"});
+    ClientGenericActions::onClientReceiveFormattedGameMessage.Clear();
 
     hero.SetLastPkOnTime(hero.LastPkOnTime() - 49 * 3600);
     hero.Pk().TogglePkMode();
