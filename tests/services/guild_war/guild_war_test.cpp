@@ -309,6 +309,15 @@ TEST(GuildWarSettings, AClientTakesTheServiceAddressFromTheShippedFileWhenItName
         part.ReadGuildWarClientConfig();
         EXPECT_EQ(part.guildWarServiceUrlForClient, row.expected) << (row.file ? row.file : "no file");
     }
+
+    // A broken file is reported and leaves the address, rather than stopping the client's start.
+    ASSERT_TRUE(Engine::Files::Write(ConfigManager::ClientConfigPath(), "{not json"));
+    {
+        const ExpectedErrors broken("guild war keeps its service address");
+        GuildWarPart part;
+        EXPECT_NO_THROW(part.ReadGuildWarClientConfig());
+        EXPECT_EQ(part.guildWarServiceUrlForClient, "http://127.0.0.1:9801");
+    }
     Engine::Application::MutableSetup().shippedFolder = previous;
     ConfigManager::Reset();
 }
