@@ -64,6 +64,62 @@ TEST_F(DatabaseCache, CharactersAreSharedAndSocialCharactersCopied) {
     EXPECT_EQ(Now(cache->GetSocialCharacter("s")).Value.partyId, 9);
 }
 
+TEST_F(DatabaseCache, MembershipChangesReachOnlyCachedCharactersAndRemovalForgetsThem) {
+    auto character = std::make_shared<PlayerCharacterData>();
+    character->SetId("c");
+    Now(cache->SetPlayerCharacter(character));
+    EXPECT_TRUE(Now(cache->SetPlayerCharacterPartyId("c", 4)));
+    EXPECT_TRUE(Now(cache->SetPlayerCharacterGuildIdAndRole("c", 5, 2)));
+    EXPECT_EQ(character->PartyId(), 4);
+    EXPECT_EQ(character->GuildId(), 5);
+    EXPECT_EQ(character->GuildRole(), 2);
+    EXPECT_TRUE(Now(cache->RemovePlayerCharacter("c")));
+    EXPECT_FALSE(Now(cache->GetPlayerCharacter("c")).HasValue);
+    EXPECT_FALSE(Now(cache->SetPlayerCharacterPartyId("c", 6)));
+    EXPECT_FALSE(Now(cache->RemovePlayerCharacter("c")));
+
+    Now(cache->SetSocialCharacter(SocialCharacterData{.id = "s", .partyId = 1}));
+    EXPECT_TRUE(Now(cache->SetSocialCharacterGuildId("s", 7)));
+    EXPECT_TRUE(Now(cache->SetSocialCharacterGuildIdAndRole("s", 8, 3)));
+    const SocialCharacterData social = Now(cache->GetSocialCharacter("s")).Value;
+    EXPECT_EQ(social.partyId, 1);
+    EXPECT_EQ(social.guildId, 8);
+    EXPECT_EQ(social.guildRole, 3);
+    EXPECT_TRUE(Now(cache->RemoveSocialCharacter("s")));
+    EXPECT_FALSE(Now(cache->SetSocialCharacterGuildId("s", 9)));
+    EXPECT_FALSE(Now(cache->GetSocialCharacter("s")).HasValue);
+}
+
+TEST_F(DatabaseCache, PartiesGuildsStoragesAndSummonBuffsAreKeptByIdUntilRemoved) {
+    auto party = std::make_shared<PartyData>();
+    party->id = 3;
+    auto guild = std::make_shared<GuildData>();
+    guild->id = 3;
+    auto buffs = std::make_shared<std::vector<CharacterBuff>>(2);
+    Now(cache->SetParty(party));
+    Now(cache->SetGuild(guild));
+    Now(cache->SetSummonBuffs("c", buffs));
+    Now(cache->SetStorageItems(StorageType::Guild, "3", std::make_shared<std::vector<CharacterItem>>()));
+    EXPECT_EQ(Now(cache->GetParty(3)).Value, party);
+    EXPECT_EQ(Now(cache->GetGuild(3)).Value, guild);
+    EXPECT_EQ(Now(cache->GetSummonBuffs("c")).Value->size(), 2U);
+    // A party and a guild of one id are apart: removing one keeps the other.
+    EXPECT_TRUE(Now(cache->RemoveParty(3)));
+    EXPECT_FALSE(Now(cache->GetParty(3)).HasValue);
+    EXPECT_TRUE(Now(cache->GetGuild(3)).HasValue);
+    EXPECT_TRUE(Now(cache->RemoveGuild(3)));
+    EXPECT_TRUE(Now(cache->RemoveSummonBuffs("c")));
+    EXPECT_TRUE(Now(cache->RemoveStorageItems(StorageType::Guild, "3")));
+    EXPECT_FALSE(Now(cache->GetGuild(3)).HasValue);
+    EXPECT_FALSE(Now(cache->GetSummonBuffs("c")).HasValue);
+    EXPECT_FALSE(Now(cache->GetStorageItems(StorageType::Guild, "3")).HasValue);
+    for (const bool removed :
+         {Now(cache->RemoveParty(3)), Now(cache->RemoveGuild(3)), Now(cache->RemoveSummonBuffs("c")),
+          Now(cache->RemoveStorageItems(StorageType::Guild, "3"))}) {
+        EXPECT_FALSE(removed);
+    }
+}
+
 TEST_F(DatabaseCache, BuildingsLiveByChannelAndMap) {
     // The location key joins without escaping, so these two name one place.
     Now(cache->SetBuilding("1", "A_B", Building("x")));

@@ -227,6 +227,25 @@ TEST_F(OnlineRoad, AMapServerTurnsAwayAWrongToken) {
     EXPECT_TRUE(client->IsConnectedToCentralServer());
 }
 
+TEST_F(OnlineRoad, AMapServerThatGoesAwayIsReportedAndCentralComesBack) {
+    Connect();
+    central.AddAccount("di", kPassword);
+    LogIn("di", kPassword);
+    GameInstance::SelectedCharacterId = CreateFighter("Di");
+    std::optional<Engine::DisconnectReason> reason;
+    const Engine::ListenerId disconnected = MMOClientInstance::OnMapClientDisconnectedEvent.Add(
+        [&](Engine::DisconnectReason why, int, UITextKeys) { reason = why; });
+    client->StartMapClient(*GameInstance::MapInfos.ValueOr("Yard"), "127.0.0.1", mapA->Port());
+    WaitUntil([&] { return mapA->AdmittedCount() == 1 && !client->IsConnectedToCentralServer(); });
+    EXPECT_FALSE(reason.has_value());
+    mapA->Drop();
+    WaitUntil([&] { return reason.has_value() && client->IsConnectedToCentralServer(); });
+    EXPECT_EQ(*reason, Engine::DisconnectReason::RemoteClosed);
+    // The login outlives the map server, so the player can choose again.
+    EXPECT_FALSE(GameInstance::UserId.empty());
+    MMOClientInstance::OnMapClientDisconnectedEvent.Remove(disconnected);
+}
+
 TEST_F(OnlineRoad, AKickReportsItsReasonAndEndsTheLogin) {
     Connect();
     central.AddAccount("cy", kPassword);

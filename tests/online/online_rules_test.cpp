@@ -98,6 +98,14 @@ TEST(AccountRules, NamesEmailsAndPasswords) {
     EXPECT_TRUE(NameExtensions::IsValidCharacterName("Ada_2"));
     EXPECT_FALSE(NameExtensions::IsValidCharacterName("Ada Lovelace"));
     EXPECT_FALSE(NameExtensions::IsValidCharacterName("Çelik"));
+    for (const std::string name : {"ada_2", "Tide"}) {
+        EXPECT_TRUE(NameExtensions::IsValidUsername(name));
+        EXPECT_TRUE(NameExtensions::IsValidGuildName(name));
+    }
+    for (const std::string name : {"ada-2", "The Tide", "Çelik"}) {
+        EXPECT_FALSE(NameExtensions::IsValidUsername(name)) << name;
+        EXPECT_FALSE(NameExtensions::IsValidGuildName(name)) << name;
+    }
     EXPECT_TRUE(EmailExtensions::IsValidEmail("ada@example.org"));
     EXPECT_FALSE(EmailExtensions::IsValidEmail(" ada@example.org"));
     EXPECT_FALSE(EmailExtensions::IsValidEmail("ada@example.org."));
@@ -115,6 +123,13 @@ TEST(AccountRules, DatabaseDigestsSaltThePassword) {
     EXPECT_EQ(plain.GetHashedPassword("secret"), "5ebe2294ecd0e0f08eab7690d2a6ee69");
     DefaultDatabaseUserLogin salted({"pre", "post"});
     EXPECT_EQ(salted.GetHashedPassword("secret"), plain.GetHashedPassword("presecretpost"));
+    const std::string stored = salted.GetHashedPassword("secret");
+    EXPECT_TRUE(salted.VerifyPassword("secret", stored));
+    EXPECT_FALSE(plain.VerifyPassword("secret", stored));
+    std::string upper = stored;
+    std::ranges::transform(upper, upper.begin(), [](char c) { return static_cast<char>(std::toupper(c)); });
+    EXPECT_FALSE(salted.VerifyPassword("secret", upper));
+    EXPECT_FALSE(salted.VerifyPassword("secret", ""));
     EXPECT_NE(plain.GenerateNewId(), plain.GenerateNewId());
     EXPECT_EQ(plain.GenerateNewId().size(), 32U);
 }

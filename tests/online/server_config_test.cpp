@@ -68,6 +68,31 @@ TEST_F(ServerConfigFile, IsWrittenOnlyWhereThereIsNone) {
     EXPECT_EQ(*Engine::Files::Read(ConfigManager::ServerConfigPath()), R"({"mapPort": 1, "dbSecretKey": "kept"})");
 }
 
+TEST_F(ServerConfigFile, WhatIsWrittenReadsBackAsItWas) {
+    ServerConfig config;
+    config.useWebSocket = true;
+    config.webSocketSecure = false;
+    config.guildWarServiceUrl = "http://127.0.0.1:9913/\"war\"";
+    config.channels = std::vector<ChannelData>{{"a", "A", 9}, {"b", "B", 0}};
+    config.spawnAllocateMaps = std::vector<SpawnAllocateMapByNameData>{{"Yard", 2}};
+    config.spawnChannels = std::vector<std::string>{};
+    ConfigManager::WriteServerConfigIfNotExisted(config);
+    const auto read = ConfigManager::ReadServerConfig();
+    EXPECT_EQ(read->useWebSocket, true);
+    EXPECT_EQ(read->webSocketSecure, false);
+    EXPECT_FALSE(read->notSpawnInBatchMode.has_value());
+    EXPECT_EQ(read->guildWarServiceUrl, config.guildWarServiceUrl);
+    ASSERT_TRUE(read->channels.has_value());
+    ASSERT_EQ(read->channels->size(), 2U);
+    EXPECT_EQ((*read->channels)[0].title, "A");
+    EXPECT_EQ((*read->channels)[1].maxConnections, 0);
+    ASSERT_TRUE(read->spawnAllocateMaps.has_value());
+    ASSERT_EQ(read->spawnAllocateMaps->size(), 1U);
+    EXPECT_EQ(read->spawnAllocateMaps->front().mapName, "Yard");
+    EXPECT_EQ(read->spawnAllocateMaps->front().allocateAmount, 2);
+    EXPECT_EQ(read->spawnChannels, std::vector<std::string>{});
+}
+
 TEST_F(ServerConfigFile, ThatIsNoJsonFailsTheRead) {
     WriteFile("{not json");
     EXPECT_THROW(ConfigManager::ReadServerConfig(), std::runtime_error);
@@ -91,6 +116,29 @@ TEST(ConfigReader, EnvironmentComesBeforeTheFileUnlessItIsNoValue) {
     std::vector<std::string> maps;
     EXPECT_TRUE(ConfigReader::ReadConfigs(&config, "maps", maps, {}));
     EXPECT_EQ(maps, (std::vector<std::string>{"a", "b"}));
+
+    const Engine::Json more = *Engine::Json::Parse(R"({"name": "file", "rate": 2.5, "count": 3})");
+    ::setenv("name", "env", 1);
+    std::string name;
+    EXPECT_TRUE(ConfigReader::ReadConfigs(&more, "name", name, "none"));
+    EXPECT_EQ(name, "env");
+    ::unsetenv("name");
+    EXPECT_TRUE(ConfigReader::ReadConfigs(&more, "name", name, "none"));
+    EXPECT_EQ(name, "file");
+    EXPECT_FALSE(ConfigReader::ReadConfigs(&more, "count", name, "none"));
+    EXPECT_EQ(name, "none");
+    float rate = 0.0f;
+    ::setenv("rate", "fast", 1);
+    EXPECT_TRUE(ConfigReader::ReadConfigs(&more, "rate", rate, 1.0f));
+    EXPECT_FLOAT_EQ(rate, 2.5f);
+    ::setenv("rate", "0.25", 1);
+    EXPECT_TRUE(ConfigReader::ReadConfigs(&more, "rate", rate, 1.0f));
+    EXPECT_FLOAT_EQ(rate, 0.25f);
+    ::unsetenv("rate");
+    EXPECT_TRUE(ConfigReader::ReadConfigs(&more, "count", rate, 1.0f));
+    EXPECT_FLOAT_EQ(rate, 3.0f);
+    EXPECT_FALSE(ConfigReader::ReadConfigs(&more, "name", rate, 1.0f));
+    EXPECT_FLOAT_EQ(rate, 1.0f);
 }
 
 TEST(ConfigReader, ListsOfOtherKindsReadEachElementsTextAsJson) {
@@ -116,6 +164,11 @@ TEST(ConfigReader, ArgumentsAreANameAndTheValueAfterIt) {
     int port = 0;
     EXPECT_TRUE(ConfigReader::ReadArgs(&args, "-port", port, 0));
     EXPECT_EQ(port, 80);
+    float scale = 0.0f;
+    EXPECT_TRUE(ConfigReader::ReadArgs(&args, "-port", scale, 1.5f));
+    EXPECT_FLOAT_EQ(scale, 80.0f);
+    EXPECT_FALSE(ConfigReader::ReadArgs(&args, "-maps", scale, 1.5f));
+    EXPECT_FLOAT_EQ(scale, 1.5f);
     std::string last;
     EXPECT_FALSE(ConfigReader::ReadArgs(&args, "-last", last, "none"));
     EXPECT_EQ(last, "none");

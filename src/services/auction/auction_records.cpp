@@ -41,20 +41,6 @@ std::optional<AuctionData> AuctionData::FromJson(const Json& json) {
     return data;
 }
 
-Json AuctionData::ToJson() const {
-    return Json::Object({{"id", id},
-                         {"buyoutPrice", buyoutPrice},
-                         {"bidPrice", bidPrice},
-                         {"sellerId", sellerId},
-                         {"sellerName", sellerName},
-                         {"timeLeft", timeLeft},
-                         {"isEnd", isEnd},
-                         {"isBuyout", isBuyout},
-                         {"buyerId", buyerId},
-                         {"buyerName", buyerName},
-                         {"itemData", itemData}});
-}
-
 bool AuctionData::HasBidder() const {
     return !Engine::Text::Trim(buyerId).empty();
 }
@@ -75,14 +61,6 @@ std::optional<AuctionListResponse> AuctionListResponse::FromJson(const Json& jso
     return response;
 }
 
-Json AuctionListResponse::ToJson() const {
-    Json items = Json::Array();
-    for (const AuctionData& data : list) {
-        items.Push(data.ToJson());
-    }
-    return Json::Object({{"list", items}, {"limit", limit}, {"page", page}, {"totalPage", totalPage}});
-}
-
 std::optional<DurationOptionsResponse> DurationOptionsResponse::FromJson(const Json& json) {
     if (!json.IsObject()) {
         return std::nullopt;
@@ -92,14 +70,6 @@ std::optional<DurationOptionsResponse> DurationOptionsResponse::FromJson(const J
         response.durationOptions.push_back({.hours = IntOf(item, "hours"), .price = IntOf(item, "price")});
     }
     return response;
-}
-
-Json DurationOptionsResponse::ToJson() const {
-    Json items = Json::Array();
-    for (const DurationOption& option : durationOptions) {
-        items.Push(Json::Object({{"hours", option.hours}, {"price", option.price}}));
-    }
-    return Json::Object({{"durationOptions", items}});
 }
 
 AuctionHouseConfig AuctionHouseConfig::FromJson(const Json& json) {

@@ -33,7 +33,6 @@ struct AuctionData {
     std::string itemData;
 
     static std::optional<AuctionData> FromJson(const Engine::Json& json);
-    Engine::Json ToJson() const;
     bool HasBidder() const;
 };
 
@@ -44,7 +43,6 @@ struct AuctionListResponse {
     int totalPage = 1;
 
     static std::optional<AuctionListResponse> FromJson(const Engine::Json& json);
-    Engine::Json ToJson() const;
 };
 
 struct DurationOption {
@@ -57,7 +55,6 @@ struct DurationOptionsResponse {
     std::vector<DurationOption> durationOptions;
 
     static std::optional<DurationOptionsResponse> FromJson(const Engine::Json& json);
-    Engine::Json ToJson() const;
 };
 
 /// "./Config/auctionHouseConfig.json". A member that is missing or null leaves its setting alone.

@@ -129,7 +129,12 @@ void GuildWarPart::ReadGuildWarServerConfig() {
 }
 
 void GuildWarPart::ReadGuildWarClientConfig() {
-    TakeNonEmpty(ConfigManager::ReadClientConfig().guildWarServiceUrl, guildWarServiceUrlForClient);
+    try {
+        TakeNonEmpty(ConfigManager::ReadClientConfig().guildWarServiceUrl, guildWarServiceUrlForClient);
+    } catch (const std::exception& exception) {
+        Error(kTag, "The client configuration cannot be read, the guild war keeps its service address: {}",
+              exception.what());
+    }
 }
 
 // Status

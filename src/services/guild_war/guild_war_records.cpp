@@ -15,14 +15,6 @@ std::optional<OccupyData> OccupyData::FromJson(const Json& json) {
                       .guildOptions = json["guildOptions"].String()};
 }
 
-Json OccupyData::ToJson() const {
-    return Json::Object({{"id", id},
-                         {"mapName", mapName},
-                         {"guildId", guildId},
-                         {"guildName", guildName},
-                         {"guildOptions", guildOptions}});
-}
-
 std::optional<OccupyListResponse> OccupyListResponse::FromJson(const Json& json) {
     if (!json.IsObject()) {
         return std::nullopt;
@@ -37,14 +29,6 @@ std::optional<OccupyListResponse> OccupyListResponse::FromJson(const Json& json)
     response.page = json["page"].AsInt().value_or(1);
     response.totalPage = json["totalPage"].AsInt().value_or(1);
     return response;
-}
-
-Json OccupyListResponse::ToJson() const {
-    Json items = Json::Array();
-    for (const OccupyData& data : list) {
-        items.Push(data.ToJson());
-    }
-    return Json::Object({{"list", items}, {"limit", limit}, {"page", page}, {"totalPage", totalPage}});
 }
 
 } // namespace Fenwyr::GuildWar

@@ -21,7 +21,6 @@ struct OccupyData {
 
     /// Nothing when the answer is no JSON object.
     static std::optional<OccupyData> FromJson(const Engine::Json& json);
-    Engine::Json ToJson() const;
 };
 
 struct OccupyListResponse {
@@ -31,7 +30,6 @@ struct OccupyListResponse {
     int totalPage = 1;
 
     static std::optional<OccupyListResponse> FromJson(const Engine::Json& json);
-    Engine::Json ToJson() const;
 };
 
 struct GuildWarMessageTypes {

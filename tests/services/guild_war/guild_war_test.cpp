@@ -1,5 +1,6 @@
 #include "engine/assets/content.hpp"
 #include "engine/base/files.hpp"
+#include "engine/platform/application.hpp"
 #include "engine/scene/node.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "game/handlers/mail_handlers.hpp"
@@ -283,6 +284,41 @@ TEST(GuildWarSettings, TheFileAndThenTheEnvironmentOverrideOnlyWithUsableValues)
         EXPECT_EQ(part.guildWarSecretKey, "vandix");
     }
     std::filesystem::current_path(previous);
+    ConfigManager::Reset();
+}
+
+// A client takes the service address from the shipped client file, on every start, when it names one.
+TEST(GuildWarSettings, AClientTakesTheServiceAddressFromTheShippedFileWhenItNamesOne) {
+    TemporaryFolder folder;
+    const std::string previous = Engine::Application::ShippedFolder();
+    Engine::Application::MutableSetup().shippedFolder = folder.Path();
+    struct Row {
+        const char* file;
+        std::string_view expected;
+    };
+    const Row rows[] = {{nullptr, "http://127.0.0.1:9801"},
+                        {R"({"GuildWarServiceUrl": "http://127.0.0.1:9912", "other": 1})", "http://127.0.0.1:9912"},
+                        {R"({"guildWarServiceUrl": ""})", "http://127.0.0.1:9801"},
+                        {R"([1, 2])", "http://127.0.0.1:9801"}};
+    for (const Row& row : rows) {
+        if (row.file) {
+            ASSERT_TRUE(Engine::Files::Write(ConfigManager::ClientConfigPath(), row.file));
+        }
+        EXPECT_EQ(ConfigManager::HasClientConfig(), row.file != nullptr);
+        GuildWarPart part;
+        part.ReadGuildWarClientConfig();
+        EXPECT_EQ(part.guildWarServiceUrlForClient, row.expected) << (row.file ? row.file : "no file");
+    }
+
+    // A broken file is reported and leaves the address, rather than stopping the client's start.
+    ASSERT_TRUE(Engine::Files::Write(ConfigManager::ClientConfigPath(), "{not json"));
+    {
+        const ExpectedErrors broken("guild war keeps its service address");
+        GuildWarPart part;
+        EXPECT_NO_THROW(part.ReadGuildWarClientConfig());
+        EXPECT_EQ(part.guildWarServiceUrlForClient, "http://127.0.0.1:9801");
+    }
+    Engine::Application::MutableSetup().shippedFolder = previous;
     ConfigManager::Reset();
 }
 

@@ -316,4 +316,10 @@ void MapStandIn::Warp(const std::string& address, int port) {
     _server.SendToAll(kMMOWarpMessageId, warp);
 }
 
+void MapStandIn::Drop() {
+    for (const Engine::ConnectionId connection : _server.ConnectionIds()) {
+        _server.Disconnect(connection);
+    }
+}
+
 } // namespace Fenwyr::Testing

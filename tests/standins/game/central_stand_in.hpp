@@ -104,6 +104,8 @@ public:
     bool HasClient() const { return !_server.ConnectionIds().empty(); }
     /// Tells every client to go on to another map server.
     void Warp(const std::string& address, int port);
+    /// Closes every client's connection, as a map server that goes away.
+    void Drop();
 
 private:
     const CentralStandIn& _central;
