@@ -1,4 +1,5 @@
 #include "character_fixture.hpp"
+#include "gamedata/skills/base_skill.hpp"
 #include "gamedata/stats/attribute.hpp"
 #include "gamedata/stats/currency.hpp"
 #include "gamedata/stats/damage_element.hpp"
@@ -41,6 +42,10 @@ protected:
             {"name": "Currencies", "components": {"UICurrencyAmounts": {"uiTextAllAmounts": "AllCurrencies",
                                                                         "displayType": "Requirement"}},
              "children": [{"name": "AllCurrencies", "components": {"Label": {}}}]},
+            {"name": "Skills", "components": {"UISkillLevels": {"uiTextAllLevels": "AllSkills", "inactiveIfLevelZero": true,
+                "textLevels": [{"skill": "Knotlore", "uiText": "KnotloreText", "root": "KnotloreRoot"}]}},
+             "children": [{"name": "AllSkills", "components": {"Label": {}}},
+                          {"name": "KnotloreRoot", "children": [{"name": "KnotloreText", "components": {"Label": {}}}]}]},
             {"name": "Stats", "components": {"UICharacterStats": {"uiTextStats": "AllStats", "uiTextHp": "Hp"}},
              "children": [{"name": "AllStats", "components": {"Label": {}}}, {"name": "Hp", "components": {"Label": {}}}]})");
     }
@@ -145,6 +150,52 @@ TEST_F(Amounts, ARequirementIsMeasuredAgainstThePlayingCharacter) {
     GameInstance::SetPlayingCharacter(nullptr);
     currencies.SetData({{penny, 30}});
     EXPECT_EQ(TextOf("AllCurrencies"), "Wrackpenny: <color=#F5806A>0/30</color>");
+}
+
+TEST_F(Amounts, SkillLevelsAreMeasuredAgainstThePlayingCharactersOwnLevels) {
+    auto& skills = Get<UISkillLevels>("Skills");
+    BaseSkill* knotlore = &Data<BaseSkill>("Knotlore");
+    BaseSkill* deckLegs = &Data<BaseSkill>("Deck Legs");
+    player.Skills().Add(CharacterSkill::Create(*knotlore, 2));
+    struct Case {
+        UISkillLevels::DisplayType mode;
+        bool simpleIfEnough;
+        SkillLevelMap levels;
+        std::string all;
+        std::string knotloreSlot;
+        bool knotloreShown;
+    };
+    using enum UISkillLevels::DisplayType;
+    const Case cases[] = {
+        {Simple, true, {{knotlore, 3}, {deckLegs, 0}}, "Knotlore: 3", "Knotlore: 3", true},
+        // A level of 0 is left out of the text and hides its place.
+        {Simple, true, {{knotlore, 0}, {deckLegs, 4}}, "Deck Legs: 4", "Knotlore: 0", false},
+        {Requirement,
+         true,
+         {{knotlore, 3}, {deckLegs, 1}},
+         "Knotlore: <color=#F5806A>2/3</color>\nDeck Legs: <color=#F5806A>0/1</color>",
+         "Knotlore: <color=#F5806A>2/3</color>",
+         true},
+        {Requirement, true, {{knotlore, 2}}, "Knotlore: 2", "Knotlore: 2", true},
+        {Requirement, false, {{knotlore, 1}}, "Knotlore: 2/1", "Knotlore: 2/1", true},
+    };
+    for (const Case& test : cases) {
+        skills.displayType = test.mode;
+        skills.useSimpleFormatIfLevelEnough = test.simpleIfEnough;
+        skills.SetData(test.levels);
+        EXPECT_EQ(TextOf("AllSkills"), test.all);
+        EXPECT_EQ(TextOf("KnotloreText"), test.knotloreSlot) << test.all;
+        EXPECT_EQ(IsShown("KnotloreRoot"), test.knotloreShown) << test.all;
+    }
+
+    // With nobody playing, every requirement counts from nothing.
+    GameInstance::SetPlayingCharacter(nullptr);
+    skills.useSimpleFormatIfLevelEnough = true;
+    skills.SetData({{knotlore, 1}});
+    EXPECT_EQ(TextOf("AllSkills"), "Knotlore: <color=#F5806A>0/1</color>");
+    skills.SetData({});
+    EXPECT_FALSE(IsShown("AllSkills"));
+    EXPECT_EQ(TextOf("KnotloreText"), "Knotlore: 0");
 }
 
 TEST_F(Amounts, StatsPrintRatesAsPercentagesAndLeaveZerosOutOfTheText) {
