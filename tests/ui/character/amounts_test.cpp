@@ -4,6 +4,7 @@
 #include "gamedata/stats/currency.hpp"
 #include "gamedata/stats/damage_element.hpp"
 #include "support/frames.hpp"
+#include "ui/character/amounts/ui_amount_entries.hpp"
 #include "ui/character/amounts/ui_character_stats.hpp"
 #include "ui/character/amounts/ui_element_amounts.hpp"
 #include "ui/character/amounts/ui_required_amounts.hpp"
@@ -35,8 +36,19 @@ protected:
                 "uiTextSumDamage": "Sum", "textDamages": [{"damageElement": "Physical", "uiText": "PhysicalText", "root": "PhysicalRoot"}]}},
              "children": [{"name": "AllDamages", "components": {"Label": {}}}, {"name": "Sum", "components": {"Label": {}}},
                           {"name": "PhysicalRoot", "children": [{"name": "PhysicalText", "components": {"Label": {}}}]}]},
-            {"name": "Resistances", "components": {"UIResistanceAmounts": {"uiTextAllAmounts": "AllResistances"}},
-             "children": [{"name": "AllResistances", "components": {"Label": {}}}]},
+            {"name": "Resistances", "components": {"UIResistanceAmounts": {"uiTextAllAmounts": "AllResistances",
+                "uiEntryPrefab": "ResistanceEntry", "uiListContainer": "ResistanceList"}},
+             "children": [{"name": "AllResistances", "components": {"Label": {}}},
+                          {"name": "ResistanceList", "components": {"ColumnLayout": {}}, "children": [
+                              {"name": "ResistanceEntry", "components": {"UIResistanceAmount": {"uiTextTitleWithAmount": "Line"}},
+                               "children": [{"name": "Line", "components": {"Label": {}}}]}]}]},
+            {"name": "Inflictions", "components": {"UIDamageElementInflictions": {"uiTextAllInflictions": "AllInflictions",
+                "inactiveIfAmountZero": true,
+                "textInflictions": [{"damageElement": "Brine", "uiText": "BrineInfliction", "root": "BrineInflictionRoot"}]}},
+             "children": [{"name": "AllInflictions", "components": {"Label": {}}},
+                          {"name": "BrineInflictionRoot", "children": [{"name": "BrineInfliction", "components": {"Label": {}}}]}]},
+            {"name": "Infliction", "components": {"UIDamageElementInfliction": {"uiTextInfliction": "InflictionText"}},
+             "children": [{"name": "InflictionText", "components": {"Label": {}}}]},
             {"name": "Armors", "components": {"UIArmorAmounts": {"uiTextAllAmounts": "AllArmors", "isBonus": true}},
              "children": [{"name": "AllArmors", "components": {"Label": {}}}]},
             {"name": "Currencies", "components": {"UICurrencyAmounts": {"uiTextAllAmounts": "AllCurrencies",
@@ -138,6 +150,44 @@ TEST_F(Amounts, ResistancesSkipZerosAndArmoursNeverCarryASign) {
 
     Get<UIArmorAmounts>("Armors").SetData({{physical, 12.6f}});
     EXPECT_EQ(TextOf("AllArmors"), "Physical Armor: 13");
+}
+
+TEST_F(Amounts, ResistanceEntriesShowPercentagesInTheirOwnOrder) {
+    Get<UIResistanceAmounts>("Resistances").SetData({{brine, 0.25f}, {physical, 0.125f}});
+    StepFrames(1);
+    std::vector<std::string> shown;
+    for (const UIResistanceAmount* entry : NodeNamed("ResistanceList").FindAllInChildren<UIResistanceAmount>()) {
+        if (entry->GetNode().IsActive()) {
+            shown.push_back(entry->uiTextTitleWithAmount->GetText());
+        }
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"Brine Resistance: 25.00%", "Physical Resistance: 12.50%"}));
+}
+
+TEST_F(Amounts, AnInflictionNamesItsElementUnlessItIsTheDefaultOne) {
+    auto& inflictions = Get<UIDamageElementInflictions>("Inflictions");
+    inflictions.SetData({});
+    EXPECT_EQ(TextOf("BrineInfliction"), "Inflict 0% as Brine damage");
+    EXPECT_FALSE(IsShown("AllInflictions"));
+    inflictions.SetData({{physical, 1.5f}, {brine, 0.254f}});
+    EXPECT_EQ(TextOf("AllInflictions"), "Inflict 150% damage\nInflict 25% as Brine damage");
+    EXPECT_EQ(TextOf("BrineInfliction"), "Inflict 25% as Brine damage");
+    EXPECT_TRUE(IsShown("BrineInflictionRoot"));
+    inflictions.SetData({{brine, 0}, {physical, 0.5f}});
+    EXPECT_EQ(TextOf("AllInflictions"), "Inflict 50% damage");
+    EXPECT_FALSE(IsShown("BrineInflictionRoot"));
+
+    // One infliction on its own reads the same way; without an element it is the default one.
+    auto& single = Get<UIDamageElementInfliction>("Infliction");
+    const std::pair<UIDamageElementInflictionData, std::string> cases[] = {
+        {{nullptr, 0.25f}, "Inflict 25% damage"},
+        {{physical, 0.25f}, "Inflict 25% damage"},
+        {{brine, 2.0f}, "Inflict 200% as Brine damage"},
+    };
+    for (const auto& [data, text] : cases) {
+        single.SetData(data);
+        EXPECT_EQ(TextOf("InflictionText"), text);
+    }
 }
 
 TEST_F(Amounts, ARequirementIsMeasuredAgainstThePlayingCharacter) {
