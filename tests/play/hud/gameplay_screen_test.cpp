@@ -249,6 +249,26 @@ TEST(GameplayScreen, ATradeRequestIsAnsweredAndOpensTheTradeWindow) {
     guest.Do([] { WaitUntil([] { return !ShowsText("Your offer"); }, 10); });
 }
 
+TEST(GameplayScreen, ADeclinedTradeRequestIsToldToBothAndOpensNothing) {
+    Peer guest([] { StartStarterGame(); });
+    StartStarterGame();
+    BasePlayerCharacterEntity& host = HostOnLan(NewDeckhand("Warrior"));
+    BasePlayerCharacterEntity& other = AdmitDeckhandBeside(guest, host);
+    other.OnActivate();
+    WaitUntil([] { return ShowsText("Trade"); }, 5);
+    Click("Trade");
+    guest.Do([] {
+        WaitUntil([] { return ShowsText("wants to trade with you."); }, 10);
+        Click("Decline");
+        WaitUntil([] { return ShowsText("Dealing request declined"); }, 10);
+        EXPECT_FALSE(ShowsText("wants to trade with you."));
+        EXPECT_FALSE(ShowsText("Your offer"));
+    });
+    WaitUntil([] { return ShowsText("Dealing request declined"); }, 10);
+    EXPECT_FALSE(ShowsText("Your offer"));
+    EXPECT_EQ(host.Dealing().GetDealingState(), DealingState::None);
+}
+
 TEST(GameplayScreen, AnAcceptedDuelCountsDownOnBothScreens) {
     Peer guest([] { StartStarterGame(); });
     StartStarterGame();
