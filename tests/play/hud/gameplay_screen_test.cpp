@@ -269,8 +269,8 @@ TEST(GameplayScreen, ADeclinedTradeRequestIsToldToBothAndOpensNothing) {
     EXPECT_EQ(host.Dealing().GetDealingState(), DealingState::None);
 }
 
-TEST(GameplayScreen, AnAcceptedDuelCountsDownOnBothScreens) {
-    Peer guest([] { StartStarterGame(); });
+/// Hosts, admits the guest and brings both out of town, where duels are allowed; gives the guest's character.
+BasePlayerCharacterEntity& MeetOutOfTown(Peer& guest) {
     StartStarterGame();
     HostOnLan(NewDeckhand("Warrior"));
     AdmitDeckhand(guest);
@@ -282,7 +282,14 @@ TEST(GameplayScreen, AnAcceptedDuelCountsDownOnBothScreens) {
     guest.Do([] { ArriveIn("Wrackweed Shoals"); });
     WaitUntil([&] { return (other = BasePlayerCharacterEntity::FindOnline(guestId)) && other->IsSpawned(); });
     PassTime(1);
-    ASSERT_TRUE(host.Dueling().CallCmdSendDuelingRequest(other->GetObjectId()));
+    return *other;
+}
+
+TEST(GameplayScreen, AnAcceptedDuelCountsDownOnBothScreens) {
+    Peer guest([] { StartStarterGame(); });
+    BasePlayerCharacterEntity& other = MeetOutOfTown(guest);
+    BasePlayerCharacterEntity& host = Me();
+    ASSERT_TRUE(host.Dueling().CallCmdSendDuelingRequest(other.GetObjectId()));
     guest.Do([] {
         WaitUntil([] { return ShowsText("wants to fight you in a duel."); }, 10);
         Click("Accept");
@@ -292,6 +299,22 @@ TEST(GameplayScreen, AnAcceptedDuelCountsDownOnBothScreens) {
     });
     WaitUntil([] { return ShowsText("Duel"); }, 10);
     EXPECT_TRUE(ShowsText("Guest"));
+}
+
+TEST(GameplayScreen, ADeclinedDuelIsToldToBothAndStartsNoFight) {
+    Peer guest([] { StartStarterGame(); });
+    BasePlayerCharacterEntity& other = MeetOutOfTown(guest);
+    BasePlayerCharacterEntity& host = Me();
+    ASSERT_TRUE(host.Dueling().CallCmdSendDuelingRequest(other.GetObjectId()));
+    guest.Do([] {
+        WaitUntil([] { return ShowsText("wants to fight you in a duel."); }, 10);
+        Click("Decline");
+        WaitUntil([] { return ShowsText("Dueling request declined"); }, 10);
+        EXPECT_FALSE(ShowsText("wants to fight you in a duel."));
+    });
+    WaitUntil([] { return ShowsText("Dueling request declined"); }, 10);
+    EXPECT_EQ(host.Dueling().GetDuelingState(), DuelingState::None);
+    EXPECT_EQ(other.Dueling().GetDuelingState(), DuelingState::None);
 }
 
 TEST(GameplayScreen, AGuestWhoseHostLeavesIsToldWhyAtHome) {
