@@ -202,8 +202,8 @@ TEST(GameplayScreen, ADeathOffersBothRespawnsAfterTenSeconds) {
     EXPECT_FALSE(ShowsText("You have fallen"));
 }
 
-TEST(GameplayScreen, ATradeRequestIsAnsweredAndOpensTheTradeWindow) {
-    Peer guest([] { StartStarterGame(); });
+/// Hosts, admits the guest beside the host and asks it to trade from the player menu; gives the host's character.
+BasePlayerCharacterEntity& AskTheGuestToTrade(Peer& guest) {
     StartStarterGame();
     BasePlayerCharacterEntity& host = HostOnLan(NewDeckhand("Warrior"));
     BasePlayerCharacterEntity& other = AdmitDeckhandBeside(guest, host);
@@ -211,8 +211,14 @@ TEST(GameplayScreen, ATradeRequestIsAnsweredAndOpensTheTradeWindow) {
     other.OnActivate();
     WaitUntil([] { return ShowsText("Trade"); }, 5);
     Click("Trade");
+    guest.Do([] { WaitUntil([] { return ShowsText("wants to trade with you."); }, 10); });
+    return host;
+}
+
+TEST(GameplayScreen, ATradeRequestIsAnsweredAndOpensTheTradeWindow) {
+    Peer guest([] { StartStarterGame(); });
+    BasePlayerCharacterEntity& host = AskTheGuestToTrade(guest);
     guest.Do([] {
-        WaitUntil([] { return ShowsText("wants to trade with you."); }, 10);
         SavePicture("gameplay_trade_request");
         Click("Accept");
         WaitUntil([] { return ShowsText("Your offer"); }, 10);
@@ -251,14 +257,8 @@ TEST(GameplayScreen, ATradeRequestIsAnsweredAndOpensTheTradeWindow) {
 
 TEST(GameplayScreen, ADeclinedTradeRequestIsToldToBothAndOpensNothing) {
     Peer guest([] { StartStarterGame(); });
-    StartStarterGame();
-    BasePlayerCharacterEntity& host = HostOnLan(NewDeckhand("Warrior"));
-    BasePlayerCharacterEntity& other = AdmitDeckhandBeside(guest, host);
-    other.OnActivate();
-    WaitUntil([] { return ShowsText("Trade"); }, 5);
-    Click("Trade");
+    BasePlayerCharacterEntity& host = AskTheGuestToTrade(guest);
     guest.Do([] {
-        WaitUntil([] { return ShowsText("wants to trade with you."); }, 10);
         Click("Decline");
         WaitUntil([] { return ShowsText("Dealing request declined"); }, 10);
         EXPECT_FALSE(ShowsText("wants to trade with you."));
@@ -269,8 +269,9 @@ TEST(GameplayScreen, ADeclinedTradeRequestIsToldToBothAndOpensNothing) {
     EXPECT_EQ(host.Dealing().GetDealingState(), DealingState::None);
 }
 
-/// Hosts, admits the guest and brings both out of town, where duels are allowed; gives the guest's character.
-BasePlayerCharacterEntity& MeetOutOfTown(Peer& guest) {
+/// Hosts, admits the guest, brings both out of town, where duels are allowed, and challenges the guest; gives the
+/// guest's character.
+BasePlayerCharacterEntity& ChallengeTheGuest(Peer& guest) {
     StartStarterGame();
     HostOnLan(NewDeckhand("Warrior"));
     AdmitDeckhand(guest);
@@ -282,16 +283,15 @@ BasePlayerCharacterEntity& MeetOutOfTown(Peer& guest) {
     guest.Do([] { ArriveIn("Wrackweed Shoals"); });
     WaitUntil([&] { return (other = BasePlayerCharacterEntity::FindOnline(guestId)) && other->IsSpawned(); });
     PassTime(1);
+    EXPECT_TRUE(host.Dueling().CallCmdSendDuelingRequest(other->GetObjectId()));
+    guest.Do([] { WaitUntil([] { return ShowsText("wants to fight you in a duel."); }, 10); });
     return *other;
 }
 
 TEST(GameplayScreen, AnAcceptedDuelCountsDownOnBothScreens) {
     Peer guest([] { StartStarterGame(); });
-    BasePlayerCharacterEntity& other = MeetOutOfTown(guest);
-    BasePlayerCharacterEntity& host = Me();
-    ASSERT_TRUE(host.Dueling().CallCmdSendDuelingRequest(other.GetObjectId()));
+    ChallengeTheGuest(guest);
     guest.Do([] {
-        WaitUntil([] { return ShowsText("wants to fight you in a duel."); }, 10);
         Click("Accept");
         WaitUntil([] { return ShowsText("Duel"); }, 10);
         PassTime(0.5f);
@@ -303,17 +303,14 @@ TEST(GameplayScreen, AnAcceptedDuelCountsDownOnBothScreens) {
 
 TEST(GameplayScreen, ADeclinedDuelIsToldToBothAndStartsNoFight) {
     Peer guest([] { StartStarterGame(); });
-    BasePlayerCharacterEntity& other = MeetOutOfTown(guest);
-    BasePlayerCharacterEntity& host = Me();
-    ASSERT_TRUE(host.Dueling().CallCmdSendDuelingRequest(other.GetObjectId()));
+    BasePlayerCharacterEntity& other = ChallengeTheGuest(guest);
     guest.Do([] {
-        WaitUntil([] { return ShowsText("wants to fight you in a duel."); }, 10);
         Click("Decline");
         WaitUntil([] { return ShowsText("Dueling request declined"); }, 10);
         EXPECT_FALSE(ShowsText("wants to fight you in a duel."));
     });
     WaitUntil([] { return ShowsText("Dueling request declined"); }, 10);
-    EXPECT_EQ(host.Dueling().GetDuelingState(), DuelingState::None);
+    EXPECT_EQ(Me().Dueling().GetDuelingState(), DuelingState::None);
     EXPECT_EQ(other.Dueling().GetDuelingState(), DuelingState::None);
 }
 
