@@ -202,8 +202,8 @@ TEST(GameplayScreen, ADeathOffersBothRespawnsAfterTenSeconds) {
     EXPECT_FALSE(ShowsText("You have fallen"));
 }
 
-TEST(GameplayScreen, ATradeRequestIsAnsweredAndOpensTheTradeWindow) {
-    Peer guest([] { StartStarterGame(); });
+/// Hosts, admits the guest beside the host and asks it to trade from the player menu; gives the host's character.
+BasePlayerCharacterEntity& AskTheGuestToTrade(Peer& guest) {
     StartStarterGame();
     BasePlayerCharacterEntity& host = HostOnLan(NewDeckhand("Warrior"));
     BasePlayerCharacterEntity& other = AdmitDeckhandBeside(guest, host);
@@ -211,8 +211,14 @@ TEST(GameplayScreen, ATradeRequestIsAnsweredAndOpensTheTradeWindow) {
     other.OnActivate();
     WaitUntil([] { return ShowsText("Trade"); }, 5);
     Click("Trade");
+    guest.Do([] { WaitUntil([] { return ShowsText("wants to trade with you."); }, 10); });
+    return host;
+}
+
+TEST(GameplayScreen, ATradeRequestIsAnsweredAndOpensTheTradeWindow) {
+    Peer guest([] { StartStarterGame(); });
+    BasePlayerCharacterEntity& host = AskTheGuestToTrade(guest);
     guest.Do([] {
-        WaitUntil([] { return ShowsText("wants to trade with you."); }, 10);
         SavePicture("gameplay_trade_request");
         Click("Accept");
         WaitUntil([] { return ShowsText("Your offer"); }, 10);
@@ -249,8 +255,23 @@ TEST(GameplayScreen, ATradeRequestIsAnsweredAndOpensTheTradeWindow) {
     guest.Do([] { WaitUntil([] { return !ShowsText("Your offer"); }, 10); });
 }
 
-TEST(GameplayScreen, AnAcceptedDuelCountsDownOnBothScreens) {
+TEST(GameplayScreen, ADeclinedTradeRequestIsToldToBothAndOpensNothing) {
     Peer guest([] { StartStarterGame(); });
+    BasePlayerCharacterEntity& host = AskTheGuestToTrade(guest);
+    guest.Do([] {
+        Click("Decline");
+        WaitUntil([] { return ShowsText("Dealing request declined"); }, 10);
+        EXPECT_FALSE(ShowsText("wants to trade with you."));
+        EXPECT_FALSE(ShowsText("Your offer"));
+    });
+    WaitUntil([] { return ShowsText("Dealing request declined"); }, 10);
+    EXPECT_FALSE(ShowsText("Your offer"));
+    EXPECT_EQ(host.Dealing().GetDealingState(), DealingState::None);
+}
+
+/// Hosts, admits the guest, brings both out of town, where duels are allowed, and challenges the guest; gives the
+/// guest's character.
+BasePlayerCharacterEntity& ChallengeTheGuest(Peer& guest) {
     StartStarterGame();
     HostOnLan(NewDeckhand("Warrior"));
     AdmitDeckhand(guest);
@@ -262,9 +283,15 @@ TEST(GameplayScreen, AnAcceptedDuelCountsDownOnBothScreens) {
     guest.Do([] { ArriveIn("Wrackweed Shoals"); });
     WaitUntil([&] { return (other = BasePlayerCharacterEntity::FindOnline(guestId)) && other->IsSpawned(); });
     PassTime(1);
-    ASSERT_TRUE(host.Dueling().CallCmdSendDuelingRequest(other->GetObjectId()));
+    EXPECT_TRUE(host.Dueling().CallCmdSendDuelingRequest(other->GetObjectId()));
+    guest.Do([] { WaitUntil([] { return ShowsText("wants to fight you in a duel."); }, 10); });
+    return *other;
+}
+
+TEST(GameplayScreen, AnAcceptedDuelCountsDownOnBothScreens) {
+    Peer guest([] { StartStarterGame(); });
+    ChallengeTheGuest(guest);
     guest.Do([] {
-        WaitUntil([] { return ShowsText("wants to fight you in a duel."); }, 10);
         Click("Accept");
         WaitUntil([] { return ShowsText("Duel"); }, 10);
         PassTime(0.5f);
@@ -272,6 +299,19 @@ TEST(GameplayScreen, AnAcceptedDuelCountsDownOnBothScreens) {
     });
     WaitUntil([] { return ShowsText("Duel"); }, 10);
     EXPECT_TRUE(ShowsText("Guest"));
+}
+
+TEST(GameplayScreen, ADeclinedDuelIsToldToBothAndStartsNoFight) {
+    Peer guest([] { StartStarterGame(); });
+    BasePlayerCharacterEntity& other = ChallengeTheGuest(guest);
+    guest.Do([] {
+        Click("Decline");
+        WaitUntil([] { return ShowsText("Dueling request declined"); }, 10);
+        EXPECT_FALSE(ShowsText("wants to fight you in a duel."));
+    });
+    WaitUntil([] { return ShowsText("Dueling request declined"); }, 10);
+    EXPECT_EQ(Me().Dueling().GetDuelingState(), DuelingState::None);
+    EXPECT_EQ(other.Dueling().GetDuelingState(), DuelingState::None);
 }
 
 TEST(GameplayScreen, AGuestWhoseHostLeavesIsToldWhyAtHome) {

@@ -1,8 +1,10 @@
 #include "character_fixture.hpp"
+#include "gamedata/skills/base_skill.hpp"
 #include "gamedata/stats/attribute.hpp"
 #include "gamedata/stats/currency.hpp"
 #include "gamedata/stats/damage_element.hpp"
 #include "support/frames.hpp"
+#include "ui/character/amounts/ui_amount_entries.hpp"
 #include "ui/character/amounts/ui_character_stats.hpp"
 #include "ui/character/amounts/ui_element_amounts.hpp"
 #include "ui/character/amounts/ui_required_amounts.hpp"
@@ -34,13 +36,28 @@ protected:
                 "uiTextSumDamage": "Sum", "textDamages": [{"damageElement": "Physical", "uiText": "PhysicalText", "root": "PhysicalRoot"}]}},
              "children": [{"name": "AllDamages", "components": {"Label": {}}}, {"name": "Sum", "components": {"Label": {}}},
                           {"name": "PhysicalRoot", "children": [{"name": "PhysicalText", "components": {"Label": {}}}]}]},
-            {"name": "Resistances", "components": {"UIResistanceAmounts": {"uiTextAllAmounts": "AllResistances"}},
-             "children": [{"name": "AllResistances", "components": {"Label": {}}}]},
+            {"name": "Resistances", "components": {"UIResistanceAmounts": {"uiTextAllAmounts": "AllResistances",
+                "uiEntryPrefab": "ResistanceEntry", "uiListContainer": "ResistanceList"}},
+             "children": [{"name": "AllResistances", "components": {"Label": {}}},
+                          {"name": "ResistanceList", "components": {"ColumnLayout": {}}, "children": [
+                              {"name": "ResistanceEntry", "components": {"UIResistanceAmount": {"uiTextTitleWithAmount": "Line"}},
+                               "children": [{"name": "Line", "components": {"Label": {}}}]}]}]},
+            {"name": "Inflictions", "components": {"UIDamageElementInflictions": {"uiTextAllInflictions": "AllInflictions",
+                "inactiveIfAmountZero": true,
+                "textInflictions": [{"damageElement": "Brine", "uiText": "BrineInfliction", "root": "BrineInflictionRoot"}]}},
+             "children": [{"name": "AllInflictions", "components": {"Label": {}}},
+                          {"name": "BrineInflictionRoot", "children": [{"name": "BrineInfliction", "components": {"Label": {}}}]}]},
+            {"name": "Infliction", "components": {"UIDamageElementInfliction": {"uiTextInfliction": "InflictionText"}},
+             "children": [{"name": "InflictionText", "components": {"Label": {}}}]},
             {"name": "Armors", "components": {"UIArmorAmounts": {"uiTextAllAmounts": "AllArmors", "isBonus": true}},
              "children": [{"name": "AllArmors", "components": {"Label": {}}}]},
             {"name": "Currencies", "components": {"UICurrencyAmounts": {"uiTextAllAmounts": "AllCurrencies",
                                                                         "displayType": "Requirement"}},
              "children": [{"name": "AllCurrencies", "components": {"Label": {}}}]},
+            {"name": "Skills", "components": {"UISkillLevels": {"uiTextAllLevels": "AllSkills", "inactiveIfLevelZero": true,
+                "textLevels": [{"skill": "Knotlore", "uiText": "KnotloreText", "root": "KnotloreRoot"}]}},
+             "children": [{"name": "AllSkills", "components": {"Label": {}}},
+                          {"name": "KnotloreRoot", "children": [{"name": "KnotloreText", "components": {"Label": {}}}]}]},
             {"name": "Stats", "components": {"UICharacterStats": {"uiTextStats": "AllStats", "uiTextHp": "Hp"}},
              "children": [{"name": "AllStats", "components": {"Label": {}}}, {"name": "Hp", "components": {"Label": {}}}]})");
     }
@@ -135,6 +152,44 @@ TEST_F(Amounts, ResistancesSkipZerosAndArmoursNeverCarryASign) {
     EXPECT_EQ(TextOf("AllArmors"), "Physical Armor: 13");
 }
 
+TEST_F(Amounts, ResistanceEntriesShowPercentagesInTheirOwnOrder) {
+    Get<UIResistanceAmounts>("Resistances").SetData({{brine, 0.25f}, {physical, 0.125f}});
+    StepFrames(1);
+    std::vector<std::string> shown;
+    for (const UIResistanceAmount* entry : NodeNamed("ResistanceList").FindAllInChildren<UIResistanceAmount>()) {
+        if (entry->GetNode().IsActive()) {
+            shown.push_back(entry->uiTextTitleWithAmount->GetText());
+        }
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"Brine Resistance: 25.00%", "Physical Resistance: 12.50%"}));
+}
+
+TEST_F(Amounts, AnInflictionNamesItsElementUnlessItIsTheDefaultOne) {
+    auto& inflictions = Get<UIDamageElementInflictions>("Inflictions");
+    inflictions.SetData({});
+    EXPECT_EQ(TextOf("BrineInfliction"), "Inflict 0% as Brine damage");
+    EXPECT_FALSE(IsShown("AllInflictions"));
+    inflictions.SetData({{physical, 1.5f}, {brine, 0.254f}});
+    EXPECT_EQ(TextOf("AllInflictions"), "Inflict 150% damage\nInflict 25% as Brine damage");
+    EXPECT_EQ(TextOf("BrineInfliction"), "Inflict 25% as Brine damage");
+    EXPECT_TRUE(IsShown("BrineInflictionRoot"));
+    inflictions.SetData({{brine, 0}, {physical, 0.5f}});
+    EXPECT_EQ(TextOf("AllInflictions"), "Inflict 50% damage");
+    EXPECT_FALSE(IsShown("BrineInflictionRoot"));
+
+    // One infliction on its own reads the same way; without an element it is the default one.
+    auto& single = Get<UIDamageElementInfliction>("Infliction");
+    const std::pair<UIDamageElementInflictionData, std::string> cases[] = {
+        {{nullptr, 0.25f}, "Inflict 25% damage"},
+        {{physical, 0.25f}, "Inflict 25% damage"},
+        {{brine, 2.0f}, "Inflict 200% as Brine damage"},
+    };
+    for (const auto& [data, text] : cases) {
+        single.SetData(data);
+        EXPECT_EQ(TextOf("InflictionText"), text);
+    }
+}
+
 TEST_F(Amounts, ARequirementIsMeasuredAgainstThePlayingCharacter) {
     auto& currencies = Get<UICurrencyAmounts>("Currencies");
     player.Currencies().Add(CharacterCurrency::Create(*penny, 10));
@@ -145,6 +200,52 @@ TEST_F(Amounts, ARequirementIsMeasuredAgainstThePlayingCharacter) {
     GameInstance::SetPlayingCharacter(nullptr);
     currencies.SetData({{penny, 30}});
     EXPECT_EQ(TextOf("AllCurrencies"), "Wrackpenny: <color=#F5806A>0/30</color>");
+}
+
+TEST_F(Amounts, SkillLevelsAreMeasuredAgainstThePlayingCharactersOwnLevels) {
+    auto& skills = Get<UISkillLevels>("Skills");
+    BaseSkill* knotlore = &Data<BaseSkill>("Knotlore");
+    BaseSkill* deckLegs = &Data<BaseSkill>("Deck Legs");
+    player.Skills().Add(CharacterSkill::Create(*knotlore, 2));
+    struct Case {
+        UISkillLevels::DisplayType mode;
+        bool simpleIfEnough;
+        SkillLevelMap levels;
+        std::string all;
+        std::string knotloreSlot;
+        bool knotloreShown;
+    };
+    using enum UISkillLevels::DisplayType;
+    const Case cases[] = {
+        {Simple, true, {{knotlore, 3}, {deckLegs, 0}}, "Knotlore: 3", "Knotlore: 3", true},
+        // A level of 0 is left out of the text and hides its place.
+        {Simple, true, {{knotlore, 0}, {deckLegs, 4}}, "Deck Legs: 4", "Knotlore: 0", false},
+        {Requirement,
+         true,
+         {{knotlore, 3}, {deckLegs, 1}},
+         "Knotlore: <color=#F5806A>2/3</color>\nDeck Legs: <color=#F5806A>0/1</color>",
+         "Knotlore: <color=#F5806A>2/3</color>",
+         true},
+        {Requirement, true, {{knotlore, 2}}, "Knotlore: 2", "Knotlore: 2", true},
+        {Requirement, false, {{knotlore, 1}}, "Knotlore: 2/1", "Knotlore: 2/1", true},
+    };
+    for (const Case& test : cases) {
+        skills.displayType = test.mode;
+        skills.useSimpleFormatIfLevelEnough = test.simpleIfEnough;
+        skills.SetData(test.levels);
+        EXPECT_EQ(TextOf("AllSkills"), test.all);
+        EXPECT_EQ(TextOf("KnotloreText"), test.knotloreSlot) << test.all;
+        EXPECT_EQ(IsShown("KnotloreRoot"), test.knotloreShown) << test.all;
+    }
+
+    // With nobody playing, every requirement counts from nothing.
+    GameInstance::SetPlayingCharacter(nullptr);
+    skills.useSimpleFormatIfLevelEnough = true;
+    skills.SetData({{knotlore, 1}});
+    EXPECT_EQ(TextOf("AllSkills"), "Knotlore: <color=#F5806A>0/1</color>");
+    skills.SetData({});
+    EXPECT_FALSE(IsShown("AllSkills"));
+    EXPECT_EQ(TextOf("KnotloreText"), "Knotlore: 0");
 }
 
 TEST_F(Amounts, StatsPrintRatesAsPercentagesAndLeaveZerosOutOfTheText) {

@@ -363,6 +363,31 @@ TEST_F(Chat, EachChannelKeepsItsOwnLastLines) {
     EXPECT_FALSE(ShowsText("p3"));
 }
 
+TEST_F(Hud, TheLatestLineShowsTheNewestLineOfItsChannels) {
+    // A line already in the history is shown as soon as the view wakes.
+    ClientGenericActions::ClientReceiveChatMessage({.channel = ChatChannel::Local, .message = "before"});
+    ASSERT_FALSE(UIChatHistory::ChatMessages().empty());
+    ASSERT_EQ(UIChatHistory::ChatMessages().back().message, "before");
+    Show(R"({"name": "Latest", "components": {"UILatestChatMessage": {"uiTextMessageOnly": "Text"}},
+             "children": [{"name": "Text", "components": {"Label": {}}}]},
+            {"name": "PartyLatest", "components": {"UILatestChatMessage": {"uiTextMessageOnly": "PartyText",
+                "chatChannel": "Party", "showAllChannels": false}},
+             "children": [{"name": "PartyText", "components": {"Label": {}}}]})");
+    EXPECT_EQ(TextOf("Text"), "before");
+    EXPECT_EQ(TextOf("PartyText"), "");
+
+    ClientGenericActions::ClientReceiveChatMessage({.channel = ChatChannel::Party, .message = "regroup"});
+    ClientGenericActions::ClientReceiveChatMessage({.channel = ChatChannel::Guild, .message = "hello guild"});
+    EXPECT_EQ(TextOf("Text"), "hello guild");
+    EXPECT_EQ(TextOf("PartyText"), "regroup");
+
+    // Once gone it no longer listens.
+    Engine::Destroy(NodeNamed("Latest"));
+    StepFrames(1);
+    ClientGenericActions::ClientReceiveChatMessage({.channel = ChatChannel::Party, .message = "again"});
+    EXPECT_EQ(TextOf("PartyText"), "again");
+}
+
 TEST_F(Hud, TheUnreadBadgeCountsInSteps) {
     Show(R"({"name": "Badge", "components": {"UIChatNotification": {"notificationObjects": "Dot",
                 "notificationCountTexts": "Dot/Count", "objectsToStopCounting": "Window"}},
