@@ -83,6 +83,36 @@ TEST_F(ItemView, ACooldownBelongsToTheItemShown) {
     EXPECT_EQ(ShownText("Details/Figures/Cooldown"), "");
 }
 
+TEST_F(ItemView, ALockCountsDownOnItsTextAndSwitchesItsObjectsOnlyWhenItBeginsOrEnds) {
+    Show(R"({"name": "Locked", "components": {"UICharacterItem": {"uiTextLockRemainsDuration": "Left",
+                                               "lockObjects": ["Chain"], "notLockObjects": ["Free"]}},
+             "children": [{"name": "Left", "components": {"Label": {}}}, {"name": "Chain", "active": false},
+                          {"name": "Free", "active": false}]})");
+    CharacterItem record = CharacterItem::Create(Item("Pilot Cutlass"));
+    const auto showLocked = [&](float seconds) {
+        record.lockRemainsDuration = seconds;
+        Get<UICharacterItem>("Locked").SetData(UICharacterItemData(record, InventoryType::NonEquipItems));
+        StepFrames(2);
+    };
+    // Before any lock the objects keep the state that the screen gave them.
+    showLocked(0.0f);
+    EXPECT_EQ(ShownText("Locked/Left"), "");
+    EXPECT_FALSE(IsShown("Locked/Free"));
+
+    showLocked(12.7f);
+    EXPECT_EQ(ShownText("Locked/Left"), "13");
+    EXPECT_TRUE(IsShown("Locked/Chain"));
+    EXPECT_FALSE(IsShown("Locked/Free"));
+    // Switched once: what the screen changes meanwhile stays as it is while the lock lasts.
+    NodeNamed("Locked/Chain").SetActive(false);
+    StepFrames(2);
+    EXPECT_FALSE(IsShown("Locked/Chain"));
+
+    showLocked(0.0f);
+    EXPECT_EQ(ShownText("Locked/Left"), "");
+    EXPECT_TRUE(IsShown("Locked/Free"));
+}
+
 TEST_F(ItemView, TheExpiryGaugeShowsTheLifeLeftOfTheWhole) {
     BaseItem& broth = Item("Kelp Broth");
     CharacterItem record = CharacterItem::Create(broth);
