@@ -259,6 +259,10 @@ void BaseCharacterEntity::CancelActions() {
     _attackComponent->CancelAttack();
     _useSkillComponent->CancelSkill();
     _reloadComponent->CancelReload();
+    // A fallen archer lowers the bow on every side, and does not rise still drawing it.
+    if (_chargeComponent->IsCharging()) {
+        _chargeComponent->StopCharge();
+    }
 }
 
 void BaseCharacterEntity::ClearActionStates() {

@@ -6,6 +6,8 @@
 #include "entities/combat/hits/hit_registration.hpp"
 #include "entities/combat/hits/lag_compensation.hpp"
 #include "entities/damage/damageable_hit_box.hpp"
+#include "game/game_instance.hpp"
+#include "game/handlers/character_handlers.hpp"
 #include "net/host/lan_rpg_network_manager.hpp"
 #include "support/lossy_relay.hpp"
 #include "support/peer.hpp"
@@ -139,6 +141,42 @@ TEST_F(GuestCombatTest, AnArrowLandsAfterItsArcherHasLeft) {
     archer.NetworkDestroy();
     PassTime(2);
     EXPECT_EQ(DamageTo(post), 10);
+}
+
+// Whoever falls while drawing a bow, the guest or the host, stops drawing it on every side, and comes back without it.
+TEST_F(GuestCombatTest, AnArcherWhoFallsWhileDrawingStopsDrawingEverywhere) {
+    BasePlayerCharacterEntity& guestArcher = Admit(guest);
+    BasePlayerCharacterEntity& hostArcher = Me();
+    auto& post = SpawnPost(3, 0);
+    for (BasePlayerCharacterEntity* archer : {&guestArcher, &hostArcher}) {
+        Wield(*archer, "Longbow");
+    }
+    PassTime(1);
+    guest.Do([] {
+        bool isLeftHand = false;
+        EXPECT_TRUE(Me().StartCharge(isLeftHand));
+    });
+    bool isLeftHand = false;
+    ASSERT_TRUE(hostArcher.StartCharge(isLeftHand));
+    PassTime(0.5f);
+    ASSERT_TRUE(guestArcher.IsCharging());
+    ASSERT_TRUE(guest.Holds([] { return TheOtherPlayer().IsCharging(); }));
+
+    for (BasePlayerCharacterEntity* archer : {&guestArcher, &hostArcher}) {
+        Strike(post, *archer, 500);
+    }
+    PassTime(1);
+    ASSERT_TRUE(guestArcher.IsDead() && hostArcher.IsDead());
+    EXPECT_FALSE(guestArcher.IsCharging() || hostArcher.IsCharging());
+    EXPECT_TRUE(guest.Holds([] { return !Me().IsCharging() && !TheOtherPlayer().IsCharging(); }));
+
+    for (BasePlayerCharacterEntity* archer : {&guestArcher, &hostArcher}) {
+        GameInstance::ServerCharacterHandlers->Respawn(0, *archer);
+    }
+    PassTime(1);
+    ASSERT_FALSE(guestArcher.IsDead() || hostArcher.IsDead());
+    EXPECT_FALSE(guestArcher.IsCharging() || hostArcher.IsCharging());
+    EXPECT_TRUE(guest.Holds([] { return !Me().IsCharging() && !TheOtherPlayer().IsCharging(); }));
 }
 
 /// Commands are run on the host's copy of the guest's character, as they are when they arrive.

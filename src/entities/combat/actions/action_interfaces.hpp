@@ -49,6 +49,7 @@ public:
 
     virtual void ClearChargeStates() = 0;
     virtual void StartCharge(bool isLeftHand) = 0;
+    /// On the server it also stops a remote player's charge.
     virtual void StopCharge() = 0;
 };
 

@@ -40,7 +40,8 @@ void DefaultCharacterChargeComponent::StopCharge() {
     if (IsPredictingOwner()) {
         StopChargeAnimation();
     }
-    if (IsOwnerClientOrOwnedByServer()) {
+    // The server also stops the charge of a remote player's character when that one dies.
+    if (IsOwnerClientOrOwnedByServer() || IsServer()) {
         CallCmdStopCharge();
     }
 }
