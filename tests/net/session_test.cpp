@@ -4,6 +4,7 @@
 #include "entities/player/components/player_character_dealing_component.hpp"
 #include "game/definitions/small_settings.hpp"
 #include "game/handlers/building_handlers.hpp"
+#include "game/handlers/chat_handlers.hpp"
 #include "game/handlers/user_handlers.hpp"
 #include "gamedata/dialogs/npc_dialog.hpp"
 #include "gamedata/maps/map_info.hpp"
@@ -212,6 +213,25 @@ TEST(Session, AKickedGuestIsToldTheReason) {
     Network().KickClient(connectionId, UITextKeys::UI_ERROR_KICKED_FROM_SERVER);
     WaitUntil([&] { return guest.Holds([] { return s_told == UITextKeys::UI_ERROR_KICKED_FROM_SERVER; }); });
     EXPECT_EQ(PlayerCount(), 1);
+}
+
+// A game master may kick the host's own player too; the host then ends, and its character is kept, rather than
+// serving on with nobody playing it.
+TEST(Session, AHostWhosePlayerIsKickedEndsItsGame) {
+    Peer guest([] { StartMarketTown(); });
+    StartMarketTown();
+    HostOnLan();
+    Admit(guest);
+    Give(Me(), "Pebble", 3);
+    static UITextKeys s_told = UITextKeys::NONE;
+    ClientGenericActions::onClientDisconnected.Add(
+        [](Engine::DisconnectReason, int, UITextKeys message) { s_told = message; });
+    guest.Do(
+        [] { GameInstance::ClientChatHandlers->SendChatMessage({.message = "/kick Hero", .senderName = "Guest"}); });
+    WaitUntil([] { return s_told == UITextKeys::UI_ERROR_KICKED_FROM_SERVER; });
+    WaitUntil([] { return !Network().IsNetworkActive() && Engine::Scenes::ActiveName() == "home"; });
+    EXPECT_EQ(Pebbles(SavedCharacter()->NonEquipItems()), 3);
+    WaitUntil([&] { return guest.Holds([] { return !Network().IsClientConnected(); }); }, 30);
 }
 
 /// Tells the guest of that connection about the host's map under another name or class, with one rule turned over.
