@@ -385,19 +385,34 @@ TEST(Session, TheHostComesBackAliveOnTheMapThatItsMapNamesForTheFallen) {
     EXPECT_NEAR(Math::Distance(Me().Position(), {4, 0, 5}), 0, 0.1f);
 }
 
-TEST(Session, AnAddOnCanHoldTheFillingOfTheMapBack) {
-    StartMarketTown();
+/// Holds the readiness that the hook updates for three seconds, and gives when it ends.
+double HoldReadiness(std::string_view hook) {
     const double opensAt = Engine::Time::PreciseUnscaledTime() + 3;
     DevExtUtils::AddInstanceMethod<BaseGameNetworkManager>(
-        "UpdateServerReadyToInstantiateObjectsStates", [opensAt](BaseGameNetworkManager&, ReadyStates& states) {
+        hook, [opensAt](BaseGameNetworkManager&, ReadyStates& states) {
             states["gate"] = Engine::Time::PreciseUnscaledTime() > opensAt;
         });
+    return opensAt;
+}
+
+TEST(Session, AnAddOnCanHoldTheFillingOfTheMapBack) {
+    StartMarketTown();
+    const double opensAt = HoldReadiness("UpdateServerReadyToInstantiateObjectsStates");
     std::vector<float> progress;
     Network().onSpawnEntitiesProgress.Add(
         [&](const std::string&, bool, bool, float fraction) { progress.push_back(fraction); });
     PlayAlone();
     EXPECT_GT(Engine::Time::PreciseUnscaledTime(), opensAt);
     EXPECT_THAT(progress, testing::ElementsAre(0.25f, 0.5f, 1.0f));
+}
+
+// The player's side may hold its arrival back as well, until its own part of the map is ready.
+TEST(Session, AnAddOnCanHoldThePlayersArrivalBack) {
+    StartMarketTown();
+    const double opensAt = HoldReadiness("UpdateClientReadyToInstantiateObjectsStates");
+    PlayAlone();
+    EXPECT_GT(Engine::Time::PreciseUnscaledTime(), opensAt);
+    EXPECT_LT(Engine::Time::PreciseUnscaledTime(), opensAt + 0.5);
 }
 
 TEST(Session, AMapFillsWithTheNpcsAndPortalsThatItsListsName) {
