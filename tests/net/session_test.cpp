@@ -4,6 +4,7 @@
 #include "entities/player/components/player_character_dealing_component.hpp"
 #include "game/definitions/small_settings.hpp"
 #include "game/handlers/building_handlers.hpp"
+#include "game/handlers/chat_handlers.hpp"
 #include "game/handlers/user_handlers.hpp"
 #include "gamedata/dialogs/npc_dialog.hpp"
 #include "gamedata/maps/map_info.hpp"
@@ -214,6 +215,25 @@ TEST(Session, AKickedGuestIsToldTheReason) {
     EXPECT_EQ(PlayerCount(), 1);
 }
 
+// A game master may kick the host's own player too; the host then ends, and its character is kept, rather than
+// serving on with nobody playing it.
+TEST(Session, AHostWhosePlayerIsKickedEndsItsGame) {
+    Peer guest([] { StartMarketTown(); });
+    StartMarketTown();
+    HostOnLan();
+    Admit(guest);
+    Give(Me(), "Pebble", 3);
+    static UITextKeys s_told = UITextKeys::NONE;
+    ClientGenericActions::onClientDisconnected.Add(
+        [](Engine::DisconnectReason, int, UITextKeys message) { s_told = message; });
+    guest.Do(
+        [] { GameInstance::ClientChatHandlers->SendChatMessage({.message = "/kick Hero", .senderName = "Guest"}); });
+    WaitUntil([] { return s_told == UITextKeys::UI_ERROR_KICKED_FROM_SERVER; });
+    WaitUntil([] { return !Network().IsNetworkActive() && Engine::Scenes::ActiveName() == "home"; });
+    EXPECT_EQ(Pebbles(SavedCharacter()->NonEquipItems()), 3);
+    WaitUntil([&] { return guest.Holds([] { return !Network().IsClientConnected(); }); }, 30);
+}
+
 /// Tells the guest of that connection about the host's map under another name or class, with one rule turned over.
 void SendMapInfoWithDealingTurned(ConnectionId connectionId, const std::string& mapName, const std::string& className) {
     BaseMapInfo& map = *BaseGameNetworkManager::CurrentMapInfo();
@@ -365,19 +385,34 @@ TEST(Session, TheHostComesBackAliveOnTheMapThatItsMapNamesForTheFallen) {
     EXPECT_NEAR(Math::Distance(Me().Position(), {4, 0, 5}), 0, 0.1f);
 }
 
-TEST(Session, AnAddOnCanHoldTheFillingOfTheMapBack) {
-    StartMarketTown();
+/// Holds the readiness that the hook updates for three seconds, and gives when it ends.
+double HoldReadiness(std::string_view hook) {
     const double opensAt = Engine::Time::PreciseUnscaledTime() + 3;
     DevExtUtils::AddInstanceMethod<BaseGameNetworkManager>(
-        "UpdateServerReadyToInstantiateObjectsStates", [opensAt](BaseGameNetworkManager&, ReadyStates& states) {
+        hook, [opensAt](BaseGameNetworkManager&, ReadyStates& states) {
             states["gate"] = Engine::Time::PreciseUnscaledTime() > opensAt;
         });
+    return opensAt;
+}
+
+TEST(Session, AnAddOnCanHoldTheFillingOfTheMapBack) {
+    StartMarketTown();
+    const double opensAt = HoldReadiness("UpdateServerReadyToInstantiateObjectsStates");
     std::vector<float> progress;
     Network().onSpawnEntitiesProgress.Add(
         [&](const std::string&, bool, bool, float fraction) { progress.push_back(fraction); });
     PlayAlone();
     EXPECT_GT(Engine::Time::PreciseUnscaledTime(), opensAt);
     EXPECT_THAT(progress, testing::ElementsAre(0.25f, 0.5f, 1.0f));
+}
+
+// The player's side may hold its arrival back as well, until its own part of the map is ready.
+TEST(Session, AnAddOnCanHoldThePlayersArrivalBack) {
+    StartMarketTown();
+    const double opensAt = HoldReadiness("UpdateClientReadyToInstantiateObjectsStates");
+    PlayAlone();
+    EXPECT_GT(Engine::Time::PreciseUnscaledTime(), opensAt);
+    EXPECT_LT(Engine::Time::PreciseUnscaledTime(), opensAt + 0.5);
 }
 
 TEST(Session, AMapFillsWithTheNpcsAndPortalsThatItsListsName) {

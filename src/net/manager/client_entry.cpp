@@ -92,6 +92,10 @@ void BaseGameNetworkManager::OnClientDisconnected(const Engine::DisconnectInfo& 
     const UITextKeys message = ReadKickMessage(info.data);
     ShowDisconnectDialog(info.reason, info.socketError, message);
     ClientGenericActions::ClientDisconnected(info.reason, info.socketError, message);
+    // A host whose own player has been sent away, as by a kick, would serve on with nobody playing it.
+    if (IsServer()) {
+        StopHost();
+    }
 }
 
 void BaseGameNetworkManager::KickClient(ConnectionId connectionId, UITextKeys message) {

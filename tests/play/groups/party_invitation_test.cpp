@@ -51,5 +51,39 @@ TEST(PartyInvitation, AnInvitationIsShownAndAcceptedOrDeclined) {
     WaitUntil([] { return FindWidget("PartyInvitation") == nullptr; });
 }
 
+// An invitation that comes in while the answer to a declined one is on its way stays open for the player to answer.
+TEST(PartyInvitation, TheAnswerToADeclinedInvitationLeavesTheNextOneOpen) {
+    StartStarterGame();
+    HostOnLan(NewDeckhand("Ninja", "Hero"));
+    PuppetGuest skipper(NewDeckhand("Sura", "Skipper"));
+    PuppetGuest bosun(NewDeckhand("Warrior", "Bosun"));
+    std::vector<PartyInvitationData> invitations;
+    ClientPartyActions::onNotifyPartyInvitation.Add(
+        [&](const PartyInvitationData& data) { invitations.push_back(data); });
+    for (PuppetGuest* inviter : {&skipper, &bosun}) {
+        EXPECT_EQ(Outcome(inviter->Ask(Ids::CreateParty)), "done");
+        EXPECT_EQ(Outcome(inviter->Ask(Ids::SendPartyInvitation, {Me().Id()})), "done");
+    }
+    WaitUntil([&] { return invitations.size() == 2; });
+
+    ShowScreen(R"({"template": "screens/groups/party_invitation"})");
+    auto& view = *Scenes::FindAll<UIPartyInvitation>(Inactive::Include).front();
+    view.SetData(invitations[0]);
+    view.Show();
+    PassTime(0.1f);
+    // The second comes in just ahead of the answer to the first.
+    ClientPartyActions::onResponseDeclinePartyInvitation.Add([&](const ResponseContext&, AckResponseCode, const auto&) {
+        view.SetData(invitations[1]);
+        view.Show();
+    });
+    Click("Decline");
+    PassTime(0.5f);
+    EXPECT_TRUE(FindWidget("PartyInvitation"));
+    EXPECT_TRUE(ShowsText("Bosun"));
+    Click("Accept");
+    WaitUntil([&] { return GameInstance::JoinedParty && GameInstance::JoinedParty->id == invitations[1].PartyId; });
+    WaitUntil([] { return FindWidget("PartyInvitation") == nullptr; });
+}
+
 } // namespace
 } // namespace Fenwyr::Testing

@@ -25,6 +25,16 @@ IClientPartyHandlers* PartyHandlers() {
     return GameInstance::ClientPartyHandlers.Get();
 }
 
+/// Hides the view while it still shows that invitation: another may have come in while the answer was on its way.
+std::function<void()> HideLater(UIPartyInvitation& view, const PartyInvitationData& invitation) {
+    return
+        [view = Engine::Ref<UIPartyInvitation>(&view), partyId = invitation.PartyId, inviterId = invitation.InviterId] {
+            if (view && view->Data().PartyId == partyId && view->Data().InviterId == inviterId) {
+                view->Hide();
+            }
+        };
+}
+
 } // namespace
 
 void UIPartyCreate::Describe(Engine::Fields& fields) {
@@ -82,7 +92,7 @@ void UIPartyInvitation::OnClickAccept() {
     if (IClientPartyHandlers* parties = PartyHandlers()) {
         parties->RequestAcceptPartyInvitation(
             {_data.PartyId, _data.InviterId},
-            AnswerThen(&ClientPartyActions::ResponseAcceptPartyInvitation, HideLater(*this)));
+            AnswerThen(&ClientPartyActions::ResponseAcceptPartyInvitation, HideLater(*this, _data)));
     }
 }
 
@@ -90,7 +100,7 @@ void UIPartyInvitation::OnClickDecline() {
     if (IClientPartyHandlers* parties = PartyHandlers()) {
         parties->RequestDeclinePartyInvitation(
             {_data.PartyId, _data.InviterId},
-            AnswerThen(&ClientPartyActions::ResponseDeclinePartyInvitation, HideLater(*this)));
+            AnswerThen(&ClientPartyActions::ResponseDeclinePartyInvitation, HideLater(*this, _data)));
     }
     Hide();
 }
