@@ -13,6 +13,8 @@ namespace {
 
 constexpr float kPingInterval = 1.0f;
 constexpr Route kPingRoute{0, Delivery::Unreliable};
+/// Enough to read the wait by, however long a server stays silent; it reads the oldest two.
+constexpr std::size_t kMostUnansweredPings = 64;
 
 } // namespace
 
@@ -55,6 +57,14 @@ int GameNetworkManager::Rtt() const {
         return NetworkManager::Rtt();
     }
     return static_cast<int>(std::min<std::int64_t>(*roundTrip, std::numeric_limits<int>::max()));
+}
+
+int GameNetworkManager::AnswerWait() const {
+    if (IsServer() || _unansweredPings.size() < 2) {
+        return 0;
+    }
+    const std::int64_t wait = Clock::SteadyMilliseconds() - _unansweredPings[1];
+    return static_cast<int>(std::clamp<std::int64_t>(wait, 0, std::numeric_limits<int>::max()));
 }
 
 NetworkPlayer* GameNetworkManager::GetPlayer(ConnectionId connectionId) {
@@ -136,8 +146,11 @@ void GameNetworkManager::OnClientTick(float deltaTime) {
     _secondsToPing -= deltaTime;
     if (_secondsToPing <= 0) {
         _secondsToPing = kPingInterval;
-        Client().Send(
-            Protocol::kPing, [](ByteWriter& writer) { writer.Write(Clock::SteadyMilliseconds()); }, kPingRoute);
+        const std::int64_t now = Clock::SteadyMilliseconds();
+        Client().Send(Protocol::kPing, [now](ByteWriter& writer) { writer.Write(now); }, kPingRoute);
+        if (_unansweredPings.size() < kMostUnansweredPings) {
+            _unansweredPings.push_back(now);
+        }
     }
     _objects.Schedule().Run();
 }
@@ -151,6 +164,10 @@ void GameNetworkManager::HandlePing(Message& message) {
 void GameNetworkManager::HandlePong(Message& message) {
     const auto askedAt = message.reader.Read<std::int64_t>();
     _serverClock.AddSample(message.reader.Read<std::int64_t>(), askedAt);
+    // The pings before the one answered were lost, or their answers come late; the server is heard either way.
+    while (!_unansweredPings.empty() && _unansweredPings.front() <= askedAt) {
+        _unansweredPings.pop_front();
+    }
 }
 
 void GameNetworkManager::ReleaseRun() {
@@ -163,6 +180,7 @@ void GameNetworkManager::ReleaseRun() {
     _clientSceneSerial = 0;
     _awaitedSceneSerial = 0;
     _serverClock = {};
+    _unansweredPings.clear();
     // Last, because a destroy hook may start the next run.
     _objects.DespawnAll();
 }

@@ -6,6 +6,8 @@
 #include "engine/replication/protocol.hpp"
 #include "engine/replication/server_clock.hpp"
 
+#include <deque>
+
 namespace Fenwyr::Engine {
 
 class InterestManager;
@@ -48,6 +50,11 @@ public:
     /// How long the latest ping took to be answered. A stall at either end, as while a map loads, shows in that one
     /// answer: the transport's average would keep it for many seconds after the line is well again.
     int Rtt() const override;
+    /// On a client, how long it has been waiting for the server to answer, in milliseconds; 0 while no answer is
+    /// overdue. Unlike `Rtt` it grows for as long as the server says nothing. A ping may be lost on the way, so the
+    /// wait runs from the ping sent after the oldest one unanswered: only when that one goes unanswered too is the
+    /// server silent.
+    int AnswerWait() const;
 
     // On the server
 
@@ -141,6 +148,8 @@ private:
     ServerClock _serverClock;
     std::int64_t _enterGameSentAt = 0;
     float _secondsToPing = 0;
+    /// When the pings that no answer has yet overtaken were sent, on the steady clock, oldest first.
+    std::deque<std::int64_t> _unansweredPings;
 };
 
 } // namespace Fenwyr::Engine

@@ -83,7 +83,8 @@ void UINetworkTime::Update() {
         SetColored(fpsText, Engine::Text::Format("FPS: {0}", fps), FrameRateColor(fps));
     }
     if (textRtt) {
-        const int ping = static_cast<int>(std::nearbyint(static_cast<double>(network->Rtt())));
+        // The last answer's round trip stands still while the host is silent; the wait for the next one does not.
+        const int ping = std::max(network->Rtt(), network->AnswerWait());
         SetColored(textRtt, "Ping: " + Engine::Text::N0(ping), PingColor(ping));
         if (loading) {
             if (static_cast<float>(ping) > kStalledPingMilliseconds) {

@@ -8,6 +8,7 @@
 #include "standins/download_stand_in.hpp"
 #include "support/frames.hpp"
 #include "support/logged_errors.hpp"
+#include "support/lossy_relay.hpp"
 #include "support/sample_game.hpp"
 
 #include <gmock/gmock.h>
@@ -182,19 +183,55 @@ TEST_F(Manager, AClientCanReconnectFromItsDisconnection) {
     EXPECT_EQ(guest.ClientConnectionId(), 2);
 }
 
-// A server that stalls, as one does while it loads a map, is forgotten by the ping with its next answer.
+// A server that stalls, as one does while it loads a map, is forgotten by the ping with its next answer. While it
+// stalls, the guest's wait for an answer tells how long it has said nothing.
 TEST_F(Manager, AGuestsPingRecoversAsSoonAsAStalledServerAnswersAgain) {
     host.StartServer();
     SampleGame& guest = Join();
     StepFrames(60);
+    EXPECT_EQ(guest.AnswerWait(), 0);
     host.SetEnabled(false);
     StepFrames(12 * 60);
+    EXPECT_GT(guest.AnswerWait(), 9000);
+    EXPECT_LT(guest.Rtt(), 100);
     host.SetEnabled(true);
     StepFrames(90);
     EXPECT_TRUE(guest.IsClientConnected());
     EXPECT_LT(guest.Rtt(), 100);
+    EXPECT_EQ(guest.AnswerWait(), 0);
     // The transport's average, by which the ping went before, still holds the stall.
     EXPECT_GT(guest.Client().Rtt(), 1000);
+}
+
+// A ping lost on the way is no silence: the guest waits on its server only once the ping after it goes unanswered too.
+TEST_F(Manager, AGuestIsKeptWaitingByASilentServerButNotByALostPing) {
+    host.StartServer();
+    Testing::LossyRelay relay(host.Server().Port(), {.loss = 0, .delayMilliseconds = 20});
+    SampleGame& guest = SampleGame::Create();
+    guest.StartClient("127.0.0.1", relay.Port());
+    int longestWait = 0;
+    const auto play = [&](float seconds, double loss) {
+        relay.quality.loss = loss;
+        for (int frame = 0; frame < seconds * 60; ++frame) {
+            StepFrames(1);
+            relay.Pump();
+            longestWait = std::max(longestWait, guest.AnswerWait());
+        }
+    };
+    play(2, 0);
+    ASSERT_TRUE(guest.IsClientConnected());
+    // Each cut is shorter than the time between two pings, and each mend longer, so no two pings in a row are lost.
+    for (int cut = 0; cut < 10; ++cut) {
+        play(0.7f, 1);
+        play(1.3f, 0);
+    }
+    EXPECT_TRUE(guest.IsClientConnected());
+    EXPECT_LT(longestWait, 1000);
+    EXPECT_LT(guest.Rtt(), 200);
+
+    play(3.5f, 1);
+    EXPECT_GT(guest.AnswerWait(), 1000);
+    EXPECT_LT(guest.Rtt(), 200);
 }
 
 TEST(Discovery, AnswersOnlyItsOwnGameWhileItRuns) {

@@ -1,6 +1,7 @@
 #include "control/base_player_character_controller.hpp"
 #include "control/camera/camera_controllers.hpp"
 #include "core/text/language_manager.hpp"
+#include "engine/base/tasks/clock.hpp"
 #include "engine/input/input.hpp"
 #include "engine/input/key_code.hpp"
 #include "engine/render/screen.hpp"
@@ -333,7 +334,8 @@ TEST(GameplayScreen, AGuestWhoseHostLeavesIsToldWhyAtHome) {
     });
 }
 
-// A host that loads a big map answers nothing for a while; its guest waits and plays on with it afterwards.
+// A host that loads a big map answers nothing for a moment; its guest is told that it waits, and plays on with it
+// afterwards.
 TEST(GameplayScreen, AGuestStaysWithAHostThatStallsWhileItLoadsAMap) {
     Peer guest([] { StartStarterGame(); });
     StartStarterGame();
@@ -342,15 +344,39 @@ TEST(GameplayScreen, AGuestStaysWithAHostThatStallsWhileItLoadsAMap) {
     TravelTo("Wrackweed Shoals", {30, 0, 0});
     guest.Do([] { ArriveIn("Wrackweed Shoals"); });
     Network().SetEnabled(false);
-    PassTime(14);
+    guest.Do([] {
+        WaitUntil([] { return ShowsText("Waiting for the server"); }, 4);
+        PassTime(2);
+    });
     Network().SetEnabled(true);
     guest.Do([] {
-        PassTime(2);
-        EXPECT_FALSE(ShowsText("Waiting for the server"));
+        WaitUntil([] { return !ShowsText("Waiting for the server"); }, 2);
         PassTime(20);
+        EXPECT_FALSE(ShowsText("Waiting for the server"));
         EXPECT_TRUE(Network().IsClientConnected());
         EXPECT_EQ(Engine::Scenes::ActiveName(), "wrackweed_shoals");
         EXPECT_LT(Network().Rtt(), 200);
+    });
+}
+
+// A host that falls silent for good is given up on after ten seconds of waiting, before the line itself times out.
+TEST(GameplayScreen, AGuestWhoseHostFallsSilentIsToldWhyAtHome) {
+    Peer guest([] { StartStarterGame(); });
+    StartStarterGame();
+    HostOnLan(NewDeckhand("Warrior"));
+    AdmitDeckhand(guest);
+    guest.Do([] { PassTime(1); });
+    Network().SetEnabled(false);
+    guest.Do([] {
+        const float silentSince = Engine::Time::UnscaledTime();
+        WaitUntil([] { return ShowsText("Waiting for the server"); }, 4);
+        WaitUntil([] { return Engine::Scenes::ActiveName() == "home"; }, 30);
+        const float silence = Engine::Time::UnscaledTime() - silentSince;
+        EXPECT_GT(silence, 10);
+        EXPECT_LT(silence, 14);
+        PassTime(0.5f);
+        EXPECT_TRUE(ShowsText("Disconnected"));
+        EXPECT_TRUE(ShowsText("Connection timeout"));
     });
 }
 
