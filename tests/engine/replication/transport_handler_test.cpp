@@ -3,6 +3,7 @@
 #include "engine/replication/messaging/server_transport_handler.hpp"
 #include "engine/replication/transport/datagram_socket.hpp"
 #include "engine/replication/transport/udp_transport.hpp"
+#include "support/junk_datagrams.hpp"
 #include "support/lossy_relay.hpp"
 
 #include <gmock/gmock.h>
@@ -11,7 +12,6 @@
 #include <array>
 #include <list>
 #include <numeric>
-#include <random>
 
 namespace Fenwyr::Engine {
 namespace {
@@ -235,19 +235,7 @@ TEST_F(TransportHandlers, AGuestGetsInThroughAFloodOfReplayedConnects) {
 // Random, cut-off and overlong datagrams, 5,000 a second, must leave a guest's traffic flowing.
 TEST_F(TransportHandlers, AGuestIsHeardThroughAFloodOfJunk) {
     Visitor& guest = Join();
-    std::mt19937 random(11);
-    std::vector<Bytes> junk(100);
-    for (std::size_t count = 0; count < junk.size(); ++count) {
-        Bytes& bytes = junk[count];
-        bytes.resize(std::uniform_int_distribution(1, 9000)(random));
-        std::ranges::generate(bytes, [&] { return static_cast<std::uint8_t>(random()); });
-        if (count % 4 == 0) {
-            // Aimed at the guest's place at the host, as a forger who knows the header would.
-            bytes.resize(std::max<std::size_t>(bytes.size(), 2));
-            bytes[0] = 0x80;
-            bytes[1] = 0;
-        }
-    }
+    const std::vector<Bytes> junk = Testing::RandomJunk(11, 100);
     const std::unique_ptr<DatagramSocket> junkSender = DatagramSocket::Open(0);
     const auto flood = [&] {
         for (const Bytes& bytes : junk) {
