@@ -253,6 +253,41 @@ TEST_F(TransportHandlers, AGuestIsHeardThroughAFloodOfJunk) {
     EXPECT_THAT(guest.history, ElementsAre("connected"));
 }
 
+// What the host could never take is thrown away before anything reads it; the rest is left to its own checks.
+TEST_F(TransportHandlers, ThrowsAwayJunkBeforeReadingIt) {
+    Visitor& guest = Join();
+    const std::unique_ptr<DatagramSocket> sender = DatagramSocket::Open(0);
+    const auto withBody = [](Bytes header) {
+        header.resize(64, 0x5A);
+        return header;
+    };
+    const struct {
+        std::string_view what;
+        Bytes bytes;
+        int dropped;
+    } cases[] = {
+        {"too short for a header", {0x00}, 1},
+        {"longer than a host takes", Bytes(5000, 0x00), 1},
+        {"compressed", withBody({0x40, 0x00}), 1},
+        {"for a peer slot that the host lacks", withBody({0x0F, 0xFE}), 1},
+        {"for a slot that the host has, from elsewhere", withBody({0x80, 0x00}), 0},
+        {"for no peer, as connects are", withBody({0x8F, 0xFF}), 0},
+    };
+    int number = 0;
+    for (const auto& [what, bytes, dropped] : cases) {
+        const std::int64_t droppedBefore = Testing::DroppedAt(server.Port());
+        sender->Send({"127.0.0.1", server.Port()}, bytes);
+        // Once the guest's next message is in, so is the datagram sent before it.
+        guest.Send(kNumber, Number{++number});
+        for (int frame = 0; frame < 50 && numbers.size() < static_cast<std::size_t>(number); ++frame) {
+            Run(0.02f);
+        }
+        EXPECT_EQ(Testing::DroppedAt(server.Port()) - droppedBefore, dropped) << what;
+    }
+    EXPECT_EQ(numbers.size(), std::size(cases));
+    EXPECT_THAT(guest.history, ElementsAre("connected"));
+}
+
 TEST_F(TransportHandlers, ClosesAPeerThatTakesNothing) {
     const Visitor& bystander = Join();
     relay.emplace(server.Port(), Testing::LineQuality{0, 0});
