@@ -6,6 +6,8 @@
 #include "game/handlers/building_handlers.hpp"
 #include "support/game/market_town.hpp"
 #include "support/game/puppet_guest.hpp"
+#include "support/junk_datagrams.hpp"
+#include "support/lossy_relay.hpp"
 #include "support/peer.hpp"
 #include "support/second_process.hpp"
 
@@ -25,6 +27,12 @@ constexpr int kSteps = 120;
 constexpr int kListeners = 4;
 constexpr int kBuildings = 500;
 constexpr int kSaves = 200;
+/// Guests that walk and fight while junk arrives.
+constexpr int kFloodedGuests = 4;
+/// Junk sent before each flooded frame's reading: about what 23 MB a second bring in a frame of 60 a second, and few
+/// enough that the socket's buffer keeps them all.
+constexpr int kJunkPerFrame = 16;
+constexpr int kFloodFrames = 1200;
 
 /// Also leaves out the system's own work, such as writing files.
 double OwnCodeSeconds() {
@@ -187,6 +195,84 @@ Measurement MeasureAutosave() {
     return {busy, {{"flushMs", (elapsed - busy) * 1000}}};
 }
 
+/// The host's seconds of reading and handling in some frames, and the honest datagrams that came to it.
+struct Reading {
+    double seconds = 0;
+    int frames = 0;
+    std::uint64_t honest = 0;
+
+    double SecondsPerFrame() const { return seconds / std::max(frames, 1); }
+    double HonestPerFrame() const { return static_cast<double>(honest) / std::max(frames, 1); }
+};
+
+/// The microseconds that a host spends on a junk datagram, from the socket to the handlers; and on an honest one of
+/// guests who walk and fight. Each frame's reading is timed by itself: an idle host gives what a reading costs
+/// without anything to read, and frames with and without junk take turns, so that their difference is the junk's.
+Measurement MeasureJunk() {
+    std::deque<Peer> guests;
+    for (int index = 0; index < kFloodedGuests; ++index) {
+        guests.emplace_back([] { StartMarketTown(); });
+    }
+    StartMarketTown();
+    GameInstance::Singleton()->networkSetting->maxConnections = kFloodedGuests;
+    HostHeadless();
+    const int port = Network().Server().Port();
+    LossyRelay relay(port, {0, 0});
+    const std::unique_ptr<Engine::DatagramSocket> junkSender = Engine::DatagramSocket::Open(0);
+    const std::vector<Engine::Bytes> junk = RandomJunk(29, 256);
+    std::size_t nextJunk = 0;
+
+    // While the guests join and settle, nothing is counted.
+    enum class Stage : std::uint8_t { Unmeasured, Alone, Played };
+    Stage stage = Stage::Unmeasured;
+    Reading idle;
+    Reading plain;
+    Reading flooded;
+    Engine::Frame::On(Engine::Phase::Input).Add([&] {
+        const std::uint64_t honestBefore = relay.CountFromClients();
+        relay.Pump();
+        const std::uint64_t honest = relay.CountFromClients() - honestBefore;
+        const bool isFlooded = stage == Stage::Played && (plain.frames + flooded.frames) % 2 == 1;
+        if (isFlooded) {
+            for (int count = 0; count < kJunkPerFrame; ++count) {
+                junkSender->Send({"127.0.0.1", port}, junk[nextJunk++ % junk.size()]);
+            }
+        }
+        const double before = BusySeconds();
+        Network().Server().Update();
+        const double seconds = BusySeconds() - before;
+        if (stage != Stage::Unmeasured) {
+            Reading& reading = stage == Stage::Alone ? idle : isFlooded ? flooded : plain;
+            reading.seconds += seconds;
+            ++reading.frames;
+            reading.honest += honest;
+        }
+    });
+    stage = Stage::Alone;
+    StepFrames(kFloodFrames / 2);
+    stage = Stage::Unmeasured;
+    for (Peer& guest : guests) {
+        Admit(guest, relay.Port()).SetIsImmune(true);
+    }
+    for (Peer& guest : guests) {
+        guest.Do(WalkAndFight);
+    }
+    PassTime(1);
+    const std::int64_t droppedBefore = DroppedForWantOfRoom();
+    stage = Stage::Played;
+    StepFrames(kFloodFrames);
+    stage = Stage::Unmeasured;
+
+    const double perJunk = (flooded.SecondsPerFrame() - plain.SecondsPerFrame()) / kJunkPerFrame;
+    const double perHonest = (plain.SecondsPerFrame() - idle.SecondsPerFrame()) / plain.HonestPerFrame();
+    return {perJunk,
+            {{"usPerJunk", perJunk * 1e6},
+             {"usPerHonest", perHonest * 1e6},
+             {"honestPerFrame", plain.HonestPerFrame()},
+             {"usIdleReading", idle.SecondsPerFrame() * 1e6},
+             {"droppedForWantOfRoom", static_cast<double>(DroppedForWantOfRoom() - droppedBefore)}}};
+}
+
 void Guests(benchmark::State& state) {
     ReportFromOwnProcess(state, [&] { return MeasureGuests(static_cast<int>(state.range(0))); });
 }
@@ -195,8 +281,13 @@ void Autosave(benchmark::State& state) {
     ReportFromOwnProcess(state, MeasureAutosave);
 }
 
+void Junk(benchmark::State& state) {
+    ReportFromOwnProcess(state, MeasureJunk);
+}
+
 BENCHMARK(Guests)->Name("Host/Guests")->Arg(32)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(Autosave)->Name("Host/Autosave")->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(Junk)->Name("Host/Junk")->Iterations(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace Fenwyr::Testing

@@ -4,8 +4,11 @@
 #include "game/handlers/chat_handlers.hpp"
 #include "net/client/client_generic_actions.hpp"
 #include "net/host/lan_rpg_network_manager.hpp"
+#include "online/mmo_server_instance.hpp"
 #include "records/character_data_extensions.hpp"
 #include "records/social/chat_message.hpp"
+#include "services/database/rest_database_client.hpp"
+#include "standins/game/database_stand_in.hpp"
 #include "support/game/proving_ground.hpp"
 #include "support/game/starter_game.hpp"
 #include "support/peer.hpp"
@@ -129,6 +132,30 @@ TEST(GMCommands, SummonAndKickAGuestWhoseOwnCommandsAreOnlyChat) {
 
     EXPECT_EQ(Say("/kick Guest"), "Kick character: Guest");
     WaitUntil([&] { return !visitor; });
+}
+
+// With the database behind the server, the weekly reset asks it once for each currency that resets weekly.
+TEST(GMCommands, TheWeeklyResetAsksTheDatabaseForEachCurrencyThatResetsWeekly) {
+    Engine::Content::AddFile("data/marks.json", R"({"Mark": {"type": "Currency", "canResetWeekly": true},
+        "Pearl": {"type": "Currency"}, "Errand": {"type": "Quest", "rewardCurrencies": [["Mark", 1], ["Pearl", 1]]}})");
+    StartProvingGround();
+    PlayAlone();
+    DatabaseStandIn database;
+    Engine::Node& node = Engine::Node::Create("Database");
+    node.AddComponent<MMOServerInstance>().useCustomDatabaseClient = true;
+    auto& client = node.AddComponent<RestDatabaseClient>();
+    client.apiUrl = database.ApiUrl();
+    client.secretKey = database.secretKey;
+    StepFrames(1);
+
+    EXPECT_EQ(Say("/reset_leaderboard"), "Reset Leaderboard");
+    StepUntil([&] { return database.Web().CountRequests("/api/leader-board-currency") > 0; });
+    PassTime(0.5f);
+    std::vector<std::string> bodies;
+    for (const WebRequest& request : database.Web().Requests()) {
+        bodies.push_back(request.body);
+    }
+    EXPECT_EQ(bodies, std::vector{fmt::format(R"({{"DataId":{},"Skip":4,"Limit":3}})", IdOf("Mark"))});
 }
 
 } // namespace

@@ -88,8 +88,9 @@ TEST(ClusterLink, RegisterHashesDecodeEachBrokenPartOnce) {
 TEST(ClusterLink, SpawnRecordsCarryTheirOptionalParts) {
     EXPECT_EQ(BytesOf(RequestSpawnMapMessage{"a", "b", ""}), "020061020062"
                                                              "0000");
-    RequestSpawnMapMessage instance{"a", "b", "i", {1, 2, 3}, true, {0, 0, 1}};
-    EXPECT_EQ(BytesOf(instance).size() / 2, 9U + 25U);
+    // An instance adds its warp position, the rotation flag and the rotation, and is read back the same.
+    ExpectWireForm(RequestSpawnMapMessage{"a", "b", "i", {1, 2, 3}, true, {0, 0, 1}},
+                   "020061 020062 020069 0000803f 00000040 00004040 01 00000000 00000000 0000803f");
     ExpectWireForm(ResponseSpawnMapMessage{UITextKeys::UI_ERROR_INVALID_DATA, {}}, "26");
     ExpectWireForm(ResponseSpawnMapMessage{UITextKeys::NONE, {CentralServerPeerType::MapServer, "", 1, "", ""}},
                    "00 01 0000 01000000 0000 0000");
@@ -109,6 +110,9 @@ TEST(ClusterLink, UserCharacterUpdatesCarryWhatTheirTypeNames) {
 TEST(ClusterLink, PeerKeysJoinChannelAndRef) {
     EXPECT_EQ(GetPeerInfoKey("a", "b"), "a_b");
     EXPECT_EQ(GetPeerInfoKey(RequestAppServerAddressMessage{CentralServerPeerType::MapServer, "", "m"}), "_m");
+    // The server that registered is found under the key that the address request makes.
+    EXPECT_EQ(GetPeerInfoKey(CentralServerPeerInfo{CentralServerPeerType::MapServer, "127.0.0.1", 7001, "c", "m"}),
+              GetPeerInfoKey(RequestAppServerAddressMessage{CentralServerPeerType::MapServer, "c", "m"}));
 }
 
 } // namespace

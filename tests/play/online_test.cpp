@@ -223,6 +223,9 @@ TEST_F(OnlinePlay, ACentralServerThatStallsOrGarblesIsReported) {
         if (fault == ServerFault::Hold) {
             WaitUntil([] { return ShowsText("Waiting for the server"); });
             Picture("online_waiting");
+            // While the answer is awaited, another press sends nothing and the fields take no typing.
+            Click("Login/LogIn");
+            TypeInto("Login/Username", "someone");
         }
         WaitUntil([key] { return ShowsText(LanguageManager::GetText(key)); }, 40.0f);
         Click("MessageDialog/Okay");
@@ -231,6 +234,7 @@ TEST_F(OnlinePlay, ACentralServerThatStallsOrGarblesIsReported) {
     central.faults.clear();
     Click("Login/LogIn");
     WaitUntil([] { return ShowsText("Harbour"); });
+    EXPECT_EQ(std::ranges::count(central.received, MMORequestTypes::UserLogin), 3);
 }
 
 TEST_F(OnlinePlay, AFailedLoginKeepsTheScreenUsable) {

@@ -182,6 +182,10 @@ TEST(DatabaseJsonForms, ACharacterCarriesItsNameTwiceAndEveryListAlways) {
     quest.dataId = 8;
     quest.killedMonsters.insert_or_assign(1201, 4);
     answer.CharacterData->SetQuests({quest});
+    // Custom values travel as their key and value, each list under its own name.
+    answer.CharacterData->SetServerInts({{701, -3}});
+    answer.CharacterData->SetPublicBools({{702, true}});
+    answer.CharacterData->SetPrivateFloats({{703, 0.5f}});
     const Engine::Json written = DbRecordToJson(answer);
     const Engine::Json& character = written["CharacterData"];
     EXPECT_EQ(character["CharacterName"].String(), "Ayla");
@@ -191,12 +195,23 @@ TEST(DatabaseJsonForms, ACharacterCarriesItsNameTwiceAndEveryListAlways) {
     EXPECT_FALSE(character.Has("EquipWeapons"));
     EXPECT_EQ(character["Summons"][0]["objectId"].AsInt64(), 3000000000LL);
     EXPECT_EQ(character["Quests"][0]["killedMonsters"]["1201"].AsInt(), 4);
+    EXPECT_EQ(character["ServerInts"].Dump(), R"([{"hashedKey":701,"value":-3}])");
+    EXPECT_EQ(character["PublicBools"].Dump(), R"([{"hashedKey":702,"value":true}])");
+    EXPECT_EQ(character["PrivateFloats"].Dump(), R"([{"hashedKey":703,"value":0.5}])");
+    EXPECT_EQ(character["PublicInts"].Dump(), "[]");
 
     CharacterResp readBack;
     ASSERT_TRUE(DbRecordFromJson(written, readBack));
     EXPECT_EQ(readBack.CharacterData->UserCash(), 12);
     EXPECT_EQ(readBack.CharacterData->Summons()[0].objectId, 3000000000U);
     EXPECT_EQ(readBack.CharacterData->Quests()[0].killedMonsters.ValueOr(1201), 4);
+    ASSERT_EQ(readBack.CharacterData->ServerInts().Count(), 1);
+    EXPECT_EQ(readBack.CharacterData->ServerInts()[0].hashedKey, 701);
+    EXPECT_EQ(readBack.CharacterData->ServerInts()[0].value, -3);
+    ASSERT_EQ(readBack.CharacterData->PublicBools().Count(), 1);
+    EXPECT_TRUE(readBack.CharacterData->PublicBools()[0].value);
+    ASSERT_EQ(readBack.CharacterData->PrivateFloats().Count(), 1);
+    EXPECT_EQ(readBack.CharacterData->PrivateFloats()[0].value, 0.5f);
     EXPECT_EQ(DbRecordToJson(readBack), written);
 
     CharacterResp titled;

@@ -48,6 +48,14 @@ void LossyRelay::Pump() {
     }
 }
 
+std::uint64_t LossyRelay::CountFromClients() const {
+    std::uint64_t count = 0;
+    for (const auto& [clientPort, back] : _backs) {
+        count += back.toServer.passed;
+    }
+    return count;
+}
+
 bool LossyRelay::IsLost(Lane& lane) {
     const std::uint64_t draw = Mix(lane.key ^ Mix(lane.passed++));
     // The top 53 bits give an even chance in [0, 1).

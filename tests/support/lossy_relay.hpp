@@ -29,6 +29,8 @@ public:
 
     int Port() const { return _front->Port(); }
     int LostCount() const { return _lostCount; }
+    /// The packets that clients have sent through it, lost ones included.
+    std::uint64_t CountFromClients() const;
 
     /// Takes what has arrived and passes on what is due. Call it every frame.
     void Pump();

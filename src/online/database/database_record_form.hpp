@@ -223,7 +223,7 @@ struct ElementKind<std::shared_ptr<T>> {
 
 /// Whether a field's records, or those of its list, have a JSON form. Numbers, flags and texts always do.
 template <typename T>
-constexpr bool HasJsonForm() {
+consteval bool HasJsonForm() {
     if constexpr (std::is_same_v<T, bool> || std::is_enum_v<T> || std::is_integral_v<T> || std::is_same_v<T, DbText>) {
         return true;
     } else if constexpr (IsOptional<T>::value) {

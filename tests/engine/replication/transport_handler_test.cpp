@@ -3,6 +3,7 @@
 #include "engine/replication/messaging/server_transport_handler.hpp"
 #include "engine/replication/transport/datagram_socket.hpp"
 #include "engine/replication/transport/udp_transport.hpp"
+#include "support/junk_datagrams.hpp"
 #include "support/lossy_relay.hpp"
 
 #include <gmock/gmock.h>
@@ -11,7 +12,6 @@
 #include <array>
 #include <list>
 #include <numeric>
-#include <random>
 
 namespace Fenwyr::Engine {
 namespace {
@@ -235,19 +235,7 @@ TEST_F(TransportHandlers, AGuestGetsInThroughAFloodOfReplayedConnects) {
 // Random, cut-off and overlong datagrams, 5,000 a second, must leave a guest's traffic flowing.
 TEST_F(TransportHandlers, AGuestIsHeardThroughAFloodOfJunk) {
     Visitor& guest = Join();
-    std::mt19937 random(11);
-    std::vector<Bytes> junk(100);
-    for (std::size_t count = 0; count < junk.size(); ++count) {
-        Bytes& bytes = junk[count];
-        bytes.resize(std::uniform_int_distribution(1, 9000)(random));
-        std::ranges::generate(bytes, [&] { return static_cast<std::uint8_t>(random()); });
-        if (count % 4 == 0) {
-            // Aimed at the guest's place at the host, as a forger who knows the header would.
-            bytes.resize(std::max<std::size_t>(bytes.size(), 2));
-            bytes[0] = 0x80;
-            bytes[1] = 0;
-        }
-    }
+    const std::vector<Bytes> junk = Testing::RandomJunk(11, 100);
     const std::unique_ptr<DatagramSocket> junkSender = DatagramSocket::Open(0);
     const auto flood = [&] {
         for (const Bytes& bytes : junk) {
@@ -262,6 +250,41 @@ TEST_F(TransportHandlers, AGuestIsHeardThroughAFloodOfJunk) {
     }
     Run(0.5f);
     EXPECT_EQ(numbers, sent);
+    EXPECT_THAT(guest.history, ElementsAre("connected"));
+}
+
+// What the host could never take is thrown away before anything reads it; the rest is left to its own checks.
+TEST_F(TransportHandlers, ThrowsAwayJunkBeforeReadingIt) {
+    Visitor& guest = Join();
+    const std::unique_ptr<DatagramSocket> sender = DatagramSocket::Open(0);
+    const auto withBody = [](Bytes header) {
+        header.resize(64, 0x5A);
+        return header;
+    };
+    const struct {
+        std::string_view what;
+        Bytes bytes;
+        int dropped;
+    } cases[] = {
+        {"too short for a header", {0x00}, 1},
+        {"longer than a host takes", Bytes(5000, 0x00), 1},
+        {"compressed", withBody({0x40, 0x00}), 1},
+        {"for a peer slot that the host lacks", withBody({0x0F, 0xFE}), 1},
+        {"for a slot that the host has, from elsewhere", withBody({0x80, 0x00}), 0},
+        {"for no peer, as connects are", withBody({0x8F, 0xFF}), 0},
+    };
+    int number = 0;
+    for (const auto& [what, bytes, dropped] : cases) {
+        const std::int64_t droppedBefore = Testing::DroppedAt(server.Port());
+        sender->Send({"127.0.0.1", server.Port()}, bytes);
+        // Once the guest's next message is in, so is the datagram sent before it.
+        guest.Send(kNumber, Number{++number});
+        for (int frame = 0; frame < 50 && numbers.size() < static_cast<std::size_t>(number); ++frame) {
+            Run(0.02f);
+        }
+        EXPECT_EQ(Testing::DroppedAt(server.Port()) - droppedBefore, dropped) << what;
+    }
+    EXPECT_EQ(numbers.size(), std::size(cases));
     EXPECT_THAT(guest.history, ElementsAre("connected"));
 }
 

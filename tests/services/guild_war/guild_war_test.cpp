@@ -240,6 +240,26 @@ TEST_F(SiegeTest, AGuildlessHeartKillOnlyResetsTheRoundAndTheMapRulesFollowTheHo
     EXPECT_FALSE(Finish(condition.IsPass(guildless)));
 }
 
+// Whoever falls in the siege is up again at once at his own respawn point, and the siege is never the place kept
+// for him.
+TEST_F(SiegeTest, WhoeverFallsIsUpAgainAtOnceAtHisRespawnPoint) {
+    service->occupations.push_back({.mapName = "Siege", .guildId = 5, .guildName = "Oarsmen"});
+    hero->SetGuildId(5);
+    Network().SetMapInfo(siege);
+    PassTime(1.5f);
+    ASSERT_TRUE(war->GuildWarRunning);
+    ASSERT_EQ(BaseGameNetworkManager::CurrentMapInfo(), siege);
+    ASSERT_EQ(hero->RespawnMapName(), "Yard");
+    EXPECT_EQ(hero->CurrentMapName(), "Yard");
+
+    BaseMonsterCharacterEntity& brute = Spawn("templates/dummy", hero->Position() + Vector3{0, 0, 2});
+    Strike(brute, *hero, 500);
+    PassTime(1.0f);
+    EXPECT_FALSE(Me().IsDead());
+    EXPECT_GT(Me().CurrentHp(), 0);
+    EXPECT_EQ(BaseGameNetworkManager::CurrentMapInfo()->Id(), "Yard");
+}
+
 // The server's settings: the file over the defaults, then the environment, where each gives a usable value.
 TEST(GuildWarSettings, TheFileAndThenTheEnvironmentOverrideOnlyWithUsableValues) {
     TemporaryFolder folder;

@@ -6,6 +6,8 @@
 
 #include <enet/enet.h>
 #include <enet/time.h>
+#include <linux/filter.h>
+#include <sys/socket.h>
 
 #include <algorithm>
 #include <array>
@@ -54,12 +56,43 @@ constexpr std::uint32_t kLongestRetryWaitFloorMilliseconds = 500;
 
 using HostPointer = std::unique_ptr<ENetHost, decltype(&enet_host_destroy)>;
 
+/// Has the system throw away, before anything reads them, the datagrams that the library would throw away on their
+/// first two bytes: too short for a header, longer than it takes, compressed (no host here compresses), or for a peer
+/// slot that the host does not have. A flood of junk then costs the host next to nothing; what is let through still
+/// meets all of the library's own checks. Without the filter the library drops the same datagrams itself.
+void RejectJunkEarly(const ENetHost& host) {
+    // The filter sees a datagram from its UDP header on.
+    constexpr std::uint32_t kUdpHeaderSize = 8;
+    constexpr std::uint32_t kShortestHeader = 2;
+    constexpr std::uint32_t kPeerMask =
+        0xFFFFU & ~std::uint32_t{ENET_PROTOCOL_HEADER_FLAG_MASK | ENET_PROTOCOL_HEADER_SESSION_MASK};
+    constexpr std::uint32_t kKeep = 0xFFFFFFFFU;
+    const auto slots = static_cast<std::uint32_t>(host.peerCount);
+    // Jumps count the instructions skipped: the last two keep and drop.
+    std::array<sock_filter, 10> program{{
+        BPF_STMT(BPF_LD | BPF_W | BPF_LEN, 0),
+        BPF_JUMP(BPF_JMP | BPF_JGT | BPF_K, kUdpHeaderSize + ENET_PROTOCOL_MAXIMUM_MTU, 7, 0),
+        BPF_JUMP(BPF_JMP | BPF_JGE | BPF_K, kUdpHeaderSize + kShortestHeader, 0, 6),
+        BPF_STMT(BPF_LD | BPF_H | BPF_ABS, kUdpHeaderSize),
+        BPF_JUMP(BPF_JMP | BPF_JSET | BPF_K, ENET_PROTOCOL_HEADER_FLAG_COMPRESSED, 4, 0),
+        BPF_STMT(BPF_ALU | BPF_AND | BPF_K, kPeerMask),
+        // A datagram for no peer asks to connect.
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, ENET_PROTOCOL_MAXIMUM_PEER_ID, 1, 0),
+        BPF_JUMP(BPF_JMP | BPF_JGE | BPF_K, slots, 1, 0),
+        BPF_STMT(BPF_RET | BPF_K, kKeep),
+        BPF_STMT(BPF_RET | BPF_K, 0),
+    }};
+    const sock_fprog filter{static_cast<unsigned short>(program.size()), program.data()};
+    setsockopt(host.socket, SOL_SOCKET, SO_ATTACH_FILTER, &filter, sizeof filter);
+}
+
 HostPointer CreateHost(const ENetAddress* address, int slots) {
     HostPointer host(enet_host_create(address, static_cast<std::size_t>(slots), kChannelsInUse, 0, 0),
                      &enet_host_destroy);
     if (host) {
         host->maximumPacketSize = kMaxMessageSize + kLengthPrefixSize;
         host->maximumWaitingData = kMaxBufferedBytes;
+        RejectJunkEarly(*host);
     }
     return host;
 }
