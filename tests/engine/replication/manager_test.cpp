@@ -145,6 +145,20 @@ TEST_F(Manager, RefusesKicksAndFailsAloud) {
     EXPECT_THAT(errors.Messages(), testing::Contains(testing::HasSubstr("web sockets")).Times(2));
 }
 
+TEST_F(Manager, StoppingTheServerOfAHostTakesItsOwnClientAndItsGuestsAlongButIsNoHostStop) {
+    host.StartHost();
+    SampleGame& guest = Join();
+    host.history.clear();
+    host.StopServer();
+    StepFrames(10);
+    EXPECT_FALSE(host.IsNetworkActive());
+    EXPECT_THAT(host.history,
+                ElementsAre("client stopped with 2 objects on a server", "server stopped with 2 objects"));
+    EXPECT_THAT(guest.history, ElementsAre("client scene", "disconnected", "client stopped with 2 objects"));
+    EXPECT_EQ(host.Objects().Count(), 0);
+    EXPECT_TRUE(host.StartHost());
+}
+
 TEST_F(Manager, CanBeRestartedFromEachCallbackOfAStop) {
     host.offlineScene = "home";
     host.StartHost();

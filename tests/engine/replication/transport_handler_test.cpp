@@ -343,6 +343,39 @@ TEST_F(TransportHandlers, EveryRequestCompletesExactlyOnce) {
     EXPECT_EQ(inTime.Value().record.value, 22);
 }
 
+TEST_F(TransportHandlers, AQuestionToAClientThatLeavesEndsAtOnceAndOnlyItsOwn) {
+    Visitor& leaving = Join();
+    Visitor& staying = Join();
+    for (Visitor* visitor : {&leaving, &staying}) {
+        visitor->RegisterRequest(kAsk, [](RequestContext, Number request, Responder<Number> respond) -> Task<> {
+            co_await Seconds(1.0f);
+            respond.Success({request.value * 2});
+        });
+    }
+    const std::vector<ConnectionId> ids = server.ConnectionIds();
+    ASSERT_EQ(ids.size(), 2u);
+    std::vector<std::pair<ConnectionId, AckResponseCode>> outcomes;
+    std::vector<int> answers;
+    for (const ConnectionId id : ids) {
+        EXPECT_TRUE(server.SendRequest(id, kAsk, {static_cast<int>(id)},
+                                       [&](const ResponseContext& context, AckResponseCode code, const Number& answer) {
+                                           outcomes.emplace_back(context.connectionId, code);
+                                           answers.push_back(answer.value);
+                                       }));
+    }
+    Run(0.3f);
+    leaving.Stop();
+    Run(0.3f);
+    EXPECT_THAT(outcomes, ElementsAre(std::pair(ids[0], AckResponseCode::Timeout)));
+    EXPECT_EQ(server.PendingRequestCount(), 1);
+
+    Run(1.0f);
+    EXPECT_THAT(outcomes,
+                ElementsAre(std::pair(ids[0], AckResponseCode::Timeout), std::pair(ids[1], AckResponseCode::Success)));
+    EXPECT_THAT(answers, ElementsAre(0, static_cast<int>(ids[1]) * 2));
+    EXPECT_EQ(server.PendingRequestCount(), 0);
+}
+
 TEST_F(TransportHandlers, ARestartInsideAHandlerLeavesTheOldRunBehind) {
     Visitor& visitor = Join();
     visitor.RegisterMessage(8, [&](Message&) {

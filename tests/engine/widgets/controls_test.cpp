@@ -83,6 +83,19 @@ TEST(WidgetControls, ASliderFollowsPointerAndKeysWithinItsRange) {
     EXPECT_EQ(copy.FindAllInChildren<Component>().size(), slider.FindAllInChildren<Component>().size());
 }
 
+TEST(WidgetControls, ASliderFollowsAMoveOfItsHandleTooSmallToBeADrag) {
+    ShowColumn(R"({"name": "Volume", "components": {"Slider": {"maxValue": 100}}})");
+    Slider& slider = WidgetAs<Slider>("Volume");
+    const Vector2 handle = *ReachablePoint(WidgetNamed("Handle"));
+    PutFinger(handle);
+    const float pressed = slider.Value();
+    SlideFinger(handle + Vector2(4, 0));
+    const float moved = slider.Value();
+    LiftFinger();
+    EXPECT_GT(moved, pressed);
+    EXPECT_LT(moved, pressed + 10);
+}
+
 TEST(WidgetControls, ADropdownPicksByPointerOrKeysAndClosesOnAClickBeside) {
     ShowColumn(R"({"name": "Class", "components": {"Dropdown": {"options": ["Warrior", "Sura", "Ninja"]}}},
                   {"components": {"Button": {"text": "Under"}}})");
@@ -153,6 +166,28 @@ TEST(WidgetControls, AScrollViewMovesByWheelDragAndBarAndStaysInRange) {
     StepFrames(1);
     EXPECT_NEAR(scrolled(), 0, 0.01f);
     EXPECT_FALSE(FindWidget("VerticalScrollbar"));
+}
+
+TEST(WidgetControls, AFingerPutOnAGlidingListHoldsItWhereItIs) {
+    ShowScreen(
+        R"({"name": "View", "components": {"RectTransform": {"size": [200, 100]}, "ScrollView": {}}, "children": [
+        {"components": {"ColumnLayout": {}}, "children": [{"components": {"RectTransform": {"size": [0, 3000]}}}]}]})");
+    ScrollView& view = WidgetAs<ScrollView>("View");
+    const auto scrolled = [&] { return view.Content().AnchoredPosition().y; };
+    PutFinger("View");
+    SlideFinger(Vector2(640, 420));
+    LiftFinger();
+    PassTime(0.05f);
+    const float gliding = scrolled();
+    PassTime(0.05f);
+    ASSERT_GT(scrolled(), gliding);
+
+    PutFinger("View");
+    const float held = scrolled();
+    PassTime(0.5f);
+    LiftFinger();
+    PassTime(0.5f);
+    EXPECT_NEAR(scrolled(), held, 0.01f);
 }
 
 TEST(WidgetControls, DirectionsMoveTheSelectionPastDisabledControlsAndWrap) {

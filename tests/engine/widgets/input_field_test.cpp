@@ -96,5 +96,32 @@ TEST_F(WidgetInputField, EventsAndFocus) {
     EXPECT_THAT(heard, ElementsAre("changed 7", "changed 79", "changed 10", "submit 10", "end 10", "end 10"));
 }
 
+TEST_F(WidgetInputField, ReturnOnTheFieldThatItLeftTakesUpTheTypingAgain) {
+    TypeInto("Who?", "ann");
+    PressKey(KeyCode::Return);
+    EXPECT_FALSE(name.IsFocused());
+    PressKey(KeyCode::Return);
+    EXPECT_TRUE(name.IsFocused());
+    Type("bo");
+    EXPECT_EQ(name.GetText(), "bo");
+}
+
+TEST(WidgetInputFieldLines, UpAndDownMoveTheCaretToTheLineAboveAndBelow) {
+    ShowScreen(R"({"name": "Letter", "components": {"RectTransform": {"size": [300, 140]},
+                   "InputField": {"lineType": "MultiLineNewline"}}})");
+    InputField& letter = WidgetAs<InputField>("Letter");
+    letter.Focus();
+    Type("aaa");
+    PressKey(KeyCode::Return);
+    Type("aa");
+    PressKey(KeyCode::Up);
+    Type("X");
+    PressKey(KeyCode::Down);
+    Type("Y");
+    PressKey(KeyCode::Down);
+    Type("Z");
+    EXPECT_EQ(letter.GetText(), "aaXa\naaYZ");
+}
+
 } // namespace
 } // namespace Fenwyr::Engine

@@ -96,8 +96,6 @@ protected:
     /// Closes the sockets, forgets what was received, and ends every pending request with a time-out.
     void EndSession();
     void EndRequestsOf(ConnectionId connection);
-    /// Changes at every stop, so that code around a callback can tell that its run is over.
-    std::uint64_t Session() const { return _session; }
 
     /// Sends over UDP, or to the other end of a link within this process if one is given. False when one of the
     /// connections is not there or the message is too large.
@@ -170,6 +168,7 @@ private:
     /// By serial, which is also the order in which they were sent.
     std::map<std::uint32_t, PendingRequest> _pendingRequests;
     std::uint32_t _lastSerial = 0;
+    /// Changes at every stop, so that code around a callback can tell that its run is over.
     std::uint64_t _session = 0;
     ByteWriter _spareWriter;
 };
