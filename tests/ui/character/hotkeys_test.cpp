@@ -253,5 +253,50 @@ TEST_F(HotkeyBar, AimingASecondSlotCancelsTheFirstAndASlotThatGoesAwayLetsGo) {
     UICharacterHotkeys::SetUsingHotkey(nullptr);
 }
 
+TEST_F(HotkeyBar, TheAssignerOffersTheBagsItemsAndTheGuildsSkillsOnlyWithinAGuild) {
+    EnterWith("");
+    Give(Me(), "Kelp Broth", 2);
+    StepFrames(2);
+    Click("Hotkey3", 1);
+    ASSERT_TRUE(IsShown("HotkeyAssigner"));
+    EXPECT_FALSE(FindText("All Oars"));
+    Click("Kelp Broth");
+    WaitUntil([] { return RelateIdOf("Hotkey3") == "Kelp Broth"; });
+    EXPECT_EQ(RecordOf("Hotkey3")->type, HotkeyType::Item);
+    EXPECT_FALSE(IsShown("HotkeyAssigner"));
+
+    GuildData guild(7, "Tidewatch", Me().Id(), {});
+    guild.SetSkillLevel(IdOf("All Oars"), 2);
+    GameInstance::JoinedGuild = guild;
+    Click("Hotkey4", 1);
+    ASSERT_TRUE(FindText("All Oars"));
+    Click("All Oars");
+    WaitUntil([] { return RelateIdOf("Hotkey4") == "All Oars"; });
+    EXPECT_EQ(RecordOf("Hotkey4")->type, HotkeyType::GuildSkill);
+    EXPECT_FALSE(IsShown("HotkeyAssigner"));
+}
+
+// A crate that casts a skill asks how many to open at once; a bravery cape is used once for each click.
+TEST_F(HotkeyBar, ACrateOnTheBarAsksHowManyToOpenAndABraveryCapeIsUsedOnce) {
+    EnterWith("");
+    const auto held = [](std::string_view item) { return CountNonEquipItems(Me(), IdOf(item)); };
+    Give(Me(), "Flotsam Crate", 5);
+    Give(Me(), "Chum Bucket", 3);
+    Me().CallCmdAssignHotkey("Hotkey1", HotkeyType::Item, "Flotsam Crate");
+    Me().CallCmdAssignHotkey("Hotkey2", HotkeyType::Item, "Chum Bucket");
+    WaitUntil([] { return RecordOf("Hotkey2") != nullptr; });
+    StepFrames(2);
+
+    Click("HotkeyBar/Hotkey2");
+    WaitUntil([&] { return held("Chum Bucket") == 2; }, 3);
+    EXPECT_EQ(FindWidget("InputDialog"), nullptr);
+
+    Click("HotkeyBar/Hotkey1");
+    WaitUntil([] { return FindWidget("InputDialog") != nullptr; });
+    TypeInto("InputDialog/Input", "3");
+    Click("InputDialog/Confirm");
+    WaitUntil([&] { return held("Flotsam Crate") == 2; }, 5);
+}
+
 } // namespace
 } // namespace Fenwyr::Testing
