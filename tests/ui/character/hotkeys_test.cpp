@@ -1,3 +1,4 @@
+#include "control/input/input_manager.hpp"
 #include "control/touch/mobile_movement_joystick.hpp"
 #include "core/text/language_manager.hpp"
 #include "engine/platform/application.hpp"
@@ -296,6 +297,72 @@ TEST_F(HotkeyBar, ACrateOnTheBarAsksHowManyToOpenAndABraveryCapeIsUsedOnce) {
     TypeInto("InputDialog/Input", "3");
     Click("InputDialog/Confirm");
     WaitUntil([&] { return held("Flotsam Crate") == 2; }, 5);
+}
+
+/// A bar of one fixed button, and a fixed button tagged to aim what the skill list uses.
+constexpr std::string_view kFixedButtons = R"(
+    {"name": "FixedBar", "components": {"RectTransform": {"position": [0, 300], "size": [120, 50]}, "RowLayout": {},
+        "UICharacterHotkeys": {"uiCharacterSkillPrefab": "@screens/skills/skill_icon",
+            "uiCharacterItemPrefab": "@screens/hotkeys/hotkey_item", "uiGuildSkillPrefab": "@screens/hotkeys/hotkey_guild_skill",
+            "uiCharacterHotkeys": [{"hotkeyId": "Fixed", "ui": "Fixed"}]}},
+     "children": [
+        {"name": "Fixed", "components": {"RectTransform": {"size": [44, 44]}, "UICharacterHotkey": {},
+            "Button": {"style": "Cell", "onClick": {"target": ".:UIStaticHotkeyJoystickEventHandler", "action": "OnClickUse"}},
+            "UIStaticHotkeyJoystickEventHandler": {}}},
+        {"name": "Aimer", "components": {"RectTransform": {"size": [44, 44]}, "UICharacterHotkey": {},
+            "UIStaticHotkeyJoystickEventHandler": {}, "UITagHotkeyJoystickForAimming": {}}}]})";
+
+// On a touch screen a fixed button uses what needs no aim at once; what needs aim it aims until the button "Fire1"
+// is let go.
+TEST_F(HotkeyBar, OnATouchScreenAFixedButtonUsesItsSlotAtOnceOrAimsItUntilFireIsLetGo) {
+    EnterWith(std::string(kFixedButtons));
+    Engine::Application::MutableSetup().kind = Engine::PlatformKind::Mobile;
+    Learn("Keelsplitter", 1);
+    Learn("Wickburst", 1);
+    Me().SetCurrentMp(Me().MaxMp());
+    const auto isCoolingDown = [](std::string_view skill) {
+        return IndexOfSkillUsage(Me(), SkillUsageType::Skill, IdOf(skill)) >= 0;
+    };
+    auto& fixed = Get<UICharacterHotkey>("Fixed");
+    Me().AssignSkillHotkey("Fixed", CharacterSkill::Create(IdOf("Keelsplitter"), 1));
+    WaitUntil([] { return RelateIdOf("Fixed") == "Keelsplitter"; });
+    StepFrames(2);
+    PutFinger("Fixed");
+    LiftFinger();
+    WaitUntil([&] { return isCoolingDown("Keelsplitter"); }, 3);
+    EXPECT_EQ(UICharacterHotkeys::UsingHotkey(), nullptr);
+
+    Me().AssignSkillHotkey("Fixed", CharacterSkill::Create(IdOf("Wickburst"), 1));
+    WaitUntil([] { return RelateIdOf("Fixed") == "Wickburst"; });
+    StepFrames(2);
+    ASSERT_TRUE(fixed.HasCustomAimControls());
+    PutFinger("Fixed");
+    LiftFinger();
+    PassTime(0.5f);
+    EXPECT_EQ(UICharacterHotkeys::UsingHotkey(), &fixed);
+    EXPECT_FALSE(isCoolingDown("Wickburst"));
+    // An on-screen button of the touch screen holds "Fire1" down and lets it go.
+    InputManager::SetButtonDown("Fire1");
+    PassTime(0.3f);
+    EXPECT_FALSE(isCoolingDown("Wickburst"));
+    InputManager::SetButtonUp("Fire1");
+    WaitUntil([&] { return isCoolingDown("Wickburst"); }, 3);
+    EXPECT_EQ(UICharacterHotkeys::UsingHotkey(), nullptr);
+    Engine::Application::MutableSetup().kind = Engine::PlatformKind::Desktop;
+}
+
+// On a touch screen the tagged button, not a copy of the first, uses what is used from the skill list.
+TEST_F(HotkeyBar, OnATouchScreenASkillUsedFromTheListGoesThroughTheTaggedButton) {
+    EnterWith(std::string(kFixedButtons));
+    Engine::Application::MutableSetup().kind = Engine::PlatformKind::Mobile;
+    Learn("Keelsplitter", 1);
+    Me().SetCurrentMp(Me().MaxMp());
+    EXPECT_FALSE(IsShown("Aimer"));
+    UICharacterHotkeys::SetupHotkeyForAimming(HotkeyType::Skill, "Keelsplitter");
+    WaitUntil([] { return IndexOfSkillUsage(Me(), SkillUsageType::Skill, IdOf("Keelsplitter")) >= 0; }, 3);
+    EXPECT_EQ(UICharacterHotkeys::HotkeyForAimming(), &Get<UICharacterHotkey>("Aimer"));
+    EXPECT_EQ(NodeNamed("FixedBar").FindDescendant("_HotkeyJoystickForAimming"), nullptr);
+    Engine::Application::MutableSetup().kind = Engine::PlatformKind::Desktop;
 }
 
 } // namespace
