@@ -12,6 +12,7 @@
 #include "ui/character/looks/ui_body_parts.hpp"
 #include "ui/character/looks/ui_insignia_editing.hpp"
 #include "ui/character/summons/ui_character_summons.hpp"
+#include "ui/hud/ui_entity_plates.hpp"
 
 namespace Fenwyr::Testing {
 namespace {
@@ -97,6 +98,42 @@ TEST_F(LookScreens, TheFrameAndTitlePickersListTheirOwnTables) {
     EXPECT_EQ(titles.CacheSelectionManager().Count(), static_cast<int>(GameInstance::PlayerTitles.size()));
     EXPECT_TRUE(ShowsText("Mudlark"));
     SavePictures("frame_and_title_pickers");
+
+    // Another usable frame and title are put on through the pickers' own buttons.
+    const auto choose = [](auto& picker, std::string_view window) {
+        auto& manager = picker.CacheSelectionManager();
+        for (int index = 0; index < manager.Count(); ++index) {
+            const int dataId = manager.Get(index)->Data()->DataId();
+            if (dataId != picker.SelectedDataId() &&
+                std::ranges::find(picker.AvailableIds(), dataId) != picker.AvailableIds().end()) {
+                Click(manager.Get(index)->GetNode());
+                Click(std::string(window) + "/Apply");
+                return dataId;
+            }
+        }
+        throw std::runtime_error("nothing else to choose");
+    };
+    const int frame = choose(frames, "FramePicker");
+    WaitUntil([&] { return Me().FrameDataId() == frame; });
+    const int title = choose(titles, "TitlePicker");
+    WaitUntil([&] { return Me().TitleDataId() == title; });
+    StepFrames(2);
+    EXPECT_TRUE(frames.GetNode().FindDescendant("Current")->IsActive());
+    EXPECT_TRUE(titles.GetNode().FindDescendant("Current")->IsActive());
+}
+
+// A character's plate that is given a title view shows the character's title, and the table's first title for a
+// character that has chosen none.
+TEST_F(LookScreens, APlateWithATitleViewShowsTheCharactersTitle) {
+    EnterWith(R"({"template": "screens/hud/character_plate",
+                  "components": {"UICharacterEntity": {"uiPlayerTitle": "PlayerTitle"}},
+                  "children": [{"name": "PlayerTitle", "components": {"Label": {}, "UIPlayerTitle": {"uiTextTitle": "."}}}]})");
+    auto& plate = Get<UICharacterEntity>("CharacterPlate");
+    for (const auto& [title, shown] : {std::pair("Mudlark", "Mudlark"), std::pair("", "Deckhand")}) {
+        Me().SetTitleDataId(*title ? IdOf(title) : 0);
+        plate.ShowCharacter(Me());
+        EXPECT_EQ(TextOf("PlayerTitle"), shown) << title;
+    }
 }
 
 TEST_F(LookScreens, SummonsOfOneSkillShareAnEntryAndPetsComeFirst) {
