@@ -236,6 +236,21 @@ TEST_F(LookScreens, PlayerHuntingIsSwitchedOnlyAfterTheWarningIsConfirmed) {
     SavePictures("pk_mode");
 }
 
+// The player-hunting window follows whichever character plays, from the moment it plays.
+TEST_F(LookScreens, ThePlayerHuntingWindowFollowsTheCharacterThatPlays) {
+    EnterWith(R"({"template": "screens/pk/pk_mode"})");
+    GameInstance::SetPlayingCharacter(nullptr);
+    Me().SetIsPkOn(true);
+    StepFrames(1);
+    EXPECT_TRUE(IsShown("Off"));
+    GameInstance::SetPlayingCharacter(&Me());
+    StepFrames(1);
+    EXPECT_TRUE(IsShown("On"));
+    Me().SetIsPkOn(false);
+    StepFrames(1);
+    EXPECT_TRUE(IsShown("Off"));
+}
+
 TEST_F(LookScreens, AModelWithoutThatBodyPartHidesBothLists) {
     EnterWith(R"({"template": "screens/looks/body_parts",
                   "components": {"UIBodyPartManager": {"modelSettingId": "TAIL"}}})");
