@@ -11,6 +11,7 @@
 #include "engine/platform/preferences.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/scene/scenes.hpp"
+#include "engine/widgets/graphics/image.hpp"
 #include "entities/combat/carriers/area_damage_entity.hpp"
 #include "entities/monster/base_monster_character_entity.hpp"
 #include "entities/player/base_player_character_entity.hpp"
@@ -23,8 +24,11 @@
 #include "support/game/shooting_range.hpp"
 #include "support/peer.hpp"
 #include "support/widget_screen.hpp"
+#include "ui/character/heads_up/heads_up_parts.hpp"
 #include "ui/character/heads_up/state_activators.hpp"
+#include "world/buildings/building_entity.hpp"
 #include "world/drops/item_drop_entity.hpp"
+#include "world/npcs/npc_entity.hpp"
 
 #include <gmock/gmock.h>
 
@@ -278,36 +282,86 @@ TEST(ControllerModes, AClickOnAnotherPlayerFightsOnlyWherePlayersMayFight) {
     WaitUntil([&] { return visitor.CurrentHp() < visitor.MaxHp(); }, 4);
 }
 
-// The heads-up buttons to use, to pick up and to craft show only while there is something near to use, take or craft.
-TEST(ControllerButtons, UsePickUpAndCraftShowOnlyNearSomethingForThem) {
+// The heads-up buttons to use, to hold, to pick up, to craft and to refine show only while there is something near
+// to use, hold, take, craft or refine.
+TEST(ControllerButtons, UseHoldPickUpCraftAndRefineShowOnlyNearSomethingForThem) {
+    Engine::Content::AddFile("data/smithy.json", R"({"Smithy": {"type": "NpcDialog", "showCraftItemDialog": true}})");
+    Engine::Content::AddFile("data/forge.json", R"({"Forge": {"type": "NpcDialog", "showRefineDialog": true}})");
+    for (const auto& [npc, dialog] : {std::pair("smith", "Smithy"), std::pair("forger", "Forge")}) {
+        Engine::Content::AddFile(std::string("templates/") + npc + ".json",
+                                 R"({"components": {"NetworkIdentity": {}, "NpcEntity": {"startDialog": ")" +
+                                     std::string(dialog) + R"("},
+            "CapsuleCollider": {"center": [0, 0.9, 0], "radius": 0.45, "height": 1.8, "isTrigger": true}}})");
+    }
+    Engine::Content::AddFile("templates/crate.json", R"({"components": {"NetworkIdentity": {}, "BuildingEntity": {},
+        "BoxCollider": {"center": [0, 0.25, 0], "size": 0.5}}})");
+    BasePlayerCharacterEntity& hero = PlayUnder("PointClick");
+    HeadsUpParts buttons;
+    buttons.Add<ActivateButtonActivator>()
+        .Add<HoldActivateButtonActivator>()
+        .Add<PickUpButtonActivator>()
+        .Add<CraftItemUIActivator>()
+        .Add<RefineItemUIActivator>();
+    PassTime(0.2f);
+    EXPECT_EQ(buttons.Shown(), "00000");
+
+    ASSERT_TRUE(hero.CallCmdDropItem(Give(hero, "Pebble"), 1));
+    PassTime(0.5f);
+    EXPECT_EQ(buttons.Shown(), "00100");
+
+    Engine::Node& smith = SpawnNode("templates/smith", hero.Position() + Vector3(1.5f, 0, 0));
+    PassTime(0.5f);
+    EXPECT_EQ(buttons.Shown(), "10110");
+
+    Engine::Node& forger = SpawnNode("templates/forger", hero.Position() + Vector3(-1.5f, 0, 0));
+    // A crate of the scene's own stands whole; a wrecked one could not be held.
+    auto& crate = Spawn<BuildingEntity>("templates/crate", hero.Position() + Vector3(0, 0, 1.5f));
+    crate.InitSceneObject();
+    PassTime(0.5f);
+    EXPECT_EQ(buttons.Shown(), "11111");
+
+    hero.Teleport(hero.Position() + Vector3(0, 0, 30), hero.GetNode().Rotation(), false);
+    PassTime(0.5f);
+    EXPECT_EQ(buttons.Shown(), "00000");
+    for (Engine::Node* node : {&smith, &forger, &crate.GetNode()}) {
+        Engine::Destroy(*node);
+    }
+}
+
+// The crosshair takes its hit colour while the player has picked something that can be hurt, and not for an NPC.
+TEST(ControllerButtons, TheCrosshairTakesItsHitColourOnlyOverWhatCanBeHurt) {
     Engine::Content::AddFile("data/smithy.json", R"({"Smithy": {"type": "NpcDialog", "showCraftItemDialog": true}})");
     Engine::Content::AddFile("templates/smith.json", R"({"components": {
         "NetworkIdentity": {}, "NpcEntity": {"startDialog": "Smithy"},
         "CapsuleCollider": {"center": [0, 0.9, 0], "radius": 0.45, "height": 1.8, "isTrigger": true}}})");
     BasePlayerCharacterEntity& hero = PlayUnder("PointClick");
-    Engine::Node& buttons = Engine::Node::Create("Buttons");
-    Engine::Node& use = Engine::Node::Create("Use", &buttons);
-    Engine::Node& take = Engine::Node::Create("Take", &buttons);
-    Engine::Node& craft = Engine::Node::Create("Craft", &buttons);
-    buttons.AddComponent<ActivateButtonActivator>().activateObjects = {use};
-    buttons.AddComponent<PickUpButtonActivator>().activateObjects = {take};
-    buttons.AddComponent<CraftItemUIActivator>().activateObjects = {craft};
-    const auto shown = [&] { return std::tuple(use.IsActiveSelf(), take.IsActiveSelf(), craft.IsActiveSelf()); };
-    PassTime(0.2f);
-    EXPECT_EQ(shown(), std::tuple(false, false, false));
+    Engine::Node& crosshair = Engine::Node::Create("Crosshair");
+    auto& mark = Engine::Node::Create("Mark", &crosshair).AddComponent<Engine::Image>();
+    crosshair.AddComponent<SetCrosshairColorWhileHitDamageable>().crosshairImages = {mark};
+    auto& dummy = Spawn("templates/dummy", hero.Position() + Vector3(0, 0, 4));
+    Engine::Node& smith = SpawnNode("templates/smith", hero.Position() + Vector3(4, 0, 0));
+    PassTime(0.3f);
+    EXPECT_EQ(mark.GetColor(), Color::Green());
+    Click(OnScreen(dummy));
+    PassTime(0.1f);
+    EXPECT_EQ(mark.GetColor(), Color::Red());
+    Click(OnScreen(*smith.FindComponent<NpcEntity>()));
+    PassTime(0.1f);
+    EXPECT_EQ(mark.GetColor(), Color::Green());
+}
 
-    ASSERT_TRUE(hero.CallCmdDropItem(Give(hero, "Pebble"), 1));
-    PassTime(0.5f);
-    EXPECT_EQ(shown(), std::tuple(false, true, false));
-
-    Engine::Node& smith = SpawnNode("templates/smith", hero.Position() + Vector3(1.5f, 0, 0));
-    PassTime(0.5f);
-    EXPECT_EQ(shown(), std::tuple(true, true, true));
-
-    hero.Teleport(hero.Position() + Vector3(0, 0, 30), hero.GetNode().Rotation(), false);
-    PassTime(0.5f);
-    EXPECT_EQ(shown(), std::tuple(false, false, false));
-    Engine::Destroy(smith);
+// A mover pins the playing character to its point after every frame, wherever the point goes.
+TEST(ControllerButtons, ThePlayingCharacterIsPinnedToItsPoint) {
+    BasePlayerCharacterEntity& hero = PlayUnder("PointClick");
+    Engine::Node& seat = Engine::Node::Create("Seat");
+    seat.SetPositionAndRotation(hero.Position() + Vector3(5, 0, 2), Math::AngleAxis(90, Math::kUp));
+    Engine::Node::Create("Mover").AddComponent<PlayingCharacterEntityFollowTargetMover>().targetTransform = seat;
+    PassTime(0.1f);
+    EXPECT_TRUE(Math::Approximately(hero.Position(), seat.Position()));
+    EXPECT_TRUE(Math::Approximately(hero.GetNode().Rotation(), seat.Rotation()));
+    seat.SetPosition(seat.Position() + Vector3(-3, 0, 0));
+    PassTime(0.1f);
+    EXPECT_TRUE(Math::Approximately(hero.Position(), seat.Position()));
 }
 
 // A click on an item lying out of reach walks the character to it and picks it up, once.

@@ -47,5 +47,18 @@ TEST(ExpBubbles, ABubbleFliesToItsPlayerAndAReusedOneOutlivesTheFormerFlightsTim
     EXPECT_FALSE(second->GetNode().IsActive());
 }
 
+// A bubble too far off to reach its player within its lifetime goes back to the pool where it is.
+TEST(ExpBubbles, ABubbleThatCannotArriveInTimeGoesBackWhenItsLifetimeEnds) {
+    EnterTown();
+    const Engine::Ref<ExpBubble> bubble = &LaunchBubble(300);
+    PassTime(9.8f);
+    ASSERT_TRUE(bubble);
+    EXPECT_TRUE(bubble->GetNode().IsActive());
+    PassTime(0.4f);
+    ASSERT_TRUE(bubble);
+    EXPECT_FALSE(bubble->GetNode().IsActive());
+    EXPECT_GT(Math::Distance(bubble->GetNode().Position(), Me().Position()), 150.0f);
+}
+
 } // namespace
 } // namespace Fenwyr

@@ -6,8 +6,12 @@
 #include "engine/widgets/rect_transform.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "entities/player/components/player_character_npc_action_component.hpp"
+#include "game/front/gameplay_screen.hpp"
+#include "game/game_instance.hpp"
 #include "gamedata/dialogs/npc_dialog.hpp"
+#include "support/game/controls.hpp"
 #include "support/game/starter_game.hpp"
+#include "ui/character/heads_up/state_activators.hpp"
 #include "world/npcs/npc_entity.hpp"
 
 #include <gtest/gtest.h>
@@ -206,6 +210,67 @@ TEST(GameplayPanels, HiddenKeyHintsStayHiddenAcrossMaps) {
     TravelTo("Drykeel");
     PassTime(0.5f);
     EXPECT_TRUE(Open("Gameplay/KeyHints"));
+}
+
+// Heads-up signs that stand for the shop, storage and workshop windows show exactly while their window is open.
+TEST(GameplayPanels, WindowSignsShowWhileTheirWindowIsOpen) {
+    BasePlayerCharacterEntity& me = EnterTown("Warrior");
+    HeadsUpParts signs;
+    signs.Add<ShopUIActivator>()
+        .Add<StorageUIActivator>()
+        .Add<DismantleItemUIActivator>()
+        .Add<RepairItemUIActivator>()
+        .Add<EnhanceSocketItemUIActivator>();
+    PassTime(0.2f);
+    EXPECT_EQ(signs.Shown(), "00000");
+
+    const auto closeAll = [] {
+        for (int press = 0; press < 3; ++press) {
+            PressKey(KeyCode::Escape);
+            PassTime(0.3f);
+        }
+        if (Open("Items/Bag")) {
+            PressKey(KeyCode::I);
+            PassTime(0.3f);
+        }
+    };
+    struct Visit {
+        const char* npc;
+        const char* menu;
+        bool confirms;
+        const char* signs;
+    };
+    // The storage opens once the player takes up the clerk's offer.
+    for (const Visit visit : {Visit{"Chandler Pimsa", "Show me your goods.", false, "10000"},
+                              Visit{"Tallyman Tezbek", "My storage and my bank.", true, "01000"},
+                              Visit{"Anchorsmith Borrun", "Take something apart.", false, "00100"}}) {
+        SCOPED_TRACE(visit.menu);
+        NpcEntity& npc = NpcNamed(visit.npc);
+        StandBy(npc);
+        me.NpcAction().CallCmdNpcActivate(npc.GetObjectId());
+        PassTime(0.5f);
+        Click(visit.menu);
+        PassTime(0.5f);
+        if (visit.confirms) {
+            me.NpcAction().CallCmdSelectNpcDialogMenu(static_cast<std::uint8_t>(NpcDialog::CONFIRM_MENU_INDEX));
+            PassTime(0.5f);
+        }
+        EXPECT_EQ(signs.Shown(), visit.signs);
+        closeAll();
+        EXPECT_EQ(signs.Shown(), "00000");
+    }
+
+    // The repair and socket windows open from an item's own buttons.
+    const int cutlass = Give(me, "Pilot Cutlass");
+    PassTime(0.3f);
+    IItemUIVisibilityManager& screen = *GameInstance::ItemUIVisibilityManager.Get();
+    screen.ShowRepairItemDialog(InventoryType::NonEquipItems, cutlass);
+    PassTime(0.3f);
+    EXPECT_EQ(signs.Shown(), "00010");
+    closeAll();
+    screen.ShowEnhanceSocketItemDialog(InventoryType::NonEquipItems, cutlass);
+    PassTime(0.3f);
+    EXPECT_EQ(signs.Shown(), "00001");
 }
 
 // The character panel's buttons open the portrait, frame and title pickers over its own right half.

@@ -48,4 +48,12 @@ void WalkTo(const Vector3& point, float within) {
     StepFrames(2);
 }
 
+std::string HeadsUpParts::Shown() const {
+    std::string flags;
+    for (const Engine::Node* part : _parts) {
+        flags += part->IsActiveSelf() ? '1' : '0';
+    }
+    return flags;
+}
+
 } // namespace Fenwyr::Testing

@@ -2,6 +2,10 @@
 
 #include "engine/base/math/math.hpp"
 #include "engine/input/input_event.hpp"
+#include "engine/scene/node.hpp"
+
+#include <string>
+#include <vector>
 
 namespace Fenwyr {
 class BaseGameEntity;
@@ -24,5 +28,24 @@ void PushStick(const Vector2& deflection);
 void Steer(const Vector3& direction);
 /// Steers straight to a point, heights aside, and lets go. Throws when the character does not get there.
 void WalkTo(const Vector3& point, float within = 0.3f);
+
+/// Parts of the heads-up display that activators show and hide: each is a child of one node, which holds their
+/// activators.
+class HeadsUpParts {
+public:
+    template <typename Activator>
+    HeadsUpParts& Add() {
+        Engine::Node& part = Engine::Node::Create("Part", &_holder);
+        _holder.AddComponent<Activator>().activateObjects = {part};
+        _parts.push_back(&part);
+        return *this;
+    }
+    /// "1" for each part shown and "0" for each hidden, in the order of adding.
+    std::string Shown() const;
+
+private:
+    Engine::Node& _holder = Engine::Node::Create("HeadsUpParts");
+    std::vector<Engine::Node*> _parts;
+};
 
 } // namespace Fenwyr::Testing

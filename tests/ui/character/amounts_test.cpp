@@ -9,6 +9,7 @@
 #include "ui/character/amounts/ui_element_amounts.hpp"
 #include "ui/character/amounts/ui_required_amounts.hpp"
 #include "ui/character/panel/ui_character_attribute.hpp"
+#include "ui/character/panel/ui_character_currencies.hpp"
 
 namespace Fenwyr::Testing {
 namespace {
@@ -33,12 +34,19 @@ protected:
                               {"name": "AttributeEntry", "components": {"UICharacterAttribute": {"uiTextAmount": "Amount"}},
                                "children": [{"name": "Amount", "components": {"Label": {}}}]}]}]},
             {"name": "Damages", "components": {"UIDamageElementAmounts": {"uiTextAllDamages": "AllDamages",
-                "uiTextSumDamage": "Sum", "textDamages": [{"damageElement": "Physical", "uiText": "PhysicalText", "root": "PhysicalRoot"}]}},
+                "uiTextSumDamage": "Sum", "textDamages": [{"damageElement": "Physical", "uiText": "PhysicalText", "root": "PhysicalRoot"}],
+                "uiEntryPrefab": "DamageEntry", "uiListContainer": "DamageList"}},
              "children": [{"name": "AllDamages", "components": {"Label": {}}}, {"name": "Sum", "components": {"Label": {}}},
-                          {"name": "PhysicalRoot", "children": [{"name": "PhysicalText", "components": {"Label": {}}}]}]},
+                          {"name": "PhysicalRoot", "children": [{"name": "PhysicalText", "components": {"Label": {}}}]},
+                          {"name": "DamageList", "components": {"ColumnLayout": {}}, "children": [
+                              {"name": "DamageEntry", "components": {"UIDamageElementAmount": {"uiTextTitleWithAmount": "Line"}},
+                               "children": [{"name": "Line", "components": {"Label": {}}}]}]}]},
             {"name": "Resistances", "components": {"UIResistanceAmounts": {"uiTextAllAmounts": "AllResistances",
+                "textAmounts": [{"damageElement": "Physical", "uiText": "PhysicalResistance", "root": "PhysicalResistanceRoot"}],
                 "uiEntryPrefab": "ResistanceEntry", "uiListContainer": "ResistanceList"}},
              "children": [{"name": "AllResistances", "components": {"Label": {}}},
+                          {"name": "PhysicalResistanceRoot", "children": [
+                              {"name": "PhysicalResistance", "components": {"Label": {}}}]},
                           {"name": "ResistanceList", "components": {"ColumnLayout": {}}, "children": [
                               {"name": "ResistanceEntry", "components": {"UIResistanceAmount": {"uiTextTitleWithAmount": "Line"}},
                                "children": [{"name": "Line", "components": {"Label": {}}}]}]}]},
@@ -49,11 +57,20 @@ protected:
                           {"name": "BrineInflictionRoot", "children": [{"name": "BrineInfliction", "components": {"Label": {}}}]}]},
             {"name": "Infliction", "components": {"UIDamageElementInfliction": {"uiTextInfliction": "InflictionText"}},
              "children": [{"name": "InflictionText", "components": {"Label": {}}}]},
-            {"name": "Armors", "components": {"UIArmorAmounts": {"uiTextAllAmounts": "AllArmors", "isBonus": true}},
-             "children": [{"name": "AllArmors", "components": {"Label": {}}}]},
+            {"name": "Armors", "components": {"UIArmorAmounts": {"uiTextAllAmounts": "AllArmors", "isBonus": true,
+                "uiEntryPrefab": "ArmorEntry", "uiListContainer": "ArmorList"}},
+             "children": [{"name": "AllArmors", "components": {"Label": {}}},
+                          {"name": "ArmorList", "components": {"ColumnLayout": {}}, "children": [
+                              {"name": "ArmorEntry", "components": {"UIArmorAmount": {"uiTextTitleWithAmount": "Line"}},
+                               "children": [{"name": "Line", "components": {"Label": {}}}]}]}]},
             {"name": "Currencies", "components": {"UICurrencyAmounts": {"uiTextAllAmounts": "AllCurrencies",
-                                                                        "displayType": "Requirement"}},
-             "children": [{"name": "AllCurrencies", "components": {"Label": {}}}]},
+                "displayType": "Requirement", "textAmounts": [{"currency": "Wrackpenny", "uiText": "PennyText"}],
+                "uiEntryPrefab": "CurrencyEntry", "uiListContainer": "CurrencyList"}},
+             "children": [{"name": "AllCurrencies", "components": {"Label": {}}},
+                          {"name": "PennyText", "components": {"Label": {}}},
+                          {"name": "CurrencyList", "components": {"ColumnLayout": {}}, "children": [
+                              {"name": "CurrencyEntry", "components": {"UICharacterCurrency": {"uiTextAmount": "Amount"}},
+                               "children": [{"name": "Amount", "components": {"Label": {}}}]}]}]},
             {"name": "Skills", "components": {"UISkillLevels": {"uiTextAllLevels": "AllSkills", "inactiveIfLevelZero": true,
                 "textLevels": [{"skill": "Knotlore", "uiText": "KnotloreText", "root": "KnotloreRoot"}]}},
              "children": [{"name": "AllSkills", "components": {"Label": {}}},
@@ -63,6 +80,18 @@ protected:
     }
 
     UIAttributeAmounts& Attributes() const { return Get<UIAttributeAmounts>("Attributes"); }
+
+    /// The texts of the entries that a list shows, in order.
+    template <typename Entry>
+    std::vector<std::string> ShownEntries(std::string_view list, TextRef Entry::* text) const {
+        std::vector<std::string> shown;
+        for (const Entry* entry : NodeNamed(list).FindAllInChildren<Entry>()) {
+            if (entry->GetNode().IsActive()) {
+                shown.push_back((entry->*text)->GetText());
+            }
+        }
+        return shown;
+    }
     UIDamageElementAmounts& Damages() const { return Get<UIDamageElementAmounts>("Damages"); }
 
     Attribute* heft = nullptr;
@@ -155,13 +184,39 @@ TEST_F(Amounts, ResistancesSkipZerosAndArmoursNeverCarryASign) {
 TEST_F(Amounts, ResistanceEntriesShowPercentagesInTheirOwnOrder) {
     Get<UIResistanceAmounts>("Resistances").SetData({{brine, 0.25f}, {physical, 0.125f}});
     StepFrames(1);
-    std::vector<std::string> shown;
-    for (const UIResistanceAmount* entry : NodeNamed("ResistanceList").FindAllInChildren<UIResistanceAmount>()) {
-        if (entry->GetNode().IsActive()) {
-            shown.push_back(entry->uiTextTitleWithAmount->GetText());
-        }
-    }
-    EXPECT_EQ(shown, (std::vector<std::string>{"Brine Resistance: 25.00%", "Physical Resistance: 12.50%"}));
+    EXPECT_EQ(ShownEntries("ResistanceList", &UIResistanceAmount::uiTextTitleWithAmount),
+              (std::vector<std::string>{"Brine Resistance: 25.00%", "Physical Resistance: 12.50%"}));
+}
+
+TEST_F(Amounts, AResistanceSlotIsWrittenWithoutASignAtZeroAndItsPlaceNeverHides) {
+    auto& resistances = Get<UIResistanceAmounts>("Resistances");
+    resistances.isBonus = true;
+    resistances.SetData({{brine, 0.5f}});
+    EXPECT_EQ(TextOf("PhysicalResistance"), "Physical Resistance: 0.00%");
+    EXPECT_TRUE(IsShown("PhysicalResistanceRoot"));
+    resistances.SetData({{physical, 0.2f}});
+    EXPECT_EQ(TextOf("PhysicalResistance"), "+Physical Resistance: 20.00%");
+    resistances.SetData({{physical, 0}});
+    EXPECT_TRUE(IsShown("PhysicalResistanceRoot"));
+}
+
+TEST_F(Amounts, ArmourDamageAndCurrencyEntriesAreListedInTheOrderGiven) {
+    Get<UIArmorAmounts>("Armors").SetData({{brine, 4.4f}, {physical, 12.6f}});
+    Damages().SetData({{physical, {2, 6}}, {brine, {0, 0}}});
+    player.Currencies().Add(CharacterCurrency::Create(*penny, 3));
+    Get<UICurrencyAmounts>("Currencies").SetData({{penny, 1250}});
+    StepFrames(1);
+    EXPECT_EQ(ShownEntries("ArmorList", &UIArmorAmount::uiTextTitleWithAmount),
+              (std::vector<std::string>{"Brine Armor: 4", "Physical Armor: 13"}));
+    // A range of nothing gets no line, but it is still an entry.
+    EXPECT_EQ(TextOf("AllDamages"), "Physical Damage: 2~6");
+    EXPECT_EQ(ShownEntries("DamageList", &UIDamageElementAmount::uiTextTitleWithAmount),
+              (std::vector<std::string>{"Physical Damage: 2~6", "Brine Damage: 0~0"}));
+    // An entry shows the amount required, not what the player has.
+    EXPECT_EQ(ShownEntries("CurrencyList", &UICharacterCurrency::uiTextAmount), (std::vector<std::string>{"1,250"}));
+
+    Get<UIArmorAmounts>("Armors").SetData({});
+    EXPECT_TRUE(ShownEntries("ArmorList", &UIArmorAmount::uiTextTitleWithAmount).empty());
 }
 
 TEST_F(Amounts, AnInflictionNamesItsElementUnlessItIsTheDefaultOne) {
@@ -193,6 +248,12 @@ TEST_F(Amounts, AnInflictionNamesItsElementUnlessItIsTheDefaultOne) {
 TEST_F(Amounts, ARequirementIsMeasuredAgainstThePlayingCharacter) {
     auto& currencies = Get<UICurrencyAmounts>("Currencies");
     player.Currencies().Add(CharacterCurrency::Create(*penny, 10));
+    currencies.SetData({});
+    EXPECT_EQ(TextOf("PennyText"), "Wrackpenny: 0");
+    currencies.useSimpleFormatIfAmountEnough = false;
+    currencies.SetData({});
+    EXPECT_EQ(TextOf("PennyText"), "Wrackpenny: 0/0");
+    currencies.useSimpleFormatIfAmountEnough = true;
     currencies.SetData({{penny, 10}});
     EXPECT_EQ(TextOf("AllCurrencies"), "Wrackpenny: 10");
     currencies.SetData({{penny, 30}});

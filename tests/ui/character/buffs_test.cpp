@@ -1,4 +1,5 @@
 #include "character_fixture.hpp"
+#include "engine/base/tasks/clock.hpp"
 #include "gamedata/buffs/buff.hpp"
 #include "gamedata/buffs/buff_removal.hpp"
 #include "gamedata/buffs/status_effect.hpp"
@@ -40,8 +41,23 @@ protected:
              "children": [{"name": "Target", "components": {"Label": {}}},
                           {"name": "ApplyingBuff", "components": {"UIBuff": {"uiTextDuration": "BuffDuration"}},
                            "children": [{"name": "BuffDuration", "components": {"Label": {}}}]}]},
-            {"name": "Resistances", "components": {"Label": {}, "UIStatusEffectResistances": {"uiTextAllEntries": "."}}},
-            {"name": "Removals", "components": {"Label": {}, "UIBuffRemovals": {"uiTextAllEntries": "."}}},
+            {"name": "Resistances", "components": {"Label": {}, "UIStatusEffectResistances": {"uiTextAllEntries": ".",
+                "uiPrefab": "Resistance", "uiContainer": "ResistanceRows", "uiDialog": "ResistanceDetails"}},
+             "children": [{"name": "ResistanceRows", "components": {"ColumnLayout": {}}, "children": [
+                 {"name": "Resistance", "components": {"UIStatusEffectResistance": {"uiTextEntriesOnly": "Levels",
+                     "uiGameDataElements": {"uiTextTitle": "Effect"}}},
+                  "children": [{"name": "Levels", "components": {"Label": {}}},
+                               {"name": "Effect", "components": {"Label": {}}}]}]}]},
+            {"name": "ResistanceDetails", "active": false,
+             "components": {"UIStatusEffectResistance": {"uiTextTitleWithEntries": "ResistanceLine"}},
+             "children": [{"name": "ResistanceLine", "components": {"Label": {}}}]},
+            {"name": "Removals", "components": {"Label": {}, "UIBuffRemovals": {"uiTextAllEntries": ".",
+                "uiPrefab": "Removal", "uiContainer": "RemovalRows"}},
+             "children": [{"name": "RemovalRows", "components": {"ColumnLayout": {}}, "children": [
+                 {"name": "Removal", "components": {"UIBuffRemoval": {"uiTextTitleWithEntries": "RemovalLine",
+                     "uiGameDataElements": {"uiTextTitle": "Removed"}}},
+                  "children": [{"name": "RemovalLine", "components": {"Label": {}}},
+                               {"name": "Removed", "components": {"Label": {}}}]}]}]},
             {"name": "Details", "active": false, "components": {"UICharacterBuff": {"uiTextTitle": "DetailTitle"}},
              "children": [{"name": "DetailTitle", "components": {"Label": {}}}]})");
         knack = Engine::Content::Find<Attribute>("Knack");
@@ -170,6 +186,68 @@ TEST_F(Buffs, ChancesAreSharedOutOverTheLevelsThatTheyReach) {
         EXPECT_TRUE(text.starts_with("Chance to remove Dazed buff: Lv.1 ")) << text;
         EXPECT_EQ(std::ranges::count(text, '%'), levels) << text;
     }
+}
+
+TEST_F(Buffs, EachChanceIsAnEntryOfItsOwnAndTheFirstIsShownInDetail) {
+    auto* dazed = Engine::Content::Find<StatusEffect>("Dazed");
+    auto* poisoned = Engine::Content::Find<StatusEffect>("Poisoned");
+    auto& resistances = Get<UIStatusEffectResistances>("Resistances");
+    resistances.UpdateData({{poisoned, 0.5f}, {dazed, 0.25f}});
+    std::vector<std::string> rows;
+    for (const UIStatusEffectResistance* row :
+         NodeNamed("ResistanceRows").FindAllInChildren<UIStatusEffectResistance>()) {
+        if (row->GetNode().IsActive()) {
+            rows.push_back(row->uiGameDataElements.uiTextTitle->GetText() + ": " + row->uiTextEntriesOnly->GetText());
+        }
+    }
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_TRUE(rows[0].starts_with("Poisoned: Lv.1 ")) << rows[0];
+    EXPECT_TRUE(rows[1].starts_with("Dazed: Lv.1 ")) << rows[1];
+    EXPECT_TRUE(IsShown("ResistanceDetails"));
+    EXPECT_TRUE(TextOf("ResistanceLine").starts_with("Poisoned resistance: Lv.1 ")) << TextOf("ResistanceLine");
+
+    // A removal's entry is titled by the buff that it removes.
+    BuffRemoval removal{.source = {BuffType::StatusEffect, dazed}, .maxChance = 3.0f};
+    Get<UIBuffRemovals>("Removals").UpdateData({{&removal, 2.5f}});
+    auto* entry = Get<UIBuffRemovals>("Removals").CacheSelectionManager().Get(0);
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->uiGameDataElements.uiTextTitle->GetText(), "Dazed");
+    EXPECT_EQ(entry->uiTextTitleWithEntries->GetText(), TextOf("Removals"));
+
+    resistances.UpdateData({});
+    EXPECT_EQ(resistances.CacheList().ListCount(), 0);
+    EXPECT_FALSE(IsShown("ResistanceDetails"));
+}
+
+TEST_F(Buffs, AViewOfABuffPassesItsRecordAndItsPlaceToItsCloneButNotItsCharacter) {
+    auto& row = *NodeNamed("Row").FindComponent<UICharacterBuff>();
+    auto& details = Get<UICharacterBuff>("Details");
+    row.clones = {details};
+    PlayerCharacterData stranger;
+    stranger.SetId("stranger");
+    row.Setup(Effect("Poisoned", 5), &stranger, 2);
+    EXPECT_EQ(TextOf("DetailTitle"), "Poisoned");
+    EXPECT_EQ(details.Data().id, "Poisoned");
+    EXPECT_EQ(details.IndexOfData, 2);
+    EXPECT_FALSE(row.IsOwningCharacter());
+    EXPECT_TRUE(details.IsOwningCharacter());
+}
+
+TEST_F(Buffs, ABuffThatRunsOnRealTimeCountsDownToItsEndOnTheServersClock) {
+    auto& poisoned = *Engine::Content::Find<StatusEffect>("Poisoned");
+    poisoned.buff.useRealTime = true;
+    Engine::Clock::Simulate(900'500);
+    player.Buffs().Add(Effect("Poisoned", 1000));
+    List().UpdateData(&player);
+    UICharacterBuff& row = *List().CacheSelectionManager().Get(0);
+    StepFrames(1);
+    EXPECT_EQ(row.uiTextRemainsDuration->GetText(), "100");
+    // The record holds the end, so frames passing change nothing but the clock.
+    StepFrames(30);
+    EXPECT_EQ(row.uiTextRemainsDuration->GetText(), std::to_string(1000 - Engine::Clock::UnixSeconds()));
+    Engine::Clock::Simulate(1'200'000);
+    StepFrames(1);
+    EXPECT_EQ(row.uiTextRemainsDuration->GetText(), "0");
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "control/input/input_manager.hpp"
 #include "control/touch/mobile_movement_joystick.hpp"
 #include "core/text/language_manager.hpp"
 #include "engine/platform/application.hpp"
@@ -251,6 +252,117 @@ TEST_F(HotkeyBar, AimingASecondSlotCancelsTheFirstAndASlotThatGoesAwayLetsGo) {
     UICharacterHotkeys::SetUsingHotkey(&first);
     EXPECT_EQ(UICharacterHotkeys::UsingHotkey(), &first);
     UICharacterHotkeys::SetUsingHotkey(nullptr);
+}
+
+TEST_F(HotkeyBar, TheAssignerOffersTheBagsItemsAndTheGuildsSkillsOnlyWithinAGuild) {
+    EnterWith("");
+    Give(Me(), "Kelp Broth", 2);
+    StepFrames(2);
+    Click("Hotkey3", 1);
+    ASSERT_TRUE(IsShown("HotkeyAssigner"));
+    EXPECT_FALSE(FindText("All Oars"));
+    Click("Kelp Broth");
+    WaitUntil([] { return RelateIdOf("Hotkey3") == "Kelp Broth"; });
+    EXPECT_EQ(RecordOf("Hotkey3")->type, HotkeyType::Item);
+    EXPECT_FALSE(IsShown("HotkeyAssigner"));
+
+    GuildData guild(7, "Tidewatch", Me().Id(), {});
+    guild.SetSkillLevel(IdOf("All Oars"), 2);
+    GameInstance::JoinedGuild = guild;
+    Click("Hotkey4", 1);
+    ASSERT_TRUE(FindText("All Oars"));
+    Click("All Oars");
+    WaitUntil([] { return RelateIdOf("Hotkey4") == "All Oars"; });
+    EXPECT_EQ(RecordOf("Hotkey4")->type, HotkeyType::GuildSkill);
+    EXPECT_FALSE(IsShown("HotkeyAssigner"));
+}
+
+// A crate that casts a skill asks how many to open at once; a bravery cape is used once for each click.
+TEST_F(HotkeyBar, ACrateOnTheBarAsksHowManyToOpenAndABraveryCapeIsUsedOnce) {
+    EnterWith("");
+    const auto held = [](std::string_view item) { return CountNonEquipItems(Me(), IdOf(item)); };
+    Give(Me(), "Flotsam Crate", 5);
+    Give(Me(), "Chum Bucket", 3);
+    Me().CallCmdAssignHotkey("Hotkey1", HotkeyType::Item, "Flotsam Crate");
+    Me().CallCmdAssignHotkey("Hotkey2", HotkeyType::Item, "Chum Bucket");
+    WaitUntil([] { return RecordOf("Hotkey2") != nullptr; });
+    StepFrames(2);
+
+    Click("HotkeyBar/Hotkey2");
+    WaitUntil([&] { return held("Chum Bucket") == 2; }, 3);
+    EXPECT_EQ(FindWidget("InputDialog"), nullptr);
+
+    Click("HotkeyBar/Hotkey1");
+    WaitUntil([] { return FindWidget("InputDialog") != nullptr; });
+    TypeInto("InputDialog/Input", "3");
+    Click("InputDialog/Confirm");
+    WaitUntil([&] { return held("Flotsam Crate") == 2; }, 5);
+}
+
+/// A bar of one fixed button, and a fixed button tagged to aim what the skill list uses.
+constexpr std::string_view kFixedButtons = R"(
+    {"name": "FixedBar", "components": {"RectTransform": {"position": [0, 300], "size": [120, 50]}, "RowLayout": {},
+        "UICharacterHotkeys": {"uiCharacterSkillPrefab": "@screens/skills/skill_icon",
+            "uiCharacterItemPrefab": "@screens/hotkeys/hotkey_item", "uiGuildSkillPrefab": "@screens/hotkeys/hotkey_guild_skill",
+            "uiCharacterHotkeys": [{"hotkeyId": "Fixed", "ui": "Fixed"}]}},
+     "children": [
+        {"name": "Fixed", "components": {"RectTransform": {"size": [44, 44]}, "UICharacterHotkey": {},
+            "Button": {"style": "Cell", "onClick": {"target": ".:UIStaticHotkeyJoystickEventHandler", "action": "OnClickUse"}},
+            "UIStaticHotkeyJoystickEventHandler": {}}},
+        {"name": "Aimer", "components": {"RectTransform": {"size": [44, 44]}, "UICharacterHotkey": {},
+            "UIStaticHotkeyJoystickEventHandler": {}, "UITagHotkeyJoystickForAimming": {}}}]})";
+
+// On a touch screen a fixed button uses what needs no aim at once; what needs aim it aims until the button "Fire1"
+// is let go.
+TEST_F(HotkeyBar, OnATouchScreenAFixedButtonUsesItsSlotAtOnceOrAimsItUntilFireIsLetGo) {
+    EnterWith(std::string(kFixedButtons));
+    Engine::Application::MutableSetup().kind = Engine::PlatformKind::Mobile;
+    Learn("Keelsplitter", 1);
+    Learn("Wickburst", 1);
+    Me().SetCurrentMp(Me().MaxMp());
+    const auto isCoolingDown = [](std::string_view skill) {
+        return IndexOfSkillUsage(Me(), SkillUsageType::Skill, IdOf(skill)) >= 0;
+    };
+    auto& fixed = Get<UICharacterHotkey>("Fixed");
+    Me().AssignSkillHotkey("Fixed", CharacterSkill::Create(IdOf("Keelsplitter"), 1));
+    WaitUntil([] { return RelateIdOf("Fixed") == "Keelsplitter"; });
+    StepFrames(2);
+    PutFinger("Fixed");
+    LiftFinger();
+    WaitUntil([&] { return isCoolingDown("Keelsplitter"); }, 3);
+    EXPECT_EQ(UICharacterHotkeys::UsingHotkey(), nullptr);
+
+    Me().AssignSkillHotkey("Fixed", CharacterSkill::Create(IdOf("Wickburst"), 1));
+    WaitUntil([] { return RelateIdOf("Fixed") == "Wickburst"; });
+    StepFrames(2);
+    ASSERT_TRUE(fixed.HasCustomAimControls());
+    PutFinger("Fixed");
+    LiftFinger();
+    PassTime(0.5f);
+    EXPECT_EQ(UICharacterHotkeys::UsingHotkey(), &fixed);
+    EXPECT_FALSE(isCoolingDown("Wickburst"));
+    // An on-screen button of the touch screen holds "Fire1" down and lets it go.
+    InputManager::SetButtonDown("Fire1");
+    PassTime(0.3f);
+    EXPECT_FALSE(isCoolingDown("Wickburst"));
+    InputManager::SetButtonUp("Fire1");
+    WaitUntil([&] { return isCoolingDown("Wickburst"); }, 3);
+    EXPECT_EQ(UICharacterHotkeys::UsingHotkey(), nullptr);
+    Engine::Application::MutableSetup().kind = Engine::PlatformKind::Desktop;
+}
+
+// On a touch screen the tagged button, not a copy of the first, uses what is used from the skill list.
+TEST_F(HotkeyBar, OnATouchScreenASkillUsedFromTheListGoesThroughTheTaggedButton) {
+    EnterWith(std::string(kFixedButtons));
+    Engine::Application::MutableSetup().kind = Engine::PlatformKind::Mobile;
+    Learn("Keelsplitter", 1);
+    Me().SetCurrentMp(Me().MaxMp());
+    EXPECT_FALSE(IsShown("Aimer"));
+    UICharacterHotkeys::SetupHotkeyForAimming(HotkeyType::Skill, "Keelsplitter");
+    WaitUntil([] { return IndexOfSkillUsage(Me(), SkillUsageType::Skill, IdOf("Keelsplitter")) >= 0; }, 3);
+    EXPECT_EQ(UICharacterHotkeys::HotkeyForAimming(), &Get<UICharacterHotkey>("Aimer"));
+    EXPECT_EQ(NodeNamed("FixedBar").FindDescendant("_HotkeyJoystickForAimming"), nullptr);
+    Engine::Application::MutableSetup().kind = Engine::PlatformKind::Desktop;
 }
 
 } // namespace

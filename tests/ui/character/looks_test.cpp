@@ -1,5 +1,9 @@
+#include "characters/player_data.hpp"
 #include "core/text/language_manager.hpp"
+#include "engine/render/renderers/skinned_mesh_renderer.hpp"
+#include "engine/widgets/controls/slider.hpp"
 #include "entities/player/base_player_character_entity.hpp"
+#include "entities/player/components/player_character_blendshape_component.hpp"
 #include "game/definitions/insignia.hpp"
 #include "game/game_instance.hpp"
 #include "game/handlers/user_content_handlers.hpp"
@@ -12,6 +16,7 @@
 #include "ui/character/looks/ui_body_parts.hpp"
 #include "ui/character/looks/ui_insignia_editing.hpp"
 #include "ui/character/summons/ui_character_summons.hpp"
+#include "ui/hud/ui_entity_plates.hpp"
 
 namespace Fenwyr::Testing {
 namespace {
@@ -97,6 +102,42 @@ TEST_F(LookScreens, TheFrameAndTitlePickersListTheirOwnTables) {
     EXPECT_EQ(titles.CacheSelectionManager().Count(), static_cast<int>(GameInstance::PlayerTitles.size()));
     EXPECT_TRUE(ShowsText("Mudlark"));
     SavePictures("frame_and_title_pickers");
+
+    // Another usable frame and title are put on through the pickers' own buttons.
+    const auto choose = [](auto& picker, std::string_view window) {
+        auto& manager = picker.CacheSelectionManager();
+        for (int index = 0; index < manager.Count(); ++index) {
+            const int dataId = manager.Get(index)->Data()->DataId();
+            if (dataId != picker.SelectedDataId() &&
+                std::ranges::find(picker.AvailableIds(), dataId) != picker.AvailableIds().end()) {
+                Click(manager.Get(index)->GetNode());
+                Click(std::string(window) + "/Apply");
+                return dataId;
+            }
+        }
+        throw std::runtime_error("nothing else to choose");
+    };
+    const int frame = choose(frames, "FramePicker");
+    WaitUntil([&] { return Me().FrameDataId() == frame; });
+    const int title = choose(titles, "TitlePicker");
+    WaitUntil([&] { return Me().TitleDataId() == title; });
+    StepFrames(2);
+    EXPECT_TRUE(frames.GetNode().FindDescendant("Current")->IsActive());
+    EXPECT_TRUE(titles.GetNode().FindDescendant("Current")->IsActive());
+}
+
+// A character's plate that is given a title view shows the character's title, and the table's first title for a
+// character that has chosen none.
+TEST_F(LookScreens, APlateWithATitleViewShowsTheCharactersTitle) {
+    EnterWith(R"({"template": "screens/hud/character_plate",
+                  "components": {"UICharacterEntity": {"uiPlayerTitle": "PlayerTitle"}},
+                  "children": [{"name": "PlayerTitle", "components": {"Label": {}, "UIPlayerTitle": {"uiTextTitle": "."}}}]})");
+    auto& plate = Get<UICharacterEntity>("CharacterPlate");
+    for (const auto& [title, shown] : {std::pair("Mudlark", "Mudlark"), std::pair("", "Deckhand")}) {
+        Me().SetTitleDataId(*title ? IdOf(title) : 0);
+        plate.ShowCharacter(Me());
+        EXPECT_EQ(TextOf("PlayerTitle"), shown) << title;
+    }
 }
 
 TEST_F(LookScreens, SummonsOfOneSkillShareAnEntryAndPetsComeFirst) {
@@ -197,6 +238,77 @@ TEST_F(LookScreens, PlayerHuntingIsSwitchedOnlyAfterTheWarningIsConfirmed) {
     EXPECT_TRUE(IsShown("On"));
     EXPECT_TRUE(IsShown("Points"));
     SavePictures("pk_mode");
+}
+
+// The player-hunting window follows whichever character plays, from the moment it plays.
+TEST_F(LookScreens, ThePlayerHuntingWindowFollowsTheCharacterThatPlays) {
+    EnterWith(R"({"template": "screens/pk/pk_mode"})");
+    GameInstance::SetPlayingCharacter(nullptr);
+    Me().SetIsPkOn(true);
+    StepFrames(1);
+    EXPECT_TRUE(IsShown("Off"));
+    GameInstance::SetPlayingCharacter(&Me());
+    StepFrames(1);
+    EXPECT_TRUE(IsShown("On"));
+    Me().SetIsPkOn(false);
+    StepFrames(1);
+    EXPECT_TRUE(IsShown("Off"));
+}
+
+// Sliders shape the face of a model that has blend shapes: each reports its value and keeps it with the
+// character; the detail view only shows, and listing again puts every slider back to its default.
+TEST_F(LookScreens, EachBlendShapeHasASliderThatShapesTheModel) {
+    EnterWith(R"({"name": "Shapes", "components": {"UIBlendshapeManager": {"uiRoot": "ShapeList", "uiPrefab": "Shape",
+                      "uiContainer": "ShapeList", "uiDialog": "ShapeDetail"}},
+                  "children": [{"name": "ShapeList", "components": {"ColumnLayout": {}}, "children": [
+                      {"name": "Shape", "components": {"UIBlendshapeOption": {"uiTextTitle": "Title", "sliderValue": "Slider"}},
+                       "children": [{"name": "Title", "components": {"Label": {}}},
+                                    {"name": "Slider", "components": {"RectTransform": {"size": [200, 20]}, "Slider": {}}}]}]},
+                      {"name": "ShapeDetail", "active": false,
+                       "components": {"UIBlendshapeOption": {"sliderValue": "DetailSlider"}},
+                       "children": [{"name": "DetailSlider", "components": {"Slider": {}}}]}]})");
+    auto& manager = Get<UIBlendshapeManager>("Shapes");
+    std::vector<std::pair<int, float>> reported;
+    manager.onSetBlendshapeValue = [&](int settingId, float value) { reported.emplace_back(settingId, value); };
+    manager.SetCharacterModel(Me().CharacterModel());
+    EXPECT_FALSE(IsShown("ShapeList"));
+
+    Engine::Node& face = Engine::Node::Create("Face", &Me().GetNode());
+    auto& shapes = Me().GetNode().AddComponent<PlayerCharacterBlendshapeComponent>();
+    shapes.settingIdPrefix = "FACE_";
+    shapes.skinnedMeshRenderer = &face.AddComponent<Engine::SkinnedMeshRenderer>();
+    shapes.options = {{{.defaultTitle = "Nose"}, "Nose", 0.25f, -1.0f, 1.0f},
+                      {{.defaultTitle = "Chin"}, "Chin", 0.0f, 0.0f, 2.0f}};
+    shapes.ApplySavedData({});
+    const int chin = shapes.GetHashedSettingId(shapes.options[1]);
+    manager.SetCharacterModel(Me().CharacterModel());
+    ASSERT_TRUE(IsShown("ShapeList"));
+    auto& rows = manager.CacheSelectionManager();
+    ASSERT_EQ(rows.Count(), 2);
+    EXPECT_EQ(rows.Get(1)->uiTextTitle->GetText(), "Chin");
+    EXPECT_EQ(rows.Get(0)->sliderValue->Value(), 0.25f);
+    EXPECT_EQ(rows.Get(1)->sliderValue->MaxValue(), 2.0f);
+    EXPECT_TRUE(IsShown("ShapeDetail"));
+
+    reported.clear();
+    rows.Get(1)->sliderValue->SetValue(1.5f);
+    EXPECT_EQ(reported, (std::vector<std::pair<int, float>>{{chin, 1.5f}}));
+    EXPECT_EQ(shapes.GetData(1), 1.5f);
+    StepFrames(2);
+    EXPECT_EQ(GetPublicFloat32(Me(), chin), 1.5f);
+
+    Get<UIBlendshapeOption>("ShapeDetail").sliderValue->SetValue(-0.5f);
+    EXPECT_EQ(shapes.GetData(0), 0.25f);
+    EXPECT_EQ(reported.size(), 1u);
+
+    // Hidden and shown again, the list still leads to its detail view.
+    NodeNamed("Shapes").SetActive(false);
+    NodeNamed("Shapes").SetActive(true);
+    manager.SetCharacterModel(Me().CharacterModel());
+    EXPECT_EQ(rows.Get(1)->sliderValue->Value(), 0.0f);
+    EXPECT_EQ(shapes.GetData(1), 0.0f);
+    EXPECT_EQ(reported.back(), std::make_pair(chin, 0.0f));
+    EXPECT_TRUE(IsShown("ShapeDetail"));
 }
 
 TEST_F(LookScreens, AModelWithoutThatBodyPartHidesBothLists) {

@@ -2,6 +2,7 @@
 #include "characters/player_character.hpp"
 #include "game/handlers/character_handlers.hpp"
 #include "gamedata/skills/base_skill.hpp"
+#include "gamedata/stats/amounts.hpp"
 #include "gamedata/stats/attribute.hpp"
 #include "gamedata/stats/currency.hpp"
 #include "net/protocol/character_messages.hpp"
@@ -29,7 +30,8 @@ protected:
                 "uiTextStatPoint": "Points", "uiTextGold": "Gold", "globalChat": "GlobalChat", "PK": "PK",
                 "partyChat": "PartyChat", "uiGageHp": {"imageGage": "Hp", "textValue": "HpText"},
                 "uiCharacterAttributes": [{"attribute": "Heft", "ui": "Heft"}, {"attribute": "Heft", "ui": "Copy"},
-                                          {"attribute": "Knack", "ui": "Knack"}]}},
+                                          {"attribute": "Knack", "ui": "Knack"}],
+                "uiCharacterCurrencies": [{"currency": "Wrackpenny", "ui": "Penny"}, {"currency": "Wrackpenny", "ui": "PennyCopy"}]}},
              "children": [{"name": "Name", "components": {"Label": {}}}, {"name": "Level", "components": {"Label": {}}},
                           {"name": "Points", "components": {"Label": {}}}, {"name": "Gold", "components": {"Label": {}}},
                           {"name": "GlobalChat"}, {"name": "PK"}, {"name": "PartyChat"},
@@ -39,7 +41,11 @@ protected:
                           {"name": "Copy", "components": {"UICharacterAttribute": {"uiTextAmount": "CopyAmount"}},
                            "children": [{"name": "CopyAmount", "components": {"Label": {"text": "untouched"}}}]},
                           {"name": "Knack", "components": {"UICharacterAttribute": {"uiTextAmount": "KnackAmount"}},
-                           "children": [{"name": "KnackAmount", "components": {"Label": {}}}]}]},
+                           "children": [{"name": "KnackAmount", "components": {"Label": {}}}]},
+                          {"name": "Penny", "components": {"UICharacterCurrency": {"uiTextAmount": "PennyAmount"}},
+                           "children": [{"name": "PennyAmount", "components": {"Label": {}}}]},
+                          {"name": "PennyCopy", "components": {"UICharacterCurrency": {"uiTextAmount": "PennyCopyAmount"}},
+                           "children": [{"name": "PennyCopyAmount", "components": {"Label": {"text": "untouched"}}}]}]},
             {"name": "Money", "components": {"UIUserCurrencies": {"uiTextTotalGold": "Total"}},
              "children": [{"name": "Total", "components": {"Label": {}}}]})");
     }
@@ -80,6 +86,13 @@ TEST_F(Panel, FillsOneViewPerAttributeWithTheCharacterPointsAndTheTotal) {
     EXPECT_EQ(heft.Data().characterAttribute.amount, 0);
     EXPECT_GT(heft.Data().targetAmount, 0.0f);
     EXPECT_EQ(TextOf("CopyAmount"), "untouched");
+    // A currency that the character lacks shows 0; the second view of one currency is left alone.
+    EXPECT_EQ(TextOf("PennyAmount"), "0");
+    player.Currencies().Add(CharacterCurrency::Create(*Engine::Content::Find<Currency>("Wrackpenny"), 1250));
+    View().SetData(&player);
+    EXPECT_EQ(TextOf("PennyAmount"), "1,250");
+    EXPECT_EQ(Get<UICharacterCurrency>("Penny").IndexOfData, 0);
+    EXPECT_EQ(TextOf("PennyCopyAmount"), "untouched");
 
     View().SetNotForOwningCharacter(true);
     View().SetData(nullptr);
@@ -225,6 +238,14 @@ TEST_F(Currencies, TheListKeepsTheSelectedCurrencyAcrossRefreshesAndCanShowAnoth
     NodeNamed("List").SetActive(true);
     ASSERT_EQ(List().CacheSelectionManager().Count(), 1);
     EXPECT_EQ(List().CacheSelectionManager().Get(0)->Data().targetAmount, 40);
+
+    // Amounts that a reward or a price names are listed as records; one without a currency is left out.
+    const std::vector<CurrencyAmount> amounts{{shell, 7}, {nullptr, 3}, {penny, 1}};
+    List().UpdateData(&other, amounts);
+    ASSERT_EQ(List().CacheSelectionManager().Count(), 2);
+    EXPECT_EQ(List().CacheSelectionManager().Get(0)->Data().characterCurrency.dataId, shell->DataId());
+    EXPECT_EQ(List().CacheSelectionManager().Get(0)->Data().targetAmount, 7);
+    EXPECT_EQ(List().CacheSelectionManager().Get(1)->Data().targetAmount, 1);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "entities/player/base_player_character_entity.hpp"
 #include "game/game_instance.hpp"
 #include "gamedata/skills/base_skill.hpp"
+#include "gamedata/stats/amounts.hpp"
 #include "gamedata/stats/currency.hpp"
 #include "player_screens.hpp"
 #include "records/character/character_skill_usage.hpp"
@@ -59,6 +60,38 @@ TEST_F(SkillScreens, ListTheClassSkillsAndShowTheChosenOneInDetail) {
 
     Click("Skills/Close");
     EXPECT_FALSE(IsShown("Skills"));
+}
+
+// A window told not to follow the player shows the levels that it is given, in any of their forms, and a change
+// of the player's own skills leaves it so.
+TEST_F(SkillScreens, AWindowThatDoesNotFollowThePlayerShowsTheLevelsItIsGiven) {
+    EnterWith(kSkillWindow);
+    auto& list = Get<UICharacterSkills>("Skills");
+    BaseSkill* keelsplitter = GameInstance::Skills.ValueOr(IdOf("Keelsplitter"));
+    BaseSkill* capstan = GameInstance::Skills.ValueOr(IdOf("Capstan Turn"));
+    list.SetNotForOwningCharacter(true);
+    const auto listed = [&] {
+        std::vector<std::pair<std::string, int>> entries;
+        auto& manager = list.CacheSelectionManager();
+        for (int index = 0; index < manager.Count(); ++index) {
+            entries.emplace_back(manager.Get(index)->GetCharacterSkill().GetSkill()->Id(), manager.Get(index)->Level());
+        }
+        return entries;
+    };
+    using Listed = std::vector<std::pair<std::string, int>>;
+
+    list.UpdateData(&Me(), SkillLevelMap{{keelsplitter, 3}});
+    EXPECT_EQ(listed(), (Listed{{"Keelsplitter", 3}}));
+    // An id that the game does not know is left out, and so is a level without its skill.
+    list.UpdateData(&Me(), Engine::OrderedMap<int, int>{{capstan->DataId(), 2}, {12345, 4}});
+    EXPECT_EQ(listed(), (Listed{{"Capstan Turn", 2}}));
+    const std::vector<SkillLevel> levels{{keelsplitter, 1}, {nullptr, 4}, {capstan, 5}};
+    list.UpdateData(&Me(), levels);
+    EXPECT_EQ(listed(), (Listed{{"Keelsplitter", 1}, {"Capstan Turn", 5}}));
+
+    Learn("Keelsplitter", 2);
+    StepFrames(2);
+    EXPECT_EQ(listed(), (Listed{{"Keelsplitter", 1}, {"Capstan Turn", 5}}));
 }
 
 TEST_F(SkillScreens, RaiseAPassiveSkillOnceWhileItsRequestIsUnanswered) {

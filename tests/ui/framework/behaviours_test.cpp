@@ -252,16 +252,20 @@ TEST_F(Behaviours, ANoticeGetsFiveSecondsFromItsLatestShowing) {
 
 TEST_F(Behaviours, SettingsShowAndStoreTheChoice) {
     Show(R"({"components": {"ColumnLayout": {}, "ToggleGroup": {}, "CameraRotationSpeedScaleSetting": {
-                "slider": "Speed", "textScaleValue": "Percent", "buttonDecrease": "Less"}},
+                "slider": "Speed", "textScaleValue": "Percent", "buttonDecrease": "Less", "buttonIncrease": "More"}},
              "children": [
                 {"name": "Speed", "components": {"Slider": {}}}, {"name": "Percent", "components": {"Label": {}}},
-                {"name": "Less", "components": {"Button": {}}},
+                {"name": "Less", "components": {"Button": {}}}, {"name": "More", "components": {"Button": {}}},
                 {"name": "North", "components": {"Toggle": {}, "MinimapRotationSetting": {"toggle": "."}}},
                 {"name": "East",
                  "components": {"Toggle": {}, "MinimapRotationSetting": {"toggle": ".", "lockYRotation": 90}}}]})");
     Click("Less");
     EXPECT_TRUE(ShowsText("99.00%"));
     EXPECT_FLOAT_EQ(Engine::Preferences::GetFloat("3RD_PERSON_CAMERA_SCALE"), 0.99f);
+    Click("More");
+    Click("More");
+    EXPECT_TRUE(ShowsText("101.00%"));
+    EXPECT_FLOAT_EQ(Engine::Preferences::GetFloat("3RD_PERSON_CAMERA_SCALE"), 1.01f);
 
     EXPECT_TRUE(Get<Engine::Toggle>("North").IsOn());
     Click("East");

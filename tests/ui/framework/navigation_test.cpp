@@ -105,6 +105,21 @@ TEST_F(Navigation, AChildLeadsToTheSiblingBestAheadAndOutOnlyAlongItsAxes) {
     }
 }
 
+TEST_F(Navigation, AControlLeadsToItsFirstShownNeighbourAndElseToTheOneBesideIt) {
+    Show(R"({"name": "Row", "components": {"RectTransform": {"size": [300, 40]}, "RowLayout": {}}, "children": [
+                {"name": "A", "components": {"Button001": {"rightSelectables": ["Hidden", "C"]}}},
+                {"name": "B", "components": {"Button": {}}},
+                {"name": "C", "components": {"Button": {}}}]},
+            {"name": "Hidden", "active": false, "components": {"Button": {}}})");
+    StepFrames(1);
+    for (const auto& [shown, next] : {std::pair(true, "C"), std::pair(false, "B")}) {
+        NodeNamed("C").SetActive(shown);
+        Get<Engine::Selectable>("A").Select();
+        PressKey(KeyCode::PadRight);
+        EXPECT_EQ(Selected(), next);
+    }
+}
+
 TEST_F(Navigation, ASelectedControlScrollsIntoViewOnAScaledCanvasAndPulses) {
     Show(R"({"name": "List", "scale": 2, "template": "screens/common/scroll_list",
              "components": {"RectTransform": {"size": [200, 100]}}, "overrides": {"Content": {"children": [

@@ -63,6 +63,15 @@ TEST_F(Views, HistoryGoesBackTheWayItCame) {
     EXPECT_TRUE(IsShown("A") && !IsShown("B"));
     history.Back();
     EXPECT_EQ(backs, "A First!");
+
+    // Clearing closes the whole way at once and goes back to the first view without a word.
+    history.Next(&Get<UIBase>("A"));
+    history.Next(&Get<UIBase>("B"));
+    history.ClearHistory();
+    EXPECT_TRUE(IsShown("First") && !IsShown("A") && !IsShown("B"));
+    EXPECT_EQ(backs, "A First!");
+    history.Back();
+    EXPECT_EQ(backs, "A First!First!");
 }
 
 TEST_F(Views, EachClosePressShutsTheLatestWindowThatIsStillOpen) {

@@ -70,9 +70,8 @@ void UICurrencyAmounts::Describe(Engine::Fields& fields) {
 
 void UICurrencyAmounts::UpdateData() {
     UIAmountsView::UpdateData();
-    UpdateList(uiEntryPrefab.Get(), uiListContainer.Get(), [](Currency* currency, int amount) {
-        return UICharacterCurrencyData(CharacterCurrency::Create(*currency, amount), amount);
-    });
+    UpdateList(uiEntryPrefab.Get(), uiListContainer.Get(),
+               [](Currency* currency, int amount) { return UICharacterCurrencyData(*currency, amount); });
 }
 
 std::string UICurrencyAmounts::Line(const Currency& currency, const int& amount) const {
