@@ -141,6 +141,20 @@ TEST_F(GuestCombatTest, AnArrowLandsAfterItsArcherHasLeft) {
     EXPECT_EQ(DamageTo(post), 10);
 }
 
+// A guest's bomb bursts where the guest sees it, and the host takes its report of what the burst reached.
+TEST_F(GuestCombatTest, AGuestsBombHurtsWhatItBurstsBesideAndIsUsedUp) {
+    BasePlayerCharacterEntity& bomber = Admit(guest);
+    Wield(bomber, "Bomb");
+    const auto& near = SpawnPost(2, 3);
+    const auto& far = SpawnPost(0, 12);
+    PassTime(3);
+
+    guest.Do([] { AttackOnce(Me()); });
+    PassTime(3);
+    EXPECT_EQ(std::pair(DamageTo(near), DamageTo(far)), std::pair(10, 0));
+    EXPECT_TRUE(IsEmptySlot(bomber.GetEquipWeapons().rightHand));
+}
+
 /// Commands are run on the host's copy of the guest's character, as they are when they arrive.
 class ForgedCombatTest : public GuestCombatTest {
 protected:
