@@ -16,6 +16,8 @@
 #include "entities/player/base_player_character_entity.hpp"
 #include "game/game_instance.hpp"
 #include "gamedata/maps/map_info.hpp"
+#include "models/playable/animation_playable_behaviour.hpp"
+#include "models/playable/playable_character_model.hpp"
 #include "records/character/small_records.hpp"
 #include "records/extensions/inventory_extensions.hpp"
 #include "support/game/controls.hpp"
@@ -234,6 +236,36 @@ TEST(ControllerModes, TouchAndGamepadBothWalkAndAttack) {
     HoldKey(KeyCode::PadWest);
     WaitUntil([&] { return dummy.CurrentHp() < afterTouch; }, 4);
     ReleaseKey(KeyCode::PadWest);
+}
+
+// A step taken in the middle of a blow breaks off the blow's animation; a blow left alone plays on.
+TEST(ControllerModes, AStepInTheMiddleOfABlowBreaksOffItsAnimation) {
+    BasePlayerCharacterEntity& hero = PlayUnder("WASD");
+    auto& bindings = Engine::Node::Create("Input").AddComponent<InputSettingManager>();
+    bindings.settings = {{"Attack", KeyCode::F}};
+    bindings.Setup();
+    Spawn("templates/dummy", hero.Position() + hero.GetNode().Forward() * 1.2f);
+    PassTime(0.3f);
+    const auto blowShown = [&hero] {
+        auto& model = dynamic_cast<PlayableCharacterModel&>(*hero.Model());
+        const Engine::ClipMixer& mixer = model.Behaviour()->Graph().Layer(2).mixer;
+        return !mixer.empty() && mixer.front().clip->name == "Punch";
+    };
+    for (const bool steps : {false, true}) {
+        HoldKey(KeyCode::F);
+        WaitUntil([&] { return hero.IsAttacking(); }, 4);
+        ReleaseKey(KeyCode::F);
+        if (steps) {
+            HoldKey(KeyCode::S);
+        }
+        PassTime(0.25f);
+        EXPECT_EQ(blowShown(), !steps) << (steps ? "stepped" : "stood");
+        if (steps) {
+            ReleaseKey(KeyCode::S);
+        }
+        WaitUntil([&] { return !hero.IsAttacking(); }, 4);
+        PassTime(1.0f);
+    }
 }
 
 // A monster that bears the player's name is still a monster that may be picked; only the player itself may not.
