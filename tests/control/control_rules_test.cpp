@@ -23,10 +23,12 @@
 #include "support/game/controls.hpp"
 #include "support/game/proving_ground.hpp"
 #include "support/game/shooting_range.hpp"
+#include "support/game/two_players.hpp"
 #include "support/peer.hpp"
 #include "support/widget_screen.hpp"
 #include "ui/character/heads_up/state_activators.hpp"
 #include "world/drops/item_drop_entity.hpp"
+#include "world/vehicles/vehicle_entity.hpp"
 
 #include <gmock/gmock.h>
 
@@ -359,6 +361,26 @@ TEST(ControllerModes, AClickedDropIsWalkedToAndPickedUp) {
     PassTime(0.5f);
     EXPECT_EQ(CountNonEquipItems(hero, pebble), 1);
     EXPECT_TRUE(Engine::Scenes::FindAll<ItemDropEntity>().empty());
+}
+
+// Clicks on a free cart walk the character to it and seat it as the driver; a cart that cannot be hurt is no target.
+TEST(ControllerModes, AClickOnAFreeCartWalksToItAndSeatsTheCharacter) {
+    Engine::Content::AddFile("templates/cart.json", R"({"components": {"NetworkIdentity": {},
+        "VehicleEntity": {"canBeAttacked": false, "seats": [{"passengingTransform": "Seat"}]},
+        "CharacterController": {"center": [0, 0.5, 0], "radius": 0.5, "height": 1},
+        "CharacterControllerEntityMovement": {}},
+      "children": [{"name": "Seat", "position": [0, 1, 0]}]})");
+    AddToYard(R"({"name": "Cart", "template": "templates/cart", "position": [0, 0, 5]})");
+    BasePlayerCharacterEntity& hero = PlayUnder("PointClick");
+    auto& cart = *Engine::Scenes::FindAll<VehicleEntity>().at(0);
+
+    // The first click picks it out, the second goes for it.
+    for (int click = 0; click < 2; ++click) {
+        Click(OnScreen(cart.Position() + Vector3(0, 0.5f, 0)));
+    }
+    WaitUntil([&] { return cart.GetPassenger(0) == &hero; }, 10);
+    EXPECT_EQ(Controller().TargetEntity.Get(), nullptr);
+    EXPECT_FALSE(cart.ShouldBeAttackTarget()) << "driven, but it cannot be hurt";
 }
 
 // Each press of the find-enemy button picks the next enemy in reach and turns to it, and comes round to the first.
