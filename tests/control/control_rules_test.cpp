@@ -29,6 +29,7 @@
 #include "ui/character/heads_up/state_activators.hpp"
 #include "world/drops/item_drop_entity.hpp"
 #include "world/vehicles/vehicle_entity.hpp"
+#include "world/warp_portal_entity.hpp"
 
 #include <gmock/gmock.h>
 
@@ -381,6 +382,22 @@ TEST(ControllerModes, AClickOnAFreeCartWalksToItAndSeatsTheCharacter) {
     WaitUntil([&] { return cart.GetPassenger(0) == &hero; }, 10);
     EXPECT_EQ(Controller().TargetEntity.Get(), nullptr);
     EXPECT_FALSE(cart.ShouldBeAttackTarget()) << "driven, but it cannot be hurt";
+}
+
+// Clicks on a portal walk the character within reach of it and send it where the portal leads.
+TEST(ControllerModes, ClicksOnAPortalWalkToItAndGoThrough) {
+    Engine::Content::AddFile("templates/gate.json", R"({"components": {"NetworkIdentity": {},
+        "BoxCollider": {"size": 2, "isTrigger": true},
+        "WarpPortalEntity": {"warpToMapInfo": "Yard", "warpToPosition": [20, 0, 0]}}})");
+    BasePlayerCharacterEntity& hero = PlayUnder("PointClick");
+    const auto& gate = Spawn<WarpPortalEntity>("templates/gate", hero.Position() + Vector3(0, 1, 8));
+    PassTime(0.3f);
+
+    for (int click = 0; click < 2; ++click) {
+        Click(OnScreen(gate));
+    }
+    WaitUntil([&] { return Math::Distance(hero.Position(), Vector3(20, 0, 0)) < 0.5f; }, 10);
+    EXPECT_EQ(Controller().TargetEntity.Get(), nullptr);
 }
 
 // Each press of the find-enemy button picks the next enemy in reach and turns to it, and comes round to the first.
