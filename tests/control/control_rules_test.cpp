@@ -27,6 +27,7 @@
 #include "support/peer.hpp"
 #include "support/widget_screen.hpp"
 #include "ui/character/heads_up/state_activators.hpp"
+#include "world/buildings/building_entity.hpp"
 #include "world/drops/item_drop_entity.hpp"
 #include "world/vehicles/vehicle_entity.hpp"
 #include "world/warp_portal_entity.hpp"
@@ -398,6 +399,22 @@ TEST(ControllerModes, ClicksOnAPortalWalkToItAndGoThrough) {
     }
     WaitUntil([&] { return Math::Distance(hero.Position(), Vector3(20, 0, 0)) < 0.5f; }, 10);
     EXPECT_EQ(Controller().TargetEntity.Get(), nullptr);
+}
+
+// A click on a floor that was built is a click on the ground: the character walks there and picks nothing out.
+TEST(ControllerModes, AClickOnABuiltFloorWalksOntoIt) {
+    Engine::Content::AddFile("templates/slab.json", R"({"components": {"NetworkIdentity": {},
+        "BuildingEntity": {"maxHp": 10}},
+      "children": [{"name": "Slab", "components": {"BoxCollider": {"center": [0, 0.05, 0], "size": [4, 0.1, 4]},
+                                                   "BuildingMaterial": {}}}]})");
+    BasePlayerCharacterEntity& hero = PlayUnder("PointClick");
+    Spawn<BuildingEntity>("templates/slab", hero.Position() + Vector3(0, 0, 6)).SetCurrentHp(10);
+    PassTime(0.3f);
+
+    const Vector3 spot = hero.Position() + Vector3(1, 0.1f, 6);
+    Click(OnScreen(spot));
+    EXPECT_EQ(Controller().SelectedEntity.Get(), nullptr);
+    WaitUntil([&] { return Walked(hero, spot) < 0.6f; }, 5);
 }
 
 // Each press of the find-enemy button picks the next enemy in reach and turns to it, and comes round to the first.
