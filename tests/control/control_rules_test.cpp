@@ -17,11 +17,14 @@
 #include "entities/player/base_player_character_entity.hpp"
 #include "game/game_instance.hpp"
 #include "gamedata/maps/map_info.hpp"
+#include "models/playable/animation_playable_behaviour.hpp"
+#include "models/playable/playable_character_model.hpp"
 #include "records/character/small_records.hpp"
 #include "records/extensions/inventory_extensions.hpp"
 #include "support/game/controls.hpp"
 #include "support/game/proving_ground.hpp"
 #include "support/game/shooting_range.hpp"
+#include "support/game/two_players.hpp"
 #include "support/peer.hpp"
 #include "support/widget_screen.hpp"
 #include "ui/character/heads_up/heads_up_parts.hpp"
@@ -29,6 +32,8 @@
 #include "world/buildings/building_entity.hpp"
 #include "world/drops/item_drop_entity.hpp"
 #include "world/npcs/npc_entity.hpp"
+#include "world/vehicles/vehicle_entity.hpp"
+#include "world/warp_portal_entity.hpp"
 
 #include <gmock/gmock.h>
 
@@ -240,6 +245,36 @@ TEST(ControllerModes, TouchAndGamepadBothWalkAndAttack) {
     ReleaseKey(KeyCode::PadWest);
 }
 
+// A step taken in the middle of a blow breaks off the blow's animation; a blow left alone plays on.
+TEST(ControllerModes, AStepInTheMiddleOfABlowBreaksOffItsAnimation) {
+    BasePlayerCharacterEntity& hero = PlayUnder("WASD");
+    auto& bindings = Engine::Node::Create("Input").AddComponent<InputSettingManager>();
+    bindings.settings = {{"Attack", KeyCode::F}};
+    bindings.Setup();
+    Spawn("templates/dummy", hero.Position() + hero.GetNode().Forward() * 1.2f);
+    PassTime(0.3f);
+    const auto blowShown = [&hero] {
+        auto& model = dynamic_cast<PlayableCharacterModel&>(*hero.Model());
+        const Engine::ClipMixer& mixer = model.Behaviour()->Graph().Layer(2).mixer;
+        return !mixer.empty() && mixer.front().clip->name == "Punch";
+    };
+    for (const bool steps : {false, true}) {
+        HoldKey(KeyCode::F);
+        WaitUntil([&] { return hero.IsAttacking(); }, 4);
+        ReleaseKey(KeyCode::F);
+        if (steps) {
+            HoldKey(KeyCode::S);
+        }
+        PassTime(0.25f);
+        EXPECT_EQ(blowShown(), !steps) << (steps ? "stepped" : "stood");
+        if (steps) {
+            ReleaseKey(KeyCode::S);
+        }
+        WaitUntil([&] { return !hero.IsAttacking(); }, 4);
+        PassTime(1.0f);
+    }
+}
+
 // A monster that bears the player's name is still a monster that may be picked; only the player itself may not.
 TEST(ControllerModes, AMonsterNamedLikeThePlayerCanBeTargeted) {
     Engine::Content::AddFile(
@@ -381,6 +416,58 @@ TEST(ControllerModes, AClickedDropIsWalkedToAndPickedUp) {
     PassTime(0.5f);
     EXPECT_EQ(CountNonEquipItems(hero, pebble), 1);
     EXPECT_TRUE(Engine::Scenes::FindAll<ItemDropEntity>().empty());
+}
+
+// Clicks on a free cart walk the character to it and seat it as the driver; a cart that cannot be hurt is no target.
+TEST(ControllerModes, AClickOnAFreeCartWalksToItAndSeatsTheCharacter) {
+    Engine::Content::AddFile("templates/cart.json", R"({"components": {"NetworkIdentity": {},
+        "VehicleEntity": {"canBeAttacked": false, "seats": [{"passengingTransform": "Seat"}]},
+        "CharacterController": {"center": [0, 0.5, 0], "radius": 0.5, "height": 1},
+        "CharacterControllerEntityMovement": {}},
+      "children": [{"name": "Seat", "position": [0, 1, 0]}]})");
+    AddToYard(R"({"name": "Cart", "template": "templates/cart", "position": [0, 0, 5]})");
+    BasePlayerCharacterEntity& hero = PlayUnder("PointClick");
+    auto& cart = *Engine::Scenes::FindAll<VehicleEntity>().at(0);
+
+    // The first click picks it out, the second goes for it.
+    for (int click = 0; click < 2; ++click) {
+        Click(OnScreen(cart.Position() + Vector3(0, 0.5f, 0)));
+    }
+    WaitUntil([&] { return cart.GetPassenger(0) == &hero; }, 10);
+    EXPECT_EQ(Controller().TargetEntity.Get(), nullptr);
+    EXPECT_FALSE(cart.ShouldBeAttackTarget()) << "driven, but it cannot be hurt";
+}
+
+// Clicks on a portal walk the character within reach of it and send it where the portal leads.
+TEST(ControllerModes, ClicksOnAPortalWalkToItAndGoThrough) {
+    Engine::Content::AddFile("templates/gate.json", R"({"components": {"NetworkIdentity": {},
+        "BoxCollider": {"size": 2, "isTrigger": true},
+        "WarpPortalEntity": {"warpToMapInfo": "Yard", "warpToPosition": [20, 0, 0]}}})");
+    BasePlayerCharacterEntity& hero = PlayUnder("PointClick");
+    const auto& gate = Spawn<WarpPortalEntity>("templates/gate", hero.Position() + Vector3(0, 1, 8));
+    PassTime(0.3f);
+
+    for (int click = 0; click < 2; ++click) {
+        Click(OnScreen(gate));
+    }
+    WaitUntil([&] { return Math::Distance(hero.Position(), Vector3(20, 0, 0)) < 0.5f; }, 10);
+    EXPECT_EQ(Controller().TargetEntity.Get(), nullptr);
+}
+
+// A click on a floor that was built is a click on the ground: the character walks there and picks nothing out.
+TEST(ControllerModes, AClickOnABuiltFloorWalksOntoIt) {
+    Engine::Content::AddFile("templates/slab.json", R"({"components": {"NetworkIdentity": {},
+        "BuildingEntity": {"maxHp": 10}},
+      "children": [{"name": "Slab", "components": {"BoxCollider": {"center": [0, 0.05, 0], "size": [4, 0.1, 4]},
+                                                   "BuildingMaterial": {}}}]})");
+    BasePlayerCharacterEntity& hero = PlayUnder("PointClick");
+    Spawn<BuildingEntity>("templates/slab", hero.Position() + Vector3(0, 0, 6)).SetCurrentHp(10);
+    PassTime(0.3f);
+
+    const Vector3 spot = hero.Position() + Vector3(1, 0.1f, 6);
+    Click(OnScreen(spot));
+    EXPECT_EQ(Controller().SelectedEntity.Get(), nullptr);
+    WaitUntil([&] { return Walked(hero, spot) < 0.6f; }, 5);
 }
 
 // Each press of the find-enemy button picks the next enemy in reach and turns to it, and comes round to the first.

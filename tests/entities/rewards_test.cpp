@@ -81,6 +81,36 @@ TEST(Rewards, AnItemThatDoesNotStackDropsOneByOne) {
     EXPECT_EQ(Spawned<ItemDropEntity>().size(), 3u);
 }
 
+// A weapon that evolves gathers the score of each monster that it kills, until its score has passed the cap; near
+// the largest number the sum stops there. A weapon that does not evolve keeps its seed.
+TEST(Rewards, AnEvolvingWeaponGathersTheScoreOfWhatItKills) {
+    AddFile("data/vine.json", R"({"Vine": {"type": "WeaponItem", "weaponType": "Blade", "evolutionPoint": true},
+      "Sapling": {"type": "MonsterCharacter", "stats": {"baseStats": {"hp": 100, "fallResistance": 1}},
+        "evulationScore": 300000000}})");
+    AddFile("templates/sapling.json", R"({"template": "templates/dummy",
+      "components": {"MonsterCharacterEntity": {"characterDatabase": "Sapling"}}})");
+    StartProvingGround();
+    BasePlayerCharacterEntity& hero = PlayAlone();
+    constexpr int kLargest = std::numeric_limits<int>::max();
+    struct Kill {
+        const char* weapon;
+        int score;
+        int after;
+    };
+    for (const auto [weapon, score, after] : {Kill{"Vine", 5, 300000005},
+                                              {"Vine", 2000000000, kLargest},
+                                              {"Vine", 2000000001, 2000000001},
+                                              {"Sword", 5, 5}}) {
+        EquipWeapons hands = hero.GetEquipWeapons();
+        hands.rightHand = CharacterItem::Create(IdOf(weapon));
+        hands.rightHand.randomSeed = score;
+        hero.SetEquipWeapons(hands);
+        Strike(hero, Spawn("templates/sapling", {0, 0, 1}), 500);
+        PassTime(0.5f);
+        EXPECT_EQ(hero.GetEquipWeapons().rightHand.randomSeed, after) << weapon << " at " << score;
+    }
+}
+
 TEST(Rewards, AreSplitByDamageAndAFarStrongerKillerGetsNone) {
     Peer guest([] { StartProvingGround(); });
     StartProvingGround();

@@ -1,3 +1,4 @@
+#include "characters/currencies.hpp"
 #include "engine/base/math/random.hpp"
 #include "support/game/two_players.hpp"
 #include "world/drops/item_drop_entity.hpp"
@@ -68,6 +69,37 @@ TEST(Harvesting, EachHitOfAToolCostsOnePointAndTheVeinOfASceneGrowsBack) {
     PassTime(3);
     EXPECT_TRUE(vein.IsSpawned());
     EXPECT_EQ(vein.CurrentHp(), 0);
+}
+
+// Only a hit that yields pays the vein's skill point and grows the score of an evolving tool in hand.
+TEST(Harvesting, AYieldingHitPaysTheSkillPointAndGrowsAnEvolvingTool) {
+    AddVein();
+    AddFile("data/quarrying.json", R"({"Knack": {"type": "Currency"},
+      "Chisel": {"type": "WeaponItem", "weaponType": "Pickaxe", "evolutionPoint": true, "harvestDamageAmount": [[1, 1]],
+        "damageAmount": {"amount": [[10, 10]]}},
+      "Quartz": {"type": "Harvestable", "skillPoint": "Knack", "evulotionPoint": 3,
+        "harvestEffectivenesses": {"weaponType": "Pickaxe", "damageEffectiveness": 2, "items": {
+          "type": "ItemRandomByWeightTable",
+          "randomItems": {"item": "Pebble", "minAmount": 1, "maxAmount": 1, "randomWeight": 1}}}}})");
+    AddFile("templates/quartz.json",
+            R"({"template": "templates/vein", "components": {"HarvestableEntity": {"harvestable": "Quartz"}}})");
+    AddToYard(R"({"name": "Quartz", "template": "templates/quartz", "position": [0, 0, 2]})");
+    PlayAloneAndListen();
+    EquipWeapons hands = Me().GetEquipWeapons();
+    hands.rightHand = CharacterItem::Create(IdOf("Chisel"));
+    Me().SetEquipWeapons(hands);
+    HarvestableEntity& quartz = First<HarvestableEntity>();
+    const auto knacks = [] {
+        const int index = IndexOfCurrency(Me(), IdOf("Knack"));
+        return index < 0 ? 0 : Me().Currencies()[index].amount;
+    };
+
+    for (const auto [luck, yields] : {std::pair(0.95, 0), std::pair(0.0, 1), std::pair(0.0, 2)}) {
+        Swing(quartz, luck, "Chisel");
+        EXPECT_EQ(std::tuple(Held(Me(), "Pebble"), knacks(), Me().GetEquipWeapons().rightHand.randomSeed),
+                  std::tuple(yields, yields, 3 * yields))
+            << "luck " << luck;
+    }
 }
 
 TEST(Harvesting, APremiumPlayersHarvestCompletesAQuestThatAsksForIt) {

@@ -170,6 +170,27 @@ TEST(Riding, ARiderIsSeatedAtOnceAndPlaysItsWayOnAndOff) {
     EXPECT_EQ(ActionClip(hero), "Punch");
 }
 
+// A driver's jump lifts the vehicle off the ground, and it comes down where it stood.
+TEST(Riding, ADriversJumpLiftsTheVehicleAndItLands) {
+    AddCart();
+    StartProvingGround();
+    BasePlayerCharacterEntity& hero = PlayAlone();
+    hero.Mount(Engine::Content::Find<VehicleEntity>("templates/cart"));
+    PassTime(1);
+    ASSERT_EQ(hero.PassengingVehicleEntity(), &Cart());
+    const Vector3 stood = Cart().Position();
+
+    hero.KeyMovement({}, MovementState::IsJump);
+    float highest = stood.y;
+    for (int frame = 0; frame < 60; ++frame) {
+        StepFrames(1);
+        highest = std::max(highest, Cart().Position().y);
+    }
+    EXPECT_GT(highest, stood.y + 0.3f);
+    PassTime(2);
+    EXPECT_LT(Math::Distance(Cart().Position(), stood), 0.05f);
+}
+
 TEST(Riding, AMountWaitsItsDelayTakesThePlaceOfTheOldOneAndEndsARideOnlyQuest) {
     AddCart();
     AddFile("data/errand.json", R"({"Errand": {"type": "Quest", "failIfUnmount": true}})");

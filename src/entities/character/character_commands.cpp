@@ -68,7 +68,7 @@ void BaseCharacterEntity::IncreaseEvulotionPoint(int score) {
     const IWeaponItem* weapon = GetRightHandWeaponItem(hands);
     if (IsServer() && weapon && weapon->EvolutionPoint() &&
         hands.rightHand.randomSeed <= kHighestGrowingEvolutionScore) {
-        hands.rightHand.randomSeed = Math::SaturateToInt(std::int64_t{hands.rightHand.randomSeed} + score);
+        hands.rightHand.IncreaseEvolutionPoint(score);
         SetEquipWeapons(std::move(hands));
     }
 }

@@ -1,5 +1,6 @@
 #include "records/character/character_item.hpp"
 
+#include "engine/base/math/math.hpp"
 #include "records/character/record_id.hpp"
 #include "records/extensions/text_forms.hpp"
 #include "records/wire.hpp"
@@ -17,7 +18,7 @@ CharacterItem CharacterItem::Clone(bool generateNewId) const {
 }
 
 void CharacterItem::IncreaseEvolutionPoint(int point) {
-    randomSeed = static_cast<int>(static_cast<std::int64_t>(randomSeed) + point);
+    randomSeed = Math::SaturateToInt(std::int64_t{randomSeed} + point);
 }
 
 const std::vector<int>& CharacterItem::ReadSockets(std::string_view socketsString, char separator) {

@@ -115,6 +115,7 @@ struct CharacterItem {
 
     void Lock(float duration) { lockRemainsDuration = duration; }
     void Update(float deltaTime) { lockRemainsDuration -= deltaTime; }
+    /// A weapon that evolves keeps its score in `randomSeed`; the sum stops at the largest int.
     void IncreaseEvolutionPoint(int point);
     /// Changes nothing: no repair has a price, so wear would be permanent.
     void UpdateDurability(const ICharacterData& /*characterData*/, float /*amount*/) {}

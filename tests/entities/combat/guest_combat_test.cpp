@@ -179,6 +179,37 @@ TEST_F(GuestCombatTest, AnArcherWhoFallsWhileDrawingStopsDrawingEverywhere) {
     EXPECT_TRUE(guest.Holds([] { return !Me().IsCharging() && !TheOtherPlayer().IsCharging(); }));
 }
 
+// A guest reads a scroll at once on its own side; the host takes one scroll for its one blow.
+TEST_F(GuestCombatTest, AGuestsScrollIsTakenOnceForItsOneBlow) {
+    BasePlayerCharacterEntity& reader = Admit(guest);
+    Wield(reader, "Rapier");
+    const auto& post = SpawnPost(0, 2);
+    Give(reader, "Scroll", 2);
+    PassTime(3);
+
+    guest.Do([] {
+        EXPECT_TRUE(Me().UseSkillItem(IndexOfNonEquipItem(Me(), IdOf("Scroll")), 1, false, 0, {}));
+        EXPECT_TRUE(Me().IsPlayingActionAnimation());
+        AwaitRest(Me());
+    });
+    PassTime(3);
+    EXPECT_EQ(std::pair(DamageTo(post), Held(reader, "Scroll")), std::pair(10, 1));
+}
+
+// A guest's bomb bursts where the guest sees it, and the host takes its report of what the burst reached.
+TEST_F(GuestCombatTest, AGuestsBombHurtsWhatItBurstsBesideAndIsUsedUp) {
+    BasePlayerCharacterEntity& bomber = Admit(guest);
+    Wield(bomber, "Bomb");
+    const auto& near = SpawnPost(2, 3);
+    const auto& far = SpawnPost(0, 12);
+    PassTime(3);
+
+    guest.Do([] { AttackOnce(Me()); });
+    PassTime(3);
+    EXPECT_EQ(std::pair(DamageTo(near), DamageTo(far)), std::pair(10, 0));
+    EXPECT_TRUE(IsEmptySlot(bomber.GetEquipWeapons().rightHand));
+}
+
 /// Commands are run on the host's copy of the guest's character, as they are when they arrive.
 class ForgedCombatTest : public GuestCombatTest {
 protected:

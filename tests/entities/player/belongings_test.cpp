@@ -1,4 +1,7 @@
+#include "characters/new_character.hpp"
+#include "characters/player_character.hpp"
 #include "characters/player_data.hpp"
+#include "core/generic_utils.hpp"
 #include "engine/base/tasks/clock.hpp"
 #include "engine/render/material.hpp"
 #include "engine/render/renderers/renderer.hpp"
@@ -257,6 +260,29 @@ TEST(Looks, ComeFromTheSavedCharacterAndFollowItsValues) {
         EXPECT_EQ(hair.GetModel(), shownModel);
         EXPECT_EQ(hair.GetColor(), shownColor);
     }
+}
+
+// A body that an entry of the database describes is played with the classes and the race of that entry; a class that
+// only the entry names is known to the game through it.
+TEST(Bodies, AnEntryOfTheDatabaseGivesItsBodyItsClassesAndRace) {
+    AddFile("data/bodies.json", R"({"Elves": {"type": "CharacterRace"},
+      "Ranger": {"type": "PlayerCharacter", "startMap": "Yard", "rightHandEquipItem": "Sword",
+                 "stats": {"baseStats": {"hp": 80}}},
+      "Sylvan": {"type": "PlayerCharacterEntityMetaData", "entityTemplate": "templates/hero",
+                 "characterDatabases": ["Ranger"], "race": "Elves"}})");
+    StartProvingGround(R"({"gameDatabase": {"type": "GameDatabase", "mapInfos": ["Yard"],
+      "playerCharacterEntityMetaDataList": ["Sylvan"]}})");
+    PlayerCharacterData saved;
+    saved.SetId(GenericUtils::GetUniqueId());
+    SetNewPlayerCharacterData(saved, "Hero", IdOf("Ranger"), IdOf("Sylvan"), 0);
+    BasePlayerCharacterEntity& hero = PlayAlone(saved);
+
+    EXPECT_EQ(hero.metaDataId, IdOf("Sylvan"));
+    EXPECT_EQ(std::pair(hero.MaxHp(), hero.GetEquipWeapons().rightHand.dataId), std::pair(80, IdOf("Sword")));
+    ASSERT_EQ(hero.CharacterDatabases().size(), 1u);
+    EXPECT_EQ(hero.CharacterDatabases()[0]->DataId(), IdOf("Ranger"));
+    ASSERT_NE(hero.Race(), nullptr);
+    EXPECT_EQ(hero.Race()->Id(), "Elves");
 }
 
 } // namespace

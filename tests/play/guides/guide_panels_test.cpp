@@ -17,6 +17,7 @@
 #include "ui/guides/leave_timers.hpp"
 #include "ui/guides/ui_guide.hpp"
 #include "ui/guides/ui_info_lists.hpp"
+#include "world/drops/item_drop_entity.hpp"
 #include "world/harvestable_entity.hpp"
 
 #include <gtest/gtest.h>
@@ -126,6 +127,20 @@ TEST(GuidePanels, AHarvestableListsWhatItsToolsGatherOnceEach) {
         PassTime(0.1f);
         EXPECT_EQ(RowsReading("ObtainList", "Tide Pool(Toplama)"), rows) << item;
     }
+}
+
+// A stack picked out on the ground lists what it holds.
+TEST(GuidePanels, AStackPickedOutOnTheGroundListsWhatItHolds) {
+    BasePlayerCharacterEntity& hero = EnterTown("Warrior");
+    ASSERT_TRUE(hero.CallCmdDropItem(Give(hero, "Driftwood", 2), 2));
+    WaitUntil([] { return !Scenes::FindAll<ItemDropEntity>().empty(); });
+    const ItemDropEntity& drop = *Scenes::FindAll<ItemDropEntity>().front();
+    hero.Teleport(drop.GetNode().Position() + Vector3(0, 0, 6), hero.GetNode().Rotation(), false);
+    PassTime(0.3f);
+    Click(OnScreen(drop));
+    Open("drop_list");
+    EXPECT_EQ(RowsReading("DropList", "Driftwood"), 1);
+    EXPECT_EQ(RowsReading("DropList", "Raw Fish"), 0);
 }
 
 TEST(GuidePanels, TheIdleCheckWaitsWhileHuntingAndAWrongCodeEndsTheGame) {

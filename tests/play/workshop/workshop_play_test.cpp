@@ -261,19 +261,36 @@ TEST(WorkshopPlay, OfTwoQueuedCraftsTheCancelledOneTakesNothingAndTheOtherDelive
 
 TEST(WorkshopPlay, APlainBenchShowsItsRecipeAndCraftsItAtOnce) {
     Engine::Content::AddFile("templates/test_bench.json", R"({"components": {"NetworkIdentity": {}, "BoxCollider": {},
-      "WorkbenchEntity": {"itemCrafts": [{"craftingChance": 1, "requireItems": [["Driftwood", 2]], "craftingItem": {
+      "WorkbenchEntity": {"maxHp": 10, "itemCrafts": [{"craftingChance": 1, "requireItems": [["Driftwood", 2]], "craftingItem": {
         "type": "ItemRandomByWeightTable", "randomItems": {"item": "Caulker's Pitch", "minAmount": 1, "maxAmount": 1, "randomWeight": 1}}}]}}})");
     EnterTown("Warrior");
     Give(Me(), "Driftwood", 3);
     auto& bench = Spawn<WorkbenchEntity>("templates/test_bench", Me().Position() + Me().GetNode().Forward() * 2.0f);
-    StandBy(bench);
-    // What the controller does when the player uses the bench; the first use too lists its recipe.
-    bench.OnActivate();
-    PassTime(0.2f);
+    bench.SetCurrentHp(bench.MaxHp());
+    PassTime(0.5f);
+    // The first use by the use key too lists its recipe.
+    PressKey(Engine::KeyCode::E);
+    PassTime(0.5f);
     EXPECT_EQ(TextIn("Workshop/Crafts/Details/ResultName"), "Caulker's Pitch");
     Click("Workshop/Crafts/Body/Details/CraftButton");
     WaitUntil([] { return Held("Caulker's Pitch") == 1; });
     EXPECT_EQ(Held("Driftwood"), 1);
+}
+
+// The use key by a bench that the player has built opens its window; a bench in ruins opens nothing.
+TEST(WorkshopPlay, TheUseKeyByABenchOpensItsWindow) {
+    EnterTown("Warrior");
+    auto& bench = Spawn<QueuedWorkbenchEntity>("templates/buildings/riggers_bench",
+                                               Me().Position() + Me().GetNode().Forward() * 2.0f);
+    PassTime(0.5f);
+    for (const bool standing : {false, true}) {
+        bench.SetCurrentHp(standing ? bench.MaxHp() : 0);
+        PassTime(0.2f);
+        PressKey(Engine::KeyCode::E);
+        PassTime(0.5f);
+        EXPECT_EQ(FindWidget("Workshop/CraftingQueue/Formula/FormulaCraft/ResultName") != nullptr, standing);
+    }
+    EXPECT_EQ(TextIn("Workshop/CraftingQueue/Formula/FormulaCraft/ResultName"), "Barbed Arrow");
 }
 
 TEST(WorkshopPlay, AtTheRiggersBenchTwoQueuedPitchesOneCancelledTheOtherDelivers) {

@@ -6,6 +6,7 @@
 #include "gamedata/items/base_item.hpp"
 #include "world/movement/movement_stage.hpp"
 #include "world/movement/movers/character_controller_entity_movement.hpp"
+#include "world/vehicles/vehicle_entity.hpp"
 
 namespace Fenwyr {
 namespace {
@@ -94,6 +95,35 @@ TEST(ServerStates, ForgetATeleportThatNoGuestSaw) {
     bool isReliable = false;
     ASSERT_TRUE(Me().ActiveMovement()->WriteServerState(0, writer, isReliable));
     EXPECT_FALSE(isReliable);
+}
+
+// In a flat game a rider's own body rests while the sled carries it, and walks by itself again once it gets off.
+TEST(FlatRiding, TheRiderKeepsItsSeatWhileTheSledGoesAndWalksByItselfAfter) {
+    Engine::Content::AddFile("templates/sled.json", R"({"components": {
+        "NetworkIdentity": {}, "VehicleEntity": {"seats": [{"passengingTransform": "Seat"}]},
+        "CircleCollider2D": {"radius": 0.5}, "RigidBodyEntityMovement2D": {}},
+      "children": [{"name": "Seat", "position": [0, 0, 0]}]})");
+    HostAs("flat");
+    BasePlayerCharacterEntity& rider = Me();
+    rider.Mount(Engine::Content::Find<VehicleEntity>("templates/sled"));
+    PassTime(0.5f);
+    ASSERT_NE(rider.PassengingVehicleEntity(), nullptr);
+    auto& sled = dynamic_cast<VehicleEntity&>(*rider.PassengingVehicleEntity());
+    EXPECT_FALSE(rider.Movement()->IsComponentEnabled());
+
+    const Vector3 start = sled.Position();
+    Press(Math::kRight, Forward, 1.0f);
+    Release();
+    EXPECT_GT(sled.Position().x - start.x, 2.0f);
+    EXPECT_TRUE(IsNear(rider.Position(), sled.Position(), 0.05f));
+
+    rider.CallCmdExitVehicle();
+    PassTime(0.5f);
+    ASSERT_EQ(rider.PassengingVehicleEntity(), nullptr);
+    const Vector3 off = rider.Position();
+    Press(Math::kRight, Forward, 1.0f);
+    Release();
+    EXPECT_TRUE(IsNear(rider.Position(), off + OnGround(kRunSpeed, 0), 0.3f));
 }
 
 TEST(Gaits, AreValidatedAgainstTheMove) {
