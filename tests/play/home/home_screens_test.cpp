@@ -3,6 +3,7 @@
 #include "core/generic_utils.hpp"
 #include "core/text/language_manager.hpp"
 #include "engine/base/text/text.hpp"
+#include "engine/platform/application.hpp"
 #include "engine/render/screen.hpp"
 #include "engine/replication/network_discovery.hpp"
 #include "engine/replication/objects/network_identity.hpp"
@@ -187,6 +188,14 @@ TEST(HomeScreens, TheLastPlayedIsListedFirstAndChosen) {
 
     Click("Newer");
     EXPECT_EQ(Network().selectedCharacter->CharacterName(), "Newer");
+}
+
+TEST(HomeScreens, QuitEndsTheProgram) {
+    StartStarterGame();
+    ASSERT_TRUE(Application::IsRunning());
+    Click("Quit");
+    EXPECT_FALSE(Application::IsRunning());
+    EXPECT_FALSE(Application::QuitFailure());
 }
 
 TEST(HomeScreens, DeletingTheLastCharacterLeavesAnEmptyList) {
