@@ -15,10 +15,13 @@
 #include "ui/hud/scenes/ui_scene_gameplay.hpp"
 #include "ui/items/lists/ui_character_items.hpp"
 #include "ui/items/view/ui_character_item.hpp"
+#include "ui/items/workshop/ui_enhance_socket_item.hpp"
 #include "world/drops/item_drop_entity.hpp"
 #include "world/npcs/npc_entity.hpp"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace Fenwyr {
 namespace {
@@ -92,6 +95,40 @@ TEST(ItemDetailsPlay, SocketsBonusesAndAChestsContentsAreShownOnRequest) {
     PassTime(0.3f);
     EXPECT_TRUE(ShowsText("Yuvalar"));
     SavePicture("item_details_sockets_TR");
+}
+
+// The details of a weapon with sockets lead to the socket window on it, which lists every socket; a stone from the bag
+// is set into the one that the player chose, the last one too.
+TEST(ItemDetailsPlay, TheSocketsButtonOpensTheSocketWindowWhereAStoneIsSetIntoTheChosenSocket) {
+    BasePlayerCharacterEntity& hero = EnterTown("Warrior");
+    hero.SetLevel(5);
+    const int index = Give(hero, "Pilot Cutlass");
+    Give(hero, "Surge Tidebead", 2);
+    const int sockets = static_cast<int>(hero.NonEquipItems()[index].sockets.size());
+    // The stone takes for certain.
+    hero.NonEquipItems()[index].GetEquipmentItem()->RandomBonus()->addGemChance = 1;
+    OpenBag();
+    Click(BagCellOf("Pilot Cutlass"));
+    WaitUntil([] { return Open("Bag/Details/Buttons/Sockets"); }, 2);
+    Click("Bag/Details/Buttons/Sockets");
+    WaitUntil([] { return Open("Workshop/Sockets"); }, 2);
+    EXPECT_EQ(Engine::Scenes::Find<UIEnhanceSocketItem>()->IndexOfData(), index);
+
+    auto& slots = WidgetNamed("Workshop/Sockets/SocketList").FindComponent<UICharacterItems>()->CacheSelectionManager();
+    WaitUntil([&] { return slots.Count() > 0; }, 2);
+    ASSERT_EQ(slots.Count(), sockets);
+    UICharacterItem& last = *slots.Get(sockets - 1);
+    ASSERT_TRUE(ReachablePoint(last.GetNode()).has_value()) << "the last socket cannot be reached";
+    Click(last.GetNode());
+    auto& stones = WidgetNamed("Workshop/Sockets/Enhancers").FindComponent<UINonEquipItems>()->CacheSelectionManager();
+    WaitUntil([&] { return stones.Count() > 0; }, 2);
+    Click(stones.Get(0)->GetNode());
+    Click("Workshop/Sockets/Buttons/Enhance");
+    WaitUntil([&] { return CountNonEquipItems(hero, IdOf("Surge Tidebead")) == 1; }, 5);
+    SavePicture("item_details_socket_set");
+    const CharacterItem cutlass = hero.NonEquipItems()[IndexOfNonEquipItem(hero, IdOf("Pilot Cutlass"))];
+    EXPECT_EQ(cutlass.sockets.back(), IdOf("Surge Tidebead"));
+    EXPECT_EQ(std::count(cutlass.sockets.begin(), cutlass.sockets.end(), 0), sockets - 1);
 }
 
 // Crates are opened in bulk by the number typed, even when the view that asked is given another stack meanwhile.
