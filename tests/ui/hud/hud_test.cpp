@@ -10,6 +10,7 @@
 #include "net/client/client_generic_actions.hpp"
 #include "support/frames.hpp"
 #include "ui/character/character_fixture.hpp"
+#include "ui/character/panel/ui_character.hpp"
 #include "ui/framework/dialogs/ui_message_dialog.hpp"
 #include "ui/hud/pairing/ui_dealing.hpp"
 #include "ui/hud/pairing/ui_dueling.hpp"
@@ -534,6 +535,27 @@ TEST_F(Hud, CombatNumbersAreMadeOnEveryEnablingAndThoseGoneLeaveThePool) {
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(screen.combatTextMissPool.size(), 5u);
     EXPECT_EQ(text, screen.combatTextMissPool.front().Get());
+}
+
+TEST_F(Hud, SignsTellWhetherACharacterPanelShowsThePlayersOwnCharacter) {
+    Show(R"({"name": "Panel", "components": {"UICharacter": {},
+                "UIPlayingCharacterSigns": {"uiCharacter": ".", "isPlayingCharacterObjects": "Mine",
+                                            "isNotPlayingCharacterObjects": ["Theirs", "Invite"]}},
+             "children": [{"name": "Mine"}, {"name": "Theirs"}, {"name": "Invite"}]})");
+    PlayerCharacterData stranger;
+    stranger.SetId("stranger");
+    auto& panel = Get<UICharacter>("Panel");
+    struct Case {
+        ICharacterData* shown;
+        bool isOwn;
+    };
+    for (const Case& test : {Case{&player, true}, {&stranger, false}, {nullptr, false}}) {
+        panel.SetData(test.shown);
+        StepFrames(1);
+        EXPECT_EQ(IsShown("Mine"), test.isOwn);
+        EXPECT_EQ(IsShown("Theirs"), !test.isOwn);
+        EXPECT_EQ(IsShown("Invite"), !test.isOwn);
+    }
 }
 
 TEST_F(Hud, InputStaysBlockedWhileAnyMarkedPanelIsOpen) {
