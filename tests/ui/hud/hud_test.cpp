@@ -25,6 +25,7 @@
 #include "ui/hud/ui_game_message_handler.hpp"
 #include "ui/hud/ui_hud_readouts.hpp"
 
+#include <memory>
 #include <vector>
 
 namespace Fenwyr::Testing {
@@ -416,6 +417,37 @@ TEST_F(Chat, AWindowOfTheSystemChannelLetsItsLinesGoAfterFiveSeconds) {
     // With nothing left to show, it stays hidden.
     PassTime(6);
     EXPECT_FALSE(backdrop.IsActiveSelf());
+}
+
+TEST_F(Chat, AClickedLineCanNameTheReceiverInItsOwnFieldOrBeLeftToTheScreen) {
+    auto& receiver = Engine::Node::Create("Receiver", &NodeNamed("Chat")).AddComponent<Engine::InputField>();
+    chat->uiReceiverField = &receiver;
+    ClientGenericActions::ClientReceiveChatMessage(
+        {.channel = ChatChannel::Local, .message = "hi", .senderName = "Kin"});
+    StepFrames(1);
+    auto* line = NodeNamed("Content").Child(0).FindComponent<UIChatMessage>();
+    ASSERT_NE(line, nullptr);
+
+    chat->entryClickResponseMode = UIChatHandler::EntryClickResponseMode::SetWhisterReceiverToField;
+    chat->OnClickEntry(line);
+    EXPECT_TRUE(chat->EnterChatFieldVisible());
+    EXPECT_EQ(chat->EnterChatReceiver(), "Kin");
+    EXPECT_EQ(chat->EnterChatMessage(), "");
+    EXPECT_EQ(Get<TextWrapper>("Partner").GetText(), "Kin");
+
+    chat->ToggleEnterChatField();
+    EXPECT_FALSE(chat->EnterChatFieldVisible());
+    chat->entryClickResponseMode = UIChatHandler::EntryClickResponseMode::Custom;
+    const auto clicked = std::make_shared<int>(0);
+    chat->onClickChatEntry.Add([clicked](UIChatMessage&) { ++*clicked; });
+    chat->OnClickEntry(line);
+    EXPECT_EQ(*clicked, 1);
+    EXPECT_FALSE(chat->EnterChatFieldVisible());
+
+    // A control can make the name on any label the whisper partner, without its markup.
+    Show(R"({"name": "Name", "components": {"Label": {"text": "<color=#FFD700>Bora</color>", "richText": true}}})");
+    chat->SetPlayerNameForPM(&Get<TextWrapper>("Name"));
+    EXPECT_EQ(chat->privateChatPlayerName->GetText(), "Bora");
 }
 
 TEST_F(Chat, EachChannelKeepsItsOwnLastLines) {
