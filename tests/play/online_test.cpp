@@ -352,6 +352,13 @@ TEST_F(OnlineMap, FriendsMailGuildsAndRanksComeFromTheMapServer) {
     Open("guides/leaderboard");
     WaitUntil([] { return ShowsText("Tova"); });
     Picture("online_leaderboard");
+    // The ranking by a currency that starts anew each week says so; the ranking by level does not.
+    const char* weekly = "This ranking starts anew each week, with a reward for the best.";
+    EXPECT_FALSE(ShowsText(weekly));
+    Click("LeaderBoard/Categories/ByWrackpenny");
+    WaitUntil([&] { return ShowsText(weekly) && ShowsText("Tova"); });
+    Click("LeaderBoard/Categories/ByLevel");
+    WaitUntil([&] { return !ShowsText(weekly) && ShowsText("Tova"); });
     EXPECT_FALSE(FindWidget("MessageDialog"));
 }
 

@@ -106,10 +106,6 @@ void SetOnClientReceiveChatMessage() {
     ClientGenericActions::onClientReceiveChatMessage.Add(&OnReceiveChat);
 }
 
-void Clear() {
-    s_history.clear();
-}
-
 } // namespace UIChatHistory
 
 // One line
@@ -473,9 +469,12 @@ void UIChatHandler::FillChatMessages() {
             list.HideAll();
         } else if (chatChannel == ChatChannel::System) {
             list.Generate(found->second, setup);
-            _systemLinesTimer.Stop();
-            _systemLinesTimer = After(kSystemLineLife, [this] { DestroyMessage(); });
-            UI::SetActive(background, true);
+            // Emptied by its own timer, the channel has nothing to back or to clear again.
+            if (!found->second.empty()) {
+                _systemLinesTimer.Stop();
+                _systemLinesTimer = After(kSystemLineLife, [this] { DestroyMessage(); });
+                UI::SetActive(background, true);
+            }
         } else {
             list.Generate(found->second, setup);
         }

@@ -29,7 +29,6 @@ const std::vector<ChatMessage>& ChatMessages();
 void OnReceiveChat(const ChatMessage& message);
 /// Listens to the chat; calling it again changes nothing.
 void SetOnClientReceiveChatMessage();
-void Clear();
 
 } // namespace UIChatHistory
 

@@ -3,6 +3,7 @@
 #include "engine/render/screen.hpp"
 #include "engine/scene/node.hpp"
 #include "engine/scene/scenes.hpp"
+#include "engine/widgets/controls/input_field.hpp"
 #include "engine/widgets/rect_transform.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "gamedata/items/base_item.hpp"
@@ -349,6 +350,38 @@ TEST_F(AuctionPlay, WhatThePlayerBoughtOutIsInHisPurchasesUntilHeClearsThem) {
     Click("AuctionPurchases/Clear");
     WaitUntil([&] { return web->CountRequests("/remove-buy-history") == 1; });
     WaitUntil([] { return !ShowsText("Bought out"); });
+}
+
+TEST_F(AuctionPlay, ABuyOutOfAnAuctionThatLeftTheListIsMadeFromTheDetailsWhichThenClose) {
+    PuppetGuest trader(NewDeckhand("Shaman", "Trada"));
+    PuppetGuest rival(NewDeckhand("Ninja", "Otra"));
+    for (PuppetGuest* seller : {&trader, &rival}) {
+        Give(*seller->Entity(), "Kelp Broth", 2);
+        const int index = seller->Entity()->NonEquipItems().FindIndex(
+            [](const CharacterItem& item) { return item.dataId == IdOf("Kelp Broth"); });
+        ASSERT_EQ(seller->Ask(kCreate, {.indexOfItem = index, .amount = 2, .startPrice = 10, .buyoutPrice = 300}).code,
+                  AckResponseCode::Success);
+    }
+    const int wanted = service->auctions.at(0).id;
+    const int shown = service->auctions.at(1).id;
+    OpenAuctionHouse();
+    Click(RowOf(wanted));
+    Click("Buy out");
+
+    // While the question is open, a search leaves only the rival's auction in the list, chosen and in the details.
+    List().searchByNameText->SetText("Otra");
+    List().SearchBySellerName();
+    WaitUntil([&] {
+        const UIAuction* selected = List().CacheSelectionManager().SelectedUI();
+        return selected && selected->Data().id == shown && List().CacheSelectionManager().Count() == 1;
+    });
+    Click("Yes");
+    WaitUntil([&] { return service->auctions.at(0).isBuyout; });
+    EXPECT_EQ(hero->Gold(), 5000 - 300);
+    // The details close with the purchase, and the rival's row is no longer chosen.
+    WaitUntil([] { return FindWidget("AuctionHouse/Details") == nullptr; });
+    EXPECT_EQ(List().CacheSelectionManager().SelectedUI(), nullptr);
+    EXPECT_FALSE(service->auctions.at(1).isBuyout);
 }
 
 TEST_F(AuctionPlay, AFullListingLimitStopsACreateAndLeavesTheScreenUsable) {

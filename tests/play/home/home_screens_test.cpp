@@ -3,14 +3,17 @@
 #include "core/generic_utils.hpp"
 #include "core/text/language_manager.hpp"
 #include "engine/base/text/text.hpp"
+#include "engine/platform/application.hpp"
 #include "engine/render/screen.hpp"
 #include "engine/replication/network_discovery.hpp"
 #include "engine/replication/objects/network_identity.hpp"
 #include "engine/scene/scenes.hpp"
 #include "engine/widgets/controls/input_field.hpp"
+#include "engine/widgets/controls/toggle.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "game/definitions/small_settings.hpp"
 #include "game/game_instance.hpp"
+#include "gamedata/characters/base_character.hpp"
 #include "models/base_character_model.hpp"
 #include "net/host/lan_rpg_network_manager.hpp"
 #include "net/saves/base_game_save_system.hpp"
@@ -23,6 +26,8 @@
 #include "ui/home/ui_lan_connection.hpp"
 
 #include <gtest/gtest.h>
+
+#include <set>
 
 namespace Fenwyr::Testing {
 namespace {
@@ -46,10 +51,12 @@ PlayerCharacterData& Save(const std::string& name) {
     return Save(NewDeckhand("Warrior", name));
 }
 
+/// The characters that the rows of a screen show, in their order.
+template <typename Screen = UICharacterList>
 std::vector<std::string> ListedNames() {
     std::vector<std::string> names;
     for (UICharacter* row : Scenes::FindAll<UICharacter>()) {
-        if (row->Character() && row->GetNode().IsActive() && row->GetNode().FindInParents<UICharacterList>()) {
+        if (row->Character() && row->GetNode().IsActive() && row->GetNode().FindInParents<Screen>()) {
             names.push_back(row->Character()->CharacterName());
         }
     }
@@ -134,6 +141,40 @@ TEST(HomeScreens, EachBodyShowsItsOwnDressedPreviewAndClass) {
     SavePicture("home_create_turkish");
 }
 
+// A screen with race toggles opens on the first race: only its bodies are offered, with those of no race. Switching
+// another race on adds its bodies; switching one off takes nothing away until the list is loaded again.
+TEST(HomeScreens, RaceTogglesOfferTheBodiesOfTheRacesSwitchedOn) {
+    StartStarterGame();
+    static CharacterRace broad;
+    static CharacterRace slender;
+    for (const auto& [id, entity] : GameInstance::PlayerCharacterEntities) {
+        const std::string title = entity->Title();
+        entity->race = title.starts_with("Broad") ? &broad : title == "Slender Shaman" ? nullptr : &slender;
+    }
+    UICharacterCreate& create = Screen<UICharacterCreate>();
+    auto& broadToggle = Node::Create("Broad folk", &create.GetNode()).AddComponent<Toggle>();
+    auto& slenderToggle = Node::Create("Slender folk", &create.GetNode()).AddComponent<Toggle>();
+    create.raceToggles = {{.race = &broad, .toggle = &broadToggle}, {.race = &slender, .toggle = &slenderToggle}};
+    const auto offered = [] {
+        const std::vector<std::string> names = ListedNames<UICharacterCreate>();
+        return std::set<std::string>(names.begin(), names.end());
+    };
+
+    Click("Play alone");
+    Click("New deckhand");
+    PassTime(0.2f);
+    EXPECT_TRUE(broadToggle.IsOn());
+    EXPECT_FALSE(slenderToggle.IsOn());
+    EXPECT_EQ(offered(),
+              (std::set<std::string>{"Broad Warrior", "Broad Sura", "Broad Ninja", "Broad Shaman", "Slender Shaman"}));
+    slenderToggle.SetOn(true);
+    PassTime(0.2f);
+    EXPECT_EQ(offered().size(), 8u);
+    broadToggle.SetOn(false);
+    PassTime(0.2f);
+    EXPECT_EQ(offered().size(), 8u);
+}
+
 TEST(HomeScreens, TheNameIsTrimmedAndMustFitTheLimits) {
     StartStarterGame();
     Click("Play alone");
@@ -187,6 +228,14 @@ TEST(HomeScreens, TheLastPlayedIsListedFirstAndChosen) {
 
     Click("Newer");
     EXPECT_EQ(Network().selectedCharacter->CharacterName(), "Newer");
+}
+
+TEST(HomeScreens, QuitEndsTheProgram) {
+    StartStarterGame();
+    ASSERT_TRUE(Application::IsRunning());
+    Click("Quit");
+    EXPECT_FALSE(Application::IsRunning());
+    EXPECT_FALSE(Application::QuitFailure());
 }
 
 TEST(HomeScreens, DeletingTheLastCharacterLeavesAnEmptyList) {

@@ -5,6 +5,7 @@
 #include "engine/scene/scenes.hpp"
 #include "engine/widgets/rect_transform.hpp"
 #include "entities/player/base_player_character_entity.hpp"
+#include "entities/player/components/player_character_npc_action_component.hpp"
 #include "game/game_instance.hpp"
 #include "gamedata/items/base_item.hpp"
 #include "gamedata/items/drops/item_random_by_weight_table.hpp"
@@ -15,10 +16,14 @@
 #include "ui/hud/scenes/ui_scene_gameplay.hpp"
 #include "ui/items/lists/ui_character_items.hpp"
 #include "ui/items/view/ui_character_item.hpp"
+#include "ui/items/workshop/ui_enhance_socket_item.hpp"
+#include "ui/items/workshop/ui_repair_item.hpp"
 #include "world/drops/item_drop_entity.hpp"
 #include "world/npcs/npc_entity.hpp"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace Fenwyr {
 namespace {
@@ -92,6 +97,63 @@ TEST(ItemDetailsPlay, SocketsBonusesAndAChestsContentsAreShownOnRequest) {
     PassTime(0.3f);
     EXPECT_TRUE(ShowsText("Yuvalar"));
     SavePicture("item_details_sockets_TR");
+}
+
+// The details of a weapon with sockets lead to the socket window on it, which lists every socket; a stone from the bag
+// is set into the one that the player chose, the last one too.
+TEST(ItemDetailsPlay, TheSocketsButtonOpensTheSocketWindowWhereAStoneIsSetIntoTheChosenSocket) {
+    BasePlayerCharacterEntity& hero = EnterTown("Warrior");
+    hero.SetLevel(5);
+    const int index = Give(hero, "Pilot Cutlass");
+    Give(hero, "Surge Tidebead", 2);
+    const int sockets = static_cast<int>(hero.NonEquipItems()[index].sockets.size());
+    // The stone takes for certain.
+    hero.NonEquipItems()[index].GetEquipmentItem()->RandomBonus()->addGemChance = 1;
+    OpenBag();
+    Click(BagCellOf("Pilot Cutlass"));
+    WaitUntil([] { return Open("Bag/Details/Buttons/Sockets"); }, 2);
+    Click("Bag/Details/Buttons/Sockets");
+    WaitUntil([] { return Open("Workshop/Sockets"); }, 2);
+    EXPECT_EQ(Engine::Scenes::Find<UIEnhanceSocketItem>()->IndexOfData(), index);
+
+    auto& slots = WidgetNamed("Workshop/Sockets/SocketList").FindComponent<UICharacterItems>()->CacheSelectionManager();
+    WaitUntil([&] { return slots.Count() > 0; }, 2);
+    ASSERT_EQ(slots.Count(), sockets);
+    UICharacterItem& last = *slots.Get(sockets - 1);
+    ASSERT_TRUE(ReachablePoint(last.GetNode()).has_value()) << "the last socket cannot be reached";
+    Click(last.GetNode());
+    auto& stones = WidgetNamed("Workshop/Sockets/Enhancers").FindComponent<UINonEquipItems>()->CacheSelectionManager();
+    WaitUntil([&] { return stones.Count() > 0; }, 2);
+    Click(stones.Get(0)->GetNode());
+    Click("Workshop/Sockets/Buttons/Enhance");
+    WaitUntil([&] { return CountNonEquipItems(hero, IdOf("Surge Tidebead")) == 1; }, 5);
+    SavePicture("item_details_socket_set");
+    const CharacterItem cutlass = hero.NonEquipItems()[IndexOfNonEquipItem(hero, IdOf("Pilot Cutlass"))];
+    EXPECT_EQ(cutlass.sockets.back(), IdOf("Surge Tidebead"));
+    EXPECT_EQ(std::count(cutlass.sockets.begin(), cutlass.sockets.end(), 0), sockets - 1);
+}
+
+// An NPC's repair service opens the repair window empty; the Repair button of a weapon's details puts the weapon in it.
+// Nothing in this game has a repair price, so the answer is that it cannot be repaired, and no gold goes.
+TEST(ItemDetailsPlay, TheRepairButtonPutsTheWeaponIntoTheRepairWindowOfAnNpc) {
+    BasePlayerCharacterEntity& hero = EnterTown("Warrior");
+    const int index = Give(hero, "Pilot Cutlass");
+    const int gold = hero.Gold();
+    ASSERT_TRUE(hero.NpcAction().CallOwnerShowNpcRepairItem());
+    WaitUntil([] { return Open("Workshop/Repair"); }, 2);
+    const UIRepairItem& window = *Engine::Scenes::Find<UIRepairItem>();
+    EXPECT_EQ(window.IndexOfData(), -1);
+
+    OpenBag();
+    Click(BagCellOf("Pilot Cutlass"));
+    WaitUntil([] { return Open("Bag/Details/Buttons/Repair"); }, 2);
+    Click("Bag/Details/Buttons/Repair");
+    PassTime(0.2f);
+    EXPECT_EQ(window.IndexOfData(), index);
+    EXPECT_TRUE(ShowsText("Pilot Cutlass"));
+    Click("Workshop/Repair/RepairButton");
+    WaitUntil([] { return ShowsText("Cannot repair the item"); }, 5);
+    EXPECT_EQ(hero.Gold(), gold);
 }
 
 // Crates are opened in bulk by the number typed, even when the view that asked is given another stack meanwhile.

@@ -50,5 +50,27 @@ TEST(ChatLine, ClickedStartsAWhisperToItsSender) {
     });
 }
 
+// In a chat window set to the channel for everybody, a line waits ten seconds after the last one: meanwhile it stays
+// typed in the open field.
+TEST(ChatLine, AGlobalLineWaitsTenSecondsAfterTheLastOne) {
+    StartStarterGame();
+    HostOnLan(NewDeckhand("Warrior"));
+    UIChatHandler& chat = *Engine::Scenes::Find<UIChatHandler>();
+    chat.chatChannel = ChatChannel::Global;
+    Say("first");
+    WaitUntil([] { return LineReading("first") != nullptr; }, 10);
+    EXPECT_EQ(LineReading("first")->Data().channel, ChatChannel::Global);
+    PassTime(2);
+    Say("second");
+    PassTime(2);
+    EXPECT_EQ(LineReading("second"), nullptr);
+    EXPECT_TRUE(chat.EnterChatFieldVisible());
+    EXPECT_EQ(chat.EnterChatMessage(), "second");
+
+    PassTime(6.5f);
+    PressKey(Engine::KeyCode::Return);
+    WaitUntil([] { return LineReading("second") != nullptr; }, 10);
+}
+
 } // namespace
 } // namespace Fenwyr

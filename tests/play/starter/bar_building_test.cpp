@@ -157,5 +157,24 @@ TEST(PlacingFromTheBar, AnotherKitsKeyReplacesTheWaitingPlacement) {
     EXPECT_EQ(Held(hero, "Sea Locker"), 0);
 }
 
+// Cancelling in the dialog takes the placement away: nothing is built and the kit stays in the bag.
+TEST(PlacingFromTheBar, ACancelledPlacementBuildsNothingAndKeepsTheKit) {
+    StartStarterGame();
+    PlayAlone(NewDeckhand("Warrior"));
+    BasePlayerCharacterEntity& hero = TravelTo("Drykeel", kPlot + Vector3(0, 0, -6));
+    ASSERT_TRUE(hero.AssignItemHotkey("Hotkey1", hero.NonEquipItems()[Give(hero, "Deck")]));
+    PassTime(0.3f);
+
+    PressKey(Engine::KeyCode::Digit1);
+    Click(OnScreen(hero.Position() + Vector3(-2, 0, 4)));
+    WaitUntil([] { return FindWidget("ConstructBuilding/Buttons/Cancel") != nullptr; }, 2);
+    Click("ConstructBuilding/Buttons/Cancel");
+    PassTime(1);
+    EXPECT_EQ(FindWidget("ConstructBuilding"), nullptr);
+    EXPECT_EQ(Controller().ConstructingBuildingEntity(), nullptr);
+    EXPECT_TRUE(Engine::Scenes::FindAll<BuildingEntity>().empty());
+    EXPECT_EQ(Held(hero, "Deck"), 1);
+}
+
 } // namespace
 } // namespace Fenwyr

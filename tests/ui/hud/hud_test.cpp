@@ -1,13 +1,16 @@
 #include "core/text/language_manager.hpp"
+#include "engine/replication/network_scene_loader.hpp"
 #include "engine/scene/scenes.hpp"
 #include "engine/widgets/controls/button.hpp"
 #include "engine/widgets/controls/input_field.hpp"
+#include "engine/widgets/controls/toggle.hpp"
 #include "engine/widgets/rect_transform.hpp"
 #include "game/handlers/chat_handlers.hpp"
 #include "gamedata/maps/base_map_info.hpp"
 #include "net/client/client_generic_actions.hpp"
 #include "support/frames.hpp"
 #include "ui/character/character_fixture.hpp"
+#include "ui/character/panel/ui_character.hpp"
 #include "ui/framework/dialogs/ui_message_dialog.hpp"
 #include "ui/hud/pairing/ui_dealing.hpp"
 #include "ui/hud/pairing/ui_dueling.hpp"
@@ -22,6 +25,7 @@
 #include "ui/hud/ui_game_message_handler.hpp"
 #include "ui/hud/ui_hud_readouts.hpp"
 
+#include <memory>
 #include <vector>
 
 namespace Fenwyr::Testing {
@@ -147,6 +151,35 @@ TEST_F(Hud, TheMapLoadingScreenFollowsTheNetworksSteps) {
     EXPECT_TRUE(overlay.IsActive());
     screen.OnLoadAdditiveSceneFinish(2, 2);
     EXPECT_FALSE(overlay.IsActive());
+}
+
+// The steps of a map that is downloaded first and has further scenes, as the network's scene loader reports them.
+TEST_F(Hud, TheMapLoadingScreenShowsADownloadAndTheFurtherScenes) {
+    Show(R"({"template": "screens/hud/global"},
+            {"name": "Network", "components": {"NetworkSceneLoader": {}, "UINetworkSceneLoadingEventsSetup": {}}})");
+    const UINetworkSceneLoading& screen = *UINetworkSceneLoading::Singleton();
+    const auto& loader = Get<Engine::NetworkSceneLoader>("Network");
+    const auto status = [&] { return screen.uiTextStatus->GetText(); };
+    const auto progress = [&] { return screen.uiTextProgress->GetText(); };
+
+    loader.onSceneFileSizeRetrieving.Raise();
+    EXPECT_EQ(status(), "Downloading...");
+    EXPECT_EQ(progress(), "");
+    loader.onSceneDepsFileDownloading.Raise(0, 2048, 0.5f);
+    EXPECT_NE(progress().find("50.00%"), std::string::npos) << progress();
+    loader.onSceneDepsDownloaded.Raise();
+    EXPECT_EQ(status(), "Downloaded");
+    EXPECT_EQ(progress(), "");
+
+    loader.onLoadSceneStart.Raise("drykeel", false, true, 0.0f);
+    loader.onLoadAdditiveSceneStart.Raise(0, 2);
+    EXPECT_EQ(screen.uiTextAdditiveScenesCount->GetText(), "Loading 0/2 Scenes");
+    loader.onLoadAdditiveSceneProgress.Raise(1, 2);
+    EXPECT_EQ(screen.uiTextAdditiveScenesCount->GetText(), "Loading 1/2 Scenes");
+    EXPECT_TRUE(screen.rootObject->IsActive());
+    loader.onLoadAdditiveSceneProgress.Raise(2, 2);
+    loader.onLoadAdditiveSceneFinish.Raise(2, 2);
+    EXPECT_FALSE(screen.rootObject->IsActive());
 }
 
 TEST_F(Hud, ADuelCountsDownAndCloses) {
@@ -346,6 +379,77 @@ TEST_F(Chat, LinesShowWhatPlayersWroteAndHideWhispersOfStrangers) {
     EXPECT_EQ(Get<TextWrapper>("Partner").GetText(), "Kin");
 }
 
+TEST_F(Chat, ASendersGuildIsNamedOnTheChannelsThatShowItAndBlanksNameNone) {
+    const auto receive = [](ChatChannel channel, std::string message, std::string guildName) {
+        ClientGenericActions::ClientReceiveChatMessage({.channel = channel,
+                                                        .message = std::move(message),
+                                                        .senderName = "Ece",
+                                                        .guildName = std::move(guildName)});
+    };
+    receive(ChatChannel::Local, "ahoy", "Tide");
+    receive(ChatChannel::Party, "left flank", "Tide");
+    receive(ChatChannel::Guild, "muster", "Tide");
+    receive(ChatChannel::Local, "plain", " \t ");
+    StepFrames(2);
+    EXPECT_TRUE(ShowsText("(LOCAL) Ece[Tide]: ahoy"));
+    EXPECT_TRUE(ShowsText("(PARTY) Ece[Tide]: left flank"));
+    EXPECT_TRUE(ShowsText("(GUILD) Ece: muster"));
+    EXPECT_TRUE(ShowsText("(LOCAL) Ece: plain"));
+}
+
+TEST_F(Chat, AWindowOfTheSystemChannelLetsItsLinesGoAfterFiveSeconds) {
+    Engine::Node& backdrop = Engine::Node::Create("Backdrop", &NodeNamed("Chat"));
+    backdrop.Deactivate();
+    chat->background = &backdrop;
+    chat->showingMessagesFromAllChannels = false;
+    chat->chatChannel = ChatChannel::System;
+    StepFrames(1);
+    ClientGenericActions::ClientReceiveChatMessage({.channel = ChatChannel::System, .message = "Server restarts"});
+    StepFrames(1);
+    EXPECT_TRUE(ShowsText("Server restarts"));
+    EXPECT_TRUE(backdrop.IsActiveSelf());
+    PassTime(4.5f);
+    EXPECT_TRUE(ShowsText("Server restarts"));
+    PassTime(1);
+    EXPECT_FALSE(ShowsText("Server restarts"));
+    EXPECT_FALSE(backdrop.IsActiveSelf());
+    EXPECT_TRUE(chat->ChannelBasedChatMessages[ChatChannel::System].empty());
+    // With nothing left to show, it stays hidden.
+    PassTime(6);
+    EXPECT_FALSE(backdrop.IsActiveSelf());
+}
+
+TEST_F(Chat, AClickedLineCanNameTheReceiverInItsOwnFieldOrBeLeftToTheScreen) {
+    auto& receiver = Engine::Node::Create("Receiver", &NodeNamed("Chat")).AddComponent<Engine::InputField>();
+    chat->uiReceiverField = &receiver;
+    ClientGenericActions::ClientReceiveChatMessage(
+        {.channel = ChatChannel::Local, .message = "hi", .senderName = "Kin"});
+    StepFrames(1);
+    auto* line = NodeNamed("Content").Child(0).FindComponent<UIChatMessage>();
+    ASSERT_NE(line, nullptr);
+
+    chat->entryClickResponseMode = UIChatHandler::EntryClickResponseMode::SetWhisterReceiverToField;
+    chat->OnClickEntry(line);
+    EXPECT_TRUE(chat->EnterChatFieldVisible());
+    EXPECT_EQ(chat->EnterChatReceiver(), "Kin");
+    EXPECT_EQ(chat->EnterChatMessage(), "");
+    EXPECT_EQ(Get<TextWrapper>("Partner").GetText(), "Kin");
+
+    chat->ToggleEnterChatField();
+    EXPECT_FALSE(chat->EnterChatFieldVisible());
+    chat->entryClickResponseMode = UIChatHandler::EntryClickResponseMode::Custom;
+    const auto clicked = std::make_shared<int>(0);
+    chat->onClickChatEntry.Add([clicked](UIChatMessage&) { ++*clicked; });
+    chat->OnClickEntry(line);
+    EXPECT_EQ(*clicked, 1);
+    EXPECT_FALSE(chat->EnterChatFieldVisible());
+
+    // A control can make the name on any label the whisper partner, without its markup.
+    Show(R"({"name": "Name", "components": {"Label": {"text": "<color=#FFD700>Bora</color>", "richText": true}}})");
+    chat->SetPlayerNameForPM(&Get<TextWrapper>("Name"));
+    EXPECT_EQ(chat->privateChatPlayerName->GetText(), "Bora");
+}
+
 TEST_F(Chat, EachChannelKeepsItsOwnLastLines) {
     chat->chatEntrySize = 3;
     for (int i = 0; i < 4; ++i) {
@@ -390,9 +494,10 @@ TEST_F(Hud, TheLatestLineShowsTheNewestLineOfItsChannels) {
 
 TEST_F(Hud, TheUnreadBadgeCountsInSteps) {
     Show(R"({"name": "Badge", "components": {"UIChatNotification": {"notificationObjects": "Dot",
-                "notificationCountTexts": "Dot/Count", "objectsToStopCounting": "Window"}},
+                "notificationCountTexts": "Dot/Count", "objectsToStopCounting": "Window",
+                "togglesToStopCounting": "ChatTab"}},
              "children": [{"name": "Dot", "children": [{"name": "Count", "components": {"Label": {}}}]},
-                          {"name": "Window", "active": false}]})");
+                          {"name": "Window", "active": false}, {"name": "ChatTab", "components": {"Toggle": {}}}]})");
     auto& badge = Get<UIChatNotification>("Badge");
     for (const auto& [count, text] : {std::pair(5, "5"), {10, "10+"}, {98, "90+"}, {99, "99+"}, {150, "99+"}}) {
         badge.SetNotificationCount(count);
@@ -410,6 +515,19 @@ TEST_F(Hud, TheUnreadBadgeCountsInSteps) {
     EXPECT_EQ(badge.NotificationCount(), 1);
     NodeNamed("Window").Activate();
     StepFrames(1);
+    receive(now);
+    EXPECT_EQ(badge.NotificationCount(), 0);
+
+    // A chat tab switched on is reading too: the count starts again from none once.
+    NodeNamed("Window").Deactivate();
+    StepFrames(1);
+    receive(now);
+    receive(now);
+    EXPECT_EQ(badge.NotificationCount(), 2);
+    Get<Engine::Toggle>("ChatTab").SetOn(true);
+    StepFrames(1);
+    EXPECT_EQ(badge.NotificationCount(), 0);
+    EXPECT_FALSE(IsShown("Dot"));
     receive(now);
     EXPECT_EQ(badge.NotificationCount(), 0);
 }
@@ -449,6 +567,27 @@ TEST_F(Hud, CombatNumbersAreMadeOnEveryEnablingAndThoseGoneLeaveThePool) {
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(screen.combatTextMissPool.size(), 5u);
     EXPECT_EQ(text, screen.combatTextMissPool.front().Get());
+}
+
+TEST_F(Hud, SignsTellWhetherACharacterPanelShowsThePlayersOwnCharacter) {
+    Show(R"({"name": "Panel", "components": {"UICharacter": {},
+                "UIPlayingCharacterSigns": {"uiCharacter": ".", "isPlayingCharacterObjects": "Mine",
+                                            "isNotPlayingCharacterObjects": ["Theirs", "Invite"]}},
+             "children": [{"name": "Mine"}, {"name": "Theirs"}, {"name": "Invite"}]})");
+    PlayerCharacterData stranger;
+    stranger.SetId("stranger");
+    auto& panel = Get<UICharacter>("Panel");
+    struct Case {
+        ICharacterData* shown;
+        bool isOwn;
+    };
+    for (const Case& test : {Case{&player, true}, {&stranger, false}, {nullptr, false}}) {
+        panel.SetData(test.shown);
+        StepFrames(1);
+        EXPECT_EQ(IsShown("Mine"), test.isOwn);
+        EXPECT_EQ(IsShown("Theirs"), !test.isOwn);
+        EXPECT_EQ(IsShown("Invite"), !test.isOwn);
+    }
 }
 
 TEST_F(Hud, InputStaysBlockedWhileAnyMarkedPanelIsOpen) {

@@ -41,17 +41,6 @@ UISceneGlobal* UISceneGlobal::Singleton() {
     return s_singleton.Get();
 }
 
-void UISceneGlobal::ShowError(std::string description) {
-    if (UISceneGlobal* global = Singleton()) {
-        global->ShowMessageDialog(
-            {.title = LanguageManager::GetText(UITextKeys::UI_LABEL_ERROR), .description = std::move(description)});
-    }
-}
-
-void UISceneGlobal::ShowError(UITextKeys message) {
-    ShowError(LanguageManager::GetText(message));
-}
-
 void UISceneGlobal::Describe(Engine::Fields& fields) {
     Component::Describe(fields);
     FENWYR_FIELDS(fields, uiMessageDialog, uiInputDialog, uiPasswordDialog, uiRewarding);

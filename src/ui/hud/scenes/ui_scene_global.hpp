@@ -21,9 +21,6 @@ public:
 
     /// Null when there is none.
     static UISceneGlobal* Singleton();
-    /// Shows a message under the error title, provided that there is a global screen.
-    static void ShowError(std::string description);
-    static void ShowError(UITextKeys message);
 
     void Describe(Engine::Fields& fields) override;
 
