@@ -1,4 +1,5 @@
 #include "control/camera/follow_camera.hpp"
+#include "control/camera/follow_camera_controls.hpp"
 #include "control/input/input_manager.hpp"
 #include "control/input/input_setting_manager.hpp"
 #include "control/nearby_entity_detector.hpp"
@@ -102,6 +103,33 @@ TEST(FollowCameraWalls, TheCameraStaysInFrontOfAWallBehindTheTarget) {
     EXPECT_GT(rig.Position().z, -0.7f);
     EXPECT_GT(rig.Forward().y, -1.0f);
     EXPECT_LT(rig.Forward().y, -0.9f);
+}
+
+// A smoothed turn goes on after its push and dies away; an unsmoothed one ends with the frame it was given in.
+TEST(FollowCameraControls, ASmoothedTurnDiesAwayAndAnUnsmoothedOneStopsAtOnce) {
+    PrepareGame();
+    Engine::Node& target = Engine::Node::Create("Target");
+    for (const bool isSmoothed : {false, true}) {
+        Engine::Node& rig = Engine::Node::Create("Rig");
+        rig.AddComponent<Engine::Camera>();
+        auto& controls = rig.AddComponent<FollowCameraControls>();
+        controls.target = target;
+        controls.updateRotation = false;
+        controls.smoothRotateY = isSmoothed;
+        StepFrames(1);
+        controls.YRotationVelocity = 6.0f;
+        StepFrames(1);
+        EXPECT_FLOAT_EQ(controls.yRotation, 6.0f) << isSmoothed;
+        StepFrames(10);
+        if (isSmoothed) {
+            EXPECT_GT(controls.yRotation, 12.0f);
+            EXPECT_GT(controls.YRotationVelocity, 0.0f);
+            EXPECT_LT(controls.YRotationVelocity, 1.0f);
+        } else {
+            EXPECT_FLOAT_EQ(controls.yRotation, 6.0f);
+            EXPECT_EQ(controls.YRotationVelocity, 0.0f);
+        }
+    }
 }
 
 // A monster that was refused as it came into range is listed when it comes again alive, and one whose body leaves

@@ -48,6 +48,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace Fenwyr {
 namespace {
@@ -511,6 +512,8 @@ TEST(LogGUI, KeepsTheLastLinesAndFilesErrors) {
     const auto file = Engine::Files::Read(Engine::Application::DataFolder() + "/log/game.err.log");
     ASSERT_TRUE(file);
     EXPECT_THAT(*file, testing::HasSubstr("three"));
+    Engine::Log::Exception("Test", std::runtime_error("four"));
+    EXPECT_EQ(view.PrintingLogs().back().logColor, Color::Magenta());
 
     Testing::InstallScreens();
     StepFrames(1);

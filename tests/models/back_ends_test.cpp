@@ -1,6 +1,8 @@
 #include "engine/animation/animation_clip.hpp"
 #include "engine/animation/animator.hpp"
 #include "engine/animation/clip_player.hpp"
+#include "engine/animation/state_machine/animator_controller.hpp"
+#include "engine/animation/state_machine/animator_override_controller.hpp"
 #include "engine/assets/resource.hpp"
 #include "engine/render/renderers/mesh_renderer.hpp"
 #include "engine/render/renderers/skinned_mesh_renderer.hpp"
@@ -117,6 +119,22 @@ TEST_F(BackEnds, ACharacterThatIsFoundDeadIsLyingAlready) {
     Run(0.2f);
     EXPECT_LT(Where("Playable", "Head").y, 0.5f);
     EXPECT_LT(Where("Animator", "Head").y, 0.5f);
+}
+
+// A model authored without a controller of its own wraps the one that its animator already has.
+TEST_F(BackEnds, AModelWithoutAControllerOfItsOwnPlaysItsAnimatorsOne) {
+    Node& node = Node::Create("Borrower");
+    node.SetActive(false);
+    auto* biped = Content::Find<AnimatorController>("Biped");
+    auto& animator = node.AddComponent<Animator>();
+    animator.SetController(biped);
+    node.AddComponent<AnimatorCharacterModel>().animator = animator;
+    node.SetActive(true);
+    Run(0.2f);
+
+    ASSERT_NE(animator.OverrideController(), nullptr);
+    EXPECT_EQ(animator.OverrideController()->Base(), biped);
+    EXPECT_EQ(animator.Controller(), biped);
 }
 
 TEST_F(BackEnds, SeveralHitsAreTimedByTheGapsBetweenThem) {

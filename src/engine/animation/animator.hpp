@@ -27,17 +27,14 @@ public:
     std::vector<HumanBoneLink> humanBones;
     /// Scales the time of the whole state machine.
     float speed = 1.0f;
-    /// An event that counts, for all animators together, the listeners and bindings that it is given.
+    /// An event that counts, for all animators together, the listeners that it is given. It is no authored field, so
+    /// it takes no bindings.
     class RootMotionEvent : public Event<> {
     public:
         template <typename... Args>
         ListenerId Add(Args&&... args) {
             Animator::NoteRootMotionUse();
             return Event<>::Add(std::forward<Args>(args)...);
-        }
-        void SetBindings(std::vector<Binding> bindings) {
-            Animator::NoteRootMotionUse();
-            Event<>::SetBindings(std::move(bindings));
         }
     };
 

@@ -168,10 +168,6 @@ Task<HttpResult> Http::Post(std::string url, const Json& body, HttpHeader key) {
     return Send({.url = std::move(url), .headers = {std::move(key)}, .body = body.Dump()});
 }
 
-void Http::SetMaxConcurrentRequests(int count) {
-    curl_multi_setopt(Multi(), CURLMOPT_MAX_TOTAL_CONNECTIONS, static_cast<long>(std::max(count, 0)));
-}
-
 void Http::SetMaxConnectionsPerHost(int count) {
     curl_multi_setopt(Multi(), CURLMOPT_MAX_HOST_CONNECTIONS, static_cast<long>(std::max(count, 0)));
 }

@@ -74,8 +74,6 @@ Task<HttpResult> Post(std::string url, const Json& body, HttpHeader key = {});
 /// Downloads and decodes a picture.
 Task<Result<Picture>> GetPicture(std::string url, std::shared_ptr<HttpProgress> progress = {});
 
-/// Requests beyond a limit wait for their turn. 0, the default, is no limit.
-void SetMaxConcurrentRequests(int count);
 void SetMaxConnectionsPerHost(int count);
 /// The requests that have not finished.
 int PendingCount();

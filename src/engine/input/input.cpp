@@ -144,10 +144,6 @@ float RawAxis(std::string_view name) {
     return ReadAxis(name, true);
 }
 
-void DefineAxis(std::string name, AxisDefinition definition) {
-    TheState().axes[std::move(name)] = {std::move(definition)};
-}
-
 Vector2 PointerPosition() {
     return TheState().devices.pointerPosition;
 }
@@ -178,10 +174,6 @@ void SetPointerHidden(bool isHidden) {
 
 bool IsPointerHidden() {
     return TheState().isPointerHidden;
-}
-
-bool HasGamepad() {
-    return SystemDevices::HasGamepad();
 }
 
 float PadValue(PadAxis axis) {

@@ -78,7 +78,6 @@ void DefineButton(std::string name, std::vector<KeyCode> keys);
 float Axis(std::string_view name);
 /// Keys give exactly -1, 0 or 1.
 float RawAxis(std::string_view name);
-void DefineAxis(std::string name, AxisDefinition definition);
 
 /// Screen pixels from the bottom left. The first finger also moves the pointer and holds `KeyCode::MouseLeft`.
 Vector2 PointerPosition();
@@ -93,8 +92,6 @@ void SetPointerLocked(bool isLocked);
 bool IsPointerLocked();
 void SetPointerHidden(bool isHidden);
 bool IsPointerHidden();
-
-bool HasGamepad();
 /// With the dead zone taken out.
 float PadValue(PadAxis axis);
 InputDevice LastUsedDevice();

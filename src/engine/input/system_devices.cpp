@@ -201,8 +201,4 @@ void Poll(const Modes& modes, std::vector<InputEvent>& events) {
     }
 }
 
-bool HasGamepad() {
-    return !s_gamepads.empty();
-}
-
 } // namespace Fenwyr::Engine::SystemDevices

@@ -18,6 +18,5 @@ struct Modes {
 
 /// Applies the modes and appends what has happened since the last call.
 void Poll(const Modes& modes, std::vector<InputEvent>& events);
-bool HasGamepad();
 
 } // namespace Fenwyr::Engine::SystemDevices

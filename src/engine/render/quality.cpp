@@ -8,7 +8,6 @@ namespace {
 
 constexpr int kLevelCount = 5;
 constexpr int kFirstLevel = 3;
-constexpr std::array<std::string_view, kLevelCount> kNames = {"Very Low", "Low", "Medium", "High", "Ultra"};
 
 constexpr std::array<QualitySettings, kLevelCount> kPresets = {{
     {AnisotropicFiltering::Disable, 0, 2, ShadowQuality::Disable, 20.0f, false, false, 0.6f, 0, 0.5f},
@@ -29,10 +28,6 @@ std::array<PipelineSettings, kLevelCount> s_pipelines = {{
 }};
 
 } // namespace
-
-std::span<const std::string_view> LevelNames() {
-    return kNames;
-}
 
 int Level() {
     return s_level;

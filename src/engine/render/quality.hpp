@@ -2,9 +2,6 @@
 
 #include "engine/base/objects/enum.hpp"
 
-#include <span>
-#include <string_view>
-
 namespace Fenwyr::Engine {
 
 FENWYR_ENUM(AnisotropicFiltering, int, Disable = 0, Enable = 1, ForceEnable = 2);
@@ -51,8 +48,6 @@ struct PipelineSettings {
 /// The graphics quality. Changes show in the next frame.
 namespace Quality {
 
-/// From the lowest level to the highest.
-std::span<const std::string_view> LevelNames();
 int Level();
 /// Clamps the level, resets `Settings` to its values and picks its `Pipeline`.
 void SetLevel(int level);

@@ -10,14 +10,6 @@ Texture::Texture(Picture picture, Usage usage) : _picture(std::move(picture)), _
 
 Texture::~Texture() = default;
 
-Result<std::shared_ptr<Texture>> Texture::Decode(std::string_view bytes) {
-    Result<Picture> picture = Picture::Decode(bytes);
-    if (!picture) {
-        return Failure{picture.Reason()};
-    }
-    return std::make_shared<Texture>(std::move(*picture));
-}
-
 std::shared_ptr<Texture> Texture::CreateCameraTarget(int width, int height) {
     return std::make_shared<Texture>(Picture{std::max(width, 1), std::max(height, 1), {}}, Usage::CameraTarget);
 }

@@ -31,8 +31,6 @@ public:
 
     /// A surface texture from a picture file; `Resources::Get` shares it.
     static Result<std::shared_ptr<Texture>> Load(std::string_view key);
-    /// From the bytes of a picture file, such as a download.
-    static Result<std::shared_ptr<Texture>> Decode(std::string_view bytes);
     /// An empty texture for `Camera::targetTexture`.
     static std::shared_ptr<Texture> CreateCameraTarget(int width, int height);
 

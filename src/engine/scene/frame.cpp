@@ -60,7 +60,6 @@ void Step(float unscaledSeconds) {
     On(Phase::Animation).Raise();
     timer.Lap();
     Lifecycle::Run(Pass::LateUpdate);
-    Waits::ResumeDue(WaitPoint::EndOfFrame);
     Lifecycle::DestroyDoomed();
     timer.times.script += timer.Lap();
 

@@ -80,10 +80,6 @@ void Node::Describe(Fields& fields) {
     fields.Action("Deactivate", this, &Node::Deactivate);
 }
 
-bool Node::IsTemplate() const {
-    return &Lifecycle::SceneNodeOf(*this) == &Lifecycle::TemplateSceneNode();
-}
-
 void Node::SetLayer(int layer) {
     if (layer != _layer && layer >= 0 && layer < Layers::kCount) {
         _layer = static_cast<std::uint8_t>(layer);

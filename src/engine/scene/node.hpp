@@ -113,7 +113,6 @@ public:
     /// The key of the template file whose root this node is, or is a copy of; otherwise empty.
     const std::string& SourceKey() const;
     void SetSourceKey(std::string key);
-    bool IsTemplate() const;
     /// Whether it, or a node above it, is destroyed or waits for the end of the frame to be.
     bool IsDoomed() const { return _isDoomedInHierarchy; }
 

@@ -96,16 +96,6 @@ void Open(std::string name, const Node& contents, SceneMode mode) { // NOLINT(pe
     OnLoaded().Raise(name, mode);
 }
 
-void Close(std::string_view name) {
-    World& world = TheWorld();
-    const auto found = world.Find(name);
-    if (found != world.open.end() && found != world.open.begin()) {
-        std::unique_ptr<Node> scene = std::move(*found);
-        world.open.erase(found);
-        Lifecycle::DestroyScene(std::move(scene));
-    }
-}
-
 Event<std::string, SceneMode>& OnLoaded() {
     static Event<std::string, SceneMode> event;
     return event;

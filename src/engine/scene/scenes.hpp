@@ -26,8 +26,6 @@ void KeepAcrossLoads(Node& node);
 
 /// Opens a scene whose roots are copies of the children of `contents`. Creation and enable run inside the call.
 void Open(std::string name, const Node& contents, SceneMode mode);
-/// Destroys an additive scene inside the call.
-void Close(std::string_view name);
 
 /// Raised after a scene's creation and enable callbacks, before its starts.
 Event<std::string, SceneMode>& OnLoaded();

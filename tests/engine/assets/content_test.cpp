@@ -1,5 +1,6 @@
 #include "engine/assets/keyed_asset.hpp"
 #include "engine/base/files.hpp"
+#include "engine/base/text/json.hpp"
 #include "engine/scene/instantiate.hpp"
 #include "support/alarm_bell.hpp"
 #include "support/frames.hpp"
@@ -114,6 +115,18 @@ TEST_F(Authored, OneRunReportsEveryFaultWithItsPlaceAndTheNearestName) {
                         HasSubstr("GuardPost is not a component class"),
                         HasSubstr("templates hold each other: templates/ring > templates/ring")));
     });
+}
+
+TEST_F(Authored, FieldsAppliedToALiveComponentAreCheckedAndTheLastFaultIsGivenBack) {
+    const ExpectedErrors expected;
+    AlarmBell& bell = Node::Create("Tower").AddComponent<AlarmBell>();
+    EXPECT_TRUE(Content::Apply(bell, *Json::Parse(R"({ "radius": 6 })")));
+    EXPECT_EQ(bell.radius, 6);
+
+    const Result<> applied = Content::Apply(bell, *Json::Parse(R"({ "radius": "far", "radios": 7 })"));
+    ASSERT_FALSE(applied);
+    EXPECT_THAT(applied.Reason(), HasSubstr(R"(unknown field "radios"; the nearest is "radius")"));
+    EXPECT_EQ(bell.radius, 6);
 }
 
 TEST_F(Authored, RunawayTemplatesAreErrors) {

@@ -5,6 +5,7 @@
 #include "engine/base/text/text.hpp"
 #include "support/temporary_folder.hpp"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 namespace Fenwyr::Engine {
@@ -89,6 +90,25 @@ TEST_F(ModelDataTest, RefusesWhatPointsOutsideItsData) {
         ASSERT_FALSE(model) << to;
         EXPECT_THAT(model.Reason(), HasSubstr(complaint));
     }
+}
+
+TEST_F(ModelDataTest, SparseEntriesReplaceTheElementsTheyNameAndNoneOutsideThem) {
+    // One entry, whose index is the byte at `byteOffset`, puts the last three numbers of the file in its place.
+    constexpr std::string_view kDense = R"({"bufferView": 0, "componentType": 5126, "type": "VEC3", "count": 3})";
+    const auto sparse = [](int indexOffset) {
+        return fmt::format(R"({{"bufferView": 0, "componentType": 5126, "type": "VEC3", "count": 3, "sparse": {{
+            "count": 1, "indices": {{"bufferView": 0, "byteOffset": {}, "componentType": 5121}},
+            "values": {{"bufferView": 0, "byteOffset": 36}}}}}})",
+                           indexOffset);
+    };
+    const Result<ModelData> model = ReadTriangle(kDense, sparse(0));
+    ASSERT_TRUE(model) << model.Reason();
+    EXPECT_THAT(model->meshes[0]->positions, ElementsAre(Vector3(0, 1, 2.5f), Vector3(0, 0.5f, 0), Vector3(-1, 0, 0)));
+
+    // The byte at 14 is 128, and the accessor has three elements.
+    const Result<ModelData> outside = ReadTriangle(kDense, sparse(14));
+    ASSERT_FALSE(outside);
+    EXPECT_THAT(outside.Reason(), HasSubstr("a sparse index is out of range"));
 }
 
 TEST_F(ModelDataTest, LoadsTheSoundSampleFilesAndNamesTheBrokenOnes) {

@@ -66,17 +66,25 @@ TEST(Bytes, KeepsTheAgreedForms) {
     ExpectForm(std::string(), {0, 0});
     ExpectForm(std::string("ş"), {3, 0, 0xC5, 0x9F});
     ExpectForm(std::vector{1, -1}, {2, 0, 0, 0, 2, 1});
+    ExpectForm(std::int16_t{-300}, {242, 103});
+    ExpectForm(0.5, {0, 0, 0, 0, 0, 0, 0xE0, 0x3F});
+    ExpectForm(Vector2Int(1, -1), {2, 1});
+    ExpectForm(Vector3Int(0, 300, -1), {0, 242, 104, 1});
+    ExpectForm(Vector4(0, 0, 0, 1), {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x80, 0x3F});
+    ExpectForm(Color{1, 0, 0, 0.5f}, {0, 0, 0x80, 0x3F, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x3F});
 
     ByteWriter writer;
     writer.WriteIntArray(std::vector{-2});
     writer.WriteBlock(Bytes{7});
     writer.WriteByte(2);
+    writer.WriteInt16(-2);
     const Bytes form = writer.Take();
-    EXPECT_EQ(form, (Bytes{1, 0, 254, 255, 255, 255, 1, 0, 7, 2}));
+    EXPECT_EQ(form, (Bytes{1, 0, 254, 255, 255, 255, 1, 0, 7, 2, 254, 255}));
     ByteReader reader(form);
     EXPECT_EQ(reader.ReadIntArray(), std::vector{-2});
     EXPECT_EQ(reader.ReadBlock().front(), 7);
     EXPECT_FALSE(reader.ReadBool());
+    EXPECT_EQ(reader.ReadInt16(), -2);
 }
 
 TEST(Bytes, ReadsNestedRecordsBackAndRefusesEveryTruncation) {
@@ -98,7 +106,9 @@ TEST(Bytes, RefusesValuesThatCannotBe) {
     ExpectRefused<std::vector<int>>({255, 255, 255, 127, 0});
     ExpectRefused<std::vector<int>>({255, 255, 255, 255, 0});
     ExpectRefused<std::uint16_t>({249, 255, 255});
+    ExpectRefused<std::int16_t>({249, 255, 255});
     ExpectRefused<Vector2>({0, 0, 0, 0, 0, 0, 0xC0, 0x7F});
+    ExpectRefused<Color>({0, 0, 0x80, 0x7F, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
     const Bytes brokenText = {3, 0, 'a', 0xC5};
     EXPECT_EQ(ByteReader(brokenText).ReadString(), "a\uFFFD");
     EXPECT_THROW(ByteWriter().WriteString(std::string(65535, 'x')), std::length_error);

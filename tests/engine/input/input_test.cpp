@@ -136,5 +136,45 @@ TEST(Input, SystemEventsArriveInEngineTerms) {
     SDL_Quit();
 }
 
+TEST(Input, AFingerOnTheScreenAndAGamepadPluggedInArriveInEngineTerms) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    SDL_Window* window = SDL_CreateWindow("", 0, 0, 200, 100, 0);
+    Frame();
+
+    // A gamepad is heard only once it has been opened, when it is plugged in. Without a desktop no window has the
+    // focus, and a gamepad would be ignored as one that plays for another program.
+    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+    const int device = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
+                                                 SDL_CONTROLLER_BUTTON_MAX, 0);
+    ASSERT_GE(device, 0) << SDL_GetError();
+    Frame();
+    SDL_Joystick* stick = SDL_JoystickOpen(device);
+    ASSERT_NE(stick, nullptr) << SDL_GetError();
+    SDL_JoystickSetVirtualAxis(stick, SDL_CONTROLLER_AXIS_LEFTX, SDL_JOYSTICK_AXIS_MAX);
+    // Fingers on a touch screen are measured from the top left of the window, in shares of its size.
+    SDL_Event finger{.type = SDL_FINGERDOWN};
+    finger.tfinger.touchId = 7;
+    finger.tfinger.fingerId = 3;
+    finger.tfinger.x = 0.25f;
+    finger.tfinger.y = 0.2f;
+    finger.tfinger.windowID = SDL_GetWindowID(window);
+    SDL_PushEvent(&finger);
+    Frame();
+
+    EXPECT_EQ(Input::RawAxis("Horizontal"), 1.0f);
+    ASSERT_EQ(Input::Touches().size(), 1u);
+    EXPECT_EQ(Input::Touches()[0].position, Vector2(50, 80));
+    EXPECT_TRUE(Input::Touches()[0].began);
+
+    // Unplugged, the gamepad lets go of what it held.
+    SDL_JoystickClose(stick);
+    SDL_JoystickDetachVirtual(device);
+    Frame();
+    EXPECT_EQ(Input::RawAxis("Horizontal"), 0.0f);
+    SDL_DestroyWindow(window);
+    SDL_Quit();
+}
+
 } // namespace
 } // namespace Fenwyr::Engine

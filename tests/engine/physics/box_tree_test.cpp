@@ -55,5 +55,21 @@ TEST(BoxTree, FindsEachThingWhoseRoomTouchesTheRegionOnce) {
     }
 }
 
+TEST(BoxTree, FindsAWholeRowOfThingsHoweverDeepItsArrivalMadeTheTree) {
+    // Each post of a fence goes below the one before it until the tree is next rebuilt, far deeper than the tree
+    // of a scattered crowd grows.
+    constexpr int kPosts = 400;
+    BoxTree tree;
+    std::vector<int> expected;
+    for (int number = 0; number < kPosts; ++number) {
+        tree.Insert(Bounds{{number * 2.0f, 0, 0}, Vector3(0.5f)}, number);
+        expected.push_back(number);
+        std::vector<int> found;
+        tree.FindIn(Bounds{{static_cast<float>(number), 0, 0}, {number + 1.0f, 1, 1}}, found);
+        std::ranges::sort(found);
+        ASSERT_EQ(found, expected) << "post " << number;
+    }
+}
+
 } // namespace
 } // namespace Fenwyr::Engine::Collision

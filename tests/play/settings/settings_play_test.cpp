@@ -71,6 +71,28 @@ TEST(SettingsPlay, LanguageVolumeAndShadowsChosenByGamepadOutlastTheProgram) {
     SavePicture("settings_after_restart");
 }
 
+/// The first run of the program, in which the player makes the window borderless.
+void ChooseBorderless(Partner&) {
+    StartStarterGame();
+    Click("Settings");
+    Click("GraphicsTab");
+    Click("Borderless");
+    EXPECT_EQ(Engine::Screen::Mode(), Engine::FullScreenMode::FullScreenWindow);
+}
+
+TEST(SettingsPlay, AScreenModeClickedInTheGraphicsPageIsTakenAtOnceAndAgainAtTheNextStart) {
+    {
+        const SecondProcess firstRun(ChooseBorderless);
+    }
+
+    StartStarterGame();
+    EXPECT_EQ(Engine::Screen::Mode(), Engine::FullScreenMode::FullScreenWindow);
+    Click("Settings");
+    Click("GraphicsTab");
+    Click("Window");
+    EXPECT_EQ(Engine::Screen::Mode(), Engine::FullScreenMode::Windowed);
+}
+
 Engine::Rect Box(std::string_view path) {
     return WidgetNamed(path).FindComponent<Engine::RectTransform>()->WorldRect();
 }

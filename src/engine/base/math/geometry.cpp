@@ -17,15 +17,6 @@ Rect Rect::Intersection(const Rect& other) const {
     return FromMinMax(min, glm::max(min, glm::min(Max(), other.Max())));
 }
 
-std::array<Vector3, 8> Bounds::Corners() const {
-    std::array<Vector3, 8> corners;
-    for (std::size_t index = 0; index < corners.size(); ++index) {
-        const Vector3 side(index & 1 ? 1.0f : -1.0f, index & 2 ? 1.0f : -1.0f, index & 4 ? 1.0f : -1.0f);
-        corners[index] = center + extents * side;
-    }
-    return corners;
-}
-
 bool Bounds::Contains(const Vector3& point) const {
     return Intersects({point, Math::kZero});
 }

@@ -55,7 +55,6 @@ struct Bounds {
     Vector3 Min() const { return center - extents; }
     Vector3 Max() const { return center + extents; }
     Vector3 Size() const { return extents * 2.0f; }
-    std::array<Vector3, 8> Corners() const;
     /// Points on the surface count as inside.
     bool Contains(const Vector3& point) const;
     bool Intersects(const Bounds& other) const;
@@ -80,7 +79,6 @@ struct Plane {
 
     /// Positive on the side that the normal points to.
     float SignedDistance(const Vector3& point) const { return Math::Dot(normal, point) + distance; }
-    Vector3 ClosestPoint(const Vector3& point) const { return point - normal * SignedDistance(point); }
     /// The distance at which the ray crosses, from either side.
     std::optional<float> Raycast(const Ray& ray) const;
 };

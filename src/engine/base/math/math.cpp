@@ -41,18 +41,6 @@ Vector StepTowards(const Vector& current, const Vector& target, float maxDelta) 
     return current + (target - current) / distance * maxDelta;
 }
 
-/// The exact step of a critically damped spring.
-template <typename Value>
-Value Spring(const Value& current, const Value& target, Value& velocity, float smoothTime, float deltaTime) {
-    constexpr float kShortestTime = 1e-4f;
-    const float stiffness = 2.0f / std::max(smoothTime, kShortestTime);
-    const float decay = std::exp(-stiffness * deltaTime);
-    const Value offset = current - target;
-    const Value push = (velocity + offset * stiffness) * deltaTime;
-    velocity = (velocity - push * stiffness) * decay;
-    return target + (offset + push) * decay;
-}
-
 /// The axis of the shortest turn between two unit vectors; any perpendicular when they are parallel.
 Vector3 TurningAxis(const Vector3& from, const Vector3& to) {
     const Vector3 axis = Normalized(Cross(from, to));
@@ -109,16 +97,8 @@ bool Approximately(float a, float b) {
     return a == b || std::abs(a - b) < 1e-6f * std::max(std::abs(a), std::abs(b));
 }
 
-bool Approximately(const Vector2& a, const Vector2& b) {
-    return Distance(a, b) <= kTinyLength;
-}
-
 bool Approximately(const Vector3& a, const Vector3& b) {
     return Distance(a, b) <= kTinyLength;
-}
-
-bool Approximately(const Quaternion& a, const Quaternion& b) {
-    return std::abs(glm::dot(a, b)) > 1.0f - 1e-6f;
 }
 
 float Repeat(float value, float length) {
@@ -128,10 +108,6 @@ float Repeat(float value, float length) {
     const float remainder = std::fmod(value, length);
     const float wrapped = remainder < 0.0f ? remainder + length : remainder;
     return wrapped < length ? wrapped : 0.0f;
-}
-
-float PingPong(float value, float length) {
-    return length - std::abs(Repeat(value, 2.0f * length) - length);
 }
 
 Vector2 Lerp(const Vector2& a, const Vector2& b, float t) {
@@ -155,15 +131,6 @@ Quaternion Slerp(const Quaternion& a, const Quaternion& b, float t) {
     return Normalized(glm::slerp(a, b, Clamp01(t)));
 }
 
-Vector3 Slerp(const Vector3& a, const Vector3& b, float t) {
-    const Vector3 from = Normalized(a);
-    const Vector3 to = Normalized(b);
-    if (from == kZero || to == kZero) {
-        return Lerp(a, b, t);
-    }
-    return RotateTowards(from, to, Angle(from, to) * Clamp01(t)) * Lerp(Length(a), Length(b), t);
-}
-
 float InverseLerp(float a, float b, float value) {
     return a == b ? 0.0f : Clamp01((value - a) / (b - a));
 }
@@ -177,21 +144,8 @@ float MoveTowards(float current, float target, float maxDelta) {
     return std::abs(target - current) <= maxDelta ? target : current + Sign(target - current) * maxDelta;
 }
 
-Vector2 MoveTowards(const Vector2& current, const Vector2& target, float maxDelta) {
-    return StepTowards(current, target, maxDelta);
-}
-
 Vector3 MoveTowards(const Vector3& current, const Vector3& target, float maxDelta) {
     return StepTowards(current, target, maxDelta);
-}
-
-float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime) {
-    return Spring(current, target, velocity, smoothTime, deltaTime);
-}
-
-Vector3 SmoothDamp(const Vector3& current, const Vector3& target, Vector3& velocity, float smoothTime,
-                   float deltaTime) {
-    return Spring(current, target, velocity, smoothTime, deltaTime);
 }
 
 float DeltaAngle(float current, float target) {
@@ -206,10 +160,6 @@ float LerpAngle(float a, float b, float t) {
 float MoveTowardsAngle(float current, float target, float maxDelta) {
     const float delta = DeltaAngle(current, target);
     return std::abs(delta) <= maxDelta ? target : current + Sign(delta) * maxDelta;
-}
-
-float SmoothDampAngle(float current, float target, float& velocity, float smoothTime, float deltaTime) {
-    return Spring(current, current + DeltaAngle(current, target), velocity, smoothTime, deltaTime);
 }
 
 Vector2 Normalized(const Vector2& value) {
@@ -345,12 +295,6 @@ Quaternion FromToRotation(const Vector3& from, const Vector3& to) {
 Quaternion RotateTowards(const Quaternion& from, const Quaternion& to, float maxDegrees) {
     const float angle = Angle(from, to);
     return angle <= maxDegrees || angle == 0.0f ? to : Slerp(from, to, maxDegrees / angle);
-}
-
-Vector3 RotateTowards(const Vector3& from, const Vector3& to, float maxDegrees) {
-    const Vector3 start = Normalized(from);
-    const Vector3 end = Normalized(to);
-    return AngleAxis(std::min(Angle(start, end), maxDegrees), TurningAxis(start, end)) * from;
 }
 
 Matrix4 Compose(const Vector3& position, const Quaternion& rotation, const Vector3& scale) {

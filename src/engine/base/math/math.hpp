@@ -104,9 +104,7 @@ bool IsFinite(const Quaternion& value);
 /// Equal but for rounding: within one part in a million.
 bool Approximately(float a, float b);
 /// No further apart than `kTinyLength`.
-bool Approximately(const Vector2& a, const Vector2& b);
 bool Approximately(const Vector3& a, const Vector3& b);
-bool Approximately(const Quaternion& a, const Quaternion& b);
 
 /// Unlike `std::clamp` this accepts crossed limits, as authored data may have: the lower one is tested first.
 template <typename T>
@@ -125,8 +123,6 @@ constexpr float Sign(float value) {
 }
 /// Wraps into [0, length).
 float Repeat(float value, float length);
-/// Runs from 0 to `length` and back as `value` grows.
-float PingPong(float value, float length);
 
 // Interpolation clamps `t` to 0..1.
 
@@ -142,25 +138,18 @@ Color Lerp(const Color& a, const Color& b, float t);
 /// A normalised straight blend the short way round; cheaper than `Slerp`.
 Quaternion Lerp(const Quaternion& a, const Quaternion& b, float t);
 Quaternion Slerp(const Quaternion& a, const Quaternion& b, float t);
-/// Turns the direction evenly and blends the length.
-Vector3 Slerp(const Vector3& a, const Vector3& b, float t);
 /// Where `value` lies between `a` and `b`, in 0..1; 0 when they are equal.
 float InverseLerp(float a, float b, float value);
 float SmoothStep(float from, float to, float t);
 
 /// Steps at most `maxDelta` towards the target and never passes it.
 float MoveTowards(float current, float target, float maxDelta);
-Vector2 MoveTowards(const Vector2& current, const Vector2& target, float maxDelta);
 Vector3 MoveTowards(const Vector3& current, const Vector3& target, float maxDelta);
-/// Follows the target like a damped spring that takes about `smoothTime`; `velocity` carries over between calls.
-float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime);
-Vector3 SmoothDamp(const Vector3& current, const Vector3& target, Vector3& velocity, float smoothTime, float deltaTime);
 
 /// The shortest turn from one angle to another, in (-180, 180].
 float DeltaAngle(float current, float target);
 float LerpAngle(float a, float b, float t);
 float MoveTowardsAngle(float current, float target, float maxDelta);
-float SmoothDampAngle(float current, float target, float& velocity, float smoothTime, float deltaTime);
 
 inline float Dot(const Vector2& a, const Vector2& b) {
     return a.x * b.x + a.y * b.y;
@@ -250,8 +239,6 @@ Quaternion LookRotation(const Vector3& forward, const Vector3& up = kUp);
 /// The shortest turn that takes one direction to another.
 Quaternion FromToRotation(const Vector3& from, const Vector3& to);
 Quaternion RotateTowards(const Quaternion& from, const Quaternion& to, float maxDegrees);
-/// Turns a vector towards another's direction and keeps its length.
-Vector3 RotateTowards(const Vector3& from, const Vector3& to, float maxDegrees);
 
 /// The matrix that scales, then rotates, then moves.
 Matrix4 Compose(const Vector3& position, const Quaternion& rotation, const Vector3& scale);

@@ -89,8 +89,6 @@ struct FieldType {
     void (*setResource)(void* field, std::shared_ptr<void> resource) = nullptr;
 };
 
-void DescribeFields(Bounds& bounds, Fields& fields);
-
 namespace Detail {
 
 template <typename T, template <typename...> class Template>
@@ -220,12 +218,9 @@ constexpr FieldType ResourceType() {
 
 template <typename T>
 constexpr FieldType RecordType() {
+    static_assert(HasDescribe<T>, "a record field needs a type that describes its fields");
     FieldType type{.kind = FieldKind::Record, .type = &typeid(T)};
-    if constexpr (HasDescribe<T>) {
-        type.describe = [](void* record, Fields& fields) { As<T>(record).Describe(fields); };
-    } else {
-        type.describe = [](void* record, Fields& fields) { DescribeFields(As<T>(record), fields); };
-    }
+    type.describe = [](void* record, Fields& fields) { As<T>(record).Describe(fields); };
     if constexpr (requires { T::FromText(std::string_view()); }) {
         type.parse = [](void* record, std::string_view text) -> Result<> {
             Result<T> parsed = T::FromText(text);

@@ -6,11 +6,6 @@ namespace Fenwyr::Engine {
 
 using Detail::As;
 
-void DescribeFields(Bounds& bounds, Fields& fields) {
-    fields.Add("center", bounds.center);
-    fields.Add("extents", bounds.extents);
-}
-
 bool Binding::Call(const ActionArgument& offered) const {
     if (!target) {
         return false;

@@ -172,12 +172,6 @@ Wait NextFrame(CancelToken token) {
 Wait Frames(int count, CancelToken token) {
     return {InLaterFrame(count), std::move(token)};
 }
-Wait NextFixedStep(CancelToken token) {
-    return {{.point = WaitPoint::FixedStep}, std::move(token)};
-}
-Wait EndOfFrame(CancelToken token) {
-    return {{.point = WaitPoint::EndOfFrame}, std::move(token)};
-}
 
 Wait Seconds(float seconds, CancelToken token) {
     Wait::Goal goal = InLaterFrame();

@@ -30,7 +30,7 @@ private:
 };
 
 /// The points of the frame at which waits end.
-enum class WaitPoint : std::uint8_t { AfterUpdates, FixedStep, EndOfFrame };
+enum class WaitPoint : std::uint8_t { AfterUpdates, FixedStep };
 
 /// Something to `co_await`; the functions below make them. A cancelled wait throws `TaskCancelled` at the next wait
 /// point, never inside the call that cancels it.
@@ -67,9 +67,6 @@ private:
 
 Wait NextFrame(CancelToken token = {});
 Wait Frames(int count, CancelToken token = {});
-Wait NextFixedStep(CancelToken token = {});
-/// Ends after this frame's late updates.
-Wait EndOfFrame(CancelToken token = {});
 
 /// Timed waits end in a later frame, even for zero, negative and not-a-number spans. These two follow the time scale.
 Wait Seconds(float seconds, CancelToken token = {});

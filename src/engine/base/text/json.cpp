@@ -163,19 +163,9 @@ std::span<const Json> Json::Items() const {
     return items ? *items : std::span<const Json>();
 }
 
-std::span<Json> Json::Items() {
-    auto* items = std::get_if<std::vector<Json>>(&_value);
-    return items ? *items : std::span<Json>();
-}
-
 std::span<const JsonMember> Json::Members() const {
     const auto* members = std::get_if<std::vector<JsonMember>>(&_value);
     return members ? *members : std::span<const JsonMember>();
-}
-
-std::span<JsonMember> Json::Members() {
-    auto* members = std::get_if<std::vector<JsonMember>>(&_value);
-    return members ? *members : std::span<JsonMember>();
 }
 
 const Json* Json::Find(std::string_view key) const {

@@ -84,10 +84,8 @@ public:
     std::size_t Size() const;
     /// Empty unless this is an array.
     std::span<const Json> Items() const;
-    std::span<Json> Items();
     /// Empty unless this is an object.
     std::span<const JsonMember> Members() const;
-    std::span<JsonMember> Members();
 
     /// An object's member, or null when there is none. The search is linear.
     const Json* Find(std::string_view key) const;

@@ -65,10 +65,6 @@ bool EqualsIgnoringCase(std::string_view left, std::string_view right) {
     return ToLower(left) == ToLower(right);
 }
 
-bool ContainsIgnoringCase(std::string_view text, std::string_view part) {
-    return Contains(ToLower(text), ToLower(part));
-}
-
 bool Contains(std::string_view text, std::string_view part) {
     return text.find(part) != std::string_view::npos;
 }
@@ -219,10 +215,6 @@ std::string Truncate(std::string_view text, int maxLength) {
 bool IsLetter(char32_t codePoint) {
     const utf8proc_category_t category = CategoryOf(codePoint);
     return category >= UTF8PROC_CATEGORY_LU && category <= UTF8PROC_CATEGORY_LO;
-}
-
-bool IsDigit(char32_t codePoint) {
-    return CategoryOf(codePoint) == UTF8PROC_CATEGORY_ND;
 }
 
 bool IsWhiteSpace(char32_t codePoint) {

@@ -66,7 +66,6 @@ std::string Format(std::string_view pattern, const Args&... arguments) {
 std::string ToLower(std::string_view text);
 std::string ToUpper(std::string_view text);
 bool EqualsIgnoringCase(std::string_view left, std::string_view right);
-bool ContainsIgnoringCase(std::string_view text, std::string_view part);
 bool Contains(std::string_view text, std::string_view part);
 
 /// Without the white space (of any script) at both ends.
@@ -93,7 +92,6 @@ int Length(std::string_view text);
 std::string Truncate(std::string_view text, int maxLength);
 
 bool IsLetter(char32_t codePoint);
-bool IsDigit(char32_t codePoint);
 bool IsWhiteSpace(char32_t codePoint);
 
 /// Strict: white space around one optionally signed number that fits the type, and nothing else.

@@ -50,10 +50,6 @@ MeshQuery::MeshQuery(const TiledMesh& mesh) : _mesh(mesh), _query(std::make_uniq
 
 MeshQuery::~MeshQuery() = default;
 
-bool MeshQuery::IsValid(const MeshPoint& point) const {
-    return _mesh.Polygons().isValidPolyRef(point.polygon);
-}
-
 std::optional<MeshPoint> MeshQuery::Nearest(const Vector3& position, float maxDistance, int areas) const {
     if (!Collision::IsInWorld(position) || !(maxDistance >= 0.0f)) {
         return std::nullopt;

@@ -33,7 +33,6 @@ public:
     explicit MeshQuery(const TiledMesh& mesh);
     ~MeshQuery();
 
-    bool IsValid(const MeshPoint& point) const;
     std::optional<MeshPoint> Nearest(const Vector3& position, float maxDistance, int areas) const;
     /// Goes towards the target, sliding along the mesh's edges.
     MeshPoint MoveAlong(const MeshPoint& from, const Vector3& target, int areas) const;
