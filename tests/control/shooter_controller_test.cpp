@@ -14,9 +14,12 @@
 #include "entities/player/components/player_character_npc_action_component.hpp"
 #include "game/game_instance.hpp"
 #include "gamedata/dialogs/base_npc_dialog.hpp"
+#include "gamedata/items/usable_items.hpp"
 #include "support/frames.hpp"
 #include "support/game/shooting_range.hpp"
+#include "support/game/two_players.hpp"
 #include "ui/character/heads_up/state_activators.hpp"
+#include "world/buildings/building_entity.hpp"
 #include "world/npcs/npc_entity.hpp"
 
 #include <gtest/gtest.h>
@@ -303,6 +306,77 @@ TEST(ShooterButtons, UseTalksToTheNpcUnderTheCrosshair) {
     ReleaseKey(KeyCode::E);
     WaitUntil([&] { return talkingTo() != nullptr; }, 2);
     EXPECT_EQ(talkingTo()->DataId(), IdOf("Greeting"));
+}
+
+/// A crate kit of the range, built on the ground.
+void AddCrateKit() {
+    Engine::Content::AddFile(
+        "data/kit.json", R"({"Kit": {"type": "BuildingItem", "maxStack": 9, "buildingEntity": "templates/crate"}})");
+    Engine::Content::AddFile("templates/crate.json", R"({"components": {"NetworkIdentity": {},
+        "BuildingEntity": {"entityTitle": "Crate", "buildDistance": 8, "maxHp": 100, "canBuildOnAnySurface": true},
+        "BoxCollider": {"center": [0, 0.5, 0], "size": 1}}})");
+}
+
+std::vector<const BuildingEntity*> BuiltCrates() {
+    std::vector<const BuildingEntity*> built;
+    for (const BuildingEntity* building : Engine::Scenes::FindAll<BuildingEntity>()) {
+        if (building != Shooter().ConstructingBuildingEntity()) {
+            built.push_back(building);
+        }
+    }
+    return built;
+}
+
+// A kit held on its hotkey shows its crate where the crosshair meets the ground, shooting nothing meanwhile; let go,
+// the crate goes up there, and the fire button held through it fires only once it has been let go.
+TEST(ShooterBuilding, AKitGoesUpUnderTheCrosshairAndThePressThatPlacedItFiresNothing) {
+    AddCrateKit();
+    BasePlayerCharacterEntity& hero = EnterShootingRange();
+    Shooter().emptyAmmoAutoReload = ShooterEmptyAmmoAutoReload::DoNotReload;
+    Wield(hero, "Rifle", "Rifle Rounds", 5);
+    Give(hero, "Kit", 2);
+    FollowCameraControls& rig = *Shooter().CacheShooterGameplayCameraController->CameraControls();
+    rig.limitXRotation = true;
+    rig.minXRotation = rig.maxXRotation = 25.0f;
+    PassTime(0.3f);
+
+    auto& kit = dynamic_cast<BuildingItem&>(*GameInstance::Items.ValueOr(IdOf("Kit")));
+    // What the hotkey does in each frame that its key is held.
+    AimPosition aim;
+    const auto aimFor = [&](float seconds) {
+        for (float time = 0; time < seconds; time += kFrameSeconds) {
+            aim = kit.UpdateAimControls({}, 0);
+            StepFrames(1);
+        }
+    };
+    aimFor(0.3f);
+    const BuildingEntity* ghost = Shooter().ConstructingBuildingEntity();
+    ASSERT_NE(ghost, nullptr);
+    const Vector3 placed = ghost->Position();
+    EXPECT_NEAR(placed.y, 0.0f, 0.05f);
+    const Vector3 ahead = Math::Flattened(placed - hero.Position());
+    EXPECT_GT(Math::Dot(Math::Normalized(ahead), Math::Flattened(rig.GetNode().Forward())), 0.8f);
+    EXPECT_LT(Math::Length(ahead), 8.0f);
+
+    HoldKey(KeyCode::MouseLeft);
+    aimFor(0.5f);
+    EXPECT_EQ(RoundsInHand(), 5) << "a shot while placing";
+    EXPECT_EQ(Shooter().SelectedEntity.Get(), nullptr);
+
+    ASSERT_TRUE(ghost->CanBuild());
+    kit.FinishAimControls(false);
+    Shooter().UseHotkey(HotkeyType::Item, "Kit", aim, 1);
+    EXPECT_EQ(Shooter().ConstructingBuildingEntity(), nullptr);
+    WaitUntil([&] { return Held(hero, "Kit") == 1; }, 2);
+    PassTime(0.1f);
+    ASSERT_EQ(BuiltCrates().size(), 1u);
+    EXPECT_LT(Math::Distance(BuiltCrates().front()->Position(), placed), 0.05f);
+    PassTime(0.5f);
+    EXPECT_EQ(RoundsInHand(), 5) << "the press that placed the crate fired";
+    ReleaseKey(KeyCode::MouseLeft);
+    PassTime(0.1f);
+    HoldFor(KeyCode::MouseLeft, 0.3f);
+    EXPECT_LT(RoundsInHand(), 5);
 }
 
 } // namespace
