@@ -1,8 +1,11 @@
 #include "control/camera/follow_camera.hpp"
+#include "control/camera/follow_camera_controls.hpp"
 #include "control/input/input_manager.hpp"
 #include "control/input/input_setting_manager.hpp"
 #include "control/nearby_entity_detector.hpp"
 #include "control/point_click/player_character_controller.hpp"
+#include "control/shooter/shooter_gameplay_camera_controller.hpp"
+#include "control/shooter/shooter_player_character_controller.hpp"
 #include "engine/assets/content.hpp"
 #include "engine/base/files.hpp"
 #include "engine/base/text/text.hpp"
@@ -10,18 +13,21 @@
 #include "engine/platform/application.hpp"
 #include "engine/platform/preferences.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/render/screen.hpp"
 #include "engine/scene/scenes.hpp"
 #include "entities/combat/carriers/area_damage_entity.hpp"
 #include "entities/monster/base_monster_character_entity.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "game/game_instance.hpp"
 #include "gamedata/maps/map_info.hpp"
+#include "gamedata/skills/base_skill.hpp"
 #include "records/character/small_records.hpp"
 #include "records/extensions/inventory_extensions.hpp"
 #include "support/game/controls.hpp"
 #include "support/game/proving_ground.hpp"
 #include "support/game/shooting_range.hpp"
 #include "support/peer.hpp"
+#include "support/player.hpp"
 #include "support/widget_screen.hpp"
 #include "ui/character/heads_up/state_activators.hpp"
 #include "world/drops/item_drop_entity.hpp"
@@ -386,18 +392,75 @@ TEST(ControllerButtons, ReloadFillsTheGunFromTheBag) {
     WaitUntil([&] { return rounds() == std::pair(30, 50); }, 3);
 }
 
-// An area skill used from its hotkey lands where the player aimed it, and not at the character's feet.
-TEST(ControllerHotkeys, AnAreaSkillLandsWhereItWasAimed) {
+/// The skill "Blaze", which burns the ground where it is cast, up to 10 away.
+void AddBlaze() {
     Engine::Content::AddFile("data/blaze.json", R"({"Blaze": {"type": "SimpleAreaAttackSkill",
         "areaDamageEntity": "templates/blaze", "castDistance": 10, "areaDuration": 3, "applyDuration": 1,
         "damageAmount": {"amount": [[10, 10]]}}})");
     Engine::Content::AddFile("templates/blaze.json", R"({"layer": 2, "components": {"NetworkIdentity": {},
         "AreaDamageEntity": {"poolSize": 1}, "SphereCollider": {"radius": 2, "isTrigger": true}}})");
+}
+
+// An area skill used from its hotkey lands where the player aimed it, and not at the character's feet.
+TEST(ControllerHotkeys, AnAreaSkillLandsWhereItWasAimed) {
+    AddBlaze();
     BasePlayerCharacterEntity& hero = PlayUnder("PointClick");
     hero.Skills().Add({.dataId = IdOf("Blaze"), .level = 1});
     PassTime(0.2f);
     const Vector3 aimed = hero.Position() + Vector3(4, 0, 3);
     Controller().UseHotkey(HotkeyType::Skill, "Blaze", AimPosition::CreatePosition(aimed));
+    WaitUntil([] { return !Engine::Scenes::FindAll<AreaDamageEntity>().empty(); }, 3);
+    const Vector3 landed = Engine::Scenes::FindAll<AreaDamageEntity>().front()->GetNode().Position();
+    EXPECT_LT(Math::Length(Math::Flattened(landed - aimed)), 0.1f);
+}
+
+// Aimed by its hotkey with the mouse, an area skill marks the ground under the pointer, and no farther away than it
+// can be cast.
+TEST(ControllerHotkeys, AnAreaSkillIsAimedUnderThePointerUpToItsCastDistance) {
+    AddBlaze();
+    BasePlayerCharacterEntity& hero = PlayUnder("PointClick");
+    hero.Skills().Add({.dataId = IdOf("Blaze"), .level = 1});
+    PassTime(0.2f);
+    BaseSkill& blaze = *GameInstance::Skills.ValueOr(IdOf("Blaze"));
+    // What the hotkey does in each frame that its key is held.
+    const auto aimAt = [&](const Vector3& pointed) {
+        MoveMouse(OnScreen(pointed));
+        StepFrames(1);
+        return blaze.UpdateAimControls({}, 1).position;
+    };
+    const Vector3 near = hero.Position() + Vector3(4, 0, 3);
+    EXPECT_LT(Math::Distance(aimAt(near), near), 0.1f);
+    const Vector3 far = aimAt(hero.Position() + Vector3(0, 0, 20));
+    EXPECT_NEAR(Math::Length(Math::Flattened(far - hero.Position())), 10.0f, 0.1f);
+    EXPECT_NEAR(far.y, hero.Position().y, 0.1f);
+    blaze.FinishAimControls(false);
+}
+
+// In the shooter the same skill is aimed where the crosshair meets the ground, wherever the pointer is, and lands
+// there.
+TEST(ControllerHotkeys, AShootersAreaSkillIsAimedUnderTheCrosshair) {
+    AddBlaze();
+    BasePlayerCharacterEntity& hero = EnterShootingRange();
+    hero.Skills().Add({.dataId = IdOf("Blaze"), .level = 1});
+    FollowCameraControls& rig = *Shooter().CacheShooterGameplayCameraController->CameraControls();
+    rig.limitXRotation = true;
+    rig.minXRotation = rig.maxXRotation = 25.0f;
+    rig.limitYRotation = true;
+    rig.minYRotation = rig.maxYRotation = 0.0f;
+    PassTime(0.3f);
+    BaseSkill& blaze = *GameInstance::Skills.ValueOr(IdOf("Blaze"));
+    MoveMouse(Vector2(20, 20));
+    StepFrames(1);
+    const Vector3 aimed = blaze.UpdateAimControls({}, 1).position;
+    EXPECT_NEAR(aimed.y, 0.0f, 0.05f);
+    EXPECT_LT(Math::Length(OnScreen(aimed) - Engine::Screen::Size() / 2.0f), 3.0f);
+    EXPECT_LT(Math::Length(Math::Flattened(aimed - hero.Position())), 10.0f);
+    MoveMouse(Engine::Screen::Size() - Vector2(20, 20));
+    StepFrames(1);
+    EXPECT_LT(Math::Distance(blaze.UpdateAimControls({}, 1).position, aimed), 0.05f);
+
+    blaze.FinishAimControls(false);
+    Shooter().UseHotkey(HotkeyType::Skill, "Blaze", AimPosition::CreatePosition(aimed));
     WaitUntil([] { return !Engine::Scenes::FindAll<AreaDamageEntity>().empty(); }, 3);
     const Vector3 landed = Engine::Scenes::FindAll<AreaDamageEntity>().front()->GetNode().Position();
     EXPECT_LT(Math::Length(Math::Flattened(landed - aimed)), 0.1f);
