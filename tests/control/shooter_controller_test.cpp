@@ -11,6 +11,7 @@
 #include "entities/combat/carriers/projectile_damage_entity.hpp"
 #include "entities/monster/base_monster_character_entity.hpp"
 #include "entities/player/base_player_character_entity.hpp"
+#include "entities/player/components/player_character_building_component.hpp"
 #include "entities/player/components/player_character_npc_action_component.hpp"
 #include "game/game_instance.hpp"
 #include "gamedata/dialogs/base_npc_dialog.hpp"
@@ -19,6 +20,7 @@
 #include "support/game/shooting_range.hpp"
 #include "support/game/two_players.hpp"
 #include "ui/character/heads_up/state_activators.hpp"
+#include "ui/hud/scenes/ui_scene_gameplay.hpp"
 #include "world/buildings/building_entity.hpp"
 #include "world/npcs/npc_entity.hpp"
 
@@ -377,6 +379,49 @@ TEST(ShooterBuilding, AKitGoesUpUnderTheCrosshairAndThePressThatPlacedItFiresNot
     PassTime(0.1f);
     HoldFor(KeyCode::MouseLeft, 0.3f);
     EXPECT_LT(RoundsInHand(), 5);
+}
+
+// A building under the crosshair and within reach shows the hold button, not the use or pick-up ones; holding the use
+// key opens its menu on the gameplay screen.
+TEST(ShooterButtons, HoldingUseOnABuildingUnderTheCrosshairOpensItsMenu) {
+    AddCrateKit();
+    BasePlayerCharacterEntity& hero = EnterShootingRange();
+    auto& bindings = Engine::Node::Create("Input").AddComponent<InputSettingManager>();
+    bindings.settings = {{"Activate", KeyCode::E}};
+    bindings.Setup();
+    Engine::Node& buttons = Engine::Node::Create("Buttons");
+    Engine::Node& use = Engine::Node::Create("Use", &buttons);
+    Engine::Node& hold = Engine::Node::Create("Hold", &buttons);
+    Engine::Node& take = Engine::Node::Create("Take", &buttons);
+    buttons.AddComponent<ActivateButtonActivator>().activateObjects = {use};
+    buttons.AddComponent<HoldActivateButtonActivator>().activateObjects = {hold};
+    buttons.AddComponent<PickUpButtonActivator>().activateObjects = {take};
+    const auto shown = [&] { return std::tuple(use.IsActiveSelf(), hold.IsActiveSelf(), take.IsActiveSelf()); };
+    auto& screen = Engine::Node::Create("Gameplay").AddComponent<UISceneGameplay>();
+    std::vector<const BuildingEntity*> menus;
+    screen.onShowCurrentBuildingDialog.Add([&](BuildingEntity& building) { menus.push_back(&building); });
+
+    const Vector3 shoulder = Shooter().GameplayCamera()->GetNode().Position() - hero.Position();
+    hero.Building()->CallCmdConstructBuilding(Give(hero, "Kit"), hero.Position() + Vector3(shoulder.x, 0, 2.5f),
+                                              {0, 0, 0}, 0);
+    PassTime(0.3f);
+    ASSERT_EQ(BuiltCrates().size(), 1u);
+    const BuildingEntity& crate = *BuiltCrates().front();
+    ASSERT_EQ(Shooter().SelectedGameEntity(), &crate);
+    EXPECT_EQ(shown(), std::tuple(false, true, false));
+
+    HoldKey(KeyCode::E);
+    PassTime(0.5f);
+    EXPECT_TRUE(menus.empty()) << "opened before the hold";
+    PassTime(1.0f);
+    ReleaseKey(KeyCode::E);
+    PassTime(0.1f);
+    ASSERT_FALSE(menus.empty());
+    EXPECT_EQ(menus.front(), &crate);
+
+    hero.Teleport(hero.Position() + Vector3(0, 0, -20), hero.GetNode().Rotation(), false);
+    PassTime(0.3f);
+    EXPECT_EQ(shown(), std::tuple(false, false, false));
 }
 
 } // namespace
