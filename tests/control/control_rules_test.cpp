@@ -101,6 +101,33 @@ TEST(FollowCameraWalls, TheCameraStaysInFrontOfAWallBehindTheTarget) {
     EXPECT_LT(rig.Forward().y, -0.9f);
 }
 
+// With zoom by aspect ratio, the distance is that of the screen's shape in its table, and one that the table lacks
+// keeps the distance that it had.
+TEST(FollowCameraZoom, TheScreensShapePicksTheDistanceFromTheTable) {
+    PrepareGame();
+    Engine::Node& rig = Engine::Node::Create("Rig");
+    auto& lens = rig.AddComponent<Engine::Camera>();
+    auto& camera = rig.AddComponent<FollowCamera>();
+    camera.target = Engine::Node::Create("Target");
+    camera.zoomByAspectRatio = true;
+    camera.zoomByAspectRatioSettings = {{5, 4, 7.0f}, {16, 9, 2.0f}, {3, 2, 3.0f}, {4, 3, 5.5f}};
+    const float screenAspect = Engine::Screen::Size().x / Engine::Screen::Size().y;
+    struct Case {
+        float aspect;
+        float zoom;
+    };
+    for (const Case& test : {Case{2.0f, 10.0f}, Case{16.0f / 9.0f, 2.0f}, Case{1.5f, 3.0f}, Case{1.51f, 3.0f},
+                             Case{2.2f, 3.0f}, Case{1.25f, 7.0f}}) {
+        SCOPED_TRACE(test.aspect);
+        // The viewport is narrowed or lowered to that shape.
+        lens.viewport.width = std::min(1.0f, test.aspect / screenAspect);
+        lens.viewport.height = std::min(1.0f, screenAspect / test.aspect);
+        StepFrames(1);
+        EXPECT_FLOAT_EQ(camera.zoomDistance, test.zoom);
+        EXPECT_NEAR(Math::Length(rig.Position()), test.zoom, 1e-3f);
+    }
+}
+
 // A monster that was refused as it came into range is listed when it comes again alive, and one whose body leaves
 // the sensor while its hit box is still inside stays listed.
 TEST(NearbyEntities, AMonsterIsTestedAgainAtEachEntryAndLeavesWithItsLastCollider) {
