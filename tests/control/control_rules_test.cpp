@@ -319,12 +319,9 @@ TEST(ControllerButtons, UsePickUpAndCraftShowOnlyNearSomethingForThem) {
         "CapsuleCollider": {"center": [0, 0.9, 0], "radius": 0.45, "height": 1.8, "isTrigger": true}}})");
     BasePlayerCharacterEntity& hero = PlayUnder("PointClick");
     Engine::Node& buttons = Engine::Node::Create("Buttons");
-    Engine::Node& use = Engine::Node::Create("Use", &buttons);
-    Engine::Node& take = Engine::Node::Create("Take", &buttons);
-    Engine::Node& craft = Engine::Node::Create("Craft", &buttons);
-    buttons.AddComponent<ActivateButtonActivator>().activateObjects = {use};
-    buttons.AddComponent<PickUpButtonActivator>().activateObjects = {take};
-    buttons.AddComponent<CraftItemUIActivator>().activateObjects = {craft};
+    Engine::Node& use = AddButton<ActivateButtonActivator>(buttons, "Use");
+    Engine::Node& take = AddButton<PickUpButtonActivator>(buttons, "Take");
+    Engine::Node& craft = AddButton<CraftItemUIActivator>(buttons, "Craft");
     const auto shown = [&] { return std::tuple(use.IsActiveSelf(), take.IsActiveSelf(), craft.IsActiveSelf()); };
     PassTime(0.2f);
     EXPECT_EQ(shown(), std::tuple(false, false, false));

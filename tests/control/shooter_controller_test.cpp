@@ -17,6 +17,7 @@
 #include "gamedata/dialogs/base_npc_dialog.hpp"
 #include "gamedata/items/usable_items.hpp"
 #include "support/frames.hpp"
+#include "support/game/controls.hpp"
 #include "support/game/shooting_range.hpp"
 #include "support/game/two_players.hpp"
 #include "ui/character/heads_up/state_activators.hpp"
@@ -253,12 +254,10 @@ TEST(ShooterView, ANewViewModeTakesEffectInTheNextFrame) {
 TEST(ShooterButtons, TheZoomReloadAndViewButtonsFollowTheWeaponAndController) {
     BasePlayerCharacterEntity& hero = EnterShootingRange();
     Engine::Node& buttons = Engine::Node::Create("Buttons");
-    Engine::Node& zoom = Engine::Node::Create("Zoom", &buttons);
-    Engine::Node& reload = Engine::Node::Create("Reload", &buttons);
-    buttons.AddComponent<ReloadButtonActivator>().activateObjects = {reload};
+    Engine::Node& zoom = AddButton<ZoomButtonActivator>(buttons, "Zoom");
+    Engine::Node& reload = AddButton<ReloadButtonActivator>(buttons, "Reload");
     Engine::Node& shoulder = Engine::Node::Create("Shoulder", &buttons);
     Engine::Node& eyes = Engine::Node::Create("Eyes", &buttons);
-    buttons.AddComponent<ZoomButtonActivator>().activateObjects = {zoom};
     auto& views = buttons.AddComponent<ViewModeButtonActivator>();
     views.tpsActivateObjects = {shoulder};
     views.fpsActivateObjects = {eyes};
@@ -390,12 +389,9 @@ TEST(ShooterButtons, HoldingUseOnABuildingUnderTheCrosshairOpensItsMenu) {
     bindings.settings = {{"Activate", KeyCode::E}};
     bindings.Setup();
     Engine::Node& buttons = Engine::Node::Create("Buttons");
-    Engine::Node& use = Engine::Node::Create("Use", &buttons);
-    Engine::Node& hold = Engine::Node::Create("Hold", &buttons);
-    Engine::Node& take = Engine::Node::Create("Take", &buttons);
-    buttons.AddComponent<ActivateButtonActivator>().activateObjects = {use};
-    buttons.AddComponent<HoldActivateButtonActivator>().activateObjects = {hold};
-    buttons.AddComponent<PickUpButtonActivator>().activateObjects = {take};
+    Engine::Node& use = AddButton<ActivateButtonActivator>(buttons, "Use");
+    Engine::Node& hold = AddButton<HoldActivateButtonActivator>(buttons, "Hold");
+    Engine::Node& take = AddButton<PickUpButtonActivator>(buttons, "Take");
     const auto shown = [&] { return std::tuple(use.IsActiveSelf(), hold.IsActiveSelf(), take.IsActiveSelf()); };
     auto& screen = Engine::Node::Create("Gameplay").AddComponent<UISceneGameplay>();
     std::vector<const BuildingEntity*> menus;

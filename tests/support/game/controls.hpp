@@ -2,6 +2,9 @@
 
 #include "engine/base/math/math.hpp"
 #include "engine/input/input_event.hpp"
+#include "engine/scene/node.hpp"
+
+#include <string>
 
 namespace Fenwyr {
 class BaseGameEntity;
@@ -22,6 +25,13 @@ Vector2 OnScreen(const BaseGameEntity& entity);
 void PushStick(const Vector2& deflection);
 /// Pushes the left stick so that the character heads this way, whichever way the camera looks.
 void Steer(const Vector3& direction);
+/// A heads-up button under `buttons`, which an activator of that kind shows and hides.
+template <typename Activator>
+Engine::Node& AddButton(Engine::Node& buttons, const std::string& name) {
+    Engine::Node& button = Engine::Node::Create(name, &buttons);
+    buttons.AddComponent<Activator>().activateObjects = {button};
+    return button;
+}
 /// Steers straight to a point, heights aside, and lets go. Throws when the character does not get there.
 void WalkTo(const Vector3& point, float within = 0.3f);
 
