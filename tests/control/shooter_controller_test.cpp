@@ -211,6 +211,30 @@ TEST(ShooterCamera, AimAssistPullsOnlyTowardsWhatMayBeHarmed) {
               GameInstance::Singleton()->buildingLayer.Mask());
 }
 
+// Aim assist turns the camera towards a dummy just beside the crosshair while the fire button is held, and only then.
+TEST(ShooterCamera, AimAssistTurnsTowardsADummyBesideTheCrosshairWhileFiring) {
+    BasePlayerCharacterEntity& hero = EnterShootingRange();
+    Shooter().emptyAmmoAutoReload = ShooterEmptyAmmoAutoReload::DoNotReload;
+    Wield(hero, "Rifle", "Rifle Rounds", 0);
+    PassTime(0.3f);
+    const Engine::Node& eye = Shooter().GameplayCamera()->GetNode();
+    const Vector3 beside = eye.Position() + Math::Flattened(eye.Forward()) * 10.0f + eye.Right() * 0.7f;
+    auto& dummy = Spawn("templates/dummy", Vector3(beside.x, 0, beside.z));
+    const auto offAim = [&] {
+        const Vector3 towards = Math::Flattened(dummy.Position() - eye.Position());
+        return Math::Angle(Math::Flattened(eye.Forward()), towards);
+    };
+    PassTime(0.2f);
+    const float before = offAim();
+    ASSERT_GT(before, 2.0f);
+    PassTime(0.5f);
+    EXPECT_NEAR(offAim(), before, 0.01f);
+    HoldKey(KeyCode::MouseLeft);
+    PassTime(0.5f);
+    ReleaseKey(KeyCode::MouseLeft);
+    EXPECT_LT(offAim(), before - 1.5f);
+}
+
 // In third person, with no turn before acting, a camera that looks nearly the character's way aims at the crosshair;
 // its yaw counts the short way round, so 346 and 0 are 14 apart.
 TEST(ShooterAim, ACameraLookingNearlyTheCharactersWayAimsAtTheCrosshair) {
