@@ -188,6 +188,45 @@ TEST(ShooterWeaponAbility, FollowsTheRightHandWeapon) {
     EXPECT_EQ(shooter.GetWeaponAbilityState(), WeaponAbilityState::Deactivated);
 }
 
+// A scope that asks to end on a reload is put away by the reload key, one that does not stays up through it, and any
+// is put away when its holder dies.
+TEST(ShooterWeaponAbility, AScopeEndsOnAReloadThatItAsksForAndOnDeath) {
+    Engine::Content::AddFile("data/snap.json", R"({
+        "Snap Scope": {"type": "ZoomWeaponAbility", "zoomingFov": 25, "forceUseFpsViewMode": true,
+                       "shouldDeactivateOnReload": true},
+        "Snap Rifle": {"type": "WeaponItem", "weaponType": "Rifles", "damageAmount": {"amount": [[20, 20]]},
+                       "ammoCapacity": 5, "reloadDuration": 0.3, "weaponAbility": "Snap Scope"}})");
+    BasePlayerCharacterEntity& hero = EnterShootingRange();
+    ShooterPlayerCharacterController& shooter = Shooter();
+    Give(hero, "Rifle Rounds", 20);
+    const auto scopeUp = [&] {
+        return std::tuple(shooter.GetWeaponAbilityState() == WeaponAbilityState::Activated,
+                          shooter.ViewMode() == ShooterControllerViewMode::Fps,
+                          shooter.CurrentCameraFov() < shooter.CameraFov());
+    };
+    const auto raiseScope = [&] {
+        HoldFor(KeyCode::MouseRight, 0.1f);
+        WaitUntil([&] { return shooter.GetWeaponAbilityState() == WeaponAbilityState::Activated; }, 3);
+    };
+    for (const auto& [weapon, endsOnReload] : {std::pair("Rifle", false), std::pair("Snap Rifle", true)}) {
+        SCOPED_TRACE(weapon);
+        Wield(hero, weapon, "Rifle Rounds", 2);
+        raiseScope();
+        ASSERT_EQ(scopeUp(), std::tuple(true, true, true));
+        PressKey(KeyCode::R);
+        PassTime(0.8f);
+        EXPECT_EQ(RoundsInHand(), 5);
+        EXPECT_EQ(scopeUp(), std::tuple(!endsOnReload, !endsOnReload, !endsOnReload));
+    }
+
+    Wield(hero, "Rifle", "Rifle Rounds", 5);
+    raiseScope();
+    hero.SetCurrentHp(0);
+    PassTime(0.3f);
+    ASSERT_TRUE(hero.IsDead());
+    EXPECT_EQ(scopeUp(), std::tuple(false, false, false));
+}
+
 // Aim assist leaves alone the character itself, the dead and anything without an entity.
 TEST(ShooterCamera, AimAssistPullsOnlyTowardsWhatMayBeHarmed) {
     BasePlayerCharacterEntity& hero = EnterShootingRange();
