@@ -18,6 +18,7 @@
 #include "entities/combat/carriers/area_damage_entity.hpp"
 #include "entities/monster/base_monster_character_entity.hpp"
 #include "entities/player/base_player_character_entity.hpp"
+#include "entities/player/components/player_character_building_component.hpp"
 #include "game/game_instance.hpp"
 #include "gamedata/maps/map_info.hpp"
 #include "gamedata/skills/base_skill.hpp"
@@ -30,6 +31,8 @@
 #include "support/player.hpp"
 #include "support/widget_screen.hpp"
 #include "ui/character/heads_up/state_activators.hpp"
+#include "ui/hud/scenes/ui_scene_gameplay.hpp"
+#include "world/buildings/building_entity.hpp"
 #include "world/drops/item_drop_entity.hpp"
 
 #include <gmock/gmock.h>
@@ -338,6 +341,40 @@ TEST(ControllerButtons, UsePickUpAndCraftShowOnlyNearSomethingForThem) {
     PassTime(0.5f);
     EXPECT_EQ(shown(), std::tuple(false, false, false));
     Engine::Destroy(smith);
+}
+
+// A building in reach shows the hold button, and the mouse held down on it for a while opens its menu on the
+// gameplay screen, once for each hold.
+TEST(ControllerButtons, AMouseHeldOnABuildingOpensItsMenu) {
+    AddCrateKit();
+    BasePlayerCharacterEntity& hero = PlayUnder("PointClick");
+    Engine::Node& buttons = Engine::Node::Create("Buttons");
+    Engine::Node& hold = AddButton<HoldActivateButtonActivator>(buttons, "Hold");
+    auto& screen = Engine::Node::Create("Gameplay").AddComponent<UISceneGameplay>();
+    std::vector<const BuildingEntity*> menus;
+    screen.onShowCurrentBuildingDialog.Add([&](BuildingEntity& building) { menus.push_back(&building); });
+    const Vector3 spot = hero.Position() + Vector3(2, 0, 1);
+    hero.Building()->CallCmdConstructBuilding(Give(hero, "Kit"), spot, {0, 0, 0}, 0);
+    WaitUntil([] { return !Engine::Scenes::FindAll<BuildingEntity>().empty(); });
+    const BuildingEntity& crate = *Engine::Scenes::FindAll<BuildingEntity>().front();
+    PassTime(0.3f);
+    EXPECT_TRUE(hold.IsActiveSelf());
+
+    MoveMouse(OnScreen(spot + Vector3(0, 0.5f, 0)));
+    HoldKey(KeyCode::MouseLeft);
+    PassTime(0.5f);
+    EXPECT_TRUE(menus.empty()) << "a short press is no hold";
+    PassTime(1.0f);
+    ReleaseKey(KeyCode::MouseLeft);
+    ASSERT_FALSE(menus.empty());
+    EXPECT_EQ(menus.front(), &crate);
+    const std::size_t opened = menus.size();
+    PassTime(1.0f);
+    EXPECT_EQ(menus.size(), opened) << "opened again after the hold";
+
+    hero.Teleport(hero.Position() + Vector3(0, 0, -30), hero.GetNode().Rotation(), false);
+    PassTime(0.5f);
+    EXPECT_FALSE(hold.IsActiveSelf());
 }
 
 // A click on an item lying out of reach walks the character to it and picks it up, once.

@@ -372,15 +372,6 @@ TEST(ShooterButtons, UseTalksToTheNpcUnderTheCrosshair) {
     EXPECT_EQ(talkingTo()->DataId(), IdOf("Greeting"));
 }
 
-/// A crate kit of the range, built on the ground.
-void AddCrateKit() {
-    Engine::Content::AddFile(
-        "data/kit.json", R"({"Kit": {"type": "BuildingItem", "maxStack": 9, "buildingEntity": "templates/crate"}})");
-    Engine::Content::AddFile("templates/crate.json", R"({"components": {"NetworkIdentity": {},
-        "BuildingEntity": {"entityTitle": "Crate", "buildDistance": 8, "maxHp": 100, "canBuildOnAnySurface": true},
-        "BoxCollider": {"center": [0, 0.5, 0], "size": 1}}})");
-}
-
 std::vector<const BuildingEntity*> BuiltCrates() {
     std::vector<const BuildingEntity*> built;
     for (const BuildingEntity* building : Engine::Scenes::FindAll<BuildingEntity>()) {

@@ -1,6 +1,7 @@
 #include "support/game/controls.hpp"
 
 #include "control/base_player_character_controller.hpp"
+#include "engine/assets/content.hpp"
 #include "engine/input/input.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/render/camera.hpp"
@@ -46,6 +47,14 @@ void WalkTo(const Vector3& point, float within) {
     });
     PushStick({});
     StepFrames(2);
+}
+
+void AddCrateKit() {
+    Engine::Content::AddFile(
+        "data/kit.json", R"({"Kit": {"type": "BuildingItem", "maxStack": 9, "buildingEntity": "templates/crate"}})");
+    Engine::Content::AddFile("templates/crate.json", R"({"components": {"NetworkIdentity": {},
+        "BuildingEntity": {"entityTitle": "Crate", "buildDistance": 8, "maxHp": 100, "canBuildOnAnySurface": true},
+        "BoxCollider": {"center": [0, 0.5, 0], "size": 1}}})");
 }
 
 } // namespace Fenwyr::Testing

@@ -25,6 +25,8 @@ Vector2 OnScreen(const BaseGameEntity& entity);
 void PushStick(const Vector2& deflection);
 /// Pushes the left stick so that the character heads this way, whichever way the camera looks.
 void Steer(const Vector3& direction);
+/// Adds the item "Kit", which builds a crate anywhere on the ground within 8 of its builder.
+void AddCrateKit();
 /// A heads-up button under `buttons`, which an activator of that kind shows and hides.
 template <typename Activator>
 Engine::Node& AddButton(Engine::Node& buttons, const std::string& name) {
