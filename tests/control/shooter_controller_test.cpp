@@ -16,6 +16,7 @@
 #include "game/game_instance.hpp"
 #include "gamedata/dialogs/base_npc_dialog.hpp"
 #include "gamedata/items/usable_items.hpp"
+#include "models/equipment/base_equipment_entity.hpp"
 #include "support/frames.hpp"
 #include "support/game/controls.hpp"
 #include "support/game/shooting_range.hpp"
@@ -103,6 +104,23 @@ TEST(ShooterFire, AChargedWeaponFiresOnRelease) {
     ReleaseKey(KeyCode::MouseLeft);
     WaitUntil([] { return RoundsInHand() == 0; }, 2);
     EXPECT_FALSE(hero.IsCharging());
+}
+
+// The rifle in hand is told when a reload starts and when its rounds go in; the figure has no reload clip, so the
+// rounds go in at once.
+TEST(ShooterFire, AReloadTellsTheGunInHandAsItStartsAndAsTheRoundsGoIn) {
+    BasePlayerCharacterEntity& hero = EnterShootingRange();
+    Give(hero, "Rifle Rounds", 20);
+    Wield(hero, "Rifle", "Rifle Rounds", 2);
+    auto* gun = hero.GetNode().FindInChildren<BaseEquipmentEntity>();
+    ASSERT_NE(gun, nullptr);
+    std::vector<std::string> told;
+    gun->onPlayReload.Add([&] { told.emplace_back("reload"); });
+    gun->onPlayReloaded.Add([&] { told.emplace_back("reloaded"); });
+    PressKey(KeyCode::R);
+    PassTime(0.5f);
+    EXPECT_EQ(told, (std::vector<std::string>{"reload", "reloaded"}));
+    EXPECT_EQ(RoundsInHand(), 5);
 }
 
 /// The flown path of the first shot of that kind: where it was in each frame until it went back to its pool.
