@@ -313,6 +313,34 @@ TEST(ShooterAim, ACameraLookingNearlyTheCharactersWayAimsAtTheCrosshair) {
     EXPECT_LT(std::atan2(direction.x, direction.z) * Math::kRadiansToDegrees, -5.0f);
 }
 
+// Walking sideways in third person, the character faces its way at once with no turn speed, and turns there bit by
+// bit with one.
+TEST(ShooterMovement, InThirdPersonTheCharacterTurnsToItsWayAtItsTurnSpeed) {
+    BasePlayerCharacterEntity& hero = EnterShootingRange();
+    ShooterPlayerCharacterController& shooter = Shooter();
+    for (const float speed : {0.0f, 4.0f}) {
+        SCOPED_TRACE(speed);
+        shooter.turnSpeed = speed;
+        HoldFor(KeyCode::W, 1.5f);
+        const Vector3 right = Math::Flattened(shooter.GameplayCamera()->GetNode().Right());
+        const Vector3 start = hero.Position();
+        HoldKey(KeyCode::D);
+        StepFrames(3);
+        const float firstTurn = Math::Angle(Math::Flattened(hero.GetNode().Forward()), right);
+        PassTime(1.0f);
+        const float lastTurn = Math::Angle(Math::Flattened(hero.GetNode().Forward()), right);
+        ReleaseKey(KeyCode::D);
+        PassTime(0.2f);
+        EXPECT_GT(Math::Dot(hero.Position() - start, right), 2.0f);
+        EXPECT_LT(lastTurn, 3.0f);
+        if (speed == 0.0f) {
+            EXPECT_LT(firstTurn, 3.0f);
+        } else {
+            EXPECT_GT(firstTurn, 30.0f);
+        }
+    }
+}
+
 // A view mode set from outside reaches the camera in the next frame; first person pins the zoom.
 TEST(ShooterView, ANewViewModeTakesEffectInTheNextFrame) {
     EnterShootingRange();
