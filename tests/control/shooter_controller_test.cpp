@@ -6,6 +6,7 @@
 #include "engine/assets/content.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/scene/scenes.hpp"
+#include "engine/widgets/graphics/image.hpp"
 #include "engine/widgets/rect_transform.hpp"
 #include "entities/combat/carriers/missile_damage_entity.hpp"
 #include "entities/combat/carriers/projectile_damage_entity.hpp"
@@ -207,11 +208,11 @@ TEST(ShooterWeaponAbility, FollowsTheRightHandWeapon) {
 }
 
 // A scope that asks to end on a reload is put away by the reload key, one that does not stays up through it, and any
-// is put away when its holder dies.
+// is put away when its holder dies. A scope with a picture of its own shows it over the screen while it is up.
 TEST(ShooterWeaponAbility, AScopeEndsOnAReloadThatItAsksForAndOnDeath) {
     Engine::Content::AddFile("data/snap.json", R"({
         "Snap Scope": {"type": "ZoomWeaponAbility", "zoomingFov": 25, "forceUseFpsViewMode": true,
-                       "shouldDeactivateOnReload": true},
+                       "shouldDeactivateOnReload": true, "zoomCrosshair": "pictures/interface/disc.png"},
         "Snap Rifle": {"type": "WeaponItem", "weaponType": "Rifles", "damageAmount": {"amount": [[20, 20]]},
                        "ammoCapacity": 5, "reloadDuration": 0.3, "weaponAbility": "Snap Scope"}})");
     BasePlayerCharacterEntity& hero = EnterShootingRange();
@@ -226,15 +227,20 @@ TEST(ShooterWeaponAbility, AScopeEndsOnAReloadThatItAsksForAndOnDeath) {
         HoldFor(KeyCode::MouseRight, 0.1f);
         WaitUntil([&] { return shooter.GetWeaponAbilityState() == WeaponAbilityState::Activated; }, 3);
     };
-    for (const auto& [weapon, endsOnReload] : {std::pair("Rifle", false), std::pair("Snap Rifle", true)}) {
+    const Engine::Image& picture = *shooter.zoomCrosshairImage;
+    // The sampler's own scope has no picture; the snap scope has one and ends on a reload.
+    for (const auto& [weapon, ownScope] : {std::pair("Rifle", false), std::pair("Snap Rifle", true)}) {
         SCOPED_TRACE(weapon);
         Wield(hero, weapon, "Rifle Rounds", 2);
         raiseScope();
         ASSERT_EQ(scopeUp(), std::tuple(true, true, true));
+        EXPECT_EQ(picture.GetNode().IsActiveSelf(), ownScope);
+        EXPECT_EQ(picture.GetSprite() != nullptr, ownScope);
         PressKey(KeyCode::R);
         PassTime(0.8f);
         EXPECT_EQ(RoundsInHand(), 5);
-        EXPECT_EQ(scopeUp(), std::tuple(!endsOnReload, !endsOnReload, !endsOnReload));
+        EXPECT_EQ(scopeUp(), std::tuple(!ownScope, !ownScope, !ownScope));
+        EXPECT_FALSE(picture.GetNode().IsActiveSelf());
     }
 
     Wield(hero, "Rifle", "Rifle Rounds", 5);
