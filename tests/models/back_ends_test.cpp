@@ -170,18 +170,25 @@ TEST_F(BackEnds, HitsAndJumpsPlayTheirClipsAroundActions) {
     EXPECT_EQ(animator.animator->CurrentState(0).nameHash, Animator::Hash("Jump"));
 }
 
-// A reload takes its clip's time and the pause after it on every back end; a charge plays its clip, and the animator
-// holds it until it is stopped.
-TEST_F(BackEnds, ReloadsAreTimedByTheirClipsAndTheAnimatorHoldsAChargeUntilStopped) {
+// A reload takes its clip's time and the pause after it on every back end, and a skill its activation clip's; a
+// charge plays its clip, and the animator holds it until it is stopped.
+TEST_F(BackEnds, ReloadsAndSkillsAreTimedByTheirClipsAndTheAnimatorHoldsAChargeUntilStopped) {
     const float punch = (*Resources::Get<AnimationClip>("models/human.glb#Punch"))->Length();
+    const float castUp = (*Resources::Get<AnimationClip>("models/human.glb#CastUp"))->Length();
     ASSERT_GT(punch, 0.0f);
     struct Case {
         const char* model;
         float reload;
+        float skill;
     };
-    for (const Case& test : {Case{"Animator", punch + 0.25f}, Case{"ClipPlayer", punch + 0.25f}, Case{"Sprite", 0.75f},
-                             Case{"Animator2D", 0.75f}}) {
-        EXPECT_NEAR(Model(test.model).GetRightHandReloadAnimation(IdOf("Blade")).totalDuration, test.reload, 1e-4f)
+    for (const Case& test : {Case{"Animator", punch + 0.25f, castUp}, Case{"ClipPlayer", punch + 0.25f, castUp},
+                             Case{"Sprite", 0.75f, 0.5f}, Case{"Animator2D", 0.75f, 0.5f}}) {
+        const BaseCharacterModel& model = Model(test.model);
+        EXPECT_NEAR(model.GetRightHandReloadAnimation(IdOf("Blade")).totalDuration, test.reload, 1e-4f) << test.model;
+        // A skill that the model has no record of is shown by the default activation.
+        EXPECT_NEAR(model.GetSkillActivateAnimation(IdOf("Any Skill")).totalDuration, test.skill, 1e-4f) << test.model;
+        EXPECT_EQ(model.UseSkillActivateAnimationType(IdOf("Any Skill")),
+                  SkillActivateAnimationType::UseActivateAnimation)
             << test.model;
     }
 
