@@ -20,6 +20,7 @@
 #include "entities/player/base_player_character_entity.hpp"
 #include "entities/player/components/player_character_building_component.hpp"
 #include "game/game_instance.hpp"
+#include "gamedata/items/usable_items.hpp"
 #include "gamedata/maps/map_info.hpp"
 #include "gamedata/skills/base_skill.hpp"
 #include "records/character/small_records.hpp"
@@ -495,6 +496,29 @@ TEST(ControllerHotkeys, AnAreaSkillIsAimedUnderThePointerUpToItsCastDistance) {
     EXPECT_NEAR(Math::Length(Math::Flattened(far - hero.Position())), 10.0f, 0.1f);
     EXPECT_NEAR(far.y, hero.Position().y, 0.1f);
     blaze.FinishAimControls(false);
+}
+
+// A scroll of the skill is aimed under the pointer from its hotkey like the skill itself, lands there and is used up.
+TEST(ControllerHotkeys, AnAreaScrollIsAimedUnderThePointerAndUsedUp) {
+    AddBlaze();
+    Engine::Content::AddFile("data/blaze_scroll.json", R"({"Blaze Scroll": {"type": "SkillItem", "maxStack": 5,
+        "usingSkill": "Blaze", "usingSkillLevel": 1}})");
+    BasePlayerCharacterEntity& hero = PlayUnder("PointClick");
+    Give(hero, "Blaze Scroll", 2);
+    PassTime(0.2f);
+    auto& scroll = dynamic_cast<SkillItem&>(*GameInstance::Items.ValueOr(IdOf("Blaze Scroll")));
+    const Vector3 pointed = hero.Position() + Vector3(-3, 0, 4);
+    MoveMouse(OnScreen(pointed));
+    StepFrames(1);
+    // What the hotkey does in each frame that its key is held, and when it is let go.
+    const AimPosition aim = scroll.UpdateAimControls({}, 0);
+    EXPECT_LT(Math::Distance(aim.position, pointed), 0.1f);
+    scroll.FinishAimControls(false);
+    Controller().UseHotkey(HotkeyType::Item, "Blaze Scroll", aim);
+    WaitUntil([] { return !Engine::Scenes::FindAll<AreaDamageEntity>().empty(); }, 3);
+    const Vector3 landed = Engine::Scenes::FindAll<AreaDamageEntity>().front()->GetNode().Position();
+    EXPECT_LT(Math::Length(Math::Flattened(landed - pointed)), 0.1f);
+    EXPECT_EQ(CountNonEquipItems(hero, IdOf("Blaze Scroll")), 1);
 }
 
 // In the shooter the same skill is aimed where the crosshair meets the ground, wherever the pointer is, and lands
