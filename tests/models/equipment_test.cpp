@@ -152,6 +152,26 @@ TEST_F(Equipment, AMissingBoneIsToldOnceWithTheTemplatesName) {
     EXPECT_NE(warnings[0].find(R"(unable to find mapped bone for "Tail")"), std::string::npos) << warnings[0];
 }
 
+// A coat that bends by its bones, put on a sprite that has none, is told once for the wearer and left unbent.
+TEST_F(Equipment, ABendingCoatOnASpriteIsToldOnce) {
+    Content::AddFile("templates/dressed_sprite.json", R"({"template": "templates/sprite",
+        "components": {"CharacterModel2D": {"equipmentContainers": [["Body", "."]]}}})");
+    std::vector<std::string> warnings;
+    const Log::Listener listener([&](const Log::Entry& entry) {
+        if (entry.message.find("skinned mesh") != std::string::npos) {
+            warnings.push_back(entry.message);
+        }
+    });
+    const Node& source = *Content::Find<Node>("templates/dressed_sprite");
+    for (int copy = 0; copy < 2; ++copy) {
+        BaseCharacterModel& wearer = *Instantiate(source).FindComponent<BaseCharacterModel>();
+        Dress(wearer, {.equipItems = {Item("Coat By Names")}});
+        EXPECT_TRUE(wearer.Equipment().FindObject("Body"));
+    }
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("templates/dressed_sprite"), std::string::npos) << warnings[0];
+}
+
 // The setters enter their nodes as sockets of the template's model, and so every copy made after it has them.
 TEST_F(Equipment, SocketsEnteredByTheirSettersHoldPiecesAndEffects) {
     RelatedData::Register(Content::Find<BaseItem>("Charm"));
