@@ -8,6 +8,8 @@
 #include "models/equipment/base_equipment_entity.hpp"
 #include "models/equipment/container_setters.hpp"
 
+#include <functional>
+
 namespace Fenwyr {
 namespace {
 
