@@ -52,13 +52,11 @@ TEST(KeyBindings, StoredKeysKeepTheirSlotsAndNonsenseFallsBack) {
     namespace Preferences = Engine::Preferences;
     Preferences::SetInt("SETTING_KEY_BIND_Jump_0", Engine::ToNumber(KeyCode::PadNorth));
     Preferences::SetInt("SETTING_KEY_BIND_Attack_0", 123456);
-    auto& bindings = Engine::Node::Create("Input").AddComponent<InputSettingManager>();
-    bindings.settings = {{"Jump", KeyCode::Space},
-                         {"Jump", KeyCode::PadNorth},
-                         {"Jump", KeyCode::Space},
-                         {"Attack", KeyCode::F},
-                         {"Dash", KeyCode::Q}};
-    bindings.Setup();
+    InputSettingManager& bindings = BindKeys({{"Jump", KeyCode::Space},
+                                              {"Jump", KeyCode::PadNorth},
+                                              {"Jump", KeyCode::Space},
+                                              {"Attack", KeyCode::F},
+                                              {"Dash", KeyCode::Q}});
 
     // The repeated default is the only entry left out.
     EXPECT_THAT(bindings.KeysOf("Jump"), ElementsAre(KeyCode::PadNorth, KeyCode::PadNorth));
@@ -237,9 +235,7 @@ TEST(ControllerModes, KeysWalkAndClicksDoNot) {
 // button, side by side with the touches.
 TEST(ControllerModes, TouchAndGamepadBothWalkAndAttack) {
     BasePlayerCharacterEntity& hero = PlayUnder("WASD");
-    auto& bindings = Engine::Node::Create("Input").AddComponent<InputSettingManager>();
-    bindings.settings = {{"Attack", KeyCode::F}, {"Attack", KeyCode::PadWest}};
-    bindings.Setup();
+    BindKeys({{"Attack", KeyCode::F}, {"Attack", KeyCode::PadWest}});
     InputManager::UseMobileInputOnNonMobile = true;
     InputManager::UseNonMobileInput = true;
     Engine::Content::Mount(Engine::Files::Join(Engine::Application::ProgramFolder(), "samplers/controls"));
@@ -400,9 +396,7 @@ TEST(ControllerModes, AClickedDropIsWalkedToAndPickedUp) {
 // Each press of the find-enemy button picks the next enemy in reach and turns to it, and comes round to the first.
 TEST(ControllerButtons, FindEnemyGoesRoundTheEnemiesInReach) {
     BasePlayerCharacterEntity& hero = PlayUnder("PointClick");
-    auto& bindings = Engine::Node::Create("Input").AddComponent<InputSettingManager>();
-    bindings.settings = {{"FindEnemy", KeyCode::Tab}};
-    bindings.Setup();
+    BindKeys({{"FindEnemy", KeyCode::Tab}});
     auto& controller = dynamic_cast<PlayerCharacterController&>(Controller());
     auto& east = Spawn("templates/dummy", hero.Position() + Vector3(1.5f, 0, 0));
     auto& west = Spawn("templates/dummy", hero.Position() + Vector3(-1.5f, 0, 0));
@@ -431,9 +425,7 @@ TEST(ControllerButtons, ReloadFillsTheGunFromTheBag) {
         "Guns": {"type": "WeaponType", "ammoType": "Shot", "damageInfo": {"damageType": "Raycast"}},
         "Rifle": {"type": "WeaponItem", "weaponType": "Guns", "ammoCapacity": 30, "reloadDuration": 0.5}})");
     BasePlayerCharacterEntity& hero = PlayUnder("PointClick");
-    auto& bindings = Engine::Node::Create("Input").AddComponent<InputSettingManager>();
-    bindings.settings = {{"Reload", KeyCode::R}};
-    bindings.Setup();
+    BindKeys({{"Reload", KeyCode::R}});
     Give(hero, "Lead", 100);
     const auto rounds = [&] {
         return std::pair(hero.GetEquipWeapons().rightHand.ammo, CountNonEquipItems(hero, IdOf("Lead")));

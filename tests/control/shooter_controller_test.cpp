@@ -25,6 +25,7 @@
 #include "ui/character/heads_up/state_activators.hpp"
 #include "ui/hud/scenes/ui_scene_gameplay.hpp"
 #include "world/buildings/building_entity.hpp"
+#include "world/drops/item_drop_entity.hpp"
 #include "world/npcs/npc_entity.hpp"
 
 #include <gtest/gtest.h>
@@ -401,9 +402,7 @@ TEST(ShooterButtons, UseTalksToTheNpcUnderTheCrosshair) {
         "NetworkIdentity": {}, "NpcEntity": {"startDialog": "Greeting"},
         "CapsuleCollider": {"center": [0, 0.9, 0], "radius": 0.45, "height": 1.8, "isTrigger": true}}})");
     BasePlayerCharacterEntity& hero = EnterShootingRange();
-    auto& bindings = Engine::Node::Create("Input").AddComponent<InputSettingManager>();
-    bindings.settings = {{"Activate", KeyCode::E}};
-    bindings.Setup();
+    BindKeys({{"Activate", KeyCode::E}});
     const auto talkingTo = [&] { return hero.NpcAction().CurrentNpcDialog(); };
     Engine::Node& greeter = SpawnNode("templates/greeter", hero.Position() + hero.GetNode().Forward() * 40.0f);
     PassTime(0.3f);
@@ -486,14 +485,40 @@ TEST(ShooterBuilding, AKitGoesUpUnderTheCrosshairAndThePressThatPlacedItFiresNot
     EXPECT_LT(RoundsInHand(), 5);
 }
 
+// The pick-up key takes the stack under the crosshair once it is within reach, and the pick-up button shows for it.
+TEST(ShooterButtons, ThePickUpKeyTakesTheDropUnderTheCrosshair) {
+    BasePlayerCharacterEntity& hero = EnterShootingRange();
+    BindKeys({{"PickUpItem", KeyCode::Z}});
+    Engine::Node& buttons = Engine::Node::Create("Buttons");
+    Engine::Node& take = AddButton<PickUpButtonActivator>(buttons, "Take");
+    FollowCameraControls& rig = *Shooter().CacheShooterGameplayCameraController->CameraControls();
+    rig.limitXRotation = true;
+    rig.minXRotation = rig.maxXRotation = 30.0f;
+    PassTime(0.3f);
+    ASSERT_TRUE(hero.CallCmdDropItem(Give(hero, "Buckshot", 6), 6));
+    WaitUntil([] { return !Engine::Scenes::FindAll<ItemDropEntity>().empty(); });
+    ItemDropEntity& drop = *Engine::Scenes::FindAll<ItemDropEntity>().front();
+    // The character steps back until the crosshair meets the ground where the stack lies.
+    const Engine::Node& eye = Shooter().GameplayCamera()->GetNode();
+    const Vector3 crosshairOnGround = eye.Position() + eye.Forward() * (eye.Position().y / -eye.Forward().y);
+    hero.Teleport(hero.Position() + Math::Flattened(drop.Position() - crosshairOnGround), hero.GetNode().Rotation(),
+                  false);
+    PassTime(0.3f);
+    ASSERT_EQ(Shooter().SelectedGameEntity(), &drop);
+    EXPECT_TRUE(take.IsActiveSelf());
+    // The character stoops for a while before it takes the stack.
+    PressKey(KeyCode::Z);
+    WaitUntil([&] { return Held(hero, "Buckshot") == 6; }, 7);
+    PassTime(0.3f);
+    EXPECT_FALSE(take.IsActiveSelf());
+}
+
 // A building under the crosshair and within reach shows the hold button, not the use or pick-up ones; holding the use
 // key opens its menu on the gameplay screen.
 TEST(ShooterButtons, HoldingUseOnABuildingUnderTheCrosshairOpensItsMenu) {
     AddCrateKit();
     BasePlayerCharacterEntity& hero = EnterShootingRange();
-    auto& bindings = Engine::Node::Create("Input").AddComponent<InputSettingManager>();
-    bindings.settings = {{"Activate", KeyCode::E}};
-    bindings.Setup();
+    BindKeys({{"Activate", KeyCode::E}});
     Engine::Node& buttons = Engine::Node::Create("Buttons");
     Engine::Node& use = AddButton<ActivateButtonActivator>(buttons, "Use");
     Engine::Node& hold = AddButton<HoldActivateButtonActivator>(buttons, "Hold");

@@ -49,6 +49,13 @@ void WalkTo(const Vector3& point, float within) {
     StepFrames(2);
 }
 
+InputSettingManager& BindKeys(std::vector<InputSettingManager::InputSetting> settings) {
+    auto& bindings = Engine::Node::Create("Input").AddComponent<InputSettingManager>();
+    bindings.settings = std::move(settings);
+    bindings.Setup();
+    return bindings;
+}
+
 void AddCrateKit() {
     Engine::Content::AddFile(
         "data/kit.json", R"({"Kit": {"type": "BuildingItem", "maxStack": 9, "buildingEntity": "templates/crate"}})");

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "control/input/input_setting_manager.hpp"
 #include "engine/base/math/math.hpp"
 #include "engine/input/input_event.hpp"
 #include "engine/scene/node.hpp"
 
 #include <string>
+#include <vector>
 
 namespace Fenwyr {
 class BaseGameEntity;
@@ -25,6 +27,8 @@ Vector2 OnScreen(const BaseGameEntity& entity);
 void PushStick(const Vector2& deflection);
 /// Pushes the left stick so that the character heads this way, whichever way the camera looks.
 void Steer(const Vector3& direction);
+/// Binds these keys to their inputs, as the player's key settings do, and gives the bindings.
+InputSettingManager& BindKeys(std::vector<InputSettingManager::InputSetting> settings);
 /// Adds the item "Kit", which builds a crate anywhere on the ground within 8 of its builder.
 void AddCrateKit();
 /// A heads-up button under `buttons`, which an activator of that kind shows and hides.
