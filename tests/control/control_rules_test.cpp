@@ -4,6 +4,8 @@
 #include "control/input/input_setting_manager.hpp"
 #include "control/nearby_entity_detector.hpp"
 #include "control/point_click/player_character_controller.hpp"
+#include "control/shooter/shooter_gameplay_camera_controller.hpp"
+#include "control/shooter/shooter_player_character_controller.hpp"
 #include "engine/assets/content.hpp"
 #include "engine/base/files.hpp"
 #include "engine/base/text/text.hpp"
@@ -11,13 +13,17 @@
 #include "engine/platform/application.hpp"
 #include "engine/platform/preferences.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/render/screen.hpp"
 #include "engine/scene/scenes.hpp"
 #include "engine/widgets/graphics/image.hpp"
 #include "entities/combat/carriers/area_damage_entity.hpp"
 #include "entities/monster/base_monster_character_entity.hpp"
 #include "entities/player/base_player_character_entity.hpp"
+#include "entities/player/components/player_character_building_component.hpp"
 #include "game/game_instance.hpp"
+#include "gamedata/items/usable_items.hpp"
 #include "gamedata/maps/map_info.hpp"
+#include "gamedata/skills/base_skill.hpp"
 #include "models/playable/animation_playable_behaviour.hpp"
 #include "models/playable/playable_character_model.hpp"
 #include "records/character/small_records.hpp"
@@ -27,9 +33,11 @@
 #include "support/game/shooting_range.hpp"
 #include "support/game/two_players.hpp"
 #include "support/peer.hpp"
+#include "support/player.hpp"
 #include "support/widget_screen.hpp"
 #include "ui/character/heads_up/heads_up_parts.hpp"
 #include "ui/character/heads_up/state_activators.hpp"
+#include "ui/hud/scenes/ui_scene_gameplay.hpp"
 #include "world/buildings/building_entity.hpp"
 #include "world/drops/item_drop_entity.hpp"
 #include "world/npcs/npc_entity.hpp"
@@ -52,13 +60,11 @@ TEST(KeyBindings, StoredKeysKeepTheirSlotsAndNonsenseFallsBack) {
     namespace Preferences = Engine::Preferences;
     Preferences::SetInt("SETTING_KEY_BIND_Jump_0", Engine::ToNumber(KeyCode::PadNorth));
     Preferences::SetInt("SETTING_KEY_BIND_Attack_0", 123456);
-    auto& bindings = Engine::Node::Create("Input").AddComponent<InputSettingManager>();
-    bindings.settings = {{"Jump", KeyCode::Space},
-                         {"Jump", KeyCode::PadNorth},
-                         {"Jump", KeyCode::Space},
-                         {"Attack", KeyCode::F},
-                         {"Dash", KeyCode::Q}};
-    bindings.Setup();
+    InputSettingManager& bindings = BindKeys({{"Jump", KeyCode::Space},
+                                              {"Jump", KeyCode::PadNorth},
+                                              {"Jump", KeyCode::Space},
+                                              {"Attack", KeyCode::F},
+                                              {"Dash", KeyCode::Q}});
 
     // The repeated default is the only entry left out.
     EXPECT_THAT(bindings.KeysOf("Jump"), ElementsAre(KeyCode::PadNorth, KeyCode::PadNorth));
@@ -129,6 +135,33 @@ TEST(FollowCameraControls, ASmoothedTurnDiesAwayAndAnUnsmoothedOneStopsAtOnce) {
             EXPECT_FLOAT_EQ(controls.yRotation, 6.0f);
             EXPECT_EQ(controls.YRotationVelocity, 0.0f);
         }
+    }
+}
+
+// With zoom by aspect ratio, the distance is that of the screen's shape in its table, and one that the table lacks
+// keeps the distance that it had.
+TEST(FollowCameraZoom, TheScreensShapePicksTheDistanceFromTheTable) {
+    PrepareGame();
+    Engine::Node& rig = Engine::Node::Create("Rig");
+    auto& lens = rig.AddComponent<Engine::Camera>();
+    auto& camera = rig.AddComponent<FollowCamera>();
+    camera.target = Engine::Node::Create("Target");
+    camera.zoomByAspectRatio = true;
+    camera.zoomByAspectRatioSettings = {{5, 4, 7.0f}, {16, 9, 2.0f}, {3, 2, 3.0f}, {4, 3, 5.5f}};
+    const float screenAspect = Engine::Screen::Size().x / Engine::Screen::Size().y;
+    struct Case {
+        float aspect;
+        float zoom;
+    };
+    for (const Case& test : {Case{2.0f, 10.0f}, Case{16.0f / 9.0f, 2.0f}, Case{1.5f, 3.0f}, Case{1.51f, 3.0f},
+                             Case{2.2f, 3.0f}, Case{1.25f, 7.0f}}) {
+        SCOPED_TRACE(test.aspect);
+        // The viewport is narrowed or lowered to that shape.
+        lens.viewport.width = std::min(1.0f, test.aspect / screenAspect);
+        lens.viewport.height = std::min(1.0f, screenAspect / test.aspect);
+        StepFrames(1);
+        EXPECT_FLOAT_EQ(camera.zoomDistance, test.zoom);
+        EXPECT_NEAR(Math::Length(rig.Position()), test.zoom, 1e-3f);
     }
 }
 
@@ -237,9 +270,7 @@ TEST(ControllerModes, KeysWalkAndClicksDoNot) {
 // button, side by side with the touches.
 TEST(ControllerModes, TouchAndGamepadBothWalkAndAttack) {
     BasePlayerCharacterEntity& hero = PlayUnder("WASD");
-    auto& bindings = Engine::Node::Create("Input").AddComponent<InputSettingManager>();
-    bindings.settings = {{"Attack", KeyCode::F}, {"Attack", KeyCode::PadWest}};
-    bindings.Setup();
+    BindKeys({{"Attack", KeyCode::F}, {"Attack", KeyCode::PadWest}});
     InputManager::UseMobileInputOnNonMobile = true;
     InputManager::UseNonMobileInput = true;
     Engine::Content::Mount(Engine::Files::Join(Engine::Application::ProgramFolder(), "samplers/controls"));
@@ -427,6 +458,40 @@ TEST(ControllerButtons, ThePlayingCharacterIsPinnedToItsPoint) {
     EXPECT_TRUE(Math::Approximately(hero.Position(), seat.Position()));
 }
 
+// A building in reach shows the hold button, and the mouse held down on it for a while opens its menu on the
+// gameplay screen, once for each hold.
+TEST(ControllerButtons, AMouseHeldOnABuildingOpensItsMenu) {
+    AddCrateKit();
+    BasePlayerCharacterEntity& hero = PlayUnder("PointClick");
+    Engine::Node& buttons = Engine::Node::Create("Buttons");
+    Engine::Node& hold = AddButton<HoldActivateButtonActivator>(buttons, "Hold");
+    auto& screen = Engine::Node::Create("Gameplay").AddComponent<UISceneGameplay>();
+    std::vector<const BuildingEntity*> menus;
+    screen.onShowCurrentBuildingDialog.Add([&](BuildingEntity& building) { menus.push_back(&building); });
+    const Vector3 spot = hero.Position() + Vector3(2, 0, 1);
+    hero.Building()->CallCmdConstructBuilding(Give(hero, "Kit"), spot, {0, 0, 0}, 0);
+    WaitUntil([] { return !Engine::Scenes::FindAll<BuildingEntity>().empty(); });
+    const BuildingEntity& crate = *Engine::Scenes::FindAll<BuildingEntity>().front();
+    PassTime(0.3f);
+    EXPECT_TRUE(hold.IsActiveSelf());
+
+    MoveMouse(OnScreen(spot + Vector3(0, 0.5f, 0)));
+    HoldKey(KeyCode::MouseLeft);
+    PassTime(0.5f);
+    EXPECT_TRUE(menus.empty()) << "a short press is no hold";
+    PassTime(1.0f);
+    ReleaseKey(KeyCode::MouseLeft);
+    ASSERT_FALSE(menus.empty());
+    EXPECT_EQ(menus.front(), &crate);
+    const std::size_t opened = menus.size();
+    PassTime(1.0f);
+    EXPECT_EQ(menus.size(), opened) << "opened again after the hold";
+
+    hero.Teleport(hero.Position() + Vector3(0, 0, -30), hero.GetNode().Rotation(), false);
+    PassTime(0.5f);
+    EXPECT_FALSE(hold.IsActiveSelf());
+}
+
 // A click on an item lying out of reach walks the character to it and picks it up, once.
 TEST(ControllerModes, AClickedDropIsWalkedToAndPickedUp) {
     BasePlayerCharacterEntity& hero = PlayUnder("PointClick");
@@ -501,9 +566,7 @@ TEST(ControllerModes, AClickOnABuiltFloorWalksOntoIt) {
 // Each press of the find-enemy button picks the next enemy in reach and turns to it, and comes round to the first.
 TEST(ControllerButtons, FindEnemyGoesRoundTheEnemiesInReach) {
     BasePlayerCharacterEntity& hero = PlayUnder("PointClick");
-    auto& bindings = Engine::Node::Create("Input").AddComponent<InputSettingManager>();
-    bindings.settings = {{"FindEnemy", KeyCode::Tab}};
-    bindings.Setup();
+    BindKeys({{"FindEnemy", KeyCode::Tab}});
     auto& controller = dynamic_cast<PlayerCharacterController&>(Controller());
     auto& east = Spawn("templates/dummy", hero.Position() + Vector3(1.5f, 0, 0));
     auto& west = Spawn("templates/dummy", hero.Position() + Vector3(-1.5f, 0, 0));
@@ -532,9 +595,7 @@ TEST(ControllerButtons, ReloadFillsTheGunFromTheBag) {
         "Guns": {"type": "WeaponType", "ammoType": "Shot", "damageInfo": {"damageType": "Raycast"}},
         "Rifle": {"type": "WeaponItem", "weaponType": "Guns", "ammoCapacity": 30, "reloadDuration": 0.5}})");
     BasePlayerCharacterEntity& hero = PlayUnder("PointClick");
-    auto& bindings = Engine::Node::Create("Input").AddComponent<InputSettingManager>();
-    bindings.settings = {{"Reload", KeyCode::R}};
-    bindings.Setup();
+    BindKeys({{"Reload", KeyCode::R}});
     Give(hero, "Lead", 100);
     const auto rounds = [&] {
         return std::pair(hero.GetEquipWeapons().rightHand.ammo, CountNonEquipItems(hero, IdOf("Lead")));
@@ -555,18 +616,98 @@ TEST(ControllerButtons, ReloadFillsTheGunFromTheBag) {
     WaitUntil([&] { return rounds() == std::pair(30, 50); }, 3);
 }
 
-// An area skill used from its hotkey lands where the player aimed it, and not at the character's feet.
-TEST(ControllerHotkeys, AnAreaSkillLandsWhereItWasAimed) {
+/// The skill "Blaze", which burns the ground where it is cast, up to 10 away.
+void AddBlaze() {
     Engine::Content::AddFile("data/blaze.json", R"({"Blaze": {"type": "SimpleAreaAttackSkill",
         "areaDamageEntity": "templates/blaze", "castDistance": 10, "areaDuration": 3, "applyDuration": 1,
         "damageAmount": {"amount": [[10, 10]]}}})");
     Engine::Content::AddFile("templates/blaze.json", R"({"layer": 2, "components": {"NetworkIdentity": {},
         "AreaDamageEntity": {"poolSize": 1}, "SphereCollider": {"radius": 2, "isTrigger": true}}})");
+}
+
+// An area skill used from its hotkey lands where the player aimed it, and not at the character's feet.
+TEST(ControllerHotkeys, AnAreaSkillLandsWhereItWasAimed) {
+    AddBlaze();
     BasePlayerCharacterEntity& hero = PlayUnder("PointClick");
     hero.Skills().Add({.dataId = IdOf("Blaze"), .level = 1});
     PassTime(0.2f);
     const Vector3 aimed = hero.Position() + Vector3(4, 0, 3);
     Controller().UseHotkey(HotkeyType::Skill, "Blaze", AimPosition::CreatePosition(aimed));
+    WaitUntil([] { return !Engine::Scenes::FindAll<AreaDamageEntity>().empty(); }, 3);
+    const Vector3 landed = Engine::Scenes::FindAll<AreaDamageEntity>().front()->GetNode().Position();
+    EXPECT_LT(Math::Length(Math::Flattened(landed - aimed)), 0.1f);
+}
+
+// Aimed by its hotkey with the mouse, an area skill marks the ground under the pointer, and no farther away than it
+// can be cast.
+TEST(ControllerHotkeys, AnAreaSkillIsAimedUnderThePointerUpToItsCastDistance) {
+    AddBlaze();
+    BasePlayerCharacterEntity& hero = PlayUnder("PointClick");
+    hero.Skills().Add({.dataId = IdOf("Blaze"), .level = 1});
+    PassTime(0.2f);
+    BaseSkill& blaze = *GameInstance::Skills.ValueOr(IdOf("Blaze"));
+    // What the hotkey does in each frame that its key is held.
+    const auto aimAt = [&](const Vector3& pointed) {
+        MoveMouse(OnScreen(pointed));
+        StepFrames(1);
+        return blaze.UpdateAimControls({}, 1).position;
+    };
+    const Vector3 near = hero.Position() + Vector3(4, 0, 3);
+    EXPECT_LT(Math::Distance(aimAt(near), near), 0.1f);
+    const Vector3 far = aimAt(hero.Position() + Vector3(0, 0, 20));
+    EXPECT_NEAR(Math::Length(Math::Flattened(far - hero.Position())), 10.0f, 0.1f);
+    EXPECT_NEAR(far.y, hero.Position().y, 0.1f);
+    blaze.FinishAimControls(false);
+}
+
+// A scroll of the skill is aimed under the pointer from its hotkey like the skill itself, lands there and is used up.
+TEST(ControllerHotkeys, AnAreaScrollIsAimedUnderThePointerAndUsedUp) {
+    AddBlaze();
+    Engine::Content::AddFile("data/blaze_scroll.json", R"({"Blaze Scroll": {"type": "SkillItem", "maxStack": 5,
+        "usingSkill": "Blaze", "usingSkillLevel": 1}})");
+    BasePlayerCharacterEntity& hero = PlayUnder("PointClick");
+    Give(hero, "Blaze Scroll", 2);
+    PassTime(0.2f);
+    auto& scroll = dynamic_cast<SkillItem&>(*GameInstance::Items.ValueOr(IdOf("Blaze Scroll")));
+    const Vector3 pointed = hero.Position() + Vector3(-3, 0, 4);
+    MoveMouse(OnScreen(pointed));
+    StepFrames(1);
+    // What the hotkey does in each frame that its key is held, and when it is let go.
+    const AimPosition aim = scroll.UpdateAimControls({}, 0);
+    EXPECT_LT(Math::Distance(aim.position, pointed), 0.1f);
+    scroll.FinishAimControls(false);
+    Controller().UseHotkey(HotkeyType::Item, "Blaze Scroll", aim);
+    WaitUntil([] { return !Engine::Scenes::FindAll<AreaDamageEntity>().empty(); }, 3);
+    const Vector3 landed = Engine::Scenes::FindAll<AreaDamageEntity>().front()->GetNode().Position();
+    EXPECT_LT(Math::Length(Math::Flattened(landed - pointed)), 0.1f);
+    EXPECT_EQ(CountNonEquipItems(hero, IdOf("Blaze Scroll")), 1);
+}
+
+// In the shooter the same skill is aimed where the crosshair meets the ground, wherever the pointer is, and lands
+// there.
+TEST(ControllerHotkeys, AShootersAreaSkillIsAimedUnderTheCrosshair) {
+    AddBlaze();
+    BasePlayerCharacterEntity& hero = EnterShootingRange();
+    hero.Skills().Add({.dataId = IdOf("Blaze"), .level = 1});
+    FollowCameraControls& rig = *Shooter().CacheShooterGameplayCameraController->CameraControls();
+    rig.limitXRotation = true;
+    rig.minXRotation = rig.maxXRotation = 25.0f;
+    rig.limitYRotation = true;
+    rig.minYRotation = rig.maxYRotation = 0.0f;
+    PassTime(0.3f);
+    BaseSkill& blaze = *GameInstance::Skills.ValueOr(IdOf("Blaze"));
+    MoveMouse(Vector2(20, 20));
+    StepFrames(1);
+    const Vector3 aimed = blaze.UpdateAimControls({}, 1).position;
+    EXPECT_NEAR(aimed.y, 0.0f, 0.05f);
+    EXPECT_LT(Math::Length(OnScreen(aimed) - Engine::Screen::Size() / 2.0f), 3.0f);
+    EXPECT_LT(Math::Length(Math::Flattened(aimed - hero.Position())), 10.0f);
+    MoveMouse(Engine::Screen::Size() - Vector2(20, 20));
+    StepFrames(1);
+    EXPECT_LT(Math::Distance(blaze.UpdateAimControls({}, 1).position, aimed), 0.05f);
+
+    blaze.FinishAimControls(false);
+    Shooter().UseHotkey(HotkeyType::Skill, "Blaze", AimPosition::CreatePosition(aimed));
     WaitUntil([] { return !Engine::Scenes::FindAll<AreaDamageEntity>().empty(); }, 3);
     const Vector3 landed = Engine::Scenes::FindAll<AreaDamageEntity>().front()->GetNode().Position();
     EXPECT_LT(Math::Length(Math::Flattened(landed - aimed)), 0.1f);

@@ -6,17 +6,26 @@
 #include "engine/assets/content.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/scene/scenes.hpp"
+#include "engine/widgets/graphics/image.hpp"
 #include "engine/widgets/rect_transform.hpp"
 #include "entities/combat/carriers/missile_damage_entity.hpp"
 #include "entities/combat/carriers/projectile_damage_entity.hpp"
 #include "entities/monster/base_monster_character_entity.hpp"
 #include "entities/player/base_player_character_entity.hpp"
+#include "entities/player/components/player_character_building_component.hpp"
 #include "entities/player/components/player_character_npc_action_component.hpp"
 #include "game/game_instance.hpp"
 #include "gamedata/dialogs/base_npc_dialog.hpp"
+#include "gamedata/items/usable_items.hpp"
+#include "models/equipment/base_equipment_entity.hpp"
 #include "support/frames.hpp"
+#include "support/game/controls.hpp"
 #include "support/game/shooting_range.hpp"
+#include "support/game/two_players.hpp"
 #include "ui/character/heads_up/state_activators.hpp"
+#include "ui/hud/scenes/ui_scene_gameplay.hpp"
+#include "world/buildings/building_entity.hpp"
+#include "world/drops/item_drop_entity.hpp"
 #include "world/npcs/npc_entity.hpp"
 
 #include <gtest/gtest.h>
@@ -97,6 +106,23 @@ TEST(ShooterFire, AChargedWeaponFiresOnRelease) {
     ReleaseKey(KeyCode::MouseLeft);
     WaitUntil([] { return RoundsInHand() == 0; }, 2);
     EXPECT_FALSE(hero.IsCharging());
+}
+
+// The rifle in hand is told when a reload starts and when its rounds go in; the figure has no reload clip, so the
+// rounds go in at once.
+TEST(ShooterFire, AReloadTellsTheGunInHandAsItStartsAndAsTheRoundsGoIn) {
+    BasePlayerCharacterEntity& hero = EnterShootingRange();
+    Give(hero, "Rifle Rounds", 20);
+    Wield(hero, "Rifle", "Rifle Rounds", 2);
+    auto* gun = hero.GetNode().FindInChildren<BaseEquipmentEntity>();
+    ASSERT_NE(gun, nullptr);
+    std::vector<std::string> told;
+    gun->onPlayReload.Add([&] { told.emplace_back("reload"); });
+    gun->onPlayReloaded.Add([&] { told.emplace_back("reloaded"); });
+    PressKey(KeyCode::R);
+    PassTime(0.5f);
+    EXPECT_EQ(told, (std::vector<std::string>{"reload", "reloaded"}));
+    EXPECT_EQ(RoundsInHand(), 5);
 }
 
 /// The flown path of the first shot of that kind: where it was in each frame until it went back to its pool.
@@ -182,6 +208,50 @@ TEST(ShooterWeaponAbility, FollowsTheRightHandWeapon) {
     EXPECT_EQ(shooter.GetWeaponAbilityState(), WeaponAbilityState::Deactivated);
 }
 
+// A scope that asks to end on a reload is put away by the reload key, one that does not stays up through it, and any
+// is put away when its holder dies. A scope with a picture of its own shows it over the screen while it is up.
+TEST(ShooterWeaponAbility, AScopeEndsOnAReloadThatItAsksForAndOnDeath) {
+    Engine::Content::AddFile("data/snap.json", R"({
+        "Snap Scope": {"type": "ZoomWeaponAbility", "zoomingFov": 25, "forceUseFpsViewMode": true,
+                       "shouldDeactivateOnReload": true, "zoomCrosshair": "pictures/interface/disc.png"},
+        "Snap Rifle": {"type": "WeaponItem", "weaponType": "Rifles", "damageAmount": {"amount": [[20, 20]]},
+                       "ammoCapacity": 5, "reloadDuration": 0.3, "weaponAbility": "Snap Scope"}})");
+    BasePlayerCharacterEntity& hero = EnterShootingRange();
+    ShooterPlayerCharacterController& shooter = Shooter();
+    Give(hero, "Rifle Rounds", 20);
+    const auto scopeUp = [&] {
+        return std::tuple(shooter.GetWeaponAbilityState() == WeaponAbilityState::Activated,
+                          shooter.ViewMode() == ShooterControllerViewMode::Fps,
+                          shooter.CurrentCameraFov() < shooter.CameraFov());
+    };
+    const auto raiseScope = [&] {
+        HoldFor(KeyCode::MouseRight, 0.1f);
+        WaitUntil([&] { return shooter.GetWeaponAbilityState() == WeaponAbilityState::Activated; }, 3);
+    };
+    const Engine::Image& picture = *shooter.zoomCrosshairImage;
+    // The sampler's own scope has no picture; the snap scope has one and ends on a reload.
+    for (const auto& [weapon, ownScope] : {std::pair("Rifle", false), std::pair("Snap Rifle", true)}) {
+        SCOPED_TRACE(weapon);
+        Wield(hero, weapon, "Rifle Rounds", 2);
+        raiseScope();
+        ASSERT_EQ(scopeUp(), std::tuple(true, true, true));
+        EXPECT_EQ(picture.GetNode().IsActiveSelf(), ownScope);
+        EXPECT_EQ(picture.GetSprite() != nullptr, ownScope);
+        PressKey(KeyCode::R);
+        PassTime(0.8f);
+        EXPECT_EQ(RoundsInHand(), 5);
+        EXPECT_EQ(scopeUp(), std::tuple(!ownScope, !ownScope, !ownScope));
+        EXPECT_FALSE(picture.GetNode().IsActiveSelf());
+    }
+
+    Wield(hero, "Rifle", "Rifle Rounds", 5);
+    raiseScope();
+    hero.SetCurrentHp(0);
+    PassTime(0.3f);
+    ASSERT_TRUE(hero.IsDead());
+    EXPECT_EQ(scopeUp(), std::tuple(false, false, false));
+}
+
 // Aim assist leaves alone the character itself, the dead and anything without an entity.
 TEST(ShooterCamera, AimAssistPullsOnlyTowardsWhatMayBeHarmed) {
     BasePlayerCharacterEntity& hero = EnterShootingRange();
@@ -205,6 +275,30 @@ TEST(ShooterCamera, AimAssistPullsOnlyTowardsWhatMayBeHarmed) {
               GameInstance::Singleton()->buildingLayer.Mask());
 }
 
+// Aim assist turns the camera towards a dummy just beside the crosshair while the fire button is held, and only then.
+TEST(ShooterCamera, AimAssistTurnsTowardsADummyBesideTheCrosshairWhileFiring) {
+    BasePlayerCharacterEntity& hero = EnterShootingRange();
+    Shooter().emptyAmmoAutoReload = ShooterEmptyAmmoAutoReload::DoNotReload;
+    Wield(hero, "Rifle", "Rifle Rounds", 0);
+    PassTime(0.3f);
+    const Engine::Node& eye = Shooter().GameplayCamera()->GetNode();
+    const Vector3 beside = eye.Position() + Math::Flattened(eye.Forward()) * 10.0f + eye.Right() * 0.7f;
+    auto& dummy = Spawn("templates/dummy", Vector3(beside.x, 0, beside.z));
+    const auto offAim = [&] {
+        const Vector3 towards = Math::Flattened(dummy.Position() - eye.Position());
+        return Math::Angle(Math::Flattened(eye.Forward()), towards);
+    };
+    PassTime(0.2f);
+    const float before = offAim();
+    ASSERT_GT(before, 2.0f);
+    PassTime(0.5f);
+    EXPECT_NEAR(offAim(), before, 0.01f);
+    HoldKey(KeyCode::MouseLeft);
+    PassTime(0.5f);
+    ReleaseKey(KeyCode::MouseLeft);
+    EXPECT_LT(offAim(), before - 1.5f);
+}
+
 // In third person, with no turn before acting, a camera that looks nearly the character's way aims at the crosshair;
 // its yaw counts the short way round, so 346 and 0 are 14 apart.
 TEST(ShooterAim, ACameraLookingNearlyTheCharactersWayAimsAtTheCrosshair) {
@@ -224,6 +318,34 @@ TEST(ShooterAim, ACameraLookingNearlyTheCharactersWayAimsAtTheCrosshair) {
     const Vector3 direction = aim.direction.ToVector();
     // Straight ahead of the character would be a yaw of 0; the crosshair lies well to its left.
     EXPECT_LT(std::atan2(direction.x, direction.z) * Math::kRadiansToDegrees, -5.0f);
+}
+
+// Walking sideways in third person, the character faces its way at once with no turn speed, and turns there bit by
+// bit with one.
+TEST(ShooterMovement, InThirdPersonTheCharacterTurnsToItsWayAtItsTurnSpeed) {
+    BasePlayerCharacterEntity& hero = EnterShootingRange();
+    ShooterPlayerCharacterController& shooter = Shooter();
+    for (const float speed : {0.0f, 4.0f}) {
+        SCOPED_TRACE(speed);
+        shooter.turnSpeed = speed;
+        HoldFor(KeyCode::W, 1.5f);
+        const Vector3 right = Math::Flattened(shooter.GameplayCamera()->GetNode().Right());
+        const Vector3 start = hero.Position();
+        HoldKey(KeyCode::D);
+        StepFrames(3);
+        const float firstTurn = Math::Angle(Math::Flattened(hero.GetNode().Forward()), right);
+        PassTime(1.0f);
+        const float lastTurn = Math::Angle(Math::Flattened(hero.GetNode().Forward()), right);
+        ReleaseKey(KeyCode::D);
+        PassTime(0.2f);
+        EXPECT_GT(Math::Dot(hero.Position() - start, right), 2.0f);
+        EXPECT_LT(lastTurn, 3.0f);
+        if (speed == 0.0f) {
+            EXPECT_LT(firstTurn, 3.0f);
+        } else {
+            EXPECT_GT(firstTurn, 30.0f);
+        }
+    }
 }
 
 // A view mode set from outside reaches the camera in the next frame; first person pins the zoom.
@@ -248,12 +370,10 @@ TEST(ShooterView, ANewViewModeTakesEffectInTheNextFrame) {
 TEST(ShooterButtons, TheZoomReloadAndViewButtonsFollowTheWeaponAndController) {
     BasePlayerCharacterEntity& hero = EnterShootingRange();
     Engine::Node& buttons = Engine::Node::Create("Buttons");
-    Engine::Node& zoom = Engine::Node::Create("Zoom", &buttons);
-    Engine::Node& reload = Engine::Node::Create("Reload", &buttons);
-    buttons.AddComponent<ReloadButtonActivator>().activateObjects = {reload};
+    Engine::Node& zoom = AddButton<ZoomButtonActivator>(buttons, "Zoom");
+    Engine::Node& reload = AddButton<ReloadButtonActivator>(buttons, "Reload");
     Engine::Node& shoulder = Engine::Node::Create("Shoulder", &buttons);
     Engine::Node& eyes = Engine::Node::Create("Eyes", &buttons);
-    buttons.AddComponent<ZoomButtonActivator>().activateObjects = {zoom};
     auto& views = buttons.AddComponent<ViewModeButtonActivator>();
     views.tpsActivateObjects = {shoulder};
     views.fpsActivateObjects = {eyes};
@@ -282,9 +402,7 @@ TEST(ShooterButtons, UseTalksToTheNpcUnderTheCrosshair) {
         "NetworkIdentity": {}, "NpcEntity": {"startDialog": "Greeting"},
         "CapsuleCollider": {"center": [0, 0.9, 0], "radius": 0.45, "height": 1.8, "isTrigger": true}}})");
     BasePlayerCharacterEntity& hero = EnterShootingRange();
-    auto& bindings = Engine::Node::Create("Input").AddComponent<InputSettingManager>();
-    bindings.settings = {{"Activate", KeyCode::E}};
-    bindings.Setup();
+    BindKeys({{"Activate", KeyCode::E}});
     const auto talkingTo = [&] { return hero.NpcAction().CurrentNpcDialog(); };
     Engine::Node& greeter = SpawnNode("templates/greeter", hero.Position() + hero.GetNode().Forward() * 40.0f);
     PassTime(0.3f);
@@ -303,6 +421,134 @@ TEST(ShooterButtons, UseTalksToTheNpcUnderTheCrosshair) {
     ReleaseKey(KeyCode::E);
     WaitUntil([&] { return talkingTo() != nullptr; }, 2);
     EXPECT_EQ(talkingTo()->DataId(), IdOf("Greeting"));
+}
+
+std::vector<const BuildingEntity*> BuiltCrates() {
+    std::vector<const BuildingEntity*> built;
+    for (const BuildingEntity* building : Engine::Scenes::FindAll<BuildingEntity>()) {
+        if (building != Shooter().ConstructingBuildingEntity()) {
+            built.push_back(building);
+        }
+    }
+    return built;
+}
+
+// A kit held on its hotkey shows its crate where the crosshair meets the ground, shooting nothing meanwhile; let go,
+// the crate goes up there, and the fire button held through it fires only once it has been let go.
+TEST(ShooterBuilding, AKitGoesUpUnderTheCrosshairAndThePressThatPlacedItFiresNothing) {
+    AddCrateKit();
+    BasePlayerCharacterEntity& hero = EnterShootingRange();
+    Shooter().emptyAmmoAutoReload = ShooterEmptyAmmoAutoReload::DoNotReload;
+    Wield(hero, "Rifle", "Rifle Rounds", 5);
+    Give(hero, "Kit", 2);
+    FollowCameraControls& rig = *Shooter().CacheShooterGameplayCameraController->CameraControls();
+    rig.limitXRotation = true;
+    rig.minXRotation = rig.maxXRotation = 25.0f;
+    PassTime(0.3f);
+
+    auto& kit = dynamic_cast<BuildingItem&>(*GameInstance::Items.ValueOr(IdOf("Kit")));
+    // What the hotkey does in each frame that its key is held.
+    AimPosition aim;
+    const auto aimFor = [&](float seconds) {
+        for (float time = 0; time < seconds; time += kFrameSeconds) {
+            aim = kit.UpdateAimControls({}, 0);
+            StepFrames(1);
+        }
+    };
+    aimFor(0.3f);
+    const BuildingEntity* ghost = Shooter().ConstructingBuildingEntity();
+    ASSERT_NE(ghost, nullptr);
+    const Vector3 placed = ghost->Position();
+    EXPECT_NEAR(placed.y, 0.0f, 0.05f);
+    const Vector3 ahead = Math::Flattened(placed - hero.Position());
+    EXPECT_GT(Math::Dot(Math::Normalized(ahead), Math::Flattened(rig.GetNode().Forward())), 0.8f);
+    EXPECT_LT(Math::Length(ahead), 8.0f);
+
+    HoldKey(KeyCode::MouseLeft);
+    aimFor(0.5f);
+    EXPECT_EQ(RoundsInHand(), 5) << "a shot while placing";
+    EXPECT_EQ(Shooter().SelectedEntity.Get(), nullptr);
+
+    ASSERT_TRUE(ghost->CanBuild());
+    kit.FinishAimControls(false);
+    Shooter().UseHotkey(HotkeyType::Item, "Kit", aim, 1);
+    EXPECT_EQ(Shooter().ConstructingBuildingEntity(), nullptr);
+    WaitUntil([&] { return Held(hero, "Kit") == 1; }, 2);
+    PassTime(0.1f);
+    ASSERT_EQ(BuiltCrates().size(), 1u);
+    EXPECT_LT(Math::Distance(BuiltCrates().front()->Position(), placed), 0.05f);
+    PassTime(0.5f);
+    EXPECT_EQ(RoundsInHand(), 5) << "the press that placed the crate fired";
+    ReleaseKey(KeyCode::MouseLeft);
+    PassTime(0.1f);
+    HoldFor(KeyCode::MouseLeft, 0.3f);
+    EXPECT_LT(RoundsInHand(), 5);
+}
+
+// The pick-up key takes the stack under the crosshair once it is within reach, and the pick-up button shows for it.
+TEST(ShooterButtons, ThePickUpKeyTakesTheDropUnderTheCrosshair) {
+    BasePlayerCharacterEntity& hero = EnterShootingRange();
+    BindKeys({{"PickUpItem", KeyCode::Z}});
+    Engine::Node& buttons = Engine::Node::Create("Buttons");
+    Engine::Node& take = AddButton<PickUpButtonActivator>(buttons, "Take");
+    FollowCameraControls& rig = *Shooter().CacheShooterGameplayCameraController->CameraControls();
+    rig.limitXRotation = true;
+    rig.minXRotation = rig.maxXRotation = 30.0f;
+    PassTime(0.3f);
+    ASSERT_TRUE(hero.CallCmdDropItem(Give(hero, "Buckshot", 6), 6));
+    WaitUntil([] { return !Engine::Scenes::FindAll<ItemDropEntity>().empty(); });
+    ItemDropEntity& drop = *Engine::Scenes::FindAll<ItemDropEntity>().front();
+    // The character steps back until the crosshair meets the ground where the stack lies.
+    const Engine::Node& eye = Shooter().GameplayCamera()->GetNode();
+    const Vector3 crosshairOnGround = eye.Position() + eye.Forward() * (eye.Position().y / -eye.Forward().y);
+    hero.Teleport(hero.Position() + Math::Flattened(drop.Position() - crosshairOnGround), hero.GetNode().Rotation(),
+                  false);
+    PassTime(0.3f);
+    ASSERT_EQ(Shooter().SelectedGameEntity(), &drop);
+    EXPECT_TRUE(take.IsActiveSelf());
+    // The character stoops for a while before it takes the stack.
+    PressKey(KeyCode::Z);
+    WaitUntil([&] { return Held(hero, "Buckshot") == 6; }, 7);
+    PassTime(0.3f);
+    EXPECT_FALSE(take.IsActiveSelf());
+}
+
+// A building under the crosshair and within reach shows the hold button, not the use or pick-up ones; holding the use
+// key opens its menu on the gameplay screen.
+TEST(ShooterButtons, HoldingUseOnABuildingUnderTheCrosshairOpensItsMenu) {
+    AddCrateKit();
+    BasePlayerCharacterEntity& hero = EnterShootingRange();
+    BindKeys({{"Activate", KeyCode::E}});
+    Engine::Node& buttons = Engine::Node::Create("Buttons");
+    Engine::Node& use = AddButton<ActivateButtonActivator>(buttons, "Use");
+    Engine::Node& hold = AddButton<HoldActivateButtonActivator>(buttons, "Hold");
+    Engine::Node& take = AddButton<PickUpButtonActivator>(buttons, "Take");
+    const auto shown = [&] { return std::tuple(use.IsActiveSelf(), hold.IsActiveSelf(), take.IsActiveSelf()); };
+    auto& screen = Engine::Node::Create("Gameplay").AddComponent<UISceneGameplay>();
+    std::vector<const BuildingEntity*> menus;
+    screen.onShowCurrentBuildingDialog.Add([&](BuildingEntity& building) { menus.push_back(&building); });
+
+    const Vector3 shoulder = Shooter().GameplayCamera()->GetNode().Position() - hero.Position();
+    hero.Building()->CallCmdConstructBuilding(Give(hero, "Kit"), hero.Position() + Vector3(shoulder.x, 0, 2.5f),
+                                              {0, 0, 0}, 0);
+    PassTime(0.3f);
+    ASSERT_EQ(BuiltCrates().size(), 1u);
+    const BuildingEntity& crate = *BuiltCrates().front();
+    ASSERT_EQ(Shooter().SelectedGameEntity(), &crate);
+    EXPECT_EQ(shown(), std::tuple(false, true, false));
+
+    HoldKey(KeyCode::E);
+    PassTime(0.5f);
+    EXPECT_TRUE(menus.empty()) << "opened before the hold";
+    PassTime(1.0f);
+    ReleaseKey(KeyCode::E);
+    PassTime(0.1f);
+    ASSERT_FALSE(menus.empty());
+    EXPECT_EQ(menus.front(), &crate);
+
+    hero.Teleport(hero.Position() + Vector3(0, 0, -20), hero.GetNode().Rotation(), false);
+    PassTime(0.3f);
+    EXPECT_EQ(shown(), std::tuple(false, false, false));
 }
 
 } // namespace

@@ -253,6 +253,37 @@ TEST_F(TouchControls, DraggingAButtonOfAGroupPicksTheGroupForTheSliders) {
 namespace Fenwyr {
 namespace {
 
+// Pushed straight up, the stick shows its marker; let go on the marker, it keeps its toggle on until the next touch,
+// and a push aside hides the marker.
+TEST_F(TouchControls, TheSticksMarkerKeepsItsToggleOnUntilTheNextTouch) {
+    const Vector2 stick = Middle("Stick");
+    const Vector2 marker = stick + Vector2(0, 150);
+    Engine::Node& keep = *screen->FindDescendant("Keep");
+    Engine::Node& keeping = *screen->FindDescendant("Keeping");
+    EXPECT_FALSE(keep.IsActiveSelf());
+    PutFinger(stick);
+    SlideFinger(stick + Vector2(0, 100));
+    StepFrames(2);
+    EXPECT_TRUE(keep.IsActiveSelf());
+    SlideFinger(stick + Vector2(100, 10));
+    StepFrames(2);
+    EXPECT_FALSE(keep.IsActiveSelf());
+    SlideFinger(marker);
+    StepFrames(2);
+    LiftFinger();
+    StepFrames(2);
+    EXPECT_FALSE(keep.IsActiveSelf());
+    EXPECT_TRUE(keeping.IsActiveSelf());
+
+    PutFinger(stick);
+    StepFrames(2);
+    EXPECT_FALSE(keeping.IsActiveSelf());
+    SlideFinger(stick + Vector2(100, 0));
+    LiftFinger();
+    StepFrames(2);
+    EXPECT_FALSE(keeping.IsActiveSelf());
+}
+
 /// The yard of tests/samplers/controls: a body that the sample mover walks by the touch stick, watched by a follow
 /// camera that shakes and keeps a 16 by 9 picture.
 TEST(ControlsYard, TheStickWalksTheBodyPastACameraThatShakesAndKeepsItsShape) {

@@ -183,6 +183,52 @@ TEST_F(BackEnds, HitsAndJumpsPlayTheirClipsAroundActions) {
     player.PlayJumpAnimation();
     Run(0.1f);
     EXPECT_EQ(clipsOf(), std::tuple(false, true, false));
+    animator.PlayJumpAnimation();
+    Run(0.1f);
+    EXPECT_EQ(animator.animator->CurrentState(0).nameHash, Animator::Hash("Jump"));
+}
+
+// A reload takes its clip's time and the pause after it on every back end, and a skill its activation clip's; a
+// charge plays its clip, and the animator holds it until it is stopped.
+TEST_F(BackEnds, ReloadsAndSkillsAreTimedByTheirClipsAndTheAnimatorHoldsAChargeUntilStopped) {
+    const float punch = (*Resources::Get<AnimationClip>("models/human.glb#Punch"))->Length();
+    const float castUp = (*Resources::Get<AnimationClip>("models/human.glb#CastUp"))->Length();
+    ASSERT_GT(punch, 0.0f);
+    struct Case {
+        const char* model;
+        float reload;
+        float skill;
+    };
+    for (const Case& test : {Case{"Animator", punch + 0.25f, castUp}, Case{"ClipPlayer", punch + 0.25f, castUp},
+                             Case{"Sprite", 0.75f, 0.5f}, Case{"Animator2D", 0.75f, 0.5f}}) {
+        const BaseCharacterModel& model = Model(test.model);
+        EXPECT_NEAR(model.GetRightHandReloadAnimation(IdOf("Blade")).totalDuration, test.reload, 1e-4f) << test.model;
+        // A skill that the model has no record of is shown by the default activation.
+        EXPECT_NEAR(model.GetSkillActivateAnimation(IdOf("Any Skill")).totalDuration, test.skill, 1e-4f) << test.model;
+        EXPECT_EQ(model.UseSkillActivateAnimationType(IdOf("Any Skill")),
+                  SkillActivateAnimationType::UseActivateAnimation)
+            << test.model;
+    }
+
+    auto& player = Model<AnimationCharacterModel>("ClipPlayer");
+    auto& animator = Model<AnimatorCharacterModel>("Animator");
+    const auto charging = [&] {
+        return std::pair(player.legacyAnimation->IsPlaying("__WeaponCharge"),
+                         animator.animator->CurrentState(0).nameHash == Animator::Hash("WeaponCharge"));
+    };
+    Run(0.5f);
+    ASSERT_EQ(charging(), std::pair(false, false));
+    player.PlayWeaponChargeClip(IdOf("Blade"), false);
+    animator.PlayWeaponChargeClip(IdOf("Blade"), false);
+    // The clip player plays the charge once; the animator stays in it.
+    Run(0.05f);
+    EXPECT_EQ(charging(), std::pair(true, true));
+    Run(1.0f);
+    EXPECT_EQ(charging(), std::pair(false, true));
+    player.StopWeaponChargeAnimation();
+    animator.StopWeaponChargeAnimation();
+    Run(0.3f);
+    EXPECT_EQ(charging(), std::pair(false, false));
 }
 
 TEST_F(BackEnds, OlderRecordsFillTheirGapsAndPlayAtUnsetRates) {

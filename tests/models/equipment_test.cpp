@@ -8,6 +8,8 @@
 #include "models/equipment/base_equipment_entity.hpp"
 #include "models/equipment/container_setters.hpp"
 
+#include <functional>
+
 namespace Fenwyr {
 namespace {
 
@@ -19,6 +21,25 @@ protected:
         model.SetEquipItemsImmediately(outfit.equipItems, outfit.selectableWeaponSets, outfit.equipWeaponSet,
                                        outfit.isWeaponsSheathed);
         Run(0.3f);
+    }
+
+    /// Puts the coat that bends by bone names on two copies of the template, checks each, and gives the warnings that
+    /// mention `about`.
+    std::vector<std::string> CoatTwoCopies(const char* templateKey, std::string_view about,
+                                           const std::function<void(BaseCharacterModel&)>& check) const {
+        std::vector<std::string> warnings;
+        const Log::Listener listener([&](const Log::Entry& entry) {
+            if (entry.message.find(about) != std::string::npos) {
+                warnings.push_back(entry.message);
+            }
+        });
+        const Node& source = *Content::Find<Node>(templateKey);
+        for (int copy = 0; copy < 2; ++copy) {
+            BaseCharacterModel& wearer = *Instantiate(source).FindComponent<BaseCharacterModel>();
+            Dress(wearer, {.equipItems = {Item("Coat By Names")}});
+            check(wearer);
+        }
+        return warnings;
     }
 
     static int CountIn(const BaseCharacterModel& model, std::string_view socket) {
@@ -135,21 +156,24 @@ TEST_F(Equipment, AMissingSocketIsToldOnceWithTheTemplatesName) {
 // A bone that neither the socket nor the wearer has is told once for the wearer's template, and the rest still bend.
 TEST_F(Equipment, AMissingBoneIsToldOnceWithTheTemplatesName) {
     Content::Find<Node>("templates/coat")->FindDescendant("Spine")->name = "Tail";
-    std::vector<std::string> warnings;
-    const Log::Listener listener([&](const Log::Entry& entry) {
-        if (entry.message.find("Tail") != std::string::npos) {
-            warnings.push_back(entry.message);
-        }
-    });
-    const Node& source = *Content::Find<Node>("templates/animator");
-    for (int copy = 0; copy < 2; ++copy) {
-        BaseCharacterModel& wearer = *Instantiate(source).FindComponent<BaseCharacterModel>();
-        Dress(wearer, {.equipItems = {Item("Coat By Names")}});
-        EXPECT_EQ(wearer.FindAllInChildren<SkinnedMeshRenderer>().size(), 2u);
-    }
+    const std::vector<std::string> warnings =
+        CoatTwoCopies("templates/animator", "Tail", [](BaseCharacterModel& wearer) {
+            EXPECT_EQ(wearer.FindAllInChildren<SkinnedMeshRenderer>().size(), 2u);
+        });
     ASSERT_EQ(warnings.size(), 1u);
     EXPECT_NE(warnings[0].find("templates/animator"), std::string::npos) << warnings[0];
     EXPECT_NE(warnings[0].find(R"(unable to find mapped bone for "Tail")"), std::string::npos) << warnings[0];
+}
+
+// A coat that bends by its bones, put on a sprite that has none, is told once for the wearer and left unbent.
+TEST_F(Equipment, ABendingCoatOnASpriteIsToldOnce) {
+    Content::AddFile("templates/dressed_sprite.json", R"({"template": "templates/sprite",
+        "components": {"CharacterModel2D": {"equipmentContainers": [["Body", "."]]}}})");
+    const std::vector<std::string> warnings =
+        CoatTwoCopies("templates/dressed_sprite", "skinned mesh",
+                      [](BaseCharacterModel& wearer) { EXPECT_TRUE(wearer.Equipment().FindObject("Body")); });
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("templates/dressed_sprite"), std::string::npos) << warnings[0];
 }
 
 // The setters enter their nodes as sockets of the template's model, and so every copy made after it has them.

@@ -1,6 +1,7 @@
 #include "support/game/controls.hpp"
 
 #include "control/base_player_character_controller.hpp"
+#include "engine/assets/content.hpp"
 #include "engine/input/input.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/render/camera.hpp"
@@ -54,6 +55,21 @@ std::string HeadsUpParts::Shown() const {
         flags += part->IsActiveSelf() ? '1' : '0';
     }
     return flags;
+}
+
+InputSettingManager& BindKeys(std::vector<InputSettingManager::InputSetting> settings) {
+    auto& bindings = Engine::Node::Create("Input").AddComponent<InputSettingManager>();
+    bindings.settings = std::move(settings);
+    bindings.Setup();
+    return bindings;
+}
+
+void AddCrateKit() {
+    Engine::Content::AddFile(
+        "data/kit.json", R"({"Kit": {"type": "BuildingItem", "maxStack": 9, "buildingEntity": "templates/crate"}})");
+    Engine::Content::AddFile("templates/crate.json", R"({"components": {"NetworkIdentity": {},
+        "BuildingEntity": {"entityTitle": "Crate", "buildDistance": 8, "maxHp": 100, "canBuildOnAnySurface": true},
+        "BoxCollider": {"center": [0, 0.5, 0], "size": 1}}})");
 }
 
 } // namespace Fenwyr::Testing

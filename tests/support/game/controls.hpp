@@ -1,5 +1,6 @@
 #pragma once
 
+#include "control/input/input_setting_manager.hpp"
 #include "engine/base/math/math.hpp"
 #include "engine/input/input_event.hpp"
 #include "engine/scene/node.hpp"
@@ -26,6 +27,17 @@ Vector2 OnScreen(const BaseGameEntity& entity);
 void PushStick(const Vector2& deflection);
 /// Pushes the left stick so that the character heads this way, whichever way the camera looks.
 void Steer(const Vector3& direction);
+/// Binds these keys to their inputs, as the player's key settings do, and gives the bindings.
+InputSettingManager& BindKeys(std::vector<InputSettingManager::InputSetting> settings);
+/// Adds the item "Kit", which builds a crate anywhere on the ground within 8 of its builder.
+void AddCrateKit();
+/// A heads-up button under `buttons`, which an activator of that kind shows and hides.
+template <typename Activator>
+Engine::Node& AddButton(Engine::Node& buttons, const std::string& name) {
+    Engine::Node& button = Engine::Node::Create(name, &buttons);
+    buttons.AddComponent<Activator>().activateObjects = {button};
+    return button;
+}
 /// Steers straight to a point, heights aside, and lets go. Throws when the character does not get there.
 void WalkTo(const Vector3& point, float within = 0.3f);
 

@@ -5,9 +5,12 @@
 #include "engine/widgets/graphics/image.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "game/game_instance.hpp"
+#include "game/handlers/guild_handlers.hpp"
+#include "net/protocol/guild_messages.hpp"
 #include "player_screens.hpp"
 #include "records/extensions/inventory_extensions.hpp"
 #include "records/extensions/lookup_extensions.hpp"
+#include "records/social/guild_data.hpp"
 #include "support/frames.hpp"
 #include "support/game/proving_ground.hpp"
 #include "ui/character/hotkeys/hotkey_joysticks.hpp"
@@ -213,6 +216,26 @@ TEST_F(HotkeyBar, AGuildSkillShowsOnlyWhileThePlayerIsInAGuildThatHasIt) {
     GameInstance::JoinedGuild.reset();
     Get<UICharacterHotkeys>("HotkeyBar").UpdateData();
     EXPECT_FALSE(slot.IsAssigned());
+}
+
+// The key of a guild skill's slot lifts the whole guild once the guild has raised it, and does nothing before.
+TEST_F(HotkeyBar, AGuildSkillsKeyBuffsThePlayerOnceTheGuildHasRaisedIt) {
+    EnterWith("");
+    Me().CallCmdAssignHotkey("Hotkey4", HotkeyType::GuildSkill, "All Oars");
+    Me().SetGold(20000);
+    GameInstance::ClientGuildHandlers->RequestCreateGuild({"Tidewatch"}, {});
+    WaitUntil([] { return GameInstance::JoinedGuild.has_value() && RecordOf("Hotkey4") != nullptr; });
+    PressKey(Engine::KeyCode::Digit4);
+    PassTime(0.5f);
+    EXPECT_TRUE(Me().Buffs().Items().empty());
+
+    GameInstance::ServerGuildHandlers->TryGetGuild(Me().GuildId())->skillPoint = 1;
+    GameInstance::ClientGuildHandlers->RequestIncreaseGuildSkillLevel({IdOf("All Oars")}, {});
+    WaitUntil([] { return GameInstance::JoinedGuild->GetSkillLevel(IdOf("All Oars")) == 1; });
+    StepFrames(2);
+    PressKey(Engine::KeyCode::Digit4);
+    WaitUntil([] { return !Me().Buffs().Items().empty(); });
+    EXPECT_GE(IndexOfSkillUsage(Me(), SkillUsageType::GuildSkill, IdOf("All Oars")), 0);
 }
 
 TEST_F(HotkeyBar, TwoSlotsOfOneIdShowOneRecordAndAnUnknownIdChangesNothing) {

@@ -1,4 +1,6 @@
 #include "core/gameplay/gameplay_utils.hpp"
+#include "engine/assets/content.hpp"
+#include "models/playable/playable_character_model.hpp"
 #include "world/movement/ladders/character_ladder_component.hpp"
 #include "world/movement/ladders/ladder.hpp"
 #include "world/movement/movement_stage.hpp"
@@ -16,9 +18,11 @@ protected:
         HostAs("controller");
         Me().Teleport(kBeforeLadder, Math::kIdentity, false);
     }
-
-    static CharacterLadderComponent& Climber() { return *Me().FindComponent<CharacterLadderComponent>(); }
 };
+
+CharacterLadderComponent& Climber() {
+    return *Me().FindComponent<CharacterLadderComponent>();
+}
 
 TEST_F(Ladders, TellHowFarAPointIsPastAnEnd) {
     Ladder& ladder = *SceneNode("Ladder").FindComponent<Ladder>();
@@ -83,6 +87,37 @@ TEST_F(Ladders, AreLeftOnlyAtAnEndOrByATeleport) {
     Me().Teleport(Math::kZero, Math::kIdentity, false);
     Press(Math::kZero, Up, 0.2f);
     EXPECT_TRUE(IsNear(Me().Position(), Math::kZero, 0.05f));
+}
+
+// A climber whose model has clips for stepping on and off at the bottom plays the one as it gets on and the other as it
+// gets off there.
+TEST(LadderClips, AClimberPlaysItsStepOnAndStepOffClipsAtTheBottom) {
+    Engine::Content::AddFile("templates/movers/climber.json", R"({"template": "templates/movers/controller",
+        "components": {"PlayableCharacterModel": {"defaultAnimations": {"climbBottomEnterExitStates": {
+            "enterState": {"clip": "models/human.glb#CastUp"}, "exitState": {"clip": "models/human.glb#Punch"}}}}}})");
+    HostAs("climber");
+    Me().Teleport(kBeforeLadder, Math::kIdentity, false);
+    auto& model = dynamic_cast<Playables::PlayableCharacterModel&>(*Me().Model());
+    std::set<std::string> played;
+    const auto watch = [&](const Vector3& direction, MovementState keys, float seconds) {
+        for (float time = 0; time < seconds; time += 0.1f) {
+            Press(direction, keys, 0.1f);
+            const auto& mixer = model.Behaviour()->Graph().Layer(2).mixer;
+            for (const auto& entry : mixer) {
+                played.insert(entry.clip->name);
+            }
+        }
+    };
+    watch(Math::kBack, Forward, 0.6f);
+    watch(Math::kZero, Up, 0.3f);
+    Release(0.5f);
+    ASSERT_NE(Climber().ClimbingLadder(), nullptr);
+    EXPECT_TRUE(played.contains("CastUp"));
+    EXPECT_FALSE(played.contains("Punch"));
+    watch(Math::kZero, Down, 2.0f);
+    Release(0.5f);
+    EXPECT_EQ(Climber().ClimbingLadder(), nullptr);
+    EXPECT_TRUE(played.contains("Punch"));
 }
 
 /// The other 3D movers, whose shapes are a navigation agent and a rigid capsule, given the means to climb.
