@@ -1,5 +1,6 @@
 #include "character_fixture.hpp"
 #include "characters/player_character.hpp"
+#include "game/definitions/insignia.hpp"
 #include "game/handlers/character_handlers.hpp"
 #include "gamedata/skills/base_skill.hpp"
 #include "gamedata/stats/amounts.hpp"
@@ -99,6 +100,36 @@ TEST_F(Panel, FillsOneViewPerAttributeWithTheCharacterPointsAndTheTotal) {
     StepFrames(40);
     EXPECT_EQ(TextOf("Name"), "Unknown");
     EXPECT_EQ(TextOf("Level"), "Lv: 1");
+}
+
+TEST_F(Panel, ShowsTheChosenPortraitFrameTitleAndFactionOfAPlayerOnly) {
+    player.SetIconDataId(Data<PlayerIcon>("Crab").DataId());
+    player.SetFrameDataId(Data<PlayerFrame>("Brass Frame").DataId());
+    player.SetTitleDataId(Data<PlayerTitle>("Mudlark").DataId());
+    player.SetFactionId(Data<Faction>("Saltrakers").DataId());
+    Show(R"({"name": "Insignia", "components": {"UICharacter": {"uiPlayerIcon": "Icon", "uiPlayerFrame": "Frame",
+                 "uiPlayerTitle": "Title", "uiFaction": "Faction"}},
+             "children": [
+                 {"name": "Icon", "components": {"UIPlayerIcon": {"uiTextTitle": "IconName"}},
+                  "children": [{"name": "IconName", "components": {"Label": {}}}]},
+                 {"name": "Frame", "components": {"UIPlayerFrame": {"uiTextTitle": "FrameName"}},
+                  "children": [{"name": "FrameName", "components": {"Label": {}}}]},
+                 {"name": "Title", "components": {"UIPlayerTitle": {"uiTextTitle": "TitleName"}},
+                  "children": [{"name": "TitleName", "components": {"Label": {}}}]},
+                 {"name": "Faction", "components": {"UIFaction": {"uiTextTitle": "FactionName"}},
+                  "children": [{"name": "FactionName", "components": {"Label": {}}}]}]})");
+    StepFrames(1);
+    EXPECT_EQ(TextOf("IconName"), "Crab");
+    EXPECT_EQ(TextOf("FrameName"), "Brass Frame");
+    EXPECT_EQ(TextOf("TitleName"), "Mudlark");
+    EXPECT_EQ(TextOf("FactionName"), "Saltrakers");
+
+    auto& view = Get<UICharacter>("Insignia");
+    view.SetNotForOwningCharacter(true);
+    view.SetData(nullptr);
+    for (const char* name : {"Icon", "Frame", "Title", "Faction"}) {
+        EXPECT_FALSE(IsShown(name)) << name;
+    }
 }
 
 TEST_F(Panel, TotalGoldAddsUpBeyondTheRangeOfOneAmount) {

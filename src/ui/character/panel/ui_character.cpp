@@ -68,7 +68,8 @@ void UICharacter::Describe(Engine::Fields& fields) {
                   uiRightHandDamages, uiLeftHandDamages, uiRightHandDamageRate);
     FENWYR_FIELDS(fields, uiCharacterStats, uiCharacterBuffs, uiCharacterResistances, uiCharacterArmors,
                   uiCharacterStatusEffectResistances, uiCharacterAttributes, uiCharacterCurrencies, uiCharacterClass,
-                  uiChannelId, uiLeftTime, uiGMPanel, playerIcon, uiBlindEffect);
+                  uiPlayerIcon, uiPlayerFrame, uiPlayerTitle, uiFaction, uiChannelId, uiLeftTime, uiGMPanel, playerIcon,
+                  uiBlindEffect);
     fields.Add("notForOwningCharacter", _notForOwningCharacter);
     FENWYR_FIELDS(fields, showStatsWithBuffs, showAttributeWithBuffs, showResistanceWithBuffs, showArmorWithBuffs,
                   showStatusEffectResistanceWithBuffs, showDamageWithBuffs, globalChat, guildChat, partyChat,
@@ -200,15 +201,14 @@ void UICharacter::ShowInsignia(const IPlayerCharacterData* player) const {
     if (!player) {
         return;
     }
-    // An id that the game does not know leaves the view to show its default.
     if (uiPlayerIcon) {
-        uiPlayerIcon->SetData(GameInstance::PlayerIcons.ValueOr(player->IconDataId()));
+        uiPlayerIcon->SetDataByDataId(player->IconDataId());
     }
     if (uiPlayerFrame) {
-        uiPlayerFrame->SetData(GameInstance::PlayerFrames.ValueOr(player->FrameDataId()));
+        uiPlayerFrame->SetDataByDataId(player->FrameDataId());
     }
     if (uiPlayerTitle) {
-        uiPlayerTitle->SetData(GameInstance::PlayerTitles.ValueOr(player->TitleDataId()));
+        uiPlayerTitle->SetDataByDataId(player->TitleDataId());
     }
     if (uiFaction) {
         uiFaction->SetDataByDataId(player->FactionId());
