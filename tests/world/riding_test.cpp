@@ -1,5 +1,6 @@
 #include "engine/animation/animation_clip.hpp"
 #include "game/game_instance.hpp"
+#include "gamedata/game_access.hpp"
 #include "models/game_entity_model.hpp"
 #include "models/model_interfaces.hpp"
 #include "models/playable/playable_character_model.hpp"
@@ -48,11 +49,41 @@ BasePlayerCharacterEntity& PlayBesideAnimatedCart() {
     return PlayAlone();
 }
 
+/// The cart as a mount that a character brings.
+const VehicleEntity* CartMount() {
+    return Engine::Content::Find<VehicleEntity>("templates/cart");
+}
+
+/// An animated player alone on a mount of its own, which may mount again after a tenth of a second.
+BasePlayerCharacterEntity& PlayOnAMount() {
+    AddAnimatedFigure();
+    AddCart();
+    StartProvingGround();
+    BasePlayerCharacterEntity& hero = PlayAlone();
+    GameAccess::Settings().mountDelay = 0.1f;
+    hero.Mount(CartMount());
+    PassTime(2);
+    return hero;
+}
+
 /// The clip that a character's model plays over its movement, if any.
 std::string ActionClip(const BaseCharacterEntity& character) {
     const Engine::ClipMixer& mixer =
         dynamic_cast<PlayableCharacterModel&>(*character.Model()).Behaviour()->Graph().Layer(2).mixer;
     return mixer.empty() ? "" : mixer.front().clip->name;
+}
+
+/// How long the character takes to get off the vehicle.
+float ExitTime(const BaseCharacterEntity& character, IVehicleEntity& vehicle) {
+    return dynamic_cast<IVehicleEnterExitModel&>(*character.Model()).GetExitVehicleAnimationDuration(&vehicle);
+}
+
+/// Asks twice to get off, the second time halfway down, and waits until the first has put the character down.
+void AskTwiceToGetOff(BasePlayerCharacterEntity& character, float exit) {
+    character.CallCmdExitVehicle();
+    PassTime(exit / 2);
+    character.CallCmdExitVehicle();
+    PassTime(exit / 2 + 0.05f);
 }
 
 TEST(Riding, AGuestDrivesWithTheHostBehindAndTheMountGoesWithItsDriver) {
@@ -142,13 +173,10 @@ TEST(Riding, ALateSecondExitDoesNotThrowOffTheNextPassenger) {
     VehicleEntity& cart = Cart();
     hero.CallCmdEnterVehicle(cart.GetObjectId(), 1);
     ASSERT_EQ(cart.GetPassenger(1), &hero);
-    const float exit = dynamic_cast<IVehicleEnterExitModel&>(*hero.Model()).GetExitVehicleAnimationDuration(&cart);
+    const float exit = ExitTime(hero, cart);
     ASSERT_GT(exit, 0.2f);
 
-    hero.CallCmdExitVehicle();
-    PassTime(exit / 2);
-    hero.CallCmdExitVehicle();
-    PassTime(exit / 2 + 0.1f);
+    AskTwiceToGetOff(hero, exit);
     ASSERT_EQ(hero.PassengingVehicleEntity(), nullptr);
     dummy.EnterVehicle(&cart, 1);
     PassTime(exit);
@@ -218,6 +246,66 @@ TEST(Riding, AMountWaitsItsDelayTakesThePlaceOfTheOldOneAndEndsARideOnlyQuest) {
     EXPECT_LT(Math::Distance(Cart().Position(), rodeTo), 0.3f);
     EXPECT_EQ(hero.PassengingVehicleEntity(), &Cart());
     EXPECT_EQ(hero.Quests().Count(), 0);
+}
+
+TEST(Riding, ALateSecondExitDoesNotThrowTheRiderOffAMountTakenSince) {
+    BasePlayerCharacterEntity& hero = PlayOnAMount();
+    ASSERT_TRUE(hero.PassengingVehicleEntity());
+    const float exit = ExitTime(hero, Cart());
+    ASSERT_GT(exit, 0.2f);
+
+    AskTwiceToGetOff(hero, exit);
+    ASSERT_EQ(hero.PassengingVehicleEntity(), nullptr);
+    hero.Mount(CartMount());
+    PassTime(exit);
+
+    ASSERT_EQ(AllSpawned<VehicleEntity>().size(), 1u);
+    EXPECT_EQ(hero.PassengingVehicleEntity(), &Cart());
+    EXPECT_EQ(Cart().GetPassenger(0), &hero);
+}
+
+TEST(Riding, ASeatAskedForOnAMountThatLeavesDuringTheWayOffIsNotTakenOnItsNextRide) {
+    BasePlayerCharacterEntity& hero = PlayBesideAnimatedCart();
+    GameAccess::Settings().mountDelay = 0.1f;
+    VehicleEntity& sceneCart = Cart();
+    BaseMonsterCharacterEntity& dummy = Spawn("templates/dummy", {3, 0, 0});
+    dummy.Mount(CartMount());
+    hero.CallCmdEnterVehicle(sceneCart.GetObjectId(), 1);
+    PassTime(2);
+    IVehicleEntity* mount = dummy.PassengingVehicleEntity();
+    ASSERT_TRUE(mount && mount != &sceneCart && hero.PassengingVehicleEntity() == &sceneCart);
+    const Engine::ObjectId askedFor = mount->Entity()->GetObjectId();
+    const float exit = ExitTime(hero, sceneCart);
+
+    dummy.ExitVehicle();
+    PassTime(exit / 4);
+    hero.CallCmdEnterVehicle(askedFor, 1);
+    PassTime(exit * 3 / 4 + 0.05f);
+    dummy.Mount(CartMount());
+    // The pool gives the same object again, under another id.
+    ASSERT_EQ(dummy.PassengingVehicleEntity(), mount);
+    ASSERT_NE(mount->Entity()->GetObjectId(), askedFor);
+    PassTime(exit);
+
+    EXPECT_EQ(hero.PassengingVehicleEntity(), nullptr);
+    EXPECT_EQ(mount->GetPassenger(1), nullptr);
+}
+
+TEST(Riding, TwoMountsDuringOneWayOffLeaveThePlayerOnOneVehicle) {
+    BasePlayerCharacterEntity& hero = PlayOnAMount();
+    ASSERT_TRUE(hero.PassengingVehicleEntity());
+    const float exit = ExitTime(hero, Cart());
+    ASSERT_GT(exit, 0.3f);
+
+    hero.Mount(CartMount());
+    PassTime(exit / 2);
+    hero.Mount(CartMount());
+    PassTime(exit + 2);
+
+    const std::vector<VehicleEntity*> vehicles = AllSpawned<VehicleEntity>();
+    ASSERT_EQ(vehicles.size(), 1u);
+    EXPECT_EQ(hero.PassengingVehicleEntity(), vehicles.front());
+    EXPECT_EQ(vehicles.front()->GetPassenger(0), &hero);
 }
 
 TEST(Riding, ACaravanDrawsMonstersAndItsClockStartsAnewInEachLife) {

@@ -64,6 +64,10 @@ Engine::Task<> BaseGameEntity::Mount(const BaseGameEntity* vehicleTemplate, Asse
 
     const Vector3 enterPosition = MovementTransform().Position();
     co_await ExitVehicle();
+    // Another mount may have seated it during the exit's animation.
+    if (PassengingVehicleEntity()) {
+        co_return;
+    }
 
     const int hashAssetId = vehicleTemplate ? vehicleTemplate->HashAssetId() : vehicleReference.HashedAssetId();
     const Quaternion yaw = Math::FromEuler(0, GetNode().EulerAngles().y, 0);
@@ -98,10 +102,12 @@ Engine::Task<bool> BaseGameEntity::ExitVehicle() {
     }
     const IVehicleEnterExitModel* animated = EnterExitModelOf(*this);
     if (const float duration = animated ? animated->GetExitVehicleAnimationDuration(vehicle) : 0; duration > 0) {
+        // A mount that went back to its pool may be this one's next mount by the end of the wait.
+        const Engine::LifeToken vehicleLife = vehicle->Entity()->Life();
         CallRpcPlayExitVehicleAnimation();
         co_await AnimationTime(duration);
         // An overlapping exit may have freed the seat, and somebody else may sit there now.
-        if (!vehicle || vehicle->GetPassenger(seatIndex) != this) {
+        if (!vehicleLife.IsAlive() || vehicle->GetPassenger(seatIndex) != this) {
             co_return false;
         }
     }
@@ -153,15 +159,15 @@ Engine::Task<> BaseGameEntity::CmdEnterVehicle(Engine::ObjectId objectId, std::u
     if (!node) {
         co_return;
     }
-    const Engine::Ref<IVehicleEntity> vehicle = node->FindComponent<IVehicleEntity>();
-    if (UITextKeys refusal{}; !CanEnterVehicle(vehicle, seatIndex, refusal)) {
+    if (UITextKeys refusal{}; !CanEnterVehicle(node->FindComponent<IVehicleEntity>(), seatIndex, refusal)) {
         SendGameMessage(refusal);
         co_return;
     }
     co_await ExitVehicle();
-    // Another request may have found it a seat during the exit's animation.
+    // Another request may have found it a seat during the exit's animation. The vehicle asked for is found again by
+    // its id: a mount that has gone meanwhile may be back from its pool as someone else's.
     if (!PassengingVehicleEntity()) {
-        co_await EnterVehicle(vehicle, seatIndex);
+        co_await EnterVehicle(FindSpawned<IVehicleEntity>(objectId), seatIndex);
     }
 }
 

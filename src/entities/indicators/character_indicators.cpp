@@ -4,6 +4,7 @@
 #include "engine/physics/physics.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "game/game_instance.hpp"
+#include "gamedata/game_access.hpp"
 
 namespace Fenwyr {
 
@@ -32,8 +33,13 @@ void CharacterTargetIndicator::LateUpdate() {
     const BasePlayerCharacterEntity* playing = GameInstance::PlayingCharacterEntity();
     BaseGameEntity* target = playing ? playing->GetTargetEntity() : nullptr;
     if (target && target != _currentTarget) {
-        const std::vector<Engine::Collider*> colliders = target->FindAllInChildren<Engine::Collider>();
-        _colliders.assign(colliders.begin(), colliders.end());
+        // The top is taken from the colliders of the game's own dimension.
+        _colliders.clear();
+        for (Engine::Collider* collider : target->FindAllInChildren<Engine::Collider>()) {
+            if ((dynamic_cast<Engine::Collider2D*>(collider) != nullptr) == GameAccess::Is2D()) {
+                _colliders.emplace_back(collider);
+            }
+        }
     }
     _currentTarget = target;
 

@@ -30,9 +30,12 @@ TEST(SmallComponents, TheTargetMarkerRestsOnTopOfALivingTarget) {
     AddFile("templates/marker.json", R"({"name": "Marker"})");
     AddToYard(R"({"name": "Marking", "components": {"CharacterTargetIndicator": {"indicatorPrefab": "templates/marker",
         "followTargetMode": "FollowTopBound", "offsets": [0, 0.5, 0]}}})");
+    // A 3D game reads only the 3D colliders.
+    AddFile("templates/flagged.json", R"({"template": "templates/dummy", "children": [{"name": "Flag",
+        "components": {"BoxCollider2D": {"size": [0.2, 10], "isTrigger": true}}}]})");
     StartProvingGround();
     BasePlayerCharacterEntity& hero = PlayAndWatch();
-    BaseMonsterCharacterEntity& dummy = Spawn("templates/dummy", {0, 0, 3});
+    BaseMonsterCharacterEntity& dummy = Spawn("templates/flagged", {0, 0, 3});
     const Engine::Node& marker = Root("Marker");
     EXPECT_FALSE(marker.IsActiveSelf());
 
