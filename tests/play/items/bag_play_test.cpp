@@ -37,17 +37,21 @@ void OpenBagAndEquipment() {
     WaitUntil([] { return FindWidget("Items/Bag") && FindWidget("Items/Equipment"); });
 }
 
-/// The bag's cell that shows the first stack of an item.
-Engine::Node& BagCellOf(std::string_view item) {
-    auto* bag = FindWidget("Bag")->FindComponent<UINonEquipItems>();
-    UICharacterItemSelectionManager& manager = bag->CacheSelectionManager();
+/// The cell of an item list (the bag, a storage) that shows the first stack of an item.
+Engine::Node& CellOf(std::string_view list, std::string_view item) {
+    UICharacterItemSelectionManager& manager =
+        FindWidget(list)->FindComponent<UICharacterItems>()->CacheSelectionManager();
     for (int entry = 0; entry < manager.Count(); ++entry) {
         const BaseItem* shown = manager.Get(entry)->GetItem();
         if (shown && shown->Title() == item) {
             return manager.Get(entry)->GetNode();
         }
     }
-    throw std::runtime_error("the bag shows no " + std::string(item));
+    throw std::runtime_error(std::string(list) + " shows no " + std::string(item));
+}
+
+Engine::Node& BagCellOf(std::string_view item) {
+    return CellOf("Bag", item);
 }
 
 void SwitchLanguage(std::string_view languageKey) {
@@ -213,6 +217,39 @@ TEST(BagPlay, AStoredHatDraggedOntoTheWornOneChangesPlacesWithIt) {
     Drag("Storage/Grid/Content/StorageCell", "Equipment/Hat");
     WaitUntil([&] { return worn() == 4 && stored() == 1; }, 5);
     EXPECT_EQ(hero.EquipItems().Count(), 1);
+}
+
+TEST(BagPlay, AStoredStackChangesPlacesWithTheStackItIsDroppedOnInTheStorageOrInTheBag) {
+    BasePlayerCharacterEntity& hero = EnterTown("Warrior");
+    const int hat = IdOf("Oilcloth Hat");
+    const int cutlass = IdOf("Pilot Cutlass");
+    Give(hero, "Driftwood", 3);
+    const StorageId storage = *GetStorageId(hero, StorageType::Player, 0);
+    IServerStorageHandlers& storages = *GameInstance::ServerStorageHandlers;
+    storages.SetStorageItems(storage, {CharacterItem::Create(hat, 1, 1), CharacterItem::Create(cutlass, 1, 1)});
+    const auto stored = [&] {
+        std::vector<int> ids;
+        for (const CharacterItem& item : storages.GetStorageItems(storage)) {
+            if (!IsEmptySlot(item)) {
+                ids.push_back(item.dataId);
+            }
+        }
+        return ids;
+    };
+    OpenOwnStorage();
+    if (!FindWidget("Items/Bag")) {
+        PressKey(Engine::KeyCode::I);
+    }
+    WaitUntil([] { return FindWidget("Items/Bag") != nullptr; });
+
+    Drag(CellOf("Storage", "Pilot Cutlass"), CellOf("Storage", "Oilcloth Hat"));
+    WaitUntil([&] { return stored() == std::vector{cutlass, hat}; }, 5);
+
+    // Dropped on a stack in the bag, the stored hat and that stack change places.
+    Drag(CellOf("Storage", "Oilcloth Hat"), BagCellOf("Driftwood"));
+    WaitUntil([&] { return stored() == std::vector{cutlass, IdOf("Driftwood")}; }, 5);
+    EXPECT_EQ(CountNonEquipItems(hero, hat), 1);
+    EXPECT_EQ(CountNonEquipItems(hero, IdOf("Driftwood")), 0);
 }
 
 TEST(BagPlay, AnItemCarriedOntoTheStorageWindowGoesIntoTheStorage) {
