@@ -264,6 +264,21 @@ TEST_F(GuildPanels, AnotherEmblemKeepsTheStoresOfTheGuild) {
     EXPECT_EQ(GuildOptions::Read(guilds->askedChangeGuildOptions.options), (GuildOptions{IconId(0), 0, 0}));
 }
 
+TEST_F(GuildPanels, OutsideAGuildThePickerOffersEveryEmblemFromTheFirstAndSendsNone) {
+    panel->Show();
+    UIGuildIconEditing& picker = *screen->FindInChildren<UIGuildIconEditing>(Engine::Inactive::Include);
+    picker.Show();
+    PassTime(0.1f);
+    UIGuildIconSelectionManager& icons = picker.CacheSelectionManager();
+    EXPECT_EQ(icons.Count(), static_cast<int>(GameInstance::GuildIcons.size()));
+    ASSERT_NE(icons.SelectedUI(), nullptr);
+    EXPECT_EQ(icons.SelectedUI()->Data()->DataId(), IconId(0));
+    ASSERT_NE(picker.selectedIcons[0]->Data(), nullptr);
+    EXPECT_EQ(picker.selectedIcons[0]->Data()->DataId(), IconId(0));
+    Click("GuildIcons/UseEmblem");
+    EXPECT_EQ(guilds->Count("ChangeGuildOptions"), 0);
+}
+
 TEST_F(GuildPanels, FoundingAsksOnceAndOnlyAtTheRequiredLevel) {
     UIGuildCreate& create = *screen->FindInChildren<UIGuildCreate>(Engine::Inactive::Include);
     panel->Show();
