@@ -213,6 +213,33 @@ TEST_F(GuildPanels, ThePanelSendsTheSecondMessageAndTheEmblemAndDetailsAGuildSki
     EXPECT_EQ(static_cast<int>(guilds->sent.size()), sent);
 }
 
+TEST_F(GuildPanels, TheLeaderSwitchesEntryWithoutAskingAndTheSwitchFollowsTheGuild) {
+    Found();
+    panel->Show();
+    ClientGuildActions::NotifyGuildUpdated(UpdateGuildMessage::UpdateType::Create, &*GameInstance::JoinedGuild);
+    PassTime(0.1f);
+    const auto& autoAccept = *screen->FindDescendant("AutoAccept")->FindComponent<Engine::Toggle>();
+    EXPECT_FALSE(autoAccept.IsOn());
+
+    Click("AutoAccept");
+    ASSERT_EQ(guilds->Count("ChangeGuildAutoAcceptRequests"), 1);
+    EXPECT_TRUE(guilds->askedChangeGuildAutoAcceptRequests.autoAcceptRequests);
+
+    // The switch follows each change that the guild's updates bring, and following asks nothing.
+    for (const bool isOn : {true, false, true}) {
+        GameInstance::JoinedGuild->autoAcceptRequests = isOn;
+        ClientGuildActions::NotifyGuildUpdated(UpdateGuildMessage::UpdateType::SetAutoAcceptRequests,
+                                               &*GameInstance::JoinedGuild);
+        PassTime(0.1f);
+        EXPECT_EQ(autoAccept.IsOn(), isOn);
+    }
+    panel->Hide();
+    panel->Show();
+    PassTime(0.1f);
+    EXPECT_TRUE(autoAccept.IsOn());
+    EXPECT_EQ(guilds->Count("ChangeGuildAutoAcceptRequests"), 1);
+}
+
 TEST_F(GuildPanels, DonationsBeyondWhatThePlayerHasAreRefusedHere) {
     Found();
     panel->Show();
