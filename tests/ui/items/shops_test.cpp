@@ -1,10 +1,15 @@
+#include "engine/assets/picture.hpp"
 #include "engine/base/math/random.hpp"
+#include "engine/render/texture.hpp"
 #include "engine/widgets/controls/input_field.hpp"
+#include "engine/widgets/graphics/image.hpp"
 #include "game/game_instance.hpp"
 #include "game/rules/base_gameplay_rule.hpp"
 #include "gamedata/items/base_item.hpp"
 #include "gamedata/items/shop/cash_shop_item.hpp"
+#include "gamedata/items/shop/gacha.hpp"
 #include "net/client/client_generic_actions.hpp"
+#include "standins/web_stand_in.hpp"
 #include "support/frames.hpp"
 #include "support/player.hpp"
 #include "ui/items/lists/ui_character_items.hpp"
@@ -147,6 +152,35 @@ TEST_F(Gachas, ALuckyOpeningHandsOverToTheNextFloor) {
         EXPECT_EQ(ground.IsVisible(), !climbs);
         EXPECT_EQ(Get<UIGachas>("Upstairs").IsVisible(), climbs);
     }
+}
+
+// A box may bring a picture of its own from the web; the picture of the box chosen last is the one shown.
+TEST_F(Gachas, TheDialogShowsThePictureOfTheBoxChosenLast) {
+    WebStandIn web;
+    web.On("GET", "/net.png", WebAnswer{.body = Engine::Picture::Filled(3, 2).EncodePng()});
+    web.On("GET", "/haul.png", WebAnswer{.body = Engine::Picture::Filled(5, 4).EncodePng()});
+    GameInstance::Gachas.ValueOr(IdOf("Lucky Net"))->externalIconUrl = web.Url("/net.png");
+    GameInstance::Gachas.ValueOr(IdOf("Morning Haul"))->externalIconUrl = web.Url("/haul.png");
+    UIGachaSelectionManager& manager = Panel().CacheSelectionManager();
+    const Image& picture = *NodeNamed("BoxPicture").FindComponent<Image>();
+
+    web.Hold("/net.png");
+    manager.Select(manager.Get(0));
+    StepUntil([&] { return web.CountRequests("/net.png") >= 1; });
+    manager.Select(manager.Get(1));
+    StepUntil([&] { return picture.GetTexture() != nullptr; });
+    EXPECT_TRUE(IsShown("BoxPicture"));
+    EXPECT_EQ(picture.GetTexture()->Width(), 5);
+
+    web.Release();
+    PassTime(1);
+    EXPECT_EQ(picture.GetTexture()->Width(), 5) << "the answer for the box chosen before comes too late";
+
+    // A box without a picture of its own hides it.
+    GameInstance::Gachas.ValueOr(IdOf("Lucky Net"))->externalIconUrl.clear();
+    manager.Select(manager.Get(0));
+    StepFrames(1);
+    EXPECT_FALSE(IsShown("BoxPicture"));
 }
 
 class Selling : public WorkshopTest {};
