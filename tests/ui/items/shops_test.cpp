@@ -85,6 +85,47 @@ TEST_F(CashShop, ListsTheOffersInTheServersOrderAndBuysOneAtATime) {
     EXPECT_EQ(TextOf("OfferTitle"), "Sea Rations");
 }
 
+// No offer of the starter game has a model; a layout with a preview shows one for an offer that has.
+TEST_F(CashShop, AnOfferWithAModelIsPreviewedOnRequestAndPutAwayAgain) {
+    Show(R"({"template": "screens/shops/cash_shop",
+             "components": {"UICashShop": {"cameraObj": "PreviewCamera", "UImodelPreview": "Preview",
+                                           "modelTransform": "Preview/Stage"}},
+             "overrides": {"Offer": {"components": {"UICashShopItem": {"showButton": "ShowModel"}},
+                 "children": [{"name": "ShowModel",
+                               "components": {"Button": {"text": "Look", "onClick": {"target": "Offer", "action": "ShowModel"}}}}]}},
+             "children": [{"name": "PreviewCamera", "active": false},
+                          {"name": "Preview", "active": false, "children": [
+                              {"name": "Stage"},
+                              {"name": "PutAway", "components": {"Button": {"text": "Put away",
+                                                                            "onClick": {"target": "CashShop", "action": "HideModel"}}}}]}]})");
+    Shop().Show();
+    StepFrames(1);
+    Node& figurine = Node::Create("Figurine");
+    GameInstance::CashShopItems.ValueOr(IdOf("Sea Rations"))->model = &figurine;
+    AnswerInfo({IdOf("Sea Rations"), IdOf("Neap Ring Offer")});
+    ASSERT_TRUE(IsShown("ShowModel"));
+    EXPECT_FALSE(IsShown("Preview"));
+
+    for (int look = 0; look < 2; ++look) {
+        Click("ShowModel");
+        StepFrames(1);
+    }
+    EXPECT_TRUE(IsShown("Preview"));
+    EXPECT_TRUE(IsShown("PreviewCamera"));
+    EXPECT_EQ(NodeNamed("Stage").ChildCount(), 1) << "a second look replaces the first copy";
+
+    UICashShopSelectionManager& offers = Shop().CacheSelectionManager();
+    offers.Select(offers.Get(1));
+    StepFrames(1);
+    EXPECT_FALSE(IsShown("ShowModel"));
+
+    Click("PutAway");
+    StepFrames(1);
+    EXPECT_FALSE(IsShown("Preview"));
+    EXPECT_FALSE(IsShown("PreviewCamera"));
+    EXPECT_EQ(NodeNamed("Stage").ChildCount(), 0);
+}
+
 TEST_F(CashShop, TheAmountFieldStaysBetweenOneAndNinetyNineAndScalesThePrice) {
     AnswerInfo({IdOf("Neap Ring Offer")});
     InputField& amount = Get<InputField>("BuyAmount");
