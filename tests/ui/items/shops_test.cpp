@@ -11,6 +11,7 @@
 #include "net/client/client_generic_actions.hpp"
 #include "standins/web_stand_in.hpp"
 #include "support/frames.hpp"
+#include "support/logged_errors.hpp"
 #include "support/player.hpp"
 #include "ui/items/lists/ui_character_items.hpp"
 #include "ui/items/shop/ui_bulk_sell_items.hpp"
@@ -124,6 +125,35 @@ TEST_F(CashShop, AnOfferWithAModelIsPreviewedOnRequestAndPutAwayAgain) {
     EXPECT_FALSE(IsShown("Preview"));
     EXPECT_FALSE(IsShown("PreviewCamera"));
     EXPECT_EQ(NodeNamed("Stage").ChildCount(), 0);
+}
+
+// A layout may load an offer's own picture again with a control; one that cannot be had is hidden.
+TEST_F(CashShop, APressLoadsTheOffersOwnPictureAndOneThatCannotBeHadIsHidden) {
+    WebStandIn web;
+    web.On("GET", "/ring.png", WebAnswer{.body = Engine::Picture::Filled(3, 2).EncodePng()});
+    CashShopItem& ring = *GameInstance::CashShopItems.ValueOr(IdOf("Neap Ring Offer"));
+    ring.externalIconUrl = web.Url("/ring.png");
+    Show(R"({"template": "screens/shops/cash_shop",
+             "overrides": {"Offer": {"components": {"UICashShopItem": {"rawImageExternalIcon": "OfferPicture"}},
+                 "children": [{"name": "OfferPicture", "components": {"Image": {}}},
+                              {"name": "Reload", "components": {"Button": {"text": "Picture",
+                                  "onClick": {"target": "Offer", "action": "LoadExternalIcon"}}}}]}}})");
+    Shop().Show();
+    StepFrames(1);
+    AnswerInfo({IdOf("Neap Ring Offer")});
+    Image& picture = *NodeNamed("OfferPicture").FindComponent<Image>();
+    StepUntil([&] { return picture.GetTexture() != nullptr; });
+
+    picture.SetTexture(nullptr);
+    Click("Reload");
+    StepUntil([&] { return picture.GetTexture() != nullptr; });
+    EXPECT_TRUE(IsShown("OfferPicture"));
+    EXPECT_EQ(picture.GetTexture()->Width(), 3);
+
+    const ExpectedErrors errors("Error occuring when load texture from");
+    ring.externalIconUrl = web.Url("/missing.png");
+    Click("Reload");
+    StepUntil([&] { return !IsShown("OfferPicture"); });
 }
 
 TEST_F(CashShop, TheAmountFieldStaysBetweenOneAndNinetyNineAndScalesThePrice) {
