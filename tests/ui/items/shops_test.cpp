@@ -140,10 +140,21 @@ TEST_F(CashShop, APressLoadsTheOffersOwnPictureAndOneThatCannotBeHadIsHidden) {
                                   "onClick": {"target": "Offer", "action": "LoadExternalIcon"}}}}]}}})");
     Shop().Show();
     StepFrames(1);
-    AnswerInfo({IdOf("Neap Ring Offer")});
+    web.Hold("/ring.png");
+    AnswerInfo({IdOf("Neap Ring Offer"), IdOf("Sea Rations")});
     Image& picture = *NodeNamed("OfferPicture").FindComponent<Image>();
-    StepUntil([&] { return picture.GetTexture() != nullptr; });
+    Click("Reload");
+    // Another offer chosen while the picture is on its way: the picture comes too late for it.
+    UICashShopSelectionManager& offers = Shop().CacheSelectionManager();
+    offers.Select(offers.Get(1));
+    StepFrames(1);
+    web.Release();
+    PassTime(1);
+    EXPECT_FALSE(IsShown("OfferPicture"));
+    EXPECT_FALSE(picture.GetTexture());
 
+    offers.Select(offers.Get(0));
+    StepUntil([&] { return picture.GetTexture() != nullptr; });
     picture.SetTexture(nullptr);
     Click("Reload");
     StepUntil([&] { return picture.GetTexture() != nullptr; });
