@@ -17,11 +17,13 @@
 #include "records/extensions/lookup_extensions.hpp"
 #include "support/game/starter_game.hpp"
 #include "ui/framework/selection/ui_selection_entry.hpp"
+#include "ui/items/crafting/ui_item_craft.hpp"
 #include "ui/items/lists/ui_character_items.hpp"
 #include "ui/items/lists/ui_loot_lists.hpp"
 #include "ui/items/view/ui_character_item.hpp"
 #include "world/drops/items_container_entity.hpp"
 #include "world/harvestable_entity.hpp"
+#include "world/npcs/npc_entity.hpp"
 
 #include <gtest/gtest.h>
 
@@ -250,6 +252,50 @@ TEST(BagPlay, AStoredStackChangesPlacesWithTheStackItIsDroppedOnInTheStorageOrIn
     WaitUntil([&] { return stored() == std::vector{cutlass, IdOf("Driftwood")}; }, 5);
     EXPECT_EQ(CountNonEquipItems(hero, hat), 1);
     EXPECT_EQ(CountNonEquipItems(hero, IdOf("Driftwood")), 0);
+}
+
+// No recipe of the starter game takes an item of level 10 or more; one that does is offered when such an item is
+// dropped on the craft area beside an NPC who crafts, once for each of its recipes that names the NPC.
+TEST(BagPlay, ARaisedWeaponDroppedOnTheCraftAreaBesidePimsaOpensHisRecipeForIt) {
+    Engine::Content::AddFile("data/reforging.json", R"({"Reforge A Cutlass": {
+        "type": "ItemCraftFormula", "defaultTitle": "Reforge A Cutlass", "category": "Chandler Pimsa",
+        "itemCraft": {"craftingItem": {"type": "ItemRandomByWeightTable",
+                                       "randomItems": [{"item": "Deckhand Bow", "minAmount": 1, "maxAmount": 1, "randomWeight": 1}]},
+                      "craftingChance": 1, "requireItems": [["Pilot Cutlass", 1, 10]]}}})");
+    Engine::Content::AddFile("screens/test_craft_area.json", R"({"name": "CraftScreen",
+        "components": {"Canvas": {"sortingOrder": 20}, "CanvasScaler": {}, "CraftItemUIActivator": {"activateObjects": ["CraftArea"]}},
+        "children": [{"name": "CraftArea", "active": false,
+                      "components": {"RectTransform": {"anchor": "Left", "position": [200, 0], "size": [120, 120]},
+                                     "Image": {"style": "Well"}, "UIItemCraftDropHandler": {}}}]})");
+    BasePlayerCharacterEntity& hero = EnterTown("Warrior");
+    Give(hero, "Pilot Cutlass", 1, 10);
+    Engine::Instantiate(*Engine::Content::Find<Engine::Node>("screens/test_craft_area"));
+    OpenBagAndEquipment();
+    const auto offered = [] {
+        const Engine::Node* craft = FindWidget("Workshop/Craft");
+        return craft && ShowsText("Deckhand Bow");
+    };
+    PassTime(0.3f);
+    EXPECT_EQ(FindWidget("CraftArea"), nullptr) << "the area shows only beside an NPC who crafts";
+
+    StandBy(NpcNamed("Chandler Pimsa"));
+    WaitUntil([] { return FindWidget("CraftArea") != nullptr; }, 5);
+    Drag(BagCellOf("Pilot Cutlass"), "CraftArea");
+    WaitUntil(offered, 5);
+    EXPECT_EQ(Engine::Scenes::Find<UIItemCraft>()->GetItemCraft(),
+              &GameInstance::ItemCraftFormulas.ValueOr(IdOf("Reforge A Cutlass"))->itemCraft);
+
+    // A weapon below level 10 is no material for it.
+    Click("Workshop/Craft/Close");
+    WaitUntil([] { return FindWidget("Workshop/Craft") == nullptr; }, 5);
+    const int cutlass = IndexOfNonEquipItem(hero, IdOf("Pilot Cutlass"));
+    CharacterItem lowered = hero.NonEquipItems()[cutlass];
+    lowered.level = 9;
+    hero.NonEquipItems().Set(cutlass, lowered);
+    PassTime(0.3f);
+    Drag(BagCellOf("Pilot Cutlass"), "CraftArea");
+    PassTime(0.5f);
+    EXPECT_FALSE(offered());
 }
 
 TEST(BagPlay, AnItemCarriedOntoTheStorageWindowGoesIntoTheStorage) {
