@@ -169,8 +169,9 @@ TEST_F(GuildPanels, TheSmallEditorsStartFromTheGuildAndSendWhatIsChanged) {
     EXPECT_FALSE(editors.FindDescendant("Name")->IsActive());
 }
 
-// A layout may give the panel the second message, the auto-accept switch and a details view of the guild skills.
-TEST_F(GuildPanels, ThePanelSendsTheSecondMessageAndTheEmblemAndDetailsAGuildSkillUntilClosed) {
+// A layout may give the panel the second message, the auto-accept switch and details views of the guild skills, the
+// roles and the members.
+TEST_F(GuildPanels, ThePanelSendsTheSecondMessageAndTheEmblemAndDetailsASkillARoleAndAMemberUntilClosed) {
     Found();
     GameInstance::JoinedGuild->guildMessage2 = "Nets at dusk.";
     GameInstance::JoinedGuild->autoAcceptRequests = true;
@@ -178,13 +179,22 @@ TEST_F(GuildPanels, ThePanelSendsTheSecondMessageAndTheEmblemAndDetailsAGuildSki
                                                                                          "size": [60, 40]}},
                                           "children": [{"name": "Motd2", "components": {"InputField": {}}},
                                                        {"name": "Open", "components": {"Toggle": {}}},
-                                                       {"template": "screens/groups/guild_skill", "active": false}]})");
+                                                       {"template": "screens/groups/guild_skill", "active": false},
+                                                       {"name": "RoleDetails", "template": "screens/social/guild_role_row",
+                                                        "active": false},
+                                                       {"name": "MemberDetails",
+                                                        "template": "screens/social/guild_member_row",
+                                                        "active": false}]})");
     auto* motd2 = extras.FindDescendant("Motd2")->FindComponent<Engine::InputField>();
     auto* open = extras.FindDescendant("Open")->FindComponent<Engine::Toggle>();
     auto* details = extras.FindDescendant("GuildSkill")->FindComponent<UIGuildSkill>();
     panel->inputFieldMessage2 = motd2;
     panel->toggleAutoAcceptRequests = open;
     panel->uiSkillDialog = details;
+    auto* roleDetails = extras.FindDescendant("RoleDetails")->FindComponent<UIGuildRole>();
+    auto* memberDetails = extras.FindDescendant("MemberDetails")->FindComponent<UIGuildCharacter>();
+    panel->uiRoleDialog = roleDetails;
+    panel->uiMemberDialog = memberDetails;
     panel->Show();
     PassTime(0.1f);
     EXPECT_EQ(UI::TextOf(motd2), "Nets at dusk.");
@@ -204,6 +214,23 @@ TEST_F(GuildPanels, ThePanelSendsTheSecondMessageAndTheEmblemAndDetailsAGuildSki
     EXPECT_EQ(details->Data().guildSkill, skills.Get(0)->Data().guildSkill);
     details->Hide();
     EXPECT_EQ(skills.SelectedUI(), nullptr);
+
+    UIGuildRoleSelectionManager& roles = panel->RoleSelectionManager();
+    Click("RolesTab");
+    ASSERT_GE(roles.Count(), 2);
+    roles.Select(roles.Get(1));
+    EXPECT_TRUE(roleDetails->IsVisible());
+    EXPECT_EQ(roleDetails->Data().roleName, "Deckhand");
+    roleDetails->Hide();
+    EXPECT_EQ(roles.SelectedUI(), nullptr);
+
+    auto& members = panel->MemberSelectionManager();
+    Click("MembersTab");
+    members.Select(members.Get(1));
+    EXPECT_TRUE(memberDetails->IsVisible());
+    EXPECT_EQ(memberDetails->Data().characterName, "Pell");
+    memberDetails->Hide();
+    EXPECT_EQ(members.SelectedUI(), nullptr);
 
     // A member who does not lead sends nothing from the same buttons.
     GameInstance::JoinedGuild->SetLeader("m2");
