@@ -241,6 +241,15 @@ TEST_F(GuildPanels, ThePanelSendsTheSecondMessageAndTheEmblemAndDetailsASkillARo
 }
 
 TEST_F(GuildPanels, TheLeaderSwitchesEntryWithoutAskingAndTheSwitchFollowsTheGuild) {
+    // Opening the panel on a guild that lets everyone in asks nothing, least of all for a member who does not lead.
+    Found();
+    GameInstance::JoinedGuild->autoAcceptRequests = true;
+    GameInstance::JoinedGuild->SetLeader("m2");
+    panel->Show();
+    PassTime(0.1f);
+    EXPECT_EQ(guilds->Count("ChangeGuildAutoAcceptRequests"), 0);
+    panel->Hide();
+    GameInstance::JoinedGuild.reset();
     Found();
     panel->Show();
     ClientGuildActions::NotifyGuildUpdated(UpdateGuildMessage::UpdateType::Create, &*GameInstance::JoinedGuild);
