@@ -262,5 +262,53 @@ TEST_F(Settings, TheExtraResolutionLeavesTheListOnceAnotherIsChosen) {
     EXPECT_EQ(Screen::Width(), Screen::Resolutions()[0].width);
 }
 
+TEST_F(Settings, TheWindowModeChosenIsTakenAtOnceAndComesBackAtTheNextStart) {
+    OpenPanel();
+    Click("GraphicsTab");
+    Click("Borderless");
+    EXPECT_EQ(Screen::Mode(), FullScreenMode::FullScreenWindow);
+    Click("Window");
+    EXPECT_EQ(Screen::Mode(), FullScreenMode::Windowed);
+    Click("Borderless");
+
+    Screen::SetMode(FullScreenMode::Windowed);
+    Restart();
+    EXPECT_EQ(Screen::Mode(), FullScreenMode::FullScreenWindow);
+}
+
+// A layout may step through the resolutions with buttons instead of a list.
+TEST_F(Settings, ResolutionButtonsStopAtTheEndsAndTheStoredRateChoosesTheEntryAgain) {
+    Screen::SetResolution(1001, 703, Screen::Mode());
+    const std::vector<Resolution> listed = Screen::Resolutions();
+    const auto show = [] {
+        return &ShowScreen(R"({"name": "Stepper", "components": {"RowLayout": {}}, "children": [
+            {"name": "Shown", "components": {"Label": {}, "ScreenResolutionSetting": {"text": "."}}},
+            {"name": "Previous", "components": {"Button": {"text": "<", "onClick": {"target": "Shown", "action": "OnClickPrevious"}}}},
+            {"name": "Next", "components": {"Button": {"text": ">", "onClick": {"target": "Shown", "action": "OnClickNext"}}}}]})");
+    };
+    Node* stepper = show();
+    StepFrames(1);
+    const auto shown = [&stepper] { return stepper->FindDescendant("Shown")->FindComponent<Label>()->PlainText(); };
+    EXPECT_TRUE(shown().ends_with("(Custom)")) << shown();
+    Click("Next");
+    EXPECT_TRUE(shown().ends_with("(Custom)")) << "the last entry is the end";
+
+    for (std::size_t step = 0; step <= listed.size(); ++step) {
+        Click("Previous");
+    }
+    EXPECT_EQ(Screen::Width(), listed[0].width);
+    EXPECT_EQ(Screen::Height(), listed[0].height);
+    EXPECT_FALSE(shown().ends_with("(Custom)"));
+
+    // Shown anew, the list finds the stored size and rate among its own entries and adds no extra one.
+    Destroy(stepper);
+    StepFrames(1);
+    stepper = show();
+    StepFrames(1);
+    EXPECT_FALSE(shown().ends_with("(Custom)")) << shown();
+    EXPECT_TRUE(shown().starts_with(std::to_string(listed[0].width) + "x" + std::to_string(listed[0].height)))
+        << shown();
+}
+
 } // namespace
 } // namespace Fenwyr::Testing

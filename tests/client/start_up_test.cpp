@@ -1,5 +1,6 @@
 #include "client/startup/optimized_addressable_downloader.hpp"
 #include "client/startup/patch_data_manager.hpp"
+#include "core/text/language.hpp"
 #include "engine/assets/terrain_data.hpp"
 #include "engine/base/text/json.hpp"
 #include "engine/navigation/nav_mesh_obstacle.hpp"
@@ -155,6 +156,26 @@ TEST(Patches, LeaveARecordWholeWhenItsPatchFailsAndSkipOneThatIsNoObject) {
     EXPECT_EQ(sword.languageSpecificTitles, (std::vector<LanguageData>{{"TR", "Kılıç"}}));
     EXPECT_TRUE(sword.movementRestrictionWhileReloading.turnRestricted);
     EXPECT_EQ(sword.weight, 9);
+}
+
+// A list is replaced whole by the patch's items, in order, and an export gives each of its items.
+TEST(Patches, AListTakesThePatchsItemsInOrderAndAnExportCarriesThem) {
+    StartProvingGround();
+    auto& table = Content::Create<ExpTable>("Steps");
+    table.expTree = {10, 20, 30};
+    EXPECT_TRUE(PatchDataManager::ApplyPatch(table, Patch(R"({"expTree": [5, 6]})")));
+    EXPECT_EQ(table.expTree, (std::vector{5, 6}));
+    EXPECT_EQ(PatchDataManager::GetExportData(table)["expTree"], *Json::Parse("[5, 6]"));
+
+    auto& sword = *Content::Find<WeaponItem>("Sword");
+    sword.languageSpecificTitles.assign(5, LanguageData{"TR", "Kılıç"});
+    EXPECT_TRUE(PatchDataManager::ApplyPatch(sword, Patch(R"({"languageSpecificTitles": [
+        {"key": "TR", "value": "Pala", "__PATCHING": true}, {"key": "DE", "value": "Säbel", "__PATCHING": true}]})")));
+    EXPECT_EQ(sword.languageSpecificTitles, (std::vector<LanguageData>{{"TR", "Pala"}, {"DE", "Säbel"}}));
+
+    auto& copy = Content::Create<WeaponItem>("Copy");
+    ASSERT_TRUE(PatchDataManager::ApplyPatch(copy, PatchDataManager::GetExportData(sword)));
+    EXPECT_EQ(copy.languageSpecificTitles, sword.languageSpecificTitles);
 }
 
 TEST(TerrainObstacles, StandAtEveryTree) {

@@ -34,11 +34,6 @@ void UIPlayerActivateMenu::Describe(Engine::Fields& fields) {
     fields.Action("OnClickSendFriendRequest", this, &UIPlayerActivateMenu::OnClickSendFriendRequest);
 }
 
-void UIPlayerActivateMenu::SetCharacter(BasePlayerCharacterEntity& character) {
-    _record.reset();
-    SetData(&character);
-}
-
 void UIPlayerActivateMenu::SetCharacter(std::shared_ptr<PlayerCharacterData> character) {
     // The earlier record stays alive until the new data is set, since the views still point at it.
     std::swap(_record, character);

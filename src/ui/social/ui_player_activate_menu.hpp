@@ -25,9 +25,7 @@ public:
     /// `OnClickSendGuildInvitation` and `OnClickSendFriendRequest`.
     void Describe(Engine::Fields& fields) override;
 
-    /// A player in the world.
-    void SetCharacter(BasePlayerCharacterEntity& character);
-    /// A member of a social list, which the menu keeps.
+    /// A member of a social list, which the menu keeps. A player in the world is given as the menu's data.
     void SetCharacter(std::shared_ptr<PlayerCharacterData> character);
     /// The player in the world, or else the member's record; null without either.
     IPlayerCharacterData* Character() const;

@@ -35,8 +35,9 @@ void OpenGuildPanel() {
     WaitUntil([] { return FindWidget("Guild/Close") != nullptr; });
 }
 
-// A deckhand founds a guild from the panel and takes a guest in, who is given a role. The leader picks an emblem,
-// gives gold, raises All Oars and uses it; the guest's panel follows. When the leader leaves, the guild is gone.
+// A deckhand founds a guild from the panel and takes a guest in, who is given a role. The leader lets later askers in
+// at once, picks an emblem, gives gold, raises All Oars and uses it; the guest's panel follows. When the leader
+// leaves, the guild is gone.
 TEST(GuildPlay, AGuildIsFoundedRunAndDissolvedFromItsPanel) {
     Peer guest([] { StartStarterGame(); });
     StartStarterGame();
@@ -83,6 +84,11 @@ TEST(GuildPlay, AGuildIsFoundedRunAndDissolvedFromItsPanel) {
     SavePicture("s29_member_role");
     Click("GiveRole");
     WaitUntil([&] { return GameInstance::JoinedGuild->GetMemberRole(member.Id()) == 1; }, 10);
+
+    // Whoever asks from now on is let in without waiting for the leader.
+    Click("AutoAccept");
+    WaitUntil([] { return GameInstance::JoinedGuild->autoAcceptRequests; }, 10);
+    guest.Do([] { WaitUntil([] { return GameInstance::JoinedGuild->autoAcceptRequests; }, 10); });
 
     Click("ChangeEmblem");
     WaitUntil([] { return FindWidget("GuildIcons/IconGrid/GuildIconCell") != nullptr; });

@@ -17,11 +17,13 @@
 #include "records/extensions/lookup_extensions.hpp"
 #include "support/game/starter_game.hpp"
 #include "ui/framework/selection/ui_selection_entry.hpp"
+#include "ui/items/crafting/ui_item_craft.hpp"
 #include "ui/items/lists/ui_character_items.hpp"
 #include "ui/items/lists/ui_loot_lists.hpp"
 #include "ui/items/view/ui_character_item.hpp"
 #include "world/drops/items_container_entity.hpp"
 #include "world/harvestable_entity.hpp"
+#include "world/npcs/npc_entity.hpp"
 
 #include <gtest/gtest.h>
 
@@ -37,17 +39,21 @@ void OpenBagAndEquipment() {
     WaitUntil([] { return FindWidget("Items/Bag") && FindWidget("Items/Equipment"); });
 }
 
-/// The bag's cell that shows the first stack of an item.
-Engine::Node& BagCellOf(std::string_view item) {
-    auto* bag = FindWidget("Bag")->FindComponent<UINonEquipItems>();
-    UICharacterItemSelectionManager& manager = bag->CacheSelectionManager();
+/// The cell of an item list (the bag, a storage) that shows the first stack of an item.
+Engine::Node& CellOf(std::string_view list, std::string_view item) {
+    UICharacterItemSelectionManager& manager =
+        FindWidget(list)->FindComponent<UICharacterItems>()->CacheSelectionManager();
     for (int entry = 0; entry < manager.Count(); ++entry) {
         const BaseItem* shown = manager.Get(entry)->GetItem();
         if (shown && shown->Title() == item) {
             return manager.Get(entry)->GetNode();
         }
     }
-    throw std::runtime_error("the bag shows no " + std::string(item));
+    throw std::runtime_error(std::string(list) + " shows no " + std::string(item));
+}
+
+Engine::Node& BagCellOf(std::string_view item) {
+    return CellOf("Bag", item);
 }
 
 void SwitchLanguage(std::string_view languageKey) {
@@ -213,6 +219,83 @@ TEST(BagPlay, AStoredHatDraggedOntoTheWornOneChangesPlacesWithIt) {
     Drag("Storage/Grid/Content/StorageCell", "Equipment/Hat");
     WaitUntil([&] { return worn() == 4 && stored() == 1; }, 5);
     EXPECT_EQ(hero.EquipItems().Count(), 1);
+}
+
+TEST(BagPlay, AStoredStackChangesPlacesWithTheStackItIsDroppedOnInTheStorageOrInTheBag) {
+    BasePlayerCharacterEntity& hero = EnterTown("Warrior");
+    const int hat = IdOf("Oilcloth Hat");
+    const int cutlass = IdOf("Pilot Cutlass");
+    Give(hero, "Driftwood", 3);
+    const StorageId storage = *GetStorageId(hero, StorageType::Player, 0);
+    IServerStorageHandlers& storages = *GameInstance::ServerStorageHandlers;
+    storages.SetStorageItems(storage, {CharacterItem::Create(hat, 1, 1), CharacterItem::Create(cutlass, 1, 1)});
+    const auto stored = [&] {
+        std::vector<int> ids;
+        for (const CharacterItem& item : storages.GetStorageItems(storage)) {
+            if (!IsEmptySlot(item)) {
+                ids.push_back(item.dataId);
+            }
+        }
+        return ids;
+    };
+    OpenOwnStorage();
+    if (!FindWidget("Items/Bag")) {
+        PressKey(Engine::KeyCode::I);
+    }
+    WaitUntil([] { return FindWidget("Items/Bag") != nullptr; });
+
+    Drag(CellOf("Storage", "Pilot Cutlass"), CellOf("Storage", "Oilcloth Hat"));
+    WaitUntil([&] { return stored() == std::vector{cutlass, hat}; }, 5);
+
+    // Dropped on a stack in the bag, the stored hat and that stack change places.
+    Drag(CellOf("Storage", "Oilcloth Hat"), BagCellOf("Driftwood"));
+    WaitUntil([&] { return stored() == std::vector{cutlass, IdOf("Driftwood")}; }, 5);
+    EXPECT_EQ(CountNonEquipItems(hero, hat), 1);
+    EXPECT_EQ(CountNonEquipItems(hero, IdOf("Driftwood")), 0);
+}
+
+// No recipe of the starter game takes an item of level 10 or more; one that does is offered when such an item is
+// dropped on the craft area beside an NPC who crafts, once for each of its recipes that names the NPC.
+TEST(BagPlay, ARaisedWeaponDroppedOnTheCraftAreaBesidePimsaOpensHisRecipeForIt) {
+    Engine::Content::AddFile("data/reforging.json", R"({"Reforge A Cutlass": {
+        "type": "ItemCraftFormula", "defaultTitle": "Reforge A Cutlass", "category": "Chandler Pimsa",
+        "itemCraft": {"craftingItem": {"type": "ItemRandomByWeightTable",
+                                       "randomItems": [{"item": "Deckhand Bow", "minAmount": 1, "maxAmount": 1, "randomWeight": 1}]},
+                      "craftingChance": 1, "requireItems": [["Pilot Cutlass", 1, 10]]}}})");
+    Engine::Content::AddFile("screens/test_craft_area.json", R"({"name": "CraftScreen",
+        "components": {"Canvas": {"sortingOrder": 20}, "CanvasScaler": {}, "CraftItemUIActivator": {"activateObjects": ["CraftArea"]}},
+        "children": [{"name": "CraftArea", "active": false,
+                      "components": {"RectTransform": {"anchor": "Left", "position": [200, 0], "size": [120, 120]},
+                                     "Image": {"style": "Well"}, "UIItemCraftDropHandler": {}}}]})");
+    BasePlayerCharacterEntity& hero = EnterTown("Warrior");
+    Give(hero, "Pilot Cutlass", 1, 10);
+    Engine::Instantiate(*Engine::Content::Find<Engine::Node>("screens/test_craft_area"));
+    OpenBagAndEquipment();
+    const auto offered = [] {
+        const Engine::Node* craft = FindWidget("Workshop/Craft");
+        return craft && ShowsText("Deckhand Bow");
+    };
+    PassTime(0.3f);
+    EXPECT_EQ(FindWidget("CraftArea"), nullptr) << "the area shows only beside an NPC who crafts";
+
+    StandBy(NpcNamed("Chandler Pimsa"));
+    WaitUntil([] { return FindWidget("CraftArea") != nullptr; }, 5);
+    Drag(BagCellOf("Pilot Cutlass"), "CraftArea");
+    WaitUntil(offered, 5);
+    EXPECT_EQ(Engine::Scenes::Find<UIItemCraft>()->GetItemCraft(),
+              &GameInstance::ItemCraftFormulas.ValueOr(IdOf("Reforge A Cutlass"))->itemCraft);
+
+    // A weapon below level 10 is no material for it.
+    Click("Workshop/Craft/Close");
+    WaitUntil([] { return FindWidget("Workshop/Craft") == nullptr; }, 5);
+    const int cutlass = IndexOfNonEquipItem(hero, IdOf("Pilot Cutlass"));
+    CharacterItem lowered = hero.NonEquipItems()[cutlass];
+    lowered.level = 9;
+    hero.NonEquipItems().Set(cutlass, lowered);
+    PassTime(0.3f);
+    Drag(BagCellOf("Pilot Cutlass"), "CraftArea");
+    PassTime(0.5f);
+    EXPECT_FALSE(offered());
 }
 
 TEST(BagPlay, AnItemCarriedOntoTheStorageWindowGoesIntoTheStorage) {

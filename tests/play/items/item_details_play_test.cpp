@@ -53,6 +53,28 @@ bool Open(std::string_view path) {
     return node && node->IsActive();
 }
 
+// The details tell on request where an item comes from; another item closes the list again.
+TEST(ItemDetailsPlay, TheDetailsTellWhereAnItemComesFrom) {
+    BasePlayerCharacterEntity& hero = EnterTown("Warrior");
+    Give(hero, "Raw Fish", 2);
+    Give(hero, "Driftwood", 2);
+    OpenBag();
+    Click(BagCellOf("Raw Fish"));
+    WaitUntil([] { return Open("Bag/Details"); });
+    EXPECT_FALSE(Open("Details/Sources"));
+    Click("Details/Buttons/Guide");
+    PassTime(0.2f);
+    ASSERT_TRUE(Open("Details/Sources"));
+    EXPECT_TRUE(ShowsText("Where it comes from"));
+    EXPECT_TRUE(ShowsText("Dab Waddler(Seviye : 1)"));
+    SavePicture("item_details_sources_ENG");
+
+    Click(BagCellOf("Driftwood"));
+    PassTime(0.3f);
+    EXPECT_FALSE(Open("Details/Sources"));
+    EXPECT_FALSE(ShowsText("Dab Waddler(Seviye : 1)"));
+}
+
 // The details of a weapon list the stones in its sockets and, on request, the bonuses that it may roll; those of a
 // chest show what it may hold. Another item closes both lists again.
 TEST(ItemDetailsPlay, SocketsBonusesAndAChestsContentsAreShownOnRequest) {

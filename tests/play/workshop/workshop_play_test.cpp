@@ -11,6 +11,7 @@
 #include "game/game_instance.hpp"
 #include "gamedata/dialogs/npc_dialog.hpp"
 #include "gamedata/items/base_item.hpp"
+#include "records/extensions/character_relates_data_extensions.hpp"
 #include "records/extensions/inventory_extensions.hpp"
 #include "support/game/starter_game.hpp"
 #include "support/logged_errors.hpp"
@@ -19,6 +20,7 @@
 #include "ui/items/shop/ui_bulk_sell_items.hpp"
 #include "ui/items/view/ui_character_item.hpp"
 #include "ui/items/workshop/ui_refine_item.hpp"
+#include "ui/items/workshop/ui_repair_item.hpp"
 #include "world/buildings/workbench_entities.hpp"
 #include "world/npcs/npc_entity.hpp"
 
@@ -161,6 +163,23 @@ TEST(WorkshopPlay, AnItemViewOpenedFromTheBagComesOverTheRefineWindow) {
     Click("Workshop/Refine/WindowTitle");
     PassTime(0.2f);
     EXPECT_TRUE(priceShows());
+}
+
+// Nothing in the starter game has a repair price: what is worn is priced at nothing and the server turns the repair
+// down.
+TEST(WorkshopPlay, RepairingEverythingWornCostsNothingShownAndIsTurnedDown) {
+    BasePlayerCharacterEntity& hero = EnterTown("Warrior");
+    hero.EquipItems().Add(CharacterItem::Create(IdOf("Oilcloth Hat"), 1, 1));
+    hero.SetGold(1234);
+    ASSERT_FALSE(IsEmptySlot(hero.GetEquipWeapons().rightHand));
+    Engine::Scenes::Find<UIRepairEquipItems>(Engine::Inactive::Include)->Show();
+    PassTime(0.2f);
+    EXPECT_EQ(TextIn("Workshop/RepairEquipment/Gold"), "Gold: 1,234/0");
+    EXPECT_EQ(FindWidget("Workshop/RepairEquipment/NeedItems"), nullptr);
+    EXPECT_EQ(FindWidget("Workshop/RepairEquipment/NeedCurrencies"), nullptr);
+    Click("Workshop/RepairEquipment/RepairAll");
+    WaitUntil([] { return ShowsText("Cannot repair the item"); });
+    EXPECT_EQ(Me().Gold(), 1234);
 }
 
 TEST(WorkshopPlay, AtPimsasTwentyBrothsAreBoughtAndTheRestSoldForTheTotalShown) {

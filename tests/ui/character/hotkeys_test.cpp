@@ -97,6 +97,16 @@ TEST_F(HotkeyBar, DroppingOneSlotOnAnotherSwapsThemAndARefusedDropChangesNeither
     PassTime(0.5f);
     EXPECT_EQ(RelateIdOf("Hotkey2"), "Keelsplitter");
     EXPECT_EQ(RelateIdOf("Hotkey1"), "Capstan Turn");
+
+    // A slot that holds an item swaps the same way.
+    const int bucket = Give(Me(), "Chum Bucket", 2);
+    ASSERT_TRUE(Me().AssignItemHotkey("Hotkey3", Me().NonEquipItems()[bucket]));
+    WaitUntil([] { return !RelateIdOf("Hotkey3").empty(); });
+    StepFrames(2);
+    const std::string item = RelateIdOf("Hotkey3");
+    Drag("HotkeyBar/Hotkey3", "HotkeyBar/Hotkey1");
+    WaitUntil([&item] { return RelateIdOf("Hotkey1") == item; });
+    EXPECT_EQ(RelateIdOf("Hotkey3"), "Capstan Turn");
 }
 
 TEST_F(HotkeyBar, TheAssignerOffersWhatTheSlotTakesAndAssignsItAtOnce) {

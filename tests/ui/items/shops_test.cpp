@@ -1,11 +1,17 @@
+#include "engine/assets/picture.hpp"
 #include "engine/base/math/random.hpp"
+#include "engine/render/texture.hpp"
 #include "engine/widgets/controls/input_field.hpp"
+#include "engine/widgets/graphics/image.hpp"
 #include "game/game_instance.hpp"
 #include "game/rules/base_gameplay_rule.hpp"
 #include "gamedata/items/base_item.hpp"
 #include "gamedata/items/shop/cash_shop_item.hpp"
+#include "gamedata/items/shop/gacha.hpp"
 #include "net/client/client_generic_actions.hpp"
+#include "standins/web_stand_in.hpp"
 #include "support/frames.hpp"
+#include "support/logged_errors.hpp"
 #include "support/player.hpp"
 #include "ui/items/lists/ui_character_items.hpp"
 #include "ui/items/shop/ui_bulk_sell_items.hpp"
@@ -80,6 +86,87 @@ TEST_F(CashShop, ListsTheOffersInTheServersOrderAndBuysOneAtATime) {
     EXPECT_EQ(TextOf("OfferTitle"), "Sea Rations");
 }
 
+// No offer of the starter game has a model; a layout with a preview shows one for an offer that has.
+TEST_F(CashShop, AnOfferWithAModelIsPreviewedOnRequestAndPutAwayAgain) {
+    Show(R"({"template": "screens/shops/cash_shop",
+             "components": {"UICashShop": {"cameraObj": "PreviewCamera", "UImodelPreview": "Preview",
+                                           "modelTransform": "Preview/Stage"}},
+             "overrides": {"Offer": {"components": {"UICashShopItem": {"showButton": "ShowModel"}},
+                 "children": [{"name": "ShowModel",
+                               "components": {"Button": {"text": "Look", "onClick": {"target": "Offer", "action": "ShowModel"}}}}]}},
+             "children": [{"name": "PreviewCamera", "active": false},
+                          {"name": "Preview", "active": false, "children": [
+                              {"name": "Stage"},
+                              {"name": "PutAway", "components": {"Button": {"text": "Put away",
+                                                                            "onClick": {"target": "CashShop", "action": "HideModel"}}}}]}]})");
+    Shop().Show();
+    StepFrames(1);
+    Node& figurine = Node::Create("Figurine");
+    GameInstance::CashShopItems.ValueOr(IdOf("Sea Rations"))->model = &figurine;
+    AnswerInfo({IdOf("Sea Rations"), IdOf("Neap Ring Offer")});
+    ASSERT_TRUE(IsShown("ShowModel"));
+    EXPECT_FALSE(IsShown("Preview"));
+
+    for (int look = 0; look < 2; ++look) {
+        Click("ShowModel");
+        StepFrames(1);
+    }
+    EXPECT_TRUE(IsShown("Preview"));
+    EXPECT_TRUE(IsShown("PreviewCamera"));
+    EXPECT_EQ(NodeNamed("Stage").ChildCount(), 1) << "a second look replaces the first copy";
+
+    UICashShopSelectionManager& offers = Shop().CacheSelectionManager();
+    offers.Select(offers.Get(1));
+    StepFrames(1);
+    EXPECT_FALSE(IsShown("ShowModel"));
+
+    Click("PutAway");
+    StepFrames(1);
+    EXPECT_FALSE(IsShown("Preview"));
+    EXPECT_FALSE(IsShown("PreviewCamera"));
+    EXPECT_EQ(NodeNamed("Stage").ChildCount(), 0);
+}
+
+// A layout may load an offer's own picture again with a control; one that cannot be had is hidden.
+TEST_F(CashShop, APressLoadsTheOffersOwnPictureAndOneThatCannotBeHadIsHidden) {
+    WebStandIn web;
+    web.On("GET", "/ring.png", WebAnswer{.body = Engine::Picture::Filled(3, 2).EncodePng()});
+    CashShopItem& ring = *GameInstance::CashShopItems.ValueOr(IdOf("Neap Ring Offer"));
+    ring.externalIconUrl = web.Url("/ring.png");
+    Show(R"({"template": "screens/shops/cash_shop",
+             "overrides": {"Offer": {"components": {"UICashShopItem": {"rawImageExternalIcon": "OfferPicture"}},
+                 "children": [{"name": "OfferPicture", "components": {"Image": {}}},
+                              {"name": "Reload", "components": {"Button": {"text": "Picture",
+                                  "onClick": {"target": "Offer", "action": "LoadExternalIcon"}}}}]}}})");
+    Shop().Show();
+    StepFrames(1);
+    web.Hold("/ring.png");
+    AnswerInfo({IdOf("Neap Ring Offer"), IdOf("Sea Rations")});
+    Image& picture = *NodeNamed("OfferPicture").FindComponent<Image>();
+    Click("Reload");
+    // Another offer chosen while the picture is on its way: the picture comes too late for it.
+    UICashShopSelectionManager& offers = Shop().CacheSelectionManager();
+    offers.Select(offers.Get(1));
+    StepFrames(1);
+    web.Release();
+    PassTime(1);
+    EXPECT_FALSE(IsShown("OfferPicture"));
+    EXPECT_FALSE(picture.GetTexture());
+
+    offers.Select(offers.Get(0));
+    StepUntil([&] { return picture.GetTexture() != nullptr; });
+    picture.SetTexture(nullptr);
+    Click("Reload");
+    StepUntil([&] { return picture.GetTexture() != nullptr; });
+    EXPECT_TRUE(IsShown("OfferPicture"));
+    EXPECT_EQ(picture.GetTexture()->Width(), 3);
+
+    const ExpectedErrors errors("Error occuring when load texture from");
+    ring.externalIconUrl = web.Url("/missing.png");
+    Click("Reload");
+    StepUntil([&] { return !IsShown("OfferPicture"); });
+}
+
 TEST_F(CashShop, TheAmountFieldStaysBetweenOneAndNinetyNineAndScalesThePrice) {
     AnswerInfo({IdOf("Neap Ring Offer")});
     InputField& amount = Get<InputField>("BuyAmount");
@@ -147,6 +234,35 @@ TEST_F(Gachas, ALuckyOpeningHandsOverToTheNextFloor) {
         EXPECT_EQ(ground.IsVisible(), !climbs);
         EXPECT_EQ(Get<UIGachas>("Upstairs").IsVisible(), climbs);
     }
+}
+
+// A box may bring a picture of its own from the web; the picture of the box chosen last is the one shown.
+TEST_F(Gachas, TheDialogShowsThePictureOfTheBoxChosenLast) {
+    WebStandIn web;
+    web.On("GET", "/net.png", WebAnswer{.body = Engine::Picture::Filled(3, 2).EncodePng()});
+    web.On("GET", "/haul.png", WebAnswer{.body = Engine::Picture::Filled(5, 4).EncodePng()});
+    GameInstance::Gachas.ValueOr(IdOf("Lucky Net"))->externalIconUrl = web.Url("/net.png");
+    GameInstance::Gachas.ValueOr(IdOf("Morning Haul"))->externalIconUrl = web.Url("/haul.png");
+    UIGachaSelectionManager& manager = Panel().CacheSelectionManager();
+    const Image& picture = *NodeNamed("BoxPicture").FindComponent<Image>();
+
+    web.Hold("/net.png");
+    manager.Select(manager.Get(0));
+    StepUntil([&] { return web.CountRequests("/net.png") >= 1; });
+    manager.Select(manager.Get(1));
+    StepUntil([&] { return picture.GetTexture() != nullptr; });
+    EXPECT_TRUE(IsShown("BoxPicture"));
+    EXPECT_EQ(picture.GetTexture()->Width(), 5);
+
+    web.Release();
+    PassTime(1);
+    EXPECT_EQ(picture.GetTexture()->Width(), 5) << "the answer for the box chosen before comes too late";
+
+    // A box without a picture of its own hides it.
+    GameInstance::Gachas.ValueOr(IdOf("Lucky Net"))->externalIconUrl.clear();
+    manager.Select(manager.Get(0));
+    StepFrames(1);
+    EXPECT_FALSE(IsShown("BoxPicture"));
 }
 
 class Selling : public WorkshopTest {};

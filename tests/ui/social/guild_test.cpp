@@ -169,8 +169,9 @@ TEST_F(GuildPanels, TheSmallEditorsStartFromTheGuildAndSendWhatIsChanged) {
     EXPECT_FALSE(editors.FindDescendant("Name")->IsActive());
 }
 
-// A layout may give the panel the second message, the auto-accept switch and a details view of the guild skills.
-TEST_F(GuildPanels, ThePanelSendsTheSecondMessageAndTheEmblemAndDetailsAGuildSkillUntilClosed) {
+// A layout may give the panel the second message, the auto-accept switch and details views of the guild skills, the
+// roles and the members.
+TEST_F(GuildPanels, ThePanelSendsTheSecondMessageAndTheEmblemAndDetailsASkillARoleAndAMemberUntilClosed) {
     Found();
     GameInstance::JoinedGuild->guildMessage2 = "Nets at dusk.";
     GameInstance::JoinedGuild->autoAcceptRequests = true;
@@ -178,13 +179,22 @@ TEST_F(GuildPanels, ThePanelSendsTheSecondMessageAndTheEmblemAndDetailsAGuildSki
                                                                                          "size": [60, 40]}},
                                           "children": [{"name": "Motd2", "components": {"InputField": {}}},
                                                        {"name": "Open", "components": {"Toggle": {}}},
-                                                       {"template": "screens/groups/guild_skill", "active": false}]})");
+                                                       {"template": "screens/groups/guild_skill", "active": false},
+                                                       {"name": "RoleDetails", "template": "screens/social/guild_role_row",
+                                                        "active": false},
+                                                       {"name": "MemberDetails",
+                                                        "template": "screens/social/guild_member_row",
+                                                        "active": false}]})");
     auto* motd2 = extras.FindDescendant("Motd2")->FindComponent<Engine::InputField>();
     auto* open = extras.FindDescendant("Open")->FindComponent<Engine::Toggle>();
     auto* details = extras.FindDescendant("GuildSkill")->FindComponent<UIGuildSkill>();
     panel->inputFieldMessage2 = motd2;
     panel->toggleAutoAcceptRequests = open;
     panel->uiSkillDialog = details;
+    auto* roleDetails = extras.FindDescendant("RoleDetails")->FindComponent<UIGuildRole>();
+    auto* memberDetails = extras.FindDescendant("MemberDetails")->FindComponent<UIGuildCharacter>();
+    panel->uiRoleDialog = roleDetails;
+    panel->uiMemberDialog = memberDetails;
     panel->Show();
     PassTime(0.1f);
     EXPECT_EQ(UI::TextOf(motd2), "Nets at dusk.");
@@ -205,12 +215,65 @@ TEST_F(GuildPanels, ThePanelSendsTheSecondMessageAndTheEmblemAndDetailsAGuildSki
     details->Hide();
     EXPECT_EQ(skills.SelectedUI(), nullptr);
 
+    UIGuildRoleSelectionManager& roles = panel->RoleSelectionManager();
+    Click("RolesTab");
+    ASSERT_GE(roles.Count(), 2);
+    roles.Select(roles.Get(1));
+    EXPECT_TRUE(roleDetails->IsVisible());
+    EXPECT_EQ(roleDetails->Data().roleName, "Deckhand");
+    roleDetails->Hide();
+    EXPECT_EQ(roles.SelectedUI(), nullptr);
+
+    auto& members = panel->MemberSelectionManager();
+    Click("MembersTab");
+    members.Select(members.Get(1));
+    EXPECT_TRUE(memberDetails->IsVisible());
+    EXPECT_EQ(memberDetails->Data().characterName, "Pell");
+    memberDetails->Hide();
+    EXPECT_EQ(members.SelectedUI(), nullptr);
+
     // A member who does not lead sends nothing from the same buttons.
     GameInstance::JoinedGuild->SetLeader("m2");
     const int sent = static_cast<int>(guilds->sent.size());
     panel->OnClickSetGuildMessage2();
     panel->OnClickSetGuildIcon();
     EXPECT_EQ(static_cast<int>(guilds->sent.size()), sent);
+}
+
+TEST_F(GuildPanels, TheLeaderSwitchesEntryWithoutAskingAndTheSwitchFollowsTheGuild) {
+    // Opening the panel on a guild that lets everyone in asks nothing, least of all for a member who does not lead.
+    Found();
+    GameInstance::JoinedGuild->autoAcceptRequests = true;
+    GameInstance::JoinedGuild->SetLeader("m2");
+    panel->Show();
+    PassTime(0.1f);
+    EXPECT_EQ(guilds->Count("ChangeGuildAutoAcceptRequests"), 0);
+    panel->Hide();
+    GameInstance::JoinedGuild.reset();
+    Found();
+    panel->Show();
+    ClientGuildActions::NotifyGuildUpdated(UpdateGuildMessage::UpdateType::Create, &*GameInstance::JoinedGuild);
+    PassTime(0.1f);
+    const auto& autoAccept = *screen->FindDescendant("AutoAccept")->FindComponent<Engine::Toggle>();
+    EXPECT_FALSE(autoAccept.IsOn());
+
+    Click("AutoAccept");
+    ASSERT_EQ(guilds->Count("ChangeGuildAutoAcceptRequests"), 1);
+    EXPECT_TRUE(guilds->askedChangeGuildAutoAcceptRequests.autoAcceptRequests);
+
+    // The switch follows each change that the guild's updates bring, and following asks nothing.
+    for (const bool isOn : {true, false, true}) {
+        GameInstance::JoinedGuild->autoAcceptRequests = isOn;
+        ClientGuildActions::NotifyGuildUpdated(UpdateGuildMessage::UpdateType::SetAutoAcceptRequests,
+                                               &*GameInstance::JoinedGuild);
+        PassTime(0.1f);
+        EXPECT_EQ(autoAccept.IsOn(), isOn);
+    }
+    panel->Hide();
+    panel->Show();
+    PassTime(0.1f);
+    EXPECT_TRUE(autoAccept.IsOn());
+    EXPECT_EQ(guilds->Count("ChangeGuildAutoAcceptRequests"), 1);
 }
 
 TEST_F(GuildPanels, DonationsBeyondWhatThePlayerHasAreRefusedHere) {
@@ -262,6 +325,21 @@ TEST_F(GuildPanels, AnotherEmblemKeepsTheStoresOfTheGuild) {
     GameInstance::JoinedGuild->options.clear();
     updater.UpdateData(GameInstance::GuildIcons.ValueOr(IconId(0)));
     EXPECT_EQ(GuildOptions::Read(guilds->askedChangeGuildOptions.options), (GuildOptions{IconId(0), 0, 0}));
+}
+
+TEST_F(GuildPanels, OutsideAGuildThePickerOffersEveryEmblemFromTheFirstAndSendsNone) {
+    panel->Show();
+    UIGuildIconEditing& picker = *screen->FindInChildren<UIGuildIconEditing>(Engine::Inactive::Include);
+    picker.Show();
+    PassTime(0.1f);
+    UIGuildIconSelectionManager& icons = picker.CacheSelectionManager();
+    EXPECT_EQ(icons.Count(), static_cast<int>(GameInstance::GuildIcons.size()));
+    ASSERT_NE(icons.SelectedUI(), nullptr);
+    EXPECT_EQ(icons.SelectedUI()->Data()->DataId(), IconId(0));
+    ASSERT_NE(picker.selectedIcons[0]->Data(), nullptr);
+    EXPECT_EQ(picker.selectedIcons[0]->Data()->DataId(), IconId(0));
+    Click("GuildIcons/UseEmblem");
+    EXPECT_EQ(guilds->Count("ChangeGuildOptions"), 0);
 }
 
 TEST_F(GuildPanels, FoundingAsksOnceAndOnlyAtTheRequiredLevel) {

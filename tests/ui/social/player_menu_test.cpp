@@ -6,6 +6,7 @@
 #include "records/character/player_character_data.hpp"
 #include "support/game/starter_game.hpp"
 #include "support/widget_screen.hpp"
+#include "ui/social/groups/ui_social_character.hpp"
 #include "ui/social/ui_player_activate_menu.hpp"
 
 #include <gtest/gtest.h>
@@ -89,6 +90,28 @@ TEST_F(PlayerMenu, ShowsTheOtherPlayerAndClosesOnAFriendRequest) {
     LanguageManager::ChangeLanguage("ENG");
     Click("Arkadaşlık iste");
     EXPECT_FALSE(menu->IsVisible());
+}
+
+// A layout may give a social list's rows a button to the menu; the player's own row opens nothing.
+TEST_F(PlayerMenu, ARowOpensTheMenuOnItsMemberButNotOnThePlayer) {
+    Engine::Node& rows = ShowScreen(R"({"name": "Row", "template": "screens/social/social_row", "children": [
+        {"name": "More", "components": {"Button": {"text": "...",
+                                                   "onClick": {"target": "Row", "action": "OnClickShowPlayerActivateMenu"}}}}]})");
+    auto& row = *rows.FindInChildren<UISocialCharacter>();
+    row.uiPlayerActivateMenu = menu.Get();
+    row.SetData(SocialCharacterData{.id = Me().Id(), .characterName = Me().CharacterName(), .level = 3});
+    Click("Row/More");
+    PassTime(0.6f);
+    EXPECT_FALSE(menu->IsVisible());
+
+    row.SetData(SocialCharacterData{
+        .id = "member-1", .characterName = "Ösel Çakır", .level = 12, .factionId = Me().FactionId()});
+    Click("Row/More");
+    PassTime(0.6f);
+    ASSERT_TRUE(menu->IsVisible());
+    EXPECT_EQ(menu->Character()->Id(), "member-1");
+    EXPECT_EQ(menu->Character()->Level(), 12);
+    EXPECT_TRUE(ShowsText("Ösel Çakır"));
 }
 
 TEST_F(PlayerMenu, OnlyOneMenuStaysOpen) {

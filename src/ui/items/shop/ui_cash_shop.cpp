@@ -1,6 +1,5 @@
 #include "ui/items/shop/ui_cash_shop.hpp"
 
-#include "core/assets/external_texture_manager.hpp"
 #include "core/scene_utils.hpp"
 #include "engine/scene/instantiate.hpp"
 #include "engine/widgets/controls/input_field.hpp"
@@ -168,17 +167,8 @@ void UICashShopItem::ShowModel() {
 
 void UICashShopItem::LoadExternalIcon() {
     if (_data) {
-        LoadIcon(_data->externalIconUrl);
-    }
-}
-
-Engine::Task<> UICashShopItem::LoadIcon(std::string url) {
-    std::shared_ptr<Engine::Texture> texture = co_await ExternalTextureManager::Load(std::move(url));
-    if (rawImageExternalIcon) {
-        UI::SetActive(rawImageExternalIcon, texture != nullptr);
-        if (texture) {
-            rawImageExternalIcon->SetTexture(std::move(texture));
-        }
+        // The same load as the view's own, so that of two loads the one asked for last counts.
+        SetRawImageExternalTexture(rawImageExternalIcon, _data->externalIconUrl);
     }
 }
 

@@ -59,7 +59,6 @@ protected:
     void UpdateData() override;
 
 private:
-    Engine::Task<> LoadIcon(std::string url);
     void UpdatePrices() const;
 };
 

@@ -53,10 +53,10 @@ void UIGacha::UpdateData() {
     }
     SetImageGameDataIcon(imageIcon, icon);
     if (rawImageExternalIcon) {
-        const bool hasAddress = _data && !_data->externalIconUrl.empty();
-        UI::SetActive(rawImageExternalIcon, hasAddress);
-        if (hasAddress) {
-            LoadExternalIcon(_data->externalIconUrl);
+        _externalIconUrl = _data ? _data->externalIconUrl : std::string();
+        UI::SetActive(rawImageExternalIcon, !_externalIconUrl.empty());
+        if (!_externalIconUrl.empty()) {
+            LoadExternalIcon(_externalIconUrl);
         }
     }
     UI::SetText(uiTextSingleModeOpenPrice, Engine::Text::N0(_data ? _data->openCashPrice : 0));
@@ -68,9 +68,9 @@ void UIGacha::UpdateData() {
 }
 
 Engine::Task<> UIGacha::LoadExternalIcon(std::string url) {
-    Engine::Result<Engine::Picture> picture = co_await Engine::Http::GetPicture(std::move(url));
+    Engine::Result<Engine::Picture> picture = co_await Engine::Http::GetPicture(url);
     // On an error the image keeps what it had.
-    if (picture && rawImageExternalIcon) {
+    if (picture && rawImageExternalIcon && url == _externalIconUrl) {
         rawImageExternalIcon->SetTexture(std::make_shared<Engine::Texture>(std::move(*picture)));
     }
 }

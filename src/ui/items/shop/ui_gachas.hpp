@@ -40,6 +40,9 @@ protected:
 
 private:
     Engine::Task<> LoadExternalIcon(std::string url);
+
+    /// The picture asked for last; an answer for any other comes too late to be shown.
+    std::string _externalIconUrl;
 };
 
 /// Opens the server's gacha boxes; after an opening, by chance, the next floor takes over.
