@@ -3,6 +3,7 @@
 #include "core/dev_ext_utils.hpp"
 #include "engine/base/log.hpp"
 #include "engine/base/objects/type_registry.hpp"
+#include "engine/scene/frame.hpp"
 #include "game/definitions/insignia.hpp"
 #include "game/definitions/message_manager.hpp"
 #include "game/definitions/small_settings.hpp"
@@ -32,6 +33,7 @@ void InstallGameRules() {
                           SocialSystemSetting, VehicleType>();
     DevExtUtils::AddInstanceMethod<GameInstance>("Awake", DevExtAwake);
     DevExtUtils::AddInstanceMethod<GameInstance>("LoadedGameData", DevExtLoadedGameData);
+    Engine::Frame::On(Engine::Phase::Shutdown).Add(&GameRegistry::ClearAllData);
 }
 
 } // namespace Fenwyr

@@ -101,6 +101,11 @@ void GameRegistry::ClearData() {
     ClearAll(MapWarpPortals, MapNpcs, MapInfos);
 }
 
+void GameRegistry::ClearAllData() {
+    ClearData();
+    CashShopItems.clear();
+}
+
 void GameRegistry::AddCharacters(const std::vector<BaseCharacter*>& characters) {
     for (BaseCharacter* character : characters) {
         if (AddGameData(Characters, character)) {

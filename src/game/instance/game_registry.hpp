@@ -109,6 +109,8 @@ public:
 
     /// Empties every registry but `CashShopItems`.
     static void ClearData();
+    /// Empties every registry, as the definitions and templates that they point to end at shutdown.
+    static void ClearAllData();
 
     /// False only for a missing entry.
     template <typename T>

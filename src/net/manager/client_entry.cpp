@@ -30,9 +30,13 @@ UITextKeys ReadKickMessage(Engine::ByteSpan data) {
 
 /// Takes the place of a map that this client's content lacks.
 MapInfo& BareMap(const std::string& id) {
-    static MapInfo& map = Engine::Content::Create<MapInfo>();
-    map.id = id;
-    return map;
+    // Made again after a shutdown, which ends it with the rest of the game data.
+    static Engine::Ref<MapInfo> s_map;
+    if (!s_map) {
+        s_map = &Engine::Content::Create<MapInfo>();
+    }
+    s_map->id = id;
+    return *s_map;
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "engine/assets/keyed_asset.hpp"
 #include "engine/base/files.hpp"
 #include "engine/base/text/json.hpp"
+#include "engine/scene/frame.hpp"
 #include "engine/scene/instantiate.hpp"
 #include "support/alarm_bell.hpp"
 #include "support/frames.hpp"
@@ -82,6 +83,25 @@ TEST_F(Authored, AssetsReferToEachOtherInRingsAndLoadAfterAllFields) {
         Content::Unload(gate);
         EXPECT_FALSE(handle);
         EXPECT_EQ(Content::FindAll<GuardPost>().size(), 1U);
+    });
+}
+
+// Shutdown ends the templates, and with them the assets that point into them; the next run reads both afresh.
+TEST_F(Authored, ShutdownEndsTheAssetsWithTheTemplatesThatTheyReferTo) {
+    // Authors the same files as the tests above.
+    RunInFreshProcess([] {
+        Content::AddFile("templates/bell.json", R"({ "components": { "AlarmBell": { "radius": 4 } } })");
+        Content::AddFile("data/posts.json", R"({ "Gate": { "type": "GuardPost", "bell": "templates/bell" } })");
+        const Ref<GuardPost> gateBefore = Content::Find<GuardPost>("Gate");
+        const Ref<AlarmBell> bellBefore = gateBefore->bell;
+
+        Frame::Shutdown();
+        EXPECT_FALSE(gateBefore);
+        EXPECT_FALSE(bellBefore);
+        const GuardPost& gate = *Content::Find<GuardPost>("Gate");
+        ASSERT_TRUE(gate.bell);
+        EXPECT_FALSE(gate.bell->IsDestroyed());
+        EXPECT_EQ(gate.loadedRadius, 4);
     });
 }
 

@@ -2,12 +2,16 @@
 #include "entities/player/base_player_character_entity.hpp"
 #include "game/game_instance.hpp"
 #include "net/asking.hpp"
+#include "net/client/hubs/client_guild_actions.hpp"
 #include "records/social/guild_data.hpp"
 #include "support/game/play.hpp"
 #include "support/game/puppet_guest.hpp"
 #include "support/game/starter_game.hpp"
 
 #include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
 
 namespace Fenwyr::Testing {
 namespace {
@@ -38,6 +42,46 @@ TEST(GuildInvitation, IsTurnedDownOrJoinedFromItsWindow) {
     Click("GuildInvitation/Join");
     WaitUntil([] { return Members() == 2; });
     WaitUntil([] { return FindWidget("GuildInvitation") == nullptr; });
+}
+
+// An invitation that comes in while the answer to another is on its way stays open, whether that one was turned down
+// or joined.
+TEST(GuildInvitation, TheAnswerToOneInvitationLeavesTheNextOneOpen) {
+    StartStarterGame();
+    HostOnLan(NewDeckhand("Ninja", "Hero"));
+    PuppetGuest skipper(NewDeckhand("Sura", "Skipper"));
+    PuppetGuest bosun(NewDeckhand("Warrior", "Bosun"));
+    std::vector<GuildInvitationData> invitations;
+    ClientGuildActions::onNotifyGuildInvitation.Add(
+        [&](const GuildInvitationData& data) { invitations.push_back(data); });
+    for (const auto& [inviter, guildName] : {std::pair(&skipper, "Wardens"), std::pair(&bosun, "Rovers")}) {
+        inviter->Entity()->SetGold(20000);
+        ASSERT_EQ(Outcome(inviter->Ask(Ids::CreateGuild, {guildName})), "done");
+        ASSERT_EQ(Outcome(inviter->Ask(Ids::SendGuildInvitation, {Me().Id()})), "done");
+    }
+    WaitUntil([&] { return invitations.size() == 2; });
+    const GuildInvitationData wardens = invitations[0];
+    const GuildInvitationData rovers = invitations[1];
+    ClientGuildActions::NotifyGuildInvitation(wardens);
+    PassTime(0.1f);
+
+    // Each time the next one comes in just ahead of the answer.
+    ClientGuildActions::onResponseDeclineGuildInvitation.Add([&](const ResponseContext&, AckResponseCode, const auto&) {
+        ClientGuildActions::NotifyGuildInvitation(rovers);
+    });
+    Click("GuildInvitation/TurnDown");
+    PassTime(0.5f);
+    EXPECT_TRUE(FindWidget("GuildInvitation/Join"));
+    EXPECT_TRUE(ShowsText("Rovers"));
+
+    ClientGuildActions::onResponseAcceptGuildInvitation.Add([&](const ResponseContext&, AckResponseCode, const auto&) {
+        ClientGuildActions::NotifyGuildInvitation(wardens);
+    });
+    Click("GuildInvitation/Join");
+    WaitUntil([&] { return GameInstance::JoinedGuild && GameInstance::JoinedGuild->id == rovers.GuildId; });
+    PassTime(0.5f);
+    EXPECT_TRUE(FindWidget("GuildInvitation/Join"));
+    EXPECT_TRUE(ShowsText("Wardens"));
 }
 
 // The leader sends a member away from the panel once he has said yes to the question.

@@ -5,12 +5,16 @@
 #include "engine/base/files.hpp"
 #include "engine/base/guarded.hpp"
 #include "engine/scene/component.hpp"
+#include "engine/scene/frame.hpp"
 
 namespace Fenwyr::Engine {
 
 Library& Library::Get() {
-    // Never destroyed: game data is held by plain pointer from static registries.
-    static auto* library = new Library;
+    // Never destroyed: game data is held by plain pointer from static registries until shutdown, which ends it.
+    static auto* library = [] {
+        Frame::On(Phase::Shutdown).Add([] { Get().EndAll(); });
+        return new Library;
+    }();
     return *library;
 }
 
@@ -50,6 +54,7 @@ void Library::IndexNewFiles() {
         if (!file) {
             continue;
         }
+        _indexedFiles.push_back(key);
         for (const auto& [name, json] : file->value.Members()) {
             if (Asset* asset = MakeAsset(name, json, Place(file->key, name))) {
                 _entriesByName[name].push_back(&_entries.emplace_back(Entry{asset, &json, file->key}));
@@ -173,6 +178,23 @@ void Library::Unload(Asset& asset) {
         asset.OnUnload();
         asset.MarkDestroyed();
     }
+}
+
+void Library::EndAll() {
+    _queue.clear();
+    _awaitingCallback.clear();
+    for (const std::unique_ptr<Asset>& asset : _assets) {
+        Guarded("Content", [&] { Unload(*asset); });
+    }
+    _entriesByName.clear();
+    _entries.clear();
+    _templates.clear();
+    _assets.clear();
+    _parsed.clear();
+    faults = {};
+    std::vector<std::string> files = std::exchange(_indexedFiles, {});
+    std::ranges::move(_unindexedFiles, std::back_inserter(files));
+    _unindexedFiles = std::move(files);
 }
 
 void Library::Finish() {

@@ -57,6 +57,10 @@ public:
     Asset& Adopt(std::unique_ptr<Asset> asset);
     void Unload(Asset& asset);
 
+    /// Ends every asset, as shutdown does to the templates that assets refer to, and forgets every file read. What is
+    /// asked for after that is made afresh from the files, as in a new run.
+    void EndAll();
+
     void Queue(FieldsToRead fields) { _queue.push_back(std::move(fields)); }
     void QueueLoadCallback(Asset& asset) { _awaitingCallback.push_back(&asset); }
     void Finish();
@@ -73,6 +77,8 @@ private:
     Asset& Request(Entry& entry);
 
     std::vector<std::string> _unindexedFiles;
+    /// In the order they were indexed in.
+    std::vector<std::string> _indexedFiles;
     /// The member's key is the file's, at an address that stays.
     std::unordered_map<std::string, std::optional<JsonMember>> _parsed;
     std::vector<std::unique_ptr<Asset>> _assets;
