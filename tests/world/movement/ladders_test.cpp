@@ -4,6 +4,7 @@
 #include "world/movement/ladders/character_ladder_component.hpp"
 #include "world/movement/ladders/ladder.hpp"
 #include "world/movement/movement_stage.hpp"
+#include "world/vehicles/vehicle_entity.hpp"
 
 namespace Fenwyr {
 namespace {
@@ -118,6 +119,32 @@ TEST(LadderClips, AClimberPlaysItsStepOnAndStepOffClipsAtTheBottom) {
     Release(0.5f);
     EXPECT_EQ(Climber().ClimbingLadder(), nullptr);
     EXPECT_TRUE(played.contains("Punch"));
+}
+
+TEST(Climbers, LetGoOfTheLadderWhenTheyRide) {
+    Engine::Content::AddFile("templates/pony.json", R"({"components": {
+        "NetworkIdentity": {},
+        "VehicleEntity": {"hp": 50, "level": 1, "seats": [{"passengingTransform": "Saddle", "exitTransform": "Step"}]},
+        "CharacterController": {"center": [0, 0.5, 0], "radius": 0.4, "height": 1},
+        "CharacterControllerEntityMovement": {}},
+      "children": [{"name": "Saddle", "position": [0, 1, 0]}, {"name": "Step", "position": [3, 0, 0]}]})");
+    HostAs("controller");
+    Me().Teleport(kBeforeLadder, Math::kIdentity, false);
+    const auto& climber = *Me().FindComponent<CharacterLadderComponent>();
+    Press(Math::kBack, Forward, 0.6f);
+    ASSERT_NE(climber.ClimbingLadder(), nullptr);
+
+    Me().Mount(Engine::Content::Find<VehicleEntity>("templates/pony"));
+    PassTime(0.5f);
+    ASSERT_NE(Me().PassengingVehicleEntity(), nullptr);
+    Me().CallCmdExitVehicle();
+    PassTime(0.5f);
+    ASSERT_EQ(Me().PassengingVehicleEntity(), nullptr);
+    EXPECT_EQ(climber.ClimbingLadder(), nullptr);
+    const Vector3 dismounted = Me().Position();
+    Press(Math::kRight, Forward, 0.5f);
+    EXPECT_GT(Me().Position().x, dismounted.x + 1.0f) << "walks away on foot";
+    EXPECT_FALSE(HasFlag(Me().GetMovementState(), IsClimbing));
 }
 
 /// The other 3D movers, whose shapes are a navigation agent and a rigid capsule, given the means to climb.

@@ -26,6 +26,10 @@ ILadderEnterExitModel* LadderModelOf(const BaseGameEntity& entity) {
 } // namespace
 
 void CharacterLadderComponent::EntityUpdate() {
+    // A rider has left the rungs, and would otherwise climb again wherever it gets off.
+    if (_climbingLadder && Entity().PassengingVehicleEntity()) {
+        LetGo();
+    }
     if (_enterExitState == EnterExitState::ConfirmAwaiting &&
         Engine::Time::PreciseUnscaledTime() - _enterOrExitTime > kConfirmationTimeout) {
         _enterExitState = EnterExitState::None;
