@@ -101,6 +101,10 @@ bool Approximately(const Vector3& a, const Vector3& b) {
     return Distance(a, b) <= kTinyLength;
 }
 
+bool Approximately(const Quaternion& a, const Quaternion& b) {
+    return std::abs(glm::dot(a, b)) > 1.0f - 1e-6f;
+}
+
 float Repeat(float value, float length) {
     if (length <= 0.0f) {
         return 0.0f;

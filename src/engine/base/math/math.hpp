@@ -105,6 +105,8 @@ bool IsFinite(const Quaternion& value);
 bool Approximately(float a, float b);
 /// No further apart than `kTinyLength`.
 bool Approximately(const Vector3& a, const Vector3& b);
+/// The same turn but for rounding.
+bool Approximately(const Quaternion& a, const Quaternion& b);
 
 /// Unlike `std::clamp` this accepts crossed limits, as authored data may have: the lower one is tested first.
 template <typename T>
