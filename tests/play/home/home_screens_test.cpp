@@ -1,5 +1,6 @@
 #include "characters/player_character.hpp"
 #include "characters/player_data.hpp"
+#include "characters/player_entity_meta_data.hpp"
 #include "core/generic_utils.hpp"
 #include "core/text/language_manager.hpp"
 #include "engine/base/text/text.hpp"
@@ -173,6 +174,52 @@ TEST(HomeScreens, RaceTogglesOfferTheBodiesOfTheRacesSwitchedOn) {
     broadToggle.SetOn(false);
     PassTime(0.2f);
     EXPECT_EQ(offered().size(), 8u);
+}
+
+// A body that an entry of the database describes is offered under the entry's title with the entry's classes. Its
+// face slider writes the new character's public floats; choosing another body forgets what the slider wrote.
+TEST(HomeScreens, AnEntryOfTheDatabaseOffersItsBodyWhoseFaceSliderShapesTheNewCharacter) {
+    Content::AddFile("bodies/selkie.json", R"({"template": "templates/players/shaman_slender",
+      "components": {"PlayerCharacterBlendshapeComponent": {"settingIdPrefix": "FACE_", "skinnedMeshRenderer": "Mesh",
+        "options": [{"defaultTitle": "Brow", "blendshapeName": "Brow", "defaultValue": 0.25, "minValue": 0,
+                     "maxValue": 2}]}}})");
+    Content::AddFile("data/selkie.json", R"({"Selkie": {"type": "PlayerCharacterEntityMetaData",
+      "defaultTitle": "Selkie", "entityTemplate": "bodies/selkie", "characterDatabases": ["Sura"]}})");
+    StartStarterGame();
+    GameInstance::AddManyGameData(GameInstance::PlayerCharacterEntityMetaDataList,
+                                  {Content::Find<PlayerCharacterEntityMetaData>("Selkie")});
+    const int brow = GenericUtils::GenerateHashId("FACE_Brow");
+    // What was saved of a character: its body, its class and what the slider wrote.
+    const auto created = [brow](std::string_view name) {
+        for (const auto& character : LanRpgNetworkManager::SaveSystem().LoadCharacters()) {
+            if (character->CharacterName() == name) {
+                return std::tuple(character->EntityId(), character->DataId(), GetPublicFloat32(*character, brow, -1));
+            }
+        }
+        throw std::runtime_error(std::string(name) + " was not saved");
+    };
+    Click("Play alone");
+
+    for (const bool isKept : {false, true}) {
+        Click("New deckhand");
+        Click("Selkie");
+        UICharacterCreate& create = Screen<UICharacterCreate>();
+        ASSERT_TRUE(create.SelectedPlayerCharacter());
+        EXPECT_EQ(create.SelectedPlayerCharacter()->DataId(), IdOf("Sura"));
+        EXPECT_TRUE(ShowsText("Brow"));
+        // The middle of the slider, which runs from 0 to 2.
+        Click("Shapes/Slider");
+        if (!isKept) {
+            Click("Broad Warrior");
+            EXPECT_FALSE(ShowsText("Brow"));
+        }
+        TypeInto("NameInput", isKept ? "Pearl" : "Oar");
+        Click("CreateButton");
+    }
+    const auto [entity, characterClass, shaped] = created("Pearl");
+    EXPECT_EQ(std::pair(entity, characterClass), std::pair(IdOf("Selkie"), IdOf("Sura")));
+    EXPECT_NEAR(shaped, 1.0f, 0.05f);
+    EXPECT_EQ(std::get<2>(created("Oar")), -1);
 }
 
 TEST(HomeScreens, TheNameIsTrimmedAndMustFitTheLimits) {

@@ -238,6 +238,18 @@ TEST(GameplayScreen, ATradeRequestIsAnsweredAndOpensTheTradeWindow) {
         PassTime(0.5f);
         SavePicture("gameplay_trade");
     });
+    // A click on an offered stack shows its details; closed by other means, they leave the stack unchosen, so that the
+    // next click shows them again.
+    UIDealing& trade = *Engine::Scenes::Find<UIDealing>();
+    Engine::Node& offered = *trade.uiDealingItemsContainer;
+    WaitUntil([&] { return offered.ChildCount() > 0 && offered.Child(0).IsActive(); }, 5);
+    UIDealingItem& details = *trade.uiItemDialog;
+    Click(offered.Child(0));
+    ASSERT_TRUE(details.IsVisible());
+    details.Hide();
+    PassTime(0.1f);
+    Click(offered.Child(0));
+    EXPECT_TRUE(details.IsVisible());
     // Gold is offered from the window's own button, and the other side sees the sum.
     Click("Dealing/Mine/OfferGold");
     WaitUntil([] { return FindWidget("InputDialog/Input") != nullptr; }, 5);

@@ -13,9 +13,12 @@
 #include "gamedata/items/base_item.hpp"
 #include "records/extensions/character_relates_data_extensions.hpp"
 #include "records/extensions/inventory_extensions.hpp"
+#include "support/game/controls.hpp"
 #include "support/game/starter_game.hpp"
 #include "support/logged_errors.hpp"
+#include "support/widget_screen.hpp"
 #include "ui/items/crafting/ui_crafting_queue_items.hpp"
+#include "ui/items/crafting/ui_item_craft.hpp"
 #include "ui/items/lists/ui_character_items.hpp"
 #include "ui/items/shop/ui_bulk_sell_items.hpp"
 #include "ui/items/view/ui_character_item.hpp"
@@ -25,6 +28,8 @@
 #include "world/npcs/npc_entity.hpp"
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace Fenwyr {
 namespace {
@@ -67,24 +72,28 @@ void AskAt(std::string_view npc, int menuIndex) {
     }
 }
 
-/// The bag on a canvas of its own, as the gameplay screen would open it beside the workshop windows.
-void OpenBag() {
-    Engine::Content::AddFile("screens/test_bag.json",
-                             R"({"name": "Items", "components": {"Canvas": {"sortingOrder": 20}, "CanvasScaler": {}},
-        "children": [{"name": "Bag", "template": "screens/items/bag", "active": true,
-                      "components": {"RectTransform": {"anchor": "Right", "position": [-16, 40], "pivot": [1, 0.5]}}}]})");
+/// The bag on a canvas of its own, as the gameplay screen would open it beside the workshop windows, with any other
+/// nodes given as the rest of a JSON list.
+void OpenBag(std::string_view besides = {}) {
+    Engine::Content::AddFile(
+        "screens/test_bag.json",
+        fmt::format(R"({{"name": "Items", "components": {{"Canvas": {{"sortingOrder": 20}}, "CanvasScaler": {{}}}},
+        "children": [{{"name": "Bag", "template": "screens/items/bag", "active": true,
+                      "components": {{"RectTransform": {{"anchor": "Right", "position": [-16, 40], "pivot": [1, 0.5]}}}}}}{}]}})",
+                    besides));
     Engine::Instantiate(*Engine::Content::Find<Engine::Node>("screens/test_bag"));
     PassTime(0.5f);
 }
 
-/// The bag's cell that shows the first stack of an item.
-Engine::Node& BagCellOf(std::string_view item) {
+/// The bag's cell that shows the first stack of an item, of any level or of the one given.
+Engine::Node& BagCellOf(std::string_view item, std::optional<int> level = {}) {
     UICharacterItemSelectionManager& manager =
         FindWidget("Bag")->FindComponent<UINonEquipItems>()->CacheSelectionManager();
     for (int entry = 0; entry < manager.Count(); ++entry) {
-        const BaseItem* shown = manager.Get(entry)->GetItem();
-        if (shown && shown->Id() == item) {
-            return manager.Get(entry)->GetNode();
+        const UICharacterItem& cell = *manager.Get(entry);
+        const BaseItem* shown = cell.GetItem();
+        if (shown && shown->Id() == item && (!level || cell.GetCharacterItem().level == *level)) {
+            return cell.GetNode();
         }
     }
     throw std::runtime_error("the bag shows no " + std::string(item));
@@ -180,6 +189,37 @@ TEST(WorkshopPlay, RepairingEverythingWornCostsNothingShownAndIsTurnedDown) {
     Click("Workshop/RepairEquipment/RepairAll");
     WaitUntil([] { return ShowsText("Cannot repair the item"); });
     EXPECT_EQ(Me().Gold(), 1234);
+}
+
+// Pimsa crafts from a piece refined to +10: carried onto her craft area while she is the target, such a piece opens the
+// craft of each of her formulas that takes it, for that very piece. A piece below the level opens nothing.
+TEST(WorkshopPlay, APieceRefinedFarEnoughCarriedOntoTheCraftAreaOpensTheCraftThatTakesIt) {
+    Engine::Content::AddFile("data/refit.json", R"({"Refit Cutlass": {"type": "ItemCraftFormula",
+      "defaultTitle": "Refit Cutlass", "category": "Chandler Pimsa",
+      "itemCraft": {"craftingItem": {"type": "ItemRandomByWeightTable",
+                                     "randomItems": [{"item": "Pilot Cutlass", "minAmount": 1, "maxAmount": 1, "randomWeight": 1}]},
+                    "requireItems": [{"item": "Deckhand Cutlass", "level": 10, "amount": 1}]}}})");
+    EnterTown("Warrior");
+    Give(Me(), "Deckhand Cutlass", 1, 9);
+    Give(Me(), "Deckhand Cutlass", 1, 10);
+    NpcEntity& pimsa = NpcNamed("Chandler Pimsa");
+    StandBy(pimsa);
+    PassTime(0.5f);
+    Click(OnScreen(pimsa));
+    WaitUntil([] { return FindWidget("NpcDialog") != nullptr; }, 5);
+    OpenBag(R"(, {"name": "CraftHere", "components": {"RectTransform": {"anchor": "Left", "size": [200, 120]},
+                                                       "Image": {}, "UIItemCraftDropHandler": {}}})");
+
+    Drag(BagCellOf("Deckhand Cutlass", 9), "CraftHere");
+    PassTime(0.2f);
+    EXPECT_EQ(FindWidget("Workshop/Craft"), nullptr);
+    Engine::Node& refined = BagCellOf("Deckhand Cutlass", 10);
+    Drag(refined, "CraftHere");
+    PassTime(0.2f);
+    ASSERT_NE(FindWidget("Workshop/Craft"), nullptr);
+    EXPECT_EQ(TextIn("Workshop/Craft/ResultName"), "Pilot Cutlass +0");
+    EXPECT_EQ(WidgetAs<UIItemCraft>("Workshop/Craft").index,
+              refined.FindComponent<UICharacterItem>()->GetCharacterItem().id);
 }
 
 TEST(WorkshopPlay, AtPimsasTwentyBrothsAreBoughtAndTheRestSoldForTheTotalShown) {

@@ -96,6 +96,27 @@ TEST_F(StoryViews, AQuestNodeFollowsTheQuestThroughItsStates) {
     EXPECT_EQ(panel.IndexOfData, IndexOf(Me().Quests(), IdOf("Supper Hops")));
 }
 
+// The talk follows whoever plays. While a record plays, as on the way to another map, the entity that has left is not
+// followed; the entity that plays next finds the talk brought up to date at once.
+TEST_F(StoryViews, AnOpenTalkFollowsTheCharacterThatPlays) {
+    dialog->SetData(Node("Offer Supper Hops"));
+    PassTime(0.1f);
+    const std::vector<int> offered{NpcDialog::QUEST_ACCEPT_MENU_INDEX, NpcDialog::QUEST_DECLINE_MENU_INDEX};
+    ASSERT_EQ(ShownChoices(), offered);
+    const UICharacterQuest& panel = *dialog->uiCharacterQuest;
+
+    PlayerCharacterData travelling;
+    travelling.SetCharacterName("Hero");
+    GameInstance::SetPlayingCharacter(&travelling);
+    Take("Supper Hops");
+    EXPECT_EQ(ShownChoices(), offered);
+    EXPECT_EQ(panel.IndexOfData, -1);
+
+    GameInstance::SetPlayingCharacter(&Me());
+    EXPECT_EQ(ShownChoices(), (std::vector<int>{NpcDialog::QUEST_ABANDON_MENU_INDEX}));
+    EXPECT_EQ(panel.IndexOfData, IndexOf(Me().Quests(), IdOf("Supper Hops")));
+}
+
 TEST_F(StoryViews, AQuestOfferNamesARewardOnAClickAndPromisesNothingItDoesNotGive) {
     dialog->SetData(Node("Offer Supper Hops"));
     PassTime(0.1f);

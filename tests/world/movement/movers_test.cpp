@@ -1,9 +1,11 @@
+#include "engine/base/files.hpp"
 #include "engine/physics/character_controller.hpp"
 #include "engine/physics/colliders_3d.hpp"
 #include "engine/scene/frame.hpp"
 #include "game/caches/character_data_cache.hpp"
 #include "game/game_instance.hpp"
 #include "gamedata/items/base_item.hpp"
+#include "support/temporary_folder.hpp"
 #include "world/movement/movement_stage.hpp"
 #include "world/movement/movers/character_controller_entity_movement.hpp"
 #include "world/vehicles/vehicle_entity.hpp"
@@ -258,6 +260,64 @@ TEST_F(Controller, RidesALiftUpSidewaysAndDown) {
             ASSERT_EQ(Me().GetMovementState(), IsGrounded);
         }
         EXPECT_TRUE(IsNear(Me().Position(), lift.Position() + Vector3(0, 0.25f, 0), 0.1f));
+    }
+}
+
+/// A model of the bone "Root" alone, whose looping clip "Stride" carries it two metres ahead each second.
+void WriteStride(const TemporaryFolder& folder) {
+    constexpr std::string_view kModel = R"({
+      "asset": {"version": "2.0"}, "scene": 0, "scenes": [{"nodes": [0]}], "nodes": [{"name": "Root"}],
+      "animations": [{"name": "Stride", "extras": {"loop": true}, "samplers": [{"input": 0, "output": 1}],
+                      "channels": [{"sampler": 0, "target": {"node": 0, "path": "translation"}}]}],
+      "accessors": [{"bufferView": 0, "componentType": 5126, "type": "SCALAR", "count": 2},
+                    {"bufferView": 0, "byteOffset": 8, "componentType": 5126, "type": "VEC3", "count": 2}],
+      "bufferViews": [{"buffer": 0, "byteLength": 32}],
+      "buffers": [{"uri": "stride.bin", "byteLength": 32}]
+    })";
+    const float numbers[] = {0, 1, 0, 0, 0, 0, 0, 2};
+    ASSERT_TRUE(Engine::Files::Write(folder / "models/stride.bin",
+                                     std::string_view(reinterpret_cast<const char*>(numbers), sizeof numbers)));
+    ASSERT_TRUE(Engine::Files::Write(folder / "models/stride.gltf", kModel));
+}
+
+// A runner whose animator sits on its own node and whose run clip strides: the clip moves it, in place of its keys,
+// exactly where the settings or its action ask for root motion.
+TEST(RootMotion, CarriesTheRunnerByItsClipWhereTheSettingsAskAndOtherwiseTheKeysDo) {
+    const TemporaryFolder art;
+    WriteStride(art);
+    Engine::Content::Mount(art.Path());
+    Engine::Content::AddFile("templates/movers/striding.json", R"({"template": "templates/movers/controller",
+      "components": {"Animator": {}, "PlayableCharacterModel": {"animator": ".",
+        "defaultAnimations": {"moveStates": {"forwardState": "models/stride.gltf#Stride"}}}}})");
+    HostAs("striding");
+    using Mover = BuiltInEntityMovementFunctions3D;
+    auto& settings = *Me().FindComponent<Mover>();
+    const struct {
+        const char* what;
+        bool Mover::* setting;
+        float metresPerSecond;
+    } kCases[] = {
+        {"no setting", nullptr, kRunSpeed},
+        {"always", &Mover::alwaysUseRootMotion, 2.0f},
+        {"on the ground", &Mover::useRootMotionForMovement, 2.0f},
+        {"in the air only", &Mover::useRootMotionForAirMovement, kRunSpeed},
+        {"under water only", &Mover::useRootMotionUnderWater, kRunSpeed},
+    };
+    for (const auto& [what, setting, metresPerSecond] : kCases) {
+        if (setting) {
+            settings.*setting = true;
+        }
+        Me().Teleport(Math::kZero, Math::LookRotation(Math::kRight), false);
+        // Into the stride, past the blend from standing.
+        Press(Math::kRight, Forward, 0.5f);
+        const Vector3 start = Me().Position();
+        Press(Math::kRight, Forward, 1.0f);
+        Release();
+        EXPECT_NEAR(Me().Position().x - start.x, metresPerSecond, 0.2f) << what;
+        EXPECT_NEAR(Me().Position().z, 0.0f, 0.05f) << what;
+        if (setting) {
+            settings.*setting = false;
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 #include "ui/character/looks/ui_body_parts.hpp"
 
 #include "engine/widgets/controls/slider.hpp"
+#include "entities/base/base_game_entity.hpp"
 #include "models/base_character_model.hpp"
 #include "ui/character/ui_component_extensions.hpp"
 
@@ -8,17 +9,13 @@ namespace Fenwyr {
 
 namespace {
 
-/// The body-part and blend-shape components live on the character, above or beside its model. The search stops at
-/// the nearest node above the model that has any, so that the previews of other bodies beside it are not taken.
+/// The body-part and blend-shape components live on the character, above or beside its model. Only the model's own
+/// character is searched: the previews of other bodies beside it are not taken, also when this body has none.
 template <typename T>
 std::vector<T*> LookComponentsOf(BaseCharacterModel& model) {
-    for (const Engine::Node* node = &model.GetNode(); node; node = node->Parent()) {
-        std::vector<T*> found = node->FindAllInChildren<T>(Engine::Inactive::Include);
-        if (!found.empty()) {
-            return found;
-        }
-    }
-    return {};
+    const BaseGameEntity* character = model.Entity();
+    const Engine::Node& owner = character ? character->GetNode() : model.GetNode();
+    return owner.FindAllInChildren<T>(Engine::Inactive::Include);
 }
 
 /// Shows the model's equipment again, so that a changed body part appears.
