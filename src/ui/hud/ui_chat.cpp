@@ -116,8 +116,8 @@ void UIChatMessage::Describe(Engine::Fields& fields) {
                   formatLocalWithGuildName, formatGlobalWithGuildName, formatWhisperWithGuildName,
                   formatPartyWithGuildName, uiTextMessage, uiTextSenderOnly, uiTextMessageOnly, uiTextTimestamp,
                   uiChatHandler, signOnlines, signOfflines, onIsTypeWriter, onNotTypeWriter);
-    fields.Add("senderColor", _senderColor);
-    fields.Add("messageColor", _messageColor);
+    fields.Add("_senderColor", _senderColor);
+    fields.Add("_messageColor", _messageColor);
     fields.Action("OnClickEntry", this, &UIChatMessage::OnClickEntry);
     fields.Action("UpdateTimestamp", this, &UIChatMessage::UpdateTimestamp);
 }
@@ -370,7 +370,9 @@ void UIChatHandler::Describe(Engine::Fields& fields) {
     FENWYR_FIELDS(fields, chatChannel, showingMessagesFromAllChannels, enterChatKey, chatEntrySize,
                   entryClickResponseMode, globalCommand, whisperCommand, partyCommand, guildCommand, systemCommand,
                   enterChatActiveObjects, uiReceiverField, uiMessageField, uiPrefab, uiContainer, scrollRect,
-                  background, privateChatPlayerName, senderColor, messageColor, onClickChatEntry);
+                  background, privateChatPlayerName, onClickChatEntry);
+    fields.Add("_senderColor", senderColor);
+    fields.Add("_messageColor", messageColor);
     fields.Action("ToggleEnterChatField", this, &UIChatHandler::ToggleEnterChatField);
     fields.Action("ShowEnterChatField", this, &UIChatHandler::ShowEnterChatField);
     fields.Action("HideEnterChatField", this, &UIChatHandler::HideEnterChatField);

@@ -467,6 +467,21 @@ TEST_F(Chat, EachChannelKeepsItsOwnLastLines) {
     EXPECT_FALSE(ShowsText("p3"));
 }
 
+TEST_F(Hud, AChatWindowHandsItsAuthoredColoursToItsLines) {
+    Show(R"({"name": "Window", "components": {"UIChatHandler": {"uiPrefab": "Row", "uiContainer": "Rows",
+                "_senderColor": "#FF0000", "_messageColor": "#00FF00"}},
+             "children": [{"name": "Rows"}, {"name": "Row", "active": false,
+                "components": {"UIChatMessage": {"uiTextMessage": "."}, "Label": {"richText": true}}}]})");
+    ClientGenericActions::ClientReceiveChatMessage(
+        {.channel = ChatChannel::Local, .message = "hi", .senderName = "Kin"});
+    StepFrames(1);
+    ASSERT_GT(NodeNamed("Rows").ChildCount(), 0);
+    const TextWrapper* row = NodeNamed("Rows").Child(0).FindComponent<TextWrapper>();
+    ASSERT_NE(row, nullptr);
+    EXPECT_NE(row->GetText().find("<color=#FF0000>Kin</color>"), std::string::npos) << row->GetText();
+    EXPECT_NE(row->GetText().find("<color=#00FF00>hi</color>"), std::string::npos) << row->GetText();
+}
+
 TEST_F(Hud, TheLatestLineShowsTheNewestLineOfItsChannels) {
     // A line already in the history is shown as soon as the view wakes.
     ClientGenericActions::ClientReceiveChatMessage({.channel = ChatChannel::Local, .message = "before"});
