@@ -532,7 +532,8 @@ void UIChatHandler::SendChatMessage() {
     const std::string& command = parts.front();
     if (command == whisperCommand) {
         if (const TextWrapper* partner = privateChatPlayerName) {
-            message.receiverName = partner->GetText();
+            // The label shows the name literally; the server knows it as written.
+            message.receiverName = Engine::Markup::Strip(partner->GetText());
         }
         SetEnterChatMessage(line);
         message.channel = ChatChannel::Whisper;

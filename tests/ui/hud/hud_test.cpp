@@ -450,6 +450,20 @@ TEST_F(Chat, AClickedLineCanNameTheReceiverInItsOwnFieldOrBeLeftToTheScreen) {
     EXPECT_EQ(chat->privateChatPlayerName->GetText(), "Bora");
 }
 
+// A name is shown literally on the partner label, and the whisper still goes to the name itself.
+TEST_F(Chat, AWhisperToAClickedSenderGoesToTheNameAsWritten) {
+    ClientGenericActions::ClientReceiveChatMessage(
+        {.channel = ChatChannel::Local, .message = "hi", .senderName = "<3Kin"});
+    StepFrames(1);
+    chat->OnClickEntry(NodeNamed("Content").Child(0).FindComponent<UIChatMessage>());
+    EXPECT_EQ(chat->EnterChatMessage(), "/w <3Kin");
+    chat->SetEnterChatMessage("/w <3Kin psst");
+    chat->SendChatMessage();
+    ASSERT_EQ(catcher->sent.size(), 1u);
+    EXPECT_EQ(catcher->sent[0].channel, ChatChannel::Whisper);
+    EXPECT_EQ(catcher->sent[0].receiverName, "<3Kin");
+}
+
 TEST_F(Chat, EachChannelKeepsItsOwnLastLines) {
     chat->chatEntrySize = 3;
     for (int i = 0; i < 4; ++i) {
