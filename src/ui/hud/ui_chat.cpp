@@ -20,6 +20,7 @@
 #include "net/client/client_generic_actions.hpp"
 #include "records/character/i_player_character_data.hpp"
 #include "ui/framework/view_helpers.hpp"
+#include "ui/social/count_badge.hpp"
 
 #include <algorithm>
 #include <chrono>
@@ -327,16 +328,7 @@ void UIChatNotification::OnReceiveChat(const ChatMessage& message) {
 
 void UIChatNotification::SetNotificationCount(int count) {
     _notificationCount = count;
-    UI::SetActive(notificationObjects, count > 0);
-    std::string text = std::to_string(count);
-    if (count >= 99) {
-        text = "99+";
-    } else if (count >= 10) {
-        text = std::to_string(count / 10 * 10) + "+";
-    }
-    for (const TextRef& label : notificationCountTexts) {
-        UI::SetTextIf(count > 0, label, text);
-    }
+    UI::SetCountBadge(count, notificationObjects, notificationCountTexts);
 }
 
 void UIChatNotification::OnCreate() {
