@@ -181,11 +181,15 @@ void UIChatMessage::UpdateTimestamp() {
 
 void UIChatMessage::UpdateUI() {
     IClientOnlineCharacterHandlers* online = GameInstance::ClientOnlineCharacterHandlers;
-    if (!online || Data().senderId.empty()) {
+    if (!online) {
         return;
     }
-    const bool isOnline = online->IsCharacterOnline(Data().senderId);
-    online->RequestOnlineCharacter(Data().senderId);
+    // A line without a sender, such as the server's own, has nobody to ask about and shows offline.
+    const std::string& sender = Data().senderId;
+    const bool isOnline = !sender.empty() && online->IsCharacterOnline(sender);
+    if (!sender.empty()) {
+        online->RequestOnlineCharacter(sender);
+    }
     UI::Switch(isOnline, signOnlines, signOfflines);
 }
 

@@ -6,6 +6,7 @@
 #include "engine/widgets/controls/toggle.hpp"
 #include "engine/widgets/rect_transform.hpp"
 #include "game/handlers/chat_handlers.hpp"
+#include "game/handlers/online_character_handlers.hpp"
 #include "gamedata/maps/base_map_info.hpp"
 #include "net/client/client_generic_actions.hpp"
 #include "support/frames.hpp"
@@ -26,6 +27,7 @@
 #include "ui/hud/ui_hud_readouts.hpp"
 
 #include <memory>
+#include <set>
 #include <vector>
 
 namespace Fenwyr::Testing {
@@ -39,6 +41,19 @@ public:
     std::vector<ChatMessage> sent;
 
     void SendChatMessage(const ChatMessage& message) override { sent.push_back(message); }
+};
+
+/// Knows which characters are online, as the server would tell.
+class OnlineRoster final : public Engine::Component, public IClientOnlineCharacterHandlers {
+public:
+    std::set<std::string> online;
+    std::vector<std::string> asked;
+
+    bool IsCharacterOnline(const std::string& characterId) const override { return online.contains(characterId); }
+    int GetCharacterOfflineOffsets(const std::string&) const override { return 0; }
+    void RequestOnlineCharacter(const std::string& characterId) override { asked.push_back(characterId); }
+    void HandleNotifyOnlineCharacter(Engine::Message&) override {}
+    void ClearOnlineCharacters() override {}
 };
 
 class Hud : public CharacterViewTest {
@@ -494,6 +509,26 @@ TEST_F(Hud, AChatWindowHandsItsAuthoredColoursToItsLines) {
     ASSERT_NE(row, nullptr);
     EXPECT_NE(row->GetText().find("<color=#FF0000>Kin</color>"), std::string::npos) << row->GetText();
     EXPECT_NE(row->GetText().find("<color=#00FF00>hi</color>"), std::string::npos) << row->GetText();
+}
+
+// A line view is used again for other lines: a line of the server's own has no sender, so it shows offline.
+TEST_F(Hud, AChatLineSignsWhetherItsSenderIsOnline) {
+    Show(R"({"name": "Line", "components": {"UIChatMessage": {"signOnlines": "On", "signOfflines": "Off"}},
+             "children": [{"name": "On", "active": false}, {"name": "Off", "active": false}]})");
+    auto& roster = NodeNamed("Line").AddComponent<OnlineRoster>();
+    roster.online = {"k1"};
+    const Engine::Ref<IClientOnlineCharacterHandlers> before = GameInstance::ClientOnlineCharacterHandlers;
+    GameInstance::ClientOnlineCharacterHandlers = &roster;
+    auto& line = Get<UIChatMessage>("Line");
+
+    line.SetData({.channel = ChatChannel::Local, .message = "hi", .senderId = "k1", .senderName = "Kin"});
+    EXPECT_TRUE(IsShown("On"));
+    EXPECT_FALSE(IsShown("Off"));
+    line.SetData({.channel = ChatChannel::System, .message = "Server restarts"});
+    EXPECT_FALSE(IsShown("On"));
+    EXPECT_TRUE(IsShown("Off"));
+    EXPECT_EQ(std::ranges::count(roster.asked, std::string()), 0);
+    GameInstance::ClientOnlineCharacterHandlers = before;
 }
 
 TEST_F(Hud, TheLatestLineShowsTheNewestLineOfItsChannels) {
