@@ -20,6 +20,7 @@
 #include "net/client/client_generic_actions.hpp"
 #include "records/character/i_player_character_data.hpp"
 #include "ui/framework/view_helpers.hpp"
+#include "ui/social/count_badge.hpp"
 
 #include <algorithm>
 #include <chrono>
@@ -116,8 +117,8 @@ void UIChatMessage::Describe(Engine::Fields& fields) {
                   formatLocalWithGuildName, formatGlobalWithGuildName, formatWhisperWithGuildName,
                   formatPartyWithGuildName, uiTextMessage, uiTextSenderOnly, uiTextMessageOnly, uiTextTimestamp,
                   uiChatHandler, signOnlines, signOfflines, onIsTypeWriter, onNotTypeWriter);
-    fields.Add("senderColor", _senderColor);
-    fields.Add("messageColor", _messageColor);
+    fields.Add("_senderColor", _senderColor);
+    fields.Add("_messageColor", _messageColor);
     fields.Action("OnClickEntry", this, &UIChatMessage::OnClickEntry);
     fields.Action("UpdateTimestamp", this, &UIChatMessage::UpdateTimestamp);
 }
@@ -180,11 +181,15 @@ void UIChatMessage::UpdateTimestamp() {
 
 void UIChatMessage::UpdateUI() {
     IClientOnlineCharacterHandlers* online = GameInstance::ClientOnlineCharacterHandlers;
-    if (!online || Data().senderId.empty()) {
+    if (!online) {
         return;
     }
-    const bool isOnline = online->IsCharacterOnline(Data().senderId);
-    online->RequestOnlineCharacter(Data().senderId);
+    // A line without a sender, such as the server's own, has nobody to ask about and shows offline.
+    const std::string& sender = Data().senderId;
+    const bool isOnline = !sender.empty() && online->IsCharacterOnline(sender);
+    if (!sender.empty()) {
+        online->RequestOnlineCharacter(sender);
+    }
     UI::Switch(isOnline, signOnlines, signOfflines);
 }
 
@@ -327,16 +332,7 @@ void UIChatNotification::OnReceiveChat(const ChatMessage& message) {
 
 void UIChatNotification::SetNotificationCount(int count) {
     _notificationCount = count;
-    UI::SetActive(notificationObjects, count > 0);
-    std::string text = std::to_string(count);
-    if (count >= 99) {
-        text = "99+";
-    } else if (count >= 10) {
-        text = std::to_string(count / 10 * 10) + "+";
-    }
-    for (const TextRef& label : notificationCountTexts) {
-        UI::SetTextIf(count > 0, label, text);
-    }
+    UI::SetCountBadge(count, notificationObjects, notificationCountTexts);
 }
 
 void UIChatNotification::OnCreate() {
@@ -370,7 +366,9 @@ void UIChatHandler::Describe(Engine::Fields& fields) {
     FENWYR_FIELDS(fields, chatChannel, showingMessagesFromAllChannels, enterChatKey, chatEntrySize,
                   entryClickResponseMode, globalCommand, whisperCommand, partyCommand, guildCommand, systemCommand,
                   enterChatActiveObjects, uiReceiverField, uiMessageField, uiPrefab, uiContainer, scrollRect,
-                  background, privateChatPlayerName, senderColor, messageColor, onClickChatEntry);
+                  background, privateChatPlayerName, onClickChatEntry);
+    fields.Add("_senderColor", senderColor);
+    fields.Add("_messageColor", messageColor);
     fields.Action("ToggleEnterChatField", this, &UIChatHandler::ToggleEnterChatField);
     fields.Action("ShowEnterChatField", this, &UIChatHandler::ShowEnterChatField);
     fields.Action("HideEnterChatField", this, &UIChatHandler::HideEnterChatField);
@@ -530,7 +528,8 @@ void UIChatHandler::SendChatMessage() {
     const std::string& command = parts.front();
     if (command == whisperCommand) {
         if (const TextWrapper* partner = privateChatPlayerName) {
-            message.receiverName = partner->GetText();
+            // The label shows the name literally; the server knows it as written.
+            message.receiverName = Engine::Markup::Strip(partner->GetText());
         }
         SetEnterChatMessage(line);
         message.channel = ChatChannel::Whisper;

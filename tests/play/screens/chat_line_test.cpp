@@ -1,5 +1,6 @@
 #include "engine/input/key_code.hpp"
 #include "engine/scene/scenes.hpp"
+#include "entities/player/base_player_character_entity.hpp"
 #include "support/game/starter_game.hpp"
 #include "ui/hud/ui_chat.hpp"
 
@@ -23,6 +24,25 @@ UIChatMessage* LineReading(std::string_view text) {
         }
     }
     return nullptr;
+}
+
+/// What the bubble over a character says, or nothing while it has none.
+std::string BubbleOf(const BasePlayerCharacterEntity& character) {
+    const UIChatMessage* bubble = character.GetNode().FindInChildren<UIChatMessage>();
+    return bubble ? bubble->Data().message : std::string();
+}
+
+// A player's line is also shown as a bubble over the player for those nearby, for a while.
+TEST(ChatLine, ALineShowsOverItsSpeakerForAWhile) {
+    Peer guest([] { StartStarterGame(); });
+    StartStarterGame();
+    const BasePlayerCharacterEntity& hero = HostOnLan(NewDeckhand("Warrior"));
+    const Engine::Ref<BasePlayerCharacterEntity> deckhand = &AdmitDeckhandBeside(guest, hero);
+    guest.Do([] { Say("ahoy there"); });
+    WaitUntil([&] { return deckhand && BubbleOf(*deckhand) == "ahoy there"; }, 10);
+    PassTime(4.5f);
+    ASSERT_TRUE(deckhand);
+    EXPECT_EQ(BubbleOf(*deckhand), "");
 }
 
 // Clicking another player's line in the chat starts a whisper to that player.

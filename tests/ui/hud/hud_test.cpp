@@ -6,6 +6,7 @@
 #include "engine/widgets/controls/toggle.hpp"
 #include "engine/widgets/rect_transform.hpp"
 #include "game/handlers/chat_handlers.hpp"
+#include "game/handlers/online_character_handlers.hpp"
 #include "gamedata/maps/base_map_info.hpp"
 #include "net/client/client_generic_actions.hpp"
 #include "support/frames.hpp"
@@ -26,6 +27,7 @@
 #include "ui/hud/ui_hud_readouts.hpp"
 
 #include <memory>
+#include <set>
 #include <vector>
 
 namespace Fenwyr::Testing {
@@ -39,6 +41,19 @@ public:
     std::vector<ChatMessage> sent;
 
     void SendChatMessage(const ChatMessage& message) override { sent.push_back(message); }
+};
+
+/// Knows which characters are online, as the server would tell.
+class OnlineRoster final : public Engine::Component, public IClientOnlineCharacterHandlers {
+public:
+    std::set<std::string> online;
+    std::vector<std::string> asked;
+
+    bool IsCharacterOnline(const std::string& characterId) const override { return online.contains(characterId); }
+    int GetCharacterOfflineOffsets(const std::string&) const override { return 0; }
+    void RequestOnlineCharacter(const std::string& characterId) override { asked.push_back(characterId); }
+    void HandleNotifyOnlineCharacter(Engine::Message&) override {}
+    void ClearOnlineCharacters() override {}
 };
 
 class Hud : public CharacterViewTest {
@@ -450,6 +465,20 @@ TEST_F(Chat, AClickedLineCanNameTheReceiverInItsOwnFieldOrBeLeftToTheScreen) {
     EXPECT_EQ(chat->privateChatPlayerName->GetText(), "Bora");
 }
 
+// A name is shown literally on the partner label, and the whisper still goes to the name itself.
+TEST_F(Chat, AWhisperToAClickedSenderGoesToTheNameAsWritten) {
+    ClientGenericActions::ClientReceiveChatMessage(
+        {.channel = ChatChannel::Local, .message = "hi", .senderName = "<3Kin"});
+    StepFrames(1);
+    chat->OnClickEntry(NodeNamed("Content").Child(0).FindComponent<UIChatMessage>());
+    EXPECT_EQ(chat->EnterChatMessage(), "/w <3Kin");
+    chat->SetEnterChatMessage("/w <3Kin psst");
+    chat->SendChatMessage();
+    ASSERT_EQ(catcher->sent.size(), 1u);
+    EXPECT_EQ(catcher->sent[0].channel, ChatChannel::Whisper);
+    EXPECT_EQ(catcher->sent[0].receiverName, "<3Kin");
+}
+
 TEST_F(Chat, EachChannelKeepsItsOwnLastLines) {
     chat->chatEntrySize = 3;
     for (int i = 0; i < 4; ++i) {
@@ -465,6 +494,41 @@ TEST_F(Chat, EachChannelKeepsItsOwnLastLines) {
     chat->chatChannel = ChatChannel::Whisper;
     StepFrames(2);
     EXPECT_FALSE(ShowsText("p3"));
+}
+
+TEST_F(Hud, AChatWindowHandsItsAuthoredColoursToItsLines) {
+    Show(R"({"name": "Window", "components": {"UIChatHandler": {"uiPrefab": "Row", "uiContainer": "Rows",
+                "_senderColor": "#FF0000", "_messageColor": "#00FF00"}},
+             "children": [{"name": "Rows"}, {"name": "Row", "active": false,
+                "components": {"UIChatMessage": {"uiTextMessage": "."}, "Label": {"richText": true}}}]})");
+    ClientGenericActions::ClientReceiveChatMessage(
+        {.channel = ChatChannel::Local, .message = "hi", .senderName = "Kin"});
+    StepFrames(1);
+    ASSERT_GT(NodeNamed("Rows").ChildCount(), 0);
+    const TextWrapper* row = NodeNamed("Rows").Child(0).FindComponent<TextWrapper>();
+    ASSERT_NE(row, nullptr);
+    EXPECT_NE(row->GetText().find("<color=#FF0000>Kin</color>"), std::string::npos) << row->GetText();
+    EXPECT_NE(row->GetText().find("<color=#00FF00>hi</color>"), std::string::npos) << row->GetText();
+}
+
+// A line view is used again for other lines: a line of the server's own has no sender, so it shows offline.
+TEST_F(Hud, AChatLineSignsWhetherItsSenderIsOnline) {
+    Show(R"({"name": "Line", "components": {"UIChatMessage": {"signOnlines": "On", "signOfflines": "Off"}},
+             "children": [{"name": "On", "active": false}, {"name": "Off", "active": false}]})");
+    auto& roster = NodeNamed("Line").AddComponent<OnlineRoster>();
+    roster.online = {"k1"};
+    const Engine::Ref<IClientOnlineCharacterHandlers> before = GameInstance::ClientOnlineCharacterHandlers;
+    GameInstance::ClientOnlineCharacterHandlers = &roster;
+    auto& line = Get<UIChatMessage>("Line");
+
+    line.SetData({.channel = ChatChannel::Local, .message = "hi", .senderId = "k1", .senderName = "Kin"});
+    EXPECT_TRUE(IsShown("On"));
+    EXPECT_FALSE(IsShown("Off"));
+    line.SetData({.channel = ChatChannel::System, .message = "Server restarts"});
+    EXPECT_FALSE(IsShown("On"));
+    EXPECT_TRUE(IsShown("Off"));
+    EXPECT_EQ(std::ranges::count(roster.asked, std::string()), 0);
+    GameInstance::ClientOnlineCharacterHandlers = before;
 }
 
 TEST_F(Hud, TheLatestLineShowsTheNewestLineOfItsChannels) {
