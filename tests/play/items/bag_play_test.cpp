@@ -1,17 +1,22 @@
 #include "core/text/language_manager.hpp"
 #include "engine/assets/content.hpp"
+#include "engine/base/text/text.hpp"
 #include "engine/input/key_code.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/render/markup.hpp"
 #include "engine/render/renderers/line_renderer.hpp"
 #include "engine/scene/instantiate.hpp"
 #include "engine/scene/scenes.hpp"
+#include "engine/widgets/graphics/label.hpp"
 #include "engine/widgets/rect_transform.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "game/game_instance.hpp"
+#include "game/handlers/inventory_handlers.hpp"
 #include "game/handlers/storage_handlers.hpp"
 #include "gamedata/items/base_item.hpp"
 #include "models/base_character_model.hpp"
 #include "models/equipment/base_equipment_entity.hpp"
+#include "net/protocol/inventory_messages.hpp"
 #include "net/server/storage_access.hpp"
 #include "records/extensions/inventory_extensions.hpp"
 #include "records/extensions/lookup_extensions.hpp"
@@ -353,6 +358,26 @@ TEST(BagPlay, ADroppedStackIsListedOnTheGroundAndPickedUpAgain) {
     WaitUntil([&] { return CountNonEquipItems(hero, BaseGameData::MakeDataId("Driftwood")) == 6; }, 15.0f);
     EXPECT_TRUE(bowShown());
     WaitUntil([] { return !FindWidget("PickUp"); });
+}
+
+// The panel beside the weapon sets counts the arrows carried for the bow in hand, again whenever the bag changes.
+TEST(BagPlay, TheAmmoPanelCountsTheArrowsCarriedForTheBowInHand) {
+    BasePlayerCharacterEntity& hero = EnterTown("Ninja");
+    const auto reserve = [] {
+        const Engine::Node* label = FindWidget("Ammo/RightHandReserve");
+        return label ? Engine::Markup::Strip(label->FindComponent<Engine::Label>()->GetText()) : std::string();
+    };
+    PassTime(0.5f);
+    EXPECT_EQ(FindWidget("Ammo/RightHandAmmo"), nullptr);
+    GameInstance::ClientInventoryHandlers->RequestEquipWeapon(
+        {IndexOfNonEquipItem(hero, IdOf("Deckhand Bow")), 0, false}, {});
+    const int arrows = CountNonEquipItems(hero, IdOf("Reed Arrow"));
+    ASSERT_GT(arrows, 0);
+    WaitUntil([&] { return reserve() == std::to_string(arrows); }, 5);
+    EXPECT_EQ(FindWidget("Ammo/RightHandCurrent"), nullptr) << "the bow holds no rounds of its own";
+
+    Give(hero, "Barbed Arrow", 1000);
+    WaitUntil([&] { return reserve() == Engine::Text::N0(arrows + 1000); }, 5);
 }
 
 TEST(BagPlay, EveryStackNearbyIsTakenWithOneButton) {

@@ -1,7 +1,9 @@
+#include "engine/assets/keyed_asset.hpp"
 #include "engine/widgets/graphics/image.hpp"
 #include "engine/widgets/graphics/label.hpp"
 #include "game/game_instance.hpp"
 #include "gamedata/items/base_item.hpp"
+#include "gamedata/items/usable_items.hpp"
 #include "item_views_fixture.hpp"
 #include "net/client/client_generic_actions.hpp"
 #include "net/client/hubs/client_inventory_actions.hpp"
@@ -132,6 +134,38 @@ TEST_F(ItemView, TheExpiryGaugeShowsTheLifeLeftOfTheWhole) {
     timer.ForceUpdate();
     StepFrames(1);
     EXPECT_FALSE(IsShown("Timer/Fill"));
+}
+
+// What the item stands for may have to be loaded first: the rest of the details do not wait for it, and a load that
+// ends after the view has been given another item writes nothing.
+TEST_F(ItemView, APetIsNamedWhenItsLoadEndsAndALoadForAnItemNoLongerShownWritesNothing) {
+    Show(R"({"name": "Pet", "components": {"UICharacterItem": {"uiTextTitle": "Title", "uiTextMonster": "Monster",
+                                                                "uiTextExp": "Exp"}},
+             "children": [{"name": "Title", "components": {"Label": {}}},
+                          {"name": "Monster", "components": {"Label": {}}},
+                          {"name": "Exp", "components": {"Label": {}}}]})");
+    auto& otter = dynamic_cast<PetItem&>(Item("Dock Otter"));
+    otter.addressablePetEntity.key = "templates/monsters/dock_otter";
+    otter.petEntity = nullptr;
+    auto& view = Get<UICharacterItem>("Pet");
+    const UICharacterItemData pet(CharacterItem::Create(otter), InventoryType::NonEquipItems);
+
+    Engine::KeyedAssets::Release(otter.addressablePetEntity.key);
+    view.SetData(pet);
+    EXPECT_EQ(ShownText("Pet/Title"), "Dock Otter");
+    EXPECT_EQ(ShownText("Pet/Monster"), "");
+    StepFrames(2);
+    EXPECT_EQ(ShownText("Pet/Monster"), "Summon Dock Otter");
+    EXPECT_THAT(ShownText("Pet/Exp"), testing::StartsWith("Exp: 0/"));
+
+    Engine::KeyedAssets::Release(otter.addressablePetEntity.key);
+    view.SetData(pet);
+    view.SetData(UICharacterItemData(CharacterItem::Create(Item("Kelp Broth")), InventoryType::NonEquipItems));
+    EXPECT_FALSE(IsShown("Pet/Monster"));
+    StepFrames(2);
+    EXPECT_EQ(ShownText("Pet/Title"), "Kelp Broth");
+    EXPECT_FALSE(IsShown("Pet/Monster"));
+    EXPECT_FALSE(IsShown("Pet/Exp"));
 }
 
 TEST_F(ItemView, WindowButtonsFollowTheWindowsThatTakeTheItem) {
