@@ -113,6 +113,30 @@ TEST(Riding, AGuestDrivesWithTheHostBehindAndTheMountGoesWithItsDriver) {
         game.peer.Holds([] { return !Me().PassengingVehicleEntity() && !TheOtherPlayer().PassengingVehicleEntity(); }));
 }
 
+// A guest who watched the host's jumps and dashes takes the seat; the vehicle does none of them again for him.
+TEST(Riding, ANewDriverSendsNoneOfTheJumpsAndDashesThatHeOnlyWatched) {
+    AddCart();
+    AddToYard(R"({"name": "Cart", "template": "templates/cart", "position": [0, 0, 2]})");
+    TwoPlayers game;
+    game.HostDoes([] { Me().CallCmdEnterVehicle(Cart().GetObjectId(), 0); });
+    game.HostDoes([] { Me().KeyMovement({}, MovementState::IsJump | MovementState::IsDash); });
+    PassTime(2);
+    ASSERT_TRUE(game.peer.Holds([] { return !Cart().IsOwnerClient(); }));
+    game.HostDoes([] { Me().CallCmdExitVehicle(); });
+    PassTime(1);
+
+    const Vector3 stood = Cart().Position();
+    game.GuestDoes([] { Me().CallCmdEnterVehicle(Cart().GetObjectId(), 0); });
+    ASSERT_EQ(Cart().GetPassenger(0), &game.guest);
+    float highest = stood.y;
+    for (int frame = 0; frame < 60; ++frame) {
+        StepFrames(1);
+        highest = std::max(highest, Cart().Position().y);
+    }
+    EXPECT_LT(highest, stood.y + 0.1f);
+    EXPECT_LT(Math::Distance(Cart().Position(), stood), 0.1f);
+}
+
 TEST(Riding, AWreckedVehicleOfTheSceneThrowsItsRiderAndComesBackWhereItStood) {
     AddCart();
     AddToYard(R"({"name": "Cart", "template": "templates/cart", "position": [0, 0, 2]})");

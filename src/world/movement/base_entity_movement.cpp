@@ -57,9 +57,13 @@ void BaseEntityMovement::OnSetOwnerClient(bool isOwnerClient) {
     if (IsServer()) {
         // Otherwise an owner's first report could claim all the time since the epoch.
         _acceptedPositionTimestamp = Manager()->ServerTimestamp();
-    } else if (isOwnerClient) {
-        // The server may have teleported the entity before this client knew of it.
-        Announce(MovementState::IsTeleport);
+    } else {
+        // The jumps and dashes that this client replayed while another peer moved the entity are not its own to send.
+        _unsentEvents = MovementState::None;
+        if (isOwnerClient) {
+            // The server may have teleported the entity before this client knew of it.
+            Announce(MovementState::IsTeleport);
+        }
     }
 }
 
