@@ -116,19 +116,30 @@ TEST(Buildings, AreRepairedAsFarAsThePlayerCanPayButNotOnceDestroyed) {
     EXPECT_EQ(hero.Gold(), 100);
 }
 
-// A building with a look of its own shows the game's hit effect where it was struck.
-TEST(Buildings, AStruckBuildingThatHasALookShowsTheHitEffectOnIt) {
+/// Builds a wall with a look of its own, which shows effects at its core, and makes "templates/chip" the game's hit
+/// effect. `data` holds further game data, each entry followed by a comma; `effects` names further effect templates.
+BuildingEntity& BuildWallWithALook(const std::string& data = "", std::initializer_list<const char*> effects = {}) {
     AddFile("data/kit.json",
-            R"({"Kit": {"type": "BuildingItem", "maxStack": 9, "buildingEntity": "templates/built"}})");
+            "{" + data + R"("Kit": {"type": "BuildingItem", "maxStack": 9, "buildingEntity": "templates/built"}})");
     AddFile("templates/built.json", R"({"components": {"NetworkIdentity": {"poolSize": 2},
         "BoxCollider": {"center": [0, 0.25, 0], "size": 0.5}, "BuildingEntity": {},
         "GameEntityModel": {"effectContainers": [{"effectSocket": "Core", "transform": "Core"}]}},
       "children": [{"name": "Core", "position": [0, 0.5, 0]}]})");
-    AddFile("templates/chip.json",
-            R"({"components": {"GameEffect": {"effectSocket": "Core", "lifeTime": 9, "poolSize": 1}}})");
+    std::vector<std::string> names{"chip"};
+    names.insert(names.end(), effects.begin(), effects.end());
+    for (const std::string& name : names) {
+        AddFile("templates/" + name + ".json",
+                R"({"components": {"GameEffect": {"effectSocket": "Core", "lifeTime": 0.5, "poolSize": 1}}})");
+    }
     BuildingEntity& wall = BuildAlone<BuildingEntity>();
     auto& chip = *Engine::Content::Find<Engine::Node>("templates/chip")->FindComponent<GameEffect>();
     GameInstance::Singleton()->defaultDamageHitEffects = {&chip};
+    return wall;
+}
+
+// A building with a look of its own shows the game's hit effect where it was struck.
+TEST(Buildings, AStruckBuildingThatHasALookShowsTheHitEffectOnIt) {
+    BuildingEntity& wall = BuildWallWithALook();
     ASSERT_TRUE(Engine::Scenes::FindAll<GameEffect>().empty());
 
     Strike(Me(), wall, 30);
@@ -136,6 +147,41 @@ TEST(Buildings, AStruckBuildingThatHasALookShowsTheHitEffectOnIt) {
     const std::vector<GameEffect*> chips = Engine::Scenes::FindAll<GameEffect>();
     ASSERT_EQ(chips.size(), 1u);
     EXPECT_NEAR(Math::Distance(chips[0]->GetNode().Position(), wall.Position() + Vector3(0, 0.5f, 0)), 0, 0.01f);
+}
+
+// A hit shows the effects of its skill, or else of its first element that has effects of its own, or else the game's.
+TEST(Buildings, AHitShowsTheEffectsOfItsSkillOrItsElementOrElseTheGamesOwn) {
+    BuildingEntity& wall = BuildWallWithALook(R"("Hex": {"type": "Skill", "damageHitEffects": ["templates/spark"]},
+        "Plain": {"type": "Skill"}, "Fire": {"type": "DamageElement", "damageHitEffects": ["templates/ember"]},
+        "Torch": {"type": "WeaponItem", "damageAmount": {"damageElement": "Fire", "amount": [[1, 1]]}},)",
+                                              {"spark", "ember"});
+    DamageElement* fire = GameInstance::DamageElements.at(IdOf("Fire"));
+    DamageElement* plain = GameInstance::Singleton()->defaultDamageElement;
+    struct Case {
+        const char* skill;
+        std::vector<DamageElement*> elements;
+        const char* shown;
+    };
+    for (const auto& [skill, elements, shown] : {Case{"Hex", {fire}, "spark"},
+                                                 {"Plain", {fire}, "chip"},
+                                                 {nullptr, {plain, fire}, "ember"},
+                                                 {nullptr, {plain}, "chip"}}) {
+        DamageHit hit{.fromPosition = Me().Position(),
+                      .instigator = Me().GetInfo(),
+                      .weapon = CharacterItem::Create(IdOf("Sword"), 1, 1),
+                      .skill = skill ? GameInstance::Skills.at(IdOf(skill)) : nullptr};
+        for (DamageElement* element : elements) {
+            hit.damageAmounts[element] = {3, 3};
+        }
+        wall.ApplyDamage(hit);
+        PassTime(0.2f);
+        std::vector<std::string> effects;
+        for (const GameEffect* effect : Engine::Scenes::FindAll<GameEffect>()) {
+            effects.push_back(effect->GetNode().name);
+        }
+        EXPECT_EQ(effects, std::vector<std::string>{shown}) << (skill ? skill : "no skill");
+        PassTime(0.5f);
+    }
 }
 
 TEST(Buildings, ARepairToolMendsInsteadOfHarming) {

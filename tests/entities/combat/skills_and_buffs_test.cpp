@@ -4,6 +4,7 @@
 #include "entities/combat/buffs/recovery.hpp"
 #include "entities/combat/carriers/area_damage_entity.hpp"
 #include "models/equipment/base_equipment_entity.hpp"
+#include "world/vehicles/vehicle_entity.hpp"
 
 namespace Fenwyr::Testing {
 namespace {
@@ -232,11 +233,27 @@ TEST_F(SkillsTest, FractionsOfAPointAreCarriedOver) {
     EXPECT_EQ(seen, (std::vector{10, 10, 11, 11}));
 }
 
-TEST(MountSkills, ASkillSeatsItsUserOnANewMountOfItsOwn) {
-    Content::AddFile("templates/steed.json", R"({"components": {"NetworkIdentity": {},
-        "VehicleEntity": {"level": 1, "seats": [{"passengingTransform": "Saddle"}]},
+/// A mount with one seat; `vehicle` holds further fields of its vehicle, each followed by a comma.
+void AddSteed(const std::string& name, const std::string& vehicle = "") {
+    Content::AddFile("templates/" + name + ".json", R"({"components": {"NetworkIdentity": {},
+        "VehicleEntity": {"level": 1, )" + vehicle + R"("seats": [{"passengingTransform": "Saddle"}]},
         "CharacterController": {"center": [0, 0.9, 0], "radius": 0.5, "height": 1.8},
         "CharacterControllerEntityMovement": {}}, "children": [{"name": "Saddle", "position": [0, 1, 0]}]})");
+}
+
+/// What the hit points gain at each of their next rises.
+std::vector<int> Gains(const BaseCharacterEntity& character, std::size_t count) {
+    std::vector<int> gains;
+    while (gains.size() < count) {
+        const int before = character.CurrentHp();
+        WaitUntil([&] { return character.CurrentHp() != before; }, 3);
+        gains.push_back(character.CurrentHp() - before);
+    }
+    return gains;
+}
+
+TEST(MountSkills, ASkillSeatsItsUserOnANewMountOfItsOwn) {
+    AddSteed("steed");
     Content::AddFile("data/steed.json", R"({"Whistle": {"type": "Skill", "maxLevel": 2,
         "mount": {"mountEntity": "templates/steed"}}})");
     StartArmoury();
@@ -247,6 +264,53 @@ TEST(MountSkills, ASkillSeatsItsUserOnANewMountOfItsOwn) {
     WaitUntil([&] { return hero.PassengingVehicleEntity() != nullptr; }, 3);
     // The mount is the rider's to steer.
     EXPECT_EQ(hero.PassengingVehicleEntity()->Entity()->Identity()->GetConnectionId(), hero.GetConnectionId());
+}
+
+TEST(MountSkills, TheEndOfTheSkillsBuffSetsTheRiderDown) {
+    AddSteed("steed");
+    Content::AddFile("data/steed.json", R"({"Gallop": {"type": "Skill", "maxLevel": 2, "skillBuffType": "BuffToUser",
+        "buff": {"duration": 2}, "mount": {"mountEntity": "templates/steed"}}})");
+    StartArmoury();
+    BasePlayerCharacterEntity& hero = PlayAlone();
+    Teach(hero, "Gallop");
+    UseSkillOnce(hero, "Gallop");
+    WaitUntil([&] { return hero.PassengingVehicleEntity() != nullptr; }, 3);
+    ASSERT_EQ(hero.Buffs().Count(), 1);
+    WaitUntil([&] { return hero.Buffs().IsEmpty(); }, 5);
+    WaitUntil([&] { return hero.PassengingVehicleEntity() == nullptr; }, 3);
+}
+
+// Each ridden vehicle heals by its own buff, also when the rider changes to another without a pause.
+TEST(VehicleBuffs, HealTheRiderByTheAmountsOfTheVehicleRiddenNow) {
+    AddSteed("steed", R"("buff": {"duration": 10, "recoveryHp": 100}, )");
+    AddSteed("mule", R"("buff": {"duration": 10, "recoveryHp": 50}, )");
+    StartArmoury();
+    BasePlayerCharacterEntity& hero = PlayAlone();
+    hero.Mount(Content::Find<VehicleEntity>("templates/steed"));
+    WaitUntil([&] { return hero.PassengingVehicleEntity() != nullptr; }, 3);
+    const IVehicleEntity* steed = hero.PassengingVehicleEntity();
+    hero.SetCurrentHp(10);
+    EXPECT_EQ(Gains(hero, 2), (std::vector{10, 10}));
+
+    hero.Mount(Content::Find<VehicleEntity>("templates/mule"));
+    WaitUntil([&] { return hero.PassengingVehicleEntity() && hero.PassengingVehicleEntity() != steed; }, 3);
+    EXPECT_EQ(Gains(hero, 2), (std::vector{5, 5}));
+}
+
+// A pet whose creature has fallen leaves the summons at the next tick and goes back into the bag.
+TEST(Pets, AFallenPetGoesBackIntoTheBag) {
+    Content::AddFile("data/pets.json", R"({"Gull": {"type": "PetItem", "petEntity": "templates/post"}})");
+    StartArmoury();
+    BasePlayerCharacterEntity& hero = PlayAlone();
+    ASSERT_TRUE(hero.CallCmdUseItem(Give(hero, "Gull")));
+    WaitUntil([&] { return !hero.Summons().IsEmpty(); }, 2);
+    ASSERT_EQ(IndexOfNonEquipItem(hero, IdOf("Gull")), -1);
+    BaseMonsterCharacterEntity* gull = hero.Summons()[0].CacheEntity();
+    ASSERT_TRUE(gull);
+    Strike(SpawnPost(3, 3), *gull, 5000);
+    ASSERT_TRUE(gull->IsDead());
+    WaitUntil([&] { return hero.Summons().IsEmpty(); }, 1.1f);
+    EXPECT_GE(IndexOfNonEquipItem(hero, IdOf("Gull")), 0);
 }
 
 /// The frames in which the hit points rise, until they have risen so many times.
