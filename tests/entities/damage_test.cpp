@@ -182,6 +182,30 @@ TEST(Death, ARespawnCancelsTheAutomaticOne) {
     EXPECT_FALSE(hero.IsDead());
 }
 
+// Death pauses auto-play's attacking for 15 seconds. A player who turns it back on and falls again gets the whole pause
+// from the second death; the first death's pause does not end it early.
+TEST(Death, PausesAutoAttackFromTheLatestDeath) {
+    StartProvingGround();
+    BasePlayerCharacterEntity& hero = PlayAlone();
+    BaseMonsterCharacterEntity& monster = Spawn("templates/dummy", {0, 0, 5});
+    hero.autoAttack = true;
+
+    Strike(monster, hero, 500);
+    EXPECT_FALSE(hero.autoAttack);
+    PassTime(1);
+    GameInstance::ServerCharacterHandlers->Respawn(0, hero);
+    PassTime(2);
+    hero.autoAttack = true;
+    Strike(monster, hero, 500);
+    ASSERT_TRUE(hero.IsDead());
+    EXPECT_FALSE(hero.autoAttack);
+
+    PassTime(13);
+    EXPECT_FALSE(hero.autoAttack);
+    PassTime(2.5f);
+    EXPECT_TRUE(hero.autoAttack);
+}
+
 // Only the host can take the world to another map, so a guest whose respawn point lies there is brought back at the
 // entrance of this one, and not left with one hit point amid whatever felled it.
 // Coming back where a monster felled one costs 15 in 100 of the level's experience half of the time, at level 1;

@@ -390,6 +390,7 @@ private:
 
     Engine::Ref<Engine::Node> _controller;
     Engine::Timer _respawnHereTimer;
+    Engine::Timer _restartAutoAttackTimer;
     float _lastUseItemTime = -Math::kInfinity;
 };
 

@@ -114,7 +114,8 @@ void BasePlayerCharacterEntity::OnKilled(const EntityInfo& lastAttacker) {
         _respawnHereTimer = After(kAutoRespawnDelay, [this] { RespawnHere(); });
     }
     if (std::exchange(autoAttack, false)) {
-        After(kAutoAttackPause, [this] { RestartAutoAttack(); });
+        _restartAutoAttackTimer.Stop();
+        _restartAutoAttackTimer = After(kAutoAttackPause, [this] { RestartAutoAttack(); });
     }
     if (map && map->AutoRespawnWhenDead()) {
         GameInstance::ServerCharacterHandlers->Respawn(kRespawnAtRespawnPoint, *this);
