@@ -12,6 +12,10 @@
 #include "ui/items/workshop/ui_repair_item.hpp"
 #include "workshop_fixture.hpp"
 
+#include <optional>
+#include <string>
+#include <vector>
+
 namespace Fenwyr::Testing {
 namespace {
 
@@ -388,6 +392,37 @@ TEST_F(Sockets, AStoneIsTakenOutOfTheChosenSocketOnce) {
     handlers->sent[0].answer(AckResponseCode::Error, {});
     EXPECT_FALSE(Window().IsBusy());
     EXPECT_TRUE(Window().IsVisible());
+}
+
+TEST_F(Sockets, TheKindOfASocketIsReadBehindTheBonusPositions) {
+    Show(R"({"template": "screens/workshop/enhance_socket"})");
+    // Five bonus positions, then two sockets for weapon stones.
+    const int cutlass = Give("Pilot Cutlass");
+    CharacterItem record = player.NonEquipItems()[cutlass];
+    ASSERT_EQ(record.sockets.size(), 7U);
+    record.sockets[5] = Item("Hull Tidebead").DataId();
+    player.NonEquipItems().Set(cutlass, record);
+    Give("Surge Tidebead");
+    Window().SetData({InventoryType::NonEquipItems, cutlass});
+    Window().Show();
+    StepFrames(1);
+    UICharacterItemSelectionManager& sockets = Get<UICharacterItems>("SocketList").CacheSelectionManager();
+    ASSERT_EQ(sockets.Count(), 7) << "Every position has its cell";
+    UICharacterItemSelectionManager& enhancers = Get<UINonEquipItems>("Enhancers").CacheSelectionManager();
+    ASSERT_EQ(enhancers.Count(), 1);
+    enhancers.Select(enhancers.Get(0));
+
+    // A weapon socket does not take a weapon stone beside an armour stone.
+    sockets.Select(sockets.Get(6));
+    EXPECT_EQ(Window().SelectedSocketEnhancerType(), SocketEnhancerType::Weapon);
+    Window().OnClickEnhanceSocket();
+    EXPECT_TRUE(handlers->sent.empty());
+    // A bonus position has no stone kind of its own; the server judges it.
+    sockets.Select(sockets.Get(0));
+    EXPECT_EQ(Window().SelectedSocketEnhancerType(), std::nullopt);
+    Window().OnClickEnhanceSocket();
+    ASSERT_EQ(handlers->Names(), std::vector<std::string>{"EnhanceSocketItem"});
+    EXPECT_EQ(handlers->sent[0].As<RequestEnhanceSocketItemMessage>().socketIndex, 0);
 }
 
 class Repairing : public WorkshopTest {};

@@ -4,6 +4,7 @@
 #include "game/handlers/inventory_handlers.hpp"
 #include "gamedata/game_access.hpp"
 #include "gamedata/items/base_item.hpp"
+#include "gamedata/items/drops/item_random_by_weight_table.hpp"
 #include "gamedata/items/workshop/item_sockets.hpp"
 #include "net/protocol/inventory_messages.hpp"
 #include "records/extensions/character_relates_data_extensions.hpp"
@@ -53,10 +54,17 @@ int UIEnhanceSocketItem::SelectedSocketIndex() const {
 std::optional<SocketEnhancerType> UIEnhanceSocketItem::SelectedSocketEnhancerType() const {
     const IEquipmentItem* equipment = EquipmentItem();
     const int index = SelectedSocketIndex();
-    if (!equipment || index < 0 || index >= std::ssize(equipment->AvailableSocketEnhancerTypes())) {
+    if (!equipment || index < 0) {
         return std::nullopt;
     }
-    return equipment->AvailableSocketEnhancerTypes()[index];
+    // The kinds are given socket by socket, and the sockets come after the bonus positions, which have none.
+    const ItemRandomByWeightTable* table = equipment->RandomBonus();
+    const int socket = index - (table ? std::max(table->maxBonus, 0) : 0);
+    const std::vector<SocketEnhancerType>& types = equipment->AvailableSocketEnhancerTypes();
+    if (socket < 0 || socket >= std::ssize(types)) {
+        return std::nullopt;
+    }
+    return types[socket];
 }
 
 int UIEnhanceSocketItem::SelectedEnhancerId() const {
