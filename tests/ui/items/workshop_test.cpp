@@ -12,8 +12,10 @@
 #include "ui/items/workshop/ui_repair_item.hpp"
 #include "workshop_fixture.hpp"
 
+#include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Fenwyr::Testing {
@@ -423,6 +425,45 @@ TEST_F(Sockets, TheKindOfASocketIsReadBehindTheBonusPositions) {
     Window().OnClickEnhanceSocket();
     ASSERT_EQ(handlers->Names(), std::vector<std::string>{"EnhanceSocketItem"});
     EXPECT_EQ(handlers->sent[0].As<RequestEnhanceSocketItemMessage>().socketIndex, 0);
+}
+
+class OwningItemWindows : public WorkshopTest {};
+
+TEST_F(OwningItemWindows, AWindowLeftOpenTakesTheNextItemItIsGiven) {
+    Show(R"({"template": "screens/workshop/enhance_socket"}, {"template": "screens/workshop/repair"},
+            {"template": "screens/workshop/refine"})");
+    const int first = Give("Deckhand Cutlass", 1, 4);
+    const int second = Give("Deckhand Cutlass", 1, 4);
+    const auto open = [](UIBaseOwningCharacterItem& window, int index) {
+        // As the gameplay screen opens it.
+        window.SetData({InventoryType::NonEquipItems, index});
+        window.Show();
+        StepFrames(1);
+    };
+    auto& sockets = Get<UIEnhanceSocketItem>("Sockets");
+    auto& repair = Get<UIRepairItem>("Repair");
+    const std::vector<std::pair<UIBaseOwningCharacterItem*, std::function<void()>>> windows{
+        {&sockets, [&sockets] { sockets.OnClickEnhanceSocket(); }},
+        {&repair, [&repair] { repair.OnClickRepair(); }},
+    };
+    for (const auto& [window, press] : windows) {
+        open(*window, first);
+        press();
+        ASSERT_FALSE(handlers->sent.empty());
+        handlers->sent.back().answer(AckResponseCode::Success, {});
+        ASSERT_TRUE(window->IsVisible());
+        open(*window, second);
+        window->OnUpdateCharacterItems();
+        EXPECT_EQ(window->IndexOfData(), second);
+        EXPECT_EQ(window->GetCharacterItem().id, player.NonEquipItems()[second].id);
+    }
+
+    // The enhancers chosen for one item are not carried to the next.
+    auto& refine = Get<UIRefineItem>("Refine");
+    open(refine, first);
+    refine.AddEnchancer(Item("Caulker's Pitch").DataId());
+    open(refine, second);
+    EXPECT_TRUE(refine.EnhancerDataIds().empty());
 }
 
 class Repairing : public WorkshopTest {};
