@@ -319,6 +319,7 @@ TEST_F(ItemAmounts, WriteEachLineByModeAndWhatThePlayerCarries) {
         {UIItemAmounts::DisplayType::Simple, true, true, false, {{iron, 1234}}, "+Bilge Iron: 1,234", true},
         {UIItemAmounts::DisplayType::Simple, false, true, true, {{iron, 0}}, "", false},
         {UIItemAmounts::DisplayType::Simple, false, true, false, {{iron, 0}}, "Bilge Iron: 0", true},
+        {UIItemAmounts::DisplayType::Simple, false, true, false, {}, "", false},
     };
     for (const Case& entry : cases) {
         view.displayType = entry.mode;
