@@ -356,6 +356,8 @@ TEST_F(Sockets, ListEverySocketAndSendTheChosenOne) {
     UICharacterItemSelectionManager& enhancers = Get<UINonEquipItems>("Enhancers").CacheSelectionManager();
     ASSERT_GE(enhancers.Count(), 1);
     enhancers.Select(enhancers.Get(0));
+    // The character recaches whenever a buff or a summon ticks; the socket chosen stays chosen.
+    Window().OnUpdateCharacterItems();
     StepFrames(1);
     Window().OnClickEnhanceSocket();
     Window().OnClickEnhanceSocket();

@@ -14,6 +14,7 @@
 #include "ui/items/lists/ui_item_amounts.hpp"
 
 #include <algorithm>
+#include <utility>
 
 namespace Fenwyr {
 
@@ -93,12 +94,21 @@ void UIEnhanceSocketItem::UpdateAppliedSocketEnhancerItems() {
     manager.selectionMode = UISelectionMode::SelectSingle;
     uiAppliedSocketEnhancerItems->overrideGetFilteredListFunction = GetFilteredAppliedSocketEnhancerItems;
     uiAppliedSocketEnhancerItems->inventoryType = InventoryType::Unknow;
+    const CharacterItem record = GetCharacterItem();
+    // The character's recache lists the same item again, often (a buff or a summon ticks each second), and the
+    // socket chosen stays chosen; showing the window or an answer lists it afresh.
+    const int keptSocket = record.id == std::exchange(_listedItemId, record.id) ? SelectedSocketIndex() : -1;
     std::vector<CharacterItem> sockets;
-    for (const int id : GetCharacterItem().sockets) {
+    for (const int id : record.sockets) {
         sockets.push_back(GameAccess::FindItem(id) ? CharacterItem::Create(id, 1, 1)
                                                    : CharacterItem::CreateEmptySlot());
     }
     uiAppliedSocketEnhancerItems->UpdateData(GameInstance::PlayingCharacter(), sockets);
+    for (int entry = 0; keptSocket >= 0 && entry < manager.Count(); ++entry) {
+        if (UICharacterItem* socket = manager.Get(entry); socket && socket->IndexOfData == keptSocket) {
+            manager.Select(socket);
+        }
+    }
     manager.eventOnSelected.Add(this, &UIEnhanceSocketItem::OnSocketSelectionChanged);
     manager.eventOnDeselected.Add(this, &UIEnhanceSocketItem::OnSocketSelectionChanged);
 }
@@ -154,6 +164,7 @@ bool UIEnhanceSocketItem::ClashesWithSocketedStones(const CharacterItem& record)
 }
 
 void UIEnhanceSocketItem::Answered() {
+    _listedItemId.clear();
     UpdateAppliedSocketEnhancerItems();
     UpdateSocketEnhancerItems();
     _busy = false;
