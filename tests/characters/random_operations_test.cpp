@@ -31,7 +31,8 @@ protected:
         ring->restrictDealing = true;
         shield->restrictSelling = true;
         sword->sellPrice = 100;
-        sword->availableSocketEnhancerTypes = {SocketEnhancerType::Ruby, SocketEnhancerType::Ruby};
+        // Two gem sockets behind the bonus positions.
+        sword->availableSocketEnhancerTypes = {SocketEnhancerType::Weapon, SocketEnhancerType::Weapon};
         sword->itemRefine = &Make<ItemRefine>("Honing");
         sword->itemRefine->levels.assign(
             4, {.successRate = 0.5f, .requireItems = {{ore, 1, 2}}, .requireGold = 20, .refineFailDecreaseLevels = 1});

@@ -236,6 +236,16 @@ TEST_F(Sockets, GemsExcludeTheirLikeAndBreakOnFailure) {
     EXPECT_EQ(message, UI_ERROR_NO_ENHANCER);
 }
 
+TEST_F(Sockets, AGemAskedIntoABonusPositionIsRefusedAndKept) {
+    BaseItem& ruby = Stone("Ruby", SocketEnhancerType::Weapon);
+    for (const int bonusPosition : {0, 4}) {
+        EXPECT_EQ(Use(ruby, bonusPosition), UI_ERROR_SOCKET_NOT_EMPTY);
+    }
+    EXPECT_EQ(Record(id).sockets, std::vector<int>(7, 0));
+    EXPECT_EQ(Use(ruby, 6), UI_LABEL_SUCCESS);
+    EXPECT_EQ(Record(id).sockets[6], ruby.DataId());
+}
+
 TEST_F(Sockets, AFreeSocketIsSoughtUpToTheLimitOrTheEndOfTheList) {
     const int ruby = Stone("Ruby", SocketEnhancerType::Weapon).DataId();
     BaseItem& opal = Stone("Opal", SocketEnhancerType::Weapon);

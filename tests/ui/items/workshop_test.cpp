@@ -12,6 +12,12 @@
 #include "ui/items/workshop/ui_repair_item.hpp"
 #include "workshop_fixture.hpp"
 
+#include <functional>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
 namespace Fenwyr::Testing {
 namespace {
 
@@ -313,6 +319,7 @@ TEST_F(ItemAmounts, WriteEachLineByModeAndWhatThePlayerCarries) {
         {UIItemAmounts::DisplayType::Simple, true, true, false, {{iron, 1234}}, "+Bilge Iron: 1,234", true},
         {UIItemAmounts::DisplayType::Simple, false, true, true, {{iron, 0}}, "", false},
         {UIItemAmounts::DisplayType::Simple, false, true, false, {{iron, 0}}, "Bilge Iron: 0", true},
+        {UIItemAmounts::DisplayType::Simple, false, true, false, {}, "", false},
     };
     for (const Case& entry : cases) {
         view.displayType = entry.mode;
@@ -349,6 +356,8 @@ TEST_F(Sockets, ListEverySocketAndSendTheChosenOne) {
     UICharacterItemSelectionManager& enhancers = Get<UINonEquipItems>("Enhancers").CacheSelectionManager();
     ASSERT_GE(enhancers.Count(), 1);
     enhancers.Select(enhancers.Get(0));
+    // The character recaches whenever a buff or a summon ticks; the socket chosen stays chosen.
+    Window().OnUpdateCharacterItems();
     StepFrames(1);
     Window().OnClickEnhanceSocket();
     Window().OnClickEnhanceSocket();
@@ -388,6 +397,76 @@ TEST_F(Sockets, AStoneIsTakenOutOfTheChosenSocketOnce) {
     handlers->sent[0].answer(AckResponseCode::Error, {});
     EXPECT_FALSE(Window().IsBusy());
     EXPECT_TRUE(Window().IsVisible());
+}
+
+TEST_F(Sockets, TheKindOfASocketIsReadBehindTheBonusPositions) {
+    Show(R"({"template": "screens/workshop/enhance_socket"})");
+    // Five bonus positions, then two sockets for weapon stones.
+    const int cutlass = Give("Pilot Cutlass");
+    CharacterItem record = player.NonEquipItems()[cutlass];
+    ASSERT_EQ(record.sockets.size(), 7U);
+    record.sockets[5] = Item("Hull Tidebead").DataId();
+    player.NonEquipItems().Set(cutlass, record);
+    Give("Surge Tidebead");
+    Window().SetData({InventoryType::NonEquipItems, cutlass});
+    Window().Show();
+    StepFrames(1);
+    UICharacterItemSelectionManager& sockets = Get<UICharacterItems>("SocketList").CacheSelectionManager();
+    ASSERT_EQ(sockets.Count(), 7) << "Every position has its cell";
+    UICharacterItemSelectionManager& enhancers = Get<UINonEquipItems>("Enhancers").CacheSelectionManager();
+    ASSERT_EQ(enhancers.Count(), 1);
+    enhancers.Select(enhancers.Get(0));
+
+    // A weapon socket does not take a weapon stone beside an armour stone.
+    sockets.Select(sockets.Get(6));
+    EXPECT_EQ(Window().SelectedSocketEnhancerType(), SocketEnhancerType::Weapon);
+    Window().OnClickEnhanceSocket();
+    EXPECT_TRUE(handlers->sent.empty());
+    // A bonus position has no stone kind of its own; the server judges it.
+    sockets.Select(sockets.Get(0));
+    EXPECT_EQ(Window().SelectedSocketEnhancerType(), std::nullopt);
+    Window().OnClickEnhanceSocket();
+    ASSERT_EQ(handlers->Names(), std::vector<std::string>{"EnhanceSocketItem"});
+    EXPECT_EQ(handlers->sent[0].As<RequestEnhanceSocketItemMessage>().socketIndex, 0);
+}
+
+class OwningItemWindows : public WorkshopTest {};
+
+TEST_F(OwningItemWindows, AWindowLeftOpenTakesTheNextItemItIsGiven) {
+    Show(R"({"template": "screens/workshop/enhance_socket"}, {"template": "screens/workshop/repair"},
+            {"template": "screens/workshop/refine"})");
+    const int first = Give("Deckhand Cutlass", 1, 4);
+    const int second = Give("Deckhand Cutlass", 1, 4);
+    const auto open = [](UIBaseOwningCharacterItem& window, int index) {
+        // As the gameplay screen opens it.
+        window.SetData({InventoryType::NonEquipItems, index});
+        window.Show();
+        StepFrames(1);
+    };
+    auto& sockets = Get<UIEnhanceSocketItem>("Sockets");
+    auto& repair = Get<UIRepairItem>("Repair");
+    const std::vector<std::pair<UIBaseOwningCharacterItem*, std::function<void()>>> windows{
+        {&sockets, [&sockets] { sockets.OnClickEnhanceSocket(); }},
+        {&repair, [&repair] { repair.OnClickRepair(); }},
+    };
+    for (const auto& [window, press] : windows) {
+        open(*window, first);
+        press();
+        ASSERT_FALSE(handlers->sent.empty());
+        handlers->sent.back().answer(AckResponseCode::Success, {});
+        ASSERT_TRUE(window->IsVisible());
+        open(*window, second);
+        window->OnUpdateCharacterItems();
+        EXPECT_EQ(window->IndexOfData(), second);
+        EXPECT_EQ(window->GetCharacterItem().id, player.NonEquipItems()[second].id);
+    }
+
+    // The enhancers chosen for one item are not carried to the next.
+    auto& refine = Get<UIRefineItem>("Refine");
+    open(refine, first);
+    refine.AddEnchancer(Item("Caulker's Pitch").DataId());
+    open(refine, second);
+    EXPECT_TRUE(refine.EnhancerDataIds().empty());
 }
 
 class Repairing : public WorkshopTest {};

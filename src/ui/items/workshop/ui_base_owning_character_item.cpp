@@ -61,7 +61,20 @@ void UIBaseOwningCharacterItem::Update() {
     UI::Switch(hasItem, hasItemObjects, noItemObjects);
 }
 
+void UIBaseOwningCharacterItem::Show() {
+    if (!IsVisible()) {
+        UISelectionEntry::Show();
+        return;
+    }
+    // Opened again on an item while it is open: it starts afresh as a window shown from hidden does.
+    OnShow();
+}
+
 void UIBaseOwningCharacterItem::UpdateData() {
+    // Another place names the item wanted now; the operation sent before was for the former one.
+    if (_data != _activePlace) {
+        _activated = false;
+    }
     UpdateInnerItemView();
     // A window that is open already follows the new place at once.
     if (IsVisible()) {
@@ -95,6 +108,7 @@ void UIBaseOwningCharacterItem::UpdateInnerItemView() const {
 
 void UIBaseOwningCharacterItem::Activate() {
     _activated = true;
+    _activePlace = _data;
     _activeItemId = GetCharacterItem().id;
 }
 

@@ -37,6 +37,8 @@ public:
     NodeList noItemObjects;
 
     void Describe(Engine::Fields& fields) override;
+    /// Also when the window is open already: it then starts afresh on the place it holds.
+    void Show() override;
 
     InventoryType GetInventoryType() const { return _data.inventoryType; }
     int IndexOfData() const { return _data.indexOfData; }
@@ -69,6 +71,7 @@ protected:
 
 private:
     bool _activated = false;
+    UIOwningCharacterItemData _activePlace;
     std::string _activeItemId;
     Engine::Follower<BaseCharacterEntity> _follower;
 };

@@ -4,6 +4,7 @@
 #include "game/handlers/inventory_handlers.hpp"
 #include "gamedata/game_access.hpp"
 #include "gamedata/items/base_item.hpp"
+#include "gamedata/items/drops/item_random_by_weight_table.hpp"
 #include "gamedata/items/workshop/item_sockets.hpp"
 #include "net/protocol/inventory_messages.hpp"
 #include "records/extensions/character_relates_data_extensions.hpp"
@@ -13,6 +14,7 @@
 #include "ui/items/lists/ui_item_amounts.hpp"
 
 #include <algorithm>
+#include <utility>
 
 namespace Fenwyr {
 
@@ -53,10 +55,17 @@ int UIEnhanceSocketItem::SelectedSocketIndex() const {
 std::optional<SocketEnhancerType> UIEnhanceSocketItem::SelectedSocketEnhancerType() const {
     const IEquipmentItem* equipment = EquipmentItem();
     const int index = SelectedSocketIndex();
-    if (!equipment || index < 0 || index >= std::ssize(equipment->AvailableSocketEnhancerTypes())) {
+    if (!equipment || index < 0) {
         return std::nullopt;
     }
-    return equipment->AvailableSocketEnhancerTypes()[index];
+    // The kinds are given socket by socket, and the sockets come after the bonus positions, which have none.
+    const ItemRandomByWeightTable* table = equipment->RandomBonus();
+    const int socket = index - (table ? std::max(table->maxBonus, 0) : 0);
+    const std::vector<SocketEnhancerType>& types = equipment->AvailableSocketEnhancerTypes();
+    if (socket < 0 || socket >= std::ssize(types)) {
+        return std::nullopt;
+    }
+    return types[socket];
 }
 
 int UIEnhanceSocketItem::SelectedEnhancerId() const {
@@ -85,12 +94,21 @@ void UIEnhanceSocketItem::UpdateAppliedSocketEnhancerItems() {
     manager.selectionMode = UISelectionMode::SelectSingle;
     uiAppliedSocketEnhancerItems->overrideGetFilteredListFunction = GetFilteredAppliedSocketEnhancerItems;
     uiAppliedSocketEnhancerItems->inventoryType = InventoryType::Unknow;
+    const CharacterItem record = GetCharacterItem();
+    // The character's recache lists the same item again, often (a buff or a summon ticks each second), and the
+    // socket chosen stays chosen; showing the window or an answer lists it afresh.
+    const int keptSocket = record.id == std::exchange(_listedItemId, record.id) ? SelectedSocketIndex() : -1;
     std::vector<CharacterItem> sockets;
-    for (const int id : GetCharacterItem().sockets) {
+    for (const int id : record.sockets) {
         sockets.push_back(GameAccess::FindItem(id) ? CharacterItem::Create(id, 1, 1)
                                                    : CharacterItem::CreateEmptySlot());
     }
     uiAppliedSocketEnhancerItems->UpdateData(GameInstance::PlayingCharacter(), sockets);
+    for (int entry = 0; keptSocket >= 0 && entry < manager.Count(); ++entry) {
+        if (UICharacterItem* socket = manager.Get(entry); socket && socket->IndexOfData == keptSocket) {
+            manager.Select(socket);
+        }
+    }
     manager.eventOnSelected.Add(this, &UIEnhanceSocketItem::OnSocketSelectionChanged);
     manager.eventOnDeselected.Add(this, &UIEnhanceSocketItem::OnSocketSelectionChanged);
 }
@@ -146,6 +164,7 @@ bool UIEnhanceSocketItem::ClashesWithSocketedStones(const CharacterItem& record)
 }
 
 void UIEnhanceSocketItem::Answered() {
+    _listedItemId.clear();
     UpdateAppliedSocketEnhancerItems();
     UpdateSocketEnhancerItems();
     _busy = false;

@@ -7,6 +7,7 @@
 #include "ui/items/workshop/ui_base_owning_character_item.hpp"
 
 #include <optional>
+#include <string>
 
 namespace Fenwyr {
 
@@ -64,7 +65,10 @@ protected:
     void OnDisable() override;
     void OnDestroy() override;
     void Update() override;
-    void OnReset() override { _busy = false; }
+    void OnReset() override {
+        _busy = false;
+        _listedItemId.clear();
+    }
 
 private:
     void Answered();
@@ -73,6 +77,8 @@ private:
     bool ClashesWithSocketedStones(const CharacterItem& record) const;
 
     bool _busy = false;
+    /// The item whose sockets the list shows.
+    std::string _listedItemId;
 };
 
 } // namespace Fenwyr

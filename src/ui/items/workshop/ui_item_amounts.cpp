@@ -84,7 +84,8 @@ void UIItemAmounts::UpdateData() {
         }
     }
     if (uiTextAllAmounts) {
-        UI::SetActive(uiTextAllAmounts, !allText.empty() || !inactiveIfAmountZero);
+        // Without amounts there is nothing to show, whatever the switch for amounts of 0 says.
+        UI::SetActive(uiTextAllAmounts, !allText.empty() || (!inactiveIfAmountZero && !_data.empty()));
         UI::SetText(uiTextAllAmounts, allText);
     }
     UpdateList();

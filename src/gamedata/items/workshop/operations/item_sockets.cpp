@@ -185,7 +185,8 @@ private:
         if (socketIndex < 0 && position >= limit && limit < Count()) {
             return UI_FAIL;
         }
-        if (position >= Count() || _record.sockets[position] != 0) {
+        // The positions before the gem sockets carry the bonuses; a gem set there would hide among them.
+        if (position < _table.maxBonus || position >= Count() || _record.sockets[position] != 0) {
             return socketIndex >= 0 ? UI_ERROR_SOCKET_NOT_EMPTY : UI_ERROR_NO_EMPTY_SOCKET;
         }
 
