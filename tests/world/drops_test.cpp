@@ -152,6 +152,46 @@ int Holds(const ItemsContainerEntity& corpse, std::string_view item) {
     return count;
 }
 
+// A negative amount or one beyond the stack takes it whole, and nothing is taken of none. Taking everything stops at
+// the first stack that does not fit, and what lies after it stays.
+TEST(Corpses, GiveWhatIsAskedOfAStackAndTakingAllStopsAtWhatDoesNotFit) {
+    KeepGameMessages();
+    StartProvingGround();
+    BasePlayerCharacterEntity& hero = PlayAlone();
+    const auto& prefab = *GameInstance::Singleton()->monsterCorpsePrefab;
+    const auto corpse = [&](std::vector<CharacterItem> items) -> ItemsContainerEntity& {
+        return *ItemsContainerEntity::DropItems(prefab, hero, RewardGivenType::PlayerDead, items, {}, 60);
+    };
+
+    for (const auto [asked, taken] : {std::pair(-1, 7), std::pair(10, 7), std::pair(3, 3), std::pair(0, 0)}) {
+        ItemsContainerEntity& pile = corpse({Stack("Pebble", 7)});
+        const int before = Held(hero, "Pebble");
+        hero.CallCmdPickupItemFromContainer(pile.GetObjectId(), 0, asked);
+        PassTime(0.5f);
+        EXPECT_EQ(Held(hero, "Pebble") - before, taken) << asked;
+        if (taken < 7) {
+            EXPECT_EQ(Holds(pile, "Pebble"), 7 - taken) << asked;
+            pile.NetworkDestroy();
+        } else {
+            EXPECT_TRUE(pile.Items().IsEmpty()) << asked;
+        }
+        PassTime(0.5f);
+    }
+
+    // The tonics take the last slot of the bag.
+    hero.NonEquipItems().Clear();
+    Give(hero, "Cap", 11);
+    ItemsContainerEntity& pile = corpse({Stack("Tonic", 2), Stack("Cap", 1), Stack("Tonic", 3)});
+    hero.CallCmdPickupAllItemsFromContainer(pile.GetObjectId());
+    PassTime(0.5f);
+    EXPECT_TRUE(WasTold(UI_ERROR_WILL_OVERWHELMING));
+    EXPECT_EQ(Held(hero, "Tonic"), 2);
+    EXPECT_EQ(Held(hero, "Cap"), 11);
+    ASSERT_EQ(pile.Items().Count(), 2);
+    EXPECT_EQ(pile.Items()[0].dataId, IdOf("Cap"));
+    EXPECT_EQ(Holds(pile, "Tonic"), 3);
+}
+
 TEST(Corpses, HoldWhatAKilledMonsterDropsForItsKillerFirst) {
     AddFile(
         "templates/nipper.json",
