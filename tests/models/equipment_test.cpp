@@ -1,5 +1,6 @@
 #include "engine/base/log.hpp"
 #include "engine/physics/collider.hpp"
+#include "engine/physics/colliders_2d.hpp"
 #include "engine/render/renderers/skinned_mesh_renderer.hpp"
 #include "engine/scene/instantiate.hpp"
 #include "model_sampler.hpp"
@@ -48,6 +49,8 @@ protected:
 };
 
 TEST_F(Equipment, WeaponsHangInTheHandOrOnTheBack) {
+    // Pieces shed their colliders of either world.
+    Content::Find<Node>("templates/cutlass")->FindDescendant("Tip")->AddComponent<BoxCollider2D>();
     BaseCharacterModel& hero = Model("Playable");
     const Ref<Node> ornament = Node::Create("Ornament", hero.GetNode().FindDescendant("BackSocket"));
     const EquipWeapons cutlass{.rightHand = Item("Cutlass")};

@@ -199,7 +199,7 @@ void WornEquipment::Instantiate(BaseCharacterModel& wearer, Piece& piece, const 
         object.SetLocalScale(model.localScale == Math::kZero ? Math::kOne : model.localScale);
     }
     wearer.AssignEquipmentLayer(object);
-    GenericUtils::RemoveComponentsInChildren<Engine::Collider3D>(object, Engine::Inactive::Skip);
+    GenericUtils::RemoveComponentsInChildren<Engine::Collider>(object, Engine::Inactive::Skip);
     if (needsRebinding) {
         TransferSkinnedMeshes(wearer, piece, socket, bones, *armature);
     }
