@@ -87,17 +87,25 @@ void BaseGameNetworkManager::UpdateAllEvents() {
         }
     }
 
+    bool isPvpModeChanged = false;
     if (auto* map = dynamic_cast<MapInfo*>(s_currentMapInfo)) {
+        const PvpMode formerPvpMode = map->pvpMode;
         map->pvpMode = map->basePvpMode;
         for (const ItemDropTable* event : _activatedEvents) {
             if (event->pvpMode != PvpMode::None && map->pvpMode != PvpMode::None) {
                 map->pvpMode = event->pvpMode;
             }
         }
+        isPvpModeChanged = map->pvpMode != formerPvpMode;
     }
 
     for (const auto& [dataId, monster] : GameInstance::MonsterCharacters) {
         monster->itemDropManager.UpdateDropItems();
+    }
+
+    // Clients tell friend from foe by the map's mode as well, and would otherwise learn it only when they next enter.
+    if (isPvpModeChanged) {
+        SendMapInfo();
     }
 }
 
