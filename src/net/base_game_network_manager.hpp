@@ -26,6 +26,7 @@ class IBuildingSaveData;
 class IHitRegistrationManager;
 class ILagCompensationManager;
 class ItemDropTable;
+class MapInfo;
 struct ChatMessage;
 
 /// Runs the game over the network: it fills a map, lets clients in, drives the entities and relays chat. A derived
@@ -245,6 +246,8 @@ private:
     /// Once a frame, before its first walk: drops the entities destroyed without leaving, and closes the gaps.
     void CheckEntitiesOnce();
     void SyncPhysics();
+    /// Gives the current map the mode of the running events; whether its mode has changed.
+    bool ApplyEventsToPvpMode();
     void HandleUpdateMapInfoAtClient(Engine::Message& message);
     void HandleUpdateDayNightTimeAtClient(Engine::Message& message);
     void HandleServerEntityStateAtClient(Engine::Message& message);
@@ -276,6 +279,7 @@ private:
     float _updateOnlineCharactersCountDown = 0.0f;
     float _updateTimeOfDayCountDown = 0.0f;
     std::vector<ItemDropTable*> _activatedEvents;
+    Engine::Ref<MapInfo> _eventsPvpMap;
 };
 
 } // namespace Fenwyr

@@ -7,6 +7,7 @@
 #include "game/handlers/chat_handlers.hpp"
 #include "game/handlers/user_handlers.hpp"
 #include "gamedata/dialogs/npc_dialog.hpp"
+#include "gamedata/items/drops/item_drop_table.hpp"
 #include "gamedata/maps/map_info.hpp"
 #include "models/character_model_manager.hpp"
 #include "net/asking.hpp"
@@ -383,6 +384,27 @@ TEST(Session, TheHostComesBackAliveOnTheMapThatItsMapNamesForTheFallen) {
     PassTime(0.5f);
     EXPECT_FALSE(Me().IsDead());
     EXPECT_NEAR(Math::Distance(Me().Position(), {4, 0, 5}), 0, 0.1f);
+}
+
+// A running event's fighting mode goes with the host to the map it moves to, and the map left behind has its own back.
+TEST(Session, ARunningEventGivesItsModeToTheMapThatTheHostMovesTo) {
+    StartMarketTown();
+    PlayAlone();
+    auto& yard = dynamic_cast<MapInfo&>(Map("Yard"));
+    auto& arena = dynamic_cast<MapInfo&>(Map("Arena"));
+    yard.basePvpMode = PvpMode::Pvp;
+    arena.basePvpMode = PvpMode::Pvp;
+    arena.pvpMode = PvpMode::Pvp;
+    auto& war = Engine::Content::Create<ItemDropTable>();
+    war.eventType = EVENT_TYPE::GUILD_WAR;
+    war.pvpMode = PvpMode::GuildPvp;
+    Network().AddEvent(war);
+    EXPECT_EQ(yard.pvpMode, PvpMode::GuildPvp);
+
+    Network().WarpCharacter(WarpPortalType::Default, Me(), "Arena", {}, false, {});
+    WaitUntil([] { return IsOn("Arena"); });
+    EXPECT_EQ(arena.pvpMode, PvpMode::GuildPvp);
+    EXPECT_EQ(yard.pvpMode, PvpMode::Pvp);
 }
 
 /// Holds the readiness that the hook updates for three seconds, and gives when it ends.

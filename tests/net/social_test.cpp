@@ -12,6 +12,7 @@
 #include "net/client/client_generic_actions.hpp"
 #include "net/client/guild_info_cache_manager.hpp"
 #include "support/environment.hpp"
+#include "support/peer.hpp"
 
 namespace Fenwyr::Testing {
 namespace {
@@ -302,6 +303,29 @@ TEST(TimedEvents, AnEventSetsTheModeOfAMapWithPlayerFightsButStartsNoneOnAPeacef
         Network().RemoveEvent(war);
         EXPECT_EQ(map.pvpMode, base);
     }
+}
+
+// Guests judge friend and foe by the map's mode too, so they learn it when an event starts or ends, not only on entry.
+TEST(TimedEvents, AGuestLearnsTheModeThatAnEventGivesItsMap) {
+    Peer guest([] { StartMarketTown(); });
+    StartMarketTown();
+    HostOnLan();
+    Admit(guest);
+    auto& map = dynamic_cast<MapInfo&>(*BaseGameNetworkManager::CurrentMapInfo());
+    map.basePvpMode = PvpMode::Pvp;
+    auto& war = Engine::Content::Create<ItemDropTable>();
+    war.eventType = EVENT_TYPE::GUILD_WAR;
+    war.pvpMode = PvpMode::GuildPvp;
+    const auto guestsMode = [&] {
+        return guest.Ask([] {
+            const auto& guestsMap = dynamic_cast<const MapInfo&>(*BaseGameNetworkManager::CurrentMapInfo());
+            return std::to_string(static_cast<int>(guestsMap.pvpMode));
+        });
+    };
+    Network().AddEvent(war);
+    WaitUntil([&] { return guestsMode() == std::to_string(static_cast<int>(PvpMode::GuildPvp)); }, 5);
+    Network().RemoveEvent(war);
+    WaitUntil([&] { return guestsMode() == std::to_string(static_cast<int>(PvpMode::Pvp)); }, 5);
 }
 
 } // namespace

@@ -115,6 +115,10 @@ void BaseGameNetworkManager::HandleWarpAtClient(Engine::Message& message) {
 void BaseGameNetworkManager::SetMapInfo(BaseMapInfo* mapInfo) {
     if (mapInfo) {
         s_currentMapInfo = mapInfo;
+        // The events that run go on on the new map.
+        if (!_activatedEvents.empty()) {
+            ApplyEventsToPvpMode();
+        }
         SendMapInfo();
     }
 }

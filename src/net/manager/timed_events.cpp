@@ -78,6 +78,26 @@ void BaseGameNetworkManager::UpdateEvents() {
     }
 }
 
+bool BaseGameNetworkManager::ApplyEventsToPvpMode() {
+    auto* map = dynamic_cast<MapInfo*>(s_currentMapInfo);
+    // The map whose mode the events set last has its own back once it is left.
+    if (MapInfo* left = _eventsPvpMap; left && left != map) {
+        left->pvpMode = left->basePvpMode;
+    }
+    _eventsPvpMap = map;
+    if (!map) {
+        return false;
+    }
+    const PvpMode formerPvpMode = map->pvpMode;
+    map->pvpMode = map->basePvpMode;
+    for (const ItemDropTable* event : _activatedEvents) {
+        if (event->pvpMode != PvpMode::None && map->pvpMode != PvpMode::None) {
+            map->pvpMode = event->pvpMode;
+        }
+    }
+    return map->pvpMode != formerPvpMode;
+}
+
 void BaseGameNetworkManager::UpdateAllEvents() {
     BaseGameplayRule& rule = GameAccess::Rule();
     for (const auto& [rate, plainValue, bonus] : kEventBonuses) {
@@ -87,17 +107,15 @@ void BaseGameNetworkManager::UpdateAllEvents() {
         }
     }
 
-    if (auto* map = dynamic_cast<MapInfo*>(s_currentMapInfo)) {
-        map->pvpMode = map->basePvpMode;
-        for (const ItemDropTable* event : _activatedEvents) {
-            if (event->pvpMode != PvpMode::None && map->pvpMode != PvpMode::None) {
-                map->pvpMode = event->pvpMode;
-            }
-        }
-    }
+    const bool isPvpModeChanged = ApplyEventsToPvpMode();
 
     for (const auto& [dataId, monster] : GameInstance::MonsterCharacters) {
         monster->itemDropManager.UpdateDropItems();
+    }
+
+    // Clients tell friend from foe by the map's mode as well, and would otherwise learn it only when they next enter.
+    if (isPvpModeChanged) {
+        SendMapInfo();
     }
 }
 
