@@ -25,6 +25,7 @@
 #include "ui/hud/ui_dead.hpp"
 #include "ui/hud/ui_game_message_handler.hpp"
 #include "ui/hud/ui_hud_readouts.hpp"
+#include "world/buildings/building_entity.hpp"
 
 #include <memory>
 #include <set>
@@ -230,6 +231,32 @@ TEST_F(Hud, TheBuildingConfirmationWaitsForABuildingBeingPlaced) {
     UIConstructBuilding& confirm = Get<UIConstructBuilding>("ConstructBuilding");
     confirm.Show();
     EXPECT_FALSE(confirm.IsVisible());
+}
+
+// The screen's building callbacks are scene data, as its death and respawn events are.
+TEST_F(Hud, TheBuildingMenuCallbacksReachWhatTheScreenNames) {
+    Show(R"({"name": "Screen", "components": {"UISceneGameplay": {
+                 "onShowCurrentBuildingDialog": {"target": "Hint", "action": "Activate"},
+                 "onHideCurrentBuildingDialog": {"target": "Hint", "action": "Deactivate"},
+                 "onShowConstructBuildingDialog": {"target": "Placing", "action": "Activate"},
+                 "onHideConstructBuildingDialog": {"target": "Placing", "action": "Deactivate"}}},
+             "children": [{"name": "CurrentBuilding", "template": "screens/hud/current_building", "active": false},
+                          {"name": "Hint", "active": false}, {"name": "Placing", "active": false}]},
+            {"name": "Crate", "components": {"NetworkIdentity": {}, "BuildingEntity": {}}})");
+    auto& screen = Get<UISceneGameplay>("Screen");
+    auto& crate = Get<BuildingEntity>("Crate");
+    const auto& menu = Get<UICurrentBuilding>("CurrentBuilding");
+    screen.ShowCurrentBuildingDialog(crate);
+    EXPECT_TRUE(NodeNamed("Hint").IsActiveSelf());
+    EXPECT_EQ(menu.Building(), &crate);
+    screen.HideCurrentBuildingDialog();
+    EXPECT_FALSE(NodeNamed("Hint").IsActiveSelf());
+    EXPECT_FALSE(menu.IsVisible());
+
+    screen.ShowConstructBuildingDialog(crate);
+    EXPECT_TRUE(NodeNamed("Placing").IsActiveSelf());
+    screen.HideConstructBuildingDialog();
+    EXPECT_FALSE(NodeNamed("Placing").IsActiveSelf());
 }
 
 TEST_F(Hud, AnOldScreenLeavesTheItemWindowsToTheNewOne) {

@@ -143,7 +143,9 @@ void UISceneGameplay::Describe(Engine::Fields& fields) {
                   uiDueling, uiPartyInvitation, uiGuildInvitation, uiPlayerStorageItems, uiGuildStorageItems,
                   uiBuildingStorageItems, uiBuildingCampfireItems, uiBuildingCraftItems, uiCraftingQueueItems,
                   uiItemsContainer, uiIsWarping, uiItemCraft, toggleUis, ignorePointerOverUITags,
-                  ignorePointerOverUIObjects, blockControllerUis, onCharacterDead, onCharacterRespawn);
+                  ignorePointerOverUIObjects, blockControllerUis, onCharacterDead, onCharacterRespawn,
+                  onShowConstructBuildingDialog, onShowCurrentBuildingDialog, onHideConstructBuildingDialog,
+                  onHideCurrentBuildingDialog);
     fields.Action("OnClickRespawnAtTown", this, &UISceneGameplay::OnClickRespawnAtTown);
     fields.Action("OnClickRespawnHere", this, &UISceneGameplay::OnClickRespawnHere);
     fields.Action("OnClickExit", this, &UISceneGameplay::OnClickExit);
