@@ -57,6 +57,11 @@ void UIPlayerActivateMenu::UpdateData() {
         uiAnotherCharacter->SetNotForOwningCharacter(true);
         uiAnotherCharacter->SetData(CharacterHandle(Character()));
     }
+    // A player in the world replaces a member shown before, so that the member does not come back when the player
+    // leaves and the menu closes instead.
+    if (Entity()) {
+        _record.reset();
+    }
 }
 
 void UIPlayerActivateMenu::UpdateUI() {

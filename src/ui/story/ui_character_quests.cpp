@@ -55,6 +55,7 @@ void UICharacterQuests::Describe(Engine::Fields& fields) {
     fields.Action("UpdateData", this, &UICharacterQuests::UpdateData);
     fields.Action("SetHideCompleteQuest", this, &UICharacterQuests::SetHideCompleteQuest);
     fields.Action("SetShowOnlyTrackingQuests", this, &UICharacterQuests::SetShowOnlyTrackingQuests);
+    fields.Action("SetShowAllWhenNoTrackedQuests", this, &UICharacterQuests::SetShowAllWhenNoTrackedQuests);
 }
 
 void UICharacterQuests::SetSwitch(bool& field, bool value) {

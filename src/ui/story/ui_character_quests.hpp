@@ -35,7 +35,7 @@ public:
     Engine::Ref<UICharacterQuest> uiPrefab;
     NodeRef uiContainer;
 
-    /// Lists the action `UpdateData`.
+    /// Lists the actions `UpdateData` and the three switches' setters.
     void Describe(Engine::Fields& fields) override;
 
     bool HideCompleteQuest() const { return _hideCompleteQuest; }

@@ -51,13 +51,28 @@ void UIQuestRewardItemSelection::UpdateData(Quest* quest) {
     UpdateData(GameInstance::PlayingCharacterEntity(), std::span<const ItemAmount>(quest->selectableRewardItems));
 }
 
+int UIQuestRewardItemSelection::RewardIndexOf(int entryIndex) const {
+    if (!_quest || entryIndex < 0) {
+        return -1;
+    }
+    // The list leaves out rewards without an item, while the server counts every reward of the quest.
+    const std::vector<ItemAmount>& rewards = _quest->selectableRewardItems;
+    for (int index = 0; index < std::ssize(rewards); ++index) {
+        if (rewards[index].item && entryIndex-- == 0) {
+            return index;
+        }
+    }
+    return -1;
+}
+
 void UIQuestRewardItemSelection::OnClickSelectRewardItem() {
     const UICharacterItem* selected = CacheSelectionManager().SelectedUI();
     BasePlayerCharacterEntity* player = GameInstance::PlayingCharacterEntity();
-    if (!selected || !player || selected->IndexOfData < 0 || selected->IndexOfData > 255) {
+    const int rewardIndex = selected ? RewardIndexOf(selected->IndexOfData) : -1;
+    if (!player || rewardIndex < 0 || rewardIndex > 255) {
         return;
     }
-    player->NpcAction().CallCmdSelectQuestRewardItem(static_cast<std::uint8_t>(selected->IndexOfData));
+    player->NpcAction().CallCmdSelectQuestRewardItem(static_cast<std::uint8_t>(rewardIndex));
     Hide();
 }
 

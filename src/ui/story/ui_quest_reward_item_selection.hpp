@@ -34,6 +34,9 @@ protected:
     void Update() override;
 
 private:
+    /// The position among the quest's selectable rewards of the list's entry; -1 for none.
+    int RewardIndexOf(int entryIndex) const;
+
     Quest* _quest = nullptr;
     bool _choosesFirst = false;
 };

@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 namespace Fenwyr {
 namespace {
@@ -144,6 +145,40 @@ TEST_F(QuestScreens, SupperHopsPaysTheChosenRewardOnceAndOnlyWhenDone) {
     TalkTo(kOshka);
     WaitUntil([] { return ShowsText("Farewell."); });
     EXPECT_EQ(FindText("Supper Hops"), nullptr);
+}
+
+// A reward without an item, which the chooser leaves out, does not shift the choice: the reward taken is the one
+// chosen.
+TEST_F(QuestScreens, TheRewardTakenIsTheOneChosenPastARewardWithoutItem) {
+    std::vector<ItemAmount>& choices = GameInstance::Quests.ValueOr(IdOf("Supper Hops"))->selectableRewardItems;
+    choices.insert(choices.begin(), ItemAmount{});
+    struct Restore {
+        std::vector<ItemAmount>& list;
+        ~Restore() { list.erase(list.begin()); }
+    } restore{choices};
+    TalkTo(kNuvela);
+    Click("Complete");
+    WaitUntil([] { return ShowsText("Supper Hops"); });
+    Click("Accept");
+    WaitUntil([] { return RecordOf("Supper Hops") != nullptr; });
+    KillHoppers(5);
+    TravelTo("Wrackweed Shoals");
+    PassTime(1);
+    FindViews();
+    TalkTo(kOshka);
+    Click("Supper Hops");
+    WaitUntil([] { return FindText("Complete") != nullptr; });
+    Click("Complete");
+    WaitUntil([this] { return rewards->IsVisible(); });
+    PassTime(0.2f);
+    const int boathooks = CountNonEquipItems(Me(), IdOf("Pilot Boathook"));
+    Click(rewards->CacheSelectionManager().Get(1)->GetNode());
+    PassTime(0.1f);
+    ASSERT_TRUE(ShowsText("Physical Damage: 44~56"));
+    Click("Take this one");
+    WaitUntil([] { return RecordOf("Supper Hops") && RecordOf("Supper Hops")->isComplete; });
+    EXPECT_EQ(CountNonEquipItems(Me(), IdOf("Pilot Boathook")), boathooks + 1);
+    EXPECT_EQ(CountNonEquipItems(Me(), IdOf("Pilot Cutlass")), 0);
 }
 
 TEST_F(QuestScreens, ClosingTheDialogEndsTheTalk) {

@@ -3,13 +3,17 @@
 #include "entities/player/base_player_character_entity.hpp"
 #include "game/definitions/social_system_setting.hpp"
 #include "game/game_instance.hpp"
+#include "game/handlers/user_handlers.hpp"
 #include "records/character/player_character_data.hpp"
+#include "support/game/puppet_guest.hpp"
 #include "support/game/starter_game.hpp"
 #include "support/widget_screen.hpp"
 #include "ui/social/groups/ui_social_character.hpp"
 #include "ui/social/ui_player_activate_menu.hpp"
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace Fenwyr {
 namespace {
@@ -122,6 +126,36 @@ TEST_F(PlayerMenu, OnlyOneMenuStaysOpen) {
     other->Show();
     PassTime(0.1f);
     EXPECT_TRUE(other->IsVisible());
+    EXPECT_FALSE(menu->IsVisible());
+}
+
+// The menu opened on a player in the world closes when that player leaves, also after a social list had opened it on
+// a member before: the member's record must not take the leaver's place and receive the invitations.
+TEST(PlayerMenuInTheWorld, ClosesWhenThePlayerItShowsLeaves) {
+    StartStarterGame();
+    HostOnLan(NewDeckhand("Ninja", "Hero"));
+    Engine::Node& screen = ShowScreen(R"({"template": "screens/social/player_menu"})");
+    Engine::Ref<UIPlayerActivateMenu> menu = screen.FindInChildren<UIPlayerActivateMenu>(Engine::Inactive::Include);
+    auto member = std::make_shared<PlayerCharacterData>();
+    member->SetId("member-1");
+    member->SetCharacterName("Ösel Çakır");
+    menu->SetCharacter(std::move(member));
+    menu->Show();
+    PassTime(0.6f);
+    menu->Hide();
+
+    std::optional<PuppetGuest> skipper(std::in_place, NewDeckhand("Sura", "Skipper"));
+    const std::string skipperId = skipper->Entity()->Id();
+    menu->SetData(Engine::Ref<BasePlayerCharacterEntity>(skipper->Entity()));
+    menu->Show();
+    PassTime(0.6f);
+    ASSERT_TRUE(menu->IsVisible());
+    EXPECT_EQ(menu->Character()->Id(), skipperId);
+
+    skipper.reset();
+    WaitUntil([] { return GameInstance::ServerUserHandlers->PlayerCharactersCount() == 1; }, 60);
+    PassTime(0.6f);
+    EXPECT_EQ(menu->Character(), nullptr);
     EXPECT_FALSE(menu->IsVisible());
 }
 

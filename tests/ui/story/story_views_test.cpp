@@ -236,6 +236,21 @@ TEST_F(StoryViews, TheTrackerFollowsTrackedQuestsOrElseAllOpenOnes) {
     EXPECT_TRUE(tracker.listEmptyObject->IsActive());
 }
 
+// Each switch of a quest list can be flipped from a control, as the journal's "Hide completed quests" is.
+TEST_F(StoryViews, TheTrackersSwitchAnswersItsControl) {
+    Engine::Node& tracker = ShowScreen(R"({"name": "Tracker", "template": "screens/story/quest_tracker", "children": [
+        {"name": "AllWhenNone", "components": {"Toggle": {"text": "All", "isOn": true,
+            "onValueChanged": {"target": "Tracker", "action": "SetShowAllWhenNoTrackedQuests"}}}}]})");
+    auto* quests = tracker.FindInChildren<UICharacterQuests>();
+    ASSERT_NE(quests, nullptr);
+    PassTime(0.2f);
+    ASSERT_GT(quests->CacheSelectionManager().Count(), 0) << "with nothing tracked the open quest stands in";
+    Click("AllWhenNone");
+    PassTime(0.1f);
+    EXPECT_EQ(quests->CacheSelectionManager().Count(), 0);
+    EXPECT_TRUE(quests->listEmptyObject->IsActive());
+}
+
 TEST_F(StoryViews, TheQuestPanelTracksAQuestAndShowsTheWayToWhoWaits) {
     dialog->Hide();
     ShowScreen(R"({"template": "screens/story/quests", "active": true})");
