@@ -169,6 +169,31 @@ TEST(GuildGold, TakesNoDonationBeyondItsLimitEvenOneThatWouldWrapTheSum) {
     EXPECT_EQ(hero.Gold(), 199'999'000);
 }
 
+TEST(GuildExp, ADonationRaisesTheGuildByItsLevelTableAndReachesItsMembers) {
+    AddFile("data/crews.json", R"({
+      "Crew Levels": {"type": "ExpTable", "expTree": [500, 1200, 2500]},
+      "Crews": {"type": "SocialSystemSetting", "guildExpTable": "Crew Levels"}})");
+    StartProvingGround(R"({"socialSystemSetting": "Crews"})");
+    BasePlayerCharacterEntity& hero = PlayAlone();
+    GameInstance::ClientGuildHandlers->RequestCreateGuild({"Wardens"}, {});
+    WaitUntil([&] { return hero.GuildId() > 0; });
+    hero.SetExp(2000);
+
+    ASSERT_TRUE(hero.CallCmdIncreaseGuildExp(1800));
+    PassTime(0.2f);
+    // 500 to the second level and 1200 to the third leave 100, with a skill point for each level.
+    const GuildData& guild = *GameInstance::ServerGuildHandlers->TryGetGuild(hero.GuildId());
+    EXPECT_EQ(std::tuple(guild.level, guild.exp, guild.skillPoint), std::tuple(3, 100, 2));
+    EXPECT_EQ(hero.Exp(), 200);
+    const GuildData& shown = GameInstance::JoinedGuild.value();
+    EXPECT_EQ(std::tuple(shown.level, shown.exp, shown.skillPoint), std::tuple(3, 100, 2));
+
+    ASSERT_TRUE(hero.CallCmdIncreaseGuildExp(201));
+    PassTime(0.2f);
+    EXPECT_EQ(guild.exp, 100);
+    EXPECT_EQ(hero.Exp(), 200);
+}
+
 TEST(PlayerKilling, NeedsALevelToBeginAndTwoDaysToEnd) {
     StartProvingGround();
     BasePlayerCharacterEntity& hero = PlayAlone();
