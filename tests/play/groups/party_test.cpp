@@ -9,9 +9,13 @@
 #include "support/game/puppet_guest.hpp"
 #include "support/game/starter_game.hpp"
 #include "support/widget_screen.hpp"
+#include "ui/framework/view_helpers.hpp"
 #include "ui/social/groups/ui_party.hpp"
 
 #include <gtest/gtest.h>
+
+#include <set>
+#include <string>
 
 namespace Fenwyr::Testing {
 namespace {
@@ -81,6 +85,8 @@ TEST_F(PartyOfTwo, TheLeaderIsListedFirstAndHandsOverLeadership) {
 }
 
 TEST_F(PartyOfTwo, AKickKicksWhoWasSelectedWhenItWasAsked) {
+    const std::string mateId = mate->Entity()->Id();
+    WaitUntil([&] { return WidgetAs<UIParty>("Party").onlineMembers.contains(mateId); });
     Click("Mate");
     Click("Kick");
     // The question stays while the selection moves on.
@@ -95,6 +101,31 @@ TEST_F(PartyOfTwo, AKickKicksWhoWasSelectedWhenItWasAsked) {
         listed.push_back(row->Data().characterName);
     }
     EXPECT_EQ(listed, std::vector<std::string>{"Hero"});
+    // The kicked member is still in the game, but his row is gone and no longer counts him.
+    EXPECT_FALSE(WidgetAs<UIParty>("Party").onlineMembers.contains(mateId));
+}
+
+// A member who leaves the game stays in the party, shown offline: since when, no bars, not counted online.
+TEST_F(PartyOfTwo, AMemberWhoLeavesTheGameIsShownOfflineAndNotCounted) {
+    UIParty& party = WidgetAs<UIParty>("Party");
+    const std::string mateId = mate->Entity()->Id();
+    UISocialCharacter* row = nullptr;
+    for (UISocialCharacter* entry : Scenes::FindAll<UISocialCharacter>()) {
+        if (entry->Data().id == mateId) {
+            row = entry;
+        }
+    }
+    ASSERT_NE(row, nullptr);
+    WaitUntil([&] { return UI::TextOf(row->uiTextOnlineStatus) == "Online" && party.onlineMembers.size() == 2; });
+    EXPECT_TRUE(row->uiGageHp.textValue->GetNode().IsActiveSelf());
+
+    mate->client.Stop();
+    WaitUntil([&] { return UI::TextOf(row->uiTextOnlineStatus) != "Online"; });
+    EXPECT_EQ(UI::TextOf(row->uiTextOnlineStatus), "a few seconds ago");
+    EXPECT_FALSE(row->uiGageHp.textValue->GetNode().IsActiveSelf());
+    EXPECT_FALSE(row->memberIsOnlineObjects.front()->IsActiveSelf());
+    EXPECT_EQ(party.onlineMembers, std::set<std::string>{Me().Id()});
+    EXPECT_EQ(GameInstance::JoinedParty->CountMember(), 2);
 }
 
 TEST_F(PartyOfTwo, LeavingThePartyAsksFirst) {
