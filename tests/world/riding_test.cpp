@@ -177,6 +177,21 @@ TEST(Riding, ARiderWhoMovesToAnotherSeatGivesUpTheFirst) {
     EXPECT_EQ(cart.GetAvailableSeat(), 0);
 }
 
+TEST(Riding, ARiderIsSavedAtTheHeightOfItsVehicle) {
+    AddCart();
+    AddToYard(R"({"name": "Cart", "template": "templates/cart", "position": [0, 0, 2]})");
+    StartProvingGround();
+    BasePlayerCharacterEntity& hero = PlayAlone();
+    VehicleEntity& cart = Cart();
+    hero.CallCmdEnterVehicle(cart.GetObjectId(), 0);
+    StepFrames(2);
+    ASSERT_EQ(hero.PassengingVehicleEntity(), &cart);
+    ASSERT_GT(hero.Position().y - cart.Position().y, 1);
+
+    const Vector3 saved = hero.CurrentPosition();
+    EXPECT_EQ(saved.y, cart.Position().y);
+}
+
 TEST(Riding, ATapOnAFreeVehicleSeatsThePlayerUntilItRides) {
     AddCart();
     AddToYard(R"({"name": "Cart", "template": "templates/cart", "position": [0, 0, 2]})");
