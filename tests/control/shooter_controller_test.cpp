@@ -276,12 +276,36 @@ TEST(ShooterCamera, AimAssistPullsOnlyTowardsWhatMayBeHarmed) {
               GameInstance::Singleton()->buildingLayer.Mask());
 }
 
-// Aim assist turns the camera towards a dummy just beside the crosshair while the fire button is held, and only then.
-TEST(ShooterCamera, AimAssistTurnsTowardsADummyBesideTheCrosshairWhileFiring) {
+/// Enters the range holding an empty rifle that is never reloaded on its own, so that firing harms nothing.
+void EnterWithAnEmptyRifle() {
     BasePlayerCharacterEntity& hero = EnterShootingRange();
     Shooter().emptyAmmoAutoReload = ShooterEmptyAmmoAutoReload::DoNotReload;
     Wield(hero, "Rifle", "Rifle Rounds", 0);
     PassTime(0.3f);
+}
+
+// The dummy under the crosshair is picked out, alive or dead, except that a dead one is passed over while firing.
+TEST(ShooterAim, ADeadDummyUnderTheCrosshairIsPassedOverOnlyWhileFiring) {
+    EnterWithAnEmptyRifle();
+    const Engine::Node& eye = Shooter().GameplayCamera()->GetNode();
+    const Vector3 ahead = eye.Position() + Math::Flattened(eye.Forward()) * 6.0f;
+    auto& dummy = Spawn("templates/dummy", Vector3(ahead.x, 0, ahead.z));
+    PassTime(0.2f);
+    ASSERT_EQ(Shooter().SelectedGameEntity(), &dummy);
+    dummy.SetCurrentHp(0);
+    PassTime(0.1f);
+    EXPECT_EQ(Shooter().SelectedGameEntity(), &dummy);
+    HoldKey(KeyCode::MouseLeft);
+    PassTime(0.1f);
+    EXPECT_EQ(Shooter().SelectedGameEntity(), nullptr);
+    ReleaseKey(KeyCode::MouseLeft);
+    PassTime(0.1f);
+    EXPECT_EQ(Shooter().SelectedGameEntity(), &dummy);
+}
+
+// Aim assist turns the camera towards a dummy just beside the crosshair while the fire button is held, and only then.
+TEST(ShooterCamera, AimAssistTurnsTowardsADummyBesideTheCrosshairWhileFiring) {
+    EnterWithAnEmptyRifle();
     const Engine::Node& eye = Shooter().GameplayCamera()->GetNode();
     const Vector3 beside = eye.Position() + Math::Flattened(eye.Forward()) * 10.0f + eye.Right() * 0.7f;
     auto& dummy = Spawn("templates/dummy", Vector3(beside.x, 0, beside.z));
