@@ -27,6 +27,7 @@
 #include "world/buildings/building_entity.hpp"
 #include "world/drops/item_drop_entity.hpp"
 #include "world/npcs/npc_entity.hpp"
+#include "world/warp_portal_entity.hpp"
 
 #include <gtest/gtest.h>
 
@@ -275,12 +276,36 @@ TEST(ShooterCamera, AimAssistPullsOnlyTowardsWhatMayBeHarmed) {
               GameInstance::Singleton()->buildingLayer.Mask());
 }
 
-// Aim assist turns the camera towards a dummy just beside the crosshair while the fire button is held, and only then.
-TEST(ShooterCamera, AimAssistTurnsTowardsADummyBesideTheCrosshairWhileFiring) {
+/// Enters the range holding an empty rifle that is never reloaded on its own, so that firing harms nothing.
+void EnterWithAnEmptyRifle() {
     BasePlayerCharacterEntity& hero = EnterShootingRange();
     Shooter().emptyAmmoAutoReload = ShooterEmptyAmmoAutoReload::DoNotReload;
     Wield(hero, "Rifle", "Rifle Rounds", 0);
     PassTime(0.3f);
+}
+
+// The dummy under the crosshair is picked out, alive or dead, except that a dead one is passed over while firing.
+TEST(ShooterAim, ADeadDummyUnderTheCrosshairIsPassedOverOnlyWhileFiring) {
+    EnterWithAnEmptyRifle();
+    const Engine::Node& eye = Shooter().GameplayCamera()->GetNode();
+    const Vector3 ahead = eye.Position() + Math::Flattened(eye.Forward()) * 6.0f;
+    auto& dummy = Spawn("templates/dummy", Vector3(ahead.x, 0, ahead.z));
+    PassTime(0.2f);
+    ASSERT_EQ(Shooter().SelectedGameEntity(), &dummy);
+    dummy.SetCurrentHp(0);
+    PassTime(0.1f);
+    EXPECT_EQ(Shooter().SelectedGameEntity(), &dummy);
+    HoldKey(KeyCode::MouseLeft);
+    PassTime(0.1f);
+    EXPECT_EQ(Shooter().SelectedGameEntity(), nullptr);
+    ReleaseKey(KeyCode::MouseLeft);
+    PassTime(0.1f);
+    EXPECT_EQ(Shooter().SelectedGameEntity(), &dummy);
+}
+
+// Aim assist turns the camera towards a dummy just beside the crosshair while the fire button is held, and only then.
+TEST(ShooterCamera, AimAssistTurnsTowardsADummyBesideTheCrosshairWhileFiring) {
+    EnterWithAnEmptyRifle();
     const Engine::Node& eye = Shooter().GameplayCamera()->GetNode();
     const Vector3 beside = eye.Position() + Math::Flattened(eye.Forward()) * 10.0f + eye.Right() * 0.7f;
     auto& dummy = Spawn("templates/dummy", Vector3(beside.x, 0, beside.z));
@@ -299,25 +324,37 @@ TEST(ShooterCamera, AimAssistTurnsTowardsADummyBesideTheCrosshairWhileFiring) {
     EXPECT_LT(offAim(), before - 1.5f);
 }
 
-// In third person, with no turn before acting, a camera that looks nearly the character's way aims at the crosshair;
-// its yaw counts the short way round, so 346 and 0 are 14 apart.
-TEST(ShooterAim, ACameraLookingNearlyTheCharactersWayAimsAtTheCrosshair) {
+// In third person, with no turn before acting, a camera that looks nearly the character's way aims at the crosshair
+// (its yaw counts the short way round, so 346 and 0 are 14 apart); one that looks well away aims straight ahead of the
+// character, pitched like the camera.
+TEST(ShooterAim, TheAimFollowsTheCrosshairOnlyWhileTheCameraLooksTheCharactersWay) {
     BasePlayerCharacterEntity& hero = EnterShootingRange();
     ShooterPlayerCharacterController& shooter = Shooter();
     shooter.turnForwardWhileDoingAction = false;
     FollowCameraControls& rig = *shooter.CacheShooterGameplayCameraController->CameraControls();
     const float facing = hero.GetNode().EulerAngles().y;
     ASSERT_LT(facing, 1.0f);
+    rig.limitXRotation = true;
+    rig.minXRotation = rig.maxXRotation = 20.0f;
     rig.limitYRotation = true;
-    rig.minYRotation = rig.maxYRotation = -14.0f;
-    StepFrames(5);
-    ASSERT_NEAR(rig.GetNode().EulerAngles().y, 346.0f, 0.5f);
-    ASSERT_NEAR(hero.GetNode().EulerAngles().y, facing, 0.5f);
-    const AimPosition& aim = hero.GetAimPosition();
-    ASSERT_EQ(aim.type, AimPositionType::Direction);
-    const Vector3 direction = aim.direction.ToVector();
-    // Straight ahead of the character would be a yaw of 0; the crosshair lies well to its left.
-    EXPECT_LT(std::atan2(direction.x, direction.z) * Math::kRadiansToDegrees, -5.0f);
+    for (const float cameraYaw : {-14.0f, 90.0f}) {
+        SCOPED_TRACE(cameraYaw);
+        rig.minYRotation = rig.maxYRotation = cameraYaw;
+        StepFrames(5);
+        ASSERT_NEAR(Math::DeltaAngle(rig.GetNode().EulerAngles().y, cameraYaw), 0.0f, 0.5f);
+        ASSERT_NEAR(hero.GetNode().EulerAngles().y, facing, 0.5f);
+        const AimPosition& aim = hero.GetAimPosition();
+        ASSERT_EQ(aim.type, AimPositionType::Direction);
+        const Vector3 direction = Math::Normalized(aim.direction.ToVector());
+        const float aimYaw = std::atan2(direction.x, direction.z) * Math::kRadiansToDegrees;
+        if (cameraYaw < 0.0f) {
+            // Straight ahead of the character would be a yaw of 0; the crosshair lies well to its left.
+            EXPECT_LT(aimYaw, -5.0f);
+        } else {
+            EXPECT_NEAR(aimYaw, facing, 1.0f);
+            EXPECT_NEAR(std::asin(-direction.y) * Math::kRadiansToDegrees, 20.0f, 1.0f);
+        }
+    }
 }
 
 // Walking sideways in third person, the character faces its way at once with no turn speed, and turns there bit by
@@ -421,6 +458,20 @@ TEST(ShooterButtons, UseTalksToTheNpcUnderTheCrosshair) {
     ReleaseKey(KeyCode::E);
     WaitUntil([&] { return talkingTo() != nullptr; }, 2);
     EXPECT_EQ(talkingTo()->DataId(), IdOf("Greeting"));
+}
+
+// With nothing under the crosshair, letting go of the use button goes through the portal the character stands by.
+TEST(ShooterButtons, UseWithNothingUnderTheCrosshairGoesThroughTheNearbyPortal) {
+    Engine::Content::AddFile("templates/gate.json", R"({"components": {"NetworkIdentity": {},
+        "SphereCollider": {"radius": 1, "isTrigger": true},
+        "WarpPortalEntity": {"warpToMapInfo": "Range", "warpToPosition": [20, 0, 0]}}})");
+    BasePlayerCharacterEntity& hero = EnterShootingRange();
+    BindKeys({{"Activate", KeyCode::E}});
+    Spawn<WarpPortalEntity>("templates/gate", hero.Position() - hero.GetNode().Forward() * 1.5f);
+    PassTime(0.3f);
+    ASSERT_EQ(Shooter().SelectedGameEntity(), nullptr);
+    PressKey(KeyCode::E);
+    WaitUntil([&] { return Math::Distance(Math::Flattened(hero.Position()), Vector3(20, 0, 0)) < 0.5f; }, 5);
 }
 
 std::vector<const BuildingEntity*> BuiltCrates() {
