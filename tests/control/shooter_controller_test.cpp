@@ -17,6 +17,8 @@
 #include "game/game_instance.hpp"
 #include "gamedata/dialogs/base_npc_dialog.hpp"
 #include "gamedata/items/usable_items.hpp"
+#include "models/base_character_model.hpp"
+#include "models/character_model_manager.hpp"
 #include "models/equipment/base_equipment_entity.hpp"
 #include "support/frames.hpp"
 #include "support/game/controls.hpp"
@@ -401,6 +403,29 @@ TEST(ShooterView, ANewViewModeTakesEffectInTheNextFrame) {
     EXPECT_EQ(rig.zoomDistance, 0.25f);
     EXPECT_EQ(shooter.Mode(), ShooterControllerMode::Combat);
     EXPECT_EQ(shooter.mode, ShooterControllerMode::Adventure);
+}
+
+// Set up again while its first-person arms still load by key, the controller ends with one pair of arms under its
+// camera, and they are the ones the character shows.
+TEST(ShooterView, SettingUpAgainWhileTheArmsLoadLeavesOnePair) {
+    BasePlayerCharacterEntity& hero = EnterShootingRange();
+    ShooterPlayerCharacterController& shooter = Shooter();
+    const Engine::Node& camera = *shooter.CacheGameplayCameraController->CameraTransform();
+    const auto armsUnderCamera = [&] {
+        return std::ranges::count_if(
+            camera.Children(), [](const Engine::Node* child) { return child->FindComponent<BaseCharacterModel>(); });
+    };
+    ASSERT_EQ(armsUnderCamera(), 1);
+    hero.ModelManager().addressableFpsModelPrefab.key = "templates/fps_arms";
+    IPlayerController& controller = shooter;
+    controller.SetPlayingCharacterEntity(&hero);
+    controller.SetPlayingCharacterEntity(&hero);
+    ASSERT_EQ(shooter.CacheFpsModel, nullptr);
+    StepFrames(3);
+    EXPECT_EQ(armsUnderCamera(), 1);
+    ASSERT_NE(shooter.CacheFpsModel, nullptr);
+    EXPECT_EQ(hero.ModelManager().MainFpsModel(), shooter.CacheFpsModel.Get());
+    EXPECT_EQ(shooter.CacheFpsModel->GetNode().Parent(), &camera);
 }
 
 // The heads-up buttons of the zoom and of the two views follow the controller, and the reload button the weapon.

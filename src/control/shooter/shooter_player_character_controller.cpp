@@ -226,29 +226,11 @@ void ShooterPlayerCharacterController::OnCreate() {
 void ShooterPlayerCharacterController::OnDestroy() {
     BasePlayerCharacterController::OnDestroy();
     _inputRoutine.Stop();
-    _setupRoutine.Stop();
     if (_warpPortalEntityDetector) {
         Engine::Destroy(_warpPortalEntityDetector->GetNode());
     }
     Engine::Input::SetPointerLocked(false);
 }
-
-namespace {
-
-Engine::Task<> InstantiateFpsModelLater(ShooterPlayerCharacterController& controller,
-                                        Engine::Ref<BasePlayerCharacterEntity> character,
-                                        Engine::Ref<Engine::Node> cameraTransform,
-                                        Engine::Ref<BaseCharacterModel>& model) {
-    BaseCharacterModel* made = co_await character->ModelManager().InstantiateFpsModel(cameraTransform);
-    model = made;
-    co_await Engine::NextFrame();
-    if (character) {
-        character->ModelManager().SetIsFps(controller.viewMode == ShooterControllerViewMode::Fps);
-    }
-    controller.UpdateViewMode();
-}
-
-} // namespace
 
 void ShooterPlayerCharacterController::Setup(BasePlayerCharacterEntity& characterEntity) {
     BasePlayerCharacterController::Setup(characterEntity);
@@ -263,14 +245,35 @@ void ShooterPlayerCharacterController::Setup(BasePlayerCharacterEntity& characte
         Engine::Destroy(CacheFpsModel->GetNode());
         CacheFpsModel = nullptr;
     }
-    _setupRoutine.Stop();
-    _setupRoutine = InstantiateFpsModelLater(*this, characterEntity, CacheGameplayCameraController->CameraTransform(),
-                                             CacheFpsModel);
+    ++_setupCount;
+    SetupFpsModel(characterEntity, CacheGameplayCameraController->CameraTransform());
+}
+
+Engine::Task<> ShooterPlayerCharacterController::SetupFpsModel(Engine::Ref<BasePlayerCharacterEntity> character,
+                                                               Engine::Ref<Engine::Node> cameraTransform) {
+    const std::uint32_t setup = _setupCount;
+    BaseCharacterModel* made = co_await character->ModelManager().InstantiateFpsModel(cameraTransform);
+    if (setup != _setupCount) {
+        // Set up again or undone while the model loaded: nothing would ever take this one away.
+        if (made) {
+            Engine::Destroy(made->GetNode());
+        }
+        co_return;
+    }
+    CacheFpsModel = made;
+    co_await Engine::NextFrame();
+    if (setup != _setupCount) {
+        co_return;
+    }
+    if (character) {
+        character->ModelManager().SetIsFps(viewMode == ShooterControllerViewMode::Fps);
+    }
+    UpdateViewMode();
 }
 
 void ShooterPlayerCharacterController::Desetup(BasePlayerCharacterEntity* characterEntity) {
     BasePlayerCharacterController::Desetup(characterEntity);
-    _setupRoutine.Stop();
+    ++_setupCount;
     _rightHandWeapon = nullptr;
     _leftHandWeapon = nullptr;
     if (_weaponAbility) {

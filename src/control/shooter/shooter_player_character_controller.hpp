@@ -248,6 +248,8 @@ private:
     void UpdateDeath();
     void SwitchOffToggles();
     void OnLaunchDamageEntity(const ActionTrigger& trigger);
+    Engine::Task<> SetupFpsModel(Engine::Ref<BasePlayerCharacterEntity> character,
+                                 Engine::Ref<Engine::Node> cameraTransform);
     void StartInputRoutine(bool isBlockController);
     // The steps of targeting in battle
     bool ReadFirePresses(bool isBlockController);
@@ -312,7 +314,8 @@ private:
     std::uint8_t _pauseFireInputFrames = 0;
     bool _isAimming = false;
     bool _isCharging = false;
-    Engine::Task<> _setupRoutine;
+    /// Counts set-ups and their undoing, so that a first-person model that arrives late knows it is no longer wanted.
+    std::uint32_t _setupCount = 0;
     Engine::Follower<BasePlayerCharacterEntity> _follower;
 };
 
