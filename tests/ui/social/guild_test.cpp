@@ -345,6 +345,29 @@ TEST_F(GuildPanels, TheRoleEditorTakesAnyNameAndOnlyDigitsForTheShare) {
     EXPECT_EQ(guilds->askedChangeGuildRole.guildRoleData.shareExpPercentage, 15);
 }
 
+TEST_F(GuildPanels, GuildUpdatesKeepTheChosenMemberRoleAndSkill) {
+    Found();
+    panel->Show();
+    PassTime(0.1f);
+    auto& members = panel->MemberSelectionManager();
+    UIGuildRoleSelectionManager& roles = panel->RoleSelectionManager();
+    UIGuildSkillSelectionManager& skills = panel->SkillSelectionManager();
+    ASSERT_GE(skills.Count(), 2);
+    members.Select(members.Get(1));
+    roles.Select(roles.Get(1));
+    skills.Select(skills.Get(1));
+    const GuildSkill* skill = skills.Get(1)->Data().guildSkill;
+    for (int update = 0; update < 2; ++update) {
+        ClientGuildActions::NotifyGuildUpdated(UpdateGuildMessage::UpdateType::SetGuildRole,
+                                               &*GameInstance::JoinedGuild);
+    }
+    ASSERT_NE(members.SelectedUI(), nullptr);
+    EXPECT_EQ(members.SelectedUI()->Data().id, "m2");
+    EXPECT_EQ(roles.IndexOf(roles.SelectedUI()), 1);
+    ASSERT_NE(skills.SelectedUI(), nullptr);
+    EXPECT_EQ(skills.SelectedUI()->Data().guildSkill, skill);
+}
+
 TEST_F(GuildPanels, AnotherEmblemKeepsTheStoresOfTheGuild) {
     Found();
     Engine::Node& node = Engine::Node::Create("Emblem");
