@@ -314,6 +314,60 @@ TEST_F(GuildPanels, ARoleIsGivenOnlyFromTheOffersAndTheLeaderRoleIsNone) {
     EXPECT_EQ(guilds->askedChangeMemberGuildRole.guildRole, 1);
 }
 
+// However a layout types the role editor's fields, the name takes any text and the share only digits.
+TEST_F(GuildPanels, TheRoleEditorTakesAnyNameAndOnlyDigitsForTheShare) {
+    Found();
+    Engine::Node& editor = *ShowScreen(R"({"name": "RoleEditor", "active": false, "components": {
+        "RectTransform": {"anchor": "TopLeft", "size": [200, 60]}, "ColumnLayout": {},
+        "UIGuildRoleSetting": {"inputFieldRoleName": "RoleName", "inputFieldShareExpPercentage": "Share"}},
+        "children": [{"name": "RoleName", "components": {"InputField": {"contentType": "IntegerNumber"}}},
+                     {"name": "Share", "components": {"InputField": {}}}]})")
+                                .FindDescendant("RoleEditor");
+    auto& setting = *editor.FindComponent<UIGuildRoleSetting>();
+    panel->uiGuildRoleSetting = &setting;
+    panel->Show();
+    PassTime(0.1f);
+    Click("RolesTab");
+    UIGuildRoleSelectionManager& roles = panel->RoleSelectionManager();
+    ASSERT_GE(roles.Count(), 2);
+    roles.Select(roles.Get(1));
+    panel->OnClickSetRole();
+    ASSERT_TRUE(setting.IsVisible());
+    // Focusing a field selects its text, so typing replaces it.
+    for (const auto& [field, typed] : {std::pair("RoleName", "Bosun"), {"Share", "1x5"}}) {
+        editor.FindDescendant(field)->FindComponent<Engine::InputField>()->Focus();
+        Type(typed);
+    }
+    setting.OnClickSetting();
+    ASSERT_EQ(guilds->Count("ChangeGuildRole"), 1);
+    EXPECT_EQ(guilds->askedChangeGuildRole.guildRole, 1);
+    EXPECT_EQ(guilds->askedChangeGuildRole.guildRoleData.roleName, "Bosun");
+    EXPECT_EQ(guilds->askedChangeGuildRole.guildRoleData.shareExpPercentage, 15);
+}
+
+TEST_F(GuildPanels, GuildUpdatesKeepTheChosenMemberRoleAndSkill) {
+    Found();
+    panel->Show();
+    PassTime(0.1f);
+    auto& members = panel->MemberSelectionManager();
+    UIGuildRoleSelectionManager& roles = panel->RoleSelectionManager();
+    UIGuildSkillSelectionManager& skills = panel->SkillSelectionManager();
+    ASSERT_GE(skills.Count(), 2);
+    members.Select(members.Get(1));
+    roles.Select(roles.Get(1));
+    skills.Select(skills.Get(1));
+    const GuildSkill* skill = skills.Get(1)->Data().guildSkill;
+    for (int update = 0; update < 2; ++update) {
+        ClientGuildActions::NotifyGuildUpdated(UpdateGuildMessage::UpdateType::SetGuildRole,
+                                               &*GameInstance::JoinedGuild);
+    }
+    ASSERT_NE(members.SelectedUI(), nullptr);
+    EXPECT_EQ(members.SelectedUI()->Data().id, "m2");
+    EXPECT_EQ(roles.IndexOf(roles.SelectedUI()), 1);
+    ASSERT_NE(skills.SelectedUI(), nullptr);
+    EXPECT_EQ(skills.SelectedUI()->Data().guildSkill, skill);
+}
+
 TEST_F(GuildPanels, AnotherEmblemKeepsTheStoresOfTheGuild) {
     Found();
     Engine::Node& node = Engine::Node::Create("Emblem");

@@ -62,6 +62,13 @@ void UIGuildRoleSetting::Describe(Engine::Fields& fields) {
 void UIGuildRoleSetting::Show(std::uint8_t guildRole, const GuildRoleData& guildRoleData) {
     UIBase::Show();
     _guildRole = guildRole;
+    // Whatever the layout says: a name is free text, and the share is a whole number.
+    if (inputFieldRoleName) {
+        inputFieldRoleName->SetContentType(Engine::InputContentType::Standard);
+    }
+    if (inputFieldShareExpPercentage) {
+        inputFieldShareExpPercentage->SetContentType(Engine::InputContentType::IntegerNumber);
+    }
     UI::SetInput(inputFieldRoleName, guildRoleData.roleName);
     UI::SetInput(inputFieldShareExpPercentage,
                  Engine::Text::Format("{0:N0}", static_cast<int>(guildRoleData.shareExpPercentage)));
