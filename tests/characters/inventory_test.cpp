@@ -47,6 +47,20 @@ TEST_F(Inventory, CapacityCountsEachSlotOnceAndOnlyTheWeightAlreadyCarried) {
     }
 }
 
+TEST_F(Inventory, ALimitedBagWithoutEmptySlotsHoldsOnlyStacksAndStillCountsItsSlots) {
+    Game().doNotFillEmptySlots = true;
+    Give(*ore, 4);
+    player.NonEquipItems().Add(CharacterItem::Empty);
+    Give(*sword);
+    LimitSlots(3);
+    EXPECT_EQ(Bag(), "Ore*4 Sword");
+    EXPECT_FALSE(IncreasingItemsWillOverwhelming(player, sword->DataId(), 1));
+    EXPECT_TRUE(IncreasingItemsWillOverwhelming(player, sword->DataId(), 2));
+    EXPECT_TRUE(DecreaseItems(player, ore->DataId(), 4));
+    FillEmptySlots(player, true);
+    EXPECT_EQ(Bag(), "Sword");
+}
+
 TEST_F(Inventory, ATallStackNeedsItsWholeHeightNotOnlyAFreeEntry) {
     BaseItem& chest = MakeItem("Chest");
     chest.maxStack = 1;
@@ -131,6 +145,63 @@ TEST_F(Inventory, AFullBagRefusesTwoForOneAndNoClientAddsWeaponSets) {
     EXPECT_FALSE(UnEquipWeapon(player, 255, false, false, message));
     EXPECT_EQ(message, UI_ERROR_INVALID_ITEM_INDEX);
     EXPECT_EQ(player.SelectableWeaponSets().Count(), 1);
+}
+
+TEST_F(Inventory, ArmourPutOnWhereAPieceIsWornSendsThatPieceWhereTheNewOneLay) {
+    for (const bool isLimited : {false, true}) {
+        CharacterItem worn = CharacterItem::Create(*ring, 1);
+        worn.equipSlotIndex = 1;
+        player.SetEquipItems({worn});
+        player.SetNonEquipItems(
+            {CharacterItem::Create(*ore, 1, 4), CharacterItem::Create(*ring, 2), CharacterItem::Create(*sword)});
+        Game().inventorySystem = InventorySystem::Simple;
+        if (isLimited) {
+            LimitSlots(4);
+        }
+        ASSERT_TRUE(EquipArmor(player, 1, 1, message)) << isLimited;
+        ASSERT_EQ(player.EquipItems().Count(), 1);
+        EXPECT_EQ(player.EquipItems()[0].level, 2);
+        EXPECT_EQ(player.EquipItems()[0].equipSlotIndex, 1);
+        EXPECT_EQ(Bag(), isLimited ? "Ore*4 Ring Sword -" : "Ore*4 Ring Sword");
+        EXPECT_EQ(player.NonEquipItems()[1].level, 1);
+
+        ASSERT_TRUE(EquipArmor(player, 1, 2, message));
+        EXPECT_EQ(player.EquipItems().Count(), 2);
+        EXPECT_EQ(Bag(), isLimited ? "Ore*4 - Sword -" : "Ore*4 Sword");
+    }
+}
+
+TEST_F(Inventory, StacksOfOneItemAndLevelMergeAndAllElseChangePlaces) {
+    const auto ores = [this](int amount, int level = 1) { return CharacterItem::Create(*ore, level, amount); };
+    const struct {
+        std::vector<CharacterItem> bag;
+        int fromIndex;
+        int toIndex;
+        bool isLimited;
+        const char* after;
+    } cases[] = {
+        {{ores(3), ores(8)}, 0, 1, false, "Ore Ore*10"},
+        {{ores(2), ores(8)}, 0, 1, false, "Ore*10"},
+        {{ores(2), ores(8)}, 0, 1, true, "- Ore*10"},
+        {{ores(3, 2), ores(8)}, 0, 1, false, "Ore*8 Ore*3"},
+        {{ores(10), ores(5)}, 0, 1, false, "Ore*5 Ore*10"},
+        {{ores(3), CharacterItem::Create(*sword)}, 0, 1, false, "Sword Ore*3"},
+        {{ores(3), CharacterItem::CreateEmptySlot()}, 0, 1, true, "- Ore*3"},
+        {{ores(3), ores(8)}, 1, 1, false, "Ore*3 Ore*8"},
+        {{ores(3), ores(8)}, -1, 0, false, "Ore*3 Ore*8"},
+        {{ores(3), ores(8)}, 0, 2, false, "Ore*3 Ore*8"},
+    };
+    for (const auto& test : cases) {
+        player.SetNonEquipItems(test.bag);
+        Game().inventorySystem = InventorySystem::Simple;
+        if (test.isLimited) {
+            LimitSlots(static_cast<int>(test.bag.size()));
+        }
+        const bool isValid = test.fromIndex != test.toIndex && test.fromIndex >= 0 && test.toIndex < 2;
+        EXPECT_EQ(SwapOrMergeItem(player, test.fromIndex, test.toIndex, message), isValid) << test.after;
+        EXPECT_EQ(message, isValid ? NONE : UI_ERROR_INVALID_ITEM_INDEX) << test.after;
+        EXPECT_EQ(Bag(), test.after);
+    }
 }
 
 TEST_F(Inventory, StorageSwapsTestEverythingFirstAndReachEveryArmourSlot) {
