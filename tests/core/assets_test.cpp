@@ -122,6 +122,13 @@ TEST_F(TitleTranslation, OnlyAMissingTitleIsAskedFor) {
                 testing::StartsWith("Translate Sword to es"));
 }
 
+TEST_F(TitleTranslation, AnEmptyTitleIsFilledInWhereItStands) {
+    sword.languageSpecificTitles = {{"ES", ""}, {"ENG", "Sword"}};
+    Answer(R"({"choices": [{"message": {"role": "assistant", "content": "Espada"}}]})");
+    Finish(tool.TranslateAndAddTitles(&sword));
+    EXPECT_THAT(sword.languageSpecificTitles, ElementsAre(LanguageData{"ES", "Espada"}, LanguageData{"ENG", "Sword"}));
+}
+
 TEST_F(TitleTranslation, TidyingKeepsOneUsableTitleForEachLanguage) {
     const std::string longest = "ş" + std::string(38, 'a');
     sword.languageSpecificTitles = {{"ENG", ""}, {"TR", longest}, {"TR", "Kılıç"}, {"DE", longest + "a"}};
