@@ -14,6 +14,7 @@ namespace Engine {
 struct Sprite;
 } // namespace Engine
 
+class BaseNpcDialog;
 struct CharacterQuest;
 struct ItemCraft;
 
@@ -37,6 +38,9 @@ struct UINpcDialogMenuAction {
 class INpcDialogView {
 public:
     virtual ~INpcDialogView() = default;
+
+    /// Whether the view still shows that node; a render that waited fills nothing once another node has come.
+    virtual bool IsShowing(const BaseNpcDialog& dialog) const = 0;
 
     /// Raises the view's `onSwitchTo...Dialog` event of that kind.
     virtual void RaiseSwitchEvent(NpcDialogType type) = 0;

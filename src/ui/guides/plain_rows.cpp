@@ -16,10 +16,6 @@ T* PartOf(const Engine::Node& row, int childIndex) {
 
 } // namespace
 
-void PlainRows::Describe(Engine::Fields& fields) {
-    FENWYR_FIELDS(fields, rowTemplate, content);
-}
-
 void PlainRows::Clear() const {
     if (content) {
         GenericUtils::RemoveChildren(content);

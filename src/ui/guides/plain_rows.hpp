@@ -10,7 +10,6 @@
 namespace Fenwyr {
 
 namespace Engine {
-class Fields;
 struct Sprite;
 } // namespace Engine
 
@@ -27,8 +26,6 @@ struct PlainRow {
 struct PlainRows {
     NodeRef rowTemplate;
     NodeRef content;
-
-    void Describe(Engine::Fields& fields);
 
     void Clear() const;
     void Add(const PlainRow& row) const;

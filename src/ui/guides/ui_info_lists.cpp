@@ -19,7 +19,7 @@ namespace Fenwyr {
 
 void UILeaderBoard::Describe(Engine::Fields& fields) {
     Component::Describe(fields);
-    FENWYR_FIELDS(fields, rows, reward);
+    FENWYR_FIELDS(fields, category, currency, uiLeaderBoardItem, content, reward);
     fields.Action("OnClickSetCategory", this, &UILeaderBoard::OnClickSetCategory);
     fields.Action("OnClickSetCurrency", this, &UILeaderBoard::OnClickSetCurrency);
 }
@@ -39,7 +39,7 @@ void UILeaderBoard::OnClickSetCurrency(Currency* value) {
 void UILeaderBoard::GetLeaderBoard() {
     constexpr int kRanks = 10;
 
-    rows.Clear();
+    Rows().Clear();
     UI::SetActive(reward, currency && currency->canResetWeekly);
     if (!GameInstance::ClientFriendHandlers) {
         return;
@@ -60,6 +60,7 @@ void UILeaderBoard::UpdateFoundCharactersUIs(std::span<const SocialCharacterData
     constexpr Color kOwnColor{0, 0, 1, 1};
 
     const IPlayerCharacterData* player = GameInstance::PlayingCharacter();
+    const PlainRows rows = Rows();
     int rank = 0;
     for (const SocialCharacterData& entry : foundCharacters) {
         rows.Add({.text = fmt::format("{}-{}", ++rank, Engine::Markup::Literal(entry.characterName)),
@@ -70,10 +71,11 @@ void UILeaderBoard::UpdateFoundCharactersUIs(std::span<const SocialCharacterData
 
 void UIEventPanel::Describe(Engine::Fields& fields) {
     Component::Describe(fields);
-    FENWYR_FIELDS(fields, rows);
+    FENWYR_FIELDS(fields, uiEventPrefab, content);
 }
 
 void UIEventPanel::ShowEvents() const {
+    const PlainRows rows = Rows();
     rows.Clear();
     const GameInstance* game = GameInstance::Singleton();
     if (!game || !game->gameplayRule) {
@@ -90,10 +92,11 @@ void UIEventPanel::ShowEvents() const {
 
 void UIBonusList::Describe(Engine::Fields& fields) {
     Component::Describe(fields);
-    FENWYR_FIELDS(fields, rows);
+    FENWYR_FIELDS(fields, uiEventPrefab, content);
 }
 
 void UIBonusList::ShowItem(const CharacterItem& item) const {
+    const PlainRows rows = Rows();
     rows.Clear();
     const IEquipmentItem* equipment = IsEmptySlot(item) ? nullptr : item.GetEquipmentItem();
     if (const ItemRandomByWeightTable* bonuses = equipment ? equipment->RandomBonus() : nullptr) {

@@ -19,7 +19,9 @@ public:
 
     int category = 0;
     Currency* currency = nullptr;
-    PlainRows rows;
+    /// A row's second and third children show rank and name, and the score.
+    NodeRef uiLeaderBoardItem;
+    NodeRef content;
     /// Shown for a currency whose ranking starts anew each week.
     NodeRef reward;
 
@@ -32,6 +34,7 @@ public:
 
 private:
     void OnEnable() override { OnClickSetCategory(0); }
+    PlainRows Rows() const { return {uiLeaderBoardItem, content}; }
 
     int _requestCount = 0;
 };
@@ -39,7 +42,8 @@ private:
 /// Lists the events that can run today, whenever it is shown.
 class UIEventPanel final : public Engine::Component {
 public:
-    PlainRows rows;
+    NodeRef uiEventPrefab;
+    NodeRef content;
 
     void Describe(Engine::Fields& fields) override;
 
@@ -47,20 +51,23 @@ public:
 
 private:
     void OnEnable() override { ShowEvents(); }
+    PlainRows Rows() const { return {uiEventPrefab, content}; }
 };
 
 /// Lists the bonuses that a piece of equipment can roll. It is emptied when it is shown or hidden.
 class UIBonusList final : public Engine::Component {
 public:
-    PlainRows rows;
+    NodeRef uiEventPrefab;
+    NodeRef content;
 
     void Describe(Engine::Fields& fields) override;
 
     void ShowItem(const CharacterItem& item) const;
 
 private:
-    void OnEnable() override { rows.Clear(); }
-    void OnDisable() override { rows.Clear(); }
+    void OnEnable() override { Rows().Clear(); }
+    void OnDisable() override { Rows().Clear(); }
+    PlainRows Rows() const { return {uiEventPrefab, content}; }
 };
 
 } // namespace Fenwyr

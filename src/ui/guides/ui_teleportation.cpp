@@ -15,13 +15,13 @@ namespace Fenwyr {
 
 void UITeleportItem::Describe(Engine::Fields& fields) {
     Component::Describe(fields);
-    FENWYR_FIELDS(fields, teleportButton, mapTitle);
+    FENWYR_FIELDS(fields, teleportButton, mapTitle, mapIcon);
 }
 
 void UITeleportation::Describe(Engine::Fields& fields) {
     Component::Describe(fields);
-    FENWYR_FIELDS(fields, uiTeleportation, teleportButton, uiTeleportItem, content, mapLevel, mapTitle, mapDuration,
-                  CPRange, mapIcon, ticketIcon, ticketTitle, categoryTitle);
+    FENWYR_FIELDS(fields, uiTeleportation, teleportButton, uiTeleportItem, content, mapLevel, mapTitle, mapDescription,
+                  mapDuration, CPRange, mapIcon, ticketIcon, ticketTitle, categoryTitle, selectedMap);
     fields.Action("Teleport", this, &UITeleportation::Teleport);
 }
 

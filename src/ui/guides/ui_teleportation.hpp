@@ -14,6 +14,8 @@ class UITeleportItem final : public Engine::Component {
 public:
     ButtonRef teleportButton;
     TextRef mapTitle;
+    /// The panel leaves it to the layout.
+    ImageRef mapIcon;
 
     void Describe(Engine::Fields& fields) override;
 };
@@ -28,6 +30,8 @@ public:
     NodeRef content;
     TextRef mapLevel;
     TextRef mapTitle;
+    /// The panel leaves it to the layout.
+    TextRef mapDescription;
     TextRef mapDuration;
     TextRef CPRange;
     ImageRef mapIcon;

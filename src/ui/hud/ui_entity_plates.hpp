@@ -61,6 +61,7 @@ public:
         fields.Add("uiTextTitle", uiTextTitle);
         fields.Add("visibility", visibility);
         fields.Add("visibleDistance", visibleDistance);
+        fields.Add("onSetEntity", onSetEntity);
     }
 
     T* Entity() const { return this->Data().Get(); }

@@ -190,11 +190,16 @@ void UINpcDialog::Render(BaseNpcDialog* dialog) {
         return;
     }
     try {
-        // The render may wait for menu conditions; the last render to finish decides the menu.
+        // The render may wait for menu conditions; of the renders of the node shown, the last to finish decides the
+        // menu.
         (void)dialog->RenderUI(*this);
     } catch (const std::exception& error) {
         Engine::Log::Error("NpcDialog", "The dialog {} could not be shown: {}", dialog->Id(), error.what());
     }
+}
+
+bool UINpcDialog::IsShowing(const BaseNpcDialog& dialog) const {
+    return _lastData == &dialog;
 }
 
 void UINpcDialog::RaiseSwitchEvent(NpcDialogType type) {

@@ -9,6 +9,7 @@
 #include "gamedata/items/base_item.hpp"
 #include "gamedata/items/drops/harvestable.hpp"
 #include "gamedata/maps/base_map_info.hpp"
+#include "records/social/social_character_data.hpp"
 #include "support/game/controls.hpp"
 #include "support/game/play.hpp"
 #include "support/game/proving_ground.hpp"
@@ -17,6 +18,8 @@
 #include "ui/guides/leave_timers.hpp"
 #include "ui/guides/ui_guide.hpp"
 #include "ui/guides/ui_info_lists.hpp"
+#include "ui/guides/ui_teleportation.hpp"
+#include "ui/hud/ui_entity_plates.hpp"
 #include "world/drops/item_drop_entity.hpp"
 #include "world/harvestable_entity.hpp"
 
@@ -194,6 +197,40 @@ TEST(GuidePanels, AWindowClosesByItsCrossByEscapeAndByGamepad) {
     Open("item_guide");
     PressKey(KeyCode::PadEast);
     EXPECT_FALSE(FindWidget("ItemGuide"));
+}
+
+// A designer writes these panels with the names that their fields are known by.
+TEST(GuidePanels, PanelsAuthoredWithTheirFieldNamesFillTheirRows) {
+    EnterTown("Warrior");
+    const Node& screen = ShowScreen(R"({"name": "Board", "active": true, "components": {"UILeaderBoard": {"category": 0,
+        "currency": "Wrackpenny", "uiLeaderBoardItem": "RankRow", "content": "Ranks", "reward": "Reward"}},
+        "children": [{"name": "RankRow", "template": "screens/guides/plain_row", "active": false}, {"name": "Ranks"},
+                     {"name": "Reward"}]},
+      {"name": "Today", "active": true, "components": {"UIEventPanel": {"uiEventPrefab": "EventRow", "content": "Events"}},
+        "children": [{"name": "EventRow", "template": "screens/guides/plain_row", "active": false}, {"name": "Events"}]},
+      {"name": "Bonuses", "components": {"UIBonusList": {"uiEventPrefab": "BonusRow", "content": "BonusRows"}},
+        "children": [{"name": "BonusRow", "template": "screens/guides/plain_row", "active": false}, {"name": "BonusRows"}]},
+      {"name": "Travel", "active": true, "components": {"UITeleportation": {"categoryTitle": "World", "selectedMap": "",
+        "uiTeleportItem": "MapRow", "content": "Maps", "mapTitle": "MapTitle", "mapDescription": "About"}},
+        "children": [{"name": "MapRow", "active": false, "components": {"UITeleportItem": {"mapTitle": "RowTitle", "mapIcon": "RowIcon"}},
+                      "children": [{"name": "RowTitle", "components": {"Label": {}}},
+                                   {"name": "RowIcon", "components": {"Image": {}}}]},
+                     {"name": "Maps"}, {"name": "MapTitle", "components": {"Label": {}}},
+                     {"name": "About", "components": {"Label": {}}}]},
+      {"name": "Plate", "components": {"UIBaseGameEntity": {"onSetEntity": {"target": "Mark", "action": "SetActive",
+        "argument": true}}}, "children": [{"name": "Mark", "active": false}]})");
+    PassTime(0.2f);
+    const auto rowsUnder = [&screen](std::string_view container) {
+        return screen.FindDescendant(container)->ChildCount();
+    };
+    screen.FindDescendant("Board")->FindComponent<UILeaderBoard>()->UpdateFoundCharactersUIs(
+        std::vector{SocialCharacterData{.id = "t1", .characterName = "Tova", .amount = 900}});
+    PassTime(0.1f);
+    EXPECT_EQ(rowsUnder("Ranks"), 1);
+    EXPECT_GE(rowsUnder("Events"), 1);
+    EXPECT_GE(rowsUnder("Maps"), 1);
+    screen.FindDescendant("Plate")->FindComponent<UIBaseGameEntity>()->SetData(&Me());
+    EXPECT_TRUE(screen.FindDescendant("Mark")->IsActiveSelf());
 }
 
 } // namespace

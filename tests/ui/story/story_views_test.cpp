@@ -1,5 +1,6 @@
 #include "core/text/language_manager.hpp"
 #include "engine/assets/content.hpp"
+#include "engine/base/tasks/wait.hpp"
 #include "engine/render/renderers/line_renderer.hpp"
 #include "engine/scene/instantiate.hpp"
 #include "engine/scene/scenes.hpp"
@@ -76,6 +77,40 @@ TEST_F(StoryViews, HiddenChoicesLeaveGapsInTheIndexes) {
     EXPECT_TRUE(ShowsText("Keep a berth for me."));
     EXPECT_EQ(FindText("Supper Hops"), nullptr);
     EXPECT_EQ(FindText("Let It In"), nullptr);
+}
+
+/// A menu condition that answers only after a second, as one that asks a web service.
+class SlowCondition final : public BaseCustomNpcDialogCondition {
+public:
+    Engine::Task<bool> IsPass(IPlayerCharacterData&) override {
+        co_await Engine::Seconds(1);
+        co_return true;
+    }
+};
+
+// A re-render of a talk that waits on its menu conditions may end after the next node has arrived; the menu that it
+// made belongs to the old node and must not show under the new one, where a click would send its index.
+TEST_F(StoryViews, AMenuThatWasStillWaitingDoesNotShowUnderTheNextNode) {
+    SlowCondition slow;
+    auto* talk = static_cast<NpcDialog*>(Node("Harbourmistress Nuvela"));
+    talk->menus[0].showConditions.push_back(
+        {.conditionType = NpcDialogConditionType::CustomByAsset, .customConditionAsset = &slow});
+    dialog->SetData(talk);
+    PassTime(1.5f);
+    ASSERT_EQ(ShownChoices(), (std::vector<int>{0, 3, 4}));
+
+    dialog->ReRenderUI();
+    dialog->SetData(Node("Offer Supper Hops"));
+    PassTime(1.5f);
+    const std::vector<int> offer{NpcDialog::QUEST_ACCEPT_MENU_INDEX, NpcDialog::QUEST_DECLINE_MENU_INDEX};
+    EXPECT_EQ(ShownChoices(), offer);
+    EXPECT_TRUE(ShowsText("Accept") && ShowsText("Decline"));
+    EXPECT_FALSE(ShowsText("Keep a berth for me."));
+
+    // Back on the talk, a render that ends while the node shows still fills its menu.
+    dialog->SetData(talk);
+    PassTime(1.5f);
+    EXPECT_EQ(ShownChoices(), (std::vector<int>{0, 3, 4}));
 }
 
 TEST_F(StoryViews, AQuestNodeFollowsTheQuestThroughItsStates) {

@@ -30,7 +30,7 @@ Engine::Task<> NpcDialog::RenderUI(INpcDialogView& view) {
     if (type == NpcDialogType::Normal) {
         const Engine::Ref<INpcDialogView> watchedView = &view;
         const MenuActions actions = co_await RenderNormalUI(player);
-        if (watchedView) {
+        if (watchedView && watchedView->IsShowing(*this)) {
             watchedView->ShowMenu(actions);
         }
     } else if (type == NpcDialogType::Quest) {
