@@ -50,7 +50,7 @@ protected:
 
 TEST_F(Settings, AVolumeIsHeardAtOnceIsStoredAndCanBeUndone) {
     AddToScene(R"({"components": {"AudioSource": {"loop": true},
-                                  "AudioSourceSetter": {"settingType": "Bgm", "randomClips": "sounds/surf.wav"}}})");
+                                  "AudioSourceSetter": {"type": "Bgm", "randomClips": "sounds/surf.wav"}}})");
     OpenPanel();
     Click("SoundTab");
     ASSERT_EQ(Audio::HeardSounds().size(), 1u);
@@ -136,7 +136,7 @@ TEST_F(Settings, GraphicsChoicesSurviveARestartUntilALevelIsChosen) {
 TEST_F(Settings, StepButtonsMoveASliderWithinItsRange) {
     ShowScreen(R"({"name": "Steps", "components": {"ColumnLayout": {}}, "children": [
         {"name": "Music", "template": "screens/settings/slider_row",
-         "overrides": {"Slider": {"components": {"AudioSlider": {"settingType": "Bgm",
+         "overrides": {"Slider": {"components": {"AudioSlider": {"type": "Bgm",
              "volumeChangeStepOnClick": 0.3, "buttonIncrease": "../Louder", "buttonDecrease": "../Softer"}}}},
          "children": [{"name": "Louder", "components": {"Button": {"text": "Louder"}}},
                       {"name": "Softer", "components": {"Button": {"text": "Softer"}}}]},

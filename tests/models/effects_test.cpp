@@ -72,7 +72,7 @@ TEST_F(Effects, AnEffectsSoundIsHeardWhenItIsPlacedOnly) {
     Content::AddFile("templates/chime.json", R"({
         "components": {"GameEffect": {"lifeTime": 0.3, "poolSize": 1}},
         "children": [{"name": "Sound", "components": {"AudioSource": {"playOnAwake": true},
-            "AudioSourceSetter": {"settingType": "Sfx", "playOnAwake": true, "playOnEnable": true,
+            "AudioSourceSetter": {"type": "Sfx", "playOnAwake": true, "playOnEnable": true,
                                   "randomClips": "sounds/pick.wav"}}}]})");
     auto* chime = Content::Find<GameEffect>("templates/chime");
     ASSERT_NE(chime, nullptr);

@@ -140,15 +140,14 @@ std::string AudioManager::SettingIdOf(AudioComponentSettingType type, const std:
     }
 }
 
-void AudioGroupChoice::DescribeGroup(Engine::Fields& fields) {
-    // An asset's "type" is its class, so both kinds of owner call this field by another name.
-    fields.Add("settingType", type);
+void AudioGroupChoice::DescribeGroup(Engine::Fields& fields, std::string_view typeName) {
+    fields.Add(typeName, type);
     fields.Add("otherSettingId", otherSettingId);
 }
 
 void AudioComponent::Describe(Engine::Fields& fields) {
     Component::Describe(fields);
-    DescribeGroup(fields);
+    DescribeGroup(fields, "type");
 }
 
 } // namespace Fenwyr

@@ -86,7 +86,7 @@ struct AudioGroupChoice {
 
     std::string SettingId() const { return AudioManager::Singleton().SettingIdOf(type, otherSettingId); }
     float GroupLevel() const { return AudioManager::Singleton().GetVolumeLevel(SettingId()); }
-    void DescribeGroup(Engine::Fields& fields);
+    void DescribeGroup(Engine::Fields& fields, std::string_view typeName);
 };
 
 /// A component that follows one volume group.

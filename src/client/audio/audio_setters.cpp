@@ -147,7 +147,8 @@ AudioGroupChoice AudioSourcesSetterByTags::GroupOf(const std::string& tag) const
 
 void StateMachineAudioSourcePlayer::Describe(Engine::Fields& fields) {
     StateBehaviour::Describe(fields);
-    DescribeGroup(fields);
+    // An asset's "type" names its class.
+    DescribeGroup(fields, "settingType");
     FENWYR_FIELDS(fields, sourceTemplate, triggerTime, randomClips);
 }
 
