@@ -386,6 +386,30 @@ TEST_F(DatabaseClients, AResultKeyInsideASuccessIsPassedOnAsASuccess) {
     EXPECT_EQ(overHttp.Response.Error, UITextKeys::UI_ERROR_MAIL_DELETE_NOT_ALLOWED);
 }
 
+TEST_F(DatabaseClients, AGuildAnswerKeepsItsLeadersWholeEntryAndRights) {
+    // The leader is listed after another member and has no member role in the answer.
+    const auto json = Engine::Json::Parse(
+        R"({"GuildData":{"id":3,"leaderId":"c1","members":{"c2":{"characterName":"Bran","level":4},)"
+        R"("c1":{"userId":"u1","characterName":"Ayla","level":30,"guildId":3,"currentHp":120,"maxHp":150}},)"
+        R"("roles":[{"roleName":"Head","canKick":true},{"roleName":"Hand"}]}})");
+    ASSERT_TRUE(json);
+    stand->Web().On("POST", "/api/get-guild", WebAnswer::OfJson(*json));
+    const auto answer = Finish(rest->GetGuildAsync({3}));
+    ASSERT_TRUE(answer.IsSuccess());
+    ASSERT_TRUE(answer.Response.GuildData);
+    const GuildData& guild = *answer.Response.GuildData;
+    EXPECT_EQ(guild.CountMember(), 2);
+    const SocialCharacterData leader = guild.GetMember("c1");
+    EXPECT_EQ(leader.userId, "u1");
+    EXPECT_EQ(leader.guildId, 3);
+    EXPECT_EQ(leader.currentHp, 120);
+    EXPECT_EQ(leader.maxHp, 150);
+    EXPECT_EQ(guild.GetMemberRole("c1"), GuildData::LeaderRole);
+    EXPECT_TRUE(guild.CanKick("c1"));
+    EXPECT_EQ(guild.GetMemberRole("c2"), 1);
+    EXPECT_FALSE(guild.CanKick("c2"));
+}
+
 TEST_F(DatabaseClients, TheLeaderboardListsCharactersWithTheirAmounts) {
     for (int rank = 0; rank < 9; ++rank) {
         SocialCharacterData entry;

@@ -224,12 +224,10 @@ struct DbJsonForm<GuildData> {
         read("id", id);
         read("leaderId", leaderId);
         read("roles", roles);
-        if (!leaderId.empty()) {
-            guild = GuildData(id, "", leaderId, std::move(roles));
-        } else {
-            guild = GuildData(id, "", "", std::move(roles));
-            guild.RemoveMember("");
-        }
+        // The members are those of the answer, each with its whole entry, the leader's included.
+        guild = GuildData(id, "", "", std::move(roles));
+        guild.RemoveMember("");
+        guild.leaderId = std::move(leaderId);
         DbJsonMembers::VisitGuildValues(guild, read);
         const Engine::Json& memberRoles = json["memberRoles"];
         if (const Engine::Json* members = json.Find("members"); members && members->IsObject()) {
@@ -237,8 +235,11 @@ struct DbJsonForm<GuildData> {
                 SocialCharacterData entry;
                 isWhole = DbJsonForm<SocialCharacterData>::FromJson(member.value, entry) && isWhole;
                 entry.id = member.key;
-                const std::optional<int> role = memberRoles[member.key].AsInt();
-                guild.AddMember(entry, static_cast<std::uint8_t>(role.value_or(guild.LowestMemberRole())));
+                if (const std::optional<int> role = memberRoles[member.key].AsInt()) {
+                    guild.AddMember(entry, static_cast<std::uint8_t>(*role));
+                } else {
+                    guild.AddMember(entry);
+                }
             }
         }
         if (const Engine::Json* skills = json.Find("skillLevels"); skills && skills->IsObject()) {
