@@ -2,7 +2,6 @@
 
 #include "characters/player_data.hpp"
 #include "core/assets/addressable_assets_manager.hpp"
-#include "core/generic_utils.hpp"
 #include "engine/base/text/text.hpp"
 #include "entities/character/character_entities.hpp"
 #include "game/game_instance.hpp"
@@ -171,7 +170,9 @@ std::string GiveGold(const Line& line) {
     if (!target) {
         return kNoReply;
     }
-    target->SetGold(std::min(GenericUtils::Increase(target->Gold(), *amount), GameAccess::Rule().maximumYangLimit));
+    // Summed in 64 bits: a limit set above two billion must not pull a rich player's gold down.
+    const std::int64_t gold = std::int64_t{target->Gold()} + *amount;
+    target->SetGold(static_cast<int>(std::min<std::int64_t>(gold, GameAccess::Rule().maximumYangLimit)));
     return "Add gold for character: " + line[1];
 }
 

@@ -2,6 +2,8 @@
 #include "engine/scene/scenes.hpp"
 #include "game/game_instance.hpp"
 #include "game/handlers/chat_handlers.hpp"
+#include "game/rules/base_gameplay_rule.hpp"
+#include "gamedata/game_access.hpp"
 #include "net/client/client_generic_actions.hpp"
 #include "net/host/lan_rpg_network_manager.hpp"
 #include "online/mmo_server_instance.hpp"
@@ -79,6 +81,22 @@ TEST(GMCommands, ClampOrRefuseTheirArguments) {
     const CharacterItem& sword = hero.NonEquipItems()[IndexOfNonEquipItem(hero, IdOf("Sword"))];
     EXPECT_EQ(sword.level, 10);
     EXPECT_EQ(std::vector(sword.sockets.end() - 2, sword.sockets.end()), (std::vector{5, 7}));
+}
+
+// Gifts reach a player by name, and gold stops at the limit that the game sets, also one beyond two billion.
+TEST(GMCommands, GiftsToANamedPlayerStopAtTheGamesOwnGoldLimit) {
+    StartProvingGround();
+    BasePlayerCharacterEntity& hero = PlayAlone();
+    GameAccess::Rule().maximumYangLimit = std::numeric_limits<int>::max();
+    hero.SetGold(2'100'000'000);
+    EXPECT_EQ(Say("/give_gold Hero 40000000"), "Add gold for character: Hero");
+    EXPECT_EQ(hero.Gold(), 2'140'000'000);
+    EXPECT_EQ(Say("/give_gold Hero 40000000"), "Add gold for character: Hero");
+    EXPECT_EQ(hero.Gold(), std::numeric_limits<int>::max());
+
+    EXPECT_EQ(Say("/give_item Hero Sword 3 4 unread"), "Add item Swordx1 to Hero's inventory");
+    ASSERT_EQ(CountNonEquipItems(hero, IdOf("Sword")), 1);
+    EXPECT_EQ(hero.NonEquipItems()[IndexOfNonEquipItem(hero, IdOf("Sword"))].level, 5);
 }
 
 // A map whose name has blanks is typed with "_" for them, and the warp then goes to that very map.

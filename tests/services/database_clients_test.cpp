@@ -328,6 +328,26 @@ TEST_F(DatabaseClients, ARefusedOrGarbledAnswerIsAFailureOnBoth) {
     }
 }
 
+// A service that never answers leaves each operation to its sender's time-out of thirty seconds.
+TEST_F(DatabaseClients, AnUnansweredOperationFailsAfterThirtySecondsUnderItsOwnName) {
+    stand->faults[DatabaseRequestTypes::GetGold] = ServerFault::Hold;
+    stand->faults[DatabaseRequestTypes::UpdateUserCount] = ServerFault::Hold;
+    const ExpectedErrors expected;
+    const LogRecorder log;
+    const auto gold = transport->GetGoldAsync({"user-7"});
+    const auto count = transport->UpdateUserCount({3});
+    StepFrames(29 * 60);
+    EXPECT_FALSE(gold.IsDone() || count.IsDone());
+    StepFrames(2 * 60);
+    ASSERT_TRUE(gold.IsDone() && count.IsDone());
+    EXPECT_TRUE(gold.Value().IsError);
+    EXPECT_FALSE(gold.Value().Error.has_value());
+    EXPECT_TRUE(count.Value().IsError);
+    EXPECT_EQ(
+        log.ErrorsOf("DatabaseNetworkManager"),
+        (std::vector<std::string>{"Cannot GetGoldAsync status: Timeout", "Cannot UpdateUserCount status: Timeout"}));
+}
+
 TEST_F(DatabaseClients, AnHttpRefusalCarriesTheServiceErrorAndTheRecordOfItsBody) {
     stand->secretKey = "another-key";
     const ExpectedErrors expected;
