@@ -157,6 +157,16 @@ void OpenCharacters(CentralStandIn& central, const std::string& username) {
     Click("Channels/Enter");
 }
 
+/// Gives the account the character "Eddy", of the first class and body.
+std::shared_ptr<PlayerCharacterData> AddEddy(CentralStandIn::Account& account) {
+    auto character = std::make_shared<PlayerCharacterData>();
+    character->SetId("ed-1");
+    SetNewPlayerCharacterData(*character, "Eddy", GameInstance::PlayerCharacters.begin()->first,
+                              GameInstance::PlayerCharacterEntities.begin()->first, 0);
+    account.characters.push_back(character);
+    return character;
+}
+
 TEST_F(OnlinePlay, TheCharacterListShowsPlayableCharactersNewestFirstAndDeletesOnCentral) {
     GameInstance::Singleton()->maxCharacterSaves = 2;
     CentralStandIn::Account& account = central.AddAccount("ed", kPassword);
@@ -264,12 +274,8 @@ TEST_F(OnlinePlay, AFailedLoginKeepsTheScreenUsable) {
 
 TEST_F(OnlineMap, TheStoredCharacterIsSpawnedWithItsLevelAndItsUsersAndPlayed) {
     CentralStandIn::Account& account = central.AddAccount("ed", kPassword);
-    auto character = std::make_shared<PlayerCharacterData>();
-    character->SetId("ed-1");
-    SetNewPlayerCharacterData(*character, "Eddy", GameInstance::PlayerCharacters.begin()->first,
-                              GameInstance::PlayerCharacterEntities.begin()->first, 0);
+    const std::shared_ptr<PlayerCharacterData> character = AddEddy(account);
     character->SetLevel(4);
-    account.characters.push_back(character);
     const std::string mapName = GameInstance::MapInfos.begin()->first;
     central.mapName = mapName;
     central.mapPort = first.Serve(mapName);
@@ -303,12 +309,7 @@ TEST_F(OnlineMap, TheStoredCharacterIsSpawnedWithItsLevelAndItsUsersAndPlayed) {
 }
 
 TEST_F(OnlinePlay, AnotherPressOfStartWhileTheFirstIsOnItsWaySelectsNothingMore) {
-    CentralStandIn::Account& account = central.AddAccount("ed", kPassword);
-    auto character = std::make_shared<PlayerCharacterData>();
-    character->SetId("ed-1");
-    SetNewPlayerCharacterData(*character, "Eddy", GameInstance::PlayerCharacters.begin()->first,
-                              GameInstance::PlayerCharacterEntities.begin()->first, 0);
-    account.characters.push_back(character);
+    AddEddy(central.AddAccount("ed", kPassword));
     central.mapName = GameInstance::MapInfos.begin()->first;
     {
         const CentralStandIn gone;
@@ -349,11 +350,7 @@ void Close(std::string_view panel) {
 
 TEST_F(OnlineMap, FriendsMailGuildsAndRanksComeFromTheMapServer) {
     CentralStandIn::Account& account = central.AddAccount("ed", kPassword);
-    auto character = std::make_shared<PlayerCharacterData>();
-    character->SetId("ed-1");
-    SetNewPlayerCharacterData(*character, "Eddy", GameInstance::PlayerCharacters.begin()->first,
-                              GameInstance::PlayerCharacterEntities.begin()->first, 0);
-    account.characters.push_back(character);
+    const std::shared_ptr<PlayerCharacterData> character = AddEddy(account);
     const std::string mapName = GameInstance::MapInfos.begin()->first;
     central.mapName = mapName;
     central.mapPort = first.Serve(mapName);
