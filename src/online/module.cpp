@@ -26,8 +26,10 @@ void InstallOnline() {
     RegisterTypes<MMOServerBankMessageHandlers, MMOServerCashShopMessageHandlers, MMOServerFriendMessageHandlers,
                   MMOServerGachaMessageHandlers, MMOServerGuildMessageHandlers, MMOServerMailMessageHandlers,
                   MMOServerPartyMessageHandlers, MMOServerStorageMessageHandlers>();
-    RegisterTypes<UIMmoServerEntry, UIMmoServerList, UIMmoServerEntrySelectionManager, UIMmoLogin, UIMmoRegister,
-                  UIMmoCentralAckLoading, UIMmoChannelEntry, UIMmoChannelList, UIMmoChannelEntrySelectionManager>();
+    RegisterTypes<UIMmoServerEntry, UIMmoServerList, UIMmoLogin, UIMmoRegister, UIMmoCentralAckLoading,
+                  UIMmoChannelEntry, UIMmoChannelList>();
+    Engine::RegisterType<UIMmoServerEntrySelectionManager>("UIMmoServerEntrySelectionManager");
+    Engine::RegisterType<UIMmoChannelEntrySelectionManager>("UIMmoChannelEntrySelectionManager");
     RegisterTypes<UIMmoCharacterList, UIMmoCharacterCreate>();
     RegisterTypes<LocalDatabaseCache, DisabledDatabaseCache, MySQLDatabase, SQLiteDatabase>();
 }

@@ -241,3 +241,52 @@ TEST_F(OnlineRules, AMapServersRequestHandlersAnswerNothing) {
 
 } // namespace
 } // namespace Fenwyr::Testing
+
+#include "online/ui/ui_mmo_channel_list.hpp"
+#include "online/ui/ui_mmo_login.hpp"
+#include "online/ui/ui_mmo_server_list.hpp"
+#include "support/widget_screen.hpp"
+
+namespace Fenwyr::Testing {
+namespace {
+
+TEST_F(OnlineRules, LoginAndRegistrationTakeTheFieldsOfOlderLayouts) {
+    ShowScreen(R"({"name": "Column", "components": {"ColumnLayout": {"spacing": 4}}, "children": [
+        {"name": "Login", "components": {"ColumnLayout": {"spacing": 4},
+                                         "UIMmoLogin": {"textUsername": "User", "textPassword": "Secret"}},
+         "children": [{"name": "User", "components": {"InputField": {}}},
+                      {"name": "Secret", "components": {"InputField": {}}}]},
+        {"name": "Register", "components": {"ColumnLayout": {"spacing": 4},
+                                            "UIMmoRegister": {"textUsername": "NewUser", "textPassword": "NewSecret",
+                                                              "textConfirmPassword": "Again"}},
+         "children": [{"name": "NewUser", "components": {"InputField": {}}},
+                      {"name": "NewSecret", "components": {"InputField": {}}},
+                      {"name": "Again", "components": {"InputField": {}}}]}]})");
+    TypeInto("Login/User", "ada");
+    TypeInto("Login/Secret", "pw");
+    const auto& login = WidgetAs<UIMmoLogin>("Login");
+    EXPECT_EQ(login.Username(), "ada");
+    EXPECT_EQ(login.Password(), "pw");
+
+    TypeInto("Register/NewUser", "bo");
+    TypeInto("Register/NewSecret", "pw");
+    TypeInto("Register/Again", "PW");
+    const auto& registration = WidgetAs<UIMmoRegister>("Register");
+    EXPECT_EQ(registration.Username(), "bo");
+    EXPECT_FALSE(registration.ValidatePassword());
+}
+
+TEST_F(OnlineRules, TheServerAndChannelListsUseTheSelectionManagersAuthoredByName) {
+    Engine::Node& screen = ShowScreen(R"(
+        {"name": "Servers", "components": {"UIMmoServerEntrySelectionManager": {}, "UIMmoServerList": {}}},
+        {"name": "Channels", "components": {"UIMmoChannelEntrySelectionManager": {}, "UIMmoChannelList": {}}})");
+    const Engine::Node& servers = *screen.FindDescendant("Servers");
+    const Engine::Node& channels = *screen.FindDescendant("Channels");
+    EXPECT_EQ(&servers.FindComponent<UIMmoServerList>()->SelectionManager(),
+              servers.FindComponent<UIMmoServerEntrySelectionManager>());
+    EXPECT_EQ(&channels.FindComponent<UIMmoChannelList>()->SelectionManager(),
+              channels.FindComponent<UIMmoChannelEntrySelectionManager>());
+}
+
+} // namespace
+} // namespace Fenwyr::Testing

@@ -10,6 +10,7 @@
 #include "engine/widgets/controls/input_field.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "game/game_instance.hpp"
+#include "online/map_network_manager.hpp"
 #include "online/mmo_client_instance.hpp"
 #include "records/character/player_character_data.hpp"
 #include "standins/game/central_stand_in.hpp"
@@ -156,6 +157,16 @@ void OpenCharacters(CentralStandIn& central, const std::string& username) {
     Click("Channels/Enter");
 }
 
+/// Gives the account the character "Eddy", of the first class and body.
+std::shared_ptr<PlayerCharacterData> AddEddy(CentralStandIn::Account& account) {
+    auto character = std::make_shared<PlayerCharacterData>();
+    character->SetId("ed-1");
+    SetNewPlayerCharacterData(*character, "Eddy", GameInstance::PlayerCharacters.begin()->first,
+                              GameInstance::PlayerCharacterEntities.begin()->first, 0);
+    account.characters.push_back(character);
+    return character;
+}
+
 TEST_F(OnlinePlay, TheCharacterListShowsPlayableCharactersNewestFirstAndDeletesOnCentral) {
     GameInstance::Singleton()->maxCharacterSaves = 2;
     CentralStandIn::Account& account = central.AddAccount("ed", kPassword);
@@ -263,12 +274,8 @@ TEST_F(OnlinePlay, AFailedLoginKeepsTheScreenUsable) {
 
 TEST_F(OnlineMap, TheStoredCharacterIsSpawnedWithItsLevelAndItsUsersAndPlayed) {
     CentralStandIn::Account& account = central.AddAccount("ed", kPassword);
-    auto character = std::make_shared<PlayerCharacterData>();
-    character->SetId("ed-1");
-    SetNewPlayerCharacterData(*character, "Eddy", GameInstance::PlayerCharacters.begin()->first,
-                              GameInstance::PlayerCharacterEntities.begin()->first, 0);
+    const std::shared_ptr<PlayerCharacterData> character = AddEddy(account);
     character->SetLevel(4);
-    account.characters.push_back(character);
     const std::string mapName = GameInstance::MapInfos.begin()->first;
     central.mapName = mapName;
     central.mapPort = first.Serve(mapName);
@@ -301,6 +308,34 @@ TEST_F(OnlineMap, TheStoredCharacterIsSpawnedWithItsLevelAndItsUsersAndPlayed) {
     EXPECT_EQ(first.RefusedCount(), 1);
 }
 
+TEST_F(OnlinePlay, AnotherPressOfStartWhileTheFirstIsOnItsWaySelectsNothingMore) {
+    AddEddy(central.AddAccount("ed", kPassword));
+    central.mapName = GameInstance::MapInfos.begin()->first;
+    {
+        const CentralStandIn gone;
+        central.mapPort = gone.Port();
+    }
+    OpenCharacters(central, "ed");
+    WaitUntil([] { return FindWidget("Characters/Start") != nullptr && ShowsText("Eddy"); });
+    const auto selections = [&] { return std::ranges::count(central.received, MMORequestTypes::SelectCharacter); };
+
+    // While the selection is awaited.
+    central.faults[MMORequestTypes::SelectCharacter] = ServerFault::Hold;
+    Click("Characters/Start");
+    Click("Characters/Start");
+    WaitUntil([] { return ShowsText(LanguageManager::GetText(UITextKeys::UI_ERROR_REQUEST_TIMEOUT)); }, 40.0f);
+    Click("MessageDialog/Okay");
+    EXPECT_EQ(selections(), 1);
+
+    // While the map server that the answer names is being reached.
+    central.faults.clear();
+    Click("Characters/Start");
+    WaitUntil([] { return MMOClientInstance::Singleton()->GetMapNetworkManager()->IsClient(); });
+    Click("Characters/Start");
+    PassTime(0.5f);
+    EXPECT_EQ(selections(), 2);
+}
+
 /// Shows a panel of the gameplay screen by its template; `Close` hides it again by its name.
 void Open(const std::string& screen) {
     ShowScreen(R"({"template": "screens/)" + screen + R"(", "active": true})");
@@ -315,11 +350,7 @@ void Close(std::string_view panel) {
 
 TEST_F(OnlineMap, FriendsMailGuildsAndRanksComeFromTheMapServer) {
     CentralStandIn::Account& account = central.AddAccount("ed", kPassword);
-    auto character = std::make_shared<PlayerCharacterData>();
-    character->SetId("ed-1");
-    SetNewPlayerCharacterData(*character, "Eddy", GameInstance::PlayerCharacters.begin()->first,
-                              GameInstance::PlayerCharacterEntities.begin()->first, 0);
-    account.characters.push_back(character);
+    const std::shared_ptr<PlayerCharacterData> character = AddEddy(account);
     const std::string mapName = GameInstance::MapInfos.begin()->first;
     central.mapName = mapName;
     central.mapPort = first.Serve(mapName);

@@ -7,6 +7,7 @@
 #include "game/game_instance.hpp"
 #include "gamedata/maps/base_map_info.hpp"
 #include "net/client/response_dialogs.hpp"
+#include "online/map_network_manager.hpp"
 #include "online/mmo_client_instance.hpp"
 #include "online/ui/online_dialogs.hpp"
 #include "records/character/player_character_data.hpp"
@@ -45,12 +46,19 @@ void UIMmoCharacterList::OnClickStart() {
                                "Cannot start game, No chosen character");
         return;
     }
-    if (!client) {
+    // Selecting again would enter a second time, or tell of a request cut short once the map server takes over.
+    const MapNetworkManager* map = client ? client->GetMapNetworkManager() : nullptr;
+    if (!client || _isSelecting || (map && map->IsClient())) {
         return;
     }
+    _isSelecting = true;
+    const Engine::Ref<UIMmoCharacterList> self(this);
     client->RequestSelectCharacter(
         _selectedPlayerCharacterData->Id(),
-        [](const ResponseContext&, AckResponseCode code, const ResponseSelectCharacterMessage& response) {
+        [self](const ResponseContext&, AckResponseCode code, const ResponseSelectCharacterMessage& response) {
+            if (self) {
+                self->_isSelecting = false;
+            }
             if (ShowUnhandledResponseMessageDialog(code, response.message)) {
                 return;
             }

@@ -10,6 +10,7 @@ namespace Fenwyr {
 class UIMmoCharacterList final : public UICharacterList {
 public:
     void LoadCharacters() override;
+    /// Does nothing while a selection is awaited or the map server that it named is being reached.
     void OnClickStart() override;
     /// Deletes on the central server, and lists the characters again.
     void DeleteCharacter() override;
@@ -17,6 +18,9 @@ public:
 protected:
     /// Nothing is handed to a network manager: the central server names the map.
     void OnSelectCharacter(const std::shared_ptr<PlayerCharacterData>&) override {}
+
+private:
+    bool _isSelecting = false;
 };
 
 /// Creates the character on the central server, which also judges its name.

@@ -21,6 +21,14 @@ namespace {
 
 constexpr double kAckRefreshSeconds = 0.5;
 
+/// An older layout's field replaces the newer one.
+void TakeOlderField(InputFieldRef& older, InputFieldRef& field) {
+    if (older) {
+        field = older;
+        older = nullptr;
+    }
+}
+
 void Remember(const std::string& key, const std::string& username) {
     Engine::Preferences::SetString(key, username);
     Engine::Preferences::Save();
@@ -30,8 +38,8 @@ void Remember(const std::string& key, const std::string& username) {
 
 void UIMmoLogin::Describe(Engine::Fields& fields) {
     UIBase::Describe(fields);
-    FENWYR_FIELDS(fields, uiTextUsername, uiTextPassword, toggleRememberUsername, toggleAutoLogin, keyUsername,
-                  keyPassword, onLoginSuccess, onLoginFail);
+    FENWYR_FIELDS(fields, uiTextUsername, uiTextPassword, textUsername, textPassword, toggleRememberUsername,
+                  toggleAutoLogin, keyUsername, keyPassword, onLoginSuccess, onLoginFail);
     fields.Action("OnClickLogin", this, &UIMmoLogin::OnClickLogin);
 }
 
@@ -49,6 +57,12 @@ std::string UIMmoLogin::Password() const {
 
 void UIMmoLogin::SetPassword(std::string_view text) {
     UI::SetInput(uiTextPassword, text);
+}
+
+void UIMmoLogin::OnCreate() {
+    UIBase::OnCreate();
+    TakeOlderField(textUsername, uiTextUsername);
+    TakeOlderField(textPassword, uiTextPassword);
 }
 
 void UIMmoLogin::OnStart() {
@@ -155,9 +169,16 @@ void UIMmoLogin::OnLogin(const ResponseContext&, AckResponseCode code, const Res
 
 void UIMmoRegister::Describe(Engine::Fields& fields) {
     UIBase::Describe(fields);
-    FENWYR_FIELDS(fields, uiTextUsername, uiTextPassword, uiTextConfirmPassword, uiTextEmail, onRegisterSuccess,
-                  onRegisterFail);
+    FENWYR_FIELDS(fields, uiTextUsername, uiTextPassword, uiTextConfirmPassword, uiTextEmail, textUsername,
+                  textPassword, textConfirmPassword, onRegisterSuccess, onRegisterFail);
     fields.Action("OnClickRegister", this, &UIMmoRegister::OnClickRegister);
+}
+
+void UIMmoRegister::OnCreate() {
+    UIBase::OnCreate();
+    TakeOlderField(textUsername, uiTextUsername);
+    TakeOlderField(textPassword, uiTextPassword);
+    TakeOlderField(textConfirmPassword, uiTextConfirmPassword);
 }
 
 std::string UIMmoRegister::Username() const {

@@ -14,6 +14,9 @@ class UIMmoLogin final : public UIBase {
 public:
     InputFieldRef uiTextUsername;
     InputFieldRef uiTextPassword;
+    /// The fields of older layouts; each takes the place of its `uiText` field at creation.
+    InputFieldRef textUsername;
+    InputFieldRef textPassword;
     ToggleRef toggleRememberUsername;
     ToggleRef toggleAutoLogin;
     std::string keyUsername = "_USERNAME_";
@@ -34,6 +37,7 @@ public:
     void OnLogin(const ResponseContext& context, AckResponseCode code, const ResponseUserLoginMessage& response);
 
 protected:
+    void OnCreate() override;
     void OnStart() override;
     void OnDestroy() override;
 
@@ -51,6 +55,10 @@ public:
     InputFieldRef uiTextPassword;
     InputFieldRef uiTextConfirmPassword;
     InputFieldRef uiTextEmail;
+    /// The fields of older layouts; each takes the place of its `uiText` field at creation.
+    InputFieldRef textUsername;
+    InputFieldRef textPassword;
+    InputFieldRef textConfirmPassword;
     Engine::Event<> onRegisterSuccess;
     Engine::Event<> onRegisterFail;
 
@@ -69,6 +77,7 @@ public:
     void OnRegister(const ResponseContext& context, AckResponseCode code, const ResponseUserRegisterMessage& response);
 
 protected:
+    void OnCreate() override;
     void OnDestroy() override;
 
 private:
