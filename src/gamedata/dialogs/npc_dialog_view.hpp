@@ -14,6 +14,7 @@ namespace Engine {
 struct Sprite;
 } // namespace Engine
 
+class BaseNpcDialog;
 struct CharacterQuest;
 struct ItemCraft;
 
@@ -38,6 +39,8 @@ class INpcDialogView {
 public:
     virtual ~INpcDialogView() = default;
 
+    /// Whether the view still shows this dialog; a render that has waited for its menu asks before it fills the menu.
+    virtual bool Shows(const BaseNpcDialog& dialog) const = 0;
     /// Raises the view's `onSwitchTo...Dialog` event of that kind.
     virtual void RaiseSwitchEvent(NpcDialogType type) = 0;
     virtual UINpcDialogMenuAction MakeMenuAction(NpcDialogCaption caption, int menuIndex) const = 0;

@@ -197,6 +197,10 @@ void UINpcDialog::Render(BaseNpcDialog* dialog) {
     }
 }
 
+bool UINpcDialog::Shows(const BaseNpcDialog& dialog) const {
+    return _lastData == &dialog;
+}
+
 void UINpcDialog::RaiseSwitchEvent(NpcDialogType type) {
     const std::array<const Engine::Event<>*, 11> events{
         &onSwitchToNormalDialog,           &onSwitchToQuestDialog,

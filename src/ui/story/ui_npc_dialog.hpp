@@ -131,6 +131,7 @@ public:
     void OnSellItemDialogHide();
 
     // What the node asks of the view.
+    bool Shows(const BaseNpcDialog& dialog) const override;
     void RaiseSwitchEvent(NpcDialogType type) override;
     UINpcDialogMenuAction MakeMenuAction(NpcDialogCaption caption, int menuIndex) const override;
     void ShowMenu(const std::vector<UINpcDialogMenuAction>& actions) override;

@@ -1,5 +1,6 @@
 #include "core/text/language_manager.hpp"
 #include "engine/assets/content.hpp"
+#include "engine/base/tasks/wait.hpp"
 #include "engine/render/renderers/line_renderer.hpp"
 #include "engine/scene/instantiate.hpp"
 #include "engine/scene/scenes.hpp"
@@ -8,6 +9,7 @@
 #include "entities/player/components/player_character_npc_action_component.hpp"
 #include "game/game_instance.hpp"
 #include "gamedata/dialogs/npc_dialog.hpp"
+#include "gamedata/dialogs/npc_dialog_menu.hpp"
 #include "gamedata/quests/quest.hpp"
 #include "records/extensions/character_relates_data_extensions.hpp"
 #include "records/extensions/inventory_extensions.hpp"
@@ -76,6 +78,41 @@ TEST_F(StoryViews, HiddenChoicesLeaveGapsInTheIndexes) {
     EXPECT_TRUE(ShowsText("Keep a berth for me."));
     EXPECT_EQ(FindText("Supper Hops"), nullptr);
     EXPECT_EQ(FindText("Let It In"), nullptr);
+}
+
+/// Answers after a second, as a condition that asks a web service does.
+class SlowCondition final : public BaseCustomNpcDialogCondition {
+public:
+    Engine::Task<bool> IsPass(IPlayerCharacterData&) override {
+        co_await Engine::Seconds(1.0f);
+        co_return true;
+    }
+};
+
+// A menu that is still waiting for its conditions when another dialog is shown must not replace that dialog's entries:
+// their indexes would reach the server for the other node, where "Farewell." at index 2 abandons a quest.
+TEST_F(StoryViews, AMenuThatWaitsForItsConditionsStaysOffADialogShownMeanwhile) {
+    auto& slow = Engine::Content::Create<SlowCondition>("Slow Condition");
+    auto& waiting = Engine::Content::Create<NpcDialog>("Waiting Talk");
+    waiting.menus = {
+        {.title = "Any news?"},
+        {.title = "The defenders' stores.",
+         .showConditions = {{.conditionType = NpcDialogConditionType::CustomByAsset, .customConditionAsset = &slow}}},
+        {.title = "Farewell.", .isCloseMenu = true},
+    };
+    dialog->SetData(&waiting);
+    PassTime(2.0f);
+    ASSERT_EQ(ShownChoices(), (std::vector<int>{0, 1, 2}));
+
+    dialog->SetData(Node("Offer Supper Hops"));
+    PassTime(0.1f);
+    dialog->SetData(&waiting);
+    PassTime(0.1f);
+    dialog->SetData(Node("Offer Supper Hops"));
+    PassTime(2.0f);
+    EXPECT_EQ(ShownChoices(),
+              (std::vector<int>{NpcDialog::QUEST_ACCEPT_MENU_INDEX, NpcDialog::QUEST_DECLINE_MENU_INDEX}));
+    EXPECT_FALSE(ShowsText("Farewell."));
 }
 
 TEST_F(StoryViews, AQuestNodeFollowsTheQuestThroughItsStates) {
