@@ -82,8 +82,14 @@ void UINpcDialogMenu::UpdateData() {
 
 void UINpcDialogMenu::OnClickMenu() {
     BasePlayerCharacterEntity* player = GameInstance::PlayingCharacterEntity();
-    if (player && Data().menuIndex >= 0 && Data().menuIndex <= 255) {
-        player->NpcAction().CallCmdSelectNpcDialogMenu(static_cast<std::uint8_t>(Data().menuIndex));
+    if (!player || Data().menuIndex < 0 || Data().menuIndex > 255) {
+        return;
+    }
+    const auto menuIndex = static_cast<std::uint8_t>(Data().menuIndex);
+    if (uiNpcDialog) {
+        uiNpcDialog->SendChoice(*player, menuIndex);
+    } else {
+        player->NpcAction().CallCmdSelectNpcDialogMenu(menuIndex);
     }
 }
 
@@ -166,7 +172,21 @@ std::string UINpcDialog::Caption(NpcDialogCaption caption) const {
     return Language::GetText(setting.titles, setting.text);
 }
 
+void UINpcDialog::SendChoice(BasePlayerCharacterEntity& player, std::uint8_t menuIndex) {
+    // The server answers every choice with the dialog that follows, or with none. A click before that answer would
+    // choose from the following dialog, unseen.
+    if (_isChoiceUnanswered) {
+        return;
+    }
+    // Set first: a host answers within the call.
+    _isChoiceUnanswered = true;
+    if (!player.NpcAction().CallCmdSelectNpcDialogMenu(menuIndex)) {
+        _isChoiceUnanswered = false;
+    }
+}
+
 void UINpcDialog::UpdateData() {
+    _isChoiceUnanswered = false;
     if (_lastData) {
         _lastData->UnrenderUI(*this);
     }

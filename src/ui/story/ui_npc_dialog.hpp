@@ -9,6 +9,7 @@
 #include "ui/items/shop/ui_npc_sell_item.hpp"
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -125,6 +126,8 @@ public:
 
     /// Renders the last node again, over what it shows.
     void ReRenderUI();
+    /// Sends a chosen menu entry, unless an earlier choice is still unanswered.
+    void SendChoice(BasePlayerCharacterEntity& player, std::uint8_t menuIndex);
 
     void OnSelectSellItem(UINpcSellItem& ui);
     void OnDeselectSellItem(UINpcSellItem& ui);
@@ -167,6 +170,7 @@ private:
     void HideSellItemDialogQuietly();
 
     BaseNpcDialog* _lastData = nullptr;
+    bool _isChoiceUnanswered = false;
     Engine::Follower<BasePlayerCharacterEntity> _follower;
     bool _isHiddenByServer = false;
     mutable Engine::Ref<UIList> _cacheMenuList;
