@@ -4,6 +4,7 @@
 #include "engine/base/math/math.hpp"
 #include "engine/base/objects/enum.hpp"
 #include "engine/base/tasks/clock.hpp"
+#include "engine/base/tasks/wait.hpp"
 #include "engine/physics/colliders_3d.hpp"
 #include "engine/replication/objects/network_identity.hpp"
 #include "engine/scene/node.hpp"
@@ -18,6 +19,7 @@
 #include "gamedata/combat/aim_position.hpp"
 #include "gamedata/dialogs/npc_dialog.hpp"
 #include "gamedata/dialogs/npc_dialog_actions.hpp"
+#include "gamedata/dialogs/npc_dialog_menu.hpp"
 #include "gamedata/dialogs/npc_dialog_view.hpp"
 #include "gamedata/event_type.hpp"
 #include "gamedata/items/base_item.hpp"
@@ -186,6 +188,28 @@ TEST_F(OnAServer, ForgedMenuChoicesGainNothing) {
     Choose(thanks, 255);
     EXPECT_EQ(hero->NpcAction().CurrentNpcDialog(), &thanks);
     EXPECT_EQ(hero->Gold(), 1050);
+}
+
+/// Answers after a second, as a condition that asks a web service does.
+class SlowCondition final : public BaseCustomNpcDialogCondition {
+public:
+    Engine::Task<bool> IsPass(IPlayerCharacterData&) override {
+        co_await Engine::Seconds(1.0f);
+        co_return true;
+    }
+};
+
+// While a choice waits for its conditions the player may begin talking to another NPC; that talk is kept.
+TEST_F(OnAServer, ATalkBegunWhileAChoiceWaitsIsKept) {
+    auto& hello = Make<NpcDialog>("Hello");
+    hello.menus = {{.showConditions = {{.conditionType = NpcDialogConditionType::CustomByAsset,
+                                        .customConditionAsset = &Make<SlowCondition>("Slow")}},
+                    .dialog = &Make<NpcDialog>("Stores")}};
+    auto& greeting = Make<NpcDialog>("Another NPC's Greeting");
+    const Engine::Task<> choice = hello.GoToNextDialog(*hero, 0);
+    Testing::Finish(hero->NpcAction().SetServerCurrentDialog(nullptr, &greeting));
+    Testing::Finish(choice);
+    EXPECT_EQ(hero->NpcAction().CurrentNpcDialog(), &greeting);
 }
 
 TEST_F(OnAServer, EnterActionsTakeAndGiveOnlyWhenEveryOnePasses) {

@@ -39,9 +39,8 @@ class INpcDialogView {
 public:
     virtual ~INpcDialogView() = default;
 
-    /// Whether the view still shows that node; a render that waited fills nothing once another node has come.
-    virtual bool IsShowing(const BaseNpcDialog& dialog) const = 0;
-
+    /// Whether the view still shows this dialog; a render that has waited for its menu asks before it fills the menu.
+    virtual bool Shows(const BaseNpcDialog& dialog) const = 0;
     /// Raises the view's `onSwitchTo...Dialog` event of that kind.
     virtual void RaiseSwitchEvent(NpcDialogType type) = 0;
     virtual UINpcDialogMenuAction MakeMenuAction(NpcDialogCaption caption, int menuIndex) const = 0;

@@ -82,8 +82,14 @@ void UINpcDialogMenu::UpdateData() {
 
 void UINpcDialogMenu::OnClickMenu() {
     BasePlayerCharacterEntity* player = GameInstance::PlayingCharacterEntity();
-    if (player && Data().menuIndex >= 0 && Data().menuIndex <= 255) {
-        player->NpcAction().CallCmdSelectNpcDialogMenu(static_cast<std::uint8_t>(Data().menuIndex));
+    if (!player || Data().menuIndex < 0 || Data().menuIndex > 255) {
+        return;
+    }
+    const auto menuIndex = static_cast<std::uint8_t>(Data().menuIndex);
+    if (uiNpcDialog) {
+        uiNpcDialog->SendChoice(*player, menuIndex);
+    } else {
+        player->NpcAction().CallCmdSelectNpcDialogMenu(menuIndex);
     }
 }
 
@@ -166,7 +172,21 @@ std::string UINpcDialog::Caption(NpcDialogCaption caption) const {
     return Language::GetText(setting.titles, setting.text);
 }
 
+void UINpcDialog::SendChoice(BasePlayerCharacterEntity& player, std::uint8_t menuIndex) {
+    // The server answers every choice with the dialog that follows, or with none. A click before that answer would
+    // choose from the following dialog, unseen.
+    if (_isChoiceUnanswered) {
+        return;
+    }
+    // Set first: a host answers within the call.
+    _isChoiceUnanswered = true;
+    if (!player.NpcAction().CallCmdSelectNpcDialogMenu(menuIndex)) {
+        _isChoiceUnanswered = false;
+    }
+}
+
 void UINpcDialog::UpdateData() {
+    _isChoiceUnanswered = false;
     if (_lastData) {
         _lastData->UnrenderUI(*this);
     }
@@ -190,15 +210,14 @@ void UINpcDialog::Render(BaseNpcDialog* dialog) {
         return;
     }
     try {
-        // The render may wait for menu conditions; of the renders of the node shown, the last to finish decides the
-        // menu.
+        // The render may wait for menu conditions; the last render to finish decides the menu.
         (void)dialog->RenderUI(*this);
     } catch (const std::exception& error) {
         Engine::Log::Error("NpcDialog", "The dialog {} could not be shown: {}", dialog->Id(), error.what());
     }
 }
 
-bool UINpcDialog::IsShowing(const BaseNpcDialog& dialog) const {
+bool UINpcDialog::Shows(const BaseNpcDialog& dialog) const {
     return _lastData == &dialog;
 }
 

@@ -9,6 +9,7 @@
 #include "ui/items/shop/ui_npc_sell_item.hpp"
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -125,13 +126,15 @@ public:
 
     /// Renders the last node again, over what it shows.
     void ReRenderUI();
+    /// Sends a chosen menu entry, unless an earlier choice is still unanswered.
+    void SendChoice(BasePlayerCharacterEntity& player, std::uint8_t menuIndex);
 
     void OnSelectSellItem(UINpcSellItem& ui);
     void OnDeselectSellItem(UINpcSellItem& ui);
     void OnSellItemDialogHide();
 
     // What the node asks of the view.
-    bool IsShowing(const BaseNpcDialog& dialog) const override;
+    bool Shows(const BaseNpcDialog& dialog) const override;
     void RaiseSwitchEvent(NpcDialogType type) override;
     UINpcDialogMenuAction MakeMenuAction(NpcDialogCaption caption, int menuIndex) const override;
     void ShowMenu(const std::vector<UINpcDialogMenuAction>& actions) override;
@@ -167,6 +170,7 @@ private:
     void HideSellItemDialogQuietly();
 
     BaseNpcDialog* _lastData = nullptr;
+    bool _isChoiceUnanswered = false;
     Engine::Follower<BasePlayerCharacterEntity> _follower;
     bool _isHiddenByServer = false;
     mutable Engine::Ref<UIList> _cacheMenuList;

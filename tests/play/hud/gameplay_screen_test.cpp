@@ -39,6 +39,23 @@ namespace {
 using namespace Testing;
 using Engine::KeyCode;
 
+/// A line of a tenth of a second each way between the host and a guest who joins through it, as over the internet.
+/// The frames pump it while it lasts.
+struct SlowLine {
+    explicit SlowLine(Peer& guest)
+        : relay(Network().Server().Port(), {.loss = 0, .delayMilliseconds = 100}),
+          pump(Engine::Frame::On(Engine::Phase::Input).Add([this] { relay.Pump(); })) {
+        guest.Do([](const std::string& port) { JoinHost(std::stoi(port), NewDeckhand("Warrior", "Guest")); },
+                 std::to_string(relay.Port()));
+    }
+    ~SlowLine() { Engine::Frame::On(Engine::Phase::Input).Remove(pump); }
+    SlowLine(const SlowLine&) = delete;
+    SlowLine& operator=(const SlowLine&) = delete;
+
+    LossyRelay relay;
+    Engine::ListenerId pump;
+};
+
 TEST(GameplayScreen, EnteringTheTownShowsTheScreen) {
     EnterTown("Warrior");
     PassTime(1);
@@ -397,11 +414,8 @@ TEST(GameplayScreen, AGuestWhoseHostAnswersTooSlowlyIsToldWhyAtHome) {
     Peer guest([] { StartStarterGame(); });
     StartStarterGame();
     HostOnLan(NewDeckhand("Warrior"));
-    LossyRelay relay(Network().Server().Port(), {.loss = 0, .delayMilliseconds = 100});
-    const Engine::ListenerId pump = Engine::Frame::On(Engine::Phase::Input).Add([&] { relay.Pump(); });
-    guest.Do([](const std::string& port) { JoinHost(std::stoi(port), NewDeckhand("Warrior", "Guest")); },
-             std::to_string(relay.Port()));
-    relay.quality.delayMilliseconds = 1000;
+    SlowLine line(guest);
+    line.relay.quality.delayMilliseconds = 1000;
     guest.Do([] {
         WaitUntil([] { return ShowsText("Waiting for the server"); }, 10);
         WaitUntil([] { return Engine::Scenes::ActiveName() == "home"; }, 30);
@@ -409,7 +423,28 @@ TEST(GameplayScreen, AGuestWhoseHostAnswersTooSlowlyIsToldWhyAtHome) {
         EXPECT_TRUE(ShowsText("Disconnected"));
         EXPECT_TRUE(ShowsText("Connection timeout"));
     });
-    Engine::Frame::On(Engine::Phase::Input).Remove(pump);
+}
+
+// A guest's second click on a menu entry, made before the first is answered, would reach the server as a choice from
+// the dialog that follows, which the guest has not yet seen. Handing in the first quest twice over would replace the
+// offer of the next one with a choice of its rewards.
+TEST(GameplayScreen, AGuestsDoubleClickOnAMenuEntryChoosesItOnce) {
+    Peer guest([] { StartStarterGame(); });
+    StartStarterGame();
+    HostOnLan(NewDeckhand("Warrior"));
+    SlowLine line(guest);
+    BasePlayerCharacterEntity& visitor = *BasePlayerCharacterEntity::FindOnline(guest.Ask([] { return Me().Id(); }));
+    visitor.Teleport(NpcNamed("Harbourmistress Nuvela").Position() + Vector3(1, 0, 0), Math::kIdentity, false);
+    PassTime(1);
+    guest.Do([] {
+        Me().NpcAction().CallCmdNpcActivate(NpcNamed("Harbourmistress Nuvela").GetObjectId());
+        WaitUntil([] { return ShowsText("Ready to hand in"); }, 10);
+        QuickClick("Complete");
+        QuickClick("Complete");
+        PassTime(1);
+        EXPECT_TRUE(ShowsText("Accept"));
+        EXPECT_TRUE(ShowsText("catch five Cockle Hoppers"));
+    });
 }
 
 // A player picks a good by clicking it in the shop and buys it from its details, which stay inside the window.

@@ -9,6 +9,7 @@
 #include "entities/player/components/player_character_npc_action_component.hpp"
 #include "game/game_instance.hpp"
 #include "gamedata/dialogs/npc_dialog.hpp"
+#include "gamedata/dialogs/npc_dialog_menu.hpp"
 #include "gamedata/quests/quest.hpp"
 #include "records/extensions/character_relates_data_extensions.hpp"
 #include "records/extensions/inventory_extensions.hpp"

@@ -30,7 +30,8 @@ Engine::Task<> NpcDialog::RenderUI(INpcDialogView& view) {
     if (type == NpcDialogType::Normal) {
         const Engine::Ref<INpcDialogView> watchedView = &view;
         const MenuActions actions = co_await RenderNormalUI(player);
-        if (watchedView && watchedView->IsShowing(*this)) {
+        // Meanwhile the view may have moved on to another dialog, whose menu these indexes would then choose from.
+        if (watchedView && watchedView->Shows(*this)) {
             watchedView->ShowMenu(actions);
         }
     } else if (type == NpcDialogType::Quest) {

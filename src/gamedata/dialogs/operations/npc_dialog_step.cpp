@@ -74,7 +74,12 @@ Engine::Task<> NpcDialog::GoToNextDialog(BasePlayerCharacterEntity& characterEnt
             co_return;
         }
         const NpcDialogMenu& menu = menus[menuIndex];
-        next = co_await menu.IsPassConditions(*player) && !menu.isCloseMenu ? menu.dialog : nullptr;
+        const bool passes = co_await menu.IsPassConditions(*player);
+        // A talk that the player began while the conditions were asked, with this NPC or another, is the one kept.
+        if (!player || player->NpcAction().CurrentNpcDialog()) {
+            co_return;
+        }
+        next = passes && !menu.isCloseMenu ? menu.dialog : nullptr;
     } else if (type == NpcDialogType::Quest) {
         next = ChooseQuestEntry(*player, npc, menuIndex);
     } else if (menuIndex == CONFIRM_MENU_INDEX) {
