@@ -1,3 +1,4 @@
+#include "engine/replication/objects/network_identity.hpp"
 #include "engine/scene/node.hpp"
 #include "online/account_rules.hpp"
 #include "online/central_network_manager.hpp"
@@ -22,6 +23,45 @@ TEST(CentralServerDataManager, TokensNameTheirUserUpToTheLastUnderscore) {
         EXPECT_NE(manager.GenerateAccessToken(userId), token);
     }
     EXPECT_THROW(manager.GetUserIdFromAccessToken("not base64!"), std::invalid_argument);
+}
+
+TEST(CentralServerDataManager, ANewCharacterNeedsAKnownClassAndEntityAndJoinsAnOpenFaction) {
+    Engine::Content::AddFile("data/factions.json", R"({
+        "Open": { "type": "Faction" },
+        "Closed": { "type": "Faction", "isLocked": true }
+    })");
+    StartProvingGround();
+    DefaultCentralServerDataManager manager;
+    const int fighter = IdOf("Fighter");
+    const int hero = Engine::NetworkIdentity::HashOf("templates/hero");
+    struct Choice {
+        int dataId;
+        int entityId;
+        int factionId;
+        bool allowed;
+        UITextKeys error;
+        int factionAfter;
+    };
+    const Choice choices[] = {
+        {0, 0, 0, false, UITextKeys::UI_ERROR_INVALID_CHARACTER_DATA, 0},
+        {fighter, 0, 0, false, UITextKeys::UI_ERROR_INVALID_CHARACTER_ENTITY, 0},
+        {fighter, hero, IdOf("Open"), true, UITextKeys::NONE, IdOf("Open")},
+        {fighter, hero, IdOf("Closed"), true, UITextKeys::NONE, IdOf("Open")},
+        {fighter, hero, 12345, true, UITextKeys::NONE, IdOf("Open")},
+    };
+    for (const Choice& choice : choices) {
+        int dataId = choice.dataId;
+        int entityId = choice.entityId;
+        int factionId = choice.factionId;
+        UITextKeys error = UITextKeys::UI_FAIL;
+        EXPECT_EQ(manager.CanCreateCharacter(dataId, entityId, factionId, {}, {}, {}, error), choice.allowed)
+            << choice.dataId << " " << choice.entityId << " " << choice.factionId;
+        EXPECT_EQ(error, choice.error);
+        EXPECT_EQ(std::tie(dataId, entityId), std::tie(choice.dataId, choice.entityId));
+        if (choice.allowed) {
+            EXPECT_EQ(factionId, choice.factionAfter) << choice.factionId;
+        }
+    }
 }
 
 class OnlineRules : public testing::Test {
