@@ -3,6 +3,7 @@
 #include "characters/new_character.hpp"
 #include "characters/player_character.hpp"
 #include "characters/progression.hpp"
+#include "engine/base/log.hpp"
 #include "engine/base/tasks/clock.hpp"
 #include "game/definitions/insignia.hpp"
 #include "gamedata/maps/map_info.hpp"
@@ -64,6 +65,90 @@ TEST_F(Progression, ANewCharacterGetsWhatItsClassAndFactionStartWith) {
     EXPECT_EQ(hero.Quests()[0].GetQuest()->name, "Tide");
     EXPECT_EQ(hero.RespawnMapName(), "Harbour");
     EXPECT_EQ(hero.CurrentPosition(), harbour.startPosition);
+}
+
+TEST_F(Progression, StartPointsGoByFactionAndElseToThoseForEveryFaction) {
+    auto& tide = Register<Faction>("Tide");
+    auto& ember = Register<Faction>("Ember");
+    auto& dock = Make<MapInfo>("Dock");
+    auto& cove = Make<MapInfo>("Cove");
+    auto& corsair = Make<PlayerCharacter>("Corsair");
+    corsair.startMap = &Make<MapInfo>("Deck");
+    corsair.startPointsByCondition = {{{&dock}, &tide}};
+    const auto startOf = [&corsair](const Faction& faction) {
+        PlayerCharacterData hero;
+        hero.SetFactionId(faction.DataId());
+        return corsair.GetStartMapAndTransform(hero).mapName;
+    };
+    EXPECT_EQ(startOf(tide), "Dock");
+    EXPECT_EQ(startOf(ember), "Deck");
+    corsair.startPointsByCondition.push_back({{&cove, true, {4, 5, 6}}, nullptr});
+    EXPECT_EQ(startOf(tide), "Dock");
+    EXPECT_EQ(startOf(ember), "Cove");
+    PlayerCharacterData hero;
+    hero.SetFactionId(ember.DataId());
+    EXPECT_EQ(corsair.GetStartMapAndTransform(hero).position, Vector3(4, 5, 6));
+}
+
+TEST_F(Progression, AClassLosesTheStartEquipmentThatItCouldNotHold) {
+    using enum WeaponItemEquipType;
+    WeaponItem* dagger = &MakeWeapon("Dagger", DualWieldable);
+    WeaponItem* torch = &MakeWeapon("Torch", OffHandOnly);
+    // Without a game-wide default, a weapon may have no type at all.
+    WeaponItem* stick = &MakeItem<WeaponItem>("Stick");
+    Game().DefaultWeaponType = nullptr;
+    stick->weaponType = nullptr;
+    const std::string notWeapon = "Right hand equipment is not weapon.";
+    const std::string notWeaponOrShield = "Left hand equipment is not weapon or shield.";
+    const std::string twoHanded = "Cannot set left hand equipment because it's equipping `TwoHand` item.";
+    const std::string offHandOnLeft = "Cannot set right hand equipment because it's equipping `OffHandOnly` item.";
+    const std::string notDualWieldable =
+        "Cannot set left hand equipment because it isn't equipping `DualWieldable` item.";
+    const std::string leftMainHand = "Left hand weapon cannot be `MainHandOnly` or `TwoHand` item.";
+    const std::string rightOffHand = "Right hand weapon cannot be `OffHandOnly` item.";
+    const struct {
+        BaseItem* right;
+        BaseItem* left;
+        const char* kept;
+        std::vector<std::string> warnings;
+    } cases[] = {
+        {dagger, dagger, "Dagger Dagger", {}},
+        {maul, shield, "Maul -", {twoHanded}},
+        {dagger, torch, "- Torch", {offHandOnLeft}},
+        {sword, dagger, "Sword -", {notDualWieldable}},
+        {nullptr, stick, "- -", {notWeaponOrShield, leftMainHand}},
+        {torch, nullptr, "Torch -", {}},
+        {torch, shield, "- Shield", {rightOffHand}},
+        {ring, shield, "- Shield", {notWeapon}},
+        {stick, dagger, "- -", {notWeapon, notDualWieldable}},
+        {nullptr, ore, "- -", {notWeaponOrShield}},
+    };
+    for (const auto& test : cases) {
+        PlayerCharacter corsair;
+        corsair.rightHandEquipItem = test.right;
+        corsair.leftHandEquipItem = test.left;
+        std::vector<std::string> warnings;
+        const Engine::Log::Listener listener([&warnings](const Engine::Log::Entry& entry) {
+            if (entry.kind == Engine::Log::Kind::Warning) {
+                warnings.push_back(entry.message);
+            }
+        });
+        EXPECT_EQ(corsair.Validate(), !test.warnings.empty()) << test.kept;
+        EXPECT_EQ(
+            Shown(std::array{
+                corsair.rightHandEquipItem ? CharacterItem::Create(*corsair.rightHandEquipItem) : CharacterItem::Empty,
+                corsair.leftHandEquipItem ? CharacterItem::Create(*corsair.leftHandEquipItem) : CharacterItem::Empty}),
+            test.kept);
+        EXPECT_EQ(warnings, test.warnings) << test.kept;
+    }
+
+    PlayerCharacter corsair;
+    ArmorItem* band = &MakeItem<ArmorItem>("Band");
+    band->armorType = ring->armorType;
+    corsair.armorItems = {nullptr, ring, ore, band};
+    EXPECT_TRUE(corsair.Validate());
+    EXPECT_EQ(corsair.armorItems, (std::vector<BaseItem*>{nullptr, ring, nullptr, nullptr}));
+    EXPECT_FALSE(corsair.Validate());
 }
 
 TEST_F(Progression, ValidationRefundsWhatNoLongerExistsAndStowsWhatCannotBeWorn) {
