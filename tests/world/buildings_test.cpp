@@ -82,6 +82,34 @@ TEST(Buildings, AGuestRaisesAndLocksADoorThatOpensOnlyToItsPassword) {
     EXPECT_TRUE(game.peer.Holds([] { return First<DoorEntity>().IsOpen(); }));
 }
 
+// Only a building in the line of sight is in the way: the hedge stands on the buildings' layer but is none.
+TEST(Buildings, AWallBetweenAPlayerAndADoorKeepsItShutAndAHedgeDoesNot) {
+    AddToYard(R"({"name": "Door", "position": [0, 0, 2], "components": {"NetworkIdentity": {},
+      "BoxCollider": {"center": [0, 0.25, 0], "size": 0.5}, "DoorEntity": {}}},
+    {"name": "Hedge", "position": [0, 0, 0.7], "layer": 13,
+      "components": {"BoxCollider": {"center": [0, 1.2, 0], "size": [1, 1, 0.2]}}},
+    {"name": "Wall", "position": [0, 0, 1.4], "components": {"NetworkIdentity": {},
+      "BoxCollider": {"center": [0, 1.2, 0], "size": [1, 1, 0.2]}, "BuildingEntity": {"destroyDelay": 0}}})");
+    StartProvingGround();
+    KeepGameMessages();
+    PlayAlone();
+    DoorEntity& door = First<DoorEntity>();
+    const std::vector<BuildingEntity*> buildings = AllSpawned<BuildingEntity>();
+    BuildingEntity& wall = **std::ranges::find_if(
+        buildings, [](const BuildingEntity* building) { return !dynamic_cast<const DoorEntity*>(building); });
+
+    EXPECT_FALSE(Me().Building()->CallCmdOpenDoor(door.GetObjectId(), ""));
+    StepFrames(2);
+    EXPECT_TRUE(WasTold(UI_ERROR_CHARACTER_IS_TOO_FAR));
+    EXPECT_FALSE(door.IsOpen());
+
+    wall.Destroy();
+    PassTime(0.5f);
+    EXPECT_TRUE(Me().Building()->CallCmdOpenDoor(door.GetObjectId(), ""));
+    StepFrames(2);
+    EXPECT_TRUE(door.IsOpen());
+}
+
 TEST(Buildings, PasswordsAreSaltedAndDamagedOnesOpenNothing) {
     const std::string stored = BuildingPassword::Digest("4711");
     EXPECT_NE(stored, BuildingPassword::Digest("4711"));
