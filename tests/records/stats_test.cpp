@@ -1,5 +1,7 @@
 #include "characters/player_data.hpp"
+#include "entities/character/character_entities.hpp"
 #include "game/caches/character_data_cache.hpp"
+#include "game/definitions/insignia.hpp"
 #include "game/game_instance.hpp"
 #include "gamedata/buffs/status_effect.hpp"
 #include "gamedata/characters/monster_character.hpp"
@@ -11,6 +13,7 @@
 #include "gamedata/skills/skill.hpp"
 #include "gamedata/stats/attribute.hpp"
 #include "gamedata/stats/damage_element.hpp"
+#include "net/server/registries/default_server_guild_handlers.hpp"
 #include "records/character_data_extensions.hpp"
 #include "records/social/guild_data.hpp"
 #include "support/game/game_fixture.hpp"
@@ -139,6 +142,76 @@ TEST_F(Stats, OnlyArmedHandsReportAndEmptyHandsFightWithTheDefault) {
     monster.SetDataId(crab.DataId());
     monster.SetLevel(3);
     EXPECT_EQ(handsOf(monster), Hands(MinMaxFloat{5.0f, 6.0f}, std::nullopt));
+}
+
+TEST_F(Stats, AShieldInTheRightHandCountsTowardsItsSetAndTheDefaultWeaponStrikes) {
+    auto& sailor = Make<EquipmentSet>("Sailor");
+    sailor.effects = {{.stats = {.hp = 10.0f}}, {.stats = {.hp = 20.0f}}, {.stats = {.hp = 40.0f}}};
+    auto& coat = MakeItem<ArmorItem>("Coat");
+    coat.equipmentSet = &sailor;
+    auto& buckler = MakeItem<ShieldItem>("Buckler");
+    buckler.equipmentSet = &sailor;
+    buckler.increaseStats.baseStats.hp = 1.0f;
+    player.EquipItems().Add(CharacterItem::Create(coat));
+    player.EquipItems().Add(CharacterItem::Create(coat));
+    player.SetEquipWeapons({.rightHand = CharacterItem::Create(buckler)});
+
+    std::optional<MinMaxFloat> rightHand;
+    bool isLeftHandArmed = false;
+    EquipmentSetMap sets;
+    GetAllStats(player, true, false, false,
+                {.onGetRightHandDamages = [&](DamageMap damages) { rightHand = damages.begin()->second; },
+                 .onGetLeftHandDamages = [&](DamageMap) { isLeftHandArmed = true; },
+                 .onGetEquipmentSets = [&](EquipmentSetMap counts) { sets = std::move(counts); }});
+    EXPECT_EQ(rightHand, CharacterItem::CreateDefaultWeapon().GetDamageAmount().second);
+    EXPECT_FALSE(isLeftHandArmed);
+    EXPECT_EQ(sets, (EquipmentSetMap{{&sailor, 2}}));
+    EXPECT_EQ(Hp(true, false, false), 1.0f + 10.0f + 20.0f);
+}
+
+TEST_F(Stats, TitleAndFactionCountWithEquipmentAndGuildSkillsOnlyForAPlayerEntity) {
+    auto& captain = Make<PlayerTitle>("Captain");
+    captain.buff.increaseStats.baseStats.hp = 5.0f;
+    GameInstance::AddGameData(GameInstance::PlayerTitles, &captain);
+    auto& kin = Make<Faction>("Kin");
+    kin.buff.increaseStats.baseStats.hp = 7.0f;
+    GameInstance::AddGameData(GameInstance::Factions, &kin);
+    player.SetTitleDataId(captain.DataId());
+    player.SetFactionId(kin.DataId());
+    EXPECT_EQ(Hp(false, true, true), 0.0f);
+    EXPECT_EQ(Hp(true, false, false), 12.0f);
+
+    DefaultServerGuildHandlers& guilds = ServeGuilds();
+    auto& hall = Make<GuildSkill>("Hall");
+    hall.skillType = GuildSkillType::Passive;
+    hall.buff.increaseStats.baseStats.hp = 100.0f;
+    hall.buff.increaseStats.statsIncreaseEachLevel.hp = 10.0f;
+    auto& oars = Make<GuildSkill>("Oars");
+    oars.buff.increaseStats.baseStats.hp = 1000.0f;
+    for (GuildSkill* skill : {&hall, &oars}) {
+        GameInstance::AddGameData(GameInstance::GuildSkills, skill);
+    }
+    GuildData guild(7, "Anvil", player.Id(), {});
+    guild.SetSkillLevel(hall.DataId(), 3);
+    guild.SetSkillLevel(oars.DataId(), 3);
+    guilds.SetGuild(7, guild);
+    Engine::Node& node = Engine::Node::Create("Hero");
+    node.SetActive(false);
+    auto& hero = node.AddComponent<PlayerCharacterEntity>();
+    hero.SetGuildId(7);
+    player.SetGuildId(7);
+    const auto guildHp = [](const ICharacterData& character) {
+        float hp = 0.0f;
+        GetAllStats(character, false, true, false,
+                    {.onGetStats = [&hp](const CharacterStats& stats) { hp = stats.hp; }});
+        return hp - GetCharacterStats(character).hp;
+    };
+
+    // An active guild skill gives nothing here, and a stored record has no guild to ask.
+    EXPECT_EQ(guildHp(hero), 120.0f);
+    EXPECT_EQ(guildHp(player), 0.0f);
+    hero.SetGuildId(8);
+    EXPECT_EQ(guildHp(hero), 0.0f);
 }
 
 TEST_F(Stats, OnlyChangesThatFeedTheStatsMarkThem) {

@@ -106,11 +106,7 @@ TEST_F(Refining, NothingIsSpentTwiceOrBeforeARefusal) {
 }
 
 TEST_F(Refining, TheGuildBlacksmithAddsTheGuildsSkillAndTakesTenTimesTheGold) {
-    Engine::Node& server = Engine::Node::Create("Guilds");
-    const std::unique_ptr<Engine::Node, void (*)(Engine::Node*)> leaving(
-        &server, [](Engine::Node* node) { Engine::Destroy(*node); });
-    auto& guilds = server.AddComponent<DefaultServerGuildHandlers>();
-    GameInstance::ServerGuildHandlers = &guilds;
+    DefaultServerGuildHandlers& guilds = ServeGuilds();
     auto& smithing = Make<GuildSkill>("Smithing");
     smithing.maxLevel = 9;
     GameInstance::AddGameData(GameInstance::GuildSkills, &smithing);

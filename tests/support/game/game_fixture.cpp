@@ -10,6 +10,7 @@
 #include "gamedata/module.hpp"
 #include "gamedata/player_log.hpp"
 #include "gamedata/related_data.hpp"
+#include "net/server/registries/default_server_guild_handlers.hpp"
 #include "records/character/character_item.hpp"
 #include "records/extensions/inventory_extensions.hpp"
 #include "records/extensions/lookup_extensions.hpp"
@@ -47,6 +48,20 @@ void GameDataTest::SetUp() {
     player.SetDataId(playerClass.DataId());
     player.SetLevel(10);
     player.SetGold(1000);
+}
+
+void GameDataTest::TearDown() {
+    if (_guildServer) {
+        GameInstance::ServerGuildHandlers = nullptr;
+        Engine::Destroy(*_guildServer);
+    }
+}
+
+DefaultServerGuildHandlers& GameDataTest::ServeGuilds() {
+    _guildServer = &Engine::Node::Create("Guilds");
+    auto& guilds = _guildServer->AddComponent<DefaultServerGuildHandlers>();
+    GameInstance::ServerGuildHandlers = &guilds;
+    return guilds;
 }
 
 void GameDataTest::FixRolls(std::vector<double> samples) {

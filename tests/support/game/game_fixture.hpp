@@ -19,10 +19,13 @@
 
 namespace Fenwyr {
 
+class DefaultServerGuildHandlers;
+
 /// A game instance with default rules, a plain player record and a database that keeps what it is sent.
 class GameDataTest : public testing::Test, public IPlayerDatabase {
 protected:
     void SetUp() override;
+    void TearDown() override;
 
     template <class Data>
     static Data& Make(std::string name) {
@@ -52,6 +55,8 @@ protected:
     CharacterItem Record(const std::string& id) const;
     void Change(const std::string& id, const std::function<void(CharacterItem&)>& change);
     ItemPlace PlaceOf(const std::string& id);
+    /// Guild handlers as a host has them, installed in the game until the test ends.
+    DefaultServerGuildHandlers& ServeGuilds();
 
     void AddPlayerLog(const PlayerLogEntry& entry) override { logs.push_back(entry); }
     void ChangeCash(const std::string&, int changeAmount) override { cashChange += changeAmount; }
@@ -61,6 +66,9 @@ protected:
     UITextKeys message = UITextKeys::NONE;
     std::vector<PlayerLogEntry> logs;
     int cashChange = 0;
+
+private:
+    Engine::Node* _guildServer = nullptr;
 };
 
 } // namespace Fenwyr
