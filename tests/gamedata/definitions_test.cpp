@@ -4,7 +4,9 @@
 #include "engine/assets/content.hpp"
 #include "engine/audio/audio_clip.hpp"
 #include "engine/base/saving/bytes.hpp"
+#include "engine/scene/node.hpp"
 #include "game/definitions/insignia.hpp"
+#include "game/game_instance.hpp"
 #include "gamedata/buffs/buff_removal.hpp"
 #include "gamedata/characters/monster_character.hpp"
 #include "gamedata/combat/aim_position.hpp"
@@ -31,6 +33,7 @@
 #include "gamedata/stats/attribute.hpp"
 #include "gamedata/stats/currency.hpp"
 #include "gamedata/stats/damage_element.hpp"
+#include "net/server/registries/default_server_guild_handlers.hpp"
 #include "records/character/character_buff.hpp"
 #include "records/character/character_item.hpp"
 #include "support/game/game_fixture.hpp"
@@ -276,6 +279,42 @@ TEST_F(Definitions, RaisingASkillReportsTheFirstShortage) {
     skill.requirementEachLevels = {{.disallow = true, .gold = 2000}};
     EXPECT_TRUE(skill.CanLevelUp(&player, 0, message, true, false));
     EXPECT_FALSE(Make<GuildSkill>("Forge").CanLevelUp(&player, 0));
+}
+
+// A guild skill is raised with its guild's level, points, gold and experience, whatever the asking member holds.
+TEST_F(Definitions, AGuildSkillIsRaisedWithWhatItsGuildHas) {
+    Engine::Node& server = Engine::Node::Create("Guilds");
+    const std::unique_ptr<Engine::Node, void (*)(Engine::Node*)> leaving(&server, [](Engine::Node* node) {
+        GameInstance::ServerGuildHandlers = nullptr;
+        Engine::Destroy(*node);
+    });
+    auto& guilds = server.AddComponent<DefaultServerGuildHandlers>();
+    GameInstance::ServerGuildHandlers = &guilds;
+    auto& smelting = Make<GuildSkill>("Smelting");
+    smelting.maxLevel = 0;
+    smelting.requirementEachLevels = {
+        {.disallow = true, .experience = 10, .characterLevel = 2, .skillPoint = 2.5f, .gold = 50}};
+    player.SetGuildId(7);
+    player.SetGold(0);
+    GuildData guild(7, "Anvil", player.Id(), {});
+    guild.level = 2;
+    guild.exp = 10;
+    guild.gold = 50;
+    const auto canRaise = [&](int skillPoint, int level) {
+        guild.skillPoint = skillPoint;
+        guilds.SetGuild(7, guild);
+        return smelting.CanLevelUp(&player, level);
+    };
+    EXPECT_FALSE(canRaise(2, 0)) << "two points where two and a half are asked";
+    EXPECT_TRUE(canRaise(3, 0)) << "learning it reads no disallow";
+    EXPECT_FALSE(canRaise(3, 1));
+    smelting.requirementEachLevels[0].disallow = false;
+    EXPECT_TRUE(canRaise(3, 500)) << "no highest level";
+    guild.gold = 49;
+    EXPECT_FALSE(canRaise(3, 1));
+    player.SetGuildId(8);
+    guild.gold = 50;
+    EXPECT_FALSE(canRaise(3, 1)) << "a guild that the server does not hold";
 }
 
 TEST_F(Definitions, ASkillNamesEachAllowedWeaponTypeOnceAndTheArmoursAsListed) {

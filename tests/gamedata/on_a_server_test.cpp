@@ -2,6 +2,7 @@
 #include "core/generic_utils.hpp"
 #include "core/text/ui_text_keys.hpp"
 #include "engine/base/math/math.hpp"
+#include "engine/base/math/random.hpp"
 #include "engine/base/objects/enum.hpp"
 #include "engine/base/tasks/clock.hpp"
 #include "engine/base/tasks/wait.hpp"
@@ -370,6 +371,49 @@ TEST_F(OnAServer, ASkillAsksForItsArmourAndItsVehicle) {
     EXPECT_EQ(Engine::EnumName(message), Engine::EnumName(UI_ERROR_CANNOT_USE_SKILL_BY_CURRENT_VEHICLE));
 }
 
+// Either hand may hold a weapon of an allowed type; with both empty the default weapon decides. A monster is never
+// asked.
+TEST_F(OnAServer, ASkillAsksForItsShieldAndForAnAllowedWeaponInEitherHand) {
+    auto& swords = Make<WeaponType>("Swords");
+    const auto weaponOf = [](const char* name, WeaponType& type) -> WeaponItem& {
+        auto& weapon = MakeItem<WeaponItem>(name);
+        weapon.weaponType = &type;
+        return weapon;
+    };
+    WeaponItem& sword = weaponOf("Sword", swords);
+    WeaponItem& dagger = weaponOf("Dagger", Make<WeaponType>("Daggers"));
+    Skill& skill = Learn("Riposte");
+    skill.availableWeapons = {&swords};
+    const CharacterItem none;
+    const struct {
+        CharacterItem right;
+        CharacterItem left;
+        BaseItem* defaultWeapon;
+        UITextKeys refusal;
+    } cases[] = {{CharacterItem::Create(dagger), CharacterItem::Create(sword), &dagger, NONE},
+                 {CharacterItem::Create(dagger), none, &sword, UI_ERROR_CANNOT_USE_SKILL_BY_CURRENT_WEAPON},
+                 {none, none, &sword, NONE},
+                 {none, none, &dagger, UI_ERROR_CANNOT_USE_SKILL_BY_CURRENT_WEAPON}};
+    for (const auto& row : cases) {
+        GameInstance::Singleton()->defaultWeaponItem = row.defaultWeapon;
+        hero->SetEquipWeapons({.rightHand = row.right, .leftHand = row.left});
+        EXPECT_EQ(skill.CanUse(*hero, 1, 1, false, 0, message), row.refusal == NONE) << "case " << &row - cases;
+        EXPECT_EQ(message, row.refusal) << "case " << &row - cases;
+    }
+
+    skill.requireShield = true;
+    hero->SetEquipWeapons({.rightHand = CharacterItem::Create(sword)});
+    EXPECT_FALSE(skill.CanUse(*hero, 1, 1, false, 0, message));
+    EXPECT_EQ(message, UI_ERROR_CANNOT_USE_SKILL_WITHOUT_SHIELD);
+    hero->SetEquipWeapons({.rightHand = CharacterItem::Create(sword),
+                           .leftHand = CharacterItem::Create(MakeItem<ShieldItem>("Buckler"))});
+    EXPECT_TRUE(skill.CanUse(*hero, 1, 1, false, 0, message));
+
+    auto& crab = Spawn<MonsterCharacterEntity>(
+        "Crab", [](MonsterCharacterEntity& fresh) { fresh.characterDatabase = &Make<MonsterCharacter>("Crab"); });
+    EXPECT_TRUE(skill.CanUse(crab, 1, 1, false, 0, message)) << Engine::EnumName(message);
+}
+
 // Crafting an item and refining it to +10 complete the automatic quests that ask for them, for a premium player only.
 TEST_F(OnAServer, CraftingAndRefiningCompleteAPremiumPlayersQuests) {
     auto& blade = MakeItem<WeaponItem>("Blade");
@@ -468,6 +512,37 @@ TEST_F(OnAServer, BuffsReachTheReceiversOfTheirRule) {
     for (const int expected : {1, 0, 1}) {
         Apply(skill);
         EXPECT_EQ(hero->Buffs().Count(), expected);
+    }
+}
+
+// A targeted buff refuses a target of the wrong kind; a missing one is refused only where the buff cannot fall back to
+// its user.
+TEST_F(OnAServer, ATargetedBuffAcceptsOnlyATargetOfItsRuleOrFallsBackToItsUser) {
+    using enum Skill::SkillBuffType;
+    BasePlayerCharacterEntity& other = SpawnPlayer("other");
+    Skill& skill = Learn("Aid");
+    skill.buffDistance = {5};
+    const std::uint32_t none = 0;
+    const std::uint32_t target = other.GetObjectId();
+    const struct {
+        Skill::SkillBuffType rule;
+        bool toUserIfNoTarget;
+        std::uint32_t targetObjectId;
+        PvpMode mode;
+        bool canUse;
+    } cases[] = {
+        {BuffToTarget, true, none, PvpMode::None, true},        {BuffToTarget, false, none, PvpMode::None, false},
+        {BuffToAlly, true, none, PvpMode::None, true},          {BuffToAlly, true, target, PvpMode::Pvp, false},
+        {BuffToAlly, true, target, PvpMode::None, true},        {BuffToEnemy, true, none, PvpMode::None, false},
+        {BuffToEnemy, true, target, PvpMode::None, false},      {BuffToEnemy, true, target, PvpMode::Pvp, true},
+        {BuffToPartyMember, true, target, PvpMode::None, false}};
+    for (const auto& row : cases) {
+        skill.skillBuffType = row.rule;
+        skill.buffToUserIfNoTarget = row.toUserIfNoTarget;
+        map->pvpMode = row.mode;
+        message = UI_ERROR_UNKNOW;
+        EXPECT_EQ(skill.CanUse(*hero, 1, 1, false, row.targetObjectId, message), row.canUse) << "case " << &row - cases;
+        EXPECT_EQ(message, row.canUse ? NONE : UI_ERROR_NO_SKILL_TARGET) << "case " << &row - cases;
     }
 }
 
@@ -574,6 +649,41 @@ TEST_F(OnAServer, SummonsBeyondTheStackReplaceTheOldest) {
     Apply(skill);
     ASSERT_EQ(hero->Summons().Count(), 3);
     EXPECT_EQ(hero->Summons()[0].objectId, second);
+}
+
+// A radius draws in a square around the area, so a far corner lies beyond the radius; a flat game's square spreads
+// along y by its z size and needs no ground, while a deep game puts each point on the ground below or finds none.
+TEST_F(OnAServer, AnAreaDrawsItsPlacesInItsSquareAndOnItsGround) {
+    auto& area = Engine::Node::Create("Area").AddComponent<HarvestableSpawnArea>();
+    area.GetNode().SetPosition({10, 3, 20});
+    area.groundFindingType = GameAreaGroundFindingType::Raycast;
+    Engine::Node& floor = Engine::Node::Create("Floor");
+    floor.AddComponent<Engine::BoxCollider>().SetSize({40, 1, 40});
+    floor.SetPosition({10, -0.5f, 20});
+    Testing::StepFrames(1);
+    const auto drawAt = [&area](double sample) {
+        Engine::Random::SetSource([sample] { return sample; });
+        const std::optional<Vector3> point = area.GetRandomPosition();
+        Engine::Random::SetSource({});
+        return point;
+    };
+    const auto near = [](const std::optional<Vector3>& point, const Vector3& expected) {
+        return point && Math::Distance(*point, expected) < 1e-3f;
+    };
+
+    EXPECT_TRUE(near(drawAt(1), {15, 0, 25}));
+    EXPECT_TRUE(near(drawAt(0), {5, 0, 15}));
+    floor.SetActive(false);
+    Testing::StepFrames(1);
+    EXPECT_FALSE(drawAt(1)) << "no ground below";
+
+    GameInstance::Singleton()->dimensionType = DimensionType::Dimension2D;
+    area.type = GameAreaType::Square;
+    area.squareSizeX = 2;
+    area.squareSizeZ = 8;
+    EXPECT_TRUE(near(drawAt(1), {11, 7, 20}));
+    EXPECT_TRUE(near(drawAt(0), {9, -1, 20}));
+    EXPECT_EQ(area.GetRandomRotation(), Math::kIdentity);
 }
 
 TEST_F(OnAServer, HarvestablesTakeOnlyFreeGround) {

@@ -4,6 +4,7 @@
 #include "entities/combat/buffs/recovery.hpp"
 #include "entities/combat/carriers/area_damage_entity.hpp"
 #include "models/equipment/base_equipment_entity.hpp"
+#include "support/logged_errors.hpp"
 #include "world/vehicles/vehicle_entity.hpp"
 
 namespace Fenwyr::Testing {
@@ -140,6 +141,40 @@ TEST(SkillSwings, ASkillShownAsASwingLaunchesTheWeaponInTheHand) {
     UseSkillOnce(hero, "Cleave");
     EXPECT_GT(DamageTo(post), 0);
     EXPECT_EQ(launches, 1);
+}
+
+// A warp goes to the aimed point; a buff area that warps goes there even with no area to place; an attack area that
+// warps goes to the user's selected target instead, and without one leaves the user where it stands.
+TEST(AreaWarps, EachKindTakesItsUserWhereItSays) {
+    Content::AddFile("data/warping.json", R"({
+      "Blink": {"type": "SimpleWarpToTargetSkill", "castDistance": 10},
+      "Vault": {"type": "SimpleAreaBuffSkill", "castDistance": 10, "isWarpToAimPosition": true},
+      "Pounce": {"type": "SimpleAreaAttackSkill", "areaDamageEntity": "templates/blaze", "castDistance": 10,
+        "areaDuration": 1, "applyDuration": 1, "isWarpToAimPosition": true}})");
+    StartArmoury();
+    BasePlayerCharacterEntity& hero = PlayAlone();
+    const auto& post = SpawnPost(6, 6);
+    const auto standsAt = [&hero](float x, float z) {
+        return Math::Distance(Math::XZ(hero.Position()), Vector2(x, z)) < 0.1f;
+    };
+    for (const char* skill : {"Blink", "Vault", "Pounce"}) {
+        Teach(hero, skill);
+    }
+
+    UseSkillOnce(hero, "Blink", {0, 0, 5});
+    EXPECT_TRUE(standsAt(0, 5)) << hero.Position().x << ", " << hero.Position().z;
+    {
+        const ExpectedErrors noArea("Unable to spawn area buff entity");
+        UseSkillOnce(hero, "Vault", {-4, 0, 5});
+        EXPECT_EQ(noArea.Messages().size(), 1U);
+    }
+    EXPECT_TRUE(standsAt(-4, 5)) << hero.Position().x << ", " << hero.Position().z;
+    UseSkillOnce(hero, "Pounce", {-4, 0, 8});
+    EXPECT_TRUE(standsAt(-4, 5)) << hero.Position().x << ", " << hero.Position().z;
+    PassTime(1.5f);
+    hero.SetTargetEntity(&post);
+    UseSkillOnce(hero, "Pounce", {-4, 0, 8});
+    EXPECT_TRUE(standsAt(6, 6)) << hero.Position().x << ", " << hero.Position().z;
 }
 
 TEST_F(SkillsTest, AHealingAreaServesAlliesOnly) {
