@@ -55,6 +55,8 @@ public:
 protected:
     /// The aimed point; the server pulls a player's back to within reach.
     Vector3 AimedPoint(const SkillActivation& activation) const;
+    /// That point, or for a player on the server the nearest one within the skill's reach of him.
+    Vector3 WithinReach(const SkillActivation& activation, const Vector3& point) const;
 };
 
 /// Places an area that damages whatever stands in it.

@@ -144,7 +144,8 @@ TEST(SkillSwings, ASkillShownAsASwingLaunchesTheWeaponInTheHand) {
 }
 
 // A warp goes to the aimed point; a buff area that warps goes there even with no area to place; an attack area that
-// warps goes to the user's selected target instead, and without one leaves the user where it stands.
+// warps goes to the user's selected target instead, within the skill's reach, and without one leaves the user where it
+// stands.
 TEST(AreaWarps, EachKindTakesItsUserWhereItSays) {
     Content::AddFile("data/warping.json", R"({
       "Blink": {"type": "SimpleWarpToTargetSkill", "castDistance": 10},
@@ -175,6 +176,13 @@ TEST(AreaWarps, EachKindTakesItsUserWhereItSays) {
     hero.SetTargetEntity(&post);
     UseSkillOnce(hero, "Pounce", {-4, 0, 8});
     EXPECT_TRUE(standsAt(6, 6)) << hero.Position().x << ", " << hero.Position().z;
+
+    // The target is the player's own choice, so one far away takes him no farther than the skill reaches.
+    const auto& far = SpawnPost(40, 6);
+    hero.SetTargetEntity(&far);
+    PassTime(1.5f);
+    UseSkillOnce(hero, "Pounce", {6, 0, 8});
+    EXPECT_TRUE(standsAt(17, 6)) << hero.Position().x << ", " << hero.Position().z;
 }
 
 TEST_F(SkillsTest, AHealingAreaServesAlliesOnly) {

@@ -119,7 +119,10 @@ void BaseAreaSkill::FinishAimControls(bool isCancel) {
 }
 
 Vector3 BaseAreaSkill::AimedPoint(const SkillActivation& activation) const {
-    const Vector3& point = activation.aimPosition.position;
+    return WithinReach(activation, activation.aimPosition.position);
+}
+
+Vector3 BaseAreaSkill::WithinReach(const SkillActivation& activation, const Vector3& point) const {
     if (!GameAccess::IsServer() || !GameAccess::AsPlayer(activation.skillUser)) {
         return point;
     }
@@ -204,7 +207,7 @@ void SimpleAreaAttackSkill::ApplySkillImplement(const SkillActivation& activatio
     }
     area->SetTargetCharacter(&user);
     if (const BaseGameEntity* target = user.GetTargetEntity(); target && isWarpToAimPosition) {
-        MoveUser(user, target->GetNode().Position());
+        MoveUser(user, WithinReach(activation, target->GetNode().Position()));
     }
 }
 
