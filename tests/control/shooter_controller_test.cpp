@@ -211,6 +211,25 @@ TEST(ShooterWeaponAbility, FollowsTheRightHandWeapon) {
     EXPECT_EQ(shooter.GetWeaponAbilityState(), WeaponAbilityState::Deactivated);
 }
 
+// A scope puts back the view it found once; a view that the player picks after lowering it outlasts a change of weapon.
+TEST(ShooterWeaponAbility, AViewPickedAfterTheScopeIsLoweredOutlastsAChangeOfWeapon) {
+    BasePlayerCharacterEntity& hero = EnterShootingRange();
+    ShooterPlayerCharacterController& shooter = Shooter();
+    Wield(hero, "Rifle", "Rifle Rounds", 5);
+    for (const WeaponAbilityState state : {WeaponAbilityState::Activated, WeaponAbilityState::Deactivated}) {
+        HoldFor(KeyCode::MouseRight, 0.1f);
+        WaitUntil([&] { return shooter.GetWeaponAbilityState() == state; }, 3);
+    }
+    ASSERT_EQ(shooter.ViewMode(), ShooterControllerViewMode::Tps);
+    PressKey(KeyCode::F5);
+    StepFrames(2);
+    ASSERT_EQ(shooter.ViewMode(), ShooterControllerViewMode::Fps);
+
+    Wield(hero, "Shotgun", "Buckshot", 4);
+    PassTime(0.1f);
+    EXPECT_EQ(shooter.ViewMode(), ShooterControllerViewMode::Fps);
+}
+
 // A scope that asks to end on a reload is put away by the reload key, one that does not stays up through it, and any
 // is put away when its holder dies. A scope with a picture of its own shows it over the screen while it is up.
 TEST(ShooterWeaponAbility, AScopeEndsOnAReloadThatItAsksForAndOnDeath) {

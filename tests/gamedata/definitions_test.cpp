@@ -20,6 +20,7 @@
 #include "gamedata/items/item.hpp"
 #include "gamedata/items/item_enums.hpp"
 #include "gamedata/items/item_extensions.hpp"
+#include "gamedata/items/item_type_filter.hpp"
 #include "gamedata/items/rewarded_item.hpp"
 #include "gamedata/items/usable_items.hpp"
 #include "gamedata/items/workshop/item_refine.hpp"
@@ -151,6 +152,24 @@ TEST_F(Definitions, TheCombinedItemAnswersOnlyForItsKind) {
     }
     auto& warp = Make<WarpToMapItem>("Recall");
     EXPECT_TRUE(AsUsable(&warp) && IsPotion(&warp) && !AsPotion(&warp));
+}
+
+// Experience potions and both warp scrolls report the potion kind, so a filter of potions takes them; a slot that holds
+// nothing or an item that the game does not know is taken by no filter.
+TEST_F(Definitions, AFilterOfKindsTakesWhatReportsTheKind) {
+    const std::vector<CharacterItem> bag{CharacterItem::Create(MakeItem<ExpPotionItem>("Tonic")),
+                                         CharacterItem::Create(MakeItem<WarpToMapItem>("Recall")),
+                                         CharacterItem::Create(MakeItem<WarpToRespawnPointItem>("Cork")),
+                                         CharacterItem::Create(MakeItem("Shell")),
+                                         CharacterItem::CreateEmptySlot(),
+                                         CharacterItem::Create(Make<PotionItem>("Unknown"))};
+    std::vector<std::string> taken;
+    for (const CharacterItem& record : ItemTypeFilter{.includePotion = true}.Filters(bag)) {
+        taken.push_back(record.GetItem()->Id());
+    }
+    EXPECT_EQ(taken, (std::vector<std::string>{"Tonic", "Recall", "Cork"}));
+    EXPECT_EQ(ItemTypeFilter{.includeJunk = true}.Filters(bag).size(), 1U);
+    EXPECT_TRUE(ItemTypeFilter{}.Filters(bag).empty());
 }
 
 // Armour and weapons are titled by their type, armour without one by the game's default type; later kinds are unknown.

@@ -8,6 +8,7 @@
 #include "game/handlers/user_handlers.hpp"
 #include "gamedata/dialogs/npc_dialog.hpp"
 #include "gamedata/items/drops/item_drop_table.hpp"
+#include "gamedata/items/item_requirement.hpp"
 #include "gamedata/maps/map_info.hpp"
 #include "models/character_model_manager.hpp"
 #include "net/asking.hpp"
@@ -278,6 +279,26 @@ TEST(Session, AGuestTakesTheRulesOnlyOfAMapThatItKnowsByNameAndClass) {
     WaitUntil([&] { return guestsMap().starts_with("Nowhere "); });
     EXPECT_THAT(guestsErrors(), testing::HasSubstr("Cannot find map info: Nowhere"));
     guest.Do([] { s_mapErrors.reset(); });
+}
+
+// A player who played alone before joining a host is a guest like any other, and leaves the guilds to the host: a
+// guild requirement passes on the guest's side.
+TEST(Session, AGuestThatPlayedAloneBeforeLeavesGuildChecksToItsHost) {
+    Peer guest([] { StartMarketTown(); });
+    StartMarketTown();
+    HostOnLan();
+    guest.Do([] {
+        PlayAlone();
+        Network().StopHost();
+        WaitUntil([] { return Engine::Scenes::ActiveName() == "home"; });
+    });
+    Admit(guest);
+    EXPECT_EQ(guest.Ask([] {
+        UITextKeys message = UITextKeys::NONE;
+        ItemRequirement{.requiredGuildLeader = true}.HasRequirement(&Me(), message);
+        return std::string(Engine::EnumName(message));
+    }),
+              "UI_LABEL_SUCCESS");
 }
 
 TEST(Session, AGuestsDayKeepsToItsHosts) {

@@ -60,7 +60,8 @@ const GuildData* FindGuild(int guildId) {
 }
 
 bool KnowsGuilds() {
-    return GameInstance::ServerGuildHandlers != nullptr;
+    // A guest that served a game of its own earlier in the run still holds that server's handlers.
+    return GameInstance::ServerGuildHandlers != nullptr && IsServer();
 }
 
 bool Is2D() {

@@ -8,6 +8,9 @@
 #include "engine/render/sprite.hpp"
 #include "records/character/character_item.hpp"
 
+#include <optional>
+#include <utility>
+
 namespace Fenwyr {
 
 void BaseWeaponAbility::Setup(IWeaponAbilityController& controller, const CharacterItem& weapon) {
@@ -62,9 +65,7 @@ void ZoomWeaponAbility::Desetup() {
 
 void ZoomWeaponAbility::ForceDeactivated() {
     if (IZoomWeaponAbilityController* controller = ZoomController()) {
-        if (_viewModeBeforeActivation) {
-            controller->SetViewMode(*_viewModeBeforeActivation);
-        }
+        RestoreViewMode(*controller);
         controller->SetShowZoomCrosshair(false);
         controller->SetHideCrosshair(false);
         controller->UpdateCameraSettings();
@@ -92,9 +93,7 @@ void ZoomWeaponAbility::OnPreDeactivate() {
     if (!controller) {
         return;
     }
-    if (_viewModeBeforeActivation) {
-        controller->SetViewMode(*_viewModeBeforeActivation);
-    }
+    RestoreViewMode(*controller);
     _interpolationTime = 0.0f;
     _currentFov = controller->CurrentCameraFov();
     OnDeactivateZoomAbility.Raise();
@@ -130,6 +129,13 @@ WeaponAbilityState ZoomWeaponAbility::UpdateActivation(WeaponAbilityState state,
         controller->SetViewMode(ShooterControllerViewMode::Fps);
     }
     return state;
+}
+
+void ZoomWeaponAbility::RestoreViewMode(IZoomWeaponAbilityController& controller) {
+    // Once only: a view that the player picks after the zoom is lowered is the player's own.
+    if (const std::optional<ShooterControllerViewMode> viewMode = std::exchange(_viewModeBeforeActivation, {})) {
+        controller.SetViewMode(*viewMode);
+    }
 }
 
 bool ZoomWeaponAbility::StepFov(IZoomWeaponAbilityController& controller, float targetFov, float deltaTime) {

@@ -123,6 +123,8 @@ public:
 
 private:
     IZoomWeaponAbilityController* ZoomController() const;
+    /// Puts back the view mode that the zoom found, if it still holds one.
+    void RestoreViewMode(IZoomWeaponAbilityController& controller);
     /// Moves the field of view one step; true once the time is up.
     bool StepFov(IZoomWeaponAbilityController& controller, float targetFov, float deltaTime);
 
