@@ -1,8 +1,11 @@
 #include "engine/scene/scenes.hpp"
 #include "game/game_instance.hpp"
+#include "game/handlers/guild_handlers.hpp"
 #include "game/handlers/party_handlers.hpp"
+#include "net/protocol/guild_messages.hpp"
 #include "net/protocol/party_messages.hpp"
 #include "records/character_data_extensions.hpp"
+#include "records/social/guild_data.hpp"
 #include "support/game/game_messages.hpp"
 #include "support/game/proving_ground.hpp"
 #include "support/game/two_players.hpp"
@@ -248,6 +251,34 @@ TEST(Quests, PayOnlyWhenDoneAndOnlyOnce) {
     EXPECT_EQ(hero.Gold(), gold + 7);
     EXPECT_EQ(CountNonEquipItems(hero, IdOf("Pebble")), 1);
     EXPECT_EQ(CountNonEquipItems(hero, IdOf("Tonic")), 2);
+}
+
+TEST(Quests, AreHandedInOnlyBelowTheirTopLevelAndByTheLeaderOfAGuild) {
+    AddFile("data/oath.json", R"({"Oath": {"type": "Quest", "rewardGold": 7,
+        "requirement": {"maxLevel": 5, "requiredGuildLeader": true}}})");
+    StartProvingGround();
+    BasePlayerCharacterEntity& hero = PlayAlone();
+    hero.AcceptQuest(IdOf("Oath"));
+    const auto handIn = [&hero] {
+        hero.CallCompleteQuest(IdOf("Oath"));
+        PassTime(0.2f);
+        return hero.Quests()[0].isComplete;
+    };
+
+    hero.SetLevel(4);
+    EXPECT_FALSE(handIn()) << "outside a guild";
+    GameInstance::ClientGuildHandlers->RequestCreateGuild({"Wardens"}, {});
+    WaitUntil([&] { return hero.GuildId() > 0; });
+    GuildData& guild = *GameInstance::ServerGuildHandlers->TryGetGuild(hero.GuildId());
+    guild.leaderId = "someone else";
+    EXPECT_FALSE(handIn()) << "as a member who does not lead";
+    guild.leaderId = hero.Id();
+    hero.SetLevel(5);
+    EXPECT_FALSE(handIn()) << "at the top level";
+    hero.SetLevel(4);
+    const int gold = hero.Gold();
+    EXPECT_TRUE(handIn());
+    EXPECT_EQ(hero.Gold(), gold + 7);
 }
 
 TEST(Quests, AnItemThatItsUseHandsInIsNotUsedAndItsSlotsNewItemIsKept) {

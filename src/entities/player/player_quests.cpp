@@ -157,7 +157,7 @@ bool BasePlayerCharacterEntity::CompleteQuest(int questDataId, std::uint8_t sele
     }
     const Quest& quest = held->quest;
     if ((!quest.randomTasks.empty() && !held->entry.IsAllTasksDone(*this)) ||
-        !quest.requirement.MeetsStandingConditions(*this)) {
+        !quest.requirement.MeetsCompletionConditions(*this)) {
         return false;
     }
     const std::optional<std::vector<ItemAmount>> items = RewardItems(quest, selectedRewardIndex);

@@ -56,6 +56,8 @@ struct QuestRequirement {
     /// The conditions that hold both on receiving and on completing: level, event, day, skills, guild level, premium,
     /// party and battle points.
     bool MeetsStandingConditions(IPlayerCharacterData& player) const;
+    /// The standing conditions, and below `maxLevel` and leading the guild where it asks for these.
+    bool MeetsCompletionConditions(IPlayerCharacterData& player) const;
     void Describe(Engine::Fields& fields);
 };
 

@@ -56,6 +56,17 @@ bool QuestRequirement::MeetsStandingConditions(IPlayerCharacterData& player) con
     return requiredBattlePoint <= 0 || GetCaches(player).BattlePoints >= requiredBattlePoint;
 }
 
+bool QuestRequirement::MeetsCompletionConditions(IPlayerCharacterData& player) const {
+    if ((maxLevel != 0 && player.Level() >= maxLevel) || !MeetsStandingConditions(player)) {
+        return false;
+    }
+    if (!requiredGuildLeader || !GameAccess::KnowsGuilds()) {
+        return true;
+    }
+    const GuildData* guild = player.GuildId() > 0 ? GameAccess::FindGuild(player.GuildId()) : nullptr;
+    return guild && guild->IsLeader(player.Id());
+}
+
 void QuestRequirement::Describe(Engine::Fields& fields) {
     fields.Add("character", character);
     fields.Add("faction", faction);
