@@ -8,6 +8,7 @@
 #include "game/handlers/user_handlers.hpp"
 #include "gamedata/dialogs/npc_dialog.hpp"
 #include "gamedata/items/drops/item_drop_table.hpp"
+#include "gamedata/items/item_requirement.hpp"
 #include "gamedata/maps/map_info.hpp"
 #include "models/character_model_manager.hpp"
 #include "net/asking.hpp"
@@ -199,6 +200,29 @@ TEST(Session, AGuestWhoseHostVanishesKeepsItsCharacterAndLearnsWhy) {
     EXPECT_EQ(saved->UserGold(), 400);
     EXPECT_EQ(saved->HighestPkPoint(), 12);
     EXPECT_EQ(GetServerInt32(*saved, 5), 77);
+}
+
+// Services of a game hosted before stay behind on the network manager; a guest must not take them for its own.
+TEST(Session, AGuestWhoHostedBeforeLeavesGuildRulesToItsHost) {
+    Peer host([] { StartMarketTown(); });
+    StartMarketTown();
+    const int port = std::stoi(host.Ask([] {
+        HostOnLan();
+        return std::to_string(Network().Server().Port());
+    }));
+    PlayAlone();
+    Network().StopHost();
+    WaitUntil([] { return Engine::Scenes::ActiveName() == "home"; });
+
+    JoinHost(port);
+    EXPECT_EQ(Outcome(Ask(Ids::CreateGuild, {"Wardens"})), "done");
+    WaitUntil([] { return Me().GuildId() != 0; });
+    EXPECT_FALSE(GameInstance::ServerUserHandlers);
+    EXPECT_FALSE(GameInstance::ServerGuildHandlers);
+    ItemRequirement leadersOnly;
+    leadersOnly.requiredGuildLeader = true;
+    UITextKeys refusal = UITextKeys::NONE;
+    EXPECT_TRUE(leadersOnly.HasRequirement(&Me(), refusal)) << Engine::EnumName(refusal);
 }
 
 TEST(Session, AKickedGuestIsToldTheReason) {
