@@ -103,6 +103,10 @@ bool BaseGameNetworkManager::StartClient(std::string address, int port) {
 }
 
 void BaseGameNetworkManager::OnStartClient() {
+    // A guest has no server services, whatever this process has hosted before.
+    if (!IsServer()) {
+        ShareServerHandlers(false);
+    }
     SetClientHandlersRef();
     RunAddOns("OnStartClient", &BaseGameNetworkManagerComponent::OnStartClient, Client());
     GameNetworkManager::OnStartClient();

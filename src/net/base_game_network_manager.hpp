@@ -169,6 +169,9 @@ protected:
     virtual void RegisterHandlerMessages();
     virtual void InitPrefabs();
     virtual void SetServerHandlersRef();
+    /// Fills the game instance's server seams with this manager's handlers, or empties them, as a server of an earlier
+    /// run would otherwise leave them filled.
+    void ShareServerHandlers(bool isShared);
     virtual void SetClientHandlersRef();
     /// Forgets all that a run has left behind.
     virtual void Clean();

@@ -202,6 +202,29 @@ TEST(Session, AGuestWhoseHostVanishesKeepsItsCharacterAndLearnsWhy) {
     EXPECT_EQ(GetServerInt32(*saved, 5), 77);
 }
 
+// Services of a game hosted before stay behind on the network manager; a guest must not take them for its own.
+TEST(Session, AGuestWhoHostedBeforeLeavesGuildRulesToItsHost) {
+    Peer host([] { StartMarketTown(); });
+    StartMarketTown();
+    const int port = std::stoi(host.Ask([] {
+        HostOnLan();
+        return std::to_string(Network().Server().Port());
+    }));
+    PlayAlone();
+    Network().StopHost();
+    WaitUntil([] { return Engine::Scenes::ActiveName() == "home"; });
+
+    JoinHost(port);
+    EXPECT_EQ(Outcome(Ask(Ids::CreateGuild, {"Wardens"})), "done");
+    WaitUntil([] { return Me().GuildId() != 0; });
+    EXPECT_FALSE(GameInstance::ServerUserHandlers);
+    EXPECT_FALSE(GameInstance::ServerGuildHandlers);
+    ItemRequirement leadersOnly;
+    leadersOnly.requiredGuildLeader = true;
+    UITextKeys refusal = UITextKeys::NONE;
+    EXPECT_TRUE(leadersOnly.HasRequirement(&Me(), refusal)) << Engine::EnumName(refusal);
+}
+
 TEST(Session, AKickedGuestIsToldTheReason) {
     Peer guest([] { StartMarketTown(); });
     StartMarketTown();

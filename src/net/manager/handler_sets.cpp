@@ -28,16 +28,23 @@ void BaseGameNetworkManager::PrepareClientHandlers() {
     ClientGameMessageHandlers = node.GetOrAddComponent<IClientGameMessageHandlers, DefaultClientGameMessageHandlers>();
 }
 
+void BaseGameNetworkManager::ShareServerHandlers(bool isShared) {
+    const auto share = [isShared](auto& slot, const auto& handlers) {
+        slot = isShared ? handlers : std::remove_cvref_t<decltype(handlers)>();
+    };
+    share(GameInstance::ServerMailHandlers, ServerMailHandlers);
+    share(GameInstance::ServerUserHandlers, ServerUserHandlers);
+    share(GameInstance::ServerBuildingHandlers, ServerBuildingHandlers);
+    share(GameInstance::ServerCharacterHandlers, ServerCharacterHandlers);
+    share(GameInstance::ServerGameMessageHandlers, ServerGameMessageHandlers);
+    share(GameInstance::ServerStorageHandlers, ServerStorageHandlers);
+    share(GameInstance::ServerPartyHandlers, ServerPartyHandlers);
+    share(GameInstance::ServerGuildHandlers, ServerGuildHandlers);
+    share(GameInstance::ServerChatHandlers, ServerChatHandlers);
+}
+
 void BaseGameNetworkManager::SetServerHandlersRef() {
-    GameInstance::ServerMailHandlers = ServerMailHandlers;
-    GameInstance::ServerUserHandlers = ServerUserHandlers;
-    GameInstance::ServerBuildingHandlers = ServerBuildingHandlers;
-    GameInstance::ServerCharacterHandlers = ServerCharacterHandlers;
-    GameInstance::ServerGameMessageHandlers = ServerGameMessageHandlers;
-    GameInstance::ServerStorageHandlers = ServerStorageHandlers;
-    GameInstance::ServerPartyHandlers = ServerPartyHandlers;
-    GameInstance::ServerGuildHandlers = ServerGuildHandlers;
-    GameInstance::ServerChatHandlers = ServerChatHandlers;
+    ShareServerHandlers(true);
 }
 
 void BaseGameNetworkManager::SetClientHandlersRef() {
