@@ -42,7 +42,7 @@ BasePlayerCharacterEntity* AsPlayer(ICharacterData& character);
 void Tell(ICharacterData& character, UITextKeys message);
 /// Null where the program is no server.
 const GuildData* FindGuild(int guildId);
-/// Whether this program serves the game and keeps its guilds; a guest leaves guild checks to its server.
+/// Whether this program keeps the game's guilds; a guest leaves guild checks to its server.
 bool KnowsGuilds();
 
 bool Is2D();

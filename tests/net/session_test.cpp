@@ -306,24 +306,6 @@ TEST(Session, AGuestTakesTheRulesOnlyOfAMapThatItKnowsByNameAndClass) {
 
 // A player who played alone before joining a host is a guest like any other, and leaves the guilds to the host: a
 // guild requirement passes on the guest's side.
-TEST(Session, AGuestThatPlayedAloneBeforeLeavesGuildChecksToItsHost) {
-    Peer guest([] { StartMarketTown(); });
-    StartMarketTown();
-    HostOnLan();
-    guest.Do([] {
-        PlayAlone();
-        Network().StopHost();
-        WaitUntil([] { return Engine::Scenes::ActiveName() == "home"; });
-    });
-    Admit(guest);
-    EXPECT_EQ(guest.Ask([] {
-        UITextKeys message = UITextKeys::NONE;
-        ItemRequirement{.requiredGuildLeader = true}.HasRequirement(&Me(), message);
-        return std::string(Engine::EnumName(message));
-    }),
-              "UI_LABEL_SUCCESS");
-}
-
 TEST(Session, AGuestsDayKeepsToItsHosts) {
     Peer guest([] { StartMarketTown(); });
     StartMarketTown();

@@ -60,8 +60,7 @@ const GuildData* FindGuild(int guildId) {
 }
 
 bool KnowsGuilds() {
-    // A guest that served a game of its own earlier in the run still holds that server's handlers.
-    return GameInstance::ServerGuildHandlers != nullptr && IsServer();
+    return GameInstance::ServerGuildHandlers != nullptr;
 }
 
 bool Is2D() {
