@@ -67,7 +67,7 @@ ItemDropEntity* ItemDropEntity::Drop(const ItemDropEntity& prefab, const Vector3
 
 void ItemDropEntity::Describe(Engine::Fields& fields) {
     BaseDropEntity::Describe(fields);
-    fields.Add("animator", animator);
+    fields.Add("_animator", animator);
     fields.Add("rewardExp", rewardExp);
     fields.Add("requireItem", requireItem);
     fields.Add("itemOwnerNameText", itemOwnerNameText);
