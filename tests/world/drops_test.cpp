@@ -121,6 +121,28 @@ TEST(ItemDrops, AChestTakesOneKeyOnlyWhenItsItemsFitAndIsRefilled) {
     EXPECT_EQ(hero.Currencies()[IndexOfCurrency(hero, IdOf("Mark"))].amount, 15);
 }
 
+/// A placed drop with these fields that rolls each of three things for sure, as far as its limit lets it.
+std::string PlacedDrop(const std::string& name, const std::string& fields) {
+    return R"({"name": ")" + name + R"(", "position": [0, 0, 2], "components": {"NetworkIdentity": {},
+      "SphereCollider": {"radius": 0.3, "isTrigger": true}, "ItemDropEntity": {)" +
+           fields + R"(, "randomItems": [{"item": "Pebble", "minAmount": 1, "maxAmount": 1, "dropRate": 1},
+        {"item": "Tonic", "minAmount": 1, "maxAmount": 1, "dropRate": 1},
+        {"item": "Cap", "minAmount": 1, "maxAmount": 1, "dropRate": 1}]}}})";
+}
+
+// The older field of the limit moves into the roller only where the roller's own was left as it was.
+TEST(ItemDrops, APlacedDropRollsNoMoreItemsThanItsRollerAllows) {
+    AddToYard(PlacedDrop("Bush", R"("itemDropManager": {"maxDropItems": 2})") + ", " +
+              PlacedDrop("Heap", R"("maxDropItems": 1)"));
+    StartProvingGround();
+    PlayAlone();
+    const std::vector<ItemDropEntity*> drops = Engine::Scenes::FindAll<ItemDropEntity>();
+    ASSERT_EQ(drops.size(), 2u);
+    for (const ItemDropEntity* drop : drops) {
+        EXPECT_EQ(drop->DropItems().size(), drop->GetNode().name == "Bush" ? 2u : 1u) << drop->GetNode().name;
+    }
+}
+
 TEST(ItemDrops, AnOpenedChestTriggersTheOpeningOfItsAnimator) {
     AddFile("data/lid.json", R"({"Lid": {"type": "AnimatorController", "parameters": [["OpenChest", "Trigger"]],
       "layers": [{"states": [{"name": "Shut"}]}]}})");
