@@ -1,4 +1,5 @@
 #include "characters/currencies.hpp"
+#include "engine/animation/animator.hpp"
 #include "engine/base/math/random.hpp"
 #include "engine/render/renderers/world_text.hpp"
 #include "game/game_instance.hpp"
@@ -118,6 +119,43 @@ TEST(ItemDrops, AChestTakesOneKeyOnlyWhenItsItemsFitAndIsRefilled) {
     EXPECT_EQ(Held(hero, "Pebble"), 6);
     EXPECT_EQ(Held(hero, "Tonic"), 0);
     EXPECT_EQ(hero.Currencies()[IndexOfCurrency(hero, IdOf("Mark"))].amount, 15);
+}
+
+/// A placed drop with these fields that rolls each of three things for sure, as far as its limit lets it.
+std::string PlacedDrop(const std::string& name, const std::string& fields) {
+    return R"({"name": ")" + name + R"(", "position": [0, 0, 2], "components": {"NetworkIdentity": {},
+      "SphereCollider": {"radius": 0.3, "isTrigger": true}, "ItemDropEntity": {)" +
+           fields + R"(, "randomItems": [{"item": "Pebble", "minAmount": 1, "maxAmount": 1, "dropRate": 1},
+        {"item": "Tonic", "minAmount": 1, "maxAmount": 1, "dropRate": 1},
+        {"item": "Cap", "minAmount": 1, "maxAmount": 1, "dropRate": 1}]}}})";
+}
+
+// The older field of the limit moves into the roller only where the roller's own was left as it was.
+TEST(ItemDrops, APlacedDropRollsNoMoreItemsThanItsRollerAllows) {
+    AddToYard(PlacedDrop("Bush", R"("itemDropManager": {"maxDropItems": 2})") + ", " +
+              PlacedDrop("Heap", R"("maxDropItems": 1)"));
+    StartProvingGround();
+    PlayAlone();
+    const std::vector<ItemDropEntity*> drops = Engine::Scenes::FindAll<ItemDropEntity>();
+    ASSERT_EQ(drops.size(), 2u);
+    for (const ItemDropEntity* drop : drops) {
+        EXPECT_EQ(drop->DropItems().size(), drop->GetNode().name == "Bush" ? 2u : 1u) << drop->GetNode().name;
+    }
+}
+
+TEST(ItemDrops, AnOpenedChestTriggersTheOpeningOfItsAnimator) {
+    AddFile("data/lid.json", R"({"Lid": {"type": "AnimatorController", "parameters": [["OpenChest", "Trigger"]],
+      "layers": [{"states": [{"name": "Shut"}]}]}})");
+    AddToYard(R"({"name": "Chest", "template": "templates/item_drop", "position": [0, 0, 2],
+      "components": {"ItemDropEntity": {"_animator": "Lid"}},
+      "children": [{"name": "Lid", "components": {"Animator": {"controller": "Lid"}}}]})");
+    StartProvingGround();
+    PlayAlone();
+    ItemDropEntity& chest = First<ItemDropEntity>();
+    ASSERT_TRUE(chest.animator);
+    EXPECT_FALSE(chest.animator->GetBool(Engine::Animator::Hash("OpenChest")));
+    EXPECT_EQ(PickUp(chest), UI_LABEL_SUCCESS);
+    EXPECT_TRUE(chest.animator->GetBool(Engine::Animator::Hash("OpenChest")));
 }
 
 TEST(Corpses, AreLootedByAGuestAndLeaveNothingToTheNextOne) {
@@ -323,6 +361,16 @@ TEST(RewardDrops, ACurrencyDropWearsTheLookOfItsOwnCurrencyAndPaysIt) {
     EXPECT_FALSE(drop.GetNode().FindChild("MarkLook")->IsActive());
     EXPECT_EQ(PickUp(drop), UI_LABEL_SUCCESS);
     EXPECT_EQ(hero.Currencies()[IndexOfCurrency(hero, IdOf("Pearl"))].amount, 7);
+}
+
+TEST(RewardDrops, ACurrencyDropOfTheMapPaysItsOwnCurrency) {
+    AddFile("data/marks.json", R"({"Mark": {"type": "Currency"}})");
+    AddToYard(R"({"name": "Marks", "position": [0, 0, 2], "components": {"NetworkIdentity": {},
+      "CurrencyDropEntity": {"amount": 4, "_currency": "Mark"}, "SphereCollider": {"radius": 0.3, "isTrigger": true}}})");
+    StartProvingGround();
+    BasePlayerCharacterEntity& hero = PlayAlone();
+    EXPECT_EQ(PickUp(First<CurrencyDropEntity>()), UI_LABEL_SUCCESS);
+    EXPECT_EQ(hero.Currencies()[IndexOfCurrency(hero, IdOf("Mark"))].amount, 4);
 }
 
 TEST(RewardDrops, AnExpDropOfTheMapRaisesItsPickerALevelAndComesBack) {

@@ -67,7 +67,7 @@ ItemDropEntity* ItemDropEntity::Drop(const ItemDropEntity& prefab, const Vector3
 
 void ItemDropEntity::Describe(Engine::Fields& fields) {
     BaseDropEntity::Describe(fields);
-    fields.Add("animator", animator);
+    fields.Add("_animator", animator);
     fields.Add("rewardExp", rewardExp);
     fields.Add("requireItem", requireItem);
     fields.Add("itemOwnerNameText", itemOwnerNameText);
@@ -79,15 +79,18 @@ void ItemDropEntity::Describe(Engine::Fields& fields) {
 }
 
 bool ItemDropEntity::MigrateItemDropData() {
-    const bool hasOlderFields = !randomItems.empty() || itemDropTable || maxDropItems != 0;
+    bool moved = !randomItems.empty() || itemDropTable;
     std::ranges::move(std::exchange(randomItems, {}), std::back_inserter(itemDropManager.randomItems));
     if (itemDropTable) {
         itemDropManager.itemDropTables.push_back(std::exchange(itemDropTable, nullptr));
     }
-    if (maxDropItems != 0) {
-        itemDropManager.maxDropItems = std::exchange(maxDropItems, 0);
+    // The older limit has its default wherever nobody wrote it, so it must not overrule the roller's own.
+    const std::uint8_t olderMaxDropItems = std::exchange(maxDropItems, 0);
+    if (olderMaxDropItems != 0 && itemDropManager.maxDropItems == ItemDropManager().maxDropItems) {
+        itemDropManager.maxDropItems = olderMaxDropItems;
+        moved = true;
     }
-    return hasOlderFields;
+    return moved;
 }
 
 void ItemDropEntity::PrepareRelatesData() {

@@ -165,7 +165,7 @@ Engine::Task<Engine::Ref<CurrencyDropEntity>> CurrencyDropEntity::Drop(const Bas
 
 void CurrencyDropEntity::Describe(Engine::Fields& fields) {
     BaseRewardDropEntity::Describe(fields);
-    fields.Add("currency", _currency);
+    fields.Add("_currency", _currency);
     fields.Add("currencyAppearanceSettings", currencyAppearanceSettings);
 }
 
