@@ -222,6 +222,19 @@ TEST_F(Definitions, AMonsterMigratesAndFlattensItsGrowth) {
     EXPECT_EQ(monster.itemDropManager.randomItems.size(), 2U);
 }
 
+// The older drop cap has its default wherever nobody wrote it, so it overrules only a roller that left its own unset.
+TEST_F(Definitions, AMonsterDropsNoMoreThanItsRollerAllowsUnlessOnlyTheOlderCapIsWritten) {
+    auto& crab = Make<MonsterCharacter>("Crab");
+    crab.itemDropManager.maxDropItems = 2;
+    crab.Validate();
+    EXPECT_EQ(crab.itemDropManager.maxDropItems, 2);
+    auto& clam = Make<MonsterCharacter>("Clam");
+    clam.maxDropItems = 1;
+    EXPECT_TRUE(clam.Validate());
+    EXPECT_EQ(clam.itemDropManager.maxDropItems, 1);
+    EXPECT_EQ(clam.maxDropItems, 0);
+}
+
 TEST_F(Definitions, AMonsterSummonsOnceOrAtEachStepOfItsHp) {
     auto& monster = Make<MonsterCharacter>("Crab");
     monster.skills = {{.skill = &Make<Skill>("Call"), .level = 2, .isSummon = true}};

@@ -140,8 +140,10 @@ bool MonsterCharacter::MigrateDrops() {
     }
     changed |= MoveInto(itemDropTables, itemDropManager.itemDropTables);
     changed |= MoveInto(itemRandomByWeightTables, itemDropManager.itemRandomByWeightTables);
-    if (maxDropItems != 0) {
-        itemDropManager.maxDropItems = std::exchange(maxDropItems, 0);
+    // The older cap has its default wherever nobody wrote it, so it must not overrule the roller's own.
+    const std::uint8_t olderMaxDropItems = std::exchange(maxDropItems, 0);
+    if (olderMaxDropItems != 0 && itemDropManager.maxDropItems == ItemDropManager().maxDropItems) {
+        itemDropManager.maxDropItems = olderMaxDropItems;
         changed = true;
     }
     return changed;
