@@ -8,6 +8,7 @@
 #include "engine/base/objects/fields.hpp"
 #include "engine/scene/instantiate.hpp"
 #include "entities/player/base_player_character_entity.hpp"
+#include "entities/player/components/player_character_blendshape_component.hpp"
 #include "entities/player/components/player_character_body_part_component.hpp"
 #include "game/game_instance.hpp"
 #include "gamedata/game_access.hpp"
@@ -135,6 +136,9 @@ void SetupModelBodyParts(BaseCharacterModel& characterModel, const IPlayerCharac
     for (auto* bodyPart : characterModel.FindAllInChildren<PlayerCharacterBodyPartComponent>()) {
         bodyPart->SetupCharacterModelEvents(characterModel);
         bodyPart->ApplyModelAndColorBySavedData(data.PublicInts());
+    }
+    for (auto* face : characterModel.FindAllInChildren<PlayerCharacterBlendshapeComponent>()) {
+        face->ApplySavedData(data.PublicFloats());
     }
 }
 

@@ -42,7 +42,7 @@ std::optional<AssetReferenceBasePlayerCharacterEntity> TryGetEntityTemplateRefer
 
 /// A still copy of the character's entity for a preview; null, with a warning, when it has no template.
 BaseCharacterModel* InstantiateModel(const IPlayerCharacterData& data, Engine::Node* parent);
-/// Gives a preview the body parts that the character has chosen.
+/// Gives a preview the body parts and the blend-shape weights that the character has chosen.
 void SetupModelBodyParts(BaseCharacterModel& characterModel, const IPlayerCharacterData& data);
 
 } // namespace PlayerCharacterDataExtensions

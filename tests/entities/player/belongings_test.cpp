@@ -34,7 +34,8 @@ CharacterItem Expiring(std::string_view item, int seconds = 3) {
 TEST(ItemExpiry, TakesWhatHasExpiredFromBagBodyAndHandsAndRunsLocksDown) {
     AddFile("data/keepsakes.json", R"({
       "Keepsake": {"type": "JunkItem", "removeAfterExpireDuration": false},
-      "Hood": {"type": "ArmorItem", "armorType": "Head", "removeAfterExpireDuration": false}})");
+      "Hood": {"type": "ArmorItem", "armorType": "Head", "removeAfterExpireDuration": false},
+      "Heirloom": {"type": "WeaponItem", "weaponType": "Blade", "removeAfterExpireDuration": false}})");
     StartProvingGround();
     BasePlayerCharacterEntity& hero = PlayAlone();
     CharacterItem locked = CharacterItem::Create(IdOf("Cap"));
@@ -44,6 +45,7 @@ TEST(ItemExpiry, TakesWhatHasExpiredFromBagBodyAndHandsAndRunsLocksDown) {
     }
     hero.EquipItems().Add(Expiring("Hood"));
     hero.SelectableWeaponSets().Set(0, {.rightHand = Expiring("Sword")});
+    hero.SelectableWeaponSets().Add({.rightHand = Expiring("Heirloom")});
 
     PassTime(2);
     EXPECT_TRUE(hero.NonEquipItems()[0].IsLocked());
@@ -57,6 +59,9 @@ TEST(ItemExpiry, TakesWhatHasExpiredFromBagBodyAndHandsAndRunsLocksDown) {
     EXPECT_EQ(Held(hero, "Hood"), 1);
     EXPECT_TRUE(hero.EquipItems().IsEmpty());
     EXPECT_TRUE(IsEmptyRightHandSlot(hero.SelectableWeaponSets()[0]));
+    // What its data keeps past its time goes to the bag from the hand too, where it can be renewed.
+    EXPECT_TRUE(IsEmptyRightHandSlot(hero.SelectableWeaponSets()[1]));
+    EXPECT_EQ(Held(hero, "Heirloom"), 1);
     EXPECT_EQ(noDatabase.Messages().size(), 1u);
 }
 

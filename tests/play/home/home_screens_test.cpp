@@ -12,6 +12,7 @@
 #include "engine/widgets/controls/input_field.hpp"
 #include "engine/widgets/controls/toggle.hpp"
 #include "entities/player/base_player_character_entity.hpp"
+#include "entities/player/components/player_character_blendshape_component.hpp"
 #include "game/definitions/small_settings.hpp"
 #include "game/game_instance.hpp"
 #include "gamedata/characters/base_character.hpp"
@@ -178,7 +179,9 @@ TEST(HomeScreens, RaceTogglesOfferTheBodiesOfTheRacesSwitchedOn) {
 
 // A body that an entry of the database describes is offered under the entry's title with the entry's classes. Its
 // face slider writes the new character's public floats; choosing another body forgets what the slider wrote.
-TEST(HomeScreens, AnEntryOfTheDatabaseOffersItsBodyWhoseFaceSliderShapesTheNewCharacter) {
+/// Enters the starter game with one more body, "Selkie", an entry of the database for the class Sura, whose face has
+/// one slider, "Brow", that runs from 0 to 2 and starts at 0.25.
+void StartWithSelkies() {
     Content::AddFile("bodies/selkie.json", R"({"template": "templates/players/shaman_slender",
       "components": {"PlayerCharacterBlendshapeComponent": {"settingIdPrefix": "FACE_", "skinnedMeshRenderer": "Mesh",
         "options": [{"defaultTitle": "Brow", "blendshapeName": "Brow", "defaultValue": 0.25, "minValue": 0,
@@ -188,6 +191,10 @@ TEST(HomeScreens, AnEntryOfTheDatabaseOffersItsBodyWhoseFaceSliderShapesTheNewCh
     StartStarterGame();
     GameInstance::AddManyGameData(GameInstance::PlayerCharacterEntityMetaDataList,
                                   {Content::Find<PlayerCharacterEntityMetaData>("Selkie")});
+}
+
+TEST(HomeScreens, AnEntryOfTheDatabaseOffersItsBodyWhoseFaceSliderShapesTheNewCharacter) {
+    StartWithSelkies();
     const int brow = GenericUtils::GenerateHashId("FACE_Brow");
     // What was saved of a character: its body, its class and what the slider wrote.
     const auto created = [brow](std::string_view name) {
@@ -220,6 +227,23 @@ TEST(HomeScreens, AnEntryOfTheDatabaseOffersItsBodyWhoseFaceSliderShapesTheNewCh
     EXPECT_EQ(std::pair(entity, characterClass), std::pair(IdOf("Selkie"), IdOf("Sura")));
     EXPECT_NEAR(shaped, 1.0f, 0.05f);
     EXPECT_EQ(std::get<2>(created("Oar")), -1);
+}
+
+// The list shows a saved character with the face that its sliders gave it, not with the body's first face.
+TEST(HomeScreens, TheListShowsACharacterWithTheFaceItWasGiven) {
+    StartWithSelkies();
+    PlayerCharacterData& pearl = NewDeckhand("Sura", "Pearl");
+    pearl.SetEntityId(IdOf("Selkie"));
+    SetPublicFloat32(pearl, GenericUtils::GenerateHashId("FACE_Brow"), 1.5f);
+    Save(pearl);
+    Click("Play alone");
+    PassTime(1);
+
+    const BaseCharacterModel* preview = Screen<UICharacterList>().SelectedModel();
+    ASSERT_TRUE(preview);
+    const auto* face = preview->GetNode().FindInParents<PlayerCharacterBlendshapeComponent>(Inactive::Include);
+    ASSERT_TRUE(face);
+    EXPECT_EQ(face->GetData(0), 1.5f);
 }
 
 TEST(HomeScreens, TheNameIsTrimmedAndMustFitTheLimits) {

@@ -88,16 +88,29 @@ void PlayerCharacterItemLockAndExpireComponent::UpdateEquipItems(std::int64_t no
 }
 
 void PlayerCharacterItemLockAndExpireComponent::UpdateWeaponSets(std::int64_t now) {
-    IList<EquipWeapons>& sets = Entity().SelectableWeaponSets();
+    BasePlayerCharacterEntity& player = Entity();
+    IList<EquipWeapons>& sets = player.SelectableWeaponSets();
     for (int index = sets.Count() - 1; index >= 0; --index) {
         EquipWeapons set = sets[index];
-        for (CharacterItem* hand : {&set.leftHand, &set.rightHand}) {
-            if (HasExpired(*hand, now)) {
-                *hand = CharacterItem::Empty;
+        std::vector<bool> keptHands;
+        for (const bool isLeftHand : {true, false}) {
+            CharacterItem& hand = isLeftHand ? set.leftHand : set.rightHand;
+            if (!HasExpired(hand, now)) {
+                continue;
+            }
+            if (hand.GetItem()->removeAfterExpireDuration) {
+                hand = CharacterItem::Empty;
+            } else {
+                keptHands.push_back(isLeftHand);
             }
         }
         if (set != sets[index]) {
             sets.Set(index, std::move(set));
+        }
+        // What its data keeps past its time goes to the bag, as a worn piece does, where it can be renewed.
+        for (const bool isLeftHand : keptHands) {
+            UITextKeys refusal{};
+            UnEquipWeapon(player, static_cast<std::uint8_t>(index), isLeftHand, true, refusal);
         }
     }
 }
