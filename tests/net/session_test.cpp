@@ -172,6 +172,33 @@ TEST(Session, SummonBuffsAreNotSavedWhileTheMapIsLeft) {
     EXPECT_EQ(saved[0].level, 1);
 }
 
+// Playing alone readies the world for saving; joining a host afterwards must not take that over.
+TEST(Session, AGuestLeavesTheBuffsOfItsSummonsOnDiskAsItsLastOwnGameSavedThem) {
+    Peer host([] {
+        AddSummoning();
+        StartMarketTown();
+    });
+    AddSummoning();
+    StartMarketTown();
+    LanRpgNetworkManager::SaveSystem().SaveCharacter(NewFighter("Hero"));
+    BasePlayerCharacterEntity& hero = PlayAlone(*SavedCharacter());
+    CharacterSummon summon = CharacterSummon::Create(SummonType::Skill, IdOf("Call"));
+    ASSERT_TRUE(summon.Summon(hero, 1, 600));
+    summon.CacheEntity()->Buffs().Add(CharacterBuff::Create(BuffType::StatusEffect, IdOf("Marked"), 1));
+    hero.Summons().Add(summon);
+    Network().StopHost();
+    WaitUntil([] { return Engine::Scenes::ActiveName() == "home"; });
+    ASSERT_EQ(LanRpgNetworkManager::SaveSystem().LoadSummonBuffs(*SavedCharacter()).size(), 1U);
+
+    const int port = std::stoi(host.Ask([] {
+        HostOnLan();
+        return std::to_string(Network().Server().Port());
+    }));
+    JoinHost(port, *SavedCharacter());
+    PassTime(3);
+    EXPECT_EQ(LanRpgNetworkManager::SaveSystem().LoadSummonBuffs(Me()).size(), 1U);
+}
+
 TEST(Session, AGuestWhoseHostVanishesKeepsItsCharacterAndLearnsWhy) {
     Peer host([] { StartMarketTown(); });
     StartMarketTown();

@@ -305,6 +305,28 @@ TEST(Storages, OneThatStandsInTheSceneKeepsItsWearOrItsRuinAcrossARestart) {
     EXPECT_TRUE(Engine::Scenes::FindAll<StorageEntity>().empty());
 }
 
+// Broken in play, it is gone from the map before the world is saved, and still it is not put up again.
+TEST(Storages, OneThatStandsInTheSceneStaysBrokenOnceBrokenInPlay) {
+    AddToYard(R"({"name": "Chest", "position": [0, 0, 2], "components": {"NetworkIdentity": {}, "BoxCollider": {},
+      "StorageEntity": {"maxHp": 40}}})");
+    StartProvingGround();
+    const PlayerCharacterData& hero = NewFighter("Hero");
+    const auto restart = [&] {
+        Network().StopHost();
+        WaitUntil([] { return Engine::Scenes::ActiveName() == "home"; });
+        PlayAlone(hero);
+        PassTime(0.2f);
+    };
+    PlayAlone(hero);
+    First<StorageEntity>().Destroy();
+    PassTime(2.5f);
+    ASSERT_TRUE(Engine::Scenes::FindAll<StorageEntity>().empty());
+    for (int run = 0; run < 2; ++run) {
+        restart();
+        EXPECT_TRUE(Engine::Scenes::FindAll<StorageEntity>().empty()) << run;
+    }
+}
+
 constexpr std::string_view kRecipe = R"({"craftingChance": 1, "requireItems": [["Pebble", 2]], "craftingItem": {
   "type": "ItemRandomByWeightTable", "randomItems": {"item": "Tonic", "minAmount": 1, "maxAmount": 1, "randomWeight": 1}}})";
 

@@ -130,6 +130,12 @@ void LanRpgNetworkManager::OnStartServer() {
     SaveSystem().OnServerStart();
 }
 
+void LanRpgNetworkManager::OnStopServer() {
+    BaseGameNetworkManager::OnStopServer();
+    // Its own client has saved by now. The world is left, and a game joined next as a guest has none to save.
+    SaveSystem().OnSceneChanging();
+}
+
 Engine::Task<> LanRpgNetworkManager::PreSpawnEntities() {
     return SaveSystem().PreSpawnEntities(selectedCharacter.get(), ServerStorageHandlers->GetAllStorageItems());
 }

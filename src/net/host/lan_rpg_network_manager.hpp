@@ -68,6 +68,7 @@ protected:
     void Clean() override;
 
     void OnStartServer() override;
+    void OnStopServer() override;
     void OnStopHost() override;
     void OnServerTick(float deltaTime) override;
     void OnPeerDisconnected(ConnectionId connectionId) override;
