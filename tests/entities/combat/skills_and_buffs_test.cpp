@@ -142,6 +142,20 @@ TEST(SkillSwings, ASkillShownAsASwingLaunchesTheWeaponInTheHand) {
     EXPECT_EQ(launches, 1);
 }
 
+// The post's body is narrower than its hit box: at the rim the body leaves the area while a corner of the box stays in.
+TEST_F(SkillsTest, AnAreaBurnsOneWhoseBodyStraysOverItsRimAndComesBack) {
+    Teach(hero, "Blaze");
+    auto& strayer = SpawnPost(1, 2);
+    ASSERT_TRUE(BeginSkill(hero, "Blaze", {0, 0, 1}));
+    WaitUntil([&] { return DamageTo(strayer) == 10; });
+    const Vector3 centre = Scenes::FindAll<AreaDamageEntity>().at(0)->GetNode().Position();
+    strayer.Teleport(centre + Vector3(2.42f, 0, 2.42f), Math::kIdentity, false);
+    StepFrames(5);
+    strayer.Teleport(centre + Vector3(0.5f, 0, 0.5f), Math::kIdentity, false);
+    PassTime(3);
+    EXPECT_EQ(DamageTo(strayer), 30);
+}
+
 TEST_F(SkillsTest, AHealingAreaServesAlliesOnly) {
     Teach(hero, "Spring");
     hero.SetCurrentHp(50);
