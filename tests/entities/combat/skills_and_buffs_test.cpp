@@ -142,18 +142,27 @@ TEST(SkillSwings, ASkillShownAsASwingLaunchesTheWeaponInTheHand) {
     EXPECT_EQ(launches, 1);
 }
 
-// The post's body is narrower than its hit box: at the rim the body leaves the area while a corner of the box stays in.
-TEST_F(SkillsTest, AnAreaBurnsOneWhoseBodyStraysOverItsRimAndComesBack) {
+// At the rim of an area, a post's body leaves it while a corner of its wider hit box stays in; and one of a twin's two
+// hit boxes leaves while the other stays. Either is burned on.
+TEST_F(SkillsTest, AnAreaBurnsWhatKeepsAHitBoxInsideIt) {
+    Content::AddFile("templates/twin.json", R"({ "template": "templates/post", "children": [
+        { "name": "Left", "position": [-0.5, 0.9, 0], "components": {
+          "BoxCollider": { "size": [0.6, 0.6, 0.6], "isTrigger": true }, "CharacterHitBox": {} } },
+        { "name": "Right", "position": [0.5, 0.9, 0], "components": {
+          "BoxCollider": { "size": [0.6, 0.6, 0.6], "isTrigger": true }, "CharacterHitBox": {} } }] })");
     Teach(hero, "Blaze");
     auto& strayer = SpawnPost(1, 2);
+    auto& twin = Spawn("templates/twin", {-1, 0, 2});
     ASSERT_TRUE(BeginSkill(hero, "Blaze", {0, 0, 1}));
     WaitUntil([&] { return DamageTo(strayer) == 10; });
+    ASSERT_EQ(DamageTo(twin), 10);
     const Vector3 centre = Scenes::FindAll<AreaDamageEntity>().at(0)->GetNode().Position();
     strayer.Teleport(centre + Vector3(2.42f, 0, 2.42f), Math::kIdentity, false);
+    twin.Teleport(centre + Vector3(3.5f, 0, 0), Math::kIdentity, false);
     StepFrames(5);
     strayer.Teleport(centre + Vector3(0.5f, 0, 0.5f), Math::kIdentity, false);
     PassTime(3);
-    EXPECT_EQ(DamageTo(strayer), 30);
+    EXPECT_EQ(std::pair(DamageTo(strayer), DamageTo(twin)), std::pair(30, 30));
 }
 
 TEST_F(SkillsTest, AHealingAreaServesAlliesOnly) {
