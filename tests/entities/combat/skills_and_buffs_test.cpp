@@ -165,6 +165,30 @@ TEST_F(SkillsTest, AnAreaBurnsWhatKeepsAHitBoxInsideIt) {
     EXPECT_EQ(std::pair(DamageTo(strayer), DamageTo(twin)), std::pair(30, 30));
 }
 
+// An area that burns on entry burns each time one comes in, and never by the clock.
+TEST(AreasOnEntry, BurnAtEachEntryAndNotAgainWhileOneStays) {
+    Content::AddFile("data/flaring.json", R"({ "Flare": { "type": "SimpleAreaAttackSkill",
+        "areaDamageEntity": "templates/flare", "castDistance": 10, "areaDuration": 3.5, "applyDuration": 1,
+        "damageAmount": { "amount": [[10, 10]] } } })");
+    Content::AddFile(
+        "templates/flare.json",
+        R"({ "template": "templates/blaze", "components": { "AreaDamageEntity": { "multipleDamage": true } } })");
+    StartArmoury();
+    BasePlayerCharacterEntity& hero = PlayAlone();
+    Teach(hero, "Flare");
+    auto& post = SpawnPost(0, 2);
+    ASSERT_TRUE(BeginSkill(hero, "Flare", {0, 0, 1}));
+    WaitUntil([&] { return DamageTo(post) == 10; });
+    const Vector3 centre = Scenes::FindAll<AreaDamageEntity>().at(0)->GetNode().Position();
+    PassTime(1.5f);
+    EXPECT_EQ(DamageTo(post), 10);
+    post.Teleport({20, 0, 20}, Math::kIdentity, false);
+    StepFrames(5);
+    post.Teleport(centre, Math::kIdentity, false);
+    StepFrames(5);
+    EXPECT_EQ(std::pair(DamageTo(post), hero.CurrentHp()), std::pair(20, 100));
+}
+
 TEST_F(SkillsTest, AHealingAreaServesAlliesOnly) {
     Teach(hero, "Spring");
     hero.SetCurrentHp(50);
