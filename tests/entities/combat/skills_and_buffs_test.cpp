@@ -185,6 +185,53 @@ TEST(AreaWarps, EachKindTakesItsUserWhereItSays) {
     EXPECT_TRUE(standsAt(17, 6)) << hero.Position().x << ", " << hero.Position().z;
 }
 
+// At the rim of an area, a post's body leaves it while a corner of its wider hit box stays in; and one of a twin's two
+// hit boxes leaves while the other stays. Either is burned on.
+TEST_F(SkillsTest, AnAreaBurnsWhatKeepsAHitBoxInsideIt) {
+    Content::AddFile("templates/twin.json", R"({ "template": "templates/post", "children": [
+        { "name": "Left", "position": [-0.5, 0.9, 0], "components": {
+          "BoxCollider": { "size": [0.6, 0.6, 0.6], "isTrigger": true }, "CharacterHitBox": {} } },
+        { "name": "Right", "position": [0.5, 0.9, 0], "components": {
+          "BoxCollider": { "size": [0.6, 0.6, 0.6], "isTrigger": true }, "CharacterHitBox": {} } }] })");
+    Teach(hero, "Blaze");
+    auto& strayer = SpawnPost(1, 2);
+    auto& twin = Spawn("templates/twin", {-1, 0, 2});
+    ASSERT_TRUE(BeginSkill(hero, "Blaze", {0, 0, 1}));
+    WaitUntil([&] { return DamageTo(strayer) == 10; });
+    ASSERT_EQ(DamageTo(twin), 10);
+    const Vector3 centre = Scenes::FindAll<AreaDamageEntity>().at(0)->GetNode().Position();
+    strayer.Teleport(centre + Vector3(2.42f, 0, 2.42f), Math::kIdentity, false);
+    twin.Teleport(centre + Vector3(3.5f, 0, 0), Math::kIdentity, false);
+    StepFrames(5);
+    strayer.Teleport(centre + Vector3(0.5f, 0, 0.5f), Math::kIdentity, false);
+    PassTime(3);
+    EXPECT_EQ(std::pair(DamageTo(strayer), DamageTo(twin)), std::pair(30, 30));
+}
+
+// An area that burns on entry burns each time one comes in, and never by the clock.
+TEST(AreasOnEntry, BurnAtEachEntryAndNotAgainWhileOneStays) {
+    Content::AddFile("data/flaring.json", R"({ "Flare": { "type": "SimpleAreaAttackSkill",
+        "areaDamageEntity": "templates/flare", "castDistance": 10, "areaDuration": 3.5, "applyDuration": 1,
+        "damageAmount": { "amount": [[10, 10]] } } })");
+    Content::AddFile(
+        "templates/flare.json",
+        R"({ "template": "templates/blaze", "components": { "AreaDamageEntity": { "multipleDamage": true } } })");
+    StartArmoury();
+    BasePlayerCharacterEntity& hero = PlayAlone();
+    Teach(hero, "Flare");
+    auto& post = SpawnPost(0, 2);
+    ASSERT_TRUE(BeginSkill(hero, "Flare", {0, 0, 1}));
+    WaitUntil([&] { return DamageTo(post) == 10; });
+    const Vector3 centre = Scenes::FindAll<AreaDamageEntity>().at(0)->GetNode().Position();
+    PassTime(1.5f);
+    EXPECT_EQ(DamageTo(post), 10);
+    post.Teleport({20, 0, 20}, Math::kIdentity, false);
+    StepFrames(5);
+    post.Teleport(centre, Math::kIdentity, false);
+    StepFrames(5);
+    EXPECT_EQ(std::pair(DamageTo(post), hero.CurrentHp()), std::pair(20, 100));
+}
+
 TEST_F(SkillsTest, AHealingAreaServesAlliesOnly) {
     Teach(hero, "Spring");
     hero.SetCurrentHp(50);

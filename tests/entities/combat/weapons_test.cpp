@@ -58,6 +58,19 @@ TEST_F(WeaponsTest, ABlowHitsEachInReachAndInFrontOnce) {
     EXPECT_EQ(hero.CurrentHp(), 100);
 }
 
+// A hit on a box that doubles its damage deals double to that target alone, blow after blow.
+TEST_F(WeaponsTest, AHitBoxScalesTheDamageOfItsOwnTargetOnly) {
+    Content::AddFile("templates/helmed.json", R"({ "template": "templates/post", "children": [{ "name": "Head",
+        "position": [0, 1.2, 0], "components": { "BoxCollider": { "size": [0.6, 0.6, 0.6], "isTrigger": true },
+        "CharacterHitBox": { "position": "Head", "damageRate": 2 } } }] })");
+    const auto& helmed = Spawn("templates/helmed", {0, 0, 1.2f});
+    const auto& plain = SpawnPost(1, 1.2f);
+    for (int blows = 1; blows <= 2; ++blows) {
+        AttackOnce(hero);
+        EXPECT_EQ(std::pair(DamageTo(helmed), DamageTo(plain)), std::pair(50 * blows, 25 * blows));
+    }
+}
+
 // A weapon that kicks back in place of a swing strikes at once, and the kick, a second long without a recoil player
 // to say otherwise, is the whole attack.
 TEST_F(WeaponsTest, AWeaponThatKicksStrikesAtOnceAndIsReadyAfterTheKick) {

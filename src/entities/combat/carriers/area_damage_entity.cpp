@@ -62,9 +62,8 @@ void AreaDamageEntity::TriggerEnter(Engine::Collider& other) {
 }
 
 void AreaDamageEntity::TriggerExit(Engine::Collider& other) {
-    if (const auto* leaving = other.FindComponent<IDamageableEntity>()) {
-        _receivingDamageHitBoxes.Leave(leaving->Entity());
-    }
+    // The entity's own colliders neither enter nor leave: it stays while one of its hit boxes is inside.
+    _receivingDamageHitBoxes.Leave(other.FindComponent<DamageableHitBox>());
 }
 
 void AreaDamageEntity::Update() {

@@ -38,7 +38,7 @@ protected:
 private:
     void Update() override;
 
-    /// Of each entity inside, the first box that entered.
+    /// Of each entity inside, the boxes inside, in the order they entered.
     AreaOccupants<DamageableHitBox> _receivingDamageHitBoxes;
     Engine::Ref<BaseCharacterEntity> tempSkillUser;
     double _lastAppliedTime = 0;
