@@ -116,6 +116,20 @@ TEST_F(Equipment, TheLookFollowsLevelSocketsAndTheWearersVisibility) {
     EXPECT_TRUE(part("Pommel")->FindChild("Gem"));
 }
 
+// A pickup puts the weapons away while the wearer stays in sight; a refined blade's flames go with it.
+TEST_F(Equipment, AWeaponPutAwayTakesItsLevelsOrnamentsWithIt) {
+    BaseCharacterModel& hero = Model("Playable");
+    Dress(hero, Holding("Cutlass", 12));
+    Node& held = *hero.Equipment().FindObject("RightHand");
+    const Renderer& mesh = *held.FindDescendant("Mesh")->FindComponent<Renderer>();
+    const Node& flames = *held.FindDescendant("Flames");
+    for (const bool isVisible : {false, true}) {
+        hero.SetWeaponsVisible(isVisible);
+        EXPECT_EQ(mesh.forceRenderingOff, !isVisible);
+        EXPECT_EQ(flames.IsActiveSelf(), isVisible);
+    }
+}
+
 // The piece in hand is kept when only its item's sockets or copy change, and still shows what is socketed.
 TEST_F(Equipment, TheHeldPieceFollowsItsSocketsWithoutBeingMadeAgain) {
     BaseCharacterModel& hero = Model("Playable");
