@@ -232,6 +232,29 @@ TEST_F(Equipment, ArmourBendsWithItsWearerByEveryStrategy) {
     EXPECT_EQ(CountIn(Model("Playable"), "Garments"), 0);
 }
 
+// A socket's default body is put away when a coat takes its place, and the coat still bends by its bones.
+TEST_F(Equipment, ACoatFollowsTheBonesOfTheSocketsDefaultBodyThatItReplaces) {
+    Node& source = *Content::Find<Node>("templates/animator");
+    Node& undercoat = Instantiate(*Content::Find<Node>("templates/coat"), {.parent = &source});
+    undercoat.name = "Undercoat";
+    for (EquipmentContainer& container : source.FindComponent<BaseCharacterModel>()->equipmentContainers) {
+        if (container.equipSocket == "Body") {
+            container.defaultModel = undercoat;
+        }
+    }
+    for (const char* coat : {"Coat By Names", "Coat By List"}) {
+        BaseCharacterModel& wearer = *Instantiate(source).FindComponent<BaseCharacterModel>();
+        Dress(wearer, {.equipItems = {Item(coat)}});
+        const Node& underneath = *wearer.GetNode().FindChild("Undercoat");
+        EXPECT_FALSE(underneath.IsActiveSelf()) << coat;
+        const auto* worn = wearer.Equipment().FindObject("Body")->FindInChildren<SkinnedMeshRenderer>();
+        ASSERT_TRUE(worn) << coat;
+        for (const Node* bone : worn->bones) {
+            EXPECT_TRUE(bone && bone->IsChildOf(underneath)) << coat << ": " << (bone ? bone->name : "none");
+        }
+    }
+}
+
 TEST_F(Equipment, PiecesPlacedInAdvanceCompeteByPriorityAndReplaceTheDefault) {
     Content::AddFile("templates/hatted.json", R"({
       "components": { "PlayableCharacterModel": { "equipmentContainers": {
