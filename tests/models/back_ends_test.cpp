@@ -255,6 +255,19 @@ TEST_F(BackEnds, SpritesFaceUpOrDownOnADiagonalThatTheyLack) {
     }
 }
 
+// A swing at double speed holds the sprite for half its clip, then stands it idle a quarter second before it walks on.
+TEST_F(BackEnds, ASpriteSwingHoldsItsWalkerThenStandsItBriefly) {
+    movement |= MovementState::Forward;
+    Run(0.5f);
+    Model("Sprite").PlayActionAnimation(AnimActionType::AttackRightHand, IdOf("Blade"), 0, 2.0f);
+    const std::tuple<float, const char*, const char*> timeline[] = {
+        {0.2f, "RightRaise", "RightRaise"}, {0.2f, "RightStand", "RightStand"}, {0.3f, "RightStep1", "RightStep2"}};
+    for (const auto& [seconds, frame, orFrame] : timeline) {
+        Run(seconds);
+        EXPECT_TRUE(Shows("Sprite", frame) || Shows("Sprite", orFrame)) << frame;
+    }
+}
+
 // Pasting what was never copied, or an empty list, must leave the target's own list alone.
 TEST(ModelDataClipboard, PastesNoListUntilOneWithRecordsWasCopied) {
     EXPECT_FALSE(CharacterModelDataManager::PasteWeaponAnimations());

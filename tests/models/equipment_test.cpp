@@ -116,6 +116,20 @@ TEST_F(Equipment, TheLookFollowsLevelSocketsAndTheWearersVisibility) {
     EXPECT_TRUE(part("Pommel")->FindChild("Gem"));
 }
 
+// A pickup puts the weapons away while the wearer stays in sight; a refined blade's flames go with it.
+TEST_F(Equipment, AWeaponPutAwayTakesItsLevelsOrnamentsWithIt) {
+    BaseCharacterModel& hero = Model("Playable");
+    Dress(hero, Holding("Cutlass", 12));
+    Node& held = *hero.Equipment().FindObject("RightHand");
+    const Renderer& mesh = *held.FindDescendant("Mesh")->FindComponent<Renderer>();
+    const Node& flames = *held.FindDescendant("Flames");
+    for (const bool isVisible : {false, true}) {
+        hero.SetWeaponsVisible(isVisible);
+        EXPECT_EQ(mesh.forceRenderingOff, !isVisible);
+        EXPECT_EQ(flames.IsActiveSelf(), isVisible);
+    }
+}
+
 // The piece in hand is kept when only its item's sockets or copy change, and still shows what is socketed.
 TEST_F(Equipment, TheHeldPieceFollowsItsSocketsWithoutBeingMadeAgain) {
     BaseCharacterModel& hero = Model("Playable");
@@ -216,6 +230,29 @@ TEST_F(Equipment, ArmourBendsWithItsWearerByEveryStrategy) {
     Testing::SavePicture("models_armour");
     Dress(Model("Playable"), {});
     EXPECT_EQ(CountIn(Model("Playable"), "Garments"), 0);
+}
+
+// A socket's default body is put away when a coat takes its place, and the coat still bends by its bones.
+TEST_F(Equipment, ACoatFollowsTheBonesOfTheSocketsDefaultBodyThatItReplaces) {
+    Node& source = *Content::Find<Node>("templates/animator");
+    Node& undercoat = Instantiate(*Content::Find<Node>("templates/coat"), {.parent = &source});
+    undercoat.name = "Undercoat";
+    for (EquipmentContainer& container : source.FindComponent<BaseCharacterModel>()->equipmentContainers) {
+        if (container.equipSocket == "Body") {
+            container.defaultModel = undercoat;
+        }
+    }
+    for (const char* coat : {"Coat By Names", "Coat By List"}) {
+        BaseCharacterModel& wearer = *Instantiate(source).FindComponent<BaseCharacterModel>();
+        Dress(wearer, {.equipItems = {Item(coat)}});
+        const Node& underneath = *wearer.GetNode().FindChild("Undercoat");
+        EXPECT_FALSE(underneath.IsActiveSelf()) << coat;
+        const auto* worn = wearer.Equipment().FindObject("Body")->FindInChildren<SkinnedMeshRenderer>();
+        ASSERT_TRUE(worn) << coat;
+        for (const Node* bone : worn->bones) {
+            EXPECT_TRUE(bone && bone->IsChildOf(underneath)) << coat << ": " << (bone ? bone->name : "none");
+        }
+    }
 }
 
 TEST_F(Equipment, PiecesPlacedInAdvanceCompeteByPriorityAndReplaceTheDefault) {

@@ -80,6 +80,7 @@ void BaseEquipmentEntity::PlayLaunch() {
 }
 
 void BaseEquipmentEntity::SetVisibleState(EVisibleState visibleState) {
+    _shownState = visibleState;
     ApplyHiding(GetNode(), visibleState);
     ApplyMaterials(visibleState == EVisibleState::Visible ? CurrentVisibleMaterials() : MaterialsFor(visibleState));
 }

@@ -58,11 +58,14 @@ protected:
     virtual const std::vector<MaterialCollection>& CurrentVisibleMaterials() const { return visibleMaterials; }
     /// The wearer's; `Visible` without one.
     EVisibleState WearerVisibleState() const;
+    /// The state last applied, which is `Invisible` while the wearer has put its weapons away.
+    EVisibleState ShownState() const { return _shownState; }
 
 private:
     Engine::Ref<BaseCharacterModel> _characterModel;
     std::string _equipPosition;
     CharacterItem _item;
+    EVisibleState _shownState = EVisibleState::Visible;
 };
 
 } // namespace Fenwyr

@@ -51,7 +51,7 @@ void EquipmentEntity::OnItemChanged(const CharacterItem& item) {
     if (std::exchange(_currentLevel, item.level) == item.level) {
         return;
     }
-    if (WearerVisibleState() == EVisibleState::Visible) {
+    if (ShownState() == EVisibleState::Visible) {
         ApplyMaterials(CurrentVisibleMaterials());
     }
     ShowEffectObjects();
@@ -85,8 +85,9 @@ void EquipmentEntity::ShowEffectObjects() const {
             SetAllActive(effect.effectObjects, false);
         }
     }
+    // A weapon put away for a pickup takes its ornaments along, though its wearer stays in sight.
     if (current) {
-        SetAllActive(current->effectObjects, WearerVisibleState() == EVisibleState::Visible);
+        SetAllActive(current->effectObjects, ShownState() == EVisibleState::Visible);
     }
 }
 

@@ -360,6 +360,30 @@ TEST(BagPlay, ADroppedStackIsListedOnTheGroundAndPickedUpAgain) {
     WaitUntil([] { return !FindWidget("PickUp"); });
 }
 
+// A blade refined far enough to burn is put away for a pickup with its flames, which come back with it.
+TEST(BagPlay, ABurningBladePutAwayForAPickupTakesItsFlamesAlong) {
+    BasePlayerCharacterEntity& hero = EnterTown("Warrior");
+    EquipWeapons held = hero.GetEquipWeapons();
+    held.rightHand.level = 10;
+    hero.SetEquipWeapons(held);
+    const int driftwood = Give(hero, "Driftwood", 6);
+    PassTime(0.5f);
+    const auto shows = [&](std::string_view part) {
+        const BaseEquipmentEntity* blade = hero.CharacterModel()->GetRightHandEquipmentEntity();
+        return blade && blade->GetNode().FindChild(part)->IsActive();
+    };
+    ASSERT_TRUE(shows("Model") && shows("Flames"));
+    ASSERT_TRUE(hero.CallCmdDropItem(driftwood, 6));
+    WaitUntil([] { return FindWidget("PickUp/ItemCell") != nullptr; });
+    Click("PickUp/ItemCell");
+    Click("PickUp/Take");
+    PassTime(1);
+    EXPECT_FALSE(shows("Model"));
+    EXPECT_FALSE(shows("Flames"));
+    WaitUntil([&] { return CountNonEquipItems(hero, BaseGameData::MakeDataId("Driftwood")) == 6; }, 15.0f);
+    EXPECT_TRUE(shows("Model") && shows("Flames"));
+}
+
 // The panel beside the weapon sets counts the arrows carried for the bow in hand, again whenever the bag changes.
 TEST(BagPlay, TheAmmoPanelCountsTheArrowsCarriedForTheBowInHand) {
     BasePlayerCharacterEntity& hero = EnterTown("Ninja");
