@@ -277,6 +277,24 @@ TEST(Storages, OneThatStandsInTheSceneKeepsItsWearOrItsRuinAcrossARestart) {
     EXPECT_TRUE(Engine::Scenes::FindAll<StorageEntity>().empty());
 }
 
+// Gone from the map before the world is saved, it is still saved as broken.
+TEST(Storages, OneThatStandsInTheSceneAndIsBrokenInPlayIsNotPutUpAgainAtTheNextStart) {
+    AddToYard(R"({"name": "Chest", "position": [0, 0, 2], "components": {"NetworkIdentity": {}, "BoxCollider": {},
+      "StorageEntity": {"maxHp": 40, "destroyDelay": 0.5}}})");
+    StartProvingGround();
+    const PlayerCharacterData& hero = NewFighter("Hero");
+    PlayAlone(hero);
+    First<StorageEntity>().Destroy();
+    PassTime(1.0f);
+    ASSERT_TRUE(Engine::Scenes::FindAll<StorageEntity>().empty());
+
+    Network().StopHost();
+    WaitUntil([] { return Engine::Scenes::ActiveName() == "home"; });
+    PlayAlone(hero);
+    PassTime(0.2f);
+    EXPECT_TRUE(Engine::Scenes::FindAll<StorageEntity>().empty());
+}
+
 constexpr std::string_view kRecipe = R"({"craftingChance": 1, "requireItems": [["Pebble", 2]], "craftingItem": {
   "type": "ItemRandomByWeightTable", "randomItems": {"item": "Tonic", "minAmount": 1, "maxAmount": 1, "randomWeight": 1}}})";
 
