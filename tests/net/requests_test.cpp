@@ -1,3 +1,4 @@
+#include "engine/base/tasks/clock.hpp"
 #include "game/handlers/storage_handlers.hpp"
 #include "game/handlers/user_handlers.hpp"
 #include "game/rules/base_gameplay_rule.hpp"
@@ -210,6 +211,29 @@ TEST_F(HostRequests, TakingOffAWeaponEndsTheBuffsOfSkillsThatNeedOne) {
     EXPECT_EQ(Outcome(Ask(Ids::UnEquipWeapon, {0, false, 2})), "done");
     EXPECT_EQ(remains(edge.DataId()), 0.0f);
     EXPECT_GT(remains(IdOf("Grit")), 50.0f);
+}
+
+// A switched-on stance has no time to run out, and one that runs by the clock keeps its end there: both end too.
+TEST_F(HostRequests, TakingOffAWeaponEndsAnEndlessOrClockedBuffOfASkillThatNeedsOne) {
+    WeaponType& blades = Engine::Content::Create<WeaponType>("Blades");
+    std::vector<int> stances;
+    for (bool Buff::* keeping : {&Buff::unlimitedTime, &Buff::useRealTime}) {
+        Skill& stance = Engine::Content::Create<Skill>(keeping == &Buff::unlimitedTime ? "Guard" : "Vigil");
+        stance.skillBuffType = Skill::SkillBuffType::Toggle;
+        stance.availableWeapons = {&blades};
+        stance.buff.*keeping = true;
+        RelatedData::Register(&stance);
+        CharacterBuff buff = CharacterBuff::Create(BuffType::SkillBuff, stance.DataId());
+        buff.buffRemainsDuration = static_cast<float>(Engine::Clock::UnixSeconds() + 3600);
+        Me().Buffs().Add(buff);
+        stances.push_back(stance.DataId());
+    }
+
+    EXPECT_EQ(Outcome(Ask(Ids::UnEquipWeapon, {0, false, 2})), "done");
+    PassTime(1.5f);
+    for (const int dataId : stances) {
+        EXPECT_LT(IndexOfBuff(Me(), BuffType::SkillBuff, dataId), 0) << dataId;
+    }
 }
 
 TEST_F(HostRequests, ShopAndTowerBlacksmithWorkOnlyAtTheirNpc) {

@@ -25,6 +25,9 @@ public:
     void OnUseItem();
     void OnPickupItem();
 
+    /// Ends the buff at once, as if its time had run out.
+    void EndBuff(int index);
+
 private:
     void RunOnce(BaseCharacterEntity& character);
     bool HasNothingToTick() const;
@@ -33,7 +36,6 @@ private:
     void TickBuffs(float seconds);
     void TickBuff(int index, float seconds);
     void TickSkillUsages(float seconds);
-    void EndBuff(int index);
     /// Applies the share of the buff that falls in that many seconds.
     void Recover(const std::string& id, const CharacterBuff& buff, const CalculatedBuff& calculated, float seconds);
     void DropEndedRecoveries();

@@ -2,8 +2,11 @@
 
 #include "characters/inventory/equipping.hpp"
 #include "characters/inventory/item_operations.hpp"
+#include "entities/combat/buffs/skill_and_buff_component.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "entities/player/components/player_character_npc_action_component.hpp"
+#include "game/caches/calculated_buff.hpp"
+#include "gamedata/buffs/buff.hpp"
 #include "gamedata/dialogs/base_npc_dialog.hpp"
 #include "gamedata/game_access.hpp"
 #include "gamedata/items/workshop/item_refine.hpp"
@@ -49,12 +52,34 @@ void ServeMove(const RequestContext& context, const Responder<Response>& result,
     });
 }
 
+/// Whether the buff update ends this buff once nothing of its time remains. One without a time of its own, or with its
+/// end held on the clock, it would keep for ever.
+bool EndsWhenItsTimeIsOut(const CharacterBuff& buff) {
+    const std::shared_ptr<const CalculatedBuff> calculated = buff.GetBuff();
+    const Buff* data = calculated ? calculated->GetBuff() : nullptr;
+    return !data || (!data->unlimitedTime && !data->useRealTime);
+}
+
 void EndWeaponBoundBuffs(IPlayerCharacterData& player) {
-    for (int index = 0; index < player.Buffs().Count(); ++index) {
-        CharacterBuff buff = player.Buffs()[index];
-        if (const BaseSkill* skill = buff.GetSkill(); skill && !skill->availableWeapons.empty()) {
+    BasePlayerCharacterEntity* entity = GameAccess::AsPlayer(player);
+    IList<CharacterBuff>& buffs = player.Buffs();
+    // From the last, so that a buff that ends at once leaves the indexes below it as they were.
+    for (int index = buffs.Count() - 1; index >= 0; --index) {
+        if (!buffs.HasIndex(index)) {
+            continue;
+        }
+        CharacterBuff buff = buffs[index];
+        const BaseSkill* skill = buff.GetSkill();
+        if (!skill || skill->availableWeapons.empty()) {
+            continue;
+        }
+        if (EndsWhenItsTimeIsOut(buff)) {
             buff.RemoveBuff();
-            player.Buffs().Set(index, buff);
+            buffs.Set(index, buff);
+        } else if (entity) {
+            entity->SkillAndBuffComponent().EndBuff(index);
+        } else {
+            buffs.RemoveAt(index);
         }
     }
 }
