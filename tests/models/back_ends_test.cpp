@@ -221,11 +221,15 @@ TEST_F(BackEnds, ReloadsAndSkillsAreTimedByTheirClipsAndTheAnimatorHoldsAChargeU
     ASSERT_EQ(charging(), std::pair(false, false));
     player.PlayWeaponChargeClip(IdOf("Blade"), false);
     animator.PlayWeaponChargeClip(IdOf("Blade"), false);
-    // The clip player plays the charge once; the animator stays in it.
+    // The clip player plays the charge once, standing or moving; the animator stays in it.
     Run(0.05f);
     EXPECT_EQ(charging(), std::pair(true, true));
-    Run(1.0f);
+    movement |= MovementState::Forward;
+    Run(0.5f);
+    EXPECT_EQ(charging(), std::pair(true, true));
+    Run(0.5f);
     EXPECT_EQ(charging(), std::pair(false, true));
+    movement = MovementState::IsGrounded;
     player.StopWeaponChargeAnimation();
     animator.StopWeaponChargeAnimation();
     Run(0.3f);
