@@ -10,6 +10,7 @@
 #include "engine/render/sprite.hpp"
 #include "engine/scene/scenes.hpp"
 #include "model_sampler.hpp"
+#include "models/animator_driving.hpp"
 #include "models/classic/animation_character_model.hpp"
 #include "models/classic/animator_character_model.hpp"
 #include "models/classic/classic_animations.hpp"
@@ -220,15 +221,101 @@ TEST_F(BackEnds, ReloadsAndSkillsAreTimedByTheirClipsAndTheAnimatorHoldsAChargeU
     ASSERT_EQ(charging(), std::pair(false, false));
     player.PlayWeaponChargeClip(IdOf("Blade"), false);
     animator.PlayWeaponChargeClip(IdOf("Blade"), false);
-    // The clip player plays the charge once; the animator stays in it.
+    // The clip player plays the charge once, standing or moving; the animator stays in it.
     Run(0.05f);
     EXPECT_EQ(charging(), std::pair(true, true));
-    Run(1.0f);
+    movement |= MovementState::Forward;
+    Run(0.5f);
+    EXPECT_EQ(charging(), std::pair(true, true));
+    Run(0.5f);
     EXPECT_EQ(charging(), std::pair(false, true));
+    movement = MovementState::IsGrounded;
     player.StopWeaponChargeAnimation();
     animator.StopWeaponChargeAnimation();
     Run(0.3f);
     EXPECT_EQ(charging(), std::pair(false, false));
+}
+
+// The animator hears how fast, which way and in which stance the character moves. A weapon record without rates of
+// its own plays at the default record's.
+TEST_F(BackEnds, TheAnimatorFollowsTheStanceAtTheRatesInForce) {
+    using namespace AnimatorParameters;
+    auto& model = Model<AnimatorCharacterModel>("Animator");
+    model.SetOutfit(Holding("Cutlass"));
+    Animator& animator = *model.animator;
+    struct Case {
+        MovementState movement;
+        ExtraMovementState extra;
+        float multiplier;
+        float forward;
+        float side;
+        float clipMultiplier;
+        int moveType;
+    };
+    using enum MovementState;
+    const Case cases[] = {
+        {IsGrounded | Forward, ExtraMovementState::IsSprinting, 1.0f, 2.0f, 0.0f, 1.5f, 0},
+        {IsGrounded | Backward | Left, ExtraMovementState::IsWalking, 1.0f, -0.5f, -0.5f, 1.0f, 0},
+        {IsGrounded, ExtraMovementState::IsCrouching, 1.0f, 0.0f, 0.0f, 0.8f, 1},
+        {IsGrounded | Right, ExtraMovementState::IsCrawling, 1.0f, 0.0f, 1.0f, 1.0f, 2},
+        // Rooted: it stands, whatever is pressed.
+        {IsGrounded | Forward, ExtraMovementState::None, 0.0f, 0.0f, 0.0f, 1.0f, 0},
+        {IsUnderWater, ExtraMovementState::None, 1.0f, 0.0f, 0.0f, 0.6f, 0},
+    };
+    for (const Case& test : cases) {
+        movement = test.movement;
+        extraMovement = test.extra;
+        model.SetMoveAnimationSpeedMultiplier(test.multiplier);
+        Run(1.0f);
+        const std::string label = std::string(EnumName(test.extra)) + " " + std::to_string(ToNumber(test.movement));
+        EXPECT_NEAR(animator.GetFloat(ANIM_MOVE_SPEED), test.forward, 1e-3f) << label;
+        EXPECT_NEAR(animator.GetFloat(ANIM_SIDE_MOVE_SPEED), test.side, 1e-3f) << label;
+        EXPECT_FLOAT_EQ(animator.GetFloat(ANIM_MOVE_CLIP_MULTIPLIER), test.clipMultiplier) << label;
+        EXPECT_EQ(animator.GetInteger(ANIM_MOVE_TYPE), test.moveType) << label;
+    }
+}
+
+// An action played at twice its speed lets the animator leave its state after half the clip's time.
+TEST_F(BackEnds, AnActionAtTwiceItsSpeedEndsInHalfTheTime) {
+    using namespace AnimatorParameters;
+    for (const char* name : {"Animator", "Animator2D"}) {
+        BaseCharacterModel& model = Model(name);
+        Animator& animator = *model.FindInChildren<Animator>();
+        const float half = model.GetRightHandAttackAnimation(IdOf("Blade"), 0).totalDuration / 2.0f;
+        ASSERT_GT(half, 0.1f) << name;
+        model.PlayActionAnimation(AnimActionType::AttackRightHand, IdOf("Blade"), 0, 2.0f);
+        EXPECT_FLOAT_EQ(animator.GetFloat(ANIM_ACTION_CLIP_MULTIPLIER), 2.0f) << name;
+        Run(half - 0.05f);
+        EXPECT_TRUE(animator.GetBool(ANIM_DO_ACTION)) << name;
+        Run(0.1f);
+        EXPECT_FALSE(animator.GetBool(ANIM_DO_ACTION)) << name;
+    }
+}
+
+// A fall loops until the ground is touched, and the standing clip follows at once; under water there is no fall.
+TEST_F(BackEnds, TheClipPlayerFallsSwimsAndRunsDiagonally) {
+    auto& model = Model<AnimationCharacterModel>("ClipPlayer");
+    const ClipPlayer& player = *model.legacyAnimation;
+    movement = MovementState::None;
+    Run(1.5f);
+    EXPECT_TRUE(player.IsPlaying("__Fall"));
+
+    movement = MovementState::IsGrounded;
+    Run(Testing::kFrameSeconds);
+    EXPECT_TRUE(player.IsPlaying("__Idle"));
+    Run(0.3f);
+    EXPECT_FALSE(player.IsPlaying("__Fall"));
+
+    movement = MovementState::IsUnderWater | MovementState::Forward;
+    Run(0.3f);
+    EXPECT_TRUE(player.IsPlaying("__SwimMoveForward"));
+    EXPECT_FALSE(player.IsPlaying("__Fall"));
+
+    movement = MovementState::IsGrounded | MovementState::Forward | MovementState::Left;
+    extraMovement = ExtraMovementState::IsSprinting;
+    Run(0.3f);
+    EXPECT_TRUE(player.IsPlaying("__SprintForwardLeft"));
+    EXPECT_FALSE(player.IsPlaying("__SwimMoveForward"));
 }
 
 TEST_F(BackEnds, OlderRecordsFillTheirGapsAndPlayAtUnsetRates) {
@@ -244,7 +331,7 @@ TEST_F(BackEnds, OlderRecordsFillTheirGapsAndPlayAtUnsetRates) {
         EXPECT_EQ(player.FindClip(key)->name, clip) << key;
         EXPECT_EQ(player.Speed(key), 1.0f) << key;
     }
-    EXPECT_FALSE(player.FindClip("__Fall"));
+    EXPECT_FALSE(player.FindClip("__Pickup"));
 }
 
 TEST_F(BackEnds, SpritesFaceUpOrDownOnADiagonalThatTheyLack) {

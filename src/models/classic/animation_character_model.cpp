@@ -96,7 +96,9 @@ void AnimationCharacterModel::PlayMoveAnimation() {
         CrossFadeLegacyAnimation(ClipSlot::KeyOf(ClipGroup::Dead), deadClipFadeLength, WrapMode::Once);
         return;
     }
-    if (!legacyAnimation || legacyAnimation->IsPlaying(CLIP_ACTION) || legacyAnimation->IsPlaying(CLIP_CAST_SKILL)) {
+    // A charge is let play to its end too, or the standing clip would take over as soon as it had faded in.
+    if (!legacyAnimation || legacyAnimation->IsPlaying(CLIP_ACTION) || legacyAnimation->IsPlaying(CLIP_CAST_SKILL) ||
+        legacyAnimation->IsPlaying(CLIP_WEAPON_CHARGE)) {
         return;
     }
     if (HasFlag(GetMovementState(), MovementState::IsUnderWater)) {
