@@ -206,6 +206,8 @@ private:
     Engine::Ref<BuildingEntity> _constructingBuildingEntity;
     /// The bag slot of the item that is being placed.
     int _buildingItemIndex = -1;
+    /// The id of that item, by which the confirm finds it again: the bag may change while the player decides.
+    std::string _buildingItemId;
     /// The entity whose plate is on screen; a new selection clears the plates of the old one first.
     mutable Engine::Ref<BaseGameEntity> _shownTarget;
 };

@@ -100,6 +100,7 @@ void BasePlayerCharacterController::UseBagItem(int itemIndex, const AimPosition&
         SetQueueUsingSkill(aimPosition, skillItem->SkillData(), skillItem->GetSkillLevel(), itemIndex, amount);
     } else if (IsBuilding(item)) {
         _buildingItemIndex = itemIndex;
+        _buildingItemId = Character().NonEquipItems()[itemIndex].id;
         OnUseBuildingItem();
     } else if (IsUsable(item)) {
         Character().CallCmdUseItem(itemIndex, amount);

@@ -176,5 +176,31 @@ TEST(PlacingFromTheBar, ACancelledPlacementBuildsNothingAndKeepsTheKit) {
     EXPECT_EQ(Held(hero, "Deck"), 1);
 }
 
+// The bag sorted while the deck waits for its confirmation moves the deck kit to another slot; the confirm still
+// builds the deck that was placed, whatever lies in its old slot now.
+TEST(PlacingFromTheBar, TheConfirmBuildsThePlacedKitAfterTheBagIsSortedUnderTheDialog) {
+    StartStarterGame();
+    PlayAlone(NewDeckhand("Warrior"));
+    BasePlayerCharacterEntity& hero = TravelTo("Drykeel", kPlot + Vector3(0, 0, -6));
+    const int deck = Give(hero, "Deck");
+    Give(hero, "Sea Locker");
+    ASSERT_TRUE(hero.AssignItemHotkey("Hotkey1", hero.NonEquipItems()[deck]));
+    PassTime(0.3f);
+
+    PressKey(Engine::KeyCode::Digit1);
+    Click(OnScreen(hero.Position() + Vector3(-2, 0, 4)));
+    WaitUntil([] { return FindWidget("ConstructBuilding/Buttons/Confirm") != nullptr; }, 2);
+    PressKey(Engine::KeyCode::I);
+    WaitUntil([] { return FindWidget("Bag/Sort") != nullptr; }, 2);
+    Click("Bag/Sort");
+    WaitUntil([&hero, deck] { return IndexOfNonEquipItem(hero, IdOf("Deck")) != deck; }, 2);
+    Click("ConstructBuilding/Buttons/Confirm");
+    PassTime(2);
+    EXPECT_EQ(Built("Deck").size(), 1u) << "the confirm used whatever lies in the kit's old slot";
+    EXPECT_TRUE(Built("Sea Locker").empty());
+    EXPECT_EQ(Held(hero, "Deck"), 0);
+    EXPECT_EQ(Held(hero, "Sea Locker"), 1);
+}
+
 } // namespace
 } // namespace Fenwyr

@@ -77,6 +77,31 @@ TEST_F(HotkeyBar, AScrollsKeyCastsItsSkillAndUsesUpOneScroll) {
     EXPECT_GE(IndexOfBuff(Me(), BuffType::SkillBuff, IdOf("Bravery Cape")), 0);
 }
 
+// A worn cutlass on the bar is taken off by its key, and put on again by the same key into the weapon set in use then.
+TEST_F(HotkeyBar, AWornWeaponsKeyTakesItOffAndPutsItBackIntoTheSetInUse) {
+    EnterWith("");
+    const CharacterItem cutlass = Me().SelectableWeaponSets()[0].rightHand;
+    ASSERT_TRUE(NotEmptySlot(cutlass));
+    ASSERT_TRUE(Me().AssignItemHotkey("Hotkey1", cutlass));
+    WaitUntil([] { return RecordOf("Hotkey1") != nullptr; });
+    StepFrames(2);
+
+    PressKey(Engine::KeyCode::Digit1);
+    WaitUntil([&cutlass] { return IndexOfNonEquipItem(Me(), cutlass.id) >= 0; }, 2);
+    EXPECT_NE(Me().SelectableWeaponSets()[0].rightHand.id, cutlass.id);
+
+    PressKey(Engine::KeyCode::X);
+    WaitUntil([] { return Me().EquipWeaponSet() == 1; }, 2);
+    PressKey(Engine::KeyCode::Digit1);
+    WaitUntil(
+        [&cutlass] {
+            return Me().SelectableWeaponSets().HasIndex(1) && Me().SelectableWeaponSets()[1].rightHand.id == cutlass.id;
+        },
+        2);
+    EXPECT_LT(IndexOfNonEquipItem(Me(), cutlass.id), 0);
+    EXPECT_NE(Me().SelectableWeaponSets()[0].rightHand.id, cutlass.id);
+}
+
 TEST_F(HotkeyBar, DroppingOneSlotOnAnotherSwapsThemAndARefusedDropChangesNeither) {
     EnterWith("");
     Learn("Keelsplitter", 1);
