@@ -221,6 +221,33 @@ TEST_F(TouchControls, TheLayoutEditorMovesResizesAndFadesAControlAndStoresItOnSa
     EXPECT_FLOAT_EQ(jump.CurrentScale(), 1.5f);
 }
 
+// A toggle that is off shows its own fade over the layout's opacity; the editor offers and keeps the opacity, so saving
+// a layout again and again leaves a control that nobody faded as it was.
+TEST_F(TouchControls, SavingTheLayoutAgainKeepsTheOpacityThatWasChosen) {
+    Click("Edit");
+    Tap("Walk");
+    Tap("Walk");
+    ASSERT_FALSE(WidgetAs<BaseMobileInputToggle>("Walk").IsOn());
+    EXPECT_FLOAT_EQ(Shown("Walk"), 0.75f);
+    EXPECT_FLOAT_EQ(WidgetAs<Engine::Slider>("EditPanel/Opacity").Value(), 1.0f);
+    for (int save = 0; save < 2; ++save) {
+        Click("Save");
+        Tap("Walk");
+        Tap("Walk");
+        EXPECT_FLOAT_EQ(Preferences::GetFloat("TOUCH_WALK_ALPHA"), 1.0f) << save;
+        EXPECT_FLOAT_EQ(Shown("Walk"), 0.75f) << save;
+    }
+
+    // A faded control is kept at what the slider chose, whatever its own state shows.
+    WidgetAs<Engine::Slider>("EditPanel/Opacity").SetValue(0.5f);
+    Click("Save");
+    Tap("Walk");
+    Tap("Walk");
+    EXPECT_FLOAT_EQ(Shown("Walk"), 0.375f);
+    Click("Save");
+    EXPECT_FLOAT_EQ(Preferences::GetFloat("TOUCH_WALK_ALPHA"), 0.5f);
+}
+
 // A layout may hold several buttons as one group, as the gameplay screen holds its action buttons. The buttons take
 // the presses, so dragging one is what picks the group for the sliders, instead of the control picked before.
 TEST_F(TouchControls, DraggingAButtonOfAGroupPicksTheGroupForTheSliders) {
