@@ -4,6 +4,7 @@
 #include "control/touch/mobile_input_config.hpp"
 #include "engine/assets/content.hpp"
 #include "engine/base/files.hpp"
+#include "engine/base/tasks/clock.hpp"
 #include "engine/platform/application.hpp"
 #include "engine/platform/preferences.hpp"
 #include "engine/render/camera.hpp"
@@ -309,6 +310,24 @@ TEST_F(TouchControls, TheSticksMarkerKeepsItsToggleOnUntilTheNextTouch) {
     LiftFinger();
     StepFrames(2);
     EXPECT_FALSE(keeping.IsActiveSelf());
+}
+
+// On a desktop the right mouse button over the pinch area stands in for two fingers, the pointer and its mirror image
+// in the bottom left corner: moving away from that corner spreads them, which zooms in.
+TEST_F(TouchControls, TheRightMouseButtonPinchesOnADesktop) {
+    Engine::Application::MutableSetup().kind = Engine::PlatformKind::Desktop;
+    InputManager::UseMobileInputOnNonMobile = true;
+    const Vector2 from{900, 460};
+    const Vector2 to = from + Vector2(10, 10);
+    MoveMouse(from);
+    HoldKey(KeyCode::MouseRight);
+    EXPECT_FLOAT_EQ(Axis("Mouse ScrollWheel"), 0.0f);
+    MoveMouse(to);
+    const float spread = 2.0f * (Math::Length(to) - Math::Length(from));
+    EXPECT_NEAR(Axis("Mouse ScrollWheel"), -spread * Engine::Time::DeltaTime() * 100.0f, 1e-3f);
+    EXPECT_FLOAT_EQ(Axis("Mouse X"), 0.0f);
+    ReleaseKey(KeyCode::MouseRight);
+    EXPECT_FLOAT_EQ(Axis("Mouse ScrollWheel"), 0.0f);
 }
 
 /// The yard of tests/samplers/controls: a body that the sample mover walks by the touch stick, watched by a follow
