@@ -138,6 +138,28 @@ TEST(FollowCameraControls, ASmoothedTurnDiesAwayAndAnUnsmoothedOneStopsAtOnce) {
     }
 }
 
+// A kick tilts the placed camera up and it comes back level by itself, while the orbit that the player set stays.
+TEST(FollowCameraControls, ARecoilTiltsTheViewAndLeavesTheOrbitAlone) {
+    PrepareGame();
+    Engine::Node& rig = Engine::Node::Create("Rig");
+    rig.AddComponent<Engine::Camera>();
+    auto& controls = rig.AddComponent<FollowCameraControls>();
+    controls.target = Engine::Node::Create("Target");
+    controls.startXRotation = 30.0f;
+    controls.startZoomDistance = 10.0f;
+    StepFrames(2);
+    EXPECT_NEAR(Math::Distance(rig.Position(), Vector3(0.0f, 5.0f, -8.660f)), 0.0f, 1e-3f);
+    EXPECT_NEAR(rig.EulerAngles().x, 30.0f, 1e-3f);
+
+    controls.Recoil(-2.0f, 0.0f, 0.0f);
+    StepFrames(5);
+    EXPECT_LT(rig.EulerAngles().x, 29.5f);
+    EXPECT_NEAR(Math::Distance(rig.Position(), Vector3(0.0f, 5.0f, -8.660f)), 0.0f, 1e-3f);
+    PassTime(5.0f);
+    EXPECT_NEAR(rig.EulerAngles().x, 30.0f, 0.01f);
+    EXPECT_FLOAT_EQ(controls.xRotation, 30.0f);
+}
+
 // With zoom by aspect ratio, the distance is that of the screen's shape in its table, and one that the table lacks
 // keeps the distance that it had.
 TEST(FollowCameraZoom, TheScreensShapePicksTheDistanceFromTheTable) {

@@ -4,6 +4,7 @@
 #include "control/touch/mobile_input_config.hpp"
 #include "engine/assets/content.hpp"
 #include "engine/base/files.hpp"
+#include "engine/base/tasks/clock.hpp"
 #include "engine/platform/application.hpp"
 #include "engine/platform/preferences.hpp"
 #include "engine/render/camera.hpp"
@@ -221,6 +222,33 @@ TEST_F(TouchControls, TheLayoutEditorMovesResizesAndFadesAControlAndStoresItOnSa
     EXPECT_FLOAT_EQ(jump.CurrentScale(), 1.5f);
 }
 
+// A toggle that is off shows its own fade over the layout's opacity; the editor offers and keeps the opacity, so saving
+// a layout again and again leaves a control that nobody faded as it was.
+TEST_F(TouchControls, SavingTheLayoutAgainKeepsTheOpacityThatWasChosen) {
+    Click("Edit");
+    Tap("Walk");
+    Tap("Walk");
+    ASSERT_FALSE(WidgetAs<BaseMobileInputToggle>("Walk").IsOn());
+    EXPECT_FLOAT_EQ(Shown("Walk"), 0.75f);
+    EXPECT_FLOAT_EQ(WidgetAs<Engine::Slider>("EditPanel/Opacity").Value(), 1.0f);
+    for (int save = 0; save < 2; ++save) {
+        Click("Save");
+        Tap("Walk");
+        Tap("Walk");
+        EXPECT_FLOAT_EQ(Preferences::GetFloat("TOUCH_WALK_ALPHA"), 1.0f) << save;
+        EXPECT_FLOAT_EQ(Shown("Walk"), 0.75f) << save;
+    }
+
+    // A faded control is kept at what the slider chose, whatever its own state shows.
+    WidgetAs<Engine::Slider>("EditPanel/Opacity").SetValue(0.5f);
+    Click("Save");
+    Tap("Walk");
+    Tap("Walk");
+    EXPECT_FLOAT_EQ(Shown("Walk"), 0.375f);
+    Click("Save");
+    EXPECT_FLOAT_EQ(Preferences::GetFloat("TOUCH_WALK_ALPHA"), 0.5f);
+}
+
 // A layout may hold several buttons as one group, as the gameplay screen holds its action buttons. The buttons take
 // the presses, so dragging one is what picks the group for the sliders, instead of the control picked before.
 TEST_F(TouchControls, DraggingAButtonOfAGroupPicksTheGroupForTheSliders) {
@@ -282,6 +310,24 @@ TEST_F(TouchControls, TheSticksMarkerKeepsItsToggleOnUntilTheNextTouch) {
     LiftFinger();
     StepFrames(2);
     EXPECT_FALSE(keeping.IsActiveSelf());
+}
+
+// On a desktop the right mouse button over the pinch area stands in for two fingers, the pointer and its mirror image
+// in the bottom left corner: moving away from that corner spreads them, which zooms in.
+TEST_F(TouchControls, TheRightMouseButtonPinchesOnADesktop) {
+    Engine::Application::MutableSetup().kind = Engine::PlatformKind::Desktop;
+    InputManager::UseMobileInputOnNonMobile = true;
+    const Vector2 from{900, 460};
+    const Vector2 to = from + Vector2(10, 10);
+    MoveMouse(from);
+    HoldKey(KeyCode::MouseRight);
+    EXPECT_FLOAT_EQ(Axis("Mouse ScrollWheel"), 0.0f);
+    MoveMouse(to);
+    const float spread = 2.0f * (Math::Length(to) - Math::Length(from));
+    EXPECT_NEAR(Axis("Mouse ScrollWheel"), -spread * Engine::Time::DeltaTime() * 100.0f, 1e-3f);
+    EXPECT_FLOAT_EQ(Axis("Mouse X"), 0.0f);
+    ReleaseKey(KeyCode::MouseRight);
+    EXPECT_FLOAT_EQ(Axis("Mouse ScrollWheel"), 0.0f);
 }
 
 /// The yard of tests/samplers/controls: a body that the sample mover walks by the touch stick, watched by a follow

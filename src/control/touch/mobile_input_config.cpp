@@ -85,12 +85,13 @@ float MobileInputConfig::CurrentScale() const {
     return GetNode().LocalScale().x;
 }
 
-float MobileInputConfig::CurrentAlpha() const {
-    return Fader().Alpha();
-}
-
 Engine::CanvasGroup& MobileInputConfig::Fader() const {
     return GetNode().GetOrAddComponent<Engine::CanvasGroup>();
+}
+
+void MobileInputConfig::ShowAlpha(float alpha) {
+    _alpha = alpha;
+    Fader().SetAlpha(alpha);
 }
 
 void MobileInputConfig::SetScale(float amount) {
@@ -98,7 +99,7 @@ void MobileInputConfig::SetScale(float amount) {
 }
 
 void MobileInputConfig::SetAlpha(float amount) {
-    Fader().SetAlpha(Math::Clamp(amount, minAlpha, maxAlpha));
+    ShowAlpha(Math::Clamp(amount, minAlpha, maxAlpha));
 }
 
 void MobileInputConfig::LoadPosition() {
@@ -112,7 +113,7 @@ void MobileInputConfig::LoadScale() {
 }
 
 void MobileInputConfig::LoadAlpha() {
-    Fader().SetAlpha(SavedAlpha());
+    ShowAlpha(SavedAlpha());
     onLoadAlpha.Raise(CurrentAlpha());
 }
 
@@ -155,7 +156,7 @@ void MobileInputConfig::ResetScale() {
 
 void MobileInputConfig::ResetAlpha() {
     if (isEditMode) {
-        Fader().SetAlpha(defaultAlpha);
+        ShowAlpha(defaultAlpha);
     }
 }
 

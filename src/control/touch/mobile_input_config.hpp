@@ -52,7 +52,9 @@ public:
 
     Vector2 CurrentPosition() const;
     float CurrentScale() const;
-    float CurrentAlpha() const;
+    /// The layout's opacity as last loaded, set or reset. A control that fades by its state shows a share of it, so
+    /// its fader is no measure of it.
+    float CurrentAlpha() const { return _alpha; }
     /// These two clamp, and store nothing.
     void SetScale(float amount);
     void SetAlpha(float amount);
@@ -83,7 +85,10 @@ public:
 private:
     void OnEnable() override { Load(); }
     Engine::CanvasGroup& Fader() const;
+    void ShowAlpha(float alpha);
     bool IsOnScreenAt(const Vector2& position) const;
+
+    float _alpha = 1.0f;
 };
 
 /// The layout editor: it edits the controls below its node, and has sliders for the one touched last.
