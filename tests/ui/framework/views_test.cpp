@@ -115,6 +115,7 @@ TEST_F(Views, AGamepadWorksAWindowAndAKeyboardDoesNot) {
 }
 
 TEST_F(Views, TabsStepFromTheClickedOneWrapAndReopenOnTheFirst) {
+    Engine::Input::DefineButton("TabLeft", {KeyCode::Q});
     Engine::Input::DefineButton("TabRight", {KeyCode::E});
     Show(R"({"name": "Book", "components": {"UITabManager": {"tabs": [["A", "TabA"], ["B", "TabB"], ["C", "TabC"]]}},
              "children": [
@@ -128,6 +129,8 @@ TEST_F(Views, TabsStepFromTheClickedOneWrapAndReopenOnTheFirst) {
         return std::string(IsShown("A") ? "A" : "") + (IsShown("B") ? "B" : "") + (IsShown("C") ? "C" : "");
     };
     EXPECT_EQ(shown(), "A");
+    PressKey(KeyCode::Q);
+    EXPECT_EQ(shown(), "C");
     Click("TabB");
     PressKey(KeyCode::E);
     EXPECT_EQ(shown(), "C");
