@@ -1,3 +1,4 @@
+#include "control/input/input_manager.hpp"
 #include "engine/input/input.hpp"
 #include "engine/widgets/controls/button.hpp"
 #include "framework_fixture.hpp"
@@ -114,6 +115,7 @@ TEST_F(Views, AGamepadWorksAWindowAndAKeyboardDoesNot) {
 }
 
 TEST_F(Views, TabsStepFromTheClickedOneWrapAndReopenOnTheFirst) {
+    Engine::Input::DefineButton("TabLeft", {KeyCode::Q});
     Engine::Input::DefineButton("TabRight", {KeyCode::E});
     Show(R"({"name": "Book", "components": {"UITabManager": {"tabs": [["A", "TabA"], ["B", "TabB"], ["C", "TabC"]]}},
              "children": [
@@ -127,6 +129,8 @@ TEST_F(Views, TabsStepFromTheClickedOneWrapAndReopenOnTheFirst) {
         return std::string(IsShown("A") ? "A" : "") + (IsShown("B") ? "B" : "") + (IsShown("C") ? "C" : "");
     };
     EXPECT_EQ(shown(), "A");
+    PressKey(KeyCode::Q);
+    EXPECT_EQ(shown(), "C");
     Click("TabB");
     PressKey(KeyCode::E);
     EXPECT_EQ(shown(), "C");
@@ -150,6 +154,19 @@ TEST_F(Views, TogglersAndGroupsKeepOneViewOpenExceptWhileTyping) {
     Click("Chat");
     PressKey(KeyCode::B);
     EXPECT_TRUE(IsShown("B"));
+}
+
+// On a touch screen the key comes from an on-screen button that stands for it.
+TEST_F(Views, ATogglerFollowsATouchButtonThatPressesItsKey) {
+    InputManager::UseMobileInputOnNonMobile = true;
+    Show(R"({"components": {"UIToggler": {"ui": "Bag", "keyCode": "I"}}},
+            {"name": "Bag", "active": false, "components": {"UIBase": {}}},
+            {"name": "BagKey", "components": {"RectTransform": {"size": [60, 60]}, "Image": {},
+                                              "MobileInputButtonByKeyCode": {"keyCode": "I"}}})");
+    Tap("BagKey");
+    EXPECT_TRUE(IsShown("Bag"));
+    Tap("BagKey");
+    EXPECT_FALSE(IsShown("Bag"));
 }
 
 TEST_F(Views, ButtonsShowAndHideAViewAndAToggleSwitchesNodesOnlyWhenItChanges) {

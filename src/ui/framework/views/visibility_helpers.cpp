@@ -1,8 +1,7 @@
 #include "ui/framework/views/visibility_helpers.hpp"
 
-#include "core/behaviours/input_behaviours.hpp"
+#include "control/input/input_manager.hpp"
 #include "core/widget_utils.hpp"
-#include "engine/input/input.hpp"
 #include "engine/widgets/controls/button.hpp"
 #include "engine/widgets/controls/toggle.hpp"
 #include "ui/framework/view_helpers.hpp"
@@ -32,7 +31,7 @@ void UIToggler::Describe(Engine::Fields& fields) {
 
 void UIToggler::Update() {
     if (ui && !GenericUtils::IsFocusInputField() &&
-        (GameInput::GetButtonDown(buttonName) || Engine::Input::WentDown(keyCode))) {
+        (InputManager::GetButtonDown(buttonName) || InputManager::GetKeyDown(keyCode))) {
         ui->Toggle();
     }
 }
