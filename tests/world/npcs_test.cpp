@@ -4,6 +4,7 @@
 #include "entities/player/components/player_character_npc_action_component.hpp"
 #include "game/game_instance.hpp"
 #include "gamedata/dialogs/npc_dialog.hpp"
+#include "gamedata/dialogs/npc_dialog_actions.hpp"
 #include "records/character_data_extensions.hpp"
 #include "support/game/two_players.hpp"
 #include "world/npcs/npc_entity.hpp"
@@ -124,6 +125,46 @@ TEST_F(Npcs, AClientShowsADialogOnlyWhenItsEntryActionsPass) {
     Choose(kVaultMenu);
     EXPECT_EQ(shown.back(), vault);
     EXPECT_EQ(Me().Gold(), 1000);
+}
+
+/// A server entry action that answers after a second, as one that asks a web service, and counts its entries.
+class SlowEntryAction final : public BaseNpcDialogAction {
+public:
+    int entries = 0;
+
+    Engine::Task<bool> IsPass(IPlayerCharacterData&) override {
+        co_await Engine::Seconds(1);
+        co_return true;
+    }
+    Engine::Task<> DoAction(IPlayerCharacterData&) override {
+        ++entries;
+        co_return;
+    }
+};
+
+// While the server asks a dialog's entry actions, the player may close the talk or begin it anew. What the player did
+// last stands: the dialog asked about is neither entered nor shown.
+TEST_F(Npcs, ADialogAskedAboutTooLongIsNotEnteredAfterTheTalkEndsOrBeginsAnew) {
+    SlowEntryAction slow;
+    _elder->graph->nodes[1]->enterDialogActionsOnServer.push_back(&slow);
+    std::vector<const BaseNpcDialog*> shown;
+    Talk().onShowNpcDialog.Add(&Me(), [&shown](BaseNpcDialog* dialog) { shown.push_back(dialog); });
+
+    Choose(kShopMenu);
+    Talk().CallCmdHideNpcDialog();
+    StepFrames(90);
+    EXPECT_EQ(Talk().CurrentNpcDialog(), nullptr);
+    EXPECT_EQ(shown.back(), nullptr);
+    Talk().CallCmdBuyNpcItem(0, 1);
+    StepFrames(2);
+    EXPECT_EQ(Held(Me(), "Pebble"), 0);
+
+    Choose(kShopMenu);
+    _elder->OnActivate();
+    StepFrames(90);
+    EXPECT_EQ(Talk().CurrentNpcDialog(), _elder->graph->nodes[0]);
+    EXPECT_EQ(shown.back(), _elder->graph->nodes[0]);
+    EXPECT_EQ(slow.entries, 0);
 }
 
 TEST_F(Npcs, MarkAQuestThroughItsStagesAndPayTheChosenRewardOnce) {

@@ -191,10 +191,11 @@ void UINpcDialog::UpdateData() {
         _lastData->UnrenderUI(*this);
     }
     BaseNpcDialog* dialog = Data();
-    UI::SetFormat(uiTextTitle, formatKeyTitle,
-                  WithPlayerKeys(dialog ? dialog->Title() : LanguageManager::GetUnknowTitle()));
-    UI::SetFormat(uiTextDescription, formatKeyDescription,
-                  WithPlayerKeys(dialog ? dialog->Description() : LanguageManager::GetUnknowDescription()));
+    UI::SetText(uiTextTitle, WithPlayerKeys(UI::Format(formatKeyTitle,
+                                                       dialog ? dialog->Title() : LanguageManager::GetUnknowTitle())));
+    UI::SetText(uiTextDescription,
+                WithPlayerKeys(UI::Format(formatKeyDescription,
+                                          dialog ? dialog->Description() : LanguageManager::GetUnknowDescription())));
     SetImageNpcDialogIcon(imageIcon, dialog);
     PlayNpcDialogVoice(voiceSource, *this, dialog);
     _lastData = dialog;

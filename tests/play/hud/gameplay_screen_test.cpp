@@ -1,6 +1,7 @@
 #include "control/base_player_character_controller.hpp"
 #include "control/camera/camera_controllers.hpp"
 #include "core/text/language_manager.hpp"
+#include "engine/assets/content.hpp"
 #include "engine/base/tasks/clock.hpp"
 #include "engine/input/input.hpp"
 #include "engine/input/key_code.hpp"
@@ -18,6 +19,8 @@
 #include "entities/player/components/player_character_npc_action_component.hpp"
 #include "game/game_instance.hpp"
 #include "gamedata/characters/monster_character.hpp"
+#include "gamedata/dialogs/npc_dialog.hpp"
+#include "gamedata/dialogs/npc_dialog_actions.hpp"
 #include "gamedata/items/base_item.hpp"
 #include "net/host/lan_rpg_network_manager.hpp"
 #include "support/game/controls.hpp"
@@ -445,6 +448,48 @@ TEST(GameplayScreen, AGuestsDoubleClickOnAMenuEntryChoosesItOnce) {
         EXPECT_TRUE(ShowsText("Accept"));
         EXPECT_TRUE(ShowsText("catch five Cockle Hoppers"));
     });
+}
+
+/// An entry action that answers only after a second, as one that asks a web service.
+class SlowEntryAction final : public BaseNpcDialogAction {
+public:
+    Engine::Task<bool> IsPass(IPlayerCharacterData&) override {
+        co_await Engine::Seconds(1);
+        co_return true;
+    }
+    Engine::Task<> DoAction(IPlayerCharacterData&) override { co_return; }
+};
+
+// The client prepares a dialog with its own entry actions before it shows it. When the talk is closed meanwhile, or
+// the NPC is asked again, the dialog that was being prepared no longer belongs to the talk and never shows.
+TEST(GameplayScreen, ADialogPreparedTooLateForTheTalkNeverShows) {
+    BasePlayerCharacterEntity& hero = EnterTown("Warrior");
+    NpcEntity& nuvela = NpcNamed("Harbourmistress Nuvela");
+    StandBy(nuvela);
+    SlowEntryAction slow;
+    Engine::Content::Find<NpcDialog>("Berth")->enterDialogActionsOnClient.push_back(&slow);
+    // The first talk hands in the errand that sent the deckhand to her.
+    hero.NpcAction().CallCmdNpcActivate(nuvela.GetObjectId());
+    PassTime(0.5f);
+    Click("Complete");
+    PassTime(0.3f);
+    const auto askForABerth = [&] {
+        hero.NpcAction().CallCmdNpcActivate(nuvela.GetObjectId());
+        PassTime(0.5f);
+        Click("Keep a berth for me.");
+        PassTime(0.3f);
+    };
+
+    askForABerth();
+    PressKey(KeyCode::Escape);
+    PassTime(1.5f);
+    EXPECT_EQ(FindWidget("Talk/NpcDialog"), nullptr);
+
+    askForABerth();
+    hero.NpcAction().CallCmdNpcActivate(nuvela.GetObjectId());
+    PassTime(1.5f);
+    EXPECT_TRUE(ShowsText("Keep a berth for me."));
+    EXPECT_FALSE(ShowsText("For a small fee you will wake up here, whatever happens to you out there."));
 }
 
 // A player picks a good by clicking it in the shop and buys it from its details, which stay inside the window.

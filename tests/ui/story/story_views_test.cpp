@@ -80,6 +80,15 @@ TEST_F(StoryViews, HiddenChoicesLeaveGapsInTheIndexes) {
     EXPECT_EQ(FindText("Let It In"), nullptr);
 }
 
+// The character's placeholders are filled in the formatted text, so a scene's own format may name the character too.
+TEST_F(StoryViews, TheTitleFormatMayNameTheCharacter) {
+    dialog->formatKeyTitle.useCustomValue = true;
+    dialog->formatKeyTitle.customValue = "@characterName and {0}";
+    dialog->SetData(Node("Harbourmistress Nuvela"));
+    PassTime(0.1f);
+    EXPECT_TRUE(ShowsText(Me().CharacterName() + " and Harbourmistress Nuvela"));
+}
+
 /// A menu condition that answers only after a second, as one that asks a web service.
 class SlowCondition final : public BaseCustomNpcDialogCondition {
 public:

@@ -25,20 +25,37 @@ bool PlayerCharacterNpcActionComponent::IsAlive() const {
 
 Engine::Task<> PlayerCharacterNpcActionComponent::SetServerCurrentDialog(Engine::Ref<NpcEntity> npc,
                                                                          BaseNpcDialog* dialog) {
+    co_await EnterServerDialog(std::move(npc), dialog);
+}
+
+Engine::Task<bool> PlayerCharacterNpcActionComponent::EnterServerDialog(Engine::Ref<NpcEntity> npc,
+                                                                        BaseNpcDialog* dialog) {
     if (!IsServer()) {
-        co_return;
+        co_return false;
     }
+    // The entry actions may wait. A talk that ends or moves on meanwhile, by a close, a death or another dialog, is
+    // newer than this entry, which then stops.
+    const std::uint64_t entry = ++_placeChanges;
     if (dialog && !dialog->enterDialogActionsOnServer.empty()) {
-        if (co_await dialog->IsPassEnterDialogActionConditionsOnServer(Entity())) {
+        const bool isPass = co_await dialog->IsPassEnterDialogActionConditionsOnServer(Entity());
+        if (entry != _placeChanges) {
+            co_return false;
+        }
+        if (isPass) {
             co_await dialog->DoEnterDialogActionsOnServer(Entity());
+            if (entry != _placeChanges) {
+                co_return false;
+            }
         } else {
             dialog = nullptr;
         }
     }
     RestoreServerCurrentDialog(npc, dialog);
+    co_return true;
 }
 
 void PlayerCharacterNpcActionComponent::RestoreServerCurrentDialog(Engine::Ref<NpcEntity> npc, BaseNpcDialog* dialog) {
+    ++_placeChanges;
     _current = dialog ? Place{std::move(npc), dialog} : Place{};
 }
 
@@ -48,7 +65,7 @@ void PlayerCharacterNpcActionComponent::SetServerDialogAfterSelectRewardItem(Eng
 }
 
 void PlayerCharacterNpcActionComponent::ClearNpcDialogData() {
-    _current = {};
+    RestoreServerCurrentDialog(nullptr, nullptr);
     _afterSelectRewardItem = {};
     CompletingQuest = nullptr;
 }
@@ -103,7 +120,9 @@ Engine::Task<> PlayerCharacterNpcActionComponent::CmdNpcActivate(Engine::ObjectI
         co_return;
     }
     _current.npc = npc;
-    co_await SetServerCurrentDialog(npc, npc->StartDialog());
+    if (!co_await EnterServerDialog(npc, npc->StartDialog())) {
+        co_return;
+    }
 
     try {
         co_await DoTalkTask(npc);
@@ -129,7 +148,9 @@ Engine::Task<> PlayerCharacterNpcActionComponent::DoTalkTask(Engine::Ref<NpcEnti
     if (!task) {
         co_return;
     }
-    co_await SetServerCurrentDialog(npc, task->dialog);
+    if (!co_await EnterServerDialog(npc, task->dialog)) {
+        co_return;
+    }
 
     // The dialog's actions may have changed the list.
     const int index = IndexOf(player.Quests(), quest->DataId());
@@ -150,10 +171,10 @@ void PlayerCharacterNpcActionComponent::CompleteByTalking(Quest& quest, const Pl
     if (!quest.selectableRewardItems.empty()) {
         CallOwnerShowQuestRewardItemSelection(quest.DataId());
         CompletingQuest = &quest;
-        _current = {};
+        RestoreServerCurrentDialog(nullptr, nullptr);
         SetServerDialogAfterSelectRewardItem(talk.npc, talk.dialog);
     } else if (!Entity().CompleteQuest(quest.DataId(), 0) && !quest.autoAcceptQuest) {
-        _current = {};
+        RestoreServerCurrentDialog(nullptr, nullptr);
     }
 }
 
@@ -209,24 +230,38 @@ Engine::Task<> PlayerCharacterNpcActionComponent::CmdSelectQuestRewardItem(std::
 Engine::Task<> PlayerCharacterNpcActionComponent::TargetRpcShowNpcDialog(int npcDialogDataId) {
     BaseNpcDialog* dialog = GameInstance::NpcDialogs.ValueOr(npcDialogDataId);
     _shownDialog = dialog;
+    // The entry actions may wait. Whatever the server sends meanwhile, a close or another dialog, is newer than this
+    // dialog, which then no longer belongs to the talk and is neither entered nor shown.
+    const std::uint64_t show = ++_dialogViewChanges;
     if (dialog && !dialog->enterDialogActionsOnClient.empty()) {
-        if (co_await dialog->IsPassEnterDialogActionConditionsOnClient(Entity())) {
+        const bool isPass = co_await dialog->IsPassEnterDialogActionConditionsOnClient(Entity());
+        if (show != _dialogViewChanges) {
+            co_return;
+        }
+        if (isPass) {
             co_await dialog->DoEnterDialogActionsOnClient(Entity());
         } else {
             dialog = nullptr;
         }
     }
-    onShowNpcDialog.Raise(dialog);
+    if (show == _dialogViewChanges) {
+        onShowNpcDialog.Raise(dialog);
+    }
 }
 
 void PlayerCharacterNpcActionComponent::TargetRpcShowQuestRewardItemSelection(int questDataId) {
-    onShowNpcDialog.Raise(nullptr);
+    CloseDialogView();
     onShowQuestRewardItemSelection.Raise(GameInstance::Quests.ValueOr(questDataId));
 }
 
 void PlayerCharacterNpcActionComponent::SwitchView(const Engine::Event<>& show) {
-    onShowNpcDialog.Raise(nullptr);
+    CloseDialogView();
     show.Raise();
+}
+
+void PlayerCharacterNpcActionComponent::CloseDialogView() {
+    ++_dialogViewChanges;
+    onShowNpcDialog.Raise(nullptr);
 }
 
 } // namespace Fenwyr

@@ -32,7 +32,8 @@ public:
     // Server
     NpcEntity* CurrentNpcEntity() const { return _current.npc; }
     BaseNpcDialog* CurrentNpcDialog() const { return _current.dialog; }
-    /// Runs the dialog's enter actions. When they refuse, the player is at no dialog.
+    /// Runs the dialog's enter actions. When they refuse, the player is at no dialog. When the talk ends or moves on
+    /// while they wait, that stands.
     Engine::Task<> SetServerCurrentDialog(Engine::Ref<NpcEntity> npc, BaseNpcDialog* dialog);
     /// Makes a dialog current again without entering it.
     void RestoreServerCurrentDialog(Engine::Ref<NpcEntity> npc, BaseNpcDialog* dialog);
@@ -69,6 +70,8 @@ private:
     };
 
     bool IsAlive() const;
+    /// `SetServerCurrentDialog`; false when the talk ended or moved on during the wait.
+    Engine::Task<bool> EnterServerDialog(Engine::Ref<NpcEntity> npc, BaseNpcDialog* dialog);
     void ShowCurrentDialog();
     /// Does the first open task that sends the player to this NPC.
     Engine::Task<> DoTalkTask(Engine::Ref<NpcEntity> npc);
@@ -86,6 +89,8 @@ private:
     void TargetRpcShowNpcDismantleItem() { SwitchView(onShowNpcDismantleItem); }
     void TargetRpcShowNpcRepairItem() { SwitchView(onShowNpcRepairItem); }
     void SwitchView(const Engine::Event<>& show);
+    /// Hides the dialog view for another window of the talk.
+    void CloseDialogView();
 
     Engine::Command<Engine::ObjectId> _sendActivate{*this, &Self::CmdNpcActivate};
     Engine::Command<std::uint8_t> _sendSelectMenu{*this, &Self::CmdSelectNpcDialogMenu};
@@ -99,7 +104,11 @@ private:
 
     Place _current;
     Place _afterSelectRewardItem;
+    /// Counts the changes of the server's place in the talk, so that an entry that waits knows it was overtaken.
+    std::uint64_t _placeChanges = 0;
     BaseNpcDialog* _shownDialog = nullptr;
+    /// Counts what the server asked of the dialog view, so that a dialog still being entered knows it was overtaken.
+    std::uint64_t _dialogViewChanges = 0;
 };
 
 } // namespace Fenwyr
