@@ -27,6 +27,17 @@ void InstallUiCharacterAbilities() {
     RegisterTypes<UIBodyPartModelOption, UIBodyPartColorOption, UIBlendshapeOption, UIBodyPartManager,
                   UIBlendshapeManager>();
     RegisterTypes<UIStorageItems, UICampfireItems, UIStorageDropHandler>();
+
+    using Engine::RegisterType;
+    RegisterType<UICharacterSkillSelectionManager>("UICharacterSkillSelectionManager");
+    RegisterType<UICharacterHotkeySelectionManager>("UICharacterHotkeySelectionManager");
+    RegisterType<UICharacterSummonSelectionManager>("UICharacterSummonSelectionManager");
+    RegisterType<UIPlayerIconSelectionManager>("UIPlayerIconSelectionManager");
+    RegisterType<UIPlayerFrameSelectionManager>("UIPlayerFrameSelectionManager");
+    RegisterType<UIPlayerTitleSelectionManager>("UIPlayerTitleSelectionManager");
+    RegisterType<UIBodyPartModelListSelectionManager>("UIBodyPartModelListSelectionManager");
+    RegisterType<UIBodyPartColorListSelectionManager>("UIBodyPartColorListSelectionManager");
+    RegisterType<UIBlendshapeListSelectionManager>("UIBlendshapeListSelectionManager");
 }
 
 } // namespace Fenwyr

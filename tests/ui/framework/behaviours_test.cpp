@@ -302,6 +302,30 @@ TEST_F(Behaviours, TheMinimapPictureSpansTheMapBelowIt) {
     EXPECT_NEAR(picture.WorldBounds().Size().z, 400.0f, 0.1f);
 }
 
+// A picture still loading for a map that was left must not cover the map entered since.
+TEST_F(Behaviours, TheMinimapShowsThePictureOfTheMapEnteredLast) {
+    Show(R"({"name": "Minimap", "components": {"MinimapRenderer": {
+                "isTestMode": true, "noMinimapSprite": "pictures/interface/disc.png"}}})");
+    auto& renderer = Get<MinimapRenderer>("Minimap");
+    auto& pictured = Engine::Content::Create<MapInfo>();
+    pictured.addressableMinimapSprite.key = "pictures/interface/cross.png";
+    auto& bare = Engine::Content::Create<MapInfo>();
+    renderer.testingMapInfo = &pictured;
+    StepFrames(1);
+    renderer.testingMapInfo = &bare;
+    StepFrames(5);
+    auto& picture = *Engine::Scenes::Find<Engine::SpriteRenderer>();
+    EXPECT_EQ(picture.sprite.get(), renderer.noMinimapSprite.get());
+
+    picture.sprite = nullptr;
+    StepFrames(2);
+    EXPECT_EQ(picture.sprite.get(), nullptr) << "the same map again is not loaded again";
+    renderer.testingMapInfo = &pictured;
+    StepFrames(5);
+    ASSERT_NE(picture.sprite.get(), nullptr);
+    EXPECT_NE(picture.sprite.get(), renderer.noMinimapSprite.get());
+}
+
 TEST_F(Behaviours, AClickSoundAlsoServesAButtonShownLaterAndTheVersionIsShown) {
     Show(R"({"name": "Panel", "components": {"AudioSource": {}, "UIButtonSoundPlayer": {"audioSource": "."}},
              "children": [{"name": "Later", "active": false, "components": {"Button": {}}}]},

@@ -1,4 +1,5 @@
 #include "engine/assets/content.hpp"
+#include "engine/base/objects/type_registry.hpp"
 #include "engine/render/sprite.hpp"
 #include "framework_fixture.hpp"
 #include "game/game_instance.hpp"
@@ -103,6 +104,77 @@ TEST_F(Lists, EventsComeInOrderAndOnlyForTheEntryConcerned) {
     manager.DeselectSelectedUI();
     manager.DeselectSelectedUI();
     EXPECT_EQ(events, "select while a, selected b, deselect while b, deselected b");
+}
+
+// A screen may author the manager of any of the game's lists, to choose its mode or bind its events.
+TEST_F(Lists, EveryListsManagerIsAuthoredByItsName) {
+    const char* const names[] = {"UIAuctionSelectionManager",
+                                 "UIBlendshapeListSelectionManager",
+                                 "UIBodyPartColorListSelectionManager",
+                                 "UIBodyPartModelListSelectionManager",
+                                 "UIBuffRemovalSelectionManager",
+                                 "UICashShopSelectionManager",
+                                 "UICharacterBuffSelectionManager",
+                                 "UICharacterClassSelectionManager",
+                                 "UICharacterCurrencySelectionManager",
+                                 "UICharacterHotkeySelectionManager",
+                                 "UICharacterItemSelectionManager",
+                                 "UICharacterQuestSelectionManager",
+                                 "UICharacterSelectionManager",
+                                 "UICharacterSkillSelectionManager",
+                                 "UICharacterSummonSelectionManager",
+                                 "UICraftingQueueItemSelectionManager",
+                                 "UIDiscoveryEntrySelectionManager",
+                                 "UIFactionSelectionManager",
+                                 "UIGachaSelectionManager",
+                                 "UIGuildIconSelectionManager",
+                                 "UIGuildListSelectionManager",
+                                 "UIGuildRoleSelectionManager",
+                                 "UIGuildSkillSelectionManager",
+                                 "UIItemCraftFormulaSelectionManager",
+                                 "UIItemCraftSelectionManager",
+                                 "UIMailListSelectionManager",
+                                 "UIMmoChannelEntrySelectionManager",
+                                 "UIMmoServerEntrySelectionManager",
+                                 "UINpcSellItemSelectionManager",
+                                 "UIPlayerFrameSelectionManager",
+                                 "UIPlayerIconSelectionManager",
+                                 "UIPlayerTitleSelectionManager",
+                                 "UISocialCharacterSelectionManager",
+                                 "UIStatusEffectApplyingSelectionManager",
+                                 "UIStatusEffectResistanceSelectionManager"};
+    std::string nodes;
+    for (const char* name : names) {
+        nodes +=
+            Engine::Text::Format(R"({{"name": "{0}", "components": {{"{0}": {{"selectionMode": "Toggle"}}}}}},)", name);
+    }
+    nodes.pop_back();
+    Show(nodes);
+    for (const char* name : names) {
+        const auto* manager = NodeNamed(name).FindComponent<UISelectionManagerBase>();
+        ASSERT_TRUE(manager) << name;
+        EXPECT_EQ(manager->selectionMode, UISelectionMode::Toggle) << name;
+    }
+}
+
+TEST_F(Lists, AButtonSelectsAndDeselectsAnEntryByItsPlace) {
+    Engine::RegisterType<UISelectionManager<std::string, WordEntry>>("WordSelectionManager");
+    Show(R"({"name": "Words", "components": {"WordSelectionManager": {}, "WordList": {
+                "uiPrefab": "Row", "uiContainer": "."}},
+             "children": [{"name": "Row", "components": {"WordEntry": {}}, "children": [{"components": {"Label": {}}}]}]},
+            {"components": {"RectTransform": {"size": [200, 40]}, "RowLayout": {}}, "children": [
+                {"name": "Pick", "components": {"Button": {"onClick": {
+                    "target": "Words", "action": "Select", "argument": 1}}}},
+                {"name": "Drop", "components": {"Button": {"onClick": {
+                    "target": "Words", "action": "Deselect", "argument": 1}}}}]})");
+    auto& list = Get<WordList>("Words");
+    list.ShowWords({"a", "b"});
+    StepFrames(1);
+    Click("Pick");
+    ASSERT_TRUE(list.CacheSelectionManager().SelectedUI());
+    EXPECT_EQ(list.CacheSelectionManager().SelectedUI()->Data(), "b");
+    Click("Drop");
+    EXPECT_FALSE(list.CacheSelectionManager().SelectedUI());
 }
 
 TEST_F(Lists, TheDetailViewAndTheSelectionFollowEachOther) {

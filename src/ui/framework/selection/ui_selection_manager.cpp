@@ -10,8 +10,8 @@ namespace Fenwyr {
 void UISelectionManagerBase::Describe(Engine::Fields& fields) {
     Component::Describe(fields);
     FENWYR_FIELDS(fields, selectionMode, interactable);
-    fields.Action("SelectAt", this, &UISelectionManagerBase::SelectAt);
-    fields.Action("DeselectAt", this, &UISelectionManagerBase::DeselectAt);
+    fields.Action("Select", this, &UISelectionManagerBase::SelectAt);
+    fields.Action("Deselect", this, &UISelectionManagerBase::DeselectAt);
     fields.Action("DeselectAll", this, &UISelectionManagerBase::DeselectAll);
     fields.Action("DeselectSelectedUI", this, &UISelectionManagerBase::DeselectSelectedUI);
 }

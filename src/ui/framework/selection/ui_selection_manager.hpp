@@ -19,7 +19,8 @@ public:
     /// Off, nothing selects or deselects.
     bool interactable = true;
 
-    /// Lists the actions `SelectAt`, `DeselectAt`, `DeselectAll` and `DeselectSelectedUI`.
+    /// Lists the actions `Select` and `Deselect`, which take a place in the list, `DeselectAll` and
+    /// `DeselectSelectedUI`.
     void Describe(Engine::Fields& fields) override;
 
     int Count() const { return static_cast<int>(_uis.size()); }
