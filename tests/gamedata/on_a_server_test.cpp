@@ -200,7 +200,8 @@ public:
     }
 };
 
-// While a choice waits for its conditions the player may begin talking to another NPC; that talk is kept.
+// While a choice waits for its conditions the player may begin talking to another NPC, or close the talk; either
+// stands.
 TEST_F(OnAServer, ATalkBegunWhileAChoiceWaitsIsKept) {
     auto& hello = Make<NpcDialog>("Hello");
     hello.menus = {{.showConditions = {{.conditionType = NpcDialogConditionType::CustomByAsset,
@@ -211,6 +212,12 @@ TEST_F(OnAServer, ATalkBegunWhileAChoiceWaitsIsKept) {
     Testing::Finish(hero->NpcAction().SetServerCurrentDialog(nullptr, &greeting));
     Testing::Finish(choice);
     EXPECT_EQ(hero->NpcAction().CurrentNpcDialog(), &greeting);
+
+    // And a talk that the player closes meanwhile stays closed.
+    const Engine::Task<> closed = hello.GoToNextDialog(*hero, 0);
+    hero->NpcAction().ClearNpcDialogData();
+    Testing::Finish(closed);
+    EXPECT_EQ(hero->NpcAction().CurrentNpcDialog(), nullptr);
 }
 
 TEST_F(OnAServer, EnterActionsTakeAndGiveOnlyWhenEveryOnePasses) {

@@ -32,6 +32,8 @@ public:
     // Server
     NpcEntity* CurrentNpcEntity() const { return _current.npc; }
     BaseNpcDialog* CurrentNpcDialog() const { return _current.dialog; }
+    /// Counts every change of the player's place in the talk, so a step that waits can tell whether it still holds.
+    std::uint64_t PlaceChanges() const { return _placeChanges; }
     /// Runs the dialog's enter actions. When they refuse, the player is at no dialog. When the talk ends or moves on
     /// while they wait, that stands.
     Engine::Task<> SetServerCurrentDialog(Engine::Ref<NpcEntity> npc, BaseNpcDialog* dialog);

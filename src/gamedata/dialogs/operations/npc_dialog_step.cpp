@@ -61,6 +61,7 @@ Engine::Task<> NpcDialog::GoToNextDialog(BasePlayerCharacterEntity& characterEnt
     const Engine::Ref<BasePlayerCharacterEntity> player = characterEntity;
     const Engine::Ref<NpcEntity> npc = player->NpcAction().CurrentNpcEntity();
     player->NpcAction().ClearNpcDialogData();
+    const std::uint64_t place = player->NpcAction().PlaceChanges();
     // A client offers no choice in either case, so this one is forged.
     if (!showRequirement.HasRequirement(player) || !ValidateDialog(*player)) {
         co_return;
@@ -75,8 +76,8 @@ Engine::Task<> NpcDialog::GoToNextDialog(BasePlayerCharacterEntity& characterEnt
         }
         const NpcDialogMenu& menu = menus[menuIndex];
         const bool passes = co_await menu.IsPassConditions(*player);
-        // A talk that the player began while the conditions were asked, with this NPC or another, is the one kept.
-        if (!player || player->NpcAction().CurrentNpcDialog()) {
+        // A talk that the player closed or began while the conditions were asked, with this NPC or another, stands.
+        if (!player || player->NpcAction().PlaceChanges() != place) {
             co_return;
         }
         next = passes && !menu.isCloseMenu ? menu.dialog : nullptr;
