@@ -1,7 +1,9 @@
 #include "engine/animation/animation_clip.hpp"
 #include "engine/animation/animator.hpp"
+#include "engine/base/text/json.hpp"
 #include "engine/scene/instantiate.hpp"
 #include "game/definitions/vehicle_type.hpp"
+#include "gamedata/items/equipment/equipment_types.hpp"
 #include "model_sampler.hpp"
 #include "models/character_model_manager.hpp"
 #include "models/playable/playable_character_model.hpp"
@@ -223,6 +225,35 @@ TEST_F(Playable, CopiesShareTheirAnimationSetsUntilOneOfThemIsChanged) {
     }
     EXPECT_TRUE(second.defaultAnimations.IsSharedWith(authored.defaultAnimations));
     EXPECT_FALSE(first.defaultAnimations.IsSharedWith(authored.defaultAnimations));
+}
+
+// A designer may write a record as its fields in order, or as its first field alone: a weapon type's set begins with
+// its weapon type, and the default set lists its enter and exit states and the hurt state after the landing.
+TEST_F(Playable, AnimationSetsReadTheirFieldsInTheOrderThatDesignersKnow) {
+    auto& model = *Instantiate(*Content::Find<Node>("templates/models/humanoid"), {.active = false})
+                       .FindComponent<PlayableCharacterModel>();
+    std::string defaults = R"(["models/human.glb#Idle")";
+    for (int field = 1; field < 13; ++field) {
+        defaults += ", {}";
+    }
+    defaults += R"(, ["models/human.glb#Sheathe"], {}, {}, {}, {}, "models/human.glb#Hurt"])";
+    const Result<> applied = Content::Apply(model, *Json::Parse(R"({
+        "weaponAnimations": [["Cleaver", "models/human.glb#CombatIdle"]],
+        "leftHandWeaponAnimations": [["Cleaver", "models/human.glb#ShieldIdle"]],
+        "animationLodUpdater": { "settings": [[20, 10]], "sortSettings": true },
+        "defaultAnimations": )" + defaults + "}"));
+    EXPECT_TRUE(applied) << applied.Reason();
+
+    const auto nameOf = [](const std::shared_ptr<AnimationClip>& clip) { return clip ? clip->name : ""; };
+    const auto* cleaver = Content::Find<WeaponType>("Cleaver");
+    EXPECT_EQ(model.weaponAnimations->front().weaponType, cleaver);
+    EXPECT_EQ(nameOf(model.weaponAnimations->front().idleState.clip), "CombatIdle");
+    EXPECT_EQ(model.leftHandWeaponAnimations->front().weaponType, cleaver);
+    EXPECT_EQ(nameOf(model.leftHandWeaponAnimations->front().idleState.clip), "ShieldIdle");
+    EXPECT_EQ(nameOf(model.defaultAnimations->vehicleEnterExitStates.enterState.clip), "Sheathe");
+    EXPECT_EQ(nameOf(model.defaultAnimations->hurtState.clip), "Hurt");
+    EXPECT_EQ(nameOf(model.defaultAnimations->deadState.clip), "Dead") << "left as it was";
+    EXPECT_EQ(nameOf(model.defaultAnimations->pickupState.clip), "PickUp") << "left as it was";
 }
 
 TEST_F(Playable, AHeadlessHostRunsTheGraphButPosesOnlyBonesThatSomethingReads) {
