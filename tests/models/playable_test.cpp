@@ -256,6 +256,34 @@ TEST_F(Playable, AnimationSetsReadTheirFieldsInTheOrderThatDesignersKnow) {
     EXPECT_EQ(nameOf(model.defaultAnimations->pickupState.clip), "PickUp") << "left as it was";
 }
 
+// A skill is cast and let go as the weapon in hand asks, else as the skill itself does, else as the model does.
+TEST_F(Playable, ASkillFollowsTheWeaponInHandThenItsOwnSetThenTheModels) {
+    Content::AddFile("data/casting.json", R"({ "Gust": { "type": "Skill" }, "Squall": { "type": "Skill" } })");
+    Node& copy = Instantiate(*Content::Find<Node>("templates/models/humanoid"), {.active = false});
+    auto& model = *copy.FindComponent<PlayableCharacterModel>();
+    const Result<> applied = Content::Apply(model, *Json::Parse(R"({ "skillAnimations": [
+        { "skill": "Gust", "castState": "models/human.glb#CastForward",
+          "castStatesByWeaponTypes": { "weaponType": "Blade", "clip": "models/human.glb#Charge" },
+          "activateAnimation": { "state": "models/human.glb#Cheer" },
+          "activateAnimationsByWeaponTypes": { "weaponType": "Blade", "state": "models/human.glb#Wave" } },
+        { "skill": "Squall", "castStatesByWeaponTypes": { "weaponType": "Cleaver", "clip": null } }] })"));
+    ASSERT_TRUE(applied) << applied.Reason();
+    copy.SetActive(true);
+
+    const auto cast = [&](std::string_view skill) { return model.GetSkillCastState(IdOf(skill)).clip->name; };
+    const auto activation = [&](std::string_view skill) {
+        return model.GetActionAnimation(AnimActionType::SkillRightHand, IdOf(skill), 0)->state.clip->name;
+    };
+    model.SetOutfit(Holding("Cutlass"));
+    EXPECT_EQ(cast("Gust"), "Charge");
+    EXPECT_EQ(activation("Gust"), "Wave");
+    model.SetOutfit(Holding("Whale Knife"));
+    EXPECT_EQ(cast("Gust"), "CastForward");
+    EXPECT_EQ(activation("Gust"), "Cheer");
+    EXPECT_EQ(cast("Squall"), "CastLoop");
+    EXPECT_EQ(activation("Squall"), "CastForward");
+}
+
 TEST_F(Playable, AHeadlessHostRunsTheGraphButPosesOnlyBonesThatSomethingReads) {
     Content::AddFile("templates/figure.json", R"({ "components": { "PlayableCharacterModel": {
         "animator": "Body", "defaultAnimations": { "idleState": "models/human.glb#Idle",
