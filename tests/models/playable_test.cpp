@@ -71,6 +71,16 @@ TEST_F(Playable, StillLandsAfterAJumpThatItHasNoClipFor) {
     EXPECT_EQ(StateOf(model), "__Landed");
 }
 
+TEST_F(Playable, AModelWithoutAnIdleClipStandsInAnEmptyOneFromTheFirst) {
+    Node& copy = Instantiate(*Content::Find<Node>("templates/models/humanoid"), {.active = false});
+    auto& model = *copy.FindComponent<PlayableCharacterModel>();
+    model.defaultAnimations.Edit().idleState.clip = nullptr;
+    copy.SetActive(true);
+    Run(0.5f);
+    EXPECT_EQ(StateOf(model), "__Idle");
+    EXPECT_EQ(model.Behaviour()->Graph().Layer(0).mixer.size(), 1u);
+}
+
 TEST_F(Playable, ADashWithoutAStartClipGoesOnToItsLoop) {
     Node& copy = Instantiate(*Content::Find<Node>("templates/models/humanoid"), {.active = false});
     auto& model = *copy.FindComponent<PlayableCharacterModel>();
