@@ -12,6 +12,8 @@ namespace Fenwyr {
 namespace {
 
 using namespace Engine;
+using Playables::AnimState;
+using Playables::DefaultAnimations;
 using enum MovementState;
 
 class Playable : public ModelSampler {
@@ -29,6 +31,15 @@ protected:
     static std::string InHand() {
         const EquipmentModel* model = Hero().Equipment().FindModel("RightHand");
         return model ? model->item.id : "";
+    }
+
+    /// A new copy of the humanoid, whose default set has no clip for that state.
+    static PlayableCharacterModel& CopyWithout(AnimState DefaultAnimations::* state) {
+        Node& copy = Instantiate(*Content::Find<Node>("templates/models/humanoid"), {.active = false});
+        auto& model = *copy.FindComponent<PlayableCharacterModel>();
+        (model.defaultAnimations.Edit().*state).clip = nullptr;
+        copy.SetActive(true);
+        return model;
     }
 };
 
@@ -53,10 +64,7 @@ TEST_F(Playable, ChoosesTheStateThatFitsTheMovement) {
 }
 
 TEST_F(Playable, StillLandsAfterAJumpThatItHasNoClipFor) {
-    Node& copy = Instantiate(*Content::Find<Node>("templates/models/humanoid"), {.active = false});
-    auto& model = *copy.FindComponent<PlayableCharacterModel>();
-    model.defaultAnimations.Edit().jumpState.clip = nullptr;
-    copy.SetActive(true);
+    PlayableCharacterModel& model = CopyWithout(&DefaultAnimations::jumpState);
     Run(1.0f);
 
     model.PlayJumpAnimation();
@@ -72,20 +80,14 @@ TEST_F(Playable, StillLandsAfterAJumpThatItHasNoClipFor) {
 }
 
 TEST_F(Playable, AModelWithoutAnIdleClipStandsInAnEmptyOneFromTheFirst) {
-    Node& copy = Instantiate(*Content::Find<Node>("templates/models/humanoid"), {.active = false});
-    auto& model = *copy.FindComponent<PlayableCharacterModel>();
-    model.defaultAnimations.Edit().idleState.clip = nullptr;
-    copy.SetActive(true);
+    PlayableCharacterModel& model = CopyWithout(&DefaultAnimations::idleState);
     Run(0.5f);
     EXPECT_EQ(StateOf(model), "__Idle");
     EXPECT_EQ(model.Behaviour()->Graph().Layer(0).mixer.size(), 1u);
 }
 
 TEST_F(Playable, ADashWithoutAStartClipGoesOnToItsLoop) {
-    Node& copy = Instantiate(*Content::Find<Node>("templates/models/humanoid"), {.active = false});
-    auto& model = *copy.FindComponent<PlayableCharacterModel>();
-    model.defaultAnimations.Edit().dashStartState.clip = nullptr;
-    copy.SetActive(true);
+    PlayableCharacterModel& model = CopyWithout(&DefaultAnimations::dashStartState);
     Run(1.0f);
     ASSERT_EQ(StateOf(model), "__Idle");
 
