@@ -14,6 +14,7 @@ void AnimatorLODSetting::Describe(Engine::Fields& fields) {
 
 void AnimationLODUpdater::Describe(Engine::Fields& fields) {
     fields.Add("settings", settings);
+    fields.Add("sortSettings", sortSettings);
 }
 
 void AnimationLODUpdater::SortSettings() {

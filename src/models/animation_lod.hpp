@@ -25,6 +25,8 @@ class AnimationLODUpdater {
 public:
     /// By ascending distance. The copies of one template share them.
     SharedAuthored<std::vector<AnimatorLODSetting>> settings;
+    /// For authoring only: the game reads it nowhere.
+    bool sortSettings = false;
 
     void Describe(Engine::Fields& fields);
     void SortSettings();

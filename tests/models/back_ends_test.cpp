@@ -4,6 +4,7 @@
 #include "engine/animation/state_machine/animator_controller.hpp"
 #include "engine/animation/state_machine/animator_override_controller.hpp"
 #include "engine/assets/resource.hpp"
+#include "engine/base/text/json.hpp"
 #include "engine/render/renderers/mesh_renderer.hpp"
 #include "engine/render/renderers/skinned_mesh_renderer.hpp"
 #include "engine/render/renderers/sprite_renderer.hpp"
@@ -332,6 +333,22 @@ TEST_F(BackEnds, OlderRecordsFillTheirGapsAndPlayAtUnsetRates) {
         EXPECT_EQ(player.Speed(key), 1.0f) << key;
     }
     EXPECT_FALSE(player.FindClip("__Pickup"));
+}
+
+// The switches that fold a family of clips away while a designer edits are written in the records too, each before its
+// family, though the game reads none of them.
+TEST_F(BackEnds, OlderRecordsTakeTheSwitchesOfTheirClipFamilies) {
+    auto& model = Model<AnimatorCharacterModel>("Animator");
+    std::string switches;
+    for (const char* family : {"Move", "Sprint", "Walk", "CrouchMove", "CrawlMove", "SwimMove"}) {
+        switches += std::string("\"show") + family + "ClipSettings\": true, ";
+    }
+    const Result<> applied = Content::Apply(model, *Json::Parse(R"({ "defaultAnimations": { )" + switches + R"(
+        "idleClip": "models/human.glb#Idle" },
+        "weaponAnimations": [["Blade", "models/human.glb#CombatIdle", 1, true, "models/human.glb#Walk"]] })"));
+    EXPECT_TRUE(applied) << applied.Reason();
+    const SharedClip& move = model.weaponAnimations.front().Clip(ClipGroup::Move);
+    EXPECT_EQ(move ? move->name : "", "Walk");
 }
 
 TEST_F(BackEnds, SpritesFaceUpOrDownOnADiagonalThatTheyLack) {

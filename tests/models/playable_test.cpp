@@ -1,7 +1,9 @@
 #include "engine/animation/animation_clip.hpp"
 #include "engine/animation/animator.hpp"
+#include "engine/base/text/json.hpp"
 #include "engine/scene/instantiate.hpp"
 #include "game/definitions/vehicle_type.hpp"
+#include "gamedata/items/equipment/equipment_types.hpp"
 #include "model_sampler.hpp"
 #include "models/character_model_manager.hpp"
 #include "models/playable/playable_character_model.hpp"
@@ -10,6 +12,8 @@ namespace Fenwyr {
 namespace {
 
 using namespace Engine;
+using Playables::AnimState;
+using Playables::DefaultAnimations;
 using enum MovementState;
 
 class Playable : public ModelSampler {
@@ -27,6 +31,15 @@ protected:
     static std::string InHand() {
         const EquipmentModel* model = Hero().Equipment().FindModel("RightHand");
         return model ? model->item.id : "";
+    }
+
+    /// A new copy of the humanoid, whose default set has no clip for that state.
+    static PlayableCharacterModel& CopyWithout(AnimState DefaultAnimations::* state) {
+        Node& copy = Instantiate(*Content::Find<Node>("templates/models/humanoid"), {.active = false});
+        auto& model = *copy.FindComponent<PlayableCharacterModel>();
+        (model.defaultAnimations.Edit().*state).clip = nullptr;
+        copy.SetActive(true);
+        return model;
     }
 };
 
@@ -51,10 +64,7 @@ TEST_F(Playable, ChoosesTheStateThatFitsTheMovement) {
 }
 
 TEST_F(Playable, StillLandsAfterAJumpThatItHasNoClipFor) {
-    Node& copy = Instantiate(*Content::Find<Node>("templates/models/humanoid"), {.active = false});
-    auto& model = *copy.FindComponent<PlayableCharacterModel>();
-    model.defaultAnimations.Edit().jumpState.clip = nullptr;
-    copy.SetActive(true);
+    PlayableCharacterModel& model = CopyWithout(&DefaultAnimations::jumpState);
     Run(1.0f);
 
     model.PlayJumpAnimation();
@@ -69,11 +79,15 @@ TEST_F(Playable, StillLandsAfterAJumpThatItHasNoClipFor) {
     EXPECT_EQ(StateOf(model), "__Landed");
 }
 
+TEST_F(Playable, AModelWithoutAnIdleClipStandsInAnEmptyOneFromTheFirst) {
+    PlayableCharacterModel& model = CopyWithout(&DefaultAnimations::idleState);
+    Run(0.5f);
+    EXPECT_EQ(StateOf(model), "__Idle");
+    EXPECT_EQ(model.Behaviour()->Graph().Layer(0).mixer.size(), 1u);
+}
+
 TEST_F(Playable, ADashWithoutAStartClipGoesOnToItsLoop) {
-    Node& copy = Instantiate(*Content::Find<Node>("templates/models/humanoid"), {.active = false});
-    auto& model = *copy.FindComponent<PlayableCharacterModel>();
-    model.defaultAnimations.Edit().dashStartState.clip = nullptr;
-    copy.SetActive(true);
+    PlayableCharacterModel& model = CopyWithout(&DefaultAnimations::dashStartState);
     Run(1.0f);
     ASSERT_EQ(StateOf(model), "__Idle");
 
@@ -223,6 +237,63 @@ TEST_F(Playable, CopiesShareTheirAnimationSetsUntilOneOfThemIsChanged) {
     }
     EXPECT_TRUE(second.defaultAnimations.IsSharedWith(authored.defaultAnimations));
     EXPECT_FALSE(first.defaultAnimations.IsSharedWith(authored.defaultAnimations));
+}
+
+// A designer may write a record as its fields in order, or as its first field alone: a weapon type's set begins with
+// its weapon type, and the default set lists its enter and exit states and the hurt state after the landing.
+TEST_F(Playable, AnimationSetsReadTheirFieldsInTheOrderThatDesignersKnow) {
+    auto& model = *Instantiate(*Content::Find<Node>("templates/models/humanoid"), {.active = false})
+                       .FindComponent<PlayableCharacterModel>();
+    std::string defaults = R"(["models/human.glb#Idle")";
+    for (int field = 1; field < 13; ++field) {
+        defaults += ", {}";
+    }
+    defaults += R"(, ["models/human.glb#Sheathe"], {}, {}, {}, {}, "models/human.glb#Hurt"])";
+    const Result<> applied = Content::Apply(model, *Json::Parse(R"({
+        "weaponAnimations": [["Cleaver", "models/human.glb#CombatIdle"]],
+        "leftHandWeaponAnimations": [["Cleaver", "models/human.glb#ShieldIdle"]],
+        "animationLodUpdater": { "settings": [[20, 10]], "sortSettings": true },
+        "defaultAnimations": )" + defaults + "}"));
+    EXPECT_TRUE(applied) << applied.Reason();
+
+    const auto nameOf = [](const std::shared_ptr<AnimationClip>& clip) { return clip ? clip->name : ""; };
+    const auto* cleaver = Content::Find<WeaponType>("Cleaver");
+    EXPECT_EQ(model.weaponAnimations->front().weaponType, cleaver);
+    EXPECT_EQ(nameOf(model.weaponAnimations->front().idleState.clip), "CombatIdle");
+    EXPECT_EQ(model.leftHandWeaponAnimations->front().weaponType, cleaver);
+    EXPECT_EQ(nameOf(model.leftHandWeaponAnimations->front().idleState.clip), "ShieldIdle");
+    EXPECT_EQ(nameOf(model.defaultAnimations->vehicleEnterExitStates.enterState.clip), "Sheathe");
+    EXPECT_EQ(nameOf(model.defaultAnimations->hurtState.clip), "Hurt");
+    EXPECT_EQ(nameOf(model.defaultAnimations->deadState.clip), "Dead") << "left as it was";
+    EXPECT_EQ(nameOf(model.defaultAnimations->pickupState.clip), "PickUp") << "left as it was";
+}
+
+// A skill is cast and let go as the weapon in hand asks, else as the skill itself does, else as the model does.
+TEST_F(Playable, ASkillFollowsTheWeaponInHandThenItsOwnSetThenTheModels) {
+    Content::AddFile("data/casting.json", R"({ "Gust": { "type": "Skill" }, "Squall": { "type": "Skill" } })");
+    Node& copy = Instantiate(*Content::Find<Node>("templates/models/humanoid"), {.active = false});
+    auto& model = *copy.FindComponent<PlayableCharacterModel>();
+    const Result<> applied = Content::Apply(model, *Json::Parse(R"({ "skillAnimations": [
+        { "skill": "Gust", "castState": "models/human.glb#CastForward",
+          "castStatesByWeaponTypes": { "weaponType": "Blade", "clip": "models/human.glb#Charge" },
+          "activateAnimation": { "state": "models/human.glb#Cheer" },
+          "activateAnimationsByWeaponTypes": { "weaponType": "Blade", "state": "models/human.glb#Wave" } },
+        { "skill": "Squall", "castStatesByWeaponTypes": { "weaponType": "Cleaver", "clip": null } }] })"));
+    ASSERT_TRUE(applied) << applied.Reason();
+    copy.SetActive(true);
+
+    const auto cast = [&](std::string_view skill) { return model.GetSkillCastState(IdOf(skill)).clip->name; };
+    const auto activation = [&](std::string_view skill) {
+        return model.GetActionAnimation(AnimActionType::SkillRightHand, IdOf(skill), 0)->state.clip->name;
+    };
+    model.SetOutfit(Holding("Cutlass"));
+    EXPECT_EQ(cast("Gust"), "Charge");
+    EXPECT_EQ(activation("Gust"), "Wave");
+    model.SetOutfit(Holding("Whale Knife"));
+    EXPECT_EQ(cast("Gust"), "CastForward");
+    EXPECT_EQ(activation("Gust"), "Cheer");
+    EXPECT_EQ(cast("Squall"), "CastLoop");
+    EXPECT_EQ(activation("Squall"), "CastForward");
 }
 
 TEST_F(Playable, AHeadlessHostRunsTheGraphButPosesOnlyBonesThatSomethingReads) {

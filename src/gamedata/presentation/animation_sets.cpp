@@ -30,7 +30,7 @@ const ActionAnimation& SkillAnimations::GetActivateAnimation(int weaponTypeDataI
 }
 
 template <class State, class Moves>
-void LocomotionAnimations<State, Moves>::Describe(Engine::Fields& fields) {
+void LocomotionAnimations<State, Moves>::DescribeStances(Engine::Fields& fields) {
     fields.Add("idleState", idleState);
     fields.Add("moveStates", moveStates);
     fields.Add("sprintStates", sprintStates);
@@ -44,6 +44,10 @@ void LocomotionAnimations<State, Moves>::Describe(Engine::Fields& fields) {
     fields.Add("jumpState", jumpState);
     fields.Add("fallState", fallState);
     fields.Add("landedState", landedState);
+}
+
+template <class State, class Moves>
+void LocomotionAnimations<State, Moves>::DescribeDeadAndDashes(Engine::Fields& fields) {
     fields.Add("deadState", deadState);
     fields.Add("dashStartState", dashStartState);
     fields.Add("dashLoopState", dashLoopState);
@@ -53,9 +57,7 @@ void LocomotionAnimations<State, Moves>::Describe(Engine::Fields& fields) {
 template struct LocomotionAnimations<AnimState, MoveStates>;
 template struct LocomotionAnimations<ActionState, WieldMoveStates>;
 
-void BodyAnimations::Describe(Engine::Fields& fields) {
-    LocomotionAnimations::Describe(fields);
-    fields.Add("hurtState", hurtState);
+void BodyAnimations::DescribeActions(Engine::Fields& fields) {
     fields.Add("pickupState", pickupState);
     fields.Add("rightHandChargeState", rightHandChargeState);
     fields.Add("leftHandChargeState", leftHandChargeState);
@@ -63,29 +65,40 @@ void BodyAnimations::Describe(Engine::Fields& fields) {
     fields.Add("leftHandAttackAnimations", leftHandAttackAnimations);
     fields.Add("rightHandReloadAnimation", rightHandReloadAnimation);
     fields.Add("leftHandReloadAnimation", leftHandReloadAnimation);
+}
+
+// Designers may write a set's fields in order, or its first field alone, so the order is theirs: a weapon type's set
+// begins with the weapon type.
+void WeaponAnimations::Describe(Engine::Fields& fields) {
+    fields.Add("weaponType", weaponType);
+    DescribeStances(fields);
+    fields.Add("hurtState", hurtState);
+    DescribeDeadAndDashes(fields);
+    DescribeActions(fields);
     fields.Add("rightHandWeaponSheathingAnimation", rightHandWeaponSheathingAnimation);
     fields.Add("leftHandWeaponSheathingAnimation", leftHandWeaponSheathingAnimation);
 }
 
-void WeaponAnimations::Describe(Engine::Fields& fields) {
-    BodyAnimations::Describe(fields);
-    fields.Add("weaponType", weaponType);
-}
-
 void WieldWeaponAnimations::Describe(Engine::Fields& fields) {
-    LocomotionAnimations::Describe(fields);
     fields.Add("weaponType", weaponType);
+    DescribeStances(fields);
+    DescribeDeadAndDashes(fields);
 }
 
 void DefaultAnimations::Describe(Engine::Fields& fields) {
-    BodyAnimations::Describe(fields);
+    DescribeStances(fields);
     fields.Add("vehicleEnterExitStates", vehicleEnterExitStates);
     fields.Add("climbBottomEnterExitStates", climbBottomEnterExitStates);
     fields.Add("climbTopEnterExitStates", climbTopEnterExitStates);
     fields.Add("climbIdleState", climbIdleState);
     fields.Add("climbMoveStates", climbMoveStates);
+    fields.Add("hurtState", hurtState);
+    DescribeDeadAndDashes(fields);
+    DescribeActions(fields);
     fields.Add("skillCastState", skillCastState);
     fields.Add("skillActivateAnimation", skillActivateAnimation);
+    fields.Add("rightHandWeaponSheathingAnimation", rightHandWeaponSheathingAnimation);
+    fields.Add("leftHandWeaponSheathingAnimation", leftHandWeaponSheathingAnimation);
     fields.Add("leftHandShieldSheathingAnimation", leftHandShieldSheathingAnimation);
 }
 

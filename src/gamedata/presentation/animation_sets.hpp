@@ -36,7 +36,11 @@ struct LocomotionAnimations {
     State dashLoopState;
     State dashEndState;
 
-    void Describe(Engine::Fields& fields);
+    // Each set lists its own states between these two runs.
+    /// From `idleState` to `landedState`.
+    void DescribeStances(Engine::Fields& fields);
+    /// From `deadState` to `dashEndState`.
+    void DescribeDeadAndDashes(Engine::Fields& fields);
 };
 
 /// What a weapon type's set and the model's default set have in common.
@@ -53,7 +57,8 @@ struct BodyAnimations : LocomotionAnimations<AnimState, MoveStates> {
     HolsterAnimation rightHandWeaponSheathingAnimation;
     HolsterAnimation leftHandWeaponSheathingAnimation;
 
-    void Describe(Engine::Fields& fields);
+    /// From `pickupState` to `leftHandReloadAnimation`.
+    void DescribeActions(Engine::Fields& fields);
 };
 
 /// Replaces the default set while a weapon of the type is held.

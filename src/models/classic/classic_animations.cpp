@@ -94,6 +94,26 @@ constexpr std::string_view kRateFieldNames[] = {
 
 static_assert(std::size(kRateFieldNames) == ToNumber(Pickup) + 1);
 
+/// The switch of a group of directions; none for another group.
+std::string_view ShowFieldName(ClipGroup group) {
+    switch (group) {
+    case Move:
+        return "showMoveClipSettings";
+    case Sprint:
+        return "showSprintClipSettings";
+    case Walk:
+        return "showWalkClipSettings";
+    case CrouchMove:
+        return "showCrouchMoveClipSettings";
+    case CrawlMove:
+        return "showCrawlMoveClipSettings";
+    case SwimMove:
+        return "showSwimMoveClipSettings";
+    default:
+        return {};
+    }
+}
+
 } // namespace
 
 std::span<const ClipSlot> ClipSlot::All() {
@@ -158,9 +178,12 @@ void MovementAnimations::PrepareMissingMovementAnimations() {
 }
 
 void MovementAnimations::Describe(Engine::Fields& fields) {
-    // Each group's clips, then its rate, as a record written as a list of values expects them.
+    // Each group's switch, its clips, then its rate, as a record written as a list of values expects them.
     const ClipSlot* slot = std::begin(kSlots);
     for (std::size_t group = 0; group < _groups.size(); ++group) {
+        if (const std::string_view name = ShowFieldName(static_cast<ClipGroup>(group)); !name.empty()) {
+            fields.Add(name, _groups[group].showClipSettings);
+        }
         for (; slot != std::end(kSlots) && ToNumber(slot->group) == group; ++slot) {
             fields.Add(slot->fieldName, ClipAt(slot->group, slot->direction));
         }
