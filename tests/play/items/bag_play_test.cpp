@@ -201,6 +201,28 @@ TEST(BagPlay, PartOfALootedStackIsTakenAndTheRestLater) {
     WaitUntil([&] { return CountNonEquipItems(hero, broth) == before + 20; }, 5);
 }
 
+// A looted stack carried onto a stack of the bag is taken; let go on the bag's window, where no stack is, it stays.
+TEST(BagPlay, ALootedStackCarriedOntoABagCellIsTaken) {
+    BasePlayerCharacterEntity& hero = EnterTown("Warrior");
+    Give(hero, "Kelp Broth");
+    const auto& corpse =
+        *Engine::Content::Find<Engine::Node>("templates/drops/corpse")->FindComponent<ItemsContainerEntity>();
+    const int fish = IdOf("Raw Fish");
+    const int before = CountNonEquipItems(hero, fish);
+    ItemsContainerEntity::DropItems(corpse, nullptr, hero.Position() + Vector3(1.5f, 0, 0), {},
+                                    RewardGivenType::KillMonster,
+                                    {CharacterItem::Create(*GameInstance::Items.Find(fish)[0], 1, 1)}, {hero.Id()}, 60);
+    WaitUntil([] { return FindWidget("Loot/Grid/ItemCell") != nullptr; }, 5);
+    PressKey(Engine::KeyCode::I);
+    WaitUntil([] { return FindWidget("Items/Bag") != nullptr; });
+
+    Drag(CellOf("Loot", "Raw Fish"), "Bag/WindowTitle");
+    PassTime(0.5f);
+    EXPECT_EQ(CountNonEquipItems(hero, fish), before);
+    Drag(CellOf("Loot", "Raw Fish"), BagCellOf("Kelp Broth"));
+    WaitUntil([&] { return CountNonEquipItems(hero, fish) == before + 1; }, 5);
+}
+
 TEST(BagPlay, AStoredHatDraggedOntoTheWornOneChangesPlacesWithIt) {
     BasePlayerCharacterEntity& hero = EnterTown("Warrior");
     const int hat = IdOf("Oilcloth Hat");

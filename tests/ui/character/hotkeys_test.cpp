@@ -17,6 +17,8 @@
 #include "ui/character/hotkeys/ui_character_hotkey.hpp"
 #include "ui/character/hotkeys/ui_character_hotkeys.hpp"
 #include "ui/character/skills/ui_character_skill.hpp"
+#include "ui/items/drag/ui_character_item_drag_handler.hpp"
+#include "ui/items/view/ui_character_item.hpp"
 
 namespace Fenwyr::Testing {
 namespace {
@@ -132,6 +134,35 @@ TEST_F(HotkeyBar, DroppingOneSlotOnAnotherSwapsThemAndARefusedDropChangesNeither
     Drag("HotkeyBar/Hotkey3", "HotkeyBar/Hotkey1");
     WaitUntil([&item] { return RelateIdOf("Hotkey1") == item; });
     EXPECT_EQ(RelateIdOf("Hotkey3"), "Capstan Turn");
+}
+
+// An item carried off the bar and let go over a panel that takes nothing leaves the bar; over the world it stays.
+TEST_F(HotkeyBar, AnItemCarriedOffTheBarOntoAPanelLeavesTheSlot) {
+    EnterWith(R"({"name": "Windows", "components": {"Canvas": {"sortingOrder": 20}, "CanvasScaler": {}},
+                  "children": [{"name": "Board", "components": {
+                      "RectTransform": {"size": [300, 200], "position": [0, 150]}, "Image": {"color": "#203040"}}}]})");
+    const int bucket = Give(Me(), "Chum Bucket", 2);
+    ASSERT_TRUE(Me().AssignItemHotkey("Hotkey3", Me().NonEquipItems()[bucket]));
+    WaitUntil([] { return !RelateIdOf("Hotkey3").empty(); });
+    StepFrames(2);
+    auto& carried =
+        *Get<UICharacterHotkey>("Hotkey3").uiCharacterItem->GetNode().FindComponent<UICharacterItemDragHandler>();
+
+    // The ground area under the world takes the carry, and drops only what comes from the bag.
+    Drag("HotkeyBar/Hotkey3", Vector2(640, 200));
+    PassTime(0.5f);
+    EXPECT_FALSE(RelateIdOf("Hotkey3").empty());
+    EXPECT_EQ(CountNonEquipItems(Me(), IdOf("Chum Bucket")), 2);
+
+    carried.enableUnassignHotkeyAction = false;
+    Drag("HotkeyBar/Hotkey3", "Board");
+    PassTime(0.5f);
+    EXPECT_FALSE(RelateIdOf("Hotkey3").empty());
+
+    carried.enableUnassignHotkeyAction = true;
+    Drag("HotkeyBar/Hotkey3", "Board");
+    WaitUntil([] { return RelateIdOf("Hotkey3").empty(); });
+    EXPECT_EQ(RecordOf("Hotkey3")->type, HotkeyType::None);
 }
 
 TEST_F(HotkeyBar, TheAssignerOffersWhatTheSlotTakesAndAssignsItAtOnce) {

@@ -5,6 +5,7 @@
 #include "net/client/client_generic_actions.hpp"
 #include "support/frames.hpp"
 #include "support/player.hpp"
+#include "ui/items/drag/ui_character_item_drag_handler.hpp"
 #include "ui/items/equipment/ui_equip_items.hpp"
 #include "ui/items/lists/ui_character_items.hpp"
 #include "ui/items/lists/ui_loot_lists.hpp"
@@ -220,6 +221,28 @@ TEST_F(Bag, AWornPieceCarriedIntoTheBagIsTakenOffIntoTheCellItLandsOnOrAnyCell) 
     EXPECT_EQ(weapon.equipWeaponSet, 0);
     EXPECT_FALSE(weapon.isLeftHand);
     EXPECT_EQ(weapon.nonEquipIndex, -1);
+}
+
+// A worn piece let go where no target is comes off over a panel, its own included, and stays on over the world or
+// when the carry must end on a target. While it is carried the panel keeps its shape, so it can be put back.
+TEST_F(Bag, AWornPieceLetGoOverAPanelComesOffButOverTheWorldOrInItsPlaceStaysOn) {
+    player.EquipItems().Add(CharacterItem::Create(Item("Oilcloth Hat")));
+    player.EquipItems().Add(CharacterItem::Create(Item("Oilcloth Coat")));
+    Reload();
+    auto& carried = *NodeNamed("Equipment/Hat").FindComponent<UICharacterItemDragHandler>();
+    const Vector2 place = *ReachablePoint(NodeNamed("Equipment/Hat"));
+
+    Drag("Equipment/Hat", Vector2(640, 60));
+    Drag("Equipment/Hat", place + Vector2(8, 8));
+    carried.requireDropArea = true;
+    Drag("Equipment/Hat", "Equipment/WindowTitle");
+    EXPECT_TRUE(requests->sent.empty());
+
+    carried.requireDropArea = false;
+    Drag("Equipment/Hat", "Equipment/WindowTitle");
+    ASSERT_THAT(SentNames(), ElementsAre("UnEquipArmor"));
+    EXPECT_EQ(requests->sent[0].As<RequestUnEquipArmorMessage>().equipIndex, 0);
+    EXPECT_EQ(requests->sent[0].As<RequestUnEquipArmorMessage>().nonEquipIndex, -1);
 }
 
 TEST_F(Bag, DroppingOnAnotherStackSwapsButAnUpgradeOpensTheRefineOfYoungEquipment) {
