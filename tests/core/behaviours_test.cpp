@@ -345,6 +345,15 @@ TEST(SystemBehaviours, OnlyWebAddressesOpenAndTextsReachTheClipboard) {
     screen.FindDescendant("Link")->FindComponent<OpenURL>()->Open();
     EXPECT_THAT(heard, testing::Contains("Not a web address: file:///etc/passwd"));
 
+    // "Open" opens its own address, or the one that a binding gives it.
+    Testing::ShowScreen(R"({"name": "Links", "components": {"OpenURL": {"url": "file:///own"}, "ColumnLayout": {}},
+        "children": [{"components": {"Button": {"text": "Own", "onClick": {"target": "Links", "action": "Open"}}}},
+                     {"components": {"Button": {"text": "Given", "onClick": {"target": "Links", "action": "Open",
+                                                                              "argument": "file:///given"}}}}]})");
+    Testing::Click("Own");
+    Testing::Click("Given");
+    EXPECT_THAT(heard, testing::IsSupersetOf({"Not a web address: file:///own", "Not a web address: file:///given"}));
+
     Engine::Content::AddFile("data/callbacks.json", R"({"Probe": {"type": "TestNpcConditionCallback"}})");
     EXPECT_TRUE(Engine::Content::Find<TestNpcConditionCallback>("Probe")->Test("deckhand-7"));
     EXPECT_THAT(heard, testing::Contains("Test callback: deckhand-7"));

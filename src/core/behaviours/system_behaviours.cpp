@@ -19,7 +19,8 @@ void ApplicationQuit::Quit() {
 void OpenURL::Describe(Engine::Fields& fields) {
     Component::Describe(fields);
     fields.Add("url", url);
-    fields.Action("Open", this, &OpenURL::Open);
+    // "Open" is also how a binding hands over an address of its own.
+    fields.Action("Open", this, &OpenURL::OpenAddress);
     fields.Action("OpenAddress", this, &OpenURL::OpenAddress);
 }
 
@@ -28,7 +29,7 @@ void OpenURL::Open() {
 }
 
 void OpenURL::OpenAddress(const std::string& address) {
-    Engine::Device::OpenAddress(address);
+    Engine::Device::OpenAddress(address.empty() ? url : address);
 }
 
 void PlatformSpecificVibration::Describe(Engine::Fields& fields) {

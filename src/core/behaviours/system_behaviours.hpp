@@ -21,6 +21,7 @@ public:
     std::string url;
 
     void Open();
+    /// An empty address, as a binding without an argument gives, opens `url`.
     void OpenAddress(const std::string& address);
 
     void Describe(Engine::Fields& fields) override;
