@@ -399,5 +399,29 @@ TEST(WorkshopPlay, FromTheBenchTheOwnQueueIsOneClickAwayAndAnOrderIsChangedThere
               2);
 }
 
+// The head's countdown rewrites the queue every second; an amount typed meanwhile into the chosen order keeps its
+// every digit and goes to that order.
+TEST(WorkshopPlay, AnAmountTypedSlowlyIntoAQueuedOrderIsKeptWhileTheFirstCounts) {
+    EnterTown("Warrior");
+    Give(Me(), "Raw Fish", 20);
+    PressKey(Engine::KeyCode::N);
+    PassTime(0.2f);
+    TypeInto("Workshop/CraftingQueue/AppendAmount", "5");
+    Click("Workshop/CraftingQueue/Append");
+    TypeInto("Workshop/CraftingQueue/AppendAmount", "1");
+    Click("Workshop/CraftingQueue/Append");
+    WaitUntil([] { return Me().Crafting().QueueItems().Count() == 2; });
+    PassTime(0.3f);
+    Click(
+        WidgetNamed("Workshop/CraftingQueue/OrderList/Content").FindAllInChildren<UICraftingQueueItem>()[1]->GetNode());
+    TypeInto("Workshop/CraftingQueue/Order/NewAmount", "1");
+    PassTime(1.2f);
+    Type("2");
+    Click("Workshop/CraftingQueue/Order/Change");
+    PassTime(0.5f);
+    EXPECT_EQ(Me().Crafting().QueueItems()[1].amount, 12);
+    EXPECT_GE(Me().Crafting().QueueItems()[0].amount, 4);
+}
+
 } // namespace
 } // namespace Fenwyr

@@ -180,6 +180,22 @@ TEST_F(CashShop, TheAmountFieldStaysBetweenOneAndNinetyNineAndScalesThePrice) {
     EXPECT_EQ(TextOf("CashPrice"), "Cash: 120");
 }
 
+// Details closed with an amount typed open again with an amount of 1, and their prices are for that one.
+TEST_F(CashShop, DetailsOpenedAgainArePricedForOne) {
+    AnswerInfo({IdOf("Neap Ring Offer"), IdOf("Sea Rations")});
+    Get<InputField>("BuyAmount").SetText("3");
+    EXPECT_EQ(TextOf("CashPrice"), "Cash: 120");
+    UICashShopSelectionManager& manager = Shop().CacheSelectionManager();
+    manager.Deselect(manager.Get(0));
+    StepFrames(1);
+    EXPECT_FALSE(IsShown("Offer"));
+    manager.Select(manager.Get(1));
+    StepFrames(1);
+    EXPECT_EQ(TextOf("OfferTitle"), "Sea Rations");
+    EXPECT_EQ(Get<InputField>("BuyAmount").GetText(), "1");
+    EXPECT_EQ(TextOf("GoldPrice"), "Gold: 300");
+}
+
 TEST_F(CashShop, AnOfferWithoutATitleIsNamedByWhatItGives) {
     CashShopItem gold;
     gold.receiveGold = 500;

@@ -10,6 +10,7 @@
 #include "ui/items/crafting/ui_item_craft.hpp"
 
 #include <algorithm>
+#include <ranges>
 
 namespace Fenwyr {
 
@@ -183,6 +184,9 @@ void UICraftingQueueItems::UpdateData() {
     if (_followedQueue && _followedOwner) {
         orders = _followedQueue->Items();
     }
+    if (RefreshInPlace(orders)) {
+        return;
+    }
     const UICraftingQueueItem* selected = CacheSelectionManager().SelectedUI();
     const int selectedIndex = selected ? selected->IndexOfData : -1;
     const int selectedId = selected ? selected->Data().dataId : 0;
@@ -198,6 +202,29 @@ void UICraftingQueueItems::UpdateData() {
         }
         return (at == 0 && selectFirstEntryByDefault) || (selectedId != 0 && order.dataId == selectedId);
     });
+}
+
+bool UICraftingQueueItems::RefreshInPlace(const std::vector<CraftingQueueItem>& orders) {
+    UICraftingQueueItemSelectionManager& manager = CacheSelectionManager();
+    const UICraftingQueueItem* selected = manager.SelectedUI();
+    const bool sameOrders = !orders.empty() && manager.Count() == std::ssize(orders) &&
+                            (selected || !selectFirstEntryByDefault) &&
+                            std::ranges::all_of(std::views::iota(0, manager.Count()), [&](int at) {
+                                const UICraftingQueueItem* entry = manager.Get(at);
+                                return entry && entry->IndexOfData == at && entry->Data().dataId == orders[at].dataId &&
+                                       entry->Data().crafterId == orders[at].crafterId;
+                            });
+    if (!sameOrders) {
+        return false;
+    }
+    BasePlayerCharacterEntity* player = GameInstance::PlayingCharacterEntity();
+    for (int at = 0; at < manager.Count(); ++at) {
+        manager.Get(at)->Setup(orders[at], player, at);
+    }
+    if (selected && uiDialog && uiDialog->IsVisible()) {
+        uiDialog->Setup(selected->Data(), player, selected->IndexOfData);
+    }
+    return true;
 }
 
 void UICraftingQueueItems::FillDialog(UICraftingQueueItem& dialog, UICraftingQueueItem& entry) {

@@ -71,6 +71,10 @@ private:
     void RegisterSourceEvents();
     void UnregisterSourceEvents();
     void OnCraftingQueueItemsOperation() { UpdateData(); }
+    /// The countdown of the first order rewrites the queue every second. While the queue holds the same orders, their
+    /// views take the new records in place: a rebuild would close and reopen the chosen order's details, and with
+    /// them the amount being typed there. False when the list must be rebuilt.
+    bool RefreshInPlace(const std::vector<CraftingQueueItem>& orders);
 
     Engine::Ref<ICraftingQueueSource> _source;
     SyncListCraftingQueueItem* _followedQueue = nullptr;

@@ -54,6 +54,8 @@ void UICashShopItem::OnEnable() {
     inputAmount->SetTextSilently("1");
     inputAmount->onValueChanged.RemoveAll(this);
     inputAmount->onValueChanged.Add(this, &UICashShopItem::ValidateAmount);
+    // The prices were written for the amount typed before.
+    UpdatePrices();
 }
 
 void UICashShopItem::ValidateAmount(const std::string& text) {
