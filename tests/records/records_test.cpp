@@ -1,10 +1,12 @@
 #include "engine/replication/objects/network_behaviour.hpp"
+#include "game/game_instance.hpp"
 #include "records/character/character_creation_data.hpp"
 #include "records/character/sync_lists.hpp"
 #include "records/extensions/character_relates_data_extensions.hpp"
 #include "records/extensions/text_forms.hpp"
 #include "records/social/social_messages.hpp"
 #include "records/storage/storage_id.hpp"
+#include "support/game/online_roster.hpp"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -117,6 +119,29 @@ TEST(GuildData, ExperienceGivesLevelsAndNeverWraps) {
     EXPECT_EQ(std::tuple(guild.level, guild.exp, guild.skillPoint), std::tuple(3, 40, 2));
     EXPECT_FALSE(guild.IncreaseGuildExp(expTree, INT_MAX));
     EXPECT_EQ(guild.exp, 2000000000);
+}
+
+TEST(GuildData, TheMemberListShowsTheLeaderThenWhoIsOnlineEachWithTheirRole) {
+    auto& roster = Engine::Node::Create("Roster").AddComponent<Testing::OnlineRoster>();
+    roster.online = {"dan"};
+    const Engine::Ref<IClientOnlineCharacterHandlers> before = GameInstance::ClientOnlineCharacterHandlers;
+    GameInstance::ClientOnlineCharacterHandlers = &roster;
+
+    GuildData guild(1, "Owls", "ann", std::vector<GuildRoleData>(4));
+    for (const char* id : {"bob", "cid", "dan"}) {
+        guild.AddMember({.id = id});
+    }
+    guild.SetMemberRole("dan", 1);
+    guild.SetLeader("cid");
+    std::vector<std::uint8_t> roles;
+    const std::vector<SocialCharacterData> members = guild.GetSortedMembers(roles);
+    std::vector<std::string> ids;
+    for (const SocialCharacterData& member : members) {
+        ids.push_back(member.id);
+    }
+    EXPECT_THAT(ids, ElementsAre("cid", "dan", "ann", "bob"));
+    EXPECT_THAT(roles, ElementsAre(0, 1, 3, 3));
+    GameInstance::ClientOnlineCharacterHandlers = before;
 }
 
 TEST(PartyData, MemberUpdatesApplyOnlyToTheirOwnGroup) {

@@ -6,10 +6,10 @@
 #include "engine/widgets/controls/toggle.hpp"
 #include "engine/widgets/rect_transform.hpp"
 #include "game/handlers/chat_handlers.hpp"
-#include "game/handlers/online_character_handlers.hpp"
 #include "gamedata/maps/base_map_info.hpp"
 #include "net/client/client_generic_actions.hpp"
 #include "support/frames.hpp"
+#include "support/game/online_roster.hpp"
 #include "ui/character/character_fixture.hpp"
 #include "ui/character/panel/ui_character.hpp"
 #include "ui/framework/dialogs/ui_message_dialog.hpp"
@@ -28,7 +28,6 @@
 #include "world/buildings/building_entity.hpp"
 
 #include <memory>
-#include <set>
 #include <vector>
 
 namespace Fenwyr::Testing {
@@ -42,19 +41,6 @@ public:
     std::vector<ChatMessage> sent;
 
     void SendChatMessage(const ChatMessage& message) override { sent.push_back(message); }
-};
-
-/// Knows which characters are online, as the server would tell.
-class OnlineRoster final : public Engine::Component, public IClientOnlineCharacterHandlers {
-public:
-    std::set<std::string> online;
-    std::vector<std::string> asked;
-
-    bool IsCharacterOnline(const std::string& characterId) const override { return online.contains(characterId); }
-    int GetCharacterOfflineOffsets(const std::string&) const override { return 0; }
-    void RequestOnlineCharacter(const std::string& characterId) override { asked.push_back(characterId); }
-    void HandleNotifyOnlineCharacter(Engine::Message&) override {}
-    void ClearOnlineCharacters() override {}
 };
 
 class Hud : public CharacterViewTest {
