@@ -1,5 +1,6 @@
 #include "control/base_player_character_controller.hpp"
 #include "engine/input/key_code.hpp"
+#include "engine/platform/application.hpp"
 #include "engine/scene/scenes.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "gamedata/items/base_item.hpp"
@@ -8,6 +9,7 @@
 #include "support/game/starter_game.hpp"
 #include "support/game/two_players.hpp"
 #include "support/player.hpp"
+#include "ui/hud/scenes/ui_block_controller.hpp"
 #include "ui/items/lists/ui_character_items.hpp"
 #include "ui/items/view/ui_character_item.hpp"
 #include "world/buildings/building_entity.hpp"
@@ -37,6 +39,13 @@ std::vector<const BuildingEntity*> Built(std::string_view title) {
     return found;
 }
 
+/// A new deckhand, playing alone, a few steps from the plot.
+BasePlayerCharacterEntity& AloneBesideThePlot() {
+    StartStarterGame();
+    PlayAlone(NewDeckhand("Warrior"));
+    return TravelTo("Drykeel", kPlot + Vector3(0, 0, -6));
+}
+
 /// How the kit on the bar is used: its key, or a click on its slot.
 /// Opens the bag with its key, picks the deck kit's cell and presses Use in the kit's details.
 void UseTheKitFromTheBag() {
@@ -63,9 +72,7 @@ class BarBuilding : public ::testing::TestWithParam<BarUse> {};
 // A deckhand puts a deck kit on the bar, uses it, sees the deck follow the pointer across the plot and builds it where
 // he clicks, after confirming; the kit is spent and he has not walked off to the click.
 TEST_P(BarBuilding, AKitOnTheBarIsPlacedByThePointerAndBuiltOnConfirm) {
-    StartStarterGame();
-    PlayAlone(NewDeckhand("Warrior"));
-    BasePlayerCharacterEntity& hero = TravelTo("Drykeel", kPlot + Vector3(0, 0, -6));
+    BasePlayerCharacterEntity& hero = AloneBesideThePlot();
     const int kit = Give(hero, "Deck");
     ASSERT_TRUE(hero.AssignItemHotkey("Hotkey1", hero.NonEquipItems()[kit]));
     PassTime(0.3f);
@@ -110,9 +117,7 @@ INSTANTIATE_TEST_SUITE_P(, BarBuilding,
 
 // Pressing the kit's key again while its deck follows the pointer puts the deck down where it stands.
 TEST(PlacingFromTheBar, TheKitsKeyPressedAgainPutsTheDeckDownWhereItStands) {
-    StartStarterGame();
-    PlayAlone(NewDeckhand("Warrior"));
-    BasePlayerCharacterEntity& hero = TravelTo("Drykeel", kPlot + Vector3(0, 0, -6));
+    BasePlayerCharacterEntity& hero = AloneBesideThePlot();
     ASSERT_TRUE(hero.AssignItemHotkey("Hotkey1", hero.NonEquipItems()[Give(hero, "Deck")]));
     PassTime(0.3f);
 
@@ -130,9 +135,7 @@ TEST(PlacingFromTheBar, TheKitsKeyPressedAgainPutsTheDeckDownWhereItStands) {
 
 // Another kit's key, pressed while a deck waits for its confirmation, places that kit instead; the deck stays a kit.
 TEST(PlacingFromTheBar, AnotherKitsKeyReplacesTheWaitingPlacement) {
-    StartStarterGame();
-    PlayAlone(NewDeckhand("Warrior"));
-    BasePlayerCharacterEntity& hero = TravelTo("Drykeel", kPlot + Vector3(0, 0, -6));
+    BasePlayerCharacterEntity& hero = AloneBesideThePlot();
     ASSERT_TRUE(hero.AssignItemHotkey("Hotkey1", hero.NonEquipItems()[Give(hero, "Deck")]));
     ASSERT_TRUE(hero.AssignItemHotkey("Hotkey2", hero.NonEquipItems()[Give(hero, "Sea Locker")]));
     PassTime(0.3f);
@@ -159,9 +162,7 @@ TEST(PlacingFromTheBar, AnotherKitsKeyReplacesTheWaitingPlacement) {
 
 // Cancelling in the dialog takes the placement away: nothing is built and the kit stays in the bag.
 TEST(PlacingFromTheBar, ACancelledPlacementBuildsNothingAndKeepsTheKit) {
-    StartStarterGame();
-    PlayAlone(NewDeckhand("Warrior"));
-    BasePlayerCharacterEntity& hero = TravelTo("Drykeel", kPlot + Vector3(0, 0, -6));
+    BasePlayerCharacterEntity& hero = AloneBesideThePlot();
     ASSERT_TRUE(hero.AssignItemHotkey("Hotkey1", hero.NonEquipItems()[Give(hero, "Deck")]));
     PassTime(0.3f);
 
@@ -179,9 +180,7 @@ TEST(PlacingFromTheBar, ACancelledPlacementBuildsNothingAndKeepsTheKit) {
 // The bag sorted while the deck waits for its confirmation moves the deck kit to another slot; the confirm still
 // builds the deck that was placed, whatever lies in its old slot now.
 TEST(PlacingFromTheBar, TheConfirmBuildsThePlacedKitAfterTheBagIsSortedUnderTheDialog) {
-    StartStarterGame();
-    PlayAlone(NewDeckhand("Warrior"));
-    BasePlayerCharacterEntity& hero = TravelTo("Drykeel", kPlot + Vector3(0, 0, -6));
+    BasePlayerCharacterEntity& hero = AloneBesideThePlot();
     const int deck = Give(hero, "Deck");
     Give(hero, "Sea Locker");
     ASSERT_TRUE(hero.AssignItemHotkey("Hotkey1", hero.NonEquipItems()[deck]));
@@ -200,6 +199,35 @@ TEST(PlacingFromTheBar, TheConfirmBuildsThePlacedKitAfterTheBagIsSortedUnderTheD
     EXPECT_TRUE(Built("Sea Locker").empty());
     EXPECT_EQ(Held(hero, "Deck"), 0);
     EXPECT_EQ(Held(hero, "Sea Locker"), 1);
+}
+
+// With a gamepad the deck stands before the hero, and the pad's confirm button puts it down; while a blocking panel
+// is open the button leaves the placement alone.
+TEST(PlacingFromTheBar, WithAGamepadTheConfirmButtonPutsTheDeckDownUnlessABlockingPanelIsOpen) {
+    BasePlayerCharacterEntity& hero = AloneBesideThePlot();
+    ASSERT_TRUE(hero.AssignItemHotkey("Hotkey1", hero.NonEquipItems()[Give(hero, "Deck")]));
+    PassTime(0.3f);
+    Engine::Application::MutableSetup().kind = Engine::PlatformKind::Console;
+
+    PressKey(Engine::KeyCode::Digit1);
+    PassTime(0.2f);
+    ASSERT_NE(Controller().ConstructingBuildingEntity(), nullptr);
+    PressKey(Engine::KeyCode::I);
+    WaitUntil([] { return FindWidget("Items/Bag") != nullptr; }, 2);
+    // As the gameplay screen marks a panel that it lists as blocking.
+    FindWidget("Items/Bag")->AddComponent<UIBlockController>();
+    PressKey(Engine::KeyCode::PadSouth);
+    PassTime(0.3f);
+    EXPECT_EQ(FindWidget("ConstructBuilding/Buttons/Confirm"), nullptr) << "confirmed under the open bag";
+
+    PressKey(Engine::KeyCode::I);
+    WaitUntil([] { return FindWidget("Items/Bag") == nullptr; }, 2);
+    PressKey(Engine::KeyCode::PadSouth);
+    WaitUntil([] { return FindWidget("ConstructBuilding/Buttons/Confirm") != nullptr; }, 2);
+    Click("ConstructBuilding/Buttons/Confirm");
+    WaitUntil([] { return Built("Deck").size() == 1; }, 5);
+    EXPECT_EQ(Held(hero, "Deck"), 0);
+    Engine::Application::MutableSetup().kind = Engine::PlatformKind::Desktop;
 }
 
 } // namespace

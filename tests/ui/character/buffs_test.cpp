@@ -233,6 +233,23 @@ TEST_F(Buffs, AViewOfABuffPassesItsRecordAndItsPlaceToItsCloneButNotItsCharacter
     EXPECT_TRUE(details.IsOwningCharacter());
 }
 
+TEST_F(Buffs, TheStaminaFoodAndWaterTextsAreLeftAsAuthored) {
+    Show(R"({"name": "Meal", "components": {"UIBuff": {"uiTextRecoveryHp": "Hp", "uiTextRecoveryStamina": "Stamina",
+                 "uiTextRecoveryFood": "Food", "uiTextRecoveryWater": "Water"}},
+             "children": [{"name": "Hp", "components": {"Label": {}}},
+                          {"name": "Stamina", "components": {"Label": {"text": "-"}}},
+                          {"name": "Food", "components": {"Label": {"text": "-"}}},
+                          {"name": "Water", "components": {"Label": {"text": "-"}}}]})");
+    Buff buff;
+    buff.recoveryHp = {.baseAmount = 3};
+    Get<UIBuff>("Meal").SetData({&buff, 1});
+    EXPECT_EQ(TextOf("Hp"), "Recovery Hp: 3");
+    for (const char* name : {"Stamina", "Food", "Water"}) {
+        EXPECT_EQ(TextOf(name), "-") << name;
+        EXPECT_TRUE(IsShown(name)) << name;
+    }
+}
+
 TEST_F(Buffs, ABuffThatRunsOnRealTimeCountsDownToItsEndOnTheServersClock) {
     auto& poisoned = *Engine::Content::Find<StatusEffect>("Poisoned");
     poisoned.buff.useRealTime = true;

@@ -1,3 +1,4 @@
+#include "character_fixture.hpp"
 #include "control/input/input_manager.hpp"
 #include "control/touch/mobile_movement_joystick.hpp"
 #include "core/text/language_manager.hpp"
@@ -452,6 +453,16 @@ TEST_F(HotkeyBar, OnATouchScreenASkillUsedFromTheListGoesThroughTheTaggedButton)
     EXPECT_EQ(UICharacterHotkeys::HotkeyForAimming(), &Get<UICharacterHotkey>("Aimer"));
     EXPECT_EQ(NodeNamed("FixedBar").FindDescendant("_HotkeyJoystickForAimming"), nullptr);
     Engine::Application::MutableSetup().kind = Engine::PlatformKind::Desktop;
+}
+
+using HotkeySlot = CharacterViewTest;
+
+TEST_F(HotkeySlot, KeepsThePlaceHoldersAuthoredForIt) {
+    Show(R"({"name": "Slot", "components": {"UICharacterHotkey": {"placeHolders": ["Empty", "Frame"]}},
+             "children": [{"name": "Empty"}, {"name": "Frame"}]})");
+    const auto& placeHolders = Get<UICharacterHotkey>("Slot").placeHolders;
+    ASSERT_EQ(placeHolders.size(), 2u);
+    EXPECT_EQ(placeHolders[1].Get(), &NodeNamed("Frame"));
 }
 
 } // namespace

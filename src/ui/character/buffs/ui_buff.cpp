@@ -66,10 +66,11 @@ void UIBuff::Describe(Engine::Fields& fields) {
                   formatKeyRemoveBuffWhenAttackChance, formatKeyRemoveBuffWhenAttackedChance,
                   formatKeyRemoveBuffWhenUseSkillChance, formatKeyRemoveBuffWhenUseItemChance,
                   formatKeyRemoveBuffWhenPickupItemChance);
-    FENWYR_FIELDS(fields, uiTextDuration, uiTextMaxStack, uiTextRecoveryHp, uiTextRecoveryMp,
-                  uiTextRemoveBuffWhenAttackChance, uiTextRemoveBuffWhenAttackedChance,
-                  uiTextRemoveBuffWhenUseSkillChance, uiTextRemoveBuffWhenUseItemChance,
-                  uiTextRemoveBuffWhenPickupItemChance, uiTextExtras, extrasSeparator);
+    FENWYR_FIELDS(fields, uiTextDuration, uiTextMaxStack, uiTextRecoveryHp, uiTextRecoveryMp, uiTextRecoveryStamina,
+                  uiTextRecoveryFood, uiTextRecoveryWater, uiTextRemoveBuffWhenAttackChance,
+                  uiTextRemoveBuffWhenAttackedChance, uiTextRemoveBuffWhenUseSkillChance,
+                  uiTextRemoveBuffWhenUseItemChance, uiTextRemoveBuffWhenPickupItemChance, uiTextExtras,
+                  extrasSeparator);
     FENWYR_FIELDS(fields, uiBuffStats, uiBuffStatsRate, uiBuffAttributes, uiBuffAttributesRate, uiBuffResistances,
                   uiBuffArmors, uiBuffArmorsRate, uiBuffDamages, uiBuffDamagesRate, uiDamageOverTimes,
                   uiStatusEffectApplyingsSelfWhenAttacking, uiStatusEffectApplyingsEnemyWhenAttacking,

@@ -47,6 +47,10 @@ public:
     TextRef uiTextMaxStack;
     TextRef uiTextRecoveryHp;
     TextRef uiTextRecoveryMp;
+    /// Buffs recover none of these, so the view leaves them as the scene wrote them.
+    TextRef uiTextRecoveryStamina;
+    TextRef uiTextRecoveryFood;
+    TextRef uiTextRecoveryWater;
     TextRef uiTextRemoveBuffWhenAttackChance;
     TextRef uiTextRemoveBuffWhenAttackedChance;
     TextRef uiTextRemoveBuffWhenUseSkillChance;

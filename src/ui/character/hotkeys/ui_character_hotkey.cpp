@@ -45,8 +45,8 @@ bool Holds(const List& list, const Value& value) {
 
 void UICharacterHotkey::Describe(Engine::Fields& fields) {
     UISelectionEntry::Describe(fields);
-    FENWYR_FIELDS(fields, uiCharacterHotkeyAssigner, uiCharacterSkill, uiCharacterItem, uiGuildSkill, key, buttonName,
-                  autoAssignItem);
+    FENWYR_FIELDS(fields, uiCharacterHotkeyAssigner, uiCharacterSkill, uiCharacterItem, uiGuildSkill, placeHolders, key,
+                  buttonName, autoAssignItem);
     fields.Action("OnClickUse", this, &UICharacterHotkey::OnClickUse);
     fields.Action("OnClickAssign", this, &UICharacterHotkey::OnClickAssign);
     fields.Action("UseWithAmount", this, &UICharacterHotkey::UseWithAmount);
@@ -307,6 +307,7 @@ void UICharacterHotkey::OnDisable() {
 }
 
 void UICharacterHotkey::OnDestroy() {
+    placeHolders.clear();
     // The static aiming state must never point at a slot that is gone.
     UICharacterHotkeys::ForgetHotkey(*this);
     UISelectionEntry::OnDestroy();

@@ -43,6 +43,8 @@ public:
     Engine::Ref<UICharacterSkill> uiCharacterSkill;
     Engine::Ref<UICharacterItem> uiCharacterItem;
     Engine::Ref<UIGuildSkill> uiGuildSkill;
+    /// Decoration that the scene lays over the slot; the slot only holds it.
+    NodeList placeHolders;
     Engine::KeyCode key{};
     std::string buttonName;
     /// An empty slot takes the first item that it accepts, whenever the bag changes.
