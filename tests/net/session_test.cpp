@@ -125,6 +125,17 @@ void AddSummoning() {
     })");
 }
 
+/// Plays a saved fighter alone with one summon that carries a mark, and answers that summon.
+CharacterSummon PlayAloneWithAMarkedSummon() {
+    LanRpgNetworkManager::SaveSystem().SaveCharacter(NewFighter("Hero"));
+    BasePlayerCharacterEntity& hero = PlayAlone(*SavedCharacter());
+    CharacterSummon summon = CharacterSummon::Create(SummonType::Skill, IdOf("Call"));
+    EXPECT_TRUE(summon.Summon(hero, 1, 600));
+    summon.CacheEntity()->Buffs().Add(CharacterBuff::Create(BuffType::StatusEffect, IdOf("Marked"), 1));
+    hero.Summons().Add(summon);
+    return summon;
+}
+
 TEST(Session, EachSummonTakesBackItsOwnBuffsWhenItsSummonerReturns) {
     AddSummoning();
     StartProvingGround();
@@ -155,12 +166,8 @@ TEST(Session, EachSummonTakesBackItsOwnBuffsWhenItsSummonerReturns) {
 TEST(Session, SummonBuffsAreNotSavedWhileTheMapIsLeft) {
     AddSummoning();
     StartProvingGround();
-    LanRpgNetworkManager::SaveSystem().SaveCharacter(NewFighter("Hero"));
-    BasePlayerCharacterEntity& hero = PlayAlone(*SavedCharacter());
-    CharacterSummon summon = CharacterSummon::Create(SummonType::Skill, IdOf("Call"));
-    ASSERT_TRUE(summon.Summon(hero, 1, 600));
-    summon.CacheEntity()->Buffs().Add(CharacterBuff::Create(BuffType::StatusEffect, IdOf("Marked"), 1));
-    hero.Summons().Add(summon);
+    const CharacterSummon summon = PlayAloneWithAMarkedSummon();
+    const BasePlayerCharacterEntity& hero = Me();
     Network().Save();
     ASSERT_EQ(LanRpgNetworkManager::SaveSystem().LoadSummonBuffs(hero).size(), 1U);
 
@@ -180,12 +187,7 @@ TEST(Session, AGuestLeavesTheBuffsOfItsSummonsOnDiskAsItsLastOwnGameSavedThem) {
     });
     AddSummoning();
     StartMarketTown();
-    LanRpgNetworkManager::SaveSystem().SaveCharacter(NewFighter("Hero"));
-    BasePlayerCharacterEntity& hero = PlayAlone(*SavedCharacter());
-    CharacterSummon summon = CharacterSummon::Create(SummonType::Skill, IdOf("Call"));
-    ASSERT_TRUE(summon.Summon(hero, 1, 600));
-    summon.CacheEntity()->Buffs().Add(CharacterBuff::Create(BuffType::StatusEffect, IdOf("Marked"), 1));
-    hero.Summons().Add(summon);
+    PlayAloneWithAMarkedSummon();
     Network().StopHost();
     WaitUntil([] { return Engine::Scenes::ActiveName() == "home"; });
     ASSERT_EQ(LanRpgNetworkManager::SaveSystem().LoadSummonBuffs(*SavedCharacter()).size(), 1U);

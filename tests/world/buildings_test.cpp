@@ -283,46 +283,44 @@ TEST(Storages, OneThatStandsInTheSceneStartsFullWithItsItemsAndWhatItRolls) {
     EXPECT_EQ(std::tuple(items[1].dataId, items[1].amount, items[1].level), std::tuple(IdOf("Tonic"), 2, 1));
 }
 
-// The world's save keeps the wear of what stands in the scene, and what was broken there is not put up again.
-TEST(Storages, OneThatStandsInTheSceneKeepsItsWearOrItsRuinAcrossARestart) {
+/// A chest that stands in the yard's scene, and a fighter to play it with.
+const PlayerCharacterData& StartWithASceneChest() {
     AddToYard(R"({"name": "Chest", "position": [0, 0, 2], "components": {"NetworkIdentity": {}, "BoxCollider": {},
       "StorageEntity": {"maxHp": 40}}})");
     StartProvingGround();
-    const PlayerCharacterData& hero = NewFighter("Hero");
-    const auto restart = [&] {
-        Network().StopHost();
-        WaitUntil([] { return Engine::Scenes::ActiveName() == "home"; });
-        PlayAlone(hero);
-    };
+    return NewFighter("Hero");
+}
+
+/// Ends the game and plays the fighter alone again, as the next start of the program would.
+void PlayAgain(const PlayerCharacterData& hero) {
+    Network().StopHost();
+    WaitUntil([] { return Engine::Scenes::ActiveName() == "home"; });
+    PlayAlone(hero);
+    PassTime(0.2f);
+}
+
+// The world's save keeps the wear of what stands in the scene, and what was broken there is not put up again.
+TEST(Storages, OneThatStandsInTheSceneKeepsItsWearOrItsRuinAcrossARestart) {
+    const PlayerCharacterData& hero = StartWithASceneChest();
     PlayAlone(hero);
     First<StorageEntity>().SetCurrentHp(25);
-    restart();
+    PlayAgain(hero);
     EXPECT_EQ(First<StorageEntity>().CurrentHp(), 25);
 
     First<StorageEntity>().SetCurrentHp(0);
-    restart();
-    PassTime(0.2f);
+    PlayAgain(hero);
     EXPECT_TRUE(Engine::Scenes::FindAll<StorageEntity>().empty());
 }
 
 // Broken in play, it is gone from the map before the world is saved, and still it is not put up again.
 TEST(Storages, OneThatStandsInTheSceneStaysBrokenOnceBrokenInPlay) {
-    AddToYard(R"({"name": "Chest", "position": [0, 0, 2], "components": {"NetworkIdentity": {}, "BoxCollider": {},
-      "StorageEntity": {"maxHp": 40}}})");
-    StartProvingGround();
-    const PlayerCharacterData& hero = NewFighter("Hero");
-    const auto restart = [&] {
-        Network().StopHost();
-        WaitUntil([] { return Engine::Scenes::ActiveName() == "home"; });
-        PlayAlone(hero);
-        PassTime(0.2f);
-    };
+    const PlayerCharacterData& hero = StartWithASceneChest();
     PlayAlone(hero);
     First<StorageEntity>().Destroy();
     PassTime(2.5f);
     ASSERT_TRUE(Engine::Scenes::FindAll<StorageEntity>().empty());
     for (int run = 0; run < 2; ++run) {
-        restart();
+        PlayAgain(hero);
         EXPECT_TRUE(Engine::Scenes::FindAll<StorageEntity>().empty()) << run;
     }
 }
