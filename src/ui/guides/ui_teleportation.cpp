@@ -22,6 +22,7 @@ void UITeleportation::Describe(Engine::Fields& fields) {
     Component::Describe(fields);
     FENWYR_FIELDS(fields, uiTeleportation, teleportButton, uiTeleportItem, content, mapLevel, mapTitle, mapDescription,
                   mapDuration, CPRange, mapIcon, ticketIcon, ticketTitle, categoryTitle, selectedMap);
+    fields.Action("SelectMap", this, &UITeleportation::SelectMap);
     fields.Action("Teleport", this, &UITeleportation::Teleport);
 }
 

@@ -40,6 +40,7 @@ public:
     std::string categoryTitle;
     std::string selectedMap;
 
+    /// Lists the actions `SelectMap`, which takes a map's id, and `Teleport`.
     void Describe(Engine::Fields& fields) override;
 
     void SelectMap(const std::string& mapId);

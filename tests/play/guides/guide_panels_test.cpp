@@ -90,6 +90,30 @@ TEST(GuidePanels, EachPanelShowsTheStarterGame) {
     SavePicture("guides_logout_turkish");
 }
 
+// A travel panel may be laid out with a fixed button for each map instead of a list.
+TEST(GuidePanels, AButtonOfTheTravelPanelChoosesItsMap) {
+    EnterTown("Ninja");
+    std::string sluice;
+    for (const auto& [id, map] : GameInstance::MapInfos) {
+        if (map && map->Title() == "Ninefold Sluice") {
+            sluice = id;
+        }
+    }
+    ASSERT_FALSE(sluice.empty());
+    const Node& screen = ShowScreen(R"({"name": "Travel", "active": true, "components": {"ColumnLayout": {},
+        "UITeleportation": {"categoryTitle": "World", "mapTitle": "MapTitle"}},
+        "children": [{"name": "MapTitle", "components": {"Label": {}}},
+                     {"name": "Sluice", "components": {"Button": {"text": "Sluice", "onClick": {
+                         "target": "Travel", "action": "SelectMap", "argument": ")" +
+                                    sluice + R"("}}}}]})");
+    PassTime(0.2f);
+    const auto& travel = *screen.FindDescendant("Travel")->FindComponent<UITeleportation>();
+    ASSERT_NE(travel.selectedMap, sluice);
+    Click("Travel/Sluice");
+    EXPECT_EQ(travel.selectedMap, sluice);
+    EXPECT_EQ(screen.FindDescendant("MapTitle")->FindComponent<Label>()->PlainText(), "Ninefold Sluice");
+}
+
 /// The rows of a list that read exactly so.
 int RowsReading(std::string_view list, std::string_view text) {
     int count = 0;
