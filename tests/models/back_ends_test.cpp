@@ -173,6 +173,11 @@ TEST_F(BackEnds, HitsAndJumpsPlayTheirClipsAroundActions) {
     animator.PlayHitAnimation();
     Run(0.1f);
     EXPECT_EQ(clipsOf(), std::tuple(true, false, true));
+    // Once faded in, the hurt clip plays on to its end, also for one who moves.
+    movement |= MovementState::Forward;
+    Run(0.15f);
+    EXPECT_TRUE(player.legacyAnimation->IsPlaying("__Hurt"));
+    movement = MovementState::IsGrounded;
     Run(2.0f);
 
     for (BaseCharacterModel* model :

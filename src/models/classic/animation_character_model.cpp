@@ -4,6 +4,8 @@
 #include "engine/base/objects/fields.hpp"
 #include "engine/base/tasks/wait.hpp"
 
+#include <algorithm>
+
 namespace Fenwyr {
 namespace {
 
@@ -20,6 +22,11 @@ constexpr std::pair<MovementState, ClipDirection> kDirections[] = {
     {MovementState::Right, ClipDirection::Right},
     {MovementState::Left, ClipDirection::Left},
 };
+
+/// The clips that the movement's clips wait for. A charge, a hurt and a pick-up are played once and would otherwise be
+/// replaced by the standing or moving clip as soon as they had faded in.
+constexpr std::string_view kPlayedThrough[] = {CLIP_ACTION, CLIP_CAST_SKILL, CLIP_WEAPON_CHARGE, CLIP_HURT,
+                                               CLIP_PICKUP};
 
 /// The groups for standing and for moving.
 std::pair<ClipGroup, ClipGroup> GroupsOf(ExtraMovementState extra) {
@@ -96,9 +103,8 @@ void AnimationCharacterModel::PlayMoveAnimation() {
         CrossFadeLegacyAnimation(ClipSlot::KeyOf(ClipGroup::Dead), deadClipFadeLength, WrapMode::Once);
         return;
     }
-    // A charge is let play to its end too, or the standing clip would take over as soon as it had faded in.
-    if (!legacyAnimation || legacyAnimation->IsPlaying(CLIP_ACTION) || legacyAnimation->IsPlaying(CLIP_CAST_SKILL) ||
-        legacyAnimation->IsPlaying(CLIP_WEAPON_CHARGE)) {
+    if (!legacyAnimation ||
+        std::ranges::any_of(kPlayedThrough, [this](std::string_view key) { return legacyAnimation->IsPlaying(key); })) {
         return;
     }
     if (HasFlag(GetMovementState(), MovementState::IsUnderWater)) {
