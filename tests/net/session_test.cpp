@@ -333,8 +333,6 @@ TEST(Session, AGuestTakesTheRulesOnlyOfAMapThatItKnowsByNameAndClass) {
     guest.Do([] { s_mapErrors.reset(); });
 }
 
-// A player who played alone before joining a host is a guest like any other, and leaves the guilds to the host: a
-// guild requirement passes on the guest's side.
 TEST(Session, AGuestsDayKeepsToItsHosts) {
     Peer guest([] { StartMarketTown(); });
     StartMarketTown();
