@@ -15,6 +15,7 @@
 #include "entities/player/components/player_character_npc_action_component.hpp"
 #include "game/definitions/vehicle_type.hpp"
 #include "game/game_instance.hpp"
+#include "game/instance/game_settings.hpp"
 #include "gamedata/buffs/status_effect.hpp"
 #include "gamedata/characters/monster_character.hpp"
 #include "gamedata/combat/aim_position.hpp"
@@ -23,6 +24,7 @@
 #include "gamedata/dialogs/npc_dialog_menu.hpp"
 #include "gamedata/dialogs/npc_dialog_view.hpp"
 #include "gamedata/event_type.hpp"
+#include "gamedata/game_access.hpp"
 #include "gamedata/items/base_item.hpp"
 #include "gamedata/items/drops/item_drop_manager.hpp"
 #include "gamedata/items/drops/item_drop_table.hpp"
@@ -469,6 +471,29 @@ TEST_F(OnAServer, CraftingAndRefiningCompleteAPremiumPlayersQuests) {
     EXPECT_EQ(hero->Gold(), 1200);
     EXPECT_FALSE(recipe.CanCraft(*hero, message)) << "a quest of the recipe can no longer be taken";
     EXPECT_EQ(message, UI_ERROR_NOT_ALLOWED);
+}
+
+// The enhancer is used up before the luck is known, so what a failure gives back may take its place in a full bag.
+TEST_F(OnAServer, AFailedRefinesConsolationTakesTheSlotOfItsEnhancer) {
+    GameAccess::Settings().inventorySystem = InventorySystem::LimitSlots;
+    GameAccess::Settings().baseSlotLimit = 2;
+    hero->ForceMakeCaches();
+    BaseItem& charm = MakeItem("Charm");
+    BaseItem& scrap = MakeItem("Scrap");
+    auto& blade = MakeItem<WeaponItem>("Blade");
+    blade.itemRefine = &Make<ItemRefine>("Temper");
+    blade.itemRefine->levels = {{.availableEnhancers = {{&charm, 0.0f}},
+                                 .failReturnings = {{.randomWeight = 1, .returnItems = {{&scrap, 0, 1}}}}}};
+    IncreaseItems(*hero, CharacterItem::Create(blade));
+    IncreaseItems(*hero, CharacterItem::Create(charm));
+    ASSERT_TRUE(IncreasingItemsWillOverwhelming(*hero, scrap.DataId(), 1));
+
+    FixRolls({0.9});
+    ASSERT_TRUE(RefineItemAt(*hero, ItemPlace::NonEquipItem(*hero, 0), {charm.DataId()}, message));
+    EXPECT_EQ(message, UI_REFINE_FAIL);
+    EXPECT_EQ(CountNonEquipItems(*hero, charm.DataId()), 0);
+    EXPECT_EQ(CountNonEquipItems(*hero, scrap.DataId()), 1);
+    EXPECT_EQ(CountNonEquipItems(*hero, blade.DataId()), 1);
 }
 
 TEST_F(OnAServer, ASkillTakesItsItemsOnlyWithItsAmmunition) {

@@ -54,14 +54,16 @@ struct RefinePlan {
     /// The sums over the enhancers that the step accepts.
     ItemRefineEnhancer boost;
     const BaseItem* firstEnhancer = nullptr;
-    /// Enhancers and materials together.
-    ItemMap spending;
+    /// One unit for each accepted id; they are used up before the roll.
+    ItemMap enhancers;
+    /// The step's materials, which are paid after the outcome.
+    ItemMap materials;
 
     float GoldFactor() const { return isAtGuild ? kGuildGoldFactor : 1.0f; }
 };
 
 void AddEnhancer(RefinePlan& plan, const ItemRefineLevel& step, BaseItem& item) {
-    ++plan.spending[&item];
+    ++plan.enhancers[&item];
     plan.firstEnhancer = plan.firstEnhancer ? plan.firstEnhancer : &item;
     const auto listed = std::ranges::find_if(
         step.availableEnhancers, [&item](const ItemRefineEnhancer& entry) { return item.Equals(entry.item); });
@@ -82,12 +84,12 @@ RefinePlan MakePlan(const IPlayerCharacterData& character, const ItemRefineLevel
         } else if (id == ItemRefine::kTowerBlacksmithId) {
             plan.isAtTower = true;
         } else if (BaseItem* item = GameAccess::FindItem(id);
-                   item && CountNonEquipItems(character, id) > plan.spending.Get(item)) {
+                   item && CountNonEquipItems(character, id) > plan.enhancers.Get(item)) {
             AddEnhancer(plan, step, *item);
         }
     }
     if (!plan.isAtTower) {
-        GameDataHelpers::CombineItems(step.requireItems, plan.spending);
+        GameDataHelpers::CombineItems(step.requireItems, plan.materials);
     }
     return plan;
 }
@@ -96,7 +98,9 @@ bool CanPay(IPlayerCharacterData& character, const ItemRefineLevel& step, const 
             std::string_view refinedId, UITextKeys& gameMessage) {
     const bool hasCurrencies = GameAccess::Rule().CurrenciesEnoughToRefineItem(
         character, step, plan.boost.decreaseRequireGoldRate, plan.GoldFactor());
-    return Materials::CanPay(character, hasCurrencies, plan.spending, refinedId, gameMessage);
+    ItemMap spending = plan.enhancers;
+    GameDataHelpers::CombineItems(spending, plan.materials);
+    return Materials::CanPay(character, hasCurrencies, spending, refinedId, gameMessage);
 }
 
 /// The chance that the guild blacksmith adds; nothing, and the reason, when he will not work for the character.
@@ -159,7 +163,7 @@ public:
 
 private:
     void Pay() {
-        Materials::Spend(_character, _plan.spending, _record.id);
+        Materials::Spend(_character, _plan.materials, _record.id);
         GameAccess::Rule().DecreaseCurrenciesWhenRefineItem(_character, _step, _plan.boost.decreaseRequireGoldRate,
                                                             _plan.GoldFactor());
     }
@@ -284,6 +288,8 @@ bool RefineItemAt(IPlayerCharacterData& character, const ItemPlace& place, const
 
     const float bonus = Materials::SumOfSkillBonuses(character, item.itemRefine->increaseChance) + *guildChance +
                         plan.boost.increaseSuccessRate;
+    // Spent first, so that what a failure gives back may take their room.
+    Materials::Spend(character, plan.enhancers, record.id);
     RefineAttempt attempt(character, place, step, plan);
     if (Engine::Random::Value() <= bonus + GetCaches(character).Stats.enhanceChance + step.successRate) {
         gameMessage = UI_REFINE_SUCCESS;
