@@ -243,8 +243,12 @@ TEST_F(SkillScreens, TheNextLevelGaugeShowsTheShareOfTheCurrencyHeldAndNothingFo
 }
 
 TEST_F(SkillScreens, TheRequirementNamesWhatTheLevelTakesAgainstWhatTheCharacterHas) {
-    EnterWith(R"({"template": "screens/skills/skill_requirement"})");
+    // A scene may give it a place for attribute needs, which no skill has.
+    EnterWith(R"({"template": "screens/skills/skill_requirement",
+                  "components": {"UISkillRequirement": {"uiRequireAttributeAmounts": "Attributes"}},
+                  "children": [{"name": "Attributes", "components": {"UIAttributeAmounts": {}}}]})");
     auto& requirement = Get<UISkillRequirement>("SkillRequirement");
+    EXPECT_NE(requirement.uiRequireAttributeAmounts.Get(), nullptr);
 
     Me().SetLevel(2);
     requirement.SetData(DataOf("Capstan Turn", 1));
