@@ -14,6 +14,8 @@
 #include "ui/character/skills/ui_character_skills.hpp"
 #include "ui/character/skills/ui_skill_requirement.hpp"
 
+#include <algorithm>
+
 namespace Fenwyr::Testing {
 namespace {
 
@@ -92,6 +94,40 @@ TEST_F(SkillScreens, AWindowThatDoesNotFollowThePlayerShowsTheLevelsItIsGiven) {
     Learn("Keelsplitter", 2);
     StepFrames(2);
     EXPECT_EQ(listed(), (Listed{{"Keelsplitter", 1}, {"Capstan Turn", 5}}));
+}
+
+// Categories are authored as a designer types them. The window keeps them trimmed and in lower case, and compares
+// them so with each skill's own.
+TEST_F(SkillScreens, TheFiltersListOnlyTheSkillsOfTheirCategoriesAndTypes) {
+    EnterWith(R"({"template": "screens/skills/skills",
+                  "components": {"UICharacterSkills": {"filterCategories": [" Deck CRAFT "]}}})");
+    GameInstance::Skills.ValueOr(IdOf("Deck Legs"))->category = "Deck Craft";
+    GameInstance::Skills.ValueOr(IdOf("Keelsplitter"))->category = " deck craft";
+    auto& list = Get<UICharacterSkills>("Skills");
+    const auto listed = [&] {
+        std::vector<std::string> skills;
+        auto& manager = list.CacheSelectionManager();
+        for (int index = 0; index < manager.Count(); ++index) {
+            skills.push_back(manager.Get(index)->GetCharacterSkill().GetSkill()->Id());
+        }
+        std::ranges::sort(skills);
+        return skills;
+    };
+    using Listed = std::vector<std::string>;
+
+    list.GenerateList();
+    EXPECT_EQ(listed(), (Listed{"Deck Legs", "Keelsplitter"}));
+    EXPECT_EQ(list.filterCategories, Listed{"deck craft"});
+
+    list.filterSkillTypes = {SkillType::Passive};
+    list.GenerateList();
+    EXPECT_EQ(listed(), Listed{"Deck Legs"});
+
+    // Only an empty entry lets a skill without a category through.
+    list.filterCategories = {"  "};
+    list.filterSkillTypes.clear();
+    list.GenerateList();
+    EXPECT_EQ(listed(), (Listed{"Capstan Turn", "Knotlore", "Tarred Hide"}));
 }
 
 TEST_F(SkillScreens, RaiseAPassiveSkillOnceWhileItsRequestIsUnanswered) {
@@ -207,8 +243,12 @@ TEST_F(SkillScreens, TheNextLevelGaugeShowsTheShareOfTheCurrencyHeldAndNothingFo
 }
 
 TEST_F(SkillScreens, TheRequirementNamesWhatTheLevelTakesAgainstWhatTheCharacterHas) {
-    EnterWith(R"({"template": "screens/skills/skill_requirement"})");
+    // A scene may give it a place for attribute needs, which no skill has.
+    EnterWith(R"({"template": "screens/skills/skill_requirement",
+                  "components": {"UISkillRequirement": {"uiRequireAttributeAmounts": "Attributes"}},
+                  "children": [{"name": "Attributes", "components": {"UIAttributeAmounts": {}}}]})");
     auto& requirement = Get<UISkillRequirement>("SkillRequirement");
+    EXPECT_NE(requirement.uiRequireAttributeAmounts.Get(), nullptr);
 
     Me().SetLevel(2);
     requirement.SetData(DataOf("Capstan Turn", 1));

@@ -1,6 +1,5 @@
 #include "ui/character/skills/ui_character_skills.hpp"
 
-#include "engine/base/text/text.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "game/game_instance.hpp"
 #include "gamedata/skills/base_skill.hpp"
@@ -8,6 +7,7 @@
 #include "records/extensions/stat_extensions.hpp"
 #include "ui/character/hotkeys/ui_character_hotkey.hpp"
 #include "ui/character/skills/ui_character_skill_drag_handler.hpp"
+#include "ui/items/workshop/ui_categories.hpp"
 
 #include <algorithm>
 
@@ -15,20 +15,12 @@ namespace Fenwyr {
 
 namespace UICharacterSkillsUtils {
 
-SkillLevelMap GetFilteredList(const SkillLevelMap& list, std::span<const std::string> filterCategories,
+SkillLevelMap GetFilteredList(const SkillLevelMap& list, std::vector<std::string>& filterCategories,
                               std::span<const SkillType> filterSkillTypes) {
-    std::vector<std::string> categories;
-    categories.reserve(filterCategories.size());
-    for (const std::string& category : filterCategories) {
-        categories.push_back(Engine::Text::ToLower(Engine::Text::Trim(category)));
-    }
+    UI::NormaliseCategories(filterCategories);
     SkillLevelMap result;
     for (const auto& [skill, level] : list) {
-        if (!skill) {
-            continue;
-        }
-        const std::string category = Engine::Text::ToLower(Engine::Text::Trim(skill->category));
-        if (!categories.empty() && std::ranges::find(categories, category) == categories.end()) {
+        if (!skill || !UI::IsInCategories(filterCategories, skill->category)) {
             continue;
         }
         if (!filterSkillTypes.empty() &&

@@ -20,8 +20,8 @@ using UICharacterSkillSelectionManager = UISelectionManager<UICharacterSkillData
 
 namespace UICharacterSkillsUtils {
 
-/// An empty filter lets everything through. Categories are compared without case and surrounding blanks.
-SkillLevelMap GetFilteredList(const SkillLevelMap& list, std::span<const std::string> filterCategories,
+/// An empty filter lets everything through. The categories are trimmed and lower-cased in place, and compared so.
+SkillLevelMap GetFilteredList(const SkillLevelMap& list, std::vector<std::string>& filterCategories,
                               std::span<const SkillType> filterSkillTypes);
 
 } // namespace UICharacterSkillsUtils

@@ -16,7 +16,8 @@ void UISkillRequirement::Describe(Engine::Fields& fields) {
     FENWYR_FIELDS(fields, formatKeyRequireLevel, formatKeyRequireLevelNotEnough, formatKeyRequireSkillPoint,
                   formatKeyRequireSkillPointNotEnough, formatKeyRequireGold, formatKeyRequireGoldNotEnough,
                   uiTextRequireLevel, uiTextRequireSkillPoint, uiTextRequireGold, uiTextRequireExp,
-                  uiRequireSkillLevels, uiRequireCurrencyAmounts, uiRequireItemAmounts, disallowStateObjects);
+                  uiRequireAttributeAmounts, uiRequireSkillLevels, uiRequireCurrencyAmounts, uiRequireItemAmounts,
+                  disallowStateObjects);
 }
 
 void UISkillRequirement::ShowCost(TextWrapper* label, int current, int required) const {

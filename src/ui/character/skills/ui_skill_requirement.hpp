@@ -6,6 +6,7 @@
 
 namespace Fenwyr {
 
+class UIAttributeAmounts;
 class UICurrencyAmounts;
 class UIItemAmounts;
 class UISkillLevels;
@@ -24,6 +25,8 @@ public:
     TextRef uiTextRequireSkillPoint;
     TextRef uiTextRequireGold;
     TextRef uiTextRequireExp;
+    /// A place for attribute needs. Skills have none, so it is left as the scene shows it.
+    Engine::Ref<UIAttributeAmounts> uiRequireAttributeAmounts;
     Engine::Ref<UISkillLevels> uiRequireSkillLevels;
     Engine::Ref<UICurrencyAmounts> uiRequireCurrencyAmounts;
     Engine::Ref<UIItemAmounts> uiRequireItemAmounts;
