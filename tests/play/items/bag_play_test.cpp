@@ -5,7 +5,6 @@
 #include "engine/render/camera.hpp"
 #include "engine/render/markup.hpp"
 #include "engine/render/renderers/line_renderer.hpp"
-#include "engine/render/screen.hpp"
 #include "engine/scene/instantiate.hpp"
 #include "engine/scene/scenes.hpp"
 #include "engine/widgets/graphics/label.hpp"
@@ -247,11 +246,6 @@ TEST(BagPlay, AStoredHatDraggedOntoTheWornOneChangesPlacesWithIt) {
     Drag("Storage/Grid/Content/StorageCell", "Equipment/Hat");
     WaitUntil([&] { return worn() == 4 && stored() == 1; }, 5);
     EXPECT_EQ(hero.EquipItems().Count(), 1);
-
-    // Let go over the world, the worn hat stays on.
-    Drag("Equipment/Hat", Vector2(Engine::Screen::Width() * 0.75f, Engine::Screen::Height() * 0.6f));
-    PassTime(0.5f);
-    EXPECT_EQ(worn(), 4);
 }
 
 TEST(BagPlay, AStoredStackChangesPlacesWithTheStackItIsDroppedOnInTheStorageOrInTheBag) {

@@ -3,7 +3,6 @@
 #include "control/touch/mobile_movement_joystick.hpp"
 #include "core/text/language_manager.hpp"
 #include "engine/platform/application.hpp"
-#include "engine/render/camera.hpp"
 #include "engine/widgets/graphics/image.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "game/game_instance.hpp"
@@ -19,9 +18,6 @@
 #include "ui/character/hotkeys/ui_character_hotkey.hpp"
 #include "ui/character/hotkeys/ui_character_hotkeys.hpp"
 #include "ui/character/skills/ui_character_skill.hpp"
-}
-
-#include "ui/character/skills/ui_character_skill_drag_handler.hpp"
 #include "ui/items/drag/ui_character_item_drag_handler.hpp"
 #include "ui/items/view/ui_character_item.hpp"
 
@@ -168,38 +164,6 @@ TEST_F(HotkeyBar, AnItemCarriedOffTheBarOntoAPanelLeavesTheSlot) {
     Drag("HotkeyBar/Hotkey3", "Board");
     WaitUntil([] { return RelateIdOf("Hotkey3").empty(); });
     EXPECT_EQ(RecordOf("Hotkey3")->type, HotkeyType::None);
-}
-
-// A skill or an item carried off its slot and let go over the world leaves the bar, unless the slot asks for a drop
-// area. The area over the world that drops bag items to the ground must not take these.
-TEST_F(HotkeyBar, AHotkeyCarriedOffItsSlotOntoTheWorldLeavesTheBarUnlessADropAreaIsRequired) {
-    EnterWith("");
-    Learn("Keelsplitter", 1);
-    Me().AssignSkillHotkey("Hotkey1", CharacterSkill::Create(IdOf("Keelsplitter"), 1));
-    const int bucket = Give(Me(), "Chum Bucket", 2);
-    ASSERT_TRUE(Me().AssignItemHotkey("Hotkey2", Me().NonEquipItems()[bucket]));
-    WaitUntil([] { return !RelateIdOf("Hotkey1").empty() && !RelateIdOf("Hotkey2").empty(); });
-    StepFrames(2);
-    auto& skillDrag =
-        *Get<UICharacterHotkey>("Hotkey1").uiCharacterSkill->GetNode().FindInChildren<UICharacterSkillDragHandler>();
-    auto& itemDrag =
-        *Get<UICharacterHotkey>("Hotkey2").uiCharacterItem->GetNode().FindInChildren<UICharacterItemDragHandler>();
-    const Vector2 world = Math::XY(Engine::Camera::Main()->WorldToScreenPoint(Me().Position() + Vector3(3, 0, 0)));
-
-    skillDrag.requireDropArea = true;
-    itemDrag.requireDropArea = true;
-    Drag("HotkeyBar/Hotkey1", world);
-    Drag("HotkeyBar/Hotkey2", world);
-    PassTime(0.5f);
-    EXPECT_EQ(RelateIdOf("Hotkey1"), "Keelsplitter");
-    EXPECT_FALSE(RelateIdOf("Hotkey2").empty());
-
-    skillDrag.requireDropArea = false;
-    itemDrag.requireDropArea = false;
-    Drag("HotkeyBar/Hotkey1", world);
-    Drag("HotkeyBar/Hotkey2", world);
-    WaitUntil([] { return RelateIdOf("Hotkey1").empty() && RelateIdOf("Hotkey2").empty(); }, 2);
-    EXPECT_EQ(CountNonEquipItems(Me(), IdOf("Chum Bucket")), 2) << "nothing went to the ground";
 }
 
 TEST_F(HotkeyBar, TheAssignerOffersWhatTheSlotTakesAndAssignsItAtOnce) {

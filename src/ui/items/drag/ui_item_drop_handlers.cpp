@@ -85,9 +85,7 @@ void DropItemDropHandler::OnDrop(const Engine::PointerEvent& event) {
 
 void DropItemDropHandler::FollowCarry() const {
     if (auto* graphic = FindComponent<Engine::Graphic>()) {
-        const Engine::Node* carried = UIDragHandler::DraggingObject.Get();
-        const auto* itemDrag = carried ? carried->FindComponent<UICharacterItemDragHandler>() : nullptr;
-        graphic->isPointerTarget = itemDrag && itemDrag->Location() == Location::NonEquipItems;
+        graphic->isPointerTarget = static_cast<bool>(UIDragHandler::DraggingObject);
     }
 }
 

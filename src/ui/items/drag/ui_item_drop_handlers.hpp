@@ -27,9 +27,8 @@ protected:
 
 /// An area where an item from the bag is dropped to the ground.
 ///
-/// It catches the pointer only while an item of the bag is carried, so that it can lie over the whole world and still
-/// let clicks through to the world and to the screens below. Anything else let go over the world is let go over
-/// nothing: a skill or an item carried off a hotkey slot leaves the slot.
+/// It catches the pointer only while something is carried, so that it can lie over the whole world and still let
+/// clicks through to the world and to the screens below.
 class DropItemDropHandler final : public UIItemDropTarget {
 public:
     void OnDrop(const Engine::PointerEvent& event) override;
