@@ -96,7 +96,7 @@ public:
     const UsingSkillData& QueueUsingSkill() const { return _queueUsingSkill; }
     void SetQueueUsingSkill(const AimPosition& aimPosition, BaseSkill* skill, int level, int amount);
     void SetQueueUsingSkill(const AimPosition& aimPosition, BaseSkill* skill, int level, int itemIndex, int amount);
-    void ClearQueueUsingSkill() { _queueUsingSkill = {}; }
+    void ClearQueueUsingSkill();
     AimPosition UpdateAreaSkillAim(const Vector2& aimAxes, BaseAreaSkill& skill, int skillLevel) final;
     void FinishAreaSkillAim(bool isCancel) final;
 
@@ -208,6 +208,9 @@ private:
     int _buildingItemIndex = -1;
     /// The id of that item, by which the confirm finds it again: the bag may change while the player decides.
     std::string _buildingItemId;
+    /// The id of the item that casts the queued skill, by which it is found again when the skill is sent: the bag may
+    /// change while the character walks to the target.
+    std::string _queueUsingSkillItemId;
     /// The entity whose plate is on screen; a new selection clears the plates of the old one first.
     mutable Engine::Ref<BaseGameEntity> _shownTarget;
 };

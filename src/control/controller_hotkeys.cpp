@@ -7,8 +7,10 @@
 #include "gamedata/items/base_item.hpp"
 #include "gamedata/items/item_extensions.hpp"
 #include "gamedata/skills/base_skill.hpp"
+#include "net/client/client_generic_actions.hpp"
 #include "net/client/equip_requests.hpp"
 #include "net/client/hubs/client_inventory_actions.hpp"
+#include "records/extensions/lookup_extensions.hpp"
 
 namespace Fenwyr {
 
@@ -20,14 +22,31 @@ void BasePlayerCharacterController::SetQueueUsingSkill(const AimPosition& aimPos
 void BasePlayerCharacterController::SetQueueUsingSkill(const AimPosition& aimPosition, BaseSkill* skill, int level,
                                                        int itemIndex, int amount) {
     _queueUsingSkill = {aimPosition, skill, level, itemIndex, amount};
+    _queueUsingSkillItemId.clear();
+    if (itemIndex >= 0 && HasCharacter() && Character().NonEquipItems().HasIndex(itemIndex)) {
+        _queueUsingSkillItemId = Character().NonEquipItems()[itemIndex].id;
+    }
+}
+
+void BasePlayerCharacterController::ClearQueueUsingSkill() {
+    _queueUsingSkill = {};
+    _queueUsingSkillItemId.clear();
 }
 
 bool BasePlayerCharacterController::SendQueuedSkill(bool isLeftHand) const {
     const UsingSkillData use = _queueUsingSkill;
     const Engine::ObjectId targetId = SelectedGameEntityObjectId();
-    return use.itemIndex < 0
-               ? Character().UseSkill(use.skill->DataId(), isLeftHand, targetId, use.aimPosition, use.amount)
-               : Character().UseSkillItem(use.itemIndex, use.amount, isLeftHand, targetId, use.aimPosition);
+    if (use.itemIndex < 0) {
+        return Character().UseSkill(use.skill->DataId(), isLeftHand, targetId, use.aimPosition, use.amount);
+    }
+    // The bag may have been sorted or rearranged while the skill waited, so the item is found again by its id.
+    const int itemIndex =
+        _queueUsingSkillItemId.empty() ? -1 : IndexOfNonEquipItem(Character(), _queueUsingSkillItemId);
+    if (itemIndex < 0) {
+        ClientGenericActions::ClientReceiveGameMessage(UITextKeys::UI_ERROR_ITEM_NOT_FOUND);
+        return false;
+    }
+    return Character().UseSkillItem(itemIndex, use.amount, isLeftHand, targetId, use.aimPosition);
 }
 
 AimPosition BasePlayerCharacterController::UpdateAreaSkillAim(const Vector2& aimAxes, BaseAreaSkill& skill,

@@ -26,6 +26,7 @@
 #include "gamedata/skills/base_skill.hpp"
 #include "models/playable/animation_playable_behaviour.hpp"
 #include "models/playable/playable_character_model.hpp"
+#include "net/client/hubs/client_inventory_actions.hpp"
 #include "records/character/small_records.hpp"
 #include "records/extensions/inventory_extensions.hpp"
 #include "support/game/controls.hpp"
@@ -703,6 +704,35 @@ TEST(ControllerHotkeys, AnAreaScrollIsAimedUnderThePointerAndUsedUp) {
     const Vector3 landed = Engine::Scenes::FindAll<AreaDamageEntity>().front()->GetNode().Position();
     EXPECT_LT(Math::Length(Math::Flattened(landed - pointed)), 0.1f);
     EXPECT_EQ(CountNonEquipItems(hero, IdOf("Blaze Scroll")), 1);
+}
+
+// A scroll used on an enemy out of reach waits while the character walks there; the bag sorted meanwhile moves the
+// scroll to another slot, and the scroll that was chosen is still the one read.
+TEST(ControllerHotkeys, AScrollWaitingForItsEnemyIsReadEvenAfterTheBagIsSorted) {
+    AddBlaze();
+    Engine::Content::AddFile("data/scrolls.json", R"({
+        "Split": {"type": "Skill", "skillAttackType": "Normal", "damageInfo": {"hitDistance": 2, "hitFov": 100}},
+        "Splitting Scroll": {"type": "SkillItem", "maxStack": 5, "usingSkill": "Split", "usingSkillLevel": 1},
+        "Turning Scroll": {"type": "SkillItem", "maxStack": 5, "usingSkill": "Blaze", "usingSkillLevel": 1}})");
+    BasePlayerCharacterEntity& hero = PlayUnder("PointClick");
+    auto& dummy = Spawn("templates/dummy", hero.Position() + Vector3(0, 0, 8));
+    const int splitting = Give(hero, "Splitting Scroll");
+    Give(hero, "Turning Scroll");
+    PassTime(0.3f);
+    Click(OnScreen(dummy));
+    ASSERT_EQ(Controller().SelectedGameEntity(), &dummy);
+
+    auto& scroll = dynamic_cast<SkillItem&>(*GameInstance::Items.ValueOr(IdOf("Splitting Scroll")));
+    Controller().SetQueueUsingSkill({}, scroll.SkillData(), scroll.GetSkillLevel(), splitting, 1);
+    StepFrames(2);
+    GameInstance::ClientInventoryHandlers->RequestSortItems({.asc = true}, ClientInventoryActions::ResponseSortItems);
+    StepFrames(3);
+    ASSERT_TRUE(Controller().QueueUsingSkill().skill) << "the scroll no longer waits for the walk";
+    ASSERT_NE(IndexOfNonEquipItem(hero, IdOf("Splitting Scroll")), splitting) << "the sort left the scroll in place";
+
+    PassTime(4);
+    EXPECT_EQ(CountNonEquipItems(hero, IdOf("Splitting Scroll")), 0);
+    EXPECT_EQ(CountNonEquipItems(hero, IdOf("Turning Scroll")), 1) << "the sort put this scroll in the chosen slot";
 }
 
 // In the shooter the same skill is aimed where the crosshair meets the ground, wherever the pointer is, and lands
