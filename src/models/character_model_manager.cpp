@@ -124,11 +124,14 @@ CharacterModelManager::FpsSettings CharacterModelManager::EffectiveFpsSettings()
 
 Engine::Task<BaseCharacterModel*> CharacterModelManager::InstantiateFpsModel(Engine::Ref<Engine::Node> container) {
     const FpsSettings settings = EffectiveFpsSettings();
+    const std::uint32_t request = ++_fpsModelRequests;
     const BaseCharacterModel* prefab =
         co_await AddressableAssetsManager::GetOrLoadAssetAsyncOrUsePrefab(settings.addressablePrefab, settings.prefab);
-    if (!prefab || !container) {
+    // A model that loaded slower than a later one would take its place as the main one.
+    if (!prefab || !container || request < _madeFpsModelRequest) {
         co_return nullptr;
     }
+    _madeFpsModelRequest = request;
     BaseCharacterModel& model = Engine::Instantiate(*prefab, {.parent = container});
     model.GetNode().SetLocalPosition(settings.positionOffsets);
     model.GetNode().SetLocalEulerAngles(settings.rotationOffsets);

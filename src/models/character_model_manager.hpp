@@ -39,6 +39,9 @@ public:
 
 private:
     Engine::Ref<BaseCharacterModel> _mainFpsModel;
+    /// Numbers the first-person models asked for, and names the latest of them that has been made.
+    std::uint32_t _fpsModelRequests = 0;
+    std::uint32_t _madeFpsModelRequest = 0;
     std::bitset<256> _hideStates;
 
 public:
@@ -59,7 +62,8 @@ public:
     /// Switches both views to the seat's models, or without a vehicle back to the main ones.
     void UpdatePassengingVehicle(const VehicleType* vehicleType, std::uint8_t seatIndex);
 
-    /// Makes the first-person model under a node, dressed like the main one. Null when the character has none.
+    /// Makes the first-person model under a node, dressed like the main one. Null when the character has none, or when
+    /// the model of a later request has been made first.
     Engine::Task<BaseCharacterModel*> InstantiateFpsModel(Engine::Ref<Engine::Node> container);
 
     bool IsFps() const { return _isFps; }

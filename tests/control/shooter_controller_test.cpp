@@ -447,6 +447,27 @@ TEST(ShooterView, SettingUpAgainWhileTheArmsLoadLeavesOnePair) {
     EXPECT_EQ(shooter.CacheFpsModel->GetNode().Parent(), &camera);
 }
 
+// Arms asked for by key arrive after the arms of a later set-up that were at hand: the character still shows the
+// later ones, the only pair left.
+TEST(ShooterView, ArmsThatArriveAfterThoseOfALaterSetupLeaveTheLaterOnesShown) {
+    BasePlayerCharacterEntity& hero = EnterShootingRange();
+    ShooterPlayerCharacterController& shooter = Shooter();
+    IPlayerController& controller = shooter;
+    hero.ModelManager().addressableFpsModelPrefab.key = "templates/fps_arms";
+    controller.SetPlayingCharacterEntity(&hero);
+    hero.ModelManager().addressableFpsModelPrefab.key.clear();
+    controller.SetPlayingCharacterEntity(&hero);
+    ASSERT_NE(shooter.CacheFpsModel, nullptr);
+    StepFrames(3);
+    const Engine::Node& camera = *shooter.CacheGameplayCameraController->CameraTransform();
+    EXPECT_EQ(
+        std::ranges::count_if(camera.Children(),
+                              [](const Engine::Node* child) { return child->FindComponent<BaseCharacterModel>(); }),
+        1);
+    ASSERT_NE(shooter.CacheFpsModel, nullptr);
+    EXPECT_EQ(hero.ModelManager().MainFpsModel(), shooter.CacheFpsModel.Get());
+}
+
 // The heads-up buttons of the zoom and of the two views follow the controller, and the reload button the weapon.
 TEST(ShooterButtons, TheZoomReloadAndViewButtonsFollowTheWeaponAndController) {
     BasePlayerCharacterEntity& hero = EnterShootingRange();
