@@ -251,6 +251,8 @@ private:
     void SyncPhysics();
     /// Gives the current map the mode of the running events; whether its mode has changed.
     bool ApplyEventsToPvpMode();
+    /// The same on the server's map, when events run.
+    void ApplyRunningEventsToMap();
     void HandleUpdateMapInfoAtClient(Engine::Message& message);
     void HandleUpdateDayNightTimeAtClient(Engine::Message& message);
     void HandleServerEntityStateAtClient(Engine::Message& message);

@@ -458,6 +458,14 @@ TEST(Session, ARunningEventGivesItsModeToTheMapThatTheHostMovesTo) {
     WaitUntil([] { return IsOn("Arena"); });
     EXPECT_EQ(arena.pvpMode, PvpMode::GuildPvp);
     EXPECT_EQ(yard.pvpMode, PvpMode::Pvp);
+
+    // The event runs on in this program; hosted anew on another map, that map has its mode.
+    Network().StopHost();
+    WaitUntil([] { return Engine::Scenes::ActiveName() == "home"; });
+    PlayAlone();
+    ASSERT_TRUE(IsOn("Yard"));
+    EXPECT_EQ(yard.pvpMode, PvpMode::GuildPvp);
+    EXPECT_EQ(arena.pvpMode, PvpMode::Pvp);
 }
 
 /// Holds the readiness that the hook updates for three seconds, and gives when it ends.

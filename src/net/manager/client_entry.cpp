@@ -115,17 +115,22 @@ void BaseGameNetworkManager::HandleWarpAtClient(Engine::Message& message) {
 void BaseGameNetworkManager::SetMapInfo(BaseMapInfo* mapInfo) {
     if (mapInfo) {
         s_currentMapInfo = mapInfo;
-        // The events that run go on on the new map.
-        if (!_activatedEvents.empty()) {
-            ApplyEventsToPvpMode();
-        }
+        ApplyRunningEventsToMap();
         SendMapInfo();
     }
 }
 
 void BaseGameNetworkManager::SetMapInfo(std::string_view mapName) {
     s_currentMapInfo = GameInstance::MapInfos.ValueOr(mapName);
+    ApplyRunningEventsToMap();
     SendMapInfo();
+}
+
+void BaseGameNetworkManager::ApplyRunningEventsToMap() {
+    // The events that run go on on the new map, also in a game hosted anew; a guest is told its map's mode instead.
+    if (!_activatedEvents.empty() && (IsServer() || !IsClient())) {
+        ApplyEventsToPvpMode();
+    }
 }
 
 void BaseGameNetworkManager::SendMapInfo() {
