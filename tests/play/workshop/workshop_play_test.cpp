@@ -14,8 +14,10 @@
 #include "records/extensions/character_relates_data_extensions.hpp"
 #include "records/extensions/inventory_extensions.hpp"
 #include "support/game/controls.hpp"
+#include "support/game/proving_ground.hpp"
 #include "support/game/starter_game.hpp"
 #include "support/logged_errors.hpp"
+#include "support/peer.hpp"
 #include "support/widget_screen.hpp"
 #include "ui/items/crafting/ui_crafting_queue_items.hpp"
 #include "ui/items/crafting/ui_item_craft.hpp"
@@ -421,6 +423,45 @@ TEST(WorkshopPlay, AnAmountTypedSlowlyIntoAQueuedOrderIsKeptWhileTheFirstCounts)
     PassTime(0.5f);
     EXPECT_EQ(Me().Crafting().QueueItems()[1].amount, 12);
     EXPECT_GE(Me().Crafting().QueueItems()[0].amount, 4);
+}
+
+// A guest's cancel is answered a round trip later. A second press meanwhile would reach the order that has moved up
+// into the cancelled one's place, so it is let go; once the answer is in, the next cancel goes out.
+TEST(WorkshopPlay, AGuestPressingCancelTwiceBeforeTheAnswerCancelsOnlyTheChosenOrder) {
+    Peer guest([] { StartStarterGame(); });
+    StartStarterGame();
+    HostOnLan(NewDeckhand("Warrior"));
+    BasePlayerCharacterEntity& other = AdmitDeckhand(guest);
+    Give(other, "Raw Fish", 40);
+    guest.Do([] {
+        PressKey(Engine::KeyCode::N);
+        PassTime(0.2f);
+        for (const char* amount : {"5", "2", "3"}) {
+            TypeInto("Workshop/CraftingQueue/AppendAmount", amount);
+            Click("Workshop/CraftingQueue/Append");
+            PassTime(0.3f);
+        }
+        WaitUntil([] { return Me().Crafting().QueueItems().Count() == 3; });
+        PassTime(0.3f);
+        Click(WidgetNamed("Workshop/CraftingQueue/OrderList/Content")
+                  .FindAllInChildren<UICraftingQueueItem>()[1]
+                  ->GetNode());
+        auto& order = *WidgetNamed("Workshop/CraftingQueue/Order").FindComponent<UICraftingQueueItem>();
+        order.OnClickCancel();
+        order.OnClickCancel();
+    });
+    WaitUntil([&] { return other.Crafting().QueueItems().Count() < 3; }, 5);
+    PassTime(1);
+    ASSERT_EQ(other.Crafting().QueueItems().Count(), 2);
+    EXPECT_EQ(other.Crafting().QueueItems()[1].amount, 3);
+
+    guest.Do([] {
+        WaitUntil([] { return Me().Crafting().QueueItems().Count() == 2; });
+        PassTime(0.3f);
+        // The details stay on the second place, which now holds the last order.
+        Click("Workshop/CraftingQueue/Order/Cancel");
+    });
+    WaitUntil([&] { return other.Crafting().QueueItems().Count() == 1; }, 5);
 }
 
 } // namespace

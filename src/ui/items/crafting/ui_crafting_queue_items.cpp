@@ -84,23 +84,36 @@ void UICraftingQueueItem::Update() {
 }
 
 void UICraftingQueueItem::OnClickChange() {
-    BasePlayerCharacterEntity* player = GameInstance::PlayingCharacterEntity();
-    const ICraftingQueueSource* source = craftingQueueManager ? craftingQueueManager->Source() : nullptr;
-    if (!player) {
-        return;
-    }
-    const ObjectId sourceId = source ? source->SourceEntity().GetObjectId() : player->GetObjectId();
-    player->CallCmdChangeCraftingQueueItem(sourceId, IndexOfData, UI::AmountTyped(inputAmount));
+    const int amount = UI::AmountTyped(inputAmount);
+    SendOrderRequest(amount < 1, [this, amount](BasePlayerCharacterEntity& player, ObjectId sourceId) {
+        return player.CallCmdChangeCraftingQueueItem(sourceId, IndexOfData, amount);
+    });
 }
 
 void UICraftingQueueItem::OnClickCancel() {
+    SendOrderRequest(true, [this](BasePlayerCharacterEntity& player, ObjectId sourceId) {
+        return player.CallCmdCancelCraftingQueueItem(sourceId, IndexOfData);
+    });
+}
+
+void UICraftingQueueItem::SendOrderRequest(bool removes,
+                                           const std::function<bool(BasePlayerCharacterEntity&, ObjectId)>& send) {
     BasePlayerCharacterEntity* player = GameInstance::PlayingCharacterEntity();
-    const ICraftingQueueSource* source = craftingQueueManager ? craftingQueueManager->Source() : nullptr;
-    if (!player) {
+    UICraftingQueueItems* manager = craftingQueueManager;
+    if (!player || (manager && manager->IsRemovalUnanswered())) {
         return;
     }
+    const ICraftingQueueSource* source = manager ? manager->Source() : nullptr;
     const ObjectId sourceId = source ? source->SourceEntity().GetObjectId() : player->GetObjectId();
-    player->CallCmdCancelCraftingQueueItem(sourceId, IndexOfData);
+    // Only the player's own orders are removed; a request for another's is turned down and never shows.
+    const bool awaitsRemoval = manager && removes && _data.crafterId == player->GetObjectId();
+    if (awaitsRemoval) {
+        // Noted first: a host removes the order within the call.
+        manager->NoteRemovalSent();
+    }
+    if (!send(*player, sourceId) && awaitsRemoval) {
+        manager->ForgetRemoval();
+    }
 }
 
 void UICraftingQueueItems::Describe(Engine::Fields& fields) {
@@ -177,12 +190,22 @@ void UICraftingQueueItems::UnregisterSourceEvents() {
     }
     _followedQueue = nullptr;
     _followedOwner = nullptr;
+    ForgetRemoval();
+}
+
+void UICraftingQueueItems::NoteRemovalSent() {
+    if (_followedQueue && _followedOwner) {
+        _countBeforeRemoval = _followedQueue->Count();
+    }
 }
 
 void UICraftingQueueItems::UpdateData() {
     std::vector<CraftingQueueItem> orders;
     if (_followedQueue && _followedOwner) {
         orders = _followedQueue->Items();
+    }
+    if (_countBeforeRemoval && *_countBeforeRemoval != std::ssize(orders)) {
+        ForgetRemoval();
     }
     if (RefreshInPlace(orders)) {
         return;

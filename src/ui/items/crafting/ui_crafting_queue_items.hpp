@@ -6,8 +6,12 @@
 #include "ui/character/ui_data_for_character.hpp"
 #include "ui/framework/selection/ui_list_view.hpp"
 
+#include <functional>
+#include <optional>
+
 namespace Fenwyr {
 
+class BasePlayerCharacterEntity;
 class UICraftingQueueItems;
 class UIItemCraft;
 class UIItemCraftFormulas;
@@ -40,6 +44,9 @@ protected:
     void UpdateUI() override;
 
 private:
+    /// Sends unless a removal from the same queue awaits its answer; `removes` says whether this one is one.
+    void SendOrderRequest(bool removes, const std::function<bool(BasePlayerCharacterEntity&, ObjectId)>& send);
+
     float _craftRemainsDuration = 0.0f;
 };
 
@@ -61,6 +68,12 @@ public:
     void ShowPlayerCraftingQueue() { Show(nullptr); }
     void UpdateData();
 
+    /// A removal moves up every order behind it, and the requests name orders by their place. From the time one is
+    /// sent until the queue shows it gone, the orders' buttons send nothing.
+    bool IsRemovalUnanswered() const { return _countBeforeRemoval.has_value(); }
+    void NoteRemovalSent();
+    void ForgetRemoval() { _countBeforeRemoval.reset(); }
+
 protected:
     void OnEnable() override;
     void OnDisable() override;
@@ -80,6 +93,8 @@ private:
     SyncListCraftingQueueItem* _followedQueue = nullptr;
     /// The entity whose queue is followed, so that a gone one is not touched.
     Engine::Ref<Engine::Object> _followedOwner;
+    /// The length of the queue when a removal was sent, until the queue changes length.
+    std::optional<int> _countBeforeRemoval;
 };
 
 using UICraftingQueueItemSelectionManager = UISelectionManager<CraftingQueueItem, UICraftingQueueItem>;
