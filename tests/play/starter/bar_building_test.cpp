@@ -9,7 +9,6 @@
 #include "support/game/starter_game.hpp"
 #include "support/game/two_players.hpp"
 #include "support/player.hpp"
-#include "ui/hud/scenes/ui_block_controller.hpp"
 #include "ui/items/lists/ui_character_items.hpp"
 #include "ui/items/view/ui_character_item.hpp"
 #include "world/buildings/building_entity.hpp"
@@ -46,8 +45,21 @@ BasePlayerCharacterEntity& AloneBesideThePlot() {
     return TravelTo("Drykeel", kPlot + Vector3(0, 0, -6));
 }
 
+/// Puts a deck kit on the bar's first slot, uses it by its key and points the placement at a spot before the hero,
+/// which it gives.
+Vector3 PointADeckFromTheBar(BasePlayerCharacterEntity& hero) {
+    EXPECT_TRUE(hero.AssignItemHotkey("Hotkey1", hero.NonEquipItems()[Give(hero, "Deck")]));
+    PassTime(0.3f);
+    const Vector3 spot = hero.Position() + Vector3(-2, 0, 4);
+    PressKey(Engine::KeyCode::Digit1);
+    MoveMouse(OnScreen(spot));
+    PassTime(0.2f);
+    return spot;
+}
+
 /// How the kit on the bar is used: its key, or a click on its slot.
-/// Opens the bag with its key, picks the deck kit's cell and presses Use in the kit's details.
+/// Opens the bag with its key, picks the deck kit's cell, presses Use in the kit's details and closes the bag, which
+/// holds the placement still while it is open.
 void UseTheKitFromTheBag() {
     PressKey(Engine::KeyCode::I);
     WaitUntil([] { return FindWidget("Items/Bag") != nullptr; });
@@ -60,6 +72,9 @@ void UseTheKitFromTheBag() {
     }
     WaitUntil([] { return FindWidget("Buttons/Use") != nullptr; }, 2);
     Click("Buttons/Use");
+    WaitUntil([] { return Controller().ConstructingBuildingEntity() != nullptr; }, 2);
+    PressKey(Engine::KeyCode::I);
+    WaitUntil([] { return FindWidget("Items/Bag") == nullptr; }, 2);
 }
 
 struct BarUse {
@@ -117,14 +132,7 @@ INSTANTIATE_TEST_SUITE_P(, BarBuilding,
 
 // Pressing the kit's key again while its deck follows the pointer puts the deck down where it stands.
 TEST(PlacingFromTheBar, TheKitsKeyPressedAgainPutsTheDeckDownWhereItStands) {
-    BasePlayerCharacterEntity& hero = AloneBesideThePlot();
-    ASSERT_TRUE(hero.AssignItemHotkey("Hotkey1", hero.NonEquipItems()[Give(hero, "Deck")]));
-    PassTime(0.3f);
-
-    const Vector3 spot = hero.Position() + Vector3(-2, 0, 4);
-    PressKey(Engine::KeyCode::Digit1);
-    MoveMouse(OnScreen(spot));
-    PassTime(0.2f);
+    const Vector3 spot = PointADeckFromTheBar(AloneBesideThePlot());
     PressKey(Engine::KeyCode::Digit1);
     WaitUntil([] { return FindWidget("ConstructBuilding/Buttons/Confirm") != nullptr; }, 2);
     // The pointer goes to the dialog, and the placement stays where it was put down.
@@ -201,8 +209,46 @@ TEST(PlacingFromTheBar, TheConfirmBuildsThePlacedKitAfterTheBagIsSortedUnderTheD
     EXPECT_EQ(Held(hero, "Sea Locker"), 1);
 }
 
-// With a gamepad the deck stands before the hero, and the pad's confirm button puts it down; while a blocking panel
-// is open the button leaves the placement alone.
+struct OpenPanel {
+    const char* name;
+    Engine::KeyCode key;
+    const char* path;
+};
+
+class PlacingUnderAPanel : public ::testing::TestWithParam<OpenPanel> {};
+
+// A click inside a panel opened while a deck follows the pointer belongs to the panel: nothing is put down. Once the
+// panel is closed, a click in the world puts the deck down as before.
+TEST_P(PlacingUnderAPanel, AClickInsideTheOpenPanelLeavesThePlacementAlone) {
+    const Vector3 spot = PointADeckFromTheBar(AloneBesideThePlot());
+    ASSERT_NE(Controller().ConstructingBuildingEntity(), nullptr);
+
+    const char* path = GetParam().path;
+    PressKey(GetParam().key);
+    WaitUntil([path] { return FindWidget(path) != nullptr; }, 2);
+    Click(*FindWidget(path));
+    PassTime(0.3f);
+    EXPECT_EQ(FindWidget("ConstructBuilding/Buttons/Confirm"), nullptr) << "confirmed by a click inside the panel";
+    EXPECT_NE(Controller().ConstructingBuildingEntity(), nullptr);
+
+    PressKey(GetParam().key);
+    WaitUntil([path] { return FindWidget(path) == nullptr; }, 2);
+    Click(OnScreen(spot));
+    WaitUntil([] { return FindWidget("ConstructBuilding/Buttons/Confirm") != nullptr; }, 2);
+    Click("ConstructBuilding/Buttons/Confirm");
+    WaitUntil([] { return Built("Deck").size() == 1; }, 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(, PlacingUnderAPanel,
+                         ::testing::Values(OpenPanel{"Bag", Engine::KeyCode::I, "Items/Bag"},
+                                           OpenPanel{"Character", Engine::KeyCode::C, "Gameplay/Character"},
+                                           OpenPanel{"Skills", Engine::KeyCode::K, "Gameplay/Skills"},
+                                           OpenPanel{"Quests", Engine::KeyCode::J, "Talk/Quests"},
+                                           OpenPanel{"Map", Engine::KeyCode::M, "Guides/BigMap"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// With a gamepad the deck stands before the hero, and the pad's confirm button puts it down; while the bag is open
+// the button leaves the placement alone.
 TEST(PlacingFromTheBar, WithAGamepadTheConfirmButtonPutsTheDeckDownUnlessABlockingPanelIsOpen) {
     BasePlayerCharacterEntity& hero = AloneBesideThePlot();
     ASSERT_TRUE(hero.AssignItemHotkey("Hotkey1", hero.NonEquipItems()[Give(hero, "Deck")]));
@@ -214,8 +260,6 @@ TEST(PlacingFromTheBar, WithAGamepadTheConfirmButtonPutsTheDeckDownUnlessABlocki
     ASSERT_NE(Controller().ConstructingBuildingEntity(), nullptr);
     PressKey(Engine::KeyCode::I);
     WaitUntil([] { return FindWidget("Items/Bag") != nullptr; }, 2);
-    // As the gameplay screen marks a panel that it lists as blocking.
-    FindWidget("Items/Bag")->AddComponent<UIBlockController>();
     PressKey(Engine::KeyCode::PadSouth);
     PassTime(0.3f);
     EXPECT_EQ(FindWidget("ConstructBuilding/Buttons/Confirm"), nullptr) << "confirmed under the open bag";
