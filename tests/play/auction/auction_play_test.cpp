@@ -9,6 +9,7 @@
 #include "gamedata/items/base_item.hpp"
 #include "net/host/lan_rpg_network_manager.hpp"
 #include "records/extensions/inventory_extensions.hpp"
+#include "records/extensions/lookup_extensions.hpp"
 #include "records/extensions/text_forms.hpp"
 #include "services/auction/auction_house.hpp"
 #include "standins/auction_stand_in.hpp"
@@ -416,6 +417,36 @@ TEST_F(AuctionPlay, AFullListingLimitStopsACreateAndLeavesTheScreenUsable) {
     EXPECT_EQ(service->settlements[0].kind, "return");
     EXPECT_EQ(service->settlements[0].userId, hero->UserId());
     WaitUntil([] { return FindWidget("AuctionHouse/Details") == nullptr; });
+}
+
+// The answer to the question lists the stack that it was about, and nothing once that stack has left the bag, also
+// when another stack has come into its slot meanwhile.
+TEST_F(AuctionPlay, AYesAfterTheAskedStackLeftTheBagListsNothingInItsPlace) {
+    OpenAuctionHouse();
+    SellBroth(2, 0, 999);
+    TypeInto("BuyoutPrice", "1000");
+    Click("Put up for auction");
+    ASSERT_TRUE(FindWidget("MessageDialog"));
+    // While the question is open, the broth is drunk to the last, and driftwood picked up takes its slot.
+    const int index = IndexOfNonEquipItem(*hero, IdOf("Kelp Broth"));
+    ASSERT_TRUE(DecreaseItemsByIndex(*hero, index, Pieces(*hero, "Kelp Broth"), true));
+    Give(*hero, "Driftwood", 8);
+    ASSERT_EQ(IndexOfNonEquipItem(*hero, IdOf("Driftwood")), index);
+    PassTime(0.2f);
+    Click("Yes");
+    PassTime(1);
+    EXPECT_EQ(web->CountRequests("/internal/auction"), 0);
+    EXPECT_EQ(Pieces(*hero, "Driftwood"), 8);
+    EXPECT_FALSE(FindWidget("CreateAuction/Waiting"));
+
+    // A stack that stays in the bag is listed as before.
+    Give(*hero, "Kelp Broth", 10);
+    Click("CreateAuction/Close");
+    SellBroth(3, 0, 1000);
+    WaitUntil([&] { return service->auctions.size() == 1; });
+    EXPECT_EQ(ReadItems(service->auctions[0].itemData)[0].dataId, IdOf("Kelp Broth"));
+    EXPECT_EQ(Pieces(*hero, "Kelp Broth"), 7);
+    EXPECT_EQ(Pieces(*hero, "Driftwood"), 8);
 }
 
 TEST_F(AuctionPlay, AnExpiredTokenIsRenewedOnceAtOnceAndThenOnlyAfterTheDelay) {
