@@ -54,7 +54,7 @@ GuildWarPart* GuildWarPart::Current() {
 
 void GuildWarPart::Describe(Engine::Fields& fields) {
     Component::Describe(fields);
-    fields.Add("statusMsgType", guildWarMessageTypes.statusMsgType);
+    fields.Add("guildWarMessageTypes", guildWarMessageTypes);
     fields.Add("recoverMonstersWhenGuildWarRoundEnd", recoverMonstersWhenGuildWarRoundEnd);
     fields.Add("guildWarMailSenderId", guildWarMailSenderId);
     fields.Add("guildWarMailSenderName", guildWarMailSenderName);

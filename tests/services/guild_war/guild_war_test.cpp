@@ -342,6 +342,15 @@ TEST(GuildWarSettings, AClientTakesTheServiceAddressFromTheShippedFileWhenItName
     ConfigManager::Reset();
 }
 
+// An author gives the status message's id inside its record of message ids.
+TEST(GuildWarSettings, TheStatusIdIsAuthoredInItsRecordOfMessageIds) {
+    GuildWarPart& war = Engine::Node::Create("Manager").AddComponent<GuildWarPart>();
+    const Engine::Result<Engine::Json> authored =
+        Engine::Json::Parse(R"({"guildWarMessageTypes": {"statusMsgType": 1600}})");
+    ASSERT_TRUE(Engine::Content::Apply(war, *authored));
+    EXPECT_EQ(war.guildWarMessageTypes.statusMsgType, 1600);
+}
+
 // The bytes that a client of another make reads: a flag byte, a zigzag id and texts counted plus one.
 TEST(GuildWarStatus, TravelsAsAFlagAPackedIdAndTwoCountedTexts) {
     ByteWriter writer;
