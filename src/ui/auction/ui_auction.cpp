@@ -125,14 +125,14 @@ void UIAuction::OnClickBuyout() {
     }
     _busy = true;
     house->Buyout({.auctionId = _data.id},
-                  [self = Engine::Ref<UIAuction>(this)](const ResponseContext&, AckResponseCode code,
-                                                        const Auction::ResponseBuyoutMessage& response) {
+                  [self = Engine::Ref<UIAuction>(this), id = _data.id](const ResponseContext&, AckResponseCode code,
+                                                                       const Auction::ResponseBuyoutMessage& response) {
                       if (self) {
                           self->_busy = false;
                       }
                       const bool failed = ShowUnhandledResponseMessageDialog(code, response.message);
                       if (self) {
-                          self->AfterMove(!failed);
+                          self->AfterMove(!failed, id);
                       }
                   });
 }
@@ -145,21 +145,22 @@ void UIAuction::OnClickCancelAuction() {
         return;
     }
     _busy = true;
-    house->CancelAuction({.auctionId = _data.id},
-                         [self = Engine::Ref<UIAuction>(this)](const ResponseContext&, AckResponseCode code,
-                                                               const Auction::ResponseCancelAuctionMessage& response) {
-                             if (self) {
-                                 self->_busy = false;
-                             }
-                             const bool failed = ShowUnhandledResponseMessageDialog(code, response.message);
-                             if (self) {
-                                 self->AfterMove(!failed);
-                             }
-                         });
+    house->CancelAuction({.auctionId = _data.id}, [self = Engine::Ref<UIAuction>(this), id = _data.id](
+                                                      const ResponseContext&, AckResponseCode code,
+                                                      const Auction::ResponseCancelAuctionMessage& response) {
+        if (self) {
+            self->_busy = false;
+        }
+        const bool failed = ShowUnhandledResponseMessageDialog(code, response.message);
+        if (self) {
+            self->AfterMove(!failed, id);
+        }
+    });
 }
 
-void UIAuction::AfterMove(bool succeeded) {
-    if (!succeeded) {
+void UIAuction::AfterMove(bool succeeded, int auctionId) {
+    // A view that a reload has given another auction meanwhile goes on showing that one.
+    if (!succeeded || _data.id != auctionId) {
         return;
     }
     Refresh();
@@ -180,8 +181,9 @@ Engine::Task<> UIAuction::RefreshAsync() {
     if (!service) {
         co_return;
     }
-    const RestResult<AuctionData> answer = co_await service->GetAuction(_data.id);
-    if (!answer.IsError()) {
+    const int id = _data.id;
+    const RestResult<AuctionData> answer = co_await service->GetAuction(id);
+    if (!answer.IsError() && _data.id == id) {
         SetData(*answer.record);
     }
 }

@@ -54,7 +54,8 @@ public:
     void OnClickBid(int bidPrice);
     void OnClickBuyout();
     void OnClickCancelAuction();
-    /// Reads the auction again from the service; a failed read changes nothing.
+    /// Reads the auction again from the service; a failed read, or one answered after the view has moved on to
+    /// another auction, changes nothing.
     void Refresh();
 
     /// "{0} Days {1} Hrs. {2} Min." of a span in milliseconds.
@@ -62,7 +63,8 @@ public:
 
 private:
     void UpdateData() override;
-    void AfterMove(bool succeeded);
+    /// After the answer to a buy-out or a cancellation of this auction.
+    void AfterMove(bool succeeded, int auctionId);
     Engine::Task<> RefreshAsync();
 
     bool _busy = false;

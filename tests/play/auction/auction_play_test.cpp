@@ -385,6 +385,45 @@ TEST_F(AuctionPlay, ABuyOutOfAnAuctionThatLeftTheListIsMadeFromTheDetailsWhichTh
     EXPECT_FALSE(service->auctions.at(1).isBuyout);
 }
 
+// A row that a reload gives another auction while a buy-out is on its way stays in the list with that auction.
+TEST_F(AuctionPlay, ARowThatAReloadGaveAnotherAuctionDuringABuyOutStaysInTheList) {
+    PuppetGuest trader(NewDeckhand("Shaman", "Trada"));
+    Give(*trader.Entity(), "Kelp Broth", 4);
+    const int index = trader.Entity()->NonEquipItems().FindIndex(
+        [](const CharacterItem& item) { return item.dataId == IdOf("Kelp Broth"); });
+    for (const int price : {1100, 1200}) {
+        ASSERT_EQ(
+            trader.Ask(kCreate, {.indexOfItem = index, .amount = 2, .startPrice = price / 100, .buyoutPrice = price})
+                .code,
+            AckResponseCode::Success);
+    }
+    const int cheap = service->auctions.at(0).id;
+    const int dear = service->auctions.at(1).id;
+    OpenAuctionHouse();
+    Click("Cheapest first");
+    Click(RowOf(cheap));
+    web->Hold("/internal/buyout");
+    Click("Buy out");
+    Click("Yes");
+    WaitUntil([&] { return web->CountRequests("/internal/buyout") == 1; });
+    // The dearest auction now takes the first row, and with it the selection and the details.
+    Click("Dearest first");
+    WaitUntil([&] {
+        const UIAuction* selected = List().CacheSelectionManager().SelectedUI();
+        return selected && selected->Data().id == dear;
+    });
+    web->Release();
+    WaitUntil([&] { return service->auctions.at(0).isBuyout; });
+    PassTime(1);
+    EXPECT_EQ(hero->Gold(), 5000 - 1100);
+    const UIAuctionSelectionManager& rows = List().CacheSelectionManager();
+    ASSERT_GT(rows.Count(), 0);
+    EXPECT_EQ(rows.Get(0)->Data().id, dear);
+    EXPECT_TRUE(rows.Get(0)->IsVisible());
+    ASSERT_TRUE(FindWidget("AuctionHouse/Details"));
+    EXPECT_TRUE(ShowsText("Buy-out price: 1,200 gold"));
+}
+
 TEST_F(AuctionPlay, AFullListingLimitStopsACreateAndLeavesTheScreenUsable) {
     for (int listed = 0; listed < 10; ++listed) {
         service->auctions.push_back({.id = 100 + listed, .itemData = "x", .sellerId = hero->UserId()});
