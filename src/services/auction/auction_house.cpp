@@ -124,6 +124,13 @@ void AuctionHouse::OnStartServer_AuctionHouse(BaseGameNetworkManager&) {
     AuctionRestClientForServer.secretKey = auctionHouseSecretKey;
 }
 
+void AuctionHouse::OnStopClient_AuctionHouse(BaseGameNetworkManager& manager) {
+    if (!manager.IsChangingServer()) {
+        AuctionRestClientForClient.apiUrl.clear();
+        AuctionRestClientForClient.secretKey.clear();
+    }
+}
+
 void AuctionHouse::ReadAuctionHouseConfig() {
     AuctionHouseConfig values{.auctionHouseServiceUrl = auctionHouseServiceUrl,
                               .auctionHouseServiceUrlForClient = auctionHouseServiceUrlForClient,

@@ -488,6 +488,29 @@ TEST_F(AuctionPlay, AYesAfterTheAskedStackLeftTheBagListsNothingInItsPlace) {
     EXPECT_EQ(Pieces(*hero, "Driftwood"), 8);
 }
 
+// The next character to play in the same run reads the auction house as itself, not with the token of the one before.
+TEST_F(AuctionPlay, TheNextCharacterSeesItsOwnSalesAndNotThoseOfTheOneBefore) {
+    service->auctions.push_back(
+        {.id = 100, .itemData = "x", .buyoutPrice = 3000, .sellerId = hero->UserId(), .isEnd = true, .isBuyout = true});
+    OpenAuctionHouse();
+    Click("My sales");
+    WaitUntil([] { return ShowsText("Bought out"); });
+    Click("AuctionSales/Close");
+    Click("AuctionHouse/Close");
+    PressKey(Engine::KeyCode::C);
+
+    Network().StopHost();
+    PassTime(1);
+    hero = &HostOnLan(NewDeckhand("Ninja", "Nexta"));
+    OpenAuctionHouse();
+    Click("My sales");
+    WaitUntil([] { return FindWidget("AuctionSales") != nullptr; });
+    PassTime(1);
+    EXPECT_EQ(web->Requests().back().path, "/sell-history");
+    EXPECT_FALSE(ShowsText("Bought out"));
+    EXPECT_EQ(web->CountRequests("/internal/access-token"), 2);
+}
+
 TEST_F(AuctionPlay, AnExpiredTokenIsRenewedOnceAtOnceAndThenOnlyAfterTheDelay) {
     service->tokenLifetimeMilliseconds = 20'000;
     OpenAuctionHouse();
