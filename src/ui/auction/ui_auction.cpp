@@ -119,16 +119,16 @@ void UIAuction::OnClickBid(int bidPrice) {
 
 void UIAuction::OnClickBuyout() {
     Auction::AuctionHouse* house = AuctionViews::House();
-    if (_busy || _data.isBuyout || _data.isEnd || !house) {
+    if (IsBusy() || _data.isBuyout || _data.isEnd || !house) {
         Hide();
         return;
     }
-    _busy = true;
+    _busyWith = _data.id;
     house->Buyout({.auctionId = _data.id},
                   [self = Engine::Ref<UIAuction>(this), id = _data.id](const ResponseContext&, AckResponseCode code,
                                                                        const Auction::ResponseBuyoutMessage& response) {
                       if (self) {
-                          self->_busy = false;
+                          self->EndMove(id);
                       }
                       const bool failed = ShowUnhandledResponseMessageDialog(code, response.message);
                       if (self) {
@@ -139,23 +139,33 @@ void UIAuction::OnClickBuyout() {
 
 void UIAuction::OnClickCancelAuction() {
     Auction::AuctionHouse* house = AuctionViews::House();
-    if (_busy || _data.isBuyout || _data.isEnd || !house) {
+    if (IsBusy() || _data.isBuyout || _data.isEnd || !house) {
         UI::SetVisible(uiItem.Get(), false);
         Hide();
         return;
     }
-    _busy = true;
+    _busyWith = _data.id;
     house->CancelAuction({.auctionId = _data.id}, [self = Engine::Ref<UIAuction>(this), id = _data.id](
                                                       const ResponseContext&, AckResponseCode code,
                                                       const Auction::ResponseCancelAuctionMessage& response) {
         if (self) {
-            self->_busy = false;
+            self->EndMove(id);
         }
         const bool failed = ShowUnhandledResponseMessageDialog(code, response.message);
         if (self) {
             self->AfterMove(!failed, id);
         }
     });
+}
+
+bool UIAuction::IsBusy() const {
+    return _busyWith == _data.id;
+}
+
+void UIAuction::EndMove(int auctionId) {
+    if (_busyWith == auctionId) {
+        _busyWith.reset();
+    }
 }
 
 void UIAuction::AfterMove(bool succeeded, int auctionId) {

@@ -47,7 +47,8 @@ public:
     /// Lists the actions `OnClickBid`, `OnClickBuyout`, `OnClickCancelAuction` and `Refresh`.
     void Describe(Engine::Fields& fields) override;
 
-    bool IsBusy() const { return _busy; }
+    /// Whether a buy-out or a cancellation of the auction that this view shows is on its way.
+    bool IsBusy() const;
 
     /// With the price of its own bid input; a text that is no whole number sends nothing.
     void OnClickBid();
@@ -63,11 +64,14 @@ public:
 
 private:
     void UpdateData() override;
-    /// After the answer to a buy-out or a cancellation of this auction.
+    /// When the answer to a buy-out or a cancellation of that auction arrives, and then after it.
+    void EndMove(int auctionId);
     void AfterMove(bool succeeded, int auctionId);
     Engine::Task<> RefreshAsync();
 
-    bool _busy = false;
+    /// The auction whose buy-out or cancellation is on its way. A reload that gives the view another auction leaves
+    /// that one free to be bought.
+    std::optional<int> _busyWith;
 };
 
 using UIAuctionSelectionManager = UISelectionManager<Auction::AuctionData, UIAuction>;

@@ -385,33 +385,46 @@ TEST_F(AuctionPlay, ABuyOutOfAnAuctionThatLeftTheListIsMadeFromTheDetailsWhichTh
     EXPECT_FALSE(service->auctions.at(1).isBuyout);
 }
 
-// A row that a reload gives another auction while a buy-out is on its way stays in the list with that auction.
-TEST_F(AuctionPlay, ARowThatAReloadGaveAnotherAuctionDuringABuyOutStaysInTheList) {
-    PuppetGuest trader(NewDeckhand("Shaman", "Trada"));
-    Give(*trader.Entity(), "Kelp Broth", 4);
-    const int index = trader.Entity()->NonEquipItems().FindIndex(
-        [](const CharacterItem& item) { return item.dataId == IdOf("Kelp Broth"); });
-    for (const int price : {1100, 1200}) {
-        ASSERT_EQ(
-            trader.Ask(kCreate, {.indexOfItem = index, .amount = 2, .startPrice = price / 100, .buyoutPrice = price})
-                .code,
-            AckResponseCode::Success);
+/// A trader's auctions of broth at 1100 and 1200; the hero buys out the cheaper from the first row, and while the
+/// service holds the buy-out, the dearer takes that row with the selection and the details.
+class AuctionPlayReload : public AuctionPlay {
+protected:
+    void SetUp() override {
+        AuctionPlay::SetUp();
+        trader = std::make_unique<PuppetGuest>(NewDeckhand("Shaman", "Trada"));
+        Give(*trader->Entity(), "Kelp Broth", 4);
+        const int index = trader->Entity()->NonEquipItems().FindIndex(
+            [](const CharacterItem& item) { return item.dataId == IdOf("Kelp Broth"); });
+        for (const int price : {1100, 1200}) {
+            ASSERT_EQ(
+                trader
+                    ->Ask(kCreate, {.indexOfItem = index, .amount = 2, .startPrice = price / 100, .buyoutPrice = price})
+                    .code,
+                AckResponseCode::Success);
+        }
+        cheap = service->auctions.at(0).id;
+        dear = service->auctions.at(1).id;
+        OpenAuctionHouse();
+        Click("Cheapest first");
+        Click(RowOf(cheap));
+        web->Hold("/internal/buyout");
+        Click("Buy out");
+        Click("Yes");
+        WaitUntil([&] { return web->CountRequests("/internal/buyout") == 1; });
+        Click("Dearest first");
+        WaitUntil([&] {
+            const UIAuction* selected = List().CacheSelectionManager().SelectedUI();
+            return selected && selected->Data().id == dear;
+        });
     }
-    const int cheap = service->auctions.at(0).id;
-    const int dear = service->auctions.at(1).id;
-    OpenAuctionHouse();
-    Click("Cheapest first");
-    Click(RowOf(cheap));
-    web->Hold("/internal/buyout");
-    Click("Buy out");
-    Click("Yes");
-    WaitUntil([&] { return web->CountRequests("/internal/buyout") == 1; });
-    // The dearest auction now takes the first row, and with it the selection and the details.
-    Click("Dearest first");
-    WaitUntil([&] {
-        const UIAuction* selected = List().CacheSelectionManager().SelectedUI();
-        return selected && selected->Data().id == dear;
-    });
+
+    std::unique_ptr<PuppetGuest> trader;
+    int cheap = 0;
+    int dear = 0;
+};
+
+// The row stays in the list with its new auction when the buy-out that it sent is answered.
+TEST_F(AuctionPlayReload, ARowThatAReloadGaveAnotherAuctionDuringABuyOutStaysInTheList) {
     web->Release();
     WaitUntil([&] { return service->auctions.at(0).isBuyout; });
     PassTime(1);
@@ -422,6 +435,18 @@ TEST_F(AuctionPlay, ARowThatAReloadGaveAnotherAuctionDuringABuyOutStaysInTheList
     EXPECT_TRUE(rows.Get(0)->IsVisible());
     ASSERT_TRUE(FindWidget("AuctionHouse/Details"));
     EXPECT_TRUE(ShowsText("Buy-out price: 1,200 gold"));
+}
+
+// The row's new auction can be bought out while the answer for the old one is still awaited.
+TEST_F(AuctionPlayReload, TheAuctionThatAReloadPutInARowWaitingForAnotherBuyOutCanBeBoughtOut) {
+    Click("Buy out");
+    Click("Yes");
+    WaitUntil([&] { return web->CountRequests("/internal/buyout") == 2; });
+    EXPECT_EQ(web->Requests().back().JsonBody()["id"].AsInt(), dear);
+    web->Release();
+    WaitUntil([&] { return service->auctions.at(0).isBuyout && service->auctions.at(1).isBuyout; });
+    PassTime(1);
+    EXPECT_EQ(hero->Gold(), 5000 - 1100 - 1200);
 }
 
 TEST_F(AuctionPlay, AFullListingLimitStopsACreateAndLeavesTheScreenUsable) {
