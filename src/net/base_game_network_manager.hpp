@@ -88,6 +88,8 @@ public:
     bool IsClientReadyToInstantiateObjects();
     /// True once the server has filled the map.
     bool IsServerReadyToInstantiatePlayers() const { return _isServerReadyToInstantiatePlayers; }
+    /// Whether the client is stopping only to go on to another server, with the same player.
+    bool IsChangingServer() const { return _isChangingServer; }
     /// Makes the templates that the open scenes use known.
     void RegisterEntities();
 

@@ -93,11 +93,7 @@ AuctionHouse& AuctionHouse::Of(BaseGameNetworkManager& manager) {
 
 void AuctionHouse::Describe(Engine::Fields& fields) {
     Component::Describe(fields);
-    fields.Add("createAuctionRequestType", auctionHouseMessageTypes.createAuctionRequestType);
-    fields.Add("bidRequestType", auctionHouseMessageTypes.bidRequestType);
-    fields.Add("buyoutRequestType", auctionHouseMessageTypes.buyoutRequestType);
-    fields.Add("cancelAuctionRequestType", auctionHouseMessageTypes.cancelAuctionRequestType);
-    fields.Add("getClientConfigRequestType", auctionHouseMessageTypes.getClientConfigRequestType);
+    fields.Add("auctionHouseMessageTypes", auctionHouseMessageTypes);
     fields.Add("auctionHouseServiceUrl", auctionHouseServiceUrl);
     fields.Add("auctionHouseServiceUrlForClient", auctionHouseServiceUrlForClient);
     fields.Add("auctionHouseSecretKey", auctionHouseSecretKey);
@@ -126,6 +122,13 @@ void AuctionHouse::OnStartServer_AuctionHouse(BaseGameNetworkManager&) {
     ReadAuctionHouseConfig();
     AuctionRestClientForServer.apiUrl = auctionHouseServiceUrl;
     AuctionRestClientForServer.secretKey = auctionHouseSecretKey;
+}
+
+void AuctionHouse::OnStopClient_AuctionHouse(BaseGameNetworkManager& manager) {
+    if (!manager.IsChangingServer()) {
+        AuctionRestClientForClient.apiUrl.clear();
+        AuctionRestClientForClient.secretKey.clear();
+    }
 }
 
 void AuctionHouse::ReadAuctionHouseConfig() {

@@ -20,7 +20,7 @@ namespace Fenwyr::Auction {
 
 /// The auction house's part of the network manager: its settings, its two service clients, the four requests that move
 /// gold and items and the one that hands a client its service address. It sits on the manager's node, and the
-/// manager's hooks "RegisterMessages" and "OnStartServer" reach it (see `InstallAuctionHouse`).
+/// manager's hooks "RegisterMessages", "OnStartServer" and "OnStopClient" reach it (see `InstallAuctionHouse`).
 ///
 /// Only the server moves gold and items, and it does so around each moving call: what the call would take is set aside
 /// before the call goes out, and returned when the service refuses, so that nothing pays twice or is listed twice.
@@ -47,6 +47,9 @@ public:
 
     void RegisterMessages_AuctionHouse(BaseGameNetworkManager& manager);
     void OnStartServer_AuctionHouse(BaseGameNetworkManager& manager);
+    /// Forgets the clients' service address and token, which name the player who leaves, unless the client only goes
+    /// on to another server.
+    void OnStopClient_AuctionHouse(BaseGameNetworkManager& manager);
     void ReadAuctionHouseConfig();
 
     /// Server: spawns the game's stall for a user, with the name that it shows. A user's second stall replaces the

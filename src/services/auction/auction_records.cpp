@@ -1,5 +1,6 @@
 #include "services/auction/auction_records.hpp"
 
+#include "engine/base/objects/fields.hpp"
 #include "engine/base/text/text.hpp"
 
 namespace Fenwyr::Auction {
@@ -86,6 +87,14 @@ Json AuctionHouseConfig::ToJson() const {
     return Json::Object({{"auctionHouseServiceUrl", auctionHouseServiceUrl.value_or("")},
                          {"auctionHouseServiceUrlForClient", auctionHouseServiceUrlForClient.value_or("")},
                          {"auctionHouseSecretKey", auctionHouseSecretKey.value_or("")}});
+}
+
+void AuctionHouseMessageTypes::Describe(Engine::Fields& fields) {
+    fields.Add("createAuctionRequestType", createAuctionRequestType);
+    fields.Add("bidRequestType", bidRequestType);
+    fields.Add("buyoutRequestType", buyoutRequestType);
+    fields.Add("cancelAuctionRequestType", cancelAuctionRequestType);
+    fields.Add("getClientConfigRequestType", getClientConfigRequestType);
 }
 
 } // namespace Fenwyr::Auction

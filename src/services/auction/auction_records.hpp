@@ -9,6 +9,10 @@
 #include <string>
 #include <vector>
 
+namespace Fenwyr::Engine {
+class Fields;
+} // namespace Fenwyr::Engine
+
 namespace Fenwyr::Auction {
 
 // The auction service's records. Each reads from the JSON object of its answer and gives nothing when the answer is no
@@ -121,6 +125,8 @@ struct AuctionHouseMessageTypes {
     std::uint16_t buyoutRequestType = 1302;
     std::uint16_t cancelAuctionRequestType = 1304;
     std::uint16_t getClientConfigRequestType = 1303;
+
+    void Describe(Engine::Fields& fields);
 };
 
 } // namespace Fenwyr::Auction

@@ -17,6 +17,9 @@ void InstallAuctionHouse() {
     DevExtUtils::AddInstanceMethod<BaseGameNetworkManager>("OnStartServer", [](BaseGameNetworkManager& manager) {
         AuctionHouse::Of(manager).OnStartServer_AuctionHouse(manager);
     });
+    DevExtUtils::AddInstanceMethod<BaseGameNetworkManager>("OnStopClient", [](BaseGameNetworkManager& manager) {
+        AuctionHouse::Of(manager).OnStopClient_AuctionHouse(manager);
+    });
     // Every peer knows the stall, so that the server can spawn it for all.
     DevExtUtils::AddInstanceMethod<BaseGameNetworkManager>("InitPrefabs", [](BaseGameNetworkManager& manager) {
         if (const GameInstance* game = GameInstance::Singleton(); game && game->privateShop) {

@@ -54,7 +54,7 @@ GuildWarPart* GuildWarPart::Current() {
 
 void GuildWarPart::Describe(Engine::Fields& fields) {
     Component::Describe(fields);
-    fields.Add("statusMsgType", guildWarMessageTypes.statusMsgType);
+    fields.Add("guildWarMessageTypes", guildWarMessageTypes);
     fields.Add("recoverMonstersWhenGuildWarRoundEnd", recoverMonstersWhenGuildWarRoundEnd);
     fields.Add("guildWarMailSenderId", guildWarMailSenderId);
     fields.Add("guildWarMailSenderName", guildWarMailSenderName);
@@ -82,6 +82,8 @@ void GuildWarPart::OnStartServer_GuildWar(BaseGameNetworkManager&) {
     ReadGuildWarServerConfig();
     GuildWarRestClientForServer.apiUrl = guildWarServiceUrl;
     GuildWarRestClientForServer.appSecret = guildWarSecretKey;
+    // A war that ran before the server stopped is over: a new server opens its own, and ends only that one.
+    GuildWarRunning = false;
     _tick.Stop();
     _tick = Engine::CallEvery(RoutineLife(), 1.0f, 1.0f, [this] {
         std::erase_if(_runs, [](const Task<>& run) { return run.IsDone(); });

@@ -1,5 +1,7 @@
 #include "services/guild_war/guild_war_records.hpp"
 
+#include "engine/base/objects/fields.hpp"
+
 namespace Fenwyr::GuildWar {
 
 using Engine::Json;
@@ -29,6 +31,10 @@ std::optional<OccupyListResponse> OccupyListResponse::FromJson(const Json& json)
     response.page = json["page"].AsInt().value_or(1);
     response.totalPage = json["totalPage"].AsInt().value_or(1);
     return response;
+}
+
+void GuildWarMessageTypes::Describe(Engine::Fields& fields) {
+    fields.Add("statusMsgType", statusMsgType);
 }
 
 } // namespace Fenwyr::GuildWar

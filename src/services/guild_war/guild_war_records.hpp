@@ -9,6 +9,10 @@
 #include <string>
 #include <vector>
 
+namespace Fenwyr::Engine {
+class Fields;
+} // namespace Fenwyr::Engine
+
 namespace Fenwyr::GuildWar {
 
 /// Who holds a map's castle, as the guild-war service keeps it. A guild id of 0 is nobody.
@@ -34,6 +38,8 @@ struct OccupyListResponse {
 
 struct GuildWarMessageTypes {
     std::uint16_t statusMsgType = 1500;
+
+    void Describe(Engine::Fields& fields);
 };
 
 /// Hands a client the service address. This game's clients take it from their configuration file instead.

@@ -119,47 +119,58 @@ void UIAuction::OnClickBid(int bidPrice) {
 
 void UIAuction::OnClickBuyout() {
     Auction::AuctionHouse* house = AuctionViews::House();
-    if (_busy || _data.isBuyout || _data.isEnd || !house) {
+    if (IsBusy() || _data.isBuyout || _data.isEnd || !house) {
         Hide();
         return;
     }
-    _busy = true;
+    _busyWith = _data.id;
     house->Buyout({.auctionId = _data.id},
-                  [self = Engine::Ref<UIAuction>(this)](const ResponseContext&, AckResponseCode code,
-                                                        const Auction::ResponseBuyoutMessage& response) {
+                  [self = Engine::Ref<UIAuction>(this), id = _data.id](const ResponseContext&, AckResponseCode code,
+                                                                       const Auction::ResponseBuyoutMessage& response) {
                       if (self) {
-                          self->_busy = false;
+                          self->EndMove(id);
                       }
                       const bool failed = ShowUnhandledResponseMessageDialog(code, response.message);
                       if (self) {
-                          self->AfterMove(!failed);
+                          self->AfterMove(!failed, id);
                       }
                   });
 }
 
 void UIAuction::OnClickCancelAuction() {
     Auction::AuctionHouse* house = AuctionViews::House();
-    if (_busy || _data.isBuyout || _data.isEnd || !house) {
+    if (IsBusy() || _data.isBuyout || _data.isEnd || !house) {
         UI::SetVisible(uiItem.Get(), false);
         Hide();
         return;
     }
-    _busy = true;
-    house->CancelAuction({.auctionId = _data.id},
-                         [self = Engine::Ref<UIAuction>(this)](const ResponseContext&, AckResponseCode code,
-                                                               const Auction::ResponseCancelAuctionMessage& response) {
-                             if (self) {
-                                 self->_busy = false;
-                             }
-                             const bool failed = ShowUnhandledResponseMessageDialog(code, response.message);
-                             if (self) {
-                                 self->AfterMove(!failed);
-                             }
-                         });
+    _busyWith = _data.id;
+    house->CancelAuction({.auctionId = _data.id}, [self = Engine::Ref<UIAuction>(this), id = _data.id](
+                                                      const ResponseContext&, AckResponseCode code,
+                                                      const Auction::ResponseCancelAuctionMessage& response) {
+        if (self) {
+            self->EndMove(id);
+        }
+        const bool failed = ShowUnhandledResponseMessageDialog(code, response.message);
+        if (self) {
+            self->AfterMove(!failed, id);
+        }
+    });
 }
 
-void UIAuction::AfterMove(bool succeeded) {
-    if (!succeeded) {
+bool UIAuction::IsBusy() const {
+    return _busyWith == _data.id;
+}
+
+void UIAuction::EndMove(int auctionId) {
+    if (_busyWith == auctionId) {
+        _busyWith.reset();
+    }
+}
+
+void UIAuction::AfterMove(bool succeeded, int auctionId) {
+    // A view that a reload has given another auction meanwhile goes on showing that one.
+    if (!succeeded || _data.id != auctionId) {
         return;
     }
     Refresh();
@@ -180,8 +191,9 @@ Engine::Task<> UIAuction::RefreshAsync() {
     if (!service) {
         co_return;
     }
-    const RestResult<AuctionData> answer = co_await service->GetAuction(_data.id);
-    if (!answer.IsError()) {
+    const int id = _data.id;
+    const RestResult<AuctionData> answer = co_await service->GetAuction(id);
+    if (!answer.IsError() && _data.id == id) {
         SetData(*answer.record);
     }
 }

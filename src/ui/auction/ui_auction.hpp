@@ -47,14 +47,16 @@ public:
     /// Lists the actions `OnClickBid`, `OnClickBuyout`, `OnClickCancelAuction` and `Refresh`.
     void Describe(Engine::Fields& fields) override;
 
-    bool IsBusy() const { return _busy; }
+    /// Whether a buy-out or a cancellation of the auction that this view shows is on its way.
+    bool IsBusy() const;
 
     /// With the price of its own bid input; a text that is no whole number sends nothing.
     void OnClickBid();
     void OnClickBid(int bidPrice);
     void OnClickBuyout();
     void OnClickCancelAuction();
-    /// Reads the auction again from the service; a failed read changes nothing.
+    /// Reads the auction again from the service; a failed read, or one answered after the view has moved on to
+    /// another auction, changes nothing.
     void Refresh();
 
     /// "{0} Days {1} Hrs. {2} Min." of a span in milliseconds.
@@ -62,10 +64,14 @@ public:
 
 private:
     void UpdateData() override;
-    void AfterMove(bool succeeded);
+    /// When the answer to a buy-out or a cancellation of that auction arrives, and then after it.
+    void EndMove(int auctionId);
+    void AfterMove(bool succeeded, int auctionId);
     Engine::Task<> RefreshAsync();
 
-    bool _busy = false;
+    /// The auction whose buy-out or cancellation is on its way. A reload that gives the view another auction leaves
+    /// that one free to be bought.
+    std::optional<int> _busyWith;
 };
 
 using UIAuctionSelectionManager = UISelectionManager<Auction::AuctionData, UIAuction>;

@@ -11,6 +11,7 @@
 #include "gamedata/items/base_item.hpp"
 #include "net/client/response_dialogs.hpp"
 #include "records/character/i_player_character_data.hpp"
+#include "records/extensions/lookup_extensions.hpp"
 #include "services/auction/auction_house.hpp"
 #include "ui/auction/ui_auction.hpp"
 #include "ui/framework/view_helpers.hpp"
@@ -180,27 +181,41 @@ void UICreateAuction::OnClickAddItem() {
         .showButtonOkay = false,
         .showButtonYes = true,
         .showButtonNo = true};
-    dialog.onClickYes = [self = Engine::Ref<UICreateAuction>(this)] {
+    // The answer lists the stack that the question was about, wherever it lies by then.
+    dialog.onClickYes = [self = Engine::Ref<UICreateAuction>(this), asked = uiItem->GetCharacterItem().id] {
         if (self) {
-            self->OnClickCreateAuction();
+            self->CreateAuctionOf(asked);
         }
     };
     dialogs->ShowMessageDialog(std::move(dialog));
 }
 
 void UICreateAuction::OnClickCreateAuction() {
+    if (uiItem) {
+        CreateAuctionOf(uiItem->GetCharacterItem().id);
+    }
+}
+
+void UICreateAuction::CreateAuctionOf(const std::string& itemId) {
     Auction::AuctionHouse* house = AuctionViews::House();
-    if (_busy || !house || !uiItem) {
+    if (_busy || !house || itemId.empty()) {
         return;
     }
     if (const BasePlayerCharacterEntity* entity = GameInstance::PlayingCharacterEntity();
         entity && _currentItemCount >= entity->CachedData().Stats.auctionHouseItemLimit) {
         return;
     }
+    // The request names a slot, so it is the slot where the stack lies now; a stack that has left the bag is not
+    // replaced by whatever took its slot.
+    const IPlayerCharacterData* character = GameInstance::PlayingCharacter();
+    const int index = character ? IndexOfNonEquipItem(*character, itemId) : -1;
+    if (index < 0) {
+        return;
+    }
     _busy = true;
     UI::SetActive(wait.Get(), true);
     house->CreateAuction(
-        {.indexOfItem = uiItem->IndexOfData,
+        {.indexOfItem = index,
          .amount = UI::WholeNumberIn(inputCreateAuctionAmount.Get()).value_or(0),
          .startPrice = UI::WholeNumberIn(inputCreateAuctionStartPrice.Get()).value_or(0),
          .buyoutPrice = UI::WholeNumberIn(inputCreateAuctionBuyoutPrice.Get()).value_or(0),

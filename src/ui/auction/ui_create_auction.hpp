@@ -61,6 +61,8 @@ protected:
 
 private:
     Engine::Task<> ReadCurrentItemCount();
+    /// Sends the create request for the stack of the bag with this id, if it is still there.
+    void CreateAuctionOf(const std::string& itemId);
     /// The duration and the fee, in the current language.
     void RefreshTexts();
     void OnUpdateData(const UICharacterItemData& data);

@@ -9,6 +9,7 @@
 #include "gamedata/items/base_item.hpp"
 #include "net/host/lan_rpg_network_manager.hpp"
 #include "records/extensions/inventory_extensions.hpp"
+#include "records/extensions/lookup_extensions.hpp"
 #include "records/extensions/text_forms.hpp"
 #include "services/auction/auction_house.hpp"
 #include "standins/auction_stand_in.hpp"
@@ -384,6 +385,70 @@ TEST_F(AuctionPlay, ABuyOutOfAnAuctionThatLeftTheListIsMadeFromTheDetailsWhichTh
     EXPECT_FALSE(service->auctions.at(1).isBuyout);
 }
 
+/// A trader's auctions of broth at 1100 and 1200; the hero buys out the cheaper from the first row, and while the
+/// service holds the buy-out, the dearer takes that row with the selection and the details.
+class AuctionPlayReload : public AuctionPlay {
+protected:
+    void SetUp() override {
+        AuctionPlay::SetUp();
+        trader = std::make_unique<PuppetGuest>(NewDeckhand("Shaman", "Trada"));
+        Give(*trader->Entity(), "Kelp Broth", 4);
+        const int index = trader->Entity()->NonEquipItems().FindIndex(
+            [](const CharacterItem& item) { return item.dataId == IdOf("Kelp Broth"); });
+        for (const int price : {1100, 1200}) {
+            ASSERT_EQ(
+                trader
+                    ->Ask(kCreate, {.indexOfItem = index, .amount = 2, .startPrice = price / 100, .buyoutPrice = price})
+                    .code,
+                AckResponseCode::Success);
+        }
+        cheap = service->auctions.at(0).id;
+        dear = service->auctions.at(1).id;
+        OpenAuctionHouse();
+        Click("Cheapest first");
+        Click(RowOf(cheap));
+        web->Hold("/internal/buyout");
+        Click("Buy out");
+        Click("Yes");
+        WaitUntil([&] { return web->CountRequests("/internal/buyout") == 1; });
+        Click("Dearest first");
+        WaitUntil([&] {
+            const UIAuction* selected = List().CacheSelectionManager().SelectedUI();
+            return selected && selected->Data().id == dear;
+        });
+    }
+
+    std::unique_ptr<PuppetGuest> trader;
+    int cheap = 0;
+    int dear = 0;
+};
+
+// The row stays in the list with its new auction when the buy-out that it sent is answered.
+TEST_F(AuctionPlayReload, ARowThatAReloadGaveAnotherAuctionDuringABuyOutStaysInTheList) {
+    web->Release();
+    WaitUntil([&] { return service->auctions.at(0).isBuyout; });
+    PassTime(1);
+    EXPECT_EQ(hero->Gold(), 5000 - 1100);
+    const UIAuctionSelectionManager& rows = List().CacheSelectionManager();
+    ASSERT_GT(rows.Count(), 0);
+    EXPECT_EQ(rows.Get(0)->Data().id, dear);
+    EXPECT_TRUE(rows.Get(0)->IsVisible());
+    ASSERT_TRUE(FindWidget("AuctionHouse/Details"));
+    EXPECT_TRUE(ShowsText("Buy-out price: 1,200 gold"));
+}
+
+// The row's new auction can be bought out while the answer for the old one is still awaited.
+TEST_F(AuctionPlayReload, TheAuctionThatAReloadPutInARowWaitingForAnotherBuyOutCanBeBoughtOut) {
+    Click("Buy out");
+    Click("Yes");
+    WaitUntil([&] { return web->CountRequests("/internal/buyout") == 2; });
+    EXPECT_EQ(web->Requests().back().JsonBody()["id"].AsInt(), dear);
+    web->Release();
+    WaitUntil([&] { return service->auctions.at(0).isBuyout && service->auctions.at(1).isBuyout; });
+    PassTime(1);
+    EXPECT_EQ(hero->Gold(), 5000 - 1100 - 1200);
+}
+
 TEST_F(AuctionPlay, AFullListingLimitStopsACreateAndLeavesTheScreenUsable) {
     for (int listed = 0; listed < 10; ++listed) {
         service->auctions.push_back({.id = 100 + listed, .itemData = "x", .sellerId = hero->UserId()});
@@ -416,6 +481,59 @@ TEST_F(AuctionPlay, AFullListingLimitStopsACreateAndLeavesTheScreenUsable) {
     EXPECT_EQ(service->settlements[0].kind, "return");
     EXPECT_EQ(service->settlements[0].userId, hero->UserId());
     WaitUntil([] { return FindWidget("AuctionHouse/Details") == nullptr; });
+}
+
+// The answer to the question lists the stack that it was about, and nothing once that stack has left the bag, also
+// when another stack has come into its slot meanwhile.
+TEST_F(AuctionPlay, AYesAfterTheAskedStackLeftTheBagListsNothingInItsPlace) {
+    OpenAuctionHouse();
+    SellBroth(2, 0, 999);
+    TypeInto("BuyoutPrice", "1000");
+    Click("Put up for auction");
+    ASSERT_TRUE(FindWidget("MessageDialog"));
+    // While the question is open, the broth is drunk to the last, and driftwood picked up takes its slot.
+    const int index = IndexOfNonEquipItem(*hero, IdOf("Kelp Broth"));
+    ASSERT_TRUE(DecreaseItemsByIndex(*hero, index, Pieces(*hero, "Kelp Broth"), true));
+    Give(*hero, "Driftwood", 8);
+    ASSERT_EQ(IndexOfNonEquipItem(*hero, IdOf("Driftwood")), index);
+    PassTime(0.2f);
+    Click("Yes");
+    PassTime(1);
+    EXPECT_EQ(web->CountRequests("/internal/auction"), 0);
+    EXPECT_EQ(Pieces(*hero, "Driftwood"), 8);
+    EXPECT_FALSE(FindWidget("CreateAuction/Waiting"));
+
+    // A stack that stays in the bag is listed as before.
+    Give(*hero, "Kelp Broth", 10);
+    Click("CreateAuction/Close");
+    SellBroth(3, 0, 1000);
+    WaitUntil([&] { return service->auctions.size() == 1; });
+    EXPECT_EQ(ReadItems(service->auctions[0].itemData)[0].dataId, IdOf("Kelp Broth"));
+    EXPECT_EQ(Pieces(*hero, "Kelp Broth"), 7);
+    EXPECT_EQ(Pieces(*hero, "Driftwood"), 8);
+}
+
+// The next character to play in the same run reads the auction house as itself, not with the token of the one before.
+TEST_F(AuctionPlay, TheNextCharacterSeesItsOwnSalesAndNotThoseOfTheOneBefore) {
+    service->auctions.push_back(
+        {.id = 100, .itemData = "x", .buyoutPrice = 3000, .sellerId = hero->UserId(), .isEnd = true, .isBuyout = true});
+    OpenAuctionHouse();
+    Click("My sales");
+    WaitUntil([] { return ShowsText("Bought out"); });
+    Click("AuctionSales/Close");
+    Click("AuctionHouse/Close");
+    PressKey(Engine::KeyCode::C);
+
+    Network().StopHost();
+    PassTime(1);
+    hero = &HostOnLan(NewDeckhand("Ninja", "Nexta"));
+    OpenAuctionHouse();
+    Click("My sales");
+    WaitUntil([] { return FindWidget("AuctionSales") != nullptr; });
+    PassTime(1);
+    EXPECT_EQ(web->Requests().back().path, "/sell-history");
+    EXPECT_FALSE(ShowsText("Bought out"));
+    EXPECT_EQ(web->CountRequests("/internal/access-token"), 2);
 }
 
 TEST_F(AuctionPlay, AnExpiredTokenIsRenewedOnceAtOnceAndThenOnlyAfterTheDelay) {

@@ -1,6 +1,7 @@
 #include "engine/assets/content.hpp"
 #include "engine/base/files.hpp"
 #include "engine/http/http.hpp"
+#include "engine/scene/node.hpp"
 #include "game/game_instance.hpp"
 #include "game/handlers/user_handlers.hpp"
 #include "gamedata/items/base_item.hpp"
@@ -337,6 +338,17 @@ TEST(AuctionHouseSettings, TheFileAndThenTheEnvironmentOverrideTheDefaults) {
     }
     EXPECT_EQ(broken.auctionHouseServiceUrl, "http://127.0.0.1:9800");
     EXPECT_EQ(*Engine::Files::Read(broken.configFile), "{ not json");
+}
+
+// An author gives the request ids as one record, by the names that the ids have there.
+TEST(AuctionHouseSettings, TheRequestIdsAreAuthoredAsOneRecord) {
+    AuctionHouse& house = Engine::Node::Create("Manager").AddComponent<AuctionHouse>();
+    const Engine::Result<Engine::Json> authored = Engine::Json::Parse(
+        R"({"auctionHouseMessageTypes": {"bidRequestType": 1401, "cancelAuctionRequestType": 1404}})");
+    ASSERT_TRUE(Engine::Content::Apply(house, *authored));
+    EXPECT_EQ(house.auctionHouseMessageTypes.bidRequestType, 1401);
+    EXPECT_EQ(house.auctionHouseMessageTypes.cancelAuctionRequestType, 1404);
+    EXPECT_EQ(house.auctionHouseMessageTypes.createAuctionRequestType, 1300);
 }
 
 TEST(AuctionMessages, TravelAsPackedNumbersAndCountedTexts) {

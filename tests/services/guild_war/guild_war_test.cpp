@@ -174,6 +174,29 @@ TEST_F(SiegeTest, OpensOnceWhileTheOccupierReadStallsAndTheHolderWinsOnlyAfterAF
     EXPECT_EQ(service->occupations.size(), 2u);
 }
 
+// A war that was on when the server stopped does not end, with a win and its mail, when a server starts after it.
+TEST_F(SiegeTest, AServerStartedAfterTheWarTimeEndsNoWarOfAnEarlierRun) {
+    service->occupations.push_back({.mapName = "Siege", .guildId = 5, .guildName = "Oarsmen"});
+    hero->SetGuildId(5);
+    Network().SetMapInfo(siege);
+    PassTime(1.5f);
+    ASSERT_TRUE(war->GuildWarRunning);
+    Network().StopHost();
+    PassTime(1.0f);
+
+    for (EventTime* day : {&siege->sunday, &siege->monday, &siege->tuesday, &siege->wednesday, &siege->thursday,
+                           &siege->friday, &siege->saturday}) {
+        day->isOn = false;
+    }
+    hero = &PlayAlone();
+    hero->SetGuildId(5);
+    Network().SetMapInfo(siege);
+    PassTime(3.0f);
+    EXPECT_FALSE(war->GuildWarRunning);
+    EXPECT_TRUE(mail->mails.empty());
+    EXPECT_EQ(service->occupations.size(), 1u);
+}
+
 TEST_F(SiegeTest, AnOccupierReadThatNeverEndsCountsAsNobodyAfterHalfAMinute) {
     service->occupations.push_back({.mapName = "Siege", .guildId = 5, .guildName = "Oarsmen"});
     web->Hold("/Siege");
@@ -340,6 +363,15 @@ TEST(GuildWarSettings, AClientTakesTheServiceAddressFromTheShippedFileWhenItName
     }
     Engine::Application::MutableSetup().shippedFolder = previous;
     ConfigManager::Reset();
+}
+
+// An author gives the status message's id inside its record of message ids.
+TEST(GuildWarSettings, TheStatusIdIsAuthoredInItsRecordOfMessageIds) {
+    GuildWarPart& war = Engine::Node::Create("Manager").AddComponent<GuildWarPart>();
+    const Engine::Result<Engine::Json> authored =
+        Engine::Json::Parse(R"({"guildWarMessageTypes": {"statusMsgType": 1600}})");
+    ASSERT_TRUE(Engine::Content::Apply(war, *authored));
+    EXPECT_EQ(war.guildWarMessageTypes.statusMsgType, 1600);
 }
 
 // The bytes that a client of another make reads: a flag byte, a zigzag id and texts counted plus one.
