@@ -61,7 +61,6 @@ void UICreateAuction::OnEnable() {
         uiItem->onUpdateData.Add(this, &UICreateAuction::OnUpdateData);
     }
     _shownItemId = uiItem ? uiItem->GetCharacterItem().id : std::string();
-    _shownItemIndex = uiItem ? uiItem->IndexOfData : -1;
     if (InputFieldWrapper* amount = inputCreateAuctionAmount.Get()) {
         amount->SetTextSilently(std::to_string(uiItem ? uiItem->GetCharacterItem().amount : 0));
         amount->onValueChanged.Remove(this, &UICreateAuction::OnAmountChanged);
@@ -95,12 +94,11 @@ void UICreateAuction::RefreshTexts() {
 }
 
 void UICreateAuction::OnUpdateData(const UICharacterItemData& data) {
-    // A refresh of the same stack, as after a change of language, keeps what the player typed.
-    if (data.characterItem.id == _shownItemId && uiItem && uiItem->IndexOfData == _shownItemIndex) {
+    // A refresh of the same stack, as after a change of language or when a sort moves it, keeps what the player typed.
+    if (data.characterItem.id == _shownItemId) {
         return;
     }
     _shownItemId = data.characterItem.id;
-    _shownItemIndex = uiItem ? uiItem->IndexOfData : -1;
     if (InputFieldWrapper* amount = inputCreateAuctionAmount.Get()) {
         amount->SetTextSilently(std::to_string(data.characterItem.amount));
     }

@@ -77,7 +77,6 @@ private:
     int _currentItemCount = -1;
     /// The stack whose amount the amount input was last given.
     std::string _shownItemId;
-    int _shownItemIndex = -1;
 };
 
 } // namespace Fenwyr

@@ -483,6 +483,31 @@ TEST_F(AuctionPlay, AFullListingLimitStopsACreateAndLeavesTheScreenUsable) {
     WaitUntil([] { return FindWidget("AuctionHouse/Details") == nullptr; });
 }
 
+// A sort that moves the asked stack while the question is open keeps the amount typed: Yes lists that amount of it.
+TEST_F(AuctionPlay, AYesAfterASortMovedTheAskedStackListsTheAmountTyped) {
+    ASSERT_TRUE(DecreaseItemsByIndex(*hero, IndexOfNonEquipItem(*hero, IdOf("Kelp Broth")), broth, true));
+    Give(*hero, "Driftwood", 8);
+    Give(*hero, "Kelp Broth", 10);
+    const int before = IndexOfNonEquipItem(*hero, IdOf("Kelp Broth"));
+    ASSERT_GT(before, IndexOfNonEquipItem(*hero, IdOf("Driftwood")));
+    const std::string first = hero->NonEquipItems()[0].id;
+    OpenAuctionHouse();
+    SellBroth(2, 0, 999);
+    TypeInto("BuyoutPrice", "1000");
+    Click("Put up for auction");
+    ASSERT_TRUE(FindWidget("MessageDialog"));
+    // Meanwhile the first stack is used up and the bag is sorted, which moves the broth.
+    ASSERT_TRUE(DecreaseItemsByIndex(*hero, 0, hero->NonEquipItems()[0].amount, true));
+    ASSERT_EQ(IndexOfNonEquipItem(*hero, first), -1);
+    WidgetNamed("CreateAuction/Body/Bag").FindComponent<UINonEquipItems>()->OnClickSort();
+    WaitUntil([&] { return IndexOfNonEquipItem(*hero, IdOf("Kelp Broth")) != before; }, 2);
+    PassTime(0.2f);
+    Click("Yes");
+    WaitUntil([&] { return service->auctions.size() == 1; });
+    EXPECT_EQ(ReadItems(service->auctions[0].itemData)[0].dataId, IdOf("Kelp Broth"));
+    EXPECT_EQ(Pieces(*hero, "Kelp Broth"), 8);
+}
+
 // The answer to the question lists the stack that it was about, and nothing once that stack has left the bag, also
 // when another stack has come into its slot meanwhile.
 TEST_F(AuctionPlay, AYesAfterTheAskedStackLeftTheBagListsNothingInItsPlace) {
