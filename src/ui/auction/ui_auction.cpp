@@ -127,13 +127,7 @@ void UIAuction::OnClickBuyout() {
     house->Buyout({.auctionId = _data.id},
                   [self = Engine::Ref<UIAuction>(this), id = _data.id](const ResponseContext&, AckResponseCode code,
                                                                        const Auction::ResponseBuyoutMessage& response) {
-                      if (self) {
-                          self->EndMove(id);
-                      }
-                      const bool failed = ShowUnhandledResponseMessageDialog(code, response.message);
-                      if (self) {
-                          self->AfterMove(!failed, id);
-                      }
+                      OnMoveAnswered(self, id, code, response.message);
                   });
 }
 
@@ -148,13 +142,7 @@ void UIAuction::OnClickCancelAuction() {
     house->CancelAuction({.auctionId = _data.id}, [self = Engine::Ref<UIAuction>(this), id = _data.id](
                                                       const ResponseContext&, AckResponseCode code,
                                                       const Auction::ResponseCancelAuctionMessage& response) {
-        if (self) {
-            self->EndMove(id);
-        }
-        const bool failed = ShowUnhandledResponseMessageDialog(code, response.message);
-        if (self) {
-            self->AfterMove(!failed, id);
-        }
+        OnMoveAnswered(self, id, code, response.message);
     });
 }
 
@@ -162,24 +150,24 @@ bool UIAuction::IsBusy() const {
     return _busyWith == _data.id;
 }
 
-void UIAuction::EndMove(int auctionId) {
-    if (_busyWith == auctionId) {
-        _busyWith.reset();
+void UIAuction::OnMoveAnswered(const Engine::Ref<UIAuction>& self, int auctionId, AckResponseCode code,
+                               UITextKeys message) {
+    if (self && self->_busyWith == auctionId) {
+        self->_busyWith.reset();
     }
-}
-
-void UIAuction::AfterMove(bool succeeded, int auctionId) {
+    // The message is shown even when the view has gone.
+    const bool failed = ShowUnhandledResponseMessageDialog(code, message);
     // A view that a reload has given another auction meanwhile goes on showing that one.
-    if (!succeeded || _data.id != auctionId) {
+    if (failed || !self || self->_data.id != auctionId) {
         return;
     }
-    Refresh();
-    UI::SetVisible(uiItem.Get(), false);
+    self->Refresh();
+    UI::SetVisible(self->uiItem.Get(), false);
     // A row that leaves the list takes the details of its auction with it.
-    if (IsSelected() && selectionManager) {
-        selectionManager->Deselect(this);
+    if (self->IsSelected() && self->selectionManager) {
+        self->selectionManager->Deselect(self.Get());
     }
-    Hide();
+    self->Hide();
 }
 
 void UIAuction::Refresh() {

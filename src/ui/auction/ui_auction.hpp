@@ -4,6 +4,7 @@
 #include "core/text/text_keys.hpp"
 #include "engine/base/objects/enum.hpp"
 #include "engine/base/tasks/task.hpp"
+#include "engine/replication/messaging/request.hpp"
 #include "services/auction/auction_records.hpp"
 #include "ui/framework/selection/ui_selection_manager.hpp"
 
@@ -64,9 +65,9 @@ public:
 
 private:
     void UpdateData() override;
-    /// When the answer to a buy-out or a cancellation of that auction arrives, and then after it.
-    void EndMove(int auctionId);
-    void AfterMove(bool succeeded, int auctionId);
+    /// The answer to a buy-out or a cancellation of that auction, also when the view that sent it has gone.
+    static void OnMoveAnswered(const Engine::Ref<UIAuction>& self, int auctionId, AckResponseCode code,
+                               UITextKeys message);
     Engine::Task<> RefreshAsync();
 
     /// The auction whose buy-out or cancellation is on its way. A reload that gives the view another auction leaves
