@@ -140,12 +140,7 @@ bool MonsterCharacter::MigrateDrops() {
     }
     changed |= MoveInto(itemDropTables, itemDropManager.itemDropTables);
     changed |= MoveInto(itemRandomByWeightTables, itemDropManager.itemRandomByWeightTables);
-    // The older cap has its default wherever nobody wrote it, so it must not overrule the roller's own.
-    const std::uint8_t olderMaxDropItems = std::exchange(maxDropItems, 0);
-    if (olderMaxDropItems != 0 && itemDropManager.maxDropItems == ItemDropManager().maxDropItems) {
-        itemDropManager.maxDropItems = olderMaxDropItems;
-        changed = true;
-    }
+    changed |= itemDropManager.TakeOlderMaxDropItems(maxDropItems);
     return changed;
 }
 

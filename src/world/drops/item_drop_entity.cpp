@@ -84,12 +84,7 @@ bool ItemDropEntity::MigrateItemDropData() {
     if (itemDropTable) {
         itemDropManager.itemDropTables.push_back(std::exchange(itemDropTable, nullptr));
     }
-    // The older limit has its default wherever nobody wrote it, so it must not overrule the roller's own.
-    const std::uint8_t olderMaxDropItems = std::exchange(maxDropItems, 0);
-    if (olderMaxDropItems != 0 && itemDropManager.maxDropItems == ItemDropManager().maxDropItems) {
-        itemDropManager.maxDropItems = olderMaxDropItems;
-        moved = true;
-    }
+    moved |= itemDropManager.TakeOlderMaxDropItems(maxDropItems);
     return moved;
 }
 

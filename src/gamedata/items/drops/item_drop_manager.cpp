@@ -14,6 +14,7 @@
 #include "gamedata/related_data.hpp"
 
 #include <algorithm>
+#include <utility>
 
 namespace Fenwyr {
 namespace {
@@ -104,6 +105,15 @@ void ItemDropManager::PrepareRelatesData() {
         }
     }
     RelatedData::Register(itemRandomByWeightTables);
+}
+
+bool ItemDropManager::TakeOlderMaxDropItems(std::uint8_t& olderMaxDropItems) {
+    const std::uint8_t older = std::exchange(olderMaxDropItems, 0);
+    if (older == 0 || maxDropItems != ItemDropManager().maxDropItems) {
+        return false;
+    }
+    maxDropItems = older;
+    return true;
 }
 
 void ItemDropManager::Describe(Engine::Fields& fields) {

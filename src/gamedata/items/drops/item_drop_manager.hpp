@@ -31,6 +31,9 @@ public:
     void RandomItems(const OnDropItemDelegate& onRandomItem, float rate = 1.0f);
     void PrepareRelatesData();
     void Describe(Engine::Fields& fields);
+    /// Moves an older drop cap in and sets it to 0. That cap has its default wherever nobody wrote it, so it takes the
+    /// place only of a cap of this roller's that is still at its own default; answers whether it did.
+    bool TakeOlderMaxDropItems(std::uint8_t& olderMaxDropItems);
 
 private:
     std::optional<std::vector<ItemRandomByWeightTable*>> _cacheTables;
