@@ -22,6 +22,7 @@ class IGameplayCameraController;
 class IHoldActivatableEntity;
 class IMinimapCameraController;
 class IPickupActivatableEntity;
+class IPlayerCharacterData;
 class ITargetableEntity;
 class PlayerCharacterBuildingComponent;
 enum class HotkeyType : std::uint8_t;
@@ -173,6 +174,9 @@ protected:
     void ShowTargetOnScreen(BaseGameEntity* entity) const;
     /// Sends the queued skill at the selection, and answers whether the character took it.
     bool SendQueuedSkill(bool isLeftHand) const;
+    /// The slot where a bag item remembered by its id lies now, which a sort may have changed; -1, after telling the
+    /// player that it is not found, once it has left the bag.
+    static int FindBagItemAgain(const IPlayerCharacterData& character, const std::string& itemId);
     void SwitchToNextWeaponSet() const;
     bool HasEmptyMagazine() const;
 

@@ -7,8 +7,6 @@
 #include "entities/player/components/player_character_building_component.hpp"
 #include "game/front/global_dialogs.hpp"
 #include "game/game_instance.hpp"
-#include "net/client/client_generic_actions.hpp"
-#include "records/extensions/lookup_extensions.hpp"
 #include "world/buildings/building_entity.hpp"
 #include "world/buildings/placement/building_area.hpp"
 
@@ -57,13 +55,9 @@ void BasePlayerCharacterController::ConfirmBuild() {
         return;
     }
     if (PlayerCharacterBuildingComponent* actions = BuildingActions(); actions && ghost->CanBuild()) {
-        // The bag may have been sorted or rearranged since the kit was used, so the kit is found again by its id.
-        const int kitIndex = _buildingItemId.empty()
-                                 ? -1
-                                 : IndexOfNonEquipItem(*GameInstance::PlayingCharacterEntity(), _buildingItemId);
-        if (kitIndex < 0) {
-            ClientGenericActions::ClientReceiveGameMessage(UITextKeys::UI_ERROR_ITEM_NOT_FOUND);
-        } else {
+        // The bag may have been sorted or rearranged since the kit was used.
+        if (const int kitIndex = FindBagItemAgain(*GameInstance::PlayingCharacterEntity(), _buildingItemId);
+            kitIndex >= 0) {
             const Engine::ObjectId parentId = ghost->buildingArea ? ghost->buildingArea->GetEntityObjectId() : 0;
             actions->CallCmdConstructBuilding(kitIndex, ghost->Position(), ghost->Rotation(), parentId);
         }

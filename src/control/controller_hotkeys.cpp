@@ -39,14 +39,17 @@ bool BasePlayerCharacterController::SendQueuedSkill(bool isLeftHand) const {
     if (use.itemIndex < 0) {
         return Character().UseSkill(use.skill->DataId(), isLeftHand, targetId, use.aimPosition, use.amount);
     }
-    // The bag may have been sorted or rearranged while the skill waited, so the item is found again by its id.
-    const int itemIndex =
-        _queueUsingSkillItemId.empty() ? -1 : IndexOfNonEquipItem(Character(), _queueUsingSkillItemId);
-    if (itemIndex < 0) {
+    // The bag may have been sorted or rearranged while the skill waited.
+    const int itemIndex = FindBagItemAgain(Character(), _queueUsingSkillItemId);
+    return itemIndex >= 0 && Character().UseSkillItem(itemIndex, use.amount, isLeftHand, targetId, use.aimPosition);
+}
+
+int BasePlayerCharacterController::FindBagItemAgain(const IPlayerCharacterData& character, const std::string& itemId) {
+    const int index = itemId.empty() ? -1 : IndexOfNonEquipItem(character, itemId);
+    if (index < 0) {
         ClientGenericActions::ClientReceiveGameMessage(UITextKeys::UI_ERROR_ITEM_NOT_FOUND);
-        return false;
     }
-    return Character().UseSkillItem(itemIndex, use.amount, isLeftHand, targetId, use.aimPosition);
+    return index;
 }
 
 AimPosition BasePlayerCharacterController::UpdateAreaSkillAim(const Vector2& aimAxes, BaseAreaSkill& skill,
