@@ -120,11 +120,18 @@ public:
     // Warping. Rotations are Euler degrees.
 
     virtual bool CanWarpCharacter(const BasePlayerCharacterEntity* player) const;
-    /// Whether a warp can take the player to that map at all; an empty name means the current map.
-    virtual bool CanWarpToMap(const BasePlayerCharacterEntity& player, const std::string& mapName) const {
-        return true;
+    /// Why no warp can take the player to that map, or `NONE` where one can. An empty name means the current map.
+    virtual UITextKeys WarpToMapRefusal(const BasePlayerCharacterEntity& player, const std::string& mapName) const {
+        return UITextKeys::NONE;
     }
-    /// Tells a player who does not meet the map's requirement why not; otherwise one of the next two.
+    bool CanWarpToMap(const BasePlayerCharacterEntity& player, const std::string& mapName) const {
+        return WarpToMapRefusal(player, mapName) == UITextKeys::NONE;
+    }
+    /// `CanWarpToMap`, telling a player whom no warp takes there why. A way to another map that has a price asks this
+    /// before it takes anything.
+    bool CanWarpToMapOrTell(BasePlayerCharacterEntity& player, const std::string& mapName) const;
+    /// Tells a player who does not meet the map's requirement, or whom no warp takes there, why not; otherwise one of
+    /// the next two.
     void WarpCharacter(WarpPortalType portalType, BasePlayerCharacterEntity& player, const std::string& mapName,
                        const Vector3& position, bool overrideRotation, const Vector3& rotation);
     /// An empty name means the current map.

@@ -19,6 +19,7 @@
 namespace Fenwyr {
 
 class IPlayerCharacterData;
+struct RespawnPoint;
 
 /// Sends a client's requests about its own character; each answers whether it was sent.
 class IClientCharacterHandlers {
@@ -51,7 +52,12 @@ public:
     virtual void HandleRequestOnlineCharacter(Engine::Message& message) = 0;
     virtual void MarkOnlineCharacter(const std::string& characterId) = 0;
     virtual void ClearOnlineCharacters() = 0;
+    /// The option of `Respawn` that brings the player to the respawn point of its map.
+    static constexpr int kAtRespawnPointOfMap = 0;
+
     virtual void Respawn(int option, IPlayerCharacterData& character) = 0;
+    /// Where `Respawn` with that option means to bring the character, before it asks whether a warp leads there.
+    virtual RespawnPoint ChooseRespawnPoint(int option, const IPlayerCharacterData& character) const = 0;
 };
 
 } // namespace Fenwyr

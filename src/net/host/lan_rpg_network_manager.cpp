@@ -171,9 +171,17 @@ void LanRpgNetworkManager::WarpCharacter(BasePlayerCharacterEntity& player, cons
     }
 }
 
-bool LanRpgNetworkManager::CanWarpToMap(const BasePlayerCharacterEntity& player, const std::string& mapName) const {
-    return IsCurrentMap(mapName) ||
-           (&player == OwnCharacterEntity() && !GetSceneInfo(GameInstance::MapInfos.ValueOr(mapName)).empty());
+UITextKeys LanRpgNetworkManager::WarpToMapRefusal(const BasePlayerCharacterEntity& player,
+                                                  const std::string& mapName) const {
+    if (IsCurrentMap(mapName)) {
+        return UITextKeys::NONE;
+    }
+    // A guest asks on its own side too, where it is no server, and the answer is the same.
+    if (!IsServer() || &player != OwnCharacterEntity()) {
+        return UITextKeys::UI_ERROR_ONLY_HOST_CHANGES_MAP;
+    }
+    return GetSceneInfo(GameInstance::MapInfos.ValueOr(mapName)).empty() ? UITextKeys::UI_ERROR_CONTENT_NOT_AVAILABLE
+                                                                         : UITextKeys::NONE;
 }
 
 void LanRpgNetworkManager::WarpCharacterToInstance(BasePlayerCharacterEntity& player, const std::string& mapName,

@@ -51,7 +51,8 @@ public:
     BasePlayerCharacterEntity* SpawnPlayerCharacter(ConnectionId connectionId, PlayerCharacterData& character,
                                                     std::span<const CharacterBuff> summonBuffs);
 
-    bool CanWarpToMap(const BasePlayerCharacterEntity& player, const std::string& mapName) const override;
+    /// Only the host's own character leaves the map, and only for a map that has a scene.
+    UITextKeys WarpToMapRefusal(const BasePlayerCharacterEntity& player, const std::string& mapName) const override;
     using BaseGameNetworkManager::WarpCharacter;
     /// Only the host's own character can leave the map, and it takes everyone along.
     void WarpCharacter(BasePlayerCharacterEntity& player, const std::string& mapName, const Vector3& position,

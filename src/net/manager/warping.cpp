@@ -31,11 +31,24 @@ void BaseGameNetworkManager::WarpCharacter(WarpPortalType portalType, BasePlayer
     const BaseMapInfo* map = GameInstance::MapInfos.ValueOr(mapName);
     if (UITextKeys refusal = UITextKeys::NONE; map && !map->requirement.HasRequirement(&player, refusal)) {
         player.SendGameMessage(refusal);
-    } else if (portalType == WarpPortalType::Default) {
+        return;
+    }
+    if (!CanWarpToMapOrTell(player, mapName)) {
+        return;
+    }
+    if (portalType == WarpPortalType::Default) {
         WarpCharacter(player, mapName, position, overrideRotation, rotation);
     } else if (portalType == WarpPortalType::EnterInstance) {
         WarpCharacterToInstance(player, mapName, position, overrideRotation, rotation);
     }
+}
+
+bool BaseGameNetworkManager::CanWarpToMapOrTell(BasePlayerCharacterEntity& player, const std::string& mapName) const {
+    const UITextKeys refusal = WarpToMapRefusal(player, mapName);
+    if (refusal != UITextKeys::NONE) {
+        player.SendGameMessage(refusal);
+    }
+    return refusal == UITextKeys::NONE;
 }
 
 std::string BaseGameNetworkManager::GetCurrentMapId(const BasePlayerCharacterEntity& player) const {

@@ -12,24 +12,7 @@
 namespace Fenwyr {
 namespace {
 
-constexpr int kAtRespawnPointOfMap = 0;
 constexpr int kOnTheSpot = 1;
-
-RespawnPoint ChooseRespawnPoint(int option, IPlayerCharacterData& character) {
-    const BaseMapInfo* map = BaseGameNetworkManager::CurrentMapInfo();
-    if (!map || (option != kAtRespawnPointOfMap && option != kOnTheSpot)) {
-        return {.mapName = character.RespawnMapName(), .position = character.RespawnPosition()};
-    }
-    if (map->respawnMap) {
-        return {.mapName = map->respawnMap->Id(), .position = map->respawnStartPosition};
-    }
-    if (option == kAtRespawnPointOfMap) {
-        return map->GetRespawnPoint(character);
-    }
-    // An entity's `CurrentPosition` is where it would be saved, which need not be where it lies.
-    const BasePlayerCharacterEntity* player = GameAccess::AsPlayer(character);
-    return {.mapName = map->Id(), .position = player ? player->Position() : character.CurrentPosition()};
-}
 
 bool CostsExperience(int option, BasePlayerCharacterEntity& player) {
     const BaseMapInfo* map = BaseGameNetworkManager::CurrentMapInfo();
@@ -55,6 +38,23 @@ void DefaultServerCharacterHandlers::MarkOnlineCharacter(const std::string& char
 
 void DefaultServerCharacterHandlers::ClearOnlineCharacters() {
     _onlineCharacterIds.clear();
+}
+
+RespawnPoint DefaultServerCharacterHandlers::ChooseRespawnPoint(int option,
+                                                                const IPlayerCharacterData& character) const {
+    const BaseMapInfo* map = BaseGameNetworkManager::CurrentMapInfo();
+    if (!map || (option != kAtRespawnPointOfMap && option != kOnTheSpot)) {
+        return {.mapName = character.RespawnMapName(), .position = character.RespawnPosition()};
+    }
+    if (map->respawnMap) {
+        return {.mapName = map->respawnMap->Id(), .position = map->respawnStartPosition};
+    }
+    if (option == kAtRespawnPointOfMap) {
+        return map->GetRespawnPoint(character);
+    }
+    // An entity's `CurrentPosition` is where it would be saved, which need not be where it lies.
+    const auto* player = dynamic_cast<const BasePlayerCharacterEntity*>(&character);
+    return {.mapName = map->Id(), .position = player ? player->Position() : character.CurrentPosition()};
 }
 
 void DefaultServerCharacterHandlers::Respawn(int option, IPlayerCharacterData& character) {

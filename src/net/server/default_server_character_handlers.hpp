@@ -15,6 +15,7 @@ public:
     void MarkOnlineCharacter(const std::string& characterId) override;
     void ClearOnlineCharacters() override;
     void Respawn(int option, IPlayerCharacterData& character) override;
+    RespawnPoint ChooseRespawnPoint(int option, const IPlayerCharacterData& character) const override;
 
 private:
     /// When each character was last marked online, in unscaled seconds, by character id.

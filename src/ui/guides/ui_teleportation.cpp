@@ -9,6 +9,7 @@
 #include "game/game_instance.hpp"
 #include "gamedata/items/base_item.hpp"
 #include "gamedata/maps/base_map_info.hpp"
+#include "net/base_game_network_manager.hpp"
 #include "ui/framework/view_helpers.hpp"
 
 namespace Fenwyr {
@@ -21,7 +22,7 @@ void UITeleportItem::Describe(Engine::Fields& fields) {
 void UITeleportation::Describe(Engine::Fields& fields) {
     Component::Describe(fields);
     FENWYR_FIELDS(fields, uiTeleportation, teleportButton, uiTeleportItem, content, mapLevel, mapTitle, mapDescription,
-                  mapDuration, CPRange, mapIcon, ticketIcon, ticketTitle, categoryTitle, selectedMap);
+                  mapDuration, CPRange, mapIcon, ticketIcon, ticketTitle, warpRefusal, categoryTitle, selectedMap);
     fields.Action("SelectMap", this, &UITeleportation::SelectMap);
     fields.Action("Teleport", this, &UITeleportation::Teleport);
 }
@@ -72,7 +73,13 @@ void UITeleportation::SelectMap(const std::string& mapId) {
     }
     const ItemRequirement& requirement = map->requirement;
     BasePlayerCharacterEntity* player = GameInstance::PlayingCharacterEntity();
-    UI::SetInteractable(teleportButton, player && requirement.HasRequirement(player));
+    // The warp goes to the map's respawn point, as the server chooses it.
+    const BaseGameNetworkManager* manager = BaseGameNetworkManager::Singleton();
+    const UITextKeys refusal = player && manager
+                                   ? manager->WarpToMapRefusal(*player, map->GetRespawnPoint(*player).mapName)
+                                   : UITextKeys::NONE;
+    UI::SetInteractable(teleportButton, player && requirement.HasRequirement(player) && refusal == UITextKeys::NONE);
+    UI::SetTextIf(refusal != UITextKeys::NONE, warpRefusal, LanguageManager::GetText(refusal));
     UI::SetText(mapTitle, map->Title());
     UI::SetText(mapLevel, Engine::Text::Format(LanguageManager::GetText("UI_TELEPORT_FORMAT_LEVEL", "Level: {0}"),
                                                requirement.level));

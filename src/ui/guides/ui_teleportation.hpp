@@ -37,6 +37,9 @@ public:
     ImageRef mapIcon;
     ImageRef ticketIcon;
     TextRef ticketTitle;
+    /// Why no warp takes the player to the chosen map, such as a guest's, whom only the host leads to another map;
+    /// hidden where one does.
+    TextRef warpRefusal;
     std::string categoryTitle;
     std::string selectedMap;
 

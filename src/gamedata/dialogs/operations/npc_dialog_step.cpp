@@ -140,14 +140,23 @@ BaseNpcDialog* NpcDialog::Confirm(BasePlayerCharacterEntity& player, NpcEntity* 
         player.SetRespawnMapName(saveRespawnMap->Id());
         player.SetRespawnPosition(saveRespawnPosition);
         return saveRespawnConfirmDialog;
-    case NpcDialogType::Warp:
-        if (!warpMap->requirement.HasRequirement(&player, message) || !PassConfirmConditions(player, message)) {
+    case NpcDialogType::Warp: {
+        BaseGameNetworkManager& manager = *BaseGameNetworkManager::Singleton();
+        if (!warpMap->requirement.HasRequirement(&player, message)) {
             GameAccess::Tell(player, message);
             break;
         }
-        BaseGameNetworkManager::Singleton()->WarpCharacter(warpPortalType, player, warpMap->Id(), warpPosition,
-                                                           warpOverrideRotation, warpRotation);
+        // The fare is taken only for a warp that can take the player there.
+        if (!manager.CanWarpToMapOrTell(player, warpMap->Id())) {
+            break;
+        }
+        if (!PassConfirmConditions(player, message)) {
+            GameAccess::Tell(player, message);
+            break;
+        }
+        manager.WarpCharacter(warpPortalType, player, warpMap->Id(), warpPosition, warpOverrideRotation, warpRotation);
         break;
+    }
     case NpcDialogType::RefineItem:
         player.NpcAction().CallOwnerShowNpcRefineItem();
         break;

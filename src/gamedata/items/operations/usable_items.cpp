@@ -179,8 +179,10 @@ std::string WarpToMapItem::TypeTitle() const {
 void WarpToMapItem::UseItem(BaseCharacterEntity& character, int itemIndex, CharacterItem, int) {
     BasePlayerCharacterEntity* player = GameAccess::AsPlayer(character);
     BaseGameNetworkManager* manager = BaseGameNetworkManager::Singleton();
+    // The scroll is kept where no warp can take the player to its map.
     if (!player || !manager || !warpToMapInfo || !player->CanUseItem() ||
-        !warpToMapInfo->requirement.HasRequirement(player)) {
+        !warpToMapInfo->requirement.HasRequirement(player) ||
+        !manager->CanWarpToMapOrTell(*player, warpToMapInfo->Id())) {
         return;
     }
     if (DecreaseItemsByIndex(*player, itemIndex, 1, false)) {
@@ -196,9 +198,15 @@ std::string WarpToRespawnPointItem::TypeTitle() const {
 void WarpToRespawnPointItem::UseItem(BaseCharacterEntity& character, int itemIndex, CharacterItem characterItem, int) {
     BasePlayerCharacterEntity* player = GameAccess::AsPlayer(character);
     IServerCharacterHandlers* handlers = GameInstance::ServerCharacterHandlers;
-    if (player && handlers && ItemUse::IsReady(*player, characterItem) &&
+    BaseGameNetworkManager* manager = BaseGameNetworkManager::Singleton();
+    if (!player || !handlers || !manager || !ItemUse::IsReady(*player, characterItem)) {
+        return;
+    }
+    // Where no warp leads to the respawn point, a respawn would only bring the player to this map's entrance.
+    constexpr int kOption = IServerCharacterHandlers::kAtRespawnPointOfMap;
+    if (manager->CanWarpToMapOrTell(*player, handlers->ChooseRespawnPoint(kOption, *player).mapName) &&
         DecreaseItemsByIndex(*player, itemIndex, 1, false)) {
-        handlers->Respawn(0, *player);
+        handlers->Respawn(kOption, *player);
     }
 }
 

@@ -1,0 +1,198 @@
+#include "core/text/language_manager.hpp"
+#include "engine/input/key_code.hpp"
+#include "engine/scene/scenes.hpp"
+#include "engine/widgets/controls/button.hpp"
+#include "entities/player/base_player_character_entity.hpp"
+#include "entities/player/components/player_character_npc_action_component.hpp"
+#include "gamedata/maps/base_map_info.hpp"
+#include "net/base_game_network_manager.hpp"
+#include "records/extensions/inventory_extensions.hpp"
+#include "support/game/game_messages.hpp"
+#include "support/game/starter_game.hpp"
+#include "support/peer.hpp"
+#include "support/widget_screen.hpp"
+#include "ui/story/ui_npc_dialog.hpp"
+#include "world/npcs/npc_entity.hpp"
+#include "world/warp_portal_entity.hpp"
+
+#include <gtest/gtest.h>
+
+namespace Fenwyr {
+namespace {
+
+using namespace Testing;
+
+constexpr const char* kTown = "Drykeel";
+constexpr const char* kShoals = "Wrackweed Shoals";
+constexpr const char* kSluice = "Ninefold Sluice";
+constexpr const char* kLeadsTheWay = "Only the host can lead the way to another map";
+
+/// A scroll home, which the starter game leaves to the Homing Cork.
+void AddTownScroll() {
+    Engine::Content::AddFile("data/town_scroll.json", R"({"Town Scroll": {"type": "WarpToMapItem",
+      "defaultTitle": "Town Scroll", "maxStack": 5, "warpToMapInfo": "Drykeel", "warpToPosition": [9, 0, 6]}})");
+}
+
+void StartWithScrolls() {
+    AddTownScroll();
+    StartStarterGame();
+}
+
+/// Host: the guest's character as this side has it, which is another entity after each map change.
+BasePlayerCharacterEntity& GuestHere(Peer& guest) {
+    return *BasePlayerCharacterEntity::FindOnline(guest.Ask([] { return Me().Id(); }));
+}
+
+/// Host: takes everybody to the map.
+BasePlayerCharacterEntity& LeadTo(Peer& guest, const std::string& map) {
+    BasePlayerCharacterEntity& host = TravelTo(map);
+    guest.Do([](const std::string& there) { ArriveIn(there); }, map);
+    PassTime(1);
+    return host;
+}
+
+bool IsTalking() {
+    const UINpcDialog* dialog = Engine::Scenes::Find<UINpcDialog>();
+    return dialog && dialog->IsVisible();
+}
+
+std::string MapHere() {
+    return BaseGameNetworkManager::CurrentMapInfo()->Id();
+}
+
+// Oshka's short cut to town takes a guest nowhere, since only the host changes the map: the guest keeps the fare and
+// is told why, in either language. The host pays it and takes everyone along.
+TEST(GuestWarps, OshkasShortCutTakesNoFareFromAGuestAndTellsWhy) {
+    Peer guest([] { StartStarterGame(); });
+    StartStarterGame();
+    HostOnLan(NewDeckhand("Warrior"));
+    AdmitDeckhand(guest);
+    LeadTo(guest, kShoals);
+    BasePlayerCharacterEntity& visitor = GuestHere(guest);
+    visitor.SetGold(200);
+    visitor.Teleport(NpcNamed("Mudguide Oshka").Position() + Vector3(0, 0, -2), Math::kIdentity, false);
+    PassTime(1);
+
+    const auto askOshka = [](const std::string& language) {
+        const bool turkish = language == "TR";
+        LanguageManager::ChangeLanguage(language);
+        Me().NpcAction().CallCmdNpcActivate(NpcNamed("Mudguide Oshka").GetObjectId());
+        WaitUntil(IsTalking, 10);
+        Click(turkish ? "Beni kasabaya götür." : "Guide me back to town.");
+        WaitUntil([turkish] { return FindText(turkish ? "Onayla" : "Confirm") != nullptr; }, 10);
+        Click(turkish ? "Onayla" : "Confirm");
+        WaitUntil([turkish] { return ShowsText(turkish ? "yalnızca kurucu yol gösterebilir" : kLeadsTheWay); }, 10);
+        SavePicture("guest_short_cut_refused_" + language);
+        PassTime(3);
+        EXPECT_EQ(MapHere(), kShoals);
+    };
+    for (const char* language : {"ENG", "TR"}) {
+        SCOPED_TRACE(language);
+        guest.Do(askOshka, language);
+        EXPECT_EQ(visitor.Gold(), 200);
+    }
+
+    Me().SetGold(40);
+    StandBy(NpcNamed("Mudguide Oshka"));
+    Me().NpcAction().CallCmdNpcActivate(NpcNamed("Mudguide Oshka").GetObjectId());
+    WaitUntil(IsTalking, 10);
+    Click("Guide me back to town.");
+    WaitUntil([] { return FindText("Confirm") != nullptr; }, 10);
+    Click("Confirm");
+    EXPECT_EQ(ArriveIn(kTown).Gold(), 15);
+    guest.Do([] { ArriveIn(kTown); });
+    EXPECT_EQ(GuestHere(guest).Gold(), 200);
+}
+
+// Whatever else would take a guest off the map keeps what it would cost and tells the guest why: a scroll to the town,
+// a cork home from a map whose fallen wake in the town, the travel request and a portal. The host's scroll is spent
+// and takes everyone along.
+TEST(GuestWarps, AGuestKeepsTheScrollsAndIsToldByEveryWayOffTheMap) {
+    Peer guest(StartWithScrolls);
+    StartWithScrolls();
+    HostOnLan(NewDeckhand("Warrior"));
+    AdmitDeckhand(guest);
+    BasePlayerCharacterEntity& host = LeadTo(guest, kSluice);
+    BasePlayerCharacterEntity& visitor = GuestHere(guest);
+    // Strong enough not to fall to the clankers meanwhile, since the dead use nothing.
+    host.SetLevel(30);
+    visitor.SetLevel(30);
+    Give(visitor, "Town Scroll", 2);
+    Give(visitor, "Homing Cork", 2);
+    PassTime(1);
+    guest.Do([] { KeepGameMessages(); });
+
+    const auto tryToLeave = [](const std::string& way) {
+        if (way == "scroll" || way == "cork") {
+            const std::string item = way == "scroll" ? "Town Scroll" : "Homing Cork";
+            ASSERT_TRUE(Me().CallCmdUseItem(IndexOfNonEquipItem(Me(), IdOf(item))));
+        } else {
+            ASSERT_TRUE(Me().CallCmdWarp("Drykeel"));
+        }
+        WaitUntil([] { return WasTold(UITextKeys::UI_ERROR_ONLY_HOST_CHANGES_MAP); }, 10);
+    };
+    for (const char* way : {"scroll", "cork", "travel"}) {
+        SCOPED_TRACE(way);
+        guest.Do(tryToLeave, way);
+        PassTime(1);
+        EXPECT_EQ(MapHere(), kSluice);
+        EXPECT_EQ(CountNonEquipItems(visitor, IdOf("Town Scroll")), 2);
+        EXPECT_EQ(CountNonEquipItems(visitor, IdOf("Homing Cork")), 2);
+    }
+
+    // The way out of the sluice is a portal that a player only walks into.
+    const WarpPortalEntity* gate = Engine::Scenes::Find<WarpPortalEntity>();
+    ASSERT_NE(gate, nullptr);
+    visitor.Teleport(gate->Position(), Math::kIdentity, false);
+    guest.Do([] { WaitUntil([] { return WasTold(UITextKeys::UI_ERROR_ONLY_HOST_CHANGES_MAP); }, 10); });
+    EXPECT_EQ(MapHere(), kSluice);
+
+    Give(host, "Town Scroll", 1);
+    ASSERT_TRUE(host.CallCmdUseItem(IndexOfNonEquipItem(host, IdOf("Town Scroll"))));
+    EXPECT_EQ(CountNonEquipItems(ArriveIn(kTown), IdOf("Town Scroll")), 0);
+    guest.Do([] { ArriveIn(kTown); });
+    EXPECT_EQ(CountNonEquipItems(GuestHere(guest), IdOf("Town Scroll")), 2);
+}
+
+// The travel window does not offer a guest a map that only the host can take it to: its button stays off, the window
+// stays open and says that the host leads the way. The map that everyone is in can still be travelled in.
+TEST(GuestWarps, TheGuestsTravelWindowSaysThatTheHostLeadsTheWay) {
+    Peer guest([] { StartStarterGame(); });
+    StartStarterGame();
+    BasePlayerCharacterEntity& host = HostOnLan(NewDeckhand("Warrior"));
+    host.SetLevel(5);
+    AdmitDeckhand(guest).SetLevel(5);
+    PassTime(1);
+
+    const auto chooseTheShoals = [](const std::string& language) {
+        LanguageManager::ChangeLanguage(language);
+        PressKey(Engine::KeyCode::F2);
+        WaitUntil([] { return FindWidget("Guides/Teleport") != nullptr; }, 5);
+        EXPECT_TRUE(WidgetAs<Engine::Button>("Guides/Teleport/Go").IsInteractable()) << "the town, where all are";
+        EXPECT_EQ(FindWidget("Guides/Teleport/WarpRefusal"), nullptr);
+        Click(language == "TR" ? "Yosunlu Sığlık" : "Wrackweed Shoals");
+        PassTime(0.3f);
+        EXPECT_FALSE(WidgetAs<Engine::Button>("Guides/Teleport/Go").IsInteractable());
+        EXPECT_TRUE(ShowsText(language == "TR" ? "yalnızca kurucu yol gösterebilir" : kLeadsTheWay));
+        SavePicture("guest_travel_window_" + language);
+        PressKey(Engine::KeyCode::F2);
+        PassTime(0.3f);
+    };
+    for (const char* language : {"ENG", "TR"}) {
+        SCOPED_TRACE(language);
+        guest.Do(chooseTheShoals, language);
+    }
+
+    // The host is offered the same map, and goes.
+    PressKey(Engine::KeyCode::F2);
+    WaitUntil([] { return FindWidget("Guides/Teleport") != nullptr; }, 5);
+    Click("Wrackweed Shoals");
+    PassTime(0.3f);
+    EXPECT_EQ(FindWidget("Guides/Teleport/WarpRefusal"), nullptr);
+    Click("Travel there");
+    ArriveIn(kShoals);
+    guest.Do([] { ArriveIn(kShoals); });
+}
+
+} // namespace
+} // namespace Fenwyr
