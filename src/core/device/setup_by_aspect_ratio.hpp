@@ -125,6 +125,8 @@ class ChangeScreenScalersMatchMode final : public Engine::Component {
 public:
     Engine::ScreenMatchMode matchMode = Engine::ScreenMatchMode::MatchWidthOrHeight;
     float matchWidthOrHeight = 1.0f;
+    /// A switch for the author's tools; the game never reads it.
+    bool apply = false;
 
     void Apply();
 

@@ -47,43 +47,50 @@ bool IsHand(InventoryType inventoryType) {
 
 inline namespace ClientInventoryHandlersExtensions {
 
-void RequestEquipItem(IClientInventoryHandlers& handlers, const ICharacterData& playerCharacter, int nonEquipIndex,
+bool RequestEquipItem(IClientInventoryHandlers& handlers, const ICharacterData& playerCharacter, int nonEquipIndex,
                       std::uint8_t equipWeaponSet, ResponseCallback<ResponseEquipArmorMessage> responseEquipArmor,
                       ResponseCallback<ResponseEquipWeaponMessage> responseEquipWeapon) {
     if (!playerCharacter.NonEquipItems().HasIndex(nonEquipIndex)) {
-        return;
+        return false;
     }
     const CharacterItem& item = playerCharacter.NonEquipItems()[nonEquipIndex];
     if (item.GetWeaponItem() || item.GetShieldItem()) {
         const bool isLeftHand = !item.GetWeaponItem() || BelongsInLeftHand(item.GetWeaponItem(), playerCharacter);
-        handlers.RequestEquipWeapon({nonEquipIndex, equipWeaponSet, isLeftHand}, std::move(responseEquipWeapon));
-    } else if (const IArmorItem* armor = item.GetArmorItem()) {
-        handlers.RequestEquipArmor({nonEquipIndex, ChooseArmorSlot(armor->GetArmorType(), playerCharacter)},
-                                   std::move(responseEquipArmor));
+        return handlers.RequestEquipWeapon({nonEquipIndex, equipWeaponSet, isLeftHand}, std::move(responseEquipWeapon));
     }
+    if (const IArmorItem* armor = item.GetArmorItem()) {
+        return handlers.RequestEquipArmor({nonEquipIndex, ChooseArmorSlot(armor->GetArmorType(), playerCharacter)},
+                                          std::move(responseEquipArmor));
+    }
+    return false;
 }
 
-void RequestEquipItem(IClientInventoryHandlers& handlers, int nonEquipIndex, InventoryType inventoryType,
+bool RequestEquipItem(IClientInventoryHandlers& handlers, int nonEquipIndex, InventoryType inventoryType,
                       std::uint8_t equipSlotIndex, ResponseCallback<ResponseEquipArmorMessage> responseEquipArmor,
                       ResponseCallback<ResponseEquipWeaponMessage> responseEquipWeapon) {
     if (inventoryType == InventoryType::EquipItems) {
-        handlers.RequestEquipArmor({nonEquipIndex, equipSlotIndex}, std::move(responseEquipArmor));
-    } else if (IsHand(inventoryType)) {
-        const bool isLeftHand = inventoryType == InventoryType::EquipWeaponLeft;
-        handlers.RequestEquipWeapon({nonEquipIndex, equipSlotIndex, isLeftHand}, std::move(responseEquipWeapon));
+        return handlers.RequestEquipArmor({nonEquipIndex, equipSlotIndex}, std::move(responseEquipArmor));
     }
+    if (IsHand(inventoryType)) {
+        const bool isLeftHand = inventoryType == InventoryType::EquipWeaponLeft;
+        return handlers.RequestEquipWeapon({nonEquipIndex, equipSlotIndex, isLeftHand}, std::move(responseEquipWeapon));
+    }
+    return false;
 }
 
-void RequestUnEquipItem(IClientInventoryHandlers& handlers, InventoryType inventoryType, int equipItemIndex,
+bool RequestUnEquipItem(IClientInventoryHandlers& handlers, InventoryType inventoryType, int equipItemIndex,
                         std::uint8_t equipWeaponSet, int nonEquipIndex,
                         ResponseCallback<ResponseUnEquipArmorMessage> responseUnEquipArmor,
                         ResponseCallback<ResponseUnEquipWeaponMessage> responseUnEquipWeapon) {
     if (inventoryType == InventoryType::EquipItems) {
-        handlers.RequestUnEquipArmor({equipItemIndex, nonEquipIndex}, std::move(responseUnEquipArmor));
-    } else if (IsHand(inventoryType)) {
-        const bool isLeftHand = inventoryType == InventoryType::EquipWeaponLeft;
-        handlers.RequestUnEquipWeapon({equipWeaponSet, isLeftHand, nonEquipIndex}, std::move(responseUnEquipWeapon));
+        return handlers.RequestUnEquipArmor({equipItemIndex, nonEquipIndex}, std::move(responseUnEquipArmor));
     }
+    if (IsHand(inventoryType)) {
+        const bool isLeftHand = inventoryType == InventoryType::EquipWeaponLeft;
+        return handlers.RequestUnEquipWeapon({equipWeaponSet, isLeftHand, nonEquipIndex},
+                                             std::move(responseUnEquipWeapon));
+    }
+    return false;
 }
 
 } // namespace ClientInventoryHandlersExtensions

@@ -24,8 +24,8 @@
 #include "gamedata/items/base_item.hpp"
 #include "net/host/lan_rpg_network_manager.hpp"
 #include "support/game/controls.hpp"
+#include "support/game/slow_line.hpp"
 #include "support/game/starter_game.hpp"
-#include "support/lossy_relay.hpp"
 #include "support/widget_screen.hpp"
 #include "ui/hud/pairing/ui_dealing.hpp"
 #include "ui/hud/scenes/ui_scene_gameplay.hpp"
@@ -41,23 +41,6 @@ namespace {
 
 using namespace Testing;
 using Engine::KeyCode;
-
-/// A line of a tenth of a second each way between the host and a guest who joins through it, as over the internet.
-/// The frames pump it while it lasts.
-struct SlowLine {
-    explicit SlowLine(Peer& guest)
-        : relay(Network().Server().Port(), {.loss = 0, .delayMilliseconds = 100}),
-          pump(Engine::Frame::On(Engine::Phase::Input).Add([this] { relay.Pump(); })) {
-        guest.Do([](const std::string& port) { JoinHost(std::stoi(port), NewDeckhand("Warrior", "Guest")); },
-                 std::to_string(relay.Port()));
-    }
-    ~SlowLine() { Engine::Frame::On(Engine::Phase::Input).Remove(pump); }
-    SlowLine(const SlowLine&) = delete;
-    SlowLine& operator=(const SlowLine&) = delete;
-
-    LossyRelay relay;
-    Engine::ListenerId pump;
-};
 
 TEST(GameplayScreen, EnteringTheTownShowsTheScreen) {
     EnterTown("Warrior");

@@ -20,7 +20,9 @@
 #include "net/server/storage_access.hpp"
 #include "records/extensions/inventory_extensions.hpp"
 #include "records/extensions/lookup_extensions.hpp"
+#include "support/game/slow_line.hpp"
 #include "support/game/starter_game.hpp"
+#include "support/peer.hpp"
 #include "ui/framework/selection/ui_selection_entry.hpp"
 #include "ui/items/crafting/ui_item_craft.hpp"
 #include "ui/items/lists/ui_character_items.hpp"
@@ -50,7 +52,8 @@ Engine::Node& CellOf(std::string_view list, std::string_view item) {
         FindWidget(list)->FindComponent<UICharacterItems>()->CacheSelectionManager();
     for (int entry = 0; entry < manager.Count(); ++entry) {
         const BaseItem* shown = manager.Get(entry)->GetItem();
-        if (shown && shown->Title() == item) {
+        // A rare item's title carries its colour.
+        if (shown && Engine::Markup::Strip(shown->Title()) == item) {
             return manager.Get(entry)->GetNode();
         }
     }
@@ -493,6 +496,45 @@ TEST(BagPlay, SortingPutsGearFirstAndJunkLastAndKeepsEveryStack) {
     EXPECT_TRUE(std::ranges::is_permutation(before, after));
     EXPECT_EQ(CountNonEquipItems(hero, IdOf("Driftwood")), wood);
     EXPECT_EQ(CountNonEquipItems(hero, IdOf("Kelp Broth")), broth);
+}
+
+/// How many sockets the first piece of an item in the bag has.
+int SocketsOf(const BaseCharacterEntity& character, std::string_view item) {
+    const int at = IndexOfNonEquipItem(character, IdOf(item));
+    return at < 0 ? -1 : static_cast<int>(character.NonEquipItems()[at].sockets.size());
+}
+
+// A guest's drop is answered a round trip later, and until then the bag shows the slots as they were. A drop made
+// meanwhile would name slots whose contents have moved: the needle meant for the ring would bore the sword that has
+// taken the ring's place. So it is let go, and the next drop after the answer goes where the player aims it.
+TEST(BagPlay, AGuestsDropBeforeTheFirstIsAnsweredSpendsNothingOnAnItemThatHasMovedIntoItsPlace) {
+    Peer guest([] { StartStarterGame(); });
+    StartStarterGame();
+    HostOnLan(NewDeckhand("Warrior"));
+    SlowLine line(guest);
+    BasePlayerCharacterEntity& visitor = *BasePlayerCharacterEntity::FindOnline(guest.Ask([] { return Me().Id(); }));
+    for (const char* item : {"Ebbcutter", "Ropeknot Ring", "Boring Scrimshaw Needle"}) {
+        Give(visitor, item);
+    }
+    const int swordSockets = SocketsOf(visitor, "Ebbcutter");
+    guest.Do([] {
+        WaitUntil([] { return CountNonEquipItems(Me(), IdOf("Boring Scrimshaw Needle")) == 1; }, 10);
+        OpenBagAndEquipment();
+    });
+    line.relay.quality.delayMilliseconds = 600;
+    const int swordAt = IndexOfNonEquipItem(visitor, IdOf("Ebbcutter"));
+    guest.Do([] {
+        Drag(BagCellOf("Ebbcutter"), BagCellOf("Ropeknot Ring"));
+        Drag(BagCellOf("Boring Scrimshaw Needle"), BagCellOf("Ropeknot Ring"));
+    });
+    WaitUntil([&] { return IndexOfNonEquipItem(visitor, IdOf("Ebbcutter")) != swordAt; }, 5);
+    PassTime(3);
+    EXPECT_EQ(CountNonEquipItems(visitor, IdOf("Boring Scrimshaw Needle")), 1);
+    EXPECT_EQ(SocketsOf(visitor, "Ebbcutter"), swordSockets);
+
+    guest.Do([] { Drag(BagCellOf("Boring Scrimshaw Needle"), BagCellOf("Ropeknot Ring")); });
+    WaitUntil([&] { return CountNonEquipItems(visitor, IdOf("Boring Scrimshaw Needle")) == 0; }, 5);
+    EXPECT_EQ(SocketsOf(visitor, "Ebbcutter"), swordSockets);
 }
 
 TEST(BagPlay, TheEquipmentsTogglesSwitchTheWeaponSetInHand) {

@@ -28,6 +28,8 @@ private:
 /// A list of words.
 class WordList final : public UIListView<std::string, WordEntry> {
 public:
+    using UIListView::SetSelectionMode;
+
     void ShowWords(const std::vector<std::string>& words, const std::string& selected = {}) {
         Rebuild(words, [&](int, const std::string& word, WordEntry& entry) {
             entry.SetData(word);

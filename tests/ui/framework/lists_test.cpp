@@ -76,7 +76,7 @@ TEST_F(Lists, ClicksSelectAsTheModeSays) {
                           {UISelectionMode::Toggle, {"a", "b", "c", "c"}},
                           {UISelectionMode::SelectMultiple, {"", "b", "bc", "b"}}};
     for (const auto& [mode, expected] : cases) {
-        Manager().selectionMode = mode;
+        Get<WordList>("Words").SetSelectionMode(mode);
         ShowWords({"a", "b", "c"});
         std::vector marked{Marked()};
         for (const char* word : {"b", "c", "c"}) {
@@ -154,6 +154,45 @@ TEST_F(Lists, EveryListsManagerIsAuthoredByItsName) {
         const auto* manager = NodeNamed(name).FindComponent<UISelectionManagerBase>();
         ASSERT_TRUE(manager) << name;
         EXPECT_EQ(manager->selectionMode, UISelectionMode::Toggle) << name;
+    }
+}
+
+// A list whose entries and detail view follow one selection puts its manager back into single selection whenever it
+// fetches it, whatever mode a screen authored there; the gacha list keeps its own mode, in which one box is always
+// chosen.
+TEST_F(Lists, AListPutsTheManagerAScreenAuthoredIntoItsOwnModeWhenItFetchesIt) {
+    struct Case {
+        const char* list;
+        const char* manager;
+        UISelectionMode mode;
+    };
+    const Case cases[] = {
+        {"UIItemCrafts", "UIItemCraftSelectionManager", UISelectionMode::SelectSingle},
+        {"UIItemCraftFormulas", "UIItemCraftFormulaSelectionManager", UISelectionMode::SelectSingle},
+        {"UICraftingQueueItems", "UICraftingQueueItemSelectionManager", UISelectionMode::SelectSingle},
+        {"UICharacterCurrencies", "UICharacterCurrencySelectionManager", UISelectionMode::SelectSingle},
+        {"UIStatusEffectApplyings", "UIStatusEffectApplyingSelectionManager", UISelectionMode::SelectSingle},
+        {"UIStatusEffectResistances", "UIStatusEffectResistanceSelectionManager", UISelectionMode::SelectSingle},
+        {"UIBuffRemovals", "UIBuffRemovalSelectionManager", UISelectionMode::SelectSingle},
+        {"UICharacterBuffs", "UICharacterBuffSelectionManager", UISelectionMode::SelectSingle},
+        {"UICharacterSkills", "UICharacterSkillSelectionManager", UISelectionMode::SelectSingle},
+        {"UICharacterSummons", "UICharacterSummonSelectionManager", UISelectionMode::SelectSingle},
+        {"UICashShop", "UICashShopSelectionManager", UISelectionMode::SelectSingle},
+        {"UIGachas", "UIGachaSelectionManager", UISelectionMode::Toggle},
+    };
+    std::string nodes;
+    for (const Case& test : cases) {
+        nodes += Engine::Text::Format(
+            R"({{"name": "{0}", "components": {{"{1}": {{"selectionMode": "SelectMultiple"}}, "{0}": {{}}}}}},)",
+            test.list, test.manager);
+    }
+    nodes.pop_back();
+    Show(nodes);
+    StepFrames(1);
+    for (const Case& test : cases) {
+        const auto managers = NodeNamed(test.list).FindComponents<UISelectionManagerBase>();
+        ASSERT_EQ(managers.size(), 1u) << test.list;
+        EXPECT_EQ(managers[0]->selectionMode, test.mode) << test.list;
     }
 }
 

@@ -1,10 +1,14 @@
 #include "control/input/input_manager.hpp"
+#include "core/device/setup_by_aspect_ratio.hpp"
 #include "engine/input/input.hpp"
 #include "engine/widgets/controls/button.hpp"
 #include "framework_fixture.hpp"
 #include "support/frames.hpp"
+#include "ui/character/heads_up/heads_up_parts.hpp"
+#include "ui/character/hotkeys/ui_character_hotkey.hpp"
 #include "ui/framework/views/ui_history.hpp"
 #include "ui/framework/views/ui_tab_manager.hpp"
+#include "ui/items/crafting/ui_item_craft.hpp"
 
 namespace Fenwyr::Testing {
 namespace {
@@ -38,6 +42,23 @@ TEST_F(Views, WakeUpAsAuthoredAndAnnounceItOnce) {
         EXPECT_EQ(events, hideOnAwake ? "hide" : "show");
         EXPECT_EQ(Get<TextWrapper>("Caption").GetText(), hideOnAwake ? "" : "Sell Item");
     }
+}
+
+// Members that do little or nothing while the game runs are still written into screens under their own names.
+TEST_F(Views, MembersWithoutMuchEffectAreAuthoredByTheirNames) {
+    Show(R"({"name": "Scalers", "components": {"ChangeScreenScalersMatchMode": {"apply": true}}},
+            {"name": "Loop", "active": false, "components": {"TextChangingLoop": {"currentIndex": 2}}},
+            {"name": "Recipe", "components": {"UIItemCraft": {"index": "kit-7"}}},
+            {"name": "Slot", "components": {"UICharacterHotkey": {},
+                "Button": {"onClick": [{"target": ".", "action": "StartChanneledAbility"},
+                                       {"target": ".", "action": "StopChanneledAbility"}]}}})");
+    EXPECT_TRUE(Get<ChangeScreenScalersMatchMode>("Scalers").apply);
+    EXPECT_EQ(Get<TextChangingLoop>("Loop").currentIndex, 2);
+    EXPECT_EQ(Get<UIItemCraft>("Recipe").index, "kit-7");
+    Click("Slot");
+    // Enabled, the loop starts again from its first text.
+    NodeNamed("Loop").Activate();
+    EXPECT_EQ(Get<TextChangingLoop>("Loop").currentIndex, -1);
 }
 
 TEST_F(Views, AViewShownBeforeItWokeStaysShownWithItsGroup) {

@@ -195,6 +195,7 @@ TEST_F(Bag, AWeaponDraggedToAHandIsEquippedAndArmourIsRefusedThere) {
     EXPECT_EQ(equip.nonEquipIndex, sword);
     EXPECT_EQ(equip.equipWeaponSet, 1);
     EXPECT_FALSE(equip.isLeftHand);
+    requests->sent[0].answer(AckResponseCode::Success);
 
     Drag(CellOf(hat), "Equipment/Left0");
     EXPECT_EQ(requests->sent.size(), 1u);
@@ -259,6 +260,10 @@ TEST_F(Bag, DroppingOnAnotherStackSwapsButAnUpgradeOpensTheRefineOfYoungEquipmen
     player.NonEquipItems().Set(sword, older);
     Reload();
     Drag(CellOf(pitch), CellOf(sword));
+    // Until the first is answered the cells may show the slots as they were, so a second drop is let go.
+    Drag(CellOf(broth), CellOf(pitch));
+    ASSERT_THAT(SentNames(), ElementsAre("SwapOrMergeItem"));
+    requests->sent[0].answer(AckResponseCode::Timeout);
     Drag(CellOf(broth), CellOf(pitch));
     ASSERT_THAT(SentNames(), ElementsAre("SwapOrMergeItem", "SwapOrMergeItem"));
     EXPECT_EQ(requests->sent[1].As<RequestSwapOrMergeItemMessage>().fromIndex, broth);

@@ -94,11 +94,11 @@ void TextChangingLoop::Setting::Describe(Engine::Fields& fields) {
 
 void TextChangingLoop::Describe(Engine::Fields& fields) {
     Component::Describe(fields);
-    FENWYR_FIELDS(fields, uiText, settings);
+    FENWYR_FIELDS(fields, uiText, settings, currentIndex);
 }
 
 void TextChangingLoop::OnEnable() {
-    _currentIndex = -1;
+    currentIndex = -1;
 }
 
 void TextChangingLoop::Update() {
@@ -107,16 +107,16 @@ void TextChangingLoop::Update() {
     }
     const float now = Engine::Time::ScaledTime();
     int next = 0;
-    if (_currentIndex >= 0) {
-        const std::size_t current = static_cast<std::size_t>(_currentIndex) % settings.size();
+    if (currentIndex >= 0) {
+        const std::size_t current = static_cast<std::size_t>(currentIndex) % settings.size();
         if (now - _lastShowTime < settings[current].showDuration) {
             return;
         }
-        next = _currentIndex + 1;
+        next = currentIndex + 1;
     }
     _lastShowTime = now;
-    _currentIndex = next >= static_cast<int>(settings.size()) ? 0 : next;
-    settings[static_cast<std::size_t>(_currentIndex)].text.Update(uiText);
+    currentIndex = next >= static_cast<int>(settings.size()) ? 0 : next;
+    settings[static_cast<std::size_t>(currentIndex)].text.Update(uiText);
 }
 
 void DeleteUIComponentsFromChildren::Describe(Engine::Fields& fields) {

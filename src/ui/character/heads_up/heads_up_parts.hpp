@@ -91,6 +91,8 @@ public:
 
     TextRef uiText;
     std::vector<Setting> settings;
+    /// The setting shown; enabling starts the loop again from the first, whatever was authored here.
+    int currentIndex = -1;
 
     void Describe(Engine::Fields& fields) override;
 
@@ -98,7 +100,6 @@ private:
     void OnEnable() override;
     void Update() override;
 
-    int _currentIndex = -1;
     float _lastShowTime = 0.0f;
 };
 

@@ -50,7 +50,8 @@ public:
     /// An empty slot takes the first item that it accepts, whenever the bag changes.
     bool autoAssignItem = false;
 
-    /// Lists the actions `OnClickUse`, `OnClickAssign` and `UseWithAmount`.
+    /// Lists the actions `OnClickUse`, `OnClickAssign`, `UseWithAmount`, `StartChanneledAbility` and
+    /// `StopChanneledAbility`.
     void Describe(Engine::Fields& fields) override;
 
     void Setup(UICharacterHotkeys* bar, UICharacterHotkeyAssigner* assigner, CharacterHotkey data, int indexOfData);
@@ -83,6 +84,10 @@ public:
     void UseWithAmount(int amount) { Use({}, amount); }
     void Use(const AimPosition& aimPosition, int amount);
     void OnClickAssign();
+    /// A held key or button runs a channelled ability by itself, so these two, which a screen may still bind, do
+    /// nothing.
+    void StartChanneledAbility() {}
+    void StopChanneledAbility() {}
     /// For auto-play: casts the slot's skill on the monster that is the target, and says whether it did.
     bool CheckAndUseSkill();
 

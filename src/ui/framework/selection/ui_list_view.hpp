@@ -21,9 +21,17 @@ public:
     }
 
     UIList& CacheList() const { return UIList::Of(*this, uiPrefab, uiContainer); }
-    UISelectionManager<TData, TUI>& CacheSelectionManager() const { return UISelectionManager<TData, TUI>::Of(*this); }
+    /// Every fetch puts the manager back into the list's own mode, whatever a screen authored or a caller set.
+    UISelectionManager<TData, TUI>& CacheSelectionManager() const {
+        UISelectionManager<TData, TUI>& manager = UISelectionManager<TData, TUI>::Of(*this);
+        manager.selectionMode = _selectionMode;
+        return manager;
+    }
 
 protected:
+    /// Single selection unless the list says otherwise.
+    void SetSelectionMode(UISelectionMode selectionMode) { _selectionMode = selectionMode; }
+
     // Overrides of these two call their base.
     void OnEnable() override {
         _listEventSetupManager.fill = [this](TUI& dialog, TUI& entry) { FillDialog(dialog, entry); };
@@ -42,6 +50,7 @@ protected:
     }
 
 private:
+    UISelectionMode _selectionMode = UISelectionMode::SelectSingle;
     UISelectionManagerShowOnSelectEventManager<TData, TUI> _listEventSetupManager;
 };
 

@@ -27,7 +27,7 @@ void UIItemCraft::Describe(Engine::Fields& fields) {
     UISelectionEntry::Describe(fields);
     FENWYR_FIELDS(fields, formatKeyRequireGold, formatKeyRequireGoldNotEnough, formatKeySimpleRequireGold,
                   formatKeySuccessRate, uiCraftingItem, uiRequireItemAmounts, uiRequireCurrencyAmounts,
-                  uiTextRequireGold, uiTextSimpleRequireGold, uiTextChance);
+                  uiTextRequireGold, uiTextSimpleRequireGold, uiTextChance, index);
     fields.Action("OnClickCraft", this, &UIItemCraft::OnClickCraft);
 }
 

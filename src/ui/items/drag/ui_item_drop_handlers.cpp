@@ -51,6 +51,52 @@ int BlacksmithEnhancerId() {
     return dialog->guildBlacksmith ? 1 : -1;
 }
 
+/// The number of the drop whose request awaits its answer; 0 while none does.
+int s_unansweredDrop = 0;
+int s_lastDrop = 0;
+
+/// A drop names its slots as the views show them, and most drops move other items as well. Until its answer comes the
+/// views may no longer show the slots as the server has them, so further drops onto item views are let go meanwhile.
+/// A character's item lists and an open storage send each change as it is made, ahead of the answer, so the next drop
+/// names the slots as they are.
+class DropAnswerWait {
+public:
+    DropAnswerWait() : _drop(++s_lastDrop) { s_unansweredDrop = _drop; }
+
+    static bool IsWaiting() { return s_unansweredDrop != 0; }
+
+    /// The response handler, which ends the wait first, whatever the answer.
+    template <typename Response>
+    ResponseCallback<Response> Answered(void (*handler)(const ResponseContext&, AckResponseCode,
+                                                        const Response&)) const {
+        return [drop = _drop, handler](const ResponseContext& context, AckResponseCode code, const Response& response) {
+            End(drop);
+            handler(context, code, response);
+        };
+    }
+
+    /// A request that was not sent ends the wait at once.
+    void Sent(bool isSent) const {
+        if (!isSent) {
+            End(_drop);
+        }
+    }
+
+private:
+    static void End(int drop) {
+        if (s_unansweredDrop == drop) {
+            s_unansweredDrop = 0;
+        }
+    }
+
+    int _drop;
+};
+
+/// Whether a drop between these views must wait, for the answer to an earlier drop or to a click on either of them.
+bool MustWait(const UICharacterItem& dragged, const UICharacterItem& target) {
+    return DropAnswerWait::IsWaiting() || dragged.IsBusy() || target.IsBusy();
+}
+
 } // namespace
 
 Engine::RectTransform* UIItemDropTarget::DropRect() const {
@@ -129,7 +175,14 @@ void UICharacterItemDropHandler::OnDrop(const Engine::PointerEvent& event) {
     if (!drag || !drag->CanDrop() || !drag->UIItem() || drag->UIItem() == uiCharacterItem.Get()) {
         return;
     }
-    switch (drag->Location()) {
+    const Location location = drag->Location();
+    const bool isTaken =
+        location == Location::NonEquipItems || location == Location::EquipItems || location == Location::StorageItems;
+    if (isTaken && MustWait(*drag->UIItem(), *uiCharacterItem)) {
+        drag->IsDropped = true;
+        return;
+    }
+    switch (location) {
     case Location::NonEquipItems:
         OnDropNonEquipItem(*drag);
         break;
@@ -172,8 +225,9 @@ void UICharacterItemDropHandler::OnDropNonEquipItem(UICharacterItemDragHandler& 
         if (WorkOnEquipment(dragged, target) || !GameInstance::ClientInventoryHandlers) {
             return;
         }
-        GameInstance::ClientInventoryHandlers->RequestSwapOrMergeItem({dragged.IndexOfData, target.IndexOfData},
-                                                                      ClientInventoryActions::ResponseSwapOrMergeItem);
+        const DropAnswerWait wait;
+        wait.Sent(GameInstance::ClientInventoryHandlers->RequestSwapOrMergeItem(
+            {dragged.IndexOfData, target.IndexOfData}, wait.Answered(ClientInventoryActions::ResponseSwapOrMergeItem)));
     }
 }
 
@@ -198,9 +252,10 @@ bool UICharacterItemDropHandler::WorkOnEquipment(UICharacterItem& dragged, UICha
          {table->Add_1_4_Bonus, table->Add_5_Bonus, table->AddSocket, table->ChangeAllBonus, table->ChangeOneBonus}) {
         if (special && special->DataId() == draggedId) {
             if (GameInstance::ClientInventoryHandlers) {
-                GameInstance::ClientInventoryHandlers->RequestEnhanceSocketItem(
+                const DropAnswerWait wait;
+                wait.Sent(GameInstance::ClientInventoryHandlers->RequestEnhanceSocketItem(
                     {InventoryType::NonEquipItems, target.IndexOfData, draggedId, 1},
-                    ClientInventoryActions::ResponseEnhanceSocketItem);
+                    wait.Answered(ClientInventoryActions::ResponseEnhanceSocketItem)));
             }
             return true;
         }
@@ -218,9 +273,11 @@ void UICharacterItemDropHandler::OnDropEquipItem(UICharacterItemDragHandler& dra
             MoveToStorage(dragged, target, "Unable to drop equip item, no opened storage items UI");
         }
     } else if (type == InventoryType::NonEquipItems && !doNotUnEquipItem && GameInstance::ClientInventoryHandlers) {
-        RequestUnEquipItem(*GameInstance::ClientInventoryHandlers, dragged.GetInventoryType(), dragged.IndexOfData,
-                           dragged.GetCharacterItem().equipSlotIndex, target.IndexOfData,
-                           ClientInventoryActions::ResponseUnEquipArmor, ClientInventoryActions::ResponseUnEquipWeapon);
+        const DropAnswerWait wait;
+        wait.Sent(RequestUnEquipItem(*GameInstance::ClientInventoryHandlers, dragged.GetInventoryType(),
+                                     dragged.IndexOfData, dragged.GetCharacterItem().equipSlotIndex, target.IndexOfData,
+                                     wait.Answered(ClientInventoryActions::ResponseUnEquipArmor),
+                                     wait.Answered(ClientInventoryActions::ResponseUnEquipWeapon)));
     }
 }
 
@@ -242,9 +299,10 @@ void UICharacterItemDropHandler::OnDropStorageItem(UICharacterItemDragHandler& d
         }
         if (GameInstance::ClientStorageHandlers) {
             const StorageId& id = storage->GetStorageId();
-            GameInstance::ClientStorageHandlers->RequestSwapOrMergeStorageItem(
+            const DropAnswerWait wait;
+            wait.Sent(GameInstance::ClientStorageHandlers->RequestSwapOrMergeStorageItem(
                 {id.storageType, id.storageOwnerId, dragged.IndexOfData, target.IndexOfData},
-                ClientStorageActions::ResponseSwapOrMergeStorageItem);
+                wait.Answered(ClientStorageActions::ResponseSwapOrMergeStorageItem)));
         }
     }
 }
@@ -264,8 +322,10 @@ void EquipItemInSlot(UICharacterItem& dragged, UICharacterItem& slot) {
         return;
     }
     if (GameInstance::ClientInventoryHandlers) {
-        RequestEquipItem(*GameInstance::ClientInventoryHandlers, dragged.IndexOfData, type, slot.EquipSlotIndex(),
-                         ClientInventoryActions::ResponseEquipArmor, ClientInventoryActions::ResponseEquipWeapon);
+        const DropAnswerWait wait;
+        wait.Sent(RequestEquipItem(*GameInstance::ClientInventoryHandlers, dragged.IndexOfData, type,
+                                   slot.EquipSlotIndex(), wait.Answered(ClientInventoryActions::ResponseEquipArmor),
+                                   wait.Answered(ClientInventoryActions::ResponseEquipWeapon)));
     }
 }
 
@@ -292,7 +352,7 @@ void UIEquipItemSlotDropHandler::OnDrop(const Engine::PointerEvent& event) {
     drag->IsDropped = true;
     auto* itemDrag = dynamic_cast<UICharacterItemDragHandler*>(drag);
     UICharacterItem* dragged = itemDrag ? itemDrag->UIItem() : nullptr;
-    if (!dragged) {
+    if (!dragged || MustWait(*dragged, *uiCharacterItem)) {
         return;
     }
     UICharacterItem& slot = *uiCharacterItem;

@@ -207,7 +207,7 @@ void UICashShop::ResponseInfo(const ResponseContext& context, AckResponseCode re
 }
 
 void UICashShop::GenerateList() {
-    Generate(UISelectionMode::SelectSingle, [this](UICashShopItem& entry, CashShopItem* item) {
+    Generate([this](UICashShopItem& entry, CashShopItem* item) {
         entry.uiCashShop = this;
         entry.SetData(item);
     });

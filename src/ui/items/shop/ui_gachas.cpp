@@ -121,7 +121,7 @@ void UIGachas::GenerateList() {
     if (!GetFilteredList(LoadedList(), filterCategories).empty()) {
         GenericUtils::RemoveChildren(content);
     }
-    Generate(UISelectionMode::Toggle, [this](UIGacha& entry, Gacha* box) {
+    Generate([this](UIGacha& entry, Gacha* box) {
         entry.uiGachas = this;
         entry.SetData(box);
         AddPrizeCells(*box);

@@ -54,6 +54,9 @@ public:
     NodeRef contentItem;
     Engine::Ref<UIGachas> nextFloor;
 
+    /// A list that is not empty always has one box chosen.
+    UIGachas() { SetSelectionMode(UISelectionMode::Toggle); }
+
     /// Lists the action `Refresh`.
     void Describe(Engine::Fields& fields) override;
 

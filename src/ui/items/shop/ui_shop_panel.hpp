@@ -64,9 +64,8 @@ protected:
 
     /// Rebuilds the list; the selected offer stays selected.
     template <typename Fill>
-    void Generate(UISelectionMode mode, Fill fill) {
+    void Generate(Fill fill) {
         auto& manager = this->CacheSelectionManager();
-        manager.selectionMode = mode;
         const TUI* selected = manager.SelectedUI();
         const int selectedId = selected && selected->Data() ? selected->Data()->DataId() : 0;
         const std::vector<TData*> shown = GetFilteredList(_loadedList, filterCategories);
