@@ -96,6 +96,8 @@ private:
     void ChangeMap(BasePlayerCharacterEntity& host, BaseMapInfo& map, const Vector3& position,
                    const std::optional<Vector3>& rotation);
     void CopyToSelectedCharacter(const BasePlayerCharacterEntity& entity);
+    /// Gives the local network the host's character as it is now.
+    void Advertise();
     void NotifyStorageItemsUpdated(StorageType storageType, const std::string& storageOwnerId,
                                    const std::vector<CharacterItem>& storageItems);
 
