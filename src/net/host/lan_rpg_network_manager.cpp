@@ -102,15 +102,21 @@ void LanRpgNetworkManager::StartGame() {
         networkPort = setting.networkPort;
         maxConnections = setting.maxConnections;
         if (StartHostWithSelectedCharacter(false)) {
-            _discovery->data =
-                DiscoveryData{selectedCharacter->Id(), selectedCharacter->CharacterName(), selectedCharacter->Level()}
-                    .ToJson();
+            Advertise();
             _discovery->StartServer();
         }
         break;
     case GameStartType::SinglePlayer:
         StartHostWithSelectedCharacter(true);
         break;
+    }
+}
+
+void LanRpgNetworkManager::Advertise() {
+    if (selectedCharacter) {
+        _discovery->data =
+            DiscoveryData{selectedCharacter->Id(), selectedCharacter->CharacterName(), selectedCharacter->Level()}
+                .ToJson();
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <unordered_map>
 
 namespace Fenwyr {
 
@@ -82,6 +83,13 @@ protected:
     void SerializeClientReadyData(ByteWriter& writer) override;
 
 private:
+    /// What the host keeps of a guest's character that the guest is never sent, and so cannot bring along again.
+    struct ServerOnlyRecord {
+        std::int64_t lastPkOnTime = 0;
+        int highestPkPoint = 0;
+        int highestConsecutivePkKills = 0;
+    };
+
     /// What a player brings along, which may have to wait until the map is ready for it.
     struct PendingCharacter {
         std::shared_ptr<PlayerCharacterData> character;
@@ -97,6 +105,11 @@ private:
     void ChangeMap(BasePlayerCharacterEntity& host, BaseMapInfo& map, const Vector3& position,
                    const std::optional<Vector3>& rotation);
     void CopyToSelectedCharacter(const BasePlayerCharacterEntity& entity);
+    /// Gives the local network the host's character as it is now.
+    void Advertise();
+    void KeepServerOnlyRecord(const BasePlayerCharacterEntity& guest);
+    /// The later of what the guest brought and what the host kept for it.
+    void RestoreServerOnlyRecord(PlayerCharacterData& character) const;
     void NotifyStorageItemsUpdated(StorageType storageType, const std::string& storageOwnerId,
                                    const std::vector<CharacterItem>& storageItems);
 
@@ -104,6 +117,8 @@ private:
     Engine::OrderedMap<ConnectionId, PendingCharacter> _pendingSpawnPlayerCharacters;
     /// The record that the game instance was given as its playing character, kept alive for as long as it may be that.
     std::shared_ptr<PlayerCharacterData> _announcedCharacter;
+    /// By character id, for as long as this host runs.
+    std::unordered_map<std::string, ServerOnlyRecord> _serverOnlyRecords;
     double _lastSaveTime = 0;
 };
 

@@ -148,10 +148,29 @@ bool LanRpgNetworkManager::MayEnter(ConnectionId connectionId, const PlayerChara
 }
 
 bool LanRpgNetworkManager::Admit(ConnectionId connectionId, PendingCharacter& arrival) {
+    RestoreServerOnlyRecord(*arrival.character);
     // Not any earlier, because loading a map replaces all storages.
     ServerStorageHandlers->SetStorageItems({StorageType::Player, arrival.character->Id()},
                                            std::move(arrival.storageItems));
     return SpawnPlayerCharacter(connectionId, *arrival.character, arrival.summonBuffs) != nullptr;
+}
+
+void LanRpgNetworkManager::KeepServerOnlyRecord(const BasePlayerCharacterEntity& guest) {
+    if (IsServer() && guest.GetConnectionId() != Server().LocalConnectionId()) {
+        _serverOnlyRecords[guest.Id()] = {guest.LastPkOnTime(), guest.HighestPkPoint(),
+                                          guest.HighestConsecutivePkKills()};
+    }
+}
+
+void LanRpgNetworkManager::RestoreServerOnlyRecord(PlayerCharacterData& character) const {
+    const auto kept = _serverOnlyRecords.find(character.Id());
+    if (kept == _serverOnlyRecords.end()) {
+        return;
+    }
+    character.SetLastPkOnTime(std::max(character.LastPkOnTime(), kept->second.lastPkOnTime));
+    character.SetHighestPkPoint(std::max(character.HighestPkPoint(), kept->second.highestPkPoint));
+    character.SetHighestConsecutivePkKills(
+        std::max(character.HighestConsecutivePkKills(), kept->second.highestConsecutivePkKills));
 }
 
 void LanRpgNetworkManager::OnServerTick(float deltaTime) {
@@ -221,7 +240,10 @@ BasePlayerCharacterEntity* LanRpgNetworkManager::SpawnPlayerCharacter(Connection
     RegisterPlayerCharacter(connectionId, *player);
     // A client can also lose its entity without disconnecting, by saying that it is no longer ready.
     instance->onNetworkDestroy.RemoveAll(this);
-    instance->onNetworkDestroy.Add(this, [this, connectionId] {
+    instance->onNetworkDestroy.Add(this, [this, connectionId, entity = Engine::Ref<BasePlayerCharacterEntity>(player)] {
+        if (entity) {
+            KeepServerOnlyRecord(*entity);
+        }
         if (IsServer()) {
             UnregisterPlayerCharacter(connectionId);
         }

@@ -33,6 +33,10 @@ void LanRpgNetworkManager::Save(const std::function<void(PlayerCharacterData&)>&
     }
     PlayerCharacterData& character = *selectedCharacter;
     CopyToSelectedCharacter(*entity);
+    // The host is listed at the level that it has reached since it began hosting.
+    if (_discovery && _discovery->IsServer()) {
+        Advertise();
+    }
     if (onBeforeSaveCharacter) {
         onBeforeSaveCharacter(character);
     }

@@ -1,4 +1,5 @@
 #include "control/base_player_character_controller.hpp"
+#include "core/text/language_manager.hpp"
 #include "engine/input/key_code.hpp"
 #include "engine/scene/scenes.hpp"
 #include "entities/damage/damage_hit.hpp"
@@ -9,6 +10,7 @@
 #include "net/asking.hpp"
 #include "records/extensions/lookup_extensions.hpp"
 #include "records/social/social_group_data.hpp"
+#include "support/game/controls.hpp"
 #include "support/game/puppet_guest.hpp"
 #include "support/game/starter_game.hpp"
 #include "support/peer.hpp"
@@ -140,6 +142,42 @@ TEST(PartyPlay, TwoPlayersShareAKillAndTheLeadAndTheShamanRaisesTheOther) {
     Click("MessageDialog/Yes");
     WaitUntil([&] { return GameInstance::JoinedParty->leaderId == guestId; }, 10);
     guest.Do([] { WaitUntil([] { return GameInstance::JoinedParty->leaderId == Me().Id(); }, 10); });
+}
+
+// The party panel tells how to invite, and that is what works: a click on a player only selects it, and E beside it
+// opens the player menu, whose button sends the invitation.
+TEST(PartyPlay, AnInvitationIsSentTheWayThePartyPanelTells) {
+    Peer guest([] { StartStarterGame(); });
+    StartStarterGame();
+    BasePlayerCharacterEntity& host = HostOnLan(NewDeckhand("Warrior"));
+    BasePlayerCharacterEntity& other = AdmitDeckhandBeside(guest, host);
+    const auto lookInBothLanguages = [](const std::string& picture) {
+        EXPECT_TRUE(ShowsText("press E"));
+        for (const char* language : {"ENG", "TR"}) {
+            LanguageManager::ChangeLanguage(language);
+            PassTime(0.3f);
+            SavePicture(picture + language);
+        }
+        LanguageManager::ChangeLanguage("ENG");
+        PassTime(0.3f);
+    };
+    PressKey(Engine::KeyCode::T);
+    lookInBothLanguages("party_how_to_invite_alone_");
+    Click("Create a party");
+    Click("CreateParty");
+    WaitUntil([] { return GameInstance::JoinedParty.has_value(); });
+    PassTime(0.5f);
+    lookInBothLanguages("party_how_to_invite_leading_");
+    PressKey(Engine::KeyCode::T);
+
+    Click(OnScreen(other));
+    Click(OnScreen(other));
+    PassTime(0.5f);
+    EXPECT_FALSE(FindWidget("PlayerMenu"));
+    PressKey(Engine::KeyCode::E);
+    WaitUntil([] { return FindWidget("PlayerMenu/InviteToParty") != nullptr; }, 5);
+    Click("PlayerMenu/InviteToParty");
+    guest.Do([] { WaitUntil([] { return FindWidget("PartyInvitation/Accept") != nullptr; }, 10); });
 }
 
 } // namespace

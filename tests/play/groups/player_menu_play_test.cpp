@@ -150,11 +150,11 @@ TEST(PlayerMenuPlay, PlayersOfTwoFactionsAreToldWhyTheyCannotTradeDuelOrParty) {
     Click("PlayerMenu/Close");
 
     PressKey(Engine::KeyCode::T);
-    EXPECT_TRUE(ShowsText("Create a party, then click a player of your faction"));
+    EXPECT_TRUE(ShowsText("Create a party, then go up to a player of your faction"));
     Click("Create a party");
     Click("CreateParty");
     WaitUntil([] { return GameInstance::JoinedParty.has_value(); });
-    EXPECT_TRUE(ShowsText("To invite, click a player of your faction"));
+    EXPECT_TRUE(ShowsText("To invite, go up to a player of your faction"));
     SavePicture("party_how_to_invite");
 }
 

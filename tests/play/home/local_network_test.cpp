@@ -66,6 +66,31 @@ TEST(LocalNetwork, AGuestFindsTheHostInTheListAndJoins) {
     WaitUntil([] { return GameInstance::ServerUserHandlers->PlayerCharactersCount() == 2; });
 }
 
+// The list shows the host at the level that it has now, not at the one it began hosting with.
+TEST(LocalNetwork, TheListShowsTheHostAtTheLevelItHasReached) {
+    Peer guest([] { StartStarterGame(); });
+    StartStarterGame();
+    const int discoveryPort = 20000 + getpid() % 20000;
+    KeepDiscoveryOnLoopback(discoveryPort);
+    SaveDeckhand("Skipper");
+    Click("Play on the local network");
+    Click("Host a game for others");
+    Click("Set sail");
+    WaitUntil([] { return Network().OwnCharacterEntity() != nullptr; });
+    Network().OwnCharacterEntity()->SetLevel(8);
+    PassTime(3);
+
+    guest.Do(
+        [](const std::string& port) {
+            KeepDiscoveryOnLoopback(std::stoi(port));
+            Click("Play on the local network");
+            WaitUntil([] { return FindText("Skipper") != nullptr; });
+            EXPECT_TRUE(ShowsText("Lv: 8"));
+            EXPECT_FALSE(ShowsText("Lv: 1"));
+        },
+        std::to_string(discoveryPort));
+}
+
 TEST(LocalNetwork, JoiningWithNoHostChosenStaysOnThePanel) {
     StartStarterGame();
     KeepDiscoveryOnLoopback(20000 + getpid() % 20000);

@@ -103,6 +103,49 @@ TEST(GameplayPanels, SwitchingPlayerHuntingOnMovesTheKeyHintsDown) {
     LanguageManager::ChangeLanguage("ENG");
 }
 
+/// Presses the switch of the hunting panel and says yes to its warning.
+void SwitchPlayerHunting() {
+    Click("Switch");
+    Click("Yes");
+    PassTime(0.5f);
+}
+
+// Player hunting is refused below level 10, with the reason. Switched on, it stays on across the host's map change,
+// and so does the hour that it must stay on: a guest is never sent when it switched it on, so the host keeps that.
+TEST(GameplayPanels, AGuestsPlayerHuntingAndItsHourOnOutlastAMapChange) {
+    Peer guest([] { StartStarterGame(); });
+    StartStarterGame();
+    HostOnLan(NewDeckhand("Warrior"));
+    BasePlayerCharacterEntity& visitor = AdmitDeckhand(guest);
+    visitor.SetLevel(9);
+    guest.Do([] {
+        ArriveIn("Drykeel");
+        PassTime(0.5f);
+        SwitchPlayerHunting();
+        EXPECT_TRUE(ShowsText("Not enough level"));
+        EXPECT_TRUE(ShowsText("Player hunting off"));
+    });
+    visitor.SetLevel(30);
+    guest.Do([] {
+        PassTime(3);
+        SwitchPlayerHunting();
+        EXPECT_TRUE(ShowsText("Player hunting on"));
+    });
+
+    const std::string id = visitor.Id();
+    TravelTo("Wrackweed Shoals");
+    guest.Do([] {
+        ArriveIn("Wrackweed Shoals");
+        PassTime(1);
+        EXPECT_TRUE(ShowsText("Player hunting on"));
+        SwitchPlayerHunting();
+        EXPECT_TRUE(ShowsText("Player hunting on"));
+    });
+    const BasePlayerCharacterEntity* there = BasePlayerCharacterEntity::FindOnline(id);
+    ASSERT_TRUE(there);
+    EXPECT_TRUE(there->IsPkOn());
+}
+
 // Escape closes what was opened last: the message that a window brought up, and then the window.
 TEST(GameplayPanels, EscapeClosesAMessageBeforeTheWindowBehindIt) {
     EnterTown("Sura");

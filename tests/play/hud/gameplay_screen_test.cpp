@@ -433,6 +433,33 @@ TEST(GameplayScreen, AGuestsDoubleClickOnAMenuEntryChoosesItOnce) {
     });
 }
 
+// A guest on a loaded machine, at three frames a second, clicks an NPC some steps away. Its character walks up and asks
+// at once, before the host has heard of its last steps; the host still opens the dialog.
+TEST(GameplayScreen, AGuestsFirstClickOnAnNpcOpensItsDialogAtALowFrameRate) {
+    Peer guest([] { StartStarterGame(); });
+    StartStarterGame();
+    HostOnLan(NewDeckhand("Warrior"));
+    BasePlayerCharacterEntity& visitor = AdmitDeckhand(guest);
+    visitor.Teleport(NpcNamed("Harbourmistress Nuvela").Position() + Vector3(8, 0, 0), Math::kIdentity, false);
+    PassTime(1);
+    guest.Do([] {
+        Click(OnScreen(NpcNamed("Harbourmistress Nuvela")));
+        for (int frame = 0; frame < 30 && !Me().NpcAction().CurrentDialog() && !ShowsText("Invalid data"); ++frame) {
+            Engine::Frame::Step(0.35f);
+        }
+        EXPECT_FALSE(ShowsText("Invalid data"));
+        EXPECT_TRUE(Me().NpcAction().CurrentDialog());
+    });
+
+    // One who really stands too far is still told so.
+    visitor.Teleport(NpcNamed("Harbourmistress Nuvela").Position() + Vector3(30, 0, 0), Math::kIdentity, false);
+    PassTime(1);
+    guest.Do([] {
+        Me().NpcAction().CallCmdNpcActivate(NpcNamed("Harbourmistress Nuvela").GetObjectId());
+        WaitUntil([] { return ShowsText("Invalid data"); }, 3);
+    });
+}
+
 /// An entry action that answers only after a second, as one that asks a web service.
 class SlowEntryAction final : public BaseNpcDialogAction {
 public:

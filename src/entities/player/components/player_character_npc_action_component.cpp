@@ -1,6 +1,8 @@
 #include "entities/player/components/player_character_npc_action_component.hpp"
 
 #include "engine/base/log.hpp"
+#include "engine/base/tasks/clock.hpp"
+#include "engine/base/tasks/wait.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "game/game_instance.hpp"
 #include "game/rules/base_gameplay_rule.hpp"
@@ -16,6 +18,8 @@ namespace {
 
 /// A shop sells at level 1, or at this level when its entry names a higher one.
 constexpr int kTopShopLevel = 10;
+/// How long a guest's steps may lag behind its request to talk, in unscaled seconds.
+constexpr double kStepsOnTheWaySeconds = 1.0;
 
 } // namespace
 
@@ -115,7 +119,12 @@ Engine::Task<> PlayerCharacterNpcActionComponent::CmdNpcActivate(Engine::ObjectI
     }
     _current.npc = nullptr;
     const Engine::Ref<NpcEntity> npc = player.FindSpawned<NpcEntity>(objectId);
-    if (!npc || !player.IsGameEntityInDistance(npc.Get())) {
+    const std::uint64_t request = ++_placeChanges;
+    const bool isInReach = co_await ComesWithinReach(npc);
+    if (request != _placeChanges) {
+        co_return;
+    }
+    if (!isInReach) {
         player.SendGameMessage(UITextKeys::UI_ERROR_INVALID_DATA);
         co_return;
     }
@@ -134,6 +143,19 @@ Engine::Task<> PlayerCharacterNpcActionComponent::CmdNpcActivate(Engine::ObjectI
     if (_current.dialog) {
         ShowCurrentDialog();
     }
+}
+
+Engine::Task<bool> PlayerCharacterNpcActionComponent::ComesWithinReach(Engine::Ref<NpcEntity> npc) {
+    const BasePlayerCharacterEntity& player = Entity();
+    const auto isInReach = [&player, &npc] { return npc && player.IsGameEntityInDistance(npc.Get()); };
+    // A guest asks as soon as its character arrives, but the steps that took it there travel apart from the request
+    // and leave only at the next network tick, so at a low frame rate the request overtakes them. The host's own
+    // character has nothing on the way.
+    if (!isInReach() && !player.IsOwnerClient()) {
+        const double deadline = Engine::Time::PreciseUnscaledTime() + kStepsOnTheWaySeconds;
+        co_await Engine::Until([&] { return isInReach() || Engine::Time::PreciseUnscaledTime() >= deadline; });
+    }
+    co_return isInReach();
 }
 
 Engine::Task<> PlayerCharacterNpcActionComponent::DoTalkTask(Engine::Ref<NpcEntity> npc) {

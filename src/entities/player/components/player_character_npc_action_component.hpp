@@ -75,6 +75,8 @@ private:
     /// `SetServerCurrentDialog`; false when the talk ended or moved on during the wait.
     Engine::Task<bool> EnterServerDialog(Engine::Ref<NpcEntity> npc, BaseNpcDialog* dialog);
     void ShowCurrentDialog();
+    /// Whether the player is within reach of the NPC, once the player's steps on the way have arrived.
+    Engine::Task<bool> ComesWithinReach(Engine::Ref<NpcEntity> npc);
     /// Does the first open task that sends the player to this NPC.
     Engine::Task<> DoTalkTask(Engine::Ref<NpcEntity> npc);
     void CompleteByTalking(Quest& quest, const Place& talk);
