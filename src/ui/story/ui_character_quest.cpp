@@ -247,10 +247,12 @@ void UICharacterQuest::ShowNavigation() {
     if (!quest || !quest->targetDialog) {
         return;
     }
+    // The way for a quest under way goes with it; that to where a quest is offered stays until it is replaced.
+    const int endingQuest = IndexOf(player->Quests().Items(), quest->DataId()) >= 0 ? quest->DataId() : 0;
     const int npcMask = GameInstance::Singleton() ? GameInstance::Singleton()->npcLayer.Mask() : 0;
     for (NpcEntity* npc : player->FindGameEntitiesInDistance<NpcEntity>(kNavigationDistance, npcMask)) {
         if (npc->StartDialog() == quest->targetDialog) {
-            drawer->SetTarget(npc->EntityTransform());
+            drawer->SetTarget(npc->EntityTransform(), endingQuest);
             drawer->Show();
             return;
         }
