@@ -126,8 +126,8 @@ void UICreateAuction::SelectDurationOption(int index) {
     UI::SetText(textAuctionCreateDuration.Get(), LanguageManager::GetText("UI_AUCTION_DURATION_DAY", "24 Hours"));
     const IPlayerCharacterData* character = GameInstance::PlayingCharacter();
     const int gold = character ? character->Gold() : 0;
-    UI::SetFormat(textAuctionCreatePrice.Get(), gold < kShownFee ? formatKeyRequireGoldNotEnough : formatKeyRequireGold,
-                  Engine::Text::N0(gold), Engine::Text::N0(kShownFee));
+    UI::ShowGoldCost(textAuctionCreatePrice.Get(), formatKeyRequireGold, formatKeyRequireGoldNotEnough, gold,
+                     kShownFee);
 }
 
 void UICreateAuction::OnClickNextDurationOption() {

@@ -47,6 +47,12 @@ void Switch(bool condition, const NodeList& whenTrue, const NodeList& whenFalse)
     SetActive(whenFalse, !condition);
 }
 
+void ShowGoldCost(TextWrapper* label, const UILocaleKeySetting& enoughFormat, const UILocaleKeySetting& shortFormat,
+                  std::int64_t held, std::int64_t required) {
+    SetFormatIf(required >= 1, label, held < required ? shortFormat : enoughFormat, Engine::Text::N0(held),
+                Engine::Text::N0(required));
+}
+
 void SetVisible(UIBase* view, bool isVisible) {
     if (view) {
         view->SetVisible(isVisible);

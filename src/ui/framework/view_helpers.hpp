@@ -10,6 +10,7 @@
 #include "engine/widgets/graphics/label.hpp"
 #include "ui/framework/wrappers.hpp"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <span>
@@ -70,6 +71,11 @@ void SetFormatIf(bool isShown, TextWrapper* label, const UILocaleKeySetting& for
     SetActive(label, isShown);
     SetFormat(isShown ? label : nullptr, formatKey, arguments...);
 }
+
+/// A gold cost against the gold held, in the second format when that is short. The line is switched off where
+/// nothing is asked, so that an idle window promises no price. Both formats take the gold held, then the cost.
+void ShowGoldCost(TextWrapper* label, const UILocaleKeySetting& enoughFormat, const UILocaleKeySetting& shortFormat,
+                  std::int64_t held, std::int64_t required);
 
 void SetVisible(UIBase* view, bool isVisible);
 /// False without a view.

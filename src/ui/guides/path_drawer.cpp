@@ -6,6 +6,7 @@
 #include "engine/render/renderers/line_renderer.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "game/game_instance.hpp"
+#include "records/extensions/character_relates_data_extensions.hpp"
 #include "ui/framework/view_helpers.hpp"
 
 namespace Fenwyr {
@@ -35,12 +36,24 @@ void PathDrawer::Show() {
     }
 }
 
+bool PathDrawer::IsQuestOver() const {
+    if (_questDataId == 0) {
+        return false;
+    }
+    const IPlayerCharacterData* player = GameInstance::PlayingCharacter();
+    const int index = player ? IndexOf(player->Quests().Items(), _questDataId) : -1;
+    return index < 0 || player->Quests()[index].isComplete;
+}
+
 void PathDrawer::Redraw() {
     auto* line = FindComponent<Engine::LineRenderer>();
     if (!line) {
         return;
     }
     line->points.clear();
+    if (IsQuestOver()) {
+        SetTarget(nullptr);
+    }
     if (!_target) {
         return;
     }

@@ -15,15 +15,22 @@ public:
 
     void Describe(Engine::Fields& fields) override;
 
-    /// Null clears the line at the next redraw.
-    void SetTarget(Engine::Node* target) { _target = target; }
+    /// Null clears the line at the next redraw. A line that leads to a quest's end, given by its data id, is cleared
+    /// once the playing character has handed that quest in or dropped it.
+    void SetTarget(Engine::Node* target, int questDataId = 0) {
+        _target = target;
+        _questDataId = questDataId;
+    }
     /// Starts the redrawing, which then goes on for good.
     void Show();
 
 private:
     void Redraw();
 
+    bool IsQuestOver() const;
+
     Engine::Ref<Engine::Node> _target;
+    int _questDataId = 0;
     bool _isShown = false;
 };
 

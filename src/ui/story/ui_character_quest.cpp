@@ -14,6 +14,7 @@
 #include "ui/character/ui_game_data_elements.hpp"
 #include "ui/framework/view_helpers.hpp"
 #include "ui/guides/path_drawer.hpp"
+#include "ui/story/ui_quest_reward_item_selection.hpp"
 #include "ui/story/ui_quest_task.hpp"
 #include "world/npcs/npc_entity.hpp"
 
@@ -165,14 +166,17 @@ void UICharacterQuest::UpdateRewardLists(const Quest* quest) {
     // Before the clear, while the manager still knows the chosen entry, so that its details close with it.
     manager.DeselectSelectedUI();
     manager.Clear();
+    _selectableRewardEntries.clear();
     ICharacterData* player = GameInstance::PlayingCharacter();
-    const auto fill = [&](bool isShown, NodeRef& root, UIList& list, const auto& rewards, auto amountOf) {
+    using Entries = decltype(_selectableRewardEntries);
+    const auto fill = [&](bool isShown, NodeRef& root, UIList& list, const auto& rewards, auto amountOf,
+                          Entries* entries) {
         const bool hasRewards = isShown && quest && !rewards.empty();
         UI::SetActive(root, hasRewards);
         if (!isShown || !quest) {
             return;
         }
-        list.Generate(rewards, [&](int, const auto& reward, Engine::Node* entry) {
+        list.Generate(rewards, [&](int index, const auto& reward, Engine::Node* entry) {
             UICharacterItem* ui = entry ? entry->FindComponent<UICharacterItem>() : nullptr;
             if (!ui || !reward.item) {
                 return;
@@ -182,17 +186,21 @@ void UICharacterQuest::UpdateRewardLists(const Quest* quest) {
                       player, -1);
             ui->Show();
             manager.Add(ui);
+            if (entries) {
+                entries->emplace_back(ui, index);
+            }
         });
     };
     const auto amount = [](const ItemAmount& reward) { return reward.amount; };
     const auto maxAmount = [](const ItemRandomByWeight& reward) { return reward.maxAmount; };
     static const std::vector<ItemAmount> kNoItems;
     static const std::vector<ItemRandomByWeight> kNoRandomItems;
-    fill(showRewardItemList, uiRewardItemRoot, CacheRewardItemList(), quest ? quest->rewardItems : kNoItems, amount);
+    fill(showRewardItemList, uiRewardItemRoot, CacheRewardItemList(), quest ? quest->rewardItems : kNoItems, amount,
+         nullptr);
     fill(showSelectableRewardItemList, uiSelectableRewardItemRoot, CacheSelectableRewardItemList(),
-         quest ? quest->selectableRewardItems : kNoItems, amount);
+         quest ? quest->selectableRewardItems : kNoItems, amount, &_selectableRewardEntries);
     fill(showRandomRewardItemList, uiRandomRewardItemRoot, CacheRandomRewardItemList(),
-         quest ? quest->randomRewardItems : kNoRandomItems, maxAmount);
+         quest ? quest->randomRewardItems : kNoRandomItems, maxAmount, nullptr);
 }
 
 void UICharacterQuest::UpdateStatusObjects(bool isComplete, bool isAllTasksDone) const {
@@ -247,10 +255,12 @@ void UICharacterQuest::ShowNavigation() {
     if (!quest || !quest->targetDialog) {
         return;
     }
+    // The way for a quest under way goes with it; that to where a quest is offered stays until it is replaced.
+    const int endingQuest = IndexOf(player->Quests().Items(), quest->DataId()) >= 0 ? quest->DataId() : 0;
     const int npcMask = GameInstance::Singleton() ? GameInstance::Singleton()->npcLayer.Mask() : 0;
     for (NpcEntity* npc : player->FindGameEntitiesInDistance<NpcEntity>(kNavigationDistance, npcMask)) {
         if (npc->StartDialog() == quest->targetDialog) {
-            drawer->SetTarget(npc->EntityTransform());
+            drawer->SetTarget(npc->EntityTransform(), endingQuest);
             drawer->Show();
             return;
         }
@@ -261,6 +271,12 @@ void UICharacterQuest::OnSelectRewardItem(UICharacterItem& ui) {
     if (IsEmptySlot(ui.Data().characterItem)) {
         CacheRewardItemSelectionManager().DeselectSelectedUI();
         return;
+    }
+    // A reward to choose from that the player has looked at is the one that the choice then starts on.
+    for (const auto& [entry, rewardIndex] : _selectableRewardEntries) {
+        if (entry.Get() == &ui) {
+            UIQuestRewardItemSelection::SuggestReward(Data().dataId, rewardIndex);
+        }
     }
     if (uiRewardItemDialog) {
         uiRewardItemDialog->selectionManager = &CacheRewardItemSelectionManager();

@@ -7,6 +7,9 @@
 #include "ui/character/ui_data_for_character.hpp"
 #include "ui/items/lists/ui_character_items.hpp"
 
+#include <utility>
+#include <vector>
+
 namespace Fenwyr {
 
 class Quest;
@@ -108,6 +111,8 @@ private:
     mutable Engine::Ref<UIList> _cacheRandomRewardItemList;
     mutable Engine::Ref<UIList> _cacheQuestTaskList;
     mutable Engine::Ref<UICharacterItemSelectionManager> _cacheRewardItemSelectionManager;
+    /// The entries of the selectable rewards, each with its place among the quest's choices.
+    std::vector<std::pair<Engine::Ref<UICharacterItem>, int>> _selectableRewardEntries;
 };
 
 } // namespace Fenwyr

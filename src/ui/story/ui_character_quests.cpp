@@ -46,6 +46,27 @@ std::vector<CharacterQuest> UICharacterQuestsUtils::GetFilteredList(std::span<co
     return kept;
 }
 
+namespace {
+
+/// The quest that a list opened afresh shows: the first tracked one under way, else the first under way; 0 for none.
+int FollowedQuestOf(std::span<const CharacterQuest> records) {
+    const CharacterQuest* firstUnderWay = nullptr;
+    for (const CharacterQuest& record : records) {
+        if (record.isComplete) {
+            continue;
+        }
+        if (record.isTracking) {
+            return record.dataId;
+        }
+        if (!firstUnderWay) {
+            firstUnderWay = &record;
+        }
+    }
+    return firstUnderWay ? firstUnderWay->dataId : 0;
+}
+
+} // namespace
+
 void UICharacterQuests::Describe(Engine::Fields& fields) {
     UIBase::Describe(fields);
     FENWYR_FIELDS(fields, filterCategories, listEmptyObject, uiDialog, uiPrefab, uiContainer);
@@ -109,11 +130,14 @@ void UICharacterQuests::UpdateData() {
     }
     UI::SetActive(listEmptyObject, false);
     ICharacterData* player = GameInstance::PlayingCharacter();
+    // A list opened afresh shows the quest that the player follows rather than the first ever taken, which is mostly
+    // long finished.
+    const int keptDataId = selectedDataId != 0 ? selectedDataId : FollowedQuestOf(records);
     UICharacterQuest* reselected = nullptr;
     list.GenerateViews<UICharacterQuest>(records, [&](int index, const CharacterQuest& record, UICharacterQuest& ui) {
         ui.Setup(record, player, index);
         manager.Add(&ui);
-        if (selectedDataId != 0 && record.dataId == selectedDataId) {
+        if (keptDataId != 0 && record.dataId == keptDataId) {
             reselected = &ui;
         }
     });

@@ -105,10 +105,7 @@ void UINpcDialogConfirmRequirement::UpdateData() {
     const int requiredGold = Data().gold;
     const IPlayerCharacterData* player = GameInstance::PlayingCharacter();
     const int gold = player ? player->Gold() : 0;
-    // Both formats take the gold held and the gold required.
-    UI::SetFormatIf(requiredGold >= 1, uiTextRequireGold,
-                    gold >= requiredGold ? formatKeyRequireGold : formatKeyRequireGoldNotEnough, Engine::Text::N0(gold),
-                    Engine::Text::N0(requiredGold));
+    UI::ShowGoldCost(uiTextRequireGold, formatKeyRequireGold, formatKeyRequireGoldNotEnough, gold, requiredGold);
 
     if (uiRequireCurrencyAmounts) {
         uiRequireCurrencyAmounts->isBonus = false;

@@ -5,9 +5,27 @@
 #include "game/game_instance.hpp"
 #include "gamedata/quests/quest.hpp"
 
+#include <algorithm>
+#include <ranges>
 #include <utility>
 
 namespace Fenwyr {
+
+namespace {
+
+struct SuggestedReward {
+    int questDataId = 0;
+    int rewardIndex = -1;
+};
+
+/// One player looks at one quest's details at a time.
+SuggestedReward suggested;
+
+} // namespace
+
+void UIQuestRewardItemSelection::SuggestReward(int questDataId, int rewardIndex) {
+    suggested = {questDataId, rewardIndex};
+}
 
 void UIQuestRewardItemSelection::Describe(Engine::Fields& fields) {
     UICharacterItems::Describe(fields);
@@ -24,8 +42,12 @@ void UIQuestRewardItemSelection::Update() {
     UICharacterItems::Update();
     UICharacterItemSelectionManager& manager = CacheSelectionManager();
     // Once the list has settled after it was filled or opened; afterwards the player's choice stands.
-    if (std::exchange(_choosesFirst, false) && !manager.GetSelectedUI() && manager.Count() > 0) {
-        manager.SelectAt(0);
+    if (!std::exchange(_choosesFirst, false) || manager.Count() == 0) {
+        return;
+    }
+    const int entry = _firstEntry < manager.Count() ? _firstEntry : 0;
+    if (manager.IndexOf(manager.GetSelectedUI()) != entry) {
+        manager.SelectAt(entry);
     }
 }
 
@@ -47,6 +69,10 @@ void UIQuestRewardItemSelection::UpdateData(Quest* quest) {
     }
     _quest = quest;
     _choosesFirst = true;
+    _firstEntry = 0;
+    if (const SuggestedReward taken = std::exchange(suggested, {}); taken.questDataId == quest->DataId()) {
+        _firstEntry = std::max(0, EntryIndexOf(taken.rewardIndex));
+    }
     inventoryType = InventoryType::Unknow;
     UpdateData(GameInstance::PlayingCharacterEntity(), std::span<const ItemAmount>(quest->selectableRewardItems));
 }
@@ -63,6 +89,15 @@ int UIQuestRewardItemSelection::RewardIndexOf(int entryIndex) const {
         }
     }
     return -1;
+}
+
+int UIQuestRewardItemSelection::EntryIndexOf(int rewardIndex) const {
+    if (!_quest || rewardIndex < 0 || rewardIndex >= std::ssize(_quest->selectableRewardItems) ||
+        !_quest->selectableRewardItems[rewardIndex].item) {
+        return -1;
+    }
+    const auto before = _quest->selectableRewardItems | std::views::take(rewardIndex);
+    return static_cast<int>(std::ranges::count_if(before, [](const ItemAmount& reward) { return reward.item; }));
 }
 
 void UIQuestRewardItemSelection::OnClickSelectRewardItem() {

@@ -22,6 +22,9 @@ public:
     void UpdateData(Quest* quest);
     /// Sends the chosen reward's place among the quest's choices, and closes.
     void OnClickSelectRewardItem();
+    /// The reward, by its place among the quest's choices, that the player last looked at in a quest's details; the
+    /// next choice for that quest starts on it rather than on the first.
+    static void SuggestReward(int questDataId, int rewardIndex);
 
     bool IsSelected() const override { return false; }
     void ForceUpdate() override { UpdateData(_quest); }
@@ -30,15 +33,18 @@ public:
 
 protected:
     void OnEnable() override;
-    /// Chooses the first reward, until the player picks another.
+    /// Chooses the suggested reward, else the first, until the player picks another.
     void Update() override;
 
 private:
     /// The position among the quest's selectable rewards of the list's entry; -1 for none.
     int RewardIndexOf(int entryIndex) const;
+    /// The list's entry of a position among the quest's selectable rewards; -1 for none.
+    int EntryIndexOf(int rewardIndex) const;
 
     Quest* _quest = nullptr;
     bool _choosesFirst = false;
+    int _firstEntry = 0;
 };
 
 } // namespace Fenwyr

@@ -122,10 +122,12 @@ TEST(ItemDetailsPlay, SocketsBonusesAndAChestsContentsAreShownOnRequest) {
 }
 
 // The details of a weapon with sockets lead to the socket window on it, which lists every socket; a stone from the bag
-// is set into the one that the player chose, the last one too.
+// is set into the one that the player chose, the last one too. Only a chosen stone has a price, that of taking one out,
+// and it is told apart from the gold carried.
 TEST(ItemDetailsPlay, TheSocketsButtonOpensTheSocketWindowWhereAStoneIsSetIntoTheChosenSocket) {
     BasePlayerCharacterEntity& hero = EnterTown("Warrior");
     hero.SetLevel(5);
+    hero.SetGold(812);
     const int index = Give(hero, "Pilot Cutlass");
     Give(hero, "Surge Tidebead", 2);
     const int sockets = static_cast<int>(hero.NonEquipItems()[index].sockets.size());
@@ -146,7 +148,11 @@ TEST(ItemDetailsPlay, TheSocketsButtonOpensTheSocketWindowWhereAStoneIsSetIntoTh
     Click(last.GetNode());
     auto& stones = WidgetNamed("Workshop/Sockets/Enhancers").FindComponent<UINonEquipItems>()->CacheSelectionManager();
     WaitUntil([&] { return stones.Count() > 0; }, 2);
+    EXPECT_FALSE(Open("Workshop/Sockets/RemovalGold")) << "a price with no stone chosen";
     Click(stones.Get(0)->GetNode());
+    PassTime(0.1f);
+    EXPECT_TRUE(ShowsText("Gold: 100 (you have 812)"));
+    SavePicture("socket_window_removal_price_en");
     Click("Workshop/Sockets/Buttons/Enhance");
     WaitUntil([&] { return CountNonEquipItems(hero, IdOf("Surge Tidebead")) == 1; }, 5);
     SavePicture("item_details_socket_set");

@@ -1,6 +1,8 @@
 #include "core/text/language_manager.hpp"
 #include "engine/input/key_code.hpp"
+#include "engine/render/renderers/line_renderer.hpp"
 #include "engine/scene/scenes.hpp"
+#include "engine/widgets/rect_transform.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "entities/player/components/player_character_npc_action_component.hpp"
 #include "game/game_instance.hpp"
@@ -10,6 +12,8 @@
 #include "records/extensions/character_relates_data_extensions.hpp"
 #include "records/extensions/inventory_extensions.hpp"
 #include "support/game/starter_game.hpp"
+#include "ui/items/view/ui_character_item.hpp"
+#include "ui/story/ui_character_quest.hpp"
 #include "ui/story/ui_character_quests.hpp"
 #include "ui/story/ui_npc_dialog.hpp"
 #include "ui/story/ui_quest_reward_item_selection.hpp"
@@ -67,6 +71,26 @@ protected:
         record.AddKillMonster(IdOf("Cockle Hopper"), count);
         Me().Quests().Set(index, record);
         PassTime(0.6f);
+    }
+
+    /// Hands in the first quest, takes Supper Hops and meets its hunt, and stands at Oshka, who takes it back.
+    void HuntSupperHops() {
+        TalkTo(kNuvela);
+        Click("Complete");
+        WaitUntil([] { return ShowsText("Supper Hops"); });
+        Click("Accept");
+        WaitUntil([] { return RecordOf("Supper Hops") != nullptr; });
+        KillHoppers(5);
+        TravelTo("Wrackweed Shoals");
+        PassTime(1);
+        FindViews();
+    }
+
+    /// Talks to Oshka up to the Complete choice of Supper Hops.
+    void BringSupperHopsToOshka() {
+        TalkTo(kOshka);
+        Click("Supper Hops");
+        WaitUntil([] { return FindText("Complete") != nullptr; });
     }
 
     Engine::Ref<UINpcDialog> dialog;
@@ -179,6 +203,94 @@ TEST_F(QuestScreens, TheRewardTakenIsTheOneChosenPastARewardWithoutItem) {
     WaitUntil([] { return RecordOf("Supper Hops") && RecordOf("Supper Hops")->isComplete; });
     EXPECT_EQ(CountNonEquipItems(Me(), IdOf("Pilot Boathook")), boathooks + 1);
     EXPECT_EQ(CountNonEquipItems(Me(), IdOf("Pilot Cutlass")), 0);
+}
+
+// The journal opens on the quest that the player follows (untracked, as the tracker then shows every quest under way),
+// not on the first one ever finished, and the way that it shows
+// to whoever takes the quest back leaves the ground once the quest is handed in.
+TEST_F(QuestScreens, TheJournalOpensOnTheFollowedQuestWhoseWayEndsWithIt) {
+    HuntSupperHops();
+    ASSERT_TRUE(RecordOf("Where Is the Sea?") && RecordOf("Where Is the Sea?")->isComplete);
+    PressKey(Engine::KeyCode::J);
+    WaitUntil([this] { return journal->IsVisible(); });
+    PassTime(0.2f);
+    ASSERT_TRUE(journal->uiDialog && journal->uiDialog->IsVisible());
+    EXPECT_EQ(journal->uiDialog->Data().dataId, IdOf("Supper Hops"));
+    SavePicture("quest_journal_followed_en");
+
+    const auto& line = *Me().FindInChildren<Engine::LineRenderer>();
+    Click(WidgetNamed("Quests/QuestDetails/ReadyActions/Way"));
+    PassTime(0.6f);
+    ASSERT_GE(line.points.size(), 2u);
+    EXPECT_NEAR(line.points.back().x, NpcNamed(kOshka).Position().x, 0.5f);
+    PressKey(Engine::KeyCode::Escape);
+
+    BringSupperHopsToOshka();
+    Click("Complete");
+    WaitUntil([this] { return rewards->IsVisible(); });
+    PassTime(0.2f);
+    Click("Take this one");
+    WaitUntil([] { return RecordOf("Supper Hops")->isComplete; });
+    PassTime(0.6f);
+    EXPECT_TRUE(line.points.empty()) << "the way still leads to Oshka";
+}
+
+// The rewards of the quest in the dialog are only shown: looking at one neither marks it nor moves the Complete
+// choice, and the chooser that then asks offers that reward first.
+TEST_F(QuestScreens, ARewardLookedAtInTheDialogIsTheOneTheChooserOffers) {
+    HuntSupperHops();
+    BringSupperHopsToOshka();
+    const auto boxOf = [](Engine::Node& node) { return node.FindComponent<Engine::RectTransform>()->WorldRect(); };
+    Engine::Node& complete = *FindText("Complete");
+    const Engine::Rect dialogBefore = boxOf(dialog->GetNode());
+    const Engine::Rect completeBefore = boxOf(complete);
+    UICharacterQuest& panel = *dialog->uiCharacterQuest;
+    Engine::Node& boathook = *panel.uiSelectableRewardItemContainer->Children()[1];
+    Click(boathook);
+    PassTime(0.2f);
+    EXPECT_TRUE(ShowsText("Physical Damage: 44~56")) << "the details of the reward looked at";
+    EXPECT_FALSE(boathook.FindChild("Selected")->IsActive()) << "a reward in the dialog looks chosen";
+    EXPECT_EQ(boxOf(dialog->GetNode()), dialogBefore) << "the dialog grew";
+    EXPECT_EQ(boxOf(complete), completeBefore) << "the Complete choice moved";
+    SavePicture("npc_dialog_reward_looked_at_en");
+
+    const int boathooks = CountNonEquipItems(Me(), IdOf("Pilot Boathook"));
+    Click(complete);
+    WaitUntil([this] { return rewards->IsVisible(); });
+    PassTime(0.2f);
+    SavePicture("quest_reward_choice_carried_en");
+    EXPECT_EQ(rewards->CacheSelectionManager().IndexOf(rewards->CacheSelectionManager().GetSelectedUI()), 1);
+    Click("Take this one");
+    WaitUntil([] { return RecordOf("Supper Hops")->isComplete; });
+    EXPECT_EQ(CountNonEquipItems(Me(), IdOf("Pilot Boathook")), boathooks + 1);
+}
+
+// A guide's fare is written as a price beside the gold carried, so that neither is taken for the other.
+TEST_F(QuestScreens, AGuidesFareIsToldApartFromTheGoldCarried) {
+    TravelTo("Wrackweed Shoals");
+    PassTime(1);
+    FindViews();
+    const struct {
+        const char* language;
+        int gold;
+        const char* line;
+    } cases[] = {
+        {"ENG", 200, "Gold: 25 (you have 200)"},
+        {"TR", 10, "Altın: 25 (sende 10 var)"},
+    };
+    for (const auto& [language, gold, line] : cases) {
+        SCOPED_TRACE(language);
+        LanguageManager::ChangeLanguage(language);
+        Me().SetGold(gold);
+        TalkTo(kOshka);
+        Click(std::string(language) == "TR" ? "Beni kasabaya götür." : "Guide me back to town.");
+        WaitUntil([this] { return dialog->uiConfirmRequirement->IsVisible(); });
+        EXPECT_TRUE(ShowsText(line));
+        SavePicture(std::string("npc_dialog_fare_") + language);
+        PressKey(Engine::KeyCode::Escape);
+        WaitUntil([this] { return !dialog->IsVisible(); });
+    }
+    LanguageManager::ChangeLanguage("ENG");
 }
 
 TEST_F(QuestScreens, ClosingTheDialogEndsTheTalk) {

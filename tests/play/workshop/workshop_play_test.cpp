@@ -185,7 +185,7 @@ TEST(WorkshopPlay, RepairingEverythingWornCostsNothingShownAndIsTurnedDown) {
     ASSERT_FALSE(IsEmptySlot(hero.GetEquipWeapons().rightHand));
     Engine::Scenes::Find<UIRepairEquipItems>(Engine::Inactive::Include)->Show();
     PassTime(0.2f);
-    EXPECT_EQ(TextIn("Workshop/RepairEquipment/Gold"), "Gold: 1,234/0");
+    EXPECT_EQ(FindWidget("Workshop/RepairEquipment/Gold"), nullptr) << "a price of nothing against the gold carried";
     EXPECT_EQ(FindWidget("Workshop/RepairEquipment/NeedItems"), nullptr);
     EXPECT_EQ(FindWidget("Workshop/RepairEquipment/NeedCurrencies"), nullptr);
     Click("Workshop/RepairEquipment/RepairAll");

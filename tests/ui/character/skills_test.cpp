@@ -263,7 +263,7 @@ TEST_F(SkillScreens, TheRequirementNamesWhatTheLevelTakesAgainstWhatTheCharacter
     GameInstance::Skills.ValueOr(IdOf("Capstan Turn"))->requirementEachLevels.front().gold = 16'777'217;
     Me().SetGold(16'777'216);
     requirement.SetData(DataOf("Capstan Turn", 1));
-    EXPECT_EQ(TextOf("RequireGold"), "Gold: <color=#F5806A>16,777,216/16,777,217</color>");
+    EXPECT_EQ(TextOf("RequireGold"), "Gold: <color=#F5806A>16,777,217 (you have 16,777,216)</color>");
 
     // A skill that the game does not know shows none of it.
     requirement.SetData(UICharacterSkillData(CharacterSkill::Create(12345, 1)));

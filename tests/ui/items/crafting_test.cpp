@@ -52,14 +52,14 @@ TEST_F(Crafting, ARecipeShowsWhatItMakesAndTakesAgainstWhatThePlayerHas) {
     StepFrames(1);
     EXPECT_EQ(TextOf("ResultName"), "Caulker's Pitch");
     EXPECT_EQ(TextOf("NeedItems"), "Driftwood: 3/4");
-    EXPECT_EQ(TextOf("Gold"), "Gold: 29/30");
+    EXPECT_EQ(TextOf("Gold"), "Gold: 30 (you have 29)");
     EXPECT_EQ(TextOf("Chance"), "Success Rate: 100.00%");
 
     player.SetGold(1000);
     Give("Driftwood", 1);
     StepFrames(1);
     EXPECT_EQ(TextOf("NeedItems"), "Driftwood: 4");
-    EXPECT_EQ(TextOf("Gold"), "Gold: 1,000/30");
+    EXPECT_EQ(TextOf("Gold"), "Gold: 30 (you have 1,000)");
     EXPECT_TRUE(IsShown("Gold"));
 
     // The broth costs no gold, so the gold held is not set against a price of 0.
@@ -77,7 +77,6 @@ TEST_F(Crafting, ARecipeShowsWhatItMakesAndTakesAgainstWhatThePlayerHas) {
     StepFrames(1);
     EXPECT_FALSE(IsShown("Result"));
     EXPECT_FALSE(IsShown("NeedItems"));
-    EXPECT_EQ(TextOf("Gold"), "Gold: 0/0");
     EXPECT_FALSE(IsShown("Gold"));
     craft.OnClickCraft();
     EXPECT_TRUE(craft.IsVisible());

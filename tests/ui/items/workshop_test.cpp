@@ -471,7 +471,7 @@ TEST_F(OwningItemWindows, AWindowLeftOpenTakesTheNextItemItIsGiven) {
 
 class Repairing : public WorkshopTest {};
 
-TEST_F(Repairing, NothingHasAPriceSoTheTextsStayAtZeroButTheRequestsGoOut) {
+TEST_F(Repairing, NothingHasAPriceSoNoGoldIsAskedButTheRequestsGoOut) {
     Show(
         R"({"template": "screens/workshop/repair"}, {"template": "screens/workshop/repair_equipment", "active": true})");
     const int cutlass = Give("Deckhand Cutlass");
@@ -480,8 +480,8 @@ TEST_F(Repairing, NothingHasAPriceSoTheTextsStayAtZeroButTheRequestsGoOut) {
     window.Show();
     StepFrames(1);
     EXPECT_FALSE(window.CanRepair());
-    EXPECT_EQ(TextOf("Repair/Gold"), "Gold: 0/0");
-    EXPECT_EQ(TextOf("RepairEquipment/Gold"), "Gold: 5,000/0");
+    EXPECT_FALSE(IsShown("Repair/Gold"));
+    EXPECT_FALSE(IsShown("RepairEquipment/Gold"));
     window.OnClickRepair();
     Get<UIRepairEquipItems>("RepairEquipment").OnClickRepairEquipItems();
     Get<UIRepairEquipItems>("RepairEquipment").OnClickRepairEquipItems();

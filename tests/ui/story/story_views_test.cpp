@@ -197,7 +197,8 @@ TEST_F(StoryViews, AQuestNamesTheCurrenciesThatItPays) {
 }
 
 TEST_F(StoryViews, APaidBerthSaysWhatIsHeldAgainstWhatItCosts) {
-    for (const auto& [gold, line] : {std::pair(5, "Gold: <color=#F5806A>5/20</color>"), {1500, "Gold: 1,500/20"}}) {
+    for (const auto& [gold, line] :
+         {std::pair(5, "Gold: <color=#F5806A>20 (you have 5)</color>"), {1500, "Gold: 20 (you have 1,500)"}}) {
         Me().SetGold(gold);
         dialog->SetData(Node("Berth"));
         PassTime(0.1f);
@@ -210,7 +211,7 @@ TEST_F(StoryViews, APaidBerthSaysWhatIsHeldAgainstWhatItCosts) {
     LanguageManager::ChangeLanguage("TR");
     dialog->SetData(Node("Berth"));
     PassTime(0.1f);
-    EXPECT_TRUE(ShowsText("Onayla") && ShowsText("Altın: 1,500/20"));
+    EXPECT_TRUE(ShowsText("Onayla") && ShowsText("Altın: 20 (sende 1,500 var)"));
     SavePicture("npc_dialog_berth_tr");
     LanguageManager::ChangeLanguage("ENG");
     dialog->SetData(Node("Harbourmistress Nuvela"));

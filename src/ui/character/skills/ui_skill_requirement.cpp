@@ -22,8 +22,7 @@ void UISkillRequirement::Describe(Engine::Fields& fields) {
 
 void UISkillRequirement::ShowCost(TextWrapper* label, int current, int required) const {
     // Compared and printed as whole numbers, so that a shortage never reads as enough.
-    UI::SetFormatIf(required >= 1, label, current >= required ? formatKeyRequireGold : formatKeyRequireGoldNotEnough,
-                    Engine::Text::N0(current), Engine::Text::N0(required));
+    UI::ShowGoldCost(label, formatKeyRequireGold, formatKeyRequireGoldNotEnough, current, required);
 }
 
 void UISkillRequirement::UpdateData() {

@@ -74,8 +74,6 @@ void UIItemCraft::Update() {
     UI::ShowGoldPrice(uiTextRequireGold, uiTextSimpleRequireGold,
                       {formatKeyRequireGold, formatKeyRequireGoldNotEnough, formatKeySimpleRequireGold},
                       hasItem ? std::optional<std::int64_t>(_data->requireGold) : std::nullopt);
-    // As with the items and currencies, a recipe that asks for no gold does not mention gold.
-    UI::SetActive(uiTextRequireGold, hasItem && _data->requireGold != 0);
 }
 
 void UIItemCraft::OnClickCraft() {

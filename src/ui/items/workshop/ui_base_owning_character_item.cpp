@@ -155,14 +155,9 @@ void ShowRequirement(UICurrencyAmounts* view, const std::vector<CurrencyAmount>&
 
 void ShowGoldPrice(TextWrapper* label, TextWrapper* simpleLabel, const GoldPriceFormats& formats,
                    std::optional<std::int64_t> price) {
-    if (price) {
-        const IPlayerCharacterData* character = GameInstance::PlayingCharacter();
-        const std::int64_t gold = character ? character->Gold() : 0;
-        SetFormat(label, gold < *price ? formats.requireGoldNotEnough : formats.requireGold, Engine::Text::N0(gold),
-                  Engine::Text::N0(*price));
-    } else {
-        SetFormat(label, formats.requireGold, "0", "0");
-    }
+    const IPlayerCharacterData* character = GameInstance::PlayingCharacter();
+    ShowGoldCost(label, formats.requireGold, formats.requireGoldNotEnough, character ? character->Gold() : 0,
+                 price.value_or(0));
     SetFormat(simpleLabel, formats.simpleRequireGold, Engine::Text::N0(price.value_or(0)));
 }
 

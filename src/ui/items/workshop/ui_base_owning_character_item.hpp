@@ -92,7 +92,7 @@ struct GoldPriceFormats {
     const UILocaleKeySetting& requireGoldNotEnough;
     const UILocaleKeySetting& simpleRequireGold;
 };
-/// Writes a price into its two texts; without a price both read 0.
+/// Writes a price into its two texts: the first is hidden without a price, the short one then reads 0.
 void ShowGoldPrice(TextWrapper* label, TextWrapper* simpleLabel, const GoldPriceFormats& formats,
                    std::optional<std::int64_t> price);
 

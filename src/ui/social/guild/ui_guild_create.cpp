@@ -33,9 +33,8 @@ void UIGuildCreate::OnEnable() {
     const IPlayerCharacterData* player = GameInstance::PlayingCharacter();
     const int gold = player ? player->Gold() : 0;
     const int cash = player ? player->UserCash() : 0;
-    UI::SetFormat(uiTextRequireGold,
-                  gold < setting.createGuildRequiredGold ? formatKeyRequireGoldNotEnough : formatKeyRequireGold,
-                  Engine::Text::N0(gold), Engine::Text::N0(setting.createGuildRequiredGold));
+    UI::ShowGoldCost(uiTextRequireGold, formatKeyRequireGold, formatKeyRequireGoldNotEnough, gold,
+                     setting.createGuildRequiredGold);
     UI::SetFormat(uiTextSimpleRequireGold, formatKeySimpleRequireGold,
                   Engine::Text::N0(setting.createGuildRequiredGold));
     UI::SetFormat(uiTextRequireCash,
