@@ -104,10 +104,10 @@ std::string AmmoItem::TypeTitle() const {
 
 void SocketEnhancerItem::Describe(Engine::Fields& fields) {
     BaseItem::Describe(fields);
-    DescribeTriggers(fields);
     fields.Add("socketEnhancerType", socketEnhancerType);
     fields.Add("socketEnhanceEffect", socketEnhanceEffect);
     fields.Add("weaponAbilities", weaponAbilities);
+    DescribeTriggers(fields);
 }
 
 void SocketEnhancerItem::PrepareRelatesData() {

@@ -92,6 +92,10 @@ void WeaponTraits::DescribeWeapon(Engine::Fields& fields) {
     fields.Add("weaponAbility", weaponAbility);
     fields.Add("weaponAbilities", weaponAbilities);
     fields.Add("crosshairSetting", crosshairSetting);
+    DescribeSounds(fields, launchSounds, "launchClip", "launchClips", "launchClipSettings");
+    DescribeSounds(fields, reloadSounds, "reloadClip", "reloadClips", "reloadClipSettings");
+    DescribeSounds(fields, reloadedSounds, "reloadedClip", "reloadedClips", "reloadedClipSettings");
+    DescribeSounds(fields, emptySounds, "emptyClip", "emptyClips", "emptyClipSettings");
     fields.Add("fireType", fireType);
     fields.Add("rateOfFire", rateOfFire);
     fields.Add("reloadDuration", reloadDuration);
@@ -102,10 +106,6 @@ void WeaponTraits::DescribeWeapon(Engine::Fields& fields) {
     fields.Add("chargeDuration", chargeDuration);
     fields.Add("destroyImmediatelyAfterFired", destroyImmediatelyAfterFired);
     fields.Add("evolutionPoint", evolutionPoint);
-    DescribeSounds(fields, launchSounds, "launchClip", "launchClips", "launchClipSettings");
-    DescribeSounds(fields, reloadSounds, "reloadClip", "reloadClips", "reloadClipSettings");
-    DescribeSounds(fields, reloadedSounds, "reloadedClip", "reloadedClips", "reloadedClipSettings");
-    DescribeSounds(fields, emptySounds, "emptyClip", "emptyClips", "emptyClipSettings");
 }
 
 bool WeaponTraits::MigrateWeapon() {
