@@ -3,6 +3,7 @@
 #include "core/text/language_manager.hpp"
 #include "core/text/ui_text_keys.hpp"
 #include "engine/base/tasks/clock.hpp"
+#include "engine/base/text/text.hpp"
 #include "engine/render/sprite.hpp"
 #include "engine/scene/instantiate.hpp"
 #include "engine/widgets/graphics/image.hpp"
@@ -64,23 +65,33 @@ TextWrapper* UIGameMessageHandler::AddToast(const Engine::Node& prefab, Engine::
 }
 
 void UIGameMessageHandler::OnReceiveGameMessage(UITextKeys message) {
+    ShowMessage(LanguageManager::GetText(message), IsError(message));
+}
+
+void UIGameMessageHandler::OnReceiveFormattedGameMessage(UIFormatKeys format,
+                                                         const std::vector<std::string>& arguments) {
+    const std::vector<Engine::Text::Argument> filled(arguments.begin(), arguments.end());
+    ShowMessage(Engine::Text::FormatList(LanguageManager::GetText(format), filled), false);
+}
+
+void UIGameMessageHandler::ShowMessage(const std::string& message, bool isError) {
     if (!messagePrefab) {
         return;
     }
     const float now = Engine::Time::UnscaledTime();
-    if (message == _lastMessage && now - _lastMessagedTime < visibleDuration) {
+    if (message == _lastMessageText && now - _lastMessagedTime < visibleDuration) {
         return;
     }
-    _lastMessage = message;
+    _lastMessageText = message;
     _lastMessagedTime = now;
     TextWrapper* text = AddMessage(*messagePrefab);
     if (!text) {
         return;
     }
-    if (IsError(message)) {
+    if (isError) {
         text->SetColor(errorMessageColor);
     }
-    text->SetText(LanguageManager::GetText(message));
+    text->SetText(message);
 }
 
 void UIGameMessageHandler::OnNotifyRewardExp(RewardGivenType /*givenType*/, int exp) {
@@ -138,6 +149,7 @@ void UIGameMessageHandler::OnCreate() {
 void UIGameMessageHandler::OnEnable() {
     using namespace ClientGenericActions;
     onClientReceiveGameMessage.Add(this, &UIGameMessageHandler::OnReceiveGameMessage);
+    onClientReceiveFormattedGameMessage.Add(this, &UIGameMessageHandler::OnReceiveFormattedGameMessage);
     onNotifyRewardExp.Add(this, &UIGameMessageHandler::OnNotifyRewardExp);
     onNotifyRewardGold.Add(this, &UIGameMessageHandler::OnNotifyRewardGold);
     onNotifyRewardItem.Add(this, &UIGameMessageHandler::OnNotifyRewardItem);
@@ -147,6 +159,7 @@ void UIGameMessageHandler::OnEnable() {
 void UIGameMessageHandler::OnDisable() {
     using namespace ClientGenericActions;
     onClientReceiveGameMessage.RemoveAll(this);
+    onClientReceiveFormattedGameMessage.RemoveAll(this);
     onNotifyRewardExp.RemoveAll(this);
     onNotifyRewardGold.RemoveAll(this);
     onNotifyRewardItem.RemoveAll(this);

@@ -2,12 +2,15 @@
 
 #include "core/combat_types.hpp"
 #include "core/text/language.hpp"
+#include "core/text/ui_format_keys.hpp"
 #include "core/text/ui_text_keys.hpp"
 #include "engine/base/math/math.hpp"
 #include "engine/scene/component.hpp"
 #include "ui/framework/wrappers.hpp"
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace Fenwyr {
 
@@ -49,6 +52,8 @@ public:
                                     std::shared_ptr<Engine::Sprite> icon = nullptr);
 
     void OnReceiveGameMessage(UITextKeys message);
+    /// A notice that the server filled in itself, such as how long player hunting must stay on.
+    void OnReceiveFormattedGameMessage(UIFormatKeys format, const std::vector<std::string>& arguments);
     void OnNotifyRewardExp(RewardGivenType givenType, int exp);
     void OnNotifyRewardGold(RewardGivenType givenType, int gold);
     void OnNotifyRewardItem(RewardGivenType givenType, int dataId, int amount);
@@ -59,10 +64,13 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 
+    /// A message toast, in the error colour when asked; the same text is not repeated while it is still shown.
+    void ShowMessage(const std::string& message, bool isError);
     TextWrapper* AddToast(const Engine::Node& prefab, Engine::Node* container, float lifetime, bool show,
                           std::shared_ptr<Engine::Sprite> icon);
 
-    UITextKeys _lastMessage = UITextKeys::NONE;
+    /// The last message shown, so that the same one is not repeated while it is still on screen.
+    std::string _lastMessageText;
     float _lastMessagedTime = 0;
 };
 

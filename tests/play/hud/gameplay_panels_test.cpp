@@ -140,6 +140,8 @@ TEST(GameplayPanels, AGuestsPlayerHuntingAndItsHourOnOutlastAMapChange) {
         EXPECT_TRUE(ShowsText("Player hunting on"));
         SwitchPlayerHunting();
         EXPECT_TRUE(ShowsText("Player hunting on"));
+        // The host says how long hunting must stay on, and the guest sees it.
+        WaitUntil([] { return ShowsText("You can turn"); }, 5);
     });
     const BasePlayerCharacterEntity* there = BasePlayerCharacterEntity::FindOnline(id);
     ASSERT_TRUE(there);
