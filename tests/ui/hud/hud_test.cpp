@@ -87,7 +87,7 @@ TEST_F(Hud, AToastIsNotRepeatedWhileTheSameOneIsShown) {
     ClientGenericActions::NotifyRewardItem(RewardGivenType::KillMonster, 123456789, 1);
     StepFrames(1);
     ASSERT_EQ(ChildrenOf("Notes"), 1);
-    EXPECT_EQ(NodeNamed("Notes").Child(0).Child(0).FindComponent<TextWrapper>()->GetText(), "1500 Yang");
+    EXPECT_EQ(NodeNamed("Notes").Child(0).Child(0).FindComponent<TextWrapper>()->GetText(), "1500 Gold");
 
     PassTime(3.1f);
     EXPECT_EQ(ChildrenOf("Box"), 0);
