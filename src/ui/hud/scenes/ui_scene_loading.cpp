@@ -2,6 +2,7 @@
 
 #include "core/assets/addressable_assets_manager.hpp"
 #include "core/generic_utils.hpp"
+#include "core/text/language_manager.hpp"
 #include "engine/assets/content.hpp"
 #include "engine/base/log.hpp"
 #include "engine/base/tasks/wait.hpp"
@@ -17,8 +18,10 @@ namespace {
 Engine::Ref<UISceneLoading> s_sceneLoading;
 Engine::Ref<UINetworkSceneLoading> s_networkSceneLoading;
 
+/// Written as the gauges of the screen write a share, so that Turkish puts the sign in front.
 std::string Percent(float progress) {
-    return Engine::Text::N2(progress * 100) + "%";
+    return Engine::Text::Format(LanguageManager::GetText(UIFormatKeys::UI_FORMAT_SIMPLE_PERCENTAGE),
+                                Engine::Text::N2(progress * 100));
 }
 
 void SetProgress(TextWrapper* text, Engine::Image* image, Engine::Slider* slider, float progress) {
