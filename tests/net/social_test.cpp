@@ -286,7 +286,7 @@ TEST(TimedEvents, EachRunsOnItsOwnDayAndIsAnnouncedOnce) {
         PassTime(3);
         EXPECT_EQ(GameAccess::Rule().ExpRate, rate);
     }
-    EXPECT_THAT(announced, ElementsAre("The Wednesdays event is over.", "The Fridays event has begun!"));
+    EXPECT_THAT(announced, ElementsAre("The Wednesdays event ended at 12:00.", "The Fridays event has begun!"));
 }
 
 TEST(TimedEvents, AnEventSetsTheModeOfAMapWithPlayerFightsButStartsNoneOnAPeacefulOne) {

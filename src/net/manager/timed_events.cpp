@@ -39,7 +39,7 @@ constexpr EventBonus kEventBonuses[] = {
 constexpr std::string_view kEventStartedKey = "UI_FORMAT_EVENT_STARTED";
 constexpr std::string_view kEventStarted = "The {0} event has begun!";
 constexpr std::string_view kEventEndedKey = "UI_FORMAT_EVENT_ENDED";
-constexpr std::string_view kEventEnded = "The {0} event is over.";
+constexpr std::string_view kEventEnded = "The {0} event ended at {1}:00.";
 
 /// The local date and time of milliseconds since the Unix epoch.
 Engine::DateTime UnixTimeStampToDateTime(std::int64_t milliseconds) {

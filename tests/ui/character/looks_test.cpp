@@ -248,7 +248,7 @@ TEST_F(LookScreens, PlayerHuntingIsSwitchedOnlyAfterTheWarningIsConfirmed) {
     EXPECT_FALSE(IsShown("Points"));
 
     Click("Switch");
-    ASSERT_TRUE(ShowsText("PK"));
+    ASSERT_TRUE(ShowsText("Turn player hunting on?"));
     Click("No");
     PassTime(1);
     EXPECT_FALSE(Me().IsPkOn());

@@ -67,9 +67,11 @@ TEST_F(ItemView, ARequirementThePlayerMissesIsMarked) {
     player.SetLevel(2);
     player.SetDataId(BaseGameData::MakeDataId("Ninja"));
     ShowBag(Give("Pilot Cutlass"));
-    EXPECT_EQ(ShownText("Details/Requirement/Level"), "Required Level: 2/4");
+    EXPECT_EQ(ShownText("Details/Requirement/Level"), "Required Level: 4 (you are 2)");
     EXPECT_EQ(Get<TextWrapper>("Details/Requirement/Classes").GetText(),
               "Required Class: <color=#F5806A>Warrior/Sura</color>");
+    // Any side may use it, but no new hand can join the Far Pilots.
+    EXPECT_EQ(ShownText("Details/Requirement/Factions"), "Required Faction: Netmenders/Saltrakers");
 }
 
 TEST_F(ItemView, ACooldownBelongsToTheItemShown) {
