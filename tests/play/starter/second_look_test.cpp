@@ -8,6 +8,7 @@
 #include "engine/scene/node.hpp"
 #include "engine/scene/scenes.hpp"
 #include "engine/widgets/canvas.hpp"
+#include "engine/widgets/graphics/label.hpp"
 #include "engine/widgets/keep_apart_on_screen.hpp"
 #include "engine/widgets/rect_transform.hpp"
 #include "entities/monster/base_monster_character_entity.hpp"
@@ -189,6 +190,47 @@ TEST(SecondLook, TheLabelsOfAKillsLootDoNotPileUp) {
             EXPECT_FALSE(boxes[index].Overlaps(boxes[other])) << labels[index]->Parent()->name << " and " << other;
         }
     }
+}
+
+/// Where a widget of a plate lies on the screen.
+Engine::Rect ScreenBoxOf(const Engine::Node& widget) {
+    const auto corners = widget.FindComponent<Engine::RectTransform>()->WorldCorners();
+    Vector2 low = OnScreen(corners[0]);
+    Vector2 high = low;
+    for (const Vector3& corner : corners) {
+        low = glm::min(low, OnScreen(corner));
+        high = glm::max(high, OnScreen(corner));
+    }
+    return Engine::Rect::FromMinMax(low, high);
+}
+
+// A stone of the shoals has a long name: its plate gives it its own level and keeps the two apart.
+TEST(SecondLook, ALongNameStandsApartFromItsLevel) {
+    EnterTown("Warrior");
+    TravelTo("Wrackweed Shoals", {-48, 0, 38});
+    PassTime(1);
+    BaseMonsterCharacterEntity* stone = nullptr;
+    for (BaseMonsterCharacterEntity* monster : Engine::Scenes::FindAll<BaseMonsterCharacterEntity>()) {
+        if (monster->GetNode().name == "Near Stone") {
+            stone = monster;
+        }
+    }
+    ASSERT_TRUE(stone);
+    const UICharacterEntity* plate = ShownPlateOf(*stone);
+    ASSERT_TRUE(plate);
+    SavePicture("second_look_stone");
+    EXPECT_EQ(plate->uiTextLevel->GetText(), "Lv: 14");
+    const Engine::Node& level = plate->uiTextLevel->GetNode();
+    const Engine::Node& title = plate->uiTextTitle->GetNode();
+    EXPECT_FALSE(ScreenBoxOf(level).Overlaps(ScreenBoxOf(title)));
+    // Neither is squeezed below what its text needs: the level keeps its line, the name wraps within its width.
+    const Engine::Rect levelBox = level.FindComponent<Engine::RectTransform>()->LocalRect();
+    const Engine::Rect titleBox = title.FindComponent<Engine::RectTransform>()->LocalRect();
+    EXPECT_GE(levelBox.width + 0.5f, level.FindComponent<Engine::Label>()->ContentWidth());
+    EXPECT_GE(titleBox.height + 0.5f, title.FindComponent<Engine::Label>()->ContentHeight(titleBox.width));
+    // Each fits the plate.
+    const Engine::Rect box = ScreenBoxOf(*plate);
+    EXPECT_TRUE(box.Contains(ScreenBoxOf(level).Center()) && box.Contains(ScreenBoxOf(title).Center()));
 }
 
 /// Server: moves a character over the ground so that its plate stands at a point of the screen.
