@@ -18,6 +18,7 @@
 #include "support/game/starter_game.hpp"
 #include "ui/hud/ui_entity_plates.hpp"
 #include "world/drops/item_drop_entity.hpp"
+#include "world/npcs/npc_entity.hpp"
 
 #include <gtest/gtest.h>
 
@@ -231,6 +232,24 @@ TEST(SecondLook, ALongNameStandsApartFromItsLevel) {
     // Each fits the plate.
     const Engine::Rect box = ScreenBoxOf(*plate);
     EXPECT_TRUE(box.Contains(ScreenBoxOf(level).Center()) && box.Contains(ScreenBoxOf(title).Center()));
+}
+
+// An NPC's name and the plate of a player who stands beside it can both be read.
+TEST(SecondLook, AnNpcsNameKeepsClearOfAPlayersPlate) {
+    BasePlayerCharacterEntity& hero = EnterTown("Warrior");
+    const NpcEntity& nuvela = NpcNamed("Harbourmistress Nuvela");
+    hero.Teleport(nuvela.GetNode().Position() + Vector3(1.2f, 0, 0), hero.GetNode().Rotation(), false);
+    PassTime(1);
+    const UINpcEntity* npcPlate = nullptr;
+    for (const UINpcEntity* plate : Engine::Scenes::FindAll<UINpcEntity>()) {
+        if (plate->Entity() == &nuvela) {
+            npcPlate = plate;
+        }
+    }
+    const UICharacterEntity* own = ShownPlateOf(hero);
+    ASSERT_TRUE(npcPlate && own);
+    SavePicture("second_look_npc_beside");
+    EXPECT_FALSE(ScreenBoxOf(npcPlate->uiTextTitle->GetNode()).Overlaps(ScreenBoxOf(*own)));
 }
 
 /// Server: moves a character over the ground so that its plate stands at a point of the screen.
