@@ -302,7 +302,7 @@ TEST(SecondLook, TheHeadsUpPanelsHideThePlatesBehindThem) {
         const Engine::Picture shown = *Engine::Drawing::Capture();
         plate->GetNode().FindComponent<Engine::Canvas>()->SetEnabled(false);
         const Engine::Picture hidden = *Engine::Drawing::Capture();
-        EXPECT_LT(LargestChange(shown, hidden, ScreenBoxOf(*plate).Intersection(area)), 32) << panel;
+        EXPECT_LT(LargestChange(shown, hidden, ScreenBoxOf(*plate).Intersection(area)), 3) << panel;
         monster.GetNode().SetActive(false);
         PassTime(0.6f);
     }
