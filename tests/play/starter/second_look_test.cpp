@@ -252,6 +252,41 @@ TEST(SecondLook, AnNpcsNameKeepsClearOfAPlayersPlate) {
     EXPECT_FALSE(ScreenBoxOf(npcPlate->uiTextTitle->GetNode()).Overlaps(ScreenBoxOf(*own)));
 }
 
+// Loot between the camera and the player reads as small as loot farther off, and does not cover the hotkey bar.
+TEST(SecondLook, ALootLabelNearTheCameraKeepsItsSize) {
+    EnterTown("Warrior");
+    BasePlayerCharacterEntity& hero = TravelTo("Wrackweed Shoals", {30, 0, 0});
+    PassTime(1);
+    const Engine::Camera& camera = *Controller().GameplayCamera();
+    const auto labelHeight = [](const ItemDropEntity& drop) {
+        const auto* keeper = drop.itemOwnerNameText->GetNode().FindComponent<Engine::KeepApartOnScreen>();
+        return keeper && keeper->ScreenBox() ? keeper->ScreenBox()->height : 0.0f;
+    };
+    const Vector3 ahead = Math::Flattened(camera.GetNode().Forward());
+    std::vector<ItemDropEntity*> drops;
+    BaseMonsterCharacterEntity& prey = Spawn("templates/monsters/cockle_hopper", hero.Position() + ahead * 3.0f);
+    for (int drop = 0; drop < 2; ++drop) {
+        ItemDropEntity::Drop(prey, RewardGivenType::KillMonster, CharacterItem::Create(IdOf("Driftwood"), 1, 1));
+    }
+    prey.GetNode().SetActive(false);
+    WaitUntil([&] {
+        drops.clear();
+        for (ItemDropEntity* drop : Engine::Scenes::FindAll<ItemDropEntity>()) {
+            if (drop->itemOwnerNameText && !drop->itemOwnerNameText->text.empty()) {
+                drops.push_back(drop);
+            }
+        }
+        return drops.size() == 2;
+    });
+    drops[0]->GetNode().SetPosition(camera.GetNode().Position() + camera.GetNode().Forward() * 2.2f -
+                                    Vector3(0, 1.2f, 0));
+    drops[1]->GetNode().SetPosition(hero.Position() + ahead * 4.0f);
+    PassTime(0.5f);
+    SavePicture("second_look_loot_near");
+    ASSERT_GT(labelHeight(*drops[1]), 0.0f);
+    EXPECT_LT(labelHeight(*drops[0]), 2.0f * labelHeight(*drops[1]));
+}
+
 /// Server: moves a character over the ground so that its plate stands at a point of the screen.
 void PutPlateAt(BaseCharacterEntity& character, Vector2 point) {
     const Engine::Camera& camera = *Controller().GameplayCamera();
