@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 
 namespace Fenwyr {
 namespace {
@@ -81,6 +82,24 @@ TEST(CommandLine, TheReferenceInTheDocumentsIsTheOneThatTheProgramPrints) {
     const Engine::Result<std::string> written = Engine::Files::Read(shipped);
     ASSERT_TRUE(written) << written.Reason();
     EXPECT_TRUE(*written == outcome.output) << "docs/reference.md is stale: fenwyr --reference > docs/reference.md";
+}
+
+// Asked for its options, the script that builds and starts the game answers at once: from the game when it is built,
+// and otherwise by saying that it is not, without building it.
+TEST(CommandLine, ThePlayScriptAnswersForHelpWithoutBuilding) {
+    const Testing::TemporaryFolder folder;
+    const std::string script = folder / "play";
+    std::filesystem::copy_file(Engine::Files::Join(Engine::Application::ProgramFolder(), "../../play"), script);
+    const Outcome unbuilt = RunShell("'" + script + "' --help");
+    EXPECT_EQ(unbuilt.status, 0);
+    EXPECT_THAT(unbuilt.output, testing::HasSubstr("not built yet"));
+    EXPECT_FALSE(std::filesystem::exists(folder / "build"));
+
+    std::filesystem::create_directories(folder / "build/release");
+    const std::string game = folder / "build/release/fenwyr";
+    ASSERT_TRUE(Engine::Files::Write(game, "#!/bin/sh\necho \"options: $*\"\n"));
+    std::filesystem::permissions(game, std::filesystem::perms::owner_all);
+    EXPECT_EQ(RunShell("'" + script + "' --touch --help").output, "options: --touch --help\n");
 }
 
 } // namespace

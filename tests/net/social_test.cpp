@@ -286,7 +286,7 @@ TEST(TimedEvents, EachRunsOnItsOwnDayAndIsAnnouncedOnce) {
         PassTime(3);
         EXPECT_EQ(GameAccess::Rule().ExpRate, rate);
     }
-    EXPECT_THAT(announced, ElementsAre("Wednesdays etkinliği sona erdi !   12", "Fridays etkinliği aktif edildi !"));
+    EXPECT_THAT(announced, ElementsAre("The Wednesdays event ended at 12:00.", "The Fridays event has begun!"));
 }
 
 TEST(TimedEvents, AnEventSetsTheModeOfAMapWithPlayerFightsButStartsNoneOnAPeacefulOne) {

@@ -1,3 +1,5 @@
+#include "core/text/language_manager.hpp"
+#include "engine/base/text/text.hpp"
 #include "game/game_instance.hpp"
 #include "game/rules/base_gameplay_rule.hpp"
 #include "gamedata/characters/monster_character.hpp"
@@ -32,6 +34,12 @@ constexpr EventBonus kEventBonuses[] = {
     {&BaseGameplayRule::IncreaseGatheringChance, 0.0f, &ItemDropTable::increaseGatheringChance},
     {&BaseGameplayRule::IncreaseUpgradeChance, 0.0f, &ItemDropTable::increaseEnchantingChance},
 };
+
+/// The announcements, in the host's language: {0} is the event's title, {1} the hour at which it ended.
+constexpr std::string_view kEventStartedKey = "UI_FORMAT_EVENT_STARTED";
+constexpr std::string_view kEventStarted = "The {0} event has begun!";
+constexpr std::string_view kEventEndedKey = "UI_FORMAT_EVENT_ENDED";
+constexpr std::string_view kEventEnded = "The {0} event ended at {1}:00.";
 
 /// The local date and time of milliseconds since the Unix epoch.
 Engine::DateTime UnixTimeStampToDateTime(std::int64_t milliseconds) {
@@ -68,11 +76,13 @@ void BaseGameNetworkManager::UpdateEvents() {
         }
         const bool isDue = event->autoStart ? EventCandAdd(*event) : event->startOnStart;
         if (isDue && !IsEventActive(event->eventType)) {
-            ServerSendSystemAnnounce(event->Title() + " etkinliği aktif edildi !");
+            ServerSendSystemAnnounce(
+                Engine::Text::Format(LanguageManager::GetText(kEventStartedKey, kEventStarted), event->Title()));
             AddEvent(*event);
         } else if (!isDue && event->autoStart && std::ranges::count(_activatedEvents, event) > 0) {
-            ServerSendSystemAnnounce(event->Title() + " etkinliği sona erdi !   " +
-                                     std::to_string(UnixTimeStampToDateTime(ServerTimestamp()).hour));
+            ServerSendSystemAnnounce(Engine::Text::Format(LanguageManager::GetText(kEventEndedKey, kEventEnded),
+                                                          event->Title(),
+                                                          UnixTimeStampToDateTime(ServerTimestamp()).hour));
             RemoveEvent(*event);
         }
     }

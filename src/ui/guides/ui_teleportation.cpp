@@ -81,10 +81,13 @@ void UITeleportation::SelectMap(const std::string& mapId) {
     UI::SetInteractable(teleportButton, player && requirement.HasRequirement(player) && refusal == UITextKeys::NONE);
     UI::SetTextIf(refusal != UITextKeys::NONE, warpRefusal, LanguageManager::GetText(refusal));
     UI::SetText(mapTitle, map->Title());
-    UI::SetText(mapLevel, Engine::Text::Format(LanguageManager::GetText("UI_TELEPORT_FORMAT_LEVEL", "Level: {0}"),
-                                               requirement.level));
-    UI::SetText(CPRange, Engine::Text::Format(LanguageManager::GetText("UI_TELEPORT_FORMAT_CP", "CP: {0:N0} - {1:N0}"),
-                                              map->minimumCP, map->suggestedCP));
+    // A map that asks for no level or combat power says nothing of them, as it says nothing of a time limit it lacks.
+    UI::SetTextIf(
+        requirement.level > 0, mapLevel,
+        Engine::Text::Format(LanguageManager::GetText("UI_TELEPORT_FORMAT_LEVEL", "Level: {0}"), requirement.level));
+    UI::SetTextIf(map->minimumCP > 0 || map->suggestedCP > 0, CPRange,
+                  Engine::Text::Format(LanguageManager::GetText("UI_TELEPORT_FORMAT_CP", "CP: {0:N0} - {1:N0}"),
+                                       map->minimumCP, map->suggestedCP));
     UI::SetTextIf(map->mapTime > 0, mapDuration,
                   Engine::Text::Format(LanguageManager::GetText("UI_TELEPORT_FORMAT_DURATION", "Duration: {0} minutes"),
                                        map->mapTime));

@@ -93,9 +93,9 @@ void UICharacterEntity::Update() {
         UI::SetActive(uiSkillCastContainer, false);
         return;
     }
-    if (const auto* player = dynamic_cast<const BasePlayerCharacterEntity*>(entity)) {
-        UI::SetActive(uiGM, GetPrivateInt32(*player, kGameMasterKey) > 0);
-    }
+    // The target plate is handed one entity after another, and only a player can be a game master.
+    const auto* player = dynamic_cast<const BasePlayerCharacterEntity*>(entity);
+    UI::SetActive(uiGM, player && GetPrivateInt32(*player, kGameMasterKey) > 0);
     _castingSkillCountDown = entity->UseSkillComponent().CastingSkillCountDown();
     _castingSkillDuration = entity->UseSkillComponent().CastingSkillDuration();
     UI::SetActive(uiSkillCastContainer, _castingSkillCountDown > 0 && _castingSkillDuration > 0);

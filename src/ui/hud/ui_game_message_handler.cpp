@@ -110,7 +110,8 @@ void UIGameMessageHandler::OnNotifyRewardGold(RewardGivenType /*givenType*/, int
     }
     if (TextWrapper* text = AddMessageInfoChat(*rewardGoldPrefab, true, yangIcon)) {
         text->SetColor(kGoldColor);
-        text->SetText(std::to_string(gold) + " Yang");
+        // In the words of the game's own tables, as every other screen names the money; the digits stay plain.
+        text->SetText(UI::Format(formatKeyRewardGold, gold));
     }
 }
 

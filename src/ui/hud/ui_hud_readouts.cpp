@@ -138,6 +138,8 @@ void UIMinimapRenderer::UpdateMinimap() {
     }
     if (_pictureMapInfo != &map) {
         _pictureMapInfo = &map;
+        // An image without its picture draws plain white.
+        UI::SetActive(&image->GetNode(), false);
         LoadPicture(&map);
     }
     const Vector2 size = image->GetNode().GetOrAddComponent<Engine::RectTransform>().Size();

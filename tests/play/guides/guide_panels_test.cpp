@@ -49,7 +49,12 @@ TEST(GuidePanels, EachPanelShowsTheStarterGame) {
     EXPECT_TRUE(ShowsText("Drykeel"));
     EXPECT_TRUE(ShowsText("Wrackweed Shoals"));
     EXPECT_FALSE(ShowsText("Ninefold Sluice"));
-    EXPECT_TRUE(ShowsText("Level: 0"));
+    // The town asks for nothing, the shoals for a level.
+    EXPECT_FALSE(ShowsText("Level: 0"));
+    EXPECT_FALSE(ShowsText("Battle power"));
+    Click("Wrackweed Shoals");
+    EXPECT_TRUE(ShowsText("Level: 2"));
+    EXPECT_TRUE(ShowsText("Battle power: 0 - 400")) << "named as the character panel names it";
     SavePicture("guides_teleport");
 
     Open("events");
@@ -82,7 +87,10 @@ TEST(GuidePanels, EachPanelShowsTheStarterGame) {
 
     LanguageManager::ChangeLanguage("TR");
     Open("teleport");
-    EXPECT_TRUE(ShowsText("Seviye: 0") && ShowsText("Savaş gücü: 0 - 0"));
+    EXPECT_FALSE(ShowsText("Seviye: 0"));
+    EXPECT_FALSE(ShowsText("Savaş gücü"));
+    Click("Yosunlu Sığlık");
+    EXPECT_TRUE(ShowsText("Seviye: 2") && ShowsText("Savaş gücü: 0 - 400"));
     SavePicture("guides_teleport_turkish");
     Open("idle_check");
     Open("logout");

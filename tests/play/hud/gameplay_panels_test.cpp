@@ -88,6 +88,8 @@ TEST(GameplayPanels, SwitchingPlayerHuntingOnMovesTheKeyHintsDown) {
     me.Buffs().Add(poison);
     PassTime(0.5f);
     Click("Switch");
+    EXPECT_TRUE(ShowsText("Turn player hunting on? Other players may then attack you, and you can turn it off again "
+                          "only after 1 h."));
     Click("Yes");
     WaitUntil([&me] { return me.IsPkOn(); }, 5);
     for (const char* language : {"ENG", "TR"}) {

@@ -8,6 +8,7 @@
 #include "engine/scene/node.hpp"
 #include "engine/scene/scenes.hpp"
 #include "engine/widgets/canvas.hpp"
+#include "engine/widgets/graphics/label.hpp"
 #include "engine/widgets/keep_apart_on_screen.hpp"
 #include "engine/widgets/rect_transform.hpp"
 #include "entities/monster/base_monster_character_entity.hpp"
@@ -17,6 +18,7 @@
 #include "support/game/starter_game.hpp"
 #include "ui/hud/ui_entity_plates.hpp"
 #include "world/drops/item_drop_entity.hpp"
+#include "world/npcs/npc_entity.hpp"
 
 #include <gtest/gtest.h>
 
@@ -191,6 +193,100 @@ TEST(SecondLook, TheLabelsOfAKillsLootDoNotPileUp) {
     }
 }
 
+/// Where a widget of a plate lies on the screen.
+Engine::Rect ScreenBoxOf(const Engine::Node& widget) {
+    const auto corners = widget.FindComponent<Engine::RectTransform>()->WorldCorners();
+    Vector2 low = OnScreen(corners[0]);
+    Vector2 high = low;
+    for (const Vector3& corner : corners) {
+        low = glm::min(low, OnScreen(corner));
+        high = glm::max(high, OnScreen(corner));
+    }
+    return Engine::Rect::FromMinMax(low, high);
+}
+
+// A stone of the shoals has a long name: its plate gives it its own level and keeps the two apart.
+TEST(SecondLook, ALongNameStandsApartFromItsLevel) {
+    EnterTown("Warrior");
+    TravelTo("Wrackweed Shoals", {-48, 0, 38});
+    PassTime(1);
+    BaseMonsterCharacterEntity* stone = nullptr;
+    for (BaseMonsterCharacterEntity* monster : Engine::Scenes::FindAll<BaseMonsterCharacterEntity>()) {
+        if (monster->GetNode().name == "Near Stone") {
+            stone = monster;
+        }
+    }
+    ASSERT_TRUE(stone);
+    const UICharacterEntity* plate = ShownPlateOf(*stone);
+    ASSERT_TRUE(plate);
+    SavePicture("second_look_stone");
+    EXPECT_EQ(plate->uiTextLevel->GetText(), "Lv: 14");
+    const Engine::Node& level = plate->uiTextLevel->GetNode();
+    const Engine::Node& title = plate->uiTextTitle->GetNode();
+    EXPECT_FALSE(ScreenBoxOf(level).Overlaps(ScreenBoxOf(title)));
+    // Neither is squeezed below what its text needs: the level keeps its line, the name wraps within its width.
+    const Engine::Rect levelBox = level.FindComponent<Engine::RectTransform>()->LocalRect();
+    const Engine::Rect titleBox = title.FindComponent<Engine::RectTransform>()->LocalRect();
+    EXPECT_GE(levelBox.width + 0.5f, level.FindComponent<Engine::Label>()->ContentWidth());
+    EXPECT_GE(titleBox.height + 0.5f, title.FindComponent<Engine::Label>()->ContentHeight(titleBox.width));
+    // Each fits the plate.
+    const Engine::Rect box = ScreenBoxOf(*plate);
+    EXPECT_TRUE(box.Contains(ScreenBoxOf(level).Center()) && box.Contains(ScreenBoxOf(title).Center()));
+}
+
+// An NPC's name and the plate of a player who stands beside it can both be read.
+TEST(SecondLook, AnNpcsNameKeepsClearOfAPlayersPlate) {
+    BasePlayerCharacterEntity& hero = EnterTown("Warrior");
+    const NpcEntity& nuvela = NpcNamed("Harbourmistress Nuvela");
+    hero.Teleport(nuvela.GetNode().Position() + Vector3(1.2f, 0, 0), hero.GetNode().Rotation(), false);
+    PassTime(1);
+    const UINpcEntity* npcPlate = nullptr;
+    for (const UINpcEntity* plate : Engine::Scenes::FindAll<UINpcEntity>()) {
+        if (plate->Entity() == &nuvela) {
+            npcPlate = plate;
+        }
+    }
+    const UICharacterEntity* own = ShownPlateOf(hero);
+    ASSERT_TRUE(npcPlate && own);
+    SavePicture("second_look_npc_beside");
+    EXPECT_FALSE(ScreenBoxOf(npcPlate->uiTextTitle->GetNode()).Overlaps(ScreenBoxOf(*own)));
+}
+
+// Loot between the camera and the player reads as small as loot farther off, and does not cover the hotkey bar.
+TEST(SecondLook, ALootLabelNearTheCameraKeepsItsSize) {
+    EnterTown("Warrior");
+    BasePlayerCharacterEntity& hero = TravelTo("Wrackweed Shoals", {30, 0, 0});
+    PassTime(1);
+    const Engine::Camera& camera = *Controller().GameplayCamera();
+    const auto labelHeight = [](const ItemDropEntity& drop) {
+        const auto* keeper = drop.itemOwnerNameText->GetNode().FindComponent<Engine::KeepApartOnScreen>();
+        return keeper && keeper->ScreenBox() ? keeper->ScreenBox()->height : 0.0f;
+    };
+    const Vector3 ahead = Math::Flattened(camera.GetNode().Forward());
+    std::vector<ItemDropEntity*> drops;
+    BaseMonsterCharacterEntity& prey = Spawn("templates/monsters/cockle_hopper", hero.Position() + ahead * 3.0f);
+    for (int drop = 0; drop < 2; ++drop) {
+        ItemDropEntity::Drop(prey, RewardGivenType::KillMonster, CharacterItem::Create(IdOf("Driftwood"), 1, 1));
+    }
+    prey.GetNode().SetActive(false);
+    WaitUntil([&] {
+        drops.clear();
+        for (ItemDropEntity* drop : Engine::Scenes::FindAll<ItemDropEntity>()) {
+            if (drop->itemOwnerNameText && !drop->itemOwnerNameText->text.empty()) {
+                drops.push_back(drop);
+            }
+        }
+        return drops.size() == 2;
+    });
+    drops[0]->GetNode().SetPosition(camera.GetNode().Position() + camera.GetNode().Forward() * 2.2f -
+                                    Vector3(0, 1.2f, 0));
+    drops[1]->GetNode().SetPosition(hero.Position() + ahead * 4.0f);
+    PassTime(0.5f);
+    SavePicture("second_look_loot_near");
+    ASSERT_GT(labelHeight(*drops[1]), 0.0f);
+    EXPECT_LT(labelHeight(*drops[0]), 2.0f * labelHeight(*drops[1]));
+}
+
 /// Server: moves a character over the ground so that its plate stands at a point of the screen.
 void PutPlateAt(BaseCharacterEntity& character, Vector2 point) {
     const Engine::Camera& camera = *Controller().GameplayCamera();
@@ -241,7 +337,7 @@ TEST(SecondLook, TheHeadsUpPanelsHideThePlatesBehindThem) {
         const Engine::Picture shown = *Engine::Drawing::Capture();
         plate->GetNode().FindComponent<Engine::Canvas>()->SetEnabled(false);
         const Engine::Picture hidden = *Engine::Drawing::Capture();
-        EXPECT_LT(LargestChange(shown, hidden, ScreenBoxOf(*plate).Intersection(area)), 32) << panel;
+        EXPECT_LT(LargestChange(shown, hidden, ScreenBoxOf(*plate).Intersection(area)), 3) << panel;
         monster.GetNode().SetActive(false);
         PassTime(0.6f);
     }

@@ -132,7 +132,8 @@ TEST_P(Story, IsPlayedFromTheFirstQuestToLevelThirty) {
     EXPECT_EQ(Me().Level(), 30);
     EXPECT_EQ(hero.Held("Sluice Tally"), 1);
     EXPECT_TRUE(GameInstance::Singleton()->socialSystemSetting->CanCreateGuild(Me()));
-    // A newcomer, who also has to find the way, takes a few minutes more.
+    // As a player who knows the way; newcomers, who have to find it and learn the windows, took about an hour to reach
+    // the seventh quest.
     EXPECT_GT(hero.Minutes(), 11);
     EXPECT_LT(hero.Minutes(), 20);
     EXPECT_LT(hero.LowestHpRate(), 0.7f) << "Nothing was dangerous";

@@ -118,7 +118,7 @@ TEST_F(Amounts, AttributeLinesFollowTheModeTheBonusAndTheZeros) {
         {Simple, true, {{heft, 5}, {knack, 0}}, "Heft: 5", "Knack: 0", false},
         {Rate, false, {{knack, 0.125f}}, "+Knack: 12.50%", "+Knack: 12.50%", true},
         // What the character has stands beside what is required until it is enough.
-        {Requirement, false, {{heft, 5}}, "Heft: <color=#F5806A>0/5</color>", "Knack: 0", true},
+        {Requirement, false, {{heft, 5}}, "Heft: <color=#F5806A>5</color> (yours 0)", "Knack: 0", true},
     };
     for (const Case& test : cases) {
         Attributes().displayType = test.mode;
@@ -284,11 +284,11 @@ TEST_F(Amounts, SkillLevelsAreMeasuredAgainstThePlayingCharactersOwnLevels) {
         {Requirement,
          true,
          {{knotlore, 3}, {deckLegs, 1}},
-         "Knotlore: <color=#F5806A>2/3</color>\nDeck Legs: <color=#F5806A>0/1</color>",
-         "Knotlore: <color=#F5806A>2/3</color>",
+         "Knotlore: <color=#F5806A>level 3</color> (yours 2)\nDeck Legs: <color=#F5806A>level 1</color> (yours 0)",
+         "Knotlore: <color=#F5806A>level 3</color> (yours 2)",
          true},
         {Requirement, true, {{knotlore, 2}}, "Knotlore: 2", "Knotlore: 2", true},
-        {Requirement, false, {{knotlore, 1}}, "Knotlore: 2/1", "Knotlore: 2/1", true},
+        {Requirement, false, {{knotlore, 1}}, "Knotlore: level 1 (yours 2)", "Knotlore: level 1 (yours 2)", true},
     };
     for (const Case& test : cases) {
         skills.displayType = test.mode;
@@ -303,7 +303,7 @@ TEST_F(Amounts, SkillLevelsAreMeasuredAgainstThePlayingCharactersOwnLevels) {
     GameInstance::SetPlayingCharacter(nullptr);
     skills.useSimpleFormatIfLevelEnough = true;
     skills.SetData({{knotlore, 1}});
-    EXPECT_EQ(TextOf("AllSkills"), "Knotlore: <color=#F5806A>0/1</color>");
+    EXPECT_EQ(TextOf("AllSkills"), "Knotlore: <color=#F5806A>level 1</color> (yours 0)");
     skills.SetData({});
     EXPECT_FALSE(IsShown("AllSkills"));
     EXPECT_EQ(TextOf("KnotloreText"), "Knotlore: 0");

@@ -2,6 +2,7 @@
 #include "core/text/language_manager.hpp"
 #include "engine/render/renderers/skinned_mesh_renderer.hpp"
 #include "engine/widgets/controls/slider.hpp"
+#include "entities/monster/base_monster_character_entity.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "entities/player/components/player_character_blendshape_component.hpp"
 #include "game/definitions/insignia.hpp"
@@ -140,6 +141,28 @@ TEST_F(LookScreens, APlateWithATitleViewShowsTheCharactersTitle) {
     }
 }
 
+// The target plate is handed one entity after another: the mark of a game master goes with the player who has it.
+TEST_F(LookScreens, TheTargetPlateMarksOnlyAGameMaster) {
+    BasePlayerCharacterEntity& hero = EnterWith(R"({"template": "screens/hud/target_plate",
+                  "components": {"UICharacterEntity": {"uiGM": "Gm"}},
+                  "children": [{"name": "Gm", "components": {"Label": {"text": "GM"}}}]})");
+    auto& plate = Get<UICharacterEntity>("TargetPlate");
+    auto& monster =
+        Spawn<BaseMonsterCharacterEntity>("templates/monsters/cockle_hopper", hero.Position() + Vector3(0, 0, 4));
+    constexpr int kGameMaster = 61;
+    SetPrivateInt32(hero, kGameMaster, 1);
+    plate.ShowCharacter(hero);
+    StepFrames(1);
+    EXPECT_TRUE(IsShown("Gm"));
+    plate.ShowCharacter(monster);
+    StepFrames(1);
+    EXPECT_FALSE(IsShown("Gm"));
+    SetPrivateInt32(hero, kGameMaster, 0);
+    plate.ShowCharacter(hero);
+    StepFrames(1);
+    EXPECT_FALSE(IsShown("Gm"));
+}
+
 TEST_F(LookScreens, SummonsOfOneSkillShareAnEntryAndPetsComeFirst) {
     EnterWith(R"({"template": "screens/summons/summons"})");
     BasePlayerCharacterEntity& hero = Me();
@@ -225,7 +248,7 @@ TEST_F(LookScreens, PlayerHuntingIsSwitchedOnlyAfterTheWarningIsConfirmed) {
     EXPECT_FALSE(IsShown("Points"));
 
     Click("Switch");
-    ASSERT_TRUE(ShowsText("PK"));
+    ASSERT_TRUE(ShowsText("Turn player hunting on?"));
     Click("No");
     PassTime(1);
     EXPECT_FALSE(Me().IsPkOn());

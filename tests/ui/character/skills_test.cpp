@@ -157,7 +157,7 @@ TEST_F(SkillScreens, TheDetailsNameWhatTheNextLevelNeeds) {
 
     Click("Capstan Turn");
     ASSERT_TRUE(IsShown("Requirement"));
-    EXPECT_EQ(TextOf("RequireLevel"), "Required Level: <color=#F5806A>2/4</color>");
+    EXPECT_EQ(TextOf("RequireLevel"), "Required Level: <color=#F5806A>4</color> (you are 2)");
     Click("Raise");
     PassTime(1);
     EXPECT_EQ(LevelOf("Capstan Turn"), 0);
@@ -170,7 +170,7 @@ TEST_F(SkillScreens, TheDetailsNameWhatTheNextLevelNeeds) {
     EXPECT_EQ(TextOf("RequireLevel"), "Required Level: 4");
     Click("Raise");
     WaitUntil([] { return LevelOf("Capstan Turn") == 1; });
-    WaitUntil([this] { return TextOf("RequireLevel") == "Required Level: <color=#F5806A>4/5</color>"; });
+    WaitUntil([this] { return TextOf("RequireLevel") == "Required Level: <color=#F5806A>5</color> (you are 4)"; });
 }
 
 TEST_F(SkillScreens, ABookOnlySkillIsRaisedFromTheViewOnlyWhenItIsPassive) {
@@ -252,7 +252,7 @@ TEST_F(SkillScreens, TheRequirementNamesWhatTheLevelTakesAgainstWhatTheCharacter
 
     Me().SetLevel(2);
     requirement.SetData(DataOf("Capstan Turn", 1));
-    EXPECT_EQ(TextOf("RequireLevel"), "Required Level: <color=#F5806A>2/4</color>");
+    EXPECT_EQ(TextOf("RequireLevel"), "Required Level: <color=#F5806A>4</color> (you are 2)");
 
     Me().SetLevel(9);
     requirement.SetData(DataOf("Capstan Turn", 3));

@@ -87,7 +87,7 @@ TEST_F(Hud, AToastIsNotRepeatedWhileTheSameOneIsShown) {
     ClientGenericActions::NotifyRewardItem(RewardGivenType::KillMonster, 123456789, 1);
     StepFrames(1);
     ASSERT_EQ(ChildrenOf("Notes"), 1);
-    EXPECT_EQ(NodeNamed("Notes").Child(0).Child(0).FindComponent<TextWrapper>()->GetText(), "1500 Yang");
+    EXPECT_EQ(NodeNamed("Notes").Child(0).Child(0).FindComponent<TextWrapper>()->GetText(), "1500 Gold");
 
     PassTime(3.1f);
     EXPECT_EQ(ChildrenOf("Box"), 0);
@@ -131,6 +131,10 @@ TEST_F(Hud, TheMapLoadingScreenFollowsTheNetworksSteps) {
     EXPECT_EQ(screen.uiTextProgress->GetText(), "50.00%");
     EXPECT_EQ(screen.uiTextStatus->GetText(), "Entering the map...");
     SaveBothLanguages("hud_map_loading");
+    LanguageManager::ChangeLanguage("TR");
+    screen.OnLoadSceneProgress("drykeel", false, true, 0.5f);
+    EXPECT_EQ(screen.uiTextProgress->GetText(), "%50.00") << "as the gauges write a share";
+    LanguageManager::ChangeLanguage("ENG");
 
     screen.OnSceneDepsFileDownloading(0, 0, 0.3f);
     EXPECT_EQ(screen.uiTextProgress->GetText(), "");

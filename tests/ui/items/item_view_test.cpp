@@ -1,3 +1,4 @@
+#include "core/text/language_manager.hpp"
 #include "engine/assets/keyed_asset.hpp"
 #include "engine/widgets/graphics/image.hpp"
 #include "engine/widgets/graphics/label.hpp"
@@ -67,9 +68,18 @@ TEST_F(ItemView, ARequirementThePlayerMissesIsMarked) {
     player.SetLevel(2);
     player.SetDataId(BaseGameData::MakeDataId("Ninja"));
     ShowBag(Give("Pilot Cutlass"));
-    EXPECT_EQ(ShownText("Details/Requirement/Level"), "Required Level: 2/4");
+    EXPECT_EQ(ShownText("Details/Requirement/Level"), "Required Level: 4 (you are 2)");
     EXPECT_EQ(Get<TextWrapper>("Details/Requirement/Classes").GetText(),
               "Required Class: <color=#F5806A>Warrior/Sura</color>");
+    // Any side may use it, but no new hand can join the Far Pilots.
+    EXPECT_EQ(ShownText("Details/Requirement/Factions"), "Required Faction: Netmenders/Saltrakers");
+    SavePicture("item_requirement_missed_en");
+
+    LanguageManager::ChangeLanguage("TR");
+    ShowBag(0);
+    EXPECT_EQ(ShownText("Details/Requirement/Level"), "Gereken Seviye: 4 (seninki 2)");
+    SavePicture("item_requirement_missed_tr");
+    LanguageManager::ChangeLanguage("ENG");
 }
 
 TEST_F(ItemView, ACooldownBelongsToTheItemShown) {

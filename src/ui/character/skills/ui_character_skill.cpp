@@ -146,7 +146,9 @@ void UICharacterSkill::UpdateData() {
 
     UI::SetFormat(uiTextTitle, formatKeyTitle, UI::TitleOf(_skill));
     UI::SetFormat(uiTextDescription, formatKeyDescription, UI::DescriptionOf(_skill));
-    UI::SetText(uiTextLevel, _skill ? _skill->skillPrefix + std::to_string(Level()) : std::to_string(Level()));
+    // The prefix names the grade of a level reached; a skill not yet learnt has reached none.
+    const bool isGraded = _skill && Level() > 0;
+    UI::SetText(uiTextLevel, (isGraded ? _skill->skillPrefix : std::string()) + std::to_string(Level()));
     SetImageGameDataIcon(imageIcon, _skill);
     ShowBookWait();
     ShowNextLevelProgress();

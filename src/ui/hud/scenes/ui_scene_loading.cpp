@@ -2,13 +2,18 @@
 
 #include "core/assets/addressable_assets_manager.hpp"
 #include "core/generic_utils.hpp"
+#include "core/text/language_manager.hpp"
 #include "engine/assets/content.hpp"
 #include "engine/base/log.hpp"
+#include "engine/base/tasks/clock.hpp"
 #include "engine/base/tasks/wait.hpp"
 #include "engine/base/text/text.hpp"
 #include "engine/replication/network_scene_loader.hpp"
 #include "engine/scene/scenes.hpp"
 #include "engine/widgets/controls/slider.hpp"
+#include "entities/player/base_player_character_entity.hpp"
+#include "game/game_instance.hpp"
+#include "net/base_game_network_manager.hpp"
 #include "ui/framework/view_helpers.hpp"
 
 namespace Fenwyr {
@@ -17,8 +22,13 @@ namespace {
 Engine::Ref<UISceneLoading> s_sceneLoading;
 Engine::Ref<UINetworkSceneLoading> s_networkSceneLoading;
 
+/// Written as the gauges of the screen write a share, so that Turkish puts the sign in front.
+/// Real seconds that the map loading screen waits for the player's character after the map has loaded.
+constexpr float kLongestWaitForCharacter = 10.0f;
+
 std::string Percent(float progress) {
-    return Engine::Text::N2(progress * 100) + "%";
+    return Engine::Text::Format(LanguageManager::GetText(UIFormatKeys::UI_FORMAT_SIMPLE_PERCENTAGE),
+                                Engine::Text::N2(progress * 100));
 }
 
 void SetProgress(TextWrapper* text, Engine::Image* image, Engine::Slider* slider, float progress) {
@@ -173,6 +183,13 @@ Engine::Routine UINetworkSceneLoading::OnLoadSceneFinishRoutine() {
     msgSceneLoaded.Update(uiTextStatus.Get());
     ShowProgress(1);
     co_await Engine::RealSeconds(finishedDelay);
+    // Until the player's character has come there is no camera to show the map with, only an empty screen.
+    const float giveUpAt = Engine::Time::UnscaledTime() + kLongestWaitForCharacter;
+    co_await Engine::Until([giveUpAt] {
+        const BaseGameNetworkManager* network = BaseGameNetworkManager::Singleton();
+        return !network || !network->IsClient() || GameInstance::PlayingCharacterEntity() ||
+               Engine::Time::UnscaledTime() >= giveUpAt;
+    });
     UI::SetActive(rootObject, false);
 }
 

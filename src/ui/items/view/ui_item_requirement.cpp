@@ -28,6 +28,12 @@ std::pair<std::string, bool> Allowed(const std::vector<T*>& listed, const Regist
     };
     if (listed.empty()) {
         for (const auto& [id, entry] : everyone) {
+            // A faction that takes no new hands is no one's to join, so it is named only to those already in it.
+            if constexpr (requires { entry->isLocked; }) {
+                if (entry && entry->isLocked && !(isRegistered && entry->DataId() == playerId)) {
+                    continue;
+                }
+            }
             add(entry);
         }
     } else {

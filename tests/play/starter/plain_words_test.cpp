@@ -1,0 +1,83 @@
+#include "core/text/language_manager.hpp"
+#include "engine/input/key_code.hpp"
+#include "engine/scene/node.hpp"
+#include "engine/scene/scenes.hpp"
+#include "engine/widgets/graphics/image.hpp"
+#include "engine/widgets/graphics/label.hpp"
+#include "entities/player/base_player_character_entity.hpp"
+#include "net/host/lan_rpg_network_manager.hpp"
+#include "net/saves/base_game_save_system.hpp"
+#include "support/frames.hpp"
+#include "support/game/controls.hpp"
+#include "support/game/proving_ground.hpp"
+#include "support/game/starter_game.hpp"
+#include "ui/hud/scenes/ui_scene_loading.hpp"
+#include "ui/hud/ui_hud_readouts.hpp"
+
+#include <gtest/gtest.h>
+
+namespace Fenwyr {
+namespace {
+
+using namespace Testing;
+
+// The event that starts with the game is announced in the chat in the player's own words, its name included.
+TEST(PlainWords, TheEventOfTheDayIsAnnouncedInEnglish) {
+    EnterTown("Warrior");
+    WaitUntil([] { return ShowsText("The Rich Veins event has begun!"); }, 5);
+    EXPECT_FALSE(ShowsText("etkinliği"));
+}
+
+TEST(PlainWords, TheEventOfTheDayIsAnnouncedInTurkish) {
+    StartStarterGame();
+    LanguageManager::ChangeLanguage("TR");
+    PlayAlone(NewDeckhand("Warrior"));
+    WaitUntil([] { return ShowsText("Zengin Damarlar etkinliği aktif edildi !"); }, 5);
+    SavePicture("plain_words_event_tr");
+}
+
+/// The level that the skill window writes beside a skill.
+std::string LevelShownFor(std::string_view skill) {
+    return WidgetNamed(skill).Parent()->FindDescendant("Level")->FindComponent<Engine::Label>()->PlainText();
+}
+
+// A skill that is learnt only from books has no grade before its first book: it reads 0 as the others do.
+TEST(PlainWords, ASkillNotYetLearntReadsLevelZero) {
+    BasePlayerCharacterEntity& hero = EnterTown("Warrior");
+    PressKey(Engine::KeyCode::K);
+    WaitUntil([] { return FindWidget("Skills/Close") != nullptr; }, 2);
+    PassTime(0.3f);
+    SavePicture("plain_words_skills");
+    EXPECT_EQ(LevelShownFor("Knotlore"), "0");
+    EXPECT_EQ(LevelShownFor("Deck Legs"), "0");
+    hero.Skills().Add(CharacterSkill::Create(IdOf("Knotlore"), 1));
+    PassTime(0.5f);
+    EXPECT_EQ(LevelShownFor("Knotlore"), "G1") << "a level read from a book keeps its grade";
+}
+
+// From "Set sail" on, each frame shows either the loading screen or the map with the player in it, and the minimap
+// shows the map's picture or nothing, never a white disc.
+TEST(PlainWords, NoEmptyFrameFollowsSettingSail) {
+    StartStarterGame();
+    LanRpgNetworkManager::SaveSystem().SaveCharacter(NewDeckhand("Warrior", "Gunwale"));
+    PassTime(1.5f);
+    Click("Play alone");
+    Click("Set sail");
+    for (int frame = 0; frame < 60 && !FindWidget("Gameplay/Vitals"); ++frame) {
+        StepFrames(1);
+        const Engine::Node* overlay = UINetworkSceneLoading::Singleton()->rootObject;
+        if (Engine::Scenes::ActiveName() != "home" && !overlay->IsActive()) {
+            EXPECT_TRUE(Network().OwnCharacterEntity()) << "frame " << frame;
+        }
+    }
+    ASSERT_TRUE(FindWidget("Gameplay/Vitals"));
+    SavePicture("plain_words_set_sail");
+    const auto* minimap = Engine::Scenes::FindAll<UIMinimapRenderer>().front();
+    const Engine::Image* picture = minimap->imageMinimap;
+    // Until the map's picture is in, the picture is the plain disc that the minimap's backdrop is cut from.
+    const Engine::Image* backdrop = minimap->GetNode().FindComponent<Engine::Image>();
+    EXPECT_FALSE(picture->GetNode().IsActive() && picture->GetSprite() == backdrop->GetSprite()) << "a white disc";
+}
+
+} // namespace
+} // namespace Fenwyr
