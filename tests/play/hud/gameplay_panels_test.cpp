@@ -143,7 +143,7 @@ TEST(GameplayPanels, AGuestsPlayerHuntingAndItsHourOnOutlastAMapChange) {
         SwitchPlayerHunting();
         EXPECT_TRUE(ShowsText("Player hunting on"));
         // The host says how long hunting must stay on, and the guest sees it.
-        WaitUntil([] { return ShowsText("You can turn"); }, 5);
+        WaitUntil([] { return ShowsText("You can turn player hunting off in"); }, 5);
     });
     const BasePlayerCharacterEntity* there = BasePlayerCharacterEntity::FindOnline(id);
     ASSERT_TRUE(there);
