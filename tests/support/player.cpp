@@ -172,8 +172,7 @@ void Click(Spot spot, int button) {
 
 void QuickClick(Spot spot) {
     MoveMouse(spot);
-    Input::Post(InputEvents::Key{KeyCode::MouseLeft, true});
-    Do(InputEvents::Key{KeyCode::MouseLeft, false});
+    QuickPress(KeyCode::MouseLeft);
 }
 
 void Drag(Spot from, Spot to, int button) {
@@ -218,6 +217,11 @@ void PressKey(KeyCode key, KeyCode modifier) {
     if (hasModifier) {
         ReleaseKey(modifier);
     }
+}
+
+void QuickPress(KeyCode key) {
+    Input::Post(InputEvents::Key{key, true});
+    Do(InputEvents::Key{key, false});
 }
 
 void Type(std::string_view text) {
