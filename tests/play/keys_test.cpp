@@ -32,5 +32,25 @@ TEST(Keys, AKeyTappedBetweenTwoFramesCountsAsOnePress) {
     WaitUntil([] { return FindWidget("NpcDialog") != nullptr; }, 2);
 }
 
+// The same on a phone: a tap on the attack button that begins and ends between two frames attacks, and one on the
+// button to use talks.
+TEST(Keys, AnOnScreenButtonTappedBetweenTwoFramesCountsAsOnePress) {
+    EnterTown("Warrior", Options{.usesTouch = true});
+    BasePlayerCharacterEntity& hero = TravelTo("Wrackweed Shoals", {0, 0, -40});
+    PassTime(0.5f);
+    BaseMonsterCharacterEntity& foe =
+        Spawn("templates/monsters/weir_windlass", hero.Position() + hero.GetNode().Forward() * 1.5f);
+    PassTime(0.5f);
+    QuickTap("Actions/Attack");
+    WaitUntil([&] { return foe.CurrentHp() < foe.MaxHp(); }, 3);
+
+    foe.NetworkDestroy();
+    TravelTo("Drykeel");
+    StandBy(NpcNamed("Harbourmistress Nuvela"));
+    WaitUntil([] { return FindWidget("Actions/Use") != nullptr; }, 2);
+    QuickTap("Actions/Use");
+    WaitUntil([] { return FindWidget("NpcDialog") != nullptr; }, 2);
+}
+
 } // namespace
 } // namespace Fenwyr

@@ -33,6 +33,10 @@ constexpr float kCoverSeconds = 2.0f;
 
 std::map<int, Vector2> s_fingers;
 
+int FreeFinger() {
+    return s_fingers.empty() ? 0 : s_fingers.rbegin()->first + 1;
+}
+
 void Do(InputEvent event) {
     Input::Post(std::move(event));
     StepFrames(1);
@@ -253,9 +257,15 @@ void LiftFinger(int finger) {
 }
 
 void Tap(Spot spot) {
-    const int freeFinger = s_fingers.empty() ? 0 : s_fingers.rbegin()->first + 1;
-    PutFinger(spot, freeFinger);
-    LiftFinger(freeFinger);
+    const int finger = FreeFinger();
+    PutFinger(spot, finger);
+    LiftFinger(finger);
+}
+
+void QuickTap(Spot spot) {
+    const int finger = FreeFinger();
+    Input::Post(InputEvents::Finger{finger, PointerPhase::Down, spot.point});
+    Do(InputEvents::Finger{finger, PointerPhase::Up, spot.point});
 }
 
 void SavePicture(std::string_view name) {

@@ -70,6 +70,8 @@ void PutFinger(Spot spot, int finger = 0);
 void SlideFinger(Spot to, int finger = 0);
 void LiftFinger(int finger = 0);
 void Tap(Spot spot);
+/// Puts a finger down and lifts it within one frame, as a quick hand does while the game draws few frames a second.
+void QuickTap(Spot spot);
 
 /// Draws the present frame to "pictures/NAME.png" beside the test program.
 void SavePicture(std::string_view name);
