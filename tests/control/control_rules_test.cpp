@@ -102,14 +102,12 @@ TEST(FollowCameraWalls, TheCameraStaysInFrontOfAWallBehindTheTarget) {
     StepFrames(2);
     EXPECT_NEAR(rig.Position().z, -10.0f, 1e-3f);
 
-    // With his back to the wall, the camera would be inside the one that it follows: it looks down over him instead.
+    // With his back to the wall, the camera comes right up to him and still looks the way that it was turned.
     wall.SetPosition({0.0f, 0.0f, -0.8f});
     wall.SetActive(true);
     StepFrames(2);
-    EXPECT_GT(Math::Length(rig.Position() - target.Position()), 1.5f);
-    EXPECT_GT(rig.Position().z, -0.7f);
-    EXPECT_GT(rig.Forward().y, -1.0f);
-    EXPECT_LT(rig.Forward().y, -0.9f);
+    EXPECT_NEAR(rig.Position().z, 0.0f, 1e-3f);
+    EXPECT_NEAR(rig.Forward().y, 0.0f, 1e-4f);
 }
 
 // A smoothed turn goes on after its push and dies away; an unsmoothed one ends with the frame it was given in.

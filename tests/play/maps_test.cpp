@@ -7,6 +7,7 @@
 #include "engine/navigation/nav_mesh.hpp"
 #include "engine/physics/colliders_3d.hpp"
 #include "engine/platform/preferences.hpp"
+#include "engine/render/screen.hpp"
 #include "engine/render/world/terrain.hpp"
 #include "engine/scene/scenes.hpp"
 #include "entities/monster/base_monster_character_entity.hpp"
@@ -405,8 +406,9 @@ TEST(StarterMaps, NobodyClimbsTheNorthBankOfTheShoals) {
     }
 }
 
-// Whoever left the Shoals at the foot of the north bank, with the view turned to look out from it, sees his character
-// again at the next start: the camera, which keeps the view as it was turned, does not end up inside him.
+// Whoever left the Shoals at the foot of the north bank, with the view turned to look out from it, finds the view as
+// he left it at the next start: the camera is neither in the bank nor shows the inside of his body, and once he turns
+// the view away from the bank he sees his character again.
 TEST(StarterMaps, ACharacterLeftAtTheFootOfTheBankIsSeenAtTheNextStart) {
     StartStarterGame();
     PlayerCharacterData& hero = NewDeckhand("Warrior", "Hero");
@@ -421,9 +423,22 @@ TEST(StarterMaps, ACharacterLeftAtTheFootOfTheBankIsSeenAtTheNextStart) {
     WaitUntil([] { return Network().OwnCharacterEntity() != nullptr; });
     PassTime(2);
     SavePicture("map_shoals_back_to_the_bank");
-    const Engine::Node& camera = *Controller().CacheGameplayCameraController->CameraTransform();
-    EXPECT_GT(Math::Length(camera.Position() - (Me().Position() + Vector3(0, 0.5f, 0))), 1.5f);
+    const FollowCameraControls& rig = *Controller().CacheGameplayCameraController->CameraControls();
+    const Engine::Node& camera = rig.GetNode();
+    const auto distance = [&] { return Math::Length(camera.Position() - (Me().Position() + Vector3(0, 0.5f, 0))); };
+    EXPECT_NEAR(Math::DeltaAngle(camera.EulerAngles().x, rig.xRotation), 0.0f, 0.01f);
     EXPECT_GT(camera.Position().y, GroundAt(camera.Position()).value_or(0.0f));
+    if (distance() < 1.5f) {
+        EXPECT_TRUE(Me().ModelManager().IsHide()) << "the camera sees the inside of the player";
+    }
+
+    const Vector2 middle = Engine::Screen::Size() / 2.0f;
+    for (int turn = 0; turn < 3; ++turn) {
+        Drag(middle, middle + Vector2(240, 0), 1);
+    }
+    SavePicture("map_shoals_turned_from_the_bank");
+    EXPECT_GT(distance(), 1.5f);
+    EXPECT_FALSE(Me().ModelManager().IsHide());
 }
 
 } // namespace

@@ -33,6 +33,10 @@ constexpr float kCoverSeconds = 2.0f;
 
 std::map<int, Vector2> s_fingers;
 
+int FreeFinger() {
+    return s_fingers.empty() ? 0 : s_fingers.rbegin()->first + 1;
+}
+
 void Do(InputEvent event) {
     Input::Post(std::move(event));
     StepFrames(1);
@@ -172,8 +176,7 @@ void Click(Spot spot, int button) {
 
 void QuickClick(Spot spot) {
     MoveMouse(spot);
-    Input::Post(InputEvents::Key{KeyCode::MouseLeft, true});
-    Do(InputEvents::Key{KeyCode::MouseLeft, false});
+    QuickPress(KeyCode::MouseLeft);
 }
 
 void Drag(Spot from, Spot to, int button) {
@@ -220,6 +223,11 @@ void PressKey(KeyCode key, KeyCode modifier) {
     }
 }
 
+void QuickPress(KeyCode key) {
+    Input::Post(InputEvents::Key{key, true});
+    Do(InputEvents::Key{key, false});
+}
+
 void Type(std::string_view text) {
     for (const char32_t character : Text::ToCodePoints(text)) {
         Do(InputEvents::Text{Text::FromCodePoints({&character, 1})});
@@ -249,9 +257,15 @@ void LiftFinger(int finger) {
 }
 
 void Tap(Spot spot) {
-    const int freeFinger = s_fingers.empty() ? 0 : s_fingers.rbegin()->first + 1;
-    PutFinger(spot, freeFinger);
-    LiftFinger(freeFinger);
+    const int finger = FreeFinger();
+    PutFinger(spot, finger);
+    LiftFinger(finger);
+}
+
+void QuickTap(Spot spot) {
+    const int finger = FreeFinger();
+    Input::Post(InputEvents::Finger{finger, PointerPhase::Down, spot.point});
+    Do(InputEvents::Finger{finger, PointerPhase::Up, spot.point});
 }
 
 void SavePicture(std::string_view name) {

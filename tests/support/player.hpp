@@ -58,6 +58,8 @@ void ScrollTo(Engine::Node& widget);
 void HoldKey(Engine::KeyCode key);
 void ReleaseKey(Engine::KeyCode key);
 void PressKey(Engine::KeyCode key, Engine::KeyCode modifier = Engine::KeyCode::None);
+/// Presses and lets go within one frame, as a quick hand does while the game draws few frames a second.
+void QuickPress(Engine::KeyCode key);
 /// Types into whatever has the focus.
 void Type(std::string_view text);
 /// Clicks an input field and replaces its text.
@@ -68,6 +70,8 @@ void PutFinger(Spot spot, int finger = 0);
 void SlideFinger(Spot to, int finger = 0);
 void LiftFinger(int finger = 0);
 void Tap(Spot spot);
+/// Puts a finger down and lifts it within one frame, as a quick hand does while the game draws few frames a second.
+void QuickTap(Spot spot);
 
 /// Draws the present frame to "pictures/NAME.png" beside the test program.
 void SavePicture(std::string_view name);

@@ -3,7 +3,10 @@
 #include "control/camera/follow_camera_controls.hpp"
 #include "engine/base/log.hpp"
 #include "engine/base/objects/type_registry.hpp"
+#include "engine/physics/collider.hpp"
+#include "engine/render/renderers/renderer.hpp"
 #include "engine/scene/instantiate.hpp"
+#include "engine/scene/scenes.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "models/character_model_manager.hpp"
 #include "ui/framework/settings/minimap_rotation_setting.hpp"
@@ -15,6 +18,30 @@ namespace {
 
 /// Nearer than this to the point that it looks at, the camera stands in the character's head and shoulders.
 constexpr float kNearestSeenDistance = 1.0f;
+/// A post or a pole is no wider than this across, and at least this many times as tall as it is wide.
+constexpr float kThinPropWidth = 1.0f;
+constexpr float kThinPropSlenderness = 2.0f;
+/// How near to the line of sight a thin prop may stand before it is hidden; the near side of the view is wider than
+/// the line.
+constexpr float kLineOfSightClearance = 0.4f;
+
+bool IsThinProp(const Engine::Renderer& renderer) {
+    const Engine::Node& node = renderer.GetNode();
+    if (node.FindInParents<Engine::Collider>() || node.FindInParents<BaseGameEntity>()) {
+        return false;
+    }
+    const Vector3 size = renderer.WorldBounds().Size();
+    const float width = std::max(size.x, size.z);
+    return width <= kThinPropWidth && size.y >= width * kThinPropSlenderness;
+}
+
+bool StandsInTheWay(const Engine::Renderer& prop, const Vector3& camera, const Vector3& lookAt) {
+    Engine::Bounds bounds = prop.WorldBounds();
+    bounds.extents += Vector3(kLineOfSightClearance);
+    const Vector3 sight = lookAt - camera;
+    const std::optional<float> entry = bounds.Raycast(Ray(camera, Math::Normalized(sight)));
+    return entry && *entry <= Math::Length(sight);
+}
 
 } // namespace
 
@@ -67,11 +94,18 @@ void DefaultGameplayCameraController::Init() {
 
 void DefaultGameplayCameraController::Setup(BasePlayerCharacterEntity& characterEntity) {
     _playerCharacterEntity = characterEntity;
+    FindThinProps();
 }
 
 void DefaultGameplayCameraController::Desetup(BasePlayerCharacterEntity* characterEntity) {
     BaseCameraController::Desetup(characterEntity);
     SetCharacterHidden(false);
+    for (Engine::Renderer* prop : _thinProps) {
+        if (prop) {
+            prop->forceRenderingOff = false;
+        }
+    }
+    _thinProps.clear();
     _playerCharacterEntity = nullptr;
 }
 
@@ -81,6 +115,31 @@ void DefaultGameplayCameraController::LateUpdate() {
     const bool isInBody = rig && rig->enableWallHitSpring && rig->ArmLength() < kNearestSeenDistance &&
                           _playerCharacterEntity && !_playerCharacterEntity->ModelManager().IsFps();
     SetCharacterHidden(isInBody);
+    if (rig) {
+        HideThinPropsInTheWay(*rig);
+    }
+}
+
+void DefaultGameplayCameraController::FindThinProps() {
+    _thinProps.clear();
+    for (Engine::Renderer* renderer : Engine::Scenes::FindAll<Engine::Renderer>()) {
+        if (IsThinProp(*renderer)) {
+            _thinProps.emplace_back(renderer);
+        }
+    }
+}
+
+// A post that blocks nothing lets the camera come to rest right behind it, where it would fill half the view.
+void DefaultGameplayCameraController::HideThinPropsInTheWay(const FollowCameraControls& rig) {
+    const Engine::Node* camera = rig.CacheCameraTransform();
+    const Engine::Node* followed = rig.target;
+    for (Engine::Renderer* prop : _thinProps) {
+        if (prop) {
+            prop->forceRenderingOff =
+                camera && followed &&
+                StandsInTheWay(*prop, camera->Position(), followed->Position() + followed->Up() * rig.targetOffset.y);
+        }
+    }
 }
 
 void DefaultGameplayCameraController::SetCharacterHidden(bool isHidden) const {

@@ -3,12 +3,14 @@
 #include "engine/scene/component.hpp"
 
 #include <optional>
+#include <vector>
 
 namespace Fenwyr {
 
 namespace Engine {
 class Camera;
-}
+class Renderer;
+} // namespace Engine
 
 class BasePlayerCharacterEntity;
 class FollowCameraControls;
@@ -75,13 +77,18 @@ public:
     BasePlayerCharacterEntity* PlayerCharacterEntity() const { return _playerCharacterEntity; }
 
 protected:
-    /// Hides the character while a wall behind it pushes the camera into its body.
+    /// Hides the character while a wall behind it pushes the camera into its body, and the thin props that stand
+    /// between the camera and the character.
     void LateUpdate() override;
 
 private:
     void SetCharacterHidden(bool isHidden) const;
+    /// The map's posts and poles: scenery that blocks nothing and is much taller than it is wide.
+    void FindThinProps();
+    void HideThinPropsInTheWay(const FollowCameraControls& rig);
 
     Engine::Ref<BasePlayerCharacterEntity> _playerCharacterEntity;
+    std::vector<Engine::Ref<Engine::Renderer>> _thinProps;
 };
 
 /// Follows the playing character from above, turned as the player's minimap setting says.

@@ -16,10 +16,6 @@ constexpr float kLeastZoomDistance = 0.0001f;
 constexpr float kAspectTolerance = 0.025f;
 constexpr float kWallProbeRadius = 0.5f;
 constexpr int kMaxWallHits = 16;
-/// Nearer than this to the point that it looks at, the camera is inside the body of the character that it follows.
-constexpr float kBodyClearance = 1.5f;
-/// The pitch from which the camera looks down over a character who stands with his back to a wall.
-constexpr float kOverWallPitch = 85.0f;
 
 } // namespace
 
@@ -62,27 +58,12 @@ void FollowCamera::LateUpdate() {
         targetCamera->orthographicSize = zoomDistance;
     }
     const float yaw = useTargetYRotation ? Math::ToEuler(_followedRotation).y : yRotation;
-    Quaternion rotation = Math::FromEuler(xRotation, yaw, 0.0f);
-    Ray arm(lookAt, rotation * Math::kBack);
-    if (!enableWallHitSpring) {
-        _armLength = zoomDistance;
-        camera->SetPositionAndRotation(arm.PointAt(zoomDistance), rotation);
-        return;
-    }
-    float distance = ClearDistance(arm);
-    // A wall right behind the character would bring the camera into his body, which hides him; looking down from
-    // above him keeps him in sight.
-    if (distance < std::min(kBodyClearance, zoomDistance) && xRotation < kOverWallPitch) {
-        const Quaternion overhead = Math::FromEuler(kOverWallPitch, yaw, 0.0f);
-        const Ray overArm(lookAt, overhead * Math::kBack);
-        if (const float overDistance = ClearDistance(overArm); overDistance > distance) {
-            rotation = overhead;
-            arm = overArm;
-            distance = overDistance;
-        }
-    }
-    _armLength = distance;
-    camera->SetPositionAndRotation(arm.PointAt(distance), rotation);
+    const Quaternion rotation = Math::FromEuler(xRotation, yaw, 0.0f);
+    const Ray arm(lookAt, rotation * Math::kBack);
+    // A wall behind pulls the camera in, and the camera keeps the pitch that the player chose: a view that tipped over
+    // the character whenever a wall came behind him would turn up and down as the heading is turned.
+    _armLength = enableWallHitSpring ? ClearDistance(arm) : zoomDistance;
+    camera->SetPositionAndRotation(arm.PointAt(_armLength), rotation);
 }
 
 void FollowCamera::FollowTarget() {

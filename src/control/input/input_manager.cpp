@@ -28,12 +28,14 @@ public:
         }
     }
 
+    // A tap that ends in the frame in which it began is still down in the frame that reports the press, and up only
+    // in the frame after, as a key tapped between two frames is.
     void Release() {
         _isPressed = false;
-        _releasedFrame = FrameNumber();
+        _releasedFrame = std::max(FrameNumber(), _lastPressedFrame + 1);
     }
 
-    bool Pressed() const { return _isPressed; }
+    bool Pressed() const { return _isPressed || ButtonDown(); }
     bool ButtonDown() const { return FrameNumber() == _lastPressedFrame + 1; }
     bool ButtonUp() const { return FrameNumber() == _releasedFrame + 1; }
 

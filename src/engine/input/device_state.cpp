@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace Fenwyr::Engine {
 
@@ -23,7 +24,8 @@ std::size_t IndexOf(KeyCode key) {
 
 void DeviceState::BeginFrame() {
     _wentDown.reset();
-    _wentUp.reset();
+    _wentUp = std::exchange(_upNextFrame, {});
+    _held &= ~_wentUp;
     mouseDelta = {};
     wheelDelta = {};
     pointerActions.clear();
@@ -73,11 +75,11 @@ void DeviceState::On(const InputEvents::Key& event) {
         }
     } else if (event.isDown) {
         // Some systems report AltGr, which types characters, as control plus right alt.
-        const bool control = IsHeld(KeyCode::LeftControl) || IsHeld(KeyCode::RightControl);
+        const bool control = IsDownNow(KeyCode::LeftControl) || IsDownNow(KeyCode::RightControl);
         keystrokes.push_back({.text = {},
                               .key = event.key,
-                              .shift = IsHeld(KeyCode::LeftShift) || IsHeld(KeyCode::RightShift),
-                              .control = control && !IsHeld(KeyCode::RightAlt)});
+                              .shift = IsDownNow(KeyCode::LeftShift) || IsDownNow(KeyCode::RightShift),
+                              .control = control && !IsDownNow(KeyCode::RightAlt)});
     }
 }
 
@@ -160,12 +162,26 @@ void DeviceState::On(const InputEvents::Quit&) {
 }
 
 bool DeviceState::SetKey(KeyCode key, bool isDown) {
-    if (!IsKnown(key) || _held[IndexOf(key)] == isDown) {
+    if (!IsKnown(key) || _down[IndexOf(key)] == isDown) {
         return false;
     }
-    _held[IndexOf(key)] = isDown;
-    (isDown ? _wentDown : _wentUp).set(IndexOf(key));
+    const std::size_t index = IndexOf(key);
+    _down[index] = isDown;
+    if (isDown) {
+        _held[index] = true;
+        _wentDown[index] = true;
+        _upNextFrame[index] = false;
+    } else if (_wentDown[index]) {
+        _upNextFrame[index] = true;
+    } else {
+        _held[index] = false;
+        _wentUp[index] = true;
+    }
     return true;
+}
+
+bool DeviceState::IsDownNow(KeyCode key) const {
+    return IsKnown(key) && _down[IndexOf(key)];
 }
 
 void DeviceState::ReleaseKeys(KeyCode first, KeyCode last) {

@@ -42,16 +42,22 @@ private:
     void On(const InputEvents::FocusLost& event);
     void On(const InputEvents::Quit& event);
 
-    /// Returns whether the key changed.
+    /// Returns whether the key changed. A key that goes up in the frame in which it went down is held for that frame
+    /// and goes up in the next, so that a reader who asks only whether it is held sees the tap too.
     bool SetKey(KeyCode key, bool isDown);
+    bool IsDownNow(KeyCode key) const;
     void ReleaseKeys(KeyCode first, KeyCode last);
     void BeginTouch(std::int64_t fingerId, Vector2 position);
     Touch* FindLiveTouch(int id);
     void AddPointerAction(const PointerAction& action);
 
+    /// As the devices last said.
+    std::bitset<kKeyCodeLimit> _down;
+    /// As this frame reports it.
     std::bitset<kKeyCodeLimit> _held;
     std::bitset<kKeyCodeLimit> _wentDown;
     std::bitset<kKeyCodeLimit> _wentUp;
+    std::bitset<kKeyCodeLimit> _upNextFrame;
     std::array<float, kPadAxisCount> _padAxes{};
     std::map<std::int64_t, int> _touchIdsByFinger;
     /// The touch that stands in for the mouse.

@@ -64,7 +64,7 @@ struct AxisDefinition {
 namespace Input {
 
 bool IsHeld(KeyCode key);
-/// True for one frame. A tap shorter than a frame gives both edges in the same frame.
+/// True for one frame. A key tapped between two frames is held in the next frame and goes up in the one after.
 bool WentDown(KeyCode key);
 bool WentUp(KeyCode key);
 

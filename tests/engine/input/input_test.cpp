@@ -27,11 +27,46 @@ TEST(Input, EdgesLastOneFrameAndAutoRepeatOnlyTypes) {
 
     Frame({Key{KeyCode::Return, false}, Key{KeyCode::Q, true}, Key{KeyCode::Q, false}});
     EXPECT_TRUE(Input::WentUp("Submit"));
-    EXPECT_TRUE(Input::WentDown(KeyCode::Q) && Input::WentUp(KeyCode::Q));
-    EXPECT_FALSE(Input::IsHeld(KeyCode::Q));
+    EXPECT_FALSE(Input::IsHeld("Submit"));
 
     Frame();
     EXPECT_FALSE(Input::WentUp(KeyCode::Return));
+}
+
+// At a few frames a second a quick tap goes down and up between two frames. It is held for one frame, as if it had
+// lasted that long, so that what asks only whether a key is held sees it too.
+TEST(Input, ATapBetweenTwoFramesIsHeldForOneFrame) {
+    Frame({Key{KeyCode::Q, true}, Key{KeyCode::Q, false}});
+    EXPECT_TRUE(Input::WentDown(KeyCode::Q));
+    EXPECT_TRUE(Input::IsHeld(KeyCode::Q));
+    EXPECT_FALSE(Input::WentUp(KeyCode::Q));
+
+    Frame();
+    EXPECT_TRUE(Input::WentUp(KeyCode::Q));
+    EXPECT_FALSE(Input::IsHeld(KeyCode::Q) || Input::WentDown(KeyCode::Q));
+
+    // Tapped again at once, the key is both up and down again in the same frame; two taps in one frame are one.
+    Frame({Key{KeyCode::Q, true}, Key{KeyCode::Q, false}});
+    Frame({Key{KeyCode::Q, true}, Key{KeyCode::Q, false}, Key{KeyCode::Q, true}, Key{KeyCode::Q, false}});
+    EXPECT_TRUE(Input::WentUp(KeyCode::Q) && Input::WentDown(KeyCode::Q) && Input::IsHeld(KeyCode::Q));
+    Frame();
+    EXPECT_TRUE(Input::WentUp(KeyCode::Q));
+    EXPECT_FALSE(Input::IsHeld(KeyCode::Q));
+
+    // A quick click is held for a frame too, while its pointer goes down and up at once, so a widget is clicked in
+    // the frame in which it happened.
+    Frame({Key{KeyCode::MouseLeft, true}, Key{KeyCode::MouseLeft, false}});
+    EXPECT_TRUE(Input::IsHeld(KeyCode::MouseLeft));
+    ASSERT_EQ(Input::PointerActions().size(), 2u);
+    EXPECT_EQ(Input::PointerActions()[1].phase, PointerPhase::Up);
+    Frame();
+    EXPECT_TRUE(Input::WentUp(KeyCode::MouseLeft));
+    EXPECT_TRUE(Input::PointerActions().empty());
+
+    // Modifiers are read as they are at the moment a key is typed.
+    Frame({Key{KeyCode::LeftControl, true}, Key{KeyCode::LeftControl, false}, Key{KeyCode::C, true}});
+    ASSERT_EQ(Input::Keystrokes().size(), 2u);
+    EXPECT_FALSE(Input::Keystrokes()[1].control);
 }
 
 TEST(Input, UnknownNamesAndCodesReadAsNothing) {

@@ -1,3 +1,6 @@
+#include "control/base_player_character_controller.hpp"
+#include "control/camera/camera_controllers.hpp"
+#include "control/camera/follow_camera_controls.hpp"
 #include "core/gameplay/gameplay_utils.hpp"
 #include "core/text/language_manager.hpp"
 #include "engine/render/camera.hpp"
@@ -11,9 +14,11 @@
 #include "net/client/client_generic_actions.hpp"
 #include "records/character_data_extensions.hpp"
 #include "records/extensions/lookup_extensions.hpp"
+#include "support/game/controls.hpp"
 #include "support/game/starter_game.hpp"
 #include "ui/framework/ui_base.hpp"
 #include "ui/hud/scenes/ui_scene_gameplay.hpp"
+#include "ui/items/view/ui_character_item.hpp"
 #include "world/npcs/npc_entity.hpp"
 
 #include <gtest/gtest.h>
@@ -234,6 +239,60 @@ TEST(TouchGameplay, EachActionButtonComesWithSomethingToDo) {
                                "Gameplay/MoveJoystick", "Gameplay/Actions", "Gameplay/Vitals"}) {
         EXPECT_FALSE(talk.Overlaps(Box(beside))) << beside;
     }
+}
+
+// Over the world one finger turns the view and two fingers zoom it, out as they close as on every phone, while a stack
+// carried out of the bag onto the world is still dropped there.
+TEST(TouchGameplay, FingersOnTheWorldTurnAndZoomTheViewAndDropWhatTheyCarry) {
+    Engine::Screen::SetResolution(1600, 720, Engine::FullScreenMode::Windowed);
+    BasePlayerCharacterEntity& hero = EnterTown("Warrior", Options{.usesTouch = true});
+    PassTime(1);
+    const FollowCameraControls& rig = *Controller().CacheGameplayCameraController->CameraControls();
+    const float heading = rig.yRotation;
+    const float pitch = rig.xRotation;
+    PutFinger(Vector2(700, 520));
+    SlideFinger(Vector2(1000, 520));
+    PassTime(0.2f);
+    LiftFinger();
+    PassTime(0.2f);
+    EXPECT_GT(std::abs(Math::DeltaAngle(heading, rig.yRotation)), 10.0f) << "the view did not turn";
+    EXPECT_NEAR(rig.xRotation, pitch, 0.01f);
+    SavePicture("touch_gameplay_turned");
+
+    const float zoom = rig.zoomDistance;
+    const float turned = rig.yRotation;
+    PutFinger(Vector2(600, 500), 0);
+    PutFinger(Vector2(1000, 500), 1);
+    SlideFinger(Vector2(750, 500), 0);
+    SlideFinger(Vector2(850, 500), 1);
+    PassTime(0.2f);
+    LiftFinger(1);
+    LiftFinger(0);
+    PassTime(0.2f);
+    EXPECT_GT(rig.zoomDistance, zoom + 1) << "fingers closing did not zoom out";
+    EXPECT_NEAR(rig.yRotation, turned, 0.01f) << "a pinch turned the view";
+
+    Give(hero, "Driftwood", 1);
+    Tap("Gameplay/MenuButton");
+    PassTime(0.3f);
+    Tap("TouchMenu/OpenBag");
+    PassTime(0.5f);
+    Engine::Node* stack = nullptr;
+    for (UICharacterItem* view : Engine::Scenes::FindAll<UICharacterItem>()) {
+        if (view->GetItem() && view->GetItem()->Id() == "Driftwood" && ReachablePoint(view->GetNode())) {
+            stack = &view->GetNode();
+        }
+    }
+    ASSERT_TRUE(stack);
+    PutFinger(*stack);
+    SlideFinger(Vector2(900, 560));
+    PassTime(0.3f);
+    LiftFinger();
+    PassTime(0.3f);
+    if (FindWidget("InputDialog/Confirm")) {
+        Tap("InputDialog/Confirm");
+    }
+    WaitUntil([&] { return CountNonEquipItems(hero, IdOf("Driftwood")) == 0; }, 3);
 }
 
 // On a phone an area skill is aimed by dragging its hotkey, and it bursts where the finger let go.
