@@ -17,6 +17,7 @@
 #include "support/game/puppet_guest.hpp"
 #include "support/game/starter_game.hpp"
 #include "support/temporary_folder.hpp"
+#include "support/widget_screen.hpp"
 #include "ui/auction/ui_auction.hpp"
 #include "ui/auction/ui_create_auction.hpp"
 #include "ui/framework/selection/ui_selection_entry.hpp"
@@ -77,10 +78,10 @@ protected:
     }
 
     /// The row of the list that shows this auction, after a reload has put it there.
-    Engine::Node& RowOf(int auctionId) {
+    Engine::Node& RowOf(int auctionId, std::string_view window = "AuctionHouse") {
         Engine::Node* found = nullptr;
         WaitUntil([&] {
-            UIAuctionSelectionManager& rows = List().CacheSelectionManager();
+            UIAuctionSelectionManager& rows = List(window).CacheSelectionManager();
             for (int index = 0; index < rows.Count(); ++index) {
                 if (rows.Get(index)->Data().id == auctionId && rows.Get(index)->IsVisible()) {
                     found = &rows.Get(index)->GetNode();
@@ -329,6 +330,28 @@ TEST_F(AuctionPlay, ABidShowsInTheDetailsOfASellerSearchAndResetListsEveryAuctio
     Click("Bid");
     WaitUntil([] { return ShowsText("Highest bid: 40 gold"); });
     EXPECT_EQ(service->auctions.at(0).bidPrice, 40);
+}
+
+// A window may give its details a bid field and a Bid button of their own, which bid on the auction shown there.
+TEST_F(AuctionPlay, DetailsWithABidFieldOfTheirOwnBidOnTheAuctionThatTheyShow) {
+    PuppetGuest trader(NewDeckhand("Shaman", "Trada"));
+    Give(*trader.Entity(), "Kelp Broth", 2);
+    const int index = trader.Entity()->NonEquipItems().FindIndex(
+        [](const CharacterItem& item) { return item.dataId == IdOf("Kelp Broth"); });
+    ASSERT_EQ(trader.Ask(kCreate, {.indexOfItem = index, .amount = 2, .startPrice = 10, .buyoutPrice = 300}).code,
+              AckResponseCode::Success);
+    ShowScreen(R"({"name": "OwnBid", "template": "screens/auction/auction_house", "active": true,
+        "components": {"UIAuctionList": {"inputBidPrice": null}},
+        "overrides": {"Details": {"components": {"UIAuction": {"inputBidPrice": "BidPrice"}}},
+                      "Bid": {"components": {"Button": {"onClick": {"target": "Details", "action": "OnClickBid"}}}}}})");
+    WaitUntil([this] { return List("OwnBid").TotalPage() > 0; });
+
+    Click(RowOf(service->auctions.at(0).id, "OwnBid"));
+    TypeInto("OwnBid/BidPrice", "25");
+    Click("OwnBid/Bid");
+    WaitUntil([] { return ShowsText("Highest bid: 25 gold"); });
+    EXPECT_EQ(service->auctions.at(0).bidPrice, 25);
+    EXPECT_TRUE(ShowsText("Highest bidder: Sella"));
 }
 
 TEST_F(AuctionPlay, WhatThePlayerBoughtOutIsInHisPurchasesUntilHeClearsThem) {
