@@ -64,11 +64,6 @@ void MapSpawnNetworkManager::FreePort(int port) {
     _freePorts.push_back(port);
 }
 
-void MapSpawnNetworkManager::AddSpawningProcess(int processId) {
-    const std::scoped_lock lock(_mutex);
-    _processes.insert(processId);
-}
-
 void MapSpawnNetworkManager::OnResponseAppServerRegister(AckResponseCode, const ResponseAppServerRegisterMessage&) {}
 
 void MapSpawnNetworkManager::OnStartClient() {

@@ -61,8 +61,6 @@ public:
     /// Ends every process that it started, and forgets its queues.
     void Clean();
     void FreePort(int port);
-    /// Remembers a process that it started, to end it at `Clean`.
-    void AddSpawningProcess(int processId);
     void OnResponseAppServerRegister(AckResponseCode code, const ResponseAppServerRegisterMessage& response);
 
 protected:

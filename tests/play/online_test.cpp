@@ -393,6 +393,43 @@ TEST_F(OnlineMap, FriendsMailGuildsAndRanksComeFromTheMapServer) {
     EXPECT_FALSE(FindWidget("MessageDialog"));
 }
 
+// A friend removed from the friends window, and a friend request declined there, go from the map server's lists,
+// and the window shows the lists that it answers then.
+TEST_F(OnlineMap, AFriendIsRemovedAndARequestDeclinedOnTheMapServer) {
+    CentralStandIn::Account& account = central.AddAccount("ed", kPassword);
+    const std::shared_ptr<PlayerCharacterData> character = AddEddy(account);
+    const std::string mapName = GameInstance::MapInfos.begin()->first;
+    central.mapName = mapName;
+    central.mapPort = first.Serve(mapName);
+    first.Script({.friends = {.friends = {SocialCharacterData{.id = "f1", .characterName = "Fenn", .level = 7},
+                                          SocialCharacterData{.id = "f2", .characterName = "Gale", .level = 3}}},
+                  .friendRequests = {.friendRequests = {SocialCharacterData{.id = "r1", .characterName = "Hale"}}}});
+    OpenCharacters(central, "ed");
+    WaitUntil([] { return FindWidget("Characters/Start") != nullptr && ShowsText("Eddy"); });
+    first.Expect({account.userId, account.accessToken, "ed-1"}, *character);
+    Click("Characters/Start");
+    WaitUntil([] { return GameInstance::PlayingCharacterEntity() != nullptr; }, 60.0f);
+
+    Open("social/friends");
+    WaitUntil([] { return ShowsText("Fenn") && ShowsText("Gale"); });
+    Click("Fenn");
+    Click("Remove from friends");
+    WaitUntil([] { return FindWidget("MessageDialog/Yes") != nullptr; });
+    Click("MessageDialog/Yes");
+    WaitUntil([] { return !ShowsText("Fenn"); });
+    EXPECT_TRUE(ShowsText("Gale"));
+
+    WaitUntil([] { return FindWidget("Friends/RequestDot") != nullptr; });
+    Click("Friends/RequestsTab");
+    WaitUntil([] { return ShowsText("Hale"); });
+    Click("Hale");
+    Click("Decline");
+    WaitUntil([] { return ShowsText("Nobody has asked."); });
+    EXPECT_FALSE(ShowsText("Hale"));
+    EXPECT_EQ(FindWidget("Friends/RequestDot"), nullptr) << "no request waits any more";
+    EXPECT_FALSE(FindWidget("MessageDialog"));
+}
+
 /// Opens the online screens again, as a restart of the program would, and connects to central.
 void RestartAndConnect() {
     if (MMOClientInstance* client = MMOClientInstance::Singleton()) {

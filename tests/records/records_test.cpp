@@ -3,6 +3,7 @@
 #include "records/character/character_creation_data.hpp"
 #include "records/character/sync_lists.hpp"
 #include "records/extensions/character_relates_data_extensions.hpp"
+#include "records/extensions/stat_extensions.hpp"
 #include "records/extensions/text_forms.hpp"
 #include "records/social/social_messages.hpp"
 #include "records/storage/storage_id.hpp"
@@ -67,6 +68,22 @@ TEST(RecordHelpers, CustomDataUsesTheFirstRecordOfAKey) {
                 ElementsAre(CharacterDataInt32{5, 3}, CharacterDataInt32{5, 2}, CharacterDataInt32{6, 4}));
     EXPECT_EQ(GetValue(values, 5), 3);
     EXPECT_EQ(GetValue(values, 7, -1), -1);
+}
+
+// Of two records of one data id the later counts, in the place of the first.
+TEST(RecordHelpers, RecordsAndMapsByDataIdTurnIntoEachOther) {
+    const std::vector<CharacterAttribute> attributes{CharacterAttribute::Create(7, 2), CharacterAttribute::Create(3, 5),
+                                                     CharacterAttribute::Create(7, 9)};
+    const Engine::OrderedMap<int, int> amounts = ToAttributeAmountDictionary(attributes);
+    const std::vector<CharacterAttribute> back = ToCharacterAttributes(amounts);
+    ASSERT_EQ(back.size(), 2u);
+    EXPECT_EQ(std::pair(back[0].dataId, back[0].amount), std::pair(7, 9));
+    EXPECT_EQ(std::pair(back[1].dataId, back[1].amount), std::pair(3, 5));
+
+    const std::vector<CharacterSkill> skills{CharacterSkill::Create(4, 1), CharacterSkill::Create(4, 3)};
+    const std::vector<CharacterSkill> levels = ToCharacterSkills(ToSkillLevelDictionary(skills));
+    ASSERT_EQ(levels.size(), 1u);
+    EXPECT_EQ(std::pair(levels[0].dataId, levels[0].level), std::pair(4, 3));
 }
 
 TEST(TextForms, ItemsAreReadLenientlyAndNumbersOfOtherListsStrictly) {

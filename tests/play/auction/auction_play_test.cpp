@@ -17,9 +17,11 @@
 #include "support/game/puppet_guest.hpp"
 #include "support/game/starter_game.hpp"
 #include "support/temporary_folder.hpp"
+#include "support/widget_screen.hpp"
 #include "ui/auction/ui_auction.hpp"
 #include "ui/auction/ui_create_auction.hpp"
 #include "ui/framework/selection/ui_selection_entry.hpp"
+#include "ui/framework/ui_base.hpp"
 #include "ui/items/lists/ui_character_items.hpp"
 
 #include <gtest/gtest.h>
@@ -77,10 +79,10 @@ protected:
     }
 
     /// The row of the list that shows this auction, after a reload has put it there.
-    Engine::Node& RowOf(int auctionId) {
+    Engine::Node& RowOf(int auctionId, std::string_view window = "AuctionHouse") {
         Engine::Node* found = nullptr;
         WaitUntil([&] {
-            UIAuctionSelectionManager& rows = List().CacheSelectionManager();
+            UIAuctionSelectionManager& rows = List(window).CacheSelectionManager();
             for (int index = 0; index < rows.Count(); ++index) {
                 if (rows.Get(index)->Data().id == auctionId && rows.Get(index)->IsVisible()) {
                     found = &rows.Get(index)->GetNode();
@@ -96,19 +98,7 @@ protected:
     void SellBroth(int amount, int startPrice, int buyoutPrice, std::string_view picture = {}) {
         Click("Sell an item");
         WaitUntil([] { return FindWidget("CreateAuction") != nullptr; });
-        auto* bag = WidgetNamed("CreateAuction/Body/Bag").FindComponent<UINonEquipItems>();
-        WaitUntil([&] { return bag->CacheSelectionManager().Count() > 0; });
-        UICharacterItemSelectionManager& cells = bag->CacheSelectionManager();
-        for (int index = 0; index < cells.Count(); ++index) {
-            if (const BaseItem* item = cells.Get(index)->GetItem(); item && item->Title() == "Kelp Broth") {
-                Click(cells.Get(index)->GetNode());
-                break;
-            }
-        }
-        WaitUntil([] { return ShowsText("Kelp Broth"); });
-        TypeInto("SellAmount", std::to_string(amount));
-        TypeInto("StartPrice", std::to_string(startPrice));
-        TypeInto("BuyoutPrice", std::to_string(buyoutPrice));
+        FillInBroth("CreateAuction", amount, startPrice, buyoutPrice);
         if (!picture.empty()) {
             SavePicture(picture);
             SwitchLanguage("TR");
@@ -120,6 +110,24 @@ protected:
         if (buyoutPrice >= 1000) {
             Click("Yes");
         }
+    }
+
+    /// Chooses the hero's Kelp Broth in the bag of a sell window and types the amount and the prices.
+    void FillInBroth(std::string_view window, int amount, int startPrice, int buyoutPrice) {
+        auto* bag = WidgetNamed(std::string(window) + "/Body/Bag").FindComponent<UINonEquipItems>();
+        WaitUntil([&] { return bag->CacheSelectionManager().Count() > 0; });
+        UICharacterItemSelectionManager& cells = bag->CacheSelectionManager();
+        for (int index = 0; index < cells.Count(); ++index) {
+            if (const BaseItem* item = cells.Get(index)->GetItem(); item && item->Title() == "Kelp Broth") {
+                Click(cells.Get(index)->GetNode());
+                break;
+            }
+        }
+        WaitUntil([] { return ShowsText("Kelp Broth"); });
+        const std::string path = std::string(window) + "/";
+        TypeInto(path + "SellAmount", std::to_string(amount));
+        TypeInto(path + "StartPrice", std::to_string(startPrice));
+        TypeInto(path + "BuyoutPrice", std::to_string(buyoutPrice));
     }
 
     TemporaryFolder config;
@@ -331,6 +339,28 @@ TEST_F(AuctionPlay, ABidShowsInTheDetailsOfASellerSearchAndResetListsEveryAuctio
     EXPECT_EQ(service->auctions.at(0).bidPrice, 40);
 }
 
+// A window may give its details a bid field and a Bid button of their own, which bid on the auction shown there.
+TEST_F(AuctionPlay, DetailsWithABidFieldOfTheirOwnBidOnTheAuctionThatTheyShow) {
+    PuppetGuest trader(NewDeckhand("Shaman", "Trada"));
+    Give(*trader.Entity(), "Kelp Broth", 2);
+    const int index = trader.Entity()->NonEquipItems().FindIndex(
+        [](const CharacterItem& item) { return item.dataId == IdOf("Kelp Broth"); });
+    ASSERT_EQ(trader.Ask(kCreate, {.indexOfItem = index, .amount = 2, .startPrice = 10, .buyoutPrice = 300}).code,
+              AckResponseCode::Success);
+    ShowScreen(R"({"name": "OwnBid", "template": "screens/auction/auction_house", "active": true,
+        "components": {"UIAuctionList": {"inputBidPrice": null}},
+        "overrides": {"Details": {"components": {"UIAuction": {"inputBidPrice": "BidPrice"}}},
+                      "Bid": {"components": {"Button": {"onClick": {"target": "Details", "action": "OnClickBid"}}}}}})");
+    WaitUntil([this] { return List("OwnBid").TotalPage() > 0; });
+
+    Click(RowOf(service->auctions.at(0).id, "OwnBid"));
+    TypeInto("OwnBid/BidPrice", "25");
+    Click("OwnBid/Bid");
+    WaitUntil([] { return ShowsText("Highest bid: 25 gold"); });
+    EXPECT_EQ(service->auctions.at(0).bidPrice, 25);
+    EXPECT_TRUE(ShowsText("Highest bidder: Sella"));
+}
+
 TEST_F(AuctionPlay, WhatThePlayerBoughtOutIsInHisPurchasesUntilHeClearsThem) {
     PuppetGuest trader(NewDeckhand("Shaman", "Trada"));
     Give(*trader.Entity(), "Kelp Broth", 2);
@@ -447,6 +477,21 @@ TEST_F(AuctionPlayReload, TheAuctionThatAReloadPutInARowWaitingForAnotherBuyOutC
     WaitUntil([&] { return service->auctions.at(0).isBuyout && service->auctions.at(1).isBuyout; });
     PassTime(1);
     EXPECT_EQ(hero->Gold(), 5000 - 1100 - 1200);
+}
+
+// A sell window may be authored to put the stack up at once, without the question that a high buy-out asks.
+TEST_F(AuctionPlay, ASellWindowAuthoredToListAtOnceAsksNothingForAHighBuyOut) {
+    Engine::Node& screen = ShowScreen(R"({"name": "QuickSell", "template": "screens/auction/create_auction",
+        "overrides": {"Create": {"components": {"Button": {
+            "onClick": {"target": "QuickSell", "action": "OnClickCreateAuction"}}}}}})");
+    screen.FindDescendant("QuickSell")->FindComponent<UIBase>()->Show();
+    WaitUntil([] { return FindWidget("QuickSell") != nullptr; });
+    FillInBroth("QuickSell", 4, 10, 1500);
+    Click("QuickSell/Create");
+    WaitUntil([&] { return service->auctions.size() == 1; });
+    EXPECT_EQ(service->auctions.at(0).buyoutPrice, 1500);
+    EXPECT_FALSE(FindWidget("MessageDialog"));
+    WaitUntil([&] { return Pieces(*hero, "Kelp Broth") == broth - 4; });
 }
 
 TEST_F(AuctionPlay, AFullListingLimitStopsACreateAndLeavesTheScreenUsable) {

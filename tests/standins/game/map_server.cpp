@@ -36,6 +36,23 @@ public:
             GetFriends, [this](RequestContext, RequestGetFriendsMessage, Responder<ResponseGetFriendsMessage> result) {
                 result.Success(social.friends);
             });
+        Server().RegisterRequest(RemoveFriend, [this](RequestContext, RequestRemoveFriendMessage request,
+                                                      Responder<ResponseRemoveFriendMessage> result) {
+            std::erase_if(social.friends.friends,
+                          [&](const SocialCharacterData& known) { return known.id == request.friendId; });
+            result.Success({});
+        });
+        Server().RegisterRequest(GetFriendRequests, [this](RequestContext, RequestGetFriendRequestsMessage,
+                                                           Responder<ResponseGetFriendRequestsMessage> result) {
+            result.Success(social.friendRequests);
+        });
+        Server().RegisterRequest(DeclineFriendRequest, [this](RequestContext,
+                                                              RequestDeclineFriendRequestMessage request,
+                                                              Responder<ResponseDeclineFriendRequestMessage> result) {
+            std::erase_if(social.friendRequests.friendRequests,
+                          [&](const SocialCharacterData& asking) { return asking.id == request.requesterId; });
+            result.Success({});
+        });
         Server().RegisterRequest(MailList,
                                  [this](RequestContext, RequestMailListMessage,
                                         Responder<ResponseMailListMessage> result) { result.Success(social.mails); });
@@ -48,8 +65,8 @@ public:
             });
         Server().RegisterRequest(
             FriendRequestNotification,
-            [](RequestContext, EmptyMessage, Responder<ResponseFriendRequestNotificationMessage> result) {
-                result.Success({});
+            [this](RequestContext, EmptyMessage, Responder<ResponseFriendRequestNotificationMessage> result) {
+                result.Success({.notificationCount = static_cast<int>(social.friendRequests.friendRequests.size())});
             });
         Server().RegisterRequest(
             FindGuilds, [this](RequestContext, RequestFindGuildsMessage, Responder<ResponseFindGuildsMessage> result) {
@@ -127,7 +144,7 @@ void TakeVisitor(const std::string& bytes) {
 void TakeScript(const std::string& bytes) {
     ByteReader reader(Engine::ByteSpan(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
     MapServer::Social& social = Server().social;
-    reader.Read(social.friends, social.mails, social.mail, social.guilds, social.leaderboard);
+    reader.Read(social.friends, social.friendRequests, social.mails, social.mail, social.guilds, social.leaderboard);
     Server().AnswerFromTheScript();
 }
 
@@ -166,7 +183,8 @@ int MapServer::UserLevelOf(const std::string& characterId) {
 
 void MapServer::Script(const Social& answers) {
     ByteWriter writer;
-    writer.Write(answers.friends, answers.mails, answers.mail, answers.guilds, answers.leaderboard);
+    writer.Write(answers.friends, answers.friendRequests, answers.mails, answers.mail, answers.guilds,
+                 answers.leaderboard);
     peer.Do(&TakeScript, std::string(writer.Data().begin(), writer.Data().end()));
 }
 

@@ -12,8 +12,8 @@ namespace Fenwyr::Testing {
 
 /// A map server in a process of its own: the real server rules of the game, behind the online entry checks. It lets
 /// in only the user, token and character that it is told of, at enter-game and again at client-ready, and then spawns
-/// that character on its map. The friends, mails, guild search and leaderboard, which the services behind a map server
-/// keep, it answers from a script.
+/// that character on its map. The friends, friend requests, mails, guild search and leaderboard, which the services
+/// behind a map server keep, it answers from a script.
 ///
 /// Like any `Peer` it is made before the test's own game starts.
 class MapServer {
@@ -28,9 +28,11 @@ public:
                 std::uint8_t userLevel = 0);
     /// The user level of the character that it plays for this character id; -1 for none.
     int UserLevelOf(const std::string& characterId);
-    /// What it answers from now on to every request for friends, mails, guilds and ranks.
+    /// What it answers from now on to every request for friends, friend requests, mails, guilds and ranks.
     struct Social {
+        /// Friends and friend requests go from these lists once removed or declined.
         ResponseGetFriendsMessage friends;
+        ResponseGetFriendRequestsMessage friendRequests;
         ResponseMailListMessage mails;
         /// The answer to reading any mail.
         ResponseReadMailMessage mail;

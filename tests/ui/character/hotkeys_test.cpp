@@ -2,6 +2,7 @@
 #include "control/input/input_manager.hpp"
 #include "control/touch/mobile_movement_joystick.hpp"
 #include "core/text/language_manager.hpp"
+#include "engine/assets/content.hpp"
 #include "engine/platform/application.hpp"
 #include "engine/widgets/graphics/image.hpp"
 #include "entities/player/base_player_character_entity.hpp"
@@ -78,6 +79,23 @@ TEST_F(HotkeyBar, AScrollsKeyCastsItsSkillAndUsesUpOneScroll) {
     PressKey(Engine::KeyCode::Digit1);
     WaitUntil([] { return CountNonEquipItems(Me(), IdOf("Chum Bucket")) == 1; }, 3);
     EXPECT_GE(IndexOfBuff(Me(), BuffType::SkillBuff, IdOf("Bravery Cape")), 0);
+}
+
+// The starter game's salts are items of the older single kind; on the bar their key uses them like any other item.
+TEST_F(HotkeyBar, BodySaltsOnTheBarGiveTheAttributePointsBackByTheirKey) {
+    EnterWith("");
+    Me().Attributes().Add(CharacterAttribute::Create(IdOf("Knack"), 4));
+    Me().SetStatPoint(1);
+    const int salts = Give(Me(), "Body Salts", 2);
+    ASSERT_TRUE(Me().AssignItemHotkey("Hotkey1", Me().NonEquipItems()[salts]));
+    WaitUntil([] { return RecordOf("Hotkey1") != nullptr; });
+    StepFrames(2);
+    EXPECT_FALSE(Get<UICharacterHotkey>("Hotkey1").IsChanneledAbility());
+
+    PressKey(Engine::KeyCode::Digit1);
+    WaitUntil([] { return CountNonEquipItems(Me(), IdOf("Body Salts")) == 1; }, 3);
+    EXPECT_EQ(Me().StatPoint(), 5.0f);
+    EXPECT_EQ(IndexOfAttribute(Me(), IdOf("Knack")), -1);
 }
 
 // A worn cutlass on the bar is taken off by its key, and put on again by the same key into the weapon set in use then.
@@ -242,6 +260,49 @@ TEST_F(HotkeyBar, OnATouchScreenTheAimStickUsesTheSlotUnlessReleasedOverCancel) 
     SlideFinger(Vector2(ReachablePoint(stick).value_or(Vector2{}) + Vector2(30, 0)));
     LiftFinger();
     WaitUntil(isCoolingDown, 3);
+    Engine::Application::MutableSetup().kind = Engine::PlatformKind::Desktop;
+}
+
+// A scroll of the older single item kind that holds an aimed skill is aimed by its stick like the skill itself, and
+// cast where the finger lets go; salts, which need no aim, are used when the finger lets go.
+TEST_F(HotkeyBar, OnATouchScreenAnOlderKindOfScrollIsAimedByItsStickOrUsedAtOnce) {
+    Engine::Content::AddFile("data/older_scrolls.json", R"({"Wickburst Scroll": {"type": "Item", "itemType": "Skill",
+        "skillLevel": ["Wickburst", 1], "maxStack": 5}})");
+    EnterWith(
+        R"({"template": "screens/hotkeys/touch_hotkey_bar", "components": {"RectTransform": {"position": [0, 300]}}})");
+    Engine::Application::MutableSetup().kind = Engine::PlatformKind::Mobile;
+    Me().SetCurrentMp(Me().MaxMp());
+    const int scrolls = Give(Me(), "Wickburst Scroll", 2);
+    ASSERT_TRUE(Me().AssignItemHotkey("Hotkey1", Me().NonEquipItems()[scrolls]));
+    const int salts = Give(Me(), "Mind Salts", 2);
+    ASSERT_TRUE(Me().AssignItemHotkey("Hotkey2", Me().NonEquipItems()[salts]));
+    WaitUntil([] { return RecordOf("Hotkey2") != nullptr; });
+    StepFrames(2);
+    auto& scroll = Get<UICharacterHotkey>("Hotkey1");
+    EXPECT_TRUE(scroll.HasCustomAimControls());
+    EXPECT_FALSE(scroll.IsChanneledAbility());
+    EXPECT_FALSE(Get<UICharacterHotkey>("Hotkey2").HasCustomAimControls());
+    const auto stickOf = [this](std::string_view slot) -> Engine::Node& {
+        return NodeNamed(slot).FindComponent<UICharacterHotkeyJoystickEventHandler>()->Joystick()->GetNode();
+    };
+
+    Engine::Node& stick = stickOf("Hotkey1");
+    PutFinger(stick);
+    SlideFinger(Vector2(ReachablePoint(stick).value_or(Vector2{}) + Vector2(30, 0)));
+    PassTime(0.2f);
+    EXPECT_EQ(UICharacterHotkeys::UsingHotkey(), &scroll);
+    EXPECT_EQ(UICharacterHotkeys::HotkeyAimPosition().type, AimPositionType::Position) << "the skill's aim";
+    LiftFinger();
+    WaitUntil([] { return CountNonEquipItems(Me(), IdOf("Wickburst Scroll")) == 1; }, 3);
+    EXPECT_EQ(UICharacterHotkeys::UsingHotkey(), nullptr);
+
+    Me().SetSkillPoint(0);
+    Engine::Node& saltsStick = stickOf("Hotkey2");
+    PutFinger(saltsStick);
+    SlideFinger(Vector2(ReachablePoint(saltsStick).value_or(Vector2{}) + Vector2(30, 0)));
+    LiftFinger();
+    WaitUntil([] { return CountNonEquipItems(Me(), IdOf("Mind Salts")) == 1; }, 3);
+    EXPECT_EQ(Me().SkillPoint(), static_cast<float>(Me().Level()));
     Engine::Application::MutableSetup().kind = Engine::PlatformKind::Desktop;
 }
 
