@@ -90,7 +90,8 @@ public:
     std::vector<Gacha*> gachas;
 
     void Describe(Engine::Fields& fields) override;
-    /// Maintenance: empties the registries and rebuilds the lists from all that their contents refer to.
+    /// Maintenance action: empties the registries and rebuilds the lists from all that their contents refer to. Nothing
+    /// in the running game calls it.
     void LoadReferredData();
 
 protected:

@@ -85,7 +85,12 @@ TEST_F(Definitions, ADatabaseAuthoredAsJsonRegistersAllThatItReaches) {
     })");
     auto* database = Engine::Content::Find<GameDatabase>("Sample");
     ASSERT_TRUE(database);
-    database->LoadReferredData();
+    // Run the maintenance action under its authored name.
+    Engine::Fields fields(Engine::Fields::Wanted::FieldsAndActions);
+    database->Describe(fields);
+    const Engine::NamedAction* rebuild = fields.FindAction("LoadReferredData");
+    ASSERT_NE(rebuild, nullptr);
+    ASSERT_TRUE(rebuild->call({}));
 
     ASSERT_EQ(database->items.size(), 2U);
     EXPECT_EQ(database->currencies.size(), 1U);

@@ -97,6 +97,7 @@ void GameDatabase::Describe(Engine::Fields& fields) {
     fields.Add("quests", quests);
     fields.Add("factions", factions);
     fields.Add("gachas", gachas);
+    fields.Action("LoadReferredData", this, &GameDatabase::LoadReferredData);
 }
 
 Engine::Task<> GameDatabase::LoadDataImplement(GameInstance& gameInstance) {

@@ -96,6 +96,7 @@ void Buff::Describe(Engine::Fields& fields) {
     fields.Add("restrictTags", restrictTags);
     fields.Add("enableApplyChance", enableApplyChance);
     fields.Add("applyChance", applyChance);
+    DescribeIncrements(fields);
     fields.Add("duration", duration);
     fields.Add("recoveryHp", recoveryHp);
     fields.Add("recoveryMp", recoveryMp);
@@ -133,13 +134,12 @@ void Buff::Describe(Engine::Fields& fields) {
     fields.Add("stopHPRecovery", stopHPRecovery);
     fields.Add("isFallOver", isFallOver);
     fields.Add("muteFootstepSound", muteFootstepSound);
+    DescribeTriggers(fields);
     fields.Add("doNotRemoveOnDead", doNotRemoveOnDead);
     fields.Add("isExtendDuration", isExtendDuration);
     fields.Add("maxStack", maxStack);
     fields.Add("effects", effects);
     fields.Add("addressableEffects", addressableEffects);
-    DescribeIncrements(fields);
-    DescribeTriggers(fields);
 }
 
 } // namespace Fenwyr
