@@ -19,6 +19,8 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int kCrowd = 100;
 constexpr int kTimedFrames = 60;
+/// Fewer, for a view that may take seconds a frame.
+constexpr int kCloseFrames = 10;
 
 double SecondsSince(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
@@ -66,9 +68,31 @@ void Start(benchmark::State& state) {
     }
 }
 
-/// The town with a crowd and their plates, the heads-up display and the bag open: a frame's main-thread time, the
-/// graphics driver's share left out.
-double MeasureFrame() {
+/// What frames took on the main thread, on average: all of it, and the share outside the graphics driver.
+struct FrameTimes {
+    double whole = 0;
+    double outsideDriver = 0;
+};
+
+/// Draws every frame for a while, as the game does with a window.
+FrameTimes TimeFrames(int count) {
+    Engine::Drawing::SetDrawsEveryFrame(true);
+    StepFrames(5);
+    FrameTimes times;
+    for (int frame = 0; frame < count; ++frame) {
+        const Clock::time_point start = Clock::now();
+        StepFrames(1);
+        const Engine::DrawStatistics& drawn = Engine::Drawing::Statistics();
+        const double whole = SecondsSince(start);
+        times.whole += whole / count;
+        times.outsideDriver += (whole - (drawn.totalMilliseconds - drawn.prepareMilliseconds) / 1000.0) / count;
+    }
+    Engine::Drawing::SetDrawsEveryFrame(false);
+    return times;
+}
+
+/// The town with a crowd and their plates, the heads-up display and the bag open.
+FrameTimes MeasureFrame() {
     BasePlayerCharacterEntity& hero = EnterTown("Warrior");
     hero.SetIsImmune(true);
     const char* kinds[] = {"dock_otter", "cockle_hopper", "dab_waddler", "bilgeling"};
@@ -81,28 +105,48 @@ double MeasureFrame() {
     }
     PressKey(Engine::KeyCode::I);
     PassTime(1);
-    Engine::Drawing::SetDrawsEveryFrame(true);
-    StepFrames(5);
-    double total = 0;
-    for (int frame = 0; frame < kTimedFrames; ++frame) {
-        const Clock::time_point start = Clock::now();
-        StepFrames(1);
-        const Engine::DrawStatistics& drawn = Engine::Drawing::Statistics();
-        total += SecondsSince(start) - (drawn.totalMilliseconds - drawn.prepareMilliseconds) / 1000.0;
-    }
-    Engine::Drawing::SetDrawsEveryFrame(false);
-    return total / kTimedFrames;
+    return TimeFrames(kTimedFrames);
 }
 
+/// A frame's main-thread time, the graphics driver's share left out; `wholeFrameMs` counts it in.
 void FieldFrame(benchmark::State& state) {
     for (auto _ : state) {
-        SecondProcess timed([](Partner& parent) { parent.Exchange(fmt::format("{}", MeasureFrame())); });
-        state.SetIterationTime(std::stod(timed.Exchange()));
+        SecondProcess timed([](Partner& parent) {
+            const FrameTimes times = MeasureFrame();
+            parent.Exchange(fmt::format("{} {}", times.outsideDriver, times.whole));
+        });
+        FrameTimes times;
+        std::istringstream(timed.Exchange()) >> times.outsideDriver >> times.whole;
+        state.SetIterationTime(times.outsideDriver);
+        state.counters["wholeFrameMs"] = times.whole * 1000.0;
+    }
+}
+
+/// The player's camera low behind a lantern post that fills the middle of the view, with the ground beyond seen nearly
+/// edge-on: a whole frame's main-thread time, the graphics driver's share counted in, since that is where such a view
+/// cost. Compare it with the `wholeFrameMs` of `Client/Frame`.
+void CloseView(benchmark::State& state) {
+    for (auto _ : state) {
+        SecondProcess timed([](Partner& parent) {
+            EnterTown("Warrior").SetIsImmune(true);
+            LookPastLanternPost();
+            const FrameTimes times = TimeFrames(kCloseFrames);
+            const Engine::DrawStatistics& drawn = Engine::Drawing::Statistics();
+            parent.Exchange(fmt::format("{} {} {}", times.whole, drawn.drawCalls, drawn.shadowDrawCalls));
+        });
+        double whole = 0;
+        int drawCalls = 0;
+        int shadowDrawCalls = 0;
+        std::istringstream(timed.Exchange()) >> whole >> drawCalls >> shadowDrawCalls;
+        state.SetIterationTime(whole);
+        state.counters["drawCalls"] = drawCalls;
+        state.counters["shadowDrawCalls"] = shadowDrawCalls;
     }
 }
 
 BENCHMARK(Start)->Name("Client/Start")->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(FieldFrame)->Name("Client/Frame")->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(CloseView)->Name("Client/CloseView")->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace Fenwyr::Testing

@@ -25,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 
 namespace Fenwyr {
 namespace {
@@ -264,6 +265,17 @@ TEST(StarterMaps, TheCameraStaysOutOfTheStallsAndSeesNoInsideOfThePlayer) {
     SavePicture("camera_pushed_in_by_the_stall");
     look(Vector3(0, 0, -4), Math::kForward, 9, 28);
     EXPECT_FALSE(player.ModelManager().IsHide()) << "on the open square the player is seen again";
+}
+
+// With a lantern post just before the camera and the ground beyond it seen nearly edge-on, the software renderer that
+// many players have took 24 s for this frame. The bound is far above a frame's cost and far below that.
+TEST(StarterMaps, ALanternPostBeforeTheCameraDoesNotHoldUpTheFrame) {
+    constexpr std::chrono::seconds kLongestFrame{10};
+    EnterTown();
+    LookPastLanternPost();
+    const auto start = std::chrono::steady_clock::now();
+    SavePicture("lantern_post_before_the_camera");
+    EXPECT_LT(std::chrono::steady_clock::now() - start, kLongestFrame);
 }
 
 // The siege's guards and its windlass are one character each, so that no nameless plate stands among them.

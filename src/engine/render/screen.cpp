@@ -103,8 +103,7 @@ bool CreateWindowAndContext(const std::string& title) {
 
 /// Without graphics hardware, multisampling makes a frame up to ten times slower.
 void SpareSoftwareRenderer() {
-    const std::string_view renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    if (renderer.starts_with("llvmpipe") || renderer.starts_with("softpipe")) {
+    if (IsSoftwareRenderer()) {
         Quality::Settings().antiAliasing = 0;
     }
 }

@@ -3,6 +3,7 @@
 #include "engine/platform/application.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/drawing.hpp"
+#include "engine/render/gpu/gl_object.hpp"
 #include "engine/render/module.hpp"
 #include "engine/render/quality.hpp"
 #include "engine/render/renderers/world_text.hpp"
@@ -69,11 +70,18 @@ TEST_F(ShoreTest, IsAFewDrawCalls) {
     EXPECT_LT(Drawing::Statistics().drawCalls, 60);
 }
 
+// A software renderer is not asked for anisotropic filtering, which it takes on a path that can hold a frame for a
+// minute, so there that setting alone leaves the picture as it is.
 TEST_F(ShoreTest, EverySettingChangesThePicture) {
     using Quality::Pipeline;
     using Quality::Settings;
-    const std::pair<const char*, void (*)()> changes[] = {
-        {"anisotropy", [] { Settings().anisotropicFiltering = AnisotropicFiltering::Disable; }},
+    struct Change {
+        const char* name;
+        void (*make)();
+        bool isForHardwareOnly = false;
+    };
+    const Change changes[] = {
+        {"anisotropy", [] { Settings().anisotropicFiltering = AnisotropicFiltering::Disable; }, true},
         {"samples", [] { Settings().antiAliasing = 0; }},
         {"pipeline samples", [] { Pipeline().msaaSampleCount = 4; }},
         {"mipmap limit", [] { Settings().textureMipmapLimit = 7; }},
@@ -98,10 +106,11 @@ TEST_F(ShoreTest, EverySettingChangesThePicture) {
     Screen::SetResolution(320, 180, FullScreenMode::Windowed);
     std::vector<Pixel> before = Drawing::Capture()->pixels;
     ASSERT_TRUE(Drawing::Capture()->pixels == before);
-    for (const auto& [name, change] : changes) {
-        change();
+    const bool isSoftware = IsSoftwareRenderer();
+    for (const Change& change : changes) {
+        change.make();
         const std::vector<Pixel> after = Drawing::Capture()->pixels;
-        EXPECT_FALSE(after == before) << name;
+        EXPECT_EQ(after == before, change.isForHardwareOnly && isSoftware) << change.name;
         before = after;
     }
 }

@@ -1,6 +1,7 @@
 #include "support/game/starter_game.hpp"
 
 #include "characters/new_character.hpp"
+#include "control/camera/follow_camera_controls.hpp"
 #include "core/generic_utils.hpp"
 #include "engine/base/text/text.hpp"
 #include "entities/player/components/player_character_npc_action_component.hpp"
@@ -35,6 +36,31 @@ PlayerCharacterData& NewDeckhand(std::string_view className, const std::string& 
 BasePlayerCharacterEntity& EnterTown(std::string_view className, Options options) {
     StartStarterGame(std::move(options));
     return PlayAlone(NewDeckhand(className));
+}
+
+void LookPastLanternPost() {
+    constexpr float kPlayerBeyondPost = 2.4f;
+    constexpr float kZoom = 3.0f;
+    constexpr float kPitch = 5.0f;
+    const Node* post = nullptr;
+    for (const Node* root : Scenes::Roots()) {
+        post = root->name == "Scenery" ? root->FindChild("Lantern 1") : post;
+    }
+    if (!post) {
+        throw std::runtime_error("This map has no lantern post");
+    }
+    // The post stands on a ring round the square, so the player stands between it and the square's middle.
+    const Vector3 inwards = glm::normalize(Vector3(-post->Position().x, 0.0f, -post->Position().z));
+    Me().Teleport(post->Position() + inwards * kPlayerBeyondPost, Math::LookRotation(inwards), false);
+    for (FollowCameraControls* rig : Scenes::FindAll<FollowCameraControls>()) {
+        // The minimap's camera looks straight down and is left alone.
+        if (rig->xRotation < 89.0f) {
+            rig->yRotation = Math::ToEuler(Math::LookRotation(inwards)).y;
+            rig->xRotation = kPitch;
+            rig->zoomDistance = kZoom;
+        }
+    }
+    PassTime(1);
 }
 
 BasePlayerCharacterEntity& AdmitDeckhand(Peer& guest, const std::string& className) {

@@ -26,6 +26,10 @@ PlayerCharacterData& NewDeckhand(std::string_view className = "Warrior", const s
 /// `StartStarterGame`, and then a new character alone in the town.
 BasePlayerCharacterEntity& EnterTown(std::string_view className = "Warrior", Options options = {});
 
+/// In the town: puts this process's player and camera so that a lantern post stands half a metre before the camera and
+/// fills the middle of the view, with the ground beyond it seen nearly edge-on.
+void LookPastLanternPost();
+
 /// Has the peer join as "Guest". Gives the host's copy of the guest's character.
 BasePlayerCharacterEntity& AdmitDeckhand(Peer& guest, const std::string& className = "Warrior");
 /// `AdmitDeckhand`, then puts the guest a metre beside `host` and lets a second pass, so that each sees the other.

@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -67,6 +68,12 @@ void GlObject::DeleteAbandoned() {
 void GlObject::LoseAll() {
     ++s_context;
     Abandoned().clear();
+}
+
+bool IsSoftwareRenderer() {
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const std::string_view renderer = name ? name : "";
+    return renderer.starts_with("llvmpipe") || renderer.starts_with("softpipe");
 }
 
 } // namespace Fenwyr::Engine

@@ -33,4 +33,7 @@ private:
     int _context = 0;
 };
 
+/// Whether the current context draws on the processor, with no graphics hardware.
+bool IsSoftwareRenderer();
+
 } // namespace Fenwyr::Engine

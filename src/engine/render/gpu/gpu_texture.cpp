@@ -1,5 +1,6 @@
 #include "engine/render/gpu/gpu_texture.hpp"
 
+#include "engine/render/gpu/gl_object.hpp"
 #include "engine/render/gpu/render_target.hpp"
 #include "engine/render/quality.hpp"
 #include "engine/render/texture.hpp"
@@ -76,8 +77,11 @@ int WantedAnisotropy() {
     }
 }
 
+/// A software renderer filters anisotropically on a path that can take a minute for one frame where the ground is
+/// seen edge-on behind something near the camera, so only graphics hardware is asked for it.
 bool SupportsAnisotropy() {
-    return std::strstr(reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS)), "texture_filter_anisotropic");
+    return !IsSoftwareRenderer() &&
+           std::strstr(reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS)), "texture_filter_anisotropic");
 }
 
 void SetWrap(GLint wrap) {
