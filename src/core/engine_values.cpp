@@ -37,10 +37,11 @@ void EngineTag::Describe(Engine::Fields& fields) {
 }
 
 Engine::Result<EngineScene> EngineScene::FromText(std::string_view text) {
-    return EngineScene{std::string(text)};
+    return EngineScene{.sceneName = std::string(text)};
 }
 
 void EngineScene::Describe(Engine::Fields& fields) {
+    fields.Add("sceneAsset", sceneAsset);
     fields.Add("sceneName", sceneName);
 }
 

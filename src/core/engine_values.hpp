@@ -37,6 +37,8 @@ struct EngineTag {
 
 /// An authored scene, written as its name.
 struct EngineScene {
+    /// The scene asset as the author's tools pick it; the game never reads it and goes by `sceneName`.
+    std::string sceneAsset;
     std::string sceneName;
 
     const std::string& SceneName() const { return sceneName; }

@@ -450,6 +450,14 @@ TEST(AutoGraphicsSettings, MemoryPicksTheLevel) {
         (settings.*form)(megabytes);
         EXPECT_EQ(Engine::Quality::Settings().resolutionScalingFactor, scale) << megabytes;
     }
+
+    // A menu may pick the level for a memory size of its own.
+    InstallCore();
+    Testing::ShowScreen(R"({"name": "Quality", "components": {"AutoGraphicsSettings": {}, "Button": {"text": "Desk",
+        "onClick": {"target": "Quality", "action": "ConfigureSettingsForPC", "argument": 4096}}}})");
+    Engine::Quality::Settings().resolutionScalingFactor = -1.0f;
+    Testing::Click("Desk");
+    EXPECT_EQ(Engine::Quality::Settings().resolutionScalingFactor, 0.5f);
 }
 
 TEST(AutoGraphicsSettings, EffectsAndPostProcessingAreTurnedOffInTheScene) {

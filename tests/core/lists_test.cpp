@@ -129,6 +129,7 @@ TEST(EngineValues, ALayerTakesOnlyTheNumbersOfRealLayers) {
     layer.Set(31);
     EXPECT_EQ(layer.LayerIndex(), 31);
     EXPECT_FALSE(EngineScene{}.IsSet());
+    EXPECT_FALSE(EngineScene{.sceneAsset = "scenes/home"}.IsSet());
 }
 
 } // namespace

@@ -75,6 +75,7 @@ void RaycastButtonManager3D::Describe(Engine::Fields& fields) {
     fields.Add("maxDistance", maxDistance);
     fields.Add("clickDetectDuration", clickDetectDuration);
     fields.Add("clickDetectDistance", clickDetectDistance);
+    fields.Action("SetupCamera", this, &RaycastButtonManager3D::SetupCamera);
 }
 
 void RaycastButtonManager3D::SetupInstance() {

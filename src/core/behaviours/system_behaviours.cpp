@@ -21,7 +21,6 @@ void OpenURL::Describe(Engine::Fields& fields) {
     fields.Add("url", url);
     // "Open" is also how a binding hands over an address of its own.
     fields.Action("Open", this, &OpenURL::OpenAddress);
-    fields.Action("OpenAddress", this, &OpenURL::OpenAddress);
 }
 
 void OpenURL::Open() {

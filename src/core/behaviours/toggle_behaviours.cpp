@@ -40,6 +40,8 @@ void ToggleMirror::Update() {
 void ToggleActiveObject::Describe(Engine::Fields& fields) {
     ToggleMirror::Describe(fields);
     fields.Add("settings", settings);
+    fields.Action("SetActiveDefaultObject", this, &ToggleActiveObject::SetActiveDefaultObject);
+    fields.Action("SwapDefaultObjectAndSelectedObject", this, &ToggleActiveObject::SwapDefaultObjectAndSelectedObject);
 }
 
 void ToggleActiveObject::Show(bool isOn) {
@@ -56,6 +58,8 @@ void ToggleActiveObject::Show(bool isOn) {
 void ToggleGraphicColor::Describe(Engine::Fields& fields) {
     ToggleMirror::Describe(fields);
     fields.Add("settings", settings);
+    fields.Action("SetDefaultColorByGraphic", this, &ToggleGraphicColor::SetDefaultColorByGraphic);
+    fields.Action("SwapDefaultColorAndSelectedColor", this, &ToggleGraphicColor::SwapDefaultColorAndSelectedColor);
 }
 
 void ToggleGraphicColor::Show(bool isOn) {
@@ -69,6 +73,9 @@ void ToggleGraphicColor::Show(bool isOn) {
 void ToggleImageSprite::Describe(Engine::Fields& fields) {
     ToggleMirror::Describe(fields);
     fields.Add("settings", settings);
+    fields.Action("SetDefaultSpriteByImage", this, &ToggleImageSprite::SetDefaultSpriteByImage);
+    fields.Action("SetImageByDefaultSprite", this, &ToggleImageSprite::SetImageByDefaultSprite);
+    fields.Action("SwapDefaultSpriteAndSelectedSprite", this, &ToggleImageSprite::SwapDefaultSpriteAndSelectedSprite);
 }
 
 void ToggleImageSprite::Show(bool isOn) {

@@ -36,6 +36,10 @@ public:
 
     std::vector<Setting> settings;
 
+    /// Actions of the author's tools; they do nothing while the game runs.
+    void SetActiveDefaultObject() {}
+    void SwapDefaultObjectAndSelectedObject() {}
+
     void Describe(Engine::Fields& fields) override;
 
 private:
@@ -55,6 +59,10 @@ public:
 
     std::vector<Setting> settings;
 
+    /// Actions of the author's tools; they do nothing while the game runs.
+    void SetDefaultColorByGraphic() {}
+    void SwapDefaultColorAndSelectedColor() {}
+
     void Describe(Engine::Fields& fields) override;
 
 private:
@@ -73,6 +81,11 @@ public:
     };
 
     std::vector<Setting> settings;
+
+    /// Actions of the author's tools; they do nothing while the game runs.
+    void SetDefaultSpriteByImage() {}
+    void SetImageByDefaultSprite() {}
+    void SwapDefaultSpriteAndSelectedSprite() {}
 
     void Describe(Engine::Fields& fields) override;
 

@@ -34,7 +34,8 @@ class AutoLODGenerator final : public Engine::Component {
 public:
     float lod1ScreenPercentage = 0.5f;
 
-    void AddLODGroupToObject(Engine::Node& obj) const;
+    /// No node, nothing to do.
+    void AddLODGroupToObject(Engine::Node* obj) const;
     void Describe(Engine::Fields& fields) override;
 
 private:

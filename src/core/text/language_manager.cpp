@@ -128,7 +128,15 @@ void LanguageManager::Describe(Engine::Fields& fields) {
     fields.Add("playerPrefsKey", playerPrefsKey);
     fields.Add("languageList", languageList);
     fields.Add("newLanguageKey", newLanguageKey);
+    fields.Add("addNewLanguage", addNewLanguage);
+    fields.Add("migrateOldGameMessage", migrateOldGameMessage);
+    fields.Add("setMessage", setMessage);
+    fields.Add("setMessageLanguageKey", setMessageLanguageKey);
+    fields.Add("setMessageKey", setMessageKey);
+    fields.Add("setMessageValue", setMessageValue);
     fields.Action("AddNewLanguage", this, &LanguageManager::AddNewLanguage);
+    fields.Action("MigrateOldGameMessage", this, &LanguageManager::MigrateOldGameMessage);
+    fields.Action("SetMessage", this, &LanguageManager::SetMessage);
 }
 
 void LanguageManager::OnCreate() {

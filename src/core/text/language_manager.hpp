@@ -25,6 +25,13 @@ public:
     std::string playerPrefsKey = "USER_LANG";
     std::vector<Language> languageList;
     std::string newLanguageKey;
+    /// Settings of the author's tools; the game never reads them.
+    bool addNewLanguage = false;
+    bool migrateOldGameMessage = false;
+    bool setMessage = false;
+    std::string setMessageLanguageKey;
+    std::string setMessageKey;
+    std::string setMessageValue;
 
     /// The current language's text, else the built-in English one, else the default or, if that is blank, the key.
     static std::string GetText(std::string_view key, std::string_view defaultValue = {});
@@ -59,6 +66,9 @@ public:
     Language* GetLanguageFromList(std::string_view languageKey);
     /// Gives the language `newLanguageKey`, made if need be, the English text of every key that it lacks.
     void AddNewLanguage();
+    /// Actions of the author's tools; they do nothing while the game runs.
+    void MigrateOldGameMessage() {}
+    void SetMessage() {}
 
     void Describe(Engine::Fields& fields) override;
 
