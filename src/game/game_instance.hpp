@@ -63,6 +63,8 @@ public:
     NpcDatabase* npcDatabase = nullptr;
     WarpPortalDatabase* warpPortalDatabase = nullptr;
     NewCharacterSetting* newCharacterSetting = nullptr;
+    /// Meant for trying characters out while authoring; the game does not read it.
+    NewCharacterSetting* testingNewCharacterSetting = nullptr;
     CashShopDatabase* cashShopDatabase = nullptr;
 
     /// The older form of `expTable`.

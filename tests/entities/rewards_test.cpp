@@ -351,7 +351,7 @@ TEST(Quests, AQuestCompletedRaisesItsMonsterOnceAtThePlayer) {
 TEST(SpawnAreas, ReplaceAMonsterWhoeverKilledIt) {
     AddFile("scenes/yard.json", R"({"children": [
         {"components": {"BoxCollider": {"center": [0, -0.5, 0], "size": [80, 1, 80]}, "NavMeshSurface": {}}},
-        {"position": [20, 0, 0], "components": {"MonsterSpawnArea": {"spawningPrefabs": [["templates/dummy", 2, 1]]}}}]})");
+        {"position": [20, 0, 0], "components": {"MonsterSpawnArea": {"spawningPrefabs": [{"prefab": "templates/dummy", "amount": 2, "level": 1}]}}}]})");
     StartProvingGround();
     BasePlayerCharacterEntity& hero = PlayAlone();
     ASSERT_EQ(Spawned<BaseMonsterCharacterEntity>().size(), 2u);
@@ -386,7 +386,7 @@ TEST(SpawnAreas, GiveMonstersTheLevelOfTheirKindAndTheFactionOfTheArea) {
     AddFile("scenes/yard.json", R"({"children": [
         {"components": {"BoxCollider": {"center": [0, -0.5, 0], "size": [80, 1, 80]}, "NavMeshSurface": {}}},
         {"position": [20, 0, 0], "components": {"MonsterSpawnArea": {"faction": "Reef", "randomRadius": 4,
-          "spawningPrefabs": [["templates/Nine", 5, 50], ["templates/Ten", 5, 50], ["templates/Twenty", 10, 50]]}}}]})");
+          "spawningPrefabs": [{"prefab": "templates/Nine", "amount": 5, "level": 50}, {"prefab": "templates/Ten", "amount": 5, "level": 50}, {"prefab": "templates/Twenty", "amount": 10, "level": 50}]}}}]})");
     StartProvingGround();
     PlayAlone();
 
@@ -411,7 +411,7 @@ TEST(SpawnAreas, LayOutItemDropsOnTheirGround) {
     AddFile("scenes/yard.json", R"({"children": [
         {"components": {"BoxCollider": {"center": [0, -0.5, 0], "size": [80, 1, 80]}, "NavMeshSurface": {}}},
         {"position": [-20, 3, 0], "components": {"ItemDropSpawnArea": {"randomRadius": 4,
-          "spawningPrefabs": [["templates/pebbles", 3]]}}}]})");
+          "spawningPrefabs": [{"prefab": "templates/pebbles", "amount": 3}]}}}]})");
     StartProvingGround();
     PlayAlone();
 

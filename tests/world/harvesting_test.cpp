@@ -125,7 +125,7 @@ TEST(Harvesting, APremiumPlayersHarvestCompletesAQuestThatAsksForIt) {
 TEST(Harvesting, ATreasureIsUncoveredFirstAndItsAreaHidesTheNextOneAgain) {
     AddVein(R"(, "IsHiding": true, "requiredItem": "Tonic")");
     AddToYard(
-        R"({"name": "Field", "position": [0, 0, 20], "components": {"HarvestableSpawnArea": {"spawningPrefabs": [["templates/vein", 1]]}}})");
+        R"({"name": "Field", "position": [0, 0, 20], "components": {"HarvestableSpawnArea": {"spawningPrefabs": [{"prefab": "templates/vein", "amount": 1}]}}})");
     PlayAloneAndListen();
     HarvestableEntity& treasure = First<HarvestableEntity>();
     Give(Me(), "Tonic", 1);

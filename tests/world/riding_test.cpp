@@ -353,7 +353,7 @@ TEST(Riding, ACaravanDrawsMonstersAndItsClockStartsAnewInEachLife) {
         "templates/caravan.json",
         R"({"template": "templates/cart", "components": {"VehicleEntity": {"IsCaravan": true, "destroyTime": 12}}})");
     AddToYard(R"({"name": "Den", "position": [0, 0, 6], "components": {"MonsterSpawnArea": {
-      "randomRadius": 1, "spawningPrefabs": [["templates/dummy", 2]]}}})");
+      "randomRadius": 1, "spawningPrefabs": [{"prefab": "templates/dummy", "amount": 2}]}}})");
     StartProvingGround();
     BasePlayerCharacterEntity& hero = PlayAlone();
     const auto* caravan = Engine::Content::Find<VehicleEntity>("templates/caravan");

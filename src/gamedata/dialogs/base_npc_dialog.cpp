@@ -67,10 +67,10 @@ void BaseNpcDialog::Describe(Engine::Fields& fields) {
     fields.Add("addressableIcon", addressableIcon);
     fields.Add("voice", voice);
     fields.Add("addressableVoice", addressableVoice);
-    fields.Add("enterDialogActionsOnClient", enterDialogActionsOnClient);
-    fields.Add("enterDialogActionsOnServer", enterDialogActionsOnServer);
     fields.Add("enterDialogActionOnClient", enterDialogActionOnClient);
+    fields.Add("enterDialogActionsOnClient", enterDialogActionsOnClient);
     fields.Add("enterDialogActionOnServer", enterDialogActionOnServer);
+    fields.Add("enterDialogActionsOnServer", enterDialogActionsOnServer);
 }
 
 const std::string& BaseNpcDialog::Id() const {

@@ -44,6 +44,17 @@ void BaseMapInfo::Describe(Engine::Fields& fields) {
     fields.Add("excludeAmmoTypes", excludeAmmoTypes);
     fields.Add("excludeArmorTypes", excludeArmorTypes);
     fields.Add("excludeWeaponTypes", excludeWeaponTypes);
+    fields.Add("excludeJunk", excludeKinds.includeJunk);
+    fields.Add("excludeArmor", excludeKinds.includeArmor);
+    fields.Add("excludeShield", excludeKinds.includeShield);
+    fields.Add("excludeWeapon", excludeKinds.includeWeapon);
+    fields.Add("excludePotion", excludeKinds.includePotion);
+    fields.Add("excludeAmmo", excludeKinds.includeAmmo);
+    fields.Add("excludeBuilding", excludeKinds.includeBuilding);
+    fields.Add("excludePet", excludeKinds.includePet);
+    fields.Add("excludeSocketEnhancer", excludeKinds.includeSocketEnhancer);
+    fields.Add("excludeMount", excludeKinds.includeMount);
+    fields.Add("excludeSkill", excludeKinds.includeSkill);
     fields.Add("minimapSprite", minimapSprite);
     fields.Add("addressableMinimapSprite", addressableMinimapSprite);
     fields.Add("minimapPosition", minimapPosition);
@@ -70,17 +81,6 @@ void BaseMapInfo::Describe(Engine::Fields& fields) {
     fields.Add("bushes", bushes);
     fields.Add("chests", chests);
     fields.Add("weatherType", weatherType);
-    fields.Add("excludeJunk", excludeKinds.includeJunk);
-    fields.Add("excludeArmor", excludeKinds.includeArmor);
-    fields.Add("excludeShield", excludeKinds.includeShield);
-    fields.Add("excludeWeapon", excludeKinds.includeWeapon);
-    fields.Add("excludePotion", excludeKinds.includePotion);
-    fields.Add("excludeAmmo", excludeKinds.includeAmmo);
-    fields.Add("excludeBuilding", excludeKinds.includeBuilding);
-    fields.Add("excludePet", excludeKinds.includePet);
-    fields.Add("excludeSocketEnhancer", excludeKinds.includeSocketEnhancer);
-    fields.Add("excludeMount", excludeKinds.includeMount);
-    fields.Add("excludeSkill", excludeKinds.includeSkill);
 }
 
 bool BaseMapInfo::ExcludeItemFromDropping(BaseItem* item) const {

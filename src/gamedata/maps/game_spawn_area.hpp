@@ -53,9 +53,9 @@ public:
 
         void Describe(Engine::Fields& fields) {
             fields.Add("prefab", prefab);
-            fields.Add("amount", amount);
-            fields.Add("level", level);
             fields.Add("addressablePrefab", addressablePrefab);
+            fields.Add("level", level);
+            fields.Add("amount", amount);
         }
     };
 

@@ -12,7 +12,6 @@ namespace Fenwyr {
 void GuildSkill::Describe(Engine::Fields& fields) {
     BaseGameData::Describe(fields);
     fields.Add("maxLevel", maxLevel);
-    fields.Add("requirementEachLevels", requirementEachLevels);
     fields.Add("skillType", skillType);
     fields.Add("coolDownDuration", coolDownDuration);
     fields.Add("increaseMaxMember", increaseMaxMember);
@@ -21,6 +20,7 @@ void GuildSkill::Describe(Engine::Fields& fields) {
     fields.Add("increaseWoodCapacity", increaseWoodCapacity);
     fields.Add("increaseStoneCapacity", increaseStoneCapacity);
     fields.Add("buff", buff);
+    fields.Add("requirementEachLevels", requirementEachLevels);
 }
 
 void GuildSkill::PrepareRelatesData() {

@@ -134,8 +134,8 @@ TEST(MonsterLooks, EachTypeCarriesTheCommonObjectsAndItsOwnMinimapMark) {
 /// Two of a kind, in an area of that name.
 std::string Herd(const std::string& area, const std::string& kind, float x, float z) {
     return R"({"name": ")" + area + R"(", "position": [)" + std::to_string(x) + ", 0, " + std::to_string(z) +
-           R"(], "components": {"MonsterSpawnArea": {"randomRadius": 1, "spawningPrefabs": [["templates/)" + kind +
-           R"(", 2, 1]]}}})";
+           R"(], "components": {"MonsterSpawnArea": {"randomRadius": 1, "spawningPrefabs": [{"prefab": "templates/)" +
+           kind + R"(", "amount": 2, "level": 1}]}}})";
 }
 
 /// Whom each member of the area has set on, by name; "-" for nobody.

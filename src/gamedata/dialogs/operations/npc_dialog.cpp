@@ -52,18 +52,31 @@ void NpcDialog::Describe(Engine::Fields& fields) {
     fields.Add("menus", menus);
     fields.Add("confirmRequirement", confirmRequirement);
     fields.Add("quest", quest);
+    fields.Add("questAcceptedDialog", questAcceptedDialog);
+    fields.Add("questDeclinedDialog", questDeclinedDialog);
+    fields.Add("questAbandonedDialog", questAbandonedDialog);
+    fields.Add("questCompletedDialog", questCompletedDialog);
+    fields.Add("questDeliveredDialog", questDeliveredDialog);
     fields.Add("sellItems", sellItems);
     fields.Add("itemCraft", itemCraft);
+    fields.Add("craftDoneDialog", craftDoneDialog);
+    fields.Add("craftItemWillOverwhelmingDialog", craftItemWillOverwhelmingDialog);
+    fields.Add("craftNotMeetRequirementsDialog", craftNotMeetRequirementsDialog);
+    fields.Add("craftCancelDialog", craftCancelDialog);
     fields.Add("saveRespawnMap", saveRespawnMap);
     fields.Add("saveRespawnPosition", saveRespawnPosition);
+    fields.Add("saveRespawnConfirmDialog", saveRespawnConfirmDialog);
+    fields.Add("saveRespawnCancelDialog", saveRespawnCancelDialog);
     fields.Add("warpPortalType", warpPortalType);
     fields.Add("warpMap", warpMap);
     fields.Add("warpPosition", warpPosition);
     fields.Add("warpOverrideRotation", warpOverrideRotation);
     fields.Add("warpRotation", warpRotation);
-    for (const ResultDialogField& field : kResultDialogs) {
-        fields.Add(field.name, this->*field.member);
-    }
+    fields.Add("warpCancelDialog", warpCancelDialog);
+    fields.Add("refineItemCancelDialog", refineItemCancelDialog);
+    fields.Add("dismantleItemCancelDialog", dismantleItemCancelDialog);
+    fields.Add("storageCancelDialog", storageCancelDialog);
+    fields.Add("repairItemCancelDialog", repairItemCancelDialog);
 }
 
 void NpcDialog::PrepareRelatesData() {

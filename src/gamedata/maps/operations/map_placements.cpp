@@ -29,11 +29,11 @@ void NpcDatabase::Describe(Engine::Fields& fields) {
 }
 
 void WarpPortal::Describe(Engine::Fields& fields) {
-    DescribeDestination(fields);
     fields.Add("entityPrefab", entityPrefab);
     fields.Add("addressableEntityPrefab", addressableEntityPrefab);
     fields.Add("position", position);
     fields.Add("rotation", rotation);
+    DescribeDestination(fields);
     fields.Add("warpPointsByCondition", warpPointsByCondition);
 }
 

@@ -16,8 +16,8 @@ void WarpDestination::DescribeDestination(Engine::Fields& fields) {
 }
 
 void WarpPointByCondition::Describe(Engine::Fields& fields) {
-    DescribeDestination(fields);
     fields.Add("forFaction", forFaction);
+    DescribeDestination(fields);
 }
 
 const WarpPointByCondition* PickWarpPoint(const std::vector<WarpPointByCondition>& points, int factionId) {

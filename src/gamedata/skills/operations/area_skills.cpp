@@ -136,11 +136,11 @@ Vector3 BaseAreaSkill::WithinReach(const SkillActivation& activation, const Vect
 
 void SimpleAreaAttackSkill::Describe(Engine::Fields& fields) {
     BaseAreaSkill::Describe(fields);
-    DescribeAttack(fields);
     fields.Add("areaDamageEntity", areaDamageEntity);
     fields.Add("addressableAreaDamageEntity", addressableAreaDamageEntity);
     fields.Add("skillAttackType", skillAttackType);
     fields.Add("damageAmount", damageAmount);
+    DescribeAttack(fields);
     fields.Add("isBuff", isBuff);
     fields.Add("buff", buff);
     fields.Add("isWarpToAimPosition", isWarpToAimPosition);

@@ -37,10 +37,10 @@ bool AreInOneParty(BaseCharacterEntity& user, BaseCharacterEntity& other) {
 
 void Skill::Describe(Engine::Fields& fields) {
     BaseSkill::Describe(fields);
-    DescribeAttack(fields);
     fields.Add("skillType", skillType);
     fields.Add("skillAttackType", skillAttackType);
     fields.Add("damageInfo", damageInfo);
+    DescribeAttack(fields);
     fields.Add("skillBuffType", skillBuffType);
     fields.Add("buffDistance", buffDistance);
     fields.Add("buffToUserIfNoTarget", buffToUserIfNoTarget);
