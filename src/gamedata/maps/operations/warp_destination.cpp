@@ -16,8 +16,9 @@ void WarpDestination::DescribeDestination(Engine::Fields& fields) {
 }
 
 void WarpPointByCondition::Describe(Engine::Fields& fields) {
-    DescribeDestination(fields);
+    // The faction leads, also where a point is written as its fields in order.
     fields.Add("forFaction", forFaction);
+    DescribeDestination(fields);
 }
 
 const WarpPointByCondition* PickWarpPoint(const std::vector<WarpPointByCondition>& points, int factionId) {
