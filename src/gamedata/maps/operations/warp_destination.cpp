@@ -16,6 +16,7 @@ void WarpDestination::DescribeDestination(Engine::Fields& fields) {
 }
 
 void WarpPointByCondition::Describe(Engine::Fields& fields) {
+    // The faction leads, also where a point is written as its fields in order.
     fields.Add("forFaction", forFaction);
     DescribeDestination(fields);
 }
