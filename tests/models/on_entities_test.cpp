@@ -135,8 +135,9 @@ TEST(ModelsOnEntities, AStateTellsTheActionsWhenItsHitsLand) {
 TEST(ModelsOnEntities, AProjectileShowsEachImpactAsItPassesAndTheRestAtItsEnd) {
     Content::AddFile("templates/tracer.json", R"({ "components": { "ProjectileEffect": { "poolSize": 1 } } })");
     Content::AddFile("templates/puff.json", R"({ "components": { "GameEffect": { "lifeTime": 9, "poolSize": 1 } } })");
-    Content::AddFile("data/puffs.json",
-                     R"({ "Puffs": { "type": "ImpactEffects", "defaultImpactEffect": "templates/puff" } })");
+    Content::AddFile(
+        "data/puffs.json",
+        R"({ "Puffs": { "type": "ImpactEffects", "defaultImpactEffect": { "effect": "templates/puff" } } })");
     StartProvingGround();
     PlayAlone();
     auto* prefab = Content::Find<ProjectileEffect>("templates/tracer");

@@ -239,7 +239,7 @@ TEST(Looks, ComeFromTheSavedCharacterAndFollowItsValues) {
         {}, {"models": {"equipSocket": "Hair", "meshPrefab": "templates/bun"},
              "colors": [{}, {"ModelColorSettings": {"materials": {"color": "#FF0000"}}}]}]},
       "PlayerCharacterBlendshapeComponent": {"settingIdPrefix": "FACE_", "skinnedMeshRenderer": "Face",
-        "options": [["Nose", 0.25], ["Chin", 0.25]]}},
+        "options": [{"blendshapeName": "Nose", "defaultValue": 0.25}, {"blendshapeName": "Chin", "defaultValue": 0.25}]}},
       "children": [{"name": "Face", "components": {"SkinnedMeshRenderer": {}}}]})");
     StartProvingGround();
     PlayerCharacterData& saved = NewFighter("Hero");

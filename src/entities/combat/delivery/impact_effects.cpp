@@ -20,8 +20,8 @@ void ImpactEffect::Play(const Vector3& position, const Quaternion& rotation) con
 }
 
 void ImpactEffect::Describe(Engine::Fields& fields) {
-    fields.Add("effect", effect);
     fields.Add("tag", tag);
+    fields.Add("effect", effect);
     fields.Add("addressableEffect", addressableEffect);
 }
 

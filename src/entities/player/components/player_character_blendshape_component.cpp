@@ -8,11 +8,11 @@
 namespace Fenwyr {
 
 void PlayerCharacterBlendshapeComponent::BlendshapeOption::Describe(Engine::Fields& fields) {
+    LookOption::Describe(fields);
     fields.Add("blendshapeName", blendshapeName);
     fields.Add("defaultValue", defaultValue);
     fields.Add("minValue", minValue);
     fields.Add("maxValue", maxValue);
-    LookOption::Describe(fields);
 }
 
 void PlayerCharacterBlendshapeComponent::Describe(Engine::Fields& fields) {
