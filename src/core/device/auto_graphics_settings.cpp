@@ -114,6 +114,10 @@ void AutoGraphicsSettings::EnablePostProcessing() {
 
 void AutoGraphicsSettings::Describe(Engine::Fields& fields) {
     Component::Describe(fields);
+    fields.Action("ConfigureSettingsForAndroid", this, &AutoGraphicsSettings::ConfigureSettingsForAndroid);
+    fields.Action("ConfigureSettingsForiOS", this, &AutoGraphicsSettings::ConfigureSettingsForiOS);
+    fields.Action("ConfigureSettingsForPC", this, &AutoGraphicsSettings::ConfigureSettingsForPC);
+    fields.Action("ConfigureSettingsForServer", this, &AutoGraphicsSettings::ConfigureSettingsForServer);
     fields.Action("SetGraphicsSettings", this, &AutoGraphicsSettings::SetGraphicsSettings);
     fields.Action("DisableParticleEffects", this, &AutoGraphicsSettings::DisableParticleEffects);
     fields.Action("DisablePostProcessing", this, &AutoGraphicsSettings::DisablePostProcessing);
@@ -125,9 +129,12 @@ void AutoGraphicsSettings::OnStart() {
     ConfigureSettingsForAndroid(Engine::Device::MemoryMegabytes());
 }
 
-void AutoLODGenerator::AddLODGroupToObject(Engine::Node& obj) const {
-    Engine::Renderer* renderer = obj.FindComponent<Engine::Renderer>();
-    Engine::LodGroup& group = obj.AddComponent<Engine::LodGroup>();
+void AutoLODGenerator::AddLODGroupToObject(Engine::Node* obj) const {
+    if (!obj) {
+        return;
+    }
+    Engine::Renderer* renderer = obj->FindComponent<Engine::Renderer>();
+    Engine::LodGroup& group = obj->AddComponent<Engine::LodGroup>();
     group.levels = {{lod1ScreenPercentage, {renderer}}, {kCulledScreenHeight, {renderer}}};
     group.RecalculateBounds();
 }
@@ -135,12 +142,13 @@ void AutoLODGenerator::AddLODGroupToObject(Engine::Node& obj) const {
 void AutoLODGenerator::Describe(Engine::Fields& fields) {
     Component::Describe(fields);
     fields.Add("lod1ScreenPercentage", lod1ScreenPercentage);
+    fields.Action("AddLODGroupToObject", this, &AutoLODGenerator::AddLODGroupToObject);
 }
 
 void AutoLODGenerator::OnStart() {
     for (const Engine::MeshRenderer* renderer : Engine::Scenes::FindAll<Engine::MeshRenderer>()) {
         if (!renderer->FindComponent<Engine::LodGroup>()) {
-            AddLODGroupToObject(renderer->GetNode());
+            AddLODGroupToObject(&renderer->GetNode());
         }
     }
 }

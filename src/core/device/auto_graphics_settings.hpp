@@ -34,7 +34,8 @@ class AutoLODGenerator final : public Engine::Component {
 public:
     float lod1ScreenPercentage = 0.5f;
 
-    void AddLODGroupToObject(Engine::Node& obj) const;
+    /// Nothing without an object.
+    void AddLODGroupToObject(Engine::Node* obj) const;
     void Describe(Engine::Fields& fields) override;
 
 private:
