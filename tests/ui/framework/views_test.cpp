@@ -90,7 +90,7 @@ TEST_F(Views, HelperOperationsAreAuthoredByTheirNames) {
                                                                          "argument": "Stick"}}}},
             {"name": "Loading", "components": {"UINetworkSceneLoading": {"uiTextStatus": "Status"}}},
             {"name": "Status", "components": {"Label": {}}},
-            {"name": "Home", "components": {"UISceneLoading": {}}},
+            {"name": "Home", "components": {"UIInstancedSceneLoading": {}}},
             {"name": "Pinch", "components": {"MobilePinchArea": {}}},
             {"name": "Downloaded", "components": {"Button": {"onClick": {"target": "Loading",
                                                                           "action": "OnSceneDepsDownloaded"}}}})");
@@ -132,7 +132,7 @@ TEST_F(Views, HelperOperationsAreAuthoredByTheirNames) {
     // The rest need a scene change, a touch screen or the device's memory to show what they do.
     const std::pair<Engine::Object*, std::string_view> others[] = {
         {&Get<UINetworkSceneLoading>("Loading"), "OnSceneFileSizeRetrieving"},
-        {&Get<UISceneLoading>("Home"), "LoadScene"},
+        {&Get<UIInstancedSceneLoading>("Home"), "LoadScene"},
         {&Get<MobilePinchArea>("Pinch"), "OnPointerUp"},
         {&Get<MobilePinchArea>("Pinch"), "UpdateVirtualAxisByDeltaMagnitudeDiff"},
         {&Get<AutoGraphicsSettings>("Quality"), "ConfigureSettingsForAndroid"},
