@@ -26,6 +26,8 @@ InputSettingManager* InputSettingManager::Singleton() {
 void InputSettingManager::Describe(Engine::Fields& fields) {
     Component::Describe(fields);
     FENWYR_FIELDS(fields, settings, settingsSaveKeyPrefix);
+    fields.Action("Setup", this, &InputSettingManager::Setup);
+    fields.Action("ResetSettings", this, &InputSettingManager::ResetSettings);
 }
 
 void InputSettingManager::OnCreate() {

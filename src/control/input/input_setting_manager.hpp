@@ -27,6 +27,7 @@ public:
     /// The first one made, which outlives scenes; null without one.
     static InputSettingManager* Singleton();
 
+    /// Lists the actions `Setup` and `ResetSettings`.
     void Describe(Engine::Fields& fields) override;
 
     /// Binds the stored keys, and the defaults where none is stored.

@@ -78,6 +78,9 @@ void MobileSwipeArea::EndSwipe() {
 void MobilePinchArea::Describe(Engine::Fields& fields) {
     MobileGestureArea::Describe(fields);
     FENWYR_FIELDS(fields, axisName, sensitivity);
+    fields.Action("OnPointerUp", this, &MobilePinchArea::EndMousePinch);
+    fields.Action("UpdateVirtualAxisByDeltaMagnitudeDiff", this,
+                  &MobilePinchArea::UpdateVirtualAxisByDeltaMagnitudeDiff);
 }
 
 void MobilePinchArea::OnPointerDown(const Engine::PointerEvent& event) {
@@ -102,6 +105,12 @@ void MobilePinchArea::OnPointerUp(const Engine::PointerEvent& event) {
             finger.reset();
             Pinch(std::nullopt);
         }
+    }
+}
+
+void MobilePinchArea::EndMousePinch() {
+    if (!Engine::Application::IsMobile()) {
+        Pinch(std::nullopt);
     }
 }
 

@@ -82,6 +82,8 @@ public:
     void OnPointerUp(const Engine::PointerEvent& event) override;
     /// `closing` is in pixels.
     void UpdateVirtualAxisByDeltaMagnitudeDiff(float closing) const;
+    /// Ends a pinch of the right mouse button; authored as `OnPointerUp`.
+    void EndMousePinch();
 
 private:
     void OnDisable() override;

@@ -205,6 +205,7 @@ void MobileInputConfigManager::Describe(Engine::Fields& fields) {
     FENWYR_FIELDS(fields, uiRoot, scaleSlider, alphaSlider, turnOnEditModeOnEnable);
     fields.Action("TurnOnEditMode", this, &MobileInputConfigManager::TurnOnEditMode);
     fields.Action("TurnOffEditMode", this, &MobileInputConfigManager::TurnOffEditMode);
+    fields.Action("SelectMobileInput", this, &MobileInputConfigManager::SelectMobileInput);
     fields.Action("DeselectMobileInput", this, &MobileInputConfigManager::DeselectMobileInput);
     fields.Action("SaveConfig", this, &MobileInputConfigManager::SaveConfig);
     fields.Action("LoadConfig", this, &MobileInputConfigManager::LoadConfig);

@@ -1,13 +1,23 @@
 #include "control/input/input_manager.hpp"
+#include "control/input/input_setting_manager.hpp"
+#include "control/touch/mobile_areas.hpp"
+#include "control/touch/mobile_input_config.hpp"
+#include "core/device/auto_graphics_settings.hpp"
 #include "core/device/setup_by_aspect_ratio.hpp"
 #include "engine/input/input.hpp"
+#include "engine/platform/preferences.hpp"
+#include "engine/render/quality.hpp"
+#include "engine/render/renderers/lod_group.hpp"
+#include "engine/render/screen.hpp"
 #include "engine/widgets/controls/button.hpp"
+#include "engine/widgets/controls/slider.hpp"
 #include "framework_fixture.hpp"
 #include "support/frames.hpp"
 #include "ui/character/heads_up/heads_up_parts.hpp"
 #include "ui/character/hotkeys/ui_character_hotkey.hpp"
 #include "ui/framework/views/ui_history.hpp"
 #include "ui/framework/views/ui_tab_manager.hpp"
+#include "ui/hud/scenes/ui_scene_loading.hpp"
 #include "ui/items/crafting/ui_item_craft.hpp"
 
 namespace Fenwyr::Testing {
@@ -59,6 +69,79 @@ TEST_F(Views, MembersWithoutMuchEffectAreAuthoredByTheirNames) {
     // Enabled, the loop starts again from its first text.
     NodeNamed("Loop").Activate();
     EXPECT_EQ(Get<TextChangingLoop>("Loop").currentIndex, -1);
+}
+
+// The helpers' operations that a settings screen, a layout editor or a loading screen may call are authored by their
+// own names, and do what they say when a button calls them.
+TEST_F(Views, HelperOperationsAreAuthoredByTheirNames) {
+    const Engine::QualitySettings quality = Engine::Quality::Settings();
+    const Engine::Resolution resolution = Engine::Screen::CurrentResolution();
+    Show(R"({"name": "Quality", "components": {"AutoGraphicsSettings": {"enabled": false}}},
+            {"name": "ForPC", "components": {"Button": {"onClick": {"target": "Quality", "action": "ConfigureSettingsForPC",
+                                                                     "argument": 8192}}}},
+            {"name": "Lod", "components": {"AutoLODGenerator": {"enabled": false}}},
+            {"name": "Crate"},
+            {"name": "AddLod", "components": {"Button": {"onClick": {"target": "Lod", "action": "AddLODGroupToObject",
+                                                                      "argument": "Crate"}}}},
+            {"name": "Editor", "components": {"MobileInputConfigManager": {"uiRoot": "Panel", "scaleSlider": "Scale"}},
+             "children": [{"name": "Stick", "components": {"MobileInputConfig": {"saveKey": "STICK", "maxScale": 1.5}}}]},
+            {"name": "Panel", "children": [{"name": "Scale", "components": {"Slider": {}}}]},
+            {"name": "PickStick", "components": {"Button": {"onClick": {"target": "Editor", "action": "SelectMobileInput",
+                                                                         "argument": "Stick"}}}},
+            {"name": "Loading", "components": {"UINetworkSceneLoading": {"uiTextStatus": "Status"}}},
+            {"name": "Status", "components": {"Label": {}}},
+            {"name": "Home", "components": {"UIInstancedSceneLoading": {}}},
+            {"name": "Pinch", "components": {"MobilePinchArea": {}}},
+            {"name": "Downloaded", "components": {"Button": {"onClick": {"target": "Loading",
+                                                                          "action": "OnSceneDepsDownloaded"}}}})");
+    // The buttons lie on one another, so each is pressed as its click would press it.
+    const auto press = [this](std::string_view button) { Get<Engine::Button>(button).onClick.Raise(); };
+    const auto call = [](Engine::Object& object, std::string_view action, Engine::ActionArgument argument = {}) {
+        const Engine::Fields fields = Engine::Fields::Of(object, Engine::Fields::Wanted::FieldsAndActions);
+        const Engine::NamedAction* named = fields.FindAction(action);
+        return named && named->call(argument);
+    };
+    // The key bindings outlive every screen, so a screen cannot point at them.
+    InputSettingManager& keys = Engine::Node::Create("Keys").AddComponent<InputSettingManager>();
+    keys.settings = {{"Attack", KeyCode::F}};
+    keys.Setup();
+    keys.SetKeySetting("Attack", 0, KeyCode::G);
+    EXPECT_TRUE(call(keys, "ResetSettings"));
+    EXPECT_EQ(keys.GetKeySetting("Attack", 0), KeyCode::F);
+    Engine::Preferences::SetInt(keys.GetSaveKey("Attack", 0), Engine::ToNumber(KeyCode::H));
+    EXPECT_TRUE(call(keys, "Setup"));
+    EXPECT_EQ(keys.GetKeySetting("Attack", 0), KeyCode::H);
+    keys.ResetSettings();
+    Engine::Destroy(keys.GetNode());
+
+    press("ForPC");
+    EXPECT_EQ(Engine::Quality::Settings().shadowDistance, 30.0f) << "8192 MB on a PC is medium quality";
+    Engine::Quality::Settings() = quality;
+    Engine::Screen::SetResolution(resolution.width, resolution.height, Engine::FullScreenMode::Windowed);
+
+    press("AddLod");
+    EXPECT_TRUE(NodeNamed("Crate").FindComponent<Engine::LodGroup>());
+
+    press("PickStick");
+    EXPECT_TRUE(IsShown("Panel"));
+    EXPECT_EQ(Get<Engine::Slider>("Scale").MaxValue(), 1.5f);
+
+    press("Downloaded");
+    EXPECT_EQ(Get<TextWrapper>("Status").GetText(), "Downloaded");
+
+    // The rest need a scene change, a touch screen or the device's memory to show what they do.
+    const std::pair<Engine::Object*, std::string_view> others[] = {
+        {&Get<UINetworkSceneLoading>("Loading"), "OnSceneFileSizeRetrieving"},
+        {&Get<UIInstancedSceneLoading>("Home"), "LoadScene"},
+        {&Get<MobilePinchArea>("Pinch"), "OnPointerUp"},
+        {&Get<MobilePinchArea>("Pinch"), "UpdateVirtualAxisByDeltaMagnitudeDiff"},
+        {&Get<AutoGraphicsSettings>("Quality"), "ConfigureSettingsForAndroid"},
+        {&Get<AutoGraphicsSettings>("Quality"), "ConfigureSettingsForiOS"},
+        {&Get<AutoGraphicsSettings>("Quality"), "ConfigureSettingsForServer"},
+    };
+    for (const auto& [object, action] : others) {
+        EXPECT_TRUE(Engine::Fields::Of(*object, Engine::Fields::Wanted::FieldsAndActions).FindAction(action)) << action;
+    }
 }
 
 TEST_F(Views, AViewShownBeforeItWokeStaysShownWithItsGroup) {

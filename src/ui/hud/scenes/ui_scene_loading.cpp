@@ -22,10 +22,10 @@ namespace {
 Engine::Ref<UISceneLoading> s_sceneLoading;
 Engine::Ref<UINetworkSceneLoading> s_networkSceneLoading;
 
-/// Written as the gauges of the screen write a share, so that Turkish puts the sign in front.
 /// Real seconds that the map loading screen waits for the player's character after the map has loaded.
 constexpr float kLongestWaitForCharacter = 10.0f;
 
+/// Written as the gauges of the screen write a share, so that Turkish puts the sign in front.
 std::string Percent(float progress) {
     return Engine::Text::Format(LanguageManager::GetText(UIFormatKeys::UI_FORMAT_SIMPLE_PERCENTAGE),
                                 Engine::Text::N2(progress * 100));
@@ -53,6 +53,8 @@ void KeepAcrossLoads(Engine::Component& component) {
 void UIInstancedSceneLoading::Describe(Engine::Fields& fields) {
     Component::Describe(fields);
     FENWYR_FIELDS(fields, rootObject, uiTextProgress, imageGage, sliderGage, finishedDelay);
+    using LoadByName = Engine::Task<> (UIInstancedSceneLoading::*)(std::string);
+    fields.Action("LoadScene", this, static_cast<LoadByName>(&UIInstancedSceneLoading::LoadScene));
 }
 
 void UIInstancedSceneLoading::OnCreate() {
@@ -141,6 +143,8 @@ void UINetworkSceneLoading::Describe(Engine::Fields& fields) {
     FENWYR_FIELDS(fields, rootObject, uiTextStatus, uiTextProgress, uiTextAdditiveScenesCount, imageGage, sliderGage,
                   finishedDelay, msgGetFileSize, msgFileLoading, msgFileLoaded, msgSceneLoading, msgSceneLoaded,
                   formatFileLoadingProgress, formatAdditiveSceneLoadingProgress);
+    fields.Action("OnSceneFileSizeRetrieving", this, &UINetworkSceneLoading::OnSceneFileSizeRetrieving);
+    fields.Action("OnSceneDepsDownloaded", this, &UINetworkSceneLoading::OnSceneDepsDownloaded);
 }
 
 void UINetworkSceneLoading::OnCreate() {
