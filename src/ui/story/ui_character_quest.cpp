@@ -7,7 +7,10 @@
 #include "gamedata/characters/monster_character.hpp"
 #include "gamedata/dialogs/base_npc_dialog.hpp"
 #include "gamedata/items/base_item.hpp"
+#include "gamedata/maps/base_map_info.hpp"
 #include "gamedata/quests/quest.hpp"
+#include "net/base_game_network_manager.hpp"
+#include "net/client/client_generic_actions.hpp"
 #include "records/extensions/character_relates_data_extensions.hpp"
 #include "ui/character/amounts/ui_required_amounts.hpp"
 #include "ui/character/ui_component_extensions.hpp"
@@ -25,6 +28,27 @@ namespace Fenwyr {
 namespace {
 
 constexpr float kNavigationDistance = 1024.0f;
+
+/// No way can be drawn to an NPC on another map, so the player is told so, and a guest also that only the host takes
+/// everybody to another map.
+void TellTheWayLeadsOffTheMap(const BasePlayerCharacterEntity& player, const BaseNpcDialog& dialog) {
+    ClientGenericActions::ClientReceiveGameMessage(UIFormatKeys::UI_FORMAT_NPC_ON_ANOTHER_MAP, {dialog.Title()});
+    const BaseGameNetworkManager* manager = BaseGameNetworkManager::Singleton();
+    const BaseMapInfo* here = BaseGameNetworkManager::CurrentMapInfo();
+    if (!manager) {
+        return;
+    }
+    for (const auto& [id, map] : GameInstance::MapInfos) {
+        if (map == here) {
+            continue;
+        }
+        if (const UITextKeys refusal = manager->WarpToMapRefusal(player, map->Id());
+            refusal == UITextKeys::UI_ERROR_ONLY_HOST_CHANGES_MAP) {
+            ClientGenericActions::ClientReceiveGameMessage(refusal);
+        }
+        return;
+    }
+}
 
 /// Moves an older single object into its list.
 void MoveIntoList(NodeRef& single, NodeList& list) {
@@ -265,6 +289,7 @@ void UICharacterQuest::ShowNavigation() {
             return;
         }
     }
+    TellTheWayLeadsOffTheMap(*player, *quest->targetDialog);
 }
 
 void UICharacterQuest::OnSelectRewardItem(UICharacterItem& ui) {

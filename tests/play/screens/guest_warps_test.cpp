@@ -4,8 +4,11 @@
 #include "engine/widgets/controls/button.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "entities/player/components/player_character_npc_action_component.hpp"
+#include "game/game_instance.hpp"
 #include "gamedata/maps/base_map_info.hpp"
+#include "gamedata/quests/quest.hpp"
 #include "net/base_game_network_manager.hpp"
+#include "records/character/character_quest.hpp"
 #include "records/extensions/inventory_extensions.hpp"
 #include "support/game/game_messages.hpp"
 #include "support/game/starter_game.hpp"
@@ -192,6 +195,39 @@ TEST(GuestWarps, TheGuestsTravelWindowSaysThatTheHostLeadsTheWay) {
     Click("Travel there");
     ArriveIn(kShoals);
     guest.Do([] { ArriveIn(kShoals); });
+}
+
+/// Asks the journal for the way to Oshka, who stands on the Shoals, and waits to be told so.
+void ShowTheWayToOshka() {
+    PressKey(Engine::KeyCode::J);
+    WaitUntil([] { return FindText("Supper Hops (Ongoing)") != nullptr; }, 5);
+    PassTime(0.3f);
+    Click(WidgetNamed("Quests/QuestDetails/Actions/Way"));
+    WaitUntil([] { return ShowsText("Mudguide Oshka is not on this map."); }, 5);
+}
+
+// The way to the NPC of a quest on another map cannot be drawn, so "Show the way" says where the NPC is, and tells a
+// guest too that the host leads everybody there.
+TEST(GuestWarps, TheWayToAnNpcOnAnotherMapSaysWhereItIs) {
+    Peer guest([] { StartStarterGame(); });
+    StartStarterGame();
+    HostOnLan(NewDeckhand("Warrior"));
+    BasePlayerCharacterEntity& visitor = AdmitDeckhand(guest);
+    const CharacterQuest supperHops = CharacterQuest::Create(*GameInstance::Quests.ValueOr(IdOf("Supper Hops")));
+    for (BasePlayerCharacterEntity* player : {&Me(), &visitor}) {
+        player->Quests().Clear();
+        player->Quests().Add(supperHops);
+    }
+    PassTime(1);
+
+    guest.Do([] {
+        ShowTheWayToOshka();
+        WaitUntil([] { return ShowsText(kLeadsTheWay); }, 5);
+        SavePicture("guest_way_to_another_map");
+    });
+    ShowTheWayToOshka();
+    PassTime(0.5f);
+    EXPECT_FALSE(ShowsText(kLeadsTheWay)) << "the host goes there itself";
 }
 
 } // namespace
