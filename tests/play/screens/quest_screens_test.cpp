@@ -254,6 +254,16 @@ TEST_F(QuestScreens, TheJournalOpensOnTheFollowedQuestWhoseWayEndsWithIt) {
     WaitUntil([] { return RecordOf("Supper Hops")->isComplete; });
     PassTime(0.6f);
     EXPECT_TRUE(line.points.empty()) << "the way still leads to Oshka";
+
+    // Asked for again once the quest is done, as a screen may offer it, the way is drawn and stays.
+    PressKey(Engine::KeyCode::J);
+    WaitUntil([this] { return journal->IsVisible(); });
+    PassTime(0.2f);
+    journal->uiDialog->Setup(*RecordOf("Supper Hops"), &Me(), IndexOf(Me().Quests(), IdOf("Supper Hops")));
+    journal->uiDialog->ShowNavigation();
+    PassTime(1.1f);
+    ASSERT_GE(line.points.size(), 2u);
+    EXPECT_NEAR(line.points.back().x, NpcNamed(kOshka).Position().x, 0.5f);
 }
 
 // The rewards of the quest in the dialog are only shown: looking at one neither marks it nor moves the Complete
