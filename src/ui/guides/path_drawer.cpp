@@ -20,7 +20,7 @@ constexpr float kTextureSpeed = -0.5f;
 void PathDrawer::ShowWayTo(Engine::Node* target) {
     const BasePlayerCharacterEntity* player = GameInstance::PlayingCharacterEntity();
     if (auto* drawer = dynamic_cast<PathDrawer*>(player ? player->pathDrawer.Get() : nullptr)) {
-        drawer->SetTarget(target);
+        drawer->SetTarget(target, 0);
         drawer->Show();
     }
 }
@@ -28,6 +28,10 @@ void PathDrawer::ShowWayTo(Engine::Node* target) {
 void PathDrawer::Describe(Engine::Fields& fields) {
     Component::Describe(fields);
     FENWYR_FIELDS(fields, refreshRate);
+    fields.Add("target", _target);
+    fields.Action("SetTarget", this,
+                  static_cast<void (PathDrawer::*)(Engine::Ref<Engine::Node>)>(&PathDrawer::SetTarget));
+    fields.Action("Show", this, &PathDrawer::Show);
 }
 
 void PathDrawer::Show() {

@@ -17,10 +17,11 @@ public:
 
     /// Null clears the line at the next redraw. A line that leads to a quest's end, given by its data id, is cleared
     /// once the playing character has handed that quest in or dropped it.
-    void SetTarget(Engine::Node* target, int questDataId = 0) {
+    void SetTarget(Engine::Node* target, int questDataId) {
         _target = target;
         _questDataId = questDataId;
     }
+    void SetTarget(Engine::Ref<Engine::Node> target) { SetTarget(target.Get(), 0); }
     /// Starts the redrawing, which then goes on for good.
     void Show();
 

@@ -17,6 +17,13 @@ namespace Fenwyr {
 void UITeleportItem::Describe(Engine::Fields& fields) {
     Component::Describe(fields);
     FENWYR_FIELDS(fields, teleportButton, mapTitle, mapIcon);
+    fields.Action("Teleport", this, &UITeleportItem::Teleport);
+}
+
+void UITeleportItem::OnDestroy() {
+    if (teleportButton) {
+        teleportButton->onClick.Clear();
+    }
 }
 
 void UITeleportation::Describe(Engine::Fields& fields) {

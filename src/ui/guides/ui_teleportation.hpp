@@ -18,6 +18,11 @@ public:
     ImageRef mapIcon;
 
     void Describe(Engine::Fields& fields) override;
+    /// The panel binds the button itself; an entry's own warp does nothing.
+    void Teleport() {}
+
+protected:
+    void OnDestroy() override;
 };
 
 /// Lists the maps of one category by their level, and asks for a warp to the chosen one.

@@ -65,33 +65,36 @@ TextWrapper* UIGameMessageHandler::AddToast(const Engine::Node& prefab, Engine::
 }
 
 void UIGameMessageHandler::OnReceiveGameMessage(UITextKeys message) {
-    ShowMessage(LanguageManager::GetText(message), IsError(message));
+    ShowMessage(message, {}, LanguageManager::GetText(message), IsError(message));
 }
 
 void UIGameMessageHandler::OnReceiveFormattedGameMessage(UIFormatKeys format,
                                                          const std::vector<std::string>& arguments) {
     const std::vector<Engine::Text::Argument> filled(arguments.begin(), arguments.end());
-    ShowMessage(Engine::Text::FormatList(LanguageManager::GetText(format), filled), false);
+    const std::string text = Engine::Text::FormatList(LanguageManager::GetText(format), filled);
+    ShowMessage(UITextKeys::NONE, text, text, false);
 }
 
-void UIGameMessageHandler::ShowMessage(const std::string& message, bool isError) {
+void UIGameMessageHandler::ShowMessage(UITextKeys key, const std::string& filledIn, const std::string& text,
+                                       bool isError) {
     if (!messagePrefab) {
         return;
     }
     const float now = Engine::Time::UnscaledTime();
-    if (message == _lastMessageText && now - _lastMessagedTime < visibleDuration) {
+    if (key == _lastMessage && filledIn == _lastFilledIn && now - _lastMessagedTime < visibleDuration) {
         return;
     }
-    _lastMessageText = message;
+    _lastMessage = key;
+    _lastFilledIn = filledIn;
     _lastMessagedTime = now;
-    TextWrapper* text = AddMessage(*messagePrefab);
-    if (!text) {
+    TextWrapper* label = AddMessage(*messagePrefab);
+    if (!label) {
         return;
     }
     if (isError) {
-        text->SetColor(errorMessageColor);
+        label->SetColor(errorMessageColor);
     }
-    text->SetText(message);
+    label->SetText(text);
 }
 
 void UIGameMessageHandler::OnNotifyRewardExp(RewardGivenType /*givenType*/, int exp) {

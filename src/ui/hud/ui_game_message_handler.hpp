@@ -64,13 +64,16 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 
-    /// A message toast, in the error colour when asked; the same text is not repeated while it is still shown.
-    void ShowMessage(const std::string& message, bool isError);
+    /// A message toast, in the error colour when asked. The same key, or for a filled-in notice the same words, is not
+    /// repeated while it is still shown.
+    void ShowMessage(UITextKeys key, const std::string& filledIn, const std::string& text, bool isError);
     TextWrapper* AddToast(const Engine::Node& prefab, Engine::Node* container, float lifetime, bool show,
                           std::shared_ptr<Engine::Sprite> icon);
 
-    /// The last message shown, so that the same one is not repeated while it is still on screen.
-    std::string _lastMessageText;
+    /// The last message shown, so that the same one is not repeated while it is still on screen: its key, or the words
+    /// of a filled-in notice.
+    UITextKeys _lastMessage = UITextKeys::NONE;
+    std::string _lastFilledIn;
     float _lastMessagedTime = 0;
 };
 

@@ -279,8 +279,10 @@ void UICharacterQuest::ShowNavigation() {
     if (!quest || !quest->targetDialog) {
         return;
     }
-    // The way for a quest under way goes with it; that to where a quest is offered stays until it is replaced.
-    const int endingQuest = IndexOf(player->Quests().Items(), quest->DataId()) >= 0 ? quest->DataId() : 0;
+    // The way for a quest under way goes with it; that to where a quest is offered, or to whoever took a finished one
+    // back, stays until it is replaced.
+    const int index = IndexOf(player->Quests().Items(), quest->DataId());
+    const int endingQuest = index >= 0 && !player->Quests()[index].isComplete ? quest->DataId() : 0;
     const int npcMask = GameInstance::Singleton() ? GameInstance::Singleton()->npcLayer.Mask() : 0;
     for (NpcEntity* npc : player->FindGameEntitiesInDistance<NpcEntity>(kNavigationDistance, npcMask)) {
         if (npc->StartDialog() == quest->targetDialog) {

@@ -21,6 +21,7 @@ void UIQuestNotificationManager::Describe(Engine::Fields& fields) {
                   questTaskUpdateMessagePrefab, questCompleteMessagePrefab, messageHandler, delayBeforeShowingMessages);
     fields.Action("Setup", this, &UIQuestNotificationManager::Setup);
     fields.Action("Desetup", this, &UIQuestNotificationManager::Desetup);
+    fields.Action("MakeComparingQuests", this, &UIQuestNotificationManager::MakeComparingQuests);
 }
 
 void UIQuestNotificationManager::OnCreate() {

@@ -52,7 +52,7 @@ public:
     /// At the same places as the character's quests; a quest that the game lacks leaves an empty place.
     std::vector<std::optional<QuestRecord>> comparingQuests;
 
-    /// Lists the actions `Setup` and `Desetup`.
+    /// Lists the actions `Setup`, `Desetup` and `MakeComparingQuests`.
     void Describe(Engine::Fields& fields) override;
 
     /// Takes the snapshot and follows the playing character.

@@ -29,6 +29,8 @@ void UIQuestRewardItemSelection::SuggestReward(int questDataId, int rewardIndex)
 
 void UIQuestRewardItemSelection::Describe(Engine::Fields& fields) {
     UICharacterItems::Describe(fields);
+    fields.Action("UpdateData", this,
+                  static_cast<void (UIQuestRewardItemSelection::*)(int)>(&UIQuestRewardItemSelection::UpdateData));
     fields.Action("OnClickSelectRewardItem", this, &UIQuestRewardItemSelection::OnClickSelectRewardItem);
 }
 

@@ -247,6 +247,7 @@ TEST(GuidePanels, PanelsAuthoredWithTheirFieldNamesFillTheirRows) {
         "children": [{"name": "MapRow", "active": false, "components": {"UITeleportItem": {"mapTitle": "RowTitle", "mapIcon": "RowIcon"}},
                       "children": [{"name": "RowTitle", "components": {"Label": {}}},
                                    {"name": "RowIcon", "components": {"Image": {}}}]},
+                     {"name": "Entry", "components": {"UITeleportItem": {}, "Button": {"onClick": {"action": "Teleport"}}}},
                      {"name": "Maps"}, {"name": "MapTitle", "components": {"Label": {}}},
                      {"name": "About", "components": {"Label": {}}}]},
       {"name": "Plate", "components": {"UIBaseGameEntity": {"onSetEntity": {"target": "Mark", "action": "SetActive",

@@ -1,8 +1,10 @@
 #include "engine/render/renderers/line_renderer.hpp"
+#include "engine/widgets/controls/button.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "support/game/play.hpp"
 #include "support/game/proving_ground.hpp"
 #include "support/game/starter_game.hpp"
+#include "support/widget_screen.hpp"
 #include "ui/guides/path_drawer.hpp"
 #include "world/npcs/npc_entity.hpp"
 
@@ -37,6 +39,33 @@ TEST(PathLine, ALineLeadsToTheTargetAndGoesWhenTheTargetDoes) {
     PathDrawer::ShowWayTo(nullptr);
     PassTime(0.6f);
     EXPECT_TRUE(line.points.empty());
+}
+
+// A screen may draw a way of its own: authored with its target, started and turned by its buttons.
+TEST(PathLine, AnAuthoredLineTakesItsTargetAndItsActionsByName) {
+    EnterTown("Warrior");
+    const Node& screen =
+        ShowScreen(R"({"name": "Way", "components": {"LineRenderer": {}, "PathDrawer": {"target": "Goal"}},
+        "children": [{"name": "Goal"}, {"name": "Elsewhere"}]},
+      {"name": "Go", "components": {"Button": {"onClick": {"target": "Way", "action": "Show"}}}},
+      {"name": "Turn", "components": {"Button": {"onClick": {"target": "Way", "action": "SetTarget",
+        "argument": "Way/Elsewhere"}}}})");
+    Node& way = *screen.FindDescendant("Way");
+    way.SetPosition(Me().Position());
+    screen.FindDescendant("Goal")->SetPosition(Me().Position() + Vector3(4, 0, 0));
+    screen.FindDescendant("Elsewhere")->SetPosition(Me().Position() + Vector3(0, 0, 3));
+    const auto& line = *way.FindComponent<LineRenderer>();
+    const auto press = [&screen](std::string_view button) {
+        screen.FindDescendant(button)->FindComponent<Button>()->onClick.Raise();
+    };
+    press("Go");
+    PassTime(0.6f);
+    ASSERT_GE(line.points.size(), 2u);
+    EXPECT_NEAR(line.points.back().x, Me().Position().x + 4, 0.5f);
+    press("Turn");
+    PassTime(0.6f);
+    ASSERT_GE(line.points.size(), 2u);
+    EXPECT_NEAR(line.points.back().z, Me().Position().z + 3, 0.5f);
 }
 
 } // namespace

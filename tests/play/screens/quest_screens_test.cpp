@@ -2,6 +2,7 @@
 #include "engine/input/key_code.hpp"
 #include "engine/render/renderers/line_renderer.hpp"
 #include "engine/scene/scenes.hpp"
+#include "engine/widgets/controls/button.hpp"
 #include "engine/widgets/rect_transform.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "entities/player/components/player_character_npc_action_component.hpp"
@@ -12,10 +13,12 @@
 #include "records/extensions/character_relates_data_extensions.hpp"
 #include "records/extensions/inventory_extensions.hpp"
 #include "support/game/starter_game.hpp"
+#include "support/widget_screen.hpp"
 #include "ui/items/view/ui_character_item.hpp"
 #include "ui/story/ui_character_quest.hpp"
 #include "ui/story/ui_character_quests.hpp"
 #include "ui/story/ui_npc_dialog.hpp"
+#include "ui/story/ui_quest_notification_manager.hpp"
 #include "ui/story/ui_quest_reward_item_selection.hpp"
 #include "world/npcs/npc_entity.hpp"
 
@@ -173,6 +176,24 @@ TEST_F(QuestScreens, SupperHopsPaysTheChosenRewardOnceAndOnlyWhenDone) {
 
 // A reward without an item, which the chooser leaves out, does not shift the choice: the reward taken is the one
 // chosen.
+// A screen may fill a reward chooser from a quest's data id, and renew the notes' record of the quests, by their
+// actions.
+TEST_F(QuestScreens, AnAuthoredChooserIsFilledByItsActionWithAQuestsId) {
+    const Engine::Node& screen = ShowScreen(R"({"name": "Chooser", "template": "screens/story/quest_reward_selection",
+        "active": true}, {"name": "Fill", "components": {"Button": {"onClick": [{"target": "Chooser",
+        "action": "UpdateData", "argument": )" +
+                                            std::to_string(IdOf("Supper Hops")) +
+                                            R"(}, {"target": "Notes", "action": "MakeComparingQuests"}]}}},
+        {"name": "Notes", "components": {"UIQuestNotificationManager": {}}})");
+    auto& chooser = *screen.FindDescendant("Chooser")->FindComponent<UIQuestRewardItemSelection>();
+    screen.FindDescendant("Fill")->FindComponent<Engine::Button>()->onClick.Raise();
+    PassTime(0.2f);
+    EXPECT_EQ(std::ssize(screen.FindDescendant("Notes")->FindComponent<UIQuestNotificationManager>()->comparingQuests),
+              Me().Quests().Count());
+    EXPECT_EQ(chooser.CacheSelectionManager().Count(),
+              std::ssize(GameInstance::Quests.ValueOr(IdOf("Supper Hops"))->selectableRewardItems));
+}
+
 TEST_F(QuestScreens, TheRewardTakenIsTheOneChosenPastARewardWithoutItem) {
     std::vector<ItemAmount>& choices = GameInstance::Quests.ValueOr(IdOf("Supper Hops"))->selectableRewardItems;
     choices.insert(choices.begin(), ItemAmount{});
@@ -233,6 +254,16 @@ TEST_F(QuestScreens, TheJournalOpensOnTheFollowedQuestWhoseWayEndsWithIt) {
     WaitUntil([] { return RecordOf("Supper Hops")->isComplete; });
     PassTime(0.6f);
     EXPECT_TRUE(line.points.empty()) << "the way still leads to Oshka";
+
+    // Asked for again once the quest is done, as a screen may offer it, the way is drawn and stays.
+    PressKey(Engine::KeyCode::J);
+    WaitUntil([this] { return journal->IsVisible(); });
+    PassTime(0.2f);
+    journal->uiDialog->Setup(*RecordOf("Supper Hops"), &Me(), IndexOf(Me().Quests(), IdOf("Supper Hops")));
+    journal->uiDialog->ShowNavigation();
+    PassTime(1.1f);
+    ASSERT_GE(line.points.size(), 2u);
+    EXPECT_NEAR(line.points.back().x, NpcNamed(kOshka).Position().x, 0.5f);
 }
 
 // The rewards of the quest in the dialog are only shown: looking at one neither marks it nor moves the Complete

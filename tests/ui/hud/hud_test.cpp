@@ -71,12 +71,16 @@ TEST_F(Hud, AToastIsNotRepeatedWhileTheSameOneIsShown) {
                           {"name": "Toast", "active": false, "children": [{"name": "Text", "components": {"Label": {}}},
                                                                           {"name": "Icon", "components": {"Image": {}}}]}]})");
     using Key = UITextKeys;
-    for (const Key key : {Key::UI_ERROR_NOT_ENOUGH_GOLD, Key::UI_ERROR_NOT_ENOUGH_GOLD, Key::UI_LABEL_SUCCESS,
-                          Key::UI_ERROR_NOT_ENOUGH_GOLD}) {
+    // Two refusals that share their words are still two keys, each shown.
+    for (const Key key :
+         {Key::UI_ERROR_NOT_ENOUGH_GOLD, Key::UI_ERROR_NOT_ENOUGH_GOLD, Key::UI_LABEL_SUCCESS,
+          Key::UI_ERROR_NOT_ENOUGH_GOLD, Key::UI_ERROR_NOT_ENOUGH_ITEMS, Key::UI_ERROR_NOT_ENOUGH_SOCKET_ENCHANER}) {
         ClientGenericActions::ClientReceiveGameMessage(key);
     }
     StepFrames(1);
-    ASSERT_EQ(ChildrenOf("Box"), 3);
+    ASSERT_EQ(ChildrenOf("Box"), 5);
+    ASSERT_EQ(LanguageManager::GetText(Key::UI_ERROR_NOT_ENOUGH_ITEMS),
+              LanguageManager::GetText(Key::UI_ERROR_NOT_ENOUGH_SOCKET_ENCHANER));
     const auto& first = *NodeNamed("Box").Child(0).Child(0).FindComponent<TextWrapper>();
     const auto& second = *NodeNamed("Box").Child(1).Child(0).FindComponent<TextWrapper>();
     EXPECT_EQ(first.GetColor(), (Color{1, 0, 0, 1}));

@@ -1,3 +1,4 @@
+#include "engine/widgets/controls/button.hpp"
 #include "engine/widgets/graphics/image.hpp"
 #include "gamedata/items/base_item.hpp"
 #include "item_views_fixture.hpp"
@@ -34,6 +35,20 @@ TEST_F(Ammo, AHandShowsItsRoundsOnlyForAWeaponThatShootsThem) {
     // The bow draws from the bag and holds no rounds of its own.
     EXPECT_FALSE(IsShown("RightHandCurrent"));
     EXPECT_FALSE(IsShown("RightHandGauge"));
+}
+
+// A screen may ask the panel to look again by its own button; with no character in play it keeps what it shows.
+TEST_F(Ammo, AnAuthoredRefreshWithoutACharacterKeepsTheHands) {
+    Show(R"({"name": "Ammo", "template": "screens/items/ammo"},
+            {"name": "Again", "components": {"Button": {"onClick": {"target": "Ammo",
+                "action": "UpdateOwningCharacterData"}}}})");
+    CharacterItem bow = CharacterItem::Create(Item("Deckhand Bow"));
+    View().UpdateUI(View().rightHand, bow);
+    StepFrames(1);
+    Get<Engine::Button>("Again").onClick.Raise();
+    StepFrames(1);
+    EXPECT_TRUE(IsShown("RightHandAmmo"));
+    EXPECT_EQ(ShownText("RightHandReserve"), "0");
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "core/text/language_manager.hpp"
+#include "engine/widgets/controls/button.hpp"
 #include "game/game_instance.hpp"
 #include "gamedata/items/base_item.hpp"
 #include "net/client/client_generic_actions.hpp"
@@ -368,6 +369,23 @@ TEST_F(Sockets, ListEverySocketAndSendTheChosenOne) {
     handlers->sent[0].answer(AckResponseCode::Success, {});
     EXPECT_FALSE(Window().IsBusy());
     EXPECT_TRUE(Window().IsVisible());
+}
+
+// A screen may rebuild either list by its own button, as authored under the lists' names.
+TEST_F(Sockets, AnAuthoredButtonRebuildsEitherList) {
+    Show(R"({"template": "screens/workshop/enhance_socket"},
+            {"name": "Renew", "components": {"Button": {"onClick": [
+                {"target": "Sockets", "action": "UpdateAppliedSocketEnhancerItems"},
+                {"target": "Sockets", "action": "UpdateSocketEnhancerItems"}]}}})");
+    const int cutlass = Give("Deckhand Cutlass");
+    Window().SetData({InventoryType::NonEquipItems, cutlass});
+    Window().Show();
+    StepFrames(1);
+    Give("Surge Tidebead", 2);
+    Get<Engine::Button>("Renew").onClick.Raise();
+    StepFrames(1);
+    EXPECT_EQ(Get<UICharacterItems>("SocketList").LoadedList().size(), player.NonEquipItems()[cutlass].sockets.size());
+    EXPECT_GE(Get<UINonEquipItems>("Enhancers").CacheSelectionManager().Count(), 1);
 }
 
 TEST_F(Sockets, AStoneIsTakenOutOfTheChosenSocketOnce) {

@@ -26,6 +26,7 @@ void UIAmmoAmount::Describe(Engine::Fields& fields) {
     fields.Add("leftHandRequireAmmoSymbols", leftHand.requireAmmoSymbols);
     fields.Add("leftHandNoRequireAmmoSymbols", leftHand.noRequireAmmoSymbols);
     fields.Add("gageLeftHandAmmo", leftHand.gage);
+    fields.Action("UpdateOwningCharacterData", this, &UIAmmoAmount::UpdateOwningCharacterData);
 }
 
 void UIAmmoAmount::OnEnable() {

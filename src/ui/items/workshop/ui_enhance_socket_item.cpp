@@ -23,6 +23,8 @@ void UIEnhanceSocketItem::Describe(Engine::Fields& fields) {
     FENWYR_FIELDS(fields, formatKeyRequireGold, formatKeyRequireGoldNotEnough, formatKeySimpleRequireGold,
                   uiSocketEnhancerItems, uiAppliedSocketEnhancerItems, uiRequireItemAmounts, uiRequireCurrencyAmounts,
                   uiTextRequireGold, uiTextSimpleRequireGold);
+    fields.Action("UpdateAppliedSocketEnhancerItems", this, &UIEnhanceSocketItem::UpdateAppliedSocketEnhancerItems);
+    fields.Action("UpdateSocketEnhancerItems", this, &UIEnhanceSocketItem::UpdateSocketEnhancerItems);
     fields.Action("OnClickEnhanceSocket", this, &UIEnhanceSocketItem::OnClickEnhanceSocket);
     fields.Action("OnClickRemoveEnhancer", this, &UIEnhanceSocketItem::OnClickRemoveEnhancer);
 }
