@@ -8,6 +8,7 @@
 #include "records/character_data_extensions.hpp"
 #include "support/game/two_players.hpp"
 #include "world/npcs/npc_entity.hpp"
+#include "world/npcs/npc_quest_indicator.hpp"
 
 #include <gtest/gtest.h>
 
@@ -184,6 +185,23 @@ TEST_F(Npcs, MarkAQuestThroughItsStagesAndPayTheChosenRewardOnce) {
     EXPECT_EQ(Held(Me(), "Tonic"), 3);
     EXPECT_EQ(ShownMarks(), "");
     EXPECT_EQ(Talk().CurrentDialog(), Engine::Content::Find<NpcDialog>("Thanks"));
+}
+
+// The marks follow the character by themselves; content may also ask the indicator to look again, as after the
+// NPC was given another graph.
+TEST_F(Npcs, TheQuestMarksLookAgainWhenContentAsks) {
+    EXPECT_EQ(ShownMarks(), "New");
+    _elder->graph = nullptr;
+    EXPECT_EQ(ShownMarks(), "New");
+
+    auto* indicator = _elder->GetNode().FindChild("Marks")->FindComponent<NpcQuestIndicator>();
+    ASSERT_NE(indicator, nullptr);
+    Engine::Fields fields(Engine::Fields::Wanted::FieldsAndActions);
+    indicator->Describe(fields);
+    const Engine::NamedAction* update = fields.FindAction("UpdateStatus");
+    ASSERT_NE(update, nullptr);
+    ASSERT_TRUE(update->call({}));
+    EXPECT_EQ(ShownMarks(), "");
 }
 
 // A smith's confirmed work opens its own window in place of the talk; a cancel goes back to what he said first.

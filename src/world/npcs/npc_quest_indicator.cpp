@@ -21,6 +21,7 @@ void NpcQuestIndicator::Describe(Engine::Fields& fields) {
     fields.Add("haveInProgressQuestsIndicator", haveInProgressQuestsIndicator);
     fields.Add("haveNewQuestsIndicator", haveNewQuestsIndicator);
     fields.Add("npcEntity", npcEntity);
+    fields.Action("UpdateStatus", this, &NpcQuestIndicator::UpdateStatus);
 }
 
 void NpcQuestIndicator::OnCreate() {

@@ -17,7 +17,8 @@ public:
     Engine::Ref<NpcEntity> npcEntity;
 
     void Describe(Engine::Fields& fields) override;
-    /// Requests that come while it works are folded into one more run.
+    /// Looks again at what the NPC has for the playing character; content may call it by this name. Requests that
+    /// come while it works are folded into one more run.
     void UpdateStatus();
 
 private:
