@@ -8,6 +8,7 @@
 #include "control/shooter/shooter_player_character_controller.hpp"
 #include "engine/assets/content.hpp"
 #include "engine/base/files.hpp"
+#include "engine/base/objects/binding.hpp"
 #include "engine/base/text/text.hpp"
 #include "engine/physics/colliders_3d.hpp"
 #include "engine/platform/application.hpp"
@@ -371,6 +372,25 @@ TEST(ControllerModes, AMonsterNamedLikeThePlayerCanBeTargeted) {
     EXPECT_EQ(controller.TargetEntity.Get(), &dummy);
     Click(OnScreen(hero));
     EXPECT_NE(controller.SelectedEntity.Get(), &hero);
+}
+
+// A button may drop the target by the controller's own action name, keeping the selection when it asks to.
+TEST(ControllerModes, AnAuthoredCallDropsTheTargetAndMayKeepTheSelection) {
+    BasePlayerCharacterEntity& hero = PlayUnder("PointClick");
+    auto& dummy = Spawn("templates/dummy", hero.Position() + Vector3(0, 0, 4));
+    PassTime(0.3f);
+    auto& controller = dynamic_cast<PlayerCharacterController&>(Controller());
+    Click(OnScreen(dummy));
+    Click(OnScreen(dummy));
+    ASSERT_EQ(controller.TargetEntity.Get(), &dummy);
+    const auto call = [&](Engine::ActionArgument argument) {
+        return Engine::Binding{Engine::Ref<Engine::Object>(&controller), "ClearTarget", std::move(argument)}.Call();
+    };
+    ASSERT_TRUE(call(true));
+    EXPECT_EQ(controller.TargetEntity.Get(), nullptr);
+    EXPECT_EQ(controller.SelectedEntity.Get(), &dummy);
+    ASSERT_TRUE(call({}));
+    EXPECT_EQ(controller.SelectedEntity.Get(), nullptr);
 }
 
 // Another player is clicked to be met where players may not fight, and to be fought where they may.

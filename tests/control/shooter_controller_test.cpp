@@ -4,6 +4,7 @@
 #include "control/shooter/shooter_player_character_controller.hpp"
 #include "control/shooter/shooter_updaters.hpp"
 #include "engine/assets/content.hpp"
+#include "engine/base/objects/binding.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/scene/scenes.hpp"
 #include "engine/widgets/graphics/image.hpp"
@@ -125,6 +126,23 @@ TEST(ShooterFire, AReloadTellsTheGunInHandAsItStartsAndAsTheRoundsGoIn) {
     PressKey(KeyCode::R);
     PassTime(0.5f);
     EXPECT_EQ(told, (std::vector<std::string>{"reload", "reloaded"}));
+    EXPECT_EQ(RoundsInHand(), 5);
+}
+
+// A button may start a reload and break one off by the updater's own action names.
+TEST(ShooterFire, AnAuthoredCallReloadsAndAnotherBreaksTheReloadOff) {
+    BasePlayerCharacterEntity& hero = EnterShootingRange();
+    Give(hero, "Rifle Rounds", 20);
+    Wield(hero, "Rifle", "Rifle Rounds", 2);
+    const auto call = [](std::string action) {
+        return Engine::Binding{Engine::Ref<Engine::Object>(Shooter().ReloadUpdater), std::move(action), {}}.Call();
+    };
+    ASSERT_TRUE(call("Reload"));
+    ASSERT_TRUE(call("Interrupt"));
+    PassTime(0.5f);
+    EXPECT_EQ(RoundsInHand(), 2);
+    ASSERT_TRUE(call("Reload"));
+    PassTime(0.5f);
     EXPECT_EQ(RoundsInHand(), 5);
 }
 

@@ -54,6 +54,7 @@ void PlayerCharacterController::Describe(Engine::Fields& fields) {
     fields.Add("buildGridSize", buildGrid.buildGridSize);
     FENWYR_FIELDS(fields, distanceToActivateByActivateKey, distanceToActivateByPickupKey, uiNotBlockForStandalone,
                   uiNotBlockForMobile, uiNotBlockForConsole);
+    fields.Action("ClearTarget", this, &PlayerCharacterController::ClearTarget);
 }
 
 void PlayerCharacterController::OnCreate() {

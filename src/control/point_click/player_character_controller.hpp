@@ -62,6 +62,7 @@ public:
     /// Selects the entity. It becomes the target too when it was selected already, or when one click is enough.
     virtual void SetTarget(ITargetableEntity* entity, TargetActionType targetActionType,
                            bool checkControllerMode = true);
+    /// Drops the target, and the selection too unless asked to keep it.
     virtual void ClearTarget(bool exceptSelectedTarget = false);
     /// Walks to a point, unless the character is in the middle of an action.
     void MovePoint(const Vector3& position);

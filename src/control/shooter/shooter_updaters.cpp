@@ -142,6 +142,12 @@ BasePlayerCharacterEntity* ShooterReloadUpdater::PlayingCharacterEntity() const 
     return CharacterOf(Controller);
 }
 
+void ShooterReloadUpdater::Describe(Engine::Fields& fields) {
+    Component::Describe(fields);
+    fields.Action("Reload", this, &ShooterReloadUpdater::Reload);
+    fields.Action("Interrupt", this, &ShooterReloadUpdater::Interrupt);
+}
+
 void ShooterReloadUpdater::Reload() {
     const BasePlayerCharacterEntity* character = PlayingCharacterEntity();
     if (!character || character->IsDead() || character->IsPlayingActionAnimation() || _isReloading) {

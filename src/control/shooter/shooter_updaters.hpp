@@ -61,6 +61,7 @@ class ShooterReloadUpdater : public Engine::Component {
 public:
     Engine::Ref<ShooterPlayerCharacterController> Controller;
 
+    void Describe(Engine::Fields& fields) override;
     bool IsReloading() const { return _isReloading; }
     virtual void Reload();
     virtual void Interrupt() { _isReloading = false; }
