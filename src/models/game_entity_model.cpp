@@ -27,6 +27,8 @@ void GameEntityModel::Describe(Engine::Fields& fields) {
     fields.Add("effectContainers", effectContainers);
     fields.Add("setEffectLayerFollowEntity", setEffectLayerFollowEntity);
     fields.Add("effectLayer", effectLayer);
+    fields.Add("onVisibleStateChange", onVisibleStateChange);
+    fields.Action("SetVisibleState", this, &GameEntityModel::SetVisibleState);
 }
 
 int GameEntityModel::ExecutionOrder() const {

@@ -212,6 +212,23 @@ TEST_F(Equipment, SocketsEnteredByTheirSettersHoldPiecesAndEffects) {
               1e-4f);
 }
 
+// A model's change of visibility may be wired to a piece that it does not wear, whose own events follow.
+TEST_F(Equipment, AuthoredBindingsFollowAModelsVisibility) {
+    Content::AddFile("templates/statue.json", R"({
+        "components": {"GameEntityModel": {"onVisibleStateChange": [{"target": "Blade", "action": "SetVisibleState"},
+                                                                    {"target": "Blade", "action": "PlayReload"}]}},
+        "children": [{"name": "Blade", "components": {"EquipmentEntity": {"hiddingObjects": "Gem",
+                          "onPlayReload": {"target": "Lamp", "action": "SetActive", "argument": false}}},
+                      "children": [{"name": "Gem"}]},
+                     {"name": "Lamp"}]})");
+    Node& statue = Instantiate(*Content::Find<Node>("templates/statue"));
+    statue.FindComponent<GameEntityModel>()->SetVisibleState(EVisibleState::Invisible);
+    EXPECT_FALSE(statue.FindDescendant("Gem")->IsActiveSelf());
+    EXPECT_FALSE(statue.FindDescendant("Lamp")->IsActiveSelf());
+    statue.FindComponent<GameEntityModel>()->SetVisibleState(EVisibleState::Visible);
+    EXPECT_TRUE(statue.FindDescendant("Gem")->IsActiveSelf());
+}
+
 TEST_F(Equipment, ArmourBendsWithItsWearerByEveryStrategy) {
     const std::pair<const char*, const char*> cases[] = {{"Animator", "Coat By Names"},
                                                          {"ClipPlayer", "Coat By List"},

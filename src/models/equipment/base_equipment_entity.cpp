@@ -25,6 +25,13 @@ void BaseEquipmentEntity::Describe(Engine::Fields& fields) {
     fields.Add("mainHandSupportTransform", mainHandSupportTransform);
     fields.Add("reloadAnimPosOffsets", reloadAnimPosOffsets);
     fields.Add("adsTransform", adsTransform);
+    fields.Action("PlayLaunch", this, &BaseEquipmentEntity::PlayLaunch);
+    fields.Action("PlayReload", this, &BaseEquipmentEntity::PlayReload);
+    fields.Action("PlayReloaded", this, &BaseEquipmentEntity::PlayReloaded);
+    fields.Action("PlayCharge", this, &BaseEquipmentEntity::PlayCharge);
+    fields.Action("SetMissileDamageTransformAsPoolingEffectsContainer", this,
+                  &BaseEquipmentEntity::SetMissileDamageTransformAsPoolingEffectsContainer);
+    fields.Action("SetVisibleState", this, &BaseEquipmentEntity::SetVisibleState);
 }
 
 std::vector<PoolDescriptor*> BaseEquipmentEntity::PoolDescriptors() const {

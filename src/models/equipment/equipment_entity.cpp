@@ -17,6 +17,7 @@ void EquipmentEntityEffect::Describe(Engine::Fields& fields) {
 void EquipmentEntity::Describe(Engine::Fields& fields) {
     BaseEquipmentEntity::Describe(fields);
     fields.Add("effects", effects);
+    fields.Action("MigrateMaterials", this, &EquipmentEntity::MigrateMaterials);
 }
 
 void EquipmentEntity::OnCreate() {

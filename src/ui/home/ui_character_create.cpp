@@ -60,6 +60,10 @@ void UICharacterCreate::Describe(Engine::Fields& fields) {
                   eventOnCreateCharacter, eventOnSelectCharacter, eventOnSelectFaction, eventOnSelectCharacterClass,
                   eventOnBeforeUpdateAnimation, eventOnAfterUpdateAnimation, eventOnShowInstantiatedCharacter,
                   firstRaceToggle);
+    fields.Action("LoadCharacters", this, &UICharacterCreate::LoadCharacters);
+    fields.Action("LoadFactions", this, &UICharacterCreate::LoadFactions);
+    fields.Action("SetSelectCharacterClass", this, &UICharacterCreate::SetSelectCharacterClass);
+    fields.Action("SetSelectFaction", this, &UICharacterCreate::SetSelectFaction);
     fields.Action("OnClickCreate", this, &UICharacterCreate::OnClickCreate);
 }
 

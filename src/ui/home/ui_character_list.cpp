@@ -45,6 +45,7 @@ void UICharacterList::Describe(Engine::Fields& fields) {
     fields.Action("LoadCharacters", this, &UICharacterList::LoadCharacters);
     fields.Action("OnClickStart", this, &UICharacterList::OnClickStart);
     fields.Action("OnClickDelete", this, &UICharacterList::OnClickDelete);
+    fields.Action("DeleteCharacter", this, &UICharacterList::DeleteCharacter);
 }
 
 UIList& UICharacterList::CacheCharacterList() {
