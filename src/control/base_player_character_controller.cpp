@@ -40,6 +40,7 @@ void BasePlayerCharacterController::Describe(Engine::Fields& fields) {
     fields.Add("buildRotationSnap", buildRotation.buildRotationSnap);
     fields.Add("buildRotateAngle", buildRotation.buildRotateAngle);
     fields.Add("buildRotateSpeed", buildRotation.buildRotateSpeed);
+    FENWYR_FIELDS(fields, onSetup, onDesetup);
 }
 
 int BasePlayerCharacterController::ExecutionOrder() const {

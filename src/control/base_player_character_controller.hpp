@@ -49,6 +49,7 @@ public:
     FollowCameraControls* minimapCameraTemplate = nullptr;
     BuildRotationSettings buildRotation;
 
+    /// Raised once the controller has made its gameplay screen for a character, and once it has taken it down.
     Engine::Event<BasePlayerCharacterController&> onSetup;
     Engine::Event<BasePlayerCharacterController&> onDesetup;
     /// Each gets the hotkey's relate id and aim.

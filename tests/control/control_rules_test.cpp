@@ -266,6 +266,23 @@ void HoldFor(KeyCode key, float seconds) {
     PassTime(0.2f);
 }
 
+// A controller template may wire its set-up and its take-down; taking the first character runs both, the take-down
+// of no character first: the flag goes up and the banner comes down.
+TEST(ControllerModes, TheAuthoredSetupAndDesetupEventsFire) {
+    AddPilot("WASD");
+    Engine::Content::AddFile("templates/pilot.json", R"({
+        "components": {"PlayerCharacterController": {"gameplayCameraTemplate": "templates/pilot_camera",
+            "onSetup": {"target": "Flag", "action": "SetActive", "argument": true},
+            "onDesetup": {"target": "Banner", "action": "SetActive", "argument": false}}},
+        "children": [{"name": "Flag", "active": false}, {"name": "Banner"}]})");
+    StartProvingGround(kPiloted);
+    PlayAlone(NewFighter("Hero"));
+    const BasePlayerCharacterController* controller = BasePlayerCharacterController::Singleton();
+    ASSERT_NE(controller, nullptr);
+    EXPECT_TRUE(controller->GetNode().FindChild("Flag")->IsActiveSelf());
+    EXPECT_FALSE(controller->GetNode().FindChild("Banner")->IsActiveSelf());
+}
+
 // Pointing only: a click on the ground walks there, and the movement keys do nothing.
 TEST(ControllerModes, PointingWalksByClicksAlone) {
     BasePlayerCharacterEntity& hero = PlayUnder("PointClick");

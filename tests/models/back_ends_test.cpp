@@ -377,6 +377,31 @@ TEST_F(BackEnds, ASpriteSwingHoldsItsWalkerThenStandsItBriefly) {
     }
 }
 
+// The sprite model's authored Stop holds its frame through a walk, and Resume steps on from it.
+TEST_F(BackEnds, AnAuthoredStopHoldsTheSpriteUntilResumed) {
+    movement |= MovementState::Forward;
+    Run(0.5f);
+    BaseCharacterModel& model = Model("Sprite");
+    Fields fields(Fields::Wanted::FieldsAndActions);
+    model.Describe(fields);
+    const SpriteRenderer& renderer = *model.FindComponent<SpriteRenderer>();
+    const auto stepsIn = [&](float seconds) {
+        int steps = 0;
+        for (auto shown = renderer.sprite; seconds > 0.0f; seconds -= Testing::kFrameSeconds) {
+            Run(Testing::kFrameSeconds);
+            steps += std::exchange(shown, renderer.sprite) != renderer.sprite ? 1 : 0;
+        }
+        return steps;
+    };
+    const NamedAction* stop = fields.FindAction("Stop");
+    const NamedAction* resume = fields.FindAction("Resume");
+    ASSERT_TRUE(stop && resume);
+    ASSERT_TRUE(stop->call({}));
+    EXPECT_EQ(stepsIn(0.5f), 0);
+    ASSERT_TRUE(resume->call({}));
+    EXPECT_GE(stepsIn(0.5f), 2);
+}
+
 // Pasting what was never copied, or an empty list, must leave the target's own list alone.
 TEST(ModelDataClipboard, PastesNoListUntilOneWithRecordsWasCopied) {
     EXPECT_FALSE(CharacterModelDataManager::PasteWeaponAnimations());

@@ -11,11 +11,18 @@ class SpriteRenderer;
 /// A 2D model that steps through sprites itself, in real time.
 class CharacterModel2D : public BaseCharacterModel2D<AnimationClip2D*> {
 public:
+    FENWYR_MEMBER_ENUM(SampleAnimation, std::uint8_t, Idle, Move, Sprint, Walk, Dead, DefaultAttack, DefaultSkillCast);
+
     Engine::Ref<Engine::SpriteRenderer> spriteRenderer;
     /// The move set stands in for these, or for the straight directions that they lack.
     CharacterAnimation2D sprintAnimation2D;
     CharacterAnimation2D walkAnimation2D;
+    /// What the author's tools preview, and how; the game never reads them.
+    SampleAnimation sampleAnimation = SampleAnimation::Idle;
+    DirectionType2D sampleDirection = DirectionType2D::Down;
+    bool sampleAlwaysLoop = true;
 
+    /// Lists the actions `Stop` and `Resume`.
     void Describe(Engine::Fields& fields) override;
 
     /// Does nothing for the clip that is being shown, even a finished one, nor for one without frames.
