@@ -71,8 +71,8 @@ void PlayerCharacter::Describe(Engine::Fields& fields) {
     fields.Add("leftHandEquipItem", leftHandEquipItem);
     fields.Add("armorItems", armorItems);
     fields.Add("startItems", startItems);
-    fields.Add("startPointsByCondition", startPointsByCondition);
     DescribeStartPoint(fields);
+    fields.Add("startPointsByCondition", startPointsByCondition);
 }
 
 bool PlayerCharacter::Validate() {

@@ -29,9 +29,11 @@ void UnlockableGameData::Describe(Engine::Fields& fields) {
 }
 
 void PlayerTitle::Describe(Engine::Fields& fields) {
-    UnlockableGameData::Describe(fields);
+    // A title declares its value range before the unlock requirement it shares with icons and frames.
+    BaseGameData::Describe(fields);
     fields.Add("minValue", minValue);
     fields.Add("maxValue", maxValue);
+    fields.Add("unlockRequirement", unlockRequirement);
     fields.Add("buff", buff);
 }
 

@@ -69,8 +69,6 @@ void DefaultGameplayRule::Describe(Engine::Fields& fields) {
     fields.Add("increaseStatPointsUntilReachedLevel", increaseStatPointsUntilReachedLevel);
     fields.Add("increaseSkillPointsUntilReachedLevel", increaseSkillPointsUntilReachedLevel);
     fields.Add("expLostPercentageWhenDeath", expLostPercentageWhenDeath);
-    fields.Add("recoverHpWhenLevelUp", recoverHpWhenLevelUp);
-    fields.Add("recoverMpWhenLevelUp", recoverMpWhenLevelUp);
     fields.Add("moveSpeedRateWhileOverweight", moveSpeedRateWhileOverweight);
     fields.Add("moveSpeedRateWhileSprinting", moveSpeedRateWhileSprinting);
     fields.Add("moveSpeedRateWhileWalking", moveSpeedRateWhileWalking);
@@ -94,6 +92,11 @@ void DefaultGameplayRule::Describe(Engine::Fields& fields) {
     fields.Add("alwaysHitWhenCriticalOccurs", alwaysHitWhenCriticalOccurs);
     fields.Add("fallDamageMinDistance", fallDamageMinDistance);
     fields.Add("fallDamageMaxDistance", fallDamageMaxDistance);
+    fields.Add("recoverHpWhenLevelUp", recoverHpWhenLevelUp);
+    fields.Add("recoverMpWhenLevelUp", recoverMpWhenLevelUp);
+    for (std::size_t index = 0; index < kScoredStatCount; ++index) {
+        fields.Add(kScoredStats[index].weightName, battlePointScores[index]);
+    }
     fields.Add("itemDecreaseOnDeadMin", itemDecreaseOnDeadMin);
     fields.Add("itemDecreaseOnDeadMax", itemDecreaseOnDeadMax);
     fields.Add("monsterTitleColorChangeLevel", monsterTitleColorChangeLevel);
@@ -103,9 +106,6 @@ void DefaultGameplayRule::Describe(Engine::Fields& fields) {
     fields.Add("pkPointEachKills", pkPointEachKills);
     fields.Add("hoursBeforeTurnPkOff", hoursBeforeTurnPkOff);
     fields.Add("pkDatas", pkDatas);
-    for (std::size_t index = 0; index < kScoredStatCount; ++index) {
-        fields.Add(kScoredStats[index].weightName, battlePointScores[index]);
-    }
 }
 
 float DefaultGameplayRule::GetRecoveryHpPerSeconds(const ICharacterData& character) const {
