@@ -50,8 +50,8 @@ void BuildingRepairData::Charge(IPlayerCharacterData& player, int amount) const 
 }
 
 void BuildingRepairData::Describe(Engine::Fields& fields) {
-    fields.Add("weaponItem", weaponItem);
     fields.Add("canRepairFromMenu", canRepairFromMenu);
+    fields.Add("weaponItem", weaponItem);
     fields.Add("maxRecoveryHp", maxRecoveryHp);
     fields.Add("requireGold", requireGold);
     fields.Add("requireItems", requireItems);

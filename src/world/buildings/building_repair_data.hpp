@@ -9,10 +9,10 @@ class IPlayerCharacterData;
 
 /// One way to repair a building. The prices are for each hit point.
 struct BuildingRepairData {
-    /// The tool; without one, bare hands.
-    BaseItem* weaponItem = nullptr;
     /// The first such row is the building menu's, and names no tool.
     bool canRepairFromMenu = false;
+    /// The tool; without one, bare hands.
+    BaseItem* weaponItem = nullptr;
     int maxRecoveryHp = 0;
     int requireGold = 0;
     std::vector<ItemAmount> requireItems;
