@@ -9,6 +9,7 @@ namespace Fenwyr {
 void UICombatText::Describe(Engine::Fields& fields) {
     Component::Describe(fields);
     FENWYR_FIELDS(fields, lifeTime, format, showPositiveSign, textComponent);
+    fields.Action("CacheComponents", this, &UICombatText::CacheComponents);
 }
 
 void UICombatText::SetAmount(int amount) {

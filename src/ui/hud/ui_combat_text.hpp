@@ -16,6 +16,7 @@ public:
     bool showPositiveSign = false;
     TextRef textComponent;
 
+    /// Lists the action `CacheComponents`.
     void Describe(Engine::Fields& fields) override;
 
     int Amount() const { return _amount; }

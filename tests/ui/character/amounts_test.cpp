@@ -181,6 +181,23 @@ TEST_F(Amounts, ResistancesSkipZerosAndArmoursNeverCarryASign) {
     EXPECT_EQ(TextOf("AllArmors"), "Physical Armor: 13");
 }
 
+// Written by position, an element's slot gives its element's name before its amount; the others give the amount first.
+TEST_F(Amounts, SlotsWrittenByPositionTakeTheirTextsInOrder) {
+    Show(
+        R"({"name": "Damages", "components": {"UIDamageElementAmounts": {"textDamages": [["Brine", "BrineName", "BrineText"]]}},
+             "children": [{"name": "BrineName", "components": {"Label": {}}},
+                          {"name": "BrineText", "components": {"Label": {}}}]},
+            {"name": "Attributes", "components": {"UIAttributeAmounts": {"inactiveIfAmountZero": true,
+                "textAmounts": [["Knack", "KnackText", null, "KnackRoot"]]}},
+             "children": [{"name": "KnackRoot", "children": [{"name": "KnackText", "components": {"Label": {}}}]}]})");
+    Damages().SetData({{brine, {1, 3}}});
+    EXPECT_EQ(TextOf("BrineName"), "Brine");
+    EXPECT_EQ(TextOf("BrineText"), "3");
+    Attributes().SetData({{knack, 0}, {heft, 2}});
+    EXPECT_EQ(TextOf("KnackText"), "Knack: 0");
+    EXPECT_FALSE(IsShown("KnackRoot"));
+}
+
 TEST_F(Amounts, ResistanceEntriesShowPercentagesInTheirOwnOrder) {
     Get<UIResistanceAmounts>("Resistances").SetData({{brine, 0.25f}, {physical, 0.125f}});
     StepFrames(1);

@@ -4,6 +4,7 @@
 #include "core/text/language_manager.hpp"
 #include "engine/assets/content.hpp"
 #include "engine/platform/application.hpp"
+#include "engine/widgets/controls/button.hpp"
 #include "engine/widgets/graphics/image.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "game/game_instance.hpp"
@@ -380,6 +381,20 @@ TEST_F(HotkeyBar, TwoSlotsOfOneIdShowOneRecordAndAnUnknownIdChangesNothing) {
     EXPECT_TRUE(Get<UICharacterHotkey>("Hotkey2").IsAssigned());
     EXPECT_EQ(Get<UICharacterHotkey>("Hotkey2").HotkeyId(), "Hotkey1");
     EXPECT_FALSE(Get<UICharacterHotkey>("Hotkey3").IsAssigned());
+}
+
+// A bar that is switched off follows no change of the hotkeys until its screen asks it to bind again.
+TEST_F(HotkeyBar, ASwitchedOffBarBindsItsSlotsWhenItsScreenAsks) {
+    EnterWith(R"({"template": "screens/hotkeys/hotkey_bar", "components": {"UICharacterHotkeys": {"enabled": false}}},
+                 {"name": "Bind", "components": {"Button": {"onClick": {"target": "HotkeyBar", "action": "UpdateData"}}}})");
+    Learn("Keelsplitter", 1);
+    Me().AssignSkillHotkey("Hotkey1", CharacterSkill::Create(IdOf("Keelsplitter"), 1));
+    WaitUntil([] { return RecordOf("Hotkey1") != nullptr; });
+    StepFrames(2);
+    EXPECT_FALSE(Get<UICharacterHotkey>("Hotkey1").IsAssigned());
+
+    Get<Engine::Button>("Bind").onClick.Raise();
+    EXPECT_TRUE(Get<UICharacterHotkey>("Hotkey1").IsAssigned());
 }
 
 TEST_F(HotkeyBar, AimingASecondSlotCancelsTheFirstAndASlotThatGoesAwayLetsGo) {

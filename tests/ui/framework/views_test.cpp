@@ -11,13 +11,16 @@
 #include "engine/render/screen.hpp"
 #include "engine/widgets/controls/button.hpp"
 #include "engine/widgets/controls/slider.hpp"
+#include "engine/widgets/graphics/label.hpp"
 #include "framework_fixture.hpp"
 #include "support/frames.hpp"
 #include "ui/character/heads_up/heads_up_parts.hpp"
 #include "ui/character/hotkeys/ui_character_hotkey.hpp"
+#include "ui/character/hotkeys/ui_character_hotkey_assigner.hpp"
 #include "ui/framework/views/ui_history.hpp"
 #include "ui/framework/views/ui_tab_manager.hpp"
 #include "ui/hud/scenes/ui_scene_loading.hpp"
+#include "ui/hud/ui_combat_text.hpp"
 #include "ui/items/crafting/ui_item_craft.hpp"
 
 namespace Fenwyr::Testing {
@@ -69,6 +72,26 @@ TEST_F(Views, MembersWithoutMuchEffectAreAuthoredByTheirNames) {
     // Enabled, the loop starts again from its first text.
     NodeNamed("Loop").Activate();
     EXPECT_EQ(Get<TextChangingLoop>("Loop").currentIndex, -1);
+}
+
+// A screen may point the hotkey assigner at a slot, and have a combat number find a text added to it later.
+TEST_F(Views, AnAssignerTakesItsSlotAndACombatNumberItsTextByTheirActions) {
+    Show(R"({"name": "Slot", "components": {"UICharacterHotkey": {}}},
+            {"name": "Assigner", "components": {"UICharacterHotkeyAssigner": {}}},
+            {"name": "Pick", "components": {"Button": {"onClick": {"target": "Assigner", "action": "Setup",
+                                                                    "argument": "Slot"}}}},
+            {"name": "Number", "components": {"UICombatText": {"lifeTime": 60}}},
+            {"name": "Find", "components": {"Button": {"onClick": {"target": "Number", "action": "CacheComponents"}}}})");
+    Get<Engine::Button>("Pick").onClick.Raise();
+    EXPECT_EQ(Get<UICharacterHotkeyAssigner>("Assigner").uiCharacterHotkey.Get(), &Get<UICharacterHotkey>("Slot"));
+
+    auto& number = Get<UICombatText>("Number");
+    const auto& label = NodeNamed("Number").AddComponent<Engine::Label>();
+    number.SetAmount(5);
+    EXPECT_EQ(number.Amount(), 0) << "without a text the amount is not kept";
+    Get<Engine::Button>("Find").onClick.Raise();
+    number.SetAmount(5);
+    EXPECT_EQ(label.GetText(), "5");
 }
 
 // The helpers' operations that a settings screen, a layout editor or a loading screen may call are authored by their

@@ -9,6 +9,7 @@
 #include "ui/character/ui_component_extensions.hpp"
 #include "ui/framework/view_helpers.hpp"
 
+#include <type_traits>
 #include <vector>
 
 namespace Fenwyr {
@@ -55,7 +56,13 @@ Key* SlotKey(Key* key) {
 template <typename Key>
 void UIAmountTextPair<Key>::Describe(Engine::Fields& fields) {
     fields.Add(KeyFieldName<Key>(), key);
-    FENWYR_FIELDS(fields, uiText, uiElementName, imageIcon, root);
+    // Written by position, an element's slot gives the element's name before its amount; the others give the
+    // amount, icon and root first.
+    if constexpr (std::is_same_v<Key, DamageElement>) {
+        FENWYR_FIELDS(fields, uiElementName, uiText, imageIcon, root);
+    } else {
+        FENWYR_FIELDS(fields, uiText, imageIcon, root, uiElementName);
+    }
 }
 
 template <typename Key, typename Value>

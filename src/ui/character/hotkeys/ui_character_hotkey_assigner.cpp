@@ -22,6 +22,7 @@ void UICharacterHotkeyAssigner::Describe(Engine::Fields& fields) {
     FENWYR_FIELDS(fields, uiCharacterHotkey, uiCharacterSkillPrefab, uiCharacterItemPrefab, uiGuildSkillPrefab,
                   uiCharacterSkillContainer, uiCharacterItemContainer, uiGuildSkillContainer,
                   autoHideIfNothingToAssign);
+    fields.Action("Setup", this, &UICharacterHotkeyAssigner::Setup);
     fields.Action("OnClickUnAssign", this, &UICharacterHotkeyAssigner::OnClickUnAssign);
 }
 

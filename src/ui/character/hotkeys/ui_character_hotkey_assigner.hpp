@@ -28,9 +28,10 @@ public:
     /// Closes at once when the slot accepts nothing.
     bool autoHideIfNothingToAssign = false;
 
-    /// Lists the action `OnClickUnAssign`.
+    /// Lists the actions `Setup` and `OnClickUnAssign`.
     void Describe(Engine::Fields& fields) override;
 
+    /// The slot that the dialog assigns to.
     void Setup(UICharacterHotkey* hotkey) { uiCharacterHotkey = hotkey; }
     /// Stays closed without a playing character.
     void Show() override;

@@ -205,6 +205,7 @@ void UICharacterHotkeys::Describe(Engine::Fields& fields) {
                   doNotIncludeGuildSkills, uiCharacterHotkeyAssigner, uiCharacterHotkeys, uiCharacterSkillPrefab,
                   uiCharacterItemPrefab, uiGuildSkillPrefab, hotkeyAimJoyStickPrefab, hotkeyCancelArea,
                   consoleConfirmButtonName);
+    fields.Action("UpdateData", this, &UICharacterHotkeys::UpdateData);
 }
 
 void UICharacterHotkeys::Hide() {

@@ -69,10 +69,12 @@ public:
     static void ForgetHotkey(const UICharacterHotkey& hotkey);
     static bool IsAnyHotkeyJoyStickDragging();
 
+    /// Lists the action `UpdateData`.
     void Describe(Engine::Fields& fields) override;
     void Hide() override;
 
     UICharacterHotkeySelectionManager& CacheSelectionManager() const;
+    /// Binds the slots to the playing character's hotkeys again.
     void UpdateData();
 
 private:
