@@ -95,6 +95,7 @@ void UIInsignia<T>::Describe(Engine::Fields& fields) {
     UISelectionEntry<T*>::Describe(fields);
     UIGameDataElements::Describe(fields);
     FENWYR_FIELDS(fields, lockedObjects, unlockedObjects);
+    fields.Add("IsLocked", isLocked);
     fields.Action("SetDataByDataId", this, &UIInsignia::SetDataByDataId);
     fields.Action("SetIsLocked", this, &UIInsignia::SetIsLocked);
 }
@@ -106,8 +107,8 @@ void UIInsignia<T>::SetDataByDataId(int dataId) {
 }
 
 template <typename T>
-void UIInsignia<T>::SetIsLocked(bool isLocked) const {
-    UI::Switch(isLocked, lockedObjects, unlockedObjects);
+void UIInsignia<T>::SetIsLocked(bool locked) const {
+    UI::Switch(locked, lockedObjects, unlockedObjects);
 }
 
 template <typename T>
