@@ -374,6 +374,8 @@ void UIChatHandler::Describe(Engine::Fields& fields) {
     fields.Action("HideEnterChatField", this, &UIChatHandler::HideEnterChatField);
     fields.Action("SendChatMessage", this, &UIChatHandler::SendChatMessage);
     fields.Action("SetPlayerNameForPM", this, &UIChatHandler::SetPlayerNameForPM);
+    fields.Action("SendGMCommand", this, &UIChatHandler::SendGMCommand);
+    fields.Action("DestroyMessage", this, &UIChatHandler::DestroyMessage);
 }
 
 std::string UIChatHandler::EnterChatMessage() const {

@@ -177,8 +177,8 @@ public:
     Color messageColor{1, 1, 1, 1};
     Engine::Event<UIChatMessage&> onClickChatEntry;
 
-    /// Lists the actions `ToggleEnterChatField`, `ShowEnterChatField`, `HideEnterChatField`, `SendChatMessage` and
-    /// `SetPlayerNameForPM`.
+    /// Lists the actions `ToggleEnterChatField`, `ShowEnterChatField`, `HideEnterChatField`, `SendChatMessage`,
+    /// `SetPlayerNameForPM`, `SendGMCommand` and `DestroyMessage`.
     void Describe(Engine::Fields& fields) override;
 
     bool EnterChatFieldVisible() const { return _enterChatFieldVisible; }

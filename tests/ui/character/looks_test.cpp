@@ -1,6 +1,7 @@
 #include "characters/player_data.hpp"
 #include "core/text/language_manager.hpp"
 #include "engine/render/renderers/skinned_mesh_renderer.hpp"
+#include "engine/widgets/controls/button.hpp"
 #include "engine/widgets/controls/slider.hpp"
 #include "entities/monster/base_monster_character_entity.hpp"
 #include "entities/player/base_player_character_entity.hpp"
@@ -18,6 +19,8 @@
 #include "ui/character/looks/ui_insignia_editing.hpp"
 #include "ui/character/summons/ui_character_summons.hpp"
 #include "ui/hud/ui_entity_plates.hpp"
+
+#include <fmt/format.h>
 
 namespace Fenwyr::Testing {
 namespace {
@@ -125,6 +128,24 @@ TEST_F(LookScreens, TheFrameAndTitlePickersListTheirOwnTables) {
     StepFrames(2);
     EXPECT_TRUE(frames.GetNode().FindDescendant("Current")->IsActive());
     EXPECT_TRUE(titles.GetNode().FindDescendant("Current")->IsActive());
+}
+
+// Content may show an icon by its data id and mark it locked through the entry's own actions.
+TEST_F(LookScreens, ButtonsSetAnEntrysIconAndLockByName) {
+    EnterWith(fmt::format(
+        R"({{"name": "Portrait", "components": {{"UIPlayerIcon": {{"lockedObjects": ["Lock"], "unlockedObjects": ["Open"]}}}},
+             "children": [{{"name": "Lock"}}, {{"name": "Open"}}]}},
+           {{"name": "ShowWhale", "components": {{"Button": {{"onClick": {{"target": "Portrait",
+                "action": "SetDataByDataId", "argument": {}}}}}}}}},
+           {{"name": "LockIt", "components": {{"Button": {{"onClick": {{"target": "Portrait",
+                "action": "SetIsLocked", "argument": true}}}}}}}})",
+        IdOf("Whale")));
+    Get<Engine::Button>("ShowWhale").onClick.Raise();
+    ASSERT_NE(Get<UIPlayerIcon>("Portrait").Data(), nullptr);
+    EXPECT_EQ(Get<UIPlayerIcon>("Portrait").Data()->Id(), "Whale");
+    Get<Engine::Button>("LockIt").onClick.Raise();
+    EXPECT_TRUE(IsShown("Lock"));
+    EXPECT_FALSE(IsShown("Open"));
 }
 
 // A character's plate that is given a title view shows the character's title, and the table's first title for a

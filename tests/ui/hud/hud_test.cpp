@@ -227,7 +227,7 @@ TEST_F(Hud, TheBuildingConfirmationWaitsForABuildingBeingPlaced) {
     EXPECT_FALSE(confirm.IsVisible());
 }
 
-// The screen's building callbacks are scene data, as its death and respawn events are.
+// The screen's building callbacks are scene data, as its death and respawn events are; its close buttons may be too.
 TEST_F(Hud, TheBuildingMenuCallbacksReachWhatTheScreenNames) {
     Show(R"({"name": "Screen", "components": {"UISceneGameplay": {
                  "onShowCurrentBuildingDialog": {"target": "Hint", "action": "Activate"},
@@ -236,6 +236,10 @@ TEST_F(Hud, TheBuildingMenuCallbacksReachWhatTheScreenNames) {
                  "onHideConstructBuildingDialog": {"target": "Placing", "action": "Deactivate"}}},
              "children": [{"name": "CurrentBuilding", "template": "screens/hud/current_building", "active": false},
                           {"name": "Hint", "active": false}, {"name": "Placing", "active": false}]},
+            {"name": "CloseMenu", "components": {"Button": {"onClick": {"target": "Screen",
+                                                                         "action": "HideCurrentBuildingDialog"}}}},
+            {"name": "CancelPlacing", "components": {"Button": {"onClick": {"target": "Screen",
+                                                                             "action": "HideConstructBuildingDialog"}}}},
             {"name": "Crate", "components": {"NetworkIdentity": {}, "BuildingEntity": {}}})");
     auto& screen = Get<UISceneGameplay>("Screen");
     auto& crate = Get<BuildingEntity>("Crate");
@@ -243,13 +247,13 @@ TEST_F(Hud, TheBuildingMenuCallbacksReachWhatTheScreenNames) {
     screen.ShowCurrentBuildingDialog(crate);
     EXPECT_TRUE(NodeNamed("Hint").IsActiveSelf());
     EXPECT_EQ(menu.Building(), &crate);
-    screen.HideCurrentBuildingDialog();
+    Get<Engine::Button>("CloseMenu").onClick.Raise();
     EXPECT_FALSE(NodeNamed("Hint").IsActiveSelf());
     EXPECT_FALSE(menu.IsVisible());
 
     screen.ShowConstructBuildingDialog(crate);
     EXPECT_TRUE(NodeNamed("Placing").IsActiveSelf());
-    screen.HideConstructBuildingDialog();
+    Get<Engine::Button>("CancelPlacing").onClick.Raise();
     EXPECT_FALSE(NodeNamed("Placing").IsActiveSelf());
 }
 

@@ -111,6 +111,8 @@ void UIBodyPartManager::Describe(Engine::Fields& fields) {
     Component::Describe(fields);
     FENWYR_FIELDS(fields, modelSettingId, uiModelRoot, uiSelectedModel, uiModelPrefab, uiModelContainer, uiColorRoot,
                   uiSelectedColor, uiColorPrefab, uiColorContainer);
+    fields.Action("SetupModelList", this, &UIBodyPartManager::SetupModelList);
+    fields.Action("SetupColorList", this, &UIBodyPartManager::SetupColorList);
 }
 
 UIList& UIBodyPartManager::ModelList() const {
@@ -234,6 +236,7 @@ void UIBodyPartManager::OnDisable() {
 void UIBlendshapeManager::Describe(Engine::Fields& fields) {
     Component::Describe(fields);
     FENWYR_FIELDS(fields, uiRoot, uiDialog, uiPrefab, uiContainer);
+    fields.Action("SetupBlendshapeList", this, &UIBlendshapeManager::SetupBlendshapeList);
 }
 
 UIList& UIBlendshapeManager::CacheList() const {

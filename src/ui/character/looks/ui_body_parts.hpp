@@ -82,6 +82,7 @@ public:
     SetModelValueDelegate onSetModelValue;
     SetColorValueDelegate onSetColorValue;
 
+    /// Lists the actions `SetupModelList` and `SetupColorList`.
     void Describe(Engine::Fields& fields) override;
 
     /// Takes the body part of that setting id from the model, and lists its models.
@@ -126,6 +127,7 @@ public:
     NodeRef uiContainer;
     SetBlendshapeValueDelegate onSetBlendshapeValue;
 
+    /// Lists the action `SetupBlendshapeList`.
     void Describe(Engine::Fields& fields) override;
 
     void SetCharacterModel(BaseCharacterModel* model);

@@ -27,6 +27,8 @@ struct InsigniaKind<PlayerIcon> {
     static constexpr std::string_view kPreviews = "selectedIcons";
     static constexpr std::string_view kSendOnSelect = "updateSelectedIconOnSelect";
     static constexpr std::string_view kSend = "UpdateSelectedIcon";
+    static constexpr std::string_view kLoad = "LoadAvailableIcons";
+    static constexpr std::string_view kShowSelected = "UpdateSelectedIcons";
     static Registry<PlayerIcon>& Table() { return GameInstance::PlayerIcons; }
     static int CurrentId(const ICharacterData& character) { return character.IconDataId(); }
     template <typename Callback>
@@ -44,6 +46,8 @@ struct InsigniaKind<PlayerFrame> {
     static constexpr std::string_view kPreviews = "selectedFrames";
     static constexpr std::string_view kSendOnSelect = "updateSelectedFrameOnSelect";
     static constexpr std::string_view kSend = "UpdateSelectedFrame";
+    static constexpr std::string_view kLoad = "LoadAvailableFrames";
+    static constexpr std::string_view kShowSelected = "UpdateSelectedFrames";
     static Registry<PlayerFrame>& Table() { return GameInstance::PlayerFrames; }
     static int CurrentId(const ICharacterData& character) { return character.FrameDataId(); }
     template <typename Callback>
@@ -61,6 +65,8 @@ struct InsigniaKind<PlayerTitle> {
     static constexpr std::string_view kPreviews = "selectedTitles";
     static constexpr std::string_view kSendOnSelect = "updateSelectedTitleOnSelect";
     static constexpr std::string_view kSend = "UpdateSelectedTitle";
+    static constexpr std::string_view kLoad = "LoadAvailableTitles";
+    static constexpr std::string_view kShowSelected = "UpdateSelectedTitles";
     static Registry<PlayerTitle>& Table() { return GameInstance::PlayerTitles; }
     static int CurrentId(const ICharacterData& character) { return character.TitleDataId(); }
     template <typename Callback>
@@ -89,6 +95,9 @@ void UIInsignia<T>::Describe(Engine::Fields& fields) {
     UISelectionEntry<T*>::Describe(fields);
     UIGameDataElements::Describe(fields);
     FENWYR_FIELDS(fields, lockedObjects, unlockedObjects);
+    fields.Add("IsLocked", isLocked);
+    fields.Action("SetDataByDataId", this, &UIInsignia::SetDataByDataId);
+    fields.Action("SetIsLocked", this, &UIInsignia::SetIsLocked);
 }
 
 template <typename T>
@@ -98,8 +107,8 @@ void UIInsignia<T>::SetDataByDataId(int dataId) {
 }
 
 template <typename T>
-void UIInsignia<T>::SetIsLocked(bool isLocked) const {
-    UI::Switch(isLocked, lockedObjects, unlockedObjects);
+void UIInsignia<T>::SetIsLocked(bool locked) const {
+    UI::Switch(locked, lockedObjects, unlockedObjects);
 }
 
 template <typename T>
@@ -125,6 +134,8 @@ void UIInsigniaEditing<T>::Describe(Engine::Fields& fields) {
     fields.Add(InsigniaKind<T>::kSendOnSelect, updateSelectedOnSelect);
     fields.Action("UpdateData", this, static_cast<void (UIInsigniaEditing::*)()>(&UIInsigniaEditing::UpdateData));
     fields.Action(InsigniaKind<T>::kSend, this, &UIInsigniaEditing::UpdateSelected);
+    fields.Action(InsigniaKind<T>::kLoad, this, &UIInsigniaEditing::LoadAvailable);
+    fields.Action(InsigniaKind<T>::kShowSelected, this, &UIInsigniaEditing::UpdateSelectedViews);
 }
 
 template <typename T>

@@ -15,11 +15,13 @@ class UIInsignia : public UISelectionEntry<T*>, public UIGameDataElements {
 public:
     NodeList lockedObjects;
     NodeList unlockedObjects;
+    /// Authored as `IsLocked`; the game does not read it, and `SetIsLocked` does not set it.
+    bool isLocked = false;
 
     void Describe(Engine::Fields& fields) override;
     /// An unknown id gives the game's first.
     void SetDataByDataId(int dataId);
-    void SetIsLocked(bool isLocked) const;
+    void SetIsLocked(bool locked) const;
 
 private:
     void OnEnable() override;

@@ -30,7 +30,8 @@ public:
     /// Otherwise only `UpdateSelected` sends it.
     bool updateSelectedOnSelect = false;
 
-    /// Lists the actions `UpdateData` and `UpdateSelected`, under the names of the kind.
+    /// Lists the actions `UpdateData`, `LoadAvailable`, `UpdateSelectedViews` and `UpdateSelected`, under the names
+    /// of the kind.
     void Describe(Engine::Fields& fields) override;
 
     UIList& CacheList() const { return UIList::Of(*this, uiPrefab.Get(), uiContainer.Get()); }
@@ -48,12 +49,13 @@ public:
     void UpdateData(int selectedDataId);
     /// Sends the selected one; nothing while none is selected.
     void UpdateSelected();
+    /// Shows the selected one in the previews, and whether it is the character's choice in the signs.
+    void UpdateSelectedViews();
 
 private:
     void OnEnable() override;
 
     void OnSelect(Entry& ui);
-    void UpdateSelectedViews();
     void OnSelectedAccepted(int dataId);
 
     std::vector<int> _availableIds;

@@ -57,6 +57,7 @@ void UICharacterSkill::Describe(Engine::Fields& fields) {
                   onUnableToUse);
     fields.Action("OnClickAdd", this, &UICharacterSkill::OnClickAdd);
     fields.Action("OnClickUse", this, &UICharacterSkill::OnClickUse);
+    fields.Action("UpdateCoolDownRemainsDuration", this, &UICharacterSkill::UpdateCoolDownRemainsDuration);
 }
 
 void UICharacterSkill::OnDisable() {

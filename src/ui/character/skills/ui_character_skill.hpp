@@ -77,7 +77,7 @@ public:
     Engine::Event<> onAbleToUse;
     Engine::Event<> onUnableToUse;
 
-    /// Lists the actions `OnClickAdd` and `OnClickUse`.
+    /// Lists the actions `OnClickAdd`, `OnClickUse` and `UpdateCoolDownRemainsDuration`.
     void Describe(Engine::Fields& fields) override;
 
     const CharacterSkill& GetCharacterSkill() const { return _data.characterSkill; }
@@ -92,6 +92,9 @@ public:
     void ResponseIncreaseSkillLevel(const ResponseContext& context, AckResponseCode responseCode,
                                     const ResponseIncreaseSkillLevelMessage& response);
     void OnClickUse();
+    /// Takes the cooldown left from the character when it differs from the count-down by more than the tolerance; a
+    /// count-down that is running is left alone.
+    void UpdateCoolDownRemainsDuration(float diffToChangeRemainsDuration);
 
 private:
     void OnDisable() override;
@@ -99,8 +102,6 @@ private:
     void UpdateUI() override;
     void UpdateData() override;
 
-    /// A count-down that is running is left alone.
-    void UpdateCoolDownRemainsDuration(float diffToChangeRemainsDuration);
     void AnnounceLevelUp(bool isPossible) const;
     void ShowConditions() const;
     void ShowBookWait() const;

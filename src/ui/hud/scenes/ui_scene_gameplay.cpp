@@ -152,6 +152,10 @@ void UISceneGameplay::Describe(Engine::Fields& fields) {
     fields.Action("Teleport", this, &UISceneGameplay::Teleport);
     fields.Action("HideNpcDialog", this, &UISceneGameplay::HideNpcDialog);
     fields.Action("HideQuestRewardItemSelection", this, &UISceneGameplay::HideQuestRewardItemSelection);
+    fields.Action("HideConstructBuildingDialog", this, &UISceneGameplay::HideConstructBuildingDialog);
+    fields.Action("HideCurrentBuildingDialog", this, &UISceneGameplay::HideCurrentBuildingDialog);
+    fields.Action("HideStorageDialog", this, &UISceneGameplay::HideStorageDialog);
+    fields.Action("HideItemsContainerDialog", this, &UISceneGameplay::HideItemsContainerDialog);
 }
 
 // Creation, start and frames

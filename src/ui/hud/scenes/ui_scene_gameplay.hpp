@@ -115,8 +115,9 @@ public:
     using BaseUISceneGameplay::OnControllerSetup;
     using BaseUISceneGameplay::ShowConstructBuildingDialog;
 
-    /// Lists the actions `OnClickRespawnAtTown`, `OnClickRespawnHere`, `OnClickExit`, `Teleport`, `HideNpcDialog` and
-    /// `HideQuestRewardItemSelection`.
+    /// Lists the actions `OnClickRespawnAtTown`, `OnClickRespawnHere`, `OnClickExit`, `Teleport`, `HideNpcDialog`,
+    /// `HideQuestRewardItemSelection`, `HideConstructBuildingDialog`, `HideCurrentBuildingDialog`, `HideStorageDialog`
+    /// and `HideItemsContainerDialog`.
     void Describe(Engine::Fields& fields) override;
 
     bool IsPointerOverUIObject() const override;
