@@ -306,6 +306,7 @@ void UIChatNotification::Describe(Engine::Fields& fields) {
     UIBase::Describe(fields);
     FENWYR_FIELDS(fields, chatChannel, notifyForAllChannels, objectsToStopCounting, togglesToStopCounting,
                   notificationObjects, notificationCountTexts);
+    fields.Action("SetNotificationCount", this, &UIChatNotification::SetNotificationCount);
 }
 
 void UIChatNotification::SetOnClientReceiveChatMessage() {

@@ -127,6 +127,7 @@ public:
     NodeList notificationObjects;
     std::vector<TextRef> notificationCountTexts;
 
+    /// Lists the action `SetNotificationCount`.
     void Describe(Engine::Fields& fields) override;
 
     bool StopCounting() const { return _stopCounting; }

@@ -29,6 +29,7 @@ void UINotificationBadge::Describe(Engine::Fields& fields) {
     UIBase::Describe(fields);
     FENWYR_FIELDS(fields, notificationObjects, notificationCountTexts);
     fields.Action("Refresh", this, &UINotificationBadge::Refresh);
+    fields.Action("SetNotificationCount", this, &UINotificationBadge::SetNotificationCount);
 }
 
 void UINotificationBadge::SetNotificationCount(int count) {

@@ -23,7 +23,7 @@ public:
     NodeList notificationObjects;
     std::vector<TextRef> notificationCountTexts;
 
-    /// Lists the action `Refresh`.
+    /// Lists the actions `Refresh` and `SetNotificationCount`.
     void Describe(Engine::Fields& fields) override;
 
     /// Asks for the count; without the handlers to ask, the badge shows none.

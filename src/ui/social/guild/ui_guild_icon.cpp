@@ -26,6 +26,7 @@ int JoinedGuildIconId() {
 void UIGuildIcon::Describe(Engine::Fields& fields) {
     UISelectionEntry::Describe(fields);
     UIGameDataElements::Describe(fields);
+    fields.Action("SetDataByDataId", this, &UIGuildIcon::SetDataByDataId);
 }
 
 void UIGuildIcon::SetDataByDataId(int dataId) {
@@ -85,6 +86,7 @@ void UIGuildIconEditing::Describe(Engine::Fields& fields) {
     UIBase::Describe(fields);
     FENWYR_FIELDS(fields, listEmptyObject, uiPrefab, uiContainer, selectedIcons, updateGuildOptionsOnSelect);
     fields.Action("UpdateData", this, static_cast<void (UIGuildIconEditing::*)()>(&UIGuildIconEditing::UpdateData));
+    fields.Action("UpdateSelectedIcons", this, &UIGuildIconEditing::UpdateSelectedIcons);
     fields.Action("UpdateGuildOptions", this, &UIGuildIconEditing::UpdateGuildOptions);
 }
 

@@ -14,6 +14,7 @@ class UIGuildIcon;
 /// One guild icon; without one it shows the game's first.
 class UIGuildIcon final : public UISelectionEntry<GuildIcon*>, public UIGameDataElements {
 public:
+    /// Lists the action `SetDataByDataId`.
     void Describe(Engine::Fields& fields) override;
 
     /// An id that the game does not know gives its first icon.
@@ -56,7 +57,7 @@ public:
     /// Sends each picked icon at once.
     bool updateGuildOptionsOnSelect = false;
 
-    /// Lists the actions `UpdateData` and `UpdateGuildOptions`.
+    /// Lists the actions `UpdateData`, `UpdateSelectedIcons` and `UpdateGuildOptions`.
     void Describe(Engine::Fields& fields) override;
 
     UIList& CacheList() const;

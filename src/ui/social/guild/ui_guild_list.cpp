@@ -102,6 +102,7 @@ void UIGuildList::Describe(Engine::Fields& fields) {
     FENWYR_FIELDS(fields, listEmptyObject, uiDialog, uiPrefab, uiContainer, inputFind, fieldOptions);
     fields.Action("OnClickFind", this, &UIGuildList::OnClickFind);
     fields.Action("OnClickRefresh", this, &UIGuildList::OnClickRefresh);
+    fields.Action("RequestFindGuilds", this, &UIGuildList::RequestFindGuilds);
 }
 
 UIList& UIGuildList::CacheList() const {

@@ -60,7 +60,7 @@ public:
     InputFieldRef inputFind;
     GuildListFieldOptions fieldOptions = GuildListFieldOptions::All;
 
-    /// Lists the actions `OnClickFind` and `OnClickRefresh`.
+    /// Lists the actions `OnClickFind`, `OnClickRefresh` and `RequestFindGuilds`.
     void Describe(Engine::Fields& fields) override;
 
     UIList& CacheList() const;
