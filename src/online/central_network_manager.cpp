@@ -40,6 +40,9 @@ void CentralNetworkManager::Describe(Engine::Fields& fields) {
     fields.Add("requireEmail", requireEmail);
     fields.Add("requireEmailVerification", requireEmailVerification);
     fields.Add("updateUserCountInterval", updateUserCountInterval);
+    fields.Add("onClientConnected", onClientConnected);
+    fields.Add("onClientDisconnected", onClientDisconnected);
+    fields.Add("onClientStopped", onClientStopped);
 }
 
 void CentralNetworkManager::OnCreate() {

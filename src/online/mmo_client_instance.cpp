@@ -45,6 +45,10 @@ void MMOClientInstance::Describe(Engine::Fields& fields) {
     fields.Add("useWebSocket", useWebSocket);
     fields.Add("webSocketSecure", webSocketSecure);
     fields.Add("networkSettings", networkSettings);
+    fields.Action("StartCentralClient", this,
+                  static_cast<void (MMOClientInstance::*)()>(&MMOClientInstance::StartCentralClient));
+    fields.Action("StopCentralClient", this, &MMOClientInstance::StopCentralClient);
+    fields.Action("StopMapClient", this, &MMOClientInstance::StopMapClient);
 }
 
 void MMOClientInstance::OnCreate() {

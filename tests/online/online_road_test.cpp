@@ -1,3 +1,5 @@
+#include "engine/assets/content.hpp"
+#include "engine/scene/instantiate.hpp"
 #include "engine/scene/node.hpp"
 #include "engine/scene/scenes.hpp"
 #include "game/game_instance.hpp"
@@ -265,6 +267,26 @@ TEST_F(OnlineRoad, AKickReportsItsReasonAndEndsTheLogin) {
     EXPECT_TRUE(GameInstance::AccessToken.empty());
     EXPECT_TRUE(MMOClientInstance::SelectedCentralAddress.empty());
     MMOClientInstance::OnCentralClientDisconnectedEvent.Remove(disconnected);
+}
+
+// A layout may bind its own reactions to the central connection's events.
+TEST_F(OnlineRoad, AuthoredListenersHearTheCentralConnectionComeAndGo) {
+    Engine::Content::AddFile("templates/test/central_lamp.json", R"({"name": "Link", "components": {
+        "CentralNetworkManager": {
+            "onClientConnected": {"target": "Lamp", "action": "SetActive", "argument": true},
+            "onClientStopped": {"target": "Lamp", "action": "SetActive", "argument": false}}},
+        "children": [{"name": "Lamp", "active": false}]})");
+    const Engine::Node* source = Engine::Content::Find<Engine::Node>("templates/test/central_lamp");
+    ASSERT_NE(source, nullptr);
+    Engine::Node& link = Engine::Instantiate(*source);
+    Engine::Node* lamp = link.FindChild("Lamp");
+    ASSERT_NE(lamp, nullptr);
+    auto* manager = link.FindComponent<CentralNetworkManager>();
+    ASSERT_NE(manager, nullptr);
+    manager->StartClient("127.0.0.1", central.Port());
+    WaitUntil([&] { return lamp->IsActiveSelf(); });
+    manager->StopClient();
+    WaitUntil([&] { return !lamp->IsActiveSelf(); });
 }
 
 TEST_F(OnlineRoad, AServerThatRefusesStallsOrGarblesGivesItsCode) {

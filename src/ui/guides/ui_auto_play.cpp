@@ -58,6 +58,7 @@ void UIAutoPlay::Describe(Engine::Fields& fields) {
     fields.Action("ActivePotion", this, &UIAutoPlay::ActivePotion);
     fields.Action("EnableEXP", this, &UIAutoPlay::EnableEXP);
     fields.Action("DisableEXP", this, &UIAutoPlay::DisableEXP);
+    fields.Action("UseAutoSkill", this, &UIAutoPlay::UseAutoSkill);
 }
 
 void UIAutoPlay::SetAutoAttack(bool isOn) {

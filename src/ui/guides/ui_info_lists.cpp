@@ -22,6 +22,7 @@ void UILeaderBoard::Describe(Engine::Fields& fields) {
     FENWYR_FIELDS(fields, category, currency, uiLeaderBoardItem, content, reward);
     fields.Action("OnClickSetCategory", this, &UILeaderBoard::OnClickSetCategory);
     fields.Action("OnClickSetCurrency", this, &UILeaderBoard::OnClickSetCurrency);
+    fields.Action("GetLeaderBoard", this, &UILeaderBoard::GetLeaderBoard);
 }
 
 void UILeaderBoard::OnClickSetCategory(int value) {
@@ -72,6 +73,7 @@ void UILeaderBoard::UpdateFoundCharactersUIs(std::span<const SocialCharacterData
 void UIEventPanel::Describe(Engine::Fields& fields) {
     Component::Describe(fields);
     FENWYR_FIELDS(fields, uiEventPrefab, content);
+    fields.Action("ShowEvents", this, &UIEventPanel::ShowEvents);
 }
 
 void UIEventPanel::ShowEvents() const {
