@@ -9,8 +9,8 @@ namespace Fenwyr {
 
 void UIBase::Describe(Engine::Fields& fields) {
     Component::Describe(fields);
-    FENWYR_FIELDS(fields, hideOnAwake, moveToLastSiblingOnShow, root, titles, onShow, onHide, onShowWithObject,
-                  onHideWithObject);
+    FENWYR_FIELDS(fields, hideOnAwake, moveToLastSiblingOnShow, root, onShow, onHide, onShowWithObject,
+                  onHideWithObject, titles);
     fields.Action("Show", this, &UIBase::Show);
     fields.Action("Hide", this, &UIBase::Hide);
     fields.Action("SetVisible", this, &UIBase::SetVisible);

@@ -89,6 +89,7 @@ void UIList::Describe(Engine::Fields& fields) {
     Component::Describe(fields);
     FENWYR_FIELDS(fields, uiTemplate, uiContainer, doNotRemoveContainerChildren, cellSize, spacingX, spacingY);
     fields.Action("HideAll", this, &UIList::HideAll);
+    fields.Action("RemoveContainerChildren", this, static_cast<void (UIList::*)()>(&UIList::RemoveContainerChildren));
 }
 
 void UIList::GenerateInventory(bool fillEmptySlots, const std::vector<GridItem>& newList, int gridWidth, int gridHeight,

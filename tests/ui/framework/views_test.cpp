@@ -17,7 +17,13 @@
 #include "ui/character/heads_up/heads_up_parts.hpp"
 #include "ui/character/hotkeys/ui_character_hotkey.hpp"
 #include "ui/character/hotkeys/ui_character_hotkey_assigner.hpp"
+#include "ui/framework/behaviours/small_behaviours.hpp"
+#include "ui/framework/behaviours/ui_follow_world.hpp"
+#include "ui/framework/dialogs/ui_input_dialog.hpp"
+#include "ui/framework/dialogs/ui_message_dialog.hpp"
+#include "ui/framework/ui_list.hpp"
 #include "ui/framework/views/ui_history.hpp"
+#include "ui/framework/views/ui_stack.hpp"
 #include "ui/framework/views/ui_tab_manager.hpp"
 #include "ui/hud/scenes/ui_scene_loading.hpp"
 #include "ui/hud/ui_combat_text.hpp"
@@ -161,6 +167,68 @@ TEST_F(Views, HelperOperationsAreAuthoredByTheirNames) {
         {&Get<AutoGraphicsSettings>("Quality"), "ConfigureSettingsForAndroid"},
         {&Get<AutoGraphicsSettings>("Quality"), "ConfigureSettingsForiOS"},
         {&Get<AutoGraphicsSettings>("Quality"), "ConfigureSettingsForServer"},
+    };
+    for (const auto& [object, action] : others) {
+        EXPECT_TRUE(Engine::Fields::Of(*object, Engine::Fields::Wanted::FieldsAndActions).FindAction(action)) << action;
+    }
+}
+
+// The framework's own operations are authored by their names, and a button that calls one does what it says.
+TEST_F(Views, FrameworkOperationsAreAuthoredByTheirNames) {
+    Engine::Input::DefineButton("CloseUI", {KeyCode::Escape});
+    Show(R"({"template": "screens/common/message_dialog"},
+            {"template": "screens/common/input_dialog"},
+            {"name": "Decline", "components": {"Button": {"onClick": {"target": "MessageDialog",
+                                                                    "action": "OnClickCancel"}}}},
+            {"name": "Notice", "components": {"UIDisable": {}}},
+            {"name": "Dismiss", "components": {"Button": {"onClick": {"target": "Notice", "action": "Hide"}}}},
+            {"name": "Rows", "components": {"UIList": {"uiContainer": "Rows"}}, "children": [{"name": "Authored"}]},
+            {"name": "Empty", "components": {"Button": {"onClick": {"target": "Rows",
+                                                                   "action": "RemoveContainerChildren"}}}},
+            {"name": "Word", "components": {"WordEntry": {"objectSelected": "Word/Mark"}},
+             "children": [{"name": "Mark"}]},
+            {"name": "Pick", "components": {"Button": {"onClick": {"target": "Word", "action": "Select"}}}},
+            {"name": "Unpick", "components": {"Button": {"onClick": {"target": "Word", "action": "Deselect"}}}},
+            {"name": "Crate"},
+            {"name": "Follower", "components": {"UIFollowWorldObject": {"enabled": false, "targetObject": "Crate"}}},
+            {"name": "Follow", "components": {"Button": {"onClick": {"target": "Follower", "action": "UpdatePosition"}}}},
+            {"name": "Stack", "components": {"UIStackManager": {}}},
+            {"name": "Bag", "template": "screens/common/window", "components": {"UIBase": {}}},
+            {"name": "Forget", "components": {"Button": {"onClick": {"target": "Stack", "action": "Clear"}}}},
+            {"name": "Tabs", "components": {"UITabManager": {}}})");
+    const auto press = [this](std::string_view button) { Get<Engine::Button>(button).onClick.Raise(); };
+
+    std::string answers;
+    Get<UIMessageDialog>("MessageDialog").Show({.title = "Leave", .onClickCancel = [&] { answers += "cancel"; }});
+    press("Decline");
+    EXPECT_EQ(answers, "cancel");
+    EXPECT_FALSE(Get<UIMessageDialog>("MessageDialog").IsVisible());
+
+    press("Dismiss");
+    EXPECT_FALSE(IsShown("Notice"));
+
+    press("Empty");
+    EXPECT_FALSE(IsShown("Authored"));
+    EXPECT_EQ(Get<UIList>("Rows").ChildTemplatesCount(), 1);
+
+    press("Pick");
+    EXPECT_TRUE(Get<WordEntry>("Word").IsSelected() && IsShown("Mark"));
+    press("Unpick");
+    EXPECT_FALSE(Get<WordEntry>("Word").IsSelected() || IsShown("Mark"));
+
+    NodeNamed("Crate").SetPosition({3.0f, 0.0f, 4.0f});
+    press("Follow");
+    EXPECT_EQ(NodeNamed("Follower").FindComponent<UIFollowWorldPosition>()->targetPosition.z, 4.0f);
+
+    press("Forget");
+    PressKey(KeyCode::Escape);
+    EXPECT_TRUE(IsShown("Bag")) << "a forgotten window is not closed by the close button";
+
+    // These run by themselves when the tabs wake up or the player types a number.
+    const std::pair<Engine::Object*, std::string_view> others[] = {
+        {&Get<UITabManager>("Tabs"), "SetupToggles"},
+        {&Get<UIInputDialog>("InputDialog"), "ValidateIntAmount"},
+        {&Get<UIInputDialog>("InputDialog"), "ValidateFloatAmount"},
     };
     for (const auto& [object, action] : others) {
         EXPECT_TRUE(Engine::Fields::Of(*object, Engine::Fields::Wanted::FieldsAndActions).FindAction(action)) << action;

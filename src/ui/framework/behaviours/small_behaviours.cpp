@@ -66,6 +66,11 @@ void UIButtonSoundPlayer::OnStart() {
     }
 }
 
+void UIDisable::Describe(Engine::Fields& fields) {
+    Component::Describe(fields);
+    fields.Action("Hide", this, &UIDisable::Hide);
+}
+
 void UIDisable::OnEnable() {
     constexpr float kShownSeconds = 5.0f;
     After(kShownSeconds, [this] { Hide(); });

@@ -45,6 +45,7 @@ private:
 /// Switches its node off five seconds after each time that it is switched on.
 class UIDisable final : public Engine::Component {
 public:
+    void Describe(Engine::Fields& fields) override;
     void Hide() { GetNode().Deactivate(); }
 
 private:

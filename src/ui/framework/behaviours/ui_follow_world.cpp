@@ -51,6 +51,7 @@ void UIFollowWorldPosition::LateUpdate() {
 void UIFollowWorldObject::Describe(Engine::Fields& fields) {
     Component::Describe(fields);
     fields.Add("targetObject", _targetObject);
+    fields.Action("UpdatePosition", this, &UIFollowWorldObject::UpdatePosition);
 }
 
 void UIFollowWorldObject::SetTargetObject(Engine::Node* target) {

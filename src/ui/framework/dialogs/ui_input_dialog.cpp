@@ -33,6 +33,8 @@ void KeepInBounds(InputFieldWrapper* field, std::optional<Number> min, std::opti
 void UIInputDialog::Describe(Engine::Fields& fields) {
     UIDialog::Describe(fields);
     FENWYR_FIELDS(fields, uiInputField, buttonConfirm);
+    fields.Action("ValidateIntAmount", this, &UIInputDialog::ValidateIntAmount);
+    fields.Action("ValidateFloatAmount", this, &UIInputDialog::ValidateFloatAmount);
     fields.Action("OnClickConfirm", this, &UIInputDialog::OnClickConfirm);
 }
 

@@ -8,6 +8,10 @@ namespace Fenwyr {
 void UIMessageDialog::Describe(Engine::Fields& fields) {
     UIDialog::Describe(fields);
     FENWYR_FIELDS(fields, buttonOkay, buttonYes, buttonNo, buttonCancel);
+    fields.Action("OnClickOkay", this, &UIMessageDialog::OnClickOkay);
+    fields.Action("OnClickYes", this, &UIMessageDialog::OnClickYes);
+    fields.Action("OnClickNo", this, &UIMessageDialog::OnClickNo);
+    fields.Action("OnClickCancel", this, &UIMessageDialog::OnClickCancel);
 }
 
 void UIMessageDialog::Show(MessageDialog request) {

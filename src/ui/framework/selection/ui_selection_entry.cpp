@@ -15,6 +15,8 @@ void UISelectionEntryBase::Describe(Engine::Fields& fields) {
     fields.Action("SelectByManager", this, &UISelectionEntryBase::SelectByManager);
     fields.Action("DeselectByManager", this, &UISelectionEntryBase::DeselectByManager);
     fields.Action("ForceUpdate", this, &UISelectionEntryBase::ForceUpdate);
+    fields.Action("Select", this, &UISelectionEntryBase::Select);
+    fields.Action("Deselect", this, &UISelectionEntryBase::Deselect);
 }
 
 void UISelectionEntryBase::ForceUpdate() {

@@ -37,7 +37,8 @@ public:
     /// After every periodic refresh.
     Engine::Event<> onUpdateUI;
 
-    /// Lists the actions `OnClickSelect`, `SelectByManager`, `DeselectByManager` and `ForceUpdate`.
+    /// Lists the actions `OnClickSelect`, `SelectByManager`, `DeselectByManager`, `ForceUpdate`, `Select` and
+    /// `Deselect`.
     void Describe(Engine::Fields& fields) override;
 
     bool IsSelected() const final { return _isSelected; }

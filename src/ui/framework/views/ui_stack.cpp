@@ -41,6 +41,7 @@ void UIStackManager::Clear() {
 void UIStackManager::Describe(Engine::Fields& fields) {
     Component::Describe(fields);
     FENWYR_FIELDS(fields, closeButtonName);
+    fields.Action("Clear", this, &UIStackManager::Clear);
 }
 
 void UIStackManager::Update() {

@@ -26,7 +26,8 @@ public:
     std::string closeButtonName = "CloseUI";
 
     static void Add(UIStackEntry& entry);
-    static void Clear();
+    /// Empties the stack that every manager shares.
+    void Clear();
 
     void Describe(Engine::Fields& fields) override;
     /// Earlier than the views, so that those which start open are not forgotten.

@@ -14,6 +14,7 @@ void UITabManager::TabData::Describe(Engine::Fields& fields) {
 void UITabManager::Describe(Engine::Fields& fields) {
     UIBase::Describe(fields);
     FENWYR_FIELDS(fields, tabs, prevTabButtonName, nextTabButtonName);
+    fields.Action("SetupToggles", this, &UITabManager::SetupToggles);
 }
 
 void UITabManager::SetupToggles() {
