@@ -1,5 +1,6 @@
 #include "character_fixture.hpp"
 #include "characters/player_character.hpp"
+#include "engine/widgets/controls/button.hpp"
 #include "game/definitions/insignia.hpp"
 #include "game/handlers/character_handlers.hpp"
 #include "gamedata/skills/base_skill.hpp"
@@ -48,7 +49,9 @@ protected:
                           {"name": "PennyCopy", "components": {"UICharacterCurrency": {"uiTextAmount": "PennyCopyAmount"}},
                            "children": [{"name": "PennyCopyAmount", "components": {"Label": {"text": "untouched"}}}]}]},
             {"name": "Money", "components": {"UIUserCurrencies": {"uiTextTotalGold": "Total"}},
-             "children": [{"name": "Total", "components": {"Label": {}}}]})");
+             "children": [{"name": "Total", "components": {"Label": {}}}]},
+            {"name": "Renew", "components": {"Button": {"onClick": [
+                {"target": "Panel", "action": "UpdateOwningCharacterData"}]}}})");
     }
 
     UICharacter& View() const { return Get<UICharacter>("Panel"); }
@@ -100,6 +103,16 @@ TEST_F(Panel, FillsOneViewPerAttributeWithTheCharacterPointsAndTheTotal) {
     StepFrames(40);
     EXPECT_EQ(TextOf("Name"), "Unknown");
     EXPECT_EQ(TextOf("Level"), "Lv: 1");
+}
+
+// A screen's own button may bring the playing character back into the view, unless the view shows another.
+TEST_F(Panel, AnAuthoredButtonTakesUpThePlayingCharacterAgain) {
+    for (const bool another : {false, true}) {
+        View().SetNotForOwningCharacter(another);
+        View().SetData(nullptr);
+        Get<Engine::Button>("Renew").onClick.Raise();
+        EXPECT_EQ(View().Character(), another ? nullptr : &player) << another;
+    }
 }
 
 TEST_F(Panel, ShowsTheChosenPortraitFrameTitleAndFactionOfAPlayerOnly) {

@@ -1,6 +1,7 @@
 #include "engine/assets/picture.hpp"
 #include "engine/base/math/random.hpp"
 #include "engine/render/texture.hpp"
+#include "engine/widgets/controls/button.hpp"
 #include "engine/widgets/controls/input_field.hpp"
 #include "engine/widgets/graphics/image.hpp"
 #include "game/game_instance.hpp"
@@ -279,6 +280,33 @@ TEST_F(Gachas, TheDialogShowsThePictureOfTheBoxChosenLast) {
     manager.Select(manager.Get(0));
     StepFrames(1);
     EXPECT_FALSE(IsShown("BoxPicture"));
+}
+
+// A screen's own button may rebuild the list after its filter changed, and set a box's lock mark anew.
+TEST_F(Gachas, AnAuthoredButtonRebuildsTheListAndTheLockMark) {
+    Show(R"({"template": "screens/shops/gacha"}, {"name": "Spare", "components": {"UIGacha": {"busy": true}}},
+            {"name": "Lock", "components": {"Button": {"onClick": [{"target": "Box", "action": "IsLocked"}]}}},
+            {"name": "Rebuild", "components": {"Button": {"onClick": [{"target": "Gacha", "action": "GenerateList"}]}}})");
+    Panel().Show();
+    StepFrames(1);
+    ResponseGachaInfoMessage info;
+    info.gachaIds = {IdOf("Lucky Net")};
+    handlers->sent.back().answer(AckResponseCode::Success, info);
+    StepFrames(1);
+    EXPECT_TRUE(Get<UIGacha>("Spare").busy);
+    EXPECT_FALSE(IsShown("NoBoxes"));
+
+    // A box without a cooldown is never locked; one above the player's level is.
+    Gacha box;
+    Get<UIGacha>("Box").SetData(&box);
+    EXPECT_FALSE(IsShown("Locked"));
+    box.cooldownDay = 1;
+    box.requirement.level = 99;
+    Get<Engine::Button>("Lock").onClick.Raise();
+    EXPECT_TRUE(IsShown("Locked"));
+    Panel().filterCategories = {"no such shelf"};
+    Get<Engine::Button>("Rebuild").onClick.Raise();
+    EXPECT_TRUE(IsShown("NoBoxes"));
 }
 
 class Selling : public WorkshopTest {};

@@ -74,6 +74,7 @@ void UICharacter::Describe(Engine::Fields& fields) {
     FENWYR_FIELDS(fields, showStatsWithBuffs, showAttributeWithBuffs, showResistanceWithBuffs, showArmorWithBuffs,
                   showStatusEffectResistanceWithBuffs, showDamageWithBuffs, globalChat, guildChat, partyChat,
                   auctionHouse, PK);
+    fields.Action("UpdateOwningCharacterData", this, &UICharacter::UpdateOwningCharacterData);
 }
 
 void UICharacter::SetNotForOwningCharacter(bool value) {

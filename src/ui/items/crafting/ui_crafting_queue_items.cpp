@@ -120,6 +120,7 @@ void UICraftingQueueItems::Describe(Engine::Fields& fields) {
     UIListView::Describe(fields);
     FENWYR_FIELDS(fields, uiFormulas, selectFirstEntryByDefault);
     fields.Action("ShowPlayerCraftingQueue", this, &UICraftingQueueItems::ShowPlayerCraftingQueue);
+    fields.Action("UpdateData", this, &UICraftingQueueItems::UpdateData);
 }
 
 void UICraftingQueueItems::Show(ICraftingQueueSource* source) {

@@ -179,6 +179,7 @@ void UICashShop::Describe(Engine::Fields& fields) {
     FENWYR_FIELDS(fields, cameraObj, UImodelPreview, modelTransform);
     fields.Action("Refresh", this, &UICashShop::Refresh);
     fields.Action("HideModel", this, &UICashShop::HideModel);
+    fields.Action("GenerateList", this, &UICashShop::GenerateList);
 }
 
 void UICashShop::OnEnable() {

@@ -29,9 +29,10 @@ void UIGacha::Describe(Engine::Fields& fields) {
     UISelectionEntry::Describe(fields);
     FENWYR_FIELDS(fields, formatKeyTitle, formatKeyDescription, formatKeyOpenPriceCash, uiGachas, uiTextTitle,
                   uiTextDescription, uiTextSingleModeOpenPrice, uiTextMultipleModeOpenPrice, imageIcon,
-                  rawImageExternalIcon, claimed);
+                  rawImageExternalIcon, claimed, busy);
     fields.Action("OnClickOpenSingle", this, &UIGacha::OnClickOpenSingle);
     fields.Action("OnClickOpenMultiple", this, &UIGacha::OnClickOpenMultiple);
+    fields.Action("IsLocked", this, &UIGacha::IsLocked);
 }
 
 void UIGacha::IsLocked() const {
@@ -91,6 +92,7 @@ void UIGachas::Describe(Engine::Fields& fields) {
     UIShopPanel::Describe(fields);
     FENWYR_FIELDS(fields, content, contentItem, nextFloor);
     fields.Action("Refresh", this, &UIGachas::Refresh);
+    fields.Action("GenerateList", this, &UIGachas::GenerateList);
 }
 
 void UIGachas::OnEnable() {

@@ -25,14 +25,17 @@ public:
     ImageRef rawImageExternalIcon;
     /// Shown while the box is locked for the player.
     NodeRef claimed;
+    /// Authored with the entry; the game does not read it.
+    bool busy = false;
 
-    /// Lists the actions `OnClickOpenSingle` and `OnClickOpenMultiple`.
+    /// Lists the actions `OnClickOpenSingle`, `OnClickOpenMultiple` and `IsLocked`.
     void Describe(Engine::Fields& fields) override;
 
     /// Opens for cash.
     void OnClickOpenSingle();
     /// Opens for gold.
     void OnClickOpenMultiple();
+    /// Shows or hides `claimed` by whether the player may open the box now.
     void IsLocked() const;
 
 protected:

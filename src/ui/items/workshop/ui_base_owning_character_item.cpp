@@ -16,6 +16,7 @@ namespace Fenwyr {
 void UIBaseOwningCharacterItem::Describe(Engine::Fields& fields) {
     UISelectionEntry::Describe(fields);
     FENWYR_FIELDS(fields, uiCharacterItem, hasItemObjects, noItemObjects);
+    fields.Action("OnUpdateCharacterItems", this, &UIBaseOwningCharacterItem::OnUpdateCharacterItems);
 }
 
 CharacterItem UIBaseOwningCharacterItem::GetCharacterItem() const {

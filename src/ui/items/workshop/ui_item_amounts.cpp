@@ -19,6 +19,7 @@ void UIItemAmounts::Describe(Engine::Fields& fields) {
     FENWYR_FIELDS(fields, formatKeyAmount, formatKeyAmountNotEnough, formatKeySimpleAmount, uiTextAllAmounts,
                   textAmounts, uiEntryPrefab, uiListContainer, displayType, numberFormatSimple, isBonus,
                   inactiveIfAmountZero, useSimpleFormatIfAmountEnough);
+    fields.Action("UpdateList", this, &UIItemAmounts::UpdateList);
 }
 
 std::string UIItemAmounts::Line(const BaseItem& item, int ownedAmount, int amount) const {
