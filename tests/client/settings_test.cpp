@@ -170,6 +170,31 @@ TEST_F(Settings, StepButtonsMoveASliderWithinItsRange) {
     EXPECT_NEAR(Quality::Settings().resolutionScalingFactor, 1.0f, 1e-4f);
 }
 
+// Further controls may drive a volume slider and a volume switch through their own operations.
+TEST_F(Settings, OtherControlsMayCallAVolumeSlidersAndSwitchsOperations) {
+    ShowScreen(R"({"name": "Bound", "components": {"ColumnLayout": {}}, "children": [
+        {"name": "Music", "components": {"Slider": {}, "AudioSlider": {"type": "Bgm", "volumeChangeStepOnClick": 0.3}}},
+        {"name": "Effects", "components": {"Toggle": {}, "AudioToggle": {"type": "Sfx"}}},
+        {"name": "Softer", "components": {"Button": {"text": "Softer",
+            "onClick": {"target": "Music", "action": "OnClickDecrease"}}}},
+        {"name": "Louder", "components": {"Button": {"text": "Louder",
+            "onClick": {"target": "Music", "action": "OnClickIncrease"}}}},
+        {"name": "Quarter", "components": {"Button": {"text": "Quarter",
+            "onClick": {"target": "Music", "action": "OnValueChanged", "argument": 0.25}}}},
+        {"name": "Mute", "components": {"Button": {"text": "Mute",
+            "onClick": {"target": "Effects", "action": "OnValueChanged", "argument": false}}}}]})");
+    Click("Softer");
+    Click("Softer");
+    EXPECT_NEAR(AudioSetting("BGM").Level(), 0.4f, 1e-4f);
+    Click("Louder");
+    EXPECT_NEAR(AudioSetting("BGM").Level(), 0.7f, 1e-4f);
+    Click("Quarter");
+    EXPECT_NEAR(AudioSetting("BGM").Level(), 0.25f, 1e-4f);
+    ASSERT_TRUE(AudioSetting("SFX").IsOn());
+    Click("Mute");
+    EXPECT_FALSE(AudioSetting("SFX").IsOn());
+}
+
 // A quality level chosen by name is kept for the next start and switches post-processing at once: off for the
 // lowest level, on for any other.
 TEST_F(Settings, AChosenQualityLevelIsKeptAndSwitchesPostProcessing) {

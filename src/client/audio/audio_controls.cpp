@@ -11,6 +11,9 @@ namespace Fenwyr {
 void AudioSlider::Describe(Engine::Fields& fields) {
     AudioComponent::Describe(fields);
     FENWYR_FIELDS(fields, volumeChangeStepOnClick, buttonIncrease, buttonDecrease);
+    fields.Action("OnValueChanged", this, &AudioSlider::OnValueChanged);
+    fields.Action("OnClickIncrease", this, &AudioSlider::OnClickIncrease);
+    fields.Action("OnClickDecrease", this, &AudioSlider::OnClickDecrease);
 }
 
 Engine::Slider& AudioSlider::GetSlider() const {
@@ -34,6 +37,11 @@ void AudioSlider::OnEnable() {
 
 void AudioSlider::Step(float change) {
     GetSlider().SetValue(GetSlider().Value() + change);
+}
+
+void AudioToggle::Describe(Engine::Fields& fields) {
+    AudioComponent::Describe(fields);
+    fields.Action("OnValueChanged", this, &AudioToggle::OnValueChanged);
 }
 
 Engine::Toggle& AudioToggle::GetToggle() const {

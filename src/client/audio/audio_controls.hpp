@@ -15,6 +15,7 @@ public:
     void Describe(Engine::Fields& fields) override;
 
     Engine::Slider& GetSlider() const;
+    /// The slider and the buttons call these by themselves; a screen may bind further controls to them.
     void OnValueChanged(float level) { AudioManager::Singleton().SetVolumeLevelSetting(SettingId(), level); }
     void OnClickIncrease() { Step(volumeChangeStepOnClick); }
     void OnClickDecrease() { Step(-volumeChangeStepOnClick); }
@@ -28,7 +29,10 @@ private:
 /// Ties the toggle on its node to a group's switch.
 class AudioToggle final : public AudioComponent {
 public:
+    void Describe(Engine::Fields& fields) override;
+
     Engine::Toggle& GetToggle() const;
+    /// The toggle calls this by itself; a screen may bind a further control to it.
     void OnValueChanged(bool isOn) { AudioManager::Singleton().SetVolumeIsOn(SettingId(), isOn); }
 
 private:
