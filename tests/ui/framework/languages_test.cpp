@@ -110,6 +110,42 @@ TEST_F(Languages, AGameDataLabelFollowsTheLanguage) {
     EXPECT_EQ(Get<TextWrapper>("Title").GetText(), "Kelp");
 }
 
+// A language text may write two labels, named as a screen names them; one left unnamed is the label of its node.
+TEST_F(Languages, ALanguageTextWritesBothOfItsLabels) {
+    Show(R"({"name": "Own", "components": {"Label": {}, "UILanguageText": {"dataKey": "UI_TITLE_CANCEL"}}},
+            {"name": "Pair", "components": {"UILanguageText": {"dataKey": "UI_TITLE_CANCEL", "defaultText": "Back",
+                                                                "legacyLabel": "Plain", "richLabel": "Rich"}},
+             "children": [{"name": "Plain", "components": {"Label": {}}},
+                          {"name": "Rich", "components": {"Label": {"richText": true}}}]},
+            {"name": "Alone", "components": {"UILanguageText": {"dataKey": "MISSING", "defaultText": "Fallback",
+                                                                 "richLabel": "Solo"}},
+             "children": [{"name": "Solo", "components": {"Label": {}}}]})");
+    LanguageManager::ChangeLanguage("TR");
+    StepFrames(1);
+    for (const char* name : {"Own", "Plain", "Rich"}) {
+        EXPECT_EQ(Get<TextWrapper>(name).GetText(), "İptal") << name;
+    }
+    EXPECT_EQ(Get<TextWrapper>("Solo").GetText(), "Fallback");
+}
+
+// The authoring aids of a locale-key text can be called by a screen: take the label's text as the default, then
+// write the default back after another text took its place.
+TEST_F(Languages, ALocaleKeyTextTakesAndWritesItsDefaultOnRequest) {
+    Show(R"({"components": {"ColumnLayout": {}}, "children": [
+                {"name": "Note", "components": {"Label": {}, "TextSetterByLocaleKey": {"defaultText": "Old"}}},
+                {"name": "Take", "components": {"Button": {"onClick": [
+                    {"target": "Note", "action": "SetAttachedTextWrapperComponentToField"},
+                    {"target": "Note", "action": "SetCurrentTextValueAsDefaultText"}]}}},
+                {"name": "Write", "components": {"Button": {"onClick": {"target": "Note", "action": "UpdateUI"}}}}]})");
+    ASSERT_EQ(Get<TextWrapper>("Note").GetText(), "Old");
+    Get<TextWrapper>("Note").SetText("Mine");
+    Click("Take");
+    EXPECT_EQ(Get<TextSetterByLocaleKey>("Note").defaultText, "Mine");
+    Get<TextWrapper>("Note").SetText("Other");
+    Click("Write");
+    EXPECT_EQ(Get<TextWrapper>("Note").GetText(), "Mine");
+}
+
 // Whoever changes the language, open views write their titles and entries anew, and an entry that was closed then
 // catches up when it opens.
 TEST_F(Languages, AnyChangeRefreshesOpenViewsAndClosedEntriesOnOpening) {

@@ -43,6 +43,7 @@ void OnClickChangeLanguage::OnClick() {
 void OnToggleChangeLanguage::Describe(Engine::Fields& fields) {
     Component::Describe(fields);
     FENWYR_FIELDS(fields, languageKey);
+    fields.Action("OnToggle", this, &OnToggleChangeLanguage::OnToggle);
 }
 
 void OnToggleChangeLanguage::OnToggle(bool selected) {

@@ -24,6 +24,7 @@ class OnToggleChangeLanguage final : public Engine::Component {
 public:
     std::string languageKey;
 
+    /// Lists the action `OnToggle`.
     void Describe(Engine::Fields& fields) override;
     void OnToggle(bool selected);
 

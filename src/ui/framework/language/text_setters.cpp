@@ -30,15 +30,26 @@ void TextSetter::OnCreate() {
 }
 
 void TextSetter::Update() {
-    if (textWrapper && _currentLanguageKey != LanguageManager::CurrentLanguageKey()) {
+    if (HasLabel() && _currentLanguageKey != LanguageManager::CurrentLanguageKey()) {
         _currentLanguageKey = LanguageManager::CurrentLanguageKey();
-        textWrapper->SetText(Text());
+        Write(Text());
     }
+}
+
+void TextSetter::Write(const std::string& text) const {
+    textWrapper->SetText(text);
 }
 
 void TextSetterByGameDataTitle::Describe(Engine::Fields& fields) {
     TextSetter::Describe(fields);
     FENWYR_FIELDS(fields, gameData, updateUI);
+    fields.Action("UpdateUI", this, &TextSetterByGameDataTitle::UpdateUI);
+}
+
+void TextSetterByGameDataTitle::UpdateUI() {
+    if (textWrapper) {
+        textWrapper->SetText(Text());
+    }
 }
 
 std::string TextSetterByGameDataTitle::Text() const {
@@ -52,6 +63,26 @@ std::string TextSetterByGameDataDescription::Text() const {
 void TextSetterByLocaleKey::Describe(Engine::Fields& fields) {
     TextSetter::Describe(fields);
     FENWYR_FIELDS(fields, defaultText, textByLanguageKeys, localeKeySetting, updateUI);
+    fields.Action("UpdateUI", this, &TextSetterByLocaleKey::UpdateUI);
+    fields.Action("SetAttachedTextWrapperComponentToField", this,
+                  &TextSetterByLocaleKey::SetAttachedTextWrapperComponentToField);
+    fields.Action("SetCurrentTextValueAsDefaultText", this, &TextSetterByLocaleKey::SetCurrentTextValueAsDefaultText);
+}
+
+void TextSetterByLocaleKey::UpdateUI() {
+    if (textWrapper) {
+        textWrapper->SetText(defaultText);
+    }
+}
+
+void TextSetterByLocaleKey::SetAttachedTextWrapperComponentToField() {
+    textWrapper = FindComponent<TextWrapper>();
+}
+
+void TextSetterByLocaleKey::SetCurrentTextValueAsDefaultText() {
+    if (textWrapper) {
+        defaultText = textWrapper->GetText();
+    }
 }
 
 std::string TextSetterByLocaleKey::Text() const {
@@ -66,8 +97,19 @@ void TextSetterByLocaleKey::OnCreate() {
 }
 
 void UILanguageText::Describe(Engine::Fields& fields) {
-    TextSetter::Describe(fields);
+    Component::Describe(fields);
     FENWYR_FIELDS(fields, dataKey, defaultText);
+    fields.Add("legacyLabel", textWrapper);
+    FENWYR_FIELDS(fields, richLabel);
+}
+
+void UILanguageText::Write(const std::string& text) const {
+    if (textWrapper) {
+        textWrapper->SetText(text);
+    }
+    if (richLabel && richLabel.Get() != textWrapper.Get()) {
+        richLabel->SetText(text);
+    }
 }
 
 std::string UILanguageText::Text() const {

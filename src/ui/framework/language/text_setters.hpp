@@ -25,6 +25,9 @@ public:
 
 protected:
     void OnCreate() override;
+    /// Writes into every label that it has.
+    virtual void Write(const std::string& text) const;
+    virtual bool HasLabel() const { return textWrapper; }
 
 private:
     /// Without this a panel that opens late in a frame would be drawn once in the wrong language.
@@ -41,8 +44,11 @@ public:
     /// For authoring only: the game reads it nowhere.
     bool updateUI = false;
 
+    /// Lists the action `UpdateUI`.
     void Describe(Engine::Fields& fields) override;
     std::string Text() const override;
+    /// Writes the text now, whatever language it last wrote in.
+    void UpdateUI();
 };
 
 /// Shows its description instead.
@@ -61,8 +67,15 @@ public:
     /// For authoring only: the game reads it nowhere.
     bool updateUI = false;
 
+    /// Lists the actions `UpdateUI`, `SetAttachedTextWrapperComponentToField` and `SetCurrentTextValueAsDefaultText`.
     void Describe(Engine::Fields& fields) override;
     std::string Text() const override;
+    /// Writes `defaultText` into the label now.
+    void UpdateUI();
+    /// Takes the label of its own node.
+    void SetAttachedTextWrapperComponentToField();
+    /// Takes the label's current text as `defaultText`.
+    void SetCurrentTextValueAsDefaultText();
 
 private:
     void OnCreate() override;
@@ -71,14 +84,20 @@ private:
 /// The name for one that is used for its translations alone.
 using TextSetterByLanguageKeys = TextSetterByLocaleKey;
 
-/// Shows the current language's own text for a key, or else the default.
+/// Shows the current language's own text for a key, or else the default, in one label or two.
 class UILanguageText final : public TextSetter {
 public:
     std::string dataKey;
     std::string defaultText;
+    /// A second label, written alike. The first is `textWrapper`, listed as `legacyLabel`.
+    TextRef richLabel;
 
     void Describe(Engine::Fields& fields) override;
     std::string Text() const override;
+
+private:
+    void Write(const std::string& text) const override;
+    bool HasLabel() const override { return textWrapper || richLabel; }
 };
 
 } // namespace Fenwyr

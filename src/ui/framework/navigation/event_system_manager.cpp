@@ -36,7 +36,12 @@ bool UISendNavigationSetup::IsBlockController() {
     return s_enabledSetupCount > 0;
 }
 
-void UISendNavigationSetup::UpdateSendNavigationEvents() {
+void UISendNavigationSetup::Describe(Engine::Fields& fields) {
+    Component::Describe(fields);
+    fields.Action("UpdateSendNavigationEvents", this, &UISendNavigationSetup::UpdateSendNavigationEvents);
+}
+
+void UISendNavigationSetup::UpdateSendNavigationEvents() const {
     Engine::Selection::SetNavigationOn(IsBlockController());
 }
 

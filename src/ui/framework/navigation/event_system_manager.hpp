@@ -28,7 +28,11 @@ class UISendNavigationSetup final : public Engine::Component {
 public:
     /// Whether direction input belongs to a panel.
     static bool IsBlockController();
-    static void UpdateSendNavigationEvents();
+
+    /// Lists the action `UpdateSendNavigationEvents`.
+    void Describe(Engine::Fields& fields) override;
+    /// Navigation is on for as long as any instance is enabled.
+    void UpdateSendNavigationEvents() const;
 
 private:
     void OnEnable() override;

@@ -70,6 +70,8 @@ void NavigationChild::InvalidateGroup() const {
 void NavigationGroup::Describe(Engine::Fields& fields) {
     Selectable::Describe(fields);
     neighbours.Describe(fields);
+    fields.Action("Clear", this, &NavigationGroup::Clear);
+    fields.Action("UpdateChildNavigation", this, &NavigationGroup::UpdateChildNavigation);
 }
 
 void NavigationGroup::AddChild(NavigationChild& child) {

@@ -44,12 +44,15 @@ public:
     /// Has the children's neighbours worked out again at the end of the frame. Moving children does not set it.
     bool forceUpdateChildNavigation = true;
 
+    /// Lists the actions `Clear` and `UpdateChildNavigation`.
     void Describe(Engine::Fields& fields) override;
 
     void AddChild(NavigationChild& child);
     /// The selection of a removed child passes to the one that takes its place, or to one before that.
     void RemoveChild(const NavigationChild& child);
     void SetLastSelectedChild(NavigationChild& child);
+    /// Empties the four lists of where the edges lead; the children stay.
+    void Clear() { neighbours.Clear(); }
     void UpdateChildNavigation();
 
     /// On a hidden group it takes effect when the group is next shown.

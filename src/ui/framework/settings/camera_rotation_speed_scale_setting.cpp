@@ -34,6 +34,9 @@ void CameraRotationSpeedScaleSetting::Describe(Engine::Fields& fields) {
     Component::Describe(fields);
     FENWYR_FIELDS(fields, slider, textScaleValue, valueFormat, valueTextMultiplicator, minValue, maxValue, defaultValue,
                   valueChangeStepOnClick, buttonIncrease, buttonDecrease, cameraRotationSpeedScaleSaveKey);
+    fields.Action("OnValueChanged", this, &CameraRotationSpeedScaleSetting::OnValueChanged);
+    fields.Action("OnClickIncrease", this, &CameraRotationSpeedScaleSetting::OnClickIncrease);
+    fields.Action("OnClickDecrease", this, &CameraRotationSpeedScaleSetting::OnClickDecrease);
 }
 
 float CameraRotationSpeedScaleSetting::CameraRotationSpeedScale() const {

@@ -27,6 +27,7 @@ public:
     /// Ends the run's cache, so that the next run reads the stored values again.
     static void ForgetCachedScales();
 
+    /// Lists the actions `OnValueChanged`, `OnClickIncrease` and `OnClickDecrease`.
     void Describe(Engine::Fields& fields) override;
 
     float CameraRotationSpeedScale() const;

@@ -79,6 +79,8 @@ void MinimapRotationSetting::ForgetCachedChoice() {
 void MinimapRotationSetting::Describe(Engine::Fields& fields) {
     Component::Describe(fields);
     FENWYR_FIELDS(fields, cameraRotationMode, lockYRotation, toggle, button);
+    fields.Action("OnToggle", this, &MinimapRotationSetting::OnToggle);
+    fields.Action("OnClick", this, &MinimapRotationSetting::OnClick);
 }
 
 void MinimapRotationSetting::OnToggle(bool isOn) {

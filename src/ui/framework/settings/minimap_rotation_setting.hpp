@@ -35,6 +35,7 @@ public:
     /// Ends the run's caches, so that the next run reads the stored choice again.
     static void ForgetCachedChoice();
 
+    /// Lists the actions `OnToggle` and `OnClick`.
     void Describe(Engine::Fields& fields) override;
 
     void OnToggle(bool isOn);

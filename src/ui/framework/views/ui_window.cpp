@@ -105,7 +105,7 @@ void UIWindow::ServeGamepad(bool takesSelection) {
         return;
     }
     // A scene load switches navigation off, also under a window that is open.
-    UISendNavigationSetup::UpdateSendNavigationEvents();
+    navigationSetup->UpdateSendNavigationEvents();
     const Engine::Node* selected = Engine::Selection::Current();
     if (takesSelection || !selected || !selected->IsActive()) {
         if (Engine::Selectable* control = FirstControl(GetNode())) {

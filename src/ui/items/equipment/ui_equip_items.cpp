@@ -254,6 +254,8 @@ void UIWeaponSet::OnClickChangeWeaponSet() {
 void UIWeaponSets::Describe(Engine::Fields& fields) {
     UIBase::Describe(fields);
     FENWYR_FIELDS(fields, currentWeaponSet, otherWeaponSets);
+    fields.Action("ChangeWeaponSet", this, &UIWeaponSets::ChangeWeaponSet);
+    fields.Action("UpdateOwningCharacterData", this, &UIWeaponSets::UpdateOwningCharacterData);
 }
 
 void UIWeaponSets::UpdateData(const ICharacterData& playerCharacter) {
@@ -306,6 +308,8 @@ void UIEquipWeaponsManager::ActivatingObjects::Describe(Engine::Fields& fields) 
 void UIEquipWeaponsManager::Describe(Engine::Fields& fields) {
     Component::Describe(fields);
     FENWYR_FIELDS(fields, activatingObjects);
+    fields.Action("OnClickSwitchEquipWeaponSet", this, &UIEquipWeaponsManager::OnClickSwitchEquipWeaponSet);
+    fields.Action("UpdateActivatingObjects", this, &UIEquipWeaponsManager::UpdateActivatingObjects);
 }
 
 void UIEquipWeaponsManager::OnCreate() {

@@ -101,6 +101,7 @@ public:
     Engine::Ref<UIWeaponSet> currentWeaponSet;
     std::vector<Engine::Ref<UIWeaponSet>> otherWeaponSets;
 
+    /// Lists the actions `ChangeWeaponSet` and `UpdateOwningCharacterData`.
     void Describe(Engine::Fields& fields) override;
 
     void UpdateData(const ICharacterData& playerCharacter);
@@ -129,6 +130,7 @@ public:
 
     std::vector<ActivatingObjects> activatingObjects;
 
+    /// Lists the actions `OnClickSwitchEquipWeaponSet` and `UpdateActivatingObjects`.
     void Describe(Engine::Fields& fields) override;
 
     /// Sends nothing for the set that is active already.

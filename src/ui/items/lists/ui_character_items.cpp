@@ -78,6 +78,7 @@ void UICharacterItems::Describe(Engine::Fields& fields) {
                   canSelectEmptySlots, doNotShowNonTradableItems, restrictedFilterCategories, dontFilter,
                   fillEmptySlots, listEmptyObject, uiDialog, uiPrefab, uiContainer, inventoryType, gridWidth,
                   gridHeight, onGenerateEntry);
+    fields.Action("GenerateList", this, &UICharacterItems::GenerateList);
 }
 
 UIList& UICharacterItems::CacheList() const {
@@ -276,6 +277,7 @@ void UICharacterItems::HideDialogQuietly() {
 
 void UINonEquipItems::Describe(Engine::Fields& fields) {
     UICharacterItems::Describe(fields);
+    fields.Action("UpdateOwningCharacterData", this, &UINonEquipItems::UpdateOwningCharacterData);
     fields.Action("OnClickSort", this, &UINonEquipItems::OnClickSort);
 }
 

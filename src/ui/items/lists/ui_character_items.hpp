@@ -63,6 +63,7 @@ public:
     /// Replaces the filter, unless `dontFilter` is on.
     UICharacterItemsUtils::GetFilteredListDelegate overrideGetFilteredListFunction;
 
+    /// Lists the action `GenerateList`.
     void Describe(Engine::Fields& fields) override;
 
     ICharacterData* Character() const { return _character.Get(); }
@@ -103,7 +104,7 @@ private:
 /// The playing character's bag.
 class UINonEquipItems : public UICharacterItems {
 public:
-    /// Lists the action `OnClickSort`.
+    /// Lists the actions `UpdateOwningCharacterData` and `OnClickSort`.
     void Describe(Engine::Fields& fields) override;
 
     using UICharacterItems::UpdateData;

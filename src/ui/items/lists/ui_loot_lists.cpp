@@ -45,6 +45,7 @@ void UILootList::Load(InventoryType type, std::span<const CharacterItem> items) 
 void UIItemsContainer::Describe(Engine::Fields& fields) {
     UILootList::Describe(fields);
     FENWYR_FIELDS(fields, doNotAskForAmount);
+    fields.Action("UpdateData", this, static_cast<void (UIItemsContainer::*)()>(&UIItemsContainer::UpdateData));
     fields.Action("OnClickPickUpAllItems", this, &UIItemsContainer::OnClickPickUpAllItems);
 }
 
@@ -60,7 +61,7 @@ void UIItemsContainer::Show(ItemsContainerEntity* container) {
 void UIItemsContainer::UpdateData(ItemsContainerEntity* container) {
     if (container && InReach(*container)) {
         SetTargetEntity(container);
-        Reload();
+        UpdateData();
     } else {
         SetTargetEntity(nullptr);
     }
@@ -77,7 +78,7 @@ void UIItemsContainer::SetTargetEntity(ItemsContainerEntity* container) {
     }
 }
 
-void UIItemsContainer::Reload() {
+void UIItemsContainer::UpdateData() {
     ItemsContainerEntity* container = _targetEntity;
     if (container) {
         Load(InventoryType::ItemsContainer, container->Items().Items());
@@ -87,7 +88,7 @@ void UIItemsContainer::Reload() {
 }
 
 void UIItemsContainer::OnItemsOperation() {
-    Reload();
+    UpdateData();
 }
 
 void UIItemsContainer::OnEnable() {

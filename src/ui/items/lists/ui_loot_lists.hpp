@@ -32,7 +32,7 @@ public:
     /// A stack is taken whole.
     bool doNotAskForAmount = true;
 
-    /// Lists the action `OnClickPickUpAllItems`.
+    /// Lists the actions `UpdateData` and `OnClickPickUpAllItems`.
     void Describe(Engine::Fields& fields) override;
 
     ItemsContainerEntity* TargetEntity() const;
@@ -42,6 +42,8 @@ public:
     using UICharacterItems::UpdateData;
     /// A container out of reach leaves the list without a target.
     void UpdateData(ItemsContainerEntity* container);
+    /// Loads the target's items anew; without a target the list is emptied.
+    void UpdateData();
 
     void OnClickPickUpSelectedItem() override;
     void OnClickPickUpAllItems();
@@ -50,7 +52,6 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;
-    void Reload();
     void OnItemsOperation();
     /// -1 takes the whole stack.
     void PickUp(const std::string& recordId, int amount) const;

@@ -31,6 +31,7 @@ void ButtonsActivatorForUICharacterItem::Describe(Engine::Fields& fields) {
     FENWYR_FIELDS(fields, buttonEquip, buttonUnEquip, buttonUse, buttonRefine, buttonDismantle, buttonRepair,
                   buttonSocketEnhance, buttonSell, buttonOffer, buttonMoveToStorage, buttonMoveFromStorage, buttonDrop,
                   buttonPickUpFromContainer, buttonExtentDuration, buttonShowChest, buttonShowBonusList);
+    fields.Action("DeactivateAllButtons", this, &ButtonsActivatorForUICharacterItem::DeactivateAllButtons);
 }
 
 void ButtonsActivatorForUICharacterItem::OnCreate() {

@@ -29,6 +29,7 @@ public:
     ButtonRef buttonShowChest;
     ButtonRef buttonShowBonusList;
 
+    /// Lists the action `DeactivateAllButtons`.
     void Describe(Engine::Fields& fields) override;
 
     void DeactivateAllButtons() const;

@@ -160,6 +160,8 @@ void UICharacterItem::DescribeActions(Engine::Fields& fields) {
     fields.Action("OnClickShowGuide", this, &View::OnClickShowGuide);
     fields.Action("ExtentDuration", this, &View::ExtentDuration);
     fields.Action("ShowDropList", this, &View::ShowDropList);
+    fields.Action("ResizeIcon", this, &View::ResizeIcon);
+    fields.Action("UpdateExpireTime", this, &View::UpdateExpireTime);
 }
 
 BaseItem* UICharacterItem::GetItem() const {

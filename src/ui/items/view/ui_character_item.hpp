@@ -248,6 +248,10 @@ public:
     void OnClickShowGuide();
     /// Lists what a chest can give.
     void ShowDropList();
+    /// Fits the icon to its frame, as `justResizeIcon`, `dontResizeIcon` and `npcItem` ask.
+    void ResizeIcon() const;
+    /// Shows the time until the item expires.
+    void UpdateExpireTime();
 
 protected:
     void OnDisable() override;
@@ -294,12 +298,10 @@ private:
     void FillNextLevel() const;
     void FillComparisons() const;
     void HideComparisons() const;
-    void ResizeIcon() const;
 
     void UpdateCoolDownRemainsDuration(float tolerance);
     void UpdateCoolDown(float deltaTime);
     void UpdateLockRemainsDuration(float deltaTime);
-    void UpdateExpireTime();
     /// Without `isInit` only changes are told.
     void UpdateDialogVisibilities(bool isInit);
 
