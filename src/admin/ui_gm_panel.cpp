@@ -18,6 +18,7 @@ void UIGMPanel::Describe(Engine::Fields& fields) {
                   socketList_1, socketList_2, socketList_3);
     fields.Action("SearchByItemDataId", this, &UIGMPanel::SearchByItemDataId);
     fields.Action("SearchByItemName", this, &UIGMPanel::SearchByItemName);
+    fields.Action("ShowItem", this, &UIGMPanel::ShowAuthoredItem);
     fields.Action("AddItem", this, &UIGMPanel::AddItem);
     fields.Action("SpawnMonster", this, &UIGMPanel::SpawnMonster);
 }

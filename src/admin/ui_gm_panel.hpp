@@ -29,7 +29,7 @@ public:
     DropdownRef socketList_2;
     DropdownRef socketList_3;
 
-    /// Lists the actions `SearchByItemDataId`, `SearchByItemName`, `AddItem` and `SpawnMonster`.
+    /// Lists the actions `SearchByItemDataId`, `SearchByItemName`, `ShowItem`, `AddItem` and `SpawnMonster`.
     void Describe(Engine::Fields& fields) override;
 
     void SearchByItemDataId();
@@ -43,6 +43,8 @@ public:
 
 private:
     void OnStart() override;
+    /// `ShowItem` as a control calls it with an item of the game's data.
+    void ShowAuthoredItem(BaseItem* item) { ShowItem(item); }
 
     /// The lists in the order of the bonus entries: five bonuses, then three sockets.
     std::array<DropdownWrapper*, 8> Lists() const;

@@ -100,6 +100,14 @@ TEST(GMPanel, FindsAnItemByNumberOrByATranslatedTitle) {
     panel.itemNameInput->SetText("Boncuk");
     panel.SearchByItemName();
     EXPECT_EQ(panel.itemName->GetText(), "Bead");
+
+    // A control may show an item of its own choosing.
+    const Engine::Fields fields = Engine::Fields::Of(panel, Engine::Fields::Wanted::FieldsAndActions);
+    const Engine::NamedAction* show = fields.FindAction("ShowItem");
+    ASSERT_NE(show, nullptr);
+    auto* red = const_cast<BaseItem*>(GameInstance::Items.ValueOr(IdOf("Red Bead")));
+    show->call(Engine::Ref<Engine::Object>(red));
+    EXPECT_EQ(panel.itemName->GetText(), "Red Bead");
 }
 
 } // namespace

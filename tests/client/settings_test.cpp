@@ -256,6 +256,39 @@ TEST_F(Settings, TheQualityButtonStartsOverBeyondItsNamesAndStepsOn) {
     EXPECT_EQ(Quality::Level(), 1);
 }
 
+// A page may wire its own buttons to the controls' operations by name.
+TEST_F(Settings, OtherButtonsReachTheControlsByTheirActionNames) {
+    Quality::SetLevel(1);
+    Quality::Settings().shadows = ShadowQuality::All;
+    ShowScreen(R"({"name": "Page", "components": {"ColumnLayout": {}}, "children": [
+        {"name": "Shadows", "components": {"ShadowsSetting": {"setting": "Disable"}}},
+        {"name": "Scale", "template": "screens/settings/slider_row",
+         "components": {"ResolutionScalingSetting": {"slider": "Slider", "textValue": "Value", "valueChangeStepOnClick": 0.1}}},
+        {"name": "Levels", "components": {"QualityLevelSettingIncreaseButton": {"currentIndex": 2}}},
+        {"name": "NoShadows", "components": {"Button": {"text": "No shadows",
+            "onClick": {"target": "Shadows", "action": "OnClick"}}}},
+        {"name": "Smaller", "components": {"Button": {"text": "Smaller",
+            "onClick": {"target": "Scale", "action": "OnClickDecrease"}}}},
+        {"name": "Half", "components": {"Button": {"text": "Half",
+            "onClick": {"target": "Scale", "action": "OnValueChanged", "argument": 0.5}}}},
+        {"name": "NextLevel", "components": {"Button": {"text": "Next level",
+            "onClick": {"target": "Levels", "action": "OnClick"}}}}]})");
+    StepFrames(1);
+
+    Click("NoShadows");
+    EXPECT_EQ(Quality::Settings().shadows, ShadowQuality::Disable);
+    EXPECT_TRUE(QualityLevelSetting::IsCustomQualityLevel());
+
+    const float scale = Quality::Settings().resolutionScalingFactor;
+    Click("Smaller");
+    EXPECT_NEAR(Quality::Settings().resolutionScalingFactor, std::max(scale - 0.1f, 0.3f), 1e-4f);
+    Click("Half");
+    EXPECT_EQ(WidgetAs<Label>("Scale/Value").GetText(), "50 %");
+
+    Click("NextLevel");
+    EXPECT_EQ(Quality::Level(), 2) << "creation starts the button at the present level, not the authored index";
+}
+
 TEST_F(Settings, APagesApplyStepTakesWaitingChoicesButNoOldClick) {
     Node& page = ShowScreen(R"({"components": {"ColumnLayout": {}, "GraphicSettingManager": {}}, "children": [
         {"components": {"Button": {"text": "Low"}, "PipelineShadowResolutionSetting": {"setting": "Low", "button": "."}}},

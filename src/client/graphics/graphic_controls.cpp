@@ -33,6 +33,8 @@ void GraphicSettingManager::Apply() {
 void GraphicChoiceControl::Describe(Engine::Fields& fields) {
     IGraphicSetting::Describe(fields);
     FENWYR_FIELDS(fields, toggle, button);
+    fields.Action("OnToggle", this, &GraphicChoiceControl::OnToggle);
+    fields.Action("OnClick", this, &GraphicChoiceControl::OnClick);
 }
 
 void GraphicChoiceControl::OnStart() {
@@ -69,6 +71,9 @@ GraphicSlider::GraphicSlider(const GraphicOption<float>& option, Unit unit)
 void GraphicSlider::Describe(Engine::Fields& fields) {
     IGraphicSetting::Describe(fields);
     FENWYR_FIELDS(fields, slider, valueChangeStepOnClick, buttonIncrease, buttonDecrease, textValue, valueFormat);
+    fields.Action("OnValueChanged", this, &GraphicSlider::OnValueChanged);
+    fields.Action("OnClickIncrease", this, &GraphicSlider::OnClickIncrease);
+    fields.Action("OnClickDecrease", this, &GraphicSlider::OnClickDecrease);
 }
 
 void GraphicSlider::OnStart() {

@@ -68,7 +68,9 @@ void QualityLevelSetting::Choose() {
 
 void QualityLevelSettingIncreaseButton::Describe(Engine::Fields& fields) {
     IGraphicSetting::Describe(fields);
-    FENWYR_FIELDS(fields, qualitySettings, text);
+    FENWYR_FIELDS(fields, qualitySettings, currentIndex, text);
+    fields.Action("OnClick", this, &QualityLevelSettingIncreaseButton::OnClick);
+    fields.Action("UpdateValue", this, &QualityLevelSettingIncreaseButton::UpdateValue);
 }
 
 void QualityLevelSettingIncreaseButton::OnCreate() {

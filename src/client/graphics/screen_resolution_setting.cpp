@@ -41,6 +41,8 @@ void ScreenResolutionSetting::Describe(Engine::Fields& fields) {
     FENWYR_FIELDS(fields, dropdown, text, format, customFormat);
     fields.Action("OnClickPrevious", this, &ScreenResolutionSetting::OnClickPrevious);
     fields.Action("OnClickNext", this, &ScreenResolutionSetting::OnClickNext);
+    fields.Action("OnValueChanged", this, &ScreenResolutionSetting::OnValueChanged);
+    fields.Action("UpdateOptions", this, &ScreenResolutionSetting::UpdateOptions);
 }
 
 void ScreenResolutionSetting::OnStart() {

@@ -1,6 +1,7 @@
 #include "ui/story/ui_character_quest.hpp"
 
 #include "engine/base/text/text.hpp"
+#include "engine/scene/scenes.hpp"
 #include "engine/widgets/controls/toggle.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "game/game_instance.hpp"
@@ -8,6 +9,7 @@
 #include "gamedata/dialogs/base_npc_dialog.hpp"
 #include "gamedata/items/base_item.hpp"
 #include "gamedata/maps/base_map_info.hpp"
+#include "gamedata/maps/map_placements.hpp"
 #include "gamedata/quests/quest.hpp"
 #include "net/base_game_network_manager.hpp"
 #include "net/client/client_generic_actions.hpp"
@@ -28,6 +30,30 @@ namespace Fenwyr {
 namespace {
 
 constexpr float kNavigationDistance = 1024.0f;
+
+/// Whether an NPC that starts with the dialog stands on this map, though beyond the way's reach: a guest keeps the NPCs
+/// of the map's scene while it does not see them, and the game data lists the NPCs that the server places on each map.
+bool StandsOnThisMap(const BaseNpcDialog& dialog) {
+    for (const NpcEntity* npc : Engine::Scenes::FindAll<NpcEntity>(Engine::Inactive::Include)) {
+        if (npc->StartDialog() == &dialog) {
+            return true;
+        }
+    }
+    const GameInstance* game = GameInstance::Singleton();
+    const BaseMapInfo* here = BaseGameNetworkManager::CurrentMapInfo();
+    if (!game || !game->npcDatabase || !here) {
+        return false;
+    }
+    const auto startsWith = [&dialog](const Npc& placement) {
+        const bool inGraph =
+            placement.graph && !placement.graph->nodes.empty() && placement.graph->nodes.front() == &dialog;
+        const bool inTemplate = placement.entityPrefab && placement.entityPrefab->StartDialog() == &dialog;
+        return placement.startDialog == &dialog || inGraph || inTemplate;
+    };
+    return std::ranges::any_of(game->npcDatabase->maps, [here, &startsWith](const Npcs& map) {
+        return map.mapInfo == here && std::ranges::any_of(map.npcs, startsWith);
+    });
+}
 
 /// No way can be drawn to an NPC on another map, so the player is told so, and a guest also that only the host takes
 /// everybody to another map.
@@ -291,7 +317,10 @@ void UICharacterQuest::ShowNavigation() {
             return;
         }
     }
-    TellTheWayLeadsOffTheMap(*player, *quest->targetDialog);
+    // One on this map beyond the way's reach is left as it is: no way is drawn to it.
+    if (!StandsOnThisMap(*quest->targetDialog)) {
+        TellTheWayLeadsOffTheMap(*player, *quest->targetDialog);
+    }
 }
 
 void UICharacterQuest::OnSelectRewardItem(UICharacterItem& ui) {

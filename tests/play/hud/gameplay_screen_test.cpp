@@ -8,6 +8,7 @@
 #include "engine/render/screen.hpp"
 #include "engine/scene/frame.hpp"
 #include "engine/scene/scenes.hpp"
+#include "engine/widgets/canvas.hpp"
 #include "engine/widgets/controls/button.hpp"
 #include "engine/widgets/graphics/label.hpp"
 #include "engine/widgets/rect_transform.hpp"
@@ -22,6 +23,7 @@
 #include "gamedata/dialogs/npc_dialog.hpp"
 #include "gamedata/dialogs/npc_dialog_actions.hpp"
 #include "gamedata/items/base_item.hpp"
+#include "net/client/client_generic_actions.hpp"
 #include "net/host/lan_rpg_network_manager.hpp"
 #include "support/game/controls.hpp"
 #include "support/game/slow_line.hpp"
@@ -31,6 +33,7 @@
 #include "ui/hud/scenes/ui_scene_gameplay.hpp"
 #include "ui/hud/ui_combat_text.hpp"
 #include "ui/hud/ui_entity_plates.hpp"
+#include "ui/hud/ui_game_message_handler.hpp"
 #include "ui/items/view/ui_character_item.hpp"
 #include "world/npcs/npc_entity.hpp"
 
@@ -64,6 +67,31 @@ TEST(GameplayScreen, EnteringTheTownShowsTheScreen) {
     PassTime(1);
     SavePicture("gameplay_long_name");
     EXPECT_TRUE(ShowsText(name));
+}
+
+// Notices show above the windows but take no pointer, so that what lies under one is still clicked.
+TEST(GameplayScreen, NoticesOverAWindowLetThePointerThrough) {
+    EnterTown("Warrior");
+    PressKey(KeyCode::J);
+    PassTime(0.5f);
+    for (const UITextKeys key : {UITextKeys::UI_ERROR_NOT_ENOUGH_GOLD, UITextKeys::UI_ERROR_NOT_ENOUGH_ITEMS,
+                                 UITextKeys::UI_LABEL_SUCCESS, UITextKeys::UI_ERROR_ONLY_HOST_CHANGES_MAP}) {
+        ClientGenericActions::ClientReceiveGameMessage(key);
+    }
+    PassTime(0.2f);
+    const Engine::Node& messages = *Engine::Scenes::Find<UIGameMessageHandler>()->messageContainer;
+    ASSERT_EQ(messages.ChildCount(), 4);
+    int overWindows = 0;
+    for (int index = 0; index < messages.ChildCount(); ++index) {
+        const Vector2 middle = Engine::RectTransform::Of(messages.Child(index)).WorldRect().Center();
+        const std::vector<Engine::WidgetHit> hits = Engine::Canvas::Raycast(middle);
+        if (!hits.empty()) {
+            EXPECT_FALSE(hits.front().node->IsChildOf(messages)) << "notice " << index << " takes the pointer";
+            ++overWindows;
+        }
+    }
+    SavePicture("gameplay_notices_over_journal");
+    EXPECT_GT(overWindows, 0) << "no window lies under the notices";
 }
 
 TEST(GameplayScreen, SelectingSomebodyShowsTheirPlateAtTheTop) {

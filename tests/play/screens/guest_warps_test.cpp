@@ -197,13 +197,28 @@ TEST(GuestWarps, TheGuestsTravelWindowSaysThatTheHostLeadsTheWay) {
     guest.Do([] { ArriveIn(kShoals); });
 }
 
-/// Asks the journal for the way to Oshka, who stands on the Shoals, and waits to be told so.
-void ShowTheWayToOshka() {
+/// Asks the journal for the way of the quest, which is the only one under way.
+void AskTheWay(const std::string& quest) {
     PressKey(Engine::KeyCode::J);
-    WaitUntil([] { return FindText("Supper Hops (Ongoing)") != nullptr; }, 5);
+    WaitUntil([&quest] { return FindText(quest + " (Ongoing)") != nullptr; }, 5);
     PassTime(0.3f);
     Click(WidgetNamed("Quests/QuestDetails/Actions/Way"));
+}
+
+/// Asks the journal for the way to Oshka, who stands on the Shoals, and waits to be told so.
+void ShowTheWayToOshka() {
+    AskTheWay("Supper Hops");
     WaitUntil([] { return ShowsText("Mudguide Oshka is not on this map."); }, 5);
+}
+
+/// Gives each player the quest as its only one.
+void GiveOnlyQuest(const std::string& quest, std::initializer_list<BasePlayerCharacterEntity*> players) {
+    const CharacterQuest record = CharacterQuest::Create(*GameInstance::Quests.ValueOr(IdOf(quest)));
+    for (BasePlayerCharacterEntity* player : players) {
+        player->Quests().Clear();
+        player->Quests().Add(record);
+    }
+    PassTime(1);
 }
 
 // The way to the NPC of a quest on another map cannot be drawn, so "Show the way" says where the NPC is, and tells a
@@ -213,12 +228,7 @@ TEST(GuestWarps, TheWayToAnNpcOnAnotherMapSaysWhereItIs) {
     StartStarterGame();
     HostOnLan(NewDeckhand("Warrior"));
     BasePlayerCharacterEntity& visitor = AdmitDeckhand(guest);
-    const CharacterQuest supperHops = CharacterQuest::Create(*GameInstance::Quests.ValueOr(IdOf("Supper Hops")));
-    for (BasePlayerCharacterEntity* player : {&Me(), &visitor}) {
-        player->Quests().Clear();
-        player->Quests().Add(supperHops);
-    }
-    PassTime(1);
+    GiveOnlyQuest("Supper Hops", {&Me(), &visitor});
 
     guest.Do([] {
         ShowTheWayToOshka();
@@ -228,6 +238,29 @@ TEST(GuestWarps, TheWayToAnNpcOnAnotherMapSaysWhereItIs) {
     ShowTheWayToOshka();
     PassTime(0.5f);
     EXPECT_FALSE(ShowsText(kLeadsTheWay)) << "the host goes there itself";
+}
+
+// An NPC of this map that stands beyond the way's reach, and beyond what a guest sees, is not said to be elsewhere.
+TEST(GuestWarps, TheWayToAnNpcFarOffOnThisMapSaysNothingOfAnotherMap) {
+    constexpr const char* kElsewhere = "Saltraker Pell is not on this map.";
+    Peer guest([] { StartStarterGame(); });
+    StartStarterGame();
+    HostOnLan(NewDeckhand("Warrior"));
+    AdmitDeckhand(guest);
+    LeadTo(guest, kShoals);
+    NpcNamed("Saltraker Pell").GetNode().SetPosition({1500, 0, 1500});
+    GiveOnlyQuest("Salt Run", {&Me(), &GuestHere(guest)});
+    PassTime(1);
+
+    guest.Do([] {
+        AskTheWay("Salt Run");
+        PassTime(1);
+        EXPECT_FALSE(ShowsText(kElsewhere));
+        EXPECT_FALSE(ShowsText(kLeadsTheWay));
+    });
+    AskTheWay("Salt Run");
+    PassTime(1);
+    EXPECT_FALSE(ShowsText(kElsewhere));
 }
 
 } // namespace
