@@ -1,6 +1,9 @@
 #include "core/pool_system.hpp"
 #include "engine/animation/animation_clip.hpp"
 #include "engine/animation/animator.hpp"
+#include "engine/assets/resource.hpp"
+#include "engine/audio/audio.hpp"
+#include "engine/audio/audio_clip.hpp"
 #include "engine/scene/scenes.hpp"
 #include "entities/combat/actions/action_manager.hpp"
 #include "entities/combat/delivery/impact_effects.hpp"
@@ -154,6 +157,29 @@ TEST(ModelsOnEntities, AProjectileShowsEachImpactAsItPassesAndTheRestAtItsEnd) {
 
     PoolSystem::GetInstance(prefab)->Setup(10, 0, puffs, {}, {});
     EXPECT_TRUE(shot.IsIdle());
+}
+
+// A shot's humming is heard while it flies and falls silent when it ends, though its clip loops.
+TEST(ModelsOnEntities, AProjectilesLoopingSoundEndsWithIt) {
+    Content::AddFile("templates/hummer.json", R"({
+        "components": {"ProjectileEffect": {"poolSize": 1}},
+        "children": [{"name": "Hum", "components": {"AudioSource": {"loop": true},
+            "AudioSourceSetter": {"type": "Sfx", "randomClips": "sounds/pick.wav"}}}]})");
+    StartProvingGround();
+    PlayAlone();
+    auto* prefab = Content::Find<ProjectileEffect>("templates/hummer");
+    ASSERT_NE(prefab, nullptr);
+    PoolSystem::InitPool(prefab);
+    StepFrames(1);
+
+    ProjectileEffect& shot = *PoolSystem::GetInstance(prefab);
+    shot.Setup(10, 10, nullptr, {}, {});
+    PassTime(0.5f);
+    ASSERT_EQ(Audio::HeardSounds().size(), 1u);
+    EXPECT_EQ(Audio::HeardSounds()[0].clip, *Resources::Get<AudioClip>("sounds/pick.wav"));
+    PassTime(1.0f);
+    ASSERT_TRUE(shot.IsIdle());
+    EXPECT_TRUE(Audio::HeardSounds().empty());
 }
 
 TEST(ModelsOnEntities, APortraitShowsThePlayingCharacterWhileItIsEnabled) {

@@ -465,6 +465,18 @@ TEST_F(HotkeyBar, ACrateOnTheBarAsksHowManyToOpenAndABraveryCapeIsUsedOnce) {
     WaitUntil([&] { return held("Flotsam Crate") == 2; }, 5);
 }
 
+// A client that sends the plain use command for a crate, and not the skill's, loses one crate and opens nothing.
+TEST_F(HotkeyBar, AUseCommandForACrateTakesOneCrateAndCastsNothing) {
+    EnterWith("");
+    const int crates = Give(Me(), "Flotsam Crate", 5);
+    const std::vector<CharacterItem> bag = Me().NonEquipItems().Items();
+    ASSERT_TRUE(Me().CallCmdUseItem(crates, 3));
+    WaitUntil([] { return CountNonEquipItems(Me(), IdOf("Flotsam Crate")) == 4; }, 3);
+    PassTime(2);
+    EXPECT_EQ(CountNonEquipItems(Me(), IdOf("Flotsam Crate")), 4);
+    EXPECT_EQ(GetTotalItemSlot(Me().NonEquipItems()), GetTotalItemSlot(bag));
+}
+
 /// A bar of one fixed button, and a fixed button tagged to aim what the skill list uses.
 constexpr std::string_view kFixedButtons = R"(
     {"name": "FixedBar", "components": {"RectTransform": {"position": [0, 300], "size": [120, 50]}, "RowLayout": {},
