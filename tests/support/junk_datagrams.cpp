@@ -26,29 +26,32 @@ std::vector<Engine::Bytes> RandomJunk(unsigned seed, std::size_t count) {
 }
 
 std::int64_t DroppedAt(int port) {
-    std::ifstream table("/proc/net/udp");
-    std::string line;
-    std::getline(table, line);
-    std::int64_t dropped = 0;
-    while (std::getline(table, line)) {
-        std::istringstream fields(line);
-        std::string slot;
-        std::string local;
-        fields >> slot >> local;
-        const std::size_t colon = local.find(':');
-        if (colon == std::string::npos || std::stoi(local.substr(colon + 1), nullptr, 16) != port) {
-            continue;
+    // The system writes its table a piece at a time, and a line may be missed while other programs open and close
+    // sockets; the port's line is looked for again until it is read.
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::ifstream table("/proc/net/udp");
+        std::string line;
+        std::getline(table, line);
+        while (std::getline(table, line)) {
+            std::istringstream fields(line);
+            std::string slot;
+            std::string local;
+            fields >> slot >> local;
+            const std::size_t colon = local.find(':');
+            if (colon == std::string::npos || std::stoi(local.substr(colon + 1), nullptr, 16) != port) {
+                continue;
+            }
+            // The remote address, state, queues, timer, retransmits, owner, time-out, inode, references and pointer.
+            std::string skipped;
+            for (int field = 0; field < 10; ++field) {
+                fields >> skipped;
+            }
+            std::int64_t drops = 0;
+            fields >> drops;
+            return drops;
         }
-        // The remote address, state, queues, timer, retransmits, owner, time-out, inode, references and pointer.
-        std::string skipped;
-        for (int field = 0; field < 10; ++field) {
-            fields >> skipped;
-        }
-        std::int64_t drops = 0;
-        fields >> drops;
-        dropped += drops;
     }
-    return dropped;
+    return -1;
 }
 
 std::int64_t DroppedForWantOfRoom() {

@@ -12,7 +12,7 @@ namespace Fenwyr::Testing {
 std::vector<Engine::Bytes> RandomJunk(unsigned seed, std::size_t count);
 
 /// The datagrams that the system has thrown away at this IPv4 UDP port, whether for want of room or by the socket's
-/// filter, as the system's own table tells.
+/// filter, as the system's own table tells; -1 if no socket has the port.
 std::int64_t DroppedAt(int port);
 
 /// The datagrams that the system has thrown away for want of room in any socket's buffer, other programs' included.
