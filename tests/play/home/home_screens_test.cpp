@@ -180,14 +180,15 @@ TEST(HomeScreens, RaceTogglesOfferTheBodiesOfTheRacesSwitchedOn) {
 // A body that an entry of the database describes is offered under the entry's title with the entry's classes. Its
 // face slider writes the new character's public floats; choosing another body forgets what the slider wrote.
 /// Enters the starter game with one more body, "Selkie", an entry of the database for the class Sura, whose face has
-/// one slider, "Brow", that runs from 0 to 2 and starts at 0.25.
-void StartWithSelkies() {
+/// one slider, "Brow", that runs from 0 to 2 and starts at 0.25. The entry names its body by `body`.
+void StartWithSelkies(std::string_view body = R"("entityTemplate": "bodies/selkie")") {
     Content::AddFile("bodies/selkie.json", R"({"template": "templates/players/shaman_slender",
       "components": {"PlayerCharacterBlendshapeComponent": {"settingIdPrefix": "FACE_", "skinnedMeshRenderer": "Mesh",
         "options": [{"defaultTitle": "Brow", "blendshapeName": "Brow", "defaultValue": 0.25, "minValue": 0,
                      "maxValue": 2}]}}})");
-    Content::AddFile("data/selkie.json", R"({"Selkie": {"type": "PlayerCharacterEntityMetaData",
-      "defaultTitle": "Selkie", "entityTemplate": "bodies/selkie", "characterDatabases": ["Sura"]}})");
+    Content::AddFile("data/selkie.json", std::string(R"({"Selkie": {"type": "PlayerCharacterEntityMetaData",
+      "defaultTitle": "Selkie", )") + std::string(body) +
+                                             R"(, "characterDatabases": ["Sura"]}})");
     StartStarterGame();
     GameInstance::AddManyGameData(GameInstance::PlayerCharacterEntityMetaDataList,
                                   {Content::Find<PlayerCharacterEntityMetaData>("Selkie")});
@@ -227,6 +228,28 @@ TEST(HomeScreens, AnEntryOfTheDatabaseOffersItsBodyWhoseFaceSliderShapesTheNewCh
     EXPECT_EQ(std::pair(entity, characterClass), std::pair(IdOf("Selkie"), IdOf("Sura")));
     EXPECT_NEAR(shaped, 1.0f, 0.05f);
     EXPECT_EQ(std::get<2>(created("Oar")), -1);
+}
+
+// An entry may name its body by key, as for a body kept in a group that is downloaded later: the screen loads it and
+// offers it as it offers any other entry.
+TEST(HomeScreens, AnEntryThatNamesItsBodyByKeyOffersItOnceLoaded) {
+    StartWithSelkies(R"("entityTemplateReference": {"key": "bodies/selkie"})");
+    Click("Play alone");
+    Click("New deckhand");
+    WaitUntil([] { return FindText("Selkie") != nullptr; }, 5);
+    Click("Selkie");
+    UICharacterCreate& create = Screen<UICharacterCreate>();
+    ASSERT_TRUE(create.SelectedPlayerCharacter());
+    EXPECT_EQ(create.SelectedPlayerCharacter()->DataId(), IdOf("Sura"));
+    EXPECT_TRUE(ShowsText("Brow"));
+    TypeInto("NameInput", "Pearl");
+    Click("CreateButton");
+    PassTime(1.5f);
+    const auto saved = LanRpgNetworkManager::SaveSystem().LoadCharacters();
+    const auto pearl =
+        std::ranges::find_if(saved, [](const auto& character) { return character->CharacterName() == "Pearl"; });
+    ASSERT_NE(pearl, saved.end());
+    EXPECT_EQ(std::pair((*pearl)->EntityId(), (*pearl)->DataId()), std::pair(IdOf("Selkie"), IdOf("Sura")));
 }
 
 // The list shows a saved character with the face that its sliders gave it, not with the body's first face.
