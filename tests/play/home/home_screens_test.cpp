@@ -230,17 +230,23 @@ TEST(HomeScreens, AnEntryOfTheDatabaseOffersItsBodyWhoseFaceSliderShapesTheNewCh
     EXPECT_EQ(std::get<2>(created("Oar")), -1);
 }
 
-// An entry may name its body by key, as for a body kept in a group that is downloaded later: the screen loads it and
-// offers it as it offers any other entry.
-TEST(HomeScreens, AnEntryThatNamesItsBodyByKeyOffersItOnceLoaded) {
+// A body may be named by key, as one kept in a group that is downloaded later: in the database's list of bodies or in
+// one of its entries. The screen loads both and offers them as it offers any other.
+TEST(HomeScreens, BodiesNamedByKeyAreLoadedAndOffered) {
+    Content::AddFile("bodies/diver.json", R"({"template": "templates/players/sura_broad",
+      "components": {"PlayerCharacterEntity": {"entityTitle": "Diver", "entityTitles": []}}})");
     StartWithSelkies(R"("entityTemplateReference": {"key": "bodies/selkie"})");
+    GameInstance::AddManyAssetReference(GameInstance::AddressablePlayerCharacterEntities,
+                                        {AssetReferenceComponent<BasePlayerCharacterEntity>{{"bodies/diver"}}});
     Click("Play alone");
     Click("New deckhand");
-    WaitUntil([] { return FindText("Selkie") != nullptr; }, 5);
-    Click("Selkie");
+    WaitUntil([] { return FindText("Selkie") && FindText("Diver"); }, 5);
     UICharacterCreate& create = Screen<UICharacterCreate>();
+    Click("Diver");
     ASSERT_TRUE(create.SelectedPlayerCharacter());
     EXPECT_EQ(create.SelectedPlayerCharacter()->DataId(), IdOf("Sura"));
+    EXPECT_FALSE(ShowsText("Brow"));
+    Click("Selkie");
     EXPECT_TRUE(ShowsText("Brow"));
     TypeInto("NameInput", "Pearl");
     Click("CreateButton");
