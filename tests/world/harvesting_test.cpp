@@ -102,6 +102,38 @@ TEST(Harvesting, AYieldingHitPaysTheSkillPointAndGrowsAnEvolvingTool) {
     }
 }
 
+// A skill's strike with the Pick in hand costs the vein a point in any case, but brings ore only from a skill that
+// harvests by the weapon.
+TEST(Harvesting, AStrikeOfASkillYieldsOnlyWhenTheSkillHarvestsByTheWeapon) {
+    AddVein();
+    AddFile("data/strikes.json", R"({
+      "Smash": {"type": "Skill", "maxLevel": 5, "skillAttackType": "Normal",
+        "damageInfo": {"hitDistance": 3, "hitFov": 360}},
+      "Cleave": {"type": "Skill", "maxLevel": 5, "skillAttackType": "Normal",
+        "damageInfo": {"hitDistance": 3, "hitFov": 360}, "harvestType": "BasedOnWeapon"},
+      "Split": {"type": "Skill", "maxLevel": 5, "skillAttackType": "Normal",
+        "damageInfo": {"hitDistance": 3, "hitFov": 360}, "harvestType": "BasedOnSkill"}})");
+    AddToYard(R"({"name": "Vein", "template": "templates/vein", "position": [0, 0, 1.5]})");
+    PlayAloneAndListen();
+    EquipWeapons hands = Me().GetEquipWeapons();
+    hands.rightHand = CharacterItem::Create(IdOf("Pick"));
+    Me().SetEquipWeapons(hands);
+    const HarvestableEntity& vein = First<HarvestableEntity>();
+
+    int hpLeft = vein.CurrentHp();
+    for (const auto [skill, pebbles] : {std::pair("Smash", 0), std::pair("Cleave", 2), std::pair("Split", 2)}) {
+        Me().Skills().Add(CharacterSkill::Create(IdOf(skill), 1));
+        StepFrames(1);
+        Engine::Random::SetSource([] { return 0.0; });
+        bool isLeftHand = false;
+        EXPECT_TRUE(Me().UseSkill(IdOf(skill), false, vein.GetObjectId(), Me().GetAttackAimPosition(isLeftHand)))
+            << skill;
+        PassTime(2);
+        Engine::Random::SetSource({});
+        EXPECT_EQ(std::pair(vein.CurrentHp(), Held(Me(), "Pebble")), std::pair(--hpLeft, pebbles)) << skill;
+    }
+}
+
 TEST(Harvesting, APremiumPlayersHarvestCompletesAQuestThatAsksForIt) {
     AddVein();
     AddFile("data/digging.json", R"({

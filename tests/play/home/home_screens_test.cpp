@@ -180,14 +180,15 @@ TEST(HomeScreens, RaceTogglesOfferTheBodiesOfTheRacesSwitchedOn) {
 // A body that an entry of the database describes is offered under the entry's title with the entry's classes. Its
 // face slider writes the new character's public floats; choosing another body forgets what the slider wrote.
 /// Enters the starter game with one more body, "Selkie", an entry of the database for the class Sura, whose face has
-/// one slider, "Brow", that runs from 0 to 2 and starts at 0.25.
-void StartWithSelkies() {
+/// one slider, "Brow", that runs from 0 to 2 and starts at 0.25. The entry names its body by `body`.
+void StartWithSelkies(std::string_view body = R"("entityTemplate": "bodies/selkie")") {
     Content::AddFile("bodies/selkie.json", R"({"template": "templates/players/shaman_slender",
       "components": {"PlayerCharacterBlendshapeComponent": {"settingIdPrefix": "FACE_", "skinnedMeshRenderer": "Mesh",
         "options": [{"defaultTitle": "Brow", "blendshapeName": "Brow", "defaultValue": 0.25, "minValue": 0,
                      "maxValue": 2}]}}})");
-    Content::AddFile("data/selkie.json", R"({"Selkie": {"type": "PlayerCharacterEntityMetaData",
-      "defaultTitle": "Selkie", "entityTemplate": "bodies/selkie", "characterDatabases": ["Sura"]}})");
+    Content::AddFile("data/selkie.json", std::string(R"({"Selkie": {"type": "PlayerCharacterEntityMetaData",
+      "defaultTitle": "Selkie", )") + std::string(body) +
+                                             R"(, "characterDatabases": ["Sura"]}})");
     StartStarterGame();
     GameInstance::AddManyGameData(GameInstance::PlayerCharacterEntityMetaDataList,
                                   {Content::Find<PlayerCharacterEntityMetaData>("Selkie")});
@@ -227,6 +228,34 @@ TEST(HomeScreens, AnEntryOfTheDatabaseOffersItsBodyWhoseFaceSliderShapesTheNewCh
     EXPECT_EQ(std::pair(entity, characterClass), std::pair(IdOf("Selkie"), IdOf("Sura")));
     EXPECT_NEAR(shaped, 1.0f, 0.05f);
     EXPECT_EQ(std::get<2>(created("Oar")), -1);
+}
+
+// A body may be named by key, as one kept in a group that is downloaded later: in the database's list of bodies or in
+// one of its entries. The screen loads both and offers them as it offers any other.
+TEST(HomeScreens, BodiesNamedByKeyAreLoadedAndOffered) {
+    Content::AddFile("bodies/diver.json", R"({"template": "templates/players/sura_broad",
+      "components": {"PlayerCharacterEntity": {"entityTitle": "Diver", "entityTitles": []}}})");
+    StartWithSelkies(R"("entityTemplateReference": {"key": "bodies/selkie"})");
+    GameInstance::AddManyAssetReference(GameInstance::AddressablePlayerCharacterEntities,
+                                        {AssetReferenceComponent<BasePlayerCharacterEntity>{{"bodies/diver"}}});
+    Click("Play alone");
+    Click("New deckhand");
+    WaitUntil([] { return FindText("Selkie") && FindText("Diver"); }, 5);
+    UICharacterCreate& create = Screen<UICharacterCreate>();
+    Click("Diver");
+    ASSERT_TRUE(create.SelectedPlayerCharacter());
+    EXPECT_EQ(create.SelectedPlayerCharacter()->DataId(), IdOf("Sura"));
+    EXPECT_FALSE(ShowsText("Brow"));
+    Click("Selkie");
+    EXPECT_TRUE(ShowsText("Brow"));
+    TypeInto("NameInput", "Pearl");
+    Click("CreateButton");
+    PassTime(1.5f);
+    const auto saved = LanRpgNetworkManager::SaveSystem().LoadCharacters();
+    const auto pearl =
+        std::ranges::find_if(saved, [](const auto& character) { return character->CharacterName() == "Pearl"; });
+    ASSERT_NE(pearl, saved.end());
+    EXPECT_EQ(std::pair((*pearl)->EntityId(), (*pearl)->DataId()), std::pair(IdOf("Selkie"), IdOf("Sura")));
 }
 
 // The list shows a saved character with the face that its sliders gave it, not with the body's first face.
