@@ -1,3 +1,4 @@
+#include "models/playable/playable_character_model.hpp"
 #include "world/movement/movement_stage.hpp"
 #include "world/movement/movers/built_in_entity_movement_3d.hpp"
 
@@ -333,6 +334,25 @@ TEST_P(RootMotion, LetsAServerTakeAnOwnersPosition) {
     visit.peer.Do([] { Me().GetNode().SetPosition(OnGround(8, 0)); });
     PassTime(0.5f);
     EXPECT_GT(visit.PositionAtGuest().x, 7.5f) << "the animation may have carried it that far";
+}
+
+/// An attack whose animation a designer has marked as carrying the character, like a lunge.
+TEST(ActionAnimation, ThatMovesTheCharacterLetsAServerTakeAnOwnersPosition) {
+    Visit visit("controller", MovementSecure::NotSecure, ServerKind::Dedicated, Line::Clean);
+    BasePlayerCharacterEntity& guest = visit.Guest();
+    auto& model = dynamic_cast<Playables::PlayableCharacterModel&>(*guest.CharacterModel());
+    for (const bool skips : {false, true}) {
+        model.defaultAnimations.Edit().rightHandAttackAnimations->at(0).state.skipMovementValidation = skips;
+        visit.peer.Do([] {
+            bool isLeftHand = false;
+            EXPECT_TRUE(Me().Attack(isLeftHand));
+        });
+        WaitUntil([&] { return guest.IsAttacking(); });
+        visit.peer.Do([] { Me().GetNode().SetPosition(OnGround(8, 0)); });
+        PassTime(0.5f);
+        EXPECT_EQ(visit.PositionAtGuest().x > 7.5f, skips) << "the animation may have carried it that far";
+        WaitUntil([&] { return !guest.IsAttacking(); });
+    }
 }
 
 TEST_P(WithAGuest, AServerJudgesEachReportByItsTime) {
