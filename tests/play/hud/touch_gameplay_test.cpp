@@ -295,6 +295,45 @@ TEST(TouchGameplay, FingersOnTheWorldTurnAndZoomTheViewAndDropWhatTheyCarry) {
     WaitUntil([&] { return CountNonEquipItems(hero, IdOf("Driftwood")) == 0; }, 3);
 }
 
+// Played on a desktop, the touch screen takes the mouse as a finger: a slow drag across the world, one small move now
+// and then as a real mouse reports it, turns the view, and a stack dragged out of the bag is still dropped.
+TEST(TouchGameplay, AMouseOnTheWorldTurnsTheViewAndDropsWhatItCarries) {
+    Engine::Screen::SetResolution(1280, 720, Engine::FullScreenMode::Windowed);
+    BasePlayerCharacterEntity& hero = EnterTown("Warrior", Options{.usesTouch = true});
+    PassTime(1);
+    const FollowCameraControls& rig = *Controller().CacheGameplayCameraController->CameraControls();
+    const float heading = rig.yRotation;
+    MoveMouse(Vector2(900, 380));
+    HoldKey(Engine::KeyCode::MouseLeft);
+    for (float x = 880; x >= 660; x -= 20) {
+        PassTime(0.25f);
+        MoveMouse(Vector2(x, 380));
+    }
+    PassTime(0.25f);
+    ReleaseKey(Engine::KeyCode::MouseLeft);
+    PassTime(0.5f);
+    EXPECT_GT(std::abs(Math::DeltaAngle(heading, rig.yRotation)), 10.0f) << "the view did not turn";
+
+    Give(hero, "Driftwood", 1);
+    Click("Gameplay/MenuButton");
+    PassTime(0.3f);
+    Click("TouchMenu/OpenBag");
+    PassTime(0.5f);
+    Engine::Node* stack = nullptr;
+    for (UICharacterItem* view : Engine::Scenes::FindAll<UICharacterItem>()) {
+        if (view->GetItem() && view->GetItem()->Id() == "Driftwood" && ReachablePoint(view->GetNode())) {
+            stack = &view->GetNode();
+        }
+    }
+    ASSERT_TRUE(stack);
+    Drag(*stack, Vector2(760, 560));
+    PassTime(0.3f);
+    if (FindWidget("InputDialog/Confirm")) {
+        Click("InputDialog/Confirm");
+    }
+    WaitUntil([&] { return CountNonEquipItems(hero, IdOf("Driftwood")) == 0; }, 3);
+}
+
 // On a phone an area skill is aimed by dragging its hotkey, and it bursts where the finger let go.
 TEST(TouchGameplay, AnAreaSkillIsAimedByDraggingItsHotkey) {
     Engine::Screen::SetResolution(1600, 720, Engine::FullScreenMode::Windowed);
