@@ -174,6 +174,23 @@ TEST(PartyData, MemberUpdatesApplyOnlyToTheirOwnGroup) {
     EXPECT_THAT(party.GetMembers(), ElementsAre(ann));
     party.UpdateSocialGroupMember({Remove, 1, ann});
     EXPECT_EQ(party.CountMember(), 0);
+
+    party.UpdateSocialGroupMember({Add, 1, ann});
+    party.UpdateSocialGroupMember({Add, 1, {.id = "bob"}});
+    EXPECT_TRUE(party.UpdateSocialGroupMember({Clear, 1}));
+    EXPECT_EQ(party.CountMember(), 0);
+}
+
+// A guild told to clear its members forgets their roles too.
+TEST(GuildData, AClearedGuildForgetsTheRolesOfItsMembers) {
+    using enum UpdateSocialMemberMessage::UpdateType;
+    GuildData guild(1, "Owls", "ann", std::vector<GuildRoleData>(4));
+    guild.UpdateSocialGroupMember({Add, 1, {.id = "bob"}});
+    guild.SetMemberRole("bob", 1);
+    EXPECT_TRUE(guild.UpdateSocialGroupMember({Clear, 1}));
+    EXPECT_FALSE(guild.IsMember("ann"));
+    EXPECT_FALSE(guild.TryGetMemberRole("bob"));
+    EXPECT_FALSE(guild.TryGetMemberRole("ann"));
 }
 
 TEST(CharacterCreation, OffersATemplateOnlyWithItsFactionAndNamesTheCopyAsChosen) {

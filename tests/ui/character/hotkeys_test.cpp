@@ -124,6 +124,27 @@ TEST_F(HotkeyBar, AWornWeaponsKeyTakesItOffAndPutsItBackIntoTheSetInUse) {
     EXPECT_NE(Me().SelectableWeaponSets()[0].rightHand.id, cutlass.id);
 }
 
+// A worn hat stays on the bar, found among the worn pieces: its key takes it off, and puts it on again.
+TEST_F(HotkeyBar, AWornArmoursKeyTakesItOffAndPutsItOnAgain) {
+    EnterWith("");
+    const CharacterItem hat = Me().NonEquipItems()[Give(Me(), "Oilcloth Hat")];
+    ASSERT_TRUE(Me().AssignItemHotkey("Hotkey1", hat));
+    WaitUntil([] { return RecordOf("Hotkey1") != nullptr; });
+    StepFrames(2);
+
+    PressKey(Engine::KeyCode::Digit1);
+    WaitUntil([&hat] { return IndexOfNonEquipItem(Me(), hat.id) < 0; }, 2);
+    ASSERT_TRUE(
+        std::ranges::any_of(Me().EquipItems(), [&hat](const CharacterItem& worn) { return worn.id == hat.id; }));
+    StepFrames(2);
+    EXPECT_TRUE(Get<UICharacterHotkey>("Hotkey1").IsAssigned());
+
+    PressKey(Engine::KeyCode::Digit1);
+    WaitUntil([&hat] { return IndexOfNonEquipItem(Me(), hat.id) >= 0; }, 2);
+    EXPECT_EQ(Me().EquipItems().Count(), 0);
+    EXPECT_TRUE(Get<UICharacterHotkey>("Hotkey1").IsAssigned());
+}
+
 TEST_F(HotkeyBar, DroppingOneSlotOnAnotherSwapsThemAndARefusedDropChangesNeither) {
     EnterWith("");
     Learn("Keelsplitter", 1);
