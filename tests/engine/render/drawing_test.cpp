@@ -348,6 +348,8 @@ TEST(Screen, OnADesktopTheWindowKeepsToTheDisplay) {
     if (desktop.name.empty()) {
         GTEST_SKIP() << "Xvfb is needed to show a window";
     }
+    const char* const shown = getenv("DISPLAY");
+    const std::string display = shown ? shown : "";
     setenv("DISPLAY", desktop.name.c_str(), 1);
     setenv("SDL_VIDEODRIVER", "x11", 1);
     const QualitySettings quality = Quality::Settings();
@@ -355,6 +357,11 @@ TEST(Screen, OnADesktopTheWindowKeepsToTheDisplay) {
     Screen::SetResolution(1600, 1200, FullScreenMode::Windowed);
     const Result<> opened = Screen::Open();
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    if (shown) {
+        setenv("DISPLAY", display.c_str(), 1);
+    } else {
+        unsetenv("DISPLAY");
+    }
     ASSERT_TRUE(opened) << opened.Reason();
 
     EXPECT_EQ(Quality::Settings().antiAliasing, 0) << "the display has no graphics hardware";
