@@ -17,7 +17,13 @@
 #include "support/frames.hpp"
 #include "support/logged_errors.hpp"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace Fenwyr::Engine {
 namespace {
@@ -288,6 +294,98 @@ TEST(Screen, NoDisplayGivesOneLine) {
     ASSERT_FALSE(opened);
     EXPECT_TRUE(opened.Reason().starts_with("No usable display"));
     EXPECT_FALSE(Screen::IsOpen());
+}
+
+/// An X server of its own with one 1024x768 screen, so that the window opens on a desktop as a player's does.
+class Desktop {
+public:
+    Desktop() {
+        int ends[2];
+        if (pipe(ends) != 0) {
+            return;
+        }
+        _process = fork();
+        if (_process == 0) {
+            // A test that crashes must not leave the server behind.
+            prctl(PR_SET_PDEATHSIG, SIGTERM);
+            close(ends[0]);
+            dup2(open("/dev/null", O_WRONLY), STDERR_FILENO);
+            const std::string written = std::to_string(ends[1]);
+            execlp("Xvfb", "Xvfb", "-displayfd", written.c_str(), "-screen", "0", "1024x768x24", "-nolisten", "tcp",
+                   nullptr);
+            _exit(127);
+        }
+        close(ends[1]);
+        std::string number;
+        pollfd ready{ends[0], POLLIN, 0};
+        char letter = 0;
+        while (_process > 0 && poll(&ready, 1, 10000) == 1 && read(ends[0], &letter, 1) == 1 && letter != '\n') {
+            number += letter;
+        }
+        close(ends[0]);
+        if (!number.empty()) {
+            name = ":" + number;
+        }
+    }
+    ~Desktop() {
+        if (_process > 0) {
+            kill(_process, SIGTERM);
+            waitpid(_process, nullptr, 0);
+        }
+    }
+    Desktop(const Desktop&) = delete;
+    Desktop& operator=(const Desktop&) = delete;
+
+    /// Empty where no server could be started.
+    std::string name;
+
+private:
+    pid_t _process = 0;
+};
+
+TEST(Screen, OnADesktopTheWindowKeepsToTheDisplay) {
+    const Desktop desktop;
+    if (desktop.name.empty()) {
+        GTEST_SKIP() << "Xvfb is needed to show a window";
+    }
+    const char* const shown = getenv("DISPLAY");
+    const std::string display = shown ? shown : "";
+    setenv("DISPLAY", desktop.name.c_str(), 1);
+    setenv("SDL_VIDEODRIVER", "x11", 1);
+    const QualitySettings quality = Quality::Settings();
+    Quality::Settings().antiAliasing = 4;
+    Screen::SetResolution(1600, 1200, FullScreenMode::Windowed);
+    const Result<> opened = Screen::Open();
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    if (shown) {
+        setenv("DISPLAY", display.c_str(), 1);
+    } else {
+        unsetenv("DISPLAY");
+    }
+    ASSERT_TRUE(opened) << opened.Reason();
+
+    EXPECT_EQ(Quality::Settings().antiAliasing, 0) << "the display has no graphics hardware";
+    const std::vector<Resolution> modes = Screen::Resolutions();
+    ASSERT_FALSE(modes.empty());
+    EXPECT_EQ(modes.back().width, 1024);
+    EXPECT_EQ(modes.back().height, 768);
+    EXPECT_TRUE(std::ranges::is_sorted(modes, {}, [](const Resolution& mode) { return mode.width; }));
+    EXPECT_EQ(Screen::CurrentResolution(), modes.back());
+    Testing::StepFrames(2);
+    EXPECT_LE(Screen::Width(), 1024);
+    EXPECT_LE(Screen::Height(), 768);
+    EXPECT_FLOAT_EQ(Screen::PixelDensity(), 1.0f);
+
+    Screen::SetResolution(640, 480, FullScreenMode::ExclusiveFullScreen);
+    Testing::StepFrames(2);
+    EXPECT_EQ(Screen::Mode(), FullScreenMode::ExclusiveFullScreen);
+    EXPECT_EQ(Screen::Width(), 1024);
+    Screen::SetResolution(400, 300, FullScreenMode::Windowed);
+    Testing::StepFrames(2);
+    EXPECT_EQ(Screen::Width(), 400);
+    EXPECT_EQ(Screen::Height(), 300);
+    Screen::Close();
+    Quality::Settings() = quality;
 }
 
 } // namespace

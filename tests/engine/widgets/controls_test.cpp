@@ -12,6 +12,9 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+#include <map>
+
 namespace Fenwyr::Engine {
 namespace {
 
@@ -83,17 +86,24 @@ TEST(WidgetControls, ASliderFollowsPointerAndKeysWithinItsRange) {
     EXPECT_EQ(copy.FindAllInChildren<Component>().size(), slider.FindAllInChildren<Component>().size());
 }
 
-TEST(WidgetControls, ASliderFollowsAMoveOfItsHandleTooSmallToBeADrag) {
-    ShowColumn(R"({"name": "Volume", "components": {"Slider": {"maxValue": 100}}})");
-    Slider& slider = WidgetAs<Slider>("Volume");
-    const Vector2 handle = *ReachablePoint(WidgetNamed("Handle"));
-    PutFinger(handle);
-    const float pressed = slider.Value();
-    SlideFinger(handle + Vector2(4, 0));
-    const float moved = slider.Value();
-    LiftFinger();
-    EXPECT_GT(moved, pressed);
-    EXPECT_LT(moved, pressed + 10);
+TEST(WidgetControls, ASliderOrBarFollowsAMoveOfItsHandleTooSmallToBeADrag) {
+    const std::map<std::string, std::function<float()>> controls = {
+        {R"({"name": "Control", "components": {"Slider": {"maxValue": 100}}})",
+         [] { return WidgetAs<Slider>("Control").Value() / 100; }},
+        {R"({"name": "Control", "components": {"Scrollbar": {"vertical": false}}})",
+         [] { return WidgetAs<Scrollbar>("Control").Value(); }},
+    };
+    for (const auto& [layout, value] : controls) {
+        ShowColumn(layout);
+        const Vector2 handle = *ReachablePoint(WidgetNamed("Handle"));
+        PutFinger(handle);
+        const float pressed = value();
+        SlideFinger(handle + Vector2(4, 0));
+        const float moved = value();
+        LiftFinger();
+        EXPECT_GT(moved, pressed) << layout;
+        EXPECT_LT(moved, pressed + 0.1f) << layout;
+    }
 }
 
 TEST(WidgetControls, ADropdownPicksByPointerOrKeysAndClosesOnAClickBeside) {
