@@ -10,6 +10,7 @@
 #include "core/behaviours/toggle_behaviours.hpp"
 #include "core/device/auto_graphics_settings.hpp"
 #include "core/device/device_views.hpp"
+#include "core/device/platform_utils.hpp"
 #include "core/device/setup_by_aspect_ratio.hpp"
 #include "core/module.hpp"
 #include "core/tools/log_gui.hpp"
@@ -18,6 +19,7 @@
 #include "engine/base/files.hpp"
 #include "engine/base/log.hpp"
 #include "engine/base/math/math.hpp"
+#include "engine/base/tasks/clock.hpp"
 #include "engine/input/input.hpp"
 #include "engine/input/module.hpp"
 #include "engine/physics/colliders_3d.hpp"
@@ -509,6 +511,18 @@ TEST(DeviceViews, FiguresAreShownAndHandheldTextsOnlyOnHandhelds) {
                                       "Rendering Time: [0-9]+ \nPhysics Time: [0-9]+ \nScript Time: [0-9]+ \n"));
     EXPECT_FALSE(screen.FindDescendant("Cpu")->IsActive());
     EXPECT_FALSE(screen.FindDescendant("Memory")->IsActive());
+}
+
+// The count is the machine's, read again after half a minute, and a machine of one processor is told apart.
+TEST(PlatformUtils, CountTheMachinesProcessorsAndKeepTheCountForHalfAMinute) {
+    Engine::Clock::Simulate(1'700'000'000'000);
+    const int count = Engine::Device::ProcessorCount();
+    EXPECT_EQ(PlatformUtils::ProcessorCount(), count);
+    Engine::Time::Advance(29.9f);
+    EXPECT_EQ(PlatformUtils::ProcessorCount(), count);
+    Engine::Time::Advance(0.2f);
+    EXPECT_EQ(PlatformUtils::ProcessorCount(), count);
+    EXPECT_EQ(PlatformUtils::IsSingleProcessor(), count == 1);
 }
 
 TEST(LogGUI, KeepsTheLastLinesAndFilesErrors) {
