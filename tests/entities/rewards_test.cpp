@@ -28,9 +28,10 @@ std::vector<T*> Spawned() {
 }
 
 void AddHuntingQuest() {
-    AddFile("data/quests.json", R"({"Hunt": {"type": "Quest", "rewardGold": 7, "rewardItems": [["Tonic", 2]],
+    AddFile("data/quests.json", R"({"Hunt": {"type": "Quest", "rewardGold": 7,
+        "rewardItems": [{"item": "Tonic", "amount": 2}],
         "randomTasks": [{"tasks": [{"taskType": "KillMonster", "monsterCharacterAmount": ["Dummy", 2]},
-                                   {"taskType": "CollectItem", "itemAmount": ["Pebble", 4]}]}]}})");
+                                   {"taskType": "CollectItem", "itemAmount": {"item": "Pebble", "amount": 4}}]}]}})");
 }
 
 TEST(Rewards, AKillPaysOnceAndItsLootCanBePickedUp) {
@@ -282,9 +283,10 @@ TEST(Quests, AreHandedInOnlyBelowTheirTopLevelAndByTheLeaderOfAGuild) {
 }
 
 TEST(Quests, AnItemThatItsUseHandsInIsNotUsedAndItsSlotsNewItemIsKept) {
-    AddFile("data/quests.json", R"({"Taste": {"type": "Quest", "autoAcceptQuest": true, "rewardItems": [["Cap", 1]],
-        "randomTasks": [{"tasks": [{"taskType": "UseItem", "useItem": ["Tonic", 1]},
-                                   {"taskType": "CollectItem", "itemAmount": ["Tonic", 1]}]}]}})");
+    AddFile("data/quests.json", R"({"Taste": {"type": "Quest", "autoAcceptQuest": true,
+        "rewardItems": [{"item": "Cap", "amount": 1}],
+        "randomTasks": [{"tasks": [{"taskType": "UseItem", "useItem": {"item": "Tonic", "amount": 1}},
+                                   {"taskType": "CollectItem", "itemAmount": {"item": "Tonic", "amount": 1}}]}]}})");
     StartProvingGround();
     BasePlayerCharacterEntity& hero = PlayAlone();
     hero.AcceptQuest(IdOf("Taste"));
@@ -479,7 +481,7 @@ TEST(Items, ABookThatFinishesASkillLeadsOnToItsMasterSkill) {
         "maxStack": 5},
         "Lore": {"type": "Skill", "maxLevel": 1, "baseChance": 1, "nextSkill": "Mastery"},
         "Mastery": {"type": "Skill", "maxLevel": 3, "skillPrefix": "M"},
-        "Study": {"type": "Quest", "autoAcceptQuest": true, "rewardItems": [["Cap", 1]],
+        "Study": {"type": "Quest", "autoAcceptQuest": true, "rewardItems": [{"item": "Cap", "amount": 1}],
             "randomTasks": [{"tasks": [{"taskType": "IncreaseSkill", "increaseSkill": ["Mastery", 1]}]}]}})");
     StartProvingGround();
     BasePlayerCharacterEntity& hero = PlayAlone();

@@ -76,7 +76,7 @@ TEST_F(Definitions, ADatabaseAuthoredAsJsonRegistersAllThatItReaches) {
     Engine::Content::AddFile("data/sample.json", R"({
         "Sample": { "type": "GameDatabase", "skills": ["Smelt"] },
         "Smelt": { "type": "Skill", "maxLevel": 3, "requirement": { "characterLevel": [5, 2] },
-                   "itemCraft": { "requireItems": [["Ore", 2]],
+                   "itemCraft": { "requireItems": [{ "item": "Ore", "amount": 2 }],
                                   "craftingItem": { "type": "ItemRandomByWeightTable", "randomItems": [{ "item": "Axe" }] } } },
         "Ore": { "type": "JunkItem", "maxStack": 20 },
         "Axe": { "type": "WeaponItem", "maxStack": 20, "maxSocket": 2, "weaponAbility": { "type": "ZoomWeaponAbility" },

@@ -123,7 +123,7 @@ TEST(Buildings, PasswordsAreSaltedAndDamagedOnesOpenNothing) {
 TEST(Buildings, AreRepairedAsFarAsThePlayerCanPayButNotOnceDestroyed) {
     AddKit(
         "BuildingEntity",
-        R"({"repairs": {"canRepairFromMenu": true, "maxRecoveryHp": 10, "requireGold": 3, "requireItems": [["Pebble", 1]]}})");
+        R"({"repairs": {"canRepairFromMenu": true, "maxRecoveryHp": 10, "requireGold": 3, "requireItems": [{"item": "Pebble", "amount": 1}]}})");
     BuildingEntity& wall = BuildAlone<BuildingEntity>();
     BasePlayerCharacterEntity& hero = Me();
     Strike(hero, wall, 30);
@@ -225,7 +225,7 @@ TEST(Buildings, ARepairToolMendsInsteadOfHarming) {
 TEST(Buildings, ExpireWithTheirDropsAndTakeWhatStandsOnThemAlong) {
     AddKit(
         "BuildingEntity",
-        R"({"lifeTime": 4, "destroyDelay": 0.5, "destroyWhenParentDestroyed": true, "droppingItems": [["Pebble", 2]]})");
+        R"({"lifeTime": 4, "destroyDelay": 0.5, "destroyWhenParentDestroyed": true, "droppingItems": [{"item": "Pebble", "amount": 2}]})");
     BuildingEntity& floor = BuildAlone<BuildingEntity>();
     PassTime(3);
     Construct({0, 0.5f, 2}, floor.GetObjectId());
@@ -245,8 +245,8 @@ TEST(Buildings, ExpireWithTheirDropsAndTakeWhatStandsOnThemAlong) {
 
 TEST(CampFires, CookWhileTheirFuelLastsAndDropWhatDoesNotFit) {
     AddKit("CampFireEntity", R"({"storage": {"slotLimit": 3}, "convertItems": [
-      {"item": ["Pebble", 3], "isFuel": true, "convertInterval": 5},
-      {"item": ["Tonic", 1], "convertInterval": 2.2, "convertedItem": ["Cap", 1]}]})");
+      {"item": {"item": "Pebble", "amount": 3}, "isFuel": true, "convertInterval": 5},
+      {"item": {"item": "Tonic", "amount": 1}, "convertInterval": 2.2, "convertedItem": {"item": "Cap", "amount": 1}}]})");
     CampFireEntity& fire = BuildAlone<CampFireEntity>();
     IServerStorageHandlers& storages = *GameInstance::ServerStorageHandlers;
     const CharacterItem twoPebbles = CharacterItem::Create(IdOf("Pebble"), 1, 2);
@@ -271,7 +271,7 @@ TEST(CampFires, CookWhileTheirFuelLastsAndDropWhatDoesNotFit) {
 
 TEST(Storages, OneThatStandsInTheSceneStartsFullWithItsItemsAndWhatItRolls) {
     AddToYard(R"({"name": "Chest", "position": [0, 0, 2], "components": {"NetworkIdentity": {}, "BoxCollider": {},
-      "StorageEntity": {"maxHp": 40, "sceneStorageItems": [["Pebble", 3], ["Cap", 0]],
+      "StorageEntity": {"maxHp": 40, "sceneStorageItems": [{"item": "Pebble", "amount": 3}, {"item": "Cap", "amount": 0}],
         "sceneStorageRandomItemManager": {"randomItems": {"item": "Tonic", "minAmount": 2, "maxAmount": 2, "dropRate": 1}}}}})");
     StartProvingGround();
     PlayAlone();
@@ -325,8 +325,8 @@ TEST(Storages, OneThatStandsInTheSceneStaysBrokenOnceBrokenInPlay) {
     }
 }
 
-constexpr std::string_view kRecipe = R"({"craftingChance": 1, "requireItems": [["Pebble", 2]], "craftingItem": {
-  "type": "ItemRandomByWeightTable", "randomItems": {"item": "Tonic", "minAmount": 1, "maxAmount": 1, "randomWeight": 1}}})";
+constexpr std::string_view kRecipe = R"({"craftingChance": 1, "requireItems": [{"item": "Pebble", "amount": 2}],
+  "craftingItem": {"type": "ItemRandomByWeightTable", "randomItems": {"item": "Tonic", "minAmount": 1, "maxAmount": 1, "randomWeight": 1}}})";
 
 void AddBrew() {
     AddFile("data/brew.json",

@@ -138,8 +138,8 @@ TEST(Harvesting, APremiumPlayersHarvestCompletesAQuestThatAsksForIt) {
     AddVein();
     AddFile("data/digging.json", R"({
       "Favour": {"type": "StatusEffect", "buff": {"duration": 99, "premium": true}},
-      "Dig": {"type": "Quest", "autoAcceptQuest": true, "rewardItems": [["Cap", 1]],
-        "randomTasks": [{"tasks": [{"taskType": "HarvestItem", "harvestItem": ["Pebble", 2]}]}]}})");
+      "Dig": {"type": "Quest", "autoAcceptQuest": true, "rewardItems": [{"item": "Cap", "amount": 1}],
+        "randomTasks": [{"tasks": [{"taskType": "HarvestItem", "harvestItem": {"item": "Pebble", "amount": 2}}]}]}})");
     AddToYard(R"({"name": "Vein", "template": "templates/vein", "position": [0, 0, 2]})");
     PlayAloneAndListen();
     HarvestableEntity& vein = First<HarvestableEntity>();

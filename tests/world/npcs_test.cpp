@@ -27,9 +27,9 @@ protected:
 
     Npcs() {
         AddFile("data/elder.json", R"({
-          "Errand": {"type": "Quest", "tasks": [{"taskType": "CollectItem", "itemAmount": ["Pebble", 2]},
+          "Errand": {"type": "Quest", "tasks": [{"taskType": "CollectItem", "itemAmount": {"item": "Pebble", "amount": 2}},
                        {"taskType": "TalkToNpc", "npcEntity": "templates/elder", "talkToNpcDialog": "Thanks", "completeAfterTalked": true}],
-                     "selectableRewardItems": [["Cap", 1], ["Tonic", 3]]},
+                     "selectableRewardItems": [{"item": "Cap", "amount": 1}, {"item": "Tonic", "amount": 3}]},
           "Thanks": {"type": "NpcDialog"},
           "Vault Fee": {"type": "DecreaseGoldDialogAction", "gold": 5000},
           "Elder": {"type": "NpcDialogGraph", "nodes": [
@@ -46,7 +46,7 @@ protected:
           "children": [{"name": "Done"}, {"name": "Busy"}, {"name": "New"}]})");
         AddFile("data/collector.json", R"({
           "Samples": {"type": "Quest", "deliveryOneByOne": true, "rewardGold": 50,
-                      "tasks": {"taskType": "CollectItem", "itemAmount": ["Pebble", 2], "doNotDecreaseItemsOnQuestComplete": true}},
+                      "tasks": {"taskType": "CollectItem", "itemAmount": {"item": "Pebble", "amount": 2}, "doNotDecreaseItemsOnQuestComplete": true}},
           "Elixir": {"type": "Skill", "ResearcherElixir": true},
           "Collector": {"type": "NpcDialogGraph", "nodes": [
             {"type": "NpcDialog", "name": "Offer Samples", "dialogType": "Quest", "quest": "Samples", "questDeliveredDialog": "Thanks"}]}})");

@@ -117,10 +117,9 @@ void MonsterSkill::Describe(Engine::Fields& fields) {
 }
 
 void ItemAmount::Describe(Engine::Fields& fields) {
-    // The amount comes second so that an entry can be authored as ["Kelp Broth", 5].
     fields.Add("item", item);
-    fields.Add("amount", amount);
     fields.Add("level", level);
+    fields.Add("amount", amount);
 }
 
 void AmmoTypeAmount::Describe(Engine::Fields& fields) {

@@ -72,7 +72,7 @@ constexpr char kSkills[] = R"({
   "Smite": { "type": "Skill", "skillAttackType": "Normal", "damageInfo": { "hitDistance": 3, "hitFov": 120 },
     "maxLevel": 2, "consumeMp": 20, "coolDownDuration": 3 },
   "Pelt": { "type": "Skill", "skillAttackType": "Normal", "damageInfo": { "hitDistance": 3, "hitFov": 120 },
-    "maxLevel": 2, "requireItems": [["Pebble", 1]] },
+    "maxLevel": 2, "requireItems": [{ "item": "Pebble", "amount": 1 }] },
   "Ritual": { "type": "Skill", "skillAttackType": "Normal", "damageInfo": { "hitDistance": 3, "hitFov": 120 },
     "maxLevel": 2, "castDuration": 1, "canBeInterruptedWhileCasting": true },
   "Scroll": { "type": "SkillItem", "usingSkill": "Ritual", "usingSkillLevel": 1, "maxStack": 10 },

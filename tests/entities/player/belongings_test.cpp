@@ -115,7 +115,7 @@ TEST(CraftingFromAStack, AlsoChoosesARecipeByTheLevelOfTheItemInTheBag) {
       "Temper": {"type": "ItemCraftFormula", "itemCraft": {"craftingChance": 1,
         "craftingItem": {"type": "ItemRandomByWeightTable",
                          "randomItems": [{"item": "Charm", "minAmount": 1, "maxAmount": 1, "randomWeight": 1}]},
-        "requireItems": [["Sword", 1, 10]]}}})");
+        "requireItems": [{"item": "Sword", "level": 10, "amount": 1}]}}})");
     StartProvingGround();
     BasePlayerCharacterEntity& hero = PlayAlone();
     // The tempered sword is used up, so each time the bag holds one sword.
@@ -133,7 +133,7 @@ TEST(CraftingFromAStack, AsksTheRecipeFirst) {
       "Thread Charm": {"type": "ItemCraftFormula", "itemCraft": {"requiredLevel": 3, "craftingChance": 1,
         "craftingItem": {"type": "ItemRandomByWeightTable",
                          "randomItems": [{"item": "Charm", "minAmount": 1, "maxAmount": 1, "randomWeight": 1}]},
-        "requireItems": [["Pebble", 10]]}}})");
+        "requireItems": [{"item": "Pebble", "amount": 10}]}}})");
     StartProvingGround();
     KeepGameMessages();
     BasePlayerCharacterEntity& hero = PlayAlone();

@@ -104,6 +104,13 @@ TEST(RandomAmounts, AreAuthoredKeyFirstAndChanceLast) {
     EXPECT_EQ(AuthoredOrder<DamageRandomAmount>(), (Names{"damageElement", "minAmount", "maxAmount", "applyRate"}));
 }
 
+TEST(ItemAmounts, AreAuthoredItemThenLevelThenAmount) {
+    // An entry may be authored as a bare array, such as ["Sword", 3, 1] for one Sword of level 3.
+    using Names = std::vector<std::string_view>;
+    EXPECT_EQ(AuthoredOrder<ItemAmount>(), (Names{"item", "level", "amount"}));
+    EXPECT_EQ(AuthoredOrder<CurrencyAmount>(), (Names{"currency", "amount"}));
+}
+
 TEST(CharacterStats, EveryDescribedFieldTakesPartInArithmetic) {
     GameExtensionInstance::Init();
     CharacterStats stats;

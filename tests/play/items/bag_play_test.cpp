@@ -291,7 +291,7 @@ TEST(BagPlay, ARaisedWeaponDroppedOnTheCraftAreaBesidePimsaOpensHisRecipeForIt) 
         "type": "ItemCraftFormula", "defaultTitle": "Reforge A Cutlass", "category": "Chandler Pimsa",
         "itemCraft": {"craftingItem": {"type": "ItemRandomByWeightTable",
                                        "randomItems": [{"item": "Deckhand Bow", "minAmount": 1, "maxAmount": 1, "randomWeight": 1}]},
-                      "craftingChance": 1, "requireItems": [["Pilot Cutlass", 1, 10]]}}})");
+                      "craftingChance": 1, "requireItems": [{"item": "Pilot Cutlass", "level": 10, "amount": 1}]}}})");
     Engine::Content::AddFile("screens/test_craft_area.json", R"({"name": "CraftScreen",
         "components": {"Canvas": {"sortingOrder": 20}, "CanvasScaler": {}, "CraftItemUIActivator": {"activateObjects": ["CraftArea"]}},
         "children": [{"name": "CraftArea", "active": false,

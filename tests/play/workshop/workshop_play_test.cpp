@@ -322,7 +322,7 @@ TEST(WorkshopPlay, OfTwoQueuedCraftsTheCancelledOneTakesNothingAndTheOtherDelive
 
 TEST(WorkshopPlay, APlainBenchShowsItsRecipeAndCraftsItAtOnce) {
     Engine::Content::AddFile("templates/test_bench.json", R"({"components": {"NetworkIdentity": {}, "BoxCollider": {},
-      "WorkbenchEntity": {"maxHp": 10, "itemCrafts": [{"craftingChance": 1, "requireItems": [["Driftwood", 2]], "craftingItem": {
+      "WorkbenchEntity": {"maxHp": 10, "itemCrafts": [{"craftingChance": 1, "requireItems": [{"item": "Driftwood", "amount": 2}], "craftingItem": {
         "type": "ItemRandomByWeightTable", "randomItems": {"item": "Caulker's Pitch", "minAmount": 1, "maxAmount": 1, "randomWeight": 1}}}]}}})");
     EnterTown("Warrior");
     Give(Me(), "Driftwood", 3);

@@ -24,7 +24,7 @@ public:
 void StartMarketTown(const std::vector<std::string>& eventNames) {
     Engine::Content::AddFile("data/market_town.json", R"({
         "Pebbles": { "type": "CashShopItem", "sellPriceCash": 5, "sellPriceGold": 2000000000, "receiveGold": 7,
-                     "receiveItems": [["Pebble", 2]] },
+                     "receiveItems": [{ "item": "Pebble", "amount": 2 }] },
         "Eggs": { "type": "CashShopItem", "sellPriceCash": 1, "events": "EASTER" },
         "Offers": { "type": "CashShopDatabase", "cashShopItems": ["Pebbles", "Eggs"] },
         "Daily": { "type": "Gacha", "cooldownDay": 1, "randomItems": { "item": "Tonic", "maxAmount": 1, "randomWeight": 1 } },
