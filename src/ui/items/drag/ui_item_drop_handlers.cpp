@@ -92,9 +92,15 @@ private:
     int _drop;
 };
 
-/// Whether a drop between these views must wait, for the answer to an earlier drop or to a click on either of them.
+/// Whether an earlier drop or an action of an item view, such as a move from a storage, still awaits its answer. Either
+/// may have put another item where the views still show the one that the player carries or aims at.
+bool IsAnswerAwaited() {
+    return DropAnswerWait::IsWaiting() || UICharacterItem::IsAnyRequestUnanswered();
+}
+
+/// Whether a drop between these views must wait, for an answer or for a click on either of them.
 bool MustWait(const UICharacterItem& dragged, const UICharacterItem& target) {
-    return DropAnswerWait::IsWaiting() || dragged.IsBusy() || target.IsBusy();
+    return IsAnswerAwaited() || dragged.IsBusy() || target.IsBusy();
 }
 
 } // namespace
