@@ -584,6 +584,39 @@ TEST(BagPlay, AGuestsDropBeforeAStoredItemHasComeIntoTheBagMovesNothingElse) {
     WaitUntil([&] { return IndexOfNonEquipItem(visitor, IdOf("Pilot Cutlass")) == ringAt; }, 5);
 }
 
+/// A point of the screen where only the world lies, and over it the area that throws a carried item to the ground.
+const Vector2 kGround(620, 590);
+
+// Until the answer to a swap, the bag still shows the ring where the sword now lies. A ring thrown to the ground
+// meanwhile would throw the sword, so the throw is let go as well; after the answer the ring goes.
+TEST(BagPlay, AGuestsThrowBeforeASwapIsAnsweredDropsNothing) {
+    Peer guest([] { StartStarterGame(); });
+    StartStarterGame();
+    HostOnLan(NewDeckhand("Warrior"));
+    SlowLine line(guest);
+    BasePlayerCharacterEntity& visitor = *BasePlayerCharacterEntity::FindOnline(guest.Ask([] { return Me().Id(); }));
+    Give(visitor, "Ebbcutter");
+    Give(visitor, "Ropeknot Ring");
+    guest.Do([] {
+        WaitUntil([] { return CountNonEquipItems(Me(), IdOf("Ropeknot Ring")) == 1; }, 10);
+        OpenBagAndEquipment();
+    });
+    const int swordAt = IndexOfNonEquipItem(visitor, IdOf("Ebbcutter"));
+    line.relay.quality.delayMilliseconds = 600;
+    guest.Do([] {
+        Drag(BagCellOf("Ropeknot Ring"), BagCellOf("Ebbcutter"));
+        Drag(BagCellOf("Ropeknot Ring"), kGround);
+    });
+    PassTime(3);
+    EXPECT_EQ(IndexOfNonEquipItem(visitor, IdOf("Ropeknot Ring")), swordAt);
+    EXPECT_EQ(CountNonEquipItems(visitor, IdOf("Ebbcutter")), 1);
+    EXPECT_EQ(CountNonEquipItems(visitor, IdOf("Ropeknot Ring")), 1);
+
+    guest.Do([] { Drag(BagCellOf("Ropeknot Ring"), kGround); });
+    WaitUntil([&] { return CountNonEquipItems(visitor, IdOf("Ropeknot Ring")) == 0; }, 5);
+    EXPECT_EQ(CountNonEquipItems(visitor, IdOf("Ebbcutter")), 1);
+}
+
 TEST(BagPlay, TheEquipmentsTogglesSwitchTheWeaponSetInHand) {
     BasePlayerCharacterEntity& hero = EnterTown("Warrior");
     OpenBagAndEquipment();

@@ -130,7 +130,7 @@ void DropItemDropHandler::OnDrop(const Engine::PointerEvent& event) {
     }
     drag->IsDropped = true;
     auto* itemDrag = dynamic_cast<UICharacterItemDragHandler*>(drag);
-    if (itemDrag && itemDrag->Location() == Location::NonEquipItems && itemDrag->UIItem()) {
+    if (itemDrag && itemDrag->Location() == Location::NonEquipItems && itemDrag->UIItem() && !IsAnswerAwaited()) {
         itemDrag->UIItem()->OnClickDrop();
     }
 }
@@ -149,7 +149,7 @@ void NonEquipDropHandler::OnDrop(const Engine::PointerEvent& event) {
     drag->IsDropped = true;
     auto* itemDrag = dynamic_cast<UICharacterItemDragHandler*>(drag);
     UICharacterItem* ui = itemDrag ? itemDrag->UIItem() : nullptr;
-    if (!ui) {
+    if (!ui || IsAnswerAwaited()) {
         return;
     }
     if (itemDrag->Location() == Location::StorageItems) {
@@ -371,7 +371,7 @@ void UIEquipItemSlotDropHandler::OnDrop(const Engine::PointerEvent& event) {
 
 namespace {
 
-/// The carried item of a bag or a worn slot, once the target has taken it.
+/// The carried item of a bag or a worn slot, once the target has taken it; none while an answer is awaited.
 UICharacterItem* TakeOwnItem(UIDragHandler* drag, bool takesEquipment) {
     drag->IsDropped = true;
     auto* itemDrag = dynamic_cast<UICharacterItemDragHandler*>(drag);
@@ -380,7 +380,7 @@ UICharacterItem* TakeOwnItem(UIDragHandler* drag, bool takesEquipment) {
     }
     const Location location = itemDrag->Location();
     const bool accepted = location == Location::NonEquipItems || (takesEquipment && location == Location::EquipItems);
-    return accepted ? itemDrag->UIItem() : nullptr;
+    return accepted && !IsAnswerAwaited() ? itemDrag->UIItem() : nullptr;
 }
 
 } // namespace
