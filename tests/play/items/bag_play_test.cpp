@@ -10,6 +10,7 @@
 #include "engine/widgets/graphics/label.hpp"
 #include "engine/widgets/rect_transform.hpp"
 #include "entities/player/base_player_character_entity.hpp"
+#include "entities/player/components/player_character_npc_action_component.hpp"
 #include "game/game_instance.hpp"
 #include "game/handlers/inventory_handlers.hpp"
 #include "game/handlers/storage_handlers.hpp"
@@ -535,6 +536,85 @@ TEST(BagPlay, AGuestsDropBeforeTheFirstIsAnsweredSpendsNothingOnAnItemThatHasMov
     guest.Do([] { Drag(BagCellOf("Boring Scrimshaw Needle"), BagCellOf("Ropeknot Ring")); });
     WaitUntil([&] { return CountNonEquipItems(visitor, IdOf("Boring Scrimshaw Needle")) == 0; }, 5);
     EXPECT_EQ(SocketsOf(visitor, "Ebbcutter"), swordSockets);
+}
+
+// A stored cutlass dropped on the driftwood in the bag changes places with it, a round trip later. A drop made
+// meanwhile of what the bag still shows as the driftwood would carry the cutlass off instead, so it is let go too.
+TEST(BagPlay, AGuestsDropBeforeAStoredItemHasComeIntoTheBagMovesNothingElse) {
+    Peer guest([] { StartStarterGame(); });
+    StartStarterGame();
+    HostOnLan(NewDeckhand("Warrior"));
+    SlowLine line(guest);
+    BasePlayerCharacterEntity& visitor = *BasePlayerCharacterEntity::FindOnline(guest.Ask([] { return Me().Id(); }));
+    Give(visitor, "Driftwood");
+    Give(visitor, "Ropeknot Ring");
+    const StorageId storage = *GetStorageId(visitor, StorageType::Player, 0);
+    GameInstance::ServerStorageHandlers->SetStorageItems(storage, {CharacterItem::Create(IdOf("Pilot Cutlass"), 1, 1)});
+    const NpcEntity& tezbek = NpcNamed("Tallyman Tezbek");
+    visitor.Teleport(tezbek.Position() + tezbek.GetNode().Forward() * 2.0f, Math::kIdentity, false);
+    PassTime(1);
+    guest.Do([] {
+        WaitUntil([] { return CountNonEquipItems(Me(), IdOf("Ropeknot Ring")) == 1; }, 10);
+        Me().NpcAction().CallCmdNpcActivate(NpcNamed("Tallyman Tezbek").GetObjectId());
+        WaitUntil([] { return ShowsText("My storage and my bank."); }, 10);
+        Click("My storage and my bank.");
+        WaitUntil([] { return ShowsText("Open Storage"); }, 10);
+        Click("Open Storage");
+        WaitUntil([] { return FindWidget("Storage/Grid/Content/StorageCell") != nullptr; }, 10);
+        if (!FindWidget("Items/Bag")) {
+            PressKey(Engine::KeyCode::I);
+        }
+        WaitUntil([] { return FindWidget("Items/Bag") != nullptr; });
+    });
+    const int woodAt = IndexOfNonEquipItem(visitor, IdOf("Driftwood"));
+    const int ringAt = IndexOfNonEquipItem(visitor, IdOf("Ropeknot Ring"));
+    line.relay.quality.delayMilliseconds = 600;
+    // A host without a database cannot write the swap into the player log.
+    ExpectedErrors unlogged("no database client");
+    guest.Do([] {
+        Drag(CellOf("Storage", "Pilot Cutlass"), BagCellOf("Driftwood"));
+        Drag(BagCellOf("Driftwood"), BagCellOf("Ropeknot Ring"));
+    });
+    WaitUntil([&] { return IndexOfNonEquipItem(visitor, IdOf("Pilot Cutlass")) >= 0; }, 5);
+    PassTime(3);
+    EXPECT_EQ(IndexOfNonEquipItem(visitor, IdOf("Pilot Cutlass")), woodAt);
+    EXPECT_EQ(IndexOfNonEquipItem(visitor, IdOf("Ropeknot Ring")), ringAt);
+
+    guest.Do([] { Drag(BagCellOf("Pilot Cutlass"), BagCellOf("Ropeknot Ring")); });
+    WaitUntil([&] { return IndexOfNonEquipItem(visitor, IdOf("Pilot Cutlass")) == ringAt; }, 5);
+}
+
+/// A point of the screen where only the world lies, and over it the area that throws a carried item to the ground.
+const Vector2 kGround(620, 590);
+
+// Until the answer to a swap, the bag still shows the ring where the sword now lies. A ring thrown to the ground
+// meanwhile would throw the sword, so the throw is let go as well; after the answer the ring goes.
+TEST(BagPlay, AGuestsThrowBeforeASwapIsAnsweredDropsNothing) {
+    Peer guest([] { StartStarterGame(); });
+    StartStarterGame();
+    HostOnLan(NewDeckhand("Warrior"));
+    SlowLine line(guest);
+    BasePlayerCharacterEntity& visitor = *BasePlayerCharacterEntity::FindOnline(guest.Ask([] { return Me().Id(); }));
+    Give(visitor, "Ebbcutter");
+    Give(visitor, "Ropeknot Ring");
+    guest.Do([] {
+        WaitUntil([] { return CountNonEquipItems(Me(), IdOf("Ropeknot Ring")) == 1; }, 10);
+        OpenBagAndEquipment();
+    });
+    const int swordAt = IndexOfNonEquipItem(visitor, IdOf("Ebbcutter"));
+    line.relay.quality.delayMilliseconds = 600;
+    guest.Do([] {
+        Drag(BagCellOf("Ropeknot Ring"), BagCellOf("Ebbcutter"));
+        Drag(BagCellOf("Ropeknot Ring"), kGround);
+    });
+    PassTime(3);
+    EXPECT_EQ(IndexOfNonEquipItem(visitor, IdOf("Ropeknot Ring")), swordAt);
+    EXPECT_EQ(CountNonEquipItems(visitor, IdOf("Ebbcutter")), 1);
+    EXPECT_EQ(CountNonEquipItems(visitor, IdOf("Ropeknot Ring")), 1);
+
+    guest.Do([] { Drag(BagCellOf("Ropeknot Ring"), kGround); });
+    WaitUntil([&] { return CountNonEquipItems(visitor, IdOf("Ropeknot Ring")) == 0; }, 5);
+    EXPECT_EQ(CountNonEquipItems(visitor, IdOf("Ebbcutter")), 1);
 }
 
 TEST(BagPlay, TheEquipmentsTogglesSwitchTheWeaponSetInHand) {

@@ -214,6 +214,10 @@ TEST_F(Bag, AWornPieceCarriedIntoTheBagIsTakenOffIntoTheCellItLandsOnOrAnyCell) 
     ASSERT_THAT(SentNames(), ElementsAre("UnEquipArmor"));
     EXPECT_EQ(requests->sent[0].As<RequestUnEquipArmorMessage>().equipIndex, 0);
     EXPECT_EQ(requests->sent[0].As<RequestUnEquipArmorMessage>().nonEquipIndex, broth);
+    // Until the answer the bag may not show its cells as they are, so a carry that ends on it meanwhile is let go.
+    Drag("Equipment/Right0", "Bag/WindowTitle");
+    EXPECT_THAT(SentNames(), ElementsAre("UnEquipArmor"));
+    requests->sent[0].answer(AckResponseCode::Success);
 
     // Onto the bag's window, where no cell is, it goes wherever the bag has room.
     Drag("Equipment/Right0", "Bag/WindowTitle");

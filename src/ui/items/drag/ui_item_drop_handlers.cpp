@@ -92,9 +92,15 @@ private:
     int _drop;
 };
 
-/// Whether a drop between these views must wait, for the answer to an earlier drop or to a click on either of them.
+/// Whether an earlier drop or an action of an item view, such as a move from a storage, still awaits its answer. Either
+/// may have put another item where the views still show the one that the player carries or aims at.
+bool IsAnswerAwaited() {
+    return DropAnswerWait::IsWaiting() || UICharacterItem::IsAnyRequestUnanswered();
+}
+
+/// Whether a drop between these views must wait, for an answer or for a click on either of them.
 bool MustWait(const UICharacterItem& dragged, const UICharacterItem& target) {
-    return DropAnswerWait::IsWaiting() || dragged.IsBusy() || target.IsBusy();
+    return IsAnswerAwaited() || dragged.IsBusy() || target.IsBusy();
 }
 
 } // namespace
@@ -124,7 +130,7 @@ void DropItemDropHandler::OnDrop(const Engine::PointerEvent& event) {
     }
     drag->IsDropped = true;
     auto* itemDrag = dynamic_cast<UICharacterItemDragHandler*>(drag);
-    if (itemDrag && itemDrag->Location() == Location::NonEquipItems && itemDrag->UIItem()) {
+    if (itemDrag && itemDrag->Location() == Location::NonEquipItems && itemDrag->UIItem() && !IsAnswerAwaited()) {
         itemDrag->UIItem()->OnClickDrop();
     }
 }
@@ -143,7 +149,7 @@ void NonEquipDropHandler::OnDrop(const Engine::PointerEvent& event) {
     drag->IsDropped = true;
     auto* itemDrag = dynamic_cast<UICharacterItemDragHandler*>(drag);
     UICharacterItem* ui = itemDrag ? itemDrag->UIItem() : nullptr;
-    if (!ui) {
+    if (!ui || IsAnswerAwaited()) {
         return;
     }
     if (itemDrag->Location() == Location::StorageItems) {
@@ -365,7 +371,7 @@ void UIEquipItemSlotDropHandler::OnDrop(const Engine::PointerEvent& event) {
 
 namespace {
 
-/// The carried item of a bag or a worn slot, once the target has taken it.
+/// The carried item of a bag or a worn slot, once the target has taken it; none while an answer is awaited.
 UICharacterItem* TakeOwnItem(UIDragHandler* drag, bool takesEquipment) {
     drag->IsDropped = true;
     auto* itemDrag = dynamic_cast<UICharacterItemDragHandler*>(drag);
@@ -374,7 +380,7 @@ UICharacterItem* TakeOwnItem(UIDragHandler* drag, bool takesEquipment) {
     }
     const Location location = itemDrag->Location();
     const bool accepted = location == Location::NonEquipItems || (takesEquipment && location == Location::EquipItems);
-    return accepted ? itemDrag->UIItem() : nullptr;
+    return accepted && !IsAnswerAwaited() ? itemDrag->UIItem() : nullptr;
 }
 
 } // namespace

@@ -213,6 +213,9 @@ public:
 
     /// A request of this view awaits its answer, and no other is sent meanwhile.
     bool IsBusy() const { return _isBusy; }
+    /// A request of any item view awaits its answer. Most move items in the bag, so until the answer the views may
+    /// still show slots whose contents have moved.
+    static bool IsAnyRequestUnanswered() { return s_unansweredRequest != 0; }
 
     // The actions do nothing where they do not apply. Those that take part of a stack ask for the amount.
     void OnClickEquip();
@@ -313,7 +316,9 @@ private:
     static void ClearSelection(const UICharacterItem* view);
     /// False while a request is out; otherwise the view is busy until `Answered` is called.
     static bool BeginRequest(UICharacterItem* view);
-    /// A response handler that ends the wait, whatever the answer.
+    /// Ends the wait of the view, if it is still there, and of that request.
+    static void EndRequest(UICharacterItem* view, int request);
+    /// A response handler that ends the wait, whatever the answer. It belongs to the request begun last.
     static auto Answered(UICharacterItem* view);
     /// Where the record lies now in the lists of its type; nothing once it has gone.
     static std::optional<RecordPlace> PlaceOf(InventoryType type, const CharacterItem& record, int index,
@@ -325,6 +330,10 @@ private:
     void ShowPathToTreasure() const;
     /// Uses the bag's first stack of that item, as far as the item allows.
     static void UseFirstStackOf(int dataId, int amount);
+
+    /// The number of the request that was sent last, while it awaits its answer; 0 while none does.
+    static inline int s_unansweredRequest = 0;
+    static inline int s_lastRequest = 0;
 
     bool _isSetupAsEquipSlot = false;
     std::string _equipPosition;

@@ -61,22 +61,30 @@ void UICharacterItem::ClearSelection(const UICharacterItem* view) {
 }
 
 bool UICharacterItem::BeginRequest(UICharacterItem* view) {
-    if (!view) {
-        return true;
-    }
-    if (view->_isBusy) {
+    if (view && view->_isBusy) {
         return false;
     }
-    view->_isBusy = true;
+    if (view) {
+        view->_isBusy = true;
+    }
+    s_unansweredRequest = ++s_lastRequest;
     return true;
 }
 
+void UICharacterItem::EndRequest(UICharacterItem* view, int request) {
+    if (view) {
+        view->_isBusy = false;
+    }
+    // An earlier request that is answered late does not end the wait for the last one.
+    if (s_unansweredRequest == request) {
+        s_unansweredRequest = 0;
+    }
+}
+
 auto UICharacterItem::Answered(UICharacterItem* view) {
-    return [view = Engine::Ref<UICharacterItem>(view)](const ResponseContext&, AckResponseCode code,
-                                                       const auto& response) {
-        if (view) {
-            view->_isBusy = false;
-        }
+    return [view = Engine::Ref<UICharacterItem>(view),
+            request = s_unansweredRequest](const ResponseContext&, AckResponseCode code, const auto& response) {
+        EndRequest(view.Get(), request);
         // A refusal or a time-out is told, so that the player knows why nothing changed.
         if (code != AckResponseCode::Success) {
             const UITextKeys message = response.message != UITextKeys::NONE ? response.message
@@ -193,12 +201,10 @@ void UICharacterItem::OnClickUnEquip() {
     if (!isEquipped || !GameInstance::ClientInventoryHandlers || !BeginRequest(this)) {
         return;
     }
-    auto weaponAnswered = [view = Engine::Ref<UICharacterItem>(this)](const ResponseContext& context,
-                                                                      AckResponseCode code,
-                                                                      const ResponseUnEquipWeaponMessage& response) {
-        if (view) {
-            view->_isBusy = false;
-        }
+    auto weaponAnswered = [view = Engine::Ref<UICharacterItem>(this),
+                           request = s_unansweredRequest](const ResponseContext& context, AckResponseCode code,
+                                                          const ResponseUnEquipWeaponMessage& response) {
+        EndRequest(view.Get(), request);
         ClientInventoryActions::ResponseUnEquipWeapon(context, code, response);
     };
     RequestUnEquipItem(*GameInstance::ClientInventoryHandlers, type, IndexOfData, GetCharacterItem().equipSlotIndex, -1,
