@@ -17,8 +17,9 @@ class NpcEntity;
 
 namespace Fenwyr::Testing {
 
-/// Starts the game and waits for its home scene. A host will take a free port.
-void StartStarterGame(Options options = {});
+/// Starts the game and waits for its home scene. A host will take a free port. `settings` is JSON for the
+/// `GameInstance`, such as a database of content that a test adds with `Content::AddFile`.
+void StartStarterGame(Options options = {}, std::string_view settings = "{}");
 
 /// A new Netmender of the class "Warrior", "Sura", "Ninja" or "Shaman", for `PlayAlone`, `HostOnLan` or `JoinHost`.
 PlayerCharacterData& NewDeckhand(std::string_view className = "Warrior", const std::string& name = "Hero");
