@@ -19,7 +19,7 @@ namespace Fenwyr::Testing {
 
 using namespace Engine;
 
-void StartStarterGame(Options options, std::string_view settings) {
+void StartStarterGame(const Options& options, std::string_view settings) {
     PrepareGame(options);
     // Faults are logged, which fails the test.
     (void)Content::Apply(*Content::Find<Node>("templates/system/game_instance")->FindComponent<GameInstance>(),
@@ -42,8 +42,8 @@ PlayerCharacterData& NewDeckhand(std::string_view className, const std::string& 
     return character;
 }
 
-BasePlayerCharacterEntity& EnterTown(std::string_view className, Options options) {
-    StartStarterGame(std::move(options));
+BasePlayerCharacterEntity& EnterTown(std::string_view className, const Options& options) {
+    StartStarterGame(options);
     return PlayAlone(NewDeckhand(className));
 }
 
