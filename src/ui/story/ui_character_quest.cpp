@@ -31,6 +31,16 @@ namespace {
 
 constexpr float kNavigationDistance = 1024.0f;
 
+/// The dialog that an NPC placed so starts with, as the server places it: a placement's own dialog or graph replaces
+/// its template's.
+const BaseNpcDialog* PlacedStartDialog(const Npc& placement) {
+    if (placement.startDialog || placement.graph) {
+        const bool hasGraph = placement.graph && !placement.graph->nodes.empty();
+        return hasGraph ? placement.graph->nodes.front() : placement.startDialog;
+    }
+    return placement.entityPrefab ? placement.entityPrefab->StartDialog() : nullptr;
+}
+
 /// Whether an NPC that starts with the dialog stands on this map, though beyond the way's reach: a guest keeps the NPCs
 /// of the map's scene while it does not see them, and the game data lists the NPCs that the server places on each map.
 bool StandsOnThisMap(const BaseNpcDialog& dialog) {
@@ -44,12 +54,7 @@ bool StandsOnThisMap(const BaseNpcDialog& dialog) {
     if (!game || !game->npcDatabase || !here) {
         return false;
     }
-    const auto startsWith = [&dialog](const Npc& placement) {
-        const bool inGraph =
-            placement.graph && !placement.graph->nodes.empty() && placement.graph->nodes.front() == &dialog;
-        const bool inTemplate = placement.entityPrefab && placement.entityPrefab->StartDialog() == &dialog;
-        return placement.startDialog == &dialog || inGraph || inTemplate;
-    };
+    const auto startsWith = [&dialog](const Npc& placement) { return PlacedStartDialog(placement) == &dialog; };
     return std::ranges::any_of(game->npcDatabase->maps, [here, &startsWith](const Npcs& map) {
         return map.mapInfo == here && std::ranges::any_of(map.npcs, startsWith);
     });

@@ -18,7 +18,11 @@
 #include "world/npcs/npc_entity.hpp"
 #include "world/warp_portal_entity.hpp"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
 
 namespace Fenwyr {
 namespace {
@@ -261,6 +265,79 @@ TEST(GuestWarps, TheWayToAnNpcFarOffOnThisMapSaysNothingOfAnotherMap) {
     AskTheWay("Salt Run");
     PassTime(1);
     EXPECT_FALSE(ShowsText(kElsewhere));
+}
+
+constexpr std::array<const char*, 3> kFarOffInTown = {"Warden Ebb", "Ropewalker Fenn", "Crier Wend"};
+
+/// NPCs that only the database of placements puts on the maps, each the end of a quest's way: in the town, far beyond
+/// what a guest sees, Warden Ebb on a lamplighter's template that names his dialog instead, Ropewalker Fenn by a graph
+/// and Crier Wend by the dialog of his template; on the Shoals the lamplighter Ouse, as her template has her.
+void AddPlacedNpcs() {
+    Engine::Content::AddFile("templates/npcs/crier.json", R"({"template": "bases/npc", "components": {
+      "NetworkIdentity": {"assetId": "templates/npcs/crier"}, "NpcEntity": {"startDialog": "Crier Wend"}}})");
+    Engine::Content::AddFile("templates/npcs/lamplighter.json", R"({"template": "bases/npc", "components": {
+      "NetworkIdentity": {"assetId": "templates/npcs/lamplighter"}, "NpcEntity": {"startDialog": "Lamplighter Ouse"}}})");
+    std::string data = R"({"Fenn Talk": {"type": "NpcDialogGraph", "nodes": ["Ropewalker Fenn"]},
+      "Placed Folk": {"type": "NpcDatabase", "maps": [
+        {"mapInfo": "Drykeel", "npcs": [
+          {"entityPrefab": "templates/npcs/lamplighter", "position": [1500, 0, 1500], "title": "Warden Ebb",
+           "startDialog": "Warden Ebb"},
+          {"entityPrefab": "templates/npcs/crier", "position": [1500, 0, 1510], "title": "Ropewalker Fenn",
+           "graph": "Fenn Talk"},
+          {"entityPrefab": "templates/npcs/crier", "position": [1510, 0, 1500], "title": "Crier Wend"}]},
+        {"mapInfo": "Wrackweed Shoals", "npcs": [
+          {"entityPrefab": "templates/npcs/lamplighter", "title": "Lamplighter Ouse"}]}]})";
+    for (const char* npc : {"Warden Ebb", "Ropewalker Fenn", "Crier Wend", "Lamplighter Ouse"}) {
+        data += fmt::format(R"(, "{0}": {{"type": "NpcDialog", "title": "{0}"}},
+          "Word for {0}": {{"type": "Quest", "defaultTitle": "Word for {0}", "targetDialog": "{0}",
+            "tasks": {{"taskType": "KillMonster", "monsterCharacterAmount": ["Cockle Hopper", 1]}}}})",
+                            npc);
+    }
+    Engine::Content::AddFile("data/placed_npcs.json", data + "}");
+}
+
+bool StandsInScene(const char* npc) {
+    return std::ranges::any_of(Engine::Scenes::FindAll<NpcEntity>(Engine::Inactive::Include),
+                               [npc](const NpcEntity* entity) { return entity->Title() == npc; });
+}
+
+void StartWithPlacedNpcs() {
+    AddPlacedNpcs();
+    StartStarterGame({}, R"({"npcDatabase": "Placed Folk"})");
+}
+
+// A guest does not see the NPCs far off on its own map, whom the server placed from its database, so it looks them up
+// there: the way to each says nothing of another map, and the way to one that the database puts on another map says so.
+TEST(GuestWarps, TheWayToAPlacedNpcSaysWhetherTheDatabasePutsItOnThisMap) {
+    Peer guest(StartWithPlacedNpcs);
+    StartWithPlacedNpcs();
+    HostOnLan(NewDeckhand("Warrior"));
+    BasePlayerCharacterEntity& visitor = AdmitDeckhand(guest);
+    PassTime(1);
+    EXPECT_TRUE(std::ranges::all_of(kFarOffInTown, StandsInScene)) << "the host has placed them";
+    EXPECT_TRUE(guest.Holds([] { return std::ranges::none_of(kFarOffInTown, StandsInScene); }))
+        << "the guest sees none of them";
+
+    const auto askTheWay = [](const std::string& npc) {
+        AskTheWay("Word for " + npc);
+        PassTime(1);
+        EXPECT_FALSE(ShowsText(npc + " is not on this map."));
+        EXPECT_FALSE(ShowsText(kLeadsTheWay));
+        PressKey(Engine::KeyCode::J);
+        PassTime(0.3f);
+    };
+    for (const char* npc : kFarOffInTown) {
+        SCOPED_TRACE(npc);
+        GiveOnlyQuest(std::string("Word for ") + npc, {&Me(), &visitor});
+        guest.Do(askTheWay, npc);
+    }
+
+    GiveOnlyQuest("Word for Lamplighter Ouse", {&Me(), &visitor});
+    guest.Do([] {
+        AskTheWay("Word for Lamplighter Ouse");
+        WaitUntil([] { return ShowsText("Lamplighter Ouse is not on this map."); }, 5);
+        WaitUntil([] { return ShowsText(kLeadsTheWay); }, 5);
+    });
 }
 
 } // namespace

@@ -1,8 +1,10 @@
 #include "support/game/starter_game.hpp"
 
+#include "app/application.hpp"
 #include "characters/new_character.hpp"
 #include "control/camera/follow_camera_controls.hpp"
 #include "core/generic_utils.hpp"
+#include "engine/base/text/json.hpp"
 #include "engine/base/text/text.hpp"
 #include "entities/player/components/player_character_npc_action_component.hpp"
 #include "game/definitions/small_settings.hpp"
@@ -17,8 +19,15 @@ namespace Fenwyr::Testing {
 
 using namespace Engine;
 
-void StartStarterGame(Options options) {
-    StartGame(std::move(options));
+void StartStarterGame(const Options& options, std::string_view settings) {
+    PrepareGame(options);
+    // Faults are logged, which fails the test.
+    (void)Content::Apply(*Content::Find<Node>("templates/system/game_instance")->FindComponent<GameInstance>(),
+                         *Json::Parse(settings));
+    if (const Result<> started = App::Start(options); !started) {
+        throw std::runtime_error(started.Reason());
+    }
+    StepFrames(1);
     WaitUntil([] { return Scenes::ActiveName() == "home"; });
     GameInstance::Singleton()->networkSetting->networkPort = 0;
 }
@@ -33,8 +42,8 @@ PlayerCharacterData& NewDeckhand(std::string_view className, const std::string& 
     return character;
 }
 
-BasePlayerCharacterEntity& EnterTown(std::string_view className, Options options) {
-    StartStarterGame(std::move(options));
+BasePlayerCharacterEntity& EnterTown(std::string_view className, const Options& options) {
+    StartStarterGame(options);
     return PlayAlone(NewDeckhand(className));
 }
 

@@ -17,14 +17,15 @@ class NpcEntity;
 
 namespace Fenwyr::Testing {
 
-/// Starts the game and waits for its home scene. A host will take a free port.
-void StartStarterGame(Options options = {});
+/// Starts the game and waits for its home scene. A host will take a free port. `settings` is JSON for the
+/// `GameInstance`, such as a database of content that a test adds with `Content::AddFile`.
+void StartStarterGame(const Options& options = {}, std::string_view settings = "{}");
 
 /// A new Netmender of the class "Warrior", "Sura", "Ninja" or "Shaman", for `PlayAlone`, `HostOnLan` or `JoinHost`.
 PlayerCharacterData& NewDeckhand(std::string_view className = "Warrior", const std::string& name = "Hero");
 
 /// `StartStarterGame`, and then a new character alone in the town.
-BasePlayerCharacterEntity& EnterTown(std::string_view className = "Warrior", Options options = {});
+BasePlayerCharacterEntity& EnterTown(std::string_view className = "Warrior", const Options& options = {});
 
 /// In the town: puts this process's player and camera so that a lantern post stands half a metre before the camera and
 /// fills the middle of the view, with the ground beyond it seen nearly edge-on.
