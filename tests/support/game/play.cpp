@@ -34,8 +34,11 @@ void PrepareGame(Options options) {
     Require(App::Prepare(options));
 }
 
-void StartGame(Options options) {
+void StartGame(Options options, const std::function<void()>& prepared) {
     PrepareGame(options);
+    if (prepared) {
+        prepared();
+    }
     Require(App::Start(options));
     StepFrames(1);
 }

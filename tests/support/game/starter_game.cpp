@@ -1,6 +1,5 @@
 #include "support/game/starter_game.hpp"
 
-#include "app/application.hpp"
 #include "characters/new_character.hpp"
 #include "control/camera/follow_camera_controls.hpp"
 #include "core/generic_utils.hpp"
@@ -20,14 +19,11 @@ namespace Fenwyr::Testing {
 using namespace Engine;
 
 void StartStarterGame(const Options& options, std::string_view settings) {
-    PrepareGame(options);
-    // Faults are logged, which fails the test.
-    (void)Content::Apply(*Content::Find<Node>("templates/system/game_instance")->FindComponent<GameInstance>(),
-                         *Json::Parse(settings));
-    if (const Result<> started = App::Start(options); !started) {
-        throw std::runtime_error(started.Reason());
-    }
-    StepFrames(1);
+    StartGame(options, [settings] {
+        // Faults are logged, which fails the test.
+        (void)Content::Apply(*Content::Find<Node>("templates/system/game_instance")->FindComponent<GameInstance>(),
+                             *Json::Parse(settings));
+    });
     WaitUntil([] { return Scenes::ActiveName() == "home"; });
     GameInstance::Singleton()->networkSetting->networkPort = 0;
 }
