@@ -48,6 +48,16 @@ Engine::Rect Box(std::string_view path) {
 
 // A phone held sideways gets the touch screen: a stick to walk, buttons to act, the touch hotkeys and a menu in place
 // of the panel keys, all on the screen and clear of each other.
+/// The cell of the open bag that shows the Driftwood, where a finger or the pointer can reach it.
+Engine::Node* DriftwoodInTheBag() {
+    for (UICharacterItem* view : Engine::Scenes::FindAll<UICharacterItem>()) {
+        if (view->GetItem() && view->GetItem()->Id() == "Driftwood" && ReachablePoint(view->GetNode())) {
+            return &view->GetNode();
+        }
+    }
+    return nullptr;
+}
+
 TEST(TouchGameplay, APhoneWalksByTheStickAndOpensPanelsFromTheMenu) {
     Engine::Screen::SetResolution(1600, 720, Engine::FullScreenMode::Windowed);
     BasePlayerCharacterEntity& hero = EnterTown("Warrior", Options{.usesTouch = true});
@@ -277,12 +287,7 @@ TEST(TouchGameplay, FingersOnTheWorldTurnAndZoomTheViewAndDropWhatTheyCarry) {
     PassTime(0.3f);
     Tap("TouchMenu/OpenBag");
     PassTime(0.5f);
-    Engine::Node* stack = nullptr;
-    for (UICharacterItem* view : Engine::Scenes::FindAll<UICharacterItem>()) {
-        if (view->GetItem() && view->GetItem()->Id() == "Driftwood" && ReachablePoint(view->GetNode())) {
-            stack = &view->GetNode();
-        }
-    }
+    Engine::Node* stack = DriftwoodInTheBag();
     ASSERT_TRUE(stack);
     PutFinger(*stack);
     SlideFinger(Vector2(900, 560));
@@ -319,12 +324,7 @@ TEST(TouchGameplay, AMouseOnTheWorldTurnsTheViewAndDropsWhatItCarries) {
     PassTime(0.3f);
     Click("TouchMenu/OpenBag");
     PassTime(0.5f);
-    Engine::Node* stack = nullptr;
-    for (UICharacterItem* view : Engine::Scenes::FindAll<UICharacterItem>()) {
-        if (view->GetItem() && view->GetItem()->Id() == "Driftwood" && ReachablePoint(view->GetNode())) {
-            stack = &view->GetNode();
-        }
-    }
+    Engine::Node* stack = DriftwoodInTheBag();
     ASSERT_TRUE(stack);
     Drag(*stack, Vector2(760, 560));
     PassTime(0.3f);
