@@ -13,14 +13,15 @@ namespace Fenwyr {
 
 void UIGMPanel::Describe(Engine::Fields& fields) {
     Component::Describe(fields);
-    FENWYR_FIELDS(fields, itemIcon, itemName, itemDataIdInput, itemNameInput, chatHandler, addItemName, addItemAmount,
+    fields.Add("itemIcon", itemIcon, Engine::Effect::None);
+    FENWYR_FIELDS(fields, itemName, itemDataIdInput, itemNameInput, chatHandler, addItemName, addItemAmount,
                   addItemLevel, addItemBonus, bonusList_1, bonusList_2, bonusList_3, bonusList_4, bonusList_5,
                   socketList_1, socketList_2, socketList_3);
     fields.Action("SearchByItemDataId", this, &UIGMPanel::SearchByItemDataId);
     fields.Action("SearchByItemName", this, &UIGMPanel::SearchByItemName);
     fields.Action("ShowItem", this, &UIGMPanel::ShowAuthoredItem);
     fields.Action("AddItem", this, &UIGMPanel::AddItem);
-    fields.Action("SpawnMonster", this, &UIGMPanel::SpawnMonster);
+    fields.Action("SpawnMonster", this, &UIGMPanel::SpawnMonster, Engine::Effect::None);
 }
 
 std::array<DropdownWrapper*, 8> UIGMPanel::Lists() const {

@@ -93,6 +93,14 @@ std::string KindOf(const FieldType& type) {
     return "?";
 }
 
+/// What the row of a field that the game ignores adds to its kind.
+std::string_view EffectNote(const Engine::Field& field) {
+    if (field.effect == Engine::Effect::Some) {
+        return "";
+    }
+    return field.type->kind == FieldKind::Event ? " — the game never raises it" : " — the game does not read it";
+}
+
 /// The record that a field holds, as itself or as an element, with a value of it made inside the field: a container
 /// is given one element to look into.
 struct HeldRecord {
@@ -127,7 +135,9 @@ public:
         if (!fields.Actions().empty()) {
             std::string actions;
             for (const Engine::NamedAction& action : fields.Actions()) {
-                actions += fmt::format("{}`{}`", actions.empty() ? "" : ", ", action.name);
+                actions +=
+                    fmt::format("{}`{}`{}", actions.empty() ? "" : ", ", action.name,
+                                action.effect == Engine::Effect::None ? " (does nothing while the game runs)" : "");
             }
             _types += "\nActions: " + actions + ".\n";
         }
@@ -152,7 +162,7 @@ private:
         }
         out += "\n| Field | Kind |\n|---|---|\n";
         for (const Engine::Field& field : fields.All()) {
-            out += fmt::format("| `{}` | {} |\n", field.name, KindOf(*field.type));
+            out += fmt::format("| `{}` | {}{} |\n", field.name, KindOf(*field.type), EffectNote(field));
             NoteEnumeration(*field.type);
             if (const HeldRecord held = RecordInside(field.address, *field.type); held.type) {
                 Record(*held.type, held.value);

@@ -41,7 +41,7 @@ Engine::Result<EngineScene> EngineScene::FromText(std::string_view text) {
 }
 
 void EngineScene::Describe(Engine::Fields& fields) {
-    fields.Add("sceneAsset", sceneAsset);
+    fields.Add("sceneAsset", sceneAsset, Engine::Effect::None);
     fields.Add("sceneName", sceneName);
 }
 

@@ -37,7 +37,7 @@ struct EngineTag {
 
 /// An authored scene, written as its name.
 struct EngineScene {
-    /// The scene asset as the author's tools pick it; the game never reads it and goes by `sceneName`.
+    /// The scene asset as the author's tools pick it; the game goes by `sceneName`.
     std::string sceneAsset;
     std::string sceneName;
 

@@ -63,7 +63,7 @@ public:
     NpcDatabase* npcDatabase = nullptr;
     WarpPortalDatabase* warpPortalDatabase = nullptr;
     NewCharacterSetting* newCharacterSetting = nullptr;
-    /// Meant for trying characters out while authoring; the game does not read it.
+    /// Meant for trying characters out while authoring.
     NewCharacterSetting* testingNewCharacterSetting = nullptr;
     CashShopDatabase* cashShopDatabase = nullptr;
 

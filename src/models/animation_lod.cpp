@@ -14,7 +14,7 @@ void AnimatorLODSetting::Describe(Engine::Fields& fields) {
 
 void AnimationLODUpdater::Describe(Engine::Fields& fields) {
     fields.Add("settings", settings);
-    fields.Add("sortSettings", sortSettings);
+    fields.Add("sortSettings", sortSettings, Engine::Effect::None);
 }
 
 void AnimationLODUpdater::SortSettings() {

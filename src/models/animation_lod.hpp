@@ -25,7 +25,7 @@ class AnimationLODUpdater {
 public:
     /// By ascending distance. The copies of one template share them.
     SharedAuthored<std::vector<AnimatorLODSetting>> settings;
-    /// For authoring only: the game reads it nowhere.
+    /// For authoring only.
     bool sortSettings = false;
 
     void Describe(Engine::Fields& fields);

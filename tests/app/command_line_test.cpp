@@ -76,6 +76,9 @@ TEST(CommandLine, TheReferenceInTheDocumentsIsTheOneThatTheProgramPrints) {
     const Outcome outcome = RunShell(Program() + "--reference");
     ASSERT_EQ(outcome.status, 0);
     EXPECT_THAT(outcome.output, testing::HasSubstr("\n### MonsterCharacter\n"));
+    // What is authored but ignored while the game runs says so, in its row or in the list of actions.
+    EXPECT_THAT(outcome.output, testing::HasSubstr("\n| `apply` | yes or no — the game does not read it |\n"));
+    EXPECT_THAT(outcome.output, testing::HasSubstr(", `StartChanneledAbility` (does nothing while the game runs), "));
     // The content beside the program is a link to the sources, whose documents lie beside it.
     const std::string shipped =
         Engine::Files::Join(Engine::Application::ProgramFolder(), "content/../docs/reference.md");

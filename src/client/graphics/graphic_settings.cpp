@@ -68,7 +68,9 @@ void QualityLevelSetting::Choose() {
 
 void QualityLevelSettingIncreaseButton::Describe(Engine::Fields& fields) {
     IGraphicSetting::Describe(fields);
-    FENWYR_FIELDS(fields, qualitySettings, currentIndex, text);
+    FENWYR_FIELDS(fields, qualitySettings);
+    fields.Add("currentIndex", currentIndex, Engine::Effect::None);
+    FENWYR_FIELDS(fields, text);
     fields.Action("OnClick", this, &QualityLevelSettingIncreaseButton::OnClick);
     fields.Action("UpdateValue", this, &QualityLevelSettingIncreaseButton::UpdateValue);
 }

@@ -37,7 +37,7 @@ class QualityLevelSettingIncreaseButton final : public IGraphicSetting {
 public:
     /// The levels' names, from the lowest.
     std::vector<std::string> qualitySettings{"Low", "Medium", "High"};
-    /// The game does not read an authored value: creation sets it to the engine's present level.
+    /// Creation sets it to the engine's present level.
     int currentIndex = 0;
     TextRef text;
 

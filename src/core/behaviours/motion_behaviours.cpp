@@ -87,7 +87,7 @@ void SetTransformByTwoTransforms::Set() {
 
 void PivotHighlighter::Describe(Engine::Fields& fields) {
     Component::Describe(fields);
-    fields.Add("color", color);
+    fields.Add("color", color, Engine::Effect::None);
 }
 
 } // namespace Fenwyr

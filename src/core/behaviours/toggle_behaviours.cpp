@@ -40,8 +40,9 @@ void ToggleMirror::Update() {
 void ToggleActiveObject::Describe(Engine::Fields& fields) {
     ToggleMirror::Describe(fields);
     fields.Add("settings", settings);
-    fields.Action("SetActiveDefaultObject", this, &ToggleActiveObject::SetActiveDefaultObject);
-    fields.Action("SwapDefaultObjectAndSelectedObject", this, &ToggleActiveObject::SwapDefaultObjectAndSelectedObject);
+    fields.Action("SetActiveDefaultObject", this, &ToggleActiveObject::SetActiveDefaultObject, Engine::Effect::None);
+    fields.Action("SwapDefaultObjectAndSelectedObject", this, &ToggleActiveObject::SwapDefaultObjectAndSelectedObject,
+                  Engine::Effect::None);
 }
 
 void ToggleActiveObject::Show(bool isOn) {
@@ -58,8 +59,10 @@ void ToggleActiveObject::Show(bool isOn) {
 void ToggleGraphicColor::Describe(Engine::Fields& fields) {
     ToggleMirror::Describe(fields);
     fields.Add("settings", settings);
-    fields.Action("SetDefaultColorByGraphic", this, &ToggleGraphicColor::SetDefaultColorByGraphic);
-    fields.Action("SwapDefaultColorAndSelectedColor", this, &ToggleGraphicColor::SwapDefaultColorAndSelectedColor);
+    fields.Action("SetDefaultColorByGraphic", this, &ToggleGraphicColor::SetDefaultColorByGraphic,
+                  Engine::Effect::None);
+    fields.Action("SwapDefaultColorAndSelectedColor", this, &ToggleGraphicColor::SwapDefaultColorAndSelectedColor,
+                  Engine::Effect::None);
 }
 
 void ToggleGraphicColor::Show(bool isOn) {
@@ -73,9 +76,10 @@ void ToggleGraphicColor::Show(bool isOn) {
 void ToggleImageSprite::Describe(Engine::Fields& fields) {
     ToggleMirror::Describe(fields);
     fields.Add("settings", settings);
-    fields.Action("SetDefaultSpriteByImage", this, &ToggleImageSprite::SetDefaultSpriteByImage);
-    fields.Action("SetImageByDefaultSprite", this, &ToggleImageSprite::SetImageByDefaultSprite);
-    fields.Action("SwapDefaultSpriteAndSelectedSprite", this, &ToggleImageSprite::SwapDefaultSpriteAndSelectedSprite);
+    fields.Action("SetDefaultSpriteByImage", this, &ToggleImageSprite::SetDefaultSpriteByImage, Engine::Effect::None);
+    fields.Action("SetImageByDefaultSprite", this, &ToggleImageSprite::SetImageByDefaultSprite, Engine::Effect::None);
+    fields.Action("SwapDefaultSpriteAndSelectedSprite", this, &ToggleImageSprite::SwapDefaultSpriteAndSelectedSprite,
+                  Engine::Effect::None);
 }
 
 void ToggleImageSprite::Show(bool isOn) {

@@ -36,7 +36,7 @@ public:
 
     std::vector<Setting> settings;
 
-    /// Actions of the author's tools; they do nothing while the game runs.
+    /// Actions of the author's tools.
     void SetActiveDefaultObject() {}
     void SwapDefaultObjectAndSelectedObject() {}
 
@@ -59,7 +59,7 @@ public:
 
     std::vector<Setting> settings;
 
-    /// Actions of the author's tools; they do nothing while the game runs.
+    /// Actions of the author's tools.
     void SetDefaultColorByGraphic() {}
     void SwapDefaultColorAndSelectedColor() {}
 
@@ -82,7 +82,7 @@ public:
 
     std::vector<Setting> settings;
 
-    /// Actions of the author's tools; they do nothing while the game runs.
+    /// Actions of the author's tools.
     void SetDefaultSpriteByImage() {}
     void SetImageByDefaultSprite() {}
     void SwapDefaultSpriteAndSelectedSprite() {}

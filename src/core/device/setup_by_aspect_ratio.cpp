@@ -90,7 +90,7 @@ void ChangeScreenScalersMatchMode::Describe(Engine::Fields& fields) {
     Component::Describe(fields);
     fields.Add("matchMode", matchMode);
     fields.Add("matchWidthOrHeight", matchWidthOrHeight);
-    fields.Add("apply", apply);
+    fields.Add("apply", apply, Engine::Effect::None);
     fields.Action("Apply", this, &ChangeScreenScalersMatchMode::Apply);
 }
 

@@ -125,7 +125,7 @@ class ChangeScreenScalersMatchMode final : public Engine::Component {
 public:
     Engine::ScreenMatchMode matchMode = Engine::ScreenMatchMode::MatchWidthOrHeight;
     float matchWidthOrHeight = 1.0f;
-    /// A switch for the author's tools; the game never reads it.
+    /// A switch for the author's tools.
     bool apply = false;
 
     void Apply();

@@ -128,15 +128,15 @@ void LanguageManager::Describe(Engine::Fields& fields) {
     fields.Add("playerPrefsKey", playerPrefsKey);
     fields.Add("languageList", languageList);
     fields.Add("newLanguageKey", newLanguageKey);
-    fields.Add("addNewLanguage", addNewLanguage);
-    fields.Add("migrateOldGameMessage", migrateOldGameMessage);
-    fields.Add("setMessage", setMessage);
-    fields.Add("setMessageLanguageKey", setMessageLanguageKey);
-    fields.Add("setMessageKey", setMessageKey);
-    fields.Add("setMessageValue", setMessageValue);
+    fields.Add("addNewLanguage", addNewLanguage, Engine::Effect::None);
+    fields.Add("migrateOldGameMessage", migrateOldGameMessage, Engine::Effect::None);
+    fields.Add("setMessage", setMessage, Engine::Effect::None);
+    fields.Add("setMessageLanguageKey", setMessageLanguageKey, Engine::Effect::None);
+    fields.Add("setMessageKey", setMessageKey, Engine::Effect::None);
+    fields.Add("setMessageValue", setMessageValue, Engine::Effect::None);
     fields.Action("AddNewLanguage", this, &LanguageManager::AddNewLanguage);
-    fields.Action("MigrateOldGameMessage", this, &LanguageManager::MigrateOldGameMessage);
-    fields.Action("SetMessage", this, &LanguageManager::SetMessage);
+    fields.Action("MigrateOldGameMessage", this, &LanguageManager::MigrateOldGameMessage, Engine::Effect::None);
+    fields.Action("SetMessage", this, &LanguageManager::SetMessage, Engine::Effect::None);
 }
 
 void LanguageManager::OnCreate() {

@@ -25,7 +25,7 @@ public:
     std::string playerPrefsKey = "USER_LANG";
     std::vector<Language> languageList;
     std::string newLanguageKey;
-    /// Settings of the author's tools; the game never reads them.
+    /// Settings of the author's tools.
     bool addNewLanguage = false;
     bool migrateOldGameMessage = false;
     bool setMessage = false;
@@ -66,7 +66,7 @@ public:
     Language* GetLanguageFromList(std::string_view languageKey);
     /// Gives the language `newLanguageKey`, made if need be, the English text of every key that it lacks.
     void AddNewLanguage();
-    /// Actions of the author's tools; they do nothing while the game runs.
+    /// Actions of the author's tools.
     void MigrateOldGameMessage() {}
     void SetMessage() {}
 

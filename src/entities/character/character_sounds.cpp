@@ -17,7 +17,7 @@ void RandomSoundData::Describe(Engine::Fields& fields) {
 void FootstepSettings::Describe(Engine::Fields& fields) {
     fields.Add("soundData", soundData);
     fields.Add("stepDelay", stepDelay);
-    fields.Add("stepThreshold", stepThreshold);
+    fields.Add("stepThreshold", stepThreshold, Engine::Effect::None);
     fields.Add("randomVolumeMin", randomVolumeMin);
     fields.Add("randomVolumeMax", randomVolumeMax);
     fields.Add("randomPitchMin", randomPitchMin);

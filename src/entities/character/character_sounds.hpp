@@ -25,7 +25,6 @@ struct FootstepSettings {
     FootstepSoundData soundData;
     /// Seconds between steps at the normal speed.
     float stepDelay = 0.35f;
-    /// Nothing reads it.
     float stepThreshold = 0.1f;
     float randomVolumeMin = 0.75f;
     float randomVolumeMax = 1.0f;

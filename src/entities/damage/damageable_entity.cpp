@@ -49,7 +49,7 @@ void DamageableEntity::Describe(Engine::Fields& fields) {
     fields.Add("isStaticHitBoxes", isStaticHitBoxes);
     fields.Add("onNormalDamageHit", onNormalDamageHit);
     fields.Add("onCriticalDamageHit", onCriticalDamageHit);
-    fields.Add("onBlockedDamageHit", onBlockedDamageHit);
+    fields.Add("onBlockedDamageHit", onBlockedDamageHit, Engine::Effect::None);
     fields.Add("onDamageMissed", onDamageMissed);
 }
 

@@ -31,8 +31,8 @@ void UnlockableGameData::Describe(Engine::Fields& fields) {
 void PlayerTitle::Describe(Engine::Fields& fields) {
     // A title declares its value range before the unlock requirement it shares with icons and frames.
     BaseGameData::Describe(fields);
-    fields.Add("minValue", minValue);
-    fields.Add("maxValue", maxValue);
+    fields.Add("minValue", minValue, Engine::Effect::None);
+    fields.Add("maxValue", maxValue, Engine::Effect::None);
     fields.Add("unlockRequirement", unlockRequirement);
     fields.Add("buff", buff);
 }

@@ -53,7 +53,7 @@ class PlayerIcon : public UnlockableGameData {};
 /// The frame around a player's portrait.
 class PlayerFrame : public UnlockableGameData {};
 
-/// A title beside a player's name. `minValue` and `maxValue` are authored; the game does not read them.
+/// A title beside a player's name.
 class PlayerTitle : public UnlockableGameData, public StandingBuff {
 public:
     int minValue = 0;

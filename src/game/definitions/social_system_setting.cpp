@@ -18,10 +18,10 @@ void SocialSystemSetting::Describe(Engine::Fields& fields) {
     fields.Add("maxPartyMember", maxPartyMember);
     fields.Add("partyMemberCanInvite", partyMemberCanInvite);
     fields.Add("partyMemberCanKick", partyMemberCanKick);
-    fields.Add("maxGuildExp", maxGuildExp);
-    fields.Add("maxGuildYang", maxGuildYang);
-    fields.Add("maxGuildStone", maxGuildStone);
-    fields.Add("maxGuildWood", maxGuildWood);
+    fields.Add("maxGuildExp", maxGuildExp, Engine::Effect::None);
+    fields.Add("maxGuildYang", maxGuildYang, Engine::Effect::None);
+    fields.Add("maxGuildStone", maxGuildStone, Engine::Effect::None);
+    fields.Add("maxGuildWood", maxGuildWood, Engine::Effect::None);
     fields.Add("maxGuildMember", maxGuildMember);
     fields.Add("minGuildNameLength", minGuildNameLength);
     fields.Add("maxGuildNameLength", maxGuildNameLength);

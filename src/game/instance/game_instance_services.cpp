@@ -46,7 +46,7 @@ void GameInstance::Describe(Engine::Fields& fields) {
     fields.Add("npcDatabase", npcDatabase);
     fields.Add("warpPortalDatabase", warpPortalDatabase);
     fields.Add("newCharacterSetting", newCharacterSetting);
-    fields.Add("testingNewCharacterSetting", testingNewCharacterSetting);
+    fields.Add("testingNewCharacterSetting", testingNewCharacterSetting, Engine::Effect::None);
     fields.Add("cashShopDatabase", cashShopDatabase);
     fields.Add("expTree", expTree);
     fields.Add("homeScene", homeScene);

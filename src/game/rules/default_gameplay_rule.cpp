@@ -52,8 +52,8 @@ constexpr WearStep kWearSteps[] = {{0.5f, 1.0f}, {0.3f, 0.75f}, {0.15f, 0.5f}, {
 void PkData::Describe(Engine::Fields& fields) {
     fields.Add("minPkPoint", minPkPoint);
     fields.Add("nameColor", nameColor);
-    fields.Add("expDecreasePercentMin", expDecreasePercentMin);
-    fields.Add("expDecreasePercentMax", expDecreasePercentMax);
+    fields.Add("expDecreasePercentMin", expDecreasePercentMin, Engine::Effect::None);
+    fields.Add("expDecreasePercentMax", expDecreasePercentMax, Engine::Effect::None);
     fields.Add("goldDecreaseMin", goldDecreaseMin);
     fields.Add("goldDecreaseMax", goldDecreaseMax);
     fields.Add("itemDecreaseMin", itemDecreaseMin);
@@ -68,7 +68,7 @@ void DefaultGameplayRule::Describe(Engine::Fields& fields) {
     fields.Add("increaseSkillPointEachLevel", increaseSkillPointEachLevel);
     fields.Add("increaseStatPointsUntilReachedLevel", increaseStatPointsUntilReachedLevel);
     fields.Add("increaseSkillPointsUntilReachedLevel", increaseSkillPointsUntilReachedLevel);
-    fields.Add("expLostPercentageWhenDeath", expLostPercentageWhenDeath);
+    fields.Add("expLostPercentageWhenDeath", expLostPercentageWhenDeath, Engine::Effect::None);
     fields.Add("moveSpeedRateWhileOverweight", moveSpeedRateWhileOverweight);
     fields.Add("moveSpeedRateWhileSprinting", moveSpeedRateWhileSprinting);
     fields.Add("moveSpeedRateWhileWalking", moveSpeedRateWhileWalking);

@@ -90,9 +90,9 @@ void MonsterCharacter::Describe(Engine::Fields& fields) {
     fields.Add("doNotTurn", doNotTurn);
     fields.Add("disableStun", disableStun);
     fields.Add("evulationScore", evulationScore);
-    fields.Add("dragonCoin", dragonCoin);
+    fields.Add("dragonCoin", dragonCoin, Engine::Effect::None);
     fields.Add("aggroMonster", aggroMonster);
-    fields.Add("guildScore", guildScore);
+    fields.Add("guildScore", guildScore, Engine::Effect::None);
     fields.Add("monsterType", monsterType);
     fields.Add("defaultLevel", defaultLevel);
     fields.Add("characteristic", characteristic);

@@ -39,11 +39,11 @@ public:
     bool doNotTurn = false;
     bool disableStun = false;
     int evulationScore = 0;
-    /// A reward value for authors; the game does not read it.
+    /// A reward value for authors.
     int dragonCoin = 0;
     /// Draws nearby monsters into the fight when attacked.
     bool aggroMonster = false;
-    /// A reward value for authors; the game does not read it.
+    /// A reward value for authors.
     int guildScore = 0;
     MonsterType monsterType = MonsterType::Normal;
     int defaultLevel = 1;

@@ -32,12 +32,10 @@ struct ItemRequirement {
     bool requiredGuildLeader = false;
     int requiredBattlePoint = 0;
     bool requiredPremium = false;
-    /// Authored only: no check reads it.
     MonsterCharacterAmount killMonster;
     /// Held, not consumed.
     std::vector<ItemAmount> requiredItems;
     std::vector<SkillLevel> requiredSkills;
-    /// Authored only: no check reads it.
     std::vector<CurrencyAmount> requiredCurrency;
     std::vector<Quest*> completedQuests;
     EVENT_TYPE eventType = EVENT_TYPE::NONE;

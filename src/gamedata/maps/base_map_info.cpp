@@ -67,19 +67,19 @@ void BaseMapInfo::Describe(Engine::Fields& fields) {
     fields.Add("mapTime", mapTime);
     fields.Add("accessToAuction", accessToAuction);
     fields.Add("mainMap", mainMap);
-    fields.Add("currencyAmountOnDead", currencyAmountOnDead);
+    fields.Add("currencyAmountOnDead", currencyAmountOnDead, Engine::Effect::None);
     fields.Add("currencyAmountOnKill", currencyAmountOnKill);
     fields.Add("requirement", requirement);
     fields.Add("minimumCP", minimumCP);
     fields.Add("suggestedCP", suggestedCP);
-    fields.Add("monsters", monsters);
-    fields.Add("dravokStones", dravokStones);
-    fields.Add("bosses", bosses);
-    fields.Add("minerals", minerals);
-    fields.Add("fishes", fishes);
-    fields.Add("treasureChests", treasureChests);
+    fields.Add("monsters", monsters, Engine::Effect::None);
+    fields.Add("dravokStones", dravokStones, Engine::Effect::None);
+    fields.Add("bosses", bosses, Engine::Effect::None);
+    fields.Add("minerals", minerals, Engine::Effect::None);
+    fields.Add("fishes", fishes, Engine::Effect::None);
+    fields.Add("treasureChests", treasureChests, Engine::Effect::None);
     fields.Add("bushes", bushes);
-    fields.Add("chests", chests);
+    fields.Add("chests", chests, Engine::Effect::None);
     fields.Add("weatherType", weatherType);
 }
 

@@ -12,7 +12,7 @@ namespace Fenwyr {
 
 void MapInfo::Describe(Engine::Fields& fields) {
     BaseMapInfo::Describe(fields);
-    fields.Add("canReturnToSavePoint", canReturnToSavePoint);
+    fields.Add("canReturnToSavePoint", canReturnToSavePoint, Engine::Effect::None);
     fields.Add("pvpMode", pvpMode);
     fields.Add("basePvpMode", basePvpMode);
     fields.Add("respawnPointsByCondition", respawnPointsByCondition);

@@ -8,8 +8,8 @@ namespace Fenwyr {
 void Currency::Describe(Engine::Fields& fields) {
     BaseGameData::Describe(fields);
     fields.Add("canResetWeekly", canResetWeekly);
-    fields.Add("minAmount", minAmount);
-    fields.Add("maxAmount", maxAmount);
+    fields.Add("minAmount", minAmount, Engine::Effect::None);
+    fields.Add("maxAmount", maxAmount, Engine::Effect::None);
 }
 
 } // namespace Fenwyr

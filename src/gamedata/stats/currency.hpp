@@ -12,7 +12,7 @@ class Currency : public BaseGameData {
 public:
     /// Takes part in the weekly leaderboard reset.
     bool canResetWeekly = false;
-    /// Bounds for authors; the game does not read them.
+    /// Bounds for authors.
     int minAmount = 0;
     int maxAmount = 0;
 

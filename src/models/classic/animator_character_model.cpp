@@ -64,7 +64,7 @@ constexpr std::pair<int, ClipGroup> kSpeedParameters[] = {
 void AnimatorCharacterModel::Describe(Engine::Fields& fields) {
     BaseRemakeCharacterModel::Describe(fields);
     fields.Add("movementDampingTme", movementDampingTme);
-    fields.Add("controllerType", controllerType);
+    fields.Add("controllerType", controllerType, Engine::Effect::None);
     fields.Add("animator", animator);
     fields.Add("animatorController", animatorController);
     fields.Add("actionStateLayer", actionStateLayer);

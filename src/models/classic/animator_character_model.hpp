@@ -18,7 +18,7 @@ public:
 
     /// Seconds over which the two speed parameters follow the movement.
     float movementDampingTme = 0.1f;
-    /// An author's note; the game does not read it.
+    /// An author's note.
     AnimatorControllerType controllerType = AnimatorControllerType::Simple;
     /// When left empty, the first on the node or below it.
     Engine::Ref<Engine::Animator> animator;

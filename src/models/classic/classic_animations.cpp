@@ -182,7 +182,7 @@ void MovementAnimations::Describe(Engine::Fields& fields) {
     const ClipSlot* slot = std::begin(kSlots);
     for (std::size_t group = 0; group < _groups.size(); ++group) {
         if (const std::string_view name = ShowFieldName(static_cast<ClipGroup>(group)); !name.empty()) {
-            fields.Add(name, _groups[group].showClipSettings);
+            fields.Add(name, _groups[group].showClipSettings, Engine::Effect::None);
         }
         for (; slot != std::end(kSlots) && ToNumber(slot->group) == group; ++slot) {
             fields.Add(slot->fieldName, ClipAt(slot->group, slot->direction));

@@ -146,7 +146,7 @@ private:
     struct Group {
         std::array<SharedClip, Engine::ToNumber(ClipDirection::BackwardRight) + 1> clips;
         float speedRate = 0.0f;
-        /// For authoring only, in a group of directions: the game reads it nowhere.
+        /// For authoring only, in a group of directions.
         bool showClipSettings = false;
     };
 

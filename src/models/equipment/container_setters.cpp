@@ -48,9 +48,9 @@ void EffectContainerSetter::ApplyToCharacterModel(GameEntityModel* model) {
 
 void GunMuzzleSetter::Describe(Engine::Fields& fields) {
     Component::Describe(fields);
-    fields.Add("effect", effect);
-    fields.Add("effectAngles", effectAngles);
-    fields.Add("equipmentEntities", equipmentEntities);
+    fields.Add("effect", effect, Engine::Effect::None);
+    fields.Add("effectAngles", effectAngles, Engine::Effect::None);
+    fields.Add("equipmentEntities", equipmentEntities, Engine::Effect::None);
 }
 
 } // namespace Fenwyr

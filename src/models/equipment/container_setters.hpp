@@ -26,7 +26,7 @@ public:
     void ApplyToCharacterModel(GameEntityModel* model);
 };
 
-/// An author's note of which muzzle flash goes with which guns; the game does not read it.
+/// An author's note of which muzzle flash goes with which guns.
 class GunMuzzleSetter final : public Engine::Component {
 public:
     GameEffect* effect = nullptr;

@@ -15,7 +15,7 @@ void BaseCharacterModel2D<Clip>::Describe(Engine::Fields& fields) {
     fields.Add("moveAnimation2D", moveAnimation2D);
     fields.Add("deadAnimation2D", deadAnimation2D);
     fields.Add("defaultAttackAnimation2D", defaultAttackAnimation2D);
-    fields.Add("defaultSkillCastAnimation2D", defaultSkillCastAnimation2D);
+    fields.Add("defaultSkillCastAnimation2D", defaultSkillCastAnimation2D, Engine::Effect::None);
     fields.Add("defaultSkillActivateAnimation2D", defaultSkillActivateAnimation2D);
     fields.Add("defaultReloadAnimation2D", defaultReloadAnimation2D);
     fields.Add("weaponAnimations2D", weaponAnimations2D);

@@ -31,9 +31,9 @@ void CharacterModel2D::Describe(Engine::Fields& fields) {
     fields.Add("spriteRenderer", spriteRenderer);
     fields.Add("sprintAnimation2D", sprintAnimation2D);
     fields.Add("walkAnimation2D", walkAnimation2D);
-    fields.Add("sampleAnimation", sampleAnimation);
-    fields.Add("sampleDirection", sampleDirection);
-    fields.Add("sampleAlwaysLoop", sampleAlwaysLoop);
+    fields.Add("sampleAnimation", sampleAnimation, Engine::Effect::None);
+    fields.Add("sampleDirection", sampleDirection, Engine::Effect::None);
+    fields.Add("sampleAlwaysLoop", sampleAlwaysLoop, Engine::Effect::None);
     fields.Action("Stop", this, &CharacterModel2D::Stop);
     fields.Action("Resume", this, &CharacterModel2D::Resume);
 }

@@ -17,7 +17,7 @@ public:
     /// The move set stands in for these, or for the straight directions that they lack.
     CharacterAnimation2D sprintAnimation2D;
     CharacterAnimation2D walkAnimation2D;
-    /// What the author's tools preview, and how; the game never reads them.
+    /// What the author's tools preview, and how.
     SampleAnimation sampleAnimation = SampleAnimation::Idle;
     DirectionType2D sampleDirection = DirectionType2D::Down;
     bool sampleAlwaysLoop = true;

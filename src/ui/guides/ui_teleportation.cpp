@@ -17,7 +17,7 @@ namespace Fenwyr {
 void UITeleportItem::Describe(Engine::Fields& fields) {
     Component::Describe(fields);
     FENWYR_FIELDS(fields, teleportButton, mapTitle, mapIcon);
-    fields.Action("Teleport", this, &UITeleportItem::Teleport);
+    fields.Action("Teleport", this, &UITeleportItem::Teleport, Engine::Effect::None);
 }
 
 void UITeleportItem::OnDestroy() {

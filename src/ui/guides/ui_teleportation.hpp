@@ -18,7 +18,7 @@ public:
     ImageRef mapIcon;
 
     void Describe(Engine::Fields& fields) override;
-    /// The panel binds the button itself; an entry's own warp does nothing.
+    /// The panel binds the button itself.
     void Teleport() {}
 
 protected:

@@ -8,11 +8,16 @@
 
 namespace Fenwyr::Engine {
 
+/// Whether what is authored under a name changes the game. A name without effect is still authored, so that content
+/// may carry it, and the reference says that the game ignores it.
+enum class Effect : std::uint8_t { Some, None };
+
 /// One authored value of one object.
 struct Field {
     std::string_view name;
     void* address;
     const FieldType* type;
+    Effect effect = Effect::Some;
 
     /// Null when the field is of another type.
     template <typename T>
@@ -44,6 +49,7 @@ struct NamedAction {
     /// Null for an action without a parameter.
     const FieldType* parameter;
     std::function<bool(const ActionArgument&)> call;
+    Effect effect = Effect::Some;
 };
 
 /// Collects the fields and actions of an object or record, in order. The one list serves loading, copying, wiring,
@@ -63,19 +69,20 @@ public:
     static Fields OfRecord(void* record, const FieldType& type);
 
     template <typename T>
-    void Add(FieldName name, T& value) {
-        Add(Field{Kept(name), &value, &kFieldType<T>});
+    void Add(FieldName name, T& value, Effect effect = Effect::Some) {
+        Add(Field{Kept(name), &value, &kFieldType<T>, effect});
     }
     void Add(const Field& field);
 
     /// The method takes nothing, or one bool, number, enumeration, `Vector2`, text, or pointer to an object.
     template <typename Owner, typename Class, typename Answer, typename... Parameter>
-    void Action(FieldName name, Owner* owner, Answer (Class::*method)(Parameter...)) {
-        AddAction<Answer, Parameter...>(name, owner, method);
+    void Action(FieldName name, Owner* owner, Answer (Class::*method)(Parameter...), Effect effect = Effect::Some) {
+        AddAction<Answer, Parameter...>(name, owner, method, effect);
     }
     template <typename Owner, typename Class, typename Answer, typename... Parameter>
-    void Action(FieldName name, Owner* owner, Answer (Class::*method)(Parameter...) const) {
-        AddAction<Answer, Parameter...>(name, owner, method);
+    void Action(FieldName name, Owner* owner, Answer (Class::*method)(Parameter...) const,
+                Effect effect = Effect::Some) {
+        AddAction<Answer, Parameter...>(name, owner, method, effect);
     }
 
     const std::vector<Field>& All() const { return _fields; }
@@ -100,21 +107,23 @@ private:
     }
 
     template <typename Answer, typename... Parameter, typename Owner, typename Method>
-    void AddAction(FieldName name, Owner* owner, Method method) {
+    void AddAction(FieldName name, Owner* owner, Method method, Effect effect) {
         static_assert(sizeof...(Parameter) <= 1, "an action takes at most one argument");
         if (_wanted == Wanted::FieldsOnly) {
             return;
         }
         const FieldType* parameter = nullptr;
         ((parameter = &kFieldType<Stored<Parameter>>), ...);
-        _actions.push_back({Kept(name), parameter, [owner, method](const ActionArgument& argument) {
+        _actions.push_back({Kept(name), parameter,
+                            [owner, method](const ActionArgument& argument) {
                                 if constexpr (std::is_same_v<Answer, bool>) {
                                     return (owner->*method)(Unpacked<Stored<Parameter>>(argument)...);
                                 } else {
                                     (void)(owner->*method)(Unpacked<Stored<Parameter>>(argument)...);
                                     return true;
                                 }
-                            }});
+                            },
+                            effect});
     }
 
     /// The name as the list may keep it: a made name is copied to a place that moves with the list.

@@ -140,10 +140,10 @@ void ItemRequirement::Describe(Engine::Fields& fields) {
     fields.Add("requiredGuildLeader", requiredGuildLeader);
     fields.Add("requiredBattlePoint", requiredBattlePoint);
     fields.Add("requiredPremium", requiredPremium);
-    fields.Add("killMonster", killMonster);
+    fields.Add("killMonster", killMonster, Engine::Effect::None);
     fields.Add("requiredItems", requiredItems);
     fields.Add("requiredSkills", requiredSkills);
-    fields.Add("requiredCurrency", requiredCurrency);
+    fields.Add("requiredCurrency", requiredCurrency, Engine::Effect::None);
     fields.Add("completedQuests", completedQuests);
     fields.Add("eventType", eventType);
     fields.Add("requiredWeaponType", requiredWeaponType);

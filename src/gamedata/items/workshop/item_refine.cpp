@@ -15,7 +15,7 @@ void ItemRefineEnhancer::Describe(Engine::Fields& fields) {
     fields.Add("decreaseRequireGoldRate", decreaseRequireGoldRate);
     fields.Add("chanceToNotDecreaseLevels", chanceToNotDecreaseLevels);
     fields.Add("chanceToNotDestroyItem", chanceToNotDestroyItem);
-    fields.Add("doNotRequiredMaterial", doNotRequiredMaterial);
+    fields.Add("doNotRequiredMaterial", doNotRequiredMaterial, Engine::Effect::None);
 }
 
 void ItemRefineFailReturning::Describe(Engine::Fields& fields) {

@@ -81,7 +81,7 @@ void QuestRequirement::Describe(Engine::Fields& fields) {
     fields.Add("completedQuests", completedQuests);
     fields.Add("enableAtDays", enableAtDays);
     fields.Add("requiredSkills", requiredSkills);
-    fields.Add("requiredCurrency", requiredCurrency);
+    fields.Add("requiredCurrency", requiredCurrency, Engine::Effect::None);
 }
 
 void Quest::Describe(Engine::Fields& fields) {
@@ -108,9 +108,9 @@ void Quest::Describe(Engine::Fields& fields) {
     fields.Add("randomRewardItems", randomRewardItems);
     fields.Add("skills", skills);
     fields.Add("repeatType", repeatType);
-    fields.Add("canAbandon", canAbandon);
-    fields.Add("nextAssignQuests", nextAssignQuests);
-    fields.Add("autoTrackQuest", autoTrackQuest);
+    fields.Add("canAbandon", canAbandon, Engine::Effect::None);
+    fields.Add("nextAssignQuests", nextAssignQuests, Engine::Effect::None);
+    fields.Add("autoTrackQuest", autoTrackQuest, Engine::Effect::None);
     fields.Add("summonMonsterAfterCompleteQuest", summonMonsterAfterCompleteQuest);
     fields.Add("mountAfterReceiveQuest", mountAfterReceiveQuest);
     fields.Add("failIfUnmount", failIfUnmount);

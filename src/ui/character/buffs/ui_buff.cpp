@@ -66,11 +66,13 @@ void UIBuff::Describe(Engine::Fields& fields) {
                   formatKeyRemoveBuffWhenAttackChance, formatKeyRemoveBuffWhenAttackedChance,
                   formatKeyRemoveBuffWhenUseSkillChance, formatKeyRemoveBuffWhenUseItemChance,
                   formatKeyRemoveBuffWhenPickupItemChance);
-    FENWYR_FIELDS(fields, uiTextDuration, uiTextMaxStack, uiTextRecoveryHp, uiTextRecoveryMp, uiTextRecoveryStamina,
-                  uiTextRecoveryFood, uiTextRecoveryWater, uiTextRemoveBuffWhenAttackChance,
-                  uiTextRemoveBuffWhenAttackedChance, uiTextRemoveBuffWhenUseSkillChance,
-                  uiTextRemoveBuffWhenUseItemChance, uiTextRemoveBuffWhenPickupItemChance, uiTextExtras,
-                  extrasSeparator);
+    FENWYR_FIELDS(fields, uiTextDuration, uiTextMaxStack, uiTextRecoveryHp, uiTextRecoveryMp);
+    fields.Add("uiTextRecoveryStamina", uiTextRecoveryStamina, Engine::Effect::None);
+    fields.Add("uiTextRecoveryFood", uiTextRecoveryFood, Engine::Effect::None);
+    fields.Add("uiTextRecoveryWater", uiTextRecoveryWater, Engine::Effect::None);
+    FENWYR_FIELDS(fields, uiTextRemoveBuffWhenAttackChance, uiTextRemoveBuffWhenAttackedChance,
+                  uiTextRemoveBuffWhenUseSkillChance, uiTextRemoveBuffWhenUseItemChance,
+                  uiTextRemoveBuffWhenPickupItemChance, uiTextExtras, extrasSeparator);
     FENWYR_FIELDS(fields, uiBuffStats, uiBuffStatsRate, uiBuffAttributes, uiBuffAttributesRate, uiBuffResistances,
                   uiBuffArmors, uiBuffArmorsRate, uiBuffDamages, uiBuffDamagesRate, uiDamageOverTimes,
                   uiStatusEffectApplyingsSelfWhenAttacking, uiStatusEffectApplyingsEnemyWhenAttacking,

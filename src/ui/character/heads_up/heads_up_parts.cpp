@@ -94,7 +94,8 @@ void TextChangingLoop::Setting::Describe(Engine::Fields& fields) {
 
 void TextChangingLoop::Describe(Engine::Fields& fields) {
     Component::Describe(fields);
-    FENWYR_FIELDS(fields, uiText, settings, currentIndex);
+    FENWYR_FIELDS(fields, uiText, settings);
+    fields.Add("currentIndex", currentIndex, Engine::Effect::None);
 }
 
 void TextChangingLoop::OnEnable() {

@@ -91,7 +91,7 @@ public:
 
     TextRef uiText;
     std::vector<Setting> settings;
-    /// The setting shown; enabling starts the loop again from the first, whatever was authored here.
+    /// The setting shown; enabling starts the loop again from the first.
     int currentIndex = -1;
 
     void Describe(Engine::Fields& fields) override;

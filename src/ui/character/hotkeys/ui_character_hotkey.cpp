@@ -50,8 +50,8 @@ void UICharacterHotkey::Describe(Engine::Fields& fields) {
     fields.Action("OnClickUse", this, &UICharacterHotkey::OnClickUse);
     fields.Action("OnClickAssign", this, &UICharacterHotkey::OnClickAssign);
     fields.Action("UseWithAmount", this, &UICharacterHotkey::UseWithAmount);
-    fields.Action("StartChanneledAbility", this, &UICharacterHotkey::StartChanneledAbility);
-    fields.Action("StopChanneledAbility", this, &UICharacterHotkey::StopChanneledAbility);
+    fields.Action("StartChanneledAbility", this, &UICharacterHotkey::StartChanneledAbility, Engine::Effect::None);
+    fields.Action("StopChanneledAbility", this, &UICharacterHotkey::StopChanneledAbility, Engine::Effect::None);
 }
 
 void UICharacterHotkey::Setup(UICharacterHotkeys* bar, UICharacterHotkeyAssigner* assigner, CharacterHotkey data,

@@ -84,8 +84,7 @@ public:
     void UseWithAmount(int amount) { Use({}, amount); }
     void Use(const AimPosition& aimPosition, int amount);
     void OnClickAssign();
-    /// A held key or button runs a channelled ability by itself, so these two, which a screen may still bind, do
-    /// nothing.
+    /// A held key or button runs a channelled ability by itself; a screen may still bind these two.
     void StartChanneledAbility() {}
     void StopChanneledAbility() {}
     /// For auto-play: casts the slot's skill on the monster that is the target, and says whether it did.

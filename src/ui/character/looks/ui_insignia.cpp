@@ -95,7 +95,7 @@ void UIInsignia<T>::Describe(Engine::Fields& fields) {
     UISelectionEntry<T*>::Describe(fields);
     UIGameDataElements::Describe(fields);
     FENWYR_FIELDS(fields, lockedObjects, unlockedObjects);
-    fields.Add("IsLocked", isLocked);
+    fields.Add("IsLocked", isLocked, Engine::Effect::None);
     fields.Action("SetDataByDataId", this, &UIInsignia::SetDataByDataId);
     fields.Action("SetIsLocked", this, &UIInsignia::SetIsLocked);
 }

@@ -15,7 +15,7 @@ class UIInsignia : public UISelectionEntry<T*>, public UIGameDataElements {
 public:
     NodeList lockedObjects;
     NodeList unlockedObjects;
-    /// Authored as `IsLocked`; the game does not read it, and `SetIsLocked` does not set it.
+    /// Authored as `IsLocked`; `SetIsLocked` does not set it.
     bool isLocked = false;
 
     void Describe(Engine::Fields& fields) override;

@@ -15,9 +15,9 @@ void UISkillRequirement::Describe(Engine::Fields& fields) {
     UISelectionEntry::Describe(fields);
     FENWYR_FIELDS(fields, formatKeyRequireLevel, formatKeyRequireLevelNotEnough, formatKeyRequireSkillPoint,
                   formatKeyRequireSkillPointNotEnough, formatKeyRequireGold, formatKeyRequireGoldNotEnough,
-                  uiTextRequireLevel, uiTextRequireSkillPoint, uiTextRequireGold, uiTextRequireExp,
-                  uiRequireAttributeAmounts, uiRequireSkillLevels, uiRequireCurrencyAmounts, uiRequireItemAmounts,
-                  disallowStateObjects);
+                  uiTextRequireLevel, uiTextRequireSkillPoint, uiTextRequireGold, uiTextRequireExp);
+    fields.Add("uiRequireAttributeAmounts", uiRequireAttributeAmounts, Engine::Effect::None);
+    FENWYR_FIELDS(fields, uiRequireSkillLevels, uiRequireCurrencyAmounts, uiRequireItemAmounts, disallowStateObjects);
 }
 
 void UISkillRequirement::ShowCost(TextWrapper* label, int current, int required) const {

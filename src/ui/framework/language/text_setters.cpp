@@ -42,7 +42,8 @@ void TextSetter::Write(const std::string& text) const {
 
 void TextSetterByGameDataTitle::Describe(Engine::Fields& fields) {
     TextSetter::Describe(fields);
-    FENWYR_FIELDS(fields, gameData, updateUI);
+    FENWYR_FIELDS(fields, gameData);
+    fields.Add("updateUI", updateUI, Engine::Effect::None);
     fields.Action("UpdateUI", this, &TextSetterByGameDataTitle::UpdateUI);
 }
 
@@ -62,7 +63,8 @@ std::string TextSetterByGameDataDescription::Text() const {
 
 void TextSetterByLocaleKey::Describe(Engine::Fields& fields) {
     TextSetter::Describe(fields);
-    FENWYR_FIELDS(fields, defaultText, textByLanguageKeys, localeKeySetting, updateUI);
+    FENWYR_FIELDS(fields, defaultText, textByLanguageKeys, localeKeySetting);
+    fields.Add("updateUI", updateUI, Engine::Effect::None);
     fields.Action("UpdateUI", this, &TextSetterByLocaleKey::UpdateUI);
     fields.Action("SetAttachedTextWrapperComponentToField", this,
                   &TextSetterByLocaleKey::SetAttachedTextWrapperComponentToField);

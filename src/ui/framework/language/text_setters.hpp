@@ -41,7 +41,7 @@ private:
 class TextSetterByGameDataTitle : public TextSetter {
 public:
     BaseGameData* gameData = nullptr;
-    /// For authoring only: the game reads it nowhere.
+    /// For authoring only.
     bool updateUI = false;
 
     /// Lists the action `UpdateUI`.
@@ -64,7 +64,7 @@ public:
     std::string defaultText;
     std::vector<LanguageData> textByLanguageKeys;
     UILocaleKeySetting localeKeySetting;
-    /// For authoring only: the game reads it nowhere.
+    /// For authoring only.
     bool updateUI = false;
 
     /// Lists the actions `UpdateUI`, `SetAttachedTextWrapperComponentToField` and `SetCurrentTextValueAsDefaultText`.

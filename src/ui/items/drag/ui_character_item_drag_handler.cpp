@@ -11,8 +11,10 @@ namespace Fenwyr {
 
 void UICharacterItemDragHandler::Describe(Engine::Fields& fields) {
     UIDragHandler::Describe(fields);
-    FENWYR_FIELDS(fields, requireDropArea, enableDropItemAction, enableUnequipItemAction, enableMoveFromStorageAction,
-                  enablePickupFromContainerAction, enableUnassignHotkeyAction);
+    FENWYR_FIELDS(fields, requireDropArea);
+    fields.Add("enableDropItemAction", enableDropItemAction, Engine::Effect::None);
+    FENWYR_FIELDS(fields, enableUnequipItemAction, enableMoveFromStorageAction, enablePickupFromContainerAction,
+                  enableUnassignHotkeyAction);
 }
 
 UICharacterItem* UICharacterItemDragHandler::UIItem() const {

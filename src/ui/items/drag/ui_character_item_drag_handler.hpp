@@ -17,7 +17,7 @@ public:
 
     /// A drag that no target takes does nothing.
     bool requireDropArea = false;
-    /// Read by nothing: only a drop area drops items.
+    /// Only a drop area drops items.
     bool enableDropItemAction = true;
     bool enableUnequipItemAction = true;
     bool enableMoveFromStorageAction = true;

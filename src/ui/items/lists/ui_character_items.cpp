@@ -74,10 +74,11 @@ IndexedItems GetUnfilteredList(std::span<const CharacterItem> list, const ItemLi
 
 void UICharacterItems::Describe(Engine::Fields& fields) {
     UIBase::Describe(fields);
-    FENWYR_FIELDS(fields, filterCategories, filterItemTypes, filterSocketEnhancerTypes, doNotShowEmptySlots,
-                  canSelectEmptySlots, doNotShowNonTradableItems, restrictedFilterCategories, dontFilter,
-                  fillEmptySlots, listEmptyObject, uiDialog, uiPrefab, uiContainer, inventoryType, gridWidth,
-                  gridHeight, onGenerateEntry);
+    FENWYR_FIELDS(fields, filterCategories, filterItemTypes, filterSocketEnhancerTypes, doNotShowEmptySlots);
+    fields.Add("canSelectEmptySlots", canSelectEmptySlots, Engine::Effect::None);
+    FENWYR_FIELDS(fields, doNotShowNonTradableItems, restrictedFilterCategories, dontFilter, fillEmptySlots,
+                  listEmptyObject, uiDialog, uiPrefab, uiContainer, inventoryType, gridWidth, gridHeight,
+                  onGenerateEntry);
     fields.Action("GenerateList", this, &UICharacterItems::GenerateList);
 }
 

@@ -46,7 +46,7 @@ IndexedItems GetUnfilteredList(std::span<const CharacterItem> list, const ItemLi
 /// A grid of item views, with a detail view that follows the selection.
 class UICharacterItems : public UIBase, public ItemListFilter {
 public:
-    /// Read by nothing; a list that has a filter override can select its empty slots.
+    /// Empty slots become selectable through a filter override instead.
     bool canSelectEmptySlots = false;
     bool dontFilter = false;
     /// Cells that no record takes get a blank entry.

@@ -29,7 +29,8 @@ void UIGacha::Describe(Engine::Fields& fields) {
     UISelectionEntry::Describe(fields);
     FENWYR_FIELDS(fields, formatKeyTitle, formatKeyDescription, formatKeyOpenPriceCash, uiGachas, uiTextTitle,
                   uiTextDescription, uiTextSingleModeOpenPrice, uiTextMultipleModeOpenPrice, imageIcon,
-                  rawImageExternalIcon, claimed, busy);
+                  rawImageExternalIcon, claimed);
+    fields.Add("busy", busy, Engine::Effect::None);
     fields.Action("OnClickOpenSingle", this, &UIGacha::OnClickOpenSingle);
     fields.Action("OnClickOpenMultiple", this, &UIGacha::OnClickOpenMultiple);
     fields.Action("IsLocked", this, &UIGacha::IsLocked);

@@ -25,7 +25,6 @@ public:
     ImageRef rawImageExternalIcon;
     /// Shown while the box is locked for the player.
     NodeRef claimed;
-    /// Authored with the entry; the game does not read it.
     bool busy = false;
 
     /// Lists the actions `OnClickOpenSingle`, `OnClickOpenMultiple` and `IsLocked`.

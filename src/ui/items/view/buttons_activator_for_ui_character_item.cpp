@@ -28,9 +28,11 @@ bool IsChest(BaseItem* item) {
 
 void ButtonsActivatorForUICharacterItem::Describe(Engine::Fields& fields) {
     Component::Describe(fields);
-    FENWYR_FIELDS(fields, buttonEquip, buttonUnEquip, buttonUse, buttonRefine, buttonDismantle, buttonRepair,
-                  buttonSocketEnhance, buttonSell, buttonOffer, buttonMoveToStorage, buttonMoveFromStorage, buttonDrop,
-                  buttonPickUpFromContainer, buttonExtentDuration, buttonShowChest, buttonShowBonusList);
+    FENWYR_FIELDS(fields, buttonEquip, buttonUnEquip, buttonUse, buttonRefine);
+    fields.Add("buttonDismantle", buttonDismantle, Engine::Effect::None);
+    FENWYR_FIELDS(fields, buttonRepair, buttonSocketEnhance, buttonSell, buttonOffer, buttonMoveToStorage,
+                  buttonMoveFromStorage, buttonDrop, buttonPickUpFromContainer, buttonExtentDuration, buttonShowChest,
+                  buttonShowBonusList);
     fields.Action("DeactivateAllButtons", this, &ButtonsActivatorForUICharacterItem::DeactivateAllButtons);
 }
 

@@ -99,14 +99,17 @@ void UICharacterItem::Describe(Engine::Fields& fields) {
     UISelectionEntryBase::Describe(fields);
     FENWYR_FIELDS(fields, formatKeyTitle, formatKeyDescription, formatKeyRarityTitle, formatKeyLevel,
                   formatKeyRefineLevel, formatKeyTitleWithRefineLevel, formatKeySellPrice, formatKeyStack,
-                  formatKeyDurability, formatKeyWeight, formatKeyExp, formatKeyLockRemainsDuration, formatKeyBuilding,
-                  formatKeyPet, formatKeyMount, formatKeySkill, formatKeyAttribute, formatKeyCoolDownDuration,
-                  formatKeyCoolDownRemainsDuration, formatKeyItemType, formatKeyExpireDuration, formatKeyExpireTime);
+                  formatKeyDurability);
+    fields.Add("formatKeyWeight", formatKeyWeight, Engine::Effect::None);
+    FENWYR_FIELDS(fields, formatKeyExp, formatKeyLockRemainsDuration, formatKeyBuilding, formatKeyPet, formatKeyMount,
+                  formatKeySkill, formatKeyAttribute, formatKeyCoolDownDuration, formatKeyCoolDownRemainsDuration,
+                  formatKeyItemType, formatKeyExpireDuration, formatKeyExpireTime);
     DescribeParts(fields);
     DescribeWorkshopPanels(fields);
     FENWYR_FIELDS(fields, showAmountWhenMaxIsOne, showLevelAsDefault, dontAppendRefineLevelToTitle,
-                  dontShowComparingEquipments, justResizeIcon, dontResizeIcon, npcItem, uiDragging, uiSoulStone,
-                  bonusList, uiGuide, uiPrefab, content);
+                  dontShowComparingEquipments, justResizeIcon, dontResizeIcon, npcItem);
+    fields.Add("uiDragging", uiDragging, Engine::Effect::None);
+    FENWYR_FIELDS(fields, uiSoulStone, bonusList, uiGuide, uiPrefab, content);
     FENWYR_FIELDS(fields, onSetLevelZeroData, onSetNonLevelZeroData, onSetEquippedData, onSetUnEquippedData,
                   onSetUnEquippableData, onSetUsableData, onSetStorageItemData, onSetItemsContainerItemData,
                   onSetUnknowSourceData, onNpcSellItemDialogAppear, onNpcSellItemDialogDisappear,

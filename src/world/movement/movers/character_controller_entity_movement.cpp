@@ -18,7 +18,7 @@ void CharacterControllerEntityMovement::Describe(Engine::Fields& fields) {
     BuiltInEntityMovementFunctions3D::Describe(fields);
     fields.Add("groundCheckYOffsets", groundCheckYOffsets);
     fields.Add("forceUngroundAfterJumpDuration", forceUngroundAfterJumpDuration);
-    fields.Add("groundCheckGizmosColor", groundCheckGizmosColor);
+    fields.Add("groundCheckGizmosColor", groundCheckGizmosColor, Engine::Effect::None);
 }
 
 void CharacterControllerEntityMovement::EntityAwake() {

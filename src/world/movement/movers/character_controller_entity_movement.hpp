@@ -16,7 +16,7 @@ public:
     float groundCheckYOffsets = 0.1f;
     /// For these seconds after the push of a jump no ground counts.
     float forceUngroundAfterJumpDuration = 0.1f;
-    /// The colour in which the author's tools draw the ground check; the game never reads it.
+    /// The colour in which the author's tools draw the ground check.
     Color groundCheckGizmosColor = Color::Blue();
 
     void Describe(Engine::Fields& fields) override;
