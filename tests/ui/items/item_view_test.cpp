@@ -382,6 +382,12 @@ TEST_F(ItemView, WorkshopButtonsOpenTheirWindowOnEquipmentAndSendOnlyWhatThePlay
         ShowBag(sword);
         Details().OnClickRefineItem();
         Details().OnClickRefineItem();
+        // A failed refine may break the sword and move the stacks behind it, so until the answer no slot is named.
+        Details().OnClickRepairItem();
+        EXPECT_EQ(requests->sent.size(), allowed ? 1u : 0u);
+        if (allowed) {
+            requests->sent[0].answer(AckResponseCode::Success);
+        }
         Details().OnClickRepairItem();
         EXPECT_EQ(requests->sent.size(), allowed ? 2u : 0u);
     }
@@ -391,8 +397,7 @@ TEST_F(ItemView, WorkshopButtonsOpenTheirWindowOnEquipmentAndSendOnlyWhatThePlay
     EXPECT_EQ(requests->sent[1].As<RequestRepairItemMessage>().index, sword);
     EXPECT_EQ(requests->sent[1].As<RequestRepairItemMessage>().inventoryType, InventoryType::NonEquipItems);
 
-    // The refine answered, the sword is dismantled whole, without a question for a single piece.
-    requests->sent[0].answer(AckResponseCode::Success);
+    // The sword is dismantled whole, without a question for a single piece.
     Details().OnClickDismantleItem();
     ASSERT_THAT(SentNames(), ElementsAre("RefineItem", "RepairItem", "DismantleItem"));
     EXPECT_EQ(requests->sent[2].As<RequestDismantleItemMessage>().index, sword);
