@@ -1,5 +1,9 @@
 #pragma once
 
+#include "engine/replication/messaging/request.hpp"
+
+#include <utility>
+
 namespace Fenwyr {
 
 /// Item requests and drops name slots as the views show them, and most move other items as well. Until the answer to
@@ -16,6 +20,17 @@ int Begin();
 int Awaited();
 /// Ends the wait of that request. An earlier request that is answered late does not end the wait for the last one.
 void End(int request);
+
+/// Begins the wait for a request that is about to go out, and gives its response handler, which ends the wait first,
+/// whatever the answer. A request that cannot be sent is answered at once, and so ends the wait too.
+template <typename Response>
+ResponseCallback<Response> Await(ResponseCallback<Response> handler) {
+    return [request = Begin(), handler = std::move(handler)](const ResponseContext& context, AckResponseCode code,
+                                                             const Response& response) {
+        End(request);
+        handler(context, code, response);
+    };
+}
 
 } // namespace ItemAnswerWait
 
