@@ -265,6 +265,24 @@ TEST_F(ItemView, OneRequestAtATimeAndNoneForWhatHasExpired) {
     EXPECT_FALSE(Details().IsBusy());
 }
 
+// Equipping the sword moves the stacks behind it, so until the answer no other view names a slot either.
+TEST_F(ItemView, AnotherViewsClickWaitsForTheAnswerToARequest) {
+    const int sword = Give("Pilot Cutlass");
+    const int broth = Give("Kelp Broth");
+    ShowBag(sword);
+    Details().OnClickEquip();
+    UICharacterItem& other = Get<UICharacterItem>("Timer");
+    other.Setup(UICharacterItemData(player.NonEquipItems()[broth], InventoryType::NonEquipItems), &player, broth);
+    other.OnClickSell();
+    EXPECT_THAT(SentNames(), ElementsAre("EquipWeapon"));
+    EXPECT_FALSE(other.IsBusy());
+
+    requests->sent[0].answer(AckResponseCode::Success);
+    other.OnClickSell();
+    ASSERT_THAT(SentNames(), ElementsAre("EquipWeapon", "SellItem"));
+    EXPECT_EQ(requests->sent[1].As<RequestSellItemMessage>().index, broth);
+}
+
 TEST_F(ItemView, AnItemOfNoBagSlotOpensNothingWhenUsed) {
     const int crates = Give("Flotsam Crate", 5);
     ShowRecord(player.NonEquipItems()[crates], InventoryType::NonEquipItems, -1);
