@@ -617,6 +617,44 @@ TEST(BagPlay, AGuestsThrowBeforeASwapIsAnsweredDropsNothing) {
     EXPECT_EQ(CountNonEquipItems(visitor, IdOf("Ebbcutter")), 1);
 }
 
+// A click on an item's details names its slot as the bag shows it, and until the answer to a swap the bag shows the
+// broth where the tea now lies. A broth drunk meanwhile would drink the tea, so the click is let go as the drop after a
+// drop is; after the answer the broth is drunk.
+TEST(BagPlay, AGuestsClickBeforeASwapIsAnsweredUsesNothingThatHasMovedIntoItsPlace) {
+    Peer guest([] { StartStarterGame(); });
+    StartStarterGame();
+    HostOnLan(NewDeckhand("Warrior"));
+    SlowLine line(guest);
+    BasePlayerCharacterEntity& visitor = *BasePlayerCharacterEntity::FindOnline(guest.Ask([] { return Me().Id(); }));
+    Give(visitor, "Kelp Broth", 3);
+    Give(visitor, "Tailwind Tea", 3);
+    guest.Do([] {
+        WaitUntil([] { return CountNonEquipItems(Me(), IdOf("Tailwind Tea")) == 3; }, 10);
+        OpenBagAndEquipment();
+    });
+    const int brothAt = IndexOfNonEquipItem(visitor, IdOf("Kelp Broth"));
+    const int broth = CountNonEquipItems(visitor, IdOf("Kelp Broth"));
+    line.relay.quality.delayMilliseconds = 600;
+    guest.Do([] {
+        Drag(BagCellOf("Tailwind Tea"), BagCellOf("Kelp Broth"));
+        Click(BagCellOf("Kelp Broth"));
+        WaitUntil([] { return FindWidget("Bag/Details/Buttons/Use") != nullptr; }, 1);
+        Click("Bag/Details/Buttons/Use");
+    });
+    PassTime(3);
+    EXPECT_NE(IndexOfNonEquipItem(visitor, IdOf("Kelp Broth")), brothAt);
+    EXPECT_EQ(CountNonEquipItems(visitor, IdOf("Tailwind Tea")), 3);
+    EXPECT_EQ(CountNonEquipItems(visitor, IdOf("Kelp Broth")), broth);
+
+    guest.Do([] {
+        Click(BagCellOf("Kelp Broth"));
+        WaitUntil([] { return FindWidget("Bag/Details/Buttons/Use") != nullptr; }, 1);
+        Click("Bag/Details/Buttons/Use");
+    });
+    WaitUntil([&] { return CountNonEquipItems(visitor, IdOf("Kelp Broth")) == broth - 1; }, 5);
+    EXPECT_EQ(CountNonEquipItems(visitor, IdOf("Tailwind Tea")), 3);
+}
+
 TEST(BagPlay, TheEquipmentsTogglesSwitchTheWeaponSetInHand) {
     BasePlayerCharacterEntity& hero = EnterTown("Warrior");
     OpenBagAndEquipment();

@@ -265,6 +265,24 @@ TEST_F(ItemView, OneRequestAtATimeAndNoneForWhatHasExpired) {
     EXPECT_FALSE(Details().IsBusy());
 }
 
+// Equipping the sword moves the stacks behind it, so until the answer no other view names a slot either.
+TEST_F(ItemView, AnotherViewsClickWaitsForTheAnswerToARequest) {
+    const int sword = Give("Pilot Cutlass");
+    const int broth = Give("Kelp Broth");
+    ShowBag(sword);
+    Details().OnClickEquip();
+    UICharacterItem& other = Get<UICharacterItem>("Timer");
+    other.Setup(UICharacterItemData(player.NonEquipItems()[broth], InventoryType::NonEquipItems), &player, broth);
+    other.OnClickSell();
+    EXPECT_THAT(SentNames(), ElementsAre("EquipWeapon"));
+    EXPECT_FALSE(other.IsBusy());
+
+    requests->sent[0].answer(AckResponseCode::Success);
+    other.OnClickSell();
+    ASSERT_THAT(SentNames(), ElementsAre("EquipWeapon", "SellItem"));
+    EXPECT_EQ(requests->sent[1].As<RequestSellItemMessage>().index, broth);
+}
+
 TEST_F(ItemView, AnItemOfNoBagSlotOpensNothingWhenUsed) {
     const int crates = Give("Flotsam Crate", 5);
     ShowRecord(player.NonEquipItems()[crates], InventoryType::NonEquipItems, -1);
@@ -382,6 +400,12 @@ TEST_F(ItemView, WorkshopButtonsOpenTheirWindowOnEquipmentAndSendOnlyWhatThePlay
         ShowBag(sword);
         Details().OnClickRefineItem();
         Details().OnClickRefineItem();
+        // A failed refine may break the sword and move the stacks behind it, so until the answer no slot is named.
+        Details().OnClickRepairItem();
+        EXPECT_EQ(requests->sent.size(), allowed ? 1u : 0u);
+        if (allowed) {
+            requests->sent[0].answer(AckResponseCode::Success);
+        }
         Details().OnClickRepairItem();
         EXPECT_EQ(requests->sent.size(), allowed ? 2u : 0u);
     }
@@ -391,8 +415,7 @@ TEST_F(ItemView, WorkshopButtonsOpenTheirWindowOnEquipmentAndSendOnlyWhatThePlay
     EXPECT_EQ(requests->sent[1].As<RequestRepairItemMessage>().index, sword);
     EXPECT_EQ(requests->sent[1].As<RequestRepairItemMessage>().inventoryType, InventoryType::NonEquipItems);
 
-    // The refine answered, the sword is dismantled whole, without a question for a single piece.
-    requests->sent[0].answer(AckResponseCode::Success);
+    // The sword is dismantled whole, without a question for a single piece.
     Details().OnClickDismantleItem();
     ASSERT_THAT(SentNames(), ElementsAre("RefineItem", "RepairItem", "DismantleItem"));
     EXPECT_EQ(requests->sent[2].As<RequestDismantleItemMessage>().index, sword);

@@ -239,6 +239,27 @@ TEST_F(Dismantling, TheAmountAskedForIsForTheStackThatWasAskedAbout) {
     EXPECT_EQ(TextOf("AmountRow/Value"), "5");
 }
 
+// Dismantling the hat moves the stacks behind it, so until the answer the iron may no longer lie where the window
+// names it: a press meanwhile sends nothing, and one after the answer does.
+TEST_F(Dismantling, APressBeforeAnEarlierItemRequestIsAnsweredIsLetGo) {
+    Show(R"({"template": "screens/workshop/dismantle"})");
+    const int hat = Give("Oilcloth Hat");
+    const int iron = Give("Bilge Iron", 20);
+    Window().SetData({InventoryType::NonEquipItems, hat});
+    Window().Show();
+    Window().OnClickDismantle();
+    Window().SetData({InventoryType::NonEquipItems, iron});
+    Window().Show();
+    Window().OnClickDismantle();
+    ASSERT_EQ(handlers->Names(), std::vector<std::string>{"DismantleItem"});
+
+    handlers->sent[0].answer(AckResponseCode::Error, {});
+    Window().Show();
+    Window().OnClickDismantle();
+    ASSERT_EQ(handlers->Names(), (std::vector<std::string>{"DismantleItem", "DismantleItem"}));
+    EXPECT_EQ(handlers->sent[1].As<RequestDismantleItemMessage>().index, iron);
+}
+
 TEST_F(Dismantling, ManyStacksAreSummedAndSentTogetherWhileThePanelIsOpen) {
     Show(R"({"template": "screens/workshop/bulk_dismantle"},
             {"name": "Bag", "template": "screens/workshop/item_grid",

@@ -19,6 +19,7 @@
 #include "ui/hud/scenes/base_ui_scene_gameplay.hpp"
 #include "ui/items/drag/ui_character_item_drag_handler.hpp"
 #include "ui/items/lists/ui_storage_items.hpp"
+#include "ui/items/view/item_answer_wait.hpp"
 #include "ui/items/view/ui_character_item.hpp"
 #include "world/npcs/npc_entity.hpp"
 
@@ -51,26 +52,17 @@ int BlacksmithEnhancerId() {
     return dialog->guildBlacksmith ? 1 : -1;
 }
 
-/// The number of the drop whose request awaits its answer; 0 while none does.
-int s_unansweredDrop = 0;
-int s_lastDrop = 0;
-
-/// A drop names its slots as the views show them, and most drops move other items as well. Until its answer comes the
-/// views may no longer show the slots as the server has them, so further drops onto item views are let go meanwhile.
-/// A character's item lists and an open storage send each change as it is made, ahead of the answer, so the next drop
-/// names the slots as they are.
+/// A drop's request, which holds further item actions and drops until its answer.
 class DropAnswerWait {
 public:
-    DropAnswerWait() : _drop(++s_lastDrop) { s_unansweredDrop = _drop; }
-
-    static bool IsWaiting() { return s_unansweredDrop != 0; }
+    DropAnswerWait() : _drop(ItemAnswerWait::Begin()) {}
 
     /// The response handler, which ends the wait first, whatever the answer.
     template <typename Response>
     ResponseCallback<Response> Answered(void (*handler)(const ResponseContext&, AckResponseCode,
                                                         const Response&)) const {
         return [drop = _drop, handler](const ResponseContext& context, AckResponseCode code, const Response& response) {
-            End(drop);
+            ItemAnswerWait::End(drop);
             handler(context, code, response);
         };
     }
@@ -78,29 +70,17 @@ public:
     /// A request that was not sent ends the wait at once.
     void Sent(bool isSent) const {
         if (!isSent) {
-            End(_drop);
+            ItemAnswerWait::End(_drop);
         }
     }
 
 private:
-    static void End(int drop) {
-        if (s_unansweredDrop == drop) {
-            s_unansweredDrop = 0;
-        }
-    }
-
     int _drop;
 };
 
-/// Whether an earlier drop or an action of an item view, such as a move from a storage, still awaits its answer. Either
-/// may have put another item where the views still show the one that the player carries or aims at.
-bool IsAnswerAwaited() {
-    return DropAnswerWait::IsWaiting() || UICharacterItem::IsAnyRequestUnanswered();
-}
-
 /// Whether a drop between these views must wait, for an answer or for a click on either of them.
 bool MustWait(const UICharacterItem& dragged, const UICharacterItem& target) {
-    return IsAnswerAwaited() || dragged.IsBusy() || target.IsBusy();
+    return ItemAnswerWait::IsWaiting() || dragged.IsBusy() || target.IsBusy();
 }
 
 } // namespace
@@ -130,7 +110,8 @@ void DropItemDropHandler::OnDrop(const Engine::PointerEvent& event) {
     }
     drag->IsDropped = true;
     auto* itemDrag = dynamic_cast<UICharacterItemDragHandler*>(drag);
-    if (itemDrag && itemDrag->Location() == Location::NonEquipItems && itemDrag->UIItem() && !IsAnswerAwaited()) {
+    if (itemDrag && itemDrag->Location() == Location::NonEquipItems && itemDrag->UIItem() &&
+        !ItemAnswerWait::IsWaiting()) {
         itemDrag->UIItem()->OnClickDrop();
     }
 }
@@ -149,7 +130,7 @@ void NonEquipDropHandler::OnDrop(const Engine::PointerEvent& event) {
     drag->IsDropped = true;
     auto* itemDrag = dynamic_cast<UICharacterItemDragHandler*>(drag);
     UICharacterItem* ui = itemDrag ? itemDrag->UIItem() : nullptr;
-    if (!ui || IsAnswerAwaited()) {
+    if (!ui || ItemAnswerWait::IsWaiting()) {
         return;
     }
     if (itemDrag->Location() == Location::StorageItems) {
@@ -380,7 +361,7 @@ UICharacterItem* TakeOwnItem(UIDragHandler* drag, bool takesEquipment) {
     }
     const Location location = itemDrag->Location();
     const bool accepted = location == Location::NonEquipItems || (takesEquipment && location == Location::EquipItems);
-    return accepted && !IsAnswerAwaited() ? itemDrag->UIItem() : nullptr;
+    return accepted && !ItemAnswerWait::IsWaiting() ? itemDrag->UIItem() : nullptr;
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include "ui/framework/view_helpers.hpp"
 #include "ui/hud/scenes/ui_scene_global.hpp"
 #include "ui/items/lists/ui_character_items.hpp"
+#include "ui/items/view/item_answer_wait.hpp"
 #include "ui/items/workshop/ui_dismantle_item.hpp"
 
 namespace Fenwyr {
@@ -72,12 +73,13 @@ void UIBulkSellItems::LateUpdate() {
 
 void UIBulkSellItems::OnClickSellItems() {
     // A sale moves the stacks that follow, so the places chosen are stale until its answer has reloaded the bag.
-    if (_busy || !uiNonEquipItems || !GameInstance::ClientInventoryHandlers) {
+    if (_busy || ItemAnswerWait::IsWaiting() || !uiNonEquipItems || !GameInstance::ClientInventoryHandlers) {
         return;
     }
     _busy = GameInstance::ClientInventoryHandlers->RequestSellItems(
         {.selectedIndexes = UI::SelectedBagIndexes(uiNonEquipItems)},
-        AnswerToView(this, &UIBulkSellItems::ResponseSellItems, &ClientInventoryActions::ResponseSellItems));
+        ItemAnswerWait::Await(
+            AnswerToView(this, &UIBulkSellItems::ResponseSellItems, &ClientInventoryActions::ResponseSellItems)));
 }
 
 void UIBulkSellItems::ResponseSellItems(const ResponseContext& context, AckResponseCode code,

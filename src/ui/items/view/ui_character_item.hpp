@@ -213,11 +213,10 @@ public:
 
     /// A request of this view awaits its answer, and no other is sent meanwhile.
     bool IsBusy() const { return _isBusy; }
-    /// A request of any item view awaits its answer. Most move items in the bag, so until the answer the views may
-    /// still show slots whose contents have moved.
-    static bool IsAnyRequestUnanswered() { return s_unansweredRequest != 0; }
 
-    // The actions do nothing where they do not apply. Those that take part of a stack ask for the amount.
+    // The actions do nothing where they do not apply. Those that take part of a stack ask for the amount. Those that
+    // name a slot are let go while an item request or drop awaits its answer, for the slot may no longer hold what
+    // the view shows.
     void OnClickEquip();
     void OnClickUnEquip();
     void OnClickUse();
@@ -314,8 +313,11 @@ private:
     bool IsOwnEquipment() const;
     // These take a view that may have gone, which then has nothing to deselect or to wait for.
     static void ClearSelection(const UICharacterItem* view);
-    /// False while a request is out; otherwise the view is busy until `Answered` is called.
+    /// False while a request of the view, or any item request or drop, awaits its answer; otherwise the view is busy
+    /// until `Answered` is called.
     static bool BeginRequest(UICharacterItem* view);
+    /// Ends the wait begun for a request that did not go out after all.
+    static void Unsent(UICharacterItem* view);
     /// Ends the wait of the view, if it is still there, and of that request.
     static void EndRequest(UICharacterItem* view, int request);
     /// A response handler that ends the wait, whatever the answer. It belongs to the request begun last.
@@ -330,10 +332,6 @@ private:
     void ShowPathToTreasure() const;
     /// Uses the bag's first stack of that item, as far as the item allows.
     static void UseFirstStackOf(int dataId, int amount);
-
-    /// The number of the request that was sent last, while it awaits its answer; 0 while none does.
-    static inline int s_unansweredRequest = 0;
-    static inline int s_lastRequest = 0;
 
     bool _isSetupAsEquipSlot = false;
     std::string _equipPosition;

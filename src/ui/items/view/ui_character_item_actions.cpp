@@ -27,6 +27,7 @@
 #include "ui/guides/ui_guide.hpp"
 #include "ui/guides/ui_info_lists.hpp"
 #include "ui/hud/scenes/ui_scene_global.hpp"
+#include "ui/items/view/item_answer_wait.hpp"
 #include "ui/items/view/ui_character_item.hpp"
 #include "world/drops/items_container_entity.hpp"
 #include "world/harvestable_entity.hpp"
@@ -40,8 +41,9 @@ std::string Text(UITextKeys key) {
     return LanguageManager::GetText(key);
 }
 
+/// The windows that work on one item hold its slot, so they are not opened on one while an answer is awaited.
 IItemUIVisibilityManager* ItemDialogs() {
-    return GameInstance::ItemUIVisibilityManager;
+    return ItemAnswerWait::IsWaiting() ? nullptr : GameInstance::ItemUIVisibilityManager;
 }
 
 } // namespace
@@ -61,13 +63,13 @@ void UICharacterItem::ClearSelection(const UICharacterItem* view) {
 }
 
 bool UICharacterItem::BeginRequest(UICharacterItem* view) {
-    if (view && view->_isBusy) {
+    if ((view && view->_isBusy) || ItemAnswerWait::IsWaiting()) {
         return false;
     }
     if (view) {
         view->_isBusy = true;
     }
-    s_unansweredRequest = ++s_lastRequest;
+    ItemAnswerWait::Begin();
     return true;
 }
 
@@ -75,15 +77,16 @@ void UICharacterItem::EndRequest(UICharacterItem* view, int request) {
     if (view) {
         view->_isBusy = false;
     }
-    // An earlier request that is answered late does not end the wait for the last one.
-    if (s_unansweredRequest == request) {
-        s_unansweredRequest = 0;
-    }
+    ItemAnswerWait::End(request);
+}
+
+void UICharacterItem::Unsent(UICharacterItem* view) {
+    EndRequest(view, ItemAnswerWait::Awaited());
 }
 
 auto UICharacterItem::Answered(UICharacterItem* view) {
     return [view = Engine::Ref<UICharacterItem>(view),
-            request = s_unansweredRequest](const ResponseContext&, AckResponseCode code, const auto& response) {
+            request = ItemAnswerWait::Awaited()](const ResponseContext&, AckResponseCode code, const auto& response) {
         EndRequest(view.Get(), request);
         // A refusal or a time-out is told, so that the player knows why nothing changed.
         if (code != AckResponseCode::Success) {
@@ -184,9 +187,10 @@ void UICharacterItem::OnClickEquip() {
     // The request goes out only for a piece of equipment that is still in the bag.
     const bool isSent = GameInstance::ClientInventoryHandlers && player->NonEquipItems().HasIndex(IndexOfData) &&
                         (record.GetWeaponItem() || record.GetShieldItem() || record.GetArmorItem());
-    if (isSent && BeginRequest(this)) {
-        RequestEquipItem(*GameInstance::ClientInventoryHandlers, *player, IndexOfData, player->EquipWeaponSet(),
-                         Answered(this), Answered(this));
+    if (isSent && BeginRequest(this) &&
+        !RequestEquipItem(*GameInstance::ClientInventoryHandlers, *player, IndexOfData, player->EquipWeaponSet(),
+                          Answered(this), Answered(this))) {
+        Unsent(this);
     }
 }
 
@@ -202,13 +206,15 @@ void UICharacterItem::OnClickUnEquip() {
         return;
     }
     auto weaponAnswered = [view = Engine::Ref<UICharacterItem>(this),
-                           request = s_unansweredRequest](const ResponseContext& context, AckResponseCode code,
-                                                          const ResponseUnEquipWeaponMessage& response) {
+                           request = ItemAnswerWait::Awaited()](const ResponseContext& context, AckResponseCode code,
+                                                                const ResponseUnEquipWeaponMessage& response) {
         EndRequest(view.Get(), request);
         ClientInventoryActions::ResponseUnEquipWeapon(context, code, response);
     };
-    RequestUnEquipItem(*GameInstance::ClientInventoryHandlers, type, IndexOfData, GetCharacterItem().equipSlotIndex, -1,
-                       Answered(this), std::move(weaponAnswered));
+    if (!RequestUnEquipItem(*GameInstance::ClientInventoryHandlers, type, IndexOfData,
+                            GetCharacterItem().equipSlotIndex, -1, Answered(this), std::move(weaponAnswered))) {
+        Unsent(this);
+    }
 }
 
 void UICharacterItem::OnClickUse() {
@@ -277,7 +283,7 @@ void UICharacterItem::UseFirstStackOf(int dataId, int amount) {
     // Whichever stack is shown, the bag's first stack of the item is used.
     IPlayerCharacterData* player = GameInstance::PlayingCharacter();
     BaseItem* item = GameAccess::FindItem(dataId);
-    if (!player || !item) {
+    if (!player || !item || ItemAnswerWait::IsWaiting()) {
         return;
     }
     const int bagSlot = IndexOfNonEquipItem(*player, dataId);
@@ -305,7 +311,8 @@ void UICharacterItem::OnClickDrop() {
     }
     const StackAction drop = [](const AskedRecord& asked, int amount) {
         ClearSelection(asked.view);
-        if (BasePlayerCharacterEntity* entity = GameInstance::PlayingCharacterEntity()) {
+        BasePlayerCharacterEntity* entity = GameInstance::PlayingCharacterEntity();
+        if (entity && !ItemAnswerWait::IsWaiting()) {
             entity->CallCmdDropItem(asked.place.index, amount);
         }
     };
@@ -521,7 +528,8 @@ void UICharacterItem::OnClickSetRepairItem() {
 
 void UICharacterItem::OnClickRepairItem() {
     const GameInstance* game = GameInstance::Singleton();
-    if (!game || !game->canRepairItemByPlayer || !IsOwnEquipment() || !GameInstance::ClientInventoryHandlers) {
+    if (!game || !game->canRepairItemByPlayer || !IsOwnEquipment() || !GameInstance::ClientInventoryHandlers ||
+        ItemAnswerWait::IsWaiting()) {
         return;
     }
     GameInstance::ClientInventoryHandlers->RequestRepairItem({GetInventoryType(), IndexOfData},
@@ -555,7 +563,7 @@ void UICharacterItem::ExtentDuration() {
     }
     const auto extend = ForAskedRecord([](const AskedRecord& asked, int /*amount*/) {
         BasePlayerCharacterEntity* entity = GameInstance::PlayingCharacterEntity();
-        if (asked.record.GetItem() && entity) {
+        if (asked.record.GetItem() && entity && !ItemAnswerWait::IsWaiting()) {
             entity->CallServerExtentDuration(asked.place.index);
         }
     });

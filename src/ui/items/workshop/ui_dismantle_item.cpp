@@ -13,6 +13,7 @@
 #include "ui/hud/scenes/ui_scene_global.hpp"
 #include "ui/items/lists/ui_character_items.hpp"
 #include "ui/items/lists/ui_item_amounts.hpp"
+#include "ui/items/view/item_answer_wait.hpp"
 
 #include <algorithm>
 
@@ -81,13 +82,14 @@ void UIDismantleItem::OnClickSetDismantleAmount() {
 }
 
 void UIDismantleItem::OnClickDismantle() {
-    if (GetInventoryType() != InventoryType::NonEquipItems || !HasItem()) {
+    if (GetInventoryType() != InventoryType::NonEquipItems || !HasItem() || ItemAnswerWait::IsWaiting()) {
         return;
     }
     Activate();
     if (GameInstance::ClientInventoryHandlers) {
         GameInstance::ClientInventoryHandlers->RequestDismantleItem(
-            {.index = IndexOfData(), .amount = _dismantleAmount}, ClientInventoryActions::ResponseDismantleItem);
+            {.index = IndexOfData(), .amount = _dismantleAmount},
+            ItemAnswerWait::Await<ResponseDismantleItemMessage>(ClientInventoryActions::ResponseDismantleItem));
     }
     Hide();
 }
@@ -138,13 +140,13 @@ void UIBulkDismantleItems::LateUpdate() {
 
 void UIBulkDismantleItems::OnClickDismantleItems() {
     // Dismantling moves the stacks that follow, so the places chosen are stale until the answer has reloaded the bag.
-    if (_busy || !uiNonEquipItems || !GameInstance::ClientInventoryHandlers) {
+    if (_busy || ItemAnswerWait::IsWaiting() || !uiNonEquipItems || !GameInstance::ClientInventoryHandlers) {
         return;
     }
     _busy = GameInstance::ClientInventoryHandlers->RequestDismantleItems(
         {.selectedIndexes = UI::SelectedBagIndexes(uiNonEquipItems)},
-        AnswerToView(this, &UIBulkDismantleItems::ResponseDismantleItems,
-                     &ClientInventoryActions::ResponseDismantleItems));
+        ItemAnswerWait::Await(AnswerToView(this, &UIBulkDismantleItems::ResponseDismantleItems,
+                                           &ClientInventoryActions::ResponseDismantleItems)));
 }
 
 void UIBulkDismantleItems::ResponseDismantleItems(const ResponseContext& context, AckResponseCode code,

@@ -12,6 +12,7 @@
 #include "ui/framework/view_helpers.hpp"
 #include "ui/items/lists/ui_character_items.hpp"
 #include "ui/items/lists/ui_item_amounts.hpp"
+#include "ui/items/view/item_answer_wait.hpp"
 
 #include <algorithm>
 #include <utility>
@@ -190,8 +191,8 @@ IndexedItems UIEnhanceSocketItem::GetFilteredAppliedSocketEnhancerItems(std::spa
 void UIEnhanceSocketItem::OnClickEnhanceSocket() {
     const CharacterItem record = GetCharacterItem();
     const IEquipmentItem* equipment = IsEmptySlot(record) ? nullptr : record.GetEquipmentItem();
-    if (_busy || !equipment || equipment->AvailableSocketEnhancerTypes().empty() || ClashesWithSocketedStones(record) ||
-        !GameInstance::ClientInventoryHandlers) {
+    if (_busy || ItemAnswerWait::IsWaiting() || !equipment || equipment->AvailableSocketEnhancerTypes().empty() ||
+        ClashesWithSocketedStones(record) || !GameInstance::ClientInventoryHandlers) {
         return;
     }
     Activate();
@@ -200,27 +201,30 @@ void UIEnhanceSocketItem::OnClickEnhanceSocket() {
          .index = IndexOfData(),
          .enhancerId = SelectedEnhancerId(),
          .socketIndex = SelectedSocketIndex()},
-        [self = Engine::Ref(this)](const ResponseContext& context, AckResponseCode code,
-                                   const ResponseEnhanceSocketItemMessage& response) {
-            if (self) {
-                self->ResponseEnhanceSocketItem(context, code, response);
-            }
-        });
+        ItemAnswerWait::Await<ResponseEnhanceSocketItemMessage>(
+            [self = Engine::Ref(this)](const ResponseContext& context, AckResponseCode code,
+                                       const ResponseEnhanceSocketItemMessage& response) {
+                if (self) {
+                    self->ResponseEnhanceSocketItem(context, code, response);
+                }
+            }));
 }
 
 void UIEnhanceSocketItem::OnClickRemoveEnhancer() {
-    if (_busy || !HasItem() || SelectedSocketIndex() < 0 || !GameInstance::ClientInventoryHandlers) {
+    if (_busy || ItemAnswerWait::IsWaiting() || !HasItem() || SelectedSocketIndex() < 0 ||
+        !GameInstance::ClientInventoryHandlers) {
         return;
     }
     Activate();
     _busy = GameInstance::ClientInventoryHandlers->RequestRemoveEnhancerFromItem(
         {.inventoryType = GetInventoryType(), .index = IndexOfData(), .socketIndex = SelectedSocketIndex()},
-        [self = Engine::Ref(this)](const ResponseContext& context, AckResponseCode code,
-                                   const ResponseRemoveEnhancerFromItemMessage& response) {
-            if (self) {
-                self->ResponseRemoveEnhancerFromItem(context, code, response);
-            }
-        });
+        ItemAnswerWait::Await<ResponseRemoveEnhancerFromItemMessage>(
+            [self = Engine::Ref(this)](const ResponseContext& context, AckResponseCode code,
+                                       const ResponseRemoveEnhancerFromItemMessage& response) {
+                if (self) {
+                    self->ResponseRemoveEnhancerFromItem(context, code, response);
+                }
+            }));
 }
 
 } // namespace Fenwyr

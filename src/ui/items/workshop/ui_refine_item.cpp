@@ -18,6 +18,7 @@
 #include "ui/framework/view_helpers.hpp"
 #include "ui/items/lists/ui_character_items.hpp"
 #include "ui/items/lists/ui_item_amounts.hpp"
+#include "ui/items/view/item_answer_wait.hpp"
 
 #include <algorithm>
 
@@ -231,7 +232,7 @@ void UIRefineItem::UpdateTexts(const ItemRefineLevel* level, float successBonus,
 }
 
 void UIRefineItem::OnClickRefine() {
-    if (_busy || !HasItem()) {
+    if (_busy || ItemAnswerWait::IsWaiting() || !HasItem()) {
         return;
     }
     Activate();
@@ -247,7 +248,8 @@ void UIRefineItem::OnClickRefine() {
     }
     _busy = GameInstance::ClientInventoryHandlers->RequestRefineItem(
         {.inventoryType = GetInventoryType(), .index = IndexOfData(), .enhancerDataIds = _enhancerDataIds},
-        AnswerToView(this, &UIRefineItem::ResponseRefineItem, &ClientInventoryActions::ResponseRefineItem));
+        ItemAnswerWait::Await(
+            AnswerToView(this, &UIRefineItem::ResponseRefineItem, &ClientInventoryActions::ResponseRefineItem)));
 }
 
 void UIRefineItem::ResponseRefineItem(const ResponseContext& context, AckResponseCode responseCode,

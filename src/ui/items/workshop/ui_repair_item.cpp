@@ -12,6 +12,7 @@
 #include "ui/character/amounts/ui_required_amounts.hpp"
 #include "ui/framework/view_helpers.hpp"
 #include "ui/items/lists/ui_item_amounts.hpp"
+#include "ui/items/view/item_answer_wait.hpp"
 
 namespace Fenwyr {
 
@@ -61,7 +62,7 @@ void UIRepairItem::OnUpdateCharacterItems() {
 }
 
 void UIRepairItem::OnClickRepair() {
-    if (!HasItem()) {
+    if (!HasItem() || ItemAnswerWait::IsWaiting()) {
         return;
     }
     Activate();
