@@ -10,6 +10,7 @@
 #include "net/client/client_generic_actions.hpp"
 #include "net/client/equip_requests.hpp"
 #include "net/client/hubs/client_inventory_actions.hpp"
+#include "net/client/item_answer_wait.hpp"
 #include "records/extensions/lookup_extensions.hpp"
 
 namespace Fenwyr {
@@ -96,6 +97,11 @@ void BasePlayerCharacterController::UseSkill(const std::string& id, const AimPos
 }
 
 void BasePlayerCharacterController::UseItem(const std::string& id, const AimPosition& aimPosition, int amount) {
+    // Until an item request is answered the bag may still show stacks where they no longer lie, and the slot found
+    // here would name whatever has taken the item's place.
+    if (ItemAnswerWait::IsWaiting()) {
+        return;
+    }
     if (const int dataId = BaseGameData::MakeDataId(id); GameInstance::Items.contains(dataId)) {
         UseBagItem(IndexOfNonEquipItem(Character(), dataId), aimPosition, amount);
         return;

@@ -655,6 +655,36 @@ TEST(BagPlay, AGuestsClickBeforeASwapIsAnsweredUsesNothingThatHasMovedIntoItsPla
     EXPECT_EQ(CountNonEquipItems(visitor, IdOf("Tailwind Tea")), 3);
 }
 
+// The bar finds its item's stack in the bag as the bag shows it, so a hotkey pressed before the answer to a swap is let
+// go too, and the broth is drunk once the answer has come.
+TEST(BagPlay, AGuestsHotkeyBeforeASwapIsAnsweredUsesNothingThatHasMovedIntoItsPlace) {
+    Peer guest([] { StartStarterGame(); });
+    StartStarterGame();
+    HostOnLan(NewDeckhand("Warrior"));
+    SlowLine line(guest);
+    BasePlayerCharacterEntity& visitor = *BasePlayerCharacterEntity::FindOnline(guest.Ask([] { return Me().Id(); }));
+    Give(visitor, "Kelp Broth", 3);
+    Give(visitor, "Tailwind Tea", 3);
+    visitor.CallCmdAssignHotkey("Hotkey1", HotkeyType::Item, "Kelp Broth");
+    guest.Do([] {
+        WaitUntil([] { return CountNonEquipItems(Me(), IdOf("Tailwind Tea")) == 3 && !Me().Hotkeys().IsEmpty(); }, 10);
+        OpenBagAndEquipment();
+    });
+    const int broth = CountNonEquipItems(visitor, IdOf("Kelp Broth"));
+    line.relay.quality.delayMilliseconds = 600;
+    guest.Do([] {
+        Drag(BagCellOf("Tailwind Tea"), BagCellOf("Kelp Broth"));
+        PressKey(Engine::KeyCode::Digit1);
+    });
+    PassTime(3);
+    EXPECT_EQ(CountNonEquipItems(visitor, IdOf("Tailwind Tea")), 3);
+    EXPECT_EQ(CountNonEquipItems(visitor, IdOf("Kelp Broth")), broth);
+
+    guest.Do([] { PressKey(Engine::KeyCode::Digit1); });
+    WaitUntil([&] { return CountNonEquipItems(visitor, IdOf("Kelp Broth")) == broth - 1; }, 5);
+    EXPECT_EQ(CountNonEquipItems(visitor, IdOf("Tailwind Tea")), 3);
+}
+
 TEST(BagPlay, TheEquipmentsTogglesSwitchTheWeaponSetInHand) {
     BasePlayerCharacterEntity& hero = EnterTown("Warrior");
     OpenBagAndEquipment();

@@ -15,11 +15,11 @@
 #include "net/client/equip_requests.hpp"
 #include "net/client/hubs/client_inventory_actions.hpp"
 #include "net/client/hubs/client_storage_actions.hpp"
+#include "net/client/item_answer_wait.hpp"
 #include "ui/framework/view_helpers.hpp"
 #include "ui/hud/scenes/base_ui_scene_gameplay.hpp"
 #include "ui/items/drag/ui_character_item_drag_handler.hpp"
 #include "ui/items/lists/ui_storage_items.hpp"
-#include "ui/items/view/item_answer_wait.hpp"
 #include "ui/items/view/ui_character_item.hpp"
 #include "world/npcs/npc_entity.hpp"
 

@@ -9,13 +9,13 @@
 #include "net/client/client_generic_actions.hpp"
 #include "net/client/hubs/client_bank_actions.hpp"
 #include "net/client/hubs/client_inventory_actions.hpp"
+#include "net/client/item_answer_wait.hpp"
 #include "net/client/response_dialogs.hpp"
 #include "records/character/i_player_character_data.hpp"
 #include "records/extensions/character_relates_data_extensions.hpp"
 #include "ui/framework/view_helpers.hpp"
 #include "ui/hud/scenes/ui_scene_global.hpp"
 #include "ui/items/lists/ui_character_items.hpp"
-#include "ui/items/view/item_answer_wait.hpp"
 #include "ui/items/workshop/ui_dismantle_item.hpp"
 
 namespace Fenwyr {

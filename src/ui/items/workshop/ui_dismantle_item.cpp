@@ -5,6 +5,7 @@
 #include "game/handlers/inventory_handlers.hpp"
 #include "gamedata/items/base_item.hpp"
 #include "net/client/hubs/client_inventory_actions.hpp"
+#include "net/client/item_answer_wait.hpp"
 #include "net/client/response_dialogs.hpp"
 #include "net/protocol/inventory_messages.hpp"
 #include "records/extensions/character_relates_data_extensions.hpp"
@@ -13,7 +14,6 @@
 #include "ui/hud/scenes/ui_scene_global.hpp"
 #include "ui/items/lists/ui_character_items.hpp"
 #include "ui/items/lists/ui_item_amounts.hpp"
-#include "ui/items/view/item_answer_wait.hpp"
 
 #include <algorithm>
 

@@ -6,13 +6,13 @@
 #include "gamedata/items/base_item.hpp"
 #include "gamedata/items/drops/item_random_by_weight_table.hpp"
 #include "gamedata/items/workshop/item_sockets.hpp"
+#include "net/client/item_answer_wait.hpp"
 #include "net/protocol/inventory_messages.hpp"
 #include "records/extensions/character_relates_data_extensions.hpp"
 #include "ui/character/amounts/ui_required_amounts.hpp"
 #include "ui/framework/view_helpers.hpp"
 #include "ui/items/lists/ui_character_items.hpp"
 #include "ui/items/lists/ui_item_amounts.hpp"
-#include "ui/items/view/item_answer_wait.hpp"
 
 #include <algorithm>
 #include <utility>

@@ -10,6 +10,7 @@
 #include "gamedata/items/workshop/item_refine.hpp"
 #include "net/client/client_generic_actions.hpp"
 #include "net/client/hubs/client_inventory_actions.hpp"
+#include "net/client/item_answer_wait.hpp"
 #include "net/client/response_dialogs.hpp"
 #include "net/protocol/inventory_messages.hpp"
 #include "records/character/i_player_character_data.hpp"
@@ -18,7 +19,6 @@
 #include "ui/framework/view_helpers.hpp"
 #include "ui/items/lists/ui_character_items.hpp"
 #include "ui/items/lists/ui_item_amounts.hpp"
-#include "ui/items/view/item_answer_wait.hpp"
 
 #include <algorithm>
 

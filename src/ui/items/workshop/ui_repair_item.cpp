@@ -6,13 +6,13 @@
 #include "gamedata/items/base_item.hpp"
 #include "gamedata/items/workshop/item_repair.hpp"
 #include "net/client/hubs/client_inventory_actions.hpp"
+#include "net/client/item_answer_wait.hpp"
 #include "net/protocol/inventory_messages.hpp"
 #include "records/character/i_player_character_data.hpp"
 #include "records/extensions/character_relates_data_extensions.hpp"
 #include "ui/character/amounts/ui_required_amounts.hpp"
 #include "ui/framework/view_helpers.hpp"
 #include "ui/items/lists/ui_item_amounts.hpp"
-#include "ui/items/view/item_answer_wait.hpp"
 
 namespace Fenwyr {
 

@@ -1,4 +1,4 @@
-#include "ui/items/view/item_answer_wait.hpp"
+#include "net/client/item_answer_wait.hpp"
 
 namespace Fenwyr::ItemAnswerWait {
 namespace {
