@@ -27,19 +27,19 @@ void ChannelData::Describe(Engine::Fields& fields) {
 
 void CentralNetworkManager::Describe(Engine::Fields& fields) {
     NetworkManager::Describe(fields);
-    fields.Add("clusterServerPort", clusterServerPort);
-    fields.Add("mapSpawnMillisecondsTimeout", mapSpawnMillisecondsTimeout);
+    fields.Add("clusterServerPort", clusterServerPort, Engine::Effect::None);
+    fields.Add("mapSpawnMillisecondsTimeout", mapSpawnMillisecondsTimeout, Engine::Effect::None);
     fields.Add("defaultChannelMaxConnections", defaultChannelMaxConnections);
     fields.Add("channels", channels);
-    fields.Add("disableDefaultLogin", disableDefaultLogin);
-    fields.Add("minUsernameLength", minUsernameLength);
-    fields.Add("maxUsernameLength", maxUsernameLength);
-    fields.Add("minPasswordLength", minPasswordLength);
-    fields.Add("minCharacterNameLength", minCharacterNameLength);
-    fields.Add("maxCharacterNameLength", maxCharacterNameLength);
-    fields.Add("requireEmail", requireEmail);
-    fields.Add("requireEmailVerification", requireEmailVerification);
-    fields.Add("updateUserCountInterval", updateUserCountInterval);
+    fields.Add("disableDefaultLogin", disableDefaultLogin, Engine::Effect::None);
+    fields.Add("minUsernameLength", minUsernameLength, Engine::Effect::None);
+    fields.Add("maxUsernameLength", maxUsernameLength, Engine::Effect::None);
+    fields.Add("minPasswordLength", minPasswordLength, Engine::Effect::None);
+    fields.Add("minCharacterNameLength", minCharacterNameLength, Engine::Effect::None);
+    fields.Add("maxCharacterNameLength", maxCharacterNameLength, Engine::Effect::None);
+    fields.Add("requireEmail", requireEmail, Engine::Effect::None);
+    fields.Add("requireEmailVerification", requireEmailVerification, Engine::Effect::None);
+    fields.Add("updateUserCountInterval", updateUserCountInterval, Engine::Effect::None);
     fields.Add("onClientConnected", onClientConnected);
     fields.Add("onClientDisconnected", onClientDisconnected);
     fields.Add("onClientStopped", onClientStopped);

@@ -16,14 +16,14 @@ void MapSpawnNetworkManager::Describe(Engine::Fields& fields) {
     fields.Add("clusterServerAddress", clusterServerAddress);
     fields.Add("clusterServerPort", clusterServerPort);
     fields.Add("publicAddress", publicAddress);
-    fields.Add("spawnExePath", spawnExePath);
-    fields.Add("notSpawnInBatchMode", notSpawnInBatchMode);
-    fields.Add("startPort", startPort);
-    fields.Add("batchModeArguments", batchModeArguments);
+    fields.Add("spawnExePath", spawnExePath, Engine::Effect::None);
+    fields.Add("notSpawnInBatchMode", notSpawnInBatchMode, Engine::Effect::None);
+    fields.Add("startPort", startPort, Engine::Effect::None);
+    fields.Add("batchModeArguments", batchModeArguments, Engine::Effect::None);
     fields.Add("spawningChannelIds", spawningChannelIds);
-    fields.Add("isOverrideExePath", isOverrideExePath);
-    fields.Add("overrideExePath", overrideExePath);
-    fields.Add("editorNotSpawnInBatchMode", editorNotSpawnInBatchMode);
+    fields.Add("isOverrideExePath", isOverrideExePath, Engine::Effect::None);
+    fields.Add("overrideExePath", overrideExePath, Engine::Effect::None);
+    fields.Add("editorNotSpawnInBatchMode", editorNotSpawnInBatchMode, Engine::Effect::None);
 }
 
 void MapSpawnNetworkManager::OnCreate() {

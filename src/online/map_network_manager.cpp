@@ -22,9 +22,10 @@ void MapNetworkManager::Describe(Engine::Fields& fields) {
     fields.Add("clusterServerAddress", clusterServerAddress);
     fields.Add("clusterServerPort", clusterServerPort);
     fields.Add("publicAddress", publicAddress);
-    fields.Add("autoSaveDuration", autoSaveDuration);
-    fields.Add("mapSpawnMillisecondsTimeout", mapSpawnMillisecondsTimeout);
-    fields.Add("playerCharacterDespawnMillisecondsDelay", playerCharacterDespawnMillisecondsDelay);
+    fields.Add("autoSaveDuration", autoSaveDuration, Engine::Effect::None);
+    fields.Add("mapSpawnMillisecondsTimeout", mapSpawnMillisecondsTimeout, Engine::Effect::None);
+    fields.Add("playerCharacterDespawnMillisecondsDelay", playerCharacterDespawnMillisecondsDelay,
+               Engine::Effect::None);
 }
 
 std::string MapNetworkManager::RefId() const {

@@ -20,20 +20,20 @@ void MMOServerInstance::Describe(Engine::Fields& fields) {
     fields.Add("mapSpawnNetworkManager", _mapSpawnNetworkManager);
     fields.Add("mapNetworkManager", _mapNetworkManager);
     fields.Add("databaseNetworkManager", _databaseNetworkManager);
-    fields.Add("useWebSocket", useWebSocket);
-    fields.Add("webSocketSecure", webSocketSecure);
-    fields.Add("webSocketCertPath", webSocketCertPath);
-    fields.Add("webSocketCertPassword", webSocketCertPassword);
-    fields.Add("startCentralOnAwake", startCentralOnAwake);
-    fields.Add("startMapSpawnOnAwake", startMapSpawnOnAwake);
-    fields.Add("startDatabaseOnAwake", startDatabaseOnAwake);
-    fields.Add("startMapOnAwake", startMapOnAwake);
-    fields.Add("startingMap", startingMap);
-    fields.Add("databaseOptionIndex", databaseOptionIndex);
-    fields.Add("disableDatabaseCaching", disableDatabaseCaching);
+    fields.Add("useWebSocket", useWebSocket, Engine::Effect::None);
+    fields.Add("webSocketSecure", webSocketSecure, Engine::Effect::None);
+    fields.Add("webSocketCertPath", webSocketCertPath, Engine::Effect::None);
+    fields.Add("webSocketCertPassword", webSocketCertPassword, Engine::Effect::None);
+    fields.Add("startCentralOnAwake", startCentralOnAwake, Engine::Effect::None);
+    fields.Add("startMapSpawnOnAwake", startMapSpawnOnAwake, Engine::Effect::None);
+    fields.Add("startDatabaseOnAwake", startDatabaseOnAwake, Engine::Effect::None);
+    fields.Add("startMapOnAwake", startMapOnAwake, Engine::Effect::None);
+    fields.Add("startingMap", startingMap, Engine::Effect::None);
+    fields.Add("databaseOptionIndex", databaseOptionIndex, Engine::Effect::None);
+    fields.Add("disableDatabaseCaching", disableDatabaseCaching, Engine::Effect::None);
     fields.Add("useCustomDatabaseClient", useCustomDatabaseClient);
     fields.Add("customDatabaseClientSource", customDatabaseClientSource);
-    fields.Add("LogFileName", LogFileName);
+    fields.Add("LogFileName", LogFileName, Engine::Effect::None);
 }
 
 void MMOServerInstance::OnCreate() {

@@ -133,7 +133,7 @@ void TransparentOnIntersect::Describe(Engine::Fields& fields) {
     fields.Add("transparentMaterial", transparentMaterial);
     fields.Add("originalMaterial", originalMaterial);
     fields.Add("currentTransparentObject", currentTransparentObject);
-    fields.Add("characterTransform", characterTransform);
+    fields.Add("characterTransform", characterTransform, Engine::Effect::None);
     fields.Action("SetTransparent", this, &TransparentOnIntersect::SetTransparent);
     fields.Action("RestoreOriginalMaterial", this, &TransparentOnIntersect::RestoreOriginalMaterial);
 }

@@ -31,7 +31,7 @@ void GameSettings::DescribeSettings(Engine::Fields& fields) {
     fields.Add("combatTextDistance", combatTextDistance);
     fields.Add("partyShareExpDistance", partyShareExpDistance);
     fields.Add("partyShareItemDistance", partyShareItemDistance);
-    fields.Add("joinInstanceMapDistance", joinInstanceMapDistance);
+    fields.Add("joinInstanceMapDistance", joinInstanceMapDistance, Engine::Effect::None);
     fields.Add("maxEquipWeaponSet", maxEquipWeaponSet);
     fields.Add("currentPositionSaveMode", currentPositionSaveMode);
     fields.Add("returnMoveSpeedDelayAfterAction", returnMoveSpeedDelayAfterAction);

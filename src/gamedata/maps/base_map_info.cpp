@@ -60,7 +60,7 @@ void BaseMapInfo::Describe(Engine::Fields& fields) {
     fields.Add("minimapPosition", minimapPosition);
     fields.Add("minimapBoundsWidth", minimapBoundsWidth);
     fields.Add("minimapBoundsLength", minimapBoundsLength);
-    fields.Add("minimapOrthographicSize", minimapOrthographicSize);
+    fields.Add("minimapOrthographicSize", minimapOrthographicSize, Engine::Effect::None);
     fields.Add("lostEXP", lostEXP);
     fields.Add("respawnMap", respawnMap);
     fields.Add("respawnStartPosition", respawnStartPosition);

@@ -22,9 +22,9 @@ void BaseEquipmentEntity::Describe(Engine::Fields& fields) {
     fields.Add("onPlayReloaded", onPlayReloaded);
     fields.Add("onPlayCharge", onPlayCharge);
     fields.Add("onItemChanged", onItemChanged);
-    fields.Add("mainHandSupportTransform", mainHandSupportTransform);
-    fields.Add("reloadAnimPosOffsets", reloadAnimPosOffsets);
-    fields.Add("adsTransform", adsTransform);
+    fields.Add("mainHandSupportTransform", mainHandSupportTransform, Engine::Effect::None);
+    fields.Add("reloadAnimPosOffsets", reloadAnimPosOffsets, Engine::Effect::None);
+    fields.Add("adsTransform", adsTransform, Engine::Effect::None);
     fields.Action("PlayLaunch", this, &BaseEquipmentEntity::PlayLaunch);
     fields.Action("PlayReload", this, &BaseEquipmentEntity::PlayReload);
     fields.Action("PlayReloaded", this, &BaseEquipmentEntity::PlayReloaded);

@@ -23,18 +23,18 @@ void BaseDatabase::LogException(std::string_view tag, const std::exception& ex) 
 
 void MySQLDatabase::Describe(Engine::Fields& fields) {
     BaseDatabase::Describe(fields);
-    fields.Add("address", address);
-    fields.Add("port", port);
-    fields.Add("username", username);
-    fields.Add("password", password);
-    fields.Add("dbName", dbName);
-    fields.Add("connectionString", connectionString);
+    fields.Add("address", address, Engine::Effect::None);
+    fields.Add("port", port, Engine::Effect::None);
+    fields.Add("username", username, Engine::Effect::None);
+    fields.Add("password", password, Engine::Effect::None);
+    fields.Add("dbName", dbName, Engine::Effect::None);
+    fields.Add("connectionString", connectionString, Engine::Effect::None);
 }
 
 void SQLiteDatabase::Describe(Engine::Fields& fields) {
     BaseDatabase::Describe(fields);
-    fields.Add("dbPath", dbPath);
-    fields.Add("editorDbPath", editorDbPath);
+    fields.Add("dbPath", dbPath, Engine::Effect::None);
+    fields.Add("editorDbPath", editorDbPath, Engine::Effect::None);
 }
 
 } // namespace Fenwyr

@@ -28,8 +28,10 @@ void UITeleportItem::OnDestroy() {
 
 void UITeleportation::Describe(Engine::Fields& fields) {
     Component::Describe(fields);
-    FENWYR_FIELDS(fields, uiTeleportation, teleportButton, uiTeleportItem, content, mapLevel, mapTitle, mapDescription,
-                  mapDuration, CPRange, mapIcon, ticketIcon, ticketTitle, warpRefusal, categoryTitle, selectedMap);
+    FENWYR_FIELDS(fields, uiTeleportation, teleportButton, uiTeleportItem, content, mapLevel, mapTitle);
+    fields.Add("mapDescription", mapDescription, Engine::Effect::None);
+    FENWYR_FIELDS(fields, mapDuration, CPRange, mapIcon, ticketIcon, ticketTitle, warpRefusal, categoryTitle,
+                  selectedMap);
     fields.Action("SelectMap", this, &UITeleportation::SelectMap);
     fields.Action("Teleport", this, &UITeleportation::Teleport);
 }

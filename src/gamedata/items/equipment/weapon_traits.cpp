@@ -31,9 +31,9 @@ void CrosshairSetting::Describe(Engine::Fields& fields) {
     fields.Add("minSpread", minSpread);
     fields.Add("maxSpread", maxSpread);
     fields.Add("addSpreadWhileAttackAndMoving", addSpreadWhileAttackAndMoving);
-    fields.Add("recoilPitch", recoilPitch);
-    fields.Add("recoilYaw", recoilYaw);
-    fields.Add("recoilRoll", recoilRoll);
+    fields.Add("recoilPitch", recoilPitch, Engine::Effect::None);
+    fields.Add("recoilYaw", recoilYaw, Engine::Effect::None);
+    fields.Add("recoilRoll", recoilRoll, Engine::Effect::None);
 }
 
 const AudioClipWithVolumeSettings* WeaponSounds::Pick() const {

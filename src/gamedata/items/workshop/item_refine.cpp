@@ -31,7 +31,7 @@ void ItemRefineLevel::Describe(Engine::Fields& fields) {
     fields.Add("requireItems", requireItems);
     fields.Add("requireCurrencies", requireCurrencies);
     fields.Add("requireGold", requireGold);
-    fields.Add("requireEvulotionScore", requireEvulotionScore);
+    fields.Add("requireEvulotionScore", requireEvulotionScore, Engine::Effect::None);
     fields.Add("refineFailDecreaseLevels", refineFailDecreaseLevels);
     fields.Add("refineFailDestroyItem", refineFailDestroyItem);
     fields.Add("availableEnhancers", availableEnhancers);

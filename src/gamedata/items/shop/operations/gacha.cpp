@@ -27,8 +27,8 @@ void Gacha::Describe(Engine::Fields& fields) {
     fields.Add("externalIconUrl", externalIconUrl);
     fields.Add("openCashPrice", openCashPrice);
     fields.Add("openYangPrice", openYangPrice);
-    fields.Add("coinRewards", coinRewards);
-    fields.Add("yangRewards", yangRewards);
+    fields.Add("coinRewards", coinRewards, Engine::Effect::None);
+    fields.Add("yangRewards", yangRewards, Engine::Effect::None);
     fields.Add("randomItems", randomItems);
 }
 
