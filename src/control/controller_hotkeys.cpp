@@ -15,6 +15,21 @@
 
 namespace Fenwyr {
 
+namespace {
+
+/// An equip or unequip from the bar moves items as a click on the item does, so later item actions wait for its
+/// answer too; the handler ends the wait first, whatever the answer.
+template <typename Response>
+ResponseCallback<Response> EndingWait(int request,
+                                      void (*handler)(const ResponseContext&, AckResponseCode, const Response&)) {
+    return [request, handler](const ResponseContext& context, AckResponseCode code, const Response& response) {
+        ItemAnswerWait::End(request);
+        handler(context, code, response);
+    };
+}
+
+} // namespace
+
 void BasePlayerCharacterController::SetQueueUsingSkill(const AimPosition& aimPosition, BaseSkill* skill, int level,
                                                        int amount) {
     SetQueueUsingSkill(aimPosition, skill, level, -1, amount);
@@ -113,17 +128,25 @@ void BasePlayerCharacterController::UseItem(const std::string& id, const AimPosi
     if (found->inventoryType == InventoryType::NonEquipItems) {
         UseBagItem(found->itemIndex, aimPosition, amount);
     } else {
-        RequestUnEquipItem(*GameInstance::ClientInventoryHandlers, found->inventoryType, found->itemIndex,
-                           found->equipWeaponSet, -1, ClientInventoryActions::ResponseUnEquipArmor,
-                           ClientInventoryActions::ResponseUnEquipWeapon);
+        const int request = ItemAnswerWait::Begin();
+        if (!RequestUnEquipItem(*GameInstance::ClientInventoryHandlers, found->inventoryType, found->itemIndex,
+                                found->equipWeaponSet, -1,
+                                EndingWait(request, ClientInventoryActions::ResponseUnEquipArmor),
+                                EndingWait(request, ClientInventoryActions::ResponseUnEquipWeapon))) {
+            ItemAnswerWait::End(request);
+        }
     }
 }
 
 void BasePlayerCharacterController::UseBagItem(int itemIndex, const AimPosition& aimPosition, int amount) {
     BaseItem* item = itemIndex < 0 ? nullptr : Character().NonEquipItems()[itemIndex].GetItem();
     if (IsEquipment(item)) {
-        RequestEquipItem(*GameInstance::ClientInventoryHandlers, Character(), itemIndex, HotkeyEquipWeaponSet,
-                         ClientInventoryActions::ResponseEquipArmor, ClientInventoryActions::ResponseEquipWeapon);
+        const int request = ItemAnswerWait::Begin();
+        if (!RequestEquipItem(*GameInstance::ClientInventoryHandlers, Character(), itemIndex, HotkeyEquipWeaponSet,
+                              EndingWait(request, ClientInventoryActions::ResponseEquipArmor),
+                              EndingWait(request, ClientInventoryActions::ResponseEquipWeapon))) {
+            ItemAnswerWait::End(request);
+        }
     } else if (const ISkillItem* skillItem = AsSkill(item)) {
         SetQueueUsingSkill(aimPosition, skillItem->SkillData(), skillItem->GetSkillLevel(), itemIndex, amount);
     } else if (IsBuilding(item)) {

@@ -685,6 +685,38 @@ TEST(BagPlay, AGuestsHotkeyBeforeASwapIsAnsweredUsesNothingThatHasMovedIntoItsPl
     EXPECT_EQ(CountNonEquipItems(visitor, IdOf("Tailwind Tea")), 3);
 }
 
+// A sword taken in hand from the bar leaves its slot at once on the host to the sword that was in hand, though the
+// guest's bag shows the new one there until the answer. A sword thrown to the ground meanwhile would throw the old one,
+// so the throw is let go; after the answer the old sword goes.
+TEST(BagPlay, AGuestsThrowBeforeAHotkeysEquipIsAnsweredDropsNothing) {
+    Peer guest([] { StartStarterGame(); });
+    StartStarterGame();
+    HostOnLan(NewDeckhand("Warrior"));
+    SlowLine line(guest);
+    BasePlayerCharacterEntity& visitor = *BasePlayerCharacterEntity::FindOnline(guest.Ask([] { return Me().Id(); }));
+    const std::string oldSword = visitor.GetEquipWeapons().rightHand.id;
+    ASSERT_EQ(visitor.GetEquipWeapons().rightHand.dataId, IdOf("Deckhand Cutlass"));
+    Give(visitor, "Deckhand Cutlass");
+    visitor.CallCmdAssignHotkey("Hotkey1", HotkeyType::Item, "Deckhand Cutlass");
+    guest.Do([] {
+        WaitUntil([] { return CountNonEquipItems(Me(), IdOf("Deckhand Cutlass")) == 1 && !Me().Hotkeys().IsEmpty(); },
+                  10);
+        OpenBagAndEquipment();
+    });
+    line.relay.quality.delayMilliseconds = 600;
+    guest.Do([] {
+        PressKey(Engine::KeyCode::Digit1);
+        PassTime(0.1f);
+        Drag(BagCellOf("Deckhand Cutlass"), kGround);
+    });
+    WaitUntil([&] { return visitor.GetEquipWeapons().rightHand.id != oldSword; }, 5);
+    PassTime(3);
+    EXPECT_GE(IndexOfNonEquipItem(visitor, oldSword), 0) << "the sword taken out of hand is kept";
+
+    guest.Do([] { Drag(BagCellOf("Deckhand Cutlass"), kGround); });
+    WaitUntil([&] { return IndexOfNonEquipItem(visitor, oldSword) < 0; }, 5);
+}
+
 TEST(BagPlay, TheEquipmentsTogglesSwitchTheWeaponSetInHand) {
     BasePlayerCharacterEntity& hero = EnterTown("Warrior");
     OpenBagAndEquipment();
