@@ -55,7 +55,11 @@ bool BasePlayerCharacterController::SendQueuedSkill(bool isLeftHand) const {
     if (use.itemIndex < 0) {
         return Character().UseSkill(use.skill->DataId(), isLeftHand, targetId, use.aimPosition, use.amount);
     }
-    // The bag may have been sorted or rearranged while the skill waited.
+    // The bag may have been sorted or rearranged while the skill waited; until an item request is answered it may
+    // still show the item where it no longer lies, and the item is let go.
+    if (ItemAnswerWait::IsWaiting()) {
+        return false;
+    }
     const int itemIndex = FindBagItemAgain(Character(), _queueUsingSkillItemId);
     return itemIndex >= 0 && Character().UseSkillItem(itemIndex, use.amount, isLeftHand, targetId, use.aimPosition);
 }

@@ -28,6 +28,7 @@
 #include "models/playable/animation_playable_behaviour.hpp"
 #include "models/playable/playable_character_model.hpp"
 #include "net/client/hubs/client_inventory_actions.hpp"
+#include "net/client/item_answer_wait.hpp"
 #include "records/character/small_records.hpp"
 #include "records/extensions/inventory_extensions.hpp"
 #include "support/game/controls.hpp"
@@ -768,6 +769,33 @@ TEST(ControllerHotkeys, AScrollWaitingForItsEnemyIsReadEvenAfterTheBagIsSorted) 
     PassTime(4);
     EXPECT_EQ(CountNonEquipItems(hero, IdOf("Splitting Scroll")), 0);
     EXPECT_EQ(CountNonEquipItems(hero, IdOf("Turning Scroll")), 1) << "the sort put this scroll in the chosen slot";
+}
+
+// A scroll waiting for its walk is read only once an earlier item request has been answered: until then a guest's bag
+// may show it where another item now lies. It stays chosen meanwhile and is read after the answer.
+TEST(ControllerHotkeys, AScrollWaitingForItsEnemyIsReadOnlyAfterAnItemRequestIsAnswered) {
+    AddBlaze();
+    Engine::Content::AddFile("data/scrolls.json", R"({
+        "Split": {"type": "Skill", "skillAttackType": "Normal", "damageInfo": {"hitDistance": 2, "hitFov": 100}},
+        "Splitting Scroll": {"type": "SkillItem", "maxStack": 5, "usingSkill": "Split", "usingSkillLevel": 1}})");
+    BasePlayerCharacterEntity& hero = PlayUnder("PointClick");
+    auto& dummy = Spawn("templates/dummy", hero.Position() + Vector3(0, 0, 8));
+    const int splitting = Give(hero, "Splitting Scroll");
+    PassTime(0.3f);
+    Click(OnScreen(dummy));
+    ASSERT_EQ(Controller().SelectedGameEntity(), &dummy);
+
+    auto& scroll = dynamic_cast<SkillItem&>(*GameInstance::Items.ValueOr(IdOf("Splitting Scroll")));
+    Controller().SetQueueUsingSkill({}, scroll.SkillData(), scroll.GetSkillLevel(), splitting, 1);
+    StepFrames(2);
+    const int request = ItemAnswerWait::Begin();
+    PassTime(4);
+    EXPECT_EQ(CountNonEquipItems(hero, IdOf("Splitting Scroll")), 1);
+    EXPECT_TRUE(Controller().QueueUsingSkill().skill) << "the scroll is still chosen";
+
+    ItemAnswerWait::End(request);
+    PassTime(1);
+    EXPECT_EQ(CountNonEquipItems(hero, IdOf("Splitting Scroll")), 0);
 }
 
 // In the shooter the same skill is aimed where the crosshair meets the ground, wherever the pointer is, and lands

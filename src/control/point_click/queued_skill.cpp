@@ -3,6 +3,7 @@
 #include "game/game_instance.hpp"
 #include "gamedata/items/base_item.hpp"
 #include "gamedata/skills/base_skill.hpp"
+#include "net/client/item_answer_wait.hpp"
 #include "ui/character/hotkeys/ui_character_hotkey.hpp"
 #include "ui/character/hotkeys/ui_character_hotkeys.hpp"
 
@@ -159,7 +160,10 @@ void PlayerCharacterController::RequestUsePendingSkill() {
         ClearQueueUsingSkill();
         return;
     }
-    if (!_queueUsingSkill.skill || character.IsUsingSkill()) {
+    // An item's skill waits in the queue, as for another skill, while an item request awaits its answer: until then
+    // the bag may show the item where it no longer lies.
+    const bool isItemHeld = _queueUsingSkill.itemIndex >= 0 && ItemAnswerWait::IsWaiting();
+    if (!_queueUsingSkill.skill || character.IsUsingSkill() || isItemHeld) {
         return;
     }
     if (_queueUsingSkill.itemIndex < 0) {
