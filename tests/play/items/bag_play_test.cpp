@@ -717,6 +717,43 @@ TEST(BagPlay, AGuestsThrowBeforeAHotkeysEquipIsAnsweredDropsNothing) {
     WaitUntil([&] { return IndexOfNonEquipItem(visitor, oldSword) < 0; }, 5);
 }
 
+// A sort moves every stack, and until its answer the bag shows them where they lay: the flask's cell is where the sort
+// puts the tea. A use clicked meanwhile is let go, and once the answer has come the flask is drunk where it now lies.
+TEST(BagPlay, AGuestsClickBeforeASortIsAnsweredUsesNothingThatHasMovedIntoItsPlace) {
+    Peer guest([] { StartStarterGame(); });
+    StartStarterGame();
+    HostOnLan(NewDeckhand("Warrior"));
+    SlowLine line(guest);
+    BasePlayerCharacterEntity& visitor = *BasePlayerCharacterEntity::FindOnline(guest.Ask([] { return Me().Id(); }));
+    Give(visitor, "Tailwind Tea", 3);
+    guest.Do([] {
+        WaitUntil([] { return CountNonEquipItems(Me(), IdOf("Tailwind Tea")) == 3; }, 10);
+        OpenBagAndEquipment();
+    });
+    const int flaskAt = IndexOfNonEquipItem(visitor, IdOf("Rain Flask"));
+    const int flasks = CountNonEquipItems(visitor, IdOf("Rain Flask"));
+    line.relay.quality.delayMilliseconds = 600;
+    guest.Do([] {
+        Click("Bag/Sort");
+        Click(BagCellOf("Rain Flask"));
+        WaitUntil([] { return FindWidget("Bag/Details/Buttons/Use") != nullptr; }, 1);
+        Click("Bag/Details/Buttons/Use");
+    });
+    PassTime(3);
+    ASSERT_EQ(IndexOfNonEquipItem(visitor, IdOf("Tailwind Tea")), flaskAt)
+        << "the sort put the tea where the flask lay";
+    EXPECT_EQ(CountNonEquipItems(visitor, IdOf("Tailwind Tea")), 3);
+    EXPECT_EQ(CountNonEquipItems(visitor, IdOf("Rain Flask")), flasks);
+
+    guest.Do([] {
+        Click(BagCellOf("Rain Flask"));
+        WaitUntil([] { return FindWidget("Bag/Details/Buttons/Use") != nullptr; }, 1);
+        Click("Bag/Details/Buttons/Use");
+    });
+    WaitUntil([&] { return CountNonEquipItems(visitor, IdOf("Rain Flask")) == flasks - 1; }, 5);
+    EXPECT_EQ(CountNonEquipItems(visitor, IdOf("Tailwind Tea")), 3);
+}
+
 TEST(BagPlay, TheEquipmentsTogglesSwitchTheWeaponSetInHand) {
     BasePlayerCharacterEntity& hero = EnterTown("Warrior");
     OpenBagAndEquipment();

@@ -9,6 +9,7 @@
 #include "gamedata/items/rewarded_item.hpp"
 #include "gamedata/stats/amounts.hpp"
 #include "net/client/hubs/client_inventory_actions.hpp"
+#include "net/client/item_answer_wait.hpp"
 #include "records/character/i_player_character_data.hpp"
 #include "records/extensions/character_relates_data_extensions.hpp"
 #include "ui/framework/view_helpers.hpp"
@@ -307,9 +308,11 @@ void UINonEquipItems::OnDisable() {
 }
 
 void UINonEquipItems::OnClickSort() {
-    if (GameInstance::ClientInventoryHandlers) {
-        GameInstance::ClientInventoryHandlers->RequestSortItems({.asc = false},
-                                                                ClientInventoryActions::ResponseSortItems);
+    // A sort moves every stack, so it waits for the answer to an earlier item request, and what names a slot waits for
+    // the answer to the sort.
+    if (GameInstance::ClientInventoryHandlers && !ItemAnswerWait::IsWaiting()) {
+        GameInstance::ClientInventoryHandlers->RequestSortItems(
+            {.asc = false}, ItemAnswerWait::Await<ResponseSortItemsMessage>(ClientInventoryActions::ResponseSortItems));
     }
 }
 
