@@ -19,6 +19,7 @@
 #include "models/equipment/base_equipment_entity.hpp"
 #include "net/protocol/inventory_messages.hpp"
 #include "net/server/storage_access.hpp"
+#include "records/extensions/character_relates_data_extensions.hpp"
 #include "records/extensions/inventory_extensions.hpp"
 #include "records/extensions/lookup_extensions.hpp"
 #include "support/game/slow_line.hpp"
@@ -34,6 +35,8 @@
 #include "world/npcs/npc_entity.hpp"
 
 #include <gtest/gtest.h>
+
+#include <ranges>
 
 namespace Fenwyr {
 namespace {
@@ -752,6 +755,38 @@ TEST(BagPlay, AGuestsClickBeforeASortIsAnsweredUsesNothingThatHasMovedIntoItsPla
     });
     WaitUntil([&] { return CountNonEquipItems(visitor, IdOf("Rain Flask")) == flasks - 1; }, 5);
     EXPECT_EQ(CountNonEquipItems(visitor, IdOf("Tailwind Tea")), 3);
+}
+
+// The sort names no slot, so a click on it while a swap awaits its answer is not let go: the bag is sorted after the
+// swap, and what names a slot waits for the answer to the sort.
+TEST(BagPlay, AGuestsSortClickedBeforeASwapIsAnsweredStillSortsTheBag) {
+    Peer guest([] { StartStarterGame(); });
+    StartStarterGame();
+    HostOnLan(NewDeckhand("Warrior"));
+    SlowLine line(guest);
+    BasePlayerCharacterEntity& visitor = *BasePlayerCharacterEntity::FindOnline(guest.Ask([] { return Me().Id(); }));
+    Give(visitor, "Tailwind Tea", 3);
+    guest.Do([] {
+        WaitUntil([] { return CountNonEquipItems(Me(), IdOf("Tailwind Tea")) == 3; }, 10);
+        OpenBagAndEquipment();
+    });
+    // The sort lays the bag out from the last in the order of records to the first.
+    const auto isSorted = [](const std::vector<CharacterItem>& items) {
+        return std::ranges::is_sorted(items | std::views::reverse, CharacterItemSort());
+    };
+    std::vector<CharacterItem> swapped = visitor.NonEquipItems().Items();
+    std::swap(swapped[IndexOfNonEquipItem(visitor, IdOf("Tailwind Tea"))],
+              swapped[IndexOfNonEquipItem(visitor, IdOf("Rain Flask"))]);
+    ASSERT_FALSE(isSorted(swapped)) << "the swap alone leaves the bag unsorted";
+    const int flasks = CountNonEquipItems(visitor, IdOf("Rain Flask"));
+    line.relay.quality.delayMilliseconds = 600;
+    guest.Do([] {
+        Drag(BagCellOf("Tailwind Tea"), BagCellOf("Rain Flask"));
+        Click("Bag/Sort");
+    });
+    WaitUntil([&] { return isSorted(visitor.NonEquipItems().Items()); }, 5);
+    EXPECT_EQ(CountNonEquipItems(visitor, IdOf("Tailwind Tea")), 3);
+    EXPECT_EQ(CountNonEquipItems(visitor, IdOf("Rain Flask")), flasks);
 }
 
 TEST(BagPlay, TheEquipmentsTogglesSwitchTheWeaponSetInHand) {

@@ -308,9 +308,9 @@ void UINonEquipItems::OnDisable() {
 }
 
 void UINonEquipItems::OnClickSort() {
-    // A sort moves every stack, so it waits for the answer to an earlier item request, and what names a slot waits for
-    // the answer to the sort.
-    if (GameInstance::ClientInventoryHandlers && !ItemAnswerWait::IsWaiting()) {
+    // A sort names no slot, so it goes out even while an earlier item request awaits its answer; it moves every stack,
+    // so what names a slot waits for the answer to the sort, which comes after those of the requests sent before it.
+    if (GameInstance::ClientInventoryHandlers) {
         GameInstance::ClientInventoryHandlers->RequestSortItems(
             {.asc = false}, ItemAnswerWait::Await<ResponseSortItemsMessage>(ClientInventoryActions::ResponseSortItems));
     }
