@@ -1,6 +1,8 @@
 #include "engine/widgets/graphics/label.hpp"
 #include "game/game_instance.hpp"
 #include "gamedata/items/base_item.hpp"
+#include "gamedata/items/rewarded_item.hpp"
+#include "gamedata/stats/amounts.hpp"
 #include "item_views_fixture.hpp"
 #include "net/client/client_generic_actions.hpp"
 #include "support/frames.hpp"
@@ -99,6 +101,16 @@ TEST_F(Bag, AmountsByItemOrByDataIdAreShownAsNewStacksAndUnknownIdsAreSkipped) {
     EXPECT_EQ(list.LoadedList()[0].amount, 3);
     EXPECT_EQ(list.LoadedList()[0].level, 1);
     EXPECT_EQ(list.LoadedList()[1].dataId, Item("Kelp Broth").DataId());
+
+    // Amounts of items are new level-1 stacks whatever level they name; rewards keep theirs.
+    const std::vector<ItemAmount> amounts{{.item = &Item("Pilot Cutlass"), .level = 5, .amount = 1}};
+    list.UpdateData(&player, std::span<const ItemAmount>(amounts));
+    ASSERT_EQ(list.LoadedList().size(), 1u);
+    EXPECT_EQ(list.LoadedList()[0].level, 1);
+    const std::vector<RewardedItem> rewards{{.item = &Item("Pilot Cutlass"), .level = 4, .amount = 1}};
+    list.UpdateData(&player, std::span<const RewardedItem>(rewards));
+    ASSERT_EQ(list.LoadedList().size(), 1u);
+    EXPECT_EQ(list.LoadedList()[0].level, 4);
 }
 
 TEST_F(Bag, ASelectedStackStaysSelectedThroughAReloadWithoutAComparison) {
@@ -135,6 +147,30 @@ TEST_F(Bag, ASelectedStackStaysSelectedThroughAReloadWithoutAComparison) {
     ASSERT_NE(BagList().CacheSelectionManager().SelectedUI(), nullptr);
     Click("Bag/Details/Buttons/Close");
     EXPECT_EQ(BagList().CacheSelectionManager().SelectedUI(), nullptr);
+}
+
+TEST_F(Bag, ChoosingManyAtATimeLetsGoOfTheStackAndItsDetailsAndShowingTheBagAgainChoosesOne) {
+    const int broth = Give("Kelp Broth");
+    Reload();
+    Click(CellOf(broth));
+    UICharacterItemSelectionManager& manager = BagList().CacheSelectionManager();
+    ASSERT_NE(manager.SelectedUI(), nullptr);
+    ASSERT_TRUE(IsShown("Bag/Details"));
+
+    manager.selectionMode = UISelectionMode::SelectMultiple;
+    StepFrames(1);
+    EXPECT_EQ(manager.SelectedUI(), nullptr);
+    EXPECT_FALSE(IsShown("Bag/Details"));
+    // In this mode a chosen stack opens no details.
+    Click(CellOf(broth));
+    EXPECT_FALSE(IsShown("Bag/Details"));
+
+    BagList().GetNode().SetActive(false);
+    BagList().GetNode().SetActive(true);
+    StepFrames(1);
+    EXPECT_EQ(manager.selectionMode, UISelectionMode::SelectSingle);
+    Click(CellOf(broth));
+    EXPECT_TRUE(IsShown("Bag/Details"));
 }
 
 TEST_F(Bag, AListWithItsOwnFilterLetsAnEmptySocketBeChosenWithoutDetails) {

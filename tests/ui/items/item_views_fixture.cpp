@@ -8,6 +8,7 @@
 #include "engine/widgets/graphics/label.hpp"
 #include "game/game_instance.hpp"
 #include "gamedata/items/base_item.hpp"
+#include "net/client/item_answer_wait.hpp"
 #include "records/character/character_item.hpp"
 #include "support/frames.hpp"
 #include "support/game/play.hpp"
@@ -57,6 +58,8 @@ void ItemViewTest::UseTestServices() const {
 void ItemViewTest::TearDown() {
     GameInstance::SetPlayingCharacter(nullptr);
     GameInstance::OpenedStorages.clear();
+    // The stand-in handlers answer no request, and the next test must not find its item actions still held.
+    ItemAnswerWait::End(ItemAnswerWait::Awaited());
 }
 
 void ItemViewTest::Show(const std::string& children) {
