@@ -171,17 +171,16 @@ Result<> KillChildProcess(int processId) {
     return {};
 }
 
-Result<std::vector<Address>> OwnAddresses() {
-    const utsname names = SystemNames();
+Result<std::vector<Address>> AddressesOf(const std::string& hostName) {
     addrinfo wanted{};
     wanted.ai_socktype = SOCK_DGRAM;
     addrinfo* first = nullptr;
-    if (const int error = getaddrinfo(names.nodename, nullptr, &wanted, &first); error != 0) {
+    if (const int error = getaddrinfo(hostName.c_str(), nullptr, &wanted, &first); error != 0) {
         // A machine whose own name is in no hosts file or name server still knows its interfaces.
         if (std::vector<Address> addresses = InterfaceAddresses(); !addresses.empty()) {
             return addresses;
         }
-        return Failure{fmt::format("Cannot resolve {}: {}", names.nodename, gai_strerror(error))};
+        return Failure{fmt::format("Cannot resolve {}: {}", hostName, gai_strerror(error))};
     }
     const std::unique_ptr<addrinfo, decltype(&freeaddrinfo)> owner(first, &freeaddrinfo);
     std::vector<Address> addresses;
@@ -192,6 +191,10 @@ Result<std::vector<Address>> OwnAddresses() {
         }
     }
     return addresses;
+}
+
+Result<std::vector<Address>> OwnAddresses() {
+    return AddressesOf(SystemNames().nodename);
 }
 
 } // namespace Fenwyr::Engine::Device

@@ -42,7 +42,10 @@ struct Address {
     bool isIpv4 = true;
 };
 
-/// What the machine's own host name resolves to.
+/// What a host name resolves to; where it resolves nowhere, the addresses of the machine's interfaces that are up,
+/// loopback last.
+Result<std::vector<Address>> AddressesOf(const std::string& hostName);
+/// What the machine's own host name resolves to, as `AddressesOf` tells.
 Result<std::vector<Address>> OwnAddresses();
 
 } // namespace Fenwyr::Engine::Device

@@ -5,18 +5,13 @@
 #include "engine/platform/device.hpp"
 #include "engine/platform/preferences.hpp"
 #include "support/private_keyring.hpp"
-#include "support/second_process.hpp"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <net/if.h>
-#include <sched.h>
-#include <sys/ioctl.h>
-#include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
-#include <cstring>
 
 namespace Fenwyr::Engine {
 namespace {
@@ -126,38 +121,17 @@ TEST_F(Platform, TheDeviceAnswersWithoutAWindow) {
 }
 
 TEST_F(Platform, AMachineWhoseNameResolvesNowhereGivesTheAddressesOfItsInterfaces) {
-    Testing::SecondProcess machine([](Testing::Partner& test) {
-        // A name and a network of its own, so that no lookup can leave the machine.
-        constexpr std::string_view kName = "fenwyr-nameless";
-        const bool isAlone = unshare(CLONE_NEWUTS | CLONE_NEWNET) == 0 && sethostname(kName.data(), kName.size()) == 0;
-        const auto ask = [] {
-            // Its only interface, the loopback, is down at first.
-            const Result<std::vector<Device::Address>> none = Device::OwnAddresses();
-            ASSERT_FALSE(none);
-            EXPECT_TRUE(none.Reason().starts_with("Cannot resolve fenwyr-nameless")) << none.Reason();
-
-            const int socket = ::socket(AF_INET, SOCK_DGRAM, 0);
-            ifreq request{};
-            std::strncpy(request.ifr_name, "lo", IFNAMSIZ - 1);
-            request.ifr_flags = IFF_UP;
-            ASSERT_EQ(ioctl(socket, SIOCSIFFLAGS, &request), 0);
-            close(socket);
-            const Result<std::vector<Device::Address>> addresses = Device::OwnAddresses();
-            ASSERT_TRUE(addresses) << addresses.Reason();
-            ASSERT_EQ(addresses->size(), 2);
-            EXPECT_EQ((*addresses)[0].text, "127.0.0.1");
-            EXPECT_TRUE((*addresses)[0].isIpv4);
-            EXPECT_EQ((*addresses)[1].text, "::1");
-            EXPECT_FALSE((*addresses)[1].isIpv4);
-        };
-        if (isAlone) {
-            ask();
-        }
-        test.Exchange(isAlone ? "" : "shared");
-    });
-    if (machine.Exchange() == "shared") {
-        GTEST_SKIP() << "The system lends no network of its own";
-    }
+    // No name server is asked for a name with a label longer than 63 letters, so no lookup leaves the machine.
+    const Result<std::vector<Device::Address>> addresses = Device::AddressesOf(std::string(64, 'n'));
+    ASSERT_TRUE(addresses) << addresses.Reason();
+    const auto isLoopback = [](const Device::Address& address) {
+        return address.text.starts_with("127.") || address.text == "::1";
+    };
+    EXPECT_TRUE(std::ranges::any_of(
+        *addresses, [](const Device::Address& address) { return address.text == "127.0.0.1" && address.isIpv4; }));
+    const auto firstLoopback = std::ranges::find_if(*addresses, isLoopback);
+    EXPECT_TRUE(std::all_of(firstLoopback, addresses->end(), isLoopback)) << "the loopback comes last";
+    EXPECT_TRUE(std::ranges::none_of(*addresses, [](const Device::Address& address) { return address.text.empty(); }));
 }
 
 } // namespace

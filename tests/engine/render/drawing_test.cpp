@@ -345,9 +345,7 @@ private:
 
 TEST(Screen, OnADesktopTheWindowKeepsToTheDisplay) {
     const Desktop desktop;
-    if (desktop.name.empty()) {
-        GTEST_SKIP() << "Xvfb is needed to show a window";
-    }
+    ASSERT_FALSE(desktop.name.empty()) << "no X server started; ./check installs Xvfb";
     const char* const shown = getenv("DISPLAY");
     const std::string display = shown ? shown : "";
     setenv("DISPLAY", desktop.name.c_str(), 1);
