@@ -1,10 +1,8 @@
 #include "online/cluster_link.hpp"
 
 #include "core/dev_ext_utils.hpp"
-#include "engine/base/log.hpp"
 #include "engine/base/objects/fields.hpp"
 #include "engine/base/tasks/wait.hpp"
-#include "engine/platform/device.hpp"
 #include "online/central_network_manager.hpp"
 
 #include <limits>
@@ -41,21 +39,9 @@ void MapSpawnNetworkManager::Initialize() {
 
 void MapSpawnNetworkManager::Clean() {
     DevExtUtils::InvokeInstanceDevExtMethods(*this, "Clean");
-    std::set<int> processes;
-    {
-        const std::scoped_lock lock(_mutex);
-        _freePorts.clear();
-        _mainThreadActions.clear();
-        processes = _processes;
-    }
-    for (const int processId : processes) {
-        if (const Engine::Result<> ended = Engine::Device::KillChildProcess(processId); !ended) {
-            Engine::Log::Warning("MapSpawnNetworkManager", ended.Reason());
-        }
-        const std::scoped_lock lock(_mutex);
-        _processes.erase(processId);
-    }
     const std::scoped_lock lock(_mutex);
+    _freePorts.clear();
+    _mainThreadActions.clear();
     _restartingScenes.clear();
 }
 

@@ -8,7 +8,6 @@
 #include <deque>
 #include <functional>
 #include <mutex>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -58,7 +57,7 @@ public:
 
     /// Web sockets off, no limit of connections, and the default channel when none is named.
     void Initialize();
-    /// Ends every process that it started, and forgets its queues.
+    /// Forgets its queues.
     void Clean();
     void FreePort(int port);
     void OnResponseAppServerRegister(AckResponseCode code, const ResponseAppServerRegisterMessage& response);
@@ -73,7 +72,6 @@ private:
     std::mutex _mutex;
     std::deque<int> _freePorts;
     std::deque<std::function<void()>> _mainThreadActions;
-    std::set<int> _processes;
     std::deque<StartingSceneData> _restartingScenes;
 };
 
