@@ -742,25 +742,36 @@ TEST(ControllerHotkeys, AnAreaScrollIsAimedUnderThePointerAndUsedUp) {
     EXPECT_EQ(CountNonEquipItems(hero, IdOf("Blaze Scroll")), 1);
 }
 
-// A scroll used on an enemy out of reach waits while the character walks there; the bag sorted meanwhile moves the
-// scroll to another slot, and the scroll that was chosen is still the one read.
-TEST(ControllerHotkeys, AScrollWaitingForItsEnemyIsReadEvenAfterTheBagIsSorted) {
+/// The scroll "Splitting Scroll", which is read at an enemy within 2, and "Turning Scroll", which casts Blaze.
+void AddScrolls() {
     AddBlaze();
     Engine::Content::AddFile("data/scrolls.json", R"({
         "Split": {"type": "Skill", "skillAttackType": "Normal", "damageInfo": {"hitDistance": 2, "hitFov": 100}},
         "Splitting Scroll": {"type": "SkillItem", "maxStack": 5, "usingSkill": "Split", "usingSkillLevel": 1},
         "Turning Scroll": {"type": "SkillItem", "maxStack": 5, "usingSkill": "Blaze", "usingSkillLevel": 1}})");
-    BasePlayerCharacterEntity& hero = PlayUnder("PointClick");
+}
+
+/// Selects a dummy 8 away from the hero and chooses the splitting scroll in that slot for it, so that the hero sets off
+/// to walk there.
+void ChooseTheSplittingScrollForAFarDummy(BasePlayerCharacterEntity& hero, int slot) {
     auto& dummy = Spawn("templates/dummy", hero.Position() + Vector3(0, 0, 8));
-    const int splitting = Give(hero, "Splitting Scroll");
-    Give(hero, "Turning Scroll");
     PassTime(0.3f);
     Click(OnScreen(dummy));
     ASSERT_EQ(Controller().SelectedGameEntity(), &dummy);
 
     auto& scroll = dynamic_cast<SkillItem&>(*GameInstance::Items.ValueOr(IdOf("Splitting Scroll")));
-    Controller().SetQueueUsingSkill({}, scroll.SkillData(), scroll.GetSkillLevel(), splitting, 1);
+    Controller().SetQueueUsingSkill({}, scroll.SkillData(), scroll.GetSkillLevel(), slot, 1);
     StepFrames(2);
+}
+
+// A scroll used on an enemy out of reach waits while the character walks there; the bag sorted meanwhile moves the
+// scroll to another slot, and the scroll that was chosen is still the one read.
+TEST(ControllerHotkeys, AScrollWaitingForItsEnemyIsReadEvenAfterTheBagIsSorted) {
+    AddScrolls();
+    BasePlayerCharacterEntity& hero = PlayUnder("PointClick");
+    const int splitting = Give(hero, "Splitting Scroll");
+    Give(hero, "Turning Scroll");
+    ASSERT_NO_FATAL_FAILURE(ChooseTheSplittingScrollForAFarDummy(hero, splitting));
     GameInstance::ClientInventoryHandlers->RequestSortItems({.asc = true}, ClientInventoryActions::ResponseSortItems);
     StepFrames(3);
     ASSERT_TRUE(Controller().QueueUsingSkill().skill) << "the scroll no longer waits for the walk";
@@ -774,20 +785,9 @@ TEST(ControllerHotkeys, AScrollWaitingForItsEnemyIsReadEvenAfterTheBagIsSorted) 
 // A scroll waiting for its walk is read only once an earlier item request has been answered: until then a guest's bag
 // may show it where another item now lies. It stays chosen meanwhile and is read after the answer.
 TEST(ControllerHotkeys, AScrollWaitingForItsEnemyIsReadOnlyAfterAnItemRequestIsAnswered) {
-    AddBlaze();
-    Engine::Content::AddFile("data/scrolls.json", R"({
-        "Split": {"type": "Skill", "skillAttackType": "Normal", "damageInfo": {"hitDistance": 2, "hitFov": 100}},
-        "Splitting Scroll": {"type": "SkillItem", "maxStack": 5, "usingSkill": "Split", "usingSkillLevel": 1}})");
+    AddScrolls();
     BasePlayerCharacterEntity& hero = PlayUnder("PointClick");
-    auto& dummy = Spawn("templates/dummy", hero.Position() + Vector3(0, 0, 8));
-    const int splitting = Give(hero, "Splitting Scroll");
-    PassTime(0.3f);
-    Click(OnScreen(dummy));
-    ASSERT_EQ(Controller().SelectedGameEntity(), &dummy);
-
-    auto& scroll = dynamic_cast<SkillItem&>(*GameInstance::Items.ValueOr(IdOf("Splitting Scroll")));
-    Controller().SetQueueUsingSkill({}, scroll.SkillData(), scroll.GetSkillLevel(), splitting, 1);
-    StepFrames(2);
+    ASSERT_NO_FATAL_FAILURE(ChooseTheSplittingScrollForAFarDummy(hero, Give(hero, "Splitting Scroll")));
     const int request = ItemAnswerWait::Begin();
     PassTime(4);
     EXPECT_EQ(CountNonEquipItems(hero, IdOf("Splitting Scroll")), 1);

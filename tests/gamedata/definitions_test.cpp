@@ -86,8 +86,7 @@ TEST_F(Definitions, ADatabaseAuthoredAsJsonRegistersAllThatItReaches) {
     auto* database = Engine::Content::Find<GameDatabase>("Sample");
     ASSERT_TRUE(database);
     // Run the maintenance action under its authored name.
-    Engine::Fields fields(Engine::Fields::Wanted::FieldsAndActions);
-    database->Describe(fields);
+    const Engine::Fields fields = Engine::Fields::Of(*database, Engine::Fields::Wanted::FieldsAndActions);
     const Engine::NamedAction* rebuild = fields.FindAction("LoadReferredData");
     ASSERT_NE(rebuild, nullptr);
     ASSERT_TRUE(rebuild->call({}));

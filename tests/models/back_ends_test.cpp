@@ -382,8 +382,7 @@ TEST_F(BackEnds, AnAuthoredStopHoldsTheSpriteUntilResumed) {
     movement |= MovementState::Forward;
     Run(0.5f);
     BaseCharacterModel& model = Model("Sprite");
-    Fields fields(Fields::Wanted::FieldsAndActions);
-    model.Describe(fields);
+    const Fields fields = Fields::Of(model, Fields::Wanted::FieldsAndActions);
     const SpriteRenderer& renderer = *model.FindComponent<SpriteRenderer>();
     const auto stepsIn = [&](float seconds) {
         int steps = 0;

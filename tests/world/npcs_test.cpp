@@ -196,8 +196,7 @@ TEST_F(Npcs, TheQuestMarksLookAgainWhenContentAsks) {
 
     auto* indicator = _elder->GetNode().FindChild("Marks")->FindComponent<NpcQuestIndicator>();
     ASSERT_NE(indicator, nullptr);
-    Engine::Fields fields(Engine::Fields::Wanted::FieldsAndActions);
-    indicator->Describe(fields);
+    const Engine::Fields fields = Engine::Fields::Of(*indicator, Engine::Fields::Wanted::FieldsAndActions);
     const Engine::NamedAction* update = fields.FindAction("UpdateStatus");
     ASSERT_NE(update, nullptr);
     ASSERT_TRUE(update->call({}));

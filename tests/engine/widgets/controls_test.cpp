@@ -12,9 +12,6 @@
 
 #include <gmock/gmock.h>
 
-#include <functional>
-#include <map>
-
 namespace Fenwyr::Engine {
 namespace {
 
@@ -87,7 +84,7 @@ TEST(WidgetControls, ASliderFollowsPointerAndKeysWithinItsRange) {
 }
 
 TEST(WidgetControls, ASliderOrBarFollowsAMoveOfItsHandleTooSmallToBeADrag) {
-    const std::map<std::string, std::function<float()>> controls = {
+    const std::pair<const char*, float (*)()> controls[] = {
         {R"({"name": "Control", "components": {"Slider": {"maxValue": 100}}})",
          [] { return WidgetAs<Slider>("Control").Value() / 100; }},
         {R"({"name": "Control", "components": {"Scrollbar": {"vertical": false}}})",

@@ -134,8 +134,7 @@ TEST_F(HotkeyBar, AWornArmoursKeyTakesItOffAndPutsItOnAgain) {
 
     PressKey(Engine::KeyCode::Digit1);
     WaitUntil([&hat] { return IndexOfNonEquipItem(Me(), hat.id) < 0; }, 2);
-    ASSERT_TRUE(
-        std::ranges::any_of(Me().EquipItems(), [&hat](const CharacterItem& worn) { return worn.id == hat.id; }));
+    ASSERT_GE(IndexOfEquipItem(Me(), hat.id), 0);
     StepFrames(2);
     EXPECT_TRUE(Get<UICharacterHotkey>("Hotkey1").IsAssigned());
 

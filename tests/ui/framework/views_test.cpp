@@ -4,6 +4,7 @@
 #include "control/touch/mobile_input_config.hpp"
 #include "core/device/auto_graphics_settings.hpp"
 #include "core/device/setup_by_aspect_ratio.hpp"
+#include "engine/base/objects/binding.hpp"
 #include "engine/input/input.hpp"
 #include "engine/platform/preferences.hpp"
 #include "engine/render/quality.hpp"
@@ -125,10 +126,8 @@ TEST_F(Views, HelperOperationsAreAuthoredByTheirNames) {
                                                                           "action": "OnSceneDepsDownloaded"}}}})");
     // The buttons lie on one another, so each is pressed as its click would press it.
     const auto press = [this](std::string_view button) { Get<Engine::Button>(button).onClick.Raise(); };
-    const auto call = [](Engine::Object& object, std::string_view action, Engine::ActionArgument argument = {}) {
-        const Engine::Fields fields = Engine::Fields::Of(object, Engine::Fields::Wanted::FieldsAndActions);
-        const Engine::NamedAction* named = fields.FindAction(action);
-        return named && named->call(argument);
+    const auto call = [](Engine::Object& object, std::string action) {
+        return Engine::Binding{Engine::Ref<Engine::Object>(&object), std::move(action), {}}.Call();
     };
     // The key bindings outlive every screen, so a screen cannot point at them.
     InputSettingManager& keys = Engine::Node::Create("Keys").AddComponent<InputSettingManager>();
