@@ -35,8 +35,7 @@ constexpr float kNavigationDistance = 1024.0f;
 /// its template's.
 const BaseNpcDialog* PlacedStartDialog(const Npc& placement) {
     if (placement.startDialog || placement.graph) {
-        const bool hasGraph = placement.graph && !placement.graph->nodes.empty();
-        return hasGraph ? placement.graph->nodes.front() : placement.startDialog;
+        return NpcEntity::StartDialogOf(placement.startDialog, placement.graph);
     }
     return placement.entityPrefab ? placement.entityPrefab->StartDialog() : nullptr;
 }
