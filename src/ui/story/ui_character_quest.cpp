@@ -311,8 +311,8 @@ void UICharacterQuest::ShowNavigation() {
     }
     // The way for a quest under way goes with it; that to where a quest is offered, or to whoever took a finished one
     // back, stays until it is replaced.
-    const int index = IndexOf(player->Quests().Items(), quest->DataId());
-    const int endingQuest = index >= 0 && !player->Quests()[index].isComplete ? quest->DataId() : 0;
+    const CharacterQuest* record = quest->FindRecord(*player);
+    const int endingQuest = record && !record->isComplete ? quest->DataId() : 0;
     const int npcMask = GameInstance::Singleton() ? GameInstance::Singleton()->npcLayer.Mask() : 0;
     for (NpcEntity* npc : player->FindGameEntitiesInDistance<NpcEntity>(kNavigationDistance, npcMask)) {
         if (npc->StartDialog() == quest->targetDialog) {
