@@ -35,8 +35,7 @@ constexpr float kNavigationDistance = 1024.0f;
 /// its template's.
 const BaseNpcDialog* PlacedStartDialog(const Npc& placement) {
     if (placement.startDialog || placement.graph) {
-        const bool hasGraph = placement.graph && !placement.graph->nodes.empty();
-        return hasGraph ? placement.graph->nodes.front() : placement.startDialog;
+        return NpcEntity::StartDialogOf(placement.startDialog, placement.graph);
     }
     return placement.entityPrefab ? placement.entityPrefab->StartDialog() : nullptr;
 }
@@ -312,8 +311,8 @@ void UICharacterQuest::ShowNavigation() {
     }
     // The way for a quest under way goes with it; that to where a quest is offered, or to whoever took a finished one
     // back, stays until it is replaced.
-    const int index = IndexOf(player->Quests().Items(), quest->DataId());
-    const int endingQuest = index >= 0 && !player->Quests()[index].isComplete ? quest->DataId() : 0;
+    const CharacterQuest* record = quest->FindRecord(*player);
+    const int endingQuest = record && !record->isComplete ? quest->DataId() : 0;
     const int npcMask = GameInstance::Singleton() ? GameInstance::Singleton()->npcLayer.Mask() : 0;
     for (NpcEntity* npc : player->FindGameEntitiesInDistance<NpcEntity>(kNavigationDistance, npcMask)) {
         if (npc->StartDialog() == quest->targetDialog) {

@@ -68,7 +68,7 @@ void NpcEntity::RegisterDialogs() const {
     }
 }
 
-BaseNpcDialog* NpcEntity::StartDialog() const {
+BaseNpcDialog* NpcEntity::StartDialogOf(BaseNpcDialog* startDialog, const NpcDialogGraph* graph) {
     return graph && !graph->nodes.empty() ? graph->nodes.front() : startDialog;
 }
 

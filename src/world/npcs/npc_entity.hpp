@@ -36,7 +36,9 @@ public:
     void PrepareRelatesData() override;
 
     /// The graph's first node, or else `startDialog`.
-    BaseNpcDialog* StartDialog() const;
+    BaseNpcDialog* StartDialog() const { return StartDialogOf(startDialog, graph); }
+    /// The first node of a graph that has one, or else the single dialog.
+    static BaseNpcDialog* StartDialogOf(BaseNpcDialog* startDialog, const NpcDialogGraph* graph);
     /// Each replaces the one shown before.
     void InstantiateUI(const Engine::Node& plateTemplate);
     void InstantiateQuestIndicator(const NpcQuestIndicator& indicatorTemplate);

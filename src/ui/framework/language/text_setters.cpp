@@ -48,8 +48,8 @@ void TextSetterByGameDataTitle::Describe(Engine::Fields& fields) {
 }
 
 void TextSetterByGameDataTitle::UpdateUI() {
-    if (textWrapper) {
-        textWrapper->SetText(Text());
+    if (HasLabel()) {
+        Write(Text());
     }
 }
 

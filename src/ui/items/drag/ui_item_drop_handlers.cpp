@@ -52,7 +52,8 @@ int BlacksmithEnhancerId() {
     return dialog->guildBlacksmith ? 1 : -1;
 }
 
-/// A drop's request, which holds further item actions and drops until its answer.
+/// A drop's equip or unequip request, which holds further item actions and drops until its answer. It answers through
+/// one of two handlers, and calls neither back when it is not sent.
 class DropAnswerWait {
 public:
     DropAnswerWait() : _drop(ItemAnswerWait::Begin()) {}
@@ -212,9 +213,9 @@ void UICharacterItemDropHandler::OnDropNonEquipItem(UICharacterItemDragHandler& 
         if (WorkOnEquipment(dragged, target) || !GameInstance::ClientInventoryHandlers) {
             return;
         }
-        const DropAnswerWait wait;
-        wait.Sent(GameInstance::ClientInventoryHandlers->RequestSwapOrMergeItem(
-            {dragged.IndexOfData, target.IndexOfData}, wait.Answered(ClientInventoryActions::ResponseSwapOrMergeItem)));
+        GameInstance::ClientInventoryHandlers->RequestSwapOrMergeItem(
+            {dragged.IndexOfData, target.IndexOfData},
+            ItemAnswerWait::Await<ResponseSwapOrMergeItemMessage>(ClientInventoryActions::ResponseSwapOrMergeItem));
     }
 }
 
@@ -239,10 +240,10 @@ bool UICharacterItemDropHandler::WorkOnEquipment(UICharacterItem& dragged, UICha
          {table->Add_1_4_Bonus, table->Add_5_Bonus, table->AddSocket, table->ChangeAllBonus, table->ChangeOneBonus}) {
         if (special && special->DataId() == draggedId) {
             if (GameInstance::ClientInventoryHandlers) {
-                const DropAnswerWait wait;
-                wait.Sent(GameInstance::ClientInventoryHandlers->RequestEnhanceSocketItem(
+                GameInstance::ClientInventoryHandlers->RequestEnhanceSocketItem(
                     {InventoryType::NonEquipItems, target.IndexOfData, draggedId, 1},
-                    wait.Answered(ClientInventoryActions::ResponseEnhanceSocketItem)));
+                    ItemAnswerWait::Await<ResponseEnhanceSocketItemMessage>(
+                        ClientInventoryActions::ResponseEnhanceSocketItem));
             }
             return true;
         }
@@ -286,10 +287,10 @@ void UICharacterItemDropHandler::OnDropStorageItem(UICharacterItemDragHandler& d
         }
         if (GameInstance::ClientStorageHandlers) {
             const StorageId& id = storage->GetStorageId();
-            const DropAnswerWait wait;
-            wait.Sent(GameInstance::ClientStorageHandlers->RequestSwapOrMergeStorageItem(
+            GameInstance::ClientStorageHandlers->RequestSwapOrMergeStorageItem(
                 {id.storageType, id.storageOwnerId, dragged.IndexOfData, target.IndexOfData},
-                wait.Answered(ClientStorageActions::ResponseSwapOrMergeStorageItem)));
+                ItemAnswerWait::Await<ResponseSwapOrMergeStorageItemMessage>(
+                    ClientStorageActions::ResponseSwapOrMergeStorageItem));
         }
     }
 }
