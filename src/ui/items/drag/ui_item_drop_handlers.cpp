@@ -52,32 +52,6 @@ int BlacksmithEnhancerId() {
     return dialog->guildBlacksmith ? 1 : -1;
 }
 
-/// A drop's request, which holds further item actions and drops until its answer.
-class DropAnswerWait {
-public:
-    DropAnswerWait() : _drop(ItemAnswerWait::Begin()) {}
-
-    /// The response handler, which ends the wait first, whatever the answer.
-    template <typename Response>
-    ResponseCallback<Response> Answered(void (*handler)(const ResponseContext&, AckResponseCode,
-                                                        const Response&)) const {
-        return [drop = _drop, handler](const ResponseContext& context, AckResponseCode code, const Response& response) {
-            ItemAnswerWait::End(drop);
-            handler(context, code, response);
-        };
-    }
-
-    /// A request that was not sent ends the wait at once.
-    void Sent(bool isSent) const {
-        if (!isSent) {
-            ItemAnswerWait::End(_drop);
-        }
-    }
-
-private:
-    int _drop;
-};
-
 /// Whether a drop between these views must wait, for an answer or for a click on either of them.
 bool MustWait(const UICharacterItem& dragged, const UICharacterItem& target) {
     return ItemAnswerWait::IsWaiting() || dragged.IsBusy() || target.IsBusy();
@@ -212,7 +186,7 @@ void UICharacterItemDropHandler::OnDropNonEquipItem(UICharacterItemDragHandler& 
         if (WorkOnEquipment(dragged, target) || !GameInstance::ClientInventoryHandlers) {
             return;
         }
-        const DropAnswerWait wait;
+        const ItemAnswerWait::Request wait;
         wait.Sent(GameInstance::ClientInventoryHandlers->RequestSwapOrMergeItem(
             {dragged.IndexOfData, target.IndexOfData}, wait.Answered(ClientInventoryActions::ResponseSwapOrMergeItem)));
     }
@@ -239,7 +213,7 @@ bool UICharacterItemDropHandler::WorkOnEquipment(UICharacterItem& dragged, UICha
          {table->Add_1_4_Bonus, table->Add_5_Bonus, table->AddSocket, table->ChangeAllBonus, table->ChangeOneBonus}) {
         if (special && special->DataId() == draggedId) {
             if (GameInstance::ClientInventoryHandlers) {
-                const DropAnswerWait wait;
+                const ItemAnswerWait::Request wait;
                 wait.Sent(GameInstance::ClientInventoryHandlers->RequestEnhanceSocketItem(
                     {InventoryType::NonEquipItems, target.IndexOfData, draggedId, 1},
                     wait.Answered(ClientInventoryActions::ResponseEnhanceSocketItem)));
@@ -260,7 +234,7 @@ void UICharacterItemDropHandler::OnDropEquipItem(UICharacterItemDragHandler& dra
             MoveToStorage(dragged, target, "Unable to drop equip item, no opened storage items UI");
         }
     } else if (type == InventoryType::NonEquipItems && !doNotUnEquipItem && GameInstance::ClientInventoryHandlers) {
-        const DropAnswerWait wait;
+        const ItemAnswerWait::Request wait;
         wait.Sent(RequestUnEquipItem(*GameInstance::ClientInventoryHandlers, dragged.GetInventoryType(),
                                      dragged.IndexOfData, dragged.GetCharacterItem().equipSlotIndex, target.IndexOfData,
                                      wait.Answered(ClientInventoryActions::ResponseUnEquipArmor),
@@ -286,7 +260,7 @@ void UICharacterItemDropHandler::OnDropStorageItem(UICharacterItemDragHandler& d
         }
         if (GameInstance::ClientStorageHandlers) {
             const StorageId& id = storage->GetStorageId();
-            const DropAnswerWait wait;
+            const ItemAnswerWait::Request wait;
             wait.Sent(GameInstance::ClientStorageHandlers->RequestSwapOrMergeStorageItem(
                 {id.storageType, id.storageOwnerId, dragged.IndexOfData, target.IndexOfData},
                 wait.Answered(ClientStorageActions::ResponseSwapOrMergeStorageItem)));
@@ -309,7 +283,7 @@ void EquipItemInSlot(UICharacterItem& dragged, UICharacterItem& slot) {
         return;
     }
     if (GameInstance::ClientInventoryHandlers) {
-        const DropAnswerWait wait;
+        const ItemAnswerWait::Request wait;
         wait.Sent(RequestEquipItem(*GameInstance::ClientInventoryHandlers, dragged.IndexOfData, type,
                                    slot.EquipSlotIndex(), wait.Answered(ClientInventoryActions::ResponseEquipArmor),
                                    wait.Answered(ClientInventoryActions::ResponseEquipWeapon)));
