@@ -15,21 +15,6 @@
 
 namespace Fenwyr {
 
-namespace {
-
-/// An equip or unequip from the bar moves items as a click on the item does, so later item actions wait for its
-/// answer too; the handler ends the wait first, whatever the answer.
-template <typename Response>
-ResponseCallback<Response> EndingWait(int request,
-                                      void (*handler)(const ResponseContext&, AckResponseCode, const Response&)) {
-    return [request, handler](const ResponseContext& context, AckResponseCode code, const Response& response) {
-        ItemAnswerWait::End(request);
-        handler(context, code, response);
-    };
-}
-
-} // namespace
-
 void BasePlayerCharacterController::SetQueueUsingSkill(const AimPosition& aimPosition, BaseSkill* skill, int level,
                                                        int amount) {
     SetQueueUsingSkill(aimPosition, skill, level, -1, amount);
@@ -132,25 +117,24 @@ void BasePlayerCharacterController::UseItem(const std::string& id, const AimPosi
     if (found->inventoryType == InventoryType::NonEquipItems) {
         UseBagItem(found->itemIndex, aimPosition, amount);
     } else {
-        const int request = ItemAnswerWait::Begin();
-        if (!RequestUnEquipItem(*GameInstance::ClientInventoryHandlers, found->inventoryType, found->itemIndex,
-                                found->equipWeaponSet, -1,
-                                EndingWait(request, ClientInventoryActions::ResponseUnEquipArmor),
-                                EndingWait(request, ClientInventoryActions::ResponseUnEquipWeapon))) {
-            ItemAnswerWait::End(request);
-        }
+        // An unequip from the bar moves items as a click on the item does, so later item actions wait for its answer.
+        const ItemAnswerWait::Request request;
+        request.Sent(RequestUnEquipItem(*GameInstance::ClientInventoryHandlers, found->inventoryType, found->itemIndex,
+                                        found->equipWeaponSet, -1,
+                                        request.Answered(ClientInventoryActions::ResponseUnEquipArmor),
+                                        request.Answered(ClientInventoryActions::ResponseUnEquipWeapon)));
     }
 }
 
 void BasePlayerCharacterController::UseBagItem(int itemIndex, const AimPosition& aimPosition, int amount) {
     BaseItem* item = itemIndex < 0 ? nullptr : Character().NonEquipItems()[itemIndex].GetItem();
     if (IsEquipment(item)) {
-        const int request = ItemAnswerWait::Begin();
-        if (!RequestEquipItem(*GameInstance::ClientInventoryHandlers, Character(), itemIndex, HotkeyEquipWeaponSet,
-                              EndingWait(request, ClientInventoryActions::ResponseEquipArmor),
-                              EndingWait(request, ClientInventoryActions::ResponseEquipWeapon))) {
-            ItemAnswerWait::End(request);
-        }
+        // An equip from the bar moves items as a click on the item does, so later item actions wait for its answer.
+        const ItemAnswerWait::Request request;
+        request.Sent(RequestEquipItem(*GameInstance::ClientInventoryHandlers, Character(), itemIndex,
+                                      HotkeyEquipWeaponSet,
+                                      request.Answered(ClientInventoryActions::ResponseEquipArmor),
+                                      request.Answered(ClientInventoryActions::ResponseEquipWeapon)));
     } else if (const ISkillItem* skillItem = AsSkill(item)) {
         SetQueueUsingSkill(aimPosition, skillItem->SkillData(), skillItem->GetSkillLevel(), itemIndex, amount);
     } else if (IsBuilding(item)) {

@@ -133,11 +133,12 @@ void DefaultGameplayCameraController::FindThinProps() {
 void DefaultGameplayCameraController::HideThinPropsInTheWay(const FollowCameraControls& rig) {
     const Engine::Node* camera = rig.CacheCameraTransform();
     const Engine::Node* followed = rig.target;
+    const bool isFollowing = camera && followed;
+    const Vector3 from = isFollowing ? camera->Position() : Vector3();
+    const Vector3 lookAt = isFollowing ? followed->Position() + followed->Up() * rig.targetOffset.y : Vector3();
     for (Engine::Renderer* prop : _thinProps) {
         if (prop) {
-            prop->forceRenderingOff =
-                camera && followed &&
-                StandsInTheWay(*prop, camera->Position(), followed->Position() + followed->Up() * rig.targetOffset.y);
+            prop->forceRenderingOff = isFollowing && StandsInTheWay(*prop, from, lookAt);
         }
     }
 }

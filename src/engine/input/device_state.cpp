@@ -25,7 +25,6 @@ std::size_t IndexOf(KeyCode key) {
 void DeviceState::BeginFrame() {
     _wentDown.reset();
     _wentUp = std::exchange(_upNextFrame, {});
-    _held &= ~_wentUp;
     mouseDelta = {};
     wheelDelta = {};
     pointerActions.clear();
@@ -43,7 +42,7 @@ void DeviceState::Apply(const InputEvent& event) {
 }
 
 bool DeviceState::IsHeld(KeyCode key) const {
-    return IsKnown(key) && _held[IndexOf(key)];
+    return IsKnown(key) && (_down[IndexOf(key)] || _upNextFrame[IndexOf(key)]);
 }
 
 bool DeviceState::WentDown(KeyCode key) const {
@@ -168,13 +167,11 @@ bool DeviceState::SetKey(KeyCode key, bool isDown) {
     const std::size_t index = IndexOf(key);
     _down[index] = isDown;
     if (isDown) {
-        _held[index] = true;
         _wentDown[index] = true;
         _upNextFrame[index] = false;
     } else if (_wentDown[index]) {
         _upNextFrame[index] = true;
     } else {
-        _held[index] = false;
         _wentUp[index] = true;
     }
     return true;

@@ -53,10 +53,9 @@ private:
 
     /// As the devices last said.
     std::bitset<kKeyCodeLimit> _down;
-    /// As this frame reports it.
-    std::bitset<kKeyCodeLimit> _held;
     std::bitset<kKeyCodeLimit> _wentDown;
     std::bitset<kKeyCodeLimit> _wentUp;
+    /// Keys that went up in the frame in which they went down, and so are still held in it.
     std::bitset<kKeyCodeLimit> _upNextFrame;
     std::array<float, kPadAxisCount> _padAxes{};
     std::map<std::int64_t, int> _touchIdsByFinger;

@@ -21,16 +21,46 @@ int Awaited();
 /// Ends the wait of that request. An earlier request that is answered late does not end the wait for the last one.
 void End(int request);
 
-/// Begins the wait for a request that is about to go out, and gives its response handler, which ends the wait first,
-/// whatever the answer. A request that cannot be sent is answered at once, and so ends the wait too.
+/// The response handler of that request, which ends its wait first, whatever the answer.
 template <typename Response>
-ResponseCallback<Response> Await(ResponseCallback<Response> handler) {
-    return [request = Begin(), handler = std::move(handler)](const ResponseContext& context, AckResponseCode code,
-                                                             const Response& response) {
+ResponseCallback<Response> EndingWait(int request, ResponseCallback<Response> handler) {
+    return [request, handler = std::move(handler)](const ResponseContext& context, AckResponseCode code,
+                                                   const Response& response) {
         End(request);
         handler(context, code, response);
     };
 }
+
+/// Begins the wait for a request that is about to go out, and gives its response handler, which ends the wait first,
+/// whatever the answer. A request that cannot be sent is answered at once, and so ends the wait too.
+template <typename Response>
+ResponseCallback<Response> Await(ResponseCallback<Response> handler) {
+    return EndingWait(Begin(), std::move(handler));
+}
+
+/// The wait for one request that is about to go out, begun when this is made, for a request that may send nothing or
+/// may be answered by one of several handlers.
+class Request {
+public:
+    Request() : _request(Begin()) {}
+
+    /// The response handler, which ends the wait first, whatever the answer.
+    template <typename Response>
+    ResponseCallback<Response> Answered(void (*handler)(const ResponseContext&, AckResponseCode,
+                                                        const Response&)) const {
+        return EndingWait<Response>(_request, handler);
+    }
+
+    /// A request that was not sent ends the wait at once.
+    void Sent(bool isSent) const {
+        if (!isSent) {
+            End(_request);
+        }
+    }
+
+private:
+    int _request;
+};
 
 } // namespace ItemAnswerWait
 

@@ -52,33 +52,6 @@ int BlacksmithEnhancerId() {
     return dialog->guildBlacksmith ? 1 : -1;
 }
 
-/// A drop's equip or unequip request, which holds further item actions and drops until its answer. It answers through
-/// one of two handlers, and calls neither back when it is not sent.
-class DropAnswerWait {
-public:
-    DropAnswerWait() : _drop(ItemAnswerWait::Begin()) {}
-
-    /// The response handler, which ends the wait first, whatever the answer.
-    template <typename Response>
-    ResponseCallback<Response> Answered(void (*handler)(const ResponseContext&, AckResponseCode,
-                                                        const Response&)) const {
-        return [drop = _drop, handler](const ResponseContext& context, AckResponseCode code, const Response& response) {
-            ItemAnswerWait::End(drop);
-            handler(context, code, response);
-        };
-    }
-
-    /// A request that was not sent ends the wait at once.
-    void Sent(bool isSent) const {
-        if (!isSent) {
-            ItemAnswerWait::End(_drop);
-        }
-    }
-
-private:
-    int _drop;
-};
-
 /// Whether a drop between these views must wait, for an answer or for a click on either of them.
 bool MustWait(const UICharacterItem& dragged, const UICharacterItem& target) {
     return ItemAnswerWait::IsWaiting() || dragged.IsBusy() || target.IsBusy();
@@ -261,7 +234,7 @@ void UICharacterItemDropHandler::OnDropEquipItem(UICharacterItemDragHandler& dra
             MoveToStorage(dragged, target, "Unable to drop equip item, no opened storage items UI");
         }
     } else if (type == InventoryType::NonEquipItems && !doNotUnEquipItem && GameInstance::ClientInventoryHandlers) {
-        const DropAnswerWait wait;
+        const ItemAnswerWait::Request wait;
         wait.Sent(RequestUnEquipItem(*GameInstance::ClientInventoryHandlers, dragged.GetInventoryType(),
                                      dragged.IndexOfData, dragged.GetCharacterItem().equipSlotIndex, target.IndexOfData,
                                      wait.Answered(ClientInventoryActions::ResponseUnEquipArmor),
@@ -310,7 +283,7 @@ void EquipItemInSlot(UICharacterItem& dragged, UICharacterItem& slot) {
         return;
     }
     if (GameInstance::ClientInventoryHandlers) {
-        const DropAnswerWait wait;
+        const ItemAnswerWait::Request wait;
         wait.Sent(RequestEquipItem(*GameInstance::ClientInventoryHandlers, dragged.IndexOfData, type,
                                    slot.EquipSlotIndex(), wait.Answered(ClientInventoryActions::ResponseEquipArmor),
                                    wait.Answered(ClientInventoryActions::ResponseEquipWeapon)));
