@@ -46,8 +46,6 @@ Engine::Rect Box(std::string_view path) {
     return WidgetNamed(path).FindComponent<Engine::RectTransform>()->WorldRect();
 }
 
-// A phone held sideways gets the touch screen: a stick to walk, buttons to act, the touch hotkeys and a menu in place
-// of the panel keys, all on the screen and clear of each other.
 /// The cell of the open bag that shows the Driftwood, where a finger or the pointer can reach it.
 Engine::Node* DriftwoodInTheBag() {
     for (UICharacterItem* view : Engine::Scenes::FindAll<UICharacterItem>()) {
@@ -58,6 +56,8 @@ Engine::Node* DriftwoodInTheBag() {
     return nullptr;
 }
 
+// A phone held sideways gets the touch screen: a stick to walk, buttons to act, the touch hotkeys and a menu in place
+// of the panel keys, all on the screen and clear of each other.
 TEST(TouchGameplay, APhoneWalksByTheStickAndOpensPanelsFromTheMenu) {
     Engine::Screen::SetResolution(1600, 720, Engine::FullScreenMode::Windowed);
     BasePlayerCharacterEntity& hero = EnterTown("Warrior", Options{.usesTouch = true});
