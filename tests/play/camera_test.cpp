@@ -64,12 +64,8 @@ TEST(Camera, ARightDragAlongAWallTurnsOnlyTheHeading) {
 // character it is not drawn, or a camera that came to rest behind it would see little else.
 TEST(Camera, ALanternBetweenTheCameraAndTheCharacterIsNotDrawn) {
     BasePlayerCharacterEntity& hero = EnterTown("Warrior");
-    const Engine::Node* lantern = nullptr;
-    for (const Engine::Node* root : Engine::Scenes::Roots()) {
-        lantern = root->name == "Scenery" ? root->FindChild("Lantern 1") : lantern;
-    }
-    ASSERT_NE(lantern, nullptr);
-    const std::vector<Engine::Renderer*> parts = lantern->FindAllInChildren<Engine::Renderer>();
+    const Engine::Node& lantern = LanternPost();
+    const std::vector<Engine::Renderer*> parts = lantern.FindAllInChildren<Engine::Renderer>();
     ASSERT_FALSE(parts.empty());
     const auto isDrawn = [&] {
         return std::ranges::none_of(parts, [](const Engine::Renderer* part) { return part->forceRenderingOff; });
@@ -78,13 +74,13 @@ TEST(Camera, ALanternBetweenTheCameraAndTheCharacterIsNotDrawn) {
     rig.xRotation = 8;
     rig.zoomDistance = 5;
     const Vector3 ahead = Math::FromEuler(0, rig.yRotation, 0) * Math::kForward;
-    hero.Teleport(lantern->Position() + ahead * 2.0f, Math::LookRotation(ahead), false);
+    hero.Teleport(lantern.Position() + ahead * 2.0f, Math::LookRotation(ahead), false);
     PassTime(0.5f);
     SavePicture("camera_behind_a_lantern");
     EXPECT_NEAR(rig.ArmLength(), 5.0f, 0.01f) << "the post pulled the camera in";
     EXPECT_FALSE(isDrawn());
 
-    hero.Teleport(lantern->Position() + ahead * 2.0f + Vector3(3, 0, 0), Math::LookRotation(ahead), false);
+    hero.Teleport(lantern.Position() + ahead * 2.0f + Vector3(3, 0, 0), Math::LookRotation(ahead), false);
     PassTime(0.5f);
     EXPECT_TRUE(isDrawn());
 }

@@ -43,10 +43,7 @@ BasePlayerCharacterEntity& EnterTown(std::string_view className, const Options& 
     return PlayAlone(NewDeckhand(className));
 }
 
-void LookPastLanternPost() {
-    constexpr float kPlayerBeyondPost = 2.4f;
-    constexpr float kZoom = 3.0f;
-    constexpr float kPitch = 5.0f;
+const Node& LanternPost() {
     const Node* post = nullptr;
     for (const Node* root : Scenes::Roots()) {
         post = root->name == "Scenery" ? root->FindChild("Lantern 1") : post;
@@ -54,9 +51,17 @@ void LookPastLanternPost() {
     if (!post) {
         throw std::runtime_error("This map has no lantern post");
     }
+    return *post;
+}
+
+void LookPastLanternPost() {
+    constexpr float kPlayerBeyondPost = 2.4f;
+    constexpr float kZoom = 3.0f;
+    constexpr float kPitch = 5.0f;
+    const Node& post = LanternPost();
     // The post stands on a ring round the square, so the player stands between it and the square's middle.
-    const Vector3 inwards = glm::normalize(Vector3(-post->Position().x, 0.0f, -post->Position().z));
-    Me().Teleport(post->Position() + inwards * kPlayerBeyondPost, Math::LookRotation(inwards), false);
+    const Vector3 inwards = glm::normalize(Vector3(-post.Position().x, 0.0f, -post.Position().z));
+    Me().Teleport(post.Position() + inwards * kPlayerBeyondPost, Math::LookRotation(inwards), false);
     for (FollowCameraControls* rig : Scenes::FindAll<FollowCameraControls>()) {
         // The minimap's camera looks straight down and is left alone.
         if (rig->xRotation < 89.0f) {
