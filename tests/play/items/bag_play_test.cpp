@@ -516,7 +516,7 @@ TEST(BagPlay, AGuestsDropBeforeTheFirstIsAnsweredSpendsNothingOnAnItemThatHasMov
     StartStarterGame();
     HostOnLan(NewDeckhand("Warrior"));
     SlowLine line(guest);
-    BasePlayerCharacterEntity& visitor = *BasePlayerCharacterEntity::FindOnline(guest.Ask([] { return Me().Id(); }));
+    BasePlayerCharacterEntity& visitor = GuestHere(guest);
     for (const char* item : {"Ebbcutter", "Ropeknot Ring", "Boring Scrimshaw Needle"}) {
         Give(visitor, item);
     }
@@ -548,7 +548,7 @@ TEST(BagPlay, AGuestsDropBeforeAStoredItemHasComeIntoTheBagMovesNothingElse) {
     StartStarterGame();
     HostOnLan(NewDeckhand("Warrior"));
     SlowLine line(guest);
-    BasePlayerCharacterEntity& visitor = *BasePlayerCharacterEntity::FindOnline(guest.Ask([] { return Me().Id(); }));
+    BasePlayerCharacterEntity& visitor = GuestHere(guest);
     Give(visitor, "Driftwood");
     Give(visitor, "Ropeknot Ring");
     const StorageId storage = *GetStorageId(visitor, StorageType::Player, 0);
@@ -597,7 +597,7 @@ TEST(BagPlay, AGuestsThrowBeforeASwapIsAnsweredDropsNothing) {
     StartStarterGame();
     HostOnLan(NewDeckhand("Warrior"));
     SlowLine line(guest);
-    BasePlayerCharacterEntity& visitor = *BasePlayerCharacterEntity::FindOnline(guest.Ask([] { return Me().Id(); }));
+    BasePlayerCharacterEntity& visitor = GuestHere(guest);
     Give(visitor, "Ebbcutter");
     Give(visitor, "Ropeknot Ring");
     guest.Do([] {
@@ -628,7 +628,7 @@ TEST(BagPlay, AGuestsClickBeforeASwapIsAnsweredUsesNothingThatHasMovedIntoItsPla
     StartStarterGame();
     HostOnLan(NewDeckhand("Warrior"));
     SlowLine line(guest);
-    BasePlayerCharacterEntity& visitor = *BasePlayerCharacterEntity::FindOnline(guest.Ask([] { return Me().Id(); }));
+    BasePlayerCharacterEntity& visitor = GuestHere(guest);
     Give(visitor, "Kelp Broth", 3);
     Give(visitor, "Tailwind Tea", 3);
     guest.Do([] {
@@ -665,7 +665,7 @@ TEST(BagPlay, AGuestsHotkeyBeforeASwapIsAnsweredUsesNothingThatHasMovedIntoItsPl
     StartStarterGame();
     HostOnLan(NewDeckhand("Warrior"));
     SlowLine line(guest);
-    BasePlayerCharacterEntity& visitor = *BasePlayerCharacterEntity::FindOnline(guest.Ask([] { return Me().Id(); }));
+    BasePlayerCharacterEntity& visitor = GuestHere(guest);
     Give(visitor, "Kelp Broth", 3);
     Give(visitor, "Tailwind Tea", 3);
     visitor.CallCmdAssignHotkey("Hotkey1", HotkeyType::Item, "Kelp Broth");
@@ -696,7 +696,7 @@ TEST(BagPlay, AGuestsThrowBeforeAHotkeysEquipIsAnsweredDropsNothing) {
     StartStarterGame();
     HostOnLan(NewDeckhand("Warrior"));
     SlowLine line(guest);
-    BasePlayerCharacterEntity& visitor = *BasePlayerCharacterEntity::FindOnline(guest.Ask([] { return Me().Id(); }));
+    BasePlayerCharacterEntity& visitor = GuestHere(guest);
     const std::string oldSword = visitor.GetEquipWeapons().rightHand.id;
     ASSERT_EQ(visitor.GetEquipWeapons().rightHand.dataId, IdOf("Deckhand Cutlass"));
     Give(visitor, "Deckhand Cutlass");
@@ -727,7 +727,7 @@ TEST(BagPlay, AGuestsClickBeforeASortIsAnsweredUsesNothingThatHasMovedIntoItsPla
     StartStarterGame();
     HostOnLan(NewDeckhand("Warrior"));
     SlowLine line(guest);
-    BasePlayerCharacterEntity& visitor = *BasePlayerCharacterEntity::FindOnline(guest.Ask([] { return Me().Id(); }));
+    BasePlayerCharacterEntity& visitor = GuestHere(guest);
     Give(visitor, "Tailwind Tea", 3);
     guest.Do([] {
         WaitUntil([] { return CountNonEquipItems(Me(), IdOf("Tailwind Tea")) == 3; }, 10);
@@ -764,7 +764,7 @@ TEST(BagPlay, AGuestsSortClickedBeforeASwapIsAnsweredStillSortsTheBag) {
     StartStarterGame();
     HostOnLan(NewDeckhand("Warrior"));
     SlowLine line(guest);
-    BasePlayerCharacterEntity& visitor = *BasePlayerCharacterEntity::FindOnline(guest.Ask([] { return Me().Id(); }));
+    BasePlayerCharacterEntity& visitor = GuestHere(guest);
     Give(visitor, "Tailwind Tea", 3);
     guest.Do([] {
         WaitUntil([] { return CountNonEquipItems(Me(), IdOf("Tailwind Tea")) == 3; }, 10);

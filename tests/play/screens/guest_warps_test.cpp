@@ -45,11 +45,6 @@ void StartWithScrolls() {
     StartStarterGame();
 }
 
-/// Host: the guest's character as this side has it, which is another entity after each map change.
-BasePlayerCharacterEntity& GuestHere(Peer& guest) {
-    return *BasePlayerCharacterEntity::FindOnline(guest.Ask([] { return Me().Id(); }));
-}
-
 /// Host: takes everybody to the map.
 BasePlayerCharacterEntity& LeadTo(Peer& guest, const std::string& map) {
     BasePlayerCharacterEntity& host = TravelTo(map);

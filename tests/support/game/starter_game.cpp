@@ -79,7 +79,7 @@ BasePlayerCharacterEntity& AdmitDeckhand(Peer& guest, const std::string& classNa
         JoinHost(std::stoi(words[0]), NewDeckhand(words[1], "Guest"));
     };
     guest.Do(join, std::to_string(Network().Server().Port()) + " " + className);
-    return *BasePlayerCharacterEntity::FindOnline(guest.Ask([] { return Me().Id(); }));
+    return GuestHere(guest);
 }
 
 BasePlayerCharacterEntity& AdmitDeckhandBeside(Peer& guest, const BasePlayerCharacterEntity& host) {
