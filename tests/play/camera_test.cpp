@@ -1,5 +1,4 @@
 #include "control/base_player_character_controller.hpp"
-#include "control/camera/camera_controllers.hpp"
 #include "control/camera/follow_camera_controls.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/platform/preferences.hpp"
@@ -21,10 +20,6 @@ namespace {
 
 using namespace Testing;
 
-FollowCameraControls& Rig() {
-    return *Controller().CacheGameplayCameraController->CameraControls();
-}
-
 const Engine::Node& NodeWithColliderNamed(std::string_view name) {
     for (const Engine::Collider* collider : Engine::Scenes::FindAll<Engine::Collider>()) {
         if (collider->GetNode().name == name) {
@@ -42,7 +37,7 @@ TEST(Camera, ARightDragAlongAWallTurnsOnlyTheHeading) {
     const Vector3 front = warehouse.Rotation() * Math::kForward;
     hero.Teleport(warehouse.Position() + front * 3.0f, Math::LookRotation(front), false);
     PassTime(1);
-    const FollowCameraControls& rig = Rig();
+    const FollowCameraControls& rig = CameraRig();
     const Engine::Node& camera = rig.GetNode();
     const float pitch = rig.xRotation;
     const Vector2 middle = Engine::Screen::Size() / 2.0f;
@@ -70,7 +65,7 @@ TEST(Camera, ALanternBetweenTheCameraAndTheCharacterIsNotDrawn) {
     const auto isDrawn = [&] {
         return std::ranges::none_of(parts, [](const Engine::Renderer* part) { return part->forceRenderingOff; });
     };
-    FollowCameraControls& rig = Rig();
+    FollowCameraControls& rig = CameraRig();
     rig.xRotation = 8;
     rig.zoomDistance = 5;
     const Vector3 ahead = Math::FromEuler(0, rig.yRotation, 0) * Math::kForward;

@@ -1,5 +1,4 @@
 #include "control/base_player_character_controller.hpp"
-#include "control/camera/camera_controllers.hpp"
 #include "control/camera/follow_camera_controls.hpp"
 #include "core/gameplay/gameplay_utils.hpp"
 #include "core/text/language_manager.hpp"
@@ -257,7 +256,7 @@ TEST(TouchGameplay, FingersOnTheWorldTurnAndZoomTheViewAndDropWhatTheyCarry) {
     Engine::Screen::SetResolution(1600, 720, Engine::FullScreenMode::Windowed);
     BasePlayerCharacterEntity& hero = EnterTown("Warrior", Options{.usesTouch = true});
     PassTime(1);
-    const FollowCameraControls& rig = *Controller().CacheGameplayCameraController->CameraControls();
+    const FollowCameraControls& rig = CameraRig();
     const float heading = rig.yRotation;
     const float pitch = rig.xRotation;
     PutFinger(Vector2(700, 520));
@@ -306,7 +305,7 @@ TEST(TouchGameplay, AMouseOnTheWorldTurnsTheViewAndDropsWhatItCarries) {
     Engine::Screen::SetResolution(1280, 720, Engine::FullScreenMode::Windowed);
     BasePlayerCharacterEntity& hero = EnterTown("Warrior", Options{.usesTouch = true});
     PassTime(1);
-    const FollowCameraControls& rig = *Controller().CacheGameplayCameraController->CameraControls();
+    const FollowCameraControls& rig = CameraRig();
     const float heading = rig.yRotation;
     MoveMouse(Vector2(900, 380));
     HoldKey(Engine::KeyCode::MouseLeft);
