@@ -10,7 +10,6 @@
 #include "engine/widgets/graphics/label.hpp"
 #include "engine/widgets/rect_transform.hpp"
 #include "entities/player/base_player_character_entity.hpp"
-#include "entities/player/components/player_character_npc_action_component.hpp"
 #include "game/game_instance.hpp"
 #include "game/handlers/inventory_handlers.hpp"
 #include "game/handlers/storage_handlers.hpp"
@@ -558,12 +557,7 @@ TEST(BagPlay, AGuestsDropBeforeAStoredItemHasComeIntoTheBagMovesNothingElse) {
     PassTime(1);
     guest.Do([] {
         WaitUntil([] { return CountNonEquipItems(Me(), IdOf("Ropeknot Ring")) == 1; }, 10);
-        Me().NpcAction().CallCmdNpcActivate(NpcNamed("Tallyman Tezbek").GetObjectId());
-        WaitUntil([] { return ShowsText("My storage and my bank."); }, 10);
-        Click("My storage and my bank.");
-        WaitUntil([] { return ShowsText("Open Storage"); }, 10);
-        Click("Open Storage");
-        WaitUntil([] { return FindWidget("Storage/Grid/Content/StorageCell") != nullptr; }, 10);
+        AskTezbekForStorage(10);
         if (!FindWidget("Items/Bag")) {
             PressKey(Engine::KeyCode::I);
         }

@@ -123,14 +123,17 @@ void StandBy(const BaseGameEntity& entity) {
 }
 
 void OpenOwnStorage() {
-    NpcEntity& tezbek = NpcNamed("Tallyman Tezbek");
-    StandBy(tezbek);
-    Me().NpcAction().CallCmdNpcActivate(tezbek.GetObjectId());
-    WaitUntil([] { return FindText("My storage and my bank.") != nullptr; });
+    StandBy(NpcNamed("Tallyman Tezbek"));
+    AskTezbekForStorage();
+}
+
+void AskTezbekForStorage(float limitSeconds) {
+    Me().NpcAction().CallCmdNpcActivate(NpcNamed("Tallyman Tezbek").GetObjectId());
+    WaitUntil([] { return FindText("My storage and my bank.") != nullptr; }, limitSeconds);
     Click("My storage and my bank.");
-    WaitUntil([] { return FindText("Open Storage") != nullptr; });
+    WaitUntil([] { return FindText("Open Storage") != nullptr; }, limitSeconds);
     Click("Open Storage");
-    WaitUntil([] { return FindWidget("Storage/Grid/Content/StorageCell") != nullptr; });
+    WaitUntil([] { return FindWidget("Storage/Grid/Content/StorageCell") != nullptr; }, limitSeconds);
 }
 
 } // namespace Fenwyr::Testing

@@ -50,5 +50,8 @@ void StandBy(const BaseGameEntity& entity);
 /// Host: asks Tallyman Tezbek in the town, through his dialog, for this process's player's storage and bank, and
 /// waits for the storage window.
 void OpenOwnStorage();
+/// `OpenOwnStorage` for a player who already stands within Tezbek's reach, such as a guest, waiting at most
+/// `limitSeconds` for each answer.
+void AskTezbekForStorage(float limitSeconds = 30.0f);
 
 } // namespace Fenwyr::Testing
