@@ -14,7 +14,6 @@
 #include "support/game/starter_game.hpp"
 #include "support/peer.hpp"
 #include "support/widget_screen.hpp"
-#include "ui/story/ui_npc_dialog.hpp"
 #include "world/npcs/npc_entity.hpp"
 #include "world/warp_portal_entity.hpp"
 
@@ -51,11 +50,6 @@ BasePlayerCharacterEntity& LeadTo(Peer& guest, const std::string& map) {
     guest.Do([](const std::string& there) { ArriveIn(there); }, map);
     PassTime(1);
     return host;
-}
-
-bool IsTalking() {
-    const UINpcDialog* dialog = Engine::Scenes::Find<UINpcDialog>();
-    return dialog && dialog->IsVisible();
 }
 
 std::string MapHere() {

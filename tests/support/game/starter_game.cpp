@@ -10,6 +10,7 @@
 #include "game/game_instance.hpp"
 #include "gamedata/maps/base_map_info.hpp"
 #include "net/host/lan_rpg_network_manager.hpp"
+#include "ui/story/ui_npc_dialog.hpp"
 #include "world/npcs/npc_entity.hpp"
 
 #include <deque>
@@ -112,6 +113,11 @@ NpcEntity& NpcNamed(std::string_view title) {
         }
     }
     throw std::runtime_error("This map has no " + std::string(title));
+}
+
+bool IsTalking() {
+    const UINpcDialog* dialog = Scenes::Find<UINpcDialog>();
+    return dialog && dialog->IsVisible();
 }
 
 void StandBy(const BaseGameEntity& entity) {

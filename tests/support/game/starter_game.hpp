@@ -45,6 +45,8 @@ BasePlayerCharacterEntity& TravelTo(const std::string& mapName, const Vector3& p
 
 /// The NPC of the current map with this English title; throws when there is none.
 NpcEntity& NpcNamed(std::string_view title);
+/// Whether this process shows an NPC's dialog.
+bool IsTalking();
 /// Server: puts this process's player within reach of an entity.
 void StandBy(const BaseGameEntity& entity);
 /// Host: asks Tallyman Tezbek in the town, through his dialog, for this process's player's storage and bank, and
