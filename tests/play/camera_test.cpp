@@ -1,5 +1,4 @@
 #include "control/base_player_character_controller.hpp"
-#include "control/camera/camera_controllers.hpp"
 #include "control/camera/follow_camera_controls.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/platform/preferences.hpp"
@@ -21,10 +20,6 @@ namespace {
 
 using namespace Testing;
 
-FollowCameraControls& Rig() {
-    return *Controller().CacheGameplayCameraController->CameraControls();
-}
-
 const Engine::Node& NodeWithColliderNamed(std::string_view name) {
     for (const Engine::Collider* collider : Engine::Scenes::FindAll<Engine::Collider>()) {
         if (collider->GetNode().name == name) {
@@ -42,7 +37,7 @@ TEST(Camera, ARightDragAlongAWallTurnsOnlyTheHeading) {
     const Vector3 front = warehouse.Rotation() * Math::kForward;
     hero.Teleport(warehouse.Position() + front * 3.0f, Math::LookRotation(front), false);
     PassTime(1);
-    const FollowCameraControls& rig = Rig();
+    const FollowCameraControls& rig = CameraRig();
     const Engine::Node& camera = rig.GetNode();
     const float pitch = rig.xRotation;
     const Vector2 middle = Engine::Screen::Size() / 2.0f;
@@ -64,27 +59,23 @@ TEST(Camera, ARightDragAlongAWallTurnsOnlyTheHeading) {
 // character it is not drawn, or a camera that came to rest behind it would see little else.
 TEST(Camera, ALanternBetweenTheCameraAndTheCharacterIsNotDrawn) {
     BasePlayerCharacterEntity& hero = EnterTown("Warrior");
-    const Engine::Node* lantern = nullptr;
-    for (const Engine::Node* root : Engine::Scenes::Roots()) {
-        lantern = root->name == "Scenery" ? root->FindChild("Lantern 1") : lantern;
-    }
-    ASSERT_NE(lantern, nullptr);
-    const std::vector<Engine::Renderer*> parts = lantern->FindAllInChildren<Engine::Renderer>();
+    const Engine::Node& lantern = LanternPost();
+    const std::vector<Engine::Renderer*> parts = lantern.FindAllInChildren<Engine::Renderer>();
     ASSERT_FALSE(parts.empty());
     const auto isDrawn = [&] {
         return std::ranges::none_of(parts, [](const Engine::Renderer* part) { return part->forceRenderingOff; });
     };
-    FollowCameraControls& rig = Rig();
+    FollowCameraControls& rig = CameraRig();
     rig.xRotation = 8;
     rig.zoomDistance = 5;
     const Vector3 ahead = Math::FromEuler(0, rig.yRotation, 0) * Math::kForward;
-    hero.Teleport(lantern->Position() + ahead * 2.0f, Math::LookRotation(ahead), false);
+    hero.Teleport(lantern.Position() + ahead * 2.0f, Math::LookRotation(ahead), false);
     PassTime(0.5f);
     SavePicture("camera_behind_a_lantern");
     EXPECT_NEAR(rig.ArmLength(), 5.0f, 0.01f) << "the post pulled the camera in";
     EXPECT_FALSE(isDrawn());
 
-    hero.Teleport(lantern->Position() + ahead * 2.0f + Vector3(3, 0, 0), Math::LookRotation(ahead), false);
+    hero.Teleport(lantern.Position() + ahead * 2.0f + Vector3(3, 0, 0), Math::LookRotation(ahead), false);
     PassTime(0.5f);
     EXPECT_TRUE(isDrawn());
 }

@@ -1,6 +1,5 @@
 #include "characters/player_character.hpp"
 #include "control/base_player_character_controller.hpp"
-#include "control/camera/camera_controllers.hpp"
 #include "control/camera/follow_camera_controls.hpp"
 #include "core/movement_state.hpp"
 #include "engine/input/key_code.hpp"
@@ -435,7 +434,7 @@ TEST(StarterMaps, ACharacterLeftAtTheFootOfTheBankIsSeenAtTheNextStart) {
     WaitUntil([] { return Network().OwnCharacterEntity() != nullptr; });
     PassTime(2);
     SavePicture("map_shoals_back_to_the_bank");
-    const FollowCameraControls& rig = *Controller().CacheGameplayCameraController->CameraControls();
+    const FollowCameraControls& rig = CameraRig();
     const Engine::Node& camera = rig.GetNode();
     const auto distance = [&] { return Math::Length(camera.Position() - (Me().Position() + Vector3(0, 0.5f, 0))); };
     EXPECT_NEAR(Math::DeltaAngle(camera.EulerAngles().x, rig.xRotation), 0.0f, 0.01f);

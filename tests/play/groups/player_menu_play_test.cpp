@@ -136,7 +136,7 @@ TEST(PlayerMenuPlay, PlayersOfTwoFactionsAreToldWhyTheyCannotTradeDuelOrParty) {
             JoinHost(std::stoi(port), character);
         },
         std::to_string(Network().Server().Port()));
-    BasePlayerCharacterEntity& other = *BasePlayerCharacterEntity::FindOnline(guest.Ask([] { return Me().Id(); }));
+    BasePlayerCharacterEntity& other = GuestHere(guest);
     other.Teleport(host.Position() + Vector3(1, 0, 0), Math::kIdentity, false);
     PassTime(1);
 

@@ -177,8 +177,6 @@ TEST(HomeScreens, RaceTogglesOfferTheBodiesOfTheRacesSwitchedOn) {
     EXPECT_EQ(offered().size(), 8u);
 }
 
-// A body that an entry of the database describes is offered under the entry's title with the entry's classes. Its
-// face slider writes the new character's public floats; choosing another body forgets what the slider wrote.
 /// Enters the starter game with one more body, "Selkie", an entry of the database for the class Sura, whose face has
 /// one slider, "Brow", that runs from 0 to 2 and starts at 0.25. The entry names its body by `body`.
 void StartWithSelkies(std::string_view body = R"("entityTemplate": "bodies/selkie")") {
@@ -194,6 +192,8 @@ void StartWithSelkies(std::string_view body = R"("entityTemplate": "bodies/selki
                                   {Content::Find<PlayerCharacterEntityMetaData>("Selkie")});
 }
 
+// A body that an entry of the database describes is offered under the entry's title with the entry's classes. Its
+// face slider writes the new character's public floats; choosing another body forgets what the slider wrote.
 TEST(HomeScreens, AnEntryOfTheDatabaseOffersItsBodyWhoseFaceSliderShapesTheNewCharacter) {
     StartWithSelkies();
     const int brow = GenericUtils::GenerateHashId("FACE_Brow");

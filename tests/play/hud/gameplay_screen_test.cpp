@@ -447,7 +447,7 @@ TEST(GameplayScreen, AGuestsDoubleClickOnAMenuEntryChoosesItOnce) {
     StartStarterGame();
     HostOnLan(NewDeckhand("Warrior"));
     SlowLine line(guest);
-    BasePlayerCharacterEntity& visitor = *BasePlayerCharacterEntity::FindOnline(guest.Ask([] { return Me().Id(); }));
+    BasePlayerCharacterEntity& visitor = GuestHere(guest);
     visitor.Teleport(NpcNamed("Harbourmistress Nuvela").Position() + Vector3(1, 0, 0), Math::kIdentity, false);
     PassTime(1);
     guest.Do([] {

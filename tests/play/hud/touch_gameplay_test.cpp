@@ -1,5 +1,4 @@
 #include "control/base_player_character_controller.hpp"
-#include "control/camera/camera_controllers.hpp"
 #include "control/camera/follow_camera_controls.hpp"
 #include "core/gameplay/gameplay_utils.hpp"
 #include "core/text/language_manager.hpp"
@@ -46,8 +45,6 @@ Engine::Rect Box(std::string_view path) {
     return WidgetNamed(path).FindComponent<Engine::RectTransform>()->WorldRect();
 }
 
-// A phone held sideways gets the touch screen: a stick to walk, buttons to act, the touch hotkeys and a menu in place
-// of the panel keys, all on the screen and clear of each other.
 /// The cell of the open bag that shows the Driftwood, where a finger or the pointer can reach it.
 Engine::Node* DriftwoodInTheBag() {
     for (UICharacterItem* view : Engine::Scenes::FindAll<UICharacterItem>()) {
@@ -58,6 +55,8 @@ Engine::Node* DriftwoodInTheBag() {
     return nullptr;
 }
 
+// A phone held sideways gets the touch screen: a stick to walk, buttons to act, the touch hotkeys and a menu in place
+// of the panel keys, all on the screen and clear of each other.
 TEST(TouchGameplay, APhoneWalksByTheStickAndOpensPanelsFromTheMenu) {
     Engine::Screen::SetResolution(1600, 720, Engine::FullScreenMode::Windowed);
     BasePlayerCharacterEntity& hero = EnterTown("Warrior", Options{.usesTouch = true});
@@ -257,7 +256,7 @@ TEST(TouchGameplay, FingersOnTheWorldTurnAndZoomTheViewAndDropWhatTheyCarry) {
     Engine::Screen::SetResolution(1600, 720, Engine::FullScreenMode::Windowed);
     BasePlayerCharacterEntity& hero = EnterTown("Warrior", Options{.usesTouch = true});
     PassTime(1);
-    const FollowCameraControls& rig = *Controller().CacheGameplayCameraController->CameraControls();
+    const FollowCameraControls& rig = CameraRig();
     const float heading = rig.yRotation;
     const float pitch = rig.xRotation;
     PutFinger(Vector2(700, 520));
@@ -306,7 +305,7 @@ TEST(TouchGameplay, AMouseOnTheWorldTurnsTheViewAndDropsWhatItCarries) {
     Engine::Screen::SetResolution(1280, 720, Engine::FullScreenMode::Windowed);
     BasePlayerCharacterEntity& hero = EnterTown("Warrior", Options{.usesTouch = true});
     PassTime(1);
-    const FollowCameraControls& rig = *Controller().CacheGameplayCameraController->CameraControls();
+    const FollowCameraControls& rig = CameraRig();
     const float heading = rig.yRotation;
     MoveMouse(Vector2(900, 380));
     HoldKey(Engine::KeyCode::MouseLeft);

@@ -10,7 +10,6 @@
 #include "engine/widgets/graphics/label.hpp"
 #include "engine/widgets/rect_transform.hpp"
 #include "entities/player/base_player_character_entity.hpp"
-#include "entities/player/components/player_character_npc_action_component.hpp"
 #include "game/game_instance.hpp"
 #include "game/handlers/inventory_handlers.hpp"
 #include "game/handlers/storage_handlers.hpp"
@@ -516,7 +515,7 @@ TEST(BagPlay, AGuestsDropBeforeTheFirstIsAnsweredSpendsNothingOnAnItemThatHasMov
     StartStarterGame();
     HostOnLan(NewDeckhand("Warrior"));
     SlowLine line(guest);
-    BasePlayerCharacterEntity& visitor = *BasePlayerCharacterEntity::FindOnline(guest.Ask([] { return Me().Id(); }));
+    BasePlayerCharacterEntity& visitor = GuestHere(guest);
     for (const char* item : {"Ebbcutter", "Ropeknot Ring", "Boring Scrimshaw Needle"}) {
         Give(visitor, item);
     }
@@ -548,7 +547,7 @@ TEST(BagPlay, AGuestsDropBeforeAStoredItemHasComeIntoTheBagMovesNothingElse) {
     StartStarterGame();
     HostOnLan(NewDeckhand("Warrior"));
     SlowLine line(guest);
-    BasePlayerCharacterEntity& visitor = *BasePlayerCharacterEntity::FindOnline(guest.Ask([] { return Me().Id(); }));
+    BasePlayerCharacterEntity& visitor = GuestHere(guest);
     Give(visitor, "Driftwood");
     Give(visitor, "Ropeknot Ring");
     const StorageId storage = *GetStorageId(visitor, StorageType::Player, 0);
@@ -558,12 +557,7 @@ TEST(BagPlay, AGuestsDropBeforeAStoredItemHasComeIntoTheBagMovesNothingElse) {
     PassTime(1);
     guest.Do([] {
         WaitUntil([] { return CountNonEquipItems(Me(), IdOf("Ropeknot Ring")) == 1; }, 10);
-        Me().NpcAction().CallCmdNpcActivate(NpcNamed("Tallyman Tezbek").GetObjectId());
-        WaitUntil([] { return ShowsText("My storage and my bank."); }, 10);
-        Click("My storage and my bank.");
-        WaitUntil([] { return ShowsText("Open Storage"); }, 10);
-        Click("Open Storage");
-        WaitUntil([] { return FindWidget("Storage/Grid/Content/StorageCell") != nullptr; }, 10);
+        AskTezbekForStorage(10);
         if (!FindWidget("Items/Bag")) {
             PressKey(Engine::KeyCode::I);
         }
@@ -597,7 +591,7 @@ TEST(BagPlay, AGuestsThrowBeforeASwapIsAnsweredDropsNothing) {
     StartStarterGame();
     HostOnLan(NewDeckhand("Warrior"));
     SlowLine line(guest);
-    BasePlayerCharacterEntity& visitor = *BasePlayerCharacterEntity::FindOnline(guest.Ask([] { return Me().Id(); }));
+    BasePlayerCharacterEntity& visitor = GuestHere(guest);
     Give(visitor, "Ebbcutter");
     Give(visitor, "Ropeknot Ring");
     guest.Do([] {
@@ -628,7 +622,7 @@ TEST(BagPlay, AGuestsClickBeforeASwapIsAnsweredUsesNothingThatHasMovedIntoItsPla
     StartStarterGame();
     HostOnLan(NewDeckhand("Warrior"));
     SlowLine line(guest);
-    BasePlayerCharacterEntity& visitor = *BasePlayerCharacterEntity::FindOnline(guest.Ask([] { return Me().Id(); }));
+    BasePlayerCharacterEntity& visitor = GuestHere(guest);
     Give(visitor, "Kelp Broth", 3);
     Give(visitor, "Tailwind Tea", 3);
     guest.Do([] {
@@ -665,7 +659,7 @@ TEST(BagPlay, AGuestsHotkeyBeforeASwapIsAnsweredUsesNothingThatHasMovedIntoItsPl
     StartStarterGame();
     HostOnLan(NewDeckhand("Warrior"));
     SlowLine line(guest);
-    BasePlayerCharacterEntity& visitor = *BasePlayerCharacterEntity::FindOnline(guest.Ask([] { return Me().Id(); }));
+    BasePlayerCharacterEntity& visitor = GuestHere(guest);
     Give(visitor, "Kelp Broth", 3);
     Give(visitor, "Tailwind Tea", 3);
     visitor.CallCmdAssignHotkey("Hotkey1", HotkeyType::Item, "Kelp Broth");
@@ -696,7 +690,7 @@ TEST(BagPlay, AGuestsThrowBeforeAHotkeysEquipIsAnsweredDropsNothing) {
     StartStarterGame();
     HostOnLan(NewDeckhand("Warrior"));
     SlowLine line(guest);
-    BasePlayerCharacterEntity& visitor = *BasePlayerCharacterEntity::FindOnline(guest.Ask([] { return Me().Id(); }));
+    BasePlayerCharacterEntity& visitor = GuestHere(guest);
     const std::string oldSword = visitor.GetEquipWeapons().rightHand.id;
     ASSERT_EQ(visitor.GetEquipWeapons().rightHand.dataId, IdOf("Deckhand Cutlass"));
     Give(visitor, "Deckhand Cutlass");
@@ -727,7 +721,7 @@ TEST(BagPlay, AGuestsClickBeforeASortIsAnsweredUsesNothingThatHasMovedIntoItsPla
     StartStarterGame();
     HostOnLan(NewDeckhand("Warrior"));
     SlowLine line(guest);
-    BasePlayerCharacterEntity& visitor = *BasePlayerCharacterEntity::FindOnline(guest.Ask([] { return Me().Id(); }));
+    BasePlayerCharacterEntity& visitor = GuestHere(guest);
     Give(visitor, "Tailwind Tea", 3);
     guest.Do([] {
         WaitUntil([] { return CountNonEquipItems(Me(), IdOf("Tailwind Tea")) == 3; }, 10);
@@ -764,7 +758,7 @@ TEST(BagPlay, AGuestsSortClickedBeforeASwapIsAnsweredStillSortsTheBag) {
     StartStarterGame();
     HostOnLan(NewDeckhand("Warrior"));
     SlowLine line(guest);
-    BasePlayerCharacterEntity& visitor = *BasePlayerCharacterEntity::FindOnline(guest.Ask([] { return Me().Id(); }));
+    BasePlayerCharacterEntity& visitor = GuestHere(guest);
     Give(visitor, "Tailwind Tea", 3);
     guest.Do([] {
         WaitUntil([] { return CountNonEquipItems(Me(), IdOf("Tailwind Tea")) == 3; }, 10);

@@ -14,7 +14,6 @@
 #include "support/game/starter_game.hpp"
 #include "support/peer.hpp"
 #include "support/widget_screen.hpp"
-#include "ui/story/ui_npc_dialog.hpp"
 #include "world/npcs/npc_entity.hpp"
 #include "world/warp_portal_entity.hpp"
 
@@ -45,22 +44,12 @@ void StartWithScrolls() {
     StartStarterGame();
 }
 
-/// Host: the guest's character as this side has it, which is another entity after each map change.
-BasePlayerCharacterEntity& GuestHere(Peer& guest) {
-    return *BasePlayerCharacterEntity::FindOnline(guest.Ask([] { return Me().Id(); }));
-}
-
 /// Host: takes everybody to the map.
 BasePlayerCharacterEntity& LeadTo(Peer& guest, const std::string& map) {
     BasePlayerCharacterEntity& host = TravelTo(map);
     guest.Do([](const std::string& there) { ArriveIn(there); }, map);
     PassTime(1);
     return host;
-}
-
-bool IsTalking() {
-    const UINpcDialog* dialog = Engine::Scenes::Find<UINpcDialog>();
-    return dialog && dialog->IsVisible();
 }
 
 std::string MapHere() {

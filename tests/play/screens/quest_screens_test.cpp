@@ -174,8 +174,6 @@ TEST_F(QuestScreens, SupperHopsPaysTheChosenRewardOnceAndOnlyWhenDone) {
     EXPECT_EQ(FindText("Supper Hops"), nullptr);
 }
 
-// A reward without an item, which the chooser leaves out, does not shift the choice: the reward taken is the one
-// chosen.
 // A screen may fill a reward chooser from a quest's data id, and renew the notes' record of the quests, by their
 // actions.
 TEST_F(QuestScreens, AnAuthoredChooserIsFilledByItsActionWithAQuestsId) {
@@ -194,6 +192,8 @@ TEST_F(QuestScreens, AnAuthoredChooserIsFilledByItsActionWithAQuestsId) {
               std::ssize(GameInstance::Quests.ValueOr(IdOf("Supper Hops"))->selectableRewardItems));
 }
 
+// A reward without an item, which the chooser leaves out, does not shift the choice: the reward taken is the one
+// chosen.
 TEST_F(QuestScreens, TheRewardTakenIsTheOneChosenPastARewardWithoutItem) {
     std::vector<ItemAmount>& choices = GameInstance::Quests.ValueOr(IdOf("Supper Hops"))->selectableRewardItems;
     choices.insert(choices.begin(), ItemAmount{});
@@ -227,8 +227,8 @@ TEST_F(QuestScreens, TheRewardTakenIsTheOneChosenPastARewardWithoutItem) {
 }
 
 // The journal opens on the quest that the player follows (untracked, as the tracker then shows every quest under way),
-// not on the first one ever finished, and the way that it shows
-// to whoever takes the quest back leaves the ground once the quest is handed in.
+// not on the first one ever finished, and the way that it shows to whoever takes the quest back leaves the ground once
+// the quest is handed in.
 TEST_F(QuestScreens, TheJournalOpensOnTheFollowedQuestWhoseWayEndsWithIt) {
     HuntSupperHops();
     ASSERT_TRUE(RecordOf("Where Is the Sea?") && RecordOf("Where Is the Sea?")->isComplete);

@@ -4,7 +4,6 @@
 #include "entities/player/components/player_character_npc_action_component.hpp"
 #include "records/extensions/lookup_extensions.hpp"
 #include "support/game/starter_game.hpp"
-#include "ui/story/ui_npc_dialog.hpp"
 #include "world/npcs/npc_entity.hpp"
 #include "world/vehicles/vehicle_entity.hpp"
 
@@ -20,11 +19,6 @@ constexpr const char* kShoals = "Wrackweed Shoals";
 
 bool HasQuest(std::string_view quest) {
     return IndexOf(Me().Quests(), IdOf(quest)) >= 0;
-}
-
-bool IsTalking() {
-    const UINpcDialog* dialog = Engine::Scenes::Find<UINpcDialog>();
-    return dialog && dialog->IsVisible();
 }
 
 void TalkToOshka() {

@@ -90,9 +90,9 @@ UICharacterEntity* ShownPlateOf(const BaseCharacterEntity& character) {
     return nullptr;
 }
 
-/// Where a plate that hangs in the world lies on the screen.
-Engine::Rect ScreenBoxOf(const UICharacterEntity& plate) {
-    const auto corners = plate.GetNode().FindComponent<Engine::RectTransform>()->WorldCorners();
+/// Where a plate that hangs in the world, or a widget of one, lies on the screen.
+Engine::Rect ScreenBoxOf(const Engine::Node& widget) {
+    const auto corners = widget.FindComponent<Engine::RectTransform>()->WorldCorners();
     Vector2 low = OnScreen(corners[0]);
     Vector2 high = low;
     for (const Vector3& corner : corners) {
@@ -100,6 +100,10 @@ Engine::Rect ScreenBoxOf(const UICharacterEntity& plate) {
         high = glm::max(high, OnScreen(corner));
     }
     return Engine::Rect::FromMinMax(low, high);
+}
+
+Engine::Rect ScreenBoxOf(const UICharacterEntity& plate) {
+    return ScreenBoxOf(plate.GetNode());
 }
 
 // Monsters of a pack that stand a few steps apart can each be read, and a pack far off does not crowd the screen.
@@ -191,18 +195,6 @@ TEST(SecondLook, TheLabelsOfAKillsLootDoNotPileUp) {
             EXPECT_FALSE(boxes[index].Overlaps(boxes[other])) << labels[index]->Parent()->name << " and " << other;
         }
     }
-}
-
-/// Where a widget of a plate lies on the screen.
-Engine::Rect ScreenBoxOf(const Engine::Node& widget) {
-    const auto corners = widget.FindComponent<Engine::RectTransform>()->WorldCorners();
-    Vector2 low = OnScreen(corners[0]);
-    Vector2 high = low;
-    for (const Vector3& corner : corners) {
-        low = glm::min(low, OnScreen(corner));
-        high = glm::max(high, OnScreen(corner));
-    }
-    return Engine::Rect::FromMinMax(low, high);
 }
 
 // A stone of the shoals has a long name: its plate gives it its own level and keeps the two apart.

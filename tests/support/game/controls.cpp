@@ -1,6 +1,8 @@
 #include "support/game/controls.hpp"
 
 #include "control/base_player_character_controller.hpp"
+#include "control/camera/camera_controllers.hpp"
+#include "control/camera/follow_camera_controls.hpp"
 #include "engine/assets/content.hpp"
 #include "engine/input/input.hpp"
 #include "engine/physics/collider.hpp"
@@ -19,6 +21,10 @@ BasePlayerCharacterController& Controller() {
         throw std::runtime_error("This process has no player controller");
     }
     return *controller;
+}
+
+FollowCameraControls& CameraRig() {
+    return *Controller().CacheGameplayCameraController->CameraControls();
 }
 
 Vector2 OnScreen(const Vector3& point) {

@@ -11,6 +11,7 @@
 namespace Fenwyr {
 class BaseGameEntity;
 class BasePlayerCharacterController;
+class FollowCameraControls;
 } // namespace Fenwyr
 
 /// Steering this process's character through real input.
@@ -18,6 +19,8 @@ namespace Fenwyr::Testing {
 
 /// Throws when there is none.
 BasePlayerCharacterController& Controller();
+/// The controls of the gameplay camera, with its heading, pitch and zoom.
+FollowCameraControls& CameraRig();
 /// Where the gameplay camera shows a point of the world.
 Vector2 OnScreen(const Vector3& point);
 /// The middle of an entity's body on the screen.

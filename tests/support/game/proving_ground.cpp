@@ -82,6 +82,10 @@ BasePlayerCharacterEntity& JoinHost(int port, const PlayerCharacterData& charact
 BasePlayerCharacterEntity& Admit(Peer& guest, int port) {
     guest.Do([](const std::string& hostPort) { JoinHost(std::stoi(hostPort)); },
              std::to_string(port != 0 ? port : Network().Server().Port()));
+    return GuestHere(guest);
+}
+
+BasePlayerCharacterEntity& GuestHere(Peer& guest) {
     return *BasePlayerCharacterEntity::FindOnline(guest.Ask([] { return Me().Id(); }));
 }
 

@@ -41,6 +41,8 @@ BasePlayerCharacterEntity& HostHeadless();
 class Peer;
 /// Has the peer join as "Guest", by default on the host's own port. Gives the host's copy of the guest's character.
 BasePlayerCharacterEntity& Admit(Peer& guest, int port = 0);
+/// Host: the guest's character as this side has it, which is another entity after each map change.
+BasePlayerCharacterEntity& GuestHere(Peer& guest);
 
 /// This process's own player. Throws when there is none.
 BasePlayerCharacterEntity& Me();

@@ -10,6 +10,7 @@
 #include "game/game_instance.hpp"
 #include "gamedata/maps/base_map_info.hpp"
 #include "net/host/lan_rpg_network_manager.hpp"
+#include "ui/story/ui_npc_dialog.hpp"
 #include "world/npcs/npc_entity.hpp"
 
 #include <deque>
@@ -43,10 +44,7 @@ BasePlayerCharacterEntity& EnterTown(std::string_view className, const Options& 
     return PlayAlone(NewDeckhand(className));
 }
 
-void LookPastLanternPost() {
-    constexpr float kPlayerBeyondPost = 2.4f;
-    constexpr float kZoom = 3.0f;
-    constexpr float kPitch = 5.0f;
+const Node& LanternPost() {
     const Node* post = nullptr;
     for (const Node* root : Scenes::Roots()) {
         post = root->name == "Scenery" ? root->FindChild("Lantern 1") : post;
@@ -54,9 +52,17 @@ void LookPastLanternPost() {
     if (!post) {
         throw std::runtime_error("This map has no lantern post");
     }
+    return *post;
+}
+
+void LookPastLanternPost() {
+    constexpr float kPlayerBeyondPost = 2.4f;
+    constexpr float kZoom = 3.0f;
+    constexpr float kPitch = 5.0f;
+    const Node& post = LanternPost();
     // The post stands on a ring round the square, so the player stands between it and the square's middle.
-    const Vector3 inwards = glm::normalize(Vector3(-post->Position().x, 0.0f, -post->Position().z));
-    Me().Teleport(post->Position() + inwards * kPlayerBeyondPost, Math::LookRotation(inwards), false);
+    const Vector3 inwards = glm::normalize(Vector3(-post.Position().x, 0.0f, -post.Position().z));
+    Me().Teleport(post.Position() + inwards * kPlayerBeyondPost, Math::LookRotation(inwards), false);
     for (FollowCameraControls* rig : Scenes::FindAll<FollowCameraControls>()) {
         // The minimap's camera looks straight down and is left alone.
         if (rig->xRotation < 89.0f) {
@@ -74,7 +80,7 @@ BasePlayerCharacterEntity& AdmitDeckhand(Peer& guest, const std::string& classNa
         JoinHost(std::stoi(words[0]), NewDeckhand(words[1], "Guest"));
     };
     guest.Do(join, std::to_string(Network().Server().Port()) + " " + className);
-    return *BasePlayerCharacterEntity::FindOnline(guest.Ask([] { return Me().Id(); }));
+    return GuestHere(guest);
 }
 
 BasePlayerCharacterEntity& AdmitDeckhandBeside(Peer& guest, const BasePlayerCharacterEntity& host) {
@@ -109,6 +115,11 @@ NpcEntity& NpcNamed(std::string_view title) {
     throw std::runtime_error("This map has no " + std::string(title));
 }
 
+bool IsTalking() {
+    const UINpcDialog* dialog = Scenes::Find<UINpcDialog>();
+    return dialog && dialog->IsVisible();
+}
+
 void StandBy(const BaseGameEntity& entity) {
     constexpr float kDistance = 2.0f;
 
@@ -118,14 +129,17 @@ void StandBy(const BaseGameEntity& entity) {
 }
 
 void OpenOwnStorage() {
-    NpcEntity& tezbek = NpcNamed("Tallyman Tezbek");
-    StandBy(tezbek);
-    Me().NpcAction().CallCmdNpcActivate(tezbek.GetObjectId());
-    WaitUntil([] { return FindText("My storage and my bank.") != nullptr; });
+    StandBy(NpcNamed("Tallyman Tezbek"));
+    AskTezbekForStorage();
+}
+
+void AskTezbekForStorage(float limitSeconds) {
+    Me().NpcAction().CallCmdNpcActivate(NpcNamed("Tallyman Tezbek").GetObjectId());
+    WaitUntil([] { return FindText("My storage and my bank.") != nullptr; }, limitSeconds);
     Click("My storage and my bank.");
-    WaitUntil([] { return FindText("Open Storage") != nullptr; });
+    WaitUntil([] { return FindText("Open Storage") != nullptr; }, limitSeconds);
     Click("Open Storage");
-    WaitUntil([] { return FindWidget("Storage/Grid/Content/StorageCell") != nullptr; });
+    WaitUntil([] { return FindWidget("Storage/Grid/Content/StorageCell") != nullptr; }, limitSeconds);
 }
 
 } // namespace Fenwyr::Testing

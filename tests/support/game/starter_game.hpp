@@ -27,6 +27,8 @@ PlayerCharacterData& NewDeckhand(std::string_view className = "Warrior", const s
 /// `StartStarterGame`, and then a new character alone in the town.
 BasePlayerCharacterEntity& EnterTown(std::string_view className = "Warrior", const Options& options = {});
 
+/// In the town: the first of the lantern posts round the square; throws when there is none.
+const Engine::Node& LanternPost();
 /// In the town: puts this process's player and camera so that a lantern post stands half a metre before the camera and
 /// fills the middle of the view, with the ground beyond it seen nearly edge-on.
 void LookPastLanternPost();
@@ -43,10 +45,15 @@ BasePlayerCharacterEntity& TravelTo(const std::string& mapName, const Vector3& p
 
 /// The NPC of the current map with this English title; throws when there is none.
 NpcEntity& NpcNamed(std::string_view title);
+/// Whether this process shows an NPC's dialog.
+bool IsTalking();
 /// Server: puts this process's player within reach of an entity.
 void StandBy(const BaseGameEntity& entity);
 /// Host: asks Tallyman Tezbek in the town, through his dialog, for this process's player's storage and bank, and
 /// waits for the storage window.
 void OpenOwnStorage();
+/// `OpenOwnStorage` for a player who already stands within Tezbek's reach, such as a guest, waiting at most
+/// `limitSeconds` for each answer.
+void AskTezbekForStorage(float limitSeconds = 30.0f);
 
 } // namespace Fenwyr::Testing
