@@ -7,7 +7,9 @@
 #include "gamedata/characters/monster_character.hpp"
 #include "records/extensions/lookup_extensions.hpp"
 #include "support/game/game_messages.hpp"
+#include "support/game/proving_ground.hpp"
 #include "support/game/starter_game.hpp"
+#include "support/peer.hpp"
 #include "support/player.hpp"
 #include "world/npcs/npc_entity.hpp"
 #include "world/vehicles/vehicle_entity.hpp"
@@ -189,6 +191,34 @@ TEST(SaltRun, HandingItInTellsHowToGetOffAndAStoneBreaksOnFoot) {
     SavePicture("s30_riding_it_already");
     PressKey(*GetOffKeyShown());
     WaitUntil([] { return !IsRiding(); });
+}
+
+// A guest on a Stiltcrab sees the same: the hints name the key, an attack from the saddle says to get off first, and
+// the key named takes the guest off on the host too.
+TEST(SaltRun, AGuestIsShownHowToGetOffAMount) {
+    Peer guest([] { StartStarterGame(); });
+    StartStarterGame();
+    HostOnLan(NewDeckhand("Warrior"));
+    AdmitDeckhand(guest);
+    BasePlayerCharacterEntity& visitor = GuestHere(guest);
+    const int crab = Give(visitor, "Stiltcrab");
+    PassTime(1);
+    guest.Do(
+        [](const std::string& crab) {
+            KeepGameMessages();
+            EXPECT_EQ(GetOffKeyShown(), std::nullopt);
+            Me().CallCmdUseItem(std::stoi(crab), 1);
+            WaitUntil([] { return IsRiding() && GetOffKeyShown() == Engine::KeyCode::V; }, 10);
+            PressKey(Engine::KeyCode::F);
+            WaitUntil([] { return WasTold(UITextKeys::UI_ERROR_GET_OFF_FIRST); }, 5);
+        },
+        std::to_string(crab));
+    ASSERT_NE(visitor.PassengingVehicleEntity(), nullptr);
+    guest.Do([] {
+        PressKey(*GetOffKeyShown());
+        WaitUntil([] { return !IsRiding() && GetOffKeyShown() == std::nullopt; }, 10);
+    });
+    WaitUntil([&] { return visitor.PassengingVehicleEntity() == nullptr; }, 5);
 }
 
 } // namespace
