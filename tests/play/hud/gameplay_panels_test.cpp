@@ -112,7 +112,7 @@ void SwitchPlayerHunting() {
     PassTime(0.5f);
 }
 
-// Player hunting is refused below level 10, with the reason. Switched on, it stays on across the host's map change,
+// Player hunting is refused below level 10, with the level it needs. Switched on, it stays on across the host's map change,
 // and so does the hour that it must stay on: a guest is never sent when it switched it on, so the host keeps that.
 TEST(GameplayPanels, AGuestsPlayerHuntingAndItsHourOnOutlastAMapChange) {
     Peer guest([] { StartStarterGame(); });
@@ -123,8 +123,21 @@ TEST(GameplayPanels, AGuestsPlayerHuntingAndItsHourOnOutlastAMapChange) {
     guest.Do([] {
         ArriveIn("Drykeel");
         PassTime(0.5f);
-        SwitchPlayerHunting();
-        EXPECT_TRUE(ShowsText("Not enough level"));
+        // The switch names the level it needs, in place of a warning about what hunting would bring.
+        for (const auto& [language, refusal] :
+             {std::pair("ENG", "Player hunting opens at level 10; you are level 9."),
+              std::pair("TR", "Oyuncu avı 10. seviyede açılır; sen 9. seviyedesin.")}) {
+            LanguageManager::ChangeLanguage(language);
+            Click("Gameplay/PkMode/State/Toggle");
+            PassTime(0.2f);
+            EXPECT_TRUE(ShowsText(refusal)) << language;
+            EXPECT_FALSE(Open("MessageDialog/Buttons/Yes")) << language;
+            SavePicture(std::string("gameplay_hunting_level_") + language);
+            Click("MessageDialog/Buttons/Okay");
+            PassTime(0.2f);
+        }
+        LanguageManager::ChangeLanguage("ENG");
+        PassTime(0.2f);
         EXPECT_TRUE(ShowsText("Player hunting off"));
     });
     visitor.SetLevel(30);
