@@ -4,6 +4,7 @@
 #include "engine/render/renderers/line_renderer.hpp"
 #include "engine/scene/instantiate.hpp"
 #include "engine/scene/scenes.hpp"
+#include "engine/widgets/controls/toggle.hpp"
 #include "engine/widgets/graphics/label.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "entities/player/components/player_character_npc_action_component.hpp"
@@ -303,10 +304,13 @@ TEST_F(StoryViews, TheQuestPanelTracksAQuestAndShowsTheWayToWhoWaits) {
     PassTime(0.5f);
     // The only quest is chosen at once.
     ASSERT_TRUE(ShowsText("Report to Harbourmistress Nuvela, on the square in Drykeel."));
+    // The first quest tracks itself from the start, and its Track box says so; a click stops the tracking.
     const auto isTracked = [] { return Me().Quests()[IndexOf(Me().Quests(), IdOf("Where Is the Sea?"))].isTracking; };
-    ASSERT_FALSE(isTracked());
+    ASSERT_TRUE(isTracked());
+    EXPECT_TRUE(WidgetAs<Engine::Toggle>("QuestDetails/Track").IsOn());
     Click("QuestDetails/Track");
-    WaitUntil(isTracked, 2);
+    WaitUntil([&] { return !isTracked(); }, 2);
+    EXPECT_FALSE(WidgetAs<Engine::Toggle>("QuestDetails/Track").IsOn());
 
     // The first quest waits at Nuvela, to whom the path line leads.
     const NpcEntity& nuvela = NpcNamed("Harbourmistress Nuvela");
