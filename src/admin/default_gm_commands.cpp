@@ -403,9 +403,7 @@ struct Command {
     std::string (*run)(const Line&);
     int fewestPieces = pieceCount;
 
-    bool Takes(int pieces) const {
-        return pieceCount == kAnyCount || (pieces >= fewestPieces && pieces <= pieceCount);
-    }
+    bool Takes(int pieces) const { return pieceCount == kAnyCount || (pieces >= fewestPieces && pieces <= pieceCount); }
 };
 
 using Users = IServerUserHandlers;

@@ -57,9 +57,9 @@ std::string DefaultGameplayRule::GetTurnPkOnRefusal(const BasePlayerCharacterEnt
     if (player.Level() >= minLevelToTurnPkOn) {
         return {};
     }
-    return Engine::Text::Format(LanguageManager::GetText("UI_PK_FORMAT_NEEDS_LEVEL",
-                                                         "Player hunting opens at level {0}; you are level {1}."),
-                                minLevelToTurnPkOn, player.Level());
+    return Engine::Text::Format(
+        LanguageManager::GetText("UI_PK_FORMAT_NEEDS_LEVEL", "Player hunting opens at level {0}; you are level {1}."),
+        minLevelToTurnPkOn, player.Level());
 }
 
 bool DefaultGameplayRule::CanTurnPkOff(BasePlayerCharacterEntity& player) const {

@@ -93,7 +93,8 @@ void UITeleportation::SelectMap(const std::string& mapId) {
     }
     UI::SetInteractable(teleportButton, player && refusal == UITextKeys::NONE);
     // A greyed button says why; a level that is short is named.
-    const bool levelShort = player && refusal == UITextKeys::UI_ERROR_NOT_ENOUGH_LEVEL && player->Level() < requirement.level;
+    const bool levelShort =
+        player && refusal == UITextKeys::UI_ERROR_NOT_ENOUGH_LEVEL && player->Level() < requirement.level;
     UI::SetTextIf(refusal != UITextKeys::NONE, warpRefusal,
                   levelShort ? Engine::Text::Format(LanguageManager::GetText("UI_TELEPORT_FORMAT_NEEDS_LEVEL",
                                                                              "You need level {0} to travel there; "

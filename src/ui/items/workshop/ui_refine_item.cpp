@@ -53,10 +53,11 @@ void TakeOne(std::vector<CharacterItem>& records, int dataId) {
 
 void UIRefineItem::Describe(Engine::Fields& fields) {
     UIBaseOwningCharacterItem::Describe(fields);
-    FENWYR_FIELDS(fields, formatKeyRequireGold, formatKeyRequireGoldNotEnough, formatKeySuccessRate, formatKeyRefiningLevel, uiRefiningItem,
-                  uiRequireItemAmounts, uiRequireCurrencyAmounts, uiTextRequireGold, uiTextSuccessRate,
-                  uiTextRefiningLevel, uiRefineEnhancerItems, uiAppliedRefineEnhancerItems, failSound, successSound,
-                  vibration, leftTowerBlacksmith, onStart, onDone, onSuccess, onFail);
+    FENWYR_FIELDS(fields, formatKeyRequireGold, formatKeyRequireGoldNotEnough, formatKeySuccessRate,
+                  formatKeyRefiningLevel, uiRefiningItem, uiRequireItemAmounts, uiRequireCurrencyAmounts,
+                  uiTextRequireGold, uiTextSuccessRate, uiTextRefiningLevel, uiRefineEnhancerItems,
+                  uiAppliedRefineEnhancerItems, failSound, successSound, vibration, leftTowerBlacksmith, onStart,
+                  onDone, onSuccess, onFail);
     fields.Action("OnClickAddRefineEnhancer", this, &UIRefineItem::OnClickAddRefineEnhancer);
     fields.Action("OnClickRemoveRefineEnhancer", this, &UIRefineItem::OnClickRemoveRefineEnhancer);
     fields.Action("OnClickRefine", this, &UIRefineItem::OnClickRefine);
