@@ -259,11 +259,20 @@ TEST_F(StoryViews, TaskLinesTellProgressAndUseTheQuestsOwnTexts) {
     EXPECT_EQ(lineOf("Where Is the Sea?", 0, 1), "Talk to Harbourmistress Nuvela: Complete");
 }
 
+/// Ticks or unticks a quest for the tracker, as the journal's Track box does.
+void SetTracking(std::string_view quest, bool isTracking) {
+    const int index = IndexOf(Me().Quests(), IdOf(quest));
+    CharacterQuest record = Me().Quests()[index];
+    record.isTracking = isTracking;
+    Me().Quests().Set(index, record);
+}
+
 TEST_F(StoryViews, TheTrackerFollowsTrackedQuestsOrElseAllOpenOnes) {
     UICharacterQuests& tracker = *screen->FindDescendant("QuestTracker")->FindComponent<UICharacterQuests>();
     dialog->Hide();
+    // The first quest tracks itself; untracked, it still stands in while nothing else is tracked.
+    SetTracking("Where Is the Sea?", false);
     PassTime(0.6f);
-    // Nothing is tracked yet, so the open quest stands in.
     EXPECT_TRUE(ShowsText("Talk to Harbourmistress Nuvela"));
 
     Take("Supper Hops");
@@ -290,6 +299,7 @@ TEST_F(StoryViews, TheTrackersSwitchAnswersItsControl) {
             "onValueChanged": {"target": "Tracker", "action": "SetShowAllWhenNoTrackedQuests"}}}}]})");
     auto* quests = tracker.FindInChildren<UICharacterQuests>();
     ASSERT_NE(quests, nullptr);
+    SetTracking("Where Is the Sea?", false);
     PassTime(0.2f);
     ASSERT_GT(quests->CacheSelectionManager().Count(), 0) << "with nothing tracked the open quest stands in";
     Click("AllWhenNone");
