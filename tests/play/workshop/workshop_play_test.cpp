@@ -1,3 +1,4 @@
+#include "core/text/language_manager.hpp"
 #include "engine/assets/content.hpp"
 #include "engine/input/key_code.hpp"
 #include "engine/render/markup.hpp"
@@ -30,6 +31,8 @@
 #include "world/npcs/npc_entity.hpp"
 
 #include <gtest/gtest.h>
+
+#include <tuple>
 
 #include <optional>
 
@@ -223,6 +226,31 @@ TEST(WorkshopPlay, APieceRefinedFarEnoughCarriedOntoTheCraftAreaOpensTheCraftTha
     EXPECT_EQ(TextIn("Workshop/Craft/ResultName"), "Pilot Cutlass +0");
     EXPECT_EQ(WidgetAs<UIItemCraft>("Workshop/Craft").index,
               refined.FindComponent<UICharacterItem>()->GetCharacterItem().id);
+}
+
+// Pimsa's ring reads what it takes beside what the player carries, the gold as the driftwood, in either language.
+TEST(WorkshopPlay, PimsasRingReadsWhatItTakesBesideWhatIsCarried) {
+    EnterTown("Warrior");
+    Give(Me(), "Driftwood", 3);
+    Me().SetGold(100);
+    NpcEntity& pimsa = NpcNamed("Chandler Pimsa");
+    StandBy(pimsa);
+    for (const auto& [language, menu, wood, gold] :
+         {std::tuple("ENG", "Make me a Ropeknot Ring.", "Driftwood: 2 (you have 3)", "Gold: 20 (you have 100)"),
+          std::tuple("TR", "Bana bir Halat Yüzük yap.", "(sende 3 var)", "Altın: 20 (sende 100 var)")}) {
+        LanguageManager::ChangeLanguage(language);
+        Me().NpcAction().CallCmdNpcActivate(pimsa.GetObjectId());
+        WaitUntil(IsTalking, 5);
+        Click(menu);
+        WaitUntil([] { return FindWidget("NpcDialog/CraftPanel/NeedItems") != nullptr; }, 5);
+        PassTime(0.6f);
+        EXPECT_TRUE(ShowsText(wood)) << TextIn("NpcDialog/CraftPanel/NeedItems");
+        EXPECT_TRUE(ShowsText(gold)) << TextIn("NpcDialog/CraftPanel/Gold");
+        SavePicture(std::string("play_craft_ring_") + language);
+        Me().NpcAction().CallCmdNpcActivate(pimsa.GetObjectId());
+        PassTime(0.5f);
+    }
+    LanguageManager::ChangeLanguage("ENG");
 }
 
 TEST(WorkshopPlay, AtPimsasTwentyBrothsAreBoughtAndTheRestSoldForTheTotalShown) {
