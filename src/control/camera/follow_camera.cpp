@@ -84,8 +84,10 @@ void FollowCamera::LateUpdate() {
     // instead, no higher than it must, and comes down again to the pitch that the player chose once the walls allow.
     // Every placement is cleared again at the pitch it is given, so that easing in between never crosses a wall.
     // Only the rise eases: the player's own turns take at once.
-    const Vector3 start = ArmStart(lookAt);
-    const float wantedRise = PitchThatSees(start, lookAt, yaw) - xRotation;
+    // A view over the shoulder aims where it looks, so it keeps its pitch and its point.
+    const bool mayRise = targetOffset.x == 0.0f && targetOffset.z == 0.0f;
+    const Vector3 start = mayRise ? ArmStart(lookAt) : lookAt;
+    const float wantedRise = mayRise ? PitchThatSees(start, lookAt, yaw) - xRotation : 0.0f;
     const float ease = std::clamp(kRiseSmoothing * Engine::Time::DeltaTime(), 0.0f, 1.0f);
     _rise = _hasPlaced ? Math::Lerp(_rise, wantedRise, ease) : wantedRise;
     if (std::abs(_rise) < 0.01f) {
@@ -191,7 +193,11 @@ float FollowCamera::ClearDistance(const Ray& arm) const {
                                                   wallHitQueryTriggerInteraction);
     float distance = zoomDistance;
     for (const Engine::RaycastHit& hit : std::span(hits).first(count)) {
-        distance = std::min(distance, std::max(0.0f, hit.distance - kWallProbeRadius));
+        // A probe that starts inside a wall meets it at once; the arm itself may still run clear of it.
+        const auto wall = hit.distance > 0.0f ? hit : hit.collider->Raycast(arm, zoomDistance);
+        if (wall) {
+            distance = std::min(distance, std::max(0.0f, wall->distance - kWallProbeRadius));
+        }
     }
     return distance;
 }
