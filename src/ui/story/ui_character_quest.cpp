@@ -1,5 +1,6 @@
 #include "ui/story/ui_character_quest.hpp"
 
+#include "engine/assets/content.hpp"
 #include "engine/base/text/text.hpp"
 #include "engine/scene/scenes.hpp"
 #include "engine/widgets/controls/toggle.hpp"
@@ -59,10 +60,39 @@ bool StandsOnThisMap(const BaseNpcDialog& dialog) {
     });
 }
 
-/// No way can be drawn to an NPC on another map, so the player is told so, and a guest also that only the host takes
-/// everybody to another map.
+/// Another map on which an NPC that starts with the dialog stands: the first that the game data places it on, else the
+/// first whose scene holds it; null when none does.
+const BaseMapInfo* MapWhereItStands(const BaseNpcDialog& dialog) {
+    const BaseMapInfo* here = BaseGameNetworkManager::CurrentMapInfo();
+    const auto startsWith = [&dialog](const Npc& placement) { return PlacedStartDialog(placement) == &dialog; };
+    if (const GameInstance* game = GameInstance::Singleton(); game && game->npcDatabase) {
+        for (const Npcs& map : game->npcDatabase->maps) {
+            if (map.mapInfo && map.mapInfo != here && std::ranges::any_of(map.npcs, startsWith)) {
+                return map.mapInfo;
+            }
+        }
+    }
+    const auto startsThere = [&dialog](const NpcEntity* npc) { return npc->StartDialog() == &dialog; };
+    for (const auto& [id, map] : GameInstance::MapInfos) {
+        const std::string scene = GetSceneInfo(map);
+        const Engine::Node* contents = map != here && !scene.empty() ? Engine::Content::FindScene(scene) : nullptr;
+        if (contents &&
+            std::ranges::any_of(contents->FindAllInChildren<NpcEntity>(Engine::Inactive::Include), startsThere)) {
+            return map;
+        }
+    }
+    return nullptr;
+}
+
+/// No way can be drawn to an NPC on another map, so the player is told so and, where it can be found, on which map it
+/// stands; a guest is told too that only the host takes everybody to another map.
 void TellTheWayLeadsOffTheMap(const BasePlayerCharacterEntity& player, const BaseNpcDialog& dialog) {
-    ClientGenericActions::ClientReceiveGameMessage(UIFormatKeys::UI_FORMAT_NPC_ON_ANOTHER_MAP, {dialog.Title()});
+    if (const BaseMapInfo* there = MapWhereItStands(dialog)) {
+        ClientGenericActions::ClientReceiveGameMessage(UIFormatKeys::UI_FORMAT_NPC_ON_NAMED_MAP,
+                                                       {dialog.Title(), there->Title()});
+    } else {
+        ClientGenericActions::ClientReceiveGameMessage(UIFormatKeys::UI_FORMAT_NPC_ON_ANOTHER_MAP, {dialog.Title()});
+    }
     const BaseGameNetworkManager* manager = BaseGameNetworkManager::Singleton();
     const BaseMapInfo* here = BaseGameNetworkManager::CurrentMapInfo();
     if (!manager) {
