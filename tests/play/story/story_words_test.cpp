@@ -1,7 +1,12 @@
+#include "core/text/language_manager.hpp"
+#include "engine/scene/scenes.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "entities/player/components/player_character_npc_action_component.hpp"
+#include "records/character_data_extensions.hpp"
 #include "support/game/starter_game.hpp"
+#include "support/peer.hpp"
 #include "support/widget_screen.hpp"
+#include "ui/hud/ui_entity_plates.hpp"
 #include "world/npcs/npc_entity.hpp"
 
 #include <gtest/gtest.h>
@@ -42,6 +47,55 @@ TEST(StoryWords, TheExperienceBarSaysWhenTheTopLevelIsReached) {
     EXPECT_TRUE(ShowsText("Top level: 35"));
     EXPECT_FALSE(ShowsText("100.0%"));
     SavePicture("experience_bar_at_the_top_level");
+}
+
+} // namespace
+} // namespace Fenwyr
+
+namespace Fenwyr {
+namespace {
+
+using namespace Testing;
+
+/// The title on the plate of this process's otter; throws when there is none.
+const Engine::Label& OttersTitle() {
+    for (const UICharacterEntity* plate : Engine::Scenes::FindAll<UICharacterEntity>()) {
+        const BaseGameEntity* entity = plate->Data().Get();
+        if (entity && entity->Title() == "Dock Otter" && plate->uiTextTitle) {
+            return *plate->uiTextTitle;
+        }
+    }
+    throw std::runtime_error("no plate shows the otter");
+}
+
+void SeeTheOtterInTurkish() {
+    const Engine::Label& title = OttersTitle();
+    const Color before = title.GetColor();
+    SavePicture("otter_plate_guest_en");
+    EXPECT_NE(before, Color(0.0f, 1.0f, 1.0f, 1.0f)) << "an ally has the colour of a weak foe";
+    LanguageManager::ChangeLanguage("TR");
+    PassTime(1);
+    EXPECT_EQ(title.GetColor(), before);
+    LanguageManager::ChangeLanguage("ENG");
+}
+
+// The otter of a player far above its level is its owner's ally, so its plate, for its owner as a guest too, does not
+// take the colour of a weak foe; nor does it change when a change of language rewrites the plates' titles.
+TEST(StoryWords, TheOttersPlateKeepsTheColourOfAnAllyInAnotherLanguage) {
+    Peer guest([] { StartStarterGame(); });
+    StartStarterGame();
+    HostOnLan(NewDeckhand("Warrior"));
+    BasePlayerCharacterEntity& visitor = AdmitDeckhand(guest);
+    visitor.SetLevel(14);
+    Give(visitor, "Dock Otter");
+    PassTime(1);
+    ASSERT_TRUE(visitor.CallCmdUseItem(IndexOfNonEquipItem(visitor, IdOf("Dock Otter"))));
+    PassTime(2);
+    ASSERT_EQ(visitor.Summons().Count(), 1);
+    guest.Do([] {
+        PassTime(1);
+        SeeTheOtterInTurkish();
+    });
 }
 
 } // namespace
