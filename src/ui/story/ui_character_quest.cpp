@@ -3,7 +3,9 @@
 #include "engine/assets/content.hpp"
 #include "engine/base/text/text.hpp"
 #include "engine/scene/scenes.hpp"
+#include "engine/widgets/canvas.hpp"
 #include "engine/widgets/controls/toggle.hpp"
+#include "engine/widgets/rect_transform.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "game/game_instance.hpp"
 #include "gamedata/characters/monster_character.hpp"
@@ -18,6 +20,7 @@
 #include "ui/character/amounts/ui_required_amounts.hpp"
 #include "ui/character/ui_component_extensions.hpp"
 #include "ui/character/ui_game_data_elements.hpp"
+#include "ui/framework/behaviours/small_behaviours.hpp"
 #include "ui/framework/view_helpers.hpp"
 #include "ui/guides/path_drawer.hpp"
 #include "ui/story/ui_quest_reward_item_selection.hpp"
@@ -108,6 +111,24 @@ void TellTheWayLeadsOffTheMap(const BasePlayerCharacterEntity& player, const Bas
         }
         return;
     }
+}
+
+/// Moves details that the scene stands apart from the layout, beside the list, up or down until their top is level with
+/// that of the reward looked at, which may lie far down the list; they stay wholly on the screen.
+void LevelWith(UICharacterItem& details, const UICharacterItem& reward) {
+    auto* box = details.FindComponent<Engine::RectTransform>();
+    const auto* cell = reward.FindComponent<Engine::RectTransform>();
+    const Engine::RectTransform* parent = box ? box->Parent() : nullptr;
+    if (!cell || !parent || !box->IgnoresLayout() || parent->LocalRect().height <= 0.0f) {
+        return;
+    }
+    Engine::Canvas::ForceLayout();
+    const float scale = parent->WorldRect().height / parent->LocalRect().height;
+    if (scale <= 0.0f) {
+        return;
+    }
+    const float rise = (cell->WorldRect().Max().y - box->WorldRect().Max().y) / scale;
+    KeepInScreenBounds::KeepRectInBounds(*box, box->AnchoredPosition() + Vector2(0.0f, rise));
 }
 
 /// Moves an older single object into its list.
@@ -372,6 +393,7 @@ void UICharacterQuest::OnSelectRewardItem(UICharacterItem& ui) {
         uiRewardItemDialog->selectionManager = &CacheRewardItemSelectionManager();
         uiRewardItemDialog->Setup(ui.Data(), Character(), ui.IndexOfData);
         uiRewardItemDialog->Show();
+        LevelWith(*uiRewardItemDialog, ui);
     }
 }
 

@@ -280,6 +280,8 @@ TEST_F(QuestScreens, ARewardLookedAtInTheDialogIsTheOneTheChooserOffers) {
     Click(boathook);
     PassTime(0.2f);
     EXPECT_TRUE(ShowsText("Physical Damage: 44~56")) << "the details of the reward looked at";
+    EXPECT_NEAR(boxOf(panel.uiRewardItemDialog->GetNode()).Max().y, boxOf(boathook).Max().y, 2.0f)
+        << "the details open level with the reward looked at";
     EXPECT_FALSE(boathook.FindChild("Selected")->IsActive()) << "a reward in the dialog looks chosen";
     EXPECT_EQ(boxOf(dialog->GetNode()), dialogBefore) << "the dialog grew";
     EXPECT_EQ(boxOf(complete), completeBefore) << "the Complete choice moved";
