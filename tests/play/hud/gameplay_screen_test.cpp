@@ -1,5 +1,6 @@
 #include "control/base_player_character_controller.hpp"
 #include "control/camera/camera_controllers.hpp"
+#include "control/camera/follow_camera_controls.hpp"
 #include "core/text/language_manager.hpp"
 #include "engine/assets/content.hpp"
 #include "engine/base/tasks/clock.hpp"
@@ -37,6 +38,7 @@
 #include "ui/items/view/ui_character_item.hpp"
 #include "world/npcs/npc_entity.hpp"
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 namespace Fenwyr {
@@ -486,6 +488,41 @@ TEST(GameplayScreen, AGuestsFirstClickOnAnNpcOpensItsDialogAtALowFrameRate) {
         Me().NpcAction().CallCmdNpcActivate(NpcNamed("Harbourmistress Nuvela").GetObjectId());
         WaitUntil([] { return ShowsText("Invalid data"); }, 3);
     });
+}
+
+// Every NPC of the starter game talks at one click from where a player who walks up to it stands, near or a few steps
+// off, straight before it or to a side. What stands round or over an NPC, such as an awning, takes no such click.
+TEST(GameplayScreen, AClickOnEveryNpcTalksToItFromWhereAPlayerStands) {
+    EnterTown("Warrior");
+    struct Stand {
+        float distance;
+        float side;
+    };
+    for (const char* map : {"Drykeel", "Wrackweed Shoals", "Cormorant Weir", "Ninefold Sluice"}) {
+        TravelTo(map);
+        PassTime(1);
+        for (const NpcEntity* npc : Engine::Scenes::FindAll<NpcEntity>()) {
+            for (const Stand stand : {Stand{3, 0}, Stand{3, 45}, Stand{3, -45}, Stand{6, 0}, Stand{6, 30}, Stand{2, 90},
+                                      Stand{2, -90}, Stand{2, 115}, Stand{2, -115}, Stand{1.5f, 135}}) {
+                SCOPED_TRACE(fmt::format("{} from {} m at {} degrees", npc->entityTitle, stand.distance, stand.side));
+                const Vector3 facing = Math::FromEuler(0.0f, stand.side, 0.0f) * npc->GetNode().Forward();
+                Me().Teleport(npc->Position() + facing * stand.distance, Math::LookRotation(-facing), false);
+                // Turned a little, so that the player's own character does not stand in front of the NPC.
+                CameraRig().yRotation = Math::ToEuler(Math::LookRotation(-facing)).y + 30.0f;
+                PassTime(0.5f);
+                Click(OnScreen(*npc));
+                for (int frame = 0; frame < 60 && !IsTalking(); ++frame) {
+                    PassTime(0.05f);
+                }
+                if (!IsTalking()) {
+                    ADD_FAILURE() << "The click did not talk";
+                    SavePicture(fmt::format("npc_click_{}_{}_{}", npc->entityTitle, stand.distance, stand.side));
+                }
+                PressKey(KeyCode::Escape);
+                PassTime(0.3f);
+            }
+        }
+    }
 }
 
 /// An entry action that answers only after a second, as one that asks a web service.
