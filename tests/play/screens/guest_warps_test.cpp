@@ -200,10 +200,10 @@ void AskTheWay(const std::string& quest) {
     Click(WidgetNamed("Quests/QuestDetails/Actions/Way"));
 }
 
-/// Asks the journal for the way to Oshka, who stands on the Shoals, and waits to be told so.
+/// Asks the journal for the way to Oshka, who stands on the Shoals, and waits to be told that she stands there.
 void ShowTheWayToOshka() {
     AskTheWay("Supper Hops");
-    WaitUntil([] { return ShowsText("Mudguide Oshka is not on this map."); }, 5);
+    WaitUntil([] { return ShowsText("Mudguide Oshka is not on this map, but in Wrackweed Shoals."); }, 5);
 }
 
 /// Gives each player the quest as its only one.
@@ -237,7 +237,7 @@ TEST(GuestWarps, TheWayToAnNpcOnAnotherMapSaysWhereItIs) {
 
 // An NPC of this map that stands beyond the way's reach, and beyond what a guest sees, is not said to be elsewhere.
 TEST(GuestWarps, TheWayToAnNpcFarOffOnThisMapSaysNothingOfAnotherMap) {
-    constexpr const char* kElsewhere = "Saltraker Pell is not on this map.";
+    constexpr const char* kElsewhere = "Saltraker Pell is not on this map";
     Peer guest([] { StartStarterGame(); });
     StartStarterGame();
     HostOnLan(NewDeckhand("Warrior"));
@@ -312,7 +312,7 @@ TEST(GuestWarps, TheWayToAPlacedNpcSaysWhetherTheDatabasePutsItOnThisMap) {
     const auto askTheWay = [](const std::string& npc) {
         AskTheWay("Word for " + npc);
         PassTime(1);
-        EXPECT_FALSE(ShowsText(npc + " is not on this map."));
+        EXPECT_FALSE(ShowsText(npc + " is not on this map"));
         EXPECT_FALSE(ShowsText(kLeadsTheWay));
         PressKey(Engine::KeyCode::J);
         PassTime(0.3f);
@@ -326,7 +326,7 @@ TEST(GuestWarps, TheWayToAPlacedNpcSaysWhetherTheDatabasePutsItOnThisMap) {
     GiveOnlyQuest("Word for Lamplighter Ouse", {&Me(), &visitor});
     guest.Do([] {
         AskTheWay("Word for Lamplighter Ouse");
-        WaitUntil([] { return ShowsText("Lamplighter Ouse is not on this map."); }, 5);
+        WaitUntil([] { return ShowsText("Lamplighter Ouse is not on this map, but in Wrackweed Shoals."); }, 5);
         WaitUntil([] { return ShowsText(kLeadsTheWay); }, 5);
     });
 }

@@ -342,13 +342,13 @@ int LargestChange(const Engine::Picture& before, const Engine::Picture& after, c
     return largest;
 }
 
-// The panels of the screen lie over the world, and over the plates that hang in it: a plate behind the quest tracker
-// or behind the ping and frame rate cannot be read through them.
+// The panels of the screen lie over the world, and over the plates that hang in it: a plate behind the quest tracker,
+// the ping and frame rate or the chat cannot be read through them, nor run into the chat's lines.
 TEST(SecondLook, TheHeadsUpPanelsHideThePlatesBehindThem) {
     EnterTown("Warrior");
     BasePlayerCharacterEntity& hero = TravelTo("Wrackweed Shoals", {30, 0, 0});
     PassTime(8);
-    for (const char* panel : {"Gameplay/QuestTracker", "Corner/Network"}) {
+    for (const char* panel : {"Gameplay/QuestTracker", "Corner/Network", "Gameplay/Chat"}) {
         BaseMonsterCharacterEntity& monster = Spawn("templates/monsters/cockle_hopper", hero.Position());
         PassTime(0.6f);
         ASSERT_TRUE(ShownPlateOf(monster));
