@@ -341,11 +341,15 @@ void UISceneGameplay::OnCharacterRespawn() {
 }
 
 void UISceneGameplay::OnNotifyPartyInvitation(const PartyInvitationData& invitation) {
-    ShowWithData(uiPartyInvitation, invitation);
+    if (uiPartyInvitation) {
+        uiPartyInvitation->Open(invitation);
+    }
 }
 
 void UISceneGameplay::OnNotifyGuildInvitation(const GuildInvitationData& invitation) {
-    ShowWithData(uiGuildInvitation, invitation);
+    if (uiGuildInvitation) {
+        uiGuildInvitation->Open(invitation);
+    }
 }
 
 // Targets
