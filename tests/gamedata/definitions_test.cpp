@@ -4,6 +4,7 @@
 #include "engine/assets/content.hpp"
 #include "engine/audio/audio_clip.hpp"
 #include "engine/base/saving/bytes.hpp"
+#include "engine/base/text/json.hpp"
 #include "engine/scene/node.hpp"
 #include "game/definitions/insignia.hpp"
 #include "game/game_instance.hpp"
@@ -27,6 +28,7 @@
 #include "gamedata/maps/map_enums.hpp"
 #include "gamedata/maps/map_info.hpp"
 #include "gamedata/maps/warp_destination.hpp"
+#include "gamedata/quests/quest.hpp"
 #include "gamedata/skills/guild_skill.hpp"
 #include "gamedata/skills/skill.hpp"
 #include "gamedata/skills/skill_requirement.hpp"
@@ -102,6 +104,39 @@ TEST_F(Definitions, ADatabaseAuthoredAsJsonRegistersAllThatItReaches) {
     EXPECT_EQ(axe.weaponAbilities.size(), 1U);
     EXPECT_EQ(GetIncreaseSkills(&axe, 4).Get(database->skills.front()), 2);
     EXPECT_FALSE(axe.Validate());
+}
+
+// Content written before an item amount took its level second still means what it meant: ["Wood", 2] is two Wood.
+// A form whose meaning changed with an order is reported with its place rather than read another way, and so is an
+// item amount that gives no amount.
+TEST_F(Definitions, ShortFormsWrittenInAFormerOrderKeepTheirMeaningOrAreReported) {
+    Engine::Content::AddFile("data/older.json", R"({
+        "Wood": { "type": "JunkItem", "maxStack": 20 },
+        "Fire Wood": { "type": "Quest", "rewardItems": [["Wood", 2]] }
+    })");
+    Quest& quest = *Engine::Content::Find<Quest>("Fire Wood");
+    ASSERT_EQ(quest.rewardItems.size(), 1u);
+    EXPECT_EQ(quest.rewardItems[0].amount, 2);
+    EXPECT_EQ(quest.rewardItems[0].level, 0);
+    ItemMap rewards;
+    GameDataHelpers::CombineItems(rewards, quest.rewardItems[0].item, quest.rewardItems[0].amount);
+    EXPECT_EQ(rewards.Get(quest.rewardItems[0].item), 2);
+
+    const struct {
+        const char* json;
+        const char* report;
+    } reported[] = {
+        {R"({"rewardItems": [["Wood", 1, 3]]})",
+         "rewardItems[0]: ItemAmount written by position once meant item, amount, level and now means item, level, "
+         "amount; write its fields by name"},
+        {R"({"rewardItems": ["Wood"]})", "rewardItems[0]: ItemAmount needs its amount"},
+        {R"({"rewardItems": [{"item": "Wood", "level": 2}]})", "rewardItems[0]: ItemAmount needs its amount"},
+    };
+    for (const auto& [json, report] : reported) {
+        const Engine::Result<> applied = Engine::Content::Apply(quest, *Engine::Json::Parse(json));
+        ASSERT_FALSE(applied) << json;
+        EXPECT_NE(applied.Reason().find(report), std::string::npos) << applied.Reason();
+    }
 }
 
 TEST_F(Definitions, OlderSoundFieldsMoveBehindTheSettingsOnce) {
