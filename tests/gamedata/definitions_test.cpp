@@ -27,6 +27,7 @@
 #include "gamedata/items/workshop/item_refine.hpp"
 #include "gamedata/maps/map_enums.hpp"
 #include "gamedata/maps/map_info.hpp"
+#include "gamedata/maps/map_placements.hpp"
 #include "gamedata/maps/warp_destination.hpp"
 #include "gamedata/quests/quest.hpp"
 #include "gamedata/skills/guild_skill.hpp"
@@ -40,6 +41,7 @@
 #include "records/character/character_buff.hpp"
 #include "records/character/character_item.hpp"
 #include "support/game/game_fixture.hpp"
+#include "support/logged_errors.hpp"
 
 #include <memory>
 #include <string>
@@ -132,8 +134,30 @@ TEST_F(Definitions, ShortFormsWrittenInAFormerOrderKeepTheirMeaningOrAreReported
         {R"({"rewardItems": ["Wood"]})", "rewardItems[0]: ItemAmount needs its amount"},
         {R"({"rewardItems": [{"item": "Wood", "level": 2}]})", "rewardItems[0]: ItemAmount needs its amount"},
     };
+    const Testing::ExpectedErrors errors;
     for (const auto& [json, report] : reported) {
         const Engine::Result<> applied = Engine::Content::Apply(quest, *Engine::Json::Parse(json));
+        ASSERT_FALSE(applied) << json;
+        EXPECT_NE(applied.Reason().find(report), std::string::npos) << applied.Reason();
+    }
+
+    // A portal and a warp point once began with where they lead; now a portal begins with its place and a point with
+    // its faction.
+    Engine::Content::AddFile("data/portals.json", R"({ "Portals": { "type": "WarpPortalDatabase" } })");
+    auto& portals = *Engine::Content::Find<WarpPortalDatabase>("Portals");
+    const struct {
+        const char* json;
+        const char* report;
+    } movedOn[] = {
+        {R"({"maps": [{"warpPortals": [["Default", "Fire Wood"]]}]})",
+         "maps[0].warpPortals[0]: WarpPortal written by position once meant warpPortalType, warpToMapInfo and now "
+         "means entityPrefab, addressableEntityPrefab"},
+        {R"({"maps": [{"warpPortals": [{"warpPointsByCondition": ["Default"]}]}]})",
+         "warpPointsByCondition[0]: WarpPointByCondition written by position once meant warpPortalType and now means "
+         "forFaction"},
+    };
+    for (const auto& [json, report] : movedOn) {
+        const Engine::Result<> applied = Engine::Content::Apply(portals, *Engine::Json::Parse(json));
         ASSERT_FALSE(applied) << json;
         EXPECT_NE(applied.Reason().find(report), std::string::npos) << applied.Reason();
     }

@@ -7,6 +7,7 @@
 #include "model_sampler.hpp"
 #include "models/character_model_manager.hpp"
 #include "models/playable/playable_character_model.hpp"
+#include "support/logged_errors.hpp"
 
 namespace Fenwyr {
 namespace {
@@ -252,6 +253,7 @@ TEST_F(Playable, AnimationSetsReadTheirFieldsInTheOrderThatDesignersKnow) {
                                "vehicleEnterExitStates": ["models/human.glb#Sheathe"],
                                "hurtState": "models/human.glb#Hurt" } })"));
     EXPECT_TRUE(applied) << applied.Reason();
+    const Testing::ExpectedErrors errors("written by position");
     const Result<> positional =
         Content::Apply(*Instantiate(*Content::Find<Node>("templates/models/humanoid"), {.active = false})
                             .FindComponent<PlayableCharacterModel>(),

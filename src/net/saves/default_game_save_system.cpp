@@ -136,7 +136,8 @@ void DefaultGameSaveSystem::SavePlayerStorage(const IPlayerCharacterData& charac
 
 void DefaultGameSaveSystem::SaveGuilds(const IPlayerCharacterData& hostCharacter, int lastGuildId,
                                        std::span<GuildData* const> guilds) {
-    if (hostCharacter.Id().empty()) {
+    // A world where no guild was ever founded has nothing to keep.
+    if (hostCharacter.Id().empty() || (lastGuildId == 0 && guilds.empty())) {
         return;
     }
     _folder.Stage(GuildSaveData::FileName(hostCharacter.Id()),
