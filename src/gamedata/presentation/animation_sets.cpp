@@ -105,13 +105,17 @@ void WieldWeaponAnimations::DescribeFormerOrder(Engine::Fields& fields) {
     fields.Add("weaponType", weaponType);
 }
 
-void DefaultAnimations::Describe(Engine::Fields& fields) {
-    DescribeStances(fields);
+void DefaultAnimations::DescribeVehicleAndClimbing(Engine::Fields& fields) {
     fields.Add("vehicleEnterExitStates", vehicleEnterExitStates);
     fields.Add("climbBottomEnterExitStates", climbBottomEnterExitStates);
     fields.Add("climbTopEnterExitStates", climbTopEnterExitStates);
     fields.Add("climbIdleState", climbIdleState);
     fields.Add("climbMoveStates", climbMoveStates);
+}
+
+void DefaultAnimations::Describe(Engine::Fields& fields) {
+    DescribeStances(fields);
+    DescribeVehicleAndClimbing(fields);
     fields.Add("hurtState", hurtState);
     DescribeDeadAndDashes(fields);
     DescribeActions(fields);
@@ -124,11 +128,7 @@ void DefaultAnimations::Describe(Engine::Fields& fields) {
 
 void DefaultAnimations::DescribeFormerOrder(Engine::Fields& fields) {
     DescribeFormerBody(fields);
-    fields.Add("vehicleEnterExitStates", vehicleEnterExitStates);
-    fields.Add("climbBottomEnterExitStates", climbBottomEnterExitStates);
-    fields.Add("climbTopEnterExitStates", climbTopEnterExitStates);
-    fields.Add("climbIdleState", climbIdleState);
-    fields.Add("climbMoveStates", climbMoveStates);
+    DescribeVehicleAndClimbing(fields);
     fields.Add("skillCastState", skillCastState);
     fields.Add("skillActivateAnimation", skillActivateAnimation);
     fields.Add("leftHandShieldSheathingAnimation", leftHandShieldSheathingAnimation);

@@ -98,6 +98,10 @@ struct DefaultAnimations : BodyAnimations {
     void Describe(Engine::Fields& fields);
     /// The body's fields came before the climbing and vehicle states.
     void DescribeFormerOrder(Engine::Fields& fields);
+
+private:
+    /// From `vehicleEnterExitStates` to `climbMoveStates`.
+    void DescribeVehicleAndClimbing(Engine::Fields& fields);
 };
 
 /// Casting and activating one skill, with variants by weapon type; of two entries for a type the later counts.
