@@ -56,8 +56,8 @@ std::string MapHere() {
     return BaseGameNetworkManager::CurrentMapInfo()->Id();
 }
 
-// Oshka's short cut to town takes a guest nowhere, since only the host changes the map: the guest keeps the fare and
-// is told why, in either language. The host pays it and takes everyone along.
+// Oshka's short cut to town takes a guest nowhere, since only the host changes the map: the guest is told so before
+// any fare is asked, in either language, and keeps the fare. The host pays it and takes everyone along.
 TEST(GuestWarps, OshkasShortCutTakesNoFareFromAGuestAndTellsWhy) {
     Peer guest([] { StartStarterGame(); });
     StartStarterGame();
@@ -75,10 +75,12 @@ TEST(GuestWarps, OshkasShortCutTakesNoFareFromAGuestAndTellsWhy) {
         Me().NpcAction().CallCmdNpcActivate(NpcNamed("Mudguide Oshka").GetObjectId());
         WaitUntil(IsTalking, 10);
         Click(turkish ? "Beni kasabaya götür." : "Guide me back to town.");
-        WaitUntil([turkish] { return FindText(turkish ? "Onayla" : "Confirm") != nullptr; }, 10);
-        Click(turkish ? "Onayla" : "Confirm");
+        // The guest is told at once, and is offered neither the fare nor a confirmation.
         WaitUntil([turkish] { return ShowsText(turkish ? "yalnızca kurucu yol gösterebilir" : kLeadsTheWay); }, 10);
+        EXPECT_EQ(FindText(turkish ? "Onayla" : "Confirm"), nullptr);
+        EXPECT_FALSE(ShowsText(turkish ? "sende 200 var" : "you have 200"));
         SavePicture("guest_short_cut_refused_" + language);
+        Click(turkish ? "İptal" : "Cancel");
         PassTime(3);
         EXPECT_EQ(MapHere(), kShoals);
     };

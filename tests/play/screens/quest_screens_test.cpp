@@ -103,7 +103,8 @@ protected:
 
 // A task met outside the quest's own record, such as a skill raised, turns the tracker's title as the talk's does.
 TEST_F(QuestScreens, TheTrackerSeesASkillTaskDone) {
-    Me().Quests().Add(CharacterQuest::Create(IdOf("A Trick of the Trade"), 0));
+    // Taken up as from its giver, so tracked as its author wants.
+    Me().Quests().Add(CharacterQuest::Create(*GameInstance::Quests.ValueOr(IdOf("A Trick of the Trade"))));
     WaitUntil([] { return ShowsText("A Trick of the Trade (Ongoing)"); }, 2);
     const BaseSkill& legs = *GameInstance::Skills.ValueOr(IdOf("Deck Legs"));
     const int index = IndexOfSkill(Me(), legs.DataId());
