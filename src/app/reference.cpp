@@ -127,10 +127,15 @@ HeldRecord RecordInside(void* field, const FieldType& type) {
 class ReferenceWriter {
 public:
     void Type(const Engine::RegisteredType& registered) {
+        const std::string_view kind = registered.isComponent ? "A component" : "An asset";
+        if (const std::string name = Engine::Types::NameOf(*registered.type); name != registered.name) {
+            _types += fmt::format("\n### {}\n\n{}, the same as {}.\n", registered.name, kind, LinkTo(name));
+            return;
+        }
         const std::unique_ptr<Engine::Object> object = registered.make();
         const Engine::Fields fields = Engine::Fields::Of(*object, Engine::Fields::Wanted::FieldsAndActions);
-        _types +=
-            fmt::format("\n### {}\n\n{}.\n", registered.name, registered.isComponent ? "A component" : "An asset");
+        _types += fmt::format("\n### {}\n\n{}.{}{}\n", registered.name, kind, fields.Note().empty() ? "" : " ",
+                              fields.Note());
         Table(_types, fields);
         if (!fields.Actions().empty()) {
             std::string actions;

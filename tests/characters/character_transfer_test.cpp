@@ -1,6 +1,7 @@
 #include "characters/character_transfer.hpp"
 #include "characters/saves/character_files.hpp"
 #include "characters/saves/character_surrogates.hpp"
+#include "core/dev_ext_utils.hpp"
 #include "engine/base/files.hpp"
 #include "engine/base/tasks/clock.hpp"
 #include "engine/platform/application.hpp"
@@ -219,6 +220,63 @@ TEST_F(WholeCharacter, ComesBackFromItsFileWithoutWhatBelongsToAServer) {
     hero.SetSharedGuildExp(0);
     hero.SetUnmuteTime(0);
     EXPECT_EQ(BytesOf(other), BytesOf(hero));
+}
+
+/// What an add-on keeps of each character in the character's own file.
+struct Keepsake {
+    std::string words;
+};
+
+// An add-on adds the form of a record of its own to the forms of every save, writes it after the character and reads
+// it back through that form.
+TEST_F(WholeCharacter, AnAddOnKeepsARecordOfItsOwnInTheFileThroughTheForms) {
+    static std::map<std::string, Keepsake> keepsakes;
+    static int setUps = 0;
+    // The hooks stay for the rest of the process.
+    static bool isOn = false;
+    using namespace CharacterSurrogates;
+    DevExtUtils::AddStaticMethod(kHelpersClass, "AddAllCharacterRelatesDataSurrogate", [](SurrogateSelector& selector) {
+        if (!isOn) {
+            return;
+        }
+        ++setUps;
+        selector.AddSurrogate("Keepsake", {[](const std::any& record) {
+                                               Engine::SaveObject info("Keepsake");
+                                               info.Add("words", std::any_cast<Keepsake>(record).words);
+                                               return info;
+                                           },
+                                           [](const Engine::SaveObject& info) {
+                                               return std::any(Keepsake{info.Get<std::string>("words")});
+                                           }});
+    });
+    DevExtUtils::AddStaticMethod(
+        kHookClass, "GetObjectData",
+        [](const PlayerCharacterData& character, Engine::SaveObject& info, const SaveContext&) {
+            if (!isOn) {
+                return;
+            }
+            Engine::SaveObject keepsake("Keepsake");
+            keepsake.Add("words", keepsakes[character.Id()].words);
+            info.Add("keepsake", std::move(keepsake));
+        });
+    DevExtUtils::AddStaticMethod(kHookClass, "SetObjectData",
+                                 [](PlayerCharacterData& character, const Engine::SaveObject& info, const SaveContext&,
+                                    const SurrogateSelector& selector) {
+                                     if (!isOn) {
+                                         return;
+                                     }
+                                     const SurrogateSelector::Surrogate* form = selector.GetSurrogate("Keepsake");
+                                     keepsakes[character.Id() + " read"] = std::any_cast<Keepsake>(
+                                         form->setObjectData(info.Get<Engine::SaveObject>("keepsake")));
+                                 });
+    keepsakes["a"] = {"kept"};
+    isOn = true;
+
+    ASSERT_TRUE(SavePersistentCharacterData(hero));
+    ASSERT_TRUE(LoadPersistentCharacterDataById(other, "a"));
+    EXPECT_EQ(keepsakes["a read"].words, "kept");
+    EXPECT_EQ(setUps, 2);
+    isOn = false;
 }
 
 TEST_F(WholeCharacter, OlderFilesLoadWithoutTheirOptionalEntries) {

@@ -12,6 +12,7 @@
 #include "support/peer.hpp"
 #include "world/drops/item_drop_entity.hpp"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 namespace Fenwyr::Testing {
@@ -149,9 +150,10 @@ TEST(Rewards, TheKillersWarpOutlastsTheMonster) {
     EXPECT_NEAR(hero.Position().x, -20, 0.1f);
 }
 
-/// The host's character founds a party that shares all, and the guest's joins it.
-void FormParty(BasePlayerCharacterEntity& hero, BasePlayerCharacterEntity& visitor, Peer& guest) {
-    GameInstance::ClientPartyHandlers->RequestCreateParty({.shareExp = true, .shareItem = true}, {});
+/// The host's character founds a party, by default one that shares all, and the guest's joins it.
+void FormParty(BasePlayerCharacterEntity& hero, BasePlayerCharacterEntity& visitor, Peer& guest,
+               RequestCreatePartyMessage sharing = {.shareExp = true, .shareItem = true}) {
+    GameInstance::ClientPartyHandlers->RequestCreateParty(sharing, {});
     WaitUntil([&] { return hero.PartyId() > 0; });
     GameInstance::ClientPartyHandlers->RequestSendPartyInvitation({visitor.Id()}, {});
     PassTime(0.3f);
@@ -233,6 +235,47 @@ TEST(Rewards, APartyMemberSharesEachKindOfRewardOnlyWithinItsOwnDistance) {
     EXPECT_EQ(visitor.Exp(), 0);
     EXPECT_EQ(hero.Gold() - heroGold, 5);
     EXPECT_EQ(visitor.Gold() - visitorGold, 5);
+}
+
+// Each switch of the party decides one kind of sharing, however near the members stand; what the party does not share
+// goes to the killer as if it had no party. The leader changes the switches between the kills.
+TEST(Rewards, APartySharesOnlyWhatItsSwitchesShare) {
+    Peer guest([] { StartProvingGround(); });
+    StartProvingGround();
+    BasePlayerCharacterEntity& hero = HostOnLan();
+    BasePlayerCharacterEntity& visitor = Admit(guest);
+    FormParty(hero, visitor, guest, {.shareExp = false, .shareItem = false});
+    visitor.Teleport({20, 0, 0}, Math::kIdentity, false);
+    struct Case {
+        bool shareExp;
+        bool shareItem;
+        int heroExp;
+        int visitorExp;
+        int heroGold;
+        int visitorGold;
+    };
+    for (const Case& sharing : {Case{false, false, 60, 0, 10, 0}, Case{true, false, 45, 45, 10, 0},
+                                Case{false, true, 60, 0, 5, 5}, Case{true, true, 45, 45, 5, 5}}) {
+        GameInstance::ClientPartyHandlers->RequestChangePartySetting({sharing.shareExp, sharing.shareItem}, {});
+        WaitUntil([&] {
+            const PartyData* party = GameInstance::ServerPartyHandlers->TryGetParty(hero.PartyId());
+            return party->shareExp == sharing.shareExp && party->shareItem == sharing.shareItem;
+        });
+        for (BasePlayerCharacterEntity* member : {&hero, &visitor}) {
+            member->SetExp(0);
+            member->SetGold(0);
+        }
+        PassTime(0.3f);
+
+        Strike(hero, Spawn("templates/dummy", {0, 0, 1}), 500);
+        PassTime(0.5f);
+        const std::string what = fmt::format("sharing exp {}, items {}", sharing.shareExp, sharing.shareItem);
+        EXPECT_EQ(hero.Exp(), sharing.heroExp) << what;
+        EXPECT_EQ(hero.Gold(), sharing.heroGold) << what;
+        EXPECT_EQ(guest.Ask([] { return fmt::format("{} exp, {} gold", Me().Exp(), Me().Gold()); }),
+                  fmt::format("{} exp, {} gold", sharing.visitorExp, sharing.visitorGold))
+            << what;
+    }
 }
 
 TEST(Quests, PayOnlyWhenDoneAndOnlyOnce) {

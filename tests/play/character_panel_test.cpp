@@ -1,8 +1,12 @@
 #include "core/text/language_manager.hpp"
+#include "engine/input/input.hpp"
 #include "engine/widgets/graphics/label.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "play/story/adventurer.hpp"
+#include "support/frames.hpp"
+#include "support/game/slow_line.hpp"
 #include "support/game/starter_game.hpp"
+#include "support/peer.hpp"
 #include "support/widget_screen.hpp"
 
 #include <gtest/gtest.h>
@@ -124,6 +128,53 @@ TEST(CharacterView, TellsTheTimeLeftOnATimedMapAndOffersTheAuctionWhereThereIsOn
     EXPECT_FALSE(FindWidget("Auction"));
     PassTime(60);
     EXPECT_TRUE(std::regex_match(left(), std::regex("4:5[0-9]"))) << left();
+}
+
+/// Opens the character panel unless it is open, and clicks the "+" of an attribute so many times, as fast as a hand
+/// can: each click goes down and up between two frames, and so many come in one frame.
+void AddQuickly(int clicks, int clicksPerFrame) {
+    if (!FindWidget("BallastRow")) {
+        PressKey(Engine::KeyCode::C);
+    }
+    MoveMouse(*WidgetNamed("BallastRow").FindDescendant("Add"));
+    for (int click = 1; click <= clicks; ++click) {
+        Engine::Input::Post(Engine::InputEvents::Key{Engine::KeyCode::MouseLeft, true});
+        Engine::Input::Post(Engine::InputEvents::Key{Engine::KeyCode::MouseLeft, false});
+        if (click % clicksPerFrame == 0) {
+            StepFrames(1);
+        }
+    }
+    StepFrames(1);
+}
+
+// Every quick click on an attribute's "+" spends a point, also those that come before the host has answered the one
+// before: on the host, one a frame and several in one frame, and on a guest over a slow line, whose answers take a
+// fifth of a second.
+TEST(CharacterView, EveryQuickClickOnAnAttributesAddSpendsAPoint) {
+    Peer guest([] { StartStarterGame(); });
+    StartStarterGame();
+    BasePlayerCharacterEntity& host = HostOnLan(NewDeckhand("Warrior"));
+    PassTime(1);
+    host.SetStatPoint(40);
+    AddQuickly(30, 1);
+    WaitUntil([&] { return host.StatPoint() <= 10; }, 5);
+    PassTime(1);
+    EXPECT_EQ(host.StatPoint(), 10);
+    AddQuickly(6, 3);
+    WaitUntil([&] { return host.StatPoint() <= 4; }, 5);
+    PassTime(1);
+    EXPECT_EQ(host.StatPoint(), 4);
+
+    SlowLine line(guest);
+    BasePlayerCharacterEntity& visitor = GuestHere(guest);
+    visitor.SetStatPoint(20);
+    guest.Do([] {
+        WaitUntil([] { return Me().StatPoint() == 20; }, 10);
+        AddQuickly(18, 2);
+    });
+    WaitUntil([&] { return visitor.StatPoint() <= 2; }, 10);
+    PassTime(1);
+    EXPECT_EQ(visitor.StatPoint(), 2);
 }
 
 } // namespace

@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <map>
 #include <stdexcept>
+#include <utility>
 
 namespace Fenwyr::Testing {
 
@@ -93,6 +94,27 @@ Vector2 MiddleOf(Node& widget) {
     const Canvas* canvas = rect.RootCanvas();
     const bool isInWorld = canvas && canvas->Mode() == CanvasMode::World && Camera::Main();
     return Math::XY(isInWorld ? Camera::Main()->WorldToScreenPoint(middle) : middle);
+}
+
+KeyCode KeyOf(char character) {
+    if (character >= 'a' && character <= 'z') {
+        return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (character - 'a'));
+    }
+    if (character >= '1' && character <= '9') {
+        return static_cast<KeyCode>(static_cast<int>(KeyCode::Digit1) + (character - '1'));
+    }
+    switch (character) {
+    case '0':
+        return KeyCode::Digit0;
+    case ' ':
+        return KeyCode::Space;
+    case '/':
+        return KeyCode::Slash;
+    case '\n':
+        return KeyCode::Return;
+    default:
+        return KeyCode::None;
+    }
 }
 
 /// Goes to a point in a few frames.
@@ -232,6 +254,35 @@ void Type(std::string_view text) {
     for (const char32_t character : Text::ToCodePoints(text)) {
         Do(InputEvents::Text{Text::FromCodePoints({&character, 1})});
     }
+}
+
+void TypeOnKeys(std::string_view text, int lettersPerFrame) {
+    KeyCode held = KeyCode::None;
+    const auto letGo = [&held] {
+        if (held != KeyCode::None) {
+            Input::Post(InputEvents::Key{std::exchange(held, KeyCode::None), false});
+        }
+    };
+    int letters = 0;
+    for (const char character : text) {
+        const KeyCode key = KeyOf(character);
+        if (key == held) {
+            letGo();
+        }
+        if (key != KeyCode::None) {
+            Input::Post(InputEvents::Key{key, true});
+        }
+        if (character != '\n') {
+            Input::Post(InputEvents::Text{std::string(1, character)});
+        }
+        letGo();
+        held = key;
+        if (++letters % lettersPerFrame == 0) {
+            StepFrames(1);
+        }
+    }
+    letGo();
+    StepFrames(1);
 }
 
 void TypeInto(Spot field, std::string_view text) {

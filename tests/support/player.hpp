@@ -62,6 +62,10 @@ void PressKey(Engine::KeyCode key, Engine::KeyCode modifier = Engine::KeyCode::N
 void QuickPress(Engine::KeyCode key);
 /// Types into whatever has the focus.
 void Type(std::string_view text);
+/// Types on the keys, as a quick typist does while the game draws few frames a second: so many letters come between
+/// two frames, and each key comes up only after the next one went down. A line break is Return. Letters, digits,
+/// blanks and "/" have keys; any other character is typed without one.
+void TypeOnKeys(std::string_view text, int lettersPerFrame);
 /// Clicks an input field and replaces its text.
 void TypeInto(Spot field, std::string_view text);
 

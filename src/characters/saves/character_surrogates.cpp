@@ -4,6 +4,8 @@
 #include "core/generic_utils.hpp"
 #include "core/save_entries.hpp"
 
+#include <memory>
+
 namespace Fenwyr {
 namespace {
 
@@ -284,7 +286,66 @@ void VisitCharacter(Character& character, Value value, List list, Group group) {
     list("publicFloats", character.PublicFloats(), Optional);
 }
 
+template <typename Record>
+CharacterSurrogates::SurrogateSelector::Surrogate FormOf(SaveObject (*write)(const Record&),
+                                                         Record (*read)(const SaveObject&)) {
+    return {[write](const std::any& record) { return write(std::any_cast<const Record&>(record)); },
+            [read](const SaveObject& info) { return std::any(read(info)); }};
+}
+
+template <SavedRecord Record>
+SaveObject WriteSaved(const Record& record) {
+    return WriteRecord(record);
+}
+
+/// The character, which is not copied, travels as a pointer.
+CharacterSurrogates::SurrogateSelector::Surrogate CharacterForm() {
+    return {[](const std::any& character) {
+                return CharacterSurrogates::WriteCharacter(*std::any_cast<const Player*>(character));
+            },
+            [](const SaveObject& info) {
+                auto character = std::make_shared<Player>();
+                CharacterSurrogates::ReadCharacter(info, *character);
+                return std::any(std::move(character));
+            }};
+}
+
+/// Every save of a character sets up its forms anew, so that hooks added since take part.
+CharacterSurrogates::SurrogateSelector MakeSelector() {
+    CharacterSurrogates::SurrogateSelector selector;
+    CharacterSurrogates::AddAllCharacterRelatesDataSurrogate(selector);
+    return selector;
+}
+
 } // namespace
+
+void CharacterSurrogates::SurrogateSelector::AddSurrogate(std::string typeName, Surrogate surrogate) {
+    _surrogates.insert_or_assign(std::move(typeName), std::move(surrogate));
+}
+
+const CharacterSurrogates::SurrogateSelector::Surrogate*
+CharacterSurrogates::SurrogateSelector::GetSurrogate(std::string_view typeName) const {
+    const auto found = _surrogates.find(typeName);
+    return found == _surrogates.end() ? nullptr : &found->second;
+}
+
+void CharacterSurrogates::AddAllCharacterRelatesDataSurrogate(SurrogateSelector& surrogateSelector) {
+    surrogateSelector.AddSurrogate(std::string(kCharacterType), CharacterForm());
+    const auto add = [&]<SavedRecord Record>(std::type_identity<Record>) {
+        surrogateSelector.AddSurrogate(std::string(kTypeName<Record>),
+                                       FormOf<Record>(&WriteSaved<Record>, &ReadRecord<Record>));
+    };
+    add(std::type_identity<CharacterAttribute>());
+    add(std::type_identity<CharacterBuff>());
+    add(std::type_identity<CharacterHotkey>());
+    add(std::type_identity<CharacterItem>());
+    add(std::type_identity<CharacterQuest>());
+    add(std::type_identity<CharacterCurrency>());
+    add(std::type_identity<CharacterSkill>());
+    add(std::type_identity<CharacterSkillUsage>());
+    add(std::type_identity<CharacterSummon>());
+    DevExtUtils::InvokeStaticDevExtMethods(kHelpersClass, "AddAllCharacterRelatesDataSurrogate", surrogateSelector);
+}
 
 Engine::SaveObject CharacterSurrogates::WriteCharacter(const PlayerCharacterData& character) {
     SaveObject info("Fenwyr." + std::string(kCharacterType));
@@ -295,7 +356,10 @@ Engine::SaveObject CharacterSurrogates::WriteCharacter(const PlayerCharacterData
         AddListValue(info, name, list, WriteRecord<Record>);
     };
     VisitCharacter(character, writeValue, writeList, [](auto writeGroup) { writeGroup(); });
-    DevExtUtils::InvokeStaticDevExtMethods(kHookClass, "GetObjectData", character, info);
+    // A file is set up alike for writing and for reading, though only a reading hook is given the forms.
+    MakeSelector();
+    const SaveContext context;
+    DevExtUtils::InvokeStaticDevExtMethods(kHookClass, "GetObjectData", character, info, context);
     return info;
 }
 
@@ -308,7 +372,9 @@ void CharacterSurrogates::ReadCharacter(const Engine::SaveObject& info, PlayerCh
         Guarded(need, [&] { list.Assign(GetListValue(info, name, ReadRecord<Record>)); });
     };
     VisitCharacter(character, readValue, readList, [](auto readGroup) { Guarded(Optional, readGroup); });
-    DevExtUtils::InvokeStaticDevExtMethods(kHookClass, "SetObjectData", character, info);
+    const SurrogateSelector selector = MakeSelector();
+    const SaveContext context;
+    DevExtUtils::InvokeStaticDevExtMethods(kHookClass, "SetObjectData", character, info, context, selector);
 }
 
 Engine::SaveObject CharacterSurrogates::WriteItem(const CharacterItem& item) {

@@ -14,6 +14,7 @@
 #include "game/game_instance.hpp"
 #include "gamedata/dialogs/base_npc_dialog.hpp"
 #include "ui/framework/view_helpers.hpp"
+#include "world/drops/items_container_entity.hpp"
 #include "world/npcs/npc_entity.hpp"
 
 namespace Fenwyr {
@@ -41,6 +42,18 @@ IHoldActivatableEntity* NearestToHold(const NearbyEntityDetector* detector) {
 IPickupActivatableEntity* NearestToPickUp(const NearbyEntityDetector* detector) {
     return detector ? NearestWilling(detector->pickupActivatableEntities, &IPickupActivatableEntity::CanPickupActivate)
                     : nullptr;
+}
+
+/// A corpse's loot, which the pick-up key takes when nothing else lies to pick up.
+ItemsContainerEntity* NearestLoot(const NearbyEntityDetector* detector) {
+    if (detector) {
+        for (const auto& loot : detector->itemsContainers) {
+            if (loot) {
+                return loot.Get();
+            }
+        }
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -89,6 +102,7 @@ void PlayerCharacterController::CreateDetectors() {
 
     ItemDropEntityDetector = NearbyEntityDetector::Create("_ItemDropEntityDetector", distanceToActivateByPickupKey);
     ItemDropEntityDetector->findPickupActivatableEntity = true;
+    ItemDropEntityDetector->findItemsContainer = true;
 
     NearbyEntityDetector& enemies = NearbyEntityDetector::Create("_EnemyEntityDetector", 0.0f);
     enemies.findPlayer = enemies.findOnlyAlivePlayers = enemies.findPlayerToAttack = true;
@@ -239,8 +253,8 @@ void PlayerCharacterController::UpdateButtons() {
     if (!HasCharacter()) {
         return;
     }
-    if (auto* entity = _pickupItemInput.IsPress() ? NearestToPickUp(ItemDropEntityDetector) : nullptr) {
-        entity->OnPickupActivate();
+    if (_pickupItemInput.IsPress()) {
+        PickUpNearest();
     }
     if (_reloadInput.IsPress()) {
         ReloadAmmo();
@@ -315,7 +329,16 @@ bool PlayerCharacterController::ShouldShowHoldActivateButtons() const {
 }
 
 bool PlayerCharacterController::ShouldShowPickUpButtons() const {
-    return NearestToPickUp(ItemDropEntityDetector) != nullptr;
+    return NearestToPickUp(ItemDropEntityDetector) || NearestLoot(ItemDropEntityDetector);
+}
+
+void PlayerCharacterController::PickUpNearest() {
+    if (IPickupActivatableEntity* entity = NearestToPickUp(ItemDropEntityDetector)) {
+        entity->OnPickupActivate();
+    } else if (const ItemsContainerEntity* loot = NearestLoot(ItemDropEntityDetector)) {
+        // A click opens a corpse from as far as this key reaches, so the key takes what the click would show.
+        Character().CallCmdPickupAllItemsFromContainer(loot->GetObjectId());
+    }
 }
 
 bool PlayerCharacterController::ShouldShowRefineItem() const {

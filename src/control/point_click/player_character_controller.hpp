@@ -73,6 +73,8 @@ public:
     bool ShouldShowActivateButtons() const override;
     bool ShouldShowHoldActivateButtons() const override;
     bool ShouldShowPickUpButtons() const override;
+    /// The nearest thing to pick up, or else everything in the nearest corpse.
+    void PickUpNearest();
     /// These two also show the NPC that offers the work as the screen's target.
     bool ShouldShowRefineItem() const override;
     bool ShouldShowCraftItem() const override;

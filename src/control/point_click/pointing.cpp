@@ -2,6 +2,7 @@
 #include "control/point_click/player_character_controller.hpp"
 #include "control/targeting.hpp"
 #include "engine/base/tasks/clock.hpp"
+#include "engine/physics/colliders_3d.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "game/game_instance.hpp"
 
@@ -12,6 +13,15 @@ namespace {
 using Mode = PlayerCharacterControllerMode;
 
 constexpr float kClickReach = 100.0f;
+/// How far past the first scenery that it meets a click still finds an NPC, a foe or loot: as deep as a stall or a
+/// stack of crates.
+constexpr float kSeeThroughScenery = 3.0f;
+
+/// A solid that takes no part in play: neither ground nor anything of an entity.
+bool IsScenery(const Engine::RaycastHit& hit) {
+    return !dynamic_cast<const Engine::TerrainCollider*>(hit.collider) &&
+           !hit.node->FindInParents<ITargetableEntity>(Engine::Inactive::Include);
+}
 
 } // namespace
 
@@ -92,18 +102,28 @@ void PlayerCharacterController::TargetHeldEntity() {
 }
 
 std::optional<Vector3> PlayerCharacterController::TargetClickedEntity() {
+    // Scenery is shaped roughly, so its solid may stand round an NPC under an awning or loot on a counter. The click
+    // looks a little way past it before it counts as a step to the scenery.
+    std::optional<Engine::RaycastHit> scenery;
     for (const Engine::RaycastHit& hit : _physicFunctions->Hits()) {
+        if (scenery && hit.distance > scenery->distance + kSeeThroughScenery) {
+            break;
+        }
         auto* entity = hit.node->FindComponent<ITargetableEntity>();
         if (const std::optional<TargetActionType> action = entity ? ActionOfClickOn(*entity) : std::nullopt) {
             SetTarget(entity, *action);
             _isFollowingTarget = true;
-            break;
+            return std::nullopt;
         }
-        if (!hit.collider->IsTrigger()) {
-            return hit.point;
+        if (hit.collider->IsTrigger()) {
+            continue;
         }
+        if (scenery || !IsScenery(hit)) {
+            return scenery ? scenery->point : hit.point;
+        }
+        scenery = hit;
     }
-    return std::nullopt;
+    return scenery ? std::optional(scenery->point) : std::nullopt;
 }
 
 std::optional<TargetActionType> PlayerCharacterController::ActionOfClickOn(ITargetableEntity& entity) const {

@@ -23,6 +23,8 @@ std::size_t IndexOf(KeyCode key) {
 } // namespace
 
 void DeviceState::BeginFrame() {
+    // A taken key is free again once the frame that reported it going up is over.
+    _taken &= _down | _upNextFrame;
     _wentDown.reset();
     _wentUp = std::exchange(_upNextFrame, {});
     mouseDelta = {};
@@ -41,16 +43,22 @@ void DeviceState::Apply(const InputEvent& event) {
     std::visit([this](const auto& specific) { On(specific); }, event);
 }
 
+void DeviceState::Take(KeyCode key) {
+    if (IsKnown(key)) {
+        _taken[IndexOf(key)] = true;
+    }
+}
+
 bool DeviceState::IsHeld(KeyCode key) const {
-    return IsKnown(key) && (_down[IndexOf(key)] || _upNextFrame[IndexOf(key)]);
+    return !IsTaken(key) && (_down[IndexOf(key)] || _upNextFrame[IndexOf(key)]);
 }
 
 bool DeviceState::WentDown(KeyCode key) const {
-    return IsKnown(key) && _wentDown[IndexOf(key)];
+    return !IsTaken(key) && _wentDown[IndexOf(key)];
 }
 
 bool DeviceState::WentUp(KeyCode key) const {
-    return IsKnown(key) && _wentUp[IndexOf(key)];
+    return !IsTaken(key) && _wentUp[IndexOf(key)];
 }
 
 float DeviceState::PadValue(PadAxis axis) const {
@@ -167,6 +175,8 @@ bool DeviceState::SetKey(KeyCode key, bool isDown) {
     const std::size_t index = IndexOf(key);
     _down[index] = isDown;
     if (isDown) {
+        // A new press is nobody's yet.
+        _taken[index] = false;
         _wentDown[index] = true;
         _upNextFrame[index] = false;
     } else if (_wentDown[index]) {
@@ -179,6 +189,10 @@ bool DeviceState::SetKey(KeyCode key, bool isDown) {
 
 bool DeviceState::IsDownNow(KeyCode key) const {
     return IsKnown(key) && _down[IndexOf(key)];
+}
+
+bool DeviceState::IsTaken(KeyCode key) const {
+    return !IsKnown(key) || _taken[IndexOf(key)];
 }
 
 void DeviceState::ReleaseKeys(KeyCode first, KeyCode last) {

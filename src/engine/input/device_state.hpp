@@ -26,6 +26,8 @@ public:
     void BeginFrame();
     void Apply(const InputEvent& event);
 
+    /// Until it has come up.
+    void Take(KeyCode key);
     bool IsHeld(KeyCode key) const;
     bool WentDown(KeyCode key) const;
     bool WentUp(KeyCode key) const;
@@ -46,6 +48,7 @@ private:
     /// and goes up in the next, so that a reader who asks only whether it is held sees the tap too.
     bool SetKey(KeyCode key, bool isDown);
     bool IsDownNow(KeyCode key) const;
+    bool IsTaken(KeyCode key) const;
     void ReleaseKeys(KeyCode first, KeyCode last);
     void BeginTouch(std::int64_t fingerId, Vector2 position);
     Touch* FindLiveTouch(int id);
@@ -57,6 +60,7 @@ private:
     std::bitset<kKeyCodeLimit> _wentUp;
     /// Keys that went up in the frame in which they went down, and so are still held in it.
     std::bitset<kKeyCodeLimit> _upNextFrame;
+    std::bitset<kKeyCodeLimit> _taken;
     std::array<float, kPadAxisCount> _padAxes{};
     std::map<std::int64_t, int> _touchIdsByFinger;
     /// The touch that stands in for the mouse.

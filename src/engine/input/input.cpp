@@ -188,6 +188,10 @@ std::span<const Keystroke> Keystrokes() {
     return TheState().devices.keystrokes;
 }
 
+void TakeKey(KeyCode key) {
+    TheState().devices.Take(key);
+}
+
 void SetTextEntry(bool isOn) {
     TheState().isTextEntryOn = isOn;
 }

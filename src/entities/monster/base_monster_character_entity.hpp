@@ -133,7 +133,9 @@ private:
 
     void RewardKill(BasePlayerCharacterEntity& killer);
     Loot GivingRewardToKillers(const Reward& reward);
-    void GivingRewardToPlayer(BasePlayerCharacterEntity& player, const Reward& reward, float rewardRate);
+    /// What a killer gets of its own share when no party shares that kind of reward with it.
+    void GivingExpToPlayer(BasePlayerCharacterEntity& player, const Reward& reward, float rewardRate);
+    void GivingGoldToPlayer(BasePlayerCharacterEntity& player, const Reward& reward, float rewardRate);
     void GivingRewardToParty(BasePlayerCharacterEntity& player, const PartyData& party, const Reward& reward,
                              float rewardRate, bool makeMostDamage, Loot& loot);
     /// Whether a party member stands near enough to the attacker to share its experience, or its gold and loot.

@@ -171,25 +171,29 @@ BaseMonsterCharacterEntity::Loot BaseMonsterCharacterEntity::GivingRewardToKille
         if (const auto party = GameInstance::ServerPartyHandlers->TryGetParty(player->PartyId())) {
             GivingRewardToParty(*player, *party, reward, rewardRate, makeMostDamage, loot);
         } else {
-            GivingRewardToPlayer(*player, reward, rewardRate);
+            GivingExpToPlayer(*player, reward, rewardRate);
+            GivingGoldToPlayer(*player, reward, rewardRate);
         }
     }
     return loot;
 }
 
-void BaseMonsterCharacterEntity::GivingRewardToPlayer(BasePlayerCharacterEntity& player, const Reward& reward,
-                                                      float rewardRate) {
-    constexpr RewardGivenType kKill = RewardGivenType::KillMonster;
-    const GameInstance& settings = CurrentGameInstance();
+void BaseMonsterCharacterEntity::GivingExpToPlayer(BasePlayerCharacterEntity& player, const Reward& reward,
+                                                   float rewardRate) {
     CreateExpBubblesOnClients(std::array{&player});
-    if (settings.monsterExpRewardingMode == RewardingMode::Immediately) {
+    if (CurrentGameInstance().monsterExpRewardingMode == RewardingMode::Immediately) {
         if (BaseMonsterCharacterEntity* pet = PetOf(player)) {
-            pet->RewardExp(reward.exp, rewardRate + player.CachedData().Stats.petExp, kKill, Level(), Level());
+            pet->RewardExp(reward.exp, rewardRate + player.CachedData().Stats.petExp, RewardGivenType::KillMonster,
+                           Level(), Level());
         }
-        player.RewardExp(reward.exp, rewardRate, kKill, Level(), Level());
+        player.RewardExp(reward.exp, rewardRate, RewardGivenType::KillMonster, Level(), Level());
     }
-    if (settings.monsterGoldRewardingMode == RewardingMode::Immediately) {
-        player.RewardGold(reward.gold, rewardRate, kKill, Level(), Level());
+}
+
+void BaseMonsterCharacterEntity::GivingGoldToPlayer(BasePlayerCharacterEntity& player, const Reward& reward,
+                                                    float rewardRate) {
+    if (CurrentGameInstance().monsterGoldRewardingMode == RewardingMode::Immediately) {
+        player.RewardGold(reward.gold, rewardRate, RewardGivenType::KillMonster, Level(), Level());
     }
 }
 
@@ -202,8 +206,12 @@ void BaseMonsterCharacterEntity::GivingRewardToParty(BasePlayerCharacterEntity& 
         loot.CountKill(*member, *this);
     }
 
-    const Players expSharers = Sharers(members, player, &ShouldShareExp);
-    if (settings.monsterExpRewardingMode == RewardingMode::Immediately && reward.exp > 0 && !expSharers.empty()) {
+    // A party that does not share a kind of reward pays it to each killer as if it were alone.
+    if (!party.shareExp) {
+        GivingExpToPlayer(player, reward, rewardRate);
+    } else if (const Players expSharers = Sharers(members, player, &ShouldShareExp);
+               settings.monsterExpRewardingMode == RewardingMode::Immediately && reward.exp > 0 &&
+               !expSharers.empty()) {
         // The last member decides the bonus.
         const BasePlayerCharacterEntity& last = *members.back();
         const float bonus = party.IsLeader(last.Id()) ? last.CachedData().Stats.partyExp : kMemberPartyBonus;
@@ -214,6 +222,10 @@ void BaseMonsterCharacterEntity::GivingRewardToParty(BasePlayerCharacterEntity& 
     const bool paysCurrencies = settings.monsterCurrencyRewardingMode == RewardingMode::Immediately;
     const bool hasShares = (paysGold && reward.gold > 0) || (paysCurrencies && !reward.currencies.empty());
     if (!hasShares) {
+        return;
+    }
+    if (!party.shareItem) {
+        GivingGoldToPlayer(player, reward, rewardRate);
         return;
     }
     const Players itemSharers = Sharers(members, player, &ShouldShareItem);

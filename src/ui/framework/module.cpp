@@ -28,6 +28,7 @@
 #include "ui/framework/views/ui_tab_manager.hpp"
 #include "ui/framework/views/ui_window.hpp"
 #include "ui/framework/views/visibility_helpers.hpp"
+#include "ui/framework/wrapper_links.hpp"
 
 namespace Fenwyr {
 
@@ -54,11 +55,17 @@ void InstallUiFramework() {
     RegisterType<TextWrapperRegister>("TextWrapperRegister");
     RegisterType<InputFieldWrapperRegister>("InputFieldWrapperRegister");
     RegisterType<DropdownWrapperRegister>("DropdownWrapperRegister");
+    RegisterType<TextWrapperLinks>("TextWrapper");
+    RegisterType<InputFieldWrapperLinks>("InputFieldWrapper");
+    RegisterType<DropdownWrapperLinks>("DropdownWrapper");
     RegisterType<Button001>("Button001");
     RegisterType<Dropdown001>("Dropdown001");
     RegisterType<InputField001>("InputField001");
     RegisterType<Scrollbar001>("Scrollbar001");
     RegisterType<Toggle001>("Toggle001");
+    // The same controls: one serves plain and rich text alike.
+    RegisterType<Dropdown001>("RichDropdown001");
+    RegisterType<InputField001>("RichInputField001");
 
     LanguageManager::OnLanguageChangedEvent.Add(&RefreshOpenViews);
 

@@ -81,13 +81,19 @@ void UILogout::Describe(Engine::Fields& fields) {
     FENWYR_FIELDS(fields, leftTimeText, leftBotControlTime);
 }
 
+void UILogout::OnEnable() {
+    // A player who chose to stay and leaves later expects the whole count again, not the rest of the old one.
+    _secondsLeft = leftBotControlTime;
+    _startTimer = true;
+}
+
 void UILogout::Update() {
-    if (leftBotControlTime < 0 && std::exchange(_startTimer, false)) {
+    if (_secondsLeft < 0 && std::exchange(_startTimer, false)) {
         StopGame();
         return;
     }
-    leftBotControlTime -= Engine::Time::DeltaTime();
-    ShowSeconds(leftTimeText, leftBotControlTime);
+    _secondsLeft -= Engine::Time::DeltaTime();
+    ShowSeconds(leftTimeText, _secondsLeft);
 }
 
 } // namespace Fenwyr

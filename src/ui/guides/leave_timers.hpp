@@ -34,19 +34,21 @@ private:
     int _generatedCode = 0;
 };
 
-/// Counts down while it is shown and then ends the game. Hiding it only holds the count.
+/// Counts down while it is shown and then ends the game. Hiding it calls the leaving off; each showing counts the whole
+/// time again.
 class UILogout final : public Engine::Component {
 public:
     TextRef leftTimeText;
-    /// Seconds.
+    /// Seconds from showing to the end of the game.
     float leftBotControlTime = 10.0f;
 
     void Describe(Engine::Fields& fields) override;
 
 private:
-    void OnEnable() override { _startTimer = true; }
+    void OnEnable() override;
     void Update() override;
 
+    float _secondsLeft = 0;
     bool _startTimer = true;
 };
 

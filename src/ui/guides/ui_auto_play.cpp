@@ -24,7 +24,7 @@ void Switch(bool Player::* setting, bool isOn) {
 
 void ShowPercent(TextWrapper* label, const Engine::Slider* slider) {
     if (slider) {
-        UI::SetText(label, Engine::Text::N0(slider->Value() * 100));
+        UI::SetText(label, Engine::Text::ToString(slider->Value() * 100));
     }
 }
 

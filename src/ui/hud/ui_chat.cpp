@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <utility>
 
 namespace Fenwyr {
 namespace {
@@ -427,8 +428,13 @@ void UIChatHandler::OnReceiveChat(const ChatMessage& message) {
     }
     std::vector<ChatMessage>& lines = ChannelBasedChatMessages[message.channel];
     lines.push_back(message);
+    std::vector<std::uint64_t>& arrivals = _arrivals[message.channel];
+    arrivals.push_back(_nextArrival++);
     if (static_cast<int>(lines.size()) > chatEntrySize) {
         lines.erase(lines.begin());
+    }
+    if (arrivals.size() > lines.size()) {
+        arrivals.erase(arrivals.begin(), arrivals.end() - std::ssize(lines));
     }
     FillChatMessages();
 }
@@ -449,20 +455,30 @@ void UIChatHandler::FillChatMessages() {
     };
     if (showingMessagesFromAllChannels) {
         const IPlayerCharacterData* player = GameInstance::PlayingCharacter();
-        std::vector<ChatMessage> all;
+        std::vector<std::pair<std::uint64_t, ChatMessage>> all;
         for (const auto& [channel, lines] : ChannelBasedChatMessages) {
-            for (const ChatMessage& line : lines) {
+            const std::vector<std::uint64_t>& arrivals = _arrivals[channel];
+            // The numbers belong to the newest lines; a line put in from outside, without one, counts as the oldest.
+            const auto numbered = static_cast<std::ptrdiff_t>(arrivals.size()) - std::ssize(lines);
+            for (std::ptrdiff_t index = 0; index < std::ssize(lines); ++index) {
+                const ChatMessage& line = lines[static_cast<std::size_t>(index)];
+                const std::ptrdiff_t place = index + numbered;
+                const std::uint64_t arrival = place < 0 ? 0 : arrivals[static_cast<std::size_t>(place)];
                 const bool readable =
                     channel != ChatChannel::Whisper ||
                     (player && (player->FactionId() == line.factionId || line.senderId == player->Id()));
-                if (readable) {
-                    all.push_back(line);
-                } else {
-                    all.push_back(ChatMessage{.message = std::string(kMaskedWhisper)});
-                }
+                all.emplace_back(arrival, readable ? line : ChatMessage{.message = std::string(kMaskedWhisper)});
             }
         }
-        list.Generate(all, setup);
+        // Lines of all channels stand in the order in which they came, or a later line of one channel would stand
+        // above earlier lines of another.
+        std::ranges::stable_sort(all, {}, &std::pair<std::uint64_t, ChatMessage>::first);
+        std::vector<ChatMessage> shown;
+        shown.reserve(all.size());
+        for (auto& [arrival, line] : all) {
+            shown.push_back(std::move(line));
+        }
+        list.Generate(shown, setup);
     } else {
         const auto found = ChannelBasedChatMessages.find(chatChannel);
         if (found == ChannelBasedChatMessages.end()) {
@@ -493,8 +509,15 @@ Engine::Task<> UIChatHandler::VerticalScroll(float position) {
     if (!scrollRect) {
         co_return;
     }
+    // At once as well, or a list that came with a new screen shows its oldest lines for a frame.
     Engine::Canvas::ForceLayout();
+    SetVerticalPosition(position);
     co_await Engine::NextFrame();
+    SetVerticalPosition(position);
+    Engine::Canvas::ForceLayout();
+}
+
+void UIChatHandler::SetVerticalPosition(float position) {
     if (Engine::ScrollView* scroll = scrollRect) {
         if (Engine::Scrollbar* bar = scroll->VerticalScrollbar()) {
             bar->SetValue(position);
@@ -502,11 +525,11 @@ Engine::Task<> UIChatHandler::VerticalScroll(float position) {
             scroll->SetNormalizedPosition({scroll->NormalizedPosition().x, position});
         }
     }
-    Engine::Canvas::ForceLayout();
 }
 
 void UIChatHandler::DestroyMessage() {
     ChannelBasedChatMessages[ChatChannel::System].clear();
+    _arrivals.erase(ChatChannel::System);
     UI::SetActive(background, false);
     FillChatMessages();
 }
@@ -661,6 +684,7 @@ void UIChatHandler::OnEnable() {
 void UIChatHandler::OnDestroy() {
     RemoveOnClientReceiveChatMessage();
     ChannelBasedChatMessages.clear();
+    _arrivals.clear();
     onClickChatEntry.Clear();
     _systemLinesTimer.Stop();
 }

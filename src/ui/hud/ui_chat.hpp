@@ -217,12 +217,16 @@ private:
     void SetupEntry(UIChatMessage& entry, const ChatMessage& message);
     /// Waits a frame for the layout, then shows the newest line.
     Engine::Task<> VerticalScroll(float position);
+    void SetVerticalPosition(float position);
     void ScrollToNewest();
     void SetWhisperPartner(const std::string& name);
 
     /// The server time of the last line sent to everybody.
     std::int64_t _globalChatSentTime = 0;
     Engine::Ref<UIList> _cacheList;
+    /// For each line of `ChannelBasedChatMessages`, the order in which it came.
+    std::map<ChatChannel, std::vector<std::uint64_t>> _arrivals;
+    std::uint64_t _nextArrival = 1;
     bool _isReceivingChat = false;
     bool _enterChatFieldVisible = false;
     bool _movingToEnd = false;

@@ -69,6 +69,24 @@ TEST(Input, ATapBetweenTwoFramesIsHeldForOneFrame) {
     EXPECT_FALSE(Input::Keystrokes()[1].control);
 }
 
+// A text field takes the keys that it types with. Held or tapped between two frames, such a key is hidden until the
+// frame after it came up, so its release works nothing either; the next press is everybody's again.
+TEST(Input, ATakenKeyStaysHiddenUntilItHasComeUp) {
+    Frame({Key{KeyCode::E, true}, Key{KeyCode::E, false}, Key{KeyCode::F, true}});
+    Input::TakeKey(KeyCode::E);
+    Input::TakeKey(KeyCode::F);
+    EXPECT_FALSE(Input::WentDown(KeyCode::E) || Input::IsHeld(KeyCode::E) || Input::IsHeld(KeyCode::F));
+    Frame();
+    EXPECT_FALSE(Input::WentUp(KeyCode::E) || Input::IsHeld(KeyCode::F));
+    Frame({Key{KeyCode::F, false}});
+    EXPECT_FALSE(Input::WentUp(KeyCode::F));
+
+    Frame({Key{KeyCode::E, true}, Key{KeyCode::F, true}});
+    EXPECT_TRUE(Input::WentDown(KeyCode::E) && Input::WentDown(KeyCode::F));
+    Frame({Key{KeyCode::E, false}, Key{KeyCode::F, false}});
+    EXPECT_TRUE(Input::WentUp(KeyCode::E) && Input::WentUp(KeyCode::F));
+}
+
 TEST(Input, UnknownNamesAndCodesReadAsNothing) {
     Frame({Key{KeyCode::None, true}, Key{static_cast<KeyCode>(99999), true}});
     EXPECT_FALSE(Input::IsHeld(KeyCode::None));

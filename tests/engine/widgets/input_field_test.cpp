@@ -84,8 +84,9 @@ TEST_F(WidgetInputField, EventsAndFocus) {
     name.SetTextSilently("old");
     name.Focus();
     Type("79");
+    // A key that types into the field works nothing else.
     HoldKey(KeyCode::S);
-    EXPECT_TRUE(Input::IsHeld(KeyCode::S));
+    EXPECT_FALSE(Input::IsHeld(KeyCode::S));
     EXPECT_TRUE(Selection::HasInputFieldFocus());
     ReleaseKey(KeyCode::S);
     PressKey(KeyCode::Return);

@@ -20,13 +20,18 @@ int Members() {
     return GameInstance::JoinedGuild ? GameInstance::JoinedGuild->CountMember() : 0;
 }
 
+/// The puppet founds a guild, from which it may invite.
+void FoundGuild(PuppetGuest& founder, const char* guildName) {
+    founder.Entity()->SetGold(20000);
+    ASSERT_EQ(Outcome(founder.Ask(Ids::CreateGuild, {guildName})), "done");
+}
+
 // The invitation window shows who asks, and turning it down leaves the player out; the next one is joined.
 TEST(GuildInvitation, IsTurnedDownOrJoinedFromItsWindow) {
     StartStarterGame();
     HostOnLan(NewDeckhand("Ninja", "Hero"));
     PuppetGuest skipper(NewDeckhand("Sura", "Skipper"));
-    skipper.Entity()->SetGold(20000);
-    ASSERT_EQ(Outcome(skipper.Ask(Ids::CreateGuild, {"Wardens"})), "done");
+    FoundGuild(skipper, "Wardens");
 
     ASSERT_EQ(Outcome(skipper.Ask(Ids::SendGuildInvitation, {Me().Id()})), "done");
     WaitUntil([] { return FindWidget("GuildInvitation/TurnDown") != nullptr; });
@@ -44,6 +49,23 @@ TEST(GuildInvitation, IsTurnedDownOrJoinedFromItsWindow) {
     WaitUntil([] { return FindWidget("GuildInvitation") == nullptr; });
 }
 
+// The window says how long is left to answer, and closes by itself when the host no longer holds the invitation.
+TEST(GuildInvitation, ItsWindowCountsDownAndClosesWhenTheInvitationLapses) {
+    StartStarterGame();
+    HostOnLan(NewDeckhand("Ninja", "Hero"));
+    PuppetGuest skipper(NewDeckhand("Sura", "Skipper"));
+    FoundGuild(skipper, "Wardens");
+    ASSERT_EQ(Outcome(skipper.Ask(Ids::SendGuildInvitation, {Me().Id()})), "done");
+    WaitUntil([] { return ShowsText("10 s left to answer"); }, 2);
+    SavePicture("guild_invitation_time_left");
+    PassTime(9.5f);
+    EXPECT_TRUE(ShowsText("1 s left to answer"));
+    EXPECT_TRUE(GameInstance::ServerGuildHandlers->HasGuildInvitation(skipper.Entity()->GuildId(), Me().Id()));
+    PassTime(0.6f);
+    EXPECT_FALSE(FindWidget("GuildInvitation"));
+    EXPECT_FALSE(GameInstance::ServerGuildHandlers->HasGuildInvitation(skipper.Entity()->GuildId(), Me().Id()));
+}
+
 // An invitation that comes in while the answer to another is on its way stays open, whether that one was turned down
 // or joined.
 TEST(GuildInvitation, TheAnswerToOneInvitationLeavesTheNextOneOpen) {
@@ -55,8 +77,7 @@ TEST(GuildInvitation, TheAnswerToOneInvitationLeavesTheNextOneOpen) {
     ClientGuildActions::onNotifyGuildInvitation.Add(
         [&](const GuildInvitationData& data) { invitations.push_back(data); });
     for (const auto& [inviter, guildName] : {std::pair(&skipper, "Wardens"), std::pair(&bosun, "Rovers")}) {
-        inviter->Entity()->SetGold(20000);
-        ASSERT_EQ(Outcome(inviter->Ask(Ids::CreateGuild, {guildName})), "done");
+        FoundGuild(*inviter, guildName);
         ASSERT_EQ(Outcome(inviter->Ask(Ids::SendGuildInvitation, {Me().Id()})), "done");
     }
     WaitUntil([&] { return invitations.size() == 2; });

@@ -1,3 +1,4 @@
+#include "core/text/language_manager.hpp"
 #include "engine/scene/scenes.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "game/game_instance.hpp"
@@ -7,7 +8,9 @@
 #include "support/game/play.hpp"
 #include "support/game/proving_ground.hpp"
 #include "support/game/puppet_guest.hpp"
+#include "support/game/slow_line.hpp"
 #include "support/game/starter_game.hpp"
+#include "support/peer.hpp"
 #include "support/widget_screen.hpp"
 #include "ui/social/groups/ui_party.hpp"
 
@@ -83,6 +86,40 @@ TEST(PartyInvitation, TheAnswerToADeclinedInvitationLeavesTheNextOneOpen) {
     Click("Accept");
     WaitUntil([&] { return GameInstance::JoinedParty && GameInstance::JoinedParty->id == invitations[1].PartyId; });
     WaitUntil([] { return FindWidget("PartyInvitation") == nullptr; });
+}
+
+// The host keeps an invitation open for ten seconds from its sending. The guest's window says how long is left to
+// answer and closes when that runs out, a round trip sooner, so that an answer given at the last moment still arrives
+// in time; in Turkish as well.
+TEST(PartyInvitation, AGuestsWindowCountsDownAndClosesWhileAnAnswerCanStillArrive) {
+    Peer guest([] { StartStarterGame(); });
+    StartStarterGame();
+    HostOnLan(NewDeckhand("Ninja", "Hero"));
+    SlowLine line(guest);
+    BasePlayerCharacterEntity& visitor = GuestHere(guest);
+    GameInstance::ClientPartyHandlers->RequestCreateParty({}, {});
+    WaitUntil([] { return Me().PartyId() > 0; });
+
+    GameInstance::ClientPartyHandlers->RequestSendPartyInvitation({visitor.Id()}, {});
+    guest.Do([] {
+        WaitUntil([] { return ShowsText("10 s left to answer"); }, 2);
+        SavePicture("party_invitation_time_left");
+        WaitUntil([] { return ShowsText("5 s left to answer"); }, 6);
+        WaitUntil([] { return FindWidget("PartyInvitation") == nullptr; }, 6);
+    });
+    EXPECT_EQ(visitor.PartyId(), 0);
+
+    GameInstance::ClientPartyHandlers->RequestSendPartyInvitation({visitor.Id()}, {});
+    guest.Do([] {
+        LanguageManager::ChangeLanguage("TR");
+        WaitUntil([] { return ShowsText("Yanıtlamak için 10 sn kaldı"); }, 2);
+        SavePicture("party_invitation_time_left_tr");
+        const float shownAt = Engine::Time::ScaledTime();
+        WaitUntil([&] { return Engine::Time::ScaledTime() - shownAt >= 9.6f || !FindWidget("PartyInvitation"); }, 11);
+        EXPECT_TRUE(ShowsText("Yanıtlamak için 1 sn kaldı"));
+        Click("PartyInvitation/Accept");
+    });
+    WaitUntil([&] { return visitor.PartyId() == Me().PartyId(); }, 3);
 }
 
 } // namespace

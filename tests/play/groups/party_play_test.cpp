@@ -45,8 +45,9 @@ int Kills(const BasePlayerCharacterEntity& player) {
     return index >= 0 ? player.Quests()[index].killedMonsters.ValueOr(IdOf("Dame Limpet"), 0) : -1;
 }
 
-// A Shaman and a Warrior form a party from its panel and kill Dame Limpet: both gain by it and both count the kill,
-// while a stranger must wait out the loot lock. The Shaman brings the fallen Warrior back and hands over the lead.
+// A Shaman and a Warrior form a party that shares all from its panel and kill Dame Limpet: both gain by it and both
+// count the kill, while a stranger must wait out the loot lock. The Shaman brings the fallen Warrior back and hands
+// over the lead.
 TEST(PartyPlay, TwoPlayersShareAKillAndTheLeadAndTheShamanRaisesTheOther) {
     Peer guest([] { StartStarterGame(); });
     StartStarterGame();
@@ -66,6 +67,7 @@ TEST(PartyPlay, TwoPlayersShareAKillAndTheLeadAndTheShamanRaisesTheOther) {
     PressKey(Engine::KeyCode::T);
     Click("Create a party");
     Click("ShareExp");
+    Click("ShareItem");
     Click("CreateParty");
     WaitUntil([] { return GameInstance::JoinedParty.has_value(); });
     // The guest looks at its own party panel as the invitation comes, which must show above it.

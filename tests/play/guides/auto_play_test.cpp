@@ -1,4 +1,6 @@
 #include "core/text/language_manager.hpp"
+#include "engine/widgets/controls/slider.hpp"
+#include "engine/widgets/graphics/label.hpp"
 #include "entities/damage/damage_hit.hpp"
 #include "entities/monster/base_monster_character_entity.hpp"
 #include "entities/player/base_player_character_entity.hpp"
@@ -32,6 +34,20 @@ TEST(AutoPlayPanel, TheSwitchesSetTheCharactersAutomation) {
     LanguageManager::ChangeLanguage("TR");
     PassTime(0.2f);
     SavePicture("guides_auto_play_turkish");
+}
+
+// A slider's value shows as the plain number of hundredths, unrounded, and sets the elixir's threshold.
+TEST(AutoPlayPanel, ASlidersValueShowsAsItsPlainNumberOfHundredths) {
+    EnterTown("Ninja");
+    ShowScreen(R"({"template": "screens/guides/auto_play", "active": true})");
+    auto& slider = *WidgetNamed("HpRow/Slider").FindComponent<Engine::Slider>();
+    for (const auto& [value, shown] :
+         {std::pair(0.5f, "50"), std::pair(0.25f, "25"), std::pair(0.333f, "33.3"), std::pair(0.4375f, "43.75")}) {
+        slider.SetValue(value);
+        PassTime(0.1f);
+        EXPECT_EQ(WidgetNamed("HpRow/Value").FindComponent<Engine::Label>()->GetText(), shown);
+    }
+    SavePicture("guides_auto_play_plain_numbers");
 }
 
 // With "Gain experience" switched off a kill brings nothing, and switched on again it does.

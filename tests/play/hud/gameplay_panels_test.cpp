@@ -364,6 +364,27 @@ TEST(GameplayPanels, TheCharacterPanelOpensTheLookPickers) {
     }
 }
 
+// Stay calls the leaving off. Pressing F10 again later counts the whole ten seconds once more, so a second Stay in the
+// middle of it keeps the player in the game too; left alone, the count then ends the game.
+TEST(GameplayPanels, StayCallsTheLeavingOffAndTheNextLeaveCountsAfresh) {
+    EnterTown("Warrior");
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        SCOPED_TRACE(attempt);
+        PressKey(KeyCode::F10);
+        PassTime(7.5f);
+        ASSERT_TRUE(Open("Guides/Logout"));
+        EXPECT_EQ(WidgetNamed("Logout/SecondsLeft").FindComponent<Engine::Label>()->PlainText(), "2");
+        QuickClick("Stay");
+        PassTime(5);
+        ASSERT_FALSE(Open("Guides/Logout"));
+        ASSERT_TRUE(GameInstance::PlayingCharacterEntity());
+    }
+    PressKey(KeyCode::F10);
+    PassTime(9.5f);
+    EXPECT_TRUE(GameInstance::PlayingCharacterEntity());
+    WaitUntil([] { return !GameInstance::PlayingCharacterEntity(); }, 2);
+}
+
 // The host's tracker counts the iron as it is mined, not only when the quest list changes.
 TEST(GameplayPanels, TheTrackerCountsWhatIsMinedAsItIsMined) {
     Peer guest([] { StartStarterGame(); });

@@ -1,8 +1,10 @@
 #include "control/base_player_character_controller.hpp"
 #include "control/camera/camera_controllers.hpp"
+#include "control/camera/follow_camera_controls.hpp"
 #include "core/text/language_manager.hpp"
 #include "engine/assets/content.hpp"
 #include "engine/base/tasks/clock.hpp"
+#include "engine/base/text/text.hpp"
 #include "engine/input/input.hpp"
 #include "engine/input/key_code.hpp"
 #include "engine/render/screen.hpp"
@@ -10,6 +12,7 @@
 #include "engine/scene/scenes.hpp"
 #include "engine/widgets/canvas.hpp"
 #include "engine/widgets/controls/button.hpp"
+#include "engine/widgets/controls/scroll_view.hpp"
 #include "engine/widgets/graphics/label.hpp"
 #include "engine/widgets/rect_transform.hpp"
 #include "entities/damage/damage_hit.hpp"
@@ -25,19 +28,26 @@
 #include "gamedata/items/base_item.hpp"
 #include "net/client/client_generic_actions.hpp"
 #include "net/host/lan_rpg_network_manager.hpp"
+#include "support/frames.hpp"
 #include "support/game/controls.hpp"
 #include "support/game/slow_line.hpp"
 #include "support/game/starter_game.hpp"
 #include "support/widget_screen.hpp"
 #include "ui/hud/pairing/ui_dealing.hpp"
 #include "ui/hud/scenes/ui_scene_gameplay.hpp"
+#include "ui/hud/ui_chat.hpp"
 #include "ui/hud/ui_combat_text.hpp"
 #include "ui/hud/ui_entity_plates.hpp"
 #include "ui/hud/ui_game_message_handler.hpp"
 #include "ui/items/view/ui_character_item.hpp"
 #include "world/npcs/npc_entity.hpp"
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <stdexcept>
 
 namespace Fenwyr {
 namespace {
@@ -176,6 +186,69 @@ TEST(GameplayScreen, ALineTypedInTheChatIsSentAndShownAsWritten) {
     WaitUntil([] { return ShowsText("wasd <color=red>not red</color> çğüşöı"); }, 5);
     SavePicture("gameplay_chat_line");
     EXPECT_LT(Math::Distance(start, hero.Position()), 0.01f);
+}
+
+/// The height on the screen of the shown label that holds the text; throws when there is none.
+float HeightOf(std::string_view part) {
+    for (const Engine::Label* label : Engine::Scenes::FindAll<Engine::Label>()) {
+        if (label->GetNode().IsActive() && Engine::Text::Contains(label->PlainText(), part)) {
+            return Engine::RectTransform::Of(label->GetNode()).WorldRect().Center().y;
+        }
+    }
+    throw std::runtime_error("No label shows " + std::string(part));
+}
+
+// The chat lists its lines in the order in which they came, whatever their channels: a guest sees the host's later
+// line below the announcements that came before it, not with the host's first line above them.
+TEST(GameplayScreen, ChatLinesStandInTheOrderInWhichTheyCame) {
+    Peer guest([] { StartStarterGame(); });
+    StartStarterGame();
+    HostOnLan(NewDeckhand("Warrior"));
+    AdmitDeckhandBeside(guest, Me());
+    const auto say = [](std::string_view line) {
+        PressKey(KeyCode::Return);
+        Type(line);
+        PressKey(KeyCode::Return);
+        PassTime(0.5f);
+    };
+    say("first");
+    Network().ServerSendSystemAnnounce("The siege begins");
+    PassTime(0.5f);
+    Network().ServerSendSystemAnnounce("The gate holds");
+    PassTime(0.5f);
+    say("later");
+    guest.Do([] {
+        WaitUntil([] { return ShowsText("Hero: later"); }, 10);
+        const std::vector<float> heights{HeightOf("Hero: first"), HeightOf("The siege begins"),
+                                         HeightOf("The gate holds"), HeightOf("Hero: later")};
+        EXPECT_TRUE(std::ranges::is_sorted(heights, std::greater<>()))
+            << heights[0] << " " << heights[1] << " " << heights[2] << " " << heights[3];
+    });
+}
+
+// The screen of a new map shows the chat as it was, at its newest line, from its first frame on: it never shows its
+// oldest lines for a moment.
+TEST(GameplayScreen, TheChatStaysAtItsNewestLineOverAMapLoad) {
+    EnterTown("Warrior");
+    for (int line = 1; line <= 15; ++line) {
+        Network().ServerSendSystemAnnounce(fmt::format("Line {}", line));
+    }
+    PassTime(1);
+    Network().WarpCharacter(Me(), "Wrackweed Shoals", {}, false, {});
+    int framesAtTheTop = 0;
+    int framesShown = 0;
+    for (int frame = 0; frame < 120; ++frame) {
+        StepFrames(1);
+        const auto* chat = Engine::Scenes::Find<UIChatHandler>();
+        const Engine::ScrollView* lines = chat ? chat->scrollRect.Get() : nullptr;
+        const BasePlayerCharacterEntity* player = GameInstance::PlayingCharacterEntity();
+        if (lines && lines->GetNode().IsActive() && player && player->CurrentMapName() == "Wrackweed Shoals") {
+            ++framesShown;
+            framesAtTheTop += lines->NormalizedPosition().y > 0.01f ? 1 : 0;
+        }
+    }
+    EXPECT_GT(framesShown, 10);
+    EXPECT_EQ(framesAtTheTop, 0);
 }
 
 // A quick typist's last letters and Enter can come in one frame; they still belong to the line, not to the panels.
@@ -486,6 +559,41 @@ TEST(GameplayScreen, AGuestsFirstClickOnAnNpcOpensItsDialogAtALowFrameRate) {
         Me().NpcAction().CallCmdNpcActivate(NpcNamed("Harbourmistress Nuvela").GetObjectId());
         WaitUntil([] { return ShowsText("Invalid data"); }, 3);
     });
+}
+
+// Every NPC of the starter game talks at one click from where a player who walks up to it stands, near or a few steps
+// off, straight before it or to a side. What stands round or over an NPC, such as an awning, takes no such click.
+TEST(GameplayScreen, AClickOnEveryNpcTalksToItFromWhereAPlayerStands) {
+    EnterTown("Warrior");
+    struct Stand {
+        float distance;
+        float side;
+    };
+    for (const char* map : {"Drykeel", "Wrackweed Shoals", "Cormorant Weir", "Ninefold Sluice"}) {
+        TravelTo(map);
+        PassTime(1);
+        for (const NpcEntity* npc : Engine::Scenes::FindAll<NpcEntity>()) {
+            for (const Stand stand : {Stand{3, 0}, Stand{3, 45}, Stand{3, -45}, Stand{6, 0}, Stand{6, 30}, Stand{2, 90},
+                                      Stand{2, -90}, Stand{2, 115}, Stand{2, -115}, Stand{1.5f, 135}}) {
+                SCOPED_TRACE(fmt::format("{} from {} m at {} degrees", npc->entityTitle, stand.distance, stand.side));
+                const Vector3 facing = Math::FromEuler(0.0f, stand.side, 0.0f) * npc->GetNode().Forward();
+                Me().Teleport(npc->Position() + facing * stand.distance, Math::LookRotation(-facing), false);
+                // Turned a little, so that the player's own character does not stand in front of the NPC.
+                CameraRig().yRotation = Math::ToEuler(Math::LookRotation(-facing)).y + 30.0f;
+                PassTime(0.5f);
+                Click(OnScreen(*npc));
+                for (int frame = 0; frame < 60 && !IsTalking(); ++frame) {
+                    PassTime(0.05f);
+                }
+                if (!IsTalking()) {
+                    ADD_FAILURE() << "The click did not talk";
+                    SavePicture(fmt::format("npc_click_{}_{}_{}", npc->entityTitle, stand.distance, stand.side));
+                }
+                PressKey(KeyCode::Escape);
+                PassTime(0.3f);
+            }
+        }
+    }
 }
 
 /// An entry action that answers only after a second, as one that asks a web service.

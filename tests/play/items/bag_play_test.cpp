@@ -29,6 +29,7 @@
 #include "ui/items/lists/ui_character_items.hpp"
 #include "ui/items/lists/ui_loot_lists.hpp"
 #include "ui/items/view/ui_character_item.hpp"
+#include "world/drops/item_drop_entity.hpp"
 #include "world/drops/items_container_entity.hpp"
 #include "world/harvestable_entity.hpp"
 #include "world/npcs/npc_entity.hpp"
@@ -165,6 +166,39 @@ TEST(BagPlay, AClickOnACorpseOpensItsLootAndTakingAllLeavesNothing) {
     Click("Loot/TakeAll");
     WaitUntil([&] { return CountNonEquipItems(hero, fish) == 3; }, 5);
     WaitUntil([&] { return !sack || !sack->IsSpawned(); }, 5);
+}
+
+// A click on a corpse from afar walks up until its loot opens, a few metres off. From there the pick-up key takes the
+// loot too: first a stack that lies nearer, then what the corpse holds.
+TEST(BagPlay, ThePickUpKeyTakesTheLootThatAClickOpenedFromAfar) {
+    BasePlayerCharacterEntity& hero = EnterTown("Warrior");
+    PassTime(1);
+    const auto& corpse =
+        *Engine::Content::Find<Engine::Node>("templates/drops/corpse")->FindComponent<ItemsContainerEntity>();
+    const CharacterItem fish = CharacterItem::Create(IdOf("Raw Fish"), 1, 3);
+    const Vector3 place = hero.Position() + Vector3(8, 0, 0);
+    ItemsContainerEntity::DropItems(corpse, nullptr, place, {}, RewardGivenType::KillMonster, {fish}, {hero.Id()}, 60);
+    PassTime(1);
+    Click(Math::XY(Engine::Camera::Main()->WorldToScreenPoint(place + Vector3(0, 0.3f, 0))));
+    WaitUntil([] { return FindWidget("Loot/TakeAll") != nullptr; }, 8);
+    PassTime(0.5f);
+    const float away = Math::Distance(hero.Position(), place);
+    EXPECT_GT(away, 3.0f);
+    PressKey(Engine::KeyCode::Escape);
+
+    const auto& drop =
+        *Engine::Content::Find<Engine::Node>("templates/drops/item_drop")->FindComponent<ItemDropEntity>();
+    const Vector3 side = Math::Normalized(Math::Cross(place - hero.Position(), Math::kUp));
+    ItemDropEntity::Drop(drop, hero.Position() + side * 2.5f, Math::kIdentity, RewardGivenType::KillMonster,
+                         CharacterItem::Create(IdOf("Driftwood"), 1, 2), {hero.Id()}, 60);
+    PassTime(1);
+    PressKey(Engine::KeyCode::Z);
+    WaitUntil([&] { return CountNonEquipItems(hero, IdOf("Driftwood")) == 2; }, 8);
+    // Once the hands are free again.
+    PassTime(1);
+    EXPECT_EQ(CountNonEquipItems(hero, fish.dataId), 0);
+    PressKey(Engine::KeyCode::Z);
+    WaitUntil([&] { return CountNonEquipItems(hero, fish.dataId) == 3; }, 8);
 }
 
 // A stack of a corpse is taken as far as the player asks, from the window's button or from the details' own.

@@ -138,7 +138,8 @@ TEST_F(Navigation, ASelectedControlScrollsIntoViewOnAScaledCanvasAndPulses) {
 
 // Each kind of control keeps its own behaviour beside the pulse.
 TEST_F(Navigation, EveryNavigableControlPulsesOnlyWhileSelected) {
-    for (const char* control : {"Button001", "Toggle001", "Dropdown001", "InputField001", "Scrollbar001"}) {
+    for (const char* control : {"Button001", "Toggle001", "Dropdown001", "InputField001", "Scrollbar001",
+                                "RichDropdown001", "RichInputField001"}) {
         Show(Engine::Text::Format(R"({{"name": "Control", "components": {{"RectTransform": {{"size": [80, 30]}},
                                                                               "{0}": {{}}}}}})",
                                   control));

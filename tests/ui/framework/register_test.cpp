@@ -15,5 +15,17 @@ TEST_F(Register, ListsTheWrappersOfItsNodeWhileTheNodeLasts) {
     EXPECT_TRUE(ComponentCollector::Get(typeid(TextWrapper)).empty());
 }
 
+// Content made for wrappers that hold a plain and a rich control loads; views still reach the control itself.
+TEST_F(Register, AWrapperLinkedToAPlainAndARichControlLoadsBesideItsControl) {
+    Show(R"({"name": "Name", "components": {"Label": {"text": "Hero"}, "TextWrapperRegister": {},
+                "TextWrapper": {"legacyLabel": ".", "richLabel": "."}}},
+            {"name": "Field", "components": {"InputField": {},
+                "InputFieldWrapper": {"legacyInputField": ".", "richInputField": "."}}},
+            {"name": "Choice", "components": {"Dropdown": {}, "DropdownWrapper": {"legacyDropdown": ".",
+                "richDropdown": "."}}})");
+    EXPECT_EQ(ComponentCollector::Get(typeid(TextWrapper)).size(), 1u);
+    EXPECT_EQ(Get<TextWrapper>("Name").GetText(), "Hero");
+}
+
 } // namespace
 } // namespace Fenwyr::Testing

@@ -1,4 +1,5 @@
 #include "core/text/language_manager.hpp"
+#include "engine/input/input.hpp"
 #include "engine/replication/network_scene_loader.hpp"
 #include "engine/scene/scenes.hpp"
 #include "engine/widgets/controls/button.hpp"
@@ -280,9 +281,14 @@ TEST_F(Hud, APanelKeyTypedIntoAFieldOpensNothing) {
     StepFrames(1);
     EXPECT_FALSE(IsShown("Bag"));
     EXPECT_TRUE(Get<Engine::InputField>("Field").IsFocused());
-    // Keys of the frame in which the typing ends still belong to the field; from the next one on they are the panels'.
-    Get<Engine::InputField>("Field").Unfocus();
-    PressKey(Engine::KeyCode::B);
+    // A key typed in the frame in which Return ends the typing still belongs to the field, also when it comes up
+    // after; the next press is the panels'.
+    Engine::Input::Post(Engine::InputEvents::Key{Engine::KeyCode::B, true});
+    Engine::Input::Post(Engine::InputEvents::Key{Engine::KeyCode::Return, true});
+    Engine::Input::Post(Engine::InputEvents::Key{Engine::KeyCode::Return, false});
+    StepFrames(1);
+    EXPECT_FALSE(Get<Engine::InputField>("Field").IsFocused());
+    ReleaseKey(Engine::KeyCode::B);
     StepFrames(1);
     EXPECT_FALSE(IsShown("Bag"));
     PressKey(Engine::KeyCode::B);

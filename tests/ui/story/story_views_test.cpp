@@ -220,6 +220,33 @@ TEST_F(StoryViews, APaidBerthSaysWhatIsHeldAgainstWhatItCosts) {
     EXPECT_FALSE(dialog->uiConfirmRequirement->IsVisible());
 }
 
+// A way that stops taking the player while its dialog is open says why in place of its fare, and offers only the way
+// back; once it takes the player again the fare returns with the confirmation.
+TEST_F(StoryViews, AWarpThatStopsTakingThePlayerHidesItsFare) {
+    auto* shortCut = static_cast<NpcDialog*>(Node("Short Cut"));
+    shortCut->warpMap = GameInstance::MapInfos.ValueOr("Ninefold Sluice");
+    Me().SetLevel(18);
+    Give(Me(), "Sluice Tally");
+    dialog->SetData(shortCut);
+    PassTime(0.1f);
+    ASSERT_TRUE(dialog->uiConfirmRequirement->IsVisible());
+    ASSERT_EQ(ShownChoices(), (std::vector<int>{NpcDialog::CONFIRM_MENU_INDEX, NpcDialog::CANCEL_MENU_INDEX}));
+
+    DecreaseItems(Me(), IdOf("Sluice Tally"), 1);
+    dialog->ReRenderUI();
+    PassTime(0.1f);
+    EXPECT_EQ(ShownChoices(), (std::vector<int>{NpcDialog::CANCEL_MENU_INDEX}));
+    EXPECT_TRUE(ShowsText("Not enough items"));
+    EXPECT_FALSE(dialog->uiConfirmRequirement->IsVisible()) << "the fare is not shown beside the refusal";
+    SavePicture("npc_dialog_warp_refused_en");
+
+    Give(Me(), "Sluice Tally");
+    dialog->ReRenderUI();
+    PassTime(0.1f);
+    EXPECT_TRUE(dialog->uiConfirmRequirement->IsVisible());
+    EXPECT_FALSE(ShowsText("Not enough items"));
+}
+
 TEST_F(StoryViews, AShopListsItsGoodsOnceAndClosingTheDetailsDeselects) {
     const auto* shop = static_cast<NpcDialog*>(Node("Chandlery"));
     dialog->SetData(Node("Chandlery"));

@@ -47,6 +47,7 @@ void Fields::Clear() {
     _fields.clear();
     _actions.clear();
     _madeNames.clear();
+    _note = {};
 }
 
 std::string_view Fields::Kept(FieldName name) {

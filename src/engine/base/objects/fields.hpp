@@ -85,6 +85,10 @@ public:
         AddAction<Answer, Parameter...>(name, owner, method, effect);
     }
 
+    /// A sentence for the reference on how the game takes what is authored for the class. It must outlive the list.
+    void Explain(std::string_view note) { _note = note; }
+    std::string_view Note() const { return _note; }
+
     const std::vector<Field>& All() const { return _fields; }
     const std::vector<NamedAction>& Actions() const { return _actions; }
     const Field* Find(std::string_view name) const;
@@ -132,6 +136,7 @@ private:
     std::vector<Field> _fields;
     std::vector<NamedAction> _actions;
     std::vector<std::unique_ptr<const std::string>> _madeNames;
+    std::string_view _note;
     Wanted _wanted;
 };
 

@@ -7,7 +7,21 @@
 #include "engine/widgets/controls/editable_label.hpp"
 #include "engine/widgets/theme/theme.hpp"
 
+#include <vector>
+
 namespace Fenwyr::Engine {
+
+namespace {
+
+bool IsSubmitKey(KeyCode key) {
+    return key == KeyCode::Return || key == KeyCode::KeypadEnter;
+}
+
+bool IsModifier(KeyCode key) {
+    return key >= KeyCode::LeftControl && key <= KeyCode::RightSystem;
+}
+
+} // namespace
 
 void InputField::Describe(Fields& fields) {
     Selectable::Describe(fields);
@@ -103,17 +117,29 @@ void InputField::OnSelectedFrame() {
     if (!_isFocused) {
         return;
     }
+    std::vector<KeyCode> typedWith;
     for (const Keystroke& stroke : Input::Keystrokes()) {
         // Any stroke, or a listener of its change, may end the typing.
         if (_isFocused && IsInteractable()) {
             Press(stroke);
             Commit();
+            // The key that ends the typing is left to the window that opened the field, which may act on its release.
+            if (_isFocused || !IsSubmitKey(stroke.key)) {
+                typedWith.push_back(stroke.key);
+            }
         }
     }
     if (Input::WentDown(KeyCode::PadSouth)) {
         Submit();
     } else if (Input::WentDown("Cancel") || !IsInteractable()) {
         Unfocus();
+    }
+    // Only now, for the field itself reads them above. Modifiers type nothing on their own, and Shift stays readable
+    // for a click that extends the selection.
+    for (const KeyCode key : typedWith) {
+        if (!IsModifier(key)) {
+            Input::TakeKey(key);
+        }
     }
 }
 

@@ -122,10 +122,11 @@ UITextKeys NpcDialog::WarpRefusal() const {
 }
 
 NpcDialog::MenuActions NpcDialog::RenderServiceUI(INpcDialogView& view) const {
-    // A warp that cannot take this player is told as such, before any fare is shown or asked for; only the way back
-    // is offered.
+    // A warp that cannot take this player is told as such, in place of its fare, which a render from before may still
+    // show; only the way back is offered.
     if (const UITextKeys refusal = type == NpcDialogType::Warp ? WarpRefusal() : UITextKeys::NONE;
         refusal != UITextKeys::NONE) {
+        view.HideConfirmRequirement();
         view.ShowRefusal(refusal);
         return {view.MakeMenuAction(NpcDialogCaption::WarpCancel, CANCEL_MENU_INDEX)};
     }

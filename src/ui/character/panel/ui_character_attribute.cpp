@@ -59,13 +59,26 @@ void UICharacterAttribute::UpdateUI() {
 
 void UICharacterAttribute::OnClickAdd() {
     const Attribute* attribute = GetAttribute();
+    if (!attribute) {
+        return;
+    }
+    if (_isBusy) {
+        // A quick hand clicks faster than the host answers; each click still means a point.
+        ++_waitingClicks;
+        return;
+    }
+    SendAdd(*attribute);
+}
+
+void UICharacterAttribute::SendAdd(const Attribute& attribute) {
     IClientCharacterHandlers* handlers = GameInstance::ClientCharacterHandlers.Get();
-    if (_isBusy || !attribute || !handlers) {
+    if (!handlers) {
+        _waitingClicks = 0;
         return;
     }
     _isBusy = true;
     const bool isSent = handlers->RequestIncreaseAttributeAmount(
-        {.dataId = attribute->DataId()},
+        {.dataId = attribute.DataId()},
         [self = Engine::Ref(this)](const ResponseContext& context, AckResponseCode responseCode,
                                    const ResponseIncreaseAttributeAmountMessage& response) {
             if (self) {
@@ -74,12 +87,21 @@ void UICharacterAttribute::OnClickAdd() {
         });
     if (!isSent) {
         _isBusy = false;
+        _waitingClicks = 0;
     }
 }
 
-void UICharacterAttribute::ResponseIncreaseAttributeAmount(const ResponseContext&, AckResponseCode,
+void UICharacterAttribute::ResponseIncreaseAttributeAmount(const ResponseContext&, AckResponseCode responseCode,
                                                            const ResponseIncreaseAttributeAmountMessage&) {
     _isBusy = false;
+    const Attribute* attribute = GetAttribute();
+    // A refusal, such as for the last point spent, refuses the clicks after it too.
+    if (responseCode != AckResponseCode::Success || !attribute) {
+        _waitingClicks = 0;
+    } else if (_waitingClicks > 0) {
+        --_waitingClicks;
+        SendAdd(*attribute);
+    }
 }
 
 } // namespace Fenwyr

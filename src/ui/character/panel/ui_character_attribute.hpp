@@ -47,17 +47,21 @@ public:
 
     /// Null when the game does not know it.
     Attribute* GetAttribute() const { return _data.characterAttribute.GetAttribute(); }
-    /// Does nothing until the last request has been answered.
+    /// One request at a time: a click made while the last is unanswered is sent once the answer has come.
     void OnClickAdd();
-    /// Only ends the wait: the new amount comes with the character's next recalculation.
+    /// Sends the next click that waits, unless the point was refused. The new amount comes with the character's next
+    /// recalculation.
     void ResponseIncreaseAttributeAmount(const ResponseContext& context, AckResponseCode responseCode,
                                          const ResponseIncreaseAttributeAmountMessage& response);
 
 private:
     void UpdateData() override;
     void UpdateUI() override;
+    void SendAdd(const Attribute& attribute);
 
     bool _isBusy = false;
+    /// Clicks made while a request was unanswered.
+    int _waitingClicks = 0;
 };
 
 } // namespace Fenwyr

@@ -5,7 +5,6 @@
 #include "engine/input/input.hpp"
 #include "engine/platform/application.hpp"
 #include "engine/widgets/canvas.hpp"
-#include "engine/widgets/controls/input_field.hpp"
 #include "engine/widgets/events/pointer.hpp"
 #include "engine/widgets/events/selection.hpp"
 #include "entities/player/base_player_character_entity.hpp"
@@ -121,12 +120,6 @@ BasePlayerCharacterEntity* PlayingEntity() {
     return GameInstance::PlayingCharacterEntity();
 }
 
-bool IsAnyFieldTyping() {
-    const Engine::Node* selected = Engine::Selection::Current();
-    const auto* field = selected ? selected->FindComponent<Engine::InputField>() : nullptr;
-    return field && field->IsFocused();
-}
-
 } // namespace
 
 void UISceneGameplay::UIToggleUI::Describe(Engine::Fields& fields) {
@@ -213,8 +206,7 @@ void UISceneGameplay::OnStart() {
 
 void UISceneGameplay::Update() {
     BaseUISceneGameplay::Update();
-    // Keys that came in the frame which ended the typing went to the field, not to the panels.
-    if (_wasTyping || IsAnyFieldTyping()) {
+    if (Engine::Selection::HasInputFieldFocus()) {
         return;
     }
     for (const UIToggleUI& toggle : toggleUis) {
@@ -224,10 +216,6 @@ void UISceneGameplay::Update() {
             toggle.ui->Toggle();
         }
     }
-}
-
-void UISceneGameplay::LateUpdate() {
-    _wasTyping = IsAnyFieldTyping();
 }
 
 void UISceneGameplay::OnDestroy() {
@@ -353,11 +341,15 @@ void UISceneGameplay::OnCharacterRespawn() {
 }
 
 void UISceneGameplay::OnNotifyPartyInvitation(const PartyInvitationData& invitation) {
-    ShowWithData(uiPartyInvitation, invitation);
+    if (uiPartyInvitation) {
+        uiPartyInvitation->Open(invitation);
+    }
 }
 
 void UISceneGameplay::OnNotifyGuildInvitation(const GuildInvitationData& invitation) {
-    ShowWithData(uiGuildInvitation, invitation);
+    if (uiGuildInvitation) {
+        uiGuildInvitation->Open(invitation);
+    }
 }
 
 // Targets

@@ -183,7 +183,6 @@ private:
     void OnStart() override;
     void OnDestroy() override;
     void Update() override;
-    void LateUpdate() override;
 
     void SetUIComponentsFromChildrenIfEmpty();
     /// Null where a window is missing; a window may be listed more than once.
@@ -216,8 +215,6 @@ private:
     Engine::Ref<BaseCharacterEntity> _targetCharacter;
     Engine::Ref<NpcEntity> _targetNpc;
     std::vector<Engine::Ref<UIBase>> _openedNpcDialogs;
-    /// Whether a field had the typing when the last frame ended.
-    bool _wasTyping = false;
 };
 
 } // namespace Fenwyr

@@ -5,6 +5,7 @@
 #include "records/social/social_lists.hpp"
 #include "records/social/social_messages.hpp"
 #include "ui/social/groups/ui_social_group.hpp"
+#include "ui/social/invitation_countdown.hpp"
 
 namespace Fenwyr {
 
@@ -76,18 +77,25 @@ class UIPartyInvitation final : public UISelectionEntry<PartyInvitationData> {
 public:
     UILocaleKeySetting formatKeyName = UIFormatKeys::UI_FORMAT_SIMPLE;
     UILocaleKeySetting formatKeyLevel = UIFormatKeys::UI_FORMAT_LEVEL;
+    UILocaleKeySetting formatKeyTimeLeft = InvitationCountdown::TimeLeftFormat();
     TextRef uiTextName;
     TextRef uiTextLevel;
+    TextRef uiTextTimeLeft;
 
     /// Lists the actions `OnClickAccept` and `OnClickDecline`.
     void Describe(Engine::Fields& fields) override;
 
+    /// Shows an invitation that has just come, until the time to answer it runs out.
+    void Open(const PartyInvitationData& invitation);
     void OnClickAccept();
     /// Closes the view at once, whatever the answer.
     void OnClickDecline();
 
 private:
     void UpdateData() override;
+    void Update() override;
+
+    InvitationCountdown _countdown;
 };
 
 } // namespace Fenwyr

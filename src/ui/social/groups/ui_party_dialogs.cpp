@@ -5,6 +5,7 @@
 #include "game/handlers/party_handlers.hpp"
 #include "net/client/hubs/client_party_actions.hpp"
 #include "net/client/response_dialogs.hpp"
+#include "net/server/registries/default_server_party_handlers.hpp"
 #include "ui/framework/view_helpers.hpp"
 #include "ui/social/groups/ui_party.hpp"
 
@@ -78,7 +79,7 @@ void UIPartySetting::OnClickSetting() {
 
 void UIPartyInvitation::Describe(Engine::Fields& fields) {
     UISelectionEntryBase::Describe(fields);
-    FENWYR_FIELDS(fields, formatKeyName, formatKeyLevel, uiTextName, uiTextLevel);
+    FENWYR_FIELDS(fields, formatKeyName, formatKeyLevel, formatKeyTimeLeft, uiTextName, uiTextLevel, uiTextTimeLeft);
     fields.Action("OnClickAccept", this, &UIPartyInvitation::OnClickAccept);
     fields.Action("OnClickDecline", this, &UIPartyInvitation::OnClickDecline);
 }
@@ -86,6 +87,17 @@ void UIPartyInvitation::Describe(Engine::Fields& fields) {
 void UIPartyInvitation::UpdateData() {
     UI::SetFormat(uiTextName, formatKeyName, Engine::Markup::Literal(_data.InviterName));
     UI::SetFormat(uiTextLevel, formatKeyLevel, Engine::Text::Format("{0:N0}", _data.InviterLevel));
+}
+
+void UIPartyInvitation::Open(const PartyInvitationData& invitation) {
+    SetData(invitation);
+    _countdown.Start(DefaultServerPartyHandlers::PartyInvitationDuration);
+    Show();
+}
+
+void UIPartyInvitation::Update() {
+    UISelectionEntry::Update();
+    _countdown.Update(*this, uiTextTimeLeft, formatKeyTimeLeft);
 }
 
 void UIPartyInvitation::OnClickAccept() {

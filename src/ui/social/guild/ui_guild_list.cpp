@@ -9,6 +9,7 @@
 #include "game/handlers/guild_handlers.hpp"
 #include "net/client/hubs/client_guild_actions.hpp"
 #include "net/client/response_dialogs.hpp"
+#include "net/server/registries/default_server_guild_handlers.hpp"
 #include "ui/framework/view_helpers.hpp"
 #include "ui/social/count_badge.hpp"
 #include "ui/social/guild/guild_options.hpp"
@@ -197,8 +198,8 @@ void UIGuildList::OnDisable() {
 
 void UIGuildInvitation::Describe(Engine::Fields& fields) {
     UISelectionEntry::Describe(fields);
-    FENWYR_FIELDS(fields, formatKeyName, formatKeyLevel, formatKeyGuildName, formatKeyGuildLevel, uiTextName,
-                  uiTextLevel, uiTextGuildName, uiTextGuildLevel);
+    FENWYR_FIELDS(fields, formatKeyName, formatKeyLevel, formatKeyGuildName, formatKeyGuildLevel, formatKeyTimeLeft,
+                  uiTextName, uiTextLevel, uiTextGuildName, uiTextGuildLevel, uiTextTimeLeft);
     fields.Action("OnClickAccept", this, &UIGuildInvitation::OnClickAccept);
     fields.Action("OnClickDecline", this, &UIGuildInvitation::OnClickDecline);
 }
@@ -209,6 +210,17 @@ void UIGuildInvitation::UpdateData() {
     UI::SetFormat(uiTextLevel, formatKeyLevel, Engine::Text::N0(invitation.InviterLevel));
     UI::SetFormat(uiTextGuildName, formatKeyGuildName, Engine::Markup::Literal(invitation.GuildName));
     UI::SetFormat(uiTextGuildLevel, formatKeyGuildLevel, Engine::Text::N0(invitation.GuildLevel));
+}
+
+void UIGuildInvitation::Open(const GuildInvitationData& invitation) {
+    SetData(invitation);
+    _countdown.Start(DefaultServerGuildHandlers::GuildInvitationDuration);
+    Show();
+}
+
+void UIGuildInvitation::Update() {
+    UISelectionEntry::Update();
+    _countdown.Update(*this, uiTextTimeLeft, formatKeyTimeLeft);
 }
 
 void UIGuildInvitation::OnClickAccept() {

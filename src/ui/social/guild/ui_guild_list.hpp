@@ -6,6 +6,7 @@
 #include "records/social/social_lists.hpp"
 #include "ui/framework/selection/ui_selection_manager.hpp"
 #include "ui/social/count_badge.hpp"
+#include "ui/social/invitation_countdown.hpp"
 
 #include <span>
 #include <vector>
@@ -87,20 +88,27 @@ public:
     UILocaleKeySetting formatKeyLevel = UIFormatKeys::UI_FORMAT_LEVEL;
     UILocaleKeySetting formatKeyGuildName = UIFormatKeys::UI_FORMAT_SIMPLE;
     UILocaleKeySetting formatKeyGuildLevel = UIFormatKeys::UI_FORMAT_LEVEL;
+    UILocaleKeySetting formatKeyTimeLeft = InvitationCountdown::TimeLeftFormat();
     TextRef uiTextName;
     TextRef uiTextLevel;
     TextRef uiTextGuildName;
     TextRef uiTextGuildLevel;
+    TextRef uiTextTimeLeft;
 
     /// Lists the actions `OnClickAccept` and `OnClickDecline`.
     void Describe(Engine::Fields& fields) override;
 
+    /// Shows an invitation that has just come, until the time to answer it runs out.
+    void Open(const GuildInvitationData& invitation);
     void OnClickAccept();
     /// Closes at once.
     void OnClickDecline();
 
 private:
     void UpdateData() override;
+    void Update() override;
+
+    InvitationCountdown _countdown;
 };
 
 /// The badge of requests to join the player's guild.
