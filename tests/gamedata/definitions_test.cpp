@@ -188,9 +188,9 @@ TEST_F(Definitions, OlderFormsOfOtherReorderedRecordsStillLoadOrAreReported) {
     EXPECT_EQ(hone.tasks[0].upgradeItem.level, 4);
 
     const Testing::ExpectedErrors errors;
-    const Engine::Result<> buff = Engine::Content::Apply(
-        *Engine::Content::Find<PotionItem>("Tonic"),
-        *Engine::Json::Parse(R"({"buff": [false, false, false, [], "", [], false, 1, 5]})"));
+    const Engine::Result<> buff =
+        Engine::Content::Apply(*Engine::Content::Find<PotionItem>("Tonic"),
+                               *Engine::Json::Parse(R"({"buff": [false, false, false, [], "", [], false, 1, 5]})"));
     ASSERT_FALSE(buff);
     EXPECT_NE(buff.Reason().find(
                   "buff: Buff written by position once meant applyForParty, useRealTime, unlimitedTime, "

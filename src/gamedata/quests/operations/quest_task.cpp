@@ -8,7 +8,7 @@
 namespace Fenwyr {
 namespace {
 
-/// An upgrade names the item and the level that it is to reach; an amount counts for nothing there, and may be left out.
+/// An upgrade names the item and the level that it is to reach; its amount counts for nothing, and may be left out.
 constexpr Engine::FieldType kUpgradeItemType = [] {
     Engine::FieldType type = Engine::kFieldType<ItemAmount>;
     type.requiredFields = {};
