@@ -158,7 +158,8 @@ TEST(WorkshopPlay, AWeaponCarriedOntoTheRefineWindowIsRefinedThereWithoutAnEnhan
     EXPECT_EQ(TextIn("Workshop/Refine/Level"), "Refining Level: +5");
 }
 
-TEST(WorkshopPlay, AnItemViewOpenedFromTheBagComesOverTheRefineWindow) {
+// The item view that a click in the bag opens beside the bag leaves the refine window, and its price, in view.
+TEST(WorkshopPlay, AnItemViewOpenedFromTheBagLeavesTheRefineWindowInView) {
     EnterTown("Warrior");
     AskAt("Anchorsmith Borrun", kRefineMenu);
     WaitUntil([] { return FindWidget("Workshop/Refine/NoItem") != nullptr; });
@@ -169,8 +170,8 @@ TEST(WorkshopPlay, AnItemViewOpenedFromTheBagComesOverTheRefineWindow) {
     Click(BagCellOf("Deckhand Boathook"));
     PassTime(0.2f);
     SavePicture("play_refine_item_view");
-    EXPECT_FALSE(priceShows());
-    // Pressing the refine window brings it back over the bag's item view.
+    EXPECT_TRUE(ShowsText("Deckhand Boathook +0"));
+    EXPECT_TRUE(priceShows());
     Click("Workshop/Refine/WindowTitle");
     PassTime(0.2f);
     EXPECT_TRUE(priceShows());
