@@ -184,10 +184,16 @@ void PlayerCharacterController::AttackOrMoveToEntity(IDamageableEntity& entity, 
     const Vector3 source = PositionOf(damage.GetDamageTransform(character, _isLeftHandAttacking), character);
     const Vector3 target = AimPointOf(entity);
     TurnCharacterToEntity(entity.Entity());
-    if (OverlappedEntityHitBox(entity.Entity(), source, target, distance) && character.CanAttack()) {
+    const bool isInReach = OverlappedEntityHitBox(entity.Entity(), source, target, distance);
+    if (isInReach && character.CanAttack()) {
         character.StopMove();
         RequestAttack();
         OnAttackOnEntity();
+    } else if (isInReach && character.IsSeatForbidding(false)) {
+        // The attempt is what tells the player to get off; the target is let go, or it would be told again and again.
+        character.StopMove();
+        RequestAttack();
+        ClearTarget(true);
     } else {
         UpdateTargetEntityPosition(source, target, distance);
     }

@@ -279,6 +279,8 @@ public:
     bool CanAttack() const;
     bool CanUseSkill() const;
     bool CanUseSkillItem() const;
+    /// Whether the seat that the character rides forbids attacks, or skills: the player is told to get off.
+    bool IsSeatForbidding(bool isSkill) const;
     virtual bool CanUseItem() const;
     bool CanEquipItem() const { return CanHandleItems(); }
     bool CanUnEquipItem() const { return CanHandleItems(); }

@@ -95,13 +95,17 @@ bool BaseCharacterEntity::CanDoActions() const {
 }
 
 bool BaseCharacterEntity::CanAttack() const {
-    return !IsWeaponsSheathed() && CanDoActions() && !CachedData().DisallowAttack &&
-           (!PassengingVehicleEntity() || PassengingVehicleSeat().canAttack);
+    return !IsWeaponsSheathed() && CanDoActions() && !CachedData().DisallowAttack && !IsSeatForbidding(false);
 }
 
 bool BaseCharacterEntity::CanUseSkill() const {
     return !IsWeaponsSheathed() && !IsDead() && !IsUsingSkill() && !CachedData().DisallowUseSkill &&
-           (!PassengingVehicleEntity() || PassengingVehicleSeat().canUseSkill);
+           !IsSeatForbidding(true);
+}
+
+bool BaseCharacterEntity::IsSeatForbidding(bool isSkill) const {
+    const VehicleSeat& seat = PassengingVehicleSeat();
+    return PassengingVehicleEntity() && !(isSkill ? seat.canUseSkill : seat.canAttack);
 }
 
 bool BaseCharacterEntity::CanUseSkillItem() const {
@@ -135,7 +139,16 @@ void BaseCharacterEntity::ShowRefusal(UITextKeys message) const {
 }
 
 std::optional<CharacterItem> BaseCharacterEntity::ValidateAttack(bool& isLeftHand) {
-    if (!IsOwnerClientOrOwnedByServer() || !CanAttack() || !UpdateLastActionTime()) {
+    if (!IsOwnerClientOrOwnedByServer()) {
+        return std::nullopt;
+    }
+    if (!CanAttack()) {
+        if (IsSeatForbidding(false)) {
+            ShowRefusal(UITextKeys::UI_ERROR_GET_OFF_FIRST);
+        }
+        return std::nullopt;
+    }
+    if (!UpdateLastActionTime()) {
         return std::nullopt;
     }
     CharacterItem weapon = GetAvailableWeapon(*this, isLeftHand);
@@ -152,7 +165,16 @@ std::optional<CharacterItem> BaseCharacterEntity::ValidateAttack(bool& isLeftHan
 }
 
 bool BaseCharacterEntity::ValidateUseSkill(int dataId, bool isLeftHand, Engine::ObjectId targetObjectId, int amount) {
-    if (!IsOwnerClientOrOwnedByServer() || !CanUseSkill() || !UpdateLastActionTime()) {
+    if (!IsOwnerClientOrOwnedByServer()) {
+        return false;
+    }
+    if (!CanUseSkill()) {
+        if (IsSeatForbidding(true)) {
+            ShowRefusal(UITextKeys::UI_ERROR_GET_OFF_FIRST);
+        }
+        return false;
+    }
+    if (!UpdateLastActionTime()) {
         return false;
     }
     BaseSkill* skill = nullptr;

@@ -7,6 +7,7 @@
 #include "game/rules/base_gameplay_rule.hpp"
 #include "gamedata/game_access.hpp"
 #include "gamedata/items/base_item.hpp"
+#include "gamedata/items/item_interfaces.hpp"
 #include "gamedata/maps/map_info.hpp"
 #include "gamedata/quests/quest.hpp"
 #include "gamedata/skills/guild_skill.hpp"
@@ -14,6 +15,7 @@
 #include "net/client/client_generic_actions.hpp"
 #include "records/character_data_extensions.hpp"
 #include "records/social/guild_data.hpp"
+#include "world/vehicles/vehicle_entity.hpp"
 #include "world/warp_portal_entity.hpp"
 
 namespace Fenwyr {
@@ -25,6 +27,17 @@ constexpr std::int64_t kGuildGoldLimit = 2'000'000'000;
 constexpr UITextKeys kItemRefusals[] = {UITextKeys::UI_ERROR_INVALID_ITEM_INDEX, UITextKeys::UI_ERROR_ITEM_IS_LOCKED,
                                         UITextKeys::UI_ERROR_NOT_ENOUGH_ITEMS, UITextKeys::UI_ERROR_INVALID_ITEM_DATA,
                                         UITextKeys::UI_ERROR_ITEM_IS_COOLING_DOWN};
+
+/// Whether the player drives the very mount that this item calls up; using it again only brings another of the same.
+bool DrivesMountOf(const BasePlayerCharacterEntity& player, const IUsableItem* usable) {
+    const auto* mount = dynamic_cast<const IMountItem*>(usable);
+    if (!mount || player.MountDataId() == 0) {
+        return false;
+    }
+    const VehicleEntity* vehicle = mount->GetVehicleEntity();
+    return (vehicle ? vehicle->HashAssetId() : mount->AddressableVehicleEntity().HashedAssetId()) ==
+           player.MountDataId();
+}
 
 } // namespace
 
@@ -41,6 +54,9 @@ bool BasePlayerCharacterEntity::ValidateRequestUseItem(int itemIndex, int amount
     if (UITextKeys refusal{}; !ValidateUsableItemToUse(*this, itemIndex, amount, usable, refusal)) {
         ClientGenericActions::ClientReceiveGameMessage(refusal);
         return false;
+    }
+    if (DrivesMountOf(*this, usable)) {
+        ClientGenericActions::ClientReceiveGameMessage(UITextKeys::UI_ERROR_ALREADY_RIDING_IT);
     }
     _lastUseItemTime = now;
     return true;

@@ -1,9 +1,16 @@
 #include "engine/input/key_code.hpp"
 #include "engine/scene/scenes.hpp"
+#include "engine/widgets/graphics/label.hpp"
+#include "entities/monster/base_monster_character_entity.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "entities/player/components/player_character_npc_action_component.hpp"
+#include "gamedata/characters/monster_character.hpp"
 #include "records/extensions/lookup_extensions.hpp"
+#include "support/game/game_messages.hpp"
+#include "support/game/proving_ground.hpp"
 #include "support/game/starter_game.hpp"
+#include "support/peer.hpp"
+#include "support/player.hpp"
 #include "world/npcs/npc_entity.hpp"
 #include "world/vehicles/vehicle_entity.hpp"
 
@@ -29,6 +36,36 @@ void TalkToOshka() {
 
 std::vector<VehicleEntity*> Vehicles() {
     return Engine::Scenes::FindAll<VehicleEntity>();
+}
+
+bool IsRiding() {
+    return Me().PassengingVehicleEntity() != nullptr;
+}
+
+/// The key that the key hints name for getting off, or none while they name none.
+std::optional<Engine::KeyCode> GetOffKeyShown() {
+    for (const Engine::Label* label : Engine::Scenes::FindAll<Engine::Label>()) {
+        const std::string text = label->PlainText();
+        if (const std::size_t colon = text.find(": get off"); colon != std::string::npos && FindText(text)) {
+            return Engine::ParseEnum<Engine::KeyCode>(text.substr(0, colon));
+        }
+    }
+    return std::nullopt;
+}
+
+BaseMonsterCharacterEntity& NearestStone() {
+    BaseMonsterCharacterEntity* nearest = nullptr;
+    for (BaseMonsterCharacterEntity* monster : Engine::Scenes::FindAll<BaseMonsterCharacterEntity>()) {
+        const float distance = Math::Distance(monster->Position(), Me().Position());
+        if (!monster->IsDead() && monster->characterDatabase->Id() == "Thirsting Dravok Stone" &&
+            (!nearest || distance < Math::Distance(nearest->Position(), Me().Position()))) {
+            nearest = monster;
+        }
+    }
+    if (!nearest) {
+        throw std::runtime_error("No stone stands on the shoals");
+    }
+    return *nearest;
 }
 
 // Salt Run puts the player on Oshka's caravan; getting off loses the caravan and the quest. Her short cut to town
@@ -78,6 +115,110 @@ TEST(SaltRun, GettingOffFailsTheRunAndAShortCutChargesOnceOrNotAtAll) {
     EXPECT_EQ(Me().Gold(), 10);
     EXPECT_NO_THROW(NpcNamed(kOshka)) << "moved off the shoals";
     SavePicture("s30_short_cut_refused");
+}
+
+// A newcomer hands in Salt Run on the caravan. Pell and the key hints say how to get off, a fight from the seat says
+// why it does not start, and off the caravan a stone breaks. The Stiltcrab, used again while ridden, says why
+// nothing changes.
+TEST(SaltRun, HandingItInTellsHowToGetOffAndAStoneBreaksOnFoot) {
+    KeepGameMessages();
+    EnterTown("Warrior");
+    CharacterQuest done = CharacterQuest::Create(IdOf("Thrice Hammered"), 0);
+    done.isComplete = true;
+    Me().Quests().Add(done);
+    Me().Hotkeys().Add({"Hotkey1", HotkeyType::Skill, "Keelsplitter"});
+    Me().Hotkeys().Add({"Hotkey2", HotkeyType::Item, "Stiltcrab"});
+    TravelTo(kShoals);
+    PassTime(1);
+    EXPECT_EQ(GetOffKeyShown(), std::nullopt) << "on foot";
+
+    TalkToOshka();
+    Click("Salt Run");
+    WaitUntil([] { return FindText("Accept") != nullptr; });
+    Click("Accept");
+    WaitUntil(IsRiding);
+    PassTime(0.5f);
+    EXPECT_EQ(GetOffKeyShown(), Engine::KeyCode::V);
+    // The seated character's plate stays just above its head.
+    EXPECT_LT(Me().characterUiTransform->Position().y - Me().GetNode().FindDescendant("HeadSocket")->Position().y,
+              0.7f);
+
+    StandBy(NpcNamed("Saltraker Pell"));
+    Me().NpcAction().CallCmdNpcActivate(NpcNamed("Saltraker Pell").GetObjectId());
+    WaitUntil([] { return FindText("Complete") != nullptr; });
+    Click("Complete");
+    WaitUntil([] { return ShowsText("Get off the caravan (V)"); });
+    SavePicture("s30_pell_tells_how_to_get_off");
+    Click("Farewell.");
+    PassTime(0.5f);
+    ASSERT_TRUE(IsRiding());
+    SavePicture("s30_handed_in_on_the_caravan");
+
+    // From the seat, neither the weapon nor a skill starts, and the player is told why.
+    BaseMonsterCharacterEntity& stone = NearestStone();
+    StandBy(stone);
+    Me().SetCurrentMp(Me().MaxMp());
+    HoldKey(Engine::KeyCode::F);
+    WaitUntil([] { return WasTold(UITextKeys::UI_ERROR_GET_OFF_FIRST); }, 5);
+    ReleaseKey(Engine::KeyCode::F);
+    SavePicture("s30_told_to_get_off");
+    PassTime(3.5f);
+    PressKey(Engine::KeyCode::Digit1);
+    WaitUntil([] { return WasTold(UITextKeys::UI_ERROR_GET_OFF_FIRST); }, 5);
+    EXPECT_EQ(stone.CurrentHp(), stone.MaxHp());
+
+    // Getting off as the hints say leaves the caravan; the run is already handed in, so it is not failed.
+    PressKey(*GetOffKeyShown());
+    WaitUntil([] { return !IsRiding(); });
+    PassTime(0.5f);
+    EXPECT_EQ(GetOffKeyShown(), std::nullopt);
+    EXPECT_TRUE(Me().Quests()[IndexOf(Me().Quests(), IdOf("Salt Run"))].isComplete);
+
+    // A stone that is nearly broken, so that the weapon ends it.
+    stone.SetCurrentHp(5);
+    StandBy(stone);
+    HoldKey(Engine::KeyCode::F);
+    WaitUntil([&] { return stone.IsDead(); }, 10);
+    ReleaseKey(Engine::KeyCode::F);
+
+    // The Stiltcrab from its hotkey; again while on it, the player learns that it is ridden already.
+    PassTime(1);
+    PressKey(Engine::KeyCode::Digit2);
+    WaitUntil(IsRiding);
+    PassTime(2.5f);
+    PressKey(Engine::KeyCode::Digit2);
+    WaitUntil([] { return WasTold(UITextKeys::UI_ERROR_ALREADY_RIDING_IT); }, 5);
+    SavePicture("s30_riding_it_already");
+    PressKey(*GetOffKeyShown());
+    WaitUntil([] { return !IsRiding(); });
+}
+
+// A guest on a Stiltcrab sees the same: the hints name the key, an attack from the saddle says to get off first, and
+// the key named takes the guest off on the host too.
+TEST(SaltRun, AGuestIsShownHowToGetOffAMount) {
+    Peer guest([] { StartStarterGame(); });
+    StartStarterGame();
+    HostOnLan(NewDeckhand("Warrior"));
+    AdmitDeckhand(guest);
+    BasePlayerCharacterEntity& visitor = GuestHere(guest);
+    const int crab = Give(visitor, "Stiltcrab");
+    PassTime(1);
+    guest.Do(
+        [](const std::string& crab) {
+            KeepGameMessages();
+            EXPECT_EQ(GetOffKeyShown(), std::nullopt);
+            Me().CallCmdUseItem(std::stoi(crab), 1);
+            WaitUntil([] { return IsRiding() && GetOffKeyShown() == Engine::KeyCode::V; }, 10);
+            PressKey(Engine::KeyCode::F);
+            WaitUntil([] { return WasTold(UITextKeys::UI_ERROR_GET_OFF_FIRST); }, 5);
+        },
+        std::to_string(crab));
+    ASSERT_NE(visitor.PassengingVehicleEntity(), nullptr);
+    guest.Do([] {
+        PressKey(*GetOffKeyShown());
+        WaitUntil([] { return !IsRiding() && GetOffKeyShown() == std::nullopt; }, 10);
+    });
+    WaitUntil([&] { return visitor.PassengingVehicleEntity() == nullptr; }, 5);
 }
 
 } // namespace
