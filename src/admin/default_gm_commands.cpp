@@ -33,7 +33,7 @@ constexpr const char* kWrongInput = "Wrong input data";
 constexpr const char* kNoSuchMap = "Cannot find the map";
 constexpr const char* kNoService = "Service is not available";
 
-/// One typed command, whose number of pieces is known to be right.
+/// One typed command, whose number of pieces is known to lie within what the command takes.
 struct Line {
     const std::string& sender;
     /// Null when the sender is not on this server.
@@ -41,6 +41,11 @@ struct Line {
     std::vector<std::string> pieces;
 
     const std::string& operator[](int piece) const { return pieces[piece]; }
+
+    /// A trailing piece that the command may go without: empty when it was left out.
+    std::string_view Optional(int piece) const {
+        return piece < std::ssize(pieces) ? std::string_view(pieces[piece]) : std::string_view();
+    }
 
     std::optional<int> Int(int piece, int minimum = std::numeric_limits<int>::min()) const {
         const std::optional<int> number = Text::ParseInt(pieces[piece]);
@@ -215,7 +220,9 @@ std::string CreateItem(const Line& line, const ItemOrder& order) {
     if (!order.receiver) {
         return kNoReply;
     }
-    const std::optional<int> upgrade = line.Int(order.itemPiece + 2);
+    // The level may be left out: the item is then made at its first level.
+    const bool hasUpgrade = order.itemPiece + 2 < std::ssize(line.pieces);
+    const std::optional<int> upgrade = hasUpgrade ? line.Int(order.itemPiece + 2) : std::optional(0);
     if (!upgrade) {
         return kWrongInput;
     }
@@ -234,7 +241,7 @@ std::string CreateItem(const Line& line, const ItemOrder& order) {
 std::string AddItem(const Line& line) {
     return CreateItem(line, {.receiver = line.self,
                              .itemPiece = 1,
-                             .bonuses = line[4],
+                             .bonuses = line.Optional(4),
                              .added = "Add item {0}x{1} to character's inventory",
                              .refused = "Cannot add item {0}x{1}, cannot carry any more of those items"});
 }
@@ -391,8 +398,12 @@ struct Command {
     static constexpr int kAnyCount = 0;
 
     std::string_view word;
+    /// Pieces with the command word; the item commands may leave their last arguments out, down to `fewestPieces`.
     int pieceCount;
     std::string (*run)(const Line&);
+    int fewestPieces = pieceCount;
+
+    bool Takes(int pieces) const { return pieceCount == kAnyCount || (pieces >= fewestPieces && pieces <= pieceCount); }
 };
 
 using Users = IServerUserHandlers;
@@ -405,9 +416,9 @@ const Command kCommands[] = {
     {Commands::Gold, 2, SetGold},
     {Commands::Cash, 2, AddCash},
     {Commands::AddSkill, 3, AddSkill},
-    {Commands::AddItem, 5, AddItem},
+    {Commands::AddItem, 5, AddItem, 3},
     {Commands::GiveGold, 3, GiveGold},
-    {Commands::GiveItem, 6, GiveItem},
+    {Commands::GiveItem, 6, GiveItem, 4},
     {Commands::GoldRate, 2, [](const Line& line) { return SetRate(line, "gold", GameAccess::Rule().GoldRate); }},
     {Commands::DropRate, 2, [](const Line& line) { return SetRate(line, "drop", GameAccess::Rule().DropRate); }},
     {Commands::ExpRate, 2, [](const Line& line) { return SetRate(line, "exp", GameAccess::Rule().ExpRate); }},
@@ -455,14 +466,31 @@ std::string DefaultGMCommands::AsOnePiece(std::string_view name) {
 
 bool DefaultGMCommands::IsDataLengthValid(std::string_view command, int pieceCount) const {
     const Command* found = FindCommand(command);
-    return found && (found->pieceCount == Command::kAnyCount || found->pieceCount == pieceCount);
+    return found && found->Takes(pieceCount);
+}
+
+std::string DefaultGMCommands::UsageOf(std::string_view command) {
+    // The help names each command with its arguments; a line of it shows how the command is typed.
+    const std::string word = Text::ToLower(command);
+    for (std::string_view rest = HelpResponse; !rest.empty();) {
+        const std::string_view helpLine = rest.substr(0, rest.find('\n'));
+        rest.remove_prefix(std::min(rest.size(), helpLine.size() + 1));
+        if (helpLine.starts_with(word) && helpLine.size() > word.size() && helpLine[word.size()] == ' ') {
+            return std::string(helpLine);
+        }
+    }
+    return word;
 }
 
 std::string DefaultGMCommands::HandleGMCommand(const std::string& sender, BasePlayerCharacterEntity* senderCharacter,
                                                const std::string& chatMessage) {
     const Line line{sender, senderCharacter, Text::Split(chatMessage, ' ')};
     const Command* command = FindCommand(line[0]);
-    return command && IsDataLengthValid(line[0], static_cast<int>(line.pieces.size())) ? command->run(line) : kNoReply;
+    if (!command) {
+        return kNoReply;
+    }
+    // A wrong number of pieces is answered with the command's form, so that the sender sees how to type it.
+    return IsDataLengthValid(line[0], static_cast<int>(line.pieces.size())) ? command->run(line) : UsageOf(line[0]);
 }
 
 } // namespace Fenwyr

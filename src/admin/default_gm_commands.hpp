@@ -41,6 +41,8 @@ public:
     static constexpr std::string_view ResetLeaderboard = "/reset_leaderboard";
     static const std::string_view HelpResponse;
 
+    /// The help's line for a command: how it is typed, and what it does.
+    static std::string UsageOf(std::string_view command);
     /// A name as one argument: its blanks become "_", which the commands read back as blanks.
     static std::string AsOnePiece(std::string_view name);
 

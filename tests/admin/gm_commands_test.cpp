@@ -38,7 +38,7 @@ TEST(GMCommands, ClampOrRefuseTheirArguments) {
     const std::pair<std::string_view, std::string_view> exchanges[] = {
         {"/LEVEL 500", "Set character level to 120"},
         {"/level ten", "Wrong input data"},
-        {"/level  5", ""},
+        {"/level  5", "/level {level} = Set character's level to {level} value."},
         {"/gold 3000000000", "Wrong input data"},
         {"/gold 2100000000", "Set character gold to 2000000000"},
         {"/give_gold Hero 2000000000", "Add gold for character: Hero"},
@@ -81,6 +81,27 @@ TEST(GMCommands, ClampOrRefuseTheirArguments) {
     const CharacterItem& sword = hero.NonEquipItems()[IndexOfNonEquipItem(hero, IdOf("Sword"))];
     EXPECT_EQ(sword.level, 10);
     EXPECT_EQ(std::vector(sword.sockets.end() - 2, sword.sockets.end()), (std::vector{5, 7}));
+}
+
+// Each command is typed as the help shows it, and a wrong number of arguments is answered with that form.
+TEST(GMCommands, TheHelpsFormsWorkAndAWrongCountIsAnsweredWithTheForm) {
+    StartProvingGround();
+    BasePlayerCharacterEntity& hero = PlayAlone();
+    const std::string help = Say("/help");
+    for (std::string_view word : {"/add_item {item_id} {amount} [{level}]", "/give_item {name} {item_id} {amount}",
+                                  "/add_skill {skill_id} {level}", "/cash {amount}", "/drop_rate {rate}"}) {
+        EXPECT_NE(help.find(word), std::string::npos) << word;
+    }
+    EXPECT_EQ(Say("/add_item Sword 2"), "Add item Swordx1 to character's inventory");
+    EXPECT_EQ(Say("/give_item Hero Sword 1"), "Add item Swordx1 to Hero's inventory");
+    EXPECT_EQ(CountNonEquipItems(hero, IdOf("Sword")), 2);
+    EXPECT_EQ(hero.NonEquipItems()[IndexOfNonEquipItem(hero, IdOf("Sword"))].level, 1);
+
+    const std::string usage = Say("/add_item Sword");
+    EXPECT_TRUE(usage.starts_with("/add_item {item_id} {amount} [{level}] [{socket_ids}] = ")) << usage;
+    EXPECT_TRUE(Say("/ADD_SKILL Slash").starts_with("/add_skill {skill_id} {level} = "));
+    EXPECT_TRUE(Say("/give_item Hero Sword 1 0 x y").starts_with("/give_item {name} "));
+    EXPECT_EQ(CountNonEquipItems(hero, IdOf("Sword")), 2);
 }
 
 // Gifts reach a player by name, and gold stops at the limit that the game sets, also one beyond two billion.

@@ -104,12 +104,14 @@ TEST(FollowCameraWalls, TheCameraStaysInFrontOfAWallBehindTheTarget) {
     StepFrames(2);
     EXPECT_NEAR(rig.Position().z, -10.0f, 1e-3f);
 
-    // With his back to the wall, the camera comes right up to him and still looks the way that it was turned.
+    // With his back to the wall, the camera rises over him instead of coming into his body, and stays off the wall.
     wall.SetPosition({0.0f, 0.0f, -0.8f});
     wall.SetActive(true);
-    StepFrames(2);
-    EXPECT_NEAR(rig.Position().z, 0.0f, 1e-3f);
-    EXPECT_NEAR(rig.Forward().y, 0.0f, 1e-4f);
+    StepFrames(30);
+    EXPECT_GT(rig.Position().z, -0.8f + 0.1f + 0.3f);
+    EXPECT_GT(Math::Length(rig.Position() - target.Position()), 1.5f);
+    EXPECT_LT(rig.Forward().y, -0.5f) << "the camera does not look down on him";
+    EXPECT_EQ(camera.xRotation, 0.0f) << "the chosen pitch changed";
 }
 
 // A smoothed turn goes on after its push and dies away; an unsmoothed one ends with the frame it was given in.

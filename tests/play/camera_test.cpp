@@ -2,6 +2,7 @@
 #include "control/camera/follow_camera_controls.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/platform/preferences.hpp"
+#include "engine/render/camera.hpp"
 #include "engine/render/renderers/renderer.hpp"
 #include "engine/render/screen.hpp"
 #include "engine/scene/scenes.hpp"
@@ -13,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <stdexcept>
 
 namespace Fenwyr {
@@ -29,8 +31,9 @@ const Engine::Node& NodeWithColliderNamed(std::string_view name) {
     throw std::runtime_error("The map has no collider named " + std::string(name));
 }
 
-// Turning the view with the right button, along the side of a warehouse, turns only the heading: the view does not
-// tip over the character where the wall comes behind him, and the pitch kept for the next start is the one chosen.
+// Turning the view with the right button, along the side of a warehouse, turns the heading and keeps the pitch chosen,
+// which is also the one kept for the next start. Where the wall comes behind the character, the view rises over him
+// no steeper than the player could turn it, instead of coming into his body.
 TEST(Camera, ARightDragAlongAWallTurnsOnlyTheHeading) {
     BasePlayerCharacterEntity& hero = EnterTown("Warrior");
     const Engine::Node& warehouse = NodeWithColliderNamed("Warehouse");
@@ -47,7 +50,10 @@ TEST(Camera, ARightDragAlongAWallTurnsOnlyTheHeading) {
         SCOPED_TRACE(testing::Message() << "turned from " << heading << " to " << rig.yRotation);
         EXPECT_GT(std::abs(Math::DeltaAngle(heading, rig.yRotation)), 10.0f);
         EXPECT_EQ(rig.xRotation, pitch);
-        EXPECT_NEAR(Math::DeltaAngle(camera.EulerAngles().x, pitch), 0.0f, 0.01f);
+        const float shownPitch = pitch + Math::DeltaAngle(pitch, camera.EulerAngles().x);
+        EXPECT_GE(shownPitch, pitch - 0.01f);
+        EXPECT_LE(shownPitch, rig.maxXRotation);
+        EXPECT_GT(Math::Length(camera.Position() - hero.Position()), 1.5f) << "the camera is in the character";
         if (turn == 3) {
             SavePicture("camera_turned_by_the_warehouse");
         }
@@ -78,6 +84,95 @@ TEST(Camera, ALanternBetweenTheCameraAndTheCharacterIsNotDrawn) {
     hero.Teleport(lantern.Position() + ahead * 2.0f + Vector3(3, 0, 0), Math::LookRotation(ahead), false);
     PassTime(0.5f);
     EXPECT_TRUE(isDrawn());
+}
+
+/// A narrow place of a map, where walls stand close round the character.
+struct NarrowPlace {
+    std::string_view map;
+    const char* what;
+    const char* picture;
+    Vector3 place;
+};
+
+constexpr NarrowPlace kNarrowPlaces[] = {
+    {"Ninefold Sluice", "against the first room's east wall", "sluice_east_wall", {13.2f, 0, 2}},
+    {"Ninefold Sluice", "in the first room's south-west corner", "sluice_corner", {-13.2f, 0, -13.2f}},
+    {"Ninefold Sluice", "in the first gate", "sluice_gate", {0, 0, 20}},
+    {"Ninefold Sluice", "beside the first gate's pier", "sluice_pier", {-4.6f, 0, 21}},
+    {"Ninefold Sluice", "beside a pillar by the gate", "sluice_pillar", {9.6f, 0, 17}},
+    {"Ninefold Sluice", "in the second gate", "sluice_second_gate", {2.4f, 0, 56}},
+    {"Cormorant Weir", "in the gatehouse", "weir_gatehouse", {0, 0, 26}},
+    {"Cormorant Weir", "against the weir inside the yard", "weir_yard_wall", {-16, 0, 27.4f}},
+    {"Cormorant Weir", "in the yard's far corner", "weir_yard_corner", {24.5f, 0, 54.5f}},
+};
+
+/// How far the corners of the near clip plane lie from the camera: any nearer, a surface is cut open on the screen.
+float NearPlaneReach(const Engine::Camera& camera) {
+    const float halfHeight = camera.nearClipPlane * std::tan(Math::kDegreesToRadians * camera.fieldOfView / 2.0f);
+    const float halfWidth = halfHeight * camera.Aspect();
+    return Math::Length(Vector3(halfWidth, halfHeight, camera.nearClipPlane));
+}
+
+/// What stands between two points, other than the character's own body.
+std::optional<std::string> Blocker(const Vector3& from, const Vector3& to, int layerMask,
+                                   const BasePlayerCharacterEntity& hero) {
+    std::array<Engine::RaycastHit, 16> hits;
+    const Vector3 way = to - from;
+    const int count = Engine::Physics::RaycastAll(Ray(from, Math::Normalized(way)), Math::Length(way), hits, layerMask,
+                                                  Engine::QueryTriggerInteraction::Ignore);
+    for (const Engine::RaycastHit& hit : std::span(hits).first(count)) {
+        if (hit.node->FindInParents<BasePlayerCharacterEntity>() != &hero) {
+            return hit.node->name;
+        }
+    }
+    return std::nullopt;
+}
+
+/// At the narrow places of a map, whichever way the player turns the view with the right button and however far the
+/// wheel takes it, the camera stays out of the walls and sees the character.
+void LookRoundTheNarrowPlacesOf(std::string_view map) {
+    EnterTown().SetLevel(20);
+    BasePlayerCharacterEntity& hero = TravelTo(std::string(map));
+    const FollowCameraControls& rig = CameraRig();
+    const Engine::Node& camera = rig.GetNode();
+    const float reach = NearPlaneReach(*rig.CacheCamera());
+    const Vector2 middle = Engine::Screen::Size() / 2.0f;
+    for (const NarrowPlace& narrow : kNarrowPlaces) {
+        if (narrow.map != map) {
+            continue;
+        }
+        hero.Teleport(narrow.place, Math::kIdentity, false);
+        PassTime(0.5f);
+        // Out to the farthest, then in to the nearest; steep, then level.
+        for (const auto [notches, lift] : {std::pair(-8.0f, 0.0f), {8.0f, -80.0f}, {-3.0f, 160.0f}}) {
+            TurnWheel(middle, notches);
+            Drag(middle, middle + Vector2(0, lift), 1);
+            for (int turn = 0; turn < 8; ++turn) {
+                // The Weir's garrison fights him while he stands; he is kept whole.
+                hero.SetCurrentHp(hero.MaxHp());
+                Drag(middle, middle + Vector2(100, 0), 1);
+                const Vector3 eye = camera.Position();
+                const Vector3 chest = hero.Position() + Vector3(0, 1.2f, 0);
+                SCOPED_TRACE(testing::Message() << narrow.what << ", heading " << rig.yRotation << ", pitch "
+                                                << rig.xRotation << ", zoom " << rig.zoomDistance);
+                EXPECT_FALSE(Engine::Physics::CheckSphere(eye, reach, rig.wallHitLayerMask,
+                                                          Engine::QueryTriggerInteraction::Ignore))
+                    << "the camera is in a wall";
+                EXPECT_EQ(Blocker(eye, chest, rig.wallHitLayerMask, hero), std::nullopt)
+                    << "the character is hidden from " << eye.x << ", " << eye.y << ", " << eye.z;
+                EXPECT_GT(Math::Length(eye - chest), 1.0f) << "the camera is in the character";
+            }
+        }
+        SavePicture(std::string("camera_") + narrow.picture);
+    }
+}
+
+TEST(Camera, AtTheNarrowPlacesOfTheSluiceTheCameraStaysOutOfTheWallsAndSeesTheCharacter) {
+    LookRoundTheNarrowPlacesOf("Ninefold Sluice");
+}
+
+TEST(Camera, AtTheNarrowPlacesOfTheWeirTheCameraStaysOutOfTheWallsAndSeesTheCharacter) {
+    LookRoundTheNarrowPlacesOf("Cormorant Weir");
 }
 
 } // namespace

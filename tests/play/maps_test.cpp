@@ -418,8 +418,9 @@ TEST(StarterMaps, NobodyClimbsTheNorthBankOfTheShoals) {
 }
 
 // Whoever left the Shoals at the foot of the north bank, with the view turned to look out from it, finds the view as
-// he left it at the next start: the camera is neither in the bank nor shows the inside of his body, and once he turns
-// the view away from the bank he sees his character again.
+// he left it at the next start: the camera is not in the bank, it rises over him no steeper than he could turn it
+// instead of showing the inside of his body, and once he turns the view away from the bank he sees his character from
+// the pitch that he chose.
 TEST(StarterMaps, ACharacterLeftAtTheFootOfTheBankIsSeenAtTheNextStart) {
     StartStarterGame();
     PlayerCharacterData& hero = NewDeckhand("Warrior", "Hero");
@@ -437,19 +438,22 @@ TEST(StarterMaps, ACharacterLeftAtTheFootOfTheBankIsSeenAtTheNextStart) {
     const FollowCameraControls& rig = CameraRig();
     const Engine::Node& camera = rig.GetNode();
     const auto distance = [&] { return Math::Length(camera.Position() - (Me().Position() + Vector3(0, 0.5f, 0))); };
-    EXPECT_NEAR(Math::DeltaAngle(camera.EulerAngles().x, rig.xRotation), 0.0f, 0.01f);
+    const auto shownPitch = [&] { return rig.xRotation + Math::DeltaAngle(rig.xRotation, camera.EulerAngles().x); };
+    EXPECT_GE(shownPitch(), rig.xRotation - 0.01f);
+    EXPECT_LE(shownPitch(), rig.maxXRotation);
     EXPECT_GT(camera.Position().y, GroundAt(camera.Position()).value_or(0.0f));
-    if (distance() < 1.5f) {
-        EXPECT_TRUE(Me().ModelManager().IsHide()) << "the camera sees the inside of the player";
-    }
+    EXPECT_GT(distance(), 1.5f);
+    EXPECT_FALSE(Me().ModelManager().IsHide());
 
     const Vector2 middle = Engine::Screen::Size() / 2.0f;
     for (int turn = 0; turn < 3; ++turn) {
         Drag(middle, middle + Vector2(240, 0), 1);
     }
+    PassTime(1);
     SavePicture("map_shoals_turned_from_the_bank");
     EXPECT_GT(distance(), 1.5f);
     EXPECT_FALSE(Me().ModelManager().IsHide());
+    EXPECT_NEAR(Math::DeltaAngle(camera.EulerAngles().x, rig.xRotation), 0.0f, 0.01f);
 }
 
 } // namespace

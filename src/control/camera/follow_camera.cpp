@@ -15,7 +15,22 @@ namespace {
 constexpr float kLeastZoomDistance = 0.0001f;
 constexpr float kAspectTolerance = 0.025f;
 constexpr float kWallProbeRadius = 0.5f;
+/// How far off a wall the arm starts: room for the probe to rise past the character's head between him and the wall.
+constexpr float kArmStartClearance = 1.2f;
+/// By how much the camera comes in at a time until it sees the point that it looks at.
+constexpr float kSightStep = 0.25f;
+/// How far above and below the point that it looks at the camera must see.
+constexpr float kSightSpan = 0.6f;
 constexpr int kMaxWallHits = 16;
+/// Nearer than this to the point that it looks at, the camera sees little of the character but his head.
+constexpr float kLeastSeeingArm = 2.0f;
+/// Where walls stand close behind, the camera rises over the character by steps of this many degrees, up to the
+/// highest, which is no steeper than the player may choose: from nearer straight above, which way the view heads, and
+/// so which way a key walks, is hard to tell.
+constexpr float kRiseStep = 10.0f;
+constexpr float kHighestRisenPitch = 75.0f;
+/// How fast the risen view follows, per second.
+constexpr float kRiseSmoothing = 8.0f;
 
 } // namespace
 
@@ -58,12 +73,51 @@ void FollowCamera::LateUpdate() {
         targetCamera->orthographicSize = zoomDistance;
     }
     const float yaw = useTargetYRotation ? Math::ToEuler(_followedRotation).y : yRotation;
-    const Quaternion rotation = Math::FromEuler(xRotation, yaw, 0.0f);
-    const Ray arm(lookAt, rotation * Math::kBack);
-    // A wall behind pulls the camera in, and the camera keeps the pitch that the player chose: a view that tipped over
-    // the character whenever a wall came behind him would turn up and down as the heading is turned.
-    _armLength = enableWallHitSpring ? ClearDistance(arm) : zoomDistance;
+    if (!enableWallHitSpring) {
+        const Quaternion rotation = Math::FromEuler(xRotation, yaw, 0.0f);
+        _armLength = zoomDistance;
+        _rise = 0.0f;
+        camera->SetPositionAndRotation(Ray(lookAt, rotation * Math::kBack).PointAt(_armLength), rotation);
+        return;
+    }
+    // A wall behind pulls the camera in. Where that would bring it into the character's head, it rises over him
+    // instead, no higher than it must, and comes down again to the pitch that the player chose once the walls allow.
+    // Every placement is cleared again at the pitch it is given, so that easing in between never crosses a wall.
+    // Only the rise eases: the player's own turns take at once.
+    // A view over the shoulder aims where it looks, so it keeps its pitch and its point.
+    const bool mayRise = targetOffset.x == 0.0f && targetOffset.z == 0.0f;
+    const Vector3 start = mayRise ? ArmStart(lookAt) : lookAt;
+    const float wantedRise = mayRise ? PitchThatSees(start, lookAt, yaw) - xRotation : 0.0f;
+    const float ease = std::clamp(kRiseSmoothing * Engine::Time::DeltaTime(), 0.0f, 1.0f);
+    _rise = _hasPlaced ? Math::Lerp(_rise, wantedRise, ease) : wantedRise;
+    if (std::abs(_rise) < 0.01f) {
+        _rise = 0.0f;
+    }
+    _hasPlaced = true;
+    const Quaternion rotation =
+        Math::FromEuler(std::min(xRotation + _rise, std::max(xRotation, kHighestRisenPitch)), yaw, 0.0f);
+    const Ray arm(start, rotation * Math::kBack);
+    _armLength = SeeingDistance(arm, lookAt);
     camera->SetPositionAndRotation(arm.PointAt(_armLength), rotation);
+}
+
+float FollowCamera::PitchThatSees(const Vector3& start, const Vector3& lookAt, float yaw) const {
+    const float enough = std::min(kLeastSeeingArm, zoomDistance);
+    float best = xRotation;
+    float bestArm = -1.0f;
+    for (float pitch = xRotation;; pitch = std::min(pitch + kRiseStep, kHighestRisenPitch)) {
+        const float arm = SeeingDistance(Ray(start, Math::FromEuler(pitch, yaw, 0.0f) * Math::kBack), lookAt);
+        if (arm >= enough) {
+            return pitch;
+        }
+        if (arm > bestArm + 0.01f) {
+            best = pitch;
+            bestArm = arm;
+        }
+        if (pitch >= kHighestRisenPitch) {
+            return best;
+        }
+    }
 }
 
 void FollowCamera::FollowTarget() {
@@ -88,13 +142,58 @@ void FollowCamera::ChooseZoomByAspectRatio() {
     }
 }
 
+Vector3 FollowCamera::ArmStart(const Vector3& lookAt) const {
+    // The probe is wider than a character, so it would start inside any wall that the character stands by, and a
+    // probe that starts in a wall does not see it; nor could the camera rise over a character with his back to a wall
+    // without touching it. The arm starts off such a wall instead, a little nearer to the middle of the room than the
+    // point looked at.
+    std::array<Engine::Collider*, kMaxWallHits> touched;
+    Vector3 start = lookAt;
+    for (int pass = 0; pass < 2; ++pass) {
+        const int count = Engine::Physics::OverlapSphere(start, kArmStartClearance, touched, wallHitLayerMask,
+                                                         wallHitQueryTriggerInteraction);
+        for (const Engine::Collider* wall : std::span(touched).first(count)) {
+            const Vector3 nearest = wall->ClosestPoint(start);
+            const Vector3 away = start - nearest;
+            const float gap = Math::Length(away);
+            if (gap > 0.0f && gap < kArmStartClearance) {
+                start = nearest + away * (kArmStartClearance / gap);
+            }
+        }
+    }
+    return start;
+}
+
+float FollowCamera::SeeingDistance(const Ray& arm, const Vector3& lookAt) const {
+    // The arm may start off the point looked at, so a corner could still come between them.
+    float distance = ClearDistance(arm);
+    while (distance > 0.0f && IsHiddenFrom(arm.PointAt(distance), lookAt)) {
+        distance = std::max(0.0f, distance - kSightStep);
+    }
+    return distance;
+}
+
+bool FollowCamera::IsHiddenFrom(const Vector3& eye, const Vector3& lookAt) const {
+    // Over the edge of a wall, the point looked at may show while the body below it is hidden.
+    for (const float height : {-kSightSpan, 0.0f, kSightSpan}) {
+        const Vector3 seen = lookAt + _followedRotation * Math::kUp * height;
+        const Vector3 sight = eye - seen;
+        const float length = Math::Length(sight);
+        if (length > 0.0f && Engine::Physics::Raycast(Ray(seen, sight / length), length, wallHitLayerMask,
+                                                      wallHitQueryTriggerInteraction)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 float FollowCamera::ClearDistance(const Ray& arm) const {
     std::array<Engine::RaycastHit, kMaxWallHits> hits;
     const int count = Engine::Physics::SphereCast(arm, kWallProbeRadius, zoomDistance, hits, wallHitLayerMask,
                                                   wallHitQueryTriggerInteraction);
     float distance = zoomDistance;
     for (const Engine::RaycastHit& hit : std::span(hits).first(count)) {
-        // The probe is wider than a character, so it starts inside any wall that the character stands by.
+        // A probe that starts inside a wall meets it at once; the arm itself may still run clear of it.
         const auto wall = hit.distance > 0.0f ? hit : hit.collider->Raycast(arm, zoomDistance);
         if (wall) {
             distance = std::min(distance, std::max(0.0f, wall->distance - kWallProbeRadius));

@@ -63,13 +63,24 @@ protected:
 private:
     void FollowTarget();
     void ChooseZoomByAspectRatio();
-    /// How far the camera can go back along the arm.
+    /// How far the camera can go back along the arm, which starts clear of walls.
     float ClearDistance(const Ray& arm) const;
+    /// The least pitch, from the chosen one up, at which the camera stands back far enough to see the character.
+    float PitchThatSees(const Vector3& start, const Vector3& lookAt, float yaw) const;
+    /// How far the camera can go back along the arm and still see the point that it looks at.
+    float SeeingDistance(const Ray& arm, const Vector3& lookAt) const;
+    /// Whether a wall stands between the point looked at and a place of the camera.
+    bool IsHiddenFrom(const Vector3& eye, const Vector3& lookAt) const;
+    /// Where the arm starts: the point looked at, or off the walls that stand too near it.
+    Vector3 ArmStart(const Vector3& lookAt) const;
 
     /// Nothing before the first target.
     std::optional<Vector3> _followedPosition;
     Quaternion _followedRotation;
     float _armLength = 0.0f;
+    /// How far walls raised the camera's pitch above the chosen one in the last frame.
+    float _rise = 0.0f;
+    bool _hasPlaced = false;
 };
 
 } // namespace Fenwyr

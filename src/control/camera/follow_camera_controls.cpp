@@ -7,6 +7,7 @@
 #include "ui/framework/view_helpers.hpp"
 
 #include <array>
+#include <cmath>
 
 namespace Fenwyr {
 
@@ -21,8 +22,12 @@ constexpr char kYawKey[] = "_YRotation";
 constexpr char kZoomKey[] = "_ZoomDistance";
 
 float LimitAngle(float angle, bool isLimited, float min, float max) {
-    return FollowCameraControls::ClampAngleBetweenMinAndMax(angle, isLimited ? min : -kFullTurn,
-                                                            isLimited ? max : kFullTurn);
+    if (!isLimited) {
+        // Wrapping once and clamping would pin an angle that went round more than once in a frame, as a fast swipe
+        // at a low frame rate does, at a whole turn, where every further turn the same way is lost.
+        return std::fmod(angle, kFullTurn);
+    }
+    return FollowCameraControls::ClampAngleBetweenMinAndMax(angle, min, max);
 }
 
 } // namespace

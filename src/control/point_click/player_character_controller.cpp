@@ -120,6 +120,10 @@ void PlayerCharacterController::Update() {
         _destination.reset();
         _isFollowingTarget = false;
         CancelBuild();
+        // The fight ends with the death: a character that rises again has nothing chosen, not the foe that felled it.
+        if (SelectedEntity || TargetEntity) {
+            ClearTarget();
+        }
     }
     ShowTargetOnScreen(character.IsDead() ? nullptr : SelectedGameEntity());
     UpdateDestination();

@@ -150,6 +150,10 @@ bool HasScene(std::string_view scene) {
     return Library::Get().HasTemplate(SceneKey(scene));
 }
 
+const Node* FindScene(std::string_view scene) {
+    return Find<Node>(SceneKey(scene));
+}
+
 Result<> CheckScene(std::string_view scene) {
     if (!HasScene(scene)) {
         return Failure{fmt::format("there is no scene \"{}\"", scene)};

@@ -81,6 +81,8 @@ void RegisterNodeImporter(std::string extension, NodeImporter importer);
 
 /// A scene is named by its file's name or by its whole key.
 bool HasScene(std::string_view scene);
+/// What the scene holds, as a template that can be searched without opening it; null when there is no such scene.
+const Node* FindScene(std::string_view scene);
 /// Opens the scene inside the call, and then releases the keyed assets.
 Result<> LoadScene(std::string_view scene, SceneMode mode = SceneMode::Single);
 /// Opens it in a later frame. `onProgress` gets fractions from 0 to 1.

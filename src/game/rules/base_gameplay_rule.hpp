@@ -176,6 +176,8 @@ public:
     virtual std::string GetTurnPkOnWarningMessage() const = 0;
     virtual bool CanTurnPkOn(BasePlayerCharacterEntity& player) const = 0;
     virtual bool CanTurnPkOff(BasePlayerCharacterEntity& player) const = 0;
+    /// What keeps the player from turning PK on, told before the switch is offered; empty when nothing does.
+    virtual std::string GetTurnPkOnRefusal(const BasePlayerCharacterEntity& player) const { return {}; }
     /// Nothing keeps the name plate's own colour.
     virtual std::optional<Color> GetEntityNameColor(const BaseGameEntity* entity) const = 0;
 

@@ -147,6 +147,7 @@ public:
     std::string GetTurnPkOnWarningMessage() const override;
     bool CanTurnPkOn(BasePlayerCharacterEntity& player) const override;
     bool CanTurnPkOff(BasePlayerCharacterEntity& player) const override;
+    std::string GetTurnPkOnRefusal(const BasePlayerCharacterEntity& player) const override;
     std::optional<Color> GetEntityNameColor(const BaseGameEntity* entity) const override;
 
     virtual float GetHitChance(const ICharacterData& attacker, const ICharacterData& damageReceiver) const;

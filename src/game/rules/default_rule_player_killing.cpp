@@ -53,6 +53,15 @@ bool DefaultGameplayRule::CanTurnPkOn(BasePlayerCharacterEntity& player) const {
     return true;
 }
 
+std::string DefaultGameplayRule::GetTurnPkOnRefusal(const BasePlayerCharacterEntity& player) const {
+    if (player.Level() >= minLevelToTurnPkOn) {
+        return {};
+    }
+    return Engine::Text::Format(
+        LanguageManager::GetText("UI_PK_FORMAT_NEEDS_LEVEL", "Player hunting opens at level {0}; you are level {1}."),
+        minLevelToTurnPkOn, player.Level());
+}
+
 bool DefaultGameplayRule::CanTurnPkOff(BasePlayerCharacterEntity& player) const {
     if (player.LastPkOnTime() <= 0) {
         return true;

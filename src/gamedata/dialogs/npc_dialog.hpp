@@ -86,6 +86,8 @@ private:
     MenuActions RenderQuestUI(INpcDialogView& view, BasePlayerCharacterEntity& player) const;
     MenuActions RenderCraftUI(INpcDialogView& view);
     MenuActions RenderServiceUI(INpcDialogView& view) const;
+    /// What keeps the playing character from this warp, as its own side can tell; `NONE` when nothing does.
+    UITextKeys WarpRefusal() const;
 
     /// Each carries out the choice and gives the dialog that follows, or null.
     BaseNpcDialog* ChooseQuestEntry(BasePlayerCharacterEntity& player, NpcEntity* npc, int menuIndex) const;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/text/ui_text_keys.hpp"
 #include "engine/base/objects/enum.hpp"
 #include "gamedata/dialogs/npc_dialog_menu.hpp"
 #include "gamedata/quests/quest.hpp"
@@ -65,6 +66,8 @@ public:
 
     virtual void ShowConfirmRequirement(const NpcDialogConfirmRequirement& requirement) = 0;
     virtual void HideConfirmRequirement() = 0;
+    /// Why what the dialog offers cannot be done by this player, told in place of its cost; `NONE` hides it.
+    virtual void ShowRefusal(UITextKeys refusal) = 0;
 };
 
 } // namespace Fenwyr

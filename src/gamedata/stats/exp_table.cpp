@@ -19,7 +19,9 @@ void ExpTable::GetProperCurrentByNextLevelExp(int level, int currentExp, int& pr
                                               int& properNextLevelExp) const {
     properCurrentExp = currentExp;
     properNextLevelExp = GetNextLevelExp(level);
-    if (level >= std::ssize(expTree) && level >= 3 && level - 2 < std::ssize(expTree)) {
+    // Only past the table's last entry is there nothing more to gain, and the bar stays full: at the level of that
+    // entry the experience still counts towards the next level.
+    if (level > std::ssize(expTree) && level >= 3 && level - 2 < std::ssize(expTree)) {
         properNextLevelExp = expTree[level - 2];
         properCurrentExp = properNextLevelExp;
     }

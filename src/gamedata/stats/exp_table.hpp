@@ -18,7 +18,7 @@ public:
     void Describe(Engine::Fields& fields) override;
     /// 0 outside the table.
     int GetNextLevelExp(int level) const;
-    /// The two numbers of an experience bar, which is full at the end of the table.
+    /// The two numbers of an experience bar, which is full once the table has no next level.
     void GetProperCurrentByNextLevelExp(int level, int currentExp, int& properCurrentExp,
                                         int& properNextLevelExp) const;
 };

@@ -55,7 +55,11 @@ bool IsHandedInByTalking(const QuestTask& task) {
 
 CharacterQuest CharacterQuest::Create(const Quest& quest) {
     const int setCount = static_cast<int>(std::min<std::size_t>(quest.randomTasks.size(), UINT8_MAX + 1));
-    return Create(quest.DataId(), static_cast<std::uint8_t>(GenericUtils::RandomInt(0, setCount)));
+    CharacterQuest entry = Create(quest.DataId(), static_cast<std::uint8_t>(GenericUtils::RandomInt(0, setCount)));
+    // A quest that its author marks for tracking is tracked from the start, so that the journal's Track box and the
+    // heads-up tracker agree about it.
+    entry.isTracking = quest.autoTrackQuest;
+    return entry;
 }
 
 Quest* CharacterQuest::GetQuest() const {

@@ -84,11 +84,23 @@ void UITeleportation::SelectMap(const std::string& mapId) {
     BasePlayerCharacterEntity* player = GameInstance::PlayingCharacterEntity();
     // The warp goes to the map's respawn point, as the server chooses it.
     const BaseGameNetworkManager* manager = BaseGameNetworkManager::Singleton();
-    const UITextKeys refusal = player && manager
-                                   ? manager->WarpToMapRefusal(*player, map->GetRespawnPoint(*player).mapName)
-                                   : UITextKeys::NONE;
-    UI::SetInteractable(teleportButton, player && requirement.HasRequirement(player) && refusal == UITextKeys::NONE);
-    UI::SetTextIf(refusal != UITextKeys::NONE, warpRefusal, LanguageManager::GetText(refusal));
+    UITextKeys refusal = UITextKeys::NONE;
+    if (player && !requirement.HasRequirement(player, refusal)) {
+        refusal = refusal == UITextKeys::NONE ? UITextKeys::UI_ERROR_NOT_ALLOWED : refusal;
+    } else {
+        refusal = player && manager ? manager->WarpToMapRefusal(*player, map->GetRespawnPoint(*player).mapName)
+                                    : UITextKeys::NONE;
+    }
+    UI::SetInteractable(teleportButton, player && refusal == UITextKeys::NONE);
+    // A greyed button says why; a level that is short is named.
+    const bool levelShort =
+        player && refusal == UITextKeys::UI_ERROR_NOT_ENOUGH_LEVEL && player->Level() < requirement.level;
+    UI::SetTextIf(refusal != UITextKeys::NONE, warpRefusal,
+                  levelShort ? Engine::Text::Format(LanguageManager::GetText("UI_TELEPORT_FORMAT_NEEDS_LEVEL",
+                                                                             "You need level {0} to travel there; "
+                                                                             "you are level {1}."),
+                                                    requirement.level, player->Level())
+                             : LanguageManager::GetText(refusal));
     UI::SetText(mapTitle, map->Title());
     // A map that asks for no level or combat power says nothing of them, as it says nothing of a time limit it lacks.
     UI::SetTextIf(

@@ -98,6 +98,7 @@ protected:
             return;
         }
         ApplyVisibility();
+        ShowTitleColour();
     }
 
     virtual void AddEvents(T* entity) {
@@ -120,6 +121,16 @@ protected:
         const std::string title = Plates::TitleOf(Entity());
         UI::SetActive(label, !title.empty());
         label->SetText(UI::Format(formatKeyTitle, Engine::Markup::Literal(title)));
+        ShowTitleColour();
+    }
+
+    /// The colour of the name follows the entity from frame to frame: whether it is an ally, such as a summon whose
+    /// owner a guest learns only after it appears, or how far its level lies from the viewer's.
+    void ShowTitleColour() {
+        TextWrapper* label = uiTextTitle;
+        if (!label || !Entity()) {
+            return;
+        }
         if (!_defaultTitleColor) {
             _defaultTitleColor = label->GetColor();
         }
@@ -172,9 +183,10 @@ protected:
         if (visibleDurationAfterHit <= 0 ||
             Engine::Time::UnscaledTime() - _receivedDamageTime < visibleDurationAfterHit) {
             this->SetPlateShown(true);
-            return;
+        } else {
+            this->ApplyVisibility();
         }
-        this->ApplyVisibility();
+        this->ShowTitleColour();
     }
     void AddEvents(T* entity) override {
         UIBaseGameEntityOf<T>::AddEvents(entity);

@@ -126,6 +126,11 @@ void UIMinimapRenderer::Update() {
     UpdateMinimap();
 }
 
+bool UIMinimapRenderer::ShowsMap() const {
+    const Engine::Image* image = imageMinimap;
+    return !image || (_pictureMapInfo && image->GetNode().IsActive());
+}
+
 void UIMinimapRenderer::UpdateMinimap() {
     const BaseMapInfo& map = *_currentMapInfo;
     const float maxBounds = std::max(map.minimapBoundsWidth, map.minimapBoundsLength);

@@ -69,6 +69,8 @@ public:
     void Describe(Engine::Fields& fields) override;
 
     const std::vector<MarkerData>& Markers() const { return _markers; }
+    /// Whether the current map's picture shows, or what stands for it where the map has none.
+    bool ShowsMap() const;
 
 private:
     void Update() override;

@@ -1,8 +1,11 @@
 #include "ui/story/ui_character_quest.hpp"
 
+#include "engine/assets/content.hpp"
 #include "engine/base/text/text.hpp"
 #include "engine/scene/scenes.hpp"
+#include "engine/widgets/canvas.hpp"
 #include "engine/widgets/controls/toggle.hpp"
+#include "engine/widgets/rect_transform.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "game/game_instance.hpp"
 #include "gamedata/characters/monster_character.hpp"
@@ -17,6 +20,7 @@
 #include "ui/character/amounts/ui_required_amounts.hpp"
 #include "ui/character/ui_component_extensions.hpp"
 #include "ui/character/ui_game_data_elements.hpp"
+#include "ui/framework/behaviours/small_behaviours.hpp"
 #include "ui/framework/view_helpers.hpp"
 #include "ui/guides/path_drawer.hpp"
 #include "ui/story/ui_quest_reward_item_selection.hpp"
@@ -59,10 +63,39 @@ bool StandsOnThisMap(const BaseNpcDialog& dialog) {
     });
 }
 
-/// No way can be drawn to an NPC on another map, so the player is told so, and a guest also that only the host takes
-/// everybody to another map.
+/// Another map on which an NPC that starts with the dialog stands: the first that the game data places it on, else the
+/// first whose scene holds it; null when none does.
+const BaseMapInfo* MapWhereItStands(const BaseNpcDialog& dialog) {
+    const BaseMapInfo* here = BaseGameNetworkManager::CurrentMapInfo();
+    const auto startsWith = [&dialog](const Npc& placement) { return PlacedStartDialog(placement) == &dialog; };
+    if (const GameInstance* game = GameInstance::Singleton(); game && game->npcDatabase) {
+        for (const Npcs& map : game->npcDatabase->maps) {
+            if (map.mapInfo && map.mapInfo != here && std::ranges::any_of(map.npcs, startsWith)) {
+                return map.mapInfo;
+            }
+        }
+    }
+    const auto startsThere = [&dialog](const NpcEntity* npc) { return npc->StartDialog() == &dialog; };
+    for (const auto& [id, map] : GameInstance::MapInfos) {
+        const std::string scene = GetSceneInfo(map);
+        const Engine::Node* contents = map != here && !scene.empty() ? Engine::Content::FindScene(scene) : nullptr;
+        if (contents &&
+            std::ranges::any_of(contents->FindAllInChildren<NpcEntity>(Engine::Inactive::Include), startsThere)) {
+            return map;
+        }
+    }
+    return nullptr;
+}
+
+/// No way can be drawn to an NPC on another map, so the player is told so and, where it can be found, on which map it
+/// stands; a guest is told too that only the host takes everybody to another map.
 void TellTheWayLeadsOffTheMap(const BasePlayerCharacterEntity& player, const BaseNpcDialog& dialog) {
-    ClientGenericActions::ClientReceiveGameMessage(UIFormatKeys::UI_FORMAT_NPC_ON_ANOTHER_MAP, {dialog.Title()});
+    if (const BaseMapInfo* there = MapWhereItStands(dialog)) {
+        ClientGenericActions::ClientReceiveGameMessage(UIFormatKeys::UI_FORMAT_NPC_ON_NAMED_MAP,
+                                                       {dialog.Title(), there->Title()});
+    } else {
+        ClientGenericActions::ClientReceiveGameMessage(UIFormatKeys::UI_FORMAT_NPC_ON_ANOTHER_MAP, {dialog.Title()});
+    }
     const BaseGameNetworkManager* manager = BaseGameNetworkManager::Singleton();
     const BaseMapInfo* here = BaseGameNetworkManager::CurrentMapInfo();
     if (!manager) {
@@ -78,6 +111,24 @@ void TellTheWayLeadsOffTheMap(const BasePlayerCharacterEntity& player, const Bas
         }
         return;
     }
+}
+
+/// Moves details that the scene stands apart from the layout, beside the list, up or down until their top is level with
+/// that of the reward looked at, which may lie far down the list; they stay wholly on the screen.
+void LevelWith(UICharacterItem& details, const UICharacterItem& reward) {
+    auto* box = details.FindComponent<Engine::RectTransform>();
+    const auto* cell = reward.FindComponent<Engine::RectTransform>();
+    const Engine::RectTransform* parent = box ? box->Parent() : nullptr;
+    if (!cell || !parent || !box->IgnoresLayout() || parent->LocalRect().height <= 0.0f) {
+        return;
+    }
+    Engine::Canvas::ForceLayout();
+    const float scale = parent->WorldRect().height / parent->LocalRect().height;
+    if (scale <= 0.0f) {
+        return;
+    }
+    const float rise = (cell->WorldRect().Max().y - box->WorldRect().Max().y) / scale;
+    KeepInScreenBounds::KeepRectInBounds(*box, box->AnchoredPosition() + Vector2(0.0f, rise));
 }
 
 /// Moves an older single object into its list.
@@ -342,6 +393,7 @@ void UICharacterQuest::OnSelectRewardItem(UICharacterItem& ui) {
         uiRewardItemDialog->selectionManager = &CacheRewardItemSelectionManager();
         uiRewardItemDialog->Setup(ui.Data(), Character(), ui.IndexOfData);
         uiRewardItemDialog->Show();
+        LevelWith(*uiRewardItemDialog, ui);
     }
 }
 

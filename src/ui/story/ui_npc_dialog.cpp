@@ -137,7 +137,8 @@ void UINpcDialog::Describe(Engine::Fields& fields) {
     UISelectionEntry::Describe(fields);
     FENWYR_FIELDS(fields, formatKeyTitle, formatKeyDescription, uiTextTitle, uiTextDescription, imageIcon, voiceSource,
                   keyValuePairs, uiMenuPrefab, uiMenuContainer, uiMenuRoot, uiSellItemDialog, uiSellItemPrefab,
-                  uiSellItemContainer, uiSellItemRoot, uiCharacterQuest, uiCraftItem, uiConfirmRequirement);
+                  uiSellItemContainer, uiSellItemRoot, uiCharacterQuest, uiCraftItem, uiConfirmRequirement,
+                  uiTextRefusal);
     for (std::size_t index = 0; index < captions.size(); ++index) {
         fields.Add(kCaptionNames[index].text, captions[index].text);
         fields.Add(kCaptionNames[index].titles, captions[index].titles);
@@ -334,6 +335,10 @@ void UINpcDialog::ShowConfirmRequirement(const NpcDialogConfirmRequirement& requ
 
 void UINpcDialog::HideConfirmRequirement() {
     UI::SetVisible(uiConfirmRequirement, false);
+}
+
+void UINpcDialog::ShowRefusal(UITextKeys refusal) {
+    UI::SetTextIf(refusal != UITextKeys::NONE, uiTextRefusal, LanguageManager::GetText(refusal));
 }
 
 void UINpcDialog::OnSelectSellItem(UINpcSellItem& ui) {

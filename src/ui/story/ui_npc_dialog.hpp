@@ -98,6 +98,8 @@ public:
     Engine::Ref<UICharacterQuest> uiCharacterQuest;
     Engine::Ref<UIItemCraft> uiCraftItem;
     Engine::Ref<UINpcDialogConfirmRequirement> uiConfirmRequirement;
+    /// Why the player cannot take up what the dialog offers.
+    TextRef uiTextRefusal;
     /// By `NpcDialogCaption`; authored as `messageQuestAccept`, `messageQuestAcceptTitles` and `questAcceptIcon`.
     std::array<UINpcDialogCaptionSetting, kNpcDialogCaptionCount> captions;
 
@@ -149,6 +151,7 @@ public:
     void HideCraft() override;
     void ShowConfirmRequirement(const NpcDialogConfirmRequirement& requirement) override;
     void HideConfirmRequirement() override;
+    void ShowRefusal(UITextKeys refusal) override;
 
     /// Hides the view and leaves the conversation to the server, which has closed it or moved it to another window.
     /// Any other hiding, such as the close button or the close key, ends the conversation.

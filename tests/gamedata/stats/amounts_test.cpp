@@ -152,10 +152,11 @@ TEST(CharacterStatsText, ListsTheStatsThatAreNotZero) {
     EXPECT_EQ(text.GetText(), "hp\ncriRate");
 }
 
-TEST(ExpTable, ShowsAFullBarAtItsEnd) {
+TEST(ExpTable, ShowsAFullBarOnlyPastItsLastEntry) {
     ExpTable table;
     table.expTree = {10, 20, 30, 40, 50};
-    const std::array<int, 4> cases[] = {{2, 5, 5, 20}, {2, 99, 20, 20}, {5, 5, 40, 40}, {7, 5, 0, 0}, {0, 5, 0, 0}};
+    const std::array<int, 4> cases[] = {{2, 5, 5, 20},  {2, 99, 20, 20}, {5, 5, 5, 50},
+                                        {6, 5, 50, 50}, {7, 5, 0, 0},    {0, 5, 0, 0}};
     for (const auto& [level, exp, expectedCurrent, expectedNext] : cases) {
         int current = -1;
         int next = -1;

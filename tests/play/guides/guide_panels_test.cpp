@@ -210,6 +210,14 @@ TEST(GuidePanels, TheTravelPanelSendsAGrownPlayerToTheRespawnPointOfTheChosenMap
     Open("teleport");
     Click("Wrackweed Shoals");
     EXPECT_FALSE(WidgetAs<Button>("Teleport/Go").IsInteractable()) << "the shoals ask for level 2";
+    // The greyed button says which level it waits for, in either language.
+    EXPECT_TRUE(ShowsText("You need level 2 to travel there; you are level 1."));
+    SavePicture("travel_needs_level_ENG");
+    LanguageManager::ChangeLanguage("TR");
+    Click("Wrackweed Shoals");
+    EXPECT_TRUE(ShowsText("Oraya gitmek için 2. seviye gerekir; sen 1. seviyedesin."));
+    SavePicture("travel_needs_level_TR");
+    LanguageManager::ChangeLanguage("ENG");
     Me().SetLevel(2);
     Click("Wrackweed Shoals");
     Click("Teleport/Go");

@@ -2,18 +2,26 @@
 #include "engine/input/key_code.hpp"
 #include "engine/platform/preferences.hpp"
 #include "engine/render/screen.hpp"
+#include "engine/scene/scenes.hpp"
 #include "engine/widgets/graphics/label.hpp"
 #include "engine/widgets/rect_transform.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "entities/player/components/player_character_npc_action_component.hpp"
 #include "game/front/gameplay_screen.hpp"
 #include "game/game_instance.hpp"
+#include "game/handlers/inventory_handlers.hpp"
 #include "gamedata/dialogs/npc_dialog.hpp"
+#include "gamedata/items/drops/harvestable.hpp"
+#include "net/protocol/inventory_messages.hpp"
+#include "records/extensions/inventory_extensions.hpp"
 #include "support/game/controls.hpp"
 #include "support/game/starter_game.hpp"
+#include "support/peer.hpp"
 #include "ui/character/heads_up/state_activators.hpp"
+#include "world/harvestable_entity.hpp"
 #include "world/npcs/npc_entity.hpp"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 namespace Fenwyr {
@@ -112,8 +120,9 @@ void SwitchPlayerHunting() {
     PassTime(0.5f);
 }
 
-// Player hunting is refused below level 10, with the reason. Switched on, it stays on across the host's map change,
-// and so does the hour that it must stay on: a guest is never sent when it switched it on, so the host keeps that.
+// Player hunting is refused below level 10, with the level it needs. Switched on, it stays on across the host's map
+// change, and so does the hour that it must stay on: a guest is never sent when it switched it on, so the host keeps
+// that.
 TEST(GameplayPanels, AGuestsPlayerHuntingAndItsHourOnOutlastAMapChange) {
     Peer guest([] { StartStarterGame(); });
     StartStarterGame();
@@ -123,8 +132,21 @@ TEST(GameplayPanels, AGuestsPlayerHuntingAndItsHourOnOutlastAMapChange) {
     guest.Do([] {
         ArriveIn("Drykeel");
         PassTime(0.5f);
-        SwitchPlayerHunting();
-        EXPECT_TRUE(ShowsText("Not enough level"));
+        // The switch names the level it needs, in place of a warning about what hunting would bring.
+        for (const auto& [language, refusal] :
+             {std::pair("ENG", "Player hunting opens at level 10; you are level 9."),
+              std::pair("TR", "Oyuncu avı 10. seviyede açılır; sen 9. seviyedesin.")}) {
+            LanguageManager::ChangeLanguage(language);
+            Click("Gameplay/PkMode/State/Toggle");
+            PassTime(0.2f);
+            EXPECT_TRUE(ShowsText(refusal)) << language;
+            EXPECT_FALSE(Open("MessageDialog/Buttons/Yes")) << language;
+            SavePicture(std::string("gameplay_hunting_level_") + language);
+            Click("MessageDialog/Buttons/Okay");
+            PassTime(0.2f);
+        }
+        LanguageManager::ChangeLanguage("ENG");
+        PassTime(0.2f);
         EXPECT_TRUE(ShowsText("Player hunting off"));
     });
     visitor.SetLevel(30);
@@ -340,6 +362,61 @@ TEST(GameplayPanels, TheCharacterPanelOpensTheLookPickers) {
         PassTime(0.3f);
         EXPECT_FALSE(Open(std::string("Character/") + picker));
     }
+}
+
+// The host's tracker counts the iron as it is mined, not only when the quest list changes.
+TEST(GameplayPanels, TheTrackerCountsWhatIsMinedAsItIsMined) {
+    Peer guest([] { StartStarterGame(); });
+    StartStarterGame();
+    HostOnLan(NewDeckhand("Warrior"));
+    AdmitDeckhand(guest);
+    BasePlayerCharacterEntity& hero = TravelTo("Wrackweed Shoals");
+    guest.Do([] { ArriveIn("Wrackweed Shoals"); });
+    hero.AcceptQuest(IdOf("Iron in the Mud"));
+    PassTime(1);
+    ASSERT_TRUE(ShowsText("Mine Bilge Iron: 0/5"));
+    const int pick = Give(hero, "Mudpick");
+    GameInstance::ClientInventoryHandlers->RequestEquipWeapon({pick, 0, false}, {});
+    HarvestableEntity* vein = nullptr;
+    for (HarvestableEntity* source : Engine::Scenes::FindAll<HarvestableEntity>()) {
+        if (source->harvestable->Id() == "Ore Vein" && !source->IsDead()) {
+            vein = source;
+        }
+    }
+    ASSERT_TRUE(vein);
+    hero.Teleport(vein->Position() + Vector3(0, 0, 2.5f), Math::kIdentity, false);
+    PassTime(1);
+    ASSERT_EQ(hero.GetEquipWeapons().rightHand.dataId, IdOf("Mudpick"));
+    for (int strike = 0; strike < 60 && CountNonEquipItems(hero, IdOf("Bilge Iron")) < 2; ++strike) {
+        if (!vein->IsDead()) {
+            Click(OnScreen(*vein));
+        }
+        PassTime(0.5f);
+    }
+    ASSERT_GE(CountNonEquipItems(hero, IdOf("Bilge Iron")), 2);
+    // Within a moment the tracker shows what the bag holds, however many strikes are still landing.
+    WaitUntil(
+        [&hero] {
+            return ShowsText(fmt::format("Mine Bilge Iron: {}/5", CountNonEquipItems(hero, IdOf("Bilge Iron"))));
+        },
+        1.5f);
+    SavePicture("tracker_counts_mined_iron");
+
+    // Iron put down and picked up again is counted as it comes back.
+    PassTime(3);
+    const auto trackerFollowsTheBag = [&hero] {
+        return ShowsText(fmt::format("Mine Bilge Iron: {}/5", CountNonEquipItems(hero, IdOf("Bilge Iron"))));
+    };
+    const int index = IndexOfNonEquipItem(hero, IdOf("Bilge Iron"));
+    ASSERT_TRUE(hero.CallCmdDropItem(index, hero.NonEquipItems()[index].amount));
+    WaitUntil([&hero] { return CountNonEquipItems(hero, IdOf("Bilge Iron")) == 0; }, 2);
+    WaitUntil(trackerFollowsTheBag, 1.5f);
+    for (int press = 0; press < 10 && CountNonEquipItems(hero, IdOf("Bilge Iron")) == 0; ++press) {
+        PressKey(Engine::KeyCode::Z);
+        PassTime(0.5f);
+    }
+    ASSERT_GT(CountNonEquipItems(hero, IdOf("Bilge Iron")), 0);
+    WaitUntil(trackerFollowsTheBag, 1.5f);
 }
 
 } // namespace

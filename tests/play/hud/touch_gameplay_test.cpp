@@ -299,6 +299,25 @@ TEST(TouchGameplay, FingersOnTheWorldTurnAndZoomTheViewAndDropWhatTheyCarry) {
     WaitUntil([&] { return CountNonEquipItems(hero, IdOf("Driftwood")) == 0; }, 3);
 }
 
+// Each finger dragged across the world turns the view by a part of a turn that follows how far it went, also when it
+// goes far and fast: the heading is not left pinned at a whole turn, where the next drags to the right did nothing.
+TEST(TouchGameplay, EachDragAcrossTheWorldTurnsTheViewAsFarAsItGoes) {
+    Engine::Screen::SetResolution(1600, 720, Engine::FullScreenMode::Windowed);
+    EnterTown("Warrior", Options{.usesTouch = true});
+    PassTime(1);
+    const FollowCameraControls& rig = CameraRig();
+    for (int attempt = 1; attempt <= 5; ++attempt) {
+        const float heading = rig.yRotation;
+        PutFinger(Vector2(500, 520));
+        SlideFinger(Vector2(1100, 520));
+        LiftFinger();
+        PassTime(0.2f);
+        const float turned = Math::DeltaAngle(heading, rig.yRotation);
+        EXPECT_GT(turned, 20.0f) << "drag " << attempt << " from a heading of " << heading;
+        EXPECT_LT(turned, 180.0f) << "drag " << attempt << " from a heading of " << heading;
+    }
+}
+
 // Played on a desktop, the touch screen takes the mouse as a finger: a slow drag across the world, one small move now
 // and then as a real mouse reports it, turns the view, and a stack dragged out of the bag is still dropped.
 TEST(TouchGameplay, AMouseOnTheWorldTurnsTheViewAndDropsWhatItCarries) {

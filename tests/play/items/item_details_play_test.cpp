@@ -140,10 +140,15 @@ TEST(ItemDetailsPlay, TheSocketsButtonOpensTheSocketWindowWhereAStoneIsSetIntoTh
     WaitUntil([] { return Open("Workshop/Sockets"); }, 2);
     EXPECT_EQ(Engine::Scenes::Find<UIEnhanceSocketItem>()->IndexOfData(), index);
 
+    // The bonus positions come first in the item's sockets; the socket window lists only the stone sockets.
+    const int bonusSlots = hero.NonEquipItems()[index].GetEquipmentItem()->RandomBonus()->maxBonus;
+    const int stoneSockets = sockets - bonusSlots;
+    ASSERT_EQ(stoneSockets, 2);
     auto& slots = WidgetNamed("Workshop/Sockets/SocketList").FindComponent<UICharacterItems>()->CacheSelectionManager();
     WaitUntil([&] { return slots.Count() > 0; }, 2);
-    ASSERT_EQ(slots.Count(), sockets);
-    UICharacterItem& last = *slots.Get(sockets - 1);
+    ASSERT_EQ(slots.Count(), stoneSockets);
+    EXPECT_EQ(slots.Get(0)->IndexOfData, bonusSlots);
+    UICharacterItem& last = *slots.Get(stoneSockets - 1);
     ASSERT_TRUE(ReachablePoint(last.GetNode()).has_value()) << "the last socket cannot be reached";
     Click(last.GetNode());
     auto& stones = WidgetNamed("Workshop/Sockets/Enhancers").FindComponent<UINonEquipItems>()->CacheSelectionManager();

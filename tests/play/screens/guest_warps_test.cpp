@@ -56,8 +56,8 @@ std::string MapHere() {
     return BaseGameNetworkManager::CurrentMapInfo()->Id();
 }
 
-// Oshka's short cut to town takes a guest nowhere, since only the host changes the map: the guest keeps the fare and
-// is told why, in either language. The host pays it and takes everyone along.
+// Oshka's short cut to town takes a guest nowhere, since only the host changes the map: the guest is told so before
+// any fare is asked, in either language, and keeps the fare. The host pays it and takes everyone along.
 TEST(GuestWarps, OshkasShortCutTakesNoFareFromAGuestAndTellsWhy) {
     Peer guest([] { StartStarterGame(); });
     StartStarterGame();
@@ -75,10 +75,12 @@ TEST(GuestWarps, OshkasShortCutTakesNoFareFromAGuestAndTellsWhy) {
         Me().NpcAction().CallCmdNpcActivate(NpcNamed("Mudguide Oshka").GetObjectId());
         WaitUntil(IsTalking, 10);
         Click(turkish ? "Beni kasabaya götür." : "Guide me back to town.");
-        WaitUntil([turkish] { return FindText(turkish ? "Onayla" : "Confirm") != nullptr; }, 10);
-        Click(turkish ? "Onayla" : "Confirm");
+        // The guest is told at once, and is offered neither the fare nor a confirmation.
         WaitUntil([turkish] { return ShowsText(turkish ? "yalnızca kurucu yol gösterebilir" : kLeadsTheWay); }, 10);
+        EXPECT_EQ(FindText(turkish ? "Onayla" : "Confirm"), nullptr);
+        EXPECT_FALSE(ShowsText(turkish ? "sende 200 var" : "you have 200"));
         SavePicture("guest_short_cut_refused_" + language);
+        Click(turkish ? "İptal" : "Cancel");
         PassTime(3);
         EXPECT_EQ(MapHere(), kShoals);
     };
@@ -198,10 +200,10 @@ void AskTheWay(const std::string& quest) {
     Click(WidgetNamed("Quests/QuestDetails/Actions/Way"));
 }
 
-/// Asks the journal for the way to Oshka, who stands on the Shoals, and waits to be told so.
+/// Asks the journal for the way to Oshka, who stands on the Shoals, and waits to be told that she stands there.
 void ShowTheWayToOshka() {
     AskTheWay("Supper Hops");
-    WaitUntil([] { return ShowsText("Mudguide Oshka is not on this map."); }, 5);
+    WaitUntil([] { return ShowsText("Mudguide Oshka is not on this map, but in Wrackweed Shoals."); }, 5);
 }
 
 /// Gives each player the quest as its only one.
@@ -235,7 +237,7 @@ TEST(GuestWarps, TheWayToAnNpcOnAnotherMapSaysWhereItIs) {
 
 // An NPC of this map that stands beyond the way's reach, and beyond what a guest sees, is not said to be elsewhere.
 TEST(GuestWarps, TheWayToAnNpcFarOffOnThisMapSaysNothingOfAnotherMap) {
-    constexpr const char* kElsewhere = "Saltraker Pell is not on this map.";
+    constexpr const char* kElsewhere = "Saltraker Pell is not on this map";
     Peer guest([] { StartStarterGame(); });
     StartStarterGame();
     HostOnLan(NewDeckhand("Warrior"));
@@ -310,7 +312,7 @@ TEST(GuestWarps, TheWayToAPlacedNpcSaysWhetherTheDatabasePutsItOnThisMap) {
     const auto askTheWay = [](const std::string& npc) {
         AskTheWay("Word for " + npc);
         PassTime(1);
-        EXPECT_FALSE(ShowsText(npc + " is not on this map."));
+        EXPECT_FALSE(ShowsText(npc + " is not on this map"));
         EXPECT_FALSE(ShowsText(kLeadsTheWay));
         PressKey(Engine::KeyCode::J);
         PassTime(0.3f);
@@ -324,7 +326,7 @@ TEST(GuestWarps, TheWayToAPlacedNpcSaysWhetherTheDatabasePutsItOnThisMap) {
     GiveOnlyQuest("Word for Lamplighter Ouse", {&Me(), &visitor});
     guest.Do([] {
         AskTheWay("Word for Lamplighter Ouse");
-        WaitUntil([] { return ShowsText("Lamplighter Ouse is not on this map."); }, 5);
+        WaitUntil([] { return ShowsText("Lamplighter Ouse is not on this map, but in Wrackweed Shoals."); }, 5);
         WaitUntil([] { return ShowsText(kLeadsTheWay); }, 5);
     });
 }

@@ -103,7 +103,8 @@ protected:
 
 // A task met outside the quest's own record, such as a skill raised, turns the tracker's title as the talk's does.
 TEST_F(QuestScreens, TheTrackerSeesASkillTaskDone) {
-    Me().Quests().Add(CharacterQuest::Create(IdOf("A Trick of the Trade"), 0));
+    // Taken up as from its giver, so tracked as its author wants.
+    Me().Quests().Add(CharacterQuest::Create(*GameInstance::Quests.ValueOr(IdOf("A Trick of the Trade"))));
     WaitUntil([] { return ShowsText("A Trick of the Trade (Ongoing)"); }, 2);
     const BaseSkill& legs = *GameInstance::Skills.ValueOr(IdOf("Deck Legs"));
     const int index = IndexOfSkill(Me(), legs.DataId());
@@ -280,9 +281,20 @@ TEST_F(QuestScreens, ARewardLookedAtInTheDialogIsTheOneTheChooserOffers) {
     Click(boathook);
     PassTime(0.2f);
     EXPECT_TRUE(ShowsText("Physical Damage: 44~56")) << "the details of the reward looked at";
+    EXPECT_NEAR(boxOf(panel.uiRewardItemDialog->GetNode()).Max().y, boxOf(boathook).Max().y, 2.0f)
+        << "the details open level with the reward looked at";
     EXPECT_FALSE(boathook.FindChild("Selected")->IsActive()) << "a reward in the dialog looks chosen";
     EXPECT_EQ(boxOf(dialog->GetNode()), dialogBefore) << "the dialog grew";
     EXPECT_EQ(boxOf(complete), completeBefore) << "the Complete choice moved";
+    // One cell tall or three, every reward is drawn alike within its cell, and none of them looks chosen.
+    const auto cells = panel.uiSelectableRewardItemContainer->Children();
+    const Vector2 iconSize = boxOf(*cells[0]->FindChild("Icon")).Size();
+    for (std::size_t index = 0; index < cells.size(); ++index) {
+        const Engine::Rect icon = boxOf(*cells[index]->FindChild("Icon"));
+        EXPECT_EQ(icon.Size(), iconSize) << "reward " << index;
+        EXPECT_TRUE(boxOf(*cells[index]).Contains(icon.Min()) && boxOf(*cells[index]).Contains(icon.Max()))
+            << "reward " << index;
+    }
     SavePicture("npc_dialog_reward_looked_at_en");
 
     const int boathooks = CountNonEquipItems(Me(), IdOf("Pilot Boathook"));

@@ -1,3 +1,4 @@
+#include "control/camera/follow_camera_controls.hpp"
 #include "core/text/language_manager.hpp"
 #include "engine/input/key_code.hpp"
 #include "engine/scene/node.hpp"
@@ -14,7 +15,10 @@
 #include "ui/hud/scenes/ui_scene_loading.hpp"
 #include "ui/hud/ui_hud_readouts.hpp"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <set>
 
 namespace Fenwyr {
 namespace {
@@ -77,6 +81,45 @@ TEST(PlainWords, NoEmptyFrameFollowsSettingSail) {
     // Until the map's picture is in, the picture is the plain disc that the minimap's backdrop is cut from.
     const Engine::Image* backdrop = minimap->GetNode().FindComponent<Engine::Image>();
     EXPECT_FALSE(picture->GetNode().IsActive() && picture->GetSprite() == backdrop->GetSprite()) << "a white disc";
+}
+
+// Once the loading screen is gone after "Set sail", the first frame already shows the game: the character drawn with
+// the camera on him, his hit points on the bars and the map on the minimap.
+TEST(PlainWords, TheFirstFrameAfterSettingSailShowsTheGame) {
+    StartStarterGame();
+    LanRpgNetworkManager::SaveSystem().SaveCharacter(NewDeckhand("Warrior", "Gunwale"));
+    PassTime(1.5f);
+    Click("Play alone");
+    Click("Set sail");
+    std::set<std::string_view> missing;
+    int shownFrames = 0;
+    for (int frame = 0; frame < 240 && shownFrames < 30; ++frame) {
+        StepFrames(1);
+        const Engine::Node* overlay = UINetworkSceneLoading::Singleton()->rootObject;
+        if (Engine::Scenes::ActiveName() == "home" || overlay->IsActive()) {
+            continue;
+        }
+        ++shownFrames;
+        const BasePlayerCharacterEntity* hero = Network().OwnCharacterEntity();
+        if (!hero) {
+            missing.insert("the character");
+            continue;
+        }
+        if (!ShowsText(fmt::format("{}/{}", hero->CurrentHp(), hero->MaxHp()))) {
+            missing.insert("the hit points");
+        }
+        if (Math::Distance(CameraRig().GetNode().Position(), hero->Position()) > 25) {
+            missing.insert("the camera on the character");
+        }
+        const auto* minimap = Engine::Scenes::FindAll<UIMinimapRenderer>().front();
+        const Engine::Image* backdrop = minimap->GetNode().FindComponent<Engine::Image>();
+        if (!minimap->imageMinimap->GetNode().IsActive() ||
+            minimap->imageMinimap->GetSprite() == backdrop->GetSprite()) {
+            missing.insert("the map on the minimap");
+        }
+    }
+    EXPECT_EQ(shownFrames, 30);
+    EXPECT_THAT(missing, testing::IsEmpty());
 }
 
 } // namespace

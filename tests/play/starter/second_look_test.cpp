@@ -16,6 +16,7 @@
 #include "entities/player/components/player_character_dealing_component.hpp"
 #include "support/game/controls.hpp"
 #include "support/game/starter_game.hpp"
+#include "support/peer.hpp"
 #include "ui/hud/ui_entity_plates.hpp"
 #include "world/drops/item_drop_entity.hpp"
 #include "world/npcs/npc_entity.hpp"
@@ -77,6 +78,40 @@ TEST(SecondLook, ATradeRequestLeavesTheDeathPanelUsable) {
         SavePicture("second_look_dead_trade");
         Click("Respawn in safety");
         WaitUntil([] { return !Me().IsDead(); }, 10);
+    });
+}
+
+bool TargetFrameShown() {
+    return FindWidget("Gameplay/TargetCharacter") != nullptr;
+}
+
+// A guest felled by the foe it had chosen rises again with nothing chosen: the target frame no longer shows that foe.
+TEST(SecondLook, AGuestRisesAgainWithoutTheFoeThatFelledIt) {
+    Peer guest([] { StartStarterGame(); });
+    StartStarterGame();
+    HostOnLan(NewDeckhand("Warrior"));
+    BasePlayerCharacterEntity& other = AdmitDeckhand(guest);
+    guest.Do([] { ArriveIn("Drykeel"); });
+    const BaseMonsterCharacterEntity& foe =
+        Spawn("templates/monsters/silt_nipper", other.Position() + Vector3(4, 0, -2));
+    PassTime(1);
+    guest.Do([] {
+        PassTime(0.5f);
+        Click(OnScreen(*Engine::Scenes::Find<BaseMonsterCharacterEntity>()));
+        WaitUntil(TargetFrameShown, 5);
+    });
+    other.SetCurrentHp(0);
+    other.Killed(foe.GetInfo());
+    guest.Do([] {
+        WaitUntil([] { return ShowsText("You have fallen"); }, 10);
+        PassTime(0.5f);
+        EXPECT_FALSE(TargetFrameShown());
+        PassTime(10);
+        Click("Respawn here");
+        WaitUntil([] { return !Me().IsDead(); }, 10);
+        PassTime(1);
+        SavePicture("second_look_risen_guest");
+        EXPECT_FALSE(TargetFrameShown()) << "the foe that felled the guest is still chosen";
     });
 }
 
@@ -307,13 +342,13 @@ int LargestChange(const Engine::Picture& before, const Engine::Picture& after, c
     return largest;
 }
 
-// The panels of the screen lie over the world, and over the plates that hang in it: a plate behind the quest tracker
-// or behind the ping and frame rate cannot be read through them.
+// The panels of the screen lie over the world, and over the plates that hang in it: a plate behind the quest tracker,
+// the ping and frame rate or the chat cannot be read through them, nor run into the chat's lines.
 TEST(SecondLook, TheHeadsUpPanelsHideThePlatesBehindThem) {
     EnterTown("Warrior");
     BasePlayerCharacterEntity& hero = TravelTo("Wrackweed Shoals", {30, 0, 0});
     PassTime(8);
-    for (const char* panel : {"Gameplay/QuestTracker", "Corner/Network"}) {
+    for (const char* panel : {"Gameplay/QuestTracker", "Corner/Network", "Gameplay/Chat"}) {
         BaseMonsterCharacterEntity& monster = Spawn("templates/monsters/cockle_hopper", hero.Position());
         PassTime(0.6f);
         ASSERT_TRUE(ShownPlateOf(monster));

@@ -1,3 +1,4 @@
+#include "core/text/language_manager.hpp"
 #include "engine/assets/content.hpp"
 #include "engine/input/key_code.hpp"
 #include "engine/render/markup.hpp"
@@ -32,6 +33,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <tuple>
 
 namespace Fenwyr {
 namespace {
@@ -125,6 +127,7 @@ TEST(WorkshopPlay, AtBorrunsARefineTakesTheGoldThatItShowed) {
     AskAt("Anchorsmith Borrun", kRefineMenu);
     WaitUntil([] { return FindWidget("Workshop/Refine/NoItem") != nullptr; });
     EXPECT_EQ(TextIn("Workshop/Refine/Level"), "Refining Level: +0");
+    EXPECT_EQ(FindWidget("Workshop/Refine/Gold"), nullptr) << "a price before an item is chosen";
     SavePicture("play_refine_empty");
 
     // Pitch dropped on the weapon opens the window on it with the enhancer.
@@ -133,13 +136,13 @@ TEST(WorkshopPlay, AtBorrunsARefineTakesTheGoldThatItShowed) {
     PassTime(0.2f);
     EXPECT_EQ(Engine::Scenes::Find<UIRefineItem>()->IndexOfData(), cutlass);
     EXPECT_EQ(TextIn("Workshop/Refine/Chance"), "Success Rate: 90.00%");
-    const std::string shown = TextIn("Workshop/Refine/Price/Value");
+    // The price is read beside the gold carried, and so are the irons beside those carried.
+    EXPECT_EQ(TextIn("Workshop/Refine/Gold"), "Gold: 300 (you have 1,000)");
+    EXPECT_EQ(TextIn("Workshop/Refine/NeedItems"), "Bilge Iron: 2 (you have 2)");
     SavePicture("play_refine_chosen");
-    const int gold = Me().Gold();
     Click("Workshop/Refine/RefineButton");
     WaitUntil([] { return FindWidget("Workshop/Refine") == nullptr; });
-    EXPECT_EQ(Engine::Text::N0(gold - Me().Gold()), shown);
-    EXPECT_EQ(shown, "300");
+    EXPECT_EQ(Me().Gold(), 700);
     EXPECT_EQ(Held("Caulker's Pitch"), 0);
     EXPECT_EQ(Held("Bilge Iron"), 0);
 }
@@ -158,23 +161,22 @@ TEST(WorkshopPlay, AWeaponCarriedOntoTheRefineWindowIsRefinedThereWithoutAnEnhan
     EXPECT_EQ(TextIn("Workshop/Refine/Level"), "Refining Level: +5");
 }
 
-// The item view that a click in the bag opens beside the bag leaves the refine window, and its price, in view.
+// The item view that a click in the bag opens beside the bag leaves the refine window in view.
 TEST(WorkshopPlay, AnItemViewOpenedFromTheBagLeavesTheRefineWindowInView) {
     EnterTown("Warrior");
     AskAt("Anchorsmith Borrun", kRefineMenu);
     WaitUntil([] { return FindWidget("Workshop/Refine/NoItem") != nullptr; });
-    const auto priceShows = [] { return ReachablePoint(WidgetNamed("Workshop/Refine/Price/Value")).has_value(); };
-    EXPECT_TRUE(priceShows());
+    const auto closeShows = [] { return ReachablePoint(WidgetNamed("Workshop/Refine/TitleBar/Close")).has_value(); };
+    EXPECT_TRUE(closeShows());
     PressKey(Engine::KeyCode::I);
     PassTime(0.2f);
     Click(BagCellOf("Deckhand Boathook"));
     PassTime(0.2f);
     SavePicture("play_refine_item_view");
     EXPECT_TRUE(ShowsText("Deckhand Boathook +0"));
-    EXPECT_TRUE(priceShows());
-    Click("Workshop/Refine/WindowTitle");
-    PassTime(0.2f);
-    EXPECT_TRUE(priceShows());
+    // The whole of the refine window stays in view, to the close button at its far edge.
+    EXPECT_TRUE(closeShows());
+    EXPECT_TRUE(ReachablePoint(WidgetNamed("Workshop/Refine/RefineButton")).has_value());
 }
 
 // Nothing in the starter game has a repair price: what is worn is priced at nothing and the server turns the repair
@@ -223,6 +225,31 @@ TEST(WorkshopPlay, APieceRefinedFarEnoughCarriedOntoTheCraftAreaOpensTheCraftTha
     EXPECT_EQ(TextIn("Workshop/Craft/ResultName"), "Pilot Cutlass +0");
     EXPECT_EQ(WidgetAs<UIItemCraft>("Workshop/Craft").index,
               refined.FindComponent<UICharacterItem>()->GetCharacterItem().id);
+}
+
+// Pimsa's ring reads what it takes beside what the player carries, the gold as the driftwood, in either language.
+TEST(WorkshopPlay, PimsasRingReadsWhatItTakesBesideWhatIsCarried) {
+    EnterTown("Warrior");
+    Give(Me(), "Driftwood", 3);
+    Me().SetGold(100);
+    NpcEntity& pimsa = NpcNamed("Chandler Pimsa");
+    StandBy(pimsa);
+    for (const auto& [language, menu, wood, gold] :
+         {std::tuple("ENG", "Make me a Ropeknot Ring.", "Driftwood: 2 (you have 3)", "Gold: 20 (you have 100)"),
+          std::tuple("TR", "Bana bir Halat Yüzük yap.", "(sende 3 var)", "Altın: 20 (sende 100 var)")}) {
+        LanguageManager::ChangeLanguage(language);
+        Me().NpcAction().CallCmdNpcActivate(pimsa.GetObjectId());
+        WaitUntil(IsTalking, 5);
+        Click(menu);
+        WaitUntil([] { return FindWidget("NpcDialog/CraftPanel/NeedItems") != nullptr; }, 5);
+        PassTime(0.6f);
+        EXPECT_TRUE(ShowsText(wood)) << TextIn("NpcDialog/CraftPanel/NeedItems");
+        EXPECT_TRUE(ShowsText(gold)) << TextIn("NpcDialog/CraftPanel/Gold");
+        SavePicture(std::string("play_craft_ring_") + language);
+        Me().NpcAction().CallCmdNpcActivate(pimsa.GetObjectId());
+        PassTime(0.5f);
+    }
+    LanguageManager::ChangeLanguage("ENG");
 }
 
 TEST(WorkshopPlay, AtPimsasTwentyBrothsAreBoughtAndTheRestSoldForTheTotalShown) {

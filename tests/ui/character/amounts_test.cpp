@@ -269,15 +269,15 @@ TEST_F(Amounts, ARequirementIsMeasuredAgainstThePlayingCharacter) {
     EXPECT_EQ(TextOf("PennyText"), "Wrackpenny: 0");
     currencies.useSimpleFormatIfAmountEnough = false;
     currencies.SetData({});
-    EXPECT_EQ(TextOf("PennyText"), "Wrackpenny: 0/0");
+    EXPECT_EQ(TextOf("PennyText"), "Wrackpenny: 0 (you have 0)");
     currencies.useSimpleFormatIfAmountEnough = true;
     currencies.SetData({{penny, 10}});
     EXPECT_EQ(TextOf("AllCurrencies"), "Wrackpenny: 10");
     currencies.SetData({{penny, 30}});
-    EXPECT_EQ(TextOf("AllCurrencies"), "Wrackpenny: <color=#F5806A>10/30</color>");
+    EXPECT_EQ(TextOf("AllCurrencies"), "Wrackpenny: <color=#F5806A>30 (you have 10)</color>");
     GameInstance::SetPlayingCharacter(nullptr);
     currencies.SetData({{penny, 30}});
-    EXPECT_EQ(TextOf("AllCurrencies"), "Wrackpenny: <color=#F5806A>0/30</color>");
+    EXPECT_EQ(TextOf("AllCurrencies"), "Wrackpenny: <color=#F5806A>30 (you have 0)</color>");
 }
 
 TEST_F(Amounts, SkillLevelsAreMeasuredAgainstThePlayingCharactersOwnLevels) {

@@ -51,14 +51,15 @@ TEST_F(Crafting, ARecipeShowsWhatItMakesAndTakesAgainstWhatThePlayerHas) {
     craft.Setup(CrafterType::Npc, nullptr, &Formula("Boil Pitch").itemCraft, {});
     StepFrames(1);
     EXPECT_EQ(TextOf("ResultName"), "Caulker's Pitch");
-    EXPECT_EQ(TextOf("NeedItems"), "Driftwood: 3/4");
+    // What a recipe takes is read beside what is carried, in the form of the gold line.
+    EXPECT_EQ(TextOf("NeedItems"), "Driftwood: 4 (you have 3)");
     EXPECT_EQ(TextOf("Gold"), "Gold: 30 (you have 29)");
     EXPECT_EQ(TextOf("Chance"), "Success Rate: 100.00%");
 
     player.SetGold(1000);
     Give("Driftwood", 1);
     StepFrames(1);
-    EXPECT_EQ(TextOf("NeedItems"), "Driftwood: 4");
+    EXPECT_EQ(TextOf("NeedItems"), "Driftwood: 4 (you have 4)");
     EXPECT_EQ(TextOf("Gold"), "Gold: 30 (you have 1,000)");
     EXPECT_TRUE(IsShown("Gold"));
 

@@ -62,8 +62,8 @@ TEST_F(Refining, ShowsTheNextStepAndItsEnhancersAndSendsWhatWasChosen) {
     Open(cutlass);
     EXPECT_EQ(TextOf("Level"), "Refining Level: +4");
     EXPECT_EQ(TextOf("Chance"), "Success Rate: 80.00%");
-    EXPECT_EQ(TextOf("Price/Value"), "200");
-    EXPECT_EQ(TextOf("NeedItems"), "Bilge Iron: 1/2");
+    EXPECT_EQ(TextOf("Gold"), "Gold: 200 (you have " + Engine::Text::N0(player.Gold()) + ")");
+    EXPECT_EQ(TextOf("NeedItems"), "Bilge Iron: 2 (you have 1)");
     EXPECT_FALSE(Window().CanRefine());
 
     AddSelectedEnhancer(0);
@@ -103,7 +103,7 @@ TEST_F(Refining, TheBlacksmithsShowTheirPriceAtOnceAndTheTowerServesOnce) {
     // The guild smith asks ten times the gold and adds a tenth once; an enhancer then counts for itself.
     Window().AddEnchancer(1);
     EXPECT_TRUE(Window().GuildBlacksmith());
-    EXPECT_EQ(TextOf("Price/Value"), "2,000");
+    EXPECT_EQ(TextOf("Gold"), "Gold: 2,000 (you have " + Engine::Text::N0(player.Gold()) + ")");
     EXPECT_EQ(TextOf("Chance"), "Success Rate: 90.00%");
     AddSelectedEnhancer(0);
     EXPECT_EQ(TextOf("Chance"), "Success Rate: 110.00%");
@@ -131,7 +131,7 @@ TEST_F(Refining, TheLastLevelShowsNothingToPayAndTheLimitStopsTheChoice) {
     EXPECT_TRUE(Window().ReachedMaxLevel());
     EXPECT_EQ(TextOf("Level"), "Refining Level: +9");
     EXPECT_EQ(TextOf("Chance"), "Success Rate: 0.00%");
-    EXPECT_EQ(TextOf("Price/Value"), "0");
+    EXPECT_FALSE(IsShown("Gold")) << "nothing to pay for at the last level";
     EXPECT_FALSE(IsShown("NeedItems"));
     EXPECT_TRUE(Get<UICharacterItems>("Enhancers").LoadedList().empty());
 
@@ -335,9 +335,9 @@ TEST_F(ItemAmounts, WriteEachLineByModeAndWhatThePlayerCarries) {
          true,
          false,
          {{iron, 5}, {wood, 5}},
-         "Bilge Iron: 3/5\nDriftwood: 5",
+         "Bilge Iron: 5 (you have 3)\nDriftwood: 5",
          true},
-        {UIItemAmounts::DisplayType::Requirement, false, false, false, {{wood, 5}}, "Driftwood: 7/5", true},
+        {UIItemAmounts::DisplayType::Requirement, false, false, false, {{wood, 5}}, "Driftwood: 5 (you have 7)", true},
         {UIItemAmounts::DisplayType::Simple, true, true, false, {{iron, 1234}}, "+Bilge Iron: 1,234", true},
         {UIItemAmounts::DisplayType::Simple, false, true, true, {{iron, 0}}, "", false},
         {UIItemAmounts::DisplayType::Simple, false, true, false, {{iron, 0}}, "Bilge Iron: 0", true},

@@ -4,6 +4,7 @@
 #include "engine/render/renderers/line_renderer.hpp"
 #include "engine/scene/instantiate.hpp"
 #include "engine/scene/scenes.hpp"
+#include "engine/widgets/controls/toggle.hpp"
 #include "engine/widgets/graphics/label.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "entities/player/components/player_character_npc_action_component.hpp"
@@ -258,11 +259,20 @@ TEST_F(StoryViews, TaskLinesTellProgressAndUseTheQuestsOwnTexts) {
     EXPECT_EQ(lineOf("Where Is the Sea?", 0, 1), "Talk to Harbourmistress Nuvela: Complete");
 }
 
+/// Ticks or unticks a quest for the tracker, as the journal's Track box does.
+void SetTracking(std::string_view quest, bool isTracking) {
+    const int index = IndexOf(Me().Quests(), IdOf(quest));
+    CharacterQuest record = Me().Quests()[index];
+    record.isTracking = isTracking;
+    Me().Quests().Set(index, record);
+}
+
 TEST_F(StoryViews, TheTrackerFollowsTrackedQuestsOrElseAllOpenOnes) {
     UICharacterQuests& tracker = *screen->FindDescendant("QuestTracker")->FindComponent<UICharacterQuests>();
     dialog->Hide();
+    // The first quest tracks itself; untracked, it still stands in while nothing else is tracked.
+    SetTracking("Where Is the Sea?", false);
     PassTime(0.6f);
-    // Nothing is tracked yet, so the open quest stands in.
     EXPECT_TRUE(ShowsText("Talk to Harbourmistress Nuvela"));
 
     Take("Supper Hops");
@@ -289,6 +299,7 @@ TEST_F(StoryViews, TheTrackersSwitchAnswersItsControl) {
             "onValueChanged": {"target": "Tracker", "action": "SetShowAllWhenNoTrackedQuests"}}}}]})");
     auto* quests = tracker.FindInChildren<UICharacterQuests>();
     ASSERT_NE(quests, nullptr);
+    SetTracking("Where Is the Sea?", false);
     PassTime(0.2f);
     ASSERT_GT(quests->CacheSelectionManager().Count(), 0) << "with nothing tracked the open quest stands in";
     Click("AllWhenNone");
@@ -303,10 +314,13 @@ TEST_F(StoryViews, TheQuestPanelTracksAQuestAndShowsTheWayToWhoWaits) {
     PassTime(0.5f);
     // The only quest is chosen at once.
     ASSERT_TRUE(ShowsText("Report to Harbourmistress Nuvela, on the square in Drykeel."));
+    // The first quest tracks itself from the start, and its Track box says so; a click stops the tracking.
     const auto isTracked = [] { return Me().Quests()[IndexOf(Me().Quests(), IdOf("Where Is the Sea?"))].isTracking; };
-    ASSERT_FALSE(isTracked());
+    ASSERT_TRUE(isTracked());
+    EXPECT_TRUE(WidgetAs<Engine::Toggle>("QuestDetails/Track").IsOn());
     Click("QuestDetails/Track");
-    WaitUntil(isTracked, 2);
+    WaitUntil([&] { return !isTracked(); }, 2);
+    EXPECT_FALSE(WidgetAs<Engine::Toggle>("QuestDetails/Track").IsOn());
 
     // The first quest waits at Nuvela, to whom the path line leads.
     const NpcEntity& nuvela = NpcNamed("Harbourmistress Nuvela");

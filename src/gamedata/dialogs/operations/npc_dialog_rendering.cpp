@@ -5,6 +5,8 @@
 #include "gamedata/dialogs/npc_dialog.hpp"
 #include "gamedata/dialogs/npc_dialog_view.hpp"
 #include "gamedata/items/drops/item_random_by_weight_table.hpp"
+#include "gamedata/maps/base_map_info.hpp"
+#include "net/base_game_network_manager.hpp"
 #include "records/character/character_quest.hpp"
 #include "records/extensions/character_relates_data_extensions.hpp"
 #include "world/npcs/npc_entity.hpp"
@@ -52,6 +54,7 @@ void NpcDialog::UnrenderUI(INpcDialogView& view) {
     view.HideQuest();
     view.HideCraft();
     view.HideConfirmRequirement();
+    view.ShowRefusal(UITextKeys::NONE);
 }
 
 Engine::Task<NpcDialog::MenuActions> NpcDialog::RenderNormalUI(Engine::Ref<BasePlayerCharacterEntity> player) const {
@@ -106,7 +109,27 @@ NpcDialog::MenuActions NpcDialog::RenderCraftUI(INpcDialogView& view) {
     return hasResult ? RenderServiceUI(view) : MenuActions{};
 }
 
+UITextKeys NpcDialog::WarpRefusal() const {
+    BasePlayerCharacterEntity* player = GameInstance::PlayingCharacterEntity();
+    const BaseGameNetworkManager* manager = BaseGameNetworkManager::Singleton();
+    if (!player || !warpMap || !manager) {
+        return UITextKeys::NONE;
+    }
+    if (UITextKeys message = UITextKeys::NONE; !warpMap->requirement.HasRequirement(player, message)) {
+        return message;
+    }
+    return manager->WarpToMapRefusal(*player, warpMap->Id());
+}
+
 NpcDialog::MenuActions NpcDialog::RenderServiceUI(INpcDialogView& view) const {
+    // A warp that cannot take this player is told as such, before any fare is shown or asked for; only the way back
+    // is offered.
+    if (const UITextKeys refusal = type == NpcDialogType::Warp ? WarpRefusal() : UITextKeys::NONE;
+        refusal != UITextKeys::NONE) {
+        view.ShowRefusal(refusal);
+        return {view.MakeMenuAction(NpcDialogCaption::WarpCancel, CANCEL_MENU_INDEX)};
+    }
+    view.ShowRefusal(UITextKeys::NONE);
     if ((type == NpcDialogType::SaveRespawnPoint || type == NpcDialogType::Warp) &&
         confirmRequirement.HasConfirmConditions()) {
         view.ShowConfirmRequirement(confirmRequirement);

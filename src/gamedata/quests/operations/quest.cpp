@@ -110,7 +110,7 @@ void Quest::Describe(Engine::Fields& fields) {
     fields.Add("repeatType", repeatType);
     fields.Add("canAbandon", canAbandon, Engine::Effect::None);
     fields.Add("nextAssignQuests", nextAssignQuests, Engine::Effect::None);
-    fields.Add("autoTrackQuest", autoTrackQuest, Engine::Effect::None);
+    fields.Add("autoTrackQuest", autoTrackQuest);
     fields.Add("summonMonsterAfterCompleteQuest", summonMonsterAfterCompleteQuest);
     fields.Add("mountAfterReceiveQuest", mountAfterReceiveQuest);
     fields.Add("failIfUnmount", failIfUnmount);

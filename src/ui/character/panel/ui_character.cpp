@@ -177,6 +177,11 @@ void UICharacter::ShowIdentity(const ICharacterData* character) {
     UI::SetFormat(uiTextLevel, formatKeyLevel, character ? Engine::Text::N0(character->Level()) : "1");
     const ExpProgress exp = character ? GetProperCurrentByNextLevelExp(*character) : ExpProgress{};
     uiGageExp.Update(static_cast<float>(exp.properCurrentExp), static_cast<float>(exp.properNextLevelExp));
+    // A full bar at the top of the table is no progress: it says that no level lies beyond.
+    if (character && exp.properNextLevelExp > 0 && GetNextLevelExp(*character) == 0) {
+        UI::SetFormat(uiGageExp.textValue, UILocaleKeySetting(UIFormatKeys::UI_FORMAT_TOP_LEVEL),
+                      Engine::Text::N0(character->Level()));
+    }
 }
 
 void UICharacter::ShowPoints(const IPlayerCharacterData* player) const {

@@ -60,6 +60,24 @@ void UIPkManager::OnClickTogglePk() {
     if (!global || !game || !game->gameplayRule) {
         return;
     }
+    // A switch that cannot go on says so, and why, before it warns of what going on would mean.
+    const BasePlayerCharacterEntity* player = GameInstance::PlayingCharacterEntity();
+    if (const std::string refusal = player && !player->IsPkOn() ? game->gameplayRule->GetTurnPkOnRefusal(*player) : "";
+        !refusal.empty()) {
+        global->ShowMessageDialog({
+            .title = LanguageManager::GetText(UITextKeys::UI_LABEL_WARNING),
+            .description = refusal,
+            .showButtonOkay = true,
+            .showButtonYes = false,
+            .showButtonNo = false,
+            .showButtonCancel = false,
+            .onClickOkay = {},
+            .onClickYes = {},
+            .onClickNo = {},
+            .onClickCancel = {},
+        });
+        return;
+    }
     global->ShowMessageDialog({
         .title = LanguageManager::GetText(UITextKeys::UI_LABEL_WARNING),
         .description = game->gameplayRule->GetTurnPkOnWarningMessage(),

@@ -1,5 +1,6 @@
 #include "ui/hud/scenes/ui_scene_loading.hpp"
 
+#include "control/base_player_character_controller.hpp"
 #include "core/assets/addressable_assets_manager.hpp"
 #include "core/generic_utils.hpp"
 #include "core/text/language_manager.hpp"
@@ -15,6 +16,9 @@
 #include "game/game_instance.hpp"
 #include "net/base_game_network_manager.hpp"
 #include "ui/framework/view_helpers.hpp"
+#include "ui/hud/ui_hud_readouts.hpp"
+
+#include <algorithm>
 
 namespace Fenwyr {
 namespace {
@@ -46,6 +50,21 @@ void KeepAcrossLoads(Engine::Component& component) {
         top = top->Parent();
     }
     Engine::Scenes::KeepAcrossLoads(*top);
+}
+
+/// Whether the player's character has come, with the controls on him and the map on the minimap; or whether nobody
+/// is to come, as on a server without a player.
+bool IsGameShown() {
+    const BaseGameNetworkManager* network = BaseGameNetworkManager::Singleton();
+    if (!network || !network->IsClient()) {
+        return true;
+    }
+    BasePlayerCharacterEntity* character = GameInstance::PlayingCharacterEntity();
+    const BasePlayerCharacterController* controller = BasePlayerCharacterController::Singleton();
+    return character && controller && controller->PlayingCharacterEntity() == character &&
+           controller->UISceneGameplay &&
+           std::ranges::all_of(Engine::Scenes::FindAll<UIMinimapRenderer>(),
+                               [](const UIMinimapRenderer* minimap) { return minimap->ShowsMap(); });
 }
 
 } // namespace
@@ -187,13 +206,12 @@ Engine::Routine UINetworkSceneLoading::OnLoadSceneFinishRoutine() {
     msgSceneLoaded.Update(uiTextStatus.Get());
     ShowProgress(1);
     co_await Engine::RealSeconds(finishedDelay);
-    // Until the player's character has come there is no camera to show the map with, only an empty screen.
+    // Until the player's character has come and the controls have taken him on there is no camera to show the map
+    // with, nor anything for the bars and the minimap to show, only an empty screen.
     const float giveUpAt = Engine::Time::UnscaledTime() + kLongestWaitForCharacter;
-    co_await Engine::Until([giveUpAt] {
-        const BaseGameNetworkManager* network = BaseGameNetworkManager::Singleton();
-        return !network || !network->IsClient() || GameInstance::PlayingCharacterEntity() ||
-               Engine::Time::UnscaledTime() >= giveUpAt;
-    });
+    co_await Engine::Until([giveUpAt] { return IsGameShown() || Engine::Time::UnscaledTime() >= giveUpAt; });
+    // The heads-up display writes what it shows in the frame after.
+    co_await Engine::NextFrame();
     UI::SetActive(rootObject, false);
 }
 

@@ -23,7 +23,7 @@ void UIEnhanceSocketItem::Describe(Engine::Fields& fields) {
     UIBaseOwningCharacterItem::Describe(fields);
     FENWYR_FIELDS(fields, formatKeyRequireGold, formatKeyRequireGoldNotEnough, formatKeySimpleRequireGold,
                   uiSocketEnhancerItems, uiAppliedSocketEnhancerItems, uiRequireItemAmounts, uiRequireCurrencyAmounts,
-                  uiTextRequireGold, uiTextSimpleRequireGold);
+                  uiTextRequireGold, uiTextSimpleRequireGold, listedPositions);
     fields.Action("UpdateAppliedSocketEnhancerItems", this, &UIEnhanceSocketItem::UpdateAppliedSocketEnhancerItems);
     fields.Action("UpdateSocketEnhancerItems", this, &UIEnhanceSocketItem::UpdateSocketEnhancerItems);
     fields.Action("OnClickEnhanceSocket", this, &UIEnhanceSocketItem::OnClickEnhanceSocket);
@@ -95,9 +95,23 @@ void UIEnhanceSocketItem::UpdateAppliedSocketEnhancerItems() {
     manager.eventOnSelected.Remove(this, &UIEnhanceSocketItem::OnSocketSelectionChanged);
     manager.eventOnDeselected.Remove(this, &UIEnhanceSocketItem::OnSocketSelectionChanged);
     manager.selectionMode = UISelectionMode::SelectSingle;
-    uiAppliedSocketEnhancerItems->overrideGetFilteredListFunction = GetFilteredAppliedSocketEnhancerItems;
     uiAppliedSocketEnhancerItems->inventoryType = InventoryType::Unknow;
     const CharacterItem record = GetCharacterItem();
+    if (listedPositions == SocketPositions::All) {
+        uiAppliedSocketEnhancerItems->overrideGetFilteredListFunction = GetFilteredAppliedSocketEnhancerItems;
+    } else {
+        // Each entry keeps its position in the item's sockets, which is what a request names.
+        const IEquipmentItem* equipment = record.GetEquipmentItem();
+        const ItemRandomByWeightTable* table = equipment ? equipment->RandomBonus() : nullptr;
+        const int bonusSlots = table ? std::max(table->maxBonus, 0) : 0;
+        const bool stones = listedPositions == SocketPositions::StoneSockets;
+        uiAppliedSocketEnhancerItems->overrideGetFilteredListFunction =
+            [bonusSlots, stones](std::span<const CharacterItem> records, const ItemListFilter& filter) {
+                IndexedItems listed = GetFilteredAppliedSocketEnhancerItems(records, filter);
+                std::erase_if(listed, [&](const auto& entry) { return (entry.first >= bonusSlots) != stones; });
+                return listed;
+            };
+    }
     // The character's recache lists the same item again, often (a buff or a summon ticks each second), and the
     // socket chosen stays chosen; showing the window or an answer lists it afresh.
     const int keptSocket = record.id == std::exchange(_listedItemId, record.id) ? SelectedSocketIndex() : -1;

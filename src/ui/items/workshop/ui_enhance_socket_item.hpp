@@ -19,6 +19,9 @@ using IndexedItems = std::vector<std::pair<int, CharacterItem>>;
 class UICharacterItems;
 class UINonEquipItems;
 
+/// Which positions of an item's sockets a window lists: the bonus positions come first, the stone sockets after them.
+FENWYR_ENUM(SocketPositions, int, All, StoneSockets, BonusSlots);
+
 /// Puts socket enhancers into an equipment item and takes them out again; also serves for its bonuses.
 class UIEnhanceSocketItem final : public UIBaseOwningCharacterItem {
 public:
@@ -29,6 +32,8 @@ public:
     Engine::Ref<UINonEquipItems> uiSocketEnhancerItems;
     /// One entry for each socket, empty ones too.
     Engine::Ref<UICharacterItems> uiAppliedSocketEnhancerItems;
+    /// The socket window lists the stone sockets and the bonus window the bonus positions.
+    SocketPositions listedPositions = SocketPositions::All;
     /// What removing an enhancer costs.
     Engine::Ref<UIItemAmounts> uiRequireItemAmounts;
     Engine::Ref<UICurrencyAmounts> uiRequireCurrencyAmounts;

@@ -53,10 +53,11 @@ void TakeOne(std::vector<CharacterItem>& records, int dataId) {
 
 void UIRefineItem::Describe(Engine::Fields& fields) {
     UIBaseOwningCharacterItem::Describe(fields);
-    FENWYR_FIELDS(fields, formatKeyRequireGold, formatKeySuccessRate, formatKeyRefiningLevel, uiRefiningItem,
-                  uiRequireItemAmounts, uiRequireCurrencyAmounts, uiTextRequireGold, uiTextSuccessRate,
-                  uiTextRefiningLevel, uiRefineEnhancerItems, uiAppliedRefineEnhancerItems, failSound, successSound,
-                  vibration, leftTowerBlacksmith, onStart, onDone, onSuccess, onFail);
+    FENWYR_FIELDS(fields, formatKeyRequireGold, formatKeyRequireGoldNotEnough, formatKeySuccessRate,
+                  formatKeyRefiningLevel, uiRefiningItem, uiRequireItemAmounts, uiRequireCurrencyAmounts,
+                  uiTextRequireGold, uiTextSuccessRate, uiTextRefiningLevel, uiRefineEnhancerItems,
+                  uiAppliedRefineEnhancerItems, failSound, successSound, vibration, leftTowerBlacksmith, onStart,
+                  onDone, onSuccess, onFail);
     fields.Action("OnClickAddRefineEnhancer", this, &UIRefineItem::OnClickAddRefineEnhancer);
     fields.Action("OnClickRemoveRefineEnhancer", this, &UIRefineItem::OnClickRemoveRefineEnhancer);
     fields.Action("OnClickRefine", this, &UIRefineItem::OnClickRefine);
@@ -217,13 +218,15 @@ void UIRefineItem::UpdateAppliedList(const ItemRefineLevel* level, float& succes
 
 void UIRefineItem::UpdateTexts(const ItemRefineLevel* level, float successBonus, float goldDecrease,
                                float goldIncrease) const {
+    // The price is read beside the gold carried, as in every window that asks for gold; with no step to pay for, or
+    // nothing to pay, there is no gold line.
     const IPlayerCharacterData* character = GameInstance::PlayingCharacter();
+    std::optional<std::int64_t> gold;
     if (level && character) {
-        const int gold = GameAccess::Rule().GetRefineItemRequireGold(*character, *level, goldDecrease, goldIncrease);
-        UI::SetText(uiTextRequireGold, Engine::Text::N0(gold));
-    } else {
-        UI::SetFormat(uiTextRequireGold, formatKeyRequireGold, "0", "0");
+        gold = GameAccess::Rule().GetRefineItemRequireGold(*character, *level, goldDecrease, goldIncrease);
     }
+    UI::ShowGoldPrice(uiTextRequireGold, nullptr,
+                      {formatKeyRequireGold, formatKeyRequireGoldNotEnough, formatKeyRequireGold}, gold);
     const float chance = level ? successBonus + level->successRate : 0.0f;
     UI::SetFormat(uiTextSuccessRate, formatKeySuccessRate, Engine::Text::N2(chance * 100.0f));
     // Without an item there is no level to name, and "+-1" would be read as a level below the first.
