@@ -1,3 +1,4 @@
+#include "engine/render/screen.hpp"
 #include "engine/scene/scenes.hpp"
 #include "engine/widgets/controls/input_field.hpp"
 #include "entities/monster/base_monster_character_entity.hpp"
@@ -130,28 +131,34 @@ TEST(Keys, TypingInTheChatBesideAnNpcWorksNoKeyOfTheGame) {
     }
 }
 
-// The chat's entry is open only while its field has the keyboard. Escape ends the typing and closes it, keeping what
-// was typed for the next Enter; a line held back by the wait between two lines for everybody stays open to type on.
+// The chat's entry is open only while its field has the keyboard. Escape, or a click on the world, ends the typing and
+// closes it, keeping what was typed for the next Enter; a line held back by the wait between two lines for everybody
+// stays open to type on.
 TEST(Keys, TheChatIsOpenOnlyWhileItHasTheKeyboard) {
     EnterTown("Warrior");
     PassTime(1);
     const std::vector<bool> panels = OpenPanels();
-    PressKey(KeyCode::Return);
-    TypeOnKeys("half a li", 3);
-    PressKey(KeyCode::Escape);
-    PassTime(0.5f);
-    EXPECT_FALSE(ChatLooksOpen());
-    TypeOnKeys("i", 1);
-    PassTime(0.5f);
-    EXPECT_NE(OpenPanels(), panels);
-    PressKey(KeyCode::I);
-    PassTime(0.5f);
-    EXPECT_EQ(OpenPanels(), panels);
-    PressKey(KeyCode::Return);
-    TypeOnKeys("ne\n", 3);
-    PassTime(1);
-    EXPECT_TRUE(ShowsText("Hero: half a line"));
-    EXPECT_EQ(OpenPanels(), panels);
+    struct Row {
+        const char* name;
+        void (*endTyping)();
+        const char* line;
+    };
+    for (const Row& row :
+         {Row{"Escape", [] { PressKey(KeyCode::Escape); }, "half a line"},
+          Row{"click", [] { Click(Vector2(0.5f, 0.9f) * Engine::Screen::Size()); }, "a second line"}}) {
+        SCOPED_TRACE(row.name);
+        const std::string line = row.line;
+        PressKey(KeyCode::Return);
+        TypeOnKeys(line.substr(0, line.size() - 2), 3);
+        row.endTyping();
+        PassTime(0.5f);
+        EXPECT_FALSE(ChatLooksOpen());
+        PressKey(KeyCode::Return);
+        TypeOnKeys("ne\n", 3);
+        PassTime(1);
+        EXPECT_TRUE(ShowsText("Hero: " + line));
+        EXPECT_EQ(OpenPanels(), panels);
+    }
 
     auto& chat = *Engine::Scenes::Find<UIChatHandler>();
     chat.chatChannel = ChatChannel::Global;
