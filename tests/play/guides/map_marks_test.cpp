@@ -1,3 +1,4 @@
+#include "control/camera/follow_camera_controls.hpp"
 #include "engine/assets/picture.hpp"
 #include "engine/render/atlas.hpp"
 #include "engine/render/drawing.hpp"
@@ -9,6 +10,7 @@
 #include "entities/player/base_player_character_entity.hpp"
 #include "gamedata/maps/base_map_info.hpp"
 #include "net/base_game_network_manager.hpp"
+#include "support/game/controls.hpp"
 #include "support/game/play.hpp"
 #include "support/game/starter_game.hpp"
 #include "support/player.hpp"
@@ -130,14 +132,16 @@ TEST(MapMarks, TheMinimapMarksNorthWhicheverWayItFaces) {
     using Mode = MinimapRotationSetting::ECameraRotationMode;
     struct Facing {
         Mode mode;
-        /// Where north lies on the minimap, seen from its middle, for a character facing east.
+        /// Where north lies on the minimap, seen from its middle, for a character and a view facing east.
         Vector2 north;
     };
     for (const auto& [mode, north] :
-         {Facing{Mode::LockRotation, {0, 1}}, Facing{Mode::FollowCharacterRotation, {-1, 0}}}) {
+         {Facing{Mode::LockRotation, {0, 1}}, Facing{Mode::FollowCharacterRotation, {-1, 0}},
+          Facing{Mode::FollowGameplayCameraRotation, {-1, 0}}}) {
         SCOPED_TRACE(Engine::ToNumber(mode));
         MinimapRotationSetting::SetCameraRotationMode(mode);
         hero.Teleport({0, 0, -20}, Math::LookRotation(Vector3(1, 0, 0)), false);
+        CameraRig().yRotation = 90.0f;
         PassTime(0.5f);
         Node& letter = WidgetNamed("Minimap/Compass/North");
         const std::optional<Vector2> shown = ReachablePoint(letter);
