@@ -143,7 +143,7 @@ TEST(MapMarks, TheMinimapMarksNorthWhicheverWayItFaces) {
         hero.Teleport({0, 0, -20}, Math::LookRotation(Vector3(1, 0, 0)), false);
         CameraRig().yRotation = 90.0f;
         PassTime(0.5f);
-        Node& letter = WidgetNamed("Minimap/Compass/North");
+        Node& letter = WidgetNamed("Minimap/Compass/NorthMark");
         const std::optional<Vector2> shown = ReachablePoint(letter);
         ASSERT_TRUE(shown) << "the N is hidden";
         const Vector2 offset = *shown - OnScreen(WidgetNamed("Minimap")).Center();
