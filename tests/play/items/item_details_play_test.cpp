@@ -346,5 +346,45 @@ TEST(ItemDetailsPlay, SeveralCratesAreOpenedAtOnceFromTheirDetails) {
     EXPECT_EQ(CountNonEquipItems(hero, IdOf("Flotsam Crate")), 1);
 }
 
+
+
+// A worn ring's details in the equipment window list the bonuses that it may roll each time they are asked for: after
+// another piece was looked at, and after the window was closed and opened again.
+TEST(ItemDetailsPlay, AWornRingListsItsPossibleBonusesEachTimeTheyAreAskedFor) {
+    BasePlayerCharacterEntity& hero = EnterTown("Warrior");
+    Give(hero, "Ropeknot Ring");
+    Give(hero, "Oilcloth Hat");
+    OpenBag();
+    for (const char* piece : {"Ropeknot Ring", "Oilcloth Hat"}) {
+        Click(BagCellOf(piece));
+        WaitUntil([] { return Open("Bag/Details/Buttons/Equip"); }, 2);
+        Click("Bag/Details/Buttons/Equip");
+        WaitUntil([&] { return IndexOfNonEquipItem(hero, IdOf(piece)) < 0; }, 5);
+    }
+    PressKey(Engine::KeyCode::I);
+    PressKey(Engine::KeyCode::O);
+    WaitUntil([] { return Open("Equipment"); }, 2);
+    const auto asksForBonuses = [](int time) {
+        SCOPED_TRACE(testing::Message() << "time " << time);
+        Click("Equipment/Body/Armour/Rings/Ring1Place/Ring1");
+        WaitUntil([] { return Open("Equipment/Details/Buttons/BonusList"); }, 2);
+        EXPECT_FALSE(Open("Equipment/Details/BonusChoices"));
+        Click("Equipment/Details/Buttons/BonusList");
+        PassTime(0.2f);
+        EXPECT_TRUE(Open("Equipment/Details/BonusChoices") && ShowsText("Possible bonuses"));
+        EXPECT_GT(WidgetNamed("Equipment/Details/BonusRows").ChildCount(), 0);
+    };
+    asksForBonuses(1);
+    SavePicture("item_details_worn_ring_bonuses");
+    Click("Equipment/Body/Armour/HatPlace/Hat");
+    PassTime(0.3f);
+    asksForBonuses(2);
+    PressKey(Engine::KeyCode::O);
+    PassTime(0.3f);
+    PressKey(Engine::KeyCode::O);
+    WaitUntil([] { return Open("Equipment"); }, 2);
+    asksForBonuses(3);
+}
+
 } // namespace
 } // namespace Fenwyr
