@@ -5,10 +5,10 @@
 #include "engine/render/camera.hpp"
 #include "engine/render/renderers/renderer.hpp"
 #include "engine/render/screen.hpp"
-#include "models/character_model_manager.hpp"
 #include "engine/scene/scenes.hpp"
 #include "entities/monster/base_monster_character_entity.hpp"
 #include "entities/player/base_player_character_entity.hpp"
+#include "models/character_model_manager.hpp"
 #include "support/game/controls.hpp"
 #include "support/game/starter_game.hpp"
 #include "support/player.hpp"
@@ -88,8 +88,8 @@ TEST(Camera, ALanternBetweenTheCameraAndTheCharacterIsNotDrawn) {
     EXPECT_TRUE(isDrawn());
 }
 
-// A Thirsting Dravok Stone stands as still and as tall as a pillar. A camera swung round behind it comes in front of it,
-// as before a wall, so the character beside it stays in sight; a click on the stone still starts the fight.
+// A Thirsting Dravok Stone stands as still and as tall as a pillar. A camera swung round behind it comes in front of
+// it, as before a wall, so the character beside it stays in sight; a click on the stone still starts the fight.
 TEST(Camera, AStoneBehindTheCharacterPullsTheCameraInFrontOfIt) {
     EnterTown("Warrior").SetLevel(20);
     BasePlayerCharacterEntity& hero = TravelTo("Wrackweed Shoals");
