@@ -78,10 +78,14 @@ protected:
     }
 
     /// Hands in the first quest, takes Supper Hops and meets its hunt, and stands at Oshka, who takes it back.
-    void HuntSupperHops() {
+    /// `lookAtOffer` runs while Nuvela offers Supper Hops.
+    void HuntSupperHops(const std::function<void()>& lookAtOffer = {}) {
         TalkTo(kNuvela);
         Click("Complete");
         WaitUntil([] { return ShowsText("Supper Hops"); });
+        if (lookAtOffer) {
+            lookAtOffer();
+        }
         Click("Accept");
         WaitUntil([] { return RecordOf("Supper Hops") != nullptr; });
         KillHoppers(5);
@@ -191,19 +195,13 @@ std::vector<std::string> AmountsShownOn(std::string_view item) {
 // the knives, as they do the one of every other reward.
 TEST_F(QuestScreens, APairOfKnivesOfferedAsARewardShowsItsCount) {
     using Amounts = std::vector<std::string>;
-    TalkTo(kNuvela);
-    Click("Complete");
-    WaitUntil([] { return ShowsText("Choose one of these:"); });
-    PassTime(0.2f);
-    EXPECT_EQ(AmountsShownOn("Pilot Knife"), Amounts{"2"});
-    EXPECT_EQ(AmountsShownOn("Pilot Cutlass"), Amounts{"1"});
-    SavePicture("quest_offer_reward_counts_en");
-    Click("Accept");
-    WaitUntil([] { return RecordOf("Supper Hops") != nullptr; });
-    KillHoppers(5);
-    TravelTo("Wrackweed Shoals");
-    PassTime(1);
-    FindViews();
+    HuntSupperHops([] {
+        WaitUntil([] { return ShowsText("Choose one of these:"); });
+        PassTime(0.2f);
+        EXPECT_EQ(AmountsShownOn("Pilot Knife"), Amounts{"2"});
+        EXPECT_EQ(AmountsShownOn("Pilot Cutlass"), Amounts{"1"});
+        SavePicture("quest_offer_reward_counts_en");
+    });
     BringSupperHopsToOshka();
     Click("Complete");
     WaitUntil([this] { return rewards->IsVisible(); });
