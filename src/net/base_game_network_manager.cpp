@@ -137,6 +137,8 @@ void BaseGameNetworkManager::Clean() {
     _clientReadiness.isReady = false;
     _gameEntities.clear();
     _gameEntitySlots.clear();
+    _warpReasons.clear();
+    _timedMapArrivals.clear();
     PoolSystem::Clear();
     CleanHubs();
     RunAddOns("Clean", &BaseGameNetworkManagerComponent::Clean);

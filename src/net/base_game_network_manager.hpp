@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace Fenwyr {
@@ -147,6 +148,10 @@ public:
     virtual void SetCurrentPosition(BasePlayerCharacterEntity& player, const Vector3& position);
     /// Sends a player whose time on a timed map is up to the map's respawn map.
     void CheckMapDuration(BasePlayerCharacterEntity& player);
+    /// Server, right after a warp to `mapName` that the player did not ask for: tells the player why he was moved. One
+    /// moved on this map is told at once, one who left it once he stands on the next map, where his screen shows it,
+    /// and one whom the warp could not take there is not told.
+    void TellWhyWarped(BasePlayerCharacterEntity& player, const std::string& mapName, UITextKeys reason);
 
     // Timed events. At most one of each type runs.
 
@@ -233,6 +238,11 @@ private:
 
     static inline Engine::Ref<BaseGameNetworkManager> s_singleton;
     static inline BaseMapInfo* s_currentMapInfo = nullptr;
+
+    /// By character id: why a character that is on its way to another map was sent there.
+    std::unordered_map<std::string, UITextKeys> _warpReasons;
+    /// The ids of the characters who have come onto this map and whose time on it is not yet checked.
+    std::unordered_set<std::string> _timedMapArrivals;
 
     /// Runs the hook, and then the components' method of the same name.
     template <typename Method, typename... Args>

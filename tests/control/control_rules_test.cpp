@@ -114,6 +114,32 @@ TEST(FollowCameraWalls, TheCameraStaysInFrontOfAWallBehindTheTarget) {
     EXPECT_EQ(camera.xRotation, 0.0f) << "the chosen pitch changed";
 }
 
+// The ground that the target stands on is no wall: on a level floor as on one that slopes as steeply as a character
+// walks, the camera orbits the point that it looks at, at the chosen pitch and distance.
+TEST(FollowCameraWalls, TheGroundUnderTheTargetLeavesTheOrbitAlone) {
+    PrepareGame();
+    Engine::Node& target = Engine::Node::Create("Target");
+    Engine::Node& rig = Engine::Node::Create("Rig");
+    rig.AddComponent<Engine::Camera>();
+    auto& camera = rig.AddComponent<FollowCamera>();
+    camera.target = target;
+    camera.xRotation = 30.0f;
+    camera.zoomDistance = 10.0f;
+    camera.enableWallHitSpring = true;
+    Engine::Node& ground = Engine::Node::Create("Ground");
+    ground.AddComponent<Engine::BoxCollider>().SetSize({40.0f, 1.0f, 40.0f});
+    for (const float slope : {0.0f, 30.0f, -45.0f}) {
+        SCOPED_TRACE(testing::Message() << "a floor sloping by " << slope << " degrees");
+        // Its top lies half a metre under the point looked at, as under a character's middle.
+        const Quaternion tilt = Math::FromEuler(0.0f, 0.0f, slope);
+        ground.SetPositionAndRotation(tilt * Vector3(0.0f, -1.0f, 0.0f), tilt);
+        StepFrames(2);
+        EXPECT_NEAR(rig.Position().x, 0.0f, 1e-3f);
+        EXPECT_NEAR(rig.Position().y, 5.0f, 1e-3f);
+        EXPECT_NEAR(rig.Position().z, -8.660f, 1e-3f);
+    }
+}
+
 // A smoothed turn goes on after its push and dies away; an unsmoothed one ends with the frame it was given in.
 TEST(FollowCameraControls, ASmoothedTurnDiesAwayAndAnUnsmoothedOneStopsAtOnce) {
     PrepareGame();

@@ -4,6 +4,7 @@
 #include "engine/assets/content.hpp"
 #include "engine/audio/audio_clip.hpp"
 #include "engine/base/saving/bytes.hpp"
+#include "engine/base/text/json.hpp"
 #include "engine/scene/node.hpp"
 #include "game/definitions/insignia.hpp"
 #include "game/game_instance.hpp"
@@ -26,7 +27,9 @@
 #include "gamedata/items/workshop/item_refine.hpp"
 #include "gamedata/maps/map_enums.hpp"
 #include "gamedata/maps/map_info.hpp"
+#include "gamedata/maps/map_placements.hpp"
 #include "gamedata/maps/warp_destination.hpp"
+#include "gamedata/quests/quest.hpp"
 #include "gamedata/skills/guild_skill.hpp"
 #include "gamedata/skills/skill.hpp"
 #include "gamedata/skills/skill_requirement.hpp"
@@ -38,6 +41,7 @@
 #include "records/character/character_buff.hpp"
 #include "records/character/character_item.hpp"
 #include "support/game/game_fixture.hpp"
+#include "support/logged_errors.hpp"
 
 #include <memory>
 #include <string>
@@ -102,6 +106,61 @@ TEST_F(Definitions, ADatabaseAuthoredAsJsonRegistersAllThatItReaches) {
     EXPECT_EQ(axe.weaponAbilities.size(), 1U);
     EXPECT_EQ(GetIncreaseSkills(&axe, 4).Get(database->skills.front()), 2);
     EXPECT_FALSE(axe.Validate());
+}
+
+// Content written before an item amount took its level second still means what it meant: ["Wood", 2] is two Wood.
+// A form whose meaning changed with an order is reported with its place rather than read another way, and so is an
+// item amount that gives no amount.
+TEST_F(Definitions, ShortFormsWrittenInAFormerOrderKeepTheirMeaningOrAreReported) {
+    Engine::Content::AddFile("data/older.json", R"({
+        "Wood": { "type": "JunkItem", "maxStack": 20 },
+        "Fire Wood": { "type": "Quest", "rewardItems": [["Wood", 2]] }
+    })");
+    Quest& quest = *Engine::Content::Find<Quest>("Fire Wood");
+    ASSERT_EQ(quest.rewardItems.size(), 1u);
+    EXPECT_EQ(quest.rewardItems[0].amount, 2);
+    EXPECT_EQ(quest.rewardItems[0].level, 0);
+    ItemMap rewards;
+    GameDataHelpers::CombineItems(rewards, quest.rewardItems[0].item, quest.rewardItems[0].amount);
+    EXPECT_EQ(rewards.Get(quest.rewardItems[0].item), 2);
+
+    const struct {
+        const char* json;
+        const char* report;
+    } reported[] = {
+        {R"({"rewardItems": [["Wood", 1, 3]]})",
+         "rewardItems[0]: ItemAmount written by position once meant item, amount, level and now means item, level, "
+         "amount; write its fields by name"},
+        {R"({"rewardItems": ["Wood"]})", "rewardItems[0]: ItemAmount needs its amount"},
+        {R"({"rewardItems": [{"item": "Wood", "level": 2}]})", "rewardItems[0]: ItemAmount needs its amount"},
+    };
+    const Testing::ExpectedErrors errors;
+    for (const auto& [json, report] : reported) {
+        const Engine::Result<> applied = Engine::Content::Apply(quest, *Engine::Json::Parse(json));
+        ASSERT_FALSE(applied) << json;
+        EXPECT_NE(applied.Reason().find(report), std::string::npos) << applied.Reason();
+    }
+
+    // A portal and a warp point once began with where they lead; now a portal begins with its place and a point with
+    // its faction.
+    Engine::Content::AddFile("data/portals.json", R"({ "Portals": { "type": "WarpPortalDatabase" } })");
+    auto& portals = *Engine::Content::Find<WarpPortalDatabase>("Portals");
+    const struct {
+        const char* json;
+        const char* report;
+    } movedOn[] = {
+        {R"({"maps": [{"warpPortals": [["Default", "Fire Wood"]]}]})",
+         "maps[0].warpPortals[0]: WarpPortal written by position once meant warpPortalType, warpToMapInfo and now "
+         "means entityPrefab, addressableEntityPrefab"},
+        {R"({"maps": [{"warpPortals": [{"warpPointsByCondition": ["Default"]}]}]})",
+         "warpPointsByCondition[0]: WarpPointByCondition written by position once meant warpPortalType and now means "
+         "forFaction"},
+    };
+    for (const auto& [json, report] : movedOn) {
+        const Engine::Result<> applied = Engine::Content::Apply(portals, *Engine::Json::Parse(json));
+        ASSERT_FALSE(applied) << json;
+        EXPECT_NE(applied.Reason().find(report), std::string::npos) << applied.Reason();
+    }
 }
 
 TEST_F(Definitions, OlderSoundFieldsMoveBehindTheSettingsOnce) {

@@ -350,7 +350,8 @@ TEST_F(BackEnds, OlderRecordsTakeTheSwitchesOfTheirClipFamilies) {
     }
     const Result<> applied = Content::Apply(model, *Json::Parse(R"({ "defaultAnimations": { )" + switches + R"(
         "idleClip": "models/human.glb#Idle" },
-        "weaponAnimations": [["Blade", "models/human.glb#CombatIdle", 1, true, "models/human.glb#Walk"]] })"));
+        "weaponAnimations": [{ "weaponType": "Blade", "idleClip": "models/human.glb#CombatIdle",
+                                "showMoveClipSettings": true, "moveClip": "models/human.glb#Walk" }] })"));
     EXPECT_TRUE(applied) << applied.Reason();
     const SharedClip& move = model.weaponAnimations.front().Clip(ClipGroup::Move);
     EXPECT_EQ(move ? move->name : "", "Walk");

@@ -7,6 +7,7 @@
 #include "model_sampler.hpp"
 #include "models/character_model_manager.hpp"
 #include "models/playable/playable_character_model.hpp"
+#include "support/logged_errors.hpp"
 
 namespace Fenwyr {
 namespace {
@@ -239,22 +240,26 @@ TEST_F(Playable, CopiesShareTheirAnimationSetsUntilOneOfThemIsChanged) {
     EXPECT_FALSE(first.defaultAnimations.IsSharedWith(authored.defaultAnimations));
 }
 
-// A designer may write a record as its fields in order, or as its first field alone: a weapon type's set begins with
-// its weapon type, and the default set lists its enter and exit states and the hurt state after the landing.
+// A weapon type's set names its weapon type, and the default set its enter and exit states and its hurt state. Written
+// by position, a set would once have meant other states, and so is reported rather than read another way.
 TEST_F(Playable, AnimationSetsReadTheirFieldsInTheOrderThatDesignersKnow) {
     auto& model = *Instantiate(*Content::Find<Node>("templates/models/humanoid"), {.active = false})
                        .FindComponent<PlayableCharacterModel>();
-    std::string defaults = R"(["models/human.glb#Idle")";
-    for (int field = 1; field < 13; ++field) {
-        defaults += ", {}";
-    }
-    defaults += R"(, ["models/human.glb#Sheathe"], {}, {}, {}, {}, "models/human.glb#Hurt"])";
     const Result<> applied = Content::Apply(model, *Json::Parse(R"({
-        "weaponAnimations": [["Cleaver", "models/human.glb#CombatIdle"]],
-        "leftHandWeaponAnimations": [["Cleaver", "models/human.glb#ShieldIdle"]],
+        "weaponAnimations": [{ "weaponType": "Cleaver", "idleState": "models/human.glb#CombatIdle" }],
+        "leftHandWeaponAnimations": [{ "weaponType": "Cleaver", "idleState": "models/human.glb#ShieldIdle" }],
         "animationLodUpdater": { "settings": [[20, 10]], "sortSettings": true },
-        "defaultAnimations": )" + defaults + "}"));
+        "defaultAnimations": { "idleState": "models/human.glb#Idle",
+                               "vehicleEnterExitStates": ["models/human.glb#Sheathe"],
+                               "hurtState": "models/human.glb#Hurt" } })"));
     EXPECT_TRUE(applied) << applied.Reason();
+    const Testing::ExpectedErrors errors("written by position");
+    const Result<> positional =
+        Content::Apply(*Instantiate(*Content::Find<Node>("templates/models/humanoid"), {.active = false})
+                            .FindComponent<PlayableCharacterModel>(),
+                       *Json::Parse(R"({ "weaponAnimations": [["Cleaver", "models/human.glb#CombatIdle"]] })"));
+    ASSERT_FALSE(positional);
+    EXPECT_NE(positional.Reason().find("weaponAnimations[0]"), std::string::npos) << positional.Reason();
 
     const auto nameOf = [](const std::shared_ptr<AnimationClip>& clip) { return clip ? clip->name : ""; };
     const auto* cleaver = Content::Find<WeaponType>("Cleaver");

@@ -3,6 +3,7 @@
 #include "engine/platform/application.hpp"
 #include "net/asking.hpp"
 #include "net/saves/default_game_save_system.hpp"
+#include "net/saves/guild_save_data.hpp"
 #include "net/saves/storage_save_data.hpp"
 #include "records/buildings/world_save_data.hpp"
 #include "support/second_process.hpp"
@@ -175,6 +176,46 @@ TEST(Saves, AnIdThatLeadsElsewhereTouchesNoFile) {
         saves.SaveSummonBuffs(hero, {});
     }
     EXPECT_THAT(Files::ListRecursively(Engine::Application::DataFolder()), testing::IsEmpty());
+}
+
+Engine::Bytes WireOf(const GuildData& guild) {
+    ByteWriter writer;
+    guild.Serialize(writer);
+    return {writer.Data().begin(), writer.Data().end()};
+}
+
+// A guild read back from its world's file is the guild that was written, down to its roles, ranks, skills and
+// notices, and the world goes on counting ids from the latest that it gave out, even past guilds that have ended.
+TEST(Saves, AGuildFileKeepsEachGuildWholeAndTheLatestId) {
+    const std::vector<GuildRoleData> roles{{"Captain", true, true, true, 0}, {"Mate", true, false, true, 5}, {"Hand"}};
+    SocialCharacterData leader{.id = "lead", .characterName = "Skipper", .dataId = 3, .level = 31, .factionId = 2};
+    SocialCharacterData hand{.id = "hand", .characterName = "Guest", .dataId = 4, .level = 9, .iconDataId = 11};
+    GuildData guild(4, "Tidewardens", leader, roles);
+    guild.AddMember(hand, 1);
+    guild.SetRole(2, {"Deckhand", false, false, true, 10});
+    guild.level = 3;
+    guild.exp = 120;
+    guild.skillPoint = 1;
+    guild.gold = 2500;
+    guild.guildMessage = "Hold the weir";
+    guild.guildMessage2 = "Ğüşöç";
+    guild.options = "{\"iconDataId\":7}";
+    guild.autoAcceptRequests = true;
+    guild.SetSkillLevel(91, 2);
+    GuildData* const guilds[] = {&guild};
+
+    const Engine::Result<Engine::SaveObject> decoded =
+        Engine::SaveObject::Decode(GuildSaveData::ToSaveObject(6, guilds).Encode());
+    ASSERT_TRUE(decoded) << decoded.Reason();
+    const GuildSaveData read = GuildSaveData::FromSaveObject(*decoded);
+    EXPECT_EQ(read.lastGuildId, 6);
+    ASSERT_EQ(read.guilds.size(), 1u);
+    EXPECT_EQ(WireOf(read.guilds[0]), WireOf(guild));
+
+    // A latest id behind a kept guild's, as a hand-mended file may have, still never lets that id be given again.
+    const GuildSaveData behind =
+        GuildSaveData::FromSaveObject(*Engine::SaveObject::Decode(GuildSaveData::ToSaveObject(0, guilds).Encode()));
+    EXPECT_EQ(behind.lastGuildId, 4);
 }
 
 } // namespace

@@ -1,9 +1,7 @@
 #include "core/text/language_manager.hpp"
-#include "engine/input/input.hpp"
 #include "engine/widgets/graphics/label.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "play/story/adventurer.hpp"
-#include "support/frames.hpp"
 #include "support/game/slow_line.hpp"
 #include "support/game/starter_game.hpp"
 #include "support/peer.hpp"
@@ -136,15 +134,7 @@ void AddQuickly(int clicks, int clicksPerFrame) {
     if (!FindWidget("BallastRow")) {
         PressKey(Engine::KeyCode::C);
     }
-    MoveMouse(*WidgetNamed("BallastRow").FindDescendant("Add"));
-    for (int click = 1; click <= clicks; ++click) {
-        Engine::Input::Post(Engine::InputEvents::Key{Engine::KeyCode::MouseLeft, true});
-        Engine::Input::Post(Engine::InputEvents::Key{Engine::KeyCode::MouseLeft, false});
-        if (click % clicksPerFrame == 0) {
-            StepFrames(1);
-        }
-    }
-    StepFrames(1);
+    ClickQuickly(*WidgetNamed("BallastRow").FindDescendant("Add"), clicks, clicksPerFrame);
 }
 
 // Every quick click on an attribute's "+" spends a point, also those that come before the host has answered the one

@@ -6,7 +6,9 @@
 #include "gamedata/skills/base_skill.hpp"
 #include "records/extensions/lookup_extensions.hpp"
 #include "support/frames.hpp"
+#include "support/game/slow_line.hpp"
 #include "support/game/starter_game.hpp"
+#include "support/peer.hpp"
 #include "ui/character/hotkeys/ui_character_hotkeys.hpp"
 
 #include <gtest/gtest.h>
@@ -107,6 +109,44 @@ TEST(SkillHotkey, TheSkillWindowShowsPointsDamageAndOnlyTheUsableActions) {
     Click("Deck Legs");
     PassTime(0.5f);
     EXPECT_EQ(FindWidget("SkillDetails/Actions/Use"), nullptr);
+}
+
+/// Opens the skill window on Keelsplitter and clicks its Raise so many times, as fast as a hand can.
+void RaiseQuickly(int clicks, int clicksPerFrame) {
+    PressKey(Engine::KeyCode::K);
+    WaitUntil([] { return FindWidget("Skills/Close") != nullptr; }, 5);
+    Click("Keelsplitter");
+    PassTime(0.5f);
+    ClickQuickly("Raise", clicks, clicksPerFrame);
+}
+
+// Every quick click on Raise is a level, also those that come before the host has answered the one before: on the
+// host, and on a guest over a slow line, whose answers take a fifth of a second.
+TEST(SkillHotkey, EveryQuickClickOnRaiseIsALevel) {
+    Peer guest([] { StartStarterGame(); });
+    StartStarterGame();
+    BasePlayerCharacterEntity& host = HostOnLan(NewDeckhand("Warrior"));
+    PassTime(1);
+    host.SetLevel(20);
+    host.SetSkillPoint(10);
+    const int learnt = LevelOf("Keelsplitter");
+    RaiseQuickly(6, 2);
+    WaitUntil([&] { return host.SkillPoint() <= 4; }, 5);
+    PassTime(1);
+    EXPECT_EQ(host.SkillPoint(), 4);
+    EXPECT_EQ(LevelOf("Keelsplitter"), learnt + 6);
+
+    SlowLine line(guest);
+    BasePlayerCharacterEntity& visitor = GuestHere(guest);
+    visitor.SetLevel(20);
+    visitor.SetSkillPoint(8);
+    guest.Do([] {
+        WaitUntil([] { return Me().SkillPoint() == 8 && Me().Level() == 20; }, 10);
+        RaiseQuickly(8, 1);
+    });
+    WaitUntil([&] { return visitor.SkillPoint() <= 0; }, 10);
+    PassTime(1);
+    EXPECT_EQ(visitor.SkillPoint(), 0);
 }
 
 } // namespace

@@ -201,6 +201,18 @@ void QuickClick(Spot spot) {
     QuickPress(KeyCode::MouseLeft);
 }
 
+void ClickQuickly(Spot spot, int clicks, int clicksPerFrame) {
+    MoveMouse(spot);
+    for (int click = 1; click <= clicks; ++click) {
+        Input::Post(InputEvents::Key{KeyCode::MouseLeft, true});
+        Input::Post(InputEvents::Key{KeyCode::MouseLeft, false});
+        if (click % clicksPerFrame == 0) {
+            StepFrames(1);
+        }
+    }
+    StepFrames(1);
+}
+
 void Drag(Spot from, Spot to, int button) {
     MoveMouse(from);
     HoldKey(MouseButtonKey(button));

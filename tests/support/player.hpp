@@ -47,6 +47,9 @@ void MoveMouse(Spot to);
 void Click(Spot spot, int button = 0);
 /// Presses and lets go within one frame, as a quick hand on a real mouse can.
 void QuickClick(Spot spot);
+/// Clicks so many times as fast as a hand can: each click goes down and up between two frames, and so many come in
+/// one frame. A frame passes after the last.
+void ClickQuickly(Spot spot, int clicks, int clicksPerFrame);
 /// Presses, moves in a few steps, rests and lets go.
 void Drag(Spot from, Spot to, int button = 0);
 /// Positive is away from the player.

@@ -154,10 +154,11 @@ TEST(Harvesting, APremiumPlayersHarvestCompletesAQuestThatAsksForIt) {
     EXPECT_EQ(Held(Me(), "Cap"), 1);
 }
 
+// The area's entry is written as a template and its amount, as spawn entries always could be.
 TEST(Harvesting, ATreasureIsUncoveredFirstAndItsAreaHidesTheNextOneAgain) {
     AddVein(R"(, "IsHiding": true, "requiredItem": "Tonic")");
     AddToYard(
-        R"({"name": "Field", "position": [0, 0, 20], "components": {"HarvestableSpawnArea": {"spawningPrefabs": [{"prefab": "templates/vein", "amount": 1}]}}})");
+        R"({"name": "Field", "position": [0, 0, 20], "components": {"HarvestableSpawnArea": {"spawningPrefabs": [["templates/vein", 1]]}}})");
     PlayAloneAndListen();
     HarvestableEntity& treasure = First<HarvestableEntity>();
     Give(Me(), "Tonic", 1);

@@ -36,11 +36,10 @@ void StepTo(const Vector3& position, BasePlayerCharacterEntity& player = Me()) {
     PassTime(0.5f);
 }
 
-// A warp point may also be written as its fields in order, the faction first.
 TEST(Portals, SignalToThePlayerInsideAndSendEachFactionItsOwnWay) {
     AddGate(R"("warpToMapInfo": "Keep", "warpPointsByCondition": [
       {"warpToMapInfo": "Yard", "warpToPosition": [-20, 0, 0]},
-      ["North", "Default", "Yard", [20, 0, 0]]])");
+      {"forFaction": "North", "warpToMapInfo": "Yard", "warpToPosition": [20, 0, 0]}])");
     StartProvingGround();
     BasePlayerCharacterEntity& hero = PlayAlone();
     GameInstance::SetPlayingCharacter(&hero);

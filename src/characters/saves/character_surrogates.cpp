@@ -348,6 +348,9 @@ void CharacterSurrogates::AddAllCharacterRelatesDataSurrogate(SurrogateSelector&
 }
 
 Engine::SaveObject CharacterSurrogates::WriteCharacter(const PlayerCharacterData& character) {
+    // A file is set up alike for writing and for reading, before its character, though only a reading hook is given
+    // the forms.
+    MakeSelector();
     SaveObject info("Fenwyr." + std::string(kCharacterType));
     const auto writeValue = [&](const char* name, auto getter, auto /*setter*/, Need = Required) {
         info.Add(name, ToSaved((character.*getter)()));
@@ -356,14 +359,13 @@ Engine::SaveObject CharacterSurrogates::WriteCharacter(const PlayerCharacterData
         AddListValue(info, name, list, WriteRecord<Record>);
     };
     VisitCharacter(character, writeValue, writeList, [](auto writeGroup) { writeGroup(); });
-    // A file is set up alike for writing and for reading, though only a reading hook is given the forms.
-    MakeSelector();
     const SaveContext context;
     DevExtUtils::InvokeStaticDevExtMethods(kHookClass, "GetObjectData", character, info, context);
     return info;
 }
 
 void CharacterSurrogates::ReadCharacter(const Engine::SaveObject& info, PlayerCharacterData& character) {
+    const SurrogateSelector selector = MakeSelector();
     const auto readValue = [&](const char* name, auto getter, auto setter, Need need = Required) {
         using Value = std::remove_cvref_t<decltype((character.*getter)())>;
         Guarded(need, [&] { (character.*setter)(ReadRequired<Value>(info, name)); });
@@ -372,7 +374,6 @@ void CharacterSurrogates::ReadCharacter(const Engine::SaveObject& info, PlayerCh
         Guarded(need, [&] { list.Assign(GetListValue(info, name, ReadRecord<Record>)); });
     };
     VisitCharacter(character, readValue, readList, [](auto readGroup) { Guarded(Optional, readGroup); });
-    const SurrogateSelector selector = MakeSelector();
     const SaveContext context;
     DevExtUtils::InvokeStaticDevExtMethods(kHookClass, "SetObjectData", character, info, context, selector);
 }

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace Fenwyr {
 
@@ -17,6 +18,9 @@ constexpr float kAspectTolerance = 0.025f;
 constexpr float kWallProbeRadius = 0.5f;
 /// How far off a wall the arm starts: room for the probe to rise past the character's head between him and the wall.
 constexpr float kArmStartClearance = 1.2f;
+/// A surface below the point looked at that slopes no steeper than this, in degrees, is ground that a character walks
+/// on, not a wall.
+constexpr float kSteepestGround = 50.0f;
 /// By how much the camera comes in at a time until it sees the point that it looks at.
 constexpr float kSightStep = 0.25f;
 /// How far above and below the point that it looks at the camera must see.
@@ -146,8 +150,9 @@ Vector3 FollowCamera::ArmStart(const Vector3& lookAt) const {
     // The probe is wider than a character, so it would start inside any wall that the character stands by, and a
     // probe that starts in a wall does not see it; nor could the camera rise over a character with his back to a wall
     // without touching it. The arm starts off such a wall instead, a little nearer to the middle of the room than the
-    // point looked at.
+    // point looked at. The ground under the character is no such wall: off it, the view would look over his head.
     std::array<Engine::Collider*, kMaxWallHits> touched;
+    const float leastGroundUpness = std::cos(kSteepestGround * Math::kDegreesToRadians);
     Vector3 start = lookAt;
     for (int pass = 0; pass < 2; ++pass) {
         const int count = Engine::Physics::OverlapSphere(start, kArmStartClearance, touched, wallHitLayerMask,
@@ -156,7 +161,7 @@ Vector3 FollowCamera::ArmStart(const Vector3& lookAt) const {
             const Vector3 nearest = wall->ClosestPoint(start);
             const Vector3 away = start - nearest;
             const float gap = Math::Length(away);
-            if (gap > 0.0f && gap < kArmStartClearance) {
+            if (gap > 0.0f && gap < kArmStartClearance && Math::Dot(away, Math::kUp) < leastGroundUpness * gap) {
                 start = nearest + away * (kArmStartClearance / gap);
             }
         }

@@ -291,7 +291,13 @@ void BaseMonsterCharacterEntity::WarCharacterAfterDeadMonster(float delay, BaseP
     // The player owns the timer, because the monster is removed sooner.
     player.After(delay, [&player, type = warpPortalType, mapId = warpMap->Id(), position = warpPosition,
                          overrideRotation = warpOverrideRotation, rotation = warpRotation] {
-        CurrentGameManager()->WarpCharacter(type, player, mapId, position, overrideRotation, rotation);
+        BaseGameNetworkManager& manager = *CurrentGameManager();
+        // On a timed map, the fall of the one who sends the killer away is the end of the run.
+        const BaseMapInfo* map = BaseGameNetworkManager::CurrentMapInfo();
+        const bool endsRun = map && map->mapTime > 0;
+        manager.WarpCharacter(type, player, mapId, position, overrideRotation, rotation);
+        manager.TellWhyWarped(player, mapId,
+                              endsRun ? UITextKeys::UI_LABEL_RUN_WON : UITextKeys::UI_LABEL_FOE_FALLEN_SENT_ON);
     });
 }
 

@@ -10,6 +10,7 @@
 #include "game/handlers/character_handlers.hpp"
 #include "game/rules/base_gameplay_rule.hpp"
 #include "gamedata/maps/base_map_info.hpp"
+#include "net/base_game_network_manager.hpp"
 #include "records/character_data_extensions.hpp"
 
 namespace Fenwyr {
@@ -118,7 +119,9 @@ void BasePlayerCharacterEntity::OnKilled(const EntityInfo& lastAttacker) {
         _restartAutoAttackTimer = After(kAutoAttackPause, [this] { RestartAutoAttack(); });
     }
     if (map && map->AutoRespawnWhenDead()) {
+        // Without a word, the fallen only find themselves elsewhere: the death screen is gone before it is seen.
         GameInstance::ServerCharacterHandlers->Respawn(kRespawnAtRespawnPoint, *this);
+        CurrentGameManager()->TellWhyWarped(*this, CurrentMapName(), UITextKeys::UI_LABEL_FELL_AND_CARRIED_BACK);
     }
 }
 

@@ -57,6 +57,15 @@ public:
             fields.Add("level", level);
             fields.Add("amount", amount);
         }
+        /// Template, amount, level.
+        void DescribeFormerOrder(Engine::Fields& fields) {
+            fields.Add("prefab", prefab);
+            fields.Add("amount", amount);
+            fields.Add("level", level);
+            fields.Add("addressablePrefab", addressablePrefab);
+        }
+        /// `[template, 4]` is four of them, as it always was; a keyed template second would be a second template.
+        static bool ReadsFormerOrder(std::size_t count) { return count == 2; }
     };
 
     std::vector<SpawnPrefabData> spawningPrefabs;

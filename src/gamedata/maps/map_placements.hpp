@@ -56,6 +56,8 @@ struct WarpPortal : WarpDestination {
     std::vector<WarpPointByCondition> warpPointsByCondition;
 
     void Describe(Engine::Fields& fields);
+    /// Where it leads, then its place.
+    void DescribeFormerOrder(Engine::Fields& fields);
 };
 
 struct WarpPortals {

@@ -29,6 +29,8 @@ struct WarpPointByCondition : WarpDestination {
     Faction* forFaction = nullptr;
 
     void Describe(Engine::Fields& fields);
+    /// The destination, then the faction.
+    void DescribeFormerOrder(Engine::Fields& fields);
 };
 
 /// A random one of the faction's points, or else of those that name no faction; null when there is neither.

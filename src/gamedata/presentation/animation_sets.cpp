@@ -67,6 +67,15 @@ void BodyAnimations::DescribeActions(Engine::Fields& fields) {
     fields.Add("leftHandReloadAnimation", leftHandReloadAnimation);
 }
 
+void BodyAnimations::DescribeFormerBody(Engine::Fields& fields) {
+    DescribeStances(fields);
+    DescribeDeadAndDashes(fields);
+    fields.Add("hurtState", hurtState);
+    DescribeActions(fields);
+    fields.Add("rightHandWeaponSheathingAnimation", rightHandWeaponSheathingAnimation);
+    fields.Add("leftHandWeaponSheathingAnimation", leftHandWeaponSheathingAnimation);
+}
+
 // Designers may write a set's fields in order, or its first field alone, so the order is theirs: a weapon type's set
 // begins with the weapon type.
 void WeaponAnimations::Describe(Engine::Fields& fields) {
@@ -79,19 +88,34 @@ void WeaponAnimations::Describe(Engine::Fields& fields) {
     fields.Add("leftHandWeaponSheathingAnimation", leftHandWeaponSheathingAnimation);
 }
 
+void WeaponAnimations::DescribeFormerOrder(Engine::Fields& fields) {
+    DescribeFormerBody(fields);
+    fields.Add("weaponType", weaponType);
+}
+
 void WieldWeaponAnimations::Describe(Engine::Fields& fields) {
     fields.Add("weaponType", weaponType);
     DescribeStances(fields);
     DescribeDeadAndDashes(fields);
 }
 
-void DefaultAnimations::Describe(Engine::Fields& fields) {
+void WieldWeaponAnimations::DescribeFormerOrder(Engine::Fields& fields) {
     DescribeStances(fields);
+    DescribeDeadAndDashes(fields);
+    fields.Add("weaponType", weaponType);
+}
+
+void DefaultAnimations::DescribeVehicleAndClimbing(Engine::Fields& fields) {
     fields.Add("vehicleEnterExitStates", vehicleEnterExitStates);
     fields.Add("climbBottomEnterExitStates", climbBottomEnterExitStates);
     fields.Add("climbTopEnterExitStates", climbTopEnterExitStates);
     fields.Add("climbIdleState", climbIdleState);
     fields.Add("climbMoveStates", climbMoveStates);
+}
+
+void DefaultAnimations::Describe(Engine::Fields& fields) {
+    DescribeStances(fields);
+    DescribeVehicleAndClimbing(fields);
     fields.Add("hurtState", hurtState);
     DescribeDeadAndDashes(fields);
     DescribeActions(fields);
@@ -99,6 +123,14 @@ void DefaultAnimations::Describe(Engine::Fields& fields) {
     fields.Add("skillActivateAnimation", skillActivateAnimation);
     fields.Add("rightHandWeaponSheathingAnimation", rightHandWeaponSheathingAnimation);
     fields.Add("leftHandWeaponSheathingAnimation", leftHandWeaponSheathingAnimation);
+    fields.Add("leftHandShieldSheathingAnimation", leftHandShieldSheathingAnimation);
+}
+
+void DefaultAnimations::DescribeFormerOrder(Engine::Fields& fields) {
+    DescribeFormerBody(fields);
+    DescribeVehicleAndClimbing(fields);
+    fields.Add("skillCastState", skillCastState);
+    fields.Add("skillActivateAnimation", skillActivateAnimation);
     fields.Add("leftHandShieldSheathingAnimation", leftHandShieldSheathingAnimation);
 }
 

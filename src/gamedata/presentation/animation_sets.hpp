@@ -59,6 +59,9 @@ struct BodyAnimations : LocomotionAnimations<AnimState, MoveStates> {
 
     /// From `pickupState` to `leftHandReloadAnimation`.
     void DescribeActions(Engine::Fields& fields);
+    /// The order in which these fields were once read by position: the stances, dead and dashes, the hurt state, the
+    /// actions and the sheathing.
+    void DescribeFormerBody(Engine::Fields& fields);
 };
 
 /// Replaces the default set while a weapon of the type is held.
@@ -67,6 +70,8 @@ struct WeaponAnimations : BodyAnimations {
 
     WeaponType* Data() const { return weaponType; }
     void Describe(Engine::Fields& fields);
+    /// The weapon type came last.
+    void DescribeFormerOrder(Engine::Fields& fields);
 };
 
 /// Plays on the left-hand layer while that hand holds a weapon of the type.
@@ -75,6 +80,8 @@ struct WieldWeaponAnimations : LocomotionAnimations<ActionState, WieldMoveStates
 
     WeaponType* Data() const { return weaponType; }
     void Describe(Engine::Fields& fields);
+    /// The weapon type came last.
+    void DescribeFormerOrder(Engine::Fields& fields);
 };
 
 /// A model's default set.
@@ -89,6 +96,12 @@ struct DefaultAnimations : BodyAnimations {
     HolsterAnimation leftHandShieldSheathingAnimation;
 
     void Describe(Engine::Fields& fields);
+    /// The body's fields came before the climbing and vehicle states.
+    void DescribeFormerOrder(Engine::Fields& fields);
+
+private:
+    /// From `vehicleEnterExitStates` to `climbMoveStates`.
+    void DescribeVehicleAndClimbing(Engine::Fields& fields);
 };
 
 /// Casting and activating one skill, with variants by weapon type; of two entries for a type the later counts.

@@ -122,6 +122,12 @@ void ItemAmount::Describe(Engine::Fields& fields) {
     fields.Add("amount", amount);
 }
 
+void ItemAmount::DescribeFormerOrder(Engine::Fields& fields) {
+    fields.Add("item", item);
+    fields.Add("amount", amount);
+    fields.Add("level", level);
+}
+
 void AmmoTypeAmount::Describe(Engine::Fields& fields) {
     fields.Add("ammoType", ammoType);
     fields.Add("amount", amount);

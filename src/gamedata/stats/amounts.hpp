@@ -3,6 +3,9 @@
 #include "core/min_max.hpp"
 #include "gamedata/stats/incremental.hpp"
 
+#include <cstddef>
+#include <string_view>
+
 namespace Fenwyr {
 namespace Engine {
 class Fields;
@@ -165,11 +168,18 @@ struct MonsterSkill {
 };
 
 struct ItemAmount {
+    /// Whatever lists an item amount asks for or gives some of the item.
+    static constexpr std::string_view kRequiredFields[] = {"amount"};
+
     BaseItem* item = nullptr;
     int level = 0;
     int amount = 0;
 
     void Describe(Engine::Fields& fields);
+    /// Item, amount, level: the order in which content was written until the level came second.
+    void DescribeFormerOrder(Engine::Fields& fields);
+    /// `["Wood", 2]` is two of the item, as it always was; an item and a level alone would ask for none.
+    static bool ReadsFormerOrder(std::size_t count) { return count == 2; }
 };
 
 struct AmmoTypeAmount {

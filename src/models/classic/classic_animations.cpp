@@ -178,10 +178,18 @@ void MovementAnimations::PrepareMissingMovementAnimations() {
 }
 
 void MovementAnimations::Describe(Engine::Fields& fields) {
+    DescribeGroups(fields, true);
+}
+
+void MovementAnimations::DescribeFormerMovement(Engine::Fields& fields) {
+    DescribeGroups(fields, false);
+}
+
+void MovementAnimations::DescribeGroups(Engine::Fields& fields, bool withSwitches) {
     // Each group's switch, its clips, then its rate, as a record written as a list of values expects them.
     const ClipSlot* slot = std::begin(kSlots);
     for (std::size_t group = 0; group < _groups.size(); ++group) {
-        if (const std::string_view name = ShowFieldName(static_cast<ClipGroup>(group)); !name.empty()) {
+        if (const std::string_view name = ShowFieldName(static_cast<ClipGroup>(group)); withSwitches && !name.empty()) {
             fields.Add(name, _groups[group].showClipSettings, Engine::Effect::None);
         }
         for (; slot != std::end(kSlots) && ToNumber(slot->group) == group; ++slot) {
@@ -204,9 +212,21 @@ void DefaultAnimations::Describe(Engine::Fields& fields) {
     fields.Add("skillActivateAnimation", skillActivateAnimation);
 }
 
+void DefaultAnimations::DescribeFormerOrder(Engine::Fields& fields) {
+    DescribeFormerMovement(fields);
+    fields.Add("skillCastClip", skillCastClip);
+    fields.Add("playSkillCastClipAllLayers", playSkillCastClipAllLayers);
+    fields.Add("skillActivateAnimation", skillActivateAnimation);
+}
+
 void WeaponAnimations::Describe(Engine::Fields& fields) {
     fields.Add("weaponType", weaponType);
     MovementAnimations::Describe(fields);
+}
+
+void WeaponAnimations::DescribeFormerOrder(Engine::Fields& fields) {
+    fields.Add("weaponType", weaponType);
+    DescribeFormerMovement(fields);
 }
 
 void SkillAnimations::Describe(Engine::Fields& fields) {

@@ -141,6 +141,8 @@ public:
     /// Lets the plain idle and move clips stand in for the stances and directions that have none.
     void PrepareMissingMovementAnimations();
     void Describe(Engine::Fields& fields);
+    /// The order in which these fields were once read by position, before each group of directions had its switch.
+    void DescribeFormerMovement(Engine::Fields& fields);
 
 private:
     struct Group {
@@ -151,6 +153,7 @@ private:
     };
 
     SharedClip& ClipAt(ClipGroup group, ClipDirection direction);
+    void DescribeGroups(Engine::Fields& fields, bool withSwitches);
 
     std::array<Group, Engine::ToNumber(ClipGroup::Pickup) + 1> _groups;
 };
@@ -162,6 +165,7 @@ struct DefaultAnimations : MovementAnimations {
     ActionAnimation skillActivateAnimation;
 
     void Describe(Engine::Fields& fields);
+    void DescribeFormerOrder(Engine::Fields& fields);
 };
 
 /// What a model plays while it holds a weapon of one type.
@@ -170,6 +174,7 @@ struct WeaponAnimations : MovementAnimations {
 
     WeaponType* Data() const { return weaponType; }
     void Describe(Engine::Fields& fields);
+    void DescribeFormerOrder(Engine::Fields& fields);
 };
 
 /// Casting and activating one skill.

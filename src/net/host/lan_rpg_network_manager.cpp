@@ -134,6 +134,19 @@ bool LanRpgNetworkManager::StartHostWithSelectedCharacter(bool isOffline) {
 void LanRpgNetworkManager::OnStartServer() {
     BaseGameNetworkManager::OnStartServer();
     SaveSystem().OnServerStart();
+    RestoreGuilds();
+}
+
+void LanRpgNetworkManager::RestoreGuilds() {
+    if (!selectedCharacter) {
+        return;
+    }
+    GuildSaveData saved = SaveSystem().LoadGuilds(*selectedCharacter);
+    for (GuildData& guild : saved.guilds) {
+        const int id = guild.id;
+        ServerGuildHandlers->SetGuild(id, std::move(guild));
+    }
+    LanRpgServerGuildMessageHandlers::ContinueFrom(saved.lastGuildId);
 }
 
 void LanRpgNetworkManager::OnStopServer() {

@@ -16,7 +16,7 @@ class BaseGameSaveSystem;
 /// The manager of games without accounts: alone, as the host of a local network, or as a guest of such a host.
 ///
 /// Every player keeps its character in its own save files, and brings it along whenever it enters a map. The host also
-/// keeps the world: the buildings, and all storages but the players' own.
+/// keeps the world: the buildings, all storages but the players' own, and the guilds founded there.
 class LanRpgNetworkManager : public BaseGameNetworkManager {
 public:
     FENWYR_MEMBER_ENUM(GameStartType, std::uint8_t, Client, Host, SinglePlayer);
@@ -45,8 +45,8 @@ public:
     void StartGame();
     /// The entity of this process's own player; null while it is not in a map.
     BasePlayerCharacterEntity* OwnCharacterEntity() const;
-    /// Saves the character, the storages and, on the host, the world, all as one. Without `OwnCharacterEntity` it does
-    /// nothing. `onBeforeSaveCharacter` may change what is written of the character.
+    /// Saves the character, the storages and, on the host, the world and its guilds, all as one. Without
+    /// `OwnCharacterEntity` it does nothing. `onBeforeSaveCharacter` may change what is written of the character.
     void Save(const std::function<void(PlayerCharacterData&)>& onBeforeSaveCharacter = {});
     /// Null when the character's template is unknown.
     BasePlayerCharacterEntity* SpawnPlayerCharacter(ConnectionId connectionId, PlayerCharacterData& character,
@@ -98,6 +98,8 @@ private:
     };
 
     void PrepareLanRpgHandlers();
+    /// The guilds of the world that the selected character hosts, as its last save left them.
+    void RestoreGuilds();
     bool StartHostWithSelectedCharacter(bool isOffline);
     bool MayEnter(ConnectionId connectionId, const PlayerCharacterData& character) const;
     bool Admit(ConnectionId connectionId, PendingCharacter& arrival);

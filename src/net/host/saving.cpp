@@ -4,8 +4,10 @@
 #include "entities/player/base_player_character_entity.hpp"
 #include "game/game_instance.hpp"
 #include "game/handlers/building_handlers.hpp"
+#include "game/handlers/guild_handlers.hpp"
 #include "gamedata/maps/base_map_info.hpp"
 #include "net/client/hubs/client_storage_actions.hpp"
+#include "net/host/handlers/lan_rpg_server_guild_message_handlers.hpp"
 #include "net/host/lan_rpg_network_manager.hpp"
 #include "net/saves/base_game_save_system.hpp"
 
@@ -54,6 +56,10 @@ void LanRpgNetworkManager::Save(const std::function<void(PlayerCharacterData&)>&
         if (keepsWorld) {
             saves.SaveWorld(character, ServerBuildingHandlers->GetBuildings());
             saves.SaveStorage(character, ServerStorageHandlers->GetAllStorageItems());
+        }
+        // With the character that paid for a guild, so that neither the gold nor the guild is lost alone.
+        if (IsServer() && ServerGuildHandlers) {
+            saves.SaveGuilds(character, LanRpgServerGuildMessageHandlers::LastId(), ServerGuildHandlers->GetGuilds());
         }
     });
 }

@@ -8,11 +8,24 @@
 #include "world/buildings/building_entity.hpp"
 
 namespace Fenwyr {
+namespace {
+
+/// Seconds from a character's arrival on a map until he is told why he was sent there.
+constexpr float kWarpReasonDelay = 1.5f;
+
+} // namespace
 
 void BaseGameNetworkManager::RegisterPlayerCharacter(ConnectionId connectionId, BasePlayerCharacterEntity& player) {
-    if (ServerUserHandlers->AddPlayerCharacter(connectionId, player)) {
-        onRegisterCharacter.Raise(connectionId, player);
+    if (!ServerUserHandlers->AddPlayerCharacter(connectionId, player)) {
+        return;
     }
+    _timedMapArrivals.insert(player.Id());
+    if (const auto reason = _warpReasons.find(player.Id()); reason != _warpReasons.end()) {
+        // The map's screen is up a moment after the character arrives, and the map's own banner shows first.
+        player.After(kWarpReasonDelay, [&player, key = reason->second] { player.SendGameMessage(key); });
+        _warpReasons.erase(reason);
+    }
+    onRegisterCharacter.Raise(connectionId, player);
 }
 
 void BaseGameNetworkManager::UnregisterPlayerCharacter(ConnectionId connectionId) {

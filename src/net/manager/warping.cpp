@@ -2,6 +2,7 @@
 #include "entities/base/vehicle_interface.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "game/game_instance.hpp"
+#include "game/handlers/user_handlers.hpp"
 #include "gamedata/maps/base_map_info.hpp"
 #include "net/base_game_network_manager.hpp"
 
@@ -76,13 +77,31 @@ void BaseGameNetworkManager::CheckMapDuration(BasePlayerCharacterEntity& player)
     }
     // The time of entry is saved with the character, so leaving and coming back does not start it anew.
     const std::int64_t now = ServerTimestamp() / 1000;
-    if (GetPublicInt32(player, map->DataId()) == 0) {
+    const std::int64_t limit = std::int64_t{map->mapTime} * 60;
+    const bool isArriving = _timedMapArrivals.erase(player.Id()) > 0;
+    const std::int64_t entered = GetPublicInt32(player, map->DataId());
+    // A run whose time ran out while the player was away is over: he who walks in now starts another, rather than
+    // being sent out again at once.
+    if (entered == 0 || (isArriving && now - entered > limit)) {
         SetPublicInt32(player, map->DataId(), static_cast<int>(now));
     }
     const std::int64_t secondsOnMap = now - GetPublicInt32(player, map->DataId());
-    if (secondsOnMap > std::int64_t{map->mapTime} * 60 && map->respawnMap) {
+    if (secondsOnMap > limit && map->respawnMap) {
         SetPublicInt32(player, map->DataId(), 0);
         WarpCharacter(player, map->respawnMap->Id(), player.RespawnPosition(), false, {});
+        TellWhyWarped(player, map->respawnMap->Id(), UITextKeys::UI_LABEL_MAP_TIME_IS_UP);
+    }
+}
+
+void BaseGameNetworkManager::TellWhyWarped(BasePlayerCharacterEntity& player, const std::string& mapName,
+                                           UITextKeys reason) {
+    if (!IsServer() || !ServerUserHandlers) {
+        return;
+    }
+    if (ServerUserHandlers->TryGetPlayerCharacterById(player.Id()) != &player) {
+        _warpReasons[player.Id()] = reason;
+    } else if (mapName.empty() || (s_currentMapInfo && mapName == s_currentMapInfo->Id())) {
+        player.SendGameMessage(reason);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "engine/assets/asset.hpp"
 #include "engine/base/tasks/task.hpp"
 #include "game/definitions/storage.hpp"
+#include "net/saves/guild_save_data.hpp"
 #include "records/character/player_character_data.hpp"
 
 #include <functional>
@@ -33,6 +34,9 @@ public:
     virtual void SaveStorage(const IPlayerCharacterData& hostCharacter, const StorageContents& storageItems) = 0;
     virtual void SavePlayerStorage(const IPlayerCharacterData& character,
                                    const std::vector<CharacterItem>& storageItems) = 0;
+    /// The guilds of the host's world, and the latest guild id given out in it.
+    virtual void SaveGuilds(const IPlayerCharacterData& hostCharacter, int lastGuildId,
+                            std::span<GuildData* const> guilds) = 0;
     virtual void SaveCharacter(const PlayerCharacterData& character) = 0;
     /// The id of each saved buff is its summon's index, "_" and its own index.
     virtual void SaveSummonBuffs(const IPlayerCharacterData& character, std::span<const CharacterSummon> summons) = 0;
@@ -40,6 +44,8 @@ public:
     virtual std::vector<std::unique_ptr<PlayerCharacterData>> LoadCharacters() = 0;
     virtual std::vector<CharacterBuff> LoadSummonBuffs(const IPlayerCharacterData& character) = 0;
     virtual std::vector<CharacterItem> LoadPlayerStorage(const IPlayerCharacterData& character) = 0;
+    /// None for a world without a guild file.
+    virtual GuildSaveData LoadGuilds(const IPlayerCharacterData& hostCharacter) = 0;
 };
 
 } // namespace Fenwyr

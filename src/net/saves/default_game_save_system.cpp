@@ -134,6 +134,17 @@ void DefaultGameSaveSystem::SavePlayerStorage(const IPlayerCharacterData& charac
     CommitUnlessGrouped();
 }
 
+void DefaultGameSaveSystem::SaveGuilds(const IPlayerCharacterData& hostCharacter, int lastGuildId,
+                                       std::span<GuildData* const> guilds) {
+    // A world where no guild was ever founded has nothing to keep.
+    if (hostCharacter.Id().empty() || (lastGuildId == 0 && guilds.empty())) {
+        return;
+    }
+    _folder.Stage(GuildSaveData::FileName(hostCharacter.Id()),
+                  GuildSaveData::ToSaveObject(lastGuildId, guilds).Encode());
+    CommitUnlessGrouped();
+}
+
 void DefaultGameSaveSystem::SaveCharacter(const PlayerCharacterData& character) {
     if (character.Id().empty()) {
         return;
@@ -202,6 +213,15 @@ std::vector<CharacterItem> DefaultGameSaveSystem::LoadPlayerStorage(const IPlaye
         }
     }
     return items;
+}
+
+GuildSaveData DefaultGameSaveSystem::LoadGuilds(const IPlayerCharacterData& hostCharacter) {
+    GuildSaveData guilds;
+    if (!hostCharacter.Id().empty()) {
+        _folder.Load(GuildSaveData::FileName(hostCharacter.Id()), GuildSaveData::kRootType,
+                     [&](const Engine::SaveObject& root) { guilds = GuildSaveData::FromSaveObject(root); });
+    }
+    return guilds;
 }
 
 std::vector<StorageCharacterItem> DefaultGameSaveSystem::LoadStorageFile(const std::string& name) {

@@ -13,6 +13,7 @@ namespace Fenwyr {
 ///     <id>_summon_buffs.sav    the buffs of its summons
 ///     <id>_storage.sav         its own storage
 ///     <id>_world_storage.sav   the other storages of the world that it hosts
+///     <id>_world_guilds.sav    the guilds founded in that world
 ///     <id>_world_<map>.sav     the buildings of one map of that world
 class DefaultGameSaveSystem : public BaseGameSaveSystem {
 public:
@@ -25,12 +26,15 @@ public:
     void SaveStorage(const IPlayerCharacterData& hostCharacter, const StorageContents& storageItems) override;
     void SavePlayerStorage(const IPlayerCharacterData& character,
                            const std::vector<CharacterItem>& storageItems) override;
+    void SaveGuilds(const IPlayerCharacterData& hostCharacter, int lastGuildId,
+                    std::span<GuildData* const> guilds) override;
     void SaveCharacter(const PlayerCharacterData& character) override;
     void SaveSummonBuffs(const IPlayerCharacterData& character, std::span<const CharacterSummon> summons) override;
 
     std::vector<std::unique_ptr<PlayerCharacterData>> LoadCharacters() override;
     std::vector<CharacterBuff> LoadSummonBuffs(const IPlayerCharacterData& character) override;
     std::vector<CharacterItem> LoadPlayerStorage(const IPlayerCharacterData& character) override;
+    GuildSaveData LoadGuilds(const IPlayerCharacterData& hostCharacter) override;
 
 private:
     void CommitUnlessGrouped();

@@ -20,6 +20,9 @@
 #include "services/guild_war/guild_war_map_info.hpp"
 #include "services/guild_war/guild_war_monster.hpp"
 
+#include <algorithm>
+#include <cmath>
+
 namespace Fenwyr::GuildWar {
 
 using Engine::Task;
@@ -142,10 +145,31 @@ void GuildWarPart::ReadGuildWarClientConfig() {
 // Status
 
 GuildWarStatus GuildWarPart::Status() const {
+    const std::optional<float> left = RoundSecondsLeft();
     return {.guildWarRunning = GuildWarRunning,
             .defenderGuildId = DefenderGuildId,
             .defenderGuildName = DefenderGuildName,
-            .defenderGuildOptions = DefenderGuildOptions};
+            .defenderGuildOptions = DefenderGuildOptions,
+            .roundSecondsLeft = left ? std::optional(static_cast<int>(std::ceil(*left))) : std::nullopt};
+}
+
+std::optional<float> GuildWarPart::RoundSecondsLeft() const {
+    if (!GuildWarRunning) {
+        return std::nullopt;
+    }
+    const BaseGameNetworkManager* manager = Manager();
+    if (manager && manager->IsServer()) {
+        const GuildWarMapInfo* map = WarMap();
+        if (!map || !LastOccupyTime) {
+            return std::nullopt;
+        }
+        const double passed = std::chrono::duration<double>(Now() - *LastOccupyTime).count();
+        return static_cast<float>(std::max(0.0, map->battleDuration * 60.0 - passed));
+    }
+    if (!_roundEndsAt) {
+        return std::nullopt;
+    }
+    return static_cast<float>(std::max(0.0, *_roundEndsAt - Engine::Time::PreciseUnscaledTime()));
 }
 
 void GuildWarPart::SendGuildWarStatus(Engine::ConnectionId connectionId) {
@@ -173,6 +197,9 @@ void GuildWarPart::HandleGuildWarStatusAtClient(Engine::Message& message) {
     DefenderGuildId = status.defenderGuildId;
     DefenderGuildName = status.defenderGuildName;
     DefenderGuildOptions = status.defenderGuildOptions;
+    _roundEndsAt = status.roundSecondsLeft
+                       ? std::optional(Engine::Time::PreciseUnscaledTime() + *status.roundSecondsLeft)
+                       : std::nullopt;
 }
 
 // The siege
@@ -238,8 +265,23 @@ Task<> GuildWarPart::Update_GuildWar() {
             if (generation != _generation) {
                 co_return;
             }
+        } else {
+            // The announcement alone leaves the fighters wondering who won.
+            TellEveryone(UITextKeys::UI_LABEL_GUILD_WAR_ROUND_NO_WINNER);
         }
         SendGuildWarStatus();
+    }
+}
+
+void GuildWarPart::TellEveryone(UITextKeys message) const {
+    const BaseGameNetworkManager* manager = Manager();
+    if (!manager || !manager->ServerUserHandlers) {
+        return;
+    }
+    for (IPlayerCharacterData* data : manager->ServerUserHandlers->GetPlayerCharacters()) {
+        if (auto* player = dynamic_cast<BasePlayerCharacterEntity*>(data)) {
+            player->SendGameMessage(message);
+        }
     }
 }
 
@@ -290,8 +332,10 @@ void GuildWarPart::ExpelLoserGuilds(int winnerGuildId) {
         if (!player || (player->GuildId() >= 1 && player->GuildId() == winnerGuildId)) {
             continue;
         }
-        manager->WarpCharacter(WarpPortalType::Default, *player, player->RespawnMapName(), player->RespawnPosition(),
-                               false, Vector3{});
+        const std::string respawnMap = player->RespawnMapName();
+        manager->WarpCharacter(WarpPortalType::Default, *player, respawnMap, player->RespawnPosition(), false,
+                               Vector3{});
+        manager->TellWhyWarped(*player, respawnMap, UITextKeys::UI_LABEL_SENT_BACK_BY_HOLDERS);
     }
 }
 

@@ -60,6 +60,9 @@ public:
 
     void Describe(Engine::Fields& fields) override;
 
+    /// Seconds until the running round ends, never below 0; nothing while no war runs, or where a client was not told.
+    std::optional<float> RoundSecondsLeft() const;
+
     void RegisterMessages_GuildWar(BaseGameNetworkManager& manager);
     void OnStartServer_GuildWar(BaseGameNetworkManager& manager);
     void OnStartClient_GuildWar(BaseGameNetworkManager& manager);
@@ -87,6 +90,8 @@ private:
     /// Announces, rewards, expels, restores and reports a win of the present defender.
     Engine::Task<> DefenderWins(GuildWarMapInfo& map);
     Engine::Task<> Report(std::string mapName, bool attackerWin);
+    /// Tells every player on this server.
+    void TellEveryone(UITextKeys message) const;
 
     Engine::Timer _tick;
     /// Whether a start is waiting for the occupier; a tick meanwhile starts nothing.
@@ -94,6 +99,8 @@ private:
     /// Raised by each clean-up, so that an answer from before it is ignored.
     int _generation = 0;
     std::vector<Engine::Task<>> _runs;
+    /// A client's clock when the running round ends, as the last status told it.
+    std::optional<double> _roundEndsAt;
 };
 
 } // namespace Fenwyr::GuildWar

@@ -33,6 +33,23 @@ std::optional<OccupyListResponse> OccupyListResponse::FromJson(const Json& json)
     return response;
 }
 
+void GuildWarStatus::Serialize(ByteWriter& writer) const {
+    writer.Write(guildWarRunning, defenderGuildId, defenderGuildName, defenderGuildOptions);
+    if (roundSecondsLeft) {
+        writer.Write(*roundSecondsLeft);
+    }
+}
+
+void GuildWarStatus::Deserialize(ByteReader& reader) {
+    reader.Read(guildWarRunning, defenderGuildId, defenderGuildName, defenderGuildOptions);
+    roundSecondsLeft.reset();
+    if (reader.Remaining() > 0) {
+        int seconds = 0;
+        reader.Read(seconds);
+        roundSecondsLeft = seconds;
+    }
+}
+
 void GuildWarMessageTypes::Describe(Engine::Fields& fields) {
     fields.Add("statusMsgType", statusMsgType);
 }

@@ -55,7 +55,12 @@ struct GuildWarStatus {
     int defenderGuildId = 0;
     std::string defenderGuildName;
     std::string defenderGuildOptions;
-    FENWYR_WIRE_FORM(guildWarRunning, defenderGuildId, defenderGuildName, defenderGuildOptions);
+    /// Whole seconds until the running round ends. It follows the other fields, so a client that reads only them
+    /// reads the status as before; a status without it leaves the round's end unknown.
+    std::optional<int> roundSecondsLeft;
+
+    void Serialize(ByteWriter& writer) const;
+    void Deserialize(ByteReader& reader);
 };
 
 } // namespace Fenwyr::GuildWar

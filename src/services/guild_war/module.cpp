@@ -8,13 +8,14 @@
 #include "services/guild_war/guild_war.hpp"
 #include "services/guild_war/guild_war_map_info.hpp"
 #include "services/guild_war/guild_war_monster.hpp"
+#include "services/guild_war/ui_guild_war_round.hpp"
 
 namespace Fenwyr {
 
 void InstallGuildWar() {
     using namespace GuildWar;
     Engine::RegisterTypes<GuildWarPart, GuildWarMapInfo, GuildWarMonsterCharacterEntity, GuildWarCastleHeart,
-                          DefenderGuildNpcDialogCondition>();
+                          DefenderGuildNpcDialogCondition, UIGuildWarRound>();
     using Manager = BaseGameNetworkManager;
     DevExtUtils::AddInstanceMethod<Manager>(
         "RegisterMessages", [](Manager& manager) { GuildWarPart::Of(manager).RegisterMessages_GuildWar(manager); });

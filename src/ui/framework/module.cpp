@@ -41,7 +41,7 @@ void InstallUiFramework() {
     RegisterTypes<UISelectionEntryActiveObject, UISelectionEntryGraphicColors, UISelectionEntryImageSprite,
                   UISelectionEntryButton>();
     RegisterTypes<UIDragHandler, UIFollowWorldPosition, UIFollowWorldObject, UIClick, UIButtonSoundPlayer, UIDisable,
-                  UITimer, VersionText, UIRememberClosed, KeepInScreenBounds, MinimapRenderer>();
+                  UITimer, VersionText, UIRememberClosed, KeepInScreenBounds, UIKeepClearOfWindows, MinimapRenderer>();
     RegisterTypes<OnClickChangeLanguage, OnToggleChangeLanguage, TextSetterByGameDataTitle,
                   TextSetterByGameDataDescription, TextSetterByLocaleKey, UILanguageText>();
     RegisterTypes<NavigationGroup, NavigationChild, EventSystemManager, OnEnableEventOrEventSystemReady,

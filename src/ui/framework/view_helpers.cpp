@@ -1,5 +1,6 @@
 #include "ui/framework/view_helpers.hpp"
 
+#include "engine/base/math/math.hpp"
 #include "engine/widgets/controls/input_field.hpp"
 #include "engine/widgets/controls/toggle.hpp"
 #include "gamedata/base_game_data.hpp"
@@ -13,6 +14,12 @@ std::string_view TakeName(std::string_view& names) {
     const std::string_view name = names.substr(0, names.find_first_of(kSeparators));
     names.remove_prefix(name.size());
     return name;
+}
+
+std::string MinutesAndSeconds(float seconds) {
+    const std::int64_t whole = Math::ToInt64(seconds);
+    const std::int64_t rest = whole % 60;
+    return std::to_string(whole / 60) + (rest < 10 ? ":0" : ":") + std::to_string(rest);
 }
 
 void SetText(TextWrapper* label, std::string_view text) {

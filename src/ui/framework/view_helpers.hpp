@@ -49,6 +49,8 @@ std::string Format(const UILocaleKeySetting& formatKey, const Args&... arguments
 
 /// Pass what players typed through `Markup::Literal`.
 void SetText(TextWrapper* label, std::string_view text);
+/// "4:07" for 247 seconds: the whole minutes, and the seconds always in two digits, as a clock shows them.
+std::string MinutesAndSeconds(float seconds);
 /// Also switches the label's node, and writes only while `isShown`.
 void SetTextIf(bool isShown, TextWrapper* label, std::string_view text);
 

@@ -4,6 +4,8 @@
 #include "engine/base/tasks/clock.hpp"
 #include "engine/widgets/controls/button.hpp"
 #include "game/game_instance.hpp"
+#include "gamedata/maps/base_map_info.hpp"
+#include "net/base_game_network_manager.hpp"
 #include "records/character/i_player_character_data.hpp"
 #include "ui/character/panel/ui_character.hpp"
 #include "ui/framework/view_helpers.hpp"
@@ -26,7 +28,8 @@ void SetButtonsInteractable(Engine::Button* here, Engine::Button* town, bool isI
 
 void UIDead::Describe(Engine::Fields& fields) {
     Component::Describe(fields);
-    FENWYR_FIELDS(fields, leftTimeText, respawnHereButton, respawnAtTownButton, vibration, animation);
+    FENWYR_FIELDS(fields, leftTimeText, respawnHereButton, respawnAtTownButton, vibration, animation, respawnMapText,
+                  formatKeyRespawnMap, respawnHereObjects);
     fields.Action("RespawnHere", this, &UIDead::RespawnHere);
 }
 
@@ -44,6 +47,11 @@ void UIDead::OnEnable() {
     }
     UI::SetActive(animation, true);
     _time = 0;
+    // Both respawns of such a map lead to the map that it names.
+    const BaseMapInfo* map = BaseGameNetworkManager::CurrentMapInfo();
+    const BaseMapInfo* elsewhere = map ? map->respawnMap : nullptr;
+    UI::SetFormatIf(elsewhere != nullptr, respawnMapText, formatKeyRespawnMap, elsewhere ? elsewhere->Title() : "");
+    UI::SetActive(respawnHereObjects, elsewhere == nullptr);
 }
 
 void UIDead::Update() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/text/language.hpp"
 #include "engine/scene/component.hpp"
 #include "ui/framework/wrappers.hpp"
 
@@ -9,7 +10,8 @@ class PlatformSpecificVibration;
 class UICharacter;
 
 /// The death screen: both respawn buttons wait ten seconds after it opens. While it shows, it stays above any window
-/// that opens meanwhile, so a request that arrives cannot cover its buttons.
+/// that opens meanwhile, so a request that arrives cannot cover its buttons. On a map that sends its fallen to another,
+/// where both buttons lead, it names that map in place of the words about rising on the spot.
 class UIDead final : public Engine::Component {
 public:
     TextRef leftTimeText;
@@ -17,6 +19,10 @@ public:
     ButtonRef respawnAtTownButton;
     Engine::Ref<PlatformSpecificVibration> vibration;
     NodeRef animation;
+    TextRef respawnMapText;
+    UILocaleKeySetting formatKeyRespawnMap = UIFormatKeys::UI_FORMAT_RISE_AGAIN_IN;
+    /// Shown where the fallen may rise where they fell.
+    NodeList respawnHereObjects;
 
     /// Lists the action `RespawnHere`.
     void Describe(Engine::Fields& fields) override;

@@ -124,11 +124,12 @@ protected:
         ShowTitleColour();
     }
 
-    /// The colour of the name follows the entity from frame to frame: whether it is an ally, such as a summon whose
-    /// owner a guest learns only after it appears, or how far its level lies from the viewer's.
+    /// The colour of the name follows the entity from one refresh to the next: whether it is an ally, such as a summon
+    /// whose owner a guest learns only after it appears, or how far its level lies from the viewer's. Without an entity
+    /// the name takes its first colour again.
     void ShowTitleColour() {
         TextWrapper* label = uiTextTitle;
-        if (!label || !Entity()) {
+        if (!label) {
             return;
         }
         if (!_defaultTitleColor) {

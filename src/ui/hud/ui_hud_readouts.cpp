@@ -128,7 +128,15 @@ void UIMinimapRenderer::Update() {
 
 bool UIMinimapRenderer::ShowsMap() const {
     const Engine::Image* image = imageMinimap;
-    return !image || (_pictureMapInfo && image->GetNode().IsActive());
+    if (!image) {
+        return true;
+    }
+    // A map drawn without bounds has no picture to show.
+    const BaseMapInfo* map = _currentMapInfo;
+    if (map && std::max(map->minimapBoundsWidth, map->minimapBoundsLength) <= 0) {
+        return true;
+    }
+    return _pictureMapInfo && image->GetNode().IsActive();
 }
 
 void UIMinimapRenderer::UpdateMinimap() {

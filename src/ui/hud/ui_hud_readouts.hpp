@@ -69,7 +69,8 @@ public:
     void Describe(Engine::Fields& fields) override;
 
     const std::vector<MarkerData>& Markers() const { return _markers; }
-    /// Whether the current map's picture shows, or what stands for it where the map has none.
+    /// Whether the current map's picture shows, or what stands for it where the map has none; also true where the
+    /// map has no minimap to show.
     bool ShowsMap() const;
 
 private:

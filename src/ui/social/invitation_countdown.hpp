@@ -1,9 +1,11 @@
 #pragma once
 
 #include "core/text/language.hpp"
+#include "ui/framework/selection/ui_selection_entry.hpp"
 #include "ui/framework/wrappers.hpp"
 
 #include <optional>
+#include <string>
 
 namespace Fenwyr {
 
@@ -26,5 +28,18 @@ public:
 private:
     std::optional<double> _endsAt;
 };
+
+/// What to do with an invitation's window once its answer has been taken: hide it while it still shows that
+/// invitation, for another may have come in while the answer was on its way. `groupId` names the field that holds the
+/// inviting group.
+template <typename Invitation>
+auto HideIfStillShowing(const Invitation& invitation, int Invitation::* groupId) {
+    return [groupId, group = invitation.*groupId,
+            inviterId = std::string(invitation.InviterId)](UISelectionEntry<Invitation>& view, const auto& /*answer*/) {
+        if (view.Data().*groupId == group && view.Data().InviterId == inviterId) {
+            view.Hide();
+        }
+    };
+}
 
 } // namespace Fenwyr

@@ -105,7 +105,7 @@ TEST(RandomAmounts, AreAuthoredKeyFirstAndChanceLast) {
 }
 
 TEST(ItemAmounts, AreAuthoredItemThenLevelThenAmount) {
-    // An entry may be authored as a bare array, such as ["Sword", 3, 1] for one Sword of level 3.
+    // Written by position, ["Sword", 3] is three Swords, as it always was; a longer bare array is reported.
     using Names = std::vector<std::string_view>;
     EXPECT_EQ(AuthoredOrder<ItemAmount>(), (Names{"item", "level", "amount"}));
     EXPECT_EQ(AuthoredOrder<CurrencyAmount>(), (Names{"currency", "amount"}));

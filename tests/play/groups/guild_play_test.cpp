@@ -4,6 +4,8 @@
 #include "entities/player/base_player_character_entity.hpp"
 #include "game/game_instance.hpp"
 #include "net/asking.hpp"
+#include "net/host/lan_rpg_network_manager.hpp"
+#include "net/saves/base_game_save_system.hpp"
 #include "records/social/guild_data.hpp"
 #include "support/game/starter_game.hpp"
 #include "support/peer.hpp"
@@ -124,6 +126,93 @@ TEST(GuildPlay, AGuildIsFoundedRunAndDissolvedFromItsPanel) {
     Click("MessageDialog/Yes");
     WaitUntil([] { return !InGuild(); }, 10);
     guest.Do([] { WaitUntil([] { return !InGuild(); }, 10); });
+}
+
+void FoundGuild(const std::string& name) {
+    OpenGuildPanel();
+    Click("NoGuild/Create");
+    TypeInto("NewGuildName", name);
+    Click("GuildCreate/Found");
+    WaitUntil(InGuild, 10);
+}
+
+void HostTheSavedDeckhand() {
+    Click("Play on the local network");
+    Click("Host a game for others");
+    Click("Set sail");
+    WaitUntil([] { return Network().OwnCharacterEntity() != nullptr; });
+}
+
+// A guild paid for on a host is the host's to keep: after the leader leaves by F10 and hosts again, the guild is
+// there with its gold and members, its name stands under the leader, and a returning member is in it again. A guild
+// founded after the return takes a new id rather than that of the kept one.
+TEST(GuildPlay, AGuildOutlastsItsHostLeavingAndReturning) {
+    Peer guest([] { StartStarterGame(); });
+    StartStarterGame();
+    PlayerCharacterData& skipper = NewDeckhand("Warrior", "Skipper");
+    skipper.SetGold(5000);
+    LanRpgNetworkManager::SaveSystem().SaveCharacter(skipper);
+    HostTheSavedDeckhand();
+    BasePlayerCharacterEntity& member = AdmitDeckhand(guest);
+
+    FoundGuild("Tidewardens");
+    EXPECT_EQ(Me().Gold(), 2000);
+    const int guildId = GameInstance::JoinedGuild->id;
+    ASSERT_EQ(Outcome(Ask(Ids::SendGuildInvitation, {member.Id()})), "done");
+    guest.Do([] {
+        WaitUntil([] { return FindWidget("GuildInvitation/Join") != nullptr; }, 10);
+        Click("GuildInvitation/Join");
+        WaitUntil(InGuild, 10);
+    });
+    WaitUntil([] { return ShowsText("Guest"); }, 10);
+    TypeInto("DonationRow/Donation", "500");
+    Click("DonationRow/GiveGold");
+    WaitUntil([] { return GameInstance::JoinedGuild->gold == 500; }, 10);
+    PressKey(Engine::KeyCode::Escape);
+
+    PressKey(Engine::KeyCode::F10);
+    WaitUntil([] { return Engine::Scenes::ActiveName() == "home" && FindWidget("Menu") != nullptr; }, 30);
+    guest.Do([] { WaitUntil([] { return Engine::Scenes::ActiveName() == "home"; }, 30); });
+    HostTheSavedDeckhand();
+
+    WaitUntil(InGuild, 10);
+    EXPECT_EQ(GameInstance::JoinedGuild->id, guildId);
+    EXPECT_EQ(GuestGuildState(), "Tidewardens/500/0");
+    EXPECT_EQ(Me().GuildId(), guildId);
+    EXPECT_EQ(Me().Gold(), 1500);
+    WaitUntil(
+        [] {
+            return std::ranges::any_of(Engine::Scenes::FindAll<UIPlayerCharacterEntityGuild>(),
+                                       [](const UIPlayerCharacterEntityGuild* plate) { return plate->GuildId() > 0; });
+        },
+        10);
+    OpenGuildPanel();
+    EXPECT_TRUE(ShowsText("Tidewardens"));
+    EXPECT_FALSE(ShowsText("You belong to no guild"));
+    SavePicture("s29_guild_after_return");
+    PressKey(Engine::KeyCode::Escape);
+
+    guest.Do(
+        [](const std::string& port) {
+            JoinHost(std::stoi(port), *LanRpgNetworkManager::SaveSystem().LoadCharacters().at(0));
+            WaitUntil(InGuild, 10);
+            EXPECT_EQ(GuestGuildState(), "Tidewardens/500/2");
+        },
+        std::to_string(Network().Server().Port()));
+    BasePlayerCharacterEntity& returned = GuestHere(guest);
+    EXPECT_EQ(returned.GuildId(), guildId);
+
+    // The member leaves and founds a guild of its own, which must not take the kept guild's place.
+    returned.SetGold(3000);
+    guest.Do([] {
+        ASSERT_EQ(Outcome(Ask(Ids::LeaveGuild)), "done");
+        ASSERT_EQ(Outcome(Ask(Ids::CreateGuild, {"Saltborn"})), "done");
+    });
+    EXPECT_GT(returned.GuildId(), guildId);
+    const GuildData* kept = GameInstance::ServerGuildHandlers->TryGetGuild(guildId);
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept->guildName, "Tidewardens");
+    EXPECT_EQ(kept->CountMember(), 1);
 }
 
 } // namespace

@@ -1,10 +1,12 @@
 #include "engine/assets/content.hpp"
 #include "engine/scene/node.hpp"
 #include "engine/scene/scenes.hpp"
+#include "engine/widgets/graphics/label.hpp"
 #include "entities/damage/damage_hit.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "entities/player/components/player_character_npc_action_component.hpp"
 #include "game/handlers/mail_handlers.hpp"
+#include "game/handlers/user_handlers.hpp"
 #include "gamedata/items/base_item.hpp"
 #include "gamedata/maps/base_map_info.hpp"
 #include "net/asking.hpp"
@@ -15,6 +17,7 @@
 #include "standins/auction_stand_in.hpp"
 #include "support/game/play.hpp"
 #include "support/game/starter_game.hpp"
+#include "support/peer.hpp"
 #include "ui/hud/ui_chat.hpp"
 #include "ui/items/shop/ui_npc_sell_item.hpp"
 #include "world/npcs/npc_entity.hpp"
@@ -24,6 +27,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <regex>
 
 namespace Fenwyr::Testing {
 namespace {
@@ -167,6 +171,104 @@ TEST(SiegePlay, OutsidersAreSentHomeAndAGuildThatBreaksTheWindlassHoldsTheWeir) 
     EXPECT_EQ(std::ranges::count_if(UIChatHistory::ChatMessages(),
                                     [&](const ChatMessage& line) { return line.message == weir.roundEndedMessage; }),
               1);
+}
+
+/// The Weir's pikehand nearest to the player.
+BaseMonsterCharacterEntity& NearestPikehand() {
+    BaseMonsterCharacterEntity* nearest = nullptr;
+    for (BaseMonsterCharacterEntity* monster : Engine::Scenes::FindAll<BaseMonsterCharacterEntity>()) {
+        const bool isPikehand =
+            monster->characterDatabase && monster->characterDatabase->defaultTitle == "Weir Pikehand";
+        if (isPikehand && !monster->IsDead() &&
+            (!nearest || Math::Distance(monster->Position(), Me().Position()) <
+                             Math::Distance(nearest->Position(), Me().Position()))) {
+            nearest = monster;
+        }
+    }
+    if (!nearest) {
+        throw std::runtime_error("no pikehand on this map");
+    }
+    return *nearest;
+}
+
+// A guest's leaving moves nobody off the Weir. A host left standing among the pikehands with little health falls to
+// them; the Weir raises its fallen in town at once, and the host is told so there rather than finding himself moved.
+/// Hosts with the guest beside, and takes both onto the Weir while the siege runs with nobody holding the castle.
+BasePlayerCharacterEntity& OpenTheSiegeTogether(Peer& guest) {
+    StartStarterGame();
+    HostOnLan(NewDeckhand("Warrior", "Captain")).SetLevel(34);
+    AdmitDeckhand(guest);
+    GuildWarPart& war = GuildWarPart::Of(Network());
+    auto& weir = *Engine::Content::Find<GuildWarMapInfo>("Cormorant Weir");
+    const EventTime allDay = weir.sunday;
+    SetSchedule(weir, {});
+    TravelTo("Cormorant Weir");
+    guest.Do([] { ArriveIn("Cormorant Weir"); });
+    // The siege opens with nobody holding the castle and sends everybody home; the way back finds it running.
+    SetSchedule(weir, allDay);
+    WaitUntil([&] { return war.GuildWarRunning; });
+    ArriveIn("Drykeel");
+    BasePlayerCharacterEntity& host = TravelTo("Cormorant Weir");
+    guest.Do([] { ArriveIn("Cormorant Weir"); });
+    PassTime(2);
+    EXPECT_EQ(war.DefenderGuildId, 0);
+    return host;
+}
+
+/// The siege's corner of the screen, or empty where it is hidden.
+std::string SiegeCorner() {
+    const Engine::Node* left = FindWidget("LeftColumn/Siege/RoundLeft");
+    const Engine::Node* holder = FindWidget("LeftColumn/Siege/Holder");
+    return left && holder ? left->FindComponent<Engine::Label>()->GetText() + " / " +
+                                holder->FindComponent<Engine::Label>()->GetText()
+                          : "";
+}
+
+// Host and guest alike see how long the round has left and that nobody holds the castle; a round that ends so is
+// told to both as a round without a winner, and the next one counts down from the start.
+TEST(SiegePlay, BothSidesSeeTheRoundRunOutAndAreToldThatNobodyWonIt) {
+    Peer guest([] { StartStarterGame(); });
+    OpenTheSiegeTogether(guest);
+    const std::regex early("Round ends in 4:[0-5][0-9] / Nobody holds the castle");
+    EXPECT_TRUE(std::regex_match(SiegeCorner(), early)) << SiegeCorner();
+    EXPECT_TRUE(guest.Holds([] {
+        return std::regex_match(SiegeCorner(), std::regex("Round ends in 4:[0-5][0-9] / Nobody holds the castle"));
+    })) << guest.Ask(SiegeCorner);
+    SavePicture("siege_round_left");
+
+    PassTime(4 * 60 + 45);
+    WaitUntil([] { return ShowsText("The round is over. Nobody holds the castle, so nobody wins it."); }, 20);
+    guest.Do([] {
+        WaitUntil([] { return ShowsText("The round is over. Nobody holds the castle, so nobody wins it."); }, 5);
+        SavePicture("siege_round_over_guest");
+    });
+    PassTime(2);
+    EXPECT_TRUE(std::regex_match(SiegeCorner(), std::regex("Round ends in 4:5[0-9] / .*"))) << SiegeCorner();
+    EXPECT_TRUE(guest.Holds([] { return std::regex_match(SiegeCorner(), std::regex("Round ends in 4:5[0-9] / .*")); }))
+        << guest.Ask(SiegeCorner);
+}
+
+// A guest's leaving moves nobody off the Weir. A host left standing among the pikehands with little health falls to
+// them; the Weir raises its fallen in town at once, and the host is told so there rather than finding himself moved.
+TEST(SiegePlay, AGuestsLeavingMovesNobodyAndAFallOnTheWeirIsToldInTown) {
+    Peer guest([] { StartStarterGame(); });
+    BasePlayerCharacterEntity* host = &OpenTheSiegeTogether(guest);
+
+    guest.Do([] { Network().StopHost(); });
+    WaitUntil([] { return Network().Server().ConnectionIds().size() == 1; }, 10);
+    PassTime(20);
+    EXPECT_EQ(BaseGameNetworkManager::CurrentMapInfo()->Id(), "Cormorant Weir");
+    EXPECT_FALSE(host->IsDead());
+
+    static bool s_fell = false;
+    host->onDead.Add(host, [] { s_fell = true; });
+    BaseMonsterCharacterEntity& pikehand = NearestPikehand();
+    host->Teleport(pikehand.Position() + Vector3(1.5f, 0, 0), Math::kIdentity, false);
+    host->SetCurrentHp(300);
+    ArriveIn("Drykeel");
+    EXPECT_TRUE(s_fell);
+    WaitUntil([] { return ShowsText("You fell, and have been carried back to safety."); }, 5);
+    SavePicture("siege_fell");
 }
 
 } // namespace

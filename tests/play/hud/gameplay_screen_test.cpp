@@ -812,3 +812,49 @@ TEST(GameplayScreen, TheMinimapArrowStaysInItsCircleBeyondTheMappedGround) {
 
 } // namespace
 } // namespace Fenwyr
+
+namespace Fenwyr {
+namespace {
+
+using namespace Testing;
+
+/// Whether a notice on screen lies over the widget.
+bool ANoticeCovers(std::string_view widget) {
+    const Engine::Rect covered = WidgetNamed(widget).FindComponent<Engine::RectTransform>()->WorldRect();
+    for (const Engine::Node* notice : WidgetNamed("Messages").Children()) {
+        if (notice->IsActive() && notice->FindComponent<Engine::RectTransform>()->WorldRect().Overlaps(covered)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+/// Three notices at once, as a kill, a pick-up and a quest's step may bring.
+void ThreeNotices() {
+    ClientGenericActions::ClientReceiveGameMessage(UITextKeys::UI_ERROR_NOT_ENOUGH_GOLD);
+    ClientGenericActions::ClientReceiveGameMessage(UITextKeys::UI_ERROR_NOT_ENOUGH_ITEMS);
+    ClientGenericActions::ClientReceiveGameMessage(UITextKeys::UI_LABEL_SUCCESS);
+    PassTime(0.2f);
+}
+
+// Notices neither lie over the title of the map just entered nor over the words of a dialog that is open.
+TEST(GameplayScreen, NoticesKeepClearOfTheMapsTitleAndOfAnOpenDialog) {
+    EnterTown();
+    PassTime(0.5f);
+    ThreeNotices();
+    SavePicture("notices_arrival");
+    EXPECT_FALSE(ANoticeCovers("Arrival/Banner/MapTitle"));
+
+    PassTime(6);
+    NpcEntity& nuvela = NpcNamed("Harbourmistress Nuvela");
+    StandBy(nuvela);
+    Me().NpcAction().CallCmdNpcActivate(nuvela.GetObjectId());
+    WaitUntil([] { return FindWidget("NpcDialog") != nullptr; });
+    PassTime(0.5f);
+    ThreeNotices();
+    SavePicture("notices_dialog");
+    EXPECT_FALSE(ANoticeCovers("NpcDialog"));
+}
+
+} // namespace
+} // namespace Fenwyr

@@ -6,6 +6,8 @@
 #include "engine/widgets/graphics/image.hpp"
 #include "engine/widgets/graphics/label.hpp"
 #include "entities/player/base_player_character_entity.hpp"
+#include "game/game_instance.hpp"
+#include "gamedata/maps/base_map_info.hpp"
 #include "net/host/lan_rpg_network_manager.hpp"
 #include "net/saves/base_game_save_system.hpp"
 #include "support/frames.hpp"
@@ -120,6 +122,22 @@ TEST(PlainWords, TheFirstFrameAfterSettingSailShowsTheGame) {
     }
     EXPECT_EQ(shownFrames, 30);
     EXPECT_THAT(missing, testing::IsEmpty());
+}
+
+// A map drawn without a minimap, as a guest makes up one that its own game lacks, has no picture to wait for: the
+// loading screen after "Set sail" goes as soon as the character has come.
+TEST(PlainWords, AMapWithoutAMinimapDoesNotHoldTheLoadingScreen) {
+    StartStarterGame();
+    BaseMapInfo& town = *GameInstance::MapInfos.ValueOr("Drykeel");
+    town.minimapBoundsWidth = 0;
+    town.minimapBoundsLength = 0;
+    LanRpgNetworkManager::SaveSystem().SaveCharacter(NewDeckhand("Warrior", "Gunwale"));
+    PassTime(1.5f);
+    Click("Play alone");
+    Click("Set sail");
+    WaitUntil([] { return Network().OwnCharacterEntity() != nullptr; }, 5);
+    PassTime(2);
+    EXPECT_FALSE(UINetworkSceneLoading::Singleton()->rootObject->IsActive());
 }
 
 } // namespace

@@ -27,7 +27,7 @@ TEST(StoryWords, HeraldYelkinSaysWhoMayHoldTheWeir) {
     WaitUntil([] { return ShowsText("Send me to the Weir."); }, 5);
     PassTime(0.3f);
     EXPECT_FALSE(FindText("Hold the Weir")) << "no guild";
-    EXPECT_TRUE(ShowsText("Hold the Weir is for deckhands of level 30 who are in a guild"));
+    EXPECT_TRUE(ShowsText("Hold the Weir is for deckhands of level 30 and above who are in a guild"));
     SavePicture("yelkin_without_a_guild");
 }
 

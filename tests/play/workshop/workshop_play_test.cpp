@@ -32,9 +32,8 @@
 
 #include <gtest/gtest.h>
 
-#include <tuple>
-
 #include <optional>
+#include <tuple>
 
 namespace Fenwyr {
 namespace {
@@ -162,7 +161,8 @@ TEST(WorkshopPlay, AWeaponCarriedOntoTheRefineWindowIsRefinedThereWithoutAnEnhan
     EXPECT_EQ(TextIn("Workshop/Refine/Level"), "Refining Level: +5");
 }
 
-TEST(WorkshopPlay, AnItemViewOpenedFromTheBagComesOverTheRefineWindow) {
+// The item view that a click in the bag opens beside the bag leaves the refine window in view.
+TEST(WorkshopPlay, AnItemViewOpenedFromTheBagLeavesTheRefineWindowInView) {
     EnterTown("Warrior");
     AskAt("Anchorsmith Borrun", kRefineMenu);
     WaitUntil([] { return FindWidget("Workshop/Refine/NoItem") != nullptr; });
@@ -173,11 +173,10 @@ TEST(WorkshopPlay, AnItemViewOpenedFromTheBagComesOverTheRefineWindow) {
     Click(BagCellOf("Deckhand Boathook"));
     PassTime(0.2f);
     SavePicture("play_refine_item_view");
-    EXPECT_FALSE(closeShows());
-    // Pressing the refine window brings it back over the bag's item view.
-    Click("Workshop/Refine/WindowTitle");
-    PassTime(0.2f);
+    EXPECT_TRUE(ShowsText("Deckhand Boathook +0"));
+    // The whole of the refine window stays in view, to the close button at its far edge.
     EXPECT_TRUE(closeShows());
+    EXPECT_TRUE(ReachablePoint(WidgetNamed("Workshop/Refine/RefineButton")).has_value());
 }
 
 // Nothing in the starter game has a repair price: what is worn is priced at nothing and the server turns the repair

@@ -181,21 +181,25 @@ TEST_F(Amounts, ResistancesSkipZerosAndArmoursNeverCarryASign) {
     EXPECT_EQ(TextOf("AllArmors"), "Physical Armor: 13");
 }
 
-// Written by position, an element's slot gives its element's name before its amount; the others give the amount first.
+// A slot written by position reads as it always read where its order has not changed that meaning: a key and its
+// amount. An element's slot gives its element's name by name.
 TEST_F(Amounts, SlotsWrittenByPositionTakeTheirTextsInOrder) {
     Show(
-        R"({"name": "Damages", "components": {"UIDamageElementAmounts": {"textDamages": [["Brine", "BrineName", "BrineText"]]}},
+        R"({"name": "Damages", "components": {"UIDamageElementAmounts": {"textDamages": [
+                 {"damageElement": "Brine", "uiElementName": "BrineName", "uiText": "BrineText"}]}},
              "children": [{"name": "BrineName", "components": {"Label": {}}},
                           {"name": "BrineText", "components": {"Label": {}}}]},
             {"name": "Attributes", "components": {"UIAttributeAmounts": {"inactiveIfAmountZero": true,
-                "textAmounts": [["Knack", "KnackText", null, "KnackRoot"]]}},
-             "children": [{"name": "KnackRoot", "children": [{"name": "KnackText", "components": {"Label": {}}}]}]})");
+                "textAmounts": [{"attribute": "Knack", "uiText": "KnackText", "root": "KnackRoot"}, ["Heft", "HeftText"]]}},
+             "children": [{"name": "KnackRoot", "children": [{"name": "KnackText", "components": {"Label": {}}}]},
+                          {"name": "HeftText", "components": {"Label": {}}}]})");
     Damages().SetData({{brine, {1, 3}}});
     EXPECT_EQ(TextOf("BrineName"), "Brine");
     EXPECT_EQ(TextOf("BrineText"), "3");
     Attributes().SetData({{knack, 0}, {heft, 2}});
     EXPECT_EQ(TextOf("KnackText"), "Knack: 0");
     EXPECT_FALSE(IsShown("KnackRoot"));
+    EXPECT_EQ(TextOf("HeftText"), "Heft: 2");
 }
 
 TEST_F(Amounts, ResistanceEntriesShowPercentagesInTheirOwnOrder) {

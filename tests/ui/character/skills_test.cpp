@@ -130,22 +130,36 @@ TEST_F(SkillScreens, TheFiltersListOnlyTheSkillsOfTheirCategoriesAndTypes) {
     EXPECT_EQ(listed(), (Listed{"Capstan Turn", "Knotlore", "Tarred Hide"}));
 }
 
-TEST_F(SkillScreens, RaiseAPassiveSkillOnceWhileItsRequestIsUnanswered) {
+// A press made while the last request is unanswered waits for the answer and is then sent: each press is a level,
+// until the host refuses one, which refuses those after it too. Presses for a skill that the view no longer shows are
+// not sent.
+TEST_F(SkillScreens, PressesWhileARequestIsUnansweredAreSentInTurnUntilARefusal) {
     EnterWith(kSkillWindow);
-    Me().SetSkillPoint(3);
+    Me().SetSkillPoint(2);
     Me().SetLevel(5);
     Click("Deck Legs");
     auto& details = Get<UICharacterSkill>("SkillDetails");
 
-    details.OnClickAdd();
-    details.OnClickAdd();
-    WaitUntil([] { return LevelOf("Deck Legs") == 1; });
-    PassTime(1);
-    EXPECT_EQ(LevelOf("Deck Legs"), 1);
-    EXPECT_FLOAT_EQ(Me().SkillPoint(), 2);
-
-    Click("Raise");
+    for (int press = 0; press < 4; ++press) {
+        details.OnClickAdd();
+    }
     WaitUntil([] { return LevelOf("Deck Legs") == 2; });
+    PassTime(1);
+    EXPECT_EQ(LevelOf("Deck Legs"), 2);
+    EXPECT_FLOAT_EQ(Me().SkillPoint(), 0);
+
+    Me().SetSkillPoint(5);
+    details.OnClickAdd();
+    details.OnClickAdd();
+    details.SetData(DataOf("Keelsplitter", LevelOf("Keelsplitter")));
+    PassTime(1);
+    EXPECT_EQ(LevelOf("Deck Legs"), 3);
+    EXPECT_EQ(LevelOf("Keelsplitter"), 0);
+
+    Click("Keelsplitter");
+    Click("Deck Legs");
+    Click("Raise");
+    WaitUntil([] { return LevelOf("Deck Legs") == 4; });
 }
 
 // The details say what the next level takes, so that a Raise that is refused has its reason beside it.

@@ -6,6 +6,8 @@
 #include "ui/framework/navigation/event_system_manager.hpp"
 #include "ui/framework/navigation/navigation_group.hpp"
 
+#include <cmath>
+
 namespace Fenwyr::Testing {
 namespace {
 
@@ -129,8 +131,11 @@ TEST_F(Navigation, ASelectedControlScrollsIntoViewOnAScaledCanvasAndPulses) {
     Get<Engine::Selectable>("Far").Select();
     EXPECT_NEAR(Get<Engine::RectTransform>("Far").WorldRect().Min().y,
                 Get<Engine::RectTransform>("List").WorldRect().Min().y, 0.5f);
-    PassTime(1.0f - Engine::Time::ScaledTime());
+    NodeNamed("Far").SetLocalScale({1, 1, 3});
+    // To the top of a pulse, which comes at each odd second.
+    PassTime(3.0f - std::fmod(Engine::Time::ScaledTime(), 2.0f));
     EXPECT_NEAR(NodeNamed("Far").LocalScale().x, 1.05f, 0.002f);
+    EXPECT_EQ(NodeNamed("Far").LocalScale().z, 3) << "the pulse leaves the depth alone";
     Engine::Selection::Set(nullptr);
     StepFrames(1);
     EXPECT_EQ(NodeNamed("Far").LocalScale(), Math::kOne);

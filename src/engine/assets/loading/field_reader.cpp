@@ -3,7 +3,11 @@
 #include "engine/assets/resource.hpp"
 #include "engine/scene/component.hpp"
 
-#include <fmt/core.h>
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include <algorithm>
+#include <ranges>
 
 namespace Fenwyr::Engine {
 namespace {
@@ -105,18 +109,64 @@ void FieldReader::ReadRecord(void* address, const FieldType& type, const Json& j
     }
     const Fields fields = Fields::OfRecord(address, type);
     const std::vector<Field>& all = fields.All();
+    std::vector<std::string_view> given;
+    Fields former;
     if (json.IsObject() || all.empty()) {
         ExpectKind(json, Json::Kind::Object, "fields by their names", place, _faults);
         ReadMembers(fields, json, place);
+        for (const JsonMember& member : json.IsObject() ? json.Members() : std::span<const JsonMember>()) {
+            given.push_back(member.key);
+        }
     } else if (!json.IsArray() || TakesWholeList(*all.front().type, json)) {
-        ReadValue(all.front().address, *all.front().type, json, place.At(all.front().name));
+        const std::vector<Field>* order = PositionalOrder(address, type, all, former, 1, place);
+        if (!order) {
+            return;
+        }
+        const Field& first = order->front();
+        ReadValue(first.address, *first.type, json, place.At(first.name));
+        given.push_back(first.name);
     } else if (json.Size() > all.size()) {
         _faults.Add(place, fmt::format("{} has only {} fields", Types::NameOf(*type.type), all.size()));
+        return;
     } else {
+        const std::vector<Field>* order = PositionalOrder(address, type, all, former, json.Size(), place);
+        if (!order) {
+            return;
+        }
         for (std::size_t index = 0; index < json.Size(); ++index) {
-            ReadValue(all[index].address, *all[index].type, json[index], place.At(all[index].name));
+            const Field& field = (*order)[index];
+            ReadValue(field.address, *field.type, json[index], place.At(field.name));
+            given.push_back(field.name);
         }
     }
+    for (const std::string_view required : type.requiredFields) {
+        if (std::ranges::find(given, required) == given.end()) {
+            _faults.Add(place, fmt::format("{} needs its {}", Types::NameOf(*type.type), required));
+        }
+    }
+}
+
+const std::vector<Field>* FieldReader::PositionalOrder(void* address, const FieldType& type,
+                                                       const std::vector<Field>& all, Fields& former, std::size_t count,
+                                                       const Place& place) {
+    if (!type.describeFormerOrder) {
+        return &all;
+    }
+    type.describeFormerOrder(address, former);
+    const auto nameOf = [](const Field& field) { return field.name; };
+    const auto now = all | std::views::take(count) | std::views::transform(nameOf);
+    const auto before = former.All() | std::views::take(count) | std::views::transform(nameOf);
+    if (std::ranges::equal(now, before)) {
+        return &all;
+    }
+    // A form that was read one way is never quietly read another: it is read as it was, where that is unmistakable,
+    // or else reported.
+    if (type.readsFormerOrder && type.readsFormerOrder(count)) {
+        return &former.All();
+    }
+    _faults.Add(place, fmt::format("{} written by position once meant {} and now means {}; write its fields by name",
+                                   Types::NameOf(*type.type), fmt::join(before, ", "), fmt::join(now, ", ")));
+    return nullptr;
 }
 
 void FieldReader::ReadList(void* address, const FieldType& type, const Json& json, const Place& place) {

@@ -29,6 +29,11 @@ private:
 
     void ReadValue(void* address, const FieldType& type, const Json& json, const Place& place);
     void ReadRecord(void* address, const FieldType& type, const Json& json, const Place& place);
+    /// The fields in the order in which a record written as `count` fields in order is read, or null when that form
+    /// is reported: one whose meaning changed with the record's order, and which the record does not read as before.
+    /// `former` keeps the fields of the former order.
+    const std::vector<Field>* PositionalOrder(void* address, const FieldType& type, const std::vector<Field>& all,
+                                              Fields& former, std::size_t count, const Place& place);
     void ReadList(void* address, const FieldType& type, const Json& json, const Place& place);
     void ReadMap(void* address, const FieldType& type, const Json& json, const Place& place);
     void ReadResource(void* address, const FieldType& type, const Json& json, const Place& place);

@@ -6,6 +6,8 @@
 #include "engine/base/result.hpp"
 
 #include <limits>
+#include <span>
+#include <string_view>
 #include <typeinfo>
 
 namespace Fenwyr::Engine {
@@ -66,6 +68,13 @@ struct FieldType {
     // Record; also a Resource that can be authored in JSON
     void (*describe)(void* record, Fields& fields) = nullptr;
     Result<> (*parse)(void* record, std::string_view text) = nullptr;
+    /// The order in which a record's fields were once read by position, where that was another; null otherwise.
+    void (*describeFormerOrder)(void* record, Fields& fields) = nullptr;
+    /// Whether a record written as this many fields in order still means what it meant in the former order, rather
+    /// than being reported as a form whose meaning has changed.
+    bool (*readsFormerOrder)(std::size_t count) = nullptr;
+    /// The fields that a record must be given, in whichever form it is written.
+    std::span<const std::string_view> requiredFields;
 
     // List, Optional (a list of at most one), Map
     const FieldType* element = nullptr;
@@ -221,6 +230,15 @@ constexpr FieldType RecordType() {
     static_assert(HasDescribe<T>, "a record field needs a type that describes its fields");
     FieldType type{.kind = FieldKind::Record, .type = &typeid(T)};
     type.describe = [](void* record, Fields& fields) { As<T>(record).Describe(fields); };
+    if constexpr (requires(T& record, Fields& fields) { record.DescribeFormerOrder(fields); }) {
+        type.describeFormerOrder = [](void* record, Fields& fields) { As<T>(record).DescribeFormerOrder(fields); };
+    }
+    if constexpr (requires { T::ReadsFormerOrder(std::size_t()); }) {
+        type.readsFormerOrder = [](std::size_t count) { return T::ReadsFormerOrder(count); };
+    }
+    if constexpr (requires { T::kRequiredFields; }) {
+        type.requiredFields = T::kRequiredFields;
+    }
     if constexpr (requires { T::FromText(std::string_view()); }) {
         type.parse = [](void* record, std::string_view text) -> Result<> {
             Result<T> parsed = T::FromText(text);

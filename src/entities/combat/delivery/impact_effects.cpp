@@ -25,6 +25,12 @@ void ImpactEffect::Describe(Engine::Fields& fields) {
     fields.Add("addressableEffect", addressableEffect);
 }
 
+void ImpactEffect::DescribeFormerOrder(Engine::Fields& fields) {
+    fields.Add("effect", effect);
+    fields.Add("tag", tag);
+    fields.Add("addressableEffect", addressableEffect);
+}
+
 void ImpactEffects::Describe(Engine::Fields& fields) {
     Asset::Describe(fields);
     fields.Add("defaultEffect", defaultEffect);

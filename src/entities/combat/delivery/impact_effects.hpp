@@ -21,6 +21,8 @@ struct ImpactEffect {
     /// As soon as the effect is loaded.
     void Play(const Vector3& position, const Quaternion& rotation) const;
     void Describe(Engine::Fields& fields);
+    /// The effect, then the tag.
+    void DescribeFormerOrder(Engine::Fields& fields);
 };
 
 /// The effects of a blow or a ray, by the tag of what it hits.

@@ -15,6 +15,14 @@ void PlayerCharacterBlendshapeComponent::BlendshapeOption::Describe(Engine::Fiel
     fields.Add("maxValue", maxValue);
 }
 
+void PlayerCharacterBlendshapeComponent::BlendshapeOption::DescribeFormerOrder(Engine::Fields& fields) {
+    fields.Add("blendshapeName", blendshapeName);
+    fields.Add("defaultValue", defaultValue);
+    fields.Add("minValue", minValue);
+    fields.Add("maxValue", maxValue);
+    LookOption::Describe(fields);
+}
+
 void PlayerCharacterBlendshapeComponent::Describe(Engine::Fields& fields) {
     Component::Describe(fields);
     fields.Add("settingIdPrefix", settingIdPrefix);

@@ -21,6 +21,8 @@ public:
         float maxValue = 1.0f;
 
         void Describe(Engine::Fields& fields);
+        /// The shape and its values, then the title and icon.
+        void DescribeFormerOrder(Engine::Fields& fields);
     };
 
     std::string settingIdPrefix;

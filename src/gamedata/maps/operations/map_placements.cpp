@@ -37,6 +37,15 @@ void WarpPortal::Describe(Engine::Fields& fields) {
     fields.Add("warpPointsByCondition", warpPointsByCondition);
 }
 
+void WarpPortal::DescribeFormerOrder(Engine::Fields& fields) {
+    DescribeDestination(fields);
+    fields.Add("entityPrefab", entityPrefab);
+    fields.Add("addressableEntityPrefab", addressableEntityPrefab);
+    fields.Add("position", position);
+    fields.Add("rotation", rotation);
+    fields.Add("warpPointsByCondition", warpPointsByCondition);
+}
+
 void WarpPortals::Describe(Engine::Fields& fields) {
     fields.Add("mapInfo", mapInfo);
     fields.Add("warpPortals", warpPortals);

@@ -21,6 +21,11 @@ void WarpPointByCondition::Describe(Engine::Fields& fields) {
     DescribeDestination(fields);
 }
 
+void WarpPointByCondition::DescribeFormerOrder(Engine::Fields& fields) {
+    DescribeDestination(fields);
+    fields.Add("forFaction", forFaction);
+}
+
 const WarpPointByCondition* PickWarpPoint(const std::vector<WarpPointByCondition>& points, int factionId) {
     for (const int wantedId : {factionId, 0}) {
         std::vector<const WarpPointByCondition*> matches;

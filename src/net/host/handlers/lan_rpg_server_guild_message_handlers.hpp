@@ -11,8 +11,12 @@ class LanRpgServerGuildMessageHandlers : public Engine::Component, public IServe
 public:
     FENWYR_GUILD_REQUESTS(FENWYR_OVERRIDE_HANDLER)
 
+    /// The latest id that was given out in the world being hosted.
+    static int LastId() { return s_lastId; }
+    /// Ids go on from there, as a world that is hosted again goes on from its saved guilds.
+    static void ContinueFrom(int lastId) { s_lastId = lastId; }
+
 private:
-    /// The latest id that was given out in this run of the program.
     static inline int s_lastId = 0;
 };
 

@@ -65,6 +65,12 @@ void UIAmountTextPair<Key>::Describe(Engine::Fields& fields) {
     }
 }
 
+template <typename Key>
+void UIAmountTextPair<Key>::DescribeFormerOrder(Engine::Fields& fields) {
+    fields.Add(KeyFieldName<Key>(), key);
+    FENWYR_FIELDS(fields, uiText, uiElementName, imageIcon, root);
+}
+
 template <typename Key, typename Value>
 void UIAmountsView<Key, Value>::ShowIfAny(AmountMap<Key, Value> amounts) {
     if (amounts.empty()) {

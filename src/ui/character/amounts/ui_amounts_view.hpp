@@ -22,6 +22,8 @@ struct UIAmountTextPair {
     NodeRef root;
 
     void Describe(Engine::Fields& fields);
+    /// The key, amount, element's name, icon and root, for every kind of slot.
+    void DescribeFormerOrder(Engine::Fields& fields);
 };
 
 using UIAttributeTextPair = UIAmountTextPair<Attribute>;

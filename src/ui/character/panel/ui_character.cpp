@@ -40,12 +40,6 @@ constexpr int kGameMasterKey = 61;
 constexpr int kGlobalChatLevel = 10;
 constexpr int kPlayerKillLevel = 30;
 
-/// "4:7" for 247 seconds: whole minutes and seconds, without leading zeros.
-std::string MinutesAndSeconds(float seconds) {
-    const std::int64_t whole = Math::ToInt64(seconds);
-    return std::to_string(whole / 60) + ":" + std::to_string(whole % 60);
-}
-
 } // namespace
 
 std::function<std::optional<std::string>()> UICharacter::SelectedChannelId;
@@ -244,7 +238,7 @@ void UICharacter::ShowMapTime() const {
     const std::int64_t entered = playing ? GetPublicInt32(*playing, map->DataId()) : 0;
     const std::int64_t now = PlayerCharacterDataExtensions::ServerSeconds();
     const float left = static_cast<float>(map->mapTime) * 60.0f - static_cast<float>(now - entered);
-    uiLeftTime->SetText(left > 0.0f ? MinutesAndSeconds(left) : "00:00");
+    uiLeftTime->SetText(left > 0.0f ? UI::MinutesAndSeconds(left) : "00:00");
 }
 
 void UICharacter::UpdateData() {

@@ -59,47 +59,31 @@ void UICharacterAttribute::UpdateUI() {
 
 void UICharacterAttribute::OnClickAdd() {
     const Attribute* attribute = GetAttribute();
-    if (!attribute) {
-        return;
+    if (attribute && _clicks.Click(attribute->DataId())) {
+        SendAdd(*attribute);
     }
-    if (_isBusy) {
-        // A quick hand clicks faster than the host answers; each click still means a point.
-        ++_waitingClicks;
-        return;
-    }
-    SendAdd(*attribute);
 }
 
 void UICharacterAttribute::SendAdd(const Attribute& attribute) {
     IClientCharacterHandlers* handlers = GameInstance::ClientCharacterHandlers.Get();
-    if (!handlers) {
-        _waitingClicks = 0;
-        return;
-    }
-    _isBusy = true;
-    const bool isSent = handlers->RequestIncreaseAttributeAmount(
-        {.dataId = attribute.DataId()},
-        [self = Engine::Ref(this)](const ResponseContext& context, AckResponseCode responseCode,
-                                   const ResponseIncreaseAttributeAmountMessage& response) {
-            if (self) {
-                self->ResponseIncreaseAttributeAmount(context, responseCode, response);
-            }
-        });
+    const bool isSent =
+        handlers && handlers->RequestIncreaseAttributeAmount(
+                        {.dataId = attribute.DataId()},
+                        [self = Engine::Ref(this)](const ResponseContext& context, AckResponseCode responseCode,
+                                                   const ResponseIncreaseAttributeAmountMessage& response) {
+                            if (self) {
+                                self->ResponseIncreaseAttributeAmount(context, responseCode, response);
+                            }
+                        });
     if (!isSent) {
-        _isBusy = false;
-        _waitingClicks = 0;
+        _clicks.Drop();
     }
 }
 
 void UICharacterAttribute::ResponseIncreaseAttributeAmount(const ResponseContext&, AckResponseCode responseCode,
                                                            const ResponseIncreaseAttributeAmountMessage&) {
-    _isBusy = false;
     const Attribute* attribute = GetAttribute();
-    // A refusal, such as for the last point spent, refuses the clicks after it too.
-    if (responseCode != AckResponseCode::Success || !attribute) {
-        _waitingClicks = 0;
-    } else if (_waitingClicks > 0) {
-        --_waitingClicks;
+    if (_clicks.Answered(responseCode == AckResponseCode::Success && attribute, attribute ? attribute->DataId() : 0)) {
         SendAdd(*attribute);
     }
 }

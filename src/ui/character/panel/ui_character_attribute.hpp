@@ -4,6 +4,7 @@
 #include "records/character/small_records.hpp"
 #include "ui/character/ui_data_for_character.hpp"
 #include "ui/character/ui_game_data_elements.hpp"
+#include "ui/framework/queued_clicks.hpp"
 
 namespace Fenwyr {
 
@@ -59,9 +60,7 @@ private:
     void UpdateUI() override;
     void SendAdd(const Attribute& attribute);
 
-    bool _isBusy = false;
-    /// Clicks made while a request was unanswered.
-    int _waitingClicks = 0;
+    QueuedClicks _clicks;
 };
 
 } // namespace Fenwyr

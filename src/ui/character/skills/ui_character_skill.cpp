@@ -376,9 +376,12 @@ void UICharacterSkill::ShowNextLevel() const {
 }
 
 void UICharacterSkill::OnClickAdd() {
-    if (_isBusy) {
-        return;
+    if (_clicks.Click(_skill ? _skill->DataId() : 0)) {
+        RaiseLevel();
     }
+}
+
+void UICharacterSkill::RaiseLevel() {
     IPlayerCharacterData* player = GameInstance::PlayingCharacter();
     bool canLevelUp = false;
     if (player && _skill) {
@@ -387,10 +390,10 @@ void UICharacterSkill::OnClickAdd() {
     }
     const bool isAsked = _skill && ((canLevelUp && !_skill->onlyLevelUpByBook) || _skill->IsPassive());
     if (!isAsked || !GameInstance::ClientCharacterHandlers) {
+        _clicks.Drop();
         onUnableToLevelUp.Raise();
         return;
     }
-    _isBusy = true;
     const bool isSent = GameInstance::ClientCharacterHandlers->RequestIncreaseSkillLevel(
         {.dataId = _skill->DataId()},
         [self = Engine::Ref(this)](const ResponseContext& context, AckResponseCode responseCode,
@@ -401,13 +404,15 @@ void UICharacterSkill::OnClickAdd() {
         });
     // A request that never left gets no answer, which would leave the button dead.
     if (!isSent) {
-        _isBusy = false;
+        _clicks.Drop();
     }
 }
 
-void UICharacterSkill::ResponseIncreaseSkillLevel(const ResponseContext&, AckResponseCode,
+void UICharacterSkill::ResponseIncreaseSkillLevel(const ResponseContext&, AckResponseCode responseCode,
                                                   const ResponseIncreaseSkillLevelMessage&) {
-    _isBusy = false;
+    if (_clicks.Answered(responseCode == AckResponseCode::Success && _skill, _skill ? _skill->DataId() : 0)) {
+        RaiseLevel();
+    }
 }
 
 void UICharacterSkill::OnClickUse() {

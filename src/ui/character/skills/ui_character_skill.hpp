@@ -5,6 +5,7 @@
 #include "ui/character/skills/ui_character_skill_data.hpp"
 #include "ui/character/ui_data_for_character.hpp"
 #include "ui/character/ui_game_data_elements.hpp"
+#include "ui/framework/queued_clicks.hpp"
 
 namespace Fenwyr {
 
@@ -86,9 +87,9 @@ public:
     /// Null when the game does not know it.
     BaseSkill* GetSkill() const { return _skill; }
 
-    /// Does nothing until the last request has been answered.
+    /// One request at a time: a click made while the last is unanswered is sent once the answer has come.
     void OnClickAdd();
-    /// Only ends the wait: the new level comes with the character's skills.
+    /// Sends the next click that waits, unless the level was refused. The new level comes with the character's skills.
     void ResponseIncreaseSkillLevel(const ResponseContext& context, AckResponseCode responseCode,
                                     const ResponseIncreaseSkillLevelMessage& response);
     void OnClickUse();
@@ -103,6 +104,8 @@ private:
     void UpdateData() override;
 
     void AnnounceLevelUp(bool isPossible) const;
+    /// Asks for the next level when the skill may go up, and otherwise says that it cannot.
+    void RaiseLevel();
     void ShowConditions() const;
     void ShowBookWait() const;
     void ShowNextLevelProgress() const;
@@ -120,7 +123,7 @@ private:
     bool _dirtyIsCountDown = false;
     bool _dirtyAbleToLevelUp = false;
     bool _dirtyAbleToUse = false;
-    bool _isBusy = false;
+    QueuedClicks _clicks;
 };
 
 } // namespace Fenwyr

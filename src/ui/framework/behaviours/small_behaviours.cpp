@@ -8,6 +8,9 @@
 #include "engine/widgets/controls/button.hpp"
 #include "ui/framework/ui_base.hpp"
 #include "ui/framework/view_helpers.hpp"
+#include "ui/framework/views/ui_window.hpp"
+
+#include <optional>
 
 namespace Fenwyr {
 
@@ -120,6 +123,79 @@ void KeepInScreenBounds::LateUpdate() {
         Engine::Canvas::ForceLayout();
         KeepRectInBounds(*_rect, _defaultAnchoredPosition);
     }
+}
+
+namespace {
+
+/// The space between notices and a window that they keep clear of.
+constexpr float kClearance = 6.0f;
+
+/// What the active children of a node cover together; nothing when none is active.
+std::optional<Rect> ContentOf(const Engine::Node& node) {
+    std::optional<Rect> content;
+    for (const Engine::Node* child : node.Children()) {
+        const auto* rect = child->IsActive() ? child->FindComponent<Engine::RectTransform>() : nullptr;
+        if (!rect) {
+            continue;
+        }
+        const Rect part = rect->WorldRect();
+        content = content ? Rect::FromMinMax(glm::min(content->Min(), part.Min()), glm::max(content->Max(), part.Max()))
+                          : part;
+    }
+    return content;
+}
+
+} // namespace
+
+void UIKeepClearOfWindows::OnStart() {
+    _rect = FindComponent<Engine::RectTransform>();
+    if (_rect) {
+        _defaultAnchoredPosition = _rect->AnchoredPosition();
+    }
+}
+
+void UIKeepClearOfWindows::LateUpdate() {
+    Engine::RectTransform* rect = _rect;
+    const Engine::Canvas* canvas = rect ? rect->RootCanvas() : nullptr;
+    const Engine::Node* parent = GetNode().Parent();
+    const Vector2 scale = parent ? Math::XY(parent->WorldScale()) : Vector2();
+    if (!canvas || scale.x == 0.0f || scale.y == 0.0f) {
+        return;
+    }
+    Vector2 wanted = _defaultAnchoredPosition;
+    if (rect->AnchoredPosition() != wanted) {
+        rect->SetAnchoredPosition(wanted);
+    }
+    std::optional<Rect> content = ContentOf(GetNode());
+    if (!content) {
+        return;
+    }
+    Engine::Canvas::ForceLayout();
+    content = ContentOf(GetNode());
+    // The top and bottom of the windows that the notices would lie over.
+    std::optional<float> top;
+    std::optional<float> bottom;
+    for (const UIWindow* window : Engine::Scenes::FindAll<UIWindow>()) {
+        const auto* area = window->FindComponent<Engine::RectTransform>();
+        if (!area || !window->GetNode().IsActive() || !area->WorldRect().Overlaps(*content)) {
+            continue;
+        }
+        const Rect covered = area->WorldRect();
+        top = std::max(top.value_or(covered.Max().y), covered.Max().y);
+        bottom = std::min(bottom.value_or(covered.Min().y), covered.Min().y);
+    }
+    if (!top || !bottom) {
+        return;
+    }
+    const Rect bounds = canvas->Rectangle().WorldRect();
+    float shift = 0.0f;
+    if (*top + kClearance + content->height <= bounds.Max().y) {
+        shift = *top + kClearance - content->Min().y;
+    } else if (*bottom - kClearance - content->height >= bounds.Min().y) {
+        shift = *bottom - kClearance - content->Max().y;
+    }
+    wanted.y += shift / scale.y;
+    rect->SetAnchoredPosition(wanted);
 }
 
 } // namespace Fenwyr

@@ -95,4 +95,15 @@ private:
     Vector2 _defaultAnchoredPosition;
 };
 
+/// Keeps a stack of notices off the open windows: while one would lie over a window, the stack moves to end just above
+/// the windows that it meets, or, where there is no room for it there, to begin just below them.
+class UIKeepClearOfWindows final : public Engine::Component {
+private:
+    void OnStart() override;
+    void LateUpdate() override;
+
+    Engine::Ref<Engine::RectTransform> _rect;
+    Vector2 _defaultAnchoredPosition;
+};
+
 } // namespace Fenwyr

@@ -31,12 +31,18 @@ void SelectionPulse::Update(bool isSelected) const {
     if (!scalingTransform) {
         return;
     }
+    if (!isSelected) {
+        scalingTransform->SetLocalScale(_defaultLocalScale);
+        return;
+    }
     float growth = 0.0f;
-    if (isSelected && selectedScaleDuration > 0.0f) {
+    if (selectedScaleDuration > 0.0f) {
         const float phase = std::fmod(Engine::Time::ScaledTime(), 2.0f * selectedScaleDuration);
         growth = selectedScaling * (selectedScaleDuration - std::abs(phase - selectedScaleDuration));
     }
-    scalingTransform->SetLocalScale(_defaultLocalScale + Vector3(growth, growth, 0.0f));
+    // The depth is left as it is while the control pulses.
+    scalingTransform->SetLocalScale(
+        {_defaultLocalScale.x + growth, _defaultLocalScale.y + growth, scalingTransform->LocalScale().z});
 }
 
 template <typename Control>

@@ -26,16 +26,6 @@ IClientPartyHandlers* PartyHandlers() {
     return GameInstance::ClientPartyHandlers.Get();
 }
 
-/// Hides the view while it still shows that invitation: another may have come in while the answer was on its way.
-std::function<void()> HideLater(UIPartyInvitation& view, const PartyInvitationData& invitation) {
-    return
-        [view = Engine::Ref<UIPartyInvitation>(&view), partyId = invitation.PartyId, inviterId = invitation.InviterId] {
-            if (view && view->Data().PartyId == partyId && view->Data().InviterId == inviterId) {
-                view->Hide();
-            }
-        };
-}
-
 } // namespace
 
 void UIPartyCreate::Describe(Engine::Fields& fields) {
@@ -102,17 +92,17 @@ void UIPartyInvitation::Update() {
 
 void UIPartyInvitation::OnClickAccept() {
     if (IClientPartyHandlers* parties = PartyHandlers()) {
-        parties->RequestAcceptPartyInvitation(
-            {_data.PartyId, _data.InviterId},
-            AnswerThen(&ClientPartyActions::ResponseAcceptPartyInvitation, HideLater(*this, _data)));
+        parties->RequestAcceptPartyInvitation({_data.PartyId, _data.InviterId},
+                                              AnswerThen(&ClientPartyActions::ResponseAcceptPartyInvitation, this,
+                                                         HideIfStillShowing(_data, &PartyInvitationData::PartyId)));
     }
 }
 
 void UIPartyInvitation::OnClickDecline() {
     if (IClientPartyHandlers* parties = PartyHandlers()) {
-        parties->RequestDeclinePartyInvitation(
-            {_data.PartyId, _data.InviterId},
-            AnswerThen(&ClientPartyActions::ResponseDeclinePartyInvitation, HideLater(*this, _data)));
+        parties->RequestDeclinePartyInvitation({_data.PartyId, _data.InviterId},
+                                               AnswerThen(&ClientPartyActions::ResponseDeclinePartyInvitation, this,
+                                                          HideIfStillShowing(_data, &PartyInvitationData::PartyId)));
     }
     Hide();
 }

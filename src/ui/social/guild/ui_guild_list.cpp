@@ -25,15 +25,6 @@ IClientGuildHandlers* GuildHandlers() {
     return GameInstance::ClientGuildHandlers.Get();
 }
 
-/// Hides the view while it still shows that invitation: another may have come in while the answer was on its way.
-auto HideIfStillShowing(const GuildInvitationData& invitation) {
-    return [guildId = invitation.GuildId, inviterId = invitation.InviterId](UIGuildInvitation& view, const auto&) {
-        if (view.Data().GuildId == guildId && view.Data().InviterId == inviterId) {
-            view.Hide();
-        }
-    };
-}
-
 } // namespace
 
 // One guild
@@ -228,16 +219,16 @@ void UIGuildInvitation::OnClickAccept() {
     if (!handlers) {
         return;
     }
-    handlers->RequestAcceptGuildInvitation(
-        {Data().GuildId, Data().InviterId},
-        AnswerThen(&ClientGuildActions::ResponseAcceptGuildInvitation, this, HideIfStillShowing(Data())));
+    handlers->RequestAcceptGuildInvitation({Data().GuildId, Data().InviterId},
+                                           AnswerThen(&ClientGuildActions::ResponseAcceptGuildInvitation, this,
+                                                      HideIfStillShowing(Data(), &GuildInvitationData::GuildId)));
 }
 
 void UIGuildInvitation::OnClickDecline() {
     if (IClientGuildHandlers* handlers = GuildHandlers()) {
-        handlers->RequestDeclineGuildInvitation(
-            {Data().GuildId, Data().InviterId},
-            AnswerThen(&ClientGuildActions::ResponseDeclineGuildInvitation, this, HideIfStillShowing(Data())));
+        handlers->RequestDeclineGuildInvitation({Data().GuildId, Data().InviterId},
+                                                AnswerThen(&ClientGuildActions::ResponseDeclineGuildInvitation, this,
+                                                           HideIfStillShowing(Data(), &GuildInvitationData::GuildId)));
     }
     Hide();
 }

@@ -1,0 +1,96 @@
+#include "core/text/language_manager.hpp"
+#include "engine/scene/scenes.hpp"
+#include "engine/widgets/graphics/label.hpp"
+#include "entities/damage/damage_hit.hpp"
+#include "entities/monster/base_monster_character_entity.hpp"
+#include "entities/player/base_player_character_entity.hpp"
+#include "gamedata/characters/monster_character.hpp"
+#include "support/game/play.hpp"
+#include "support/game/starter_game.hpp"
+
+#include <gtest/gtest.h>
+
+#include <regex>
+
+namespace Fenwyr::Testing {
+namespace {
+
+/// The dungeon's clock beside the player's name.
+std::string TimeLeft() {
+    const Engine::Node* clock = FindWidget("Vitals/LeftTime");
+    return clock ? clock->FindComponent<Engine::Label>()->GetText() : "";
+}
+
+/// A deckhand of the dungeon's level, in it.
+BasePlayerCharacterEntity& EnterTheSluice(std::string_view language = "ENG") {
+    EnterTown().SetLevel(20);
+    LanguageManager::ChangeLanguage(std::string(language));
+    PassTime(0.5f);
+    BasePlayerCharacterEntity& hero = TravelTo("Ninefold Sluice");
+    WaitUntil([] { return std::regex_match(TimeLeft(), std::regex("5:5[0-9]")); }, 5);
+    return hero;
+}
+
+// The clock reads as a clock, and when it runs out the player, back in town, is told why.
+TEST(SluiceRun, ItsClockReadsMinutesAndTwoDigitsAndItsEndIsTold) {
+    EnterTheSluice();
+    WaitUntil([] { return std::regex_match(TimeLeft(), std::regex("5:0[0-9]")); }, 60);
+    SavePicture("sluice_clock");
+
+    PassTime(5 * 60);
+    ArriveIn("Drykeel");
+    WaitUntil([] { return ShowsText("Time is up: the run is over"); }, 5);
+    SavePicture("sluice_time_is_up");
+    EXPECT_EQ(FindWidget("Vitals/LeftTime"), nullptr);
+}
+
+// The fallen of the dungeon learn that they rise in town, whichever button they press; one who comes back after his
+// run's time has gone by starts another, rather than being sent out again at once.
+TEST(SluiceRun, TheFallenAreToldWhereTheyRiseAndComeBackToAFreshRun) {
+    BasePlayerCharacterEntity& hero = EnterTheSluice("TR");
+    hero.SetCurrentHp(0);
+    hero.Killed(EntityInfo::Empty);
+    WaitUntil([] { return ShowsText("Düştün"); }, 5);
+    PassTime(0.5f);
+    SavePicture("sluice_dead_tr");
+    EXPECT_TRUE(ShowsText("Hangisini seçersen seç, yeniden kalkacağın yer: Kurukarina."));
+    EXPECT_FALSE(ShowsText("Burada yeniden kalk"));
+    PassTime(10);
+    Click("Güvende diril");
+    ArriveIn("Drykeel");
+    PassTime(2);
+
+    PassTime(7 * 60);
+    TravelTo("Ninefold Sluice");
+    PassTime(4);
+    EXPECT_TRUE(std::regex_match(TimeLeft(), std::regex("5:5[0-9]"))) << TimeLeft();
+    EXPECT_FALSE(ShowsText("Süre doldu"));
+}
+
+// The fall of the Ninth Gatewright ends the run in a win, and the player, carried back to town, hears so.
+TEST(SluiceRun, ItsGuardiansFallIsToldAsAWin) {
+    BasePlayerCharacterEntity& hero = EnterTheSluice();
+    BaseMonsterCharacterEntity* guardian = nullptr;
+    for (BaseMonsterCharacterEntity* monster : Engine::Scenes::FindAll<BaseMonsterCharacterEntity>()) {
+        if (monster->characterDatabase && monster->characterDatabase->defaultTitle == "The Ninth Gatewright") {
+            guardian = monster;
+        }
+    }
+    ASSERT_NE(guardian, nullptr);
+    StandBy(*guardian);
+    DamageHit hit{.fromPosition = hero.Position(),
+                  .instigator = hero.GetInfo(),
+                  .weapon = CharacterItem::Create(IdOf("Deckhand Cutlass"), 1, 1)};
+    hit.damageAmounts[GameInstance::Singleton()->defaultDamageElement] = {1000000, 1000000};
+    for (int blow = 0; blow < 20 && !guardian->IsDead(); ++blow) {
+        guardian->ApplyDamage(hit);
+        PassTime(0.1f);
+    }
+    ASSERT_TRUE(guardian->IsDead());
+    ArriveIn("Drykeel");
+    WaitUntil([] { return ShowsText("The run is won!"); }, 5);
+    SavePicture("sluice_won");
+}
+
+} // namespace
+} // namespace Fenwyr::Testing
