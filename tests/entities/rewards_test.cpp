@@ -2,6 +2,7 @@
 #include "game/game_instance.hpp"
 #include "game/handlers/guild_handlers.hpp"
 #include "game/handlers/party_handlers.hpp"
+#include "gamedata/maps/base_map_info.hpp"
 #include "net/protocol/guild_messages.hpp"
 #include "net/protocol/party_messages.hpp"
 #include "records/character_data_extensions.hpp"
@@ -148,6 +149,24 @@ TEST(Rewards, TheKillersWarpOutlastsTheMonster) {
     EXPECT_NEAR(hero.Position().x, 0, 0.1f);
     PassTime(1);
     EXPECT_NEAR(hero.Position().x, -20, 0.1f);
+}
+
+// On a timed map, a fallen foe whose way leads on within the map has not ended the run, and the killer is told so.
+TEST(Rewards, AFoesWayOnWithinATimedMapIsNoWonRun) {
+    StartProvingGround();
+    BasePlayerCharacterEntity& hero = PlayAlone();
+    KeepGameMessages();
+    BaseMapInfo& map = *GameInstance::MapInfos.ValueOr(hero.CurrentMapName());
+    map.mapTime = 5;
+    BaseMonsterCharacterEntity& dummy = Spawn("templates/dummy", {0, 0, 1});
+    dummy.warpMap = &map;
+    dummy.warpPosition = {-20, 0, 0};
+
+    Strike(hero, dummy, 500);
+    PassTime(3.5f);
+    EXPECT_NEAR(hero.Position().x, -20, 0.1f);
+    EXPECT_TRUE(WasTold(UITextKeys::UI_LABEL_FOE_FALLEN_SENT_ON));
+    EXPECT_FALSE(WasTold(UITextKeys::UI_LABEL_RUN_WON));
 }
 
 /// The host's character founds a party, by default one that shares all, and the guest's joins it.

@@ -423,6 +423,24 @@ TEST(Session, AMapTurnsAwayWhoIsTooWeakAndSendsOffWhoStaysTooLong) {
     EXPECT_EQ(GetPublicInt32(Me(), IdOf("Yard")), 0);
 }
 
+// A timed map that names no map to send anyone to lets its time run out and keeps the time of entry, also for one who
+// comes back after the time has passed.
+TEST(Session, ATimedMapWithoutAWayOutKeepsItsTimeOfEntryAcrossVisits) {
+    StartMarketTown();
+    PlayAlone();
+    Map("Yard").mapTime = 1;
+    PassTime(2);
+    const int entered = GetPublicInt32(Me(), IdOf("Yard"));
+    ASSERT_NE(entered, 0);
+    Network().WarpCharacter(Me(), "Arena", {}, false, {});
+    WaitUntil([] { return IsOn("Arena"); });
+    PassTime(70);
+    Network().WarpCharacter(Me(), "Yard", {}, false, {});
+    WaitUntil([] { return IsOn("Yard"); });
+    PassTime(2);
+    EXPECT_EQ(GetPublicInt32(Me(), IdOf("Yard")), entered);
+}
+
 // The host's own character takes everybody along when it comes back on the map that its map names for the fallen.
 TEST(Session, TheHostComesBackAliveOnTheMapThatItsMapNamesForTheFallen) {
     StartMarketTown();

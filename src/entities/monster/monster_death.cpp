@@ -292,9 +292,9 @@ void BaseMonsterCharacterEntity::WarCharacterAfterDeadMonster(float delay, BaseP
     player.After(delay, [&player, type = warpPortalType, mapId = warpMap->Id(), position = warpPosition,
                          overrideRotation = warpOverrideRotation, rotation = warpRotation] {
         BaseGameNetworkManager& manager = *CurrentGameManager();
-        // On a timed map, the fall of the one who sends the killer away is the end of the run.
+        // On a timed map, the fall of the one who sends the killer off the map is the end of the run.
         const BaseMapInfo* map = BaseGameNetworkManager::CurrentMapInfo();
-        const bool endsRun = map && map->mapTime > 0;
+        const bool endsRun = map && map->mapTime > 0 && !mapId.empty() && mapId != map->Id();
         manager.WarpCharacter(type, player, mapId, position, overrideRotation, rotation);
         manager.TellWhyWarped(player, mapId,
                               endsRun ? UITextKeys::UI_LABEL_RUN_WON : UITextKeys::UI_LABEL_FOE_FALLEN_SENT_ON);

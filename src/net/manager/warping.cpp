@@ -81,8 +81,8 @@ void BaseGameNetworkManager::CheckMapDuration(BasePlayerCharacterEntity& player)
     const bool isArriving = _timedMapArrivals.erase(player.Id()) > 0;
     const std::int64_t entered = GetPublicInt32(player, map->DataId());
     // A run whose time ran out while the player was away is over: he who walks in now starts another, rather than
-    // being sent out again at once.
-    if (entered == 0 || (isArriving && now - entered > limit)) {
+    // being sent out again at once. A map that sends nobody out keeps its first time of entry.
+    if (entered == 0 || (isArriving && map->respawnMap && now - entered > limit)) {
         SetPublicInt32(player, map->DataId(), static_cast<int>(now));
     }
     const std::int64_t secondsOnMap = now - GetPublicInt32(player, map->DataId());

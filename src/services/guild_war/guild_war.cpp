@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace Fenwyr::GuildWar {
 
@@ -327,14 +328,24 @@ void GuildWarPart::ExpelLoserGuilds(int winnerGuildId) {
     if (!manager || !manager->ServerUserHandlers) {
         return;
     }
+    std::vector<BasePlayerCharacterEntity*> losers;
     for (IPlayerCharacterData* data : manager->ServerUserHandlers->GetPlayerCharacters()) {
         auto* player = dynamic_cast<BasePlayerCharacterEntity*>(data);
-        if (!player || (player->GuildId() >= 1 && player->GuildId() == winnerGuildId)) {
-            continue;
+        if (player && (player->GuildId() < 1 || player->GuildId() != winnerGuildId)) {
+            losers.push_back(player);
         }
+    }
+    // Where one player's warp to another map takes everybody along, as a host's does, he goes first, and those whom it
+    // has carried off are only told why, rather than first refused a warp of their own.
+    std::ranges::stable_partition(losers, [manager](const BasePlayerCharacterEntity* player) {
+        return manager->CanWarpToMap(*player, player->RespawnMapName());
+    });
+    for (BasePlayerCharacterEntity* player : losers) {
         const std::string respawnMap = player->RespawnMapName();
-        manager->WarpCharacter(WarpPortalType::Default, *player, respawnMap, player->RespawnPosition(), false,
-                               Vector3{});
+        if (manager->ServerUserHandlers->TryGetPlayerCharacterById(player->Id()) == player) {
+            manager->WarpCharacter(WarpPortalType::Default, *player, respawnMap, player->RespawnPosition(), false,
+                                   Vector3{});
+        }
         manager->TellWhyWarped(*player, respawnMap, UITextKeys::UI_LABEL_SENT_BACK_BY_HOLDERS);
     }
 }

@@ -47,11 +47,17 @@ void UIDead::OnEnable() {
     }
     UI::SetActive(animation, true);
     _time = 0;
-    // Both respawns of such a map lead to the map that it names.
+    // Both respawns of such a map lead to the map that it names, or, for one whom no warp takes there, such as a guest
+    // who follows the host, to this map's entrance.
     const BaseMapInfo* map = BaseGameNetworkManager::CurrentMapInfo();
-    const BaseMapInfo* elsewhere = map ? map->respawnMap : nullptr;
-    UI::SetFormatIf(elsewhere != nullptr, respawnMapText, formatKeyRespawnMap, elsewhere ? elsewhere->Title() : "");
-    UI::SetActive(respawnHereObjects, elsewhere == nullptr);
+    const BaseMapInfo* rise = map ? map->respawnMap : nullptr;
+    const BaseGameNetworkManager* manager = BaseGameNetworkManager::Singleton();
+    const BasePlayerCharacterEntity* player = GameInstance::PlayingCharacterEntity();
+    if (rise && manager && player && !manager->CanWarpToMap(*player, rise->Id())) {
+        rise = map;
+    }
+    UI::SetFormatIf(rise != nullptr, respawnMapText, formatKeyRespawnMap, rise ? rise->Title() : "");
+    UI::SetActive(respawnHereObjects, rise == nullptr);
 }
 
 void UIDead::Update() {

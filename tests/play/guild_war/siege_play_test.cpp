@@ -15,6 +15,7 @@
 #include "services/guild_war/guild_war_map_info.hpp"
 #include "services/guild_war/guild_war_monster.hpp"
 #include "standins/auction_stand_in.hpp"
+#include "support/game/game_messages.hpp"
 #include "support/game/play.hpp"
 #include "support/game/starter_game.hpp"
 #include "support/peer.hpp"
@@ -191,21 +192,26 @@ BaseMonsterCharacterEntity& NearestPikehand() {
     return *nearest;
 }
 
-// A guest's leaving moves nobody off the Weir. A host left standing among the pikehands with little health falls to
-// them; the Weir raises its fallen in town at once, and the host is told so there rather than finding himself moved.
-/// Hosts with the guest beside, and takes both onto the Weir while the siege runs with nobody holding the castle.
-BasePlayerCharacterEntity& OpenTheSiegeTogether(Peer& guest) {
+/// Hosts with the guest beside, and takes both onto the Weir with the siege held off. Gives the Weir's schedule that
+/// opens it.
+EventTime OntoTheWeirTogether(Peer& guest) {
     StartStarterGame();
     HostOnLan(NewDeckhand("Warrior", "Captain")).SetLevel(34);
     AdmitDeckhand(guest);
-    GuildWarPart& war = GuildWarPart::Of(Network());
     auto& weir = *Engine::Content::Find<GuildWarMapInfo>("Cormorant Weir");
     const EventTime allDay = weir.sunday;
     SetSchedule(weir, {});
     TravelTo("Cormorant Weir");
     guest.Do([] { ArriveIn("Cormorant Weir"); });
+    return allDay;
+}
+
+/// Hosts with the guest beside, and takes both onto the Weir while the siege runs with nobody holding the castle.
+BasePlayerCharacterEntity& OpenTheSiegeTogether(Peer& guest) {
+    const EventTime allDay = OntoTheWeirTogether(guest);
+    GuildWarPart& war = GuildWarPart::Of(Network());
     // The siege opens with nobody holding the castle and sends everybody home; the way back finds it running.
-    SetSchedule(weir, allDay);
+    SetSchedule(*Engine::Content::Find<GuildWarMapInfo>("Cormorant Weir"), allDay);
     WaitUntil([&] { return war.GuildWarRunning; });
     ArriveIn("Drykeel");
     BasePlayerCharacterEntity& host = TravelTo("Cormorant Weir");
@@ -213,6 +219,30 @@ BasePlayerCharacterEntity& OpenTheSiegeTogether(Peer& guest) {
     PassTime(2);
     EXPECT_EQ(war.DefenderGuildId, 0);
     return host;
+}
+
+// On a LAN, the host's warp takes everybody along. When the siege opens and sends everybody home, a guest whom the
+// server comes to before the host, as when the guest's program has the map up first, is told why it was sent back, and
+// never that only the host may lead it away.
+TEST(SiegePlay, AGuestSentHomeAlongWithTheHostHearsWhyAndNoRefusal) {
+    Peer guest([] { StartStarterGame(); });
+    const EventTime allDay = OntoTheWeirTogether(guest);
+    PassTime(1);
+    const ConnectionId hostConnection = *Network().ServerUserHandlers->TryGetConnectionId(Me().Id());
+    Network().UnregisterPlayerCharacter(hostConnection);
+    Network().RegisterPlayerCharacter(hostConnection, Me());
+    ASSERT_EQ(Network().ServerUserHandlers->GetPlayerCharacters().front()->CharacterName(), "Guest");
+    guest.Do(KeepGameMessages);
+
+    SetSchedule(*Engine::Content::Find<GuildWarMapInfo>("Cormorant Weir"), allDay);
+    WaitUntil([] { return GuildWarPart::Of(Network()).GuildWarRunning; });
+    ArriveIn("Drykeel");
+    guest.Do([] {
+        ArriveIn("Drykeel");
+        PassTime(2);
+    });
+    EXPECT_TRUE(guest.Holds([] { return WasTold(UITextKeys::UI_LABEL_SENT_BACK_BY_HOLDERS); }));
+    EXPECT_FALSE(guest.Holds([] { return WasTold(UITextKeys::UI_ERROR_ONLY_HOST_CHANGES_MAP); }));
 }
 
 /// The siege's corner of the screen, or empty where it is hidden.

@@ -5,8 +5,10 @@
 #include "entities/monster/base_monster_character_entity.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "gamedata/characters/monster_character.hpp"
+#include "gamedata/maps/base_map_info.hpp"
 #include "support/game/play.hpp"
 #include "support/game/starter_game.hpp"
+#include "support/peer.hpp"
 
 #include <gtest/gtest.h>
 
@@ -65,6 +67,34 @@ TEST(SluiceRun, TheFallenAreToldWhereTheyRiseAndComeBackToAFreshRun) {
     PassTime(4);
     EXPECT_TRUE(std::regex_match(TimeLeft(), std::regex("5:5[0-9]"))) << TimeLeft();
     EXPECT_FALSE(ShowsText("Süre doldu"));
+}
+
+// A guest goes where the host leads, so no respawn of its own takes it out of the dungeon: its death box names the
+// dungeon, and it rises there.
+TEST(SluiceRun, AFallenGuestIsToldThatItRisesInTheDungeonAndDoes) {
+    Peer guest([] { StartStarterGame(); });
+    StartStarterGame();
+    HostOnLan(NewDeckhand()).SetLevel(20);
+    AdmitDeckhand(guest);
+    TravelTo("Ninefold Sluice");
+    guest.Do([] { ArriveIn("Ninefold Sluice"); });
+    BasePlayerCharacterEntity& fallen = GuestHere(guest);
+    fallen.SetCurrentHp(0);
+    fallen.Killed(EntityInfo::Empty);
+    guest.Do([] {
+        WaitUntil([] { return ShowsText("You have fallen"); }, 5);
+        PassTime(0.5f);
+        SavePicture("sluice_dead_guest");
+    });
+    EXPECT_TRUE(guest.Holds([] { return ShowsText("You will rise again in Ninefold Sluice, whichever you choose."); }))
+        << "the death box names another map";
+    guest.Do([] {
+        PassTime(10);
+        Click("Respawn in safety");
+        PassTime(2);
+    });
+    EXPECT_FALSE(GuestHere(guest).IsDead());
+    EXPECT_EQ(BaseGameNetworkManager::CurrentMapInfo()->Id(), "Ninefold Sluice");
 }
 
 // The fall of the Ninth Gatewright ends the run in a win, and the player, carried back to town, hears so.

@@ -387,6 +387,28 @@ TEST(GuildWarStatus, TravelsAsAFlagAPackedIdAndTwoCountedTexts) {
     EXPECT_EQ(read.defenderGuildName, "Oak");
 }
 
+// The round's time left follows the four fields as a packed number, leaving their bytes as they were; a status of the
+// four fields alone, as a server of another make sends it, reads with the round's end unknown.
+TEST(GuildWarStatus, TheRoundsTimeLeftFollowsTheFourFieldsAndMayBeAbsent) {
+    ByteWriter writer;
+    GuildWarStatus{.guildWarRunning = true, .defenderGuildId = -3, .defenderGuildName = "Oak", .roundSecondsLeft = 296}
+        .Serialize(writer);
+    const std::vector<std::uint8_t> expected{0x01, 0x05, 0x04, 0x00, 'O', 'a', 'k', 0x00, 0x00, 0xF2, 0x60};
+    const std::vector<std::uint8_t> written(writer.Data().begin(), writer.Data().end());
+    EXPECT_EQ(written, expected);
+
+    GuildWarStatus read;
+    ByteReader withTime(writer.Data());
+    read.Deserialize(withTime);
+    EXPECT_EQ(read.roundSecondsLeft, 296);
+    EXPECT_TRUE(withTime.IsAtEnd());
+    const std::vector<std::uint8_t> fourFields(written.begin(), written.end() - 2);
+    ByteReader withoutTime(fourFields);
+    read.Deserialize(withoutTime);
+    EXPECT_EQ(read.defenderGuildName, "Oak");
+    EXPECT_EQ(read.roundSecondsLeft, std::nullopt);
+}
+
 // A guest learns the war's state as it comes in, without waiting for the state to change again.
 TEST(GuildWarStatus, ReachesAGuestAsItConnects) {
     Peer guest([] { StartProvingGround(); });
