@@ -644,8 +644,9 @@ void UIChatHandler::ShowEnterChatField() {
             HideEnterChatField();
             return;
         }
+        // The letters that came with the Enter that opened the field are the start of the line. It counts as open
+        // first, for a change of its text would open it again.
         _enterChatFieldVisible = true;
-        // The letters that came with the Enter that opened the field are the start of the line.
         field->TypeThisFrame();
     }
     _enterChatFieldVisible = true;
