@@ -3,8 +3,10 @@
 #include "engine/physics/collider.hpp"
 #include "engine/platform/preferences.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/render/drawing.hpp"
 #include "engine/render/renderers/renderer.hpp"
 #include "engine/render/screen.hpp"
+#include "engine/render/world/terrain.hpp"
 #include "engine/scene/scenes.hpp"
 #include "entities/monster/base_monster_character_entity.hpp"
 #include "entities/player/base_player_character_entity.hpp"
@@ -86,6 +88,88 @@ TEST(Camera, ALanternBetweenTheCameraAndTheCharacterIsNotDrawn) {
     hero.Teleport(lantern.Position() + ahead * 2.0f + Vector3(3, 0, 0), Math::LookRotation(ahead), false);
     PassTime(0.5f);
     EXPECT_TRUE(isDrawn());
+}
+
+/// Whether the character shows where he stands on the screen: leaving his model out changes the picture there.
+bool IsSeen(BasePlayerCharacterEntity& hero) {
+    constexpr int kAround = 6;
+    const Vector2 body = OnScreen(hero);
+    const auto look = [&] {
+        const Engine::Picture picture = *Engine::Drawing::Capture();
+        std::vector<Engine::Pixel> patch;
+        for (int y = -kAround; y <= kAround; ++y) {
+            for (int x = -kAround; x <= kAround; ++x) {
+                patch.push_back(
+                    picture.At(static_cast<int>(body.x) + x, picture.height - 1 - static_cast<int>(body.y) - y));
+            }
+        }
+        return patch;
+    };
+    const std::vector<Engine::Pixel> shown = look();
+    hero.ModelManager().SetIsHide(CharacterModelManager::HIDE_SETTER_CONTROLLER, true);
+    const std::vector<Engine::Pixel> hidden = look();
+    hero.ModelManager().SetIsHide(CharacterModelManager::HIDE_SETTER_CONTROLLER, false);
+    return shown != hidden;
+}
+
+/// The terrain's clump of sea grass at a place; throws when there is none within a metre.
+int SeaGrassAt(Engine::Terrain& land, const Vector3& place) {
+    for (int tree = 0; tree < land.TreeCount(); ++tree) {
+        const Vector3 middle = land.TreeBounds(tree).center;
+        if (land.TreeKind(tree).name == "wrack" &&
+            Math::Length(Vector3(middle.x - place.x, 0, middle.z - place.z)) < 1) {
+            return tree;
+        }
+    }
+    throw std::runtime_error("No sea grass grows there");
+}
+
+// Sea grass blocks nothing, so a camera low over the ground may swing into a clump of it, which would fill the view.
+// The clump that holds the camera is not drawn, and the character is seen.
+TEST(Camera, ASeaGrassClumpThatTheCameraSwingsIntoIsNotDrawn) {
+    constexpr float kPitch = -5.0f;
+    constexpr float kZoom = 3.0f;
+    // A tall clump on a rise east of the second of the stones, with a dip on its north-east side.
+    constexpr Vector3 kClump{10.7f, 0, 76.2f};
+    constexpr float kFromTheDip = 225.0f;
+    // How far from the clump's middle the camera comes to rest, on the side away from the character.
+    constexpr float kInTheClump = 0.3f;
+    EnterTown().SetLevel(20);
+    BasePlayerCharacterEntity& hero = TravelTo("Wrackweed Shoals");
+    Engine::Terrain& land = *Engine::Terrain::Active();
+    const int clump = SeaGrassAt(land, kClump);
+    const Vector3 grass = land.TreeBounds(clump).center;
+    // The character stands in the dip, looking away from the clump, so that the camera behind him stands in it; the
+    // view starts turned away from it.
+    const float heading = kFromTheDip - 180.0f;
+    const Vector3 ahead = Math::FromEuler(0, heading, 0) * Math::kForward;
+    Vector3 feet = grass + ahead * (kZoom * std::cos(Math::kDegreesToRadians * kPitch) - kInTheClump);
+    feet.y = land.Position().y + land.data->HeightAt(feet.x - land.Position().x, feet.z - land.Position().z);
+    hero.Teleport(feet, Math::LookRotation(ahead), false);
+    FollowCameraControls& rig = CameraRig();
+    rig.xRotation = kPitch;
+    rig.zoomDistance = kZoom;
+    rig.yRotation = heading + 40.0f;
+    PassTime(0.5f);
+    EXPECT_TRUE(IsSeen(hero)) << "before the swing";
+    EXPECT_FALSE(land.IsTreeHidden(clump)) << "before the swing";
+    const Vector2 middle = Engine::Screen::Size() / 2.0f;
+    for (int step = 0; step < 40 && std::abs(Math::DeltaAngle(rig.yRotation, heading)) > 3.0f; ++step) {
+        Drag(middle, middle + Vector2(Math::DeltaAngle(rig.yRotation, heading) > 0 ? 10 : -10, 0), 1);
+    }
+    const Vector3 camera = rig.GetNode().Position();
+    SCOPED_TRACE(testing::Message() << "the camera at " << camera.x << ", " << camera.y << ", " << camera.z
+                                    << ", the clump at " << grass.x << ", " << grass.y << ", " << grass.z);
+    ASSERT_TRUE(land.TreeBounds(clump).Contains(camera)) << "the view did not swing into the clump";
+    SavePicture("camera_in_sea_grass");
+    EXPECT_TRUE(land.IsTreeHidden(clump));
+    EXPECT_TRUE(IsSeen(hero));
+
+    // A step aside, the camera comes out of the clump, which shows again.
+    hero.Teleport(feet + Math::FromEuler(0, heading + 90.0f, 0) * Math::kForward * 2.0f, Math::LookRotation(ahead),
+                  false);
+    PassTime(0.5f);
+    EXPECT_FALSE(land.IsTreeHidden(clump));
 }
 
 // A Thirsting Dravok Stone stands as still and as tall as a pillar. A camera swung round behind it comes in front of

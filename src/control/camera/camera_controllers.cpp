@@ -5,6 +5,7 @@
 #include "engine/base/objects/type_registry.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/render/renderers/renderer.hpp"
+#include "engine/render/world/terrain.hpp"
 #include "engine/scene/instantiate.hpp"
 #include "engine/scene/scenes.hpp"
 #include "entities/player/base_player_character_entity.hpp"
@@ -21,26 +22,39 @@ constexpr float kNearestSeenDistance = 1.0f;
 /// A post or a pole is no wider than this across, and at least this many times as tall as it is wide.
 constexpr float kThinPropWidth = 1.0f;
 constexpr float kThinPropSlenderness = 2.0f;
-/// How near to the line of sight a thin prop may stand before it is hidden; the near side of the view is wider than
-/// the line.
+/// Loose scenery no bigger than this any way, such as a clump of grass, a bush, a crate or a stone, gives way to the
+/// camera; bigger scenery, such as cliffs and buildings, is the place itself and stays.
+constexpr float kSmallPropSize = 4.0f;
+/// Small scenery that stands in the line of sight nearer than this to the camera fills much of the view.
+constexpr float kNearSightDistance = 2.0f;
+/// How near to the line of sight a prop may stand before it is hidden; the near side of the view is wider than the
+/// line.
 constexpr float kLineOfSightClearance = 0.4f;
 
-bool IsThinProp(const Engine::Renderer& renderer) {
-    const Engine::Node& node = renderer.GetNode();
-    if (node.FindInParents<Engine::Collider>() || node.FindInParents<BaseGameEntity>()) {
-        return false;
-    }
-    const Vector3 size = renderer.WorldBounds().Size();
-    const float width = std::max(size.x, size.z);
-    return width <= kThinPropWidth && size.y >= width * kThinPropSlenderness;
+/// Whether scenery blocks nothing and belongs to nothing that plays.
+bool TakesNoPartInPlay(const Engine::Node& node) {
+    return !node.FindInParents<Engine::Collider>() && !node.FindInParents<BaseGameEntity>();
 }
 
-bool StandsInTheWay(const Engine::Renderer& prop, const Vector3& camera, const Vector3& lookAt) {
-    Engine::Bounds bounds = prop.WorldBounds();
+enum class PropSize : std::uint8_t { Thin, Small, Big };
+
+PropSize SizeOf(const Engine::Bounds& bounds) {
+    const Vector3 size = bounds.Size();
+    const float width = std::max(size.x, size.z);
+    if (width <= kThinPropWidth && size.y >= width * kThinPropSlenderness) {
+        return PropSize::Thin;
+    }
+    return std::max(width, size.y) <= kSmallPropSize ? PropSize::Small : PropSize::Big;
+}
+
+/// A thin prop anywhere between the camera and the point that it looks at, and a small one that holds the camera or
+/// stands in the line of sight near it.
+bool StandsInTheWay(Engine::Bounds bounds, bool isThin, const Vector3& camera, const Vector3& lookAt) {
     bounds.extents += Vector3(kLineOfSightClearance);
     const Vector3 sight = lookAt - camera;
-    const std::optional<float> entry = bounds.Raycast(Ray(camera, Math::Normalized(sight)));
-    return entry && *entry <= Math::Length(sight);
+    const float reach = isThin ? Math::Length(sight) : std::min(Math::Length(sight), kNearSightDistance);
+    const std::optional<float> entry = bounds.Raycast(Ray(camera, sight));
+    return entry && *entry <= reach;
 }
 
 } // namespace
@@ -94,18 +108,16 @@ void DefaultGameplayCameraController::Init() {
 
 void DefaultGameplayCameraController::Setup(BasePlayerCharacterEntity& characterEntity) {
     _playerCharacterEntity = characterEntity;
-    FindThinProps();
+    FindLooseProps();
 }
 
 void DefaultGameplayCameraController::Desetup(BasePlayerCharacterEntity* characterEntity) {
     BaseCameraController::Desetup(characterEntity);
     SetCharacterHidden(false);
-    for (Engine::Renderer* prop : _thinProps) {
-        if (prop) {
-            prop->forceRenderingOff = false;
-        }
+    for (const LooseProp& prop : _looseProps) {
+        prop.SetHidden(false);
     }
-    _thinProps.clear();
+    _looseProps.clear();
     _playerCharacterEntity = nullptr;
 }
 
@@ -116,29 +128,62 @@ void DefaultGameplayCameraController::LateUpdate() {
                           _playerCharacterEntity && !_playerCharacterEntity->ModelManager().IsFps();
     SetCharacterHidden(isInBody);
     if (rig) {
-        HideThinPropsInTheWay(*rig);
+        HideLoosePropsInTheWay(*rig);
     }
 }
 
-void DefaultGameplayCameraController::FindThinProps() {
-    _thinProps.clear();
+std::optional<Engine::Bounds> DefaultGameplayCameraController::LooseProp::WorldBounds() const {
+    if (renderer) {
+        return renderer->WorldBounds();
+    }
+    if (terrain && tree < terrain->TreeCount()) {
+        return terrain->TreeBounds(tree);
+    }
+    return std::nullopt;
+}
+
+void DefaultGameplayCameraController::LooseProp::SetHidden(bool isHidden) const {
+    if (renderer) {
+        renderer->forceRenderingOff = isHidden;
+    } else if (terrain && tree < terrain->TreeCount()) {
+        terrain->SetTreeHidden(tree, isHidden);
+    }
+}
+
+void DefaultGameplayCameraController::FindLooseProps() {
+    _looseProps.clear();
+    const auto add = [this](LooseProp prop) {
+        const PropSize size = SizeOf(*prop.WorldBounds());
+        if (size != PropSize::Big) {
+            prop.isThin = size == PropSize::Thin;
+            _looseProps.push_back(std::move(prop));
+        }
+    };
     for (Engine::Renderer* renderer : Engine::Scenes::FindAll<Engine::Renderer>()) {
-        if (IsThinProp(*renderer)) {
-            _thinProps.emplace_back(renderer);
+        if (TakesNoPartInPlay(renderer->GetNode())) {
+            add({.renderer = renderer});
+        }
+    }
+    // A terrain's own collider is its ground; its trees are solid only by their own shapes.
+    for (Engine::Terrain* terrain : Engine::Scenes::FindAll<Engine::Terrain>()) {
+        for (int tree = 0; tree < terrain->TreeCount(); ++tree) {
+            if (terrain->TreeKind(tree).collider.shape == Engine::TreeCollider::Shape::None) {
+                add({.terrain = terrain, .tree = tree});
+            }
         }
     }
 }
 
-// A post that blocks nothing lets the camera come to rest right behind it, where it would fill half the view.
-void DefaultGameplayCameraController::HideThinPropsInTheWay(const FollowCameraControls& rig) {
+// Scenery that blocks nothing lets the camera come to rest right behind it or inside it, where it would fill the view.
+void DefaultGameplayCameraController::HideLoosePropsInTheWay(const FollowCameraControls& rig) {
     const Engine::Node* camera = rig.CacheCameraTransform();
     const Engine::Node* followed = rig.target;
     const bool isFollowing = camera && followed;
     const Vector3 from = isFollowing ? camera->Position() : Vector3();
     const Vector3 lookAt = isFollowing ? followed->Position() + followed->Up() * rig.targetOffset.y : Vector3();
-    for (Engine::Renderer* prop : _thinProps) {
-        if (prop) {
-            prop->forceRenderingOff = isFollowing && StandsInTheWay(*prop, from, lookAt);
+    for (const LooseProp& prop : _looseProps) {
+        if (const std::optional<Engine::Bounds> bounds = prop.WorldBounds()) {
+            prop.SetHidden(isFollowing && StandsInTheWay(*bounds, prop.isThin, from, lookAt));
         }
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/math/geometry.hpp"
 #include "engine/scene/component.hpp"
 
 #include <optional>
@@ -10,6 +11,7 @@ namespace Fenwyr {
 namespace Engine {
 class Camera;
 class Renderer;
+class Terrain;
 } // namespace Engine
 
 class BasePlayerCharacterEntity;
@@ -77,18 +79,31 @@ public:
     BasePlayerCharacterEntity* PlayerCharacterEntity() const { return _playerCharacterEntity; }
 
 protected:
-    /// Hides the character while a wall behind it pushes the camera into its body, and the thin props that stand
-    /// between the camera and the character.
+    /// Hides the character while a wall behind it pushes the camera into its body, the thin props that stand between
+    /// the camera and the character, and the small ones that hold the camera or stand in the line of sight near it.
     void LateUpdate() override;
 
 private:
     void SetCharacterHidden(bool isHidden) const;
-    /// The map's posts and poles: scenery that blocks nothing and is much taller than it is wide.
-    void FindThinProps();
-    void HideThinPropsInTheWay(const FollowCameraControls& rig);
+    /// A piece of scenery that blocks nothing and belongs to nothing that plays: a renderer, or a tree of a terrain.
+    struct LooseProp {
+        Engine::Ref<Engine::Renderer> renderer;
+        Engine::Ref<Engine::Terrain> terrain;
+        int tree = 0;
+        /// A post or a pole, much taller than it is wide; else a small thing such as a clump of grass or a crate.
+        bool isThin = false;
+
+        /// None once it is gone.
+        std::optional<Engine::Bounds> WorldBounds() const;
+        void SetHidden(bool isHidden) const;
+    };
+
+    /// The map's loose scenery that is thin or small; bigger scenery always shows.
+    void FindLooseProps();
+    void HideLoosePropsInTheWay(const FollowCameraControls& rig);
 
     Engine::Ref<BasePlayerCharacterEntity> _playerCharacterEntity;
-    std::vector<Engine::Ref<Engine::Renderer>> _thinProps;
+    std::vector<LooseProp> _looseProps;
 };
 
 /// Follows the playing character from above, turned as the player's minimap setting says.

@@ -38,6 +38,28 @@ void Terrain::OnDisable() {
     Drawable::OnDisable();
 }
 
+int Terrain::TreeCount() {
+    RebuildWhenChanged();
+    return static_cast<int>(_trees.size());
+}
+
+Bounds Terrain::TreeBounds(int tree) const {
+    const Bounds& bounds = _trees.at(tree).bounds;
+    return {Position() + bounds.center, bounds.extents};
+}
+
+const TreePrototype& Terrain::TreeKind(int tree) const {
+    return _builtFrom->treePrototypes[_trees.at(tree).prototype];
+}
+
+void Terrain::SetTreeHidden(int tree, bool isHidden) {
+    _trees.at(tree).isHidden = isHidden;
+}
+
+bool Terrain::IsTreeHidden(int tree) const {
+    return _trees.at(tree).isHidden;
+}
+
 void Terrain::Rebuild() {
     _builtFrom = data;
     _blocks.clear();
@@ -64,13 +86,17 @@ void Terrain::Rebuild() {
     }
 }
 
+void Terrain::RebuildWhenChanged() {
+    if (data && data != _builtFrom) {
+        Rebuild();
+    }
+}
+
 void Terrain::Collect(RenderQueue& queue) {
     if (!data) {
         return;
     }
-    if (data != _builtFrom) {
-        Rebuild();
-    }
+    RebuildWhenChanged();
     CollectGround(queue);
     CollectTrees(queue);
 }
@@ -91,7 +117,7 @@ void Terrain::CollectTrees(RenderQueue& queue) const {
     const Vector3 origin = Position();
     for (const PlacedTree& tree : _trees) {
         const Bounds bounds{origin + tree.bounds.center, tree.bounds.extents};
-        if (Math::SqrDistance(bounds.center, queue.GetView().position) > treeDistance * treeDistance) {
+        if (tree.isHidden || Math::SqrDistance(bounds.center, queue.GetView().position) > treeDistance * treeDistance) {
             continue;
         }
         if (const Passes passes = queue.Cull(bounds, true, true); passes.Any()) {

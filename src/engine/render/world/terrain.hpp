@@ -28,6 +28,15 @@ public:
     /// Zero without data.
     Vector3 Size() const { return data ? data->size : Math::kZero; }
 
+    /// The trees that have a model, in the order of the data. Counting them builds them anew when the data changed.
+    int TreeCount();
+    /// Where a tree stands, in the world.
+    Bounds TreeBounds(int tree) const;
+    const TreePrototype& TreeKind(int tree) const;
+    /// A hidden tree is neither drawn nor casts a shadow. Every tree is shown again when the data changes.
+    void SetTreeHidden(int tree, bool isHidden);
+    bool IsTreeHidden(int tree) const;
+
 protected:
     void OnEnable() override;
     void OnDisable() override;
@@ -39,9 +48,11 @@ private:
         Matrix4 transform;
         Bounds bounds;
         int prototype = 0;
+        bool isHidden = false;
     };
 
     void Rebuild();
+    void RebuildWhenChanged();
     void CollectGround(RenderQueue& queue) const;
     void CollectTrees(RenderQueue& queue) const;
 
