@@ -16,6 +16,8 @@ inline constexpr int MAP_SPAWN_NETWORK_MANAGER = -896;
 inline constexpr int MAP_NETWORK_MANAGER = -895;
 inline constexpr int CHARACTER_ALIGN_ON_GROUND = -105;
 inline constexpr int PITCH_IK = -104;
+/// Before everything that reads keys: the Enter that opens the chat hands that frame's letters to it first.
+inline constexpr int UI_CHAT_HANDLER = -3;
 inline constexpr int PLAYER_CHARACTER_CONTROLLER = -1;
 inline constexpr int BASE_GAME_ENTITY = 0;
 inline constexpr int CHARACTER_MODEL_MANAGER = 100;

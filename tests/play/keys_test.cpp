@@ -1,3 +1,4 @@
+#include "engine/input/input.hpp"
 #include "engine/render/screen.hpp"
 #include "engine/scene/scenes.hpp"
 #include "engine/widgets/controls/input_field.hpp"
@@ -127,6 +128,33 @@ TEST(Keys, TypingInTheChatBesideAnNpcWorksNoKeyOfTheGame) {
         EXPECT_TRUE(ShowsText("Hero: " + line));
         EXPECT_FALSE(IsTalking());
         EXPECT_EQ(openPanels(), panels);
+        EXPECT_LT(Math::Distance(start, hero.Position()), 0.01f);
+    }
+}
+
+// A quick typist starts on a command while Return, which opens the chat, is still coming up: the first letters share
+// its frame and the rest follow in the frames after. Every letter goes into the line, in order, and none works the
+// game: M opens no map, O no equipment, and nobody talks or moves.
+TEST(Keys, LettersTypedAsTheEnterThatOpensTheChatComesUpGoIntoTheChat) {
+    EnterTown("Warrior");
+    const BasePlayerCharacterEntity& hero = TravelTo("Drykeel");
+    StandBy(NpcNamed("Anchorsmith Borrun"));
+    PassTime(1);
+    const Vector3 start = hero.Position();
+    const std::vector<bool> panels = OpenPanels();
+    const auto& chat = *Engine::Scenes::Find<UIChatHandler>();
+    for (const int lettersPerFrame : {1, 3}) {
+        SCOPED_TRACE(lettersPerFrame);
+        const std::string line = "/monster templates " + std::to_string(lettersPerFrame);
+        HoldKey(KeyCode::Return);
+        Engine::Input::Post(Engine::InputEvents::Key{KeyCode::Return, false});
+        TypeOnKeys(line, lettersPerFrame);
+        EXPECT_EQ(chat.EnterChatMessage(), line);
+        TypeOnKeys("\n", 1);
+        PassTime(1);
+        EXPECT_FALSE(ChatLooksOpen());
+        EXPECT_EQ(OpenPanels(), panels);
+        EXPECT_FALSE(IsTalking());
         EXPECT_LT(Math::Distance(start, hero.Position()), 0.01f);
     }
 }

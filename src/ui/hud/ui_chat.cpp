@@ -15,6 +15,7 @@
 #include "game/handlers/character_handlers.hpp"
 #include "game/handlers/chat_handlers.hpp"
 #include "game/handlers/online_character_handlers.hpp"
+#include "gamedata/default_execution_orders.hpp"
 #include "gamedata/game_access.hpp"
 #include "net/base_game_network_manager.hpp"
 #include "net/client/client_generic_actions.hpp"
@@ -643,6 +644,10 @@ void UIChatHandler::ShowEnterChatField() {
             HideEnterChatField();
             return;
         }
+        // The letters that came with the Enter that opened the field are the start of the line. It counts as open
+        // first, for a change of its text would open it again.
+        _enterChatFieldVisible = true;
+        field->TypeThisFrame();
     }
     _enterChatFieldVisible = true;
 }
@@ -668,6 +673,10 @@ void UIChatHandler::OnMessageFieldValueChange(const std::string& text) {
     if (!text.empty() && !_enterChatFieldVisible) {
         ShowEnterChatField();
     }
+}
+
+int UIChatHandler::ExecutionOrder() const {
+    return DefaultExecutionOrders::UI_CHAT_HANDLER;
 }
 
 void UIChatHandler::OnCreate() {

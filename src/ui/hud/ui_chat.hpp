@@ -207,6 +207,8 @@ public:
     /// Makes the text of a control the whisper partner.
     void SetPlayerNameForPM(TextWrapper* label);
 
+    int ExecutionOrder() const override;
+
 private:
     void OnCreate() override;
     void OnStart() override;

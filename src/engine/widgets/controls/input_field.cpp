@@ -1,6 +1,7 @@
 #include "engine/widgets/controls/input_field.hpp"
 
 #include "engine/base/objects/fields.hpp"
+#include "engine/base/tasks/clock.hpp"
 #include "engine/base/text/text.hpp"
 #include "engine/input/input.hpp"
 #include "engine/platform/device.hpp"
@@ -114,7 +115,11 @@ void InputField::OnDeselect() {
 }
 
 void InputField::OnSelectedFrame() {
-    if (!_isFocused) {
+    TypeThisFrame();
+}
+
+void InputField::TypeThisFrame() {
+    if (!_isFocused || std::exchange(_typedFrame, Time::FrameNumber()) == Time::FrameNumber()) {
         return;
     }
     std::vector<KeyCode> typedWith;

@@ -4,6 +4,8 @@
 #include "engine/widgets/controls/selectable.hpp"
 #include "engine/widgets/controls/text_editor.hpp"
 
+#include <cstdint>
+
 namespace Fenwyr::Engine {
 
 class EditableLabel;
@@ -50,6 +52,10 @@ public:
     void Focus();
     /// Ends the typing. The field stays selected.
     void Unfocus();
+    /// Types what this frame brought now, for a field that got the keyboard after the selected widget had its turn: a
+    /// window that opens on a key must not leave the letters that came with that key to the game. A field types each
+    /// frame's keys once.
+    void TypeThisFrame();
     void MoveCaretToStart(bool extendSelection = false);
     void MoveCaretToEnd(bool extendSelection = false);
 
@@ -85,6 +91,8 @@ private:
 
     TextEditor _editor;
     bool _isFocused = false;
+    /// The frame whose keys the field typed last.
+    std::int64_t _typedFrame = -1;
     Ref<EditableLabel> _label;
     Ref<Label> _placeholder;
 };
