@@ -259,31 +259,35 @@ TEST(SaltRun, AClickOnPellBehindTheCaravanAndItsDriverTalksToHer) {
     const NpcEntity& pell = NpcNamed("Saltraker Pell");
     const Vector3 facing = pell.GetNode().Forward();
     // Before her, the cart covers her from a camera that looks down the lowest that the player may turn it; from
-    // farther off, the driver does.
+    // farther off, the driver and his plate do.
     struct Stand {
         float distance;
         float pitch;
         const BaseGameEntity* covers;
+        bool onPlate;
     };
     for (const Stand stand :
-         {Stand{3.5f, CameraRig().xRotation, &Me()}, Stand{2.5f, CameraRig().minXRotation, &caravan}}) {
-        SCOPED_TRACE(stand.distance);
+         {Stand{3.5f, CameraRig().xRotation, &Me(), false}, Stand{3.5f, CameraRig().xRotation, &Me(), true},
+          Stand{2.5f, CameraRig().minXRotation, &caravan, false}}) {
+        SCOPED_TRACE(fmt::format("{} m{}", stand.distance, stand.onPlate ? " on the plate" : ""));
         Me().Teleport(pell.Position() + facing * stand.distance, Math::LookRotation(-facing), false);
         CameraRig().yRotation = Math::ToEuler(Math::LookRotation(-facing)).y;
         CameraRig().xRotation = stand.pitch;
         PassTime(1);
+        const Vector2 spot = stand.onPlate ? OnScreen(Me().characterUiTransform->Position()) : OnScreen(pell);
 
         PhysicFunctions ray(16);
         Vector3 unused;
-        ray.RaycastPickObjects(*Controller().GameplayCamera(), OnScreen(pell),
-                               GameInstance::Singleton()->GetTargetLayerMask(), 100.0f, unused);
+        ray.RaycastPickObjects(*Controller().GameplayCamera(), spot, GameInstance::Singleton()->GetTargetLayerMask(),
+                               100.0f, unused);
         const auto entityOf = [](const Engine::RaycastHit& hit) { return hit.node->FindInParents<BaseGameEntity>(); };
         const auto first = std::ranges::find_if(ray.Hits(), entityOf);
         ASSERT_NE(first, ray.Hits().end());
         EXPECT_EQ(entityOf(*first), stand.covers) << entityOf(*first)->entityTitle;
-        SavePicture(fmt::format("s30_pell_behind_the_caravan_{}", stand.distance));
+        EXPECT_TRUE(std::ranges::any_of(ray.Hits(), [&](const auto& hit) { return entityOf(hit) == &pell; }));
+        SavePicture(fmt::format("s30_pell_behind_the_caravan_{}{}", stand.distance, stand.onPlate ? "_plate" : ""));
 
-        Click(OnScreen(pell));
+        Click(spot);
         WaitUntil([] { return FindText("Complete") != nullptr; }, 5);
         EXPECT_TRUE(IsRiding());
         PressKey(Engine::KeyCode::Escape);
