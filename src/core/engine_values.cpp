@@ -45,4 +45,8 @@ void EngineScene::Describe(Engine::Fields& fields) {
     fields.Add("sceneName", sceneName);
 }
 
+void EngineScene::DescribeFormerOrder(Engine::Fields& fields) {
+    fields.Add("sceneName", sceneName);
+}
+
 } // namespace Fenwyr

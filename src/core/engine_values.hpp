@@ -2,6 +2,7 @@
 
 #include "engine/base/result.hpp"
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -47,6 +48,10 @@ struct EngineScene {
 
     static Engine::Result<EngineScene> FromText(std::string_view text);
     void Describe(Engine::Fields& fields);
+    /// The name alone, as a scene was written before it could also name its asset.
+    void DescribeFormerOrder(Engine::Fields& fields);
+    /// `["harbour"]` is the scene of that name, as it always was; the asset is named by name or second.
+    static bool ReadsFormerOrder(std::size_t count) { return count == 1; }
 };
 
 } // namespace Fenwyr

@@ -163,6 +163,44 @@ TEST_F(Definitions, ShortFormsWrittenInAFormerOrderKeepTheirMeaningOrAreReported
     }
 }
 
+// The other records whose fields changed their order keep the meaning of their older forms too: a scene written as a
+// list of one is still its name, and a buff written by position in its former order is reported. An
+// upgrade task names the item and the level that it is to reach, and has no use for an amount.
+TEST_F(Definitions, OlderFormsOfOtherReorderedRecordsStillLoadOrAreReported) {
+    Engine::Content::AddFile("data/reordered.json", R"({
+        "Ring": { "type": "JunkItem" },
+        "Tonic": { "type": "PotionItem" },
+        "Harbour": { "type": "MapInfo", "scene": ["harbour"] },
+        "Hone": { "type": "Quest",
+                  "tasks": { "taskType": "UpgradeItem", "upgradeItem": { "item": "Ring", "level": 4 } } }
+    })");
+    auto& harbour = *Engine::Content::Find<MapInfo>("Harbour");
+    EXPECT_EQ(harbour.scene.sceneName, "harbour");
+    EXPECT_EQ(harbour.scene.sceneAsset, "");
+    const Engine::Result<> both =
+        Engine::Content::Apply(harbour, *Engine::Json::Parse(R"({"scene": ["scenes/harbour.scene", "harbour"]})"));
+    EXPECT_TRUE(both) << both.Reason();
+    EXPECT_EQ(harbour.scene.sceneAsset, "scenes/harbour.scene");
+    EXPECT_EQ(harbour.scene.sceneName, "harbour");
+    const Quest& hone = *Engine::Content::Find<Quest>("Hone");
+    ASSERT_EQ(hone.tasks.size(), 1u);
+    EXPECT_EQ(hone.tasks[0].upgradeItem.item, Engine::Content::Find<BaseItem>("Ring"));
+    EXPECT_EQ(hone.tasks[0].upgradeItem.level, 4);
+
+    const Testing::ExpectedErrors errors;
+    const Engine::Result<> buff =
+        Engine::Content::Apply(*Engine::Content::Find<PotionItem>("Tonic"),
+                               *Engine::Json::Parse(R"({"buff": [false, false, false, [], "", [], false, 1, 5]})"));
+    ASSERT_FALSE(buff);
+    EXPECT_NE(buff.Reason().find(
+                  "buff: Buff written by position once meant applyForParty, useRealTime, unlimitedTime, "
+                  "strengthenedByAttributes, tag, restrictTags, enableApplyChance, applyChance, duration and now means "
+                  "applyForParty, useRealTime, unlimitedTime, strengthenedByAttributes, tag, restrictTags, "
+                  "enableApplyChance, applyChance, increaseStats"),
+              std::string::npos)
+        << buff.Reason();
+}
+
 TEST_F(Definitions, OlderSoundFieldsMoveBehindTheSettingsOnce) {
     const auto clip = [](const char* name) { return std::make_shared<Engine::AudioClip>(Engine::AudioClip{name}); };
     const auto namesOf = [](const WeaponSounds& sounds) {

@@ -1,3 +1,4 @@
+#include "engine/base/text/json.hpp"
 #include "engine/scene/scenes.hpp"
 #include "entities/player/components/player_character_building_component.hpp"
 #include "entities/player/components/player_character_crafting_component.hpp"
@@ -219,6 +220,29 @@ TEST(Buildings, ARepairToolMendsInsteadOfHarming) {
     for (const int hp : {95, 100, 100}) {
         Strike(Me(), wall, 30);
         EXPECT_EQ(wall.CurrentHp(), hp);
+    }
+}
+
+// A repair row once named its tool first; written by position in that order, it is reported rather than read as
+// whether the menu offers it.
+TEST(Buildings, ARepairRowInTheFormerOrderIsReported) {
+    AddKit("BuildingEntity", R"({"repairs": {"weaponItem": "Sword", "maxRecoveryHp": 10}})");
+    BuildingEntity& wall = BuildAlone<BuildingEntity>();
+    const struct {
+        const char* json;
+        const char* report;
+    } reported[] = {
+        {R"({"repairs": "Sword"})",
+         "repairs[0]: BuildingRepairData written by position once meant weaponItem and now means canRepairFromMenu"},
+        {R"({"repairs": [["Sword", true, 10]]})",
+         "repairs[0]: BuildingRepairData written by position once meant weaponItem, canRepairFromMenu, maxRecoveryHp "
+         "and now means canRepairFromMenu, weaponItem, maxRecoveryHp"},
+    };
+    const Testing::ExpectedErrors errors;
+    for (const auto& [json, report] : reported) {
+        const Engine::Result<> applied = Engine::Content::Apply(wall, *Engine::Json::Parse(json));
+        ASSERT_FALSE(applied) << json;
+        EXPECT_NE(applied.Reason().find(report), std::string::npos) << applied.Reason();
     }
 }
 

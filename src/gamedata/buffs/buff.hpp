@@ -117,6 +117,16 @@ struct Buff : StatIncrements, StatusEffectTriggers {
 
     void PrepareRelatesData() const;
     void Describe(Engine::Fields& fields);
+    /// The bonuses and the passed-on effects came last.
+    void DescribeFormerOrder(Engine::Fields& fields);
+
+private:
+    /// From `applyForParty` to `applyChance`.
+    void DescribeApplying(Engine::Fields& fields);
+    /// From `duration` to `muteFootstepSound`.
+    void DescribeEffects(Engine::Fields& fields);
+    /// From `doNotRemoveOnDead` to `addressableEffects`.
+    void DescribeStacking(Engine::Fields& fields);
 };
 
 } // namespace Fenwyr

@@ -52,6 +52,16 @@ void BuildingRepairData::Charge(IPlayerCharacterData& player, int amount) const 
 void BuildingRepairData::Describe(Engine::Fields& fields) {
     fields.Add("canRepairFromMenu", canRepairFromMenu);
     fields.Add("weaponItem", weaponItem);
+    DescribePrices(fields);
+}
+
+void BuildingRepairData::DescribeFormerOrder(Engine::Fields& fields) {
+    fields.Add("weaponItem", weaponItem);
+    fields.Add("canRepairFromMenu", canRepairFromMenu);
+    DescribePrices(fields);
+}
+
+void BuildingRepairData::DescribePrices(Engine::Fields& fields) {
     fields.Add("maxRecoveryHp", maxRecoveryHp);
     fields.Add("requireGold", requireGold);
     fields.Add("requireItems", requireItems);

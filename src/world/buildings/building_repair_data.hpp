@@ -25,6 +25,12 @@ struct BuildingRepairData {
     void Charge(IPlayerCharacterData& player, int amount) const;
 
     void Describe(Engine::Fields& fields);
+    /// The tool came before the menu's switch.
+    void DescribeFormerOrder(Engine::Fields& fields);
+
+private:
+    /// From `maxRecoveryHp` to the end.
+    void DescribePrices(Engine::Fields& fields);
 };
 
 } // namespace Fenwyr

@@ -795,11 +795,12 @@ TEST(GameplayScreen, TheMinimapArrowStaysInItsCircleBeyondTheMappedGround) {
     PassTime(1);
     Engine::Node& arrow = WidgetNamed("Minimap/Player");
     const auto place = [&] { return arrow.FindComponent<Engine::RectTransform>()->AnchoredPosition(); };
-    // 256 m in 172 points, and the arrow is 24 points wide.
+    // 256 m in 172 points; the arrow stays wholly inside the circle.
     const float scale = 172.0f / 256;
     const Vector2 beyond{-60 * scale, me.Position().z * scale};
     ASSERT_GT(Math::Length(beyond), 86);
-    EXPECT_NEAR(Math::Length(place()), 86 - 12, 0.5f);
+    const float arrowWidth = arrow.FindComponent<Engine::RectTransform>()->Size().x;
+    EXPECT_NEAR(Math::Length(place()), 86 - arrowWidth / 2, 0.5f);
     EXPECT_NEAR(Math::Dot(Math::Normalized(place()), Math::Normalized(beyond)), 1, 0.001f);
     EXPECT_NEAR(Pointing(arrow).y, 1, 0.01f);
     SavePicture("minimap_beyond_the_circle");

@@ -153,6 +153,10 @@ const std::vector<Field>* FieldReader::PositionalOrder(void* address, const Fiel
         return &all;
     }
     type.describeFormerOrder(address, former);
+    // More fields than the record once had never loaded: such a form is new, and means what it says now.
+    if (count > former.All().size()) {
+        return &all;
+    }
     const auto nameOf = [](const Field& field) { return field.name; };
     const auto now = all | std::views::take(count) | std::views::transform(nameOf);
     const auto before = former.All() | std::views::take(count) | std::views::transform(nameOf);

@@ -88,6 +88,22 @@ void Buff::PrepareRelatesData() const {
 }
 
 void Buff::Describe(Engine::Fields& fields) {
+    DescribeApplying(fields);
+    DescribeIncrements(fields);
+    DescribeEffects(fields);
+    DescribeTriggers(fields);
+    DescribeStacking(fields);
+}
+
+void Buff::DescribeFormerOrder(Engine::Fields& fields) {
+    DescribeApplying(fields);
+    DescribeEffects(fields);
+    DescribeStacking(fields);
+    DescribeIncrements(fields);
+    DescribeTriggers(fields);
+}
+
+void Buff::DescribeApplying(Engine::Fields& fields) {
     fields.Add("applyForParty", applyForParty);
     fields.Add("useRealTime", useRealTime);
     fields.Add("unlimitedTime", unlimitedTime);
@@ -96,7 +112,9 @@ void Buff::Describe(Engine::Fields& fields) {
     fields.Add("restrictTags", restrictTags);
     fields.Add("enableApplyChance", enableApplyChance);
     fields.Add("applyChance", applyChance);
-    DescribeIncrements(fields);
+}
+
+void Buff::DescribeEffects(Engine::Fields& fields) {
     fields.Add("duration", duration);
     fields.Add("recoveryHp", recoveryHp);
     fields.Add("recoveryMp", recoveryMp);
@@ -134,7 +152,9 @@ void Buff::Describe(Engine::Fields& fields) {
     fields.Add("stopHPRecovery", stopHPRecovery);
     fields.Add("isFallOver", isFallOver);
     fields.Add("muteFootstepSound", muteFootstepSound);
-    DescribeTriggers(fields);
+}
+
+void Buff::DescribeStacking(Engine::Fields& fields) {
     fields.Add("doNotRemoveOnDead", doNotRemoveOnDead);
     fields.Add("isExtendDuration", isExtendDuration);
     fields.Add("maxStack", maxStack);

@@ -6,6 +6,16 @@
 #include "world/npcs/npc_entity.hpp"
 
 namespace Fenwyr {
+namespace {
+
+/// An upgrade names the item and the level that it is to reach; its amount counts for nothing, and may be left out.
+constexpr Engine::FieldType kUpgradeItemType = [] {
+    Engine::FieldType type = Engine::kFieldType<ItemAmount>;
+    type.requiredFields = {};
+    return type;
+}();
+
+} // namespace
 
 std::string QuestTask::NpcEntityTitle() const {
     return Language::GetText(npcEntityTitles, npcEntityTitle);
@@ -22,7 +32,7 @@ std::string QuestTask::CustomCompletedDescription() const {
 void QuestTask::Describe(Engine::Fields& fields) {
     fields.Add("taskType", taskType);
     fields.Add("monsterCharacterAmount", monsterCharacterAmount);
-    fields.Add("upgradeItem", upgradeItem);
+    fields.Add({"upgradeItem", &upgradeItem, &kUpgradeItemType});
     fields.Add("increaseSkill", increaseSkill);
     fields.Add("craftItem", craftItem);
     fields.Add("harvestItem", harvestItem);
