@@ -6,7 +6,9 @@
 #include "engine/render/renderers/renderer.hpp"
 #include "engine/render/screen.hpp"
 #include "engine/scene/scenes.hpp"
+#include "entities/monster/base_monster_character_entity.hpp"
 #include "entities/player/base_player_character_entity.hpp"
+#include "models/character_model_manager.hpp"
 #include "support/game/controls.hpp"
 #include "support/game/starter_game.hpp"
 #include "support/player.hpp"
@@ -84,6 +86,47 @@ TEST(Camera, ALanternBetweenTheCameraAndTheCharacterIsNotDrawn) {
     hero.Teleport(lantern.Position() + ahead * 2.0f + Vector3(3, 0, 0), Math::LookRotation(ahead), false);
     PassTime(0.5f);
     EXPECT_TRUE(isDrawn());
+}
+
+// A Thirsting Dravok Stone stands as still and as tall as a pillar. A camera swung round behind it comes in front of
+// it, as before a wall, so the character beside it stays in sight; a click on the stone still starts the fight.
+TEST(Camera, AStoneBehindTheCharacterPullsTheCameraInFrontOfIt) {
+    EnterTown("Warrior").SetLevel(20);
+    BasePlayerCharacterEntity& hero = TravelTo("Wrackweed Shoals");
+    BaseMonsterCharacterEntity* stone = nullptr;
+    for (BaseMonsterCharacterEntity* monster : Engine::Scenes::FindAll<BaseMonsterCharacterEntity>()) {
+        if (monster->GetNode().name == "Near Stone") {
+            stone = monster;
+        }
+    }
+    ASSERT_TRUE(stone);
+    Engine::Collider& body = *stone->FindComponent<Engine::Collider>();
+    FollowCameraControls& rig = CameraRig();
+    const Engine::Node& camera = rig.GetNode();
+    const Vector3 away(1, 0, 0);
+    for (const float swing : {-20.0f, 0.0f, 20.0f}) {
+        hero.SetCurrentHp(hero.MaxHp());
+        hero.Teleport(stone->Position() + away * 3.0f, Math::LookRotation(-away), false);
+        // Looking from behind the stone, low, at the character.
+        rig.xRotation = 10;
+        rig.zoomDistance = 9;
+        rig.yRotation = 90 + swing;
+        PassTime(0.5f);
+        const Vector3 eye = camera.Position();
+        const Vector3 chest = hero.Position() + Vector3(0, 1.2f, 0);
+        const Vector3 sight = chest - eye;
+        SCOPED_TRACE(testing::Message() << "swung by " << swing << ", camera at " << eye.x << ", " << eye.y << ", "
+                                        << eye.z);
+        EXPECT_FALSE(body.Raycast(Ray(eye, Math::Normalized(sight)), Math::Length(sight))) << "the stone hides him";
+        EXPECT_GT(Math::Distance(body.ClosestPoint(eye), eye), 0.3f) << "the camera is in the stone";
+        EXPECT_GT(Math::Length(sight), 1.0f) << "the camera is in the character";
+        EXPECT_FALSE(hero.ModelManager().IsHide());
+        if (swing == 0.0f) {
+            SavePicture("camera_before_a_stone");
+        }
+    }
+    Click(OnScreen(*stone));
+    WaitUntil([&] { return stone->CurrentHp() < stone->MaxHp(); }, 10);
 }
 
 /// A narrow place of a map, where walls stand close round the character.

@@ -1,13 +1,21 @@
+#include "engine/render/screen.hpp"
+#include "engine/scene/scenes.hpp"
+#include "engine/widgets/controls/input_field.hpp"
 #include "entities/monster/base_monster_character_entity.hpp"
 #include "entities/player/base_player_character_entity.hpp"
+#include "net/host/lan_rpg_network_manager.hpp"
+#include "support/game/slow_line.hpp"
 #include "support/game/starter_game.hpp"
 #include "support/player.hpp"
 #include "ui/framework/ui_base.hpp"
 #include "ui/hud/scenes/ui_scene_gameplay.hpp"
+#include "ui/hud/ui_chat.hpp"
 #include "world/npcs/npc_entity.hpp"
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace Fenwyr {
@@ -15,6 +23,41 @@ namespace {
 
 using namespace Testing;
 using Engine::KeyCode;
+
+/// Which panels of the gameplay screen are open.
+std::vector<bool> OpenPanels() {
+    const auto* screen = dynamic_cast<const UISceneGameplay*>(BaseUISceneGameplay::Singleton());
+    std::vector<bool> open;
+    for (const UISceneGameplay::UIToggleUI& toggle : screen ? screen->toggleUis : decltype(screen->toggleUis){}) {
+        open.push_back(toggle.ui && toggle.ui->IsVisible());
+    }
+    return open;
+}
+
+/// Whether the chat's entry looks open. It may only while its field has the keyboard.
+bool ChatLooksOpen() {
+    const auto* chat = Engine::Scenes::Find<UIChatHandler>();
+    const Engine::InputField* field = chat ? chat->uiMessageField.Get() : nullptr;
+    const bool looksOpen = field && field->GetNode().IsActive();
+    if (looksOpen && !field->IsFocused()) {
+        throw std::runtime_error("The chat looks open, but its field has not got the keyboard");
+    }
+    return looksOpen;
+}
+
+/// Says a line through the keys at a few frames a second, and checks that nothing but the chat took them.
+void SayOnKeys(const std::string& line) {
+    if (!ChatLooksOpen()) {
+        PressKey(KeyCode::Return);
+    }
+    const std::vector<bool> panels = OpenPanels();
+    TypeOnKeys(line + "\n", 3);
+    PassTime(1);
+    EXPECT_FALSE(ChatLooksOpen());
+    EXPECT_TRUE(ShowsText(Me().CharacterName() + ": " + line));
+    EXPECT_EQ(OpenPanels(), panels);
+    EXPECT_FALSE(IsTalking());
+}
 
 // While the game draws few frames a second, a key tapped quickly goes down and up between two of them. The tap still
 // counts as one press: F attacks the foe ahead and E talks to the NPC at hand, the first time.
@@ -85,6 +128,77 @@ TEST(Keys, TypingInTheChatBesideAnNpcWorksNoKeyOfTheGame) {
         EXPECT_FALSE(IsTalking());
         EXPECT_EQ(openPanels(), panels);
         EXPECT_LT(Math::Distance(start, hero.Position()), 0.01f);
+    }
+}
+
+// The chat's entry is open only while its field has the keyboard. Escape, or a click on the world, ends the typing and
+// closes it, keeping what was typed for the next Enter; a line held back by the wait between two lines for everybody
+// stays open to type on.
+TEST(Keys, TheChatIsOpenOnlyWhileItHasTheKeyboard) {
+    EnterTown("Warrior");
+    PassTime(1);
+    const std::vector<bool> panels = OpenPanels();
+    struct Row {
+        const char* name;
+        void (*endTyping)();
+        const char* line;
+    };
+    for (const Row& row :
+         {Row{"Escape", [] { PressKey(KeyCode::Escape); }, "half a line"},
+          Row{"click", [] { Click(Vector2(0.5f, 0.9f) * Engine::Screen::Size()); }, "a second line"}}) {
+        SCOPED_TRACE(row.name);
+        const std::string line = row.line;
+        PressKey(KeyCode::Return);
+        TypeOnKeys(line.substr(0, line.size() - 2), 3);
+        row.endTyping();
+        PassTime(0.5f);
+        EXPECT_FALSE(ChatLooksOpen());
+        PressKey(KeyCode::Return);
+        TypeOnKeys("ne\n", 3);
+        PassTime(1);
+        EXPECT_TRUE(ShowsText("Hero: " + line));
+        EXPECT_EQ(OpenPanels(), panels);
+    }
+
+    auto& chat = *Engine::Scenes::Find<UIChatHandler>();
+    chat.chatChannel = ChatChannel::Global;
+    SayOnKeys("to all");
+    PressKey(KeyCode::Return);
+    TypeOnKeys("too soon\n", 3);
+    PassTime(0.5f);
+    EXPECT_TRUE(ChatLooksOpen());
+    EXPECT_EQ(chat.EnterChatMessage(), "too soon");
+    TypeOnKeys(" again", 3);
+    PassTime(0.5f);
+    EXPECT_EQ(chat.EnterChatMessage(), "too soon again");
+    EXPECT_EQ(OpenPanels(), panels);
+}
+
+// The host's change of map takes a guest along over a slow line. Whether the guest presses Enter just before it, while
+// the new map loads or just after, its chat then either types or shows itself closed, and a line typed at a few frames
+// a second goes to the chat alone.
+TEST(Keys, AGuestWhoPressesEnterAroundAChangeOfMapTypesIntoTheChat) {
+    Peer guest([] { StartStarterGame(); });
+    StartStarterGame();
+    HostOnLan(NewDeckhand("Warrior"));
+    SlowLine line(guest);
+    guest.Do([] { PassTime(1); });
+    const char* maps[] = {"Wrackweed Shoals", "Drykeel"};
+    int turn = 0;
+    for (const int frames : {0, 4, 12, 30, 45, 60}) {
+        SCOPED_TRACE(frames);
+        const std::string map = maps[turn++ % 2];
+        Network().WarpCharacter(Me(), map, {}, false, {});
+        guest.Do(
+            [](const std::string& framesAndMap) {
+                const std::size_t blank = framesAndMap.find(' ');
+                StepFrames(std::stoi(framesAndMap.substr(0, blank)));
+                QuickPress(KeyCode::Return);
+                ArriveIn(framesAndMap.substr(blank + 1));
+                PassTime(1);
+                SayOnKeys("guest line one");
+            },
+            std::to_string(frames) + " " + map);
     }
 }
 

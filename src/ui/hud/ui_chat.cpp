@@ -546,6 +546,8 @@ void UIChatHandler::SendChatMessage() {
     }
     if (chatChannel == ChatChannel::Global && HasNetwork() &&
         GameAccess::ServerTimestamp().value_or(0) - _globalChatSentTime < kGlobalChatCooldownMilliseconds) {
+        // The line waits in the open field, which the Enter that sent it has left: it takes the keys again.
+        ShowEnterChatField();
         return;
     }
     SetEnterChatMessage("");
@@ -632,7 +634,15 @@ void UIChatHandler::ShowEnterChatField() {
     if (Engine::InputField* field = uiMessageField) {
         UI::SetActive(field, true);
         field->Focus();
+        // At once as well: letters may come before the next frame, and must not replace a line kept from before.
+        field->MoveCaretToEnd(false);
         _movingToEnd = true;
+        // A field that cannot take the keys, as on a screen that is not shown yet, would look open while the keys
+        // went to the game.
+        if (!field->IsFocused()) {
+            HideEnterChatField();
+            return;
+        }
     }
     _enterChatFieldVisible = true;
 }
@@ -701,6 +711,14 @@ void UIChatHandler::Update() {
         if (Engine::InputField* field = uiMessageField) {
             field->MoveCaretToEnd(false);
         }
+    }
+    // The entry is open only while its field has the keys. One that lost them, to Escape, a click elsewhere or
+    // another field, closes and keeps its text for the next Enter; but not while the Enter that ended the typing is
+    // still down, for its release sends the line.
+    if (Engine::InputField* field = uiMessageField; _enterChatFieldVisible && field && !field->IsFocused() &&
+                                                    !InputManager::GetKey(enterChatKey) &&
+                                                    !InputManager::GetKeyUp(enterChatKey)) {
+        HideEnterChatField();
     }
     if (InputManager::GetKeyUp(enterChatKey)) {
         if (_enterChatFieldVisible) {

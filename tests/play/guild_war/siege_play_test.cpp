@@ -301,5 +301,20 @@ TEST(SiegePlay, AGuestsLeavingMovesNobodyAndAFallOnTheWeirIsToldInTown) {
     SavePicture("siege_fell");
 }
 
+// A host who falls to the pikehands while his guest stands by is raised in town at once and carries the guest along;
+// he hears why there, after the town is up, rather than on the Weir in the moment before it is left.
+TEST(SiegePlay, AHostFellOnTheWeirWithAGuestBesideIsToldWhyInTown) {
+    Peer guest([] { StartStarterGame(); });
+    BasePlayerCharacterEntity* host = &OpenTheSiegeTogether(guest);
+
+    BaseMonsterCharacterEntity& pikehand = NearestPikehand();
+    host->Teleport(pikehand.Position() + Vector3(1.5f, 0, 0), Math::kIdentity, false);
+    host->SetCurrentHp(300);
+    ArriveIn("Drykeel");
+    guest.Do([] { ArriveIn("Drykeel"); });
+    WaitUntil([] { return ShowsText("You fell, and have been carried back to safety."); }, 5);
+    SavePicture("siege_fell_with_guest");
+}
+
 } // namespace
 } // namespace Fenwyr::Testing

@@ -12,7 +12,10 @@
 #include "records/extensions/inventory_extensions.hpp"
 #include "records/extensions/lookup_extensions.hpp"
 #include "support/game/controls.hpp"
+#include "support/game/game_messages.hpp"
+#include "support/game/slow_line.hpp"
 #include "support/game/starter_game.hpp"
+#include "support/peer.hpp"
 #include "ui/hud/scenes/ui_scene_gameplay.hpp"
 #include "ui/items/lists/ui_character_items.hpp"
 #include "ui/items/view/ui_character_item.hpp"
@@ -164,6 +167,83 @@ TEST(ItemDetailsPlay, TheSocketsButtonOpensTheSocketWindowWhereAStoneIsSetIntoTh
     const CharacterItem cutlass = hero.NonEquipItems()[IndexOfNonEquipItem(hero, IdOf("Pilot Cutlass"))];
     EXPECT_EQ(cutlass.sockets.back(), IdOf("Surge Tidebead"));
     EXPECT_EQ(std::count(cutlass.sockets.begin(), cutlass.sockets.end(), 0), sockets - 1);
+}
+
+/// Opens the socket window on the bag's Pilot Cutlass through its details.
+void OpenSocketsOfTheCutlass() {
+    OpenBag();
+    Click(BagCellOf("Pilot Cutlass"));
+    WaitUntil([] { return Open("Bag/Details/Buttons/Sockets"); }, 2);
+    Click("Bag/Details/Buttons/Sockets");
+    WaitUntil([] { return Open("Workshop/Sockets"); }, 2);
+}
+
+/// In the open socket window, chooses a socket of the item and the first stone carried.
+void ChooseSocketAndStone(int socket) {
+    auto& slots = WidgetNamed("Workshop/Sockets/SocketList").FindComponent<UICharacterItems>()->CacheSelectionManager();
+    WaitUntil([&] { return slots.Count() > socket; }, 2);
+    Click(slots.Get(socket)->GetNode());
+    auto& stones = WidgetNamed("Workshop/Sockets/Enhancers").FindComponent<UINonEquipItems>()->CacheSelectionManager();
+    WaitUntil([&] { return stones.Count() > 0; }, 2);
+    Click(stones.Get(0)->GetNode());
+    PassTime(0.1f);
+}
+
+// A press in the socket window that changes nothing says why: taking out with no socket chosen, setting a stone into a
+// socket that holds one, and setting a weapon stone into a weapon that holds a stone of another kind.
+TEST(ItemDetailsPlay, APressInTheSocketWindowThatChangesNothingSaysWhy) {
+    KeepGameMessages();
+    BasePlayerCharacterEntity& hero = EnterTown("Warrior");
+    hero.SetLevel(5);
+    const int index = Give(hero, "Pilot Cutlass");
+    Give(hero, "Surge Tidebead", 2);
+    const auto setLastSocket = [&](std::string_view stone) {
+        CharacterItem cutlass = hero.NonEquipItems()[index];
+        cutlass.sockets.back() = IdOf(stone);
+        hero.NonEquipItems().Set(index, cutlass);
+        PassTime(0.2f);
+    };
+    setLastSocket("Glint Tidebead");
+    OpenSocketsOfTheCutlass();
+    Click("Workshop/Sockets/Buttons/Remove");
+    WaitUntil([] { return WasTold(UITextKeys::UI_ERROR_CHOOSE_SOCKET_FIRST); }, 2);
+    ChooseSocketAndStone(1);
+    Click("Workshop/Sockets/Buttons/Enhance");
+    WaitUntil([] { return WasTold(UITextKeys::UI_ERROR_SOCKET_NOT_EMPTY); }, 2);
+    setLastSocket("Hull Tidebead");
+    ChooseSocketAndStone(0);
+    Click("Workshop/Sockets/Buttons/Enhance");
+    WaitUntil([] { return WasTold(UITextKeys::UI_ERROR_CANNOT_ENHANCE_SOCKET); }, 2);
+    SavePicture("socket_window_clash_told");
+    EXPECT_EQ(CountNonEquipItems(hero, IdOf("Surge Tidebead")), 2);
+}
+
+// Over a slow line, a guest's second press of Set enhancer before the first is answered sets nothing more and says why.
+TEST(ItemDetailsPlay, AGuestsSecondSetBeforeTheAnswerSaysToWait) {
+    Peer guest([] { StartStarterGame(); });
+    StartStarterGame();
+    HostOnLan(NewDeckhand("Warrior"));
+    SlowLine line(guest);
+    BasePlayerCharacterEntity& visitor = GuestHere(guest);
+    visitor.SetLevel(5);
+    const int index = Give(visitor, "Pilot Cutlass");
+    Give(visitor, "Surge Tidebead", 2);
+    visitor.NonEquipItems()[index].GetEquipmentItem()->RandomBonus()->addGemChance = 1;
+    guest.Do([] {
+        KeepGameMessages();
+        WaitUntil([] { return CountNonEquipItems(Me(), IdOf("Surge Tidebead")) == 2; }, 10);
+        OpenSocketsOfTheCutlass();
+        ChooseSocketAndStone(0);
+    });
+    line.relay.quality.delayMilliseconds = 800;
+    guest.Do([] {
+        Click("Workshop/Sockets/Buttons/Enhance");
+        Click("Workshop/Sockets/Buttons/Enhance");
+        WaitUntil([] { return WasTold(UITextKeys::UI_ERROR_WAIT_FOR_ANSWER); }, 1);
+    });
+    WaitUntil([&] { return CountNonEquipItems(visitor, IdOf("Surge Tidebead")) == 1; }, 10);
+    PassTime(3);
+    EXPECT_EQ(CountNonEquipItems(visitor, IdOf("Surge Tidebead")), 1);
 }
 
 // An NPC's repair service opens the repair window empty; the Repair button of a weapon's details puts the weapon in it.
@@ -344,6 +424,44 @@ TEST(ItemDetailsPlay, SeveralCratesAreOpenedAtOnceFromTheirDetails) {
     WaitUntil([&] { return CountNonEquipItems(hero, IdOf("Flotsam Crate")) == 1; });
     PassTime(2);
     EXPECT_EQ(CountNonEquipItems(hero, IdOf("Flotsam Crate")), 1);
+}
+
+// A worn ring's details in the equipment window list the bonuses that it may roll each time they are asked for: after
+// another piece was looked at, and after the window was closed and opened again.
+TEST(ItemDetailsPlay, AWornRingListsItsPossibleBonusesEachTimeTheyAreAskedFor) {
+    BasePlayerCharacterEntity& hero = EnterTown("Warrior");
+    Give(hero, "Ropeknot Ring");
+    Give(hero, "Oilcloth Hat");
+    OpenBag();
+    for (const char* piece : {"Ropeknot Ring", "Oilcloth Hat"}) {
+        Click(BagCellOf(piece));
+        WaitUntil([] { return Open("Bag/Details/Buttons/Equip"); }, 2);
+        Click("Bag/Details/Buttons/Equip");
+        WaitUntil([&] { return IndexOfNonEquipItem(hero, IdOf(piece)) < 0; }, 5);
+    }
+    PressKey(Engine::KeyCode::I);
+    PressKey(Engine::KeyCode::O);
+    WaitUntil([] { return Open("Equipment"); }, 2);
+    const auto asksForBonuses = [](int time) {
+        SCOPED_TRACE(testing::Message() << "time " << time);
+        Click("Equipment/Body/Armour/Rings/Ring1Place/Ring1");
+        WaitUntil([] { return Open("Equipment/Details/Buttons/BonusList"); }, 2);
+        EXPECT_FALSE(Open("Equipment/Details/BonusChoices"));
+        Click("Equipment/Details/Buttons/BonusList");
+        PassTime(0.2f);
+        EXPECT_TRUE(Open("Equipment/Details/BonusChoices") && ShowsText("Possible bonuses"));
+        EXPECT_GT(WidgetNamed("Equipment/Details/BonusRows").ChildCount(), 0);
+    };
+    asksForBonuses(1);
+    SavePicture("item_details_worn_ring_bonuses");
+    Click("Equipment/Body/Armour/HatPlace/Hat");
+    PassTime(0.3f);
+    asksForBonuses(2);
+    PressKey(Engine::KeyCode::O);
+    PassTime(0.3f);
+    PressKey(Engine::KeyCode::O);
+    WaitUntil([] { return Open("Equipment"); }, 2);
+    asksForBonuses(3);
 }
 
 } // namespace

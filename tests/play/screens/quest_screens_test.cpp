@@ -3,6 +3,7 @@
 #include "engine/render/renderers/line_renderer.hpp"
 #include "engine/scene/scenes.hpp"
 #include "engine/widgets/controls/button.hpp"
+#include "engine/widgets/graphics/label.hpp"
 #include "engine/widgets/rect_transform.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "entities/player/components/player_character_npc_action_component.hpp"
@@ -77,10 +78,14 @@ protected:
     }
 
     /// Hands in the first quest, takes Supper Hops and meets its hunt, and stands at Oshka, who takes it back.
-    void HuntSupperHops() {
+    /// `lookAtOffer` runs while Nuvela offers Supper Hops.
+    void HuntSupperHops(const std::function<void()>& lookAtOffer = {}) {
         TalkTo(kNuvela);
         Click("Complete");
         WaitUntil([] { return ShowsText("Supper Hops"); });
+        if (lookAtOffer) {
+            lookAtOffer();
+        }
         Click("Accept");
         WaitUntil([] { return RecordOf("Supper Hops") != nullptr; });
         KillHoppers(5);
@@ -173,6 +178,37 @@ TEST_F(QuestScreens, SupperHopsPaysTheChosenRewardOnceAndOnlyWhenDone) {
     TalkTo(kOshka);
     WaitUntil([] { return ShowsText("Farewell."); });
     EXPECT_EQ(FindText("Supper Hops"), nullptr);
+}
+
+/// The amounts that the shown cells of a reward item write on it; empty for a cell that shows none.
+std::vector<std::string> AmountsShownOn(std::string_view item) {
+    std::vector<std::string> amounts;
+    for (const UICharacterItem* cell : Engine::Scenes::FindAll<UICharacterItem>()) {
+        if (cell->GetItem() && cell->GetItem()->Title() == item && cell->uiTextStack) {
+            amounts.push_back(cell->uiTextStack->GetNode().IsActive() ? cell->uiTextStack->GetText() : "");
+        }
+    }
+    return amounts;
+}
+
+// Supper Hops offers a pair of Pilot Knives as one of its choices: the offer and the chooser write the pair's count on
+// the knives, as they do the one of every other reward.
+TEST_F(QuestScreens, APairOfKnivesOfferedAsARewardShowsItsCount) {
+    using Amounts = std::vector<std::string>;
+    HuntSupperHops([] {
+        WaitUntil([] { return ShowsText("Choose one of these:"); });
+        PassTime(0.2f);
+        EXPECT_EQ(AmountsShownOn("Pilot Knife"), Amounts{"2"});
+        EXPECT_EQ(AmountsShownOn("Pilot Cutlass"), Amounts{"1"});
+        SavePicture("quest_offer_reward_counts_en");
+    });
+    BringSupperHopsToOshka();
+    Click("Complete");
+    WaitUntil([this] { return rewards->IsVisible(); });
+    PassTime(0.2f);
+    EXPECT_EQ(AmountsShownOn("Pilot Knife"), Amounts{"2"});
+    EXPECT_EQ(AmountsShownOn("Pilot Bow"), Amounts{"1"});
+    SavePicture("quest_reward_choice_counts_en");
 }
 
 // A screen may fill a reward chooser from a quest's data id, and renew the notes' record of the quests, by their

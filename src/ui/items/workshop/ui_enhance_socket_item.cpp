@@ -6,6 +6,7 @@
 #include "gamedata/items/base_item.hpp"
 #include "gamedata/items/drops/item_random_by_weight_table.hpp"
 #include "gamedata/items/workshop/item_sockets.hpp"
+#include "net/client/client_generic_actions.hpp"
 #include "net/client/item_answer_wait.hpp"
 #include "net/protocol/inventory_messages.hpp"
 #include "records/extensions/character_relates_data_extensions.hpp"
@@ -180,7 +181,44 @@ bool UIEnhanceSocketItem::ClashesWithSocketedStones(const CharacterItem& record)
     return false;
 }
 
-void UIEnhanceSocketItem::Answered() {
+bool UIEnhanceSocketItem::IsWaitingForAnswer() const {
+    return _busy || ItemAnswerWait::IsWaiting();
+}
+
+std::optional<UITextKeys> UIEnhanceSocketItem::EnhancingRefusal(const CharacterItem& record) const {
+    if (IsWaitingForAnswer()) {
+        return UITextKeys::UI_ERROR_WAIT_FOR_ANSWER;
+    }
+    if (IsEmptySlot(record)) {
+        return UITextKeys::UI_ERROR_ITEM_NOT_FOUND;
+    }
+    const IEquipmentItem* equipment = record.GetEquipmentItem();
+    if (!equipment) {
+        return UITextKeys::UI_ERROR_ITEM_NOT_EQUIPMENT;
+    }
+    if (equipment->AvailableSocketEnhancerTypes().empty() || ClashesWithSocketedStones(record)) {
+        return UITextKeys::UI_ERROR_CANNOT_ENHANCE_SOCKET;
+    }
+    return std::nullopt;
+}
+
+std::optional<UITextKeys> UIEnhanceSocketItem::RemovalRefusal() const {
+    if (IsWaitingForAnswer()) {
+        return UITextKeys::UI_ERROR_WAIT_FOR_ANSWER;
+    }
+    if (!HasItem()) {
+        return UITextKeys::UI_ERROR_ITEM_NOT_FOUND;
+    }
+    if (SelectedSocketIndex() < 0) {
+        return UITextKeys::UI_ERROR_CHOOSE_SOCKET_FIRST;
+    }
+    return std::nullopt;
+}
+
+void UIEnhanceSocketItem::Answered(UITextKeys message) {
+    if (IsError(message)) {
+        ClientGenericActions::ClientReceiveGameMessage(message);
+    }
     _listedItemId.clear();
     UpdateAppliedSocketEnhancerItems();
     UpdateSocketEnhancerItems();
@@ -188,13 +226,13 @@ void UIEnhanceSocketItem::Answered() {
 }
 
 void UIEnhanceSocketItem::ResponseEnhanceSocketItem(const ResponseContext&, AckResponseCode,
-                                                    const ResponseEnhanceSocketItemMessage&) {
-    Answered();
+                                                    const ResponseEnhanceSocketItemMessage& response) {
+    Answered(response.message);
 }
 
 void UIEnhanceSocketItem::ResponseRemoveEnhancerFromItem(const ResponseContext&, AckResponseCode,
-                                                         const ResponseRemoveEnhancerFromItemMessage&) {
-    Answered();
+                                                         const ResponseRemoveEnhancerFromItemMessage& response) {
+    Answered(response.message);
 }
 
 IndexedItems UIEnhanceSocketItem::GetFilteredAppliedSocketEnhancerItems(std::span<const CharacterItem> records,
@@ -204,9 +242,11 @@ IndexedItems UIEnhanceSocketItem::GetFilteredAppliedSocketEnhancerItems(std::spa
 
 void UIEnhanceSocketItem::OnClickEnhanceSocket() {
     const CharacterItem record = GetCharacterItem();
-    const IEquipmentItem* equipment = IsEmptySlot(record) ? nullptr : record.GetEquipmentItem();
-    if (_busy || ItemAnswerWait::IsWaiting() || !equipment || equipment->AvailableSocketEnhancerTypes().empty() ||
-        ClashesWithSocketedStones(record) || !GameInstance::ClientInventoryHandlers) {
+    if (const std::optional<UITextKeys> refusal = EnhancingRefusal(record)) {
+        ClientGenericActions::ClientReceiveGameMessage(*refusal);
+        return;
+    }
+    if (!GameInstance::ClientInventoryHandlers) {
         return;
     }
     Activate();
@@ -225,8 +265,11 @@ void UIEnhanceSocketItem::OnClickEnhanceSocket() {
 }
 
 void UIEnhanceSocketItem::OnClickRemoveEnhancer() {
-    if (_busy || ItemAnswerWait::IsWaiting() || !HasItem() || SelectedSocketIndex() < 0 ||
-        !GameInstance::ClientInventoryHandlers) {
+    if (const std::optional<UITextKeys> refusal = RemovalRefusal()) {
+        ClientGenericActions::ClientReceiveGameMessage(*refusal);
+        return;
+    }
+    if (!GameInstance::ClientInventoryHandlers) {
         return;
     }
     Activate();

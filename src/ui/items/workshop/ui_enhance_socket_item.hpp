@@ -76,10 +76,17 @@ protected:
     }
 
 private:
-    void Answered();
+    /// Rebuilds the lists from the item as it is now. A refusal is told; whether a stone took, the sockets show.
+    void Answered(UITextKeys message);
     void OnSocketSelectionChanged() { UpdateSocketEnhancerItems(); }
     /// A weapon or armour socket takes no stone of the item's own category, nor one of another kind.
     bool ClashesWithSocketedStones(const CharacterItem& record) const;
+    /// Whether the last request of this window, or any item request, still awaits its answer.
+    bool IsWaitingForAnswer() const;
+    /// Why a press of the set button sends nothing; none when it sends the request.
+    std::optional<UITextKeys> EnhancingRefusal(const CharacterItem& record) const;
+    /// Why a press of the take-out button sends nothing; none when it sends the request.
+    std::optional<UITextKeys> RemovalRefusal() const;
 
     bool _busy = false;
     /// The item whose sockets the list shows.
