@@ -23,6 +23,16 @@ bool IsScenery(const Engine::RaycastHit& hit) {
            !hit.node->FindInParents<ITargetableEntity>(Engine::Inactive::Include);
 }
 
+/// Whether a hit is on the character itself, on the vehicle that it rides or on another who rides that with it. From a
+/// camera behind the character they stand before whatever it goes to, so a click passes them by.
+bool IsOwnRide(const BaseGameEntity& character, const Engine::RaycastHit& hit) {
+    const BaseGameEntity* entity =
+        Targeting::GameEntityOf(hit.node->FindInParents<ITargetableEntity>(Engine::Inactive::Include));
+    const IVehicleEntity* ridden = character.PassengingVehicleEntity();
+    return entity && (entity == &character ||
+                      (ridden && (entity == ridden->Entity() || entity->PassengingVehicleEntity() == ridden)));
+}
+
 } // namespace
 
 void PlayerCharacterController::UpdatePointClickInput() {
@@ -108,6 +118,9 @@ std::optional<Vector3> PlayerCharacterController::TargetClickedEntity() {
     for (const Engine::RaycastHit& hit : _physicFunctions->Hits()) {
         if (scenery && hit.distance > scenery->distance + kSeeThroughScenery) {
             break;
+        }
+        if (HasCharacter() && IsOwnRide(Character(), hit)) {
+            continue;
         }
         auto* entity = hit.node->FindComponent<ITargetableEntity>();
         if (const std::optional<TargetActionType> action = entity ? ActionOfClickOn(*entity) : std::nullopt) {

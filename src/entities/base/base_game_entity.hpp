@@ -255,6 +255,8 @@ public:
     void ClearPassengingVehicle() { SetPassengingVehicle(0, nullptr); }
     /// For the vehicle on the server, when it has removed this passenger.
     void ExitedVehicle(const Vector3& exitPosition, const Quaternion& exitRotation);
+    /// For the vehicle on the server, when it has been wrecked under this passenger and put it out: it is told why.
+    void LeftWreckedVehicle(UITextKeys why) { OnVehicleLeft(why); }
 
     Engine::Command<Engine::ObjectId, std::uint8_t> CallCmdEnterVehicle{*this, &BaseGameEntity::CmdEnterVehicle};
     Engine::Command<> CallCmdExitVehicle{*this, &BaseGameEntity::ExitVehicleAndForget};
@@ -295,8 +297,8 @@ protected:
     virtual bool CanDash_Implementation() const { return false; }
     virtual bool CanTurn_Implementation() const { return false; }
     virtual void OnTeleport(const Vector3& position, const Quaternion& rotation) {}
-    /// Server: it has left a vehicle of its own accord.
-    virtual void OnVehicleLeft() {}
+    /// Server: it has left a vehicle, of its own accord (`NONE`) or for the reason given.
+    virtual void OnVehicleLeft(UITextKeys why) {}
 
     /// Switches its own movement component, stopping it first.
     void SetMovementEnabled(bool enabled);

@@ -112,7 +112,7 @@ Engine::Task<bool> BaseGameEntity::ExitVehicle() {
         }
     }
     LeaveSeat(*vehicle, seatIndex);
-    OnVehicleLeft();
+    OnVehicleLeft(UITextKeys::NONE);
     co_return true;
 }
 

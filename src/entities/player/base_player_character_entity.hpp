@@ -290,7 +290,7 @@ private:
     static constexpr auto kOwnerOnly = Engine::SyncMode::ServerToOwner;
 
     bool CanHandleItems() const final;
-    void OnVehicleLeft() final;
+    void OnVehicleLeft(UITextKeys why) final;
     void SubscribeOnClient();
     Engine::Task<> StartOwning();
     Engine::Task<Engine::Node*> ChooseControllerTemplate();

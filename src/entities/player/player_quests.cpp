@@ -142,11 +142,19 @@ void BasePlayerCharacterEntity::AbandonQuest(int questDataId) {
     }
 }
 
-void BasePlayerCharacterEntity::OnVehicleLeft() {
+void BasePlayerCharacterEntity::OnVehicleLeft(UITextKeys why) {
+    if (why != UITextKeys::NONE) {
+        SendGameMessage(why);
+    }
+    bool hasFailed = false;
     for (const CharacterQuest& entry : std::vector(_quests.Items())) {
         if (entry.GetQuest() && entry.GetQuest()->failIfUnmount) {
+            hasFailed = hasFailed || !entry.isComplete;
             AbandonQuest(entry.dataId);
         }
+    }
+    if (hasFailed) {
+        SendGameMessage(UITextKeys::UI_LABEL_QUEST_FAILED_OFF_RIDE);
     }
 }
 

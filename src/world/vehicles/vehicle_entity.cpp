@@ -84,7 +84,8 @@ void VehicleEntity::InitStats() {
     _caravanEnd.Stop();
     _caravanAggro.Stop();
     if (IsCaravan) {
-        _caravanEnd = After(static_cast<float>(destroyTime), [this] { Destroy(); });
+        _caravanEnd =
+            After(static_cast<float>(destroyTime), [this] { Wreck(UITextKeys::UI_LABEL_CARAVAN_TIME_IS_UP); });
         _caravanAggro = Every(kFirstAggroDelay, kAggroPeriod, [this] { AggroMonster(); });
     }
 }
@@ -211,6 +212,10 @@ void VehicleEntity::ReceivedDamage(const DamageHit& hit, DamageResult result) {
 }
 
 void VehicleEntity::Destroy() {
+    Wreck(UITextKeys::UI_LABEL_RIDE_BROKEN);
+}
+
+void VehicleEntity::Wreck(UITextKeys why) {
     if (!IsServer()) {
         return;
     }
@@ -220,7 +225,11 @@ void VehicleEntity::Destroy() {
     }
     // Otherwise the former driver's client would go on steering the wreck.
     Identity()->SetOwner(Engine::kNoConnection);
+    const std::vector<BaseGameEntity*> passengers = GetAllPassengers();
     RemoveAllPassengers();
+    for (BaseGameEntity* passenger : passengers) {
+        passenger->LeftWreckedVehicle(why);
+    }
     CallRpcOnVehicleDestroy();
     if (!IsCaravan) {
         Respawning::ReturnToScene(*this, _spawnPosition, Engine::RealSeconds(destroyDelay + destroyRespawnDelay));

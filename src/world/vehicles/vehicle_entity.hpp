@@ -50,7 +50,7 @@ public:
     virtual void InitStats();
     /// Evaluates the resistances and armours at the vehicle's level.
     void UpdateStats();
-    /// Server: puts the passengers out and removes it after `destroyDelay`.
+    /// Server: puts the passengers out, telling them that it has been broken, and removes it after `destroyDelay`.
     virtual void Destroy();
 
     VehicleType* GetVehicleType() const override { return vehicleType; }
@@ -88,6 +88,8 @@ private:
     /// Tells the passengers that this peer knows, and that do not know yet, where they sit.
     void SeatPassengers();
     void AggroMonster();
+    /// Puts the passengers out, telling them why, and removes it after `destroyDelay`.
+    void Wreck(UITextKeys why);
     void RpcOnVehicleDestroy() { onVehicleDestroy.Raise(); }
 
     Engine::CallToAll<> CallRpcOnVehicleDestroy{*this, &VehicleEntity::RpcOnVehicleDestroy};

@@ -1,11 +1,16 @@
+#include "control/base_player_character_controller.hpp"
+#include "control/camera/follow_camera_controls.hpp"
+#include "core/physics/physic_functions.hpp"
 #include "engine/input/key_code.hpp"
 #include "engine/scene/scenes.hpp"
 #include "engine/widgets/graphics/label.hpp"
 #include "entities/monster/base_monster_character_entity.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "entities/player/components/player_character_npc_action_component.hpp"
+#include "game/game_instance.hpp"
 #include "gamedata/characters/monster_character.hpp"
 #include "records/extensions/lookup_extensions.hpp"
+#include "support/game/controls.hpp"
 #include "support/game/game_messages.hpp"
 #include "support/game/proving_ground.hpp"
 #include "support/game/starter_game.hpp"
@@ -14,6 +19,7 @@
 #include "world/npcs/npc_entity.hpp"
 #include "world/vehicles/vehicle_entity.hpp"
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 namespace Fenwyr {
@@ -53,19 +59,43 @@ std::optional<Engine::KeyCode> GetOffKeyShown() {
     return std::nullopt;
 }
 
-BaseMonsterCharacterEntity& NearestStone() {
+BaseMonsterCharacterEntity& NearestLive(std::string_view monsterId) {
     BaseMonsterCharacterEntity* nearest = nullptr;
     for (BaseMonsterCharacterEntity* monster : Engine::Scenes::FindAll<BaseMonsterCharacterEntity>()) {
         const float distance = Math::Distance(monster->Position(), Me().Position());
-        if (!monster->IsDead() && monster->characterDatabase->Id() == "Thirsting Dravok Stone" &&
+        if (!monster->IsDead() && monster->characterDatabase->Id() == monsterId &&
             (!nearest || distance < Math::Distance(nearest->Position(), Me().Position()))) {
             nearest = monster;
         }
     }
     if (!nearest) {
-        throw std::runtime_error("No stone stands on the shoals");
+        throw std::runtime_error(fmt::format("No {} lives on the shoals", monsterId));
     }
     return *nearest;
+}
+
+BaseMonsterCharacterEntity& NearestStone() {
+    return NearestLive("Thirsting Dravok Stone");
+}
+
+/// Takes Salt Run from Oshka and waits until the player sits on the caravan.
+VehicleEntity& SetOffOnTheCaravan() {
+    TalkToOshka();
+    Click("Salt Run");
+    WaitUntil([] { return FindText("Accept") != nullptr; });
+    Click("Accept");
+    WaitUntil([] { return HasQuest("Salt Run") && IsRiding(); });
+    return *dynamic_cast<VehicleEntity*>(Me().PassengingVehicleEntity());
+}
+
+/// Shoals with Salt Run open to a new warrior.
+void ReachTheShoalsAfterThriceHammered() {
+    EnterTown("Warrior");
+    CharacterQuest done = CharacterQuest::Create(IdOf("Thrice Hammered"), 0);
+    done.isComplete = true;
+    Me().Quests().Add(done);
+    TravelTo(kShoals);
+    PassTime(1);
 }
 
 // Salt Run puts the player on Oshka's caravan; getting off loses the caravan and the quest. Her short cut to town
@@ -219,6 +249,91 @@ TEST(SaltRun, AGuestIsShownHowToGetOffAMount) {
         WaitUntil([] { return !IsRiding() && GetOffKeyShown() == std::nullopt; }, 10);
     });
     WaitUntil([&] { return visitor.PassengingVehicleEntity() == nullptr; }, 5);
+}
+
+// Arriving on the caravan, a newcomer clicks Pell where she stands behind the cart and its driver, as seen from the
+// camera. The click passes the player's own character and the cart and talks to her.
+TEST(SaltRun, AClickOnPellBehindTheCaravanAndItsDriverTalksToHer) {
+    ReachTheShoalsAfterThriceHammered();
+    VehicleEntity& caravan = SetOffOnTheCaravan();
+    const NpcEntity& pell = NpcNamed("Saltraker Pell");
+    const Vector3 facing = pell.GetNode().Forward();
+    // Before her, the cart covers her from a camera that looks down the lowest that the player may turn it; from
+    // farther off, the driver and his plate do.
+    struct Stand {
+        float distance;
+        float pitch;
+        const BaseGameEntity* covers;
+        bool onPlate;
+    };
+    for (const Stand stand :
+         {Stand{3.5f, CameraRig().xRotation, &Me(), false}, Stand{3.5f, CameraRig().xRotation, &Me(), true},
+          Stand{2.5f, CameraRig().minXRotation, &caravan, false}}) {
+        SCOPED_TRACE(fmt::format("{} m{}", stand.distance, stand.onPlate ? " on the plate" : ""));
+        Me().Teleport(pell.Position() + facing * stand.distance, Math::LookRotation(-facing), false);
+        CameraRig().yRotation = Math::ToEuler(Math::LookRotation(-facing)).y;
+        CameraRig().xRotation = stand.pitch;
+        PassTime(1);
+        const Vector2 spot = stand.onPlate ? OnScreen(Me().characterUiTransform->Position()) : OnScreen(pell);
+
+        PhysicFunctions ray(16);
+        Vector3 unused;
+        ray.RaycastPickObjects(*Controller().GameplayCamera(), spot, GameInstance::Singleton()->GetTargetLayerMask(),
+                               100.0f, unused);
+        const auto entityOf = [](const Engine::RaycastHit& hit) { return hit.node->FindInParents<BaseGameEntity>(); };
+        const auto first = std::ranges::find_if(ray.Hits(), entityOf);
+        ASSERT_NE(first, ray.Hits().end());
+        EXPECT_EQ(entityOf(*first), stand.covers) << entityOf(*first)->entityTitle;
+        EXPECT_TRUE(std::ranges::any_of(ray.Hits(), [&](const auto& hit) { return entityOf(hit) == &pell; }));
+        SavePicture(fmt::format("s30_pell_behind_the_caravan_{}{}", stand.distance, stand.onPlate ? "_plate" : ""));
+
+        Click(spot);
+        WaitUntil([] { return FindText("Complete") != nullptr; }, 5);
+        EXPECT_TRUE(IsRiding());
+        PressKey(Engine::KeyCode::Escape);
+        PassTime(0.3f);
+    }
+}
+
+// The caravan lasts as long as a newcomer takes for the run. When it goes under its driver, as its time runs out or
+// as the Snippers break it, the player is told why, and that the run has failed with it.
+TEST(SaltRun, ACaravanThatGoesUnderItsDriverSaysWhyAndTheRunFails) {
+    KeepGameMessages();
+    ReachTheShoalsAfterThriceHammered();
+    struct Ending {
+        const char* name;
+        std::function<void(VehicleEntity&)> end;
+        UITextKeys why;
+        const char* shown;
+    };
+    const Ending endings[] = {
+        {"time_up",
+         [](VehicleEntity& caravan) {
+             // A newcomer took nine minutes from Oshka to Pell.
+             EXPECT_GE(caravan.destroyTime, 9 * 60);
+             caravan.destroyTime = 2;
+             caravan.InitStats();
+         },
+         UITextKeys::UI_LABEL_CARAVAN_TIME_IS_UP, "The caravan's time is up"},
+        {"broken",
+         [](VehicleEntity& caravan) {
+             StandBy(NearestLive("Wrack Snipper"));
+             caravan.SetCurrentHp(1);
+         },
+         UITextKeys::UI_LABEL_RIDE_BROKEN, "Your ride has been broken"},
+    };
+    for (const Ending& ending : endings) {
+        SCOPED_TRACE(ending.name);
+        VehicleEntity& caravan = SetOffOnTheCaravan();
+        ending.end(caravan);
+        WaitUntil([] { return !IsRiding(); }, 60);
+        WaitUntil([&] { return WasTold(ending.why); }, 2);
+        WaitUntil([] { return WasTold(UITextKeys::UI_LABEL_QUEST_FAILED_OFF_RIDE); }, 2);
+        EXPECT_FALSE(HasQuest("Salt Run"));
+        EXPECT_TRUE(ShowsText(ending.shown));
+        SavePicture(fmt::format("s30_caravan_gone_{}", ending.name));
+        WaitUntil([] { return Vehicles().empty(); }, 30);
+    }
 }
 
 } // namespace
