@@ -83,16 +83,23 @@ TEST(KeyBindings, StoredKeysKeepTheirSlotsAndNonsenseFallsBack) {
     EXPECT_EQ(Preferences::GetInt("SETTING_KEY_BIND_Jump_0"), Engine::ToNumber(KeyCode::Space));
 }
 
-// The camera stops short of a wall between it and what it follows, by the probe's half width, and backs out again.
-TEST(FollowCameraWalls, TheCameraStaysInFrontOfAWallBehindTheTarget) {
-    PrepareGame();
-    Engine::Node& target = Engine::Node::Create("Target");
+/// A camera ten metres behind the target that walls pull in front of them.
+FollowCamera& WallSpringCamera(Engine::Node& target) {
     Engine::Node& rig = Engine::Node::Create("Rig");
     rig.AddComponent<Engine::Camera>();
     auto& camera = rig.AddComponent<FollowCamera>();
     camera.target = target;
     camera.zoomDistance = 10.0f;
     camera.enableWallHitSpring = true;
+    return camera;
+}
+
+// The camera stops short of a wall between it and what it follows, by the probe's half width, and backs out again.
+TEST(FollowCameraWalls, TheCameraStaysInFrontOfAWallBehindTheTarget) {
+    PrepareGame();
+    Engine::Node& target = Engine::Node::Create("Target");
+    FollowCamera& camera = WallSpringCamera(target);
+    Engine::Node& rig = camera.GetNode();
     Engine::Node& wall = Engine::Node::Create("Wall");
     wall.SetPosition({0.0f, 0.0f, -4.1f});
     wall.AddComponent<Engine::BoxCollider>().SetSize({20.0f, 20.0f, 0.2f});
@@ -119,13 +126,9 @@ TEST(FollowCameraWalls, TheCameraStaysInFrontOfAWallBehindTheTarget) {
 TEST(FollowCameraWalls, TheGroundUnderTheTargetLeavesTheOrbitAlone) {
     PrepareGame();
     Engine::Node& target = Engine::Node::Create("Target");
-    Engine::Node& rig = Engine::Node::Create("Rig");
-    rig.AddComponent<Engine::Camera>();
-    auto& camera = rig.AddComponent<FollowCamera>();
-    camera.target = target;
+    FollowCamera& camera = WallSpringCamera(target);
+    Engine::Node& rig = camera.GetNode();
     camera.xRotation = 30.0f;
-    camera.zoomDistance = 10.0f;
-    camera.enableWallHitSpring = true;
     Engine::Node& ground = Engine::Node::Create("Ground");
     ground.AddComponent<Engine::BoxCollider>().SetSize({40.0f, 1.0f, 40.0f});
     for (const float slope : {0.0f, 30.0f, -45.0f}) {
