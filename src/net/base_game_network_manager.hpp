@@ -152,6 +152,9 @@ public:
     /// moved on this map is told at once, one who left it once he stands on the next map, where his screen shows it,
     /// and one whom the warp could not take there is not told.
     void TellWhyWarped(BasePlayerCharacterEntity& player, const std::string& mapName, UITextKeys reason);
+    /// Server, right after the player's warp to another map took others along: tells them, once they stand on it, that
+    /// it was for this reason of his. Those who went nowhere with him hear nothing.
+    void TellThoseCarriedAlong(const BasePlayerCharacterEntity& player, UITextKeys reason);
 
     // Timed events. At most one of each type runs.
 
@@ -222,6 +225,10 @@ protected:
     virtual void HandleWarpAtClient(Engine::Message& message);
     virtual void HandleChatAtClient(Engine::Message& message);
 
+    /// Server, as a change of map takes these characters along with the one who made it, as a host takes its guests:
+    /// they hear why he was moved, for it is why they were.
+    void CarryAlong(std::vector<std::string> characterIds) { _carriedAlong = std::move(characterIds); }
+
     /// Set it around a stop that only takes the client to another server, so that it keeps its party and guild.
     bool _isChangingServer = false;
 
@@ -241,6 +248,8 @@ private:
 
     /// By character id: why a character that is on its way to another map was sent there.
     std::unordered_map<std::string, UITextKeys> _warpReasons;
+    /// The ids of the characters whom the latest change of map took along with the one who made it.
+    std::vector<std::string> _carriedAlong;
     /// The ids of the characters who have come onto this map and whose time on it is not yet checked.
     std::unordered_set<std::string> _timedMapArrivals;
 

@@ -20,6 +20,8 @@ void BaseGameNetworkManager::RegisterPlayerCharacter(ConnectionId connectionId, 
         return;
     }
     _timedMapArrivals.insert(player.Id());
+    // Whoever was told why the change of map took them along has been told by now.
+    _carriedAlong.clear();
     if (const auto reason = _warpReasons.find(player.Id()); reason != _warpReasons.end()) {
         // The map's screen is up a moment after the character arrives, and the map's own banner shows first.
         player.After(kWarpReasonDelay, [&player, key = reason->second] { player.SendGameMessage(key); });

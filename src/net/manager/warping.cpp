@@ -100,8 +100,23 @@ void BaseGameNetworkManager::TellWhyWarped(BasePlayerCharacterEntity& player, co
     }
     if (ServerUserHandlers->TryGetPlayerCharacterById(player.Id()) != &player) {
         _warpReasons[player.Id()] = reason;
+        TellThoseCarriedAlong(player, reason);
     } else if (mapName.empty() || (s_currentMapInfo && mapName == s_currentMapInfo->Id())) {
         player.SendGameMessage(reason);
+    }
+}
+
+void BaseGameNetworkManager::TellThoseCarriedAlong(const BasePlayerCharacterEntity& player, UITextKeys reason) {
+    if (!IsServer() || !ServerUserHandlers || ServerUserHandlers->TryGetPlayerCharacterById(player.Id()) == &player) {
+        return;
+    }
+    const UITextKeys theirs =
+        reason == UITextKeys::UI_LABEL_FELL_AND_CARRIED_BACK ? UITextKeys::UI_LABEL_HOST_FELL_CARRIED_ALONG : reason;
+    for (const std::string& id : _carriedAlong) {
+        // A reason of their own, told them as well, takes the place of this one.
+        if (id != player.Id()) {
+            _warpReasons.try_emplace(id, theirs);
+        }
     }
 }
 

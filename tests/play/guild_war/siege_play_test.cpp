@@ -302,7 +302,7 @@ TEST(SiegePlay, AGuestsLeavingMovesNobodyAndAFallOnTheWeirIsToldInTown) {
 }
 
 // A host who falls to the pikehands while his guest stands by is raised in town at once and carries the guest along;
-// he hears why there, after the town is up, rather than on the Weir in the moment before it is left.
+// both hear why there, after the town is up, rather than on the Weir in the moment before it is left.
 TEST(SiegePlay, AHostFellOnTheWeirWithAGuestBesideIsToldWhyInTown) {
     Peer guest([] { StartStarterGame(); });
     BasePlayerCharacterEntity* host = &OpenTheSiegeTogether(guest);
@@ -311,9 +311,13 @@ TEST(SiegePlay, AHostFellOnTheWeirWithAGuestBesideIsToldWhyInTown) {
     host->Teleport(pikehand.Position() + Vector3(1.5f, 0, 0), Math::kIdentity, false);
     host->SetCurrentHp(300);
     ArriveIn("Drykeel");
-    guest.Do([] { ArriveIn("Drykeel"); });
     WaitUntil([] { return ShowsText("You fell, and have been carried back to safety."); }, 5);
     SavePicture("siege_fell_with_guest");
+    guest.Do([] {
+        ArriveIn("Drykeel");
+        WaitUntil([] { return ShowsText("The host fell, and you have been carried back to safety with them."); }, 5);
+        SavePicture("siege_host_fell_guest");
+    });
 }
 
 } // namespace

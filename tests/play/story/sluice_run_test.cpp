@@ -6,7 +6,9 @@
 #include "entities/player/base_player_character_entity.hpp"
 #include "gamedata/characters/monster_character.hpp"
 #include "gamedata/maps/base_map_info.hpp"
+#include "net/host/lan_rpg_network_manager.hpp"
 #include "support/game/play.hpp"
+#include "support/game/slow_line.hpp"
 #include "support/game/starter_game.hpp"
 #include "support/peer.hpp"
 
@@ -97,9 +99,8 @@ TEST(SluiceRun, AFallenGuestIsToldThatItRisesInTheDungeonAndDoes) {
     EXPECT_EQ(BaseGameNetworkManager::CurrentMapInfo()->Id(), "Ninefold Sluice");
 }
 
-// The fall of the Ninth Gatewright ends the run in a win, and the player, carried back to town, hears so.
-TEST(SluiceRun, ItsGuardiansFallIsToldAsAWin) {
-    BasePlayerCharacterEntity& hero = EnterTheSluice();
+/// Fells the Ninth Gatewright with the player's blows.
+void FellTheGatewright(BasePlayerCharacterEntity& hero) {
     BaseMonsterCharacterEntity* guardian = nullptr;
     for (BaseMonsterCharacterEntity* monster : Engine::Scenes::FindAll<BaseMonsterCharacterEntity>()) {
         if (monster->characterDatabase && monster->characterDatabase->defaultTitle == "The Ninth Gatewright") {
@@ -117,9 +118,60 @@ TEST(SluiceRun, ItsGuardiansFallIsToldAsAWin) {
         PassTime(0.1f);
     }
     ASSERT_TRUE(guardian->IsDead());
+}
+
+// The fall of the Ninth Gatewright ends the run in a win, and the player, carried back to town, hears so.
+TEST(SluiceRun, ItsGuardiansFallIsToldAsAWin) {
+    FellTheGatewright(EnterTheSluice());
     ArriveIn("Drykeel");
     WaitUntil([] { return ShowsText("The run is won!"); }, 5);
     SavePicture("sluice_won");
+}
+
+// A guest goes where the host leads, and so leaves the dungeon with the host's run, over a slow line: it is told why
+// in town as the host is, when the time runs out and when the run is won, and that the host fell when he rises there.
+TEST(SluiceRun, AGuestCarriedOutWithTheHostsRunIsToldWhy) {
+    Peer guest([] { StartStarterGame(); });
+    StartStarterGame();
+    HostOnLan(NewDeckhand()).SetLevel(20);
+    SlowLine line(guest);
+    guest.Do([] { PassTime(1); });
+    auto intoTheSluice = [&guest] {
+        TravelTo("Ninefold Sluice");
+        guest.Do([] { ArriveIn("Ninefold Sluice"); });
+        WaitUntil([] { return std::regex_match(TimeLeft(), std::regex("5:5[0-9]")); }, 5);
+    };
+
+    intoTheSluice();
+    PassTime(6 * 60);
+    ArriveIn("Drykeel");
+    WaitUntil([] { return ShowsText("Time is up: the run is over"); }, 5);
+    guest.Do([] {
+        ArriveIn("Drykeel");
+        WaitUntil([] { return ShowsText("Time is up: the run is over, and you have been sent back."); }, 5);
+        SavePicture("sluice_time_is_up_guest");
+    });
+
+    intoTheSluice();
+    FellTheGatewright(Me());
+    ArriveIn("Drykeel");
+    WaitUntil([] { return ShowsText("The run is won!"); }, 5);
+    guest.Do([] {
+        ArriveIn("Drykeel");
+        WaitUntil([] { return ShowsText("The run is won! The way out has carried you back."); }, 5);
+    });
+
+    intoTheSluice();
+    Me().SetCurrentHp(0);
+    Me().Killed(EntityInfo::Empty);
+    WaitUntil([] { return ShowsText("You have fallen"); }, 5);
+    PassTime(10);
+    Click("Respawn in safety");
+    ArriveIn("Drykeel");
+    guest.Do([] {
+        ArriveIn("Drykeel");
+        WaitUntil([] { return ShowsText("The host fell, and you have been carried back to safety with them."); }, 5);
+    });
 }
 
 } // namespace
