@@ -132,9 +132,10 @@ TEST(Keys, TypingInTheChatBesideAnNpcWorksNoKeyOfTheGame) {
     }
 }
 
-// A quick typist starts on a command while Return, which opens the chat, is still coming up: the first letters share
-// its frame and the rest follow in the frames after. Every letter goes into the line, in order, and none works the
-// game: M opens no map, O no equipment, and nobody talks or moves.
+// A quick typist starts on a command while Return, which opens the chat, is still coming up, or taps Return down and up
+// between two frames and types on at once: the first letters share its frame and the rest follow in the frames after.
+// Every letter goes into the line, in order, and none works the game: M opens no map, O no equipment, and nobody talks
+// or moves.
 TEST(Keys, LettersTypedAsTheEnterThatOpensTheChatComesUpGoIntoTheChat) {
     EnterTown("Warrior");
     const BasePlayerCharacterEntity& hero = TravelTo("Drykeel");
@@ -143,19 +144,25 @@ TEST(Keys, LettersTypedAsTheEnterThatOpensTheChatComesUpGoIntoTheChat) {
     const Vector3 start = hero.Position();
     const std::vector<bool> panels = OpenPanels();
     const auto& chat = *Engine::Scenes::Find<UIChatHandler>();
-    for (const int lettersPerFrame : {1, 3}) {
-        SCOPED_TRACE(lettersPerFrame);
-        const std::string line = "/monster templates " + std::to_string(lettersPerFrame);
-        HoldKey(KeyCode::Return);
-        Engine::Input::Post(Engine::InputEvents::Key{KeyCode::Return, false});
-        TypeOnKeys(line, lettersPerFrame);
-        EXPECT_EQ(chat.EnterChatMessage(), line);
-        TypeOnKeys("\n", 1);
-        PassTime(1);
-        EXPECT_FALSE(ChatLooksOpen());
-        EXPECT_EQ(OpenPanels(), panels);
-        EXPECT_FALSE(IsTalking());
-        EXPECT_LT(Math::Distance(start, hero.Position()), 0.01f);
+    for (const bool isTapped : {false, true}) {
+        for (const int lettersPerFrame : {1, 3}) {
+            SCOPED_TRACE(std::to_string(lettersPerFrame) + (isTapped ? " after a tap" : " as Return comes up"));
+            const std::string line = "/monster templates " + std::to_string(lettersPerFrame);
+            if (isTapped) {
+                Engine::Input::Post(Engine::InputEvents::Key{KeyCode::Return, true});
+            } else {
+                HoldKey(KeyCode::Return);
+            }
+            Engine::Input::Post(Engine::InputEvents::Key{KeyCode::Return, false});
+            TypeOnKeys(line, lettersPerFrame);
+            EXPECT_EQ(chat.EnterChatMessage(), line);
+            TypeOnKeys("\n", 1);
+            PassTime(1);
+            EXPECT_FALSE(ChatLooksOpen());
+            EXPECT_EQ(OpenPanels(), panels);
+            EXPECT_FALSE(IsTalking());
+            EXPECT_LT(Math::Distance(start, hero.Position()), 0.01f);
+        }
     }
 }
 

@@ -67,6 +67,8 @@ bool IsHeld(KeyCode key);
 /// True for one frame. A key tapped between two frames is held in the next frame and goes up in the one after.
 bool WentDown(KeyCode key);
 bool WentUp(KeyCode key);
+/// Whether a key that went down in this frame has come up already, and so goes up in the next.
+bool ComesUpNextFrame(KeyCode key);
 
 /// A named button is held while any of its keys is.
 bool IsHeld(std::string_view button);

@@ -4,6 +4,7 @@
 #include "core/generic_utils.hpp"
 #include "engine/base/tasks/clock.hpp"
 #include "engine/base/tasks/wait.hpp"
+#include "engine/input/input.hpp"
 #include "engine/render/markup.hpp"
 #include "engine/widgets/canvas.hpp"
 #include "engine/widgets/controls/input_field.hpp"
@@ -630,7 +631,7 @@ void UIChatHandler::SetPlayerNameForPM(TextWrapper* label) {
     }
 }
 
-void UIChatHandler::ShowEnterChatField() {
+void UIChatHandler::ShowEnterChatField(Engine::KeyCode openedBy) {
     UI::SetActive(enterChatActiveObjects, true);
     if (Engine::InputField* field = uiMessageField) {
         UI::SetActive(field, true);
@@ -647,7 +648,7 @@ void UIChatHandler::ShowEnterChatField() {
         // The letters that came with the Enter that opened the field are the start of the line. It counts as open
         // first, for a change of its text would open it again.
         _enterChatFieldVisible = true;
-        field->TypeThisFrame();
+        field->TypeThisFrame(openedBy);
     }
     _enterChatFieldVisible = true;
 }
@@ -730,11 +731,20 @@ void UIChatHandler::Update() {
         HideEnterChatField();
     }
     if (InputManager::GetKeyUp(enterChatKey)) {
-        if (_enterChatFieldVisible) {
+        if (std::exchange(_isOpenedByTap, false)) {
+            // The release of the tap that has opened the entry already.
+        } else if (_enterChatFieldVisible) {
             SendChatMessage();
         } else {
             ShowEnterChatField();
         }
+    } else if (!_enterChatFieldVisible && InputManager::GetKeyDown(enterChatKey) &&
+               Engine::Input::ComesUpNextFrame(enterChatKey)) {
+        // Enter went down and up between two frames, as nearly every tap does at a few frames a second, and the letters
+        // typed after it in the same moment are the start of the line: the entry opens now rather than on the release,
+        // a frame later, when those letters would have worked the game's keys.
+        ShowEnterChatField(enterChatKey);
+        _isOpenedByTap = _enterChatFieldVisible;
     }
 }
 

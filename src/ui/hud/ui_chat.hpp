@@ -194,7 +194,8 @@ public:
     void OnReceiveChat(const ChatMessage& message);
     void FillChatMessages();
 
-    void ShowEnterChatField();
+    /// With a key given, the field opens in the frame in which that key went down, and types what came after it.
+    void ShowEnterChatField(Engine::KeyCode openedBy = Engine::KeyCode::None);
     void HideEnterChatField();
     void ToggleEnterChatField();
     void OnMessageFieldValueChange(const std::string& text);
@@ -231,6 +232,8 @@ private:
     std::uint64_t _nextArrival = 1;
     bool _isReceivingChat = false;
     bool _enterChatFieldVisible = false;
+    /// The entry was opened by a tap of Enter whose release is still to be read, and which sends nothing.
+    bool _isOpenedByTap = false;
     bool _movingToEnd = false;
     ChatChannel _dirtyChatChannel = ChatChannel::Local;
     Engine::Timer _systemLinesTimer;

@@ -54,8 +54,9 @@ public:
     void Unfocus();
     /// Types what this frame brought now, for a field that got the keyboard after the selected widget had its turn: a
     /// window that opens on a key must not leave the letters that came with that key to the game. A field types each
-    /// frame's keys once.
-    void TypeThisFrame();
+    /// frame's keys once. With a key given, only what came after its last stroke is typed: the key that opened the
+    /// field in this frame is no keystroke of the field's.
+    void TypeThisFrame(KeyCode after = KeyCode::None);
     void MoveCaretToStart(bool extendSelection = false);
     void MoveCaretToEnd(bool extendSelection = false);
 
