@@ -338,6 +338,7 @@ TEST(SiegePlay, TheCornerNamesTheHoldersAsTheirNameWasTyped) {
     TravelTo("Cormorant Weir");
     PassTime(1);
     EXPECT_TRUE(ShowsText("Held by <color=red>Tide</color> <lt>")) << SiegeCorner();
+    SavePicture("siege_holder_as_typed");
 }
 
 } // namespace
