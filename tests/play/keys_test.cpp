@@ -133,8 +133,8 @@ TEST(Keys, TypingInTheChatBesideAnNpcWorksNoKeyOfTheGame) {
 }
 
 // A quick typist starts on a command while Return, which opens the chat, is still coming up: the first letters share
-// its frame and the rest follow in the frames after. Every letter goes into the line, in order, and none works the
-// game: M opens no map, O no equipment, and nobody talks or moves.
+// its frame, or even the frame in which it went down, and the rest follow in the frames after. Every letter goes into
+// the line, in order, and none works the game: M opens no map, O no equipment, and nobody talks or moves.
 TEST(Keys, LettersTypedAsTheEnterThatOpensTheChatComesUpGoIntoTheChat) {
     EnterTown("Warrior");
     const BasePlayerCharacterEntity& hero = TravelTo("Drykeel");
@@ -143,12 +143,16 @@ TEST(Keys, LettersTypedAsTheEnterThatOpensTheChatComesUpGoIntoTheChat) {
     const Vector3 start = hero.Position();
     const std::vector<bool> panels = OpenPanels();
     const auto& chat = *Engine::Scenes::Find<UIChatHandler>();
-    for (const int lettersPerFrame : {1, 3}) {
-        SCOPED_TRACE(lettersPerFrame);
+    for (const auto [lettersPerFrame, isReturnTapped] : {std::pair(1, false), {3, false}, {3, true}}) {
+        SCOPED_TRACE(testing::Message() << lettersPerFrame << (isReturnTapped ? ", Return tapped" : ""));
         const std::string line = "/monster templates " + std::to_string(lettersPerFrame);
-        HoldKey(KeyCode::Return);
-        Engine::Input::Post(Engine::InputEvents::Key{KeyCode::Return, false});
-        TypeOnKeys(line, lettersPerFrame);
+        if (isReturnTapped) {
+            TypeOnKeys("\n" + line, lettersPerFrame);
+        } else {
+            HoldKey(KeyCode::Return);
+            Engine::Input::Post(Engine::InputEvents::Key{KeyCode::Return, false});
+            TypeOnKeys(line, lettersPerFrame);
+        }
         EXPECT_EQ(chat.EnterChatMessage(), line);
         TypeOnKeys("\n", 1);
         PassTime(1);

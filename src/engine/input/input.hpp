@@ -67,6 +67,9 @@ bool IsHeld(KeyCode key);
 /// True for one frame. A key tapped between two frames is held in the next frame and goes up in the one after.
 bool WentDown(KeyCode key);
 bool WentUp(KeyCode key);
+/// Whether a key went down and came up again since the last frame. It is held in this frame, and its going up is
+/// reported in the next, but it has been let go already.
+bool WasTapped(KeyCode key);
 
 /// A named button is held while any of its keys is.
 bool IsHeld(std::string_view button);
