@@ -109,16 +109,8 @@ TEST(Keys, TypingInTheChatBesideAnNpcWorksNoKeyOfTheGame) {
     StandBy(NpcNamed("Anchorsmith Borrun"));
     PassTime(1);
     const Vector3 start = hero.Position();
-    const auto* screen = dynamic_cast<const UISceneGameplay*>(BaseUISceneGameplay::Singleton());
-    ASSERT_TRUE(screen);
-    const auto openPanels = [screen] {
-        std::vector<bool> open;
-        for (const UISceneGameplay::UIToggleUI& toggle : screen->toggleUis) {
-            open.push_back(toggle.ui && toggle.ui->IsVisible());
-        }
-        return open;
-    };
-    const std::vector<bool> panels = openPanels();
+    const std::vector<bool> panels = OpenPanels();
+    ASSERT_FALSE(panels.empty());
     const std::string line = "1234567890 the quick brown fox jumps over the lazy dog zfe";
     for (const int lettersPerFrame : {3, 4}) {
         SCOPED_TRACE(lettersPerFrame);
@@ -127,7 +119,7 @@ TEST(Keys, TypingInTheChatBesideAnNpcWorksNoKeyOfTheGame) {
         PassTime(1);
         EXPECT_TRUE(ShowsText("Hero: " + line));
         EXPECT_FALSE(IsTalking());
-        EXPECT_EQ(openPanels(), panels);
+        EXPECT_EQ(OpenPanels(), panels);
         EXPECT_LT(Math::Distance(start, hero.Position()), 0.01f);
     }
 }
