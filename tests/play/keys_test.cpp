@@ -125,8 +125,9 @@ TEST(Keys, TypingInTheChatBesideAnNpcWorksNoKeyOfTheGame) {
 }
 
 // A quick typist starts on a command while Return, which opens the chat, is still coming up: the first letters share
-// its frame, or even the frame in which it went down, and the rest follow in the frames after. Every letter goes into
-// the line, in order, and none works the game: M opens no map, O no equipment, and nobody talks or moves.
+// the frame in which it comes up, or the one in which it went down, whether it came up in that frame too or only after
+// them. Every letter goes into the line, in order, and none works the game: M opens no map, O no equipment, and nobody
+// talks or moves.
 TEST(Keys, LettersTypedAsTheEnterThatOpensTheChatComesUpGoIntoTheChat) {
     EnterTown("Warrior");
     const BasePlayerCharacterEntity& hero = TravelTo("Drykeel");
@@ -135,16 +136,37 @@ TEST(Keys, LettersTypedAsTheEnterThatOpensTheChatComesUpGoIntoTheChat) {
     const Vector3 start = hero.Position();
     const std::vector<bool> panels = OpenPanels();
     const auto& chat = *Engine::Scenes::Find<UIChatHandler>();
-    for (const auto [lettersPerFrame, isReturnTapped] : {std::pair(1, false), {3, false}, {3, true}}) {
-        SCOPED_TRACE(testing::Message() << lettersPerFrame << (isReturnTapped ? ", Return tapped" : ""));
-        const std::string line = "/monster templates " + std::to_string(lettersPerFrame);
-        if (isReturnTapped) {
-            TypeOnKeys("\n" + line, lettersPerFrame);
-        } else {
-            HoldKey(KeyCode::Return);
-            Engine::Input::Post(Engine::InputEvents::Key{KeyCode::Return, false});
-            TypeOnKeys(line, lettersPerFrame);
-        }
+    const auto returnUp = [] { Engine::Input::Post(Engine::InputEvents::Key{KeyCode::Return, false}); };
+    struct Way {
+        const char* name;
+        void (*type)(const std::string& line, void (*returnUp)());
+    };
+    for (const Way& way : {
+             Way{"let go with the first letter",
+                 [](const std::string& line, void (*up)()) {
+                     HoldKey(KeyCode::Return);
+                     up();
+                     TypeOnKeys(line, 1);
+                 }},
+             Way{"let go with the first letters",
+                 [](const std::string& line, void (*up)()) {
+                     HoldKey(KeyCode::Return);
+                     up();
+                     TypeOnKeys(line, 3);
+                 }},
+             Way{"tapped with the first letters",
+                 [](const std::string& line, void (*)()) { TypeOnKeys("\n" + line, 3); }},
+             Way{"held over the first letters",
+                 [](const std::string& line, void (*up)()) {
+                     Engine::Input::Post(Engine::InputEvents::Key{KeyCode::Return, true});
+                     TypeOnKeys(line.substr(0, 5), 3);
+                     up();
+                     TypeOnKeys(line.substr(5), 3);
+                 }},
+         }) {
+        SCOPED_TRACE(way.name);
+        const std::string line = std::string("/monster templates ") + way.name;
+        way.type(line, returnUp);
         EXPECT_EQ(chat.EnterChatMessage(), line);
         TypeOnKeys("\n", 1);
         PassTime(1);

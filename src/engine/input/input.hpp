@@ -104,7 +104,8 @@ std::span<const Keystroke> Keystrokes();
 /// Hides a key from every reader, as neither held nor going down or up, until it has come up: a text field takes the
 /// keys that it types with, so that they work nothing else, even when they come up after the typing ended.
 void TakeKey(KeyCode key);
-/// Turns the system's text entry (input methods, the on-screen keyboard) on or off. Keys stay readable either way.
+/// Turns the system's text entry (input methods, the on-screen keyboard) on or off. Keys stay readable either way, and
+/// where there is no on-screen keyboard, text keeps coming too.
 void SetTextEntry(bool isOn);
 
 /// Raised when the player closes the window.

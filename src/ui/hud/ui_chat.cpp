@@ -734,10 +734,11 @@ void UIChatHandler::Update() {
                                                     !InputManager::GetKeyUp(enterChatKey)) {
         HideEnterChatField();
     }
-    // Tapped between two frames, the key came up in this one, though its going up is reported in the next: the letters
-    // typed after it are the start of the line, and would work the game's keys if the field opened a frame late. Its
-    // release is then spent.
-    if (!_enterChatFieldVisible && Engine::Input::WasTapped(enterChatKey)) {
+    // What is typed while the key is down, before its release opens the field, is the start of the line: typed after
+    // it in the frame in which it went down, or while it is held, or in the frame in which a tap between two frames
+    // came up, whose going up is reported only in the next. The field opens at once, before those letters work the
+    // game's keys, and the release is then spent.
+    if (!_enterChatFieldVisible && InputManager::GetKey(enterChatKey)) {
         const std::span<const Engine::Keystroke> strokes = Engine::Input::Keystrokes();
         std::size_t afterEnter = 0;
         for (std::size_t index = 0; index < strokes.size(); ++index) {
@@ -745,9 +746,11 @@ void UIChatHandler::Update() {
                 afterEnter = index + 1;
             }
         }
-        OpenEnterChatField(afterEnter);
-        if (_enterChatFieldVisible) {
-            Engine::Input::TakeKey(enterChatKey);
+        if (afterEnter < strokes.size() || Engine::Input::WasTapped(enterChatKey)) {
+            OpenEnterChatField(afterEnter);
+            if (_enterChatFieldVisible) {
+                Engine::Input::TakeKey(enterChatKey);
+            }
         }
     } else if (InputManager::GetKeyUp(enterChatKey)) {
         if (_enterChatFieldVisible) {

@@ -189,6 +189,9 @@ TEST(Input, SystemEventsArriveInEngineTerms) {
     EXPECT_TRUE(Input::WentDown(KeyCode::KeypadPeriod));
     EXPECT_TRUE(Input::WentDown(KeyCode::PadLeft));
     EXPECT_EQ(Input::RawAxis("Vertical"), 1.0f);
+    // No field has the keyboard, yet the system goes on sending text: the letters that come with the key that gives a
+    // field the keyboard are typed into it. Without an on-screen keyboard there is nothing to hide.
+    EXPECT_TRUE(SDL_IsTextInputActive());
     SDL_DestroyWindow(window);
     SDL_Quit();
 }
