@@ -288,6 +288,7 @@ void LookRoundTheNarrowPlacesOf(std::string_view map) {
                 EXPECT_EQ(Blocker(eye, chest, rig.wallHitLayerMask, hero), std::nullopt)
                     << "the character is hidden from " << eye.x << ", " << eye.y << ", " << eye.z;
                 EXPECT_GT(Math::Length(eye - chest), 1.0f) << "the camera is in the character";
+                EXPECT_FALSE(hero.ModelManager().IsHide()) << "the character is not drawn";
             }
         }
         SavePicture(std::string("camera_") + narrow.picture);

@@ -109,16 +109,8 @@ TEST(Keys, TypingInTheChatBesideAnNpcWorksNoKeyOfTheGame) {
     StandBy(NpcNamed("Anchorsmith Borrun"));
     PassTime(1);
     const Vector3 start = hero.Position();
-    const auto* screen = dynamic_cast<const UISceneGameplay*>(BaseUISceneGameplay::Singleton());
-    ASSERT_TRUE(screen);
-    const auto openPanels = [screen] {
-        std::vector<bool> open;
-        for (const UISceneGameplay::UIToggleUI& toggle : screen->toggleUis) {
-            open.push_back(toggle.ui && toggle.ui->IsVisible());
-        }
-        return open;
-    };
-    const std::vector<bool> panels = openPanels();
+    const std::vector<bool> panels = OpenPanels();
+    ASSERT_FALSE(panels.empty());
     const std::string line = "1234567890 the quick brown fox jumps over the lazy dog zfe";
     for (const int lettersPerFrame : {3, 4}) {
         SCOPED_TRACE(lettersPerFrame);
@@ -127,14 +119,15 @@ TEST(Keys, TypingInTheChatBesideAnNpcWorksNoKeyOfTheGame) {
         PassTime(1);
         EXPECT_TRUE(ShowsText("Hero: " + line));
         EXPECT_FALSE(IsTalking());
-        EXPECT_EQ(openPanels(), panels);
+        EXPECT_EQ(OpenPanels(), panels);
         EXPECT_LT(Math::Distance(start, hero.Position()), 0.01f);
     }
 }
 
 // A quick typist starts on a command while Return, which opens the chat, is still coming up: the first letters share
-// its frame and the rest follow in the frames after. Every letter goes into the line, in order, and none works the
-// game: M opens no map, O no equipment, and nobody talks or moves.
+// the frame in which it comes up, or the one in which it went down, whether it came up in that frame too or only after
+// them. Every letter goes into the line, in order, and none works the game: M opens no map, O no equipment, and nobody
+// talks or moves.
 TEST(Keys, LettersTypedAsTheEnterThatOpensTheChatComesUpGoIntoTheChat) {
     EnterTown("Warrior");
     const BasePlayerCharacterEntity& hero = TravelTo("Drykeel");
@@ -143,12 +136,37 @@ TEST(Keys, LettersTypedAsTheEnterThatOpensTheChatComesUpGoIntoTheChat) {
     const Vector3 start = hero.Position();
     const std::vector<bool> panels = OpenPanels();
     const auto& chat = *Engine::Scenes::Find<UIChatHandler>();
-    for (const int lettersPerFrame : {1, 3}) {
-        SCOPED_TRACE(lettersPerFrame);
-        const std::string line = "/monster templates " + std::to_string(lettersPerFrame);
-        HoldKey(KeyCode::Return);
-        Engine::Input::Post(Engine::InputEvents::Key{KeyCode::Return, false});
-        TypeOnKeys(line, lettersPerFrame);
+    const auto returnUp = [] { Engine::Input::Post(Engine::InputEvents::Key{KeyCode::Return, false}); };
+    struct Way {
+        const char* name;
+        void (*type)(const std::string& line, void (*returnUp)());
+    };
+    for (const Way& way : {
+             Way{"let go with the first letter",
+                 [](const std::string& line, void (*up)()) {
+                     HoldKey(KeyCode::Return);
+                     up();
+                     TypeOnKeys(line, 1);
+                 }},
+             Way{"let go with the first letters",
+                 [](const std::string& line, void (*up)()) {
+                     HoldKey(KeyCode::Return);
+                     up();
+                     TypeOnKeys(line, 3);
+                 }},
+             Way{"tapped with the first letters",
+                 [](const std::string& line, void (*)()) { TypeOnKeys("\n" + line, 3); }},
+             Way{"held over the first letters",
+                 [](const std::string& line, void (*up)()) {
+                     Engine::Input::Post(Engine::InputEvents::Key{KeyCode::Return, true});
+                     TypeOnKeys(line.substr(0, 5), 3);
+                     up();
+                     TypeOnKeys(line.substr(5), 3);
+                 }},
+         }) {
+        SCOPED_TRACE(way.name);
+        const std::string line = std::string("/monster templates ") + way.name;
+        way.type(line, returnUp);
         EXPECT_EQ(chat.EnterChatMessage(), line);
         TypeOnKeys("\n", 1);
         PassTime(1);

@@ -61,6 +61,10 @@ bool DeviceState::WentUp(KeyCode key) const {
     return !IsTaken(key) && _wentUp[IndexOf(key)];
 }
 
+bool DeviceState::WasTapped(KeyCode key) const {
+    return !IsTaken(key) && _upNextFrame[IndexOf(key)];
+}
+
 float DeviceState::PadValue(PadAxis axis) const {
     const float value = _padAxes[static_cast<std::size_t>(axis)];
     const float beyondDeadZone = std::max(std::abs(value) - kDeadZone, 0.0f);

@@ -67,6 +67,9 @@ bool IsHeld(KeyCode key);
 /// True for one frame. A key tapped between two frames is held in the next frame and goes up in the one after.
 bool WentDown(KeyCode key);
 bool WentUp(KeyCode key);
+/// Whether a key went down and came up again since the last frame. It is held in this frame, and its going up is
+/// reported in the next, but it has been let go already.
+bool WasTapped(KeyCode key);
 
 /// A named button is held while any of its keys is.
 bool IsHeld(std::string_view button);
@@ -101,7 +104,8 @@ std::span<const Keystroke> Keystrokes();
 /// Hides a key from every reader, as neither held nor going down or up, until it has come up: a text field takes the
 /// keys that it types with, so that they work nothing else, even when they come up after the typing ended.
 void TakeKey(KeyCode key);
-/// Turns the system's text entry (input methods, the on-screen keyboard) on or off. Keys stay readable either way.
+/// Turns the system's text entry (input methods, the on-screen keyboard) on or off. Keys stay readable either way, and
+/// where there is no on-screen keyboard, text keeps coming too.
 void SetTextEntry(bool isOn);
 
 /// Raised when the player closes the window.

@@ -175,7 +175,10 @@ void StartGamepads() {
 void ApplyModes(const Modes& modes) {
     SDL_SetRelativeMouseMode(modes.isPointerLocked ? SDL_TRUE : SDL_FALSE);
     SDL_ShowCursor(modes.isPointerHidden ? SDL_DISABLE : SDL_ENABLE);
-    if (modes.isTextEntryOn) {
+    // Without an on-screen keyboard to show or hide, text always comes. A field that takes the keyboard in the middle
+    // of a frame then types the letters that came with the key that opened it, which would otherwise have come as bare
+    // keys, too early to be text.
+    if (modes.isTextEntryOn || !SDL_HasScreenKeyboardSupport()) {
         SDL_StartTextInput();
     } else {
         SDL_StopTextInput();

@@ -4,6 +4,7 @@
 #include "core/generic_utils.hpp"
 #include "engine/base/tasks/clock.hpp"
 #include "engine/base/tasks/wait.hpp"
+#include "engine/input/input.hpp"
 #include "engine/render/markup.hpp"
 #include "engine/widgets/canvas.hpp"
 #include "engine/widgets/controls/input_field.hpp"
@@ -631,6 +632,10 @@ void UIChatHandler::SetPlayerNameForPM(TextWrapper* label) {
 }
 
 void UIChatHandler::ShowEnterChatField() {
+    OpenEnterChatField(0);
+}
+
+void UIChatHandler::OpenEnterChatField(std::size_t firstStroke) {
     UI::SetActive(enterChatActiveObjects, true);
     if (Engine::InputField* field = uiMessageField) {
         UI::SetActive(field, true);
@@ -647,7 +652,7 @@ void UIChatHandler::ShowEnterChatField() {
         // The letters that came with the Enter that opened the field are the start of the line. It counts as open
         // first, for a change of its text would open it again.
         _enterChatFieldVisible = true;
-        field->TypeThisFrame();
+        field->TypeThisFrame(firstStroke);
     }
     _enterChatFieldVisible = true;
 }
@@ -729,7 +734,25 @@ void UIChatHandler::Update() {
                                                     !InputManager::GetKeyUp(enterChatKey)) {
         HideEnterChatField();
     }
-    if (InputManager::GetKeyUp(enterChatKey)) {
+    // What is typed while the key is down, before its release opens the field, is the start of the line: typed after
+    // it in the frame in which it went down, or while it is held, or in the frame in which a tap between two frames
+    // came up, whose going up is reported only in the next. The field opens at once, before those letters work the
+    // game's keys, and the release is then spent.
+    if (!_enterChatFieldVisible && InputManager::GetKey(enterChatKey)) {
+        const std::span<const Engine::Keystroke> strokes = Engine::Input::Keystrokes();
+        std::size_t afterEnter = 0;
+        for (std::size_t index = 0; index < strokes.size(); ++index) {
+            if (strokes[index].key == enterChatKey) {
+                afterEnter = index + 1;
+            }
+        }
+        if (afterEnter < strokes.size() || Engine::Input::WasTapped(enterChatKey)) {
+            OpenEnterChatField(afterEnter);
+            if (_enterChatFieldVisible) {
+                Engine::Input::TakeKey(enterChatKey);
+            }
+        }
+    } else if (InputManager::GetKeyUp(enterChatKey)) {
         if (_enterChatFieldVisible) {
             SendChatMessage();
         } else {

@@ -7,6 +7,7 @@
 #include "ui/framework/selection/ui_selection_entry.hpp"
 #include "ui/framework/ui_list.hpp"
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <vector>
@@ -222,6 +223,8 @@ private:
     void SetVerticalPosition(float position);
     void ScrollToNewest();
     void SetWhisperPartner(const std::string& name);
+    /// Types the letters of this frame from the stroke at `firstStroke` on.
+    void OpenEnterChatField(std::size_t firstStroke);
 
     /// The server time of the last line sent to everybody.
     std::int64_t _globalChatSentTime = 0;

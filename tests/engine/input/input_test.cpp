@@ -40,10 +40,14 @@ TEST(Input, ATapBetweenTwoFramesIsHeldForOneFrame) {
     EXPECT_TRUE(Input::WentDown(KeyCode::Q));
     EXPECT_TRUE(Input::IsHeld(KeyCode::Q));
     EXPECT_FALSE(Input::WentUp(KeyCode::Q));
+    // Whoever must act on the release at once can tell that it has come; a key that is still down has not.
+    EXPECT_TRUE(Input::WasTapped(KeyCode::Q));
 
-    Frame();
+    Frame({Key{KeyCode::W, true}});
     EXPECT_TRUE(Input::WentUp(KeyCode::Q));
-    EXPECT_FALSE(Input::IsHeld(KeyCode::Q) || Input::WentDown(KeyCode::Q));
+    EXPECT_FALSE(Input::IsHeld(KeyCode::Q) || Input::WentDown(KeyCode::Q) || Input::WasTapped(KeyCode::Q));
+    EXPECT_FALSE(Input::WasTapped(KeyCode::W));
+    Frame({Key{KeyCode::W, false}});
 
     // Tapped again at once, the key is both up and down again in the same frame; two taps in one frame are one.
     Frame({Key{KeyCode::Q, true}, Key{KeyCode::Q, false}});
@@ -185,6 +189,9 @@ TEST(Input, SystemEventsArriveInEngineTerms) {
     EXPECT_TRUE(Input::WentDown(KeyCode::KeypadPeriod));
     EXPECT_TRUE(Input::WentDown(KeyCode::PadLeft));
     EXPECT_EQ(Input::RawAxis("Vertical"), 1.0f);
+    // No field has the keyboard, yet the system goes on sending text: the letters that come with the key that gives a
+    // field the keyboard are typed into it. Without an on-screen keyboard there is nothing to hide.
+    EXPECT_TRUE(SDL_IsTextInputActive());
     SDL_DestroyWindow(window);
     SDL_Quit();
 }

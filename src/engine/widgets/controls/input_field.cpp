@@ -8,6 +8,8 @@
 #include "engine/widgets/controls/editable_label.hpp"
 #include "engine/widgets/theme/theme.hpp"
 
+#include <algorithm>
+#include <span>
 #include <vector>
 
 namespace Fenwyr::Engine {
@@ -118,12 +120,13 @@ void InputField::OnSelectedFrame() {
     TypeThisFrame();
 }
 
-void InputField::TypeThisFrame() {
+void InputField::TypeThisFrame(std::size_t firstStroke) {
     if (!_isFocused || std::exchange(_typedFrame, Time::FrameNumber()) == Time::FrameNumber()) {
         return;
     }
     std::vector<KeyCode> typedWith;
-    for (const Keystroke& stroke : Input::Keystrokes()) {
+    const std::span<const Keystroke> strokes = Input::Keystrokes();
+    for (const Keystroke& stroke : strokes.subspan(std::min(firstStroke, strokes.size()))) {
         // Any stroke, or a listener of its change, may end the typing.
         if (_isFocused && IsInteractable()) {
             Press(stroke);

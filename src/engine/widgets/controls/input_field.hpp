@@ -4,6 +4,7 @@
 #include "engine/widgets/controls/selectable.hpp"
 #include "engine/widgets/controls/text_editor.hpp"
 
+#include <cstddef>
 #include <cstdint>
 
 namespace Fenwyr::Engine {
@@ -52,10 +53,10 @@ public:
     void Focus();
     /// Ends the typing. The field stays selected.
     void Unfocus();
-    /// Types what this frame brought now, for a field that got the keyboard after the selected widget had its turn: a
-    /// window that opens on a key must not leave the letters that came with that key to the game. A field types each
-    /// frame's keys once.
-    void TypeThisFrame();
+    /// Types what this frame brought now, from the stroke at `firstStroke` on, for a field that got the keyboard after
+    /// the selected widget had its turn: a window that opens on a key must not leave the letters that came with that
+    /// key to the game. A field types each frame's keys once.
+    void TypeThisFrame(std::size_t firstStroke = 0);
     void MoveCaretToStart(bool extendSelection = false);
     void MoveCaretToEnd(bool extendSelection = false);
 
