@@ -68,7 +68,12 @@ float DeviceState::PadValue(PadAxis axis) const {
 }
 
 void DeviceState::On(const InputEvents::Key& event) {
-    const bool changed = SetKey(event.key, event.isDown);
+    // A mouse button that comes up after the pointer moved in this frame is held in it, as a tap is, so that a drag
+    // whose last movement comes together with its release, as a quick hand's does at a few frames a second, moves
+    // what it drags.
+    const bool isMouseButton = event.key >= KeyCode::MouseLeft && event.key < KeyCode::PadSouth;
+    const bool isHeldThroughFrame = isMouseButton && !event.isDown && mouseDelta != Vector2();
+    const bool changed = SetKey(event.key, event.isDown, isHeldThroughFrame);
     if (event.key >= KeyCode::PadSouth) {
         lastUsedDevice = InputDevice::Gamepad;
         return;
@@ -168,7 +173,7 @@ void DeviceState::On(const InputEvents::Quit&) {
     wasQuitRequested = true;
 }
 
-bool DeviceState::SetKey(KeyCode key, bool isDown) {
+bool DeviceState::SetKey(KeyCode key, bool isDown, bool isHeldThroughFrame) {
     if (!IsKnown(key) || _down[IndexOf(key)] == isDown) {
         return false;
     }
@@ -179,7 +184,7 @@ bool DeviceState::SetKey(KeyCode key, bool isDown) {
         _taken[index] = false;
         _wentDown[index] = true;
         _upNextFrame[index] = false;
-    } else if (_wentDown[index]) {
+    } else if (_wentDown[index] || isHeldThroughFrame) {
         _upNextFrame[index] = true;
     } else {
         _wentUp[index] = true;

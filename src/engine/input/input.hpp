@@ -64,7 +64,9 @@ struct AxisDefinition {
 namespace Input {
 
 bool IsHeld(KeyCode key);
-/// True for one frame. A key tapped between two frames is held in the next frame and goes up in the one after.
+/// True for one frame. A key tapped between two frames is held in the next frame and goes up in the one after; so does
+/// a mouse button that comes up in a frame in which the pointer moved, so that the movement counts as made with it
+/// held.
 bool WentDown(KeyCode key);
 bool WentUp(KeyCode key);
 
