@@ -69,6 +69,25 @@ TEST(Input, ATapBetweenTwoFramesIsHeldForOneFrame) {
     EXPECT_FALSE(Input::Keystrokes()[1].control);
 }
 
+// A drag that ends in the frame of its last movement still holds its button through that frame, so that the whole
+// movement counts as dragged; a button let go without movement, or a key, comes up at once.
+TEST(Input, AMouseButtonThatComesUpAfterAMoveIsHeldThroughThatFrame) {
+    Frame({Key{KeyCode::MouseRight, true}});
+    Frame({MouseMove{{50, 5}, {40, 0}}, Key{KeyCode::MouseRight, false}});
+    EXPECT_TRUE(Input::IsHeld(KeyCode::MouseRight));
+    EXPECT_FALSE(Input::WentUp(KeyCode::MouseRight));
+    EXPECT_NEAR(Input::Axis("Mouse X"), 4.0f, 1e-5f);
+    Frame();
+    EXPECT_TRUE(Input::WentUp(KeyCode::MouseRight));
+    EXPECT_FALSE(Input::IsHeld(KeyCode::MouseRight));
+
+    Frame({Key{KeyCode::MouseRight, true}, Key{KeyCode::D, true}});
+    Frame({Key{KeyCode::MouseRight, false}, MouseMove{{60, 5}, {10, 0}}});
+    EXPECT_TRUE(Input::WentUp(KeyCode::MouseRight));
+    Frame({MouseMove{{70, 5}, {10, 0}}, Key{KeyCode::D, false}});
+    EXPECT_TRUE(Input::WentUp(KeyCode::D));
+}
+
 // A text field takes the keys that it types with. Held or tapped between two frames, such a key is hidden until the
 // frame after it came up, so its release works nothing either; the next press is everybody's again.
 TEST(Input, ATakenKeyStaysHiddenUntilItHasComeUp) {
