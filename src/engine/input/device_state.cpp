@@ -61,6 +61,10 @@ bool DeviceState::WentUp(KeyCode key) const {
     return !IsTaken(key) && _wentUp[IndexOf(key)];
 }
 
+bool DeviceState::HasComeUp(KeyCode key) const {
+    return !IsTaken(key) && _upNextFrame[IndexOf(key)];
+}
+
 float DeviceState::PadValue(PadAxis axis) const {
     const float value = _padAxes[static_cast<std::size_t>(axis)];
     const float beyondDeadZone = std::max(std::abs(value) - kDeadZone, 0.0f);
@@ -180,7 +184,10 @@ bool DeviceState::SetKey(KeyCode key, bool isDown, bool isHeldThroughFrame) {
     const std::size_t index = IndexOf(key);
     _down[index] = isDown;
     if (isDown) {
-        // A new press is nobody's yet.
+        // A new press is nobody's yet, but the release of a taken one that is still to be told stays hidden.
+        if (_taken[index]) {
+            _wentUp[index] = false;
+        }
         _taken[index] = false;
         _wentDown[index] = true;
         _upNextFrame[index] = false;

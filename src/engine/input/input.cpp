@@ -120,6 +120,10 @@ bool WentUp(KeyCode key) {
     return TheState().devices.WentUp(key);
 }
 
+bool HasComeUp(KeyCode key) {
+    return TheState().devices.HasComeUp(key);
+}
+
 bool IsHeld(std::string_view button) {
     return AnyKeyOf(button, IsHeld);
 }

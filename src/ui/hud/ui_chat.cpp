@@ -4,6 +4,7 @@
 #include "core/generic_utils.hpp"
 #include "engine/base/tasks/clock.hpp"
 #include "engine/base/tasks/wait.hpp"
+#include "engine/input/input.hpp"
 #include "engine/render/markup.hpp"
 #include "engine/widgets/canvas.hpp"
 #include "engine/widgets/controls/input_field.hpp"
@@ -25,6 +26,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ranges>
+#include <span>
 #include <utility>
 
 namespace Fenwyr {
@@ -81,6 +84,13 @@ std::optional<ChatChannel> ChannelOfCommand(const UIChatHandler& chat, std::stri
         return ChatChannel::Global;
     }
     return std::nullopt;
+}
+
+/// Whether anything was typed in this frame after the key's last press.
+bool IsTypedAfter(Engine::KeyCode key) {
+    const std::span<const Engine::Keystroke> strokes = Engine::Input::Keystrokes();
+    const auto last = std::ranges::find(std::views::reverse(strokes), key, &Engine::Keystroke::key);
+    return last != std::views::reverse(strokes).begin() && last != std::views::reverse(strokes).end();
 }
 
 double SecondsSince(std::int64_t unixMilliseconds) {
@@ -631,6 +641,10 @@ void UIChatHandler::SetPlayerNameForPM(TextWrapper* label) {
 }
 
 void UIChatHandler::ShowEnterChatField() {
+    OpenEnterChatField(Engine::KeyCode::None);
+}
+
+void UIChatHandler::OpenEnterChatField(Engine::KeyCode typedAfter) {
     UI::SetActive(enterChatActiveObjects, true);
     if (Engine::InputField* field = uiMessageField) {
         UI::SetActive(field, true);
@@ -647,7 +661,7 @@ void UIChatHandler::ShowEnterChatField() {
         // The letters that came with the Enter that opened the field are the start of the line. It counts as open
         // first, for a change of its text would open it again.
         _enterChatFieldVisible = true;
-        field->TypeThisFrame();
+        field->TypeThisFrame(typedAfter);
     }
     _enterChatFieldVisible = true;
 }
@@ -733,8 +747,15 @@ void UIChatHandler::Update() {
         if (_enterChatFieldVisible) {
             SendChatMessage();
         } else {
-            ShowEnterChatField();
+            OpenEnterChatField(enterChatKey);
         }
+    } else if (!_enterChatFieldVisible && InputManager::HasKeyComeUp(enterChatKey) && IsTypedAfter(enterChatKey)) {
+        // An Enter tapped between two frames has come up already, in the same moment as the letters typed after it.
+        // The field opens on that release now, so that they go into the line, and takes the Enter, so that the
+        // release is not told again in the next frame, where it would send the line. A lone Enter opens the field
+        // in the next frame, as ever, and leaves this frame's keys to the game.
+        Engine::Input::TakeKey(enterChatKey);
+        OpenEnterChatField(enterChatKey);
     }
 }
 
