@@ -26,8 +26,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <ranges>
-#include <span>
 #include <utility>
 
 namespace Fenwyr {
@@ -84,13 +82,6 @@ std::optional<ChatChannel> ChannelOfCommand(const UIChatHandler& chat, std::stri
         return ChatChannel::Global;
     }
     return std::nullopt;
-}
-
-/// Whether anything was typed in this frame after the key's last press.
-bool IsTypedAfter(Engine::KeyCode key) {
-    const std::span<const Engine::Keystroke> strokes = Engine::Input::Keystrokes();
-    const auto last = std::ranges::find(std::views::reverse(strokes), key, &Engine::Keystroke::key);
-    return last != std::views::reverse(strokes).begin() && last != std::views::reverse(strokes).end();
 }
 
 double SecondsSince(std::int64_t unixMilliseconds) {
@@ -749,7 +740,8 @@ void UIChatHandler::Update() {
         } else {
             OpenEnterChatField(enterChatKey);
         }
-    } else if (!_enterChatFieldVisible && InputManager::HasKeyComeUp(enterChatKey) && IsTypedAfter(enterChatKey)) {
+    } else if (!_enterChatFieldVisible && InputManager::HasKeyComeUp(enterChatKey) &&
+               !Engine::Input::KeystrokesAfter(enterChatKey).empty()) {
         // An Enter tapped between two frames has come up already, in the same moment as the letters typed after it.
         // The field opens on that release now, so that they go into the line, and takes the Enter, so that the
         // release is not told again in the next frame, where it would send the line. A lone Enter opens the field

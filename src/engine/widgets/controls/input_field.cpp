@@ -8,9 +8,6 @@
 #include "engine/widgets/controls/editable_label.hpp"
 #include "engine/widgets/theme/theme.hpp"
 
-#include <algorithm>
-#include <ranges>
-#include <span>
 #include <vector>
 
 namespace Fenwyr::Engine {
@@ -125,13 +122,8 @@ void InputField::TypeThisFrame(KeyCode after) {
     if (!_isFocused || std::exchange(_typedFrame, Time::FrameNumber()) == Time::FrameNumber()) {
         return;
     }
-    std::span<const Keystroke> strokes = Input::Keystrokes();
-    if (after != KeyCode::None) {
-        const auto last = std::ranges::find(std::views::reverse(strokes), after, &Keystroke::key);
-        strokes = strokes.last(static_cast<std::size_t>(last - std::views::reverse(strokes).begin()));
-    }
     std::vector<KeyCode> typedWith;
-    for (const Keystroke& stroke : strokes) {
+    for (const Keystroke& stroke : Input::KeystrokesAfter(after)) {
         // Any stroke, or a listener of its change, may end the typing.
         if (_isFocused && IsInteractable()) {
             Press(stroke);
