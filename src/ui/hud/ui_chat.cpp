@@ -632,10 +632,10 @@ void UIChatHandler::SetPlayerNameForPM(TextWrapper* label) {
 }
 
 void UIChatHandler::ShowEnterChatField() {
-    OpenEnterChatField(0);
+    OpenEnterChatField(Engine::KeyCode::None);
 }
 
-void UIChatHandler::OpenEnterChatField(std::size_t firstStroke) {
+void UIChatHandler::OpenEnterChatField(Engine::KeyCode typedAfter) {
     UI::SetActive(enterChatActiveObjects, true);
     if (Engine::InputField* field = uiMessageField) {
         UI::SetActive(field, true);
@@ -652,7 +652,7 @@ void UIChatHandler::OpenEnterChatField(std::size_t firstStroke) {
         // The letters that came with the Enter that opened the field are the start of the line. It counts as open
         // first, for a change of its text would open it again.
         _enterChatFieldVisible = true;
-        field->TypeThisFrame(firstStroke);
+        field->TypeThisFrame(typedAfter);
     }
     _enterChatFieldVisible = true;
 }
@@ -756,8 +756,16 @@ void UIChatHandler::Update() {
         if (_enterChatFieldVisible) {
             SendChatMessage();
         } else {
-            ShowEnterChatField();
+            OpenEnterChatField(enterChatKey);
         }
+    } else if (!_enterChatFieldVisible && InputManager::HasKeyComeUp(enterChatKey) &&
+               !Engine::Input::KeystrokesAfter(enterChatKey).empty()) {
+        // An Enter tapped between two frames has come up already, in the same moment as the letters typed after it.
+        // The field opens on that release now, so that they go into the line, and takes the Enter, so that the
+        // release is not told again in the next frame, where it would send the line. A lone Enter opens the field
+        // in the next frame, as ever, and leaves this frame's keys to the game.
+        Engine::Input::TakeKey(enterChatKey);
+        OpenEnterChatField(enterChatKey);
     }
 }
 

@@ -108,6 +108,15 @@ TEST(Input, ATakenKeyStaysHiddenUntilItHasComeUp) {
     EXPECT_TRUE(Input::WentDown(KeyCode::E) && Input::WentDown(KeyCode::F));
     Frame({Key{KeyCode::E, false}, Key{KeyCode::F, false}});
     EXPECT_TRUE(Input::WentUp(KeyCode::E) && Input::WentUp(KeyCode::F));
+
+    // Tapped again while the release of the taken tap is still to be told, the key tells only its new press.
+    Frame({Key{KeyCode::E, true}, Key{KeyCode::E, false}});
+    Input::TakeKey(KeyCode::E);
+    Frame({Key{KeyCode::E, true}, Key{KeyCode::E, false}});
+    EXPECT_TRUE(Input::WentDown(KeyCode::E));
+    EXPECT_FALSE(Input::WentUp(KeyCode::E));
+    Frame();
+    EXPECT_TRUE(Input::WentUp(KeyCode::E));
 }
 
 TEST(Input, UnknownNamesAndCodesReadAsNothing) {
