@@ -125,10 +125,11 @@ TEST(Keys, TypingInTheChatBesideAnNpcWorksNoKeyOfTheGame) {
     }
 }
 
-// A quick typist starts on a command while Return, which opens the chat, is still coming up, or when Return went down
-// and up in the same moment as the first letters, between two frames: those letters share its frame and the rest follow
-// in the frames after. Every letter goes into the line, in order, and none works the game: M opens no map, O no
-// equipment, and nobody talks or moves. A key pressed just before the Enter, in the same frame, is still the game's.
+// A quick typist starts on a command while Return, which opens the chat, is still coming up or held, or when Return
+// went down and up in the same moment as the first letters, between two frames: those letters share its frame and the
+// rest follow in the frames after. Every letter goes into the line, in order, and none works the game: M opens no map,
+// O no equipment, and nobody talks or moves. A key pressed just before the Enter, in the same frame, is still the
+// game's.
 TEST(Keys, LettersTypedAsTheEnterThatOpensTheChatComesUpGoIntoTheChat) {
     EnterTown("Warrior");
     const BasePlayerCharacterEntity& hero = TravelTo("Drykeel");
@@ -159,6 +160,23 @@ TEST(Keys, LettersTypedAsTheEnterThatOpensTheChatComesUpGoIntoTheChat) {
             EXPECT_FALSE(IsTalking());
             EXPECT_LT(Math::Distance(start, hero.Position()), 0.01f);
         }
+    }
+
+    // Return held down over the first letters, and let go while the rest are typed.
+    {
+        SCOPED_TRACE("held over the first letters");
+        const std::string line = "/monster templates held";
+        Engine::Input::Post(Engine::InputEvents::Key{KeyCode::Return, true});
+        TypeOnKeys(line.substr(0, 5), 3);
+        Engine::Input::Post(Engine::InputEvents::Key{KeyCode::Return, false});
+        TypeOnKeys(line.substr(5), 3);
+        EXPECT_EQ(chat.EnterChatMessage(), line);
+        TypeOnKeys("\n", 1);
+        PassTime(1);
+        EXPECT_FALSE(ChatLooksOpen());
+        EXPECT_EQ(OpenPanels(), panels);
+        EXPECT_FALSE(IsTalking());
+        EXPECT_LT(Math::Distance(start, hero.Position()), 0.01f);
     }
 
     // The same with the Enters on the keys: each comes up only after the next letter went down, and the one that

@@ -140,10 +140,6 @@ bool InputManager::GetKeyUp(KeyCode key) {
     return AskKey(kUp, key);
 }
 
-bool InputManager::HasKeyComeUp(KeyCode key) {
-    return IsUseNonMobileInput() && Input::HasComeUp(key);
-}
-
 bool InputManager::GetButton(std::string_view name) {
     return AskButton(kHeld, name);
 }

@@ -39,8 +39,6 @@ public:
     static bool GetKey(KeyCode key);
     static bool GetKeyDown(KeyCode key);
     static bool GetKeyUp(KeyCode key);
-    /// Whether a key of the devices that went down in this frame has already come up: `GetKeyUp` tells it in the next.
-    static bool HasKeyComeUp(KeyCode key);
     /// An unknown or empty name reads as not pressed.
     static bool GetButton(std::string_view name);
     static bool GetButtonDown(std::string_view name);

@@ -41,12 +41,12 @@ TEST(Input, ATapBetweenTwoFramesIsHeldForOneFrame) {
     EXPECT_TRUE(Input::IsHeld(KeyCode::Q));
     EXPECT_FALSE(Input::WentUp(KeyCode::Q));
     // Whoever must act on the release at once can tell that it has come; a key that is still down has not.
-    EXPECT_TRUE(Input::WasTapped(KeyCode::Q));
+    EXPECT_TRUE(Input::HasComeUp(KeyCode::Q));
 
     Frame({Key{KeyCode::W, true}});
     EXPECT_TRUE(Input::WentUp(KeyCode::Q));
-    EXPECT_FALSE(Input::IsHeld(KeyCode::Q) || Input::WentDown(KeyCode::Q) || Input::WasTapped(KeyCode::Q));
-    EXPECT_FALSE(Input::WasTapped(KeyCode::W));
+    EXPECT_FALSE(Input::IsHeld(KeyCode::Q) || Input::WentDown(KeyCode::Q) || Input::HasComeUp(KeyCode::Q));
+    EXPECT_FALSE(Input::HasComeUp(KeyCode::W));
     Frame({Key{KeyCode::W, false}});
 
     // Tapped again at once, the key is both up and down again in the same frame; two taps in one frame are one.
