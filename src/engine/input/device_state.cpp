@@ -61,7 +61,7 @@ bool DeviceState::WentUp(KeyCode key) const {
     return !IsTaken(key) && _wentUp[IndexOf(key)];
 }
 
-bool DeviceState::WasTapped(KeyCode key) const {
+bool DeviceState::HasComeUp(KeyCode key) const {
     return !IsTaken(key) && _upNextFrame[IndexOf(key)];
 }
 
@@ -184,7 +184,10 @@ bool DeviceState::SetKey(KeyCode key, bool isDown, bool isHeldThroughFrame) {
     const std::size_t index = IndexOf(key);
     _down[index] = isDown;
     if (isDown) {
-        // A new press is nobody's yet.
+        // A new press is nobody's yet, but the release of a taken one that is still to be told stays hidden.
+        if (_taken[index]) {
+            _wentUp[index] = false;
+        }
         _taken[index] = false;
         _wentDown[index] = true;
         _upNextFrame[index] = false;

@@ -31,7 +31,7 @@ public:
     bool IsHeld(KeyCode key) const;
     bool WentDown(KeyCode key) const;
     bool WentUp(KeyCode key) const;
-    bool WasTapped(KeyCode key) const;
+    bool HasComeUp(KeyCode key) const;
     float PadValue(PadAxis axis) const;
 
 private:

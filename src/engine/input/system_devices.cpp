@@ -1,6 +1,7 @@
 #include "engine/input/system_devices.hpp"
 
 #include "engine/base/log.hpp"
+#include "engine/platform/application.hpp"
 
 #include <SDL.h>
 
@@ -175,10 +176,10 @@ void StartGamepads() {
 void ApplyModes(const Modes& modes) {
     SDL_SetRelativeMouseMode(modes.isPointerLocked ? SDL_TRUE : SDL_FALSE);
     SDL_ShowCursor(modes.isPointerHidden ? SDL_DISABLE : SDL_ENABLE);
-    // Without an on-screen keyboard to show or hide, text always comes. A field that takes the keyboard in the middle
-    // of a frame then types the letters that came with the key that opened it, which would otherwise have come as bare
-    // keys, too early to be text.
-    if (modes.isTextEntryOn || !SDL_HasScreenKeyboardSupport()) {
+    // On a desktop the system's text entry stays on, so that keys typed before a field has the keyboard, such as the
+    // letters that come in one moment with the Enter that opens a chat, still bring their characters. On a phone it
+    // brings up the on-screen keyboard, so there only a field turns it on.
+    if (modes.isTextEntryOn || !Application::IsMobile()) {
         SDL_StartTextInput();
     } else {
         SDL_StopTextInput();

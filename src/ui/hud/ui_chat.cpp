@@ -632,10 +632,10 @@ void UIChatHandler::SetPlayerNameForPM(TextWrapper* label) {
 }
 
 void UIChatHandler::ShowEnterChatField() {
-    OpenEnterChatField(0);
+    OpenEnterChatField(Engine::KeyCode::None);
 }
 
-void UIChatHandler::OpenEnterChatField(std::size_t firstStroke) {
+void UIChatHandler::OpenEnterChatField(Engine::KeyCode typedAfter) {
     UI::SetActive(enterChatActiveObjects, true);
     if (Engine::InputField* field = uiMessageField) {
         UI::SetActive(field, true);
@@ -652,7 +652,7 @@ void UIChatHandler::OpenEnterChatField(std::size_t firstStroke) {
         // The letters that came with the Enter that opened the field are the start of the line. It counts as open
         // first, for a change of its text would open it again.
         _enterChatFieldVisible = true;
-        field->TypeThisFrame(firstStroke);
+        field->TypeThisFrame(typedAfter);
     }
     _enterChatFieldVisible = true;
 }
@@ -734,29 +734,20 @@ void UIChatHandler::Update() {
                                                     !InputManager::GetKeyUp(enterChatKey)) {
         HideEnterChatField();
     }
-    // What is typed while the key is down, before its release opens the field, is the start of the line: typed after
-    // it in the frame in which it went down, or while it is held, or in the frame in which a tap between two frames
-    // came up, whose going up is reported only in the next. The field opens at once, before those letters work the
-    // game's keys, and the release is then spent.
-    if (!_enterChatFieldVisible && InputManager::GetKey(enterChatKey)) {
-        const std::span<const Engine::Keystroke> strokes = Engine::Input::Keystrokes();
-        std::size_t afterEnter = 0;
-        for (std::size_t index = 0; index < strokes.size(); ++index) {
-            if (strokes[index].key == enterChatKey) {
-                afterEnter = index + 1;
-            }
-        }
-        if (afterEnter < strokes.size() || Engine::Input::WasTapped(enterChatKey)) {
-            OpenEnterChatField(afterEnter);
-            if (_enterChatFieldVisible) {
-                Engine::Input::TakeKey(enterChatKey);
-            }
-        }
+    // What is typed while the key is down, before its release opens the field, is the start of the line: typed while
+    // it is held, or in the moment in which a tap between two frames came up, whose going up is reported only in the
+    // next frame. The field opens at once, before those letters work the game's keys, and takes the Enter, so that its
+    // release, told later, does not send the line. A lone Enter opens the field on its release, as ever, and leaves
+    // this frame's keys to the game.
+    if (!_enterChatFieldVisible && InputManager::GetKey(enterChatKey) &&
+        !Engine::Input::KeystrokesAfter(enterChatKey).empty()) {
+        Engine::Input::TakeKey(enterChatKey);
+        OpenEnterChatField(enterChatKey);
     } else if (InputManager::GetKeyUp(enterChatKey)) {
         if (_enterChatFieldVisible) {
             SendChatMessage();
         } else {
-            ShowEnterChatField();
+            OpenEnterChatField(enterChatKey);
         }
     }
 }

@@ -217,6 +217,8 @@ private:
     void OnDestroy() override;
     void Update() override;
 
+    /// Letters typed in this frame go into the line; with a key given, only those after its last press.
+    void OpenEnterChatField(Engine::KeyCode typedAfter);
     void SetupEntry(UIChatMessage& entry, const ChatMessage& message);
     /// Waits a frame for the layout, then shows the newest line.
     Engine::Task<> VerticalScroll(float position);

@@ -41,12 +41,12 @@ TEST(Input, ATapBetweenTwoFramesIsHeldForOneFrame) {
     EXPECT_TRUE(Input::IsHeld(KeyCode::Q));
     EXPECT_FALSE(Input::WentUp(KeyCode::Q));
     // Whoever must act on the release at once can tell that it has come; a key that is still down has not.
-    EXPECT_TRUE(Input::WasTapped(KeyCode::Q));
+    EXPECT_TRUE(Input::HasComeUp(KeyCode::Q));
 
     Frame({Key{KeyCode::W, true}});
     EXPECT_TRUE(Input::WentUp(KeyCode::Q));
-    EXPECT_FALSE(Input::IsHeld(KeyCode::Q) || Input::WentDown(KeyCode::Q) || Input::WasTapped(KeyCode::Q));
-    EXPECT_FALSE(Input::WasTapped(KeyCode::W));
+    EXPECT_FALSE(Input::IsHeld(KeyCode::Q) || Input::WentDown(KeyCode::Q) || Input::HasComeUp(KeyCode::Q));
+    EXPECT_FALSE(Input::HasComeUp(KeyCode::W));
     Frame({Key{KeyCode::W, false}});
 
     // Tapped again at once, the key is both up and down again in the same frame; two taps in one frame are one.
@@ -108,6 +108,15 @@ TEST(Input, ATakenKeyStaysHiddenUntilItHasComeUp) {
     EXPECT_TRUE(Input::WentDown(KeyCode::E) && Input::WentDown(KeyCode::F));
     Frame({Key{KeyCode::E, false}, Key{KeyCode::F, false}});
     EXPECT_TRUE(Input::WentUp(KeyCode::E) && Input::WentUp(KeyCode::F));
+
+    // Tapped again while the release of the taken tap is still to be told, the key tells only its new press.
+    Frame({Key{KeyCode::E, true}, Key{KeyCode::E, false}});
+    Input::TakeKey(KeyCode::E);
+    Frame({Key{KeyCode::E, true}, Key{KeyCode::E, false}});
+    EXPECT_TRUE(Input::WentDown(KeyCode::E));
+    EXPECT_FALSE(Input::WentUp(KeyCode::E));
+    Frame();
+    EXPECT_TRUE(Input::WentUp(KeyCode::E));
 }
 
 TEST(Input, UnknownNamesAndCodesReadAsNothing) {

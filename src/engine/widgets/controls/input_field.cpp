@@ -120,13 +120,12 @@ void InputField::OnSelectedFrame() {
     TypeThisFrame();
 }
 
-void InputField::TypeThisFrame(std::size_t firstStroke) {
+void InputField::TypeThisFrame(KeyCode after) {
     if (!_isFocused || std::exchange(_typedFrame, Time::FrameNumber()) == Time::FrameNumber()) {
         return;
     }
     std::vector<KeyCode> typedWith;
-    const std::span<const Keystroke> strokes = Input::Keystrokes();
-    for (const Keystroke& stroke : strokes.subspan(std::min(firstStroke, strokes.size()))) {
+    for (const Keystroke& stroke : Input::KeystrokesAfter(after)) {
         // Any stroke, or a listener of its change, may end the typing.
         if (_isFocused && IsInteractable()) {
             Press(stroke);
