@@ -150,11 +150,13 @@ public:
     void CheckMapDuration(BasePlayerCharacterEntity& player);
     /// Server, right after a warp to `mapName` that the player did not ask for: tells the player why he was moved. One
     /// moved on this map is told at once, one who left it once he stands on the next map, where his screen shows it,
-    /// and one whom the warp could not take there is not told.
-    void TellWhyWarped(BasePlayerCharacterEntity& player, const std::string& mapName, UITextKeys reason);
-    /// Server, right after the player's warp to another map took others along: tells them, once they stand on it, that
-    /// it was for this reason of his. Those who went nowhere with him hear nothing.
-    void TellThoseCarriedAlong(const BasePlayerCharacterEntity& player, UITextKeys reason);
+    /// and one whom the warp could not take there is not told. Where the player's map change took every other player
+    /// along, they are told `alongReason` on the next map.
+    void TellWhyWarped(BasePlayerCharacterEntity& player, const std::string& mapName, UITextKeys reason,
+                       UITextKeys alongReason = UITextKeys::UI_LABEL_TAKEN_ALONG);
+    /// Server, right after the leader's map change took every other player along: they are told `reason` on the next
+    /// map. Nobody is told where his latest change took nobody along, or where they have been told already.
+    void TellThoseTakenAlong(const BasePlayerCharacterEntity& leader, UITextKeys reason);
 
     // Timed events. At most one of each type runs.
 
@@ -192,6 +194,8 @@ protected:
     virtual void SetClientHandlersRef();
     /// Forgets all that a run has left behind.
     virtual void Clean();
+    /// Server: unregisters every player for a map change that `leader` makes and that takes them all along.
+    void UnregisterAllAlongWith(const BasePlayerCharacterEntity& leader);
     virtual void CleanHandlers();
     /// Gives each client seam the node's own component for it, or else the default one.
     void PrepareClientHandlers();
@@ -225,10 +229,6 @@ protected:
     virtual void HandleWarpAtClient(Engine::Message& message);
     virtual void HandleChatAtClient(Engine::Message& message);
 
-    /// Server, as a change of map takes these characters along with the one who made it, as a host takes its guests:
-    /// they hear why he was moved, for it is why they were.
-    void CarryAlong(std::vector<std::string> characterIds) { _carriedAlong = std::move(characterIds); }
-
     /// Set it around a stop that only takes the client to another server, so that it keeps its party and guild.
     bool _isChangingServer = false;
 
@@ -248,8 +248,11 @@ private:
 
     /// By character id: why a character that is on its way to another map was sent there.
     std::unordered_map<std::string, UITextKeys> _warpReasons;
-    /// The ids of the characters whom the latest change of map took along with the one who made it.
-    std::vector<std::string> _carriedAlong;
+    /// The character whose latest map change took every other player along, and their ids, until it is told why.
+    struct TakenAlong {
+        std::string leaderId;
+        std::vector<std::string> ids;
+    } _takenAlong;
     /// The ids of the characters who have come onto this map and whose time on it is not yet checked.
     std::unordered_set<std::string> _timedMapArrivals;
 

@@ -219,15 +219,7 @@ void LanRpgNetworkManager::ChangeMap(BasePlayerCharacterEntity& host, BaseMapInf
     });
     SaveSystem().OnSceneChanging();
 
-    std::vector<std::string> guests;
-    for (const ConnectionId connectionId : Server().ConnectionIds()) {
-        if (const IPlayerCharacterData* guest = ServerUserHandlers->TryGetPlayerCharacter(connectionId);
-            guest && guest->Id() != host.Id()) {
-            guests.push_back(guest->Id());
-        }
-        UnregisterPlayerCharacter(connectionId);
-    }
-    CarryAlong(std::move(guests));
+    UnregisterAllAlongWith(host);
     // Gone at once, so that no later save puts its old position in place of the new one.
     host.NetworkDestroy();
     ServerBuildingHandlers->ClearBuildings();

@@ -7,6 +7,7 @@
 #include "net/base_game_network_manager.hpp"
 
 #include <cmath>
+#include <utility>
 
 namespace Fenwyr {
 namespace {
@@ -89,34 +90,32 @@ void BaseGameNetworkManager::CheckMapDuration(BasePlayerCharacterEntity& player)
     if (secondsOnMap > limit && map->respawnMap) {
         SetPublicInt32(player, map->DataId(), 0);
         WarpCharacter(player, map->respawnMap->Id(), player.RespawnPosition(), false, {});
-        TellWhyWarped(player, map->respawnMap->Id(), UITextKeys::UI_LABEL_MAP_TIME_IS_UP);
+        // The run is over for all whom the warp takes along.
+        TellWhyWarped(player, map->respawnMap->Id(), UITextKeys::UI_LABEL_MAP_TIME_IS_UP,
+                      UITextKeys::UI_LABEL_MAP_TIME_IS_UP);
     }
 }
 
 void BaseGameNetworkManager::TellWhyWarped(BasePlayerCharacterEntity& player, const std::string& mapName,
-                                           UITextKeys reason) {
+                                           UITextKeys reason, UITextKeys alongReason) {
     if (!IsServer() || !ServerUserHandlers) {
         return;
     }
     if (ServerUserHandlers->TryGetPlayerCharacterById(player.Id()) != &player) {
         _warpReasons[player.Id()] = reason;
-        TellThoseCarriedAlong(player, reason);
+        TellThoseTakenAlong(player, alongReason);
     } else if (mapName.empty() || (s_currentMapInfo && mapName == s_currentMapInfo->Id())) {
         player.SendGameMessage(reason);
     }
 }
 
-void BaseGameNetworkManager::TellThoseCarriedAlong(const BasePlayerCharacterEntity& player, UITextKeys reason) {
-    if (!IsServer() || !ServerUserHandlers || ServerUserHandlers->TryGetPlayerCharacterById(player.Id()) == &player) {
+void BaseGameNetworkManager::TellThoseTakenAlong(const BasePlayerCharacterEntity& leader, UITextKeys reason) {
+    if (_takenAlong.leaderId != leader.Id()) {
         return;
     }
-    const UITextKeys theirs =
-        reason == UITextKeys::UI_LABEL_FELL_AND_CARRIED_BACK ? UITextKeys::UI_LABEL_HOST_FELL_CARRIED_ALONG : reason;
-    for (const std::string& id : _carriedAlong) {
-        // A reason of their own, told them as well, takes the place of this one.
-        if (id != player.Id()) {
-            _warpReasons.try_emplace(id, theirs);
-        }
+    const TakenAlong along = std::exchange(_takenAlong, {});
+    for (const std::string& id : along.ids) {
+        _warpReasons[id] = reason;
     }
 }
 

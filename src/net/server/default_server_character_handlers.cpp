@@ -87,8 +87,9 @@ void DefaultServerCharacterHandlers::Respawn(int option, IPlayerCharacterData& c
     } else if (point.portalType == WarpPortalType::EnterInstance) {
         manager.WarpCharacterToInstance(*player, point.mapName, point.position, point.overrideRotation, point.rotation);
     }
+    // The host who rises on another map takes his guests along, who did not fall and would not know why they moved.
     if (wasDead) {
-        manager.TellThoseCarriedAlong(*player, UITextKeys::UI_LABEL_FELL_AND_CARRIED_BACK);
+        manager.TellThoseTakenAlong(*player, UITextKeys::UI_LABEL_TAKEN_ALONG);
     }
     player->OnRespawn();
 }

@@ -631,7 +631,11 @@ void UIChatHandler::SetPlayerNameForPM(TextWrapper* label) {
     }
 }
 
-void UIChatHandler::ShowEnterChatField(Engine::KeyCode openedBy) {
+void UIChatHandler::ShowEnterChatField() {
+    OpenEnterChatField(Engine::KeyCode::None);
+}
+
+void UIChatHandler::OpenEnterChatField(Engine::KeyCode typedAfter) {
     UI::SetActive(enterChatActiveObjects, true);
     if (Engine::InputField* field = uiMessageField) {
         UI::SetActive(field, true);
@@ -648,7 +652,7 @@ void UIChatHandler::ShowEnterChatField(Engine::KeyCode openedBy) {
         // The letters that came with the Enter that opened the field are the start of the line. It counts as open
         // first, for a change of its text would open it again.
         _enterChatFieldVisible = true;
-        field->TypeThisFrame(openedBy);
+        field->TypeThisFrame(typedAfter);
     }
     _enterChatFieldVisible = true;
 }
@@ -730,21 +734,21 @@ void UIChatHandler::Update() {
                                                     !InputManager::GetKeyUp(enterChatKey)) {
         HideEnterChatField();
     }
-    if (InputManager::GetKeyUp(enterChatKey)) {
-        if (std::exchange(_isOpenedByTap, false)) {
-            // The release of the tap that has opened the entry already.
-        } else if (_enterChatFieldVisible) {
+    // What is typed while the key is down, before its release opens the field, is the start of the line: typed while
+    // it is held, or in the moment in which a tap between two frames came up, whose going up is reported only in the
+    // next frame. The field opens at once, before those letters work the game's keys, and takes the Enter, so that its
+    // release, told later, does not send the line. A lone Enter opens the field on its release, as ever, and leaves
+    // this frame's keys to the game.
+    if (!_enterChatFieldVisible && InputManager::GetKey(enterChatKey) &&
+        !Engine::Input::KeystrokesAfter(enterChatKey).empty()) {
+        Engine::Input::TakeKey(enterChatKey);
+        OpenEnterChatField(enterChatKey);
+    } else if (InputManager::GetKeyUp(enterChatKey)) {
+        if (_enterChatFieldVisible) {
             SendChatMessage();
         } else {
-            ShowEnterChatField();
+            OpenEnterChatField(enterChatKey);
         }
-    } else if (!_enterChatFieldVisible && InputManager::GetKeyDown(enterChatKey) &&
-               Engine::Input::ComesUpNextFrame(enterChatKey)) {
-        // Enter went down and up between two frames, as nearly every tap does at a few frames a second, and the letters
-        // typed after it in the same moment are the start of the line: the entry opens now rather than on the release,
-        // a frame later, when those letters would have worked the game's keys.
-        ShowEnterChatField(enterChatKey);
-        _isOpenedByTap = _enterChatFieldVisible;
     }
 }
 

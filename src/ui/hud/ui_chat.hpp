@@ -7,6 +7,7 @@
 #include "ui/framework/selection/ui_selection_entry.hpp"
 #include "ui/framework/ui_list.hpp"
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <vector>
@@ -194,8 +195,7 @@ public:
     void OnReceiveChat(const ChatMessage& message);
     void FillChatMessages();
 
-    /// With a key given, the field opens in the frame in which that key went down, and types what came after it.
-    void ShowEnterChatField(Engine::KeyCode openedBy = Engine::KeyCode::None);
+    void ShowEnterChatField();
     void HideEnterChatField();
     void ToggleEnterChatField();
     void OnMessageFieldValueChange(const std::string& text);
@@ -217,12 +217,16 @@ private:
     void OnDestroy() override;
     void Update() override;
 
+    /// Letters typed in this frame go into the line; with a key given, only those after its last press.
+    void OpenEnterChatField(Engine::KeyCode typedAfter);
     void SetupEntry(UIChatMessage& entry, const ChatMessage& message);
     /// Waits a frame for the layout, then shows the newest line.
     Engine::Task<> VerticalScroll(float position);
     void SetVerticalPosition(float position);
     void ScrollToNewest();
     void SetWhisperPartner(const std::string& name);
+    /// Types the letters of this frame from the stroke at `firstStroke` on.
+    void OpenEnterChatField(std::size_t firstStroke);
 
     /// The server time of the last line sent to everybody.
     std::int64_t _globalChatSentTime = 0;
@@ -232,8 +236,6 @@ private:
     std::uint64_t _nextArrival = 1;
     bool _isReceivingChat = false;
     bool _enterChatFieldVisible = false;
-    /// The entry was opened by a tap of Enter whose release is still to be read, and which sends nothing.
-    bool _isOpenedByTap = false;
     bool _movingToEnd = false;
     ChatChannel _dirtyChatChannel = ChatChannel::Local;
     Engine::Timer _systemLinesTimer;

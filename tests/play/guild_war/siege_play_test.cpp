@@ -302,7 +302,8 @@ TEST(SiegePlay, AGuestsLeavingMovesNobodyAndAFallOnTheWeirIsToldInTown) {
 }
 
 // A host who falls to the pikehands while his guest stands by is raised in town at once and carries the guest along;
-// both hear why there, after the town is up, rather than on the Weir in the moment before it is left.
+// he hears why there, after the town is up, rather than on the Weir in the moment before it is left, and the guest
+// hears why it is in town too.
 TEST(SiegePlay, AHostFellOnTheWeirWithAGuestBesideIsToldWhyInTown) {
     Peer guest([] { StartStarterGame(); });
     BasePlayerCharacterEntity* host = &OpenTheSiegeTogether(guest);
@@ -311,13 +312,38 @@ TEST(SiegePlay, AHostFellOnTheWeirWithAGuestBesideIsToldWhyInTown) {
     host->Teleport(pikehand.Position() + Vector3(1.5f, 0, 0), Math::kIdentity, false);
     host->SetCurrentHp(300);
     ArriveIn("Drykeel");
+    guest.Do([] { ArriveIn("Drykeel"); });
     WaitUntil([] { return ShowsText("You fell, and have been carried back to safety."); }, 5);
     SavePicture("siege_fell_with_guest");
     guest.Do([] {
-        ArriveIn("Drykeel");
-        WaitUntil([] { return ShowsText("The host fell, and you have been carried back to safety with them."); }, 5);
-        SavePicture("siege_host_fell_guest");
+        WaitUntil([] { return ShowsText("The host has gone on to another map, and has taken you along."); }, 5);
+        EXPECT_FALSE(ShowsText("You fell"));
     });
+}
+
+// The holders' name in the siege's corner reads as its founder typed it, marks and all.
+TEST(SiegePlay, TheCornerNamesTheHoldersAsTheirNameWasTyped) {
+    StartStarterGame();
+    WebStandIn web;
+    GuildWarStandIn service(web);
+    service.occupations.push_back(
+        {.mapName = "Cormorant Weir", .guildId = 7, .guildName = "<color=red>Tide</color> <lt>"});
+    setenv("guildWarServiceUrl", web.Url().c_str(), 1);
+    HostOnLan(NewDeckhand("Warrior", "Captain")).SetLevel(34);
+    unsetenv("guildWarServiceUrl");
+    auto& weir = *Engine::Content::Find<GuildWarMapInfo>("Cormorant Weir");
+    const EventTime allDay = weir.sunday;
+    SetSchedule(weir, {});
+    TravelTo("Cormorant Weir");
+    GuildWarPart& war = GuildWarPart::Of(Network());
+    SetSchedule(weir, allDay);
+    WaitUntil([&] { return war.GuildWarRunning; });
+    EXPECT_EQ(war.DefenderGuildId, 7);
+    ArriveIn("Drykeel");
+    TravelTo("Cormorant Weir");
+    PassTime(1);
+    EXPECT_TRUE(ShowsText("Held by <color=red>Tide</color> <lt>")) << SiegeCorner();
+    SavePicture("siege_holder_as_typed");
 }
 
 } // namespace

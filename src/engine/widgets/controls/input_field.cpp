@@ -9,7 +9,6 @@
 #include "engine/widgets/theme/theme.hpp"
 
 #include <algorithm>
-#include <ranges>
 #include <span>
 #include <vector>
 
@@ -125,13 +124,8 @@ void InputField::TypeThisFrame(KeyCode after) {
     if (!_isFocused || std::exchange(_typedFrame, Time::FrameNumber()) == Time::FrameNumber()) {
         return;
     }
-    std::span<const Keystroke> strokes = Input::Keystrokes();
-    if (after != KeyCode::None) {
-        const auto opener = std::ranges::find(strokes | std::views::reverse, after, &Keystroke::key);
-        strokes = strokes.subspan(static_cast<std::size_t>(strokes.rend() - opener));
-    }
     std::vector<KeyCode> typedWith;
-    for (const Keystroke& stroke : strokes) {
+    for (const Keystroke& stroke : Input::KeystrokesAfter(after)) {
         // Any stroke, or a listener of its change, may end the typing.
         if (_isFocused && IsInteractable()) {
             Press(stroke);
