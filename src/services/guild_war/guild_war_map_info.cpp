@@ -1,6 +1,7 @@
 #include "services/guild_war/guild_war_map_info.hpp"
 
 #include "engine/base/objects/fields.hpp"
+#include "engine/render/markup.hpp"
 #include "engine/base/tasks/clock.hpp"
 #include "entities/monster/base_monster_character_entity.hpp"
 #include "entities/player/base_player_character_entity.hpp"
@@ -172,9 +173,11 @@ bool GuildWarMapInfo::IsMonsterEnemy(const BaseMonsterCharacterEntity& monster, 
 }
 
 std::string FormatWinMessage(const std::string& format, const std::string& guildName) {
+    // The announcement is drawn as markup, and founders may type anything into a guild's name.
+    const std::string name = Engine::Markup::Literal(guildName);
     std::string text = format;
-    for (std::size_t at = text.find("{0}"); at != std::string::npos; at = text.find("{0}", at + guildName.size())) {
-        text.replace(at, 3, guildName);
+    for (std::size_t at = text.find("{0}"); at != std::string::npos; at = text.find("{0}", at + name.size())) {
+        text.replace(at, 3, name);
     }
     return text;
 }

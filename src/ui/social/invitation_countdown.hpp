@@ -29,6 +29,33 @@ private:
     std::optional<double> _endsAt;
 };
 
+/// A window that shows one invitation as it comes, with the seconds left to answer it, and closes once none are left.
+/// `OpenMilliseconds` says how long the host keeps such an invitation open.
+template <typename Invitation>
+class UIInvitationEntry : public UISelectionEntry<Invitation> {
+public:
+    UILocaleKeySetting formatKeyTimeLeft = InvitationCountdown::TimeLeftFormat();
+    TextRef uiTextTimeLeft;
+
+    /// Shows an invitation that has just come, until the time to answer it runs out.
+    void Open(const Invitation& invitation) {
+        this->SetData(invitation);
+        _countdown.Start(OpenMilliseconds());
+        this->Show();
+    }
+
+protected:
+    virtual int OpenMilliseconds() const = 0;
+
+    void Update() override {
+        UISelectionEntry<Invitation>::Update();
+        _countdown.Update(*this, uiTextTimeLeft, formatKeyTimeLeft);
+    }
+
+private:
+    InvitationCountdown _countdown;
+};
+
 /// What to do with an invitation's window once its answer has been taken: hide it while it still shows that
 /// invitation, for another may have come in while the answer was on its way. `groupId` names the field that holds the
 /// inviting group.

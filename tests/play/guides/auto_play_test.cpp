@@ -36,7 +36,7 @@ TEST(AutoPlayPanel, TheSwitchesSetTheCharactersAutomation) {
     SavePicture("guides_auto_play_turkish");
 }
 
-// A slider's value shows as the plain number of hundredths, unrounded, and sets the elixir's threshold.
+// A slider's value shows as the plain number of hundredths, unrounded.
 TEST(AutoPlayPanel, ASlidersValueShowsAsItsPlainNumberOfHundredths) {
     EnterTown("Ninja");
     ShowScreen(R"({"template": "screens/guides/auto_play", "active": true})");

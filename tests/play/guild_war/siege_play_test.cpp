@@ -316,5 +316,30 @@ TEST(SiegePlay, AHostFellOnTheWeirWithAGuestBesideIsToldWhyInTown) {
     SavePicture("siege_fell_with_guest");
 }
 
+// The holders' name in the siege's corner reads as its founder typed it, marks and all.
+TEST(SiegePlay, TheCornerNamesTheHoldersAsTheirNameWasTyped) {
+    StartStarterGame();
+    WebStandIn web;
+    GuildWarStandIn service(web);
+    service.occupations.push_back(
+        {.mapName = "Cormorant Weir", .guildId = 7, .guildName = "<color=red>Tide</color> <lt>"});
+    setenv("guildWarServiceUrl", web.Url().c_str(), 1);
+    HostOnLan(NewDeckhand("Warrior", "Captain")).SetLevel(34);
+    unsetenv("guildWarServiceUrl");
+    auto& weir = *Engine::Content::Find<GuildWarMapInfo>("Cormorant Weir");
+    const EventTime allDay = weir.sunday;
+    SetSchedule(weir, {});
+    TravelTo("Cormorant Weir");
+    GuildWarPart& war = GuildWarPart::Of(Network());
+    SetSchedule(weir, allDay);
+    WaitUntil([&] { return war.GuildWarRunning; });
+    EXPECT_EQ(war.DefenderGuildId, 7);
+    ArriveIn("Drykeel");
+    TravelTo("Cormorant Weir");
+    PassTime(1);
+    EXPECT_TRUE(ShowsText("Held by <color=red>Tide</color> <lt>")) << SiegeCorner();
+    SavePicture("siege_holder_as_typed");
+}
+
 } // namespace
 } // namespace Fenwyr::Testing

@@ -1,6 +1,7 @@
 #include "engine/assets/content.hpp"
 #include "engine/base/files.hpp"
 #include "engine/platform/application.hpp"
+#include "engine/render/markup.hpp"
 #include "engine/scene/node.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "game/handlers/mail_handlers.hpp"
@@ -90,6 +91,9 @@ TEST(GuildWarSchedule, IsOnFromTheStartHourUntilBeforeTheEndHour) {
     }
     EXPECT_EQ(FormatWinMessage("{0} can defend the castle and win this round.", "Oarsmen"),
               "Oarsmen can defend the castle and win this round.");
+    const std::string marked = "<color=red>Tide</color>";
+    EXPECT_EQ(FormatWinMessage("{0} won.", marked), Engine::Markup::Literal(marked) + " won.");
+    EXPECT_NE(Engine::Markup::Literal(marked), marked);
 }
 
 TEST(GuildWarRestClient, JoinsOneSlashAndSendsTheKeyOnlyWithTheReportAndOnlyWhenSet) {

@@ -73,29 +73,23 @@ private:
 };
 
 /// An invitation to a party, to accept or decline.
-class UIPartyInvitation final : public UISelectionEntry<PartyInvitationData> {
+class UIPartyInvitation final : public UIInvitationEntry<PartyInvitationData> {
 public:
     UILocaleKeySetting formatKeyName = UIFormatKeys::UI_FORMAT_SIMPLE;
     UILocaleKeySetting formatKeyLevel = UIFormatKeys::UI_FORMAT_LEVEL;
-    UILocaleKeySetting formatKeyTimeLeft = InvitationCountdown::TimeLeftFormat();
     TextRef uiTextName;
     TextRef uiTextLevel;
-    TextRef uiTextTimeLeft;
 
     /// Lists the actions `OnClickAccept` and `OnClickDecline`.
     void Describe(Engine::Fields& fields) override;
 
-    /// Shows an invitation that has just come, until the time to answer it runs out.
-    void Open(const PartyInvitationData& invitation);
     void OnClickAccept();
     /// Closes the view at once, whatever the answer.
     void OnClickDecline();
 
 private:
     void UpdateData() override;
-    void Update() override;
-
-    InvitationCountdown _countdown;
+    int OpenMilliseconds() const override;
 };
 
 } // namespace Fenwyr

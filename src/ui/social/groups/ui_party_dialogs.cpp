@@ -79,15 +79,8 @@ void UIPartyInvitation::UpdateData() {
     UI::SetFormat(uiTextLevel, formatKeyLevel, Engine::Text::Format("{0:N0}", _data.InviterLevel));
 }
 
-void UIPartyInvitation::Open(const PartyInvitationData& invitation) {
-    SetData(invitation);
-    _countdown.Start(DefaultServerPartyHandlers::PartyInvitationDuration);
-    Show();
-}
-
-void UIPartyInvitation::Update() {
-    UISelectionEntry::Update();
-    _countdown.Update(*this, uiTextTimeLeft, formatKeyTimeLeft);
+int UIPartyInvitation::OpenMilliseconds() const {
+    return DefaultServerPartyHandlers::PartyInvitationDuration;
 }
 
 void UIPartyInvitation::OnClickAccept() {

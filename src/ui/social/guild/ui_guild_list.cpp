@@ -203,15 +203,8 @@ void UIGuildInvitation::UpdateData() {
     UI::SetFormat(uiTextGuildLevel, formatKeyGuildLevel, Engine::Text::N0(invitation.GuildLevel));
 }
 
-void UIGuildInvitation::Open(const GuildInvitationData& invitation) {
-    SetData(invitation);
-    _countdown.Start(DefaultServerGuildHandlers::GuildInvitationDuration);
-    Show();
-}
-
-void UIGuildInvitation::Update() {
-    UISelectionEntry::Update();
-    _countdown.Update(*this, uiTextTimeLeft, formatKeyTimeLeft);
+int UIGuildInvitation::OpenMilliseconds() const {
+    return DefaultServerGuildHandlers::GuildInvitationDuration;
 }
 
 void UIGuildInvitation::OnClickAccept() {

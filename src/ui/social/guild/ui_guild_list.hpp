@@ -82,33 +82,27 @@ protected:
 };
 
 /// An invitation to a guild that the player may take or turn down.
-class UIGuildInvitation final : public UISelectionEntry<GuildInvitationData> {
+class UIGuildInvitation final : public UIInvitationEntry<GuildInvitationData> {
 public:
     UILocaleKeySetting formatKeyName = UIFormatKeys::UI_FORMAT_SIMPLE;
     UILocaleKeySetting formatKeyLevel = UIFormatKeys::UI_FORMAT_LEVEL;
     UILocaleKeySetting formatKeyGuildName = UIFormatKeys::UI_FORMAT_SIMPLE;
     UILocaleKeySetting formatKeyGuildLevel = UIFormatKeys::UI_FORMAT_LEVEL;
-    UILocaleKeySetting formatKeyTimeLeft = InvitationCountdown::TimeLeftFormat();
     TextRef uiTextName;
     TextRef uiTextLevel;
     TextRef uiTextGuildName;
     TextRef uiTextGuildLevel;
-    TextRef uiTextTimeLeft;
 
     /// Lists the actions `OnClickAccept` and `OnClickDecline`.
     void Describe(Engine::Fields& fields) override;
 
-    /// Shows an invitation that has just come, until the time to answer it runs out.
-    void Open(const GuildInvitationData& invitation);
     void OnClickAccept();
     /// Closes at once.
     void OnClickDecline();
 
 private:
     void UpdateData() override;
-    void Update() override;
-
-    InvitationCountdown _countdown;
+    int OpenMilliseconds() const override;
 };
 
 /// The badge of requests to join the player's guild.
