@@ -150,8 +150,10 @@ public:
     void CheckMapDuration(BasePlayerCharacterEntity& player);
     /// Server, right after a warp to `mapName` that the player did not ask for: tells the player why he was moved. One
     /// moved on this map is told at once, one who left it once he stands on the next map, where his screen shows it,
-    /// and one whom the warp could not take there is not told.
-    void TellWhyWarped(BasePlayerCharacterEntity& player, const std::string& mapName, UITextKeys reason);
+    /// and one whom the warp could not take there is not told. Where the player's map change took every other player
+    /// along, they are told `alongReason` on the next map.
+    void TellWhyWarped(BasePlayerCharacterEntity& player, const std::string& mapName, UITextKeys reason,
+                       UITextKeys alongReason = UITextKeys::UI_LABEL_TAKEN_ALONG);
 
     // Timed events. At most one of each type runs.
 
@@ -189,6 +191,8 @@ protected:
     virtual void SetClientHandlersRef();
     /// Forgets all that a run has left behind.
     virtual void Clean();
+    /// Server: unregisters every player for a map change that `leader` makes and that takes them all along.
+    void UnregisterAllAlongWith(const BasePlayerCharacterEntity& leader);
     virtual void CleanHandlers();
     /// Gives each client seam the node's own component for it, or else the default one.
     void PrepareClientHandlers();
@@ -241,6 +245,11 @@ private:
 
     /// By character id: why a character that is on its way to another map was sent there.
     std::unordered_map<std::string, UITextKeys> _warpReasons;
+    /// The character whose latest map change took every other player along, and their ids, until it is told why.
+    struct TakenAlong {
+        std::string leaderId;
+        std::vector<std::string> ids;
+    } _takenAlong;
     /// The ids of the characters who have come onto this map and whose time on it is not yet checked.
     std::unordered_set<std::string> _timedMapArrivals;
 

@@ -1,5 +1,6 @@
 #include "control/base_player_character_controller.hpp"
 #include "control/camera/follow_camera_controls.hpp"
+#include "engine/input/input.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/platform/preferences.hpp"
 #include "engine/render/camera.hpp"
@@ -8,13 +9,19 @@
 #include "engine/render/screen.hpp"
 #include "engine/render/world/terrain.hpp"
 #include "engine/scene/scenes.hpp"
+#include "engine/widgets/canvas.hpp"
+#include "engine/widgets/rect_transform.hpp"
 #include "entities/monster/base_monster_character_entity.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "models/character_model_manager.hpp"
+#include "support/frames.hpp"
 #include "support/game/controls.hpp"
 #include "support/game/starter_game.hpp"
 #include "support/player.hpp"
+#include "ui/hud/ui_entity_plates.hpp"
+#include "world/npcs/npc_entity.hpp"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -295,6 +302,7 @@ void ExpectToSeeTheCharacter(BasePlayerCharacterEntity& hero) {
     EXPECT_EQ(Blocker(eye, chest, rig.wallHitLayerMask, hero), std::nullopt)
         << "the character is hidden from " << eye.x << ", " << eye.y << ", " << eye.z;
     EXPECT_GT(Math::Length(eye - chest), 1.0f) << "the camera is in the character";
+    EXPECT_FALSE(hero.ModelManager().IsHide()) << "the character is not drawn";
     EXPECT_TRUE(IsInTheFrame(hero)) << "the view looks past the character";
 }
 
@@ -390,6 +398,85 @@ TEST(Camera, FromEveryCornerOfTheSluicesFirstRoomThePlayerTurnsTheViewAndWalksOu
 
 TEST(Camera, AtTheNarrowPlacesOfTheWeirTheCameraStaysOutOfTheWallsAndSeesTheCharacter) {
     LookRoundTheNarrowPlacesOf("Cormorant Weir");
+}
+
+/// The middle of the title on the plate that is drawn over an entity, on the screen; throws when none is drawn.
+template <typename Plate>
+Vector2 PlateTitleOnScreen(const BaseGameEntity& entity) {
+    for (Plate* plate : Engine::Scenes::FindAll<Plate>()) {
+        if (plate->Entity() == &entity && plate->IsPlateShown() && plate->uiTextTitle) {
+            Vector2 sum;
+            for (const Vector3& corner :
+                 plate->uiTextTitle->GetNode().template FindComponent<Engine::RectTransform>()->WorldCorners()) {
+                sum += OnScreen(corner);
+            }
+            return sum / 4.0f;
+        }
+    }
+    throw std::runtime_error("No plate is drawn over " + entity.entityTitle);
+}
+
+/// Presses, and lets go in the next frame together with the whole movement, as a quick hand does while the game draws
+/// few frames a second.
+void QuickDrag(Spot from, Spot to, int button) {
+    MoveMouse(from);
+    Engine::Input::Post(Engine::InputEvents::Key{Engine::MouseButtonKey(button), true});
+    StepFrames(1);
+    Engine::Input::Post(Engine::InputEvents::MouseMove{to.point, to.point - from.point});
+    Engine::Input::Post(Engine::InputEvents::Key{Engine::MouseButtonKey(button), false});
+    PassTime(0.5f);
+}
+
+// A right-drag turns the view as far from a name plate as from open sky, slowly or quickly: the plates over the
+// player's own character, a monster and an NPC take no click, so they take no drag either, and a drag whose movement
+// comes in the frame of its release turns the view by all of it.
+TEST(Camera, ARightDragTurnsTheViewFromANamePlateAndWhenItEndsWithItsMovement) {
+    EnterTown("Warrior");
+    BasePlayerCharacterEntity& hero = TravelTo("Drykeel");
+    const NpcEntity& npc = NpcNamed("Anchorsmith Borrun");
+    const Vector3 facing = npc.GetNode().Forward();
+    hero.Teleport(npc.Position() + facing * 6.0f, Math::LookRotation(-facing), false);
+    PassTime(0.5f);
+    const auto& foe = Spawn("templates/monsters/cockle_hopper", hero.Position() - facing * 3.0f + Vector3(1, 0, 0));
+    FollowCameraControls& rig = CameraRig();
+    const auto lookAt = [&](const BaseGameEntity& subject) {
+        const Vector3 way = subject.Position() - hero.Position();
+        rig.yRotation = Math::ToEuler(Math::LookRotation(Vector3(way.x, 0, way.z))).y;
+        PassTime(0.5f);
+    };
+    const auto turnOf = [&](void (*drag)(Spot, Spot, int), Vector2 from) {
+        const float heading = rig.yRotation;
+        drag(from, from + Vector2(120, 0), 1);
+        return std::abs(Math::DeltaAngle(heading, rig.yRotation));
+    };
+    const Vector2 sky = Engine::Screen::Size() * Vector2(0.3f, 0.8f);
+    ASSERT_TRUE(Engine::Canvas::Raycast(sky).empty());
+    lookAt(npc);
+    const float slowFromTheSky = turnOf(Drag, sky);
+    ASSERT_GT(slowFromTheSky, 10.0f);
+
+    struct Row {
+        const char* name;
+        const BaseGameEntity* subject;
+        std::optional<Vector2> (*plate)(const BaseGameEntity&);
+    };
+    const auto noPlate = [](const BaseGameEntity&) { return std::optional<Vector2>(); };
+    const auto characterPlate = [](const BaseGameEntity& entity) {
+        return std::optional(PlateTitleOnScreen<UICharacterEntity>(entity));
+    };
+    const auto npcPlate = [](const BaseGameEntity& entity) {
+        return std::optional(PlateTitleOnScreen<UINpcEntity>(entity));
+    };
+    for (const Row& row : {Row{"sky", &npc, noPlate}, Row{"own plate", &hero, characterPlate},
+                           Row{"monster's plate", &foe, characterPlate}, Row{"npc's plate", &npc, npcPlate}}) {
+        for (const bool isQuick : {false, true}) {
+            SCOPED_TRACE(fmt::format("{}, {}", row.name, isQuick ? "quick" : "slow"));
+            lookAt(row.subject == &hero ? npc : *row.subject);
+            const Vector2 from = row.plate(*row.subject).value_or(sky);
+            SavePicture(fmt::format("camera_right_drag_from_{}", row.name));
+            EXPECT_NEAR(turnOf(isQuick ? QuickDrag : Drag, from), slowFromTheSky, slowFromTheSky * 0.1f);
+        }
+    }
 }
 
 } // namespace

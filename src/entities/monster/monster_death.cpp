@@ -296,8 +296,11 @@ void BaseMonsterCharacterEntity::WarCharacterAfterDeadMonster(float delay, BaseP
         const BaseMapInfo* map = BaseGameNetworkManager::CurrentMapInfo();
         const bool endsRun = map && map->mapTime > 0 && !mapId.empty() && mapId != map->Id();
         manager.WarpCharacter(type, player, mapId, position, overrideRotation, rotation);
-        manager.TellWhyWarped(player, mapId,
-                              endsRun ? UITextKeys::UI_LABEL_RUN_WON : UITextKeys::UI_LABEL_FOE_FALLEN_SENT_ON);
+        if (endsRun) {
+            manager.TellWhyWarped(player, mapId, UITextKeys::UI_LABEL_RUN_WON, UITextKeys::UI_LABEL_RUN_WON);
+        } else {
+            manager.TellWhyWarped(player, mapId, UITextKeys::UI_LABEL_FOE_FALLEN_SENT_ON);
+        }
     });
 }
 

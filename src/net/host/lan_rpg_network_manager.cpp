@@ -219,9 +219,7 @@ void LanRpgNetworkManager::ChangeMap(BasePlayerCharacterEntity& host, BaseMapInf
     });
     SaveSystem().OnSceneChanging();
 
-    for (const ConnectionId connectionId : Server().ConnectionIds()) {
-        UnregisterPlayerCharacter(connectionId);
-    }
+    UnregisterAllAlongWith(host);
     // Gone at once, so that no later save puts its old position in place of the new one.
     host.NetworkDestroy();
     ServerBuildingHandlers->ClearBuildings();

@@ -20,6 +20,9 @@ void BaseGameNetworkManager::RegisterPlayerCharacter(ConnectionId connectionId, 
         return;
     }
     _timedMapArrivals.insert(player.Id());
+    if (player.Id() == _takenAlong.leaderId) {
+        _takenAlong = {};
+    }
     if (const auto reason = _warpReasons.find(player.Id()); reason != _warpReasons.end()) {
         // The map's screen is up a moment after the character arrives, and the map's own banner shows first.
         player.After(kWarpReasonDelay, [&player, key = reason->second] { player.SendGameMessage(key); });
@@ -32,6 +35,17 @@ void BaseGameNetworkManager::UnregisterPlayerCharacter(ConnectionId connectionId
     ServerStorageHandlers->CloseStorage(connectionId);
     if (const std::optional<RemovedPlayerCharacter> removed = ServerUserHandlers->RemovePlayerCharacter(connectionId)) {
         onUnregisterCharacter.Raise(connectionId, removed->characterId, removed->userId);
+    }
+}
+
+void BaseGameNetworkManager::UnregisterAllAlongWith(const BasePlayerCharacterEntity& leader) {
+    _takenAlong = {leader.Id(), {}};
+    for (const ConnectionId connectionId : Server().ConnectionIds()) {
+        if (const IPlayerCharacterData* character = ServerUserHandlers->TryGetPlayerCharacter(connectionId);
+            character && character->Id() != leader.Id()) {
+            _takenAlong.ids.push_back(character->Id());
+        }
+        UnregisterPlayerCharacter(connectionId);
     }
 }
 

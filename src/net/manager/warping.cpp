@@ -7,6 +7,7 @@
 #include "net/base_game_network_manager.hpp"
 
 #include <cmath>
+#include <utility>
 
 namespace Fenwyr {
 namespace {
@@ -89,17 +90,25 @@ void BaseGameNetworkManager::CheckMapDuration(BasePlayerCharacterEntity& player)
     if (secondsOnMap > limit && map->respawnMap) {
         SetPublicInt32(player, map->DataId(), 0);
         WarpCharacter(player, map->respawnMap->Id(), player.RespawnPosition(), false, {});
-        TellWhyWarped(player, map->respawnMap->Id(), UITextKeys::UI_LABEL_MAP_TIME_IS_UP);
+        // The run is over for all whom the warp takes along.
+        TellWhyWarped(player, map->respawnMap->Id(), UITextKeys::UI_LABEL_MAP_TIME_IS_UP,
+                      UITextKeys::UI_LABEL_MAP_TIME_IS_UP);
     }
 }
 
 void BaseGameNetworkManager::TellWhyWarped(BasePlayerCharacterEntity& player, const std::string& mapName,
-                                           UITextKeys reason) {
+                                           UITextKeys reason, UITextKeys alongReason) {
     if (!IsServer() || !ServerUserHandlers) {
         return;
     }
     if (ServerUserHandlers->TryGetPlayerCharacterById(player.Id()) != &player) {
         _warpReasons[player.Id()] = reason;
+        if (_takenAlong.leaderId == player.Id()) {
+            const TakenAlong along = std::exchange(_takenAlong, {});
+            for (const std::string& id : along.ids) {
+                _warpReasons[id] = alongReason;
+            }
+        }
     } else if (mapName.empty() || (s_currentMapInfo && mapName == s_currentMapInfo->Id())) {
         player.SendGameMessage(reason);
     }

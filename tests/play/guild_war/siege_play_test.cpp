@@ -302,7 +302,8 @@ TEST(SiegePlay, AGuestsLeavingMovesNobodyAndAFallOnTheWeirIsToldInTown) {
 }
 
 // A host who falls to the pikehands while his guest stands by is raised in town at once and carries the guest along;
-// he hears why there, after the town is up, rather than on the Weir in the moment before it is left.
+// he hears why there, after the town is up, rather than on the Weir in the moment before it is left, and the guest
+// hears why it is in town too.
 TEST(SiegePlay, AHostFellOnTheWeirWithAGuestBesideIsToldWhyInTown) {
     Peer guest([] { StartStarterGame(); });
     BasePlayerCharacterEntity* host = &OpenTheSiegeTogether(guest);
@@ -314,6 +315,10 @@ TEST(SiegePlay, AHostFellOnTheWeirWithAGuestBesideIsToldWhyInTown) {
     guest.Do([] { ArriveIn("Drykeel"); });
     WaitUntil([] { return ShowsText("You fell, and have been carried back to safety."); }, 5);
     SavePicture("siege_fell_with_guest");
+    guest.Do([] {
+        WaitUntil([] { return ShowsText("The host has gone on to another map, and has taken you along."); }, 5);
+        EXPECT_FALSE(ShowsText("You fell"));
+    });
 }
 
 // The holders' name in the siege's corner reads as its founder typed it, marks and all.

@@ -6,6 +6,7 @@
 #include "entities/player/base_player_character_entity.hpp"
 #include "gamedata/characters/monster_character.hpp"
 #include "gamedata/maps/base_map_info.hpp"
+#include "net/host/lan_rpg_network_manager.hpp"
 #include "support/game/play.hpp"
 #include "support/game/starter_game.hpp"
 #include "support/peer.hpp"
@@ -97,9 +98,8 @@ TEST(SluiceRun, AFallenGuestIsToldThatItRisesInTheDungeonAndDoes) {
     EXPECT_EQ(BaseGameNetworkManager::CurrentMapInfo()->Id(), "Ninefold Sluice");
 }
 
-// The fall of the Ninth Gatewright ends the run in a win, and the player, carried back to town, hears so.
-TEST(SluiceRun, ItsGuardiansFallIsToldAsAWin) {
-    BasePlayerCharacterEntity& hero = EnterTheSluice();
+/// Strikes the Ninth Gatewright down with the hero's blows.
+void FellTheGuardian(BasePlayerCharacterEntity& hero) {
     BaseMonsterCharacterEntity* guardian = nullptr;
     for (BaseMonsterCharacterEntity* monster : Engine::Scenes::FindAll<BaseMonsterCharacterEntity>()) {
         if (monster->characterDatabase && monster->characterDatabase->defaultTitle == "The Ninth Gatewright") {
@@ -117,9 +117,31 @@ TEST(SluiceRun, ItsGuardiansFallIsToldAsAWin) {
         PassTime(0.1f);
     }
     ASSERT_TRUE(guardian->IsDead());
+}
+
+// The fall of the Ninth Gatewright ends the run in a win, and the player, carried back to town, hears so.
+TEST(SluiceRun, ItsGuardiansFallIsToldAsAWin) {
+    FellTheGuardian(EnterTheSluice());
     ArriveIn("Drykeel");
     WaitUntil([] { return ShowsText("The run is won!"); }, 5);
     SavePicture("sluice_won");
+}
+
+// A guest whom the host's way out takes along hears how the run ended, as the host does.
+TEST(SluiceRun, AGuestTakenOutWithTheHostIsToldHowTheRunEnded) {
+    Peer guest([] { StartStarterGame(); });
+    StartStarterGame();
+    HostOnLan(NewDeckhand()).SetLevel(20);
+    AdmitDeckhand(guest);
+    TravelTo("Ninefold Sluice");
+    guest.Do([] { ArriveIn("Ninefold Sluice"); });
+    FellTheGuardian(*Network().OwnCharacterEntity());
+    ArriveIn("Drykeel");
+    guest.Do([] {
+        ArriveIn("Drykeel");
+        WaitUntil([] { return ShowsText("The run is won!"); }, 5);
+        SavePicture("sluice_won_guest");
+    });
 }
 
 } // namespace
