@@ -21,6 +21,7 @@
 #include "records/extensions/character_relates_data_extensions.hpp"
 #include "records/extensions/inventory_extensions.hpp"
 #include "records/extensions/lookup_extensions.hpp"
+#include "support/game/game_messages.hpp"
 #include "support/game/slow_line.hpp"
 #include "support/game/starter_game.hpp"
 #include "support/peer.hpp"
@@ -382,6 +383,29 @@ TEST(BagPlay, AnItemCarriedOntoTheStorageWindowGoesIntoTheStorage) {
     Drag(BagCellOf("Pilot Cutlass"), "Storage/Limits");
     WaitUntil([&] { return stored() == 1; }, 5);
     EXPECT_EQ(CountNonEquipItems(hero, IdOf("Pilot Cutlass")), 0);
+}
+
+// The secondary button turns the view wherever its drag begins: dragged so from the bag or the worn gear, an item is
+// neither equipped (nor refused for its level), thrown to the ground, nor taken off.
+TEST(BagPlay, ADragOfTheSecondaryButtonMovesNoItem) {
+    KeepGameMessages();
+    BasePlayerCharacterEntity& hero = EnterTown("Warrior");
+    Give(hero, "Pilot Cutlass");
+    const int broth = CountNonEquipItems(hero, IdOf("Kelp Broth"));
+    OpenBagAndEquipment();
+    const Vector2 world{640, 420};
+    Drag(BagCellOf("Pilot Cutlass"), "Equipment/Right0", 1);
+    Drag(BagCellOf("Kelp Broth"), world, 1);
+    Drag("Equipment/Right0", world, 1);
+    PassTime(1);
+    EXPECT_FALSE(WasTold(UITextKeys::UI_ERROR_NOT_ENOUGH_LEVEL));
+    EXPECT_EQ(CountNonEquipItems(hero, IdOf("Pilot Cutlass")), 1);
+    EXPECT_EQ(CountNonEquipItems(hero, IdOf("Kelp Broth")), broth);
+    ASSERT_NE(hero.GetEquipWeapons().rightHand.GetItem(), nullptr);
+    EXPECT_EQ(hero.GetEquipWeapons().rightHand.GetItem()->Title(), "Deckhand Cutlass");
+    // The primary button still carries them.
+    Drag(BagCellOf("Pilot Cutlass"), "Equipment/Right0");
+    WaitUntil([] { return WasTold(UITextKeys::UI_ERROR_NOT_ENOUGH_LEVEL) || ShowsText("You need level"); }, 2);
 }
 
 TEST(BagPlay, ADroppedStackIsListedOnTheGroundAndPickedUpAgain) {
