@@ -14,6 +14,7 @@
 #include "game/handlers/inventory_handlers.hpp"
 #include "game/handlers/storage_handlers.hpp"
 #include "gamedata/items/base_item.hpp"
+#include "gamedata/items/usable_items.hpp"
 #include "models/base_character_model.hpp"
 #include "models/equipment/base_equipment_entity.hpp"
 #include "net/protocol/inventory_messages.hpp"
@@ -403,9 +404,25 @@ TEST(BagPlay, ADragOfTheSecondaryButtonMovesNoItem) {
     EXPECT_EQ(CountNonEquipItems(hero, IdOf("Kelp Broth")), broth);
     ASSERT_NE(hero.GetEquipWeapons().rightHand.GetItem(), nullptr);
     EXPECT_EQ(hero.GetEquipWeapons().rightHand.GetItem()->Title(), "Deckhand Cutlass");
-    // The primary button still carries them.
+}
+
+// An item above the player's level, carried onto the hand or used from the bag, says which level it needs.
+TEST(BagPlay, AnItemAboveThePlayersLevelSaysWhichLevelItNeeds) {
+    BasePlayerCharacterEntity& hero = EnterTown("Warrior");
+    hero.SetLevel(2);
+    Give(hero, "Pilot Cutlass");
+    OpenBagAndEquipment();
     Drag(BagCellOf("Pilot Cutlass"), "Equipment/Right0");
-    WaitUntil([] { return WasTold(UITextKeys::UI_ERROR_NOT_ENOUGH_LEVEL) || ShowsText("You need level"); }, 2);
+    WaitUntil([] { return ShowsText("You need level 4 for that; you are level 2."); }, 2);
+    EXPECT_EQ(CountNonEquipItems(hero, IdOf("Pilot Cutlass")), 1);
+
+    auto* broth = dynamic_cast<BaseUsableItem*>(GameInstance::Items.ValueOr(IdOf("Kelp Broth")));
+    ASSERT_NE(broth, nullptr);
+    broth->requirement.level = 9;
+    PassTime(5);
+    EXPECT_FALSE(hero.CallCmdUseItem(IndexOfNonEquipItem(hero, IdOf("Kelp Broth"))));
+    WaitUntil([] { return ShowsText("You need level 9 for that; you are level 2."); }, 2);
+    SavePicture("item_needs_level_told");
 }
 
 TEST(BagPlay, ADroppedStackIsListedOnTheGroundAndPickedUpAgain) {
