@@ -58,9 +58,7 @@ void TellRefusalToUse(const BasePlayerCharacterEntity& player, int itemIndex, co
     }
     const int neededLevel = usable ? usable->Requirement().level : 0;
     if (refusal == UITextKeys::UI_ERROR_NOT_ENOUGH_LEVEL && player.Level() < neededLevel) {
-        ClientGenericActions::ClientReceiveGameMessage(
-            UIFormatKeys::UI_FORMAT_NEEDS_LEVEL,
-            {Engine::Text::ToString(neededLevel), Engine::Text::ToString(player.Level())});
+        ClientGenericActions::TellLevelNeeded(neededLevel, player.Level());
         return;
     }
     ClientGenericActions::ClientReceiveGameMessage(refusal);

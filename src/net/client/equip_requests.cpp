@@ -1,6 +1,5 @@
 #include "net/client/equip_requests.hpp"
 
-#include "engine/base/text/text.hpp"
 #include "game/game_instance.hpp"
 #include "gamedata/items/equipment/equipment_types.hpp"
 #include "gamedata/items/item_extensions.hpp"
