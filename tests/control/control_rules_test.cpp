@@ -111,13 +111,24 @@ TEST(FollowCameraWalls, TheCameraStaysInFrontOfAWallBehindTheTarget) {
     StepFrames(2);
     EXPECT_NEAR(rig.Position().z, -10.0f, 1e-3f);
 
-    // With his back to the wall, the camera rises over him instead of coming into his body, and stays off the wall.
-    wall.SetPosition({0.0f, 0.0f, -0.8f});
+    // Two metres off the wall, the camera rises over him instead of coming into his body, stays off the wall and
+    // looks down on him, in the middle of the view.
+    wall.SetPosition({0.0f, 0.0f, -2.1f});
     wall.SetActive(true);
     StepFrames(30);
-    EXPECT_GT(rig.Position().z, -0.8f + 0.1f + 0.3f);
+    EXPECT_GT(rig.Position().z, -2.1f + 0.1f + 0.3f);
     EXPECT_GT(Math::Length(rig.Position() - target.Position()), 1.5f);
     EXPECT_LT(rig.Forward().y, -0.5f) << "the camera does not look down on him";
+    const Vector3 sight = Math::Normalized(target.Position() - rig.Position());
+    EXPECT_GT(Math::Dot(sight, rig.Forward()), std::cos(Math::kDegreesToRadians * 10.0f)) << "the view looks past him";
+    EXPECT_EQ(camera.xRotation, 0.0f) << "the chosen pitch changed";
+
+    // With his back to the wall, no view from behind has room to have him ahead of it, and a view from in front of him
+    // would look past him at the floor: the view is his own, the way that was chosen.
+    wall.SetPosition({0.0f, 0.0f, -0.8f});
+    StepFrames(30);
+    EXPECT_LT(camera.ArmLength(), 0.01f);
+    EXPECT_NEAR(rig.Forward().z, 1.0f, 1e-3f);
     EXPECT_EQ(camera.xRotation, 0.0f) << "the chosen pitch changed";
 }
 

@@ -1,5 +1,6 @@
 #include "control/base_player_character_controller.hpp"
 #include "control/camera/follow_camera_controls.hpp"
+#include "engine/input/input.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/platform/preferences.hpp"
 #include "engine/render/camera.hpp"
@@ -8,13 +9,19 @@
 #include "engine/render/screen.hpp"
 #include "engine/render/world/terrain.hpp"
 #include "engine/scene/scenes.hpp"
+#include "engine/widgets/canvas.hpp"
+#include "engine/widgets/rect_transform.hpp"
 #include "entities/monster/base_monster_character_entity.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "models/character_model_manager.hpp"
+#include "support/frames.hpp"
 #include "support/game/controls.hpp"
 #include "support/game/starter_game.hpp"
 #include "support/player.hpp"
+#include "ui/hud/ui_entity_plates.hpp"
+#include "world/npcs/npc_entity.hpp"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -224,6 +231,9 @@ struct NarrowPlace {
 constexpr NarrowPlace kNarrowPlaces[] = {
     {"Ninefold Sluice", "against the first room's east wall", "sluice_east_wall", {13.2f, 0, 2}},
     {"Ninefold Sluice", "in the first room's south-west corner", "sluice_corner", {-13.2f, 0, -13.2f}},
+    {"Ninefold Sluice", "in the first room's north-east corner, by the gate", "sluice_north_east", {13, 0, 19}},
+    {"Ninefold Sluice", "behind the tinker's barrels", "sluice_barrels", {-12.3f, 0, 1.3f}},
+    {"Ninefold Sluice", "behind the tinker's crates", "sluice_crates", {-12, 0, 7.5f}},
     {"Ninefold Sluice", "in the first gate", "sluice_gate", {0, 0, 20}},
     {"Ninefold Sluice", "beside the first gate's pier", "sluice_pier", {-4.6f, 0, 21}},
     {"Ninefold Sluice", "beside a pillar by the gate", "sluice_pillar", {9.6f, 0, 17}},
@@ -255,41 +265,77 @@ std::optional<std::string> Blocker(const Vector3& from, const Vector3& to, int l
     return std::nullopt;
 }
 
-/// At the narrow places of a map, whichever way the player turns the view with the right button and however far the
-/// wheel takes it, the camera stays out of the walls and sees the character.
+/// Whether the character shows in the middle part of the screen.
+bool IsInTheFrame(BasePlayerCharacterEntity& hero) {
+    const Vector3 chest = hero.Position() + Vector3(0, 1.2f, 0);
+    const Engine::Node& camera = CameraRig().GetNode();
+    const Vector2 at = OnScreen(chest);
+    const Vector2 size = Engine::Screen::Size();
+    return Math::Dot(chest - camera.Position(), camera.Forward()) > 0 && at.x > size.x * 0.1f && at.x < size.x * 0.9f &&
+           at.y > size.y * 0.1f && at.y < size.y * 0.9f;
+}
+
+/// What the view shows of the character wherever the player has turned it: the character himself, in the middle part
+/// of the screen, from a camera out of the walls and out of him. Where walls stand too close behind him for that, the
+/// view is his own: he is not drawn, and the view heads and tilts the way that the player chose, so that the way out
+/// shows.
+void ExpectToSeeTheCharacter(BasePlayerCharacterEntity& hero) {
+    const FollowCameraControls& rig = CameraRig();
+    const Engine::Node& camera = rig.GetNode();
+    const Vector3 eye = camera.Position();
+    const Vector3 chest = hero.Position() + Vector3(0, 1.2f, 0);
+    if (rig.ArmLength() < 0.01f) {
+        EXPECT_TRUE(hero.ModelManager().IsHide()) << "the camera stands in a character who is drawn";
+        EXPECT_NEAR(Math::DeltaAngle(camera.EulerAngles().y, rig.yRotation), 0.0f, 0.1f);
+        EXPECT_NEAR(Math::DeltaAngle(camera.EulerAngles().x, rig.xRotation), 0.0f, 0.1f);
+        const Vector3 back = Math::FromEuler(0, rig.yRotation, 0) * Math::kBack;
+        std::array<Engine::RaycastHit, 16> walls;
+        EXPECT_GT(Engine::Physics::SphereCast(Ray(chest, back), 0.5f, 1.5f, walls, rig.wallHitLayerMask,
+                                              Engine::QueryTriggerInteraction::Ignore),
+                  0)
+            << "the view is his own with room behind him";
+        return;
+    }
+    EXPECT_FALSE(Engine::Physics::CheckSphere(eye, NearPlaneReach(*rig.CacheCamera()), rig.wallHitLayerMask,
+                                              Engine::QueryTriggerInteraction::Ignore))
+        << "the camera is in a wall";
+    EXPECT_EQ(Blocker(eye, chest, rig.wallHitLayerMask, hero), std::nullopt)
+        << "the character is hidden from " << eye.x << ", " << eye.y << ", " << eye.z;
+    EXPECT_GT(Math::Length(eye - chest), 1.0f) << "the camera is in the character";
+    EXPECT_FALSE(hero.ModelManager().IsHide()) << "the character is not drawn";
+    EXPECT_TRUE(IsInTheFrame(hero)) << "the view looks past the character";
+}
+
+/// Out to the farthest, then in to the nearest; steep, then level: whichever way the player turns the view with the
+/// right button and however far the wheel takes it.
+void LookRound(BasePlayerCharacterEntity& hero, const char* where) {
+    const FollowCameraControls& rig = CameraRig();
+    const Vector2 middle = Engine::Screen::Size() / 2.0f;
+    for (const auto [notches, lift] : {std::pair(-8.0f, 0.0f), {8.0f, -80.0f}, {-3.0f, 160.0f}}) {
+        TurnWheel(middle, notches);
+        Drag(middle, middle + Vector2(0, lift), 1);
+        for (int turn = 0; turn < 8; ++turn) {
+            // The Weir's garrison fights him while he stands; he is kept whole.
+            hero.SetCurrentHp(hero.MaxHp());
+            Drag(middle, middle + Vector2(100, 0), 1);
+            SCOPED_TRACE(testing::Message() << where << ", heading " << rig.yRotation << ", pitch " << rig.xRotation
+                                            << ", zoom " << rig.zoomDistance);
+            ExpectToSeeTheCharacter(hero);
+        }
+    }
+}
+
+/// At the narrow places of a map, the camera stays out of the walls and sees the character.
 void LookRoundTheNarrowPlacesOf(std::string_view map) {
     EnterTown().SetLevel(20);
     BasePlayerCharacterEntity& hero = TravelTo(std::string(map));
-    const FollowCameraControls& rig = CameraRig();
-    const Engine::Node& camera = rig.GetNode();
-    const float reach = NearPlaneReach(*rig.CacheCamera());
-    const Vector2 middle = Engine::Screen::Size() / 2.0f;
     for (const NarrowPlace& narrow : kNarrowPlaces) {
         if (narrow.map != map) {
             continue;
         }
         hero.Teleport(narrow.place, Math::kIdentity, false);
         PassTime(0.5f);
-        // Out to the farthest, then in to the nearest; steep, then level.
-        for (const auto [notches, lift] : {std::pair(-8.0f, 0.0f), {8.0f, -80.0f}, {-3.0f, 160.0f}}) {
-            TurnWheel(middle, notches);
-            Drag(middle, middle + Vector2(0, lift), 1);
-            for (int turn = 0; turn < 8; ++turn) {
-                // The Weir's garrison fights him while he stands; he is kept whole.
-                hero.SetCurrentHp(hero.MaxHp());
-                Drag(middle, middle + Vector2(100, 0), 1);
-                const Vector3 eye = camera.Position();
-                const Vector3 chest = hero.Position() + Vector3(0, 1.2f, 0);
-                SCOPED_TRACE(testing::Message() << narrow.what << ", heading " << rig.yRotation << ", pitch "
-                                                << rig.xRotation << ", zoom " << rig.zoomDistance);
-                EXPECT_FALSE(Engine::Physics::CheckSphere(eye, reach, rig.wallHitLayerMask,
-                                                          Engine::QueryTriggerInteraction::Ignore))
-                    << "the camera is in a wall";
-                EXPECT_EQ(Blocker(eye, chest, rig.wallHitLayerMask, hero), std::nullopt)
-                    << "the character is hidden from " << eye.x << ", " << eye.y << ", " << eye.z;
-                EXPECT_GT(Math::Length(eye - chest), 1.0f) << "the camera is in the character";
-            }
-        }
+        LookRound(hero, narrow.what);
         SavePicture(std::string("camera_") + narrow.picture);
     }
 }
@@ -298,8 +344,139 @@ TEST(Camera, AtTheNarrowPlacesOfTheSluiceTheCameraStaysOutOfTheWallsAndSeesTheCh
     LookRoundTheNarrowPlacesOf("Ninefold Sluice");
 }
 
+// A newcomer walks into each corner of the Sluice's first room, the corners by the way in first, and holds W, then A
+// with it, into the walls. However he then turns the view with the right button and the wheel, the view shows him, or
+// from his own eyes the way out; turned away from the walls, W walks him out.
+TEST(Camera, FromEveryCornerOfTheSluicesFirstRoomThePlayerTurnsTheViewAndWalksOut) {
+    EnterTown().SetLevel(20);
+    BasePlayerCharacterEntity& hero = TravelTo("Ninefold Sluice");
+    const FollowCameraControls& rig = CameraRig();
+    const Vector2 middle = Engine::Screen::Size() / 2.0f;
+    const auto turnTo = [&](float heading) {
+        for (int step = 0; step < 80; ++step) {
+            const float left = Math::DeltaAngle(rig.yRotation, heading);
+            if (std::abs(left) < 4.0f) {
+                return;
+            }
+            Drag(middle, middle + Vector2(std::copysign(std::abs(left) > 15.0f ? 20.0f : 5.0f, left), 0), 1);
+        }
+        FAIL() << "the view did not turn to " << heading;
+    };
+    const auto hold = [&](std::initializer_list<Engine::KeyCode> keys, float seconds) {
+        for (const Engine::KeyCode key : keys) {
+            HoldKey(key);
+        }
+        for (float held = 0; held < seconds; held += 0.5f) {
+            hero.SetCurrentHp(hero.MaxHp());
+            PassTime(0.5f);
+        }
+        for (const Engine::KeyCode key : keys) {
+            ReleaseKey(key);
+        }
+    };
+    const Vector3 room(0, 0, 3);
+    for (const auto& [what, corner] : {std::pair("south-east", Vector3(14, 0, -14)),
+                                       {"south-west", {-14, 0, -14}},
+                                       {"north-east", {14, 0, 20}},
+                                       {"north-west", {-14, 0, 20}}}) {
+        SCOPED_TRACE(what);
+        hero.Teleport(room, Math::kIdentity, false);
+        PassTime(0.5f);
+        const Vector3 in = corner - room;
+        turnTo(std::atan2(in.x, in.z) * Math::kRadiansToDegrees);
+        hold({Engine::KeyCode::W}, 7);
+        hold({Engine::KeyCode::A, Engine::KeyCode::W}, 1);
+        const Vector3 pinned = hero.Position();
+        ASSERT_LT(Math::Length(Math::XZ(pinned - corner)), 2.5f) << "he did not reach the corner";
+        LookRound(hero, what);
+        SavePicture(std::string("camera_sluice_pinned_") + what);
+        turnTo(std::atan2(-in.x, -in.z) * Math::kRadiansToDegrees);
+        hold({Engine::KeyCode::W}, 1.5f);
+        EXPECT_GT(Math::Length(Math::XZ(hero.Position() - pinned)), 3.0f) << "W did not walk him out";
+    }
+}
+
 TEST(Camera, AtTheNarrowPlacesOfTheWeirTheCameraStaysOutOfTheWallsAndSeesTheCharacter) {
     LookRoundTheNarrowPlacesOf("Cormorant Weir");
+}
+
+/// The middle of the title on the plate that is drawn over an entity, on the screen; throws when none is drawn.
+template <typename Plate>
+Vector2 PlateTitleOnScreen(const BaseGameEntity& entity) {
+    for (Plate* plate : Engine::Scenes::FindAll<Plate>()) {
+        if (plate->Entity() == &entity && plate->IsPlateShown() && plate->uiTextTitle) {
+            Vector2 sum;
+            for (const Vector3& corner :
+                 plate->uiTextTitle->GetNode().template FindComponent<Engine::RectTransform>()->WorldCorners()) {
+                sum += OnScreen(corner);
+            }
+            return sum / 4.0f;
+        }
+    }
+    throw std::runtime_error("No plate is drawn over " + entity.entityTitle);
+}
+
+/// Presses, and lets go in the next frame together with the whole movement, as a quick hand does while the game draws
+/// few frames a second.
+void QuickDrag(Spot from, Spot to, int button) {
+    MoveMouse(from);
+    Engine::Input::Post(Engine::InputEvents::Key{Engine::MouseButtonKey(button), true});
+    StepFrames(1);
+    Engine::Input::Post(Engine::InputEvents::MouseMove{to.point, to.point - from.point});
+    Engine::Input::Post(Engine::InputEvents::Key{Engine::MouseButtonKey(button), false});
+    PassTime(0.5f);
+}
+
+// A right-drag turns the view as far from a name plate as from open sky, slowly or quickly: the plates over the
+// player's own character, a monster and an NPC take no click, so they take no drag either, and a drag whose movement
+// comes in the frame of its release turns the view by all of it.
+TEST(Camera, ARightDragTurnsTheViewFromANamePlateAndWhenItEndsWithItsMovement) {
+    EnterTown("Warrior");
+    BasePlayerCharacterEntity& hero = TravelTo("Drykeel");
+    const NpcEntity& npc = NpcNamed("Anchorsmith Borrun");
+    const Vector3 facing = npc.GetNode().Forward();
+    hero.Teleport(npc.Position() + facing * 6.0f, Math::LookRotation(-facing), false);
+    PassTime(0.5f);
+    const auto& foe = Spawn("templates/monsters/cockle_hopper", hero.Position() - facing * 3.0f + Vector3(1, 0, 0));
+    FollowCameraControls& rig = CameraRig();
+    const auto lookAt = [&](const BaseGameEntity& subject) {
+        const Vector3 way = subject.Position() - hero.Position();
+        rig.yRotation = Math::ToEuler(Math::LookRotation(Vector3(way.x, 0, way.z))).y;
+        PassTime(0.5f);
+    };
+    const auto turnOf = [&](void (*drag)(Spot, Spot, int), Vector2 from) {
+        const float heading = rig.yRotation;
+        drag(from, from + Vector2(120, 0), 1);
+        return std::abs(Math::DeltaAngle(heading, rig.yRotation));
+    };
+    const Vector2 sky = Engine::Screen::Size() * Vector2(0.3f, 0.8f);
+    ASSERT_TRUE(Engine::Canvas::Raycast(sky).empty());
+    lookAt(npc);
+    const float slowFromTheSky = turnOf(Drag, sky);
+    ASSERT_GT(slowFromTheSky, 10.0f);
+
+    struct Row {
+        const char* name;
+        const BaseGameEntity* subject;
+        std::optional<Vector2> (*plate)(const BaseGameEntity&);
+    };
+    const auto noPlate = [](const BaseGameEntity&) { return std::optional<Vector2>(); };
+    const auto characterPlate = [](const BaseGameEntity& entity) {
+        return std::optional(PlateTitleOnScreen<UICharacterEntity>(entity));
+    };
+    const auto npcPlate = [](const BaseGameEntity& entity) {
+        return std::optional(PlateTitleOnScreen<UINpcEntity>(entity));
+    };
+    for (const Row& row : {Row{"sky", &npc, noPlate}, Row{"own plate", &hero, characterPlate},
+                           Row{"monster's plate", &foe, characterPlate}, Row{"npc's plate", &npc, npcPlate}}) {
+        for (const bool isQuick : {false, true}) {
+            SCOPED_TRACE(fmt::format("{}, {}", row.name, isQuick ? "quick" : "slow"));
+            lookAt(row.subject == &hero ? npc : *row.subject);
+            const Vector2 from = row.plate(*row.subject).value_or(sky);
+            SavePicture(fmt::format("camera_right_drag_from_{}", row.name));
+            EXPECT_NEAR(turnOf(isQuick ? QuickDrag : Drag, from), slowFromTheSky, slowFromTheSky * 0.1f);
+        }
+    }
 }
 
 } // namespace

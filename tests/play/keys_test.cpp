@@ -13,6 +13,7 @@
 #include "ui/hud/ui_chat.hpp"
 #include "world/npcs/npc_entity.hpp"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -109,16 +110,8 @@ TEST(Keys, TypingInTheChatBesideAnNpcWorksNoKeyOfTheGame) {
     StandBy(NpcNamed("Anchorsmith Borrun"));
     PassTime(1);
     const Vector3 start = hero.Position();
-    const auto* screen = dynamic_cast<const UISceneGameplay*>(BaseUISceneGameplay::Singleton());
-    ASSERT_TRUE(screen);
-    const auto openPanels = [screen] {
-        std::vector<bool> open;
-        for (const UISceneGameplay::UIToggleUI& toggle : screen->toggleUis) {
-            open.push_back(toggle.ui && toggle.ui->IsVisible());
-        }
-        return open;
-    };
-    const std::vector<bool> panels = openPanels();
+    const std::vector<bool> panels = OpenPanels();
+    ASSERT_FALSE(panels.empty());
     const std::string line = "1234567890 the quick brown fox jumps over the lazy dog zfe";
     for (const int lettersPerFrame : {3, 4}) {
         SCOPED_TRACE(lettersPerFrame);
@@ -127,14 +120,16 @@ TEST(Keys, TypingInTheChatBesideAnNpcWorksNoKeyOfTheGame) {
         PassTime(1);
         EXPECT_TRUE(ShowsText("Hero: " + line));
         EXPECT_FALSE(IsTalking());
-        EXPECT_EQ(openPanels(), panels);
+        EXPECT_EQ(OpenPanels(), panels);
         EXPECT_LT(Math::Distance(start, hero.Position()), 0.01f);
     }
 }
 
-// A quick typist starts on a command while Return, which opens the chat, is still coming up: the first letters share
-// its frame and the rest follow in the frames after. Every letter goes into the line, in order, and none works the
-// game: M opens no map, O no equipment, and nobody talks or moves.
+// A quick typist starts on a command while Return, which opens the chat, is still coming up or held, or when Return
+// went down and up in the same moment as the first letters, between two frames: those letters share its frame and the
+// rest follow in the frames after. Every letter goes into the line, in order, and none works the game: M opens no map,
+// O no equipment, and nobody talks or moves. A key pressed just before the Enter, in the same frame, is still the
+// game's.
 TEST(Keys, LettersTypedAsTheEnterThatOpensTheChatComesUpGoIntoTheChat) {
     EnterTown("Warrior");
     const BasePlayerCharacterEntity& hero = TravelTo("Drykeel");
@@ -143,12 +138,38 @@ TEST(Keys, LettersTypedAsTheEnterThatOpensTheChatComesUpGoIntoTheChat) {
     const Vector3 start = hero.Position();
     const std::vector<bool> panels = OpenPanels();
     const auto& chat = *Engine::Scenes::Find<UIChatHandler>();
-    for (const int lettersPerFrame : {1, 3}) {
-        SCOPED_TRACE(lettersPerFrame);
-        const std::string line = "/monster templates " + std::to_string(lettersPerFrame);
-        HoldKey(KeyCode::Return);
+    for (const bool isTapped : {false, true}) {
+        for (const int lettersPerFrame : {1, 3}) {
+            SCOPED_TRACE(fmt::format("{}, {} a frame", isTapped ? "tapped" : "held a frame", lettersPerFrame));
+            const std::string line = "/monster templates " + std::to_string(lettersPerFrame);
+            if (isTapped) {
+                Engine::Input::Post(Engine::InputEvents::Key{KeyCode::Return, true});
+            } else {
+                HoldKey(KeyCode::Return);
+            }
+            Engine::Input::Post(Engine::InputEvents::Key{KeyCode::Return, false});
+            TypeOnKeys(line, lettersPerFrame);
+            EXPECT_TRUE(ChatLooksOpen());
+            EXPECT_EQ(chat.EnterChatMessage(), line);
+            EXPECT_EQ(OpenPanels(), panels);
+            TypeOnKeys("\n", 1);
+            PassTime(1);
+            EXPECT_FALSE(ChatLooksOpen());
+            EXPECT_EQ(chat.EnterChatMessage(), "") << "the line was not sent";
+            EXPECT_EQ(OpenPanels(), panels);
+            EXPECT_FALSE(IsTalking());
+            EXPECT_LT(Math::Distance(start, hero.Position()), 0.01f);
+        }
+    }
+
+    // Return held down over the first letters, and let go while the rest are typed.
+    {
+        SCOPED_TRACE("held over the first letters");
+        const std::string line = "/monster templates held";
+        Engine::Input::Post(Engine::InputEvents::Key{KeyCode::Return, true});
+        TypeOnKeys(line.substr(0, 5), 3);
         Engine::Input::Post(Engine::InputEvents::Key{KeyCode::Return, false});
-        TypeOnKeys(line, lettersPerFrame);
+        TypeOnKeys(line.substr(5), 3);
         EXPECT_EQ(chat.EnterChatMessage(), line);
         TypeOnKeys("\n", 1);
         PassTime(1);
@@ -157,6 +178,27 @@ TEST(Keys, LettersTypedAsTheEnterThatOpensTheChatComesUpGoIntoTheChat) {
         EXPECT_FALSE(IsTalking());
         EXPECT_LT(Math::Distance(start, hero.Position()), 0.01f);
     }
+
+    // The same with the Enters on the keys: each comes up only after the next letter went down, and the one that
+    // sends shares its frame with the last letters. The line is sent whole, once, and the chat stays closed.
+    for (const int lettersPerFrame : {3, 8}) {
+        SCOPED_TRACE(fmt::format("on the keys, {} a frame", lettersPerFrame));
+        const std::string line = "mop quick " + std::to_string(lettersPerFrame);
+        TypeOnKeys("\n" + line + "\n", lettersPerFrame);
+        PassTime(1);
+        EXPECT_FALSE(ChatLooksOpen());
+        EXPECT_TRUE(ShowsText("Hero: " + line));
+        EXPECT_EQ(OpenPanels(), panels);
+    }
+
+    for (const KeyCode key : {KeyCode::M, KeyCode::Return}) {
+        Engine::Input::Post(Engine::InputEvents::Key{key, true});
+        Engine::Input::Post(Engine::InputEvents::Key{key, false});
+    }
+    PassTime(0.5f);
+    EXPECT_TRUE(ChatLooksOpen());
+    EXPECT_EQ(chat.EnterChatMessage(), "");
+    EXPECT_NE(OpenPanels(), panels) << "M, pressed before the Enter, opened no map";
 }
 
 // The chat's entry is open only while its field has the keyboard. Escape, or a click on the world, ends the typing and

@@ -25,8 +25,6 @@ constexpr float kThinPropSlenderness = 2.0f;
 /// Loose scenery no bigger than this any way, such as a clump of grass, a bush, a crate or a stone, gives way to the
 /// camera; bigger scenery, such as cliffs and buildings, is the place itself and stays.
 constexpr float kSmallPropSize = 4.0f;
-/// Small scenery that stands in the line of sight nearer than this to the camera fills much of the view.
-constexpr float kNearSightDistance = 2.0f;
 /// How near to the line of sight a prop may stand before it is hidden; the near side of the view is wider than the
 /// line.
 constexpr float kLineOfSightClearance = 0.4f;
@@ -36,25 +34,21 @@ bool TakesNoPartInPlay(const Engine::Node& node) {
     return !node.FindInParents<Engine::Collider>() && !node.FindInParents<BaseGameEntity>();
 }
 
-enum class PropSize : std::uint8_t { Thin, Small, Big };
-
-PropSize SizeOf(const Engine::Bounds& bounds) {
+/// Posts and poles, however tall, and small scenery give way to the camera.
+bool GivesWay(const Engine::Bounds& bounds) {
     const Vector3 size = bounds.Size();
     const float width = std::max(size.x, size.z);
-    if (width <= kThinPropWidth && size.y >= width * kThinPropSlenderness) {
-        return PropSize::Thin;
-    }
-    return std::max(width, size.y) <= kSmallPropSize ? PropSize::Small : PropSize::Big;
+    const bool isThin = width <= kThinPropWidth && size.y >= width * kThinPropSlenderness;
+    return isThin || std::max(width, size.y) <= kSmallPropSize;
 }
 
-/// A thin prop anywhere between the camera and the point that it looks at, and a small one that holds the camera or
-/// stands in the line of sight near it.
-bool StandsInTheWay(Engine::Bounds bounds, bool isThin, const Vector3& camera, const Vector3& lookAt) {
+/// A prop that holds the camera or stands anywhere between it and the point that it looks at: near the camera it
+/// fills much of the view, and further on it hides the character, as a stack of crates does that he stands behind.
+bool StandsInTheWay(Engine::Bounds bounds, const Vector3& camera, const Vector3& lookAt) {
     bounds.extents += Vector3(kLineOfSightClearance);
     const Vector3 sight = lookAt - camera;
-    const float reach = isThin ? Math::Length(sight) : std::min(Math::Length(sight), kNearSightDistance);
     const std::optional<float> entry = bounds.Raycast(Ray(camera, sight));
-    return entry && *entry <= reach;
+    return entry && *entry <= Math::Length(sight);
 }
 
 } // namespace
@@ -153,9 +147,7 @@ void DefaultGameplayCameraController::LooseProp::SetHidden(bool isHidden) const 
 void DefaultGameplayCameraController::FindLooseProps() {
     _looseProps.clear();
     const auto add = [this](LooseProp prop) {
-        const PropSize size = SizeOf(*prop.WorldBounds());
-        if (size != PropSize::Big) {
-            prop.isThin = size == PropSize::Thin;
+        if (GivesWay(*prop.WorldBounds())) {
             _looseProps.push_back(std::move(prop));
         }
     };
@@ -183,7 +175,7 @@ void DefaultGameplayCameraController::HideLoosePropsInTheWay(const FollowCameraC
     const Vector3 lookAt = isFollowing ? followed->Position() + followed->Up() * rig.targetOffset.y : Vector3();
     for (const LooseProp& prop : _looseProps) {
         if (const std::optional<Engine::Bounds> bounds = prop.WorldBounds()) {
-            prop.SetHidden(isFollowing && StandsInTheWay(*bounds, prop.isThin, from, lookAt));
+            prop.SetHidden(isFollowing && StandsInTheWay(*bounds, from, lookAt));
         }
     }
 }

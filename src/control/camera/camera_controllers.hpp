@@ -90,8 +90,6 @@ private:
         Engine::Ref<Engine::Renderer> renderer;
         Engine::Ref<Engine::Terrain> terrain;
         int tree = 0;
-        /// A post or a pole, much taller than it is wide; else a small thing such as a clump of grass or a crate.
-        bool isThin = false;
 
         /// None once it is gone.
         std::optional<Engine::Bounds> WorldBounds() const;

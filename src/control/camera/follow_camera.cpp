@@ -33,6 +33,8 @@ constexpr float kLeastSeeingArm = 2.0f;
 /// so which way a key walks, is hard to tell.
 constexpr float kRiseStep = 10.0f;
 constexpr float kHighestRisenPitch = 75.0f;
+/// By how many degrees the view may have to tilt past its steepest to have the character in its middle.
+constexpr float kAimTolerance = 10.0f;
 /// How fast the risen view follows, per second.
 constexpr float kRiseSmoothing = 8.0f;
 
@@ -91,32 +93,64 @@ void FollowCamera::LateUpdate() {
     // A view over the shoulder aims where it looks, so it keeps its pitch and its point.
     const bool mayRise = targetOffset.x == 0.0f && targetOffset.z == 0.0f;
     const Vector3 start = mayRise ? ArmStart(lookAt) : lookAt;
-    const float wantedRise = mayRise ? PitchThatSees(start, lookAt, yaw) - xRotation : 0.0f;
+    const std::optional<float> seeing = mayRise ? PitchThatSees(start, lookAt, yaw) : xRotation;
+    if (!seeing) {
+        // Walls stand so close behind him, as in a corner that he faces out of, that every view from behind would look
+        // past him at the floor: the view is his own, the way that the player chose, so that the way out shows.
+        _rise = 0.0f;
+        _armLength = 0.0f;
+        _hasPlaced = false;
+        camera->SetPositionAndRotation(lookAt, Math::FromEuler(xRotation, yaw, 0.0f));
+        return;
+    }
+    const float wantedRise = *seeing - xRotation;
     const float ease = std::clamp(kRiseSmoothing * Engine::Time::DeltaTime(), 0.0f, 1.0f);
     _rise = _hasPlaced ? Math::Lerp(_rise, wantedRise, ease) : wantedRise;
     if (std::abs(_rise) < 0.01f) {
         _rise = 0.0f;
     }
     _hasPlaced = true;
-    const Quaternion rotation =
-        Math::FromEuler(std::min(xRotation + _rise, std::max(xRotation, kHighestRisenPitch)), yaw, 0.0f);
-    const Ray arm(start, rotation * Math::kBack);
-    _armLength = SeeingDistance(arm, lookAt);
-    camera->SetPositionAndRotation(arm.PointAt(_armLength), rotation);
+    const float pitch = std::min(xRotation + _rise, HighestPitch());
+    const Ray arm(start, Math::FromEuler(pitch, yaw, 0.0f) * Math::kBack);
+    const Vector3 eye = arm.PointAt(SeeingDistance(arm, lookAt));
+    _armLength = Math::Distance(eye, lookAt);
+    // An arm that starts off the point looked at would aim the view past the character, so that a near camera shows
+    // the floor beside him; the view keeps the chosen heading, which walking follows, and tilts onto him instead.
+    const float aimed = mayRise ? AimedPitch(eye, lookAt, yaw).value_or(pitch) : pitch;
+    camera->SetPositionAndRotation(eye, Math::FromEuler(std::clamp(aimed, xRotation, HighestPitch()), yaw, 0.0f));
 }
 
-float FollowCamera::PitchThatSees(const Vector3& start, const Vector3& lookAt, float yaw) const {
+float FollowCamera::HighestPitch() const {
+    return std::max(xRotation, kHighestRisenPitch);
+}
+
+std::optional<float> FollowCamera::AimedPitch(const Vector3& eye, const Vector3& lookAt, float yaw) {
+    const Vector3 sight = lookAt - eye;
+    const float ahead = Math::Dot(sight, Math::FromEuler(0.0f, yaw, 0.0f) * Math::kForward);
+    if (ahead <= 0.0f) {
+        return std::nullopt;
+    }
+    return std::atan2(-Math::Dot(sight, Math::kUp), ahead) * Math::kRadiansToDegrees;
+}
+
+std::optional<float> FollowCamera::PitchThatSees(const Vector3& start, const Vector3& lookAt, float yaw) const {
+    // Far enough from the character, and behind him, so that the view can tilt onto him no steeper than it may.
     const float enough = std::min(kLeastSeeingArm, zoomDistance);
-    float best = xRotation;
-    float bestArm = -1.0f;
+    std::optional<float> best;
+    float bestDistance = -1.0f;
     for (float pitch = xRotation;; pitch = std::min(pitch + kRiseStep, kHighestRisenPitch)) {
-        const float arm = SeeingDistance(Ray(start, Math::FromEuler(pitch, yaw, 0.0f) * Math::kBack), lookAt);
-        if (arm >= enough) {
-            return pitch;
-        }
-        if (arm > bestArm + 0.01f) {
-            best = pitch;
-            bestArm = arm;
+        const Ray arm(start, Math::FromEuler(pitch, yaw, 0.0f) * Math::kBack);
+        const Vector3 eye = arm.PointAt(SeeingDistance(arm, lookAt));
+        const float distance = Math::Distance(eye, lookAt);
+        const std::optional<float> aimed = AimedPitch(eye, lookAt, yaw);
+        if (aimed && *aimed <= HighestPitch() + kAimTolerance) {
+            if (distance >= enough) {
+                return pitch;
+            }
+            if (distance > bestDistance + 0.01f) {
+                best = pitch;
+                bestDistance = distance;
+            }
         }
         if (pitch >= kHighestRisenPitch) {
             return best;

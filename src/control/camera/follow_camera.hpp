@@ -65,12 +65,18 @@ private:
     void ChooseZoomByAspectRatio();
     /// How far the camera can go back along the arm, which starts clear of walls.
     float ClearDistance(const Ray& arm) const;
-    /// The least pitch, from the chosen one up, at which the camera stands back far enough to see the character.
-    float PitchThatSees(const Vector3& start, const Vector3& lookAt, float yaw) const;
+    /// The least pitch, from the chosen one up, at which the camera stands behind the character far enough to see
+    /// him, or else the one that comes nearest; none where no pitch has him ahead of the view.
+    std::optional<float> PitchThatSees(const Vector3& start, const Vector3& lookAt, float yaw) const;
     /// How far the camera can go back along the arm and still see the point that it looks at.
     float SeeingDistance(const Ray& arm, const Vector3& lookAt) const;
     /// Whether a wall stands between the point looked at and a place of the camera.
     bool IsHiddenFrom(const Vector3& eye, const Vector3& lookAt) const;
+    /// The steepest pitch that walls may raise the view to.
+    float HighestPitch() const;
+    /// The pitch at which a view from the eye, heading at the yaw, has the point that it looks at in its middle; none
+    /// where the point is not ahead of the eye.
+    static std::optional<float> AimedPitch(const Vector3& eye, const Vector3& lookAt, float yaw);
     /// Where the arm starts: the point looked at, or off the walls that stand too near it.
     Vector3 ArmStart(const Vector3& lookAt) const;
 

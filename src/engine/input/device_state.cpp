@@ -61,6 +61,10 @@ bool DeviceState::WentUp(KeyCode key) const {
     return !IsTaken(key) && _wentUp[IndexOf(key)];
 }
 
+bool DeviceState::HasComeUp(KeyCode key) const {
+    return !IsTaken(key) && _upNextFrame[IndexOf(key)];
+}
+
 float DeviceState::PadValue(PadAxis axis) const {
     const float value = _padAxes[static_cast<std::size_t>(axis)];
     const float beyondDeadZone = std::max(std::abs(value) - kDeadZone, 0.0f);
@@ -68,7 +72,12 @@ float DeviceState::PadValue(PadAxis axis) const {
 }
 
 void DeviceState::On(const InputEvents::Key& event) {
-    const bool changed = SetKey(event.key, event.isDown);
+    // A mouse button that comes up after the pointer moved in this frame is held in it, as a tap is, so that a drag
+    // whose last movement comes together with its release, as a quick hand's does at a few frames a second, moves
+    // what it drags.
+    const bool isMouseButton = event.key >= KeyCode::MouseLeft && event.key < KeyCode::PadSouth;
+    const bool isHeldThroughFrame = isMouseButton && !event.isDown && mouseDelta != Vector2();
+    const bool changed = SetKey(event.key, event.isDown, isHeldThroughFrame);
     if (event.key >= KeyCode::PadSouth) {
         lastUsedDevice = InputDevice::Gamepad;
         return;
@@ -168,18 +177,21 @@ void DeviceState::On(const InputEvents::Quit&) {
     wasQuitRequested = true;
 }
 
-bool DeviceState::SetKey(KeyCode key, bool isDown) {
+bool DeviceState::SetKey(KeyCode key, bool isDown, bool isHeldThroughFrame) {
     if (!IsKnown(key) || _down[IndexOf(key)] == isDown) {
         return false;
     }
     const std::size_t index = IndexOf(key);
     _down[index] = isDown;
     if (isDown) {
-        // A new press is nobody's yet.
+        // A new press is nobody's yet, but the release of a taken one that is still to be told stays hidden.
+        if (_taken[index]) {
+            _wentUp[index] = false;
+        }
         _taken[index] = false;
         _wentDown[index] = true;
         _upNextFrame[index] = false;
-    } else if (_wentDown[index]) {
+    } else if (_wentDown[index] || isHeldThroughFrame) {
         _upNextFrame[index] = true;
     } else {
         _wentUp[index] = true;

@@ -31,6 +31,7 @@ public:
     bool IsHeld(KeyCode key) const;
     bool WentDown(KeyCode key) const;
     bool WentUp(KeyCode key) const;
+    bool HasComeUp(KeyCode key) const;
     float PadValue(PadAxis axis) const;
 
 private:
@@ -44,9 +45,10 @@ private:
     void On(const InputEvents::FocusLost& event);
     void On(const InputEvents::Quit& event);
 
-    /// Returns whether the key changed. A key that goes up in the frame in which it went down is held for that frame
-    /// and goes up in the next, so that a reader who asks only whether it is held sees the tap too.
-    bool SetKey(KeyCode key, bool isDown);
+    /// Returns whether the key changed. A key that goes up in the frame in which it went down, or that is held through
+    /// the frame, is held for that frame and goes up in the next, so that a reader who asks only whether it is held
+    /// sees the tap too.
+    bool SetKey(KeyCode key, bool isDown, bool isHeldThroughFrame = false);
     bool IsDownNow(KeyCode key) const;
     bool IsTaken(KeyCode key) const;
     void ReleaseKeys(KeyCode first, KeyCode last);

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <ranges>
 #include <utility>
 
 namespace Fenwyr::Engine::Input {
@@ -120,6 +121,10 @@ bool WentUp(KeyCode key) {
     return TheState().devices.WentUp(key);
 }
 
+bool HasComeUp(KeyCode key) {
+    return TheState().devices.HasComeUp(key);
+}
+
 bool IsHeld(std::string_view button) {
     return AnyKeyOf(button, IsHeld);
 }
@@ -186,6 +191,15 @@ InputDevice LastUsedDevice() {
 
 std::span<const Keystroke> Keystrokes() {
     return TheState().devices.keystrokes;
+}
+
+std::span<const Keystroke> KeystrokesAfter(KeyCode key) {
+    const std::span<const Keystroke> strokes = Keystrokes();
+    if (key == KeyCode::None) {
+        return strokes;
+    }
+    const auto last = std::ranges::find(std::views::reverse(strokes), key, &Keystroke::key);
+    return strokes.last(static_cast<std::size_t>(last - std::views::reverse(strokes).begin()));
 }
 
 void TakeKey(KeyCode key) {

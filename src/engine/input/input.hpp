@@ -64,9 +64,14 @@ struct AxisDefinition {
 namespace Input {
 
 bool IsHeld(KeyCode key);
-/// True for one frame. A key tapped between two frames is held in the next frame and goes up in the one after.
+/// True for one frame. A key tapped between two frames is held in the next frame and goes up in the one after; so does
+/// a mouse button that comes up in a frame in which the pointer moved, so that the movement counts as made with it
+/// held.
 bool WentDown(KeyCode key);
 bool WentUp(KeyCode key);
+/// Whether a key that reads as held in this frame has in fact come up already, as a tapped one has; it reads as going
+/// up in the next frame.
+bool HasComeUp(KeyCode key);
 
 /// A named button is held while any of its keys is.
 bool IsHeld(std::string_view button);
@@ -98,10 +103,13 @@ InputDevice LastUsedDevice();
 
 /// What was typed in this frame, in order.
 std::span<const Keystroke> Keystrokes();
+/// What was typed in this frame after the last press of a key; all of it when that key was not pressed in it.
+std::span<const Keystroke> KeystrokesAfter(KeyCode key);
 /// Hides a key from every reader, as neither held nor going down or up, until it has come up: a text field takes the
 /// keys that it types with, so that they work nothing else, even when they come up after the typing ended.
 void TakeKey(KeyCode key);
-/// Turns the system's text entry (input methods, the on-screen keyboard) on or off. Keys stay readable either way.
+/// Turns the system's text entry (input methods, the on-screen keyboard) on or off; on a desktop it stays on, so that
+/// keys typed just before a field gets the keyboard bring their characters too. Keys stay readable either way.
 void SetTextEntry(bool isOn);
 
 /// Raised when the player closes the window.

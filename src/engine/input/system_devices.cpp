@@ -1,6 +1,7 @@
 #include "engine/input/system_devices.hpp"
 
 #include "engine/base/log.hpp"
+#include "engine/platform/application.hpp"
 
 #include <SDL.h>
 
@@ -175,7 +176,10 @@ void StartGamepads() {
 void ApplyModes(const Modes& modes) {
     SDL_SetRelativeMouseMode(modes.isPointerLocked ? SDL_TRUE : SDL_FALSE);
     SDL_ShowCursor(modes.isPointerHidden ? SDL_DISABLE : SDL_ENABLE);
-    if (modes.isTextEntryOn) {
+    // On a desktop the system's text entry stays on, so that keys typed before a field has the keyboard, such as the
+    // letters that come in one moment with the Enter that opens a chat, still bring their characters. On a phone it
+    // brings up the on-screen keyboard, so there only a field turns it on.
+    if (modes.isTextEntryOn || !Application::IsMobile()) {
         SDL_StartTextInput();
     } else {
         SDL_StopTextInput();

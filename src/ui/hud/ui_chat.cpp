@@ -4,6 +4,7 @@
 #include "core/generic_utils.hpp"
 #include "engine/base/tasks/clock.hpp"
 #include "engine/base/tasks/wait.hpp"
+#include "engine/input/input.hpp"
 #include "engine/render/markup.hpp"
 #include "engine/widgets/canvas.hpp"
 #include "engine/widgets/controls/input_field.hpp"
@@ -631,6 +632,10 @@ void UIChatHandler::SetPlayerNameForPM(TextWrapper* label) {
 }
 
 void UIChatHandler::ShowEnterChatField() {
+    OpenEnterChatField(Engine::KeyCode::None);
+}
+
+void UIChatHandler::OpenEnterChatField(Engine::KeyCode typedAfter) {
     UI::SetActive(enterChatActiveObjects, true);
     if (Engine::InputField* field = uiMessageField) {
         UI::SetActive(field, true);
@@ -647,7 +652,7 @@ void UIChatHandler::ShowEnterChatField() {
         // The letters that came with the Enter that opened the field are the start of the line. It counts as open
         // first, for a change of its text would open it again.
         _enterChatFieldVisible = true;
-        field->TypeThisFrame();
+        field->TypeThisFrame(typedAfter);
     }
     _enterChatFieldVisible = true;
 }
@@ -729,11 +734,20 @@ void UIChatHandler::Update() {
                                                     !InputManager::GetKeyUp(enterChatKey)) {
         HideEnterChatField();
     }
-    if (InputManager::GetKeyUp(enterChatKey)) {
+    // What is typed while the key is down, before its release opens the field, is the start of the line: typed while
+    // it is held, or in the moment in which a tap between two frames came up, whose going up is reported only in the
+    // next frame. The field opens at once, before those letters work the game's keys, and takes the Enter, so that its
+    // release, told later, does not send the line. A lone Enter opens the field on its release, as ever, and leaves
+    // this frame's keys to the game.
+    if (!_enterChatFieldVisible && InputManager::GetKey(enterChatKey) &&
+        !Engine::Input::KeystrokesAfter(enterChatKey).empty()) {
+        Engine::Input::TakeKey(enterChatKey);
+        OpenEnterChatField(enterChatKey);
+    } else if (InputManager::GetKeyUp(enterChatKey)) {
         if (_enterChatFieldVisible) {
             SendChatMessage();
         } else {
-            ShowEnterChatField();
+            OpenEnterChatField(enterChatKey);
         }
     }
 }

@@ -13,11 +13,19 @@
 #include "net/client/client_generic_actions.hpp"
 #include "ui/framework/view_helpers.hpp"
 
+#include <algorithm>
+
 namespace Fenwyr {
 namespace {
 
 /// Experience, gold and currency notes stay so long, whatever `visibleDuration` says.
 constexpr float kInfoChatDuration = 10.0f;
+
+/// Why the player was carried off to another map. It comes just after the arrival, while the map is still loading in
+/// and its banner takes the eye, so it stays as long as the reward notes.
+constexpr UITextKeys kWhyCarriedOff[] = {UITextKeys::UI_LABEL_MAP_TIME_IS_UP, UITextKeys::UI_LABEL_RUN_WON,
+                                         UITextKeys::UI_LABEL_TAKEN_ALONG, UITextKeys::UI_LABEL_SENT_BACK_BY_HOLDERS,
+                                         UITextKeys::UI_LABEL_FELL_AND_CARRIED_BACK};
 
 constexpr Color kExpColor{0, 1, 1, 1};
 constexpr Color kGoldColor{1, 1, 1, 1};
@@ -87,7 +95,9 @@ void UIGameMessageHandler::ShowMessage(UITextKeys key, const std::string& filled
     _lastMessage = key;
     _lastFilledIn = filledIn;
     _lastMessagedTime = now;
-    TextWrapper* label = AddMessage(*messagePrefab);
+    const bool tellsWhyCarriedOff = std::ranges::count(kWhyCarriedOff, key) > 0;
+    TextWrapper* label = AddToast(*messagePrefab, messageContainer,
+                                  tellsWhyCarriedOff ? kInfoChatDuration : visibleDuration, false, nullptr);
     if (!label) {
         return;
     }

@@ -40,10 +40,14 @@ TEST(Input, ATapBetweenTwoFramesIsHeldForOneFrame) {
     EXPECT_TRUE(Input::WentDown(KeyCode::Q));
     EXPECT_TRUE(Input::IsHeld(KeyCode::Q));
     EXPECT_FALSE(Input::WentUp(KeyCode::Q));
+    // Whoever must act on the release at once can tell that it has come; a key that is still down has not.
+    EXPECT_TRUE(Input::HasComeUp(KeyCode::Q));
 
-    Frame();
+    Frame({Key{KeyCode::W, true}});
     EXPECT_TRUE(Input::WentUp(KeyCode::Q));
-    EXPECT_FALSE(Input::IsHeld(KeyCode::Q) || Input::WentDown(KeyCode::Q));
+    EXPECT_FALSE(Input::IsHeld(KeyCode::Q) || Input::WentDown(KeyCode::Q) || Input::HasComeUp(KeyCode::Q));
+    EXPECT_FALSE(Input::HasComeUp(KeyCode::W));
+    Frame({Key{KeyCode::W, false}});
 
     // Tapped again at once, the key is both up and down again in the same frame; two taps in one frame are one.
     Frame({Key{KeyCode::Q, true}, Key{KeyCode::Q, false}});
@@ -69,6 +73,25 @@ TEST(Input, ATapBetweenTwoFramesIsHeldForOneFrame) {
     EXPECT_FALSE(Input::Keystrokes()[1].control);
 }
 
+// A drag that ends in the frame of its last movement still holds its button through that frame, so that the whole
+// movement counts as dragged; a button let go without movement, or a key, comes up at once.
+TEST(Input, AMouseButtonThatComesUpAfterAMoveIsHeldThroughThatFrame) {
+    Frame({Key{KeyCode::MouseRight, true}});
+    Frame({MouseMove{{50, 5}, {40, 0}}, Key{KeyCode::MouseRight, false}});
+    EXPECT_TRUE(Input::IsHeld(KeyCode::MouseRight));
+    EXPECT_FALSE(Input::WentUp(KeyCode::MouseRight));
+    EXPECT_NEAR(Input::Axis("Mouse X"), 4.0f, 1e-5f);
+    Frame();
+    EXPECT_TRUE(Input::WentUp(KeyCode::MouseRight));
+    EXPECT_FALSE(Input::IsHeld(KeyCode::MouseRight));
+
+    Frame({Key{KeyCode::MouseRight, true}, Key{KeyCode::D, true}});
+    Frame({Key{KeyCode::MouseRight, false}, MouseMove{{60, 5}, {10, 0}}});
+    EXPECT_TRUE(Input::WentUp(KeyCode::MouseRight));
+    Frame({MouseMove{{70, 5}, {10, 0}}, Key{KeyCode::D, false}});
+    EXPECT_TRUE(Input::WentUp(KeyCode::D));
+}
+
 // A text field takes the keys that it types with. Held or tapped between two frames, such a key is hidden until the
 // frame after it came up, so its release works nothing either; the next press is everybody's again.
 TEST(Input, ATakenKeyStaysHiddenUntilItHasComeUp) {
@@ -85,6 +108,15 @@ TEST(Input, ATakenKeyStaysHiddenUntilItHasComeUp) {
     EXPECT_TRUE(Input::WentDown(KeyCode::E) && Input::WentDown(KeyCode::F));
     Frame({Key{KeyCode::E, false}, Key{KeyCode::F, false}});
     EXPECT_TRUE(Input::WentUp(KeyCode::E) && Input::WentUp(KeyCode::F));
+
+    // Tapped again while the release of the taken tap is still to be told, the key tells only its new press.
+    Frame({Key{KeyCode::E, true}, Key{KeyCode::E, false}});
+    Input::TakeKey(KeyCode::E);
+    Frame({Key{KeyCode::E, true}, Key{KeyCode::E, false}});
+    EXPECT_TRUE(Input::WentDown(KeyCode::E));
+    EXPECT_FALSE(Input::WentUp(KeyCode::E));
+    Frame();
+    EXPECT_TRUE(Input::WentUp(KeyCode::E));
 }
 
 TEST(Input, UnknownNamesAndCodesReadAsNothing) {
@@ -185,6 +217,9 @@ TEST(Input, SystemEventsArriveInEngineTerms) {
     EXPECT_TRUE(Input::WentDown(KeyCode::KeypadPeriod));
     EXPECT_TRUE(Input::WentDown(KeyCode::PadLeft));
     EXPECT_EQ(Input::RawAxis("Vertical"), 1.0f);
+    // No field has the keyboard, yet the system goes on sending text: the letters that come with the key that gives a
+    // field the keyboard are typed into it. Without an on-screen keyboard there is nothing to hide.
+    EXPECT_TRUE(SDL_IsTextInputActive());
     SDL_DestroyWindow(window);
     SDL_Quit();
 }

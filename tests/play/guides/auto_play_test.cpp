@@ -5,6 +5,7 @@
 #include "entities/monster/base_monster_character_entity.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "game/game_instance.hpp"
+#include "records/extensions/inventory_extensions.hpp"
 #include "support/game/play.hpp"
 #include "support/game/proving_ground.hpp"
 #include "support/game/starter_game.hpp"
@@ -34,6 +35,23 @@ TEST(AutoPlayPanel, TheSwitchesSetTheCharactersAutomation) {
     LanguageManager::ChangeLanguage("TR");
     PassTime(0.2f);
     SavePicture("guides_auto_play_turkish");
+}
+
+// The elixirs say that they are drunk by themselves when hit points or mana run low, and with the elixir switch on, as
+// it starts, they are: a Sun Elixir for hit points, a Moon Elixir for mana, one at a time.
+TEST(AutoPlayPanel, TheElixirsAreDrunkByThemselvesWhenHitPointsOrManaRunLow) {
+    BasePlayerCharacterEntity& hero = EnterTown("Shaman");
+    ASSERT_TRUE(hero.useAutoElixir);
+    Give(hero, "Sun Elixir", 3);
+    Give(hero, "Moon Elixir", 3);
+    const auto held = [&](std::string_view item) { return CountNonEquipItems(hero, IdOf(item)); };
+    PassTime(1);
+    EXPECT_EQ(held("Sun Elixir"), 3) << "drunk at full health";
+    hero.SetCurrentHp(hero.MaxHp() / 4);
+    hero.SetCurrentMp(hero.MaxMp() / 4);
+    PassTime(1);
+    EXPECT_EQ(held("Sun Elixir"), 2);
+    EXPECT_EQ(held("Moon Elixir"), 2);
 }
 
 // A slider's value shows as the plain number of hundredths, unrounded.

@@ -44,6 +44,9 @@ TEST(SluiceRun, ItsClockReadsMinutesAndTwoDigitsAndItsEndIsTold) {
     ArriveIn("Drykeel");
     WaitUntil([] { return ShowsText("Time is up: the run is over"); }, 5);
     SavePicture("sluice_time_is_up");
+    // It comes while the town is still loading in at a few frames a second, so it stays a while.
+    PassTime(7);
+    EXPECT_TRUE(ShowsText("Time is up: the run is over"));
     EXPECT_EQ(FindWidget("Vitals/LeftTime"), nullptr);
 }
 

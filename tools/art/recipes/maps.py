@@ -366,7 +366,7 @@ def ninefold_sluice():
                 count += 1
                 position = (middle, 0, z0) if along_x else (x0, 0, middle)
                 scenery.add(f"Wall {count}", "sluice_wall", position, 0 if along_x else 90,
-                            box=((0, 2, 0), (8, 4, 1)), scale=[round(length / 8, 3), 1, 1])
+                            box=((0, 2.125, 0), (8, 4.25, 1.2)), scale=[round(length / 8, 3), 1, 1])
 
     (c1, h1), (c2, h2), (c3, h3) = SLUICE_ROOMS
     south, first, second, north = c1[1] - h1[1], c1[1] + h1[1], c2[1] + h2[1], c3[1] + h3[1]

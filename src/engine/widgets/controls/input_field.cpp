@@ -8,6 +8,8 @@
 #include "engine/widgets/controls/editable_label.hpp"
 #include "engine/widgets/theme/theme.hpp"
 
+#include <algorithm>
+#include <span>
 #include <vector>
 
 namespace Fenwyr::Engine {
@@ -118,12 +120,12 @@ void InputField::OnSelectedFrame() {
     TypeThisFrame();
 }
 
-void InputField::TypeThisFrame() {
+void InputField::TypeThisFrame(KeyCode after) {
     if (!_isFocused || std::exchange(_typedFrame, Time::FrameNumber()) == Time::FrameNumber()) {
         return;
     }
     std::vector<KeyCode> typedWith;
-    for (const Keystroke& stroke : Input::Keystrokes()) {
+    for (const Keystroke& stroke : Input::KeystrokesAfter(after)) {
         // Any stroke, or a listener of its change, may end the typing.
         if (_isFocused && IsInteractable()) {
             Press(stroke);
