@@ -1,8 +1,8 @@
 #include "services/guild_war/guild_war_map_info.hpp"
 
 #include "engine/base/objects/fields.hpp"
-#include "engine/render/markup.hpp"
 #include "engine/base/tasks/clock.hpp"
+#include "engine/render/markup.hpp"
 #include "entities/monster/base_monster_character_entity.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "game/game_instance.hpp"
