@@ -169,6 +169,28 @@ TEST(ItemDetailsPlay, TheSocketsButtonOpensTheSocketWindowWhereAStoneIsSetIntoTh
     EXPECT_EQ(std::count(cutlass.sockets.begin(), cutlass.sockets.end(), 0), sockets - 1);
 }
 
+// A setting whose chance fails spends the stone, and the player is told so.
+TEST(ItemDetailsPlay, ASettingThatFailsSaysThatTheStoneIsLost) {
+    BasePlayerCharacterEntity& hero = EnterTown("Warrior");
+    hero.SetLevel(5);
+    const int index = Give(hero, "Pilot Cutlass");
+    Give(hero, "Surge Tidebead", 1);
+    hero.NonEquipItems()[index].GetEquipmentItem()->RandomBonus()->addGemChance = 0;
+    OpenBag();
+    Click(BagCellOf("Pilot Cutlass"));
+    WaitUntil([] { return Open("Bag/Details/Buttons/Sockets"); }, 2);
+    Click("Bag/Details/Buttons/Sockets");
+    WaitUntil([] { return Open("Workshop/Sockets"); }, 2);
+    auto& stones = WidgetNamed("Workshop/Sockets/Enhancers").FindComponent<UINonEquipItems>()->CacheSelectionManager();
+    WaitUntil([&] { return stones.Count() > 0; }, 2);
+    Click(stones.Get(0)->GetNode());
+    PassTime(0.1f);
+    Click("Workshop/Sockets/Buttons/Enhance");
+    WaitUntil([&] { return CountNonEquipItems(hero, IdOf("Surge Tidebead")) == 0; }, 5);
+    WaitUntil([] { return ShowsText("The setting failed, and the enhancer is lost."); }, 2);
+    SavePicture("socket_window_setting_failed");
+}
+
 /// Opens the socket window on the bag's Pilot Cutlass through its details.
 void OpenSocketsOfTheCutlass() {
     OpenBag();

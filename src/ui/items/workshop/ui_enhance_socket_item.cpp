@@ -289,6 +289,9 @@ std::optional<UITextKeys> UIEnhanceSocketItem::RemovalRefusal() const {
 void UIEnhanceSocketItem::Answered(UITextKeys message) {
     if (IsError(message)) {
         ClientGenericActions::ClientReceiveGameMessage(message);
+    } else if (message == UITextKeys::UI_FAIL) {
+        // A setting whose chance failed has spent the enhancer: the socket shows nothing, or what it left behind.
+        ClientGenericActions::ClientReceiveGameMessage(UITextKeys::UI_LABEL_SETTING_FAILED);
     }
     _listedItemId.clear();
     UpdateAppliedSocketEnhancerItems();
