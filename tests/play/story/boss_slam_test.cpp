@@ -84,12 +84,14 @@ float Median(std::vector<float> values) {
 /// What the player saw and took of one slam.
 struct Slam {
     Engine::Picture shown;
+    Vector3 place;
     double appearedAt = -1;
     double firstBlowAt = -1;
 };
 
-/// Stands in melee with the boss and strikes her until she slams, and goes on for as long as the area lasts. With
-/// `isSteppingOut` the player walks backwards, away from her, from the moment the area is drawn, which is pictured.
+/// Stands in melee with the boss and strikes it until it slams, and goes on for as long as the area lasts. With
+/// `isSteppingOut` the player walks backwards, away from the boss, from the moment the area is drawn, which is
+/// pictured. The player's hit points are kept full.
 Slam AwaitSlam(BaseMonsterCharacterEntity& boss, bool isSteppingOut, const std::string& pictureName) {
     BasePlayerCharacterEntity& hero = Me();
     Slam slam;
@@ -102,14 +104,15 @@ Slam AwaitSlam(BaseMonsterCharacterEntity& boss, bool isSteppingOut, const std::
     });
     for (int frame = 0; frame < 60 * 60 && (slam.appearedAt < 0 || now - slam.appearedAt < 2.5); ++frame) {
         hero.SetCurrentHp(hero.MaxHp());
-        // A boss picks her skill when a blow lands between two swings of her own.
+        // A boss picks its skill when a blow lands between two swings of its own.
         if (slam.appearedAt < 0 && !boss.IsPlayingActionAnimation()) {
             boss.ApplyDamage({.instigator = hero.GetInfo(), .weapon = hero.GetEquipWeapons().rightHand});
         }
         StepFrames(1);
         now += kFrameSeconds;
-        if (isFirst && ShownSlam()) {
+        if (const AreaDamageEntity* area = isFirst ? ShownSlam() : nullptr) {
             isFirst = false;
+            slam.place = area->GetNode().Position();
             slam.appearedAt = now;
             slam.shown = *Engine::Drawing::Capture();
             SavePicture(pictureName);
@@ -131,6 +134,7 @@ void ExpectSlamSeenInTime(const Lair& lair, const std::string& pictureName) {
     PassTime(4);
     BaseMonsterCharacterEntity& boss = MonsterTitled(lair.boss);
     StandBy(boss);
+    Me().SetCurrentHp(Me().MaxHp());
     CameraRig().zoomDistance = 14;
     CameraRig().xRotation = 40;
     PassTime(1);
@@ -140,13 +144,13 @@ void ExpectSlamSeenInTime(const Lair& lair, const std::string& pictureName) {
 
     const Slam stood = AwaitSlam(boss, false, pictureName);
     ASSERT_GE(stood.appearedAt, 0) << "no slam";
-    ASSERT_LT(Math::Distance(ShownSlam() ? ShownSlam()->GetNode().Position() : standing, standing), 0.5f);
+    ASSERT_LT(Math::Distance(stood.place, standing), 0.5f) << "the slam is not round the player";
     std::vector<float> rises;
     for (const Vector3& point : GroundRound(standing, towardsBoss, 2.5f, true)) {
         rises.push_back(Redness(stood.shown, point) - Redness(before, point));
     }
     EXPECT_GT(Median(rises), 30) << "the ring hardly shows over the ground";
-    // Nothing of the ground by the boss looks like the warning while she does not slam.
+    // Nothing of the ground by the boss looks like the warning while it does not slam.
     const std::vector<Vector3> nearer = GroundRound(standing, towardsBoss, 2.5f, false);
     const std::vector<Vector3> farther = GroundRound(standing, towardsBoss, 9.0f, false);
     for (std::size_t point = 0; point < nearer.size(); ++point) {
@@ -156,8 +160,11 @@ void ExpectSlamSeenInTime(const Lair& lair, const std::string& pictureName) {
     ASSERT_GE(stood.firstBlowAt, 0) << "one who stays takes the blow";
     EXPECT_GE(stood.firstBlowAt - stood.appearedAt, kWarning - 2 * kFrameSeconds);
 
-    // Her skill cools down before she slams again.
-    PassTime(9);
+    // The skill cools down before the boss slams again.
+    for (int second = 0; second < 9; ++second) {
+        Me().SetCurrentHp(Me().MaxHp());
+        PassTime(1);
+    }
     StandBy(boss);
     const Slam avoided = AwaitSlam(boss, true, pictureName + "_again");
     ASSERT_GE(avoided.appearedAt, 0) << "no second slam";
