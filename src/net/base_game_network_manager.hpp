@@ -154,6 +154,9 @@ public:
     /// along, they are told `alongReason` on the next map.
     void TellWhyWarped(BasePlayerCharacterEntity& player, const std::string& mapName, UITextKeys reason,
                        UITextKeys alongReason = UITextKeys::UI_LABEL_TAKEN_ALONG);
+    /// Server, right after the leader's map change took every other player along: they are told `reason` on the next
+    /// map. Nobody is told where his latest change took nobody along, or where they have been told already.
+    void TellThoseTakenAlong(const BasePlayerCharacterEntity& leader, UITextKeys reason);
 
     // Timed events. At most one of each type runs.
 

@@ -1,4 +1,5 @@
 #include "engine/base/tasks/clock.hpp"
+#include "engine/base/text/text.hpp"
 #include "entities/combat/buffs/skill_and_buff_component.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "entities/player/components/player_character_crafting_component.hpp"
@@ -8,6 +9,7 @@
 #include "gamedata/game_access.hpp"
 #include "gamedata/items/base_item.hpp"
 #include "gamedata/items/item_interfaces.hpp"
+#include "gamedata/items/item_requirement.hpp"
 #include "gamedata/maps/map_info.hpp"
 #include "gamedata/quests/quest.hpp"
 #include "gamedata/skills/guild_skill.hpp"
@@ -17,6 +19,8 @@
 #include "records/social/guild_data.hpp"
 #include "world/vehicles/vehicle_entity.hpp"
 #include "world/warp_portal_entity.hpp"
+
+#include <cmath>
 
 namespace Fenwyr {
 namespace {
@@ -39,6 +43,27 @@ bool DrivesMountOf(const BasePlayerCharacterEntity& player, const IUsableItem* u
            player.MountDataId();
 }
 
+/// Tells the player why the stack cannot be used, in the words that say most: how long a pet rests, what level it
+/// needs.
+void TellRefusalToUse(const BasePlayerCharacterEntity& player, int itemIndex, const IUsableItem* usable,
+                      UITextKeys refusal) {
+    const CharacterItem* stack =
+        player.NonEquipItems().HasIndex(itemIndex) ? &player.NonEquipItems()[itemIndex] : nullptr;
+    const BaseItem* item = stack ? stack->GetItem() : nullptr;
+    if (refusal == UITextKeys::UI_ERROR_ITEM_IS_LOCKED && item && stack->GetPetItem()) {
+        ClientGenericActions::ClientReceiveGameMessage(
+            UIFormatKeys::UI_FORMAT_PET_RESTING,
+            {item->Title(), Engine::Text::N0(std::ceil(std::max(stack->lockRemainsDuration, 0.0f)))});
+        return;
+    }
+    const int neededLevel = usable ? usable->Requirement().level : 0;
+    if (refusal == UITextKeys::UI_ERROR_NOT_ENOUGH_LEVEL && player.Level() < neededLevel) {
+        ClientGenericActions::TellLevelNeeded(neededLevel, player.Level());
+        return;
+    }
+    ClientGenericActions::ClientReceiveGameMessage(refusal);
+}
+
 } // namespace
 
 bool BasePlayerCharacterEntity::CallCmdUseItem(int itemIndex, int amount) {
@@ -52,7 +77,7 @@ bool BasePlayerCharacterEntity::ValidateRequestUseItem(int itemIndex, int amount
     }
     IUsableItem* usable = nullptr;
     if (UITextKeys refusal{}; !ValidateUsableItemToUse(*this, itemIndex, amount, usable, refusal)) {
-        ClientGenericActions::ClientReceiveGameMessage(refusal);
+        TellRefusalToUse(*this, itemIndex, usable, refusal);
         return false;
     }
     if (DrivesMountOf(*this, usable)) {

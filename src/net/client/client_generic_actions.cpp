@@ -1,5 +1,6 @@
 #include "net/client/client_generic_actions.hpp"
 
+#include "engine/base/text/text.hpp"
 #include "records/social/chat_message.hpp"
 
 namespace Fenwyr::ClientGenericActions {
@@ -32,6 +33,11 @@ void ClientReceiveChatMessage(const ChatMessage& message) {
 
 void ClientReceiveGameMessage(UIFormatKeys format, const std::vector<std::string>& args) {
     onClientReceiveFormattedGameMessage.Raise(format, args);
+}
+
+void TellLevelNeeded(int neededLevel, int playerLevel) {
+    ClientReceiveGameMessage(UIFormatKeys::UI_FORMAT_NEEDS_LEVEL,
+                             {Engine::Text::ToString(neededLevel), Engine::Text::ToString(playerLevel)});
 }
 
 void NotifyRewardExp(RewardGivenType givenType, int exp) {

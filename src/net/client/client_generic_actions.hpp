@@ -40,6 +40,8 @@ void ClientStopped();
 void ClientWarp();
 void ClientReceiveChatMessage(const ChatMessage& message);
 void ClientReceiveGameMessage(UIFormatKeys format, const std::vector<std::string>& args);
+/// Tells the player that an action needs a level above their own, and which.
+void TellLevelNeeded(int neededLevel, int playerLevel);
 void NotifyRewardExp(RewardGivenType givenType, int exp);
 void NotifyRewardGold(RewardGivenType givenType, int gold);
 void NotifyRewardItem(RewardGivenType givenType, int dataId, int amount);

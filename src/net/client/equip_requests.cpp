@@ -1,9 +1,13 @@
 #include "net/client/equip_requests.hpp"
 
+#include "game/game_instance.hpp"
 #include "gamedata/items/equipment/equipment_types.hpp"
 #include "gamedata/items/item_extensions.hpp"
 #include "gamedata/items/item_interfaces.hpp"
+#include "gamedata/items/item_requirement.hpp"
+#include "net/client/client_generic_actions.hpp"
 #include "records/character/i_character_data.hpp"
+#include "records/character/i_player_character_data.hpp"
 #include "records/extensions/character_relates_data_extensions.hpp"
 
 #include <algorithm>
@@ -43,6 +47,22 @@ bool IsHand(InventoryType inventoryType) {
     return inventoryType == InventoryType::EquipWeaponRight || inventoryType == InventoryType::EquipWeaponLeft;
 }
 
+/// An item that asks for a higher level than the character has is refused here, with the level that it needs, where
+/// the host's answer could only say that the level falls short.
+bool TellsLevelShort(const ICharacterData& character, int nonEquipIndex) {
+    const CharacterItem* item =
+        character.NonEquipItems().HasIndex(nonEquipIndex) ? &character.NonEquipItems()[nonEquipIndex] : nullptr;
+    const IEquipmentItem* equipment = item ? item->GetEquipmentItem() : nullptr;
+    const int needed = equipment ? equipment->Requirement().level : 0;
+    if (character.Level() >= needed) {
+        return false;
+    }
+    ClientGenericActions::ClientReceiveGameMessage(
+        UIFormatKeys::UI_FORMAT_NEEDS_LEVEL,
+        {Engine::Text::ToString(needed), Engine::Text::ToString(character.Level())});
+    return true;
+}
+
 } // namespace
 
 inline namespace ClientInventoryHandlersExtensions {
@@ -51,6 +71,9 @@ bool RequestEquipItem(IClientInventoryHandlers& handlers, const ICharacterData& 
                       std::uint8_t equipWeaponSet, ResponseCallback<ResponseEquipArmorMessage> responseEquipArmor,
                       ResponseCallback<ResponseEquipWeaponMessage> responseEquipWeapon) {
     if (!playerCharacter.NonEquipItems().HasIndex(nonEquipIndex)) {
+        return false;
+    }
+    if (TellsLevelShort(playerCharacter, nonEquipIndex)) {
         return false;
     }
     const CharacterItem& item = playerCharacter.NonEquipItems()[nonEquipIndex];
@@ -68,6 +91,10 @@ bool RequestEquipItem(IClientInventoryHandlers& handlers, const ICharacterData& 
 bool RequestEquipItem(IClientInventoryHandlers& handlers, int nonEquipIndex, InventoryType inventoryType,
                       std::uint8_t equipSlotIndex, ResponseCallback<ResponseEquipArmorMessage> responseEquipArmor,
                       ResponseCallback<ResponseEquipWeaponMessage> responseEquipWeapon) {
+    if (const IPlayerCharacterData* character = GameInstance::PlayingCharacter();
+        character && TellsLevelShort(*character, nonEquipIndex)) {
+        return false;
+    }
     if (inventoryType == InventoryType::EquipItems) {
         return handlers.RequestEquipArmor({nonEquipIndex, equipSlotIndex}, std::move(responseEquipArmor));
     }

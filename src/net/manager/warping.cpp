@@ -103,14 +103,19 @@ void BaseGameNetworkManager::TellWhyWarped(BasePlayerCharacterEntity& player, co
     }
     if (ServerUserHandlers->TryGetPlayerCharacterById(player.Id()) != &player) {
         _warpReasons[player.Id()] = reason;
-        if (_takenAlong.leaderId == player.Id()) {
-            const TakenAlong along = std::exchange(_takenAlong, {});
-            for (const std::string& id : along.ids) {
-                _warpReasons[id] = alongReason;
-            }
-        }
+        TellThoseTakenAlong(player, alongReason);
     } else if (mapName.empty() || (s_currentMapInfo && mapName == s_currentMapInfo->Id())) {
         player.SendGameMessage(reason);
+    }
+}
+
+void BaseGameNetworkManager::TellThoseTakenAlong(const BasePlayerCharacterEntity& leader, UITextKeys reason) {
+    if (_takenAlong.leaderId != leader.Id()) {
+        return;
+    }
+    const TakenAlong along = std::exchange(_takenAlong, {});
+    for (const std::string& id : along.ids) {
+        _warpReasons[id] = reason;
     }
 }
 

@@ -59,7 +59,8 @@ RespawnPoint DefaultServerCharacterHandlers::ChooseRespawnPoint(int option,
 
 void DefaultServerCharacterHandlers::Respawn(int option, IPlayerCharacterData& character) {
     // A living character, sent home by an item, keeps its hit points and mana.
-    if (character.CurrentHp() <= 0) {
+    const bool wasDead = character.CurrentHp() <= 0;
+    if (wasDead) {
         GameAccess::Rule().OnCharacterRespawn(character, false);
     }
     RespawnPoint point = ChooseRespawnPoint(option, character);
@@ -85,6 +86,10 @@ void DefaultServerCharacterHandlers::Respawn(int option, IPlayerCharacterData& c
         manager.WarpCharacter(*player, point.mapName, point.position, point.overrideRotation, point.rotation);
     } else if (point.portalType == WarpPortalType::EnterInstance) {
         manager.WarpCharacterToInstance(*player, point.mapName, point.position, point.overrideRotation, point.rotation);
+    }
+    // The host who rises on another map takes his guests along, who did not fall and would not know why they moved.
+    if (wasDead) {
+        manager.TellThoseTakenAlong(*player, UITextKeys::UI_LABEL_TAKEN_ALONG);
     }
     player->OnRespawn();
 }

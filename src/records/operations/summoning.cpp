@@ -1,9 +1,11 @@
+#include "engine/base/text/text.hpp"
 #include "engine/replication/game_network_manager.hpp"
 #include "entities/monster/base_monster_character_entity.hpp"
 #include "game/caches/calculated_buff.hpp"
 #include "game/caches/memory_manager.hpp"
 #include "game/game_instance.hpp"
 #include "game/handlers/custom_summon_manager.hpp"
+#include "game/handlers/game_message_handlers.hpp"
 #include "game/rules/base_gameplay_rule.hpp"
 #include "gamedata/game_access.hpp"
 #include "gamedata/items/item_extensions.hpp"
@@ -54,6 +56,14 @@ CharacterItem PetItemOf(const CharacterSummon& summon) {
     pet.exp = summon.Exp();
     pet.Lock(summon.CurrentHp() < 1 ? game.petDeadLockDuration : game.petUnSummonLockDuration);
     return pet;
+}
+
+/// A pet that falls goes back into the bag unasked, so its owner is told, and for how long it rests.
+void TellOfFallenPet(const BaseCharacterEntity& summoner, const CharacterItem& pet) {
+    if (IServerGameMessageHandlers* messages = GameInstance::ServerGameMessageHandlers) {
+        messages->SendFormattedGameMessage(summoner.GetConnectionId(), UIFormatKeys::UI_FORMAT_PET_FALLEN,
+                                           {Engine::Text::N0(std::max(pet.lockRemainsDuration, 0.0f))});
+    }
 }
 
 } // namespace
@@ -157,7 +167,11 @@ void CharacterSummon::UnSummon(BaseCharacterEntity& summoner) const {
     if (type == SummonType::Custom && GameInstance::CustomSummonManager) {
         GameInstance::CustomSummonManager->UnSummon(CharacterSummon(*this));
     } else if (type == SummonType::PetItem) {
-        AddOrSetNonEquipItems(summoner, PetItemOf(*this));
+        const CharacterItem pet = PetItemOf(*this);
+        AddOrSetNonEquipItems(summoner, pet);
+        if (CurrentHp() < 1) {
+            TellOfFallenPet(summoner, pet);
+        }
     }
     if (entity) {
         entity->UnSummon();

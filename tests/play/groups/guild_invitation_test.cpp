@@ -49,7 +49,8 @@ TEST(GuildInvitation, IsTurnedDownOrJoinedFromItsWindow) {
     WaitUntil([] { return FindWidget("GuildInvitation") == nullptr; });
 }
 
-// The window says how long is left to answer, and closes by itself when the host no longer holds the invitation.
+// The window says how long is left to answer, and closes by itself when the host no longer holds the invitation, saying
+// that it ran out.
 TEST(GuildInvitation, ItsWindowCountsDownAndClosesWhenTheInvitationLapses) {
     StartStarterGame();
     HostOnLan(NewDeckhand("Ninja", "Hero"));
@@ -64,6 +65,7 @@ TEST(GuildInvitation, ItsWindowCountsDownAndClosesWhenTheInvitationLapses) {
     PassTime(0.6f);
     EXPECT_FALSE(FindWidget("GuildInvitation"));
     EXPECT_FALSE(GameInstance::ServerGuildHandlers->HasGuildInvitation(skipper.Entity()->GuildId(), Me().Id()));
+    WaitUntil([] { return ShowsText("The invitation ran out before you answered."); }, 2);
 }
 
 // An invitation that comes in while the answer to another is on its way stays open, whether that one was turned down

@@ -90,7 +90,7 @@ TEST(PartyInvitation, TheAnswerToADeclinedInvitationLeavesTheNextOneOpen) {
 
 // The host keeps an invitation open for ten seconds from its sending. The guest's window says how long is left to
 // answer and closes when that runs out, a round trip sooner, so that an answer given at the last moment still arrives
-// in time; in Turkish as well.
+// in time; in Turkish as well. One left unanswered is told to both sides as it lapses.
 TEST(PartyInvitation, AGuestsWindowCountsDownAndClosesWhileAnAnswerCanStillArrive) {
     Peer guest([] { StartStarterGame(); });
     StartStarterGame();
@@ -106,7 +106,9 @@ TEST(PartyInvitation, AGuestsWindowCountsDownAndClosesWhileAnAnswerCanStillArriv
         SavePicture("party_invitation_time_left");
         WaitUntil([] { return ShowsText("5 s left to answer"); }, 6);
         WaitUntil([] { return FindWidget("PartyInvitation") == nullptr; }, 6);
+        WaitUntil([] { return ShowsText("The invitation ran out before you answered."); }, 2);
     });
+    WaitUntil([] { return ShowsText("Your invitation was not answered in time."); }, 2);
     EXPECT_EQ(visitor.PartyId(), 0);
 
     GameInstance::ClientPartyHandlers->RequestSendPartyInvitation({visitor.Id()}, {});
@@ -120,6 +122,8 @@ TEST(PartyInvitation, AGuestsWindowCountsDownAndClosesWhileAnAnswerCanStillArriv
         Click("PartyInvitation/Accept");
     });
     WaitUntil([&] { return visitor.PartyId() == Me().PartyId(); }, 3);
+    PassTime(2);
+    EXPECT_FALSE(ShowsText("Your invitation was not answered in time."));
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "game/handlers/inventory_handlers.hpp"
 #include "game/handlers/storage_handlers.hpp"
 #include "gamedata/items/base_item.hpp"
+#include "gamedata/items/usable_items.hpp"
 #include "models/base_character_model.hpp"
 #include "models/equipment/base_equipment_entity.hpp"
 #include "net/protocol/inventory_messages.hpp"
@@ -21,6 +22,7 @@
 #include "records/extensions/character_relates_data_extensions.hpp"
 #include "records/extensions/inventory_extensions.hpp"
 #include "records/extensions/lookup_extensions.hpp"
+#include "support/game/game_messages.hpp"
 #include "support/game/slow_line.hpp"
 #include "support/game/starter_game.hpp"
 #include "support/peer.hpp"
@@ -382,6 +384,45 @@ TEST(BagPlay, AnItemCarriedOntoTheStorageWindowGoesIntoTheStorage) {
     Drag(BagCellOf("Pilot Cutlass"), "Storage/Limits");
     WaitUntil([&] { return stored() == 1; }, 5);
     EXPECT_EQ(CountNonEquipItems(hero, IdOf("Pilot Cutlass")), 0);
+}
+
+// The secondary button turns the view wherever its drag begins: dragged so from the bag or the worn gear, an item is
+// neither equipped (nor refused for its level), thrown to the ground, nor taken off.
+TEST(BagPlay, ADragOfTheSecondaryButtonMovesNoItem) {
+    KeepGameMessages();
+    BasePlayerCharacterEntity& hero = EnterTown("Warrior");
+    Give(hero, "Pilot Cutlass");
+    const int broth = CountNonEquipItems(hero, IdOf("Kelp Broth"));
+    OpenBagAndEquipment();
+    const Vector2 world{640, 420};
+    Drag(BagCellOf("Pilot Cutlass"), "Equipment/Right0", 1);
+    Drag(BagCellOf("Kelp Broth"), world, 1);
+    Drag("Equipment/Right0", world, 1);
+    PassTime(1);
+    EXPECT_FALSE(WasTold(UITextKeys::UI_ERROR_NOT_ENOUGH_LEVEL));
+    EXPECT_EQ(CountNonEquipItems(hero, IdOf("Pilot Cutlass")), 1);
+    EXPECT_EQ(CountNonEquipItems(hero, IdOf("Kelp Broth")), broth);
+    ASSERT_NE(hero.GetEquipWeapons().rightHand.GetItem(), nullptr);
+    EXPECT_EQ(hero.GetEquipWeapons().rightHand.GetItem()->Title(), "Deckhand Cutlass");
+}
+
+// An item above the player's level, carried onto the hand or used from the bag, says which level it needs.
+TEST(BagPlay, AnItemAboveThePlayersLevelSaysWhichLevelItNeeds) {
+    BasePlayerCharacterEntity& hero = EnterTown("Warrior");
+    hero.SetLevel(2);
+    Give(hero, "Pilot Cutlass");
+    OpenBagAndEquipment();
+    Drag(BagCellOf("Pilot Cutlass"), "Equipment/Right0");
+    WaitUntil([] { return ShowsText("You need level 4 for that; you are level 2."); }, 2);
+    EXPECT_EQ(CountNonEquipItems(hero, IdOf("Pilot Cutlass")), 1);
+
+    auto* broth = dynamic_cast<BaseUsableItem*>(GameInstance::Items.ValueOr(IdOf("Kelp Broth")));
+    ASSERT_NE(broth, nullptr);
+    broth->requirement.level = 9;
+    PassTime(5);
+    EXPECT_FALSE(hero.CallCmdUseItem(IndexOfNonEquipItem(hero, IdOf("Kelp Broth"))));
+    WaitUntil([] { return ShowsText("You need level 9 for that; you are level 2."); }, 2);
+    SavePicture("item_needs_level_told");
 }
 
 TEST(BagPlay, ADroppedStackIsListedOnTheGroundAndPickedUpAgain) {

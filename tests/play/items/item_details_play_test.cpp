@@ -218,6 +218,44 @@ TEST(ItemDetailsPlay, APressInTheSocketWindowThatChangesNothingSaysWhy) {
     EXPECT_EQ(CountNonEquipItems(hero, IdOf("Surge Tidebead")), 2);
 }
 
+// The coat takes only armour beads. With weapon beads alone in the bag, its socket window lists no enhancer and says
+// that none of those carried fits, and which would; Set enhancer with none chosen says so instead of asking the host.
+// With a fitting bead carried but none chosen, it asks for one to be chosen.
+TEST(ItemDetailsPlay, TheSocketWindowOfACoatSaysThatTheWeaponBeadsCarriedDoNotFit) {
+    KeepGameMessages();
+    BasePlayerCharacterEntity& hero = EnterTown("Warrior");
+    Give(hero, "Oilcloth Coat");
+    Give(hero, "Surge Tidebead", 2);
+    Give(hero, "Glint Tidebead");
+    OpenBag();
+    Click(BagCellOf("Oilcloth Coat"));
+    WaitUntil([] { return Open("Bag/Details/Buttons/Sockets"); }, 2);
+    Click("Bag/Details/Buttons/Sockets");
+    WaitUntil([] { return Open("Workshop/Sockets"); }, 2);
+    PassTime(0.2f);
+    EXPECT_FALSE(Open("Workshop/Sockets/Enhancers/Empty"));
+    ASSERT_TRUE(Open("Workshop/Sockets/Enhancers/NoneFits"));
+    EXPECT_TRUE(ShowsText("None of the enhancers you carry fits this item.\nIt takes: Hull Tidebead"));
+    SavePicture("socket_window_coat_none_fits_en");
+    Click("Workshop/Sockets/Buttons/Enhance");
+    WaitUntil([] { return WasTold(UITextKeys::UI_ERROR_NO_CARRIED_ENHANCER_FITS); }, 2);
+
+    Give(hero, "Hull Tidebead");
+    PassTime(0.3f);
+    EXPECT_FALSE(Open("Workshop/Sockets/Enhancers/NoneFits"));
+    auto& stones = WidgetNamed("Workshop/Sockets/Enhancers").FindComponent<UINonEquipItems>()->CacheSelectionManager();
+    WaitUntil([&] { return stones.Count() == 1; }, 2);
+    Click("Workshop/Sockets/Buttons/Enhance");
+    WaitUntil([] { return WasTold(UITextKeys::UI_ERROR_CHOOSE_ENHANCER_FIRST); }, 2);
+    EXPECT_EQ(CountNonEquipItems(hero, IdOf("Hull Tidebead")), 1);
+
+    LanguageManager::ChangeLanguage("TR");
+    hero.NonEquipItems().RemoveAt(IndexOfNonEquipItem(hero, IdOf("Hull Tidebead")));
+    PassTime(0.3f);
+    EXPECT_TRUE(ShowsText("Taşıdığın güçlendiricilerin hiçbiri bu eşyaya uymuyor.\nUyanlar: Karina Boncuğu"));
+    SavePicture("socket_window_coat_none_fits_tr");
+}
+
 // Over a slow line, a guest's second press of Set enhancer before the first is answered sets nothing more and says why.
 TEST(ItemDetailsPlay, AGuestsSecondSetBeforeTheAnswerSaysToWait) {
     Peer guest([] { StartStarterGame(); });

@@ -1,9 +1,15 @@
+#include "entities/monster/base_monster_character_entity.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "records/character/character_summon.hpp"
 #include "records/character_data_extensions.hpp"
 #include "support/game/starter_game.hpp"
+#include "support/peer.hpp"
+#include "support/player.hpp"
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace Fenwyr::Testing {
 namespace {
@@ -60,6 +66,58 @@ TEST(DismissingOneSummon, SendsThatPetHomeAndLeavesASkillSummon) {
     ASSERT_EQ(hero.Summons().Count(), 1);
     EXPECT_EQ(hero.Summons()[0].type, SummonType::Skill);
     EXPECT_EQ(CountNonEquipItems(hero, IdOf("Dock Otter")), 1);
+}
+
+/// Brings the otter of a player down, as a foe would.
+void FellTheOtterOf(BasePlayerCharacterEntity& owner) {
+    ASSERT_EQ(owner.Summons().Count(), 1);
+    BaseMonsterCharacterEntity* otter = owner.Summons()[0].CacheEntity();
+    ASSERT_NE(otter, nullptr);
+    otter->SetCurrentHp(0);
+    PassTime(1);
+    ASSERT_TRUE(owner.Summons().IsEmpty());
+    ASSERT_EQ(CountNonEquipItems(owner, IdOf("Dock Otter")), 1);
+}
+
+/// The owner's side: told of the fall, and told why the otter cannot be called while it rests.
+void SeeTheOtterFallAndRest() {
+    WaitUntil([] { return ShowsText("Your pet has fallen. It rests in your bag, and you can call it again in 60 s."); },
+              3);
+    PassTime(20);
+    const int otter = IndexOfNonEquipItem(Me(), IdOf("Dock Otter"));
+    const int secondsLeft = static_cast<int>(std::ceil(Me().NonEquipItems()[otter].lockRemainsDuration));
+    ASSERT_GT(secondsLeft, 30);
+    ASSERT_LE(secondsLeft, 45);
+    EXPECT_FALSE(Me().CallCmdUseItem(otter));
+    PassTime(0.1f);
+    EXPECT_TRUE(ShowsText(fmt::format("Dock Otter is resting: you can call it again in {} s.", secondsLeft)));
+    SavePicture("pet_resting_told");
+}
+
+// A pet that falls goes back to the bag, locked for a minute: its owner is told so, and told why it cannot be called
+// again meanwhile.
+TEST(FallenPet, ItsOwnerIsToldThatItRestsAndForHowLong) {
+    BasePlayerCharacterEntity& hero = EnterTown();
+    Give(hero, "Dock Otter");
+    ASSERT_NO_FATAL_FAILURE(CallTheOtter(hero));
+    ASSERT_NO_FATAL_FAILURE(FellTheOtterOf(hero));
+    SeeTheOtterFallAndRest();
+}
+
+// The owner may be a guest, whom the host tells.
+TEST(FallenPet, AGuestOwnerIsToldToo) {
+    Peer guest([] { StartStarterGame(); });
+    StartStarterGame();
+    HostOnLan(NewDeckhand("Warrior"));
+    BasePlayerCharacterEntity& visitor = AdmitDeckhand(guest);
+    Give(visitor, "Dock Otter");
+    guest.Do([] {
+        WaitUntil([] { return IndexOfNonEquipItem(Me(), IdOf("Dock Otter")) >= 0; }, 5);
+        ASSERT_TRUE(Me().CallCmdUseItem(IndexOfNonEquipItem(Me(), IdOf("Dock Otter"))));
+    });
+    WaitUntil([&] { return visitor.Summons().Count() == 1; }, 5);
+    ASSERT_NO_FATAL_FAILURE(FellTheOtterOf(visitor));
+    guest.Do(SeeTheOtterFallAndRest);
 }
 
 } // namespace

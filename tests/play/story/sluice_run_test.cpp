@@ -8,6 +8,7 @@
 #include "gamedata/maps/base_map_info.hpp"
 #include "net/host/lan_rpg_network_manager.hpp"
 #include "support/game/play.hpp"
+#include "support/game/slow_line.hpp"
 #include "support/game/starter_game.hpp"
 #include "support/peer.hpp"
 
@@ -144,6 +145,43 @@ TEST(SluiceRun, AGuestTakenOutWithTheHostIsToldHowTheRunEnded) {
         ArriveIn("Drykeel");
         WaitUntil([] { return ShowsText("The run is won!"); }, 5);
         SavePicture("sluice_won_guest");
+    });
+}
+
+// Over a slow line as well, a guest taken out of the dungeon with the host hears why in town: when the time runs out,
+// and when the host fell there and chose to rise in safety.
+TEST(SluiceRun, AGuestTakenOutByTheClockOrTheHostsFallIsToldWhy) {
+    Peer guest([] { StartStarterGame(); });
+    StartStarterGame();
+    HostOnLan(NewDeckhand()).SetLevel(20);
+    SlowLine line(guest);
+    guest.Do([] { PassTime(1); });
+    auto intoTheSluice = [&guest] {
+        TravelTo("Ninefold Sluice");
+        guest.Do([] { ArriveIn("Ninefold Sluice"); });
+        WaitUntil([] { return std::regex_match(TimeLeft(), std::regex("5:5[0-9]")); }, 5);
+    };
+
+    intoTheSluice();
+    PassTime(6 * 60);
+    ArriveIn("Drykeel");
+    WaitUntil([] { return ShowsText("Time is up: the run is over"); }, 5);
+    guest.Do([] {
+        ArriveIn("Drykeel");
+        WaitUntil([] { return ShowsText("Time is up: the run is over, and you have been sent back."); }, 5);
+        SavePicture("sluice_time_is_up_guest");
+    });
+
+    intoTheSluice();
+    Me().SetCurrentHp(0);
+    Me().Killed(EntityInfo::Empty);
+    WaitUntil([] { return ShowsText("You have fallen"); }, 5);
+    PassTime(10);
+    Click("Respawn in safety");
+    ArriveIn("Drykeel");
+    guest.Do([] {
+        ArriveIn("Drykeel");
+        WaitUntil([] { return ShowsText("The host has gone on to another map, and has taken you along."); }, 5);
     });
 }
 

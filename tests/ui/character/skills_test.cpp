@@ -4,6 +4,7 @@
 #include "gamedata/skills/base_skill.hpp"
 #include "gamedata/stats/amounts.hpp"
 #include "gamedata/stats/currency.hpp"
+#include "net/client/client_generic_actions.hpp"
 #include "player_screens.hpp"
 #include "records/character/character_skill_usage.hpp"
 #include "records/character/i_player_character_data.hpp"
@@ -162,8 +163,16 @@ TEST_F(SkillScreens, PressesWhileARequestIsUnansweredAreSentInTurnUntilARefusal)
     WaitUntil([] { return LevelOf("Deck Legs") == 4; });
 }
 
-// The details say what the next level takes, so that a Raise that is refused has its reason beside it.
+// The details say what the next level takes, so that a Raise that is refused has its reason beside it; the refusal
+// names the level too.
 TEST_F(SkillScreens, TheDetailsNameWhatTheNextLevelNeeds) {
+    std::vector<std::vector<std::string>> told;
+    ClientGenericActions::onClientReceiveFormattedGameMessage.Add(
+        [&](UIFormatKeys format, const std::vector<std::string>& args) {
+            if (format == UIFormatKeys::UI_FORMAT_NEEDS_LEVEL) {
+                told.push_back(args);
+            }
+        });
     EnterWith(kSkillWindow);
     Me().SetSkillPoint(3);
     Me().SetLevel(2);
@@ -175,6 +184,7 @@ TEST_F(SkillScreens, TheDetailsNameWhatTheNextLevelNeeds) {
     Click("Raise");
     PassTime(1);
     EXPECT_EQ(LevelOf("Capstan Turn"), 0);
+    EXPECT_EQ(told, (std::vector<std::vector<std::string>>{{"4", "2"}}));
     EXPECT_TRUE(IsShown("Requirement"));
     SavePicture("skills_next_level_needs");
 

@@ -476,6 +476,7 @@ TEST_F(OwningItemWindows, AWindowLeftOpenTakesTheNextItemItIsGiven) {
             {"template": "screens/workshop/refine"})");
     const int first = Give("Deckhand Cutlass", 1, 4);
     const int second = Give("Deckhand Cutlass", 1, 4);
+    Give("Surge Tidebead", 2);
     const auto open = [](UIBaseOwningCharacterItem& window, int index) {
         // As the gameplay screen opens it.
         window.SetData({InventoryType::NonEquipItems, index});
@@ -485,7 +486,14 @@ TEST_F(OwningItemWindows, AWindowLeftOpenTakesTheNextItemItIsGiven) {
     auto& sockets = Get<UIEnhanceSocketItem>("Sockets");
     auto& repair = Get<UIRepairItem>("Repair");
     const std::vector<std::pair<UIBaseOwningCharacterItem*, std::function<void()>>> windows{
-        {&sockets, [&sockets] { sockets.OnClickEnhanceSocket(); }},
+        {&sockets,
+         [&sockets] {
+             // A press with no enhancer chosen sends nothing.
+             UICharacterItemSelectionManager& enhancers = sockets.uiSocketEnhancerItems->CacheSelectionManager();
+             ASSERT_GT(enhancers.Count(), 0);
+             enhancers.Select(enhancers.Get(0));
+             sockets.OnClickEnhanceSocket();
+         }},
         {&repair, [&repair] { repair.OnClickRepair(); }},
     };
     for (const auto& [window, press] : windows) {

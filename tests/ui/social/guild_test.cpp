@@ -396,16 +396,30 @@ TEST_F(GuildPanels, OutsideAGuildThePickerOffersEveryEmblemFromTheFirstAndSendsN
     EXPECT_EQ(guilds->Count("ChangeGuildOptions"), 0);
 }
 
+// Below the level that founding asks for, both the panel's button and the dialog's say which level it is.
 TEST_F(GuildPanels, FoundingAsksOnceAndOnlyAtTheRequiredLevel) {
+    std::vector<std::vector<std::string>> told;
+    ClientGenericActions::onClientReceiveFormattedGameMessage.Add(
+        [&](UIFormatKeys format, const std::vector<std::string>& args) {
+            if (format == UIFormatKeys::UI_FORMAT_NEEDS_LEVEL) {
+                told.push_back(args);
+            }
+        });
     UIGuildCreate& create = *screen->FindInChildren<UIGuildCreate>(Engine::Inactive::Include);
     panel->Show();
+    const int level = Me().Level();
+    GameInstance::Singleton()->socialSystemSetting->createGuildRequiredLevel = level + 1;
+    Click("Found a guild");
+    EXPECT_FALSE(create.IsVisible());
+    GameInstance::Singleton()->socialSystemSetting->createGuildRequiredLevel = level;
     Click("Found a guild");
     ASSERT_TRUE(create.IsVisible());
     TypeInto("NewGuildName", "Barnacles");
-    const int level = Me().Level();
     GameInstance::Singleton()->socialSystemSetting->createGuildRequiredLevel = level + 1;
     create.OnClickCreate();
     EXPECT_EQ(guilds->Count("CreateGuild"), 0);
+    const std::vector<std::string> levels{std::to_string(level + 1), std::to_string(level)};
+    EXPECT_EQ(told, (std::vector{levels, levels}));
 
     GameInstance::Singleton()->socialSystemSetting->createGuildRequiredLevel = level;
     create.OnClickCreate();

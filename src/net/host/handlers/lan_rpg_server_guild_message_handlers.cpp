@@ -4,6 +4,7 @@
 #include "entities/player/base_player_character_entity.hpp"
 #include "game/definitions/social_system_setting.hpp"
 #include "game/handlers/game_message_handlers.hpp"
+#include "net/server/registries/default_server_guild_handlers.hpp"
 #include "net/server/serving.hpp"
 #include "net/server/social/group_messages.hpp"
 #include "net/server/social/guild_rules.hpp"
@@ -177,6 +178,10 @@ void LanRpgServerGuildMessageHandlers::HandleRequestSendGuildInvitation(
         }
         return IfAllowed(CanSendGuildInvitation(Guilds(), player, *invitee), [&](GuildData& guild) {
             Guilds().AppendGuildInvitation(guild.id, request.inviteeId);
+            _unanswered.Sent(*this, DefaultServerGuildHandlers::GuildInvitationDuration / 1000.0f, guild.id,
+                             player.Id(), request.inviteeId, [guildId = guild.id, inviteeId = request.inviteeId] {
+                                 return Guilds().HasGuildInvitation(guildId, inviteeId);
+                             });
             GameMessages().SendNotifyGuildInvitation(
                 invitee->GetConnectionId(),
                 {player.Id(), player.CharacterName(), player.Level(), guild.id, guild.guildName, guild.level});
@@ -193,6 +198,7 @@ void LanRpgServerGuildMessageHandlers::HandleRequestAcceptGuildInvitation(
             guild.AddMember(player);
             player.SetGuildRole(guild.GetMemberRole(player.Id()));
             Guilds().RemoveGuildInvitation(guild.id, player.Id());
+            _unanswered.Answered(guild.id, player.Id());
             SendSetFullGuildData(context.connectionId, guild);
             SendAddGuildMemberToMembers(guild, guild.GetMember(player.Id()));
             SendGameMessageByCharacterId(request.inviterId, UITextKeys::UI_GUILD_INVITATION_ACCEPTED);
@@ -208,6 +214,7 @@ void LanRpgServerGuildMessageHandlers::HandleRequestDeclineGuildInvitation(
     ServePlayer<BasePlayerCharacterEntity>(context, result, [&](BasePlayerCharacterEntity& player) {
         const auto decline = [&](GuildData& guild) {
             Guilds().RemoveGuildInvitation(guild.id, player.Id());
+            _unanswered.Answered(guild.id, player.Id());
             SendGameMessageByCharacterId(request.inviterId, UITextKeys::UI_GUILD_INVITATION_DECLINED);
         };
         return IfAllowed(CanDeclineGuildInvitation(Guilds(), request.guildId, player), decline,

@@ -2,6 +2,7 @@
 
 #include "engine/scene/component.hpp"
 #include "game/handlers/guild_handlers.hpp"
+#include "net/host/handlers/unanswered_invitations.hpp"
 #include "net/protocol/guild_messages.hpp"
 
 namespace Fenwyr {
@@ -17,6 +18,7 @@ public:
     static void ContinueFrom(int lastId) { s_lastId = lastId; }
 
 private:
+    UnansweredInvitations _unanswered;
     static inline int s_lastId = 0;
 };
 

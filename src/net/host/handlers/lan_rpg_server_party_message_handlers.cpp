@@ -3,6 +3,7 @@
 #include "characters/player_data.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "game/handlers/game_message_handlers.hpp"
+#include "net/server/registries/default_server_party_handlers.hpp"
 #include "net/server/serving.hpp"
 #include "net/server/social/group_messages.hpp"
 #include "net/server/social/party_rules.hpp"
@@ -97,6 +98,10 @@ void LanRpgServerPartyMessageHandlers::HandleRequestSendPartyInvitation(
         }
         return IfAllowed(CanSendPartyInvitation(Parties(), player, *invitee), [&](PartyData& party) {
             Parties().AppendPartyInvitation(party.id, request.inviteeId);
+            _unanswered.Sent(*this, DefaultServerPartyHandlers::PartyInvitationDuration / 1000.0f, party.id,
+                             player.Id(), request.inviteeId, [partyId = party.id, inviteeId = request.inviteeId] {
+                                 return Parties().HasPartyInvitation(partyId, inviteeId);
+                             });
             GameMessages().SendNotifyPartyInvitation(
                 invitee->GetConnectionId(),
                 {player.Id(), player.CharacterName(), player.Level(), party.id, party.shareExp, party.shareItem});
@@ -112,6 +117,7 @@ void LanRpgServerPartyMessageHandlers::HandleRequestAcceptPartyInvitation(
             player.SetPartyId(party.id);
             party.AddMember(player);
             Parties().RemovePartyInvitation(party.id, player.Id());
+            _unanswered.Answered(party.id, player.Id());
             SendSetFullPartyData(context.connectionId, party);
             SendAddPartyMemberToMembers(party, party.GetMember(player.Id()));
             SendGameMessageByCharacterId(request.inviterId, UITextKeys::UI_PARTY_INVITATION_ACCEPTED);
@@ -127,6 +133,7 @@ void LanRpgServerPartyMessageHandlers::HandleRequestDeclinePartyInvitation(
     ServePlayer<BasePlayerCharacterEntity>(context, result, [&](BasePlayerCharacterEntity& player) {
         const auto decline = [&](PartyData& party) {
             Parties().RemovePartyInvitation(party.id, player.Id());
+            _unanswered.Answered(party.id, player.Id());
             SendGameMessageByCharacterId(request.inviterId, UITextKeys::UI_PARTY_INVITATION_DECLINED);
         };
         return IfAllowed(CanDeclinePartyInvitation(Parties(), request.partyId, player), decline,

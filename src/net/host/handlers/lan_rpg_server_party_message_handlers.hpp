@@ -2,6 +2,7 @@
 
 #include "engine/scene/component.hpp"
 #include "game/handlers/party_handlers.hpp"
+#include "net/host/handlers/unanswered_invitations.hpp"
 #include "net/protocol/party_messages.hpp"
 
 namespace Fenwyr {
@@ -12,6 +13,7 @@ public:
     FENWYR_PARTY_REQUESTS(FENWYR_OVERRIDE_HANDLER)
 
 private:
+    UnansweredInvitations _unanswered;
     /// The latest id that was given out in this run of the program.
     static inline int s_lastId = 0;
 };

@@ -12,6 +12,7 @@
 #include "gamedata/skills/base_skill.hpp"
 #include "gamedata/skills/skill_summon.hpp"
 #include "gamedata/stats/currency.hpp"
+#include "net/client/client_generic_actions.hpp"
 #include "net/protocol/character_messages.hpp"
 #include "records/character/i_player_character_data.hpp"
 #include "records/extensions/lookup_extensions.hpp"
@@ -384,11 +385,16 @@ void UICharacterSkill::OnClickAdd() {
 void UICharacterSkill::RaiseLevel() {
     IPlayerCharacterData* player = GameInstance::PlayingCharacter();
     bool canLevelUp = false;
+    UITextKeys gameMessage = UITextKeys::NONE;
     if (player && _skill) {
-        UITextKeys gameMessage = UITextKeys::NONE;
         canLevelUp = _skill->CanLevelUp(player, _data.characterSkill.level, gameMessage, true, true);
     }
     const bool isAsked = _skill && ((canLevelUp && !_skill->onlyLevelUpByBook) || _skill->IsPassive());
+    if (!isAsked && gameMessage == UITextKeys::UI_ERROR_NOT_ENOUGH_LEVEL) {
+        // The next level of the skill asks for a higher level of the character, which is named.
+        ClientGenericActions::TellLevelNeeded(_skill->GetRequireCharacterLevel(_data.characterSkill.level),
+                                              player->Level());
+    }
     if (!isAsked || !GameInstance::ClientCharacterHandlers) {
         _clicks.Drop();
         onUnableToLevelUp.Raise();

@@ -171,7 +171,7 @@ bool UICharacterSkillDragHandler::CanDrag() const {
 }
 
 void UICharacterSkillDragHandler::OnEndDrag(const Engine::PointerEvent& event) {
-    const bool wasScrolling = IsScrolling();
+    const bool wasScrolling = IsScrolling() || IsOtherButton();
     UIDragHandler::OnEndDrag(event);
     if (wasScrolling || IsDropped || !CanDrag() || requireDropArea || !enableUnassignHotkeyAction ||
         _location != SourceLocation::Hotkey) {

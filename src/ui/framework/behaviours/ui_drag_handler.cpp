@@ -7,6 +7,7 @@
 #include "ui/framework/view_helpers.hpp"
 
 #include <cmath>
+#include <utility>
 
 namespace Fenwyr {
 
@@ -57,6 +58,11 @@ bool UIDragHandler::IsScrollGesture(Vector2 delta) const {
 }
 
 void UIDragHandler::OnBeginDrag(const Engine::PointerEvent& event) {
+    // A drag of the secondary button turns the view wherever it begins; it must not move, use or drop anything.
+    if (!event.IsPrimary()) {
+        _isOtherButton = true;
+        return;
+    }
     if (DraggingObject) {
         return;
     }
@@ -95,6 +101,9 @@ void UIDragHandler::PickUp() {
 }
 
 void UIDragHandler::OnDrag(const Engine::PointerEvent& event) {
+    if (_isOtherButton) {
+        return;
+    }
     if (_isScrolling && scrollRect) {
         scrollRect->OnDrag(event);
     }
@@ -109,6 +118,9 @@ void UIDragHandler::OnDrag(const Engine::PointerEvent& event) {
 }
 
 void UIDragHandler::OnEndDrag(const Engine::PointerEvent& event) {
+    if (std::exchange(_isOtherButton, false)) {
+        return;
+    }
     if (const std::optional<Home> home = std::exchange(_home, std::nullopt)) {
         DraggingObject = nullptr;
         PutBack(*home);

@@ -37,8 +37,11 @@ public:
 
     /// The gesture has gone to the scroll view. `OnEndDrag` clears it.
     bool IsScrolling() const { return _isScrolling; }
+    /// The gesture is that of another button than the primary one, which turns the view and carries nothing.
+    /// `OnEndDrag` clears it.
+    bool IsOtherButton() const { return _isOtherButton; }
     virtual bool CanDrag() const { return true; }
-    virtual bool CanDrop() const { return CanDrag() && !IsDropped && !_isScrolling; }
+    virtual bool CanDrop() const { return CanDrag() && !IsDropped && !_isScrolling && !_isOtherButton; }
 
     void OnBeginDrag(const Engine::PointerEvent& event) override;
     void OnDrag(const Engine::PointerEvent& event) override;
@@ -65,6 +68,7 @@ private:
 
     std::optional<Home> _home;
     bool _isScrolling = false;
+    bool _isOtherButton = false;
 };
 
 } // namespace Fenwyr

@@ -76,7 +76,7 @@ void UICharacterItemDragHandler::OnStart() {
 }
 
 void UICharacterItemDragHandler::OnEndDrag(const Engine::PointerEvent& event) {
-    const bool wasScrolling = IsScrolling();
+    const bool wasScrolling = IsScrolling() || IsOtherButton();
     UIDragHandler::OnEndDrag(event);
     if (wasScrolling || IsDropped || !CanDrag() || requireDropArea) {
         return;

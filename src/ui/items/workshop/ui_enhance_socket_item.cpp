@@ -1,7 +1,10 @@
 #include "ui/items/workshop/ui_enhance_socket_item.hpp"
 
+#include "core/text/language_manager.hpp"
+#include "engine/base/text/text.hpp"
 #include "game/game_instance.hpp"
 #include "game/handlers/inventory_handlers.hpp"
+#include "game/rules/base_gameplay_rule.hpp"
 #include "gamedata/game_access.hpp"
 #include "gamedata/items/base_item.hpp"
 #include "gamedata/items/drops/item_random_by_weight_table.hpp"
@@ -23,8 +26,8 @@ namespace Fenwyr {
 void UIEnhanceSocketItem::Describe(Engine::Fields& fields) {
     UIBaseOwningCharacterItem::Describe(fields);
     FENWYR_FIELDS(fields, formatKeyRequireGold, formatKeyRequireGoldNotEnough, formatKeySimpleRequireGold,
-                  uiSocketEnhancerItems, uiAppliedSocketEnhancerItems, uiRequireItemAmounts, uiRequireCurrencyAmounts,
-                  uiTextRequireGold, uiTextSimpleRequireGold, listedPositions);
+                  uiSocketEnhancerItems, uiTextNoFittingEnhancer, uiAppliedSocketEnhancerItems, uiRequireItemAmounts,
+                  uiRequireCurrencyAmounts, uiTextRequireGold, uiTextSimpleRequireGold, listedPositions);
     fields.Action("UpdateAppliedSocketEnhancerItems", this, &UIEnhanceSocketItem::UpdateAppliedSocketEnhancerItems);
     fields.Action("UpdateSocketEnhancerItems", this, &UIEnhanceSocketItem::UpdateSocketEnhancerItems);
     fields.Action("OnClickEnhanceSocket", this, &UIEnhanceSocketItem::OnClickEnhanceSocket);
@@ -160,6 +163,70 @@ void UIEnhanceSocketItem::Update() {
     UI::ShowGoldPrice(uiTextRequireGold, uiTextSimpleRequireGold,
                       {formatKeyRequireGold, formatKeyRequireGoldNotEnough, formatKeySimpleRequireGold},
                       isChosen ? std::optional<std::int64_t>(removal.requireGold) : std::nullopt);
+    ShowWhyNoEnhancerIsListed();
+}
+
+bool UIEnhanceSocketItem::CarriesOnlyUnfittingEnhancers() const {
+    const IEquipmentItem* equipment = EquipmentItem();
+    const IPlayerCharacterData* character = GameInstance::PlayingCharacter();
+    if (!equipment || equipment->AvailableSocketEnhancerTypes().empty() || !character) {
+        return false;
+    }
+    const std::vector<SocketEnhancerType>& types = equipment->AvailableSocketEnhancerTypes();
+    bool carriesAny = false;
+    for (const CharacterItem& record : character->NonEquipItems().Items()) {
+        const ISocketEnhancerItem* enhancer = IsEmptySlot(record) ? nullptr : record.GetSocketEnhancerItem();
+        if (!enhancer) {
+            continue;
+        }
+        if (std::ranges::find(types, enhancer->GetSocketEnhancerType()) != types.end()) {
+            return false;
+        }
+        carriesAny = true;
+    }
+    return carriesAny;
+}
+
+std::string UIEnhanceSocketItem::NoFittingEnhancerText() const {
+    const std::vector<SocketEnhancerType>& types = EquipmentItem()->AvailableSocketEnhancerTypes();
+    // The game's own enhancers of the kinds that the item takes, what a failed setting leaves aside.
+    const BaseItem* brokenStone = GameAccess::Rule().brokenStone;
+    std::vector<std::string> fitting;
+    for (const auto& [dataId, item] : GameInstance::Items) {
+        const ISocketEnhancerItem* enhancer = item ? item->ViewAs<ISocketEnhancerItem>() : nullptr;
+        if (enhancer && item != brokenStone &&
+            std::ranges::find(types, enhancer->GetSocketEnhancerType()) != types.end()) {
+            fitting.push_back(item->Title());
+        }
+    }
+    const std::string noneFits = LanguageManager::GetText(UITextKeys::UI_ERROR_NO_CARRIED_ENHANCER_FITS);
+    if (fitting.empty()) {
+        return noneFits;
+    }
+    return noneFits + "\n" +
+           Engine::Text::Format(LanguageManager::GetText("UI_FORMAT_ENHANCERS_THAT_FIT", "It takes: {0}"),
+                                Engine::Text::Join(fitting, ", "));
+}
+
+void UIEnhanceSocketItem::ShowWhyNoEnhancerIsListed() {
+    if (!uiSocketEnhancerItems || !uiTextNoFittingEnhancer) {
+        return;
+    }
+    Engine::Node& noneFits = uiTextNoFittingEnhancer->GetNode();
+    if (!_plainEmptyObject && uiSocketEnhancerItems->listEmptyObject.Get() != &noneFits) {
+        _plainEmptyObject = uiSocketEnhancerItems->listEmptyObject;
+    }
+    const bool onlyUnfitting = CarriesOnlyUnfittingEnhancers();
+    Engine::Node* wanted = onlyUnfitting ? &noneFits : _plainEmptyObject.Get();
+    if (uiSocketEnhancerItems->listEmptyObject.Get() != wanted) {
+        const bool listsNothing = uiSocketEnhancerItems->CacheSelectionManager().Count() == 0;
+        UI::SetActive(uiSocketEnhancerItems->listEmptyObject, false);
+        uiSocketEnhancerItems->listEmptyObject = wanted;
+        UI::SetActive(wanted, listsNothing);
+    }
+    if (onlyUnfitting) {
+        UI::SetText(uiTextNoFittingEnhancer.Get(), NoFittingEnhancerText());
+    }
 }
 
 bool UIEnhanceSocketItem::ClashesWithSocketedStones(const CharacterItem& record) const {
@@ -198,6 +265,10 @@ std::optional<UITextKeys> UIEnhanceSocketItem::EnhancingRefusal(const CharacterI
     }
     if (equipment->AvailableSocketEnhancerTypes().empty() || ClashesWithSocketedStones(record)) {
         return UITextKeys::UI_ERROR_CANNOT_ENHANCE_SOCKET;
+    }
+    if (SelectedEnhancerId() == 0) {
+        return CarriesOnlyUnfittingEnhancers() ? UITextKeys::UI_ERROR_NO_CARRIED_ENHANCER_FITS
+                                               : UITextKeys::UI_ERROR_CHOOSE_ENHANCER_FIRST;
     }
     return std::nullopt;
 }

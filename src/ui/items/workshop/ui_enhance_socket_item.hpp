@@ -30,6 +30,9 @@ public:
     UILocaleKeySetting formatKeySimpleRequireGold = UIFormatKeys::UI_FORMAT_SIMPLE;
     /// The player's enhancers that fit the item.
     Engine::Ref<UINonEquipItems> uiSocketEnhancerItems;
+    /// Stands in for that list's own empty note while the player carries enhancers but none of them fits the item,
+    /// and says which fit it instead.
+    TextRef uiTextNoFittingEnhancer;
     /// One entry for each socket, empty ones too.
     Engine::Ref<UICharacterItems> uiAppliedSocketEnhancerItems;
     /// The socket window lists the stone sockets and the bonus window the bonus positions.
@@ -87,10 +90,18 @@ private:
     std::optional<UITextKeys> EnhancingRefusal(const CharacterItem& record) const;
     /// Why a press of the take-out button sends nothing; none when it sends the request.
     std::optional<UITextKeys> RemovalRefusal() const;
+    /// Whether the player carries socket enhancers of which none fits the item.
+    bool CarriesOnlyUnfittingEnhancers() const;
+    /// What the enhancer list says while it lists nothing although enhancers are carried: which of them would fit.
+    std::string NoFittingEnhancerText() const;
+    /// Lets the enhancer list show the right one of its two empty notes.
+    void ShowWhyNoEnhancerIsListed();
 
     bool _busy = false;
     /// The item whose sockets the list shows.
     std::string _listedItemId;
+    /// The enhancer list's own note for an empty list, while the other stands in for it.
+    NodeRef _plainEmptyObject;
 };
 
 } // namespace Fenwyr

@@ -369,10 +369,14 @@ void UIGuild::UpdateUIs() {
 void UIGuild::OnClickCreateGuild() {
     const BasePlayerCharacterEntity* player = GameInstance::PlayingCharacterEntity();
     const GameInstance* game = GameInstance::Singleton();
-    if (player && game && game->socialSystemSetting && uiGuildCreate && currentSocialId < 1 &&
-        player->Level() >= game->socialSystemSetting->createGuildRequiredLevel) {
-        uiGuildCreate->Show();
+    if (!player || !game || !game->socialSystemSetting || !uiGuildCreate || currentSocialId >= 1) {
+        return;
     }
+    if (const int needed = game->socialSystemSetting->createGuildRequiredLevel; player->Level() < needed) {
+        ClientGenericActions::TellLevelNeeded(needed, player->Level());
+        return;
+    }
+    uiGuildCreate->Show();
 }
 
 std::optional<int> UIGuild::DonationAmount() const {

@@ -6,6 +6,7 @@
 #include "game/definitions/social_system_setting.hpp"
 #include "game/game_instance.hpp"
 #include "game/handlers/guild_handlers.hpp"
+#include "net/client/client_generic_actions.hpp"
 #include "net/client/hubs/client_guild_actions.hpp"
 #include "net/client/response_dialogs.hpp"
 #include "ui/character/amounts/ui_required_amounts.hpp"
@@ -58,8 +59,11 @@ void UIGuildCreate::OnClickCreate() {
     const BasePlayerCharacterEntity* player = GameInstance::PlayingCharacterEntity();
     const GameInstance* game = GameInstance::Singleton();
     IClientGuildHandlers* handlers = GameInstance::ClientGuildHandlers.Get();
-    if (!player || !game || !game->socialSystemSetting || !handlers || _busy ||
-        player->Level() < game->socialSystemSetting->createGuildRequiredLevel) {
+    if (!player || !game || !game->socialSystemSetting || !handlers || _busy) {
+        return;
+    }
+    if (const int needed = game->socialSystemSetting->createGuildRequiredLevel; player->Level() < needed) {
+        ClientGenericActions::TellLevelNeeded(needed, player->Level());
         return;
     }
     _busy = true;

@@ -49,7 +49,7 @@ void UIGuildSkillDragHandler::OnStart() {
 }
 
 void UIGuildSkillDragHandler::OnEndDrag(const Engine::PointerEvent& event) {
-    const bool wasScrolling = IsScrolling();
+    const bool wasScrolling = IsScrolling() || IsOtherButton();
     const bool wasDropped = IsDropped;
     UIDragHandler::OnEndDrag(event);
     if (wasScrolling || wasDropped || !CanDrag() || requireDropArea || !enableUnassignHotkeyAction ||
