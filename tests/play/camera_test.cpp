@@ -427,9 +427,18 @@ void QuickDrag(Spot from, Spot to, int button) {
     PassTime(0.5f);
 }
 
-// A right-drag turns the view as far from a name plate as from open sky, slowly or quickly: the plates over the
-// player's own character, a monster and an NPC take no click, so they take no drag either, and a drag whose movement
-// comes in the frame of its release turns the view by all of it.
+/// A flick: the press, the movement and the release come between two frames.
+void FlickDrag(Spot from, Spot to, int button) {
+    MoveMouse(from);
+    Engine::Input::Post(Engine::InputEvents::Key{Engine::MouseButtonKey(button), true});
+    Engine::Input::Post(Engine::InputEvents::MouseMove{to.point, to.point - from.point});
+    Engine::Input::Post(Engine::InputEvents::Key{Engine::MouseButtonKey(button), false});
+    PassTime(0.5f);
+}
+
+// A right-drag turns the view as far from a name plate as from open sky, slowly, quickly or in a flick: the plates over
+// the player's own character, a monster and an NPC take no click, so they take no drag either, and a drag whose
+// movement comes in the frame of its release turns the view by all of it.
 TEST(Camera, ARightDragTurnsTheViewFromANamePlateAndWhenItEndsWithItsMovement) {
     EnterTown("Warrior");
     BasePlayerCharacterEntity& hero = TravelTo("Drykeel");
@@ -469,12 +478,13 @@ TEST(Camera, ARightDragTurnsTheViewFromANamePlateAndWhenItEndsWithItsMovement) {
     };
     for (const Row& row : {Row{"sky", &npc, noPlate}, Row{"own plate", &hero, characterPlate},
                            Row{"monster's plate", &foe, characterPlate}, Row{"npc's plate", &npc, npcPlate}}) {
-        for (const bool isQuick : {false, true}) {
-            SCOPED_TRACE(fmt::format("{}, {}", row.name, isQuick ? "quick" : "slow"));
+        for (const auto& [how, drag] :
+             {std::pair("slow", &Drag), std::pair("quick", &QuickDrag), std::pair("flick", &FlickDrag)}) {
+            SCOPED_TRACE(fmt::format("{}, {}", row.name, how));
             lookAt(row.subject == &hero ? npc : *row.subject);
             const Vector2 from = row.plate(*row.subject).value_or(sky);
             SavePicture(fmt::format("camera_right_drag_from_{}", row.name));
-            EXPECT_NEAR(turnOf(isQuick ? QuickDrag : Drag, from), slowFromTheSky, slowFromTheSky * 0.1f);
+            EXPECT_NEAR(turnOf(drag, from), slowFromTheSky, slowFromTheSky * 0.1f);
         }
     }
 }

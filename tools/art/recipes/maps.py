@@ -346,7 +346,8 @@ def ninefold_sluice():
     land.paint(inside * ground.path([(0, -16), (0, 100)], 1.4, 0.3) * 0.8, p.mix(p.TEAL, p.SLATE, 0.5))
     land.paint(inside * smoothstep(0.35, 0.8, land.noise(4, seed=64)) * 0.7, p.mix(p.KELP, p.SLATE, 0.4))
     land.paint(1 - inside, p.darker(p.SLATE, 0.35))
-    land.paint(ground.disc((0, 84), 6, 1) * 0.5, p.mix(p.SLATE, p.CRIMSON, 0.35))
+    # The guardian's floor is marked in a cool colour: a red mark there would pass for the warning of his slam.
+    land.paint(ground.disc((0, 84), 6, 1) * 0.5, p.mix(p.SLATE, p.STEEL, 0.35))
     land.mottle(seed=65)
 
     scenery = Scenery()
