@@ -1,6 +1,7 @@
 #include "world/warp_portal_entity.hpp"
 
 #include "engine/physics/trigger_sensor.hpp"
+#include "entities/base/vehicle_interface.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "game/game_instance.hpp"
 #include "gamedata/maps/base_map_info.hpp"
@@ -10,8 +11,13 @@ namespace Fenwyr {
 namespace {
 
 BasePlayerCharacterEntity* PlayerOf(const Engine::Collider& collider) {
-    const bool isPlayer = collider.GetNode().tag == GameInstance::Singleton()->playerTag.Tag();
-    return isPlayer ? collider.FindInParents<BasePlayerCharacterEntity>() : nullptr;
+    if (collider.GetNode().tag == GameInstance::Singleton()->playerTag.Tag()) {
+        return collider.FindInParents<BasePlayerCharacterEntity>();
+    }
+    // A rider's own body gives way to his mount's, so the mount brings its driver in.
+    const IVehicleEntity* vehicle = collider.FindInParents<IVehicleEntity>();
+    return vehicle ? dynamic_cast<BasePlayerCharacterEntity*>(vehicle->GetPassenger(IVehicleEntity::kDriverSeat))
+                   : nullptr;
 }
 
 } // namespace
@@ -30,6 +36,7 @@ void WarpPortalEntity::EntityAwake() {
     ShowSignals(false);
     Engine::TriggerSensor& sensor = Engine::TriggerSensor::AddTo(GetNode());
     sensor.onEnter.Add(this, &WarpPortalEntity::OnTriggerEnter);
+    sensor.onStay.Add(this, &WarpPortalEntity::OnTriggerStay);
     sensor.onExit.Add(this, &WarpPortalEntity::OnTriggerExit);
 }
 
@@ -40,11 +47,31 @@ void WarpPortalEntity::OnTriggerEnter(Engine::Collider& other) {
     }
     if (warpImmediatelyWhenEnter) {
         if (IsServer()) {
+            if (WouldTake(*player)) {
+                _waitingIds.erase(player->Id());
+            } else {
+                _waitingIds.insert(player->Id());
+            }
             EnterWarp(*player);
         }
     } else if (player == GameInstance::PlayingCharacterEntity()) {
         ShowSignals(true);
     }
+}
+
+void WarpPortalEntity::OnTriggerStay(Engine::Collider& other) {
+    // One who arrived standing in it, or came in before it would take him, need not step out and back in.
+    BasePlayerCharacterEntity* player = warpImmediatelyWhenEnter && IsServer() ? PlayerOf(other) : nullptr;
+    if (player && _waitingIds.contains(player->Id()) && WouldTake(*player)) {
+        _waitingIds.erase(player->Id());
+        EnterWarp(*player);
+    }
+}
+
+bool WarpPortalEntity::WouldTake(BasePlayerCharacterEntity& player) const {
+    const BaseGameNetworkManager* manager = CurrentGameManager();
+    return !player.IsDead() && warpToMapInfo && manager && manager->CanWarpCharacter(&player) &&
+           warpToMapInfo->requirement.HasRequirement(&player) && manager->CanWarpToMap(player, warpToMapInfo->Id());
 }
 
 void WarpPortalEntity::OnTriggerExit(Engine::Collider& other) {

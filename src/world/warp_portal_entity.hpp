@@ -3,6 +3,9 @@
 #include "entities/base/base_game_entity.hpp"
 #include "gamedata/maps/warp_destination.hpp"
 
+#include <string>
+#include <unordered_set>
+
 namespace Fenwyr {
 namespace Engine {
 class Collider;
@@ -23,7 +26,7 @@ public:
 
     void Describe(Engine::Fields& fields) override;
 
-    /// Server. Refuses without a word.
+    /// Server. Tells a player whom it does not take why.
     virtual void EnterWarp(BasePlayerCharacterEntity& player);
 
     float GetActivatableDistance() const override;
@@ -38,8 +41,14 @@ protected:
 
 private:
     void OnTriggerEnter(Engine::Collider& other);
+    void OnTriggerStay(Engine::Collider& other);
     void OnTriggerExit(Engine::Collider& other);
     void ShowSignals(bool areShown);
+    /// Whether `EnterWarp` would send the player on now.
+    bool WouldTake(BasePlayerCharacterEntity& player) const;
+
+    /// Players who came in while it would not take them, and whom it takes once it would while they stand in it.
+    std::unordered_set<std::string> _waitingIds;
 };
 
 } // namespace Fenwyr

@@ -7,6 +7,9 @@
 #include "gamedata/characters/monster_character.hpp"
 #include "gamedata/maps/base_map_info.hpp"
 #include "net/host/lan_rpg_network_manager.hpp"
+#include "records/extensions/lookup_extensions.hpp"
+#include "support/game/controls.hpp"
+#include "support/game/game_messages.hpp"
 #include "support/game/play.hpp"
 #include "support/game/slow_line.hpp"
 #include "support/game/starter_game.hpp"
@@ -184,6 +187,81 @@ TEST(SluiceRun, AGuestTakenOutByTheClockOrTheHostsFallIsToldWhy) {
         WaitUntil([] { return ShowsText("The host has gone on to another map, and has taken you along."); }, 5);
     });
 }
+
+/// The way a player comes to the Sluice's gate on the Shoals: on foot or riding, aiming at its middle or at a spot of
+/// the drawn ring beside it.
+struct WayToTheGate {
+    std::string name;
+    bool rides;
+    Vector3 aim;
+};
+
+class SluiceGate : public testing::TestWithParam<WayToTheGate> {};
+
+constexpr Vector3 kSluiceGate{11, 0, -4};
+
+/// Steers this process's player to a point and keeps him there until he stands in the Sluice.
+void HeadIntoTheSluiceFor(const Vector3& aim, float limitSeconds) {
+    WaitUntil(
+        [&] {
+            if (BaseGameNetworkManager::CurrentMapInfo()->Id() == "Ninefold Sluice") {
+                return true;
+            }
+            const Vector3 remaining = Math::Flattened(aim - Me().MovementTransform().Position());
+            Steer(Math::Length(remaining) > 0.2f ? remaining : Vector3{});
+            return false;
+        },
+        limitSeconds);
+    PushStick({});
+    ArriveIn("Ninefold Sluice");
+}
+
+// One who fell in the Sluice, rose in town and came back to the Shoals within his run's time is taken in again by
+// its gate, however he comes onto its ring.
+TEST_P(SluiceGate, TakesTheFallenBackIn) {
+    BasePlayerCharacterEntity& hero = EnterTheSluice();
+    hero.SetLevel(30);
+    Give(hero, "Sluice Tally");
+    PassTime(20);
+    hero.SetCurrentHp(0);
+    hero.Killed(EntityInfo::Empty);
+    WaitUntil([] { return ShowsText("Respawn in safety"); }, 5);
+    PassTime(10);
+    Click("Respawn in safety");
+    ArriveIn("Drykeel");
+    PassTime(2);
+
+    TravelTo("Wrackweed Shoals", kSluiceGate + GetParam().aim + Vector3{0, 0, -8});
+    PassTime(1);
+    Give(Me(), "Stiltcrab");
+    if (GetParam().rides) {
+        Me().CallCmdUseItem(IndexOfNonEquipItem(Me(), IdOf("Stiltcrab")));
+        WaitUntil([] { return Me().PassengingVehicleEntity() != nullptr; }, 5);
+        PassTime(1);
+    }
+    HeadIntoTheSluiceFor(kSluiceGate + GetParam().aim, 20);
+}
+
+// One who arrives standing on the gate's ring without what the Sluice asks for is told why; given it, he is taken as
+// soon as he moves about on the ring, without stepping off it first.
+TEST(SluiceRun, ItsGateTakesOneWhoArrivedOnItOnceHeMayGo) {
+    KeepGameMessages();
+    EnterTown().SetLevel(30);
+    TravelTo("Wrackweed Shoals", kSluiceGate);
+    WaitUntil([] { return WasTold(UITextKeys::UI_ERROR_NOT_ENOUGH_ITEMS); }, 5);
+    PassTime(2);
+    EXPECT_EQ(BaseGameNetworkManager::CurrentMapInfo()->Id(), "Wrackweed Shoals");
+
+    Give(Me(), "Sluice Tally");
+    PassTime(1);
+    HeadIntoTheSluiceFor(kSluiceGate + Vector3{0.5f, 0, 0.5f}, 10);
+}
+
+INSTANTIATE_TEST_SUITE_P(, SluiceGate,
+                         testing::Values(WayToTheGate{"OnFoot", false, {}}, WayToTheGate{"Riding", true, {}},
+                                         WayToTheGate{"RidingOntoTheRingsEdge", true, {1.5f, 0, 0}},
+                                         WayToTheGate{"OnTheRingsEdge", false, {1.25f, 0, 0}}),
+                         [](const auto& way) { return way.param.name; });
 
 } // namespace
 } // namespace Fenwyr::Testing
