@@ -547,8 +547,8 @@ TEST_F(OnAServer, BuffsReachTheReceiversOfTheirRule) {
     }
 }
 
-// A targeted buff refuses a target of the wrong kind, and a missing one, only where it cannot fall back to its user: a
-// heal for friends cast while a foe is chosen heals its caster.
+// A targeted buff refuses a target of the wrong kind; a missing one is refused only where the buff cannot fall back to
+// its user.
 TEST_F(OnAServer, ATargetedBuffAcceptsOnlyATargetOfItsRuleOrFallsBackToItsUser) {
     using enum Skill::SkillBuffType;
     BasePlayerCharacterEntity& other = SpawnPlayer("other");
@@ -563,12 +563,11 @@ TEST_F(OnAServer, ATargetedBuffAcceptsOnlyATargetOfItsRuleOrFallsBackToItsUser) 
         PvpMode mode;
         bool canUse;
     } cases[] = {
-        {BuffToTarget, true, none, PvpMode::None, true},         {BuffToTarget, false, none, PvpMode::None, false},
-        {BuffToAlly, true, none, PvpMode::None, true},           {BuffToAlly, true, target, PvpMode::Pvp, true},
-        {BuffToAlly, false, target, PvpMode::Pvp, false},        {BuffToAlly, true, target, PvpMode::None, true},
-        {BuffToEnemy, true, none, PvpMode::None, false},         {BuffToEnemy, true, target, PvpMode::None, false},
-        {BuffToEnemy, true, target, PvpMode::Pvp, true},         {BuffToPartyMember, true, target, PvpMode::None, true},
-        {BuffToPartyMember, false, target, PvpMode::None, false}};
+        {BuffToTarget, true, none, PvpMode::None, true},        {BuffToTarget, false, none, PvpMode::None, false},
+        {BuffToAlly, true, none, PvpMode::None, true},          {BuffToAlly, true, target, PvpMode::Pvp, false},
+        {BuffToAlly, true, target, PvpMode::None, true},        {BuffToEnemy, true, none, PvpMode::None, false},
+        {BuffToEnemy, true, target, PvpMode::None, false},      {BuffToEnemy, true, target, PvpMode::Pvp, true},
+        {BuffToPartyMember, true, target, PvpMode::None, false}};
     for (const auto& row : cases) {
         skill.skillBuffType = row.rule;
         skill.buffToUserIfNoTarget = row.toUserIfNoTarget;

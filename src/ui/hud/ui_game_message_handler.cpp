@@ -23,9 +23,10 @@ constexpr float kInfoChatDuration = 10.0f;
 
 /// Why the player was carried off to another map. It comes just after the arrival, while the map is still loading in
 /// and its banner takes the eye, so it stays as long as the reward notes.
-constexpr UITextKeys kWhyCarriedOff[] = {UITextKeys::UI_LABEL_MAP_TIME_IS_UP, UITextKeys::UI_LABEL_RUN_WON,
-                                         UITextKeys::UI_LABEL_TAKEN_ALONG, UITextKeys::UI_LABEL_SENT_BACK_BY_HOLDERS,
-                                         UITextKeys::UI_LABEL_FELL_AND_CARRIED_BACK};
+constexpr UITextKeys kWhyCarriedOff[] = {
+    UITextKeys::UI_LABEL_MAP_TIME_IS_UP,       UITextKeys::UI_LABEL_RUN_WON,
+    UITextKeys::UI_LABEL_FOE_FALLEN_SENT_ON,   UITextKeys::UI_LABEL_TAKEN_ALONG,
+    UITextKeys::UI_LABEL_SENT_BACK_BY_HOLDERS, UITextKeys::UI_LABEL_FELL_AND_CARRIED_BACK};
 
 constexpr Color kExpColor{0, 1, 1, 1};
 constexpr Color kGoldColor{1, 1, 1, 1};

@@ -123,10 +123,7 @@ Engine::Node* Skill::GetApplyTransform(BaseCharacterEntity& skillUser, bool isLe
 bool Skill::CanUse(BaseCharacterEntity& character, int level, int amount, bool isLeftHand, std::uint32_t targetObjectId,
                    UITextKeys& gameMessage, bool isItem) {
     BaseCharacterEntity* target = FindCharacter(targetObjectId);
-    // A buff that falls back to its user does so for a target of the wrong kind too, as its choice of receiver has it:
-    // a heal for friends still heals its caster while a foe is chosen.
-    const bool fallsBack = buffToUserIfNoTarget && skillBuffType != SkillBuffType::BuffToEnemy;
-    if (RequiredTarget() && !fallsBack && !AcceptsTarget(character, target && !target->IsDead() ? target : nullptr)) {
+    if (RequiredTarget() && !AcceptsTarget(character, target && !target->IsDead() ? target : nullptr)) {
         return Refuse(gameMessage, UITextKeys::UI_ERROR_NO_SKILL_TARGET);
     }
     if (BaseSkill::CanUse(character, level, amount, isLeftHand, targetObjectId, gameMessage, isItem)) {
