@@ -213,10 +213,10 @@ TEST(ItemDetailsPlay, ASettingThatFailsSaysThatTheStoneIsLost) {
     EXPECT_EQ(CountNonEquipItems(hero, IdOf("Surge Tidebead")), 1);
 }
 
-/// Opens the socket window on the bag's Pilot Cutlass through its details.
-void OpenSocketsOfTheCutlass() {
+/// Opens the socket window on an item of the bag through its details.
+void OpenSocketsOf(std::string_view item) {
     OpenBag();
-    Click(BagCellOf("Pilot Cutlass"));
+    Click(BagCellOf(item));
     WaitUntil([] { return Open("Bag/Details/Buttons/Sockets"); }, 2);
     Click("Bag/Details/Buttons/Sockets");
     WaitUntil([] { return Open("Workshop/Sockets"); }, 2);
@@ -248,7 +248,7 @@ TEST(ItemDetailsPlay, APressInTheSocketWindowThatChangesNothingSaysWhy) {
         PassTime(0.2f);
     };
     setLastSocket("Glint Tidebead");
-    OpenSocketsOfTheCutlass();
+    OpenSocketsOf("Pilot Cutlass");
     Click("Workshop/Sockets/Buttons/Remove");
     WaitUntil([] { return WasTold(UITextKeys::UI_ERROR_CHOOSE_SOCKET_FIRST); }, 2);
     ChooseSocketAndStone(1);
@@ -271,11 +271,7 @@ TEST(ItemDetailsPlay, TheSocketWindowOfACoatSaysThatTheWeaponBeadsCarriedDoNotFi
     Give(hero, "Oilcloth Coat");
     Give(hero, "Surge Tidebead", 2);
     Give(hero, "Glint Tidebead");
-    OpenBag();
-    Click(BagCellOf("Oilcloth Coat"));
-    WaitUntil([] { return Open("Bag/Details/Buttons/Sockets"); }, 2);
-    Click("Bag/Details/Buttons/Sockets");
-    WaitUntil([] { return Open("Workshop/Sockets"); }, 2);
+    OpenSocketsOf("Oilcloth Coat");
     PassTime(0.2f);
     EXPECT_FALSE(Open("Workshop/Sockets/Enhancers/Empty"));
     ASSERT_TRUE(Open("Workshop/Sockets/Enhancers/NoneFits"));
@@ -306,11 +302,7 @@ TEST(ItemDetailsPlay, ANeedleCarriedForTheRingIsNotCalledUnfitting) {
     BasePlayerCharacterEntity& hero = EnterTown("Warrior");
     Give(hero, "Ropeknot Ring");
     Give(hero, "Boring Scrimshaw Needle");
-    OpenBag();
-    Click(BagCellOf("Ropeknot Ring"));
-    WaitUntil([] { return Open("Bag/Details/Buttons/Sockets"); }, 2);
-    Click("Bag/Details/Buttons/Sockets");
-    WaitUntil([] { return Open("Workshop/Sockets"); }, 2);
+    OpenSocketsOf("Ropeknot Ring");
     PassTime(0.2f);
     EXPECT_FALSE(Open("Workshop/Sockets/Enhancers/NoneFits"));
     EXPECT_FALSE(ShowsText("None of the enhancers you carry fits this item."));
@@ -330,7 +322,7 @@ TEST(ItemDetailsPlay, AGuestsSecondSetBeforeTheAnswerSaysToWait) {
     guest.Do([] {
         KeepGameMessages();
         WaitUntil([] { return CountNonEquipItems(Me(), IdOf("Surge Tidebead")) == 2; }, 10);
-        OpenSocketsOfTheCutlass();
+        OpenSocketsOf("Pilot Cutlass");
         ChooseSocketAndStone(0);
     });
     line.relay.quality.delayMilliseconds = 800;
