@@ -171,6 +171,7 @@ TEST(ItemDetailsPlay, TheSocketsButtonOpensTheSocketWindowWhereAStoneIsSetIntoTh
 
 // A setting whose chance fails spends the stone, and the player is told so.
 TEST(ItemDetailsPlay, ASettingThatFailsSaysThatTheStoneIsLost) {
+    KeepGameMessages();
     BasePlayerCharacterEntity& hero = EnterTown("Warrior");
     hero.SetLevel(5);
     const int index = Give(hero, "Pilot Cutlass");
@@ -188,13 +189,34 @@ TEST(ItemDetailsPlay, ASettingThatFailsSaysThatTheStoneIsLost) {
     Click("Workshop/Sockets/Buttons/Enhance");
     WaitUntil([&] { return CountNonEquipItems(hero, IdOf("Surge Tidebead")) == 0; }, 5);
     WaitUntil([] { return ShowsText("The setting failed, and the enhancer is lost."); }, 2);
+    EXPECT_TRUE(WasTold(UITextKeys::UI_LABEL_SETTING_FAILED));
     SavePicture("socket_window_setting_failed");
+
+    // A record with one socket more than the item may hold, whose others are blocked: the host finds no free socket
+    // for a stone sent with none chosen, and refuses it with the word of a failed chance. The stone is kept, and the
+    // player is told that no socket is free, not that the stone is lost.
+    CharacterItem cutlass = hero.NonEquipItems()[index];
+    // An id that names no item, which the host counts as no stone but not as free either.
+    constexpr int blocked = 7;
+    ASSERT_EQ(GameInstance::Items.ValueOr(blocked), nullptr);
+    cutlass.sockets.back() = blocked;
+    cutlass.sockets[cutlass.sockets.size() - 2] = blocked;
+    cutlass.sockets.push_back(0);
+    hero.NonEquipItems().Set(index, cutlass);
+    Give(hero, "Surge Tidebead", 1);
+    WaitUntil([&] { return stones.Count() > 0; }, 2);
+    Click(stones.Get(0)->GetNode());
+    PassTime(0.1f);
+    Click("Workshop/Sockets/Buttons/Enhance");
+    WaitUntil([] { return WasTold(UITextKeys::UI_ERROR_NO_EMPTY_SOCKET); }, 5);
+    EXPECT_FALSE(WasTold(UITextKeys::UI_LABEL_SETTING_FAILED));
+    EXPECT_EQ(CountNonEquipItems(hero, IdOf("Surge Tidebead")), 1);
 }
 
-/// Opens the socket window on the bag's Pilot Cutlass through its details.
-void OpenSocketsOfTheCutlass() {
+/// Opens the socket window on an item of the bag through its details.
+void OpenSocketsOf(std::string_view item) {
     OpenBag();
-    Click(BagCellOf("Pilot Cutlass"));
+    Click(BagCellOf(item));
     WaitUntil([] { return Open("Bag/Details/Buttons/Sockets"); }, 2);
     Click("Bag/Details/Buttons/Sockets");
     WaitUntil([] { return Open("Workshop/Sockets"); }, 2);
@@ -226,7 +248,7 @@ TEST(ItemDetailsPlay, APressInTheSocketWindowThatChangesNothingSaysWhy) {
         PassTime(0.2f);
     };
     setLastSocket("Glint Tidebead");
-    OpenSocketsOfTheCutlass();
+    OpenSocketsOf("Pilot Cutlass");
     Click("Workshop/Sockets/Buttons/Remove");
     WaitUntil([] { return WasTold(UITextKeys::UI_ERROR_CHOOSE_SOCKET_FIRST); }, 2);
     ChooseSocketAndStone(1);
@@ -249,11 +271,7 @@ TEST(ItemDetailsPlay, TheSocketWindowOfACoatSaysThatTheWeaponBeadsCarriedDoNotFi
     Give(hero, "Oilcloth Coat");
     Give(hero, "Surge Tidebead", 2);
     Give(hero, "Glint Tidebead");
-    OpenBag();
-    Click(BagCellOf("Oilcloth Coat"));
-    WaitUntil([] { return Open("Bag/Details/Buttons/Sockets"); }, 2);
-    Click("Bag/Details/Buttons/Sockets");
-    WaitUntil([] { return Open("Workshop/Sockets"); }, 2);
+    OpenSocketsOf("Oilcloth Coat");
     PassTime(0.2f);
     EXPECT_FALSE(Open("Workshop/Sockets/Enhancers/Empty"));
     ASSERT_TRUE(Open("Workshop/Sockets/Enhancers/NoneFits"));
@@ -278,6 +296,18 @@ TEST(ItemDetailsPlay, TheSocketWindowOfACoatSaysThatTheWeaponBeadsCarriedDoNotFi
     SavePicture("socket_window_coat_none_fits_tr");
 }
 
+// A needle of the ring's bonus table works on the ring, though it goes into no bead socket: with only a needle carried,
+// the ring's socket window does not say that nothing carried fits it.
+TEST(ItemDetailsPlay, ANeedleCarriedForTheRingIsNotCalledUnfitting) {
+    BasePlayerCharacterEntity& hero = EnterTown("Warrior");
+    Give(hero, "Ropeknot Ring");
+    Give(hero, "Boring Scrimshaw Needle");
+    OpenSocketsOf("Ropeknot Ring");
+    PassTime(0.2f);
+    EXPECT_FALSE(Open("Workshop/Sockets/Enhancers/NoneFits"));
+    EXPECT_FALSE(ShowsText("None of the enhancers you carry fits this item."));
+}
+
 // Over a slow line, a guest's second press of Set enhancer before the first is answered sets nothing more and says why.
 TEST(ItemDetailsPlay, AGuestsSecondSetBeforeTheAnswerSaysToWait) {
     Peer guest([] { StartStarterGame(); });
@@ -292,7 +322,7 @@ TEST(ItemDetailsPlay, AGuestsSecondSetBeforeTheAnswerSaysToWait) {
     guest.Do([] {
         KeepGameMessages();
         WaitUntil([] { return CountNonEquipItems(Me(), IdOf("Surge Tidebead")) == 2; }, 10);
-        OpenSocketsOfTheCutlass();
+        OpenSocketsOf("Pilot Cutlass");
         ChooseSocketAndStone(0);
     });
     line.relay.quality.delayMilliseconds = 800;

@@ -173,13 +173,20 @@ bool UIEnhanceSocketItem::CarriesOnlyUnfittingEnhancers() const {
         return false;
     }
     const std::vector<SocketEnhancerType>& types = equipment->AvailableSocketEnhancerTypes();
+    // The tools of the item's bonus table work on it too, though they go into no socket of a kind.
+    const ItemRandomByWeightTable* table = equipment->RandomBonus();
+    const std::vector<const BaseItem*> tools =
+        table ? std::vector<const BaseItem*>{table->AddSocket, table->Add_1_4_Bonus, table->Add_5_Bonus,
+                                             table->ChangeAllBonus, table->ChangeOneBonus}
+              : std::vector<const BaseItem*>{};
     bool carriesAny = false;
     for (const CharacterItem& record : character->NonEquipItems().Items()) {
         const ISocketEnhancerItem* enhancer = IsEmptySlot(record) ? nullptr : record.GetSocketEnhancerItem();
         if (!enhancer) {
             continue;
         }
-        if (std::ranges::find(types, enhancer->GetSocketEnhancerType()) != types.end()) {
+        if (std::ranges::find(types, enhancer->GetSocketEnhancerType()) != types.end() ||
+            std::ranges::find(tools, record.GetItem()) != tools.end()) {
             return false;
         }
         carriesAny = true;
@@ -287,11 +294,8 @@ std::optional<UITextKeys> UIEnhanceSocketItem::RemovalRefusal() const {
 }
 
 void UIEnhanceSocketItem::Answered(UITextKeys message) {
-    if (IsError(message)) {
+    if (IsError(message) || message == UITextKeys::UI_LABEL_SETTING_FAILED) {
         ClientGenericActions::ClientReceiveGameMessage(message);
-    } else if (message == UITextKeys::UI_FAIL) {
-        // A setting whose chance failed has spent the enhancer: the socket shows nothing, or what it left behind.
-        ClientGenericActions::ClientReceiveGameMessage(UITextKeys::UI_LABEL_SETTING_FAILED);
     }
     _listedItemId.clear();
     UpdateAppliedSocketEnhancerItems();
@@ -299,9 +303,17 @@ void UIEnhanceSocketItem::Answered(UITextKeys message) {
     _busy = false;
 }
 
-void UIEnhanceSocketItem::ResponseEnhanceSocketItem(const ResponseContext&, AckResponseCode,
+void UIEnhanceSocketItem::ResponseEnhanceSocketItem(const ResponseContext&, AckResponseCode responseCode,
                                                     const ResponseEnhanceSocketItemMessage& response) {
-    Answered(response.message);
+    UITextKeys message = response.message;
+    if (message == UITextKeys::UI_FAIL) {
+        // A setting whose chance failed has spent the enhancer and is answered as done: the socket shows nothing, or
+        // what it left behind. One refused with the same word has spent nothing: no socket that the item may hold was
+        // free for it.
+        message = responseCode == AckResponseCode::Success ? UITextKeys::UI_LABEL_SETTING_FAILED
+                                                           : UITextKeys::UI_ERROR_NO_EMPTY_SOCKET;
+    }
+    Answered(message);
 }
 
 void UIEnhanceSocketItem::ResponseRemoveEnhancerFromItem(const ResponseContext&, AckResponseCode,

@@ -59,7 +59,7 @@ public:
     void UpdateSocketEnhancerItems();
     void OnClickEnhanceSocket();
     void OnClickRemoveEnhancer();
-    /// Both rebuild the lists, and show nothing of the answer.
+    /// Both rebuild the lists and tell a refusal; a setting whose chance failed is told too.
     void ResponseEnhanceSocketItem(const ResponseContext& context, AckResponseCode responseCode,
                                    const ResponseEnhanceSocketItemMessage& response);
     void ResponseRemoveEnhancerFromItem(const ResponseContext& context, AckResponseCode responseCode,
