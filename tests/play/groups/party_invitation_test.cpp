@@ -126,5 +126,31 @@ TEST(PartyInvitation, AGuestsWindowCountsDownAndClosesWhileAnAnswerCanStillArriv
     EXPECT_FALSE(ShowsText("Your invitation was not answered in time."));
 }
 
+// An acceptance that the host refuses, here because the party has gone meanwhile, is an answer: neither side is told
+// later that the invitation ran out unanswered.
+TEST(PartyInvitation, ARefusedAcceptanceIsNotToldAsUnansweredLater) {
+    Peer guest([] { StartStarterGame(); });
+    StartStarterGame();
+    HostOnLan(NewDeckhand("Ninja", "Hero"));
+    guest.Do([](const std::string& port) { JoinHost(std::stoi(port), NewDeckhand("Warrior", "Guest")); },
+             std::to_string(Network().Server().Port()));
+    BasePlayerCharacterEntity& visitor = GuestHere(guest);
+    GameInstance::ClientPartyHandlers->RequestCreateParty({}, {});
+    WaitUntil([] { return Me().PartyId() > 0; });
+    GameInstance::ClientPartyHandlers->RequestSendPartyInvitation({visitor.Id()}, {});
+    guest.Do([] { WaitUntil([] { return ShowsText("10 s left to answer"); }, 3); });
+    GameInstance::ClientPartyHandlers->RequestLeaveParty({});
+    WaitUntil([] { return Me().PartyId() == 0; });
+
+    guest.Do([] {
+        Click("PartyInvitation/Accept");
+        WaitUntil([] { return ShowsText("Party not found"); }, 3);
+    });
+    PassTime(11);
+    EXPECT_FALSE(ShowsText("Your invitation was not answered in time."));
+    guest.Do([] { EXPECT_FALSE(ShowsText("The invitation ran out before you answered.")); });
+    EXPECT_EQ(visitor.PartyId(), 0);
+}
+
 } // namespace
 } // namespace Fenwyr::Testing

@@ -198,11 +198,12 @@ void LanRpgServerGuildMessageHandlers::HandleRequestAcceptGuildInvitation(
             guild.AddMember(player);
             player.SetGuildRole(guild.GetMemberRole(player.Id()));
             Guilds().RemoveGuildInvitation(guild.id, player.Id());
-            _unanswered.Answered(guild.id, player.Id());
             SendSetFullGuildData(context.connectionId, guild);
             SendAddGuildMemberToMembers(guild, guild.GetMember(player.Id()));
             SendGameMessageByCharacterId(request.inviterId, UITextKeys::UI_GUILD_INVITATION_ACCEPTED);
         };
+        // Answered either way: a refused acceptance has not run out unanswered.
+        _unanswered.Answered(request.guildId, player.Id());
         return IfAllowed(CanAcceptGuildInvitation(Guilds(), request.guildId, player), join,
                          UITextKeys::UI_GUILD_INVITATION_ACCEPTED);
     });

@@ -117,11 +117,12 @@ void LanRpgServerPartyMessageHandlers::HandleRequestAcceptPartyInvitation(
             player.SetPartyId(party.id);
             party.AddMember(player);
             Parties().RemovePartyInvitation(party.id, player.Id());
-            _unanswered.Answered(party.id, player.Id());
             SendSetFullPartyData(context.connectionId, party);
             SendAddPartyMemberToMembers(party, party.GetMember(player.Id()));
             SendGameMessageByCharacterId(request.inviterId, UITextKeys::UI_PARTY_INVITATION_ACCEPTED);
         };
+        // Answered either way: a refused acceptance has not run out unanswered.
+        _unanswered.Answered(request.partyId, player.Id());
         return IfAllowed(CanAcceptPartyInvitation(Parties(), request.partyId, player), join,
                          UITextKeys::UI_PARTY_INVITATION_ACCEPTED);
     });
