@@ -131,6 +131,9 @@ public:
     /// `CanWarpToMap`, telling a player whom no warp takes there why. A way to another map that has a price asks this
     /// before it takes anything.
     bool CanWarpToMapOrTell(BasePlayerCharacterEntity& player, const std::string& mapName) const;
+    /// Whether the player meets the map's requirement; one who does not is told why, and a level that is short is
+    /// named.
+    static bool MeetsMapRequirementOrTell(BasePlayerCharacterEntity& player, const BaseMapInfo& map);
     /// Tells a player who does not meet the map's requirement, or whom no warp takes there, why not; otherwise one of
     /// the next two.
     void WarpCharacter(WarpPortalType portalType, BasePlayerCharacterEntity& player, const std::string& mapName,

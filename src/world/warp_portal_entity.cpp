@@ -94,8 +94,7 @@ void WarpPortalEntity::EnterWarp(BasePlayerCharacterEntity& player) {
         return;
     }
     // A player who walks into a gate that will not take him is told why, instead of standing in it unanswered.
-    if (UITextKeys refusal = UITextKeys::NONE; !warpToMapInfo->requirement.HasRequirement(&player, refusal)) {
-        player.SendGameMessage(refusal);
+    if (!BaseGameNetworkManager::MeetsMapRequirementOrTell(player, *warpToMapInfo)) {
         return;
     }
     const WarpDestination* point = PickWarpPoint(warpPointsByCondition, player.FactionId());

@@ -1,7 +1,9 @@
 #include "characters/player_data.hpp"
+#include "engine/base/text/text.hpp"
 #include "entities/base/vehicle_interface.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "game/game_instance.hpp"
+#include "game/handlers/game_message_handlers.hpp"
 #include "game/handlers/user_handlers.hpp"
 #include "gamedata/maps/base_map_info.hpp"
 #include "net/base_game_network_manager.hpp"
@@ -31,8 +33,7 @@ void BaseGameNetworkManager::WarpCharacter(WarpPortalType portalType, BasePlayer
                                            const std::string& mapName, const Vector3& position, bool overrideRotation,
                                            const Vector3& rotation) {
     const BaseMapInfo* map = GameInstance::MapInfos.ValueOr(mapName);
-    if (UITextKeys refusal = UITextKeys::NONE; map && !map->requirement.HasRequirement(&player, refusal)) {
-        player.SendGameMessage(refusal);
+    if (map && !MeetsMapRequirementOrTell(player, *map)) {
         return;
     }
     if (!CanWarpToMapOrTell(player, mapName)) {
@@ -43,6 +44,22 @@ void BaseGameNetworkManager::WarpCharacter(WarpPortalType portalType, BasePlayer
     } else if (portalType == WarpPortalType::EnterInstance) {
         WarpCharacterToInstance(player, mapName, position, overrideRotation, rotation);
     }
+}
+
+bool BaseGameNetworkManager::MeetsMapRequirementOrTell(BasePlayerCharacterEntity& player, const BaseMapInfo& map) {
+    UITextKeys refusal = UITextKeys::NONE;
+    if (map.requirement.HasRequirement(&player, refusal)) {
+        return true;
+    }
+    IServerGameMessageHandlers* messages = GameInstance::ServerGameMessageHandlers;
+    if (refusal == UITextKeys::UI_ERROR_NOT_ENOUGH_LEVEL && player.Level() < map.requirement.level && messages) {
+        messages->SendFormattedGameMessage(
+            player.GetConnectionId(), UIFormatKeys::UI_FORMAT_NEEDS_LEVEL,
+            {Engine::Text::ToString(map.requirement.level), Engine::Text::ToString(player.Level())});
+    } else {
+        player.SendGameMessage(refusal);
+    }
+    return false;
 }
 
 bool BaseGameNetworkManager::CanWarpToMapOrTell(BasePlayerCharacterEntity& player, const std::string& mapName) const {
