@@ -20,6 +20,9 @@ inline constexpr int PITCH_IK = -104;
 inline constexpr int UI_CHAT_HANDLER = -3;
 inline constexpr int PLAYER_CHARACTER_CONTROLLER = -1;
 inline constexpr int BASE_GAME_ENTITY = 0;
+/// After the camera rigs, which run at 0: what the view hides is chosen where the camera stands in this frame, not in
+/// the last, so that a camera that comes into the character's head never shows its inside.
+inline constexpr int GAMEPLAY_CAMERA_CONTROLLER = 1;
 inline constexpr int CHARACTER_MODEL_MANAGER = 100;
 inline constexpr int UI_CRAFTING_QUEUE_ITEMS = 100;
 inline constexpr int UI_CHARACTER_HOTKEYS = 100;

@@ -344,6 +344,27 @@ TEST(Camera, AtTheNarrowPlacesOfTheSluiceTheCameraStaysOutOfTheWallsAndSeesTheCh
     LookRoundTheNarrowPlacesOf("Ninefold Sluice");
 }
 
+// Turned round in a corner a frame at a time, the view goes into the character's eyes and out again: he is hidden in
+// just the frames in which the camera stands in him, so that no frame shows the inside of his head, nor leaves him out
+// of a view from behind.
+TEST(Camera, InACornerTheCharacterIsHiddenInTheFramesInWhichTheCameraStandsInHim) {
+    EnterTown().SetLevel(20);
+    BasePlayerCharacterEntity& hero = TravelTo("Ninefold Sluice");
+    FollowCameraControls& rig = CameraRig();
+    hero.Teleport({-13.2f, 0, -13.2f}, Math::kIdentity, false);
+    PassTime(0.5f);
+    int inHim = 0;
+    for (int turn = 0; turn < 72; ++turn) {
+        rig.yRotation += 5.0f;
+        StepFrames(1);
+        const bool isInHim = rig.ArmLength() < 0.01f;
+        inHim += isInHim ? 1 : 0;
+        EXPECT_EQ(hero.ModelManager().IsHide(), isInHim) << "heading " << rig.yRotation;
+    }
+    ASSERT_GT(inHim, 0) << "the view never went into his eyes";
+    ASSERT_LT(inHim, 72) << "the view never came out of his eyes";
+}
+
 // A newcomer walks into each corner of the Sluice's first room, the corners by the way in first, and holds W, then A
 // with it, into the walls. However he then turns the view with the right button and the wheel, the view shows him, or
 // from his own eyes the way out; turned away from the walls, W walks him out.

@@ -180,8 +180,9 @@ TEST(Keys, LettersTypedAsTheEnterThatOpensTheChatComesUpGoIntoTheChat) {
     }
 
     // The same with the Enters on the keys: each comes up only after the next letter went down, and the one that
-    // sends shares its frame with the last letters. The line is sent whole, once, and the chat stays closed.
-    for (const int lettersPerFrame : {3, 8}) {
+    // sends shares its frame with the last letters, or with the whole line and the Enter that opened the chat. The line
+    // is sent whole, once, and the chat stays closed.
+    for (const int lettersPerFrame : {3, 8, 16}) {
         SCOPED_TRACE(fmt::format("on the keys, {} a frame", lettersPerFrame));
         const std::string line = "mop quick " + std::to_string(lettersPerFrame);
         TypeOnKeys("\n" + line + "\n", lettersPerFrame);

@@ -9,6 +9,7 @@
 #include "engine/scene/instantiate.hpp"
 #include "engine/scene/scenes.hpp"
 #include "entities/player/base_player_character_entity.hpp"
+#include "gamedata/default_execution_orders.hpp"
 #include "models/character_model_manager.hpp"
 #include "ui/framework/settings/minimap_rotation_setting.hpp"
 #include "ui/framework/view_helpers.hpp"
@@ -89,6 +90,10 @@ void DefaultGameplayCameraController::Describe(Engine::Fields& fields) {
     BaseCameraController::Describe(fields);
     FENWYR_FIELDS(fields, gameplayCameraTemplate, aimAssistPlayer, aimAssistMonster, aimAssistBuilding,
                   aimAssistHarvestable);
+}
+
+int DefaultGameplayCameraController::ExecutionOrder() const {
+    return DefaultExecutionOrders::GAMEPLAY_CAMERA_CONTROLLER;
 }
 
 void DefaultGameplayCameraController::SetData(FollowCameraControls* rigTemplate) {

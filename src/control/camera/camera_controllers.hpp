@@ -70,6 +70,7 @@ public:
     bool aimAssistHarvestable = false;
 
     void Describe(Engine::Fields& fields) override;
+    int ExecutionOrder() const override;
 
     /// Takes the template, and lets aim assist pick every kind.
     void SetData(FollowCameraControls* rigTemplate);

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
-#include <ranges>
 #include <utility>
 
 namespace Fenwyr::Engine::Input {
@@ -198,8 +197,8 @@ std::span<const Keystroke> KeystrokesAfter(KeyCode key) {
     if (key == KeyCode::None) {
         return strokes;
     }
-    const auto last = std::ranges::find(std::views::reverse(strokes), key, &Keystroke::key);
-    return strokes.last(static_cast<std::size_t>(last - std::views::reverse(strokes).begin()));
+    const auto first = std::ranges::find(strokes, key, &Keystroke::key);
+    return first == strokes.end() ? strokes : strokes.subspan(static_cast<std::size_t>(first - strokes.begin()) + 1);
 }
 
 void TakeKey(KeyCode key) {

@@ -103,7 +103,8 @@ InputDevice LastUsedDevice();
 
 /// What was typed in this frame, in order.
 std::span<const Keystroke> Keystrokes();
-/// What was typed in this frame after the last press of a key; all of it when that key was not pressed in it.
+/// What was typed in this frame after the first press of a key, later presses of it included; all of it when that key
+/// was not pressed in it.
 std::span<const Keystroke> KeystrokesAfter(KeyCode key);
 /// Hides a key from every reader, as neither held nor going down or up, until it has come up: a text field takes the
 /// keys that it types with, so that they work nothing else, even when they come up after the typing ended.

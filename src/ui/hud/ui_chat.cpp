@@ -26,6 +26,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <span>
 #include <utility>
 
 namespace Fenwyr {
@@ -737,12 +738,20 @@ void UIChatHandler::Update() {
     // What is typed while the key is down, before its release opens the field, is the start of the line: typed while
     // it is held, or in the moment in which a tap between two frames came up, whose going up is reported only in the
     // next frame. The field opens at once, before those letters work the game's keys, and takes the Enter, so that its
-    // release, told later, does not send the line. A lone Enter opens the field on its release, as ever, and leaves
-    // this frame's keys to the game.
-    if (!_enterChatFieldVisible && InputManager::GetKey(enterChatKey) &&
-        !Engine::Input::KeystrokesAfter(enterChatKey).empty()) {
-        Engine::Input::TakeKey(enterChatKey);
+    // release, told later, does not send the line. A quick hand may type the whole line in that moment, and the Enter
+    // that sends it: the field ends the typing on that Enter, and the line is sent now. A lone Enter opens the field
+    // on its release, as ever, and leaves this frame's keys to the game.
+    const std::span<const Engine::Keystroke> typed = Engine::Input::KeystrokesAfter(enterChatKey);
+    if (!_enterChatFieldVisible && InputManager::GetKey(enterChatKey) && !typed.empty()) {
         OpenEnterChatField(enterChatKey);
+        if (_enterChatFieldVisible) {
+            Engine::Input::TakeKey(enterChatKey);
+            const Engine::InputField* field = uiMessageField;
+            if (field && !field->IsFocused() &&
+                std::ranges::find(typed, enterChatKey, &Engine::Keystroke::key) != typed.end()) {
+                SendChatMessage();
+            }
+        }
     } else if (InputManager::GetKeyUp(enterChatKey)) {
         if (_enterChatFieldVisible) {
             SendChatMessage();

@@ -7,7 +7,6 @@
 #include "ui/framework/selection/ui_selection_entry.hpp"
 #include "ui/framework/ui_list.hpp"
 
-#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <vector>
@@ -217,7 +216,7 @@ private:
     void OnDestroy() override;
     void Update() override;
 
-    /// Letters typed in this frame go into the line; with a key given, only those after its last press.
+    /// Letters typed in this frame go into the line; with a key given, only those after its first press.
     void OpenEnterChatField(Engine::KeyCode typedAfter);
     void SetupEntry(UIChatMessage& entry, const ChatMessage& message);
     /// Waits a frame for the layout, then shows the newest line.
@@ -225,8 +224,6 @@ private:
     void SetVerticalPosition(float position);
     void ScrollToNewest();
     void SetWhisperPartner(const std::string& name);
-    /// Types the letters of this frame from the stroke at `firstStroke` on.
-    void OpenEnterChatField(std::size_t firstStroke);
 
     /// The server time of the last line sent to everybody.
     std::int64_t _globalChatSentTime = 0;

@@ -55,7 +55,7 @@ public:
     void Unfocus();
     /// Types what this frame brought now, for a field that got the keyboard after the selected widget had its turn: a
     /// window that opens on a key must not leave the letters that came with that key to the game. With a key given,
-    /// only what came after that key's last press in this frame, which stays the game's. A field types each frame's
+    /// only what came after that key's first press in this frame, which stays the game's. A field types each frame's
     /// keys once.
     void TypeThisFrame(KeyCode after = KeyCode::None);
     void MoveCaretToStart(bool extendSelection = false);
