@@ -165,8 +165,8 @@ TEST(StarterMaps, TheTownLookoutIsClimbedByItsLadder) {
 }
 
 // A newcomer of the first level walks into the gate to the shoals, which asks for the second: he stays in town and is
-// told why.
-TEST(StarterMaps, TheGateToTheShoalsTellsANewcomerThatHisLevelIsTooLow) {
+// told which level it asks for.
+TEST(StarterMaps, TheGateToTheShoalsTellsANewcomerWhichLevelItAsksFor) {
     EnterTown();
     const WarpPortalEntity* gate = nullptr;
     for (const WarpPortalEntity* portal : Scenes::FindAll<WarpPortalEntity>()) {
@@ -178,7 +178,7 @@ TEST(StarterMaps, TheGateToTheShoalsTellsANewcomerThatHisLevelIsTooLow) {
     HoldKey(KeyCode::S);
     PassTime(1.0f);
     ReleaseKey(KeyCode::S);
-    WaitUntil([] { return ShowsText("Not enough level"); }, 3);
+    WaitUntil([] { return ShowsText("You need level 2 for that; you are level 1."); }, 3);
     EXPECT_EQ(Scenes::ActiveName(), "drykeel");
 }
 

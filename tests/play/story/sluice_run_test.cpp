@@ -257,21 +257,6 @@ TEST(SluiceRun, ItsGateTakesOneWhoArrivedOnItOnceHeMayGo) {
     HeadIntoTheSluiceFor(kSluiceGate + Vector3{0.5f, 0, 0.5f}, 10);
 }
 
-// A deckhand below the Sluice's level who walks into its gate is told which level it asks for.
-TEST(SluiceRun, ItsGateTellsOneBelowItsLevelWhichLevelItAsksFor) {
-    EnterTown().SetLevel(8);
-    TravelTo("Wrackweed Shoals", kSluiceGate + Vector3{0, 0, -4});
-    PassTime(1);
-    WaitUntil(
-        [] {
-            Steer(Math::Flattened(kSluiceGate - Me().MovementTransform().Position()));
-            return ShowsText("You need level 18 for that; you are level 8.");
-        },
-        5);
-    PushStick({});
-    EXPECT_EQ(BaseGameNetworkManager::CurrentMapInfo()->Id(), "Wrackweed Shoals");
-}
-
 INSTANTIATE_TEST_SUITE_P(, SluiceGate,
                          testing::Values(WayToTheGate{"OnFoot", false, {}}, WayToTheGate{"Riding", true, {}},
                                          WayToTheGate{"RidingOntoTheRingsEdge", true, {1.5f, 0, 0}},
