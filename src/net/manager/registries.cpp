@@ -44,6 +44,8 @@ void BaseGameNetworkManager::UnregisterAllAlongWith(const BasePlayerCharacterEnt
         if (const IPlayerCharacterData* character = ServerUserHandlers->TryGetPlayerCharacter(connectionId);
             character && character->Id() != leader.Id()) {
             _takenAlong.ids.push_back(character->Id());
+            // Nobody moved without his asking arrives without a word; a warp that has a reason of its own says it.
+            _warpReasons[character->Id()] = UITextKeys::UI_LABEL_TAKEN_ALONG;
         }
         UnregisterPlayerCharacter(connectionId);
     }

@@ -49,7 +49,7 @@ std::string GuestHoldings() {
 }
 
 // At Tezbek's the host banks gold and stores driftwood, and walks through the portal before the answers are in. The
-// guest follows to the shoals, and nothing has been made or lost on either side.
+// guest follows to the shoals, is told why it was moved, and nothing has been made or lost on either side.
 TEST(BankAndPortal, WhatIsBankedAndStoredJustBeforeAPortalIsKeptWhole) {
     Peer guest([] { StartStarterGame(); });
     StartStarterGame();
@@ -90,7 +90,10 @@ TEST(BankAndPortal, WhatIsBankedAndStoredJustBeforeAPortalIsKeptWhole) {
     PassTime(0.1f);
     PressKey(Engine::KeyCode::E);
     BasePlayerCharacterEntity& arrived = ArriveIn(kShoals);
-    guest.Do([] { ArriveIn(kShoals); });
+    guest.Do([] {
+        ArriveIn(kShoals);
+        WaitUntil([] { return ShowsText("The host has gone on to another map, and has taken you along."); }, 5);
+    });
     PassTime(1);
     SavePicture("s22_arrived");
 
