@@ -220,7 +220,8 @@ bool AddSkill(IPlayerCharacterData& characterData, UITextKeys& gameMessageType, 
 
     const bool hasSucceeded = RollReading(characterData, reading);
     gameMessageType = hasSucceeded ? UI_LABEL_SUCCESS : UI_FAIL;
-    GameAccess::Tell(characterData, gameMessageType);
+    // A book that is read in vain is gone all the same, which its reader is told.
+    GameAccess::Tell(characterData, !hasSucceeded && itemIndex >= 0 ? UI_LABEL_READING_FAILED : gameMessageType);
     if (skill->baseChance < 1.0f) {
         const auto [currency, reward] = skill->levelUpReward;
         IncreaseCurrency(characterData, currency, hasSucceeded ? reward : reward / kConsolationDivisor);

@@ -1,5 +1,6 @@
 #include "core/text/language_manager.hpp"
 #include "engine/assets/content.hpp"
+#include "engine/base/math/random.hpp"
 #include "engine/base/text/text.hpp"
 #include "engine/input/key_code.hpp"
 #include "engine/render/camera.hpp"
@@ -423,6 +424,18 @@ TEST(BagPlay, AnItemAboveThePlayersLevelSaysWhichLevelItNeeds) {
     EXPECT_FALSE(hero.CallCmdUseItem(IndexOfNonEquipItem(hero, IdOf("Kelp Broth"))));
     WaitUntil([] { return ShowsText("You need level 9 for that; you are level 2."); }, 2);
     SavePicture("item_needs_level_told");
+}
+
+// A primer read in vain is spent all the same, and its reader is told so rather than only that it failed.
+TEST(BagPlay, APrimerReadInVainSaysThatTheBookIsSpent) {
+    BasePlayerCharacterEntity& hero = EnterTown("Warrior");
+    Give(hero, "Knotlore Primer");
+    PassTime(1);
+    Engine::Random::SetSource([] { return 0.999; });
+    EXPECT_TRUE(hero.CallCmdUseItem(IndexOfNonEquipItem(hero, IdOf("Knotlore Primer"))));
+    WaitUntil([] { return ShowsText("The reading did not take, and the book is spent."); }, 2);
+    Engine::Random::SetSource({});
+    EXPECT_EQ(CountNonEquipItems(hero, IdOf("Knotlore Primer")), 0);
 }
 
 TEST(BagPlay, ADroppedStackIsListedOnTheGroundAndPickedUpAgain) {
