@@ -31,6 +31,19 @@ TEST(StoryWords, HeraldYelkinSaysWhoMayHoldTheWeir) {
     SavePicture("yelkin_without_a_guild");
 }
 
+// Herald Yelkin's passage to the Weir asks for level 30: one below it is told which level, in place of a confirmation.
+TEST(StoryWords, HeraldYelkinsPassageNamesTheLevelItAsksFor) {
+    EnterTown().SetLevel(5);
+    PassTime(1);
+    NpcEntity& yelkin = NpcNamed("Herald Yelkin");
+    StandBy(yelkin);
+    Me().NpcAction().CallCmdNpcActivate(yelkin.GetObjectId());
+    WaitUntil([] { return ShowsText("Send me to the Weir."); }, 5);
+    Click("Send me to the Weir.");
+    WaitUntil([] { return ShowsText("You need level 30 for that; you are level 5."); }, 5);
+    EXPECT_EQ(FindText("Confirm"), nullptr);
+}
+
 // The experience bar of the last level but one still fills towards the top level, and at the top level, where it stays
 // full, it says so instead of a share.
 TEST(StoryWords, TheExperienceBarSaysWhenTheTopLevelIsReached) {
