@@ -16,15 +16,20 @@ namespace {
 
 using namespace Testing;
 
-// Hold the Weir is for deckhands of level 30 in a guild, and Herald Yelkin hides it from anyone else; so his own words
-// say who may take it, and a level-30 player without a guild, who sees no entry for it, learns why.
-TEST(StoryWords, HeraldYelkinSaysWhoMayHoldTheWeir) {
-    EnterTown().SetLevel(30);
+/// A deckhand of the level, in town, before Herald Yelkin's first words.
+void TalkToYelkinAt(int level) {
+    EnterTown().SetLevel(level);
     PassTime(1);
     NpcEntity& yelkin = NpcNamed("Herald Yelkin");
     StandBy(yelkin);
     Me().NpcAction().CallCmdNpcActivate(yelkin.GetObjectId());
     WaitUntil([] { return ShowsText("Send me to the Weir."); }, 5);
+}
+
+// Hold the Weir is for deckhands of level 30 in a guild, and Herald Yelkin hides it from anyone else; so his own words
+// say who may take it, and a level-30 player without a guild, who sees no entry for it, learns why.
+TEST(StoryWords, HeraldYelkinSaysWhoMayHoldTheWeir) {
+    TalkToYelkinAt(30);
     PassTime(0.3f);
     EXPECT_FALSE(FindText("Hold the Weir")) << "no guild";
     EXPECT_TRUE(ShowsText("Hold the Weir is for deckhands of level 30 and above who are in a guild"));
@@ -33,12 +38,7 @@ TEST(StoryWords, HeraldYelkinSaysWhoMayHoldTheWeir) {
 
 // Herald Yelkin's passage to the Weir asks for level 30: one below it is told which level, in place of a confirmation.
 TEST(StoryWords, HeraldYelkinsPassageNamesTheLevelItAsksFor) {
-    EnterTown().SetLevel(5);
-    PassTime(1);
-    NpcEntity& yelkin = NpcNamed("Herald Yelkin");
-    StandBy(yelkin);
-    Me().NpcAction().CallCmdNpcActivate(yelkin.GetObjectId());
-    WaitUntil([] { return ShowsText("Send me to the Weir."); }, 5);
+    TalkToYelkinAt(5);
     Click("Send me to the Weir.");
     WaitUntil([] { return ShowsText("You need level 30 for that; you are level 5."); }, 5);
     EXPECT_EQ(FindText("Confirm"), nullptr);
