@@ -66,8 +66,8 @@ public:
 
     virtual void ShowConfirmRequirement(const NpcDialogConfirmRequirement& requirement) = 0;
     virtual void HideConfirmRequirement() = 0;
-    /// Why what the dialog offers cannot be done by this player, told in place of its cost; `NONE` hides it.
-    virtual void ShowRefusal(UITextKeys refusal) = 0;
+    /// Why what the dialog offers cannot be done by this player, told in place of its cost; an empty text hides it.
+    virtual void ShowRefusal(const std::string& refusal) = 0;
 };
 
 } // namespace Fenwyr

@@ -337,8 +337,8 @@ void UINpcDialog::HideConfirmRequirement() {
     UI::SetVisible(uiConfirmRequirement, false);
 }
 
-void UINpcDialog::ShowRefusal(UITextKeys refusal) {
-    UI::SetTextIf(refusal != UITextKeys::NONE, uiTextRefusal, LanguageManager::GetText(refusal));
+void UINpcDialog::ShowRefusal(const std::string& refusal) {
+    UI::SetTextIf(!refusal.empty(), uiTextRefusal, refusal);
 }
 
 void UINpcDialog::OnSelectSellItem(UINpcSellItem& ui) {

@@ -151,7 +151,7 @@ public:
     void HideCraft() override;
     void ShowConfirmRequirement(const NpcDialogConfirmRequirement& requirement) override;
     void HideConfirmRequirement() override;
-    void ShowRefusal(UITextKeys refusal) override;
+    void ShowRefusal(const std::string& refusal) override;
 
     /// Hides the view and leaves the conversation to the server, which has closed it or moved it to another window.
     /// Any other hiding, such as the close button or the close key, ends the conversation.

@@ -126,9 +126,11 @@ TEST(PartyInvitation, AGuestsWindowCountsDownAndClosesWhileAnAnswerCanStillArriv
     EXPECT_FALSE(ShowsText("Your invitation was not answered in time."));
 }
 
-// An acceptance that the host refuses, here because the party has gone meanwhile, is an answer: neither side is told
-// later that the invitation ran out unanswered.
-TEST(PartyInvitation, ARefusedAcceptanceIsNotToldAsUnansweredLater) {
+// An answer that the host refuses, here because the party has gone meanwhile, is an answer all the same: neither side
+// is told later that the invitation ran out unanswered.
+class RefusedAnswer : public testing::TestWithParam<const char*> {};
+
+TEST_P(RefusedAnswer, IsNotToldAsUnansweredLater) {
     Peer guest([] { StartStarterGame(); });
     StartStarterGame();
     HostOnLan(NewDeckhand("Ninja", "Hero"));
@@ -142,15 +144,19 @@ TEST(PartyInvitation, ARefusedAcceptanceIsNotToldAsUnansweredLater) {
     GameInstance::ClientPartyHandlers->RequestLeaveParty({});
     WaitUntil([] { return Me().PartyId() == 0; });
 
-    guest.Do([] {
-        Click("PartyInvitation/Accept");
-        WaitUntil([] { return ShowsText("Party not found"); }, 3);
-    });
+    guest.Do(
+        [](const std::string& answer) {
+            Click("PartyInvitation/" + answer);
+            WaitUntil([] { return ShowsText("Party not found"); }, 3);
+        },
+        std::string(GetParam()));
     PassTime(11);
     EXPECT_FALSE(ShowsText("Your invitation was not answered in time."));
     guest.Do([] { EXPECT_FALSE(ShowsText("The invitation ran out before you answered.")); });
     EXPECT_EQ(visitor.PartyId(), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(PartyInvitation, RefusedAnswer, testing::Values("Accept", "Decline"));
 
 } // namespace
 } // namespace Fenwyr::Testing

@@ -16,19 +16,32 @@ namespace {
 
 using namespace Testing;
 
-// Hold the Weir is for deckhands of level 30 in a guild, and Herald Yelkin hides it from anyone else; so his own words
-// say who may take it, and a level-30 player without a guild, who sees no entry for it, learns why.
-TEST(StoryWords, HeraldYelkinSaysWhoMayHoldTheWeir) {
-    EnterTown().SetLevel(30);
+/// A deckhand of the level, in town, before Herald Yelkin's first words.
+void TalkToYelkinAt(int level) {
+    EnterTown().SetLevel(level);
     PassTime(1);
     NpcEntity& yelkin = NpcNamed("Herald Yelkin");
     StandBy(yelkin);
     Me().NpcAction().CallCmdNpcActivate(yelkin.GetObjectId());
     WaitUntil([] { return ShowsText("Send me to the Weir."); }, 5);
+}
+
+// Hold the Weir is for deckhands of level 30 in a guild, and Herald Yelkin hides it from anyone else; so his own words
+// say who may take it, and a level-30 player without a guild, who sees no entry for it, learns why.
+TEST(StoryWords, HeraldYelkinSaysWhoMayHoldTheWeir) {
+    TalkToYelkinAt(30);
     PassTime(0.3f);
     EXPECT_FALSE(FindText("Hold the Weir")) << "no guild";
     EXPECT_TRUE(ShowsText("Hold the Weir is for deckhands of level 30 and above who are in a guild"));
     SavePicture("yelkin_without_a_guild");
+}
+
+// Herald Yelkin's passage to the Weir asks for level 30: one below it is told which level, in place of a confirmation.
+TEST(StoryWords, HeraldYelkinsPassageNamesTheLevelItAsksFor) {
+    TalkToYelkinAt(5);
+    Click("Send me to the Weir.");
+    WaitUntil([] { return ShowsText("You need level 30 for that; you are level 5."); }, 5);
+    EXPECT_EQ(FindText("Confirm"), nullptr);
 }
 
 // The experience bar of the last level but one still fills towards the top level, and at the top level, where it stays

@@ -1,5 +1,7 @@
+#include "core/text/language_manager.hpp"
 #include "engine/base/objects/object.hpp"
 #include "engine/base/tasks/task.hpp"
+#include "engine/base/text/text.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "game/game_instance.hpp"
 #include "gamedata/dialogs/npc_dialog.hpp"
@@ -12,6 +14,19 @@
 #include "world/npcs/npc_entity.hpp"
 
 namespace Fenwyr {
+namespace {
+
+/// A level that is short is named, as the map's gate names it.
+std::string WarpRefusalText(UITextKeys refusal, const BaseMapInfo& map) {
+    const BasePlayerCharacterEntity* player = GameInstance::PlayingCharacterEntity();
+    if (refusal == UITextKeys::UI_ERROR_NOT_ENOUGH_LEVEL && player && player->Level() < map.requirement.level) {
+        return Engine::Text::Format(LanguageManager::GetText(UIFormatKeys::UI_FORMAT_NEEDS_LEVEL),
+                                    map.requirement.level, player->Level());
+    }
+    return LanguageManager::GetText(refusal);
+}
+
+} // namespace
 
 Engine::Task<> NpcDialog::RenderUI(INpcDialogView& view) {
     const Engine::Ref<BasePlayerCharacterEntity> player = GameInstance::PlayingCharacterEntity();
@@ -54,7 +69,7 @@ void NpcDialog::UnrenderUI(INpcDialogView& view) {
     view.HideQuest();
     view.HideCraft();
     view.HideConfirmRequirement();
-    view.ShowRefusal(UITextKeys::NONE);
+    view.ShowRefusal({});
 }
 
 Engine::Task<NpcDialog::MenuActions> NpcDialog::RenderNormalUI(Engine::Ref<BasePlayerCharacterEntity> player) const {
@@ -127,10 +142,10 @@ NpcDialog::MenuActions NpcDialog::RenderServiceUI(INpcDialogView& view) const {
     if (const UITextKeys refusal = type == NpcDialogType::Warp ? WarpRefusal() : UITextKeys::NONE;
         refusal != UITextKeys::NONE) {
         view.HideConfirmRequirement();
-        view.ShowRefusal(refusal);
+        view.ShowRefusal(WarpRefusalText(refusal, *warpMap));
         return {view.MakeMenuAction(NpcDialogCaption::WarpCancel, CANCEL_MENU_INDEX)};
     }
-    view.ShowRefusal(UITextKeys::NONE);
+    view.ShowRefusal({});
     if ((type == NpcDialogType::SaveRespawnPoint || type == NpcDialogType::Warp) &&
         confirmRequirement.HasConfirmConditions()) {
         view.ShowConfirmRequirement(confirmRequirement);

@@ -142,8 +142,7 @@ BaseNpcDialog* NpcDialog::Confirm(BasePlayerCharacterEntity& player, NpcEntity* 
         return saveRespawnConfirmDialog;
     case NpcDialogType::Warp: {
         BaseGameNetworkManager& manager = *BaseGameNetworkManager::Singleton();
-        if (!warpMap->requirement.HasRequirement(&player, message)) {
-            GameAccess::Tell(player, message);
+        if (!BaseGameNetworkManager::MeetsMapRequirementOrTell(player, *warpMap)) {
             break;
         }
         // The fare is taken only for a warp that can take the player there.

@@ -215,9 +215,10 @@ void LanRpgServerGuildMessageHandlers::HandleRequestDeclineGuildInvitation(
     ServePlayer<BasePlayerCharacterEntity>(context, result, [&](BasePlayerCharacterEntity& player) {
         const auto decline = [&](GuildData& guild) {
             Guilds().RemoveGuildInvitation(guild.id, player.Id());
-            _unanswered.Answered(guild.id, player.Id());
             SendGameMessageByCharacterId(request.inviterId, UITextKeys::UI_GUILD_INVITATION_DECLINED);
         };
+        // Answered either way, as an acceptance is.
+        _unanswered.Answered(request.guildId, player.Id());
         return IfAllowed(CanDeclineGuildInvitation(Guilds(), request.guildId, player), decline,
                          UITextKeys::UI_GUILD_INVITATION_DECLINED);
     });

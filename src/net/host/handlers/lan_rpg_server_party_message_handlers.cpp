@@ -134,9 +134,10 @@ void LanRpgServerPartyMessageHandlers::HandleRequestDeclinePartyInvitation(
     ServePlayer<BasePlayerCharacterEntity>(context, result, [&](BasePlayerCharacterEntity& player) {
         const auto decline = [&](PartyData& party) {
             Parties().RemovePartyInvitation(party.id, player.Id());
-            _unanswered.Answered(party.id, player.Id());
             SendGameMessageByCharacterId(request.inviterId, UITextKeys::UI_PARTY_INVITATION_DECLINED);
         };
+        // Answered either way, as an acceptance is.
+        _unanswered.Answered(request.partyId, player.Id());
         return IfAllowed(CanDeclinePartyInvitation(Parties(), request.partyId, player), decline,
                          UITextKeys::UI_PARTY_INVITATION_DECLINED);
     });
