@@ -211,6 +211,14 @@ TEST(ItemDetailsPlay, ASettingThatFailsSaysThatTheStoneIsLost) {
     WaitUntil([] { return WasTold(UITextKeys::UI_ERROR_NO_EMPTY_SOCKET); }, 5);
     EXPECT_FALSE(WasTold(UITextKeys::UI_LABEL_SETTING_FAILED));
     EXPECT_EQ(CountNonEquipItems(hero, IdOf("Surge Tidebead")), 1);
+
+    // While the host is still busy with the player's items, it refuses without a word; the window says to try again.
+    // The stone chosen before is still chosen.
+    hero.isUpdatingItems = true;
+    Click("Workshop/Sockets/Buttons/Enhance");
+    WaitUntil([] { return WasTold(UITextKeys::UI_ERROR_WAIT_FOR_ANSWER); }, 5);
+    hero.isUpdatingItems = false;
+    EXPECT_EQ(CountNonEquipItems(hero, IdOf("Surge Tidebead")), 1);
 }
 
 /// Opens the socket window on an item of the bag through its details.

@@ -2,6 +2,7 @@
 
 #include "core/text/language_manager.hpp"
 #include "engine/base/text/text.hpp"
+#include "entities/player/base_player_character_entity.hpp"
 #include "game/game_instance.hpp"
 #include "game/handlers/inventory_handlers.hpp"
 #include "game/rules/base_gameplay_rule.hpp"
@@ -303,9 +304,18 @@ void UIEnhanceSocketItem::Answered(UITextKeys message) {
     _busy = false;
 }
 
+UITextKeys UIEnhanceSocketItem::RefusalOf(AckResponseCode responseCode, UITextKeys message) const {
+    if (responseCode == AckResponseCode::Success || message != UITextKeys::NONE) {
+        return message;
+    }
+    const BasePlayerCharacterEntity* player = GameInstance::PlayingCharacterEntity();
+    return player && player->IsDealing() ? UITextKeys::UI_ERROR_CHARACTER_IS_DEALING
+                                         : UITextKeys::UI_ERROR_WAIT_FOR_ANSWER;
+}
+
 void UIEnhanceSocketItem::ResponseEnhanceSocketItem(const ResponseContext&, AckResponseCode responseCode,
                                                     const ResponseEnhanceSocketItemMessage& response) {
-    UITextKeys message = response.message;
+    UITextKeys message = RefusalOf(responseCode, response.message);
     if (message == UITextKeys::UI_FAIL) {
         // A setting whose chance failed has spent the enhancer and is answered as done: the socket shows nothing, or
         // what it left behind. One refused with the same word has spent nothing: no socket that the item may hold was
@@ -316,9 +326,9 @@ void UIEnhanceSocketItem::ResponseEnhanceSocketItem(const ResponseContext&, AckR
     Answered(message);
 }
 
-void UIEnhanceSocketItem::ResponseRemoveEnhancerFromItem(const ResponseContext&, AckResponseCode,
+void UIEnhanceSocketItem::ResponseRemoveEnhancerFromItem(const ResponseContext&, AckResponseCode responseCode,
                                                          const ResponseRemoveEnhancerFromItemMessage& response) {
-    Answered(response.message);
+    Answered(RefusalOf(responseCode, response.message));
 }
 
 IndexedItems UIEnhanceSocketItem::GetFilteredAppliedSocketEnhancerItems(std::span<const CharacterItem> records,

@@ -81,6 +81,9 @@ protected:
 private:
     /// Rebuilds the lists from the item as it is now. A refusal is told; whether a stone took, the sockets show.
     void Answered(UITextKeys message);
+    /// What an answer says. The host refuses a player whose items are busy, who is moving to another map or trading,
+    /// without a word: he is told to try again in a moment, or that he is trading.
+    UITextKeys RefusalOf(AckResponseCode responseCode, UITextKeys message) const;
     void OnSocketSelectionChanged() { UpdateSocketEnhancerItems(); }
     /// A weapon or armour socket takes no stone of the item's own category, nor one of another kind.
     bool ClashesWithSocketedStones(const CharacterItem& record) const;
