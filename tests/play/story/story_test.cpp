@@ -132,8 +132,7 @@ TEST_P(Story, IsPlayedFromTheFirstQuestToLevelThirty) {
     EXPECT_EQ(Me().Level(), 30);
     EXPECT_EQ(hero.Held("Sluice Tally"), 1);
     EXPECT_TRUE(GameInstance::Singleton()->socialSystemSetting->CanCreateGuild(Me()));
-    // As a player who knows the way; newcomers, who have to find it and learn the windows, took about an hour to reach
-    // the seventh quest.
+    // As a player who knows the way; newcomers, who have to find it and learn the windows, take about an hour.
     EXPECT_GT(hero.Minutes(), 11);
     EXPECT_LT(hero.Minutes(), 20);
     EXPECT_LT(hero.LowestHpRate(), 0.7f) << "Nothing was dangerous";
