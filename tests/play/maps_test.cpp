@@ -165,7 +165,7 @@ TEST(StarterMaps, TheTownLookoutIsClimbedByItsLadder) {
 }
 
 // A newcomer of the first level walks into the gate to the shoals, which asks for the second: he stays in town and is
-// told which level it asks for.
+// told which level it asks for, whether he walks in or uses it.
 TEST(StarterMaps, TheGateToTheShoalsTellsANewcomerWhichLevelItAsksFor) {
     EnterTown();
     const WarpPortalEntity* gate = nullptr;
@@ -178,6 +178,11 @@ TEST(StarterMaps, TheGateToTheShoalsTellsANewcomerWhichLevelItAsksFor) {
     HoldKey(KeyCode::S);
     PassTime(1.0f);
     ReleaseKey(KeyCode::S);
+    WaitUntil([] { return ShowsText("You need level 2 for that; you are level 1."); }, 3);
+    EXPECT_EQ(Scenes::ActiveName(), "drykeel");
+    // Its use key, beside it, says the same.
+    WaitUntil([] { return !ShowsText("You need level 2 for that; you are level 1."); }, 5);
+    PressKey(KeyCode::E);
     WaitUntil([] { return ShowsText("You need level 2 for that; you are level 1."); }, 3);
     EXPECT_EQ(Scenes::ActiveName(), "drykeel");
 }

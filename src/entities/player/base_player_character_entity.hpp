@@ -303,7 +303,6 @@ private:
     bool ValidateRequestUseItem(int itemIndex, int amount);
     void CmdUseItem(int itemIndex, int amount);
     void StartCooldown(SkillUsageType type, int dataId, int level);
-    bool MeetsOrIsTold(const ItemRequirement& requirement);
     /// Null, after a message, for a player without a guild.
     const GuildData* RequireGuild() const;
     void CmdUseGuildSkill(int dataId);

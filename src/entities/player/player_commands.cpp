@@ -214,18 +214,9 @@ void BasePlayerCharacterEntity::CmdAssignHotkey(const std::string& hotkeyId, Hot
     }
 }
 
-bool BasePlayerCharacterEntity::MeetsOrIsTold(const ItemRequirement& requirement) {
-    UITextKeys refusal{};
-    if (requirement.HasRequirement(this, refusal)) {
-        return true;
-    }
-    SendGameMessage(refusal);
-    return false;
-}
-
 void BasePlayerCharacterEntity::CmdWarp(const std::string& mapId) {
     const BaseMapInfo* map = CanDoActions() ? GameInstance::MapInfos.ValueOr(mapId) : nullptr;
-    if (map && MeetsOrIsTold(map->requirement) && dynamic_cast<const MapInfo*>(map)) {
+    if (map && BaseGameNetworkManager::MeetsMapRequirementOrTell(*this, *map) && dynamic_cast<const MapInfo*>(map)) {
         const RespawnPoint point = map->GetRespawnPoint(*this);
         CurrentGameManager()->WarpCharacter(WarpPortalType::Default, *this, point.mapName, point.position, false,
                                             point.rotation);
@@ -239,7 +230,8 @@ void BasePlayerCharacterEntity::CmdEnterWarp(Engine::ObjectId objectId) {
     }
     if (!IsGameEntityInDistance(portal)) {
         SendGameMessage(UITextKeys::UI_ERROR_CHARACTER_IS_TOO_FAR);
-    } else if (!portal->warpToMapInfo || MeetsOrIsTold(portal->warpToMapInfo->requirement)) {
+    } else if (!portal->warpToMapInfo ||
+               BaseGameNetworkManager::MeetsMapRequirementOrTell(*this, *portal->warpToMapInfo)) {
         portal->EnterWarp(*this);
     }
 }
