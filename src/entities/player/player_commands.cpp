@@ -230,8 +230,8 @@ void BasePlayerCharacterEntity::CmdEnterWarp(Engine::ObjectId objectId) {
     }
     if (!IsGameEntityInDistance(portal)) {
         SendGameMessage(UITextKeys::UI_ERROR_CHARACTER_IS_TOO_FAR);
-    } else if (!portal->warpToMapInfo ||
-               BaseGameNetworkManager::MeetsMapRequirementOrTell(*this, *portal->warpToMapInfo)) {
+    } else {
+        // The portal tells a player whom its map's requirement keeps out why.
         portal->EnterWarp(*this);
     }
 }

@@ -57,9 +57,7 @@ bool TellsLevelShort(const ICharacterData& character, int nonEquipIndex) {
     if (character.Level() >= needed) {
         return false;
     }
-    ClientGenericActions::ClientReceiveGameMessage(
-        UIFormatKeys::UI_FORMAT_NEEDS_LEVEL,
-        {Engine::Text::ToString(needed), Engine::Text::ToString(character.Level())});
+    ClientGenericActions::TellLevelNeeded(needed, character.Level());
     return true;
 }
 
