@@ -124,6 +124,15 @@ TEST(ItemDetailsPlay, SocketsBonusesAndAChestsContentsAreShownOnRequest) {
     SavePicture("item_details_sockets_TR");
 }
 
+/// Opens the socket window on an item of the bag through its details.
+void OpenSocketsOf(std::string_view item) {
+    OpenBag();
+    Click(BagCellOf(item));
+    WaitUntil([] { return Open("Bag/Details/Buttons/Sockets"); }, 2);
+    Click("Bag/Details/Buttons/Sockets");
+    WaitUntil([] { return Open("Workshop/Sockets"); }, 2);
+}
+
 // The details of a weapon with sockets lead to the socket window on it, which lists every socket; a stone from the bag
 // is set into the one that the player chose, the last one too. Only a chosen stone has a price, that of taking one out,
 // and it is told apart from the gold carried.
@@ -136,11 +145,7 @@ TEST(ItemDetailsPlay, TheSocketsButtonOpensTheSocketWindowWhereAStoneIsSetIntoTh
     const int sockets = static_cast<int>(hero.NonEquipItems()[index].sockets.size());
     // The stone takes for certain.
     hero.NonEquipItems()[index].GetEquipmentItem()->RandomBonus()->addGemChance = 1;
-    OpenBag();
-    Click(BagCellOf("Pilot Cutlass"));
-    WaitUntil([] { return Open("Bag/Details/Buttons/Sockets"); }, 2);
-    Click("Bag/Details/Buttons/Sockets");
-    WaitUntil([] { return Open("Workshop/Sockets"); }, 2);
+    OpenSocketsOf("Pilot Cutlass");
     EXPECT_EQ(Engine::Scenes::Find<UIEnhanceSocketItem>()->IndexOfData(), index);
 
     // The bonus positions come first in the item's sockets; the socket window lists only the stone sockets.
@@ -177,11 +182,7 @@ TEST(ItemDetailsPlay, ASettingThatFailsSaysThatTheStoneIsLost) {
     const int index = Give(hero, "Pilot Cutlass");
     Give(hero, "Surge Tidebead", 1);
     hero.NonEquipItems()[index].GetEquipmentItem()->RandomBonus()->addGemChance = 0;
-    OpenBag();
-    Click(BagCellOf("Pilot Cutlass"));
-    WaitUntil([] { return Open("Bag/Details/Buttons/Sockets"); }, 2);
-    Click("Bag/Details/Buttons/Sockets");
-    WaitUntil([] { return Open("Workshop/Sockets"); }, 2);
+    OpenSocketsOf("Pilot Cutlass");
     auto& stones = WidgetNamed("Workshop/Sockets/Enhancers").FindComponent<UINonEquipItems>()->CacheSelectionManager();
     WaitUntil([&] { return stones.Count() > 0; }, 2);
     Click(stones.Get(0)->GetNode());
@@ -219,15 +220,6 @@ TEST(ItemDetailsPlay, ASettingThatFailsSaysThatTheStoneIsLost) {
     WaitUntil([] { return WasTold(UITextKeys::UI_ERROR_WAIT_FOR_ANSWER); }, 5);
     hero.isUpdatingItems = false;
     EXPECT_EQ(CountNonEquipItems(hero, IdOf("Surge Tidebead")), 1);
-}
-
-/// Opens the socket window on an item of the bag through its details.
-void OpenSocketsOf(std::string_view item) {
-    OpenBag();
-    Click(BagCellOf(item));
-    WaitUntil([] { return Open("Bag/Details/Buttons/Sockets"); }, 2);
-    Click("Bag/Details/Buttons/Sockets");
-    WaitUntil([] { return Open("Workshop/Sockets"); }, 2);
 }
 
 /// In the open socket window, chooses a socket of the item and the first stone carried.
