@@ -54,6 +54,24 @@ TEST_F(ActionManagerTest, ActionsThatArriveTogetherPassOnlyAsFastAsTheyCanHaveBe
     }
 }
 
+TEST_F(ActionManagerTest, AFewHeldUpActionsPassAtOnceAndTimeAloneLetsMorePass) {
+    Frame::Step(100);
+    manager.actionAcceptanceDuration = 0.25f;
+    const auto acceptedOf = [&](std::initializer_list<double> claims) {
+        int accepted = 0;
+        for (const double claim : claims) {
+            if (manager.IsAcceptNewAction(claim)) {
+                manager.ActionAccepted(claim);
+                ++accepted;
+            }
+        }
+        return accepted;
+    };
+    EXPECT_EQ(acceptedOf({2.9, 2.6, 2.3, 2.0, 1.7, 1.4}), CharacterActionComponentManager::kMostActionsAtOnce);
+    Frame::Step(0.5f);
+    EXPECT_EQ(acceptedOf({1.0, 0.7, 0.4}), 2);
+}
+
 TEST_F(ActionManagerTest, TimingComesAtOnceOrFromTheAnimationOrByDefault) {
     EXPECT_TRUE(manager.PrepareActionDurations(listener, {0.3f}, 0, 0, 4, {}).IsDone());
     EXPECT_FLOAT_EQ(listener.secondsToEnd, 0.5f);

@@ -98,6 +98,10 @@ constexpr char kSkills[] = R"({
   "Warden": { "type": "MonsterCharacter", "monsterType": "Boss", "stats": { "baseStats": { "hp": 1000 } } }
 })";
 
+/// Each of the blows, by its name.
+constexpr char kBlow[] = R"("{0}": {{ "type": "Skill", "skillAttackType": "Normal", "maxLevel": 2,
+  "damageInfo": {{ "hitDistance": 3, "hitFov": 120 }} }})";
+
 constexpr std::pair<const char*, const char*> kTemplates[] = {
     {"post", R"({ "template": "templates/dummy",
                   "components": { "MonsterCharacterEntity": { "characterDatabase": "Post" } } })"},
@@ -133,6 +137,11 @@ void AimAhead(BaseCharacterEntity& character) {
 void StartArmoury(Flatness flatness) {
     Engine::Content::AddFile("data/weapons.json", kWeapons);
     Engine::Content::AddFile("data/skills.json", kSkills);
+    std::vector<std::string> blows;
+    for (const char* blow : kBlows) {
+        blows.push_back(Engine::Text::Format(kBlow, blow));
+    }
+    Engine::Content::AddFile("data/blows.json", "{" + Engine::Text::Join(blows, ",") + "}");
     for (const auto& [name, text] : kTemplates) {
         Engine::Content::AddFile("templates/" + std::string(name) + ".json", text);
     }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string_view>
 
 /// The proving ground with a weapon or skill for every way of fighting, and without natural regeneration, so that hit
@@ -13,6 +14,8 @@
 namespace Fenwyr::Testing {
 
 inline constexpr int kPostHp = 1000;
+/// Skills that strike as the weapon does, and cost nothing.
+inline constexpr std::array kBlows = {"Jab", "Hook", "Chop", "Swipe", "Thrust", "Swat"};
 
 enum class Flatness { Deep, Flat };
 /// A flat armoury is a 2D game on the court of the 2D movement sampler, with "templates/flat_post" for a post.

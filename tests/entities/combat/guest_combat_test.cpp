@@ -33,6 +33,8 @@ protected:
         return Admit(guest, _relay->Port());
     }
 
+    LossyRelay& Line() { return *_relay; }
+
     Peer guest{[] { StartArmoury(); }};
 
 private:
@@ -65,6 +67,110 @@ TEST_F(GuestCombatTest, EveryHonestHitCountsOnceOverABadLine) {
         PassTime(3);
         EXPECT_EQ(DamageTo(post), 4 * damage) << weapon << " at " << distance;
         post.NetworkDestroy();
+    }
+}
+
+/// What the host carries out of a character's actions: each launch of damage, and the most in one frame.
+class Launches {
+public:
+    explicit Launches(BaseCharacterEntity& character) {
+        character.onLaunchDamageEntity.Add([this] {
+            ++total;
+            mostInAFrame = std::max(mostInAFrame, ++_byFrame[Time::FrameNumber()]);
+        });
+    }
+
+    void Clear() {
+        total = mostInAFrame = 0;
+        _byFrame.clear();
+    }
+
+    int total = 0;
+    int mostInAFrame = 0;
+
+private:
+    std::map<std::int64_t, int> _byFrame;
+};
+
+// While a line passes nothing, what the guest does waits in it, and then arrives all at once. Each blow counts.
+TEST_F(GuestCombatTest, BlowsThatALineHeldUpCountWhenTheyArriveTogether) {
+    BasePlayerCharacterEntity& fighter = AdmitOverBadLine({.loss = 0});
+    Teach(fighter, "Jab");
+    const auto& post = SpawnPost(0, 2);
+    const Launches launches(fighter);
+    PassTime(3);
+
+    Line().quality.loss = 1;
+    guest.Do([] {
+        AttackOnce(Me());
+        UseSkillOnce(Me(), "Jab");
+        AttackOnce(Me());
+    });
+    Line().quality.loss = 0;
+    PassTime(5);
+    EXPECT_EQ(std::pair(launches.mostInAFrame, DamageTo(post)), std::pair(3, 3 * 25));
+}
+
+/// What a modified guest sends in one frame: attacks or skills that claim to have been sent 60 ms apart over the last
+/// 3 s, each with its trigger and a report that it hit the post. A skill is used once until its cooldown has been
+/// counted out, so a burst of skills takes several.
+void ForgeBurst(const std::string& kind) {
+    BasePlayerCharacterEntity& me = Me();
+    const auto& post = First<BaseMonsterCharacterEntity>();
+    const std::int64_t now = me.Manager()->ServerTimestamp();
+    for (int action = 0; action < 50; ++action) {
+        const std::int64_t claim = now - 3000 + 60 * action;
+        const int seed = TimedActionComponent::GetSimulateSeed(claim);
+        if (kind == "attack") {
+            auto& attacks = *me.FindComponent<DefaultCharacterAttackComponent>();
+            attacks.CallCmdAttack(claim, false);
+            attacks.CallCmdSimulateActionTrigger({seed, 0});
+        } else {
+            auto& skills = *me.FindComponent<DefaultCharacterUseSkillComponent>();
+            skills.CallCmdUseSkill(claim, IdOf(kBlows[action % kBlows.size()]), false, 0, {}, 1);
+            skills.CallCmdSimulateActionTrigger({seed, 0});
+        }
+        me.CallCmdPerformHitRegValidation({.SimulateSeed = seed,
+                                           .Direction = {0, 0, 100},
+                                           .HitTimestamp = now,
+                                           .HitObjectId = post.GetObjectId(),
+                                           .HitOrigin = post.HitBoxes()[0]->GetBounds().center});
+    }
+}
+
+/// The same burst in every frame for a second.
+void ForgeBurstsForASecond(const std::string& kind) {
+    for (int frame = 0; frame < 60; ++frame) {
+        ForgeBurst(kind);
+        StepFrames(1);
+    }
+}
+
+// Claimed send times let a few actions that a line held up pass together after a quiet spell, but never more at once,
+// nor more over a stretch than its length allows at the acceptance duration.
+TEST_F(GuestCombatTest, AForgedBurstOfClaimsIsHeldToWhatRealTimeAllows) {
+    BasePlayerCharacterEntity& fighter = Admit(guest);
+    for (const char* blow : kBlows) {
+        Teach(fighter, blow);
+    }
+    Launches launches(fighter);
+    constexpr int kAtOnce = CharacterActionComponentManager::kMostActionsAtOnce;
+    const float spacing = fighter.FindComponent<CharacterActionComponentManager>()->actionAcceptanceDuration;
+
+    for (const char* kind : {"attack", "skill"}) {
+        const auto carriedOut = [&](void (*forge)(const std::string&)) {
+            launches.Clear();
+            auto& post = SpawnPost(0, 2);
+            PassTime(3);
+            guest.Do(forge, kind);
+            PassTime(1);
+            EXPECT_EQ(DamageTo(post), 25 * launches.total) << kind << ": each with its damage";
+            EXPECT_LE(launches.mostInAFrame, kAtOnce) << kind;
+            post.NetworkDestroy();
+            return launches.total;
+        };
+        EXPECT_EQ(carriedOut(ForgeBurst), kAtOnce) << kind;
+        EXPECT_LE(carriedOut(ForgeBurstsForASecond), kAtOnce + static_cast<int>(std::ceil(1 / spacing))) << kind;
     }
 }
 

@@ -4,6 +4,8 @@
 #include "engine/base/saving/bytes.hpp"
 #include "engine/base/tasks/clock.hpp"
 
+#include <algorithm>
+
 namespace Fenwyr {
 namespace {
 
@@ -35,12 +37,21 @@ void CharacterActionComponentManager::Describe(Engine::Fields& fields) {
 
 bool CharacterActionComponentManager::IsAcceptNewAction(double secondsLate) const {
     return Engine::Time::PreciseUnscaledTime() - _lastAcceptTime > actionAcceptanceDuration ||
-           (secondsLate > 0 && SentTime(secondsLate) - _lastSentTime > actionAcceptanceDuration);
+           (secondsLate > 0 && SentTime(secondsLate) - _lastSentTime > actionAcceptanceDuration &&
+            BurstAllowance() >= 1);
 }
 
 void CharacterActionComponentManager::ActionAccepted(double secondsLate) {
+    _burstAllowance = std::max(BurstAllowance() - 1, 0.0);
     _lastAcceptTime = Engine::Time::PreciseUnscaledTime();
     _lastSentTime = std::max(SentTime(secondsLate), _lastSentTime + actionAcceptanceDuration);
+}
+
+double CharacterActionComponentManager::BurstAllowance() const {
+    const double regained = actionAcceptanceDuration > 0
+                                ? (Engine::Time::PreciseUnscaledTime() - _lastAcceptTime) / actionAcceptanceDuration
+                                : kMostActionsAtOnce;
+    return std::min(_burstAllowance + regained, static_cast<double>(kMostActionsAtOnce));
 }
 
 float CharacterActionComponentManager::PrepareActionDefaultEndTime(float totalDuration, float animSpeedRate,

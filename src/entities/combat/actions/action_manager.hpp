@@ -48,12 +48,16 @@ public:
     static constexpr float DEFAULT_TRIGGER_DURATION = 1.0f;
     static constexpr float DEFAULT_STATE_SETUP_DELAY = 1.0f;
 
+    /// Most actions that pass together on the strength of their claimed send times, the first one included.
+    static constexpr int kMostActionsAtOnce = 4;
+
     float actionAcceptanceDuration = 0.05f;
 
     void Describe(Engine::Fields& fields) override;
 
     /// `secondsLate` is how long ago the owner says that it acted. Actions that a lost packet has held up arrive
-    /// together, and pass if they were far enough apart when they were sent.
+    /// together, and pass if they were far enough apart when they were sent; but a few at most at once, and over any
+    /// stretch of real time no more than one for each acceptance duration in it beyond those few.
     bool IsAcceptNewAction(double secondsLate = 0) const;
     void ActionAccepted(double secondsLate = 0);
 
@@ -67,9 +71,14 @@ public:
     void SetPreparingActionDurations(std::vector<float> preparingTriggerDurations, float preparingTotalDuration);
 
 private:
+    /// How many actions could pass now; one more for each acceptance duration that goes by, up to the most at once.
+    double BurstAllowance() const;
+
     double _lastAcceptTime = 0;
     /// Each accepted action moves it on by the acceptance duration at least, so no claim raises the rate for long.
     double _lastSentTime = 0;
+    /// The allowance as it was at the last accepted action.
+    double _burstAllowance = kMostActionsAtOnce;
     std::vector<float> _preparingTriggerDurations;
     float _preparingTotalDuration = 0;
     float _preparingTotalDurationChange = 0;
