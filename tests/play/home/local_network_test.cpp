@@ -17,6 +17,9 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdlib>
+#include <filesystem>
+
 namespace Fenwyr::Testing {
 namespace {
 
@@ -33,6 +36,45 @@ void KeepDiscoveryOnLoopback(int port) {
 void SaveDeckhand(const std::string& name) {
     LanRpgNetworkManager::SaveSystem().SaveCharacter(NewDeckhand("Sura", name));
 }
+
+bool AtHome() {
+    return Scenes::ActiveName() == "home" && FindWidget("Menu") != nullptr;
+}
+
+/// Sets sail with the chosen character, walks a few steps, stays long enough to be saved, and leaves to the menu.
+void PlayAMomentAndLeave() {
+    Click("Set sail");
+    WaitUntil([] { return Network().OwnCharacterEntity() != nullptr; });
+    HoldKey(KeyCode::W);
+    PassTime(1);
+    ReleaseKey(KeyCode::W);
+    PassTime(3);
+    PressKey(KeyCode::F10);
+    WaitUntil(AtHome, 30);
+}
+
+/// Everything below a folder, as paths relative to it.
+std::vector<std::string> EverythingIn(const std::filesystem::path& folder) {
+    std::vector<std::string> found;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        found.push_back(std::filesystem::relative(entry.path(), folder).string());
+    }
+    return found;
+}
+
+/// Runs the test in a new, empty working folder, and goes back to the one it was started in.
+class InAnEmptyWorkingFolder {
+public:
+    InAnEmptyWorkingFolder() : _startedIn(std::filesystem::current_path()) {
+        std::filesystem::current_path(folder.Path());
+    }
+    ~InAnEmptyWorkingFolder() { std::filesystem::current_path(_startedIn); }
+
+    TemporaryFolder folder;
+
+private:
+    std::filesystem::path _startedIn;
+};
 
 TEST(LocalNetwork, AGuestFindsTheHostInTheListAndJoins) {
     Peer guest([] { StartStarterGame(); });
@@ -64,6 +106,24 @@ TEST(LocalNetwork, AGuestFindsTheHostInTheListAndJoins) {
         },
         std::to_string(discoveryPort) + " " + std::to_string(Network().Server().Port()));
     WaitUntil([] { return GameInstance::ServerUserHandlers->PlayerCharactersCount() == 2; });
+}
+
+// Saves and settings belong in the data folder; the folder that the game was started from is not the game's. With no
+// auction service named, nothing there names one either.
+TEST(LocalNetwork, PlayingAloneAndHostingWriteNothingOutsideTheDataFolder) {
+    for (const char* setting : {"auctionHouseServiceUrl", "auctionHouseServiceUrlForClient", "auctionHouseSecretKey"}) {
+        unsetenv(setting);
+    }
+    const InAnEmptyWorkingFolder working;
+    StartStarterGame();
+    KeepDiscoveryOnLoopback(20000 + getpid() % 20000);
+    SaveDeckhand("Skipper");
+    Click("Play alone");
+    PlayAMomentAndLeave();
+    Click("Play on the local network");
+    Click("Host a game for others");
+    PlayAMomentAndLeave();
+    EXPECT_EQ(EverythingIn(working.folder.Path()), std::vector<std::string>{});
 }
 
 // The list shows the host at the level that it has now, not at the one it began hosting with.
