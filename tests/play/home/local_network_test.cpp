@@ -1,5 +1,8 @@
+#include "core/text/language_manager.hpp"
 #include "engine/base/text/text.hpp"
+#include "engine/platform/device.hpp"
 #include "engine/replication/network_discovery.hpp"
+#include "engine/replication/transport/datagram_socket.hpp"
 #include "engine/scene/scenes.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "game/definitions/small_settings.hpp"
@@ -86,6 +89,8 @@ TEST(LocalNetwork, AGuestFindsTheHostInTheListAndJoins) {
     Click("Host a game for others");
     Click("Set sail");
     WaitUntil([] { return Network().OwnCharacterEntity() != nullptr; });
+    // A host that can be found is not told otherwise.
+    EXPECT_FALSE(FindWidget("MessageDialog"));
 
     guest.Do(
         [](const std::string& ports) {
@@ -124,6 +129,72 @@ TEST(LocalNetwork, PlayingAloneAndHostingWriteNothingOutsideTheDataFolder) {
     Click("Host a game for others");
     PlayAMomentAndLeave();
     EXPECT_EQ(EverythingIn(working.folder.Path()), std::vector<std::string>{});
+}
+
+/// Hosts while another program holds the port where games are looked for, so that nobody can find the game. Gives
+/// that program's socket, which takes the searches and answers none.
+std::unique_ptr<DatagramSocket> HostWithTheSearchPortTaken(int discoveryPort) {
+    KeepDiscoveryOnLoopback(discoveryPort);
+    std::unique_ptr<DatagramSocket> taken = DatagramSocket::Open(discoveryPort);
+    if (!taken) {
+        throw std::runtime_error("The port where games are looked for could not be taken");
+    }
+    SaveDeckhand("Skipper");
+    Click("Multiplayer");
+    Click("HostGame");
+    Click("Start");
+    WaitUntil([] { return Network().OwnCharacterEntity() != nullptr; });
+    PassTime(1);
+    return taken;
+}
+
+// Hosting goes on, but the host is told on screen that the game is not listed, and how a guest joins by the address;
+// and a guest who types that address plays.
+TEST(LocalNetwork, AHostWhomNobodyCanFindIsToldHowOthersStillJoinAndAGuestJoinsByAddress) {
+    Peer guest([] { StartStarterGame(); });
+    StartStarterGame();
+    const int discoveryPort = 20000 + getpid() % 20000;
+    const std::unique_ptr<DatagramSocket> taken = HostWithTheSearchPortTaken(discoveryPort);
+    EXPECT_TRUE(Network().IsServer());
+    EXPECT_TRUE(ShowsText("Others cannot find this game"));
+    EXPECT_TRUE(ShowsText("holds UDP port " + std::to_string(discoveryPort) + ","));
+    EXPECT_TRUE(ShowsText("type this computer's address and press Join"));
+    for (const std::string& address : Device::LocalNetworkAddresses()) {
+        EXPECT_TRUE(ShowsText(address)) << address;
+    }
+    SavePicture("host_unlisted");
+    Click("MessageDialog/Okay");
+    EXPECT_FALSE(ShowsText("Others cannot find this game"));
+
+    guest.Do(
+        [](const std::string& ports) {
+            const std::vector<std::string> words = Text::Split(ports, ' ');
+            KeepDiscoveryOnLoopback(std::stoi(words[0]));
+            GameInstance::Singleton()->networkSetting->networkPort = std::stoi(words[1]);
+            SaveDeckhand("Deckhand");
+            Click("Play on the local network");
+            PassTime(2);
+            EXPECT_TRUE(FindWidget("Searching"));
+            EXPECT_FALSE(FindText("Skipper"));
+            TypeInto("Address", "127.0.0.1");
+            Click("JoinAddress");
+            Click("Set sail");
+            WaitUntil([] { return Network().OwnCharacterEntity() != nullptr; });
+            EXPECT_EQ(Scenes::ActiveName(), "drykeel");
+        },
+        std::to_string(discoveryPort) + " " + std::to_string(Network().Server().Port()));
+    WaitUntil([] { return GameInstance::ServerUserHandlers->PlayerCharactersCount() == 2; });
+}
+
+TEST(LocalNetwork, AHostWhomNobodyCanFindIsToldSoInTurkish) {
+    StartStarterGame();
+    LanguageManager::ChangeLanguage("TR");
+    const std::unique_ptr<DatagramSocket> taken = HostWithTheSearchPortTaken(20000 + getpid() % 20000);
+    EXPECT_TRUE(ShowsText("Başkaları bu oyunu bulamıyor"));
+    EXPECT_TRUE(ShowsText("Ağındaki oyunlar"));
+    EXPECT_TRUE(ShowsText("Katıl"));
+    EXPECT_FALSE(ShowsText("Others"));
+    SavePicture("host_unlisted_tr");
 }
 
 // The list shows the host at the level that it has now, not at the one it began hosting with.
