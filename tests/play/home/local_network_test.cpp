@@ -40,14 +40,42 @@ void SaveDeckhand(const std::string& name) {
     LanRpgNetworkManager::SaveSystem().SaveCharacter(NewDeckhand("Sura", name));
 }
 
+/// Sets sail with the chosen character and waits for it in the town.
+void SetSail() {
+    Click("Start");
+    WaitUntil([] { return Network().OwnCharacterEntity() != nullptr; });
+}
+
+/// Hosts for others with a new character, "Skipper".
+void HostAsSkipper() {
+    SaveDeckhand("Skipper");
+    Click("Multiplayer");
+    Click("HostGame");
+    SetSail();
+}
+
+/// This test's discovery port and the host's game port, for `OpenTheLanPanelAsGuest`.
+std::string Ports(int discoveryPort) {
+    return std::to_string(discoveryPort) + " " + std::to_string(Network().Server().Port());
+}
+
+/// Guest: seeks on the host's discovery port, will join on its game port, and opens the local-network panel with a
+/// new character, "Deckhand".
+void OpenTheLanPanelAsGuest(const std::string& ports) {
+    const std::vector<std::string> words = Text::Split(ports, ' ');
+    KeepDiscoveryOnLoopback(std::stoi(words[0]));
+    GameInstance::Singleton()->networkSetting->networkPort = std::stoi(words[1]);
+    SaveDeckhand("Deckhand");
+    Click("Multiplayer");
+}
+
 bool AtHome() {
     return Scenes::ActiveName() == "home" && FindWidget("Menu") != nullptr;
 }
 
 /// Sets sail with the chosen character, walks a few steps, stays long enough to be saved, and leaves to the menu.
 void PlayAMomentAndLeave() {
-    Click("Set sail");
-    WaitUntil([] { return Network().OwnCharacterEntity() != nullptr; });
+    SetSail();
     HoldKey(KeyCode::W);
     PassTime(1);
     ReleaseKey(KeyCode::W);
@@ -84,32 +112,23 @@ TEST(LocalNetwork, AGuestFindsTheHostInTheListAndJoins) {
     StartStarterGame();
     const int discoveryPort = 20000 + getpid() % 20000;
     KeepDiscoveryOnLoopback(discoveryPort);
-    SaveDeckhand("Skipper");
-    Click("Play on the local network");
-    Click("Host a game for others");
-    Click("Set sail");
-    WaitUntil([] { return Network().OwnCharacterEntity() != nullptr; });
+    HostAsSkipper();
     // A host that can be found is not told otherwise.
     EXPECT_FALSE(FindWidget("MessageDialog"));
 
     guest.Do(
         [](const std::string& ports) {
-            const std::vector<std::string> words = Text::Split(ports, ' ');
-            KeepDiscoveryOnLoopback(std::stoi(words[0]));
-            GameInstance::Singleton()->networkSetting->networkPort = std::stoi(words[1]);
-            SaveDeckhand("Deckhand");
-            Click("Play on the local network");
+            OpenTheLanPanelAsGuest(ports);
             WaitUntil([] { return FindText("Skipper") != nullptr; });
             EXPECT_TRUE(ShowsText("Lv: 1"));
             EXPECT_FALSE(FindWidget("Searching"));
             SavePicture("home_lan_found");
             Click("Join the chosen game");
             EXPECT_EQ(Network().networkAddress, "127.0.0.1");
-            Click("Set sail");
-            WaitUntil([] { return Network().OwnCharacterEntity() != nullptr; });
+            SetSail();
             EXPECT_EQ(Scenes::ActiveName(), "drykeel");
         },
-        std::to_string(discoveryPort) + " " + std::to_string(Network().Server().Port()));
+        Ports(discoveryPort));
     WaitUntil([] { return GameInstance::ServerUserHandlers->PlayerCharactersCount() == 2; });
 }
 
@@ -139,11 +158,7 @@ std::unique_ptr<DatagramSocket> HostWithTheSearchPortTaken(int discoveryPort) {
     if (!taken) {
         throw std::runtime_error("The port where games are looked for could not be taken");
     }
-    SaveDeckhand("Skipper");
-    Click("Multiplayer");
-    Click("HostGame");
-    Click("Start");
-    WaitUntil([] { return Network().OwnCharacterEntity() != nullptr; });
+    HostAsSkipper();
     PassTime(1);
     return taken;
 }
@@ -168,21 +183,16 @@ TEST(LocalNetwork, AHostWhomNobodyCanFindIsToldHowOthersStillJoinAndAGuestJoinsB
 
     guest.Do(
         [](const std::string& ports) {
-            const std::vector<std::string> words = Text::Split(ports, ' ');
-            KeepDiscoveryOnLoopback(std::stoi(words[0]));
-            GameInstance::Singleton()->networkSetting->networkPort = std::stoi(words[1]);
-            SaveDeckhand("Deckhand");
-            Click("Play on the local network");
+            OpenTheLanPanelAsGuest(ports);
             PassTime(2);
             EXPECT_TRUE(FindWidget("Searching"));
             EXPECT_FALSE(FindText("Skipper"));
             TypeInto("Address", "127.0.0.1");
             Click("JoinAddress");
-            Click("Set sail");
-            WaitUntil([] { return Network().OwnCharacterEntity() != nullptr; });
+            SetSail();
             EXPECT_EQ(Scenes::ActiveName(), "drykeel");
         },
-        std::to_string(discoveryPort) + " " + std::to_string(Network().Server().Port()));
+        Ports(discoveryPort));
     WaitUntil([] { return GameInstance::ServerUserHandlers->PlayerCharactersCount() == 2; });
 }
 
