@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <fmt/core.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -85,8 +86,13 @@ std::vector<std::string> ListWith(const std::string& folder, std::string_view su
 }
 
 /// Leaves the reason in `errno` when it fails.
-bool WriteInPlace(const std::string& path, std::string_view bytes, Flush flush = Flush::Yes) {
+bool WriteInPlace(const std::string& path, std::string_view bytes, Flush flush = Flush::Yes,
+                  Readers readers = Readers::Anyone) {
     const Descriptor file(path, O_WRONLY | O_CREAT | O_TRUNC);
+    // The file may be left from an interrupted write with other permissions, so they are set before the bytes go in.
+    if (readers == Readers::OwnerOnly && file.IsOpen() && fchmod(file.Number(), S_IRUSR | S_IWUSR) != 0) {
+        return false;
+    }
     while (file.IsOpen() && !bytes.empty()) {
         const ssize_t written = write(file.Number(), bytes.data(), bytes.size());
         if (written >= 0) {
@@ -238,7 +244,7 @@ Result<std::string> Read(const std::string& path, std::size_t limit) {
     return Cannot("read", path);
 }
 
-Result<> Write(const std::string& path, std::string_view bytes, Flush flush) {
+Result<> Write(const std::string& path, std::string_view bytes, Flush flush, Readers readers) {
     const std::string folder = FolderOrCurrent(path);
     if (Result<> created = CreateFolder(folder); !created) {
         return created;
@@ -249,7 +255,7 @@ Result<> Write(const std::string& path, std::string_view bytes, Flush flush) {
         return finished;
     }
     const std::string incoming = Join(folder, kIncomingFile);
-    if (!WriteInPlace(incoming, bytes, flush) || rename(incoming.c_str(), path.c_str()) != 0) {
+    if (!WriteInPlace(incoming, bytes, flush, readers) || rename(incoming.c_str(), path.c_str()) != 0) {
         const Failure failure = Cannot("write", path);
         unlink(incoming.c_str());
         return failure;

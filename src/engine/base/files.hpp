@@ -43,8 +43,13 @@ Result<std::string> Read(const std::string& path, std::size_t limit = SIZE_MAX);
 /// Whether a write waits for the disk. One that does not is far quicker, but a power cut may damage it.
 enum class Flush : bool { No, Yes };
 
+/// Who may read a file that is written: everyone whom the process's file mask lets, or its owner alone, as for a file
+/// that holds a key.
+enum class Readers : bool { Anyone, OwnerOnly };
+
 /// Creates or replaces a file, and its folder if need be. After a crash or a failure it is wholly old or wholly new.
-Result<> Write(const std::string& path, std::string_view bytes, Flush flush = Flush::Yes);
+Result<> Write(const std::string& path, std::string_view bytes, Flush flush = Flush::Yes,
+               Readers readers = Readers::Anyone);
 /// Deleting what is not there succeeds.
 Result<> Delete(const std::string& path);
 /// Deletes a folder with all that it holds.

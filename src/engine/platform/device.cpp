@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <array>
 #include <csignal>
+#include <functional>
 #include <memory>
 
 namespace Fenwyr::Engine::Device {
@@ -25,15 +26,13 @@ constexpr std::string_view kTag = "Device";
 constexpr float kVibrationStrength = 1.0f;
 constexpr Uint32 kVibrationMilliseconds = 300;
 
-/// The addresses of the interfaces that are up, loopback last.
-std::vector<Address> InterfaceAddresses() {
+/// Each address of an interface that is up, with whether that interface is the loopback.
+void VisitInterfaceAddresses(const std::function<void(Address, bool isLoopback)>& visit) {
     ifaddrs* first = nullptr;
     if (getifaddrs(&first) != 0) {
-        return {};
+        return;
     }
     const std::unique_ptr<ifaddrs, decltype(&freeifaddrs)> owner(first, &freeifaddrs);
-    std::vector<Address> addresses;
-    std::vector<Address> loopbacks;
     for (const ifaddrs* entry = first; entry; entry = entry->ifa_next) {
         const sockaddr* address = entry->ifa_addr;
         if (!address || (address->sa_family != AF_INET && address->sa_family != AF_INET6) ||
@@ -43,10 +42,17 @@ std::vector<Address> InterfaceAddresses() {
         const socklen_t length = address->sa_family == AF_INET ? sizeof(sockaddr_in) : sizeof(sockaddr_in6);
         std::array<char, NI_MAXHOST> text{};
         if (getnameinfo(address, length, text.data(), NI_MAXHOST, nullptr, 0, NI_NUMERICHOST) == 0) {
-            ((entry->ifa_flags & IFF_LOOPBACK) != 0 ? loopbacks : addresses)
-                .push_back({text.data(), address->sa_family == AF_INET});
+            visit({text.data(), address->sa_family == AF_INET}, (entry->ifa_flags & IFF_LOOPBACK) != 0);
         }
     }
+}
+
+/// The addresses of the interfaces that are up, loopback last.
+std::vector<Address> InterfaceAddresses() {
+    std::vector<Address> addresses;
+    std::vector<Address> loopbacks;
+    VisitInterfaceAddresses(
+        [&](Address address, bool isLoopback) { (isLoopback ? loopbacks : addresses).push_back(std::move(address)); });
     addresses.insert(addresses.end(), loopbacks.begin(), loopbacks.end());
     return addresses;
 }
@@ -195,6 +201,16 @@ Result<std::vector<Address>> AddressesOf(const std::string& hostName) {
 
 Result<std::vector<Address>> OwnAddresses() {
     return AddressesOf(SystemNames().nodename);
+}
+
+std::vector<std::string> LocalNetworkAddresses() {
+    std::vector<std::string> addresses;
+    VisitInterfaceAddresses([&](const Address& address, bool isLoopback) {
+        if (address.isIpv4 && !isLoopback) {
+            addresses.push_back(address.text);
+        }
+    });
+    return addresses;
 }
 
 } // namespace Fenwyr::Engine::Device

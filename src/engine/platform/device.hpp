@@ -47,5 +47,8 @@ struct Address {
 Result<std::vector<Address>> AddressesOf(const std::string& hostName);
 /// What the machine's own host name resolves to, as `AddressesOf` tells.
 Result<std::vector<Address>> OwnAddresses();
+/// The IPv4 addresses by which other machines on a local network may reach this one: those of its interfaces that are
+/// up, the loopback left out.
+std::vector<std::string> LocalNetworkAddresses();
 
 } // namespace Fenwyr::Engine::Device

@@ -112,6 +112,10 @@ void LanRpgNetworkManager::StartGame() {
     }
 }
 
+bool LanRpgNetworkManager::HostsUnlisted() const {
+    return startType == GameStartType::Host && IsServer() && !_discovery->IsServer();
+}
+
 void LanRpgNetworkManager::Advertise() {
     if (selectedCharacter) {
         _discovery->data =

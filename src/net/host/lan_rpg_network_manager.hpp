@@ -43,6 +43,9 @@ public:
 
     /// Starts what `startType` names. A guest joins `networkAddress`.
     void StartGame();
+    /// Whether this hosts for others while the port where the local network looks for games could not be had, so that
+    /// only those who type its address can join.
+    bool HostsUnlisted() const;
     /// The entity of this process's own player; null while it is not in a map.
     BasePlayerCharacterEntity* OwnCharacterEntity() const;
     /// Saves the character, the storages and, on the host, the world and its guilds, all as one. Without

@@ -155,18 +155,28 @@ void AuctionHouse::ReadAuctionHouseConfig() {
     auctionHouseServiceUrl = *values.auctionHouseServiceUrl;
     auctionHouseServiceUrlForClient = *values.auctionHouseServiceUrlForClient;
     auctionHouseSecretKey = *values.auctionHouseSecretKey;
-    ConfigReader::ReadEnvironment("auctionHouseServiceUrl", auctionHouseServiceUrl);
-    ConfigReader::ReadEnvironment("auctionHouseServiceUrlForClient", auctionHouseServiceUrlForClient);
-    ConfigReader::ReadEnvironment("auctionHouseSecretKey", auctionHouseSecretKey);
-    if (!fileExists) {
-        Info(kTag, "Not found auction house config file, creating a new one");
-        const std::string folder = Engine::Files::Folder(configFile);
-        if (!folder.empty() && !Engine::Files::FolderExists(folder)) {
-            (void)Engine::Files::CreateFolder(folder);
-        }
-        if (!Engine::Files::Write(configFile, beforeEnvironment.ToJson().Dump(Engine::Json::Layout::Indented))) {
-            Error(kTag, "The auction house config file cannot be written");
-        }
+    bool named = auctionHouseServiceUrl != kDefaultServiceUrl ||
+                 auctionHouseServiceUrlForClient != kDefaultServiceUrl || auctionHouseSecretKey != kDefaultSecretKey;
+    named = ConfigReader::ReadEnvironment("auctionHouseServiceUrl", auctionHouseServiceUrl) || named;
+    named = ConfigReader::ReadEnvironment("auctionHouseServiceUrlForClient", auctionHouseServiceUrlForClient) || named;
+    named = ConfigReader::ReadEnvironment("auctionHouseSecretKey", auctionHouseSecretKey) || named;
+    if (fileExists) {
+        return;
+    }
+    // The defaults name no service, and a game alone or on a local network has no business in the folder that it
+    // was started from.
+    if (!named) {
+        Info(kTag, "Not found auction house config file, and no auction service is named");
+        return;
+    }
+    Info(kTag, "Not found auction house config file, creating a new one");
+    const std::string folder = Engine::Files::Folder(configFile);
+    if (!folder.empty() && !Engine::Files::FolderExists(folder)) {
+        (void)Engine::Files::CreateFolder(folder);
+    }
+    if (!Engine::Files::Write(configFile, beforeEnvironment.ToJson().Dump(Engine::Json::Layout::Indented),
+                              Engine::Files::Flush::Yes, Engine::Files::Readers::OwnerOnly)) {
+        Error(kTag, "The auction house config file cannot be written");
     }
 }
 

@@ -28,11 +28,16 @@ class AuctionHouse final : public Engine::Component {
 public:
     static constexpr std::string_view kTag = "BaseGameNetworkManager";
 
+    static constexpr std::string_view kDefaultServiceUrl = "http://127.0.0.1:9800";
+    static constexpr std::string_view kDefaultSecretKey = "vandix";
+
     AuctionHouseMessageTypes auctionHouseMessageTypes;
-    std::string auctionHouseServiceUrl = "http://127.0.0.1:9800";
-    std::string auctionHouseServiceUrlForClient = "http://127.0.0.1:9800";
+    std::string auctionHouseServiceUrl{kDefaultServiceUrl};
+    std::string auctionHouseServiceUrlForClient{kDefaultServiceUrl};
     /// The game server's key. Replace it in every deployment, by the file or the environment.
-    std::string auctionHouseSecretKey = "vandix";
+    std::string auctionHouseSecretKey{kDefaultSecretKey};
+    /// Read where it lies. It is written only when missing and an auction service is named, readable by its owner
+    /// alone, since it holds the key.
     std::string configFile = "./Config/auctionHouseConfig.json";
 
     AuctionRestClient AuctionRestClientForServer;
@@ -50,6 +55,9 @@ public:
     /// Forgets the clients' service address and token, which name the player who leaves, unless the client only goes
     /// on to another server.
     void OnStopClient_AuctionHouse(BaseGameNetworkManager& manager);
+    /// Takes the settings from the file and then the environment. A missing file is made from the settings as they
+    /// were before the environment, but only where the settings or the environment name a service: a game alone or
+    /// on a local network that names none leaves the folder it was started from as it was.
     void ReadAuctionHouseConfig();
 
     /// Server: spawns the game's stall for a user, with the name that it shows. A user's second stall replaces the

@@ -230,6 +230,9 @@ void UICharacterList::OnClickStart() {
     // A second press while the game starts, or while it reaches for a host, would start it again.
     if (LanRpgNetworkManager* networkManager = Manager(); networkManager && !networkManager->IsNetworkActive()) {
         networkManager->StartGame();
+        if (networkManager->HostsUnlisted()) {
+            HomeDialogs::TellHostIsUnlisted(networkManager->CacheDiscovery().broadcastPort);
+        }
     }
 }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <sys/ptrace.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -79,6 +80,20 @@ TEST(Files, WritesListsReadsAndDeletes) {
     EXPECT_TRUE(Files::Delete(folder / "b.sav"));
     EXPECT_THAT(Files::Read(folder / "b.sav").Reason(), testing::HasSubstr("b.sav: No such file"));
     EXPECT_FALSE(Files::Read(folder / "new"));
+}
+
+// A file that holds a key is never readable by others, even for a moment, nor after an interrupted write left its
+// incoming copy readable.
+TEST(Files, AFileForItsOwnerAloneReplacesAReadableOne) {
+    const TemporaryFolder folder;
+    ASSERT_TRUE(Files::Write(folder / "key.json", "old"));
+    ASSERT_TRUE(Files::Write(folder / ".saving-file", "left over"));
+    ASSERT_EQ(chmod((folder / ".saving-file").c_str(), 0644), 0);
+    ASSERT_TRUE(Files::Write(folder / "key.json", "new", Files::Flush::No, Files::Readers::OwnerOnly));
+    struct stat written{};
+    ASSERT_EQ(stat((folder / "key.json").c_str(), &written), 0);
+    EXPECT_EQ(written.st_mode & 0777, 0600u);
+    EXPECT_EQ(*Files::Read(folder / "key.json"), "new");
 }
 
 TEST(Files, KnowsNamesThatLeaveTheirFolder) {

@@ -1,5 +1,8 @@
+#include "core/text/language_manager.hpp"
 #include "engine/base/text/text.hpp"
+#include "engine/platform/device.hpp"
 #include "engine/replication/network_discovery.hpp"
+#include "engine/replication/transport/datagram_socket.hpp"
 #include "engine/scene/scenes.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "game/definitions/small_settings.hpp"
@@ -16,6 +19,9 @@
 
 #include <gtest/gtest.h>
 #include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
 
 namespace Fenwyr::Testing {
 namespace {
@@ -34,36 +40,171 @@ void SaveDeckhand(const std::string& name) {
     LanRpgNetworkManager::SaveSystem().SaveCharacter(NewDeckhand("Sura", name));
 }
 
+/// Sets sail with the chosen character and waits for it in the town.
+void SetSail() {
+    Click("Start");
+    WaitUntil([] { return Network().OwnCharacterEntity() != nullptr; });
+}
+
+/// Hosts for others with a new character, "Skipper".
+void HostAsSkipper() {
+    SaveDeckhand("Skipper");
+    Click("Multiplayer");
+    Click("HostGame");
+    SetSail();
+}
+
+/// This test's discovery port and the host's game port, for `OpenTheLanPanelAsGuest`.
+std::string Ports(int discoveryPort) {
+    return std::to_string(discoveryPort) + " " + std::to_string(Network().Server().Port());
+}
+
+/// Guest: seeks on the host's discovery port, will join on its game port, and opens the local-network panel with a
+/// new character, "Deckhand".
+void OpenTheLanPanelAsGuest(const std::string& ports) {
+    const std::vector<std::string> words = Text::Split(ports, ' ');
+    KeepDiscoveryOnLoopback(std::stoi(words[0]));
+    GameInstance::Singleton()->networkSetting->networkPort = std::stoi(words[1]);
+    SaveDeckhand("Deckhand");
+    Click("Multiplayer");
+}
+
+bool AtHome() {
+    return Scenes::ActiveName() == "home" && FindWidget("Menu") != nullptr;
+}
+
+/// Sets sail with the chosen character, walks a few steps, stays long enough to be saved, and leaves to the menu.
+void PlayAMomentAndLeave() {
+    SetSail();
+    HoldKey(KeyCode::W);
+    PassTime(1);
+    ReleaseKey(KeyCode::W);
+    PassTime(3);
+    PressKey(KeyCode::F10);
+    WaitUntil(AtHome, 30);
+}
+
+/// Everything below a folder, as paths relative to it.
+std::vector<std::string> EverythingIn(const std::filesystem::path& folder) {
+    std::vector<std::string> found;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        found.push_back(std::filesystem::relative(entry.path(), folder).string());
+    }
+    return found;
+}
+
+/// Runs the test in a new, empty working folder, and goes back to the one it was started in.
+class InAnEmptyWorkingFolder {
+public:
+    InAnEmptyWorkingFolder() : _startedIn(std::filesystem::current_path()) {
+        std::filesystem::current_path(folder.Path());
+    }
+    ~InAnEmptyWorkingFolder() { std::filesystem::current_path(_startedIn); }
+
+    TemporaryFolder folder;
+
+private:
+    std::filesystem::path _startedIn;
+};
+
 TEST(LocalNetwork, AGuestFindsTheHostInTheListAndJoins) {
     Peer guest([] { StartStarterGame(); });
     StartStarterGame();
     const int discoveryPort = 20000 + getpid() % 20000;
     KeepDiscoveryOnLoopback(discoveryPort);
-    SaveDeckhand("Skipper");
-    Click("Play on the local network");
-    Click("Host a game for others");
-    Click("Set sail");
-    WaitUntil([] { return Network().OwnCharacterEntity() != nullptr; });
+    HostAsSkipper();
+    // A host that can be found is not told otherwise.
+    EXPECT_FALSE(FindWidget("MessageDialog"));
 
     guest.Do(
         [](const std::string& ports) {
-            const std::vector<std::string> words = Text::Split(ports, ' ');
-            KeepDiscoveryOnLoopback(std::stoi(words[0]));
-            GameInstance::Singleton()->networkSetting->networkPort = std::stoi(words[1]);
-            SaveDeckhand("Deckhand");
-            Click("Play on the local network");
+            OpenTheLanPanelAsGuest(ports);
             WaitUntil([] { return FindText("Skipper") != nullptr; });
             EXPECT_TRUE(ShowsText("Lv: 1"));
             EXPECT_FALSE(FindWidget("Searching"));
             SavePicture("home_lan_found");
             Click("Join the chosen game");
             EXPECT_EQ(Network().networkAddress, "127.0.0.1");
-            Click("Set sail");
-            WaitUntil([] { return Network().OwnCharacterEntity() != nullptr; });
+            SetSail();
             EXPECT_EQ(Scenes::ActiveName(), "drykeel");
         },
-        std::to_string(discoveryPort) + " " + std::to_string(Network().Server().Port()));
+        Ports(discoveryPort));
     WaitUntil([] { return GameInstance::ServerUserHandlers->PlayerCharactersCount() == 2; });
+}
+
+// Saves and settings belong in the data folder; the folder that the game was started from is not the game's. With no
+// auction service named, nothing there names one either.
+TEST(LocalNetwork, PlayingAloneAndHostingWriteNothingOutsideTheDataFolder) {
+    for (const char* setting : {"auctionHouseServiceUrl", "auctionHouseServiceUrlForClient", "auctionHouseSecretKey"}) {
+        unsetenv(setting);
+    }
+    const InAnEmptyWorkingFolder working;
+    StartStarterGame();
+    KeepDiscoveryOnLoopback(20000 + getpid() % 20000);
+    SaveDeckhand("Skipper");
+    Click("Play alone");
+    PlayAMomentAndLeave();
+    Click("Play on the local network");
+    Click("Host a game for others");
+    PlayAMomentAndLeave();
+    EXPECT_EQ(EverythingIn(working.folder.Path()), std::vector<std::string>{});
+}
+
+/// Hosts while another program holds the port where games are looked for, so that nobody can find the game. Gives
+/// that program's socket, which takes the searches and answers none.
+std::unique_ptr<DatagramSocket> HostWithTheSearchPortTaken(int discoveryPort) {
+    KeepDiscoveryOnLoopback(discoveryPort);
+    std::unique_ptr<DatagramSocket> taken = DatagramSocket::Open(discoveryPort);
+    if (!taken) {
+        throw std::runtime_error("The port where games are looked for could not be taken");
+    }
+    HostAsSkipper();
+    PassTime(1);
+    return taken;
+}
+
+// Hosting goes on, but the host is told on screen that the game is not listed, and how a guest joins by the address;
+// and a guest who types that address plays.
+TEST(LocalNetwork, AHostWhomNobodyCanFindIsToldHowOthersStillJoinAndAGuestJoinsByAddress) {
+    Peer guest([] { StartStarterGame(); });
+    StartStarterGame();
+    const int discoveryPort = 20000 + getpid() % 20000;
+    const std::unique_ptr<DatagramSocket> taken = HostWithTheSearchPortTaken(discoveryPort);
+    EXPECT_TRUE(Network().IsServer());
+    EXPECT_TRUE(ShowsText("Others cannot find this game"));
+    EXPECT_TRUE(ShowsText("holds UDP port " + std::to_string(discoveryPort) + ","));
+    EXPECT_TRUE(ShowsText("type this computer's address and press Join"));
+    for (const std::string& address : Device::LocalNetworkAddresses()) {
+        EXPECT_TRUE(ShowsText(address)) << address;
+    }
+    SavePicture("host_unlisted");
+    Click("MessageDialog/Okay");
+    EXPECT_FALSE(ShowsText("Others cannot find this game"));
+
+    guest.Do(
+        [](const std::string& ports) {
+            OpenTheLanPanelAsGuest(ports);
+            PassTime(2);
+            EXPECT_TRUE(FindWidget("Searching"));
+            EXPECT_FALSE(FindText("Skipper"));
+            TypeInto("Address", "127.0.0.1");
+            Click("JoinAddress");
+            SetSail();
+            EXPECT_EQ(Scenes::ActiveName(), "drykeel");
+        },
+        Ports(discoveryPort));
+    WaitUntil([] { return GameInstance::ServerUserHandlers->PlayerCharactersCount() == 2; });
+}
+
+TEST(LocalNetwork, AHostWhomNobodyCanFindIsToldSoInTurkish) {
+    StartStarterGame();
+    LanguageManager::ChangeLanguage("TR");
+    const std::unique_ptr<DatagramSocket> taken = HostWithTheSearchPortTaken(20000 + getpid() % 20000);
+    EXPECT_TRUE(ShowsText("Başkaları bu oyunu bulamıyor"));
+    EXPECT_TRUE(ShowsText("Ağındaki oyunlar"));
+    EXPECT_TRUE(ShowsText("Katıl"));
+    EXPECT_FALSE(ShowsText("Others"));
+    SavePicture("host_unlisted_tr");
 }
 
 // The list shows the host at the level that it has now, not at the one it began hosting with.

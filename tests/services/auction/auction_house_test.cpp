@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 
 namespace Fenwyr::Testing {
@@ -308,16 +309,24 @@ TEST_F(AuctionHouseTest, TheClientGetsItsAddressAndTokenThroughTheServer) {
 
 TEST(AuctionHouseSettings, TheFileAndThenTheEnvironmentOverrideTheDefaults) {
     TemporaryFolder folder;
+    // Where nothing names a service, no file is made.
+    AuctionHouse unnamed;
+    unnamed.configFile = Engine::Files::Join(folder.Path(), "Config/auctionHouseConfig.json");
+    unnamed.ReadAuctionHouseConfig();
+    EXPECT_FALSE(Engine::Files::FolderExists(Engine::Files::Folder(unnamed.configFile)));
+
     AuctionHouse house;
-    house.configFile = Engine::Files::Join(folder.Path(), "Config/auctionHouseConfig.json");
+    house.configFile = unnamed.configFile;
     setenv("auctionHouseSecretKey", "from-the-environment", 1);
     house.ReadAuctionHouseConfig();
     unsetenv("auctionHouseSecretKey");
     EXPECT_EQ(house.auctionHouseSecretKey, "from-the-environment");
-    // The new file holds the values from before the environment.
+    // The new file holds the values from before the environment, and only its owner may read the key in it.
     const Engine::Json written = *Engine::Json::Parse(*Engine::Files::Read(house.configFile));
     EXPECT_EQ(written["auctionHouseSecretKey"].String(), "vandix");
     EXPECT_EQ(written["auctionHouseServiceUrl"].String(), "http://127.0.0.1:9800");
+    EXPECT_EQ(std::filesystem::status(house.configFile).permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 
     AuctionHouse next;
     next.configFile = house.configFile;

@@ -17,8 +17,8 @@ class NpcEntity;
 
 namespace Fenwyr::Testing {
 
-/// Starts the game and waits for its home scene. A host will take a free port. `settings` is JSON for the
-/// `GameInstance`, such as a database of content that a test adds with `Content::AddFile`.
+/// Starts the game and waits for its home scene. A host will take free ports for players and for searches. `settings`
+/// is JSON for the `GameInstance`, such as a database of content that a test adds with `Content::AddFile`.
 void StartStarterGame(const Options& options = {}, std::string_view settings = "{}");
 
 /// A new Netmender of the class "Warrior", "Sura", "Ninja" or "Shaman", for `PlayAlone`, `HostOnLan` or `JoinHost`.
