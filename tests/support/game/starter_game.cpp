@@ -28,8 +28,9 @@ void StartStarterGame(const Options& options, std::string_view settings) {
     WaitUntil([] { return Scenes::ActiveName() == "home"; });
     GameInstance::Singleton()->networkSetting->networkPort = 0;
     // A host answers searches on a free port of its own, so that no test holds the game's port for another test or
-    // for a game played beside it. A test that searches gives host and guest one port.
+    // for a game played beside it. A test that searches gives host and guest one port. Searches stay on this machine.
     Network().CacheDiscovery().broadcastPort = 0;
+    Network().CacheDiscovery().broadcastAddress = "127.255.255.255";
 }
 
 PlayerCharacterData& NewDeckhand(std::string_view className, const std::string& name) {
