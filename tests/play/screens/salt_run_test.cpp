@@ -9,6 +9,7 @@
 #include "entities/player/components/player_character_npc_action_component.hpp"
 #include "game/game_instance.hpp"
 #include "gamedata/characters/monster_character.hpp"
+#include "net/host/lan_rpg_network_manager.hpp"
 #include "records/extensions/lookup_extensions.hpp"
 #include "support/game/controls.hpp"
 #include "support/game/game_messages.hpp"
@@ -334,6 +335,27 @@ TEST(SaltRun, ACaravanThatGoesUnderItsDriverSaysWhyAndTheRunFails) {
         SavePicture(fmt::format("s30_caravan_gone_{}", ending.name));
         WaitUntil([] { return Vehicles().empty(); }, 30);
     }
+}
+
+// A player who leaves the game while driving the caravan comes back on foot: the run was bound to the caravan, so it
+// has ended, and Oshka offers it again.
+TEST(SaltRun, LeavingOnTheCaravanEndsTheRunAndThePlayerComesBackOnFoot) {
+    ReachTheShoalsAfterThriceHammered();
+    SetOffOnTheCaravan();
+    // Long enough to be saved on the seat.
+    PassTime(3);
+    PressKey(Engine::KeyCode::F10);
+    WaitUntil([] { return Engine::Scenes::ActiveName() == "home" && FindWidget("Menu") != nullptr; }, 30);
+
+    Click("Play alone");
+    Click("Start");
+    WaitUntil([] { return Network().OwnCharacterEntity() != nullptr; });
+    PassTime(1);
+    EXPECT_EQ(Engine::Scenes::ActiveName(), "wrackweed_shoals");
+    EXPECT_FALSE(IsRiding());
+    EXPECT_FALSE(HasQuest("Salt Run"));
+    EXPECT_TRUE(Vehicles().empty());
+    EXPECT_TRUE(SetOffOnTheCaravan().IsCaravan);
 }
 
 } // namespace
