@@ -9,9 +9,13 @@
 namespace Fenwyr::HomeDialogs {
 
 void ShowError(UITextKeys message, std::string_view warning) {
+    ShowError(LanguageManager::KeyOf(message), warning);
+}
+
+void ShowError(std::string_view messageKey, std::string_view warning) {
     if (IGlobalDialogs* dialogs = IGlobalDialogs::Instance.Get()) {
         dialogs->ShowMessageDialog(
-            {LanguageManager::GetText(UITextKeys::UI_LABEL_ERROR), LanguageManager::GetText(message)});
+            {LanguageManager::GetText(UITextKeys::UI_LABEL_ERROR), LanguageManager::GetText(messageKey)});
     }
     Engine::Log::Warning("UICharacter", warning);
 }

@@ -1,10 +1,10 @@
 #include "ui/home/ui_scene_home.hpp"
 
 #include "core/behaviours/input_behaviours.hpp"
-#include "engine/base/log.hpp"
 #include "engine/platform/application.hpp"
 #include "net/host/lan_rpg_network_manager.hpp"
 #include "ui/framework/view_helpers.hpp"
+#include "ui/home/home_dialogs.hpp"
 #include "ui/home/ui_character_list.hpp"
 #include "ui/home/ui_lan_connection.hpp"
 #include "ui/hud/scenes/ui_scene_global.hpp"
@@ -86,7 +86,7 @@ void UISceneHome::OnClickJoinDiscovery() {
     const std::optional<Engine::EndPoint> endPoint =
         uiLanConnection ? uiLanConnection->GetSelectedRemoteEndPoint() : std::nullopt;
     if (!endPoint) {
-        Engine::Log::Warning("UISceneHome", "Cannot join, no host was chosen from the list");
+        HomeDialogs::ShowError("UI_CHOOSE_A_GAME_FIRST", "Cannot join, no host was chosen from the list");
         return;
     }
     // The reply came from the host's discovery socket; the game itself is reached on the configured port.

@@ -232,14 +232,18 @@ TEST(LocalNetwork, TheListShowsTheHostAtTheLevelItHasReached) {
         std::to_string(discoveryPort));
 }
 
-TEST(LocalNetwork, JoiningWithNoHostChosenStaysOnThePanel) {
+TEST(LocalNetwork, JoiningWithNoHostChosenStaysOnThePanelAndSaysWhy) {
     StartStarterGame();
     KeepDiscoveryOnLoopback(20000 + getpid() % 20000);
     Click("Play on the local network");
     EXPECT_TRUE(FindWidget("Searching"));
     SavePicture("home_lan_searching");
     const auto before = Network().startType;
+    ExpectedErrors warning("no host was chosen");
     Click("Join the chosen game");
+    EXPECT_TRUE(ShowsText("Choose a game from the list first, or type the host's address and press Join."));
+    SavePicture("home_lan_none_chosen");
+    Click("MessageDialog/Okay");
     EXPECT_TRUE(FindWidget("Lan"));
     EXPECT_FALSE(FindWidget("Characters"));
     EXPECT_EQ(Network().startType, before);
