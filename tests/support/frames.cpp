@@ -4,12 +4,29 @@
 
 #include <chrono>
 #include <stdexcept>
+#include <utility>
 
 namespace Fenwyr::Testing {
 
+namespace {
+
+float s_frameSeconds = kFrameSeconds;
+
+} // namespace
+
+float FrameSeconds() {
+    return s_frameSeconds;
+}
+
+SlowFrames::SlowFrames(float framesPerSecond) : _before(std::exchange(s_frameSeconds, 1.0f / framesPerSecond)) {}
+
+SlowFrames::~SlowFrames() {
+    s_frameSeconds = _before;
+}
+
 void StepFrames(int count) {
     for (int frame = 0; frame < count; ++frame) {
-        Engine::Frame::Step(kFrameSeconds);
+        Engine::Frame::Step(s_frameSeconds);
     }
 }
 

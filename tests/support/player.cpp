@@ -127,12 +127,12 @@ void Glide(Vector2 from, Vector2 to, const std::function<void(Vector2)>& moveTo)
 } // namespace
 
 void PassTime(float seconds) {
-    StepFrames(Math::RoundToInt(seconds / kFrameSeconds));
+    StepFrames(Math::RoundToInt(seconds / FrameSeconds()));
 }
 
 void WaitUntil(const std::function<bool()>& condition, float limitSeconds) {
     for (int frame = 0; !condition(); ++frame) {
-        if (frame * kFrameSeconds > limitSeconds) {
+        if (frame * FrameSeconds() > limitSeconds) {
             throw std::runtime_error(fmt::format("What the test waited for did not happen in {} s", limitSeconds));
         }
         StepFrames(1);
@@ -172,7 +172,7 @@ std::optional<Vector2> ReachablePoint(Node& widget) {
 Spot::Spot(Node& widget) : point(MiddleOf(widget)) {
     // Like a person, the driver waits a moment for a passing cover such as a loading screen to go.
     const Ref<Node> shown = &widget;
-    for (int frame = 0; shown && !ReachablePoint(*shown) && frame * kFrameSeconds < kCoverSeconds; ++frame) {
+    for (int frame = 0; shown && !ReachablePoint(*shown) && frame * FrameSeconds() < kCoverSeconds; ++frame) {
         StepFrames(1);
     }
     if (!shown) {
@@ -199,6 +199,12 @@ void Click(Spot spot, int button) {
 void QuickClick(Spot spot) {
     MoveMouse(spot);
     QuickPress(KeyCode::MouseLeft);
+}
+
+void ClickOnArrival(Spot spot) {
+    Input::Post(InputEvents::MouseMove{spot.point, spot.point - Input::PointerPosition()});
+    Input::Post(InputEvents::Key{KeyCode::MouseLeft, true});
+    Do(InputEvents::Key{KeyCode::MouseLeft, false});
 }
 
 void ClickQuickly(Spot spot, int clicks, int clicksPerFrame) {

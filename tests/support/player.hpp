@@ -47,6 +47,9 @@ void MoveMouse(Spot to);
 void Click(Spot spot, int button = 0);
 /// Presses and lets go within one frame, as a quick hand on a real mouse can.
 void QuickClick(Spot spot);
+/// Comes over the spot, presses and lets go, all between two frames, as a quick hand does while the game draws few
+/// frames a second.
+void ClickOnArrival(Spot spot);
 /// Clicks so many times as fast as a hand can: each click goes down and up between two frames, and so many come in
 /// one frame. A frame passes after the last.
 void ClickQuickly(Spot spot, int clicks, int clicksPerFrame);

@@ -72,7 +72,12 @@ void MobileMovementJoystick::OnEnable() {
     }
 }
 
+bool MobileMovementJoystick::IsDragging() const {
+    return interactable && (_previousPointer || _tapFrame == Engine::Time::FrameNumber());
+}
+
 void MobileMovementJoystick::OnDisable() {
+    _tapFrame = -1;
     if (_previousPointer) {
         LetGo();
     }
@@ -83,7 +88,7 @@ void MobileMovementJoystick::OnDisable() {
 
 void MobileMovementJoystick::Update() {
     // A finger that rests sends no events, but its stick is still pushed.
-    if (IsDragging() && Engine::Time::FrameNumber() > _lastDragFrame) {
+    if (_previousPointer && interactable && Engine::Time::FrameNumber() > _lastDragFrame) {
         OnDrag(Engine::PointerEvent(*_previousPointer));
     }
 }
@@ -93,6 +98,9 @@ void MobileMovementJoystick::OnPointerDown(const Engine::PointerEvent& event) {
         return;
     }
     _previousTouchPosition.reset();
+    // A touch that does not move is where it came down, not where the last one left off.
+    _currentPosition = event.position;
+    _pressFrame = Engine::Time::FrameNumber();
     SetButtons(true);
     onPointerDown.Raise();
     if (controllerToggler) {
@@ -142,6 +150,9 @@ void MobileMovementJoystick::OnPointerUp(const Engine::PointerEvent& event) {
         return;
     }
     const bool isOnToggler = controllerToggler && controllerToggler->WorldRect().Contains(event.position);
+    if (_pressFrame == Engine::Time::FrameNumber()) {
+        _tapFrame = _pressFrame;
+    }
     LetGo();
     onPointerUp.Raise();
     if (controllerToggler) {

@@ -63,7 +63,9 @@ public:
 
     void Describe(Engine::Fields& fields) override;
 
-    bool IsDragging() const { return _previousPointer && interactable; }
+    /// Also in the frame in which a touch came up that went down in it too, so that whoever looks once a frame sees
+    /// a quick tap as a touch of one frame.
+    bool IsDragging() const;
     /// Where the finger was last, in screen pixels.
     Vector2 CurrentPosition() const { return _currentPosition; }
 
@@ -98,6 +100,9 @@ private:
     int _defaultSiblingIndex = 0;
     bool _isResettingSiblingIndex = false;
     std::int64_t _lastDragFrame = 0;
+    std::int64_t _pressFrame = -1;
+    /// The frame in which a touch came up that went down in it too.
+    std::int64_t _tapFrame = -1;
 };
 
 } // namespace Fenwyr

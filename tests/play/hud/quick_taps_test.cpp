@@ -1,0 +1,131 @@
+#include "engine/input/key_code.hpp"
+#include "engine/widgets/rect_transform.hpp"
+#include "entities/player/base_player_character_entity.hpp"
+#include "game/game_instance.hpp"
+#include "records/extensions/lookup_extensions.hpp"
+#include "support/frames.hpp"
+#include "support/game/starter_game.hpp"
+#include "support/player.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+// Taps and clicks of a quick hand on a slow machine: the pointer or the finger comes over a control, presses and lets
+// go, all between two frames.
+
+namespace Fenwyr {
+namespace {
+
+using namespace Testing;
+
+constexpr float kSlowestFramesPerSecond = 5.0f;
+constexpr float kFastestFramesPerSecond = 15.0f;
+/// Longer than the leave window counts.
+constexpr float kPastTheLeaving = 11.0f;
+
+/// The middle of a widget, whatever lies over it.
+Vector2 Middle(std::string_view path) {
+    return WidgetNamed(path).FindComponent<Engine::RectTransform>()->WorldRect().Center();
+}
+
+int Broth(const BasePlayerCharacterEntity& hero) {
+    return CountNonEquipItems(hero, IdOf("Kelp Broth"));
+}
+
+/// A character in the town with Kelp Broth on the first slot of the bar.
+BasePlayerCharacterEntity& EnterWithBrothOnTheBar(const Options& options) {
+    BasePlayerCharacterEntity& hero = EnterTown("Warrior", options);
+    Give(hero, "Kelp Broth", 5);
+    hero.CallCmdAssignHotkey("Hotkey1", HotkeyType::Item, "Kelp Broth");
+    WaitUntil([&] { return hero.Hotkeys().Count() > 0; }, 2);
+    PassTime(1);
+    return hero;
+}
+
+/// Stay keeps the player in the game past the count.
+void ExpectStayKeepsThePlayer(void (*tap)(Spot)) {
+    ASSERT_TRUE(FindWidget("Guides/Logout"));
+    tap("Stay");
+    PassTime(kPastTheLeaving);
+    EXPECT_FALSE(FindWidget("Guides/Logout"));
+    ASSERT_TRUE(GameInstance::PlayingCharacterEntity());
+}
+
+// On a phone, a finger that lands on a control and lifts between two frames works it, and so does a touch laptop's
+// mouse that comes over the control, presses and lets go in that time: the first slot of the bar, under the stick that
+// aims it, drinks its broth; the menu button opens the menu, its Leave opens the leave window, and Stay keeps the
+// player in the game.
+TEST(QuickTaps, ATapBetweenTwoFramesWorksEachTouchControl) {
+    BasePlayerCharacterEntity& hero = EnterWithBrothOnTheBar(Options{.usesTouch = true});
+    struct Hand {
+        const char* name;
+        void (*tap)(Spot);
+    };
+    for (const Hand hand : {Hand{"finger", QuickTap}, Hand{"mouse", ClickOnArrival}}) {
+        for (const float framesPerSecond : {kSlowestFramesPerSecond, kFastestFramesPerSecond}) {
+            SCOPED_TRACE(fmt::format("{} at {} frames a second", hand.name, framesPerSecond));
+            SlowFrames slow(framesPerSecond);
+            const int broth = Broth(hero);
+            hand.tap(Middle("TouchHotkeyBar/Hotkey1"));
+            WaitUntil([&] { return Broth(hero) == broth - 1; }, 2);
+            hand.tap("Gameplay/MenuButton");
+            ASSERT_TRUE(FindWidget("Gameplay/TouchMenu"));
+            hand.tap("TouchMenu/OpenLogout");
+            ExpectStayKeepsThePlayer(hand.tap);
+        }
+    }
+}
+
+// A finger that rests on a slot and slides away still aims it, and letting go over the cancel area drinks nothing. The
+// quick tap after it, which does not move, drinks, though the stick last stood in the cancel area.
+TEST(QuickTaps, AHotkeysAimTakesALongPressButNotTheQuickTapAfterIt) {
+    BasePlayerCharacterEntity& hero = EnterWithBrothOnTheBar(Options{.usesTouch = true});
+    SlowFrames slow(kSlowestFramesPerSecond);
+    const int broth = Broth(hero);
+    const Vector2 slot = Middle("TouchHotkeyBar/Hotkey1");
+    PutFinger(slot);
+    PassTime(0.4f);
+    ASSERT_TRUE(FindWidget("TouchHotkeyBar/CancelArea"));
+    SlideFinger(Middle("TouchHotkeyBar/CancelArea"));
+    PassTime(0.4f);
+    LiftFinger();
+    PassTime(1);
+    EXPECT_EQ(Broth(hero), broth);
+    EXPECT_FALSE(FindWidget("TouchHotkeyBar/CancelArea"));
+
+    QuickTap(slot);
+    WaitUntil([&] { return Broth(hero) == broth - 1; }, 2);
+}
+
+// With the mouse, a click that comes over a control, presses and lets go between two frames works it: the first slot
+// of the bar drinks its broth, the bag's close button closes the bag, and Stay keeps the player in the game. The slot's
+// broth is still dragged to the next slot.
+TEST(QuickTaps, AClickBetweenTwoFramesWorksEachControl) {
+    BasePlayerCharacterEntity& hero = EnterWithBrothOnTheBar({});
+    for (const float framesPerSecond : {kSlowestFramesPerSecond, kFastestFramesPerSecond}) {
+        SCOPED_TRACE(fmt::format("{} frames a second", framesPerSecond));
+        SlowFrames slow(framesPerSecond);
+        const int broth = Broth(hero);
+        ClickOnArrival("HotkeyBar/Hotkey1");
+        WaitUntil([&] { return Broth(hero) == broth - 1; }, 2);
+        PressKey(Engine::KeyCode::I);
+        ASSERT_TRUE(FindWidget("Items/Bag"));
+        ClickOnArrival("Bag/Close");
+        EXPECT_FALSE(FindWidget("Items/Bag"));
+        PressKey(Engine::KeyCode::F10);
+        ExpectStayKeepsThePlayer(ClickOnArrival);
+    }
+
+    Drag("HotkeyBar/Hotkey1", "HotkeyBar/Hotkey2");
+    WaitUntil(
+        [&] {
+            return std::ranges::any_of(hero.Hotkeys(), [](const CharacterHotkey& hotkey) {
+                return hotkey.hotkeyId == "Hotkey2" && hotkey.relateId == "Kelp Broth";
+            });
+        },
+        2);
+}
+
+} // namespace
+} // namespace Fenwyr
