@@ -1,6 +1,7 @@
 #include "ui/hud/ui_game_message_handler.hpp"
 
 #include "core/text/language_manager.hpp"
+#include "core/text/shown.hpp"
 #include "core/text/ui_text_keys.hpp"
 #include "engine/base/tasks/clock.hpp"
 #include "engine/base/text/text.hpp"
@@ -79,8 +80,14 @@ void UIGameMessageHandler::OnReceiveGameMessage(UITextKeys message) {
 
 void UIGameMessageHandler::OnReceiveFormattedGameMessage(UIFormatKeys format,
                                                          const std::vector<std::string>& arguments) {
-    const std::vector<Engine::Text::Argument> filled(arguments.begin(), arguments.end());
-    const std::string text = Engine::Text::FormatList(LanguageManager::GetText(format), filled);
+    // The host writes its numbers in the fixed marks, whatever its own language; the player reads them in his.
+    std::vector<std::string> remarked;
+    remarked.reserve(arguments.size());
+    for (const std::string& argument : arguments) {
+        remarked.push_back(Shown::Remarked(argument));
+    }
+    const std::vector<Engine::Text::Argument> filled(remarked.begin(), remarked.end());
+    const std::string text = Shown::FormatList(LanguageManager::GetText(format), filled);
     ShowMessage(UITextKeys::NONE, text, text, false);
 }
 
