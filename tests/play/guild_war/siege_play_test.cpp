@@ -379,6 +379,32 @@ TEST(SiegePlay, AHostFellOnTheWeirWithAGuestBesideIsToldWhyInTown) {
     });
 }
 
+// On a LAN a guest goes where its host goes. A guest outside the guild that takes the castle while its host is in it
+// stays, told who has taken the castle, and is not refused a warp home that it never asked for.
+TEST(SiegePlay, AGuestWhoseHostTakesTheCastleStaysAndIsToldWhoTookIt) {
+    Peer guest([] { StartStarterGame(); });
+    OpenTheSiegeTogether(guest);
+    Me().SetGold(50000);
+    ASSERT_EQ(Outcome(Ask(Ids::CreateGuild, {"Wardens"})), "done");
+    WaitUntil([] { return GameInstance::JoinedGuild.has_value(); });
+    guest.Do(KeepGameMessages);
+
+    GuildWarCastleHeart& heart = *Engine::Scenes::FindAll<GuildWarCastleHeart>().front();
+    StandBy(heart);
+    for (int blow = 0; blow < 200 && heart.CanReceiveDamageFrom(Me().GetInfo()); ++blow) {
+        Blow(Me(), heart);
+    }
+    WaitUntil([] { return ShowsText("Wardens has taken the castle and wins the round."); }, 5);
+    guest.Do([] {
+        WaitUntil([] { return ShowsText("Wardens has taken the castle and wins the round."); }, 5);
+        PassTime(7);
+        EXPECT_TRUE(ShowsText("Wardens has taken the castle and wins the round."));
+        EXPECT_EQ(BaseGameNetworkManager::CurrentMapInfo()->Id(), "Cormorant Weir");
+        EXPECT_FALSE(WasTold(UITextKeys::UI_ERROR_ONLY_HOST_CHANGES_MAP));
+        SavePicture("siege_castle_taken_guest");
+    });
+}
+
 // The holders' name in the siege's corner reads as its founder typed it, marks and all.
 TEST(SiegePlay, TheCornerNamesTheHoldersAsTheirNameWasTyped) {
     StartStarterGame();
