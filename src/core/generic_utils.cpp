@@ -43,7 +43,7 @@ public:
         }
     }
 
-    std::string Number(double bytes) const { return Engine::Text::ToString(bytes / _bytesInUnit, _format); }
+    std::string Number(double bytes) const { return Shown::Number(bytes / _bytesInUnit, _format); }
     const char* Suffix() const { return SIZE_SUFFIXES[_magnitude]; }
 
 private:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/text/shown.hpp"
 #include "engine/base/math/geometry.hpp"
 #include "engine/base/math/random.hpp"
 #include "engine/base/objects/enum.hpp"
@@ -76,15 +77,15 @@ Instant StartOfWeek(Instant dateTime, DayOfWeek startOfWeek);
 std::string GetPrettyDate(std::chrono::seconds dateTimeDiff, bool future = false);
 std::string GetPrettyDate(int monthDiff, int dayDiff, int secDiff, const PrettyDateTexts& texts);
 
-/// "1.5 KB". Negative `decimalPlaces` throw `std::out_of_range`.
+/// "1.5 KB", in the marks of the current language. Negative `decimalPlaces` throw `std::out_of_range`.
 std::string SizeSuffix(std::int64_t value, int decimalPlaces = 1);
 /// "0.5/1.5 KB", in the unit of `max`.
 std::string MinMaxSizeSuffix(std::int64_t min, std::int64_t max, int decimalPlaces = 1);
 
-/// The formatted number, with "+" in front unless it is negative.
+/// The formatted number as the player reads it, with "+" in front unless it is negative.
 template <typename Number>
 std::string ToBonusString(Number value, std::string_view format = "N0") {
-    return (value >= 0 ? "+" : "") + Engine::Text::ToString(value, format);
+    return (value >= 0 ? "+" : "") + Shown::Number(value, format);
 }
 
 /// Joins path pieces to a web address with one slash each.

@@ -138,6 +138,7 @@ void BaseGameNetworkManager::Clean() {
     _gameEntities.clear();
     _gameEntitySlots.clear();
     _warpReasons.clear();
+    _arrivalNotices.clear();
     _takenAlong = {};
     _timedMapArrivals.clear();
     PoolSystem::Clear();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/dev_ext_utils.hpp"
+#include "core/text/ui_format_keys.hpp"
 #include "core/text/ui_text_keys.hpp"
 #include "engine/base/tasks/clock.hpp"
 #include "engine/base/tasks/task.hpp"
@@ -160,6 +161,10 @@ public:
     /// Server, right after the leader's map change took every other player along: they are told `reason` on the next
     /// map. Nobody is told where his latest change took nobody along, or where they have been told already.
     void TellThoseTakenAlong(const BasePlayerCharacterEntity& leader, UITextKeys reason);
+    /// Server: tells the player a notice that this side fills in where his screen shows it: at once while he stands
+    /// on this map, or once he stands on the next map where a warp has just taken him off it, before why he was moved.
+    void TellWhereHeStands(const BasePlayerCharacterEntity& player, UIFormatKeys format,
+                           std::vector<std::string> arguments);
 
     // Timed events. At most one of each type runs.
 
@@ -251,6 +256,13 @@ private:
 
     /// By character id: why a character that is on its way to another map was sent there.
     std::unordered_map<std::string, UITextKeys> _warpReasons;
+    /// A notice filled in on this side.
+    struct FormattedNotice {
+        UIFormatKeys format;
+        std::vector<std::string> arguments;
+    };
+    /// By character id: what a character on his way to another map is told there before why he was moved.
+    std::unordered_map<std::string, std::vector<FormattedNotice>> _arrivalNotices;
     /// The character whose latest map change took every other player along, and their ids, until it is told why.
     struct TakenAlong {
         std::string leaderId;

@@ -1,5 +1,7 @@
 #include "client/audio/audio_controls.hpp"
 
+#include "core/text/language_manager.hpp"
+#include "core/text/shown.hpp"
 #include "engine/widgets/controls/button.hpp"
 #include "engine/widgets/controls/slider.hpp"
 #include "engine/widgets/controls/toggle.hpp"
@@ -69,7 +71,7 @@ void AudioText::OnCreate() {
 
 void AudioText::Update() {
     const float level = AudioManager::Singleton().GetVolumeLevelSetting(SettingId());
-    UI::SetText(text, Engine::Text::Format(format, Engine::Text::N0(level * 100)));
+    UI::SetText(text, Engine::Text::Format(LanguageManager::GetText(format, format), Shown::N0(level * 100)));
 }
 
 void AudioSettingManager::Describe(Engine::Fields& fields) {

@@ -1,5 +1,7 @@
 #include "client/graphics/graphic_controls.hpp"
 
+#include "core/text/language_manager.hpp"
+#include "core/text/shown.hpp"
 #include "engine/widgets/controls/button.hpp"
 #include "engine/widgets/controls/slider.hpp"
 #include "engine/widgets/controls/toggle.hpp"
@@ -113,8 +115,8 @@ void GraphicSlider::Step(float change) {
 }
 
 void GraphicSlider::ShowValue(float value) const {
-    UI::SetText(textValue,
-                Engine::Text::Format(valueFormat, Engine::Text::N0(_unit == Unit::Scale ? value * 100 : value)));
+    UI::SetText(textValue, Engine::Text::Format(LanguageManager::GetText(valueFormat, valueFormat),
+                                                Shown::N0(_unit == Unit::Scale ? value * 100 : value)));
 }
 
 } // namespace Fenwyr

@@ -1,5 +1,6 @@
 #include "client/graphics/screen_resolution_setting.hpp"
 
+#include "core/text/shown.hpp"
 #include "engine/platform/preferences.hpp"
 #include "engine/widgets/controls/dropdown.hpp"
 #include "ui/framework/view_helpers.hpp"
@@ -81,7 +82,7 @@ void ScreenResolutionSetting::UpdateOptions() {
 std::string ScreenResolutionSetting::TextAt(int index) const {
     const auto& [width, height, rate] = _resolutions[index];
     const bool isCustom = _hasCustomResolution && index + 1 == std::ssize(_resolutions);
-    return Engine::Text::Format(isCustom ? customFormat : format, width, height, Engine::Text::N2(rate.Value()));
+    return Engine::Text::Format(isCustom ? customFormat : format, width, height, Shown::N2(rate.Value()));
 }
 
 void ScreenResolutionSetting::ShowOptions() const {

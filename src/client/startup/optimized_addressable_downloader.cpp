@@ -2,6 +2,7 @@
 
 #include "core/assets/addressable_assets_manager.hpp"
 #include "core/assets/asset_components.hpp"
+#include "core/text/shown.hpp"
 #include "engine/assets/downloads/downloads.hpp"
 #include "engine/base/log.hpp"
 #include "engine/base/ordered_map.hpp"
@@ -128,7 +129,7 @@ Engine::Task<bool> OptimizedAddressableDownloader::InstantiateInitialObjects() {
 void OptimizedAddressableDownloader::UpdateSpeed() {
     const float seconds = SecondsOn(_speedWatch);
     if (speedText && seconds >= kSpeedSampleSeconds) {
-        UI::SetText(speedText, Engine::Text::Format("{0:F2} MB/s", Megabytes(_downloadedBytes - _lastBytes) / seconds));
+        UI::SetText(speedText, Shown::Format("{0:F2} MB/s", Megabytes(_downloadedBytes - _lastBytes) / seconds));
         _lastBytes = _downloadedBytes;
         _speedWatch.Restart();
     }
@@ -136,17 +137,17 @@ void OptimizedAddressableDownloader::UpdateSpeed() {
 
 void OptimizedAddressableDownloader::UpdateProgress(float fraction) const {
     UI::SetFill(progressBar, fraction);
-    UI::SetText(progressText, Engine::Text::Format("{0:0.0}%", fraction * 100));
+    UI::SetText(progressText, Shown::Percent(fraction * 100, "0.0"));
 }
 
 void OptimizedAddressableDownloader::LogBenchmark(float seconds) const {
     const float size = Megabytes(_totalBytes);
     UI::SetText(benchmarkText,
-                Engine::Text::Format("\n[Benchmark]\nCihaz: {0}\nOS: {1}\nCPU Çekirdeği: {2}\nBoyut: {3:F2} MB\n"
-                                     "Süre: {4:F2} sn\nOrtalama Hız: {5:F2} MB/s",
-                                     Engine::Device::Model(), Engine::Device::SystemDescription(),
-                                     Engine::Device::ProcessorCount(), size, seconds,
-                                     size / std::max(seconds, kShortestBenchmarkSeconds)));
+                Shown::Format("\n[Benchmark]\nCihaz: {0}\nOS: {1}\nCPU Çekirdeği: {2}\nBoyut: {3:F2} MB\n"
+                              "Süre: {4:F2} sn\nOrtalama Hız: {5:F2} MB/s",
+                              Engine::Device::Model(), Engine::Device::SystemDescription(),
+                              Engine::Device::ProcessorCount(), size, seconds,
+                              size / std::max(seconds, kShortestBenchmarkSeconds)));
 }
 
 void OptimizedAddressableDownloader::Log(const std::string& message) const {

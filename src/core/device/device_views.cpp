@@ -1,5 +1,6 @@
 #include "core/device/device_views.hpp"
 
+#include "core/text/shown.hpp"
 #include "engine/base/objects/fields.hpp"
 #include "engine/base/text/text.hpp"
 #include "engine/platform/device.hpp"
@@ -32,11 +33,11 @@ void MemoryProfiler::Update() {
     _mainThreadTimeRecorder[_nextSample++ % _mainThreadTimeRecorder.size()] = times.mainThread;
     const double average = GetRecorderFrameAverage(_mainThreadTimeRecorder);
     if (profilerText) {
-        profilerText->SetText(Engine::Text::Format(
-            "Frame Time: {0:F1} ms\nGC Memory: {1} MB\nSystem Memory: {2} MB\n"
-            "Rendering Time: {3} \nPhysics Time: {4} \nScript Time: {5} \n",
-            average * kMillisecondsInNanosecond, Engine::Device::ReservedHeapBytes() / kMegabyte,
-            Engine::Device::UsedMemoryBytes() / kMegabyte, times.render, times.physics, times.script));
+        profilerText->SetText(
+            Shown::Format("Frame Time: {0:F1} ms\nGC Memory: {1} MB\nSystem Memory: {2} MB\n"
+                          "Rendering Time: {3} \nPhysics Time: {4} \nScript Time: {5} \n",
+                          average * kMillisecondsInNanosecond, Engine::Device::ReservedHeapBytes() / kMegabyte,
+                          Engine::Device::UsedMemoryBytes() / kMegabyte, times.render, times.physics, times.script));
     }
 }
 

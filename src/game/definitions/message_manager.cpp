@@ -1,5 +1,6 @@
 #include "game/definitions/message_manager.hpp"
 
+#include "core/text/shown.hpp"
 #include "engine/base/text/text.hpp"
 #include "game/caches/character_data_cache.hpp"
 #include "game/game_instance.hpp"
@@ -10,7 +11,7 @@
 namespace Fenwyr {
 namespace {
 
-using Engine::Text::N0;
+using Shown::N0;
 using Player = const IPlayerCharacterData&;
 
 struct Placeholder {

@@ -1,5 +1,6 @@
 #include "gamedata/buffs/level_chance.hpp"
 
+#include "core/text/shown.hpp"
 #include "engine/base/math/random.hpp"
 #include "engine/base/text/text.hpp"
 
@@ -28,7 +29,7 @@ std::string LevelChance::EntriesText(float total, std::string_view format, std::
     std::vector<std::string> entries;
     for (int level = 1; capped > static_cast<float>(level - 1); ++level) {
         const float percent = ByLevel(capped, level) * 100.0f;
-        entries.push_back(Engine::Text::Format(format, Engine::Text::N0(level), Engine::Text::N2(percent)));
+        entries.push_back(Engine::Text::Format(format, Shown::N0(level), Shown::N2(percent)));
     }
     return Engine::Text::Join(entries, separator);
 }

@@ -1,6 +1,7 @@
 #include "gamedata/stats/character_stats_text.hpp"
 
 #include "core/text/language_manager.hpp"
+#include "core/text/shown.hpp"
 #include "engine/base/text/text.hpp"
 #include "gamedata/stats/character_stats.hpp"
 
@@ -23,9 +24,9 @@ std::string CharacterStatsTextGenerateData::GetText() const {
             }
             line.resize(colon);
         } else if (stat.isRate || isRate) {
-            line = Engine::Text::Format(line, Engine::Text::ToString(value * 100.0f, numberFormatRate));
+            line = Engine::Text::Format(line, Shown::Number(value * 100.0f, numberFormatRate));
         } else {
-            line = Engine::Text::Format(line, Engine::Text::ToString(value, numberFormatSimple));
+            line = Engine::Text::Format(line, Shown::Number(value, numberFormatSimple));
         }
         if (uiTexts[index]) {
             uiTexts[index](line);

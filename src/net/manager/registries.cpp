@@ -2,6 +2,7 @@
 #include "entities/player/base_player_character_entity.hpp"
 #include "game/game_instance.hpp"
 #include "game/handlers/building_handlers.hpp"
+#include "game/handlers/game_message_handlers.hpp"
 #include "game/handlers/storage_handlers.hpp"
 #include "game/handlers/user_handlers.hpp"
 #include "net/base_game_network_manager.hpp"
@@ -23,8 +24,17 @@ void BaseGameNetworkManager::RegisterPlayerCharacter(ConnectionId connectionId, 
     if (player.Id() == _takenAlong.leaderId) {
         _takenAlong = {};
     }
+    // The map's screen is up a moment after the character arrives, and the map's own banner shows first.
+    if (const auto notices = _arrivalNotices.extract(player.Id())) {
+        player.After(kWarpReasonDelay, [&player, told = notices.mapped()] {
+            if (IServerGameMessageHandlers* messages = GameInstance::ServerGameMessageHandlers) {
+                for (const FormattedNotice& notice : told) {
+                    messages->SendFormattedGameMessage(player.GetConnectionId(), notice.format, notice.arguments);
+                }
+            }
+        });
+    }
     if (const auto reason = _warpReasons.find(player.Id()); reason != _warpReasons.end()) {
-        // The map's screen is up a moment after the character arrives, and the map's own banner shows first.
         player.After(kWarpReasonDelay, [&player, key = reason->second] { player.SendGameMessage(key); });
         _warpReasons.erase(reason);
     }

@@ -126,6 +126,18 @@ void BaseGameNetworkManager::TellWhyWarped(BasePlayerCharacterEntity& player, co
     }
 }
 
+void BaseGameNetworkManager::TellWhereHeStands(const BasePlayerCharacterEntity& player, UIFormatKeys format,
+                                               std::vector<std::string> arguments) {
+    if (!IsServer() || !ServerUserHandlers) {
+        return;
+    }
+    if (ServerUserHandlers->TryGetPlayerCharacterById(player.Id()) != &player) {
+        _arrivalNotices[player.Id()].push_back({format, std::move(arguments)});
+    } else if (IServerGameMessageHandlers* messages = GameInstance::ServerGameMessageHandlers) {
+        messages->SendFormattedGameMessage(player.GetConnectionId(), format, arguments);
+    }
+}
+
 void BaseGameNetworkManager::TellThoseTakenAlong(const BasePlayerCharacterEntity& leader, UITextKeys reason) {
     if (_takenAlong.leaderId != leader.Id()) {
         return;

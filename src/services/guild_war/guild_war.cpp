@@ -4,6 +4,7 @@
 #include "engine/base/objects/fields.hpp"
 #include "engine/base/tasks/clock.hpp"
 #include "engine/base/tasks/wait.hpp"
+#include "engine/render/markup.hpp"
 #include "engine/scene/node.hpp"
 #include "entities/monster/base_monster_character_entity.hpp"
 #include "entities/player/base_player_character_entity.hpp"
@@ -274,15 +275,32 @@ Task<> GuildWarPart::Update_GuildWar() {
     }
 }
 
+std::vector<BasePlayerCharacterEntity*> GuildWarPart::Players() const {
+    std::vector<BasePlayerCharacterEntity*> players;
+    if (const BaseGameNetworkManager* manager = Manager(); manager && manager->ServerUserHandlers) {
+        for (IPlayerCharacterData* data : manager->ServerUserHandlers->GetPlayerCharacters()) {
+            if (auto* player = dynamic_cast<BasePlayerCharacterEntity*>(data)) {
+                players.push_back(player);
+            }
+        }
+    }
+    return players;
+}
+
 void GuildWarPart::TellEveryone(UITextKeys message) const {
-    const BaseGameNetworkManager* manager = Manager();
-    if (!manager || !manager->ServerUserHandlers) {
+    for (const BasePlayerCharacterEntity* player : Players()) {
+        player->SendGameMessage(message);
+    }
+}
+
+void GuildWarPart::TellWin(std::span<BasePlayerCharacterEntity* const> present, UIFormatKeys outcome) const {
+    BaseGameNetworkManager* manager = Manager();
+    if (!manager) {
         return;
     }
-    for (IPlayerCharacterData* data : manager->ServerUserHandlers->GetPlayerCharacters()) {
-        if (auto* player = dynamic_cast<BasePlayerCharacterEntity*>(data)) {
-            player->SendGameMessage(message);
-        }
+    // The line of the announcements passes by in the chat; this stays on the screen, and one sent home reads it there.
+    for (const BasePlayerCharacterEntity* player : present) {
+        manager->TellWhereHeStands(*player, outcome, {Engine::Markup::Literal(DefenderGuildName)});
     }
 }
 
@@ -292,7 +310,9 @@ Task<> GuildWarPart::DefenderWins(GuildWarMapInfo& map) {
         manager->ServerSendSystemAnnounce(FormatWinMessage(map.defenderWinMessage, DefenderGuildName));
     }
     GiveGuildBattleRewardTo(DefenderGuildId);
+    const std::vector<BasePlayerCharacterEntity*> present = Players();
     ExpelLoserGuilds(DefenderGuildId);
+    TellWin(present, UIFormatKeys::UI_FORMAT_GUILD_WAR_ROUND_WON);
     RegenerateMonsters();
     co_await Report(map.Id(), false);
 }
@@ -316,7 +336,9 @@ Task<> GuildWarPart::CastleOccupied(int attackerGuildId) {
         DefenderGuildOptions = guild->options;
         manager->ServerSendSystemAnnounce(FormatWinMessage(map->attackerWinMessage, DefenderGuildName));
         GiveGuildBattleRewardTo(DefenderGuildId);
+        const std::vector<BasePlayerCharacterEntity*> present = Players();
         ExpelLoserGuilds(DefenderGuildId);
+        TellWin(present, UIFormatKeys::UI_FORMAT_GUILD_WAR_CASTLE_TAKEN);
         RegenerateMonsters();
         co_await Report(map->Id(), true);
     }
@@ -342,7 +364,10 @@ void GuildWarPart::ExpelLoserGuilds(int winnerGuildId) {
     });
     for (BasePlayerCharacterEntity* player : losers) {
         const std::string respawnMap = player->RespawnMapName();
-        if (manager->ServerUserHandlers->TryGetPlayerCharacterById(player->Id()) == player) {
+        // One who may not leave on his own, as a guest whose host stays, stays too, and is not refused a warp that he
+        // never asked for.
+        if (manager->ServerUserHandlers->TryGetPlayerCharacterById(player->Id()) == player &&
+            manager->CanWarpToMap(*player, respawnMap)) {
             manager->WarpCharacter(WarpPortalType::Default, *player, respawnMap, player->RespawnPosition(), false,
                                    Vector3{});
         }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/text/ui_format_keys.hpp"
+#include "core/text/ui_text_keys.hpp"
 #include "engine/base/tasks/task.hpp"
 #include "engine/replication/messaging/message.hpp"
 #include "engine/scene/component.hpp"
@@ -8,6 +10,7 @@
 #include <chrono>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -90,8 +93,13 @@ private:
     /// Announces, rewards, expels, restores and reports a win of the present defender.
     Engine::Task<> DefenderWins(GuildWarMapInfo& map);
     Engine::Task<> Report(std::string mapName, bool attackerWin);
+    /// The players on this server.
+    std::vector<BasePlayerCharacterEntity*> Players() const;
     /// Tells every player on this server.
     void TellEveryone(UITextKeys message) const;
+    /// Tells those who were on this server when a guild won who won, each where he stands once the win has sent the
+    /// losers off: the format names the holders.
+    void TellWin(std::span<BasePlayerCharacterEntity* const> present, UIFormatKeys outcome) const;
 
     Engine::Timer _tick;
     /// Whether a start is waiting for the occupier; a tick meanwhile starts nothing.

@@ -2,6 +2,7 @@
 
 #include "characters/player_character.hpp"
 #include "core/text/language_manager.hpp"
+#include "core/text/shown.hpp"
 #include "engine/base/log.hpp"
 #include "engine/base/tasks/wait.hpp"
 #include "engine/base/text/text.hpp"
@@ -78,8 +79,8 @@ std::string UIAuction::TimeLeftText(std::int64_t milliseconds) {
 
 void UIAuction::UpdateData() {
     const AuctionData& auction = _data;
-    UI::SetFormat(textBidPrice, formatKeyBidPrice, Engine::Text::N0(auction.bidPrice));
-    UI::SetFormat(textBuyoutPrice, formatKeyBuyoutPrice, Engine::Text::N0(auction.buyoutPrice));
+    UI::SetFormat(textBidPrice, formatKeyBidPrice, Shown::N0(auction.bidPrice));
+    UI::SetFormat(textBuyoutPrice, formatKeyBuyoutPrice, Shown::N0(auction.buyoutPrice));
     UI::SetFormat(textSellerName, formatKeySellerName, Engine::Markup::Literal(auction.sellerName));
     UI::SetFormat(textBuyerName, formatKeyBuyerName, Engine::Markup::Literal(auction.buyerName));
     UI::SetFormat(textTimeLeft, formatKeyTimeLeft, TimeLeftText(auction.timeLeft));

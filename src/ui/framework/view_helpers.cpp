@@ -1,5 +1,6 @@
 #include "ui/framework/view_helpers.hpp"
 
+#include "core/text/shown.hpp"
 #include "engine/base/math/math.hpp"
 #include "engine/widgets/controls/input_field.hpp"
 #include "engine/widgets/controls/toggle.hpp"
@@ -56,8 +57,8 @@ void Switch(bool condition, const NodeList& whenTrue, const NodeList& whenFalse)
 
 void ShowGoldCost(TextWrapper* label, const UILocaleKeySetting& enoughFormat, const UILocaleKeySetting& shortFormat,
                   std::int64_t held, std::int64_t required) {
-    SetFormatIf(required >= 1, label, held < required ? shortFormat : enoughFormat, Engine::Text::N0(held),
-                Engine::Text::N0(required));
+    SetFormatIf(required >= 1, label, held < required ? shortFormat : enoughFormat, Shown::N0(held),
+                Shown::N0(required));
 }
 
 void SetVisible(UIBase* view, bool isVisible) {

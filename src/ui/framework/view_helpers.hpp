@@ -2,6 +2,7 @@
 
 #include "core/text/language.hpp"
 #include "core/text/language_manager.hpp"
+#include "core/text/shown.hpp"
 #include "core/text/text_keys.hpp"
 #include "engine/base/objects/fields.hpp"
 #include "engine/base/text/text.hpp"
@@ -41,10 +42,11 @@ void AddFields(Engine::Fields& fields, std::string_view names, T&... values) {
     (fields.Add(TakeName(names), values), ...);
 }
 
-/// The format of a key in the current language, filled in. A `UIFormatKeys` value serves as the key too.
+/// The format of a key in the current language, filled in, numbers in its marks. A `UIFormatKeys` value serves as the
+/// key too.
 template <typename... Args>
 std::string Format(const UILocaleKeySetting& formatKey, const Args&... arguments) {
-    return Engine::Text::Format(formatKey.ToFormat(), arguments...);
+    return Shown::Format(formatKey.ToFormat(), arguments...);
 }
 
 /// Pass what players typed through `Markup::Literal`.

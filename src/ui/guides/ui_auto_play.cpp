@@ -1,5 +1,6 @@
 #include "ui/guides/ui_auto_play.hpp"
 
+#include "core/text/shown.hpp"
 #include "engine/base/math/random.hpp"
 #include "engine/widgets/canvas.hpp"
 #include "engine/widgets/controls/slider.hpp"
@@ -24,7 +25,7 @@ void Switch(bool Player::* setting, bool isOn) {
 
 void ShowPercent(TextWrapper* label, const Engine::Slider* slider) {
     if (slider) {
-        UI::SetText(label, Engine::Text::ToString(slider->Value() * 100));
+        UI::SetText(label, Shown::Number(slider->Value() * 100));
     }
 }
 

@@ -1,6 +1,7 @@
 #include "ui/guides/ui_guide.hpp"
 
 #include "control/base_player_character_controller.hpp"
+#include "core/text/shown.hpp"
 #include "entities/monster/base_monster_character_entity.hpp"
 #include "game/game_instance.hpp"
 #include "gamedata/characters/monster_character.hpp"
@@ -141,7 +142,7 @@ private:
                 const Engine::Text::Argument& detail = "") const {
         for (const BaseItem* item : items) {
             if (Matches(item)) {
-                const std::string shown = Engine::Text::ToString(detail);
+                const std::string shown = Shown::Number(detail);
                 _rows.Add({.text = fmt::format("{}({}{}{})", title, category, shown.empty() ? "" : " : ", shown),
                            .color = color});
             }

@@ -1,5 +1,6 @@
 #include "ui/guides/ui_info_lists.hpp"
 
+#include "core/text/shown.hpp"
 #include "engine/base/tasks/clock.hpp"
 #include "engine/render/markup.hpp"
 #include "game/game_instance.hpp"
@@ -66,7 +67,7 @@ void UILeaderBoard::UpdateFoundCharactersUIs(std::span<const SocialCharacterData
     for (const SocialCharacterData& entry : foundCharacters) {
         rows.Add({.text = fmt::format("{}-{}", ++rank, Engine::Markup::Literal(entry.characterName)),
                   .color = player && player->Id() == entry.id ? std::optional(kOwnColor) : std::nullopt,
-                  .value = Engine::Text::N0(entry.amount)});
+                  .value = Shown::N0(entry.amount)});
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/scene_utils.hpp"
 #include "core/text/language_manager.hpp"
+#include "core/text/shown.hpp"
 #include "engine/base/log.hpp"
 #include "engine/scene/instantiate.hpp"
 #include "engine/widgets/controls/button.hpp"
@@ -96,22 +97,21 @@ void UITeleportation::SelectMap(const std::string& mapId) {
     const bool levelShort =
         player && refusal == UITextKeys::UI_ERROR_NOT_ENOUGH_LEVEL && player->Level() < requirement.level;
     UI::SetTextIf(refusal != UITextKeys::NONE, warpRefusal,
-                  levelShort ? Engine::Text::Format(LanguageManager::GetText("UI_TELEPORT_FORMAT_NEEDS_LEVEL",
-                                                                             "You need level {0} to travel there; "
-                                                                             "you are level {1}."),
-                                                    requirement.level, player->Level())
+                  levelShort ? Shown::Format(LanguageManager::GetText("UI_TELEPORT_FORMAT_NEEDS_LEVEL",
+                                                                      "You need level {0} to travel there; "
+                                                                      "you are level {1}."),
+                                             requirement.level, player->Level())
                              : LanguageManager::GetText(refusal));
     UI::SetText(mapTitle, map->Title());
     // A map that asks for no level or combat power says nothing of them, as it says nothing of a time limit it lacks.
-    UI::SetTextIf(
-        requirement.level > 0, mapLevel,
-        Engine::Text::Format(LanguageManager::GetText("UI_TELEPORT_FORMAT_LEVEL", "Level: {0}"), requirement.level));
+    UI::SetTextIf(requirement.level > 0, mapLevel,
+                  Shown::Format(LanguageManager::GetText("UI_TELEPORT_FORMAT_LEVEL", "Level: {0}"), requirement.level));
     UI::SetTextIf(map->minimumCP > 0 || map->suggestedCP > 0, CPRange,
-                  Engine::Text::Format(LanguageManager::GetText("UI_TELEPORT_FORMAT_CP", "CP: {0:N0} - {1:N0}"),
-                                       map->minimumCP, map->suggestedCP));
-    UI::SetTextIf(map->mapTime > 0, mapDuration,
-                  Engine::Text::Format(LanguageManager::GetText("UI_TELEPORT_FORMAT_DURATION", "Duration: {0} minutes"),
-                                       map->mapTime));
+                  Shown::Format(LanguageManager::GetText("UI_TELEPORT_FORMAT_CP", "CP: {0:N0} - {1:N0}"),
+                                map->minimumCP, map->suggestedCP));
+    UI::SetTextIf(
+        map->mapTime > 0, mapDuration,
+        Shown::Format(LanguageManager::GetText("UI_TELEPORT_FORMAT_DURATION", "Duration: {0} minutes"), map->mapTime));
     UI::SetIcon(mapIcon, map);
 
     const BaseItem* ticket = requirement.requiredItems.empty() ? nullptr : requirement.requiredItems.front().item;

@@ -1,5 +1,6 @@
 #include "ui/home/ui_lan_connection.hpp"
 
+#include "core/text/shown.hpp"
 #include "engine/base/log.hpp"
 #include "engine/base/text/text.hpp"
 #include "engine/render/markup.hpp"
@@ -20,7 +21,7 @@ void UIDiscoveryEntry::Describe(Engine::Fields& fields) {
 void UIDiscoveryEntry::UpdateData() {
     // The name is whatever the host's player typed, so it is shown as it stands.
     UI::SetFormat(uiTextName, formatKeyName, Engine::Markup::Literal(_data.characterName));
-    UI::SetFormat(uiTextLevel, formatKeyLevel, Engine::Text::Format("{0:N0}", _data.level));
+    UI::SetFormat(uiTextLevel, formatKeyLevel, Shown::N0(_data.level));
 }
 
 void UIDiscoveryEntry::OnDestroy() {

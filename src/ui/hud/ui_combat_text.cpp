@@ -1,5 +1,6 @@
 #include "ui/hud/ui_combat_text.hpp"
 
+#include "core/text/shown.hpp"
 #include "engine/base/text/text.hpp"
 #include "engine/widgets/graphics/label.hpp"
 #include "ui/framework/view_helpers.hpp"
@@ -18,7 +19,7 @@ void UICombatText::SetAmount(int amount) {
     }
     _amount = amount;
     const std::string sign = showPositiveSign && amount > 0 ? "+" : "";
-    textComponent->SetText(Engine::Text::Format(format, sign + Engine::Text::N0(amount)));
+    textComponent->SetText(Engine::Text::Format(format, sign + Shown::N0(amount)));
 }
 
 void UICombatText::CacheComponents() {

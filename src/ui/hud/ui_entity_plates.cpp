@@ -2,6 +2,7 @@
 
 #include "characters/player_data.hpp"
 #include "control/base_player_character_controller.hpp"
+#include "core/text/shown.hpp"
 #include "engine/widgets/controls/slider.hpp"
 #include "entities/combat/actions/action_interfaces.hpp"
 #include "entities/monster/base_monster_character_entity.hpp"
@@ -99,7 +100,7 @@ void UICharacterEntity::Update() {
     _castingSkillCountDown = entity->UseSkillComponent().CastingSkillCountDown();
     _castingSkillDuration = entity->UseSkillComponent().CastingSkillDuration();
     UI::SetActive(uiSkillCastContainer, _castingSkillCountDown > 0 && _castingSkillDuration > 0);
-    UI::SetFormat(uiTextSkillCast, formatKeySkillCastDuration, Engine::Text::N2(_castingSkillCountDown));
+    UI::SetFormat(uiTextSkillCast, formatKeySkillCastDuration, Shown::N2(_castingSkillCountDown));
     const float progress = _castingSkillDuration > 0 ? 1 - _castingSkillCountDown / _castingSkillDuration : 0;
     UI::SetFill(imageSkillCastGage, progress);
     if (Engine::Slider* slider = sliderSkillCastGage) {
@@ -209,7 +210,7 @@ void UICharacterEntity::UpdateMp() {
 
 void UICharacterEntity::UpdateLevel() {
     const BaseCharacterEntity* entity = Entity();
-    UI::SetFormat(uiTextLevel, formatKeyLevel, entity ? Engine::Text::N0(entity->Level()) : std::string("1"));
+    UI::SetFormat(uiTextLevel, formatKeyLevel, entity ? Shown::N0(entity->Level()) : std::string("1"));
 }
 
 namespace {

@@ -1,5 +1,6 @@
 #include "ui/hud/ui_gage_value.hpp"
 
+#include "core/text/shown.hpp"
 #include "engine/base/math/math.hpp"
 #include "engine/base/tasks/clock.hpp"
 #include "engine/base/text/text.hpp"
@@ -79,12 +80,11 @@ void UIGageValue::ShowText(float current, float max) const {
         return;
     }
     if (displayType == DisplayType::Percentage) {
-        UI::SetFormat(textValue, formatPercentage,
-                      Engine::Text::ToString(_targetRate * 100.0f, formatPercentageAmount));
+        UI::SetFormat(textValue, formatPercentage, Shown::Number(_targetRate * 100.0f, formatPercentageAmount));
         return;
     }
-    UI::SetFormat(textValue, formatCurrentByMax, Engine::Text::ToString(current, formatCurrentAmount),
-                  Engine::Text::ToString(max, formatMaxAmount));
+    UI::SetFormat(textValue, formatCurrentByMax, Shown::Number(current, formatCurrentAmount),
+                  Shown::Number(max, formatMaxAmount));
 }
 
 void UIGageValue::ShowSmoothly() {

@@ -1,6 +1,7 @@
 #include "ui/hud/ui_game_message_handler.hpp"
 
 #include "core/text/language_manager.hpp"
+#include "core/text/shown.hpp"
 #include "core/text/ui_text_keys.hpp"
 #include "engine/base/tasks/clock.hpp"
 #include "engine/base/text/text.hpp"
@@ -21,12 +22,16 @@ namespace {
 /// Experience, gold and currency notes stay so long, whatever `visibleDuration` says.
 constexpr float kInfoChatDuration = 10.0f;
 
-/// Why the player was carried off to another map. It comes just after the arrival, while the map is still loading in
-/// and its banner takes the eye, so it stays as long as the reward notes.
-constexpr UITextKeys kWhyCarriedOff[] = {
-    UITextKeys::UI_LABEL_MAP_TIME_IS_UP,       UITextKeys::UI_LABEL_RUN_WON,
-    UITextKeys::UI_LABEL_FOE_FALLEN_SENT_ON,   UITextKeys::UI_LABEL_TAKEN_ALONG,
-    UITextKeys::UI_LABEL_SENT_BACK_BY_HOLDERS, UITextKeys::UI_LABEL_FELL_AND_CARRIED_BACK};
+/// Why the player was carried off to another map, and how a round of the siege ended. They come just after the
+/// arrival, while the map is still loading in and its banner takes the eye, or in the thick of a fight, so they stay
+/// as long as the reward notes.
+constexpr UITextKeys kReadLater[] = {
+    UITextKeys::UI_LABEL_MAP_TIME_IS_UP,           UITextKeys::UI_LABEL_RUN_WON,
+    UITextKeys::UI_LABEL_FOE_FALLEN_SENT_ON,       UITextKeys::UI_LABEL_TAKEN_ALONG,
+    UITextKeys::UI_LABEL_SENT_BACK_BY_HOLDERS,     UITextKeys::UI_LABEL_FELL_AND_CARRIED_BACK,
+    UITextKeys::UI_LABEL_GUILD_WAR_ROUND_NO_WINNER};
+constexpr UIFormatKeys kFormatsReadLater[] = {UIFormatKeys::UI_FORMAT_GUILD_WAR_ROUND_WON,
+                                              UIFormatKeys::UI_FORMAT_GUILD_WAR_CASTLE_TAKEN};
 
 constexpr Color kExpColor{0, 1, 1, 1};
 constexpr Color kGoldColor{1, 1, 1, 1};
@@ -74,18 +79,25 @@ TextWrapper* UIGameMessageHandler::AddToast(const Engine::Node& prefab, Engine::
 }
 
 void UIGameMessageHandler::OnReceiveGameMessage(UITextKeys message) {
-    ShowMessage(message, {}, LanguageManager::GetText(message), IsError(message));
+    ShowMessage(message, {}, LanguageManager::GetText(message), IsError(message),
+                std::ranges::count(kReadLater, message) > 0);
 }
 
 void UIGameMessageHandler::OnReceiveFormattedGameMessage(UIFormatKeys format,
                                                          const std::vector<std::string>& arguments) {
-    const std::vector<Engine::Text::Argument> filled(arguments.begin(), arguments.end());
-    const std::string text = Engine::Text::FormatList(LanguageManager::GetText(format), filled);
-    ShowMessage(UITextKeys::NONE, text, text, false);
+    // The host writes its numbers in the fixed marks, whatever its own language; the player reads them in his.
+    std::vector<std::string> remarked;
+    remarked.reserve(arguments.size());
+    for (const std::string& argument : arguments) {
+        remarked.push_back(Shown::Remarked(argument));
+    }
+    const std::vector<Engine::Text::Argument> filled(remarked.begin(), remarked.end());
+    const std::string text = Shown::FormatList(LanguageManager::GetText(format), filled);
+    ShowMessage(UITextKeys::NONE, text, text, false, std::ranges::count(kFormatsReadLater, format) > 0);
 }
 
 void UIGameMessageHandler::ShowMessage(UITextKeys key, const std::string& filledIn, const std::string& text,
-                                       bool isError) {
+                                       bool isError, bool staysLong) {
     if (!messagePrefab) {
         return;
     }
@@ -96,9 +108,8 @@ void UIGameMessageHandler::ShowMessage(UITextKeys key, const std::string& filled
     _lastMessage = key;
     _lastFilledIn = filledIn;
     _lastMessagedTime = now;
-    const bool tellsWhyCarriedOff = std::ranges::count(kWhyCarriedOff, key) > 0;
-    TextWrapper* label = AddToast(*messagePrefab, messageContainer,
-                                  tellsWhyCarriedOff ? kInfoChatDuration : visibleDuration, false, nullptr);
+    TextWrapper* label =
+        AddToast(*messagePrefab, messageContainer, staysLong ? kInfoChatDuration : visibleDuration, false, nullptr);
     if (!label) {
         return;
     }

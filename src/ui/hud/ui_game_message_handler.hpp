@@ -64,9 +64,10 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 
-    /// A message toast, in the error colour when asked. The same key, or for a filled-in notice the same words, is not
-    /// repeated while it is still shown.
-    void ShowMessage(UITextKeys key, const std::string& filledIn, const std::string& text, bool isError);
+    /// A message toast, in the error colour when asked, that stays as long as the reward notes when asked. The same
+    /// key, or for a filled-in notice the same words, is not repeated while it is still shown.
+    void ShowMessage(UITextKeys key, const std::string& filledIn, const std::string& text, bool isError,
+                     bool staysLong);
     TextWrapper* AddToast(const Engine::Node& prefab, Engine::Node* container, float lifetime, bool show,
                           std::shared_ptr<Engine::Sprite> icon);
 

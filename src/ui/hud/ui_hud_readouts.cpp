@@ -2,6 +2,7 @@
 
 #include "control/base_player_character_controller.hpp"
 #include "control/camera/camera_controllers.hpp"
+#include "core/text/shown.hpp"
 #include "engine/base/tasks/clock.hpp"
 #include "engine/base/text/text.hpp"
 #include "engine/render/sprite.hpp"
@@ -85,7 +86,7 @@ void UINetworkTime::Update() {
     if (textRtt) {
         // The last answer's round trip stands still while the host is silent; the wait for the next one does not.
         const int ping = std::max(network->Rtt(), network->AnswerWait());
-        SetColored(textRtt, "Ping: " + Engine::Text::N0(ping), PingColor(ping));
+        SetColored(textRtt, "Ping: " + Shown::N0(ping), PingColor(ping));
         if (loading) {
             if (static_cast<float>(ping) > kStalledPingMilliseconds) {
                 _countDown += Engine::Time::DeltaTime();

@@ -1,5 +1,6 @@
 #include "ui/hud/ui_rewarding.hpp"
 
+#include "core/text/shown.hpp"
 #include "game/game_instance.hpp"
 #include "ui/framework/view_helpers.hpp"
 #include "ui/items/lists/ui_character_items.hpp"
@@ -15,7 +16,7 @@ void UIRewarding::Describe(Engine::Fields& fields) {
 void UIRewarding::UpdateData() {
     const auto showAmount = [](Engine::Node* root, TextWrapper* text, const UILocaleKeySetting& format, int value) {
         UI::SetActive(root, value != 0);
-        UI::SetFormatIf(value != 0, text, format, Engine::Text::N0(value));
+        UI::SetFormatIf(value != 0, text, format, Shown::N0(value));
     };
     showAmount(textRewardExpRoot, textRewardExp, formatKeyRewardExp, _data.rewardExp);
     showAmount(textRewardGoldRoot, textRewardGold, formatKeyRewardGold, _data.rewardGold);

@@ -1,5 +1,6 @@
 #include "ui/story/ui_character_quest.hpp"
 
+#include "core/text/shown.hpp"
 #include "engine/assets/content.hpp"
 #include "engine/base/text/text.hpp"
 #include "engine/scene/scenes.hpp"
@@ -231,7 +232,7 @@ void UICharacterQuest::UpdateData() {
     // A quest that gives none of a reward does not promise "0" of it; one missing from the data shows its zeros.
     const auto showReward = [quest](TextWrapper* label, const UILocaleKeySetting& format, int value) {
         UI::SetActive(label, !quest || value != 0);
-        UI::SetFormat(label, format, quest ? Engine::Text::N0(value) : std::string("0"));
+        UI::SetFormat(label, format, quest ? Shown::N0(value) : std::string("0"));
     };
     showReward(uiTextRewardExp, formatKeyRewardExp, quest ? quest->rewardExp : 0);
     showReward(uiTextRewardGold, formatKeyRewardGold, quest ? quest->rewardGold : 0);

@@ -1,5 +1,6 @@
 #include "ui/story/ui_quest_task.hpp"
 
+#include "core/text/shown.hpp"
 #include "engine/base/text/text.hpp"
 #include "game/game_instance.hpp"
 #include "gamedata/base_game_data.hpp"
@@ -24,9 +25,8 @@ struct TaskLine {
 /// The fixed labels of the kinds that have no format of their own: they read only once the task is done.
 TaskLine LabelledLine(const BaseGameData* target, int goal, bool isComplete, int progress, std::string_view label) {
     TaskLine line{target, goal, isComplete};
-    line.text = line.isComplete ? Engine::Text::Format(label, UI::TitleOf(target), Engine::Text::N0(progress),
-                                                       Engine::Text::N0(goal))
-                                : "";
+    line.text =
+        line.isComplete ? Engine::Text::Format(label, UI::TitleOf(target), Shown::N0(progress), Shown::N0(goal)) : "";
     return line;
 }
 
@@ -52,8 +52,8 @@ void UIQuestTask::UpdateData() {
     const auto counted = [&](const BaseGameData* target, int goal, const UILocaleKeySetting& ongoing,
                              const UILocaleKeySetting& done) {
         TaskLine line{target, goal, progress >= goal};
-        line.text = UI::Format(line.isComplete ? done : ongoing, UI::TitleOf(target), Engine::Text::N0(progress),
-                               Engine::Text::N0(goal));
+        line.text =
+            UI::Format(line.isComplete ? done : ongoing, UI::TitleOf(target), Shown::N0(progress), Shown::N0(goal));
         return line;
     };
 
@@ -114,10 +114,10 @@ void UIQuestTask::UpdateCustomDescription(bool isComplete, const std::string& ta
     const QuestTask& task = GetQuestTask();
     if (isComplete && task.useCustomCompletedDescription) {
         UI::SetText(uiTextTaskDescription, Engine::Text::Format(task.CustomCompletedDescription(), targetTitle,
-                                                                Engine::Text::N0(progress), Engine::Text::N0(target)));
+                                                                Shown::N0(progress), Shown::N0(target)));
     } else if (!isComplete && task.useCustomDescription) {
         UI::SetText(uiTextTaskDescription, Engine::Text::Format(task.CustomDescription(), targetTitle,
-                                                                Engine::Text::N0(progress), Engine::Text::N0(target)));
+                                                                Shown::N0(progress), Shown::N0(target)));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "world/drops/reward_drop_entities.hpp"
 
+#include "core/text/shown.hpp"
 #include "engine/base/text/text.hpp"
 #include "entities/monster/base_monster_character_entity.hpp"
 #include "entities/player/base_player_character_entity.hpp"
@@ -90,7 +91,7 @@ void BaseRewardDropEntity::Describe(Engine::Fields& fields) {
 }
 
 std::string BaseRewardDropEntity::EntityTitle() const {
-    return Engine::Text::N0(Amount());
+    return Shown::N0(Amount());
 }
 
 void BaseRewardDropEntity::EntityAwake() {

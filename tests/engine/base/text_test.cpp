@@ -5,6 +5,8 @@
 
 #include <cstdlib>
 #include <limits>
+#include <optional>
+#include <string>
 
 namespace Fenwyr::Engine {
 namespace {
@@ -44,6 +46,33 @@ TEST(Text, PrintsNumbersInEachFormat) {
     };
     for (const Case& entry : cases) {
         EXPECT_EQ(Text::ToString(entry.value, entry.format), entry.expected) << entry.format;
+    }
+}
+
+// A reader's marks change only the marks: the digits, their rounding and the groups stay those of the fixed form.
+TEST(Text, PrintsNumbersWithOtherMarks) {
+    const Text::NumberMarks dotted{.group = ".", .decimal = ","};
+    EXPECT_EQ(Text::ToString(1234567, "N0", dotted), "1.234.567");
+    EXPECT_EQ(Text::ToString(-1234.565f, "N2", dotted), "-1.234,57");
+    EXPECT_EQ(Text::ToString(21.4f, "", dotted), "21,4");
+    EXPECT_EQ(Text::ToString(12345678.0f, "", dotted), "1,234568E+07");
+    EXPECT_EQ(Text::ToString(1234.5, "#,##0.##", dotted), "1.234,5");
+    EXPECT_EQ(Text::ToString(7, "D3", dotted), "007");
+    const Text::Argument filled[] = {1500, 0.25f};
+    EXPECT_EQ(Text::FormatList("{0:N2} {1}", filled, dotted), "1.500,00 0,25");
+    EXPECT_EQ(Text::FormatList("{0:N2} {1}", filled), "1,500.00 0.25");
+
+    struct Case {
+        const char* written;
+        std::optional<std::string> remarked;
+    };
+    const Case cases[] = {
+        {"1,234,567", "1.234.567"}, {"-0.53", "-0,53"},       {"1234.5", "1234,5"}, {"42", "42"},
+        {"12,34", std::nullopt},    {"1,2345", std::nullopt}, {"1.", std::nullopt}, {".5", std::nullopt},
+        {"Tide", std::nullopt},     {"", std::nullopt},       {"-", std::nullopt},  {"1,234.5x", std::nullopt},
+    };
+    for (const Case& entry : cases) {
+        EXPECT_EQ(Text::RemarkNumber(entry.written, dotted), entry.remarked) << entry.written;
     }
 }
 

@@ -1,3 +1,4 @@
+#include "core/text/language_manager.hpp"
 #include "engine/assets/content.hpp"
 #include "engine/scene/node.hpp"
 #include "engine/scene/scenes.hpp"
@@ -128,6 +129,7 @@ TEST(SiegePlay, OutsidersAreSentHomeAndAGuildThatBreaksTheWindlassHoldsTheWeir) 
         Blow(*hero, heart);
     }
     WaitUntil([&] { return war.DefenderGuildId == guildId; });
+    WaitUntil([] { return ShowsText("Wardens has taken the castle and wins the round."); }, 5);
 
     // The occupation is posted with the server's key, and the winners' mail is recorded.
     WaitUntil([&] { return service.occupations.size() == 1; });
@@ -162,8 +164,13 @@ TEST(SiegePlay, OutsidersAreSentHomeAndAGuildThatBreaksTheWindlassHoldsTheWeir) 
     EXPECT_THAT(wares(), testing::Contains("Sun Elixir"));
     SavePicture("siege_defenders_stores");
 
-    // Held for a whole round, the Weir pays its holders again and the holding is reported as a defence.
-    PassTime(60.0f * static_cast<float>(weir.battleDuration) + 2.0f);
+    // Held for a whole round, the Weir pays its holders again and the holding is reported as a defence. The holders
+    // are told so, long enough to read it at a few frames a second.
+    PassTime(war.RoundSecondsLeft().value_or(0) - 3);
+    WaitUntil([] { return ShowsText("The round is over: Wardens held the castle and wins it."); }, 10);
+    SavePicture("siege_round_held");
+    PassTime(7);
+    EXPECT_TRUE(ShowsText("The round is over: Wardens held the castle and wins it."));
     WaitUntil([&] { return service.occupations.size() == 2; });
     EXPECT_FALSE(service.occupations[1].attackerWin);
     EXPECT_EQ(service.occupations[1].guildId, guildId);
@@ -245,6 +252,51 @@ TEST(SiegePlay, AGuestSentHomeAlongWithTheHostHearsWhyAndNoRefusal) {
     EXPECT_FALSE(guest.Holds([] { return WasTold(UITextKeys::UI_ERROR_ONLY_HOST_CHANGES_MAP); }));
 }
 
+// A round that the holders win by the Weir's own clock sends host and guest home, where each is told who won and that
+// only the holders stay, in his own language, long enough to read it while the town loads in.
+TEST(SiegePlay, ThoseARoundsWinnersSendHomeAreToldTheOutcomeAtHome) {
+    Peer guest([] { StartStarterGame(); });
+    StartStarterGame();
+    WebStandIn web;
+    GuildWarStandIn service(web);
+    service.occupations.push_back({.mapName = "Cormorant Weir", .guildId = 7, .guildName = "Tide"});
+    setenv("guildWarServiceUrl", web.Url().c_str(), 1);
+    HostOnLan(NewDeckhand("Warrior", "Captain")).SetLevel(34);
+    unsetenv("guildWarServiceUrl");
+    AdmitDeckhand(guest).SetLevel(34);
+    guest.Do([] { LanguageManager::ChangeLanguage("TR"); });
+    auto& weir = *Engine::Content::Find<GuildWarMapInfo>("Cormorant Weir");
+    const EventTime allDay = weir.sunday;
+    SetSchedule(weir, {});
+    TravelTo("Cormorant Weir");
+    guest.Do([] { ArriveIn("Cormorant Weir"); });
+
+    // The siege opens with Tide holding the castle and sends both home; they come back to fight the round.
+    GuildWarPart& war = GuildWarPart::Of(Network());
+    SetSchedule(weir, allDay);
+    WaitUntil([&] { return war.GuildWarRunning; });
+    ArriveIn("Drykeel");
+    guest.Do([] { ArriveIn("Drykeel"); });
+    TravelTo("Cormorant Weir");
+    guest.Do([] { ArriveIn("Cormorant Weir"); });
+    ASSERT_EQ(war.DefenderGuildId, 7);
+
+    // The round runs out by the Weir's own clock.
+    PassTime(war.RoundSecondsLeft().value_or(0) - 5);
+    ArriveIn("Drykeel");
+    WaitUntil([] { return ShowsText("The round is over: Tide held the castle and wins it."); }, 5);
+    EXPECT_TRUE(ShowsText("Only the guild that holds the castle stays: you have been sent back."));
+    SavePicture("siege_round_won_told_at_home");
+    guest.Do([] {
+        ArriveIn("Drykeel");
+        WaitUntil([] { return ShowsText("Tur bitti: Tide kaleyi tuttu ve turu kazandı."); }, 5);
+        SavePicture("siege_round_won_told_at_home_guest_tr");
+    });
+    PassTime(7);
+    EXPECT_TRUE(ShowsText("The round is over: Tide held the castle and wins it."));
+    EXPECT_TRUE(guest.Holds([] { return ShowsText("Tur bitti: Tide kaleyi tuttu ve turu kazandı."); }));
+}
+
 /// The siege's corner of the screen, or empty where it is hidden.
 std::string SiegeCorner() {
     const Engine::Node* left = FindWidget("LeftColumn/Siege/RoundLeft");
@@ -272,10 +324,16 @@ TEST(SiegePlay, BothSidesSeeTheRoundRunOutAndAreToldThatNobodyWonIt) {
         WaitUntil([] { return ShowsText("The round is over. Nobody holds the castle, so nobody wins it."); }, 5);
         SavePicture("siege_round_over_guest");
     });
+    // Told in the thick of a fight, it stays long enough to be read at a few frames a second.
+    PassTime(7);
+    EXPECT_TRUE(ShowsText("The round is over. Nobody holds the castle, so nobody wins it."));
+    EXPECT_TRUE(
+        guest.Holds([] { return ShowsText("The round is over. Nobody holds the castle, so nobody wins it."); }));
     PassTime(2);
-    EXPECT_TRUE(std::regex_match(SiegeCorner(), std::regex("Round ends in 4:5[0-9] / .*"))) << SiegeCorner();
-    EXPECT_TRUE(guest.Holds([] { return std::regex_match(SiegeCorner(), std::regex("Round ends in 4:5[0-9] / .*")); }))
-        << guest.Ask(SiegeCorner);
+    EXPECT_TRUE(std::regex_match(SiegeCorner(), std::regex("Round ends in 4:[45][0-9] / .*"))) << SiegeCorner();
+    EXPECT_TRUE(guest.Holds([] {
+        return std::regex_match(SiegeCorner(), std::regex("Round ends in 4:[45][0-9] / .*"));
+    })) << guest.Ask(SiegeCorner);
 }
 
 // A guest's leaving moves nobody off the Weir. A host left standing among the pikehands with little health falls to
@@ -318,6 +376,32 @@ TEST(SiegePlay, AHostFellOnTheWeirWithAGuestBesideIsToldWhyInTown) {
     guest.Do([] {
         WaitUntil([] { return ShowsText("The host has gone on to another map, and has taken you along."); }, 5);
         EXPECT_FALSE(ShowsText("You fell"));
+    });
+}
+
+// On a LAN a guest goes where its host goes. A guest outside the guild that takes the castle while its host is in it
+// stays, told who has taken the castle, and is not refused a warp home that it never asked for.
+TEST(SiegePlay, AGuestWhoseHostTakesTheCastleStaysAndIsToldWhoTookIt) {
+    Peer guest([] { StartStarterGame(); });
+    OpenTheSiegeTogether(guest);
+    Me().SetGold(50000);
+    ASSERT_EQ(Outcome(Ask(Ids::CreateGuild, {"Wardens"})), "done");
+    WaitUntil([] { return GameInstance::JoinedGuild.has_value(); });
+    guest.Do(KeepGameMessages);
+
+    GuildWarCastleHeart& heart = *Engine::Scenes::FindAll<GuildWarCastleHeart>().front();
+    StandBy(heart);
+    for (int blow = 0; blow < 200 && heart.CanReceiveDamageFrom(Me().GetInfo()); ++blow) {
+        Blow(Me(), heart);
+    }
+    WaitUntil([] { return ShowsText("Wardens has taken the castle and wins the round."); }, 5);
+    guest.Do([] {
+        WaitUntil([] { return ShowsText("Wardens has taken the castle and wins the round."); }, 5);
+        PassTime(7);
+        EXPECT_TRUE(ShowsText("Wardens has taken the castle and wins the round."));
+        EXPECT_EQ(BaseGameNetworkManager::CurrentMapInfo()->Id(), "Cormorant Weir");
+        EXPECT_FALSE(WasTold(UITextKeys::UI_ERROR_ONLY_HOST_CHANGES_MAP));
+        SavePicture("siege_castle_taken_guest");
     });
 }
 

@@ -46,7 +46,7 @@ void ChooseByGamepad(Partner&) {
     EXPECT_EQ(LanguageManager::CurrentLanguageKey(), "TR");
     Press({KeyCode::PadRightShoulder, KeyCode::PadDown, KeyCode::PadUp, KeyCode::PadUp, KeyCode::PadUp,
            KeyCode::PadLeft, KeyCode::PadLeft, KeyCode::PadLeft});
-    EXPECT_TRUE(ShowsText("70%"));
+    EXPECT_TRUE(ShowsText("%70"));
     SavePicture("settings_gamepad_sound");
     Press({KeyCode::PadRightShoulder, KeyCode::PadDown, KeyCode::PadDown, KeyCode::PadSouth});
     EXPECT_EQ(Engine::Quality::Settings().shadows, Engine::ShadowQuality::Disable);

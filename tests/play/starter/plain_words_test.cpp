@@ -14,6 +14,7 @@
 #include "support/game/controls.hpp"
 #include "support/game/proving_ground.hpp"
 #include "support/game/starter_game.hpp"
+#include "support/peer.hpp"
 #include "ui/hud/scenes/ui_scene_loading.hpp"
 #include "ui/hud/ui_hud_readouts.hpp"
 
@@ -138,6 +139,59 @@ TEST(PlainWords, AMapWithoutAMinimapDoesNotHoldTheLoadingScreen) {
     WaitUntil([] { return Network().OwnCharacterEntity() != nullptr; }, 5);
     PassTime(2);
     EXPECT_FALSE(UINetworkSceneLoading::Singleton()->rootObject->IsActive());
+}
+
+/// The text of a shown label, markup aside.
+std::string TextIn(std::string_view widget) {
+    return WidgetNamed(widget).FindComponent<Engine::Label>()->PlainText();
+}
+
+// A Turkish screen groups thousands with a dot, sets decimals off with a comma and puts the percent sign first, on the
+// character's own panel, on the bars and in the settings alike.
+TEST(PlainWords, ATurkishScreenWritesNumbersTheTurkishWay) {
+    StartStarterGame();
+    LanguageManager::ChangeLanguage("TR");
+    BasePlayerCharacterEntity& hero = PlayAlone(NewDeckhand("Warrior"));
+    hero.SetGold(2000);
+    PassTime(1);
+    PressKey(Engine::KeyCode::C);
+    WaitUntil([] { return FindWidget("Character/Gold/Value") != nullptr; }, 5);
+    PassTime(0.5f);
+    SavePicture("plain_words_numbers_tr");
+    EXPECT_EQ(TextIn("Character/Gold/Value"), "2.000");
+    EXPECT_THAT(TextIn("Character/Weight/Value"), testing::MatchesRegex("[0-9]+,[0-9][0-9] / 500,00"));
+    EXPECT_THAT(TextIn("Character/Stats"), testing::ContainsRegex("Kritik Şansı: %[0-9]+,[0-9][0-9]"));
+    EXPECT_THAT(TextIn("Character/Stats"), testing::Not(testing::ContainsRegex("[0-9][.][0-9]")));
+    EXPECT_THAT(TextIn("Vitals/Exp/Text"), testing::MatchesRegex("%[0-9]+,[0-9]"));
+
+    PressKey(Engine::KeyCode::Escape);
+    PressKey(Engine::KeyCode::F9);
+    WaitUntil([] { return FindWidget("CameraSpeed/Value") != nullptr; }, 5);
+    PassTime(0.5f);
+    SavePicture("plain_words_settings_tr");
+    EXPECT_EQ(TextIn("CameraSpeed/Value"), "%100,00");
+}
+
+// The host writes the hours that hunting must stay on in its fixed marks; a guest who plays in Turkish reads them
+// with a decimal comma.
+TEST(PlainWords, AHostsHoursReadTheTurkishWayOnATurkishGuest) {
+    Peer guest([] { StartStarterGame(); });
+    StartStarterGame();
+    HostOnLan(NewDeckhand("Warrior"));
+    AdmitDeckhand(guest).SetLevel(30);
+    guest.Do([] {
+        ArriveIn("Drykeel");
+        LanguageManager::ChangeLanguage("TR");
+        PassTime(3);
+        // Switched on and, two seconds later, off again: hunting must stay on for 1 hour less those seconds.
+        for (int turn = 0; turn < 2; ++turn) {
+            Click("Gameplay/PkMode/State/Toggle");
+            Click("MessageDialog/Buttons/Yes");
+            PassTime(2);
+        }
+        WaitUntil([] { return ShowsText("Oyuncu avını 1,00 saat sonra kapatabilirsin"); }, 5);
+        SavePicture("plain_words_hours_tr");
+    });
 }
 
 } // namespace

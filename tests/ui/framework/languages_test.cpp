@@ -1,11 +1,15 @@
+#include "core/generic_utils.hpp"
 #include "core/text/default_locale.hpp"
+#include "core/text/shown.hpp"
 #include "engine/assets/content.hpp"
 #include "engine/platform/preferences.hpp"
 #include "framework_fixture.hpp"
 #include "gamedata/items/base_item.hpp"
 #include "support/frames.hpp"
 #include "ui/framework/language/text_setters.hpp"
+#include "ui/framework/view_helpers.hpp"
 
+#include <functional>
 #include <set>
 
 namespace Fenwyr::Testing {
@@ -49,6 +53,48 @@ TEST_F(Languages, BothHaveEveryKeyWithTheSamePlaceholders) {
     }
     for (const auto& [key, builtIn] : DefaultLocale::Texts()) {
         EXPECT_EQ(PlaceholdersOf(english.at(key)), PlaceholdersOf(builtIn)) << key;
+    }
+}
+
+// Each kind of number is written one way in each language, whichever screen writes it; what goes into a save, to a
+// peer or into a log keeps the fixed marks in both.
+TEST_F(Languages, NumbersFollowTheLanguageAndStoredOnesKeepTheirForm) {
+    struct Case {
+        const char* kind;
+        std::function<std::string()> write;
+        const char* english;
+        const char* turkish;
+    };
+    const Case cases[] = {
+        {"thousands", [] { return Shown::N0(1234567); }, "1,234,567", "1.234.567"},
+        {"decimals", [] { return Shown::N2(21.4f); }, "21.40", "21,40"},
+        {"plain float", [] { return Shown::Number(0.25f); }, "0.25", "0,25"},
+        {"percent", [] { return Shown::Percent(100, "N2"); }, "100.00%", "%100,00"},
+        {"rate in a table's format", [] { return UI::Format(UIFormatKeys::UI_FORMAT_CRITICAL_RATE, 3.8f); },
+         "Cri. Rate: 3.8%", "Kritik Şansı: %3,8"},
+        {"gold", [] { return UI::Format(UIFormatKeys::UI_FORMAT_GOLD, Shown::N0(2000)); }, "Gold: 2,000",
+         "Altın: 2.000"},
+        {"weight",
+         [] { return UI::Format(*UILocaleKeySetting::FromText("K->{0} / {1}"), Shown::N2(20.5f), Shown::N2(500)); },
+         "20.50 / 500.00", "20,50 / 500,00"},
+        {"experience", [] { return Shown::Format("{0:N0}", 12500); }, "12,500", "12.500"},
+        {"bonus", [] { return GenericUtils::ToBonusString(5.5f, "N2"); }, "+5.50", "+5,50"},
+        {"size", [] { return GenericUtils::SizeSuffix(1536); }, "1.5 KB", "1,5 KB"},
+        {"timer", [] { return UI::MinutesAndSeconds(247.0f); }, "4:07", "4:07"},
+        {"authored percent format", [] { return Shown::Format(LanguageManager::GetText("{0}%", "{0}%"), 70); }, "70%",
+         "%70"},
+        {"host's number", [] { return Shown::Remarked("0.53"); }, "0.53", "0,53"},
+        {"host's name", [] { return Shown::Remarked("1234"); }, "1234", "1234"},
+        // As saves, messages and logs write them.
+        {"fixed form", [] { return Engine::Text::Format("{0}:{1:F2}", Engine::Text::N2(1500), 12.5f); },
+         "1,500.00:12.50", "1,500.00:12.50"},
+    };
+    for (const std::string language : {"ENG", "TR"}) {
+        LanguageManager::ChangeLanguage(language);
+        for (const Case& entry : cases) {
+            EXPECT_EQ(entry.write(), language == "TR" ? entry.turkish : entry.english)
+                << entry.kind << " in " << language;
+        }
     }
 }
 

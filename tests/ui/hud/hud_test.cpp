@@ -138,7 +138,7 @@ TEST_F(Hud, TheMapLoadingScreenFollowsTheNetworksSteps) {
     SaveBothLanguages("hud_map_loading");
     LanguageManager::ChangeLanguage("TR");
     screen.OnLoadSceneProgress("drykeel", false, true, 0.5f);
-    EXPECT_EQ(screen.uiTextProgress->GetText(), "%50.00") << "as the gauges write a share";
+    EXPECT_EQ(screen.uiTextProgress->GetText(), "%50,00") << "as the gauges write a share";
     LanguageManager::ChangeLanguage("ENG");
 
     screen.OnSceneDepsFileDownloading(0, 0, 0.3f);

@@ -212,7 +212,7 @@ TEST_F(StoryViews, APaidBerthSaysWhatIsHeldAgainstWhatItCosts) {
     LanguageManager::ChangeLanguage("TR");
     dialog->SetData(Node("Berth"));
     PassTime(0.1f);
-    EXPECT_TRUE(ShowsText("Onayla") && ShowsText("Altın: 20 (sende 1,500 var)"));
+    EXPECT_TRUE(ShowsText("Onayla") && ShowsText("Altın: 20 (sende 1.500 var)"));
     SavePicture("npc_dialog_berth_tr");
     LanguageManager::ChangeLanguage("ENG");
     dialog->SetData(Node("Harbourmistress Nuvela"));

@@ -36,6 +36,13 @@ struct Argument {
     Argument(Bool flag) : value(std::string_view(flag ? "True" : "False")) {}
 };
 
+/// The marks with which digits are grouped and decimals set off. The defaults are the fixed form of files, messages and
+/// logs; a screen may write numbers with the marks of its reader's language.
+struct NumberMarks {
+    std::string group = ",";
+    std::string decimal = ".";
+};
+
 /// One value as text. Halves round away from zero, and a text ignores the format.
 ///
 ///     ""      1234.5  "1234.5"    (a float shows at most 7 digits)
@@ -44,6 +51,7 @@ struct Argument {
 ///     "D3"    7       "007"
 ///     "00.0"  7.25    "07.3"      ('#' is an optional digit, ',' asks for groups)
 std::string ToString(Argument value, std::string_view format = {});
+std::string ToString(Argument value, std::string_view format, const NumberMarks& marks);
 /// The two formats that most screens use.
 std::string N0(Argument value);
 std::string N2(Argument value);
@@ -54,6 +62,7 @@ std::string LocalDateTime(std::int64_t unixSeconds);
 
 /// `Format` for arguments gathered at run time.
 std::string FormatList(std::string_view pattern, std::span<const Argument> arguments);
+std::string FormatList(std::string_view pattern, std::span<const Argument> arguments, const NumberMarks& marks);
 
 /// Fills numbered placeholders such as "{0}" and "{1:N2}"; "{{" and "}}" are braces. Surplus arguments are ignored,
 /// and a placeholder that is malformed or has no argument stays as written.
@@ -99,6 +108,9 @@ std::optional<int> ParseInt(std::string_view text);
 std::optional<std::int64_t> ParseInt64(std::string_view text);
 /// Also refuses infinities and not-a-number.
 std::optional<float> ParseFloat(std::string_view text);
+/// A number as `ToString` writes it with the default marks, groups and all ("-1,234.50"), as its digits in the same
+/// format written with other marks; none for any other text.
+std::optional<std::string> RemarkNumber(std::string_view text, const NumberMarks& marks);
 /// "true" or "false" in any case.
 std::optional<bool> ParseBool(std::string_view text);
 /// The bare address of "name@host" or "Some Name <name@host>".

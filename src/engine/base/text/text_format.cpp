@@ -92,18 +92,18 @@ Decimal ToDecimal(double number, int precision) {
     return decimal;
 }
 
-std::string PrintFixed(Decimal number, const FixedLayout& layout) {
+std::string PrintFixed(Decimal number, const FixedLayout& layout, const NumberMarks& marks) {
     number.RoundToDecimals(layout.maxDecimals);
     std::string text = number.isNegative ? "-" : "";
     for (int left = std::max(number.point, layout.minWholeDigits); left > 0; --left) {
         text += number.DigitAt(number.point - left);
         if (layout.isGrouped && left > 1 && left % 3 == 1) {
-            text += ',';
+            text += marks.group;
         }
     }
     const int decimals = std::max(static_cast<int>(number.digits.size()) - number.point, layout.minDecimals);
     if (decimals > 0) {
-        text += '.';
+        text += marks.decimal;
     }
     for (int place = 0; place < decimals; ++place) {
         text += number.DigitAt(number.point + place);
@@ -111,14 +111,14 @@ std::string PrintFixed(Decimal number, const FixedLayout& layout) {
     return text;
 }
 
-std::string PrintGeneral(Decimal number) {
+std::string PrintGeneral(Decimal number, const NumberMarks& marks) {
     constexpr FixedLayout kAllDigits{.maxDecimals = kMaxPrecision};
     const int exponent = number.point - 1;
     if (exponent >= kSmallestPlainExponent && exponent < number.precision) {
-        return PrintFixed(number, kAllDigits);
+        return PrintFixed(number, kAllDigits, marks);
     }
     number.point = 1;
-    return PrintFixed(number, kAllDigits) + (exponent < 0 ? "E-" : "E+") + ToString(std::abs(exponent), "D2");
+    return PrintFixed(number, kAllDigits, marks) + (exponent < 0 ? "E-" : "E+") + ToString(std::abs(exponent), "D2");
 }
 
 /// Reads digits alone, with no sign or space.
@@ -162,39 +162,43 @@ std::optional<FixedLayout> ParseZeroPattern(std::string_view format) {
                        .isGrouped = count(whole, ',') > 0};
 }
 
-std::string Print(const Decimal& number, std::string_view format) {
+std::string Print(const Decimal& number, std::string_view format, const NumberMarks& marks) {
     if (format.empty()) {
-        return PrintGeneral(number);
+        return PrintGeneral(number, marks);
     }
     std::optional<FixedLayout> layout = ParseLetterFormat(format);
     if (!layout) {
         layout = ParseZeroPattern(format);
     }
-    return layout ? PrintFixed(number, *layout) : PrintGeneral(number);
+    return layout ? PrintFixed(number, *layout, marks) : PrintGeneral(number, marks);
 }
 
-std::string PrintReal(double number, int precision, std::string_view format) {
+std::string PrintReal(double number, int precision, std::string_view format, const NumberMarks& marks) {
     if (std::isnan(number)) {
         return "NaN";
     }
     if (std::isinf(number)) {
         return number < 0 ? "-Infinity" : "Infinity";
     }
-    return Print(ToDecimal(number, precision), format);
+    return Print(ToDecimal(number, precision), format, marks);
 }
 
 struct ValuePrinter {
     std::string_view format;
+    const NumberMarks& marks;
 
     std::string operator()(std::string_view text) const { return std::string(text); }
-    std::string operator()(std::int64_t number) const { return Print(ToDecimal(number), format); }
-    std::string operator()(std::uint64_t number) const { return Print(ToDecimal(number), format); }
-    std::string operator()(float number) const { return PrintReal(static_cast<double>(number), kFloatDigits, format); }
-    std::string operator()(double number) const { return PrintReal(number, kDoubleDigits, format); }
+    std::string operator()(std::int64_t number) const { return Print(ToDecimal(number), format, marks); }
+    std::string operator()(std::uint64_t number) const { return Print(ToDecimal(number), format, marks); }
+    std::string operator()(float number) const {
+        return PrintReal(static_cast<double>(number), kFloatDigits, format, marks);
+    }
+    std::string operator()(double number) const { return PrintReal(number, kDoubleDigits, format, marks); }
 };
 
 /// Moves the placeholder that `pattern` starts with to `text`, filled in. Does nothing when it cannot be filled.
-bool TakePlaceholder(std::string_view& pattern, std::span<const Argument> arguments, std::string& text) {
+bool TakePlaceholder(std::string_view& pattern, std::span<const Argument> arguments, const NumberMarks& marks,
+                     std::string& text) {
     const std::size_t close = pattern.find_first_of("{}", 1);
     if (close == pattern.npos || pattern[close] != '}') {
         return false;
@@ -205,7 +209,8 @@ bool TakePlaceholder(std::string_view& pattern, std::span<const Argument> argume
     if (!index || *index >= std::ssize(arguments)) {
         return false;
     }
-    text += ToString(arguments[static_cast<std::size_t>(*index)], colon == inside.npos ? "" : inside.substr(colon + 1));
+    text += ToString(arguments[static_cast<std::size_t>(*index)], colon == inside.npos ? "" : inside.substr(colon + 1),
+                     marks);
     pattern.remove_prefix(close + 1);
     return true;
 }
@@ -213,7 +218,38 @@ bool TakePlaceholder(std::string_view& pattern, std::span<const Argument> argume
 } // namespace
 
 std::string ToString(Argument value, std::string_view format) {
-    return std::visit(ValuePrinter{format}, value.value);
+    return ToString(value, format, NumberMarks{});
+}
+
+std::string ToString(Argument value, std::string_view format, const NumberMarks& marks) {
+    return std::visit(ValuePrinter{.format = format, .marks = marks}, value.value);
+}
+
+std::optional<std::string> RemarkNumber(std::string_view text, const NumberMarks& marks) {
+    const auto isDigits = [](std::string_view part) {
+        return !part.empty() && part.find_first_not_of("0123456789") == part.npos;
+    };
+    std::string remarked = text.starts_with('-') ? "-" : "";
+    text.remove_prefix(remarked.size());
+    const std::size_t point = text.find('.');
+    const std::vector<std::string> groups = Split(text.substr(0, point), ',');
+    for (std::size_t index = 0; index < groups.size(); ++index) {
+        const std::size_t length = groups[index].size();
+        const bool fits = groups.size() == 1 || (index == 0 ? length <= 3 : length == 3);
+        if (!isDigits(groups[index]) || !fits) {
+            return std::nullopt;
+        }
+        remarked += (index == 0 ? "" : marks.group) + groups[index];
+    }
+    if (point != text.npos) {
+        const std::string_view fraction = text.substr(point + 1);
+        if (!isDigits(fraction)) {
+            return std::nullopt;
+        }
+        remarked += marks.decimal;
+        remarked += fraction;
+    }
+    return remarked;
 }
 
 std::string N0(Argument value) {
@@ -236,11 +272,15 @@ std::string LocalDateTime(std::int64_t unixSeconds) {
 }
 
 std::string FormatList(std::string_view pattern, std::span<const Argument> arguments) {
+    return FormatList(pattern, arguments, NumberMarks{});
+}
+
+std::string FormatList(std::string_view pattern, std::span<const Argument> arguments, const NumberMarks& marks) {
     std::string text;
     text.reserve(pattern.size());
     while (!pattern.empty()) {
         const bool isEscapedBrace = pattern.starts_with("{{") || pattern.starts_with("}}");
-        if (!isEscapedBrace && pattern.front() == '{' && TakePlaceholder(pattern, arguments, text)) {
+        if (!isEscapedBrace && pattern.front() == '{' && TakePlaceholder(pattern, arguments, marks, text)) {
             continue;
         }
         text += pattern.front();

@@ -1,5 +1,6 @@
 #include "ui/character/amounts/ui_amount_entries.hpp"
 
+#include "core/text/shown.hpp"
 #include "engine/base/text/text.hpp"
 #include "game/game_instance.hpp"
 #include "gamedata/stats/damage_element.hpp"
@@ -19,7 +20,7 @@ DamageElement* ElementOrDefault(DamageElement* element) {
 
 std::string InflictionText(const UILocaleKeySetting& plain, const UILocaleKeySetting& elemental,
                            const DamageElement* element, float infliction) {
-    const std::string percent = Engine::Text::N0(infliction * 100.0f);
+    const std::string percent = Shown::N0(infliction * 100.0f);
     if (!element || element == ElementOrDefault(nullptr)) {
         return Format(plain, percent);
     }
@@ -42,11 +43,11 @@ void UIElementAmount::ShowAmount(const std::string& amount) const {
 }
 
 void UIArmorAmount::UpdateData() {
-    ShowAmount(Engine::Text::N0(_data.amount));
+    ShowAmount(Shown::N0(_data.amount));
 }
 
 void UIResistanceAmount::UpdateData() {
-    ShowAmount(Engine::Text::N2(_data.amount * 100.0f));
+    ShowAmount(Shown::N2(_data.amount * 100.0f));
 }
 
 void UIDamageElementAmount::Describe(Engine::Fields& fields) {
@@ -57,8 +58,8 @@ void UIDamageElementAmount::Describe(Engine::Fields& fields) {
 
 void UIDamageElementAmount::UpdateData() {
     DamageElement* element = UI::ElementOrDefault(_data.damageElement);
-    const std::string min = Engine::Text::N0(_data.amount.min);
-    const std::string max = Engine::Text::N0(_data.amount.max);
+    const std::string min = Shown::N0(_data.amount.min);
+    const std::string max = Shown::N0(_data.amount.max);
     // The range alone and the element's name fill the parts that an item's damage line is authored with.
     uiGameDataElements.ShowGameData(element);
     UI::SetFormat(uiTextAmountOnly, isMagical ? formatKeyMagicalAmountOnly : formatKeyAmountOnly, min, max);

@@ -1,5 +1,6 @@
 #include "ui/character/amounts/ui_amounts_view.hpp"
 
+#include "core/text/shown.hpp"
 #include "engine/base/text/text.hpp"
 #include "gamedata/skills/base_skill.hpp"
 #include "gamedata/stats/attribute.hpp"
@@ -94,12 +95,12 @@ void UIAmountsView<Key, Value>::DescribeAmounts(Engine::Fields& fields, const Fi
 
 template <typename Key, typename Value>
 std::string UIAmountsView<Key, Value>::Number(double value) const {
-    return Engine::Text::ToString(value, numberFormatSimple);
+    return Shown::Number(value, numberFormatSimple);
 }
 
 template <typename Key, typename Value>
 std::string UIAmountsView<Key, Value>::Percentage(float rate) const {
-    return Engine::Text::ToString(rate * 100.0f, numberFormatRate);
+    return Shown::Number(rate * 100.0f, numberFormatRate);
 }
 
 template <typename Key, typename Value>

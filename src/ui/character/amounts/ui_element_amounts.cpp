@@ -1,5 +1,6 @@
 #include "ui/character/amounts/ui_element_amounts.hpp"
 
+#include "core/text/shown.hpp"
 #include "engine/base/text/text.hpp"
 #include "gamedata/stats/damage_element.hpp"
 #include "ui/character/amounts/ui_amount_entries.hpp"
@@ -81,9 +82,9 @@ std::string UIDamageElementAmounts::Line(const DamageElement& element, const Min
 std::string UIDamageElementAmounts::SlotText(const DamageElement&, const MinMaxFloat& amount) const {
     // A slot is a small number beside an icon: no grouping, and no more digits than a float holds.
     if (IsRate()) {
-        return "%" + Engine::Text::ToString(amount.max * 100.0f);
+        return "%" + Shown::Number(amount.max * 100.0f);
     }
-    return Engine::Text::ToString(amount.max);
+    return Shown::Number(amount.max);
 }
 
 void UIDamageElementInflictions::Describe(Engine::Fields& fields) {

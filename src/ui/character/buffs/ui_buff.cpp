@@ -1,6 +1,7 @@
 #include "ui/character/buffs/ui_buff.hpp"
 
 #include "core/text/language_manager.hpp"
+#include "core/text/shown.hpp"
 #include "engine/base/math/math.hpp"
 #include "engine/base/text/text.hpp"
 #include "game/game_instance.hpp"
@@ -54,8 +55,7 @@ constexpr BuffFlag kBuffFlags[UIBuff::kFlagCount] = {
 
 /// Writes a figure when it is not 0, and hides its text otherwise.
 void ShowFigure(TextWrapper* label, const UILocaleKeySetting& format, float value, bool isChance = false) {
-    UI::SetFormatIf(value != 0.0f, label, format,
-                    isChance ? Engine::Text::N2(value * 100.0f) : Engine::Text::N0(value));
+    UI::SetFormatIf(value != 0.0f, label, format, isChance ? Shown::N2(value * 100.0f) : Shown::N0(value));
 }
 
 } // namespace

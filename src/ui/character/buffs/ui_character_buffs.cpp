@@ -1,5 +1,6 @@
 #include "ui/character/buffs/ui_character_buffs.hpp"
 
+#include "core/text/shown.hpp"
 #include "engine/base/math/math.hpp"
 #include "engine/base/text/text.hpp"
 #include "game/caches/calculated_buff.hpp"
@@ -62,7 +63,7 @@ void UICharacterBuff::Update() {
         _buffRemainsDuration = isUnlimited ? 0.0f : std::max(0.0f, _buffRemainsDuration - Engine::Time::DeltaTime());
     }
     const float duration = _calculatedBuff ? _calculatedBuff->GetDuration() : 0.0f;
-    UI::SetFormat(uiTextDuration, formatKeyBuffDuration, Engine::Text::N0(duration));
+    UI::SetFormat(uiTextDuration, formatKeyBuffDuration, Shown::N0(duration));
 
     // A buff that uses real time holds its end as Unix seconds, so its countdown stands still and its gauge is full.
     std::int64_t remains = Math::ToInt64(_buffRemainsDuration);
@@ -70,7 +71,7 @@ void UICharacterBuff::Update() {
         remains = std::max<std::int64_t>(0, Math::ToInt64(std::trunc(_buffRemainsDuration)) - ServerSeconds());
     }
     UI::SetFormatIf(_buffRemainsDuration > 0.0f, uiTextRemainsDuration, formatKeyBuffRemainsDuration,
-                    Engine::Text::N0(isRealTime ? static_cast<double>(remains) : _buffRemainsDuration));
+                    Shown::N0(isRealTime ? static_cast<double>(remains) : _buffRemainsDuration));
 
     const float fill = duration > 0.0f ? std::clamp(_buffRemainsDuration / duration, 0.0f, 1.0f) : 0.0f;
     UI::SetFill(imageDurationGage, fill);

@@ -1,5 +1,6 @@
 #include "ui/character/buffs/ui_status_effect_applyings.hpp"
 
+#include "core/text/shown.hpp"
 #include "engine/base/text/text.hpp"
 #include "gamedata/buffs/status_effect.hpp"
 #include "ui/character/buffs/ui_buff.hpp"
@@ -28,7 +29,7 @@ std::string ApplyingTargetFormats::Line(const UIStatusEffectApplyingData& data) 
         return {};
     }
     return UI::Format(*formats[target], UI::TitleOf(data.statusEffectApplying.statusEffect),
-                      Engine::Text::N0(data.targetLevel));
+                      Shown::N0(data.targetLevel));
 }
 
 void UIStatusEffectApplying::Describe(Engine::Fields& fields) {

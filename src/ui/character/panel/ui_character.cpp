@@ -3,6 +3,7 @@
 #include "characters/currencies.hpp"
 #include "characters/player_data.hpp"
 #include "control/camera/camera_effects.hpp"
+#include "core/text/shown.hpp"
 #include "engine/base/math/math.hpp"
 #include "engine/base/text/text.hpp"
 #include "engine/platform/application.hpp"
@@ -174,22 +175,21 @@ void UICharacter::ShowIdentity(const ICharacterData* character) {
     const std::string unknown = UI::TitleOf(nullptr);
     UI::SetFormat(uiTextId, formatKeyId, character ? character->Id() : unknown);
     UI::SetFormat(uiTextName, formatKeyName, character ? character->Title() : unknown);
-    UI::SetFormat(uiTextLevel, formatKeyLevel, character ? Engine::Text::N0(character->Level()) : "1");
+    UI::SetFormat(uiTextLevel, formatKeyLevel, character ? Shown::N0(character->Level()) : "1");
     const ExpProgress exp = character ? GetProperCurrentByNextLevelExp(*character) : ExpProgress{};
     uiGageExp.Update(static_cast<float>(exp.properCurrentExp), static_cast<float>(exp.properNextLevelExp));
     // A full bar at the top of the table is no progress: it says that no level lies beyond.
     if (character && exp.properNextLevelExp > 0 && GetNextLevelExp(*character) == 0) {
         UI::SetFormat(uiGageExp.textValue, UILocaleKeySetting(UIFormatKeys::UI_FORMAT_TOP_LEVEL),
-                      Engine::Text::N0(character->Level()));
+                      Shown::N0(character->Level()));
     }
 }
 
 void UICharacter::ShowPoints(const IPlayerCharacterData* player) const {
-    UI::SetFormat(uiTextStatPoint, formatKeyStatPoint, player ? Engine::Text::N0(player->StatPoint()) : "0");
-    UI::SetFormat(uiTextSkillPoint, formatKeySkillPoint, player ? Engine::Text::N0(player->SkillPoint()) : "0");
-    UI::SetFormat(uiTextBattlePoint, formatKeyBattlePoint,
-                  player ? Engine::Text::N0(GetCaches(*player).BattlePoints) : "0");
-    UI::SetFormat(uiTextGold, formatKeyGold, player ? Engine::Text::N0(player->Gold()) : "0");
+    UI::SetFormat(uiTextStatPoint, formatKeyStatPoint, player ? Shown::N0(player->StatPoint()) : "0");
+    UI::SetFormat(uiTextSkillPoint, formatKeySkillPoint, player ? Shown::N0(player->SkillPoint()) : "0");
+    UI::SetFormat(uiTextBattlePoint, formatKeyBattlePoint, player ? Shown::N0(GetCaches(*player).BattlePoints) : "0");
+    UI::SetFormat(uiTextGold, formatKeyGold, player ? Shown::N0(player->Gold()) : "0");
     UI::SetActive(uiGMPanel, player && GetPrivateInt32(*player, kGameMasterKey) > 0);
 }
 
@@ -268,10 +268,10 @@ void UICharacter::ShowLoad(const ICharacterData* character) const {
         return;
     }
     const CharacterDataCache& caches = GetCaches(*character);
-    UI::SetFormat(uiTextWeightLimit, formatKeyWeightLimitStats, Engine::Text::N2(caches.TotalItemWeight),
-                  Engine::Text::N2(caches.LimitItemWeight));
-    UI::SetFormat(uiTextSlotLimit, formatKeySlotLimitStats, Engine::Text::N0(caches.TotalItemSlot),
-                  Engine::Text::N0(caches.LimitItemSlot));
+    UI::SetFormat(uiTextWeightLimit, formatKeyWeightLimitStats, Shown::N2(caches.TotalItemWeight),
+                  Shown::N2(caches.LimitItemWeight));
+    UI::SetFormat(uiTextSlotLimit, formatKeySlotLimitStats, Shown::N0(caches.TotalItemSlot),
+                  Shown::N0(caches.LimitItemSlot));
 }
 
 /// The sums of one character that the panel shows.
@@ -345,8 +345,7 @@ void UICharacter::ShowDamages(const Totals& totals, bool hasCharacter) {
                                      totals.hasLeftHand ? &totals.leftHandDamages : nullptr}) {
         if (damages && !damages->empty()) {
             const MinMaxFloat sum = GameDataHelpers::GetSumDamages(*damages);
-            damageLines.push_back(
-                UI::Format(formatKeyWeaponDamage, Engine::Text::N0(sum.min), Engine::Text::N0(sum.max)));
+            damageLines.push_back(UI::Format(formatKeyWeaponDamage, Shown::N0(sum.min), Shown::N0(sum.max)));
         }
     }
     UI::SetText(uiTextAllDamages, Engine::Text::Join(damageLines, "\n"));

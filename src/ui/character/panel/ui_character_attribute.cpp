@@ -1,5 +1,6 @@
 #include "ui/character/panel/ui_character_attribute.hpp"
 
+#include "core/text/shown.hpp"
 #include "engine/base/math/math.hpp"
 #include "engine/base/text/text.hpp"
 #include "game/game_instance.hpp"
@@ -30,7 +31,7 @@ void UICharacterAttribute::UpdateData() {
     const Attribute* attribute = GetAttribute();
     const float amount = _data.targetAmount;
     ShowGameData(attribute);
-    UI::SetFormat(uiTextAmount, formatKeyAmount, Engine::Text::N0(amount));
+    UI::SetFormat(uiTextAmount, formatKeyAmount, Shown::N0(amount));
     if (!attribute) {
         UI::SetVisible(uiIncreaseStats, false);
         UI::SetVisible(uiIncreaseResistances, false);

@@ -1,5 +1,6 @@
 #include "ui/character/panel/ui_character_currencies.hpp"
 
+#include "core/text/shown.hpp"
 #include "engine/base/text/text.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "game/game_instance.hpp"
@@ -22,7 +23,7 @@ void UICharacterCurrency::Describe(Engine::Fields& fields) {
 
 void UICharacterCurrency::UpdateData() {
     ShowGameData(_data.characterCurrency.GetCurrency());
-    UI::SetFormat(uiTextAmount, formatKeyAmount, Engine::Text::N0(_data.targetAmount));
+    UI::SetFormat(uiTextAmount, formatKeyAmount, Shown::N0(_data.targetAmount));
 }
 
 void UICharacterCurrencies::Describe(Engine::Fields& fields) {
@@ -107,9 +108,9 @@ void UIUserCurrencies::Update() {
     const std::int64_t gold = player ? player->Gold() : 0;
     const bool isUserGoldOnly = instance && instance->goldStoreMode == GoldStoreMode::UserGoldOnly;
     // Both may be near the top of their range, so they are added in 64 bits.
-    UI::SetFormat(uiTextUserGold, formatKeyUserGold, Engine::Text::N0(userGold));
-    UI::SetFormat(uiTextTotalGold, formatKeyTotalGold, Engine::Text::N0(isUserGoldOnly ? userGold : userGold + gold));
-    UI::SetFormat(uiTextUserCash, formatKeyUserCash, Engine::Text::N0(player ? player->UserCash() : 0));
+    UI::SetFormat(uiTextUserGold, formatKeyUserGold, Shown::N0(userGold));
+    UI::SetFormat(uiTextTotalGold, formatKeyTotalGold, Shown::N0(isUserGoldOnly ? userGold : userGold + gold));
+    UI::SetFormat(uiTextUserCash, formatKeyUserCash, Shown::N0(player ? player->UserCash() : 0));
 }
 
 } // namespace Fenwyr

@@ -2,6 +2,7 @@
 
 #include "characters/player_data.hpp"
 #include "core/assets/addressable_assets_manager.hpp"
+#include "core/text/shown.hpp"
 #include "engine/base/math/math.hpp"
 #include "engine/base/text/text.hpp"
 #include "entities/monster/base_monster_character_entity.hpp"
@@ -76,9 +77,9 @@ void UICharacterSkill::Update() {
     const bool isActive = _skill && _skill->IsActive();
     const float coolDownDuration = _skill ? _skill->GetCoolDownDuration(Level()) : 0.0f;
     UI::SetFormatIf(isActive && coolDownDuration > 0.0f, uiTextCoolDownDuration, formatKeyCoolDownDuration,
-                    Engine::Text::N0(coolDownDuration));
+                    Shown::N0(coolDownDuration));
     UI::SetFormatIf(isActive && _coolDownRemainsDuration > 0.0f, uiTextCoolDownRemainsDuration,
-                    formatKeyCoolDownRemainsDuration, Engine::Text::N0(_coolDownRemainsDuration));
+                    formatKeyCoolDownRemainsDuration, Shown::N0(_coolDownRemainsDuration));
     if (imageCoolDownGage) {
         const float fill = coolDownDuration > 0.0f ? _coolDownRemainsDuration / coolDownDuration : 0.0f;
         UI::SetFill(imageCoolDownGage, fill);
@@ -182,8 +183,8 @@ void UICharacterSkill::ShowConditions() const {
     const bool hasCost = _skill && character && Level() >= 1;
     const int consumeHp = hasCost ? _skill->GetTotalConsumeHp(Level(), *character) : 0;
     const int consumeMp = hasCost ? _skill->GetTotalConsumeMp(Level(), *character) : 0;
-    UI::SetFormatIf(consumeHp != 0, uiTextConsumeHp, formatKeyConsumeHp, Engine::Text::N0(consumeHp));
-    UI::SetFormatIf(consumeMp != 0, uiTextConsumeMp, formatKeyConsumeMp, Engine::Text::N0(consumeMp));
+    UI::SetFormatIf(consumeHp != 0, uiTextConsumeHp, formatKeyConsumeHp, Shown::N0(consumeHp));
+    UI::SetFormatIf(consumeMp != 0, uiTextConsumeMp, formatKeyConsumeMp, Shown::N0(consumeMp));
 }
 
 void UICharacterSkill::ShowBookWait() const {
@@ -230,7 +231,7 @@ void UICharacterSkill::ShowNextLevelProgress() const {
         }
     }
     UI::SetFill(uiNextLevelPercent, progress);
-    uiTextNextLevelPercent->SetText(Engine::Text::ToString(progress * 100.0f) + "%");
+    uiTextNextLevelPercent->SetText(Shown::Percent(progress * 100.0f));
 }
 
 void UICharacterSkill::ShowRequirement() const {
@@ -328,7 +329,7 @@ void UICharacterSkill::ShowAttack() const {
         }
     }
     UI::SetFormatIf(multiplicator.has_value(), uiWeaponDamageMultiplicator, formatKeyWeaponDamageMultiplicator,
-                    Engine::Text::N2(multiplicator.value_or(0.0f)));
+                    Shown::N2(multiplicator.value_or(0.0f)));
     if (uiAdditionalDamageAmounts) {
         std::optional<DamageMap> additional;
         if (canAttack) {

@@ -1,5 +1,6 @@
 #include "ui/character/skills/ui_skill_requirement.hpp"
 
+#include "core/text/shown.hpp"
 #include "engine/base/text/text.hpp"
 #include "game/game_instance.hpp"
 #include "gamedata/skills/base_skill.hpp"
@@ -35,10 +36,10 @@ void UISkillRequirement::UpdateData() {
     UI::SetActive(uiTextRequireLevel.Get(), requiredLevel >= 1);
     if (requiredLevel >= 1) {
         if (currentLevel < requiredLevel) {
-            UI::SetFormat(uiTextRequireLevel, formatKeyRequireLevelNotEnough, Engine::Text::N0(currentLevel),
-                          Engine::Text::N0(requiredLevel));
+            UI::SetFormat(uiTextRequireLevel, formatKeyRequireLevelNotEnough, Shown::N0(currentLevel),
+                          Shown::N0(requiredLevel));
         } else {
-            UI::SetFormat(uiTextRequireLevel, formatKeyRequireLevel, Engine::Text::N0(requiredLevel));
+            UI::SetFormat(uiTextRequireLevel, formatKeyRequireLevel, Shown::N0(requiredLevel));
         }
     }
 
@@ -47,10 +48,10 @@ void UISkillRequirement::UpdateData() {
     UI::SetActive(uiTextRequireSkillPoint.Get(), requiredPoints > 0.0f);
     if (requiredPoints > 0.0f) {
         if (requiredPoints <= currentPoints) {
-            UI::SetFormat(uiTextRequireSkillPoint, formatKeyRequireSkillPoint, Engine::Text::N0(requiredPoints));
+            UI::SetFormat(uiTextRequireSkillPoint, formatKeyRequireSkillPoint, Shown::N0(requiredPoints));
         } else {
-            UI::SetFormat(uiTextRequireSkillPoint, formatKeyRequireSkillPointNotEnough, Engine::Text::N0(currentPoints),
-                          Engine::Text::N0(requiredPoints));
+            UI::SetFormat(uiTextRequireSkillPoint, formatKeyRequireSkillPointNotEnough, Shown::N0(currentPoints),
+                          Shown::N0(requiredPoints));
         }
     }
 

@@ -1,5 +1,6 @@
 #include "ui/character/summons/ui_character_summons.hpp"
 
+#include "core/text/shown.hpp"
 #include "engine/base/tasks/clock.hpp"
 #include "engine/base/text/text.hpp"
 #include "entities/monster/base_monster_character_entity.hpp"
@@ -45,7 +46,7 @@ void UICharacterSummon::ClearStackingEntries() {
 }
 
 void UICharacterSummon::OnStackingEntriesUpdate() {
-    UI::SetFormat(uiTextStack, formatKeySummonStack, Engine::Text::N0(StackCount()));
+    UI::SetFormat(uiTextStack, formatKeySummonStack, Shown::N0(StackCount()));
     (_stackingEntries.empty() ? onStackEntriesEmpty : onStackEntriesNotEmpty).Raise();
 }
 
@@ -67,7 +68,7 @@ void UICharacterSummon::Update() {
         _summonRemainsDuration = std::max(_summonRemainsDuration - Engine::Time::DeltaTime(), 0.0f);
     }
     UI::SetFormatIf(_summonRemainsDuration > 0.0f, uiTextRemainsDuration, formatKeySummonRemainsDuration,
-                    Engine::Text::N0(_summonRemainsDuration));
+                    Shown::N0(_summonRemainsDuration));
 }
 
 void UICharacterSummon::UpdateUI() {

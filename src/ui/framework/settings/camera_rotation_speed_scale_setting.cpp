@@ -1,5 +1,7 @@
 #include "ui/framework/settings/camera_rotation_speed_scale_setting.hpp"
 
+#include "core/text/language_manager.hpp"
+#include "core/text/shown.hpp"
 #include "engine/platform/preferences.hpp"
 #include "engine/widgets/controls/button.hpp"
 #include "engine/widgets/controls/slider.hpp"
@@ -77,7 +79,9 @@ void CameraRotationSpeedScaleSetting::Step(float change) {
 }
 
 void CameraRotationSpeedScaleSetting::ShowValue(float value) const {
-    UI::SetText(textScaleValue, Engine::Text::Format(valueFormat, Engine::Text::N2(value * valueTextMultiplicator)));
+    // The language's table may word the format, as Turkish puts the percent sign first.
+    UI::SetText(textScaleValue, Engine::Text::Format(LanguageManager::GetText(valueFormat, valueFormat),
+                                                     Shown::N2(value * valueTextMultiplicator)));
 }
 
 } // namespace Fenwyr

@@ -1,6 +1,7 @@
 #include "ui/hud/pairing/ui_dealing.hpp"
 
 #include "core/text/language_manager.hpp"
+#include "core/text/shown.hpp"
 #include "engine/widgets/controls/button.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "game/game_instance.hpp"
@@ -90,12 +91,12 @@ void UIDealing::TestBothLocked() {
 }
 
 void UIDealing::UpdateDealingGold(int gold) {
-    UI::SetFormat(uiTextDealingGold, formatKeyDealingGold, Engine::Text::N0(gold));
+    UI::SetFormat(uiTextDealingGold, formatKeyDealingGold, Shown::N0(gold));
     _dealingGold = gold;
 }
 
 void UIDealing::UpdateAnotherDealingGold(int gold) {
-    UI::SetFormat(uiTextAnotherDealingGold, formatKeyAnotherDealingGold, Engine::Text::N0(gold));
+    UI::SetFormat(uiTextAnotherDealingGold, formatKeyAnotherDealingGold, Shown::N0(gold));
     _anotherDealingGold = gold;
 }
 

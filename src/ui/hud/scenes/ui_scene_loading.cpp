@@ -4,6 +4,7 @@
 #include "core/assets/addressable_assets_manager.hpp"
 #include "core/generic_utils.hpp"
 #include "core/text/language_manager.hpp"
+#include "core/text/shown.hpp"
 #include "engine/assets/content.hpp"
 #include "engine/base/log.hpp"
 #include "engine/base/tasks/clock.hpp"
@@ -29,14 +30,8 @@ Engine::Ref<UINetworkSceneLoading> s_networkSceneLoading;
 /// Real seconds that the map loading screen waits for the player's character after the map has loaded.
 constexpr float kLongestWaitForCharacter = 10.0f;
 
-/// Written as the gauges of the screen write a share, so that Turkish puts the sign in front.
-std::string Percent(float progress) {
-    return Engine::Text::Format(LanguageManager::GetText(UIFormatKeys::UI_FORMAT_SIMPLE_PERCENTAGE),
-                                Engine::Text::N2(progress * 100));
-}
-
 void SetProgress(TextWrapper* text, Engine::Image* image, Engine::Slider* slider, float progress) {
-    UI::SetText(text, Percent(progress));
+    UI::SetText(text, Shown::Percent(progress * 100, "N2"));
     UI::SetFill(image, progress);
     if (slider) {
         slider->SetValue(progress);
@@ -233,9 +228,9 @@ void UINetworkSceneLoading::OnSceneDepsFileDownloading(std::int64_t, std::int64_
         UI::SetText(uiTextProgress, "");
     } else {
         const auto done = static_cast<std::int64_t>(static_cast<double>(fileSize) * percentCompleted);
-        UI::SetText(uiTextProgress, Engine::Text::Format(formatFileLoadingProgress.Text(),
-                                                         GenericUtils::MinMaxSizeSuffix(done, fileSize, 1),
-                                                         Engine::Text::N2(percentCompleted * 100)));
+        UI::SetText(uiTextProgress,
+                    Shown::Format(formatFileLoadingProgress.Text(), GenericUtils::MinMaxSizeSuffix(done, fileSize, 1),
+                                  Shown::N2(percentCompleted * 100)));
     }
     UI::SetFill(imageGage, percentCompleted);
     if (Engine::Slider* slider = sliderGage) {

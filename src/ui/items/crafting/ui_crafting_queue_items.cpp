@@ -1,5 +1,6 @@
 #include "ui/items/crafting/ui_crafting_queue_items.hpp"
 
+#include "core/text/shown.hpp"
 #include "engine/base/tasks/clock.hpp"
 #include "engine/widgets/controls/input_field.hpp"
 #include "entities/player/base_player_character_entity.hpp"
@@ -72,10 +73,10 @@ void UICraftingQueueItem::Update() {
     }
     const ItemCraftFormula* formula = FormulaOf(_data);
     const float duration = formula ? formula->craftDuration : 0.0f;
-    UI::SetFormat(uiTextAmount, formatKeyAmount, Engine::Text::N0(_data.amount));
-    UI::SetFormat(uiTextDuration, formatKeyCraftDuration, Engine::Text::N0(duration));
+    UI::SetFormat(uiTextAmount, formatKeyAmount, Shown::N0(_data.amount));
+    UI::SetFormat(uiTextDuration, formatKeyCraftDuration, Shown::N0(duration));
     UI::SetFormatIf(_craftRemainsDuration > 0.0f, uiTextRemainsDuration, formatKeyCraftRemainsDuration,
-                    Engine::Text::N0(_craftRemainsDuration));
+                    Shown::N0(_craftRemainsDuration));
     if (imageDurationGage) {
         const float fill = duration > 0.0f ? _craftRemainsDuration / duration : 0.0f;
         UI::SetFill(imageDurationGage, fill);

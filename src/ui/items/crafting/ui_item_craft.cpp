@@ -1,5 +1,6 @@
 #include "ui/items/crafting/ui_item_craft.hpp"
 
+#include "core/text/shown.hpp"
 #include "engine/base/text/text.hpp"
 #include "engine/widgets/controls/input_field.hpp"
 #include "entities/player/base_player_character_entity.hpp"
@@ -68,8 +69,7 @@ void UIItemCraft::Update() {
         return;
     }
     if (uiTextChance && _data) {
-        UI::SetFormat(uiTextChance, formatKeySuccessRate, Engine::Text::N2(_data->GetCraftChance(*character) * 100.0f),
-                      "0");
+        UI::SetFormat(uiTextChance, formatKeySuccessRate, Shown::N2(_data->GetCraftChance(*character) * 100.0f), "0");
     }
     UI::ShowGoldPrice(uiTextRequireGold, uiTextSimpleRequireGold,
                       {formatKeyRequireGold, formatKeyRequireGoldNotEnough, formatKeySimpleRequireGold},
@@ -151,7 +151,7 @@ void UIItemCraftFormula::Describe(Engine::Fields& fields) {
 }
 
 void UIItemCraftFormula::UpdateData() {
-    UI::SetFormat(uiTextDuration, formatKeyCraftDuration, Engine::Text::N0(_data ? _data->craftDuration : 0.0f));
+    UI::SetFormat(uiTextDuration, formatKeyCraftDuration, Shown::N0(_data ? _data->craftDuration : 0.0f));
     if (!uiItemCraft) {
         return;
     }

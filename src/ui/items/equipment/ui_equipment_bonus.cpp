@@ -2,6 +2,7 @@
 
 #include "core/dev_ext_utils.hpp"
 #include "core/generic_utils.hpp"
+#include "core/text/shown.hpp"
 #include "engine/base/text/text.hpp"
 #include "game/game_instance.hpp"
 #include "game/rules/base_gameplay_rule.hpp"
@@ -187,14 +188,13 @@ std::string UIBaseEquipmentBonus<T>::GetEquipmentBonusText(const EquipmentBonus&
     for (const DamageAmount& entry : bonus.damages) {
         if (entry.amount.min != 0.0f || entry.amount.max != 0.0f) {
             AddLine(text, UI::Format(formatKeyDamageAmount, ElementTitle(entry.damageElement),
-                                     GenericUtils::ToBonusString(entry.amount.min, "N0"),
-                                     Engine::Text::N0(entry.amount.max)));
+                                     GenericUtils::ToBonusString(entry.amount.min, "N0"), Shown::N0(entry.amount.max)));
         }
     }
     for (const DamageAmount& entry : bonus.damagesRate) {
         if (entry.amount.min != 0.0f || entry.amount.max != 0.0f) {
             AddLine(text, UI::Format(formatKeyDamageAmountRate, ElementTitle(entry.damageElement),
-                                     Percent(entry.amount.min), Engine::Text::N2(entry.amount.max * 100.0f)));
+                                     Percent(entry.amount.min), Shown::N2(entry.amount.max * 100.0f)));
         }
     }
     for (const ArmorAmount& entry : bonus.armors) {
@@ -239,7 +239,7 @@ void UIEquipmentSet::UpdateData() {
         }
         const bool isApplied = Data().equippedCount >= static_cast<int>(index) + 1;
         AddLine(lines, UI::Format(isApplied ? formatKeyAppliedEffect : formatKeyUnappliedEffect,
-                                  Engine::Text::N0(static_cast<int>(index) + 2), effect));
+                                  Shown::N0(static_cast<int>(index) + 2), effect));
     }
     UI::SetFormatIf(!lines.empty(), uiTextAllBonus, formatKeySet, set->Title(), lines);
 }

@@ -1,5 +1,6 @@
 #include "ui/items/lists/ui_storage_items.hpp"
 
+#include "core/text/shown.hpp"
 #include "engine/base/text/text.hpp"
 #include "engine/widgets/rect_transform.hpp"
 #include "entities/player/base_player_character_entity.hpp"
@@ -93,12 +94,12 @@ void UIStorageItems::OnDisable() {
 }
 
 void UIStorageItems::Update() {
-    UI::SetText(uiTextWeightLimit, _weightLimit < 1 ? LanguageManager::GetText(UITextKeys::UI_LABEL_UNLIMIT_WEIGHT)
-                                                    : UI::Format(formatKeyWeightLimit, Engine::Text::N2(_totalWeight),
-                                                                 Engine::Text::N2(_weightLimit)));
-    UI::SetText(uiTextSlotLimit, _slotLimit < 1 ? LanguageManager::GetText(UITextKeys::UI_LABEL_UNLIMIT_SLOT)
-                                                : UI::Format(formatKeySlotLimit, Engine::Text::N0(_usedSlots),
-                                                             Engine::Text::N0(_slotLimit)));
+    UI::SetText(uiTextWeightLimit,
+                _weightLimit < 1 ? LanguageManager::GetText(UITextKeys::UI_LABEL_UNLIMIT_WEIGHT)
+                                 : UI::Format(formatKeyWeightLimit, Shown::N2(_totalWeight), Shown::N2(_weightLimit)));
+    UI::SetText(uiTextSlotLimit, _slotLimit < 1
+                                     ? LanguageManager::GetText(UITextKeys::UI_LABEL_UNLIMIT_SLOT)
+                                     : UI::Format(formatKeySlotLimit, Shown::N0(_usedSlots), Shown::N0(_slotLimit)));
     UICharacterItems::Update();
 }
 

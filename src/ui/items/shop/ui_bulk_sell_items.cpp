@@ -1,5 +1,6 @@
 #include "ui/items/shop/ui_bulk_sell_items.hpp"
 
+#include "core/text/shown.hpp"
 #include "game/game_instance.hpp"
 #include "game/handlers/bank_handlers.hpp"
 #include "game/handlers/inventory_handlers.hpp"
@@ -68,7 +69,7 @@ std::int64_t UIBulkSellItems::SellTotal() {
 }
 
 void UIBulkSellItems::LateUpdate() {
-    UI::SetFormat(uiTextReturnGold, formatKeyReturnGold, Engine::Text::N0(SellTotal()));
+    UI::SetFormat(uiTextReturnGold, formatKeyReturnGold, Shown::N0(SellTotal()));
 }
 
 void UIBulkSellItems::OnClickSellItems() {
@@ -96,7 +97,7 @@ void UIBaseBank::Describe(Engine::Fields& fields) {
 }
 
 void UIBaseBank::Update() {
-    UI::SetFormat(uiTextAmount, formatKeyAmount, Engine::Text::N0(GetAmount()));
+    UI::SetFormat(uiTextAmount, formatKeyAmount, Shown::N0(GetAmount()));
 }
 
 void UIBaseBank::OnClickDeposit() {

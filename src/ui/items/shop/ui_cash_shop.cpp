@@ -1,6 +1,7 @@
 #include "ui/items/shop/ui_cash_shop.hpp"
 
 #include "core/scene_utils.hpp"
+#include "core/text/shown.hpp"
 #include "engine/scene/instantiate.hpp"
 #include "engine/widgets/controls/input_field.hpp"
 #include "engine/widgets/graphics/image.hpp"
@@ -66,7 +67,7 @@ void UICashShopItem::ValidateAmount(const std::string& text) {
     if (*amount < 1) {
         inputAmount->SetTextSilently("1");
     } else if (*amount >= kMaxTypedAmount + 1) {
-        inputAmount->SetTextSilently(Engine::Text::N0(kMaxTypedAmount));
+        inputAmount->SetTextSilently(Engine::Text::ToString(kMaxTypedAmount));
     }
     UpdatePrices();
 }
@@ -75,8 +76,8 @@ void UICashShopItem::UpdatePrices() const {
     const std::int64_t amount = BuyAmount();
     const int cash = _data ? _data->sellPriceCash : 0;
     const int gold = _data ? _data->sellPriceGold : 0;
-    UI::SetFormatIf(cash > 0, uiTextSellPriceCash, formatKeySellPriceCash, Engine::Text::N0(cash * amount));
-    UI::SetFormatIf(gold > 0, uiTextSellPriceGold, formatKeySellPriceGold, Engine::Text::N0(gold * amount));
+    UI::SetFormatIf(cash > 0, uiTextSellPriceCash, formatKeySellPriceCash, Shown::N0(cash * amount));
+    UI::SetFormatIf(gold > 0, uiTextSellPriceGold, formatKeySellPriceGold, Shown::N0(gold * amount));
 }
 
 std::string UICashShopItem::BuildTitle() const {
@@ -86,11 +87,10 @@ std::string UICashShopItem::BuildTitle() const {
     if (_data && _data->receiveItems.empty() && !_data->receiveCurrencies.empty() &&
         _data->receiveCurrencies.front().currency) {
         const CurrencyAmount& first = _data->receiveCurrencies.front();
-        return UI::Format(UIFormatKeys::UI_FORMAT_CURRENCY_AMOUNT, first.currency->Title(),
-                          Engine::Text::N0(first.amount));
+        return UI::Format(UIFormatKeys::UI_FORMAT_CURRENCY_AMOUNT, first.currency->Title(), Shown::N0(first.amount));
     }
     if (_data && _data->receiveItems.empty() && _data->receiveCurrencies.empty() && _data->receiveGold >= 1) {
-        return UI::Format(UIFormatKeys::UI_FORMAT_GOLD, Engine::Text::N0(_data->receiveGold));
+        return UI::Format(UIFormatKeys::UI_FORMAT_GOLD, Shown::N0(_data->receiveGold));
     }
     return LanguageManager::GetUnknowTitle();
 }
@@ -112,10 +112,10 @@ void UICashShopItem::UpdateData() {
     UpdatePrices();
     // An offer that gives no gold does not say so.
     const int receiveGold = _data ? _data->receiveGold : 0;
-    UI::SetFormatIf(receiveGold > 0, uiTextReceiveGold, formatKeyReceiveGold, Engine::Text::N0(receiveGold));
+    UI::SetFormatIf(receiveGold > 0, uiTextReceiveGold, formatKeyReceiveGold, Shown::N0(receiveGold));
     const bool hasSingleItem = _data && _data->receiveItems.size() == 1;
     UI::SetFormatIf(hasSingleItem, uiTextSingleItemAmount, formayKeySingleItemAmount,
-                    Engine::Text::N0(hasSingleItem ? _data->receiveItems.front().amount : 0));
+                    Shown::N0(hasSingleItem ? _data->receiveItems.front().amount : 0));
     if (uiReceiveCurrencies) {
         uiReceiveCurrencies->SetData(_data ? GameDataHelpers::CombineCurrencies(_data->receiveCurrencies)
                                            : CurrencyMap{});

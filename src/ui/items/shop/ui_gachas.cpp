@@ -1,6 +1,7 @@
 #include "ui/items/shop/ui_gachas.hpp"
 
 #include "core/scene_utils.hpp"
+#include "core/text/shown.hpp"
 #include "engine/base/math/random.hpp"
 #include "engine/http/http.hpp"
 #include "engine/render/texture.hpp"
@@ -61,9 +62,9 @@ void UIGacha::UpdateData() {
             LoadExternalIcon(_externalIconUrl);
         }
     }
-    UI::SetText(uiTextSingleModeOpenPrice, Engine::Text::N0(_data ? _data->openCashPrice : 0));
+    UI::SetText(uiTextSingleModeOpenPrice, Shown::N0(_data ? _data->openCashPrice : 0));
     if (_data) {
-        UI::SetFormat(uiTextMultipleModeOpenPrice, formatKeyOpenPriceCash, Engine::Text::N0(_data->openYangPrice));
+        UI::SetFormat(uiTextMultipleModeOpenPrice, formatKeyOpenPriceCash, Shown::N0(_data->openYangPrice));
     } else {
         UI::SetFormat(uiTextMultipleModeOpenPrice, formatKeyOpenPriceCash, LanguageManager::GetUnknowTitle());
     }

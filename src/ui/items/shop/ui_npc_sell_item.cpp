@@ -1,5 +1,6 @@
 #include "ui/items/shop/ui_npc_sell_item.hpp"
 
+#include "core/text/shown.hpp"
 #include "engine/base/log.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "entities/player/components/player_character_npc_action_component.hpp"
@@ -35,7 +36,7 @@ void UINpcSellItem::UpdateData() {
         }
     }
     UI::SetFormatIf(!inactiveSellPriceIfZero || _data.sellPrice != 0, uiTextSellPrice, formatKeySellPrice,
-                    Engine::Text::N0(_data.sellPrice));
+                    Shown::N0(_data.sellPrice));
     if (uiSellPrices) {
         uiSellPrices->displayType = UICurrencyAmounts::DisplayType::Simple;
         uiSellPrices->isBonus = false;

@@ -1,5 +1,6 @@
 #include "ui/items/shop/ui_shop_panel.hpp"
 
+#include "core/text/shown.hpp"
 #include "ui/framework/view_helpers.hpp"
 #include "ui/hud/scenes/ui_scene_global.hpp"
 #include "ui/hud/ui_rewarding.hpp"
@@ -11,7 +12,7 @@ void UIShopPanelBase::DescribeShop(Engine::Fields& fields) {
 }
 
 void UIShopPanelBase::ShowCash(int cash) const {
-    UI::SetFormat(uiTextCash, formatKeyCash, Engine::Text::N0(cash));
+    UI::SetFormat(uiTextCash, formatKeyCash, Shown::N0(cash));
 }
 
 void UIShopPanelBase::ShowReward(int rewardGold, const std::vector<RewardedItem>& rewardItems,

@@ -1,5 +1,6 @@
 #include "ui/items/view/ui_ammo_amount.hpp"
 
+#include "core/text/shown.hpp"
 #include "engine/base/text/text.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "game/game_instance.hpp"
@@ -62,10 +63,10 @@ void UIAmmoAmount::UpdateUI(Hand& hand, const CharacterItem& record) {
     const BasePlayerCharacterEntity* player = GameInstance::PlayingCharacterEntity();
     const int reserve = usesAmmo && player ? CountAllAmmos(*player, weapon) : 0;
     const int capacity = weapon ? weapon->AmmoCapacity() : 0;
-    UI::SetTextIf(usesAmmo && capacity > 0, hand.currentAmmo, Engine::Text::N0(current));
-    UI::SetTextIf(usesAmmo, hand.reserveAmmo, Engine::Text::N0(reserve));
+    UI::SetTextIf(usesAmmo && capacity > 0, hand.currentAmmo, Shown::N0(current));
+    UI::SetTextIf(usesAmmo, hand.reserveAmmo, Shown::N0(reserve));
     UI::SetActive(hand.sumAmmo, usesAmmo);
-    UI::SetText(hand.sumAmmo, Engine::Text::N0(current + reserve));
+    UI::SetText(hand.sumAmmo, Shown::N0(current + reserve));
     UI::Switch(usesAmmo, hand.requireAmmoSymbols, hand.noRequireAmmoSymbols);
     hand.gage.SetVisible(usesAmmo && capacity > 0);
     if (usesAmmo) {

@@ -2,6 +2,7 @@
 
 #include "core/dev_ext_utils.hpp"
 #include "core/generic_utils.hpp"
+#include "core/text/shown.hpp"
 #include "engine/base/tasks/clock.hpp"
 #include "engine/base/text/text.hpp"
 #include "engine/scene/instantiate.hpp"
@@ -224,7 +225,7 @@ void UICharacterItem::UpdateUI() {
 void UICharacterItem::UpdateLockRemainsDuration(float deltaTime) {
     const float recorded = GetCharacterItem().lockRemainsDuration;
     const float remains = recorded > 0.0f && recorded - deltaTime > 0.0f ? recorded - deltaTime : 0.0f;
-    UI::SetFormatIf(remains > 0.0f, uiTextLockRemainsDuration, formatKeyLockRemainsDuration, Engine::Text::N0(remains));
+    UI::SetFormatIf(remains > 0.0f, uiTextLockRemainsDuration, formatKeyLockRemainsDuration, Shown::N0(remains));
     const bool isLocked = remains > 0.0f;
     if (isLocked != _isLocked) {
         _isLocked = isLocked;
@@ -254,9 +255,9 @@ void UICharacterItem::UpdateCoolDown(float deltaTime) {
     _coolDownRemainsDuration = before > 0.0f && before - deltaTime > 0.0f ? before - deltaTime : 0.0f;
     const float remains = _coolDownRemainsDuration;
     UI::SetFormatIf(coolDownDuration > 0.0f, uiTextCoolDownDuration, formatKeyCoolDownDuration,
-                    Engine::Text::N0(coolDownDuration));
+                    Shown::N0(coolDownDuration));
     UI::SetFormatIf(remains > 0.0f, uiTextCoolDownRemainsDuration, formatKeyCoolDownRemainsDuration,
-                    Engine::Text::N0(remains));
+                    Shown::N0(remains));
     if (imageCoolDownGage) {
         const float fill = coolDownDuration <= 0.0f ? 0.0f : remains / coolDownDuration;
         UI::SetFill(imageCoolDownGage, fill);

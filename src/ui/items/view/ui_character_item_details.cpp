@@ -1,6 +1,7 @@
 #include "core/assets/addressable_assets_manager.hpp"
 #include "core/generic_utils.hpp"
 #include "core/text/language_manager.hpp"
+#include "core/text/shown.hpp"
 #include "engine/base/text/text.hpp"
 #include "entities/monster/base_monster_character_entity.hpp"
 #include "game/caches/character_data_cache.hpp"
@@ -105,7 +106,7 @@ void UICharacterItem::FillNames() const {
     if (uiTextTitle) {
         const std::string name = item ? item->Title() : std::string();
         std::string title = isEquipment && !dontAppendRefineLevelToTitle
-                                ? UI::Format(formatKeyTitleWithRefineLevel, name, Engine::Text::N0(Level() - 1))
+                                ? UI::Format(formatKeyTitleWithRefineLevel, name, Shown::N0(Level() - 1))
                                 : UI::Format(formatKeyTitle, name);
         const IWeaponItem* weapon = item ? record.GetWeaponItem() : nullptr;
         if (weapon && weapon->EvolutionPoint()) {
@@ -119,11 +120,11 @@ void UICharacterItem::FillNames() const {
     if (isEquipment) {
         const bool hasLevels = item->itemRefine && !item->itemRefine->levels.empty();
         UI::SetFormatIf(hasLevels, uiTextLevel, showLevelAsDefault ? formatKeyLevel : formatKeyRefineLevel,
-                        Engine::Text::N0(showLevelAsDefault ? Level() : Level() - 1));
+                        Shown::N0(showLevelAsDefault ? Level() : Level() - 1));
     } else {
         const bool isSinglePet = item && As<IItemWithMonsterCharacterEntity>(item) && item->maxStack == 1;
         UI::SetActive(uiTextLevel, isSinglePet);
-        UI::SetFormat(uiTextLevel, formatKeyLevel, Engine::Text::N0(Level()));
+        UI::SetFormat(uiTextLevel, formatKeyLevel, Shown::N0(Level()));
     }
     SetImageGameDataIcon(imageIcon, item);
     SetImageGameDataIcon(imageRarity, item ? item->itemRefine : nullptr);
@@ -142,7 +143,7 @@ void UICharacterItem::FillFigures() const {
     const bool hasPrice = item && item->sellPrice > 0 && player;
     if (uiTextSellPrice) {
         const int price = hasPrice ? GameAccess::Rule().GetSellPrice(*player, *item, Level()) : 0;
-        UI::SetFormatIf(hasPrice, uiTextSellPrice, formatKeySellPrice, Engine::Text::N0(price));
+        UI::SetFormatIf(hasPrice, uiTextSellPrice, formatKeySellPrice, Shown::N0(price));
     }
 
     if (item) {
@@ -154,8 +155,8 @@ void UICharacterItem::FillFigures() const {
 
     const IEquipmentItem* equipment = item ? record.GetEquipmentItem() : nullptr;
     const float maxDurability = equipment ? equipment->MaxDurability() : 0.0f;
-    UI::SetFormatIf(maxDurability > 0.0f, uiTextDurability, formatKeyDurability, Engine::Text::N0(record.durability),
-                    Engine::Text::N0(maxDurability));
+    UI::SetFormatIf(maxDurability > 0.0f, uiTextDurability, formatKeyDurability, Shown::N0(record.durability),
+                    Shown::N0(maxDurability));
     UI::SetActive(uiTextWeight, false);
 }
 
@@ -178,9 +179,9 @@ void UICharacterItem::FillAmmo() {
     const int reserve = player ? CountAllAmmos(*player, ammoType) : 0;
     const int capacity = weapon->AmmoCapacity();
     UI::SetActive(uiTextCurrentAmmo, capacity > 0);
-    UI::SetText(uiTextCurrentAmmo, Engine::Text::N0(current));
-    UI::SetTextIf(true, uiTextReserveAmmo, Engine::Text::N0(reserve));
-    UI::SetTextIf(true, uiTextSumAmmo, Engine::Text::N0(current + reserve));
+    UI::SetText(uiTextCurrentAmmo, Shown::N0(current));
+    UI::SetTextIf(true, uiTextReserveAmmo, Shown::N0(reserve));
+    UI::SetTextIf(true, uiTextSumAmmo, Shown::N0(current + reserve));
     gageAmmo.SetVisible(capacity > 1);
     gageAmmo.Update(static_cast<float>(current), static_cast<float>(capacity));
 }
@@ -358,8 +359,8 @@ Engine::Task<> UICharacterItem::FillEntitiesAndRest(int refresh) {
     const CharacterItem& record = GetCharacterItem();
     UI::SetFormatIf(pet != nullptr, uiTextMonster, formatKeyPet, pet ? pet->Title() : std::string());
     const ExpProgress exp = pet ? GetProperCurrentByNextLevelExp(*pet, record.level, record.exp) : ExpProgress{};
-    UI::SetFormatIf(pet != nullptr, uiTextExp, formatKeyExp, Engine::Text::N0(exp.properCurrentExp),
-                    Engine::Text::N0(exp.properNextLevelExp));
+    UI::SetFormatIf(pet != nullptr, uiTextExp, formatKeyExp, Shown::N0(exp.properCurrentExp),
+                    Shown::N0(exp.properNextLevelExp));
     uiGageExp.SetVisible(pet != nullptr);
     if (pet) {
         uiGageExp.Update(static_cast<float>(exp.properCurrentExp), static_cast<float>(exp.properNextLevelExp));

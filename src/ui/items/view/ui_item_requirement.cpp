@@ -1,6 +1,7 @@
 #include "ui/items/view/ui_item_requirement.hpp"
 
 #include "characters/player_character.hpp"
+#include "core/text/shown.hpp"
 #include "engine/base/text/text.hpp"
 #include "game/definitions/insignia.hpp"
 #include "game/game_instance.hpp"
@@ -67,8 +68,8 @@ void UIItemRequirement::UpdateData() {
     const bool isLevelEnough = playerLevel >= requirement.level;
     UI::SetFormatIf(requirement.level > 0, uiTextRequireLevel,
                     isLevelEnough ? formatKeyRequireLevel : formatKeyRequireLevelNotEnough,
-                    isLevelEnough ? Engine::Text::N0(requirement.level) : std::to_string(playerLevel),
-                    Engine::Text::N0(requirement.level));
+                    isLevelEnough ? Shown::N0(requirement.level) : std::to_string(playerLevel),
+                    Shown::N0(requirement.level));
     if (uiTextRequireClasses) {
         const auto [names, isMet] = Allowed(requirement.availableClasses, GameInstance::PlayerCharacters,
                                             player ? player->DataId() : 0, player != nullptr);

@@ -1,5 +1,6 @@
 #include "ui/items/workshop/ui_base_owning_character_item.hpp"
 
+#include "core/text/shown.hpp"
 #include "engine/base/text/text.hpp"
 #include "entities/character/base_character_entity.hpp"
 #include "game/game_instance.hpp"
@@ -159,7 +160,7 @@ void ShowGoldPrice(TextWrapper* label, TextWrapper* simpleLabel, const GoldPrice
     const IPlayerCharacterData* character = GameInstance::PlayingCharacter();
     ShowGoldCost(label, formats.requireGold, formats.requireGoldNotEnough, character ? character->Gold() : 0,
                  price.value_or(0));
-    SetFormat(simpleLabel, formats.simpleRequireGold, Engine::Text::N0(price.value_or(0)));
+    SetFormat(simpleLabel, formats.simpleRequireGold, Shown::N0(price.value_or(0)));
 }
 
 void ShowAmounts(UIItemAmounts* view, const std::vector<ItemAmount>& amounts) {

@@ -1,5 +1,6 @@
 #include "ui/items/workshop/ui_dismantle_item.hpp"
 
+#include "core/text/shown.hpp"
 #include "engine/scene/scenes.hpp"
 #include "game/game_instance.hpp"
 #include "game/handlers/inventory_handlers.hpp"
@@ -29,7 +30,7 @@ void UIDismantleItem::Describe(Engine::Fields& fields) {
 
 void UIDismantleItem::SetDismantleAmount(int amount) {
     _dismantleAmount = amount;
-    UI::SetFormat(uiTextDismantleAmount, formatKeyDismantleAmount, Engine::Text::N0(amount));
+    UI::SetFormat(uiTextDismantleAmount, formatKeyDismantleAmount, Shown::N0(amount));
     OnUpdateCharacterItems();
 }
 
@@ -52,7 +53,7 @@ void UIDismantleItem::OnUpdateCharacterItems() {
     // The gold follows the same capped amount as the items.
     const std::int64_t units = isEmpty ? 0 : std::clamp(_dismantleAmount, 0, record.amount);
     const std::int64_t gold = isEmpty ? 0 : record.GetItem()->dismantleReturnGold * units;
-    UI::SetFormat(uiTextReturnGold, formatKeyReturnGold, Engine::Text::N0(gold));
+    UI::SetFormat(uiTextReturnGold, formatKeyReturnGold, Shown::N0(gold));
 }
 
 void UIDismantleItem::OnClickSetDismantleAmount() {
@@ -135,7 +136,7 @@ void UIBulkDismantleItems::LateUpdate() {
     }
     UI::ShowAmounts(uiReturnItems, items);
     UI::ShowAmounts(uiReturnCurrencies, currencies);
-    UI::SetFormat(uiTextReturnGold, formatKeyReturnGold, Engine::Text::N0(gold));
+    UI::SetFormat(uiTextReturnGold, formatKeyReturnGold, Shown::N0(gold));
 }
 
 void UIBulkDismantleItems::OnClickDismantleItems() {

@@ -1,5 +1,6 @@
 #include "ui/items/lists/ui_item_amounts.hpp"
 
+#include "core/text/shown.hpp"
 #include "game/game_instance.hpp"
 #include "gamedata/items/base_item.hpp"
 #include "records/character/i_player_character_data.hpp"
@@ -24,13 +25,13 @@ void UIItemAmounts::Describe(Engine::Fields& fields) {
 
 std::string UIItemAmounts::Line(const BaseItem& item, int ownedAmount, int amount) const {
     const std::string title = item.Title();
-    const std::string required = Engine::Text::ToString(amount, numberFormatSimple);
+    const std::string required = Shown::Number(amount, numberFormatSimple);
     if (displayType == DisplayType::Requirement) {
         if (ownedAmount >= amount && useSimpleFormatIfAmountEnough) {
             return UI::Format(formatKeySimpleAmount, title, required);
         }
         return UI::Format(ownedAmount < amount ? formatKeyAmountNotEnough : formatKeyAmount, title,
-                          Engine::Text::ToString(ownedAmount, numberFormatSimple), required);
+                          Shown::Number(ownedAmount, numberFormatSimple), required);
     }
     return (isBonus ? "+" : "") + UI::Format(formatKeySimpleAmount, title, required);
 }
@@ -40,7 +41,7 @@ void UIItemAmounts::FillSlots() const {
         if (!slot.item || !slot.uiText) {
             continue;
         }
-        const std::string zero = Engine::Text::ToString(0, numberFormatSimple);
+        const std::string zero = Shown::Number(0, numberFormatSimple);
         const std::string title = slot.item->Title();
         std::string text;
         if (displayType == DisplayType::Simple) {

@@ -1,6 +1,7 @@
 #include "ui/items/workshop/ui_refine_item.hpp"
 
 #include "core/behaviours/system_behaviours.hpp"
+#include "core/text/shown.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "game/game_instance.hpp"
 #include "game/handlers/inventory_handlers.hpp"
@@ -228,10 +229,9 @@ void UIRefineItem::UpdateTexts(const ItemRefineLevel* level, float successBonus,
     UI::ShowGoldPrice(uiTextRequireGold, nullptr,
                       {formatKeyRequireGold, formatKeyRequireGoldNotEnough, formatKeyRequireGold}, gold);
     const float chance = level ? successBonus + level->successRate : 0.0f;
-    UI::SetFormat(uiTextSuccessRate, formatKeySuccessRate, Engine::Text::N2(chance * 100.0f));
+    UI::SetFormat(uiTextSuccessRate, formatKeySuccessRate, Shown::N2(chance * 100.0f));
     // Without an item there is no level to name, and "+-1" would be read as a level below the first.
-    UI::SetFormat(uiTextRefiningLevel, formatKeyRefiningLevel,
-                  Engine::Text::N0(level ? Level() : std::max(Level() - 1, 0)));
+    UI::SetFormat(uiTextRefiningLevel, formatKeyRefiningLevel, Shown::N0(level ? Level() : std::max(Level() - 1, 0)));
 }
 
 void UIRefineItem::OnClickRefine() {

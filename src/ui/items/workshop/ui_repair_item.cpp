@@ -1,5 +1,6 @@
 #include "ui/items/workshop/ui_repair_item.hpp"
 
+#include "core/text/shown.hpp"
 #include "entities/character/base_character_entity.hpp"
 #include "game/game_instance.hpp"
 #include "game/handlers/inventory_handlers.hpp"
@@ -54,8 +55,7 @@ void UIRepairItem::OnUpdateCharacterItems() {
                       {formatKeyRequireGold, formatKeyRequireGoldNotEnough, formatKeySimpleRequireGold},
                       isPriced ? std::optional<std::int64_t>(price->requireGold) : std::nullopt);
     if (maxDurability > 0.0f) {
-        UI::SetFormat(uiTextDurability, formatKeyDurability, Engine::Text::N0(record.durability),
-                      Engine::Text::N0(maxDurability));
+        UI::SetFormat(uiTextDurability, formatKeyDurability, Shown::N0(record.durability), Shown::N0(maxDurability));
     } else {
         UI::SetFormat(uiTextDurability, formatKeyDurability, "0", "0");
     }

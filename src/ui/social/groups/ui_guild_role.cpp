@@ -1,6 +1,7 @@
 #include "ui/social/groups/ui_guild_role.hpp"
 
 #include "core/text/language_manager.hpp"
+#include "core/text/shown.hpp"
 #include "engine/base/text/text.hpp"
 #include "engine/render/markup.hpp"
 #include "engine/widgets/controls/input_field.hpp"
@@ -34,7 +35,7 @@ void UIGuildRole::UpdateData() {
     UI::SetText(textCanUseStorage, right(_data.canUseStorage, UITextKeys::UI_GUILD_ROLE_CAN_USE_STORAGE,
                                          UITextKeys::UI_GUILD_ROLE_CANNOT_USE_STORAGE));
     UI::SetFormat(textShareExpPercentage, formatKeyShareExpPercentage,
-                  Engine::Text::Format("{0:N0}", static_cast<int>(_data.shareExpPercentage)));
+                  Shown::N0(static_cast<int>(_data.shareExpPercentage)));
     UI::SetActive(canInviteObjects, _data.canInvite);
     UI::SetActive(canKickObjects, _data.canKick);
     UI::SetActive(canUseStorageObjects, _data.canUseStorage);
@@ -70,8 +71,7 @@ void UIGuildRoleSetting::Show(std::uint8_t guildRole, const GuildRoleData& guild
         inputFieldShareExpPercentage->SetContentType(Engine::InputContentType::IntegerNumber);
     }
     UI::SetInput(inputFieldRoleName, guildRoleData.roleName);
-    UI::SetInput(inputFieldShareExpPercentage,
-                 Engine::Text::Format("{0:N0}", static_cast<int>(guildRoleData.shareExpPercentage)));
+    UI::SetInput(inputFieldShareExpPercentage, Shown::N0(static_cast<int>(guildRoleData.shareExpPercentage)));
     for (auto [toggle, isOn] : {std::pair{toggleCanInvite.Get(), guildRoleData.canInvite},
                                 std::pair{toggleCanKick.Get(), guildRoleData.canKick},
                                 std::pair{toggleCanUseStorage.Get(), guildRoleData.canUseStorage}}) {

@@ -1,6 +1,7 @@
 #include "ui/social/groups/ui_guild_skill.hpp"
 
 #include "core/text/language_manager.hpp"
+#include "core/text/shown.hpp"
 #include "engine/base/tasks/clock.hpp"
 #include "engine/base/text/text.hpp"
 #include "entities/player/base_player_character_entity.hpp"
@@ -21,7 +22,7 @@ namespace Fenwyr {
 namespace {
 
 std::string Whole(float value) {
-    return Engine::Text::Format("{0:N0}", value);
+    return Shown::N0(value);
 }
 
 bool PlayingCharacterLeadsGuild() {
@@ -73,7 +74,7 @@ void UIGuildSkill::UpdateData() {
     const GuildSkill* skill = Skill();
     UI::SetFormat(uiTextTitle, formatKeyTitle, UI::TitleOf(skill));
     UI::SetFormat(uiTextDescription, formatKeyDescription, UI::DescriptionOf(skill));
-    UI::SetFormat(uiTextLevel, formatKeyLevel, Engine::Text::Format("{0:N0}", Level()));
+    UI::SetFormat(uiTextLevel, formatKeyLevel, Shown::N0(Level()));
     if (imageIcon) {
         UI::SetIcon(imageIcon.Get(), skill);
     }
@@ -84,8 +85,7 @@ void UIGuildSkill::UpdateData() {
     }
     const int increaseMaxMember = skill ? skill->GetIncreaseMaxMember(Level()) : 0;
     UI::SetFormatIf(increaseMaxMember != 0, uiTextIncreaseMaxMember,
-                    UILocaleKeySetting(UIFormatKeys::UI_FORMAT_INCREASE_MAX_MEMBER),
-                    Engine::Text::Format("{0:N0}", increaseMaxMember));
+                    UILocaleKeySetting(UIFormatKeys::UI_FORMAT_INCREASE_MAX_MEMBER), Shown::N0(increaseMaxMember));
     if (UIBuff* buff = uiSkillBuff.Get()) {
         buff->Show();
         buff->SetData({skill ? &skill->buff : nullptr, Level()});

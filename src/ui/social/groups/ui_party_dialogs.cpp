@@ -1,3 +1,4 @@
+#include "core/text/shown.hpp"
 #include "engine/base/text/text.hpp"
 #include "engine/render/markup.hpp"
 #include "engine/widgets/controls/toggle.hpp"
@@ -76,7 +77,7 @@ void UIPartyInvitation::Describe(Engine::Fields& fields) {
 
 void UIPartyInvitation::UpdateData() {
     UI::SetFormat(uiTextName, formatKeyName, Engine::Markup::Literal(_data.InviterName));
-    UI::SetFormat(uiTextLevel, formatKeyLevel, Engine::Text::Format("{0:N0}", _data.InviterLevel));
+    UI::SetFormat(uiTextLevel, formatKeyLevel, Shown::N0(_data.InviterLevel));
 }
 
 int UIPartyInvitation::OpenMilliseconds() const {

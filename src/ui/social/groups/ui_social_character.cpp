@@ -3,6 +3,7 @@
 #include "characters/player_character.hpp"
 #include "core/generic_utils.hpp"
 #include "core/text/language_manager.hpp"
+#include "core/text/shown.hpp"
 #include "engine/base/text/text.hpp"
 #include "engine/render/markup.hpp"
 #include "game/game_instance.hpp"
@@ -65,8 +66,8 @@ void UISocialCharacter::UpdateData() {
     const std::string name =
         _data.characterName.empty() ? LanguageManager::GetUnknowTitle() : Engine::Markup::Literal(_data.characterName);
     UI::SetFormat(uiTextName, formatKeyName, name);
-    UI::SetFormat(uiTextLevel, formatKeyLevel, Engine::Text::Format("{0:N0}", _data.level));
-    UI::SetFormat(uiTextIndex, formatKeyIndex, Engine::Text::Format("{0:N0}", index + 1));
+    UI::SetFormat(uiTextLevel, formatKeyLevel, Shown::N0(_data.level));
+    UI::SetFormat(uiTextIndex, formatKeyIndex, Shown::N0(index + 1));
 
     if (const UISocialGroup* group = uiSocialGroup.Get()) {
         UI::Switch(!_data.id.empty() && group->IsLeader(_data.id), memberIsLeaderObjects, memberIsNotLeaderObjects);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/text/language.hpp"
+#include "core/text/shown.hpp"
 #include "engine/base/text/text.hpp"
 #include "ui/framework/ui_list.hpp"
 #include "ui/framework/view_helpers.hpp"
@@ -128,7 +129,7 @@ protected:
         if (currentSocialId < 1) {
             return;
         }
-        UI::SetFormat(textSocialId, formatKeySocialId, Engine::Text::Format("{0:N0}", socialId));
+        UI::SetFormat(textSocialId, formatKeySocialId, Shown::N0(socialId));
         if (textMemberAmount) {
             const int max = GetMaxMemberAmount();
             if (max < 1) {
@@ -203,7 +204,7 @@ protected:
     }
 
 private:
-    static std::string Count(int amount) { return Engine::Text::Format("{0:N0}", amount); }
+    static std::string Count(int amount) { return Shown::N0(amount); }
 
     void RunOnSelected(SocialAction action) {
         if (const std::optional<SocialCharacterData> member = SelectedMember()) {

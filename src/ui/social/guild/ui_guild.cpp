@@ -1,6 +1,7 @@
 #include "ui/social/guild/ui_guild.hpp"
 
 #include "core/text/language_manager.hpp"
+#include "core/text/shown.hpp"
 #include "engine/base/text/text.hpp"
 #include "engine/render/markup.hpp"
 #include "engine/widgets/controls/dropdown.hpp"
@@ -70,7 +71,7 @@ void UIGuildMemberRoleSetting::Show(std::span<const GuildRoleData> roles, const 
     UI::SetFormat(uiTextName, formatKeyName,
                   member.characterName.empty() ? LanguageManager::GetUnknowTitle()
                                                : Engine::Markup::Literal(member.characterName));
-    UI::SetFormat(uiTextLevel, formatKeyLevel, Engine::Text::N0(member.level));
+    UI::SetFormat(uiTextLevel, formatKeyLevel, Shown::N0(member.level));
     if (!dropdownRoles) {
         return;
     }
@@ -316,7 +317,7 @@ void UIGuild::UpdateUIs() {
     if (uiGuildIcon) {
         uiGuildIcon->SetDataByDataId(options.iconDataId);
     }
-    const auto number = [guild](int value) { return guild ? Engine::Text::N0(value) : std::string("0"); };
+    const auto number = [guild](int value) { return guild ? Shown::N0(value) : std::string("0"); };
     UI::SetFormat(textStone, formatKeyGold, number(options.currentStone));
     UI::SetFormat(textWood, formatKeyGold, number(options.currentWood));
     UI::SetFormat(textGuildName, formatKeyGuildName,
@@ -358,7 +359,7 @@ void UIGuild::UpdateUIs() {
     }
     UI::SetFormat(textScore, formatKeyScore, number(guild ? guild->score : 0));
     if (guild && guild->rank != 0) {
-        UI::SetFormat(textRank, formatKeyRank, Engine::Text::N0(guild->rank));
+        UI::SetFormat(textRank, formatKeyRank, Shown::N0(guild->rank));
     } else {
         UI::SetText(textRank, "N/A");
     }

@@ -1,5 +1,6 @@
 #include "ui/social/guild/ui_guild_create.hpp"
 
+#include "core/text/shown.hpp"
 #include "engine/base/text/text.hpp"
 #include "engine/widgets/controls/input_field.hpp"
 #include "entities/player/base_player_character_entity.hpp"
@@ -36,13 +37,11 @@ void UIGuildCreate::OnEnable() {
     const int cash = player ? player->UserCash() : 0;
     UI::ShowGoldCost(uiTextRequireGold, formatKeyRequireGold, formatKeyRequireGoldNotEnough, gold,
                      setting.createGuildRequiredGold);
-    UI::SetFormat(uiTextSimpleRequireGold, formatKeySimpleRequireGold,
-                  Engine::Text::N0(setting.createGuildRequiredGold));
+    UI::SetFormat(uiTextSimpleRequireGold, formatKeySimpleRequireGold, Shown::N0(setting.createGuildRequiredGold));
     UI::SetFormat(uiTextRequireCash,
                   cash < setting.createGuildRequiredCash ? formatKeyRequireCashNotEnough : formatKeyRequireCash,
-                  Engine::Text::N0(cash), Engine::Text::N0(setting.createGuildRequiredCash));
-    UI::SetFormat(uiTextSimpleRequireCash, formatKeySimpleRequireCash,
-                  Engine::Text::N0(setting.createGuildRequiredCash));
+                  Shown::N0(cash), Shown::N0(setting.createGuildRequiredCash));
+    UI::SetFormat(uiTextSimpleRequireCash, formatKeySimpleRequireCash, Shown::N0(setting.createGuildRequiredCash));
     if (uiRequireItemAmounts) {
         uiRequireItemAmounts->displayType = UIItemAmounts::DisplayType::Requirement;
         uiRequireItemAmounts->Show();

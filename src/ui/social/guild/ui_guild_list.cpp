@@ -1,6 +1,7 @@
 #include "ui/social/guild/ui_guild_list.hpp"
 
 #include "core/text/language_manager.hpp"
+#include "core/text/shown.hpp"
 #include "engine/base/text/text.hpp"
 #include "engine/render/markup.hpp"
 #include "engine/widgets/controls/input_field.hpp"
@@ -43,12 +44,12 @@ void UIGuildListEntry::UpdateData() {
         uiGuildIcon->SetDataByDataId(GuildOptions::Read(guild.Options).iconDataId);
     }
     UI::SetFormat(textGuildName, formatKeyGuildName, Engine::Markup::Literal(guild.GuildName));
-    UI::SetFormat(textLevel, formatKeyLevel, Engine::Text::N0(guild.Level));
-    UI::SetFormat(textScore, formatKeyScore, Engine::Text::N0(guild.Score));
+    UI::SetFormat(textLevel, formatKeyLevel, Shown::N0(guild.Level));
+    UI::SetFormat(textScore, formatKeyScore, Shown::N0(guild.Score));
     UI::SetFormat(textMessage, formatKeyMessage, Engine::Markup::Literal(guild.GuildMessage));
-    UI::SetFormat(textRank, formatKeyRank, Engine::Text::N0(guild.Rank));
-    UI::SetFormat(textMemberAmount, formatKeyMemberAmount, Engine::Text::N0(guild.CurrentMembers),
-                  Engine::Text::N0(guild.MaxMembers));
+    UI::SetFormat(textRank, formatKeyRank, Shown::N0(guild.Rank));
+    UI::SetFormat(textMemberAmount, formatKeyMemberAmount, Shown::N0(guild.CurrentMembers),
+                  Shown::N0(guild.MaxMembers));
     UI::Switch(guild.AutoAcceptRequests, autoAcceptRequestsObjects, notAutoAcceptRequestsObjects);
 }
 
@@ -198,9 +199,9 @@ void UIGuildInvitation::Describe(Engine::Fields& fields) {
 void UIGuildInvitation::UpdateData() {
     const GuildInvitationData& invitation = Data();
     UI::SetFormat(uiTextName, formatKeyName, Engine::Markup::Literal(invitation.InviterName));
-    UI::SetFormat(uiTextLevel, formatKeyLevel, Engine::Text::N0(invitation.InviterLevel));
+    UI::SetFormat(uiTextLevel, formatKeyLevel, Shown::N0(invitation.InviterLevel));
     UI::SetFormat(uiTextGuildName, formatKeyGuildName, Engine::Markup::Literal(invitation.GuildName));
-    UI::SetFormat(uiTextGuildLevel, formatKeyGuildLevel, Engine::Text::N0(invitation.GuildLevel));
+    UI::SetFormat(uiTextGuildLevel, formatKeyGuildLevel, Shown::N0(invitation.GuildLevel));
 }
 
 int UIGuildInvitation::OpenMilliseconds() const {

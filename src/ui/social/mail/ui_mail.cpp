@@ -2,6 +2,7 @@
 
 #include "core/generic_utils.hpp"
 #include "core/text/language_manager.hpp"
+#include "core/text/shown.hpp"
 #include "engine/base/tasks/clock.hpp"
 #include "engine/base/text/text.hpp"
 #include "engine/render/markup.hpp"
@@ -178,9 +179,9 @@ void UIMail::UpdateData(const Fenwyr::Mail* mail) {
     const int gold = hasMail ? mail->Gold : 0;
     const int cash = hasMail ? mail->Cash : 0;
     UI::SetActive(textGoldRoot, gold != 0);
-    UI::SetFormatIf(gold != 0, textGold, formatGold, Engine::Text::N0(gold));
+    UI::SetFormatIf(gold != 0, textGold, formatGold, Shown::N0(gold));
     UI::SetActive(textCashRoot, cash != 0);
-    UI::SetFormatIf(cash != 0, textCash, formatCash, Engine::Text::N0(cash));
+    UI::SetFormatIf(cash != 0, textCash, formatCash, Shown::N0(cash));
 
     IPlayerCharacterData* player = GameInstance::PlayingCharacter();
     if (uiCurrencies) {
