@@ -5,14 +5,17 @@
 #include "control/camera/follow_camera_controls.hpp"
 #include "control/input/input_manager.hpp"
 #include "control/nearby_entity_detector.hpp"
+#include "control/targeting.hpp"
 #include "core/scene_utils.hpp"
 #include "core/widget_utils.hpp"
 #include "engine/base/tasks/clock.hpp"
+#include "engine/base/text/text.hpp"
 #include "engine/scene/instantiate.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "game/caches/character_data_cache.hpp"
 #include "game/game_instance.hpp"
 #include "gamedata/dialogs/base_npc_dialog.hpp"
+#include "net/client/client_generic_actions.hpp"
 #include "ui/framework/view_helpers.hpp"
 #include "world/drops/items_container_entity.hpp"
 #include "world/npcs/npc_entity.hpp"
@@ -23,6 +26,9 @@ namespace {
 
 constexpr int kMaxHits = 512;
 constexpr float kArrivalMargin = 0.5f;
+/// How far round the character a thing that a key cannot reach is still named, with its distance: a few body lengths
+/// beyond the reach, as far as a player would think it at hand.
+constexpr float kNoticedDistance = 10.0f;
 
 template <typename T>
 T* NearestWilling(const NearbyEntityDetector::List<T>& list, bool (T::*isWilling)() const) {
@@ -247,8 +253,17 @@ void PlayerCharacterController::UpdateButtons() {
     if (auto* entity = _activateInput.IsHold() ? NearestToHold(ActivatableEntityDetector) : nullptr) {
         entity->OnHoldActivate();
     }
-    if (auto* entity = _activateInput.IsRelease() ? NearestToActivate(ActivatableEntityDetector) : nullptr) {
-        entity->OnActivate();
+    if (_activateInput.IsRelease()) {
+        if (IActivatableEntity* entity = NearestToActivate(ActivatableEntityDetector)) {
+            entity->OnActivate();
+        } else if (HasCharacter() && !NearestToHold(ActivatableEntityDetector)) {
+            // Beside a thing that a hold of the key works, a short press is no refusal.
+            TellNothingInReach(distanceToActivateByActivateKey, UIFormatKeys::UI_FORMAT_NOTHING_TO_USE_WITHIN,
+                               [](Engine::Node& node) {
+                                   const auto* entity = node.FindComponent<IActivatableEntity>();
+                                   return entity && entity->CanActivate() ? Targeting::GameEntityOf(entity) : nullptr;
+                               });
+        }
     }
     if (!HasCharacter()) {
         return;
@@ -338,7 +353,36 @@ void PlayerCharacterController::PickUpNearest() {
     } else if (const ItemsContainerEntity* loot = NearestLoot(ItemDropEntityDetector)) {
         // A click opens a corpse from as far as this key reaches, so the key takes what the click would show.
         Character().CallCmdPickupAllItemsFromContainer(loot->GetObjectId());
+    } else {
+        TellNothingInReach(distanceToActivateByPickupKey, UIFormatKeys::UI_FORMAT_NOTHING_TO_PICK_UP_WITHIN,
+                           [](Engine::Node& node) -> BaseGameEntity* {
+                               if (auto* loot = node.FindComponent<ItemsContainerEntity>()) {
+                                   return loot;
+                               }
+                               const auto* drop = node.FindComponent<IPickupActivatableEntity>();
+                               return drop && drop->CanPickupActivate() ? Targeting::GameEntityOf(drop) : nullptr;
+                           });
     }
+}
+
+void PlayerCharacterController::TellNothingInReach(float reach, UIFormatKeys nothingWithin,
+                                                   const std::function<BaseGameEntity*(Engine::Node&)>& wanted) {
+    const Vector3 from = Character().EntityTransform()->Position();
+    const int count = _physicFunctions->OverlapObjects(from, std::max(reach, kNoticedDistance), Engine::kAllLayers,
+                                                       true, IPhysicFunctions::Triggers::Collide);
+    for (int index = 0; index < count; ++index) {
+        const BaseGameEntity* entity = wanted(_physicFunctions->GetOverlapObject(index));
+        const float away = Math::Distance(from, _physicFunctions->GetOverlapColliderClosestPoint(index, from));
+        // What lies within the reach was the detector's to find; only what lies beyond it is named.
+        if (entity && entity != &Character() && away > reach) {
+            // Rounded up, so that the distance named is never one that would do.
+            ClientGenericActions::ClientReceiveGameMessage(
+                UIFormatKeys::UI_FORMAT_TOO_FAR_TO_REACH,
+                {entity->Title(), Engine::Text::N0(std::ceil(away)), Engine::Text::N0(reach)});
+            return;
+        }
+    }
+    ClientGenericActions::ClientReceiveGameMessage(nothingWithin, {Engine::Text::N0(reach)});
 }
 
 bool PlayerCharacterController::ShouldShowRefineItem() const {

@@ -129,6 +129,10 @@ private:
     void FindEnemy();
     void ReloadAmmo() const;
     bool ShowNpcThatOffers(bool BaseNpcDialog::* work) const;
+    /// Says why a key that acts on what is at hand found nothing: names the nearest thing round about that `wanted`
+    /// gives an entity for, and how far off it is, or says that nothing lies within the key's reach.
+    void TellNothingInReach(float reach, UIFormatKeys nothingWithin,
+                            const std::function<BaseGameEntity*(Engine::Node&)>& wanted);
 
     // Pointing
     Gesture ReadGesture();

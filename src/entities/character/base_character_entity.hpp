@@ -520,6 +520,8 @@ private:
     bool ValidateUseSkillItem(int itemIndex, int amount, bool isLeftHand, Engine::ObjectId targetObjectId);
     bool ValidateReload(bool isLeftHand) const;
     void ShowRefusal(UITextKeys message) const;
+    /// The same for a refusal to use this skill or item, which names the seconds that its cooldown has left.
+    void ShowUseRefusal(UITextKeys message, SkillUsageType type, int dataId) const;
     void CancelActions();
     /// The weapon in that hand, or else in the other, or else the default one.
     const IWeaponItem& HandWeaponItem(bool isLeftHand) const;

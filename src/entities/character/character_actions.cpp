@@ -138,6 +138,16 @@ void BaseCharacterEntity::ShowRefusal(UITextKeys message) const {
     }
 }
 
+void BaseCharacterEntity::ShowUseRefusal(UITextKeys message, SkillUsageType type, int dataId) const {
+    const bool isCoolingDown =
+        message == UITextKeys::UI_ERROR_SKILL_IS_COOLING_DOWN || message == UITextKeys::UI_ERROR_ITEM_IS_COOLING_DOWN;
+    if (isCoolingDown && IsOwnerClient()) {
+        ClientGenericActions::TellCoolingDown(*this, type, dataId);
+    } else {
+        ShowRefusal(message);
+    }
+}
+
 std::optional<CharacterItem> BaseCharacterEntity::ValidateAttack(bool& isLeftHand) {
     if (!IsOwnerClientOrOwnedByServer()) {
         return std::nullopt;
@@ -181,7 +191,7 @@ bool BaseCharacterEntity::ValidateUseSkill(int dataId, bool isLeftHand, Engine::
     int skillLevel = 0;
     UITextKeys refusal{};
     if (!ValidateSkillToUse(*this, dataId, isLeftHand, targetObjectId, skill, skillLevel, amount, refusal)) {
-        ShowRefusal(refusal);
+        ShowUseRefusal(refusal, SkillUsageType::Skill, dataId);
         return false;
     }
     return PassesStance(skill->useSkillRestriction);
@@ -198,7 +208,8 @@ bool BaseCharacterEntity::ValidateUseSkillItem(int itemIndex, int amount, bool i
     UITextKeys refusal{};
     if (!ValidateSkillItemToUse(*this, itemIndex, amount, isLeftHand, targetObjectId, item, skill, skillLevel,
                                 refusal)) {
-        ShowRefusal(refusal);
+        const int itemDataId = NonEquipItems().HasIndex(itemIndex) ? NonEquipItems()[itemIndex].dataId : 0;
+        ShowUseRefusal(refusal, SkillUsageType::UsableItem, itemDataId);
         return false;
     }
     return PassesStance(skill->useSkillRestriction);

@@ -43,8 +43,8 @@ bool DrivesMountOf(const BasePlayerCharacterEntity& player, const IUsableItem* u
            player.MountDataId();
 }
 
-/// Tells the player why the stack cannot be used, in the words that say most: how long a pet rests, what level it
-/// needs.
+/// Tells the player why the stack cannot be used, in the words that say most: how long a pet rests or the item cools
+/// down, what level it needs.
 void TellRefusalToUse(const BasePlayerCharacterEntity& player, int itemIndex, const IUsableItem* usable,
                       UITextKeys refusal) {
     const CharacterItem* stack =
@@ -54,6 +54,10 @@ void TellRefusalToUse(const BasePlayerCharacterEntity& player, int itemIndex, co
         ClientGenericActions::ClientReceiveGameMessage(
             UIFormatKeys::UI_FORMAT_PET_RESTING,
             {item->Title(), Engine::Text::N0(std::ceil(std::max(stack->lockRemainsDuration, 0.0f)))});
+        return;
+    }
+    if (refusal == UITextKeys::UI_ERROR_ITEM_IS_COOLING_DOWN && item) {
+        ClientGenericActions::TellCoolingDown(player, SkillUsageType::UsableItem, stack->dataId);
         return;
     }
     const int neededLevel = usable ? usable->Requirement().level : 0;

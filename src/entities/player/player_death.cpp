@@ -2,12 +2,14 @@
 #include "core/generic_utils.hpp"
 #include "engine/base/math/random.hpp"
 #include "engine/base/tasks/clock.hpp"
+#include "engine/base/text/text.hpp"
 #include "entities/character/dead_drops.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "entities/player/components/player_character_dueling_component.hpp"
 #include "entities/player/components/player_character_npc_action_component.hpp"
 #include "game/game_instance.hpp"
 #include "game/handlers/character_handlers.hpp"
+#include "game/handlers/game_message_handlers.hpp"
 #include "game/rules/base_gameplay_rule.hpp"
 #include "gamedata/maps/base_map_info.hpp"
 #include "net/base_game_network_manager.hpp"
@@ -180,8 +182,15 @@ void BasePlayerCharacterEntity::OnRespawn() {
 }
 
 void BasePlayerCharacterEntity::LostExp() {
-    if (!autoAttack && Engine::Random::Value() < kExpLossChance) {
-        SetExp(std::max(Exp() - Math::ToInt(ExpLossRate(Level()) * static_cast<float>(Exp())), 0));
+    if (autoAttack || Engine::Random::Value() >= kExpLossChance) {
+        return;
+    }
+    const int before = Exp();
+    SetExp(std::max(before - Math::ToInt(ExpLossRate(Level()) * static_cast<float>(before)), 0));
+    // Nothing on the death screen warns of the cost, so the one who chose to rise here is told what it took.
+    if (IServerGameMessageHandlers* messages = GameInstance::ServerGameMessageHandlers; messages && before > Exp()) {
+        messages->SendFormattedGameMessage(GetConnectionId(), UIFormatKeys::UI_FORMAT_EXP_LOST_ON_THE_SPOT,
+                                           {Engine::Text::N0(before - Exp())});
     }
 }
 

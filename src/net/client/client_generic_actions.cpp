@@ -1,7 +1,11 @@
 #include "net/client/client_generic_actions.hpp"
 
 #include "engine/base/text/text.hpp"
+#include "records/character/i_character_data.hpp"
+#include "records/extensions/lookup_extensions.hpp"
 #include "records/social/chat_message.hpp"
+
+#include <cmath>
 
 namespace Fenwyr::ClientGenericActions {
 
@@ -38,6 +42,21 @@ void ClientReceiveGameMessage(UIFormatKeys format, const std::vector<std::string
 void TellLevelNeeded(int neededLevel, int playerLevel) {
     ClientReceiveGameMessage(UIFormatKeys::UI_FORMAT_NEEDS_LEVEL,
                              {Engine::Text::ToString(neededLevel), Engine::Text::ToString(playerLevel)});
+}
+
+void TellCoolingDown(const ICharacterData& character, SkillUsageType type, int dataId) {
+    const bool isItem = type == SkillUsageType::UsableItem;
+    const int index = IndexOfSkillUsage(character, type, dataId);
+    if (index < 0) {
+        ClientReceiveGameMessage(isItem ? UITextKeys::UI_ERROR_ITEM_IS_COOLING_DOWN
+                                        : UITextKeys::UI_ERROR_SKILL_IS_COOLING_DOWN);
+        return;
+    }
+    // Rounded up, so that the count never reaches nought while the wait goes on.
+    const float seconds = std::ceil(character.SkillUsages()[index].coolDownRemainsDuration);
+    ClientReceiveGameMessage(isItem ? UIFormatKeys::UI_FORMAT_ITEM_COOLING_DOWN
+                                    : UIFormatKeys::UI_FORMAT_SKILL_COOLING_DOWN,
+                             {Engine::Text::N0(std::max(seconds, 1.0f))});
 }
 
 void NotifyRewardExp(RewardGivenType givenType, int exp) {

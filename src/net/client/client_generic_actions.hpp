@@ -5,6 +5,7 @@
 #include "core/text/ui_text_keys.hpp"
 #include "engine/base/objects/event.hpp"
 #include "engine/replication/connection.hpp"
+#include "records/character/character_skill_usage.hpp"
 
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 namespace Fenwyr {
 
 struct ChatMessage;
+class ICharacterData;
 
 /// What happens to this client as a whole, for the views to listen to. Leaving the game removes every listener.
 namespace ClientGenericActions {
@@ -42,6 +44,9 @@ void ClientReceiveChatMessage(const ChatMessage& message);
 void ClientReceiveGameMessage(UIFormatKeys format, const std::vector<std::string>& args);
 /// Tells the player that an action needs a level above their own, and which.
 void TellLevelNeeded(int neededLevel, int playerLevel);
+/// Tells the player that a skill, guild skill or item is still cooling down, and how many seconds are left. Without
+/// such a cooldown it gives the plain refusal.
+void TellCoolingDown(const ICharacterData& character, SkillUsageType type, int dataId);
 void NotifyRewardExp(RewardGivenType givenType, int exp);
 void NotifyRewardGold(RewardGivenType givenType, int gold);
 void NotifyRewardItem(RewardGivenType givenType, int dataId, int amount);

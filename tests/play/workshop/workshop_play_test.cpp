@@ -64,18 +64,6 @@ QueuedWorkbenchEntity& UseRiggersBench() {
     return bench;
 }
 
-/// Talks to an NPC, picks an entry of its first menu and confirms the service that it leads to.
-void AskAt(std::string_view npc, int menuIndex) {
-    NpcEntity& entity = NpcNamed(npc);
-    StandBy(entity);
-    Me().NpcAction().CallCmdNpcActivate(entity.GetObjectId());
-    PassTime(0.5f);
-    for (const int menu : {menuIndex, NpcDialog::CONFIRM_MENU_INDEX}) {
-        Me().NpcAction().CallCmdSelectNpcDialogMenu(static_cast<std::uint8_t>(menu));
-        PassTime(0.5f);
-    }
-}
-
 /// The bag on a canvas of its own, as the gameplay screen would open it beside the workshop windows, with any other
 /// nodes given as the rest of a JSON list.
 void OpenBag(std::string_view besides = {}) {

@@ -8,6 +8,7 @@
 #include "entities/player/components/player_character_npc_action_component.hpp"
 #include "game/definitions/small_settings.hpp"
 #include "game/game_instance.hpp"
+#include "gamedata/dialogs/npc_dialog.hpp"
 #include "gamedata/maps/base_map_info.hpp"
 #include "net/host/lan_rpg_network_manager.hpp"
 #include "ui/story/ui_npc_dialog.hpp"
@@ -130,6 +131,17 @@ void StandBy(const BaseGameEntity& entity) {
     const Vector3 facing = entity.GetNode().Forward();
     Me().Teleport(entity.Position() + facing * kDistance, Math::LookRotation(-facing), false);
     PassTime(0.2f);
+}
+
+void AskAt(std::string_view npc, int menuIndex) {
+    NpcEntity& entity = NpcNamed(npc);
+    StandBy(entity);
+    Me().NpcAction().CallCmdNpcActivate(entity.GetObjectId());
+    PassTime(0.5f);
+    for (const int menu : {menuIndex, NpcDialog::CONFIRM_MENU_INDEX}) {
+        Me().NpcAction().CallCmdSelectNpcDialogMenu(static_cast<std::uint8_t>(menu));
+        PassTime(0.5f);
+    }
 }
 
 void OpenOwnStorage() {

@@ -49,6 +49,9 @@ NpcEntity& NpcNamed(std::string_view title);
 bool IsTalking();
 /// Server: puts this process's player within reach of an entity.
 void StandBy(const BaseGameEntity& entity);
+/// Server: stands by the NPC, talks to it, picks this entry of its first menu and confirms the service that it leads
+/// to.
+void AskAt(std::string_view npc, int menuIndex);
 /// Host: asks Tallyman Tezbek in the town, through his dialog, for this process's player's storage and bank, and
 /// waits for the storage window.
 void OpenOwnStorage();

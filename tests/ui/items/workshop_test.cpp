@@ -73,7 +73,7 @@ TEST_F(Refining, ShowsTheNextStepAndItsEnhancersAndSendsWhatWasChosen) {
     EXPECT_EQ(offered[0].amount, 2);
     EXPECT_EQ(Get<UICharacterItems>("Applied").LoadedList().size(), 1u);
 
-    // The press goes out although the iron is short: the server judges.
+    // The press goes out although the iron is short: the server judges. A second press before the answer says to wait.
     Window().OnClickRefine();
     Window().OnClickRefine();
     ASSERT_EQ(handlers->Names(), std::vector<std::string>{"RefineItem"});
@@ -91,7 +91,7 @@ TEST_F(Refining, ShowsTheNextStepAndItsEnhancersAndSendsWhatWasChosen) {
     EXPECT_FALSE(Window().IsVisible());
     EXPECT_FALSE(Window().IsBusy());
     EXPECT_EQ(Window().Data(), UIOwningCharacterItemData::None());
-    EXPECT_EQ(messages, std::vector{UITextKeys::UI_REFINE_FAIL});
+    EXPECT_EQ(messages, (std::vector{UITextKeys::UI_ERROR_WAIT_FOR_ANSWER, UITextKeys::UI_REFINE_FAIL}));
 }
 
 TEST_F(Refining, TheBlacksmithsShowTheirPriceAtOnceAndTheTowerServesOnce) {

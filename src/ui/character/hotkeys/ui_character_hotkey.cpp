@@ -13,6 +13,7 @@
 #include "gamedata/items/usable_items.hpp"
 #include "gamedata/skills/base_skill.hpp"
 #include "gamedata/skills/guild_skill.hpp"
+#include "net/client/client_generic_actions.hpp"
 #include "records/extensions/character_relates_data_extensions.hpp"
 #include "records/extensions/inventory_extensions.hpp"
 #include "records/extensions/lookup_extensions.hpp"
@@ -212,20 +213,27 @@ void UICharacterHotkey::FinishAimControls(bool isCancel, const AimPosition& aimP
     }
 }
 
-bool UICharacterHotkey::IsCoolingDown() const {
+std::optional<std::pair<SkillUsageType, int>> UICharacterHotkey::RunningCooldown() const {
     const ICharacterData* character = GameInstance::PlayingCharacter();
     if (!character) {
-        return false;
+        return std::nullopt;
     }
-    if (_usingSkill.skill && IndexOfSkillUsage(*character, SkillUsageType::Skill, _usingSkill.skill->DataId()) >= 0) {
-        return true;
+    for (const auto& [type, data] :
+         {std::pair<SkillUsageType, const BaseGameData*>(SkillUsageType::Skill, _usingSkill.skill),
+          std::pair<SkillUsageType, const BaseGameData*>(SkillUsageType::GuildSkill, _usingGuildSkill.skill)}) {
+        if (data && IndexOfSkillUsage(*character, type, data->DataId()) >= 0) {
+            return std::pair(type, data->DataId());
+        }
     }
-    return _usingGuildSkill.skill &&
-           IndexOfSkillUsage(*character, SkillUsageType::GuildSkill, _usingGuildSkill.skill->DataId()) >= 0;
+    return std::nullopt;
 }
 
 void UICharacterHotkey::OnClickUse() {
-    if (UI::IsVisible(uiCharacterHotkeyAssigner.Get()) || IsChanneledAbility() || IsCoolingDown()) {
+    if (UI::IsVisible(uiCharacterHotkeyAssigner.Get()) || IsChanneledAbility()) {
+        return;
+    }
+    if (const auto cooldown = RunningCooldown()) {
+        ClientGenericActions::TellCoolingDown(*GameInstance::PlayingCharacter(), cooldown->first, cooldown->second);
         return;
     }
     if (AskForBulkAmount()) {

@@ -4,11 +4,13 @@
 #include "engine/input/key_code.hpp"
 #include "gamedata/combat/aim_position.hpp"
 #include "records/character/character_item.hpp"
+#include "records/character/character_skill_usage.hpp"
 #include "records/character/small_records.hpp"
 #include "ui/framework/selection/ui_selection_entry.hpp"
 
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace Fenwyr {
 
@@ -105,7 +107,9 @@ private:
     void OnNonEquipItemsOperation();
     /// Of the usable item, or of an active skill that the character has; otherwise null.
     ICustomAimController* AimController() const;
-    bool IsCoolingDown() const;
+    /// The cooldown that holds back the assigned skill or guild skill: its type and data id.
+    std::optional<std::pair<SkillUsageType, int>> RunningCooldown() const;
+    bool IsCoolingDown() const { return RunningCooldown().has_value(); }
     bool AskForBulkAmount();
 
     Engine::Ref<UICharacterHotkeys> _bar;

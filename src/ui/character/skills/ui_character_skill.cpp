@@ -29,6 +29,8 @@
 #include "ui/items/crafting/ui_item_craft.hpp"
 #include "world/vehicles/vehicle_entity.hpp"
 
+#include <cmath>
+
 namespace Fenwyr {
 
 namespace {
@@ -391,10 +393,9 @@ void UICharacterSkill::RaiseLevel() {
         canLevelUp = _skill->CanLevelUp(player, _data.characterSkill.level, gameMessage, true, true);
     }
     const bool isAsked = _skill && ((canLevelUp && !_skill->onlyLevelUpByBook) || _skill->IsPassive());
-    if (!isAsked && gameMessage == UITextKeys::UI_ERROR_NOT_ENOUGH_LEVEL) {
-        // The next level of the skill asks for a higher level of the character, which is named.
-        ClientGenericActions::TellLevelNeeded(_skill->GetRequireCharacterLevel(_data.characterSkill.level),
-                                              player->Level());
+    // A skill that only its book raises has nothing to say against the points or the gold.
+    if (!isAsked && player && _skill && !_skill->onlyLevelUpByBook) {
+        TellWhyNotRaised(*player, gameMessage);
     }
     if (!isAsked || !GameInstance::ClientCharacterHandlers) {
         _clicks.Drop();
@@ -412,6 +413,24 @@ void UICharacterSkill::RaiseLevel() {
     // A request that never left gets no answer, which would leave the button dead.
     if (!isSent) {
         _clicks.Drop();
+    }
+}
+
+void UICharacterSkill::TellWhyNotRaised(const IPlayerCharacterData& player, UITextKeys refusal) const {
+    const int level = _data.characterSkill.level;
+    switch (refusal) {
+    case UITextKeys::UI_ERROR_NOT_ENOUGH_LEVEL:
+        ClientGenericActions::TellLevelNeeded(_skill->GetRequireCharacterLevel(level), player.Level());
+        break;
+    case UITextKeys::UI_ERROR_NOT_ENOUGH_SKILL_POINT:
+        // Points are whole in play; what is held is never shown as more than it is.
+        ClientGenericActions::ClientReceiveGameMessage(UIFormatKeys::UI_FORMAT_NEEDS_SKILL_POINTS,
+                                                       {Engine::Text::N0(_skill->GetRequireCharacterSkillPoint(level)),
+                                                        Engine::Text::N0(std::floor(player.SkillPoint()))});
+        break;
+    default:
+        ClientGenericActions::ClientReceiveGameMessage(refusal);
+        break;
     }
 }
 

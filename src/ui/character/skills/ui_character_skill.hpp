@@ -106,6 +106,8 @@ private:
     void AnnounceLevelUp(bool isPossible) const;
     /// Asks for the next level when the skill may go up, and otherwise says that it cannot.
     void RaiseLevel();
+    /// Says why the next level was not asked for, with the level or the points that it takes.
+    void TellWhyNotRaised(const IPlayerCharacterData& player, UITextKeys refusal) const;
     void ShowConditions() const;
     void ShowBookWait() const;
     void ShowNextLevelProgress() const;

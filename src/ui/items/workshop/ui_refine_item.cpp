@@ -92,6 +92,7 @@ void UIRefineItem::OnClickAddRefineEnhancer() {
     }
     const std::vector<UICharacterItem*> selected = uiRefineEnhancerItems->CacheSelectionManager().GetSelectedUIs();
     if (selected.empty()) {
+        ClientGenericActions::ClientReceiveGameMessage(UITextKeys::UI_ERROR_CHOOSE_ENHANCER_FIRST);
         return;
     }
     const int limit = GameInstance::Singleton() ? GameInstance::Singleton()->refineEnhancerItemsLimit : 0;
@@ -112,6 +113,7 @@ void UIRefineItem::OnClickRemoveRefineEnhancer() {
     const std::vector<UICharacterItem*> selected =
         uiAppliedRefineEnhancerItems->CacheSelectionManager().GetSelectedUIs();
     if (selected.empty()) {
+        ClientGenericActions::ClientReceiveGameMessage(UITextKeys::UI_ERROR_CHOOSE_ENHANCER_FIRST);
         return;
     }
     for (const UICharacterItem* entry : selected) {
@@ -235,7 +237,12 @@ void UIRefineItem::UpdateTexts(const ItemRefineLevel* level, float successBonus,
 }
 
 void UIRefineItem::OnClickRefine() {
-    if (_busy || ItemAnswerWait::IsWaiting() || !HasItem()) {
+    if (_busy || ItemAnswerWait::IsWaiting()) {
+        ClientGenericActions::ClientReceiveGameMessage(UITextKeys::UI_ERROR_WAIT_FOR_ANSWER);
+        return;
+    }
+    if (!HasItem()) {
+        ClientGenericActions::ClientReceiveGameMessage(UITextKeys::UI_ERROR_CHOOSE_ITEM_FIRST);
         return;
     }
     Activate();

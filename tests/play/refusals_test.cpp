@@ -1,0 +1,182 @@
+#include "core/text/language_manager.hpp"
+#include "engine/assets/content.hpp"
+#include "engine/base/math/random.hpp"
+#include "engine/scene/scenes.hpp"
+#include "engine/widgets/controls/button.hpp"
+#include "entities/player/base_player_character_entity.hpp"
+#include "game/game_instance.hpp"
+#include "gamedata/skills/base_skill.hpp"
+#include "records/character/character_skill_usage.hpp"
+#include "support/game/starter_game.hpp"
+#include "support/player.hpp"
+#include "ui/hud/ui_dead.hpp"
+#include "world/drops/item_drop_entity.hpp"
+#include "world/npcs/npc_entity.hpp"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+namespace Fenwyr {
+namespace {
+
+using namespace Testing;
+using Engine::KeyCode;
+
+/// A new Warrior in the town, playing in this language.
+BasePlayerCharacterEntity& EnterTownIn(const std::string& language) {
+    BasePlayerCharacterEntity& hero = EnterTown("Warrior");
+    LanguageManager::ChangeLanguage(language);
+    PassTime(0.2f);
+    return hero;
+}
+
+/// Puts the player this far before an NPC, facing it: two or three body lengths, beyond the reach of the use key.
+void StandAwayFrom(const BaseGameEntity& entity, float distance) {
+    const Vector3 facing = entity.GetNode().Forward();
+    Me().Teleport(entity.Position() + facing * distance, Math::LookRotation(-facing), false);
+    PassTime(0.5f);
+}
+
+void RaiseWithNoPointsLeft(const std::string& language) {
+    // Of level enough for the next level of the skill, with no point to pay for it.
+    EnterTownIn(language).SetLevel(2);
+    ASSERT_LT(Me().SkillPoint(), 1.0f);
+    PressKey(KeyCode::K);
+    WaitUntil([] { return FindWidget("Skills/Close") != nullptr; }, 2);
+    // The skill's row reads its title in the language chosen.
+    Click(GameInstance::Skills.ValueOr(IdOf("Keelsplitter"))->Title());
+    Click("Actions/Raise");
+}
+
+void UseAnNpcOutOfReach(const std::string& language) {
+    EnterTownIn(language);
+    StandAwayFrom(NpcNamed("Harbourmistress Nuvela"), 5);
+    PressKey(KeyCode::E);
+}
+
+void UseWithNothingAround(const std::string& language) {
+    EnterTownIn(language);
+    TravelTo("Wrackweed Shoals", {0, 0, -40});
+    PassTime(0.5f);
+    PressKey(KeyCode::E);
+}
+
+void PickUpLootOutOfReach(const std::string& language) {
+    BasePlayerCharacterEntity& hero = EnterTownIn(language);
+    const auto& drop =
+        *Engine::Content::Find<Engine::Node>("templates/drops/item_drop")->FindComponent<ItemDropEntity>();
+    ItemDropEntity::Drop(drop, hero.Position() + hero.GetNode().Forward() * 5.0f, Math::kIdentity,
+                         RewardGivenType::KillMonster, CharacterItem::Create(IdOf("Driftwood"), 1, 2), {hero.Id()}, 60);
+    PassTime(1);
+    PressKey(KeyCode::Z);
+}
+
+/// Asks the anchorsmith for his refine service, which opens the refine window with nothing in it.
+void OpenTheEmptyRefineWindow(const std::string& language) {
+    constexpr int kRefineMenu = 2;
+    EnterTownIn(language);
+    AskAt("Anchorsmith Borrun", kRefineMenu);
+    WaitUntil([] { return FindWidget("Workshop/Refine/NoItem") != nullptr; }, 5);
+}
+
+/// Puts something on the first hotkey, starts its cooldown as a use would, and presses the hotkey again.
+void PressAHotkeyThatCoolsDown(const std::string& language, HotkeyType type, std::string_view relateId,
+                               SkillUsageType usage) {
+    BasePlayerCharacterEntity& hero = EnterTownIn(language);
+    if (type == HotkeyType::Skill) {
+        hero.Skills().Add(CharacterSkill::Create(IdOf(relateId), 1));
+    }
+    hero.CallCmdAssignHotkey("Hotkey1", type, std::string(relateId));
+    WaitUntil([] { return FindWidget("HotkeyBar/Hotkey1") != nullptr; }, 5);
+    PassTime(1);
+    hero.SkillUsages().Add({.type = usage, .dataId = IdOf(relateId), .coolDownRemainsDuration = 3.5f});
+    PassTime(0.2f);
+    PressKey(KeyCode::Digit1);
+}
+
+/// Falls on the shoals with experience in hand and rises where the fall was, when the roll takes some of it.
+void RiseWhereTheFallWas(const std::string& language) {
+    EnterTownIn(language);
+    BasePlayerCharacterEntity& hero = TravelTo("Wrackweed Shoals", {0, 0, -40});
+    hero.SetLevel(10);
+    hero.SetExp(100);
+    PassTime(1);
+    hero.SetCurrentHp(0);
+    hero.Killed({});
+    WaitUntil([] { return Engine::Scenes::Find<UIDead>() != nullptr; }, 5);
+    PassTime(10.5f);
+    Engine::Random::SetSource([] { return 0.0; });
+    Click(Engine::Scenes::Find<UIDead>()->respawnHereButton->GetNode());
+    WaitUntil([&] { return !Me().IsDead(); }, 10);
+    Engine::Random::SetSource({});
+    EXPECT_EQ(Me().Exp(), 85);
+}
+
+struct Refusal {
+    const char* name;
+    std::function<void(const std::string& language)> provoke;
+    /// What the player reads, in English and in Turkish.
+    const char* english;
+    const char* turkish;
+};
+
+const Refusal kRefusals[] = {
+    {"RaiseWithNoSkillPointLeft", RaiseWithNoPointsLeft, "Not enough skill points: that needs 1, and you have 0.",
+     "Yeterli beceri puanın yok: bunun için 1 gerekir, sende 0 var."},
+    {"UseAnNpcOutOfReach", UseAnNpcOutOfReach, "Harbourmistress Nuvela is 5 m away; you need to be within 3 m.",
+     "Liman Reisi Nuvela 5 m uzakta; aranızda en çok 3 m olmalı."},
+    {"UseWithNothingAround", UseWithNothingAround, "Nothing to use within 3 m.",
+     "3 m içinde kullanılacak bir şey yok."},
+    {"PickUpLootOutOfReach", PickUpLootOutOfReach, "Driftwood is 5 m away; you need to be within 3 m.",
+     "Kıyı Odunu 5 m uzakta; aranızda en çok 3 m olmalı."},
+    {"RefineWithNoItemChosen",
+     [](const std::string& language) {
+         OpenTheEmptyRefineWindow(language);
+         Click("Workshop/Refine/RefineButton");
+     },
+     "Choose an item in the bag first.", "Önce çantadan bir eşya seç."},
+    {"AddAnEnhancerWithNoneChosen",
+     [](const std::string& language) {
+         OpenTheEmptyRefineWindow(language);
+         Click("Workshop/Refine/Buttons/AddEnhancer");
+     },
+     "Choose an enhancer first.", "Önce bir güçlendirici seç."},
+    {"UseAnItemThatCoolsDown",
+     [](const std::string& language) {
+         PressAHotkeyThatCoolsDown(language, HotkeyType::Item, "Kelp Broth", SkillUsageType::UsableItem);
+     },
+     "Item is cooling down: ready in 4 s.", "Eşya henüz hazır değil: 4 sn sonra hazır."},
+    {"UseASkillThatCoolsDown",
+     [](const std::string& language) {
+         PressAHotkeyThatCoolsDown(language, HotkeyType::Skill, "Keelsplitter", SkillUsageType::Skill);
+     },
+     "Skill is cooling down: ready in 4 s.", "Beceri henüz hazır değil: 4 sn sonra hazır."},
+    {"LoseExperienceByRisingWhereTheFallWas", RiseWhereTheFallWas, "Rising where you fell cost you 15 experience.",
+     "Düştüğün yerde kalktığın için 15 deneyim kaybettin."},
+};
+
+void PrintTo(const Refusal& refusal, std::ostream* out) {
+    *out << refusal.name;
+}
+
+class Refusals : public testing::TestWithParam<std::tuple<Refusal, const char*>> {};
+
+// Every action that the game refuses says why, with its numbers, in the player's language.
+TEST_P(Refusals, SayWhy) {
+    const auto& [refusal, language] = GetParam();
+    const bool isTurkish = std::string_view(language) == "TR";
+    refusal.provoke(language);
+    const std::string expected = isTurkish ? refusal.turkish : refusal.english;
+    WaitUntil([&] { return ShowsText(expected); }, 5);
+    SavePicture(std::string("refusal_") + refusal.name + "_" + language);
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, Refusals, testing::Combine(testing::ValuesIn(kRefusals), testing::Values("ENG", "TR")),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param);
+                         });
+
+} // namespace
+} // namespace Fenwyr
