@@ -243,6 +243,18 @@ constexpr NarrowPlace kNarrowPlaces[] = {
     {"Cormorant Weir", "in the yard's far corner", "weir_yard_corner", {24.5f, 0, 54.5f}},
 };
 
+/// By the Sluice's two gate walls, where each gate's piers and lintel, and the pillars before the first, close in round
+/// the way through. The Sluice's clock leaves time for no more places in one run than each table holds.
+constexpr NarrowPlace kSluiceGateWalls[] = {
+    {"Ninefold Sluice", "between the first gate wall and the pillar before it", "sluice_gate_pillar", {11, 0, 18.6f}},
+    {"Ninefold Sluice", "coming up to the first gate, by its pier", "sluice_gate_coming", {2.6f, 0, 19.05f}},
+    {"Ninefold Sluice", "in the first gate, under its lintel", "sluice_gate_lintel", {1.5f, 0, 20}},
+    {"Ninefold Sluice", "through the first gate, by its pier", "sluice_gate_through", {-2.6f, 0, 21.6f}},
+    {"Ninefold Sluice", "coming up to the second gate, by its pier", "sluice_second_gate_coming", {-2.6f, 0, 55.05f}},
+    {"Ninefold Sluice", "in the second gate, under its lintel", "sluice_second_gate_lintel", {-1.5f, 0, 56}},
+    {"Ninefold Sluice", "through the second gate, by its pier", "sluice_second_gate_through", {2.6f, 0, 57.6f}},
+};
+
 /// How far the corners of the near clip plane lie from the camera: any nearer, a surface is cut open on the screen.
 float NearPlaneReach(const Engine::Camera& camera) {
     const float halfHeight = camera.nearClipPlane * std::tan(Math::kDegreesToRadians * camera.fieldOfView / 2.0f);
@@ -275,10 +287,19 @@ bool IsInTheFrame(BasePlayerCharacterEntity& hero) {
            at.y > size.y * 0.1f && at.y < size.y * 0.9f;
 }
 
+/// How much of the screen's height the character's head takes, with his hair or hat.
+float HeadShareOfTheView(const BasePlayerCharacterEntity& hero) {
+    constexpr float kHeadRadius = 0.3f;
+    const Engine::Camera& camera = *CameraRig().CacheCamera();
+    const float distance =
+        Math::Distance(camera.GetNode().Position(), hero.GetNode().FindDescendant("HeadSocket")->Position());
+    return 2.0f * std::asin(std::min(1.0f, kHeadRadius / distance)) * Math::kRadiansToDegrees / camera.fieldOfView;
+}
+
 /// What the view shows of the character wherever the player has turned it: the character himself, in the middle part
-/// of the screen, from a camera out of the walls and out of him. Where walls stand too close behind him for that, the
-/// view is his own: he is not drawn, and the view heads and tilts the way that the player chose, so that the way out
-/// shows.
+/// of the screen, from a camera out of the walls and out of him, and far enough from him that his head leaves room for
+/// the place round him. Where walls stand too close behind him for that, the view is his own: he is not drawn, and the
+/// view heads and tilts the way that the player chose, so that the way out shows.
 void ExpectToSeeTheCharacter(BasePlayerCharacterEntity& hero) {
     const FollowCameraControls& rig = CameraRig();
     const Engine::Node& camera = rig.GetNode();
@@ -302,6 +323,7 @@ void ExpectToSeeTheCharacter(BasePlayerCharacterEntity& hero) {
     EXPECT_EQ(Blocker(eye, chest, rig.wallHitLayerMask, hero), std::nullopt)
         << "the character is hidden from " << eye.x << ", " << eye.y << ", " << eye.z;
     EXPECT_GT(Math::Length(eye - chest), 1.0f) << "the camera is in the character";
+    EXPECT_LT(HeadShareOfTheView(hero), 0.4f) << "his head fills the view";
     EXPECT_FALSE(hero.ModelManager().IsHide()) << "the character is not drawn";
     EXPECT_TRUE(IsInTheFrame(hero)) << "the view looks past the character";
 }
@@ -326,10 +348,10 @@ void LookRound(BasePlayerCharacterEntity& hero, const char* where) {
 }
 
 /// At the narrow places of a map, the camera stays out of the walls and sees the character.
-void LookRoundTheNarrowPlacesOf(std::string_view map) {
+void LookRoundTheNarrowPlacesOf(std::string_view map, std::span<const NarrowPlace> places = kNarrowPlaces) {
     EnterTown().SetLevel(20);
     BasePlayerCharacterEntity& hero = TravelTo(std::string(map));
-    for (const NarrowPlace& narrow : kNarrowPlaces) {
+    for (const NarrowPlace& narrow : places) {
         if (narrow.map != map) {
             continue;
         }
@@ -342,6 +364,12 @@ void LookRoundTheNarrowPlacesOf(std::string_view map) {
 
 TEST(Camera, AtTheNarrowPlacesOfTheSluiceTheCameraStaysOutOfTheWallsAndSeesTheCharacter) {
     LookRoundTheNarrowPlacesOf("Ninefold Sluice");
+}
+
+// Coming up to either of the Sluice's gates, in it and through it, the view shows the character from far enough that
+// his head leaves room for the way on, or from his own eyes; never from just over his head, nor from inside it.
+TEST(Camera, AtTheSluicesGateWallsTheViewShowsTheCharacterAndTheWayOn) {
+    LookRoundTheNarrowPlacesOf("Ninefold Sluice", kSluiceGateWalls);
 }
 
 // Turned round in a corner a frame at a time, the view goes into the character's eyes and out again: he is hidden in

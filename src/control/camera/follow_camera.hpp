@@ -65,8 +65,8 @@ private:
     void ChooseZoomByAspectRatio();
     /// How far the camera can go back along the arm, which starts clear of walls.
     float ClearDistance(const Ray& arm) const;
-    /// The least pitch, from the chosen one up, at which the camera stands behind the character far enough to see
-    /// him, or else the one that comes nearest; none where no pitch has him ahead of the view.
+    /// The pitch nearest above the chosen one, or else below it, at which the camera stands behind the character far
+    /// enough to see him; none where walls hold every camera nearer, or no pitch has him ahead of the view.
     std::optional<float> PitchThatSees(const Vector3& start, const Vector3& lookAt, float yaw) const;
     /// How far the camera can go back along the arm and still see the point that it looks at.
     float SeeingDistance(const Ray& arm, const Vector3& lookAt) const;
@@ -77,14 +77,15 @@ private:
     /// The pitch at which a view from the eye, heading at the yaw, has the point that it looks at in its middle; none
     /// where the point is not ahead of the eye.
     static std::optional<float> AimedPitch(const Vector3& eye, const Vector3& lookAt, float yaw);
-    /// Where the arm starts: the point looked at, or off the walls that stand too near it.
-    Vector3 ArmStart(const Vector3& lookAt) const;
+    /// Where the arm starts for a view heading at the yaw: the point looked at, or off the walls that stand too near
+    /// it.
+    Vector3 ArmStart(const Vector3& lookAt, float yaw) const;
 
     /// Nothing before the first target.
     std::optional<Vector3> _followedPosition;
     Quaternion _followedRotation;
     float _armLength = 0.0f;
-    /// How far walls raised the camera's pitch above the chosen one in the last frame.
+    /// How far walls raised the camera's pitch above the chosen one in the last frame, or lowered it below.
     float _rise = 0.0f;
     bool _hasPlaced = false;
 };
