@@ -25,7 +25,8 @@ public:
     virtual void UpdateEvent() = 0;
 };
 
-/// A stick beside a slot: dragging it aims the slot, and letting go uses it, unless over the cancel area.
+/// A stick over a slot: dragging it aims the slot, and letting go uses it, unless over the cancel area. While there is
+/// nothing to aim, the pointer goes through it to the slot.
 class UICharacterHotkeyJoystickEventHandler final : public Engine::Component, public IHotkeyJoystickEventHandler {
 public:
     static constexpr std::string_view HOTKEY_AXIS_X = "HotkeyAxisX";

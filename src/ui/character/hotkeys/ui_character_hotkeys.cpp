@@ -4,6 +4,7 @@
 #include "control/touch/mobile_movement_joystick.hpp"
 #include "engine/base/log.hpp"
 #include "engine/scene/instantiate.hpp"
+#include "engine/widgets/canvas_group.hpp"
 #include "engine/widgets/rect_transform.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "game/game_instance.hpp"
@@ -11,6 +12,7 @@
 #include "gamedata/skills/base_skill.hpp"
 #include "ui/character/hotkeys/hotkey_joysticks.hpp"
 #include "ui/character/hotkeys/ui_character_hotkey_assigner.hpp"
+#include "ui/framework/behaviours/ui_drag_handler.hpp"
 #include "ui/framework/view_helpers.hpp"
 #include "ui/hud/scenes/ui_block_controller.hpp"
 #include "ui/social/groups/ui_guild_skill.hpp"
@@ -50,6 +52,15 @@ void FollowSlot(Engine::Node& stick, const Engine::Node& slot) {
     }
     stickRect->SetAnchor(Engine::Anchor::Center);
     stickRect->SetAnchoredPosition((slotRect->WorldRect().Center() - parentWorld.Center()) / scale);
+}
+
+/// The stick takes the pointer only while it has something to aim: a thing carried onto the slot is dropped on the
+/// slot, and a tap on an empty slot, or on any slot while its assign window is open, reaches the slot's own controls,
+/// which open that window on it.
+void LetSlotTakePointer(MobileMovementJoystick& stick, const UICharacterHotkey& slot) {
+    const UICharacterHotkeyAssigner* assigner = slot.uiCharacterHotkeyAssigner.Get();
+    const bool aims = slot.IsAssigned() && !UIDragHandler::DraggingObject && !(assigner && assigner->IsVisible());
+    stick.GetNode().GetOrAddComponent<Engine::CanvasGroup>().SetTakesPointer(aims);
 }
 
 void ClearUsingHotkey() {
@@ -393,6 +404,7 @@ void UICharacterHotkeyJoystickEventHandler::UpdateEvent() {
     }
     FollowSlot(joystick->GetNode(), hotkey->GetNode());
     joystick->interactable = hotkey->IsAssigned();
+    LetSlotTakePointer(*joystick, *hotkey);
 
     if (joystick->IsDragging() && !_isDragging) {
         UICharacterHotkeys::SetUsingHotkey(hotkey);

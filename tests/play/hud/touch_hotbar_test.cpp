@@ -1,0 +1,124 @@
+#include "engine/widgets/rect_transform.hpp"
+#include "entities/player/base_player_character_entity.hpp"
+#include "records/extensions/lookup_extensions.hpp"
+#include "support/frames.hpp"
+#include "support/game/starter_game.hpp"
+#include "support/player.hpp"
+#include "ui/items/lists/ui_character_items.hpp"
+#include "ui/items/view/ui_character_item.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+// Filling the touch hotbar with a finger: things carried onto its slots, and its assign window opened by taps.
+
+namespace Fenwyr {
+namespace {
+
+using namespace Testing;
+
+constexpr float kSlowestFramesPerSecond = 5.0f;
+constexpr float kFastestFramesPerSecond = 15.0f;
+
+/// The middle of a widget, whatever lies over it.
+Vector2 Middle(std::string_view path) {
+    return WidgetNamed(path).FindComponent<Engine::RectTransform>()->WorldRect().Center();
+}
+
+int CountOf(const BasePlayerCharacterEntity& hero, std::string_view item) {
+    return CountNonEquipItems(hero, IdOf(item));
+}
+
+bool Holds(const BasePlayerCharacterEntity& hero, std::string_view slot, std::string_view relateId) {
+    return std::ranges::any_of(hero.Hotkeys(), [&](const CharacterHotkey& hotkey) {
+        return hotkey.hotkeyId == slot && hotkey.relateId == relateId;
+    });
+}
+
+/// The open bag's cell that shows an item.
+Engine::Node& BagCellOf(std::string_view item) {
+    UICharacterItemSelectionManager& manager =
+        WidgetNamed("Items/Bag").FindInChildren<UICharacterItems>()->CacheSelectionManager();
+    for (int entry = 0; entry < manager.Count(); ++entry) {
+        const BaseItem* shown = manager.Get(entry)->GetItem();
+        if (shown && shown->Id() == item) {
+            return manager.Get(entry)->GetNode();
+        }
+    }
+    throw std::runtime_error("the bag shows no " + std::string(item));
+}
+
+/// A finger picks the widget up, carries it onto a slot of the touch hotbar, which it must be able to reach while it
+/// carries, and lets go there.
+void CarryOntoSlot(Engine::Node& carried, std::string_view slot) {
+    const std::string path = fmt::format("TouchHotkeyBar/{}", slot);
+    const Vector2 start = Spot(carried).point;
+    PutFinger(start);
+    SlideFinger(start + Math::Normalized(Middle(path) - start) * 40.0f);
+    SlideFinger(path);
+    PassTime(0.3f);
+    LiftFinger();
+}
+
+// On a phone, a potion carried from the bag onto the bar goes on the slot, over the stick that aims the slot, and
+// takes the place of the potion that the slot held; a quick tap on the slot then drinks it.
+TEST(TouchHotbar, APotionCarriedFromTheBagOntoTheBarIsDrunkByATap) {
+    BasePlayerCharacterEntity& hero = EnterTown("Warrior", Options{.usesTouch = true});
+    struct Round {
+        float framesPerSecond;
+        const char* potion;
+    };
+    // The bag leaves the first slot in sight.
+    for (const Round round :
+         {Round{kSlowestFramesPerSecond, "Kelp Broth"}, Round{kFastestFramesPerSecond, "Rain Flask"}}) {
+        SCOPED_TRACE(fmt::format("{} at {} frames a second", round.potion, round.framesPerSecond));
+        SlowFrames slow(round.framesPerSecond);
+        QuickTap("Gameplay/MenuButton");
+        QuickTap("TouchMenu/OpenBag");
+        CarryOntoSlot(BagCellOf(round.potion), "Hotkey1");
+        WaitUntil([&] { return Holds(hero, "Hotkey1", round.potion); }, 2);
+        QuickTap("Bag/Close");
+        PassTime(0.5f);
+        const int potions = CountOf(hero, round.potion);
+        QuickTap(Middle("TouchHotkeyBar/Hotkey1"));
+        WaitUntil([&] { return CountOf(hero, round.potion) == potions - 1; }, 2);
+    }
+}
+
+// A skill carried from the skill window onto a slot that holds a potion takes its place.
+TEST(TouchHotbar, ASkillCarriedFromTheSkillWindowTakesTheSlotOfAPotion) {
+    BasePlayerCharacterEntity& hero = EnterTown("Ninja", Options{.usesTouch = true});
+    hero.CallCmdAssignHotkey("Hotkey5", HotkeyType::Item, "Kelp Broth");
+    WaitUntil([&] { return Holds(hero, "Hotkey5", "Kelp Broth"); }, 2);
+    SlowFrames slow(kSlowestFramesPerSecond);
+    QuickTap("Gameplay/MenuButton");
+    QuickTap("TouchMenu/OpenSkills");
+    // The skill window leaves the fifth slot and those after it in sight.
+    CarryOntoSlot(WidgetNamed("Urchin Prick"), "Hotkey5");
+    WaitUntil([&] { return Holds(hero, "Hotkey5", "Urchin Prick"); }, 2);
+}
+
+// Taps alone fill and clear the bar: a tap on an empty slot opens the window that puts something on it, and while that
+// window is open a tap on a slot that holds something chooses that slot instead of using it.
+TEST(TouchHotbar, TapsOpenTheAssignWindowOnAnEmptySlotAndMoveItToAFullOne) {
+    BasePlayerCharacterEntity& hero = EnterTown("Warrior", Options{.usesTouch = true});
+    SlowFrames slow(kSlowestFramesPerSecond);
+    QuickTap("TouchHotkeyBar/Hotkey2");
+    ASSERT_TRUE(FindWidget("TouchHotkeyBar/HotkeyAssigner"));
+    QuickTap("Kelp Broth");
+    WaitUntil([&] { return Holds(hero, "Hotkey2", "Kelp Broth"); }, 2);
+    EXPECT_FALSE(FindWidget("TouchHotkeyBar/HotkeyAssigner"));
+
+    QuickTap("TouchHotkeyBar/Hotkey3");
+    ASSERT_TRUE(FindWidget("TouchHotkeyBar/HotkeyAssigner"));
+    const int broth = CountOf(hero, "Kelp Broth");
+    QuickTap("TouchHotkeyBar/Hotkey2");
+    QuickTap("Clear the hotkey");
+    WaitUntil([&] { return !Holds(hero, "Hotkey2", "Kelp Broth"); }, 2);
+    EXPECT_EQ(CountOf(hero, "Kelp Broth"), broth);
+    EXPECT_FALSE(FindWidget("TouchHotkeyBar/HotkeyAssigner"));
+}
+
+} // namespace
+} // namespace Fenwyr
