@@ -228,6 +228,19 @@ TEST_F(GuestCombatTest, AForgedHitBeyondTheWeaponsReachIsRefused) {
     }
 }
 
+// However many shots a burst claims, a magazine of one round fires one of them.
+TEST_F(GuestCombatTest, AForgedBurstFiresNoMoreRoundsThanTheMagazineHolds) {
+    BasePlayerCharacterEntity& fighter = Admit(guest);
+    Wield(fighter, "Rifle", 1);
+    const auto& post = SpawnPost(0, 2);
+    const Launches launches(fighter);
+    PassTime(3);
+    guest.Do(ForgeBurst, "attack");
+    PassTime(2);
+    EXPECT_EQ(std::tuple(launches.total, DamageTo(post), fighter.GetEquipWeapons().rightHand.ammo),
+              std::tuple(1, 10, 0));
+}
+
 /// Walking up to the post, the guest swings as soon as it is within the sword's reach.
 void SwingOnTheWay() {
     const Vector3 post = First<BaseMonsterCharacterEntity>().Position();
@@ -518,6 +531,31 @@ TEST_F(ForgedCombatTest, AMissileMustHaveHadTheTimeAndTheRange) {
         EXPECT_EQ(Report(hit), flight.isValid)
             << flight.distance << " m from " << flight.launch << " to " << flight.hit;
     }
+}
+
+// Attacks that arrive together find the magazine as it was before any of them fired: the second finds its one round
+// owed to the first, while a rifle drawn right after the first shot fires its own round.
+TEST_F(ForgedCombatTest, AttacksThatArriveTogetherShareTheRoundsOfTheirOwnWeapon) {
+    Wield(*fighter, "Rifle", 1);
+    PassTime(3);
+    const std::int64_t now = Network().ServerTimestamp();
+    const auto shoot = [&](int order) {
+        const std::int64_t claim = now - 3000 + 60 * order;
+        const int seed = TimedActionComponent::GetSimulateSeed(claim);
+        Attacks().CallCmdAttack(claim, false);
+        Attacks().CallCmdSimulateActionTrigger({seed, 0});
+        HitRegisterData hit = Honest();
+        hit.SimulateSeed = seed;
+        return Report(hit);
+    };
+    EXPECT_TRUE(shoot(0));
+    EXPECT_FALSE(shoot(1));
+    const CharacterItem drawn = Wield(*fighter, "Rifle", 1);
+    EXPECT_TRUE(shoot(2));
+    PassTime(1);
+    EXPECT_EQ(DamageTo(*post), 20);
+    EXPECT_EQ(fighter->GetEquipWeapons().rightHand.id, drawn.id);
+    EXPECT_EQ(fighter->GetEquipWeapons().rightHand.ammo, 0);
 }
 
 TEST_F(ForgedCombatTest, ATriggerIsAppliedOnceAndTheDeadAndTheHastyAreRefused) {
