@@ -174,6 +174,132 @@ TEST_F(GuestCombatTest, AForgedBurstOfClaimsIsHeldToWhatRealTimeAllows) {
     }
 }
 
+/// What a modified guest sends for one attack, or one use of a skill: reports that it hit every post it knows of, one
+/// from where it stands and one from a launch that it claims began just in front of that post.
+void ForgeHitsOnEveryPost(const std::string& skill) {
+    BasePlayerCharacterEntity& me = Me();
+    const std::int64_t now = me.Manager()->ServerTimestamp();
+    const int seed = TimedActionComponent::GetSimulateSeed(now);
+    if (skill.empty()) {
+        auto& attacks = *me.FindComponent<DefaultCharacterAttackComponent>();
+        attacks.CallCmdAttack(now, false);
+        attacks.CallCmdSimulateActionTrigger({seed, 0});
+    } else {
+        auto& skills = *me.FindComponent<DefaultCharacterUseSkillComponent>();
+        skills.CallCmdUseSkill(now, IdOf(skill), false, 0, {}, 1);
+        skills.CallCmdSimulateActionTrigger({seed, 0});
+    }
+    for (const BaseMonsterCharacterEntity* post : AllSpawned<BaseMonsterCharacterEntity>()) {
+        const Vector3 centre = post->HitBoxes()[0]->GetBounds().center;
+        for (const Vector3& origin : {me.Position(), centre + Math::kBack}) {
+            me.CallCmdPerformHitRegValidation({.SimulateSeed = seed,
+                                               .LaunchTimestamp = now - 1000,
+                                               .Origin = origin,
+                                               .Direction = {0, 0, 100},
+                                               .HitTimestamp = now,
+                                               .HitObjectId = post->GetObjectId(),
+                                               .HitOrigin = centre});
+        }
+    }
+}
+
+// A report is judged by where the host knows the attacker to be: what lies beyond the weapon's reach is not hit,
+// wherever the guest says that its blow or its shot began. A fire that the host lays has no hits to report at all.
+TEST_F(GuestCombatTest, AForgedHitBeyondTheWeaponsReachIsRefused) {
+    BasePlayerCharacterEntity& fighter = Admit(guest);
+    Give(fighter, "Lead", 10);
+    Teach(fighter, "Blaze");
+    struct Round {
+        const char* weapon;
+        const char* skill;
+        int nearDamage;
+    };
+    for (const auto [weapon, skill, nearDamage] :
+         {Round{"Sword", "", 25}, {"Rifle", "", 10}, {"Bow", "", 10}, {"Sword", "Blaze", 30}}) {
+        Wield(fighter, weapon, 30);
+        auto& near = SpawnPost(0, 2);
+        auto& far = SpawnPost(0, 30);
+        PassTime(3);
+        guest.Do(ForgeHitsOnEveryPost, skill);
+        PassTime(5);
+        EXPECT_EQ(std::pair(DamageTo(near), DamageTo(far)), std::pair(nearDamage, 0)) << weapon << skill;
+        near.NetworkDestroy();
+        far.NetworkDestroy();
+    }
+}
+
+// However many shots a burst claims, a magazine of one round fires one of them.
+TEST_F(GuestCombatTest, AForgedBurstFiresNoMoreRoundsThanTheMagazineHolds) {
+    BasePlayerCharacterEntity& fighter = Admit(guest);
+    Wield(fighter, "Rifle", 1);
+    const auto& post = SpawnPost(0, 2);
+    const Launches launches(fighter);
+    PassTime(3);
+    guest.Do(ForgeBurst, "attack");
+    PassTime(2);
+    EXPECT_EQ(std::tuple(launches.total, DamageTo(post), fighter.GetEquipWeapons().rightHand.ammo),
+              std::tuple(1, 10, 0));
+}
+
+/// Walking up to the post, the guest swings as soon as it is within the sword's reach.
+void SwingOnTheWay() {
+    const Vector3 post = First<BaseMonsterCharacterEntity>().Position();
+    Me().PointClickMovement(post);
+    WaitUntil([&] { return Math::Distance(Me().Position(), post) < 2.2f; });
+    AttackOnce(Me());
+}
+
+/// Walking across in front of the post, the guest shoots at it three times.
+void ShootOnTheWay() {
+    const auto& post = First<BaseMonsterCharacterEntity>();
+    Me().PointClickMovement(Me().Position() + Vector3{6, 0, 0});
+    for (int shot = 0; shot < 3; ++shot) {
+        bool isLeftHand = false;
+        const auto aim = [&] {
+            Me().SetAimPosition(Me().GetAttackAimPosition(isLeftHand, post.OpponentAimTransform()->Position()));
+        };
+        aim();
+        EXPECT_TRUE(Me().Attack(isLeftHand));
+        WaitUntil([&] {
+            aim();
+            return !Me().IsAttacking();
+        });
+    }
+}
+
+/// Walking away along the post's side, the guest sets the ground under the post on fire.
+void BlazeOnTheWay() {
+    const Vector3 post = First<BaseMonsterCharacterEntity>().Position();
+    Me().PointClickMovement(Me().Position() + Vector3{-8, 0, 0});
+    PassTime(0.3f);
+    UseSkillOnce(Me(), "Blaze", post);
+}
+
+// On the host, a guest who fights on the move over a slow line is not where it stood when it struck or loosed; what
+// it hit is hit all the same.
+TEST_F(GuestCombatTest, AGuestOnTheMoveLandsItsBlowsArrowsAndFiresOverASlowLine) {
+    BasePlayerCharacterEntity& fighter = AdmitOverBadLine({.loss = 0});
+    Give(fighter, "Lead", 10);
+    Teach(fighter, "Blaze");
+    struct Round {
+        const char* weapon;
+        float postDistance;
+        void (*fight)();
+        int damage;
+    };
+    for (const auto [weapon, postDistance, fight, damage] :
+         {Round{"Sword", 6, SwingOnTheWay, 25}, {"Bow", 12, ShootOnTheWay, 30}, {"Sword", 8, BlazeOnTheWay, 30}}) {
+        Wield(fighter, weapon);
+        fighter.Teleport({}, Math::kIdentity, false);
+        auto& post = SpawnPost(0, postDistance);
+        PassTime(3);
+        guest.Do(fight);
+        PassTime(5);
+        EXPECT_EQ(DamageTo(post), damage) << weapon;
+        post.NetworkDestroy();
+    }
+}
+
 TEST_F(GuestCombatTest, ARunningTargetIsHitWhereALaggingGuestSeesIt) {
     BasePlayerCharacterEntity& fighter = AdmitOverBadLine({.loss = 0});
     Wield(fighter, "Rifle", 30);
@@ -405,6 +531,31 @@ TEST_F(ForgedCombatTest, AMissileMustHaveHadTheTimeAndTheRange) {
         EXPECT_EQ(Report(hit), flight.isValid)
             << flight.distance << " m from " << flight.launch << " to " << flight.hit;
     }
+}
+
+// Attacks that arrive together find the magazine as it was before any of them fired: the second finds its one round
+// owed to the first, while a rifle drawn right after the first shot fires its own round.
+TEST_F(ForgedCombatTest, AttacksThatArriveTogetherShareTheRoundsOfTheirOwnWeapon) {
+    Wield(*fighter, "Rifle", 1);
+    PassTime(3);
+    const std::int64_t now = Network().ServerTimestamp();
+    const auto shoot = [&](int order) {
+        const std::int64_t claim = now - 3000 + 60 * order;
+        const int seed = TimedActionComponent::GetSimulateSeed(claim);
+        Attacks().CallCmdAttack(claim, false);
+        Attacks().CallCmdSimulateActionTrigger({seed, 0});
+        HitRegisterData hit = Honest();
+        hit.SimulateSeed = seed;
+        return Report(hit);
+    };
+    EXPECT_TRUE(shoot(0));
+    EXPECT_FALSE(shoot(1));
+    const CharacterItem drawn = Wield(*fighter, "Rifle", 1);
+    EXPECT_TRUE(shoot(2));
+    PassTime(1);
+    EXPECT_EQ(DamageTo(*post), 20);
+    EXPECT_EQ(fighter->GetEquipWeapons().rightHand.id, drawn.id);
+    EXPECT_EQ(fighter->GetEquipWeapons().rightHand.ammo, 0);
 }
 
 TEST_F(ForgedCombatTest, ATriggerIsAppliedOnceAndTheDeadAndTheHastyAreRefused) {

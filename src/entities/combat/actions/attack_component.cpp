@@ -122,12 +122,15 @@ Engine::Task<> DefaultCharacterAttackComponent::AttackRoutine(AttackState state)
     if (!_manager) {
         co_return;
     }
-    co_await RunToEnd(PerformAttack(state, _cancellation.Token()));
+    const auto owed = _owedRounds.emplace(_owedRounds.end());
+    co_await RunToEnd(PerformAttack(state, *owed, _cancellation.Token()));
+    _owedRounds.erase(owed);
     co_await Engine::NextFrame();
     ClearAttackStates();
 }
 
-Engine::Task<> DefaultCharacterAttackComponent::PerformAttack(AttackState state, Engine::CancelToken token) {
+Engine::Task<> DefaultCharacterAttackComponent::PerformAttack(AttackState state, OwedRounds& owed,
+                                                              Engine::CancelToken token) {
     BaseCharacterEntity& attacker = Entity();
     const ActionChoice choice = attacker.GetAttackingData(state.IsLeftHand);
     const IWeaponItem* weaponItem = choice.weapon.GetWeaponItem();
@@ -154,21 +157,21 @@ Engine::Task<> DefaultCharacterAttackComponent::PerformAttack(AttackState state,
     }
     co_await PrepareDurations(animSpeedRate, token);
 
-    const auto attack = RegisterAction(
-        state.SimulateSeed, {
-                                .FireSpread = weaponItem ? weaponItem->FireSpreadAmount() : std::uint8_t{0},
-                                .Delivery = &GetWeaponDamageInfo(attacker, weaponItem),
-                                .DamageAmounts = PrepareDamageAmounts(attacker, choice.weapon, choice.isLeftHand,
-                                                                      baseDamages, TriggerCount(), 1),
-                                .IsLeftHand = choice.isLeftHand,
-                                .Weapon = choice.weapon,
-                            });
+    const auto attack = RegisterAction(state.SimulateSeed,
+                                       {
+                                           .FireSpread = weaponItem ? weaponItem->FireSpreadAmount() : std::uint8_t{0},
+                                           .Delivery = &GetWeaponDamageInfo(attacker, weaponItem),
+                                           .DamageAmounts = PrepareDamages(choice, baseDamages, owed),
+                                           .IsLeftHand = choice.isLeftHand,
+                                           .Weapon = choice.weapon,
+                                       });
     for (int index = 0; index < TriggerCount(); ++index) {
         co_await WaitForTrigger(index, animSpeedRate, token);
         PlayLaunch(weaponItem, choice.isLeftHand);
         co_await Engine::NextFrame(token);
-        if (Trigger(attack, state.SimulateSeed, static_cast<std::uint8_t>(index)) &&
-            _remainsDurationWithoutSpeedRate <= 0) {
+        const bool isFired = Trigger(attack, state.SimulateSeed, static_cast<std::uint8_t>(index));
+        owed.rounds = std::max(owed.rounds - 1, 0);
+        if (isFired && _remainsDurationWithoutSpeedRate <= 0) {
             break;
         }
     }
@@ -183,6 +186,29 @@ Engine::Task<> DefaultCharacterAttackComponent::PerformAttack(AttackState state,
     if (IsServer()) {
         Lunge();
     }
+}
+
+std::vector<DamageMap> DefaultCharacterAttackComponent::PrepareDamages(const ActionChoice& choice,
+                                                                       const DamageMap& baseDamages, OwedRounds& owed) {
+    BaseCharacterEntity& attacker = Entity();
+    std::vector<DamageMap> damages =
+        PrepareDamageAmounts(attacker, choice.weapon, choice.isLeftHand, baseDamages, TriggerCount(), 1);
+    if (!IsServer() || damages.empty()) {
+        return damages;
+    }
+    // Attacks that arrive together each find the magazine as it is before any of them has fired. A client's
+    // triggers are applied whether or not its round could be taken, so a round already owed must not be counted twice.
+    int owedBefore = 0;
+    for (const OwedRounds& earlier : _owedRounds) {
+        owedBefore += earlier.weaponId == choice.weapon.id ? earlier.rounds : 0;
+    }
+    DamageMap unused;
+    if (owedBefore > 0 &&
+        !DecreaseAmmos(attacker, choice.weapon, choice.isLeftHand, owedBefore + 1, unused, true, false)) {
+        return {};
+    }
+    owed = {choice.weapon.id, static_cast<int>(damages.size())};
+    return damages;
 }
 
 int DefaultCharacterAttackComponent::NextAnimationIndex(const ActionChoice& choice, int simulateSeed) {

@@ -3,7 +3,9 @@
 #include "entities/combat/actions/action_component.hpp"
 #include "entities/combat/actions/action_interfaces.hpp"
 
+#include <list>
 #include <optional>
+#include <string>
 
 namespace Fenwyr {
 
@@ -65,7 +67,15 @@ private:
     void CmdSimulateActionTrigger(const SimulateActionTriggerData& trigger);
     void RpcSimulateActionTrigger(const SimulateActionTriggerData& trigger);
 
-    Engine::Task<> PerformAttack(AttackState state, Engine::CancelToken token);
+    /// Server: what a running attack will still take from its weapon, one round at each trigger that it reaches.
+    struct OwedRounds {
+        std::string weaponId;
+        int rounds = 0;
+    };
+
+    Engine::Task<> PerformAttack(AttackState state, OwedRounds& owed, Engine::CancelToken token);
+    /// One damage map for each trigger, or none when the rounds that the weapon holds are owed to earlier attacks.
+    std::vector<DamageMap> PrepareDamages(const ActionChoice& choice, const DamageMap& baseDamages, OwedRounds& owed);
     int NextAnimationIndex(const ActionChoice& choice, int simulateSeed);
     void PlayAttack(const IWeaponItem* weaponItem, int animationIndex, float animSpeedRate);
     void PlayLaunch(const IWeaponItem* weaponItem, bool isLeftHand) const;
@@ -78,6 +88,8 @@ private:
         *this, &DefaultCharacterAttackComponent::RpcSimulateActionTrigger, kRoute};
 
     std::optional<AttackState> _simulateState;
+    /// One for each running attack.
+    std::list<OwedRounds> _owedRounds;
     /// The next index of the ordered animations, and the weapon type that they are of.
     int _lastAttackAnimationIndex = 0;
     int _lastAttackDataId = 0;

@@ -1,18 +1,60 @@
 #include "entities/combat/hits/hit_registration.hpp"
 
+#include "engine/base/log.hpp"
 #include "engine/base/objects/fields.hpp"
 #include "engine/replication/game_network_manager.hpp"
+#include "entities/character/base_character_entity.hpp"
+#include "entities/combat/delivery/damage_infos.hpp"
+#include "entities/combat/hits/lag_compensation.hpp"
 #include "entities/damage/damageable_entity.hpp"
 #include "entities/damage/damageable_hit_box.hpp"
-#include "gamedata/combat/damage_info.hpp"
+#include "net/base_game_network_manager.hpp"
 
 namespace Fenwyr {
 namespace {
 
-/// Whether the action has such a launch, and it has not hit that target yet.
+constexpr char kTag[] = "DefaultHitRegistrationManager";
+/// Refusals of one attacker's reports for their reach that are logged; a modified client could send any number.
+constexpr int kLoggedReachRefusals = 10;
+
+/// How far an action's launches reach from where they start, and how long they may fly before they hit. A missile
+/// judges its own range.
+struct LaunchReach {
+    std::optional<float> distance;
+    float flightSeconds = 0;
+};
+
+LaunchReach ReachOf(const DamageInfo& delivery) {
+    const BaseCustomDamageInfo* kind = delivery.GetDamageInfo();
+    if (const auto* missile = dynamic_cast<const MissileDamageInfo*>(kind)) {
+        return {.flightSeconds = missile->missileSpeed > 0 ? missile->missileDistance / missile->missileSpeed : 0};
+    }
+    return {.distance = kind ? kind->GetDistance() : 0};
+}
+
+/// Where the action's launches start on this peer.
+Vector3 LaunchPointOf(const BaseGameEntity& attacker, const HitValidateData& action) {
+    const auto* character = dynamic_cast<const BaseCharacterEntity*>(&attacker);
+    const Engine::Node* source =
+        character ? action.Delivery->GetDamageTransform(*character, action.IsLeftHand) : nullptr;
+    return source ? source->Position() : attacker.Position();
+}
+
+/// How far the attacker may have moved, as its client saw it, from where this peer has it. Its position comes from
+/// that client after a delay that the lag compensation's history spans, and a missile's hit comes after its flight.
+float HonestDrift(const BaseGameEntity& attacker, float flightSeconds, float buffer) {
+    const BaseGameNetworkManager* manager = BaseGameEntity::CurrentGameManager();
+    const ILagCompensationManager* lag = manager ? &manager->LagCompensationManager() : nullptr;
+    const float window = lag ? static_cast<float>(lag->MaxHistorySize()) * lag->SnapShotInterval() : 0.0f;
+    const float speed = std::max(attacker.GetMoveSpeed(), attacker.CurrentMoveSpeed());
+    return speed * (window + flightSeconds) + buffer;
+}
+
+/// Whether the action has such a launch, and it has not hit that target yet. An action that launches nothing of its
+/// own, such as an area that the server lays, has no hits to report.
 bool IsOpenFor(const HitValidateData& action, const HitRegisterData& hitData) {
-    return hitData.TriggerIndex < action.DamageAmounts.size() && hitData.SpreadIndex <= action.FireSpread &&
-           (!action.Skill || action.PaidTriggers[hitData.TriggerIndex]) &&
+    return action.Delivery && hitData.TriggerIndex < action.DamageAmounts.size() &&
+           hitData.SpreadIndex <= action.FireSpread && (!action.Skill || action.PaidTriggers[hitData.TriggerIndex]) &&
            !action.HitObjects.contains(hitData.GetHitObjectId());
 }
 
@@ -60,8 +102,11 @@ std::shared_ptr<HitValidateData> DefaultHitRegistrationManager::PrepareHitRegVal
 bool DefaultHitRegistrationManager::PerformValidation(BaseGameEntity& attacker, const HitRegisterData& hitData) {
     const auto action = GetHitValidateData(attacker, hitData.SimulateSeed);
     DamageableHitBox* hitBox = action && IsOpenFor(*action, hitData) ? FindHitBox(attacker, hitData) : nullptr;
-    if (!hitBox || (action->Delivery && !action->Delivery->IsHitValid(*action, hitData, *hitBox)) ||
-        !IsHit(attacker, hitData, *hitBox)) {
+    if (!hitBox || !action->Delivery->IsHitValid(*action, hitData, *hitBox)) {
+        return false;
+    }
+    const Engine::Bounds seen = SeenBounds(attacker, *hitBox);
+    if (!IsHit(hitData, seen) || !IsWithinReach(attacker, *action, hitData, seen)) {
         return false;
     }
     ++action->HitsCount[hitData.GetHitId()];
@@ -78,17 +123,54 @@ bool DefaultHitRegistrationManager::PerformValidation(BaseGameEntity& attacker, 
     return true;
 }
 
-bool DefaultHitRegistrationManager::IsHit(const BaseGameEntity& attacker, const HitRegisterData& hitData,
-                                          const DamageableHitBox& hitBox) const {
+Engine::Bounds DefaultHitRegistrationManager::SeenBounds(const BaseGameEntity& attacker,
+                                                         const DamageableHitBox& hitBox) {
     const std::int64_t now = attacker.Manager()->ServerTimestamp();
     const int halfRtt = attacker.Player() ? attacker.Player()->Rtt() / 2 : 0;
-    const Bounds seen = hitBox.GetTransformHistory(now, now - halfRtt).bounds;
+    return hitBox.GetTransformHistory(now, now - halfRtt).bounds;
+}
+
+bool DefaultHitRegistrationManager::IsHit(const HitRegisterData& hitData, const Engine::Bounds& seen) const {
     const float radius = std::max({seen.extents.x, seen.extents.y, seen.extents.z}) + hitValidationBuffer;
     return Math::Distance(seen.center, hitData.HitOrigin) <= radius;
 }
 
+bool DefaultHitRegistrationManager::IsWithinReach(const BaseGameEntity& attacker, const HitValidateData& action,
+                                                  const HitRegisterData& hitData, const Engine::Bounds& seen) {
+    const LaunchReach reach = ReachOf(*action.Delivery);
+    const float drift = HonestDrift(attacker, reach.flightSeconds, hitValidationBuffer);
+    const float launchDistance = Math::Distance(LaunchPointOf(attacker, action), hitData.Origin);
+    // From the start to anywhere on the box, and the box as the client saw it need not be where it was here.
+    const float hitReach = reach.distance.value_or(0) + Math::Length(seen.extents) + hitValidationBuffer;
+    const float hitDistance = reach.distance ? Math::Distance(hitData.Origin, seen.center) : 0;
+    // Written so that a distance which is not a number fails.
+    if (launchDistance <= drift && hitDistance <= hitReach) {
+        return true;
+    }
+    int& refusals = _reachRefusals[&attacker];
+    if (refusals == kLoggedReachRefusals) {
+        return false;
+    }
+    ++refusals;
+    if (launchDistance <= drift) {
+        Engine::Log::Warning(kTag,
+                             "Refused a hit reported by {}: {:.1f} from where it was launched, which reaches {:.1f}",
+                             attacker.Title(), hitDistance, hitReach);
+    } else {
+        Engine::Log::Warning(kTag, "Refused a hit reported by {}: launched {:.1f} from it, which can be {:.1f} at most",
+                             attacker.Title(), launchDistance, drift);
+    }
+    return false;
+}
+
 void DefaultHitRegistrationManager::ForgetActions(const BaseGameEntity& attacker) {
     _validatingHits.erase(&attacker);
+    _reachRefusals.erase(&attacker);
+}
+
+void DefaultHitRegistrationManager::ClearData() {
+    _validatingHits.clear();
+    _reachRefusals.clear();
 }
 
 } // namespace Fenwyr

@@ -72,7 +72,8 @@ public:
     virtual void ClearData() = 0;
 };
 
-/// Accepts a hit that fits a recent action and lies near where its target was half a round trip ago.
+/// Accepts a hit that fits a recent action, lies near where its target was half a round trip ago, and lies within
+/// the action's reach of where the attacker is.
 class DefaultHitRegistrationManager final : public Engine::Component, public IHitRegistrationManager {
 public:
     /// The most actions kept for one attacker.
@@ -89,7 +90,7 @@ public:
                                                              HitValidateData action) override;
     bool PerformValidation(BaseGameEntity& attacker, const HitRegisterData& hitData) override;
     void ForgetActions(const BaseGameEntity& attacker) override;
-    void ClearData() override { _validatingHits.clear(); }
+    void ClearData() override;
 
 private:
     struct SeededAction {
@@ -97,10 +98,17 @@ private:
         std::shared_ptr<HitValidateData> action;
     };
 
-    bool IsHit(const BaseGameEntity& attacker, const HitRegisterData& hitData, const DamageableHitBox& hitBox) const;
+    /// The hit box as the attacker's client saw it, half a round trip ago.
+    static Engine::Bounds SeenBounds(const BaseGameEntity& attacker, const DamageableHitBox& hitBox);
+    bool IsHit(const HitRegisterData& hitData, const Engine::Bounds& seen) const;
+    /// Whether the launch started where the attacker may have been, and reached no farther than the action does.
+    bool IsWithinReach(const BaseGameEntity& attacker, const HitValidateData& action, const HitRegisterData& hitData,
+                       const Engine::Bounds& seen);
 
     /// Each attacker's actions, oldest first.
     std::unordered_map<const BaseGameEntity*, std::vector<SeededAction>> _validatingHits;
+    /// How many of each attacker's reports have been refused for their reach.
+    std::unordered_map<const BaseGameEntity*, int> _reachRefusals;
 };
 
 } // namespace Fenwyr
