@@ -32,6 +32,16 @@ constexpr UITextKeys kReadLater[] = {
     UITextKeys::UI_LABEL_GUILD_WAR_ROUND_NO_WINNER};
 constexpr UIFormatKeys kFormatsReadLater[] = {UIFormatKeys::UI_FORMAT_GUILD_WAR_ROUND_WON,
                                               UIFormatKeys::UI_FORMAT_GUILD_WAR_CASTLE_TAKEN};
+/// Notices that begin with names or titles, and how many: a guild's name reads as its founder typed it and a title as
+/// the screen shows it, even where one looks like a number, such as a heap of gold titled "2.000" on a Turkish screen.
+struct LeadingNames {
+    UIFormatKeys format;
+    std::size_t count;
+};
+constexpr LeadingNames kLeadingNames[] = {
+    {UIFormatKeys::UI_FORMAT_GUILD_WAR_ROUND_WON, 1}, {UIFormatKeys::UI_FORMAT_GUILD_WAR_CASTLE_TAKEN, 1},
+    {UIFormatKeys::UI_FORMAT_TOO_FAR_TO_REACH, 1},    {UIFormatKeys::UI_FORMAT_PET_RESTING, 1},
+    {UIFormatKeys::UI_FORMAT_NPC_ON_ANOTHER_MAP, 1},  {UIFormatKeys::UI_FORMAT_NPC_ON_NAMED_MAP, 2}};
 
 constexpr Color kExpColor{0, 1, 1, 1};
 constexpr Color kGoldColor{1, 1, 1, 1};
@@ -86,10 +96,12 @@ void UIGameMessageHandler::OnReceiveGameMessage(UITextKeys message) {
 void UIGameMessageHandler::OnReceiveFormattedGameMessage(UIFormatKeys format,
                                                          const std::vector<std::string>& arguments) {
     // The host writes its numbers in the fixed marks, whatever its own language; the player reads them in his.
+    const auto names = std::ranges::find(kLeadingNames, format, &LeadingNames::format);
+    const std::size_t nameCount = names == std::end(kLeadingNames) ? 0 : names->count;
     std::vector<std::string> remarked;
     remarked.reserve(arguments.size());
     for (const std::string& argument : arguments) {
-        remarked.push_back(Shown::Remarked(argument));
+        remarked.push_back(remarked.size() < nameCount ? argument : Shown::Remarked(argument));
     }
     const std::vector<Engine::Text::Argument> filled(remarked.begin(), remarked.end());
     const std::string text = Shown::FormatList(LanguageManager::GetText(format), filled);

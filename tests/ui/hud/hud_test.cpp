@@ -101,6 +101,44 @@ TEST_F(Hud, AToastIsNotRepeatedWhileTheSameOneIsShown) {
     EXPECT_EQ(ChildrenOf("Box"), 1);
 }
 
+// A notice's numbers are written in the fixed marks, by the host or by this side, and a Turkish player reads them in
+// his own; a guild's name reads as its founder typed it, and a title as the screen shows it, though either looks like a
+// number.
+TEST_F(Hud, ANoticesNumbersFollowTheLanguageAndItsNamesStayAsWritten) {
+    Show(
+        R"({"name": "Toasts", "components": {"UIGameMessageHandler": {"messagePrefab": "Toast", "messageContainer": "Box",
+                "messageChatInfoContainer": "Notes", "visibleDuration": 3}},
+             "children": [{"name": "Box"}, {"name": "Notes"},
+                          {"name": "Toast", "active": false, "children": [{"name": "Text", "components": {"Label": {}}},
+                                                                          {"name": "Icon", "components": {"Image": {}}}]}]})");
+    LanguageManager::ChangeLanguage("TR");
+    using Format = UIFormatKeys;
+    const std::pair<Format, std::string> notices[] = {
+        {Format::UI_FORMAT_PET_FALLEN, "1,800"},
+        {Format::UI_FORMAT_PK_CAN_TURN_PK_AFTER_HOURS, "0.50"},
+        {Format::UI_FORMAT_GUILD_WAR_CASTLE_TAKEN, "2,000"},
+        {Format::UI_FORMAT_GUILD_WAR_ROUND_WON, "1.5"},
+    };
+    for (const auto& [format, argument] : notices) {
+        ClientGenericActions::ClientReceiveGameMessage(format, {argument});
+    }
+    // A heap of gold is titled with its amount, as it reads above the heap.
+    ClientGenericActions::ClientReceiveGameMessage(Format::UI_FORMAT_TOO_FAR_TO_REACH, {"2.000", "1,004", "3"});
+    StepFrames(1);
+    std::vector<std::string> shown;
+    for (int index = 0; index < ChildrenOf("Box"); ++index) {
+        shown.push_back(NodeNamed("Box").Child(index).Child(0).FindComponent<TextWrapper>()->GetText());
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{
+                         "Evcil hayvanın düştü. Çantanda dinleniyor; onu 1.800 sn sonra yeniden çağırabilirsin.",
+                         "Oyuncu avını 0,50 saat sonra kapatabilirsin",
+                         "2,000 kaleyi aldı ve turu kazandı.",
+                         "Tur bitti: 1.5 kaleyi tuttu ve turu kazandı.",
+                         "2.000 1.004 m uzakta; aranızda en çok 3 m olmalı.",
+                     }));
+    LanguageManager::ChangeLanguage("ENG");
+}
+
 TEST_F(Hud, ALostConnectionSaysWhy) {
     Show(R"({"template": "screens/hud/global"})");
     UISceneGlobal& global = *UISceneGlobal::Singleton();
