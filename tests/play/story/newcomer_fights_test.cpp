@@ -23,6 +23,7 @@
 #include "services/guild_war/guild_war.hpp"
 #include "services/guild_war/guild_war_map_info.hpp"
 #include "support/game/controls.hpp"
+#include "support/game/siege.hpp"
 #include "support/game/starter_game.hpp"
 
 #include <fmt/format.h>
@@ -449,17 +450,11 @@ TEST_P(NewcomerFights, BreaksTheWindlassOfTheWeirAloneWithinARoundAtThirty) {
 
     // The siege opens while the player stands on the Weir, which sends him home once; he comes back to the round.
     auto& weir = *Engine::Content::Find<GuildWar::GuildWarMapInfo>("Cormorant Weir");
-    const std::array days{&weir.sunday,   &weir.monday, &weir.tuesday, &weir.wednesday,
-                          &weir.thursday, &weir.friday, &weir.saturday};
     const GuildWar::EventTime allDay = weir.sunday;
-    for (GuildWar::EventTime* day : days) {
-        *day = {};
-    }
+    SetSiegeHours(weir, {});
     TravelTo("Cormorant Weir");
     PassTime(1);
-    for (GuildWar::EventTime* day : days) {
-        *day = allDay;
-    }
+    SetSiegeHours(weir, allDay);
     GuildWar::GuildWarPart& war = GuildWar::GuildWarPart::Of(Network());
     WaitUntil([&] { return war.GuildWarRunning; });
     ArriveIn("Drykeel");
