@@ -55,7 +55,7 @@ struct Hands {
     float framesPerSecond;
 };
 
-/// A phone, or a desktop whose software renderer draws few frames, as the game is played on this kind of machine.
+/// A phone, or a desktop with a software renderer: both draw only a few frames a second.
 constexpr Hands kPhone{true, 8};
 constexpr Hands kDesktop{false, 8};
 
@@ -145,35 +145,32 @@ public:
             me.RewardExp(GetNextLevelExp(me) - me.Exp(), 1.0f, RewardGivenType::Quest, 1, 1);
             PassTime(0.1f);
         }
-        Adventurer hands;
+        Adventurer deckhand;
         // The stones' iron has taken the weapon to +3 by the end of the story, which gives cutlass hands the Ebbcutter.
         const bool hasEnded = level >= 30;
         Give(me, _calling.weapon, _calling.isPaired ? 2 : 1, hasEnded ? 4 : 1);
-        hands.Wield(_calling.weapon);
+        deckhand.Wield(_calling.weapon);
         if (_calling.isPaired) {
-            hands.Wield(_calling.weapon, true);
+            deckhand.Wield(_calling.weapon, true);
         }
         if (hasEnded && std::string_view(_calling.weapon) == "Pilot Cutlass") {
             Give(me, "Ebbcutter");
-            hands.Wield("Ebbcutter");
+            deckhand.Wield("Ebbcutter");
         }
         for (const char* piece : {"Oilcloth Hat", "Oilcloth Boots", "Oilcloth Coat"}) {
             Give(me, piece);
-            hands.Wear(piece);
+            deckhand.Wear(piece);
         }
         Give(me, "Ropeknot Ring", 1, 4);
-        hands.Wear("Ropeknot Ring");
-        hands.Raise("Deck Legs");
-        hands.SpendPoints();
+        deckhand.Wear("Ropeknot Ring");
+        deckhand.Raise("Deck Legs");
+        deckhand.SpendPoints();
 
         const bool hasTheDamesDue = level >= 24;
-        Give(me, kBroth, (hasTheDamesDue ? 10 : 15) - hands.Held(kBroth));
-        Give(me, kFlask, (hasTheDamesDue ? 10 : 5) - hands.Held(kFlask));
+        Give(me, kBroth, (hasTheDamesDue ? 10 : 15) - deckhand.Held(kBroth));
+        Give(me, kFlask, (hasTheDamesDue ? 10 : 5) - deckhand.Held(kFlask));
         if (hasTheDamesDue) {
             Give(me, kElixir, 10);
-        }
-        if (hasEnded && hands.Held(kArrow) > 0) {
-            Give(me, kArrow, 500 - hands.Held(kArrow));
         }
         me.CallCmdAssignHotkey("Hotkey1", HotkeyType::Skill, _calling.skill);
         me.CallCmdAssignHotkey("Hotkey2", HotkeyType::Item, kBroth);
