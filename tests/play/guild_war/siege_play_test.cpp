@@ -18,6 +18,7 @@
 #include "standins/auction_stand_in.hpp"
 #include "support/game/game_messages.hpp"
 #include "support/game/play.hpp"
+#include "support/game/siege.hpp"
 #include "support/game/starter_game.hpp"
 #include "support/peer.hpp"
 #include "ui/hud/ui_chat.hpp"
@@ -73,13 +74,6 @@ void Blow(BaseCharacterEntity& attacker, DamageableEntity& target) {
     PassTime(0.05f);
 }
 
-void SetSchedule(GuildWarMapInfo& map, EventTime time) {
-    for (EventTime* day :
-         {&map.sunday, &map.monday, &map.tuesday, &map.wednesday, &map.thursday, &map.friday, &map.saturday}) {
-        *day = time;
-    }
-}
-
 TEST(SiegePlay, OutsidersAreSentHomeAndAGuildThatBreaksTheWindlassHoldsTheWeir) {
     StartStarterGame();
     WebStandIn web;
@@ -99,7 +93,7 @@ TEST(SiegePlay, OutsidersAreSentHomeAndAGuildThatBreaksTheWindlassHoldsTheWeir) 
     GuildWarPart& war = GuildWarPart::Of(Network());
     auto& weir = *Engine::Content::Find<GuildWarMapInfo>("Cormorant Weir");
     const EventTime allDay = weir.sunday;
-    SetSchedule(weir, {});
+    SetSiegeHours(weir, {});
     TalkToYelkin();
     EXPECT_FALSE(FindText("Open the defenders' stores."));
     Click("Send me to the Weir.");
@@ -107,7 +101,7 @@ TEST(SiegePlay, OutsidersAreSentHomeAndAGuildThatBreaksTheWindlassHoldsTheWeir) 
     ArriveIn("Cormorant Weir");
     PassTime(2);
     EXPECT_FALSE(war.GuildWarRunning);
-    SetSchedule(weir, allDay);
+    SetSiegeHours(weir, allDay);
     WaitUntil([&] { return war.GuildWarRunning; });
     hero = &ArriveIn("Drykeel");
     EXPECT_EQ(war.DefenderGuildId, 0);
@@ -207,7 +201,7 @@ EventTime OntoTheWeirTogether(Peer& guest) {
     AdmitDeckhand(guest);
     auto& weir = *Engine::Content::Find<GuildWarMapInfo>("Cormorant Weir");
     const EventTime allDay = weir.sunday;
-    SetSchedule(weir, {});
+    SetSiegeHours(weir, {});
     TravelTo("Cormorant Weir");
     guest.Do([] { ArriveIn("Cormorant Weir"); });
     return allDay;
@@ -218,7 +212,7 @@ BasePlayerCharacterEntity& OpenTheSiegeTogether(Peer& guest) {
     const EventTime allDay = OntoTheWeirTogether(guest);
     GuildWarPart& war = GuildWarPart::Of(Network());
     // The siege opens with nobody holding the castle and sends everybody home; the way back finds it running.
-    SetSchedule(*Engine::Content::Find<GuildWarMapInfo>("Cormorant Weir"), allDay);
+    SetSiegeHours(*Engine::Content::Find<GuildWarMapInfo>("Cormorant Weir"), allDay);
     WaitUntil([&] { return war.GuildWarRunning; });
     ArriveIn("Drykeel");
     BasePlayerCharacterEntity& host = TravelTo("Cormorant Weir");
@@ -241,7 +235,7 @@ TEST(SiegePlay, AGuestSentHomeAlongWithTheHostHearsWhyAndNoRefusal) {
     ASSERT_EQ(Network().ServerUserHandlers->GetPlayerCharacters().front()->CharacterName(), "Guest");
     guest.Do(KeepGameMessages);
 
-    SetSchedule(*Engine::Content::Find<GuildWarMapInfo>("Cormorant Weir"), allDay);
+    SetSiegeHours(*Engine::Content::Find<GuildWarMapInfo>("Cormorant Weir"), allDay);
     WaitUntil([] { return GuildWarPart::Of(Network()).GuildWarRunning; });
     ArriveIn("Drykeel");
     guest.Do([] {
@@ -267,13 +261,13 @@ TEST(SiegePlay, ThoseARoundsWinnersSendHomeAreToldTheOutcomeAtHome) {
     guest.Do([] { LanguageManager::ChangeLanguage("TR"); });
     auto& weir = *Engine::Content::Find<GuildWarMapInfo>("Cormorant Weir");
     const EventTime allDay = weir.sunday;
-    SetSchedule(weir, {});
+    SetSiegeHours(weir, {});
     TravelTo("Cormorant Weir");
     guest.Do([] { ArriveIn("Cormorant Weir"); });
 
     // The siege opens with Tide holding the castle and sends both home; they come back to fight the round.
     GuildWarPart& war = GuildWarPart::Of(Network());
-    SetSchedule(weir, allDay);
+    SetSiegeHours(weir, allDay);
     WaitUntil([&] { return war.GuildWarRunning; });
     ArriveIn("Drykeel");
     guest.Do([] { ArriveIn("Drykeel"); });
@@ -417,10 +411,10 @@ TEST(SiegePlay, TheCornerNamesTheHoldersAsTheirNameWasTyped) {
     unsetenv("guildWarServiceUrl");
     auto& weir = *Engine::Content::Find<GuildWarMapInfo>("Cormorant Weir");
     const EventTime allDay = weir.sunday;
-    SetSchedule(weir, {});
+    SetSiegeHours(weir, {});
     TravelTo("Cormorant Weir");
     GuildWarPart& war = GuildWarPart::Of(Network());
-    SetSchedule(weir, allDay);
+    SetSiegeHours(weir, allDay);
     WaitUntil([&] { return war.GuildWarRunning; });
     EXPECT_EQ(war.DefenderGuildId, 7);
     ArriveIn("Drykeel");

@@ -94,6 +94,7 @@ TEST_F(Abilities, OfTheNinja) {
     Me().SetTargetEntity(&foe);
     hero.Wield("Deckhand Bow");
     const int hp = foe.CurrentHp();
+    const int arrows = hero.Held("Reed Arrow");
     bool isLeftHand = false;
     Me().SetAimPosition(Me().GetAttackAimPosition(isLeftHand));
     ASSERT_TRUE(Me().StartCharge(isLeftHand));
@@ -101,7 +102,7 @@ TEST_F(Abilities, OfTheNinja) {
     ASSERT_TRUE(Me().Attack(isLeftHand));
     PassTime(1);
     EXPECT_LT(foe.CurrentHp(), hp);
-    EXPECT_EQ(hero.Held("Reed Arrow"), 199);
+    EXPECT_EQ(hero.Held("Reed Arrow"), arrows - 1);
 
     // Neither of these takes an arrow.
     BaseMonsterCharacterEntity& near = SpawnAhead("sluice_clanker", 2);

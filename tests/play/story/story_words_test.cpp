@@ -27,13 +27,18 @@ void TalkToYelkinAt(int level) {
 }
 
 // Hold the Weir is for deckhands of level 30 in a guild, and Herald Yelkin hides it from anyone else; so his own words
-// say who may take it, and a level-30 player without a guild, who sees no entry for it, learns why.
+// say who may take it, and a level-30 player without a guild, who sees no entry for it, learns why. His passage warns
+// such a player before it takes him there that nobody outside a guild can hurt the Weir's guards.
 TEST(StoryWords, HeraldYelkinSaysWhoMayHoldTheWeir) {
     TalkToYelkinAt(30);
     PassTime(0.3f);
     EXPECT_FALSE(FindText("Hold the Weir")) << "no guild";
     EXPECT_TRUE(ShowsText("Hold the Weir is for deckhands of level 30 and above who are in a guild"));
     SavePicture("yelkin_without_a_guild");
+    Click("Send me to the Weir.");
+    WaitUntil([] { return ShowsText("only those of another guild can hurt them"); }, 5);
+    EXPECT_TRUE(FindText("Confirm"));
+    SavePicture("yelkin_passage_without_a_guild");
 }
 
 // Herald Yelkin's passage to the Weir asks for level 30: one below it is told which level, in place of a confirmation.

@@ -17,6 +17,7 @@
 #include "standins/auction_stand_in.hpp"
 #include "support/frames.hpp"
 #include "support/game/proving_ground.hpp"
+#include "support/game/siege.hpp"
 #include "support/logged_errors.hpp"
 #include "support/peer.hpp"
 #include "support/temporary_folder.hpp"
@@ -188,10 +189,7 @@ TEST_F(SiegeTest, AServerStartedAfterTheWarTimeEndsNoWarOfAnEarlierRun) {
     Network().StopHost();
     PassTime(1.0f);
 
-    for (EventTime* day : {&siege->sunday, &siege->monday, &siege->tuesday, &siege->wednesday, &siege->thursday,
-                           &siege->friday, &siege->saturday}) {
-        day->isOn = false;
-    }
+    SetSiegeHours(*siege, {});
     hero = &PlayAlone();
     hero->SetGuildId(5);
     Network().SetMapInfo(siege);
