@@ -75,6 +75,8 @@ constexpr char kSkills[] = R"({
     "maxLevel": 2, "requireItems": [{ "item": "Pebble", "amount": 1 }] },
   "Ritual": { "type": "Skill", "skillAttackType": "Normal", "damageInfo": { "hitDistance": 3, "hitFov": 120 },
     "maxLevel": 2, "castDuration": 1, "canBeInterruptedWhileCasting": true },
+  "Lob": { "type": "Skill", "skillAttackType": "Normal", "damageInfo": { "damageType": "Throwable", "throwForce": 3,
+    "throwableLifeTime": 1, "throwableDamageEntity": "templates/bomb" } },
   "Scroll": { "type": "SkillItem", "usingSkill": "Ritual", "usingSkillLevel": 1, "maxStack": 10 },
   "Blaze": { "type": "SimpleAreaAttackSkill", "areaDamageEntity": "templates/blaze", "castDistance": 10,
     "areaDuration": 3.5, "applyDuration": 1, "damageAmount": { "amount": [[10, 10]] } },

@@ -174,20 +174,21 @@ TEST_F(GuestCombatTest, AForgedBurstOfClaimsIsHeldToWhatRealTimeAllows) {
     }
 }
 
-/// What a modified guest sends for one attack, or one use of a skill: reports that it hit every post it knows of, one
-/// from where it stands and one from a launch that it claims began just in front of that post.
-void ForgeHitsOnEveryPost(const std::string& skill) {
+/// What a modified guest sends for one attack, or one use of a skill, with its trigger aimed so: reports that it hit
+/// every post it knows of, one from where it stands and one from a launch that it claims began just in front of that
+/// post.
+void ForgeAimedHitsOnEveryPost(const std::string& skill, const AimPosition& aim) {
     BasePlayerCharacterEntity& me = Me();
     const std::int64_t now = me.Manager()->ServerTimestamp();
     const int seed = TimedActionComponent::GetSimulateSeed(now);
     if (skill.empty()) {
         auto& attacks = *me.FindComponent<DefaultCharacterAttackComponent>();
         attacks.CallCmdAttack(now, false);
-        attacks.CallCmdSimulateActionTrigger({seed, 0});
+        attacks.CallCmdSimulateActionTrigger({seed, 0, 0, aim});
     } else {
         auto& skills = *me.FindComponent<DefaultCharacterUseSkillComponent>();
-        skills.CallCmdUseSkill(now, IdOf(skill), false, 0, {}, 1);
-        skills.CallCmdSimulateActionTrigger({seed, 0});
+        skills.CallCmdUseSkill(now, IdOf(skill), false, 0, aim, 1);
+        skills.CallCmdSimulateActionTrigger({seed, 0, 0, aim});
     }
     for (const BaseMonsterCharacterEntity* post : AllSpawned<BaseMonsterCharacterEntity>()) {
         const Vector3 centre = post->HitBoxes()[0]->GetBounds().center;
@@ -201,6 +202,21 @@ void ForgeHitsOnEveryPost(const std::string& skill) {
                                                .HitOrigin = centre});
         }
     }
+}
+
+void ForgeHitsOnEveryPost(const std::string& skill) {
+    ForgeAimedHitsOnEveryPost(skill, {});
+}
+
+/// The same, with an aim that starts the launch just in front of the farthest post.
+void ForgeLaunchBesideTheFarthestPost(const std::string& skill) {
+    const auto distance = [](const BaseMonsterCharacterEntity* post) {
+        return Math::Distance(post->Position(), Me().Position());
+    };
+    const auto posts = AllSpawned<BaseMonsterCharacterEntity>();
+    const auto* farthest = *std::ranges::max_element(posts, {}, distance);
+    ForgeAimedHitsOnEveryPost(skill,
+                              AimPosition::CreateDirection(farthest->Position() + Vector3{0, 1, -1}, Math::kForward));
 }
 
 // A report is judged by where the host knows the attacker to be: what lies beyond the weapon's reach is not hit,
@@ -228,6 +244,26 @@ TEST_F(GuestCombatTest, AForgedHitBeyondTheWeaponsReachIsRefused) {
     }
 }
 
+// The host bursts a guest's bomb, thrown by hand or by a skill, where the host has the guest throw it, wherever the
+// guest's aim says that the throw began, and takes no report of what a burst hit. A fire is laid within the skill's
+// reach.
+TEST_F(GuestCombatTest, AForgedThrowBurstsOnlyWhereTheGuestCouldHaveThrownIt) {
+    BasePlayerCharacterEntity& thrower = Admit(guest);
+    Teach(thrower, "Lob");
+    Teach(thrower, "Blaze");
+    for (const char* skill : {"", "Lob", "Blaze"}) {
+        Wield(thrower, "Bomb");
+        auto& near = SpawnPost(0, -2.5f);
+        auto& far = SpawnPost(0, 40);
+        PassTime(3);
+        guest.Do(ForgeLaunchBesideTheFarthestPost, skill);
+        PassTime(5);
+        EXPECT_EQ(std::pair(DamageTo(near), DamageTo(far)), std::pair(0, 0)) << skill;
+        near.NetworkDestroy();
+        far.NetworkDestroy();
+    }
+}
+
 // However many shots a burst claims, a magazine of one round fires one of them.
 TEST_F(GuestCombatTest, AForgedBurstFiresNoMoreRoundsThanTheMagazineHolds) {
     BasePlayerCharacterEntity& fighter = Admit(guest);
@@ -241,12 +277,28 @@ TEST_F(GuestCombatTest, AForgedBurstFiresNoMoreRoundsThanTheMagazineHolds) {
               std::tuple(1, 10, 0));
 }
 
-/// Walking up to the post, the guest swings as soon as it is within the sword's reach.
-void SwingOnTheWay() {
+/// The guest walks up to the post until it is that near.
+void WalkUpToThePost(float distance) {
     const Vector3 post = First<BaseMonsterCharacterEntity>().Position();
     Me().PointClickMovement(post);
-    WaitUntil([&] { return Math::Distance(Me().Position(), post) < 2.2f; });
+    WaitUntil([&] { return Math::Distance(Me().Position(), post) < distance; });
+}
+
+/// Walking up to the post, the guest swings as soon as it is within the sword's reach.
+void SwingOnTheWay() {
+    WalkUpToThePost(2.2f);
     AttackOnce(Me());
+}
+
+/// Walking up to the post, the guest throws a bomb, or lobs one, as soon as its burst would reach the post.
+void ThrowOnTheWay() {
+    WalkUpToThePost(5);
+    AttackOnce(Me());
+}
+
+void LobOnTheWay() {
+    WalkUpToThePost(5);
+    UseSkillOnce(Me(), "Lob");
 }
 
 /// Walking across in front of the post, the guest shoots at it three times.
@@ -281,14 +333,18 @@ TEST_F(GuestCombatTest, AGuestOnTheMoveLandsItsBlowsArrowsAndFiresOverASlowLine)
     BasePlayerCharacterEntity& fighter = AdmitOverBadLine({.loss = 0});
     Give(fighter, "Lead", 10);
     Teach(fighter, "Blaze");
+    Teach(fighter, "Lob");
     struct Round {
         const char* weapon;
         float postDistance;
         void (*fight)();
         int damage;
     };
-    for (const auto [weapon, postDistance, fight, damage] :
-         {Round{"Sword", 6, SwingOnTheWay, 25}, {"Bow", 12, ShootOnTheWay, 30}, {"Sword", 8, BlazeOnTheWay, 30}}) {
+    for (const auto [weapon, postDistance, fight, damage] : {Round{"Sword", 6, SwingOnTheWay, 25},
+                                                             {"Bow", 12, ShootOnTheWay, 30},
+                                                             {"Sword", 8, BlazeOnTheWay, 30},
+                                                             {"Bomb", 9, ThrowOnTheWay, 10},
+                                                             {"Bomb", 9, LobOnTheWay, 10}}) {
         Wield(fighter, weapon);
         fighter.Teleport({}, Math::kIdentity, false);
         auto& post = SpawnPost(0, postDistance);

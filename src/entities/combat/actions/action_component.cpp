@@ -170,6 +170,14 @@ std::shared_ptr<HitValidateData> TimedActionComponent::FindAction(const Simulate
     return action && trigger.triggerIndex < action->DamageAmounts.size() ? action : nullptr;
 }
 
+SimulateActionTriggerData TimedActionComponent::HonestTrigger(const HitValidateData& action,
+                                                              SimulateActionTriggerData trigger) const {
+    if (IHitRegistrationManager* hits = HitRegistration()) {
+        trigger.aimPosition = hits->HonestAim(Entity(), action, trigger.aimPosition);
+    }
+    return trigger;
+}
+
 bool TimedActionComponent::CanLunge() const {
     const auto* player = dynamic_cast<const BasePlayerCharacterEntity*>(&Entity());
     bool isLeftHand = false;

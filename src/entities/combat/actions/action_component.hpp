@@ -99,6 +99,8 @@ protected:
     std::shared_ptr<HitValidateData> RegisterAction(int simulateSeed, HitValidateData action);
     /// The record of the trigger's action, if it has such a trigger.
     std::shared_ptr<HitValidateData> FindAction(const SimulateActionTriggerData& trigger) const;
+    /// Server: the trigger that the owner's client sent for the action, aimed as it may honestly have been.
+    SimulateActionTriggerData HonestTrigger(const HitValidateData& action, SimulateActionTriggerData trigger) const;
     /// Whether it is a player on foot with a melee weapon, whom attacks and skills may push forward.
     bool CanLunge() const;
 

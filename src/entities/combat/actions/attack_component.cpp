@@ -280,13 +280,14 @@ bool DefaultCharacterAttackComponent::Trigger(const std::shared_ptr<HitValidateD
     return true;
 }
 
-void DefaultCharacterAttackComponent::CmdSimulateActionTrigger(const SimulateActionTriggerData& trigger) {
+void DefaultCharacterAttackComponent::CmdSimulateActionTrigger(const SimulateActionTriggerData& claimed) {
     // A skill's triggers have a command of their own, which takes their costs.
-    const auto attack = IsFiniteAim(trigger.aimPosition) ? FindAction(trigger) : nullptr;
-    if (!attack || attack->Skill || attack->AppliedTriggers[trigger.triggerIndex]) {
+    const auto attack = IsFiniteAim(claimed.aimPosition) ? FindAction(claimed) : nullptr;
+    if (!attack || attack->Skill || attack->AppliedTriggers[claimed.triggerIndex]) {
         return;
     }
-    attack->AppliedTriggers.set(trigger.triggerIndex);
+    attack->AppliedTriggers.set(claimed.triggerIndex);
+    const SimulateActionTriggerData trigger = HonestTrigger(*attack, claimed);
     CallRpcSimulateActionTrigger(trigger);
     ApplyAttack(attack, trigger);
 }

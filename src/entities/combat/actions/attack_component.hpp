@@ -64,7 +64,7 @@ protected:
 private:
     void CmdAttack(std::int64_t peerTimestamp, bool isLeftHand);
     void RpcAttack(std::int64_t peerTimestamp, bool isLeftHand);
-    void CmdSimulateActionTrigger(const SimulateActionTriggerData& trigger);
+    void CmdSimulateActionTrigger(const SimulateActionTriggerData& claimed);
     void RpcSimulateActionTrigger(const SimulateActionTriggerData& trigger);
 
     /// Server: what a running attack will still take from its weapon, one round at each trigger that it reaches.

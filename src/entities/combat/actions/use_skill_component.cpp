@@ -147,14 +147,15 @@ void DefaultCharacterUseSkillComponent::ProceedUseSkillItem(std::int64_t peerTim
                     aimPosition, item.DataId());
 }
 
-void DefaultCharacterUseSkillComponent::CmdSimulateActionTrigger(const SimulateActionTriggerData& trigger) {
+void DefaultCharacterUseSkillComponent::CmdSimulateActionTrigger(const SimulateActionTriggerData& claimed) {
     // The range and the kind of target were judged for the one that the use was asked for.
-    const auto use = IsFiniteAim(trigger.aimPosition) ? FindAction(trigger) : nullptr;
-    if (!use || !use->Skill || trigger.targetObjectId != use->TargetObjectId ||
-        use->AppliedTriggers[trigger.triggerIndex] || !PayFor(*use, trigger.triggerIndex)) {
+    const auto use = IsFiniteAim(claimed.aimPosition) ? FindAction(claimed) : nullptr;
+    if (!use || !use->Skill || claimed.targetObjectId != use->TargetObjectId ||
+        use->AppliedTriggers[claimed.triggerIndex] || !PayFor(*use, claimed.triggerIndex)) {
         return;
     }
-    use->AppliedTriggers.set(trigger.triggerIndex);
+    use->AppliedTriggers.set(claimed.triggerIndex);
+    const SimulateActionTriggerData trigger = HonestTrigger(*use, claimed);
     CallRpcSimulateActionTrigger(trigger);
     ApplySkillUsing(*use, trigger);
 }

@@ -95,7 +95,7 @@ private:
     /// The same for a skill item; the item pays for the use.
     void ProceedUseSkillItem(std::int64_t peerTimestamp, const ISkillItem& item, int amount, bool isLeftHand,
                              Engine::ObjectId targetObjectId, const AimPosition& aimPosition);
-    void CmdSimulateActionTrigger(const SimulateActionTriggerData& trigger);
+    void CmdSimulateActionTrigger(const SimulateActionTriggerData& claimed);
     void RpcSimulateActionTrigger(const SimulateActionTriggerData& trigger);
     void CmdInterruptCastingSkill();
     void RpcInterruptCastingSkill();

@@ -14,7 +14,7 @@ namespace Fenwyr {
 namespace {
 
 constexpr char kTag[] = "DefaultHitRegistrationManager";
-/// Refusals of one attacker's reports for their reach that are logged; a modified client could send any number.
+/// Reports and aims of one attacker beyond their reach that are logged; a modified client could send any number.
 constexpr int kLoggedReachRefusals = 10;
 
 /// How far an action's launches reach from where they start, and how long they may fly before they hit. A missile
@@ -50,10 +50,15 @@ float HonestDrift(const BaseGameEntity& attacker, float flightSeconds, float buf
     return speed * (window + flightSeconds) + buffer;
 }
 
-/// Whether the action has such a launch, and it has not hit that target yet. An action that launches nothing of its
-/// own, such as an area that the server lays, has no hits to report.
+/// Whether the action's hits are reported by its client. An area that the server lays, or a throw that it bursts,
+/// applies its own damage.
+bool IsReported(const HitValidateData& action) {
+    return action.Delivery && !dynamic_cast<const ThrowableDamageInfo*>(action.Delivery->GetDamageInfo());
+}
+
+/// Whether the action has such a launch, and it has not hit that target yet.
 bool IsOpenFor(const HitValidateData& action, const HitRegisterData& hitData) {
-    return action.Delivery && hitData.TriggerIndex < action.DamageAmounts.size() &&
+    return IsReported(action) && hitData.TriggerIndex < action.DamageAmounts.size() &&
            hitData.SpreadIndex <= action.FireSpread && (!action.Skill || action.PaidTriggers[hitData.TriggerIndex]) &&
            !action.HitObjects.contains(hitData.GetHitObjectId());
 }
@@ -147,11 +152,9 @@ bool DefaultHitRegistrationManager::IsWithinReach(const BaseGameEntity& attacker
     if (launchDistance <= drift && hitDistance <= hitReach) {
         return true;
     }
-    int& refusals = _reachRefusals[&attacker];
-    if (refusals == kLoggedReachRefusals) {
+    if (!IsLogged(attacker)) {
         return false;
     }
-    ++refusals;
     if (launchDistance <= drift) {
         Engine::Log::Warning(kTag,
                              "Refused a hit reported by {}: {:.1f} from where it was launched, which reaches {:.1f}",
@@ -161,6 +164,36 @@ bool DefaultHitRegistrationManager::IsWithinReach(const BaseGameEntity& attacker
                              attacker.Title(), launchDistance, drift);
     }
     return false;
+}
+
+AimPosition DefaultHitRegistrationManager::HonestAim(const BaseGameEntity& attacker, const HitValidateData& action,
+                                                     AimPosition aim) {
+    // Any other aim leaves from where this peer has the attacker, and a skill that places an area keeps it within
+    // its own reach.
+    if (aim.type != AimPositionType::Direction || !action.Delivery) {
+        return aim;
+    }
+    const Vector3 start = LaunchPointOf(attacker, action);
+    const float drift = HonestDrift(attacker, 0, hitValidationBuffer);
+    const float claimed = Math::Distance(start, aim.position);
+    if (claimed <= drift) {
+        return aim;
+    }
+    aim.position = start + Math::ClampLength(aim.position - start, drift);
+    if (IsLogged(attacker)) {
+        Engine::Log::Warning(kTag, "Took the aim of {} as beginning {:.1f} from it, where it said {:.1f}",
+                             attacker.Title(), drift, claimed);
+    }
+    return aim;
+}
+
+bool DefaultHitRegistrationManager::IsLogged(const BaseGameEntity& attacker) {
+    int& judged = _reachRefusals[&attacker];
+    if (judged == kLoggedReachRefusals) {
+        return false;
+    }
+    ++judged;
+    return true;
 }
 
 void DefaultHitRegistrationManager::ForgetActions(const BaseGameEntity& attacker) {

@@ -3,6 +3,7 @@
 #include "core/amount_map.hpp"
 #include "engine/scene/component.hpp"
 #include "entities/combat/hits/hit_register_data.hpp"
+#include "gamedata/combat/aim_position.hpp"
 #include "records/character/character_item.hpp"
 
 #include <bitset>
@@ -67,6 +68,10 @@ public:
                                                                      HitValidateData action) = 0;
     /// Server: true when the hit was handed to the hit box. A refusal is silent.
     virtual bool PerformValidation(BaseGameEntity& attacker, const HitRegisterData& hitData) = 0;
+    /// Server: the aim that the attacker's client gave a trigger of the action, as it may honestly have been. An aim
+    /// along a direction says where the launch begins, and one that begins farther from the attacker than its client
+    /// can have seen it is taken as if it began at the farthest such point on the way.
+    virtual AimPosition HonestAim(const BaseGameEntity& attacker, const HitValidateData& action, AimPosition aim) = 0;
     /// For an attacker that leaves the world.
     virtual void ForgetActions(const BaseGameEntity& attacker) = 0;
     virtual void ClearData() = 0;
@@ -89,6 +94,7 @@ public:
     std::shared_ptr<HitValidateData> PrepareHitRegValidation(BaseGameEntity& attacker, int simulateSeed,
                                                              HitValidateData action) override;
     bool PerformValidation(BaseGameEntity& attacker, const HitRegisterData& hitData) override;
+    AimPosition HonestAim(const BaseGameEntity& attacker, const HitValidateData& action, AimPosition aim) override;
     void ForgetActions(const BaseGameEntity& attacker) override;
     void ClearData() override;
 
@@ -104,10 +110,12 @@ private:
     /// Whether the launch started where the attacker may have been, and reached no farther than the action does.
     bool IsWithinReach(const BaseGameEntity& attacker, const HitValidateData& action, const HitRegisterData& hitData,
                        const Engine::Bounds& seen);
+    /// Whether one more of the attacker's reports that were refused, or aims that were taken nearer, is logged.
+    bool IsLogged(const BaseGameEntity& attacker);
 
     /// Each attacker's actions, oldest first.
     std::unordered_map<const BaseGameEntity*, std::vector<SeededAction>> _validatingHits;
-    /// How many of each attacker's reports have been refused for their reach.
+    /// How many of each attacker's reports and aims have been judged beyond their reach.
     std::unordered_map<const BaseGameEntity*, int> _reachRefusals;
 };
 
