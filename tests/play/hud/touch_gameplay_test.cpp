@@ -5,6 +5,7 @@
 #include "engine/render/camera.hpp"
 #include "engine/render/screen.hpp"
 #include "engine/scene/scenes.hpp"
+#include "engine/widgets/controls/button.hpp"
 #include "engine/widgets/rect_transform.hpp"
 #include "entities/monster/base_monster_character_entity.hpp"
 #include "entities/player/base_player_character_entity.hpp"
@@ -16,6 +17,7 @@
 #include "support/game/controls.hpp"
 #include "support/game/starter_game.hpp"
 #include "ui/framework/ui_base.hpp"
+#include "ui/framework/views/ui_window.hpp"
 #include "ui/hud/scenes/ui_scene_gameplay.hpp"
 #include "ui/items/view/ui_character_item.hpp"
 #include "world/npcs/npc_entity.hpp"
@@ -199,7 +201,15 @@ TEST(TouchGameplay, TheMenuReachesEveryPanelThatAKeyOpens) {
                 EXPECT_EQ(box.Intersection(screen), box) << panel->GetNode().name;
             }
         }
+        // Each closes with a tap on its own close button, where it has one beside the answers that it asks for.
         for (UIBase* panel : panels) {
+            const auto* window = panel->IsVisible() ? panel->GetNode().FindInChildren<UIWindow>() : nullptr;
+            if (window && window->closeButton && window->closeButton->GetNode().IsActive()) {
+                Tap(window->closeButton->GetNode());
+                PassTime(0.3f);
+                EXPECT_FALSE(panel->IsVisible())
+                    << panel->GetNode().name << " stays open after a tap on its close button";
+            }
             panel->Hide();
         }
         PassTime(0.3f);

@@ -1,0 +1,104 @@
+#include "core/text/language_manager.hpp"
+#include "engine/render/screen.hpp"
+#include "entities/player/base_player_character_entity.hpp"
+#include "records/extensions/lookup_extensions.hpp"
+#include "support/game/starter_game.hpp"
+#include "world/npcs/npc_entity.hpp"
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace Fenwyr {
+namespace {
+
+using namespace Testing;
+
+bool Open(std::string_view path) {
+    const Engine::Node* node = FindWidget(path);
+    return node && node->IsActive();
+}
+
+/// A finger on an on-screen button for a moment, as a game key is held.
+void Press(std::string_view path) {
+    PutFinger(std::string(path));
+    PassTime(0.1f);
+    LiftFinger();
+}
+
+std::string CloseOf(std::string_view window) {
+    return std::string(window) + "/TitleBar/Close";
+}
+
+/// Windows that open together, listed in the order that a player closes them.
+struct Together {
+    const char* name;
+    std::vector<const char*> windows;
+    /// Opens them as a finger does; the character stands in the town.
+    void (*open)();
+};
+
+void Talk(const char* npc, const char* choice) {
+    StandBy(NpcNamed(npc));
+    WaitUntil([] { return Open("Actions/Use"); }, 2);
+    Press("Actions/Use");
+    WaitUntil([] { return Open("Talk/NpcDialog"); }, 2);
+    PassTime(0.3f);
+    Tap(choice);
+}
+
+void FromTheMenu(const char* button) {
+    Tap("Gameplay/MenuButton");
+    PassTime(0.3f);
+    Tap(std::string("TouchMenu/") + button);
+}
+
+const std::vector<Together> kTogether{
+    {"shop", {"Items/Bag", "Shops/BulkSell", "Talk/NpcDialog"}, [] { Talk("Chandler Pimsa", "Show me your goods."); }},
+    {"dismantle",
+     {"Items/Bag", "Workshop/BulkDismantle", "Talk/NpcDialog"},
+     [] { Talk("Anchorsmith Borrun", "Take something apart."); }},
+    {"bank", {"Shops/Banks", "Talk/NpcDialog"}, [] { Talk("Tallyman Tezbek", "My storage and my bank."); }},
+    {"menu",
+     {"Character", "Items/Equipment", "Items/Bag"},
+     [] {
+         FromTheMenu("OpenBag");
+         PassTime(0.3f);
+         FromTheMenu("OpenEquipment");
+         PassTime(0.3f);
+         FromTheMenu("OpenCharacter");
+     }},
+};
+
+// Windows that open together in touch play leave each other's close buttons free, and each closes with a tap on its
+// own, at the shapes of a desktop window, an old tablet and a phone.
+TEST(TouchWindows, EachWindowThatOpensWithOthersClosesWithATapOnItsOwnCloseButton) {
+    EnterTown("Warrior", Options{.usesTouch = true});
+    for (const auto [width, height] : {std::pair{1280, 720}, std::pair{1024, 768}, std::pair{2400, 1080}}) {
+        Engine::Screen::SetResolution(width, height, Engine::FullScreenMode::Windowed);
+        PassTime(0.2f);
+        for (const Together& together : kTogether) {
+            SCOPED_TRACE(fmt::format("{} at {}x{}", together.name, width, height));
+            together.open();
+            WaitUntil([&] { return std::ranges::all_of(together.windows, Open); }, 3);
+            PassTime(0.3f);
+            SavePicture(fmt::format("touch_windows_{}_{}", together.name, width));
+            for (const char* window : together.windows) {
+                EXPECT_TRUE(ReachablePoint(WidgetNamed(CloseOf(window)))) << window << "'s close button is covered";
+            }
+            for (const char* window : together.windows) {
+                if (Open(window)) {
+                    Tap(CloseOf(window));
+                    PassTime(0.3f);
+                }
+                EXPECT_FALSE(Open(window)) << window;
+            }
+        }
+    }
+}
+
+} // namespace
+} // namespace Fenwyr
