@@ -1,8 +1,13 @@
 #include "core/text/language_manager.hpp"
 #include "engine/render/screen.hpp"
+#include "engine/widgets/controls/input_field.hpp"
 #include "entities/player/base_player_character_entity.hpp"
+#include "entities/player/components/player_character_npc_action_component.hpp"
+#include "gamedata/dialogs/npc_dialog.hpp"
+#include "records/extensions/inventory_extensions.hpp"
 #include "records/extensions/lookup_extensions.hpp"
 #include "support/game/starter_game.hpp"
+#include "ui/items/view/ui_character_item.hpp"
 #include "world/npcs/npc_entity.hpp"
 
 #include <fmt/format.h>
@@ -98,6 +103,61 @@ TEST(TouchWindows, EachWindowThatOpensWithOthersClosesWithATapOnItsOwnCloseButto
             }
         }
     }
+}
+
+Engine::Node& GoodNamed(std::string_view item) {
+    for (UICharacterItem* good : WidgetNamed("NpcDialog/Goods").FindAllInChildren<UICharacterItem>()) {
+        if (good->GetItem() && good->GetItem()->Id() == item) {
+            return good->GetNode();
+        }
+    }
+    throw std::runtime_error(fmt::format("The shop has no {}", item));
+}
+
+std::string AmountShown() {
+    return WidgetNamed("InputDialog/Input").FindComponent<Engine::InputField>()->GetText();
+}
+
+// A phone has no keys: the amount of arrows to buy is written with the dialog's own pad and steps, in both languages.
+TEST(TouchWindows, ArrowsAreBoughtByTheAmountTappedOut) {
+    BasePlayerCharacterEntity& hero = EnterTown("Ninja", Options{.usesTouch = true});
+    hero.SetGold(10000);
+    const int arrows = IdOf("Reed Arrow");
+    const int held = CountNonEquipItems(hero, arrows);
+    Talk("Chandler Pimsa", "Show me your goods.");
+    WaitUntil([] { return Open("NpcDialog/Goods"); }, 3);
+    PassTime(0.3f);
+    Tap(GoodNamed("Reed Arrow"));
+    PassTime(0.3f);
+    Tap("NpcDialog/GoodDetails/Buy");
+    WaitUntil([] { return Open("InputDialog/NumberPad"); }, 3);
+    SavePicture("touch_amount");
+    for (const auto& [tap, shown] : {std::pair("Key2", "2"), {"Key5", "25"}, {"More", "26"}, {"Less", "25"}}) {
+        Tap(std::string("InputDialog/") + tap);
+        PassTime(0.1f);
+        EXPECT_EQ(AmountShown(), shown) << "after " << tap;
+    }
+    Tap("InputDialog/Confirm");
+    // Each of the shop's arrows is a bundle.
+    const auto* shop = dynamic_cast<const NpcDialog*>(hero.NpcAction().CurrentDialog());
+    ASSERT_NE(shop, nullptr);
+    const auto line =
+        std::ranges::find(shop->sellItems, arrows, [](const NpcSellItem& sold) { return sold.item->DataId(); });
+    ASSERT_NE(line, shop->sellItems.end());
+    const int bought = held + 25 * line->amount;
+    WaitUntil([&] { return CountNonEquipItems(hero, arrows) == bought; }, 5);
+
+    LanguageManager::ChangeLanguage("TR");
+    Tap("NpcDialog/GoodDetails/Buy");
+    WaitUntil([] { return Open("InputDialog/NumberPad"); }, 3);
+    SavePicture("touch_amount_tr");
+    Tap("En çok");
+    PassTime(0.1f);
+    EXPECT_EQ(AmountShown(), "500");
+    Tap("İptal");
+    PassTime(0.3f);
+    EXPECT_FALSE(Open("InputDialog"));
+    EXPECT_EQ(CountNonEquipItems(hero, arrows), bought);
 }
 
 } // namespace
