@@ -62,12 +62,14 @@ void RaiseLayersAbove(const Engine::Node& window) {
     }
 }
 
-/// The close buttons of the other windows open on the canvas, as they lie on the screen.
+/// The close buttons of the other windows open on the canvas, as they lie on the screen. Those of windows within the
+/// window move with it, so it cannot keep clear of them.
 std::vector<Engine::Rect> CloseButtonsBeside(const UIWindow& window, const Engine::Canvas& canvas) {
     std::vector<Engine::Rect> buttons;
     for (const UIWindow* other : Engine::Scenes::FindAll<UIWindow>()) {
         const Engine::Button* button = other->closeButton.Get();
-        if (other == &window || !button || !button->GetNode().IsActive() || !button->IsInteractable()) {
+        if (!button || !button->GetNode().IsActive() || !button->IsInteractable() ||
+            other->GetNode().IsChildOf(window.GetNode())) {
             continue;
         }
         const Engine::RectTransform& rect = Engine::RectTransform::Of(button->GetNode());
