@@ -67,6 +67,17 @@ const std::vector<Together> kTogether{
      {"Items/Bag", "Workshop/BulkDismantle", "Talk/NpcDialog"},
      [] { Talk("Anchorsmith Borrun", "Take something apart."); }},
     {"bank", {"Shops/Banks", "Talk/NpcDialog"}, [] { Talk("Tallyman Tezbek", "My storage and my bank."); }},
+    {"storage",
+     {"Items/Bag", "Storage", "Shops/Banks"},
+     [] {
+         Talk("Tallyman Tezbek", "My storage and my bank.");
+         PassTime(0.3f);
+         Tap("Open Storage");
+         PassTime(0.3f);
+         if (!Open("Items/Bag")) {
+             FromTheMenu("OpenBag");
+         }
+     }},
     {"menu",
      {"Character", "Items/Equipment", "Items/Bag"},
      [] {
