@@ -106,7 +106,8 @@ std::unique_ptr<Node> Lifecycle::Detach(Node& node) {
     const int index = node.SiblingIndex();
     std::unique_ptr<Node> owned = std::move(siblings[index]);
     siblings.erase(siblings.begin() + index);
-    node._parent->RenumberChildren(index);
+    // Those after it move down by one: past the last bit's index they keep the bit that they share.
+    node._parent->RenumberChildren(index, Node::kLastChildBit - 1);
     node._parent = nullptr;
     return owned;
 }

@@ -187,7 +187,9 @@ void Node::SetSiblingIndex(int index) {
     } else {
         std::rotate(to, from, from + 1);
     }
-    _parent->RenumberChildren(static_cast<int>(std::min(from, to) - _parent->_children.begin()));
+    const auto begin = _parent->_children.begin();
+    _parent->RenumberChildren(static_cast<int>(std::min(from, to) - begin),
+                              static_cast<int>(std::max(from, to) - begin));
     Lifecycle::NotifyParent(*this);
 }
 

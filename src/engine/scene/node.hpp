@@ -298,8 +298,9 @@ private:
     /// Calls `visit` with each child that has a bit of `fresh` to itself, in the order of the children.
     template <typename Visit>
     void ForEachChildWithOwnBit(std::uint8_t fresh, Visit visit) const;
-    /// After the children from `first` on have moved among their siblings.
-    void RenumberChildren(int first);
+    /// After the children from `first` to `last` have moved among their siblings. A child that moves past the last
+    /// bit's index must take that shared bit too, or a move of this node would pass it by.
+    void RenumberChildren(int first, int last);
 
     /// An end of the watchers' range that reaches the last component, however many there are.
     static constexpr std::uint8_t kToLastComponent = 255;

@@ -141,9 +141,8 @@ void Node::PrefetchFreshChildrenWatchers() const {
     ForEachChildWithOwnBit(_freshChildren, [](const Node& child) { child.PrefetchSoleWatcher(); });
 }
 
-void Node::RenumberChildren(int first) {
-    // Those from the last bit's index on share that bit, so only the first few can have a new one.
-    for (int index = first; index < std::min(ChildCount(), kLastChildBit); ++index) {
+void Node::RenumberChildren(int first, int last) {
+    for (int index = first; index <= std::min(last, ChildCount() - 1); ++index) {
         _children[index]->_childBit = ChildBit(index);
     }
     // The bits that were set may now stand for other children.

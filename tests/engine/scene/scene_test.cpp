@@ -442,6 +442,18 @@ TEST_F(Scene, AMoveReachesEveryChildThatReadItsPoseWhereverItNowStands) {
     for (int index = 2; index < 10; ++index) {
         EXPECT_EQ(children[index]->Position(), Vector3(x, 0, 0)) << children[index]->name;
     }
+
+    // A window brought to the front goes from among the first children to the end, past those that share a bit.
+    moveParent();
+    (void)told();
+    read({2, 3});
+    children[2]->SetAsLastSibling();
+    moveParent();
+    EXPECT_EQ(told(), std::vector({0, 0, 1, 1, 0, 0, 0, 0, 0, 0}));
+    read({2});
+    moveParent();
+    EXPECT_EQ(told(), std::vector({0, 0, 1, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(children[2]->Position(), Vector3(x, 0, 0));
 }
 
 TEST_F(Scene, LoadingReplacesAllButWhatIsKept) {

@@ -1,3 +1,4 @@
+#include "engine/platform/application.hpp"
 #include "engine/widgets/controls/input_field.hpp"
 #include "framework_fixture.hpp"
 #include "support/frames.hpp"
@@ -79,6 +80,45 @@ TEST_F(Dialogs, APasswordOfDigitsOwesNothingToAnEarlierAmount) {
     SavePicture("input_dialog");
     Click("Confirm");
     EXPECT_EQ(password, "012345");
+}
+
+// Without keys an amount is stepped, taken whole or written with the pad of digits, within the same bounds as typing.
+TEST_F(Dialogs, AnAmountIsChosenByTapsAlone) {
+    Engine::Application::MutableSetup().kind = Engine::PlatformKind::Mobile;
+    std::optional<int> amount;
+    Input().Show(IntegerInputDialog{
+        .onConfirm = [&](int value) { amount = value; }, .minAmount = 1, .maxAmount = 500, .defaultAmount = 1});
+    StepFrames(1);
+    SavePicture("input_dialog_taps");
+    const std::vector<std::pair<const char*, const char*>> taps{
+        {"More", "2"},   {"More", "3"},   {"Less", "2"},  {"Less", "1"},   {"Less", "1"},   {"Key2", "2"},
+        {"Key5", "25"},  {"Erase", "2"},  {"Key0", "20"}, {"Key0", "200"}, {"Key0", "500"}, {"Erase", "50"},
+        {"Most", "500"}, {"More", "500"}, {"Key7", "7"},  {"Erase", ""},   {"Less", "1"},   {"Key9", "9"}};
+    for (const auto& [tap, shown] : taps) {
+        Click(std::string("InputDialog/") + tap);
+        EXPECT_EQ(Input().InputFieldText(), shown) << "after " << tap;
+    }
+    Click("Confirm");
+    EXPECT_EQ(amount, 9);
+
+    // A bank's amount has no largest, and a password of digits is no amount at all.
+    Input().Show(IntegerInputDialog{.minAmount = 0});
+    StepFrames(1);
+    EXPECT_EQ(FindWidget("InputDialog/Most"), nullptr);
+    Click("InputDialog/Less");
+    EXPECT_EQ(Input().InputFieldText(), "0");
+    Input().Show(TextInputDialog{.contentType = Engine::InputContentType::IntegerNumber});
+    StepFrames(1);
+    for (const char* control : {"InputDialog/Less", "InputDialog/More", "InputDialog/Most", "InputDialog/NumberPad"}) {
+        EXPECT_EQ(FindWidget(control), nullptr) << control;
+    }
+
+    // On a desktop the keys write the number, and the pad stays away.
+    Engine::Application::MutableSetup().kind = Engine::PlatformKind::Desktop;
+    Input().Show(IntegerInputDialog{.maxAmount = 10});
+    StepFrames(1);
+    EXPECT_EQ(FindWidget("InputDialog/NumberPad"), nullptr);
+    EXPECT_NE(FindWidget("InputDialog/More"), nullptr);
 }
 
 } // namespace

@@ -3,7 +3,11 @@
 #include "engine/base/log.hpp"
 #include "engine/widgets/controls/button.hpp"
 #include "engine/widgets/controls/input_field.hpp"
+#include "game/game_instance.hpp"
 #include "ui/framework/view_helpers.hpp"
+
+#include <algorithm>
+#include <limits>
 
 namespace Fenwyr {
 
@@ -16,6 +20,17 @@ std::optional<Number> Parse(std::string_view text) {
     } else {
         return Engine::Text::ParseFloat(text);
     }
+}
+
+/// A number widened so that a step past the type's limits is held at them rather than wrapping.
+template <typename Number>
+using Wide = std::conditional_t<std::is_integral_v<Number>, std::int64_t, double>;
+
+template <typename Number>
+Number Bounded(Wide<Number> amount, std::optional<Number> min, std::optional<Number> max) {
+    const Wide<Number> low = min.value_or(std::numeric_limits<Number>::lowest());
+    const Wide<Number> high = max.value_or(std::numeric_limits<Number>::max());
+    return static_cast<Number>(std::clamp(amount, low, std::max(low, high)));
 }
 
 template <typename Number>
@@ -35,11 +50,18 @@ void UIInputDialog::Describe(Engine::Fields& fields) {
     FENWYR_FIELDS(fields, uiInputField, buttonConfirm);
     fields.Action("ValidateIntAmount", this, &UIInputDialog::ValidateIntAmount);
     fields.Action("ValidateFloatAmount", this, &UIInputDialog::ValidateFloatAmount);
+    FENWYR_FIELDS(fields, buttonDecrease, buttonIncrease, buttonMaxAmount, numberPad);
     fields.Action("OnClickConfirm", this, &UIInputDialog::OnClickConfirm);
+    fields.Action("OnClickDecrease", this, &UIInputDialog::OnClickDecrease);
+    fields.Action("OnClickIncrease", this, &UIInputDialog::OnClickIncrease);
+    fields.Action("OnClickMaxAmount", this, &UIInputDialog::OnClickMaxAmount);
+    fields.Action("OnClickDigit", this, &UIInputDialog::OnClickDigit);
+    fields.Action("OnClickErase", this, &UIInputDialog::OnClickErase);
 }
 
 void UIInputDialog::Show(TextInputDialog request) {
     PrepareField(request.defaultText, request.contentType, request.characterLimit, request.placeholder);
+    ShowAmountControls(false, false);
     _confirm = [this, onConfirm = std::move(request.onConfirm)](const std::string& text) {
         Answer(onConfirm ? [&] { onConfirm(text); } : std::function<void()>());
     };
@@ -75,6 +97,7 @@ void UIInputDialog::ShowNumber(NumberInputDialog<Number> request, Engine::InputC
     minAmount = request.minAmount;
     maxAmount = request.maxAmount;
     PrepareField(Engine::Text::ToString(request.defaultAmount), contentType, 0, request.placeholder);
+    ShowAmountControls(true, maxAmount.has_value());
     if (InputFieldWrapper* field = uiInputField) {
         _validator = field->onValueChanged.Add(this, validate);
     }
@@ -97,6 +120,15 @@ void UIInputDialog::PrepareField(std::string_view text, Engine::InputContentType
     uiInputField->SetCharacterLimit(characterLimit);
     uiInputField->SetText(text);
     SetPlaceHolderText(placeholder);
+}
+
+void UIInputDialog::ShowAmountControls(bool choosesAmount, bool hasMaxAmount) {
+    _choosesAmount = choosesAmount;
+    _startsNewAmount = true;
+    UI::SetActive(buttonDecrease.Get(), choosesAmount);
+    UI::SetActive(buttonIncrease.Get(), choosesAmount);
+    UI::SetActive(buttonMaxAmount.Get(), choosesAmount && hasMaxAmount);
+    UI::SetActive(numberPad.Get(), choosesAmount && GameInstance::UseMobileInput());
 }
 
 std::string UIInputDialog::InputFieldText() const {
@@ -124,6 +156,82 @@ void UIInputDialog::OnClickConfirm() {
     } else {
         Hide();
     }
+}
+
+void UIInputDialog::OnClickDecrease() {
+    if (!_choosesAmount) {
+        return;
+    }
+    if (IsDecimal()) {
+        StepAmount(-1, _floatMinAmount, _floatMaxAmount);
+    } else {
+        StepAmount(-1, _intMinAmount, _intMaxAmount);
+    }
+}
+
+void UIInputDialog::OnClickIncrease() {
+    if (!_choosesAmount) {
+        return;
+    }
+    if (IsDecimal()) {
+        StepAmount(1, _floatMinAmount, _floatMaxAmount);
+    } else {
+        StepAmount(1, _intMinAmount, _intMaxAmount);
+    }
+}
+
+void UIInputDialog::OnClickMaxAmount() {
+    if (!_choosesAmount) {
+        return;
+    }
+    if (IsDecimal() && _floatMaxAmount) {
+        SetAmountText(Engine::Text::ToString(*_floatMaxAmount), true);
+    } else if (!IsDecimal() && _intMaxAmount) {
+        SetAmountText(Engine::Text::ToString(*_intMaxAmount), true);
+    }
+}
+
+void UIInputDialog::OnClickDigit(int digit) {
+    if (!_choosesAmount || digit < 0 || digit > 9) {
+        return;
+    }
+    std::string text = _startsNewAmount || InputFieldText() == "0" ? std::string() : InputFieldText();
+    text += static_cast<char>('0' + digit);
+    // A number too long for its kind is not written at all.
+    const bool isNumber = IsDecimal() ? Parse<float>(text).has_value() : Parse<int>(text).has_value();
+    if (isNumber) {
+        SetAmountText(text, false);
+    }
+}
+
+void UIInputDialog::OnClickErase() {
+    if (!_choosesAmount) {
+        return;
+    }
+    std::string text = InputFieldText();
+    if (!text.empty()) {
+        text.pop_back();
+    }
+    SetAmountText(text, false);
+}
+
+bool UIInputDialog::IsDecimal() const {
+    return uiInputField && uiInputField->ContentType() == Engine::InputContentType::DecimalNumber;
+}
+
+template <typename Number>
+void UIInputDialog::StepAmount(int steps, std::optional<Number> minAmount, std::optional<Number> maxAmount) {
+    const std::optional<Number> shown = Parse<Number>(InputFieldText());
+    const Wide<Number> from = shown ? *shown : minAmount.value_or(0);
+    const Wide<Number> amount = shown ? from + steps : from;
+    SetAmountText(Engine::Text::ToString(Bounded(amount, minAmount, maxAmount)), true);
+}
+
+void UIInputDialog::SetAmountText(const std::string& text, bool startsNewAmount) {
+    if (uiInputField) {
+        uiInputField->SetText(text);
+    }
+    _startsNewAmount = startsNewAmount;
 }
 
 void UIInputDialog::OnEnable() {

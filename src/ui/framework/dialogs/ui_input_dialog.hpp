@@ -25,11 +25,18 @@ struct NumberInputDialog {
 using IntegerInputDialog = NumberInputDialog<int>;
 using DecimalInputDialog = NumberInputDialog<float>;
 
-/// Asks for a text, a whole number or a decimal number.
+/// Asks for a text, a whole number or a decimal number. A number is also chosen by taps: a step down or up, the
+/// largest allowed, and in touch play a pad of digits, since a phone may have no keys.
 class UIInputDialog final : public UIDialog {
 public:
     InputFieldRef uiInputField;
     ButtonRef buttonConfirm;
+    /// Shown for numbers only; the last of them only when there is a largest number.
+    ButtonRef buttonDecrease;
+    ButtonRef buttonIncrease;
+    ButtonRef buttonMaxAmount;
+    /// Shown for numbers in touch play; its keys call `OnClickDigit` and `OnClickErase`.
+    NodeRef numberPad;
 
     void Describe(Engine::Fields& fields) override;
 
@@ -48,6 +55,15 @@ public:
     void ValidateFloatAmount();
     /// Stays open while a number dialog's text is no number.
     void OnClickConfirm();
+    /// For a number dialog only, one less or one more, within the bounds; from the least allowed, or 0, when the text
+    /// is no number.
+    void OnClickDecrease();
+    void OnClickIncrease();
+    void OnClickMaxAmount();
+    /// The first digit after the number was shown or stepped starts a new number; later ones are written after it.
+    void OnClickDigit(int digit);
+    /// Takes the last character away.
+    void OnClickErase();
 
 private:
     void OnEnable() override;
@@ -57,6 +73,13 @@ private:
                     void (UIInputDialog::*validate)());
     void PrepareField(std::string_view text, Engine::InputContentType contentType, int characterLimit,
                       std::string_view placeholder);
+    /// Shows the controls that choose a number only for a number dialog.
+    void ShowAmountControls(bool choosesAmount, bool hasMaxAmount);
+    bool IsDecimal() const;
+    template <typename Number>
+    void StepAmount(int steps, std::optional<Number> minAmount, std::optional<Number> maxAmount);
+    /// Writes a number chosen by a control, which the bounds then hold to as they hold typing.
+    void SetAmountText(const std::string& text, bool startsNewAmount);
 
     /// Answers the latest request with the field's text.
     std::function<void(const std::string&)> _confirm;
@@ -67,6 +90,10 @@ private:
     std::optional<float> _floatMinAmount;
     std::optional<float> _floatMaxAmount;
     std::optional<std::string> _defaultPlaceHolderText;
+    /// The latest request asks for a number, whatever the content type of its field.
+    bool _choosesAmount = false;
+    /// The next digit replaces the number shown rather than adding to it.
+    bool _startsNewAmount = true;
 };
 
 } // namespace Fenwyr

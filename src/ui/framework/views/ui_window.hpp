@@ -2,18 +2,25 @@
 
 #include "engine/scene/component.hpp"
 #include "engine/widgets/events/pointer_event.hpp"
+#include "ui/framework/wrappers.hpp"
+
+#include <optional>
 
 namespace Fenwyr {
 
 class UISendNavigationSetup;
 
 /// The frame of a panel. It comes to the front when it opens or is pressed, and takes the selection for a gamepad.
+/// When it opens it moves as little as it must so as not to lie over the close button of another open window, where
+/// there is room for that on the screen; it goes back to its own place the next time it opens.
 ///
 /// A window that a layout group places keeps its order and cannot be moved.
 class UIWindow final : public Engine::Component, public Engine::IPressHandler {
 public:
     /// Enabled only while a gamepad is in use, since on a keyboard the direction keys move the character.
     Engine::Ref<UISendNavigationSetup> navigationSetup;
+    /// What other windows that open keep clear of.
+    ButtonRef closeButton;
 
     /// Lists the action `Close`.
     void Describe(Engine::Fields& fields) override;
@@ -28,10 +35,15 @@ private:
     void OnEnable() override { _hasJustOpened = true; }
     void LateUpdate() override;
     bool IsFloating() const;
+    /// A window on a shade is the only thing within reach, so it has nothing to keep clear of.
+    bool IsOnShade() const;
+    void KeepClearOfCloseButtons();
     void BringToFront();
     void ServeGamepad(bool takesSelection);
 
     bool _hasJustOpened = false;
+    /// Where the window stood before it last moved out of another's way, until the player moves it.
+    std::optional<Vector2> _ownPosition;
 };
 
 /// Moves the window above it when its node is dragged.
