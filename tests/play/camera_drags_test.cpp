@@ -15,7 +15,7 @@
 #include <span>
 #include <utility>
 
-// Drags that turn the view and wheels that zoom it, on a slow machine: how far the view goes follows how
+// Drags that turn the view and pinches and wheels that zoom it, on a slow machine: how far the view goes follows how
 // far the hand went, not how many frames the gesture took or how long they were.
 
 namespace Fenwyr {
@@ -78,6 +78,24 @@ void RightDragWithinMovesOfThePointer(Vector2 from, Vector2 to) {
     StepFrames(1);
 }
 
+/// Fingers down, moving and lifting, all between two frames.
+void QuickFingers(std::span<const std::pair<Vector2, Vector2>> paths) {
+    for (int finger = 0; finger < static_cast<int>(paths.size()); ++finger) {
+        Input::Post(InputEvents::Finger{finger, PointerPhase::Down, paths[finger].first});
+    }
+    for (int step = 1; step <= kSteps; ++step) {
+        for (int finger = 0; finger < static_cast<int>(paths.size()); ++finger) {
+            const auto& [from, to] = paths[finger];
+            const Vector2 point = Math::Lerp(from, to, static_cast<float>(step) / kSteps);
+            Input::Post(InputEvents::Finger{finger, PointerPhase::Move, point});
+        }
+    }
+    for (int finger = static_cast<int>(paths.size()) - 1; finger >= 0; --finger) {
+        Input::Post(InputEvents::Finger{finger, PointerPhase::Up, paths[finger].second});
+    }
+    StepFrames(1);
+}
+
 float TurnOf(const std::function<void()>& gesture) {
     const FollowCameraControls& rig = CameraRig();
     const float heading = rig.yRotation;
@@ -126,6 +144,59 @@ TEST(CameraDrags, ARightDragTurnsTheViewByHowFarThePointerWentAtAnyFrameRate) {
                   0.0f)
             << "the pointer moving with no button held";
         EXPECT_NEAR(ZoomOf([&] { TurnWheel(from, -2); }), zoom, std::abs(zoom) * kTolerance) << "the wheel";
+    }
+}
+
+// On a phone, a finger across the world turns the view by how far it went, and two fingers closing zoom out by how
+// far they closed, at 5 and at 15 frames a second as at 60: slowly over many frames, or within one frame from landing
+// to lifting.
+TEST(CameraDrags, FingersTurnAndZoomTheViewByHowFarTheyWentAtAnyFrameRate) {
+    Engine::Screen::SetResolution(1600, 720, Engine::FullScreenMode::Windowed);
+    EnterTown("Warrior", Options{.usesTouch = true});
+    PassTime(1);
+    const Vector2 from(600, 520);
+    const Vector2 to(900, 520);
+    const auto swipe = [&] {
+        PutFinger(from);
+        SlideFinger(to);
+        LiftFinger();
+    };
+    const auto pinch = [](float closing) {
+        return [closing] {
+            PutFinger(Vector2(600, 500), 0);
+            PutFinger(Vector2(1000, 500), 1);
+            SlideFinger(Vector2(600 + closing / 2, 500), 0);
+            SlideFinger(Vector2(1000 - closing / 2, 500), 1);
+            LiftFinger(1);
+            LiftFinger(0);
+        };
+    };
+    const auto quickPinch = [](float closing) {
+        return [closing] {
+            const std::array paths{std::pair(Vector2(600, 500), Vector2(600 + closing / 2, 500)),
+                                   std::pair(Vector2(1000, 500), Vector2(1000 - closing / 2, 500))};
+            QuickFingers(paths);
+        };
+    };
+    const float turn = TurnOf(swipe);
+    ASSERT_GT(turn, 10.0f);
+    ASSERT_LT(turn, 180.0f);
+    const float zoom = ZoomOf(pinch(100));
+    ASSERT_GT(zoom, 0.5f);
+    EXPECT_NEAR(ZoomOf(pinch(200)), 2 * zoom, zoom * kTolerance) << "closing twice as far zooms twice as far";
+
+    for (const float framesPerSecond : kSlowFramesPerSecond) {
+        SCOPED_TRACE(fmt::format("{} frames a second", framesPerSecond));
+        SlowFrames slow(framesPerSecond);
+        EXPECT_NEAR(TurnOf(swipe), turn, turn * kTolerance) << "a slow swipe";
+        EXPECT_NEAR(TurnOf([&] {
+                        const std::array paths{std::pair(from, to)};
+                        QuickFingers(paths);
+                    }),
+                    turn, turn * kTolerance)
+            << "a swipe within one frame";
+        EXPECT_NEAR(ZoomOf(pinch(100)), zoom, zoom * kTolerance) << "a slow pinch";
+        EXPECT_NEAR(ZoomOf(quickPinch(100)), zoom, zoom * kTolerance) << "a pinch within one frame";
     }
 }
 
