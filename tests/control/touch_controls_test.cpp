@@ -324,7 +324,7 @@ TEST_F(TouchControls, TheRightMouseButtonPinchesOnADesktop) {
     EXPECT_FLOAT_EQ(Axis("Mouse ScrollWheel"), 0.0f);
     MoveMouse(to);
     const float spread = 2.0f * (Math::Length(to) - Math::Length(from));
-    EXPECT_NEAR(Axis("Mouse ScrollWheel"), -spread * Engine::Time::DeltaTime() * 100.0f, 1e-3f);
+    EXPECT_NEAR(Axis("Mouse ScrollWheel"), -spread * 2.0f, 1e-3f) << "2 a pixel, at any frame rate";
     EXPECT_FLOAT_EQ(Axis("Mouse X"), 0.0f);
     ReleaseKey(KeyCode::MouseRight);
     EXPECT_FLOAT_EQ(Axis("Mouse ScrollWheel"), 0.0f);

@@ -91,11 +91,16 @@ void FollowCameraControls::StoreView() {
 
 void FollowCameraControls::Turn() {
     const float speed = rotationSpeed * rotationSpeedScale;
+    const auto input = [this](const std::string& axisName) {
+        return updateRotation && !rotationHeldInputName.empty()
+                   ? InputManager::GetAxisWhileHeld(axisName, rotationHeldInputName)
+                   : InputManager::GetAxis(axisName, false);
+    };
     if (updateRotation || updateRotationX) {
-        XRotationVelocity += InputManager::GetAxis(xRotationAxisName, false) * speed;
+        XRotationVelocity += input(xRotationAxisName) * speed;
     }
     if (updateRotation || updateRotationY) {
-        YRotationVelocity += InputManager::GetAxis(yRotationAxisName, false) * speed;
+        YRotationVelocity += input(yRotationAxisName) * speed;
     }
     xRotation = LimitAngle(xRotation - XRotationVelocity, limitXRotation, minXRotation, maxXRotation);
     yRotation = LimitAngle(yRotation + YRotationVelocity, limitYRotation, minYRotation, maxYRotation);

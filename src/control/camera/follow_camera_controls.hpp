@@ -25,6 +25,9 @@ public:
     bool updateRotationX = false;
     bool updateRotationY = false;
     bool updateZoom = true;
+    /// The named input that the player holds to turn the view with `updateRotation`, when there is one: the pointer
+    /// then turns it by what it moved while that input was held, and not by its coming or going in the same frame.
+    std::string rotationHeldInputName;
 
     bool limitXRotation = false;
     float minXRotation = 0.0f;

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <map>
+#include <vector>
 
 namespace Fenwyr {
 
@@ -35,7 +36,9 @@ public:
         _releasedFrame = std::max(FrameNumber(), _lastPressedFrame + 1);
     }
 
-    bool Pressed() const { return _isPressed || ButtonDown(); }
+    /// A tap is held in the frame in which it began too, as a press that lasts is, so that what a quick finger did
+    /// in that frame, such as a swipe that turns the view while the button is held, counts.
+    bool Pressed() const { return _isPressed || FrameNumber() == _lastPressedFrame || ButtonDown(); }
     bool ButtonDown() const { return FrameNumber() == _lastPressedFrame + 1; }
     bool ButtonUp() const { return FrameNumber() == _releasedFrame + 1; }
 
@@ -80,6 +83,22 @@ bool AskButton(const Query& query, std::string_view name) {
            InputManager::IsKeyFromSettingActivated(name, query.anyKey) || AskSimulated(query, s_simulateInputs, name);
 }
 
+/// The device's reading first, when it counts and is not nothing; else the on-screen controls' axis.
+template <typename ReadDevice>
+float ReadAxis(std::string_view name, bool raw, ReadDevice readDevice) {
+    if (InputManager::IsUseNonMobileInput()) {
+        const float value = readDevice();
+        if (std::abs(value) > kLeastAxisValue) {
+            return value;
+        }
+    }
+    const auto simulated = s_simulateAxis.find(name);
+    if (!InputManager::IsUseMobileInput() || simulated == s_simulateAxis.end() || simulated->second == 0.0f) {
+        return 0.0f;
+    }
+    return raw ? Math::Sign(simulated->second) : simulated->second;
+}
+
 /// The rules' view of the input manager.
 class GameAxes final : public IGameAxes {
 public:
@@ -115,17 +134,19 @@ void InputManager::UpdateMobileInputDragging() {
 }
 
 float InputManager::GetAxis(std::string_view name, bool raw) {
-    if (IsUseNonMobileInput()) {
-        const float value = raw ? Input::RawAxis(name) : Input::Axis(name);
-        if (std::abs(value) > kLeastAxisValue) {
-            return value;
+    return ReadAxis(name, raw, [name, raw] { return raw ? Input::RawAxis(name) : Input::Axis(name); });
+}
+
+float InputManager::GetAxisWhileHeld(std::string_view name, std::string_view heldName) {
+    return ReadAxis(name, false, [name, heldName] {
+        const std::span<const KeyCode> defined = Input::KeysOf(heldName);
+        std::vector<KeyCode> keys(defined.begin(), defined.end());
+        if (const InputSettingManager* bindings = InputSettingManager::Singleton()) {
+            const std::span<const KeyCode> bound = bindings->KeysOf(heldName);
+            keys.insert(keys.end(), bound.begin(), bound.end());
         }
-    }
-    const auto simulated = s_simulateAxis.find(name);
-    if (!IsUseMobileInput() || simulated == s_simulateAxis.end() || simulated->second == 0.0f) {
-        return 0.0f;
-    }
-    return raw ? Math::Sign(simulated->second) : simulated->second;
+        return Input::AxisWhileHeld(name, keys);
+    });
 }
 
 bool InputManager::GetKey(KeyCode key) {

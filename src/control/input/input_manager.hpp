@@ -36,6 +36,10 @@ public:
 
     /// A raw on-screen axis is -1, 0 or 1.
     static float GetAxis(std::string_view name, bool raw);
+    /// The smoothed axis, in which the mouse's movement counts only as far as it was made while the named input was
+    /// held: in the frame in which it goes down or comes up, the pointer's arrival before the press and its moving on
+    /// after the release are left out.
+    static float GetAxisWhileHeld(std::string_view name, std::string_view heldName);
     static bool GetKey(KeyCode key);
     static bool GetKeyDown(KeyCode key);
     static bool GetKeyUp(KeyCode key);

@@ -29,6 +29,8 @@ constexpr float kArrivalMargin = 0.5f;
 /// How far round the character a thing that a key cannot reach is still named, with its distance: a few body lengths
 /// beyond the reach, as far as a player would think it at hand.
 constexpr float kNoticedDistance = 10.0f;
+/// The named input that turns the view while held.
+constexpr char kCameraRotate[] = "CameraRotate";
 
 template <typename T>
 T* NearestWilling(const NearbyEntityDetector::List<T>& list, bool (T::*isWilling)() const) {
@@ -243,7 +245,8 @@ void PlayerCharacterController::UpdateCameraInput(bool isAllowed) const {
     if (FollowCameraControls* rig = CameraRig()) {
         rig->updateRotationX = false;
         rig->updateRotationY = false;
-        rig->updateRotation = isAllowed && InputManager::GetButton("CameraRotate");
+        rig->updateRotation = isAllowed && InputManager::GetButton(kCameraRotate);
+        rig->rotationHeldInputName = kCameraRotate;
         rig->updateZoom = isAllowed;
     }
 }

@@ -41,21 +41,35 @@ void MobileSwipeArea::OnPointerDown(const Engine::PointerEvent& event) {
 }
 
 void MobileSwipeArea::OnDrag(const Engine::PointerEvent& event) {
-    if (Follows(_finger, event)) {
-        _finger->position = event.position;
+    if (!Follows(_finger, event)) {
+        return;
+    }
+    _finger->position = event.position;
+    if (!interactable) {
+        // What the finger does during a pinch turns nothing, also when the pinch ends within the same frame.
+        _previousPosition = event.position;
     }
 }
 
 void MobileSwipeArea::OnPointerUp(const Engine::PointerEvent& event) {
     if (Follows(_finger, event)) {
-        EndSwipe();
+        // A finger that lands, moves and lifts between two frames, as a quick one does while the game draws few of
+        // them, still turns the view as far as it went.
+        _liftedMotion += _finger->position - _previousPosition;
+        _finger.reset();
     }
 }
 
 void MobileSwipeArea::Update() {
+    Vector2 motion = std::exchange(_liftedMotion, {});
     if (_finger) {
-        const Vector2 motion = _finger->position - std::exchange(_previousPosition, _finger->position);
+        motion += _finger->position - std::exchange(_previousPosition, _finger->position);
+    }
+    const bool wasWriting = std::exchange(_isWriting, _finger || motion != Vector2());
+    if (_isWriting || wasWriting) {
         WriteAxes(SwipeAxes(motion, {xSensitivity, ySensitivity}));
+    }
+    if (_isWriting) {
         InputManager::UpdateMobileInputDragging();
     }
 }
@@ -70,7 +84,9 @@ void MobileSwipeArea::WriteAxes(const Vector2& axes) const {
 }
 
 void MobileSwipeArea::EndSwipe() {
-    if (std::exchange(_finger, std::nullopt)) {
+    _finger.reset();
+    _liftedMotion = {};
+    if (std::exchange(_isWriting, false)) {
         WriteAxes({});
     }
 }
@@ -87,7 +103,8 @@ void MobilePinchArea::OnPointerDown(const Engine::PointerEvent& event) {
     const auto free = std::ranges::find_if(_fingers, [](const auto& finger) { return !finger; });
     if (Engine::Application::IsMobile() && free != _fingers.end() && !IsTakenByAnother(event)) {
         *free = Finger{event.pointerId, event.position};
-        Pinch(FingerSeparation());
+        _separation = FingerSeparation();
+        RestSwipeArea(_separation.has_value());
     }
 }
 
@@ -101,10 +118,17 @@ void MobilePinchArea::OnDrag(const Engine::PointerEvent& event) {
 
 void MobilePinchArea::OnPointerUp(const Engine::PointerEvent& event) {
     for (std::optional<Finger>& finger : _fingers) {
-        if (Follows(finger, event)) {
-            finger.reset();
-            Pinch(std::nullopt);
+        if (!Follows(finger, event)) {
+            continue;
         }
+        // Fingers that close and lift between two frames, as quick ones do while the game draws few of them, still
+        // zoom as far as they closed.
+        if (const std::optional<float> separation = FingerSeparation(); separation && _separation) {
+            _liftedClosing += *_separation - *separation;
+        }
+        finger.reset();
+        _separation.reset();
+        RestSwipeArea(false);
     }
 }
 
@@ -116,6 +140,7 @@ void MobilePinchArea::EndMousePinch() {
 
 void MobilePinchArea::OnDisable() {
     _fingers = {};
+    _liftedClosing = 0.0f;
     Pinch(std::nullopt);
 }
 
@@ -141,15 +166,22 @@ std::optional<float> MobilePinchArea::MouseSeparation() const {
 
 void MobilePinchArea::Pinch(std::optional<float> separation) {
     const std::optional<float> previous = std::exchange(_separation, separation);
-    if (!previous && !separation) {
+    const float closing =
+        std::exchange(_liftedClosing, 0.0f) + (previous && separation ? *previous - *separation : 0.0f);
+    const bool wasWriting = std::exchange(_isWriting, separation.has_value() || closing != 0.0f);
+    if (!_isWriting && !wasWriting) {
         return;
     }
-    UpdateVirtualAxisByDeltaMagnitudeDiff(previous && separation ? *previous - *separation : 0.0f);
+    UpdateVirtualAxisByDeltaMagnitudeDiff(closing);
     if (separation) {
         InputManager::UpdateMobileInputDragging();
     }
+    RestSwipeArea(separation.has_value());
+}
+
+void MobilePinchArea::RestSwipeArea(bool isResting) {
     if (auto* swipeArea = FindComponent<MobileSwipeArea>()) {
-        swipeArea->interactable = !separation;
+        swipeArea->interactable = !isResting;
     }
 }
 

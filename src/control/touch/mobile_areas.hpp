@@ -64,6 +64,10 @@ private:
     std::optional<Finger> _finger;
     /// As of the last frame; one frame may bring several events.
     Vector2 _previousPosition;
+    /// The motion of a finger that lifted in this frame, still to be written.
+    Vector2 _liftedMotion;
+    /// The axes hold a motion, which the next frame must clear.
+    bool _isWriting = false;
 };
 
 /// Turns two fingers closing (positive) or spreading into one axis. On a desktop the right mouse button stands in.
@@ -93,10 +97,15 @@ private:
     std::optional<float> MouseSeparation() const;
     /// Writes the change since the last call; nothing ends the pinch.
     void Pinch(std::optional<float> separation);
+    void RestSwipeArea(bool isResting);
 
     std::array<std::optional<Finger>, 2> _fingers;
-    /// Pixels, as of the last frame; set during a pinch.
+    /// Pixels, as of the last step; set during a pinch.
     std::optional<float> _separation;
+    /// The closing of a pinch that ended in this frame, still to be written.
+    float _liftedClosing = 0.0f;
+    /// The axis holds a closing, which the next step must clear.
+    bool _isWriting = false;
 };
 
 /// Marks a node that has both areas.

@@ -2,14 +2,15 @@
 
 #include "control/input/input_manager.hpp"
 #include "control/touch/mobile_input_config.hpp"
-#include "engine/base/tasks/clock.hpp"
 #include "engine/widgets/canvas_group.hpp"
 
 namespace Fenwyr {
 
 namespace {
 
-constexpr float kSwipeScale = 100.0f;
+/// A pixel's worth, as a frame of a fiftieth of a second would weigh it. Weighing each frame's motion by its length
+/// would turn the view the further the fewer frames the game draws.
+constexpr float kSwipeScale = 100.0f / 50.0f;
 
 } // namespace
 
@@ -44,7 +45,7 @@ void MobileControl::ReleaseTouch() {
 }
 
 Vector2 SwipeAxes(const Vector2& motion, const Vector2& sensitivity) {
-    return motion * sensitivity * (Engine::Time::DeltaTime() * kSwipeScale);
+    return motion * sensitivity * kSwipeScale;
 }
 
 } // namespace Fenwyr

@@ -44,7 +44,8 @@ private:
     Engine::Ref<Engine::CanvasGroup> _canvasGroup;
 };
 
-/// The axis value of a finger's motion in this frame.
+/// The axis value of a finger's motion in this frame: 2 a pixel at a sensitivity of 1, whatever the frame's length, so
+/// that a swipe turns as far as it went at any frame rate.
 Vector2 SwipeAxes(const Vector2& motion, const Vector2& sensitivity);
 
 } // namespace Fenwyr

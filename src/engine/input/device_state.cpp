@@ -28,6 +28,7 @@ void DeviceState::BeginFrame() {
     _wentDown.reset();
     _wentUp = std::exchange(_upNextFrame, {});
     mouseDelta = {};
+    _mouseSteps.clear();
     wheelDelta = {};
     pointerActions.clear();
     keystrokes.clear();
@@ -63,6 +64,22 @@ bool DeviceState::WentUp(KeyCode key) const {
 
 bool DeviceState::HasComeUp(KeyCode key) const {
     return !IsTaken(key) && _upNextFrame[IndexOf(key)];
+}
+
+Vector2 DeviceState::MouseDeltaWhileDown(std::span<const KeyCode> keys) const {
+    std::bitset<kKeyCodeLimit> wanted;
+    for (const KeyCode key : keys) {
+        if (IsKnown(key)) {
+            wanted[IndexOf(key)] = true;
+        }
+    }
+    Vector2 delta;
+    for (const MouseStep& step : _mouseSteps) {
+        if ((step.down & wanted).any()) {
+            delta += step.delta;
+        }
+    }
+    return delta;
 }
 
 float DeviceState::PadValue(PadAxis axis) const {
@@ -106,6 +123,7 @@ void DeviceState::On(const InputEvents::Text& event) {
 void DeviceState::On(const InputEvents::MouseMove& event) {
     lastUsedDevice = InputDevice::KeyboardAndMouse;
     mouseDelta += event.delta;
+    _mouseSteps.push_back({event.delta, _down});
     if (!isPointerLocked) {
         pointerPosition = event.position;
         AddPointerAction({kMousePointerId, PointerPhase::Move, 0, pointerPosition});

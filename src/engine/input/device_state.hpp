@@ -6,6 +6,7 @@
 #include <bitset>
 #include <cstdint>
 #include <map>
+#include <span>
 #include <vector>
 
 namespace Fenwyr::Engine {
@@ -32,9 +33,17 @@ public:
     bool WentDown(KeyCode key) const;
     bool WentUp(KeyCode key) const;
     bool HasComeUp(KeyCode key) const;
+    /// What of this frame's `mouseDelta` was made while any of the keys was down.
+    Vector2 MouseDeltaWhileDown(std::span<const KeyCode> keys) const;
     float PadValue(PadAxis axis) const;
 
 private:
+    /// A movement of the mouse, with the keys that were down as it was made.
+    struct MouseStep {
+        Vector2 delta;
+        std::bitset<kKeyCodeLimit> down;
+    };
+
     void On(const InputEvents::Key& event);
     void On(const InputEvents::Text& event);
     void On(const InputEvents::MouseMove& event);
@@ -64,6 +73,8 @@ private:
     std::bitset<kKeyCodeLimit> _upNextFrame;
     std::bitset<kKeyCodeLimit> _taken;
     std::array<float, kPadAxisCount> _padAxes{};
+    /// This frame's, in order.
+    std::vector<MouseStep> _mouseSteps;
     std::map<std::int64_t, int> _touchIdsByFinger;
     /// The touch that stands in for the mouse.
     std::optional<int> _leadingTouchId;

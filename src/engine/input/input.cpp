@@ -56,21 +56,22 @@ bool AnyKey(std::span<const KeyCode> keys, bool (*test)(KeyCode)) {
 }
 
 bool AnyKeyOf(std::string_view button, bool (*test)(KeyCode)) {
-    const auto found = TheState().buttons.find(button);
-    return found != TheState().buttons.end() && AnyKey(found->second, test);
+    return AnyKey(KeysOf(button), test);
 }
 
 float KeyDirection(const AxisDefinition& axis) {
     return (AnyKey(axis.positiveKeys, IsHeld) ? 1.0f : 0.0f) - (AnyKey(axis.negativeKeys, IsHeld) ? 1.0f : 0.0f);
 }
 
-float MouseValue(AxisDefinition::Mouse source) {
+/// With keys, only the movement made while one of them was down.
+float MouseValue(AxisDefinition::Mouse source, std::optional<std::span<const KeyCode>> keys) {
     const DeviceState& devices = TheState().devices;
+    const Vector2 delta = keys ? devices.MouseDeltaWhileDown(*keys) : devices.mouseDelta;
     switch (source) {
     case AxisDefinition::Mouse::X:
-        return devices.mouseDelta.x * kAxisPerPixel;
+        return delta.x * kAxisPerPixel;
     case AxisDefinition::Mouse::Y:
-        return devices.mouseDelta.y * kAxisPerPixel;
+        return delta.y * kAxisPerPixel;
     case AxisDefinition::Mouse::Wheel:
         return devices.wheelDelta.y * kAxisPerNotch;
     case AxisDefinition::Mouse::None:
@@ -79,13 +80,13 @@ float MouseValue(AxisDefinition::Mouse source) {
     return 0.0f;
 }
 
-float ReadAxis(std::string_view name, bool isRaw) {
+float ReadAxis(std::string_view name, bool isRaw, std::optional<std::span<const KeyCode>> heldKeys = std::nullopt) {
     const auto found = TheState().axes.find(name);
     if (found == TheState().axes.end()) {
         return 0.0f;
     }
     const AxisDefinition& axis = found->second.definition;
-    if (const float mouse = MouseValue(axis.mouse); mouse != 0.0f) {
+    if (const float mouse = MouseValue(axis.mouse, heldKeys); mouse != 0.0f) {
         return mouse;
     }
     float stick = axis.padAxis ? PadValue(*axis.padAxis) : 0.0f;
@@ -140,12 +141,21 @@ void DefineButton(std::string name, std::vector<KeyCode> keys) {
     TheState().buttons[std::move(name)] = std::move(keys);
 }
 
+std::span<const KeyCode> KeysOf(std::string_view button) {
+    const auto found = TheState().buttons.find(button);
+    return found == TheState().buttons.end() ? std::span<const KeyCode>() : found->second;
+}
+
 float Axis(std::string_view name) {
     return ReadAxis(name, false);
 }
 
 float RawAxis(std::string_view name) {
     return ReadAxis(name, true);
+}
+
+float AxisWhileHeld(std::string_view name, std::span<const KeyCode> keys) {
+    return ReadAxis(name, false, keys);
 }
 
 Vector2 PointerPosition() {

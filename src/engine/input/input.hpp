@@ -78,11 +78,16 @@ bool IsHeld(std::string_view button);
 bool WentDown(std::string_view button);
 bool WentUp(std::string_view button);
 void DefineButton(std::string name, std::vector<KeyCode> keys);
+/// Empty for a name that is not defined.
+std::span<const KeyCode> KeysOf(std::string_view button);
 
 /// Keys ease in and out over a third of a second.
 float Axis(std::string_view name);
 /// Keys give exactly -1, 0 or 1.
 float RawAxis(std::string_view name);
+/// As `Axis`, but the mouse's movement counts only as far as it was made while one of the keys was down: in a frame in
+/// which they go down or come up, what the mouse did before the press or after the release is left out.
+float AxisWhileHeld(std::string_view name, std::span<const KeyCode> keys);
 
 /// Screen pixels from the bottom left. The first finger also moves the pointer and holds `KeyCode::MouseLeft`.
 Vector2 PointerPosition();
