@@ -2,6 +2,7 @@
 #include "control/input/input_manager.hpp"
 #include "control/touch/mobile_buttons.hpp"
 #include "control/touch/mobile_input_config.hpp"
+#include "control/touch/mobile_movement_joystick.hpp"
 #include "engine/assets/content.hpp"
 #include "engine/base/files.hpp"
 #include "engine/base/tasks/clock.hpp"
@@ -310,6 +311,34 @@ TEST_F(TouchControls, TheSticksMarkerKeepsItsToggleOnUntilTheNextTouch) {
     LiftFinger();
     StepFrames(2);
     EXPECT_FALSE(keeping.IsActiveSelf());
+}
+
+// Whoever listens for the stick's release learns where it was pushed at the end: the axes and the handle come back to
+// rest only after they are told, and its buttons are let go before.
+TEST_F(TouchControls, TheSticksReleaseIsToldBeforeItComesBackToRest) {
+    auto& joystick = WidgetAs<MobileMovementJoystick>("Stick");
+    const Engine::Node& knob = *screen->FindDescendant("Knob");
+    const Vector2 stick = Math::XY(knob.Position());
+    struct Told {
+        float horizontal = 0.0f;
+        float knobOut = 0.0f;
+        bool isSprinting = true;
+    };
+    std::optional<Told> told;
+    joystick.onPointerUp.Add(
+        [&] { told = Told{Axis("Horizontal"), knob.Position().x - stick.x, InputManager::GetButton("Sprint")}; });
+    PutFinger(stick);
+    SlideFinger(stick + Vector2(40, 0));
+    StepFrames(2);
+    ASSERT_FLOAT_EQ(Axis("Horizontal"), 0.5f);
+    LiftFinger();
+    ASSERT_TRUE(told);
+    EXPECT_FLOAT_EQ(told->horizontal, 0.5f);
+    EXPECT_NEAR(told->knobOut, 40.0f, 0.5f);
+    EXPECT_FALSE(told->isSprinting);
+    StepFrames(1);
+    EXPECT_FLOAT_EQ(Axis("Horizontal"), 0.0f);
+    EXPECT_NEAR(knob.Position().x, stick.x, 0.5f);
 }
 
 // On a desktop the right mouse button over the pinch area stands in for two fingers, the pointer and its mirror image

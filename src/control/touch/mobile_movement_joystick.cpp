@@ -153,8 +153,11 @@ void MobileMovementJoystick::OnPointerUp(const Engine::PointerEvent& event) {
     if (_pressFrame == Engine::Time::FrameNumber()) {
         _tapFrame = _pressFrame;
     }
-    LetGo();
+    ReleaseTouch();
+    SetButtons(false);
+    // Told while the stick still stands where the finger left it, so that a release can act on that way.
     onPointerUp.Raise();
+    ComeToRest();
     if (controllerToggler) {
         SetToggle(isOnToggler);
     }
@@ -163,6 +166,10 @@ void MobileMovementJoystick::OnPointerUp(const Engine::PointerEvent& event) {
 void MobileMovementJoystick::LetGo() {
     ReleaseTouch();
     SetButtons(false);
+    ComeToRest();
+}
+
+void MobileMovementJoystick::ComeToRest() {
     WriteAxes({});
     ReturnToRest();
     ShowState(false);

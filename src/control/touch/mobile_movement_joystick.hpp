@@ -87,6 +87,8 @@ private:
     void WriteAxes(const Vector2& axes) const;
     void SetButtons(bool isDown) const;
     void LetGo();
+    /// The handle, the axes, the opacity and the drawing order as at rest.
+    void ComeToRest();
     void SetToggle(bool isOn) const;
 
     Vector2 _currentPosition;
