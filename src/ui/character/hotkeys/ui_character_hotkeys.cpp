@@ -131,8 +131,9 @@ void UICharacterHotkeys::SetupHotkeyForAimming(HotkeyType type, const std::strin
     }
     hotkey->SetData({.hotkeyId = {}, .type = type, .relateId = relateId});
     hotkey->OnClickUse();
-    // Something that needs no aim is used at once, and its stick must not stay over the slot that it was copied from.
-    if (joystick && joystick->Hotkey() == hotkey && !hotkey->HasCustomAimControls() && !joystick->IsDragging()) {
+    // The click has used it, or said why not, unless it runs while held: so its stick must not stay over the slot
+    // that it was copied from, nor beside the bar's slots, waiting to use it a second time.
+    if (joystick && joystick->Hotkey() == hotkey && !hotkey->IsChanneledAbility() && !joystick->IsDragging()) {
         joystick->HandlerNode().SetActive(false);
     }
 }
