@@ -297,9 +297,14 @@ void UICharacterHotkeys::OnDisable() {
 }
 
 void UICharacterHotkeys::UpdateTouchAim() const {
-    bool isAnyDragging = false;
     // A copy: a handler's update may register the aiming clone.
-    const std::vector<Engine::Ref<IHotkeyJoystickEventHandler>> handlers = Aiming().hotkeyJoysticks;
+    std::vector<Engine::Ref<IHotkeyJoystickEventHandler>> handlers = Aiming().hotkeyJoysticks;
+    // Those that aim go first, so that a stick let go in this frame finishes its use before one tapped in this frame
+    // takes the bar, wherever the two lie on it.
+    std::ranges::stable_partition(handlers, [](const Engine::Ref<IHotkeyJoystickEventHandler>& handler) {
+        return handler && handler->IsDragging();
+    });
+    bool isAnyDragging = false;
     for (const Engine::Ref<IHotkeyJoystickEventHandler>& handler : handlers) {
         if (!handler) {
             continue;
