@@ -98,6 +98,23 @@ TEST(QuickTaps, AHotkeysAimTakesALongPressButNotTheQuickTapAfterIt) {
     WaitUntil([&] { return Broth(hero) == broth - 1; }, 2);
 }
 
+// Quick taps on two slots, one frame after the other, use both, also when the later lies before the earlier on the
+// bar: the stick of the first tap, let go already, does not hold off the second. A hat on the third slot goes on, and
+// the broth on the first is drunk.
+TEST(QuickTaps, TapsOnTwoSlotsInTwoFramesUseBoth) {
+    BasePlayerCharacterEntity& hero = EnterWithBrothOnTheBar(Options{.usesTouch = true});
+    const CharacterItem hat = hero.NonEquipItems()[Give(hero, "Oilcloth Hat")];
+    ASSERT_TRUE(hero.AssignItemHotkey("Hotkey3", hat));
+    WaitUntil([&] { return hero.Hotkeys().Count() > 1; }, 2);
+    PassTime(1);
+    SlowFrames slow(kSlowestFramesPerSecond);
+    const int broth = Broth(hero);
+    QuickTap(Middle("TouchHotkeyBar/Hotkey3"));
+    QuickTap(Middle("TouchHotkeyBar/Hotkey1"));
+    WaitUntil([&] { return IndexOfEquipItem(hero, hat.id) >= 0; }, 2);
+    WaitUntil([&] { return Broth(hero) == broth - 1; }, 2);
+}
+
 // With the mouse, a click that comes over a control, presses and lets go between two frames works it: the first slot
 // of the bar drinks its broth, the bag's close button closes the bag, and Stay keeps the player in the game. The slot's
 // broth is still dragged to the next slot.

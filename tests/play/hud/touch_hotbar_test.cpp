@@ -99,6 +99,27 @@ TEST(TouchHotbar, ASkillCarriedFromTheSkillWindowTakesTheSlotOfAPotion) {
     WaitUntil([&] { return Holds(hero, "Hotkey5", "Urchin Prick"); }, 2);
 }
 
+// An aimed skill used by taps in the skill window is cast, and the bar stays as it was: no copy of a slot that aims
+// for the window is left on it, beside the slots or over the first, and the slots keep their places.
+TEST(TouchHotbar, AnAimedSkillUsedFromTheSkillWindowLeavesTheBarAsItWas) {
+    BasePlayerCharacterEntity& hero = EnterTown("Sura", Options{.usesTouch = true});
+    ASSERT_GE(IndexOfSkill(hero, IdOf("Wickburst")), 0);
+    hero.SetCurrentMp(hero.MaxMp());
+    const Engine::Rect bar = WidgetNamed("Gameplay/TouchHotkeyBar").FindComponent<Engine::RectTransform>()->WorldRect();
+    const Vector2 first = Middle("TouchHotkeyBar/Hotkey1");
+    SlowFrames slow(kSlowestFramesPerSecond);
+    QuickTap("Gameplay/MenuButton");
+    QuickTap("TouchMenu/OpenSkills");
+    QuickTap("Wickburst");
+    QuickTap("SkillDetails/Actions/Use");
+    WaitUntil([&] { return IndexOfSkillUsage(hero, SkillUsageType::Skill, IdOf("Wickburst")) >= 0; }, 2);
+    QuickTap("Skills/Close");
+    PassTime(0.5f);
+    EXPECT_EQ(FindWidget("TouchHotkeyBar/_HotkeyJoystickForAimming"), nullptr);
+    EXPECT_EQ(WidgetNamed("Gameplay/TouchHotkeyBar").FindComponent<Engine::RectTransform>()->WorldRect(), bar);
+    EXPECT_EQ(Middle("TouchHotkeyBar/Hotkey1"), first);
+}
+
 // Taps alone fill and clear the bar: a tap on an empty slot opens the window that puts something on it, and while that
 // window is open a tap on a slot that holds something chooses that slot instead of using it.
 TEST(TouchHotbar, TapsOpenTheAssignWindowOnAnEmptySlotAndMoveItToAFullOne) {

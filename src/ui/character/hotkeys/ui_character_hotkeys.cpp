@@ -131,8 +131,9 @@ void UICharacterHotkeys::SetupHotkeyForAimming(HotkeyType type, const std::strin
     }
     hotkey->SetData({.hotkeyId = {}, .type = type, .relateId = relateId});
     hotkey->OnClickUse();
-    // Something that needs no aim is used at once, and its stick must not stay over the slot that it was copied from.
-    if (joystick && joystick->Hotkey() == hotkey && !hotkey->HasCustomAimControls() && !joystick->IsDragging()) {
+    // The click has used it, or said why not, unless it runs while held: so its stick must not stay over the slot
+    // that it was copied from, nor beside the bar's slots, waiting to use it a second time.
+    if (joystick && joystick->Hotkey() == hotkey && !hotkey->IsChanneledAbility() && !joystick->IsDragging()) {
         joystick->HandlerNode().SetActive(false);
     }
 }
@@ -296,9 +297,14 @@ void UICharacterHotkeys::OnDisable() {
 }
 
 void UICharacterHotkeys::UpdateTouchAim() const {
-    bool isAnyDragging = false;
     // A copy: a handler's update may register the aiming clone.
-    const std::vector<Engine::Ref<IHotkeyJoystickEventHandler>> handlers = Aiming().hotkeyJoysticks;
+    std::vector<Engine::Ref<IHotkeyJoystickEventHandler>> handlers = Aiming().hotkeyJoysticks;
+    // Those that aim go first, so that a stick let go in this frame finishes its use before one tapped in this frame
+    // takes the bar, wherever the two lie on it.
+    std::ranges::stable_partition(handlers, [](const Engine::Ref<IHotkeyJoystickEventHandler>& handler) {
+        return handler && handler->IsDragging();
+    });
+    bool isAnyDragging = false;
     for (const Engine::Ref<IHotkeyJoystickEventHandler>& handler : handlers) {
         if (!handler) {
             continue;
