@@ -2,6 +2,8 @@
 
 #include "engine/base/tasks/clock.hpp"
 
+#include <algorithm>
+
 namespace Fenwyr::Testing {
 
 using Engine::DatagramSocket;
@@ -41,6 +43,7 @@ void LossyRelay::Pump() {
             Hold(back.toClient, *_front, clientPort, std::move(datagram->bytes));
         }
     }
+    // Held packets are kept in the order in which they fall due.
     while (!_held.empty() && _held.front().dueTime <= Engine::Clock::SteadyMilliseconds()) {
         const HeldPacket& packet = _held.front();
         packet.socket->Send({"127.0.0.1", packet.targetPort}, packet.bytes);
@@ -62,13 +65,24 @@ bool LossyRelay::IsLost(Lane& lane) {
     return static_cast<double>(draw >> 11U) * 0x1.0p-53 < quality.loss;
 }
 
+std::int64_t LossyRelay::Delay(const Lane& lane) const {
+    if (quality.jitterMilliseconds <= 0) {
+        return quality.delayMilliseconds;
+    }
+    // Another scramble of the packet's place, so that its delay does not follow from whether it was lost.
+    const std::uint64_t draw = Mix(~lane.key ^ Mix(lane.passed));
+    const auto spread = static_cast<std::uint64_t>(2 * quality.jitterMilliseconds + 1);
+    return quality.delayMilliseconds - quality.jitterMilliseconds + static_cast<std::int64_t>(draw % spread);
+}
+
 void LossyRelay::Hold(Lane& lane, DatagramSocket& socket, int targetPort, Engine::Bytes bytes) {
     if (IsLost(lane)) {
         ++_lostCount;
         return;
     }
-    const std::int64_t dueTime = Engine::Clock::SteadyMilliseconds() + quality.delayMilliseconds;
-    _held.push_back({dueTime, &socket, targetPort, std::move(bytes)});
+    const std::int64_t dueTime = Engine::Clock::SteadyMilliseconds() + Delay(lane);
+    const auto later = std::ranges::upper_bound(_held, dueTime, {}, &HeldPacket::dueTime);
+    _held.insert(later, {dueTime, &socket, targetPort, std::move(bytes)});
 }
 
 } // namespace Fenwyr::Testing

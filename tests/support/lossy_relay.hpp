@@ -13,13 +13,15 @@ namespace Fenwyr::Testing {
 struct LineQuality {
     double loss = 0.10;
     int delayMilliseconds = 150;
+    /// Each packet is held up to this much longer or shorter than the delay, so that packets may pass each other.
+    int jitterMilliseconds = 0;
 };
 
 /// A bad line on loopback: clients connect to `Port()` and reach the server through it.
 ///
-/// It runs on the engine's clock and loses the same packets in every run. Whether a packet is lost depends only on its
-/// client, its direction and its place among the packets that went that way, so that a packet more or less in one
-/// direction or for one client leaves the losses of all the others where they were.
+/// It runs on the engine's clock and loses and delays the same packets in every run. Whether a packet is lost depends
+/// only on its client, its direction and its place among the packets that went that way, so that a packet more or less
+/// in one direction or for one client leaves the losses of all the others where they were.
 class LossyRelay {
 public:
     explicit LossyRelay(int serverPort, LineQuality quality = {});
@@ -57,6 +59,8 @@ private:
     };
 
     bool IsLost(Lane& lane);
+    /// How long a packet that is not lost waits, drawn from the same number as its loss.
+    std::int64_t Delay(const Lane& lane) const;
     void Hold(Lane& lane, Engine::DatagramSocket& socket, int targetPort, Engine::Bytes bytes);
 
     int _serverPort;

@@ -10,7 +10,8 @@
 
 /// The proving ground with a weapon or skill for every way of fighting, and without natural regeneration, so that hit
 /// points tell what has happened. Its weapons deal 10, its strikes what the weapon does, and a Post is a dummy with
-/// 1000 hit points that shrugs off the status effect Ward.
+/// 1000 hit points that shrugs off the status effect Ward. "templates/charger" is a mount for two from whose seats one
+/// may strike and use skills.
 namespace Fenwyr::Testing {
 
 inline constexpr int kPostHp = 1000;

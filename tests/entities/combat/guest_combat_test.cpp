@@ -11,6 +11,10 @@
 #include "net/host/lan_rpg_network_manager.hpp"
 #include "support/lossy_relay.hpp"
 #include "support/peer.hpp"
+#include "world/movement/movement_messages.hpp"
+#include "world/vehicles/vehicle_entity.hpp"
+
+#include <sstream>
 
 namespace Fenwyr::Testing {
 namespace {
@@ -356,6 +360,131 @@ TEST_F(GuestCombatTest, AGuestOnTheMoveLandsItsBlowsArrowsAndFiresOverASlowLine)
     }
 }
 
+/// The post nearest to this peer's player.
+const BaseMonsterCharacterEntity& NearestPost() {
+    const auto distance = [](const BaseMonsterCharacterEntity* post) {
+        return Math::Distance(post->Position(), Me().Position());
+    };
+    const auto posts = AllSpawned<BaseMonsterCharacterEntity>();
+    return **std::ranges::min_element(posts, {}, distance);
+}
+
+float FlatDistanceToThePost() {
+    return Math::Distance(Math::XZ(Me().Position()), Math::XZ(NearestPost().Position()));
+}
+
+/// The guest runs at the nearest post, or with a first word "stand" lets itself be carried, aims ahead all the while,
+/// and takes each step of the plan once it is within the step's distance of the post: "dash" and "jump" are moves,
+/// "strike" an attack, any other word the skill of that name. It goes on until the last has ended.
+void ChargeThePost(const std::string& plan) {
+    std::istringstream words(plan);
+    std::vector<std::pair<std::string, float>> steps;
+    bool runs = true;
+    for (std::string word; words >> word;) {
+        if (word == "stand") {
+            runs = false;
+        } else {
+            steps.emplace_back(word, 0.0f);
+            words >> steps.back().second;
+        }
+    }
+    std::size_t next = 0;
+    WaitUntil([&] {
+        MovementState state = runs ? MovementState::Forward : MovementState::None;
+        if (next < steps.size() && FlatDistanceToThePost() < steps[next].second) {
+            const std::string& step = steps[next++].first;
+            if (step == "dash" || step == "jump") {
+                state |= step == "dash" ? MovementState::IsDash : MovementState::IsJump;
+            } else if (step == "strike") {
+                EXPECT_TRUE(BeginAttack(Me()));
+            } else {
+                EXPECT_TRUE(BeginSkill(Me(), step));
+            }
+        }
+        const Vector3 toPost = Math::Normalized(Math::Flattened(NearestPost().Position() - Me().Position()));
+        Me().KeyMovement(runs ? toPost : Math::kZero, state);
+        bool isLeftHand = false;
+        Me().SetAimPosition(Me().GetAttackAimPosition(isLeftHand));
+        return next == steps.size() && !Me().IsPlayingActionAnimation();
+    });
+    Me().KeyMovement(Math::kZero, MovementState::None);
+}
+
+/// The guest looses a slow dart at the post, runs aside while it flies, and stands still to mend before it lands.
+void DartRunAndMend() {
+    UseSkillOnce(Me(), "Dart");
+    for (int frame = 0; frame < 40; ++frame) {
+        Me().KeyMovement(Math::kRight, MovementState::Forward);
+        StepFrames(1);
+    }
+    UseSkillOnce(Me(), "Mend");
+}
+
+// The host has a guest where its client was a moment ago, and the guest may have gone far in that moment: on a mount,
+// in a dash or a jump, pushed by a skill or a blow, carried behind a rider, or on the run while its dart flew. A skill
+// holds it still when its report comes, but each of its hits lands all the same over a slow and uneven line.
+TEST_F(GuestCombatTest, AGuestCarriedOrPushedOrHeldLandsEveryHitOverAnUnevenLine) {
+    BasePlayerCharacterEntity& fighter = AdmitOverBadLine({.loss = 0, .jitterMilliseconds = 40});
+    for (const char* skill : {"Lash", "Surge", "Ritual", "Dart", "Mend"}) {
+        Teach(fighter, skill);
+    }
+    Wield(fighter, "Whip");
+    const auto* charger = Content::Find<VehicleEntity>("templates/charger");
+    struct Round {
+        const char* plan;
+        float postDistance;
+        std::string_view setup;
+    };
+    for (const auto& [plan, postDistance, setup] : {Round{"dash 11.5 Lash 8", 12, ""},
+                                                    {"dash 11.5 strike 8", 12, ""},
+                                                    {"jump 5 Lash 4", 7, ""},
+                                                    {"Lash 5", 9, "riding"},
+                                                    {"strike 11", 14, "riding"},
+                                                    {"stand Surge 11 Lash 7", 10, ""},
+                                                    {"stand Lash 5", 6, "knocked"},
+                                                    {"stand Ritual 9", 12, "shoved"},
+                                                    {"stand Lash 6", 12, "behind the host"},
+                                                    {"", 15, "darting"}}) {
+        fighter.Teleport({}, Math::kIdentity, false);
+        auto& post = SpawnPost(0, postDistance);
+        if (setup == "riding") {
+            fighter.Mount(charger);
+        }
+        PassTime(3);
+        ListenerId driving{};
+        if (setup == "behind the host") {
+            Me().Teleport({0, 0, -2}, Math::kIdentity, false);
+            Me().Mount(charger);
+            PassTime(1);
+            fighter.CallCmdEnterVehicle(First<VehicleEntity>().GetObjectId(), 1);
+            PassTime(1);
+            driving = Frame::On(Phase::Input).Add([] { Me().KeyMovement(Math::kForward, MovementState::Forward); });
+        } else if (setup == "knocked") {
+            fighter.ApplyForce(Math::kForward, ApplyMovementForceMode::Dash, 6, 6, 1);
+        } else if (setup == "shoved") {
+            fighter.ApplyForce(Math::kForward, ApplyMovementForceMode::Default, 12, 6, 2);
+        }
+        if (setup == "darting") {
+            guest.Do(DartRunAndMend);
+        } else {
+            guest.Do(ChargeThePost, plan);
+        }
+        if (setup == "behind the host") {
+            Frame::On(Phase::Input).Remove(driving);
+        }
+        PassTime(3);
+        EXPECT_EQ(DamageTo(post), 10) << plan << " " << setup;
+        post.NetworkDestroy();
+        for (BaseCharacterEntity* rider :
+             {static_cast<BaseCharacterEntity*>(&fighter), static_cast<BaseCharacterEntity*>(&Me())}) {
+            if (rider->PassengingVehicleEntity()) {
+                rider->CallCmdExitVehicle();
+            }
+        }
+        PassTime(1);
+    }
+}
+
 TEST_F(GuestCombatTest, ARunningTargetIsHitWhereALaggingGuestSeesIt) {
     BasePlayerCharacterEntity& fighter = AdmitOverBadLine({.loss = 0});
     Wield(fighter, "Rifle", 30);
@@ -612,6 +741,30 @@ TEST_F(ForgedCombatTest, AttacksThatArriveTogetherShareTheRoundsOfTheirOwnWeapon
     EXPECT_EQ(DamageTo(*post), 20);
     EXPECT_EQ(fighter->GetEquipWeapons().rightHand.id, drawn.id);
     EXPECT_EQ(fighter->GetEquipWeapons().rightHand.ammo, 0);
+}
+
+// Whatever gait, stance or leap a guest claims while it stands, the host gives its reports only the reach that its own
+// rules give the guest: a blow that it says began beside a post twenty steps away is refused.
+TEST_F(ForgedCombatTest, ClaimsOfHowTheGuestMovesWidenNoReach) {
+    const auto& far = SpawnPost(20, 0);
+    std::int64_t time = Network().ServerTimestamp() + 10'000;
+    for (int frame = 0; frame < 60; ++frame) {
+        using enum MovementState;
+        const MovementSnapshot claim{Forward | IsGrounded | IsJump | IsUnderWater, ExtraMovementState::IsSprinting,
+                                     fighter->Position()};
+        ByteWriter writer;
+        claim.Write(writer, DimensionType::Dimension3D);
+        ByteReader reader(writer.Data());
+        fighter->Movement()->ReadClientStateAtServer(time += 100, reader);
+        StepFrames(1);
+    }
+    StartAttack();
+    HitRegisterData beside = Honest();
+    beside.HitObjectId = far.GetObjectId();
+    beside.HitOrigin = far.HitBoxes()[0]->GetBounds().center;
+    beside.Origin = beside.HitOrigin + Math::kLeft;
+    EXPECT_FALSE(Report(beside));
+    EXPECT_TRUE(Report(Honest()));
 }
 
 TEST_F(ForgedCombatTest, ATriggerIsAppliedOnceAndTheDeadAndTheHastyAreRefused) {

@@ -8,7 +8,12 @@
 #include "entities/combat/hits/lag_compensation.hpp"
 #include "entities/damage/damageable_entity.hpp"
 #include "entities/damage/damageable_hit_box.hpp"
+#include "entities/player/base_player_character_entity.hpp"
+#include "game/handlers/user_handlers.hpp"
 #include "net/base_game_network_manager.hpp"
+#include "world/movement/base_entity_movement.hpp"
+
+#include <cmath>
 
 namespace Fenwyr {
 namespace {
@@ -40,14 +45,30 @@ Vector3 LaunchPointOf(const BaseGameEntity& attacker, const HitValidateData& act
     return source ? source->Position() : attacker.Position();
 }
 
-/// How far the attacker may have moved, as its client saw it, from where this peer has it. Its position comes from
-/// that client after a delay that the lag compensation's history spans, and a missile's hit comes after its flight.
-float HonestDrift(const BaseGameEntity& attacker, float flightSeconds, float buffer) {
+/// The seconds of history that the lag compensation keeps: how late a client's view of the world may be.
+float LagWindow() {
     const BaseGameNetworkManager* manager = BaseGameEntity::CurrentGameManager();
     const ILagCompensationManager* lag = manager ? &manager->LagCompensationManager() : nullptr;
-    const float window = lag ? static_cast<float>(lag->MaxHistorySize()) * lag->SnapShotInterval() : 0.0f;
-    const float speed = std::max(attacker.GetMoveSpeed(), attacker.CurrentMoveSpeed());
-    return speed * (window + flightSeconds) + buffer;
+    return lag ? static_cast<float>(lag->MaxHistorySize()) * lag->SnapShotInterval() : 0.0f;
+}
+
+/// How fast the attacker can move now, on its own or on what it rides, and pushed: a dash steers instead of the
+/// entity, other pushes add to its movement. Each part follows this peer's own rules, whatever gait its client claims.
+float SpeedNow(const BaseGameEntity& attacker) {
+    float own = std::max(attacker.GetMoveSpeed(), attacker.CurrentMoveSpeed());
+    float added = 0.0f;
+    if (const auto* movement = dynamic_cast<const BaseEntityMovement*>(attacker.ActiveMovement())) {
+        for (const EntityMovementForceApplier& push : movement->Forces().All()) {
+            const float speed = Math::Length(push.Velocity());
+            own = push.IsReplaceMovement() ? std::max(own, speed) : own;
+            added += push.IsReplaceMovement() ? 0.0f : speed;
+        }
+    }
+    return own + added;
+}
+
+std::int64_t ToMilliseconds(float seconds) {
+    return static_cast<std::int64_t>(std::ceil(seconds * 1000.0f));
 }
 
 /// Whether the action's hits are reported by its client. An area that the server lays, or a throw that it bursts,
@@ -140,10 +161,70 @@ bool DefaultHitRegistrationManager::IsHit(const HitRegisterData& hitData, const 
     return Math::Distance(seen.center, hitData.HitOrigin) <= radius;
 }
 
+void DefaultHitRegistrationManager::Update() {
+    // A player who stops to strike, or whose skill holds it, may have run, ridden or been pushed a moment before, and
+    // its client's view of it is that moment late; a missile in flight adds its flight.
+    BaseGameNetworkManager* manager = BaseGameEntity::CurrentGameManager();
+    if (!manager || !manager->ServerUserHandlers || !manager->Server().HasRemotePeer() ||
+        !manager->LagCompensationManager().ShouldStoreHitBoxesTransformHistory()) {
+        return;
+    }
+    const std::int64_t now = manager->ServerTimestamp();
+    // Players who have left are dropped with their speeds.
+    std::unordered_map<const BaseGameEntity*, std::deque<SpeedSample>> kept;
+    for (IPlayerCharacterData* data : manager->ServerUserHandlers->GetPlayerCharacters()) {
+        const auto* player = dynamic_cast<const BasePlayerCharacterEntity*>(data);
+        if (!player || player->IsOwnerClientOrOwnedByServer()) {
+            continue;
+        }
+        auto found = _speeds.extract(player);
+        std::deque<SpeedSample> samples = found ? std::move(found.mapped()) : std::deque<SpeedSample>{};
+        samples.push_back({now, SpeedNow(*player)});
+        const std::int64_t oldest = now - ToMilliseconds(SpeedSpan(*player));
+        while (samples.front().timestamp < oldest) {
+            samples.pop_front();
+        }
+        kept.emplace(player, std::move(samples));
+    }
+    _speeds = std::move(kept);
+}
+
+float DefaultHitRegistrationManager::SpeedSpan(const BaseGameEntity& attacker) const {
+    float longestFlight = 0;
+    if (const auto actions = _validatingHits.find(&attacker); actions != _validatingHits.end()) {
+        for (const SeededAction& kept : actions->second) {
+            if (kept.action->Delivery) {
+                longestFlight = std::max(longestFlight, ReachOf(*kept.action->Delivery).flightSeconds);
+            }
+        }
+    }
+    return LagWindow() + longestFlight;
+}
+
+float DefaultHitRegistrationManager::FastestSpeed(const BaseGameEntity& attacker, float seconds) const {
+    float fastest = SpeedNow(attacker);
+    const auto samples = _speeds.find(&attacker);
+    if (samples == _speeds.end()) {
+        return fastest;
+    }
+    const std::int64_t oldest = attacker.Manager()->ServerTimestamp() - ToMilliseconds(seconds);
+    for (const SpeedSample& sample : samples->second) {
+        if (sample.timestamp >= oldest) {
+            fastest = std::max(fastest, sample.speed);
+        }
+    }
+    return fastest;
+}
+
+float DefaultHitRegistrationManager::HonestDrift(const BaseGameEntity& attacker, float flightSeconds) const {
+    const float seconds = LagWindow() + flightSeconds;
+    return FastestSpeed(attacker, seconds) * seconds + hitValidationBuffer;
+}
+
 bool DefaultHitRegistrationManager::IsWithinReach(const BaseGameEntity& attacker, const HitValidateData& action,
                                                   const HitRegisterData& hitData, const Engine::Bounds& seen) {
     const LaunchReach reach = ReachOf(*action.Delivery);
-    const float drift = HonestDrift(attacker, reach.flightSeconds, hitValidationBuffer);
+    const float drift = HonestDrift(attacker, reach.flightSeconds);
     const float launchDistance = Math::Distance(LaunchPointOf(attacker, action), hitData.Origin);
     // From the start to anywhere on the box, and the box as the client saw it need not be where it was here.
     const float hitReach = reach.distance.value_or(0) + Math::Length(seen.extents) + hitValidationBuffer;
@@ -174,7 +255,7 @@ AimPosition DefaultHitRegistrationManager::HonestAim(const BaseGameEntity& attac
         return aim;
     }
     const Vector3 start = LaunchPointOf(attacker, action);
-    const float drift = HonestDrift(attacker, 0, hitValidationBuffer);
+    const float drift = HonestDrift(attacker, 0);
     const float claimed = Math::Distance(start, aim.position);
     if (claimed <= drift) {
         return aim;
@@ -199,11 +280,13 @@ bool DefaultHitRegistrationManager::IsLogged(const BaseGameEntity& attacker) {
 void DefaultHitRegistrationManager::ForgetActions(const BaseGameEntity& attacker) {
     _validatingHits.erase(&attacker);
     _reachRefusals.erase(&attacker);
+    _speeds.erase(&attacker);
 }
 
 void DefaultHitRegistrationManager::ClearData() {
     _validatingHits.clear();
     _reachRefusals.clear();
+    _speeds.clear();
 }
 
 } // namespace Fenwyr

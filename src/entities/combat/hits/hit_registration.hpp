@@ -7,6 +7,7 @@
 #include "records/character/character_item.hpp"
 
 #include <bitset>
+#include <deque>
 #include <map>
 #include <memory>
 #include <set>
@@ -104,6 +105,21 @@ private:
         std::shared_ptr<HitValidateData> action;
     };
 
+    /// How fast an attacker could move at one time, as this peer had it.
+    struct SpeedSample {
+        std::int64_t timestamp = 0;
+        float speed = 0;
+    };
+
+    /// Server: notes how fast each player whose client reports its hits can move, whenever hit boxes note their poses.
+    void Update() override;
+    /// How long the attacker's speeds are kept: as long as its reports of its longest flight can still come.
+    float SpeedSpan(const BaseGameEntity& attacker) const;
+    /// The fastest that the attacker could move over the last seconds, as this peer had it.
+    float FastestSpeed(const BaseGameEntity& attacker, float seconds) const;
+    /// How far the attacker may have been, as its client saw it, from where this peer has it. Its position comes from
+    /// that client after a delay that the lag compensation's history spans, and a missile's hit comes after its flight.
+    float HonestDrift(const BaseGameEntity& attacker, float flightSeconds) const;
     /// The hit box as the attacker's client saw it, half a round trip ago.
     static Engine::Bounds SeenBounds(const BaseGameEntity& attacker, const DamageableHitBox& hitBox);
     bool IsHit(const HitRegisterData& hitData, const Engine::Bounds& seen) const;
@@ -117,6 +133,8 @@ private:
     std::unordered_map<const BaseGameEntity*, std::vector<SeededAction>> _validatingHits;
     /// How many of each attacker's reports and aims have been judged beyond their reach.
     std::unordered_map<const BaseGameEntity*, int> _reachRefusals;
+    /// The speeds of each player whose client reports its hits, oldest first.
+    std::unordered_map<const BaseGameEntity*, std::deque<SpeedSample>> _speeds;
 };
 
 } // namespace Fenwyr
