@@ -532,17 +532,35 @@ TEST(TouchGameplay, ArrowsAreBoughtByTheAmountTappedOut) {
     const int bought = held + 25 * line->amount;
     WaitUntil([&] { return CountNonEquipItems(hero, arrows) == bought; }, 5);
 
+    // The most is what the gold pays for, or the bag holds, whichever is less.
     LanguageManager::ChangeLanguage("TR");
+    const int gold = hero.Gold();
+    hero.SetGold(line->sellPrice * 7 + line->sellPrice / 2);
     Tap("NpcDialog/GoodDetails/Buy");
     WaitUntil([] { return Open("InputDialog/NumberPad"); }, 3);
     SavePicture("touch_amount_tr");
     Tap("En çok");
     PassTime(0.1f);
-    EXPECT_EQ(AmountShown(), "500");
+    EXPECT_EQ(AmountShown(), "7");
     Tap("İptal");
     PassTime(0.3f);
     EXPECT_FALSE(Open("InputDialog"));
     EXPECT_EQ(CountNonEquipItems(hero, arrows), bought);
+
+    hero.SetGold(gold);
+    Tap("NpcDialog/GoodDetails/Buy");
+    WaitUntil([] { return Open("InputDialog/NumberPad"); }, 3);
+    Tap("En çok");
+    PassTime(0.1f);
+    const int most = std::stoi(AmountShown());
+    EXPECT_LT(most * line->sellPrice, gold);
+    Tap("InputDialog/Confirm");
+    WaitUntil([&] { return CountNonEquipItems(hero, arrows) == bought + most * line->amount; }, 5);
+    Tap("NpcDialog/GoodDetails/Buy");
+    WaitUntil([] { return Open("InputDialog/NumberPad"); }, 3);
+    Tap("InputDialog/Confirm");
+    WaitUntil([] { return ShowsText("Tüm eşyaları taşıyamazsın"); }, 3);
+    EXPECT_EQ(CountNonEquipItems(hero, arrows), bought + most * line->amount);
 }
 
 } // namespace
