@@ -97,6 +97,8 @@ struct NpcSellItem {
     int itemLevel = 0;
     std::vector<CurrencyAmount> sellPrices;
 
+    /// What one purchase gives: the line's amount, or a full stack where it names none.
+    int ItemsPerPurchase() const;
     void Describe(Engine::Fields& fields);
 };
 

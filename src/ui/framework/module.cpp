@@ -36,8 +36,8 @@ void InstallUiFramework() {
     using Engine::RegisterType;
     using Engine::RegisterTypes;
     RegisterTypes<UIBase, UIGroup, UIList, UIMessageDialog, UIInputDialog, UIHistory, UITabManager>();
-    RegisterTypes<UIWindow, UIWindowHandle, UIStackEntry, UIStackManager, UIShowHideButtons, UIToggler, UIToggleGroup,
-                  UIVisibleFollowShownUIs, ToggleActivator>();
+    RegisterTypes<UIWindow, UIWindowHandle, UIKeptClearOfWindows, UIStackEntry, UIStackManager, UIShowHideButtons,
+                  UIToggler, UIToggleGroup, UIVisibleFollowShownUIs, ToggleActivator>();
     RegisterTypes<UISelectionEntryActiveObject, UISelectionEntryGraphicColors, UISelectionEntryImageSprite,
                   UISelectionEntryButton>();
     RegisterTypes<UIDragHandler, UIFollowWorldPosition, UIFollowWorldObject, UIClick, UIButtonSoundPlayer, UIDisable,

@@ -452,6 +452,7 @@ const std::vector<Together> kTogether{
              FromTheMenu("OpenBag");
          }
      }},
+    {"skills", {"Skills"}, [] { FromTheMenu("OpenSkills"); }},
     {"menu",
      {"Character", "Items/Equipment", "Items/Bag"},
      [] {
@@ -464,12 +465,15 @@ const std::vector<Together> kTogether{
 };
 
 // Windows that open together in touch play leave each other's close buttons free, and each closes with a tap on its
-// own, at the shapes of a desktop window, an old tablet and a phone.
+// own, at the shapes of a desktop window, an old tablet and a phone. Where the screen leaves room they leave every slot
+// of the hotbar in reach too, for what is carried onto it from them; a screen as low as a phone's has no room for it
+// beside the bag.
 TEST(TouchGameplay, EachWindowThatOpensWithOthersClosesWithATapOnItsOwnCloseButton) {
     EnterTown("Warrior", Options{.usesTouch = true});
     for (const auto [width, height] : {std::pair{1280, 720}, std::pair{1024, 768}, std::pair{2400, 1080}}) {
         Engine::Screen::SetResolution(width, height, Engine::FullScreenMode::Windowed);
         PassTime(0.2f);
+        const bool isLow = height * 16 <= width * 9;
         for (const Together& together : kTogether) {
             SCOPED_TRACE(fmt::format("{} at {}x{}", together.name, width, height));
             together.open();
@@ -478,6 +482,12 @@ TEST(TouchGameplay, EachWindowThatOpensWithOthersClosesWithATapOnItsOwnCloseButt
             SavePicture(fmt::format("touch_windows_{}_{}", together.name, width));
             for (const char* window : together.windows) {
                 EXPECT_TRUE(ReachablePoint(WidgetNamed(CloseOf(window)))) << window << "'s close button is covered";
+            }
+            const bool hasBag =
+                std::ranges::find(together.windows, std::string_view("Items/Bag")) != together.windows.end();
+            for (int slot = 1; slot <= 10 && !(isLow && hasBag); ++slot) {
+                EXPECT_TRUE(ReachablePoint(WidgetNamed(fmt::format("TouchHotkeyBar/Hotkey{}", slot))))
+                    << "slot " << slot << " is covered";
             }
             for (const char* window : together.windows) {
                 if (Open(window)) {
@@ -532,17 +542,35 @@ TEST(TouchGameplay, ArrowsAreBoughtByTheAmountTappedOut) {
     const int bought = held + 25 * line->amount;
     WaitUntil([&] { return CountNonEquipItems(hero, arrows) == bought; }, 5);
 
+    // The most is what the gold pays for, or the bag holds, whichever is less.
     LanguageManager::ChangeLanguage("TR");
+    const int gold = hero.Gold();
+    hero.SetGold(line->sellPrice * 7 + line->sellPrice / 2);
     Tap("NpcDialog/GoodDetails/Buy");
     WaitUntil([] { return Open("InputDialog/NumberPad"); }, 3);
     SavePicture("touch_amount_tr");
     Tap("En çok");
     PassTime(0.1f);
-    EXPECT_EQ(AmountShown(), "500");
+    EXPECT_EQ(AmountShown(), "7");
     Tap("İptal");
     PassTime(0.3f);
     EXPECT_FALSE(Open("InputDialog"));
     EXPECT_EQ(CountNonEquipItems(hero, arrows), bought);
+
+    hero.SetGold(gold);
+    Tap("NpcDialog/GoodDetails/Buy");
+    WaitUntil([] { return Open("InputDialog/NumberPad"); }, 3);
+    Tap("En çok");
+    PassTime(0.1f);
+    const int most = std::stoi(AmountShown());
+    EXPECT_LT(most * line->sellPrice, gold);
+    Tap("InputDialog/Confirm");
+    WaitUntil([&] { return CountNonEquipItems(hero, arrows) == bought + most * line->amount; }, 5);
+    Tap("NpcDialog/GoodDetails/Buy");
+    WaitUntil([] { return Open("InputDialog/NumberPad"); }, 3);
+    Tap("InputDialog/Confirm");
+    WaitUntil([] { return ShowsText("Tüm eşyaları taşıyamazsın"); }, 3);
+    EXPECT_EQ(CountNonEquipItems(hero, arrows), bought + most * line->amount);
 }
 
 } // namespace

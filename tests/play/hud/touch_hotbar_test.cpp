@@ -89,14 +89,14 @@ TEST(TouchHotbar, APotionCarriedFromTheBagOntoTheBarIsDrunkByATap) {
 // A skill carried from the skill window onto a slot that holds a potion takes its place.
 TEST(TouchHotbar, ASkillCarriedFromTheSkillWindowTakesTheSlotOfAPotion) {
     BasePlayerCharacterEntity& hero = EnterTown("Ninja", Options{.usesTouch = true});
-    hero.CallCmdAssignHotkey("Hotkey5", HotkeyType::Item, "Kelp Broth");
-    WaitUntil([&] { return Holds(hero, "Hotkey5", "Kelp Broth"); }, 2);
+    hero.CallCmdAssignHotkey("Hotkey2", HotkeyType::Item, "Kelp Broth");
+    WaitUntil([&] { return Holds(hero, "Hotkey2", "Kelp Broth"); }, 2);
     SlowFrames slow(kSlowestFramesPerSecond);
     QuickTap("Gameplay/MenuButton");
     QuickTap("TouchMenu/OpenSkills");
-    // The skill window leaves the fifth slot and those after it in sight.
-    CarryOntoSlot(WidgetNamed("Urchin Prick"), "Hotkey5");
-    WaitUntil([&] { return Holds(hero, "Hotkey5", "Urchin Prick"); }, 2);
+    // The skill window opens above the bar, clear of all its slots.
+    CarryOntoSlot(WidgetNamed("Urchin Prick"), "Hotkey2");
+    WaitUntil([&] { return Holds(hero, "Hotkey2", "Urchin Prick"); }, 2);
 }
 
 // An aimed skill used by taps in the skill window is cast, and the bar stays as it was: no copy of a slot that aims

@@ -223,7 +223,7 @@ void PlayerCharacterNpcActionComponent::CmdBuyNpcItem(int index, int amount) {
         player.SendGameMessage(UITextKeys::UI_ERROR_NOT_ENOUGH_CURRENCY_AMOUNTS);
         return;
     }
-    const std::int64_t total = std::int64_t{entry.amount >= 1 ? entry.amount : entry.item->maxStack} * amount;
+    const std::int64_t total = std::int64_t{entry.ItemsPerPurchase()} * amount;
     if (!std::in_range<int>(total) ||
         IncreasingItemsWillOverwhelming(player, entry.item->DataId(), static_cast<int>(total))) {
         player.SendGameMessage(UITextKeys::UI_ERROR_WILL_OVERWHELMING);

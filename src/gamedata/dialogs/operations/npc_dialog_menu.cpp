@@ -117,6 +117,10 @@ void NpcDialogConfirmRequirement::Describe(Engine::Fields& fields) {
     fields.Add("itemAmounts", itemAmounts);
 }
 
+int NpcSellItem::ItemsPerPurchase() const {
+    return amount >= 1 || !item ? amount : item->maxStack;
+}
+
 void NpcSellItem::Describe(Engine::Fields& fields) {
     fields.Add("item", item);
     fields.Add("amount", amount);

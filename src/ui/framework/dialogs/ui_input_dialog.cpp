@@ -69,35 +69,33 @@ void UIInputDialog::Show(TextInputDialog request) {
 }
 
 void UIInputDialog::Show(IntegerInputDialog request) {
-    ShowNumber(std::move(request), Engine::InputContentType::IntegerNumber, _intMinAmount, _intMaxAmount,
+    ShowNumber(std::move(request), Engine::InputContentType::IntegerNumber, _intAmounts,
                &UIInputDialog::ValidateIntAmount);
 }
 
 void UIInputDialog::Show(DecimalInputDialog request) {
-    ShowNumber(std::move(request), Engine::InputContentType::DecimalNumber, _floatMinAmount, _floatMaxAmount,
+    ShowNumber(std::move(request), Engine::InputContentType::DecimalNumber, _floatAmounts,
                &UIInputDialog::ValidateFloatAmount);
 }
 
 void UIInputDialog::ValidateIntAmount() {
-    KeepInBounds(uiInputField.Get(), _intMinAmount, _intMaxAmount);
+    KeepInBounds(uiInputField.Get(), _intAmounts.min, _intAmounts.max);
 }
 
 void UIInputDialog::ValidateFloatAmount() {
-    KeepInBounds(uiInputField.Get(), _floatMinAmount, _floatMaxAmount);
+    KeepInBounds(uiInputField.Get(), _floatAmounts.min, _floatAmounts.max);
 }
 
 template <typename Number>
 void UIInputDialog::ShowNumber(NumberInputDialog<Number> request, Engine::InputContentType contentType,
-                               std::optional<Number>& minAmount, std::optional<Number>& maxAmount,
-                               void (UIInputDialog::*validate)()) {
+                               Bounds<Number>& bounds, void (UIInputDialog::*validate)()) {
     if (request.minAmount && request.maxAmount && *request.minAmount > *request.maxAmount) {
         Engine::Log::Warning("UIInputDialog", "min amount is more than max amount");
         request.minAmount.reset();
     }
-    minAmount = request.minAmount;
-    maxAmount = request.maxAmount;
+    bounds = {request.minAmount, request.maxAmount, request.mostAmount ? request.mostAmount : request.maxAmount};
     PrepareField(Engine::Text::ToString(request.defaultAmount), contentType, 0, request.placeholder);
-    ShowAmountControls(true, maxAmount.has_value());
+    ShowAmountControls(true, bounds.most.has_value());
     if (InputFieldWrapper* field = uiInputField) {
         _validator = field->onValueChanged.Add(this, validate);
     }
@@ -122,12 +120,12 @@ void UIInputDialog::PrepareField(std::string_view text, Engine::InputContentType
     SetPlaceHolderText(placeholder);
 }
 
-void UIInputDialog::ShowAmountControls(bool choosesAmount, bool hasMaxAmount) {
+void UIInputDialog::ShowAmountControls(bool choosesAmount, bool hasMostAmount) {
     _choosesAmount = choosesAmount;
     _startsNewAmount = true;
     UI::SetActive(buttonDecrease.Get(), choosesAmount);
     UI::SetActive(buttonIncrease.Get(), choosesAmount);
-    UI::SetActive(buttonMaxAmount.Get(), choosesAmount && hasMaxAmount);
+    UI::SetActive(buttonMaxAmount.Get(), choosesAmount && hasMostAmount);
     UI::SetActive(numberPad.Get(), choosesAmount && GameInstance::UseMobileInput());
 }
 
@@ -163,9 +161,9 @@ void UIInputDialog::OnClickDecrease() {
         return;
     }
     if (IsDecimal()) {
-        StepAmount(-1, _floatMinAmount, _floatMaxAmount);
+        StepAmount(-1, _floatAmounts);
     } else {
-        StepAmount(-1, _intMinAmount, _intMaxAmount);
+        StepAmount(-1, _intAmounts);
     }
 }
 
@@ -174,9 +172,9 @@ void UIInputDialog::OnClickIncrease() {
         return;
     }
     if (IsDecimal()) {
-        StepAmount(1, _floatMinAmount, _floatMaxAmount);
+        StepAmount(1, _floatAmounts);
     } else {
-        StepAmount(1, _intMinAmount, _intMaxAmount);
+        StepAmount(1, _intAmounts);
     }
 }
 
@@ -184,10 +182,10 @@ void UIInputDialog::OnClickMaxAmount() {
     if (!_choosesAmount) {
         return;
     }
-    if (IsDecimal() && _floatMaxAmount) {
-        SetAmountText(Engine::Text::ToString(*_floatMaxAmount), true);
-    } else if (!IsDecimal() && _intMaxAmount) {
-        SetAmountText(Engine::Text::ToString(*_intMaxAmount), true);
+    if (IsDecimal()) {
+        TakeMostAmount(_floatAmounts);
+    } else {
+        TakeMostAmount(_intAmounts);
     }
 }
 
@@ -220,11 +218,18 @@ bool UIInputDialog::IsDecimal() const {
 }
 
 template <typename Number>
-void UIInputDialog::StepAmount(int steps, std::optional<Number> minAmount, std::optional<Number> maxAmount) {
+void UIInputDialog::StepAmount(int steps, const Bounds<Number>& bounds) {
     const std::optional<Number> shown = Parse<Number>(InputFieldText());
-    const Wide<Number> from = shown ? *shown : minAmount.value_or(0);
+    const Wide<Number> from = shown ? *shown : bounds.min.value_or(0);
     const Wide<Number> amount = shown ? from + steps : from;
-    SetAmountText(Engine::Text::ToString(Bounded(amount, minAmount, maxAmount)), true);
+    SetAmountText(Engine::Text::ToString(Bounded(amount, bounds.min, bounds.max)), true);
+}
+
+template <typename Number>
+void UIInputDialog::TakeMostAmount(const Bounds<Number>& bounds) {
+    if (bounds.most) {
+        SetAmountText(Engine::Text::ToString(Bounded<Number>(*bounds.most, bounds.min, bounds.max)), true);
+    }
 }
 
 void UIInputDialog::SetAmountText(const std::string& text, bool startsNewAmount) {

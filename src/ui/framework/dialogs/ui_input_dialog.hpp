@@ -20,6 +20,9 @@ struct NumberInputDialog {
     std::optional<Number> maxAmount;
     Number defaultAmount = 0;
     std::string placeholder;
+    /// What the control for the most writes, where less than the maximum can be had (what the gold pays for, say);
+    /// the maximum when unset.
+    std::optional<Number> mostAmount;
 };
 
 using IntegerInputDialog = NumberInputDialog<int>;
@@ -31,7 +34,7 @@ class UIInputDialog final : public UIDialog {
 public:
     InputFieldRef uiInputField;
     ButtonRef buttonConfirm;
-    /// Shown for numbers only; the last of them only when there is a largest number.
+    /// Shown for numbers only; the last of them only where there is a most to take.
     ButtonRef buttonDecrease;
     ButtonRef buttonIncrease;
     ButtonRef buttonMaxAmount;
@@ -68,16 +71,24 @@ public:
 private:
     void OnEnable() override;
     template <typename Number>
-    void ShowNumber(NumberInputDialog<Number> request, Engine::InputContentType contentType,
-                    std::optional<Number>& minAmount, std::optional<Number>& maxAmount,
+    struct Bounds {
+        std::optional<Number> min;
+        std::optional<Number> max;
+        std::optional<Number> most;
+    };
+
+    template <typename Number>
+    void ShowNumber(NumberInputDialog<Number> request, Engine::InputContentType contentType, Bounds<Number>& bounds,
                     void (UIInputDialog::*validate)());
     void PrepareField(std::string_view text, Engine::InputContentType contentType, int characterLimit,
                       std::string_view placeholder);
     /// Shows the controls that choose a number only for a number dialog.
-    void ShowAmountControls(bool choosesAmount, bool hasMaxAmount);
+    void ShowAmountControls(bool choosesAmount, bool hasMostAmount);
     bool IsDecimal() const;
     template <typename Number>
-    void StepAmount(int steps, std::optional<Number> minAmount, std::optional<Number> maxAmount);
+    void StepAmount(int steps, const Bounds<Number>& bounds);
+    template <typename Number>
+    void TakeMostAmount(const Bounds<Number>& bounds);
     /// Writes a number chosen by a control, which the bounds then hold to as they hold typing.
     void SetAmountText(const std::string& text, bool startsNewAmount);
 
@@ -85,10 +96,8 @@ private:
     std::function<void(const std::string&)> _confirm;
     Engine::ListenerId _validator{};
     /// The bounds of the latest number dialog of each kind.
-    std::optional<int> _intMinAmount;
-    std::optional<int> _intMaxAmount;
-    std::optional<float> _floatMinAmount;
-    std::optional<float> _floatMaxAmount;
+    Bounds<int> _intAmounts;
+    Bounds<float> _floatAmounts;
     std::optional<std::string> _defaultPlaceHolderText;
     /// The latest request asks for a number, whatever the content type of its field.
     bool _choosesAmount = false;

@@ -20,8 +20,8 @@ namespace Fenwyr {
 
 namespace {
 
-/// The room that a window leaves beside a close button that it moves out of the way of, in the canvas's units.
-constexpr float kCloseButtonClearance = 4.0f;
+/// The room that a window leaves beside what it moves out of the way of, in the canvas's units.
+constexpr float kClearance = 4.0f;
 
 /// The close button comes first in a window, so it is chosen only when there is nothing else.
 Engine::Selectable* FirstControl(const Engine::Node& window) {
@@ -80,6 +80,22 @@ std::vector<Engine::Rect> CloseButtonsBeside(const UIWindow& window, const Engin
     return buttons;
 }
 
+/// The controls kept clear of windows, on the canvas, but those that hold the window or lie within it.
+std::vector<Engine::Rect> ControlsKeptClearOf(const UIWindow& window, const Engine::Canvas& canvas) {
+    std::vector<Engine::Rect> controls;
+    for (UIKeptClearOfWindows* control : Engine::Scenes::FindAll<UIKeptClearOfWindows>()) {
+        Engine::Node& node = control->GetNode();
+        if (!control->IsActiveAndEnabled() || window.GetNode().IsChildOf(node) || node.IsChildOf(window.GetNode())) {
+            continue;
+        }
+        const Engine::RectTransform& rect = Engine::RectTransform::Of(node);
+        if (rect.RootCanvas() == &canvas) {
+            controls.push_back(rect.WorldRect());
+        }
+    }
+    return controls;
+}
+
 bool CoversAny(const Engine::Rect& box, const std::vector<Engine::Rect>& buttons) {
     return std::ranges::any_of(buttons, [&](const Engine::Rect& button) { return button.Overlaps(box); });
 }
@@ -89,29 +105,33 @@ Vector2 PushInto(const Engine::Rect& box, const Engine::Rect& bounds) {
     return glm::max(bounds.Min() - box.Min(), 0.0f) - glm::max(box.Max() - bounds.Max(), 0.0f);
 }
 
-/// The shortest move after which a box lies on the screen clear of every button: each way past each button's edges,
-/// and those ways together. None when there is no room for it.
-std::optional<Vector2> LeastMoveClearOf(const Engine::Rect& box, const std::vector<Engine::Rect>& buttons,
-                                        const Engine::Rect& bounds, float clearance) {
+Engine::Rect Moved(Engine::Rect box, Vector2 move) {
+    box.x += move.x;
+    box.y += move.y;
+    return box;
+}
+
+/// The shortest move after which a box lies on the screen clear of everything in the way: up or down past the edges of
+/// each, across too when it may, and those ways together. None when there is no room for it.
+std::optional<Vector2> LeastMoveClearOf(const Engine::Rect& box, const std::vector<Engine::Rect>& inTheWay,
+                                        bool movesAcross, const Engine::Rect& bounds, float clearance) {
     std::vector<float> across{0.0f};
     std::vector<float> upDown{0.0f};
-    for (const Engine::Rect& button : buttons) {
-        across.push_back(button.Min().x - clearance - box.Max().x);
-        across.push_back(button.Max().x + clearance - box.Min().x);
-        upDown.push_back(button.Min().y - clearance - box.Max().y);
-        upDown.push_back(button.Max().y + clearance - box.Min().y);
+    for (const Engine::Rect& other : inTheWay) {
+        if (movesAcross) {
+            across.push_back(other.Min().x - clearance - box.Max().x);
+            across.push_back(other.Max().x + clearance - box.Min().x);
+        }
+        upDown.push_back(other.Min().y - clearance - box.Max().y);
+        upDown.push_back(other.Max().y + clearance - box.Min().y);
     }
     std::optional<Vector2> least;
     for (const float x : across) {
         for (const float y : upDown) {
-            Engine::Rect moved = box;
-            moved.x += x;
-            moved.y += y;
-            const Vector2 push = PushInto(moved, bounds);
-            moved.x += push.x;
-            moved.y += push.y;
+            Engine::Rect moved = Moved(box, {x, y});
+            moved = Moved(moved, PushInto(moved, bounds));
             const Vector2 move = moved.Min() - box.Min();
-            if (!CoversAny(moved, buttons) && (!least || Math::Length(move) < Math::Length(*least))) {
+            if (!CoversAny(moved, inTheWay) && (!least || Math::Length(move) < Math::Length(*least))) {
                 least = move;
             }
         }
@@ -154,7 +174,7 @@ bool UIWindow::IsOnShade() const {
     return shade && shade->isPointerTarget;
 }
 
-void UIWindow::KeepClearOfCloseButtons() {
+void UIWindow::KeepClear() {
     Engine::RectTransform& rect = Engine::RectTransform::Of(GetNode());
     const Engine::Canvas* canvas = rect.RootCanvas();
     const Engine::Node* parent = GetNode().Parent();
@@ -167,13 +187,23 @@ void UIWindow::KeepClearOfCloseButtons() {
     }
     Engine::Canvas::ForceLayout();
     const std::vector<Engine::Rect> buttons = CloseButtonsBeside(*this, *canvas);
+    const std::vector<Engine::Rect> controls = ControlsKeptClearOf(*this, *canvas);
     const Engine::Rect box = rect.WorldRect();
-    if (!CoversAny(box, buttons)) {
+    if (!CoversAny(box, buttons) && !CoversAny(box, controls)) {
         return;
     }
-    const std::optional<Vector2> move =
-        LeastMoveClearOf(box, buttons, canvas->Rectangle().WorldRect(), kCloseButtonClearance * scale.x);
-    if (move) {
+    // A window goes any way past close buttons, but keeps its side of the screen for the controls, moving only up or
+    // down past them. Where there is no room beside both, the close buttons come first.
+    const Engine::Rect bounds = canvas->Rectangle().WorldRect();
+    const float clearance = kClearance * scale.x;
+    std::vector<Engine::Rect> inTheWay = buttons;
+    inTheWay.insert(inTheWay.end(), controls.begin(), controls.end());
+    const std::optional<Vector2> anyWay = LeastMoveClearOf(box, buttons, true, bounds, clearance);
+    const std::optional<Vector2> upOrDown = LeastMoveClearOf(box, inTheWay, false, bounds, clearance);
+    const bool isAnyWayBest = anyWay && !CoversAny(Moved(box, *anyWay), controls) &&
+                              (!upOrDown || Math::Length(*anyWay) <= Math::Length(*upOrDown));
+    const std::optional<Vector2> move = upOrDown && !isAnyWayBest ? upOrDown : anyWay;
+    if (move && *move != Vector2()) {
         _ownPosition = rect.AnchoredPosition();
         rect.SetAnchoredPosition(*_ownPosition + *move / scale);
     }
@@ -189,7 +219,7 @@ void UIWindow::BringToFront() {
 void UIWindow::LateUpdate() {
     const bool hasJustOpened = std::exchange(_hasJustOpened, false);
     if (hasJustOpened && IsFloating() && !IsOnShade()) {
-        KeepClearOfCloseButtons();
+        KeepClear();
     }
     if (hasJustOpened) {
         BringToFront();

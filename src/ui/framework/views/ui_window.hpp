@@ -11,8 +11,9 @@ namespace Fenwyr {
 class UISendNavigationSetup;
 
 /// The frame of a panel. It comes to the front when it opens or is pressed, and takes the selection for a gamepad.
-/// When it opens it moves as little as it must so as not to lie over the close button of another open window, where
-/// there is room for that on the screen; it goes back to its own place the next time it opens.
+/// When it opens it moves as little as it must so as not to lie over the close button of another open window, nor,
+/// by a move up or down, over a control kept clear of windows, where there is room for that on the screen; it goes
+/// back to its own place the next time it opens.
 ///
 /// A window that a layout group places keeps its order and cannot be moved.
 class UIWindow final : public Engine::Component, public Engine::IPressHandler {
@@ -37,7 +38,7 @@ private:
     bool IsFloating() const;
     /// A window on a shade is the only thing within reach, so it has nothing to keep clear of.
     bool IsOnShade() const;
-    void KeepClearOfCloseButtons();
+    void KeepClear();
     void BringToFront();
     void ServeGamepad(bool takesSelection);
 
@@ -45,6 +46,10 @@ private:
     /// Where the window stood before it last moved out of another's way, until the player moves it.
     std::optional<Vector2> _ownPosition;
 };
+
+/// A control that windows keep clear of as they open, where the screen leaves room, such as the touch hotbar onto
+/// which things are carried from them. They keep their side of the screen for it, moving only up or down.
+class UIKeptClearOfWindows final : public Engine::Component {};
 
 /// Moves the window above it when its node is dragged.
 class UIWindowHandle final : public Engine::Component, public Engine::IDragHandler {
