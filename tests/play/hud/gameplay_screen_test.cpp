@@ -596,6 +596,66 @@ TEST(GameplayScreen, AClickOnEveryNpcTalksToItFromWhereAPlayerStands) {
     }
 }
 
+/// Whether the sight line from the eye to a point goes clear through a Sluice gateway, at its front and at its back:
+/// past the stone of its piers, its lintel and the wall round it. Only the iron bars that hang under the lintel, with
+/// room between them, may stand in it.
+bool ShowsThroughTheGateway(const Vector3& eye, const Vector3& point, float gate) {
+    for (const float face : {gate - 0.8f, gate + 0.8f}) {
+        const float along = (face - eye.z) / (point.z - eye.z);
+        const Vector3 crossing = eye + (point - eye) * along;
+        if (along > 0 && along < 1 && (std::abs(crossing.x) > 2.9f || crossing.y > 4.9f)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// A foe standing in either of the Sluice's gateways, or a few steps through it, takes a click wherever it shows through
+// the gateway to a player who stands before the gate, whichever way he has turned the view. Seen between the bars that
+// hang under the lintel it takes the click as well.
+TEST(GameplayScreen, AClickOnAFoeSeenThroughTheSluicesGatesTargetsIt) {
+    EnterTown("Warrior").SetLevel(20);
+    BasePlayerCharacterEntity& hero = TravelTo("Ninefold Sluice");
+    PassTime(1);
+    int clicks = 0;
+    for (const float gate : {20.0f, 56.0f}) {
+        // Spawned at each gate, since a foe taken far from where it came into the world goes back there.
+        BaseMonsterCharacterEntity& foe = Spawn("templates/monsters/sluice_clanker", Vector3(0, 0, gate));
+        for (const Vector3& offset : {Vector3(0, 0, 0), Vector3(2, 0, 0), Vector3(-1, 0, 1.5f), Vector3(0, 0, 4),
+                                      Vector3(-1.5f, 0, 6), Vector3(1, 0, 9)}) {
+            for (const Vector3& stand : {Vector3(0, 0, -4), Vector3(-2, 0, -3), Vector3(1.5f, 0, -6)}) {
+                for (const float turn : {0.0f, 30.0f, -30.0f}) {
+                    const Vector3 at = Vector3(0, 0, gate) + offset;
+                    foe.SetCurrentHp(foe.MaxHp());
+                    hero.SetCurrentHp(hero.MaxHp());
+                    hero.Teleport(Vector3(0, 0, gate) + stand, Math::kIdentity, false);
+                    foe.Teleport(at, Math::kIdentity, false);
+                    const Vector3 way = at - hero.Position();
+                    CameraRig().yRotation = Math::ToEuler(Math::LookRotation(Vector3(way.x, 0, way.z))).y + turn;
+                    PassTime(0.3f);
+                    foe.Teleport(at, Math::kIdentity, false);
+                    PassTime(0.05f);
+                    const Vector3 eye = CameraRig().GetNode().Position();
+                    for (const float height : {0.6f, 1.2f, 1.8f}) {
+                        const Vector3 point = foe.Position() + Vector3(0, height, 0);
+                        if (!ShowsThroughTheGateway(eye, point, gate)) {
+                            continue;
+                        }
+                        SCOPED_TRACE(fmt::format("gate at {}, foe at {} {}, player at {} {}, view turned {}, {} m up",
+                                                 gate, at.x, at.z, stand.x, stand.z, turn, height));
+                        ++clicks;
+                        Click(OnScreen(point));
+                        EXPECT_EQ(Me().GetTargetEntity(), &foe) << "the click did not target the foe";
+                        Me().SetTargetEntity(nullptr);
+                    }
+                }
+            }
+        }
+    }
+    // Most of the table shows through the gateway.
+    EXPECT_GT(clicks, 200);
+}
+
 /// An entry action that answers only after a second, as one that asks a web service.
 class SlowEntryAction final : public BaseNpcDialogAction {
 public:

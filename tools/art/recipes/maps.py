@@ -386,9 +386,13 @@ def ninefold_sluice():
                     components={"BoxCollider": {"center": [3.5, 2.5, 0], "size": [1, 5, 1.4]}},
                     children=[{"name": "Pier", "position": [-3.5, 2.5, 0],
                                "components": {"BoxCollider": {"size": [1, 5, 1.4]}}},
-                              # Over the walkers' heads; it keeps the camera out of the lintel and its bars.
-                              {"name": "Lintel", "position": [0, 5, 0],
-                               "components": {"BoxCollider": {"size": [6, 2.4, 1.6]}}}])
+                              # Over the walkers' heads; they keep the camera out of the lintel and its bars.
+                              {"name": "Lintel", "position": [0, 5.6, 0],
+                               "components": {"BoxCollider": {"size": [6, 1.2, 1.6]}}},
+                              # The bars hang apart, and a foe or loot seen between them takes a click: the band
+                              # stops the camera but no ray that picks.
+                              {"name": "Bars", "position": [0, 4.4, 0], "layer": 2,
+                               "components": {"BoxCollider": {"size": [6, 1.2, 1.6]}}}])
     pillars = [(-11, -11), (11, -11), (-11, 17), (11, 17), (-13, 24), (13, 24), (-13, 52), (13, 52), (-17, 60),
                (17, 60), (-17, 96), (17, 96), (-9, 78), (9, 78)]
     for index, (x, z) in enumerate(pillars):
