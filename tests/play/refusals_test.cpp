@@ -5,13 +5,16 @@
 #include "engine/widgets/controls/button.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "game/game_instance.hpp"
+#include "gamedata/maps/base_map_info.hpp"
 #include "gamedata/skills/base_skill.hpp"
 #include "records/character/character_skill_usage.hpp"
+#include "support/game/controls.hpp"
 #include "support/game/starter_game.hpp"
 #include "support/player.hpp"
 #include "ui/hud/ui_dead.hpp"
 #include "world/drops/item_drop_entity.hpp"
 #include "world/npcs/npc_entity.hpp"
+#include "world/warp_portal_entity.hpp"
 
 #include <gtest/gtest.h>
 
@@ -114,6 +117,21 @@ void RiseWhereTheFallWas(const std::string& language) {
     EXPECT_EQ(Me().Exp(), 85);
 }
 
+/// Stands a player of level enough, without its tally, this far before the portal to the Sluice on the shoals.
+const WarpPortalEntity& StandAtTheSluiceWithoutItsTally(const std::string& language, float distance = 1.5f) {
+    EnterTownIn(language);
+    TravelTo("Wrackweed Shoals", {0, 0, -40}).SetLevel(20);
+    const WarpPortalEntity* gate = nullptr;
+    for (const WarpPortalEntity* portal : Engine::Scenes::FindAll<WarpPortalEntity>()) {
+        gate = portal->warpToMapInfo && portal->warpToMapInfo->Id() == "Ninefold Sluice" ? portal : gate;
+    }
+    EXPECT_NE(gate, nullptr);
+    const Vector3 facing = gate->GetNode().Forward();
+    Me().Teleport(gate->Position() + facing * distance, Math::LookRotation(-facing), false);
+    PassTime(1);
+    return *gate;
+}
+
 struct Refusal {
     const char* name;
     std::function<void(const std::string& language)> provoke;
@@ -155,6 +173,22 @@ const Refusal kRefusals[] = {
      "Skill is cooling down: ready in 4 s.", "Beceri henüz hazır değil: 4 sn sonra hazır."},
     {"LoseExperienceByRisingWhereTheFallWas", RiseWhereTheFallWas, "Rising where you fell cost you 15 experience.",
      "Düştüğün yerde kalktığın için 15 deneyim kaybettin."},
+    {"UseThePortalToTheSluiceWithoutItsTally",
+     [](const std::string& language) {
+         StandAtTheSluiceWithoutItsTally(language);
+         PressKey(KeyCode::E);
+     },
+     "You need 1 Sluice Tally for that.", "Bunun için 1 Savak Çetelesi gerekir."},
+    {"ClickThePortalToTheSluiceWithoutItsTally",
+     [](const std::string& language) {
+         // Clicked from afar, the player walks to it and is told; clicked again where he stands, he is told again.
+         const WarpPortalEntity& gate = StandAtTheSluiceWithoutItsTally(language, 6);
+         Click(OnScreen(gate));
+         WaitUntil([] { return ShowsText(" 1 "); }, 10);
+         WaitUntil([] { return !ShowsText(" 1 "); }, 10);
+         Click(OnScreen(gate));
+     },
+     "You need 1 Sluice Tally for that.", "Bunun için 1 Savak Çetelesi gerekir."},
 };
 
 void PrintTo(const Refusal& refusal, std::ostream* out) {

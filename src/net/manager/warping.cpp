@@ -5,10 +5,14 @@
 #include "game/game_instance.hpp"
 #include "game/handlers/game_message_handlers.hpp"
 #include "game/handlers/user_handlers.hpp"
+#include "gamedata/game_data_helpers.hpp"
+#include "gamedata/items/base_item.hpp"
 #include "gamedata/maps/base_map_info.hpp"
 #include "net/base_game_network_manager.hpp"
+#include "records/extensions/inventory_extensions.hpp"
 
 #include <cmath>
+#include <optional>
 #include <utility>
 
 namespace Fenwyr {
@@ -17,6 +21,17 @@ namespace {
 bool SavesPositionsOn(const BaseMapInfo* map) {
     return map && map->SaveCurrentMapPosition() &&
            GameInstance::Singleton()->currentPositionSaveMode != CurrentPositionSaveMode::UseRespawnPosition;
+}
+
+/// The first item that the requirement asks for more of than the player holds, counted together where it is listed
+/// twice.
+std::optional<ItemAmount> ShortOfItems(const BasePlayerCharacterEntity& player, const ItemRequirement& requirement) {
+    for (const auto& [item, amount] : GameDataHelpers::CombineItems(requirement.requiredItems)) {
+        if (item && CountNonEquipItems(player, item->DataId()) < amount) {
+            return ItemAmount{.item = item, .amount = amount};
+        }
+    }
+    return std::nullopt;
 }
 
 float RoundToHundredths(float value) {
@@ -52,10 +67,17 @@ bool BaseGameNetworkManager::MeetsMapRequirementOrTell(BasePlayerCharacterEntity
         return true;
     }
     IServerGameMessageHandlers* messages = GameInstance::ServerGameMessageHandlers;
+    const std::optional<ItemAmount> shortItem =
+        refusal == UITextKeys::UI_ERROR_NOT_ENOUGH_ITEMS ? ShortOfItems(player, map.requirement) : std::nullopt;
     if (refusal == UITextKeys::UI_ERROR_NOT_ENOUGH_LEVEL && player.Level() < map.requirement.level && messages) {
         messages->SendFormattedGameMessage(
             player.GetConnectionId(), UIFormatKeys::UI_FORMAT_NEEDS_LEVEL,
             {Engine::Text::ToString(map.requirement.level), Engine::Text::ToString(player.Level())});
+    } else if (shortItem && messages) {
+        // The item goes by its id, so that the player reads its title in his own language.
+        messages->SendFormattedGameMessage(
+            player.GetConnectionId(), UIFormatKeys::UI_FORMAT_NEEDS_ITEM,
+            {Engine::Text::ToString(shortItem->amount), Engine::Text::ToString(shortItem->item->DataId())});
     } else {
         player.SendGameMessage(refusal);
     }

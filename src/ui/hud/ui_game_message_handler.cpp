@@ -43,6 +43,18 @@ constexpr LeadingNames kLeadingNames[] = {
     {UIFormatKeys::UI_FORMAT_TOO_FAR_TO_REACH, 1},    {UIFormatKeys::UI_FORMAT_PET_RESTING, 1},
     {UIFormatKeys::UI_FORMAT_NPC_ON_ANOTHER_MAP, 1},  {UIFormatKeys::UI_FORMAT_NPC_ON_NAMED_MAP, 2}};
 
+/// Formats whose argument of this place is an item's id, shown by the item's title in the player's language.
+struct ItemArgument {
+    UIFormatKeys format;
+    std::size_t index;
+};
+constexpr ItemArgument kItemArguments[] = {{UIFormatKeys::UI_FORMAT_NEEDS_ITEM, 1}};
+
+std::string ItemTitleOf(const std::string& dataId) {
+    const auto found = GameInstance::Items.find(Engine::Text::ParseInt(dataId).value_or(0));
+    return found != GameInstance::Items.end() && found->second ? found->second->Title() : dataId;
+}
+
 constexpr Color kExpColor{0, 1, 1, 1};
 constexpr Color kGoldColor{1, 1, 1, 1};
 constexpr Color kItemColor{0, 1, 0, 1};
@@ -100,8 +112,13 @@ void UIGameMessageHandler::OnReceiveFormattedGameMessage(UIFormatKeys format,
     const std::size_t nameCount = names == std::end(kLeadingNames) ? 0 : names->count;
     std::vector<std::string> remarked;
     remarked.reserve(arguments.size());
+    const auto item = std::ranges::find(kItemArguments, format, &ItemArgument::format);
     for (const std::string& argument : arguments) {
-        remarked.push_back(remarked.size() < nameCount ? argument : Shown::Remarked(argument));
+        if (item != std::end(kItemArguments) && remarked.size() == item->index) {
+            remarked.push_back(ItemTitleOf(argument));
+        } else {
+            remarked.push_back(remarked.size() < nameCount ? argument : Shown::Remarked(argument));
+        }
     }
     const std::vector<Engine::Text::Argument> filled(remarked.begin(), remarked.end());
     const std::string text = Shown::FormatList(LanguageManager::GetText(format), filled);

@@ -181,7 +181,7 @@ void WarpToMapItem::UseItem(BaseCharacterEntity& character, int itemIndex, Chara
     BaseGameNetworkManager* manager = BaseGameNetworkManager::Singleton();
     // The scroll is kept where no warp can take the player to its map.
     if (!player || !manager || !warpToMapInfo || !player->CanUseItem() ||
-        !warpToMapInfo->requirement.HasRequirement(player) ||
+        !BaseGameNetworkManager::MeetsMapRequirementOrTell(*player, *warpToMapInfo) ||
         !manager->CanWarpToMapOrTell(*player, warpToMapInfo->Id())) {
         return;
     }
