@@ -197,6 +197,41 @@ TEST_F(SkillScreens, TheDetailsNameWhatTheNextLevelNeeds) {
     WaitUntil([this] { return TextOf("RequireLevel") == "Required Level: <color=#F5806A>5</color> (you are 4)"; });
 }
 
+// The Warrior's class gives Keelsplitter at level 1, which a raise leaves out: the raise to level 2 is judged by what
+// learning it takes, and the details name that, so that they agree with the refusal and with what the host allows.
+TEST_F(SkillScreens, AClassSkillsNextLevelNeedsWhatItsRaiseIsJudgedBy) {
+    std::vector<UIFormatKeys> told;
+    ClientGenericActions::onClientReceiveFormattedGameMessage.Add(
+        [&](UIFormatKeys format, const std::vector<std::string>&) { told.push_back(format); });
+    EnterWith(kSkillWindow);
+    Me().SetSkillPoint(0);
+    StepFrames(2);
+
+    Click("Keelsplitter");
+    ASSERT_TRUE(IsShown("Requirement"));
+    EXPECT_EQ(TextOf("RequireLevel"), "Required Level: 1");
+    Click("Raise");
+    PassTime(1);
+    EXPECT_EQ(told, std::vector{UIFormatKeys::UI_FORMAT_NEEDS_SKILL_POINTS});
+
+    told.clear();
+    Me().SetSkillPoint(1);
+    Click("Capstan Turn");
+    Click("Keelsplitter");
+    Click("Raise");
+    WaitUntil([] { return LevelOf("Keelsplitter") == 1; });
+    EXPECT_TRUE(told.empty());
+    // Level 3 asks for level 2 of the character, which the details and the refusal name alike.
+    WaitUntil([this] { return TextOf("RequireLevel") == "Required Level: <color=#F5806A>2</color> (you are 1)"; });
+    Me().SetSkillPoint(1);
+    Click("Capstan Turn");
+    Click("Keelsplitter");
+    Click("Raise");
+    PassTime(1);
+    EXPECT_EQ(LevelOf("Keelsplitter"), 1);
+    EXPECT_EQ(told, std::vector{UIFormatKeys::UI_FORMAT_NEEDS_LEVEL});
+}
+
 TEST_F(SkillScreens, ABookOnlySkillIsRaisedFromTheViewOnlyWhenItIsPassive) {
     EnterWith(kSkillWindow);
     Me().SetSkillPoint(3);
