@@ -237,12 +237,7 @@ void UIRefineItem::UpdateTexts(const ItemRefineLevel* level, float successBonus,
 }
 
 void UIRefineItem::OnClickRefine() {
-    if (_busy || ItemAnswerWait::IsWaiting()) {
-        ClientGenericActions::ClientReceiveGameMessage(UITextKeys::UI_ERROR_WAIT_FOR_ANSWER);
-        return;
-    }
-    if (!HasItem()) {
-        ClientGenericActions::ClientReceiveGameMessage(UITextKeys::UI_ERROR_CHOOSE_ITEM_FIRST);
+    if (RefusesPress(_busy)) {
         return;
     }
     Activate();
