@@ -244,6 +244,7 @@ void UIRefineItem::OnClickRefine() {
     onStart.Raise();
     if (_towerBlacksmith) {
         if (leftTowerBlacksmith < 1) {
+            ClientGenericActions::ClientReceiveGameMessage(UITextKeys::UI_ERROR_TOWER_SMITH_SERVED_ONCE);
             return;
         }
         leftTowerBlacksmith = 0;
