@@ -1,10 +1,12 @@
 #include "engine/widgets/graphics/image.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "game/game_instance.hpp"
+#include "game/handlers/character_handlers.hpp"
 #include "gamedata/skills/base_skill.hpp"
 #include "gamedata/stats/amounts.hpp"
 #include "gamedata/stats/currency.hpp"
 #include "net/client/client_generic_actions.hpp"
+#include "net/protocol/character_messages.hpp"
 #include "player_screens.hpp"
 #include "records/character/character_skill_usage.hpp"
 #include "records/character/i_player_character_data.hpp"
@@ -230,6 +232,29 @@ TEST_F(SkillScreens, AClassSkillsNextLevelNeedsWhatItsRaiseIsJudgedBy) {
     PassTime(1);
     EXPECT_EQ(LevelOf("Keelsplitter"), 1);
     EXPECT_EQ(told, std::vector{UIFormatKeys::UI_FORMAT_NEEDS_LEVEL});
+}
+
+// The level that the class gives counts towards the skill's 17: at 16 learnt, Raise says that the top is reached, and
+// the host, asked all the same, keeps the skill where it is.
+TEST_F(SkillScreens, AClassSkillRisesNoFurtherThanItsHighestLevel) {
+    std::vector<UITextKeys> told;
+    ClientGenericActions::onClientReceiveGameMessage.Add([&](UITextKeys message) { told.push_back(message); });
+    EnterWith(kSkillWindow);
+    Learn("Keelsplitter", 16);
+    Me().SetLevel(30);
+    Me().SetSkillPoint(5);
+    StepFrames(2);
+    Click("Keelsplitter");
+    EXPECT_EQ(Get<UICharacterSkill>("SkillDetails").Level(), 17);
+    EXPECT_FALSE(IsShown("NextLevel")) << "17 is the highest level";
+    Click("Raise");
+    PassTime(1);
+    EXPECT_EQ(told, std::vector{UITextKeys::UI_ERROR_SKILL_REACHED_MAX_LEVEL});
+
+    GameInstance::ClientCharacterHandlers->RequestIncreaseSkillLevel({.dataId = IdOf("Keelsplitter")}, {});
+    PassTime(1);
+    EXPECT_EQ(LevelOf("Keelsplitter"), 16);
+    EXPECT_EQ(Me().SkillPoint(), 5.0f);
 }
 
 TEST_F(SkillScreens, ABookOnlySkillIsRaisedFromTheViewOnlyWhenItIsPassive) {
