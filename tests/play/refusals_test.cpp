@@ -74,6 +74,16 @@ void PickUpLootOutOfReach(const std::string& language) {
     PressKey(KeyCode::Z);
 }
 
+/// Drops driftwood at the player's feet, which the list of what lies on the ground shows.
+void StandByADrop(const std::string& language) {
+    BasePlayerCharacterEntity& hero = EnterTownIn(language);
+    const auto& drop =
+        *Engine::Content::Find<Engine::Node>("templates/drops/item_drop")->FindComponent<ItemDropEntity>();
+    ItemDropEntity::Drop(drop, hero.Position() + hero.GetNode().Forward() * 0.5f, Math::kIdentity,
+                         RewardGivenType::KillMonster, CharacterItem::Create(IdOf("Driftwood"), 1, 2), {hero.Id()}, 60);
+    WaitUntil([] { return FindWidget("PickUp/Buttons/Take") != nullptr; }, 5);
+}
+
 /// Asks the anchorsmith for his refine service, which opens the refine window with nothing in it.
 void OpenTheEmptyRefineWindow(const std::string& language) {
     constexpr int kRefineMenu = 2;
@@ -195,6 +205,12 @@ const Refusal kRefusals[] = {
          Click("Workshop/Repair/RepairButton");
      },
      "Choose an item in the bag first.", "Önce çantadan bir eşya seç."},
+    {"TakeFromTheGroundWithNothingChosen",
+     [](const std::string& language) {
+         StandByADrop(language);
+         Click("PickUp/Buttons/Take");
+     },
+     "Choose what to take first.", "Önce ne alacağını seç."},
     {"UseAnItemThatCoolsDown",
      [](const std::string& language) {
          PressAHotkeyThatCoolsDown(language, HotkeyType::Item, "Kelp Broth", SkillUsageType::UsableItem);
