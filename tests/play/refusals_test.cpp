@@ -4,6 +4,7 @@
 #include "engine/scene/scenes.hpp"
 #include "engine/widgets/controls/button.hpp"
 #include "entities/player/base_player_character_entity.hpp"
+#include "entities/player/components/player_character_npc_action_component.hpp"
 #include "game/game_instance.hpp"
 #include "gamedata/maps/base_map_info.hpp"
 #include "gamedata/skills/base_skill.hpp"
@@ -76,12 +77,49 @@ void PickUpLootOutOfReach(const std::string& language) {
     PressKey(KeyCode::Z);
 }
 
+/// Drops driftwood at the player's feet, which the list of what lies on the ground shows.
+void StandByADrop(const std::string& language) {
+    BasePlayerCharacterEntity& hero = EnterTownIn(language);
+    const auto& drop =
+        *Engine::Content::Find<Engine::Node>("templates/drops/item_drop")->FindComponent<ItemDropEntity>();
+    ItemDropEntity::Drop(drop, hero.Position() + hero.GetNode().Forward() * 0.5f, Math::kIdentity,
+                         RewardGivenType::KillMonster, CharacterItem::Create(IdOf("Driftwood"), 1, 2), {hero.Id()}, 60);
+    WaitUntil([] { return FindWidget("PickUp/Buttons/Take") != nullptr; }, 5);
+}
+
 /// Asks the anchorsmith for his refine service, which opens the refine window with nothing in it.
 void OpenTheEmptyRefineWindow(const std::string& language) {
     constexpr int kRefineMenu = 2;
     EnterTownIn(language);
     AskAt("Anchorsmith Borrun", kRefineMenu);
     WaitUntil([] { return FindWidget("Workshop/Refine/NoItem") != nullptr; }, 5);
+}
+
+/// Asks the anchorsmith to take something apart, which opens the dismantle window with nothing in it.
+void OpenTheEmptyDismantleWindow(const std::string& language) {
+    constexpr int kDismantleMenu = 3;
+    EnterTownIn(language);
+    AskAt("Anchorsmith Borrun", kDismantleMenu);
+    WaitUntil([] { return FindWidget("Workshop/Dismantle/NoItem") != nullptr; }, 5);
+}
+
+/// Asks the anchorsmith to take something apart and stays in the talk, beside which his window for many stacks opens.
+void OpenTheBulkDismantleWindow(const std::string& language) {
+    constexpr std::uint8_t kDismantleMenu = 3;
+    EnterTownIn(language);
+    NpcEntity& borrun = NpcNamed("Anchorsmith Borrun");
+    StandBy(borrun);
+    Me().NpcAction().CallCmdNpcActivate(borrun.GetObjectId());
+    PassTime(0.5f);
+    Me().NpcAction().CallCmdSelectNpcDialogMenu(kDismantleMenu);
+    WaitUntil([] { return FindWidget("Workshop/BulkDismantle/DismantleAll") != nullptr; }, 5);
+}
+
+/// Opens the repair window with nothing in it, as a smith who repairs does.
+void OpenTheEmptyRepairWindow(const std::string& language) {
+    EnterTownIn(language);
+    Me().NpcAction().onShowNpcRepairItem.Raise();
+    WaitUntil([] { return FindWidget("Workshop/Repair/NoItem") != nullptr; }, 5);
 }
 
 /// Puts something on the first hotkey, starts its cooldown as a use would, and presses the hotkey again.
@@ -161,6 +199,36 @@ const Refusal kRefusals[] = {
          Click("Workshop/Refine/Buttons/AddEnhancer");
      },
      "Choose an enhancer first.", "Önce bir güçlendirici seç."},
+    {"DismantleWithNoItemChosen",
+     [](const std::string& language) {
+         OpenTheEmptyDismantleWindow(language);
+         Click("Workshop/Dismantle/DismantleButton");
+     },
+     "Choose an item in the bag first.", "Önce çantadan bir eşya seç."},
+    {"SetADismantleAmountWithNoItemChosen",
+     [](const std::string& language) {
+         OpenTheEmptyDismantleWindow(language);
+         Click("Workshop/Dismantle/AmountRow/Change");
+     },
+     "Choose an item in the bag first.", "Önce çantadan bir eşya seç."},
+    {"DismantleManyWithNoneChosen",
+     [](const std::string& language) {
+         OpenTheBulkDismantleWindow(language);
+         Click("Workshop/BulkDismantle/DismantleAll");
+     },
+     "Choose an item in the bag first.", "Önce çantadan bir eşya seç."},
+    {"RepairWithNoItemChosen",
+     [](const std::string& language) {
+         OpenTheEmptyRepairWindow(language);
+         Click("Workshop/Repair/RepairButton");
+     },
+     "Choose an item in the bag first.", "Önce çantadan bir eşya seç."},
+    {"TakeFromTheGroundWithNothingChosen",
+     [](const std::string& language) {
+         StandByADrop(language);
+         Click("PickUp/Buttons/Take");
+     },
+     "Choose what to take first.", "Önce ne alacağını seç."},
     {"UseAnItemThatCoolsDown",
      [](const std::string& language) {
          PressAHotkeyThatCoolsDown(language, HotkeyType::Item, "Kelp Broth", SkillUsageType::UsableItem);

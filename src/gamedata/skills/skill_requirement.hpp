@@ -66,6 +66,8 @@ protected:
         std::optional<float> skillPoint;
         std::optional<int> gold;
         int experience = 0;
+        /// Levels that the character holds without raising them, which count towards the maximum.
+        int grantedLevels = 0;
     };
 
     /// The first reason why the skill cannot be raised, or `NONE`; absent means are not tested. Skills, currencies and

@@ -1,5 +1,6 @@
 #include "core/text/language_manager.hpp"
 #include "engine/assets/content.hpp"
+#include "engine/base/math/random.hpp"
 #include "engine/input/key_code.hpp"
 #include "engine/render/markup.hpp"
 #include "engine/scene/instantiate.hpp"
@@ -165,6 +166,51 @@ TEST(WorkshopPlay, AnItemViewOpenedFromTheBagLeavesTheRefineWindowInView) {
     // The whole of the refine window stays in view, to the close button at its far edge.
     EXPECT_TRUE(closeShows());
     EXPECT_TRUE(ReachablePoint(WidgetNamed("Workshop/Refine/RefineButton")).has_value());
+}
+
+// The tinker in the Sluice never asks for materials, and serves once a visit: a piece carried onto his refine window is
+// refined with what he adds, and a second one is turned down with the reason, without a request.
+TEST(WorkshopPlay, TheTinkerRefinesOnePieceAVisitWithoutMaterialsAndSaysSoAtTheSecond) {
+    constexpr int kTinkerMenu = 0;
+    EnterTown("Warrior");
+    TravelTo("Ninefold Sluice");
+    const int cutlass = Give(Me(), "Deckhand Cutlass", 1, 4);
+    Me().SetGold(10'000);
+    const auto carryOntoTheTinkersWindow = [] {
+        // Clicked, so that he is the one talked to when the piece is carried onto his window.
+        NpcEntity& tinker = NpcNamed("Tinker Vidrel");
+        StandBy(tinker);
+        PassTime(0.5f);
+        Click(OnScreen(tinker));
+        WaitUntil([] { return FindWidget("NpcDialog") != nullptr; }, 5);
+        for (const int menu : {kTinkerMenu, NpcDialog::CONFIRM_MENU_INDEX}) {
+            Me().NpcAction().CallCmdSelectNpcDialogMenu(static_cast<std::uint8_t>(menu));
+            PassTime(0.5f);
+        }
+        WaitUntil([] { return FindWidget("Workshop/Refine/NoItem") != nullptr; }, 5);
+        if (!FindWidget("Bag")) {
+            OpenBag();
+        }
+        Drag(BagCellOf("Deckhand Cutlass"), "Workshop/Refine/NoItem");
+        PassTime(0.2f);
+        EXPECT_TRUE(Engine::Scenes::Find<UIRefineItem>()->TowerBlacksmith());
+    };
+    carryOntoTheTinkersWindow();
+    EXPECT_EQ(FindWidget("Workshop/Refine/NeedItems"), nullptr) << "he asks for no Bilge Iron";
+    Engine::Random::SetSource([] { return 0.0; });
+    Click("Workshop/Refine/RefineButton");
+    WaitUntil([cutlass] { return Me().NonEquipItems()[cutlass].level == 5; }, 5);
+    Engine::Random::SetSource({});
+    WaitUntil([] { return FindWidget("Workshop/Refine") == nullptr; }, 5);
+
+    carryOntoTheTinkersWindow();
+    const int gold = Me().Gold();
+    Click("Workshop/Refine/RefineButton");
+    WaitUntil(
+        [] { return ShowsText("This smith refines only one item for you on each visit, and he has refined it."); }, 5);
+    PassTime(1);
+    EXPECT_EQ(Me().NonEquipItems()[cutlass].level, 5);
+    EXPECT_EQ(Me().Gold(), gold);
 }
 
 // Nothing in the starter game has a repair price: what is worn is priced at nothing and the server turns the repair

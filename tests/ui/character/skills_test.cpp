@@ -1,10 +1,12 @@
 #include "engine/widgets/graphics/image.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "game/game_instance.hpp"
+#include "game/handlers/character_handlers.hpp"
 #include "gamedata/skills/base_skill.hpp"
 #include "gamedata/stats/amounts.hpp"
 #include "gamedata/stats/currency.hpp"
 #include "net/client/client_generic_actions.hpp"
+#include "net/protocol/character_messages.hpp"
 #include "player_screens.hpp"
 #include "records/character/character_skill_usage.hpp"
 #include "records/character/i_player_character_data.hpp"
@@ -195,6 +197,64 @@ TEST_F(SkillScreens, TheDetailsNameWhatTheNextLevelNeeds) {
     Click("Raise");
     WaitUntil([] { return LevelOf("Capstan Turn") == 1; });
     WaitUntil([this] { return TextOf("RequireLevel") == "Required Level: <color=#F5806A>5</color> (you are 4)"; });
+}
+
+// The Warrior's class gives Keelsplitter at level 1, which a raise leaves out: the raise to level 2 is judged by what
+// learning it takes, and the details name that, so that they agree with the refusal and with what the host allows.
+TEST_F(SkillScreens, AClassSkillsNextLevelNeedsWhatItsRaiseIsJudgedBy) {
+    std::vector<UIFormatKeys> told;
+    ClientGenericActions::onClientReceiveFormattedGameMessage.Add(
+        [&](UIFormatKeys format, const std::vector<std::string>&) { told.push_back(format); });
+    EnterWith(kSkillWindow);
+    Me().SetSkillPoint(0);
+    StepFrames(2);
+
+    Click("Keelsplitter");
+    ASSERT_TRUE(IsShown("Requirement"));
+    EXPECT_EQ(TextOf("RequireLevel"), "Required Level: 1");
+    Click("Raise");
+    PassTime(1);
+    EXPECT_EQ(told, std::vector{UIFormatKeys::UI_FORMAT_NEEDS_SKILL_POINTS});
+
+    told.clear();
+    Me().SetSkillPoint(1);
+    Click("Capstan Turn");
+    Click("Keelsplitter");
+    Click("Raise");
+    WaitUntil([] { return LevelOf("Keelsplitter") == 1; });
+    EXPECT_TRUE(told.empty());
+    // Level 3 asks for level 2 of the character, which the details and the refusal name alike.
+    WaitUntil([this] { return TextOf("RequireLevel") == "Required Level: <color=#F5806A>2</color> (you are 1)"; });
+    Me().SetSkillPoint(1);
+    Click("Capstan Turn");
+    Click("Keelsplitter");
+    Click("Raise");
+    PassTime(1);
+    EXPECT_EQ(LevelOf("Keelsplitter"), 1);
+    EXPECT_EQ(told, std::vector{UIFormatKeys::UI_FORMAT_NEEDS_LEVEL});
+}
+
+// The level that the class gives counts towards the skill's 17: at 16 learnt, Raise says that the top is reached, and
+// the host, asked all the same, keeps the skill where it is.
+TEST_F(SkillScreens, AClassSkillRisesNoFurtherThanItsHighestLevel) {
+    std::vector<UITextKeys> told;
+    ClientGenericActions::onClientReceiveGameMessage.Add([&](UITextKeys message) { told.push_back(message); });
+    EnterWith(kSkillWindow);
+    Learn("Keelsplitter", 16);
+    Me().SetLevel(30);
+    Me().SetSkillPoint(5);
+    StepFrames(2);
+    Click("Keelsplitter");
+    EXPECT_EQ(Get<UICharacterSkill>("SkillDetails").Level(), 17);
+    EXPECT_FALSE(IsShown("NextLevel")) << "17 is the highest level";
+    Click("Raise");
+    PassTime(1);
+    EXPECT_EQ(told, std::vector{UITextKeys::UI_ERROR_SKILL_REACHED_MAX_LEVEL});
+
+    GameInstance::ClientCharacterHandlers->RequestIncreaseSkillLevel({.dataId = IdOf("Keelsplitter")}, {});
+    PassTime(1);
+    EXPECT_EQ(LevelOf("Keelsplitter"), 16);
+    EXPECT_EQ(Me().SkillPoint(), 5.0f);
 }
 
 TEST_F(SkillScreens, ABookOnlySkillIsRaisedFromTheViewOnlyWhenItIsPassive) {

@@ -117,7 +117,9 @@ TEST_F(Refining, TheBlacksmithsShowTheirPriceAtOnceAndTheTowerServesOnce) {
     handlers->sent.back().answer(AckResponseCode::Success, {});
     Open(cutlass);
     Window().AddEnchancer(2);
+    messages.clear();
     Window().OnClickRefine();
+    EXPECT_EQ(messages, std::vector{UITextKeys::UI_ERROR_TOWER_SMITH_SERVED_ONCE}) << "a second tower refine says why";
     Window().AddEnchancer(Item("Caulker's Pitch").DataId());
     Window().OnClickRefine();
     EXPECT_EQ(handlers->Names(), (std::vector<std::string>{"RefineItem", "RefineItem"}));

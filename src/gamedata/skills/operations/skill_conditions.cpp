@@ -7,6 +7,7 @@
 #include "game/caches/character_data_cache.hpp"
 #include "game/definitions/vehicle_type.hpp"
 #include "game/game_instance.hpp"
+#include "gamedata/characters/base_character.hpp"
 #include "gamedata/game_access.hpp"
 #include "gamedata/items/drops/item_random_by_weight_table.hpp"
 #include "gamedata/items/equipment/equipment_types.hpp"
@@ -100,11 +101,14 @@ bool BaseSkill::CanLevelUp(IPlayerCharacterData* character, int level, UITextKey
     if (!character) {
         return Refuse(gameMessage, UI_ERROR_INVALID_CHARACTER_DATA);
     }
+    const BaseCharacter* characterClass = GetDatabase(*character);
     const Means means{
         .level = character->Level(),
         .skillPoint = checkSkillPoint ? std::optional(character->SkillPoint()) : std::nullopt,
         .gold = checkGold ? std::optional(character->Gold()) : std::nullopt,
         .experience = character->Exp(),
+        // The class's own levels of the skill are held beside the learnt ones, and the two never pass the maximum.
+        .grantedLevels = characterClass ? characterClass->CacheSkillLevels().Get(this) : 0,
     };
     gameMessage = LevelUpRefusal(*character, level, means);
     return gameMessage == NONE;

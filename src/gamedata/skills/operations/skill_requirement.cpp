@@ -60,7 +60,7 @@ UITextKeys SkillProgression::LevelUpRefusal(IPlayerCharacterData& character, int
     if (means.level < entry.characterLevel) {
         return UITextKeys::UI_ERROR_NOT_ENOUGH_LEVEL;
     }
-    if (maxLevel >= 1 && level >= maxLevel) {
+    if (maxLevel >= 1 && level + means.grantedLevels >= maxLevel) {
         return UITextKeys::UI_ERROR_SKILL_REACHED_MAX_LEVEL;
     }
     if (means.skillPoint && *means.skillPoint < entry.skillPoint) {

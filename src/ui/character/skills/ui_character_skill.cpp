@@ -17,6 +17,7 @@
 #include "net/protocol/character_messages.hpp"
 #include "records/character/i_player_character_data.hpp"
 #include "records/extensions/lookup_extensions.hpp"
+#include "records/extensions/stat_extensions.hpp"
 #include "ui/character/amounts/ui_amount_entries.hpp"
 #include "ui/character/amounts/ui_element_amounts.hpp"
 #include "ui/character/buffs/ui_buff.hpp"
@@ -236,13 +237,29 @@ void UICharacterSkill::ShowNextLevelProgress() const {
     uiTextNextLevelPercent->SetText(Shown::Percent(progress * 100.0f));
 }
 
+int UICharacterSkill::GrantedLevels() const {
+    ICharacterData* character = Character();
+    if (!_skill || !character || !GetDatabase(*character)) {
+        return 0;
+    }
+    int held = 0;
+    GetAllStats(*character, true, false, true,
+                {.onGetSkills = [this, &held](const SkillLevelMap& levels) { held = levels.Get(_skill); }});
+    const int index = IndexOfSkill(*character, _skill->DataId());
+    const int learnt = index >= 0 ? character->Skills()[index].level : 0;
+    return std::max(held - learnt, 0);
+}
+
 void UICharacterSkill::ShowRequirement() const {
     if (!uiRequirement) {
         return;
     }
+    // A raise goes from the learnt level, which leaves out what the class and the equipment grant, and its needs are
+    // read there: the level shown is reached by raising the learnt one to this.
+    const int raisedTo = Level() - GrantedLevels();
     bool isShown = false;
-    if (_skill && Level() >= 1) {
-        const int index = Level() - 1;
+    if (_skill && Level() >= 1 && raisedTo >= 1) {
+        const int index = raisedTo - 1;
         isShown = _skill->IsDisallowToLevelUp(index) || _skill->GetRequireCharacterLevel(index) > 0 ||
                   _skill->GetRequireCharacterSkillPoint(index) > 0.0f || _skill->GetRequireCharacterGold(index) > 0 ||
                   _skill->GetRequireCharacterExp(index) > 0 || !_skill->GetRequireSkillLevels(index).empty() ||
@@ -250,7 +267,7 @@ void UICharacterSkill::ShowRequirement() const {
     }
     UI::SetVisible(uiRequirement.Get(), isShown);
     if (isShown) {
-        uiRequirement->SetData(_data);
+        uiRequirement->SetData(UICharacterSkillData(_data.characterSkill, raisedTo));
     }
 }
 

@@ -111,6 +111,9 @@ private:
     void ShowConditions() const;
     void ShowBookWait() const;
     void ShowNextLevelProgress() const;
+    /// The levels of the skill that the character holds without having raised them: its class's and its
+    /// equipment's.
+    int GrantedLevels() const;
     void ShowRequirement() const;
     /// Waits for their templates, and gives up when a newer refresh has begun.
     Engine::Task<> ShowSummonAndMount(int refresh);

@@ -4,6 +4,7 @@
 #include "core/text/language_manager.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "game/game_instance.hpp"
+#include "net/client/client_generic_actions.hpp"
 #include "ui/framework/view_helpers.hpp"
 #include "ui/hud/scenes/ui_scene_global.hpp"
 #include "world/drops/item_drop_entity.hpp"
@@ -112,7 +113,11 @@ void UIItemsContainer::Update() {
 void UIItemsContainer::OnClickPickUpSelectedItem() {
     ItemsContainerEntity* container = _targetEntity;
     const UICharacterItem* selected = CacheSelectionManager().SelectedUI();
-    if (!container || !selected || selected->IndexOfData < 0) {
+    if (!selected) {
+        ClientGenericActions::ClientReceiveGameMessage(UITextKeys::UI_ERROR_CHOOSE_LOOT_FIRST);
+        return;
+    }
+    if (!container || selected->IndexOfData < 0) {
         return;
     }
     const auto& items = container->Items();
@@ -172,7 +177,11 @@ void UIPickupItemList::UpdateData(std::span<const CharacterItem> droppedItems) {
 
 void UIPickupItemList::OnClickPickUpSelectedItem() {
     const UICharacterItem* selected = CacheSelectionManager().SelectedUI();
-    const std::string id = selected ? selected->GetCharacterItem().id : std::string();
+    if (!selected) {
+        ClientGenericActions::ClientReceiveGameMessage(UITextKeys::UI_ERROR_CHOOSE_LOOT_FIRST);
+        return;
+    }
+    const std::string id = selected->GetCharacterItem().id;
     std::uint32_t objectId = 0;
     const auto [end, error] = std::from_chars(id.data(), id.data() + id.size(), objectId);
     BasePlayerCharacterEntity* player = GameInstance::PlayingCharacterEntity();

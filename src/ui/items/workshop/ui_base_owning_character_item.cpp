@@ -5,6 +5,8 @@
 #include "entities/character/base_character_entity.hpp"
 #include "game/game_instance.hpp"
 #include "gamedata/game_data_helpers.hpp"
+#include "net/client/client_generic_actions.hpp"
+#include "net/client/item_answer_wait.hpp"
 #include "records/character/i_player_character_data.hpp"
 #include "records/extensions/character_relates_data_extensions.hpp"
 #include "ui/character/amounts/ui_required_amounts.hpp"
@@ -125,6 +127,17 @@ bool UIBaseOwningCharacterItem::StillHoldsActiveItem() {
     _activated = false;
     SetData(UIOwningCharacterItemData::None());
     return false;
+}
+
+bool UIBaseOwningCharacterItem::RefusesPress(bool isBusy, bool bagOnly) const {
+    UITextKeys refusal = UITextKeys::NONE;
+    if (isBusy || ItemAnswerWait::IsWaiting()) {
+        refusal = UITextKeys::UI_ERROR_WAIT_FOR_ANSWER;
+    } else if (!HasItem() || (bagOnly && GetInventoryType() != InventoryType::NonEquipItems)) {
+        refusal = UITextKeys::UI_ERROR_CHOOSE_ITEM_FIRST;
+    }
+    ClientGenericActions::ClientReceiveGameMessage(refusal);
+    return refusal != UITextKeys::NONE;
 }
 
 namespace UI {

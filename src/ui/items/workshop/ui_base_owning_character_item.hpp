@@ -68,6 +68,10 @@ protected:
     void Activate();
     /// False, with the place let go, once the operated item has left its place.
     bool StillHoldsActiveItem();
+    /// Tells the player why a press of the window's button goes out no further: while `isBusy` or an earlier item
+    /// request is unanswered, or while the window holds no item of the bag (or of any list, unless `bagOnly`). False
+    /// when nothing stands in the way.
+    bool RefusesPress(bool isBusy, bool bagOnly = false) const;
 
 private:
     bool _activated = false;

@@ -5,6 +5,7 @@
 #include "game/game_instance.hpp"
 #include "game/handlers/inventory_handlers.hpp"
 #include "gamedata/items/base_item.hpp"
+#include "net/client/client_generic_actions.hpp"
 #include "net/client/hubs/client_inventory_actions.hpp"
 #include "net/client/item_answer_wait.hpp"
 #include "net/client/response_dialogs.hpp"
@@ -57,6 +58,9 @@ void UIDismantleItem::OnUpdateCharacterItems() {
 }
 
 void UIDismantleItem::OnClickSetDismantleAmount() {
+    if (RefusesPress(false, true)) {
+        return;
+    }
     const CharacterItem record = GetCharacterItem();
     if (record.amount < 2) {
         SetDismantleAmount(record.amount);
@@ -83,7 +87,7 @@ void UIDismantleItem::OnClickSetDismantleAmount() {
 }
 
 void UIDismantleItem::OnClickDismantle() {
-    if (GetInventoryType() != InventoryType::NonEquipItems || !HasItem() || ItemAnswerWait::IsWaiting()) {
+    if (RefusesPress(false, true)) {
         return;
     }
     Activate();
@@ -141,11 +145,20 @@ void UIBulkDismantleItems::LateUpdate() {
 
 void UIBulkDismantleItems::OnClickDismantleItems() {
     // Dismantling moves the stacks that follow, so the places chosen are stale until the answer has reloaded the bag.
-    if (_busy || ItemAnswerWait::IsWaiting() || !uiNonEquipItems || !GameInstance::ClientInventoryHandlers) {
+    if (_busy || ItemAnswerWait::IsWaiting()) {
+        ClientGenericActions::ClientReceiveGameMessage(UITextKeys::UI_ERROR_WAIT_FOR_ANSWER);
+        return;
+    }
+    std::vector<int> chosen = UI::SelectedBagIndexes(uiNonEquipItems);
+    if (chosen.empty()) {
+        ClientGenericActions::ClientReceiveGameMessage(UITextKeys::UI_ERROR_CHOOSE_ITEM_FIRST);
+        return;
+    }
+    if (!GameInstance::ClientInventoryHandlers) {
         return;
     }
     _busy = GameInstance::ClientInventoryHandlers->RequestDismantleItems(
-        {.selectedIndexes = UI::SelectedBagIndexes(uiNonEquipItems)},
+        {.selectedIndexes = std::move(chosen)},
         ItemAnswerWait::Await(AnswerToView(this, &UIBulkDismantleItems::ResponseDismantleItems,
                                            &ClientInventoryActions::ResponseDismantleItems)));
 }

@@ -237,18 +237,14 @@ void UIRefineItem::UpdateTexts(const ItemRefineLevel* level, float successBonus,
 }
 
 void UIRefineItem::OnClickRefine() {
-    if (_busy || ItemAnswerWait::IsWaiting()) {
-        ClientGenericActions::ClientReceiveGameMessage(UITextKeys::UI_ERROR_WAIT_FOR_ANSWER);
-        return;
-    }
-    if (!HasItem()) {
-        ClientGenericActions::ClientReceiveGameMessage(UITextKeys::UI_ERROR_CHOOSE_ITEM_FIRST);
+    if (RefusesPress(_busy)) {
         return;
     }
     Activate();
     onStart.Raise();
     if (_towerBlacksmith) {
         if (leftTowerBlacksmith < 1) {
+            ClientGenericActions::ClientReceiveGameMessage(UITextKeys::UI_ERROR_TOWER_SMITH_SERVED_ONCE);
             return;
         }
         leftTowerBlacksmith = 0;

@@ -7,7 +7,6 @@
 #include "gamedata/items/base_item.hpp"
 #include "gamedata/items/workshop/item_repair.hpp"
 #include "net/client/hubs/client_inventory_actions.hpp"
-#include "net/client/item_answer_wait.hpp"
 #include "net/protocol/inventory_messages.hpp"
 #include "records/character/i_player_character_data.hpp"
 #include "records/extensions/character_relates_data_extensions.hpp"
@@ -62,7 +61,7 @@ void UIRepairItem::OnUpdateCharacterItems() {
 }
 
 void UIRepairItem::OnClickRepair() {
-    if (!HasItem() || ItemAnswerWait::IsWaiting()) {
+    if (RefusesPress(false)) {
         return;
     }
     Activate();
