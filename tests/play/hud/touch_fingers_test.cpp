@@ -42,14 +42,20 @@ Vector2 OnTheWorld(const BaseGameEntity& entity) {
     return point;
 }
 
-// The thumb holds the attack button, or rests on the stick, while another finger taps a foe: that foe becomes the
-// target in place of the nearer one that the attack found by itself, and the character goes and strikes it, a tap that
-// lands and lifts between two frames included.
-TEST(TouchFingers, ATapOnAFoeWhileAnotherFingerHoldsAControlChoosesAndStrikesIt) {
+/// A phone's player on the shoals, where foes may be fought.
+BasePlayerCharacterEntity& OnTheShoals() {
     Engine::Screen::SetResolution(1600, 720, Engine::FullScreenMode::Windowed);
     EnterTown("Warrior", Options{.usesTouch = true});
     BasePlayerCharacterEntity& hero = TravelTo("Wrackweed Shoals", {0, 0, -40});
     PassTime(1);
+    return hero;
+}
+
+// The thumb holds the attack button, or rests on the stick, while another finger taps a foe: that foe becomes the
+// target in place of the nearer one that the attack found by itself, and the character goes and strikes it, a tap that
+// lands and lifts between two frames included.
+TEST(TouchFingers, ATapOnAFoeWhileAnotherFingerHoldsAControlChoosesAndStrikesIt) {
+    BasePlayerCharacterEntity& hero = OnTheShoals();
     SlowFrames slow(kFramesPerSecond);
     struct Hand {
         const char* name;
@@ -81,10 +87,7 @@ TEST(TouchFingers, ATapOnAFoeWhileAnotherFingerHoldsAControlChoosesAndStrikesIt)
 // With a finger on the stick, a tap on a button of the screen works the button and reaches nothing behind it: the
 // chosen foe stays chosen.
 TEST(TouchFingers, ATapOnAButtonWhileAFingerRestsOnTheStickKeepsTheFoe) {
-    Engine::Screen::SetResolution(1600, 720, Engine::FullScreenMode::Windowed);
-    EnterTown("Warrior", Options{.usesTouch = true});
-    BasePlayerCharacterEntity& hero = TravelTo("Wrackweed Shoals", {0, 0, -40});
-    PassTime(1);
+    BasePlayerCharacterEntity& hero = OnTheShoals();
     SlowFrames slow(kFramesPerSecond);
     BaseMonsterCharacterEntity& foe = SpawnAhead(hero, 0, 7.0f);
     PassTime(0.3f);
@@ -113,23 +116,13 @@ TEST(TouchFingers, OnlyTwoFingersOnTheWorldZoomTheView) {
     SlowFrames slow(kFramesPerSecond);
     const FollowCameraControls& rig = CameraRig();
     const float zoom = rig.zoomDistance;
-    PutFinger(Vector2(750, 500), 0);
-    PutFinger(Vector2(850, 500), 1);
-    SlideFinger(Vector2(600, 500), 0);
-    SlideFinger(Vector2(1000, 500), 1);
-    PassTime(0.3f);
-    LiftFinger(1);
-    LiftFinger(0);
+    SlideTwoFingers(Vector2(750, 500), Vector2(600, 500), Vector2(850, 500), Vector2(1000, 500), 0.3f);
     PassTime(0.3f);
     EXPECT_LT(rig.zoomDistance, zoom - 1) << "fingers spreading did not zoom in";
 
     const float zoomed = rig.zoomDistance;
-    PutFinger(Middle("Actions/Attack"), 0);
-    PutFinger(Vector2(850, 500), 1);
-    SlideFinger(Vector2(1000, 500), 1);
-    PassTime(0.3f);
-    LiftFinger(1);
-    LiftFinger(0);
+    const Vector2 attack = Middle("Actions/Attack");
+    SlideTwoFingers(attack, attack, Vector2(850, 500), Vector2(1000, 500), 0.3f);
     PassTime(0.3f);
     EXPECT_NEAR(rig.zoomDistance, zoomed, 0.01f) << "a finger on the attack button made a pinch";
 }
