@@ -163,12 +163,8 @@ TEST(CameraDrags, FingersTurnAndZoomTheViewByHowFarTheyWentAtAnyFrameRate) {
     };
     const auto pinch = [](float closing) {
         return [closing] {
-            PutFinger(Vector2(600, 500), 0);
-            PutFinger(Vector2(1000, 500), 1);
-            SlideFinger(Vector2(600 + closing / 2, 500), 0);
-            SlideFinger(Vector2(1000 - closing / 2, 500), 1);
-            LiftFinger(1);
-            LiftFinger(0);
+            SlideTwoFingers(Vector2(600, 500), Vector2(600 + closing / 2, 500), Vector2(1000, 500),
+                            Vector2(1000 - closing / 2, 500));
         };
     };
     const auto quickPinch = [](float closing) {

@@ -325,6 +325,16 @@ void LiftFinger(int finger) {
     s_fingers.erase(finger);
 }
 
+void SlideTwoFingers(Spot first, Spot firstTo, Spot second, Spot secondTo, float restSeconds) {
+    PutFinger(first, 0);
+    PutFinger(second, 1);
+    SlideFinger(firstTo, 0);
+    SlideFinger(secondTo, 1);
+    PassTime(restSeconds);
+    LiftFinger(1);
+    LiftFinger(0);
+}
+
 void Tap(Spot spot) {
     const int finger = FreeFinger();
     PutFinger(spot, finger);

@@ -79,6 +79,9 @@ void PutFinger(Spot spot, int finger = 0);
 /// Takes a few frames.
 void SlideFinger(Spot to, int finger = 0);
 void LiftFinger(int finger = 0);
+/// Fingers 0 and 1 come down, slide one after the other to their ends, rest so long and lift, the second first: a pinch
+/// where both are on the world.
+void SlideTwoFingers(Spot first, Spot firstTo, Spot second, Spot secondTo, float restSeconds = 0);
 void Tap(Spot spot);
 /// Puts a finger down and lifts it within one frame, as a quick hand does while the game draws few frames a second.
 void QuickTap(Spot spot);

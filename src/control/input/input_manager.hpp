@@ -51,7 +51,8 @@ public:
     /// Whether the test holds for any key that is bound to the name.
     static bool IsKeyFromSettingActivated(std::string_view name, bool (*test)(KeyCode));
 
-    /// Screen pixels. The first finger counts as the mouse and its primary button.
+    /// Screen pixels. The first finger counts as the mouse and its primary button; while an on-screen control holds it,
+    /// the next finger to come down does.
     static Vector2 MousePosition();
     static bool GetMouseButton(int button);
     static bool GetMouseButtonDown(int button);

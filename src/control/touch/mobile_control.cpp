@@ -2,6 +2,7 @@
 
 #include "control/input/input_manager.hpp"
 #include "control/touch/mobile_input_config.hpp"
+#include "engine/input/input.hpp"
 #include "engine/widgets/canvas_group.hpp"
 
 namespace Fenwyr {
@@ -34,6 +35,11 @@ bool MobileControl::TakeTouch(const Engine::PointerEvent& event) {
     }
     _previousPointer = event;
     InputManager::touchedPointerIds[event.pointerId] = GetNode();
+    // The finger is the control's alone, so another can choose and walk meanwhile; one on an area that steers the view
+    // touches the world and still points.
+    if (!FindComponent<IMobileInputArea>()) {
+        Engine::Input::SetTouchAside(event.pointerId);
+    }
     return true;
 }
 

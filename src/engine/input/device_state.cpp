@@ -44,6 +44,19 @@ void DeviceState::Apply(const InputEvent& event) {
     std::visit([this](const auto& specific) { On(specific); }, event);
 }
 
+void DeviceState::SetTouchAside(int id) {
+    Touch* touch = FindLiveTouch(id);
+    if (!touch || std::exchange(touch->isAside, true)) {
+        return;
+    }
+    if (_leadingTouchId == id) {
+        // Its press was never the mouse's. The pointer stays where it was until another finger takes it.
+        SetKey(KeyCode::MouseLeft, false);
+        Take(KeyCode::MouseLeft);
+        _leadingTouchId.reset();
+    }
+}
+
 void DeviceState::Take(KeyCode key) {
     if (IsKnown(key)) {
         _taken[IndexOf(key)] = true;
@@ -236,8 +249,13 @@ void DeviceState::BeginTouch(std::int64_t fingerId, Vector2 position) {
     while (FindLiveTouch(id) != nullptr) {
         ++id;
     }
-    if (_touchIdsByFinger.empty()) {
+    // The pointer does not jump from finger to finger in the middle of a gesture: a finger that comes down leads only
+    // while every other one that is down has been set aside.
+    if (std::ranges::all_of(touches, [](const Touch& touch) { return touch.ended || touch.isAside; })) {
         _leadingTouchId = id;
+        _pointerTouchId = id;
+    } else if (_pointerTouchId == id) {
+        _pointerTouchId.reset();
     }
     _touchIdsByFinger[fingerId] = id;
     touches.push_back({.id = id, .position = position, .delta = {}, .began = true});

@@ -29,6 +29,10 @@ public:
 
     /// Until it has come up.
     void Take(KeyCode key);
+    /// See `Input::SetTouchAside`.
+    void SetTouchAside(int id);
+    /// See `Input::PointerTouchId`.
+    std::optional<int> PointerTouchId() const { return _pointerTouchId; }
     bool IsHeld(KeyCode key) const;
     bool WentDown(KeyCode key) const;
     bool WentUp(KeyCode key) const;
@@ -78,6 +82,8 @@ private:
     std::map<std::int64_t, int> _touchIdsByFinger;
     /// The touch that stands in for the mouse.
     std::optional<int> _leadingTouchId;
+    /// The touch that stood in for it last, until its id goes to another.
+    std::optional<int> _pointerTouchId;
 };
 
 } // namespace Fenwyr::Engine

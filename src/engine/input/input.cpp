@@ -170,6 +170,14 @@ std::span<const Touch> Touches() {
     return TheState().devices.touches;
 }
 
+void SetTouchAside(int touchId) {
+    TheState().devices.SetTouchAside(touchId);
+}
+
+std::optional<int> PointerTouchId() {
+    return TheState().devices.PointerTouchId();
+}
+
 std::span<const PointerAction> PointerActions() {
     return TheState().devices.pointerActions;
 }

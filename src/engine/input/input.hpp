@@ -25,6 +25,8 @@ struct Touch {
     Vector2 delta;
     bool began = false;
     bool ended = false;
+    /// Moves no pointer any more: see `Input::SetTouchAside`.
+    bool isAside = false;
 };
 
 /// One step of the mouse or of a finger.
@@ -94,6 +96,14 @@ Vector2 PointerPosition();
 /// Notches turned in this frame.
 Vector2 WheelDelta();
 std::span<const Touch> Touches();
+/// Lets a live finger go on without the pointer, as an on-screen control that keeps a finger to itself does, so that
+/// another finger can point meanwhile: when it held `KeyCode::MouseLeft`, that lets go unseen, as a taken key does,
+/// and the next finger to come down takes the pointer. A finger that comes down while another that is not set aside
+/// is down never takes it.
+void SetTouchAside(int touchId);
+/// The id of the finger that moves the pointer, or did so last: it keeps the role after it lifts, as the button's
+/// release may show only in the next frame, until its id goes to another finger. Nothing when no finger has.
+std::optional<int> PointerTouchId();
 /// What the mouse and the fingers did in this frame, in order.
 std::span<const PointerAction> PointerActions();
 

@@ -159,6 +159,37 @@ TEST(Input, FingersTakeTheLowestFreeIdAndTheFirstStandsInForTheMouse) {
     EXPECT_FALSE(Input::IsHeld(KeyCode::MouseLeft));
 }
 
+// A finger that an on-screen control keeps to itself leaves the pointer to the next finger that comes down, and its
+// own press is never the mouse button's.
+TEST(Input, AFingerSetAsideLeavesThePointerToTheNextFinger) {
+    Frame({FocusLost{}});
+    Frame({Finger{1, PointerPhase::Down, {10, 10}}});
+    ASSERT_EQ(Input::PointerTouchId(), 0);
+    Input::SetTouchAside(0);
+    Input::SetTouchAside(kMousePointerId);
+    EXPECT_FALSE(Input::IsHeld(KeyCode::MouseLeft));
+    EXPECT_FALSE(Input::WentDown(KeyCode::MouseLeft));
+    Frame({Finger{1, PointerPhase::Move, {20, 10}}});
+    EXPECT_FALSE(Input::WentUp(KeyCode::MouseLeft));
+    EXPECT_EQ(Input::PointerPosition(), Vector2(10, 10));
+
+    Frame({Finger{2, PointerPhase::Down, {50, 50}}, Finger{3, PointerPhase::Down, {90, 90}}});
+    EXPECT_EQ(Input::PointerTouchId(), 1);
+    EXPECT_EQ(Input::PointerPosition(), Vector2(50, 50));
+    EXPECT_TRUE(Input::WentDown(KeyCode::MouseLeft));
+    Frame({Finger{2, PointerPhase::Up, {50, 50}}, Finger{3, PointerPhase::Move, {95, 90}}});
+    EXPECT_TRUE(Input::WentUp(KeyCode::MouseLeft));
+    EXPECT_EQ(Input::PointerTouchId(), 1);
+    // The third finger came down beside the second, so the next one points only once it lifts.
+    Frame({Finger{4, PointerPhase::Down, {30, 30}}});
+    EXPECT_EQ(Input::PointerPosition(), Vector2(50, 50));
+    EXPECT_EQ(Input::PointerTouchId(), std::nullopt);
+    Frame({Finger{3, PointerPhase::Up, {}}, Finger{4, PointerPhase::Up, {}}, Finger{5, PointerPhase::Down, {70, 70}}});
+    EXPECT_EQ(Input::PointerPosition(), Vector2(70, 70));
+    EXPECT_TRUE(Input::WentDown(KeyCode::MouseLeft));
+    Frame({FocusLost{}});
+}
+
 TEST(Input, LosingTheGamepadOrTheFocusLetsGo) {
     Frame({Key{KeyCode::W, true}, Key{KeyCode::MouseRight, true}, Finger{1, PointerPhase::Down, {}},
            PadMove{PadAxis::LeftX, 1.0f}, PadMove{PadAxis::RightTrigger, 1.0f}});

@@ -90,13 +90,27 @@ TEST_F(WidgetPointer, FingersAreIndependentAndALostFocusCancelsThem) {
 }
 
 // What lies behind a widget must not take a press that went down on it, even one that slid off or whose widget
-// closed at once.
+// closed at once. A click or a tap between two frames, which is seen to come up only in the next, is its widget's in
+// that one too.
 TEST_F(WidgetPointer, APressBelongsToItsWidgetUntilTheFrameAfterItEnds) {
     const Vector2 open(Screen::Width() * 0.5f, Screen::Height() * 0.5f);
-    const auto pressed = [] {
-        const std::optional<Ref<Node>> widget = Pointer::PressedWidget(kMousePointerId);
+    const auto pressed = [](int pointerId = kMousePointerId) {
+        const std::optional<Ref<Node>> widget = Pointer::PressedWidget(pointerId);
         return widget ? std::optional<Node*>(widget->Get()) : std::nullopt;
     };
+    struct Hand {
+        void (*tap)(Spot);
+        int pointerId;
+    };
+    for (const auto [tap, pointerId] : {Hand{QuickClick, kMousePointerId}, Hand{QuickTap, 0}}) {
+        tap("Icon");
+        EXPECT_EQ(pressed(pointerId), &WidgetNamed("Icon")) << pointerId;
+        StepFrames(1);
+        EXPECT_EQ(pressed(pointerId), &WidgetNamed("Icon")) << pointerId;
+        StepFrames(1);
+        EXPECT_EQ(pressed(pointerId), std::nullopt) << pointerId;
+    }
+
     MoveMouse("Right");
     HoldKey(KeyCode::MouseLeft);
     MoveMouse(open);

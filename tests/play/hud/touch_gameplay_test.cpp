@@ -287,13 +287,7 @@ TEST(TouchGameplay, FingersOnTheWorldTurnAndZoomTheViewAndDropWhatTheyCarry) {
 
     const float zoom = rig.zoomDistance;
     const float turned = rig.yRotation;
-    PutFinger(Vector2(600, 500), 0);
-    PutFinger(Vector2(1000, 500), 1);
-    SlideFinger(Vector2(750, 500), 0);
-    SlideFinger(Vector2(850, 500), 1);
-    PassTime(0.2f);
-    LiftFinger(1);
-    LiftFinger(0);
+    SlideTwoFingers(Vector2(600, 500), Vector2(750, 500), Vector2(1000, 500), Vector2(850, 500), 0.2f);
     PassTime(0.2f);
     EXPECT_GT(rig.zoomDistance, zoom + 1) << "fingers closing did not zoom out";
     EXPECT_NEAR(rig.yRotation, turned, 0.01f) << "a pinch turned the view";

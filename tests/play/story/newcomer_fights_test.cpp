@@ -254,17 +254,8 @@ private:
                 .Center());
     }
 
-    /// A second finger on the world is taken for a pinch, so the thumb leaves the attack button for the tap.
-    void Pick(const Vector2& spot) {
-        if (!_hands.usesTouch) {
-            Click(spot);
-            return;
-        }
-        const bool wasHolding = _isHoldingAttack;
-        HoldAttack(false);
-        Tap(spot);
-        HoldAttack(wasHolding);
-    }
+    /// The thumb stays on the attack button while another finger taps.
+    void Pick(const Vector2& spot) const { _hands.usesTouch ? Tap(spot) : Click(spot); }
 
     /// A step with the stick, or on a phone with a finger on its stick.
     void WalkToward(const Vector3& place) const {

@@ -35,7 +35,8 @@ void ForgetLiftedFingers() {
             continue;
         }
         pointer.MoveTo(pointer.Position(), false);
-        entry = s_pointers.erase(entry);
+        // What a tap between two frames went down on still counts in the frame after, when it is seen to let go.
+        entry = pointer.PressedWidget() ? std::next(entry) : s_pointers.erase(entry);
     }
 }
 
@@ -59,7 +60,7 @@ void Dispatch() {
     ForgetLiftedFingers();
     // Widgets come and go under a pointer that stands still.
     for (auto& [id, pointer] : s_pointers) {
-        pointer.MoveTo(pointer.Position(), id != kMousePointerId || !IsMouseAway());
+        pointer.MoveTo(pointer.Position(), id == kMousePointerId ? !IsMouseAway() : pointer.IsPressed());
     }
     for (const PointerAction& action : Input::PointerActions()) {
         Apply(action);

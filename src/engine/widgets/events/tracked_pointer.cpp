@@ -39,8 +39,11 @@ void TrackedPointer::MoveTo(Vector2 position, bool isPresent) {
 }
 
 std::optional<Ref<Node>> TrackedPointer::PressedWidget() const {
+    const std::int64_t now = Time::FrameNumber();
     for (const auto& [button, origin] : _pressOrigins) {
-        const bool isCurrent = !origin.releaseFrame || *origin.releaseFrame == Time::FrameNumber();
+        const bool isTap = origin.releaseFrame == origin.pressFrame;
+        const bool isCurrent =
+            !origin.releaseFrame || *origin.releaseFrame == now || (isTap && *origin.releaseFrame + 1 == now);
         if (isCurrent && origin.isOverWidget) {
             return origin.front;
         }
@@ -50,7 +53,7 @@ std::optional<Ref<Node>> TrackedPointer::PressedWidget() const {
 
 void TrackedPointer::Press(int button) {
     Node* front = Front();
-    _pressOrigins[button] = {.front = front, .isOverWidget = front != nullptr};
+    _pressOrigins[button] = {.front = front, .isOverWidget = front != nullptr, .pressFrame = Time::FrameNumber()};
     Gesture& gesture = _gestures[button];
     gesture = {_position, Handlers::Nearest<IPressHandler>(front), Handlers::Nearest<IClickHandler>(front),
                Handlers::Nearest<IDragHandler>(front)};

@@ -16,8 +16,10 @@ public:
     Vector2 Position() const { return _position; }
     bool IsPressed() const { return !_gestures.empty(); }
     bool IsOverWidget() const { return !_hovered.empty(); }
-    /// The widget in front when a button that is held, or that lets go in this frame, went down. Nothing when there
-    /// is no such press or it went down over no widget; an empty handle when that widget is gone since.
+    /// The widget in front when a button that is held, or that lets go in this frame, went down; also in the next
+    /// frame when it went down in the frame in which it let go, as a tap between two frames is seen to let go only
+    /// then. Nothing when there is no such press or it went down over no widget; an empty handle when that widget is
+    /// gone since.
     std::optional<Ref<Node>> PressedWidget() const;
 
     /// A pointer that is not present, such as a locked mouse, is over nothing.
@@ -47,6 +49,7 @@ private:
     struct PressOrigin {
         Ref<Node> front;
         bool isOverWidget = false;
+        std::int64_t pressFrame = 0;
         std::optional<std::int64_t> releaseFrame;
     };
 

@@ -57,9 +57,6 @@
 namespace Fenwyr {
 namespace {
 
-/// Fingers count from 0, and the first also moves the pointer.
-constexpr int kFirstFinger = 0;
-
 /// Fills an empty reference with the first view of its type below the screen, hidden ones included.
 template <typename T>
 void FindIfEmpty(const Engine::Node& root, Engine::Ref<T>& view) {
@@ -745,10 +742,14 @@ void UISceneGameplay::Teleport() {
 // The pointer
 
 bool UISceneGameplay::IsPointerOverUIObject() const {
+    // A press on a widget is the widget's, also while another finger works a stick.
+    if (IsPressTakenByScreen()) {
+        return true;
+    }
     if (InputManager::IsDraggingMobileInput()) {
         return false;
     }
-    if (UIDragHandler::DraggingObject || IsPressTakenByScreen()) {
+    if (UIDragHandler::DraggingObject) {
         return true;
     }
     for (const Engine::WidgetHit& hit : Engine::Canvas::Raycast(InputManager::MousePosition())) {
@@ -777,8 +778,10 @@ bool UISceneGameplay::IsIgnoredObject(const Engine::Node& node) const {
 // A click can close the panel that it went down on before the world reads it, and a press can slide off its
 // widget: the world gets a press only when it went down on the world.
 bool UISceneGameplay::IsPressTakenByScreen() const {
-    for (const int pointerId : {Engine::kMousePointerId, kFirstFinger}) {
-        const std::optional<Engine::Ref<Engine::Node>> widget = Engine::Pointer::PressedWidget(pointerId);
+    for (const std::optional<int> pointerId :
+         {std::optional(Engine::kMousePointerId), Engine::Input::PointerTouchId()}) {
+        const std::optional<Engine::Ref<Engine::Node>> widget =
+            pointerId ? Engine::Pointer::PressedWidget(*pointerId) : std::nullopt;
         if (!widget) {
             continue;
         }
