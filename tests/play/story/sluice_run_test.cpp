@@ -248,7 +248,7 @@ TEST(SluiceRun, ItsGateTakesOneWhoArrivedOnItOnceHeMayGo) {
     KeepGameMessages();
     EnterTown().SetLevel(30);
     TravelTo("Wrackweed Shoals", kSluiceGate);
-    WaitUntil([] { return WasTold(UITextKeys::UI_ERROR_NOT_ENOUGH_ITEMS); }, 5);
+    WaitUntil([] { return ShowsText("You need 1 Sluice Tally for that."); }, 5);
     PassTime(2);
     EXPECT_EQ(BaseGameNetworkManager::CurrentMapInfo()->Id(), "Wrackweed Shoals");
 
