@@ -1,0 +1,178 @@
+#include "control/base_player_character_controller.hpp"
+#include "control/point_click/player_character_controller.hpp"
+#include "engine/physics/collider.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/screen.hpp"
+#include "engine/scene/scenes.hpp"
+#include "engine/widgets/canvas.hpp"
+#include "engine/widgets/rect_transform.hpp"
+#include "entities/player/base_player_character_entity.hpp"
+#include "game/game_instance.hpp"
+#include "game/handlers/inventory_handlers.hpp"
+#include "gamedata/items/drops/harvestable.hpp"
+#include "net/protocol/inventory_messages.hpp"
+#include "support/frames.hpp"
+#include "support/game/controls.hpp"
+#include "support/game/starter_game.hpp"
+#include "support/player.hpp"
+#include "world/harvestable_entity.hpp"
+#include "world/npcs/npc_entity.hpp"
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+// Taps and clicks on what the world shows round the heads-up panels at the bottom left and the right of the screen.
+
+namespace Fenwyr {
+namespace {
+
+using namespace Testing;
+
+constexpr float kSlowestFramesPerSecond = 5.0f;
+constexpr float kFastestFramesPerSecond = 15.0f;
+
+Rect ScreenRectOf(std::string_view path) {
+    return WidgetNamed(path).FindComponent<Engine::RectTransform>()->WorldRect();
+}
+
+/// Moves the player, and with it the camera that follows, until the entity's middle is seen at this point.
+void StandSoThatItIsSeenAt(const BaseGameEntity& entity, Vector2 point) {
+    for (int step = 0; step < 5; ++step) {
+        const Engine::Ray ray = Controller().GameplayCamera()->ScreenPointToRay(point);
+        const Vector3 middle = entity.FindComponent<Engine::Collider>()->GetBounds().center;
+        const Vector3 seen = ray.PointAt((middle.y - ray.origin.y) / ray.direction.y);
+        Me().Teleport(Me().Position() + Vector3(middle.x - seen.x, 0, middle.z - seen.z), Me().GetNode().Rotation(),
+                      false);
+        PassTime(0.5f);
+    }
+}
+
+/// A point beside a panel: shares of its width from its left, and screen pixels beyond its lower edge (negative) or
+/// its upper one (positive).
+struct Beside {
+    const char* panel;
+    float across;
+    float beyond;
+
+    Vector2 Point() const {
+        const Rect rect = ScreenRectOf(panel);
+        const float y = beyond < 0 ? rect.Min().y + beyond : rect.Max().y + beyond;
+        return {rect.Min().x + rect.Size().x * across, y};
+    }
+};
+
+struct Hand {
+    const char* name;
+    void (*tap)(Spot);
+};
+
+/// Taps the entity where it is seen beside the panel, once at the slowest rate and once at the fastest, and asks after
+/// each whether the tap did its work.
+void TapWhereSeen(const BaseGameEntity& entity, const Beside& beside, const Hand& hand,
+                  const std::function<bool()>& hasWorked, const std::function<void()>& undo) {
+    for (const float framesPerSecond : {kSlowestFramesPerSecond, kFastestFramesPerSecond}) {
+        SCOPED_TRACE(fmt::format("{} at {} frames a second, {} px beyond {}", hand.name, framesPerSecond, beside.beyond,
+                                 beside.panel));
+        StandSoThatItIsSeenAt(entity, beside.Point());
+        const Vector2 seen = OnScreen(entity);
+        ASSERT_LT(glm::distance(seen, beside.Point()), 4.0f);
+        SlowFrames slow(framesPerSecond);
+        hand.tap(seen);
+        const bool worked = [&] {
+            for (float waited = 0; waited < 4; waited += FrameSeconds()) {
+                if (hasWorked()) {
+                    return true;
+                }
+                PassTime(FrameSeconds());
+            }
+            return false;
+        }();
+        if (!worked) {
+            ADD_FAILURE() << "the tap did nothing";
+            SavePicture(fmt::format("tap_beside_a_panel_{}_{}", beside.beyond, framesPerSecond));
+            continue;
+        }
+        undo();
+    }
+}
+
+void TalkToTheHarbourmistress(const std::vector<Beside>& places, const Hand& hand) {
+    const NpcEntity& npc = NpcNamed("Harbourmistress Nuvela");
+    for (const Beside& beside : places) {
+        TapWhereSeen(npc, beside, hand, IsTalking, [&] {
+            hand.tap("NpcDialog/Close");
+            PassTime(0.5f);
+            ASSERT_FALSE(IsTalking());
+        });
+    }
+}
+
+/// On the shoals with a pick in hand, the nearest ore vein that can be mined.
+HarvestableEntity& ToTheOre() {
+    BasePlayerCharacterEntity& hero = TravelTo("Wrackweed Shoals");
+    const int pick = Give(hero, "Mudpick");
+    GameInstance::ClientInventoryHandlers->RequestEquipWeapon({pick, 0, false}, {});
+    WaitUntil([&] { return hero.GetEquipWeapons().rightHand.dataId == IdOf("Mudpick"); }, 2);
+    for (HarvestableEntity* source : Engine::Scenes::FindAll<HarvestableEntity>()) {
+        if (source->harvestable->Id() == "Ore Vein" && !source->IsDead()) {
+            return *source;
+        }
+    }
+    throw std::runtime_error("No ore vein to mine");
+}
+
+void MineTheOre(const Beside& beside, const Hand& hand) {
+    HarvestableEntity& vein = ToTheOre();
+    TapWhereSeen(
+        vein, beside, hand, [&] { return vein.CurrentHp() < vein.MaxHp(); },
+        [&] {
+            dynamic_cast<PlayerCharacterController&>(Controller()).ClearTarget();
+            Me().StopMove();
+            PassTime(1);
+            vein.SetCurrentHp(vein.MaxHp());
+        });
+}
+
+// On a phone at 1280 by 720, an NPC or an ore vein seen just under the chat box, between it and the stick, answers a
+// quick tap as it does anywhere else, and so does an NPC seen under the quest tracker: the stick takes the fingers
+// that land on its disc, not those on the world round it.
+TEST(TapsOnTheWorld, WhatIsSeenUnderTheChatBoxOrTheTrackerAnswersATap) {
+    Engine::Screen::SetResolution(1280, 720, Engine::FullScreenMode::Windowed);
+    EnterTown("Warrior", Options{.usesTouch = true});
+    const Hand finger{"a quick tap", QuickTap};
+    TalkToTheHarbourmistress(
+        {{"Gameplay/Chat", 0.5f, -20}, {"Gameplay/Chat", 0.1f, -30}, {"Gameplay/QuestTracker", 0.5f, -40}}, finger);
+    MineTheOre({"Gameplay/Chat", 0.5f, -25}, finger);
+}
+
+// The same with a mouse, where the chat box stands at the foot of the screen: what is seen just over it, or under the
+// tracker, answers a click that comes, presses and lets go between two frames.
+TEST(TapsOnTheWorld, WhatIsSeenOverTheChatBoxOrUnderTheTrackerAnswersAClick) {
+    Engine::Screen::SetResolution(1280, 720, Engine::FullScreenMode::Windowed);
+    EnterTown("Warrior");
+    const Hand mouse{"a click on arrival", ClickOnArrival};
+    TalkToTheHarbourmistress({{"Gameplay/Chat", 0.5f, 20}, {"Gameplay/QuestTracker", 0.5f, -40}}, mouse);
+    MineTheOre({"Gameplay/Chat", 0.5f, 25}, mouse);
+}
+
+// The stick still takes a finger that lands anywhere on its disc, at its middle or near its rim, and walks.
+TEST(TapsOnTheWorld, AFingerAnywhereOnTheSticksDiscWalks) {
+    Engine::Screen::SetResolution(1280, 720, Engine::FullScreenMode::Windowed);
+    BasePlayerCharacterEntity& hero = EnterTown("Warrior", Options{.usesTouch = true});
+    SlowFrames slow(kSlowestFramesPerSecond);
+    const Rect disc = ScreenRectOf("Gameplay/MoveJoystick/Base");
+    for (const Vector2& from : {disc.Center(), disc.Center() + Vector2(0, disc.Size().y * 0.42f),
+                                disc.Center() - Vector2(disc.Size().x * 0.42f, 0)}) {
+        SCOPED_TRACE(fmt::format("from {} {}", from.x, from.y));
+        const Vector3 start = hero.Position();
+        PutFinger(from);
+        SlideFinger(from + Vector2(0, 60));
+        PassTime(1.5f);
+        LiftFinger();
+        PassTime(0.5f);
+        EXPECT_GT(glm::distance(start, hero.Position()), 1.0f);
+    }
+}
+
+} // namespace
+} // namespace Fenwyr
