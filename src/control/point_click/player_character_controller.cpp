@@ -20,6 +20,8 @@
 #include "world/drops/items_container_entity.hpp"
 #include "world/npcs/npc_entity.hpp"
 
+#include <algorithm>
+
 namespace Fenwyr {
 
 namespace {
@@ -311,6 +313,16 @@ void PlayerCharacterController::UpdateGait() {
 
 void PlayerCharacterController::FindEnemy() {
     const auto count = EnemyEntityDetector ? std::ssize(EnemyEntityDetector->characters) : 0;
+    // The list is sorted again every frame, so the place of the last press may hold another foe by now: the press goes
+    // on from where the chosen foe stands, and from the nearest when the chosen foe is the farthest.
+    if (const BaseGameEntity* selected = SelectedGameEntity(); selected && count > 0) {
+        const auto& enemies = EnemyEntityDetector->characters;
+        const auto chosen = std::ranges::find(
+            enemies, selected, [](const auto& enemy) { return static_cast<const BaseGameEntity*>(enemy.Get()); });
+        if (chosen != enemies.end()) {
+            _findingEnemyIndex = static_cast<int>(chosen - enemies.begin());
+        }
+    }
     if (++_findingEnemyIndex >= count) {
         _findingEnemyIndex = 0;
     }

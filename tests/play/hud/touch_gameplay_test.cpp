@@ -20,9 +20,12 @@
 #include "records/extensions/lookup_extensions.hpp"
 #include "support/game/controls.hpp"
 #include "support/game/starter_game.hpp"
+#include "support/logged_errors.hpp"
 #include "ui/framework/ui_base.hpp"
 #include "ui/framework/views/ui_window.hpp"
 #include "ui/hud/scenes/ui_scene_gameplay.hpp"
+#include "ui/items/lists/ui_character_items.hpp"
+#include "ui/items/shop/ui_bulk_sell_items.hpp"
 #include "ui/items/view/ui_character_item.hpp"
 #include "world/npcs/npc_entity.hpp"
 
@@ -430,7 +433,13 @@ void FromTheMenu(const char* button) {
 }
 
 const std::vector<Together> kTogether{
-    {"shop", {"Items/Bag", "Shops/BulkSell", "Talk/NpcDialog"}, [] { Talk("Chandler Pimsa", "Show me your goods."); }},
+    {"shop",
+     {"Items/Bag", "Shops/BulkSell", "Talk/NpcDialog"},
+     [] {
+         Talk("Chandler Pimsa", "Show me your goods.");
+         WaitUntil([] { return Open("Bag/SellMany"); }, 2);
+         Tap("Bag/SellMany");
+     }},
     {"dismantle",
      {"Items/Bag", "Workshop/BulkDismantle", "Talk/NpcDialog"},
      [] { Talk("Anchorsmith Borrun", "Take something apart."); }},
@@ -565,6 +574,76 @@ TEST(TouchGameplay, ArrowsAreBoughtByTheAmountTappedOut) {
     Tap("InputDialog/Confirm");
     WaitUntil([] { return ShowsText("Tüm eşyaları taşıyamazsın"); }, 3);
     EXPECT_EQ(CountNonEquipItems(hero, arrows), bought + most * line->amount);
+}
+
+/// The bag's cell of a stack, where a finger can reach it.
+Engine::Node& BagStackOf(std::string_view item) {
+    for (UICharacterItem* view : WidgetNamed("Items/Bag/Grid").FindAllInChildren<UICharacterItem>()) {
+        if (view->GetItem() && view->GetItem()->Id() == item && ReachablePoint(view->GetNode())) {
+            return view->GetNode();
+        }
+    }
+    throw std::runtime_error(fmt::format("The bag shows no {} within reach", item));
+}
+
+// In a shop on a phone, a quick tap on a stack of the bag shows the stack, with its Sell, which sells it by the amount
+// tapped out. "Sell many" then opens the window where taps choose several stacks, and sells them together.
+TEST(TouchGameplay, InAShopATapOnAStackShowsItAndSellManySellsTheStacksTapped) {
+    BasePlayerCharacterEntity& hero = EnterTown("Warrior", Options{.usesTouch = true});
+    // A host without a database cannot write the sales into the player log.
+    ExpectedErrors unlogged("no database client");
+    Talk("Chandler Pimsa", "Show me your goods.");
+    WaitUntil([] { return Open("Items/Bag"); }, 3);
+    for (const float framesPerSecond : {5.0f, 15.0f}) {
+        SCOPED_TRACE(fmt::format("{} frames a second", framesPerSecond));
+        Give(hero, "Kelp Broth", 4);
+        Give(hero, "Driftwood", 3);
+        Give(hero, "Oilcloth Hat");
+        PassTime(0.5f);
+        SlowFrames slow(framesPerSecond);
+        int gold = hero.Gold();
+        QuickTap(BagStackOf("Kelp Broth"));
+        PassTime(0.6f);
+        ASSERT_TRUE(Open("Bag/Details")) << "the tap showed nothing";
+        const UICharacterItem* shown = WidgetNamed("Bag/Details").FindComponent<UICharacterItem>();
+        EXPECT_TRUE(shown->GetItem() && shown->GetItem()->Id() == "Kelp Broth");
+        EXPECT_FALSE(Open("Shops/BulkSell"));
+        QuickTap("Bag/Details/Buttons/Sell");
+        WaitUntil([] { return Open("InputDialog/NumberPad"); }, 3);
+        QuickTap("InputDialog/Less");
+        PassTime(0.2f);
+        QuickTap("InputDialog/Confirm");
+        WaitUntil([&] { return CountNonEquipItems(hero, IdOf("Kelp Broth")) == 1; }, 5);
+        EXPECT_GT(hero.Gold(), gold);
+
+        QuickTap("Bag/SellMany");
+        WaitUntil([] { return Open("Shops/BulkSell"); }, 2);
+        QuickTap(BagStackOf("Driftwood"));
+        QuickTap(BagStackOf("Oilcloth Hat"));
+        PassTime(0.6f);
+        EXPECT_FALSE(Open("Bag/Details"));
+        EXPECT_GT(WidgetNamed("Shops/BulkSell").FindComponent<UIBulkSellItems>()->SellTotal(), 0);
+        gold = hero.Gold();
+        QuickTap("Shops/BulkSell/SellAll");
+        WaitUntil(
+            [&] {
+                return CountNonEquipItems(hero, IdOf("Driftwood")) == 0 &&
+                       CountNonEquipItems(hero, IdOf("Oilcloth Hat")) == 0;
+            },
+            5);
+        EXPECT_GT(hero.Gold(), gold);
+        EXPECT_EQ(CountNonEquipItems(hero, IdOf("Kelp Broth")), 1);
+        // Closing the window of many sales leaves the bag showing what a tap chooses again.
+        QuickTap(CloseOf("Shops/BulkSell"));
+        PassTime(0.6f);
+        EXPECT_FALSE(Open("Shops/BulkSell"));
+        QuickTap(BagStackOf("Kelp Broth"));
+        PassTime(0.6f);
+        EXPECT_TRUE(Open("Bag/Details"));
+        QuickTap(BagStackOf("Kelp Broth"));
+        PassTime(0.6f);
+        EXPECT_FALSE(Open("Bag/Details"));
+    }
 }
 
 } // namespace

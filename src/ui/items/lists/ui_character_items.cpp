@@ -230,8 +230,16 @@ void UICharacterItems::OnDisable() {
     UIBase::OnDisable();
 }
 
-void UICharacterItems::Update() {
+void UICharacterItems::SetSelectionMode(UISelectionMode mode) {
+    CacheSelectionManager().selectionMode = mode;
+    FollowSelectionMode();
+}
 
+void UICharacterItems::Update() {
+    FollowSelectionMode();
+}
+
+void UICharacterItems::FollowSelectionMode() {
     UICharacterItemSelectionManager& manager = CacheSelectionManager();
     if (manager.selectionMode != _dirtySelectionMode) {
         manager.DeselectAll();

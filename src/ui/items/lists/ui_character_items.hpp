@@ -81,6 +81,9 @@ public:
 
     /// Lays the loaded records out anew. The selected record stays selected, wherever it is now.
     virtual void GenerateList();
+    /// Puts the selection into this mode. A change of mode lets go of every choice and hides the details at once, not
+    /// in the next frame, so that no tap made after it is lost to it.
+    void SetSelectionMode(UISelectionMode mode);
 
 protected:
     // Overrides of these call their base.
@@ -95,6 +98,7 @@ private:
     IndexedItems FilteredList();
     void SetupEntry(UICharacterItem& ui, int index, const CharacterItem& record) const;
     void HideDialogQuietly();
+    void FollowSelectionMode();
 
     CharacterHandle _character;
     std::vector<CharacterItem> _loadedList;

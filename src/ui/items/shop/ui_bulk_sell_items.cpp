@@ -30,18 +30,20 @@ void UIBulkSellItems::Describe(Engine::Fields& fields) {
 void UIBulkSellItems::OnEnable() {
     UIBase::OnEnable();
     UI::FindBagList(uiNonEquipItems);
+    // From the frame it opens, so that the first tap on a stack after it is seen is a choice that counts.
+    Update();
 }
 
 void UIBulkSellItems::OnDisable() {
     UIBase::OnDisable();
     if (uiNonEquipItems) {
-        uiNonEquipItems->CacheSelectionManager().selectionMode = UISelectionMode::SelectSingle;
+        uiNonEquipItems->SetSelectionMode(UISelectionMode::SelectSingle);
     }
 }
 
 void UIBulkSellItems::Update() {
     if (uiNonEquipItems) {
-        uiNonEquipItems->CacheSelectionManager().selectionMode = UISelectionMode::SelectMultiple;
+        uiNonEquipItems->SetSelectionMode(UISelectionMode::SelectMultiple);
     }
 }
 

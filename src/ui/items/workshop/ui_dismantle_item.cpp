@@ -108,18 +108,20 @@ void UIBulkDismantleItems::Describe(Engine::Fields& fields) {
 void UIBulkDismantleItems::OnEnable() {
     UIBase::OnEnable();
     UI::FindBagList(uiNonEquipItems);
+    // From the frame it opens, so that the first tap on a stack after it is seen is a choice that counts.
+    Update();
 }
 
 void UIBulkDismantleItems::OnDisable() {
     UIBase::OnDisable();
     if (uiNonEquipItems) {
-        uiNonEquipItems->CacheSelectionManager().selectionMode = UISelectionMode::SelectSingle;
+        uiNonEquipItems->SetSelectionMode(UISelectionMode::SelectSingle);
     }
 }
 
 void UIBulkDismantleItems::Update() {
     if (uiNonEquipItems) {
-        uiNonEquipItems->CacheSelectionManager().selectionMode = UISelectionMode::SelectMultiple;
+        uiNonEquipItems->SetSelectionMode(UISelectionMode::SelectMultiple);
     }
 }
 
