@@ -245,9 +245,7 @@ int UICharacterSkill::GrantedLevels() const {
     int held = 0;
     GetAllStats(*character, true, false, true,
                 {.onGetSkills = [this, &held](const SkillLevelMap& levels) { held = levels.Get(_skill); }});
-    const int index = IndexOfSkill(*character, _skill->DataId());
-    const int learnt = index >= 0 ? character->Skills()[index].level : 0;
-    return std::max(held - learnt, 0);
+    return std::max(held - LearntSkillLevel(*character, _skill->DataId()), 0);
 }
 
 void UICharacterSkill::ShowRequirement() const {
