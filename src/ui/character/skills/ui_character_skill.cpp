@@ -256,7 +256,7 @@ void UICharacterSkill::ShowRequirement() const {
     // read there: the level shown is reached by raising the learnt one to this.
     const int raisedTo = Level() - GrantedLevels();
     bool isShown = false;
-    if (_skill && Level() >= 1 && raisedTo >= 1) {
+    if (_skill && raisedTo >= 1) {
         const int index = raisedTo - 1;
         isShown = _skill->IsDisallowToLevelUp(index) || _skill->GetRequireCharacterLevel(index) > 0 ||
                   _skill->GetRequireCharacterSkillPoint(index) > 0.0f || _skill->GetRequireCharacterGold(index) > 0 ||
