@@ -53,11 +53,6 @@ void RemoveSkills(IPlayerCharacterData& character, Test shouldRemove) {
     }
 }
 
-int LearntLevel(const IPlayerCharacterData& character, const BaseSkill& skill) {
-    const int index = IndexOfSkill(character, skill.DataId());
-    return index >= 0 ? character.Skills()[index].level : 0;
-}
-
 void SetSkillLevel(IPlayerCharacterData& character, const BaseSkill& skill, int level) {
     if (const int index = IndexOfSkill(character, skill.DataId()); index >= 0) {
         character.Skills().Set(index, CharacterSkill::Create(skill, level));
@@ -117,7 +112,7 @@ void AdvanceToNextSkill(IPlayerCharacterData& character, const BaseSkill& skill)
         character.SetSkillPoint(character.SkillPoint() - 1.0f);
     }
     SetBooksLeft(character, next, 1);
-    SetSkillLevel(character, next, std::max(1, LearntLevel(character, next)));
+    SetSkillLevel(character, next, std::max(1, LearntSkillLevel(character, next.DataId())));
     if (BasePlayerCharacterEntity* player = GameAccess::AsPlayer(character)) {
         CompleteAutoAcceptQuests(*player, [&next](const QuestTask& task) {
             return task.taskType == QuestTaskType::IncreaseSkill && next.Equals(task.increaseSkill.skill);
@@ -209,7 +204,7 @@ bool AddSkill(IPlayerCharacterData& characterData, UITextKeys& gameMessageType, 
     if (!reading.isAllowed) {
         return refuse(UI_ERROR_SKILL_IS_COOLING_DOWN);
     }
-    const int newLevel = GenericUtils::Increase(LearntLevel(characterData, *skill), level);
+    const int newLevel = GenericUtils::Increase(LearntSkillLevel(characterData, skill->DataId()), level);
     const bool paysWithPoints = itemIndex < 0;
     if (!skill->CanLevelUp(&characterData, newLevel - 1, gameMessageType, paysWithPoints, paysWithPoints)) {
         return refuse(gameMessageType);

@@ -37,6 +37,11 @@ int IndexOfSkill(const ICharacterData& data, int dataId) {
     return IndexOf(data.Skills(), dataId);
 }
 
+int LearntSkillLevel(const ICharacterData& data, int dataId) {
+    const int index = IndexOfSkill(data, dataId);
+    return index >= 0 ? data.Skills()[index].level : 0;
+}
+
 int IndexOfSkillUsage(const ICharacterData& data, SkillUsageType type, int dataId) {
     return IndexOf(data.SkillUsages(), type, dataId);
 }

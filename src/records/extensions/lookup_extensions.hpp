@@ -47,6 +47,8 @@ int IndexOfEquipItemByEquipPosition(const ICharacterData& data, std::string_view
 int IndexOfNonEquipItem(const ICharacterData& data, int dataId);
 int IndexOfNonEquipItem(const ICharacterData& data, std::string_view id);
 int IndexOfSkill(const ICharacterData& data, int dataId);
+/// The level of a skill that the character has learnt, leaving out what its class and its equipment grant; 0 for none.
+int LearntSkillLevel(const ICharacterData& data, int dataId);
 int IndexOfSkillUsage(const ICharacterData& data, SkillUsageType type, int dataId);
 int IndexOfSummon(const ICharacterData& data, std::uint32_t objectId);
 int IndexOfSummon(const ICharacterData& data, SummonType type);

@@ -42,11 +42,6 @@ QuestTaskProgress ItemLevel(const IPlayerCharacterData& character, const ItemAmo
     });
 }
 
-int LearntLevel(const IPlayerCharacterData& character, const BaseSkill& skill) {
-    const int index = IndexOfSkill(character, skill.DataId());
-    return index < 0 ? 0 : character.Skills()[index].level;
-}
-
 bool IsHandedInByTalking(const QuestTask& task) {
     return task.taskType == QuestTaskType::TalkToNpc && task.completeAfterTalked;
 }
@@ -101,7 +96,7 @@ QuestTaskProgress CharacterQuest::GetProgress(const IPlayerCharacterData& charac
         return ItemLevel(character, task.upgradeItem);
     case QuestTaskType::IncreaseSkill:
         return Towards(task.increaseSkill.skill, task.increaseSkill.level,
-                       [&](const BaseSkill& skill) { return LearntLevel(character, skill); });
+                       [&](const BaseSkill& skill) { return LearntSkillLevel(character, skill.DataId()); });
     case QuestTaskType::CraftItem:
         return ItemsHeld(character, task.craftItem);
     case QuestTaskType::HarvestItem:

@@ -15,6 +15,7 @@
 #include "ui/framework/view_helpers.hpp"
 
 #include <algorithm>
+#include <optional>
 
 namespace Fenwyr {
 namespace {
@@ -25,30 +26,40 @@ constexpr float kInfoChatDuration = 10.0f;
 /// Why the player was carried off to another map, and how a round of the siege ended. They come just after the
 /// arrival, while the map is still loading in and its banner takes the eye, or in the thick of a fight, so they stay
 /// as long as the reward notes.
-constexpr UITextKeys kReadLater[] = {
+constexpr UITextKeys kMessagesStayingLong[] = {
     UITextKeys::UI_LABEL_MAP_TIME_IS_UP,           UITextKeys::UI_LABEL_RUN_WON,
     UITextKeys::UI_LABEL_FOE_FALLEN_SENT_ON,       UITextKeys::UI_LABEL_TAKEN_ALONG,
     UITextKeys::UI_LABEL_SENT_BACK_BY_HOLDERS,     UITextKeys::UI_LABEL_FELL_AND_CARRIED_BACK,
     UITextKeys::UI_LABEL_GUILD_WAR_ROUND_NO_WINNER};
-constexpr UIFormatKeys kFormatsReadLater[] = {UIFormatKeys::UI_FORMAT_GUILD_WAR_ROUND_WON,
-                                              UIFormatKeys::UI_FORMAT_GUILD_WAR_CASTLE_TAKEN};
-/// Notices that begin with names or titles, and how many: a guild's name reads as its founder typed it and a title as
-/// the screen shows it, even where one looks like a number, such as a heap of gold titled "2.000" on a Turkish screen.
-struct LeadingNames {
-    UIFormatKeys format;
-    std::size_t count;
-};
-constexpr LeadingNames kLeadingNames[] = {
-    {UIFormatKeys::UI_FORMAT_GUILD_WAR_ROUND_WON, 1}, {UIFormatKeys::UI_FORMAT_GUILD_WAR_CASTLE_TAKEN, 1},
-    {UIFormatKeys::UI_FORMAT_TOO_FAR_TO_REACH, 1},    {UIFormatKeys::UI_FORMAT_PET_RESTING, 1},
-    {UIFormatKeys::UI_FORMAT_NPC_ON_ANOTHER_MAP, 1},  {UIFormatKeys::UI_FORMAT_NPC_ON_NAMED_MAP, 2}};
 
-/// Formats whose argument of this place is an item's id, shown by the item's title in the player's language.
-struct ItemArgument {
+/// What the view must know of a filled-in notice besides its words. A notice that is not listed stays for
+/// `visibleDuration`, and every argument of it that reads as a number is written in the player's marks.
+struct NoticeTraits {
     UIFormatKeys format;
-    std::size_t index;
+    /// Stays as long as the reward notes, for the reasons of `kMessagesStayingLong`.
+    bool staysLong = false;
+    /// How many arguments it begins with that are names or titles. A guild's name reads as its founder typed it and a
+    /// title as the screen shows it, even where one looks like a number, such as a heap of gold titled "2.000" on a
+    /// Turkish screen.
+    std::size_t leadingNames = 0;
+    /// The place of the argument that is an item's id, shown by the item's title in the player's language.
+    std::optional<std::size_t> itemArgument;
 };
-constexpr ItemArgument kItemArguments[] = {{UIFormatKeys::UI_FORMAT_NEEDS_ITEM, 1}};
+
+constexpr NoticeTraits kNoticeTraits[] = {
+    {.format = UIFormatKeys::UI_FORMAT_GUILD_WAR_ROUND_WON, .staysLong = true, .leadingNames = 1},
+    {.format = UIFormatKeys::UI_FORMAT_GUILD_WAR_CASTLE_TAKEN, .staysLong = true, .leadingNames = 1},
+    {.format = UIFormatKeys::UI_FORMAT_TOO_FAR_TO_REACH, .leadingNames = 1},
+    {.format = UIFormatKeys::UI_FORMAT_PET_RESTING, .leadingNames = 1},
+    {.format = UIFormatKeys::UI_FORMAT_NPC_ON_ANOTHER_MAP, .leadingNames = 1},
+    {.format = UIFormatKeys::UI_FORMAT_NPC_ON_NAMED_MAP, .leadingNames = 2},
+    {.format = UIFormatKeys::UI_FORMAT_NEEDS_ITEM, .itemArgument = 1},
+};
+
+NoticeTraits TraitsOf(UIFormatKeys format) {
+    const auto found = std::ranges::find(kNoticeTraits, format, &NoticeTraits::format);
+    return found == std::end(kNoticeTraits) ? NoticeTraits{.format = format} : *found;
+}
 
 std::string ItemTitleOf(const std::string& dataId) {
     const auto found = GameInstance::Items.find(Engine::Text::ParseInt(dataId).value_or(0));
@@ -102,27 +113,28 @@ TextWrapper* UIGameMessageHandler::AddToast(const Engine::Node& prefab, Engine::
 
 void UIGameMessageHandler::OnReceiveGameMessage(UITextKeys message) {
     ShowMessage(message, {}, LanguageManager::GetText(message), IsError(message),
-                std::ranges::count(kReadLater, message) > 0);
+                std::ranges::count(kMessagesStayingLong, message) > 0);
 }
 
 void UIGameMessageHandler::OnReceiveFormattedGameMessage(UIFormatKeys format,
                                                          const std::vector<std::string>& arguments) {
-    // The host writes its numbers in the fixed marks, whatever its own language; the player reads them in his.
-    const auto names = std::ranges::find(kLeadingNames, format, &LeadingNames::format);
-    const std::size_t nameCount = names == std::end(kLeadingNames) ? 0 : names->count;
-    std::vector<std::string> remarked;
-    remarked.reserve(arguments.size());
-    const auto item = std::ranges::find(kItemArguments, format, &ItemArgument::format);
+    const NoticeTraits traits = TraitsOf(format);
+    std::vector<std::string> shown;
+    shown.reserve(arguments.size());
     for (const std::string& argument : arguments) {
-        if (item != std::end(kItemArguments) && remarked.size() == item->index) {
-            remarked.push_back(ItemTitleOf(argument));
+        const std::size_t index = shown.size();
+        if (index == traits.itemArgument) {
+            shown.push_back(ItemTitleOf(argument));
+        } else if (index < traits.leadingNames) {
+            shown.push_back(argument);
         } else {
-            remarked.push_back(remarked.size() < nameCount ? argument : Shown::Remarked(argument));
+            // The host writes its numbers in the fixed marks, whatever its own language; the player reads them in his.
+            shown.push_back(Shown::Remarked(argument));
         }
     }
-    const std::vector<Engine::Text::Argument> filled(remarked.begin(), remarked.end());
+    const std::vector<Engine::Text::Argument> filled(shown.begin(), shown.end());
     const std::string text = Shown::FormatList(LanguageManager::GetText(format), filled);
-    ShowMessage(UITextKeys::NONE, text, text, false, std::ranges::count(kFormatsReadLater, format) > 0);
+    ShowMessage(UITextKeys::NONE, text, text, false, traits.staysLong);
 }
 
 void UIGameMessageHandler::ShowMessage(UITextKeys key, const std::string& filledIn, const std::string& text,

@@ -245,9 +245,7 @@ int UICharacterSkill::GrantedLevels() const {
     int held = 0;
     GetAllStats(*character, true, false, true,
                 {.onGetSkills = [this, &held](const SkillLevelMap& levels) { held = levels.Get(_skill); }});
-    const int index = IndexOfSkill(*character, _skill->DataId());
-    const int learnt = index >= 0 ? character->Skills()[index].level : 0;
-    return std::max(held - learnt, 0);
+    return std::max(held - LearntSkillLevel(*character, _skill->DataId()), 0);
 }
 
 void UICharacterSkill::ShowRequirement() const {
@@ -258,7 +256,7 @@ void UICharacterSkill::ShowRequirement() const {
     // read there: the level shown is reached by raising the learnt one to this.
     const int raisedTo = Level() - GrantedLevels();
     bool isShown = false;
-    if (_skill && Level() >= 1 && raisedTo >= 1) {
+    if (_skill && raisedTo >= 1) {
         const int index = raisedTo - 1;
         isShown = _skill->IsDisallowToLevelUp(index) || _skill->GetRequireCharacterLevel(index) > 0 ||
                   _skill->GetRequireCharacterSkillPoint(index) > 0.0f || _skill->GetRequireCharacterGold(index) > 0 ||

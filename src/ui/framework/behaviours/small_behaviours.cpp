@@ -98,14 +98,17 @@ void KeepInScreenBounds::KeepRectInBounds(Engine::RectTransform& rect, Vector2 a
     const Rect bounds = canvas->Rectangle().WorldRect();
     const Rect present = rect.WorldRect();
     const Vector2 move = (anchoredPosition - rect.AnchoredPosition()) * scale;
-    const Vector2 push =
-        glm::max(bounds.Min() - (present.Min() + move), 0.0f) - glm::max(present.Max() + move - bounds.Max(), 0.0f);
+    const Vector2 push = MoveInto({present.x + move.x, present.y + move.y, present.width, present.height}, bounds);
     const Vector2 wanted = anchoredPosition + push / scale;
     // Rounding noise must not have the canvas redrawn every frame.
     constexpr float kTolerance = 0.01f;
     if (Math::Distance(wanted, rect.AnchoredPosition()) > kTolerance) {
         rect.SetAnchoredPosition(wanted);
     }
+}
+
+Vector2 KeepInScreenBounds::MoveInto(const Rect& box, const Rect& bounds) {
+    return glm::max(bounds.Min() - box.Min(), 0.0f) - glm::max(box.Max() - bounds.Max(), 0.0f);
 }
 
 void KeepInScreenBounds::OnStart() {

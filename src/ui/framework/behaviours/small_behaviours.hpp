@@ -16,6 +16,7 @@ namespace Engine {
 struct AudioClip;
 class AudioSource;
 class RectTransform;
+struct Rect;
 } // namespace Engine
 
 /// Tells the mouse buttons of a click apart.
@@ -86,6 +87,8 @@ class KeepInScreenBounds final : public Engine::Component {
 public:
     /// Puts a rectangle at an anchored position, or as near to it as it can be while wholly on its canvas.
     static void KeepRectInBounds(Engine::RectTransform& rect, Vector2 anchoredPosition);
+    /// The move that brings a box as far into the bounds as its size lets it.
+    static Vector2 MoveInto(const Engine::Rect& box, const Engine::Rect& bounds);
 
 private:
     void OnStart() override;

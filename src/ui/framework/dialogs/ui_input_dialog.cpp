@@ -69,26 +69,26 @@ void UIInputDialog::Show(TextInputDialog request) {
 }
 
 void UIInputDialog::Show(IntegerInputDialog request) {
-    ShowNumber(std::move(request), Engine::InputContentType::IntegerNumber, _intAmounts,
+    ShowNumber(std::move(request), Engine::InputContentType::IntegerNumber, _intBounds,
                &UIInputDialog::ValidateIntAmount);
 }
 
 void UIInputDialog::Show(DecimalInputDialog request) {
-    ShowNumber(std::move(request), Engine::InputContentType::DecimalNumber, _floatAmounts,
+    ShowNumber(std::move(request), Engine::InputContentType::DecimalNumber, _floatBounds,
                &UIInputDialog::ValidateFloatAmount);
 }
 
 void UIInputDialog::ValidateIntAmount() {
-    KeepInBounds(uiInputField.Get(), _intAmounts.min, _intAmounts.max);
+    KeepInBounds(uiInputField.Get(), _intBounds.min, _intBounds.max);
 }
 
 void UIInputDialog::ValidateFloatAmount() {
-    KeepInBounds(uiInputField.Get(), _floatAmounts.min, _floatAmounts.max);
+    KeepInBounds(uiInputField.Get(), _floatBounds.min, _floatBounds.max);
 }
 
 template <typename Number>
 void UIInputDialog::ShowNumber(NumberInputDialog<Number> request, Engine::InputContentType contentType,
-                               Bounds<Number>& bounds, void (UIInputDialog::*validate)()) {
+                               AmountBounds<Number>& bounds, void (UIInputDialog::*validate)()) {
     if (request.minAmount && request.maxAmount && *request.minAmount > *request.maxAmount) {
         Engine::Log::Warning("UIInputDialog", "min amount is more than max amount");
         request.minAmount.reset();
@@ -157,36 +157,15 @@ void UIInputDialog::OnClickConfirm() {
 }
 
 void UIInputDialog::OnClickDecrease() {
-    if (!_choosesAmount) {
-        return;
-    }
-    if (IsDecimal()) {
-        StepAmount(-1, _floatAmounts);
-    } else {
-        StepAmount(-1, _intAmounts);
-    }
+    WithAmountBounds([this](const auto& bounds) { StepAmount(-1, bounds); });
 }
 
 void UIInputDialog::OnClickIncrease() {
-    if (!_choosesAmount) {
-        return;
-    }
-    if (IsDecimal()) {
-        StepAmount(1, _floatAmounts);
-    } else {
-        StepAmount(1, _intAmounts);
-    }
+    WithAmountBounds([this](const auto& bounds) { StepAmount(1, bounds); });
 }
 
 void UIInputDialog::OnClickMaxAmount() {
-    if (!_choosesAmount) {
-        return;
-    }
-    if (IsDecimal()) {
-        TakeMostAmount(_floatAmounts);
-    } else {
-        TakeMostAmount(_intAmounts);
-    }
+    WithAmountBounds([this](const auto& bounds) { TakeMostAmount(bounds); });
 }
 
 void UIInputDialog::OnClickDigit(int digit) {
@@ -217,16 +196,27 @@ bool UIInputDialog::IsDecimal() const {
     return uiInputField && uiInputField->ContentType() == Engine::InputContentType::DecimalNumber;
 }
 
+template <typename Action>
+void UIInputDialog::WithAmountBounds(Action&& action) {
+    if (!_choosesAmount) {
+        return;
+    }
+    if (IsDecimal()) {
+        action(_floatBounds);
+    } else {
+        action(_intBounds);
+    }
+}
+
 template <typename Number>
-void UIInputDialog::StepAmount(int steps, const Bounds<Number>& bounds) {
+void UIInputDialog::StepAmount(int steps, const AmountBounds<Number>& bounds) {
     const std::optional<Number> shown = Parse<Number>(InputFieldText());
-    const Wide<Number> from = shown ? *shown : bounds.min.value_or(0);
-    const Wide<Number> amount = shown ? from + steps : from;
+    const Wide<Number> amount = shown ? Wide<Number>{*shown} + steps : Wide<Number>{bounds.min.value_or(0)};
     SetAmountText(Engine::Text::ToString(Bounded(amount, bounds.min, bounds.max)), true);
 }
 
 template <typename Number>
-void UIInputDialog::TakeMostAmount(const Bounds<Number>& bounds) {
+void UIInputDialog::TakeMostAmount(const AmountBounds<Number>& bounds) {
     if (bounds.most) {
         SetAmountText(Engine::Text::ToString(Bounded<Number>(*bounds.most, bounds.min, bounds.max)), true);
     }

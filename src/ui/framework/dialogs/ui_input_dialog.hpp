@@ -71,24 +71,28 @@ public:
 private:
     void OnEnable() override;
     template <typename Number>
-    struct Bounds {
+    struct AmountBounds {
         std::optional<Number> min;
         std::optional<Number> max;
+        /// What the control for the most writes: `NumberInputDialog::mostAmount`, or else the maximum.
         std::optional<Number> most;
     };
 
     template <typename Number>
-    void ShowNumber(NumberInputDialog<Number> request, Engine::InputContentType contentType, Bounds<Number>& bounds,
-                    void (UIInputDialog::*validate)());
+    void ShowNumber(NumberInputDialog<Number> request, Engine::InputContentType contentType,
+                    AmountBounds<Number>& bounds, void (UIInputDialog::*validate)());
     void PrepareField(std::string_view text, Engine::InputContentType contentType, int characterLimit,
                       std::string_view placeholder);
     /// Shows the controls that choose a number only for a number dialog.
     void ShowAmountControls(bool choosesAmount, bool hasMostAmount);
     bool IsDecimal() const;
+    /// Calls `action` with the bounds of the number asked for; does nothing for a text.
+    template <typename Action>
+    void WithAmountBounds(Action&& action);
     template <typename Number>
-    void StepAmount(int steps, const Bounds<Number>& bounds);
+    void StepAmount(int steps, const AmountBounds<Number>& bounds);
     template <typename Number>
-    void TakeMostAmount(const Bounds<Number>& bounds);
+    void TakeMostAmount(const AmountBounds<Number>& bounds);
     /// Writes a number chosen by a control, which the bounds then hold to as they hold typing.
     void SetAmountText(const std::string& text, bool startsNewAmount);
 
@@ -96,8 +100,8 @@ private:
     std::function<void(const std::string&)> _confirm;
     Engine::ListenerId _validator{};
     /// The bounds of the latest number dialog of each kind.
-    Bounds<int> _intAmounts;
-    Bounds<float> _floatAmounts;
+    AmountBounds<int> _intBounds;
+    AmountBounds<float> _floatBounds;
     std::optional<std::string> _defaultPlaceHolderText;
     /// The latest request asks for a number, whatever the content type of its field.
     bool _choosesAmount = false;

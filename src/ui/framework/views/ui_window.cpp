@@ -62,6 +62,12 @@ void RaiseLayersAbove(const Engine::Node& window) {
     }
 }
 
+/// Where a node lies on the screen, when it is drawn on the canvas.
+std::optional<Engine::Rect> RectOnCanvas(Engine::Node& node, const Engine::Canvas& canvas) {
+    const Engine::RectTransform& rect = Engine::RectTransform::Of(node);
+    return rect.RootCanvas() == &canvas ? std::optional(rect.WorldRect()) : std::nullopt;
+}
+
 /// The close buttons of the other windows open on the canvas, as they lie on the screen. Those of windows within the
 /// window move with it, so it cannot keep clear of them.
 std::vector<Engine::Rect> CloseButtonsBeside(const UIWindow& window, const Engine::Canvas& canvas) {
@@ -72,9 +78,8 @@ std::vector<Engine::Rect> CloseButtonsBeside(const UIWindow& window, const Engin
             other->GetNode().IsChildOf(window.GetNode())) {
             continue;
         }
-        const Engine::RectTransform& rect = Engine::RectTransform::Of(button->GetNode());
-        if (rect.RootCanvas() == &canvas) {
-            buttons.push_back(rect.WorldRect());
+        if (const std::optional<Engine::Rect> rect = RectOnCanvas(button->GetNode(), canvas)) {
+            buttons.push_back(*rect);
         }
     }
     return buttons;
@@ -88,21 +93,15 @@ std::vector<Engine::Rect> ControlsKeptClearOf(const UIWindow& window, const Engi
         if (!control->IsActiveAndEnabled() || window.GetNode().IsChildOf(node) || node.IsChildOf(window.GetNode())) {
             continue;
         }
-        const Engine::RectTransform& rect = Engine::RectTransform::Of(node);
-        if (rect.RootCanvas() == &canvas) {
-            controls.push_back(rect.WorldRect());
+        if (const std::optional<Engine::Rect> rect = RectOnCanvas(node, canvas)) {
+            controls.push_back(*rect);
         }
     }
     return controls;
 }
 
-bool CoversAny(const Engine::Rect& box, const std::vector<Engine::Rect>& buttons) {
-    return std::ranges::any_of(buttons, [&](const Engine::Rect& button) { return button.Overlaps(box); });
-}
-
-/// The move that brings a box as far into the bounds as its size lets it, as dragging a window does.
-Vector2 PushInto(const Engine::Rect& box, const Engine::Rect& bounds) {
-    return glm::max(bounds.Min() - box.Min(), 0.0f) - glm::max(box.Max() - bounds.Max(), 0.0f);
+bool CoversAny(const Engine::Rect& box, const std::vector<Engine::Rect>& others) {
+    return std::ranges::any_of(others, [&](const Engine::Rect& other) { return other.Overlaps(box); });
 }
 
 Engine::Rect Moved(Engine::Rect box, Vector2 move) {
@@ -129,7 +128,7 @@ std::optional<Vector2> LeastMoveClearOf(const Engine::Rect& box, const std::vect
     for (const float x : across) {
         for (const float y : upDown) {
             Engine::Rect moved = Moved(box, {x, y});
-            moved = Moved(moved, PushInto(moved, bounds));
+            moved = Moved(moved, KeepInScreenBounds::MoveInto(moved, bounds));
             const Vector2 move = moved.Min() - box.Min();
             if (!CoversAny(moved, inTheWay) && (!least || Math::Length(move) < Math::Length(*least))) {
                 least = move;
@@ -137,6 +136,23 @@ std::optional<Vector2> LeastMoveClearOf(const Engine::Rect& box, const std::vect
         }
     }
     return least;
+}
+
+/// The shortest move of a window clear of the close buttons and of the controls kept clear of windows. It goes any way
+/// past close buttons, but keeps its side of the screen for the controls, moving only up or down past them. Where
+/// there is no room beside both, the close buttons come first.
+std::optional<Vector2> MoveOutOfTheWay(const Engine::Rect& box, const std::vector<Engine::Rect>& closeButtons,
+                                       const std::vector<Engine::Rect>& controls, const Engine::Rect& bounds,
+                                       float clearance) {
+    std::vector<Engine::Rect> inTheWay = closeButtons;
+    inTheWay.insert(inTheWay.end(), controls.begin(), controls.end());
+    const std::optional<Vector2> anyWay = LeastMoveClearOf(box, closeButtons, true, bounds, clearance);
+    const std::optional<Vector2> upOrDown = LeastMoveClearOf(box, inTheWay, false, bounds, clearance);
+    const bool anyWayClearsAll = anyWay && !CoversAny(Moved(box, *anyWay), controls);
+    if (upOrDown && !(anyWayClearsAll && Math::Length(*anyWay) <= Math::Length(*upOrDown))) {
+        return upOrDown;
+    }
+    return anyWay;
 }
 
 } // namespace
@@ -192,17 +208,8 @@ void UIWindow::KeepClear() {
     if (!CoversAny(box, buttons) && !CoversAny(box, controls)) {
         return;
     }
-    // A window goes any way past close buttons, but keeps its side of the screen for the controls, moving only up or
-    // down past them. Where there is no room beside both, the close buttons come first.
-    const Engine::Rect bounds = canvas->Rectangle().WorldRect();
-    const float clearance = kClearance * scale.x;
-    std::vector<Engine::Rect> inTheWay = buttons;
-    inTheWay.insert(inTheWay.end(), controls.begin(), controls.end());
-    const std::optional<Vector2> anyWay = LeastMoveClearOf(box, buttons, true, bounds, clearance);
-    const std::optional<Vector2> upOrDown = LeastMoveClearOf(box, inTheWay, false, bounds, clearance);
-    const bool isAnyWayBest = anyWay && !CoversAny(Moved(box, *anyWay), controls) &&
-                              (!upOrDown || Math::Length(*anyWay) <= Math::Length(*upOrDown));
-    const std::optional<Vector2> move = upOrDown && !isAnyWayBest ? upOrDown : anyWay;
+    const std::optional<Vector2> move =
+        MoveOutOfTheWay(box, buttons, controls, canvas->Rectangle().WorldRect(), kClearance * scale.x);
     if (move && *move != Vector2()) {
         _ownPosition = rect.AnchoredPosition();
         rect.SetAnchoredPosition(*_ownPosition + *move / scale);

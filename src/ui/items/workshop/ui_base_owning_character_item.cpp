@@ -129,11 +129,11 @@ bool UIBaseOwningCharacterItem::StillHoldsActiveItem() {
     return false;
 }
 
-bool UIBaseOwningCharacterItem::RefusesPress(bool isBusy, bool bagOnly) const {
+bool UIBaseOwningCharacterItem::RefusesPress(ItemPressCheck check) const {
     UITextKeys refusal = UITextKeys::NONE;
-    if (isBusy || ItemAnswerWait::IsWaiting()) {
+    if (check.isBusy || ItemAnswerWait::IsWaiting()) {
         refusal = UITextKeys::UI_ERROR_WAIT_FOR_ANSWER;
-    } else if (!HasItem() || (bagOnly && GetInventoryType() != InventoryType::NonEquipItems)) {
+    } else if (!HasItem() || (check.bagOnly && GetInventoryType() != InventoryType::NonEquipItems)) {
         refusal = UITextKeys::UI_ERROR_CHOOSE_ITEM_FIRST;
     }
     ClientGenericActions::ClientReceiveGameMessage(refusal);

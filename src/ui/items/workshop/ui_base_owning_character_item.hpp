@@ -28,6 +28,14 @@ struct UIOwningCharacterItemData {
     bool operator==(const UIOwningCharacterItemData&) const = default;
 };
 
+/// What a press of such a window's button is held to, besides an earlier item request that is still unanswered.
+struct ItemPressCheck {
+    /// The window's own request is still unanswered.
+    bool isBusy = false;
+    /// The item must lie in the bag; otherwise one of any list serves.
+    bool bagOnly = false;
+};
+
 /// The base of the windows that work on one of the player's items: it holds the item's place, not a copy, and reads
 /// whatever lies there each time.
 class UIBaseOwningCharacterItem : public UISelectionEntry<UIOwningCharacterItemData> {
@@ -68,10 +76,9 @@ protected:
     void Activate();
     /// False, with the place let go, once the operated item has left its place.
     bool StillHoldsActiveItem();
-    /// Tells the player why a press of the window's button goes out no further: while `isBusy` or an earlier item
-    /// request is unanswered, or while the window holds no item of the bag (or of any list, unless `bagOnly`). False
-    /// when nothing stands in the way.
-    bool RefusesPress(bool isBusy, bool bagOnly = false) const;
+    /// Tells the player why a press of the window's button goes out no further: while a request is unanswered, or
+    /// while the window holds no item that `check` allows. False when nothing stands in the way.
+    bool RefusesPress(ItemPressCheck check = {}) const;
 
 private:
     bool _activated = false;

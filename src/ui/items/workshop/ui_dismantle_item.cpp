@@ -58,7 +58,7 @@ void UIDismantleItem::OnUpdateCharacterItems() {
 }
 
 void UIDismantleItem::OnClickSetDismantleAmount() {
-    if (RefusesPress(false, true)) {
+    if (RefusesPress({.bagOnly = true})) {
         return;
     }
     const CharacterItem record = GetCharacterItem();
@@ -87,7 +87,7 @@ void UIDismantleItem::OnClickSetDismantleAmount() {
 }
 
 void UIDismantleItem::OnClickDismantle() {
-    if (RefusesPress(false, true)) {
+    if (RefusesPress({.bagOnly = true})) {
         return;
     }
     Activate();

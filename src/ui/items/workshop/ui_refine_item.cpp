@@ -237,7 +237,7 @@ void UIRefineItem::UpdateTexts(const ItemRefineLevel* level, float successBonus,
 }
 
 void UIRefineItem::OnClickRefine() {
-    if (RefusesPress(_busy)) {
+    if (RefusesPress({.isBusy = _busy})) {
         return;
     }
     Activate();

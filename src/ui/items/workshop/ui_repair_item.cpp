@@ -61,7 +61,7 @@ void UIRepairItem::OnUpdateCharacterItems() {
 }
 
 void UIRepairItem::OnClickRepair() {
-    if (RefusesPress(false)) {
+    if (RefusesPress()) {
         return;
     }
     Activate();
