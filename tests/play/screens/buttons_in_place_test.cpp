@@ -1,0 +1,89 @@
+#include "engine/input/key_code.hpp"
+#include "engine/render/renderers/line_renderer.hpp"
+#include "engine/scene/scenes.hpp"
+#include "engine/widgets/rect_transform.hpp"
+#include "entities/player/base_player_character_entity.hpp"
+#include "entities/player/components/player_character_npc_action_component.hpp"
+#include "game/front/gameplay_screen.hpp"
+#include "game/game_instance.hpp"
+#include "gamedata/items/base_item.hpp"
+#include "gamedata/quests/quest.hpp"
+#include "records/extensions/character_relates_data_extensions.hpp"
+#include "records/extensions/inventory_extensions.hpp"
+#include "support/frames.hpp"
+#include "support/game/starter_game.hpp"
+#include "support/player.hpp"
+#include "ui/guides/path_drawer.hpp"
+#include "ui/items/view/ui_character_item.hpp"
+#include "ui/story/ui_character_quest.hpp"
+#include "world/npcs/npc_entity.hpp"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+// A player who has pressed a window's button and presses again at the same place, as a quick hand does while the game
+// draws few frames a second, presses the same button again, though the lines above it came or went in between.
+
+namespace Fenwyr {
+namespace {
+
+using namespace Testing;
+
+constexpr float kFramesPerSecond[] = {5.0f, 15.0f};
+
+/// Where a widget lies on the screen, whatever lies over it.
+Engine::Rect Box(std::string_view path) {
+    return WidgetNamed(path).FindComponent<Engine::RectTransform>()->WorldRect();
+}
+
+/// Expects the widget to lie where it lay before.
+void ExpectStill(std::string_view path, const Engine::Rect& before) {
+    const Engine::Rect now = Box(path);
+    EXPECT_EQ(now, before) << path << " moved from " << before.x << ", " << before.y << " (" << before.width << " by "
+                           << before.height << ") to " << now.x << ", " << now.y << " (" << now.width << " by "
+                           << now.height << ")";
+}
+
+int LevelOf(std::string_view skill) {
+    const int index = IndexOf(Me().Skills(), IdOf(skill));
+    return index >= 0 ? Me().Skills()[index].level : 0;
+}
+
+/// Sets the level of a skill as the host does when a point is spent on it.
+void SetLevel(std::string_view skill, int level) {
+    const CharacterSkill record = CharacterSkill::Create(*GameInstance::Skills.ValueOr(IdOf(skill)), level);
+    if (const int index = IndexOf(Me().Skills(), IdOf(skill)); index >= 0) {
+        Me().Skills().Set(index, record);
+    } else {
+        Me().Skills().Add(record);
+    }
+}
+
+// The first point spent on a skill brings its costs and effects into the details; Raise stays where it was clicked,
+// and a second click there spends the next point.
+TEST(ButtonsInPlace, RaiseClickedTwiceAtOnePlaceRaisesTwice) {
+    BasePlayerCharacterEntity& hero = EnterTown("Warrior");
+    hero.SetLevel(12);
+    hero.SetSkillPoint(10);
+    PressKey(Engine::KeyCode::K);
+    WaitUntil([] { return FindWidget("Skills/Close") != nullptr; }, 2);
+    for (const auto& [skill, framesPerSecond] :
+         {std::pair{"Capstan Turn", kFramesPerSecond[0]}, std::pair{"Tarred Hide", kFramesPerSecond[1]}}) {
+        SCOPED_TRACE(fmt::format("{} at {} frames a second", skill, framesPerSecond));
+        Click(skill);
+        PassTime(0.6f);
+        SlowFrames slow(framesPerSecond);
+        const Engine::Rect raise = Box("SkillDetails/Actions/Raise");
+        ClickOnArrival(raise.Center());
+        WaitUntil([&] { return LevelOf(skill) == 1; }, 3);
+        PassTime(1);
+        ExpectStill("SkillDetails/Actions/Raise", raise);
+        ClickOnArrival(raise.Center());
+        WaitUntil([&] { return LevelOf(skill) == 2; }, 3);
+    }
+}
+
+} // namespace
+} // namespace Fenwyr
