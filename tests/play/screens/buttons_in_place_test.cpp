@@ -85,5 +85,53 @@ TEST(ButtonsInPlace, RaiseClickedTwiceAtOnePlaceRaisesTwice) {
     }
 }
 
+/// The journal's row of a quest.
+Engine::Node& JournalRowOf(const Quest& quest) {
+    const Engine::Node& list = WidgetNamed("Quests/Journal/Content");
+    for (UICharacterQuest* view : Engine::Scenes::FindAll<UICharacterQuest>()) {
+        if (view->Data().dataId == quest.DataId() && view->GetNode().Parent() == &list) {
+            return view->GetNode();
+        }
+    }
+    throw std::runtime_error("the journal lists no " + quest.Id());
+}
+
+// A quest whose tasks are done can no longer be tracked, so its Track box goes; "Show the way" stays where it was
+// tapped, and a second tap there draws the way again.
+TEST(ButtonsInPlace, ShowTheWayStaysWhereItWasTappedWhenTheTasksAreDone) {
+    EnterTown("Warrior", Options{.usesTouch = true});
+    TravelTo("Wrackweed Shoals");
+    PassTime(1);
+    const Quest& trick = *GameInstance::Quests.ValueOr(IdOf("A Trick of the Trade"));
+    Me().Quests().Add(CharacterQuest::Create(trick));
+    PassTime(0.5f);
+    Tap("Gameplay/MenuButton");
+    Tap("TouchMenu/OpenQuests");
+    auto& drawer = dynamic_cast<PathDrawer&>(*Me().pathDrawer.Get());
+    const auto& line = *Me().FindInChildren<Engine::LineRenderer>();
+    for (const float framesPerSecond : kFramesPerSecond) {
+        SCOPED_TRACE(fmt::format("{} frames a second", framesPerSecond));
+        Me().Quests().Set(IndexOf(Me().Quests(), trick.DataId()), CharacterQuest::Create(trick));
+        SetLevel("Deck Legs", 0);
+        PassTime(0.6f);
+        Tap(JournalRowOf(trick));
+        PassTime(0.6f);
+        ASSERT_TRUE(FindWidget("Quests/QuestDetails/Actions/Track"));
+        SlowFrames slow(framesPerSecond);
+        const Engine::Rect way = Box("Quests/QuestDetails/Actions/Way");
+        QuickTap(way.Center());
+        WaitUntil([&] { return line.points.size() >= 2; }, 2);
+
+        SetLevel("Deck Legs", 1);
+        WaitUntil([] { return FindWidget("Quests/QuestDetails/ReadyActions/Way") != nullptr; }, 2);
+        drawer.SetTarget(nullptr);
+        PassTime(0.6f);
+        ASSERT_TRUE(line.points.empty());
+        ExpectStill("Quests/QuestDetails/ReadyActions/Way", way);
+        QuickTap(way.Center());
+        WaitUntil([&] { return line.points.size() >= 2; }, 2);
+    }
+}
+
 } // namespace
 } // namespace Fenwyr
