@@ -133,5 +133,95 @@ TEST(ButtonsInPlace, ShowTheWayStaysWhereItWasTappedWhenTheTasksAreDone) {
     }
 }
 
+/// The bag's cell of an item of this level, where a finger can reach it.
+Engine::Node& ReachableCellOf(std::string_view item, int level) {
+    for (UICharacterItem* view : Engine::Scenes::FindAll<UICharacterItem>()) {
+        if (view->GetItem() && view->GetItem()->Id() == item && view->GetCharacterItem().level == level &&
+            ReachablePoint(view->GetNode())) {
+            return view->GetNode();
+        }
+    }
+    throw std::runtime_error("no cell shows " + std::string(item));
+}
+
+constexpr int kGold = 10'000;
+
+/// A smith's window that works on one item of the bag.
+struct Workshop {
+    const char* window;
+    int menu;
+    const char* item;
+    /// How the window gets the item at this place of the bag, as the player chooses it.
+    std::function<void(int index)> choose;
+    /// Whether the window's button has done its work on the item at this place.
+    std::function<bool(int index)> done;
+};
+
+/// Taps the item in the bag and then the button of its details that sends it to the open window.
+void ChooseThroughTheDetails(int index, const char* button) {
+    Tap(ReachableCellOf(GameInstance::Items.ValueOr(Me().NonEquipItems()[index].dataId)->Id(),
+                        Me().NonEquipItems()[index].level));
+    Tap(fmt::format("Buttons/{}", button));
+}
+
+const Workshop kWorkshops[] = {
+    {"Refine", 2, "Deckhand Cutlass", [](int index) { ChooseThroughTheDetails(index, "Refine"); },
+     // It may fail, but it is paid for either way.
+     [](int) { return Me().Gold() < kGold; }},
+    {"Dismantle", 3, "Oilcloth Hat",
+     [](int index) {
+         // What the item view's dismantle button does.
+         GameInstance::ItemUIVisibilityManager->ShowDismantleItemDialog(InventoryType::NonEquipItems, index);
+     },
+     [](int) { return CountNonEquipItems(Me(), IdOf("Oilcloth Hat")) == 0; }},
+    {"Repair", 0, "Deckhand Cutlass", [](int index) { ChooseThroughTheDetails(index, "Repair"); },
+     // Nothing of the starter game wears, so the host turns every repair down.
+     [](int) { return ShowsText("Cannot repair the item"); }},
+};
+
+// Choosing the item brings its level, chance, price or returns into a smith's window; the window's button stays where
+// it stood before, and a tap there does its work.
+TEST(ButtonsInPlace, ASmithsButtonStaysWhereItStoodBeforeAnItemWasChosen) {
+    EnterTown("Warrior", Options{.usesTouch = true});
+    Tap("Gameplay/MenuButton");
+    Tap("TouchMenu/OpenBag");
+    for (const Workshop& workshop : kWorkshops) {
+        for (const float framesPerSecond : kFramesPerSecond) {
+            SCOPED_TRACE(fmt::format("{} at {} frames a second", workshop.window, framesPerSecond));
+            Me().SetGold(kGold);
+            const int index = Give(Me(), workshop.item, 1, 5);
+            Give(Me(), "Bilge Iron", 2);
+            if (workshop.menu > 0) {
+                AskAt("Anchorsmith Borrun", workshop.menu);
+            } else {
+                Me().NpcAction().onShowNpcRepairItem.Raise();
+            }
+            const std::string window = fmt::format("Workshop/{}", workshop.window);
+            WaitUntil([&] { return FindWidget(window + "/NoItem") != nullptr; }, 5);
+            PassTime(0.5f);
+            if (!FindWidget("Items/Bag")) {
+                Tap("Gameplay/MenuButton");
+                Tap("TouchMenu/OpenBag");
+            }
+            SlowFrames slow(framesPerSecond);
+            const std::string button = fmt::format("{}/{}Button", window, workshop.window);
+            const Engine::Rect before = Box(button);
+            workshop.choose(index);
+            WaitUntil([&] { return FindWidget(window + "/HasItem") != nullptr; }, 2);
+            ExpectStill(button, before);
+            WaitUntil([&] { return !workshop.done(index); }, 5);
+            QuickTap(before.Center());
+            WaitUntil([&] { return workshop.done(index); }, 3);
+            if (FindWidget(window)) {
+                Tap(window + "/TitleBar/Close");
+            }
+            PassTime(1);
+            while (IndexOfNonEquipItem(Me(), IdOf(workshop.item)) >= 0) {
+                Me().NonEquipItems().RemoveAt(IndexOfNonEquipItem(Me(), IdOf(workshop.item)));
+            }
+        }
+    }
+}
+
 } // namespace
 } // namespace Fenwyr
