@@ -1,0 +1,227 @@
+#include "engine/input/key_code.hpp"
+#include "engine/render/renderers/line_renderer.hpp"
+#include "engine/scene/scenes.hpp"
+#include "engine/widgets/rect_transform.hpp"
+#include "entities/player/base_player_character_entity.hpp"
+#include "entities/player/components/player_character_npc_action_component.hpp"
+#include "game/front/gameplay_screen.hpp"
+#include "game/game_instance.hpp"
+#include "gamedata/items/base_item.hpp"
+#include "gamedata/quests/quest.hpp"
+#include "records/extensions/character_relates_data_extensions.hpp"
+#include "records/extensions/inventory_extensions.hpp"
+#include "support/frames.hpp"
+#include "support/game/starter_game.hpp"
+#include "support/player.hpp"
+#include "ui/guides/path_drawer.hpp"
+#include "ui/items/view/ui_character_item.hpp"
+#include "ui/story/ui_character_quest.hpp"
+#include "world/npcs/npc_entity.hpp"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+// A player who has pressed a window's button and presses again at the same place, as a quick hand does while the game
+// draws few frames a second, presses the same button again, though the lines above it came or went in between.
+
+namespace Fenwyr {
+namespace {
+
+using namespace Testing;
+
+constexpr float kFramesPerSecond[] = {5.0f, 15.0f};
+
+/// Where a widget lies on the screen, whatever lies over it.
+Engine::Rect Box(std::string_view path) {
+    return WidgetNamed(path).FindComponent<Engine::RectTransform>()->WorldRect();
+}
+
+/// Expects the widget to lie where it lay before.
+void ExpectStill(std::string_view path, const Engine::Rect& before) {
+    const Engine::Rect now = Box(path);
+    EXPECT_EQ(now, before) << path << " moved from " << before.x << ", " << before.y << " (" << before.width << " by "
+                           << before.height << ") to " << now.x << ", " << now.y << " (" << now.width << " by "
+                           << now.height << ")";
+}
+
+int LevelOf(std::string_view skill) {
+    const int index = IndexOf(Me().Skills(), IdOf(skill));
+    return index >= 0 ? Me().Skills()[index].level : 0;
+}
+
+/// Sets the level of a skill as the host does when a point is spent on it.
+void SetLevel(std::string_view skill, int level) {
+    const CharacterSkill record = CharacterSkill::Create(*GameInstance::Skills.ValueOr(IdOf(skill)), level);
+    if (const int index = IndexOf(Me().Skills(), IdOf(skill)); index >= 0) {
+        Me().Skills().Set(index, record);
+    } else {
+        Me().Skills().Add(record);
+    }
+}
+
+// The first point spent on a skill brings its costs and effects into the details; Raise stays where it was clicked,
+// and a second click there spends the next point.
+TEST(ButtonsInPlace, RaiseClickedTwiceAtOnePlaceRaisesTwice) {
+    BasePlayerCharacterEntity& hero = EnterTown("Warrior");
+    hero.SetLevel(12);
+    hero.SetSkillPoint(10);
+    PressKey(Engine::KeyCode::K);
+    WaitUntil([] { return FindWidget("Skills/Close") != nullptr; }, 2);
+    for (const auto& [skill, framesPerSecond] :
+         {std::pair{"Capstan Turn", kFramesPerSecond[0]}, std::pair{"Tarred Hide", kFramesPerSecond[1]}}) {
+        SCOPED_TRACE(fmt::format("{} at {} frames a second", skill, framesPerSecond));
+        Click(skill);
+        PassTime(0.6f);
+        SlowFrames slow(framesPerSecond);
+        const Engine::Rect raise = Box("SkillDetails/Actions/Raise");
+        ClickOnArrival(raise.Center());
+        WaitUntil([&] { return LevelOf(skill) == 1; }, 3);
+        PassTime(1);
+        ExpectStill("SkillDetails/Actions/Raise", raise);
+        ClickOnArrival(raise.Center());
+        WaitUntil([&] { return LevelOf(skill) == 2; }, 3);
+    }
+}
+
+/// The journal's row of a quest.
+Engine::Node& JournalRowOf(const Quest& quest) {
+    const Engine::Node& list = WidgetNamed("Quests/Journal/Content");
+    for (UICharacterQuest* view : Engine::Scenes::FindAll<UICharacterQuest>()) {
+        if (view->Data().dataId == quest.DataId() && view->GetNode().Parent() == &list) {
+            return view->GetNode();
+        }
+    }
+    throw std::runtime_error("the journal lists no " + quest.Id());
+}
+
+// A quest whose tasks are done can no longer be tracked, so its Track box goes; "Show the way" stays where it was
+// tapped, and a second tap there draws the way again.
+TEST(ButtonsInPlace, ShowTheWayStaysWhereItWasTappedWhenTheTasksAreDone) {
+    EnterTown("Warrior", Options{.usesTouch = true});
+    TravelTo("Wrackweed Shoals");
+    PassTime(1);
+    const Quest& trick = *GameInstance::Quests.ValueOr(IdOf("A Trick of the Trade"));
+    Me().Quests().Add(CharacterQuest::Create(trick));
+    PassTime(0.5f);
+    Tap("Gameplay/MenuButton");
+    Tap("TouchMenu/OpenQuests");
+    auto& drawer = dynamic_cast<PathDrawer&>(*Me().pathDrawer.Get());
+    const auto& line = *Me().FindInChildren<Engine::LineRenderer>();
+    for (const float framesPerSecond : kFramesPerSecond) {
+        SCOPED_TRACE(fmt::format("{} frames a second", framesPerSecond));
+        Me().Quests().Set(IndexOf(Me().Quests(), trick.DataId()), CharacterQuest::Create(trick));
+        SetLevel("Deck Legs", 0);
+        PassTime(0.6f);
+        Tap(JournalRowOf(trick));
+        PassTime(0.6f);
+        ASSERT_TRUE(FindWidget("Quests/QuestDetails/Actions/Track"));
+        SlowFrames slow(framesPerSecond);
+        const Engine::Rect way = Box("Quests/QuestDetails/Actions/Way");
+        QuickTap(way.Center());
+        WaitUntil([&] { return line.points.size() >= 2; }, 2);
+
+        SetLevel("Deck Legs", 1);
+        WaitUntil([] { return FindWidget("Quests/QuestDetails/ReadyActions/Way") != nullptr; }, 2);
+        drawer.SetTarget(nullptr);
+        PassTime(0.6f);
+        ASSERT_TRUE(line.points.empty());
+        ExpectStill("Quests/QuestDetails/ReadyActions/Way", way);
+        QuickTap(way.Center());
+        WaitUntil([&] { return line.points.size() >= 2; }, 2);
+    }
+}
+
+/// The bag's cell of an item of this level, where a finger can reach it.
+Engine::Node& ReachableCellOf(std::string_view item, int level) {
+    for (UICharacterItem* view : Engine::Scenes::FindAll<UICharacterItem>()) {
+        if (view->GetItem() && view->GetItem()->Id() == item && view->GetCharacterItem().level == level &&
+            ReachablePoint(view->GetNode())) {
+            return view->GetNode();
+        }
+    }
+    throw std::runtime_error("no cell shows " + std::string(item));
+}
+
+constexpr int kGold = 10'000;
+
+/// A smith's window that works on one item of the bag.
+struct Workshop {
+    const char* window;
+    int menu;
+    const char* item;
+    /// How the window gets the item at this place of the bag, as the player chooses it.
+    std::function<void(int index)> choose;
+    /// Whether the window's button has done its work on the item at this place.
+    std::function<bool(int index)> done;
+};
+
+/// Taps the item in the bag and then the button of its details that sends it to the open window.
+void ChooseThroughTheDetails(int index, const char* button) {
+    Tap(ReachableCellOf(GameInstance::Items.ValueOr(Me().NonEquipItems()[index].dataId)->Id(),
+                        Me().NonEquipItems()[index].level));
+    Tap(fmt::format("Buttons/{}", button));
+}
+
+const Workshop kWorkshops[] = {
+    {"Refine", 2, "Deckhand Cutlass", [](int index) { ChooseThroughTheDetails(index, "Refine"); },
+     // It may fail, but it is paid for either way.
+     [](int) { return Me().Gold() < kGold; }},
+    {"Dismantle", 3, "Oilcloth Hat",
+     [](int index) {
+         // What the item view's dismantle button does.
+         GameInstance::ItemUIVisibilityManager->ShowDismantleItemDialog(InventoryType::NonEquipItems, index);
+     },
+     [](int) { return CountNonEquipItems(Me(), IdOf("Oilcloth Hat")) == 0; }},
+    {"Repair", 0, "Deckhand Cutlass", [](int index) { ChooseThroughTheDetails(index, "Repair"); },
+     // Nothing of the starter game wears, so the host turns every repair down.
+     [](int) { return ShowsText("Cannot repair the item"); }},
+};
+
+// Choosing the item brings its level, chance, price or returns into a smith's window; the window's button stays where
+// it stood before, and a tap there does its work.
+TEST(ButtonsInPlace, ASmithsButtonStaysWhereItStoodBeforeAnItemWasChosen) {
+    EnterTown("Warrior", Options{.usesTouch = true});
+    Tap("Gameplay/MenuButton");
+    Tap("TouchMenu/OpenBag");
+    for (const Workshop& workshop : kWorkshops) {
+        for (const float framesPerSecond : kFramesPerSecond) {
+            SCOPED_TRACE(fmt::format("{} at {} frames a second", workshop.window, framesPerSecond));
+            Me().SetGold(kGold);
+            const int index = Give(Me(), workshop.item, 1, 5);
+            Give(Me(), "Bilge Iron", 2);
+            if (workshop.menu > 0) {
+                AskAt("Anchorsmith Borrun", workshop.menu);
+            } else {
+                Me().NpcAction().onShowNpcRepairItem.Raise();
+            }
+            const std::string window = fmt::format("Workshop/{}", workshop.window);
+            WaitUntil([&] { return FindWidget(window + "/NoItem") != nullptr; }, 5);
+            PassTime(0.5f);
+            if (!FindWidget("Items/Bag")) {
+                Tap("Gameplay/MenuButton");
+                Tap("TouchMenu/OpenBag");
+            }
+            SlowFrames slow(framesPerSecond);
+            const std::string button = fmt::format("{}/{}Button", window, workshop.window);
+            const Engine::Rect before = Box(button);
+            workshop.choose(index);
+            WaitUntil([&] { return FindWidget(window + "/HasItem") != nullptr; }, 2);
+            ExpectStill(button, before);
+            WaitUntil([&] { return !workshop.done(index); }, 5);
+            QuickTap(before.Center());
+            WaitUntil([&] { return workshop.done(index); }, 3);
+            if (FindWidget(window)) {
+                Tap(window + "/TitleBar/Close");
+            }
+            PassTime(1);
+            while (IndexOfNonEquipItem(Me(), IdOf(workshop.item)) >= 0) {
+                Me().NonEquipItems().RemoveAt(IndexOfNonEquipItem(Me(), IdOf(workshop.item)));
+            }
+        }
+    }
+}
+
+} // namespace
+} // namespace Fenwyr
