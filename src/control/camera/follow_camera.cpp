@@ -42,6 +42,8 @@ constexpr float kHighestRisenPitch = 75.0f;
 constexpr float kLowestDippedPitch = 0.0f;
 /// By how many degrees the view may have to tilt past its steepest to have the character in its middle.
 constexpr float kAimTolerance = 10.0f;
+/// A rise or dip of fewer degrees than this has settled back to none.
+constexpr float kSettledRise = 0.01f;
 /// How fast the risen view follows, per second.
 constexpr float kRiseSmoothing = 8.0f;
 
@@ -115,20 +117,16 @@ void FollowCamera::LateUpdate() {
     const float wantedRise = *seeing - xRotation;
     const float ease = std::clamp(kRiseSmoothing * Engine::Time::DeltaTime(), 0.0f, 1.0f);
     _rise = _hasPlaced ? Math::Lerp(_rise, wantedRise, ease) : wantedRise;
-    if (std::abs(_rise) < 0.01f) {
+    if (std::abs(_rise) < kSettledRise) {
         _rise = 0.0f;
     }
     _hasPlaced = true;
     const auto pitchOf = [&](float rise) { return std::min(xRotation + rise, HighestPitch()); };
-    const auto eyeAt = [&](float rise) {
-        const Ray arm(start, Math::FromEuler(pitchOf(rise), yaw, 0.0f) * Math::kBack);
-        return arm.PointAt(SeeingDistance(arm, lookAt));
-    };
-    Vector3 eye = eyeAt(_rise);
+    Vector3 eye = EyeOnArm(start, lookAt, pitchOf(_rise), yaw);
     // On the way to the pitch that sees him, the camera would pass over his head: it goes there at once instead.
-    if (mayRise && Math::Distance(eye, lookAt) < std::min(kLeastSeeingArm, zoomDistance)) {
+    if (mayRise && Math::Distance(eye, lookAt) < LeastSeeingArm()) {
         _rise = wantedRise;
-        eye = eyeAt(_rise);
+        eye = EyeOnArm(start, lookAt, pitchOf(_rise), yaw);
     }
     const float pitch = pitchOf(_rise);
     _armLength = Math::Distance(eye, lookAt);
@@ -137,6 +135,15 @@ void FollowCamera::LateUpdate() {
     const float aimed = mayRise ? AimedPitch(eye, lookAt, yaw).value_or(pitch) : pitch;
     camera->SetPositionAndRotation(
         eye, Math::FromEuler(std::clamp(aimed, std::min(xRotation, pitch), HighestPitch()), yaw, 0.0f));
+}
+
+float FollowCamera::LeastSeeingArm() const {
+    return std::min(kLeastSeeingArm, zoomDistance);
+}
+
+Vector3 FollowCamera::EyeOnArm(const Vector3& start, const Vector3& lookAt, float pitch, float yaw) const {
+    const Ray arm(start, Math::FromEuler(pitch, yaw, 0.0f) * Math::kBack);
+    return arm.PointAt(SeeingDistance(arm, lookAt));
 }
 
 float FollowCamera::HighestPitch() const {
@@ -154,10 +161,9 @@ std::optional<float> FollowCamera::AimedPitch(const Vector3& eye, const Vector3&
 
 std::optional<float> FollowCamera::PitchThatSees(const Vector3& start, const Vector3& lookAt, float yaw) const {
     // Far enough from the character, and behind him, so that the view can tilt onto him no steeper than it may.
-    const float enough = std::min(kLeastSeeingArm, zoomDistance);
+    const float enough = LeastSeeingArm();
     const auto sees = [&](float pitch) {
-        const Ray arm(start, Math::FromEuler(pitch, yaw, 0.0f) * Math::kBack);
-        const Vector3 eye = arm.PointAt(SeeingDistance(arm, lookAt));
+        const Vector3 eye = EyeOnArm(start, lookAt, pitch, yaw);
         const std::optional<float> aimed = AimedPitch(eye, lookAt, yaw);
         return aimed && *aimed <= HighestPitch() + kAimTolerance && Math::Distance(eye, lookAt) >= enough;
     };

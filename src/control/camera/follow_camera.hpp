@@ -70,6 +70,12 @@ private:
     std::optional<float> PitchThatSees(const Vector3& start, const Vector3& lookAt, float yaw) const;
     /// How far the camera can go back along the arm and still see the point that it looks at.
     float SeeingDistance(const Ray& arm, const Vector3& lookAt) const;
+    /// Where the camera stands on the arm from the start at the pitch and the yaw: as far back as it still sees the
+    /// point that it looks at.
+    Vector3 EyeOnArm(const Vector3& start, const Vector3& lookAt, float pitch, float yaw) const;
+    /// Nearer than this to the point that it looks at, the camera sees too little of the character; never farther
+    /// than the zoom puts it.
+    float LeastSeeingArm() const;
     /// Whether a wall stands between the point looked at and a place of the camera.
     bool IsHiddenFrom(const Vector3& eye, const Vector3& lookAt) const;
     /// The steepest pitch that walls may raise the view to.

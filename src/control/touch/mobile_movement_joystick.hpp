@@ -102,6 +102,7 @@ private:
     int _defaultSiblingIndex = 0;
     bool _isResettingSiblingIndex = false;
     std::int64_t _lastDragFrame = 0;
+    /// The frame in which the latest touch went down.
     std::int64_t _pressFrame = -1;
     /// The frame in which a touch came up that went down in it too.
     std::int64_t _tapFrame = -1;

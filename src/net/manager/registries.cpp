@@ -8,6 +8,8 @@
 #include "net/base_game_network_manager.hpp"
 #include "world/buildings/building_entity.hpp"
 
+#include <utility>
+
 namespace Fenwyr {
 namespace {
 
@@ -25,8 +27,8 @@ void BaseGameNetworkManager::RegisterPlayerCharacter(ConnectionId connectionId, 
         _takenAlong = {};
     }
     // The map's screen is up a moment after the character arrives, and the map's own banner shows first.
-    if (const auto notices = _arrivalNotices.extract(player.Id())) {
-        player.After(kWarpReasonDelay, [&player, told = notices.mapped()] {
+    if (auto notices = _arrivalNotices.extract(player.Id())) {
+        player.After(kWarpReasonDelay, [&player, told = std::move(notices.mapped())] {
             if (IServerGameMessageHandlers* messages = GameInstance::ServerGameMessageHandlers) {
                 for (const FormattedNotice& notice : told) {
                     messages->SendFormattedGameMessage(player.GetConnectionId(), notice.format, notice.arguments);

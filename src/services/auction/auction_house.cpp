@@ -82,6 +82,22 @@ std::optional<Engine::Json> ParsedObject(const std::string& text) {
     return json && json->IsObject() ? std::optional<Engine::Json>(std::move(*json)) : std::nullopt;
 }
 
+/// Whether the settings name a service of their own, rather than the defaults.
+bool NamesService(const AuctionHouse& house) {
+    return house.auctionHouseServiceUrl != AuctionHouse::kDefaultServiceUrl ||
+           house.auctionHouseServiceUrlForClient != AuctionHouse::kDefaultServiceUrl ||
+           house.auctionHouseSecretKey != AuctionHouse::kDefaultSecretKey;
+}
+
+/// Replaces each setting that the environment gives; whether it gave any.
+bool ReadEnvironmentSettings(AuctionHouse& house) {
+    const bool url = ConfigReader::ReadEnvironment("auctionHouseServiceUrl", house.auctionHouseServiceUrl);
+    const bool clientUrl =
+        ConfigReader::ReadEnvironment("auctionHouseServiceUrlForClient", house.auctionHouseServiceUrlForClient);
+    const bool key = ConfigReader::ReadEnvironment("auctionHouseSecretKey", house.auctionHouseSecretKey);
+    return url || clientUrl || key;
+}
+
 } // namespace
 
 AuctionHouse& AuctionHouse::Of(BaseGameNetworkManager& manager) {
@@ -155,17 +171,14 @@ void AuctionHouse::ReadAuctionHouseConfig() {
     auctionHouseServiceUrl = *values.auctionHouseServiceUrl;
     auctionHouseServiceUrlForClient = *values.auctionHouseServiceUrlForClient;
     auctionHouseSecretKey = *values.auctionHouseSecretKey;
-    bool named = auctionHouseServiceUrl != kDefaultServiceUrl ||
-                 auctionHouseServiceUrlForClient != kDefaultServiceUrl || auctionHouseSecretKey != kDefaultSecretKey;
-    named = ConfigReader::ReadEnvironment("auctionHouseServiceUrl", auctionHouseServiceUrl) || named;
-    named = ConfigReader::ReadEnvironment("auctionHouseServiceUrlForClient", auctionHouseServiceUrlForClient) || named;
-    named = ConfigReader::ReadEnvironment("auctionHouseSecretKey", auctionHouseSecretKey) || named;
+    const bool isNamedBySettings = NamesService(*this);
+    const bool isNamedByEnvironment = ReadEnvironmentSettings(*this);
     if (fileExists) {
         return;
     }
     // The defaults name no service, and a game alone or on a local network has no business in the folder that it
     // was started from.
-    if (!named) {
+    if (!isNamedBySettings && !isNamedByEnvironment) {
         Info(kTag, "Not found auction house config file, and no auction service is named");
         return;
     }

@@ -248,7 +248,7 @@ Task<> GuildWarPart::Update_GuildWar() {
         manager->ServerSendSystemAnnounce(map->eventEndedMessage);
         GuildWarRunning = false;
         if (DefenderGuildId >= 1) {
-            co_await DefenderWins(*map);
+            co_await DefenderWins(*map, false);
             if (generation != _generation) {
                 co_return;
             }
@@ -263,7 +263,7 @@ Task<> GuildWarPart::Update_GuildWar() {
         manager->ServerSendSystemAnnounce(map->roundEndedMessage);
         LastOccupyTime = Now();
         if (DefenderGuildId > 0) {
-            co_await DefenderWins(*map);
+            co_await DefenderWins(*map, false);
             if (generation != _generation) {
                 co_return;
             }
@@ -304,17 +304,18 @@ void GuildWarPart::TellWin(std::span<BasePlayerCharacterEntity* const> present, 
     }
 }
 
-Task<> GuildWarPart::DefenderWins(GuildWarMapInfo& map) {
-    BaseGameNetworkManager* manager = Manager();
-    if (manager) {
-        manager->ServerSendSystemAnnounce(FormatWinMessage(map.defenderWinMessage, DefenderGuildName));
+Task<> GuildWarPart::DefenderWins(GuildWarMapInfo& map, bool hasTakenIt) {
+    if (BaseGameNetworkManager* manager = Manager()) {
+        manager->ServerSendSystemAnnounce(
+            FormatWinMessage(hasTakenIt ? map.attackerWinMessage : map.defenderWinMessage, DefenderGuildName));
     }
     GiveGuildBattleRewardTo(DefenderGuildId);
     const std::vector<BasePlayerCharacterEntity*> present = Players();
     ExpelLoserGuilds(DefenderGuildId);
-    TellWin(present, UIFormatKeys::UI_FORMAT_GUILD_WAR_ROUND_WON);
+    TellWin(present,
+            hasTakenIt ? UIFormatKeys::UI_FORMAT_GUILD_WAR_CASTLE_TAKEN : UIFormatKeys::UI_FORMAT_GUILD_WAR_ROUND_WON);
     RegenerateMonsters();
-    co_await Report(map.Id(), false);
+    co_await Report(map.Id(), hasTakenIt);
 }
 
 Task<> GuildWarPart::Report(std::string mapName, bool attackerWin) {
@@ -334,13 +335,7 @@ Task<> GuildWarPart::CastleOccupied(int attackerGuildId) {
         DefenderGuildId = attackerGuildId;
         DefenderGuildName = guild->guildName;
         DefenderGuildOptions = guild->options;
-        manager->ServerSendSystemAnnounce(FormatWinMessage(map->attackerWinMessage, DefenderGuildName));
-        GiveGuildBattleRewardTo(DefenderGuildId);
-        const std::vector<BasePlayerCharacterEntity*> present = Players();
-        ExpelLoserGuilds(DefenderGuildId);
-        TellWin(present, UIFormatKeys::UI_FORMAT_GUILD_WAR_CASTLE_TAKEN);
-        RegenerateMonsters();
-        co_await Report(map->Id(), true);
+        co_await DefenderWins(*map, true);
     }
     SendGuildWarStatus();
 }

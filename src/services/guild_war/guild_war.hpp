@@ -90,8 +90,9 @@ private:
     BaseGameNetworkManager* Manager() const;
     GuildWarMapInfo* WarMap() const;
     GuildWarStatus Status() const;
-    /// Announces, rewards, expels, restores and reports a win of the present defender.
-    Engine::Task<> DefenderWins(GuildWarMapInfo& map);
+    /// Announces, rewards, expels, tells, restores and reports a win of the present defender, who held the castle
+    /// through the round or has just taken it.
+    Engine::Task<> DefenderWins(GuildWarMapInfo& map, bool hasTakenIt);
     Engine::Task<> Report(std::string mapName, bool attackerWin);
     /// The players on this server.
     std::vector<BasePlayerCharacterEntity*> Players() const;

@@ -170,23 +170,20 @@ void DefaultHitRegistrationManager::Update() {
         return;
     }
     const std::int64_t now = manager->ServerTimestamp();
-    // Players who have left are dropped with their speeds.
-    std::unordered_map<const BaseGameEntity*, std::deque<SpeedSample>> kept;
     for (IPlayerCharacterData* data : manager->ServerUserHandlers->GetPlayerCharacters()) {
         const auto* player = dynamic_cast<const BasePlayerCharacterEntity*>(data);
         if (!player || player->IsOwnerClientOrOwnedByServer()) {
             continue;
         }
-        auto found = _speeds.extract(player);
-        std::deque<SpeedSample> samples = found ? std::move(found.mapped()) : std::deque<SpeedSample>{};
+        std::deque<SpeedSample>& samples = _speeds[player];
         samples.push_back({now, SpeedNow(*player)});
         const std::int64_t oldest = now - ToMilliseconds(SpeedSpan(*player));
         while (samples.front().timestamp < oldest) {
             samples.pop_front();
         }
-        kept.emplace(player, std::move(samples));
     }
-    _speeds = std::move(kept);
+    // Players who have left were not sampled now, and are dropped with their speeds.
+    std::erase_if(_speeds, [now](const auto& entry) { return entry.second.back().timestamp != now; });
 }
 
 float DefaultHitRegistrationManager::SpeedSpan(const BaseGameEntity& attacker) const {
@@ -230,13 +227,14 @@ bool DefaultHitRegistrationManager::IsWithinReach(const BaseGameEntity& attacker
     const float hitReach = reach.distance.value_or(0) + Math::Length(seen.extents) + hitValidationBuffer;
     const float hitDistance = reach.distance ? Math::Distance(hitData.Origin, seen.center) : 0;
     // Written so that a distance which is not a number fails.
-    if (launchDistance <= drift && hitDistance <= hitReach) {
+    const bool isLaunchedNear = launchDistance <= drift;
+    if (isLaunchedNear && hitDistance <= hitReach) {
         return true;
     }
-    if (!IsLogged(attacker)) {
+    if (!MayLogRefusal(attacker)) {
         return false;
     }
-    if (launchDistance <= drift) {
+    if (isLaunchedNear) {
         Engine::Log::Warning(kTag,
                              "Refused a hit reported by {}: {:.1f} from where it was launched, which reaches {:.1f}",
                              attacker.Title(), hitDistance, hitReach);
@@ -261,31 +259,31 @@ AimPosition DefaultHitRegistrationManager::HonestAim(const BaseGameEntity& attac
         return aim;
     }
     aim.position = start + Math::ClampLength(aim.position - start, drift);
-    if (IsLogged(attacker)) {
+    if (MayLogRefusal(attacker)) {
         Engine::Log::Warning(kTag, "Took the aim of {} as beginning {:.1f} from it, where it said {:.1f}",
                              attacker.Title(), drift, claimed);
     }
     return aim;
 }
 
-bool DefaultHitRegistrationManager::IsLogged(const BaseGameEntity& attacker) {
-    int& judged = _reachRefusals[&attacker];
-    if (judged == kLoggedReachRefusals) {
+bool DefaultHitRegistrationManager::MayLogRefusal(const BaseGameEntity& attacker) {
+    int& logged = _loggedRefusals[&attacker];
+    if (logged == kLoggedReachRefusals) {
         return false;
     }
-    ++judged;
+    ++logged;
     return true;
 }
 
 void DefaultHitRegistrationManager::ForgetActions(const BaseGameEntity& attacker) {
     _validatingHits.erase(&attacker);
-    _reachRefusals.erase(&attacker);
+    _loggedRefusals.erase(&attacker);
     _speeds.erase(&attacker);
 }
 
 void DefaultHitRegistrationManager::ClearData() {
     _validatingHits.clear();
-    _reachRefusals.clear();
+    _loggedRefusals.clear();
     _speeds.clear();
 }
 

@@ -126,13 +126,14 @@ private:
     /// Whether the launch started where the attacker may have been, and reached no farther than the action does.
     bool IsWithinReach(const BaseGameEntity& attacker, const HitValidateData& action, const HitRegisterData& hitData,
                        const Engine::Bounds& seen);
-    /// Whether one more of the attacker's reports that were refused, or aims that were taken nearer, is logged.
-    bool IsLogged(const BaseGameEntity& attacker);
+    /// Whether one more of the attacker's reports that were refused, or aims that were taken nearer, is logged; a yes
+    /// counts towards the most that are.
+    bool MayLogRefusal(const BaseGameEntity& attacker);
 
     /// Each attacker's actions, oldest first.
     std::unordered_map<const BaseGameEntity*, std::vector<SeededAction>> _validatingHits;
-    /// How many of each attacker's reports and aims have been judged beyond their reach.
-    std::unordered_map<const BaseGameEntity*, int> _reachRefusals;
+    /// How many of each attacker's reports and aims beyond their reach have been logged.
+    std::unordered_map<const BaseGameEntity*, int> _loggedRefusals;
     /// The speeds of each player whose client reports its hits, oldest first.
     std::unordered_map<const BaseGameEntity*, std::deque<SpeedSample>> _speeds;
 };
