@@ -713,5 +713,41 @@ TEST(TouchGameplay, AtAClerkATapOnAStackShowsItAndTheBagsButtonActsOnManyTapped)
     }
 }
 
+/// At the smith, after "Dismantle Item", the window waits for a stack of the bag: a tap or a click on a hat shows it,
+/// its Dismantle puts it into the window, and the window's Dismantle takes it apart and closes the window.
+void DismantleAHatChosenInTheBag(void (*hand)(Spot)) {
+    // A host without a database cannot write the dismantling into the player log.
+    ExpectedErrors unlogged("no database client");
+    for (const float framesPerSecond : {5.0f, 15.0f}) {
+        SCOPED_TRACE(fmt::format("{} frames a second", framesPerSecond));
+        Give(Me(), "Oilcloth Hat");
+        const int iron = CountNonEquipItems(Me(), IdOf("Bilge Iron"));
+        AskAt("Anchorsmith Borrun", 3);
+        WaitUntil([] { return Open("Workshop/Dismantle/NoItem") && Open("Items/Bag"); }, 5);
+        PassTime(0.5f);
+        SlowFrames slow(framesPerSecond);
+        hand(BagStackOf("Oilcloth Hat"));
+        PassTime(0.6f);
+        ASSERT_TRUE(Open("Bag/Details/Buttons/Dismantle")) << "the details offer no way to choose the hat";
+        hand("Bag/Details/Buttons/Dismantle");
+        PassTime(0.6f);
+        EXPECT_FALSE(Open("Workshop/Dismantle/NoItem"));
+        hand("Workshop/Dismantle/DismantleButton");
+        WaitUntil([] { return CountNonEquipItems(Me(), IdOf("Oilcloth Hat")) == 0; }, 5);
+        EXPECT_EQ(CountNonEquipItems(Me(), IdOf("Bilge Iron")), iron + 1);
+        EXPECT_FALSE(Open("Workshop/Dismantle"));
+    }
+}
+
+TEST(TouchGameplay, AtTheSmithATapChoosesTheStackThatTheDismantleWindowWaitsFor) {
+    EnterTown("Warrior", Options{.usesTouch = true});
+    DismantleAHatChosenInTheBag(QuickTap);
+}
+
+TEST(TouchGameplay, OnADesktopAClickChoosesTheStackThatTheDismantleWindowWaitsFor) {
+    EnterTown("Warrior");
+    DismantleAHatChosenInTheBag(ClickOnArrival);
+}
+
 } // namespace
 } // namespace Fenwyr
