@@ -44,7 +44,8 @@ void PostMouseMove(Vector2 point, Vector2 step) {
 
 /// Where the pointer comes from to a drag, and goes back to after it.
 Vector2 Elsewhere(Vector2 from) {
-    return from - Vector2(200, 100);
+    // Below and to the right, clear of the key hints at the left, which take the pointer.
+    return from + Vector2(200, -100);
 }
 
 /// Between two frames, as a quick hand does while the game draws few of them: the pointer comes over the first point

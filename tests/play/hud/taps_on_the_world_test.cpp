@@ -155,6 +155,48 @@ TEST(TapsOnTheWorld, WhatIsSeenOverTheChatBoxOrUnderTheTrackerAnswersAClick) {
     MineTheOre({"Gameplay/Chat", 0.5f, 25}, mouse);
 }
 
+// The desktop's key hints are a solid panel: a click on them, however quick, acts on nothing that they hide. An NPC
+// seen behind them is neither walked to nor talked to, and the ground behind them does not call off the walk up to an
+// NPC clicked beside them, as a click on the ground does.
+TEST(TapsOnTheWorld, AClickOnTheKeyHintsActsOnNothingBehindThem) {
+    Engine::Screen::SetResolution(1280, 720, Engine::FullScreenMode::Windowed);
+    EnterTown("Warrior");
+    constexpr const char* kHints = "Gameplay/LeftColumn/KeyHints";
+    ASSERT_TRUE(WidgetNamed(kHints).IsActive());
+    const NpcEntity& npc = NpcNamed("Harbourmistress Nuvela");
+    for (const bool isNpcBehind : {true, false}) {
+        for (const float framesPerSecond : {kSlowestFramesPerSecond, kFastestFramesPerSecond}) {
+            SCOPED_TRACE(fmt::format("{} behind, at {} frames a second", isNpcBehind ? "an NPC" : "the ground",
+                                     framesPerSecond));
+            const Rect hints = ScreenRectOf(kHints);
+            // Low on the panel, where the ground lies behind it.
+            const Vector2 onTheHints{hints.Center().x, hints.Min().y + 20};
+            // Further off, beside the panel's top, so that the walk up to her takes a while.
+            const Vector2 beside{hints.Max().x + 200, hints.Max().y};
+            StandSoThatItIsSeenAt(npc, isNpcBehind ? onTheHints : beside);
+            ASSERT_LT(glm::distance(OnScreen(npc), isNpcBehind ? onTheHints : beside), 4.0f);
+            const Vector3 start = Me().Position();
+            SlowFrames slow(framesPerSecond);
+            if (isNpcBehind) {
+                ClickOnArrival(onTheHints);
+                PassTime(2);
+                EXPECT_FALSE(IsTalking());
+                EXPECT_LT(glm::distance(Me().Position(), start), 0.1f) << "the click walked the character";
+            } else {
+                ClickOnArrival(beside);
+                PassTime(FrameSeconds());
+                ClickOnArrival(onTheHints);
+                WaitUntil(IsTalking, 5);
+                EXPECT_GT(glm::distance(Me().Position(), start), 1.0f);
+            }
+            if (IsTalking()) {
+                ClickOnArrival("NpcDialog/Close");
+                PassTime(0.5f);
+            }
+        }
+    }
+}
+
 // The stick still takes a finger that lands anywhere on its disc, at its middle or near its rim, and walks.
 TEST(TapsOnTheWorld, AFingerAnywhereOnTheSticksDiscWalks) {
     Engine::Screen::SetResolution(1280, 720, Engine::FullScreenMode::Windowed);

@@ -3,10 +3,12 @@
 #include "core/gameplay/gameplay_utils.hpp"
 #include "core/text/language_manager.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/render/markup.hpp"
 #include "engine/render/screen.hpp"
 #include "engine/scene/scenes.hpp"
 #include "engine/widgets/controls/button.hpp"
 #include "engine/widgets/controls/input_field.hpp"
+#include "engine/widgets/graphics/label.hpp"
 #include "engine/widgets/rect_transform.hpp"
 #include "entities/monster/base_monster_character_entity.hpp"
 #include "entities/player/base_player_character_entity.hpp"
@@ -27,12 +29,14 @@
 #include "ui/items/lists/ui_character_items.hpp"
 #include "ui/items/shop/ui_bulk_sell_items.hpp"
 #include "ui/items/view/ui_character_item.hpp"
+#include "ui/items/workshop/ui_dismantle_item.hpp"
 #include "world/npcs/npc_entity.hpp"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -442,7 +446,11 @@ const std::vector<Together> kTogether{
      }},
     {"dismantle",
      {"Items/Bag", "Workshop/BulkDismantle", "Talk/NpcDialog"},
-     [] { Talk("Anchorsmith Borrun", "Take something apart."); }},
+     [] {
+         Talk("Anchorsmith Borrun", "Take something apart.");
+         WaitUntil([] { return Open("Bag/DismantleMany"); }, 2);
+         Tap("Bag/DismantleMany");
+     }},
     {"bank", {"Shops/Banks", "Talk/NpcDialog"}, [] { Talk("Tallyman Tezbek", "My storage and my bank."); }},
     {"storage",
      {"Items/Bag", "Storage", "Shops/Banks"},
@@ -586,64 +594,159 @@ Engine::Node& BagStackOf(std::string_view item) {
     throw std::runtime_error(fmt::format("The bag shows no {} within reach", item));
 }
 
-// In a shop on a phone, a quick tap on a stack of the bag shows the stack, with its Sell, which sells it by the amount
-// tapped out. "Sell many" then opens the window where taps choose several stacks, and sells them together.
-TEST(TouchGameplay, InAShopATapOnAStackShowsItAndSellManySellsTheStacksTapped) {
+/// A clerk whose talk opens the bag beside a window that works on many stacks at once.
+struct ManyAtOnce {
+    const char* name;
+    const char* npc;
+    const char* choice;
+    /// The bag's button that opens the window for many stacks, the window, and its button that acts on them all.
+    const char* opener;
+    const char* window;
+    const char* actOnAll;
+    /// A stack that a tap shows, and two that taps in the window choose together.
+    const char* shown;
+    std::array<const char*, 2> chosen;
+    /// True once the window sums what the chosen stacks bring.
+    bool (*sumsTheChoice)();
+    /// What the details of the stack shown lead to, by taps alone; the clerk's talk is open.
+    void (*useTheDetails)(BasePlayerCharacterEntity& hero);
+};
+
+const std::vector<ManyAtOnce> kManyAtOnce{
+    {"shop",
+     "Chandler Pimsa",
+     "Show me your goods.",
+     "Bag/SellMany",
+     "Shops/BulkSell",
+     "Shops/BulkSell/SellAll",
+     "Kelp Broth",
+     {"Driftwood", "Oilcloth Hat"},
+     [] { return WidgetNamed("Shops/BulkSell").FindComponent<UIBulkSellItems>()->SellTotal() > 0; },
+     [](BasePlayerCharacterEntity& hero) {
+         // Sell sells the stack by the amount tapped out.
+         const int gold = hero.Gold();
+         QuickTap("Bag/Details/Buttons/Sell");
+         WaitUntil([] { return Open("InputDialog/NumberPad"); }, 3);
+         QuickTap("InputDialog/Less");
+         PassTime(0.2f);
+         QuickTap("InputDialog/Confirm");
+         WaitUntil([&] { return CountNonEquipItems(hero, IdOf("Kelp Broth")) == 1; }, 5);
+         EXPECT_GT(hero.Gold(), gold);
+     }},
+    {"smith",
+     "Anchorsmith Borrun",
+     "Take something apart.",
+     "Bag/DismantleMany",
+     "Workshop/BulkDismantle",
+     "Workshop/BulkDismantle/DismantleAll",
+     "Kelp Broth",
+     {"Oilcloth Hat", "Ropeknot Ring"},
+     [] {
+         const auto* gold = WidgetNamed("Workshop/BulkDismantle/Gold").FindComponent<Engine::Label>();
+         return gold && Engine::Markup::Strip(gold->GetText()) == "Gold: 10";
+     },
+     [](BasePlayerCharacterEntity&) {}},
+};
+
+// In a shop or at a smith on a phone, a quick tap on a stack of the bag shows the stack and what can be done with it
+// there. The bag's own button then opens the window where taps choose several stacks, which are sold or taken apart
+// together; closing that window leaves taps showing stacks again. In the second round the bag is already open when the
+// talk opens over it.
+TEST(TouchGameplay, AtAClerkATapOnAStackShowsItAndTheBagsButtonActsOnManyTapped) {
     BasePlayerCharacterEntity& hero = EnterTown("Warrior", Options{.usesTouch = true});
     // A host without a database cannot write the sales into the player log.
     ExpectedErrors unlogged("no database client");
-    Talk("Chandler Pimsa", "Show me your goods.");
-    WaitUntil([] { return Open("Items/Bag"); }, 3);
+    for (const ManyAtOnce& clerk : kManyAtOnce) {
+        for (const float framesPerSecond : {5.0f, 15.0f}) {
+            SCOPED_TRACE(fmt::format("{} at {} frames a second", clerk.name, framesPerSecond));
+            Give(hero, clerk.shown, 4);
+            for (const char* item : clerk.chosen) {
+                Give(hero, item);
+            }
+            Talk(clerk.npc, clerk.choice);
+            WaitUntil([] { return Open("Items/Bag"); }, 3);
+            PassTime(0.5f);
+            SlowFrames slow(framesPerSecond);
+            QuickTap(BagStackOf(clerk.shown));
+            PassTime(0.6f);
+            ASSERT_TRUE(Open("Bag/Details")) << "the tap showed nothing";
+            const UICharacterItem* shown = WidgetNamed("Bag/Details").FindComponent<UICharacterItem>();
+            EXPECT_TRUE(shown->GetItem() && shown->GetItem()->Id() == clerk.shown);
+            EXPECT_FALSE(Open(clerk.window));
+            clerk.useTheDetails(hero);
+
+            QuickTap(clerk.opener);
+            WaitUntil([&] { return Open(clerk.window); }, 2);
+            PassTime(0.4f);
+            for (const char* item : clerk.chosen) {
+                QuickTap(BagStackOf(item));
+            }
+            PassTime(0.6f);
+            EXPECT_FALSE(Open("Bag/Details"));
+            EXPECT_EQ(UI::SelectedBagIndexes(WidgetNamed("Items/Bag").FindComponent<UINonEquipItems>()).size(), 2u);
+            EXPECT_TRUE(clerk.sumsTheChoice());
+            const int gold = hero.Gold();
+            const int unchosen = CountNonEquipItems(hero, IdOf(clerk.shown));
+            QuickTap(clerk.actOnAll);
+            WaitUntil(
+                [&] {
+                    return std::ranges::none_of(
+                        clerk.chosen, [&](const char* item) { return CountNonEquipItems(hero, IdOf(item)) > 0; });
+                },
+                5);
+            EXPECT_GT(hero.Gold(), gold);
+            EXPECT_EQ(CountNonEquipItems(hero, IdOf(clerk.shown)), unchosen);
+            // Closing the window for many leaves the bag showing what a tap chooses again.
+            QuickTap(CloseOf(clerk.window));
+            PassTime(0.6f);
+            EXPECT_FALSE(Open(clerk.window));
+            QuickTap(BagStackOf(clerk.shown));
+            PassTime(0.6f);
+            EXPECT_TRUE(Open("Bag/Details"));
+            QuickTap(BagStackOf(clerk.shown));
+            PassTime(0.6f);
+            EXPECT_FALSE(Open("Bag/Details"));
+            QuickTap(CloseOf("Talk/NpcDialog"));
+            PassTime(0.6f);
+            EXPECT_FALSE(Open(clerk.opener)) << "the bag keeps its button after the talk";
+        }
+    }
+}
+
+/// At the smith, after "Dismantle Item", the window waits for a stack of the bag: a tap or a click on a hat shows it,
+/// its Dismantle puts it into the window, and the window's Dismantle takes it apart and closes the window.
+void DismantleAHatChosenInTheBag(void (*hand)(Spot)) {
+    // A host without a database cannot write the dismantling into the player log.
+    ExpectedErrors unlogged("no database client");
     for (const float framesPerSecond : {5.0f, 15.0f}) {
         SCOPED_TRACE(fmt::format("{} frames a second", framesPerSecond));
-        Give(hero, "Kelp Broth", 4);
-        Give(hero, "Driftwood", 3);
-        Give(hero, "Oilcloth Hat");
+        Give(Me(), "Oilcloth Hat");
+        const int iron = CountNonEquipItems(Me(), IdOf("Bilge Iron"));
+        AskAt("Anchorsmith Borrun", 3);
+        WaitUntil([] { return Open("Workshop/Dismantle/NoItem") && Open("Items/Bag"); }, 5);
         PassTime(0.5f);
         SlowFrames slow(framesPerSecond);
-        int gold = hero.Gold();
-        QuickTap(BagStackOf("Kelp Broth"));
+        hand(BagStackOf("Oilcloth Hat"));
         PassTime(0.6f);
-        ASSERT_TRUE(Open("Bag/Details")) << "the tap showed nothing";
-        const UICharacterItem* shown = WidgetNamed("Bag/Details").FindComponent<UICharacterItem>();
-        EXPECT_TRUE(shown->GetItem() && shown->GetItem()->Id() == "Kelp Broth");
-        EXPECT_FALSE(Open("Shops/BulkSell"));
-        QuickTap("Bag/Details/Buttons/Sell");
-        WaitUntil([] { return Open("InputDialog/NumberPad"); }, 3);
-        QuickTap("InputDialog/Less");
-        PassTime(0.2f);
-        QuickTap("InputDialog/Confirm");
-        WaitUntil([&] { return CountNonEquipItems(hero, IdOf("Kelp Broth")) == 1; }, 5);
-        EXPECT_GT(hero.Gold(), gold);
-
-        QuickTap("Bag/SellMany");
-        WaitUntil([] { return Open("Shops/BulkSell"); }, 2);
-        QuickTap(BagStackOf("Driftwood"));
-        QuickTap(BagStackOf("Oilcloth Hat"));
+        ASSERT_TRUE(Open("Bag/Details/Buttons/Dismantle")) << "the details offer no way to choose the hat";
+        hand("Bag/Details/Buttons/Dismantle");
         PassTime(0.6f);
-        EXPECT_FALSE(Open("Bag/Details"));
-        EXPECT_GT(WidgetNamed("Shops/BulkSell").FindComponent<UIBulkSellItems>()->SellTotal(), 0);
-        gold = hero.Gold();
-        QuickTap("Shops/BulkSell/SellAll");
-        WaitUntil(
-            [&] {
-                return CountNonEquipItems(hero, IdOf("Driftwood")) == 0 &&
-                       CountNonEquipItems(hero, IdOf("Oilcloth Hat")) == 0;
-            },
-            5);
-        EXPECT_GT(hero.Gold(), gold);
-        EXPECT_EQ(CountNonEquipItems(hero, IdOf("Kelp Broth")), 1);
-        // Closing the window of many sales leaves the bag showing what a tap chooses again.
-        QuickTap(CloseOf("Shops/BulkSell"));
-        PassTime(0.6f);
-        EXPECT_FALSE(Open("Shops/BulkSell"));
-        QuickTap(BagStackOf("Kelp Broth"));
-        PassTime(0.6f);
-        EXPECT_TRUE(Open("Bag/Details"));
-        QuickTap(BagStackOf("Kelp Broth"));
-        PassTime(0.6f);
-        EXPECT_FALSE(Open("Bag/Details"));
+        EXPECT_FALSE(Open("Workshop/Dismantle/NoItem"));
+        hand("Workshop/Dismantle/DismantleButton");
+        WaitUntil([] { return CountNonEquipItems(Me(), IdOf("Oilcloth Hat")) == 0; }, 5);
+        EXPECT_EQ(CountNonEquipItems(Me(), IdOf("Bilge Iron")), iron + 1);
+        EXPECT_FALSE(Open("Workshop/Dismantle"));
     }
+}
+
+TEST(TouchGameplay, AtTheSmithATapChoosesTheStackThatTheDismantleWindowWaitsFor) {
+    EnterTown("Warrior", Options{.usesTouch = true});
+    DismantleAHatChosenInTheBag(QuickTap);
+}
+
+TEST(TouchGameplay, OnADesktopAClickChoosesTheStackThatTheDismantleWindowWaitsFor) {
+    EnterTown("Warrior");
+    DismantleAHatChosenInTheBag(ClickOnArrival);
 }
 
 } // namespace

@@ -399,7 +399,7 @@ TEST(ItemDetailsPlay, AStackDraggedOntoTheWorldIsDroppedToTheGround) {
     WaitUntil([] { return !Engine::Scenes::FindAll<ItemDropEntity>().empty(); });
 
     // Over the open world the pointer still counts as being on no panel, so that clicks there steer the character.
-    MoveMouse(Vector2(Engine::Screen::Width() * 0.15f, Engine::Screen::Height() * 0.55f));
+    MoveMouse(Vector2(Engine::Screen::Width() * 0.15f, Engine::Screen::Height() * 0.38f));
     EXPECT_FALSE(Engine::Scenes::Find<UISceneGameplay>()->IsPointerOverUIObject());
 }
 

@@ -31,6 +31,8 @@ public:
     /// To an anchored position, as far as the canvas allows.
     void MoveTo(Vector2 position);
     void OnPointerDown(const Engine::PointerEvent& event) override { BringToFront(); }
+    /// Over every other floating window, as a press on the window itself does.
+    void BringToFront();
 
 private:
     void OnEnable() override { _hasJustOpened = true; }
@@ -39,7 +41,6 @@ private:
     /// A window on a shade is the only thing within reach, so it has nothing to keep clear of.
     bool IsOnShade() const;
     void KeepClear();
-    void BringToFront();
     void ServeGamepad(bool takesSelection);
 
     bool _hasJustOpened = false;

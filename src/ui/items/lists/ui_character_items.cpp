@@ -13,6 +13,7 @@
 #include "records/character/i_player_character_data.hpp"
 #include "records/extensions/character_relates_data_extensions.hpp"
 #include "ui/framework/view_helpers.hpp"
+#include "ui/framework/views/ui_window.hpp"
 #include "ui/items/drag/ui_character_item_drag_handler.hpp"
 #include "ui/items/workshop/ui_categories.hpp"
 
@@ -261,6 +262,11 @@ void UICharacterItems::OnSelect(UICharacterItem& ui) {
         uiDialog->selectionManager = &manager;
         uiDialog->Setup(ui.Data(), Character(), ui.IndexOfData);
         uiDialog->Show();
+        // The details belong to the list's window, and a tap on an entry is not a press on the window: without this
+        // the details of a list behind another window would open behind it too.
+        if (UIWindow* window = FindInParents<UIWindow>()) {
+            window->BringToFront();
+        }
     }
 }
 
