@@ -103,7 +103,7 @@ void BasePlayerCharacterController::UseSkill(const std::string& id, const AimPos
 void BasePlayerCharacterController::UseItem(const std::string& id, const AimPosition& aimPosition, int amount) {
     // Until an item request is answered the bag may still show stacks where they no longer lie, and the slot found
     // here would name whatever has taken the item's place.
-    if (ItemAnswerWait::IsWaiting()) {
+    if (ItemAnswerWait::TellsToWait()) {
         return;
     }
     if (const int dataId = BaseGameData::MakeDataId(id); GameInstance::Items.contains(dataId)) {
