@@ -13,6 +13,8 @@
 #include "net/client/item_answer_wait.hpp"
 #include "records/extensions/lookup_extensions.hpp"
 
+#include <algorithm>
+
 namespace Fenwyr {
 
 void BasePlayerCharacterController::SetQueueUsingSkill(const AimPosition& aimPosition, BaseSkill* skill, int level,
@@ -107,11 +109,18 @@ void BasePlayerCharacterController::UseItem(const std::string& id, const AimPosi
         return;
     }
     if (const int dataId = BaseGameData::MakeDataId(id); GameInstance::Items.contains(dataId)) {
-        UseBagItem(IndexOfNonEquipItem(Character(), dataId), aimPosition, amount);
+        const int itemIndex = IndexOfNonEquipItem(Character(), dataId);
+        if (itemIndex < 0) {
+            ClientGenericActions::TellItemNeeded(std::max(amount, 1), dataId);
+            return;
+        }
+        UseBagItem(itemIndex, aimPosition, amount);
         return;
     }
+    // An item of its own that the character no longer has, such as a weapon sold since it was put on the bar.
     const std::optional<FoundItem> found = FindItemById(Character(), id);
     if (!found) {
+        ClientGenericActions::ClientReceiveGameMessage(UITextKeys::UI_ERROR_ITEM_NOT_FOUND);
         return;
     }
     if (found->inventoryType == InventoryType::NonEquipItems) {
@@ -147,9 +156,11 @@ void BasePlayerCharacterController::UseBagItem(int itemIndex, const AimPosition&
 }
 
 void BasePlayerCharacterController::UseGuildSkill(const std::string& id) const {
-    if (GameInstance::JoinedGuild) {
-        Character().CallCmdUseGuildSkill(BaseGameData::MakeDataId(id));
+    if (!GameInstance::JoinedGuild) {
+        ClientGenericActions::ClientReceiveGameMessage(UITextKeys::UI_ERROR_NOT_JOINED_GUILD);
+        return;
     }
+    Character().CallCmdUseGuildSkill(BaseGameData::MakeDataId(id));
 }
 
 void BasePlayerCharacterController::SwitchToNextWeaponSet() const {

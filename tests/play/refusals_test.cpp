@@ -9,6 +9,7 @@
 #include "gamedata/maps/base_map_info.hpp"
 #include "gamedata/skills/base_skill.hpp"
 #include "records/character/character_skill_usage.hpp"
+#include "records/extensions/inventory_extensions.hpp"
 #include "support/game/controls.hpp"
 #include "support/game/starter_game.hpp"
 #include "support/player.hpp"
@@ -267,6 +268,16 @@ const Refusal kRefusals[] = {
     {"UseAnItemBeforeTheLastItemRequestIsAnswered", UseAnItemBeforeTheLastItemRequestIsAnswered,
      "Your last request has not been answered yet. Try again in a moment.",
      "Son isteğin henüz yanıtlanmadı. Birazdan yeniden dene."},
+    {"UseAnItemNoneOfWhichIsLeft",
+     [](const std::string& language) {
+         BasePlayerCharacterEntity& hero = EnterTownIn(language);
+         ASSERT_EQ(CountNonEquipItems(hero, IdOf("Tailwind Tea")), 0);
+         hero.CallCmdAssignHotkey("Hotkey1", HotkeyType::Item, "Tailwind Tea");
+         WaitUntil([] { return FindWidget("HotkeyBar/Hotkey1") != nullptr; }, 5);
+         PassTime(1);
+         PressKey(KeyCode::Digit1);
+     },
+     "You need 1 Tailwind Tea for that.", "Bunun için 1 Pupa Çayı gerekir."},
     {"TakeFromTheGroundWithNothingChosen",
      [](const std::string& language) {
          StandByADrop(language);

@@ -176,7 +176,7 @@ void UICharacterItem::AskAmount(UITextKeys title, UITextKeys description, StackA
 
 void UICharacterItem::OnClickEquip() {
     IPlayerCharacterData* player = GameInstance::PlayingCharacter();
-    if (!IsOwnBagItem() || !player || _isBusy) {
+    if (!IsOwnBagItem() || !player) {
         return;
     }
     ClearSelection(this);
@@ -368,7 +368,7 @@ void UICharacterItem::OnClickSetDealingItem() {
 }
 
 void UICharacterItem::OnClickMoveToStorage() {
-    if (GameInstance::OpenedStorages.empty() || !GetItem() || GetItem()->restrictDropping || _isBusy) {
+    if (GameInstance::OpenedStorages.empty() || !GetItem() || GetItem()->restrictDropping) {
         return;
     }
     MoveToStorage(GameInstance::OpenedStorages.begin()->first, -1);
