@@ -278,6 +278,16 @@ const Refusal kRefusals[] = {
          PressKey(KeyCode::Digit1);
      },
      "You need 1 Tailwind Tea for that.", "Bunun için 1 Pupa Çayı gerekir."},
+    {"PutTheSluiceTallyIntoStorage",
+     [](const std::string& language) {
+         Give(EnterTown("Warrior"), "Sluice Tally");
+         OpenOwnStorage();
+         LanguageManager::ChangeLanguage(language);
+         PressKey(KeyCode::I);
+         WaitUntil([] { return FindWidget("Items/Bag") != nullptr; }, 2);
+         Drag(BagCellOf("Sluice Tally"), "Storage/Grid/Content/StorageCell");
+     },
+     "This item stays with you: it cannot be put into storage.", "Bu eşya seninle kalır; depoya konamaz."},
     {"TakeFromTheGroundWithNothingChosen",
      [](const std::string& language) {
          StandByADrop(language);

@@ -368,7 +368,7 @@ void UICharacterItem::OnClickSetDealingItem() {
 }
 
 void UICharacterItem::OnClickMoveToStorage() {
-    if (GameInstance::OpenedStorages.empty() || !GetItem() || GetItem()->restrictDropping) {
+    if (GameInstance::OpenedStorages.empty() || !GetItem()) {
         return;
     }
     MoveToStorage(GameInstance::OpenedStorages.begin()->first, -1);
@@ -378,7 +378,12 @@ void UICharacterItem::MoveToStorage(const StorageId& storageId, int storageSlot)
     const InventoryType type = GetInventoryType();
     const bool isOwnType = type == InventoryType::NonEquipItems || type == InventoryType::EquipItems ||
                            type == InventoryType::EquipWeaponRight || type == InventoryType::EquipWeaponLeft;
-    if (!IsOwningCharacter() || !isOwnType || !GetItem() || GetItem()->restrictDropping) {
+    if (!IsOwningCharacter() || !isOwnType || !GetItem()) {
+        return;
+    }
+    // An item that may not leave its owner is refused with the reason.
+    if (GetItem()->restrictDropping) {
+        ClientGenericActions::ClientReceiveGameMessage(UITextKeys::UI_ERROR_ITEM_STORING_RESTRICTED);
         return;
     }
     AskAmount(UITextKeys::UI_MOVE_ITEM_TO_STORAGE, UITextKeys::UI_MOVE_ITEM_TO_STORAGE_DESCRIPTION,
