@@ -13,6 +13,8 @@
 #include "net/client/item_answer_wait.hpp"
 #include "records/extensions/lookup_extensions.hpp"
 
+#include <algorithm>
+
 namespace Fenwyr {
 
 void BasePlayerCharacterController::SetQueueUsingSkill(const AimPosition& aimPosition, BaseSkill* skill, int level,
@@ -103,15 +105,22 @@ void BasePlayerCharacterController::UseSkill(const std::string& id, const AimPos
 void BasePlayerCharacterController::UseItem(const std::string& id, const AimPosition& aimPosition, int amount) {
     // Until an item request is answered the bag may still show stacks where they no longer lie, and the slot found
     // here would name whatever has taken the item's place.
-    if (ItemAnswerWait::IsWaiting()) {
+    if (ItemAnswerWait::TellsToWait()) {
         return;
     }
     if (const int dataId = BaseGameData::MakeDataId(id); GameInstance::Items.contains(dataId)) {
-        UseBagItem(IndexOfNonEquipItem(Character(), dataId), aimPosition, amount);
+        const int itemIndex = IndexOfNonEquipItem(Character(), dataId);
+        if (itemIndex < 0) {
+            ClientGenericActions::TellItemNeeded(std::max(amount, 1), dataId);
+            return;
+        }
+        UseBagItem(itemIndex, aimPosition, amount);
         return;
     }
+    // An item of its own that the character no longer has, such as a weapon sold since it was put on the bar.
     const std::optional<FoundItem> found = FindItemById(Character(), id);
     if (!found) {
+        ClientGenericActions::ClientReceiveGameMessage(UITextKeys::UI_ERROR_ITEM_NOT_FOUND);
         return;
     }
     if (found->inventoryType == InventoryType::NonEquipItems) {
@@ -147,9 +156,11 @@ void BasePlayerCharacterController::UseBagItem(int itemIndex, const AimPosition&
 }
 
 void BasePlayerCharacterController::UseGuildSkill(const std::string& id) const {
-    if (GameInstance::JoinedGuild) {
-        Character().CallCmdUseGuildSkill(BaseGameData::MakeDataId(id));
+    if (!GameInstance::JoinedGuild) {
+        ClientGenericActions::ClientReceiveGameMessage(UITextKeys::UI_ERROR_NOT_JOINED_GUILD);
+        return;
     }
+    Character().CallCmdUseGuildSkill(BaseGameData::MakeDataId(id));
 }
 
 void BasePlayerCharacterController::SwitchToNextWeaponSet() const {

@@ -9,6 +9,7 @@
 #include "gamedata/maps/base_map_info.hpp"
 #include "gamedata/skills/base_skill.hpp"
 #include "records/character/character_skill_usage.hpp"
+#include "records/extensions/inventory_extensions.hpp"
 #include "support/game/controls.hpp"
 #include "support/game/starter_game.hpp"
 #include "support/player.hpp"
@@ -103,16 +104,43 @@ void OpenTheEmptyDismantleWindow(const std::string& language) {
     WaitUntil([] { return FindWidget("Workshop/Dismantle/NoItem") != nullptr; }, 5);
 }
 
+/// Chooses a line of an NPC's talk and stays in the talk, beside which the window of that service opens.
+void StayInTalkAt(std::string_view npc, std::uint8_t menu, std::string_view window) {
+    NpcEntity& entity = NpcNamed(npc);
+    StandBy(entity);
+    Me().NpcAction().CallCmdNpcActivate(entity.GetObjectId());
+    PassTime(0.5f);
+    Me().NpcAction().CallCmdSelectNpcDialogMenu(menu);
+    WaitUntil([&] { return FindWidget(window) != nullptr; }, 5);
+}
+
 /// Asks the anchorsmith to take something apart and stays in the talk, beside which his window for many stacks opens.
 void OpenTheBulkDismantleWindow(const std::string& language) {
     constexpr std::uint8_t kDismantleMenu = 3;
     EnterTownIn(language);
-    NpcEntity& borrun = NpcNamed("Anchorsmith Borrun");
-    StandBy(borrun);
-    Me().NpcAction().CallCmdNpcActivate(borrun.GetObjectId());
-    PassTime(0.5f);
-    Me().NpcAction().CallCmdSelectNpcDialogMenu(kDismantleMenu);
-    WaitUntil([] { return FindWidget("Workshop/BulkDismantle/DismantleAll") != nullptr; }, 5);
+    StayInTalkAt("Anchorsmith Borrun", kDismantleMenu, "Workshop/BulkDismantle/DismantleAll");
+}
+
+/// Opens the chandler's shop, beside which the window that sells many stacks opens, with nothing chosen in the bag.
+void OpenTheBulkSellWindow(const std::string& language) {
+    constexpr std::uint8_t kShopMenu = 0;
+    EnterTownIn(language);
+    Give(Me(), "Kelp Broth", 3);
+    StayInTalkAt("Chandler Pimsa", kShopMenu, "Shops/BulkSell/SellAll");
+}
+
+/// Puts a cutlass on the first hotkey and broth on the second, and presses both between two frames: the broth is asked
+/// for while the bag awaits the answer to the cutlass's equipping.
+void UseAnItemBeforeTheLastItemRequestIsAnswered(const std::string& language) {
+    BasePlayerCharacterEntity& hero = EnterTownIn(language);
+    hero.SetLevel(5);
+    Give(hero, "Pilot Cutlass");
+    Give(hero, "Kelp Broth", 3);
+    hero.CallCmdAssignHotkey("Hotkey1", HotkeyType::Item, "Pilot Cutlass");
+    hero.CallCmdAssignHotkey("Hotkey2", HotkeyType::Item, "Kelp Broth");
+    WaitUntil([] { return FindWidget("HotkeyBar/Hotkey2") != nullptr; }, 5);
+    PassTime(1);
+    QuickPresses({KeyCode::Digit1, KeyCode::Digit2});
 }
 
 /// Opens the repair window with nothing in it, as a smith who repairs does.
@@ -223,6 +251,43 @@ const Refusal kRefusals[] = {
          Click("Workshop/Repair/RepairButton");
      },
      "Choose an item in the bag first.", "Önce çantadan bir eşya seç."},
+    {"SellManyWithNoneChosen",
+     [](const std::string& language) {
+         OpenTheBulkSellWindow(language);
+         Click("Shops/BulkSell/SellAll");
+     },
+     "Choose an item in the bag first.", "Önce çantadan bir eşya seç."},
+    {"SellManyTwiceBeforeTheAnswer",
+     [](const std::string& language) {
+         OpenTheBulkSellWindow(language);
+         Click(BagCellOf("Kelp Broth"));
+         ClickQuickly("Shops/BulkSell/SellAll", 2, 2);
+     },
+     "Your last request has not been answered yet. Try again in a moment.",
+     "Son isteğin henüz yanıtlanmadı. Birazdan yeniden dene."},
+    {"UseAnItemBeforeTheLastItemRequestIsAnswered", UseAnItemBeforeTheLastItemRequestIsAnswered,
+     "Your last request has not been answered yet. Try again in a moment.",
+     "Son isteğin henüz yanıtlanmadı. Birazdan yeniden dene."},
+    {"UseAnItemNoneOfWhichIsLeft",
+     [](const std::string& language) {
+         BasePlayerCharacterEntity& hero = EnterTownIn(language);
+         ASSERT_EQ(CountNonEquipItems(hero, IdOf("Tailwind Tea")), 0);
+         hero.CallCmdAssignHotkey("Hotkey1", HotkeyType::Item, "Tailwind Tea");
+         WaitUntil([] { return FindWidget("HotkeyBar/Hotkey1") != nullptr; }, 5);
+         PassTime(1);
+         PressKey(KeyCode::Digit1);
+     },
+     "You need 1 Tailwind Tea for that.", "Bunun için 1 Pupa Çayı gerekir."},
+    {"PutTheSluiceTallyIntoStorage",
+     [](const std::string& language) {
+         Give(EnterTown("Warrior"), "Sluice Tally");
+         OpenOwnStorage();
+         LanguageManager::ChangeLanguage(language);
+         PressKey(KeyCode::I);
+         WaitUntil([] { return FindWidget("Items/Bag") != nullptr; }, 2);
+         Drag(BagCellOf("Sluice Tally"), "Storage/Grid/Content/StorageCell");
+     },
+     "This item stays with you: it cannot be put into storage.", "Bu eşya seninle kalır; depoya konamaz."},
     {"TakeFromTheGroundWithNothingChosen",
      [](const std::string& language) {
          StandByADrop(language);

@@ -268,6 +268,14 @@ void QuickPress(KeyCode key) {
     Do(InputEvents::Key{key, false});
 }
 
+void QuickPresses(std::initializer_list<KeyCode> keys) {
+    for (const KeyCode key : keys) {
+        Input::Post(InputEvents::Key{key, true});
+        Input::Post(InputEvents::Key{key, false});
+    }
+    StepFrames(1);
+}
+
 void Type(std::string_view text) {
     for (const char32_t character : Text::ToCodePoints(text)) {
         Do(InputEvents::Text{Text::FromCodePoints({&character, 1})});

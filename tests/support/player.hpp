@@ -4,6 +4,7 @@
 #include "engine/input/key_code.hpp"
 
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -66,6 +67,8 @@ void ReleaseKey(Engine::KeyCode key);
 void PressKey(Engine::KeyCode key, Engine::KeyCode modifier = Engine::KeyCode::None);
 /// Presses and lets go within one frame, as a quick hand does while the game draws few frames a second.
 void QuickPress(Engine::KeyCode key);
+/// Presses and lets go of each key in turn, all between two frames, as a quick hand does on a slow machine.
+void QuickPresses(std::initializer_list<Engine::KeyCode> keys);
 /// Types into whatever has the focus.
 void Type(std::string_view text);
 /// Types on the keys, as a quick typist does while the game draws few frames a second: so many letters come between

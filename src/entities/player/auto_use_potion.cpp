@@ -5,6 +5,7 @@
 #include "game/game_instance.hpp"
 #include "gamedata/buffs/buff.hpp"
 #include "gamedata/items/item_interfaces.hpp"
+#include "records/extensions/lookup_extensions.hpp"
 
 namespace Fenwyr {
 
@@ -32,7 +33,12 @@ void AutoUsePotion::Update() {
     }
     for (int index = 0; index < player->NonEquipItems().Count(); ++index) {
         const IPotionItem* potion = player->NonEquipItems()[index].GetPotionItem();
-        if (potion && Fits(*potion) && player->CallCmdUseItem(index, 1)) {
+        // A potion that cannot be drunk yet, such as one cooling down, is passed over in silence: the player did not
+        // ask for it, and the request would take the moment of his own next action.
+        IUsableItem* usable = nullptr;
+        UITextKeys refusal{};
+        if (potion && Fits(*potion) && ValidateUsableItemToUse(*player, index, 1, usable, refusal) &&
+            player->CallCmdUseItem(index, 1)) {
             _useCooldown = potion->UseItemCooldown();
             return;
         }

@@ -44,6 +44,11 @@ void TellLevelNeeded(int neededLevel, int playerLevel) {
                              {Engine::Text::ToString(neededLevel), Engine::Text::ToString(playerLevel)});
 }
 
+void TellItemNeeded(int amount, int dataId) {
+    ClientReceiveGameMessage(UIFormatKeys::UI_FORMAT_NEEDS_ITEM,
+                             {Engine::Text::ToString(amount), Engine::Text::ToString(dataId)});
+}
+
 void TellCoolingDown(const ICharacterData& character, SkillUsageType type, int dataId) {
     const bool isItem = type == SkillUsageType::UsableItem;
     const int index = IndexOfSkillUsage(character, type, dataId);

@@ -44,6 +44,9 @@ void ClientReceiveChatMessage(const ChatMessage& message);
 void ClientReceiveGameMessage(UIFormatKeys format, const std::vector<std::string>& args);
 /// Tells the player that an action needs a level above their own, and which.
 void TellLevelNeeded(int neededLevel, int playerLevel);
+/// Tells the player that an action needs so many of an item, which they lack; the item goes by its data id, so that
+/// the notice names it in the player's language.
+void TellItemNeeded(int amount, int dataId);
 /// Tells the player that a skill, guild skill or item is still cooling down, and how many seconds are left. Without
 /// such a cooldown it gives the plain refusal.
 void TellCoolingDown(const ICharacterData& character, SkillUsageType type, int dataId);

@@ -1,5 +1,7 @@
 #include "net/client/item_answer_wait.hpp"
 
+#include "net/client/client_generic_actions.hpp"
+
 namespace Fenwyr::ItemAnswerWait {
 namespace {
 
@@ -10,6 +12,14 @@ int s_last = 0;
 
 bool IsWaiting() {
     return s_awaited != 0;
+}
+
+bool TellsToWait(bool isBusy) {
+    if (!isBusy && !IsWaiting()) {
+        return false;
+    }
+    ClientGenericActions::ClientReceiveGameMessage(UITextKeys::UI_ERROR_WAIT_FOR_ANSWER);
+    return true;
 }
 
 int Begin() {

@@ -14,6 +14,9 @@ namespace ItemAnswerWait {
 
 /// Whether the request sent last still awaits its answer.
 bool IsWaiting();
+/// For an action that the player asks for: whether it must wait, since the request sent last, or the view's own
+/// (`isBusy`), still awaits its answer. If so, the player is told to try again in a moment.
+bool TellsToWait(bool isBusy = false);
 /// Begins the wait for a request that is about to go out, and gives its number.
 int Begin();
 /// The number of the request sent last while it awaits its answer; 0 while none does.

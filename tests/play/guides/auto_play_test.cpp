@@ -6,15 +6,19 @@
 #include "entities/player/base_player_character_entity.hpp"
 #include "game/game_instance.hpp"
 #include "records/extensions/inventory_extensions.hpp"
+#include "support/frames.hpp"
 #include "support/game/play.hpp"
 #include "support/game/proving_ground.hpp"
 #include "support/game/starter_game.hpp"
+#include "support/player.hpp"
 #include "support/widget_screen.hpp"
 
 #include <gtest/gtest.h>
 
 namespace Fenwyr::Testing {
 namespace {
+
+using Engine::KeyCode;
 
 TEST(AutoPlayPanel, TheSwitchesSetTheCharactersAutomation) {
     EnterTown("Ninja");
@@ -52,6 +56,54 @@ TEST(AutoPlayPanel, TheElixirsAreDrunkByThemselvesWhenHitPointsOrManaRunLow) {
     PassTime(1);
     EXPECT_EQ(held("Sun Elixir"), 2);
     EXPECT_EQ(held("Moon Elixir"), 2);
+}
+
+// A potion that the player drank from the bar cools down while the auto-potion waits for it: the player is told of
+// cooling down only for a use of his own, and what he uses meanwhile is used, in whichever frame he asks. Once the
+// potion is ready, the auto-potion drinks it.
+TEST(AutoPlayPanel, APotionCoolingDownIsWaitedForWithoutAWordOrAHandOnThePlayersOwnUses) {
+    BasePlayerCharacterEntity& hero = EnterTown("Warrior");
+    Give(hero, "Kelp Broth", 5);
+    Give(hero, "Rain Flask", 5);
+    Give(hero, "Tailwind Tea", 5);
+    hero.CallCmdAssignHotkey("Hotkey1", HotkeyType::Item, "Kelp Broth");
+    hero.CallCmdAssignHotkey("Hotkey2", HotkeyType::Item, "Rain Flask");
+    hero.CallCmdAssignHotkey("Hotkey3", HotkeyType::Item, "Tailwind Tea");
+    WaitUntil([] { return FindWidget("HotkeyBar/Hotkey3") != nullptr; }, 5);
+    PressKey(KeyCode::B);
+    Click("AutoPlay/Potions");
+    ASSERT_TRUE(hero.useAutoPotion);
+    PressKey(KeyCode::B);
+    const auto held = [&](std::string_view item) { return CountNonEquipItems(hero, IdOf(item)); };
+    const int carried = held("Kelp Broth");
+    const int flasks = held("Rain Flask");
+    const int tea = held("Tailwind Tea");
+
+    const SlowFrames frames(15);
+    hero.SetCurrentHp(hero.MaxHp() * 3 / 5);
+    PressKey(KeyCode::Digit1);
+    WaitUntil([&] { return held("Kelp Broth") == carried - 1; }, 2);
+    // The broth's healing is over, and a blow takes the player below half health while the broth still cools down.
+    WaitUntil([&] { return hero.Buffs().Items().empty(); }, 3);
+    hero.SetCurrentHp(hero.MaxHp() / 4);
+    bool toldOfCooling = false;
+    const auto watch = [&] { toldOfCooling = toldOfCooling || ShowsText("cooling down"); };
+    PassTime(0.3f);
+    // A flask and, five frames later, tea: past the waits between two uses, and in frames of either parity.
+    QuickPress(KeyCode::Digit2);
+    StepFrames(4);
+    QuickPress(KeyCode::Digit3);
+    PassTime(0.5f);
+    watch();
+    EXPECT_EQ(held("Rain Flask"), flasks - 1);
+    EXPECT_EQ(held("Tailwind Tea"), tea - 1);
+    WaitUntil(
+        [&] {
+            watch();
+            return held("Kelp Broth") == carried - 2;
+        },
+        5);
+    EXPECT_FALSE(toldOfCooling);
 }
 
 // A slider's value shows as the plain number of hundredths, unrounded.

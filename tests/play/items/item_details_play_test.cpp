@@ -222,6 +222,46 @@ TEST(ItemDetailsPlay, ASettingThatFailsSaysThatTheStoneIsLost) {
     EXPECT_EQ(CountNonEquipItems(hero, IdOf("Surge Tidebead")), 1);
 }
 
+// Over a slow line, a guest who uses broth from the bag while the answer to putting on a hat is awaited is told to
+// wait, and the broth is kept; once the answer has come, the same button drinks it.
+TEST(ItemDetailsPlay, AGuestsBagActionBeforeTheAnswerSaysToWaitAndWorksAfterIt) {
+    Peer guest([] { StartStarterGame(); });
+    StartStarterGame();
+    HostOnLan(NewDeckhand("Warrior"));
+    SlowLine line(guest);
+    BasePlayerCharacterEntity& visitor = GuestHere(guest);
+    Give(visitor, "Oilcloth Hat");
+    const int broth = CountNonEquipItems(visitor, IdOf("Kelp Broth")) + 2;
+    Give(visitor, "Kelp Broth", 2);
+    guest.Do(
+        [](const std::string& count) {
+            KeepGameMessages();
+            WaitUntil([&] { return std::to_string(CountNonEquipItems(Me(), IdOf("Kelp Broth"))) == count; }, 10);
+            OpenBag();
+        },
+        std::to_string(broth));
+    line.relay.quality.delayMilliseconds = 800;
+    guest.Do([] {
+        Click(BagCellOf("Oilcloth Hat"));
+        WaitUntil([] { return Open("Bag/Details/Buttons/Equip"); }, 2);
+        Click("Bag/Details/Buttons/Equip");
+        Click(BagCellOf("Kelp Broth"));
+        WaitUntil([] { return Open("Bag/Details/Buttons/Use"); }, 1);
+        Click("Bag/Details/Buttons/Use");
+        WaitUntil([] { return WasTold(UITextKeys::UI_ERROR_WAIT_FOR_ANSWER); }, 1);
+    });
+    WaitUntil([&] { return IndexOfNonEquipItem(visitor, IdOf("Oilcloth Hat")) < 0; }, 10);
+    PassTime(2);
+    EXPECT_EQ(CountNonEquipItems(visitor, IdOf("Kelp Broth")), broth);
+
+    guest.Do([] {
+        Click(BagCellOf("Kelp Broth"));
+        WaitUntil([] { return Open("Bag/Details/Buttons/Use"); }, 2);
+        Click("Bag/Details/Buttons/Use");
+    });
+    WaitUntil([&] { return CountNonEquipItems(visitor, IdOf("Kelp Broth")) == broth - 1; }, 10);
+}
+
 /// In the open socket window, chooses a socket of the item and the first stone carried.
 void ChooseSocketAndStone(int socket) {
     auto& slots = WidgetNamed("Workshop/Sockets/SocketList").FindComponent<UICharacterItems>()->CacheSelectionManager();

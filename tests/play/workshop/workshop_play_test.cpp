@@ -78,20 +78,6 @@ void OpenBag(std::string_view besides = {}) {
     PassTime(0.5f);
 }
 
-/// The bag's cell that shows the first stack of an item, of any level or of the one given.
-Engine::Node& BagCellOf(std::string_view item, std::optional<int> level = {}) {
-    UICharacterItemSelectionManager& manager =
-        FindWidget("Bag")->FindComponent<UINonEquipItems>()->CacheSelectionManager();
-    for (int entry = 0; entry < manager.Count(); ++entry) {
-        const UICharacterItem& cell = *manager.Get(entry);
-        const BaseItem* shown = cell.GetItem();
-        if (shown && shown->Id() == item && (!level || cell.GetCharacterItem().level == *level)) {
-            return cell.GetNode();
-        }
-    }
-    throw std::runtime_error("the bag shows no " + std::string(item));
-}
-
 /// The row of a list below `list` whose texts include this one.
 Engine::Node& RowWith(std::string_view list, std::string_view text) {
     Engine::Node& content = WidgetNamed(std::string(list) + "/Content");

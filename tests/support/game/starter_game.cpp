@@ -9,12 +9,17 @@
 #include "game/definitions/small_settings.hpp"
 #include "game/game_instance.hpp"
 #include "gamedata/dialogs/npc_dialog.hpp"
+#include "gamedata/items/base_item.hpp"
 #include "gamedata/maps/base_map_info.hpp"
 #include "net/host/lan_rpg_network_manager.hpp"
+#include "support/player.hpp"
+#include "ui/items/lists/ui_character_items.hpp"
+#include "ui/items/view/ui_character_item.hpp"
 #include "ui/story/ui_npc_dialog.hpp"
 #include "world/npcs/npc_entity.hpp"
 
 #include <deque>
+#include <stdexcept>
 
 namespace Fenwyr::Testing {
 
@@ -142,6 +147,19 @@ void AskAt(std::string_view npc, int menuIndex) {
         Me().NpcAction().CallCmdSelectNpcDialogMenu(static_cast<std::uint8_t>(menu));
         PassTime(0.5f);
     }
+}
+
+Engine::Node& BagCellOf(std::string_view item, std::optional<int> level) {
+    UICharacterItemSelectionManager& manager =
+        WidgetNamed("Bag").FindComponent<UINonEquipItems>()->CacheSelectionManager();
+    for (int entry = 0; entry < manager.Count(); ++entry) {
+        const UICharacterItem& cell = *manager.Get(entry);
+        const BaseItem* shown = cell.GetItem();
+        if (shown && shown->Id() == item && (!level || cell.GetCharacterItem().level == *level)) {
+            return cell.GetNode();
+        }
+    }
+    throw std::runtime_error("the bag shows no " + std::string(item));
 }
 
 void OpenOwnStorage() {

@@ -2,6 +2,8 @@
 
 #include "support/game/proving_ground.hpp"
 
+#include <optional>
+
 /// The game in `content/`, entered without going through its home screens.
 ///
 /// Everything of `proving_ground.hpp` that names no Fighter works here too: `Me`, `Give`, `Spawn`, `IdOf`, `Network`.
@@ -52,6 +54,10 @@ void StandBy(const BaseGameEntity& entity);
 /// Server: stands by the NPC, talks to it, picks this entry of its first menu and confirms the service that it leads
 /// to.
 void AskAt(std::string_view npc, int menuIndex);
+/// The open bag's cell that shows the first stack of an item, by its key, of any level or of the one given; throws when
+/// the bag shows none.
+Engine::Node& BagCellOf(std::string_view item, std::optional<int> level = {});
+
 /// Host: asks Tallyman Tezbek in the town, through his dialog, for this process's player's storage and bank, and
 /// waits for the storage window.
 void OpenOwnStorage();

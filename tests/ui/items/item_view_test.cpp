@@ -254,8 +254,9 @@ TEST_F(ItemView, OneRequestAtATimeAndNoneForWhatHasExpired) {
     Details().OnClickEquip();
     EXPECT_EQ(requests->sent.size(), 2u);
 
+    // The second click before the first answer was told to wait.
     requests->sent[1].answer(AckResponseCode::Timeout);
-    EXPECT_THAT(messages, ElementsAre(UITextKeys::UI_ERROR_REQUEST_TIMEOUT));
+    EXPECT_THAT(messages, ElementsAre(UITextKeys::UI_ERROR_WAIT_FOR_ANSWER, UITextKeys::UI_ERROR_REQUEST_TIMEOUT));
     CharacterItem expired = player.NonEquipItems()[sword];
     expired.expireTime = Engine::Clock::UnixSeconds() - 10;
     player.NonEquipItems().Set(sword, expired);

@@ -52,9 +52,9 @@ int BlacksmithEnhancerId() {
     return dialog->guildBlacksmith ? 1 : -1;
 }
 
-/// Whether a drop between these views must wait, for an answer or for a click on either of them.
+/// Whether a drop between these views must wait, for an answer or for a click on either of them; the player is told so.
 bool MustWait(const UICharacterItem& dragged, const UICharacterItem& target) {
-    return ItemAnswerWait::IsWaiting() || dragged.IsBusy() || target.IsBusy();
+    return ItemAnswerWait::TellsToWait(dragged.IsBusy() || target.IsBusy());
 }
 
 } // namespace
@@ -85,7 +85,7 @@ void DropItemDropHandler::OnDrop(const Engine::PointerEvent& event) {
     drag->IsDropped = true;
     auto* itemDrag = dynamic_cast<UICharacterItemDragHandler*>(drag);
     if (itemDrag && itemDrag->Location() == Location::NonEquipItems && itemDrag->UIItem() &&
-        !ItemAnswerWait::IsWaiting()) {
+        !ItemAnswerWait::TellsToWait()) {
         itemDrag->UIItem()->OnClickDrop();
     }
 }
@@ -104,7 +104,7 @@ void NonEquipDropHandler::OnDrop(const Engine::PointerEvent& event) {
     drag->IsDropped = true;
     auto* itemDrag = dynamic_cast<UICharacterItemDragHandler*>(drag);
     UICharacterItem* ui = itemDrag ? itemDrag->UIItem() : nullptr;
-    if (!ui || ItemAnswerWait::IsWaiting()) {
+    if (!ui || ItemAnswerWait::TellsToWait()) {
         return;
     }
     if (itemDrag->Location() == Location::StorageItems) {
@@ -326,7 +326,8 @@ void UIEquipItemSlotDropHandler::OnDrop(const Engine::PointerEvent& event) {
 
 namespace {
 
-/// The carried item of a bag or a worn slot, once the target has taken it; none while an answer is awaited.
+/// The carried item of a bag or a worn slot, once the target has taken it; while an answer is awaited, none, and the
+/// player is told to wait.
 UICharacterItem* TakeOwnItem(UIDragHandler* drag, bool takesEquipment) {
     drag->IsDropped = true;
     auto* itemDrag = dynamic_cast<UICharacterItemDragHandler*>(drag);
@@ -335,7 +336,7 @@ UICharacterItem* TakeOwnItem(UIDragHandler* drag, bool takesEquipment) {
     }
     const Location location = itemDrag->Location();
     const bool accepted = location == Location::NonEquipItems || (takesEquipment && location == Location::EquipItems);
-    return accepted && !ItemAnswerWait::IsWaiting() ? itemDrag->UIItem() : nullptr;
+    return accepted && !ItemAnswerWait::TellsToWait() ? itemDrag->UIItem() : nullptr;
 }
 
 } // namespace

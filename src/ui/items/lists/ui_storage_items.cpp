@@ -172,10 +172,8 @@ void UIStorageDropHandler::OnDrop(const Engine::PointerEvent& event) {
                   itemDragHandler->Location() != Location::EquipItems)) {
         return;
     }
-    const BaseItem* item = view->GetCharacterItem().GetItem();
-    if (item && !item->restrictDropping) {
-        view->OnClickMoveToStorage();
-    }
+    // An item that may not leave the character is refused there, with the reason.
+    view->OnClickMoveToStorage();
 }
 
 } // namespace Fenwyr

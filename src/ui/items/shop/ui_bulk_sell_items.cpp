@@ -76,11 +76,12 @@ void UIBulkSellItems::LateUpdate() {
 
 void UIBulkSellItems::OnClickSellItems() {
     // A sale moves the stacks that follow, so the places chosen are stale until its answer has reloaded the bag.
-    if (_busy || ItemAnswerWait::IsWaiting() || !uiNonEquipItems || !GameInstance::ClientInventoryHandlers) {
+    std::optional<std::vector<int>> chosen = UI::StacksToSend(_busy, uiNonEquipItems);
+    if (!chosen || !GameInstance::ClientInventoryHandlers) {
         return;
     }
     _busy = GameInstance::ClientInventoryHandlers->RequestSellItems(
-        {.selectedIndexes = UI::SelectedBagIndexes(uiNonEquipItems)},
+        {.selectedIndexes = std::move(*chosen)},
         ItemAnswerWait::Await(
             AnswerToView(this, &UIBulkSellItems::ResponseSellItems, &ClientInventoryActions::ResponseSellItems)));
 }

@@ -23,7 +23,8 @@ public:
 
     /// What the selected stacks sell for; stacks that may not be sold are deselected on the way.
     std::int64_t SellTotal();
-    /// Sends every selected bag stack, even when there is none; nothing while a sale awaits its answer.
+    /// Sends every selected bag stack. With none selected, or while an item request awaits its answer, it sends nothing
+    /// and says why.
     void OnClickSellItems();
 
 protected:

@@ -43,7 +43,7 @@ std::string Text(UITextKeys key) {
 
 /// The windows that work on one item hold its slot, so they are not opened on one while an answer is awaited.
 IItemUIVisibilityManager* ItemDialogs() {
-    return ItemAnswerWait::IsWaiting() ? nullptr : GameInstance::ItemUIVisibilityManager;
+    return ItemAnswerWait::TellsToWait() ? nullptr : GameInstance::ItemUIVisibilityManager;
 }
 
 } // namespace
@@ -63,7 +63,7 @@ void UICharacterItem::ClearSelection(const UICharacterItem* view) {
 }
 
 bool UICharacterItem::BeginRequest(UICharacterItem* view) {
-    if ((view && view->_isBusy) || ItemAnswerWait::IsWaiting()) {
+    if (ItemAnswerWait::TellsToWait(view && view->_isBusy)) {
         return false;
     }
     if (view) {
@@ -176,7 +176,7 @@ void UICharacterItem::AskAmount(UITextKeys title, UITextKeys description, StackA
 
 void UICharacterItem::OnClickEquip() {
     IPlayerCharacterData* player = GameInstance::PlayingCharacter();
-    if (!IsOwnBagItem() || !player || _isBusy) {
+    if (!IsOwnBagItem() || !player) {
         return;
     }
     ClearSelection(this);
@@ -196,7 +196,7 @@ void UICharacterItem::OnClickEquip() {
 
 void UICharacterItem::OnClickUnEquip() {
     const InventoryType type = GetInventoryType();
-    if (!IsOwningCharacter() || type == InventoryType::NonEquipItems || _isBusy) {
+    if (!IsOwningCharacter() || type == InventoryType::NonEquipItems) {
         return;
     }
     ClearSelection(this);
@@ -283,7 +283,7 @@ void UICharacterItem::UseFirstStackOf(int dataId, int amount) {
     // Whichever stack is shown, the bag's first stack of the item is used.
     IPlayerCharacterData* player = GameInstance::PlayingCharacter();
     BaseItem* item = GameAccess::FindItem(dataId);
-    if (!player || !item || ItemAnswerWait::IsWaiting()) {
+    if (!player || !item || ItemAnswerWait::TellsToWait()) {
         return;
     }
     const int bagSlot = IndexOfNonEquipItem(*player, dataId);
@@ -312,7 +312,7 @@ void UICharacterItem::OnClickDrop() {
     const StackAction drop = [](const AskedRecord& asked, int amount) {
         ClearSelection(asked.view);
         BasePlayerCharacterEntity* entity = GameInstance::PlayingCharacterEntity();
-        if (entity && !ItemAnswerWait::IsWaiting()) {
+        if (entity && !ItemAnswerWait::TellsToWait()) {
             entity->CallCmdDropItem(asked.place.index, amount);
         }
     };
@@ -368,7 +368,7 @@ void UICharacterItem::OnClickSetDealingItem() {
 }
 
 void UICharacterItem::OnClickMoveToStorage() {
-    if (GameInstance::OpenedStorages.empty() || !GetItem() || GetItem()->restrictDropping || _isBusy) {
+    if (GameInstance::OpenedStorages.empty() || !GetItem()) {
         return;
     }
     MoveToStorage(GameInstance::OpenedStorages.begin()->first, -1);
@@ -378,7 +378,12 @@ void UICharacterItem::MoveToStorage(const StorageId& storageId, int storageSlot)
     const InventoryType type = GetInventoryType();
     const bool isOwnType = type == InventoryType::NonEquipItems || type == InventoryType::EquipItems ||
                            type == InventoryType::EquipWeaponRight || type == InventoryType::EquipWeaponLeft;
-    if (!IsOwningCharacter() || !isOwnType || !GetItem() || GetItem()->restrictDropping) {
+    if (!IsOwningCharacter() || !isOwnType || !GetItem()) {
+        return;
+    }
+    // An item that may not leave its owner is refused with the reason.
+    if (GetItem()->restrictDropping) {
+        ClientGenericActions::ClientReceiveGameMessage(UITextKeys::UI_ERROR_ITEM_STORING_RESTRICTED);
         return;
     }
     AskAmount(UITextKeys::UI_MOVE_ITEM_TO_STORAGE, UITextKeys::UI_MOVE_ITEM_TO_STORAGE_DESCRIPTION,
@@ -529,7 +534,7 @@ void UICharacterItem::OnClickSetRepairItem() {
 void UICharacterItem::OnClickRepairItem() {
     const GameInstance* game = GameInstance::Singleton();
     if (!game || !game->canRepairItemByPlayer || !IsOwnEquipment() || !GameInstance::ClientInventoryHandlers ||
-        ItemAnswerWait::IsWaiting()) {
+        ItemAnswerWait::TellsToWait()) {
         return;
     }
     GameInstance::ClientInventoryHandlers->RequestRepairItem({GetInventoryType(), IndexOfData},
@@ -563,7 +568,7 @@ void UICharacterItem::ExtentDuration() {
     }
     const auto extend = ForAskedRecord([](const AskedRecord& asked, int /*amount*/) {
         BasePlayerCharacterEntity* entity = GameInstance::PlayingCharacterEntity();
-        if (asked.record.GetItem() && entity && !ItemAnswerWait::IsWaiting()) {
+        if (asked.record.GetItem() && entity && !ItemAnswerWait::TellsToWait()) {
             entity->CallServerExtentDuration(asked.place.index);
         }
     });

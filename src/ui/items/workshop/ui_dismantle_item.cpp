@@ -147,20 +147,12 @@ void UIBulkDismantleItems::LateUpdate() {
 
 void UIBulkDismantleItems::OnClickDismantleItems() {
     // Dismantling moves the stacks that follow, so the places chosen are stale until the answer has reloaded the bag.
-    if (_busy || ItemAnswerWait::IsWaiting()) {
-        ClientGenericActions::ClientReceiveGameMessage(UITextKeys::UI_ERROR_WAIT_FOR_ANSWER);
-        return;
-    }
-    std::vector<int> chosen = UI::SelectedBagIndexes(uiNonEquipItems);
-    if (chosen.empty()) {
-        ClientGenericActions::ClientReceiveGameMessage(UITextKeys::UI_ERROR_CHOOSE_ITEM_FIRST);
-        return;
-    }
-    if (!GameInstance::ClientInventoryHandlers) {
+    std::optional<std::vector<int>> chosen = UI::StacksToSend(_busy, uiNonEquipItems);
+    if (!chosen || !GameInstance::ClientInventoryHandlers) {
         return;
     }
     _busy = GameInstance::ClientInventoryHandlers->RequestDismantleItems(
-        {.selectedIndexes = std::move(chosen)},
+        {.selectedIndexes = std::move(*chosen)},
         ItemAnswerWait::Await(AnswerToView(this, &UIBulkDismantleItems::ResponseDismantleItems,
                                            &ClientInventoryActions::ResponseDismantleItems)));
 }
@@ -190,6 +182,18 @@ std::vector<int> SelectedBagIndexes(const UINonEquipItems* list) {
         }
     }
     return indexes;
+}
+
+std::optional<std::vector<int>> StacksToSend(bool isBusy, const UINonEquipItems* list) {
+    if (ItemAnswerWait::TellsToWait(isBusy)) {
+        return std::nullopt;
+    }
+    std::vector<int> chosen = SelectedBagIndexes(list);
+    if (chosen.empty()) {
+        ClientGenericActions::ClientReceiveGameMessage(UITextKeys::UI_ERROR_CHOOSE_ITEM_FIRST);
+        return std::nullopt;
+    }
+    return chosen;
 }
 
 } // namespace UI

@@ -6,6 +6,9 @@
 #include "ui/framework/ui_base.hpp"
 #include "ui/items/workshop/ui_base_owning_character_item.hpp"
 
+#include <optional>
+#include <vector>
+
 namespace Fenwyr {
 
 class UINonEquipItems;
@@ -55,7 +58,8 @@ public:
     /// Lists the action `OnClickDismantleItems`.
     void Describe(Engine::Fields& fields) override;
 
-    /// Sends every selected bag stack, even when there is none; nothing while the last request awaits its answer.
+    /// Sends every selected bag stack. With none selected, or while an item request awaits its answer, it sends nothing
+    /// and says why.
     void OnClickDismantleItems();
 
 protected:
@@ -77,6 +81,9 @@ namespace UI {
 void FindBagList(Engine::Ref<UINonEquipItems>& list);
 /// The places of the selected bag stacks of the list, in its order; empty slots and other lists' items are left out.
 std::vector<int> SelectedBagIndexes(const UINonEquipItems* list);
+/// The places of the selected bag stacks for a request about them all. Nothing, and the player is told why, while the
+/// view's own request or another item request awaits its answer, or when none is selected.
+std::optional<std::vector<int>> StacksToSend(bool isBusy, const UINonEquipItems* list);
 
 } // namespace UI
 
