@@ -675,6 +675,15 @@ void UIChatHandler::ToggleEnterChatField() {
     }
 }
 
+void UIChatHandler::OnMessageFieldSubmit(const std::string&) {
+    // The chat's own Enter sends on its release, below. Another Enter that ends the typing sends too: the keypad's,
+    // and any on a phone or in touch play, where the game reads no keys and a keyboard's Enter reaches only the field.
+    // Sending waits for the update, once the field is done with the key: a line that must wait reopens the field.
+    if (!InputManager::GetKey(enterChatKey) && !InputManager::GetKeyUp(enterChatKey)) {
+        _isSubmittedByField = true;
+    }
+}
+
 void UIChatHandler::OnMessageFieldValueChange(const std::string& text) {
     if (!text.empty() && !_enterChatFieldVisible) {
         ShowEnterChatField();
@@ -699,6 +708,8 @@ void UIChatHandler::OnStart() {
     if (Engine::InputField* field = uiMessageField) {
         field->onValueChanged.RemoveAll(this);
         field->onValueChanged.Add(this, &UIChatHandler::OnMessageFieldValueChange);
+        field->onSubmit.RemoveAll(this);
+        field->onSubmit.Add(this, &UIChatHandler::OnMessageFieldSubmit);
     }
 }
 
@@ -726,6 +737,9 @@ void UIChatHandler::Update() {
         if (Engine::InputField* field = uiMessageField) {
             field->MoveCaretToEnd(false);
         }
+    }
+    if (std::exchange(_isSubmittedByField, false) && _enterChatFieldVisible) {
+        SendChatMessage();
     }
     // The entry is open only while its field has the keys. One that lost them, to Escape, a click elsewhere or
     // another field, closes and keeps its text for the next Enter; but not while the Enter that ended the typing is

@@ -218,6 +218,7 @@ private:
 
     /// Letters typed in this frame go into the line; with a key given, only those after its first press.
     void OpenEnterChatField(Engine::KeyCode typedAfter);
+    void OnMessageFieldSubmit(const std::string& text);
     void SetupEntry(UIChatMessage& entry, const ChatMessage& message);
     /// Waits a frame for the layout, then shows the newest line.
     Engine::Task<> VerticalScroll(float position);
@@ -234,6 +235,8 @@ private:
     bool _isReceivingChat = false;
     bool _enterChatFieldVisible = false;
     bool _movingToEnd = false;
+    /// The field ended its typing on an Enter that `enterChatKey` does not tell of; the line goes in the next update.
+    bool _isSubmittedByField = false;
     ChatChannel _dirtyChatChannel = ChatChannel::Local;
     Engine::Timer _systemLinesTimer;
 };

@@ -146,15 +146,15 @@ TEST(PartyPlay, TwoPlayersShareAKillAndTheLeadAndTheShamanRaisesTheOther) {
     guest.Do([] { WaitUntil([] { return GameInstance::JoinedParty->leaderId == Me().Id(); }, 10); });
 }
 
-// The party panel tells how to invite, and that is what works: a click on a player only selects it, and E beside it
-// opens the player menu, whose button sends the invitation.
+// The party panel tells how to invite, and that is what works: a click on a player only selects it, and using it, by E
+// beside it, opens the player menu, whose button sends the invitation.
 TEST(PartyPlay, AnInvitationIsSentTheWayThePartyPanelTells) {
     Peer guest([] { StartStarterGame(); });
     StartStarterGame();
     BasePlayerCharacterEntity& host = HostOnLan(NewDeckhand("Warrior"));
     BasePlayerCharacterEntity& other = AdmitDeckhandBeside(guest, host);
     const auto lookInBothLanguages = [](const std::string& picture) {
-        EXPECT_TRUE(ShowsText("press E"));
+        EXPECT_TRUE(ShowsText("use them (picking them out is not enough)"));
         for (const char* language : {"ENG", "TR"}) {
             LanguageManager::ChangeLanguage(language);
             PassTime(0.3f);

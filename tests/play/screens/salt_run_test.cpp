@@ -178,7 +178,7 @@ TEST(SaltRun, HandingItInTellsHowToGetOffAndAStoneBreaksOnFoot) {
     Me().NpcAction().CallCmdNpcActivate(NpcNamed("Saltraker Pell").GetObjectId());
     WaitUntil([] { return FindText("Complete") != nullptr; });
     Click("Complete");
-    WaitUntil([] { return ShowsText("Get off the caravan (V)"); });
+    WaitUntil([] { return ShowsText("Get off the caravan (while you ride, the screen shows how)"); });
     SavePicture("s30_pell_tells_how_to_get_off");
     Click("Farewell.");
     PassTime(0.5f);

@@ -1,15 +1,29 @@
 #include "core/text/language_manager.hpp"
+#include "engine/scene/node.hpp"
 #include "engine/scene/scenes.hpp"
+#include "engine/widgets/graphics/label.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "entities/player/components/player_character_npc_action_component.hpp"
+#include "game/instance/game_registry.hpp"
+#include "gamedata/dialogs/npc_dialog.hpp"
+#include "gamedata/items/base_item.hpp"
+#include "gamedata/quests/quest.hpp"
+#include "gamedata/skills/base_skill.hpp"
 #include "records/character_data_extensions.hpp"
 #include "support/game/starter_game.hpp"
 #include "support/peer.hpp"
 #include "support/widget_screen.hpp"
+#include "ui/framework/language/text_setters.hpp"
 #include "ui/hud/ui_entity_plates.hpp"
 #include "world/npcs/npc_entity.hpp"
 
 #include <gtest/gtest.h>
+
+#include <array>
+#include <cctype>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace Fenwyr {
 namespace {
@@ -47,6 +61,127 @@ TEST(StoryWords, HeraldYelkinsPassageNamesTheLevelItAsksFor) {
     Click("Send me to the Weir.");
     WaitUntil([] { return ShowsText("You need level 30 for that; you are level 5."); }, 5);
     EXPECT_EQ(FindText("Confirm"), nullptr);
+}
+
+/// The words of a text cut at everything but letters and digits; any byte of a letter outside ASCII counts as a
+/// letter, so that Turkish words stay whole, but an apostrophe of either kind parts a suffix from its word.
+std::vector<std::string_view> Words(std::string_view text) {
+    static constexpr std::string_view kApostrophe = "\u2019";
+    std::vector<std::string_view> words;
+    std::size_t start = std::string_view::npos;
+    for (std::size_t index = 0; index <= text.size(); ++index) {
+        const unsigned char byte = index < text.size() ? static_cast<unsigned char>(text[index]) : ' ';
+        const bool inWord = (std::isalnum(byte) || byte >= 0x80) && !text.substr(index).starts_with(kApostrophe);
+        if (inWord && start == std::string_view::npos) {
+            start = index;
+        } else if (!inWord && start != std::string_view::npos) {
+            words.push_back(text.substr(start, index - start));
+            start = std::string_view::npos;
+        }
+    }
+    return words;
+}
+
+/// The first word that names a key of the keyboard, such as "C" in "press C" or "C'ye bas", "F10", "Tab" or "Enter" as
+/// in "Enter: chat"; empty when there is none. A lone capital counts unless it is a word of English or Turkish ("A",
+/// "I", "O"), one end of a range or a pair ("A-Z", "N/A"), or the whole text, as a compass mark is.
+std::string NamedKey(std::string_view text) {
+    static constexpr std::array kKeyWords{"Tab", "Space", "Esc", "Escape", "Shift", "Ctrl", "Alt", "Boşluk"};
+    const std::vector<std::string_view> words = Words(text);
+    for (const std::string_view word : words) {
+        const std::size_t at = static_cast<std::size_t>(word.data() - text.data());
+        const char before = at > 0 ? text[at - 1] : ' ';
+        const char after = at + word.size() < text.size() ? text[at + word.size()] : ' ';
+        const bool isRange = before == '-' || after == '-' || before == '/' || after == '/' || words.size() == 1;
+        const bool isLoneCapital = word.size() == 1 && std::isupper(static_cast<unsigned char>(word[0])) &&
+                                   word != "A" && word != "I" && word != "O";
+        const bool isFunctionKey = word.size() >= 2 && word.size() <= 3 && word[0] == 'F' &&
+                                   std::ranges::all_of(word.substr(1), [](char c) { return std::isdigit(c); });
+        const bool isEnterKey =
+            word == "Enter" && (after == ':' || after == '\'' || text.substr(at).starts_with("Enter’"));
+        if ((isLoneCapital && !isRange) || isFunctionKey || isEnterKey ||
+            std::ranges::find(kKeyWords, word) != kKeyWords.end()) {
+            return std::string(word);
+        }
+    }
+    return {};
+}
+
+/// Every text that the story's data, the language tables and the touch screen show, in the current language, each
+/// with where it comes from.
+std::vector<std::pair<std::string, std::string>> TextsOfATouchPlayer() {
+    std::vector<std::pair<std::string, std::string>> texts;
+    const auto add = [&texts](const std::string& from, std::string text) { texts.emplace_back(from, std::move(text)); };
+    const auto addData = [&add](const char* kind, const auto& registry) {
+        for (const auto& [dataId, data] : registry) {
+            add(std::string(kind) + " " + data->Id(), data->Title());
+            add(std::string(kind) + " " + data->Id(), data->Description());
+        }
+    };
+    addData("item", GameRegistry::Items);
+    addData("skill", GameRegistry::Skills);
+    addData("quest", GameRegistry::Quests);
+    for (const auto& [dataId, quest] : GameRegistry::Quests) {
+        for (const QuestTask& task : quest->tasks) {
+            add("quest " + quest->Id(), task.CustomDescription());
+            add("quest " + quest->Id(), task.CustomCompletedDescription());
+        }
+        for (const QuestTasks& set : quest->randomTasks) {
+            for (const QuestTask& task : set.tasks) {
+                add("quest " + quest->Id(), task.CustomDescription());
+                add("quest " + quest->Id(), task.CustomCompletedDescription());
+            }
+        }
+    }
+    for (const auto& [dataId, dialog] : GameRegistry::NpcDialogs) {
+        add("dialog " + dialog->Id(), dialog->Title());
+        add("dialog " + dialog->Id(), dialog->Description());
+        if (const auto* talk = dynamic_cast<const NpcDialog*>(dialog)) {
+            for (const NpcDialogMenu& menu : talk->menus) {
+                add("dialog " + dialog->Id(), menu.Title());
+            }
+        }
+    }
+    for (const auto& [key, text] : LanguageManager::Texts()) {
+        add("text " + key, text);
+    }
+    // The key hints belong to the desktop's screen; the touch screen keeps them hidden.
+    for (const TextSetter* setter : Engine::Scenes::FindAll<TextSetter>(Engine::Inactive::Include)) {
+        const std::string path = setter->GetNode().Path();
+        if (path.find("KeyHints") == std::string::npos) {
+            add("screen " + path, setter->Text());
+        }
+    }
+    // A label whose setter has not run yet still reads as authored.
+    for (const Engine::Label* label : Engine::Scenes::FindAll<Engine::Label>(Engine::Inactive::Include)) {
+        const std::string path = label->GetNode().Path();
+        if (path.find("KeyHints") == std::string::npos) {
+            add("screen " + path, label->PlainText());
+        }
+    }
+    return texts;
+}
+
+// A touch player has no keys: no passage of the story, no item or skill, no message and no label of the touch screen
+// names one, in either language. They name the window or the button instead, which the desktop's key hints tie to
+// their keys.
+TEST(StoryWords, NoTextThatATouchPlayerIsShownNamesAKey) {
+    EXPECT_EQ(NamedKey("Each level brings stat points too: press C and raise them."), "C");
+    EXPECT_EQ(NamedKey("C’ye bas, sınıfına uyanı yükselt."), "C");
+    EXPECT_EQ(NamedKey("F10: leave · Enter: chat"), "F10");
+    EXPECT_EQ(NamedKey("Konuşmak için Enter'a bas"), "Enter");
+    EXPECT_EQ(NamedKey("A-Z, 0-9 and _ only. Enter amount of item. O bir oyuncu. N/A"), "");
+    EXPECT_EQ(NamedKey("E"), "");
+
+    EnterTown("Warrior", Options{.usesTouch = true});
+    PassTime(1);
+    for (const char* language : {"ENG", "TR"}) {
+        LanguageManager::ChangeLanguage(language);
+        PassTime(0.2f);
+        for (const auto& [from, text] : TextsOfATouchPlayer()) {
+            EXPECT_EQ(NamedKey(text), "") << language << ", " << from << ": " << text;
+        }
+    }
 }
 
 // The experience bar of the last level but one still fills towards the top level, and at the top level, where it stays

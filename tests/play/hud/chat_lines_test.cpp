@@ -1,0 +1,69 @@
+#include "engine/input/key_code.hpp"
+#include "engine/scene/scenes.hpp"
+#include "entities/player/base_player_character_entity.hpp"
+#include "support/frames.hpp"
+#include "support/game/starter_game.hpp"
+#include "support/player.hpp"
+#include "ui/hud/ui_chat.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+// Lines typed into the chat at the low frame rates of a loaded machine, by a phone's player who taps the chat open and
+// by a desktop player who opens it with Enter; each sends with the Enter of the keyboard at hand.
+
+namespace Fenwyr {
+namespace {
+
+using namespace Testing;
+using Engine::KeyCode;
+
+std::string TypedLine() {
+    const UIChatHandler* chat = Engine::Scenes::Find<UIChatHandler>();
+    return chat ? chat->EnterChatMessage() : "<no chat>";
+}
+
+/// Opens the chat, types each line on the keys as a quick typist does at 5 and then at 15 frames a second, and sends it
+/// with the Enter at hand, the main one and the keypad's by turns. Each line is sent and leaves the field empty for the
+/// next: a game master's command is carried out, a plain line shows in the chat as typed.
+void ExpectEachLineSent(BasePlayerCharacterEntity& hero, void (*openChat)()) {
+    int level = 20;
+    for (const float framesPerSecond : {5.0f, 15.0f}) {
+        const SlowFrames slow(framesPerSecond);
+        for (const KeyCode enter : {KeyCode::Return, KeyCode::KeypadEnter}) {
+            const std::string plain = "Fair winds " + std::to_string(level);
+            for (const std::string& line : {"/level " + std::to_string(level), plain}) {
+                SCOPED_TRACE(::testing::Message() << line << " at " << framesPerSecond << " frames a second");
+                openChat();
+                PassTime(0.3f);
+                TypeOnKeys(line, 3);
+                QuickPress(enter);
+                PassTime(1);
+                EXPECT_EQ(TypedLine(), "");
+                if (line == plain) {
+                    EXPECT_TRUE(FindText(line));
+                } else {
+                    EXPECT_EQ(hero.Level(), level);
+                }
+            }
+            ++level;
+        }
+    }
+}
+
+// On a phone the chat opens by a tap, since there is no key to open it, and the keyboard's Enter sends the line.
+TEST(ChatLines, APhonesPlayerTapsTheChatOpenAndSendsEachLineWithEnter) {
+    BasePlayerCharacterEntity& hero = EnterTown("Warrior", Options{.usesTouch = true});
+    PassTime(1);
+    ExpectEachLineSent(hero, [] { QuickTap("Tap to talk"); });
+}
+
+TEST(ChatLines, ADesktopPlayerOpensTheChatWithEnterAndSendsEachLineWithEnter) {
+    BasePlayerCharacterEntity& hero = EnterTown("Warrior");
+    PassTime(1);
+    ExpectEachLineSent(hero, [] { QuickPress(KeyCode::Return); });
+}
+
+} // namespace
+} // namespace Fenwyr
