@@ -141,6 +141,23 @@ TEST(TouchHotbar, TapsOpenTheAssignWindowOnAnEmptySlotAndMoveItToAFullOne) {
     EXPECT_FALSE(FindWidget("TouchHotkeyBar/HotkeyAssigner"));
 }
 
+// The assign window opened over the bar while the bag is open leaves the bag within reach of taps, also after it has
+// closed: what lies under the bag in the world does not come up over it.
+TEST(TouchHotbar, TheBagStaysWithinReachOfTapsOnceTheAssignWindowHasOpened) {
+    BasePlayerCharacterEntity& hero = EnterTown("Warrior", Options{.usesTouch = true});
+    SlowFrames slow(kSlowestFramesPerSecond);
+    QuickTap("Gameplay/MenuButton");
+    QuickTap("TouchMenu/OpenBag");
+    QuickTap("TouchHotkeyBar/Hotkey2");
+    ASSERT_TRUE(FindWidget("TouchHotkeyBar/HotkeyAssigner"));
+    EXPECT_TRUE(ReachablePoint(WidgetNamed("Bag/Close")));
+    QuickTap("Kelp Broth");
+    WaitUntil([&] { return Holds(hero, "Hotkey2", "Kelp Broth"); }, 2);
+    QuickTap("Bag/Close");
+    PassTime(0.5f);
+    EXPECT_FALSE(FindWidget("Items/Bag"));
+}
+
 // With every slot full there is no empty one to tap: a finger held still on a slot opens the assign window on it, as a
 // right-click does on a desktop, and uses nothing; a tap on the window's clear button then empties the slot. A press
 // of the length of a firm tap still drinks.
