@@ -20,6 +20,7 @@
 #include "records/character_data_extensions.hpp"
 #include "records/extensions/inventory_extensions.hpp"
 #include "records/extensions/lookup_extensions.hpp"
+#include "support/frames.hpp"
 #include "support/game/controls.hpp"
 #include "support/game/starter_game.hpp"
 #include "support/logged_errors.hpp"
@@ -506,6 +507,54 @@ TEST(TouchGameplay, EachWindowThatOpensWithOthersClosesWithATapOnItsOwnCloseButt
                     PassTime(0.3f);
                 }
                 EXPECT_FALSE(Open(window)) << window;
+            }
+        }
+    }
+}
+
+// With the bag open, alone or beside a shop, a quick tap on a potion's slot of the hotbar drinks it, at the shapes of a
+// desktop window and an old tablet and at 5 and 15 frames a second: the bag of touch play fits above the bar.
+TEST(TouchGameplay, APotionOnTheBarIsDrunkByATapWhileTheBagIsOpen) {
+    BasePlayerCharacterEntity& hero = EnterTown("Warrior", Options{.usesTouch = true});
+    for (const char* slot : {"Hotkey2", "Hotkey10"}) {
+        hero.CallCmdAssignHotkey(slot, HotkeyType::Item, "Kelp Broth");
+    }
+    PassTime(0.5f);
+    const int broth = IdOf("Kelp Broth");
+    struct Round {
+        const char* windows;
+        const char* slot;
+        void (*open)();
+    };
+    const std::vector<Round> rounds{
+        {"the bag", "Hotkey10", [] { FromTheMenu("OpenBag"); }},
+        {"a shop and the bag", "Hotkey2", [] { Talk("Chandler Pimsa", "Show me your goods."); }}};
+    for (const auto [width, height] : {std::pair{1280, 720}, std::pair{1024, 768}}) {
+        Engine::Screen::SetResolution(width, height, Engine::FullScreenMode::Windowed);
+        PassTime(0.2f);
+        for (const float framesPerSecond : {5.0f, 15.0f}) {
+            for (const Round& round : rounds) {
+                SCOPED_TRACE(
+                    fmt::format("{} at {}x{}, {} frames a second", round.windows, width, height, framesPerSecond));
+                round.open();
+                WaitUntil([] { return Open("Items/Bag"); }, 3);
+                PassTime(0.3f);
+                const int held = CountNonEquipItems(hero, broth);
+                {
+                    SlowFrames slow(framesPerSecond);
+                    QuickTap(Box(std::string("TouchHotkeyBar/") + round.slot).Center());
+                    PassTime(1);
+                }
+                EXPECT_EQ(CountNonEquipItems(hero, broth), held - 1);
+                for (const char* window : {"Talk/NpcDialog", "Shops/BulkSell", "Items/Bag"}) {
+                    if (Open(window)) {
+                        Tap(CloseOf(window));
+                        PassTime(0.3f);
+                    }
+                    EXPECT_FALSE(Open(window)) << window;
+                }
+                // The broth's cooldown.
+                PassTime(4);
             }
         }
     }

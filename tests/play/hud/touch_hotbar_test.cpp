@@ -141,5 +141,61 @@ TEST(TouchHotbar, TapsOpenTheAssignWindowOnAnEmptySlotAndMoveItToAFullOne) {
     EXPECT_FALSE(FindWidget("TouchHotkeyBar/HotkeyAssigner"));
 }
 
+// The assign window opened over the bar while the bag is open leaves the bag within reach of taps, also after it has
+// closed: what lies under the bag in the world does not come up over it.
+TEST(TouchHotbar, TheBagStaysWithinReachOfTapsOnceTheAssignWindowHasOpened) {
+    BasePlayerCharacterEntity& hero = EnterTown("Warrior", Options{.usesTouch = true});
+    SlowFrames slow(kSlowestFramesPerSecond);
+    QuickTap("Gameplay/MenuButton");
+    QuickTap("TouchMenu/OpenBag");
+    QuickTap("TouchHotkeyBar/Hotkey2");
+    ASSERT_TRUE(FindWidget("TouchHotkeyBar/HotkeyAssigner"));
+    EXPECT_TRUE(ReachablePoint(WidgetNamed("Bag/Close")));
+    QuickTap("Kelp Broth");
+    WaitUntil([&] { return Holds(hero, "Hotkey2", "Kelp Broth"); }, 2);
+    QuickTap("Bag/Close");
+    PassTime(0.5f);
+    EXPECT_FALSE(FindWidget("Items/Bag"));
+}
+
+// With every slot full there is no empty one to tap: a finger held still on a slot opens the assign window on it, as a
+// right-click does on a desktop, and uses nothing; a tap on the window's clear button then empties the slot. A press
+// of the length of a firm tap still drinks.
+TEST(TouchHotbar, AFingerHeldOnAFullSlotOpensTheAssignWindowWhoseButtonClearsIt) {
+    BasePlayerCharacterEntity& hero = EnterTown("Warrior", Options{.usesTouch = true});
+    for (int slot = 1; slot <= 10; ++slot) {
+        hero.CallCmdAssignHotkey(fmt::format("Hotkey{}", slot), HotkeyType::Item, "Kelp Broth");
+    }
+    WaitUntil([&] { return Holds(hero, "Hotkey10", "Kelp Broth"); }, 2);
+    PassTime(0.5f);
+    struct Round {
+        float framesPerSecond;
+        const char* slot;
+    };
+    for (const Round round : {Round{kSlowestFramesPerSecond, "Hotkey4"}, Round{kFastestFramesPerSecond, "Hotkey9"}}) {
+        SCOPED_TRACE(fmt::format("{} at {} frames a second", round.slot, round.framesPerSecond));
+        SlowFrames slow(round.framesPerSecond);
+        const std::string path = fmt::format("TouchHotkeyBar/{}", round.slot);
+        const int broth = CountOf(hero, "Kelp Broth");
+        PutFinger(Middle(path));
+        PassTime(0.4f);
+        LiftFinger();
+        WaitUntil([&] { return CountOf(hero, "Kelp Broth") == broth - 1; }, 2);
+        // The broth's cooldown.
+        PassTime(4.5f);
+
+        PutFinger(Middle(path));
+        PassTime(1.5f);
+        LiftFinger();
+        PassTime(0.5f);
+        ASSERT_TRUE(FindWidget("TouchHotkeyBar/HotkeyAssigner"));
+        EXPECT_EQ(CountOf(hero, "Kelp Broth"), broth - 1);
+        QuickTap("Clear the hotkey");
+        WaitUntil([&] { return !Holds(hero, round.slot, "Kelp Broth"); }, 2);
+        EXPECT_FALSE(FindWidget("TouchHotkeyBar/HotkeyAssigner"));
+        EXPECT_EQ(CountOf(hero, "Kelp Broth"), broth - 1);
+    }
+}
+
 } // namespace
 } // namespace Fenwyr

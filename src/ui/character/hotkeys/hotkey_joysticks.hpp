@@ -26,7 +26,8 @@ public:
 };
 
 /// A stick over a slot: dragging it aims the slot, and letting go uses it, unless over the cancel area. While there is
-/// nothing to aim, the pointer goes through it to the slot.
+/// nothing to aim, the pointer goes through it to the slot. A finger held still on the slot opens the slot's assign
+/// window instead, as a right-click does on a desktop, so that a full slot can be changed or cleared by touch.
 class UICharacterHotkeyJoystickEventHandler final : public Engine::Component, public IHotkeyJoystickEventHandler {
 public:
     static constexpr std::string_view HOTKEY_AXIS_X = "HotkeyAxisX";
@@ -56,6 +57,12 @@ private:
     Vector2 _hotkeyAxes{};
     bool _hotkeyCancel = false;
     bool _isDragging = false;
+    /// Unscaled time at which the present touch came down.
+    double _pressedAt = 0.0;
+    /// The present touch has been off the slot, so it aims rather than rests.
+    bool _hasLeftSlot = false;
+    /// The present touch opened the assign window and uses nothing when it lifts.
+    bool _waitsForLift = false;
     AimPosition _aimPosition;
 };
 

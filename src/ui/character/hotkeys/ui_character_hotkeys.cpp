@@ -3,6 +3,7 @@
 #include "control/input/input_manager.hpp"
 #include "control/touch/mobile_movement_joystick.hpp"
 #include "engine/base/log.hpp"
+#include "engine/base/tasks/clock.hpp"
 #include "engine/scene/instantiate.hpp"
 #include "engine/widgets/canvas_group.hpp"
 #include "engine/widgets/rect_transform.hpp"
@@ -62,6 +63,9 @@ void LetSlotTakePointer(MobileMovementJoystick& stick, const UICharacterHotkey& 
     const bool aims = slot.IsAssigned() && !UIDragHandler::DraggingObject && !(assigner && assigner->IsVisible());
     stick.GetNode().GetOrAddComponent<Engine::CanvasGroup>().SetTakesPointer(aims);
 }
+
+/// Longer than the firm taps and presses that mean to use a slot.
+constexpr double kHoldToAssignSeconds = 1.0;
 
 void ClearUsingHotkey() {
     Aiming().usingHotkey = nullptr;
@@ -412,9 +416,17 @@ void UICharacterHotkeyJoystickEventHandler::UpdateEvent() {
     joystick->interactable = hotkey->IsAssigned();
     LetSlotTakePointer(*joystick, *hotkey);
 
+    if (_waitsForLift) {
+        if (joystick->IsDragging()) {
+            return;
+        }
+        _waitsForLift = false;
+    }
     if (joystick->IsDragging() && !_isDragging) {
         UICharacterHotkeys::SetUsingHotkey(hotkey);
         _isDragging = true;
+        _pressedAt = Engine::Time::PreciseUnscaledTime();
+        _hasLeftSlot = false;
     }
     if (UICharacterHotkeys::UsingHotkey() != hotkey) {
         _isDragging = false;
@@ -430,6 +442,16 @@ void UICharacterHotkeyJoystickEventHandler::UpdateEvent() {
         return;
     }
     if (joystick->IsDragging()) {
+        _hasLeftSlot |= !Engine::RectTransform::Of(hotkey->GetNode()).ContainsScreenPoint(joystick->CurrentPosition());
+        // A channelled ability is used by holding, so a finger on it never asks for the window.
+        if (!_hasLeftSlot && !hotkey->IsChanneledAbility() &&
+            Engine::Time::PreciseUnscaledTime() - _pressedAt >= kHoldToAssignSeconds) {
+            _isDragging = false;
+            _waitsForLift = true;
+            UICharacterHotkeys::FinishHotkeyAimControls(true);
+            hotkey->OnClickAssign();
+            return;
+        }
         _aimPosition = hotkey->UpdateAimControls(_hotkeyAxes);
         return;
     }
