@@ -11,6 +11,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 namespace Fenwyr {
 
@@ -99,6 +100,10 @@ public:
     void SetQueueUsingSkill(const AimPosition& aimPosition, BaseSkill* skill, int level, int amount);
     void SetQueueUsingSkill(const AimPosition& aimPosition, BaseSkill* skill, int level, int itemIndex, int amount);
     void ClearQueueUsingSkill();
+    /// Uses a bag item that is drunk, eaten or read rather than equipped, cast or placed. One that comes sooner after
+    /// the last action or item than the game allows waits until then, as a queued skill waits for the one in use, and
+    /// those that wait go in the order pressed, so that quick presses on two slots use both. A kind of item waits once.
+    void UseItemWhenReady(int itemIndex, int amount);
     AimPosition UpdateAreaSkillAim(const Vector2& aimAxes, BaseAreaSkill& skill, int skillLevel) final;
     void FinishAreaSkillAim(bool isCancel) final;
 
@@ -173,6 +178,8 @@ protected:
     /// Points the minimap camera at the character and the gameplay camera.
     void UpdateMinimapCamera() const;
     void ShowTargetOnScreen(BaseGameEntity* entity) const;
+    /// Sends the item use that waits, once it may go; a character that died lets it go.
+    void UpdateHeldItemUse();
     /// Sends the queued skill at the selection, and answers whether the character took it.
     bool SendQueuedSkill(bool isLeftHand) const;
     /// The slot where a bag item remembered by its id lies now, which a sort may have changed; -1, after telling the
@@ -216,6 +223,15 @@ private:
     /// The id of the item that casts the queued skill, by which it is found again when the skill is sent: the bag may
     /// change while the character walks to the target.
     std::string _queueUsingSkillItemId;
+    /// An item use that waits for the least time between two uses, by the item's id and kind: the bag may change
+    /// meanwhile, and the first stack of a kind may be used up.
+    struct HeldItemUse {
+        std::string itemId;
+        int dataId = 0;
+        int amount = 1;
+    };
+    /// The first goes first.
+    std::vector<HeldItemUse> _heldItemUses;
     /// The entity whose plate is on screen; a new selection clears the plates of the old one first.
     mutable Engine::Ref<BaseGameEntity> _shownTarget;
 };

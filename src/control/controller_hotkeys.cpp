@@ -151,8 +151,47 @@ void BasePlayerCharacterController::UseBagItem(int itemIndex, const AimPosition&
         _buildingItemId = Character().NonEquipItems()[itemIndex].id;
         OnUseBuildingItem();
     } else if (IsUsable(item)) {
-        Character().CallCmdUseItem(itemIndex, amount);
+        UseItemWhenReady(itemIndex, amount);
     }
+}
+
+void BasePlayerCharacterController::UseItemWhenReady(int itemIndex, int amount) {
+    if (!HasCharacter() || !Character().NonEquipItems().HasIndex(itemIndex)) {
+        return;
+    }
+    if (_heldItemUses.empty() && Character().HasItemUseDelayPassed()) {
+        Character().CallCmdUseItem(itemIndex, amount);
+        return;
+    }
+    const CharacterItem& stack = Character().NonEquipItems()[itemIndex];
+    if (std::ranges::none_of(_heldItemUses, [&](const HeldItemUse& held) { return held.dataId == stack.dataId; })) {
+        _heldItemUses.push_back({.itemId = stack.id, .dataId = stack.dataId, .amount = amount});
+    }
+}
+
+void BasePlayerCharacterController::UpdateHeldItemUse() {
+    if (_heldItemUses.empty()) {
+        return;
+    }
+    if (!HasCharacter() || Character().IsDead()) {
+        _heldItemUses.clear();
+        return;
+    }
+    // As for an item's queued skill, the use waits while an item request is unanswered.
+    if (!Character().HasItemUseDelayPassed() || ItemAnswerWait::IsWaiting()) {
+        return;
+    }
+    const HeldItemUse use = _heldItemUses.front();
+    _heldItemUses.erase(_heldItemUses.begin());
+    int itemIndex = IndexOfNonEquipItem(Character(), use.itemId);
+    if (itemIndex < 0) {
+        itemIndex = IndexOfNonEquipItem(Character(), use.dataId);
+    }
+    if (itemIndex < 0) {
+        ClientGenericActions::TellItemNeeded(std::max(use.amount, 1), use.dataId);
+        return;
+    }
+    Character().CallCmdUseItem(itemIndex, use.amount);
 }
 
 void BasePlayerCharacterController::UseGuildSkill(const std::string& id) const {

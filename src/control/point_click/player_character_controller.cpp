@@ -153,6 +153,7 @@ void PlayerCharacterController::Update() {
     UpdateDestination();
 
     UpdateInputStates();
+    UpdateHeldItemUse();
     _findEnemyInput.OnUpdate(Engine::Time::DeltaTime());
     UpdateInput();
     // Entering a portal may have taken the character away.

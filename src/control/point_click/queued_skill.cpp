@@ -163,7 +163,8 @@ void PlayerCharacterController::RequestUsePendingSkill() {
     // An item's skill waits in the queue, as for another skill, while an item request awaits its answer: until then
     // the bag may show the item where it no longer lies.
     const bool isItemHeld = _queueUsingSkill.itemIndex >= 0 && ItemAnswerWait::IsWaiting();
-    if (!_queueUsingSkill.skill || character.IsUsingSkill() || isItemHeld) {
+    // So it waits, too, for the least time between two actions, which a quick press just after another falls within.
+    if (!_queueUsingSkill.skill || character.IsUsingSkill() || isItemHeld || !character.CanDoNextAction()) {
         return;
     }
     if (_queueUsingSkill.itemIndex < 0) {

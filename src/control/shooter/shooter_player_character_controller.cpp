@@ -317,6 +317,7 @@ void ShooterPlayerCharacterController::Update() {
                                                                    : &character.CameraTargetTransform());
 
     UpdateInputStates();
+    UpdateHeldItemUse();
     const bool isScreenBlocked = IsBlockedByScreen();
     UpdatePointerAndCamera(isScreenBlocked);
 

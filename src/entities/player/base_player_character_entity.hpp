@@ -252,6 +252,9 @@ public:
     // The owner's requests. Each answers whether it was sent.
 
     bool CallCmdUseItem(int itemIndex, int amount = 1);
+    /// Whether the least times since the last action and since the last item used have passed, so that an item use
+    /// is not held off by them.
+    bool HasItemUseDelayPassed() const;
     /// In unscaled seconds; the next item can be used only a while after it.
     void SetLastUseItemTime(float time) { _lastUseItemTime = time; }
     bool CallCmdUseGuildSkill(int dataId) { return !IsDead() && _sendUseGuildSkill(dataId); }

@@ -74,6 +74,10 @@ bool BasePlayerCharacterEntity::CallCmdUseItem(int itemIndex, int amount) {
     return ValidateRequestUseItem(itemIndex, amount) && _sendUseItem(itemIndex, amount);
 }
 
+bool BasePlayerCharacterEntity::HasItemUseDelayPassed() const {
+    return CanDoNextAction() && Engine::Time::UnscaledTime() - _lastUseItemTime >= CurrentGameInstance().useItemDelay;
+}
+
 bool BasePlayerCharacterEntity::ValidateRequestUseItem(int itemIndex, int amount) {
     const float now = Engine::Time::UnscaledTime();
     if (!CanUseItem() || !UpdateLastActionTime() || now - _lastUseItemTime < CurrentGameInstance().useItemDelay) {

@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <functional>
 
 // Taps and clicks of a quick hand on a slow machine: the pointer or the finger comes over a control, presses and lets
 // go, all between two frames.
@@ -41,6 +43,46 @@ BasePlayerCharacterEntity& EnterWithBrothOnTheBar(const Options& options) {
     WaitUntil([&] { return hero.Hotkeys().Count() > 0; }, 2);
     PassTime(1);
     return hero;
+}
+
+/// What a hurt player keeps on the first three slots of the bar: a broth, a flask and a chum bucket.
+constexpr std::array<const char*, 3> kSupplies = {"Kelp Broth", "Rain Flask", "Chum Bucket"};
+/// Longer than each of them cools down.
+constexpr float kPastTheSuppliesCooling = 6.0f;
+
+BasePlayerCharacterEntity& EnterWithSuppliesOnTheBar(const Options& options) {
+    BasePlayerCharacterEntity& hero = EnterTown("Warrior", options);
+    for (std::size_t slot = 0; slot < kSupplies.size(); ++slot) {
+        Give(hero, kSupplies[slot], 5);
+        hero.CallCmdAssignHotkey(fmt::format("Hotkey{}", slot + 1), HotkeyType::Item, kSupplies[slot]);
+    }
+    WaitUntil([&] { return hero.Hotkeys().Count() >= static_cast<int>(kSupplies.size()); }, 2);
+    PassTime(1);
+    return hero;
+}
+
+/// Uses the first three slots in three following frames, at each rate, the bucket second and then third, and expects
+/// each of the supplies used once.
+void ExpectSuppliesUsedInFollowingFrames(BasePlayerCharacterEntity& hero, const std::function<void(int slot)>& use) {
+    for (const float framesPerSecond : {kSlowestFramesPerSecond, kFastestFramesPerSecond}) {
+        for (const std::array<int, 3> order : {std::array{1, 3, 2}, std::array{1, 2, 3}}) {
+            SCOPED_TRACE(
+                fmt::format("slots {} {} {} at {} frames a second", order[0], order[1], order[2], framesPerSecond));
+            SlowFrames slow(framesPerSecond);
+            std::array<int, kSupplies.size()> before{};
+            for (std::size_t slot = 0; slot < kSupplies.size(); ++slot) {
+                before[slot] = CountNonEquipItems(hero, IdOf(kSupplies[slot]));
+            }
+            for (const int slot : order) {
+                use(slot);
+            }
+            PassTime(1);
+            for (std::size_t slot = 0; slot < kSupplies.size(); ++slot) {
+                EXPECT_EQ(CountNonEquipItems(hero, IdOf(kSupplies[slot])), before[slot] - 1) << kSupplies[slot];
+            }
+            PassTime(kPastTheSuppliesCooling);
+        }
+    }
 }
 
 /// Stay keeps the player in the game past the count.
@@ -142,6 +184,22 @@ TEST(QuickTaps, AClickBetweenTwoFramesWorksEachControl) {
             });
         },
         2);
+}
+
+// A hurt player drinks a broth and a flask and opens a chum bucket on three following frames by the slots' keys: each
+// is used once, though the frames come closer together than two items may be used.
+TEST(QuickTaps, SuppliesOnTheBarUsedInFollowingFramesAreEachUsed) {
+    BasePlayerCharacterEntity& hero = EnterWithSuppliesOnTheBar({});
+    ExpectSuppliesUsedInFollowingFrames(hero, [](int slot) {
+        QuickPress(static_cast<Engine::KeyCode>(static_cast<int>(Engine::KeyCode::Digit1) + slot - 1));
+    });
+}
+
+// The same on a phone, by quick taps on the slots.
+TEST(QuickTaps, SuppliesOnTheTouchBarTappedInFollowingFramesAreEachUsed) {
+    BasePlayerCharacterEntity& hero = EnterWithSuppliesOnTheBar(Options{.usesTouch = true});
+    ExpectSuppliesUsedInFollowingFrames(
+        hero, [](int slot) { QuickTap(Middle(fmt::format("TouchHotkeyBar/Hotkey{}", slot))); });
 }
 
 } // namespace

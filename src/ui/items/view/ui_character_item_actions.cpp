@@ -299,7 +299,9 @@ void UICharacterItem::UseFirstStackOf(int dataId, int amount) {
             controller->UseHotkey(HotkeyType::Item, item->Id(), AimPosition{});
         }
     } else if (IsUsable(item)) {
-        if (BasePlayerCharacterEntity* entity = GameInstance::PlayingCharacterEntity()) {
+        if (BasePlayerCharacterController* controller = BasePlayerCharacterController::Singleton()) {
+            controller->UseItemWhenReady(bagSlot, amount);
+        } else if (BasePlayerCharacterEntity* entity = GameInstance::PlayingCharacterEntity()) {
             entity->CallCmdUseItem(bagSlot, amount);
         }
     }
