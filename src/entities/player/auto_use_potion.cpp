@@ -5,6 +5,7 @@
 #include "game/game_instance.hpp"
 #include "gamedata/buffs/buff.hpp"
 #include "gamedata/items/item_interfaces.hpp"
+#include "net/client/item_answer_wait.hpp"
 #include "records/extensions/lookup_extensions.hpp"
 
 namespace Fenwyr {
@@ -23,6 +24,11 @@ void AutoUsePotion::Update() {
     }
     _useCooldown -= Engine::Time::UnscaledDeltaTime();
     if (_useCooldown > 0 || !(IsElixir() ? player->useAutoElixir : player->useAutoPotion)) {
+        return;
+    }
+    // Until the answer to the item request sent last, the bag may show a slot whose stack has moved on the server, and
+    // a use named by it would drink whatever lies there now. The auto-potion waits for the answer without a word.
+    if (ItemAnswerWait::IsWaiting()) {
         return;
     }
     const int current = WatchesHp() ? player->CurrentHp() : player->CurrentMp();

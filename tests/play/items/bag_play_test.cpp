@@ -839,6 +839,38 @@ TEST(BagPlay, AGuestsClickBeforeASortIsAnsweredUsesNothingThatHasMovedIntoItsPla
     EXPECT_EQ(CountNonEquipItems(visitor, IdOf("Tailwind Tea")), 3);
 }
 
+// The auto-potion finds its potion in the bag as the guest has it too. Mana that runs low while a sort awaits its
+// answer would drink the tea that the sort has put where the flask lay, so the auto-potion waits for the answer, and
+// then drinks the flask where it now lies.
+TEST(BagPlay, AGuestsAutoPotionBeforeASortIsAnsweredDrinksOnlyThePotionItChose) {
+    Peer guest([] { StartStarterGame(); });
+    StartStarterGame();
+    HostOnLan(NewDeckhand("Warrior"));
+    SlowLine line(guest);
+    BasePlayerCharacterEntity& visitor = GuestHere(guest);
+    Give(visitor, "Tailwind Tea", 3);
+    visitor.SetCurrentMp(visitor.MaxMp() / 5);
+    guest.Do([] {
+        WaitUntil(
+            [] { return CountNonEquipItems(Me(), IdOf("Tailwind Tea")) == 3 && Me().CurrentMp() * 2 < Me().MaxMp(); },
+            10);
+        OpenBagAndEquipment();
+    });
+    const int flaskAt = IndexOfNonEquipItem(visitor, IdOf("Rain Flask"));
+    const int flasks = CountNonEquipItems(visitor, IdOf("Rain Flask"));
+    line.relay.quality.delayMilliseconds = 600;
+    guest.Do([] {
+        Click("Bag/Sort");
+        Me().useAutoPotion = true;
+    });
+    PassTime(3);
+    ASSERT_EQ(IndexOfNonEquipItem(visitor, IdOf("Tailwind Tea")), flaskAt)
+        << "the sort put the tea where the flask lay";
+    EXPECT_EQ(CountNonEquipItems(visitor, IdOf("Tailwind Tea")), 3);
+    WaitUntil([&] { return CountNonEquipItems(visitor, IdOf("Rain Flask")) == flasks - 1; }, 5);
+    EXPECT_EQ(CountNonEquipItems(visitor, IdOf("Tailwind Tea")), 3);
+}
+
 // The sort names no slot, so a click on it while a swap awaits its answer is not let go: the bag is sorted after the
 // swap, and what names a slot waits for the answer to the sort.
 TEST(BagPlay, AGuestsSortClickedBeforeASwapIsAnsweredStillSortsTheBag) {
