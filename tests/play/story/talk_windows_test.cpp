@@ -57,9 +57,23 @@ const std::vector<StoryQuest> kStory{
     {"Let It In", kOshka, kShoals, kNuvela, kTown},
 };
 
-/// The NPCs whose talk the story passes by, with where they stand.
-const std::vector<std::pair<const char*, const char*>> kBystanders{
-    {"Chandler Pimsa", kTown}, {"Tallyman Tezbek", kTown}, {"Herald Yelkin", kTown}};
+/// A page of an NPC's talk beside the quests, once the story is done: the first one, or the one that an entry of the
+/// first leads to.
+struct Page {
+    const char* npc;
+    const char* map;
+    const char* entry;
+    const char* entryInTurkish;
+};
+
+const std::vector<Page> kPages{
+    {"Chandler Pimsa", kTown, nullptr, nullptr},
+    {"Chandler Pimsa", kTown, "Make me a Ropeknot Ring.", "Bana bir Halat Yüzük yap."},
+    {"Tallyman Tezbek", kTown, nullptr, nullptr},
+    {"Herald Yelkin", kTown, "Send me to the Weir.", "Beni Bent'e gönder."},
+    {kNuvela, kTown, "Keep a berth for me.", "Bana bir ranza ayır."},
+    {kOshka, kShoals, "Guide me back to town.", "Beni kasabaya götür."},
+};
 
 struct Setting {
     bool usesTouch;
@@ -174,7 +188,7 @@ protected:
         }
     }
 
-    /// A choice of the quest's page; the page after it is looked at too.
+    /// A choice of the quest's page.
     void Choose(std::string_view quest, const std::string& choice) {
         Engine::Node* entry = Entry(choice);
         ASSERT_NE(entry, nullptr) << "no " << choice << " for " << quest;
@@ -252,15 +266,11 @@ protected:
 // close button and choices in reach, on a phone and at a desk, at a wide and at a squarer screen, in either language
 // and at a few frames a second; and each tap or click on a choice does what it says.
 TEST_P(TalkWindows, EveryTalkOfTheStoryFitsTheScreenAndItsChoicesWork) {
-    for (const auto& [npc, map] : kBystanders) {
-        SCOPED_TRACE(npc);
-        TalkTo(npc, map);
-        Close();
-    }
     for (const StoryQuest& quest : kStory) {
         SCOPED_TRACE(quest.title);
         if (quest.giver) {
-            if (!Dialog().IsVisible() || !ShowsQuest(quest.title)) {
+            // The page after a hand-in may offer the next quest.
+            if (!Dialog().IsVisible() || !(ShowsQuest(quest.title) || Entry(TitleOf(quest.title)))) {
                 Close();
                 TalkTo(quest.giver, quest.giversMap);
             }
@@ -290,6 +300,19 @@ TEST_P(TalkWindows, EveryTalkOfTheStoryFitsTheScreenAndItsChoicesWork) {
         }
     }
     Close();
+    for (const Page& page : kPages) {
+        SCOPED_TRACE(page.npc);
+        TalkTo(page.npc, page.map);
+        if (page.entry) {
+            Engine::Node* entry = Entry(Label(page.entry, page.entryInTurkish));
+            ASSERT_NE(entry, nullptr) << "no " << page.entry;
+            Press(*entry);
+            WaitUntil([&] { return !Entry(Label(page.entry, page.entryInTurkish)); }, 3);
+            PassTime(0.3f);
+            ExpectWithinTheScreen(page.entry);
+        }
+        Close();
+    }
     EXPECT_FALSE(Dialog().IsVisible());
 }
 
