@@ -151,6 +151,10 @@ void RectTransform::SetLength(int axis, float length) {
     Refresh();
 }
 
+void RectTransform::SetMaxSize(Vector2 size) {
+    Change(_maxSize, size);
+}
+
 void RectTransform::SetGrow(float grow) {
     Change(_grow, grow);
 }

@@ -55,6 +55,10 @@ public:
     void SetWidth(float width) { SetLength(0, width); }
     void SetHeight(float height) { SetLength(1, height); }
 
+    /// The most that it asks for along each axis; 0 is no limit.
+    Vector2 MaxSize() const { return _maxSize; }
+    void SetMaxSize(Vector2 size);
+
     /// Its share of the room that a row or column has left over; 0 keeps its preferred size.
     float Grow() const { return _grow; }
     void SetGrow(float grow);

@@ -30,6 +30,8 @@
 #include "ui/hud/ui_combat_text.hpp"
 #include "ui/items/crafting/ui_item_craft.hpp"
 
+#include <fmt/format.h>
+
 namespace Fenwyr::Testing {
 namespace {
 
@@ -294,6 +296,38 @@ TEST_F(Views, AWindowFollowsItsTitleBarButStaysOnTheScreen) {
     EXPECT_EQ(rect.AnchoredPosition(), Vector2(100.0f, -50.0f));
     Drag("TitleBar", Vector2(1.0f, 1.0f));
     EXPECT_EQ(rect.WorldRect().Min(), Vector2());
+}
+
+// A window with more words than the screen holds stays on it with its title and its buttons, and its words scroll; on
+// a screen with room, all of it shows.
+TEST_F(Views, AWindowTallerThanTheScreenFitsItAndItsWordsScroll) {
+    Engine::Screen::SetResolution(800, 400, Engine::FullScreenMode::Windowed);
+    std::string lines;
+    for (int line = 1; line <= 30; ++line) {
+        lines += fmt::format(R"({}{{"name": "Line{}", "components": {{"Label": {{"text": "Line {}"}}}}}})",
+                             line == 1 ? "" : ", ", line, line);
+    }
+    Show(R"({"name": "Talk", "template": "screens/common/window", "children": [
+        {"name": "Passage", "components": {"RectTransform": {"grow": 1}, "ScrollView": {"content": "Lines"}},
+         "children": [{"name": "Lines", "components": {"RectTransform": {}, "ColumnLayout": {}}, "children": [)" +
+         lines + R"(]}]},
+        {"name": "Accept", "components": {"Button": {"text": "Accept"}}}]})");
+    StepFrames(2);
+    const auto& window = Get<Engine::RectTransform>("Talk");
+    EXPECT_GE(window.WorldRect().y, 0.0f);
+    EXPECT_LE(window.WorldRect().Max().y, 400.0f);
+    EXPECT_TRUE(ReachablePoint(NodeNamed("Close")));
+    EXPECT_TRUE(ReachablePoint(NodeNamed("Accept")));
+    EXPECT_FALSE(ReachablePoint(NodeNamed("Line30")));
+    ScrollTo(NodeNamed("Line30"));
+    EXPECT_TRUE(ReachablePoint(NodeNamed("Line30")));
+    EXPECT_TRUE(ReachablePoint(NodeNamed("Accept")));
+
+    Engine::Screen::SetResolution(800, 1400, Engine::FullScreenMode::Windowed);
+    StepFrames(2);
+    EXPECT_GT(window.WorldRect().height, 400.0f);
+    EXPECT_TRUE(ReachablePoint(NodeNamed("Line1")));
+    EXPECT_TRUE(ReachablePoint(NodeNamed("Line30")));
 }
 
 TEST_F(Views, AGamepadWorksAWindowAndAKeyboardDoesNot) {

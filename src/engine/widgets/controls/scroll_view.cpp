@@ -6,6 +6,7 @@
 #include "engine/widgets/canvas_group.hpp"
 #include "engine/widgets/controls/scrollbar.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Fenwyr::Engine {
@@ -103,6 +104,13 @@ void ScrollView::OnWheel(const PointerEvent& event) {
     Shift(-notches * wheelStep);
 }
 
+float ScrollView::ContentHeight(float width) const {
+    if (!_content || !vertical || horizontal) {
+        return Control::ContentHeight(width);
+    }
+    return _content->PreferredHeight(std::max(width - RoomForScrollbar(1), 0.0f));
+}
+
 void ScrollView::BuildParts() {
     Background();
     GetNode().GetOrAddComponent<Mask>();
@@ -157,14 +165,18 @@ void ScrollView::BuildScrollbar(int axis) {
     }
 }
 
+float ScrollView::RoomForScrollbar(int axis) const {
+    const Scrollbar* bar = _scrollbars[axis];
+    return bar ? bar->ContentWidth() + kScrollbarGap : 0.0f;
+}
+
 void ScrollView::AnchorContent() {
-    const auto roomFor = [](const Scrollbar* bar) { return bar ? bar->ContentWidth() + kScrollbarGap : 0.0f; };
     if (vertical && !horizontal && !_content->HasFixedLength(0)) {
         _content->SetAnchor(Anchor::FillTop);
-        _content->SetMargin({0.0f, 0.0f, roomFor(_scrollbars[1]), 0.0f});
+        _content->SetMargin({0.0f, 0.0f, RoomForScrollbar(1), 0.0f});
     } else if (horizontal && !vertical && !_content->HasFixedLength(1)) {
         _content->SetAnchor(Anchor::FillLeft);
-        _content->SetMargin({0.0f, 0.0f, 0.0f, roomFor(_scrollbars[0])});
+        _content->SetMargin({0.0f, 0.0f, 0.0f, RoomForScrollbar(0)});
     } else {
         _content->SetAnchor(Anchor::TopLeft);
     }

@@ -11,6 +11,8 @@ class Scrollbar;
 ///
 /// The content is a child: the authored one, or else the first. Unless it has an anchor of its own, it fills the view
 /// across and is as long as what it holds. The view masks it, and adds bars that show only while there is more to see.
+/// A view that scrolls up and down and whose height fits its content asks for all of it, so that a column that is short
+/// of room may give it less.
 /// To hand a gesture over, pass its three drag events on to the view.
 class ScrollView final : public Control, public IPressHandler, public IDragHandler, public IWheelHandler {
 public:
@@ -44,6 +46,8 @@ public:
     void OnEndDrag(const PointerEvent& event) override;
     void OnWheel(const PointerEvent& event) override;
 
+    float ContentHeight(float width) const override;
+
 protected:
     std::string DefaultStyle() const override { return "ScrollView"; }
     void BuildParts() override;
@@ -55,6 +59,8 @@ private:
 
     void BuildScrollbar(int axis);
     void AnchorContent();
+    /// What the bar across an axis takes from the content's room beside it.
+    float RoomForScrollbar(int axis) const;
     /// How much larger than the view the content is, along the axes that scroll.
     Vector2 Overflow() const;
     /// How far the content is moved left and up from its start.

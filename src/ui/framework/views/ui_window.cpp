@@ -216,6 +216,20 @@ void UIWindow::KeepClear() {
     }
 }
 
+void UIWindow::KeepOnScreen() {
+    Engine::RectTransform& rect = Engine::RectTransform::Of(GetNode());
+    const Engine::Canvas* canvas = rect.RootCanvas();
+    const Engine::Node* parent = GetNode().Parent();
+    const float scale = parent ? parent->WorldScale().y : 0.0f;
+    if (!canvas || scale == 0.0f || rect.HasFixedLength(1)) {
+        return;
+    }
+    const float tallest = std::max(canvas->Rectangle().WorldRect().height / scale - 2.0f * kClearance, 0.0f);
+    rect.SetMaxSize({rect.MaxSize().x, tallest});
+    Engine::Canvas::ForceLayout();
+    KeepInScreenBounds::KeepRectInBounds(rect, rect.AnchoredPosition());
+}
+
 void UIWindow::BringToFront() {
     if (IsFloating()) {
         GetNode().SetAsLastSibling();
@@ -225,6 +239,9 @@ void UIWindow::BringToFront() {
 
 void UIWindow::LateUpdate() {
     const bool hasJustOpened = std::exchange(_hasJustOpened, false);
+    if (IsFloating()) {
+        KeepOnScreen();
+    }
     if (hasJustOpened && IsFloating() && !IsOnShade()) {
         KeepClear();
     }

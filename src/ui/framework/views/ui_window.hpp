@@ -15,6 +15,9 @@ class UISendNavigationSetup;
 /// by a move up or down, over a control kept clear of windows, where there is room for that on the screen; it goes
 /// back to its own place the next time it opens.
 ///
+/// It is never taller than the screen, and stays on it with its title and close button: a window that would be taller
+/// gives the part of it that scrolls what room is left.
+///
 /// A window that a layout group places keeps its order and cannot be moved.
 class UIWindow final : public Engine::Component, public Engine::IPressHandler {
 public:
@@ -41,6 +44,7 @@ private:
     /// A window on a shade is the only thing within reach, so it has nothing to keep clear of.
     bool IsOnShade() const;
     void KeepClear();
+    void KeepOnScreen();
     void ServeGamepad(bool takesSelection);
 
     bool _hasJustOpened = false;

@@ -1,0 +1,327 @@
+#include "core/text/language_manager.hpp"
+#include "engine/input/key_code.hpp"
+#include "engine/render/screen.hpp"
+#include "engine/scene/scenes.hpp"
+#include "engine/widgets/controls/button.hpp"
+#include "engine/widgets/rect_transform.hpp"
+#include "entities/player/base_player_character_entity.hpp"
+#include "game/game_instance.hpp"
+#include "gamedata/quests/quest.hpp"
+#include "gamedata/skills/base_skill.hpp"
+#include "records/extensions/character_relates_data_extensions.hpp"
+#include "support/frames.hpp"
+#include "support/game/starter_game.hpp"
+#include "support/player.hpp"
+#include "ui/framework/views/ui_window.hpp"
+#include "ui/story/ui_character_quest.hpp"
+#include "ui/story/ui_npc_dialog.hpp"
+#include "world/npcs/npc_entity.hpp"
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Fenwyr {
+namespace {
+
+using namespace Testing;
+
+constexpr const char* kTown = "Drykeel";
+constexpr const char* kShoals = "Wrackweed Shoals";
+constexpr const char* kNuvela = "Harbourmistress Nuvela";
+constexpr const char* kOshka = "Mudguide Oshka";
+constexpr const char* kBorrun = "Anchorsmith Borrun";
+constexpr const char* kPell = "Saltraker Pell";
+
+/// A quest of the story, in its order, with who offers it and who takes it back. The first comes with the character.
+struct StoryQuest {
+    const char* title;
+    const char* giver;
+    const char* giversMap;
+    const char* taker;
+    const char* takersMap;
+};
+
+const std::vector<StoryQuest> kStory{
+    {"Where Is the Sea?", nullptr, nullptr, kNuvela, kTown},
+    {"Supper Hops", kNuvela, kTown, kOshka, kShoals},
+    {"A Trick of the Trade", kOshka, kShoals, kOshka, kShoals},
+    {"Iron in the Mud", kOshka, kShoals, kBorrun, kTown},
+    {"Thrice Hammered", kBorrun, kTown, kBorrun, kTown},
+    {"Salt Run", kOshka, kShoals, kPell, kShoals},
+    {"The Thirsty Three", kPell, kShoals, kOshka, kShoals},
+    {"The Dame's Due", kOshka, kShoals, kOshka, kShoals},
+    {"Let It In", kOshka, kShoals, kNuvela, kTown},
+};
+
+/// A page of an NPC's talk beside the quests, once the story is done: the first one, or the one that an entry of the
+/// first leads to.
+struct Page {
+    const char* npc;
+    const char* map;
+    const char* entry;
+    const char* entryInTurkish;
+};
+
+const std::vector<Page> kPages{
+    {"Chandler Pimsa", kTown, nullptr, nullptr},
+    {"Chandler Pimsa", kTown, "Make me a Ropeknot Ring.", "Bana bir Halat Yüzük yap."},
+    {"Tallyman Tezbek", kTown, nullptr, nullptr},
+    {"Herald Yelkin", kTown, "Send me to the Weir.", "Beni Bent'e gönder."},
+    {kNuvela, kTown, "Keep a berth for me.", "Bana bir ranza ayır."},
+    {kOshka, kShoals, "Guide me back to town.", "Beni kasabaya götür."},
+};
+
+struct Setting {
+    bool usesTouch;
+    int width;
+    int height;
+    const char* language;
+    float framesPerSecond;
+};
+
+void PrintTo(const Setting& setting, std::ostream* stream) {
+    *stream << (setting.usesTouch ? "Touch" : "Desktop") << setting.width << "x" << setting.height << setting.language
+            << setting.framesPerSecond;
+}
+
+/// Plays the story's talks through the screen, as a player on a phone or at a desk does, with quests' tasks met by the
+/// test in between.
+class TalkWindows : public testing::TestWithParam<Setting> {
+protected:
+    void SetUp() override {
+        EnterTown("Warrior", Options{.usesTouch = GetParam().usesTouch});
+        Engine::Screen::SetResolution(GetParam().width, GetParam().height, Engine::FullScreenMode::Windowed);
+        LanguageManager::ChangeLanguage(GetParam().language);
+        _frames.emplace(GetParam().framesPerSecond);
+        PassTime(1);
+    }
+
+    void TearDown() override { _frames.reset(); }
+
+    /// A tap, or a click that comes with the pointer between two frames.
+    void Press(Spot spot) {
+        if (GetParam().usesTouch) {
+            Tap(spot);
+        } else {
+            ClickOnArrival(spot);
+        }
+        PassTime(0.3f);
+    }
+
+    void GoTo(const char* map) {
+        if (_map != map) {
+            TravelTo(map);
+            PassTime(1);
+            _map = map;
+        }
+    }
+
+    void TalkTo(const char* npc, const char* map) {
+        GoTo(map);
+        StandBy(NpcNamed(npc));
+        PassTime(0.5f);
+        if (GetParam().usesTouch) {
+            WaitUntil([] { return FindWidget("Actions/Use") != nullptr; }, 3);
+            Press("Actions/Use");
+        } else {
+            PressKey(Engine::KeyCode::E);
+        }
+        WaitUntil([] { return Dialog().IsVisible(); }, 3);
+        PassTime(0.5f);
+        ExpectWithinTheScreen(npc);
+    }
+
+    static UINpcDialog& Dialog() { return *Engine::Scenes::Find<UINpcDialog>(Engine::Inactive::Include); }
+
+    static std::string TitleOf(std::string_view quest) { return GameInstance::Quests.ValueOr(IdOf(quest))->Title(); }
+
+    /// The entry of the talk's menu that reads so.
+    static Engine::Node* Entry(const std::string& title) {
+        for (UINpcDialogMenu* entry : Dialog().FindAllInChildren<UINpcDialogMenu>()) {
+            if (entry->GetNode().IsActive() && entry->Data().title == title) {
+                return &entry->GetNode();
+            }
+        }
+        return nullptr;
+    }
+
+    static bool ShowsQuest(std::string_view quest) {
+        const UICharacterQuest* shown = Dialog().uiCharacterQuest;
+        return shown && shown->GetNode().IsActive() && shown->Data().dataId == IdOf(quest);
+    }
+
+    /// Each window open lies on the screen with its close button in reach, and so do the talk's choices unless another
+    /// window stands over them.
+    void ExpectWithinTheScreen(std::string_view page, bool isTalkOnTop = true) {
+        SCOPED_TRACE(page);
+        const Engine::Rect screen{0.0f, 0.0f, static_cast<float>(GetParam().width),
+                                  static_cast<float>(GetParam().height)};
+        for (UIWindow* window : Engine::Scenes::FindAll<UIWindow>()) {
+            const Engine::Rect box = Engine::RectTransform::Of(window->GetNode()).WorldRect();
+            EXPECT_EQ(box.Intersection(screen), box)
+                << window->GetNode().Path() << " stands off the screen, from " << box.y << " to " << box.Max().y;
+            if (window->closeButton) {
+                EXPECT_TRUE(ReachablePoint(window->closeButton->GetNode()))
+                    << window->GetNode().Path() << "'s close button is out of reach";
+            }
+        }
+        for (UINpcDialogMenu* entry : Dialog().FindAllInChildren<UINpcDialogMenu>()) {
+            EXPECT_TRUE(!isTalkOnTop || ReachablePoint(entry->GetNode())) << entry->Data().title << " is out of reach";
+        }
+        SavePicture(fmt::format("talk_{}_{}_{}_{}", GetParam().usesTouch ? "touch" : "desk", GetParam().width,
+                                GetParam().language, ++_pictures));
+    }
+
+    /// From the page open, on to the quest's own page, through the entry of the menu that names it.
+    void OpenQuest(std::string_view quest) {
+        if (!ShowsQuest(quest)) {
+            Engine::Node* entry = Entry(TitleOf(quest));
+            ASSERT_NE(entry, nullptr) << "no entry for " << quest;
+            Press(*entry);
+            WaitUntil([&] { return ShowsQuest(quest); }, 3);
+            PassTime(0.3f);
+            ExpectWithinTheScreen(quest);
+        }
+    }
+
+    /// A choice of the quest's page.
+    void Choose(std::string_view quest, const std::string& choice) {
+        Engine::Node* entry = Entry(choice);
+        ASSERT_NE(entry, nullptr) << "no " << choice << " for " << quest;
+        Press(*entry);
+    }
+
+    static const CharacterQuest* RecordOf(std::string_view quest) {
+        const int index = IndexOf(Me().Quests(), IdOf(quest));
+        return index >= 0 ? &Me().Quests()[index] : nullptr;
+    }
+
+    /// What the player does on the way from taking a quest to handing it in.
+    static void MeetTasks(std::string_view quest) {
+        BasePlayerCharacterEntity& me = Me();
+        const int index = IndexOf(me.Quests(), IdOf(quest));
+        CharacterQuest record = me.Quests()[index];
+        const std::vector<QuestTask>& tasks = record.GetQuest()->GetTasks(record.randomTasksIndex);
+        for (int task = 0; task < std::ssize(tasks); ++task) {
+            const QuestTask& needs = tasks[task];
+            switch (needs.taskType) {
+            case QuestTaskType::KillMonster:
+                record.AddKillMonster(needs.monsterCharacterAmount.monster->DataId(),
+                                      needs.monsterCharacterAmount.amount);
+                break;
+            case QuestTaskType::TalkToNpc:
+                record.completedTasks.push_back(task);
+                break;
+            case QuestTaskType::IncreaseSkill: {
+                const BaseSkill& skill = *needs.increaseSkill.skill;
+                const CharacterSkill learnt = CharacterSkill::Create(skill, needs.increaseSkill.level);
+                if (const int known = IndexOf(me.Skills(), skill.DataId()); known >= 0) {
+                    me.Skills().Set(known, learnt);
+                } else {
+                    me.Skills().Add(learnt);
+                }
+                break;
+            }
+            case QuestTaskType::UpgradeItem:
+                Give(me, needs.upgradeItem.item->Id(), needs.upgradeItem.amount, needs.upgradeItem.level);
+                break;
+            case QuestTaskType::CollectItem:
+                Give(me, needs.itemAmount.item->Id(), needs.itemAmount.amount);
+                break;
+            case QuestTaskType::CraftItem:
+                Give(me, needs.craftItem.item->Id(), needs.craftItem.amount);
+                break;
+            case QuestTaskType::HarvestItem:
+                Give(me, needs.harvestItem.item->Id(), needs.harvestItem.amount);
+                break;
+            default:
+                FAIL() << quest << " has a task that the test cannot meet";
+            }
+        }
+        me.Quests().Set(index, record);
+        PassTime(0.5f);
+    }
+
+    void Close() {
+        if (Dialog().IsVisible()) {
+            Press(Dialog().FindComponent<UIWindow>()->closeButton->GetNode());
+            WaitUntil([] { return !Dialog().IsVisible(); }, 3);
+        }
+    }
+
+    static std::string Label(const char* english, const char* turkish) {
+        return LanguageManager::CurrentLanguageKey() == "TR" ? turkish : english;
+    }
+
+    std::optional<SlowFrames> _frames;
+    std::string _map = kTown;
+    int _pictures = 0;
+};
+
+// Every talk of the story, with each quest's offer and hand-in, shows a window that fits the screen with its title,
+// close button and choices in reach, on a phone and at a desk, at a wide and at a squarer screen, in either language
+// and at a few frames a second; and each tap or click on a choice does what it says.
+TEST_P(TalkWindows, EveryTalkOfTheStoryFitsTheScreenAndItsChoicesWork) {
+    for (const StoryQuest& quest : kStory) {
+        SCOPED_TRACE(quest.title);
+        if (quest.giver) {
+            // The page after a hand-in may offer the next quest.
+            if (!Dialog().IsVisible() || !(ShowsQuest(quest.title) || Entry(TitleOf(quest.title)))) {
+                Close();
+                TalkTo(quest.giver, quest.giversMap);
+            }
+            OpenQuest(quest.title);
+            Choose(quest.title, Label("Accept", "Kabul et"));
+            WaitUntil([&] { return RecordOf(quest.title) != nullptr; }, 3);
+            PassTime(0.5f);
+            if (Dialog().IsVisible()) {
+                ExpectWithinTheScreen(quest.title);
+            }
+        }
+        Close();
+        MeetTasks(quest.title);
+        TalkTo(quest.taker, quest.takersMap);
+        OpenQuest(quest.title);
+        Choose(quest.title, Label("Complete", "Teslim et"));
+        if (!RecordOf(quest.title)->GetQuest()->selectableRewardItems.empty()) {
+            WaitUntil([] { return FindWidget("QuestRewardSelection") != nullptr; }, 3);
+            PassTime(0.3f);
+            ExpectWithinTheScreen("the reward chooser", false);
+            Press(Label("Take this one", "Bunu al"));
+        }
+        WaitUntil([&] { return RecordOf(quest.title)->isComplete; }, 3);
+        PassTime(0.5f);
+        if (Dialog().IsVisible()) {
+            ExpectWithinTheScreen(quest.title);
+        }
+    }
+    Close();
+    for (const Page& page : kPages) {
+        SCOPED_TRACE(page.npc);
+        TalkTo(page.npc, page.map);
+        if (page.entry) {
+            Engine::Node* entry = Entry(Label(page.entry, page.entryInTurkish));
+            ASSERT_NE(entry, nullptr) << "no " << page.entry;
+            Press(*entry);
+            WaitUntil([&] { return !Entry(Label(page.entry, page.entryInTurkish)); }, 3);
+            PassTime(0.3f);
+            ExpectWithinTheScreen(page.entry);
+        }
+        Close();
+    }
+    EXPECT_FALSE(Dialog().IsVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(, TalkWindows,
+                         testing::Values(Setting{true, 1280, 720, "ENG", 5}, Setting{true, 1280, 720, "TR", 15},
+                                         Setting{true, 1024, 768, "ENG", 15}, Setting{true, 1024, 768, "TR", 5},
+                                         Setting{false, 1280, 720, "ENG", 15}, Setting{false, 1280, 720, "TR", 5},
+                                         Setting{false, 1024, 768, "ENG", 5}, Setting{false, 1024, 768, "TR", 15}),
+                         testing::PrintToStringParamName());
+
+} // namespace
+} // namespace Fenwyr
