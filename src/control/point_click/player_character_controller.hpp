@@ -139,8 +139,10 @@ private:
     /// Fills the physics' hits, and gives the world position under the pointer.
     Vector3 FindClickObjects(const Engine::Camera& camera);
     void TargetHeldEntity();
-    /// Gives the clicked ground, when the click is not on an entity.
-    std::optional<Vector3> TargetClickedEntity();
+    /// Gives the clicked ground, when the click along the ray is not on an entity.
+    std::optional<Vector3> TargetClickedEntity(const Ray& ray);
+    /// Targets the nearest entity that takes a click and is drawn where the ray passes within the reach.
+    bool TargetDrawnEntity(const Ray& ray, float reach);
     std::optional<TargetActionType> ActionOfClickOn(ITargetableEntity& entity) const;
     void SetTargetAction(TargetActionType action);
 

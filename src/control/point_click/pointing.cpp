@@ -3,6 +3,10 @@
 #include "control/targeting.hpp"
 #include "engine/base/tasks/clock.hpp"
 #include "engine/physics/colliders_3d.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/renderers/mesh_renderer.hpp"
+#include "engine/render/renderers/skinned_mesh_renderer.hpp"
+#include "engine/scene/scenes.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "game/game_instance.hpp"
 
@@ -25,12 +29,33 @@ bool IsScenery(const Engine::RaycastHit& hit) {
 
 /// Whether a hit is on the character itself, on the vehicle that it rides or on another who rides that with it. From a
 /// camera behind the character they stand before whatever it goes to, so a click passes them by.
-bool IsOwnRide(const BaseGameEntity& character, const Engine::RaycastHit& hit) {
-    const BaseGameEntity* entity =
-        Targeting::GameEntityOf(hit.node->FindInParents<ITargetableEntity>(Engine::Inactive::Include));
+bool IsOwnRide(const BaseGameEntity& character, const BaseGameEntity* entity) {
     const IVehicleEntity* ridden = character.PassengingVehicleEntity();
     return entity && (entity == &character ||
                       (ridden && (entity == ridden->Entity() || entity->PassengingVehicleEntity() == ridden)));
+}
+
+const BaseGameEntity* EntityOf(const Engine::RaycastHit& hit) {
+    return Targeting::GameEntityOf(hit.node->FindInParents<ITargetableEntity>(Engine::Inactive::Include));
+}
+
+/// The box round what is drawn of an entity: its figure and its props, not its labels or effects.
+std::optional<Bounds> DrawnBounds(const BaseGameEntity& entity) {
+    std::optional<Bounds> drawn;
+    for (const Engine::Renderer* renderer : entity.GetNode().FindAllInChildren<Engine::Renderer>()) {
+        const bool isShape = dynamic_cast<const Engine::MeshRenderer*>(renderer) ||
+                             dynamic_cast<const Engine::SkinnedMeshRenderer*>(renderer);
+        // A rider or a thing carried is an entity of its own.
+        if (!isShape || !renderer->IsEnabled() || renderer->GetNode().FindInParents<BaseGameEntity>() != &entity) {
+            continue;
+        }
+        if (drawn) {
+            drawn->Encapsulate(renderer->WorldBounds());
+        } else {
+            drawn = renderer->WorldBounds();
+        }
+    }
+    return drawn;
 }
 
 } // namespace
@@ -56,7 +81,7 @@ void PlayerCharacterController::UpdatePointClickInput() {
         TargetHeldEntity();
         return;
     }
-    std::optional<Vector3> ground = TargetClickedEntity();
+    std::optional<Vector3> ground = TargetClickedEntity(camera->ScreenPointToRay(InputManager::MousePosition()));
     if (GameInstance::Singleton()->Is2D() && _physicFunctions->Hits().empty()) {
         ClearTarget();
         ground = Math::FromXY(Math::XY(underPointer));
@@ -111,15 +136,18 @@ void PlayerCharacterController::TargetHeldEntity() {
     }
 }
 
-std::optional<Vector3> PlayerCharacterController::TargetClickedEntity() {
+std::optional<Vector3> PlayerCharacterController::TargetClickedEntity(const Ray& ray) {
     // Scenery is shaped roughly, so its solid may stand round an NPC under an awning or loot on a counter. The click
     // looks a little way past it before it counts as a step to the scenery.
     std::optional<Engine::RaycastHit> scenery;
+    std::optional<Vector3> ground;
+    // How far along the ray something drawn may still take the click.
+    float reach = kClickReach;
     for (const Engine::RaycastHit& hit : _physicFunctions->Hits()) {
         if (scenery && hit.distance > scenery->distance + kSeeThroughScenery) {
             break;
         }
-        if (HasCharacter() && IsOwnRide(Character(), hit)) {
+        if (HasCharacter() && IsOwnRide(Character(), EntityOf(hit))) {
             continue;
         }
         auto* entity = hit.node->FindComponent<ITargetableEntity>();
@@ -132,11 +160,52 @@ std::optional<Vector3> PlayerCharacterController::TargetClickedEntity() {
             continue;
         }
         if (scenery || !IsScenery(hit)) {
-            return scenery ? scenery->point : hit.point;
+            ground = scenery ? scenery->point : hit.point;
+            reach = hit.distance;
+            break;
         }
         scenery = hit;
+        reach = hit.distance + kSeeThroughScenery;
     }
-    return scenery ? std::optional(scenery->point) : std::nullopt;
+    if (!ground && scenery) {
+        ground = scenery->point;
+    }
+    // The solids stand roughly inside what is drawn: a foe's arms or a portal's arch reach out of them. A click that
+    // met none that takes it goes to the nearest thing drawn where it points, short of the ground.
+    if (!GameInstance::Singleton()->Is2D() && TargetDrawnEntity(ray, reach)) {
+        return std::nullopt;
+    }
+    return ground;
+}
+
+bool PlayerCharacterController::TargetDrawnEntity(const Ray& ray, float reach) {
+    BaseGameEntity* nearest = nullptr;
+    TargetActionType nearestAction{};
+    for (BaseGameEntity* entity : Engine::Scenes::FindAll<BaseGameEntity>()) {
+        if (HasCharacter() && IsOwnRide(Character(), entity)) {
+            continue;
+        }
+        const std::optional<Bounds> drawn = DrawnBounds(*entity);
+        // From inside the box of a large thing, such as a tree over the camera, nothing tells where it is drawn.
+        if (!drawn || drawn->Contains(ray.origin)) {
+            continue;
+        }
+        const std::optional<float> entry = drawn->Raycast(ray);
+        if (!entry || *entry >= reach) {
+            continue;
+        }
+        if (const std::optional<TargetActionType> action = ActionOfClickOn(*entity)) {
+            reach = *entry;
+            nearest = entity;
+            nearestAction = *action;
+        }
+    }
+    if (!nearest) {
+        return false;
+    }
+    SetTarget(nearest, nearestAction);
+    _isFollowingTarget = true;
+    return true;
 }
 
 std::optional<TargetActionType> PlayerCharacterController::ActionOfClickOn(ITargetableEntity& entity) const {

@@ -1,0 +1,300 @@
+#include "control/camera/follow_camera_controls.hpp"
+#include "control/point_click/player_character_controller.hpp"
+#include "engine/assets/content.hpp"
+#include "engine/input/key_code.hpp"
+#include "engine/physics/physics.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/drawing.hpp"
+#include "engine/render/renderers/renderer.hpp"
+#include "engine/render/screen.hpp"
+#include "engine/scene/scenes.hpp"
+#include "engine/widgets/canvas.hpp"
+#include "entities/monster/base_monster_character_entity.hpp"
+#include "entities/player/base_player_character_entity.hpp"
+#include "gamedata/maps/base_map_info.hpp"
+#include "net/base_game_network_manager.hpp"
+#include "records/extensions/inventory_extensions.hpp"
+#include "support/frames.hpp"
+#include "support/game/controls.hpp"
+#include "support/game/proving_ground.hpp"
+#include "support/game/starter_game.hpp"
+#include "support/player.hpp"
+#include "world/drops/item_drop_entity.hpp"
+#include "world/npcs/npc_entity.hpp"
+#include "world/warp_portal_entity.hpp"
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+// Clicks on what stands or lies in the world, made as quickly as a hand on a real mouse makes them while the game draws
+// few frames a second.
+
+namespace Fenwyr {
+namespace {
+
+using namespace Testing;
+
+constexpr char kTown[] = "Drykeel";
+constexpr char kShoals[] = "Wrackweed Shoals";
+/// Open ground on the shoals, away from their folk and their foes.
+const Vector3 kOpenShoals{0, 0, -40};
+constexpr float kAway = 5.0f;
+
+PlayerCharacterController& PointClick() {
+    return dynamic_cast<PlayerCharacterController&>(Controller());
+}
+
+const char* MapNow() {
+    const BaseMapInfo* map = BaseGameNetworkManager::CurrentMapInfo();
+    return map ? map->Id().c_str() : "";
+}
+
+/// Puts the player `kAway` from a point, facing it from the south, with the view turned a little so that the character
+/// does not stand in front of what it faces.
+void StandBefore(const Vector3& point) {
+    const Vector3 north(0, 0, 1);
+    Me().StopMove();
+    Me().Teleport(point - north * kAway, Math::LookRotation(north), false);
+    CameraRig().yRotation = 20.0f;
+    PassTime(0.5f);
+}
+
+/// Whether the entity's figure is drawn at this pixel of the two pictures: the first with the figure, the second with
+/// only its shadow.
+bool IsDrawnAt(const Engine::Picture& with, const Engine::Picture& without, int x, int y) {
+    const Engine::Pixel& a = with.At(x, with.height - 1 - y);
+    const Engine::Pixel& b = without.At(x, without.height - 1 - y);
+    return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 40;
+}
+
+/// Points on the screen where the entity is drawn, with some room round them, that the pointer reaches past every
+/// panel, and where the pick ray meets no solid of it nor of anything else: the parts of its figure that reach out
+/// of its solids, taken evenly from top to bottom.
+std::vector<Vector2> DrawnBesideItsSolids(const BaseGameEntity& entity, std::size_t most) {
+    constexpr int kStep = 6;
+    constexpr int kRoom = 4;
+    std::vector<Engine::Renderer*> renderers = entity.GetNode().FindAllInChildren<Engine::Renderer>();
+    const Engine::Picture with = *Engine::Drawing::Capture();
+    for (Engine::Renderer* renderer : renderers) {
+        renderer->shadowCastingMode = Engine::ShadowCastingMode::ShadowsOnly;
+    }
+    const Engine::Picture without = *Engine::Drawing::Capture();
+    for (Engine::Renderer* renderer : renderers) {
+        renderer->shadowCastingMode = Engine::ShadowCastingMode::On;
+    }
+    const Engine::Camera& camera = *Controller().GameplayCamera();
+    std::vector<Vector2> found;
+    std::vector<Engine::RaycastHit> hits(64);
+    for (int y = with.height - 1 - kRoom; y >= kRoom; y -= kStep) {
+        for (int x = kRoom; x < with.width - kRoom; x += kStep) {
+            const bool isWithin = IsDrawnAt(with, without, x, y) && IsDrawnAt(with, without, x - kRoom, y) &&
+                                  IsDrawnAt(with, without, x + kRoom, y) && IsDrawnAt(with, without, x, y - kRoom) &&
+                                  IsDrawnAt(with, without, x, y + kRoom);
+            const Vector2 point(x, y);
+            if (!isWithin || !Engine::Canvas::Raycast(point).empty()) {
+                continue;
+            }
+            const int count = Engine::Physics::RaycastAll(camera.ScreenPointToRay(point), 100, hits);
+            const bool meetsAnEntity = std::ranges::any_of(std::span(hits).first(count), [](const auto& hit) {
+                return hit.node->template FindInParents<BaseGameEntity>(Engine::Inactive::Include) != nullptr;
+            });
+            if (!meetsAnEntity) {
+                found.push_back(point);
+            }
+        }
+    }
+    std::vector<Vector2> spread;
+    for (std::size_t index = 0; index < most && !found.empty(); ++index) {
+        spread.push_back(found[(found.size() - 1) * index / std::max<std::size_t>(most - 1, 1)]);
+    }
+    const auto [end, last] = std::ranges::unique(spread);
+    spread.erase(end, last);
+    return spread;
+}
+
+/// Where to click an entity: the middle of its solid, and the parts of its figure that reach out of its solids.
+std::vector<Vector2> WhereDrawn(const BaseGameEntity& entity) {
+    std::vector<Vector2> points{OnScreen(entity)};
+    std::ranges::copy(DrawnBesideItsSolids(entity, 3), std::back_inserter(points));
+    return points;
+}
+
+/// A kind of thing in the world: it is set before the player and gives the points to click, it tells whether a click
+/// did its work, and the next click finds it as before.
+struct Kind {
+    const char* name;
+    const char* map;
+    std::function<std::vector<Vector2>()> set;
+    std::function<bool()> hasWorked;
+    std::function<void()> undo;
+    /// Whether some of it is drawn where no solid of it lies.
+    bool reachesOutOfItsSolids = false;
+    std::function<void()> done = [] {};
+};
+
+/// A foe of that kind, which stands at the place whenever it is clicked and falls once its clicks are done.
+Kind AFoe(const char* name, const char* templateKey, const Vector3& place) {
+    auto foe = std::make_shared<Engine::Ref<BaseMonsterCharacterEntity>>();
+    return {name,
+            kShoals,
+            [=] {
+                if (!*foe) {
+                    *foe = &Spawn(templateKey, place);
+                }
+                (*foe)->Teleport(place, Math::kIdentity, false);
+                (*foe)->SetCurrentHp((*foe)->MaxHp());
+                Me().SetCurrentHp(Me().MaxHp());
+                StandBefore(place);
+                return WhereDrawn(**foe);
+            },
+            [=] { return Me().GetTargetEntity() == foe->Get(); },
+            [] {
+                PointClick().ClearTarget();
+                Me().StopMove();
+            },
+            false,
+            [=] { (*foe)->SetCurrentHp(0); }};
+}
+
+Kind ADrop() {
+    auto before = std::make_shared<int>();
+    return {"an item dropped on the ground", kShoals,
+            [=] {
+                const Vector3 place = kOpenShoals + Vector3(0, 0, 10);
+                StandBefore(place);
+                *before = CountNonEquipItems(Me(), IdOf("Driftwood"));
+                const auto& drop =
+                    *Engine::Content::Find<Engine::Node>("templates/drops/item_drop")->FindComponent<ItemDropEntity>();
+                const ItemDropEntity* dropped =
+                    ItemDropEntity::Drop(drop, place, Math::kIdentity, RewardGivenType::KillMonster,
+                                         CharacterItem::Create(IdOf("Driftwood"), 1, 1), {Me().Id()}, 60);
+                PassTime(0.5f);
+                return WhereDrawn(*dropped);
+            },
+            [=] { return CountNonEquipItems(Me(), IdOf("Driftwood")) > *before; }, [] { PointClick().ClearTarget(); }};
+}
+
+Kind APortal() {
+    return {"a portal",
+            kTown,
+            [] {
+                for (WarpPortalEntity* portal : Engine::Scenes::FindAll<WarpPortalEntity>()) {
+                    if (portal->warpToMapInfo && portal->warpToMapInfo->Id() == kShoals) {
+                        StandBefore(portal->Position());
+                        return WhereDrawn(*portal);
+                    }
+                }
+                throw std::runtime_error("No portal to the shoals");
+            },
+            [] { return std::string_view(MapNow()) == kShoals; },
+            [] {
+                ArriveIn(kShoals);
+                TravelTo(kTown);
+            },
+            true};
+}
+
+/// Outside point-and-click play a click on the ground walks nowhere; it lets go of the target.
+Kind TheGround() {
+    return {"the ground", kShoals,
+            [] {
+                StandBefore(kOpenShoals);
+                for (BaseMonsterCharacterEntity* foe : Engine::Scenes::FindAll<BaseMonsterCharacterEntity>()) {
+                    if (!foe->IsDead()) {
+                        PointClick().SetTarget(foe, TargetActionType::Attack);
+                        break;
+                    }
+                }
+                EXPECT_NE(Me().GetTargetEntity(), nullptr);
+                return std::vector{OnScreen(kOpenShoals)};
+            },
+            [] { return Me().GetTargetEntity() == nullptr; }, [] {}};
+}
+
+Kind AnNpc() {
+    return {"an NPC", kTown,
+            [] {
+                const NpcEntity& npc = NpcNamed("Harbourmistress Nuvela");
+                StandBefore(npc.Position());
+                return WhereDrawn(npc);
+            },
+            IsTalking,
+            [] {
+                PressKey(Engine::KeyCode::Escape);
+                PassTime(0.3f);
+            }};
+}
+
+void HeldClick(Spot spot) {
+    MoveMouse(spot);
+    HoldKey(Engine::KeyCode::MouseLeft);
+    PassTime(0.15f);
+    ReleaseKey(Engine::KeyCode::MouseLeft);
+}
+
+struct Hand {
+    const char* name;
+    void (*click)(Spot);
+    float framesPerSecond;
+};
+
+// Whatever a click held for a moment does to a thing in the world, a click that presses and lets go between two
+// frames does too, at 5 and at 15 frames a second, whether the pointer came to the thing in the same frame or was
+// there already: a foe, a foe that stands still, an item on the ground, a portal, the ground itself and an NPC. Each
+// takes the click wherever it is drawn, also where its figure reaches out of its solids, as a portal's arch does.
+TEST(ClicksOnTheWorld, AQuickClickWhereverAThingIsDrawnDoesWhatAHeldClickDoes) {
+    EnterTown("Warrior").SetLevel(20);
+    const std::vector<Kind> kinds{
+        AnNpc(),
+        APortal(),
+        ADrop(),
+        AFoe("a foe", "templates/monsters/sluice_clanker", kOpenShoals + Vector3(-20, 0, 0)),
+        AFoe("a foe with a shell", "templates/monsters/cockle_hopper", kOpenShoals + Vector3(0, 0, 20)),
+        AFoe("a foe that stands still", "templates/monsters/thirsting_dravok_stone", kOpenShoals + Vector3(20, 0, 0)),
+        TheGround()};
+    const std::vector<Hand> hands{{"a held click", HeldClick, 15},
+                                  {"a click on arrival", ClickOnArrival, 5},
+                                  {"a click on arrival", ClickOnArrival, 15},
+                                  {"a quick click with the pointer there", QuickClick, 5},
+                                  {"a quick click with the pointer there", QuickClick, 15}};
+    for (const Kind& kind : kinds) {
+        if (std::string_view(MapNow()) != kind.map) {
+            TravelTo(kind.map, kind.map == kShoals ? kOpenShoals : Vector3());
+            // The map's name, shown over the middle of the screen on arrival, has gone.
+            PassTime(5);
+        }
+        for (const Hand& hand : hands) {
+            for (std::size_t which = 0;; ++which) {
+                // The pointer rests on open ground aside first.
+                MoveMouse(Vector2(Engine::Screen::Width() * 0.8f, Engine::Screen::Height() * 0.4f));
+                const std::vector<Vector2> points = kind.set();
+                if (which == 0 && kind.reachesOutOfItsSolids) {
+                    EXPECT_GT(points.size(), 1u) << "no part of " << kind.name << " was drawn out of its solids";
+                }
+                if (which >= points.size()) {
+                    break;
+                }
+                const Vector2 point = points[which];
+                SCOPED_TRACE(fmt::format("{} on {} at {} frames a second, at {} {} ({} of {})", hand.name, kind.name,
+                                         hand.framesPerSecond, point.x, point.y, which + 1, points.size()));
+                SlowFrames slow(hand.framesPerSecond);
+                hand.click(point);
+                bool worked = false;
+                for (float waited = 0; !worked && waited < 8; waited += FrameSeconds()) {
+                    worked = kind.hasWorked();
+                    PassTime(FrameSeconds());
+                }
+                if (!worked) {
+                    ADD_FAILURE() << "the click did nothing";
+                    SavePicture(fmt::format("world_click_{}_{}_{}", kind.name, hand.framesPerSecond, which));
+                    continue;
+                }
+                kind.undo();
+            }
+        }
+        kind.done();
+    }
+}
+
+} // namespace
+} // namespace Fenwyr
