@@ -381,6 +381,19 @@ bool PlayerCharacterController::ShouldShowPickUpButtons() const {
     return NearestToPickUp(ItemDropEntityDetector) || NearestLoot(ItemDropEntityDetector);
 }
 
+bool PlayerCharacterController::IsFighting() const {
+    if (!HasCharacter()) {
+        return false;
+    }
+    if (IsAliveAndSeen(TryGetAttackingEntity())) {
+        return true;
+    }
+    const BasePlayerCharacterEntity& me = Character();
+    return EnemyEntityDetector && std::ranges::any_of(EnemyEntityDetector->characters, [&me](const auto& enemy) {
+               return enemy && !enemy->IsDead() && enemy->GetTargetEntity() == &me;
+           });
+}
+
 void PlayerCharacterController::PickUpNearest() {
     if (IPickupActivatableEntity* entity = NearestToPickUp(ItemDropEntityDetector)) {
         entity->OnPickupActivate();

@@ -73,6 +73,7 @@ public:
     bool ShouldShowActivateButtons() const override;
     bool ShouldShowHoldActivateButtons() const override;
     bool ShouldShowPickUpButtons() const override;
+    bool IsFighting() const override;
     /// The nearest thing to pick up, or else everything in the nearest corpse.
     void PickUpNearest();
     /// These two also show the NPC that offers the work as the screen's target.
