@@ -152,6 +152,8 @@ public:
     virtual bool ShouldShowPickUpButtons() const;
     virtual bool ShouldShowRefineItem() const { return ShouldShowActivateButtons(); }
     virtual bool ShouldShowCraftItem() const { return ShouldShowActivateButtons(); }
+    /// Whether the character is in a fight: striking a foe, or bitten at by one. What would cover the world waits.
+    virtual bool IsFighting() const { return false; }
 
 protected:
     void OnCreate() override;

@@ -136,6 +136,28 @@ void NearbyEntityDetector::Update() {
         }
     });
     ForgetDisabledColliders();
+    AdmitWhatNowPasses();
+}
+
+void NearbyEntityDetector::AdmitWhatNowPasses() {
+    std::erase(_heldBackColliders, nullptr);
+    const auto listed = [this] {
+        std::size_t entries = 0;
+        ForEachList([&entries](const auto& list, auto) { entries += list.size(); });
+        return entries;
+    };
+    const std::size_t before = listed();
+    std::erase_if(_heldBackColliders, [this](const Engine::Ref<Engine::Collider>& collider) {
+        const Engine::Node& node = collider->GetNode();
+        const Found passing = FindEntity(node, true);
+        if (passing != Found{}) {
+            AddEntity(node);
+        }
+        return passing == FindEntity(node, false);
+    });
+    if (listed() != before) {
+        onUpdateList.Raise();
+    }
 }
 
 void NearbyEntityDetector::ForgetDisabledColliders() {
@@ -161,12 +183,18 @@ void NearbyEntityDetector::OnTriggerEnter(Engine::Collider& other) {
     if (std::find(_insideColliders.begin(), _insideColliders.end(), &other) == _insideColliders.end()) {
         _insideColliders.emplace_back(other);
     }
+    const bool isHeldBack = FindEntity(other.GetNode(), true) != FindEntity(other.GetNode(), false);
+    if (isHeldBack &&
+        std::find(_heldBackColliders.begin(), _heldBackColliders.end(), &other) == _heldBackColliders.end()) {
+        _heldBackColliders.emplace_back(other);
+    }
     if (AddEntity(other.GetNode())) {
         onUpdateList.Raise();
     }
 }
 
 void NearbyEntityDetector::OnTriggerExit(Engine::Collider& other) {
+    std::erase(_heldBackColliders, &other);
     if (std::erase(_insideColliders, &other) > 0 && RemoveEntity(other.GetNode())) {
         onUpdateList.Raise();
     }

@@ -45,7 +45,7 @@ public:
     bool findActivatableEntity = false;
     bool findHoldActivatableEntity = false;
     bool findPickupActivatableEntity = false;
-    // These are tested only as a thing comes into range.
+    // These are tested as a thing comes into range, and again every frame while they keep it out of its lists.
     bool findOnlyAlivePlayers = false;
     bool findPlayerToAttack = false;
     bool findOnlyAliveMonsters = false;
@@ -87,6 +87,8 @@ private:
     void OnTriggerEnter(Engine::Collider& other);
     void OnTriggerExit(Engine::Collider& other);
     void ForgetDisabledColliders();
+    /// Lists what the filters kept out until now, such as a foe met while the playing character stood in a safe area.
+    void AdmitWhatNowPasses();
     Found FindEntity(const Engine::Node& node, bool findWithAdvanceOptions) const;
     void ApplyAdvanceOptions(Found& found) const;
     bool AddEntity(const Engine::Node& node);
@@ -99,6 +101,8 @@ private:
     Engine::Ref<Engine::Collider> _trigger;
     /// The colliders in range that stand for a wanted kind.
     List<Engine::Collider> _insideColliders;
+    /// Those among them that the filters keep out of a list that their kind belongs in.
+    List<Engine::Collider> _heldBackColliders;
     /// Those that never will. The handle tells a new collider from an old one at the same address.
     std::unordered_map<const void*, Engine::Ref<Engine::Collider>> _excludeColliders;
 };

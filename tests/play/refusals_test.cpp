@@ -3,6 +3,7 @@
 #include "engine/base/math/random.hpp"
 #include "engine/scene/scenes.hpp"
 #include "engine/widgets/controls/button.hpp"
+#include "entities/monster/base_monster_character_entity.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "entities/player/components/player_character_npc_action_component.hpp"
 #include "game/game_instance.hpp"
@@ -21,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace Fenwyr {
@@ -198,6 +200,19 @@ const WarpPortalEntity& StandAtTheSluiceWithoutItsTally(const std::string& langu
     return *gate;
 }
 
+/// On the shoals, presses the key that chooses the next foe: where the portal stands in a safe area, where no foe is
+/// near, or with a Dab Waddler this far off.
+void ChooseAFoeOnTheShoals(const std::string& language, const Vector3& at, std::optional<float> dabAway = {}) {
+    EnterTownIn(language);
+    BasePlayerCharacterEntity& hero = TravelTo("Wrackweed Shoals", at);
+    PassTime(1);
+    if (dabAway) {
+        Spawn<BaseMonsterCharacterEntity>("templates/monsters/dab_waddler", hero.Position() + Vector3(*dabAway, 0, 0));
+        PassTime(0.5f);
+    }
+    PressKey(KeyCode::Tab);
+}
+
 struct Refusal {
     const char* name;
     std::function<void(const std::string& language)> provoke;
@@ -322,6 +337,12 @@ const Refusal kRefusals[] = {
          Click(OnScreen(gate));
      },
      "You need 1 Sluice Tally for that.", "Bunun için 1 Savak Çetelesi gerekir."},
+    {"ChooseAFoeFromASafeArea", [](const std::string& language) { ChooseAFoeOnTheShoals(language, {0, 0, -5}); },
+     "Nothing can be attacked from a safe area.", "Güvenli bölgeden hiçbir şeye saldırılamaz."},
+    {"ChooseAFoeWithNoneNear", [](const std::string& language) { ChooseAFoeOnTheShoals(language, {0, 0, -40}); },
+     "No foe within 10 m.", "10 m içinde düşman yok."},
+    {"ChooseAFoeOutOfReach", [](const std::string& language) { ChooseAFoeOnTheShoals(language, {0, 0, -40}, 14); },
+     "Dab Waddler is 14 m away; you need to be within 10 m.", "Paytak Pisi 14 m uzakta; aranızda en çok 10 m olmalı."},
 };
 
 void PrintTo(const Refusal& refusal, std::ostream* out) {

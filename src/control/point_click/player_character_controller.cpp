@@ -28,8 +28,8 @@ namespace {
 
 constexpr int kMaxHits = 512;
 constexpr float kArrivalMargin = 0.5f;
-/// How far round the character a thing that a key cannot reach is still named, with its distance: a few body lengths
-/// beyond the reach, as far as a player would think it at hand.
+/// How far round the character a thing that a key cannot reach is still named, with its distance: a few body lengths,
+/// as far as a player would think it at hand; a foe is named so far beyond the reach of the search for one.
 constexpr float kNoticedDistance = 10.0f;
 /// The named input that turns the view while held.
 constexpr char kCameraRotate[] = "CameraRotate";
@@ -264,8 +264,9 @@ void PlayerCharacterController::UpdateButtons() {
             entity->OnActivate();
         } else if (HasCharacter() && !NearestToHold(ActivatableEntityDetector)) {
             // Beside a thing that a hold of the key works, a short press is no refusal.
-            TellNothingInReach(distanceToActivateByActivateKey, UIFormatKeys::UI_FORMAT_NOTHING_TO_USE_WITHIN,
-                               [](Engine::Node& node) {
+            TellNothingInReach(distanceToActivateByActivateKey,
+                               std::max(distanceToActivateByActivateKey, kNoticedDistance),
+                               UIFormatKeys::UI_FORMAT_NOTHING_TO_USE_WITHIN, [](Engine::Node& node) {
                                    const auto* entity = node.FindComponent<IActivatableEntity>();
                                    return entity && entity->CanActivate() ? Targeting::GameEntityOf(entity) : nullptr;
                                });
@@ -324,18 +325,35 @@ void PlayerCharacterController::FindEnemy() {
             _findingEnemyIndex = static_cast<int>(chosen - enemies.begin());
         }
     }
-    if (++_findingEnemyIndex >= count) {
-        _findingEnemyIndex = 0;
+    // The list keeps a foe that has fallen or become safe since it came near: the press passes over it to the next one,
+    // so that it chooses a foe whenever one may be chosen.
+    for (int step = 0; step < count; ++step) {
+        if (++_findingEnemyIndex >= count || _findingEnemyIndex < 0) {
+            _findingEnemyIndex = 0;
+        }
+        BaseCharacterEntity* enemy = EnemyEntityDetector->characters[_findingEnemyIndex];
+        if (IsAliveAndSeen(enemy) && MayAttack(enemy)) {
+            SetTarget(nullptr, TargetActionType::Attack);
+            SetTarget(enemy, TargetActionType::Attack);
+            TurnCharacterToEntity(SelectedGameEntity());
+            return;
+        }
     }
-    if (count == 0) {
+    TellNoFoeToChoose();
+}
+
+void PlayerCharacterController::TellNoFoeToChoose() {
+    if (Character().IsInSafeArea()) {
+        ClientGenericActions::ClientReceiveGameMessage(UITextKeys::UI_ERROR_NO_ATTACK_FROM_SAFE_AREA);
         return;
     }
-    SetTarget(nullptr, TargetActionType::Attack);
-    BaseCharacterEntity* enemy = EnemyEntityDetector->characters[_findingEnemyIndex];
-    if (IsAliveAndSeen(enemy)) {
-        SetTarget(enemy, TargetActionType::Attack);
-        TurnCharacterToEntity(SelectedGameEntity());
-    }
+    const float reach = EnemyEntityDetector ? EnemyEntityDetector->detectingRadius : GetAttackDistance();
+    TellNothingInReach(reach, reach + kNoticedDistance, UIFormatKeys::UI_FORMAT_NO_FOE_WITHIN,
+                       [this](Engine::Node& node) -> BaseGameEntity* {
+                           const auto* found = node.FindComponent<IGameEntity>();
+                           auto* enemy = found ? dynamic_cast<BaseCharacterEntity*>(found->Entity()) : nullptr;
+                           return IsAliveAndSeen(enemy) && MayAttack(enemy) ? enemy : nullptr;
+                       });
 }
 
 void PlayerCharacterController::ReloadAmmo() const {
@@ -363,6 +381,19 @@ bool PlayerCharacterController::ShouldShowPickUpButtons() const {
     return NearestToPickUp(ItemDropEntityDetector) || NearestLoot(ItemDropEntityDetector);
 }
 
+bool PlayerCharacterController::IsFighting() const {
+    if (!HasCharacter()) {
+        return false;
+    }
+    if (IsAliveAndSeen(TryGetAttackingEntity())) {
+        return true;
+    }
+    const BasePlayerCharacterEntity& me = Character();
+    return EnemyEntityDetector && std::ranges::any_of(EnemyEntityDetector->characters, [&me](const auto& enemy) {
+               return enemy && !enemy->IsDead() && enemy->GetTargetEntity() == &me;
+           });
+}
+
 void PlayerCharacterController::PickUpNearest() {
     if (IPickupActivatableEntity* entity = NearestToPickUp(ItemDropEntityDetector)) {
         entity->OnPickupActivate();
@@ -370,7 +401,8 @@ void PlayerCharacterController::PickUpNearest() {
         // A click opens a corpse from as far as this key reaches, so the key takes what the click would show.
         Character().CallCmdPickupAllItemsFromContainer(loot->GetObjectId());
     } else {
-        TellNothingInReach(distanceToActivateByPickupKey, UIFormatKeys::UI_FORMAT_NOTHING_TO_PICK_UP_WITHIN,
+        TellNothingInReach(distanceToActivateByPickupKey, std::max(distanceToActivateByPickupKey, kNoticedDistance),
+                           UIFormatKeys::UI_FORMAT_NOTHING_TO_PICK_UP_WITHIN,
                            [](Engine::Node& node) -> BaseGameEntity* {
                                if (auto* loot = node.FindComponent<ItemsContainerEntity>()) {
                                    return loot;
@@ -381,11 +413,11 @@ void PlayerCharacterController::PickUpNearest() {
     }
 }
 
-void PlayerCharacterController::TellNothingInReach(float reach, UIFormatKeys nothingWithin,
+void PlayerCharacterController::TellNothingInReach(float reach, float noticed, UIFormatKeys nothingWithin,
                                                    const std::function<BaseGameEntity*(Engine::Node&)>& wanted) {
     const Vector3 from = Character().EntityTransform()->Position();
-    const int count = _physicFunctions->OverlapObjects(from, std::max(reach, kNoticedDistance), Engine::kAllLayers,
-                                                       true, IPhysicFunctions::Triggers::Collide);
+    const int count =
+        _physicFunctions->OverlapObjects(from, noticed, Engine::kAllLayers, true, IPhysicFunctions::Triggers::Collide);
     for (int index = 0; index < count; ++index) {
         const BaseGameEntity* entity = wanted(_physicFunctions->GetOverlapObject(index));
         const float away = Math::Distance(from, _physicFunctions->GetOverlapColliderClosestPoint(index, from));

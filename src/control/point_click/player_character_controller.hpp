@@ -73,6 +73,7 @@ public:
     bool ShouldShowActivateButtons() const override;
     bool ShouldShowHoldActivateButtons() const override;
     bool ShouldShowPickUpButtons() const override;
+    bool IsFighting() const override;
     /// The nearest thing to pick up, or else everything in the nearest corpse.
     void PickUpNearest();
     /// These two also show the NPC that offers the work as the screen's target.
@@ -127,11 +128,13 @@ private:
     void UpdateButtons();
     void UpdateGait();
     void FindEnemy();
+    /// Says why a press of the find-enemy button chose nothing.
+    void TellNoFoeToChoose();
     void ReloadAmmo() const;
     bool ShowNpcThatOffers(bool BaseNpcDialog::* work) const;
     /// Says why a key that acts on what is at hand found nothing: names the nearest thing round about that `wanted`
-    /// gives an entity for, and how far off it is, or says that nothing lies within the key's reach.
-    void TellNothingInReach(float reach, UIFormatKeys nothingWithin,
+    /// gives an entity for within `noticed`, and how far off it is, or says that nothing lies within the key's reach.
+    void TellNothingInReach(float reach, float noticed, UIFormatKeys nothingWithin,
                             const std::function<BaseGameEntity*(Engine::Node&)>& wanted);
 
     // Pointing

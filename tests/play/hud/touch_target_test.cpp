@@ -89,5 +89,53 @@ TEST(TouchTarget, TapsChooseTheNippersThatBiteBeforeTheStoneBehindThem) {
     }
 }
 
+/// In the safe area round the shoals' portal, a metre inside its edge, on the side of the Dab Waddlers.
+constexpr Vector3 kInsideTheSafeArea(-15, 0, 0);
+/// Beyond the safe area's edge, six metres from the place inside it.
+constexpr Vector3 kDabBeyondTheEdge(-19, 0, 4);
+
+// A Shaman with her rattle stands in the safe area by the portal, with a Dab Waddler a few metres off beyond its edge.
+// A tap on Target chooses nothing and says that nothing can be attacked from a safe area. She walks out with the stick,
+// and the next tap chooses the Dab, which came near while she was safe (or another that has come since), and Attack
+// fells it.
+TEST(TouchTarget, AFoeMetFromTheSafeAreaIsChosenOnceTheShamanStepsOut) {
+    EnterTown("Shaman", Options{.usesTouch = true});
+    BasePlayerCharacterEntity& hero = TravelTo("Wrackweed Shoals", kInsideTheSafeArea);
+    PassTime(2);
+    for (const float framesPerSecond : {5.0f, 15.0f}) {
+        SCOPED_TRACE(fmt::format("{} frames a second", framesPerSecond));
+        hero.Teleport(kInsideTheSafeArea, Math::kIdentity, false);
+        PassTime(1);
+        ASSERT_TRUE(hero.IsInSafeArea());
+        auto& dab = Spawn<BaseMonsterCharacterEntity>("templates/monsters/dab_waddler", kDabBeyondTheEdge);
+        PassTime(0.5f);
+        WaitUntil([] { return !ShowsText("safe area."); }, 10);
+
+        SlowFrames slow(framesPerSecond);
+        const BaseGameEntity* before = Controller().SelectedGameEntity();
+        QuickTap("Actions/Target");
+        WaitUntil([] { return ShowsText("Nothing can be attacked from a safe area."); }, 2);
+        EXPECT_EQ(Controller().SelectedGameEntity(), before) << Named(Controller().SelectedGameEntity());
+
+        // The view looks north, the way that leads out of the safe area here.
+        PutFinger("Gameplay/MoveJoystick");
+        SlideFinger(Spot("Gameplay/MoveJoystick").point + Vector2(0, 60));
+        WaitUntil([&] { return !hero.IsInSafeArea() && hero.Position().z > kInsideTheSafeArea.z + 6; }, 5);
+        LiftFinger();
+        PassTime(0.5f);
+        ASSERT_LT(Math::Distance(dab.Position(), hero.Position()), 9.0f);
+
+        // The Dab, or another one that has waddled near since.
+        QuickTap("Actions/Target");
+        PassTime(0.5f);
+        auto* chosen = dynamic_cast<BaseMonsterCharacterEntity*>(Controller().SelectedGameEntity());
+        ASSERT_TRUE(chosen && !chosen->IsDead()) << Named(chosen);
+        EXPECT_LT(Math::Distance(chosen->Position(), hero.Position()), 10.0f) << Named(chosen);
+        PutFinger("Actions/Attack");
+        WaitUntil([&] { return chosen->IsDead(); }, 10);
+        LiftFinger();
+    }
+}
+
 } // namespace
 } // namespace Fenwyr

@@ -1,5 +1,7 @@
 #include "ui/items/lists/ui_loot_lists.hpp"
 
+#include "control/base_player_character_controller.hpp"
+#include "control/input/input_manager.hpp"
 #include "control/nearby_entity_detector.hpp"
 #include "core/text/language_manager.hpp"
 #include "entities/player/base_player_character_entity.hpp"
@@ -19,6 +21,21 @@ namespace {
 bool InReach(const ItemsContainerEntity& container) {
     const BasePlayerCharacterEntity* player = GameInstance::PlayingCharacterEntity();
     return player && player->IsGameEntityInDistance(&container, container.GetActivatableDistance() + 1.0f, true);
+}
+
+/// Shows a list of loot that has come in reach, unless the character is in a fight, where it would cover the foes that
+/// still bite: then the list waits until the fight is over or the player presses the pick-up key or button. Gives
+/// whether it waits.
+bool ShowUnlessFighting(UICharacterItems& list) {
+    if (list.IsVisible()) {
+        return false;
+    }
+    const BasePlayerCharacterController* controller = BasePlayerCharacterController::Singleton();
+    if (controller && controller->IsFighting() && !InputManager::GetButtonDown("PickUpItem")) {
+        return true;
+    }
+    list.Show();
+    return false;
 }
 
 } // namespace
@@ -233,17 +250,22 @@ void UIItemsContainerManager::OnUpdate() {
             }
         }
     }
+    _isWaitingForTheFight = false;
     if (UIItemsContainer* list = uiList) {
         if (nearest) {
             list->UpdateData(nearest);
-            if (!list->IsVisible()) {
-                list->Show();
-            }
+            _isWaitingForTheFight = ShowUnlessFighting(*list);
         } else if (list->IsVisible()) {
             list->Hide();
         }
     }
     UI::SetActive(signalObjects, nearest != nullptr);
+}
+
+void UIItemsContainerManager::Update() {
+    if (UIItemsContainer* list = uiList; list && _isWaitingForTheFight) {
+        _isWaitingForTheFight = ShowUnlessFighting(*list);
+    }
 }
 
 void UIPickupItemManager::Describe(Engine::Fields& fields) {
@@ -283,17 +305,22 @@ void UIPickupItemManager::OnUpdate() {
             }
         }
     }
+    _isWaitingForTheFight = false;
     if (UIPickupItemList* list = uiList) {
         if (!drops.empty()) {
             list->UpdateData(drops);
-            if (!list->IsVisible()) {
-                list->Show();
-            }
+            _isWaitingForTheFight = ShowUnlessFighting(*list);
         } else if (list->IsVisible()) {
             list->Hide();
         }
     }
     UI::SetActive(signalObjects, !drops.empty());
+}
+
+void UIPickupItemManager::Update() {
+    if (UIPickupItemList* list = uiList; list && _isWaitingForTheFight) {
+        _isWaitingForTheFight = ShowUnlessFighting(*list);
+    }
 }
 
 } // namespace Fenwyr

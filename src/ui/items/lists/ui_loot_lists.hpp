@@ -90,9 +90,12 @@ public:
 private:
     void OnCreate() override;
     void OnDestroy() override;
+    void Update() override;
     void OnUpdate();
 
     Engine::Ref<NearbyEntityDetector> _detector;
+    /// Loot came in reach in a fight: the list opens once the fight is over, or when the player asks to pick up.
+    bool _isWaitingForTheFight = false;
 };
 
 /// Keeps a sensor around the playing character, and lists the drops that lie in reach.
@@ -109,9 +112,12 @@ public:
 private:
     void OnCreate() override;
     void OnDestroy() override;
+    void Update() override;
     void OnUpdate();
 
     Engine::Ref<NearbyEntityDetector> _detector;
+    /// Loot came in reach in a fight: the list opens once the fight is over, or when the player asks to pick up.
+    bool _isWaitingForTheFight = false;
 };
 
 } // namespace Fenwyr
