@@ -92,7 +92,7 @@ TEST_F(Hud, AToastIsNotRepeatedWhileTheSameOneIsShown) {
     ClientGenericActions::NotifyRewardItem(RewardGivenType::KillMonster, 123456789, 1);
     StepFrames(1);
     ASSERT_EQ(ChildrenOf("Notes"), 1);
-    EXPECT_EQ(NodeNamed("Notes").Child(0).Child(0).FindComponent<TextWrapper>()->GetText(), "1500 Gold");
+    EXPECT_EQ(NodeNamed("Notes").Child(0).Child(0).FindComponent<TextWrapper>()->GetText(), "1,500 Gold");
 
     PassTime(3.1f);
     EXPECT_EQ(ChildrenOf("Box"), 0);
@@ -136,6 +136,13 @@ TEST_F(Hud, ANoticesNumbersFollowTheLanguageAndItsNamesStayAsWritten) {
                          "Tur bitti: 1.5 kaleyi tuttu ve turu kazandı.",
                          "2.000 1.004 m uzakta; aranızda en çok 3 m olmalı.",
                      }));
+    // The notes of rewards write their amounts as every other screen does.
+    ClientGenericActions::NotifyRewardExp(RewardGivenType::KillMonster, 6140);
+    ClientGenericActions::NotifyRewardGold(RewardGivenType::Quest, 2000);
+    StepFrames(1);
+    ASSERT_EQ(ChildrenOf("Notes"), 2);
+    EXPECT_EQ(NodeNamed("Notes").Child(0).Child(0).FindComponent<TextWrapper>()->GetText(), "6.140 Deneyim");
+    EXPECT_EQ(NodeNamed("Notes").Child(1).Child(0).FindComponent<TextWrapper>()->GetText(), "2.000 Altın");
     LanguageManager::ChangeLanguage("ENG");
 }
 
