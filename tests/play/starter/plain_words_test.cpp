@@ -201,6 +201,7 @@ TEST(PlainWords, TheSettingsRewriteTheirNumbersAndWordsWhenTheLanguageChanges) {
     Click("GraphicsTab");
     PassTime(0.3f);
     EXPECT_EQ(TextIn("RenderScale/Value"), "%100");
+    EXPECT_EQ(TextIn("Quality/Level"), "Yüksek");
     EXPECT_THAT(resolutions(), testing::HasSubstr("Hz (Özel)"));
     EXPECT_THAT(resolutions(), testing::Not(testing::HasSubstr("Custom")));
     EXPECT_THAT(resolutions(), testing::Not(testing::ContainsRegex("[0-9][.][0-9]")));
@@ -213,6 +214,7 @@ TEST(PlainWords, TheSettingsRewriteTheirNumbersAndWordsWhenTheLanguageChanges) {
     Click("GraphicsTab");
     PassTime(0.3f);
     EXPECT_EQ(TextIn("RenderScale/Value"), "100 %");
+    EXPECT_EQ(TextIn("Quality/Level"), "High");
     EXPECT_THAT(resolutions(), testing::HasSubstr(".00Hz (Custom)"));
 }
 
