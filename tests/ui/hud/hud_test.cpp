@@ -5,6 +5,7 @@
 #include "engine/widgets/controls/button.hpp"
 #include "engine/widgets/controls/input_field.hpp"
 #include "engine/widgets/controls/toggle.hpp"
+#include "engine/widgets/graphics/label.hpp"
 #include "engine/widgets/rect_transform.hpp"
 #include "game/handlers/chat_handlers.hpp"
 #include "gamedata/maps/base_map_info.hpp"
@@ -707,6 +708,24 @@ TEST_F(Hud, CombatNumbersAreMadeOnEveryEnablingAndThoseGoneLeaveThePool) {
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(screen.combatTextMissPool.size(), 5u);
     EXPECT_EQ(text, screen.combatTextMissPool.front().Get());
+}
+
+// The words and numbers that float over a character read in the player's language.
+TEST_F(Hud, CombatTextsFollowTheLanguage) {
+    Show(
+        R"({"children": [{"name": "Miss", "components": {"Label": {}, "UICombatText": {"format": "Miss", "lifeTime": 60}}},
+                          {"name": "Critical", "components": {"Label": {}, "UICombatText": {"format": "{0}!", "lifeTime": 60}}},
+                          {"name": "Heal", "components": {"Label": {}, "UICombatText": {"showPositiveSign": true, "lifeTime": 60}}}]})");
+    LanguageManager::ChangeLanguage("TR");
+    Get<UICombatText>("Miss").SetAmount(0);
+    Get<UICombatText>("Critical").SetAmount(12500);
+    Get<UICombatText>("Heal").SetAmount(1200);
+    EXPECT_EQ(Get<Engine::Label>("Miss").PlainText(), "Iska");
+    EXPECT_EQ(Get<Engine::Label>("Critical").PlainText(), "12.500!");
+    EXPECT_EQ(Get<Engine::Label>("Heal").PlainText(), "+1.200");
+    LanguageManager::ChangeLanguage("ENG");
+    Get<UICombatText>("Miss").SetAmount(0);
+    EXPECT_EQ(Get<Engine::Label>("Miss").PlainText(), "Miss");
 }
 
 TEST_F(Hud, SignsTellWhetherACharacterPanelShowsThePlayersOwnCharacter) {
