@@ -97,6 +97,11 @@ void GraphicSlider::OnStart() {
         buttonDecrease->onClick.Add(this, &GraphicSlider::OnClickDecrease);
     }
     ShowValue(_option.get());
+    LanguageManager::OnLanguageChangedEvent.Add(this, &GraphicSlider::ShowSliderValue);
+}
+
+void GraphicSlider::ShowSliderValue() {
+    ShowValue(slider->Value());
 }
 
 void GraphicSlider::OnValueChanged(float value) {

@@ -97,6 +97,8 @@ private:
     void OnStart() final;
     void Step(float change);
     void ShowValue(float value) const;
+    /// Writes the value again in the marks of a language that the player has just chosen.
+    void ShowSliderValue();
 
     const GraphicOption<float>& _option;
     Unit _unit;

@@ -81,6 +81,7 @@ void QualityLevelSettingIncreaseButton::OnCreate() {
     }
     currentIndex = Engine::Quality::Level();
     UpdateValue();
+    LanguageManager::OnLanguageChangedEvent.Add(this, &QualityLevelSettingIncreaseButton::UpdateValue);
     if (currentIndex != Engine::Quality::Level()) {
         ApplyIfImmediate();
     }

@@ -1,5 +1,6 @@
 #include "client/graphics/screen_resolution_setting.hpp"
 
+#include "core/text/language_manager.hpp"
 #include "core/text/shown.hpp"
 #include "engine/platform/preferences.hpp"
 #include "engine/widgets/controls/dropdown.hpp"
@@ -51,6 +52,8 @@ void ScreenResolutionSetting::OnStart() {
         dropdown->onValueChanged.Add(this, &ScreenResolutionSetting::OnValueChanged);
     }
     UpdateOptions();
+    // The list is written in the language's words and marks, so a change of language writes it again.
+    LanguageManager::OnLanguageChangedEvent.Add(this, &ScreenResolutionSetting::ShowOptions);
 }
 
 void ScreenResolutionSetting::Update() {
@@ -82,7 +85,8 @@ void ScreenResolutionSetting::UpdateOptions() {
 std::string ScreenResolutionSetting::TextAt(int index) const {
     const auto& [width, height, rate] = _resolutions[index];
     const bool isCustom = _hasCustomResolution && index + 1 == std::ssize(_resolutions);
-    return Engine::Text::Format(isCustom ? customFormat : format, width, height, Shown::N2(rate.Value()));
+    const std::string& pattern = isCustom ? customFormat : format;
+    return Engine::Text::Format(LanguageManager::GetText(pattern, pattern), width, height, Shown::N2(rate.Value()));
 }
 
 void ScreenResolutionSetting::ShowOptions() const {

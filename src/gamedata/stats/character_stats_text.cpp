@@ -24,9 +24,9 @@ std::string CharacterStatsTextGenerateData::GetText() const {
             }
             line.resize(colon);
         } else if (stat.isRate || isRate) {
-            line = Engine::Text::Format(line, Shown::Number(value * 100.0f, numberFormatRate));
+            line = Shown::Format(line, Shown::Number(value * 100.0f, numberFormatRate));
         } else {
-            line = Engine::Text::Format(line, Shown::Number(value, numberFormatSimple));
+            line = Shown::Format(line, Shown::Number(value, numberFormatSimple));
         }
         if (uiTexts[index]) {
             uiTexts[index](line);

@@ -1,5 +1,6 @@
 #include "ui/hud/ui_combat_text.hpp"
 
+#include "core/text/language_manager.hpp"
 #include "core/text/shown.hpp"
 #include "engine/base/text/text.hpp"
 #include "engine/widgets/graphics/label.hpp"
@@ -19,7 +20,8 @@ void UICombatText::SetAmount(int amount) {
     }
     _amount = amount;
     const std::string sign = showPositiveSign && amount > 0 ? "+" : "";
-    textComponent->SetText(Engine::Text::Format(format, sign + Shown::N0(amount)));
+    // An authored word such as "Miss" is also a key of the language tables.
+    textComponent->SetText(Engine::Text::Format(LanguageManager::GetText(format, format), sign + Shown::N0(amount)));
 }
 
 void UICombatText::CacheComponents() {

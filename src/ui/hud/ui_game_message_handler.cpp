@@ -166,7 +166,7 @@ void UIGameMessageHandler::OnNotifyRewardExp(RewardGivenType /*givenType*/, int 
     }
     if (TextWrapper* text = AddMessageInfoChat(*rewardExpPrefab, true, expIcon)) {
         text->SetColor(kExpColor);
-        text->SetText(UI::Format(formatKeyRewardExp, exp));
+        text->SetText(UI::Format(formatKeyRewardExp, Shown::N0(exp)));
     }
 }
 
@@ -176,8 +176,8 @@ void UIGameMessageHandler::OnNotifyRewardGold(RewardGivenType /*givenType*/, int
     }
     if (TextWrapper* text = AddMessageInfoChat(*rewardGoldPrefab, true, yangIcon)) {
         text->SetColor(kGoldColor);
-        // In the words of the game's own tables, as every other screen names the money; the digits stay plain.
-        text->SetText(UI::Format(formatKeyRewardGold, gold));
+        // In the words and marks of the game's own tables, as every other screen writes the money.
+        text->SetText(UI::Format(formatKeyRewardGold, Shown::N0(gold)));
     }
 }
 
@@ -189,7 +189,7 @@ void UIGameMessageHandler::OnNotifyRewardItem(RewardGivenType /*givenType*/, int
     const BaseItem& item = *found->second;
     if (TextWrapper* text = AddMessage(*rewardItemPrefab, true, item.icon)) {
         text->SetColor(kItemColor);
-        text->SetText(UI::Format(formatKeyRewardItem, item.Title(), amount));
+        text->SetText(UI::Format(formatKeyRewardItem, item.Title(), Shown::N0(amount)));
     }
 }
 
@@ -201,7 +201,7 @@ void UIGameMessageHandler::OnNotifyRewardCurrency(RewardGivenType /*givenType*/,
     const Currency& currency = *found->second;
     if (TextWrapper* text = AddMessageInfoChat(*rewardCurrencyPrefab, true, currency.icon)) {
         text->SetColor(kCurrencyColor);
-        text->SetText(UI::Format(formatKeyRewardCurrency, currency.Title(), amount));
+        text->SetText(UI::Format(formatKeyRewardCurrency, currency.Title(), Shown::N0(amount)));
     }
 }
 

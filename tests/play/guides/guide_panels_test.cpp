@@ -93,9 +93,13 @@ TEST(GuidePanels, EachPanelShowsTheStarterGame) {
     EXPECT_TRUE(ShowsText("Seviye: 2") && ShowsText("Savaş gücü: 0 - 400"));
     SavePicture("guides_teleport_turkish");
     Open("idle_check");
+    // The count says what it counts in either language.
     Open("logout");
-    EXPECT_TRUE(ShowsText("Oyunun bitmesine"));
+    EXPECT_TRUE(ShowsText("Oyunun bitmesine kalan saniye"));
     SavePicture("guides_logout_turkish");
+    LanguageManager::ChangeLanguage("ENG");
+    PassTime(0.1f);
+    EXPECT_TRUE(ShowsText("Seconds until the game ends"));
 }
 
 // A travel panel may be laid out with a fixed button for each map instead of a list.

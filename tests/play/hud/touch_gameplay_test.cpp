@@ -235,6 +235,56 @@ TEST(TouchGameplay, TheMenuReachesEveryPanelThatAKeyOpens) {
     }
 }
 
+// Each button of the menu bears the name of the window that it opens, in either language.
+TEST(TouchGameplay, EachButtonOfTheMenuIsNamedAsItsWindow) {
+    Engine::Screen::SetResolution(1600, 720, Engine::FullScreenMode::Windowed);
+    EnterTown("Warrior", Options{.usesTouch = true});
+    PassTime(1);
+    const auto label = [](const Engine::Node& node) { return node.FindComponent<Engine::Label>()->PlainText(); };
+    for (const char* language : {"ENG", "TR"}) {
+        LanguageManager::ChangeLanguage(language);
+        Tap("Gameplay/MenuButton");
+        PassTime(0.3f);
+        SavePicture(std::string("touch_gameplay_menu_names_") + language);
+        std::vector<std::string> buttons;
+        for (const Engine::Node* button : WidgetNamed("Gameplay/TouchMenu").Children()) {
+            buttons.push_back(button->name);
+        }
+        Tap("Gameplay/MenuButton");
+        PassTime(0.3f);
+        int named = 0;
+        // Layout arranges the controls in place, and Leave names what its window asks to confirm.
+        for (const std::string& button : buttons) {
+            if (button == "OpenLayout" || button == "OpenLogout") {
+                continue;
+            }
+            Tap("Gameplay/MenuButton");
+            PassTime(0.3f);
+            const Engine::Node& pressed = WidgetNamed("TouchMenu/" + button);
+            const std::string name = label(pressed);
+            Engine::Object* target = pressed.FindComponent<Engine::Button>()->onClick.Bindings().front().target.Get();
+            Tap("TouchMenu/" + button);
+            PassTime(0.3f);
+            // Alone, the panels of online services say that they are not there.
+            if (FindWidget("MessageDialog/Okay")) {
+                Tap("MessageDialog/Okay");
+                PassTime(0.3f);
+            }
+            auto* panel = dynamic_cast<UIBase*>(target);
+            const Engine::Node* title = panel ? panel->GetNode().FindDescendant("WindowTitle") : nullptr;
+            if (!title) {
+                continue;
+            }
+            ++named;
+            EXPECT_EQ(name, label(*title)) << button << " in " << language;
+            panel->Hide();
+            PassTime(0.2f);
+        }
+        EXPECT_GE(named, 15) << language;
+    }
+    LanguageManager::ChangeLanguage("ENG");
+}
+
 // The buttons to use, pick up and get off stand on the screen only while there is something to use, pick up or get
 // off, and each does what it says. The sign of a safe area comes and goes with the town.
 TEST(TouchGameplay, EachActionButtonComesWithSomethingToDo) {

@@ -3,6 +3,7 @@
 #include "engine/input/key_code.hpp"
 #include "engine/scene/node.hpp"
 #include "engine/scene/scenes.hpp"
+#include "engine/widgets/controls/dropdown.hpp"
 #include "engine/widgets/graphics/image.hpp"
 #include "engine/widgets/graphics/label.hpp"
 #include "entities/player/base_player_character_entity.hpp"
@@ -170,6 +171,51 @@ TEST(PlainWords, ATurkishScreenWritesNumbersTheTurkishWay) {
     PassTime(0.5f);
     SavePicture("plain_words_settings_tr");
     EXPECT_EQ(TextIn("CameraSpeed/Value"), "%100,00");
+}
+
+// The settings that are open when the player changes the language write their numbers and words anew at once, as
+// their sliders write them when moved, on the page in view and on one that was opened before alike.
+TEST(PlainWords, TheSettingsRewriteTheirNumbersAndWordsWhenTheLanguageChanges) {
+    EnterTown("Warrior");
+    PressKey(Engine::KeyCode::F9);
+    WaitUntil([] { return FindWidget("CameraSpeed/Value") != nullptr; }, 5);
+    Click("GraphicsTab");
+    PassTime(0.3f);
+    const auto resolutions = [] {
+        std::string all;
+        for (const Engine::DropdownOption& option :
+             WidgetNamed("Resolution/List").FindComponent<Engine::Dropdown>()->Options()) {
+            all += option.text + "\n";
+        }
+        return all;
+    };
+    ASSERT_THAT(resolutions(), testing::HasSubstr("Hz (Custom)"));
+    Click("GeneralTab");
+    PassTime(0.3f);
+    EXPECT_EQ(TextIn("CameraSpeed/Value"), "100.00%");
+
+    Click("Türkçe");
+    PassTime(0.3f);
+    SavePicture("plain_words_settings_switched_tr");
+    EXPECT_EQ(TextIn("CameraSpeed/Value"), "%100,00");
+    Click("GraphicsTab");
+    PassTime(0.3f);
+    EXPECT_EQ(TextIn("RenderScale/Value"), "%100");
+    EXPECT_EQ(TextIn("Quality/Level"), "Yüksek");
+    EXPECT_THAT(resolutions(), testing::HasSubstr("Hz (Özel)"));
+    EXPECT_THAT(resolutions(), testing::Not(testing::HasSubstr("Custom")));
+    EXPECT_THAT(resolutions(), testing::Not(testing::ContainsRegex("[0-9][.][0-9]")));
+
+    Click("GeneralTab");
+    PassTime(0.3f);
+    Click("English");
+    PassTime(0.3f);
+    EXPECT_EQ(TextIn("CameraSpeed/Value"), "100.00%");
+    Click("GraphicsTab");
+    PassTime(0.3f);
+    EXPECT_EQ(TextIn("RenderScale/Value"), "100 %");
+    EXPECT_EQ(TextIn("Quality/Level"), "High");
+    EXPECT_THAT(resolutions(), testing::HasSubstr(".00Hz (Custom)"));
 }
 
 // The host writes the hours that hunting must stay on in its fixed marks; a guest who plays in Turkish reads them

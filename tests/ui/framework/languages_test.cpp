@@ -5,6 +5,7 @@
 #include "engine/platform/preferences.hpp"
 #include "framework_fixture.hpp"
 #include "gamedata/items/base_item.hpp"
+#include "gamedata/stats/character_stats_text.hpp"
 #include "support/frames.hpp"
 #include "ui/framework/language/text_setters.hpp"
 #include "ui/framework/view_helpers.hpp"
@@ -79,6 +80,26 @@ TEST_F(Languages, NumbersFollowTheLanguageAndStoredOnesKeepTheirForm) {
          "20.50 / 500.00", "20,50 / 500,00"},
         {"experience", [] { return Shown::Format("{0:N0}", 12500); }, "12,500", "12.500"},
         {"bonus", [] { return GenericUtils::ToBonusString(5.5f, "N2"); }, "+5.50", "+5,50"},
+        // A sign goes before the percent sign wherever the language puts that first.
+        {"signed percent",
+         [] {
+             return UI::Format(UIFormatKeys::UI_FORMAT_RESISTANCE_AMOUNT, "Brine",
+                               GenericUtils::ToBonusString(10.0f, "N2"));
+         },
+         "Brine Resistance: +10.00%", "Brine Direnci: +%10,00"},
+        {"negative percent", [] { return Shown::Percent(-5, "N0"); }, "-5%", "-%5"},
+        {"negative rate in a table's format", [] { return UI::Format(UIFormatKeys::UI_FORMAT_CRITICAL_RATE, -3.8f); },
+         "Cri. Rate: -3.8%", "Kritik Şansı: -%3,8"},
+        {"a lowered rate among the stats",
+         [] {
+             CharacterStatsTextGenerateData stats{.data = {.criRate = -0.05f}};
+             stats.formats.fill("UI_FORMAT_CRITICAL_RATE");
+             return stats.GetText();
+         },
+         "Cri. Rate: -5.00%", "Kritik Şansı: -%5,00"},
+        {"a name's own percent sign",
+         [] { return UI::Format(UIFormatKeys::UI_FORMAT_RESISTANCE_AMOUNT, "%-Brine", Shown::N0(4)); },
+         "%-Brine Resistance: 4%", "%-Brine Direnci: %4"},
         {"size", [] { return GenericUtils::SizeSuffix(1536); }, "1.5 KB", "1,5 KB"},
         {"timer", [] { return UI::MinutesAndSeconds(247.0f); }, "4:07", "4:07"},
         {"authored percent format", [] { return Shown::Format(LanguageManager::GetText("{0}%", "{0}%"), 70); }, "70%",

@@ -5,6 +5,7 @@
 #include "engine/widgets/controls/button.hpp"
 #include "engine/widgets/controls/input_field.hpp"
 #include "engine/widgets/controls/toggle.hpp"
+#include "engine/widgets/graphics/label.hpp"
 #include "engine/widgets/rect_transform.hpp"
 #include "game/handlers/chat_handlers.hpp"
 #include "gamedata/maps/base_map_info.hpp"
@@ -92,7 +93,7 @@ TEST_F(Hud, AToastIsNotRepeatedWhileTheSameOneIsShown) {
     ClientGenericActions::NotifyRewardItem(RewardGivenType::KillMonster, 123456789, 1);
     StepFrames(1);
     ASSERT_EQ(ChildrenOf("Notes"), 1);
-    EXPECT_EQ(NodeNamed("Notes").Child(0).Child(0).FindComponent<TextWrapper>()->GetText(), "1500 Gold");
+    EXPECT_EQ(NodeNamed("Notes").Child(0).Child(0).FindComponent<TextWrapper>()->GetText(), "1,500 Gold");
 
     PassTime(3.1f);
     EXPECT_EQ(ChildrenOf("Box"), 0);
@@ -136,6 +137,13 @@ TEST_F(Hud, ANoticesNumbersFollowTheLanguageAndItsNamesStayAsWritten) {
                          "Tur bitti: 1.5 kaleyi tuttu ve turu kazandı.",
                          "2.000 1.004 m uzakta; aranızda en çok 3 m olmalı.",
                      }));
+    // The notes of rewards write their amounts as every other screen does.
+    ClientGenericActions::NotifyRewardExp(RewardGivenType::KillMonster, 6140);
+    ClientGenericActions::NotifyRewardGold(RewardGivenType::Quest, 2000);
+    StepFrames(1);
+    ASSERT_EQ(ChildrenOf("Notes"), 2);
+    EXPECT_EQ(NodeNamed("Notes").Child(0).Child(0).FindComponent<TextWrapper>()->GetText(), "6.140 Deneyim");
+    EXPECT_EQ(NodeNamed("Notes").Child(1).Child(0).FindComponent<TextWrapper>()->GetText(), "2.000 Altın");
     LanguageManager::ChangeLanguage("ENG");
 }
 
@@ -700,6 +708,24 @@ TEST_F(Hud, CombatNumbersAreMadeOnEveryEnablingAndThoseGoneLeaveThePool) {
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(screen.combatTextMissPool.size(), 5u);
     EXPECT_EQ(text, screen.combatTextMissPool.front().Get());
+}
+
+// The words and numbers that float over a character read in the player's language.
+TEST_F(Hud, CombatTextsFollowTheLanguage) {
+    Show(
+        R"({"children": [{"name": "Miss", "components": {"Label": {}, "UICombatText": {"format": "Miss", "lifeTime": 60}}},
+                          {"name": "Critical", "components": {"Label": {}, "UICombatText": {"format": "{0}!", "lifeTime": 60}}},
+                          {"name": "Heal", "components": {"Label": {}, "UICombatText": {"showPositiveSign": true, "lifeTime": 60}}}]})");
+    LanguageManager::ChangeLanguage("TR");
+    Get<UICombatText>("Miss").SetAmount(0);
+    Get<UICombatText>("Critical").SetAmount(12500);
+    Get<UICombatText>("Heal").SetAmount(1200);
+    EXPECT_EQ(Get<Engine::Label>("Miss").PlainText(), "Iska");
+    EXPECT_EQ(Get<Engine::Label>("Critical").PlainText(), "12.500!");
+    EXPECT_EQ(Get<Engine::Label>("Heal").PlainText(), "+1.200");
+    LanguageManager::ChangeLanguage("ENG");
+    Get<UICombatText>("Miss").SetAmount(0);
+    EXPECT_EQ(Get<Engine::Label>("Miss").PlainText(), "Miss");
 }
 
 TEST_F(Hud, SignsTellWhetherACharacterPanelShowsThePlayersOwnCharacter) {

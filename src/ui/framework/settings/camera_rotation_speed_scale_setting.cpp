@@ -70,6 +70,11 @@ void CameraRotationSpeedScaleSetting::OnCreate() {
         buttonDecrease->onClick.Add(this, &CameraRotationSpeedScaleSetting::OnClickDecrease);
     }
     ShowValue(CameraRotationSpeedScale());
+    LanguageManager::OnLanguageChangedEvent.Add(this, &CameraRotationSpeedScaleSetting::ShowSliderValue);
+}
+
+void CameraRotationSpeedScaleSetting::ShowSliderValue() {
+    ShowValue(slider ? slider->Value() : CameraRotationSpeedScale());
 }
 
 void CameraRotationSpeedScaleSetting::Step(float change) {

@@ -40,6 +40,8 @@ private:
     void OnCreate() override;
     void Step(float change);
     void ShowValue(float value) const;
+    /// Writes the value again in the marks of a language that the player has just chosen.
+    void ShowSliderValue();
 };
 
 } // namespace Fenwyr
