@@ -128,6 +128,9 @@ void NearbyEntityDetector::Update() {
     if (!FollowCharacter()) {
         return;
     }
+    // Before the sort, so that what comes in this way stands in its place by distance at once.
+    ForgetDisabledColliders();
+    AdmitWhatNowPasses();
     ForEachList([this](auto& list, auto) {
         const bool hasLostEntries = RemoveInactive(list);
         SortByDistance(list, GetNode().Position());
@@ -135,8 +138,6 @@ void NearbyEntityDetector::Update() {
             onUpdateList.Raise();
         }
     });
-    ForgetDisabledColliders();
-    AdmitWhatNowPasses();
 }
 
 void NearbyEntityDetector::AdmitWhatNowPasses() {

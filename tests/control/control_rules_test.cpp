@@ -31,6 +31,7 @@
 #include "net/client/item_answer_wait.hpp"
 #include "records/character/small_records.hpp"
 #include "records/extensions/inventory_extensions.hpp"
+#include "support/frames.hpp"
 #include "support/game/controls.hpp"
 #include "support/game/proving_ground.hpp"
 #include "support/game/shooting_range.hpp"
@@ -265,6 +266,32 @@ TEST(NearbyEntities, AMonsterIsTestedAgainAtEachEntryAndLeavesWithItsLastCollide
     dummy.Teleport(hero.Position() + Vector3(30, 0, 0), dummy.GetNode().Rotation(), false);
     PassTime(0.2f);
     EXPECT_TRUE(detector.monsters.empty());
+    Engine::Destroy(detector.GetNode());
+}
+
+// A foe left off as it came near, here because it had fallen, takes its place by distance in the frame in which it
+// may be listed, so that the nearest is first at once.
+TEST(NearbyEntities, AFoeListedOnceItMayBeStandsInItsPlaceByDistance) {
+    StartProvingGround();
+    BasePlayerCharacterEntity& hero = PlayAlone();
+    GameInstance::SetPlayingCharacter(&hero);
+    auto& far = Spawn("templates/dummy", hero.Position() + Vector3(30, 0, 0));
+    auto& near = Spawn("templates/dummy", hero.Position() + Vector3(0, 0, 30));
+    PassTime(0.2f);
+    NearbyEntityDetector& detector = NearbyEntityDetector::Create("Sensor", 5);
+    detector.findMonster = true;
+    detector.findOnlyAliveMonsters = true;
+    PassTime(0.2f);
+
+    near.SetCurrentHp(0);
+    far.Teleport(hero.Position() + Vector3(4, 0, 0), far.GetNode().Rotation(), false);
+    near.Teleport(hero.Position() + Vector3(0, 0, 2), near.GetNode().Rotation(), false);
+    PassTime(0.2f);
+    ASSERT_THAT(detector.monsters, ElementsAre(&far));
+
+    near.SetCurrentHp(near.MaxHp());
+    StepFrames(1);
+    EXPECT_THAT(detector.monsters, ElementsAre(&near, &far));
     Engine::Destroy(detector.GetNode());
 }
 

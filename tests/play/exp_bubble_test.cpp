@@ -4,6 +4,7 @@
 #include "game/game_instance.hpp"
 #include "game/rules/base_gameplay_rule.hpp"
 #include "net/host/lan_rpg_network_manager.hpp"
+#include "support/frames.hpp"
 #include "support/game/starter_game.hpp"
 #include "ui/character/gauges/exp_bubble.hpp"
 
@@ -45,6 +46,17 @@ TEST(ExpBubbles, ABubbleFliesToItsPlayerAndAReusedOneOutlivesTheFormerFlightsTim
     PassTime(1);
     ASSERT_TRUE(second);
     EXPECT_FALSE(second->GetNode().IsActive());
+}
+
+// On a loaded machine a frame's flight is longer than the margin of arrival: the bubble still lands on its player
+// rather than passing it to and fro until its lifetime ends.
+TEST(ExpBubbles, AtFewFramesASecondABubbleStillLandsOnItsPlayer) {
+    EnterTown();
+    const SlowFrames slow(8);
+    const Engine::Ref<ExpBubble> bubble = &LaunchBubble(6);
+    PassTime(1.5f);
+    ASSERT_TRUE(bubble);
+    EXPECT_FALSE(bubble->GetNode().IsActive());
 }
 
 // A bubble too far off to reach its player within its lifetime goes back to the pool where it is.

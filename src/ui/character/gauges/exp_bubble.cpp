@@ -8,6 +8,8 @@
 #include "net/base_game_network_manager.hpp"
 #include "ui/framework/view_helpers.hpp"
 
+#include <algorithm>
+
 namespace Fenwyr {
 
 void ExpBubble::Describe(Engine::Fields& fields) {
@@ -53,7 +55,8 @@ void ExpBubble::Update() {
     const Vector3 offset = target->Position() - node.Position();
     const float distance = Math::Length(offset);
     const Vector3 direction = distance < kCloseDistance ? Vector3(0.0f) : offset / distance;
-    node.SetPosition(node.Position() + direction * speed * Engine::Time::DeltaTime());
+    // A long frame would carry it past the player, and back again the next, without ever coming near enough.
+    node.SetPosition(node.Position() + direction * std::min(speed * Engine::Time::DeltaTime(), distance));
     if (Math::Distance(node.Position(), target->Position()) < kArrivalDistance) {
         DestroySelf();
     }
