@@ -11,6 +11,7 @@
 #include "gamedata/skills/base_skill.hpp"
 #include "records/character/character_skill_usage.hpp"
 #include "records/extensions/inventory_extensions.hpp"
+#include "support/frames.hpp"
 #include "support/game/controls.hpp"
 #include "support/game/starter_game.hpp"
 #include "support/player.hpp"
@@ -213,6 +214,40 @@ void ChooseAFoeOnTheShoals(const std::string& language, const Vector3& at, std::
     PressKey(KeyCode::Tab);
 }
 
+/// Stands the player this far south of the portal to the Sluice, facing it with the camera behind him.
+const WarpPortalEntity& StandSouthOfTheSluice(const std::string& language, int level, float distance) {
+    const WarpPortalEntity& gate = StandAtTheSluiceWithoutItsTally(language, 6);
+    Me().SetLevel(level);
+    Me().Teleport(gate.Position() - Vector3(0, 0, distance), Math::kIdentity, false);
+    PassTime(1);
+    return gate;
+}
+
+/// Walks on the keys into the portal and stands in it, as a player does at so many frames a second.
+void WalkIntoTheSluiceWithoutItsTally(const std::string& language, float framesPerSecond) {
+    StandSouthOfTheSluice(language, 20, 6);
+    const SlowFrames slow(framesPerSecond);
+    HoldKey(KeyCode::W);
+    WaitUntil([] { return Me().Position().z > -4.5f; }, 5);
+    ReleaseKey(KeyCode::W);
+}
+
+/// Stands in the portal until its first word is gone, then clicks it there.
+void ClickTheSluiceStandingInIt(const std::string& language, float framesPerSecond) {
+    const WarpPortalEntity& gate = StandSouthOfTheSluice(language, 20, 0.6f);
+    const SlowFrames slow(framesPerSecond);
+    WaitUntil([] { return !ShowsText(" 1 "); }, 10);
+    ClickOnArrival(OnScreen(gate));
+}
+
+/// Is refused the Sluice for his level while he stands in its portal, and reaches that level there.
+void ReachTheSluicesLevelStandingInIt(const std::string& language, float framesPerSecond) {
+    StandSouthOfTheSluice(language, 15, 0.6f);
+    const SlowFrames slow(framesPerSecond);
+    PassTime(1);
+    Me().SetLevel(18);
+}
+
 struct Refusal {
     const char* name;
     std::function<void(const std::string& language)> provoke;
@@ -343,6 +378,24 @@ const Refusal kRefusals[] = {
      "No foe within 10 m.", "10 m içinde düşman yok."},
     {"ChooseAFoeOutOfReach", [](const std::string& language) { ChooseAFoeOnTheShoals(language, {0, 0, -40}, 14); },
      "Dab Waddler is 14 m away; you need to be within 10 m.", "Paytak Pisi 14 m uzakta; aranızda en çok 10 m olmalı."},
+    {"WalkIntoThePortalToTheSluiceWithoutItsTallyAt5FramesASecond",
+     [](const std::string& language) { WalkIntoTheSluiceWithoutItsTally(language, 5); },
+     "You need 1 Sluice Tally for that.", "Bunun için 1 Savak Çetelesi gerekir."},
+    {"WalkIntoThePortalToTheSluiceWithoutItsTallyAt15FramesASecond",
+     [](const std::string& language) { WalkIntoTheSluiceWithoutItsTally(language, 15); },
+     "You need 1 Sluice Tally for that.", "Bunun için 1 Savak Çetelesi gerekir."},
+    {"ClickThePortalToTheSluiceStandingInItAt5FramesASecond",
+     [](const std::string& language) { ClickTheSluiceStandingInIt(language, 5); }, "You need 1 Sluice Tally for that.",
+     "Bunun için 1 Savak Çetelesi gerekir."},
+    {"ClickThePortalToTheSluiceStandingInItAt15FramesASecond",
+     [](const std::string& language) { ClickTheSluiceStandingInIt(language, 15); }, "You need 1 Sluice Tally for that.",
+     "Bunun için 1 Savak Çetelesi gerekir."},
+    {"ReachTheSluicesLevelStandingInItsPortalAt5FramesASecond",
+     [](const std::string& language) { ReachTheSluicesLevelStandingInIt(language, 5); },
+     "You need 1 Sluice Tally for that.", "Bunun için 1 Savak Çetelesi gerekir."},
+    {"ReachTheSluicesLevelStandingInItsPortalAt15FramesASecond",
+     [](const std::string& language) { ReachTheSluicesLevelStandingInIt(language, 15); },
+     "You need 1 Sluice Tally for that.", "Bunun için 1 Savak Çetelesi gerekir."},
 };
 
 void PrintTo(const Refusal& refusal, std::ostream* out) {
