@@ -186,6 +186,28 @@ void RiseWhereTheFallWas(const std::string& language) {
     EXPECT_EQ(Me().Exp(), 85);
 }
 
+/// Falls in the Sluice with experience in hand and the auto-play's rising on the spot switched on, which takes him to
+/// town, when the roll takes some of it.
+void RiseInTownAfterAFallInTheSluice(const std::string& language) {
+    EnterTownIn(language).SetLevel(20);
+    BasePlayerCharacterEntity& hero = TravelTo("Ninefold Sluice");
+    hero.SetExp(100);
+    hero.autoRespawnHere = true;
+    PassTime(1);
+    hero.SetCurrentHp(0);
+    hero.Killed({});
+    WaitUntil([] { return Engine::Scenes::Find<UIDead>() != nullptr; }, 5);
+    Engine::Random::SetSource([] { return 0.0; });
+    WaitUntil(
+        [] {
+            const BasePlayerCharacterEntity* risen = GameInstance::PlayingCharacterEntity();
+            return risen && risen->CurrentMapName() == "Drykeel" && !risen->IsDead();
+        },
+        15);
+    Engine::Random::SetSource({});
+    EXPECT_EQ(Me().Exp(), 85);
+}
+
 /// Stands a player of level enough, without its tally, this far before the portal to the Sluice on the shoals.
 const WarpPortalEntity& StandAtTheSluiceWithoutItsTally(const std::string& language, float distance = 1.5f) {
     EnterTownIn(language);
@@ -356,6 +378,8 @@ const Refusal kRefusals[] = {
      "Skill is cooling down: ready in 4 s.", "Beceri henüz hazır değil: 4 sn sonra hazır."},
     {"LoseExperienceByRisingWhereTheFallWas", RiseWhereTheFallWas, "Rising where you fell cost you 15 experience.",
      "Düştüğün yerde kalktığın için 15 deneyim kaybettin."},
+    {"LoseExperienceByRisingInTownAfterAFallInTheSluice", RiseInTownAfterAFallInTheSluice,
+     "Rising again cost you 15 experience.", "Yeniden kalkmak sana 15 deneyime mal oldu."},
     {"UseThePortalToTheSluiceWithoutItsTally",
      [](const std::string& language) {
          StandAtTheSluiceWithoutItsTally(language);
