@@ -254,13 +254,16 @@ void WalkIntoTheSluiceWithoutItsTally(const std::string& language, float framesP
     ReleaseKey(KeyCode::W);
 }
 
-/// Stands in the portal until its first word is gone, then clicks it there.
-void ClickTheSluiceStandingInIt(const std::string& language, float framesPerSecond) {
-    const WarpPortalEntity& gate = StandSouthOfTheSluice(language, 20, 0.6f);
+/// Stands in the portal until its first word is gone, then clicks it there: at its middle, or on its ring beside his
+/// feet, nearer the camera than the middle.
+void ClickTheSluiceStandingInIt(const std::string& language, float framesPerSecond, const Vector3& onThePortal = {}) {
+    const WarpPortalEntity& gate = StandSouthOfTheSluice(language, 20, 0.8f);
     const SlowFrames slow(framesPerSecond);
     WaitUntil([] { return !ShowsText(" 1 "); }, 10);
-    ClickOnArrival(OnScreen(gate));
+    ClickOnArrival(OnScreen(gate.Position() + onThePortal));
 }
+
+constexpr Vector3 kBesideTheFeet{0.7f, 0.05f, -0.5f};
 
 /// Is refused the Sluice for his level while he stands in its portal, and reaches that level there.
 void ReachTheSluicesLevelStandingInIt(const std::string& language, float framesPerSecond) {
@@ -414,6 +417,12 @@ const Refusal kRefusals[] = {
     {"ClickThePortalToTheSluiceStandingInItAt15FramesASecond",
      [](const std::string& language) { ClickTheSluiceStandingInIt(language, 15); }, "You need 1 Sluice Tally for that.",
      "Bunun için 1 Savak Çetelesi gerekir."},
+    {"ClickThePortalToTheSluiceBesideOnesFeetAt5FramesASecond",
+     [](const std::string& language) { ClickTheSluiceStandingInIt(language, 5, kBesideTheFeet); },
+     "You need 1 Sluice Tally for that.", "Bunun için 1 Savak Çetelesi gerekir."},
+    {"ClickThePortalToTheSluiceBesideOnesFeetAt15FramesASecond",
+     [](const std::string& language) { ClickTheSluiceStandingInIt(language, 15, kBesideTheFeet); },
+     "You need 1 Sluice Tally for that.", "Bunun için 1 Savak Çetelesi gerekir."},
     {"ReachTheSluicesLevelStandingInItsPortalAt5FramesASecond",
      [](const std::string& language) { ReachTheSluicesLevelStandingInIt(language, 5); },
      "You need 1 Sluice Tally for that.", "Bunun için 1 Savak Çetelesi gerekir."},
