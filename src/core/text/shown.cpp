@@ -30,8 +30,11 @@ std::string CountDown(float seconds) {
     if (seconds <= 0.0f) {
         return N0(0);
     }
+    if (seconds >= 1.0f) {
+        return N0(seconds);
+    }
     const float tenths = std::ceil(seconds * 10.0f) / 10.0f;
-    return tenths < 1.0f ? Number(tenths, "N1") : N0(std::ceil(seconds));
+    return tenths < 1.0f ? Number(tenths, "N1") : N0(1);
 }
 
 std::string Percent(Engine::Text::Argument value, std::string_view format) {
