@@ -48,9 +48,9 @@ void WarpPortalEntity::OnTriggerEnter(Engine::Collider& other) {
     if (warpImmediatelyWhenEnter) {
         if (IsServer()) {
             if (WouldTake(*player)) {
-                _waitingIds.erase(player->Id());
+                _waiting.erase(player->Id());
             } else {
-                _waitingIds.insert(player->Id());
+                _waiting.insert_or_assign(player->Id(), RequirementRefusal(*player));
             }
             EnterWarp(*player);
         }
@@ -62,10 +62,30 @@ void WarpPortalEntity::OnTriggerEnter(Engine::Collider& other) {
 void WarpPortalEntity::OnTriggerStay(Engine::Collider& other) {
     // One who arrived standing in it, or came in before it would take him, need not step out and back in.
     BasePlayerCharacterEntity* player = warpImmediatelyWhenEnter && IsServer() ? PlayerOf(other) : nullptr;
-    if (player && _waitingIds.contains(player->Id()) && WouldTake(*player)) {
-        _waitingIds.erase(player->Id());
+    const auto waiting = player ? _waiting.find(player->Id()) : _waiting.end();
+    if (waiting == _waiting.end()) {
+        return;
+    }
+    if (WouldTake(*player)) {
+        _waiting.erase(waiting);
+        EnterWarp(*player);
+        return;
+    }
+    // One who comes to meet what he was told of while he stands in it, such as the level, is told what still keeps
+    // him out.
+    const UITextKeys refusal = RequirementRefusal(*player);
+    if (refusal != waiting->second) {
+        waiting->second = refusal;
         EnterWarp(*player);
     }
+}
+
+UITextKeys WarpPortalEntity::RequirementRefusal(BasePlayerCharacterEntity& player) const {
+    UITextKeys refusal = UITextKeys::NONE;
+    if (warpToMapInfo) {
+        warpToMapInfo->requirement.HasRequirement(&player, refusal);
+    }
+    return refusal;
 }
 
 bool WarpPortalEntity::WouldTake(BasePlayerCharacterEntity& player) const {

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "core/text/ui_text_keys.hpp"
 #include "entities/base/base_game_entity.hpp"
 #include "gamedata/maps/warp_destination.hpp"
 
 #include <string>
-#include <unordered_set>
+#include <unordered_map>
 
 namespace Fenwyr {
 namespace Engine {
@@ -47,8 +48,12 @@ private:
     /// Whether `EnterWarp` would send the player on now.
     bool WouldTake(BasePlayerCharacterEntity& player) const;
 
-    /// Players who came in while it would not take them, and whom it takes once it would while they stand in it.
-    std::unordered_set<std::string> _waitingIds;
+    /// The requirement's refusal that the player now meets, or `UI_LABEL_SUCCESS`.
+    UITextKeys RequirementRefusal(BasePlayerCharacterEntity& player) const;
+
+    /// Players who came in while it would not take them, and whom it takes once it would while they stand in it, by
+    /// the requirement's refusal that they were last told.
+    std::unordered_map<std::string, UITextKeys> _waiting;
 };
 
 } // namespace Fenwyr

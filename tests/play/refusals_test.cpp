@@ -11,6 +11,7 @@
 #include "gamedata/skills/base_skill.hpp"
 #include "records/character/character_skill_usage.hpp"
 #include "records/extensions/inventory_extensions.hpp"
+#include "support/frames.hpp"
 #include "support/game/controls.hpp"
 #include "support/game/starter_game.hpp"
 #include "support/player.hpp"
@@ -185,6 +186,28 @@ void RiseWhereTheFallWas(const std::string& language) {
     EXPECT_EQ(Me().Exp(), 85);
 }
 
+/// Falls in the Sluice with experience in hand and the auto-play's rising on the spot switched on, which takes him to
+/// town, when the roll takes some of it.
+void RiseInTownAfterAFallInTheSluice(const std::string& language) {
+    EnterTownIn(language).SetLevel(20);
+    BasePlayerCharacterEntity& hero = TravelTo("Ninefold Sluice");
+    hero.SetExp(100);
+    hero.autoRespawnHere = true;
+    PassTime(1);
+    hero.SetCurrentHp(0);
+    hero.Killed({});
+    WaitUntil([] { return Engine::Scenes::Find<UIDead>() != nullptr; }, 5);
+    Engine::Random::SetSource([] { return 0.0; });
+    WaitUntil(
+        [] {
+            const BasePlayerCharacterEntity* risen = GameInstance::PlayingCharacterEntity();
+            return risen && risen->CurrentMapName() == "Drykeel" && !risen->IsDead();
+        },
+        15);
+    Engine::Random::SetSource({});
+    EXPECT_EQ(Me().Exp(), 85);
+}
+
 /// Stands a player of level enough, without its tally, this far before the portal to the Sluice on the shoals.
 const WarpPortalEntity& StandAtTheSluiceWithoutItsTally(const std::string& language, float distance = 1.5f) {
     EnterTownIn(language);
@@ -211,6 +234,43 @@ void ChooseAFoeOnTheShoals(const std::string& language, const Vector3& at, std::
         PassTime(0.5f);
     }
     PressKey(KeyCode::Tab);
+}
+
+/// Stands the player this far south of the portal to the Sluice, facing it with the camera behind him.
+const WarpPortalEntity& StandSouthOfTheSluice(const std::string& language, int level, float distance) {
+    const WarpPortalEntity& gate = StandAtTheSluiceWithoutItsTally(language, 6);
+    Me().SetLevel(level);
+    Me().Teleport(gate.Position() - Vector3(0, 0, distance), Math::kIdentity, false);
+    PassTime(1);
+    return gate;
+}
+
+/// Walks on the keys into the portal and stands in it, as a player does at so many frames a second.
+void WalkIntoTheSluiceWithoutItsTally(const std::string& language, float framesPerSecond) {
+    StandSouthOfTheSluice(language, 20, 6);
+    const SlowFrames slow(framesPerSecond);
+    HoldKey(KeyCode::W);
+    WaitUntil([] { return Me().Position().z > -4.5f; }, 5);
+    ReleaseKey(KeyCode::W);
+}
+
+/// Stands in the portal until its first word is gone, then clicks it there: at its middle, or on its ring beside his
+/// feet, nearer the camera than the middle.
+void ClickTheSluiceStandingInIt(const std::string& language, float framesPerSecond, const Vector3& onThePortal = {}) {
+    const WarpPortalEntity& gate = StandSouthOfTheSluice(language, 20, 0.8f);
+    const SlowFrames slow(framesPerSecond);
+    WaitUntil([] { return !ShowsText(" 1 "); }, 10);
+    ClickOnArrival(OnScreen(gate.Position() + onThePortal));
+}
+
+constexpr Vector3 kBesideTheFeet{0.7f, 0.05f, -0.5f};
+
+/// Is refused the Sluice for his level while he stands in its portal, and reaches that level there.
+void ReachTheSluicesLevelStandingInIt(const std::string& language, float framesPerSecond) {
+    StandSouthOfTheSluice(language, 15, 0.6f);
+    const SlowFrames slow(framesPerSecond);
+    PassTime(1);
+    Me().SetLevel(18);
 }
 
 struct Refusal {
@@ -321,6 +381,8 @@ const Refusal kRefusals[] = {
      "Skill is cooling down: ready in 4 s.", "Beceri henüz hazır değil: 4 sn sonra hazır."},
     {"LoseExperienceByRisingWhereTheFallWas", RiseWhereTheFallWas, "Rising where you fell cost you 15 experience.",
      "Düştüğün yerde kalktığın için 15 deneyim kaybettin."},
+    {"LoseExperienceByRisingInTownAfterAFallInTheSluice", RiseInTownAfterAFallInTheSluice,
+     "Rising again cost you 15 experience.", "Yeniden kalkmak sana 15 deneyime mal oldu."},
     {"UseThePortalToTheSluiceWithoutItsTally",
      [](const std::string& language) {
          StandAtTheSluiceWithoutItsTally(language);
@@ -343,6 +405,30 @@ const Refusal kRefusals[] = {
      "No foe within 10 m.", "10 m içinde düşman yok."},
     {"ChooseAFoeOutOfReach", [](const std::string& language) { ChooseAFoeOnTheShoals(language, {0, 0, -40}, 14); },
      "Dab Waddler is 14 m away; you need to be within 10 m.", "Paytak Pisi 14 m uzakta; aranızda en çok 10 m olmalı."},
+    {"WalkIntoThePortalToTheSluiceWithoutItsTallyAt5FramesASecond",
+     [](const std::string& language) { WalkIntoTheSluiceWithoutItsTally(language, 5); },
+     "You need 1 Sluice Tally for that.", "Bunun için 1 Savak Çetelesi gerekir."},
+    {"WalkIntoThePortalToTheSluiceWithoutItsTallyAt15FramesASecond",
+     [](const std::string& language) { WalkIntoTheSluiceWithoutItsTally(language, 15); },
+     "You need 1 Sluice Tally for that.", "Bunun için 1 Savak Çetelesi gerekir."},
+    {"ClickThePortalToTheSluiceStandingInItAt5FramesASecond",
+     [](const std::string& language) { ClickTheSluiceStandingInIt(language, 5); }, "You need 1 Sluice Tally for that.",
+     "Bunun için 1 Savak Çetelesi gerekir."},
+    {"ClickThePortalToTheSluiceStandingInItAt15FramesASecond",
+     [](const std::string& language) { ClickTheSluiceStandingInIt(language, 15); }, "You need 1 Sluice Tally for that.",
+     "Bunun için 1 Savak Çetelesi gerekir."},
+    {"ClickThePortalToTheSluiceBesideOnesFeetAt5FramesASecond",
+     [](const std::string& language) { ClickTheSluiceStandingInIt(language, 5, kBesideTheFeet); },
+     "You need 1 Sluice Tally for that.", "Bunun için 1 Savak Çetelesi gerekir."},
+    {"ClickThePortalToTheSluiceBesideOnesFeetAt15FramesASecond",
+     [](const std::string& language) { ClickTheSluiceStandingInIt(language, 15, kBesideTheFeet); },
+     "You need 1 Sluice Tally for that.", "Bunun için 1 Savak Çetelesi gerekir."},
+    {"ReachTheSluicesLevelStandingInItsPortalAt5FramesASecond",
+     [](const std::string& language) { ReachTheSluicesLevelStandingInIt(language, 5); },
+     "You need 1 Sluice Tally for that.", "Bunun için 1 Savak Çetelesi gerekir."},
+    {"ReachTheSluicesLevelStandingInItsPortalAt15FramesASecond",
+     [](const std::string& language) { ReachTheSluicesLevelStandingInIt(language, 15); },
+     "You need 1 Sluice Tally for that.", "Bunun için 1 Savak Çetelesi gerekir."},
 };
 
 void PrintTo(const Refusal& refusal, std::ostream* out) {

@@ -1,17 +1,26 @@
 #include "core/combat_types.hpp"
 #include "core/text/language_manager.hpp"
+#include "engine/widgets/graphics/label.hpp"
 #include "entities/monster/base_monster_character_entity.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "game/game_instance.hpp"
 #include "gamedata/skills/base_skill.hpp"
+#include "records/character/character_skill_usage.hpp"
 #include "records/extensions/lookup_extensions.hpp"
 #include "support/frames.hpp"
 #include "support/game/slow_line.hpp"
 #include "support/game/starter_game.hpp"
 #include "support/peer.hpp"
+#include "support/player.hpp"
 #include "ui/character/hotkeys/ui_character_hotkeys.hpp"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace Fenwyr {
 namespace {
@@ -148,6 +157,60 @@ TEST(SkillHotkey, EveryQuickClickOnRaiseIsALevel) {
     PassTime(1);
     EXPECT_EQ(visitor.SkillPoint(), 0);
 }
+
+/// The count that a slot of the bar shows over its icon, or nothing while it shows none.
+std::optional<std::string> CountOnSlot(std::string_view slot) {
+    for (const Engine::Label* label :
+         WidgetNamed(std::string("HotkeyBar/") + std::string(slot)).FindAllInChildren<Engine::Label>()) {
+        if (label->GetNode().name == "Remains" && label->GetNode().IsActive()) {
+            return label->GetText();
+        }
+    }
+    return std::nullopt;
+}
+
+class CoolingSlot : public testing::TestWithParam<const char*> {};
+
+// A slot that cools down counts down to the end of its wait and never reads 0 while it lasts: below a second it counts
+// tenths, in the language's marks. A skill and an item alike, at 5 frames a second.
+TEST_P(CoolingSlot, NeverReadsNoughtWhileItWaits) {
+    const std::string language = GetParam();
+    BasePlayerCharacterEntity& hero = EnterTown("Warrior");
+    LanguageManager::ChangeLanguage(language);
+    hero.Skills().Add(CharacterSkill::Create(IdOf("Keelsplitter"), 1));
+    hero.CallCmdAssignHotkey("Hotkey1", HotkeyType::Skill, "Keelsplitter");
+    Give(hero, "Kelp Broth", 3);
+    hero.CallCmdAssignHotkey("Hotkey2", HotkeyType::Item, "Kelp Broth");
+    WaitUntil([] { return FindWidget("HotkeyBar/Hotkey2") != nullptr; }, 5);
+    PassTime(1);
+    const SlowFrames slow(5);
+    hero.SkillUsages().Add(
+        {.type = SkillUsageType::Skill, .dataId = IdOf("Keelsplitter"), .coolDownRemainsDuration = 2.3f});
+    hero.SkillUsages().Add(
+        {.type = SkillUsageType::UsableItem, .dataId = IdOf("Kelp Broth"), .coolDownRemainsDuration = 1.5f});
+    const std::string tenth = language == "TR" ? "0," : "0.";
+    std::map<std::string, std::vector<std::string>> counts;
+    for (int frame = 0; frame < 20; ++frame) {
+        StepFrames(1);
+        for (const char* slot : {"Hotkey1", "Hotkey2"}) {
+            std::vector<std::string>& read = counts[slot];
+            if (const std::optional<std::string> count = CountOnSlot(slot);
+                count && (read.empty() || read.back() != *count)) {
+                read.push_back(*count);
+            }
+        }
+    }
+    for (const auto& [slot, read] : counts) {
+        SCOPED_TRACE(slot);
+        ASSERT_FALSE(read.empty());
+        EXPECT_EQ(std::ranges::count(read, "0"), 0) << "a cooling slot reads as ready";
+        EXPECT_TRUE(std::ranges::any_of(read, [&](const std::string& count) { return count.starts_with(tenth); }))
+            << read.front() << " … " << read.back();
+        EXPECT_FALSE(CountOnSlot(slot).has_value()) << "the count stays once the wait is over";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(InEachLanguage, CoolingSlot, testing::Values("ENG", "TR"));
 
 } // namespace
 } // namespace Fenwyr

@@ -3,6 +3,7 @@
 #include "core/text/language_manager.hpp"
 #include "core/text/ui_format_keys.hpp"
 
+#include <cmath>
 #include <optional>
 
 namespace Fenwyr::Shown {
@@ -23,6 +24,17 @@ std::string N0(Engine::Text::Argument value) {
 
 std::string N2(Engine::Text::Argument value) {
     return Number(value, "N2");
+}
+
+std::string CountDown(float seconds) {
+    if (seconds <= 0.0f) {
+        return N0(0);
+    }
+    if (seconds >= 1.0f) {
+        return N0(seconds);
+    }
+    const float tenths = std::ceil(seconds * 10.0f) / 10.0f;
+    return tenths < 1.0f ? Number(tenths, "N1") : N0(1);
 }
 
 std::string Percent(Engine::Text::Argument value, std::string_view format) {

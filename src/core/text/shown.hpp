@@ -19,6 +19,9 @@ Engine::Text::NumberMarks Marks();
 std::string Number(Engine::Text::Argument value, std::string_view format = {});
 std::string N0(Engine::Text::Argument value);
 std::string N2(Engine::Text::Argument value);
+/// What is left of a wait that still runs, such as a cooldown, in seconds: whole seconds as `N0` writes them, and below
+/// one second tenths rounded up ("0.4"), so that it never reads 0 while the wait goes on.
+std::string CountDown(float seconds);
 /// A share already multiplied by 100, in the current language's percent form: "21.40%", "%21,40".
 std::string Percent(Engine::Text::Argument value, std::string_view format = {});
 /// A number that another peer wrote with the fixed marks, such as an argument of the host's notice, in the current

@@ -225,8 +225,8 @@ public:
     void OnRespawn() override;
     /// Back to life by other means than a respawn, such as a resurrection: the automatic respawn is no longer due.
     void CancelRespawnHere() { _respawnHereTimer.Stop(); }
-    /// May take some experience; the respawn handler calls it for a respawn on the spot.
-    void LostExp();
+    /// May take some experience, and gives how much it took; the respawn handler calls it for a respawn on the spot.
+    int LostExp();
 
     using BaseCharacterEntity::OnRewardItem;
     void OnRewardItem(RewardGivenType givenType, int itemDataId, int amount) final;

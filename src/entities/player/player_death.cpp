@@ -181,17 +181,13 @@ void BasePlayerCharacterEntity::OnRespawn() {
     BaseCharacterEntity::OnRespawn();
 }
 
-void BasePlayerCharacterEntity::LostExp() {
+int BasePlayerCharacterEntity::LostExp() {
     if (autoAttack || Engine::Random::Value() >= kExpLossChance) {
-        return;
+        return 0;
     }
     const int before = Exp();
     SetExp(std::max(before - Math::ToInt(ExpLossRate(Level()) * static_cast<float>(before)), 0));
-    // Nothing on the death screen warns of the cost, so the one who chose to rise here is told what it took.
-    if (IServerGameMessageHandlers* messages = GameInstance::ServerGameMessageHandlers; messages && before > Exp()) {
-        messages->SendFormattedGameMessage(GetConnectionId(), UIFormatKeys::UI_FORMAT_EXP_LOST_ON_THE_SPOT,
-                                           {Engine::Text::N0(before - Exp())});
-    }
+    return before - Exp();
 }
 
 } // namespace Fenwyr

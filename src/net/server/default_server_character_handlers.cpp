@@ -1,5 +1,7 @@
 #include "net/server/default_server_character_handlers.hpp"
 
+#include "core/text/ui_format_keys.hpp"
+#include "engine/base/text/text.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "game/caches/character_data_cache.hpp"
 #include "game/rules/base_gameplay_rule.hpp"
@@ -70,9 +72,7 @@ void DefaultServerCharacterHandlers::Respawn(int option, IPlayerCharacterData& c
         character.SetCurrentPosition(point.position);
         return;
     }
-    if (CostsExperience(option, *player)) {
-        player->LostExp();
-    }
+    const int lostExp = CostsExperience(option, *player) ? player->LostExp() : 0;
 
     // A map's entry requirement never keeps the dead from coming back.
     BaseGameNetworkManager& manager = *BaseGameNetworkManager::Singleton();
@@ -82,6 +82,8 @@ void DefaultServerCharacterHandlers::Respawn(int option, IPlayerCharacterData& c
     if (map && !manager.CanWarpToMap(*player, point.mapName)) {
         point = {.mapName = map->Id(), .position = map->startPosition};
     }
+    const bool risesWhereHeFell = option == kOnTheSpot && map && !map->respawnMap && point.mapName == map->Id() &&
+                                  point.position == player->Position();
     if (point.portalType == WarpPortalType::Default) {
         manager.WarpCharacter(*player, point.mapName, point.position, point.overrideRotation, point.rotation);
     } else if (point.portalType == WarpPortalType::EnterInstance) {
@@ -92,6 +94,13 @@ void DefaultServerCharacterHandlers::Respawn(int option, IPlayerCharacterData& c
         manager.TellThoseTakenAlong(*player, UITextKeys::UI_LABEL_TAKEN_ALONG);
     }
     player->OnRespawn();
+    // Nothing on the death screen warns of the cost, so the player is told what it took, on the map where he rises.
+    if (lostExp > 0) {
+        manager.TellWhereHeStands(*player,
+                                  risesWhereHeFell ? UIFormatKeys::UI_FORMAT_EXP_LOST_ON_THE_SPOT
+                                                   : UIFormatKeys::UI_FORMAT_EXP_LOST_ON_RISING,
+                                  {Engine::Text::N0(lostExp)});
+    }
 }
 
 } // namespace Fenwyr

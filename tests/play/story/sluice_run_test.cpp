@@ -54,8 +54,8 @@ TEST(SluiceRun, ItsClockReadsMinutesAndTwoDigitsAndItsEndIsTold) {
     EXPECT_EQ(FindWidget("Vitals/LeftTime"), nullptr);
 }
 
-// The fallen of the dungeon learn that they rise in town, whichever button they press; one who comes back after his
-// run's time has gone by starts another, rather than being sent out again at once.
+// The fallen of the dungeon learn that they rise in town, and are offered no choice of another place; one who comes
+// back after his run's time has gone by starts another, rather than being sent out again at once.
 TEST(SluiceRun, TheFallenAreToldWhereTheyRiseAndComeBackToAFreshRun) {
     BasePlayerCharacterEntity& hero = EnterTheSluice("TR");
     hero.SetCurrentHp(0);
@@ -63,8 +63,9 @@ TEST(SluiceRun, TheFallenAreToldWhereTheyRiseAndComeBackToAFreshRun) {
     WaitUntil([] { return ShowsText("Düştün"); }, 5);
     PassTime(0.5f);
     SavePicture("sluice_dead_tr");
-    EXPECT_TRUE(ShowsText("Hangisini seçersen seç, yeniden kalkacağın yer: Kurukarina."));
+    EXPECT_TRUE(ShowsText("Yeniden kalkacağın yer: Kurukarina."));
     EXPECT_FALSE(ShowsText("Burada yeniden kalk"));
+    EXPECT_FALSE(ShowsText("Burada diril")) << "a button offers to rise where the player fell";
     PassTime(10);
     Click("Güvende diril");
     ArriveIn("Drykeel");
@@ -94,8 +95,9 @@ TEST(SluiceRun, AFallenGuestIsToldThatItRisesInTheDungeonAndDoes) {
         PassTime(0.5f);
         SavePicture("sluice_dead_guest");
     });
-    EXPECT_TRUE(guest.Holds([] { return ShowsText("You will rise again in Ninefold Sluice, whichever you choose."); }))
+    EXPECT_TRUE(guest.Holds([] { return ShowsText("You will rise again in Ninefold Sluice."); }))
         << "the death box names another map";
+    EXPECT_FALSE(guest.Holds([] { return ShowsText("Respawn here"); }));
     guest.Do([] {
         PassTime(10);
         Click("Respawn in safety");

@@ -1,7 +1,11 @@
+#include "engine/input/input.hpp"
+#include "engine/input/input_event.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "entities/player/components/player_character_npc_action_component.hpp"
 #include "records/extensions/inventory_extensions.hpp"
+#include "support/frames.hpp"
 #include "support/game/starter_game.hpp"
+#include "support/player.hpp"
 #include "ui/items/shop/ui_npc_sell_item.hpp"
 #include "world/npcs/npc_entity.hpp"
 
@@ -113,6 +117,86 @@ TEST(ShopsPlay, TheGearShopNamesTheClassThatAWeaponIsFor) {
     }
     SavePicture("shop_gear_for_a_class");
 }
+
+/// Types the digits on their keys without a frame passing, as a quick hand does while the game draws few frames.
+void TypeDigitsWithinTheFrame(std::string_view digits) {
+    using enum Engine::KeyCode;
+    constexpr Engine::KeyCode kDigitKeys[] = {Digit0, Digit1, Digit2, Digit3, Digit4,
+                                              Digit5, Digit6, Digit7, Digit8, Digit9};
+    for (const char digit : digits) {
+        const Engine::KeyCode key = kDigitKeys[digit - '0'];
+        Engine::Input::Post(Engine::InputEvents::Key{key, true});
+        Engine::Input::Post(Engine::InputEvents::Text{std::string(1, digit)});
+        Engine::Input::Post(Engine::InputEvents::Key{key, false});
+    }
+}
+
+struct AmountTyping {
+    const char* name;
+    /// Writes "10" into the amount box that has just opened, and clicks Confirm.
+    void (*typeAndConfirm)();
+};
+
+const AmountTyping kAmountTypings[] = {
+    {"TypedThenConfirmedInTheNextFrame",
+     [] {
+         TypeOnKeys("10", 2);
+         ClickOnArrival("InputDialog/Confirm");
+     }},
+    {"TypedInTheFrameOfTheConfirm",
+     [] {
+         TypeDigitsWithinTheFrame("10");
+         ClickOnArrival("InputDialog/Confirm");
+     }},
+    {"TypedAsTheBoxOpens",
+     [] {
+         ClickOnArrival("NpcDialog/GoodDetails/Buy");
+         TypeOnKeys("10", 2);
+         ClickOnArrival("InputDialog/Confirm");
+     }},
+};
+
+void PrintTo(const AmountTyping& typing, std::ostream* out) {
+    *out << typing.name;
+}
+
+class AmountTyped : public testing::TestWithParam<std::tuple<AmountTyping, float>> {};
+
+// An amount typed into the shop's box is the amount bought, however quickly it is typed and confirmed.
+TEST_P(AmountTyped, IsWhatTheShopSells) {
+    const auto& [typing, framesPerSecond] = GetParam();
+    BasePlayerCharacterEntity& hero = EnterTown("Warrior");
+    hero.SetGold(5000);
+    const int held = Held("Kelp Broth");
+    NpcEntity& chandler = NpcNamed("Chandler Pimsa");
+    StandBy(chandler);
+    hero.NpcAction().CallCmdNpcActivate(chandler.GetObjectId());
+    PassTime(0.5f);
+    Click("Show me your goods.");
+    PassTime(0.5f);
+    for (UINpcSellItem* good : WidgetNamed("NpcDialog/Goods").FindAllInChildren<UINpcSellItem>()) {
+        if (good->Data().item && good->Data().item->Id() == "Kelp Broth") {
+            Click(good->GetNode());
+        }
+    }
+    PassTime(0.3f);
+    const SlowFrames slow(framesPerSecond);
+    if (std::string_view(typing.name) != "TypedAsTheBoxOpens") {
+        ClickOnArrival("NpcDialog/GoodDetails/Buy");
+        WaitUntil([] { return FindWidget("InputDialog/Confirm") != nullptr; }, 3);
+    }
+    typing.typeAndConfirm();
+    WaitUntil([] { return FindWidget("InputDialog/Confirm") == nullptr; }, 3);
+    PassTime(1);
+    EXPECT_EQ(Held("Kelp Broth"), held + 10);
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, AmountTyped,
+                         testing::Combine(testing::ValuesIn(kAmountTypings), testing::Values(5.0f, 15.0f)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) + "At" +
+                                    std::to_string(static_cast<int>(std::get<1>(info.param))) + "FramesASecond";
+                         });
 
 } // namespace
 } // namespace Fenwyr

@@ -113,6 +113,9 @@ void InputField::OnDrag(const PointerEvent& event) {
 
 void InputField::OnDeselect() {
     Selectable::OnDeselect();
+    // A click elsewhere is handled before the selected field's turn: what was typed in the same frame, such as the
+    // last digit of an amount before its Confirm, still goes into the field.
+    TypeThisFrame();
     Unfocus();
 }
 

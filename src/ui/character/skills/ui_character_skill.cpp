@@ -82,7 +82,7 @@ void UICharacterSkill::Update() {
     UI::SetFormatIf(isActive && coolDownDuration > 0.0f, uiTextCoolDownDuration, formatKeyCoolDownDuration,
                     Shown::N0(coolDownDuration));
     UI::SetFormatIf(isActive && _coolDownRemainsDuration > 0.0f, uiTextCoolDownRemainsDuration,
-                    formatKeyCoolDownRemainsDuration, Shown::N0(_coolDownRemainsDuration));
+                    formatKeyCoolDownRemainsDuration, Shown::CountDown(_coolDownRemainsDuration));
     if (imageCoolDownGage) {
         const float fill = coolDownDuration > 0.0f ? _coolDownRemainsDuration / coolDownDuration : 0.0f;
         UI::SetFill(imageCoolDownGage, fill);

@@ -257,7 +257,7 @@ void UICharacterItem::UpdateCoolDown(float deltaTime) {
     UI::SetFormatIf(coolDownDuration > 0.0f, uiTextCoolDownDuration, formatKeyCoolDownDuration,
                     Shown::N0(coolDownDuration));
     UI::SetFormatIf(remains > 0.0f, uiTextCoolDownRemainsDuration, formatKeyCoolDownRemainsDuration,
-                    Shown::N0(remains));
+                    Shown::CountDown(remains));
     if (imageCoolDownGage) {
         const float fill = coolDownDuration <= 0.0f ? 0.0f : remains / coolDownDuration;
         UI::SetFill(imageCoolDownGage, fill);

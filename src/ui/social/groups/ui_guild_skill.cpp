@@ -121,7 +121,7 @@ void UIGuildSkill::Update() {
     const float duration = skill ? skill->GetCoolDownDuration(Level()) : 0.0f;
     UI::SetFormatIf(duration > 0.0f && isActive, uiTextCoolDownDuration, formatKeyCoolDownDuration, Whole(duration));
     UI::SetFormatIf(isActive && _coolDownRemainsDuration > 0.0f, uiTextCoolDownRemainsDuration,
-                    formatKeyCoolDownRemainsDuration, Whole(_coolDownRemainsDuration));
+                    formatKeyCoolDownRemainsDuration, Shown::CountDown(_coolDownRemainsDuration));
     if (imageCoolDownGage) {
         // No cooldown of its own means nothing to fill.
         const float fill = duration > 0.0f ? _coolDownRemainsDuration / duration : 0.0f;
