@@ -24,8 +24,17 @@ bool BelongsInLeftHand(const IWeaponItem* weapon, const ICharacterData& characte
     if (!rightHand) {
         return restriction == DualWieldRestriction::MainHandRestricted;
     }
-    return GetEquipType(rightHand) == WeaponItemEquipType::DualWieldable &&
-           restriction != DualWieldRestriction::OffHandRestricted;
+    if (GetEquipType(rightHand) != WeaponItemEquipType::DualWieldable ||
+        restriction == DualWieldRestriction::OffHandRestricted) {
+        return false;
+    }
+    // The off hand is for a second weapon. When it already holds one, the weapon worn goes in for the weaker of the
+    // two, so that a second copy of the better one does not take the better one's place.
+    const EquipWeapons& weapons = character.GetEquipWeapons();
+    if (restriction == DualWieldRestriction::None && GetLeftHandWeaponItem(weapons)) {
+        return weapons.rightHand.GetWeaponDamageBattlePoints() >= weapons.leftHand.GetWeaponDamageBattlePoints();
+    }
+    return true;
 }
 
 /// The first free one, or else the last.

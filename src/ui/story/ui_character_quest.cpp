@@ -3,6 +3,7 @@
 #include "core/text/shown.hpp"
 #include "engine/assets/content.hpp"
 #include "engine/base/text/text.hpp"
+#include "engine/input/input.hpp"
 #include "engine/scene/scenes.hpp"
 #include "engine/widgets/canvas.hpp"
 #include "engine/widgets/controls/toggle.hpp"
@@ -114,13 +115,15 @@ void TellTheWayLeadsOffTheMap(const BasePlayerCharacterEntity& player, const Bas
     }
 }
 
-/// Moves details that the scene stands apart from the layout, beside the list, up or down until their top is level with
-/// that of the reward looked at, which may lie far down the list; they stay wholly on the screen.
-void LevelWith(UICharacterItem& details, const UICharacterItem& reward) {
+/// Puts details that the scene stands apart from the layout by the reward looked at, which may lie far down the list:
+/// just above it and from its left edge, or just below it where the screen leaves no room above. They cover none of
+/// the rewards of its row, so that another can be looked at, and stay wholly on the screen.
+void PlaceBy(UICharacterItem& details, const UICharacterItem& reward) {
     auto* box = details.FindComponent<Engine::RectTransform>();
     const auto* cell = reward.FindComponent<Engine::RectTransform>();
     const Engine::RectTransform* parent = box ? box->Parent() : nullptr;
-    if (!cell || !parent || !box->IgnoresLayout() || parent->LocalRect().height <= 0.0f) {
+    const Engine::Canvas* canvas = box ? box->RootCanvas() : nullptr;
+    if (!cell || !parent || !canvas || !box->IgnoresLayout() || parent->LocalRect().height <= 0.0f) {
         return;
     }
     Engine::Canvas::ForceLayout();
@@ -128,8 +131,15 @@ void LevelWith(UICharacterItem& details, const UICharacterItem& reward) {
     if (scale <= 0.0f) {
         return;
     }
-    const float rise = (cell->WorldRect().Max().y - box->WorldRect().Max().y) / scale;
-    KeepInScreenBounds::KeepRectInBounds(*box, box->AnchoredPosition() + Vector2(0.0f, rise));
+    constexpr float kSpace = 4.0f;
+    const Engine::Rect screen = canvas->Rectangle().WorldRect();
+    const Engine::Rect present = box->WorldRect();
+    const Engine::Rect by = cell->WorldRect();
+    const float bottomAbove = by.Max().y + kSpace * scale;
+    const bool fitsAbove = bottomAbove + present.height <= screen.Max().y;
+    const float bottom = fitsAbove ? bottomAbove : by.Min().y - kSpace * scale - present.height;
+    const Vector2 move(by.Min().x - present.Min().x, bottom - present.Min().y);
+    KeepInScreenBounds::KeepRectInBounds(*box, box->AnchoredPosition() + move / scale);
 }
 
 /// Moves an older single object into its list.
@@ -394,7 +404,7 @@ void UICharacterQuest::OnSelectRewardItem(UICharacterItem& ui) {
         uiRewardItemDialog->selectionManager = &CacheRewardItemSelectionManager();
         uiRewardItemDialog->Setup(ui.Data(), Character(), ui.IndexOfData);
         uiRewardItemDialog->Show();
-        LevelWith(*uiRewardItemDialog, ui);
+        PlaceBy(*uiRewardItemDialog, ui);
     }
 }
 
@@ -406,6 +416,33 @@ void UICharacterQuest::OnDeselectRewardItem(UICharacterItem&) {
     uiRewardItemDialog->Hide();
     if (IsEnabled()) {
         uiRewardItemDialog->onHide.Add(this, &UICharacterQuest::OnRewardItemDialogHide);
+    }
+}
+
+void UICharacterQuest::Update() {
+    UIDataForCharacter::Update();
+    if (!uiRewardItemDialog || !uiRewardItemDialog->IsVisible()) {
+        return;
+    }
+    // Details looked at go when the player presses anywhere else than on them or on a reward, also by a tap that
+    // lands and lifts between two frames.
+    UICharacterItemSelectionManager& manager = CacheRewardItemSelectionManager();
+    const auto isOn = [](const Engine::Node& node, Vector2 point) {
+        const auto* rect = node.FindComponent<Engine::RectTransform>();
+        return node.IsActive() && rect && rect->WorldRect().Contains(point);
+    };
+    for (const Engine::PointerAction& action : Engine::Input::PointerActions()) {
+        if (action.phase != Engine::PointerPhase::Down || isOn(uiRewardItemDialog->GetNode(), action.position)) {
+            continue;
+        }
+        bool isOnReward = false;
+        for (int entry = 0; entry < manager.Count() && !isOnReward; ++entry) {
+            isOnReward = isOn(manager.Get(entry)->GetNode(), action.position);
+        }
+        if (!isOnReward) {
+            manager.DeselectSelectedUI();
+            return;
+        }
     }
 }
 

@@ -94,6 +94,7 @@ protected:
     void OnDestroy() override;
     void OnEnable() override;
     void OnDisable() override;
+    void Update() override;
 
 private:
     void UpdateUI() override;

@@ -1,3 +1,4 @@
+#include "characters/inventory/equipping.hpp"
 #include "core/text/language_manager.hpp"
 #include "engine/base/tasks/clock.hpp"
 #include "engine/input/key_code.hpp"
@@ -11,6 +12,7 @@
 #include "gamedata/items/drops/item_random_by_weight_table.hpp"
 #include "records/extensions/inventory_extensions.hpp"
 #include "records/extensions/lookup_extensions.hpp"
+#include "support/frames.hpp"
 #include "support/game/controls.hpp"
 #include "support/game/game_messages.hpp"
 #include "support/game/slow_line.hpp"
@@ -592,6 +594,69 @@ TEST(ItemDetailsPlay, AWornRingListsItsPossibleBonusesEachTimeTheyAreAskedFor) {
     PressKey(Engine::KeyCode::O);
     WaitUntil([] { return Open("Equipment"); }, 2);
     asksForBonuses(3);
+}
+
+/// Empties both hands of the set in use and puts the first stacks of these weapons of the bag in them.
+void Wield(BasePlayerCharacterEntity& hero, std::string_view right, std::string_view left) {
+    UITextKeys message = UITextKeys::NONE;
+    for (const bool isLeftHand : {false, true}) {
+        ASSERT_TRUE(UnEquipWeapon(hero, hero.EquipWeaponSet(), isLeftHand, true, message));
+    }
+    for (const auto& [title, isLeftHand] : {std::pair{right, false}, std::pair{left, true}}) {
+        const int index = IndexOfNonEquipItem(hero, IdOf(std::string(title)));
+        ASSERT_TRUE(EquipWeapon(hero, index, hero.EquipWeaponSet(), isLeftHand, message)) << title;
+    }
+    PassTime(0.3f);
+}
+
+std::string HeldIn(const BasePlayerCharacterEntity& hero, bool isLeftHand) {
+    const EquipWeapons& weapons = hero.GetEquipWeapons();
+    const BaseItem* item = (isLeftHand ? weapons.leftHand : weapons.rightHand).GetItem();
+    return item ? std::string(item->Title()) : "nothing";
+}
+
+/// A Ninja with a knife in each hand who equips a knife from its details lets go of the weaker of the two, whichever
+/// hand holds it, by a quick tap or a quick click at few frames a second.
+void ExpectAKnifeEquippedWithTwoWornToReplaceTheWeaker(bool touch) {
+    BasePlayerCharacterEntity& hero = EnterTown("Ninja", Options{.usesTouch = touch});
+    hero.SetLevel(5);
+    Give(hero, "Deckhand Knife");
+    Give(hero, "Pilot Knife", 2);
+    if (touch) {
+        Tap("Gameplay/MenuButton");
+        Tap("TouchMenu/OpenBag");
+        WaitUntil([] { return Open("Items/Bag"); }, 3);
+    } else {
+        OpenBag();
+    }
+    for (const float framesPerSecond : {5.0f, 15.0f}) {
+        for (const bool weakerInTheMainHand : {true, false}) {
+            SCOPED_TRACE(fmt::format("at {} frames a second, the weaker knife in the {} hand", framesPerSecond,
+                                     weakerInTheMainHand ? "main" : "off"));
+            if (weakerInTheMainHand) {
+                Wield(hero, "Deckhand Knife", "Pilot Knife");
+            } else {
+                Wield(hero, "Pilot Knife", "Deckhand Knife");
+            }
+            const int deckhandKnivesCarried = CountNonEquipItems(hero, IdOf("Deckhand Knife"));
+            SlowFrames slow(framesPerSecond);
+            touch ? QuickTap(BagCellOf("Pilot Knife")) : ClickOnArrival(BagCellOf("Pilot Knife"));
+            WaitUntil([] { return Open("Bag/Details/Buttons/Equip"); }, 3);
+            touch ? QuickTap("Bag/Details/Buttons/Equip") : ClickOnArrival("Bag/Details/Buttons/Equip");
+            WaitUntil([&] { return CountNonEquipItems(hero, IdOf("Pilot Knife")) == 0; }, 3);
+            EXPECT_EQ(HeldIn(hero, false), "Pilot Knife");
+            EXPECT_EQ(HeldIn(hero, true), "Pilot Knife");
+            EXPECT_EQ(CountNonEquipItems(hero, IdOf("Deckhand Knife")), deckhandKnivesCarried + 1);
+        }
+    }
+}
+
+TEST(ItemDetailsPlay, AKnifeEquippedByATapWithTwoWornReplacesTheWeakerOfThem) {
+    ExpectAKnifeEquippedWithTwoWornToReplaceTheWeaker(true);
+}
+
+TEST(ItemDetailsPlay, AKnifeEquippedByAClickWithTwoWornReplacesTheWeakerOfThem) {
+    ExpectAKnifeEquippedWithTwoWornToReplaceTheWeaker(false);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "core/text/language_manager.hpp"
 #include "engine/input/key_code.hpp"
 #include "engine/render/renderers/line_renderer.hpp"
+#include "engine/render/screen.hpp"
 #include "engine/scene/scenes.hpp"
 #include "engine/widgets/controls/button.hpp"
 #include "engine/widgets/graphics/label.hpp"
@@ -13,7 +14,9 @@
 #include "records/character_data_extensions.hpp"
 #include "records/extensions/character_relates_data_extensions.hpp"
 #include "records/extensions/inventory_extensions.hpp"
+#include "support/frames.hpp"
 #include "support/game/starter_game.hpp"
+#include "support/player.hpp"
 #include "support/widget_screen.hpp"
 #include "ui/items/view/ui_character_item.hpp"
 #include "ui/story/ui_character_quest.hpp"
@@ -99,6 +102,93 @@ protected:
         TalkTo(kOshka);
         Click("Supper Hops");
         WaitUntil([] { return FindText("Complete") != nullptr; });
+    }
+
+    /// At Nuvela's offer of Supper Hops and at Oshka's hand-in, at 5 and at 15 frames a second, by quick taps or quick
+    /// clicks: a reward's details stand beside the reward, on the screen, and go when the player hits elsewhere or
+    /// hands in; the chooser then starts on the reward looked at, and pays the one chosen in it.
+    void LookAtRewardsAndChooseOne(bool touch) {
+        const auto hit = [touch](Spot spot) { touch ? QuickTap(spot) : ClickOnArrival(spot); };
+        const auto boxOf = [](const Engine::Node& node) {
+            return node.FindComponent<Engine::RectTransform>()->WorldRect();
+        };
+        const Engine::Rect screen{0.0f, 0.0f, static_cast<float>(Engine::Screen::Width()),
+                                  static_cast<float>(Engine::Screen::Height())};
+        const auto expectBeside = [&](const Engine::Node& details, const Engine::Node& reward) {
+            const Engine::Rect box = boxOf(details);
+            const Engine::Rect cell = boxOf(reward);
+            const Vector2 apart = glm::max(glm::max(box.Min() - cell.Max(), cell.Min() - box.Max()), 0.0f);
+            EXPECT_LE(std::max(apart.x, apart.y), 16.0f) << "the details stand far from the reward";
+            EXPECT_TRUE(screen.Contains(box.Min()) && screen.Contains(box.Max())) << "the details leave the screen";
+        };
+        UICharacterQuest* panel = nullptr;
+        const auto cellOf = [&panel](int reward) -> Engine::Node& {
+            return *panel->uiSelectableRewardItemContainer->Children()[static_cast<std::size_t>(reward)];
+        };
+        const auto detailsShown = [&panel] { return panel->uiRewardItemDialog->IsVisible(); };
+
+        TalkTo(kNuvela);
+        Click("Complete");
+        WaitUntil([] { return ShowsText("Choose one of these:"); });
+        PassTime(0.3f);
+        panel = dialog->uiCharacterQuest;
+        for (const float framesPerSecond : {5.0f, 15.0f}) {
+            SCOPED_TRACE(fmt::format("the offer at {} frames a second", framesPerSecond));
+            SlowFrames slow(framesPerSecond);
+            hit(cellOf(1));
+            PassTime(0.5f);
+            ASSERT_TRUE(detailsShown());
+            EXPECT_TRUE(ShowsText("Physical Damage: 44~56"));
+            expectBeside(panel->uiRewardItemDialog->GetNode(), cellOf(1));
+            hit(cellOf(3));
+            PassTime(0.5f);
+            ASSERT_TRUE(detailsShown()) << "a second reward looked at shows nothing";
+            EXPECT_TRUE(ShowsText("Pilot Bow"));
+            expectBeside(panel->uiRewardItemDialog->GetNode(), cellOf(3));
+            hit(WidgetNamed("NpcDialog/Speech"));
+            PassTime(0.5f);
+            EXPECT_FALSE(detailsShown()) << "the details stay after a hit elsewhere";
+        }
+        SavePicture(touch ? "npc_dialog_reward_details_gone_touch" : "npc_dialog_reward_details_gone");
+        hit("Accept");
+        WaitUntil([] { return RecordOf("Supper Hops") != nullptr; });
+        KillHoppers(5);
+        TravelTo("Wrackweed Shoals");
+        PassTime(1);
+        FindViews();
+        BringSupperHopsToOshka();
+        panel = dialog->uiCharacterQuest;
+
+        const int cutlasses = CountNonEquipItems(Me(), IdOf("Pilot Cutlass"));
+        {
+            SlowFrames slow(5.0f);
+            hit(cellOf(1));
+            PassTime(0.5f);
+            ASSERT_TRUE(detailsShown());
+            expectBeside(panel->uiRewardItemDialog->GetNode(), cellOf(1));
+            SavePicture(touch ? "npc_dialog_reward_details_touch" : "npc_dialog_reward_details");
+            hit("Complete");
+            WaitUntil([this] { return rewards->IsVisible(); }, 5);
+            PassTime(0.5f);
+            EXPECT_FALSE(detailsShown()) << "the talk's details stay over the chooser";
+            UICharacterItemSelectionManager& choices = rewards->CacheSelectionManager();
+            EXPECT_EQ(choices.IndexOf(choices.GetSelectedUI()), 1) << "the chooser starts elsewhere";
+        }
+        SlowFrames slow(15.0f);
+        UICharacterItemSelectionManager& choices = rewards->CacheSelectionManager();
+        hit(choices.Get(0)->GetNode());
+        PassTime(0.5f);
+        EXPECT_EQ(choices.IndexOf(choices.GetSelectedUI()), 0);
+        EXPECT_TRUE(ShowsText("Pilot Cutlass +0"));
+        const Engine::Rect choiceDetails = boxOf(WidgetNamed("QuestRewardSelection/ChoiceDetails"));
+        EXPECT_TRUE(screen.Contains(choiceDetails.Min()) && screen.Contains(choiceDetails.Max()));
+        SavePicture(touch ? "quest_reward_chooser_touch" : "quest_reward_chooser");
+        hit("Take this one");
+        WaitUntil([] { return RecordOf("Supper Hops") && RecordOf("Supper Hops")->isComplete; }, 5);
+        PassTime(0.5f);
+        EXPECT_FALSE(rewards->IsVisible());
+        EXPECT_EQ(CountNonEquipItems(Me(), IdOf("Pilot Cutlass")), cutlasses + 1);
+        EXPECT_FALSE(ShowsText("Pilot Cutlass +0")) << "details stay after the choice";
     }
 
     Engine::Ref<UINpcDialog> dialog;
@@ -317,8 +407,8 @@ TEST_F(QuestScreens, ARewardLookedAtInTheDialogIsTheOneTheChooserOffers) {
     Click(boathook);
     PassTime(0.2f);
     EXPECT_TRUE(ShowsText("Physical Damage: 44~56")) << "the details of the reward looked at";
-    EXPECT_NEAR(boxOf(panel.uiRewardItemDialog->GetNode()).Max().y, boxOf(boathook).Max().y, 2.0f)
-        << "the details open level with the reward looked at";
+    EXPECT_NEAR(boxOf(panel.uiRewardItemDialog->GetNode()).Min().x, boxOf(boathook).Min().x, 2.0f)
+        << "the details open away from the reward looked at";
     EXPECT_FALSE(boathook.FindChild("Selected")->IsActive()) << "a reward in the dialog looks chosen";
     EXPECT_EQ(boxOf(dialog->GetNode()), dialogBefore) << "the dialog grew";
     EXPECT_EQ(boxOf(complete), completeBefore) << "the Complete choice moved";
@@ -342,6 +432,23 @@ TEST_F(QuestScreens, ARewardLookedAtInTheDialogIsTheOneTheChooserOffers) {
     Click("Take this one");
     WaitUntil([] { return RecordOf("Supper Hops")->isComplete; });
     EXPECT_EQ(CountNonEquipItems(Me(), IdOf("Pilot Boathook")), boathooks + 1);
+}
+
+TEST_F(QuestScreens, ARewardsDetailsStandBesideItAndGoOnAClickElsewhere) {
+    LookAtRewardsAndChooseOne(false);
+}
+
+class TouchQuestScreens : public QuestScreens {
+protected:
+    void SetUp() override {
+        EnterTown("Warrior", Options{.usesTouch = true});
+        PassTime(1);
+        FindViews();
+    }
+};
+
+TEST_F(TouchQuestScreens, ARewardsDetailsStandBesideItAndGoOnATapElsewhere) {
+    LookAtRewardsAndChooseOne(true);
 }
 
 // A guide's fare is written as a price beside the gold carried, so that neither is taken for the other.
