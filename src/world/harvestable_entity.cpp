@@ -2,9 +2,11 @@
 
 #include "characters/currencies.hpp"
 #include "engine/base/math/random.hpp"
+#include "engine/base/text/text.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "game/caches/character_data_cache.hpp"
 #include "game/game_instance.hpp"
+#include "game/handlers/game_message_handlers.hpp"
 #include "game/rules/base_gameplay_rule.hpp"
 #include "gamedata/items/base_item.hpp"
 #include "gamedata/items/drops/harvestable.hpp"
@@ -138,8 +140,13 @@ void HarvestableEntity::Harvest(BasePlayerCharacterEntity& player, const IWeapon
         const MinMaxFloat damage = tool.GetDamageAmount().amount.GetAmount(hit.weapon.level);
         toolRoll = damage.Random(hit.randomSeed) * effectiveness->damageEffectiveness;
     }
-    if (Engine::Random::Value() > HarvestChance(player, hit, toolRoll)) {
-        player.SendGameMessage(UITextKeys::UI_FAIL);
+    const float chance = HarvestChance(player, hit, toolRoll);
+    if (Engine::Random::Value() > chance) {
+        // A bare "failed" beside the yield of the strike before reads as if that yield had been taken back.
+        if (IServerGameMessageHandlers* messages = GameInstance::ServerGameMessageHandlers) {
+            messages->SendFormattedGameMessage(player.GetConnectionId(), UIFormatKeys::UI_FORMAT_HARVEST_GAVE_NOTHING,
+                                               {Engine::Text::N0(chance * 100.0f)});
+        }
     } else if (effectiveness) {
         GiveYield(player, tool, *effectiveness);
     }

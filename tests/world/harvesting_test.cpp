@@ -48,8 +48,10 @@ TEST(Harvesting, EachHitOfAToolCostsOnePointAndTheVeinOfASceneGrowsBack) {
     Swing(vein, 0, "Sword");
     EXPECT_EQ(vein.CurrentHp(), 3);
 
+    // A strike that yields nothing says what chance it had.
     Swing(vein, 0.41);
-    EXPECT_TRUE(WasTold(UI_FAIL));
+    EXPECT_EQ(WasTold(UIFormatKeys::UI_FORMAT_HARVEST_GAVE_NOTHING), std::vector<std::string>{"40"});
+    EXPECT_FALSE(WasTold(UI_FAIL));
     Swing(vein, 0.39);
     EXPECT_EQ(Held(Me(), "Pebble"), 2);
 

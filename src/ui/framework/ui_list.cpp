@@ -166,8 +166,9 @@ void UIList::GenerateGrid(bool fillEmptySlots, const std::vector<GridItem>& newL
     std::size_t placedCount = 0;
     for (const GridItem& item : newList) {
         const BaseItem* definition = item.second.GetItem();
-        if (const std::optional<int> cell = occupancy.Take(definition ? definition->slotHeight : 1)) {
-            Engine::Node& entry = TakeCell(_uis, placedCount++, *cell % gridWidth, *cell / gridWidth);
+        const int rows = definition ? definition->slotHeight : 1;
+        if (const std::optional<int> cell = occupancy.Take(rows)) {
+            Engine::Node& entry = TakeCell(_uis, placedCount++, *cell % gridWidth, *cell / gridWidth, rows);
             if (callback) {
                 callback(*cell, item, entry);
             }
@@ -176,7 +177,7 @@ void UIList::GenerateGrid(bool fillEmptySlots, const std::vector<GridItem>& newL
     std::size_t blankCount = 0;
     for (int cell = 0; fillEmptySlots && cell < occupancy.CellCount(); ++cell) {
         if (occupancy.IsFree(cell)) {
-            TakeCell(_blanks, blankCount++, cell % gridWidth, cell / gridWidth);
+            TakeCell(_blanks, blankCount++, cell % gridWidth, cell / gridWidth, 1);
         }
     }
     Trim(_uis, placedCount);
@@ -184,7 +185,7 @@ void UIList::GenerateGrid(bool fillEmptySlots, const std::vector<GridItem>& newL
     _listCount = static_cast<int>(newList.size());
 }
 
-Engine::Node& UIList::TakeCell(NodeList& pool, std::size_t number, int column, int row) const {
+Engine::Node& UIList::TakeCell(NodeList& pool, std::size_t number, int column, int row, int rows) const {
     pool.resize(std::max(pool.size(), number + 1));
     if (!pool[number]) {
         pool[number] = MakeEntry();
@@ -192,6 +193,11 @@ Engine::Node& UIList::TakeCell(NodeList& pool, std::size_t number, int column, i
     Engine::Node& entry = *pool[number];
     if (entry.Parent() == uiContainer) {
         Place(entry, Vector2((cellSize + spacingX) * column, -(cellSize + spacingY) * row));
+        // An entry covers all the cells that its item takes, so that what it draws stays in them.
+        const auto* shape = uiTemplate->FindComponent<Engine::RectTransform>();
+        if (auto* rect = entry.FindComponent<Engine::RectTransform>(); rect && shape) {
+            rect->SetHeight(rows > 1 ? static_cast<float>(cellSize * rows + spacingY * (rows - 1)) : shape->Size().y);
+        }
     }
     entry.Activate();
     return entry;

@@ -88,7 +88,8 @@ private:
     void EndRows(int count);
     void GenerateGrid(bool fillEmptySlots, const std::vector<GridItem>& newList, int gridWidth, int gridHeight,
                       const GridCallback& callback);
-    Engine::Node& TakeCell(NodeList& pool, std::size_t number, int column, int row) const;
+    /// `rows` cells tall, one below the other.
+    Engine::Node& TakeCell(NodeList& pool, std::size_t number, int column, int row, int rows) const;
 
     int _listCount = 0;
     std::optional<int> _childTemplatesCount;

@@ -440,5 +440,50 @@ TEST(GameplayPanels, TheTrackerCountsWhatIsMinedAsItIsMined) {
     WaitUntil(trackerFollowsTheBag, 1.5f);
 }
 
+// A strike on an ore vein that yields nothing says so, with the chance that it had, in English and in Turkish; it is
+// never a bare "Failed" beside the iron of the strike before.
+TEST(GameplayPanels, AStrikeThatYieldsNothingSaysWhatChanceItHad) {
+    EnterTown("Warrior");
+    BasePlayerCharacterEntity& hero = TravelTo("Wrackweed Shoals");
+    const int pick = Give(hero, "Mudpick");
+    GameInstance::ClientInventoryHandlers->RequestEquipWeapon({pick, 0, false}, {});
+    PassTime(1);
+    ASSERT_EQ(hero.GetEquipWeapons().rightHand.dataId, IdOf("Mudpick"));
+    struct Language {
+        const char* key;
+        const char* told;
+        const char* bare;
+    };
+    for (const Language language : {Language{"ENG", "That try gave nothing: it had a ", "Failed"},
+                                    Language{"TR", "Bu deneme bir şey vermedi: şansı %", "Başarısız"}}) {
+        SCOPED_TRACE(language.key);
+        LanguageManager::ChangeLanguage(language.key);
+        bool isTold = false;
+        bool isBare = false;
+        for (int strike = 0; strike < 60 && !isTold && !isBare; ++strike) {
+            HarvestableEntity* vein = nullptr;
+            for (HarvestableEntity* source : Engine::Scenes::FindAll<HarvestableEntity>()) {
+                if (source->harvestable->Id() == "Ore Vein" && !source->IsDead()) {
+                    vein = source;
+                }
+            }
+            ASSERT_TRUE(vein);
+            if (Math::Distance(hero.Position(), vein->Position()) > 3.0f) {
+                hero.Teleport(vein->Position() + Vector3(0, 0, 2.5f), Math::kIdentity, false);
+                PassTime(0.5f);
+            }
+            Click(OnScreen(*vein));
+            PassTime(0.5f);
+            isBare = ShowsText(language.bare);
+            isTold = ShowsText(language.told);
+        }
+        EXPECT_FALSE(isBare) << "a strike was told only that it failed";
+        EXPECT_TRUE(isTold);
+        SavePicture(fmt::format("strike_yields_nothing_{}", language.key));
+        PassTime(4);
+    }
+    LanguageManager::ChangeLanguage("ENG");
+}
+
 } // namespace
 } // namespace Fenwyr

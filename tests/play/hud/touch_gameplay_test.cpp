@@ -812,6 +812,38 @@ TEST(TouchGameplay, AtAClerkATapOnAStackShowsItAndTheBagsButtonActsOnManyTapped)
     }
 }
 
+// In a shop on a phone, the details that a tap on a stack of the bag shows leave the close buttons of the shop and the
+// bag free, at the shapes of a desktop window, an old tablet and a phone, and the shop then closes with a tap on its
+// own.
+TEST(TouchGameplay, AStacksDetailsInAShopLeaveEveryCloseButtonFree) {
+    BasePlayerCharacterEntity& hero = EnterTown("Warrior", Options{.usesTouch = true});
+    Give(hero, "Rain Flask", 5);
+    for (const auto [width, height] : {std::pair{1280, 720}, std::pair{1024, 768}, std::pair{2400, 1080}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", width, height));
+        Engine::Screen::SetResolution(width, height, Engine::FullScreenMode::Windowed);
+        PassTime(0.2f);
+        Talk("Chandler Pimsa", "Show me your goods.");
+        WaitUntil([] { return Open("Items/Bag"); }, 3);
+        PassTime(0.5f);
+        SlowFrames slow(5.0f);
+        QuickTap(BagStackOf("Rain Flask"));
+        PassTime(0.6f);
+        ASSERT_TRUE(Open("Bag/Details")) << "the tap showed nothing";
+        SavePicture(fmt::format("touch_details_in_shop_{}", width));
+        for (const char* window : {"Talk/NpcDialog", "Items/Bag"}) {
+            EXPECT_TRUE(ReachablePoint(WidgetNamed(CloseOf(window)))) << window << "'s close button is covered";
+        }
+        EXPECT_TRUE(ReachablePoint(WidgetNamed("Bag/Details/Buttons/Close")));
+        QuickTap(CloseOf("Talk/NpcDialog"));
+        PassTime(0.6f);
+        EXPECT_FALSE(Open("Talk/NpcDialog"));
+        if (Open("Items/Bag")) {
+            QuickTap(CloseOf("Items/Bag"));
+            PassTime(0.6f);
+        }
+    }
+}
+
 /// At the smith, after "Dismantle Item", the window waits for a stack of the bag: a tap or a click on a hat shows it,
 /// its Dismantle puts it into the window, and the window's Dismantle takes it apart and closes the window.
 void DismantleAHatChosenInTheBag(void (*hand)(Spot)) {

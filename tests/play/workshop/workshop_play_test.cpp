@@ -15,11 +15,13 @@
 #include "gamedata/items/base_item.hpp"
 #include "records/extensions/character_relates_data_extensions.hpp"
 #include "records/extensions/inventory_extensions.hpp"
+#include "support/frames.hpp"
 #include "support/game/controls.hpp"
 #include "support/game/proving_ground.hpp"
 #include "support/game/starter_game.hpp"
 #include "support/logged_errors.hpp"
 #include "support/peer.hpp"
+#include "support/player.hpp"
 #include "support/widget_screen.hpp"
 #include "ui/items/crafting/ui_crafting_queue_items.hpp"
 #include "ui/items/crafting/ui_item_craft.hpp"
@@ -134,6 +136,39 @@ TEST(WorkshopPlay, AWeaponCarriedOntoTheRefineWindowIsRefinedThereWithoutAnEnhan
     EXPECT_EQ(refine.IndexOfData(), cutlass);
     EXPECT_TRUE(refine.EnhancerDataIds().empty());
     EXPECT_EQ(TextIn("Workshop/Refine/Level"), "Refining Level: +5");
+}
+
+// On a phone, the refine window that the anvil's talk opens empty says where to tap to choose the item, in both
+// languages, and those taps, at 5 frames a second, put the item in it.
+TEST(WorkshopPlay, TheEmptyRefineWindowSaysWhereToTapAndThoseTapsChooseTheItem) {
+    EnterTown("Warrior", Options{.usesTouch = true});
+    const int ring = Give(Me(), "Ropeknot Ring");
+    for (const auto [language, words] :
+         {std::pair{"ENG", "Open the bag, choose an item and press Refine in its details."},
+          std::pair{"TR", "Çantayı aç, bir eşya seç ve ayrıntılarındaki Geliştir'e bas."}}) {
+        SCOPED_TRACE(language);
+        LanguageManager::ChangeLanguage(language);
+        AskAt("Anchorsmith Borrun", kRefineMenu);
+        WaitUntil([] { return FindWidget("Workshop/Refine/NoItem") != nullptr; });
+        PassTime(0.3f);
+        EXPECT_EQ(TextIn("Workshop/Refine/NoItem"), words);
+        SavePicture(fmt::format("touch_refine_empty_{}", language));
+        SlowFrames slow(5.0f);
+        QuickTap("Gameplay/MenuButton");
+        QuickTap("TouchMenu/OpenBag");
+        WaitUntil([] { return FindWidget("Items/Bag") != nullptr; }, 3);
+        PassTime(0.5f);
+        QuickTap(BagCellOf("Ropeknot Ring"));
+        PassTime(0.6f);
+        QuickTap("Bag/Details/Buttons/Refine");
+        PassTime(0.6f);
+        EXPECT_EQ(Engine::Scenes::Find<UIRefineItem>()->IndexOfData(), ring);
+        EXPECT_EQ(FindWidget("Workshop/Refine/NoItem"), nullptr);
+        QuickTap("Workshop/Refine/TitleBar/Close");
+        QuickTap("Items/Bag/TitleBar/Close");
+        PassTime(0.6f);
+    }
+    LanguageManager::ChangeLanguage("ENG");
 }
 
 // The item view that a click in the bag opens beside the bag leaves the refine window in view.

@@ -2,19 +2,28 @@
 
 #include "net/client/client_generic_actions.hpp"
 
+#include <algorithm>
+#include <utility>
+
 namespace Fenwyr::Testing {
 namespace {
 
 std::vector<UITextKeys> s_messages;
+std::vector<std::pair<UIFormatKeys, std::vector<std::string>>> s_formatted;
 
 void Keep(UITextKeys message) {
     s_messages.push_back(message);
+}
+
+void KeepFormatted(UIFormatKeys format, const std::vector<std::string>& args) {
+    s_formatted.emplace_back(format, args);
 }
 
 } // namespace
 
 void KeepGameMessages() {
     ClientGenericActions::onClientReceiveGameMessage.Add(&Keep);
+    ClientGenericActions::onClientReceiveFormattedGameMessage.Add(&KeepFormatted);
 }
 
 bool WasTold(UITextKeys message) {
@@ -24,6 +33,17 @@ bool WasTold(UITextKeys message) {
     }
     s_messages.erase(found);
     return true;
+}
+
+std::optional<std::vector<std::string>> WasTold(UIFormatKeys format) {
+    const auto found =
+        std::ranges::find(s_formatted, format, &std::pair<UIFormatKeys, std::vector<std::string>>::first);
+    if (found == s_formatted.end()) {
+        return std::nullopt;
+    }
+    std::vector<std::string> args = std::move(found->second);
+    s_formatted.erase(found);
+    return args;
 }
 
 } // namespace Fenwyr::Testing

@@ -1,6 +1,11 @@
 #pragma once
 
+#include "core/text/ui_format_keys.hpp"
 #include "core/text/ui_text_keys.hpp"
+
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace Fenwyr::Testing {
 
@@ -8,5 +13,7 @@ namespace Fenwyr::Testing {
 void KeepGameMessages();
 /// Whether the player has been shown this message. Each showing answers once.
 bool WasTold(UITextKeys message);
+/// The arguments of a filled-in message that the player has been shown, if any. Each showing answers once.
+std::optional<std::vector<std::string>> WasTold(UIFormatKeys format);
 
 } // namespace Fenwyr::Testing

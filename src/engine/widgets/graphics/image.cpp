@@ -68,10 +68,15 @@ void Image::SetFillMethod(FillMethod method) {
     }
 }
 
-void Image::BuildMesh(DrawList& mesh, const Rect& box, const Color& color) {
+Rect Image::PictureRect(const Rect& box) const {
     const TextureRegion region = Region();
     const bool hasShape = _preserveAspect && (_texture || GetSprite()) && !region.texels.IsEmpty();
-    const Rect rect = hasShape ? FittedInto(box, region.texels.Size()) : box;
+    return hasShape ? FittedInto(box, region.texels.Size()) : box;
+}
+
+void Image::BuildMesh(DrawList& mesh, const Rect& box, const Color& color) {
+    const TextureRegion region = Region();
+    const Rect rect = PictureRect(box);
     if (_fillAmount < 1.0f) {
         if (_fillMethod == FillMethod::Radial || _fillMethod == FillMethod::RadialAnticlockwise) {
             AddRadialFill(mesh, rect, region, color, _fillAmount, _fillMethod == FillMethod::Radial);

@@ -21,6 +21,9 @@ public:
 
     bool PreservesAspect() const { return _preserveAspect; }
     void SetPreserveAspect(bool preserveAspect);
+    /// Where in a box its picture is drawn: the whole box, or the largest part of the picture's shape when it keeps
+    /// its aspect.
+    Rect PictureRect(const Rect& box) const;
 
     float FillAmount() const { return _fillAmount; }
     /// Clamps to 0..1; not-a-number gives 0.

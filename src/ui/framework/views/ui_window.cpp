@@ -186,11 +186,16 @@ bool UIWindow::IsFloating() const {
 
 bool UIWindow::IsOnShade() const {
     const Engine::Node* parent = GetNode().Parent();
-    const auto* shade = parent ? parent->FindComponent<Engine::Image>() : nullptr;
+    const auto* shade = parent && !IsOnWindow() ? parent->FindComponent<Engine::Image>() : nullptr;
     return shade && shade->isPointerTarget;
 }
 
-void UIWindow::KeepClear() {
+bool UIWindow::IsOnWindow() const {
+    const Engine::Node* parent = GetNode().Parent();
+    return parent && parent->FindComponent<UIWindow>();
+}
+
+void UIWindow::KeepClear(bool ofControls) {
     Engine::RectTransform& rect = Engine::RectTransform::Of(GetNode());
     const Engine::Canvas* canvas = rect.RootCanvas();
     const Engine::Node* parent = GetNode().Parent();
@@ -203,7 +208,8 @@ void UIWindow::KeepClear() {
     }
     Engine::Canvas::ForceLayout();
     const std::vector<Engine::Rect> buttons = CloseButtonsBeside(*this, *canvas);
-    const std::vector<Engine::Rect> controls = ControlsKeptClearOf(*this, *canvas);
+    const std::vector<Engine::Rect> controls =
+        ofControls ? ControlsKeptClearOf(*this, *canvas) : std::vector<Engine::Rect>();
     const Engine::Rect box = rect.WorldRect();
     if (!CoversAny(box, buttons) && !CoversAny(box, controls)) {
         return;
@@ -212,6 +218,7 @@ void UIWindow::KeepClear() {
         MoveOutOfTheWay(box, buttons, controls, canvas->Rectangle().WorldRect(), kClearance * scale.x);
     if (move && *move != Vector2()) {
         _ownPosition = rect.AnchoredPosition();
+        fprintf(stderr, "DEBUGMOVE %s by %f %f\n", GetNode().Path().c_str(), move->x, move->y);
         rect.SetAnchoredPosition(*_ownPosition + *move / scale);
     }
 }
@@ -243,7 +250,8 @@ void UIWindow::LateUpdate() {
         KeepOnScreen();
     }
     if (hasJustOpened && IsFloating() && !IsOnShade()) {
-        KeepClear();
+        // A panel that hangs on its window keeps to it, and moves only off the close buttons of the others.
+        KeepClear(!IsOnWindow());
     }
     if (hasJustOpened) {
         BringToFront();

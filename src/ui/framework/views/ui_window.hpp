@@ -41,9 +41,12 @@ private:
     void OnEnable() override { _hasJustOpened = true; }
     void LateUpdate() override;
     bool IsFloating() const;
-    /// A window on a shade is the only thing within reach, so it has nothing to keep clear of.
+    /// A window on a shade is the only thing within reach, so it has nothing to keep clear of. A panel that hangs on a
+    /// window, such as an item's details, is not on a shade.
     bool IsOnShade() const;
-    void KeepClear();
+    bool IsOnWindow() const;
+    /// Off the close buttons of other windows, and of the controls kept clear of windows too when asked.
+    void KeepClear(bool ofControls);
     void KeepOnScreen();
     void ServeGamepad(bool takesSelection);
 

@@ -34,6 +34,7 @@
 #include "ui/items/equipment/ui_equipment_bonus.hpp"
 #include "ui/items/view/ui_item_requirement.hpp"
 
+#include <algorithm>
 #include <array>
 
 namespace Fenwyr {
@@ -320,7 +321,10 @@ void UICharacterItem::ResizeIcon() const {
     auto* own = FindComponent<Engine::RectTransform>();
     if (justResizeIcon) {
         if (icon) {
-            icon->SetSize(height == 1 ? Vector2(kCell - kIconInset) : Vector2(icon->Size().x, tall(kIconInset)));
+            const Vector2 size = height == 1 ? Vector2(kCell - kIconInset) : Vector2(icon->Size().x, tall(kIconInset));
+            // Whatever the cell's size, the icon keeps within it; its picture keeps its own shape inside.
+            const Vector2 room = own ? own->Size() - Vector2(kIconInset) : size;
+            icon->SetSize({std::clamp(room.x, 0.0f, size.x), std::clamp(room.y, 0.0f, size.y)});
         }
         return;
     }
