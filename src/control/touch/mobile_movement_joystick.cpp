@@ -76,6 +76,10 @@ bool MobileMovementJoystick::IsDragging() const {
     return interactable && (_previousPointer || _tapFrame == Engine::Time::FrameNumber());
 }
 
+bool MobileMovementJoystick::IsTapOver() const {
+    return interactable && !_previousPointer && _tapFrame == Engine::Time::FrameNumber();
+}
+
 void MobileMovementJoystick::OnDisable() {
     _tapFrame = -1;
     if (_previousPointer) {

@@ -66,6 +66,8 @@ public:
     /// Also in the frame in which a touch came up that went down in it too, so that whoever looks once a frame sees
     /// a quick tap as a touch of one frame.
     bool IsDragging() const;
+    /// Whether the touch of a quick tap in this frame has already come up, so that the tap is over within the frame.
+    bool IsTapOver() const;
     /// Where the finger was last, in screen pixels.
     Vector2 CurrentPosition() const { return _currentPosition; }
 

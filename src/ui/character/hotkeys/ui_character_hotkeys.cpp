@@ -453,7 +453,12 @@ void UICharacterHotkeyJoystickEventHandler::UpdateEvent() {
             return;
         }
         _aimPosition = hotkey->UpdateAimControls(_hotkeyAxes);
-        return;
+        // A quick tap is over within its frame, so it is used in that frame, as a longer press is used in the frame of
+        // its lift, and not a frame later. A channelled ability runs while held, which a tap never is.
+        if (!joystick->IsTapOver() || hotkey->IsChanneledAbility()) {
+            return;
+        }
+        Aiming().aimPosition = _aimPosition;
     }
     _isDragging = false;
     UICharacterHotkeys::FinishHotkeyAimControls(_hotkeyCancel);
