@@ -101,10 +101,16 @@ void BasePlayerCharacterController::UseHotkey(HotkeyType type, const std::string
 
 void BasePlayerCharacterController::UseSkill(const std::string& id, const AimPosition& aimPosition, int amount) {
     BaseSkill* skill = GameInstance::Skills.ValueOr(BaseGameData::MakeDataId(id));
-    const SkillLevelMap& levels = Character().CachedData().Skills;
-    if (skill && levels.contains(skill)) {
-        SetQueueUsingSkill(HotkeySkillAim(*skill, aimPosition), skill, levels.Get(skill), amount);
+    if (!skill) {
+        return;
     }
+    // A skill given back by salts, or granted by gear since taken off, stays on the bar with no level to cast it at.
+    const SkillLevelMap& levels = Character().CachedData().Skills;
+    if (levels.Get(skill) < 1) {
+        ClientGenericActions::ClientReceiveGameMessage(UIFormatKeys::UI_FORMAT_SKILL_NOT_HAD, {skill->Title()});
+        return;
+    }
+    SetQueueUsingSkill(HotkeySkillAim(*skill, aimPosition), skill, levels.Get(skill), amount);
 }
 
 void BasePlayerCharacterController::UseItem(const std::string& id, const AimPosition& aimPosition, int amount) {
