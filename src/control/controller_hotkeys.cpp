@@ -70,7 +70,12 @@ void BasePlayerCharacterController::FinishAreaSkillAim(bool isCancel) {
 
 void BasePlayerCharacterController::UseHotkey(HotkeyType type, const std::string& relateId,
                                               const AimPosition& aimPosition, int amount) {
-    ClearQueueUsingSkill();
+    // An item that is drunk, eaten or read, or one that cannot be used, leaves a queued skill to be cast: a click on a
+    // flask just after one on a chum bucket, while the bucket's skill waits out the moment after the last action, uses
+    // both. Every other use takes the place of the queued skill.
+    if (type != HotkeyType::Item) {
+        ClearQueueUsingSkill();
+    }
     if (!HasCharacter()) {
         return;
     }
@@ -96,10 +101,16 @@ void BasePlayerCharacterController::UseHotkey(HotkeyType type, const std::string
 
 void BasePlayerCharacterController::UseSkill(const std::string& id, const AimPosition& aimPosition, int amount) {
     BaseSkill* skill = GameInstance::Skills.ValueOr(BaseGameData::MakeDataId(id));
-    const SkillLevelMap& levels = Character().CachedData().Skills;
-    if (skill && levels.contains(skill)) {
-        SetQueueUsingSkill(HotkeySkillAim(*skill, aimPosition), skill, levels.Get(skill), amount);
+    if (!skill) {
+        return;
     }
+    // A skill given back by salts, or granted by gear since taken off, stays on the bar with no level to cast it at.
+    const SkillLevelMap& levels = Character().CachedData().Skills;
+    if (levels.Get(skill) < 1) {
+        ClientGenericActions::ClientReceiveGameMessage(UIFormatKeys::UI_FORMAT_SKILL_NOT_HAD, {skill->Title()});
+        return;
+    }
+    SetQueueUsingSkill(HotkeySkillAim(*skill, aimPosition), skill, levels.Get(skill), amount);
 }
 
 void BasePlayerCharacterController::UseItem(const std::string& id, const AimPosition& aimPosition, int amount) {
@@ -126,6 +137,7 @@ void BasePlayerCharacterController::UseItem(const std::string& id, const AimPosi
     if (found->inventoryType == InventoryType::NonEquipItems) {
         UseBagItem(found->itemIndex, aimPosition, amount);
     } else {
+        ClearQueueUsingSkill();
         // An unequip from the bar moves items as a click on the item does, so later item actions wait for its answer.
         const ItemAnswerWait::Request request;
         request.Sent(RequestUnEquipItem(*GameInstance::ClientInventoryHandlers, found->inventoryType, found->itemIndex,
@@ -138,6 +150,7 @@ void BasePlayerCharacterController::UseItem(const std::string& id, const AimPosi
 void BasePlayerCharacterController::UseBagItem(int itemIndex, const AimPosition& aimPosition, int amount) {
     BaseItem* item = itemIndex < 0 ? nullptr : Character().NonEquipItems()[itemIndex].GetItem();
     if (IsEquipment(item)) {
+        ClearQueueUsingSkill();
         // An equip from the bar moves items as a click on the item does, so later item actions wait for its answer.
         const ItemAnswerWait::Request request;
         request.Sent(RequestEquipItem(*GameInstance::ClientInventoryHandlers, Character(), itemIndex,
@@ -147,6 +160,7 @@ void BasePlayerCharacterController::UseBagItem(int itemIndex, const AimPosition&
     } else if (const ISkillItem* skillItem = AsSkill(item)) {
         SetQueueUsingSkill(aimPosition, skillItem->SkillData(), skillItem->GetSkillLevel(), itemIndex, amount);
     } else if (IsBuilding(item)) {
+        ClearQueueUsingSkill();
         _buildingItemIndex = itemIndex;
         _buildingItemId = Character().NonEquipItems()[itemIndex].id;
         OnUseBuildingItem();

@@ -11,6 +11,7 @@
 #include "gamedata/skills/base_skill.hpp"
 #include "records/character/character_skill_usage.hpp"
 #include "records/extensions/inventory_extensions.hpp"
+#include "records/extensions/lookup_extensions.hpp"
 #include "support/frames.hpp"
 #include "support/game/controls.hpp"
 #include "support/game/starter_game.hpp"
@@ -22,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <string>
@@ -166,6 +168,46 @@ void PressAHotkeyThatCoolsDown(const std::string& language, HotkeyType type, std
     hero.SkillUsages().Add({.type = usage, .dataId = IdOf(relateId), .coolDownRemainsDuration = 3.5f});
     PassTime(0.2f);
     PressKey(KeyCode::Digit1);
+}
+
+/// Trains Capstan Turn, puts it on the first hotkey, gives the points back with Mind Salts, and presses the hotkey.
+void PressAHotkeyOfASkillGivenBack(const std::string& language) {
+    BasePlayerCharacterEntity& hero = EnterTownIn(language);
+    const BaseSkill& turn = *GameInstance::Skills.ValueOr(IdOf("Capstan Turn"));
+    hero.Skills().Set(IndexOfSkill(hero, turn.DataId()), CharacterSkill::Create(turn, 1));
+    hero.CallCmdAssignHotkey("Hotkey1", HotkeyType::Skill, "Capstan Turn");
+    const int salts = Give(hero, "Mind Salts");
+    WaitUntil([] { return FindWidget("HotkeyBar/Hotkey1") != nullptr; }, 5);
+    PassTime(1);
+    ASSERT_TRUE(hero.CallCmdUseItem(salts));
+    WaitUntil([&] { return CountNonEquipItems(hero, IdOf("Mind Salts")) == 0; }, 5);
+    PassTime(1);
+    PressKey(KeyCode::Digit1);
+}
+
+/// Opens the assign window on an empty slot by a right-click, then clicks the slot beside it, which holds broth: the
+/// window now fills that slot, and the broth is not drunk.
+void ClickASlotWhileTheAssignWindowIsOpen(const std::string& language) {
+    BasePlayerCharacterEntity& hero = EnterTownIn(language);
+    Give(hero, "Kelp Broth", 3);
+    hero.CallCmdAssignHotkey("Hotkey2", HotkeyType::Item, "Kelp Broth");
+    WaitUntil([&] { return hero.Hotkeys().Count() > 0; }, 5);
+    PassTime(1);
+    Click("HotkeyBar/Hotkey1", 1);
+    ASSERT_TRUE(FindWidget("HotkeyBar/HotkeyAssigner"));
+    const int broth = CountNonEquipItems(hero, IdOf("Kelp Broth"));
+    ClickOnArrival("HotkeyBar/Hotkey2");
+    PassTime(1);
+    EXPECT_EQ(CountNonEquipItems(hero, IdOf("Kelp Broth")), broth);
+    ASSERT_TRUE(FindWidget("HotkeyBar/HotkeyAssigner"));
+    Click("HotkeyAssigner/Clear");
+    WaitUntil(
+        [&] {
+            return std::ranges::none_of(hero.Hotkeys(), [](const CharacterHotkey& hotkey) {
+                return hotkey.hotkeyId == "Hotkey2" && hotkey.relateId == "Kelp Broth";
+            });
+        },
+        5);
 }
 
 /// Falls on the shoals with experience in hand and rises where the fall was, when the roll takes some of it.
@@ -379,6 +421,11 @@ const Refusal kRefusals[] = {
          PressAHotkeyThatCoolsDown(language, HotkeyType::Skill, "Keelsplitter", SkillUsageType::Skill);
      },
      "Skill is cooling down: ready in 4 s.", "Beceri henüz hazır değil: 4 sn sonra hazır."},
+    {"UseASkillGivenBack", PressAHotkeyOfASkillGivenBack, "You do not have the skill Capstan Turn.",
+     "Irgat Dönüşü becerisi sende yok."},
+    {"ClickASlotWhileTheAssignWindowIsOpen", ClickASlotWhileTheAssignWindowIsOpen,
+     "The window now fills this hotkey: choose what goes on it, or close the window.",
+     "Pencere artık bu kısayolu dolduruyor: ona ne konacağını seç ya da pencereyi kapat."},
     {"LoseExperienceByRisingWhereTheFallWas", RiseWhereTheFallWas, "Rising where you fell cost you 15 experience.",
      "Düştüğün yerde kalktığın için 15 deneyim kaybettin."},
     {"LoseExperienceByRisingInTownAfterAFallInTheSluice", RiseInTownAfterAFallInTheSluice,

@@ -32,7 +32,8 @@ void KillBy(BasePlayerCharacterEntity& hero, BaseMonsterCharacterEntity& foe) {
 }
 
 // Switched on from its panel, auto-play hunts a monster with blows and the skill on the bar, drinks when hurt and gets
-// up again after a death. Switched off, the idle check comes, and a wrong code ends the game.
+// up again after a death; an untrained skill on the first slot of the bar holds off neither the skill on the next nor
+// the hunt. Switched off, the idle check comes, and a wrong code ends the game.
 TEST(AutoPlayScenario, OnTheHostItHuntsCastsDrinksAndRespawnsAndOffItChecksForIdlers) {
     EnterTown("Warrior");
     Me().SetLevel(20);
@@ -40,7 +41,8 @@ TEST(AutoPlayScenario, OnTheHostItHuntsCastsDrinksAndRespawnsAndOffItChecksForId
     hero.SetCurrentHp(hero.MaxHp());
     const BaseSkill& skill = *GameInstance::Skills.ValueOr(IdOf("Keelsplitter"));
     hero.Skills().Set(IndexOfSkill(hero, skill.DataId()), CharacterSkill::Create(skill, 1));
-    hero.CallCmdAssignHotkey("Hotkey1", HotkeyType::Skill, "Keelsplitter");
+    hero.CallCmdAssignHotkey("Hotkey1", HotkeyType::Skill, "Capstan Turn");
+    hero.CallCmdAssignHotkey("Hotkey2", HotkeyType::Skill, "Keelsplitter");
     PassTime(0.5f);
 
     PressKey(Engine::KeyCode::B);

@@ -195,6 +195,13 @@ TEST(QuickTaps, SuppliesOnTheBarUsedInFollowingFramesAreEachUsed) {
     });
 }
 
+// The same by clicks on the slots, each coming over its slot, pressing and letting go between two frames.
+TEST(QuickTaps, SuppliesOnTheBarClickedInFollowingFramesAreEachUsed) {
+    BasePlayerCharacterEntity& hero = EnterWithSuppliesOnTheBar({});
+    ExpectSuppliesUsedInFollowingFrames(hero,
+                                        [](int slot) { ClickOnArrival(fmt::format("HotkeyBar/Hotkey{}", slot)); });
+}
+
 // The same on a phone, by quick taps on the slots.
 TEST(QuickTaps, SuppliesOnTheTouchBarTappedInFollowingFramesAreEachUsed) {
     BasePlayerCharacterEntity& hero = EnterWithSuppliesOnTheBar(Options{.usesTouch = true});

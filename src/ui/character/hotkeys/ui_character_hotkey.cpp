@@ -229,7 +229,14 @@ std::optional<std::pair<SkillUsageType, int>> UICharacterHotkey::RunningCooldown
 }
 
 void UICharacterHotkey::OnClickUse() {
-    if (UI::IsVisible(uiCharacterHotkeyAssigner.Get()) || IsChanneledAbility()) {
+    // While the assign window is open, a click on a slot chooses the slot that the window fills, as a right-click or
+    // a finger's tap does, rather than using it.
+    if (UI::IsVisible(uiCharacterHotkeyAssigner.Get())) {
+        OnClickAssign();
+        ClientGenericActions::ClientReceiveGameMessage(UITextKeys::UI_LABEL_ASSIGNER_FILLS_THIS_HOTKEY);
+        return;
+    }
+    if (IsChanneledAbility()) {
         return;
     }
     if (const auto cooldown = RunningCooldown()) {
@@ -285,7 +292,8 @@ void UICharacterHotkey::OnClickAssign() {
 
 bool UICharacterHotkey::CheckAndUseSkill() {
     const BasePlayerCharacterEntity* player = GameInstance::PlayingCharacterEntity();
-    if (!player || !player->autoAttack || !player->autoSkill || !_usingSkill.skill) {
+    // A skill given back stays on the bar at level 0; the auto-play passes it by for the skills it can cast.
+    if (!player || !player->autoAttack || !player->autoSkill || !_usingSkill.skill || _usingSkill.level < 1) {
         return false;
     }
     const auto* monster = dynamic_cast<const BaseMonsterCharacterEntity*>(player->GetTargetEntity());
