@@ -13,13 +13,17 @@
 #include "engine/widgets/rect_transform.hpp"
 #include "entities/monster/base_monster_character_entity.hpp"
 #include "entities/player/base_player_character_entity.hpp"
+#include "gamedata/maps/base_map_info.hpp"
 #include "models/character_model_manager.hpp"
+#include "net/base_game_network_manager.hpp"
 #include "support/frames.hpp"
 #include "support/game/controls.hpp"
+#include "support/game/proving_ground.hpp"
 #include "support/game/starter_game.hpp"
 #include "support/player.hpp"
 #include "ui/hud/ui_entity_plates.hpp"
 #include "world/npcs/npc_entity.hpp"
+#include "world/warp_portal_entity.hpp"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -443,6 +447,75 @@ TEST(Camera, FromEveryCornerOfTheSluicesFirstRoomThePlayerTurnsTheViewAndWalksOu
         hold({Engine::KeyCode::W}, 1.5f);
         EXPECT_GT(Math::Length(Math::XZ(hero.Position() - pinned)), 3.0f) << "W did not walk him out";
     }
+}
+
+// Whoever walks into a gate with the view turned to it arrives facing into the map, away from the gate that leads back,
+// with the camera behind him: in the Sluice the first gate lies ahead in the view, and W walks him towards it.
+TEST(Camera, WhoeverWalksThroughAGateArrivesFacingIntoTheMapWithTheCameraBehindHim) {
+    EnterTown().SetLevel(30);
+    struct Gate {
+        std::string from;
+        std::string to;
+        Vector3 position;
+        Vector3 forward;
+    };
+    const std::vector<std::string> maps{"Drykeel", "Wrackweed Shoals", "Ninefold Sluice", "Cormorant Weir"};
+    std::vector<Gate> gates;
+    for (const std::string& map : maps) {
+        TravelTo(map);
+        PassTime(0.5f);
+        for (const WarpPortalEntity* portal : Engine::Scenes::FindAll<WarpPortalEntity>()) {
+            gates.push_back({map, portal->warpToMapInfo->Id(), portal->Position(), portal->GetNode().Forward()});
+        }
+    }
+    const auto yawOf = [](const Vector3& direction) {
+        return std::atan2(direction.x, direction.z) * Math::kRadiansToDegrees;
+    };
+    int pairs = 0;
+    for (const Gate& gate : gates) {
+        const auto back = std::ranges::find_if(
+            gates, [&](const Gate& other) { return other.from == gate.to && other.to == gate.from; });
+        if (back == gates.end()) {
+            continue;
+        }
+        SCOPED_TRACE(gate.from + " to " + gate.to);
+        ++pairs;
+        BasePlayerCharacterEntity& walker = TravelTo(gate.from);
+        if (gate.to == "Ninefold Sluice") {
+            Give(walker, "Sluice Tally");
+        }
+        walker.Teleport(gate.position + gate.forward * 4.0f, Math::LookRotation(-gate.forward), false);
+        CameraRig().yRotation = yawOf(-gate.forward);
+        PassTime(0.5f);
+        // W is let go as the gate takes him, as a player does when the screen goes dark.
+        HoldKey(Engine::KeyCode::W);
+        WaitUntil([&] { return BaseGameNetworkManager::CurrentMapInfo()->Id() == gate.to; }, 5);
+        ReleaseKey(Engine::KeyCode::W);
+        BasePlayerCharacterEntity& hero = ArriveIn(gate.to);
+        PassTime(0.5f);
+        SavePicture("camera_arrival_" + gate.from + "_" + gate.to);
+
+        const float wayOn = yawOf(back->forward);
+        EXPECT_LT(std::abs(Math::DeltaAngle(hero.CurrentRotation().y, wayOn)), 10.0f) << "he faces the wrong way";
+        const FollowCameraControls& rig = CameraRig();
+        EXPECT_LT(std::abs(Math::DeltaAngle(rig.yRotation, wayOn)), 10.0f) << "the view looks the wrong way";
+        const Vector2 behind = Math::XZ(rig.GetNode().Position() - hero.Position());
+        EXPECT_LT(Math::Dot(Math::Normalized(behind), Math::Normalized(Math::XZ(back->forward))), -0.8f)
+            << "the camera is not behind him";
+        if (gate.to == "Ninefold Sluice") {
+            const Vector3 firstGate = Controller().GameplayCamera()->WorldToScreenPoint({0, 2, 20});
+            const Vector2 screen = Engine::Screen::Size();
+            EXPECT_GT(firstGate.z, 0.0f) << "the first gate is behind the view";
+            EXPECT_TRUE(firstGate.x > 0 && firstGate.x < screen.x && firstGate.y > 0 && firstGate.y < screen.y)
+                << "the first gate is out of the view";
+            const Vector3 start = hero.Position();
+            HoldKey(Engine::KeyCode::W);
+            PassTime(1.5f);
+            ReleaseKey(Engine::KeyCode::W);
+            EXPECT_GT(hero.Position().z - start.z, 3.0f) << "W does not walk him on towards the gate";
+        }
+    }
+    EXPECT_GE(pairs, 4);
 }
 
 TEST(Camera, AtTheNarrowPlacesOfTheWeirTheCameraStaysOutOfTheWallsAndSeesTheCharacter) {

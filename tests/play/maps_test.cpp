@@ -362,6 +362,8 @@ TEST(StarterMaps, NobodyWalksOffTheEdgeOfAMap) {
                           {KeyCode::A, "west", {-1, 0, 0}}};
     for (const char* map : {"Drykeel", "Wrackweed Shoals", "Ninefold Sluice", "Cormorant Weir"}) {
         const Vector3 arrival = TravelTo(map).Position();
+        // The view comes onto each map behind him, however he faced as he left the last; it is turned north.
+        CameraRig().yRotation = 0;
         PassTime(0.5f);
         const std::string scene = Scenes::ActiveName();
         const Vector3 size = Terrain::Active()->data->size;

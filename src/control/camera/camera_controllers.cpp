@@ -14,6 +14,8 @@
 #include "ui/framework/settings/minimap_rotation_setting.hpp"
 #include "ui/framework/view_helpers.hpp"
 
+#include <string>
+
 namespace Fenwyr {
 
 namespace {
@@ -50,6 +52,13 @@ bool StandsInTheWay(Engine::Bounds bounds, const Vector3& camera, const Vector3&
     const Vector3 sight = lookAt - camera;
     const std::optional<float> entry = bounds.Raycast(Ray(camera, sight));
     return entry && *entry <= Math::Length(sight);
+}
+
+/// The scene on which the view was last set up behind a character. The heading that it stores looks along a way of
+/// that map, which means nothing on another.
+std::string& ViewScene() {
+    static std::string scene;
+    return scene;
 }
 
 } // namespace
@@ -108,6 +117,13 @@ void DefaultGameplayCameraController::Init() {
 void DefaultGameplayCameraController::Setup(BasePlayerCharacterEntity& characterEntity) {
     _playerCharacterEntity = characterEntity;
     FindLooseProps();
+    // Who comes onto another map sees it from behind his character, the way that he arrives facing; at a start the
+    // view is as he left it.
+    const std::string& scene = Engine::Scenes::ActiveName();
+    if (FollowCameraControls* rig = CameraControls(); rig && !ViewScene().empty() && ViewScene() != scene) {
+        rig->TurnTo(characterEntity.CurrentRotation().y);
+    }
+    ViewScene() = scene;
 }
 
 void DefaultGameplayCameraController::Desetup(BasePlayerCharacterEntity* characterEntity) {

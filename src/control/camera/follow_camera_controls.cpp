@@ -59,8 +59,14 @@ void FollowCameraControls::OnStart() {
         return isSaveCamera ? Preferences::GetFloat(savePrefsPrefix + key, authored) : authored;
     };
     xRotation = startValue(kPitchKey, startXRotation);
-    yRotation = startValue(kYawKey, startYRotation);
+    yRotation = _turnedTo.value_or(startValue(kYawKey, startYRotation));
     zoomDistance = startValue(kZoomKey, startZoomDistance);
+}
+
+void FollowCameraControls::TurnTo(float heading) {
+    yRotation = heading;
+    YRotationVelocity = 0.0f;
+    _turnedTo = heading;
 }
 
 void FollowCameraControls::OnDestroy() {

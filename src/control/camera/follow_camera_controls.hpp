@@ -2,6 +2,7 @@
 
 #include "control/camera/follow_camera.hpp"
 
+#include <optional>
 #include <string>
 
 namespace Fenwyr {
@@ -88,6 +89,8 @@ public:
 
     /// Kicks the view by these degrees. It comes back by itself, and the orbit stays as it is.
     void Recoil(float x, float y, float z) { _targetRecoilRotation += Vector3(x, y, z); }
+    /// Looks along a heading from now on, also before the first frame, where the stored heading would replace it.
+    void TurnTo(float heading);
 
 protected:
     void OnStart() override;
@@ -108,6 +111,8 @@ private:
     Vector3 _currentRecoilRotation;
     /// Pitch, yaw and distance as of the last frame.
     Vector3 _lastView;
+    /// The heading that it was turned to, which the start keeps.
+    std::optional<float> _turnedTo;
 };
 
 } // namespace Fenwyr
