@@ -141,20 +141,22 @@ void NearbyEntityDetector::Update() {
 }
 
 void NearbyEntityDetector::AdmitWhatNowPasses() {
-    std::erase(_heldBackColliders, nullptr);
+    std::erase_if(_heldBack, [](const HeldBack& held) { return !held.collider || !held.entity; });
+    if (_heldBack.empty()) {
+        return;
+    }
     const auto listed = [this] {
         std::size_t entries = 0;
         ForEachList([&entries](const auto& list, auto) { entries += list.size(); });
         return entries;
     };
     const std::size_t before = listed();
-    std::erase_if(_heldBackColliders, [this](const Engine::Ref<Engine::Collider>& collider) {
-        const Engine::Node& node = collider->GetNode();
-        const Found passing = FindEntity(node, true);
-        if (passing != Found{}) {
-            AddEntity(node);
-        }
-        return passing == FindEntity(node, false);
+    // Every frame for each foe held back, so what it stands for is not looked for again.
+    std::erase_if(_heldBack, [this](const HeldBack& held) {
+        const Found wanted = FindEntity(held.collider->GetNode(), held.entity.Get());
+        const Found passing = Passing(wanted);
+        AddEntity(passing);
+        return passing == wanted;
     });
     if (listed() != before) {
         onUpdateList.Raise();
@@ -177,35 +179,45 @@ void NearbyEntityDetector::OnTriggerEnter(Engine::Collider& other) {
     if (excluded != _excludeColliders.end() && excluded->second) {
         return;
     }
-    if (FindEntity(other.GetNode(), false) == Found{}) {
+    BaseGameEntity* entity = EntityOf(other.GetNode());
+    const Found wanted = FindEntity(other.GetNode(), entity);
+    if (wanted == Found{}) {
         _excludeColliders[&other] = other;
         return;
     }
     if (std::find(_insideColliders.begin(), _insideColliders.end(), &other) == _insideColliders.end()) {
         _insideColliders.emplace_back(other);
     }
-    const bool isHeldBack = FindEntity(other.GetNode(), true) != FindEntity(other.GetNode(), false);
-    if (isHeldBack &&
-        std::find(_heldBackColliders.begin(), _heldBackColliders.end(), &other) == _heldBackColliders.end()) {
-        _heldBackColliders.emplace_back(other);
+    const Found passing = Passing(wanted);
+    // The filters hold back only kinds of the entity itself.
+    if (passing != wanted && entity &&
+        std::ranges::none_of(_heldBack, [&other](const HeldBack& held) { return held.collider == &other; })) {
+        _heldBack.push_back({.collider = other, .entity = *entity});
     }
-    if (AddEntity(other.GetNode())) {
+    if (AddEntity(passing)) {
         onUpdateList.Raise();
     }
 }
 
 void NearbyEntityDetector::OnTriggerExit(Engine::Collider& other) {
-    std::erase(_heldBackColliders, &other);
+    std::erase_if(_heldBack, [&other](const HeldBack& held) { return held.collider == &other; });
     if (std::erase(_insideColliders, &other) > 0 && RemoveEntity(other.GetNode())) {
         onUpdateList.Raise();
     }
 }
 
-NearbyEntityDetector::Found NearbyEntityDetector::FindEntity(const Engine::Node& node,
-                                                             bool findWithAdvanceOptions) const {
-    const BasePlayerCharacterEntity* me = GameInstance::PlayingCharacterEntity();
+BaseGameEntity* NearbyEntityDetector::EntityOf(const Engine::Node& node) const {
     const auto* gameEntity = node.FindComponent<IGameEntity>();
-    BaseGameEntity* entity = gameEntity && gameEntity->Entity() != me ? gameEntity->Entity() : nullptr;
+    BaseGameEntity* entity = gameEntity ? gameEntity->Entity() : nullptr;
+    return entity != GameInstance::PlayingCharacterEntity() ? entity : nullptr;
+}
+
+NearbyEntityDetector::Found NearbyEntityDetector::FindEntity(const Engine::Node& node) const {
+    return FindEntity(node, EntityOf(node));
+}
+
+NearbyEntityDetector::Found NearbyEntityDetector::FindEntity(const Engine::Node& node, BaseGameEntity* entity) const {
+    const BasePlayerCharacterEntity* me = GameInstance::PlayingCharacterEntity();
     const auto takeEntity = [entity]<typename T>(T*& kind, bool isWanted) {
         kind = isWanted ? dynamic_cast<T*>(entity) : nullptr;
     };
@@ -226,14 +238,11 @@ NearbyEntityDetector::Found NearbyEntityDetector::FindEntity(const Engine::Node&
     takeComponent(found.activatable, findActivatableEntity);
     takeComponent(found.holdActivatable, findHoldActivatableEntity);
     takeComponent(found.pickupActivatable, findPickupActivatableEntity);
-    if (findWithAdvanceOptions) {
-        ApplyAdvanceOptions(found);
-    }
     found.character = found.player ? static_cast<BaseCharacterEntity*>(found.player) : found.monster;
     return found;
 }
 
-void NearbyEntityDetector::ApplyAdvanceOptions(Found& found) const {
+NearbyEntityDetector::Found NearbyEntityDetector::Passing(Found found) const {
     const BasePlayerCharacterEntity* me = GameInstance::PlayingCharacterEntity();
     const auto isRefused = [me](const DamageableEntity* entity, bool mustLive, bool mustBeAttackable) {
         return entity && ((mustLive && entity->IsDead()) ||
@@ -250,22 +259,23 @@ void NearbyEntityDetector::ApplyAdvanceOptions(Found& found) const {
         (found.building && findOnlyActivatableBuildings && !found.building->CanActivate())) {
         found.building = nullptr;
     }
+    found.character = found.player ? static_cast<BaseCharacterEntity*>(found.player) : found.monster;
+    return found;
 }
 
-bool NearbyEntityDetector::AddEntity(const Engine::Node& node) {
-    const Found found = FindEntity(node, true);
-    ForEachList([&found](auto& list, auto kind) {
-        if (found.*kind && std::find(list.begin(), list.end(), found.*kind) == list.end()) {
-            list.emplace_back(found.*kind);
+bool NearbyEntityDetector::AddEntity(const Found& passing) {
+    ForEachList([&passing](auto& list, auto kind) {
+        if (passing.*kind && std::find(list.begin(), list.end(), passing.*kind) == list.end()) {
+            list.emplace_back(passing.*kind);
         }
     });
-    return found != Found{};
+    return passing != Found{};
 }
 
 bool NearbyEntityDetector::RemoveEntity(const Engine::Node& node) {
-    Found leaving = FindEntity(node, false);
+    Found leaving = FindEntity(node);
     for (const Engine::Collider* collider : _insideColliders) {
-        const Found staying = collider ? FindEntity(collider->GetNode(), false) : Found{};
+        const Found staying = collider ? FindEntity(collider->GetNode()) : Found{};
         ForEachList([&](auto&, auto kind) {
             if (leaving.*kind == staying.*kind) {
                 leaving.*kind = nullptr;

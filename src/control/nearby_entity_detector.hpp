@@ -13,6 +13,7 @@ class Collider;
 }
 
 class BaseCharacterEntity;
+class BaseGameEntity;
 class BaseMonsterCharacterEntity;
 class BasePlayerCharacterEntity;
 class BuildingEntity;
@@ -89,9 +90,15 @@ private:
     void ForgetDisabledColliders();
     /// Lists what the filters kept out until now, such as a foe met while the playing character stood in a safe area.
     void AdmitWhatNowPasses();
-    Found FindEntity(const Engine::Node& node, bool findWithAdvanceOptions) const;
-    void ApplyAdvanceOptions(Found& found) const;
-    bool AddEntity(const Engine::Node& node);
+    /// The entity that the node stands for, other than the playing character.
+    BaseGameEntity* EntityOf(const Engine::Node& node) const;
+    /// Every wanted kind that the node, standing for the entity, stands for, whether or not the filters let it pass.
+    Found FindEntity(const Engine::Node& node, BaseGameEntity* entity) const;
+    Found FindEntity(const Engine::Node& node) const;
+    /// Those of the kinds found that the filters let pass now.
+    Found Passing(Found found) const;
+    /// Puts what passes into its lists, and answers whether anything passed.
+    bool AddEntity(const Found& passing);
     /// Leaves in whatever another collider in range still stands for.
     bool RemoveEntity(const Engine::Node& node);
     /// Calls `visit(list, kind)` for each list, where `kind` is the member of `Found` that belongs in it.
@@ -101,8 +108,13 @@ private:
     Engine::Ref<Engine::Collider> _trigger;
     /// The colliders in range that stand for a wanted kind.
     List<Engine::Collider> _insideColliders;
-    /// Those among them that the filters keep out of a list that their kind belongs in.
-    List<Engine::Collider> _heldBackColliders;
+    /// One of them that the filters keep out of a list that its kind belongs in. It is looked at again every frame.
+    struct HeldBack {
+        Engine::Ref<Engine::Collider> collider;
+        /// What it stands for, found once as it came into range.
+        Engine::Ref<BaseGameEntity> entity;
+    };
+    std::vector<HeldBack> _heldBack;
     /// Those that never will. The handle tells a new collider from an old one at the same address.
     std::unordered_map<const void*, Engine::Ref<Engine::Collider>> _excludeColliders;
 };
