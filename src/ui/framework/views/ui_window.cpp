@@ -218,7 +218,6 @@ void UIWindow::KeepClear(bool ofControls) {
         MoveOutOfTheWay(box, buttons, controls, canvas->Rectangle().WorldRect(), kClearance * scale.x);
     if (move && *move != Vector2()) {
         _ownPosition = rect.AnchoredPosition();
-        fprintf(stderr, "DEBUGMOVE %s by %f %f\n", GetNode().Path().c_str(), move->x, move->y);
         rect.SetAnchoredPosition(*_ownPosition + *move / scale);
     }
 }
