@@ -6,6 +6,7 @@
 #include "support/game/starter_game.hpp"
 #include "support/second_process.hpp"
 #include "support/temporary_folder.hpp"
+#include "ui/framework/views/ui_window.hpp"
 
 #include <benchmark/benchmark.h>
 
@@ -122,6 +123,31 @@ void FieldFrame(benchmark::State& state) {
     }
 }
 
+/// The town with the heads-up display and every window that a key opens on it: a frame's main-thread time, the
+/// graphics driver's share left out, as `Client/Frame` counts it.
+void WindowsOpen(benchmark::State& state) {
+    using Engine::KeyCode;
+    for (auto _ : state) {
+        SecondProcess timed([](Partner& parent) {
+            EnterTown("Warrior").SetIsImmune(true);
+            for (const KeyCode key : {KeyCode::C, KeyCode::K, KeyCode::I, KeyCode::O, KeyCode::J, KeyCode::G,
+                                      KeyCode::H, KeyCode::L, KeyCode::T, KeyCode::M, KeyCode::F4}) {
+                PressKey(key);
+            }
+            PassTime(1);
+            const std::size_t open = Engine::Scenes::FindAll<UIWindow>().size();
+            const FrameTimes times = TimeFrames(kTimedFrames);
+            parent.Exchange(fmt::format("{} {} {}", times.outsideDriver, times.whole, open));
+        });
+        FrameTimes times;
+        std::size_t open = 0;
+        std::istringstream(timed.Exchange()) >> times.outsideDriver >> times.whole >> open;
+        state.SetIterationTime(times.outsideDriver);
+        state.counters["wholeFrameMs"] = times.whole * 1000.0;
+        state.counters["windows"] = static_cast<double>(open);
+    }
+}
+
 /// The player's camera low behind a lantern post that fills the middle of the view, with the ground beyond seen nearly
 /// edge-on: a whole frame's main-thread time, the graphics driver's share counted in, since that is where such a view
 /// cost. Compare it with the `wholeFrameMs` of `Client/Frame`.
@@ -146,6 +172,7 @@ void CloseView(benchmark::State& state) {
 
 BENCHMARK(Start)->Name("Client/Start")->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(FieldFrame)->Name("Client/Frame")->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(WindowsOpen)->Name("Client/Windows")->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(CloseView)->Name("Client/CloseView")->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace

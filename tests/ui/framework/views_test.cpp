@@ -330,6 +330,35 @@ TEST_F(Views, AWindowTallerThanTheScreenFitsItAndItsWordsScroll) {
     EXPECT_TRUE(ReachablePoint(NodeNamed("Line30")));
 }
 
+// A window drawn larger or smaller than its own units, as the touch bag and its details are, is held to the screen by
+// the height at which it is drawn: a larger one stays on it with its close button, and a smaller one shows all of its
+// words where they fit.
+TEST_F(Views, AScaledWindowIsHeldToTheScreenByTheHeightItIsDrawnAt) {
+    Engine::Screen::SetResolution(800, 400, Engine::FullScreenMode::Windowed);
+    const auto window = [](std::string_view name, float scale, int lineCount) {
+        std::string lines;
+        for (int line = 1; line <= lineCount; ++line) {
+            lines += fmt::format(R"({}{{"name": "{}{}", "components": {{"Label": {{"text": "Line {}"}}}}}})",
+                                 line == 1 ? "" : ", ", name, line, line);
+        }
+        return fmt::format(
+            R"({{"name": "{0}", "template": "screens/common/window", "scale": [{1}, {1}, 1], "children": [
+            {{"name": "{0}Passage",
+              "components": {{"RectTransform": {{"grow": 1}}, "ScrollView": {{"content": "{0}Lines"}}}},
+             "children": [{{"name": "{0}Lines", "components": {{"RectTransform": {{}}, "ColumnLayout": {{}}}},
+                            "children": [{2}]}}]}}]}})",
+            name, scale, lines);
+    };
+    Show(window("Large", 1.5f, 16) + ", " + window("Small", 0.5f, 30));
+    StepFrames(2);
+    const Engine::Rect large = Get<Engine::RectTransform>("Large").WorldRect();
+    EXPECT_GE(large.y, 0.0f);
+    EXPECT_LE(large.Max().y, 400.0f);
+    EXPECT_TRUE(ReachablePoint(*NodeNamed("Large").FindChild("TitleBar/Close")));
+    EXPECT_LT(Get<Engine::RectTransform>("Small").WorldRect().height, 400.0f);
+    EXPECT_TRUE(ReachablePoint(NodeNamed("Small30"))) << "a window drawn at half its size is cut to half the screen";
+}
+
 TEST_F(Views, AGamepadWorksAWindowAndAKeyboardDoesNot) {
     Show(R"({"name": "Ask", "template": "screens/common/window", "children": [
                 {"name": "One", "components": {"Button": {}}}, {"name": "Two", "components": {"Button": {}}}]})");

@@ -218,7 +218,6 @@ void UIWindow::KeepClear(bool ofControls) {
         MoveOutOfTheWay(box, buttons, controls, canvas->Rectangle().WorldRect(), kClearance * scale.x);
     if (move && *move != Vector2()) {
         _ownPosition = rect.AnchoredPosition();
-        fprintf(stderr, "DEBUGMOVE %s by %f %f\n", GetNode().Path().c_str(), move->x, move->y);
         rect.SetAnchoredPosition(*_ownPosition + *move / scale);
     }
 }
@@ -226,8 +225,8 @@ void UIWindow::KeepClear(bool ofControls) {
 void UIWindow::KeepOnScreen() {
     Engine::RectTransform& rect = Engine::RectTransform::Of(GetNode());
     const Engine::Canvas* canvas = rect.RootCanvas();
-    const Engine::Node* parent = GetNode().Parent();
-    const float scale = parent ? parent->WorldScale().y : 0.0f;
+    // Its height is in its own units, which its own scale draws larger or smaller on the screen.
+    const float scale = GetNode().WorldScale().y;
     if (!canvas || scale == 0.0f || rect.HasFixedLength(1)) {
         return;
     }

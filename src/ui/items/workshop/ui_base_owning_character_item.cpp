@@ -130,14 +130,14 @@ bool UIBaseOwningCharacterItem::StillHoldsActiveItem() {
 }
 
 bool UIBaseOwningCharacterItem::RefusesPress(ItemPressCheck check) const {
-    UITextKeys refusal = UITextKeys::NONE;
-    if (check.isBusy || ItemAnswerWait::IsWaiting()) {
-        refusal = UITextKeys::UI_ERROR_WAIT_FOR_ANSWER;
-    } else if (!HasItem() || (check.bagOnly && GetInventoryType() != InventoryType::NonEquipItems)) {
-        refusal = UITextKeys::UI_ERROR_CHOOSE_ITEM_FIRST;
+    if (ItemAnswerWait::TellsToWait(check.isBusy)) {
+        return true;
     }
-    ClientGenericActions::ClientReceiveGameMessage(refusal);
-    return refusal != UITextKeys::NONE;
+    if (!HasItem() || (check.bagOnly && GetInventoryType() != InventoryType::NonEquipItems)) {
+        ClientGenericActions::ClientReceiveGameMessage(UITextKeys::UI_ERROR_CHOOSE_ITEM_FIRST);
+        return true;
+    }
+    return false;
 }
 
 namespace UI {
