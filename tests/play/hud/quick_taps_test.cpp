@@ -1,5 +1,4 @@
 #include "engine/input/key_code.hpp"
-#include "engine/widgets/rect_transform.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "game/game_instance.hpp"
 #include "records/extensions/lookup_extensions.hpp"
@@ -25,11 +24,6 @@ constexpr float kSlowestFramesPerSecond = 5.0f;
 constexpr float kFastestFramesPerSecond = 15.0f;
 /// Longer than the leave window counts.
 constexpr float kPastTheLeaving = 11.0f;
-
-/// The middle of a widget, whatever lies over it.
-Vector2 Middle(std::string_view path) {
-    return WidgetNamed(path).FindComponent<Engine::RectTransform>()->WorldRect().Center();
-}
 
 int Broth(const BasePlayerCharacterEntity& hero) {
     return CountNonEquipItems(hero, IdOf("Kelp Broth"));
@@ -109,7 +103,7 @@ TEST(QuickTaps, ATapBetweenTwoFramesWorksEachTouchControl) {
             SCOPED_TRACE(fmt::format("{} at {} frames a second", hand.name, framesPerSecond));
             SlowFrames slow(framesPerSecond);
             const int broth = Broth(hero);
-            hand.tap(Middle("TouchHotkeyBar/Hotkey1"));
+            hand.tap(MiddleOf("TouchHotkeyBar/Hotkey1"));
             WaitUntil([&] { return Broth(hero) == broth - 1; }, 2);
             hand.tap("Gameplay/MenuButton");
             ASSERT_TRUE(FindWidget("Gameplay/TouchMenu"));
@@ -125,11 +119,11 @@ TEST(QuickTaps, AHotkeysAimTakesALongPressButNotTheQuickTapAfterIt) {
     BasePlayerCharacterEntity& hero = EnterWithBrothOnTheBar(Options{.usesTouch = true});
     SlowFrames slow(kSlowestFramesPerSecond);
     const int broth = Broth(hero);
-    const Vector2 slot = Middle("TouchHotkeyBar/Hotkey1");
+    const Vector2 slot = MiddleOf("TouchHotkeyBar/Hotkey1");
     PutFinger(slot);
     PassTime(0.4f);
     ASSERT_TRUE(FindWidget("TouchHotkeyBar/CancelArea"));
-    SlideFinger(Middle("TouchHotkeyBar/CancelArea"));
+    SlideFinger(MiddleOf("TouchHotkeyBar/CancelArea"));
     PassTime(0.4f);
     LiftFinger();
     PassTime(1);
@@ -151,8 +145,8 @@ TEST(QuickTaps, TapsOnTwoSlotsInTwoFramesUseBoth) {
     PassTime(1);
     SlowFrames slow(kSlowestFramesPerSecond);
     const int broth = Broth(hero);
-    QuickTap(Middle("TouchHotkeyBar/Hotkey3"));
-    QuickTap(Middle("TouchHotkeyBar/Hotkey1"));
+    QuickTap(MiddleOf("TouchHotkeyBar/Hotkey3"));
+    QuickTap(MiddleOf("TouchHotkeyBar/Hotkey1"));
     WaitUntil([&] { return IndexOfEquipItem(hero, hat.id) >= 0; }, 2);
     WaitUntil([&] { return Broth(hero) == broth - 1; }, 2);
 }
@@ -206,7 +200,7 @@ TEST(QuickTaps, SuppliesOnTheBarClickedInFollowingFramesAreEachUsed) {
 TEST(QuickTaps, SuppliesOnTheTouchBarTappedInFollowingFramesAreEachUsed) {
     BasePlayerCharacterEntity& hero = EnterWithSuppliesOnTheBar(Options{.usesTouch = true});
     ExpectSuppliesUsedInFollowingFrames(
-        hero, [](int slot) { QuickTap(Middle(fmt::format("TouchHotkeyBar/Hotkey{}", slot))); });
+        hero, [](int slot) { QuickTap(MiddleOf(fmt::format("TouchHotkeyBar/Hotkey{}", slot))); });
 }
 
 } // namespace
