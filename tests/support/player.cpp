@@ -362,6 +362,12 @@ void QuickTap(Spot spot) {
     Do(InputEvents::Finger{finger, PointerPhase::Up, spot.point});
 }
 
+void LiftFingerAndQuickTap(Spot spot, int finger) {
+    Input::Post(InputEvents::Finger{finger, PointerPhase::Up, s_fingers.at(finger)});
+    s_fingers.erase(finger);
+    QuickTap(spot);
+}
+
 Rect ScreenRectOf(std::string_view pathOrText) {
     return RectTransform::Of(WidgetNamed(pathOrText)).WorldRect();
 }

@@ -95,6 +95,8 @@ void SlideTwoFingers(Spot first, Spot firstTo, Spot second, Spot secondTo, float
 void Tap(Spot spot);
 /// Puts a finger down and lifts it within one frame, as a quick hand does while the game draws few frames a second.
 void QuickTap(Spot spot);
+/// Lifts the finger and quickly taps the spot with another, all between two frames, as two hands do at once.
+void LiftFingerAndQuickTap(Spot spot, int finger = 0);
 
 /// Draws the present frame to "pictures/NAME.png" beside the test program.
 void SavePicture(std::string_view name);

@@ -136,7 +136,7 @@ TEST(QuickTaps, AHotkeysAimTakesALongPressButNotTheQuickTapAfterIt) {
 
 // Quick taps on two slots, one frame after the other, use both, also when the later lies before the earlier on the
 // bar: the stick of the first tap, let go already, does not hold off the second. A hat on the third slot goes on, and
-// the broth on the first is drunk.
+// the broth on the first is drunk; then a flask held on the third slot and let go as the first is tapped is drunk too.
 TEST(QuickTaps, TapsOnTwoSlotsInTwoFramesUseBoth) {
     BasePlayerCharacterEntity& hero = EnterWithBrothOnTheBar(Options{.usesTouch = true});
     const CharacterItem hat = hero.NonEquipItems()[Give(hero, "Oilcloth Hat")];
@@ -149,6 +149,24 @@ TEST(QuickTaps, TapsOnTwoSlotsInTwoFramesUseBoth) {
     QuickTap(MiddleOf("TouchHotkeyBar/Hotkey1"));
     WaitUntil([&] { return IndexOfEquipItem(hero, hat.id) >= 0; }, 2);
     WaitUntil([&] { return Broth(hero) == broth - 1; }, 2);
+
+    // A flask on the third slot, held a moment and let go in the frame in which the first is tapped: both are used.
+    Give(hero, "Rain Flask", 5);
+    hero.CallCmdAssignHotkey("Hotkey3", HotkeyType::Item, "Rain Flask");
+    WaitUntil(
+        [&] {
+            return std::ranges::any_of(hero.Hotkeys(), [](const CharacterHotkey& hotkey) {
+                return hotkey.hotkeyId == "Hotkey3" && hotkey.relateId == "Rain Flask";
+            });
+        },
+        2);
+    PassTime(kPastTheSuppliesCooling);
+    const int flasks = CountNonEquipItems(hero, IdOf("Rain Flask"));
+    PutFinger(MiddleOf("TouchHotkeyBar/Hotkey3"));
+    PassTime(0.4f);
+    LiftFingerAndQuickTap(MiddleOf("TouchHotkeyBar/Hotkey1"));
+    WaitUntil([&] { return CountNonEquipItems(hero, IdOf("Rain Flask")) == flasks - 1; }, 2);
+    WaitUntil([&] { return Broth(hero) == broth - 2; }, 2);
 }
 
 // With the mouse, a click that comes over a control, presses and lets go between two frames works it: the first slot
