@@ -59,7 +59,7 @@ private:
     };
 
     bool IsLost(Lane& lane);
-    /// How long a packet that is not lost waits, drawn from the same number as its loss.
+    /// How long a packet that is not lost waits: the same in every run, and drawn apart from its loss.
     std::int64_t Delay(const Lane& lane) const;
     void Hold(Lane& lane, Engine::DatagramSocket& socket, int targetPort, Engine::Bytes bytes);
 

@@ -130,12 +130,19 @@ void PassTime(float seconds) {
     StepFrames(Math::RoundToInt(seconds / FrameSeconds()));
 }
 
-void WaitUntil(const std::function<bool()>& condition, float limitSeconds) {
+bool HoldsWithin(const std::function<bool()>& condition, float limitSeconds) {
     for (int frame = 0; !condition(); ++frame) {
         if (frame * FrameSeconds() > limitSeconds) {
-            throw std::runtime_error(fmt::format("What the test waited for did not happen in {} s", limitSeconds));
+            return false;
         }
         StepFrames(1);
+    }
+    return true;
+}
+
+void WaitUntil(const std::function<bool()>& condition, float limitSeconds) {
+    if (!HoldsWithin(condition, limitSeconds)) {
+        throw std::runtime_error(fmt::format("What the test waited for did not happen in {} s", limitSeconds));
     }
 }
 
@@ -353,6 +360,20 @@ void QuickTap(Spot spot) {
     const int finger = FreeFinger();
     Input::Post(InputEvents::Finger{finger, PointerPhase::Down, spot.point});
     Do(InputEvents::Finger{finger, PointerPhase::Up, spot.point});
+}
+
+void LiftFingerAndQuickTap(Spot spot, int finger) {
+    Input::Post(InputEvents::Finger{finger, PointerPhase::Up, s_fingers.at(finger)});
+    s_fingers.erase(finger);
+    QuickTap(spot);
+}
+
+Rect ScreenRectOf(std::string_view pathOrText) {
+    return RectTransform::Of(WidgetNamed(pathOrText)).WorldRect();
+}
+
+Vector2 MiddleOf(std::string_view pathOrText) {
+    return ScreenRectOf(pathOrText).Center();
 }
 
 void SavePicture(std::string_view name) {

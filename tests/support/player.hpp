@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/math/geometry.hpp"
 #include "engine/base/math/math.hpp"
 #include "engine/input/key_code.hpp"
 
@@ -21,6 +22,8 @@ namespace Fenwyr::Testing {
 void PassTime(float seconds);
 /// Steps frames until the condition holds; throws after this much simulated time.
 void WaitUntil(const std::function<bool()>& condition, float limitSeconds = 30.0f);
+/// Steps frames until the condition holds, for at most this much simulated time; gives whether it came to hold.
+bool HoldsWithin(const std::function<bool()>& condition, float limitSeconds);
 
 /// A shown widget by the names on the way to it, of which any may be left out: "Bag/Close". Among several, the first
 /// that the pointer can reach. Null when there is none.
@@ -33,6 +36,10 @@ bool ShowsText(std::string_view part);
 Engine::Node& WidgetNamed(std::string_view pathOrText);
 /// The middle of a widget in screen pixels, unless it is covered, masked or off the screen there.
 std::optional<Vector2> ReachablePoint(Engine::Node& widget);
+/// A widget's box on the screen, by path or text, whatever lies over it; throws when there is none.
+Engine::Rect ScreenRectOf(std::string_view pathOrText);
+/// The middle of that box, where a finger lands on a control that another lies over, as a slot's aim stick does.
+Vector2 MiddleOf(std::string_view pathOrText);
 
 /// What the pointer goes to: a widget, its path or text, or a point of the screen.
 struct Spot {
@@ -88,6 +95,8 @@ void SlideTwoFingers(Spot first, Spot firstTo, Spot second, Spot secondTo, float
 void Tap(Spot spot);
 /// Puts a finger down and lifts it within one frame, as a quick hand does while the game draws few frames a second.
 void QuickTap(Spot spot);
+/// Lifts the finger and quickly taps the spot with another, all between two frames, as two hands do at once.
+void LiftFingerAndQuickTap(Spot spot, int finger = 0);
 
 /// Draws the present frame to "pictures/NAME.png" beside the test program.
 void SavePicture(std::string_view name);

@@ -279,12 +279,7 @@ TEST(ClicksOnTheWorld, AQuickClickWhereverAThingIsDrawnDoesWhatAHeldClickDoes) {
                                          hand.framesPerSecond, point.x, point.y, which + 1, points.size()));
                 SlowFrames slow(hand.framesPerSecond);
                 hand.click(point);
-                bool worked = false;
-                for (float waited = 0; !worked && waited < 8; waited += FrameSeconds()) {
-                    worked = kind.hasWorked();
-                    PassTime(FrameSeconds());
-                }
-                if (!worked) {
+                if (!HoldsWithin(kind.hasWorked, 8)) {
                     ADD_FAILURE() << "the click did nothing";
                     SavePicture(fmt::format("world_click_{}_{}_{}", kind.name, hand.framesPerSecond, which));
                     continue;

@@ -4,7 +4,6 @@
 #include "engine/render/screen.hpp"
 #include "engine/scene/scenes.hpp"
 #include "engine/widgets/graphics/label.hpp"
-#include "engine/widgets/rect_transform.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "entities/player/components/player_character_npc_action_component.hpp"
 #include "game/front/gameplay_screen.hpp"
@@ -33,10 +32,6 @@ using Engine::KeyCode;
 bool Open(std::string_view path) {
     const Engine::Node* node = FindWidget(path);
     return node && node->IsActive();
-}
-
-Engine::Rect Box(std::string_view path) {
-    return WidgetNamed(path).FindComponent<Engine::RectTransform>()->WorldRect();
 }
 
 struct Window {
@@ -70,11 +65,11 @@ TEST(GameplayPanels, EachKeyOpensItsPanelClearOfTheRest) {
             SavePicture(std::string("gameplay_key_") + nameOf(toggle.panel) + "_" + window.name);
             // A dialog shades the whole screen on purpose; its frame is what must keep clear.
             const std::string frame = std::string(toggle.panel) + "/Frame";
-            const Engine::Rect box = Box(FindWidget(frame) ? frame : toggle.panel);
+            const Engine::Rect box = ScreenRectOf(FindWidget(frame) ? frame : toggle.panel);
             EXPECT_EQ(box.Intersection(screen), box);
             for (const char* shown : {"Gameplay/Vitals", "Gameplay/PkMode", "Gameplay/Corner", "Gameplay/QuestTracker",
                                       "Gameplay/Chat", "Gameplay/HotkeyBar"}) {
-                EXPECT_FALSE(box.Overlaps(Box(shown))) << shown;
+                EXPECT_FALSE(box.Overlaps(ScreenRectOf(shown))) << shown;
             }
             if (FindWidget("MessageDialog")) {
                 Click("OK");
@@ -105,9 +100,9 @@ TEST(GameplayPanels, SwitchingPlayerHuntingOnMovesTheKeyHintsDown) {
         LanguageManager::ChangeLanguage(language);
         PassTime(0.3f);
         ASSERT_TRUE(Open("Gameplay/PkMode/Points"));
-        EXPECT_FALSE(Box("Gameplay/PkMode").Overlaps(Box("Gameplay/KeyHints")));
-        EXPECT_FALSE(Box("Gameplay/KeyHints").IsEmpty());
-        EXPECT_FALSE(Box("Gameplay/Vitals/BuffIcon").Overlaps(Box("Gameplay/PkMode")));
+        EXPECT_FALSE(ScreenRectOf("Gameplay/PkMode").Overlaps(ScreenRectOf("Gameplay/KeyHints")));
+        EXPECT_FALSE(ScreenRectOf("Gameplay/KeyHints").IsEmpty());
+        EXPECT_FALSE(ScreenRectOf("Gameplay/Vitals/BuffIcon").Overlaps(ScreenRectOf("Gameplay/PkMode")));
         SavePicture(std::string("gameplay_hunting_on_") + language);
     }
     LanguageManager::ChangeLanguage("ENG");
@@ -212,18 +207,18 @@ TEST(GameplayPanels, TheClerksOpenTheirBulkWindowsAndBanks) {
         EXPECT_FALSE(Open("Gameplay/LeftColumn"));
         if (visit.picksFromTheBag) {
             ASSERT_TRUE(Open("Items/Bag"));
-            EXPECT_FALSE(Box("Items/Bag").Overlaps(Box("Talk/NpcDialog")));
+            EXPECT_FALSE(ScreenRectOf("Items/Bag").Overlaps(ScreenRectOf("Talk/NpcDialog")));
         }
         for (const Window window : {Window{"16x9", 1280, 720}, Window{"4x3", 1024, 768}, Window{"21x9", 2520, 1080}}) {
             Engine::Screen::SetResolution(window.width, window.height, Engine::FullScreenMode::Windowed);
             PassTime(0.2f);
             SavePicture(std::string("gameplay_clerk_") + WidgetNamed(visit.window).name + "_" + window.name);
-            const Engine::Rect box = Box(visit.window);
+            const Engine::Rect box = ScreenRectOf(visit.window);
             const Engine::Rect screen{0, 0, static_cast<float>(window.width), static_cast<float>(window.height)};
             EXPECT_EQ(box.Intersection(screen), box) << window.name;
             for (const char* shown : {"Gameplay/Vitals", "Gameplay/Corner", "Gameplay/QuestTracker", "Gameplay/Chat",
                                       "Gameplay/HotkeyBar", "Talk/NpcDialog"}) {
-                EXPECT_FALSE(box.Overlaps(Box(shown))) << shown << " at " << window.name;
+                EXPECT_FALSE(box.Overlaps(ScreenRectOf(shown))) << shown << " at " << window.name;
             }
         }
         Engine::Screen::SetResolution(1280, 720, Engine::FullScreenMode::Windowed);
@@ -355,9 +350,9 @@ TEST(GameplayPanels, TheCharacterPanelOpensTheLookPickers) {
         PassTime(0.3f);
         ASSERT_TRUE(Open(std::string("Character/") + picker));
         SavePicture(std::string("gameplay_looks_") + picker);
-        const Engine::Rect box = Box(std::string("Character/") + picker);
-        EXPECT_EQ(box.Intersection(Box("Gameplay/Character")), box);
-        EXPECT_FALSE(box.Overlaps(Box("Character/Looks")));
+        const Engine::Rect box = ScreenRectOf(std::string("Character/") + picker);
+        EXPECT_EQ(box.Intersection(ScreenRectOf("Gameplay/Character")), box);
+        EXPECT_FALSE(box.Overlaps(ScreenRectOf("Character/Looks")));
         Click(button);
         PassTime(0.3f);
         EXPECT_FALSE(Open(std::string("Character/") + picker));

@@ -294,9 +294,7 @@ TEST(GameplayScreen, ADeathOffersBothRespawnsAfterTenSeconds) {
     SavePicture("gameplay_dead");
     EXPECT_TRUE(ShowsText("7"));
     EXPECT_FALSE(buttonsWork());
-    const auto whereTheButtonIs = [] {
-        return WidgetNamed("Respawn in safety").FindComponent<Engine::RectTransform>()->WorldRect();
-    };
+    const auto whereTheButtonIs = [] { return ScreenRectOf("Respawn in safety"); };
     const Engine::Rect waiting = whereTheButtonIs();
     PassTime(8.2f);
     EXPECT_TRUE(buttonsWork());
@@ -702,12 +700,7 @@ TEST(GameplayScreen, ADialogPreparedTooLateForTheTalkNeverShows) {
 TEST(GameplayScreen, AClickedGoodIsBoughtFromItsDetailsAndTheCraftPanelCoversNothing) {
     BasePlayerCharacterEntity& hero = EnterTown("Warrior");
     hero.SetGold(1000);
-    NpcEntity& chandler = NpcNamed("Chandler Pimsa");
-    StandBy(chandler);
-    hero.NpcAction().CallCmdNpcActivate(chandler.GetObjectId());
-    PassTime(0.5f);
-    Click("Show me your goods.");
-    PassTime(0.5f);
+    NpcEntity& chandler = ClickInTalk("Chandler Pimsa", "Show me your goods.");
     Engine::Node& goods = WidgetNamed("NpcDialog/Goods");
     ASSERT_GT(goods.ChildCount(), 0);
     Click(goods.Child(0));
@@ -723,13 +716,10 @@ TEST(GameplayScreen, AClickedGoodIsBoughtFromItsDetailsAndTheCraftPanelCoversNot
     EXPECT_TRUE(ShowsText("Price: 12"));
     EXPECT_FALSE(ShowsText("Sell Price"));
     // The details stay within the window, clear of the quest tracker beside it.
-    const auto box = [](std::string_view path) {
-        return WidgetNamed(path).FindComponent<Engine::RectTransform>()->WorldRect();
-    };
-    const Engine::Rect details = box("NpcDialog/GoodDetails");
-    EXPECT_EQ(details.Intersection(box("Talk/NpcDialog")), details);
+    const Engine::Rect details = ScreenRectOf("NpcDialog/GoodDetails");
+    EXPECT_EQ(details.Intersection(ScreenRectOf("Talk/NpcDialog")), details);
     for (const char* beside : {"Gameplay/QuestTracker", "Gameplay/Chat", "Shops/BulkSell"}) {
-        EXPECT_FALSE(box("Talk/NpcDialog").Overlaps(box(beside))) << beside;
+        EXPECT_FALSE(ScreenRectOf("Talk/NpcDialog").Overlaps(ScreenRectOf(beside))) << beside;
     }
     // Selling takes the place of the left column and its hints.
     EXPECT_EQ(FindWidget("Gameplay/KeyHints"), nullptr);
@@ -757,21 +747,16 @@ TEST(GameplayScreen, AClickedGoodIsBoughtFromItsDetailsAndTheCraftPanelCoversNot
     PassTime(0.5f);
     SavePicture("gameplay_npc_craft");
     ASSERT_TRUE(WidgetNamed("NpcDialog/CraftPanel").IsActive());
-    const Engine::Rect craft = box("NpcDialog/CraftPanel");
+    const Engine::Rect craft = ScreenRectOf("NpcDialog/CraftPanel");
     for (const char* beside : {"Gameplay/QuestTracker", "Gameplay/HotkeyBar", "Gameplay/Chat", "Talk/NpcDialog"}) {
-        EXPECT_FALSE(craft.Overlaps(box(beside))) << beside;
+        EXPECT_FALSE(craft.Overlaps(ScreenRectOf(beside))) << beside;
     }
 }
 
 // A tall good is drawn over all the cells that it takes, so the shop shows no holes under it.
 TEST(GameplayScreen, ATallGoodCoversTheCellsThatItTakes) {
-    BasePlayerCharacterEntity& hero = EnterTown("Ninja");
-    NpcEntity& chandler = NpcNamed("Chandler Pimsa");
-    StandBy(chandler);
-    hero.NpcAction().CallCmdNpcActivate(chandler.GetObjectId());
-    PassTime(0.5f);
-    Click("Show me your gear and kits.");
-    PassTime(0.5f);
+    EnterTown("Ninja");
+    ClickInTalk("Chandler Pimsa", "Show me your gear and kits.");
     SavePicture("gameplay_shop_gear");
     int tall = 0;
     for (const UICharacterItem* good : WidgetNamed("NpcDialog/Goods").FindAllInChildren<UICharacterItem>()) {
@@ -881,7 +866,7 @@ using namespace Testing;
 
 /// Whether a notice on screen lies over the widget.
 bool ANoticeCovers(std::string_view widget) {
-    const Engine::Rect covered = WidgetNamed(widget).FindComponent<Engine::RectTransform>()->WorldRect();
+    const Engine::Rect covered = ScreenRectOf(widget);
     for (const Engine::Node* notice : WidgetNamed("Messages").Children()) {
         if (notice->IsActive() && notice->FindComponent<Engine::RectTransform>()->WorldRect().Overlaps(covered)) {
             return true;

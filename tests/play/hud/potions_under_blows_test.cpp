@@ -1,6 +1,5 @@
 #include "engine/base/tasks/clock.hpp"
 #include "engine/scene/scenes.hpp"
-#include "engine/widgets/rect_transform.hpp"
 #include "entities/monster/base_monster_character_entity.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "game/game_instance.hpp"
@@ -33,16 +32,8 @@ using namespace Testing;
 constexpr const char* kBroth = "Kelp Broth";
 constexpr const char* kFlask = "Rain Flask";
 
-Vector2 Middle(std::string_view path) {
-    return WidgetNamed(path).FindComponent<Engine::RectTransform>()->WorldRect().Center();
-}
-
 Vector2 Slot(int slot) {
-    return Middle(fmt::format("TouchHotkeyBar/Hotkey{}", slot));
-}
-
-int Held(const BasePlayerCharacterEntity& hero, const char* item) {
-    return CountNonEquipItems(hero, IdOf(item));
+    return MiddleOf(fmt::format("TouchHotkeyBar/Hotkey{}", slot));
 }
 
 int GuardsOn(const BasePlayerCharacterEntity& hero) {
@@ -58,10 +49,7 @@ int GuardsOn(const BasePlayerCharacterEntity& hero) {
 /// The character that arrives there.
 BasePlayerCharacterEntity& EnterAmongTheGuards() {
     BasePlayerCharacterEntity& hero = EnterTown("Ninja", Options{.usesTouch = true});
-    while (hero.Level() < 20) {
-        hero.RewardExp(GetNextLevelExp(hero) - hero.Exp(), 1.0f, RewardGivenType::Quest, 1, 1);
-        PassTime(0.1f);
-    }
+    RaiseTo(hero, 20);
     Give(hero, "Pilot Knife", 2);
     for (const bool isLeftHand : {false, true}) {
         const int slot = IndexOfNonEquipItem(hero, IdOf("Pilot Knife"));
@@ -118,8 +106,8 @@ void SlowTap(Vector2 spot) {
 
 // The guards hit the character while the broth's slot is tapped, quickly or with a slow, firm press, with and without
 // the thumb on Attack, just after the flask's slot and in the middle of a stab: the broth is drunk in the frame in
-// which the finger lifts, or as soon after it as the least time after an action or another item lets it go. A quick tap
-// was used a frame after its own.
+// which the finger lifts, or as soon after it as the least time after an action or another item lets it go; a quick tap
+// lifts in the frame in which it lands.
 TEST(PotionsUnderBlows, ATappedBrothIsDrunkWhileTheSluicesGuardsHit) {
     BasePlayerCharacterEntity& hero = EnterAmongTheGuards();
     WithstandFor(hero, 3);

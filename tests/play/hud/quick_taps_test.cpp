@@ -1,5 +1,4 @@
 #include "engine/input/key_code.hpp"
-#include "engine/widgets/rect_transform.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "game/game_instance.hpp"
 #include "records/extensions/lookup_extensions.hpp"
@@ -25,11 +24,6 @@ constexpr float kSlowestFramesPerSecond = 5.0f;
 constexpr float kFastestFramesPerSecond = 15.0f;
 /// Longer than the leave window counts.
 constexpr float kPastTheLeaving = 11.0f;
-
-/// The middle of a widget, whatever lies over it.
-Vector2 Middle(std::string_view path) {
-    return WidgetNamed(path).FindComponent<Engine::RectTransform>()->WorldRect().Center();
-}
 
 int Broth(const BasePlayerCharacterEntity& hero) {
     return CountNonEquipItems(hero, IdOf("Kelp Broth"));
@@ -109,7 +103,7 @@ TEST(QuickTaps, ATapBetweenTwoFramesWorksEachTouchControl) {
             SCOPED_TRACE(fmt::format("{} at {} frames a second", hand.name, framesPerSecond));
             SlowFrames slow(framesPerSecond);
             const int broth = Broth(hero);
-            hand.tap(Middle("TouchHotkeyBar/Hotkey1"));
+            hand.tap(MiddleOf("TouchHotkeyBar/Hotkey1"));
             WaitUntil([&] { return Broth(hero) == broth - 1; }, 2);
             hand.tap("Gameplay/MenuButton");
             ASSERT_TRUE(FindWidget("Gameplay/TouchMenu"));
@@ -125,11 +119,11 @@ TEST(QuickTaps, AHotkeysAimTakesALongPressButNotTheQuickTapAfterIt) {
     BasePlayerCharacterEntity& hero = EnterWithBrothOnTheBar(Options{.usesTouch = true});
     SlowFrames slow(kSlowestFramesPerSecond);
     const int broth = Broth(hero);
-    const Vector2 slot = Middle("TouchHotkeyBar/Hotkey1");
+    const Vector2 slot = MiddleOf("TouchHotkeyBar/Hotkey1");
     PutFinger(slot);
     PassTime(0.4f);
     ASSERT_TRUE(FindWidget("TouchHotkeyBar/CancelArea"));
-    SlideFinger(Middle("TouchHotkeyBar/CancelArea"));
+    SlideFinger(MiddleOf("TouchHotkeyBar/CancelArea"));
     PassTime(0.4f);
     LiftFinger();
     PassTime(1);
@@ -142,7 +136,7 @@ TEST(QuickTaps, AHotkeysAimTakesALongPressButNotTheQuickTapAfterIt) {
 
 // Quick taps on two slots, one frame after the other, use both, also when the later lies before the earlier on the
 // bar: the stick of the first tap, let go already, does not hold off the second. A hat on the third slot goes on, and
-// the broth on the first is drunk.
+// the broth on the first is drunk; then a flask held on the third slot and let go as the first is tapped is drunk too.
 TEST(QuickTaps, TapsOnTwoSlotsInTwoFramesUseBoth) {
     BasePlayerCharacterEntity& hero = EnterWithBrothOnTheBar(Options{.usesTouch = true});
     const CharacterItem hat = hero.NonEquipItems()[Give(hero, "Oilcloth Hat")];
@@ -151,10 +145,28 @@ TEST(QuickTaps, TapsOnTwoSlotsInTwoFramesUseBoth) {
     PassTime(1);
     SlowFrames slow(kSlowestFramesPerSecond);
     const int broth = Broth(hero);
-    QuickTap(Middle("TouchHotkeyBar/Hotkey3"));
-    QuickTap(Middle("TouchHotkeyBar/Hotkey1"));
+    QuickTap(MiddleOf("TouchHotkeyBar/Hotkey3"));
+    QuickTap(MiddleOf("TouchHotkeyBar/Hotkey1"));
     WaitUntil([&] { return IndexOfEquipItem(hero, hat.id) >= 0; }, 2);
     WaitUntil([&] { return Broth(hero) == broth - 1; }, 2);
+
+    // A flask on the third slot, held a moment and let go in the frame in which the first is tapped: both are used.
+    Give(hero, "Rain Flask", 5);
+    hero.CallCmdAssignHotkey("Hotkey3", HotkeyType::Item, "Rain Flask");
+    WaitUntil(
+        [&] {
+            return std::ranges::any_of(hero.Hotkeys(), [](const CharacterHotkey& hotkey) {
+                return hotkey.hotkeyId == "Hotkey3" && hotkey.relateId == "Rain Flask";
+            });
+        },
+        2);
+    PassTime(kPastTheSuppliesCooling);
+    const int flasks = CountNonEquipItems(hero, IdOf("Rain Flask"));
+    PutFinger(MiddleOf("TouchHotkeyBar/Hotkey3"));
+    PassTime(0.4f);
+    LiftFingerAndQuickTap(MiddleOf("TouchHotkeyBar/Hotkey1"));
+    WaitUntil([&] { return CountNonEquipItems(hero, IdOf("Rain Flask")) == flasks - 1; }, 2);
+    WaitUntil([&] { return Broth(hero) == broth - 2; }, 2);
 }
 
 // With the mouse, a click that comes over a control, presses and lets go between two frames works it: the first slot
@@ -206,7 +218,7 @@ TEST(QuickTaps, SuppliesOnTheBarClickedInFollowingFramesAreEachUsed) {
 TEST(QuickTaps, SuppliesOnTheTouchBarTappedInFollowingFramesAreEachUsed) {
     BasePlayerCharacterEntity& hero = EnterWithSuppliesOnTheBar(Options{.usesTouch = true});
     ExpectSuppliesUsedInFollowingFrames(
-        hero, [](int slot) { QuickTap(Middle(fmt::format("TouchHotkeyBar/Hotkey{}", slot))); });
+        hero, [](int slot) { QuickTap(MiddleOf(fmt::format("TouchHotkeyBar/Hotkey{}", slot))); });
 }
 
 } // namespace

@@ -5,7 +5,6 @@
 #include "engine/render/screen.hpp"
 #include "engine/scene/scenes.hpp"
 #include "engine/widgets/canvas.hpp"
-#include "engine/widgets/rect_transform.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "game/game_instance.hpp"
 #include "game/handlers/inventory_handlers.hpp"
@@ -30,10 +29,6 @@ using namespace Testing;
 
 constexpr float kSlowestFramesPerSecond = 5.0f;
 constexpr float kFastestFramesPerSecond = 15.0f;
-
-Rect ScreenRectOf(std::string_view path) {
-    return WidgetNamed(path).FindComponent<Engine::RectTransform>()->WorldRect();
-}
 
 /// Moves the player, and with it the camera that follows, until the entity's middle is seen at this point.
 void StandSoThatItIsSeenAt(const BaseGameEntity& entity, Vector2 point) {
@@ -78,16 +73,7 @@ void TapWhereSeen(const BaseGameEntity& entity, const Beside& beside, const Hand
         ASSERT_LT(glm::distance(seen, beside.Point()), 4.0f);
         SlowFrames slow(framesPerSecond);
         hand.tap(seen);
-        const bool worked = [&] {
-            for (float waited = 0; waited < 4; waited += FrameSeconds()) {
-                if (hasWorked()) {
-                    return true;
-                }
-                PassTime(FrameSeconds());
-            }
-            return false;
-        }();
-        if (!worked) {
+        if (!HoldsWithin(hasWorked, 4)) {
             ADD_FAILURE() << "the tap did nothing";
             SavePicture(fmt::format("tap_beside_a_panel_{}_{}", beside.beyond, framesPerSecond));
             continue;

@@ -4,7 +4,6 @@
 #include "engine/render/camera.hpp"
 #include "engine/render/screen.hpp"
 #include "engine/widgets/canvas.hpp"
-#include "engine/widgets/rect_transform.hpp"
 #include "entities/monster/base_monster_character_entity.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "support/frames.hpp"
@@ -24,10 +23,6 @@ using namespace Testing;
 
 /// As a loaded phone draws.
 constexpr float kFramesPerSecond = 8.0f;
-
-Vector2 Middle(std::string_view path) {
-    return WidgetNamed(path).FindComponent<Engine::RectTransform>()->WorldRect().Center();
-}
 
 BaseMonsterCharacterEntity& SpawnAhead(const BasePlayerCharacterEntity& hero, float aside, float distance) {
     const Vector3 ahead = GameplayUtils::GetDirectionByAxes(Engine::Camera::Main()->GetNode(), aside, 1);
@@ -68,7 +63,7 @@ TEST(TouchFingers, ATapOnAFoeWhileAnotherFingerHoldsAControlChoosesAndStrikesIt)
             BaseMonsterCharacterEntity& foe = SpawnAhead(hero, 0.3f, 7.0f);
             const int fullHp = foe.CurrentHp();
             PassTime(0.3f);
-            PutFinger(Middle(held), 0);
+            PutFinger(MiddleOf(held), 0);
             PassTime(0.5f);
             hand.tap(OnTheWorld(foe));
             PassTime(0.3f);
@@ -94,7 +89,7 @@ TEST(TouchFingers, ATapOnAButtonWhileAFingerRestsOnTheStickKeepsTheFoe) {
     Tap(OnTheWorld(foe));
     PassTime(0.3f);
     ASSERT_EQ(hero.GetTargetEntity(), &foe);
-    PutFinger(Middle("Gameplay/MoveJoystick/Base"), 0);
+    PutFinger(MiddleOf("Gameplay/MoveJoystick/Base"), 0);
     PassTime(0.3f);
     for (void (*tap)(Spot) : {Tap, QuickTap}) {
         tap("Gameplay/MenuButton");
@@ -121,7 +116,7 @@ TEST(TouchFingers, OnlyTwoFingersOnTheWorldZoomTheView) {
     EXPECT_LT(rig.zoomDistance, zoom - 1) << "fingers spreading did not zoom in";
 
     const float zoomed = rig.zoomDistance;
-    const Vector2 attack = Middle("Actions/Attack");
+    const Vector2 attack = MiddleOf("Actions/Attack");
     SlideTwoFingers(attack, attack, Vector2(850, 500), Vector2(1000, 500), 0.3f);
     PassTime(0.3f);
     EXPECT_NEAR(rig.zoomDistance, zoomed, 0.01f) << "a finger on the attack button made a pinch";

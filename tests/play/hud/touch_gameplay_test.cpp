@@ -58,18 +58,14 @@ void Press(std::string_view path) {
     LiftFinger();
 }
 
-Engine::Rect Box(std::string_view path) {
-    return WidgetNamed(path).FindComponent<Engine::RectTransform>()->WorldRect();
-}
-
-/// The cell of the open bag that shows the Driftwood, where a finger or the pointer can reach it.
-Engine::Node* DriftwoodInTheBag() {
-    for (UICharacterItem* view : Engine::Scenes::FindAll<UICharacterItem>()) {
-        if (view->GetItem() && view->GetItem()->Id() == "Driftwood" && ReachablePoint(view->GetNode())) {
-            return &view->GetNode();
+/// The bag's cell of a stack, where a finger can reach it.
+Engine::Node& BagStackOf(std::string_view item) {
+    for (UICharacterItem* view : WidgetNamed("Items/Bag/Grid").FindAllInChildren<UICharacterItem>()) {
+        if (view->GetItem() && view->GetItem()->Id() == item && ReachablePoint(view->GetNode())) {
+            return view->GetNode();
         }
     }
-    return nullptr;
+    throw std::runtime_error(fmt::format("The bag shows no {} within reach", item));
 }
 
 // A phone held sideways gets the touch screen: a stick to walk, buttons to act, the touch hotkeys and a menu in place
@@ -94,10 +90,10 @@ TEST(TouchGameplay, APhoneWalksByTheStickAndOpensPanelsFromTheMenu) {
         PassTime(0.2f);
         const Engine::Rect screen{0, 0, static_cast<float>(width), static_cast<float>(height)};
         for (std::size_t index = 0; index < parts.size(); ++index) {
-            const Engine::Rect box = Box(parts[index]);
+            const Engine::Rect box = ScreenRectOf(parts[index]);
             EXPECT_EQ(box.Intersection(screen), box) << parts[index] << " at " << width;
             for (std::size_t other = index + 1; other < parts.size(); ++other) {
-                EXPECT_FALSE(box.Overlaps(Box(parts[other])))
+                EXPECT_FALSE(box.Overlaps(ScreenRectOf(parts[other])))
                     << parts[index] << " and " << parts[other] << " at " << width;
             }
         }
@@ -198,7 +194,7 @@ TEST(TouchGameplay, TheMenuReachesEveryPanelThatAKeyOpens) {
         }
         Tap("Gameplay/MenuButton");
         PassTime(0.3f);
-        const Engine::Rect menu = Box("Gameplay/TouchMenu");
+        const Engine::Rect menu = ScreenRectOf("Gameplay/TouchMenu");
         EXPECT_EQ(menu.Intersection(screen), menu);
         Tap("TouchMenu/" + button);
         PassTime(0.5f);
@@ -317,11 +313,11 @@ TEST(TouchGameplay, EachActionButtonComesWithSomethingToDo) {
     // The talk stands beside the chat, which sits higher on a phone than on a desktop.
     PassTime(0.3f);
     SavePicture("touch_gameplay_talk");
-    const Engine::Rect talk = Box("Talk/NpcDialog");
+    const Engine::Rect talk = ScreenRectOf("Talk/NpcDialog");
     EXPECT_EQ(talk.Intersection({0, 0, 1600, 720}), talk);
     for (const char* beside : {"Gameplay/Chat", "Gameplay/QuestTracker", "Gameplay/TouchHotkeyBar",
                                "Gameplay/MoveJoystick", "Gameplay/Actions", "Gameplay/Vitals"}) {
-        EXPECT_FALSE(talk.Overlaps(Box(beside))) << beside;
+        EXPECT_FALSE(talk.Overlaps(ScreenRectOf(beside))) << beside;
     }
 }
 
@@ -355,9 +351,8 @@ TEST(TouchGameplay, FingersOnTheWorldTurnAndZoomTheViewAndDropWhatTheyCarry) {
     PassTime(0.3f);
     Tap("TouchMenu/OpenBag");
     PassTime(0.5f);
-    Engine::Node* stack = DriftwoodInTheBag();
-    ASSERT_TRUE(stack);
-    PutFinger(*stack);
+    Engine::Node& stack = BagStackOf("Driftwood");
+    PutFinger(stack);
     SlideFinger(Vector2(900, 560));
     PassTime(0.3f);
     LiftFinger();
@@ -411,9 +406,8 @@ TEST(TouchGameplay, AMouseOnTheWorldTurnsTheViewAndDropsWhatItCarries) {
     PassTime(0.3f);
     Click("TouchMenu/OpenBag");
     PassTime(0.5f);
-    Engine::Node* stack = DriftwoodInTheBag();
-    ASSERT_TRUE(stack);
-    Drag(*stack, Vector2(760, 560));
+    Engine::Node& stack = BagStackOf("Driftwood");
+    Drag(stack, Vector2(760, 560));
     PassTime(0.3f);
     if (FindWidget("InputDialog/Confirm")) {
         Click("InputDialog/Confirm");
@@ -440,7 +434,7 @@ TEST(TouchGameplay, AnAreaSkillIsAimedByDraggingItsHotkey) {
     auto& bystander = Spawn<BaseMonsterCharacterEntity>("templates/monsters/weir_windlass",
                                                         hero.Position() - (aimed - hero.Position()));
     // The aim stick of a hotkey lies over it and takes the finger that lands there.
-    const Vector2 hotkey = Box("TouchHotkeyBar/Hotkey1").Center();
+    const Vector2 hotkey = MiddleOf("TouchHotkeyBar/Hotkey1");
     PutFinger(hotkey);
     for (int step = 1; step <= 5; ++step) {
         SlideFinger(hotkey + Vector2(0, 20.0f * step));
@@ -449,11 +443,11 @@ TEST(TouchGameplay, AnAreaSkillIsAimedByDraggingItsHotkey) {
     SavePicture("touch_gameplay_aiming");
     // The place to drop the aim stands on the screen by itself while the finger aims.
     ASSERT_TRUE(Open("TouchHotkeyBar/CancelArea"));
-    const Engine::Rect cancel = Box("TouchHotkeyBar/CancelArea");
+    const Engine::Rect cancel = ScreenRectOf("TouchHotkeyBar/CancelArea");
     EXPECT_EQ(cancel.Intersection({0, 0, 1600, 720}), cancel);
     for (const char* beside : {"Gameplay/QuestTracker", "Gameplay/TouchHotkeyBar", "Gameplay/Chat", "Gameplay/Actions",
                                "Gameplay/MoveJoystick", "Gameplay/Corner"}) {
-        EXPECT_FALSE(cancel.Overlaps(Box(beside))) << beside;
+        EXPECT_FALSE(cancel.Overlaps(ScreenRectOf(beside))) << beside;
     }
     LiftFinger();
     WaitUntil([&] { return foe.CurrentHp() < foe.MaxHp(); }, 4);
@@ -592,7 +586,7 @@ TEST(TouchGameplay, APotionOnTheBarIsDrunkByATapWhileTheBagIsOpen) {
                 const int held = CountNonEquipItems(hero, broth);
                 {
                     SlowFrames slow(framesPerSecond);
-                    QuickTap(Box(std::string("TouchHotkeyBar/") + round.slot).Center());
+                    QuickTap(ScreenRectOf(std::string("TouchHotkeyBar/") + round.slot).Center());
                     PassTime(1);
                 }
                 EXPECT_EQ(CountNonEquipItems(hero, broth), held - 1);
@@ -681,16 +675,6 @@ TEST(TouchGameplay, ArrowsAreBoughtByTheAmountTappedOut) {
     Tap("InputDialog/Confirm");
     WaitUntil([] { return ShowsText("Tüm eşyaları taşıyamazsın"); }, 3);
     EXPECT_EQ(CountNonEquipItems(hero, arrows), bought + most * line->amount);
-}
-
-/// The bag's cell of a stack, where a finger can reach it.
-Engine::Node& BagStackOf(std::string_view item) {
-    for (UICharacterItem* view : WidgetNamed("Items/Bag/Grid").FindAllInChildren<UICharacterItem>()) {
-        if (view->GetItem() && view->GetItem()->Id() == item && ReachablePoint(view->GetNode())) {
-            return view->GetNode();
-        }
-    }
-    throw std::runtime_error(fmt::format("The bag shows no {} within reach", item));
 }
 
 /// A clerk whose talk opens the bag beside a window that works on many stacks at once.

@@ -1,11 +1,8 @@
-#include "engine/widgets/rect_transform.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "records/extensions/lookup_extensions.hpp"
 #include "support/frames.hpp"
 #include "support/game/starter_game.hpp"
 #include "support/player.hpp"
-#include "ui/items/lists/ui_character_items.hpp"
-#include "ui/items/view/ui_character_item.hpp"
 
 #include <gtest/gtest.h>
 
@@ -21,32 +18,10 @@ using namespace Testing;
 constexpr float kSlowestFramesPerSecond = 5.0f;
 constexpr float kFastestFramesPerSecond = 15.0f;
 
-/// The middle of a widget, whatever lies over it.
-Vector2 Middle(std::string_view path) {
-    return WidgetNamed(path).FindComponent<Engine::RectTransform>()->WorldRect().Center();
-}
-
-int CountOf(const BasePlayerCharacterEntity& hero, std::string_view item) {
-    return CountNonEquipItems(hero, IdOf(item));
-}
-
 bool Holds(const BasePlayerCharacterEntity& hero, std::string_view slot, std::string_view relateId) {
     return std::ranges::any_of(hero.Hotkeys(), [&](const CharacterHotkey& hotkey) {
         return hotkey.hotkeyId == slot && hotkey.relateId == relateId;
     });
-}
-
-/// The open bag's cell that shows an item.
-Engine::Node& BagCellOf(std::string_view item) {
-    UICharacterItemSelectionManager& manager =
-        WidgetNamed("Items/Bag").FindInChildren<UICharacterItems>()->CacheSelectionManager();
-    for (int entry = 0; entry < manager.Count(); ++entry) {
-        const BaseItem* shown = manager.Get(entry)->GetItem();
-        if (shown && shown->Id() == item) {
-            return manager.Get(entry)->GetNode();
-        }
-    }
-    throw std::runtime_error("the bag shows no " + std::string(item));
 }
 
 /// A finger picks the widget up, carries it onto a slot of the touch hotbar, which it must be able to reach while it
@@ -55,7 +30,7 @@ void CarryOntoSlot(Engine::Node& carried, std::string_view slot) {
     const std::string path = fmt::format("TouchHotkeyBar/{}", slot);
     const Vector2 start = Spot(carried).point;
     PutFinger(start);
-    SlideFinger(start + Math::Normalized(Middle(path) - start) * 40.0f);
+    SlideFinger(start + Math::Normalized(MiddleOf(path) - start) * 40.0f);
     SlideFinger(path);
     PassTime(0.3f);
     LiftFinger();
@@ -80,9 +55,9 @@ TEST(TouchHotbar, APotionCarriedFromTheBagOntoTheBarIsDrunkByATap) {
         WaitUntil([&] { return Holds(hero, "Hotkey1", round.potion); }, 2);
         QuickTap("Bag/Close");
         PassTime(0.5f);
-        const int potions = CountOf(hero, round.potion);
-        QuickTap(Middle("TouchHotkeyBar/Hotkey1"));
-        WaitUntil([&] { return CountOf(hero, round.potion) == potions - 1; }, 2);
+        const int potions = Held(hero, round.potion);
+        QuickTap(MiddleOf("TouchHotkeyBar/Hotkey1"));
+        WaitUntil([&] { return Held(hero, round.potion) == potions - 1; }, 2);
     }
 }
 
@@ -105,8 +80,8 @@ TEST(TouchHotbar, AnAimedSkillUsedFromTheSkillWindowLeavesTheBarAsItWas) {
     BasePlayerCharacterEntity& hero = EnterTown("Sura", Options{.usesTouch = true});
     ASSERT_GE(IndexOfSkill(hero, IdOf("Wickburst")), 0);
     hero.SetCurrentMp(hero.MaxMp());
-    const Engine::Rect bar = WidgetNamed("Gameplay/TouchHotkeyBar").FindComponent<Engine::RectTransform>()->WorldRect();
-    const Vector2 first = Middle("TouchHotkeyBar/Hotkey1");
+    const Engine::Rect bar = ScreenRectOf("Gameplay/TouchHotkeyBar");
+    const Vector2 first = MiddleOf("TouchHotkeyBar/Hotkey1");
     SlowFrames slow(kSlowestFramesPerSecond);
     QuickTap("Gameplay/MenuButton");
     QuickTap("TouchMenu/OpenSkills");
@@ -116,8 +91,8 @@ TEST(TouchHotbar, AnAimedSkillUsedFromTheSkillWindowLeavesTheBarAsItWas) {
     QuickTap("Skills/Close");
     PassTime(0.5f);
     EXPECT_EQ(FindWidget("TouchHotkeyBar/_HotkeyJoystickForAimming"), nullptr);
-    EXPECT_EQ(WidgetNamed("Gameplay/TouchHotkeyBar").FindComponent<Engine::RectTransform>()->WorldRect(), bar);
-    EXPECT_EQ(Middle("TouchHotkeyBar/Hotkey1"), first);
+    EXPECT_EQ(ScreenRectOf("Gameplay/TouchHotkeyBar"), bar);
+    EXPECT_EQ(MiddleOf("TouchHotkeyBar/Hotkey1"), first);
 }
 
 // Taps alone fill and clear the bar: a tap on an empty slot opens the window that puts something on it, and while that
@@ -133,11 +108,11 @@ TEST(TouchHotbar, TapsOpenTheAssignWindowOnAnEmptySlotAndMoveItToAFullOne) {
 
     QuickTap("TouchHotkeyBar/Hotkey3");
     ASSERT_TRUE(FindWidget("TouchHotkeyBar/HotkeyAssigner"));
-    const int broth = CountOf(hero, "Kelp Broth");
+    const int broth = Held(hero, "Kelp Broth");
     QuickTap("TouchHotkeyBar/Hotkey2");
     QuickTap("Clear the hotkey");
     WaitUntil([&] { return !Holds(hero, "Hotkey2", "Kelp Broth"); }, 2);
-    EXPECT_EQ(CountOf(hero, "Kelp Broth"), broth);
+    EXPECT_EQ(Held(hero, "Kelp Broth"), broth);
     EXPECT_FALSE(FindWidget("TouchHotkeyBar/HotkeyAssigner"));
 }
 
@@ -176,24 +151,24 @@ TEST(TouchHotbar, AFingerHeldOnAFullSlotOpensTheAssignWindowWhoseButtonClearsIt)
         SCOPED_TRACE(fmt::format("{} at {} frames a second", round.slot, round.framesPerSecond));
         SlowFrames slow(round.framesPerSecond);
         const std::string path = fmt::format("TouchHotkeyBar/{}", round.slot);
-        const int broth = CountOf(hero, "Kelp Broth");
-        PutFinger(Middle(path));
+        const int broth = Held(hero, "Kelp Broth");
+        PutFinger(MiddleOf(path));
         PassTime(0.4f);
         LiftFinger();
-        WaitUntil([&] { return CountOf(hero, "Kelp Broth") == broth - 1; }, 2);
+        WaitUntil([&] { return Held(hero, "Kelp Broth") == broth - 1; }, 2);
         // The broth's cooldown.
         PassTime(4.5f);
 
-        PutFinger(Middle(path));
+        PutFinger(MiddleOf(path));
         PassTime(1.5f);
         LiftFinger();
         PassTime(0.5f);
         ASSERT_TRUE(FindWidget("TouchHotkeyBar/HotkeyAssigner"));
-        EXPECT_EQ(CountOf(hero, "Kelp Broth"), broth - 1);
+        EXPECT_EQ(Held(hero, "Kelp Broth"), broth - 1);
         QuickTap("Clear the hotkey");
         WaitUntil([&] { return !Holds(hero, round.slot, "Kelp Broth"); }, 2);
         EXPECT_FALSE(FindWidget("TouchHotkeyBar/HotkeyAssigner"));
-        EXPECT_EQ(CountOf(hero, "Kelp Broth"), broth - 1);
+        EXPECT_EQ(Held(hero, "Kelp Broth"), broth - 1);
     }
 }
 

@@ -44,10 +44,7 @@ std::string Named(const BaseGameEntity* entity) {
 // chosen: the stone, behind them, comes only after the Nippers.
 TEST(TouchTarget, TapsChooseTheNippersThatBiteBeforeTheStoneBehindThem) {
     BasePlayerCharacterEntity& town = EnterTown("Warrior", Options{.usesTouch = true});
-    while (town.Level() < 17) {
-        town.RewardExp(GetNextLevelExp(town) - town.Exp(), 1.0f, RewardGivenType::Quest, 1, 1);
-        PassTime(0.1f);
-    }
+    RaiseTo(town, 17);
     BasePlayerCharacterEntity& hero = TravelTo("Wrackweed Shoals", kAsideFromTheStone);
     PassTime(2);
     for (const float framesPerSecond : {5.0f, 15.0f}) {

@@ -141,10 +141,7 @@ public:
     /// own player spreads them, its potions and its bar.
     void Prepare(int level) {
         BasePlayerCharacterEntity& me = Me();
-        while (me.Level() < level) {
-            me.RewardExp(GetNextLevelExp(me) - me.Exp(), 1.0f, RewardGivenType::Quest, 1, 1);
-            PassTime(0.1f);
-        }
+        RaiseTo(me, level);
         Adventurer deckhand;
         // The stones' iron has taken the weapon to +3 by the end of the story, which gives cutlass hands the Ebbcutter.
         const bool hasEnded = level >= 30;

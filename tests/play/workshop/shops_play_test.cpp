@@ -88,13 +88,8 @@ TEST(ShopsPlay, ACashOfferArrivesInTheBagAndTheDailyBoxOpensOnce) {
 
 // A good in the gear shop says what it does and who may use it, so a Shaman sees that a boathook is not for her.
 TEST(ShopsPlay, TheGearShopNamesTheClassThatAWeaponIsFor) {
-    BasePlayerCharacterEntity& hero = EnterTown("Shaman");
-    NpcEntity& chandler = NpcNamed("Chandler Pimsa");
-    StandBy(chandler);
-    hero.NpcAction().CallCmdNpcActivate(chandler.GetObjectId());
-    PassTime(0.5f);
-    Click("Show me your gear and kits.");
-    PassTime(0.5f);
+    EnterTown("Shaman");
+    ClickInTalk("Chandler Pimsa", "Show me your gear and kits.");
     struct Good {
         const char* title;
         const char* shows;
@@ -168,12 +163,7 @@ TEST_P(AmountTyped, IsWhatTheShopSells) {
     BasePlayerCharacterEntity& hero = EnterTown("Warrior");
     hero.SetGold(5000);
     const int held = Held("Kelp Broth");
-    NpcEntity& chandler = NpcNamed("Chandler Pimsa");
-    StandBy(chandler);
-    hero.NpcAction().CallCmdNpcActivate(chandler.GetObjectId());
-    PassTime(0.5f);
-    Click("Show me your goods.");
-    PassTime(0.5f);
+    ClickInTalk("Chandler Pimsa", "Show me your goods.");
     for (UINpcSellItem* good : WidgetNamed("NpcDialog/Goods").FindAllInChildren<UINpcSellItem>()) {
         if (good->Data().item && good->Data().item->Id() == "Kelp Broth") {
             Click(good->GetNode());

@@ -11,6 +11,7 @@
 #include "game/game_instance.hpp"
 #include "net/host/lan_rpg_network_manager.hpp"
 #include "records/character_data_extensions.hpp"
+#include "records/extensions/lookup_extensions.hpp"
 #include "support/peer.hpp"
 
 #include <deque>
@@ -116,6 +117,17 @@ int Give(BaseCharacterEntity& character, std::string_view item, int amount, int 
     IncreaseItems(character, CharacterItem::Create(IdOf(item), level, amount));
     FillEmptySlots(character);
     return IndexOfNonEquipItem(character, IdOf(item));
+}
+
+int Held(const BaseCharacterEntity& character, std::string_view item) {
+    return CountNonEquipItems(character, IdOf(item));
+}
+
+void RaiseTo(BasePlayerCharacterEntity& player, int level) {
+    while (player.Level() < level) {
+        player.RewardExp(GetNextLevelExp(player) - player.Exp(), 1.0f, RewardGivenType::Quest, 1, 1);
+        PassTime(0.1f);
+    }
 }
 
 void Strike(BaseCharacterEntity& attacker, DamageableEntity& target, float amount) {

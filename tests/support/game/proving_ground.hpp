@@ -59,6 +59,11 @@ T& Spawn(std::string_view templateKey, const Vector3& position) {
 int IdOf(std::string_view name);
 /// Server: puts new items into the bag, and gives the index of the first stack of that kind.
 int Give(BaseCharacterEntity& character, std::string_view item, int amount = 1, int level = 1);
+/// How many of an item are in the bag.
+int Held(const BaseCharacterEntity& character, std::string_view item);
+/// Server: rewards the experience of each level, as a quest does, until the player is this far, with the points that
+/// each level brings.
+void RaiseTo(BasePlayerCharacterEntity& player, int level);
 
 /// Server: lands one hit of exactly this strength, as the attacker's weapon would, and lets the frame pass.
 void Strike(BaseCharacterEntity& attacker, DamageableEntity& target, float amount);

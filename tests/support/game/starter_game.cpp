@@ -149,6 +149,16 @@ void AskAt(std::string_view npc, int menuIndex) {
     }
 }
 
+NpcEntity& ClickInTalk(std::string_view npc, std::string_view entry) {
+    NpcEntity& entity = NpcNamed(npc);
+    StandBy(entity);
+    Me().NpcAction().CallCmdNpcActivate(entity.GetObjectId());
+    PassTime(0.5f);
+    Click(std::string(entry));
+    PassTime(0.5f);
+    return entity;
+}
+
 Engine::Node& BagCellOf(std::string_view item, std::optional<int> level) {
     UICharacterItemSelectionManager& manager =
         WidgetNamed("Bag").FindComponent<UINonEquipItems>()->CacheSelectionManager();

@@ -55,8 +55,4 @@ void AddToYard(const std::string& node) {
                                  node + "]}");
 }
 
-int Held(const BaseCharacterEntity& character, std::string_view item) {
-    return CountNonEquipItems(character, IdOf(item));
-}
-
 } // namespace Fenwyr::Testing

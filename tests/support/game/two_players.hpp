@@ -49,7 +49,4 @@ T& First() {
 /// Before the game starts: puts one more node, given as JSON, into the Yard.
 void AddToYard(const std::string& node);
 
-/// How many of an item are in the bag.
-int Held(const BaseCharacterEntity& character, std::string_view item);
-
 } // namespace Fenwyr::Testing
