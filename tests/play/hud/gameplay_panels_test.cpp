@@ -449,7 +449,7 @@ TEST(GameplayPanels, AStrikeThatYieldsNothingSaysWhatChanceItHad) {
         const char* told;
         const char* bare;
     };
-    for (const Language language : {Language{"ENG", "That try gave nothing: it had a ", "Failed"},
+    for (const Language language : {Language{"ENG", "That try gave nothing: its chance was ", "Failed"},
                                     Language{"TR", "Bu deneme bir şey vermedi: şansı %", "Başarısız"}}) {
         SCOPED_TRACE(language.key);
         LanguageManager::ChangeLanguage(language.key);
