@@ -28,8 +28,7 @@ namespace {
 using namespace Testing;
 
 int LevelOf(std::string_view skill) {
-    const int index = IndexOfSkill(Me(), IdOf(skill));
-    return index >= 0 ? Me().Skills()[index].level : 0;
+    return LearntSkillLevel(Me(), IdOf(skill));
 }
 
 bool IsCoolingDown(std::string_view skill) {

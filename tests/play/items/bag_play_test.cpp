@@ -24,7 +24,7 @@
 #include "records/extensions/inventory_extensions.hpp"
 #include "records/extensions/lookup_extensions.hpp"
 #include "support/game/game_messages.hpp"
-#include "support/game/slow_line.hpp"
+#include "support/game/slow_guest.hpp"
 #include "support/game/starter_game.hpp"
 #include "support/peer.hpp"
 #include "ui/framework/selection/ui_selection_entry.hpp"
@@ -599,11 +599,8 @@ int SocketsOf(const BaseCharacterEntity& character, std::string_view item) {
 // meanwhile would name slots whose contents have moved: the needle meant for the ring would bore the sword that has
 // taken the ring's place. So it is let go, and the next drop after the answer goes where the player aims it.
 TEST(BagPlay, AGuestsDropBeforeTheFirstIsAnsweredSpendsNothingOnAnItemThatHasMovedIntoItsPlace) {
-    Peer guest([] { StartStarterGame(); });
-    StartStarterGame();
-    HostOnLan(NewDeckhand("Warrior"));
-    SlowLine line(guest);
-    BasePlayerCharacterEntity& visitor = GuestHere(guest);
+    SlowGuest slow;
+    auto& [guest, line, visitor] = slow;
     for (const char* item : {"Ebbcutter", "Ropeknot Ring", "Boring Scrimshaw Needle"}) {
         Give(visitor, item);
     }
@@ -631,11 +628,8 @@ TEST(BagPlay, AGuestsDropBeforeTheFirstIsAnsweredSpendsNothingOnAnItemThatHasMov
 // A stored cutlass dropped on the driftwood in the bag changes places with it, a round trip later. A drop made
 // meanwhile of what the bag still shows as the driftwood would carry the cutlass off instead, so it is let go too.
 TEST(BagPlay, AGuestsDropBeforeAStoredItemHasComeIntoTheBagMovesNothingElse) {
-    Peer guest([] { StartStarterGame(); });
-    StartStarterGame();
-    HostOnLan(NewDeckhand("Warrior"));
-    SlowLine line(guest);
-    BasePlayerCharacterEntity& visitor = GuestHere(guest);
+    SlowGuest slow;
+    auto& [guest, line, visitor] = slow;
     Give(visitor, "Driftwood");
     Give(visitor, "Ropeknot Ring");
     const StorageId storage = *GetStorageId(visitor, StorageType::Player, 0);
@@ -675,11 +669,8 @@ const Vector2 kGround(620, 590);
 // Until the answer to a swap, the bag still shows the ring where the sword now lies. A ring thrown to the ground
 // meanwhile would throw the sword, so the throw is let go as well; after the answer the ring goes.
 TEST(BagPlay, AGuestsThrowBeforeASwapIsAnsweredDropsNothing) {
-    Peer guest([] { StartStarterGame(); });
-    StartStarterGame();
-    HostOnLan(NewDeckhand("Warrior"));
-    SlowLine line(guest);
-    BasePlayerCharacterEntity& visitor = GuestHere(guest);
+    SlowGuest slow;
+    auto& [guest, line, visitor] = slow;
     Give(visitor, "Ebbcutter");
     Give(visitor, "Ropeknot Ring");
     guest.Do([] {
@@ -706,11 +697,8 @@ TEST(BagPlay, AGuestsThrowBeforeASwapIsAnsweredDropsNothing) {
 // broth where the tea now lies. A broth drunk meanwhile would drink the tea, so the click is let go as the drop after a
 // drop is; after the answer the broth is drunk.
 TEST(BagPlay, AGuestsClickBeforeASwapIsAnsweredUsesNothingThatHasMovedIntoItsPlace) {
-    Peer guest([] { StartStarterGame(); });
-    StartStarterGame();
-    HostOnLan(NewDeckhand("Warrior"));
-    SlowLine line(guest);
-    BasePlayerCharacterEntity& visitor = GuestHere(guest);
+    SlowGuest slow;
+    auto& [guest, line, visitor] = slow;
     Give(visitor, "Kelp Broth", 3);
     Give(visitor, "Tailwind Tea", 3);
     guest.Do([] {
@@ -743,11 +731,8 @@ TEST(BagPlay, AGuestsClickBeforeASwapIsAnsweredUsesNothingThatHasMovedIntoItsPla
 // The bar finds its item's stack in the bag as the bag shows it, so a hotkey pressed before the answer to a swap is let
 // go too, and the broth is drunk once the answer has come.
 TEST(BagPlay, AGuestsHotkeyBeforeASwapIsAnsweredUsesNothingThatHasMovedIntoItsPlace) {
-    Peer guest([] { StartStarterGame(); });
-    StartStarterGame();
-    HostOnLan(NewDeckhand("Warrior"));
-    SlowLine line(guest);
-    BasePlayerCharacterEntity& visitor = GuestHere(guest);
+    SlowGuest slow;
+    auto& [guest, line, visitor] = slow;
     Give(visitor, "Kelp Broth", 3);
     Give(visitor, "Tailwind Tea", 3);
     visitor.CallCmdAssignHotkey("Hotkey1", HotkeyType::Item, "Kelp Broth");
@@ -774,11 +759,8 @@ TEST(BagPlay, AGuestsHotkeyBeforeASwapIsAnsweredUsesNothingThatHasMovedIntoItsPl
 // guest's bag shows the new one there until the answer. A sword thrown to the ground meanwhile would throw the old one,
 // so the throw is let go; after the answer the old sword goes.
 TEST(BagPlay, AGuestsThrowBeforeAHotkeysEquipIsAnsweredDropsNothing) {
-    Peer guest([] { StartStarterGame(); });
-    StartStarterGame();
-    HostOnLan(NewDeckhand("Warrior"));
-    SlowLine line(guest);
-    BasePlayerCharacterEntity& visitor = GuestHere(guest);
+    SlowGuest slow;
+    auto& [guest, line, visitor] = slow;
     const std::string oldSword = visitor.GetEquipWeapons().rightHand.id;
     ASSERT_EQ(visitor.GetEquipWeapons().rightHand.dataId, IdOf("Deckhand Cutlass"));
     Give(visitor, "Deckhand Cutlass");
@@ -805,11 +787,8 @@ TEST(BagPlay, AGuestsThrowBeforeAHotkeysEquipIsAnsweredDropsNothing) {
 // A sort moves every stack, and until its answer the bag shows them where they lay: the flask's cell is where the sort
 // puts the tea. A use clicked meanwhile is let go, and once the answer has come the flask is drunk where it now lies.
 TEST(BagPlay, AGuestsClickBeforeASortIsAnsweredUsesNothingThatHasMovedIntoItsPlace) {
-    Peer guest([] { StartStarterGame(); });
-    StartStarterGame();
-    HostOnLan(NewDeckhand("Warrior"));
-    SlowLine line(guest);
-    BasePlayerCharacterEntity& visitor = GuestHere(guest);
+    SlowGuest slow;
+    auto& [guest, line, visitor] = slow;
     Give(visitor, "Tailwind Tea", 3);
     guest.Do([] {
         WaitUntil([] { return CountNonEquipItems(Me(), IdOf("Tailwind Tea")) == 3; }, 10);
@@ -843,11 +822,8 @@ TEST(BagPlay, AGuestsClickBeforeASortIsAnsweredUsesNothingThatHasMovedIntoItsPla
 // answer would drink the tea that the sort has put where the flask lay, so the auto-potion waits for the answer, and
 // then drinks the flask where it now lies.
 TEST(BagPlay, AGuestsAutoPotionBeforeASortIsAnsweredDrinksOnlyThePotionItChose) {
-    Peer guest([] { StartStarterGame(); });
-    StartStarterGame();
-    HostOnLan(NewDeckhand("Warrior"));
-    SlowLine line(guest);
-    BasePlayerCharacterEntity& visitor = GuestHere(guest);
+    SlowGuest slow;
+    auto& [guest, line, visitor] = slow;
     Give(visitor, "Tailwind Tea", 3);
     visitor.SetCurrentMp(visitor.MaxMp() / 5);
     guest.Do([] {
@@ -874,11 +850,8 @@ TEST(BagPlay, AGuestsAutoPotionBeforeASortIsAnsweredDrinksOnlyThePotionItChose) 
 // The sort names no slot, so a click on it while a swap awaits its answer is not let go: the bag is sorted after the
 // swap, and what names a slot waits for the answer to the sort.
 TEST(BagPlay, AGuestsSortClickedBeforeASwapIsAnsweredStillSortsTheBag) {
-    Peer guest([] { StartStarterGame(); });
-    StartStarterGame();
-    HostOnLan(NewDeckhand("Warrior"));
-    SlowLine line(guest);
-    BasePlayerCharacterEntity& visitor = GuestHere(guest);
+    SlowGuest slow;
+    auto& [guest, line, visitor] = slow;
     Give(visitor, "Tailwind Tea", 3);
     guest.Do([] {
         WaitUntil([] { return CountNonEquipItems(Me(), IdOf("Tailwind Tea")) == 3; }, 10);

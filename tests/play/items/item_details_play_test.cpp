@@ -15,7 +15,7 @@
 #include "support/frames.hpp"
 #include "support/game/controls.hpp"
 #include "support/game/game_messages.hpp"
-#include "support/game/slow_line.hpp"
+#include "support/game/slow_guest.hpp"
 #include "support/game/starter_game.hpp"
 #include "support/peer.hpp"
 #include "ui/hud/scenes/ui_scene_gameplay.hpp"
@@ -227,11 +227,8 @@ TEST(ItemDetailsPlay, ASettingThatFailsSaysThatTheStoneIsLost) {
 // Over a slow line, a guest who uses broth from the bag while the answer to putting on a hat is awaited is told to
 // wait, and the broth is kept; once the answer has come, the same button drinks it.
 TEST(ItemDetailsPlay, AGuestsBagActionBeforeTheAnswerSaysToWaitAndWorksAfterIt) {
-    Peer guest([] { StartStarterGame(); });
-    StartStarterGame();
-    HostOnLan(NewDeckhand("Warrior"));
-    SlowLine line(guest);
-    BasePlayerCharacterEntity& visitor = GuestHere(guest);
+    SlowGuest slow;
+    auto& [guest, line, visitor] = slow;
     Give(visitor, "Oilcloth Hat");
     const int broth = CountNonEquipItems(visitor, IdOf("Kelp Broth")) + 2;
     Give(visitor, "Kelp Broth", 2);
@@ -352,11 +349,8 @@ TEST(ItemDetailsPlay, ANeedleCarriedForTheRingIsNotCalledUnfitting) {
 
 // Over a slow line, a guest's second press of Set enhancer before the first is answered sets nothing more and says why.
 TEST(ItemDetailsPlay, AGuestsSecondSetBeforeTheAnswerSaysToWait) {
-    Peer guest([] { StartStarterGame(); });
-    StartStarterGame();
-    HostOnLan(NewDeckhand("Warrior"));
-    SlowLine line(guest);
-    BasePlayerCharacterEntity& visitor = GuestHere(guest);
+    SlowGuest slow;
+    auto& [guest, line, visitor] = slow;
     visitor.SetLevel(5);
     const int index = Give(visitor, "Pilot Cutlass");
     Give(visitor, "Surge Tidebead", 2);

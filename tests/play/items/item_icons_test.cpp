@@ -2,14 +2,13 @@
 #include "engine/widgets/graphics/image.hpp"
 #include "engine/widgets/rect_transform.hpp"
 #include "entities/player/base_player_character_entity.hpp"
-#include "entities/player/components/player_character_npc_action_component.hpp"
 #include "gamedata/items/base_item.hpp"
+#include "support/game/goods.hpp"
 #include "support/game/proving_ground.hpp"
 #include "support/game/starter_game.hpp"
 #include "support/player.hpp"
 #include "ui/items/lists/ui_character_items.hpp"
 #include "ui/items/view/ui_character_item.hpp"
-#include "world/npcs/npc_entity.hpp"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -98,11 +97,7 @@ TEST(ItemIcons, TallItemsKeepTheirIconsWithinTheirCells) {
     ASSERT_EQ(onTheBar.size(), 1U);
     ExpectWithin(DrawnIcon(*onTheBar.front()), ScreenRect(slot), "Mudpick on the hotbar");
 
-    NpcEntity& chandler = NpcNamed("Chandler Pimsa");
-    StandBy(chandler);
-    hero.NpcAction().CallCmdNpcActivate(chandler.GetObjectId());
-    PassTime(0.5f);
-    Click("Show me your gear and kits.");
+    ClickInTalk("Chandler Pimsa", "Show me your gear and kits.");
     WaitUntil([] { return FindWidget("NpcDialog/Goods") != nullptr; }, 3);
     PassTime(0.5f);
     SavePicture("tall_icons");

@@ -10,6 +10,7 @@
 #include "gamedata/quests/quest.hpp"
 #include "records/extensions/character_relates_data_extensions.hpp"
 #include "records/extensions/inventory_extensions.hpp"
+#include "records/extensions/lookup_extensions.hpp"
 #include "support/frames.hpp"
 #include "support/game/starter_game.hpp"
 #include "support/player.hpp"
@@ -47,8 +48,7 @@ void ExpectStill(std::string_view path, const Engine::Rect& before) {
 }
 
 int LevelOf(std::string_view skill) {
-    const int index = IndexOf(Me().Skills(), IdOf(skill));
-    return index >= 0 ? Me().Skills()[index].level : 0;
+    return LearntSkillLevel(Me(), IdOf(skill));
 }
 
 /// Sets the level of a skill as the host does when a point is spent on it.

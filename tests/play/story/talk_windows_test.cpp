@@ -196,8 +196,7 @@ protected:
     }
 
     static const CharacterQuest* RecordOf(std::string_view quest) {
-        const int index = IndexOf(Me().Quests(), IdOf(quest));
-        return index >= 0 ? &Me().Quests()[index] : nullptr;
+        return GameInstance::Quests.ValueOr(IdOf(quest))->FindRecord(Me());
     }
 
     /// What the player does on the way from taking a quest to handing it in.

@@ -1,13 +1,11 @@
 #include "engine/input/input.hpp"
 #include "engine/input/input_event.hpp"
 #include "entities/player/base_player_character_entity.hpp"
-#include "entities/player/components/player_character_npc_action_component.hpp"
 #include "records/extensions/inventory_extensions.hpp"
 #include "support/frames.hpp"
+#include "support/game/goods.hpp"
 #include "support/game/starter_game.hpp"
 #include "support/player.hpp"
-#include "ui/items/shop/ui_npc_sell_item.hpp"
-#include "world/npcs/npc_entity.hpp"
 
 #include <gtest/gtest.h>
 
@@ -91,22 +89,13 @@ TEST(ShopsPlay, TheGearShopNamesTheClassThatAWeaponIsFor) {
     EnterTown("Shaman");
     ClickInTalk("Chandler Pimsa", "Show me your gear and kits.");
     struct Good {
-        const char* title;
+        const char* item;
         const char* shows;
     };
     for (const Good& good : {Good{"Deckhand Boathook", "Required Class: Warrior"},
                              Good{"Deckhand Rattle", "Required Class: Shaman"}, Good{"Oilcloth Coat", "Armor"}}) {
-        SCOPED_TRACE(good.title);
-        Engine::Node& goods = WidgetNamed("NpcDialog/Goods");
-        Engine::Node* cell = nullptr;
-        for (int index = 0; index < goods.ChildCount(); ++index) {
-            const UINpcSellItem* view = goods.Child(index).FindComponent<UINpcSellItem>();
-            if (view && view->Data().item && view->Data().item->Title() == good.title) {
-                cell = &goods.Child(index);
-            }
-        }
-        ASSERT_NE(cell, nullptr);
-        Click(*cell);
+        SCOPED_TRACE(good.item);
+        Click(GoodCell(good.item));
         PassTime(0.3f);
         EXPECT_TRUE(ShowsText(good.shows));
     }
@@ -164,11 +153,7 @@ TEST_P(AmountTyped, IsWhatTheShopSells) {
     hero.SetGold(5000);
     const int held = Held("Kelp Broth");
     ClickInTalk("Chandler Pimsa", "Show me your goods.");
-    for (UINpcSellItem* good : WidgetNamed("NpcDialog/Goods").FindAllInChildren<UINpcSellItem>()) {
-        if (good->Data().item && good->Data().item->Id() == "Kelp Broth") {
-            Click(good->GetNode());
-        }
-    }
+    Click(GoodCell("Kelp Broth"));
     PassTime(0.3f);
     const SlowFrames slow(framesPerSecond);
     if (std::string_view(typing.name) != "TypedAsTheBoxOpens") {

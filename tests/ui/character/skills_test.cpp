@@ -27,8 +27,7 @@ using SkillScreens = PlayerScreens;
 constexpr const char* kSkillWindow = R"({"template": "screens/skills/skills"})";
 
 int LevelOf(std::string_view skill) {
-    const int index = IndexOfSkill(Me(), IdOf(skill));
-    return index >= 0 ? Me().Skills()[index].level : 0;
+    return LearntSkillLevel(Me(), IdOf(skill));
 }
 
 UICharacterSkillData DataOf(std::string_view skill, int level) {
