@@ -278,6 +278,20 @@ void ChooseAFoeOnTheShoals(const std::string& language, const Vector3& at, std::
     PressKey(KeyCode::Tab);
 }
 
+/// On the shoals, with a Dab Waddler 16 m off and no other foe near, works a control quickly at so many frames a
+/// second, in touch play or with the keys.
+void PressWithTheOnlyFoeOutOfReach(const std::string& language, bool usesTouch, float framesPerSecond,
+                                   const std::function<void()>& press) {
+    EnterTown("Warrior", Options{.usesTouch = usesTouch});
+    LanguageManager::ChangeLanguage(language);
+    BasePlayerCharacterEntity& hero = TravelTo("Wrackweed Shoals", {0, 0, -40});
+    PassTime(1);
+    Spawn<BaseMonsterCharacterEntity>("templates/monsters/dab_waddler", hero.Position() + Vector3(16, 0, 0));
+    PassTime(0.5f);
+    const SlowFrames slow(framesPerSecond);
+    press();
+}
+
 /// Stands the player this far south of the portal to the Sluice, facing it with the camera behind him.
 const WarpPortalEntity& StandSouthOfTheSluice(const std::string& language, int level, float distance) {
     const WarpPortalEntity& gate = StandAtTheSluiceWithoutItsTally(language, 6);
@@ -452,6 +466,26 @@ const Refusal kRefusals[] = {
      "No foe within 10 m.", "10 m içinde düşman yok."},
     {"ChooseAFoeOutOfReach", [](const std::string& language) { ChooseAFoeOnTheShoals(language, {0, 0, -40}, 14); },
      "Dab Waddler is 14 m away; you need to be within 10 m.", "Paytak Pisi 14 m uzakta; aranızda en çok 10 m olmalı."},
+    {"ChooseAFoeOutOfReachAt5FramesASecond",
+     [](const std::string& language) {
+         PressWithTheOnlyFoeOutOfReach(language, false, 5, [] { QuickPress(KeyCode::Tab); });
+     },
+     "Dab Waddler is 16 m away; you need to be within 10 m.", "Paytak Pisi 16 m uzakta; aranızda en çok 10 m olmalı."},
+    {"AttackWithTheOnlyFoeOutOfReachAt15FramesASecond",
+     [](const std::string& language) {
+         PressWithTheOnlyFoeOutOfReach(language, false, 15, [] { QuickPress(KeyCode::F); });
+     },
+     "Dab Waddler is 16 m away; you need to be within 10 m.", "Paytak Pisi 16 m uzakta; aranızda en çok 10 m olmalı."},
+    {"TapAttackWithTheOnlyFoeOutOfReachAt5FramesASecond",
+     [](const std::string& language) {
+         PressWithTheOnlyFoeOutOfReach(language, true, 5, [] { QuickTap("Actions/Attack"); });
+     },
+     "Dab Waddler is 16 m away; you need to be within 10 m.", "Paytak Pisi 16 m uzakta; aranızda en çok 10 m olmalı."},
+    {"HoldAttackWithTheOnlyFoeOutOfReachAt15FramesASecond",
+     [](const std::string& language) {
+         PressWithTheOnlyFoeOutOfReach(language, true, 15, [] { PutFinger("Actions/Attack"); });
+     },
+     "Dab Waddler is 16 m away; you need to be within 10 m.", "Paytak Pisi 16 m uzakta; aranızda en çok 10 m olmalı."},
     {"WalkIntoThePortalToTheSluiceWithoutItsTallyAt5FramesASecond",
      [](const std::string& language) { WalkIntoTheSluiceWithoutItsTally(language, 5); },
      "You need 1 Sluice Tally for that.", "Bunun için 1 Savak Çetelesi gerekir."},

@@ -93,6 +93,10 @@ void PlayerCharacterController::AttackByButton() {
             LockOn(*enemy, TargetActionType::Attack);
             return;
         }
+        // The blow below goes into the air: the press that finds no foe to take says why.
+        if (InputManager::GetButtonDown("Attack")) {
+            TellNoFoeToChoose();
+        }
     } else {
         SelectedEntity = FindNearestEnemy(weaponDistance);
     }

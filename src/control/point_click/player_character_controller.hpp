@@ -144,8 +144,14 @@ private:
     void TargetHeldEntity();
     /// Gives the clicked ground, when the click along the ray is not on an entity.
     std::optional<Vector3> TargetClickedEntity(const Ray& ray);
-    /// Targets the nearest entity that takes a click and is drawn where the ray passes within the reach.
-    bool TargetDrawnEntity(const Ray& ray, float reach);
+    /// An entity that takes a click, and how far along the ray its drawn box begins.
+    struct DrawnTarget {
+        BaseGameEntity* entity = nullptr;
+        TargetActionType action{};
+        float entry = 0.0f;
+    };
+    /// The nearest entity that takes a click and is drawn where the ray passes, between these distances along it.
+    DrawnTarget NearestDrawnEntity(const Ray& ray, float reach, float from = 0.0f) const;
     std::optional<TargetActionType> ActionOfClickOn(ITargetableEntity& entity) const;
     void SetTargetAction(TargetActionType action);
 

@@ -2,6 +2,7 @@
 #include "control/point_click/player_character_controller.hpp"
 #include "control/targeting.hpp"
 #include "engine/base/tasks/clock.hpp"
+#include "engine/base/text/text.hpp"
 #include "engine/physics/colliders_3d.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/renderers/mesh_renderer.hpp"
@@ -9,6 +10,10 @@
 #include "engine/scene/scenes.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "game/game_instance.hpp"
+#include "net/client/client_generic_actions.hpp"
+
+#include <cmath>
+#include <limits>
 
 namespace Fenwyr {
 
@@ -17,6 +22,7 @@ namespace {
 using Mode = PlayerCharacterControllerMode;
 
 constexpr float kClickReach = 100.0f;
+constexpr float kInfiniteReach = std::numeric_limits<float>::infinity();
 /// How far past the first scenery that it meets a click still finds an NPC, a foe or loot: as deep as a stall or a
 /// stack of crates.
 constexpr float kSeeThroughScenery = 3.0f;
@@ -172,15 +178,27 @@ std::optional<Vector3> PlayerCharacterController::TargetClickedEntity(const Ray&
     }
     // The solids stand roughly inside what is drawn: a foe's arms or a portal's arch reach out of them. A click that
     // met none that takes it goes to the nearest thing drawn where it points, short of the ground.
-    if (!GameInstance::Singleton()->Is2D() && TargetDrawnEntity(ray, reach)) {
+    if (GameInstance::Singleton()->Is2D()) {
+        return ground;
+    }
+    if (const DrawnTarget drawn = NearestDrawnEntity(ray, reach); drawn.entity) {
+        SetTarget(drawn.entity, drawn.action);
+        _isFollowingTarget = true;
         return std::nullopt;
+    }
+    // The pick reaches only so far, and the view shows farther: a click on something drawn beyond, with nothing
+    // nearer to take it, says why it does nothing.
+    if (const DrawnTarget beyond = NearestDrawnEntity(ray, kInfiniteReach, kClickReach); !ground && beyond.entity) {
+        ClientGenericActions::ClientReceiveGameMessage(
+            UIFormatKeys::UI_FORMAT_TOO_FAR_TO_CLICK,
+            {beyond.entity->Title(), Engine::Text::N0(std::ceil(beyond.entry)), Engine::Text::N0(kClickReach)});
     }
     return ground;
 }
 
-bool PlayerCharacterController::TargetDrawnEntity(const Ray& ray, float reach) {
-    BaseGameEntity* nearest = nullptr;
-    TargetActionType nearestAction{};
+PlayerCharacterController::DrawnTarget PlayerCharacterController::NearestDrawnEntity(const Ray& ray, float reach,
+                                                                                     float from) const {
+    DrawnTarget nearest;
     for (BaseGameEntity* entity : Engine::Scenes::FindAll<BaseGameEntity>()) {
         if (HasCharacter() && IsOwnRide(Character(), entity)) {
             continue;
@@ -191,21 +209,15 @@ bool PlayerCharacterController::TargetDrawnEntity(const Ray& ray, float reach) {
             continue;
         }
         const std::optional<float> entry = drawn->Raycast(ray);
-        if (!entry || *entry >= reach) {
+        if (!entry || *entry >= reach || *entry < from) {
             continue;
         }
         if (const std::optional<TargetActionType> action = ActionOfClickOn(*entity)) {
             reach = *entry;
-            nearest = entity;
-            nearestAction = *action;
+            nearest = {entity, *action, *entry};
         }
     }
-    if (!nearest) {
-        return false;
-    }
-    SetTarget(nearest, nearestAction);
-    _isFollowingTarget = true;
-    return true;
+    return nearest;
 }
 
 std::optional<TargetActionType> PlayerCharacterController::ActionOfClickOn(ITargetableEntity& entity) const {

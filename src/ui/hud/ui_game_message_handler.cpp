@@ -55,6 +55,7 @@ constexpr NoticeTraits kNoticeTraits[] = {
     {.format = UIFormatKeys::UI_FORMAT_NPC_ON_NAMED_MAP, .leadingNames = 2},
     {.format = UIFormatKeys::UI_FORMAT_NEEDS_ITEM, .itemArgument = 1},
     {.format = UIFormatKeys::UI_FORMAT_SKILL_NOT_HAD, .leadingNames = 1},
+    {.format = UIFormatKeys::UI_FORMAT_TOO_FAR_TO_CLICK, .leadingNames = 1},
 };
 
 NoticeTraits TraitsOf(UIFormatKeys format) {

@@ -1,5 +1,6 @@
 #include "control/camera/follow_camera_controls.hpp"
 #include "control/point_click/player_character_controller.hpp"
+#include "core/text/language_manager.hpp"
 #include "engine/assets/content.hpp"
 #include "engine/input/key_code.hpp"
 #include "engine/physics/physics.hpp"
@@ -288,6 +289,42 @@ TEST(ClicksOnTheWorld, AQuickClickWhereverAThingIsDrawnDoesWhatAHeldClickDoes) {
             }
         }
         kind.done();
+    }
+}
+
+// A foe drawn beyond the reach of a click, with no ground nearer under the pointer, is not chosen: the click says how
+// far off it is and how far a click reaches, in the player's language, at 5 and at 15 frames a second.
+TEST(ClicksOnTheWorld, AClickOnAFoeBeyondTheReachOfAClickSaysWhy) {
+    EnterTown("Warrior").SetLevel(20);
+    TravelTo(kShoals, kOpenShoals);
+    PassTime(5);
+    for (const auto& [language, title, reaches] :
+         {std::tuple{"ENG", "Cockle Hopper is ", " m off; a click reaches 100 m. Come nearer."},
+          std::tuple{"TR", "", " m ötede; tıklama en çok 100 m erişir. Daha yakına gel."}}) {
+        LanguageManager::ChangeLanguage(language);
+        for (const float framesPerSecond : {5.0f, 15.0f}) {
+            SCOPED_TRACE(fmt::format("{} at {} frames a second", language, framesPerSecond));
+            Me().StopMove();
+            Me().Teleport(kOpenShoals, Math::LookRotation(Vector3(0, 0, 1)), false);
+            PassTime(1);
+            const Engine::Node& eye = Controller().GameplayCamera()->GetNode();
+            const Vector3 ahead = Math::Normalized(Vector3(eye.Forward().x, 0, eye.Forward().z));
+            auto& foe =
+                Spawn<BaseMonsterCharacterEntity>("templates/monsters/cockle_hopper", kOpenShoals + ahead * 95.0f);
+            PassTime(0.5f);
+            ASSERT_GT(Math::Distance(foe.Position(), eye.Position()), 100.0f);
+            const Vector3 start = Me().Position();
+            {
+                SlowFrames slow(framesPerSecond);
+                ClickOnArrival(OnScreen(foe));
+                WaitUntil([&] { return ShowsText(reaches); }, 3);
+            }
+            EXPECT_TRUE(ShowsText(title));
+            EXPECT_NE(Me().GetTargetEntity(), &foe);
+            EXPECT_LT(Math::Distance(Me().Position(), start), 0.1f) << "the click walked the character";
+            foe.SetCurrentHp(0);
+            WaitUntil([&] { return !ShowsText(reaches); }, 10);
+        }
     }
 }
 

@@ -43,7 +43,7 @@ void StandSoThatItIsSeenAt(const BaseGameEntity& entity, Vector2 point) {
 }
 
 /// A point beside a panel: shares of its width from its left, and screen pixels beyond its lower edge (negative) or
-/// its upper one (positive).
+/// its upper one (positive); 0 is on the panel, halfway up.
 struct Beside {
     const char* panel;
     float across;
@@ -51,7 +51,7 @@ struct Beside {
 
     Vector2 Point() const {
         const Rect rect = ScreenRectOf(panel);
-        const float y = beyond < 0 ? rect.Min().y + beyond : rect.Max().y + beyond;
+        const float y = beyond < 0 ? rect.Min().y + beyond : beyond > 0 ? rect.Max().y + beyond : rect.Center().y;
         return {rect.Min().x + rect.Size().x * across, y};
     }
 };
@@ -120,24 +120,29 @@ void MineTheOre(const Beside& beside, const Hand& hand) {
 }
 
 // On a phone at 1280 by 720, an NPC or an ore vein seen just under the chat box, between it and the stick, answers a
-// quick tap as it does anywhere else, and so does an NPC seen under the quest tracker: the stick takes the fingers
-// that land on its disc, not those on the world round it.
+// quick tap as it does anywhere else, and so does an NPC seen under the quest tracker or behind it: the stick takes
+// the fingers that land on its disc, not those on the world round it, and the tracker, which has no control of its
+// own, lets them through.
 TEST(TapsOnTheWorld, WhatIsSeenUnderTheChatBoxOrTheTrackerAnswersATap) {
     Engine::Screen::SetResolution(1280, 720, Engine::FullScreenMode::Windowed);
     EnterTown("Warrior", Options{.usesTouch = true});
     const Hand finger{"a quick tap", QuickTap};
-    TalkToTheHarbourmistress(
-        {{"Gameplay/Chat", 0.5f, -20}, {"Gameplay/Chat", 0.1f, -30}, {"Gameplay/QuestTracker", 0.5f, -40}}, finger);
+    TalkToTheHarbourmistress({{"Gameplay/Chat", 0.5f, -20},
+                              {"Gameplay/Chat", 0.1f, -30},
+                              {"Gameplay/QuestTracker", 0.5f, -40},
+                              {"Gameplay/QuestTracker", 0.7f, 0}},
+                             finger);
     MineTheOre({"Gameplay/Chat", 0.5f, -25}, finger);
 }
 
 // The same with a mouse, where the chat box stands at the foot of the screen: what is seen just over it, or under the
-// tracker, answers a click that comes, presses and lets go between two frames.
+// tracker or behind it, answers a click that comes, presses and lets go between two frames.
 TEST(TapsOnTheWorld, WhatIsSeenOverTheChatBoxOrUnderTheTrackerAnswersAClick) {
     Engine::Screen::SetResolution(1280, 720, Engine::FullScreenMode::Windowed);
     EnterTown("Warrior");
     const Hand mouse{"a click on arrival", ClickOnArrival};
-    TalkToTheHarbourmistress({{"Gameplay/Chat", 0.5f, 20}, {"Gameplay/QuestTracker", 0.5f, -40}}, mouse);
+    TalkToTheHarbourmistress(
+        {{"Gameplay/Chat", 0.5f, 20}, {"Gameplay/QuestTracker", 0.5f, -40}, {"Gameplay/QuestTracker", 0.7f, 0}}, mouse);
     MineTheOre({"Gameplay/Chat", 0.5f, 25}, mouse);
 }
 
