@@ -5,8 +5,10 @@
 #include "entities/player/base_player_character_entity.hpp"
 #include "support/frames.hpp"
 #include "support/game/controls.hpp"
+#include "support/game/proving_ground.hpp"
 #include "support/game/starter_game.hpp"
 #include "support/player.hpp"
+#include "world/drops/item_drop_entity.hpp"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -14,7 +16,7 @@
 #include <algorithm>
 #include <optional>
 
-// What falls from a foe felled in the middle of a fight, on a phone.
+// What falls from a foe felled in the middle of a fight, on a phone and by the keyboard.
 
 namespace Fenwyr {
 namespace {
@@ -119,6 +121,153 @@ TEST_P(LootInAFight, TheListOpensOnceTheFightIsOver) {
 
 INSTANTIATE_TEST_SUITE_P(FramesASecond, LootInAFight, testing::Values(5.0f, 15.0f),
                          [](const auto& info) { return fmt::format("At{}", static_cast<int>(info.param)); });
+
+struct Hands {
+    const char* name;
+    bool usesTouch;
+};
+
+/// A Warrior fights the Snippers by the attack key F or the touch Attack button, at 8 frames a second, as a loaded
+/// machine draws them.
+class LootAfterAKill : public testing::TestWithParam<Hands> {
+protected:
+    void HoldAttack() {
+        if (GetParam().usesTouch) {
+            PutFinger("Actions/Attack");
+        } else {
+            HoldKey(Engine::KeyCode::F);
+        }
+    }
+
+    void LetGoOfAttack() {
+        if (GetParam().usesTouch) {
+            LiftFinger();
+        } else {
+            ReleaseKey(Engine::KeyCode::F);
+        }
+    }
+
+    void AskToPickUp() {
+        if (GetParam().usesTouch) {
+            QuickTap("Actions/PickUpButton");
+        } else {
+            QuickPress(Engine::KeyCode::Z);
+        }
+    }
+
+    /// The foe's blows fell the player, and the window of the fallen shows.
+    void FallTo(BaseMonsterCharacterEntity& foe) {
+        hero->SetCurrentHp(1);
+        // A blow may miss.
+        for (int blow = 0; blow < 20 && !hero->IsDead(); ++blow) {
+            Strike(foe, *hero, 100);
+        }
+        WaitUntil([] { return ShowsText("You have fallen"); }, 5);
+    }
+
+    /// Strikes until the foe has fallen, and lets go at once.
+    void Fell(BaseMonsterCharacterEntity& foe) {
+        foe.SetCurrentHp(1);
+        HoldAttack();
+        WaitUntil([&] { return foe.IsDead(); }, 10);
+        LetGoOfAttack();
+    }
+
+    /// The Warrior fells the Snipper he strikes while at least one more bites, and every drop of its table falls at
+    /// his feet. Gives those that still bite.
+    std::vector<BaseMonsterCharacterEntity*> FellOneWhileAnotherBites() {
+        BasePlayerCharacterEntity& town = EnterTown("Warrior", Options{.usesTouch = GetParam().usesTouch});
+        town.SetLevel(8);
+        hero = &TravelTo("Wrackweed Shoals", kBySnippers);
+        PassTime(2);
+        _slow.emplace(8.0f);
+        if (GetParam().usesTouch) {
+            QuickTap("Actions/Target");
+        }
+        HoldAttack();
+        WaitUntil([&] { return BitingAt(*hero).size() >= 2; }, 20);
+        LetGoOfAttack();
+        hero->SetCurrentHp(hero->MaxHp());
+
+        auto* felled = dynamic_cast<BaseMonsterCharacterEntity*>(Controller().TargetGameEntity());
+        EXPECT_TRUE(felled && !felled->IsDead());
+        if (!felled) {
+            felled = BitingAt(*hero).front();
+        }
+        Engine::Random::SetSource([] { return 0.1; });
+        Fell(*felled);
+        Engine::Random::SetSource({});
+        WaitUntil([&] { return LootAtHand(); }, 5);
+        PassTime(1);
+        EXPECT_FALSE(ShowsTheGround());
+        std::vector<BaseMonsterCharacterEntity*> biting = BitingAt(*hero);
+        std::erase(biting, felled);
+        return biting;
+    }
+
+    bool LootAtHand() const {
+        return std::ranges::any_of(Engine::Scenes::FindAll<ItemDropEntity>(), [this](const ItemDropEntity* drop) {
+            return Math::Distance(drop->Position(), hero->Position()) < 2;
+        });
+    }
+
+    BasePlayerCharacterEntity* hero = nullptr;
+
+private:
+    std::optional<SlowFrames> _slow;
+};
+
+// The last Snipper that bites falls just as another walks up. The player strikes on at the newcomer: the list of what
+// lies on the ground stays shut over that fight too, and opens by itself once the newcomer has fallen. A Snipper that
+// turns on the player then takes the list away again.
+TEST_P(LootAfterAKill, TheListWaitsForEveryFoeThatStillFights) {
+    const std::vector<BaseMonsterCharacterEntity*> biting = FellOneWhileAnotherBites();
+    ASSERT_FALSE(biting.empty());
+    for (BaseMonsterCharacterEntity* foe : biting) {
+        hero->SetCurrentHp(hero->MaxHp());
+        Fell(*foe);
+    }
+    auto& newcomer = Spawn("templates/monsters/wrack_snipper", hero->Position() + Vector3(2, 0, 0));
+    PassTime(0.5f);
+    HoldAttack();
+    EXPECT_FALSE(HoldsWithin(ShowsTheGround, 2)) << "the list opened over the fight with the newcomer";
+    EXPECT_LT(newcomer.CurrentHp(), newcomer.MaxHp()) << "the Warrior never struck the newcomer";
+    LetGoOfAttack();
+    Fell(newcomer);
+    WaitUntil(ShowsTheGround, 4);
+
+    // The list that opened by itself goes again when a Snipper turns on the player, and Attack strikes it.
+    auto& another = Spawn("templates/monsters/wrack_snipper", hero->Position() + Vector3(0, 0, 2));
+    another.SetAttackTarget(hero);
+    WaitUntil([] { return !ShowsTheGround(); }, 3);
+    HoldAttack();
+    WaitUntil([&] { return another.CurrentHp() < another.MaxHp(); }, 5);
+    LetGoOfAttack();
+}
+
+// A foe's blow fells the player beside the loot that waits for the fight: no list of the ground lies over the window
+// of the fallen.
+TEST_P(LootAfterAKill, AFallenPlayerGetsNoListOverTheWindowOfTheFallen) {
+    const std::vector<BaseMonsterCharacterEntity*> biting = FellOneWhileAnotherBites();
+    ASSERT_FALSE(biting.empty());
+    FallTo(*biting.front());
+    EXPECT_FALSE(HoldsWithin(ShowsTheGround, 8));
+}
+
+// The player asks for the list in the fight, and it opens; then a blow fells him, and the list goes.
+TEST_P(LootAfterAKill, AListAskedForInAFightGoesWhenThePlayerFalls) {
+    const std::vector<BaseMonsterCharacterEntity*> biting = FellOneWhileAnotherBites();
+    ASSERT_FALSE(biting.empty());
+    AskToPickUp();
+    WaitUntil(ShowsTheGround, 2);
+    FallTo(*biting.front());
+    EXPECT_TRUE(HoldsWithin([] { return !ShowsTheGround(); }, 0.25f));
+    EXPECT_FALSE(HoldsWithin(ShowsTheGround, 8));
+}
+
+INSTANTIATE_TEST_SUITE_P(AtEightFramesASecond, LootAfterAKill,
+                         testing::Values(Hands{"ByTheAttackKey", false}, Hands{"ByTheTouchAttackButton", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace Fenwyr

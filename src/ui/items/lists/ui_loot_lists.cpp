@@ -4,6 +4,7 @@
 #include "control/input/input_manager.hpp"
 #include "control/nearby_entity_detector.hpp"
 #include "core/text/language_manager.hpp"
+#include "engine/base/tasks/clock.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "game/game_instance.hpp"
 #include "net/client/client_generic_actions.hpp"
@@ -23,22 +24,43 @@ bool InReach(const ItemsContainerEntity& container) {
     return player && player->IsGameEntityInDistance(&container, container.GetActivatableDistance() + 1.0f, true);
 }
 
-/// Shows a list of loot that has come in reach, unless the character is in a fight, where it would cover the foes that
-/// still bite: then the list waits until the fight is over or the player presses the pick-up key or button. Gives
-/// whether it waits.
-bool ShowUnlessFighting(UICharacterItems& list) {
-    if (list.IsVisible()) {
-        return false;
-    }
-    const BasePlayerCharacterController* controller = BasePlayerCharacterController::Singleton();
-    if (controller && controller->IsFighting() && !InputManager::GetButtonDown("PickUpItem")) {
-        return true;
-    }
-    list.Show();
-    return false;
-}
+/// How long a fight must have been over before loot in reach is listed by itself, so that the moment between one foe's
+/// fall and the next blow opens nothing.
+constexpr float kCalmSeconds = 1.5f;
 
 } // namespace
+
+void LootListPacing::OnListChanged(UICharacterItems& list, bool hasLoot) {
+    _isWaiting = hasLoot && !list.IsVisible();
+    if (_isWaiting) {
+        Update(list);
+    }
+}
+
+void LootListPacing::Update(UICharacterItems& list) {
+    const BasePlayerCharacterEntity* player = GameInstance::PlayingCharacterEntity();
+    const BasePlayerCharacterController* controller = BasePlayerCharacterController::Singleton();
+    const bool isFallen = player && player->IsDead();
+    const bool isFighting = controller && controller->IsFighting();
+    const float now = Engine::Time::UnscaledTime();
+    if (isFighting) {
+        _lastFightTime = now;
+    }
+    const bool isAsking = !isFallen && InputManager::GetButtonDown("PickUpItem");
+    if (list.IsVisible()) {
+        _wasAsked = _wasAsked || isAsking;
+        if (isFallen || (isFighting && !_wasAsked)) {
+            list.Hide();
+            _isWaiting = true;
+        }
+        return;
+    }
+    if (_isWaiting && (isAsking || (!isFallen && !isFighting && now - _lastFightTime >= kCalmSeconds))) {
+        _wasAsked = isAsking;
+        _isWaiting = false;
+        list.Show();
+    }
+}
 
 void UILootList::Describe(Engine::Fields& fields) {
     UICharacterItems::Describe(fields);
@@ -250,21 +272,20 @@ void UIItemsContainerManager::OnUpdate() {
             }
         }
     }
-    _isWaitingForTheFight = false;
     if (UIItemsContainer* list = uiList) {
         if (nearest) {
             list->UpdateData(nearest);
-            _isWaitingForTheFight = ShowUnlessFighting(*list);
         } else if (list->IsVisible()) {
             list->Hide();
         }
+        _pacing.OnListChanged(*list, nearest != nullptr);
     }
     UI::SetActive(signalObjects, nearest != nullptr);
 }
 
 void UIItemsContainerManager::Update() {
-    if (UIItemsContainer* list = uiList; list && _isWaitingForTheFight) {
-        _isWaitingForTheFight = ShowUnlessFighting(*list);
+    if (UIItemsContainer* list = uiList) {
+        _pacing.Update(*list);
     }
 }
 
@@ -305,21 +326,20 @@ void UIPickupItemManager::OnUpdate() {
             }
         }
     }
-    _isWaitingForTheFight = false;
     if (UIPickupItemList* list = uiList) {
         if (!drops.empty()) {
             list->UpdateData(drops);
-            _isWaitingForTheFight = ShowUnlessFighting(*list);
         } else if (list->IsVisible()) {
             list->Hide();
         }
+        _pacing.OnListChanged(*list, !drops.empty());
     }
     UI::SetActive(signalObjects, !drops.empty());
 }
 
 void UIPickupItemManager::Update() {
-    if (UIPickupItemList* list = uiList; list && _isWaitingForTheFight) {
-        _isWaitingForTheFight = ShowUnlessFighting(*list);
+    if (UIPickupItemList* list = uiList) {
+        _pacing.Update(*list);
     }
 }
 

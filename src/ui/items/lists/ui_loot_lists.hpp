@@ -76,6 +76,23 @@ public:
     void OnClickPickupNearbyItems();
 };
 
+/// When a list of loot in reach opens by itself. Not over a fight, where it would cover the foes that still bite and,
+/// holding the controls while it is open, swallow the blows meant for them: then it waits until the fight has been over
+/// for a moment, or until the player asks to pick up. A list that opened by itself goes again when a fight starts. None
+/// lies over a fallen character.
+class LootListPacing {
+public:
+    /// After the list's contents changed: `hasLoot` whether anything is listed.
+    void OnListChanged(UICharacterItems& list, bool hasLoot);
+    /// Once a frame.
+    void Update(UICharacterItems& list);
+
+private:
+    bool _isWaiting = false;
+    bool _wasAsked = false;
+    float _lastFightTime = -1.0e9f;
+};
+
 /// Keeps a sensor around the playing character, and shows the nearest container while one is in reach.
 class UIItemsContainerManager final : public Engine::Component {
 public:
@@ -94,8 +111,7 @@ private:
     void OnUpdate();
 
     Engine::Ref<NearbyEntityDetector> _detector;
-    /// Loot came in reach in a fight: the list opens once the fight is over, or when the player asks to pick up.
-    bool _isWaitingForTheFight = false;
+    LootListPacing _pacing;
 };
 
 /// Keeps a sensor around the playing character, and lists the drops that lie in reach.
@@ -116,8 +132,7 @@ private:
     void OnUpdate();
 
     Engine::Ref<NearbyEntityDetector> _detector;
-    /// Loot came in reach in a fight: the list opens once the fight is over, or when the player asks to pick up.
-    bool _isWaitingForTheFight = false;
+    LootListPacing _pacing;
 };
 
 } // namespace Fenwyr
