@@ -11,6 +11,7 @@
 #include "engine/widgets/controls/scroll_view.hpp"
 #include "engine/widgets/controls/scrollbar.hpp"
 #include "engine/widgets/controls/toggle.hpp"
+#include "engine/widgets/events/pointer.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "game/game_instance.hpp"
 #include "game/handlers/character_handlers.hpp"
@@ -45,6 +46,22 @@ std::vector<ChatMessage> s_history;
 
 bool HasNetwork() {
     return BaseGameNetworkManager::Singleton() != nullptr;
+}
+
+/// Whether the mouse or a finger is pressed on one of the objects or within it.
+bool IsPressedOnAny(const NodeList& objects) {
+    for (const std::optional<int> pointerId :
+         {std::optional(Engine::kMousePointerId), Engine::Input::PointerTouchId()}) {
+        const std::optional<Engine::Ref<Engine::Node>> widget =
+            pointerId ? Engine::Pointer::PressedWidget(*pointerId) : std::nullopt;
+        const Engine::Node* pressed = widget ? widget->Get() : nullptr;
+        if (pressed && std::ranges::any_of(objects, [&](const NodeRef& object) {
+                return object && (pressed == object.Get() || pressed->IsChildOf(*object));
+            })) {
+            return true;
+        }
+    }
+    return false;
 }
 
 std::string Colored(const Color& color, std::string_view text) {
@@ -743,10 +760,11 @@ void UIChatHandler::Update() {
     }
     // The entry is open only while its field has the keys. One that lost them, to Escape, a click elsewhere or
     // another field, closes and keeps its text for the next Enter; but not while the Enter that ended the typing is
-    // still down, for its release sends the line.
-    if (Engine::InputField* field = uiMessageField; _enterChatFieldVisible && field && !field->IsFocused() &&
-                                                    !InputManager::GetKey(enterChatKey) &&
-                                                    !InputManager::GetKeyUp(enterChatKey)) {
+    // still down, for its release sends the line, nor while a press lies on what is shown with the field, such as a
+    // send button, whose click comes on the release.
+    if (Engine::InputField* field = uiMessageField;
+        _enterChatFieldVisible && field && !field->IsFocused() && !InputManager::GetKey(enterChatKey) &&
+        !InputManager::GetKeyUp(enterChatKey) && !IsPressedOnAny(enterChatActiveObjects)) {
         HideEnterChatField();
     }
     // What is typed while the key is down, before its release opens the field, is the start of the line: typed while

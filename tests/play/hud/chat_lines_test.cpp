@@ -1,4 +1,5 @@
 #include "engine/input/key_code.hpp"
+#include "engine/render/screen.hpp"
 #include "engine/scene/scenes.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "support/frames.hpp"
@@ -11,7 +12,8 @@
 #include <string>
 
 // Lines typed into the chat at the low frame rates of a loaded machine, by a phone's player who taps the chat open and
-// by a desktop player who opens it with Enter; each sends with the Enter of the keyboard at hand.
+// by a desktop player who opens it with Enter; each sends with the Enter of the keyboard at hand, or on a phone with
+// the chat's own send button.
 
 namespace Fenwyr {
 namespace {
@@ -57,6 +59,48 @@ TEST(ChatLines, APhonesPlayerTapsTheChatOpenAndSendsEachLineWithEnter) {
     BasePlayerCharacterEntity& hero = EnterTown("Warrior", Options{.usesTouch = true});
     PassTime(1);
     ExpectEachLineSent(hero, [] { QuickTap("Tap to talk"); });
+}
+
+// On a phone a line is sent by taps alone, the keyboard's Enter aside: the chat's send button, tapped quickly or held a
+// moment, at 5 and 15 frames a second. A tap elsewhere first closes the field and keeps the line for the next tap on
+// the chat. A game master's command is carried out by the host, and a plain line comes back from it into the chat.
+TEST(ChatLines, APhonesPlayerSendsEachLineByTapsAlone) {
+    BasePlayerCharacterEntity& hero = EnterTown("Warrior", Options{.usesTouch = true});
+    PassTime(1);
+    struct Hand {
+        const char* name;
+        void (*tap)(Spot);
+    };
+    int level = 20;
+    for (const float framesPerSecond : {5.0f, 15.0f}) {
+        const SlowFrames slow(framesPerSecond);
+        for (const Hand& hand : {Hand{"a quick tap", &QuickTap}, Hand{"a tap", &Tap}}) {
+            const std::string plain = "Fair winds " + std::to_string(level);
+            for (const std::string& line : {"/level " + std::to_string(level), plain}) {
+                SCOPED_TRACE(::testing::Message()
+                             << line << " by " << hand.name << " at " << framesPerSecond << " frames a second");
+                QuickTap("Tap to talk");
+                PassTime(0.3f);
+                Type(line);
+                Tap(Vector2(Engine::Screen::Width() * 0.6f, Engine::Screen::Height() * 0.7f));
+                PassTime(0.3f);
+                EXPECT_FALSE(FindWidget("Chat/Send")) << "the field stayed open after a tap elsewhere";
+                QuickTap("Tap to talk");
+                PassTime(0.3f);
+                EXPECT_EQ(TypedLine(), line) << "the tap elsewhere lost the line";
+                hand.tap("Chat/Send");
+                PassTime(1);
+                EXPECT_EQ(TypedLine(), "");
+                EXPECT_FALSE(FindWidget("Chat/Send"));
+                if (line == plain) {
+                    EXPECT_TRUE(FindText(line));
+                } else {
+                    EXPECT_EQ(hero.Level(), level);
+                }
+            }
+            ++level;
+        }
+    }
 }
 
 TEST(ChatLines, ADesktopPlayerOpensTheChatWithEnterAndSendsEachLineWithEnter) {

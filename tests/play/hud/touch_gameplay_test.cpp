@@ -38,6 +38,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -551,6 +552,45 @@ TEST(TouchGameplay, EachWindowThatOpensWithOthersClosesWithATapOnItsOwnCloseButt
                     PassTime(0.3f);
                 }
                 EXPECT_FALSE(Open(window)) << window;
+            }
+        }
+    }
+}
+
+// A window that changes while it is open keeps its close button under the finger: with a shop open the bag has "Sell
+// many" at its foot, and when the shop closes the bag loses it at its foot, so a quick tap or click where the bag's
+// close button was a moment before closes the bag, at the shapes of an old tablet and a desktop window, at 5 frames a
+// second.
+TEST(TouchGameplay, TheBagsCloseButtonStaysWhereItWasWhenTheShopCloses) {
+    EnterTown("Warrior", Options{.usesTouch = true});
+    struct Hand {
+        const char* name;
+        void (*tap)(Spot);
+    };
+    for (const auto [width, height] : {std::pair{1024, 768}, std::pair{1280, 720}}) {
+        Engine::Screen::SetResolution(width, height, Engine::FullScreenMode::Windowed);
+        PassTime(0.2f);
+        std::optional<Engine::Rect> first;
+        for (const Hand& hand : {Hand{"a quick tap", &QuickTap}, Hand{"a click on arrival", &ClickOnArrival}}) {
+            SCOPED_TRACE(fmt::format("{} at {}x{}", hand.name, width, height));
+            Talk("Chandler Pimsa", "Show me your goods.");
+            WaitUntil([] { return Open("Bag/SellMany"); }, 3);
+            PassTime(0.3f);
+            const Engine::Rect before = ScreenRectOf(CloseOf("Items/Bag"));
+            // Where the bag's changes left it the last time is not where it opens.
+            EXPECT_EQ(before, first.value_or(before));
+            first = before;
+            const SlowFrames slow(5);
+            QuickTap(CloseOf("Talk/NpcDialog"));
+            EXPECT_FALSE(Open("Talk/NpcDialog"));
+            EXPECT_FALSE(Open("Bag/SellMany"));
+            EXPECT_EQ(ScreenRectOf(CloseOf("Items/Bag")).y, before.y) << "the bag's close button moved";
+            hand.tap(before.Center());
+            PassTime(0.6f);
+            EXPECT_FALSE(Open("Items/Bag")) << "where the bag's close button was, the tap met nothing";
+            if (Open("Items/Bag")) {
+                Tap(CloseOf("Items/Bag"));
+                PassTime(0.3f);
             }
         }
     }

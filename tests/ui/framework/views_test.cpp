@@ -26,6 +26,7 @@
 #include "ui/framework/views/ui_history.hpp"
 #include "ui/framework/views/ui_stack.hpp"
 #include "ui/framework/views/ui_tab_manager.hpp"
+#include "ui/framework/views/ui_window.hpp"
 #include "ui/hud/scenes/ui_scene_loading.hpp"
 #include "ui/hud/ui_combat_text.hpp"
 #include "ui/items/crafting/ui_item_craft.hpp"
@@ -328,6 +329,56 @@ TEST_F(Views, AWindowTallerThanTheScreenFitsItAndItsWordsScroll) {
     EXPECT_GT(window.WorldRect().height, 400.0f);
     EXPECT_TRUE(ReachablePoint(NodeNamed("Line1")));
     EXPECT_TRUE(ReachablePoint(NodeNamed("Line30")));
+}
+
+// A window whose content changes while it is open shrinks at its foot, and grows back there, so its close button stays
+// where the player saw it, drawn at its own size or smaller as the touch bag is. Grown beyond the place where it
+// opened, it grows upwards, staying on the screen, and the next time it opens it stands in its own place again.
+TEST_F(Views, AWindowThatChangesWhileOpenKeepsItsCloseButtonInPlace) {
+    Engine::Screen::SetResolution(800, 400, Engine::FullScreenMode::Windowed);
+    constexpr int kLines = 14;
+    for (const float scale : {1.0f, 0.75f}) {
+        SCOPED_TRACE(fmt::format("drawn at {}", scale));
+        std::string lines;
+        for (int line = 1; line <= kLines; ++line) {
+            lines +=
+                fmt::format(R"(, {{"name": "Line{}", "active": {}, "components": {{"Label": {{"text": "Line {}"}}}}}})",
+                            line, line <= 5, line);
+        }
+        Show(fmt::format(R"({{"name": "Bag", "template": "screens/common/window", "scale": [{0}, {0}, 1],
+                             "components": {{"RectTransform": {{"position": [0, 60]}}}},
+                             "children": [{{"name": "Caption", "components": {{"Label": {{"text": "Bag"}}}}}}{1}]}})",
+                         scale, lines));
+        const auto showLines = [&](int shown) {
+            for (int line = 1; line <= kLines; ++line) {
+                NodeNamed(fmt::format("Line{}", line)).SetActive(line <= shown);
+            }
+            StepFrames(1);
+        };
+        StepFrames(2);
+        const auto& window = Get<Engine::RectTransform>("Bag");
+        const auto& closeButton = Get<Engine::RectTransform>("Close");
+        const Engine::Rect opened = window.WorldRect();
+        const Engine::Rect close = closeButton.WorldRect();
+        for (const int shown : {3, 1, 2, 5}) {
+            const float height = window.WorldRect().height;
+            showLines(shown);
+            EXPECT_NE(window.WorldRect().height, height) << shown << " lines";
+            EXPECT_EQ(closeButton.WorldRect(), close) << shown << " lines";
+        }
+        showLines(kLines);
+        EXPECT_GE(window.WorldRect().y, 0.0f);
+        EXPECT_LE(window.WorldRect().Max().y, 400.0f);
+        EXPECT_GT(closeButton.WorldRect().y, close.y);
+
+        showLines(1);
+        Get<UIWindow>("Bag").Close();
+        StepFrames(1);
+        showLines(5);
+        NodeNamed("Bag").Activate();
+        StepFrames(2);
+        EXPECT_EQ(window.WorldRect(), opened) << "it opened where its content's changes left it";
+    }
 }
 
 // A window drawn larger or smaller than its own units, as the touch bag and its details are, is held to the screen by

@@ -236,6 +236,59 @@ void UIWindow::KeepOnScreen() {
     KeepInScreenBounds::KeepRectInBounds(rect, rect.AnchoredPosition());
 }
 
+void UIWindow::KeepTitleInPlace(bool hasJustOpened) {
+    Engine::RectTransform& rect = Engine::RectTransform::Of(GetNode());
+    const Engine::Node* parent = GetNode().Parent();
+    const float parentScale = parent ? parent->WorldScale().y : 0.0f;
+    if (hasJustOpened) {
+        // It opens in its own place, not where its content's changes left it the last time.
+        if (_titleHold.moved != Vector2() && rect.AnchoredPosition() == _titleHold.heldAt) {
+            rect.SetAnchoredPosition(rect.AnchoredPosition() - _titleHold.moved);
+        }
+        _titleHold = {};
+    }
+    // The height that it takes in the frame after it opened is its own: content that comes a frame late settles there
+    // before the player could reach for the window.
+    if (hasJustOpened || rect.HasFixedLength(1) || parentScale == 0.0f) {
+        _titleHold.height.reset();
+        return;
+    }
+    Engine::Canvas::ForceLayout();
+    const float height = rect.Size().y;
+    const std::optional<float> before = std::exchange(_titleHold.height, height);
+    if (!before || *before == height) {
+        return;
+    }
+    // On the screen, where it changed about its pivot.
+    const float change = (height - *before) * GetNode().WorldScale().y;
+    const Engine::Rect changed = rect.WorldRect();
+    const float footBefore = changed.y + rect.Pivot().y * change;
+    const float footBelowTitle = changed.Max().y - (1.0f - rect.Pivot().y) * change - changed.height;
+    // It grows at its foot no lower than its foot was or than its foot would be where it opened, for the screen may
+    // hold what is drawn over windows there, such as the weapon bar; beyond that it grows upwards.
+    const float footWhereItOpened = changed.y - _titleHold.moved.y * parentScale;
+    const float foot = std::max(footBelowTitle, std::min(footBefore, footWhereItOpened));
+    const Vector2 start = rect.AnchoredPosition();
+    KeepInScreenBounds::KeepRectInBounds(rect, start + Vector2(0.0f, (foot - changed.y) / parentScale));
+    // Grown over what it kept clear of when it opened, it moves out of the way again as little as it must.
+    if (const Engine::Canvas* canvas = rect.RootCanvas(); canvas && change > 0.0f && !IsOnShade()) {
+        Engine::Canvas::ForceLayout();
+        const std::vector<Engine::Rect> buttons = CloseButtonsBeside(*this, *canvas);
+        const std::vector<Engine::Rect> controls =
+            IsOnWindow() ? std::vector<Engine::Rect>() : ControlsKeptClearOf(*this, *canvas);
+        const Engine::Rect box = rect.WorldRect();
+        if (CoversAny(box, buttons) || CoversAny(box, controls)) {
+            const float scale = parent->WorldScale().x;
+            if (const std::optional<Vector2> move =
+                    MoveOutOfTheWay(box, buttons, controls, canvas->Rectangle().WorldRect(), kClearance * scale)) {
+                rect.SetAnchoredPosition(rect.AnchoredPosition() + *move / Math::XY(parent->WorldScale()));
+            }
+        }
+    }
+    _titleHold.moved += rect.AnchoredPosition() - start;
+    _titleHold.heldAt = rect.AnchoredPosition();
+}
+
 void UIWindow::BringToFront() {
     if (IsFloating()) {
         GetNode().SetAsLastSibling();
@@ -246,6 +299,7 @@ void UIWindow::BringToFront() {
 void UIWindow::LateUpdate() {
     const bool hasJustOpened = std::exchange(_hasJustOpened, false);
     if (IsFloating()) {
+        KeepTitleInPlace(hasJustOpened);
         KeepOnScreen();
     }
     if (hasJustOpened && IsFloating() && !IsOnShade()) {

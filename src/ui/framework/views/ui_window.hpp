@@ -16,7 +16,9 @@ class UISendNavigationSetup;
 /// back to its own place the next time it opens.
 ///
 /// It is never taller than the screen, and stays on it with its title and close button: a window that would be taller
-/// gives the part of it that scrolls what room is left.
+/// gives the part of it that scrolls what room is left. A window whose height follows its content shrinks at its foot
+/// while it is open, and grows there as far as the place where it opened reaches, so that its title and close button
+/// stay under the finger, unless that would take it off the screen or over what it kept clear of as it opened.
 ///
 /// A window that a layout group places keeps its order and cannot be moved.
 class UIWindow final : public Engine::Component, public Engine::IPressHandler {
@@ -48,11 +50,23 @@ private:
     /// Off the close buttons of other windows, and of the controls kept clear of windows too when asked.
     void KeepClear(bool ofControls);
     void KeepOnScreen();
+    /// Where its height changed since the last frame, moves it so that its top stays where it was, as far as that
+    /// place, the screen and what it keeps clear of allow; when it opens again, it goes back to where it stood before
+    /// those moves, unless it was moved since.
+    void KeepTitleInPlace(bool hasJustOpened);
     void ServeGamepad(bool takesSelection);
 
     bool _hasJustOpened = false;
     /// Where the window stood before it last moved out of another's way, until the player moves it.
     std::optional<Vector2> _ownPosition;
+    /// The height in its own units as of the last frame while it is open, and how far it moved to keep its title in
+    /// place since it opened, to the anchored position where those moves left it.
+    struct TitleHold {
+        std::optional<float> height;
+        Vector2 moved;
+        Vector2 heldAt;
+    };
+    TitleHold _titleHold;
 };
 
 /// A control that windows keep clear of as they open, where the screen leaves room, such as the touch hotbar onto
