@@ -1,12 +1,16 @@
 #include "entities/player/auto_use_potion.hpp"
 
 #include "engine/base/tasks/clock.hpp"
+#include "engine/base/text/text.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "game/game_instance.hpp"
 #include "gamedata/buffs/buff.hpp"
 #include "gamedata/items/item_interfaces.hpp"
+#include "net/client/client_generic_actions.hpp"
 #include "net/client/item_answer_wait.hpp"
 #include "records/extensions/lookup_extensions.hpp"
+
+#include <cmath>
 
 namespace Fenwyr {
 
@@ -46,6 +50,13 @@ void AutoUsePotion::Update() {
         if (potion && Fits(*potion) && ValidateUsableItemToUse(*player, index, 1, usable, refusal) &&
             player->CallCmdUseItem(index, 1)) {
             _useCooldown = potion->UseItemCooldown();
+            // The player asked for none of it, so he is told what went and by which threshold, or a bag would empty
+            // in a fight without a word.
+            ClientGenericActions::ClientReceiveGameMessage(
+                WatchesHp() ? UIFormatKeys::UI_FORMAT_DRUNK_BY_ITSELF_AT_LOW_HP
+                            : UIFormatKeys::UI_FORMAT_DRUNK_BY_ITSELF_AT_LOW_MP,
+                {Engine::Text::ToString(player->NonEquipItems()[index].dataId),
+                 Engine::Text::ToString(static_cast<int>(std::lround(useWhenRateLessThan * 100)))});
             return;
         }
     }

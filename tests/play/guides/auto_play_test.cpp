@@ -58,6 +58,51 @@ TEST(AutoPlayPanel, TheElixirsAreDrunkByThemselvesWhenHitPointsOrManaRunLow) {
     EXPECT_EQ(held("Moon Elixir"), 2);
 }
 
+// A player who bought elixirs and set nothing sees each one that is drunk by itself, and why: the notice names it and
+// the threshold that it went by, the Auto-play window shows that same threshold, and its slider at nought stops the
+// drinking. In both languages, at 5 frames a second.
+TEST(AutoPlayPanel, AnElixirDrunkByItselfIsToldByTheThresholdThatTheWindowShows) {
+    BasePlayerCharacterEntity& hero = EnterTown("Warrior");
+    Give(hero, "Sun Elixir", 5);
+    const auto held = [&] { return CountNonEquipItems(hero, IdOf("Sun Elixir")); };
+    const SlowFrames frames(5);
+    struct Case {
+        const char* language;
+        const char* told;
+    };
+    for (const Case& row : {Case{"EN", "A Sun Elixir was drunk by itself, as your health fell below 50%."},
+                            Case{"TR", "Canın %50 altına düştüğü için Güneş İksiri kendiliğinden içildi."}}) {
+        SCOPED_TRACE(row.language);
+        LanguageManager::ChangeLanguage(row.language);
+        // Past the last elixir's cooldown and healing.
+        PassTime(8);
+        hero.SetCurrentHp(hero.MaxHp());
+        PassTime(0.5f);
+        const int before = held();
+        hero.SetCurrentHp(hero.MaxHp() * 2 / 5);
+        WaitUntil([&] { return held() == before - 1; }, 2);
+        EXPECT_EQ(held(), before - 1);
+        EXPECT_TRUE(ShowsText(row.told));
+        SavePicture(std::string("guides_elixir_drunk_by_itself_") + row.language);
+        PressKey(KeyCode::B);
+        EXPECT_EQ(WidgetNamed("AutoPlay/HpRow/Value").FindComponent<Engine::Label>()->GetText(), "50")
+            << "the window shows another threshold than the one drunk by";
+        PressKey(KeyCode::B);
+    }
+
+    PassTime(8);
+    PressKey(KeyCode::B);
+    const Engine::Rect slider = ScreenRectOf("AutoPlay/HpRow/Slider");
+    Drag(Vector2(slider.x + slider.width / 2, slider.y + slider.height / 2),
+         Vector2(slider.x - 40, slider.y + slider.height / 2));
+    EXPECT_EQ(WidgetNamed("AutoPlay/HpRow/Value").FindComponent<Engine::Label>()->GetText(), "0");
+    PressKey(KeyCode::B);
+    const int before = held();
+    hero.SetCurrentHp(hero.MaxHp() / 5);
+    PassTime(3);
+    EXPECT_EQ(held(), before) << "drunk with the threshold at nought";
+}
+
 // A potion that the player drank from the bar cools down while the auto-potion waits for it: the player is told of
 // cooling down only for a use of his own, and what he uses meanwhile is used, in whichever frame he asks. Once the
 // potion is ready, the auto-potion drinks it.
