@@ -11,9 +11,9 @@ namespace Fenwyr {
 class UISendNavigationSetup;
 
 /// The frame of a panel. It comes to the front when it opens or is pressed, and takes the selection for a gamepad.
-/// When it opens it moves as little as it must so as not to lie over the close button of another open window, nor,
-/// by a move up or down, over a control kept clear of windows, where there is room for that on the screen; it goes
-/// back to its own place the next time it opens.
+/// When it opens, and when it grows or shrinks while open, it moves as little as it must so as not to lie, with the
+/// panels that hang on it, over the close button of another open window, nor over a control kept clear of windows,
+/// where there is room for that on the screen; it goes back to its own place the next time it opens.
 ///
 /// It is never taller than the screen, and stays on it with its title and close button: a window that would be taller
 /// gives the part of it that scrolls what room is left.
@@ -45,18 +45,23 @@ private:
     /// window, such as an item's details, is not on a shade.
     bool IsOnShade() const;
     bool IsOnWindow() const;
-    /// Off the close buttons of other windows, and of the controls kept clear of windows too when asked.
-    void KeepClear(bool ofControls);
+    /// Off the close buttons of other windows and the controls kept clear of windows.
+    void KeepClear();
+    /// Since it last kept clear, as a page that grows may come to reach over what it kept clear of.
+    bool HasChangedSize() const;
     void KeepOnScreen();
     void ServeGamepad(bool takesSelection);
 
     bool _hasJustOpened = false;
     /// Where the window stood before it last moved out of another's way, until the player moves it.
     std::optional<Vector2> _ownPosition;
+    /// The size that the window had on the screen when it last kept clear. Panels that come and go on it, such as a
+    /// reward's details in a talk, do not move it.
+    std::optional<Vector2> _keptClearSize;
 };
 
 /// A control that windows keep clear of as they open, where the screen leaves room, such as the touch hotbar onto
-/// which things are carried from them. They keep their side of the screen for it, moving only up or down.
+/// which things are carried from them and which a player taps in a fight.
 class UIKeptClearOfWindows final : public Engine::Component {};
 
 /// Moves the window above it when its node is dragged.
