@@ -459,6 +459,17 @@ std::string CloseOf(std::string_view window) {
     return std::string(window) + "/TitleBar/Close";
 }
 
+/// Taps the close button of each window that is open, in turn, and sees each close.
+void CloseWithTaps(const std::vector<const char*>& windows) {
+    for (const char* window : windows) {
+        if (Open(window)) {
+            Tap(CloseOf(window));
+            PassTime(0.3f);
+        }
+        EXPECT_FALSE(Open(window)) << window;
+    }
+}
+
 /// Windows that open together, listed in the order that a player closes them.
 struct Together {
     const char* name;
@@ -467,12 +478,16 @@ struct Together {
     void (*open)();
 };
 
-void Talk(const char* npc, const char* choice) {
+void StartTalk(const char* npc) {
     StandBy(NpcNamed(npc));
     WaitUntil([] { return Open("Actions/Use"); }, 2);
     Press("Actions/Use");
     WaitUntil([] { return Open("Talk/NpcDialog"); }, 2);
     PassTime(0.3f);
+}
+
+void Talk(const char* npc, const char* choice) {
+    StartTalk(npc);
     Tap(choice);
 }
 
@@ -546,13 +561,7 @@ TEST(TouchGameplay, EachWindowThatOpensWithOthersClosesWithATapOnItsOwnCloseButt
                 EXPECT_TRUE(ReachablePoint(WidgetNamed(fmt::format("TouchHotkeyBar/Hotkey{}", slot))))
                     << "slot " << slot << " is covered";
             }
-            for (const char* window : together.windows) {
-                if (Open(window)) {
-                    Tap(CloseOf(window));
-                    PassTime(0.3f);
-                }
-                EXPECT_FALSE(Open(window)) << window;
-            }
+            CloseWithTaps(together.windows);
         }
     }
 }
@@ -630,16 +639,76 @@ TEST(TouchGameplay, APotionOnTheBarIsDrunkByATapWhileTheBagIsOpen) {
                     PassTime(1);
                 }
                 EXPECT_EQ(CountNonEquipItems(hero, broth), held - 1);
-                for (const char* window : {"Talk/NpcDialog", "Shops/BulkSell", "Items/Bag"}) {
-                    if (Open(window)) {
-                        Tap(CloseOf(window));
-                        PassTime(0.3f);
-                    }
-                    EXPECT_FALSE(Open(window)) << window;
-                }
+                CloseWithTaps({"Talk/NpcDialog", "Shops/BulkSell", "Items/Bag"});
                 // The broth's cooldown.
                 PassTime(4);
             }
+        }
+    }
+}
+
+// With a window open that a player may keep open in a fight, a quick tap on the first slot of the hotbar drinks its
+// potion at 5 frames a second, at the shapes of a desktop window, an old tablet and a phone: a window that has no room
+// above or below the bar steps aside from it, and so do an item's details with the worn items set beside them, and a
+// talk window that grows on its next page.
+TEST(TouchGameplay, APotionOnTheFirstSlotIsDrunkByATapWhicheverWindowIsOpen) {
+    BasePlayerCharacterEntity& hero = EnterTown("Ninja", Options{.usesTouch = true});
+    Give(hero, "Kelp Broth", 20);
+    hero.CallCmdAssignHotkey("Hotkey1", HotkeyType::Item, "Kelp Broth");
+    PassTime(0.5f);
+    const int broth = IdOf("Kelp Broth");
+    struct Round {
+        const char* name;
+        std::vector<const char*> windows;
+        void (*open)();
+    };
+    const std::vector<Round> rounds{
+        {"the character", {"Character"}, [] { FromTheMenu("OpenCharacter"); }},
+        {"the quests", {"Quests"}, [] { FromTheMenu("OpenQuests"); }},
+        {"the map", {"Guides/BigMap"}, [] { FromTheMenu("OpenMap"); }},
+        {"a shop", {"Talk/NpcDialog", "Items/Bag"}, [] { Talk("Chandler Pimsa", "Show me your goods."); }},
+        {"a bow's details",
+         {"Items/Bag"},
+         [] {
+             // A broth's short details first, which the bow's then replace.
+             FromTheMenu("OpenBag");
+             WaitUntil([] { return Open("Items/Bag"); }, 2);
+             PassTime(0.3f);
+             Tap(BagStackOf("Kelp Broth"));
+             PassTime(0.3f);
+             Tap(BagStackOf("Deckhand Bow"));
+             WaitUntil([] { return Open("Bag/Details/Compared/First"); }, 2);
+         }},
+        {"a quest's offer",
+         {"Talk/NpcDialog"},
+         [] {
+             // The hand-in of the first quest, and later the greeting, lead on to the next one's offer.
+             StartTalk("Harbourmistress Nuvela");
+             Tap(FindText("Complete") ? "Complete" : "Supper Hops");
+             WaitUntil([] { return FindText("Accept") != nullptr; }, 2);
+         }},
+    };
+    for (const auto [width, height] : {std::pair{1280, 720}, std::pair{1024, 768}, std::pair{2400, 1080}}) {
+        Engine::Screen::SetResolution(width, height, Engine::FullScreenMode::Windowed);
+        PassTime(0.2f);
+        for (const Round& round : rounds) {
+            SCOPED_TRACE(fmt::format("{} at {}x{}", round.name, width, height));
+            round.open();
+            WaitUntil([&] { return std::ranges::all_of(round.windows, Open); }, 3);
+            PassTime(0.5f);
+            SavePicture(fmt::format("touch_first_slot_{}_{}", round.name, width));
+            const int held = CountNonEquipItems(hero, broth);
+            {
+                SlowFrames slow(5);
+                QuickTap(MiddleOf("TouchHotkeyBar/Hotkey1"));
+                PassTime(1);
+            }
+            EXPECT_EQ(CountNonEquipItems(hero, broth), held - 1);
+            // The tap went to the bar, not to a window.
+            EXPECT_TRUE(std::ranges::all_of(round.windows, Open));
+            CloseWithTaps(round.windows);
+            // The broth's cooldown.
+            PassTime(4);
         }
     }
 }

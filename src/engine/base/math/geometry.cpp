@@ -17,6 +17,10 @@ Rect Rect::Intersection(const Rect& other) const {
     return FromMinMax(min, glm::max(min, glm::min(Max(), other.Max())));
 }
 
+Rect Rect::Enclosing(const Rect& other) const {
+    return FromMinMax(glm::min(Min(), other.Min()), glm::max(Max(), other.Max()));
+}
+
 bool Bounds::Contains(const Vector3& point) const {
     return Intersects({point, Math::kZero});
 }

@@ -28,6 +28,8 @@ struct Rect {
     bool Overlaps(const Rect& other) const;
     /// The shared part; empty when there is none.
     Rect Intersection(const Rect& other) const;
+    /// The smallest rectangle that holds both.
+    Rect Enclosing(const Rect& other) const;
     bool operator==(const Rect&) const = default;
 };
 

@@ -142,8 +142,7 @@ std::optional<Rect> ContentOf(const Engine::Node& node) {
             continue;
         }
         const Rect part = rect->WorldRect();
-        content = content ? Rect::FromMinMax(glm::min(content->Min(), part.Min()), glm::max(content->Max(), part.Max()))
-                          : part;
+        content = content ? content->Enclosing(part) : part;
     }
     return content;
 }

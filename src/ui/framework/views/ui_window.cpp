@@ -100,6 +100,21 @@ std::vector<Engine::Rect> ControlsKeptClearOf(const UIWindow& window, const Engi
     return controls;
 }
 
+/// What the window covers on the screen: itself and the panels that hang on it outside the flow of its content, such as
+/// the worn items set beside an item's details. Windows within it find their own way.
+Engine::Rect Extent(const Engine::Node& window) {
+    Engine::Rect extent = window.FindComponent<Engine::RectTransform>()->WorldRect();
+    for (const Engine::Node* child : window.Children()) {
+        const auto* rect = child->IsActive() && !child->FindComponent<UIWindow>()
+                               ? child->FindComponent<Engine::RectTransform>()
+                               : nullptr;
+        if (rect && rect->IgnoresLayout() && !rect->WorldRect().IsEmpty()) {
+            extent = extent.Enclosing(rect->WorldRect());
+        }
+    }
+    return extent;
+}
+
 bool CoversAny(const Engine::Rect& box, const std::vector<Engine::Rect>& others) {
     return std::ranges::any_of(others, [&](const Engine::Rect& other) { return other.Overlaps(box); });
 }
@@ -111,16 +126,14 @@ Engine::Rect Moved(Engine::Rect box, Vector2 move) {
 }
 
 /// The shortest move after which a box lies on the screen clear of everything in the way: up or down past the edges of
-/// each, across too when it may, and those ways together. None when there is no room for it.
+/// each, across them, and those ways together. None when there is no room for it.
 std::optional<Vector2> LeastMoveClearOf(const Engine::Rect& box, const std::vector<Engine::Rect>& inTheWay,
-                                        bool movesAcross, const Engine::Rect& bounds, float clearance) {
+                                        const Engine::Rect& bounds, float clearance) {
     std::vector<float> across{0.0f};
     std::vector<float> upDown{0.0f};
     for (const Engine::Rect& other : inTheWay) {
-        if (movesAcross) {
-            across.push_back(other.Min().x - clearance - box.Max().x);
-            across.push_back(other.Max().x + clearance - box.Min().x);
-        }
+        across.push_back(other.Min().x - clearance - box.Max().x);
+        across.push_back(other.Max().x + clearance - box.Min().x);
         upDown.push_back(other.Min().y - clearance - box.Max().y);
         upDown.push_back(other.Max().y + clearance - box.Min().y);
     }
@@ -138,21 +151,17 @@ std::optional<Vector2> LeastMoveClearOf(const Engine::Rect& box, const std::vect
     return least;
 }
 
-/// The shortest move of a window clear of the close buttons and of the controls kept clear of windows. It goes any way
-/// past close buttons, but keeps its side of the screen for the controls, moving only up or down past them. Where
-/// there is no room beside both, the close buttons come first.
+/// The shortest move of a window clear of the close buttons and of the controls kept clear of windows. Where there is
+/// no room beside both, the close buttons come first.
 std::optional<Vector2> MoveOutOfTheWay(const Engine::Rect& box, const std::vector<Engine::Rect>& closeButtons,
                                        const std::vector<Engine::Rect>& controls, const Engine::Rect& bounds,
                                        float clearance) {
     std::vector<Engine::Rect> inTheWay = closeButtons;
     inTheWay.insert(inTheWay.end(), controls.begin(), controls.end());
-    const std::optional<Vector2> anyWay = LeastMoveClearOf(box, closeButtons, true, bounds, clearance);
-    const std::optional<Vector2> upOrDown = LeastMoveClearOf(box, inTheWay, false, bounds, clearance);
-    const bool anyWayClearsAll = anyWay && !CoversAny(Moved(box, *anyWay), controls);
-    if (upOrDown && !(anyWayClearsAll && Math::Length(*anyWay) <= Math::Length(*upOrDown))) {
-        return upOrDown;
+    if (const std::optional<Vector2> clearOfAll = LeastMoveClearOf(box, inTheWay, bounds, clearance)) {
+        return clearOfAll;
     }
-    return anyWay;
+    return LeastMoveClearOf(box, closeButtons, bounds, clearance);
 }
 
 } // namespace
@@ -195,7 +204,7 @@ bool UIWindow::IsOnWindow() const {
     return parent && parent->FindComponent<UIWindow>();
 }
 
-void UIWindow::KeepClear(bool ofControls) {
+void UIWindow::KeepClear() {
     Engine::RectTransform& rect = Engine::RectTransform::Of(GetNode());
     const Engine::Canvas* canvas = rect.RootCanvas();
     const Engine::Node* parent = GetNode().Parent();
@@ -207,19 +216,29 @@ void UIWindow::KeepClear(bool ofControls) {
         rect.SetAnchoredPosition(*own);
     }
     Engine::Canvas::ForceLayout();
-    const std::vector<Engine::Rect> buttons = CloseButtonsBeside(*this, *canvas);
-    const std::vector<Engine::Rect> controls =
-        ofControls ? ControlsKeptClearOf(*this, *canvas) : std::vector<Engine::Rect>();
-    const Engine::Rect box = rect.WorldRect();
-    if (!CoversAny(box, buttons) && !CoversAny(box, controls)) {
-        return;
-    }
-    const std::optional<Vector2> move =
-        MoveOutOfTheWay(box, buttons, controls, canvas->Rectangle().WorldRect(), kClearance * scale.x);
+    const std::optional<Vector2> move = MoveToClear(*canvas);
     if (move && *move != Vector2()) {
         _ownPosition = rect.AnchoredPosition();
         rect.SetAnchoredPosition(*_ownPosition + *move / scale);
     }
+}
+
+std::optional<Vector2> UIWindow::MoveToClear(const Engine::Canvas& canvas) const {
+    const Engine::Rect box = Extent(GetNode());
+    std::vector<Engine::Rect> buttons = CloseButtonsBeside(*this, canvas);
+    // A panel that hangs beside its window, such as an item's details, keeps off that window as it steps aside; one
+    // that stands over it, such as the character's pickers, keeps to it.
+    const Engine::Rect host =
+        IsOnWindow() ? Engine::RectTransform::Of(*GetNode().Parent()).WorldRect() : Engine::Rect();
+    if (IsOnWindow() && !host.Overlaps(box)) {
+        buttons.push_back(host);
+    }
+    const std::vector<Engine::Rect> controls = ControlsKeptClearOf(*this, canvas);
+    if (!CoversAny(box, buttons) && !CoversAny(box, controls)) {
+        return std::nullopt;
+    }
+    const float scale = GetNode().Parent()->WorldScale().x;
+    return MoveOutOfTheWay(box, buttons, controls, canvas.Rectangle().WorldRect(), kClearance * scale);
 }
 
 void UIWindow::KeepOnScreen() {
@@ -273,16 +292,8 @@ void UIWindow::KeepTitleInPlace(bool hasJustOpened) {
     // Grown over what it kept clear of when it opened, it moves out of the way again as little as it must.
     if (const Engine::Canvas* canvas = rect.RootCanvas(); canvas && change > 0.0f && !IsOnShade()) {
         Engine::Canvas::ForceLayout();
-        const std::vector<Engine::Rect> buttons = CloseButtonsBeside(*this, *canvas);
-        const std::vector<Engine::Rect> controls =
-            IsOnWindow() ? std::vector<Engine::Rect>() : ControlsKeptClearOf(*this, *canvas);
-        const Engine::Rect box = rect.WorldRect();
-        if (CoversAny(box, buttons) || CoversAny(box, controls)) {
-            const float scale = parent->WorldScale().x;
-            if (const std::optional<Vector2> move =
-                    MoveOutOfTheWay(box, buttons, controls, canvas->Rectangle().WorldRect(), kClearance * scale)) {
-                rect.SetAnchoredPosition(rect.AnchoredPosition() + *move / Math::XY(parent->WorldScale()));
-            }
+        if (const std::optional<Vector2> move = MoveToClear(*canvas)) {
+            rect.SetAnchoredPosition(rect.AnchoredPosition() + *move / Math::XY(parent->WorldScale()));
         }
     }
     _titleHold.moved += rect.AnchoredPosition() - start;
@@ -302,9 +313,8 @@ void UIWindow::LateUpdate() {
         KeepTitleInPlace(hasJustOpened);
         KeepOnScreen();
     }
-    if (hasJustOpened && IsFloating() && !IsOnShade()) {
-        // A panel that hangs on its window keeps to it, and moves only off the close buttons of the others.
-        KeepClear(!IsOnWindow());
+    if (IsFloating() && !IsOnShade() && hasJustOpened) {
+        KeepClear();
     }
     if (hasJustOpened) {
         BringToFront();

@@ -8,12 +8,16 @@
 
 namespace Fenwyr {
 
+namespace Engine {
+class Canvas;
+} // namespace Engine
+
 class UISendNavigationSetup;
 
 /// The frame of a panel. It comes to the front when it opens or is pressed, and takes the selection for a gamepad.
-/// When it opens it moves as little as it must so as not to lie over the close button of another open window, nor,
-/// by a move up or down, over a control kept clear of windows, where there is room for that on the screen; it goes
-/// back to its own place the next time it opens.
+/// When it opens, and when it grows or shrinks while open, it moves as little as it must so as not to lie, with the
+/// panels that hang on it, over the close button of another open window, nor over a control kept clear of windows,
+/// where there is room for that on the screen; it goes back to its own place the next time it opens.
 ///
 /// It is never taller than the screen, and stays on it with its title and close button: a window that would be taller
 /// gives the part of it that scrolls what room is left. A window whose height follows its content shrinks at its foot
@@ -47,8 +51,11 @@ private:
     /// window, such as an item's details, is not on a shade.
     bool IsOnShade() const;
     bool IsOnWindow() const;
-    /// Off the close buttons of other windows, and of the controls kept clear of windows too when asked.
-    void KeepClear(bool ofControls);
+    /// Off the close buttons of other windows and the controls kept clear of windows.
+    void KeepClear();
+    /// The shortest move that takes it, with the panels hanging on it, off the close buttons of other windows and the
+    /// controls kept clear of windows, where the screen has room; none when it covers none of them.
+    std::optional<Vector2> MoveToClear(const Engine::Canvas& canvas) const;
     void KeepOnScreen();
     /// Where its height changed since the last frame, moves it so that its top stays where it was, as far as that
     /// place, the screen and what it keeps clear of allow; when it opens again, it goes back to where it stood before
@@ -70,7 +77,7 @@ private:
 };
 
 /// A control that windows keep clear of as they open, where the screen leaves room, such as the touch hotbar onto
-/// which things are carried from them. They keep their side of the screen for it, moving only up or down.
+/// which things are carried from them and which a player taps in a fight.
 class UIKeptClearOfWindows final : public Engine::Component {};
 
 /// Moves the window above it when its node is dragged.
