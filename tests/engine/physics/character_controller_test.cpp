@@ -157,14 +157,37 @@ TEST(CharacterController, IsStoppedByOthersButNotByItselfOrWhatItIgnores) {
     Place<BoxCollider>({4, 1, 0}).SetIgnored(walker, true);
     Place<BoxCollider>({6, 1, 0}).GetNode().SetLayer(9);
     Physics::IgnoreLayerCollision(0, 9);
-    AddWalker({9, 0, 0});
-    EXPECT_TRUE(IsNear(Walk(walker, {5, 0, 0}, 3), {8.2f, 0, 0}, kSkinTolerance));
+    AddBlock({9, 1, 0}, {1, 2, 4});
+    EXPECT_TRUE(IsNear(Walk(walker, {5, 0, 0}, 3), {8.1f, 0, 0}, kSkinTolerance));
 
     const Vector3 stopped = walker.GetNode().Position();
     walker.Move({std::nanf(""), 0, 0});
     walker.SetEnabled(false);
     EXPECT_EQ(Walk(walker, {-5, 0, 0}, 1), stopped);
     Physics::IgnoreLayerCollision(0, 9, false);
+}
+
+// Two who arrive at one point are parted side by side, and then the one who was moved walks on at a good pace in any
+// direction, towards the other too, at many frames a second and at few.
+TEST(CharacterController, GoesRoundAnotherWalkerMetHeadOn) {
+    AddFloor();
+    const CharacterController& first = AddWalker(Math::kZero);
+    CharacterController& second = AddWalker(Math::kZero);
+    Walk(second, Math::kZero, 0.1f);
+    const Vector3 parted = second.GetNode().Position();
+    ASSERT_GT(Math::Length(Math::Flattened(parted)), 0.79f) << "the two were not parted";
+    std::vector<Vector3> directions{-Math::Normalized(Math::Flattened(parted))};
+    for (const float heading : {0.0f, 90.0f, 180.0f, 270.0f, 33.0f}) {
+        directions.push_back(Math::FromEuler(0, heading, 0) * Math::kForward);
+    }
+    for (const Vector3& direction : directions) {
+        for (const float frame : {kFrameSeconds, 0.125f}) {
+            second.Teleport(parted);
+            const Vector3 walked = Walk(second, direction * 5.0f, 1, frame) - parted;
+            EXPECT_GT(Math::Length(Math::Flattened(walked)), 2.5f) << direction.x << ' ' << direction.z << ' ' << frame;
+            EXPECT_GT(Math::Distance(second.GetNode().Position(), first.GetNode().Position()), 0.79f);
+        }
+    }
 }
 
 TEST(CharacterController, MovingBySpeedFallsUnderGravity) {

@@ -1,5 +1,6 @@
 #include "core/text/language_manager.hpp"
 #include "engine/input/key_code.hpp"
+#include "engine/scene/frame.hpp"
 #include "engine/scene/scenes.hpp"
 #include "engine/widgets/controls/button.hpp"
 #include "entities/player/base_player_character_entity.hpp"
@@ -8,10 +9,12 @@
 #include "gamedata/maps/base_map_info.hpp"
 #include "gamedata/quests/quest.hpp"
 #include "net/base_game_network_manager.hpp"
+#include "net/host/lan_rpg_network_manager.hpp"
 #include "records/character/character_quest.hpp"
 #include "records/extensions/inventory_extensions.hpp"
 #include "support/game/game_messages.hpp"
 #include "support/game/starter_game.hpp"
+#include "support/lossy_relay.hpp"
 #include "support/peer.hpp"
 #include "support/widget_screen.hpp"
 #include "world/npcs/npc_entity.hpp"
@@ -22,6 +25,7 @@
 
 #include <algorithm>
 #include <array>
+#include <sstream>
 
 namespace Fenwyr {
 namespace {
@@ -329,6 +333,94 @@ TEST(GuestWarps, TheWayToAPlacedNpcSaysWhetherTheDatabasePutsItOnThisMap) {
         WaitUntil([] { return ShowsText("Lamplighter Ouse is not on this map, but in Wrackweed Shoals."); }, 5);
         WaitUntil([] { return ShowsText(kLeadsTheWay); }, 5);
     });
+}
+
+/// A place as a peer tells it.
+std::string Told(const Vector3& place) {
+    return fmt::format("{} {} {}", place.x, place.y, place.z);
+}
+
+Vector3 PlaceTold(const std::string& told) {
+    Vector3 place;
+    std::istringstream(told) >> place.x >> place.y >> place.z;
+    return place;
+}
+
+std::string WhereIStand() {
+    return Told(Me().Position());
+}
+
+/// Where this side shows the other player.
+std::string WhereTheOtherStands() {
+    for (const BasePlayerCharacterEntity* player : Engine::Scenes::FindAll<BasePlayerCharacterEntity>()) {
+        if (player != &Me()) {
+            return Told(player->Position());
+        }
+    }
+    return "";
+}
+
+/// Holds a direction key, "W", "A", "S" or "D", for a second at 8 frames a second, as on a loaded machine.
+void WalkASecondOnKey(const std::string& key) {
+    const SlowFrames slow(8);
+    const Engine::KeyCode code = key == "W"   ? Engine::KeyCode::W
+                                 : key == "A" ? Engine::KeyCode::A
+                                 : key == "S" ? Engine::KeyCode::S
+                                              : Engine::KeyCode::D;
+    HoldKey(code);
+    PassTime(1);
+    ReleaseKey(code);
+}
+
+// Two who come through one portal arrive at one point and stand side by side: whichever of them then holds a direction
+// key for a second at 8 frames a second, over a slow line, walks off, on his own screen and on the other's. Before, the
+// key that led into the other only turned him.
+TEST(GuestWarps, TwoWhoArriveAtOnePointEachWalkOffWithEveryKey) {
+    constexpr float kWalksAtLeast = 2.0f;
+    Peer guest([] { StartStarterGame(); });
+    StartStarterGame();
+    HostOnLan(NewDeckhand("Warrior")).SetLevel(5);
+    LossyRelay line(Network().Server().Port(), {.loss = 0, .delayMilliseconds = 80});
+    const Engine::ListenerId pump = Engine::Frame::On(Engine::Phase::Input).Add([&line] { line.Pump(); });
+    AdmitDeckhand(guest, "Warrior", line.Port()).SetLevel(5);
+    PassTime(1);
+    guest.Do([] { KeepGameMessages(); });
+
+    // The guest comes through first and is told that the host leads the way; the host comes after him and takes him.
+    const Vector3 gate = Engine::Scenes::Find<WarpPortalEntity>()->Position();
+    GuestHere(guest).Teleport(gate, Math::kIdentity, false);
+    guest.Do([] { WaitUntil([] { return WasTold(UITextKeys::UI_ERROR_ONLY_HOST_CHANGES_MAP); }, 10); });
+    Me().Teleport(gate, Math::kIdentity, false);
+    ArriveIn(kShoals);
+    guest.Do([] { ArriveIn(kShoals); });
+    PassTime(1);
+    SavePicture("two_arrivals_at_one_point");
+    const Vector3 hostArrived = Me().Position();
+    const Vector3 guestArrived = GuestHere(guest).Position();
+    ASSERT_LT(Math::Distance(hostArrived, guestArrived), 1.0f) << "they did not arrive side by side";
+
+    for (const char* key : {"A", "D", "W", "S"}) {
+        SCOPED_TRACE(key);
+        {
+            SCOPED_TRACE("the host walks");
+            WalkASecondOnKey(key);
+            PassTime(1);
+            EXPECT_GT(Math::Distance(Me().Position(), hostArrived), kWalksAtLeast);
+            EXPECT_GT(Math::Distance(PlaceTold(guest.Ask(WhereTheOtherStands)), hostArrived), kWalksAtLeast);
+            Me().Teleport(hostArrived, Math::kIdentity, false);
+            PassTime(1);
+        }
+        {
+            SCOPED_TRACE("the guest walks");
+            guest.Do(WalkASecondOnKey, key);
+            PassTime(1);
+            EXPECT_GT(Math::Distance(PlaceTold(guest.Ask(WhereIStand)), guestArrived), kWalksAtLeast);
+            EXPECT_GT(Math::Distance(GuestHere(guest).Position(), guestArrived), kWalksAtLeast);
+            GuestHere(guest).Teleport(guestArrived, Math::kIdentity, false);
+            PassTime(1);
+        }
+    }
+    Engine::Frame::On(Engine::Phase::Input).Remove(pump);
 }
 
 } // namespace

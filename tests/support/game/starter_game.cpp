@@ -84,12 +84,12 @@ void LookPastLanternPost() {
     PassTime(1);
 }
 
-BasePlayerCharacterEntity& AdmitDeckhand(Peer& guest, const std::string& className) {
+BasePlayerCharacterEntity& AdmitDeckhand(Peer& guest, const std::string& className, int port) {
     const auto join = [](const std::string& portAndClass) {
         const std::vector<std::string> words = Text::Split(portAndClass, ' ');
         JoinHost(std::stoi(words[0]), NewDeckhand(words[1], "Guest"));
     };
-    guest.Do(join, std::to_string(Network().Server().Port()) + " " + className);
+    guest.Do(join, std::to_string(port != 0 ? port : Network().Server().Port()) + " " + className);
     return GuestHere(guest);
 }
 

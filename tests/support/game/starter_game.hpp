@@ -35,8 +35,8 @@ const Engine::Node& LanternPost();
 /// fills the middle of the view, with the ground beyond it seen nearly edge-on.
 void LookPastLanternPost();
 
-/// Has the peer join as "Guest". Gives the host's copy of the guest's character.
-BasePlayerCharacterEntity& AdmitDeckhand(Peer& guest, const std::string& className = "Warrior");
+/// Has the peer join as "Guest", by default on the host's own port. Gives the host's copy of the guest's character.
+BasePlayerCharacterEntity& AdmitDeckhand(Peer& guest, const std::string& className = "Warrior", int port = 0);
 /// `AdmitDeckhand`, then puts the guest a metre beside `host` and lets a second pass, so that each sees the other.
 BasePlayerCharacterEntity& AdmitDeckhandBeside(Peer& guest, const BasePlayerCharacterEntity& host);
 

@@ -12,11 +12,34 @@ constexpr int kMostSlides = 5;
 constexpr float kBackOff = 1e-3f;
 /// Motion that leads into a surface by less than this share of its length counts as running along it.
 constexpr float kGrazing = 1e-3f;
+/// The least share of its pace that a walk keeps going round an upright round body, such as another character.
+constexpr float kLeastPaceRound = 0.5f;
 
 /// What is left of a motion that meets a surface, having just slid along `previous` (or zero).
 Vector3 Deflect(const Vector3& motion, const Vector3& normal, const Vector3& previous) {
     const Vector3 along = motion - normal * Dot(motion, normal);
     return Dot(along, previous) < 0.0f ? Math::Project(motion, Math::Cross(normal, previous)) : along;
+}
+
+/// Whether a piece is round seen from above: a ball or an upright capsule, as every character's body is.
+bool IsUprightRound(const Convex& piece) {
+    const auto* capsule = std::get_if<Capsule>(&piece);
+    constexpr float kLeastUpright = 0.9f;
+    return capsule &&
+           (capsule->a == capsule->b || std::abs(Math::Normalized(capsule->b - capsule->a).y) >= kLeastUpright);
+}
+
+/// A walk that meets a round body nearly head-on would stop dead before it, though a hair to either side it slides
+/// round: so it goes round on the side that it leans to (always the same side when it leans to neither), at no less
+/// than a share of its pace. Two characters who arrive at one point are parted side by side, and then either walks on
+/// past the other with any key.
+Vector3 GoRound(const Vector3& motion, const Vector3& wall, const Vector3& deflected) {
+    const float least = kLeastPaceRound * Math::Length(motion);
+    if (Math::Length(deflected) >= least) {
+        return deflected;
+    }
+    const Vector3 side = Math::Cross(Math::kUp, wall);
+    return (Dot(side, motion) < 0.0f ? -side : side) * least;
 }
 
 /// Any plane that parts the two will do, and a triangle's own costs far less to find than the best one.
@@ -145,11 +168,13 @@ void CapsuleMover::Walk(Vector3 motion) {
         }
         // Anything steeper is an upright wall, so that sliding along it never gains height.
         const Vector3 wall = Math::Normalized(Math::Flattened(normal));
-        motion = Deflect(motion, wall, previousWall);
+        const bool goesRound = previousWall == Math::kZero && IsUprightRound(_pieces[touch->piece]);
+        motion = goesRound ? GoRound(motion, wall, Deflect(motion, wall, previousWall))
+                           : Deflect(motion, wall, previousWall);
         previousWall = wall;
         _progress.offset += wall * kBackOff;
         _progress.isBlocked = true;
-        if (Dot(motion, wanted) <= 0.0f) {
+        if (!goesRound && Dot(motion, wanted) <= 0.0f) {
             return;
         }
     }
