@@ -16,6 +16,7 @@
 #include "support/player.hpp"
 #include "world/harvestable_entity.hpp"
 #include "world/npcs/npc_entity.hpp"
+#include "world/warp_portal_entity.hpp"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -184,6 +185,33 @@ TEST(TapsOnTheWorld, AClickOnTheKeyHintsActsOnNothingBehindThem) {
                 ClickOnArrival("NpcDialog/Close");
                 PassTime(0.5f);
             }
+        }
+    }
+}
+
+// On the shoals a portal that sends on whoever walks in stands between the arrival's road and Mudguide Oshka. A quick
+// tap on her walks the character round it and she talks, at 5 and at 15 frames a second; nobody is sent to town.
+TEST(TapsOnTheWorld, AWalkToATappedNpcGoesRoundAPortalOnTheWay) {
+    Engine::Screen::SetResolution(1280, 720, Engine::FullScreenMode::Windowed);
+    EnterTown("Warrior", Options{.usesTouch = true});
+    const std::string shoals = "Wrackweed Shoals";
+    for (const float framesPerSecond : {kSlowestFramesPerSecond, kFastestFramesPerSecond}) {
+        SCOPED_TRACE(fmt::format("at {} frames a second", framesPerSecond));
+        TravelTo(shoals);
+        const NpcEntity& oshka = NpcNamed("Mudguide Oshka");
+        const WarpPortalEntity& portal = PortalTo("Drykeel");
+        // Behind the portal as she sees it, with the portal halfway between.
+        const Vector3 away = portal.Position() - oshka.Position();
+        Me().Teleport(portal.Position() + away * 0.4f, Math::LookRotation(-away), false);
+        PassTime(1);
+        SlowFrames slow(framesPerSecond);
+        QuickTap(OnScreen(oshka));
+        HoldsWithin([] { return IsTalking() || std::string_view(MapNow()) != "Wrackweed Shoals"; }, 15);
+        EXPECT_EQ(MapNow(), shoals) << "the walk went through the portal";
+        EXPECT_TRUE(IsTalking());
+        if (IsTalking()) {
+            QuickTap("NpcDialog/Close");
+            PassTime(0.5f);
         }
     }
 }
