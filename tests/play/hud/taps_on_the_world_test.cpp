@@ -1,4 +1,5 @@
 #include "control/base_player_character_controller.hpp"
+#include "control/camera/follow_camera_controls.hpp"
 #include "control/point_click/player_character_controller.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/render/camera.hpp"
@@ -210,6 +211,34 @@ TEST(TapsOnTheWorld, AWalkToATappedNpcGoesRoundAPortalOnTheWay) {
         EXPECT_EQ(MapNow(), shoals) << "the walk went through the portal";
         EXPECT_TRUE(IsTalking());
         if (IsTalking()) {
+            QuickTap("NpcDialog/Close");
+            PassTime(0.5f);
+        }
+    }
+}
+
+// Anchorsmith Borrun stands behind the counter of his stall. A quick tap on him from any side walks the character round
+// the stall to where he is within talking reach, and he talks, at 5 and at 15 frames a second; from behind the stall
+// the straight way ended at its back wall, out of reach.
+TEST(TapsOnTheWorld, AnNpcBehindHisCounterTalksWhicheverSideHeIsTappedFrom) {
+    Engine::Screen::SetResolution(1280, 720, Engine::FullScreenMode::Windowed);
+    EnterTown("Warrior", Options{.usesTouch = true});
+    const NpcEntity& npc = NpcNamed("Anchorsmith Borrun");
+    for (const float side : {0.0f, 90.0f, 160.0f, 180.0f, 200.0f, 270.0f}) {
+        for (const float framesPerSecond : {kSlowestFramesPerSecond, kFastestFramesPerSecond}) {
+            SCOPED_TRACE(fmt::format("{} degrees round from his front, at {} frames a second", side, framesPerSecond));
+            const Vector3 away = Math::AngleAxis(side, Vector3(0, 1, 0)) * npc.GetNode().Forward();
+            Me().StopMove();
+            Me().Teleport(npc.Position() + away * 6.0f, Math::LookRotation(-away), false);
+            CameraRig().yRotation = glm::degrees(std::atan2(-away.x, -away.z));
+            PassTime(1);
+            SlowFrames slow(framesPerSecond);
+            QuickTap(OnScreen(npc));
+            if (!HoldsWithin(IsTalking, 10)) {
+                ADD_FAILURE() << "no talk; the walk ended " << glm::distance(Me().Position(), npc.Position())
+                              << " m from him";
+                continue;
+            }
             QuickTap("NpcDialog/Close");
             PassTime(0.5f);
         }
