@@ -156,7 +156,8 @@ bool IsSentOnByPortals(const BaseGameEntity& walker) {
         return true;
     }
     const auto* vehicle = dynamic_cast<const IVehicleEntity*>(&walker);
-    return vehicle && dynamic_cast<const BasePlayerCharacterEntity*>(vehicle->GetPassenger(IVehicleEntity::kDriverSeat));
+    return vehicle &&
+           dynamic_cast<const BasePlayerCharacterEntity*>(vehicle->GetPassenger(IVehicleEntity::kDriverSeat));
 }
 
 void KeepWalkClearOfPortals(const Vector3& start, float radius, std::vector<Vector3>& path) {
