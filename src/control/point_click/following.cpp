@@ -1,6 +1,7 @@
 #include "control/point_click/player_character_controller.hpp"
 #include "control/targeting.hpp"
 #include "core/physics/physic_functions_extensions.hpp"
+#include "engine/navigation/nav_mesh.hpp"
 #include "entities/combat/actions/action_interfaces.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "game/game_instance.hpp"
@@ -21,6 +22,57 @@ Vector3 PositionOf(const Engine::Node* part, const BaseGameEntity& entity) {
 
 Vector3 AimPointOf(const IDamageableEntity& entity) {
     return PositionOf(entity.OpponentAimTransform(), *entity.Entity());
+}
+
+/// How far from the ground a place to stand may be found.
+constexpr float kStandingRoom = 0.5f;
+/// How far a point may move as it is put on the ground and still count as where it was.
+constexpr float kSnapTolerance = 0.05f;
+/// How many places round a target are tried when the straight way does not come within reach of it.
+constexpr int kPlacesRound = 16;
+/// Places round a target lie this share of the reach from it, so that a place snapped to the ground is still in reach.
+constexpr float kWellWithinReach = 0.85f;
+
+float HorizontalDistance(const Vector3& a, const Vector3& b) {
+    return Math::Distance(Vector2(a.x, a.z), Vector2(b.x, b.z));
+}
+
+/// Where to walk to come within reach of the target: the straight point when the ground lets one stand there within
+/// reach, else the place round the target within reach to which the ground leads soonest, as behind a counter or
+/// across a stall. Without ground to walk on, or with no such place, the straight point.
+Vector3 PlaceWithinReach(const Vector3& from, const Vector3& target, const Vector3& straight, float reach) {
+    // Without ground under the character there is nothing to find a way on.
+    if (!Engine::NavMesh::SamplePosition(from, kStandingRoom)) {
+        return straight;
+    }
+    Engine::NavMeshPath way;
+    // The place put on the ground and the length of the way there, if it is within reach and the way gets there.
+    const auto wayTo = [&](const Vector3& place, float tolerance) -> std::optional<std::pair<Vector3, float>> {
+        const std::optional<Vector3> ground = Engine::NavMesh::SamplePosition(place, kStandingRoom);
+        if (!ground || HorizontalDistance(*ground, target) > reach + tolerance ||
+            !Engine::NavMesh::CalculatePath(from, *ground, Engine::kAllAreas, way) ||
+            way.status != Engine::NavMeshPathStatus::Complete) {
+            return std::nullopt;
+        }
+        float length = 0;
+        for (std::size_t corner = 1; corner < way.corners.size(); ++corner) {
+            length += Math::Distance(way.corners[corner - 1], way.corners[corner]);
+        }
+        return std::pair{*ground, length};
+    };
+    if (wayTo(straight, kSnapTolerance)) {
+        return straight;
+    }
+    Vector3 best = straight;
+    float shortest = Math::kInfinity;
+    for (int place = 0; place < kPlacesRound; ++place) {
+        const float angle = 2.0f * Math::kPi * static_cast<float>(place) / kPlacesRound;
+        const Vector3 round = target + Vector3(std::cos(angle), 0, std::sin(angle)) * (reach * kWellWithinReach);
+        if (const auto found = wayTo(round, 0); found && found->second < shortest) {
+            std::tie(best, shortest) = *found;
+        }
+    }
+    return best;
 }
 
 bool FiresOnRelease(const BasePlayerCharacterEntity& character, bool isLeftHand) {
@@ -227,7 +279,9 @@ void PlayerCharacterController::UpdateTargetEntityPosition(const Vector3& source
         return;
     }
     TurnCharacterToPosition(target);
-    const Vector3 point = target - Math::Normalized(target - source) * (distance - character.StoppingDistance());
+    const float reach = distance - character.StoppingDistance();
+    const Vector3 point = PlaceWithinReach(character.MovementTransform().Position(), target,
+                                           target - Math::Normalized(target - source) * reach, reach);
     if (Math::Distance(point, character.MovementTransform().Position()) > MIN_START_MOVE_DISTANCE &&
         Math::Distance(point, _previousPointClickPosition) > MIN_START_MOVE_DISTANCE) {
         character.PointClickMovement(point);

@@ -257,10 +257,12 @@ void PlayerCharacterController::UpdateCameraInput(bool isAllowed) const {
 void PlayerCharacterController::UpdateButtons() {
     BasePlayerCharacterEntity& character = Character();
     if (auto* entity = _activateInput.IsHold() ? NearestToHold(ActivatableEntityDetector) : nullptr) {
+        StopForUse();
         entity->OnHoldActivate();
     }
     if (_activateInput.IsRelease()) {
         if (IActivatableEntity* entity = NearestToActivate(ActivatableEntityDetector)) {
+            StopForUse();
             entity->OnActivate();
         } else if (HasCharacter() && !NearestToHold(ActivatableEntityDetector)) {
             // Beside a thing that a hold of the key works, a short press is no refusal.
@@ -411,6 +413,14 @@ void PlayerCharacterController::PickUpNearest() {
                                return drop && drop->CanPickupActivate() ? Targeting::GameEntityOf(drop) : nullptr;
                            });
     }
+}
+
+void PlayerCharacterController::StopForUse() {
+    // What the key uses is beside the character now; a walk under way to something else would carry it away from a
+    // talk or a counter just opened.
+    _isFollowingTarget = false;
+    _destination.reset();
+    Character().StopMove();
 }
 
 void PlayerCharacterController::TellNothingInReach(float reach, float noticed, UIFormatKeys nothingWithin,

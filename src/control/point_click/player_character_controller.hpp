@@ -130,6 +130,8 @@ private:
     void FindEnemy();
     /// Says why a press of the find-enemy button chose nothing.
     void TellNoFoeToChoose();
+    /// Ends a walk or an approach under way, before the activate key uses what is beside the character.
+    void StopForUse();
     void ReloadAmmo() const;
     bool ShowNpcThatOffers(bool BaseNpcDialog::* work) const;
     /// Says why a key that acts on what is at hand found nothing: names the nearest thing round about that `wanted`

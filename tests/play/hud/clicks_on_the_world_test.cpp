@@ -45,11 +45,6 @@ PlayerCharacterController& PointClick() {
     return dynamic_cast<PlayerCharacterController&>(Controller());
 }
 
-const char* MapNow() {
-    const BaseMapInfo* map = BaseGameNetworkManager::CurrentMapInfo();
-    return map ? map->Id().c_str() : "";
-}
-
 /// Puts the player `kAway` from a point, facing it from the south, with the view turned a little so that the character
 /// does not stand in front of what it faces.
 void StandBefore(const Vector3& point) {
@@ -179,13 +174,9 @@ Kind APortal() {
     return {"a portal",
             kTown,
             [] {
-                for (WarpPortalEntity* portal : Engine::Scenes::FindAll<WarpPortalEntity>()) {
-                    if (portal->warpToMapInfo && portal->warpToMapInfo->Id() == kShoals) {
-                        StandBefore(portal->Position());
-                        return WhereDrawn(*portal);
-                    }
-                }
-                throw std::runtime_error("No portal to the shoals");
+                const WarpPortalEntity& portal = PortalTo(kShoals);
+                StandBefore(portal.Position());
+                return WhereDrawn(portal);
             },
             [] { return std::string_view(MapNow()) == kShoals; },
             [] {

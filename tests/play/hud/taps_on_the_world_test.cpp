@@ -1,4 +1,5 @@
 #include "control/base_player_character_controller.hpp"
+#include "control/camera/follow_camera_controls.hpp"
 #include "control/point_click/player_character_controller.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/render/camera.hpp"
@@ -16,6 +17,7 @@
 #include "support/player.hpp"
 #include "world/harvestable_entity.hpp"
 #include "world/npcs/npc_entity.hpp"
+#include "world/warp_portal_entity.hpp"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -184,6 +186,61 @@ TEST(TapsOnTheWorld, AClickOnTheKeyHintsActsOnNothingBehindThem) {
                 ClickOnArrival("NpcDialog/Close");
                 PassTime(0.5f);
             }
+        }
+    }
+}
+
+// On the shoals a portal that sends on whoever walks in stands between the arrival's road and Mudguide Oshka. A quick
+// tap on her walks the character round it and she talks, at 5 and at 15 frames a second; nobody is sent to town.
+TEST(TapsOnTheWorld, AWalkToATappedNpcGoesRoundAPortalOnTheWay) {
+    Engine::Screen::SetResolution(1280, 720, Engine::FullScreenMode::Windowed);
+    EnterTown("Warrior", Options{.usesTouch = true});
+    const std::string shoals = "Wrackweed Shoals";
+    for (const float framesPerSecond : {kSlowestFramesPerSecond, kFastestFramesPerSecond}) {
+        SCOPED_TRACE(fmt::format("at {} frames a second", framesPerSecond));
+        TravelTo(shoals);
+        const NpcEntity& oshka = NpcNamed("Mudguide Oshka");
+        const WarpPortalEntity& portal = PortalTo("Drykeel");
+        // Behind the portal as she sees it, with the portal halfway between.
+        const Vector3 away = portal.Position() - oshka.Position();
+        Me().Teleport(portal.Position() + away * 0.4f, Math::LookRotation(-away), false);
+        PassTime(1);
+        SlowFrames slow(framesPerSecond);
+        QuickTap(OnScreen(oshka));
+        HoldsWithin([] { return IsTalking() || std::string_view(MapNow()) != "Wrackweed Shoals"; }, 15);
+        EXPECT_EQ(MapNow(), shoals) << "the walk went through the portal";
+        EXPECT_TRUE(IsTalking());
+        if (IsTalking()) {
+            QuickTap("NpcDialog/Close");
+            PassTime(0.5f);
+        }
+    }
+}
+
+// Anchorsmith Borrun stands behind the counter of his stall. A quick tap on him from any side walks the character round
+// the stall to where he is within talking reach, and he talks, at 5 and at 15 frames a second; from behind the stall
+// the straight way ended at its back wall, out of reach.
+TEST(TapsOnTheWorld, AnNpcBehindHisCounterTalksWhicheverSideHeIsTappedFrom) {
+    Engine::Screen::SetResolution(1280, 720, Engine::FullScreenMode::Windowed);
+    EnterTown("Warrior", Options{.usesTouch = true});
+    const NpcEntity& npc = NpcNamed("Anchorsmith Borrun");
+    for (const float side : {0.0f, 90.0f, 160.0f, 180.0f, 200.0f, 270.0f}) {
+        for (const float framesPerSecond : {kSlowestFramesPerSecond, kFastestFramesPerSecond}) {
+            SCOPED_TRACE(fmt::format("{} degrees round from his front, at {} frames a second", side, framesPerSecond));
+            const Vector3 away = Math::AngleAxis(side, Vector3(0, 1, 0)) * npc.GetNode().Forward();
+            Me().StopMove();
+            Me().Teleport(npc.Position() + away * 6.0f, Math::LookRotation(-away), false);
+            CameraRig().yRotation = glm::degrees(std::atan2(-away.x, -away.z));
+            PassTime(1);
+            SlowFrames slow(framesPerSecond);
+            QuickTap(OnScreen(npc));
+            if (!HoldsWithin(IsTalking, 10)) {
+                ADD_FAILURE() << "no talk; the walk ended " << glm::distance(Me().Position(), npc.Position())
+                              << " m from him";
+                continue;
+            }
+            QuickTap("NpcDialog/Close");
+            PassTime(0.5f);
         }
     }
 }

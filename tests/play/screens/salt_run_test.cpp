@@ -11,6 +11,7 @@
 #include "gamedata/characters/monster_character.hpp"
 #include "net/host/lan_rpg_network_manager.hpp"
 #include "records/extensions/lookup_extensions.hpp"
+#include "support/frames.hpp"
 #include "support/game/controls.hpp"
 #include "support/game/game_messages.hpp"
 #include "support/game/proving_ground.hpp"
@@ -90,8 +91,8 @@ VehicleEntity& SetOffOnTheCaravan() {
 }
 
 /// Shoals with Salt Run open to a new warrior.
-void ReachTheShoalsAfterThriceHammered() {
-    EnterTown("Warrior");
+void ReachTheShoalsAfterThriceHammered(const Options& options = {}) {
+    EnterTown("Warrior", options);
     CharacterQuest done = CharacterQuest::Create(IdOf("Thrice Hammered"), 0);
     done.isComplete = true;
     Me().Quests().Add(done);
@@ -293,6 +294,43 @@ TEST(SaltRun, AClickOnPellBehindTheCaravanAndItsDriverTalksToHer) {
         EXPECT_TRUE(IsRiding());
         PressKey(Engine::KeyCode::Escape);
         PassTime(0.3f);
+    }
+}
+
+// On the caravan, a newcomer taps a stone beyond Pell, and taps Use as its button shows while the caravan rolls past
+// her: the caravan stops beside her and she talks, at 5 and at 15 frames a second. Before, the talk opened while the
+// caravan rolled on toward the stone and left her behind.
+TEST(SaltRun, UseWhileTheCaravanRollsPastPellStopsItAndTalksToHer) {
+    ReachTheShoalsAfterThriceHammered(Options{.usesTouch = true});
+    SetOffOnTheCaravan();
+    // The map's name, shown over the middle of the screen on arrival, has gone.
+    PassTime(5);
+    const NpcEntity& pell = NpcNamed("Saltraker Pell");
+    const Vector3 ahead = Math::Normalized(pell.GetNode().Forward());
+    const Vector3 side = Math::Cross(ahead, Vector3(0, 1, 0));
+    // A stone that stands still some way beyond her.
+    auto& stone = Spawn<BaseMonsterCharacterEntity>("templates/monsters/thirsting_dravok_stone",
+                                                    pell.Position() + ahead * 10.0f + side * 2.0f);
+    for (const float framesPerSecond : {5.0f, 15.0f}) {
+        SCOPED_TRACE(fmt::format("at {} frames a second", framesPerSecond));
+        const Vector3 start = pell.Position() - ahead * 8.0f + side * 2.0f;
+        Me().StopMove();
+        Me().Teleport(start, Math::LookRotation(ahead), false);
+        CameraRig().yRotation = glm::degrees(std::atan2(ahead.x, ahead.z));
+        PassTime(1.5f);
+        SlowFrames slow(framesPerSecond);
+        QuickTap(OnScreen(stone));
+        ASSERT_TRUE(HoldsWithin([] { return FindWidget("Use") != nullptr; }, 10)) << "no Use button beside her";
+        QuickTap("Use");
+        PassTime(2);
+        EXPECT_TRUE(IsTalking());
+        EXPECT_NE(FindText("Complete"), nullptr);
+        EXPECT_TRUE(IsRiding());
+        EXPECT_LT(glm::distance(Me().Position(), pell.Position()), 3.5f) << "the caravan rolled on";
+        if (IsTalking()) {
+            QuickTap("NpcDialog/Close");
+            PassTime(0.5f);
+        }
     }
 }
 

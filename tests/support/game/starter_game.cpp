@@ -17,6 +17,7 @@
 #include "ui/items/view/ui_character_item.hpp"
 #include "ui/story/ui_npc_dialog.hpp"
 #include "world/npcs/npc_entity.hpp"
+#include "world/warp_portal_entity.hpp"
 
 #include <deque>
 #include <stdexcept>
@@ -114,6 +115,20 @@ BasePlayerCharacterEntity& ArriveIn(std::string_view mapName) {
 BasePlayerCharacterEntity& TravelTo(const std::string& mapName, const Vector3& position) {
     Network().WarpCharacter(Me(), mapName, position, false, {});
     return ArriveIn(mapName);
+}
+
+const char* MapNow() {
+    const BaseMapInfo* map = BaseGameNetworkManager::CurrentMapInfo();
+    return map ? map->Id().c_str() : "";
+}
+
+WarpPortalEntity& PortalTo(std::string_view mapName) {
+    for (WarpPortalEntity* portal : Scenes::FindAll<WarpPortalEntity>()) {
+        if (portal->warpToMapInfo && portal->warpToMapInfo->Id() == mapName) {
+            return *portal;
+        }
+    }
+    throw std::runtime_error("This map has no portal to " + std::string(mapName));
 }
 
 NpcEntity& NpcNamed(std::string_view title) {

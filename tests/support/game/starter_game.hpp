@@ -15,7 +15,8 @@
 ///     TravelTo("Wrackweed Shoals");
 namespace Fenwyr {
 class NpcEntity;
-}
+class WarpPortalEntity;
+} // namespace Fenwyr
 
 namespace Fenwyr::Testing {
 
@@ -44,6 +45,10 @@ BasePlayerCharacterEntity& AdmitDeckhandBeside(Peer& guest, const BasePlayerChar
 BasePlayerCharacterEntity& ArriveIn(std::string_view mapName);
 /// Host: warps to another map, whatever that map requires.
 BasePlayerCharacterEntity& TravelTo(const std::string& mapName, const Vector3& position = {});
+/// The key of the map that this process shows, or "" between maps.
+const char* MapNow();
+/// The portal of the current map that leads to the map with this key; throws when there is none.
+WarpPortalEntity& PortalTo(std::string_view mapName);
 
 /// The NPC of the current map with this English title; throws when there is none.
 NpcEntity& NpcNamed(std::string_view title);

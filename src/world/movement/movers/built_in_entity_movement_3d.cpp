@@ -9,6 +9,7 @@
 #include "entities/base/base_game_entity.hpp"
 #include "game/game_instance.hpp"
 #include "world/movement/ladders/character_ladder_component.hpp"
+#include "world/movement/portal_detours.hpp"
 
 #include <array>
 
@@ -125,6 +126,11 @@ void BuiltInEntityMovementFunctions3D::SetMovePaths(const Vector3& position) {
     if (destination && Engine::NavMesh::CalculatePath(GetNode().Position(), *destination, Engine::kAllAreas, s_path)) {
         _navPaths.assign(s_path.corners.begin() + 1, s_path.corners.end());
         _simulatingKeyMovement = false;
+        // A walk to a point is no way to choose a portal that sends on whoever walks in, unless it ends there.
+        if (IsSentOnByPortals(Entity())) {
+            const Vector3 size = GetMovementBounds().Size();
+            KeepWalkClearOfPortals(GetNode().Position(), std::max(size.x, size.z) * 0.5f, _navPaths);
+        }
     }
 }
 
