@@ -231,7 +231,9 @@ TEST_P(LootAfterAKill, TheListWaitsForEveryFoeThatStillFights) {
     PassTime(0.5f);
     HoldAttack();
     EXPECT_FALSE(HoldsWithin(ShowsTheGround, 2)) << "the list opened over the fight with the newcomer";
-    EXPECT_LT(newcomer.CurrentHp(), newcomer.MaxHp()) << "the Warrior never struck the newcomer";
+    // A list that had opened at once would end the wait above at once: the blow is waited for on its own.
+    EXPECT_TRUE(HoldsWithin([&] { return newcomer.CurrentHp() < newcomer.MaxHp(); }, 2))
+        << "the Warrior never struck the newcomer";
     LetGoOfAttack();
     Fell(newcomer);
     WaitUntil(ShowsTheGround, 4);

@@ -76,10 +76,10 @@ public:
     void OnClickPickupNearbyItems();
 };
 
-/// When a list of loot in reach opens by itself. Not over a fight, where it would cover the foes that still bite and,
-/// holding the controls while it is open, swallow the blows meant for them: then it waits until the fight has been over
-/// for a moment, or until the player asks to pick up. A list that opened by itself goes again when a fight starts. None
-/// lies over a fallen character.
+/// When a list of loot in reach opens by itself. Not over a fight, where it would cover the foes that still bite (it
+/// leaves the attack key and buttons to the fight, as every window that does not hold the controls does): then it
+/// waits until the fight has been over for a moment, or until the player asks to pick up. A list that opened by itself
+/// goes again when a fight starts. None lies over a fallen character.
 class LootListPacing {
 public:
     /// After the list's contents changed: `hasLoot` whether anything is listed.
