@@ -63,12 +63,8 @@ bool IsDrawnAt(const Engine::Picture& with, const Engine::Picture& without, int 
     return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 40;
 }
 
-/// Points on the screen where the entity is drawn, with some room round them, that the pointer reaches past every
-/// panel, and where the pick ray meets no solid of it nor of anything else: the parts of its figure that reach out
-/// of its solids, taken evenly from top to bottom.
-std::vector<Vector2> DrawnBesideItsSolids(const BaseGameEntity& entity, std::size_t most) {
-    constexpr int kStep = 6;
-    constexpr int kRoom = 4;
+/// The present frame drawn twice: with the entity's figure, and with only its shadow.
+std::pair<Engine::Picture, Engine::Picture> DrawnWithAndWithout(const BaseGameEntity& entity) {
     std::vector<Engine::Renderer*> renderers = entity.GetNode().FindAllInChildren<Engine::Renderer>();
     const Engine::Picture with = *Engine::Drawing::Capture();
     for (Engine::Renderer* renderer : renderers) {
@@ -78,6 +74,16 @@ std::vector<Vector2> DrawnBesideItsSolids(const BaseGameEntity& entity, std::siz
     for (Engine::Renderer* renderer : renderers) {
         renderer->shadowCastingMode = Engine::ShadowCastingMode::On;
     }
+    return {with, without};
+}
+
+/// Points on the screen where the entity is drawn, with some room round them, that the pointer reaches past every
+/// panel, and where the pick ray meets no solid of it nor of anything else: the parts of its figure that reach out
+/// of its solids, taken evenly from top to bottom.
+std::vector<Vector2> DrawnBesideItsSolids(const BaseGameEntity& entity, std::size_t most) {
+    constexpr int kStep = 6;
+    constexpr int kRoom = 4;
+    const auto [with, without] = DrawnWithAndWithout(entity);
     const Engine::Camera& camera = *Controller().GameplayCamera();
     std::vector<Vector2> found;
     std::vector<Engine::RaycastHit> hits(64);
@@ -280,6 +286,91 @@ TEST(ClicksOnTheWorld, AQuickClickWhereverAThingIsDrawnDoesWhatAHeldClickDoes) {
             }
         }
         kind.done();
+    }
+}
+
+/// Where the last frame drew the foe's upper back, seen from the way it walks on the screen: the point of its figure
+/// farthest back and up with a little of the figure round it, that the pointer reaches past every panel. The next frame
+/// has moved on from there first.
+Vector2 DrawnFarthestBack(const BaseGameEntity& foe, const Vector2& onward) {
+    constexpr int kRoom = 2;
+    const auto [with, without] = DrawnWithAndWithout(foe);
+    const Vector2 away = Math::Normalized(-onward) + Vector2(0, 1);
+    std::optional<Vector2> farthestBack;
+    for (int y = kRoom; y < with.height - kRoom; ++y) {
+        for (int x = kRoom; x < with.width - kRoom; ++x) {
+            const Vector2 point(x, y);
+            const bool isWithin = IsDrawnAt(with, without, x, y) && IsDrawnAt(with, without, x - kRoom, y) &&
+                                  IsDrawnAt(with, without, x + kRoom, y) && IsDrawnAt(with, without, x, y - kRoom) &&
+                                  IsDrawnAt(with, without, x, y + kRoom);
+            if (isWithin && (!farthestBack || Math::Dot(point, away) > Math::Dot(*farthestBack, away)) &&
+                Engine::Canvas::Raycast(point).empty()) {
+                farthestBack = point;
+            }
+        }
+    }
+    if (!farthestBack) {
+        throw std::runtime_error("The foe is not drawn");
+    }
+    return *farthestBack;
+}
+
+// A foe that walks or runs across the view 25 to 40 m off, clicked where the last frame drew it, is chosen and attacked
+// at 5 and at 8 frames a second, even at its upper back: a running foe goes on 0.45 to 0.72 m a frame, most of a Cockle
+// Hopper's width. So is one that stands still.
+TEST(ClicksOnTheWorld, AFoeOnTheMoveIsChosenWhereTheLastFrameDrewIt) {
+    EnterTown("Warrior").SetLevel(20);
+    // Facing away from the camp, its safe area and the shoals' own foes.
+    TravelTo(kShoals, kOpenShoals);
+    PassTime(5);
+    for (const char* templateKey : {"templates/monsters/cockle_hopper", "templates/monsters/sluice_clanker"}) {
+        for (const float distance : {25.0f, 40.0f}) {
+            for (const auto& [paceName, pace] : {std::pair{"standing still", std::optional<ExtraMovementState>()},
+                                                 std::pair{"walking", std::optional(ExtraMovementState::IsWalking)},
+                                                 std::pair{"running", std::optional(ExtraMovementState::None)}}) {
+                for (const float framesPerSecond : {5.0f, 8.0f}) {
+                    SCOPED_TRACE(fmt::format("{} {} m off, {}, at {} frames a second", templateKey, distance, paceName,
+                                             framesPerSecond));
+                    PointClick().ClearTarget();
+                    Me().StopMove();
+                    Me().SetCurrentHp(Me().MaxHp());
+                    Me().Teleport(kOpenShoals, Math::LookRotation(Vector3(0, 0, -1)), false);
+                    CameraRig().yRotation = 180.0f;
+                    MoveMouse(Vector2(Engine::Screen::Width() * 0.8f, Engine::Screen::Height() * 0.4f));
+                    PassTime(1);
+                    const Engine::Node& eye = Controller().GameplayCamera()->GetNode();
+                    const Vector3 ahead = Math::Normalized(Math::Flattened(eye.Forward()));
+                    const Vector3 side = Math::Cross(Math::kUp, ahead);
+                    auto& foe =
+                        Spawn<BaseMonsterCharacterEntity>(templateKey, kOpenShoals + ahead * distance - side * 3.0f);
+                    foe.SetCurrentHp(foe.MaxHp());
+                    PassTime(0.5f);
+                    SlowFrames slow(framesPerSecond);
+                    const Vector3 start = foe.Position();
+                    if (pace) {
+                        foe.SetExtraMovementState(*pace);
+                        foe.PointClickMovement(start + side * 6.0f);
+                    }
+                    PassTime(0.6f);
+                    const Vector2 onward = OnScreen(foe.Position() + side) - OnScreen(foe.Position());
+                    if (pace) {
+                        EXPECT_GT(Math::Distance(foe.Position(), start), 0.1f) << "the foe stood still";
+                    }
+                    ClickOnArrival(DrawnFarthestBack(foe, onward));
+                    if (HoldsWithin([&] { return Me().GetTargetEntity() == &foe; }, 1)) {
+                        foe.StopMove();
+                        EXPECT_TRUE(HoldsWithin([&] { return foe.CurrentHp() < foe.MaxHp(); }, 15))
+                            << "the chosen foe was not attacked";
+                    } else {
+                        ADD_FAILURE() << "the click chose nothing";
+                    }
+                    // Out of the way of the next, which would walk into it.
+                    foe.Teleport(kOpenShoals + Vector3(30, 0, 0), Math::kIdentity, false);
+                    foe.SetCurrentHp(0);
+                    PassTime(1);
+                }
+            }
+        }
     }
 }
 
