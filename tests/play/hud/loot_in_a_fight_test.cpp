@@ -1,5 +1,7 @@
 #include "control/base_player_character_controller.hpp"
+#include "engine/assets/content.hpp"
 #include "engine/base/math/random.hpp"
+#include "engine/render/camera.hpp"
 #include "engine/scene/scenes.hpp"
 #include "entities/monster/base_monster_character_entity.hpp"
 #include "entities/player/base_player_character_entity.hpp"
@@ -9,6 +11,7 @@
 #include "support/game/starter_game.hpp"
 #include "support/player.hpp"
 #include "world/drops/item_drop_entity.hpp"
+#include "world/drops/items_container_entity.hpp"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -270,6 +273,41 @@ TEST_P(LootAfterAKill, AListAskedForInAFightGoesWhenThePlayerFalls) {
 INSTANTIATE_TEST_SUITE_P(AtEightFramesASecond, LootAfterAKill,
                          testing::Values(Hands{"ByTheAttackKey", false}, Hands{"ByTheTouchAttackButton", true}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace Fenwyr
+
+namespace Fenwyr {
+namespace {
+
+using namespace Testing;
+
+// A Snipper bites, and a corpse lies beside the Warrior: its loot waits for the fight, but a click on the corpse opens
+// it, and it stays open, as the player asked for it.
+TEST(LootInAFightByClick, AClickOnACorpseOpensItsLootInTheMiddleOfAFight) {
+    EnterTown("Warrior").SetLevel(8);
+    BasePlayerCharacterEntity& hero = TravelTo("Wrackweed Shoals", kBySnippers);
+    PassTime(2);
+    SlowFrames slow(8.0f);
+    auto& foe =
+        Spawn<BaseMonsterCharacterEntity>("templates/monsters/wrack_snipper", hero.Position() + Vector3(0, 0, 2));
+    PassTime(0.5f);
+    foe.SetAttackTarget(&hero);
+    WaitUntil([&] { return Controller().IsFighting(); }, 3);
+    const auto& corpse =
+        *Engine::Content::Find<Engine::Node>("templates/drops/corpse")->FindComponent<ItemsContainerEntity>();
+    const Vector3 place = hero.Position() + Vector3(1.5f, 0, 0);
+    ItemsContainerEntity::DropItems(corpse, nullptr, place, {}, RewardGivenType::KillMonster,
+                                    {CharacterItem::Create(IdOf("Raw Fish"), 1, 3)}, {hero.Id()}, 60);
+    const auto showsTheLoot = [] { return FindWidget("Loot/TakeAll") != nullptr; };
+    EXPECT_FALSE(HoldsWithin(showsTheLoot, 1)) << "the loot opened by itself over the fight";
+
+    hero.SetCurrentHp(hero.MaxHp());
+    ClickOnArrival(Math::XY(Engine::Camera::Main()->WorldToScreenPoint(place + Vector3(0, 0.3f, 0))));
+    WaitUntil(showsTheLoot, 3);
+    ASSERT_TRUE(Controller().IsFighting());
+    EXPECT_TRUE(HoldsWithin(showsTheLoot, 2)) << "the loot that the click opened went again";
+}
 
 } // namespace
 } // namespace Fenwyr

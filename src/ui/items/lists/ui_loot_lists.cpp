@@ -48,15 +48,17 @@ void LootListPacing::Update(UICharacterItems& list) {
     }
     const bool isAsking = !isFallen && InputManager::GetButtonDown("PickUpItem");
     if (list.IsVisible()) {
-        _wasAsked = _wasAsked || isAsking;
-        if (isFallen || (isFighting && !_wasAsked)) {
+        // A list that the player opened, by the pick-up key or a click on a corpse, stays over the fight.
+        _hasOpenedItself = _hasOpenedItself && !isAsking;
+        if (isFallen || (isFighting && _hasOpenedItself)) {
             list.Hide();
             _isWaiting = true;
         }
         return;
     }
+    _hasOpenedItself = false;
     if (_isWaiting && (isAsking || (!isFallen && !isFighting && now - _lastFightTime >= kCalmSeconds))) {
-        _wasAsked = isAsking;
+        _hasOpenedItself = !isAsking;
         _isWaiting = false;
         list.Show();
     }

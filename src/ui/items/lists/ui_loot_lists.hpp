@@ -89,7 +89,8 @@ public:
 
 private:
     bool _isWaiting = false;
-    bool _wasAsked = false;
+    /// Shown by this, and not asked for since.
+    bool _hasOpenedItself = false;
     float _lastFightTime = -1.0e9f;
 };
 
