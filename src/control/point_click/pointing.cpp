@@ -26,6 +26,16 @@ constexpr float kInfiniteReach = std::numeric_limits<float>::infinity();
 /// How far past the first scenery that it meets a click still finds an NPC, a foe or loot: as deep as a stall or a
 /// stack of crates.
 constexpr float kSeeThroughScenery = 3.0f;
+/// How far the drawn ground may lie below its solid, which is shaped more roughly. A click that grazes a low rise in
+/// the solid still finds an NPC, a foe or loot drawn just behind it, where the drawn rise lies lower: farther along a
+/// ray that grazes the ground than along one that looks down on it.
+constexpr float kGroundDrawnBelowItsSolid = 0.75f;
+
+/// How far along the ray, past where it meets the ground's solid, something drawn may still take a click.
+float SeeThroughGround(const Ray& ray) {
+    constexpr float kFlattest = kGroundDrawnBelowItsSolid / kClickReach;
+    return kGroundDrawnBelowItsSolid / std::max(-ray.direction.y, kFlattest);
+}
 
 /// A solid that takes no part in play: neither ground nor anything of an entity.
 bool IsScenery(const Engine::RaycastHit& hit) {
@@ -168,6 +178,9 @@ std::optional<Vector3> PlayerCharacterController::TargetClickedEntity(const Ray&
         if (scenery || !IsScenery(hit)) {
             ground = scenery ? scenery->point : hit.point;
             reach = hit.distance;
+            if (dynamic_cast<const Engine::TerrainCollider*>(hit.collider)) {
+                reach += SeeThroughGround(ray);
+            }
             break;
         }
         scenery = hit;
@@ -177,7 +190,7 @@ std::optional<Vector3> PlayerCharacterController::TargetClickedEntity(const Ray&
         ground = scenery->point;
     }
     // The solids stand roughly inside what is drawn: a foe's arms or a portal's arch reach out of them. A click that
-    // met none that takes it goes to the nearest thing drawn where it points, short of the ground.
+    // met none that takes it goes to the nearest thing drawn where it points, short of the ground or just behind it.
     if (GameInstance::Singleton()->Is2D()) {
         return ground;
     }
