@@ -445,6 +445,29 @@ TEST(ClicksOnTheWorld, AFoeDrawnJustBehindWhereTheClickGrazesTheGroundIsChosen) 
     }
 }
 
+// The player clicks on what the last frame showed, and a press and its release between two frames are told together
+// in the next: a click on a foe while the character runs past it, and the view with it, chooses the foe the press found
+// even where the next frame no longer draws it, at 5 frames a second.
+TEST(ClicksOnTheWorld, AClickWhileTheCharacterRunsChoosesTheFoeWhereThePressFoundIt) {
+    EnterTown("Warrior").SetLevel(20);
+    TravelTo(kShoals, kOpenShoals);
+    PassTime(5);
+    for (const Engine::KeyCode key : {Engine::KeyCode::A, Engine::KeyCode::D}) {
+        SCOPED_TRACE(key == Engine::KeyCode::A ? "running left" : "running right");
+        BaseMonsterCharacterEntity& foe = AFoeAhead("templates/monsters/sluice_clanker", 25.0f).first;
+        SlowFrames slow(5);
+        HoldKey(key);
+        PassTime(0.6f);
+        const Vector2 before = OnScreen(foe);
+        const Vector3 from = Me().Position();
+        StepFrames(1);
+        EXPECT_GT(Math::Distance(Me().Position(), from), 0.5f) << "the character did not run";
+        ClickOnArrival(DrawnFarthestBack(foe, OnScreen(foe) - before));
+        ReleaseKey(key);
+        ExpectChosenAndAttacked(foe);
+    }
+}
+
 // A foe drawn beyond the reach of a click, with no ground nearer under the pointer, is not chosen: the click says how
 // far off it is and how far a click reaches, in the player's language, at 5 and at 15 frames a second.
 TEST(ClicksOnTheWorld, AClickOnAFoeBeyondTheReachOfAClickSaysWhy) {
