@@ -144,8 +144,21 @@ private:
     /// Fills the physics' hits, and gives the world position under the pointer.
     Vector3 FindClickObjects(const Engine::Camera& camera);
     void TargetHeldEntity();
-    /// Gives the clicked ground, when the click along the ray is not on an entity.
-    std::optional<Vector3> TargetClickedEntity(const Ray& ray);
+    /// What a click under the pointer would act on.
+    struct ClickPick {
+        Engine::Ref<ITargetableEntity> entity;
+        TargetActionType action{};
+        /// The clicked ground, when the click is on no entity.
+        std::optional<Vector3> ground;
+        /// Flat play: the click met nothing at all, and lets go of what was chosen.
+        bool isOnNothing = false;
+        /// Something drawn beyond the reach of a click, with nothing nearer to take it.
+        Engine::Ref<BaseGameEntity> beyond;
+        float beyondEntry = 0.0f;
+    };
+    /// Fills the physics' hits too.
+    ClickPick PickClicked(const Engine::Camera& camera);
+    ClickPick PickAlong(const Ray& ray) const;
     /// An entity that takes a click, and how far along the ray its drawn box begins.
     struct DrawnTarget {
         BaseGameEntity* entity = nullptr;
@@ -214,6 +227,8 @@ private:
     bool _didActionOnTarget = false;
     Vector2 _mouseDownPosition;
     double _mouseDownTime = 0.0;
+    /// What the present press found, until the frame after the one that read it.
+    std::optional<ClickPick> _pressPick;
     /// The present press can no longer become a click.
     bool _isMouseDragOrHoldOrOverUI = false;
     ExtraMovementState _gait = ExtraMovementState::None;

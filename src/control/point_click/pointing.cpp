@@ -26,6 +26,16 @@ constexpr float kInfiniteReach = std::numeric_limits<float>::infinity();
 /// How far past the first scenery that it meets a click still finds an NPC, a foe or loot: as deep as a stall or a
 /// stack of crates.
 constexpr float kSeeThroughScenery = 3.0f;
+/// How far the drawn ground may lie below its solid, which is shaped more roughly. A click that grazes a low rise in
+/// the solid still finds an NPC, a foe or loot drawn just behind it, where the drawn rise lies lower: farther along a
+/// ray that grazes the ground than along one that looks down on it.
+constexpr float kGroundDrawnBelowItsSolid = 0.75f;
+
+/// How far along the ray, past where it meets the ground's solid, something drawn may still take a click.
+float SeeThroughGround(const Ray& ray) {
+    constexpr float kFlattest = kGroundDrawnBelowItsSolid / kClickReach;
+    return kGroundDrawnBelowItsSolid / std::max(-ray.direction.y, kFlattest);
+}
 
 /// A solid that takes no part in play: neither ground nor anything of an entity.
 bool IsScenery(const Engine::RaycastHit& hit) {
@@ -74,23 +84,39 @@ void PlayerCharacterController::UpdatePointClickInput() {
     }
     const Gesture gesture = ReadGesture();
     if (gesture == Gesture::Nothing) {
+        _pressPick.reset();
         return;
     }
     ClearTarget(true);
     _didActionOnTarget = false;
+    // The player pressed on what the last frame showed, and until this frame's updates are done nothing has moved on
+    // from there. A release in the frame of its press is told only in the next, after a frame's walking, so such a
+    // click is judged where the press found it.
+    if (InputManager::GetMouseButtonDown(0)) {
+        _pressPick = PickClicked(*camera);
+    } else if (gesture == Gesture::Pressing) {
+        _pressPick.reset();
+    }
     if (gesture == Gesture::Pressing) {
         return;
     }
-
-    const Vector3 underPointer = FindClickObjects(*camera);
     if (gesture == Gesture::Hold) {
+        FindClickObjects(*camera);
         TargetHeldEntity();
         return;
     }
-    std::optional<Vector3> ground = TargetClickedEntity(camera->ScreenPointToRay(InputManager::MousePosition()));
-    if (GameInstance::Singleton()->Is2D() && _physicFunctions->Hits().empty()) {
+    const ClickPick pick = _pressPick ? *std::exchange(_pressPick, std::nullopt) : PickClicked(*camera);
+    std::optional<Vector3> ground = pick.ground;
+    if (pick.entity) {
+        SetTarget(pick.entity.Get(), pick.action);
+        _isFollowingTarget = true;
+        ground.reset();
+    } else if (pick.isOnNothing) {
         ClearTarget();
-        ground = Math::FromXY(Math::XY(underPointer));
+    } else if (pick.beyond) {
+        ClientGenericActions::ClientReceiveGameMessage(
+            UIFormatKeys::UI_FORMAT_TOO_FAR_TO_CLICK,
+            {pick.beyond->Title(), Engine::Text::N0(std::ceil(pick.beyondEntry)), Engine::Text::N0(kClickReach)});
     }
     if (ground && controllerMode != Mode::Both) {
         SelectedEntity = nullptr;
@@ -99,6 +125,16 @@ void PlayerCharacterController::UpdatePointClickInput() {
         _isFollowingTarget = false;
         OnPointClickOnGround(*ground);
     }
+}
+
+PlayerCharacterController::ClickPick PlayerCharacterController::PickClicked(const Engine::Camera& camera) {
+    const Vector3 underPointer = FindClickObjects(camera);
+    ClickPick pick = PickAlong(camera.ScreenPointToRay(InputManager::MousePosition()));
+    if (GameInstance::Singleton()->Is2D() && _physicFunctions->Hits().empty()) {
+        pick.isOnNothing = true;
+        pick.ground = Math::FromXY(Math::XY(underPointer));
+    }
+    return pick;
 }
 
 PlayerCharacterController::Gesture PlayerCharacterController::ReadGesture() {
@@ -142,7 +178,7 @@ void PlayerCharacterController::TargetHeldEntity() {
     }
 }
 
-std::optional<Vector3> PlayerCharacterController::TargetClickedEntity(const Ray& ray) {
+PlayerCharacterController::ClickPick PlayerCharacterController::PickAlong(const Ray& ray) const {
     // Scenery is shaped roughly, so its solid may stand round an NPC under an awning or loot on a counter. The click
     // looks a little way past it before it counts as a step to the scenery.
     std::optional<Engine::RaycastHit> scenery;
@@ -158,9 +194,7 @@ std::optional<Vector3> PlayerCharacterController::TargetClickedEntity(const Ray&
         }
         auto* entity = hit.node->FindComponent<ITargetableEntity>();
         if (const std::optional<TargetActionType> action = entity ? ActionOfClickOn(*entity) : std::nullopt) {
-            SetTarget(entity, *action);
-            _isFollowingTarget = true;
-            return std::nullopt;
+            return {.entity = entity, .action = *action};
         }
         if (hit.collider->IsTrigger()) {
             continue;
@@ -168,6 +202,9 @@ std::optional<Vector3> PlayerCharacterController::TargetClickedEntity(const Ray&
         if (scenery || !IsScenery(hit)) {
             ground = scenery ? scenery->point : hit.point;
             reach = hit.distance;
+            if (dynamic_cast<const Engine::TerrainCollider*>(hit.collider)) {
+                reach += SeeThroughGround(ray);
+            }
             break;
         }
         scenery = hit;
@@ -177,23 +214,19 @@ std::optional<Vector3> PlayerCharacterController::TargetClickedEntity(const Ray&
         ground = scenery->point;
     }
     // The solids stand roughly inside what is drawn: a foe's arms or a portal's arch reach out of them. A click that
-    // met none that takes it goes to the nearest thing drawn where it points, short of the ground.
+    // met none that takes it goes to the nearest thing drawn where it points, short of the ground or just behind it.
     if (GameInstance::Singleton()->Is2D()) {
-        return ground;
+        return {.ground = ground};
     }
     if (const DrawnTarget drawn = NearestDrawnEntity(ray, reach); drawn.entity) {
-        SetTarget(drawn.entity, drawn.action);
-        _isFollowingTarget = true;
-        return std::nullopt;
+        return {.entity = drawn.entity, .action = drawn.action};
     }
     // The pick reaches only so far, and the view shows farther: a click on something drawn beyond, with nothing
     // nearer to take it, says why it does nothing.
     if (const DrawnTarget beyond = NearestDrawnEntity(ray, kInfiniteReach, kClickReach); !ground && beyond.entity) {
-        ClientGenericActions::ClientReceiveGameMessage(
-            UIFormatKeys::UI_FORMAT_TOO_FAR_TO_CLICK,
-            {beyond.entity->Title(), Engine::Text::N0(std::ceil(beyond.entry)), Engine::Text::N0(kClickReach)});
+        return {.beyond = beyond.entity, .beyondEntry = beyond.entry};
     }
-    return ground;
+    return {.ground = ground};
 }
 
 PlayerCharacterController::DrawnTarget PlayerCharacterController::NearestDrawnEntity(const Ray& ray, float reach,

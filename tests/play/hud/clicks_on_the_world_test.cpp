@@ -3,6 +3,7 @@
 #include "core/text/language_manager.hpp"
 #include "engine/assets/content.hpp"
 #include "engine/input/key_code.hpp"
+#include "engine/physics/colliders_3d.hpp"
 #include "engine/physics/physics.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/drawing.hpp"
@@ -77,6 +78,17 @@ std::pair<Engine::Picture, Engine::Picture> DrawnWithAndWithout(const BaseGameEn
     return {with, without};
 }
 
+/// So many of the points, taken evenly from first to last.
+std::vector<Vector2> Spread(const std::vector<Vector2>& found, std::size_t most) {
+    std::vector<Vector2> spread;
+    for (std::size_t index = 0; index < most && !found.empty(); ++index) {
+        spread.push_back(found[(found.size() - 1) * index / std::max<std::size_t>(most - 1, 1)]);
+    }
+    const auto [end, last] = std::ranges::unique(spread);
+    spread.erase(end, last);
+    return spread;
+}
+
 /// Points on the screen where the entity is drawn, with some room round them, that the pointer reaches past every
 /// panel, and where the pick ray meets no solid of it nor of anything else: the parts of its figure that reach out
 /// of its solids, taken evenly from top to bottom.
@@ -105,13 +117,32 @@ std::vector<Vector2> DrawnBesideItsSolids(const BaseGameEntity& entity, std::siz
             }
         }
     }
-    std::vector<Vector2> spread;
-    for (std::size_t index = 0; index < most && !found.empty(); ++index) {
-        spread.push_back(found[(found.size() - 1) * index / std::max<std::size_t>(most - 1, 1)]);
+    return Spread(found, most);
+}
+
+/// Points on the screen where the entity is drawn, that the pointer reaches past every panel, and where the pick ray
+/// meets the ground's solid first, short of the entity: so many, taken evenly from top to bottom.
+std::vector<Vector2> DrawnBehindTheGround(const BaseGameEntity& entity, std::size_t most) {
+    const auto [with, without] = DrawnWithAndWithout(entity);
+    const Engine::Camera& camera = *Controller().GameplayCamera();
+    std::vector<Vector2> found;
+    std::vector<Engine::RaycastHit> hits(64);
+    for (int y = with.height - 1; y >= 0; --y) {
+        for (int x = 0; x < with.width; ++x) {
+            const Vector2 point(x, y);
+            if (!IsDrawnAt(with, without, x, y) || !Engine::Canvas::Raycast(point).empty()) {
+                continue;
+            }
+            const int count = Engine::Physics::RaycastAll(camera.ScreenPointToRay(point), 100, hits);
+            const auto nearest =
+                std::ranges::min_element(std::span(hits).first(count), {}, &Engine::RaycastHit::distance);
+            if (count > 0 && dynamic_cast<const Engine::TerrainCollider*>(nearest->collider) &&
+                nearest->distance < Math::Distance(camera.GetNode().Position(), entity.Position())) {
+                found.push_back(point);
+            }
+        }
     }
-    const auto [end, last] = std::ranges::unique(spread);
-    spread.erase(end, last);
-    return spread;
+    return Spread(found, most);
 }
 
 /// Where to click an entity: the middle of its solid, and the parts of its figure that reach out of its solids.
@@ -289,30 +320,68 @@ TEST(ClicksOnTheWorld, AQuickClickWhereverAThingIsDrawnDoesWhatAHeldClickDoes) {
     }
 }
 
-/// Where the last frame drew the foe's upper back, seen from the way it walks on the screen: the point of its figure
-/// farthest back and up with a little of the figure round it, that the pointer reaches past every panel. The next frame
-/// has moved on from there first.
-Vector2 DrawnFarthestBack(const BaseGameEntity& foe, const Vector2& onward) {
+/// Where the last frame drew the foe farthest toward a way on the screen, with a little of its figure round it, that
+/// the pointer reaches past every panel.
+Vector2 DrawnFarthestToward(const BaseGameEntity& foe, const Vector2& toward) {
     constexpr int kRoom = 2;
     const auto [with, without] = DrawnWithAndWithout(foe);
-    const Vector2 away = Math::Normalized(-onward) + Vector2(0, 1);
-    std::optional<Vector2> farthestBack;
+    std::optional<Vector2> farthest;
     for (int y = kRoom; y < with.height - kRoom; ++y) {
         for (int x = kRoom; x < with.width - kRoom; ++x) {
             const Vector2 point(x, y);
             const bool isWithin = IsDrawnAt(with, without, x, y) && IsDrawnAt(with, without, x - kRoom, y) &&
                                   IsDrawnAt(with, without, x + kRoom, y) && IsDrawnAt(with, without, x, y - kRoom) &&
                                   IsDrawnAt(with, without, x, y + kRoom);
-            if (isWithin && (!farthestBack || Math::Dot(point, away) > Math::Dot(*farthestBack, away)) &&
+            if (isWithin && (!farthest || Math::Dot(point, toward) > Math::Dot(*farthest, toward)) &&
                 Engine::Canvas::Raycast(point).empty()) {
-                farthestBack = point;
+                farthest = point;
             }
         }
     }
-    if (!farthestBack) {
+    if (!farthest) {
         throw std::runtime_error("The foe is not drawn");
     }
-    return *farthestBack;
+    return *farthest;
+}
+
+/// Where the last frame drew the foe's upper back, seen from the way it walks on the screen. The next frame has moved
+/// on from there first.
+Vector2 DrawnFarthestBack(const BaseGameEntity& foe, const Vector2& onward) {
+    return DrawnFarthestToward(foe, Math::Normalized(-onward) + Vector2(0, 1));
+}
+
+/// The player on open shoals with the view turned to the south, away from the camp, its safe area and the shoals' own
+/// foes, and a foe of that kind a little aside so far off ahead. Gives the foe and the way to the side of the view.
+std::pair<BaseMonsterCharacterEntity&, Vector3> AFoeAhead(const char* templateKey, float distance) {
+    PointClick().ClearTarget();
+    Me().StopMove();
+    Me().SetCurrentHp(Me().MaxHp());
+    Me().Teleport(kOpenShoals, Math::LookRotation(Vector3(0, 0, -1)), false);
+    CameraRig().yRotation = 180.0f;
+    MoveMouse(Vector2(Engine::Screen::Width() * 0.8f, Engine::Screen::Height() * 0.4f));
+    PassTime(1);
+    const Engine::Node& eye = Controller().GameplayCamera()->GetNode();
+    const Vector3 ahead = Math::Normalized(Math::Flattened(eye.Forward()));
+    const Vector3 side = Math::Cross(Math::kUp, ahead);
+    auto& foe = Spawn<BaseMonsterCharacterEntity>(templateKey, kOpenShoals + ahead * distance - side * 3.0f);
+    foe.SetCurrentHp(foe.MaxHp());
+    PassTime(0.5f);
+    return {foe, side};
+}
+
+/// Waits for the click to choose the foe and the character to attack it, then puts the foe out of the way of the next,
+/// which would walk into it.
+void ExpectChosenAndAttacked(BaseMonsterCharacterEntity& foe) {
+    if (HoldsWithin([&] { return Me().GetTargetEntity() == &foe; }, 1)) {
+        foe.StopMove();
+        EXPECT_TRUE(HoldsWithin([&] { return foe.CurrentHp() < foe.MaxHp(); }, 15))
+            << "the chosen foe was not attacked";
+    } else {
+        ADD_FAILURE() << "the click chose nothing";
+    }
+    foe.Teleport(kOpenShoals + Vector3(30, 0, 0), Math::kIdentity, false);
+    foe.SetCurrentHp(0);
+    PassTime(1);
 }
 
 // A foe that walks or runs across the view 25 to 40 m off, clicked where the last frame drew it, is chosen and attacked
@@ -331,20 +400,7 @@ TEST(ClicksOnTheWorld, AFoeOnTheMoveIsChosenWhereTheLastFrameDrewIt) {
                 for (const float framesPerSecond : {5.0f, 8.0f}) {
                     SCOPED_TRACE(fmt::format("{} {} m off, {}, at {} frames a second", templateKey, distance, paceName,
                                              framesPerSecond));
-                    PointClick().ClearTarget();
-                    Me().StopMove();
-                    Me().SetCurrentHp(Me().MaxHp());
-                    Me().Teleport(kOpenShoals, Math::LookRotation(Vector3(0, 0, -1)), false);
-                    CameraRig().yRotation = 180.0f;
-                    MoveMouse(Vector2(Engine::Screen::Width() * 0.8f, Engine::Screen::Height() * 0.4f));
-                    PassTime(1);
-                    const Engine::Node& eye = Controller().GameplayCamera()->GetNode();
-                    const Vector3 ahead = Math::Normalized(Math::Flattened(eye.Forward()));
-                    const Vector3 side = Math::Cross(Math::kUp, ahead);
-                    auto& foe =
-                        Spawn<BaseMonsterCharacterEntity>(templateKey, kOpenShoals + ahead * distance - side * 3.0f);
-                    foe.SetCurrentHp(foe.MaxHp());
-                    PassTime(0.5f);
+                    auto [foe, side] = AFoeAhead(templateKey, distance);
                     SlowFrames slow(framesPerSecond);
                     const Vector3 start = foe.Position();
                     if (pace) {
@@ -357,20 +413,58 @@ TEST(ClicksOnTheWorld, AFoeOnTheMoveIsChosenWhereTheLastFrameDrewIt) {
                         EXPECT_GT(Math::Distance(foe.Position(), start), 0.1f) << "the foe stood still";
                     }
                     ClickOnArrival(DrawnFarthestBack(foe, onward));
-                    if (HoldsWithin([&] { return Me().GetTargetEntity() == &foe; }, 1)) {
-                        foe.StopMove();
-                        EXPECT_TRUE(HoldsWithin([&] { return foe.CurrentHp() < foe.MaxHp(); }, 15))
-                            << "the chosen foe was not attacked";
-                    } else {
-                        ADD_FAILURE() << "the click chose nothing";
-                    }
-                    // Out of the way of the next, which would walk into it.
-                    foe.Teleport(kOpenShoals + Vector3(30, 0, 0), Math::kIdentity, false);
-                    foe.SetCurrentHp(0);
-                    PassTime(1);
+                    ExpectChosenAndAttacked(foe);
                 }
             }
         }
+    }
+}
+
+// The drawn ground lies a little below its solid in places: a click on the drawn feet of a foe that stands 40 m off on
+// the shoals grazes the solid of a low rise five metres short of what is drawn of the foe. The foe takes the click, at
+// 5 frames a second.
+TEST(ClicksOnTheWorld, AFoeDrawnJustBehindWhereTheClickGrazesTheGroundIsChosen) {
+    EnterTown("Warrior").SetLevel(20);
+    TravelTo(kShoals, kOpenShoals);
+    PassTime(5);
+    for (std::size_t which = 0;; ++which) {
+        BaseMonsterCharacterEntity& foe = AFoeAhead("templates/monsters/sluice_clanker", 40.0f).first;
+        SlowFrames slow(5);
+        PassTime(0.6f);
+        const std::vector<Vector2> feet = DrawnBehindTheGround(foe, 3);
+        if (which == 0) {
+            EXPECT_FALSE(feet.empty()) << "no click on the foe grazes the rise before it";
+        }
+        if (which >= feet.size()) {
+            foe.SetCurrentHp(0);
+            break;
+        }
+        SCOPED_TRACE(fmt::format("at {} {} ({} of {})", feet[which].x, feet[which].y, which + 1, feet.size()));
+        ClickOnArrival(feet[which]);
+        ExpectChosenAndAttacked(foe);
+    }
+}
+
+// The player clicks on what the last frame showed, and a press and its release between two frames are told together
+// in the next: a click on a foe while the character runs past it, and the view with it, chooses the foe the press found
+// even where the next frame no longer draws it, at 5 frames a second.
+TEST(ClicksOnTheWorld, AClickWhileTheCharacterRunsChoosesTheFoeWhereThePressFoundIt) {
+    EnterTown("Warrior").SetLevel(20);
+    TravelTo(kShoals, kOpenShoals);
+    PassTime(5);
+    for (const Engine::KeyCode key : {Engine::KeyCode::A, Engine::KeyCode::D}) {
+        SCOPED_TRACE(key == Engine::KeyCode::A ? "running left" : "running right");
+        BaseMonsterCharacterEntity& foe = AFoeAhead("templates/monsters/sluice_clanker", 25.0f).first;
+        SlowFrames slow(5);
+        HoldKey(key);
+        PassTime(0.6f);
+        const Vector2 before = OnScreen(foe);
+        const Vector3 from = Me().Position();
+        StepFrames(1);
+        EXPECT_GT(Math::Distance(Me().Position(), from), 0.5f) << "the character did not run";
+        ClickOnArrival(DrawnFarthestBack(foe, OnScreen(foe) - before));
+        ReleaseKey(key);
+        ExpectChosenAndAttacked(foe);
     }
 }
 
