@@ -102,6 +102,15 @@ TEST(ShopsPlay, TheGearShopNamesTheClassThatAWeaponIsFor) {
     SavePicture("shop_gear_for_a_class");
 }
 
+TEST(ShopsPlay, AGoodSoldForAnotherCurrencyShowsThatPriceAndNoGoldOfNought) {
+    EnterTown("Warrior");
+    ClickInTalk("Chandler Pimsa", "Show me your goods.");
+    Click(GoodCell("Caulker's Pitch"));
+    PassTime(0.3f);
+    EXPECT_TRUE(ShowsText("Wrackpenny")) << "the price in the currency it is sold for is not shown";
+    EXPECT_FALSE(ShowsText("Price: 0")) << "a good with no price in gold shows one of nought";
+}
+
 /// Types the digits on their keys without a frame passing, as a quick hand does while the game draws few frames.
 void TypeDigitsWithinTheFrame(std::string_view digits) {
     using enum Engine::KeyCode;
