@@ -1,16 +1,22 @@
+#include "core/text/language_manager.hpp"
 #include "engine/assets/content.hpp"
+#include "engine/base/math/random.hpp"
+#include "engine/scene/scenes.hpp"
 #include "engine/widgets/canvas.hpp"
 #include "engine/widgets/rect_transform.hpp"
+#include "entities/monster/base_monster_character_entity.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "records/extensions/inventory_extensions.hpp"
 #include "support/frames.hpp"
 #include "support/game/starter_game.hpp"
 #include "support/player.hpp"
+#include "ui/items/view/ui_character_item.hpp"
 #include "world/drops/item_drop_entity.hpp"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -57,6 +63,16 @@ bool ANoticeTakesThePointer() {
     return false;
 }
 
+/// The list's cell that shows the item, if any.
+Engine::Node* ListedCell(std::string_view item) {
+    for (UICharacterItem* cell : WidgetNamed("PickUp/Grid").FindAllInChildren<UICharacterItem>()) {
+        if (cell->GetNode().IsActive() && cell->GetCharacterItem().dataId == IdOf(item)) {
+            return &cell->GetNode();
+        }
+    }
+    return nullptr;
+}
+
 class GroundList : public testing::TestWithParam<float> {};
 
 // Take all brings a notice for each stack taken and one for the stack that another's kill keeps, and the list stays
@@ -81,6 +97,46 @@ TEST_P(GroundList, ATapClosesItUnderTheNoticesThatTakingBrings) {
     EXPECT_FALSE(ANoticeTakesThePointer());
     QuickTap("PickUp/Close");
     EXPECT_TRUE(HoldsWithin([] { return !ShowsTheGround(); }, 0.5f));
+}
+
+// A Ninja on a phone, in Turkish, fells a Cockle Hopper, whose broth and driftwood fall on one spot beside her. She
+// chooses the broth in the list and taps Pick up: the broth is what she takes, and the driftwood stays.
+TEST_P(GroundList, PickUpTakesTheStackChosenInIt) {
+    EnterTown("Ninja", Options{.usesTouch = true}).SetLevel(14);
+    LanguageManager::ChangeLanguage("TR");
+    BasePlayerCharacterEntity& hero = TravelTo("Wrackweed Shoals", {0, 0, -40});
+    PassTime(2);
+    SlowFrames slow(GetParam());
+    auto& hopper = Spawn("templates/monsters/cockle_hopper", hero.Position() + hero.GetNode().Forward() * 2.0f);
+    PassTime(0.5f);
+    QuickTap("Actions/Target");
+    PassTime(0.3f);
+    hopper.SetCurrentHp(1);
+    // Every drop of its table falls.
+    Engine::Random::SetSource([] { return 0.1; });
+    PutFinger("Actions/Attack");
+    WaitUntil([&] { return hopper.IsDead(); }, 5);
+    LiftFinger();
+    Engine::Random::SetSource({});
+    WaitUntil(ShowsTheGround, 8);
+
+    ASSERT_NE(ListedCell("Driftwood"), nullptr);
+    Engine::Node* broth = ListedCell("Kelp Broth");
+    ASSERT_NE(broth, nullptr);
+    QuickTap(*broth);
+    PassTime(0.5f);
+    const int broths = Held(hero, "Kelp Broth");
+    const int driftwood = Held(hero, "Driftwood");
+    QuickTap("Actions/PickUpButton");
+    // The pick-up comes after the bow to the ground.
+    WaitUntil([&] { return Held(hero, "Kelp Broth") == broths + 1; }, 7);
+    EXPECT_EQ(Held(hero, "Driftwood"), driftwood);
+    EXPECT_EQ(std::ranges::count_if(Engine::Scenes::FindAll<ItemDropEntity>(),
+                                    [&](const ItemDropEntity* drop) {
+                                        return drop->GetItemDropData().characterItem.dataId == IdOf("Driftwood") &&
+                                               Math::Distance(drop->Position(), hero.Position()) < 3;
+                                    }),
+              1);
 }
 
 INSTANTIATE_TEST_SUITE_P(FramesASecond, GroundList, testing::Values(5.0f, 15.0f),
