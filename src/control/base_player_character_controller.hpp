@@ -10,6 +10,7 @@
 #include "world/buildings/placement/build_aim_controller.hpp"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -145,6 +146,9 @@ public:
     bool CanActivate(const IActivatableEntity* entity) const;
     bool CanHoldActivate(const IHoldActivatableEntity* entity) const;
     bool CanPickupActivate(const IPickupActivatableEntity* entity) const;
+    /// The drop, by its object id, that the player has chosen in the list of what lies around, which the pick-up key
+    /// takes before the nearest while it lies in reach; none while nothing is chosen there.
+    void ChooseToPickUp(std::optional<std::uint32_t> dropObjectId) { _chosenToPickUp = dropObjectId; }
 
     // Which action buttons the screen shows
     virtual bool ShouldShowActivateButtons() const;
@@ -205,6 +209,7 @@ protected:
     InputStateManager _reloadInput{"Reload"};
     InputStateManager _exitVehicleInput{"ExitVehicle"};
     InputStateManager _switchEquipWeaponSetInput{"SwitchEquipWeaponSet"};
+    std::optional<std::uint32_t> _chosenToPickUp;
 
 private:
     using BuildingCommand = bool (PlayerCharacterBuildingComponent::*)(std::uint32_t objectId);

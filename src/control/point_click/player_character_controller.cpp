@@ -54,6 +54,21 @@ IPickupActivatableEntity* NearestToPickUp(const NearbyEntityDetector* detector) 
                     : nullptr;
 }
 
+/// The drop chosen by its object id, while it lies in reach and is willing.
+IPickupActivatableEntity* ChosenToPickUp(const NearbyEntityDetector* detector, std::optional<std::uint32_t> chosen) {
+    if (!detector || !chosen) {
+        return nullptr;
+    }
+    for (const auto& entry : detector->pickupActivatableEntities) {
+        IPickupActivatableEntity* drop = entry.Get();
+        const BaseGameEntity* entity = drop ? Targeting::GameEntityOf(drop) : nullptr;
+        if (entity && entity->GetObjectId() == *chosen && drop->CanPickupActivate()) {
+            return drop;
+        }
+    }
+    return nullptr;
+}
+
 /// A corpse's loot, which the pick-up key takes when nothing else lies to pick up.
 ItemsContainerEntity* NearestLoot(const NearbyEntityDetector* detector) {
     if (detector) {
@@ -397,7 +412,12 @@ bool PlayerCharacterController::IsFighting() const {
 }
 
 void PlayerCharacterController::PickUpNearest() {
-    if (IPickupActivatableEntity* entity = NearestToPickUp(ItemDropEntityDetector)) {
+    // What the player chose in the list of what lies around comes first: several drops of one kill lie on one spot.
+    IPickupActivatableEntity* entity = ChosenToPickUp(ItemDropEntityDetector, _chosenToPickUp);
+    if (!entity) {
+        entity = NearestToPickUp(ItemDropEntityDetector);
+    }
+    if (entity) {
         entity->OnPickupActivate();
     } else if (const ItemsContainerEntity* loot = NearestLoot(ItemDropEntityDetector)) {
         // A click opens a corpse from as far as this key reaches, so the key takes what the click would show.

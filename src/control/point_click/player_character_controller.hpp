@@ -74,7 +74,8 @@ public:
     bool ShouldShowHoldActivateButtons() const override;
     bool ShouldShowPickUpButtons() const override;
     bool IsFighting() const override;
-    /// The nearest thing to pick up, or else everything in the nearest corpse.
+    /// The thing chosen in the list of what lies around, or else the nearest thing to pick up, or else everything in
+    /// the nearest corpse.
     void PickUpNearest();
     /// These two also show the NPC that offers the work as the screen's target.
     bool ShouldShowRefineItem() const override;

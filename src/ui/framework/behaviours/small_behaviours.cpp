@@ -4,6 +4,7 @@
 #include "engine/base/log.hpp"
 #include "engine/platform/application.hpp"
 #include "engine/platform/preferences.hpp"
+#include "engine/scene/scenes.hpp"
 #include "engine/widgets/canvas.hpp"
 #include "engine/widgets/controls/button.hpp"
 #include "ui/framework/ui_base.hpp"
@@ -11,6 +12,7 @@
 #include "ui/framework/views/ui_window.hpp"
 
 #include <optional>
+#include <vector>
 
 namespace Fenwyr {
 
@@ -174,15 +176,21 @@ void UIKeepClearOfWindows::LateUpdate() {
     }
     Engine::Canvas::ForceLayout();
     content = ContentOf(GetNode());
-    // The top and bottom of the windows that the notices would lie over.
+    // The top and bottom of the windows that the notices would lie over, and every open window that they could move
+    // over instead.
     std::optional<float> top;
     std::optional<float> bottom;
+    std::vector<Rect> windows;
     for (const UIWindow* window : Engine::Scenes::FindAll<UIWindow>()) {
         const auto* area = window->FindComponent<Engine::RectTransform>();
-        if (!area || !window->GetNode().IsActive() || !area->WorldRect().Overlaps(*content)) {
+        if (!area || !window->GetNode().IsActive()) {
             continue;
         }
         const Rect covered = area->WorldRect();
+        windows.push_back(covered);
+        if (!covered.Overlaps(*content)) {
+            continue;
+        }
         top = std::max(top.value_or(covered.Max().y), covered.Max().y);
         bottom = std::min(bottom.value_or(covered.Min().y), covered.Min().y);
     }
@@ -195,6 +203,17 @@ void UIKeepClearOfWindows::LateUpdate() {
         shift = *top + kClearance - content->Min().y;
     } else if (*bottom - kClearance - content->height >= bounds.Min().y) {
         shift = *bottom - kClearance - content->Max().y;
+    } else {
+        // Too tall to go above or below, the stack moves aside, clear of the windows where the screen has room, or else
+        // at least of their close buttons, which the player must see to close a window.
+        std::optional<Vector2> aside = LeastMoveClearOf(*content, windows, bounds, kClearance);
+        if (!aside) {
+            aside = LeastMoveClearOf(*content, OpenCloseButtons(*canvas), bounds, kClearance);
+        }
+        if (aside) {
+            wanted.x += aside->x / scale.x;
+            shift = aside->y;
+        }
     }
     wanted.y += shift / scale.y;
     rect->SetAnchoredPosition(wanted);

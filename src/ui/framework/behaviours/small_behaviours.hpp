@@ -99,7 +99,9 @@ private:
 };
 
 /// Keeps a stack of notices off the open windows: while one would lie over a window, the stack moves to end just above
-/// the windows that it meets, or, where there is no room for it there, to begin just below them.
+/// the windows that it meets, or, where there is no room for it there, to begin just below them. Where there is room
+/// for it neither way, it makes the shortest move clear of every open window, or else of their close buttons. Notices
+/// only show words, so they take no pointer.
 class UIKeepClearOfWindows final : public Engine::Component {
 private:
     void OnStart() override;

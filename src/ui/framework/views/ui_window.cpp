@@ -68,23 +68,6 @@ std::optional<Engine::Rect> RectOnCanvas(Engine::Node& node, const Engine::Canva
     return rect.RootCanvas() == &canvas ? std::optional(rect.WorldRect()) : std::nullopt;
 }
 
-/// The close buttons of the other windows open on the canvas, as they lie on the screen. Those of windows within the
-/// window move with it, so it cannot keep clear of them.
-std::vector<Engine::Rect> CloseButtonsBeside(const UIWindow& window, const Engine::Canvas& canvas) {
-    std::vector<Engine::Rect> buttons;
-    for (const UIWindow* other : Engine::Scenes::FindAll<UIWindow>()) {
-        const Engine::Button* button = other->closeButton.Get();
-        if (!button || !button->GetNode().IsActive() || !button->IsInteractable() ||
-            other->GetNode().IsChildOf(window.GetNode())) {
-            continue;
-        }
-        if (const std::optional<Engine::Rect> rect = RectOnCanvas(button->GetNode(), canvas)) {
-            buttons.push_back(*rect);
-        }
-    }
-    return buttons;
-}
-
 /// The controls kept clear of windows, on the canvas, but those that hold the window or lie within it.
 std::vector<Engine::Rect> ControlsKeptClearOf(const UIWindow& window, const Engine::Canvas& canvas) {
     std::vector<Engine::Rect> controls;
@@ -125,8 +108,36 @@ Engine::Rect Moved(Engine::Rect box, Vector2 move) {
     return box;
 }
 
-/// The shortest move after which a box lies on the screen clear of everything in the way: up or down past the edges of
-/// each, across them, and those ways together. None when there is no room for it.
+/// The shortest move of a window clear of the close buttons and of the controls kept clear of windows. Where there is
+/// no room beside both, the close buttons come first.
+std::optional<Vector2> MoveOutOfTheWay(const Engine::Rect& box, const std::vector<Engine::Rect>& closeButtons,
+                                       const std::vector<Engine::Rect>& controls, const Engine::Rect& bounds,
+                                       float clearance) {
+    std::vector<Engine::Rect> inTheWay = closeButtons;
+    inTheWay.insert(inTheWay.end(), controls.begin(), controls.end());
+    if (const std::optional<Vector2> clearOfAll = LeastMoveClearOf(box, inTheWay, bounds, clearance)) {
+        return clearOfAll;
+    }
+    return LeastMoveClearOf(box, closeButtons, bounds, clearance);
+}
+
+} // namespace
+
+std::vector<Engine::Rect> OpenCloseButtons(const Engine::Canvas& canvas, const Engine::Node* within) {
+    std::vector<Engine::Rect> buttons;
+    for (const UIWindow* window : Engine::Scenes::FindAll<UIWindow>()) {
+        const Engine::Button* button = window->closeButton.Get();
+        if (!button || !button->GetNode().IsActive() || !button->IsInteractable() ||
+            (within && window->GetNode().IsChildOf(*within))) {
+            continue;
+        }
+        if (const std::optional<Engine::Rect> rect = RectOnCanvas(button->GetNode(), canvas)) {
+            buttons.push_back(*rect);
+        }
+    }
+    return buttons;
+}
+
 std::optional<Vector2> LeastMoveClearOf(const Engine::Rect& box, const std::vector<Engine::Rect>& inTheWay,
                                         const Engine::Rect& bounds, float clearance) {
     std::vector<float> across{0.0f};
@@ -150,21 +161,6 @@ std::optional<Vector2> LeastMoveClearOf(const Engine::Rect& box, const std::vect
     }
     return least;
 }
-
-/// The shortest move of a window clear of the close buttons and of the controls kept clear of windows. Where there is
-/// no room beside both, the close buttons come first.
-std::optional<Vector2> MoveOutOfTheWay(const Engine::Rect& box, const std::vector<Engine::Rect>& closeButtons,
-                                       const std::vector<Engine::Rect>& controls, const Engine::Rect& bounds,
-                                       float clearance) {
-    std::vector<Engine::Rect> inTheWay = closeButtons;
-    inTheWay.insert(inTheWay.end(), controls.begin(), controls.end());
-    if (const std::optional<Vector2> clearOfAll = LeastMoveClearOf(box, inTheWay, bounds, clearance)) {
-        return clearOfAll;
-    }
-    return LeastMoveClearOf(box, closeButtons, bounds, clearance);
-}
-
-} // namespace
 
 void UIWindow::Describe(Engine::Fields& fields) {
     Component::Describe(fields);
@@ -225,7 +221,7 @@ void UIWindow::KeepClear() {
 
 std::optional<Vector2> UIWindow::MoveToClear(const Engine::Canvas& canvas) const {
     const Engine::Rect box = Extent(GetNode());
-    std::vector<Engine::Rect> buttons = CloseButtonsBeside(*this, canvas);
+    std::vector<Engine::Rect> buttons = OpenCloseButtons(canvas, &GetNode());
     // A panel that hangs beside its window, such as an item's details, keeps off that window as it steps aside; one
     // that stands over it, such as the character's pickers, keeps to it.
     const Engine::Rect host =

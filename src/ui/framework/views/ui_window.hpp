@@ -1,10 +1,12 @@
 #pragma once
 
+#include "engine/base/math/geometry.hpp"
 #include "engine/scene/component.hpp"
 #include "engine/widgets/events/pointer_event.hpp"
 #include "ui/framework/wrappers.hpp"
 
 #include <optional>
+#include <vector>
 
 namespace Fenwyr {
 
@@ -75,6 +77,15 @@ private:
     };
     TitleHold _titleHold;
 };
+
+/// The close buttons of the open windows on the canvas, as they lie on the screen, but those of the windows within a
+/// node, when one is given.
+std::vector<Engine::Rect> OpenCloseButtons(const Engine::Canvas& canvas, const Engine::Node* within = nullptr);
+
+/// The shortest move after which a box lies within the bounds clear of everything in the way, by this much: up or down
+/// past the edges of each, across them, and those ways together. None when there is no room for it.
+std::optional<Vector2> LeastMoveClearOf(const Engine::Rect& box, const std::vector<Engine::Rect>& inTheWay,
+                                        const Engine::Rect& bounds, float clearance);
 
 /// A control that windows keep clear of as they open, where the screen leaves room, such as the touch hotbar onto
 /// which things are carried from them and which a player taps in a fight.

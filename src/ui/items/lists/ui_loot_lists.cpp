@@ -217,19 +217,29 @@ void UIPickupItemList::UpdateData(std::span<const CharacterItem> droppedItems) {
 }
 
 void UIPickupItemList::OnClickPickUpSelectedItem() {
-    const UICharacterItem* selected = CacheSelectionManager().SelectedUI();
-    if (!selected) {
+    if (!CacheSelectionManager().SelectedUI()) {
         ClientGenericActions::ClientReceiveGameMessage(UITextKeys::UI_ERROR_CHOOSE_LOOT_FIRST);
         return;
     }
-    const std::string id = selected->GetCharacterItem().id;
+    const std::optional<std::uint32_t> objectId = ChosenDrop();
+    BasePlayerCharacterEntity* player = GameInstance::PlayingCharacterEntity();
+    if (objectId && player) {
+        player->CallCmdPickup(Engine::ObjectId(*objectId));
+    }
+}
+
+std::optional<std::uint32_t> UIPickupItemList::ChosenDrop() const {
+    const UICharacterItem* selected = CacheSelectionManager().SelectedUI();
+    if (!selected) {
+        return std::nullopt;
+    }
+    const std::string& id = selected->GetCharacterItem().id;
     std::uint32_t objectId = 0;
     const auto [end, error] = std::from_chars(id.data(), id.data() + id.size(), objectId);
-    BasePlayerCharacterEntity* player = GameInstance::PlayingCharacterEntity();
-    if (id.empty() || error != std::errc() || end != id.data() + id.size() || !player) {
-        return;
+    if (id.empty() || error != std::errc() || end != id.data() + id.size()) {
+        return std::nullopt;
     }
-    player->CallCmdPickup(Engine::ObjectId(objectId));
+    return objectId;
 }
 
 void UIPickupItemList::OnClickPickupNearbyItems() {
@@ -340,8 +350,12 @@ void UIPickupItemManager::OnUpdate() {
 }
 
 void UIPickupItemManager::Update() {
-    if (UIPickupItemList* list = uiList) {
+    UIPickupItemList* list = uiList;
+    if (list) {
         _pacing.Update(*list);
+    }
+    if (BasePlayerCharacterController* controller = BasePlayerCharacterController::Singleton()) {
+        controller->ChooseToPickUp(list && list->IsVisible() ? list->ChosenDrop() : std::nullopt);
     }
 }
 

@@ -3,6 +3,9 @@
 #include "engine/base/objects/follower.hpp"
 #include "ui/items/lists/ui_character_items.hpp"
 
+#include <cstdint>
+#include <optional>
+
 namespace Fenwyr {
 
 class ItemsContainerEntity;
@@ -74,6 +77,8 @@ public:
 
     void OnClickPickUpSelectedItem() override;
     void OnClickPickupNearbyItems();
+    /// The object id of the drop chosen in the list, if any.
+    std::optional<std::uint32_t> ChosenDrop() const;
 };
 
 /// When a list of loot in reach opens by itself. Not over a fight, where it would cover the foes that still bite (it
@@ -115,7 +120,8 @@ private:
     LootListPacing _pacing;
 };
 
-/// Keeps a sensor around the playing character, and lists the drops that lie in reach.
+/// Keeps a sensor around the playing character, and lists the drops that lie in reach. While the list is open, the
+/// drop chosen in it is what the pick-up key takes.
 class UIPickupItemManager final : public Engine::Component {
 public:
     Engine::Ref<UIPickupItemList> uiList;

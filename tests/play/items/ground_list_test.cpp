@@ -1,0 +1,146 @@
+#include "core/text/language_manager.hpp"
+#include "engine/assets/content.hpp"
+#include "engine/base/math/random.hpp"
+#include "engine/scene/scenes.hpp"
+#include "engine/widgets/canvas.hpp"
+#include "engine/widgets/rect_transform.hpp"
+#include "entities/monster/base_monster_character_entity.hpp"
+#include "entities/player/base_player_character_entity.hpp"
+#include "records/extensions/inventory_extensions.hpp"
+#include "support/frames.hpp"
+#include "support/game/starter_game.hpp"
+#include "support/player.hpp"
+#include "ui/items/view/ui_character_item.hpp"
+#include "world/drops/item_drop_entity.hpp"
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The list of what lies on the ground, on a phone, at the frame rates of a loaded machine.
+
+namespace Fenwyr {
+namespace {
+
+using namespace Testing;
+
+bool ShowsTheGround() {
+    return FindWidget("PickUp/Buttons/Take") != nullptr;
+}
+
+/// Drops a stack at the player's feet, this far to the side, for the looters given (anyone when none).
+void DropBeside(const BasePlayerCharacterEntity& hero, std::string_view item, float side,
+                std::vector<std::string> looters) {
+    const auto& drop =
+        *Engine::Content::Find<Engine::Node>("templates/drops/item_drop")->FindComponent<ItemDropEntity>();
+    ItemDropEntity::Drop(drop, hero.Position() + hero.GetNode().Right() * side, Math::kIdentity,
+                         RewardGivenType::KillMonster, CharacterItem::Create(IdOf(item), 1, 1), std::move(looters), 60);
+}
+
+/// The notices on screen that lie over the widget.
+int NoticesOver(std::string_view widget) {
+    const Engine::Rect covered = ScreenRectOf(widget);
+    int count = 0;
+    for (const Engine::Node* notice : WidgetNamed("Messages").Children()) {
+        count += notice->IsActive() && notice->FindComponent<Engine::RectTransform>()->WorldRect().Overlaps(covered);
+    }
+    return count;
+}
+
+/// Whether a tap on any notice on screen meets the notice rather than what lies under it.
+bool ANoticeTakesThePointer() {
+    for (const Engine::Node* notice : WidgetNamed("Messages").Children()) {
+        const auto& rect = *notice->FindComponent<Engine::RectTransform>();
+        const std::vector<Engine::WidgetHit> hits = Engine::Canvas::Raycast(rect.WorldRect().Center());
+        if (notice->IsActive() && !hits.empty() && hits.front().node->IsChildOf(*notice)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+/// The list's cell that shows the item, if any.
+Engine::Node* ListedCell(std::string_view item) {
+    for (UICharacterItem* cell : WidgetNamed("PickUp/Grid").FindAllInChildren<UICharacterItem>()) {
+        if (cell->GetNode().IsActive() && cell->GetCharacterItem().dataId == IdOf(item)) {
+            return &cell->GetNode();
+        }
+    }
+    return nullptr;
+}
+
+class GroundList : public testing::TestWithParam<float> {};
+
+// Take all brings a notice for each stack taken and one for the stack that another's kill keeps, and the list stays
+// open with that stack. None of the notices lies over the list's close button, none takes a tap meant for what lies
+// under it, and one quick tap on the close button closes the list.
+TEST_P(GroundList, ATapClosesItUnderTheNoticesThatTakingBrings) {
+    BasePlayerCharacterEntity& hero = EnterTown("Warrior", Options{.usesTouch = true});
+    PassTime(0.5f);
+    const char* items[] = {"Driftwood", "Raw Fish", "Kelp Broth", "Bilge Iron", "Tailwind Tea"};
+    for (int index = 0; index < 5; ++index) {
+        DropBeside(hero, items[index], -1.0f + 0.5f * index, {});
+    }
+    DropBeside(hero, "Driftwood", 0.2f, {"someone else"});
+    WaitUntil(ShowsTheGround, 5);
+    SlowFrames slow(GetParam());
+    QuickTap("PickUp/Buttons/TakeAll");
+    WaitUntil([&] { return CountNonEquipItems(hero, IdOf("Tailwind Tea")) > 0; }, 3);
+    PassTime(0.4f);
+    SavePicture(fmt::format("ground_list_notices_{}", static_cast<int>(GetParam())));
+    ASSERT_TRUE(ShowsTheGround());
+    EXPECT_EQ(NoticesOver("PickUp/Close"), 0);
+    EXPECT_FALSE(ANoticeTakesThePointer());
+    QuickTap("PickUp/Close");
+    EXPECT_TRUE(HoldsWithin([] { return !ShowsTheGround(); }, 0.5f));
+}
+
+// A Ninja on a phone, in Turkish, fells a Cockle Hopper, whose broth and driftwood fall on one spot beside her. She
+// chooses the broth in the list and taps Pick up: the broth is what she takes, and the driftwood stays.
+TEST_P(GroundList, PickUpTakesTheStackChosenInIt) {
+    EnterTown("Ninja", Options{.usesTouch = true}).SetLevel(14);
+    LanguageManager::ChangeLanguage("TR");
+    BasePlayerCharacterEntity& hero = TravelTo("Wrackweed Shoals", {0, 0, -40});
+    PassTime(2);
+    SlowFrames slow(GetParam());
+    auto& hopper = Spawn("templates/monsters/cockle_hopper", hero.Position() + hero.GetNode().Forward() * 2.0f);
+    PassTime(0.5f);
+    QuickTap("Actions/Target");
+    PassTime(0.3f);
+    hopper.SetCurrentHp(1);
+    // Every drop of its table falls.
+    Engine::Random::SetSource([] { return 0.1; });
+    PutFinger("Actions/Attack");
+    WaitUntil([&] { return hopper.IsDead(); }, 5);
+    LiftFinger();
+    Engine::Random::SetSource({});
+    WaitUntil(ShowsTheGround, 8);
+
+    ASSERT_NE(ListedCell("Driftwood"), nullptr);
+    Engine::Node* broth = ListedCell("Kelp Broth");
+    ASSERT_NE(broth, nullptr);
+    QuickTap(*broth);
+    PassTime(0.5f);
+    const int broths = Held(hero, "Kelp Broth");
+    const int driftwood = Held(hero, "Driftwood");
+    QuickTap("Actions/PickUpButton");
+    // The pick-up comes after the bow to the ground.
+    WaitUntil([&] { return Held(hero, "Kelp Broth") == broths + 1; }, 7);
+    EXPECT_EQ(Held(hero, "Driftwood"), driftwood);
+    EXPECT_EQ(std::ranges::count_if(Engine::Scenes::FindAll<ItemDropEntity>(),
+                                    [&](const ItemDropEntity* drop) {
+                                        return drop->GetItemDropData().characterItem.dataId == IdOf("Driftwood") &&
+                                               Math::Distance(drop->Position(), hero.Position()) < 3;
+                                    }),
+              1);
+}
+
+INSTANTIATE_TEST_SUITE_P(FramesASecond, GroundList, testing::Values(5.0f, 15.0f),
+                         [](const auto& info) { return fmt::format("At{}", static_cast<int>(info.param)); });
+
+} // namespace
+} // namespace Fenwyr
