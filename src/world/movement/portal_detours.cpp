@@ -2,7 +2,6 @@
 
 #include "engine/navigation/nav_mesh.hpp"
 #include "engine/physics/collider.hpp"
-#include "engine/scene/scenes.hpp"
 #include "entities/base/vehicle_interface.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "world/warp_portal_entity.hpp"
@@ -68,7 +67,7 @@ struct Keepout {
 std::vector<Keepout> KeepoutsOfPortals(float radius) {
     std::vector<Keepout> keepouts;
     const float grown = radius + kClearance;
-    for (const WarpPortalEntity* portal : Engine::Scenes::FindAll<WarpPortalEntity>()) {
+    for (const WarpPortalEntity* portal : WarpPortalEntity::All()) {
         if (!portal->warpImmediatelyWhenEnter) {
             continue;
         }
