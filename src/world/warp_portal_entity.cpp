@@ -20,6 +20,8 @@ BasePlayerCharacterEntity* PlayerOf(const Engine::Collider& collider) {
                    : nullptr;
 }
 
+std::vector<WarpPortalEntity*> s_portals;
+
 } // namespace
 
 void WarpPortalEntity::Describe(Engine::Fields& fields) {
@@ -31,13 +33,23 @@ void WarpPortalEntity::Describe(Engine::Fields& fields) {
     fields.Add("warpPointsByCondition", warpPointsByCondition);
 }
 
+std::span<WarpPortalEntity* const> WarpPortalEntity::All() {
+    return s_portals;
+}
+
 void WarpPortalEntity::EntityAwake() {
     BaseGameEntity::EntityAwake();
+    s_portals.push_back(this);
     ShowSignals(false);
     Engine::TriggerSensor& sensor = Engine::TriggerSensor::AddTo(GetNode());
     sensor.onEnter.Add(this, &WarpPortalEntity::OnTriggerEnter);
     sensor.onStay.Add(this, &WarpPortalEntity::OnTriggerStay);
     sensor.onExit.Add(this, &WarpPortalEntity::OnTriggerExit);
+}
+
+void WarpPortalEntity::EntityOnDestroy() {
+    std::erase(s_portals, this);
+    BaseGameEntity::EntityOnDestroy();
 }
 
 void WarpPortalEntity::OnTriggerEnter(Engine::Collider& other) {

@@ -4,6 +4,7 @@
 #include "entities/base/base_game_entity.hpp"
 #include "gamedata/maps/warp_destination.hpp"
 
+#include <span>
 #include <string>
 #include <unordered_map>
 
@@ -27,6 +28,9 @@ public:
 
     void Describe(Engine::Fields& fields) override;
 
+    /// Every portal of the open scenes that has woken, from its waking until it is destroyed.
+    static std::span<WarpPortalEntity* const> All();
+
     /// Server. Tells a player whom it does not take why.
     virtual void EnterWarp(BasePlayerCharacterEntity& player);
 
@@ -39,6 +43,7 @@ public:
 
 protected:
     void EntityAwake() override;
+    void EntityOnDestroy() override;
 
 private:
     void OnTriggerEnter(Engine::Collider& other);

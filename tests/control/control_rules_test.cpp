@@ -675,6 +675,35 @@ TEST(ControllerModes, ClicksOnAPortalWalkToItAndGoThrough) {
     EXPECT_EQ(Controller().TargetEntity.Get(), nullptr);
 }
 
+// A click on the ground beyond a portal that sends on whoever walks in, one that came after the map, walks round it
+// and gets there; once the portal is gone, the walk back goes straight through where it stood.
+TEST(ControllerModes, AWalkGoesRoundAPortalThatSendsOnWhileItStands) {
+    Engine::Content::AddFile("templates/gate.json", R"({"components": {"NetworkIdentity": {},
+        "BoxCollider": {"size": 2, "isTrigger": true},
+        "WarpPortalEntity": {"warpImmediatelyWhenEnter": true, "warpToMapInfo": "Yard", "warpToPosition": [20, 0, 0]}}})");
+    BasePlayerCharacterEntity& hero = PlayUnder("PointClick");
+    const Vector3 start = hero.Position();
+    auto& gate = Spawn<WarpPortalEntity>("templates/gate", start + Vector3(0, 1, 8));
+    PassTime(0.3f);
+    // How far the walk to the spot strays to either side of the straight way there.
+    const auto strayOnTheWayTo = [&](const Vector3& spot) {
+        Click(OnScreen(spot));
+        float stray = 0;
+        WaitUntil(
+            [&] {
+                stray = std::max(stray, std::abs(hero.Position().x - start.x));
+                return Walked(hero, spot) < 0.6f;
+            },
+            10);
+        return stray;
+    };
+
+    EXPECT_GT(strayOnTheWayTo(start + Vector3(0, 0, 16)), 1.0f);
+    Engine::Destroy(gate.GetNode());
+    PassTime(0.3f);
+    EXPECT_LT(strayOnTheWayTo(start + Vector3(0, 0, 2)), 0.3f);
+}
+
 // A click on a floor that was built is a click on the ground: the character walks there and picks nothing out.
 TEST(ControllerModes, AClickOnABuiltFloorWalksOntoIt) {
     Engine::Content::AddFile("templates/slab.json", R"({"components": {"NetworkIdentity": {},

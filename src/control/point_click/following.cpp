@@ -54,11 +54,7 @@ Vector3 PlaceWithinReach(const Vector3& from, const Vector3& target, const Vecto
             way.status != Engine::NavMeshPathStatus::Complete) {
             return std::nullopt;
         }
-        float length = 0;
-        for (std::size_t corner = 1; corner < way.corners.size(); ++corner) {
-            length += Math::Distance(way.corners[corner - 1], way.corners[corner]);
-        }
-        return std::pair{*ground, length};
+        return std::pair{*ground, way.Length()};
     };
     if (wayTo(straight, kSnapTolerance)) {
         return straight;

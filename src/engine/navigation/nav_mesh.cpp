@@ -2,7 +2,17 @@
 
 #include "engine/navigation/world.hpp"
 
-namespace Fenwyr::Engine::NavMesh {
+namespace Fenwyr::Engine {
+
+float NavMeshPath::Length() const {
+    float length = 0.0f;
+    for (std::size_t corner = 1; corner < corners.size(); ++corner) {
+        length += Math::Distance(corners[corner - 1], corners[corner]);
+    }
+    return length;
+}
+
+namespace NavMesh {
 
 using Navigation::MeshPoint;
 using Navigation::MeshQuery;
@@ -38,4 +48,5 @@ bool CalculatePath(const Vector3& from, const Vector3& to, int areaMask, NavMesh
     return true;
 }
 
-} // namespace Fenwyr::Engine::NavMesh
+} // namespace NavMesh
+} // namespace Fenwyr::Engine

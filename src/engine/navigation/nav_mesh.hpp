@@ -22,6 +22,9 @@ struct NavMeshPath {
     /// The first is the start; fewer than two means that there is no path.
     std::vector<Vector3> corners;
     NavMeshPathStatus status = NavMeshPathStatus::Invalid;
+
+    /// The length of the way from the first corner through each of the others in turn.
+    float Length() const;
 };
 
 /// The walkable ground of the open scenes, which exists while they hold an enabled `NavMeshSurface`.

@@ -2,7 +2,6 @@
 
 #include "engine/navigation/nav_mesh.hpp"
 #include "engine/physics/collider.hpp"
-#include "engine/scene/scenes.hpp"
 #include "entities/base/vehicle_interface.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "world/warp_portal_entity.hpp"
@@ -68,7 +67,7 @@ struct Keepout {
 std::vector<Keepout> KeepoutsOfPortals(float radius) {
     std::vector<Keepout> keepouts;
     const float grown = radius + kClearance;
-    for (const WarpPortalEntity* portal : Engine::Scenes::FindAll<WarpPortalEntity>()) {
+    for (const WarpPortalEntity* portal : WarpPortalEntity::All()) {
         if (!portal->warpImmediatelyWhenEnter) {
             continue;
         }
@@ -93,16 +92,6 @@ std::optional<std::vector<Vector3>> GroundWay(const Vector3& from, const Vector3
     return std::vector<Vector3>(way.corners.begin() + 1, way.corners.end());
 }
 
-float LengthOf(const Vector3& from, const std::vector<Vector3>& way) {
-    float length = 0.0f;
-    Vector3 at = from;
-    for (const Vector3& corner : way) {
-        length += Math::Distance(at, corner);
-        at = corner;
-    }
-    return length;
-}
-
 /// The shortest way from `from` to `to` round the keepout's edge, by its corners, each walked along the ground.
 std::optional<std::vector<Vector3>> WayRound(const Keepout& keepout, const Vector3& from, const Vector3& to) {
     const std::array<Vector2, 4> corners = keepout.Corners();
@@ -110,7 +99,8 @@ std::optional<std::vector<Vector3>> WayRound(const Keepout& keepout, const Vecto
     float bestLength = std::numeric_limits<float>::infinity();
     for (std::size_t first = 0; first < corners.size(); ++first) {
         for (const std::size_t turn : {std::size_t{1}, corners.size() - 1}) {
-            std::vector<Vector3> way;
+            // From its start, which is left out once the way is chosen.
+            Engine::NavMeshPath way{.corners = {from}, .status = Engine::NavMeshPathStatus::Complete};
             Vector3 at = from;
             bool isWalkable = true;
             for (std::size_t corner = first, steps = 0; steps < corners.size() && isWalkable;
@@ -126,7 +116,7 @@ std::optional<std::vector<Vector3>> WayRound(const Keepout& keepout, const Vecto
                     isWalkable = false;
                     break;
                 }
-                way.insert(way.end(), leg->begin(), leg->end());
+                way.corners.insert(way.corners.end(), leg->begin(), leg->end());
                 at = *ground;
                 if (!keepout.Entry(at, to)) {
                     break;
@@ -139,12 +129,15 @@ std::optional<std::vector<Vector3>> WayRound(const Keepout& keepout, const Vecto
             if (!last) {
                 continue;
             }
-            way.insert(way.end(), last->begin(), last->end());
-            if (const float length = LengthOf(from, way); length < bestLength) {
+            way.corners.insert(way.corners.end(), last->begin(), last->end());
+            if (const float length = way.Length(); length < bestLength) {
                 bestLength = length;
-                best = std::move(way);
+                best = std::move(way.corners);
             }
         }
+    }
+    if (best) {
+        best->erase(best->begin());
     }
     return best;
 }
