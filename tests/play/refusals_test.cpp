@@ -14,6 +14,7 @@
 #include "records/extensions/lookup_extensions.hpp"
 #include "support/frames.hpp"
 #include "support/game/controls.hpp"
+#include "support/game/goods.hpp"
 #include "support/game/starter_game.hpp"
 #include "support/player.hpp"
 #include "ui/hud/ui_dead.hpp"
@@ -132,6 +133,25 @@ void OpenTheBulkSellWindow(const std::string& language) {
     EnterTownIn(language);
     Give(Me(), "Kelp Broth", 3);
     StayInTalkAt("Chandler Pimsa", kShopMenu, "Shops/BulkSell/SellAll");
+}
+
+/// Opens the chandler's goods, chooses a broth, and at 5 frames a second clicks or taps it again (which puts it back)
+/// and then Buy where the player saw it, each within one frame, as a quick hand does before the screen has caught up.
+void BuyAfterChoosingTheGoodAgain(const std::string& language, bool usesTouch) {
+    constexpr std::uint8_t kShopMenu = 0;
+    EnterTown("Warrior", Options{.usesTouch = usesTouch});
+    LanguageManager::ChangeLanguage(language);
+    StayInTalkAt("Chandler Pimsa", kShopMenu, "NpcDialog/Goods");
+    Engine::Node& broth = GoodCell("Kelp Broth");
+    usesTouch ? Tap(broth) : Click(broth);
+    PassTime(0.3f);
+    const Vector2 buy = MiddleOf("NpcDialog/Buy");
+    const SlowFrames slow(5);
+    for (const Spot& spot : {Spot(broth), Spot(buy)}) {
+        usesTouch ? QuickTap(spot) : ClickOnArrival(spot);
+    }
+    PassTime(0.6f);
+    EXPECT_EQ(FindWidget("InputDialog/Confirm"), nullptr) << "Buy asks how many of a good no longer chosen";
 }
 
 /// Puts a cutlass on the first hotkey and broth on the second, and presses both between two frames: the broth is asked
@@ -396,6 +416,12 @@ const Refusal kRefusals[] = {
      },
      "Your last request has not been answered yet. Try again in a moment.",
      "Son isteğin henüz yanıtlanmadı. Birazdan yeniden dene."},
+    {"ClickBuyAfterClickingTheChosenGoodAgainAt5FramesASecond",
+     [](const std::string& language) { BuyAfterChoosingTheGoodAgain(language, false); }, "Choose a good first.",
+     "Önce bir ürün seç."},
+    {"TapBuyAfterTappingTheChosenGoodAgainAt5FramesASecond",
+     [](const std::string& language) { BuyAfterChoosingTheGoodAgain(language, true); }, "Choose a good first.",
+     "Önce bir ürün seç."},
     {"UseAnItemBeforeTheLastItemRequestIsAnswered", UseAnItemBeforeTheLastItemRequestIsAnswered,
      "Your last request has not been answered yet. Try again in a moment.",
      "Son isteğin henüz yanıtlanmadı. Birazdan yeniden dene."},
