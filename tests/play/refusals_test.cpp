@@ -8,12 +8,15 @@
 #include "entities/player/components/player_character_npc_action_component.hpp"
 #include "game/game_instance.hpp"
 #include "gamedata/maps/base_map_info.hpp"
+#include "gamedata/quests/quest.hpp"
 #include "gamedata/skills/base_skill.hpp"
+#include "records/character/character_quest.hpp"
 #include "records/character/character_skill_usage.hpp"
 #include "records/extensions/inventory_extensions.hpp"
 #include "records/extensions/lookup_extensions.hpp"
 #include "support/frames.hpp"
 #include "support/game/controls.hpp"
+#include "support/game/goods.hpp"
 #include "support/game/starter_game.hpp"
 #include "support/player.hpp"
 #include "ui/hud/ui_dead.hpp"
@@ -132,6 +135,38 @@ void OpenTheBulkSellWindow(const std::string& language) {
     EnterTownIn(language);
     Give(Me(), "Kelp Broth", 3);
     StayInTalkAt("Chandler Pimsa", kShopMenu, "Shops/BulkSell/SellAll");
+}
+
+/// Opens the chandler's goods, chooses a broth, and at 5 frames a second clicks or taps it again (which puts it back)
+/// and then Buy where the player saw it, each within one frame, as a quick hand does before the screen has caught up.
+void BuyAfterChoosingTheGoodAgain(const std::string& language, bool usesTouch) {
+    constexpr std::uint8_t kShopMenu = 0;
+    EnterTown("Warrior", Options{.usesTouch = usesTouch});
+    LanguageManager::ChangeLanguage(language);
+    StayInTalkAt("Chandler Pimsa", kShopMenu, "NpcDialog/Goods");
+    Engine::Node& broth = GoodCell("Kelp Broth");
+    usesTouch ? Tap(broth) : Click(broth);
+    PassTime(0.3f);
+    const Vector2 buy = MiddleOf("NpcDialog/Buy");
+    const SlowFrames slow(5);
+    for (const Spot& spot : {Spot(broth), Spot(buy)}) {
+        usesTouch ? QuickTap(spot) : ClickOnArrival(spot);
+    }
+    PassTime(0.6f);
+    EXPECT_EQ(FindWidget("InputDialog/Confirm"), nullptr) << "Buy asks how many of a good no longer chosen";
+}
+
+/// Holds only a quest that names no NPC to lead to, as content may have it, and asks the journal for its way.
+void AskTheWayOfAQuestThatNamesNobody(const std::string& language) {
+    Engine::Content::AddFile("data/quest_of_nobody.json", R"({"Word for Nobody": {"type": "Quest",
+      "defaultTitle": "Word for Nobody", "tasks": {"taskType": "KillMonster", "monsterCharacterAmount": ["Cockle Hopper", 1]}}})");
+    BasePlayerCharacterEntity& hero = EnterTownIn(language);
+    hero.Quests().Clear();
+    hero.Quests().Add(CharacterQuest::Create(*GameInstance::Quests.ValueOr(IdOf("Word for Nobody"))));
+    PassTime(0.5f);
+    PressKey(KeyCode::J);
+    WaitUntil([] { return FindWidget("Quests/QuestDetails/Actions/Way") != nullptr; }, 3);
+    Click("Quests/QuestDetails/Actions/Way");
 }
 
 /// Puts a cutlass on the first hotkey and broth on the second, and presses both between two frames: the broth is asked
@@ -396,6 +431,14 @@ const Refusal kRefusals[] = {
      },
      "Your last request has not been answered yet. Try again in a moment.",
      "Son isteğin henüz yanıtlanmadı. Birazdan yeniden dene."},
+    {"ClickBuyAfterClickingTheChosenGoodAgainAt5FramesASecond",
+     [](const std::string& language) { BuyAfterChoosingTheGoodAgain(language, false); }, "Choose a good first.",
+     "Önce bir ürün seç."},
+    {"TapBuyAfterTappingTheChosenGoodAgainAt5FramesASecond",
+     [](const std::string& language) { BuyAfterChoosingTheGoodAgain(language, true); }, "Choose a good first.",
+     "Önce bir ürün seç."},
+    {"AskTheWayOfAQuestThatNamesNobody", AskTheWayOfAQuestThatNamesNobody, "This quest names nobody to lead you to.",
+     "Bu görev seni kimseye götürmüyor."},
     {"UseAnItemBeforeTheLastItemRequestIsAnswered", UseAnItemBeforeTheLastItemRequestIsAnswered,
      "Your last request has not been answered yet. Try again in a moment.",
      "Son isteğin henüz yanıtlanmadı. Birazdan yeniden dene."},

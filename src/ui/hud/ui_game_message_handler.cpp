@@ -53,6 +53,8 @@ constexpr NoticeTraits kNoticeTraits[] = {
     {.format = UIFormatKeys::UI_FORMAT_PET_RESTING, .leadingNames = 1},
     {.format = UIFormatKeys::UI_FORMAT_NPC_ON_ANOTHER_MAP, .leadingNames = 1},
     {.format = UIFormatKeys::UI_FORMAT_NPC_ON_NAMED_MAP, .leadingNames = 2},
+    {.format = UIFormatKeys::UI_FORMAT_NPC_OUT_OF_SIGHT, .leadingNames = 1},
+    {.format = UIFormatKeys::UI_FORMAT_WAY_SHOWN, .leadingNames = 1},
     {.format = UIFormatKeys::UI_FORMAT_NEEDS_ITEM, .itemArgument = 1},
     {.format = UIFormatKeys::UI_FORMAT_SKILL_NOT_HAD, .leadingNames = 1},
     {.format = UIFormatKeys::UI_FORMAT_TOO_FAR_TO_CLICK, .leadingNames = 1},

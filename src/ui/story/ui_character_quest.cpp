@@ -115,6 +115,21 @@ void TellTheWayLeadsOffTheMap(const BasePlayerCharacterEntity& player, const Bas
     }
 }
 
+/// An NPC of this map beyond the way's reach: the player is told how far off it stands, where this game sees it, or
+/// that it stands too far off to be seen (a guest sees only what is near).
+void TellTheWayIsTooLong(const BasePlayerCharacterEntity& player, const BaseNpcDialog& dialog) {
+    for (const NpcEntity* npc : Engine::Scenes::FindAll<NpcEntity>()) {
+        if (npc->StartDialog() == &dialog) {
+            const float away = Math::Distance(player.Position(), npc->Position());
+            ClientGenericActions::ClientReceiveGameMessage(
+                UIFormatKeys::UI_FORMAT_TOO_FAR_TO_REACH,
+                {npc->Title(), Engine::Text::N0(std::ceil(away)), Engine::Text::N0(kNavigationDistance)});
+            return;
+        }
+    }
+    ClientGenericActions::ClientReceiveGameMessage(UIFormatKeys::UI_FORMAT_NPC_OUT_OF_SIGHT, {dialog.Title()});
+}
+
 /// Puts details that the scene stands apart from the layout by the reward looked at, which may lie far down the list:
 /// just above it and from its left edge, or just below it where the screen leaves no room above. They cover none of
 /// the rewards of its row, so that another can be looked at, and stay wholly on the screen.
@@ -185,7 +200,7 @@ void UICharacterQuest::Describe(Engine::Fields& fields) {
                   toggleQuestTracking, questOnGoingStatusObject, questOnGoingStatusObjects,
                   questTasksCompleteStatusObject, questTasksCompleteStatusObjects, questCompleteStatusObject,
                   questCompleteStatusObjects, questIsTrackingObject, questIsTrackingObjects, questIsNotTrackingObject,
-                  questIsNotTrackingObjects);
+                  questIsNotTrackingObjects, onWayShown);
     fields.Action("CompleteQuest", this, &UICharacterQuest::CompleteQuest);
     fields.Action("OnToggleTracking", this, &UICharacterQuest::OnToggleTracking);
     fields.Action("ShowNavigation", this, &UICharacterQuest::ShowNavigation);
@@ -369,6 +384,7 @@ void UICharacterQuest::ShowNavigation() {
     drawer->SetTarget(nullptr);
     const Quest* quest = GetQuest();
     if (!quest || !quest->targetDialog) {
+        ClientGenericActions::ClientReceiveGameMessage(UITextKeys::UI_ERROR_QUEST_LEADS_TO_NOBODY);
         return;
     }
     // The way for a quest under way goes with it; that to where a quest is offered, or to whoever took a finished one
@@ -380,11 +396,18 @@ void UICharacterQuest::ShowNavigation() {
         if (npc->StartDialog() == quest->targetDialog) {
             drawer->SetTarget(npc->EntityTransform(), endingQuest);
             drawer->Show();
+            // The line lies on the ground about the player, which the window asked from may hide: the player is told
+            // where it leads, and the window may step aside.
+            const float away = Math::Distance(player->Position(), npc->Position());
+            ClientGenericActions::ClientReceiveGameMessage(UIFormatKeys::UI_FORMAT_WAY_SHOWN,
+                                                           {npc->Title(), Engine::Text::N0(std::ceil(away))});
+            onWayShown.Raise();
             return;
         }
     }
-    // One on this map beyond the way's reach is left as it is: no way is drawn to it.
-    if (!StandsOnThisMap(*quest->targetDialog)) {
+    if (StandsOnThisMap(*quest->targetDialog)) {
+        TellTheWayIsTooLong(*player, *quest->targetDialog);
+    } else {
         TellTheWayLeadsOffTheMap(*player, *quest->targetDialog);
     }
 }

@@ -65,6 +65,8 @@ public:
     NodeList questIsTrackingObjects;
     NodeRef questIsNotTrackingObject;
     NodeList questIsNotTrackingObjects;
+    /// Raised when a way has been drawn, so that a window that stands over the world can step out of its sight.
+    Engine::Event<> onWayShown;
 
     /// Lists the actions `CompleteQuest`, `OnToggleTracking` and `ShowNavigation`.
     void Describe(Engine::Fields& fields) override;

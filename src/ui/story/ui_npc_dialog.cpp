@@ -11,6 +11,7 @@
 #include "gamedata/dialogs/base_npc_dialog.hpp"
 #include "gamedata/game_data_helpers.hpp"
 #include "gamedata/items/base_item.hpp"
+#include "net/client/client_generic_actions.hpp"
 #include "records/character/character_item.hpp"
 #include "records/character/character_quest.hpp"
 #include "ui/character/amounts/ui_required_amounts.hpp"
@@ -149,6 +150,7 @@ void UINpcDialog::Describe(Engine::Fields& fields) {
                   onSwitchToRefineItemDialog, onSwitchToDismantleItemDialog, onSwitchToPlayerStorageDialog,
                   onSwitchToGuildStorageDialog, onSwitchToRepairItemDialog);
     fields.Action("ReRenderUI", this, &UINpcDialog::ReRenderUI);
+    fields.Action("BuyChosenGood", this, &UINpcDialog::BuyChosenGood);
 }
 
 UIList& UINpcDialog::CacheMenuList() const {
@@ -339,6 +341,14 @@ void UINpcDialog::HideConfirmRequirement() {
 
 void UINpcDialog::ShowRefusal(const std::string& refusal) {
     UI::SetTextIf(!refusal.empty(), uiTextRefusal, refusal);
+}
+
+void UINpcDialog::BuyChosenGood() {
+    if (!uiSellItemDialog || !CacheSellItemSelectionManager().SelectedUI()) {
+        ClientGenericActions::ClientReceiveGameMessage(UITextKeys::UI_ERROR_CHOOSE_GOOD_FIRST);
+        return;
+    }
+    uiSellItemDialog->OnClickBuy();
 }
 
 void UINpcDialog::OnSelectSellItem(UINpcSellItem& ui) {

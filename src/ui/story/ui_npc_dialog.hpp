@@ -117,7 +117,7 @@ public:
 
     UINpcDialog();
 
-    /// Lists the action `ReRenderUI`.
+    /// Lists the actions `ReRenderUI` and `BuyChosenGood`.
     void Describe(Engine::Fields& fields) override;
 
     UIList& CacheMenuList() const;
@@ -131,6 +131,9 @@ public:
     /// Sends a chosen menu entry, unless an earlier choice is still unanswered.
     void SendChoice(BasePlayerCharacterEntity& player, std::uint8_t menuIndex);
 
+    /// The shop's Buy, which stays in its place whether or not a good is chosen: asks how many of the chosen good to
+    /// buy, or tells the player to choose one first.
+    void BuyChosenGood();
     void OnSelectSellItem(UINpcSellItem& ui);
     void OnDeselectSellItem(UINpcSellItem& ui);
     void OnSellItemDialogHide();

@@ -1,9 +1,12 @@
+#include "core/text/language_manager.hpp"
 #include "engine/render/renderers/line_renderer.hpp"
 #include "engine/widgets/controls/button.hpp"
 #include "entities/player/base_player_character_entity.hpp"
+#include "support/frames.hpp"
 #include "support/game/play.hpp"
 #include "support/game/proving_ground.hpp"
 #include "support/game/starter_game.hpp"
+#include "support/player.hpp"
 #include "support/widget_screen.hpp"
 #include "ui/guides/path_drawer.hpp"
 #include "world/npcs/npc_entity.hpp"
@@ -67,6 +70,58 @@ TEST(PathLine, AnAuthoredLineTakesItsTargetAndItsActionsByName) {
     ASSERT_GE(line.points.size(), 2u);
     EXPECT_NEAR(line.points.back().z, Me().Position().z + 3, 0.5f);
 }
+
+struct WayAsked {
+    const char* name;
+    bool usesTouch;
+    const char* language;
+    const char* told;
+};
+
+void PrintTo(const WayAsked& asked, std::ostream* out) {
+    *out << asked.name;
+}
+
+class WayInTheJournal : public testing::TestWithParam<WayAsked> {};
+
+// "Show the way" in the journal, tapped or clicked quickly at 5 frames a second, draws the way to the quest's NPC and
+// lets it be seen: the journal, which stood over the player and the line's start, steps aside, and the player is told
+// whom the line leads to.
+TEST_P(WayInTheJournal, IsSeenAsSoonAsItIsAskedFor) {
+    const WayAsked& asked = GetParam();
+    EnterTown("Warrior", Options{.usesTouch = asked.usesTouch});
+    LanguageManager::ChangeLanguage(asked.language);
+    PassTime(0.5f);
+    if (asked.usesTouch) {
+        Tap("Gameplay/MenuButton");
+        PassTime(0.3f);
+        Tap("TouchMenu/OpenQuests");
+    } else {
+        PressKey(KeyCode::J);
+    }
+    WaitUntil([] { return FindWidget("Quests/QuestDetails/Actions/Way") != nullptr; }, 3);
+    PassTime(0.3f);
+    const auto& line = *Me().FindInChildren<LineRenderer>();
+    {
+        const SlowFrames slow(5);
+        const Spot way("Quests/QuestDetails/Actions/Way");
+        asked.usesTouch ? QuickTap(way) : ClickOnArrival(way);
+        WaitUntil([&line] { return line.points.size() >= 2; }, 3);
+    }
+    const NpcEntity& nuvela = NpcNamed("Harbourmistress Nuvela");
+    EXPECT_NEAR(line.points.back().x, nuvela.Position().x, 0.5f);
+    EXPECT_NEAR(line.points.back().z, nuvela.Position().z, 0.5f);
+    EXPECT_EQ(FindWidget("Quests"), nullptr) << "the journal still hides the way";
+    EXPECT_TRUE(ShowsText(asked.told));
+    SavePicture(std::string("way_in_the_journal_") + asked.name);
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, WayInTheJournal,
+                         testing::Values(WayAsked{"TappedInTurkish", true, "TR",
+                                                  "Yerdeki çizgi yolu gösteriyor: Liman Reisi Nuvela"},
+                                         WayAsked{"ClickedInEnglish", false, "ENG",
+                                                  "The line on the ground shows the way to Harbourmistress Nuvela"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace Fenwyr::Testing

@@ -724,7 +724,7 @@ TEST(GameplayScreen, AClickedGoodIsBoughtFromItsDetailsAndTheCraftPanelCoversNot
     // Selling takes the place of the left column and its hints.
     EXPECT_EQ(FindWidget("Gameplay/KeyHints"), nullptr);
     const int gold = hero.Gold();
-    Click("NpcDialog/GoodDetails/Buy");
+    Click("NpcDialog/Buy");
     PassTime(0.3f);
     if (FindWidget("InputDialog/Confirm")) {
         Click("InputDialog/Confirm");

@@ -737,7 +737,7 @@ TEST(TouchGameplay, ArrowsAreBoughtByTheAmountTappedOut) {
     PassTime(0.3f);
     Tap(GoodNamed("Reed Arrow"));
     PassTime(0.3f);
-    Tap("NpcDialog/GoodDetails/Buy");
+    Tap("NpcDialog/Buy");
     WaitUntil([] { return Open("InputDialog/NumberPad"); }, 3);
     SavePicture("touch_amount");
     for (const auto& [tap, shown] : {std::pair("Key2", "2"), {"Key5", "25"}, {"More", "26"}, {"Less", "25"}}) {
@@ -759,7 +759,7 @@ TEST(TouchGameplay, ArrowsAreBoughtByTheAmountTappedOut) {
     LanguageManager::ChangeLanguage("TR");
     const int gold = hero.Gold();
     hero.SetGold(line->sellPrice * 7 + line->sellPrice / 2);
-    Tap("NpcDialog/GoodDetails/Buy");
+    Tap("NpcDialog/Buy");
     WaitUntil([] { return Open("InputDialog/NumberPad"); }, 3);
     SavePicture("touch_amount_tr");
     Tap("En çok");
@@ -771,7 +771,7 @@ TEST(TouchGameplay, ArrowsAreBoughtByTheAmountTappedOut) {
     EXPECT_EQ(CountNonEquipItems(hero, arrows), bought);
 
     hero.SetGold(gold);
-    Tap("NpcDialog/GoodDetails/Buy");
+    Tap("NpcDialog/Buy");
     WaitUntil([] { return Open("InputDialog/NumberPad"); }, 3);
     Tap("En çok");
     PassTime(0.1f);
@@ -779,7 +779,7 @@ TEST(TouchGameplay, ArrowsAreBoughtByTheAmountTappedOut) {
     EXPECT_LT(most * line->sellPrice, gold);
     Tap("InputDialog/Confirm");
     WaitUntil([&] { return CountNonEquipItems(hero, arrows) == bought + most * line->amount; }, 5);
-    Tap("NpcDialog/GoodDetails/Buy");
+    Tap("NpcDialog/Buy");
     WaitUntil([] { return Open("InputDialog/NumberPad"); }, 3);
     Tap("InputDialog/Confirm");
     WaitUntil([] { return ShowsText("Tüm eşyaları taşıyamazsın"); }, 3);

@@ -97,7 +97,8 @@ Engine::Node& JournalRowOf(const Quest& quest) {
 }
 
 // A quest whose tasks are done can no longer be tracked, so its Track box goes; "Show the way" stays where it was
-// tapped, and a second tap there draws the way again.
+// tapped, and a second tap there draws the way again. The journal steps aside each time the way is drawn, and opens
+// again where it stood.
 TEST(ButtonsInPlace, ShowTheWayStaysWhereItWasTappedWhenTheTasksAreDone) {
     EnterTown("Warrior", Options{.usesTouch = true});
     TravelTo("Wrackweed Shoals");
@@ -105,8 +106,13 @@ TEST(ButtonsInPlace, ShowTheWayStaysWhereItWasTappedWhenTheTasksAreDone) {
     const Quest& trick = *GameInstance::Quests.ValueOr(IdOf("A Trick of the Trade"));
     Me().Quests().Add(CharacterQuest::Create(trick));
     PassTime(0.5f);
-    Tap("Gameplay/MenuButton");
-    Tap("TouchMenu/OpenQuests");
+    const auto openTheJournal = [&trick] {
+        Tap("Gameplay/MenuButton");
+        Tap("TouchMenu/OpenQuests");
+        Tap(JournalRowOf(trick));
+        PassTime(0.6f);
+    };
+    openTheJournal();
     auto& drawer = dynamic_cast<PathDrawer&>(*Me().pathDrawer.Get());
     const auto& line = *Me().FindInChildren<Engine::LineRenderer>();
     for (const float framesPerSecond : kFramesPerSecond) {
@@ -121,6 +127,7 @@ TEST(ButtonsInPlace, ShowTheWayStaysWhereItWasTappedWhenTheTasksAreDone) {
         const Engine::Rect way = Box("Quests/QuestDetails/Actions/Way");
         QuickTap(way.Center());
         WaitUntil([&] { return line.points.size() >= 2; }, 2);
+        openTheJournal();
 
         SetLevel("Deck Legs", 1);
         WaitUntil([] { return FindWidget("Quests/QuestDetails/ReadyActions/Way") != nullptr; }, 2);
@@ -130,6 +137,7 @@ TEST(ButtonsInPlace, ShowTheWayStaysWhereItWasTappedWhenTheTasksAreDone) {
         ExpectStill("Quests/QuestDetails/ReadyActions/Way", way);
         QuickTap(way.Center());
         WaitUntil([&] { return line.points.size() >= 2; }, 2);
+        openTheJournal();
     }
 }
 

@@ -1,4 +1,5 @@
 #include "core/text/language_manager.hpp"
+#include "engine/base/text/text.hpp"
 #include "engine/input/key_code.hpp"
 #include "engine/scene/frame.hpp"
 #include "engine/scene/scenes.hpp"
@@ -25,6 +26,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <sstream>
 
 namespace Fenwyr {
@@ -239,9 +241,12 @@ TEST(GuestWarps, TheWayToAnNpcOnAnotherMapSaysWhereItIs) {
     EXPECT_FALSE(ShowsText(kLeadsTheWay)) << "the host goes there itself";
 }
 
-// An NPC of this map that stands beyond the way's reach, and beyond what a guest sees, is not said to be elsewhere.
+// An NPC of this map that stands beyond the way's reach, and beyond what a guest sees, is not said to be elsewhere:
+// the host is told how far off it stands, and the guest that it stands too far off to be seen.
 TEST(GuestWarps, TheWayToAnNpcFarOffOnThisMapSaysNothingOfAnotherMap) {
     constexpr const char* kElsewhere = "Saltraker Pell is not on this map";
+    constexpr const char* kOutOfSight =
+        "Saltraker Pell is on this map, but too far off for the way to be drawn from here.";
     Peer guest([] { StartStarterGame(); });
     StartStarterGame();
     HostOnLan(NewDeckhand("Warrior"));
@@ -253,12 +258,14 @@ TEST(GuestWarps, TheWayToAnNpcFarOffOnThisMapSaysNothingOfAnotherMap) {
 
     guest.Do([] {
         AskTheWay("Salt Run");
-        PassTime(1);
+        WaitUntil([] { return ShowsText(kOutOfSight); }, 5);
         EXPECT_FALSE(ShowsText(kElsewhere));
         EXPECT_FALSE(ShowsText(kLeadsTheWay));
     });
     AskTheWay("Salt Run");
-    PassTime(1);
+    WaitUntil([] { return ShowsText("you need to be within 1,024 m."); }, 5);
+    const float away = Math::Distance(Me().Position(), NpcNamed("Saltraker Pell").Position());
+    EXPECT_TRUE(ShowsText(fmt::format("Saltraker Pell is {} m away", Engine::Text::N0(std::ceil(away)))));
     EXPECT_FALSE(ShowsText(kElsewhere));
 }
 
@@ -315,7 +322,7 @@ TEST(GuestWarps, TheWayToAPlacedNpcSaysWhetherTheDatabasePutsItOnThisMap) {
 
     const auto askTheWay = [](const std::string& npc) {
         AskTheWay("Word for " + npc);
-        PassTime(1);
+        WaitUntil([&npc] { return ShowsText(npc + " is on this map, but too far off"); }, 5);
         EXPECT_FALSE(ShowsText(npc + " is not on this map"));
         EXPECT_FALSE(ShowsText(kLeadsTheWay));
         PressKey(Engine::KeyCode::J);

@@ -143,7 +143,7 @@ const AmountTyping kAmountTypings[] = {
      }},
     {"TypedAsTheBoxOpens",
      [] {
-         ClickOnArrival("NpcDialog/GoodDetails/Buy");
+         ClickOnArrival("NpcDialog/Buy");
          TypeOnKeys("10", 2);
          ClickOnArrival("InputDialog/Confirm");
      }},
@@ -166,7 +166,7 @@ TEST_P(AmountTyped, IsWhatTheShopSells) {
     PassTime(0.3f);
     const SlowFrames slow(framesPerSecond);
     if (std::string_view(typing.name) != "TypedAsTheBoxOpens") {
-        ClickOnArrival("NpcDialog/GoodDetails/Buy");
+        ClickOnArrival("NpcDialog/Buy");
         WaitUntil([] { return FindWidget("InputDialog/Confirm") != nullptr; }, 3);
     }
     typing.typeAndConfirm();
