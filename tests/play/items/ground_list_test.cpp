@@ -75,6 +75,22 @@ Engine::Node* ListedCell(std::string_view item) {
     return nullptr;
 }
 
+/// Fells a Cockle Hopper before the player by taps, each of its drops falling when its chance is above the roll, and
+/// waits for the list of what lies on the ground.
+void FellAHopperBeside(const BasePlayerCharacterEntity& hero, double roll) {
+    auto& hopper = Spawn("templates/monsters/cockle_hopper", hero.Position() + hero.GetNode().Forward() * 2.0f);
+    PassTime(0.5f);
+    QuickTap("Actions/Target");
+    PassTime(0.3f);
+    hopper.SetCurrentHp(1);
+    Engine::Random::SetSource([roll] { return roll; });
+    PutFinger("Actions/Attack");
+    WaitUntil([&] { return hopper.IsDead(); }, 5);
+    LiftFinger();
+    Engine::Random::SetSource({});
+    WaitUntil(ShowsTheGround, 8);
+}
+
 class GroundList : public testing::TestWithParam<float> {};
 
 // Take all brings a notice for each stack taken and one for the stack that another's kill keeps, and the list stays
@@ -109,18 +125,8 @@ TEST_P(GroundList, PickUpTakesTheStackChosenInIt) {
     BasePlayerCharacterEntity& hero = TravelTo("Wrackweed Shoals", {0, 0, -40});
     PassTime(2);
     SlowFrames slow(GetParam());
-    auto& hopper = Spawn("templates/monsters/cockle_hopper", hero.Position() + hero.GetNode().Forward() * 2.0f);
-    PassTime(0.5f);
-    QuickTap("Actions/Target");
-    PassTime(0.3f);
-    hopper.SetCurrentHp(1);
-    // Every drop of its table falls.
-    Engine::Random::SetSource([] { return 0.1; });
-    PutFinger("Actions/Attack");
-    WaitUntil([&] { return hopper.IsDead(); }, 5);
-    LiftFinger();
-    Engine::Random::SetSource({});
-    WaitUntil(ShowsTheGround, 8);
+    // Its broth and driftwood fall.
+    FellAHopperBeside(hero, 0.1);
 
     ASSERT_NE(ListedCell("Driftwood"), nullptr);
     Engine::Node* broth = ListedCell("Kelp Broth");
@@ -151,17 +157,8 @@ TEST_P(GroundList, TakeTellsWhatItTakesAndASecondTapWhileItDoesRefusesNothing) {
     BasePlayerCharacterEntity& hero = TravelTo("Wrackweed Shoals", {0, 0, -40});
     PassTime(2);
     SlowFrames slow(GetParam());
-    auto& hopper = Spawn("templates/monsters/cockle_hopper", hero.Position() + hero.GetNode().Forward() * 2.0f);
-    PassTime(0.5f);
-    QuickTap("Actions/Target");
-    PassTime(0.3f);
-    hopper.SetCurrentHp(1);
-    Engine::Random::SetSource([] { return 0.01; });
-    PutFinger("Actions/Attack");
-    WaitUntil([&] { return hopper.IsDead(); }, 5);
-    LiftFinger();
-    Engine::Random::SetSource({});
-    WaitUntil(ShowsTheGround, 8);
+    // Every drop of its table falls.
+    FellAHopperBeside(hero, 0.01);
     ASSERT_NE(ListedCell("Driftwood"), nullptr);
     ASSERT_NE(ListedCell("Oilcloth Boots"), nullptr);
     const int driftwood = Held(hero, "Driftwood");
