@@ -39,6 +39,8 @@ public:
     static constexpr float RESPAWN_GROUNDED_CHECK_DURATION = 1.0f;
     static constexpr float RESPAWN_INVINCIBLE_DURATION = 1.0f;
     static constexpr float FIND_ENTITY_DISTANCE_BUFFER = 1.0f;
+    /// How long a pick-up of a drop waits, after the bow to the ground, before it asks for the drop.
+    static constexpr float PICKUP_DELAY = 5.0f;
     /// Equipment changes within this many frames are shown together.
     static constexpr int FRAMES_BEFORE_UPDATE_APPEARANCES = 1;
 
@@ -397,8 +399,10 @@ public:
 
     // The owner's requests. Each answers whether it was sent.
 
-    /// Plays the animation, and asks for the drop five seconds later.
+    /// Plays the animation, and asks for the drop `PICKUP_DELAY` seconds later.
     bool CallCmdPickup(Engine::ObjectId objectId);
+    /// Whether a pick-up of a drop is waiting to ask for it.
+    bool IsPickingUp() const { return _pickupsUnderWay > 0; }
     /// A negative amount takes the whole stack.
     bool CallCmdPickupItemFromContainer(Engine::ObjectId objectId, int itemsContainerIndex, int amount);
     bool CallCmdPickupAllItemsFromContainer(Engine::ObjectId objectId);
@@ -560,6 +564,7 @@ private:
 
     void CmdPickup(Engine::ObjectId objectId);
     Engine::Routine CallCmdPickupDelay(float delay, Engine::ObjectId objectId);
+    int _pickupsUnderWay = 0;
     /// Null, perhaps after a message, unless the character may take from it now.
     ItemsContainerEntity* ReachContainer(Engine::ObjectId objectId) const;
     /// False, after a message, when the items do not fit.

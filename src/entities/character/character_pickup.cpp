@@ -12,8 +12,6 @@
 namespace Fenwyr {
 namespace {
 
-constexpr float kPickupDelay = 5.0f;
-
 /// Hides a model's weapons while it lives, however the routine that holds it ends.
 class HiddenWeapons {
 public:
@@ -32,16 +30,34 @@ private:
     Engine::Ref<BaseCharacterModel> _model;
 };
 
+/// Counts a pick-up as under way while it lives, however the routine that holds it ends.
+class PickupUnderWay {
+public:
+    PickupUnderWay(BaseCharacterEntity& character, int& count) : _character(&character), _count(count) { ++_count; }
+    ~PickupUnderWay() {
+        if (_character) {
+            --_count;
+        }
+    }
+    PickupUnderWay(const PickupUnderWay&) = delete;
+    PickupUnderWay& operator=(const PickupUnderWay&) = delete;
+
+private:
+    Engine::Ref<BaseCharacterEntity> _character;
+    int& _count;
+};
+
 } // namespace
 
 bool BaseCharacterEntity::CallCmdPickup(Engine::ObjectId objectId) {
-    CallCmdPickupDelay(kPickupDelay, objectId);
+    CallCmdPickupDelay(PICKUP_DELAY, objectId);
     CallRpcPlayPickupAnimation();
     return true;
 }
 
 Engine::Routine BaseCharacterEntity::CallCmdPickupDelay(float delay, Engine::ObjectId objectId) {
     const HiddenWeapons hidden(_modelManager->mainTpsModel);
+    const PickupUnderWay underWay(*this, _pickupsUnderWay);
     co_await Engine::Seconds(delay);
     _sendPickup(objectId);
 }

@@ -60,6 +60,7 @@ constexpr NoticeTraits kNoticeTraits[] = {
     {.format = UIFormatKeys::UI_FORMAT_TOO_FAR_TO_CLICK, .leadingNames = 1},
     {.format = UIFormatKeys::UI_FORMAT_DRUNK_BY_ITSELF_AT_LOW_HP, .itemArgument = 0},
     {.format = UIFormatKeys::UI_FORMAT_DRUNK_BY_ITSELF_AT_LOW_MP, .itemArgument = 0},
+    {.format = UIFormatKeys::UI_FORMAT_TAKING_FROM_THE_GROUND, .itemArgument = 0},
 };
 
 NoticeTraits TraitsOf(UIFormatKeys format) {

@@ -8,6 +8,7 @@
 #include "entities/player/base_player_character_entity.hpp"
 #include "records/extensions/inventory_extensions.hpp"
 #include "support/frames.hpp"
+#include "support/game/game_messages.hpp"
 #include "support/game/starter_game.hpp"
 #include "support/player.hpp"
 #include "ui/items/view/ui_character_item.hpp"
@@ -17,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -73,6 +75,22 @@ Engine::Node* ListedCell(std::string_view item) {
     return nullptr;
 }
 
+/// Fells a Cockle Hopper before the player by taps, each of its drops falling when its chance is above the roll, and
+/// waits for the list of what lies on the ground.
+void FellAHopperBeside(const BasePlayerCharacterEntity& hero, double roll) {
+    auto& hopper = Spawn("templates/monsters/cockle_hopper", hero.Position() + hero.GetNode().Forward() * 2.0f);
+    PassTime(0.5f);
+    QuickTap("Actions/Target");
+    PassTime(0.3f);
+    hopper.SetCurrentHp(1);
+    Engine::Random::SetSource([roll] { return roll; });
+    PutFinger("Actions/Attack");
+    WaitUntil([&] { return hopper.IsDead(); }, 5);
+    LiftFinger();
+    Engine::Random::SetSource({});
+    WaitUntil(ShowsTheGround, 8);
+}
+
 class GroundList : public testing::TestWithParam<float> {};
 
 // Take all brings a notice for each stack taken and one for the stack that another's kill keeps, and the list stays
@@ -107,18 +125,8 @@ TEST_P(GroundList, PickUpTakesTheStackChosenInIt) {
     BasePlayerCharacterEntity& hero = TravelTo("Wrackweed Shoals", {0, 0, -40});
     PassTime(2);
     SlowFrames slow(GetParam());
-    auto& hopper = Spawn("templates/monsters/cockle_hopper", hero.Position() + hero.GetNode().Forward() * 2.0f);
-    PassTime(0.5f);
-    QuickTap("Actions/Target");
-    PassTime(0.3f);
-    hopper.SetCurrentHp(1);
-    // Every drop of its table falls.
-    Engine::Random::SetSource([] { return 0.1; });
-    PutFinger("Actions/Attack");
-    WaitUntil([&] { return hopper.IsDead(); }, 5);
-    LiftFinger();
-    Engine::Random::SetSource({});
-    WaitUntil(ShowsTheGround, 8);
+    // Its broth and driftwood fall.
+    FellAHopperBeside(hero, 0.1);
 
     ASSERT_NE(ListedCell("Driftwood"), nullptr);
     Engine::Node* broth = ListedCell("Kelp Broth");
@@ -137,6 +145,55 @@ TEST_P(GroundList, PickUpTakesTheStackChosenInIt) {
                                                Math::Distance(drop->Position(), hero.Position()) < 3;
                                     }),
               1);
+}
+
+// The same Ninja fells a hopper whose every drop falls, chooses the boots and taps Take. She is told at once what is
+// being taken and how long that takes; a second tap while it is under way tells her again and asks for nothing more,
+// and the boots alone come. Then nothing is chosen: a tap on Take says to choose first and takes nothing.
+TEST_P(GroundList, TakeTellsWhatItTakesAndASecondTapWhileItDoesRefusesNothing) {
+    EnterTown("Ninja", Options{.usesTouch = true}).SetLevel(14);
+    LanguageManager::ChangeLanguage("TR");
+    KeepGameMessages();
+    BasePlayerCharacterEntity& hero = TravelTo("Wrackweed Shoals", {0, 0, -40});
+    PassTime(2);
+    SlowFrames slow(GetParam());
+    // Every drop of its table falls.
+    FellAHopperBeside(hero, 0.01);
+    ASSERT_NE(ListedCell("Driftwood"), nullptr);
+    ASSERT_NE(ListedCell("Oilcloth Boots"), nullptr);
+    const int driftwood = Held(hero, "Driftwood");
+
+    QuickTap(*ListedCell("Oilcloth Boots"));
+    PassTime(0.4f);
+    QuickTap("PickUp/Buttons/Take");
+    const auto told = [] { return WasTold(UIFormatKeys::UI_FORMAT_TAKING_FROM_THE_GROUND); };
+    std::optional<std::vector<std::string>> taking;
+    EXPECT_TRUE(HoldsWithin([&] { return (taking = told()).has_value(); }, 0.3f));
+    if (taking) {
+        EXPECT_EQ(*taking, (std::vector<std::string>{std::to_string(IdOf("Oilcloth Boots")), "5"}));
+    }
+    PassTime(2);
+    QuickTap("PickUp/Buttons/Take");
+    EXPECT_TRUE(HoldsWithin([&] { return told().has_value(); }, 0.3f));
+    // Taps until the boots come and as they come: none is refused.
+    for (int tap = 0; tap < 12 && Held(hero, "Oilcloth Boots") == 0; ++tap) {
+        PassTime(0.25f);
+        QuickTap("PickUp/Buttons/Take");
+    }
+    PassTime(0.5f);
+    EXPECT_EQ(Held(hero, "Oilcloth Boots"), 1);
+    EXPECT_FALSE(WasTold(UITextKeys::UI_ERROR_CHOOSE_LOOT_FIRST));
+    EXPECT_EQ(ListedCell("Oilcloth Boots"), nullptr);
+
+    PassTime(1.5f);
+    while (told()) {
+    }
+    QuickTap("PickUp/Buttons/Take");
+    EXPECT_TRUE(HoldsWithin([] { return WasTold(UITextKeys::UI_ERROR_CHOOSE_LOOT_FIRST); }, 0.3f));
+    EXPECT_FALSE(told());
+    PassTime(7);
+    EXPECT_EQ(Held(hero, "Driftwood"), driftwood);
+    EXPECT_EQ(Held(hero, "Oilcloth Boots"), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(FramesASecond, GroundList, testing::Values(5.0f, 15.0f),
