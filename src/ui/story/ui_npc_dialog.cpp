@@ -9,6 +9,7 @@
 #include "game/definitions/message_manager.hpp"
 #include "game/game_instance.hpp"
 #include "gamedata/dialogs/base_npc_dialog.hpp"
+#include "gamedata/dialogs/npc_dialog.hpp"
 #include "gamedata/game_data_helpers.hpp"
 #include "gamedata/items/base_item.hpp"
 #include "net/client/client_generic_actions.hpp"
@@ -22,6 +23,9 @@
 #include "ui/items/crafting/ui_item_craft.hpp"
 #include "ui/items/lists/ui_item_amounts.hpp"
 #include "ui/story/ui_character_quest.hpp"
+
+#include <algorithm>
+#include <vector>
 
 namespace Fenwyr {
 
@@ -137,9 +141,9 @@ UINpcDialog::UINpcDialog() {
 void UINpcDialog::Describe(Engine::Fields& fields) {
     UISelectionEntry::Describe(fields);
     FENWYR_FIELDS(fields, formatKeyTitle, formatKeyDescription, uiTextTitle, uiTextDescription, imageIcon, voiceSource,
-                  keyValuePairs, uiMenuPrefab, uiMenuContainer, uiMenuRoot, uiSellItemDialog, uiSellItemPrefab,
-                  uiSellItemContainer, uiSellItemRoot, uiCharacterQuest, uiCraftItem, uiConfirmRequirement,
-                  uiTextRefusal);
+                  keyValuePairs, uiMenuPrefab, uiMenuContainer, uiMenuRoot, uiAbandonChoice, uiAbandonRoot,
+                  uiNotReadyToHandIn, uiSellItemDialog, uiSellItemPrefab, uiSellItemContainer, uiSellItemRoot,
+                  uiCharacterQuest, uiCraftItem, uiConfirmRequirement, uiTextRefusal);
     for (std::size_t index = 0; index < captions.size(); ++index) {
         fields.Add(kCaptionNames[index].text, captions[index].text);
         fields.Add(kCaptionNames[index].titles, captions[index].titles);
@@ -223,6 +227,7 @@ bool UINpcDialog::Shows(const BaseNpcDialog& dialog) const {
 }
 
 void UINpcDialog::RaiseSwitchEvent(NpcDialogType type) {
+    _shownType = type;
     const std::array<const Engine::Event<>*, 11> events{
         &onSwitchToNormalDialog,           &onSwitchToQuestDialog,
         &onSwitchToSellItemDialog,         &onSwitchToCraftItemDialog,
@@ -240,9 +245,22 @@ UINpcDialogMenuAction UINpcDialog::MakeMenuAction(NpcDialogCaption caption, int 
 }
 
 void UINpcDialog::ShowMenu(const std::vector<UINpcDialogMenuAction>& actions) {
-    UI::SetActive(uiMenuRoot, !actions.empty());
+    std::vector<UINpcDialogMenuAction> choices = actions;
+    const auto abandon = std::ranges::find_if(choices, [this](const UINpcDialogMenuAction& action) {
+        return _shownType == NpcDialogType::Quest && action.menuIndex == NpcDialog::QUEST_ABANDON_MENU_INDEX;
+    });
+    const bool offersAbandon = abandon != choices.end() && uiAbandonChoice;
+    if (offersAbandon) {
+        uiAbandonChoice->uiNpcDialog = this;
+        uiAbandonChoice->SetData(*abandon);
+        choices.erase(abandon);
+    }
+    UI::SetActive(uiAbandonRoot, offersAbandon);
+    // Abandon is offered exactly while the quest is under way and cannot be handed in yet.
+    UI::SetActive(uiNotReadyToHandIn, offersAbandon);
+    UI::SetActive(uiMenuRoot, !choices.empty());
     CacheMenuList().GenerateViews<UINpcDialogMenu>(
-        actions, [this](int, const UINpcDialogMenuAction& action, UINpcDialogMenu& ui) {
+        choices, [this](int, const UINpcDialogMenuAction& action, UINpcDialogMenu& ui) {
             ui.uiNpcDialog = this;
             ui.SetData(action);
         });
@@ -250,6 +268,8 @@ void UINpcDialog::ShowMenu(const std::vector<UINpcDialogMenuAction>& actions) {
 
 void UINpcDialog::HideMenu() {
     UI::SetActive(uiMenuRoot, false);
+    UI::SetActive(uiAbandonRoot, false);
+    UI::SetActive(uiNotReadyToHandIn, false);
 }
 
 void UINpcDialog::ShowSellItems(const std::vector<NpcSellItem>& sellItems) {

@@ -91,6 +91,12 @@ public:
     Engine::Ref<UINpcDialogMenu> uiMenuPrefab;
     NodeRef uiMenuContainer;
     NodeRef uiMenuRoot;
+    /// A quest's Abandon, kept in a place of its own: never where the hand-in or an offer's Accept stands, which a
+    /// finger that remembers them would tap.
+    Engine::Ref<UINpcDialogMenu> uiAbandonChoice;
+    NodeRef uiAbandonRoot;
+    /// Stands where the hand-in would, while the quest is under way and not yet ready to hand in.
+    NodeRef uiNotReadyToHandIn;
     Engine::Ref<UINpcSellItem> uiSellItemDialog;
     Engine::Ref<UINpcSellItem> uiSellItemPrefab;
     NodeRef uiSellItemContainer;
@@ -176,6 +182,7 @@ private:
     void HideSellItemDialogQuietly();
 
     BaseNpcDialog* _lastData = nullptr;
+    NpcDialogType _shownType = NpcDialogType::Normal;
     bool _isChoiceUnanswered = false;
     Engine::Follower<BasePlayerCharacterEntity> _follower;
     bool _isHiddenByServer = false;

@@ -1,5 +1,6 @@
 #include "ui/story/ui_quest_task.hpp"
 
+#include "core/text/language_manager.hpp"
 #include "core/text/shown.hpp"
 #include "engine/base/text/text.hpp"
 #include "game/game_instance.hpp"
@@ -7,8 +8,13 @@
 #include "gamedata/characters/monster_character.hpp"
 #include "gamedata/items/base_item.hpp"
 #include "gamedata/skills/base_skill.hpp"
+#include "records/character/character_item.hpp"
+#include "records/character/i_player_character_data.hpp"
+#include "records/extensions/character_relates_data_extensions.hpp"
 #include "ui/character/ui_game_data_elements.hpp"
 #include "ui/framework/view_helpers.hpp"
+
+#include <algorithm>
 
 namespace Fenwyr {
 
@@ -28,6 +34,24 @@ TaskLine LabelledLine(const BaseGameData* target, int goal, bool isComplete, int
     line.text =
         line.isComplete ? Engine::Text::Format(label, UI::TitleOf(target), Shown::N0(progress), Shown::N0(goal)) : "";
     return line;
+}
+
+/// The highest level at which the character wears the item, in any weapon set or armour slot; 0 when not worn.
+int WornLevel(const IPlayerCharacterData& character, int dataId) {
+    int level = 0;
+    const auto consider = [&](const CharacterItem& item) {
+        if (item.dataId == dataId && NotEmptySlot(item)) {
+            level = std::max(level, item.level);
+        }
+    };
+    for (const CharacterItem& item : character.EquipItems()) {
+        consider(item);
+    }
+    for (const EquipWeapons& weapons : character.SelectableWeaponSets()) {
+        consider(weapons.rightHand);
+        consider(weapons.leftHand);
+    }
+    return level;
 }
 
 } // namespace
@@ -105,6 +129,17 @@ void UIQuestTask::UpdateData() {
     const std::string targetTitle =
         task.taskType == QuestTaskType::TalkToNpc ? task.NpcEntityTitle() : UI::TitleOf(line.target);
     UpdateCustomDescription(line.isComplete, targetTitle, progress, line.goal);
+
+    // An item to refine counts only in the bag, so one worn at the level asked for leaves the task open, and the quest
+    // cannot be handed in: the line says why.
+    const IPlayerCharacterData* player = GameInstance::PlayingCharacter();
+    if (task.taskType == QuestTaskType::UpgradeItem && !line.isComplete && player && task.upgradeItem.item) {
+        if (const int worn = WornLevel(*player, task.upgradeItem.item->DataId()); worn >= task.upgradeItem.level) {
+            UI::SetText(uiTextTaskDescription,
+                        Engine::Text::Format(LanguageManager::GetText(UIFormatKeys::UI_FORMAT_QUEST_ITEM_WORN),
+                                             targetTitle, Shown::N0(worn - 1)));
+        }
+    }
 }
 
 void UIQuestTask::UpdateCustomDescription(bool isComplete, const std::string& targetTitle, int progress, int target) {

@@ -6,9 +6,12 @@
 #include "engine/widgets/rect_transform.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "game/game_instance.hpp"
+#include "game/handlers/inventory_handlers.hpp"
 #include "gamedata/quests/quest.hpp"
 #include "gamedata/skills/base_skill.hpp"
+#include "net/protocol/inventory_messages.hpp"
 #include "records/extensions/character_relates_data_extensions.hpp"
+#include "records/extensions/inventory_extensions.hpp"
 #include "support/frames.hpp"
 #include "support/game/starter_game.hpp"
 #include "support/player.hpp"
@@ -314,6 +317,79 @@ TEST_P(TalkWindows, EveryTalkOfTheStoryFitsTheScreenAndItsChoicesWork) {
     }
     EXPECT_FALSE(Dialog().IsVisible());
 }
+
+/// Borrun's ring quest, whose ring the player may put on before showing it to him.
+class WornQuestRing : public TalkWindows {
+protected:
+    static constexpr const char* kQuest = "Thrice Hammered";
+
+    /// A quick tap at few frames a second, or a click that comes with the pointer between two frames.
+    void PressQuickly(Vector2 point) {
+        if (GetParam().usesTouch) {
+            QuickTap(point);
+        } else {
+            ClickOnArrival(point);
+        }
+        PassTime(1);
+    }
+
+    static int WornIndex() { return IndexOf(Me().EquipItems(), IdOf("Ropeknot Ring")); }
+};
+
+// The ring counts only in the bag. Once worn, the quest's page says so, with the ring's level, where the hand-in stood,
+// and a quick tap or click there gives up nothing: giving the quest up keeps a place of its own. Taken off, the ring is
+// handed in.
+TEST_P(WornQuestRing, SaysTheRingMustBeInTheBagAndATapWhereTheHandInStoodGivesNothingUp) {
+    CharacterQuest before = CharacterQuest::Create(IdOf("Iron in the Mud"), 0);
+    before.isComplete = true;
+    Me().Quests().Add(before);
+    TalkTo(kBorrun, kTown);
+    OpenQuest(kQuest);
+    Choose(kQuest, Label("Accept", "Kabul et"));
+    WaitUntil([] { return RecordOf(kQuest) != nullptr; }, 3);
+    Close();
+    MeetTasks(kQuest);
+
+    TalkTo(kBorrun, kTown);
+    OpenQuest(kQuest);
+    Engine::Node* handIn = Entry(Label("Complete", "Teslim et"));
+    ASSERT_NE(handIn, nullptr);
+    const Engine::Rect handInPlace = Engine::RectTransform::Of(*handIn).WorldRect();
+    Close();
+
+    GameInstance::ClientInventoryHandlers->RequestEquipArmor({IndexOfNonEquipItem(Me(), IdOf("Ropeknot Ring")), 0}, {});
+    WaitUntil([] { return WornIndex() >= 0; }, 3);
+    TalkTo(kBorrun, kTown);
+    OpenQuest(kQuest);
+    EXPECT_EQ(Entry(Label("Complete", "Teslim et")), nullptr);
+    EXPECT_TRUE(ShowsText(Label("Ropeknot Ring +3 is worn", "Halat Yüzük +3 takılı")));
+    EXPECT_TRUE(ShowsText(Label("counts only in your bag", "yalnız çantandayken sayılır")));
+    Engine::Node* abandon = Entry(Label("Abandon", "Vazgeç"));
+    ASSERT_NE(abandon, nullptr);
+    EXPECT_TRUE(ReachablePoint(*abandon));
+    EXPECT_FALSE(Engine::RectTransform::Of(*abandon).WorldRect().Overlaps(handInPlace));
+    SavePicture(fmt::format("worn_ring_{}_{}", GetParam().usesTouch ? "touch" : "desk", GetParam().language));
+    for (const float across : {0.15f, 0.5f, 0.85f}) {
+        PressQuickly({handInPlace.x + across * handInPlace.width, handInPlace.y + handInPlace.height / 2});
+        ASSERT_NE(RecordOf(kQuest), nullptr) << "a tap " << across << " across where the hand-in stood gave it up";
+        if (!Dialog().IsVisible()) {
+            TalkTo(kBorrun, kTown);
+            OpenQuest(kQuest);
+        }
+    }
+    Close();
+
+    GameInstance::ClientInventoryHandlers->RequestUnEquipArmor({WornIndex(), -1}, {});
+    WaitUntil([] { return WornIndex() < 0; }, 3);
+    TalkTo(kBorrun, kTown);
+    OpenQuest(kQuest);
+    Choose(kQuest, Label("Complete", "Teslim et"));
+    WaitUntil([] { return RecordOf(kQuest)->isComplete; }, 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(, WornQuestRing,
+                         testing::Values(Setting{true, 1280, 720, "TR", 5}, Setting{false, 1024, 768, "ENG", 15}),
+                         testing::PrintToStringParamName());
 
 INSTANTIATE_TEST_SUITE_P(, TalkWindows,
                          testing::Values(Setting{true, 1280, 720, "ENG", 5}, Setting{true, 1280, 720, "TR", 15},
