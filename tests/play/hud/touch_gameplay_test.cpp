@@ -655,6 +655,31 @@ TEST(TouchGameplay, TheSmithsRefineButtonStandsWhereItStoodOnTheVisitBefore) {
     }
 }
 
+// A talk window that had to step aside from the hotbar for a tall page opens there again for a short one, so its close
+// button is where the finger saw it: Nuvela's hand-in of the first quest stands beside the bar, and once the next
+// quest is taken her greeting is short; one quick tap at 5 frames a second where the close button was closes it.
+TEST(TouchGameplay, ATalksCloseButtonStandsWhereItStoodOnTheVisitBefore) {
+    EnterTown("Warrior", Options{.usesTouch = true});
+    Engine::Screen::SetResolution(1280, 720, Engine::FullScreenMode::Windowed);
+    PassTime(0.2f);
+    StartTalk("Harbourmistress Nuvela");
+    ASSERT_TRUE(FindText("Complete"));
+    const Engine::Rect remembered = ScreenRectOf(CloseOf("Talk/NpcDialog"));
+    Tap("Complete");
+    WaitUntil([] { return FindText("Accept") != nullptr; }, 3);
+    Tap("Accept");
+    WaitUntil([] { return !Open("Talk/NpcDialog"); }, 3);
+    StartTalk("Harbourmistress Nuvela");
+    ASSERT_TRUE(FindText("Keep a berth for me."));
+    EXPECT_EQ(ScreenRectOf(CloseOf("Talk/NpcDialog")), remembered) << "the close button moved since the visit before";
+    {
+        const SlowFrames slow(5);
+        QuickTap(remembered.Center());
+        PassTime(1);
+    }
+    EXPECT_FALSE(Open("Talk/NpcDialog")) << "the tap where the close button was met something else";
+}
+
 // The character window opens with its title where it stood before, so the attributes' "+" stay under the finger
 // where the window is shorter: in the town it offers the auction house at its foot and on the shoals it does not, and
 // five quick taps on Heft's "+" where it stood in the town, at 5 frames a second, each spend a point.

@@ -25,9 +25,9 @@ namespace {
 /// The room that a window leaves beside what it moves out of the way of, in the canvas's units.
 constexpr float kClearance = 4.0f;
 
-/// Where the top of each window whose height follows its content opened the last time in its own place, by the
-/// window's path, for the windows of that name on the screens made after it.
-std::unordered_map<std::string, float> s_topsWhereOpened;
+/// Where each window whose height follows its content opened the last time in its own place, across and with its top,
+/// by the window's path, for the windows of that name on the screens made after it.
+std::unordered_map<std::string, Vector2> s_placesWhereOpened;
 
 /// The close button comes first in a window, so it is chosen only when there is nothing else.
 Engine::Selectable* FirstControl(const Engine::Node& window) {
@@ -187,8 +187,8 @@ void UIWindow::MoveTo(Vector2 position) {
     if (IsFloating()) {
         KeepInScreenBounds::KeepRectInBounds(Engine::RectTransform::Of(GetNode()), position);
         _wasMoved = true;
-        if (_top) {
-            _top = Top();
+        if (_opened) {
+            _opened = TitlePlace();
         }
     }
 }
@@ -267,10 +267,10 @@ void UIWindow::KeepOnScreen() {
     KeepInScreenBounds::KeepRectInBounds(rect, rect.AnchoredPosition());
 }
 
-void UIWindow::OpenInItsPlace(bool hasJustOpened) {
+void UIWindow::OpenInItsPlace() {
     Engine::RectTransform& rect = Engine::RectTransform::Of(GetNode());
     // It opens in its own place, not where its content's changes or other windows left it the last time.
-    if (hasJustOpened && _titleHold.moved != Vector2() && rect.AnchoredPosition() == _titleHold.heldAt) {
+    if (_titleHold.moved != Vector2() && rect.AnchoredPosition() == _titleHold.heldAt) {
         rect.SetAnchoredPosition(rect.AnchoredPosition() - _titleHold.moved);
     }
     _titleHold = {};
@@ -281,35 +281,35 @@ void UIWindow::OpenInItsPlace(bool hasJustOpened) {
     const Engine::Node* parent = GetNode().Parent();
     const bool keepsItsTop =
         !rect.HasFixedLength(1) && !IsOnShade() && !IsOnWindow() && parent && parent->WorldScale().y != 0.0f;
-    if (keepsItsTop && !_top) {
-        if (const auto opened = s_topsWhereOpened.find(GetNode().Path()); opened != s_topsWhereOpened.end()) {
-            _top = opened->second;
+    if (keepsItsTop && !_opened) {
+        if (const auto opened = s_placesWhereOpened.find(GetNode().Path()); opened != s_placesWhereOpened.end()) {
+            _opened = opened->second;
         }
     }
     const Vector2 own = rect.AnchoredPosition();
-    if (keepsItsTop && _top) {
-        // Up to where its top opened before; but, unless the player moved it there, no lower than its own place, for
-        // the screen's foot may hold what is drawn over windows, such as the weapon bar.
-        const float lifted = own.y + *_top - Top();
-        KeepInScreenBounds::KeepRectInBounds(rect, {own.x, _wasMoved ? lifted : std::max(lifted, own.y)});
+    if (keepsItsTop && _opened) {
+        // Where its title opened before; but, unless the player moved it there, no lower than its own place, for the
+        // screen's foot may hold what is drawn over windows, such as the weapon bar.
+        const float lifted = own.y + _opened->y - Top();
+        KeepInScreenBounds::KeepRectInBounds(rect, {_opened->x, _wasMoved ? lifted : std::max(lifted, own.y)});
     }
-    const float ownTop = Top();
+    const Vector2 placeBeforeClearing = TitlePlace();
     const bool isAsideFromCloseButtons = !IsOnShade() && KeepClear();
     if (rect.AnchoredPosition() != own) {
         _ownPosition = own;
     }
-    // Where it had to rise off the edge of the screen or the controls kept clear of windows, it stays risen for the
-    // next time; out of the way of another window, it comes back.
+    // Where it had to move off the edge of the screen or the controls kept clear of windows, it opens there the next
+    // time too; out of the way of another window, it comes back.
     if (keepsItsTop) {
-        _top = isAsideFromCloseButtons ? ownTop : Top();
+        _opened = isAsideFromCloseButtons ? placeBeforeClearing : TitlePlace();
         if (!_wasMoved) {
-            s_topsWhereOpened[GetNode().Path()] = *_top;
+            s_placesWhereOpened[GetNode().Path()] = *_opened;
         }
     }
-    if (!rect.HasFixedLength(1)) {
-        Engine::Canvas::ForceLayout();
-        _titleHold.height = rect.Size().y;
-    }
+}
+
+Vector2 UIWindow::TitlePlace() const {
+    return {Engine::RectTransform::Of(GetNode()).AnchoredPosition().x, Top()};
 }
 
 float UIWindow::Top() const {
@@ -317,19 +317,12 @@ float UIWindow::Top() const {
     return rect.AnchoredPosition().y + (1.0f - rect.Pivot().y) * rect.Size().y * GetNode().LocalScale().y;
 }
 
-bool UIWindow::HasChangedHeight() const {
-    const Engine::RectTransform& rect = Engine::RectTransform::Of(GetNode());
-    if (!_titleHold.height) {
-        return false;
-    }
-    Engine::Canvas::ForceLayout();
-    return rect.Size().y != *_titleHold.height;
-}
-
 void UIWindow::KeepTitleInPlace() {
     Engine::RectTransform& rect = Engine::RectTransform::Of(GetNode());
     const Engine::Node* parent = GetNode().Parent();
     const float parentScale = parent ? parent->WorldScale().y : 0.0f;
+    // The height that it takes in the frame after it opened is its own: content that comes a frame late settles there
+    // before the player could reach for the window.
     if (rect.HasFixedLength(1) || parentScale == 0.0f) {
         _titleHold.height.reset();
         return;
@@ -370,16 +363,14 @@ void UIWindow::BringToFront() {
 }
 
 void UIWindow::ForgetWhereWindowsOpened() {
-    s_topsWhereOpened.clear();
+    s_placesWhereOpened.clear();
 }
 
 void UIWindow::LateUpdate() {
     const bool hasJustOpened = std::exchange(_hasJustOpened, false);
-    const bool isSettling = std::exchange(_isSettling, hasJustOpened);
     if (IsFloating()) {
-        // Content that comes a frame late settles before the player could reach for the window, as it opens.
-        if (hasJustOpened || (isSettling && HasChangedHeight())) {
-            OpenInItsPlace(hasJustOpened);
+        if (hasJustOpened) {
+            OpenInItsPlace();
         } else {
             KeepTitleInPlace();
             KeepOnScreen();
