@@ -50,6 +50,7 @@ void InstallUiFramework() {
     // The settings read by every frame keep what they read for the run; the next run reads them again.
     Engine::Frame::On(Engine::Phase::Shutdown).Add(&CameraRotationSpeedScaleSetting::ForgetCachedScales);
     Engine::Frame::On(Engine::Phase::Shutdown).Add(&MinimapRotationSetting::ForgetCachedChoice);
+    Engine::Frame::On(Engine::Phase::Shutdown).Add(&UIWindow::ForgetWhereWindowsOpened);
 
     RegisterType<TextSetterByLanguageKeys>("TextSetterByLanguageKeys");
     RegisterType<TextWrapperRegister>("TextWrapperRegister");

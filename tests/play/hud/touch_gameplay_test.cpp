@@ -17,6 +17,7 @@
 #include "gamedata/dialogs/npc_dialog.hpp"
 #include "gamedata/skills/area_skills.hpp"
 #include "net/client/client_generic_actions.hpp"
+#include "records/character/character_quest.hpp"
 #include "records/character_data_extensions.hpp"
 #include "records/extensions/inventory_extensions.hpp"
 #include "records/extensions/lookup_extensions.hpp"
@@ -603,6 +604,111 @@ TEST(TouchGameplay, TheBagsCloseButtonStaysWhereItWasWhenTheShopCloses) {
             }
         }
     }
+}
+
+// A talk window opens with its title where it stood on the visit before, whatever the length of its first page, so a
+// button that the finger remembers is where it was: while Thrice Hammered is on offer Borrun greets with one entry
+// more than after it, and the "Refine Item" of his anvil's page is tapped by one quick tap at 5 frames a second where
+// it stood on the visit before, with the greeting shorter and then longer, and the other way round, in English and in
+// Turkish.
+TEST(TouchGameplay, TheSmithsRefineButtonStandsWhereItStoodOnTheVisitBefore) {
+    BasePlayerCharacterEntity& hero = EnterTown("Warrior", Options{.usesTouch = true});
+    Engine::Screen::SetResolution(1280, 720, Engine::FullScreenMode::Windowed);
+    const auto visit = [&](const char* entry, const char* refine, bool isHammeringDone) {
+        hero.Quests().Clear();
+        for (const char* quest : {"Iron in the Mud", "Thrice Hammered"}) {
+            CharacterQuest done = CharacterQuest::Create(IdOf(quest), 0);
+            done.isComplete = true;
+            if (quest != std::string_view("Thrice Hammered") || isHammeringDone) {
+                hero.Quests().Add(done);
+            }
+        }
+        PassTime(0.5f);
+        Talk("Anchorsmith Borrun", entry);
+        WaitUntil([&] { return FindText(refine) != nullptr; }, 3);
+        PassTime(0.3f);
+    };
+    struct Language {
+        const char* key;
+        const char* entry;
+        const char* refine;
+    };
+    for (const Language& language : {Language{"ENG", "Refine my equipment.", "Refine Item"},
+                                     Language{"TR", "Ekipmanımı yükselt.", "Eşya Yükselt"}}) {
+        LanguageManager::ChangeLanguage(language.key);
+        for (const bool isHammeringDoneFirst : {false, true}) {
+            SCOPED_TRACE(fmt::format("in {}, the greeting {} on the second visit", language.key,
+                                     isHammeringDoneFirst ? "longer" : "shorter"));
+            visit(language.entry, language.refine, isHammeringDoneFirst);
+            const Engine::Rect remembered = ScreenRectOf(language.refine);
+            CloseWithTaps({"Talk/NpcDialog"});
+            visit(language.entry, language.refine, !isHammeringDoneFirst);
+            EXPECT_EQ(ScreenRectOf(language.refine), remembered) << "the button moved since the visit before";
+            {
+                const SlowFrames slow(5);
+                QuickTap(remembered.Center());
+                PassTime(1);
+            }
+            EXPECT_TRUE(Open("Workshop/Refine")) << "the tap where the button was met something else";
+            CloseWithTaps({"Workshop/Refine", "Items/Bag", "Talk/NpcDialog"});
+        }
+    }
+}
+
+// A talk window that had to step aside from the hotbar for a tall page opens there again for a short one, so its close
+// button is where the finger saw it: Nuvela's hand-in of the first quest stands beside the bar, and once the next
+// quest is taken her greeting is short; one quick tap at 5 frames a second where the close button was closes it.
+TEST(TouchGameplay, ATalksCloseButtonStandsWhereItStoodOnTheVisitBefore) {
+    EnterTown("Warrior", Options{.usesTouch = true});
+    Engine::Screen::SetResolution(1280, 720, Engine::FullScreenMode::Windowed);
+    PassTime(0.2f);
+    StartTalk("Harbourmistress Nuvela");
+    ASSERT_TRUE(FindText("Complete"));
+    const Engine::Rect remembered = ScreenRectOf(CloseOf("Talk/NpcDialog"));
+    Tap("Complete");
+    WaitUntil([] { return FindText("Accept") != nullptr; }, 3);
+    Tap("Accept");
+    WaitUntil([] { return !Open("Talk/NpcDialog"); }, 3);
+    StartTalk("Harbourmistress Nuvela");
+    ASSERT_TRUE(FindText("Keep a berth for me."));
+    EXPECT_EQ(ScreenRectOf(CloseOf("Talk/NpcDialog")), remembered) << "the close button moved since the visit before";
+    {
+        const SlowFrames slow(5);
+        QuickTap(remembered.Center());
+        PassTime(1);
+    }
+    EXPECT_FALSE(Open("Talk/NpcDialog")) << "the tap where the close button was met something else";
+}
+
+// The character window opens with its title where it stood before, so the attributes' "+" stay under the finger
+// where the window is shorter: in the town it offers the auction house at its foot and on the shoals it does not, and
+// five quick taps on Heft's "+" where it stood in the town, at 5 frames a second, each spend a point.
+TEST(TouchGameplay, AnAttributesAddStandsWhereItStoodInAnotherMap) {
+    EnterTown("Warrior", Options{.usesTouch = true}).SetStatPoint(10);
+    Engine::Screen::SetResolution(1280, 720, Engine::FullScreenMode::Windowed);
+    const auto open = [] {
+        FromTheMenu("OpenCharacter");
+        WaitUntil([] { return Open("Character"); }, 3);
+        PassTime(0.5f);
+    };
+    open();
+    const Engine::Rect remembered = ScreenRectOf("Character/HeftRow/Add");
+    const float height = ScreenRectOf("Character").height;
+    CloseWithTaps({"Character"});
+    BasePlayerCharacterEntity& hero = TravelTo("Wrackweed Shoals");
+    PassTime(1);
+    hero.SetStatPoint(10);
+    open();
+    ASSERT_LT(ScreenRectOf("Character").height, height);
+    EXPECT_EQ(ScreenRectOf("Character/HeftRow/Add"), remembered) << "Heft's + moved";
+    {
+        const SlowFrames slow(5);
+        for (int tap = 0; tap < 5; ++tap) {
+            QuickTap(remembered.Center());
+        }
+        PassTime(1);
+    }
+    EXPECT_EQ(hero.StatPoint(), 5.0f);
 }
 
 // With the bag open, alone or beside a shop, a quick tap on a potion's slot of the hotbar drinks it, at the shapes of a

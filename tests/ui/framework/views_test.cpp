@@ -381,6 +381,50 @@ TEST_F(Views, AWindowThatChangesWhileOpenKeepsItsCloseButtonInPlace) {
     }
 }
 
+// A window whose height follows its content opens with its top where it opened the time before, with less content
+// than then too. More content than its own place leaves room for raises it as its own place would, and it opens
+// there after; dragged, it opens with its top where the player left it.
+TEST_F(Views, AWindowOpensWithItsTopWhereItOpenedBefore) {
+    Engine::Screen::SetResolution(800, 400, Engine::FullScreenMode::Windowed);
+    constexpr int kLines = 10;
+    std::string lines;
+    for (int line = 1; line <= kLines; ++line) {
+        lines +=
+            fmt::format(R"(, {{"name": "Line{}", "active": {}, "components": {{"Label": {{"text": "Line {}"}}}}}})",
+                        line, line <= 4, line);
+    }
+    Show(R"({"name": "Talk", "template": "screens/common/window",
+             "components": {"RectTransform": {"position": [0, 40]}},
+             "children": [{"name": "Caption", "components": {"Label": {"text": "Talk"}}})" +
+         lines + "]}");
+    StepFrames(2);
+    const auto& window = Get<Engine::RectTransform>("Talk");
+    const auto reopen = [&](int shown) {
+        Get<UIWindow>("Talk").Close();
+        StepFrames(1);
+        for (int line = 1; line <= kLines; ++line) {
+            NodeNamed(fmt::format("Line{}", line)).SetActive(line <= shown);
+        }
+        NodeNamed("Talk").Activate();
+        StepFrames(2);
+        return window.WorldRect();
+    };
+    const Engine::Rect first = window.WorldRect();
+    for (const int shown : {1, 3, 2}) {
+        EXPECT_EQ(reopen(shown).Max().y, first.Max().y) << shown << " lines";
+    }
+    const Engine::Rect tallest = reopen(kLines);
+    EXPECT_GT(tallest.Max().y, first.Max().y);
+    EXPECT_EQ(tallest.Center().y, first.Center().y) << "the tallest stood elsewhere than its own place";
+    EXPECT_EQ(reopen(4).Max().y, tallest.Max().y);
+
+    const Vector2 grip = Spot("TitleBar").point;
+    Drag(grip, grip - Vector2(0.0f, 60.0f));
+    const float dragged = window.WorldRect().Max().y;
+    EXPECT_LT(dragged, tallest.Max().y);
+    EXPECT_EQ(reopen(kLines).Max().y, dragged);
+}
+
 // A window drawn larger or smaller than its own units, as the touch bag and its details are, is held to the screen by
 // the height at which it is drawn: a larger one stays on it with its close button, and a smaller one shows all of its
 // words where they fit.

@@ -14,6 +14,8 @@
 #include "ui/framework/view_helpers.hpp"
 
 #include <algorithm>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace Fenwyr {
@@ -22,6 +24,10 @@ namespace {
 
 /// The room that a window leaves beside what it moves out of the way of, in the canvas's units.
 constexpr float kClearance = 4.0f;
+
+/// Where each window whose height follows its content opened the last time in its own place, across and with its top,
+/// by the window's path, for the windows of that name on the screens made after it.
+std::unordered_map<std::string, Vector2> s_placesWhereOpened;
 
 /// The close button comes first in a window, so it is chosen only when there is nothing else.
 Engine::Selectable* FirstControl(const Engine::Node& window) {
@@ -180,6 +186,10 @@ void UIWindow::MoveTo(Vector2 position) {
     _ownPosition.reset();
     if (IsFloating()) {
         KeepInScreenBounds::KeepRectInBounds(Engine::RectTransform::Of(GetNode()), position);
+        _wasMoved = true;
+        if (_opened) {
+            _opened = TitlePlace();
+        }
     }
 }
 
@@ -200,35 +210,41 @@ bool UIWindow::IsOnWindow() const {
     return parent && parent->FindComponent<UIWindow>();
 }
 
-void UIWindow::KeepClear() {
+bool UIWindow::KeepClear() {
     Engine::RectTransform& rect = Engine::RectTransform::Of(GetNode());
     const Engine::Canvas* canvas = rect.RootCanvas();
     const Engine::Node* parent = GetNode().Parent();
     const Vector2 scale = parent ? Math::XY(parent->WorldScale()) : Vector2();
     if (!canvas || scale.x == 0.0f || scale.y == 0.0f) {
-        return;
-    }
-    if (const std::optional<Vector2> own = std::exchange(_ownPosition, std::nullopt)) {
-        rect.SetAnchoredPosition(*own);
+        return false;
     }
     Engine::Canvas::ForceLayout();
     const std::optional<Vector2> move = MoveToClear(*canvas);
-    if (move && *move != Vector2()) {
-        _ownPosition = rect.AnchoredPosition();
-        rect.SetAnchoredPosition(*_ownPosition + *move / scale);
+    if (!move || *move == Vector2()) {
+        return false;
     }
+    const bool coversCloseButtons = CoversAny(Extent(GetNode()), CloseButtonsInTheWay(*canvas));
+    _ownPosition = rect.AnchoredPosition();
+    rect.SetAnchoredPosition(*_ownPosition + *move / scale);
+    return coversCloseButtons;
+}
+
+std::vector<Engine::Rect> UIWindow::CloseButtonsInTheWay(const Engine::Canvas& canvas) const {
+    std::vector<Engine::Rect> buttons = OpenCloseButtons(canvas, &GetNode());
+    // A panel that hangs beside its window, such as an item's details, keeps off that window as it steps aside; one
+    // that stands over it, such as the character's pickers, keeps to it.
+    if (IsOnWindow()) {
+        const Engine::Rect host = Engine::RectTransform::Of(*GetNode().Parent()).WorldRect();
+        if (!host.Overlaps(Extent(GetNode()))) {
+            buttons.push_back(host);
+        }
+    }
+    return buttons;
 }
 
 std::optional<Vector2> UIWindow::MoveToClear(const Engine::Canvas& canvas) const {
     const Engine::Rect box = Extent(GetNode());
-    std::vector<Engine::Rect> buttons = OpenCloseButtons(canvas, &GetNode());
-    // A panel that hangs beside its window, such as an item's details, keeps off that window as it steps aside; one
-    // that stands over it, such as the character's pickers, keeps to it.
-    const Engine::Rect host =
-        IsOnWindow() ? Engine::RectTransform::Of(*GetNode().Parent()).WorldRect() : Engine::Rect();
-    if (IsOnWindow() && !host.Overlaps(box)) {
-        buttons.push_back(host);
-    }
+    const std::vector<Engine::Rect> buttons = CloseButtonsInTheWay(canvas);
     const std::vector<Engine::Rect> controls = ControlsKeptClearOf(*this, canvas);
     if (!CoversAny(box, buttons) && !CoversAny(box, controls)) {
         return std::nullopt;
@@ -251,20 +267,63 @@ void UIWindow::KeepOnScreen() {
     KeepInScreenBounds::KeepRectInBounds(rect, rect.AnchoredPosition());
 }
 
-void UIWindow::KeepTitleInPlace(bool hasJustOpened) {
+void UIWindow::OpenInItsPlace() {
+    Engine::RectTransform& rect = Engine::RectTransform::Of(GetNode());
+    // It opens in its own place, not where its content's changes or other windows left it the last time.
+    if (_titleHold.moved != Vector2() && rect.AnchoredPosition() == _titleHold.heldAt) {
+        rect.SetAnchoredPosition(rect.AnchoredPosition() - _titleHold.moved);
+    }
+    _titleHold = {};
+    if (const std::optional<Vector2> own = std::exchange(_ownPosition, std::nullopt)) {
+        rect.SetAnchoredPosition(*own);
+    }
+    KeepOnScreen();
+    const Engine::Node* parent = GetNode().Parent();
+    const bool keepsItsTop =
+        !rect.HasFixedLength(1) && !IsOnShade() && !IsOnWindow() && parent && parent->WorldScale().y != 0.0f;
+    if (keepsItsTop && !_opened) {
+        if (const auto opened = s_placesWhereOpened.find(GetNode().Path()); opened != s_placesWhereOpened.end()) {
+            _opened = opened->second;
+        }
+    }
+    const Vector2 own = rect.AnchoredPosition();
+    if (keepsItsTop && _opened) {
+        // Where its title opened before; but, unless the player moved it there, no lower than its own place, for the
+        // screen's foot may hold what is drawn over windows, such as the weapon bar.
+        const float lifted = own.y + _opened->y - Top();
+        KeepInScreenBounds::KeepRectInBounds(rect, {_opened->x, _wasMoved ? lifted : std::max(lifted, own.y)});
+    }
+    const Vector2 placeBeforeClearing = TitlePlace();
+    const bool isAsideFromCloseButtons = !IsOnShade() && KeepClear();
+    if (rect.AnchoredPosition() != own) {
+        _ownPosition = own;
+    }
+    // Where it had to move off the edge of the screen or the controls kept clear of windows, it opens there the next
+    // time too; out of the way of another window, it comes back.
+    if (keepsItsTop) {
+        _opened = isAsideFromCloseButtons ? placeBeforeClearing : TitlePlace();
+        if (!_wasMoved) {
+            s_placesWhereOpened[GetNode().Path()] = *_opened;
+        }
+    }
+}
+
+Vector2 UIWindow::TitlePlace() const {
+    return {Engine::RectTransform::Of(GetNode()).AnchoredPosition().x, Top()};
+}
+
+float UIWindow::Top() const {
+    const Engine::RectTransform& rect = Engine::RectTransform::Of(GetNode());
+    return rect.AnchoredPosition().y + (1.0f - rect.Pivot().y) * rect.Size().y * GetNode().LocalScale().y;
+}
+
+void UIWindow::KeepTitleInPlace() {
     Engine::RectTransform& rect = Engine::RectTransform::Of(GetNode());
     const Engine::Node* parent = GetNode().Parent();
     const float parentScale = parent ? parent->WorldScale().y : 0.0f;
-    if (hasJustOpened) {
-        // It opens in its own place, not where its content's changes left it the last time.
-        if (_titleHold.moved != Vector2() && rect.AnchoredPosition() == _titleHold.heldAt) {
-            rect.SetAnchoredPosition(rect.AnchoredPosition() - _titleHold.moved);
-        }
-        _titleHold = {};
-    }
     // The height that it takes in the frame after it opened is its own: content that comes a frame late settles there
     // before the player could reach for the window.
-    if (hasJustOpened || rect.HasFixedLength(1) || parentScale == 0.0f) {
+    if (rect.HasFixedLength(1) || parentScale == 0.0f) {
         _titleHold.height.reset();
         return;
     }
@@ -303,14 +362,19 @@ void UIWindow::BringToFront() {
     }
 }
 
+void UIWindow::ForgetWhereWindowsOpened() {
+    s_placesWhereOpened.clear();
+}
+
 void UIWindow::LateUpdate() {
     const bool hasJustOpened = std::exchange(_hasJustOpened, false);
     if (IsFloating()) {
-        KeepTitleInPlace(hasJustOpened);
-        KeepOnScreen();
-    }
-    if (IsFloating() && !IsOnShade() && hasJustOpened) {
-        KeepClear();
+        if (hasJustOpened) {
+            OpenInItsPlace();
+        } else {
+            KeepTitleInPlace();
+            KeepOnScreen();
+        }
     }
     if (hasJustOpened) {
         BringToFront();

@@ -19,12 +19,19 @@ class UISendNavigationSetup;
 /// The frame of a panel. It comes to the front when it opens or is pressed, and takes the selection for a gamepad.
 /// When it opens, and when it grows or shrinks while open, it moves as little as it must so as not to lie, with the
 /// panels that hang on it, over the close button of another open window, nor over a control kept clear of windows,
-/// where there is room for that on the screen; it goes back to its own place the next time it opens.
+/// where there is room for that on the screen; out of another window's way, it goes back to its own place the next
+/// time it opens.
 ///
 /// It is never taller than the screen, and stays on it with its title and close button: a window that would be taller
-/// gives the part of it that scrolls what room is left. A window whose height follows its content shrinks at its foot
-/// while it is open, and grows there as far as the place where it opened reaches, so that its title and close button
-/// stay under the finger, unless that would take it off the screen or over what it kept clear of as it opened.
+/// gives the part of it that scrolls what room is left.
+///
+/// A window whose height follows its content opens with its title where it opened the time before, or where the player
+/// last moved it, so that its title, its close button and what lies near them are where the player saw them. It grows
+/// from there at its foot, but no lower than its own place would take it, for what is drawn over windows at the
+/// screen's foot; content taller than that raises its top by half of what it adds, as its own place would. Moved off
+/// the screen's edge or a control kept clear of windows, it opens there the next time too. While it is open it shrinks
+/// at its foot, and grows there as far as the place where it opened reaches, so that its title and close button stay
+/// under the finger, unless that would take it off the screen or over what it kept clear of as it opened.
 ///
 /// A window that a layout group places keeps its order and cannot be moved.
 class UIWindow final : public Engine::Component, public Engine::IPressHandler {
@@ -44,6 +51,8 @@ public:
     void OnPointerDown(const Engine::PointerEvent& event) override { BringToFront(); }
     /// Over every other floating window, as a press on the window itself does.
     void BringToFront();
+    /// Windows made after this open where their own places put them, not where those of the same name opened before.
+    static void ForgetWhereWindowsOpened();
 
 private:
     void OnEnable() override { _hasJustOpened = true; }
@@ -53,19 +62,34 @@ private:
     /// window, such as an item's details, is not on a shade.
     bool IsOnShade() const;
     bool IsOnWindow() const;
-    /// Off the close buttons of other windows and the controls kept clear of windows.
-    void KeepClear();
+    /// Off the close buttons of other windows and the controls kept clear of windows. Gives whether it stepped aside
+    /// from another window's close button.
+    bool KeepClear();
+    /// The close buttons of other windows that it keeps clear of, and the window that it hangs beside.
+    std::vector<Engine::Rect> CloseButtonsInTheWay(const Engine::Canvas& canvas) const;
     /// The shortest move that takes it, with the panels hanging on it, off the close buttons of other windows and the
     /// controls kept clear of windows, where the screen has room; none when it covers none of them.
     std::optional<Vector2> MoveToClear(const Engine::Canvas& canvas) const;
     void KeepOnScreen();
+    /// Back in its own place, with its title where it opened the time before where its height follows its content, on
+    /// the screen and clear of what it keeps clear of.
+    void OpenInItsPlace();
+    /// Its top edge, as an anchored position.
+    float Top() const;
+    /// Its anchored position across, and its top.
+    Vector2 TitlePlace() const;
     /// Where its height changed since the last frame, moves it so that its top stays where it was, as far as that
     /// place, the screen and what it keeps clear of allow; when it opens again, it goes back to where it stood before
     /// those moves, unless it was moved since.
-    void KeepTitleInPlace(bool hasJustOpened);
+    void KeepTitleInPlace();
     void ServeGamepad(bool takesSelection);
 
     bool _hasJustOpened = false;
+    /// Where it opened the last time, or where the player moved it since, across and with its top, for a window whose
+    /// height follows its content. A window made for another screen, such as that of the next map, opens where the
+    /// last window of its name opened, unless the player had moved that one.
+    std::optional<Vector2> _opened;
+    bool _wasMoved = false;
     /// Where the window stood before it last moved out of another's way, until the player moves it.
     std::optional<Vector2> _ownPosition;
     /// The height in its own units as of the last frame while it is open, and how far it moved to keep its title in
