@@ -75,6 +75,9 @@ struct CharacterStatInfo {
     /// The names under which a view authors the stat's format key and its own text.
     const char* formatField;
     const char* textField;
+    /// A plain amount that comes in fractions, such as a speed or a weight: shown with two decimals wherever it is
+    /// shown, so that 0.05 more blows a second never reads 0 and a limit reads as the amount held against it.
+    bool hasFraction = false;
 
     float ValueIn(const CharacterStats& stats) const;
 };

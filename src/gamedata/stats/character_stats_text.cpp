@@ -26,7 +26,7 @@ std::string CharacterStatsTextGenerateData::GetText() const {
         } else if (stat.isRate || isRate) {
             line = Shown::Format(line, Shown::Number(value * 100.0f, numberFormatRate));
         } else {
-            line = Shown::Format(line, Shown::Number(value, numberFormatSimple));
+            line = Shown::Format(line, stat.hasFraction ? Shown::N2(value) : Shown::Number(value, numberFormatSimple));
         }
         if (uiTexts[index]) {
             uiTexts[index](line);

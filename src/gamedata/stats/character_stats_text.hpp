@@ -20,6 +20,7 @@ struct CharacterStatsTextGenerateData {
     std::array<std::string, kCharacterStatCount> formats;
     /// Optional receivers of each stat's own line, in the same order; they get it for a value of 0 too.
     std::array<std::function<void(const std::string&)>, kCharacterStatCount> uiTexts;
+    /// The form of the plain amounts that are whole by nature; those that come in fractions are always "N2".
     std::string numberFormatSimple = "N0";
     std::string numberFormatRate = "N2";
 

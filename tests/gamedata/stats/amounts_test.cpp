@@ -147,7 +147,7 @@ TEST(CharacterStatsText, ListsTheStatsThatAreNotZero) {
     text.uiTexts[1] = [&recoveryLine](const std::string& line) { recoveryLine = line; };
 
     EXPECT_EQ(text.GetText(), "hp: 1,500\ncriRate: 5.00");
-    EXPECT_EQ(recoveryLine, "hpRecovery: 0");
+    EXPECT_EQ(recoveryLine, "hpRecovery: 0.00");
     text.onlyShowText = true;
     EXPECT_EQ(text.GetText(), "hp\ncriRate");
 }

@@ -173,6 +173,76 @@ TEST(PlainWords, ATurkishScreenWritesNumbersTheTurkishWay) {
     EXPECT_EQ(TextIn("CameraSpeed/Value"), "%100,00");
 }
 
+/// What one language writes for a Ninja's stats on each screen that shows them.
+struct StatsAsWritten {
+    const char* language;
+    const char* moveSpeed;        // the character window: 5.1 metres a second
+    const char* attackSpeed;      // the character window: 1.15 blows a second
+    const char* weightLimit;      // the character window's stats
+    const char* weightRowLimit;   // the same window's weight row, the weight carried against the limit
+    const char* stoneAttackSpeed; // a stone's details: 0.05 more blows a second
+    const char* setMoveSpeed;     // the details of a piece of a set: 0.3 metres a second more
+    const char* skill;
+    const char* cooldown; // the skill's details: 7 seconds
+};
+
+constexpr StatsAsWritten kStatsAsWritten[] = {
+    {"ENG", "Move Speed: 5.10", "Attack Speed: 1.15", "Weight: 500.00", "/ 500.00", "Attack Speed: 0.05",
+     "(3) Move Speed: 0.30", "Urchin Prick", "Cooldown: 7 s"},
+    {"TR", "Hareket Hızı: 5,10", "Saldırı Hızı: 1,15", "Ağırlık: 500,00", "/ 500,00", "Saldırı Hızı: 0,05",
+     "(3) Hareket Hızı: 0,30", "Denizkestanesi Dikeni", "Bekleme Süresi: 7 sn"},
+};
+
+void PrintTo(const StatsAsWritten& row, std::ostream* out) {
+    *out << row.language;
+}
+
+class StatsOnEveryScreen : public testing::TestWithParam<StatsAsWritten> {};
+
+// A stat is written alike wherever the player meets it: a speed as the speed itself, with its fraction in the character
+// window and in an item's details alike, the weight limit as the weight row writes it, and a cooldown with its unit.
+TEST_P(StatsOnEveryScreen, ReadAlike) {
+    const StatsAsWritten& row = GetParam();
+    StartStarterGame();
+    LanguageManager::ChangeLanguage(row.language);
+    BasePlayerCharacterEntity& hero = PlayAlone(NewDeckhand("Ninja"));
+    Give(hero, "Brisk");
+    Give(hero, "Oilcloth Hat");
+    PassTime(1);
+
+    PressKey(Engine::KeyCode::C);
+    WaitUntil([] { return FindWidget("Character/Stats") != nullptr; }, 5);
+    PassTime(0.5f);
+    SavePicture(std::string("stats_on_every_screen_character_") + row.language);
+    const std::string stats = TextIn("Character/Stats");
+    EXPECT_THAT(stats, testing::HasSubstr(row.moveSpeed));
+    EXPECT_THAT(stats, testing::HasSubstr(row.attackSpeed));
+    EXPECT_THAT(stats, testing::HasSubstr(row.weightLimit));
+    EXPECT_THAT(TextIn("Character/Weight/Value"), testing::EndsWith(row.weightRowLimit));
+    PressKey(Engine::KeyCode::C);
+
+    PressKey(Engine::KeyCode::I);
+    WaitUntil([] { return FindWidget("Items/Bag") != nullptr; }, 5);
+    Click(BagCellOf("Brisk"));
+    WaitUntil([] { return FindWidget("Bag/Details/Stats") != nullptr; }, 2);
+    EXPECT_EQ(TextIn("Bag/Details/Stats"), row.stoneAttackSpeed);
+    Click(BagCellOf("Oilcloth Hat"));
+    WaitUntil([] { return FindWidget("Bag/Details/Set") != nullptr; }, 2);
+    SavePicture(std::string("stats_on_every_screen_set_") + row.language);
+    EXPECT_THAT(TextIn("Bag/Details/Set"), testing::HasSubstr(row.setMoveSpeed));
+    PressKey(Engine::KeyCode::I);
+
+    PressKey(Engine::KeyCode::K);
+    WaitUntil([] { return FindWidget("Skills/Close") != nullptr; }, 2);
+    Click(row.skill);
+    WaitUntil([] { return FindWidget("SkillDetails/CoolDown") != nullptr; }, 2);
+    SavePicture(std::string("stats_on_every_screen_skill_") + row.language);
+    EXPECT_EQ(TextIn("SkillDetails/CoolDown"), row.cooldown);
+}
+
+INSTANTIATE_TEST_SUITE_P(InEachLanguage, StatsOnEveryScreen, testing::ValuesIn(kStatsAsWritten),
+                         [](const auto& info) { return std::string(info.param.language); });
+
 // The settings that are open when the player changes the language write their numbers and words anew at once, as
 // their sliders write them when moved, on the page in view and on one that was opened before alike.
 TEST(PlainWords, TheSettingsRewriteTheirNumbersAndWordsWhenTheLanguageChanges) {

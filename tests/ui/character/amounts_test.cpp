@@ -333,7 +333,7 @@ TEST_F(Amounts, SkillLevelsAreMeasuredAgainstThePlayingCharactersOwnLevels) {
 TEST_F(Amounts, StatsPrintRatesAsPercentagesAndLeaveZerosOutOfTheText) {
     auto& stats = Get<UICharacterStats>("Stats");
     stats.SetData({.hp = 1500, .criRate = 0.05f, .moveSpeed = 1.2f});
-    EXPECT_EQ(TextOf("AllStats"), "Hp: 1,500\nCri. Rate: 5.00%\nMove Speed: 120.00");
+    EXPECT_EQ(TextOf("AllStats"), "Hp: 1,500\nCri. Rate: 5.00%\nMove Speed: 1.20");
     stats.displayType = UICharacterStats::DisplayType::Rate;
     stats.SetData({.hp = 0.1f, .criRate = 0.05f});
     EXPECT_EQ(TextOf("AllStats"), "Hp: 10.00%\n% of Cri. Rate: 5.00%");

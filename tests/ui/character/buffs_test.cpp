@@ -95,7 +95,7 @@ TEST_F(Buffs, AttributesRaiseTheLevelShownAndAnEmptyShareRaisesNothing) {
     buff.strengthenedByAttributes = {{knack, 10}, {knack, 0}};
     player.Attributes().Add(CharacterAttribute::Create(*knack, 25));
     View().SetData({&buff, 1});
-    EXPECT_EQ(TextOf("Duration"), "Duration: 20");
+    EXPECT_EQ(TextOf("Duration"), "Duration: 20 s");
 
     buff.duration = {};
     buff.recoveryHp = {.baseAmount = 3};
@@ -162,7 +162,7 @@ TEST_F(Buffs, AppliedEffectsAreListedAtTheSourceLevelAndTheFirstIsShownInDetail)
     EXPECT_TRUE(IsShown("ApplyingDetails"));
     EXPECT_EQ(TextOf("Target"), "Applies Dazed, Lv. 3 to enemy");
     // Dazed lasts 1.5 s and 0.1 s more each level; at level 3 the effect gives its buff level 3.
-    EXPECT_EQ(TextOf("BuffDuration"), "Duration: 2");
+    EXPECT_EQ(TextOf("BuffDuration"), "Duration: 2 s");
 
     Get<UIStatusEffectApplyings>("Applyings").UpdateData({}, 3, UIStatusEffectApplyingTarget::Enemy);
     EXPECT_FALSE(IsShown("AllApplyings"));

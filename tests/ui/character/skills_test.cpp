@@ -50,7 +50,7 @@ TEST_F(SkillScreens, ListTheClassSkillsAndShowTheChosenOneInDetail) {
     ASSERT_TRUE(IsShown("SkillDetails"));
     EXPECT_FALSE(IsShown("PickSkill"));
     EXPECT_EQ(Get<UICharacterSkill>("SkillDetails").GetCharacterSkill().level, 2);
-    EXPECT_TRUE(ShowsText("Cooldown: 6"));
+    EXPECT_TRUE(ShowsText("Cooldown: 6 s"));
     EXPECT_TRUE(ShowsText("Consume Mp: "));
     SavePictures("skills_window");
 

@@ -46,7 +46,7 @@ TEST_F(Bonuses, ASetMarksTheEffectsThatThePiecesWornHaveEarned) {
     // Two pieces worn count 1: the first effect is earned, the second is not.
     Get<UIEquipmentSet>("Set").SetData({oilcloth, 1});
     EXPECT_EQ(Engine::Markup::Strip(RawText("SetText")),
-              "Oilcloth\n(2) Hp: 60\n(3) Move Speed: 30.00\nBrine Resistance: +10.00%");
+              "Oilcloth\n(2) Hp: 60\n(3) Move Speed: 0.30\nBrine Resistance: +10.00%");
     EXPECT_THAT(RawText("SetText"), HasSubstr("<color=#ffa500ff>(2) Hp: 60</color>"));
     EXPECT_THAT(RawText("SetText"), Not(HasSubstr("<color=#ffa500ff>(3)")));
 
