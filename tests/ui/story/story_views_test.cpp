@@ -457,7 +457,7 @@ TEST_F(StoryViews, ThePanelCompletesOnlyAQuestWhoseTasksAreDone) {
     EXPECT_EQ(CountNonEquipItems(Me(), IdOf("Raw Fish")), 0);
 }
 
-TEST_F(StoryViews, QuestNotesTellGainsButNotLosses) {
+TEST_F(StoryViews, QuestNotesTellGainsButNotLossesNorMoreOfWhatIsDone) {
     const auto notes = [] {
         std::vector<std::string> texts;
         const UIGameMessageHandler* handler = Engine::Scenes::Find<UIGameMessageHandler>();
@@ -487,6 +487,10 @@ TEST_F(StoryViews, QuestNotesTellGainsButNotLosses) {
     Give(Me(), "Raw Fish", 5);
     PassTime(0.1f);
     EXPECT_TRUE(has("Collect Raw Fish: Complete"));
+    PassTime(4.0f);
+    Give(Me(), "Raw Fish", 1);
+    PassTime(0.1f);
+    EXPECT_TRUE(notes().empty()) << "a catch already complete is told again";
 }
 
 TEST(QuestFilter, KeepsTheWantedRecordsAndTidiesTheCategories) {
