@@ -17,10 +17,10 @@
 #include "records/extensions/inventory_extensions.hpp"
 #include "support/frames.hpp"
 #include "support/game/controls.hpp"
+#include "support/game/game_messages.hpp"
 #include "support/game/starter_game.hpp"
 #include "support/player.hpp"
 #include "support/widget_screen.hpp"
-#include "ui/hud/ui_game_message_handler.hpp"
 #include "ui/items/view/ui_character_item.hpp"
 #include "ui/story/ui_character_quest.hpp"
 #include "ui/story/ui_character_quests.hpp"
@@ -523,18 +523,6 @@ TEST_F(QuestScreens, DialogAndJournalReadInTurkish) {
     EXPECT_FALSE(journal->IsVisible());
 }
 
-/// The quest and reward notes on screen now.
-std::vector<std::string> NotesShown() {
-    std::vector<std::string> texts;
-    const UIGameMessageHandler* handler = Engine::Scenes::Find<UIGameMessageHandler>();
-    for (const Engine::Node* toast : handler->messageContainer->Children()) {
-        if (toast->IsActive()) {
-            texts.push_back(toast->FindInChildren<TextWrapper>()->GetText());
-        }
-    }
-    return texts;
-}
-
 // A pack of Cockle Hoppers felled by taps at 11 frames a second: each count of the hunt is told once, the fifth as
 // complete, and the hoppers felled after it, one hard on another, tell nothing more.
 TEST_F(TouchQuestScreens, AHuntTellsEachCountOnceAndNothingOnceItIsDone) {
@@ -560,7 +548,7 @@ TEST_F(TouchQuestScreens, AHuntTellsEachCountOnceAndNothingOnceItIsDone) {
         PassTime(0.3f);
     };
     const auto huntNotes = [] {
-        std::vector<std::string> notes = NotesShown();
+        std::vector<std::string> notes = ToastsShown();
         std::erase_if(notes, [](const std::string& note) { return !note.starts_with("Defeat Cockle Hopper"); });
         return notes;
     };
