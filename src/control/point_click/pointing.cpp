@@ -8,9 +8,13 @@
 #include "engine/render/renderers/mesh_renderer.hpp"
 #include "engine/render/renderers/skinned_mesh_renderer.hpp"
 #include "engine/scene/scenes.hpp"
+#include "engine/widgets/canvas.hpp"
+#include "engine/widgets/graphics/graphic.hpp"
+#include "engine/widgets/rect_transform.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "game/game_instance.hpp"
 #include "net/client/client_generic_actions.hpp"
+#include "world/npcs/npc_entity.hpp"
 
 #include <cmath>
 #include <limits>
@@ -55,7 +59,7 @@ const BaseGameEntity* EntityOf(const Engine::RaycastHit& hit) {
     return Targeting::GameEntityOf(hit.node->FindInParents<ITargetableEntity>(Engine::Inactive::Include));
 }
 
-/// The box round what is drawn of an entity: its figure and its props, not its labels or effects.
+/// The box round what is drawn of an entity's body: its figure and its props, not its labels or effects.
 std::optional<Bounds> DrawnBounds(const BaseGameEntity& entity) {
     std::optional<Bounds> drawn;
     for (const Engine::Renderer* renderer : entity.GetNode().FindAllInChildren<Engine::Renderer>()) {
@@ -72,6 +76,36 @@ std::optional<Bounds> DrawnBounds(const BaseGameEntity& entity) {
         }
     }
     return drawn;
+}
+
+/// The boxes round what is drawn over an NPC to say who it is and what it has for the player: its name plate and its
+/// quest mark. A player takes them for part of the NPC, though they hang in the air over its head.
+std::vector<Bounds> DrawnMarks(const BaseGameEntity& entity) {
+    std::vector<Bounds> marks;
+    const auto* npc = dynamic_cast<const NpcEntity*>(&entity);
+    if (!npc) {
+        return marks;
+    }
+    for (const Engine::Node* holder : {npc->characterUiTransform.Get(), npc->questIndicatorContainer.Get()}) {
+        if (!holder) {
+            continue;
+        }
+        for (const Engine::Graphic* graphic : holder->FindAllInChildren<Engine::Graphic>()) {
+            const auto* rect = graphic->GetNode().FindComponent<Engine::RectTransform>();
+            const Engine::Canvas* canvas = rect ? rect->RootCanvas() : nullptr;
+            if (!graphic->IsActiveAndEnabled() || graphic->GetColor().a <= 0.0f || !canvas || !canvas->IsEnabled() ||
+                canvas->Mode() != Engine::CanvasMode::World) {
+                continue;
+            }
+            const std::array<Vector3, 4> corners = rect->WorldCorners();
+            Bounds box = Bounds::FromMinMax(corners[0], corners[0]);
+            for (const Vector3& corner : corners) {
+                box.Encapsulate(corner);
+            }
+            marks.push_back(box);
+        }
+    }
+    return marks;
 }
 
 } // namespace
@@ -236,12 +270,16 @@ PlayerCharacterController::DrawnTarget PlayerCharacterController::NearestDrawnEn
         if (HasCharacter() && IsOwnRide(Character(), entity)) {
             continue;
         }
-        const std::optional<Bounds> drawn = DrawnBounds(*entity);
         // From inside the box of a large thing, such as a tree over the camera, nothing tells where it is drawn.
-        if (!drawn || drawn->Contains(ray.origin)) {
-            continue;
+        std::optional<float> entry;
+        if (const std::optional<Bounds> drawn = DrawnBounds(*entity); drawn && !drawn->Contains(ray.origin)) {
+            entry = drawn->Raycast(ray);
         }
-        const std::optional<float> entry = drawn->Raycast(ray);
+        for (const Bounds& mark : DrawnMarks(*entity)) {
+            if (const std::optional<float> onMark = mark.Raycast(ray); onMark && (!entry || *onMark < *entry)) {
+                entry = onMark;
+            }
+        }
         if (!entry || *entry >= reach || *entry < from) {
             continue;
         }

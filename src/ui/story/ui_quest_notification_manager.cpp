@@ -70,6 +70,15 @@ UIQuestNotificationManager::MakeRecord(const CharacterQuest& characterQuest) con
     return record;
 }
 
+bool UIQuestNotificationManager::IsNews(const QuestTaskProgress& progress, const QuestTaskRecord& task) {
+    // A task already done that stays done has nothing new to tell, however far its count goes past the target: the
+    // note would only repeat its completion at every further kill or pick-up.
+    if (task.isComplete && progress.isComplete) {
+        return false;
+    }
+    return progress.progress != task.progress || progress.isComplete != task.isComplete;
+}
+
 bool UIQuestNotificationManager::IsShowingMessages() const {
     return Engine::Time::UnscaledTime() - _awakenTime >= delayBeforeShowingMessages;
 }
@@ -171,7 +180,8 @@ void UIQuestNotificationManager::CompareTasks(const CharacterQuest& characterQue
     for (int index = 0; index < std::ssize(tasks); ++index) {
         const QuestTaskProgress progress = characterQuest.GetProgress(*player, index);
         QuestTaskRecord& task = record.tasks[index];
-        if (progress.progress == task.progress && progress.isComplete == task.isComplete) {
+        if (!IsNews(progress, task)) {
+            task = {progress.progress, progress.isComplete};
             continue;
         }
         const bool isDone = progress.progress >= progress.targetProgress;
@@ -237,7 +247,8 @@ void UIQuestNotificationManager::CompareCollectTasks(bool announces) {
                 break;
             }
             const QuestTaskProgress progress = characterQuest.GetProgress(*player, index);
-            if (progress.progress == taskRecord.progress && progress.isComplete == taskRecord.isComplete) {
+            if (!IsNews(progress, taskRecord)) {
+                taskRecord = {progress.progress, progress.isComplete};
                 continue;
             }
             ShowMessage(questCompleteMessagePrefab,

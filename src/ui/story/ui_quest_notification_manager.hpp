@@ -16,6 +16,7 @@ namespace Fenwyr {
 class BasePlayerCharacterEntity;
 class UIGameMessageHandler;
 struct CharacterQuest;
+struct QuestTaskProgress;
 
 /// Pops short notes when the playing character takes or finishes a quest, and when a kill, talk or collect task
 /// moves on.
@@ -68,6 +69,8 @@ private:
     void OnCreate() override;
     void OnEnable() override;
 
+    /// Whether a task's change from what was last seen is worth a note.
+    static bool IsNews(const QuestTaskProgress& progress, const QuestTaskRecord& task);
     bool IsShowingMessages() const;
     void ShowMessage(const Engine::Node* prefab, const std::string& text) const;
     void CompareRecord(int index);

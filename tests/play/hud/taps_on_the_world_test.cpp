@@ -6,17 +6,22 @@
 #include "engine/render/screen.hpp"
 #include "engine/scene/scenes.hpp"
 #include "engine/widgets/canvas.hpp"
+#include "engine/widgets/rect_transform.hpp"
 #include "entities/player/base_player_character_entity.hpp"
+#include "entities/player/components/player_character_npc_action_component.hpp"
 #include "game/game_instance.hpp"
 #include "game/handlers/inventory_handlers.hpp"
 #include "gamedata/items/drops/harvestable.hpp"
+#include "gamedata/quests/quest.hpp"
 #include "net/protocol/inventory_messages.hpp"
+#include "records/extensions/character_relates_data_extensions.hpp"
 #include "support/frames.hpp"
 #include "support/game/controls.hpp"
 #include "support/game/starter_game.hpp"
 #include "support/player.hpp"
 #include "world/harvestable_entity.hpp"
 #include "world/npcs/npc_entity.hpp"
+#include "world/npcs/npc_quest_indicator.hpp"
 #include "world/warp_portal_entity.hpp"
 
 #include <fmt/format.h>
@@ -262,6 +267,69 @@ TEST(TapsOnTheWorld, AFingerAnywhereOnTheSticksDiscWalks) {
         PassTime(0.5f);
         EXPECT_GT(glm::distance(start, hero.Position()), 1.0f);
     }
+}
+
+/// Puts this process's player in the shoals with Supper Hops ready to hand in, so that Mudguide Oshka wears her yellow
+/// question mark, and gives that mark.
+Engine::Node& OshkasMarkOfATaskDone() {
+    NpcEntity& nuvela = NpcNamed("Harbourmistress Nuvela");
+    StandBy(nuvela);
+    Me().NpcAction().CallCmdNpcActivate(nuvela.GetObjectId());
+    WaitUntil([] { return FindText("Complete") != nullptr; });
+    Click("Complete");
+    WaitUntil([] { return FindText("Accept") != nullptr; });
+    Click("Accept");
+    const Quest& hops = *GameInstance::Quests.ValueOr(IdOf("Supper Hops"));
+    WaitUntil([&] { return hops.FindRecord(Me()) != nullptr; });
+    TravelTo("Wrackweed Shoals");
+    CharacterQuest hunt = *hops.FindRecord(Me());
+    hunt.AddKillMonster(IdOf("Cockle Hopper"), 5);
+    Me().Quests().Set(IndexOf(Me().Quests(), hops.DataId()), hunt);
+    const auto& marks = *NpcNamed("Mudguide Oshka").questIndicatorContainer->FindInChildren<NpcQuestIndicator>();
+    WaitUntil([&] { return marks.haveTasksDoneQuestsIndicator->IsActive(); }, 5);
+    return *marks.haveTasksDoneQuestsIndicator;
+}
+
+/// Mudguide Oshka stands with her body hidden under the hotbar and her yellow question mark seen above it, and the
+/// hand goes on the mark at 5 and at 15 frames a second: each time she talks.
+void TalkByHerMark(const Hand& hand, const char* hotbar) {
+    // Towards the bar's left end, so that her mark stands clear of the quest tracker.
+    const Vector2 body = Beside{hotbar, 0.2f, 0}.Point();
+    Engine::Node& mark = OshkasMarkOfATaskDone();
+    const NpcEntity& oshka = NpcNamed("Mudguide Oshka");
+    for (const float framesPerSecond : {kSlowestFramesPerSecond, kFastestFramesPerSecond}) {
+        SCOPED_TRACE(fmt::format("{} at {} frames a second", hand.name, framesPerSecond));
+        StandSoThatItIsSeenAt(oshka, body);
+        const std::array<Vector3, 4> corners = Engine::RectTransform::Of(mark).WorldCorners();
+        const Vector2 onTheMark = OnScreen((corners[0] + corners[2]) * 0.5f);
+        ASSERT_GT(onTheMark.y, ScreenRectOf(hotbar).Max().y + 20.0f) << "the mark is not seen above the bar";
+        ASSERT_FALSE(ScreenRectOf("Gameplay/QuestTracker").Contains(onTheMark)) << "the tracker lies over the mark";
+        SlowFrames slow(framesPerSecond);
+        hand.tap(onTheMark);
+        if (!HoldsWithin(IsTalking, 8)) {
+            ADD_FAILURE() << "the tap on her mark did nothing";
+            SavePicture(fmt::format("quest_mark_tapped_{}", framesPerSecond));
+            continue;
+        }
+        hand.tap("NpcDialog/Close");
+        PassTime(0.5f);
+    }
+}
+
+// On a phone Mudguide Oshka's body is hidden under the touch hotbar, and her yellow question mark is seen above it: a
+// quick tap on the mark talks to her, as one on her body would.
+TEST(TapsOnTheWorld, ATapOnAnNpcsQuestMarkTalksToHer) {
+    Engine::Screen::SetResolution(1280, 720, Engine::FullScreenMode::Windowed);
+    EnterTown("Warrior", Options{.usesTouch = true});
+    TalkByHerMark({"a quick tap", QuickTap}, "Gameplay/TouchControls/TouchHotkeyBar");
+}
+
+// The same with a mouse, her body hidden under the hotbar: a click on her mark that comes, presses and lets go between
+// two frames talks to her.
+TEST(TapsOnTheWorld, AClickOnAnNpcsQuestMarkTalksToHer) {
+    Engine::Screen::SetResolution(1280, 720, Engine::FullScreenMode::Windowed);
+    EnterTown("Warrior");
+    TalkByHerMark({"a click on arrival", ClickOnArrival}, "Gameplay/HotkeyBar");
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "engine/widgets/controls/button.hpp"
 #include "engine/widgets/graphics/label.hpp"
 #include "engine/widgets/rect_transform.hpp"
+#include "entities/monster/base_monster_character_entity.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "entities/player/components/player_character_npc_action_component.hpp"
 #include "game/game_instance.hpp"
@@ -15,6 +16,8 @@
 #include "records/extensions/character_relates_data_extensions.hpp"
 #include "records/extensions/inventory_extensions.hpp"
 #include "support/frames.hpp"
+#include "support/game/controls.hpp"
+#include "support/game/game_messages.hpp"
 #include "support/game/starter_game.hpp"
 #include "support/player.hpp"
 #include "support/widget_screen.hpp"
@@ -518,6 +521,51 @@ TEST_F(QuestScreens, DialogAndJournalReadInTurkish) {
     SavePicture("quest_journal_tr");
     PressKey(Engine::KeyCode::Escape);
     EXPECT_FALSE(journal->IsVisible());
+}
+
+// A pack of Cockle Hoppers felled by taps at 11 frames a second: each count of the hunt is told once, the fifth as
+// complete, and the hoppers felled after it, one hard on another, tell nothing more.
+TEST_F(TouchQuestScreens, AHuntTellsEachCountOnceAndNothingOnceItIsDone) {
+    TalkTo(kNuvela);
+    Click("Complete");
+    WaitUntil([] { return ShowsText("Supper Hops"); });
+    Click("Accept");
+    WaitUntil([] { return RecordOf("Supper Hops") != nullptr; });
+    TravelTo("Wrackweed Shoals", {0, 0, -40});
+    PassTime(2);
+    FindViews();
+    SlowFrames slow(11);
+    const auto fell = [] {
+        BaseMonsterCharacterEntity& hopper =
+            Spawn("templates/monsters/cockle_hopper", Me().Position() + Me().GetNode().Forward() * 2.0f);
+        PassTime(0.3f);
+        hopper.SetCurrentHp(1);
+        QuickTap(OnScreen(hopper));
+        PassTime(0.2f);
+        PutFinger("Actions/Attack");
+        WaitUntil([&] { return hopper.IsDead(); }, 8);
+        LiftFinger();
+        PassTime(0.3f);
+    };
+    const auto huntNotes = [] {
+        std::vector<std::string> notes = ToastsShown();
+        std::erase_if(notes, [](const std::string& note) { return !note.starts_with("Defeat Cockle Hopper"); });
+        return notes;
+    };
+    using Notes = std::vector<std::string>;
+    for (int count = 1; count <= 4; ++count) {
+        fell();
+        EXPECT_EQ(huntNotes(), Notes{fmt::format("Defeat Cockle Hopper: {}/5", count)});
+        PassTime(3.5f);
+    }
+    fell();
+    EXPECT_EQ(huntNotes(), Notes{"Defeat Cockle Hopper: Complete"});
+    PassTime(3.5f);
+    for (int more = 0; more < 3; ++more) {
+        fell();
+    }
+    EXPECT_EQ(RecordOf("Supper Hops")->CountKillMonster(IdOf("Cockle Hopper")), 8);
+    EXPECT_EQ(huntNotes(), Notes{}) << "a hunt already done is told again";
 }
 
 } // namespace

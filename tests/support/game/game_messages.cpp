@@ -1,6 +1,9 @@
 #include "support/game/game_messages.hpp"
 
+#include "engine/scene/scenes.hpp"
+#include "engine/widgets/graphics/label.hpp"
 #include "net/client/client_generic_actions.hpp"
+#include "ui/hud/ui_game_message_handler.hpp"
 
 #include <algorithm>
 #include <utility>
@@ -44,6 +47,20 @@ std::optional<std::vector<std::string>> WasTold(UIFormatKeys format) {
     std::vector<std::string> args = std::move(found->second);
     s_formatted.erase(found);
     return args;
+}
+
+std::vector<std::string> ToastsShown() {
+    std::vector<std::string> texts;
+    const UIGameMessageHandler* handler = Engine::Scenes::Find<UIGameMessageHandler>();
+    if (!handler || !handler->messageContainer) {
+        return texts;
+    }
+    for (const Engine::Node* toast : handler->messageContainer->Children()) {
+        if (toast->IsActive()) {
+            texts.push_back(toast->FindInChildren<Engine::Label>()->GetText());
+        }
+    }
+    return texts;
 }
 
 } // namespace Fenwyr::Testing

@@ -14,9 +14,9 @@
 #include "gamedata/quests/quest.hpp"
 #include "records/extensions/character_relates_data_extensions.hpp"
 #include "records/extensions/inventory_extensions.hpp"
+#include "support/game/game_messages.hpp"
 #include "support/game/starter_game.hpp"
 #include "support/widget_screen.hpp"
-#include "ui/hud/ui_game_message_handler.hpp"
 #include "ui/story/ui_character_quest.hpp"
 #include "ui/story/ui_character_quests.hpp"
 #include "ui/story/ui_npc_dialog.hpp"
@@ -457,17 +457,8 @@ TEST_F(StoryViews, ThePanelCompletesOnlyAQuestWhoseTasksAreDone) {
     EXPECT_EQ(CountNonEquipItems(Me(), IdOf("Raw Fish")), 0);
 }
 
-TEST_F(StoryViews, QuestNotesTellGainsButNotLosses) {
-    const auto notes = [] {
-        std::vector<std::string> texts;
-        const UIGameMessageHandler* handler = Engine::Scenes::Find<UIGameMessageHandler>();
-        for (const Engine::Node* toast : handler->messageContainer->Children()) {
-            if (toast->IsActive()) {
-                texts.push_back(toast->FindInChildren<TextWrapper>()->GetText());
-            }
-        }
-        return texts;
-    };
+TEST_F(StoryViews, QuestNotesTellGainsButNotLossesNorMoreOfWhatIsDone) {
+    const auto notes = ToastsShown;
     PassTime(1.0f);
     Take("Today's Catch");
     const auto has = [&](std::string_view text) { return std::ranges::count(notes(), std::string(text)) == 1; };
@@ -487,6 +478,10 @@ TEST_F(StoryViews, QuestNotesTellGainsButNotLosses) {
     Give(Me(), "Raw Fish", 5);
     PassTime(0.1f);
     EXPECT_TRUE(has("Collect Raw Fish: Complete"));
+    PassTime(4.0f);
+    Give(Me(), "Raw Fish", 1);
+    PassTime(0.1f);
+    EXPECT_TRUE(notes().empty()) << "a catch already complete is told again";
 }
 
 TEST(QuestFilter, KeepsTheWantedRecordsAndTidiesTheCategories) {
