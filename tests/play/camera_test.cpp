@@ -76,16 +76,20 @@ TEST(Camera, ARightDragAlongAWallTurnsOnlyTheHeading) {
     EXPECT_EQ(Engine::Preferences::GetFloat("GAMEPLAY_XRotation", 0.0f), pitch);
 }
 
+/// Whether every part of a figure is drawn.
+bool IsDrawn(const Engine::Node& figure) {
+    const std::vector<Engine::Renderer*> parts = figure.FindAllInChildren<Engine::Renderer>();
+    return !parts.empty() &&
+           std::ranges::none_of(parts, [](const Engine::Renderer* part) { return part->forceRenderingOff; });
+}
+
 // A lantern post blocks nothing, so it does not pull the camera in; where it stands between the camera and the
 // character it is not drawn, or a camera that came to rest behind it would see little else.
 TEST(Camera, ALanternBetweenTheCameraAndTheCharacterIsNotDrawn) {
     BasePlayerCharacterEntity& hero = EnterTown("Warrior");
     const Engine::Node& lantern = LanternPost();
-    const std::vector<Engine::Renderer*> parts = lantern.FindAllInChildren<Engine::Renderer>();
-    ASSERT_FALSE(parts.empty());
-    const auto isDrawn = [&] {
-        return std::ranges::none_of(parts, [](const Engine::Renderer* part) { return part->forceRenderingOff; });
-    };
+    ASSERT_FALSE(lantern.FindAllInChildren<Engine::Renderer>().empty());
+    const auto isDrawn = [&] { return IsDrawn(lantern); };
     FollowCameraControls& rig = CameraRig();
     rig.xRotation = 8;
     rig.zoomDistance = 5;
@@ -608,6 +612,45 @@ TEST(Camera, ARightDragTurnsTheViewFromANamePlateAndWhenItEndsWithItsMovement) {
             SavePicture(fmt::format("camera_right_drag_from_{}", row.name));
             EXPECT_NEAR(turnOf(drag, from), slowFromTheSky, slowFromTheSky * 0.1f);
         }
+    }
+}
+
+// In a fight in the Sluice, Clankers that come round behind the character stand between him and the camera, and as
+// tall as he is. They do not pull the camera in, nor is he hidden behind them: those that stand in the way are left
+// out of the picture while they do, and a foe before him still shows.
+TEST(Camera, FoesBetweenTheCameraAndTheCharacterDoNotHideHim) {
+    EnterTown("Warrior").SetLevel(30);
+    BasePlayerCharacterEntity& hero = TravelTo("Ninefold Sluice");
+    FollowCameraControls& rig = CameraRig();
+    hero.Teleport({0, 0, 8}, Math::kIdentity, false);
+    rig.yRotation = 0;
+    PassTime(0.5f);
+    const Vector3 back = Math::FromEuler(0, rig.yRotation, 0) * Math::kBack;
+    const Vector3 right = Math::FromEuler(0, rig.yRotation, 0) * Vector3(1, 0, 0);
+    std::vector<BaseMonsterCharacterEntity*> behind;
+    for (const Vector3& at : {back * 1.6f, back * 1.4f + right * 1.3f, back * 1.4f - right * 1.3f}) {
+        behind.push_back(&Spawn<BaseMonsterCharacterEntity>("templates/monsters/sluice_clanker", hero.Position() + at));
+    }
+    auto& ahead = Spawn<BaseMonsterCharacterEntity>("templates/monsters/sluice_clanker", hero.Position() - back * 2.0f);
+    for (const float pitch : {28.0f, 10.0f}) {
+        rig.xRotation = pitch;
+        for (int look = 0; look < 6; ++look) {
+            hero.SetCurrentHp(hero.MaxHp());
+            PassTime(0.3f);
+            SCOPED_TRACE(testing::Message() << "pitch " << pitch << ", look " << look);
+            EXPECT_TRUE(IsSeen(hero)) << "the Clankers hide him";
+            EXPECT_NEAR(rig.ArmLength(), rig.zoomDistance, 0.01f) << "the Clankers pulled the camera in";
+            EXPECT_TRUE(IsDrawn(ahead.GetNode())) << "the foe before him is not drawn";
+        }
+    }
+    SavePicture("camera_clankers_behind");
+    ASSERT_FALSE(std::ranges::all_of(behind, [](const auto* foe) { return IsDrawn(foe->GetNode()); }));
+
+    // Turned round, the view has them before him, and they show again.
+    rig.yRotation = 180;
+    PassTime(0.5f);
+    for (const BaseMonsterCharacterEntity* foe : behind) {
+        EXPECT_TRUE(IsDrawn(foe->GetNode()));
     }
 }
 
