@@ -187,6 +187,56 @@ TEST(Camera, ASeaGrassClumpThatTheCameraSwingsIntoIsNotDrawn) {
     EXPECT_FALSE(land.IsTreeHidden(clump));
 }
 
+// The Shoals' biggest boulders block nothing, so they do not pull the camera in, and are bigger than the loose
+// scenery that gave way to the line of sight before. Walking away from one toward the ore veins, low, the camera comes
+// to rest behind it and a wall of grey rock filled the view. The boulder is not drawn while it stands in the way, and
+// shows again once he has walked on.
+TEST(Camera, ABigBoulderBetweenTheCameraAndTheCharacterIsNotDrawn) {
+    constexpr float kPitch = 5.0f;
+    constexpr float kZoom = 9.0f;
+    constexpr Vector3 kOreVeins{32, 0, 8};
+    EnterTown().SetLevel(20);
+    BasePlayerCharacterEntity& hero = TravelTo("Wrackweed Shoals");
+    Engine::Terrain& land = *Engine::Terrain::Active();
+    const auto fromTheVeins = [&](int tree) {
+        return Math::Length(Math::XZ(land.TreeBounds(tree).center - kOreVeins));
+    };
+    std::optional<int> boulder;
+    for (int tree = 0; tree < land.TreeCount(); ++tree) {
+        const Vector3 size = land.TreeBounds(tree).Size();
+        if (land.TreeKind(tree).name == "boulder" && std::max({size.x, size.y, size.z}) > 4.0f &&
+            (!boulder || fromTheVeins(tree) < fromTheVeins(*boulder))) {
+            boulder = tree;
+        }
+    }
+    ASSERT_TRUE(boulder) << "the Shoals have no boulder that big";
+    const Engine::Bounds rock = land.TreeBounds(*boulder);
+    // He stands a little way off the boulder, walking away from it toward the veins, with the camera behind it.
+    const Vector3 ahead = Math::Normalized(Vector3(kOreVeins.x - rock.center.x, 0, kOreVeins.z - rock.center.z));
+    Vector3 feet = rock.center + ahead * (std::max(rock.extents.x, rock.extents.z) + 2.5f);
+    feet.y = land.Position().y + land.data->HeightAt(feet.x - land.Position().x, feet.z - land.Position().z);
+    hero.Teleport(feet, Math::LookRotation(ahead), false);
+    FollowCameraControls& rig = CameraRig();
+    rig.xRotation = kPitch;
+    rig.zoomDistance = kZoom;
+    rig.yRotation = std::atan2(ahead.x, ahead.z) * Math::kRadiansToDegrees;
+    PassTime(0.5f);
+    const Vector3 camera = rig.GetNode().Position();
+    SCOPED_TRACE(testing::Message() << "the camera at " << camera.x << ", " << camera.y << ", " << camera.z
+                                    << ", the boulder at " << rock.center.x << ", " << rock.center.y << ", "
+                                    << rock.center.z);
+    ASSERT_GT(Math::Dot(Math::XZ(rock.center - camera), Math::XZ(ahead)), 0.0f) << "the camera is not behind it";
+    SavePicture("camera_behind_a_boulder");
+    EXPECT_TRUE(land.IsTreeHidden(*boulder));
+    EXPECT_TRUE(IsSeen(hero));
+
+    HoldKey(Engine::KeyCode::W);
+    PassTime(2.0f);
+    ReleaseKey(Engine::KeyCode::W);
+    PassTime(0.5f);
+    EXPECT_FALSE(land.IsTreeHidden(*boulder)) << "he walked on and the boulder is still not drawn";
+}
+
 // A Thirsting Dravok Stone stands as still and as tall as a pillar. A camera swung round behind it comes in front of
 // it, as before a wall, so the character beside it stays in sight; a click on the stone still starts the fight.
 TEST(Camera, AStoneBehindTheCharacterPullsTheCameraInFrontOfIt) {

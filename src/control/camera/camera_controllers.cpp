@@ -188,21 +188,17 @@ void DefaultGameplayCameraController::LooseProp::SetHidden(bool isHidden) const 
 
 void DefaultGameplayCameraController::FindLooseProps() {
     _looseProps.clear();
-    const auto add = [this](LooseProp prop) {
-        if (GivesWay(*prop.WorldBounds())) {
-            _looseProps.push_back(std::move(prop));
-        }
-    };
     for (Engine::Renderer* renderer : Engine::Scenes::FindAll<Engine::Renderer>()) {
-        if (TakesNoPartInPlay(renderer->GetNode())) {
-            add({.renderer = renderer});
+        if (TakesNoPartInPlay(renderer->GetNode()) && GivesWay(renderer->WorldBounds())) {
+            _looseProps.push_back({.renderer = renderer});
         }
     }
-    // A terrain's own collider is its ground; its trees are solid only by their own shapes.
+    // A terrain's own collider is its ground; its trees are solid only by their own shapes. Those that block nothing
+    // are strewn things, however big, such as the largest boulders, never the place itself: they all give way.
     for (Engine::Terrain* terrain : Engine::Scenes::FindAll<Engine::Terrain>()) {
         for (int tree = 0; tree < terrain->TreeCount(); ++tree) {
             if (terrain->TreeKind(tree).collider.shape == Engine::TreeCollider::Shape::None) {
-                add({.terrain = terrain, .tree = tree});
+                _looseProps.push_back({.terrain = terrain, .tree = tree});
             }
         }
     }

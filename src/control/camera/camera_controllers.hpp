@@ -99,7 +99,8 @@ private:
         void SetHidden(bool isHidden) const;
     };
 
-    /// The map's loose scenery that is thin or small; bigger scenery always shows.
+    /// The map's loose scenery that is thin or small, and the trees of its terrains that block nothing; bigger scenery
+    /// always shows.
     void FindLooseProps();
     void HideLoosePropsInTheWay(const FollowCameraControls& rig);
     void HideFoesInTheWay(const FollowCameraControls& rig);
