@@ -142,11 +142,7 @@ void DefaultGameplayCameraController::Desetup(BasePlayerCharacterEntity* charact
     BaseCameraController::Desetup(characterEntity);
     SetCharacterHidden(false);
     for (const HiddenFoe& hidden : _hiddenFoes) {
-        for (Engine::Renderer* part : hidden.parts) {
-            if (part) {
-                part->forceRenderingOff = false;
-            }
-        }
+        hidden.ShowAgain();
     }
     _hiddenFoes.clear();
     for (const LooseProp& prop : _looseProps) {
@@ -218,6 +214,15 @@ void DefaultGameplayCameraController::HideLoosePropsInTheWay(const FollowCameraC
     }
 }
 
+void DefaultGameplayCameraController::HiddenFoe::ShowAgain() const {
+    // Only the parts that were hidden for the view: those that were hidden before stay so.
+    for (Engine::Renderer* part : parts) {
+        if (part) {
+            part->forceRenderingOff = false;
+        }
+    }
+}
+
 // Foes block nothing for the camera, so it does not come in before them; in a fight those that come round behind the
 // character, as tall as he is, would hide him wholly. While one stands in the line of sight to his head, his chest or
 // his middle it is not drawn.
@@ -243,6 +248,10 @@ void DefaultGameplayCameraController::HideFoesInTheWay(const FollowCameraControl
                                                           length, hits, GameAccess::Settings().monsterLayer.Mask(),
                                                           Engine::QueryTriggerInteraction::Collide);
             for (const Engine::RaycastHit& hit : std::span(hits).first(count)) {
+                // A foe as solid as a wall, such as a stone, keeps the camera in front of it instead.
+                if (!hit.collider->IsTrigger() && (rig.wallHitLayerMask & (1 << hit.node->Layer())) != 0) {
+                    continue;
+                }
                 BaseCharacterEntity* foe = hit.node->FindInParents<BaseCharacterEntity>();
                 if (foe && foe != _playerCharacterEntity.Get() && std::ranges::find(inTheWay, foe) == inTheWay.end()) {
                     inTheWay.push_back(foe);
@@ -250,16 +259,11 @@ void DefaultGameplayCameraController::HideFoesInTheWay(const FollowCameraControl
             }
         }
     }
-    // Only what this hid is shown again: a part that the foe's own model keeps hidden stays so.
     std::erase_if(_hiddenFoes, [&](const HiddenFoe& hidden) {
         if (hidden.foe && std::ranges::find(inTheWay, hidden.foe.Get()) != inTheWay.end()) {
             return false;
         }
-        for (Engine::Renderer* part : hidden.parts) {
-            if (part) {
-                part->forceRenderingOff = false;
-            }
-        }
+        hidden.ShowAgain();
         return true;
     });
     for (BaseCharacterEntity* foe : inTheWay) {

@@ -111,6 +111,8 @@ private:
     struct HiddenFoe {
         Engine::Ref<BaseCharacterEntity> foe;
         std::vector<Engine::Ref<Engine::Renderer>> parts;
+
+        void ShowAgain() const;
     };
     std::vector<HiddenFoe> _hiddenFoes;
 };
