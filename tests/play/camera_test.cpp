@@ -76,16 +76,20 @@ TEST(Camera, ARightDragAlongAWallTurnsOnlyTheHeading) {
     EXPECT_EQ(Engine::Preferences::GetFloat("GAMEPLAY_XRotation", 0.0f), pitch);
 }
 
+/// Whether every part of a figure is drawn.
+bool IsDrawn(const Engine::Node& figure) {
+    const std::vector<Engine::Renderer*> parts = figure.FindAllInChildren<Engine::Renderer>();
+    return !parts.empty() &&
+           std::ranges::none_of(parts, [](const Engine::Renderer* part) { return part->forceRenderingOff; });
+}
+
 // A lantern post blocks nothing, so it does not pull the camera in; where it stands between the camera and the
 // character it is not drawn, or a camera that came to rest behind it would see little else.
 TEST(Camera, ALanternBetweenTheCameraAndTheCharacterIsNotDrawn) {
     BasePlayerCharacterEntity& hero = EnterTown("Warrior");
     const Engine::Node& lantern = LanternPost();
-    const std::vector<Engine::Renderer*> parts = lantern.FindAllInChildren<Engine::Renderer>();
-    ASSERT_FALSE(parts.empty());
-    const auto isDrawn = [&] {
-        return std::ranges::none_of(parts, [](const Engine::Renderer* part) { return part->forceRenderingOff; });
-    };
+    ASSERT_FALSE(lantern.FindAllInChildren<Engine::Renderer>().empty());
+    const auto isDrawn = [&] { return IsDrawn(lantern); };
     FollowCameraControls& rig = CameraRig();
     rig.xRotation = 8;
     rig.zoomDistance = 5;
@@ -181,6 +185,56 @@ TEST(Camera, ASeaGrassClumpThatTheCameraSwingsIntoIsNotDrawn) {
                   false);
     PassTime(0.5f);
     EXPECT_FALSE(land.IsTreeHidden(clump));
+}
+
+// The Shoals' biggest boulders block nothing, so they do not pull the camera in, and are bigger than the loose
+// scenery that gave way to the line of sight before. Walking away from one toward the ore veins, low, the camera comes
+// to rest behind it and a wall of grey rock filled the view. The boulder is not drawn while it stands in the way, and
+// shows again once he has walked on.
+TEST(Camera, ABigBoulderBetweenTheCameraAndTheCharacterIsNotDrawn) {
+    constexpr float kPitch = 5.0f;
+    constexpr float kZoom = 9.0f;
+    constexpr Vector3 kOreVeins{32, 0, 8};
+    EnterTown().SetLevel(20);
+    BasePlayerCharacterEntity& hero = TravelTo("Wrackweed Shoals");
+    Engine::Terrain& land = *Engine::Terrain::Active();
+    const auto fromTheVeins = [&](int tree) {
+        return Math::Length(Math::XZ(land.TreeBounds(tree).center - kOreVeins));
+    };
+    std::optional<int> boulder;
+    for (int tree = 0; tree < land.TreeCount(); ++tree) {
+        const Vector3 size = land.TreeBounds(tree).Size();
+        if (land.TreeKind(tree).name == "boulder" && std::max({size.x, size.y, size.z}) > 4.0f &&
+            (!boulder || fromTheVeins(tree) < fromTheVeins(*boulder))) {
+            boulder = tree;
+        }
+    }
+    ASSERT_TRUE(boulder) << "the Shoals have no boulder that big";
+    const Engine::Bounds rock = land.TreeBounds(*boulder);
+    // He stands a little way off the boulder, walking away from it toward the veins, with the camera behind it.
+    const Vector3 ahead = Math::Normalized(Vector3(kOreVeins.x - rock.center.x, 0, kOreVeins.z - rock.center.z));
+    Vector3 feet = rock.center + ahead * (std::max(rock.extents.x, rock.extents.z) + 2.5f);
+    feet.y = land.Position().y + land.data->HeightAt(feet.x - land.Position().x, feet.z - land.Position().z);
+    hero.Teleport(feet, Math::LookRotation(ahead), false);
+    FollowCameraControls& rig = CameraRig();
+    rig.xRotation = kPitch;
+    rig.zoomDistance = kZoom;
+    rig.yRotation = std::atan2(ahead.x, ahead.z) * Math::kRadiansToDegrees;
+    PassTime(0.5f);
+    const Vector3 camera = rig.GetNode().Position();
+    SCOPED_TRACE(testing::Message() << "the camera at " << camera.x << ", " << camera.y << ", " << camera.z
+                                    << ", the boulder at " << rock.center.x << ", " << rock.center.y << ", "
+                                    << rock.center.z);
+    ASSERT_GT(Math::Dot(Math::XZ(rock.center - camera), Math::XZ(ahead)), 0.0f) << "the camera is not behind it";
+    SavePicture("camera_behind_a_boulder");
+    EXPECT_TRUE(land.IsTreeHidden(*boulder));
+    EXPECT_TRUE(IsSeen(hero));
+
+    HoldKey(Engine::KeyCode::W);
+    PassTime(2.0f);
+    ReleaseKey(Engine::KeyCode::W);
+    PassTime(0.5f);
+    EXPECT_FALSE(land.IsTreeHidden(*boulder)) << "he walked on and the boulder is still not drawn";
 }
 
 // A Thirsting Dravok Stone stands as still and as tall as a pillar. A camera swung round behind it comes in front of
@@ -608,6 +662,45 @@ TEST(Camera, ARightDragTurnsTheViewFromANamePlateAndWhenItEndsWithItsMovement) {
             SavePicture(fmt::format("camera_right_drag_from_{}", row.name));
             EXPECT_NEAR(turnOf(drag, from), slowFromTheSky, slowFromTheSky * 0.1f);
         }
+    }
+}
+
+// In a fight in the Sluice, Clankers that come round behind the character stand between him and the camera, and as
+// tall as he is. They do not pull the camera in, nor is he hidden behind them: those that stand in the way are left
+// out of the picture while they do, and a foe before him still shows.
+TEST(Camera, FoesBetweenTheCameraAndTheCharacterDoNotHideHim) {
+    EnterTown("Warrior").SetLevel(30);
+    BasePlayerCharacterEntity& hero = TravelTo("Ninefold Sluice");
+    FollowCameraControls& rig = CameraRig();
+    hero.Teleport({0, 0, 8}, Math::kIdentity, false);
+    rig.yRotation = 0;
+    PassTime(0.5f);
+    const Vector3 back = Math::FromEuler(0, rig.yRotation, 0) * Math::kBack;
+    const Vector3 right = Math::FromEuler(0, rig.yRotation, 0) * Vector3(1, 0, 0);
+    std::vector<BaseMonsterCharacterEntity*> behind;
+    for (const Vector3& at : {back * 1.6f, back * 1.4f + right * 1.3f, back * 1.4f - right * 1.3f}) {
+        behind.push_back(&Spawn<BaseMonsterCharacterEntity>("templates/monsters/sluice_clanker", hero.Position() + at));
+    }
+    auto& ahead = Spawn<BaseMonsterCharacterEntity>("templates/monsters/sluice_clanker", hero.Position() - back * 2.0f);
+    for (const float pitch : {28.0f, 10.0f}) {
+        rig.xRotation = pitch;
+        for (int look = 0; look < 6; ++look) {
+            hero.SetCurrentHp(hero.MaxHp());
+            PassTime(0.3f);
+            SCOPED_TRACE(testing::Message() << "pitch " << pitch << ", look " << look);
+            EXPECT_TRUE(IsSeen(hero)) << "the Clankers hide him";
+            EXPECT_NEAR(rig.ArmLength(), rig.zoomDistance, 0.01f) << "the Clankers pulled the camera in";
+            EXPECT_TRUE(IsDrawn(ahead.GetNode())) << "the foe before him is not drawn";
+        }
+    }
+    SavePicture("camera_clankers_behind");
+    ASSERT_FALSE(std::ranges::all_of(behind, [](const auto* foe) { return IsDrawn(foe->GetNode()); }));
+
+    // Turned round, the view has them before him, and they show again.
+    rig.yRotation = 180;
+    PassTime(0.5f);
+    for (const BaseMonsterCharacterEntity* foe : behind) {
+        EXPECT_TRUE(IsDrawn(foe->GetNode()));
     }
 }
 

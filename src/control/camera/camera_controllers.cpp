@@ -4,16 +4,20 @@
 #include "engine/base/log.hpp"
 #include "engine/base/objects/type_registry.hpp"
 #include "engine/physics/collider.hpp"
+#include "engine/physics/physics.hpp"
 #include "engine/render/renderers/renderer.hpp"
 #include "engine/render/world/terrain.hpp"
 #include "engine/scene/instantiate.hpp"
 #include "engine/scene/scenes.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "gamedata/default_execution_orders.hpp"
+#include "gamedata/game_access.hpp"
 #include "models/character_model_manager.hpp"
 #include "ui/framework/settings/minimap_rotation_setting.hpp"
 #include "ui/framework/view_helpers.hpp"
 
+#include <algorithm>
+#include <array>
 #include <string>
 
 namespace Fenwyr {
@@ -53,6 +57,14 @@ bool StandsInTheWay(Engine::Bounds bounds, const Vector3& camera, const Vector3&
     const std::optional<float> entry = bounds.Raycast(Ray(camera, sight));
     return entry && *entry <= Math::Length(sight);
 }
+
+/// A foe may stand this close round the line of sight before it is left out; a ray alone would let one that covers all
+/// but a sliver of the character stay.
+constexpr float kFoeSightClearance = 0.3f;
+/// The sight stops short of the point looked at by this much, so that a foe right before the character, that hides
+/// nothing of him, is not caught by its end.
+constexpr float kFoeSightShortfall = 0.6f;
+constexpr int kMaxFoesInTheWay = 16;
 
 /// The scene on which the view was last set up behind a character. The heading that it stores looks along a way of
 /// that map, which means nothing on another.
@@ -129,6 +141,10 @@ void DefaultGameplayCameraController::Setup(BasePlayerCharacterEntity& character
 void DefaultGameplayCameraController::Desetup(BasePlayerCharacterEntity* characterEntity) {
     BaseCameraController::Desetup(characterEntity);
     SetCharacterHidden(false);
+    for (const HiddenFoe& hidden : _hiddenFoes) {
+        hidden.ShowAgain();
+    }
+    _hiddenFoes.clear();
     for (const LooseProp& prop : _looseProps) {
         prop.SetHidden(false);
     }
@@ -144,6 +160,7 @@ void DefaultGameplayCameraController::LateUpdate() {
     SetCharacterHidden(isInBody);
     if (rig) {
         HideLoosePropsInTheWay(*rig);
+        HideFoesInTheWay(*rig);
     }
 }
 
@@ -167,21 +184,17 @@ void DefaultGameplayCameraController::LooseProp::SetHidden(bool isHidden) const 
 
 void DefaultGameplayCameraController::FindLooseProps() {
     _looseProps.clear();
-    const auto add = [this](LooseProp prop) {
-        if (GivesWay(*prop.WorldBounds())) {
-            _looseProps.push_back(std::move(prop));
-        }
-    };
     for (Engine::Renderer* renderer : Engine::Scenes::FindAll<Engine::Renderer>()) {
-        if (TakesNoPartInPlay(renderer->GetNode())) {
-            add({.renderer = renderer});
+        if (TakesNoPartInPlay(renderer->GetNode()) && GivesWay(renderer->WorldBounds())) {
+            _looseProps.push_back({.renderer = renderer});
         }
     }
-    // A terrain's own collider is its ground; its trees are solid only by their own shapes.
+    // A terrain's own collider is its ground; its trees are solid only by their own shapes. Those that block nothing
+    // are strewn things, however big, such as the largest boulders, never the place itself: they all give way.
     for (Engine::Terrain* terrain : Engine::Scenes::FindAll<Engine::Terrain>()) {
         for (int tree = 0; tree < terrain->TreeCount(); ++tree) {
             if (terrain->TreeKind(tree).collider.shape == Engine::TreeCollider::Shape::None) {
-                add({.terrain = terrain, .tree = tree});
+                _looseProps.push_back({.terrain = terrain, .tree = tree});
             }
         }
     }
@@ -197,6 +210,73 @@ void DefaultGameplayCameraController::HideLoosePropsInTheWay(const FollowCameraC
     for (const LooseProp& prop : _looseProps) {
         if (const std::optional<Engine::Bounds> bounds = prop.WorldBounds()) {
             prop.SetHidden(isFollowing && StandsInTheWay(*bounds, from, lookAt));
+        }
+    }
+}
+
+void DefaultGameplayCameraController::HiddenFoe::ShowAgain() const {
+    // Only the parts that were hidden for the view: those that were hidden before stay so.
+    for (Engine::Renderer* part : parts) {
+        if (part) {
+            part->forceRenderingOff = false;
+        }
+    }
+}
+
+// Foes block nothing for the camera, so it does not come in before them; in a fight those that come round behind the
+// character, as tall as he is, would hide him wholly. While one stands in the line of sight to his head, his chest or
+// his middle it is not drawn.
+void DefaultGameplayCameraController::HideFoesInTheWay(const FollowCameraControls& rig) {
+    const Engine::Node* camera = rig.CacheCameraTransform();
+    const Engine::Node* followed = rig.target;
+    const Engine::Collider* body =
+        _playerCharacterEntity ? _playerCharacterEntity->FindComponent<Engine::Collider>() : nullptr;
+    std::vector<BaseCharacterEntity*> inTheWay;
+    if (camera && followed && body && rig.ArmLength() > 0.0f) {
+        const Vector3 from = camera->Position();
+        const Engine::Bounds drawn = body->GetBounds();
+        const Vector3 lookAt = followed->Position() + followed->Up() * rig.targetOffset.y;
+        const Vector3 chest = drawn.center + Math::kUp * (drawn.extents.y / 2.0f);
+        std::array<Engine::RaycastHit, kMaxFoesInTheWay> hits;
+        for (const Vector3& seen : {lookAt, chest, drawn.center}) {
+            const Vector3 sight = seen - from;
+            const float length = Math::Length(sight) - kFoeSightShortfall;
+            if (length <= 0.0f) {
+                continue;
+            }
+            const int count = Engine::Physics::SphereCast(Ray(from, sight / Math::Length(sight)), kFoeSightClearance,
+                                                          length, hits, GameAccess::Settings().monsterLayer.Mask(),
+                                                          Engine::QueryTriggerInteraction::Collide);
+            for (const Engine::RaycastHit& hit : std::span(hits).first(count)) {
+                // A foe as solid as a wall, such as a stone, keeps the camera in front of it instead.
+                if (!hit.collider->IsTrigger() && (rig.wallHitLayerMask & (1 << hit.node->Layer())) != 0) {
+                    continue;
+                }
+                BaseCharacterEntity* foe = hit.node->FindInParents<BaseCharacterEntity>();
+                if (foe && foe != _playerCharacterEntity.Get() && std::ranges::find(inTheWay, foe) == inTheWay.end()) {
+                    inTheWay.push_back(foe);
+                }
+            }
+        }
+    }
+    std::erase_if(_hiddenFoes, [&](const HiddenFoe& hidden) {
+        if (hidden.foe && std::ranges::find(inTheWay, hidden.foe.Get()) != inTheWay.end()) {
+            return false;
+        }
+        hidden.ShowAgain();
+        return true;
+    });
+    for (BaseCharacterEntity* foe : inTheWay) {
+        const auto isHidden = [&](const HiddenFoe& hidden) { return hidden.foe.Get() == foe; };
+        if (std::ranges::any_of(_hiddenFoes, isHidden)) {
+            continue;
+        }
+        HiddenFoe& hidden = _hiddenFoes.emplace_back(HiddenFoe{.foe = foe});
+        for (Engine::Renderer* part : foe->GetNode().FindAllInChildren<Engine::Renderer>()) {
+            if (!part->forceRenderingOff) {
+                part->forceRenderingOff = true;
+                hidden.parts.emplace_back(part);
+            }
         }
     }
 }

@@ -14,6 +14,7 @@ class Renderer;
 class Terrain;
 } // namespace Engine
 
+class BaseCharacterEntity;
 class BasePlayerCharacterEntity;
 class FollowCameraControls;
 
@@ -81,7 +82,8 @@ public:
 
 protected:
     /// Hides the character while a wall behind it pushes the camera into its body, the thin props that stand between
-    /// the camera and the character, and the small ones that hold the camera or stand in the line of sight near it.
+    /// the camera and the character, the small ones that hold the camera or stand in the line of sight near it, and
+    /// the foes that stand between the camera and the character.
     void LateUpdate() override;
 
 private:
@@ -97,12 +99,22 @@ private:
         void SetHidden(bool isHidden) const;
     };
 
-    /// The map's loose scenery that is thin or small; bigger scenery always shows.
+    /// The map's loose scenery that is thin or small, and the trees of its terrains that block nothing; bigger scenery
+    /// always shows.
     void FindLooseProps();
     void HideLoosePropsInTheWay(const FollowCameraControls& rig);
+    void HideFoesInTheWay(const FollowCameraControls& rig);
 
     Engine::Ref<BasePlayerCharacterEntity> _playerCharacterEntity;
     std::vector<LooseProp> _looseProps;
+    /// A foe left out of the picture in the last frame, with the parts of it that this switched off.
+    struct HiddenFoe {
+        Engine::Ref<BaseCharacterEntity> foe;
+        std::vector<Engine::Ref<Engine::Renderer>> parts;
+
+        void ShowAgain() const;
+    };
+    std::vector<HiddenFoe> _hiddenFoes;
 };
 
 /// Follows the playing character from above, turned as the player's minimap setting says.
