@@ -214,9 +214,10 @@ TEST(Keys, TheChatIsOpenOnlyWhileItHasTheKeyboard) {
         void (*endTyping)();
         const char* line;
     };
+    // The click lands on the open ground before the hero, clear of the NPCs and of the marks over them.
     for (const Row& row :
          {Row{"Escape", [] { PressKey(KeyCode::Escape); }, "half a line"},
-          Row{"click", [] { Click(Vector2(0.5f, 0.9f) * Engine::Screen::Size()); }, "a second line"}}) {
+          Row{"click", [] { Click(Vector2(0.7f, 0.2f) * Engine::Screen::Size()); }, "a second line"}}) {
         SCOPED_TRACE(row.name);
         const std::string line = row.line;
         PressKey(KeyCode::Return);
