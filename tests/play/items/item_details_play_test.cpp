@@ -10,6 +10,7 @@
 #include "game/game_instance.hpp"
 #include "gamedata/items/base_item.hpp"
 #include "gamedata/items/drops/item_random_by_weight_table.hpp"
+#include "models/base_character_model.hpp"
 #include "records/extensions/inventory_extensions.hpp"
 #include "records/extensions/lookup_extensions.hpp"
 #include "support/frames.hpp"
@@ -588,6 +589,68 @@ TEST(ItemDetailsPlay, AWornRingListsItsPossibleBonusesEachTimeTheyAreAskedFor) {
     PressKey(Engine::KeyCode::O);
     WaitUntil([] { return Open("Equipment"); }, 2);
     asksForBonuses(3);
+}
+
+/// What the character's hands show: the worn item of each hand's piece, or "nothing".
+std::pair<std::string, std::string> DrawnInHands(const BasePlayerCharacterEntity& hero) {
+    const WornEquipment& worn = hero.CharacterModel()->Equipment();
+    const auto drawn = [&](const char* socket) -> std::string {
+        const EquipmentModel* piece = worn.FindObject(socket) ? worn.FindModel(socket) : nullptr;
+        const BaseItem* item = piece ? piece->item.GetItem() : nullptr;
+        return item ? std::string(item->Title()) : piece ? "a piece of no item" : "nothing";
+    };
+    return {drawn("RightHand"), drawn("LeftHand")};
+}
+
+/// How nearly the limbs of the bow in the left hand stand upright: 1 straight up or down, 0 lying flat.
+float BowUprightness(const BasePlayerCharacterEntity& hero) {
+    const Engine::Node* bow = hero.CharacterModel()->Equipment().FindObject("LeftHand");
+    return bow ? std::abs(Math::Dot(bow->Rotation() * Math::kUp, Math::kUp)) : 0.0f;
+}
+
+// A new Ninja who puts on the bow of the starting bag by quick taps at few frames a second draws the bow alone, upright
+// at the side while standing and running; held out flat as a blade is, its near limb read as a knife in the hand. A
+// weapon set switch and a pickaxe draw what is then worn.
+TEST(ItemDetailsPlay, TheBowPutOnByTapsIsDrawnAloneAndUprightAndEachChangeDrawsWhatIsWorn) {
+    BasePlayerCharacterEntity& hero = EnterTown("Ninja", Options{.usesTouch = true});
+    Give(hero, "Mudpick");
+    const auto tapEquip = [](std::string_view item) {
+        QuickTap(BagCellOf(item));
+        WaitUntil([] { return Open("Bag/Details/Buttons/Equip"); }, 3);
+        QuickTap("Bag/Details/Buttons/Equip");
+    };
+    const auto drawsWithin = [&](std::pair<std::string, std::string> hands) {
+        return HoldsWithin([&] { return DrawnInHands(hero) == hands; }, 3);
+    };
+    ASSERT_TRUE(drawsWithin({"Deckhand Knife", "Deckhand Knife"}));
+    Tap("Gameplay/MenuButton");
+    Tap("TouchMenu/OpenBag");
+    WaitUntil([] { return Open("Items/Bag"); }, 3);
+    SlowFrames slow(5);
+    tapEquip("Deckhand Bow");
+    EXPECT_TRUE(drawsWithin({"nothing", "Deckhand Bow"})) << DrawnInHands(hero).first;
+    Tap("Bag/Close");
+    PassTime(1);
+    EXPECT_GT(BowUprightness(hero), 0.8f) << "standing";
+    const Vector3 start = hero.Position();
+    PutFinger("Gameplay/MoveJoystick");
+    SlideFinger(Spot("Gameplay/MoveJoystick").point + Vector2(60, 0));
+    PassTime(1);
+    ASSERT_GT(Math::Distance(hero.Position(), start), 2.0f);
+    EXPECT_GT(BowUprightness(hero), 0.8f) << "running";
+    LiftFinger();
+    PassTime(0.5f);
+
+    Tap("WeaponSets/Other/Change");
+    EXPECT_TRUE(drawsWithin({"nothing", "nothing"})) << "the other set is empty";
+    Tap("WeaponSets/Other/Change");
+    EXPECT_TRUE(drawsWithin({"nothing", "Deckhand Bow"}));
+    Tap("Gameplay/MenuButton");
+    Tap("TouchMenu/OpenBag");
+    WaitUntil([] { return Open("Items/Bag"); }, 3);
+    tapEquip("Mudpick");
+    EXPECT_TRUE(drawsWithin({"Mudpick", "nothing"}));
+    EXPECT_EQ(CountNonEquipItems(hero, IdOf("Deckhand Bow")), 1);
 }
 
 /// Empties both hands of the set in use and puts the first stacks of these weapons of the bag in them.

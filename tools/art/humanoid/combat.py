@@ -19,6 +19,9 @@ _POLE_ARMS = dict(two_handed=1.0, second_grip=(0, 0.3, 0), right_hand=(-0.08, -0
                   right_aim=(-0.62, 0.6, 0.45))
 _GUN_ARMS = dict(two_handed=1.0, second_grip=(0, 0, 0.16), right_hand=(-0.1, -0.13, 0.27), right_aim=(0, 1, 0),
                  right_elbow=(0.2, -1, 0), left_elbow=(-0.4, -1, 0))
+# Between shots the bow stands upright in the left fist, clear of the arm and the leg. Held out as a blade is, its
+# limbs lie flat and the steel tip of the near one reads as a knife.
+_BOW_CARRY = dict(left_hand=(-0.13, -0.38, 0.1), left_aim=(-0.1, 1, 0.25), left_elbow=(-1, -0.4, -0.6))
 POLE_GUARD = GUARD.but(**_POLE_ARMS)
 AIMING = GUARD.but(torso=(3, 22, 0), **_GUN_ARMS)
 
@@ -107,8 +110,8 @@ def _gun():
 
 
 def _stances():
-    def carrying(arms, twist, phase):
-        running = gaits.stride(gaits.RUN, 0, 0, phase)
+    def carrying(arms, twist, phase, gait=gaits.RUN):
+        running = gaits.stride(gait, 0, 0, phase)
         return running.but(torso=running.torso * (1, 0.5, 1) + (0, twist, 0), **arms)
 
     yield cycle("CombatIdle", 1.4, breathing(GUARD, 1.4))
@@ -116,6 +119,9 @@ def _stances():
     yield cycle("TwoHandRun", gaits.RUN.seconds, lambda phase: carrying(_POLE_ARMS, 0, phase))
     yield cycle("GunIdle", 2.0, breathing(AIMING, 0.5))
     yield cycle("GunRun", gaits.RUN.seconds, lambda phase: carrying(_GUN_ARMS, 30, phase))
+    yield cycle("BowIdle", 2.4, breathing(STAND.but(**_BOW_CARRY)))
+    for name, gait in (("Walk", gaits.WALK), ("Run", gaits.RUN), ("Sprint", gaits.SPRINT)):
+        yield cycle(f"Bow{name}", gait.seconds, lambda phase, gait=gait: carrying(_BOW_CARRY, 0, phase, gait))
     yield cycle("ShieldIdle", 2.4, breathing(STAND.but(left_hand=(0.02, -0.25, 0.24), left_aim=(0, 1, 0),
                                                         left_elbow=(-1, -0.5, -0.3))))
     at_shoulder = STAND.but(torso=(0, 12, 0), head=(0, 14, 0), right_hand=(0.06, 0.2, -0.08),
