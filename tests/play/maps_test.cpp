@@ -178,12 +178,12 @@ TEST(StarterMaps, TheGateToTheShoalsTellsANewcomerWhichLevelItAsksFor) {
     HoldKey(KeyCode::S);
     PassTime(1.0f);
     ReleaseKey(KeyCode::S);
-    WaitUntil([] { return ShowsText("You need level 2 for that; you are level 1."); }, 3);
+    WaitUntil([] { return ShowsText("Wrackweed Shoals opens at level 2; you are level 1."); }, 3);
     EXPECT_EQ(Scenes::ActiveName(), "drykeel");
     // Its use key, beside it, says the same.
-    WaitUntil([] { return !ShowsText("You need level 2 for that; you are level 1."); }, 5);
+    WaitUntil([] { return !ShowsText("Wrackweed Shoals opens at level 2; you are level 1."); }, 5);
     PressKey(KeyCode::E);
-    WaitUntil([] { return ShowsText("You need level 2 for that; you are level 1."); }, 3);
+    WaitUntil([] { return ShowsText("Wrackweed Shoals opens at level 2; you are level 1."); }, 3);
     EXPECT_EQ(Scenes::ActiveName(), "drykeel");
 }
 

@@ -1,3 +1,4 @@
+#include "control/base_player_character_controller.hpp"
 #include "core/text/language_manager.hpp"
 #include "engine/assets/content.hpp"
 #include "engine/base/math/random.hpp"
@@ -16,6 +17,7 @@
 #include "records/extensions/lookup_extensions.hpp"
 #include "support/frames.hpp"
 #include "support/game/controls.hpp"
+#include "support/game/game_messages.hpp"
 #include "support/game/goods.hpp"
 #include "support/game/starter_game.hpp"
 #include "support/player.hpp"
@@ -38,8 +40,8 @@ using namespace Testing;
 using Engine::KeyCode;
 
 /// A new Warrior in the town, playing in this language.
-BasePlayerCharacterEntity& EnterTownIn(const std::string& language) {
-    BasePlayerCharacterEntity& hero = EnterTown("Warrior");
+BasePlayerCharacterEntity& EnterTownIn(const std::string& language, const Options& options = {}) {
+    BasePlayerCharacterEntity& hero = EnterTown("Warrior", options);
     LanguageManager::ChangeLanguage(language);
     PassTime(0.2f);
     return hero;
@@ -286,8 +288,9 @@ void RiseInTownAfterAFallInTheSluice(const std::string& language) {
 }
 
 /// Stands a player of level enough, without its tally, this far before the portal to the Sluice on the shoals.
-const WarpPortalEntity& StandAtTheSluiceWithoutItsTally(const std::string& language, float distance = 1.5f) {
-    EnterTownIn(language);
+const WarpPortalEntity& StandAtTheSluiceWithoutItsTally(const std::string& language, float distance = 1.5f,
+                                                        const Options& options = {}) {
+    EnterTownIn(language, options);
     TravelTo("Wrackweed Shoals", {0, 0, -40}).SetLevel(20);
     const WarpPortalEntity* gate = nullptr;
     for (const WarpPortalEntity* portal : Engine::Scenes::FindAll<WarpPortalEntity>()) {
@@ -364,6 +367,40 @@ void ReachTheSluicesLevelStandingInIt(const std::string& language, float framesP
     Me().SetLevel(18);
 }
 
+/// The south edge of the safe area round the shoals' portal, where no foe comes near: a place a metre inside it, and
+/// one beyond it, six metres south of there.
+constexpr Vector3 kInsideTheShoalsSafeArea(-4, 0, -14);
+constexpr Vector3 kBeyondTheShoalsSafeArea(-4, 0, -20);
+
+/// Stands the player on the shoals, in the safe area round the portal or beyond it, with a Cockle Hopper in the safe
+/// area before him, and lets the word of the safe area go. Then works a control at so many frames a second, in touch
+/// play or with the keys and mouse.
+void AttackAHopperInTheSafeArea(const std::string& language, bool usesTouch, bool fromInside, float framesPerSecond,
+                                const std::function<void(BaseMonsterCharacterEntity& hopper)>& press) {
+    EnterTownIn(language, Options{.usesTouch = usesTouch});
+    const Vector3 hopperAt = kInsideTheShoalsSafeArea + Vector3(fromInside ? 4 : 0, 0, fromInside ? 0 : 2);
+    BasePlayerCharacterEntity& hero =
+        TravelTo("Wrackweed Shoals", fromInside ? kInsideTheShoalsSafeArea : kBeyondTheShoalsSafeArea);
+    auto& hopper = Spawn<BaseMonsterCharacterEntity>("templates/monsters/cockle_hopper", hopperAt);
+    PassTime(1);
+    ASSERT_TRUE(hopper.IsInSafeArea());
+    ASSERT_EQ(hero.IsInSafeArea(), fromInside);
+    WaitUntil([] { return !ShowsText("safe area"); }, 10);
+    const SlowFrames slow(framesPerSecond);
+    press(hopper);
+}
+
+/// Chooses the Hopper with a click or a tap, and waits until the word that it cannot be attacked there has gone.
+void ChooseTheHopper(BaseMonsterCharacterEntity& hopper, bool usesTouch) {
+    if (usesTouch) {
+        QuickTap(OnScreen(hopper));
+    } else {
+        ClickOnArrival(OnScreen(hopper));
+    }
+    WaitUntil([&] { return Controller().SelectedGameEntity() == &hopper; }, 2);
+    WaitUntil([] { return !ShowsText("safe area"); }, 10);
+}
+
 struct Refusal {
     const char* name;
     std::function<void(const std::string& language)> provoke;
@@ -371,6 +408,11 @@ struct Refusal {
     const char* english;
     const char* turkish;
 };
+
+constexpr const char* kHopperIsSafe = "Cockle Hopper is in a safe area, where nothing can be attacked.";
+constexpr const char* kHopperIsSafeTr = "Zıpzıp Midye güvenli bölgede; orada hiçbir şeye saldırılamaz.";
+constexpr const char* kCapstanTurnNeeds = "Capstan Turn needs level 4; you are level 2.";
+constexpr const char* kCapstanTurnNeedsTr = "Irgat Dönüşü için 4. seviye gerekir; sen 2. seviyedesin.";
 
 const Refusal kRefusals[] = {
     {"RaiseWithNoSkillPointLeft", RaiseWithNoPointsLeft, "Not enough skill points: that needs 1, and you have 0.",
@@ -553,6 +595,94 @@ const Refusal kRefusals[] = {
     {"ReachTheSluicesLevelStandingInItsPortalAt15FramesASecond",
      [](const std::string& language) { ReachTheSluicesLevelStandingInIt(language, 15); },
      "You need 1 Sluice Tally for that.", "Bunun için 1 Savak Çetelesi gerekir."},
+    {"ClickAFoeInASafeAreaAt5FramesASecond",
+     [](const std::string& language) {
+         AttackAHopperInTheSafeArea(language, false, false, 5, [](auto& hopper) { ClickOnArrival(OnScreen(hopper)); });
+     },
+     kHopperIsSafe, kHopperIsSafeTr},
+    {"TapAFoeInASafeAreaAt15FramesASecond",
+     [](const std::string& language) {
+         AttackAHopperInTheSafeArea(language, true, false, 15, [](auto& hopper) { QuickTap(OnScreen(hopper)); });
+     },
+     kHopperIsSafe, kHopperIsSafeTr},
+    {"ClickAFoeInTheSafeAreaOneStandsIn",
+     [](const std::string& language) {
+         AttackAHopperInTheSafeArea(language, false, true, 15, [](auto& hopper) { ClickOnArrival(OnScreen(hopper)); });
+     },
+     kHopperIsSafe, kHopperIsSafeTr},
+    {"PressAttackWithOnlyAFoeInASafeAreaNearAt15FramesASecond",
+     [](const std::string& language) {
+         AttackAHopperInTheSafeArea(language, false, false, 15, [](auto&) { QuickPress(KeyCode::F); });
+     },
+     kHopperIsSafe, kHopperIsSafeTr},
+    {"TapAttackWithOnlyAFoeInASafeAreaNearAt5FramesASecond",
+     [](const std::string& language) {
+         AttackAHopperInTheSafeArea(language, true, false, 5, [](auto&) { QuickTap("Actions/Attack"); });
+     },
+     kHopperIsSafe, kHopperIsSafeTr},
+    {"PressAttackWithAFoeInASafeAreaChosen",
+     [](const std::string& language) {
+         AttackAHopperInTheSafeArea(language, false, false, 15, [](auto& hopper) {
+             ChooseTheHopper(hopper, false);
+             QuickPress(KeyCode::F);
+         });
+     },
+     kHopperIsSafe, kHopperIsSafeTr},
+    {"HoldAttackWithAFoeInASafeAreaChosenAt5FramesASecond",
+     [](const std::string& language) {
+         AttackAHopperInTheSafeArea(language, true, false, 5, [](auto& hopper) {
+             ChooseTheHopper(hopper, true);
+             PutFinger("Actions/Attack");
+         });
+     },
+     kHopperIsSafe, kHopperIsSafeTr},
+    {"HoldAttackInASafeAreaWithNoFoeNearAt5FramesASecond",
+     [](const std::string& language) {
+         PressWithTheOnlyFoeOutOfReach(language, true, 5, [] {
+             Me().Teleport(kInsideTheShoalsSafeArea, Math::kIdentity, false);
+             PassTime(1);
+             WaitUntil([] { return !ShowsText("safe area"); }, 10);
+             PutFinger("Actions/Attack");
+         });
+     },
+     "Nothing can be attacked from a safe area.", "Güvenli bölgeden hiçbir şeye saldırılamaz."},
+    {"UseThePortalToTheSluiceBelowItsLevel",
+     [](const std::string& language) {
+         StandAtTheSluiceWithoutItsTally(language);
+         Me().SetLevel(8);
+         PassTime(0.5f);
+         PressKey(KeyCode::E);
+     },
+     "Ninefold Sluice opens at level 18; you are level 8.", "Dokuz Savak 18. seviyede açılır; sen 8. seviyedesin."},
+    {"TapUseAtThePortalToTheSluiceBelowItsLevelAt5FramesASecond",
+     [](const std::string& language) {
+         StandAtTheSluiceWithoutItsTally(language, 1.5f, Options{.usesTouch = true});
+         Me().SetLevel(8);
+         PassTime(0.5f);
+         const SlowFrames slow(5);
+         QuickTap("Actions/Use");
+     },
+     "Ninefold Sluice opens at level 18; you are level 8.", "Dokuz Savak 18. seviyede açılır; sen 8. seviyedesin."},
+    {"EquipAWeaponAboveOnesLevel",
+     [](const std::string& language) {
+         BasePlayerCharacterEntity& hero = EnterTownIn(language);
+         Give(hero, "Pilot Cutlass");
+         hero.CallCmdAssignHotkey("Hotkey1", HotkeyType::Item, "Pilot Cutlass");
+         WaitUntil([] { return FindWidget("HotkeyBar/Hotkey1") != nullptr; }, 5);
+         PassTime(1);
+         PressKey(KeyCode::Digit1);
+     },
+     "Pilot Cutlass needs level 4; you are level 1.", "Kılavuz Palası için 4. seviye gerekir; sen 1. seviyedesin."},
+    {"RaiseASkillAboveOnesLevel",
+     [](const std::string& language) {
+         EnterTownIn(language).SetLevel(2);
+         Me().SetSkillPoint(3);
+         PressKey(KeyCode::K);
+         WaitUntil([] { return FindWidget("Skills/Close") != nullptr; }, 2);
+         Click(GameInstance::Skills.ValueOr(IdOf("Capstan Turn"))->Title());
+         Click("Actions/Raise");
+     },
+     kCapstanTurnNeeds, kCapstanTurnNeedsTr},
 };
 
 void PrintTo(const Refusal& refusal, std::ostream* out) {
@@ -575,6 +705,32 @@ INSTANTIATE_TEST_SUITE_P(Each, Refusals, testing::Combine(testing::ValuesIn(kRef
                          [](const auto& info) {
                              return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param);
                          });
+
+// Attack held on a foe that stands in a safe area says why once for each press, not in every frame it is held, and
+// strikes nothing.
+TEST(AttackInASafeArea, AHeldAttackSaysWhyOnceForEachPress) {
+    KeepGameMessages();
+    AttackAHopperInTheSafeArea("ENG", true, false, 15, [](BaseMonsterCharacterEntity& hopper) {
+        ChooseTheHopper(hopper, true);
+        const auto toldSince = [] {
+            int told = 0;
+            while (WasTold(UIFormatKeys::UI_FORMAT_FOE_IN_SAFE_AREA)) {
+                ++told;
+            }
+            return told;
+        };
+        EXPECT_EQ(toldSince(), 1) << "the tap that chose it";
+        for (int press = 0; press < 2; ++press) {
+            PutFinger("Actions/Attack");
+            PassTime(2);
+            LiftFinger();
+            PassTime(0.5f);
+            EXPECT_EQ(toldSince(), 1) << "press " << press;
+        }
+        EXPECT_EQ(hopper.CurrentHp(), hopper.MaxHp());
+        EXPECT_EQ(Controller().SelectedGameEntity(), &hopper);
+    });
+}
 
 } // namespace
 } // namespace Fenwyr

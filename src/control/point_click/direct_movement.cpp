@@ -8,6 +8,8 @@
 #include "game/game_instance.hpp"
 #include "gamedata/characters/monster_character.hpp"
 
+#include <vector>
+
 namespace Fenwyr {
 
 void PlayerCharacterController::UpdateWASDInput() {
@@ -59,9 +61,14 @@ MovementState PlayerCharacterController::ReadJumpOrDash() const {
     return InputManager::GetButtonDown("Dash") ? IsDash : None;
 }
 
-BaseCharacterEntity* PlayerCharacterController::FindNearestEnemy(float distance) const {
-    return Character().FindNearestEntity<BaseCharacterEntity>(Character().Position(), distance,
-                                                              Targeting::CharacterLayerMask(), {.findForEnemy = true});
+BaseCharacterEntity* PlayerCharacterController::FindNearestEnemy(float distance, bool inSafeArea) const {
+    const BasePlayerCharacterEntity& character = Character();
+    std::vector<BaseCharacterEntity*> enemies = character.FindEntities<BaseCharacterEntity>(
+        character.Position(), distance, Targeting::CharacterLayerMask(), {.findForEnemy = true});
+    std::erase_if(enemies, [&](const BaseCharacterEntity* enemy) {
+        return (FoeShieldedBySafeArea(enemy) != nullptr) != inSafeArea;
+    });
+    return BaseCharacterEntity::NearestTo(character.Position(), enemies);
 }
 
 void PlayerCharacterController::LockOn(BaseCharacterEntity& entity, TargetActionType action) {
@@ -80,6 +87,15 @@ void PlayerCharacterController::UpdateWASDAttack() {
 }
 
 void PlayerCharacterController::AttackByButton() {
+    // A press says why nothing is struck; the frames that it is held say nothing more.
+    const bool isPress = InputManager::GetButtonDown("Attack");
+    // A foe chosen in a safe area stays chosen, and nothing else is struck in its place.
+    if (FoeShieldedBySafeArea(SelectedEntity.Get())) {
+        if (isPress) {
+            TellIfShieldedBySafeArea(SelectedEntity.Get());
+        }
+        return;
+    }
     if (BaseCharacterEntity* selected = TryGetSelectedTargetAsAttackingEntity()) {
         SetTarget(selected, TargetActionType::Attack, false);
     }
@@ -94,7 +110,7 @@ void PlayerCharacterController::AttackByButton() {
             return;
         }
         // The blow below goes into the air: the press that finds no foe to take says why.
-        if (InputManager::GetButtonDown("Attack")) {
+        if (isPress) {
             TellNoFoeToChoose();
         }
     } else {

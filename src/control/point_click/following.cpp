@@ -9,6 +9,7 @@
 #include "gamedata/combat/entity_info.hpp"
 #include "gamedata/items/item_interfaces.hpp"
 #include "gamedata/skills/base_skill.hpp"
+#include "net/client/client_generic_actions.hpp"
 #include "records/extensions/weapon_extensions.hpp"
 #include "world/harvestable_entity.hpp"
 
@@ -85,6 +86,23 @@ bool PlayerCharacterController::MayAttack(const IDamageableEntity* entity) const
 
 bool PlayerCharacterController::IsAliveAndSeen(const IDamageableEntity* entity) const {
     return entity && !entity->IsDeadOrHideFrom(Character());
+}
+
+const BaseGameEntity* PlayerCharacterController::FoeShieldedBySafeArea(const ITargetableEntity* entity) const {
+    const auto* damageable = dynamic_cast<const DamageableEntity*>(Targeting::GameEntityOf(entity));
+    if (!damageable || damageable == &Character() || !damageable->IsInSafeArea() ||
+        Targeting::IsUnharmableMonster(damageable) || !IsAliveAndSeen(damageable)) {
+        return nullptr;
+    }
+    return damageable->IsEnemy(Character().GetInfo()) ? damageable : nullptr;
+}
+
+bool PlayerCharacterController::TellIfShieldedBySafeArea(const ITargetableEntity* entity) const {
+    const BaseGameEntity* foe = FoeShieldedBySafeArea(entity);
+    if (foe) {
+        ClientGenericActions::ClientReceiveGameMessage(UIFormatKeys::UI_FORMAT_FOE_IN_SAFE_AREA, {foe->Title()});
+    }
+    return foe != nullptr;
 }
 
 IDamageableEntity* PlayerCharacterController::TryGetAttackingEntity() const {

@@ -365,6 +365,9 @@ void PlayerCharacterController::TellNoFoeToChoose() {
         return;
     }
     const float reach = EnemyEntityDetector ? EnemyEntityDetector->detectingRadius : GetAttackDistance();
+    if (TellIfShieldedBySafeArea(FindNearestEnemy(reach, true))) {
+        return;
+    }
     TellNothingInReach(reach, reach + kNoticedDistance, UIFormatKeys::UI_FORMAT_NO_FOE_WITHIN,
                        [this](Engine::Node& node) -> BaseGameEntity* {
                            const auto* found = node.FindComponent<IGameEntity>();

@@ -129,7 +129,7 @@ private:
     void UpdateButtons();
     void UpdateGait();
     void FindEnemy();
-    /// Says why a press of the find-enemy button chose nothing.
+    /// Says why a press of the find-enemy or attack button chose nothing.
     void TellNoFoeToChoose();
     /// Ends a walk or an approach under way, before the activate key uses what is beside the character.
     void StopForUse();
@@ -180,6 +180,10 @@ private:
     /// False for null.
     bool IsAliveAndSeen(const IDamageableEntity* entity) const;
     IDamageableEntity* TryGetAttackingEntity() const;
+    /// The entity, when it is a living foe that stands in a safe area, where nothing can harm it.
+    const BaseGameEntity* FoeShieldedBySafeArea(const ITargetableEntity* entity) const;
+    /// Names such a foe, and says that it cannot be attacked there.
+    bool TellIfShieldedBySafeArea(const ITargetableEntity* entity) const;
     /// The attack target that only the character's own safe area shields, so that walking out lets it be hit.
     IDamageableEntity* TryGetEnemyBeyondSafeArea() const;
     IDamageableEntity* TryGetUsingSkillEntity() const;
@@ -202,7 +206,8 @@ private:
     Vector3 GetMoveDirection(const Vector2& axes) const;
     void InterruptForWalking();
     MovementState ReadJumpOrDash() const;
-    BaseCharacterEntity* FindNearestEnemy(float distance) const;
+    /// The nearest foe within the distance that no safe area shields; with `inSafeArea`, the nearest that one does.
+    BaseCharacterEntity* FindNearestEnemy(float distance, bool inSafeArea = false) const;
     void LockOn(BaseCharacterEntity& entity, TargetActionType action);
     void UpdateWASDAttack();
     void AttackByButton();

@@ -145,6 +145,9 @@ void PlayerCharacterController::UpdatePointClickInput() {
         SetTarget(pick.entity.Get(), pick.action);
         _isFollowingTarget = true;
         ground.reset();
+        if (pick.action == TargetActionType::Attack) {
+            TellIfShieldedBySafeArea(pick.entity.Get());
+        }
     } else if (pick.isOnNothing) {
         ClearTarget();
     } else if (pick.beyond) {

@@ -342,6 +342,14 @@ public:
                                           const EntityFilter& filter) const {
         return NearestTo(origin, OfClass<T>(FindDamageablesInScenes(origin, distance, layerMask, filter)));
     }
+    /// The one of them nearest to the point; null when there are none.
+    template <typename T>
+    static T* NearestTo(const Vector3& point, const std::vector<T*>& entities) {
+        const auto nearest = std::ranges::min_element(
+            entities, {}, [&point](const T* entity) { return Math::SqrDistance(point, entity->Position()); });
+        return nearest == entities.end() ? nullptr : *nearest;
+    }
+
     /// Adds `FIND_ENTITY_DISTANCE_BUFFER` to the distance, as the two below do.
     template <typename T>
     std::vector<T*> FindGameEntitiesInDistance(float distance, int layerMask) const {
@@ -546,13 +554,6 @@ private:
             }
         }
         return matches;
-    }
-
-    template <typename T>
-    static T* NearestTo(const Vector3& point, const std::vector<T*>& entities) {
-        const auto nearest = std::ranges::min_element(
-            entities, {}, [&point](const T* entity) { return Math::SqrDistance(point, entity->Position()); });
-        return nearest == entities.end() ? nullptr : *nearest;
     }
 
     bool IsKnockedDownBy(const BaseCharacterEntity& attacker, const DamageHit& hit) const;

@@ -61,8 +61,8 @@ void TellRefusalToUse(const BasePlayerCharacterEntity& player, int itemIndex, co
         return;
     }
     const int neededLevel = usable ? usable->Requirement().level : 0;
-    if (refusal == UITextKeys::UI_ERROR_NOT_ENOUGH_LEVEL && player.Level() < neededLevel) {
-        ClientGenericActions::TellLevelNeeded(neededLevel, player.Level());
+    if (refusal == UITextKeys::UI_ERROR_NOT_ENOUGH_LEVEL && item && player.Level() < neededLevel) {
+        ClientGenericActions::TellLevelNeeded(item->Title(), neededLevel, player.Level());
         return;
     }
     ClientGenericActions::ClientReceiveGameMessage(refusal);

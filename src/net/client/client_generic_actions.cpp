@@ -44,6 +44,11 @@ void TellLevelNeeded(int neededLevel, int playerLevel) {
                              {Engine::Text::ToString(neededLevel), Engine::Text::ToString(playerLevel)});
 }
 
+void TellLevelNeeded(const std::string& thing, int neededLevel, int playerLevel) {
+    ClientReceiveGameMessage(UIFormatKeys::UI_FORMAT_THING_NEEDS_LEVEL,
+                             {thing, Engine::Text::ToString(neededLevel), Engine::Text::ToString(playerLevel)});
+}
+
 void TellItemNeeded(int amount, int dataId) {
     ClientReceiveGameMessage(UIFormatKeys::UI_FORMAT_NEEDS_ITEM,
                              {Engine::Text::ToString(amount), Engine::Text::ToString(dataId)});

@@ -44,6 +44,8 @@ void ClientReceiveChatMessage(const ChatMessage& message);
 void ClientReceiveGameMessage(UIFormatKeys format, const std::vector<std::string>& args);
 /// Tells the player that an action needs a level above their own, and which.
 void TellLevelNeeded(int neededLevel, int playerLevel);
+/// The same, naming the thing that needs it by its title.
+void TellLevelNeeded(const std::string& thing, int neededLevel, int playerLevel);
 /// Tells the player that an action needs so many of an item, which they lack; the item goes by its data id, so that
 /// the notice names it in the player's language.
 void TellItemNeeded(int amount, int dataId);

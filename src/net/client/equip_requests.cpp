@@ -66,7 +66,7 @@ bool TellsLevelShort(const ICharacterData& character, int nonEquipIndex) {
     if (character.Level() >= needed) {
         return false;
     }
-    ClientGenericActions::TellLevelNeeded(needed, character.Level());
+    ClientGenericActions::TellLevelNeeded(item->GetItem()->Title(), needed, character.Level());
     return true;
 }
 

@@ -70,9 +70,10 @@ bool BaseGameNetworkManager::MeetsMapRequirementOrTell(BasePlayerCharacterEntity
     const std::optional<ItemAmount> shortItem =
         refusal == UITextKeys::UI_ERROR_NOT_ENOUGH_ITEMS ? ShortOfItems(player, map.requirement) : std::nullopt;
     if (refusal == UITextKeys::UI_ERROR_NOT_ENOUGH_LEVEL && player.Level() < map.requirement.level && messages) {
+        // The map goes by its id, so that the player reads its title in his own language.
         messages->SendFormattedGameMessage(
-            player.GetConnectionId(), UIFormatKeys::UI_FORMAT_NEEDS_LEVEL,
-            {Engine::Text::ToString(map.requirement.level), Engine::Text::ToString(player.Level())});
+            player.GetConnectionId(), UIFormatKeys::UI_FORMAT_MAP_NEEDS_LEVEL,
+            {map.Id(), Engine::Text::ToString(map.requirement.level), Engine::Text::ToString(player.Level())});
     } else if (shortItem && messages) {
         // The item goes by its id, so that the player reads its title in his own language.
         messages->SendFormattedGameMessage(

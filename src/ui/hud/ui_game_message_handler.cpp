@@ -10,6 +10,7 @@
 #include "engine/widgets/graphics/image.hpp"
 #include "game/game_instance.hpp"
 #include "gamedata/items/base_item.hpp"
+#include "gamedata/maps/base_map_info.hpp"
 #include "gamedata/stats/currency.hpp"
 #include "net/client/client_generic_actions.hpp"
 #include "ui/framework/view_helpers.hpp"
@@ -44,6 +45,8 @@ struct NoticeTraits {
     std::size_t leadingNames = 0;
     /// The place of the argument that is an item's id, shown by the item's title in the player's language.
     std::optional<std::size_t> itemArgument;
+    /// The same for a map's id.
+    std::optional<std::size_t> mapArgument;
 };
 
 constexpr NoticeTraits kNoticeTraits[] = {
@@ -61,6 +64,9 @@ constexpr NoticeTraits kNoticeTraits[] = {
     {.format = UIFormatKeys::UI_FORMAT_DRUNK_BY_ITSELF_AT_LOW_HP, .itemArgument = 0},
     {.format = UIFormatKeys::UI_FORMAT_DRUNK_BY_ITSELF_AT_LOW_MP, .itemArgument = 0},
     {.format = UIFormatKeys::UI_FORMAT_TAKING_FROM_THE_GROUND, .itemArgument = 0},
+    {.format = UIFormatKeys::UI_FORMAT_FOE_IN_SAFE_AREA, .leadingNames = 1},
+    {.format = UIFormatKeys::UI_FORMAT_THING_NEEDS_LEVEL, .leadingNames = 1},
+    {.format = UIFormatKeys::UI_FORMAT_MAP_NEEDS_LEVEL, .mapArgument = 0},
 };
 
 NoticeTraits TraitsOf(UIFormatKeys format) {
@@ -71,6 +77,11 @@ NoticeTraits TraitsOf(UIFormatKeys format) {
 std::string ItemTitleOf(const std::string& dataId) {
     const auto found = GameInstance::Items.find(Engine::Text::ParseInt(dataId).value_or(0));
     return found != GameInstance::Items.end() && found->second ? found->second->Title() : dataId;
+}
+
+std::string MapTitleOf(const std::string& id) {
+    const BaseMapInfo* map = GameInstance::MapInfos.ValueOr(id);
+    return map ? map->Title() : id;
 }
 
 constexpr Color kExpColor{0, 1, 1, 1};
@@ -132,6 +143,8 @@ void UIGameMessageHandler::OnReceiveFormattedGameMessage(UIFormatKeys format,
         const std::size_t index = shown.size();
         if (index == traits.itemArgument) {
             shown.push_back(ItemTitleOf(argument));
+        } else if (index == traits.mapArgument) {
+            shown.push_back(MapTitleOf(argument));
         } else if (index < traits.leadingNames) {
             shown.push_back(argument);
         } else {

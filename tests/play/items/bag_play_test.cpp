@@ -407,14 +407,14 @@ TEST(BagPlay, ADragOfTheSecondaryButtonMovesNoItem) {
     EXPECT_EQ(hero.GetEquipWeapons().rightHand.GetItem()->Title(), "Deckhand Cutlass");
 }
 
-// An item above the player's level, carried onto the hand or used from the bag, says which level it needs.
+// An item above the player's level, carried onto the hand or used from the bag, is named with the level it needs.
 TEST(BagPlay, AnItemAboveThePlayersLevelSaysWhichLevelItNeeds) {
     BasePlayerCharacterEntity& hero = EnterTown("Warrior");
     hero.SetLevel(2);
     Give(hero, "Pilot Cutlass");
     OpenBagAndEquipment();
     Drag(BagCellOf("Pilot Cutlass"), "Equipment/Right0");
-    WaitUntil([] { return ShowsText("You need level 4 for that; you are level 2."); }, 2);
+    WaitUntil([] { return ShowsText("Pilot Cutlass needs level 4; you are level 2."); }, 2);
     EXPECT_EQ(CountNonEquipItems(hero, IdOf("Pilot Cutlass")), 1);
 
     auto* broth = dynamic_cast<BaseUsableItem*>(GameInstance::Items.ValueOr(IdOf("Kelp Broth")));
@@ -422,7 +422,7 @@ TEST(BagPlay, AnItemAboveThePlayersLevelSaysWhichLevelItNeeds) {
     broth->requirement.level = 9;
     PassTime(5);
     EXPECT_FALSE(hero.CallCmdUseItem(IndexOfNonEquipItem(hero, IdOf("Kelp Broth"))));
-    WaitUntil([] { return ShowsText("You need level 9 for that; you are level 2."); }, 2);
+    WaitUntil([] { return ShowsText("Kelp Broth needs level 9; you are level 2."); }, 2);
     SavePicture("item_needs_level_told");
 }
 

@@ -59,7 +59,7 @@ TEST(StoryWords, HeraldYelkinSaysWhoMayHoldTheWeir) {
 TEST(StoryWords, HeraldYelkinsPassageNamesTheLevelItAsksFor) {
     TalkToYelkinAt(5);
     Click("Send me to the Weir.");
-    WaitUntil([] { return ShowsText("You need level 30 for that; you are level 5."); }, 5);
+    WaitUntil([] { return ShowsText("Cormorant Weir opens at level 30; you are level 5."); }, 5);
     EXPECT_EQ(FindText("Confirm"), nullptr);
 }
 

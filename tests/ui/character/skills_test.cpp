@@ -170,7 +170,7 @@ TEST_F(SkillScreens, TheDetailsNameWhatTheNextLevelNeeds) {
     std::vector<std::vector<std::string>> told;
     ClientGenericActions::onClientReceiveFormattedGameMessage.Add(
         [&](UIFormatKeys format, const std::vector<std::string>& args) {
-            if (format == UIFormatKeys::UI_FORMAT_NEEDS_LEVEL) {
+            if (format == UIFormatKeys::UI_FORMAT_THING_NEEDS_LEVEL) {
                 told.push_back(args);
             }
         });
@@ -185,7 +185,7 @@ TEST_F(SkillScreens, TheDetailsNameWhatTheNextLevelNeeds) {
     Click("Raise");
     PassTime(1);
     EXPECT_EQ(LevelOf("Capstan Turn"), 0);
-    EXPECT_EQ(told, (std::vector<std::vector<std::string>>{{"4", "2"}}));
+    EXPECT_EQ(told, (std::vector<std::vector<std::string>>{{"Capstan Turn", "4", "2"}}));
     EXPECT_TRUE(IsShown("Requirement"));
     SavePicture("skills_next_level_needs");
 
@@ -230,7 +230,7 @@ TEST_F(SkillScreens, AClassSkillsNextLevelNeedsWhatItsRaiseIsJudgedBy) {
     Click("Raise");
     PassTime(1);
     EXPECT_EQ(LevelOf("Keelsplitter"), 1);
-    EXPECT_EQ(told, std::vector{UIFormatKeys::UI_FORMAT_NEEDS_LEVEL});
+    EXPECT_EQ(told, std::vector{UIFormatKeys::UI_FORMAT_THING_NEEDS_LEVEL});
 }
 
 // The level that the class gives counts towards the skill's 17: at 16 learnt, Raise says that the top is reached, and

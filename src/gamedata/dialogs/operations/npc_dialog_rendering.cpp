@@ -1,4 +1,5 @@
 #include "core/text/language_manager.hpp"
+#include "core/text/shown.hpp"
 #include "engine/base/objects/object.hpp"
 #include "engine/base/tasks/task.hpp"
 #include "engine/base/text/text.hpp"
@@ -16,12 +17,12 @@
 namespace Fenwyr {
 namespace {
 
-/// A level that is short is named, as the map's gate names it.
+/// A level that is short is named with the map, as the map's gate names it.
 std::string WarpRefusalText(UITextKeys refusal, const BaseMapInfo& map) {
     const BasePlayerCharacterEntity* player = GameInstance::PlayingCharacterEntity();
     if (refusal == UITextKeys::UI_ERROR_NOT_ENOUGH_LEVEL && player && player->Level() < map.requirement.level) {
-        return Engine::Text::Format(LanguageManager::GetText(UIFormatKeys::UI_FORMAT_NEEDS_LEVEL),
-                                    map.requirement.level, player->Level());
+        return Shown::Format(LanguageManager::GetText(UIFormatKeys::UI_FORMAT_MAP_NEEDS_LEVEL), map.Title(),
+                             map.requirement.level, player->Level());
     }
     return LanguageManager::GetText(refusal);
 }

@@ -435,7 +435,7 @@ void UICharacterSkill::TellWhyNotRaised(const IPlayerCharacterData& player, UITe
     const int level = _data.characterSkill.level;
     switch (refusal) {
     case UITextKeys::UI_ERROR_NOT_ENOUGH_LEVEL:
-        ClientGenericActions::TellLevelNeeded(_skill->GetRequireCharacterLevel(level), player.Level());
+        ClientGenericActions::TellLevelNeeded(_skill->Title(), _skill->GetRequireCharacterLevel(level), player.Level());
         break;
     case UITextKeys::UI_ERROR_NOT_ENOUGH_SKILL_POINT:
         // Points are whole in play; what is held is never shown as more than it is.
