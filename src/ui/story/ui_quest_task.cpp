@@ -1,6 +1,5 @@
 #include "ui/story/ui_quest_task.hpp"
 
-#include "core/text/language_manager.hpp"
 #include "core/text/shown.hpp"
 #include "engine/base/text/text.hpp"
 #include "game/game_instance.hpp"
@@ -136,8 +135,7 @@ void UIQuestTask::UpdateData() {
     if (task.taskType == QuestTaskType::UpgradeItem && !line.isComplete && player && task.upgradeItem.item) {
         if (const int worn = WornLevel(*player, task.upgradeItem.item->DataId()); worn >= task.upgradeItem.level) {
             UI::SetText(uiTextTaskDescription,
-                        Engine::Text::Format(LanguageManager::GetText(UIFormatKeys::UI_FORMAT_QUEST_ITEM_WORN),
-                                             targetTitle, Shown::N0(worn - 1)));
+                        UI::Format(UIFormatKeys::UI_FORMAT_QUEST_ITEM_WORN, targetTitle, Shown::N0(worn - 1)));
         }
     }
 }
