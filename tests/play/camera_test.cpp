@@ -238,7 +238,8 @@ TEST(Camera, ABigBoulderBetweenTheCameraAndTheCharacterIsNotDrawn) {
 }
 
 // A Thirsting Dravok Stone stands as still and as tall as a pillar. A camera swung round behind it comes in front of
-// it, as before a wall, so the character beside it stays in sight; a click on the stone still starts the fight.
+// it, as before a wall, so the character beside it stays in sight, and the stone stays drawn as a wall does; a click on
+// the stone still starts the fight.
 TEST(Camera, AStoneBehindTheCharacterPullsTheCameraInFrontOfIt) {
     EnterTown("Warrior").SetLevel(20);
     BasePlayerCharacterEntity& hero = TravelTo("Wrackweed Shoals");
@@ -270,6 +271,7 @@ TEST(Camera, AStoneBehindTheCharacterPullsTheCameraInFrontOfIt) {
         EXPECT_GT(Math::Distance(body.ClosestPoint(eye), eye), 0.3f) << "the camera is in the stone";
         EXPECT_GT(Math::Length(sight), 1.0f) << "the camera is in the character";
         EXPECT_FALSE(hero.ModelManager().IsHide());
+        EXPECT_TRUE(IsDrawn(stone->GetNode())) << "the stone is left out of the picture";
         if (swing == 0.0f) {
             SavePicture("camera_before_a_stone");
         }

@@ -66,6 +66,13 @@ constexpr float kFoeSightClearance = 0.3f;
 constexpr float kFoeSightShortfall = 0.6f;
 constexpr int kMaxFoesInTheWay = 16;
 
+/// Whether the camera comes in before this foe as before a wall: its body is solid, on a layer that walls are on. Its
+/// hit boxes, which are triggers, do not make it any less so.
+bool IsWallToTheCamera(const BaseCharacterEntity& foe, int wallLayerMask) {
+    const Engine::Collider* body = foe.FindComponent<Engine::Collider>();
+    return body && !body->IsTrigger() && (wallLayerMask & (1 << foe.GetNode().Layer())) != 0;
+}
+
 /// The scene on which the view was last set up behind a character. The heading that it stores looks along a way of
 /// that map, which means nothing on another.
 std::string& ViewScene() {
@@ -234,11 +241,11 @@ void DefaultGameplayCameraController::HideFoesInTheWay(const FollowCameraControl
     std::vector<BaseCharacterEntity*> inTheWay;
     if (camera && followed && body && rig.ArmLength() > 0.0f) {
         const Vector3 from = camera->Position();
-        const Engine::Bounds drawn = body->GetBounds();
+        const Engine::Bounds bodyBounds = body->GetBounds();
         const Vector3 lookAt = followed->Position() + followed->Up() * rig.targetOffset.y;
-        const Vector3 chest = drawn.center + Math::kUp * (drawn.extents.y / 2.0f);
+        const Vector3 chest = bodyBounds.center + Math::kUp * (bodyBounds.extents.y / 2.0f);
         std::array<Engine::RaycastHit, kMaxFoesInTheWay> hits;
-        for (const Vector3& seen : {lookAt, chest, drawn.center}) {
+        for (const Vector3& seen : {lookAt, chest, bodyBounds.center}) {
             const Vector3 sight = seen - from;
             const float length = Math::Length(sight) - kFoeSightShortfall;
             if (length <= 0.0f) {
@@ -248,12 +255,12 @@ void DefaultGameplayCameraController::HideFoesInTheWay(const FollowCameraControl
                                                           length, hits, GameAccess::Settings().monsterLayer.Mask(),
                                                           Engine::QueryTriggerInteraction::Collide);
             for (const Engine::RaycastHit& hit : std::span(hits).first(count)) {
-                // A foe as solid as a wall, such as a stone, keeps the camera in front of it instead.
-                if (!hit.collider->IsTrigger() && (rig.wallHitLayerMask & (1 << hit.node->Layer())) != 0) {
+                BaseCharacterEntity* foe = hit.node->FindInParents<BaseCharacterEntity>();
+                if (!foe || foe == _playerCharacterEntity.Get() || std::ranges::find(inTheWay, foe) != inTheWay.end()) {
                     continue;
                 }
-                BaseCharacterEntity* foe = hit.node->FindInParents<BaseCharacterEntity>();
-                if (foe && foe != _playerCharacterEntity.Get() && std::ranges::find(inTheWay, foe) == inTheWay.end()) {
+                // A foe as solid as a wall, such as a stone, keeps the camera in front of it instead.
+                if (!IsWallToTheCamera(*foe, rig.wallHitLayerMask)) {
                     inTheWay.push_back(foe);
                 }
             }
