@@ -106,6 +106,22 @@ void OpenTheEmptyRefineWindow(const std::string& language) {
     WaitUntil([] { return FindWidget("Workshop/Refine/NoItem") != nullptr; }, 5);
 }
 
+/// Puts a cutlass of this level in the anchorsmith's refine window, by Refine in its details in the bag, with so much
+/// Bilge Iron and gold carried, and presses Refine.
+void RefineACutlassCarrying(const std::string& language, int level, int bilgeIron, int gold) {
+    OpenTheEmptyRefineWindow(language);
+    Give(Me(), "Deckhand Cutlass", 1, level);
+    Give(Me(), "Bilge Iron", bilgeIron);
+    Me().SetGold(gold);
+    PressKey(KeyCode::I);
+    WaitUntil([] { return FindWidget("Items/Bag") != nullptr; }, 2);
+    Click(BagCellOf("Deckhand Cutlass"));
+    WaitUntil([] { return FindWidget("Bag/Details/Buttons/Refine") != nullptr; }, 2);
+    Click("Bag/Details/Buttons/Refine");
+    PassTime(0.2f);
+    Click("Workshop/Refine/RefineButton");
+}
+
 /// Asks the anchorsmith to take something apart, which opens the dismantle window with nothing in it.
 void OpenTheEmptyDismantleWindow(const std::string& language) {
     constexpr int kDismantleMenu = 3;
@@ -429,6 +445,10 @@ const Refusal kRefusals[] = {
          Click("Workshop/Refine/RefineButton");
      },
      "Choose an item in the bag first.", "Önce çantadan bir eşya seç."},
+    {"RefineWithTooLittleBilgeIron", [](const std::string& language) { RefineACutlassCarrying(language, 5, 1, 1000); },
+     "Refining needs 2 Bilge Iron; you have 1.", "Geliştirmek için 2 Sintine Demiri gerekir; sende 1 var."},
+    {"RefineWithTooLittleGold", [](const std::string& language) { RefineACutlassCarrying(language, 1, 1, 10); },
+     "Refining needs 30 gold; you have 10.", "Geliştirmek için 30 altın gerekir; sende 10 var."},
     {"AddAnEnhancerWithNoneChosen",
      [](const std::string& language) {
          OpenTheEmptyRefineWindow(language);

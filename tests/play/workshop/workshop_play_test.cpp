@@ -35,8 +35,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
+#include <string>
 #include <tuple>
+#include <vector>
 
 namespace Fenwyr {
 namespace {
@@ -188,6 +191,143 @@ TEST(WorkshopPlay, AnItemViewOpenedFromTheBagLeavesTheRefineWindowInView) {
     EXPECT_TRUE(closeShows());
     EXPECT_TRUE(ReachablePoint(WidgetNamed("Workshop/Refine/RefineButton")).has_value());
 }
+
+/// The labels of a window that something else lies over where a player reads them.
+std::vector<std::string> CoveredLinesOf(std::string_view window) {
+    std::vector<std::string> covered;
+    for (const Engine::Label* label : WidgetNamed(window).FindAllInChildren<Engine::Label>()) {
+        Engine::Node& node = label->GetNode();
+        if (node.IsActive() && !label->PlainText().empty() && !ReachablePoint(node)) {
+            covered.push_back(label->PlainText());
+        }
+    }
+    return covered;
+}
+
+/// One of the smiths' windows, which the player fills from an item's details while the window that shows the item lies
+/// over it.
+struct FilledFromDetails {
+    const char* name;
+    /// Opens the smith's window, then the windows that the item is chosen in.
+    std::function<void(bool usesTouch)> open;
+    /// Where the item is chosen, and the button of its details that fills the smith's window.
+    const char* item;
+    const char* button;
+    const char* window;
+};
+
+/// Opens a window by its key, or in touch play from the menu.
+void OpenPanel(bool usesTouch, Engine::KeyCode key, const char* menuButton, const char* window) {
+    if (usesTouch) {
+        QuickTap("Gameplay/MenuButton");
+        PassTime(0.3f);
+        QuickTap(std::string("TouchMenu/") + menuButton);
+    } else {
+        QuickPress(key);
+    }
+    WaitUntil([&] { return FindWidget(window) != nullptr; }, 2);
+    PassTime(0.3f);
+}
+
+void OpenEquipment(bool usesTouch) {
+    OpenPanel(usesTouch, Engine::KeyCode::O, "OpenEquipment", "Items/Equipment");
+}
+
+/// Presses a control as the player does: a quick tap in touch play, a click on arrival with the mouse.
+void Press(bool usesTouch, Spot spot) {
+    if (usesTouch) {
+        QuickTap(spot);
+    } else {
+        ClickOnArrival(spot);
+    }
+}
+
+/// The bag, then the character window over it, and a press on the bag's title beside its close button, which is all of
+/// it that the character window leaves in view.
+void OpenBagAndCharacter(bool usesTouch) {
+    if (!FindWidget("Items/Bag")) {
+        OpenPanel(usesTouch, Engine::KeyCode::I, "OpenBag", "Items/Bag");
+    }
+    OpenPanel(usesTouch, Engine::KeyCode::C, "OpenCharacter", "Character");
+    const Engine::Rect close = ScreenRectOf("Items/Bag/TitleBar/Close");
+    Press(usesTouch, Vector2(close.Min().x - 8.0f, close.Center().y));
+    PassTime(0.3f);
+}
+
+const FilledFromDetails kFilledFromDetails[] = {
+    {"RefineAWornPiece",
+     [](bool usesTouch) {
+         AskAt("Anchorsmith Borrun", kRefineMenu);
+         WaitUntil([] { return FindWidget("Workshop/Refine/NoItem") != nullptr; });
+         OpenEquipment(usesTouch);
+     },
+     "Equipment/Right0", "Equipment/Details/Buttons/Refine", "Workshop/Refine"},
+    {"RepairAWornPiece",
+     [](bool usesTouch) {
+         Me().NpcAction().onShowNpcRepairItem.Raise();
+         WaitUntil([] { return FindWidget("Workshop/Repair/NoItem") != nullptr; }, 5);
+         OpenEquipment(usesTouch);
+     },
+     "Equipment/Right0", "Equipment/Details/Buttons/Repair", "Workshop/Repair"},
+    {"SocketAWornPieceAfterACarriedOne",
+     [](bool usesTouch) {
+         OpenPanel(usesTouch, Engine::KeyCode::I, "OpenBag", "Items/Bag");
+         Press(usesTouch, BagCellOf("Deckhand Boathook"));
+         PassTime(0.5f);
+         Press(usesTouch, "Bag/Details/Buttons/Sockets");
+         WaitUntil([] { return FindWidget("Workshop/Sockets/SocketList") != nullptr; }, 2);
+         OpenEquipment(usesTouch);
+     },
+     "Equipment/Right0", "Equipment/Details/Buttons/Sockets", "Workshop/Sockets"},
+    {"RefineACarriedPieceWithTheCharacterWindowOpen",
+     [](bool usesTouch) {
+         AskAt("Anchorsmith Borrun", kRefineMenu);
+         WaitUntil([] { return FindWidget("Workshop/Refine/NoItem") != nullptr; });
+         OpenBagAndCharacter(usesTouch);
+     },
+     "Deckhand Boathook", "Bag/Details/Buttons/Refine", "Workshop/Refine"},
+    {"DismantleACarriedPieceWithTheCharacterWindowOpen",
+     [](bool usesTouch) {
+         AskAt("Anchorsmith Borrun", kDismantleMenu);
+         WaitUntil([] { return FindWidget("Workshop/Dismantle/NoItem") != nullptr; });
+         OpenBagAndCharacter(usesTouch);
+     },
+     "Deckhand Boathook", "Bag/Details/Buttons/Dismantle", "Workshop/Dismantle"},
+};
+
+void PrintTo(const FilledFromDetails& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class SmithsWindowFromDetails : public testing::TestWithParam<std::tuple<FilledFromDetails, bool>> {};
+
+// A smith's window that the player fills from an item's details comes to the front, above the window that the item was
+// chosen in, so that its cost and chance can be read; the details themselves open above every other window. By mouse
+// and by taps, at 10 frames a second.
+TEST_P(SmithsWindowFromDetails, ComesToTheFront) {
+    const auto& [row, usesTouch] = GetParam();
+    EnterTown("Warrior", Options{.usesTouch = usesTouch});
+    row.open(usesTouch);
+    const SlowFrames slow(10);
+    const bool isCarried = std::string_view(row.item).find('/') == std::string_view::npos;
+    Press(usesTouch, isCarried ? Spot(BagCellOf(row.item)) : Spot(row.item));
+    PassTime(0.5f);
+    const std::string details = isCarried ? "Items/Bag/Details" : "Items/Equipment/Details";
+    EXPECT_EQ(CoveredLinesOf(details), std::vector<std::string>()) << "the details lie under another window";
+    Press(usesTouch, row.button);
+    PassTime(0.5f);
+    SavePicture(fmt::format("smiths_window_from_details_{}_{}", row.name, usesTouch ? "touch" : "mouse"));
+    const auto* window = WidgetNamed(row.window).FindComponent<UIBaseOwningCharacterItem>();
+    ASSERT_TRUE(window && window->HasItem()) << "the details' button put nothing in the window";
+    EXPECT_EQ(CoveredLinesOf(row.window), std::vector<std::string>());
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, SmithsWindowFromDetails,
+                         testing::Combine(testing::ValuesIn(kFilledFromDetails), testing::Bool()),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) +
+                                    (std::get<1>(info.param) ? "_Touch" : "_Mouse");
+                         });
 
 // The tinker in the Sluice never asks for materials, and serves once a visit: a piece carried onto his refine window is
 // refined with what he adds, and a second one is turned down with the reason, without a request.

@@ -214,7 +214,7 @@ TEST_F(ItemView, AnAmountActsOnTheStackAskedAboutWhereverItIsByThen) {
     ShowBag(broth);
     Details().OnClickSell();
     StepFrames(1);
-    EXPECT_EQ(Get<UIInputDialog>("Amount").InputFieldText(), "7");
+    EXPECT_EQ(Get<UIInputDialog>("Global/Amount").InputFieldText(), "7");
 
     // The bag is sorted while the player types: the broth moves to the front.
     CharacterItem moved = player.NonEquipItems()[broth];
@@ -289,15 +289,15 @@ TEST_F(ItemView, AnItemOfNoBagSlotOpensNothingWhenUsed) {
     ShowRecord(player.NonEquipItems()[crates], InventoryType::NonEquipItems, -1);
     Details().OnClickUse();
     StepFrames(1);
-    EXPECT_FALSE(Get<UIInputDialog>("Amount").IsVisible());
+    EXPECT_FALSE(Get<UIInputDialog>("Global/Amount").IsVisible());
 
     // From its bag slot, the crate asks how many to open, counting every stack.
     Give("Flotsam Crate", 4);
     ShowBag(crates);
     Details().OnClickUse();
     StepFrames(1);
-    EXPECT_TRUE(Get<UIInputDialog>("Amount").IsVisible());
-    EXPECT_EQ(Get<UIInputDialog>("Amount").InputFieldText(), "1");
+    EXPECT_TRUE(Get<UIInputDialog>("Global/Amount").IsVisible());
+    EXPECT_EQ(Get<UIInputDialog>("Global/Amount").InputFieldText(), "1");
 }
 
 TEST_F(ItemView, AStoredItemLeavesTheStorageThatHoldsIt) {
@@ -453,7 +453,7 @@ TEST_F(ItemView, AStackGoesIntoTheFirstOpenedStorageAsMuchAsIsAsked) {
     ShowBag(broth);
     Details().OnClickMoveToStorage();
     StepFrames(1);
-    EXPECT_EQ(Get<UIInputDialog>("Amount").InputFieldText(), "3");
+    EXPECT_EQ(Get<UIInputDialog>("Global/Amount").InputFieldText(), "3");
     ConfirmAmount(2);
     ASSERT_THAT(SentNames(), ElementsAre("MoveItemToStorage", "MoveItemToStorage"));
     EXPECT_EQ(requests->sent[1].As<RequestMoveItemToStorageMessage>().inventoryItemIndex, broth);

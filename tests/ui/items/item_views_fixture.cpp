@@ -63,7 +63,8 @@ void ItemViewTest::TearDown() {
 }
 
 void ItemViewTest::Show(const std::string& children) {
-    // The dialogs that open over any scene come first, so that a screen's windows can cover them only when asked.
+    // The dialogs that open over any scene come first, so that a screen's windows can cover them only when asked; one
+    // that opens comes to the front with the whole of "Global", so a name in a dialog is looked for under "Global".
     _screen = &ShowScreen(R"({"name": "Global", "components": {"UISceneGlobal": {"uiInputDialog": "Amount",
                                   "uiMessageDialog": "Message"}},
                               "children": [{"name": "Amount", "template": "screens/common/input_dialog", "active": false},
@@ -115,7 +116,7 @@ std::vector<std::string> ItemViewTest::SentNames() const {
 }
 
 void ItemViewTest::ConfirmAmount(int amount) const {
-    auto& dialog = Get<UIInputDialog>("Amount");
+    auto& dialog = Get<UIInputDialog>("Global/Amount");
     if (!dialog.IsVisible()) {
         throw std::runtime_error("no amount is asked");
     }

@@ -50,8 +50,10 @@ bool IsWindowLayer(const Engine::Node& node) {
            !node.FindComponent<Engine::Image>() && !node.FindComponent<UIBase>();
 }
 
-/// Lifts each layer above the window over the other layers beside it, so that a window that opens or is pressed is
-/// not hidden under the windows of another kind. Shades and screens with a picture of their own stay above them all.
+/// Lifts each layer above the window over the other layers and the windows beside it, such as the character window
+/// that stands by itself among the layers, so that a window that opens or is pressed is not hidden under the windows of
+/// another kind. Shades and screens with a picture of their own stay above them, unless such a window has been raised
+/// over those.
 void RaiseLayersAbove(const Engine::Node& window) {
     for (Engine::Node* layer = window.Parent(); layer && layer->Parent(); layer = layer->Parent()) {
         if (!IsWindowLayer(*layer)) {
@@ -60,7 +62,8 @@ void RaiseLayersAbove(const Engine::Node& window) {
         const Engine::Node& parent = *layer->Parent();
         int top = layer->SiblingIndex();
         for (int index = top + 1; index < parent.ChildCount(); ++index) {
-            if (IsWindowLayer(parent.Child(index))) {
+            const Engine::Node& beside = parent.Child(index);
+            if (IsWindowLayer(beside) || beside.FindComponent<UIWindow>()) {
                 top = index;
             }
         }

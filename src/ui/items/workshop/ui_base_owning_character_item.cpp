@@ -11,6 +11,7 @@
 #include "records/extensions/character_relates_data_extensions.hpp"
 #include "ui/character/amounts/ui_required_amounts.hpp"
 #include "ui/framework/view_helpers.hpp"
+#include "ui/framework/views/ui_window.hpp"
 #include "ui/items/lists/ui_item_amounts.hpp"
 #include "ui/items/view/ui_character_item.hpp"
 
@@ -70,8 +71,12 @@ void UIBaseOwningCharacterItem::Show() {
         UISelectionEntry::Show();
         return;
     }
-    // Opened again on an item while it is open: it starts afresh as a window shown from hidden does.
+    // Opened again on an item while it is open: it starts afresh and comes to the front, as a window shown from hidden
+    // does, for the press that chose the item was made in another window that may lie over it.
     OnShow();
+    if (UIWindow* window = FindInParents<UIWindow>()) {
+        window->BringToFront();
+    }
 }
 
 void UIBaseOwningCharacterItem::UpdateData() {

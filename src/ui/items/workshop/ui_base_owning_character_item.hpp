@@ -45,7 +45,7 @@ public:
     NodeList noItemObjects;
 
     void Describe(Engine::Fields& fields) override;
-    /// Also when the window is open already: it then starts afresh on the place it holds.
+    /// Also when the window is open already: it then starts afresh on the place it holds, and comes to the front.
     void Show() override;
 
     InventoryType GetInventoryType() const { return _data.inventoryType; }

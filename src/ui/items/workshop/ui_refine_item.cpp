@@ -1,14 +1,18 @@
 #include "ui/items/workshop/ui_refine_item.hpp"
 
+#include "characters/currencies.hpp"
 #include "core/behaviours/system_behaviours.hpp"
 #include "core/text/shown.hpp"
 #include "engine/audio/audio_source.hpp"
+#include "engine/base/text/text.hpp"
 #include "game/game_instance.hpp"
 #include "game/handlers/inventory_handlers.hpp"
 #include "game/rules/base_gameplay_rule.hpp"
 #include "gamedata/game_access.hpp"
+#include "gamedata/game_data_helpers.hpp"
 #include "gamedata/items/base_item.hpp"
 #include "gamedata/items/workshop/item_refine.hpp"
+#include "gamedata/stats/currency.hpp"
 #include "net/client/client_generic_actions.hpp"
 #include "net/client/hubs/client_inventory_actions.hpp"
 #include "net/client/item_answer_wait.hpp"
@@ -16,12 +20,16 @@
 #include "net/protocol/inventory_messages.hpp"
 #include "records/character/i_player_character_data.hpp"
 #include "records/extensions/character_relates_data_extensions.hpp"
+#include "records/extensions/inventory_extensions.hpp"
 #include "ui/character/amounts/ui_required_amounts.hpp"
 #include "ui/framework/view_helpers.hpp"
 #include "ui/items/lists/ui_character_items.hpp"
 #include "ui/items/lists/ui_item_amounts.hpp"
 
 #include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace Fenwyr {
 
@@ -170,7 +178,11 @@ void UIRefineItem::OnUpdateCharacterItems() {
     UI::ShowRequirement(uiRequireItemAmounts, level ? level->requireItems : std::vector<ItemAmount>{},
                         !_towerBlacksmith);
     UI::ShowRequirement(uiRequireCurrencyAmounts, level ? level->requireCurrencies : std::vector<CurrencyAmount>{});
-    UpdateTexts(level, successBonus, goldDecrease, goldIncrease);
+    _price.reset();
+    if (const IPlayerCharacterData* character = GameInstance::PlayingCharacter(); level && character) {
+        _price = GameAccess::Rule().GetRefineItemRequireGold(*character, *level, goldDecrease, goldIncrease);
+    }
+    UpdateTexts(level, successBonus);
 }
 
 void UIRefineItem::UpdateEnhancerList(const ItemRefineLevel* level) const {
@@ -219,17 +231,11 @@ void UIRefineItem::UpdateAppliedList(const ItemRefineLevel* level, float& succes
     }
 }
 
-void UIRefineItem::UpdateTexts(const ItemRefineLevel* level, float successBonus, float goldDecrease,
-                               float goldIncrease) const {
+void UIRefineItem::UpdateTexts(const ItemRefineLevel* level, float successBonus) const {
     // The price is read beside the gold carried, as in every window that asks for gold; with no step to pay for, or
     // nothing to pay, there is no gold line.
-    const IPlayerCharacterData* character = GameInstance::PlayingCharacter();
-    std::optional<std::int64_t> gold;
-    if (level && character) {
-        gold = GameAccess::Rule().GetRefineItemRequireGold(*character, *level, goldDecrease, goldIncrease);
-    }
     UI::ShowGoldPrice(uiTextRequireGold, nullptr,
-                      {formatKeyRequireGold, formatKeyRequireGoldNotEnough, formatKeyRequireGold}, gold);
+                      {formatKeyRequireGold, formatKeyRequireGoldNotEnough, formatKeyRequireGold}, _price);
     const float chance = level ? successBonus + level->successRate : 0.0f;
     UI::SetFormat(uiTextSuccessRate, formatKeySuccessRate, Shown::N2(chance * 100.0f));
     // Without an item there is no level to name, and "+-1" would be read as a level below the first.
@@ -258,10 +264,60 @@ void UIRefineItem::OnClickRefine() {
             AnswerToView(this, &UIRefineItem::ResponseRefineItem, &ClientInventoryActions::ResponseRefineItem)));
 }
 
+bool UIRefineItem::TellWhatIsLacking() const {
+    IPlayerCharacterData* character = GameInstance::PlayingCharacter();
+    const CharacterItem record = GetCharacterItem();
+    const BaseItem* item = record.GetItem();
+    const ItemRefineLevel* level = item && character ? item->TryGetItemRefineLevel(record.level) : nullptr;
+    if (!level) {
+        return false;
+    }
+    std::vector<std::pair<UIFormatKeys, std::vector<std::string>>> lacks;
+    if (_price && character->Gold() < *_price) {
+        lacks.push_back({UIFormatKeys::UI_FORMAT_REFINE_NEEDS_GOLD,
+                         {Engine::Text::N0(*_price), Engine::Text::N0(character->Gold())}});
+    }
+    const CurrencyMap held = GetCurrencies(*character);
+    for (const auto& [currency, amount] : GameDataHelpers::CombineCurrencies(level->requireCurrencies)) {
+        if (currency && held.Get(currency) < amount) {
+            lacks.push_back({UIFormatKeys::UI_FORMAT_REFINE_NEEDS_CURRENCY,
+                             {currency->Title(), Engine::Text::N0(amount), Engine::Text::N0(held.Get(currency))}});
+        }
+    }
+    // The step's materials, which the tower blacksmith does without, and one of each enhancer chosen.
+    ItemMap spent = _towerBlacksmith ? ItemMap() : GameDataHelpers::CombineItems(level->requireItems);
+    for (const int id : _enhancerDataIds) {
+        if (BaseItem* enhancer =
+                id != kGuildBlacksmith && id != kTowerBlacksmith ? GameAccess::FindItem(id) : nullptr) {
+            GameDataHelpers::CombineItems(spent, enhancer, 1);
+        }
+    }
+    for (const auto& [material, amount] : spent) {
+        const int count = material ? CountNonEquipItems(*character, material->DataId()) : 0;
+        if (material && count < amount) {
+            lacks.push_back(
+                {UIFormatKeys::UI_FORMAT_REFINE_NEEDS_ITEM,
+                 {Engine::Text::N0(amount), Engine::Text::ToString(material->DataId()), Engine::Text::N0(count)}});
+        }
+    }
+    for (const auto& [format, arguments] : lacks) {
+        ClientGenericActions::ClientReceiveGameMessage(format, arguments);
+    }
+    return !lacks.empty();
+}
+
 void UIRefineItem::ResponseRefineItem(const ResponseContext& context, AckResponseCode responseCode,
                                       const ResponseRefineItemMessage& response) {
     _busy = false;
-    ClientInventoryActions::ResponseRefineItem(context, responseCode, response);
+    // A refine turned down for its price says what is lacking and how much, in place of the bare refusal.
+    const bool isShort = response.message == UITextKeys::UI_ERROR_NOT_ENOUGH_GOLD ||
+                         response.message == UITextKeys::UI_ERROR_NOT_ENOUGH_ITEMS ||
+                         response.message == UITextKeys::UI_ERROR_NOT_ENOUGH_CURRENCY_AMOUNTS;
+    if (isShort && TellWhatIsLacking()) {
+        ClientInventoryActions::onResponseRefineItem.Raise(context, responseCode, response);
+    } else {
+        ClientInventoryActions::ResponseRefineItem(context, responseCode, response);
+    }
     _enhancerDataIds.clear();
     OnUpdateCharacterItems();
     onDone.Raise();

@@ -5,6 +5,9 @@
 #include "engine/replication/messaging/request.hpp"
 #include "ui/items/workshop/ui_base_owning_character_item.hpp"
 
+#include <cstdint>
+#include <optional>
+
 namespace Fenwyr {
 
 namespace Engine {
@@ -77,9 +80,15 @@ private:
     const ItemRefineLevel* ShownLevel(const CharacterItem& record);
     void UpdateEnhancerList(const ItemRefineLevel* level) const;
     void UpdateAppliedList(const ItemRefineLevel* level, float& successBonus, float& goldDecrease) const;
-    void UpdateTexts(const ItemRefineLevel* level, float successBonus, float goldDecrease, float goldIncrease) const;
+    void UpdateTexts(const ItemRefineLevel* level, float successBonus) const;
+    /// Tells each thing that the refine of the item held lacks, with how much it takes and how much the player holds:
+    /// the gold, each currency, and each material or enhancer chosen. False when the player holds enough of all, as
+    /// far as this copy of the character shows.
+    bool TellWhatIsLacking() const;
 
     std::vector<int> _enhancerDataIds;
+    /// The gold shown for the step, with the enhancers chosen; none without a step.
+    std::optional<std::int64_t> _price;
     bool _canRefine = false;
     bool _reachedMaxLevel = false;
     bool _guildBlacksmith = false;
