@@ -1,6 +1,8 @@
 #include "core/combat_types.hpp"
 #include "core/text/language_manager.hpp"
 #include "engine/widgets/graphics/label.hpp"
+#include "engine/widgets/layout/alignment.hpp"
+#include "engine/widgets/rect_transform.hpp"
 #include "entities/monster/base_monster_character_entity.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "game/game_instance.hpp"
@@ -14,6 +16,7 @@
 #include "support/player.hpp"
 #include "ui/character/hotkeys/ui_character_hotkeys.hpp"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -210,6 +213,75 @@ TEST_P(CoolingSlot, NeverReadsNoughtWhileItWaits) {
 }
 
 INSTANTIATE_TEST_SUITE_P(InEachLanguage, CoolingSlot, testing::Values("ENG", "TR"));
+
+/// Where a shown label's text is drawn on the screen: its text's own size, placed in its box as it is aligned, without
+/// its style's padding.
+Engine::Rect InkOf(const Engine::Label& label) {
+    const auto& rect = *label.GetNode().FindComponent<Engine::RectTransform>();
+    const Engine::Rect box = rect.WorldRect();
+    const float scale = box.width / std::max(rect.LocalRect().width, 1.0f);
+    const Vector2 size = Vector2(label.ContentWidth(), label.ContentHeight(rect.LocalRect().width)) * scale;
+    const Vector2 share = Engine::ShareOf(label.GetAlignment());
+    const Engine::Insets& padding = label.GetStyle().padding;
+    return Engine::Insets{padding.left * scale, padding.High().y * scale, padding.High().x * scale,
+                          padding.Low().y * scale}
+        .Shrink({box.x + (box.width - size.x) * share.x, box.y + (box.height - size.y) * share.y, size.x, size.y});
+}
+
+/// The shown label of a slot's item by its name.
+const Engine::Label* SlotLabel(std::string_view slot, std::string_view name) {
+    for (const Engine::Label* label : WidgetNamed(slot).FindAllInChildren<Engine::Label>()) {
+        if (label->GetNode().name == name && label->GetNode().IsActive()) {
+            return label;
+        }
+    }
+    return nullptr;
+}
+
+class CoolingStack : public testing::TestWithParam<bool> {};
+
+// A stack on the bar that cools down shows its wait and its count apart, and neither over the slot's key, on a
+// desktop and on a phone.
+TEST_P(CoolingStack, ShowsItsWaitBesideItsCount) {
+    const bool usesTouch = GetParam();
+    BasePlayerCharacterEntity& hero = EnterTown("Warrior", Options{.usesTouch = usesTouch});
+    Give(hero, "Kelp Broth", 34);
+    hero.CallCmdAssignHotkey("Hotkey1", HotkeyType::Item, "Kelp Broth");
+    const std::string slot = std::string(usesTouch ? "TouchHotkeyBar" : "HotkeyBar") + "/Hotkey1";
+    WaitUntil([&] { return FindWidget(slot) && SlotLabel(slot, "Amount"); }, 5);
+    hero.SkillUsages().Add(
+        {.type = SkillUsageType::UsableItem, .dataId = IdOf("Kelp Broth"), .coolDownRemainsDuration = 1.4f});
+    PassTime(0.6f);
+    SavePicture(usesTouch ? "cooling_stack_touch" : "cooling_stack");
+    const Engine::Label* wait = SlotLabel(slot, "Remains");
+    const Engine::Label* count = SlotLabel(slot, "Amount");
+    const Engine::Label* key = SlotLabel(slot, "Key");
+    ASSERT_TRUE(wait && count && key);
+    EXPECT_EQ(count->GetText(), "44");
+    // Its widest form: tenths of a second.
+    EXPECT_TRUE(wait->GetText().starts_with("0.")) << wait->GetText();
+    const Engine::Rect slotBox = ScreenRectOf(slot);
+    for (const Engine::Label* label : {wait, count, key}) {
+        const Engine::Rect ink = InkOf(*label);
+        EXPECT_TRUE(ink.x >= slotBox.x && ink.y >= slotBox.y && ink.Max().x <= slotBox.Max().x &&
+                    ink.Max().y <= slotBox.Max().y)
+            << label->GetNode().name << " is drawn outside its slot";
+    }
+    const auto boxes = [&] {
+        std::string text;
+        for (const Engine::Label* label : {wait, count, key}) {
+            const Engine::Rect ink = InkOf(*label);
+            text += fmt::format(" {} [{}, {}, {}, {}]", label->GetNode().name, ink.x, ink.y, ink.width, ink.height);
+        }
+        return text;
+    };
+    SCOPED_TRACE(boxes());
+    EXPECT_FALSE(InkOf(*wait).Overlaps(InkOf(*count))) << "the wait is drawn over the count";
+    EXPECT_FALSE(InkOf(*wait).Overlaps(InkOf(*key))) << "the wait is drawn over the key";
+}
+
+INSTANTIATE_TEST_SUITE_P(DesktopAndPhone, CoolingStack, testing::Bool(),
+                         [](const auto& info) { return info.param ? "Touch" : "Desktop"; });
 
 } // namespace
 } // namespace Fenwyr

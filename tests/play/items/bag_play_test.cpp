@@ -10,6 +10,7 @@
 #include "engine/scene/scenes.hpp"
 #include "engine/widgets/graphics/label.hpp"
 #include "engine/widgets/rect_transform.hpp"
+#include "entities/monster/base_monster_character_entity.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "game/game_instance.hpp"
 #include "game/handlers/inventory_handlers.hpp"
@@ -23,6 +24,7 @@
 #include "records/extensions/character_relates_data_extensions.hpp"
 #include "records/extensions/inventory_extensions.hpp"
 #include "records/extensions/lookup_extensions.hpp"
+#include "support/frames.hpp"
 #include "support/game/game_messages.hpp"
 #include "support/game/slow_guest.hpp"
 #include "support/game/starter_game.hpp"
@@ -205,6 +207,40 @@ TEST(BagPlay, ThePickUpKeyTakesTheLootThatAClickOpenedFromAfar) {
 }
 
 // A stack of a corpse is taken as far as the player asks, from the window's button or from the details' own.
+// A Warrior with broth on the bar fells a Cockle Hopper by mouse and the attack key, at 5 frames a second, and takes
+// the broth that it drops with the pick-up key: it joins the stack in the bag, and the bar counts them all.
+TEST(BagPlay, BrothFromAFelledFoeJoinsTheStackThatTheBarCounts) {
+    EnterTown("Warrior").SetLevel(8);
+    BasePlayerCharacterEntity& hero = TravelTo("Wrackweed Shoals", {0, 0, -40});
+    Give(hero, "Kelp Broth", 19);
+    hero.CallCmdAssignHotkey("Hotkey1", HotkeyType::Item, "Kelp Broth");
+    const int broth = IdOf("Kelp Broth");
+    const int held = CountNonEquipItems(hero, broth);
+    auto& hopper = Spawn("templates/monsters/cockle_hopper", hero.Position() + hero.GetNode().Forward() * 2.5f);
+    PassTime(2);
+    const SlowFrames slow(5);
+    Click(Math::XY(Engine::Camera::Main()->WorldToScreenPoint(hopper.Position() + Vector3(0, 0.3f, 0))));
+    hopper.SetCurrentHp(1);
+    // Its broth falls.
+    Engine::Random::SetSource([] { return 0.1; });
+    HoldKey(Engine::KeyCode::F);
+    WaitUntil([&] { return hopper.IsDead(); }, 10);
+    ReleaseKey(Engine::KeyCode::F);
+    Engine::Random::SetSource({});
+    // Its driftwood may lie nearer: each press takes one drop.
+    for (int press = 0; press < 4 && CountNonEquipItems(hero, broth) == held; ++press) {
+        PassTime(1.5f);
+        QuickPress(Engine::KeyCode::Z);
+        HoldsWithin([&] { return CountNonEquipItems(hero, broth) > held; }, 3);
+    }
+    ASSERT_EQ(CountNonEquipItems(hero, broth), held + 1);
+    PassTime(1);
+
+    EXPECT_EQ(std::ranges::count(hero.NonEquipItems(), broth, &CharacterItem::dataId), 1);
+    const auto* amount = WidgetNamed("HotkeyBar/Hotkey1").FindDescendant("Amount")->FindComponent<Engine::Label>();
+    EXPECT_EQ(amount->GetText(), std::to_string(held + 1));
+}
+
 TEST(BagPlay, PartOfALootedStackIsTakenAndTheRestLater) {
     BasePlayerCharacterEntity& hero = EnterTown("Warrior");
     const auto& corpse =
