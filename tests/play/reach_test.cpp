@@ -68,5 +68,22 @@ TEST(Reach, AMeleeSkillWaitsUntilItsFoeIsInReach) {
     EXPECT_LT(Math::Distance(ninja.Position(), far.Position()), 5.0f);
 }
 
+// Where the seabed dips beside the west Garglers' ground, a Gargler on the level stands higher than the Shaman in the
+// hollow, with nothing between them but the open slope: her bolts fly up it and strike the Gargler, and its globs fly
+// down it and strike her.
+TEST(Reach, ShotsUpAndDownAnOpenSlopeStrikeTheirMarks) {
+    EnterTown("Shaman").SetLevel(17);
+    BasePlayerCharacterEntity& shaman = TravelTo("Wrackweed Shoals", {-23.5f, 0, 64.3f});
+    PassTime(0.5f);
+    BaseMonsterCharacterEntity& gargler = Spawn("templates/monsters/brine_gargler", {-29.5f, 0, 66.9f});
+    ASSERT_GT(gargler.Position().y - shaman.Position().y, 1.4f) << "the hollow is not as deep as it was";
+    const int health = shaman.CurrentHp();
+    HoldKey(KeyCode::F);
+    WaitUntil([&] { return IsHurt(gargler); }, 10);
+    ReleaseKey(KeyCode::F);
+    EXPECT_TRUE(gargler.GetTargetEntity() == &shaman);
+    WaitUntil([&] { return shaman.CurrentHp() < health; }, 10);
+}
+
 } // namespace
 } // namespace Fenwyr

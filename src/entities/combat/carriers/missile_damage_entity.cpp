@@ -9,6 +9,8 @@
 #include "game/game_instance.hpp"
 #include "gamedata/game_access.hpp"
 
+#include <algorithm>
+
 namespace Fenwyr {
 namespace {
 
@@ -127,12 +129,18 @@ void MissileDamageEntity::Move(float deltaTime) {
 std::span<const Engine::RaycastHit> MissileDamageEntity::Sweep(HitBuffer& hits, int layerMask, bool is2D) {
     const Vector3 position = GetNode().Position();
     const Vector3 from = std::exchange(_previousPosition, position);
-    const Ray way(from, position - from);
-    const float distance = Math::Distance(from, position);
+    return Sweep(from, position, hitDetectionMode, hits, layerMask, is2D);
+}
+
+std::span<const Engine::RaycastHit> MissileDamageEntity::Sweep(const Vector3& from, const Vector3& to,
+                                                               HitDetectionMode mode, HitBuffer& hits, int layerMask,
+                                                               bool is2D) const {
+    const Ray way(from, to - from);
+    const float distance = Math::Distance(from, to);
     const Vector2 origin2D = Math::XY(way.origin);
     const Vector2 direction2D = Math::XY(way.direction);
     int count = 0;
-    switch (hitDetectionMode) {
+    switch (mode) {
     case HitDetectionMode::Raycast:
         count = is2D ? Engine::Physics2D::RaycastAll(origin2D, direction2D, distance, hits, layerMask)
                      : Engine::Physics::RaycastAll(way, distance, hits, layerMask);
@@ -152,12 +160,27 @@ std::span<const Engine::RaycastHit> MissileDamageEntity::Sweep(HitBuffer& hits, 
 }
 
 void MissileDamageEntity::HitDetect() {
-    HitBuffer hits;
-    for (const Engine::RaycastHit& hit :
-         Sweep(hits, GameAccess::Settings().GetDamageEntityHitLayerMask(), GameAccess::Is2D())) {
-        if (_isFlying) {
-            TriggerEnter(*hit.node);
-        }
+    const GameInstance& settings = GameAccess::Settings();
+    const int layerMask = settings.GetDamageEntityHitLayerMask();
+    const int bodyMask = layerMask & settings.GetDamageableLayerMask();
+    const bool is2D = GameAccess::Is2D();
+    const Vector3 position = GetNode().Position();
+    const Vector3 from = std::exchange(_previousPosition, position);
+    // The swept shape makes bodies easier to hit; the ground and walls stop the missile only where its middle meets
+    // them. Otherwise a bolt shot up a slope at a foe on the rise, with a clear line to it, grazes the ground below the
+    // foe's feet and is spent there.
+    HitBuffer bodies;
+    HitBuffer obstacles;
+    const std::span<const Engine::RaycastHit> bodyHits =
+        Sweep(from, position, hitDetectionMode, bodies, bodyMask, is2D);
+    const std::span<const Engine::RaycastHit> obstacleHits =
+        Sweep(from, position, HitDetectionMode::Raycast, obstacles, layerMask & ~bodyMask, is2D);
+    std::array<Engine::RaycastHit, 2 * std::tuple_size_v<HitBuffer>> hits;
+    const auto end = std::ranges::merge(bodyHits, obstacleHits, hits.begin(), {}, &Engine::RaycastHit::distance,
+                                        &Engine::RaycastHit::distance)
+                         .out;
+    for (auto hit = hits.begin(); hit != end && _isFlying; ++hit) {
+        TriggerEnter(*hit->node);
     }
 }
 

@@ -52,6 +52,9 @@ protected:
 
     /// What lies on the way flown since the last call.
     std::span<const Engine::RaycastHit> Sweep(HitBuffer& hits, int layerMask, bool is2D);
+    /// What lies on the way from one point to another, met by a shape of that mode.
+    std::span<const Engine::RaycastHit> Sweep(const Vector3& from, const Vector3& to, HitDetectionMode mode,
+                                              HitBuffer& hits, int layerMask, bool is2D) const;
     /// Does nothing to an entity that this flight has hit before, and then answers false.
     bool ApplyDamageOnce(DamageableHitBox& target);
     void EndFlight(float delay);
