@@ -2,6 +2,7 @@
 #include "control/base_player_character_controller.hpp"
 #include "control/camera/follow_camera_controls.hpp"
 #include "core/movement_state.hpp"
+#include "core/text/language_manager.hpp"
 #include "engine/input/key_code.hpp"
 #include "engine/navigation/nav_mesh.hpp"
 #include "engine/physics/colliders_3d.hpp"
@@ -17,6 +18,7 @@
 #include "net/saves/base_game_save_system.hpp"
 #include "support/game/controls.hpp"
 #include "support/game/starter_game.hpp"
+#include "support/peer.hpp"
 #include "world/movement/ladders/ladder.hpp"
 #include "world/npcs/npc_entity.hpp"
 #include "world/warp_portal_entity.hpp"
@@ -164,16 +166,21 @@ TEST(StarterMaps, TheTownLookoutIsClimbedByItsLadder) {
     EXPECT_TRUE(HasFlag(Me().GetMovementState(), MovementState::IsGrounded));
 }
 
-// A newcomer of the first level walks into the gate to the shoals, which asks for the second: he stays in town and is
-// told which level it asks for, whether he walks in or uses it.
-TEST(StarterMaps, TheGateToTheShoalsTellsANewcomerWhichLevelItAsksFor) {
-    EnterTown();
+/// The town's gate to the shoals.
+const WarpPortalEntity& GateToTheShoals() {
     const WarpPortalEntity* gate = nullptr;
     for (const WarpPortalEntity* portal : Scenes::FindAll<WarpPortalEntity>()) {
         gate = portal->warpToMapInfo && portal->warpToMapInfo->Id() == "Wrackweed Shoals" ? portal : gate;
     }
-    ASSERT_NE(gate, nullptr);
-    Me().Teleport(gate->Position() + Vector3(0, 0, 3), Math::kIdentity, false);
+    EXPECT_NE(gate, nullptr);
+    return *gate;
+}
+
+// A newcomer of the first level walks into the gate to the shoals, which asks for the second: he stays in town and is
+// told which level it asks for, whether he walks in or uses it.
+TEST(StarterMaps, TheGateToTheShoalsTellsANewcomerWhichLevelItAsksFor) {
+    EnterTown();
+    Me().Teleport(GateToTheShoals().Position() + Vector3(0, 0, 3), Math::kIdentity, false);
     PassTime(0.5f);
     HoldKey(KeyCode::S);
     PassTime(1.0f);
@@ -185,6 +192,23 @@ TEST(StarterMaps, TheGateToTheShoalsTellsANewcomerWhichLevelItAsksFor) {
     PressKey(KeyCode::E);
     WaitUntil([] { return ShowsText("Wrackweed Shoals opens at level 2; you are level 1."); }, 3);
     EXPECT_EQ(Scenes::ActiveName(), "drykeel");
+}
+
+// A guest of the first level who steps into the gate hears from the host which level it asks for, with the map named
+// in the guest's own language.
+TEST(StarterMaps, TheGateToTheShoalsTellsAGuestWhichLevelItAsksForInHisLanguage) {
+    Peer guest([] { StartStarterGame(); });
+    StartStarterGame();
+    HostOnLan(NewDeckhand());
+    BasePlayerCharacterEntity& visitor = AdmitDeckhand(guest);
+    guest.Do([] {
+        LanguageManager::ChangeLanguage("TR");
+        PassTime(0.5f);
+    });
+    visitor.Teleport(GateToTheShoals().Position(), Math::kIdentity, false);
+    guest.Do([] { WaitUntil([] { return ShowsText("Yosunlu Sığlık 2. seviyede açılır; sen 1. seviyedesin."); }, 3); });
+    PassTime(1);
+    EXPECT_TRUE(guest.Holds([] { return Scenes::ActiveName() == "drykeel"; }));
 }
 
 // The dungeon's six minutes count down beside the player's name, and only there.

@@ -20,6 +20,7 @@
 #include "support/game/game_messages.hpp"
 #include "support/game/goods.hpp"
 #include "support/game/starter_game.hpp"
+#include "support/peer.hpp"
 #include "support/player.hpp"
 #include "ui/hud/ui_dead.hpp"
 #include "world/drops/item_drop_entity.hpp"
@@ -750,6 +751,44 @@ TEST(AttackInASafeArea, AHeldAttackSaysWhyOnceForEachPress) {
         EXPECT_EQ(hopper.CurrentHp(), hopper.MaxHp());
         EXPECT_EQ(Controller().SelectedGameEntity(), &hopper);
     });
+}
+
+/// The guest's copy of the Cockle Hopper nearest to the safe area's south edge.
+BaseMonsterCharacterEntity* HopperAtTheEdge() {
+    BaseMonsterCharacterEntity* nearest = nullptr;
+    for (BaseMonsterCharacterEntity* monster : Engine::Scenes::FindAll<BaseMonsterCharacterEntity>()) {
+        if (monster->Title() == "Cockle Hopper" &&
+            (!nearest || Math::Distance(monster->Position(), kInsideTheShoalsSafeArea) <
+                             Math::Distance(nearest->Position(), kInsideTheShoalsSafeArea))) {
+            nearest = monster;
+        }
+    }
+    return nearest;
+}
+
+// A guest who clicks a foe in a safe area is told why, as the host would be: the guest's own copy of the foe knows
+// that it stands there.
+TEST(AttackInASafeArea, AGuestIsToldWhyAFoeThereCannotBeAttacked) {
+    Peer guest([] { StartStarterGame(); });
+    StartStarterGame();
+    HostOnLan(NewDeckhand()).SetLevel(20);
+    AdmitDeckhand(guest);
+    TravelTo("Wrackweed Shoals", kBeyondTheShoalsSafeArea + Vector3(10, 0, 0));
+    guest.Do([] { ArriveIn("Wrackweed Shoals"); });
+    GuestHere(guest).Teleport(kBeyondTheShoalsSafeArea, Math::kIdentity, false);
+    auto& hopper = Spawn<BaseMonsterCharacterEntity>("templates/monsters/cockle_hopper",
+                                                     kInsideTheShoalsSafeArea + Vector3(0, 0, 2));
+    PassTime(1);
+    ASSERT_TRUE(hopper.IsInSafeArea());
+    guest.Do([] {
+        PassTime(1);
+        ASSERT_NE(HopperAtTheEdge(), nullptr);
+        EXPECT_TRUE(HopperAtTheEdge()->IsInSafeArea());
+        WaitUntil([] { return !ShowsText("safe area"); }, 10);
+        ClickOnArrival(OnScreen(*HopperAtTheEdge()));
+        WaitUntil([] { return ShowsText(kHopperIsSafe); }, 3);
+    });
+    EXPECT_EQ(hopper.CurrentHp(), hopper.MaxHp());
 }
 
 } // namespace
