@@ -698,6 +698,13 @@ TEST(Camera, FoesBetweenTheCameraAndTheCharacterDoNotHideHim) {
     SavePicture("camera_clankers_behind");
     ASSERT_FALSE(std::ranges::all_of(behind, [](const auto* foe) { return IsDrawn(foe->GetNode()); }));
 
+    // The foe he has chosen to fight is drawn even where it stands in the way: he must see what he strikes at.
+    BaseMonsterCharacterEntity& chosen = *behind.front();
+    hero.SetTargetEntity(&chosen);
+    PassTime(0.3f);
+    EXPECT_TRUE(IsDrawn(chosen.GetNode())) << "the foe he fights is hidden";
+    hero.SetTargetEntity(nullptr);
+
     // Turned round, the view has them before him, and they show again.
     rig.yRotation = 180;
     PassTime(0.5f);

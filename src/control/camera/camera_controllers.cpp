@@ -259,6 +259,10 @@ void DefaultGameplayCameraController::HideFoesInTheWay(const FollowCameraControl
                 if (!foe || foe == _playerCharacterEntity.Get() || std::ranges::find(inTheWay, foe) != inTheWay.end()) {
                     continue;
                 }
+                // The foe the player has chosen is what he strikes at: it stays drawn wherever it stands.
+                if (_playerCharacterEntity->GetTargetEntity() == foe) {
+                    continue;
+                }
                 // A foe as solid as a wall, such as a stone, keeps the camera in front of it instead.
                 if (!IsWallToTheCamera(*foe, rig.wallHitLayerMask)) {
                     inTheWay.push_back(foe);
