@@ -47,6 +47,8 @@ void AutoUsePotion::Update() {
         // ask for it, and the request would take the moment of his own next action.
         IUsableItem* usable = nullptr;
         UITextKeys refusal{};
+        // Read before the use: the last of a stack leaves its place in the bag as it is drunk.
+        const auto drunk = player->NonEquipItems()[index].dataId;
         if (potion && Fits(*potion) && ValidateUsableItemToUse(*player, index, 1, usable, refusal) &&
             player->CallCmdUseItem(index, 1)) {
             _useCooldown = potion->UseItemCooldown();
@@ -55,7 +57,7 @@ void AutoUsePotion::Update() {
             ClientGenericActions::ClientReceiveGameMessage(
                 WatchesHp() ? UIFormatKeys::UI_FORMAT_DRUNK_BY_ITSELF_AT_LOW_HP
                             : UIFormatKeys::UI_FORMAT_DRUNK_BY_ITSELF_AT_LOW_MP,
-                {Engine::Text::ToString(player->NonEquipItems()[index].dataId),
+                {Engine::Text::ToString(drunk),
                  Engine::Text::ToString(static_cast<int>(std::lround(useWhenRateLessThan * 100)))});
             return;
         }

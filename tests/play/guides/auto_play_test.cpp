@@ -103,6 +103,18 @@ TEST(AutoPlayPanel, AnElixirDrunkByItselfIsToldByTheThresholdThatTheWindowShows)
     EXPECT_EQ(held(), before) << "drunk with the threshold at nought";
 }
 
+// The last elixir of the bag is named too, though its stack is gone once it is drunk.
+TEST(AutoPlayPanel, TheLastElixirDrunkByItselfIsNamed) {
+    BasePlayerCharacterEntity& hero = EnterTown("Warrior");
+    Give(hero, "Sun Elixir", 1);
+    const SlowFrames frames(5);
+    PassTime(0.5f);
+    hero.SetCurrentHp(hero.MaxHp() * 2 / 5);
+    WaitUntil([&] { return CountNonEquipItems(hero, IdOf("Sun Elixir")) == 0; }, 2);
+    EXPECT_EQ(CountNonEquipItems(hero, IdOf("Sun Elixir")), 0);
+    EXPECT_TRUE(ShowsText("A Sun Elixir was drunk by itself, as your health fell below 50%."));
+}
+
 // A potion that the player drank from the bar cools down while the auto-potion waits for it: the player is told of
 // cooling down only for a use of his own, and what he uses meanwhile is used, in whichever frame he asks. Once the
 // potion is ready, the auto-potion drinks it.
