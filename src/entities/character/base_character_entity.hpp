@@ -5,6 +5,9 @@
 #include "records/character/i_character_data.hpp"
 #include "records/character/sync_lists.hpp"
 
+#include <optional>
+#include <vector>
+
 namespace Fenwyr {
 
 class BaseCharacterModel;
@@ -407,10 +410,12 @@ public:
 
     // The owner's requests. Each answers whether it was sent.
 
-    /// Plays the animation, and asks for the drop `PICKUP_DELAY` seconds later.
+    /// Plays the animation, and asks for the drop `PICKUP_DELAY` seconds later. The player's own character is told at
+    /// once what it is taking and how long that takes, since the bow to the ground comes first. While the drop is still
+    /// being taken, or its answer is still awaited, it is told so again and nothing more is sent.
     bool CallCmdPickup(Engine::ObjectId objectId);
     /// Whether a pick-up of a drop is waiting to ask for it.
-    bool IsPickingUp() const { return _pickupsUnderWay > 0; }
+    bool IsPickingUp() const;
     /// A negative amount takes the whole stack.
     bool CallCmdPickupItemFromContainer(Engine::ObjectId objectId, int itemsContainerIndex, int amount);
     bool CallCmdPickupAllItemsFromContainer(Engine::ObjectId objectId);
@@ -565,7 +570,18 @@ private:
 
     void CmdPickup(Engine::ObjectId objectId);
     Engine::Routine CallCmdPickupDelay(float delay, Engine::ObjectId objectId);
-    int _pickupsUnderWay = 0;
+    /// Whether a pick-up of the drop is under way, or has asked for it so lately that the answer may still come.
+    bool IsTakingFromTheGround(Engine::ObjectId objectId) const;
+    /// Tells the player's own character what the drop holds and how long taking it takes.
+    void TellTakingFromTheGround(Engine::ObjectId objectId) const;
+    /// A pick-up of a drop, from its start until its answer may have come.
+    struct GroundPickup {
+        Engine::ObjectId drop;
+        /// When it asked for the drop; none while it waits to.
+        std::optional<float> askedAt;
+    };
+    class PickupUnderWay;
+    std::vector<GroundPickup> _groundPickups;
     /// Null, perhaps after a message, unless the character may take from it now.
     ItemsContainerEntity* ReachContainer(Engine::ObjectId objectId) const;
     /// False, after a message, when the items do not fit.

@@ -1,13 +1,18 @@
+#include "engine/base/tasks/clock.hpp"
+#include "engine/base/text/text.hpp"
 #include "entities/character/base_character_entity.hpp"
 #include "entities/combat/buffs/skill_and_buff_component.hpp"
 #include "game/game_instance.hpp"
 #include "gamedata/items/base_item.hpp"
 #include "models/base_character_model.hpp"
 #include "models/character_model_manager.hpp"
+#include "net/client/client_generic_actions.hpp"
 #include "records/character_data_extensions.hpp"
 #include "world/drops/item_drop_entity.hpp"
 #include "world/drops/items_container_entity.hpp"
 #include "world/drops/reward_drop_entities.hpp"
+
+#include <algorithm>
 
 namespace Fenwyr {
 namespace {
@@ -30,13 +35,26 @@ private:
     Engine::Ref<BaseCharacterModel> _model;
 };
 
-/// Counts a pick-up as under way while it lives, however the routine that holds it ends.
-class PickupUnderWay {
+/// How long after a pick-up has asked for its drop that the drop may still be there, while the answer comes.
+constexpr float kPickupAnswerSeconds = 1.0f;
+
+} // namespace
+
+/// Keeps a pick-up listed as under way while it lives, and as asked from then on, however the routine that holds it
+/// ends.
+class BaseCharacterEntity::PickupUnderWay {
 public:
-    PickupUnderWay(BaseCharacterEntity& character, int& count) : _character(&character), _count(count) { ++_count; }
+    PickupUnderWay(BaseCharacterEntity& character, Engine::ObjectId drop) : _character(&character), _drop(drop) {
+        character._groundPickups.push_back({.drop = drop});
+    }
     ~PickupUnderWay() {
-        if (_character) {
-            --_count;
+        if (BaseCharacterEntity* character = _character) {
+            for (GroundPickup& pickup : character->_groundPickups) {
+                if (pickup.drop == _drop && !pickup.askedAt) {
+                    pickup.askedAt = Engine::Time::UnscaledTime();
+                    break;
+                }
+            }
         }
     }
     PickupUnderWay(const PickupUnderWay&) = delete;
@@ -44,20 +62,51 @@ public:
 
 private:
     Engine::Ref<BaseCharacterEntity> _character;
-    int& _count;
+    Engine::ObjectId _drop;
 };
 
-} // namespace
-
 bool BaseCharacterEntity::CallCmdPickup(Engine::ObjectId objectId) {
-    CallCmdPickupDelay(PICKUP_DELAY, objectId);
-    CallRpcPlayPickupAnimation();
-    return true;
+    std::erase_if(_groundPickups, [](const GroundPickup& pickup) {
+        return pickup.askedAt && Engine::Time::UnscaledTime() - *pickup.askedAt >= kPickupAnswerSeconds;
+    });
+    const bool isUnderWay = IsTakingFromTheGround(objectId);
+    if (!isUnderWay) {
+        CallCmdPickupDelay(PICKUP_DELAY, objectId);
+        CallRpcPlayPickupAnimation();
+    }
+    TellTakingFromTheGround(objectId);
+    return !isUnderWay;
+}
+
+bool BaseCharacterEntity::IsPickingUp() const {
+    return std::ranges::any_of(_groundPickups, [](const GroundPickup& pickup) { return !pickup.askedAt; });
+}
+
+bool BaseCharacterEntity::IsTakingFromTheGround(Engine::ObjectId objectId) const {
+    return std::ranges::any_of(_groundPickups, [&](const GroundPickup& pickup) {
+        return pickup.drop == objectId &&
+               (!pickup.askedAt || (Engine::Time::UnscaledTime() - *pickup.askedAt < kPickupAnswerSeconds &&
+                                    FindSpawned<IPickupActivatableEntity>(objectId)));
+    });
+}
+
+void BaseCharacterEntity::TellTakingFromTheGround(Engine::ObjectId objectId) const {
+    const auto* drop = FindSpawned<ItemDropEntity>(objectId);
+    if (!drop || !IsOwnerClient()) {
+        return;
+    }
+    // A dropped item is named by its item, which the notice shows in the player's language; a placed bush or chest,
+    // which holds what it rolls, by its own title.
+    const ItemDropData& data = drop->GetItemDropData();
+    ClientGenericActions::ClientReceiveGameMessage(
+        UIFormatKeys::UI_FORMAT_TAKING_FROM_THE_GROUND,
+        {data.putOnPlaceholder ? Engine::Text::ToString(data.characterItem.dataId) : drop->EntityTitle(),
+         Engine::Text::N0(static_cast<float>(PICKUP_DELAY))});
 }
 
 Engine::Routine BaseCharacterEntity::CallCmdPickupDelay(float delay, Engine::ObjectId objectId) {
     const HiddenWeapons hidden(_modelManager->mainTpsModel);
-    const PickupUnderWay underWay(*this, _pickupsUnderWay);
+    const PickupUnderWay underWay(*this, objectId);
     co_await Engine::Seconds(delay);
     _sendPickup(objectId);
 }

@@ -5,7 +5,6 @@
 #include "control/nearby_entity_detector.hpp"
 #include "core/text/language_manager.hpp"
 #include "engine/base/tasks/clock.hpp"
-#include "engine/base/text/text.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "game/game_instance.hpp"
 #include "net/client/client_generic_actions.hpp"
@@ -14,7 +13,6 @@
 #include "world/drops/item_drop_entity.hpp"
 #include "world/drops/items_container_entity.hpp"
 
-#include <algorithm>
 #include <charconv>
 
 namespace Fenwyr {
@@ -29,9 +27,6 @@ bool InReach(const ItemsContainerEntity& container) {
 /// How long a fight must have been over before loot in reach is listed by itself, so that the moment between one foe's
 /// fall and the next blow opens nothing.
 constexpr float kCalmSeconds = 1.5f;
-
-/// How long after a pick-up has asked for its drop that the drop may still be listed, while the answer comes.
-constexpr float kPickupAnswerSeconds = 1.0f;
 
 /// The object id that a ground list's record carries, if it reads as one.
 std::optional<std::uint32_t> DropIdOf(const CharacterItem& record) {
@@ -233,46 +228,13 @@ void UIPickupItemList::UpdateData(std::span<const CharacterItem> droppedItems) {
 }
 
 void UIPickupItemList::OnClickPickUpSelectedItem() {
-    const UICharacterItem* selected = CacheSelectionManager().SelectedUI();
-    if (!selected) {
+    if (!CacheSelectionManager().SelectedUI()) {
         ClientGenericActions::ClientReceiveGameMessage(UITextKeys::UI_ERROR_CHOOSE_LOOT_FIRST);
         return;
     }
     const std::optional<std::uint32_t> objectId = ChosenDrop();
-    BasePlayerCharacterEntity* player = GameInstance::PlayingCharacterEntity();
-    if (!objectId || !player) {
-        return;
-    }
-    if (!IsBeingTaken(*objectId)) {
+    if (BasePlayerCharacterEntity* player = GameInstance::PlayingCharacterEntity(); objectId && player) {
         player->CallCmdPickup(Engine::ObjectId(*objectId));
-        _lastPickingUpTime = Engine::Time::UnscaledTime();
-        std::erase(_taking, *objectId);
-        _taking.push_back(*objectId);
-    }
-    TellTaking(selected->GetCharacterItem());
-}
-
-void UIPickupItemList::TellTaking(const CharacterItem& record) const {
-    ClientGenericActions::ClientReceiveGameMessage(
-        UIFormatKeys::UI_FORMAT_TAKING_FROM_THE_GROUND,
-        {Engine::Text::ToString(record.dataId),
-         Engine::Text::N0(static_cast<float>(BaseCharacterEntity::PICKUP_DELAY))});
-}
-
-bool UIPickupItemList::IsBeingTaken(std::uint32_t objectId) const {
-    const bool isListed =
-        std::ranges::any_of(LoadedList(), [&](const CharacterItem& record) { return DropIdOf(record) == objectId; });
-    return isListed && std::ranges::find(_taking, objectId) != _taking.end() &&
-           Engine::Time::UnscaledTime() - _lastPickingUpTime < kPickupAnswerSeconds;
-}
-
-void UIPickupItemList::Update() {
-    UILootList::Update();
-    const BasePlayerCharacterEntity* player = GameInstance::PlayingCharacterEntity();
-    if (player && player->IsPickingUp()) {
-        _lastPickingUpTime = Engine::Time::UnscaledTime();
-    } else if (Engine::Time::UnscaledTime() - _lastPickingUpTime >= kPickupAnswerSeconds) {
-        _taking.clear();
     }
 }
 

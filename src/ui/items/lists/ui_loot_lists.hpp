@@ -5,7 +5,6 @@
 
 #include <cstdint>
 #include <optional>
-#include <vector>
 
 namespace Fenwyr {
 
@@ -76,22 +75,11 @@ public:
     using UICharacterItems::UpdateData;
     void UpdateData(std::span<const CharacterItem> droppedItems);
 
-    /// Takes the chosen drop, and tells what is being taken and how long that takes, since the bow to the ground
-    /// comes first. A second tap while the chosen drop is still being taken tells it again and asks for nothing more.
+    /// Takes the chosen drop, as every way of picking one up does (`BaseCharacterEntity::CallCmdPickup`).
     void OnClickPickUpSelectedItem() override;
     void OnClickPickupNearbyItems();
     /// The object id of the drop chosen in the list, if any.
     std::optional<std::uint32_t> ChosenDrop() const;
-
-private:
-    void Update() override;
-    /// Whether the drop is still listed while a pick-up asked for here is under way or waits for its answer.
-    bool IsBeingTaken(std::uint32_t objectId) const;
-    void TellTaking(const CharacterItem& record) const;
-
-    /// Drops asked for by the take button whose pick-up has not yet been answered.
-    std::vector<std::uint32_t> _taking;
-    float _lastPickingUpTime = -1.0e9f;
 };
 
 /// When a list of loot in reach opens by itself. Not over a fight, where it would cover the foes that still bite (it

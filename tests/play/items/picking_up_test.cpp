@@ -1,0 +1,151 @@
+#include "core/text/language_manager.hpp"
+#include "engine/assets/content.hpp"
+#include "engine/base/text/text.hpp"
+#include "engine/scene/scenes.hpp"
+#include "entities/player/base_player_character_entity.hpp"
+#include "records/extensions/inventory_extensions.hpp"
+#include "support/frames.hpp"
+#include "support/game/controls.hpp"
+#include "support/game/game_messages.hpp"
+#include "support/game/proving_ground.hpp"
+#include "support/game/starter_game.hpp"
+#include "support/peer.hpp"
+#include "support/player.hpp"
+#include "world/drops/item_drop_entity.hpp"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// Picking a drop up, which waits for the bow to the ground, by each of the ways a player has, at the frame rates of a
+// loaded machine.
+
+namespace Fenwyr {
+namespace {
+
+using namespace Testing;
+
+/// Server: drops one Driftwood on the ground a step and a half before the character, for anyone to take.
+void DropDriftwoodBefore(const BasePlayerCharacterEntity& character) {
+    const auto& drop =
+        *Engine::Content::Find<Engine::Node>("templates/drops/item_drop")->FindComponent<ItemDropEntity>();
+    ItemDropEntity::Drop(drop, character.Position() + character.GetNode().Forward() * 1.5f, Math::kIdentity,
+                         RewardGivenType::KillMonster, CharacterItem::Create(IdOf("Driftwood"), 1, 1), {}, 60);
+}
+
+/// The drop that lies nearest to this process's player.
+const ItemDropEntity& TheDrop() {
+    const ItemDropEntity* nearest = nullptr;
+    for (const ItemDropEntity* drop : Engine::Scenes::FindAll<ItemDropEntity>()) {
+        if (!nearest ||
+            Math::Distance(drop->Position(), Me().Position()) < Math::Distance(nearest->Position(), Me().Position())) {
+            nearest = drop;
+        }
+    }
+    if (!nearest) {
+        throw std::runtime_error("no drop lies on the ground");
+    }
+    return *nearest;
+}
+
+void TapTheDropInTheWorld() {
+    QuickTap(OnScreen(TheDrop()));
+}
+
+void PressZ() {
+    QuickPress(Engine::KeyCode::Z);
+}
+
+void TapPickUp() {
+    QuickTap("Actions/PickUpButton");
+}
+
+/// With one Driftwood lying before the player, presses once, and once more two seconds later while the bow to the
+/// ground is under way. Each press tells at once what is being taken and how long that takes; the Driftwood comes once,
+/// and the second press started nothing that is still under way after it came.
+void PressTwiceWhileItIsTaken(void (*press)()) {
+    const BasePlayerCharacterEntity& me = Me();
+    const int before = Held(me, "Driftwood");
+    const std::vector<std::string> taking{Engine::Text::ToString(IdOf("Driftwood")), "5"};
+    std::optional<std::vector<std::string>> told;
+    const auto isTold = [&] { return (told = WasTold(UIFormatKeys::UI_FORMAT_TAKING_FROM_THE_GROUND)).has_value(); };
+
+    press();
+    EXPECT_TRUE(HoldsWithin(isTold, 0.3f)) << "the first press";
+    EXPECT_EQ(told.value_or(std::vector<std::string>{}), taking);
+    PassTime(2);
+    press();
+    EXPECT_TRUE(HoldsWithin(isTold, 0.3f)) << "the second press, while the first is under way";
+    EXPECT_EQ(told.value_or(std::vector<std::string>{}), taking);
+
+    EXPECT_TRUE(HoldsWithin([&] { return Held(me, "Driftwood") > before; }, 4));
+    PassTime(1);
+    EXPECT_EQ(Held(me, "Driftwood"), before + 1);
+    EXPECT_FALSE(me.IsPickingUp()) << "the second press started another pick-up";
+    EXPECT_FALSE(isTold());
+}
+
+struct Way {
+    const char* name;
+    bool usesTouch;
+    void (*press)();
+};
+
+class PickingUp : public testing::TestWithParam<Way> {};
+
+// At 5 frames a second: quick taps on a Driftwood bag lying in the world in touch play, Z by keys, and quick taps on
+// the touch Pick up button.
+TEST_P(PickingUp, EachPressTellsWhatIsTakenAndASecondStartsNothingMore) {
+    BasePlayerCharacterEntity& hero = EnterTown("Warrior", Options{.usesTouch = GetParam().usesTouch});
+    KeepGameMessages();
+    PassTime(0.5f);
+    DropDriftwoodBefore(hero);
+    PassTime(1);
+    SlowFrames slow(5);
+    PressTwiceWhileItIsTaken(GetParam().press);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, PickingUp,
+                         testing::Values(Way{"ATapOnItInTheWorld", true, TapTheDropInTheWorld},
+                                         Way{"TheKeyZ", false, PressZ}, Way{"ThePickUpButton", true, TapPickUp}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A placed Wrack Bush, which holds what it rolls, is named by its own title, here in Turkish.
+TEST(PickingUp, ABushIsNamedByItsOwnTitle) {
+    EnterTown("Warrior");
+    LanguageManager::ChangeLanguage("TR");
+    KeepGameMessages();
+    BasePlayerCharacterEntity& hero = TravelTo("Wrackweed Shoals", {22, 0, -18});
+    PassTime(2);
+    const ItemDropEntity& bush = TheDrop();
+    ASSERT_EQ(bush.EntityTitle(), "Yosun Çalısı");
+    hero.Teleport(bush.Position() + Vector3(1, 0, 0), Math::kIdentity, false);
+    PassTime(1);
+    SlowFrames slow(5);
+    PressZ();
+    std::optional<std::vector<std::string>> told;
+    EXPECT_TRUE(HoldsWithin(
+        [&] { return (told = WasTold(UIFormatKeys::UI_FORMAT_TAKING_FROM_THE_GROUND)).has_value(); }, 0.3f));
+    EXPECT_EQ(told.value_or(std::vector<std::string>{}), (std::vector<std::string>{"Yosun Çalısı", "5"}));
+}
+
+// A guest on a phone is told by its own screen, whose pick-up it is.
+TEST(PickingUp, AGuestsTapsOnPickUpTellWhatIsTakenAndASecondStartsNothingMore) {
+    Peer guest([] { StartStarterGame(Options{.usesTouch = true}); });
+    StartStarterGame();
+    HostOnLan(NewDeckhand("Warrior"));
+    BasePlayerCharacterEntity& visitor = AdmitDeckhand(guest);
+    guest.Do([] { KeepGameMessages(); });
+    PassTime(1);
+    DropDriftwoodBefore(visitor);
+    guest.Do([] {
+        PassTime(1);
+        SlowFrames slow(5);
+        PressTwiceWhileItIsTaken(TapPickUp);
+    });
+}
+
+} // namespace
+} // namespace Fenwyr
