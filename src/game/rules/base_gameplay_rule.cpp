@@ -64,8 +64,8 @@ Price PriceOf(const IPlayerCharacterData& character, const NpcSellItem& sellItem
     return {gold, CombineCurrencies(sellItem.sellPrices), amount};
 }
 
-Price PriceOf(const ItemRefineLevel& refineLevel, int gold, float goldRate) {
-    return {std::max(0, Scaled(gold, goldRate)), CombineCurrencies(refineLevel.requireCurrencies)};
+Price PriceOf(const ItemRefineLevel& refineLevel, int gold) {
+    return {gold, CombineCurrencies(refineLevel.requireCurrencies)};
 }
 
 Price PriceOf(const ItemRepairPrice& repairPrice) {
@@ -141,15 +141,20 @@ int BaseGameplayRule::GetSellPrice(const IPlayerCharacterData& character, const 
 bool BaseGameplayRule::CurrenciesEnoughToRefineItem(const IPlayerCharacterData& character,
                                                     const ItemRefineLevel& refineLevel, float decreaseRate,
                                                     float increaseGoldRate) const {
-    const int gold = GetRefineItemRequireGold(character, refineLevel, decreaseRate, 1.0f);
-    return PriceOf(refineLevel, gold, increaseGoldRate).IsAffordable(character);
+    const int gold = GetRefineItemGoldToPay(character, refineLevel, decreaseRate, increaseGoldRate);
+    return PriceOf(refineLevel, gold).IsAffordable(character);
 }
 
 void BaseGameplayRule::DecreaseCurrenciesWhenRefineItem(IPlayerCharacterData& character,
                                                         const ItemRefineLevel& refineLevel, float decreaseRate,
                                                         float goldDecreaseRate) {
-    const int gold = GetRefineItemRequireGold(character, refineLevel, decreaseRate, 1.0f);
-    PriceOf(refineLevel, gold, goldDecreaseRate).Charge(character);
+    const int gold = GetRefineItemGoldToPay(character, refineLevel, decreaseRate, goldDecreaseRate);
+    PriceOf(refineLevel, gold).Charge(character);
+}
+
+int BaseGameplayRule::GetRefineItemGoldToPay(const IPlayerCharacterData& character, const ItemRefineLevel& refineLevel,
+                                             float decreaseRate, float goldRate) const {
+    return std::max(0, Scaled(GetRefineItemRequireGold(character, refineLevel, decreaseRate, 1.0f), goldRate));
 }
 
 int BaseGameplayRule::GetRefineItemRequireGold(const IPlayerCharacterData& character,

@@ -196,6 +196,9 @@ public:
                                                   float decreaseRate, float goldDecreaseRate);
     virtual int GetRefineItemRequireGold(const IPlayerCharacterData& character, const ItemRefineLevel& refineLevel,
                                          float decreaseRate, float increaseRate) const;
+    /// The gold that a refine is tested for and charged: the price without the rate, then times the rate.
+    int GetRefineItemGoldToPay(const IPlayerCharacterData& character, const ItemRefineLevel& refineLevel,
+                               float decreaseRate, float goldRate) const;
     virtual bool CurrenciesEnoughToRepairItem(const IPlayerCharacterData& character,
                                               const ItemRepairPrice& repairPrice) const;
     virtual void DecreaseCurrenciesWhenRepairItem(IPlayerCharacterData& character, const ItemRepairPrice& repairPrice);

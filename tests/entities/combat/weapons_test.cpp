@@ -270,6 +270,27 @@ TEST_F(WeaponsTest, AnArrowStopsAtTheFirstTargetOrFliesToTheLockedOne) {
     EXPECT_EQ(Held(hero, "Lead"), 0);
 }
 
+// A bolt's swept ball finds bodies a little off its line, but only those in plain sight of its middle: a post pressed
+// against the back of a thin wall is safe, and the same post behind a slit narrower than the ball is struck through it.
+TEST_F(WeaponsTest, ABoltStrikesOnlyWhatItsMiddleCanSee) {
+    Wield(hero, "Crossbow");
+    const auto buildPane = [](float x, float width) -> Node& {
+        Node& pane = Node::Create("Pane");
+        pane.SetPosition({x, 1, 2});
+        pane.AddComponent<BoxCollider>().SetSize({width, 4, 0.2f});
+        return pane;
+    };
+    const auto& post = SpawnPost(0, 2.5f);
+    Node& wall = buildPane(0, 4);
+    Shoot();
+    EXPECT_EQ(DamageTo(post), 0) << "struck through the wall";
+    DestroyNow(wall);
+    buildPane(-2.2f, 4);
+    buildPane(2.2f, 4);
+    Shoot();
+    EXPECT_EQ(DamageTo(post), 10) << "stopped at the slit";
+}
+
 TEST_F(WeaponsTest, AShellExplodesAtAWallAndAReusedOneWithoutSpeedExplodesAtOnce) {
     Wield(hero, "Mortar");
     BuildWall(8);

@@ -206,7 +206,6 @@ TEST(BagPlay, ThePickUpKeyTakesTheLootThatAClickOpenedFromAfar) {
     WaitUntil([&] { return CountNonEquipItems(hero, fish.dataId) == 3; }, 8);
 }
 
-// A stack of a corpse is taken as far as the player asks, from the window's button or from the details' own.
 // A Warrior with broth on the bar fells a Cockle Hopper by mouse and the attack key, at 5 frames a second, and takes
 // the broth that it drops with the pick-up key: it joins the stack in the bag, and the bar counts them all.
 TEST(BagPlay, BrothFromAFelledFoeJoinsTheStackThatTheBarCounts) {
@@ -241,6 +240,7 @@ TEST(BagPlay, BrothFromAFelledFoeJoinsTheStackThatTheBarCounts) {
     EXPECT_EQ(amount->GetText(), std::to_string(held + 1));
 }
 
+// A stack of a corpse is taken as far as the player asks, from the window's button or from the details' own.
 TEST(BagPlay, PartOfALootedStackIsTakenAndTheRestLater) {
     BasePlayerCharacterEntity& hero = EnterTown("Warrior");
     const auto& corpse =

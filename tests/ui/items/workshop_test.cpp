@@ -175,6 +175,34 @@ TEST_F(Refining, AnEnhancerTakenBackIsNoLongerSentAndLowersTheChanceAgain) {
     EXPECT_TRUE(handlers->sent[0].As<RequestRefineItemMessage>().enhancerDataIds.empty());
 }
 
+// A refine turned down for its price tells what the server found short, as the server counts it: an enhancer chosen and
+// then no longer carried is passed over there, so it is neither asked for nor lowers the price.
+TEST_F(Refining, ARefusalForThePriceTellsWhatTheServerFoundShort) {
+    std::vector<std::pair<UIFormatKeys, std::vector<std::string>>> told;
+    ClientGenericActions::onClientReceiveFormattedGameMessage.Add(
+        [&told](UIFormatKeys format, const std::vector<std::string>& arguments) {
+            told.emplace_back(format, arguments);
+        });
+    const int cutlass = Give("Deckhand Cutlass", 1, 4);
+    Give("Bilge Iron", 2);
+    const int pitch = Give("Caulker's Pitch", 1);
+    player.SetGold(50);
+    Open(cutlass);
+    AddSelectedEnhancer(0);
+    ASSERT_EQ(Window().EnhancerDataIds(), std::vector{Item("Caulker's Pitch").DataId()});
+    player.NonEquipItems().Set(pitch, CharacterItem());
+    Window().OnUpdateCharacterItems();
+    Window().OnClickRefine();
+    ASSERT_EQ(handlers->Names(), std::vector<std::string>{"RefineItem"});
+    ResponseRefineItemMessage refused;
+    refused.message = UITextKeys::UI_ERROR_NOT_ENOUGH_CURRENCY_AMOUNTS;
+    handlers->sent[0].answer(AckResponseCode::Error, refused);
+    ClientGenericActions::onClientReceiveFormattedGameMessage.Clear();
+    using Told = std::pair<UIFormatKeys, std::vector<std::string>>;
+    EXPECT_EQ(told, (std::vector{Told{UIFormatKeys::UI_FORMAT_REFINE_NEEDS_GOLD, {"200", "50"}}}));
+    EXPECT_FALSE(Window().IsVisible());
+}
+
 TEST_F(Refining, LetsGoOfAnItemThatLeftItsPlaceAfterThePress) {
     const int cutlass = Give("Deckhand Cutlass", 1, 2);
     Open(cutlass);

@@ -19,6 +19,9 @@ constexpr float kExtraFlightTime = 0.1f;
 constexpr Vector3 kLockOffset{0.0f, 0.5f, 0.0f};
 constexpr float kLockTurnRate = 10.0f;
 constexpr std::size_t kSeekQuerySize = 32;
+/// What a look from the missile's middle stops short of the place it touched, so that the ground a body stands on does
+/// not hide its feet.
+constexpr float kLineOfSightSlack = 0.05f;
 
 Vector3 HeadingOf(const Engine::Node& missile) {
     return GameAccess::Is2D() ? -missile.Up() : missile.Forward();
@@ -35,6 +38,16 @@ bool LetsMissilesPass(int layer) {
     const GameInstance& settings = GameAccess::Settings();
     return settings.IsDamageableLayer(layer) ||
            std::ranges::count(settings.ignoreRaycastLayers, layer, &EngineLayer::layerIndex) > 0;
+}
+
+/// Whether an obstacle lies between two points.
+bool IsHidden(const Vector3& from, const Vector3& to, int obstacleMask, bool is2D) {
+    const float distance = Math::Distance(from, to) - kLineOfSightSlack;
+    if (distance <= 0) {
+        return false;
+    }
+    return is2D ? Engine::Physics2D::Raycast(Math::XY(from), Math::XY(to - from), distance, obstacleMask).has_value()
+                : Engine::Physics::Raycast(Ray(from, to - from), distance, obstacleMask).has_value();
 }
 
 } // namespace
@@ -163,6 +176,7 @@ void MissileDamageEntity::HitDetect() {
     const GameInstance& settings = GameAccess::Settings();
     const int layerMask = settings.GetDamageEntityHitLayerMask();
     const int bodyMask = layerMask & settings.GetDamageableLayerMask();
+    const int obstacleMask = layerMask & ~bodyMask;
     const bool is2D = GameAccess::Is2D();
     const Vector3 position = GetNode().Position();
     const Vector3 from = std::exchange(_previousPosition, position);
@@ -171,15 +185,22 @@ void MissileDamageEntity::HitDetect() {
     // foe's feet and is spent there.
     HitBuffer bodies;
     HitBuffer obstacles;
-    const std::span<const Engine::RaycastHit> bodyHits =
-        Sweep(from, position, hitDetectionMode, bodies, bodyMask, is2D);
+    std::span<const Engine::RaycastHit> bodyHits = Sweep(from, position, hitDetectionMode, bodies, bodyMask, is2D);
     const std::span<const Engine::RaycastHit> obstacleHits =
-        Sweep(from, position, HitDetectionMode::Raycast, obstacles, layerMask & ~bodyMask, is2D);
+        Sweep(from, position, HitDetectionMode::Raycast, obstacles, obstacleMask, is2D);
+    // A body that the shape touches counts only when the missile's middle sees the place touched, or a bolt that
+    // grazes a thin wall would strike whoever stands pressed against its far side.
+    const Ray way(from, position - from);
+    const auto end =
+        std::ranges::remove_if(bodies.begin(), bodies.begin() + bodyHits.size(), [&](const Engine::RaycastHit& hit) {
+            return IsHidden(way.PointAt(hit.distance), hit.point, obstacleMask, is2D);
+        });
+    bodyHits = bodyHits.first(static_cast<std::size_t>(end.begin() - bodies.begin()));
     std::array<Engine::RaycastHit, 2 * std::tuple_size_v<HitBuffer>> hits;
-    const auto end = std::ranges::merge(bodyHits, obstacleHits, hits.begin(), {}, &Engine::RaycastHit::distance,
-                                        &Engine::RaycastHit::distance)
-                         .out;
-    for (auto hit = hits.begin(); hit != end && _isFlying; ++hit) {
+    const auto last = std::ranges::merge(bodyHits, obstacleHits, hits.begin(), {}, &Engine::RaycastHit::distance,
+                                         &Engine::RaycastHit::distance)
+                          .out;
+    for (auto hit = hits.begin(); hit != last && _isFlying; ++hit) {
         TriggerEnter(*hit->node);
     }
 }

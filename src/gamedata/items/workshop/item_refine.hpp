@@ -5,6 +5,7 @@
 #include "gamedata/base_game_data.hpp"
 #include "gamedata/stats/amounts.hpp"
 
+#include <cstdint>
 #include <vector>
 
 namespace Fenwyr {
@@ -13,6 +14,8 @@ class Fields;
 } // namespace Engine
 
 class BaseItem;
+struct CharacterItem;
+class Currency;
 class GuildSkill;
 class IPlayerCharacterData;
 class ItemPlace;
@@ -82,6 +85,19 @@ public:
     /// The colour of the entry at index `level`, or else the table's.
     Color GetTitleColor(int level) const;
 };
+
+/// Something that a refine asks for and the character holds too little of; gold has neither a currency nor an item.
+struct RefineShortfall {
+    const Currency* currency = nullptr;
+    const BaseItem* item = nullptr;
+    std::int64_t needed = 0;
+    std::int64_t held = 0;
+};
+
+/// What the price of raising the record by one level with these enhancers lacks, counted as `RefineItemAt` tests it:
+/// the gold, each currency, and each material and enhancer. Empty when all is held or there is no step to pay for.
+std::vector<RefineShortfall> FindRefineShortfalls(const IPlayerCharacterData& character, const CharacterItem& record,
+                                                  const std::vector<int>& enhancerDataIds);
 
 /// Tries to raise the item by one level. True when the attempt was made and paid, with `UI_REFINE_SUCCESS` or
 /// `UI_REFINE_FAIL`; a refusal changes nothing.

@@ -25,17 +25,17 @@ bool IsMaterial(const CharacterItem& record, const BaseItem& item, std::string_v
 
 } // namespace
 
-bool AreHeld(const ICharacterData& character, const ItemMap& materials, std::string_view exceptId) {
-    for (const auto& [item, amount] : materials) {
-        std::int64_t held = 0;
-        for (const CharacterItem& record : character.NonEquipItems()) {
-            held += IsMaterial(record, *item, exceptId) ? record.amount : 0;
-        }
-        if (held < amount) {
-            return false;
-        }
+std::int64_t CountHeld(const ICharacterData& character, const BaseItem& item, std::string_view exceptId) {
+    std::int64_t held = 0;
+    for (const CharacterItem& record : character.NonEquipItems()) {
+        held += IsMaterial(record, item, exceptId) ? record.amount : 0;
     }
-    return true;
+    return held;
+}
+
+bool AreHeld(const ICharacterData& character, const ItemMap& materials, std::string_view exceptId) {
+    return std::ranges::all_of(
+        materials, [&](const auto& entry) { return CountHeld(character, *entry.first, exceptId) >= entry.second; });
 }
 
 void Spend(ICharacterData& character, const ItemMap& materials, std::string_view exceptId) {

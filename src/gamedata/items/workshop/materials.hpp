@@ -4,6 +4,7 @@
 #include "core/text/ui_text_keys.hpp"
 #include "gamedata/stats/amounts.hpp"
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -15,6 +16,7 @@ class ICharacterData;
 namespace Materials {
 
 /// `exceptId` is that record's id, or empty.
+std::int64_t CountHeld(const ICharacterData& character, const BaseItem& item, std::string_view exceptId);
 bool AreHeld(const ICharacterData& character, const ItemMap& materials, std::string_view exceptId = {});
 /// Then puts the inventory's empty slots right.
 void Spend(ICharacterData& character, const ItemMap& materials, std::string_view exceptId);

@@ -1,6 +1,5 @@
 #include "ui/items/workshop/ui_refine_item.hpp"
 
-#include "characters/currencies.hpp"
 #include "core/behaviours/system_behaviours.hpp"
 #include "core/text/shown.hpp"
 #include "engine/audio/audio_source.hpp"
@@ -9,7 +8,6 @@
 #include "game/handlers/inventory_handlers.hpp"
 #include "game/rules/base_gameplay_rule.hpp"
 #include "gamedata/game_access.hpp"
-#include "gamedata/game_data_helpers.hpp"
 #include "gamedata/items/base_item.hpp"
 #include "gamedata/items/workshop/item_refine.hpp"
 #include "gamedata/stats/currency.hpp"
@@ -20,7 +18,6 @@
 #include "net/protocol/inventory_messages.hpp"
 #include "records/character/i_player_character_data.hpp"
 #include "records/extensions/character_relates_data_extensions.hpp"
-#include "records/extensions/inventory_extensions.hpp"
 #include "ui/character/amounts/ui_required_amounts.hpp"
 #include "ui/framework/view_helpers.hpp"
 #include "ui/items/lists/ui_character_items.hpp"
@@ -28,7 +25,6 @@
 
 #include <algorithm>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace Fenwyr {
@@ -265,45 +261,27 @@ void UIRefineItem::OnClickRefine() {
 }
 
 bool UIRefineItem::TellWhatIsLacking() const {
-    IPlayerCharacterData* character = GameInstance::PlayingCharacter();
-    const CharacterItem record = GetCharacterItem();
-    const BaseItem* item = record.GetItem();
-    const ItemRefineLevel* level = item && character ? item->TryGetItemRefineLevel(record.level) : nullptr;
-    if (!level) {
+    const IPlayerCharacterData* character = GameInstance::PlayingCharacter();
+    if (!character) {
         return false;
     }
-    std::vector<std::pair<UIFormatKeys, std::vector<std::string>>> lacks;
-    if (_price && character->Gold() < *_price) {
-        lacks.push_back({UIFormatKeys::UI_FORMAT_REFINE_NEEDS_GOLD,
-                         {Engine::Text::N0(*_price), Engine::Text::N0(character->Gold())}});
-    }
-    const CurrencyMap held = GetCurrencies(*character);
-    for (const auto& [currency, amount] : GameDataHelpers::CombineCurrencies(level->requireCurrencies)) {
-        if (currency && held.Get(currency) < amount) {
-            lacks.push_back({UIFormatKeys::UI_FORMAT_REFINE_NEEDS_CURRENCY,
-                             {currency->Title(), Engine::Text::N0(amount), Engine::Text::N0(held.Get(currency))}});
+    const std::vector<RefineShortfall> shortfalls =
+        FindRefineShortfalls(*character, GetCharacterItem(), _enhancerDataIds);
+    for (const RefineShortfall& shortfall : shortfalls) {
+        const std::string needed = Engine::Text::N0(shortfall.needed);
+        const std::string held = Engine::Text::N0(shortfall.held);
+        if (shortfall.item) {
+            ClientGenericActions::ClientReceiveGameMessage(
+                UIFormatKeys::UI_FORMAT_REFINE_NEEDS_ITEM,
+                {needed, Engine::Text::ToString(shortfall.item->DataId()), held});
+        } else if (shortfall.currency) {
+            ClientGenericActions::ClientReceiveGameMessage(UIFormatKeys::UI_FORMAT_REFINE_NEEDS_CURRENCY,
+                                                           {shortfall.currency->Title(), needed, held});
+        } else {
+            ClientGenericActions::ClientReceiveGameMessage(UIFormatKeys::UI_FORMAT_REFINE_NEEDS_GOLD, {needed, held});
         }
     }
-    // The step's materials, which the tower blacksmith does without, and one of each enhancer chosen.
-    ItemMap spent = _towerBlacksmith ? ItemMap() : GameDataHelpers::CombineItems(level->requireItems);
-    for (const int id : _enhancerDataIds) {
-        if (BaseItem* enhancer =
-                id != kGuildBlacksmith && id != kTowerBlacksmith ? GameAccess::FindItem(id) : nullptr) {
-            GameDataHelpers::CombineItems(spent, enhancer, 1);
-        }
-    }
-    for (const auto& [material, amount] : spent) {
-        const int count = material ? CountNonEquipItems(*character, material->DataId()) : 0;
-        if (material && count < amount) {
-            lacks.push_back(
-                {UIFormatKeys::UI_FORMAT_REFINE_NEEDS_ITEM,
-                 {Engine::Text::N0(amount), Engine::Text::ToString(material->DataId()), Engine::Text::N0(count)}});
-        }
-    }
-    for (const auto& [format, arguments] : lacks) {
-        ClientGenericActions::ClientReceiveGameMessage(format, arguments);
-    }
-    return !lacks.empty();
+    return !shortfalls.empty();
 }
 
 void UIRefineItem::ResponseRefineItem(const ResponseContext& context, AckResponseCode responseCode,

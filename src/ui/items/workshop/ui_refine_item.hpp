@@ -81,9 +81,9 @@ private:
     void UpdateEnhancerList(const ItemRefineLevel* level) const;
     void UpdateAppliedList(const ItemRefineLevel* level, float& successBonus, float& goldDecrease) const;
     void UpdateTexts(const ItemRefineLevel* level, float successBonus) const;
-    /// Tells each thing that the refine of the item held lacks, with how much it takes and how much the player holds:
-    /// the gold, each currency, and each material or enhancer chosen. False when the player holds enough of all, as
-    /// far as this copy of the character shows.
+    /// Tells each thing that the refine of the item held lacks, counted as the server counts it, with how much it takes
+    /// and how much the player holds: the gold, each currency, and each material or enhancer chosen. False when the
+    /// player holds enough of all, as far as this copy of the character shows.
     bool TellWhatIsLacking() const;
 
     std::vector<int> _enhancerDataIds;

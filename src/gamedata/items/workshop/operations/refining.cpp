@@ -265,6 +265,37 @@ bool BaseItem::CanRefine(IPlayerCharacterData& character, int level, const std::
     return CanRefine(character, level, enhancerDataIds, ignored);
 }
 
+std::vector<RefineShortfall> FindRefineShortfalls(const IPlayerCharacterData& character, const CharacterItem& record,
+                                                  const std::vector<int>& enhancerDataIds) {
+    const BaseItem* item = record.GetItem();
+    const ItemRefineLevel* step = item ? item->TryGetItemRefineLevel(record.level) : nullptr;
+    if (!step) {
+        return {};
+    }
+    const RefinePlan plan = MakePlan(character, *step, enhancerDataIds);
+    std::vector<RefineShortfall> shortfalls;
+    const int gold = GameAccess::Rule().GetRefineItemGoldToPay(character, *step, plan.boost.decreaseRequireGoldRate,
+                                                               plan.GoldFactor());
+    if (character.Gold() < gold) {
+        shortfalls.push_back({.needed = gold, .held = character.Gold()});
+    }
+    const CurrencyMap held = GetCurrencies(character);
+    for (const auto& [currency, amount] : GameDataHelpers::CombineCurrencies(step->requireCurrencies)) {
+        if (currency && held.Get(currency) < amount) {
+            shortfalls.push_back({.currency = currency, .needed = amount, .held = held.Get(currency)});
+        }
+    }
+    ItemMap spending = plan.enhancers;
+    GameDataHelpers::CombineItems(spending, plan.materials);
+    for (const auto& [material, amount] : spending) {
+        if (const std::int64_t count = material ? Materials::CountHeld(character, *material, record.id) : 0;
+            material && count < amount) {
+            shortfalls.push_back({.item = material, .needed = amount, .held = count});
+        }
+    }
+    return shortfalls;
+}
+
 bool RefineItemAt(IPlayerCharacterData& character, const ItemPlace& place, const std::vector<int>& enhancerDataIds,
                   UITextKeys& gameMessage) {
     const CharacterItem& record = place.Record();
