@@ -1,5 +1,6 @@
 #include "core/combat_types.hpp"
 #include "core/text/language_manager.hpp"
+#include "engine/widgets/graphics/image.hpp"
 #include "engine/widgets/graphics/label.hpp"
 #include "engine/widgets/layout/alignment.hpp"
 #include "engine/widgets/rect_transform.hpp"
@@ -20,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <optional>
 #include <string>
@@ -282,6 +284,106 @@ TEST_P(CoolingStack, ShowsItsWaitBesideItsCount) {
 
 INSTANTIATE_TEST_SUITE_P(DesktopAndPhone, CoolingStack, testing::Bool(),
                          [](const auto& info) { return info.param ? "Touch" : "Desktop"; });
+
+/// What a slot of the bar shows of a wait each frame: whether its shade is drawn and its count.
+struct SlotWait {
+    bool shade = false;
+    std::optional<std::string> count;
+};
+
+SlotWait WaitOnSlot(const std::string& slot) {
+    SlotWait wait;
+    for (const Engine::Image* image : WidgetNamed(slot).FindAllInChildren<Engine::Image>()) {
+        if (image->GetNode().name == "Cooldown" && image->GetNode().IsActive() && image->FillAmount() > 0.0f) {
+            wait.shade = true;
+        }
+    }
+    if (const Engine::Label* label = SlotLabel(slot, "Remains")) {
+        wait.count = label->GetText();
+    }
+    return wait;
+}
+
+/// How a player uses the first slot of the bar.
+enum class Hand { Key, Click, Tap };
+
+struct ReadyRow {
+    Hand hand;
+    HotkeyType type;
+    const char* relateId;
+    SkillUsageType usage;
+};
+
+class ReadySlot : public testing::TestWithParam<ReadyRow> {};
+
+// A slot whose wait has ended, by its shade and its count, is used by the next press, key, click or tap, at 5 and 15
+// frames a second: the wait that the host keeps for a skill or an item ends with the one that the slot shows, and the
+// press is not refused as cooling down.
+TEST_P(ReadySlot, IsUsedByThePressThatFollowsTheEndOfItsWait) {
+    const ReadyRow row = GetParam();
+    const bool usesTouch = row.hand == Hand::Tap;
+    EnterTown("Warrior", Options{.usesTouch = usesTouch});
+    BasePlayerCharacterEntity& hero = TravelTo("Wrackweed Shoals", {0, 0, -40});
+    if (row.type == HotkeyType::Item) {
+        Give(hero, row.relateId, 10);
+    }
+    hero.CallCmdAssignHotkey("Hotkey1", row.type, row.relateId);
+    const std::string slot = std::string(usesTouch ? "TouchHotkeyBar" : "HotkeyBar") + "/Hotkey1";
+    WaitUntil([&] { return FindWidget(slot) != nullptr; }, 5);
+    PassTime(1);
+    const auto use = [&] {
+        switch (row.hand) {
+        case Hand::Key:
+            PressKey(Engine::KeyCode::Digit1);
+            break;
+        case Hand::Click:
+            ClickOnArrival(slot);
+            break;
+        case Hand::Tap:
+            QuickTap(MiddleOf(slot));
+            break;
+        }
+    };
+    const auto waitLeft = [&] {
+        const int index = IndexOfSkillUsage(hero, row.usage, IdOf(row.relateId));
+        return index >= 0 ? std::optional(hero.SkillUsages()[index].coolDownRemainsDuration) : std::nullopt;
+    };
+    for (const float framesPerSecond : {5.0f, 15.0f}) {
+        SCOPED_TRACE(fmt::format("{} frames a second", framesPerSecond));
+        const SlowFrames slow(framesPerSecond);
+        hero.SetCurrentHp(hero.MaxHp() / 2);
+        hero.SetCurrentMp(hero.MaxMp());
+        use();
+        WaitUntil([&] { return waitLeft().has_value(); }, 2);
+        const float full = *waitLeft();
+        WaitUntil(
+            [&] {
+                const SlotWait wait = WaitOnSlot(slot);
+                return !wait.shade && !wait.count;
+            },
+            full + 2);
+        use();
+        StepFrames(3);
+        ASSERT_TRUE(waitLeft().has_value()) << "the press after the wait used nothing";
+        EXPECT_GT(*waitLeft(), full - 1.5f) << "the press after the wait used nothing";
+        EXPECT_FALSE(ShowsText("cooling down"));
+        PassTime(full + 2);
+    }
+}
+
+std::string ReadyRowName(const testing::TestParamInfo<ReadyRow>& info) {
+    constexpr std::array<const char*, 3> kHands = {"Key", "Click", "Tap"};
+    return std::string(kHands[static_cast<int>(info.param.hand)]) +
+           (info.param.type == HotkeyType::Skill ? "Skill" : "Item");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SkillsAndItems, ReadySlot,
+    testing::Values(ReadyRow{Hand::Key, HotkeyType::Skill, "Keelsplitter", SkillUsageType::Skill},
+                    ReadyRow{Hand::Click, HotkeyType::Skill, "Keelsplitter", SkillUsageType::Skill},
+                    ReadyRow{Hand::Tap, HotkeyType::Skill, "Keelsplitter", SkillUsageType::Skill},
+                    ReadyRow{Hand::Click, HotkeyType::Item, "Kelp Broth", SkillUsageType::UsableItem}),
+    ReadyRowName);
 
 } // namespace
 } // namespace Fenwyr

@@ -57,7 +57,12 @@ TEST_F(EntityRecords, AnItemsUseIsRefusedForTheFirstReasonThatHolds) {
     EXPECT_EQ(refusalOf(0, 3), UITextKeys::UI_ERROR_NOT_ENOUGH_ITEMS);
     EXPECT_EQ(refusalOf(2, 1), UITextKeys::UI_ERROR_INVALID_ITEM_DATA);
     EXPECT_EQ(refusalOf(0, 2), UITextKeys::NONE);
-    crab->SkillUsages().Add(CharacterSkillUsage::Create(SkillUsageType::UsableItem, tea.DataId()));
+    // A wait that has run out holds nothing back, though its usage stands until the next tick.
+    CharacterSkillUsage usage = CharacterSkillUsage::Create(SkillUsageType::UsableItem, tea.DataId());
+    crab->SkillUsages().Add(usage);
+    EXPECT_EQ(refusalOf(0, 2), UITextKeys::NONE);
+    usage.coolDownRemainsDuration = 0.1f;
+    crab->SkillUsages().Set(0, usage);
     EXPECT_EQ(refusalOf(0, 2), UITextKeys::UI_ERROR_ITEM_IS_COOLING_DOWN);
 }
 

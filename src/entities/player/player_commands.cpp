@@ -128,7 +128,12 @@ void BasePlayerCharacterEntity::CmdUseItem(int itemIndex, int amount) {
 void BasePlayerCharacterEntity::StartCooldown(SkillUsageType type, int dataId, int level) {
     CharacterSkillUsage usage = CharacterSkillUsage::Create(type, dataId);
     usage.Use(*this, level);
-    SkillUsages().Add(usage);
+    // A usage whose wait has run out stays in the list until the next tick; the new wait takes its place.
+    if (const int index = IndexOfSkillUsage(*this, type, dataId); index >= 0) {
+        SkillUsages().Set(index, usage);
+    } else {
+        SkillUsages().Add(usage);
+    }
 }
 
 const GuildData* BasePlayerCharacterEntity::RequireGuild() const {
@@ -157,7 +162,7 @@ void BasePlayerCharacterEntity::CmdUseGuildSkill(int dataId) {
         SendGameMessage(UITextKeys::UI_ERROR_SKILL_LEVEL_IS_ZERO);
         return;
     }
-    if (IndexOfSkillUsage(*this, SkillUsageType::GuildSkill, dataId) >= 0) {
+    if (HasCoolDownLeft(*this, SkillUsageType::GuildSkill, dataId)) {
         SendGameMessage(UITextKeys::UI_ERROR_SKILL_IS_COOLING_DOWN);
         return;
     }

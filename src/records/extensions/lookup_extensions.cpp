@@ -46,6 +46,11 @@ int IndexOfSkillUsage(const ICharacterData& data, SkillUsageType type, int dataI
     return IndexOf(data.SkillUsages(), type, dataId);
 }
 
+bool HasCoolDownLeft(const ICharacterData& data, SkillUsageType type, int dataId) {
+    const int index = IndexOfSkillUsage(data, type, dataId);
+    return index >= 0 && data.SkillUsages()[index].coolDownRemainsDuration > 0.0f;
+}
+
 int IndexOfSummon(const ICharacterData& data, std::uint32_t objectId) {
     return IndexOf(data.Summons(), objectId);
 }

@@ -50,6 +50,9 @@ int IndexOfSkill(const ICharacterData& data, int dataId);
 /// The level of a skill that the character has learnt, leaving out what its class and its equipment grant; 0 for none.
 int LearntSkillLevel(const ICharacterData& data, int dataId);
 int IndexOfSkillUsage(const ICharacterData& data, SkillUsageType type, int dataId);
+/// Whether a skill, an item or a guild skill still waits out its cooldown. A usage whose wait has run down to nought
+/// holds nothing back, though it stays in the list until the next tick clears it.
+bool HasCoolDownLeft(const ICharacterData& data, SkillUsageType type, int dataId);
 int IndexOfSummon(const ICharacterData& data, std::uint32_t objectId);
 int IndexOfSummon(const ICharacterData& data, SummonType type);
 int IndexOfSummon(const ICharacterData& data, SummonType type, int dataId);

@@ -35,7 +35,7 @@ UITextKeys RefusalToUse(const BaseCharacterEntity& character, int itemIndex, int
     if (!usableItem) {
         return UITextKeys::UI_ERROR_INVALID_ITEM_DATA;
     }
-    if (IndexOfSkillUsage(character, SkillUsageType::UsableItem, stack.dataId) >= 0) {
+    if (HasCoolDownLeft(character, SkillUsageType::UsableItem, stack.dataId)) {
         return UITextKeys::UI_ERROR_ITEM_IS_COOLING_DOWN;
     }
     return UITextKeys::NONE;

@@ -164,7 +164,7 @@ UITextKeys BaseSkill::UseRefusal(BaseCharacterEntity& character, int level, bool
     if (character.CurrentMp() < GetTotalConsumeMp(level, character)) {
         return UI_ERROR_NOT_ENOUGH_MP;
     }
-    if (!isItem && IndexOfSkillUsage(character, SkillUsageType::Skill, DataId()) >= 0) {
+    if (!isItem && HasCoolDownLeft(character, SkillUsageType::Skill, DataId())) {
         return UI_ERROR_SKILL_IS_COOLING_DOWN;
     }
     if (!RequiredTarget()) {

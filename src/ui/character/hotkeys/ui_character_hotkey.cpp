@@ -221,7 +221,7 @@ std::optional<std::pair<SkillUsageType, int>> UICharacterHotkey::RunningCooldown
     for (const auto& [type, data] :
          {std::pair<SkillUsageType, const BaseGameData*>(SkillUsageType::Skill, _usingSkill.skill),
           std::pair<SkillUsageType, const BaseGameData*>(SkillUsageType::GuildSkill, _usingGuildSkill.skill)}) {
-        if (data && IndexOfSkillUsage(*character, type, data->DataId()) >= 0) {
+        if (data && HasCoolDownLeft(*character, type, data->DataId())) {
             return std::pair(type, data->DataId());
         }
     }
