@@ -128,12 +128,7 @@ void BasePlayerCharacterEntity::CmdUseItem(int itemIndex, int amount) {
 void BasePlayerCharacterEntity::StartCooldown(SkillUsageType type, int dataId, int level) {
     CharacterSkillUsage usage = CharacterSkillUsage::Create(type, dataId);
     usage.Use(*this, level);
-    // A usage whose wait has run out stays in the list until the next tick; the new wait takes its place.
-    if (const int index = IndexOfSkillUsage(*this, type, dataId); index >= 0) {
-        SkillUsages().Set(index, usage);
-    } else {
-        SkillUsages().Add(usage);
-    }
+    PutSkillUsage(*this, usage);
 }
 
 const GuildData* BasePlayerCharacterEntity::RequireGuild() const {

@@ -51,6 +51,14 @@ bool HasCoolDownLeft(const ICharacterData& data, SkillUsageType type, int dataId
     return index >= 0 && data.SkillUsages()[index].coolDownRemainsDuration > 0.0f;
 }
 
+void PutSkillUsage(ICharacterData& data, const CharacterSkillUsage& usage) {
+    if (const int index = IndexOfSkillUsage(data, usage.type, usage.dataId); index >= 0) {
+        data.SkillUsages().Set(index, usage);
+    } else {
+        data.SkillUsages().Add(usage);
+    }
+}
+
 int IndexOfSummon(const ICharacterData& data, std::uint32_t objectId) {
     return IndexOf(data.Summons(), objectId);
 }

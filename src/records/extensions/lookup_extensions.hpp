@@ -53,6 +53,9 @@ int IndexOfSkillUsage(const ICharacterData& data, SkillUsageType type, int dataI
 /// Whether a skill, an item or a guild skill still waits out its cooldown. A usage whose wait has run down to nought
 /// holds nothing back, though it stays in the list until the next tick clears it.
 bool HasCoolDownLeft(const ICharacterData& data, SkillUsageType type, int dataId);
+/// Puts a usage in place of the character's usage of the same kind and data, or adds it where there is none: a usage
+/// whose wait has run out stays in the list until the next tick, and a new wait takes its place.
+void PutSkillUsage(ICharacterData& data, const CharacterSkillUsage& usage);
 int IndexOfSummon(const ICharacterData& data, std::uint32_t objectId);
 int IndexOfSummon(const ICharacterData& data, SummonType type);
 int IndexOfSummon(const ICharacterData& data, SummonType type, int dataId);

@@ -52,12 +52,8 @@ void DefaultCharacterUseSkillComponent::ReportState() {
 void DefaultCharacterUseSkillComponent::AddOrUpdateSkillUsage(SkillUsageType type, int dataId, int skillLevel) {
     CharacterSkillUsage usage = CharacterSkillUsage::Create(type, dataId);
     usage.Use(Entity(), skillLevel);
-    // Looked up afterwards: the cost may have killed the character, and a death may clear the list.
-    if (const int index = IndexOfSkillUsage(Entity(), type, dataId); index >= 0) {
-        Entity().SkillUsages().Set(index, usage);
-    } else {
-        Entity().SkillUsages().Add(usage);
-    }
+    // Put in after the use: the cost may have killed the character, and a death may clear the list.
+    PutSkillUsage(Entity(), usage);
 }
 
 Engine::Task<> DefaultCharacterUseSkillComponent::UseSkillRoutine(UseSkillState state) {
