@@ -711,6 +711,28 @@ TEST(TouchGameplay, AnAttributesAddStandsWhereItStoodInAnotherMap) {
     EXPECT_EQ(hero.StatPoint(), 5.0f);
 }
 
+// The character window's first opening of a run puts its close button at one place on every map, though the town
+// adds the auction house at its foot: opened first on the shoals, and then, as after a restart, first in the town.
+TEST(TouchGameplay, TheCharacterWindowFirstOpensAtOnePlaceOnEveryMap) {
+    EnterTown("Warrior", Options{.usesTouch = true});
+    Engine::Screen::SetResolution(1280, 720, Engine::FullScreenMode::Windowed);
+    const auto firstOpening = [](const std::string& map) {
+        TravelTo(map);
+        PassTime(1);
+        FromTheMenu("OpenCharacter");
+        WaitUntil([] { return Open("Character"); }, 3);
+        PassTime(0.5f);
+        const Engine::Rect close = ScreenRectOf("Character/TitleBar/Close");
+        CloseWithTaps({"Character"});
+        UIWindow::ForgetWhereWindowsOpened();
+        return close;
+    };
+    const Engine::Rect onTheShoals = firstOpening("Wrackweed Shoals");
+    const Engine::Rect inTheTown = firstOpening("Drykeel");
+    EXPECT_EQ(onTheShoals, inTheTown) << "the close button opened " << onTheShoals.y - inTheTown.y
+                                      << " px apart on the two maps";
+}
+
 // With the bag open, alone or beside a shop, a quick tap on a potion's slot of the hotbar drinks it, at the shapes of a
 // desktop window and an old tablet and at 5 and 15 frames a second: the bag of touch play fits above the bar.
 TEST(TouchGameplay, APotionOnTheBarIsDrunkByATapWhileTheBagIsOpen) {
