@@ -460,9 +460,9 @@ struct Refusal {
 constexpr const char* kHopperIsSafe = "Cockle Hopper is in a safe area, where nothing can be attacked.";
 constexpr const char* kHopperIsSafeTr = "Zıpzıp Midye güvenli bölgede; orada hiçbir şeye saldırılamaz.";
 constexpr const char* kNoFightWhileRiding =
-    "You cannot fight or use skills while riding. Get off first: press V, or tap Get off.";
+    "You cannot fight or use skills while riding. Get off first: while you ride, the screen shows how.";
 constexpr const char* kNoFightWhileRidingTr =
-    "Binekteyken savaşamaz, beceri kullanamazsın. Önce in: V'ye bas ya da İn'e dokun.";
+    "Binekteyken savaşamaz, beceri kullanamazsın. Önce in: binerken ekranda nasıl ineceğin yazar.";
 constexpr const char* kCapstanTurnNeeds = "Capstan Turn needs level 4; you are level 2.";
 constexpr const char* kCapstanTurnNeedsTr = "Irgat Dönüşü için 4. seviye gerekir; sen 2. seviyedesin.";
 
