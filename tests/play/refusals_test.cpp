@@ -25,6 +25,7 @@
 #include "ui/hud/ui_dead.hpp"
 #include "world/drops/item_drop_entity.hpp"
 #include "world/npcs/npc_entity.hpp"
+#include "world/vehicles/vehicle_entity.hpp"
 #include "world/warp_portal_entity.hpp"
 
 #include <gtest/gtest.h>
@@ -347,6 +348,36 @@ void PressWithTheOnlyFoeOutOfReach(const std::string& language, bool usesTouch, 
     press();
 }
 
+/// Seats a new Warrior on the shoals in the driver's seat of a salt caravan, with a Dab Waddler 5 m ahead.
+BaseMonsterCharacterEntity& SeatOnTheCaravan(const std::string& language, bool usesTouch) {
+    EnterTownIn(language, Options{.usesTouch = usesTouch});
+    BasePlayerCharacterEntity& hero = TravelTo("Wrackweed Shoals", {0, 0, -40});
+    PassTime(1);
+    const auto& caravan = Spawn<VehicleEntity>("templates/vehicles/salt_caravan", hero.Position());
+    PassTime(0.5f);
+    hero.CallCmdEnterVehicle(caravan.GetObjectId(), IVehicleEntity::kDriverSeat);
+    WaitUntil([&] { return hero.PassengingVehicleEntity() == &caravan; }, 5);
+    auto& dab = Spawn<BaseMonsterCharacterEntity>("templates/monsters/dab_waddler", hero.Position() + Vector3(0, 0, 5));
+    PassTime(1);
+    return dab;
+}
+
+/// Seated so, drives on with the move stick or W while working a control at so many frames a second.
+void DriveTheCaravanPast(const std::string& language, bool usesTouch, float framesPerSecond,
+                         const std::function<void()>& press) {
+    SeatOnTheCaravan(language, usesTouch);
+    const SlowFrames slow(framesPerSecond);
+    if (usesTouch) {
+        const Vector2 stick = MiddleOf("Gameplay/MoveJoystick/Base");
+        PutFinger(stick);
+        SlideFinger(stick + Vector2(0, -50));
+    } else {
+        HoldKey(KeyCode::W);
+    }
+    PassTime(0.6f);
+    press();
+}
+
 /// Stands the player this far south of the portal to the Sluice, facing it with the camera behind him.
 const WarpPortalEntity& StandSouthOfTheSluice(const std::string& language, int level, float distance) {
     const WarpPortalEntity& gate = StandAtTheSluiceWithoutItsTally(language, 6);
@@ -428,6 +459,10 @@ struct Refusal {
 
 constexpr const char* kHopperIsSafe = "Cockle Hopper is in a safe area, where nothing can be attacked.";
 constexpr const char* kHopperIsSafeTr = "Zıpzıp Midye güvenli bölgede; orada hiçbir şeye saldırılamaz.";
+constexpr const char* kNoFightWhileRiding =
+    "You cannot fight or use skills while riding. Get off first: while you ride, the screen shows how.";
+constexpr const char* kNoFightWhileRidingTr =
+    "Binekteyken savaşamaz, beceri kullanamazsın. Önce in: binerken ekranda nasıl ineceğin yazar.";
 constexpr const char* kCapstanTurnNeeds = "Capstan Turn needs level 4; you are level 2.";
 constexpr const char* kCapstanTurnNeedsTr = "Irgat Dönüşü için 4. seviye gerekir; sen 2. seviyedesin.";
 
@@ -592,6 +627,12 @@ const Refusal kRefusals[] = {
          PressWithTheOnlyFoeOutOfReach(language, true, 15, [] { PutFinger("Actions/Attack"); });
      },
      "Dab Waddler is 16 m away; you need to be within 10 m.", "Paytak Pisi 16 m uzakta; aranızda en çok 10 m olmalı."},
+    {"TapAttackDrivingTheCaravanAt5FramesASecond",
+     [](const std::string& language) { DriveTheCaravanPast(language, true, 5, [] { QuickTap("Actions/Attack"); }); },
+     kNoFightWhileRiding, kNoFightWhileRidingTr},
+    {"PressAttackDrivingTheCaravanAt15FramesASecond",
+     [](const std::string& language) { DriveTheCaravanPast(language, false, 15, [] { QuickPress(KeyCode::F); }); },
+     kNoFightWhileRiding, kNoFightWhileRidingTr},
     {"WalkIntoThePortalToTheSluiceWithoutItsTallyAt5FramesASecond",
      [](const std::string& language) { WalkIntoTheSluiceWithoutItsTally(language, 5); },
      "You need 1 Sluice Tally for that.", "Bunun için 1 Savak Çetelesi gerekir."},
@@ -751,6 +792,27 @@ TEST(AttackInASafeArea, AHeldAttackSaysWhyOnceForEachPress) {
         EXPECT_EQ(hopper.CurrentHp(), hopper.MaxHp());
         EXPECT_EQ(Controller().SelectedGameEntity(), &hopper);
     });
+}
+
+// A click or a tap on a foe from the caravan's seat says at once why nothing will be struck, before the caravan comes
+// up to it, which it may never do with the foe pressed to its side.
+void ChooseAFoeFromTheCaravan(bool usesTouch) {
+    KeepGameMessages();
+    BaseMonsterCharacterEntity& dab = SeatOnTheCaravan("ENG", usesTouch);
+    const SlowFrames slow(5);
+    usesTouch ? QuickTap(OnScreen(dab)) : ClickOnArrival(OnScreen(dab));
+    PassTime(0.4f);
+    EXPECT_TRUE(WasTold(UITextKeys::UI_ERROR_GET_OFF_FIRST));
+    PassTime(3);
+    EXPECT_EQ(dab.CurrentHp(), dab.MaxHp());
+}
+
+TEST(AttackFromTheCaravan, AClickOnAFoeSaysWhyAtOnce) {
+    ChooseAFoeFromTheCaravan(false);
+}
+
+TEST(AttackFromTheCaravan, ATapOnAFoeSaysWhyAtOnce) {
+    ChooseAFoeFromTheCaravan(true);
 }
 
 /// The guest's copy of the Cockle Hopper nearest to the safe area's south edge.

@@ -7,6 +7,7 @@
 #include "entities/player/base_player_character_entity.hpp"
 #include "game/game_instance.hpp"
 #include "gamedata/characters/monster_character.hpp"
+#include "net/client/client_generic_actions.hpp"
 
 #include <vector>
 
@@ -19,10 +20,16 @@ void PlayerCharacterController::UpdateWASDInput() {
     BasePlayerCharacterEntity& character = Character();
     const Vector3 direction = Math::Normalized(GetMoveDirection(ReadMoveAxes()));
     MovementState state = MovementState::None;
+    // A seat that forbids fighting leaves the rider free to drive on: a press of Attack, moving or not, says why
+    // nothing is struck, and nothing is sought out to be struck.
+    const bool isSeatForbidding = character.IsSeatForbidding(false);
+    if (isSeatForbidding && InputManager::GetButtonDown("Attack")) {
+        ClientGenericActions::ClientReceiveGameMessage(UITextKeys::UI_ERROR_GET_OFF_FIRST);
+    }
     if (direction != Math::kZero) {
         InterruptForWalking();
         state = MovementState::Forward;
-    } else if (InputManager::GetButton("Attack") || character.autoAttack) {
+    } else if (!isSeatForbidding && (InputManager::GetButton("Attack") || character.autoAttack)) {
         UpdateWASDAttack();
     }
     if (!character.IsAttacking()) {

@@ -147,6 +147,11 @@ void PlayerCharacterController::UpdatePointClickInput() {
         ground.reset();
         if (pick.action == TargetActionType::Attack) {
             TellIfShieldedBySafeArea(pick.entity.Get());
+            // The rider is told at once: the approach may never come within reach, with the foe pressed to the side
+            // of what is ridden.
+            if (Character().IsSeatForbidding(false)) {
+                ClientGenericActions::ClientReceiveGameMessage(UITextKeys::UI_ERROR_GET_OFF_FIRST);
+            }
         }
     } else if (pick.isOnNothing) {
         ClearTarget();

@@ -711,6 +711,69 @@ TEST(TouchGameplay, AnAttributesAddStandsWhereItStoodInAnotherMap) {
     EXPECT_EQ(hero.StatPoint(), 5.0f);
 }
 
+// The character window's first opening of a run puts its close button at one place on every map, though the town
+// adds the auction house at its foot: opened first on the shoals, and then, as after a restart, first in the town.
+TEST(TouchGameplay, TheCharacterWindowFirstOpensAtOnePlaceOnEveryMap) {
+    EnterTown("Warrior", Options{.usesTouch = true});
+    Engine::Screen::SetResolution(1280, 720, Engine::FullScreenMode::Windowed);
+    const auto firstOpening = [](const std::string& map) {
+        TravelTo(map);
+        PassTime(1);
+        FromTheMenu("OpenCharacter");
+        WaitUntil([] { return Open("Character"); }, 3);
+        PassTime(0.5f);
+        const Engine::Rect close = ScreenRectOf("Character/TitleBar/Close");
+        CloseWithTaps({"Character"});
+        UIWindow::ForgetWhereWindowsOpened();
+        return close;
+    };
+    const Engine::Rect onTheShoals = firstOpening("Wrackweed Shoals");
+    const Engine::Rect inTheTown = firstOpening("Drykeel");
+    EXPECT_EQ(onTheShoals, inTheTown) << "the close button opened " << onTheShoals.y - inTheTown.y
+                                      << " px apart on the two maps";
+}
+
+/// Opens the character window, by the touch menu or by its key, and gives where it stands.
+Engine::Rect OpenTheCharacterWindow(bool usesTouch) {
+    usesTouch ? FromTheMenu("OpenCharacter") : PressKey(Engine::KeyCode::C);
+    WaitUntil([] { return Open("Character"); }, 3);
+    PassTime(0.5f);
+    return ScreenRectOf("Character");
+}
+
+// A finger or a pointer that slides across the character window's close button, as an unsteady hand does, and lets go
+// on it closes the window, at 5 frames a second, and the window opens again where it stood: the slide dragged nothing.
+void SlideAcrossTheCloseButton(bool usesTouch) {
+    EnterTown("Warrior", Options{.usesTouch = usesTouch});
+    Engine::Screen::SetResolution(1280, 720, Engine::FullScreenMode::Windowed);
+    const Engine::Rect stood = OpenTheCharacterWindow(usesTouch);
+    const Engine::Rect close = ScreenRectOf(CloseOf("Character"));
+    const Vector2 from(close.x + 3, close.Center().y);
+    const Vector2 to(close.Max().x - 3, close.Center().y);
+    {
+        const SlowFrames slow(5);
+        if (usesTouch) {
+            PutFinger(from);
+            SlideFinger(to);
+            LiftFinger();
+        } else {
+            Drag(from, to);
+        }
+        PassTime(0.6f);
+    }
+    EXPECT_FALSE(Open("Character")) << "a slide of " << to.x - from.x << " px on the close button closed nothing";
+    CloseWithTaps({"Character"});
+    EXPECT_EQ(OpenTheCharacterWindow(usesTouch), stood) << "the slide moved the window";
+}
+
+TEST(TouchGameplay, AFingerSlidAcrossACloseButtonClosesTheWindow) {
+    SlideAcrossTheCloseButton(true);
+}
+
+TEST(TouchGameplay, OnADesktopAPointerSlidAcrossACloseButtonClosesTheWindow) {
+    SlideAcrossTheCloseButton(false);
+}
+
 // With the bag open, alone or beside a shop, a quick tap on a potion's slot of the hotbar drinks it, at the shapes of a
 // desktop window and an old tablet and at 5 and 15 frames a second: the bag of touch play fits above the bar.
 TEST(TouchGameplay, APotionOnTheBarIsDrunkByATapWhileTheBagIsOpen) {

@@ -64,6 +64,10 @@ public:
     virtual void OnEndDrag(const PointerEvent& event) {}
     /// Otherwise the pointer must first move a few pixels, so that an unsteady click is still a click.
     virtual bool DragsAtOnce() const { return false; }
+    /// A press on a clickable control within it stays that control's however far the pointer slides, as on a window's
+    /// close button in the title that moves the window. Otherwise, as in a list, the drag takes the press once the
+    /// pointer has moved a few pixels.
+    virtual bool LeavesPressesToControlsWithin() const { return false; }
 };
 
 /// Comes before the dragged node's end of drag.

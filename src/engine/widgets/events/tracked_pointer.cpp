@@ -57,6 +57,12 @@ void TrackedPointer::Press(int button) {
     Gesture& gesture = _gestures[button];
     gesture = {_position, Handlers::Nearest<IPressHandler>(front), Handlers::Nearest<IClickHandler>(front),
                Handlers::Nearest<IDragHandler>(front)};
+    if (gesture.clicked && gesture.dragged && gesture.clicked != gesture.dragged &&
+        gesture.clicked->IsChildOf(*gesture.dragged) &&
+        std::ranges::any_of(Handlers::On<IDragHandler>(gesture.dragged.Get()),
+                            &IDragHandler::LeavesPressesToControlsWithin)) {
+        gesture.dragged = nullptr;
+    }
     if (button == 0 && Handlers::Nearest<ISelectHandler>(front) != Selection::Current()) {
         Selection::Set(nullptr);
     }

@@ -115,11 +115,13 @@ std::optional<Vector2> LeastMoveClearOf(const Engine::Rect& box, const std::vect
 /// which things are carried from them and which a player taps in a fight.
 class UIKeptClearOfWindows final : public Engine::Component {};
 
-/// Moves the window above it when its node is dragged.
+/// Moves the window above it when its node is dragged. A press on a button within it, such as the close button, stays
+/// the button's, so that a finger that slides on it and lets go there still closes the window.
 class UIWindowHandle final : public Engine::Component, public Engine::IDragHandler {
 public:
     void OnBeginDrag(const Engine::PointerEvent& event) override;
     void OnDrag(const Engine::PointerEvent& event) override;
+    bool LeavesPressesToControlsWithin() const override { return true; }
 
 private:
     Engine::Ref<UIWindow> _window;
